@@ -1,0 +1,48 @@
+#include "texto/Win1252.h"
+
+namespace {
+// Code points of bytes 0x80..0x9F.
+constexpr char16_t kAlto[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+}  // namespace
+
+QChar Win1252::aCaracter(unsigned char b) {
+  if (b >= 0x80 && b <= 0x9F) return QChar(kAlto[b - 0x80]);
+  return QChar(static_cast<char16_t>(b));
+}
+
+char Win1252::aByte(QChar c, bool* ok) {
+  const char16_t u = c.unicode();
+  if (ok) *ok = true;
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+  for (int i = 0; i < 32; ++i)
+    if (kAlto[i] == u) return static_cast<char>(0x80 + i);
+  if (ok) *ok = false;
+  return '?';
+}
+
+QByteArray Win1252::aBytes(QStringView texto) {
+  QByteArray out;
+  out.reserve(texto.size());
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto[i];
+    // A surrogate pair is one character that 1252 cannot hold: one '?'.
+    if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+      out.append('?');
+      ++i;
+      continue;
+    }
+    out.append(aByte(c));
+  }
+  return out;
+}
+
+QString Win1252::aTexto(QByteArrayView bytes) {
+  QString out;
+  out.reserve(bytes.size());
+  for (const char b : bytes) out.append(aCaracter(static_cast<unsigned char>(b)));
+  return out;
+}

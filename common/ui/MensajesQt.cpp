@@ -1,0 +1,68 @@
+#include "ui/MensajesQt.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace {
+using Boton = std::pair<QMessageBox::StandardButton, int>;
+
+std::vector<Boton> botones(int estilo) {
+  using B = QMessageBox;
+  switch (estilo & 0x0F) {
+    case vb::OKCancel: return {{B::Ok, vb::OK}, {B::Cancel, vb::Cancel}};
+    case vb::AbortRetryIgnore: return {{B::Abort, vb::Abort}, {B::Retry, vb::Retry}, {B::Ignore, vb::Ignore}};
+    case vb::YesNoCancel: return {{B::Yes, vb::Yes}, {B::No, vb::No}, {B::Cancel, vb::Cancel}};
+    case vb::YesNo: return {{B::Yes, vb::Yes}, {B::No, vb::No}};
+    case vb::RetryCancel: return {{B::Retry, vb::Retry}, {B::Cancel, vb::Cancel}};
+    default: return {{B::Ok, vb::OK}};
+  }
+}
+
+QMessageBox::Icon icono(int estilo) {
+  switch (estilo & 0x70) {
+    case vb::Critical: return QMessageBox::Critical;
+    case vb::Question: return QMessageBox::Question;
+    case vb::Exclamation: return QMessageBox::Warning;
+    case vb::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+IServicioMensajes* crear() {
+  static MensajesQt m;
+  return &m;
+}
+
+[[maybe_unused]] const bool registrado = [] {
+  ServicioMensajes::registrarInteractivo(&crear);
+  return true;
+}();
+}  // namespace
+
+int MensajesQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
+  QMessageBox box(icono(estilo), titulo.isEmpty() ? QApplication::applicationName() : titulo, texto,
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  const auto lista = botones(estilo);
+  for (const auto& b : lista) box.addButton(b.first);
+  const std::size_t pred = static_cast<std::size_t>((estilo & 0x300) >> 8);
+  if (pred < lista.size()) box.setDefaultButton(lista[pred].first);
+  box.exec();
+  const auto pulsado = box.standardButton(box.clickedButton());
+  for (const auto& b : lista)
+    if (b.first == pulsado) return b.second;
+  // Closed with Escape or the title bar: the box's cancel answer.
+  return ServicioMensajes::respuestaSegura(estilo);
+}
+
+bool MensajesQt::InputBox(const QString& texto, const QString& titulo, QString& valor) {
+  bool ok = false;
+  const QString r = QInputDialog::getText(QApplication::activeWindow(), titulo, texto,
+                                          QLineEdit::Normal, valor, &ok);
+  if (ok) valor = r;
+  return ok;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "ZelVuzazirExport.h"
+#include "mensajes/ServicioMensajes.h"
+
+// Message boxes and one-line questions with Qt's standard dialogs, keeping
+// the caller's texts, buttons and default button.
+class ZEL_VUZAZIR_EXPORT MensajesQt : public IServicioMensajes {
+ public:
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
+  bool InputBox(const QString& texto, const QString& titulo, QString& valor) override;
+};

@@ -1,0 +1,44 @@
+#pragma once
+#include "mensajes/ServicioMensajes.h"
+
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+// A prompt service whose answers the test scripts in advance. It installs
+// itself for its lifetime and records every question; a question with no
+// scripted answer gets the unattended safe default and is marked as such.
+class MensajesGuionados : public IServicioMensajes {
+ public:
+  struct Pregunta {
+    QString texto;
+    int estilo = 0;
+    QString titulo;
+    int respuesta = 0;
+    bool guionada = false;
+    bool esTexto = false;
+  };
+
+  MensajesGuionados();
+  ~MensajesGuionados() override;
+
+  // Next MsgBox answer (vb::Yes, vb::OK...).
+  MensajesGuionados& responder(int respuesta);
+  // Next InputBox answer; ok false means the user cancelled.
+  MensajesGuionados& responderTexto(const QString& texto, bool ok = true);
+
+  const std::vector<Pregunta>& preguntas() const { return preguntas_; }
+  const Pregunta& ultima() const { return preguntas_.back(); }
+  int sinGuion() const;
+  void limpiar();
+
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
+  bool InputBox(const QString& texto, const QString& titulo, QString& valor) override;
+
+ private:
+  struct Texto { QString valor; bool ok; };
+  std::deque<int> respuestas_;
+  std::deque<Texto> textos_;
+  std::vector<Pregunta> preguntas_;
+};

@@ -25,18 +25,27 @@ char Win1252::aByte(QChar c, bool* ok) {
 }
 
 QByteArray Win1252::aBytes(QStringView texto) {
-  QByteArray out;
-  out.reserve(texto.size());
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    const QChar c = texto[i];
+  QByteArray out(texto.size(), Qt::Uninitialized);
+  char* d = out.data();
+  qsizetype n = 0;
+  const char16_t* s = texto.utf16();
+  const qsizetype len = texto.size();
+  for (qsizetype i = 0; i < len; ++i) {
+    const char16_t u = s[i];
+    // Most text is ASCII or Latin-1 letters, which map to themselves.
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+      d[n++] = static_cast<char>(u);
+      continue;
+    }
     // A surrogate pair is one character that 1252 cannot hold: one '?'.
-    if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
-      out.append('?');
+    if (QChar::isHighSurrogate(u) && i + 1 < len && QChar::isLowSurrogate(s[i + 1])) {
+      d[n++] = '?';
       ++i;
       continue;
     }
-    out.append(aByte(c));
+    d[n++] = aByte(QChar(u));
   }
+  out.truncate(n);
   return out;
 }
 

@@ -1,0 +1,3 @@
+#include "eventos/IRegistroEventos.h"
+
+IRegistroEventos::~IRegistroEventos() = default;

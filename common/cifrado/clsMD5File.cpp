@@ -20,7 +20,6 @@ constexpr std::uint32_t kT[64] = {
     0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
     0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
     0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
-constexpr int kS[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
 QString decimalConSigno(std::uint32_t v) { return QString::number(static_cast<std::int32_t>(v)); }
 }  // namespace
@@ -44,21 +43,80 @@ void clsMD5File::transformar(const unsigned char* p) {
     x[i] = static_cast<std::uint32_t>(p[4 * i]) | (static_cast<std::uint32_t>(p[4 * i + 1]) << 8) |
            (static_cast<std::uint32_t>(p[4 * i + 2]) << 16) | (static_cast<std::uint32_t>(p[4 * i + 3]) << 24);
   std::uint32_t a = estado_[0], b = estado_[1], c = estado_[2], d = estado_[3];
-  for (int i = 0; i < 64; ++i) {
-    std::uint32_t f;
-    int g;
-    switch (i >> 4) {
-      case 0: f = (b & c) | (~b & d); g = i; break;
-      case 1: f = (d & b) | (~d & c); g = (5 * i + 1) & 15; break;
-      case 2: f = b ^ c ^ d; g = (3 * i + 5) & 15; break;
-      default: f = c ^ (b | ~d); g = (7 * i) & 15; break;
-    }
-    const std::uint32_t t = d;
-    d = c;
-    c = b;
-    b = b + rotar(a + f + kT[i] + x[g], kS[i >> 4][i & 3]);
-    a = t;
-  }
+#define F(x, y, z) (((x) & (y)) | (~(x) & (z)))
+#define G(x, y, z) (((x) & (z)) | ((y) & ~(z)))
+#define H(x, y, z) ((x) ^ (y) ^ (z))
+#define I(x, y, z) ((y) ^ ((x) | ~(z)))
+#define PASO(f, a, b, c, d, xk, s, t) a = b + rotar(a + f(b, c, d) + (xk) + (t), s)
+  PASO(F, a, b, c, d, x[0], 7, kT[0]);
+  PASO(F, d, a, b, c, x[1], 12, kT[1]);
+  PASO(F, c, d, a, b, x[2], 17, kT[2]);
+  PASO(F, b, c, d, a, x[3], 22, kT[3]);
+  PASO(F, a, b, c, d, x[4], 7, kT[4]);
+  PASO(F, d, a, b, c, x[5], 12, kT[5]);
+  PASO(F, c, d, a, b, x[6], 17, kT[6]);
+  PASO(F, b, c, d, a, x[7], 22, kT[7]);
+  PASO(F, a, b, c, d, x[8], 7, kT[8]);
+  PASO(F, d, a, b, c, x[9], 12, kT[9]);
+  PASO(F, c, d, a, b, x[10], 17, kT[10]);
+  PASO(F, b, c, d, a, x[11], 22, kT[11]);
+  PASO(F, a, b, c, d, x[12], 7, kT[12]);
+  PASO(F, d, a, b, c, x[13], 12, kT[13]);
+  PASO(F, c, d, a, b, x[14], 17, kT[14]);
+  PASO(F, b, c, d, a, x[15], 22, kT[15]);
+  PASO(G, a, b, c, d, x[1], 5, kT[16]);
+  PASO(G, d, a, b, c, x[6], 9, kT[17]);
+  PASO(G, c, d, a, b, x[11], 14, kT[18]);
+  PASO(G, b, c, d, a, x[0], 20, kT[19]);
+  PASO(G, a, b, c, d, x[5], 5, kT[20]);
+  PASO(G, d, a, b, c, x[10], 9, kT[21]);
+  PASO(G, c, d, a, b, x[15], 14, kT[22]);
+  PASO(G, b, c, d, a, x[4], 20, kT[23]);
+  PASO(G, a, b, c, d, x[9], 5, kT[24]);
+  PASO(G, d, a, b, c, x[14], 9, kT[25]);
+  PASO(G, c, d, a, b, x[3], 14, kT[26]);
+  PASO(G, b, c, d, a, x[8], 20, kT[27]);
+  PASO(G, a, b, c, d, x[13], 5, kT[28]);
+  PASO(G, d, a, b, c, x[2], 9, kT[29]);
+  PASO(G, c, d, a, b, x[7], 14, kT[30]);
+  PASO(G, b, c, d, a, x[12], 20, kT[31]);
+  PASO(H, a, b, c, d, x[5], 4, kT[32]);
+  PASO(H, d, a, b, c, x[8], 11, kT[33]);
+  PASO(H, c, d, a, b, x[11], 16, kT[34]);
+  PASO(H, b, c, d, a, x[14], 23, kT[35]);
+  PASO(H, a, b, c, d, x[1], 4, kT[36]);
+  PASO(H, d, a, b, c, x[4], 11, kT[37]);
+  PASO(H, c, d, a, b, x[7], 16, kT[38]);
+  PASO(H, b, c, d, a, x[10], 23, kT[39]);
+  PASO(H, a, b, c, d, x[13], 4, kT[40]);
+  PASO(H, d, a, b, c, x[0], 11, kT[41]);
+  PASO(H, c, d, a, b, x[3], 16, kT[42]);
+  PASO(H, b, c, d, a, x[6], 23, kT[43]);
+  PASO(H, a, b, c, d, x[9], 4, kT[44]);
+  PASO(H, d, a, b, c, x[12], 11, kT[45]);
+  PASO(H, c, d, a, b, x[15], 16, kT[46]);
+  PASO(H, b, c, d, a, x[2], 23, kT[47]);
+  PASO(I, a, b, c, d, x[0], 6, kT[48]);
+  PASO(I, d, a, b, c, x[7], 10, kT[49]);
+  PASO(I, c, d, a, b, x[14], 15, kT[50]);
+  PASO(I, b, c, d, a, x[5], 21, kT[51]);
+  PASO(I, a, b, c, d, x[12], 6, kT[52]);
+  PASO(I, d, a, b, c, x[3], 10, kT[53]);
+  PASO(I, c, d, a, b, x[10], 15, kT[54]);
+  PASO(I, b, c, d, a, x[1], 21, kT[55]);
+  PASO(I, a, b, c, d, x[8], 6, kT[56]);
+  PASO(I, d, a, b, c, x[15], 10, kT[57]);
+  PASO(I, c, d, a, b, x[6], 15, kT[58]);
+  PASO(I, b, c, d, a, x[13], 21, kT[59]);
+  PASO(I, a, b, c, d, x[4], 6, kT[60]);
+  PASO(I, d, a, b, c, x[11], 10, kT[61]);
+  PASO(I, c, d, a, b, x[2], 15, kT[62]);
+  PASO(I, b, c, d, a, x[9], 21, kT[63]);
+#undef PASO
+#undef I
+#undef H
+#undef G
+#undef F
   estado_[0] += a;
   estado_[1] += b;
   estado_[2] += c;
@@ -125,8 +183,26 @@ QString clsMD5File::GetValues() const {
 
 QString clsMD5File::DigestStrToHexStr(const QString& SourceString) {
   MD5Init();
-  const QByteArray bytes = Win1252::aBytes(SourceString);
-  MD5Update(bytes.size(), bytes);
+  // Same bytes as Win1252::aBytes, but the characters that are their own
+  // code skip the per-character call: digests of long texts are on the
+  // import path.
+  const qsizetype n = SourceString.size();
+  const QChar* t = SourceString.constData();
+  QByteArray bytes(n, Qt::Uninitialized);
+  char* o = bytes.data();
+  qsizetype k = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = t[i].unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+      o[k++] = static_cast<char>(u);
+    } else if (t[i].isHighSurrogate() && i + 1 < n && t[i + 1].isLowSurrogate()) {
+      o[k++] = '?';
+      ++i;
+    } else {
+      o[k++] = Win1252::aByte(t[i]);
+    }
+  }
+  MD5Update(k, bytes);
   MD5Final();
   return GetValues();
 }

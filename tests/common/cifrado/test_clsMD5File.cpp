@@ -95,6 +95,23 @@ TEST(clsMD5File, LongTextsAreDigestedWhole) {
   EXPECT_EQ(clsMD5File().DigestStrToHexStr(largo), rfc(Win1252::aBytes(largo)));
 }
 
+TEST(clsMD5File, TextBytesAreTheWindows1252Ones) {
+  // Every character of the basic plane, then characters beyond it (one '?'
+  // each), in chunks whose lengths go through every closing case.
+  QString todo;
+  for (int u = 1; u < 0x10000; ++u) todo.append(QChar(static_cast<char16_t>(u)));
+  todo += QString::fromUtf8("\xF0\x9F\x98\x80x\xF0\x9F\x98\x80");
+  clsMD5File md5, paso;
+  for (qsizetype desde = 0, largo = 1; desde < todo.size(); desde += largo, largo = largo % 190 + 1) {
+    const QString trozo = todo.mid(desde, largo + 1000);
+    const QByteArray bytes = Win1252::aBytes(trozo);
+    paso.MD5Init();
+    paso.MD5Update(bytes.size(), bytes);
+    paso.MD5Final();
+    ASSERT_EQ(md5.DigestStrToHexStr(trozo), paso.GetValues()) << desde;
+  }
+}
+
 TEST(clsMD5File, RegistersAreTheStateWordsAsSignedDecimals) {
   clsMD5File md5;
   const QString d = md5.DigestStrToHexStr(QStringLiteral("abc"));

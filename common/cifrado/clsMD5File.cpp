@@ -1,6 +1,6 @@
 #include "cifrado/clsMD5File.h"
 
-#include "errores/ErrorNumerado.h"
+#include "errores/ErrorVB.h"
 #include "texto/Win1252.h"
 
 #include <QFile>
@@ -211,9 +211,9 @@ QString clsMD5File::DigestFileToHexStr(const QString& FileName) {
   const QString fuente = QStringLiteral("clsMD5File.DigestFileToHexStr");
   QFile f(FileName);
   if (!QFileInfo(FileName).isFile())
-    throw ErrorNumerado(ErrorNumerado::kArchivoNoEncontrado, fuente, QStringLiteral("File not found: ") + FileName);
+    throw ErrorVB(ErrorVB::kArchivoNoEncontrado, fuente, QStringLiteral("File not found: ") + FileName);
   if (!f.open(QIODevice::ReadOnly))
-    throw ErrorNumerado(ErrorNumerado::kErrorAccesoArchivo, fuente,
+    throw ErrorVB(ErrorVB::kErrorAccesoArchivo, fuente,
                         QStringLiteral("Path/File access error: ") + FileName + QStringLiteral(" (") +
                             f.errorString() + QLatin1Char(')'));
   MD5Init();
@@ -227,7 +227,7 @@ QString clsMD5File::DigestFileToHexStr(const QString& FileName) {
     trozo = f.read(qMin<qint64>(pendientes, 1 << 16));
     if (trozo.isEmpty()) {
       if (f.error() != QFileDevice::NoError)
-        throw ErrorNumerado(ErrorNumerado::kErrorAccesoArchivo, fuente,
+        throw ErrorVB(ErrorVB::kErrorAccesoArchivo, fuente,
                             QStringLiteral("Path/File access error: ") + FileName + QStringLiteral(" (") +
                                 f.errorString() + QLatin1Char(')'));
       break;

@@ -23,7 +23,7 @@ class ZEL_VUZAZIR_EXPORT clsMD5File {
   QString RegisterD() const;
 
   // 32 capital hexadecimal digits. Missing or unreadable files raise
-  // ErrorNumerado (53, 75).
+  // ErrorVB (53, 75).
   QString DigestFileToHexStr(const QString& FileName);
   // The text is taken as its Windows-1252 bytes.
   QString DigestStrToHexStr(const QString& SourceString);

@@ -1,4 +1,5 @@
 #pragma once
+#include "ZelVuzazirExport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,8 +9,13 @@
 
 // A numbered error with a source and a description, as the library's classes
 // raise them to their callers (the callers' error traps read all three).
-class ErrorVB : public std::exception {
+class ZEL_VUZAZIR_EXPORT ErrorVB : public std::exception {
  public:
+  // Numbers the run time uses for failures the library reports itself.
+  static constexpr int kDesbordamiento = 6;
+  static constexpr int kArchivoNoEncontrado = 53;
+  static constexpr int kErrorAccesoArchivo = 75;
+
   ErrorVB(int numero, QString fuente, QString descripcion)
       : numero_(numero),
         fuente_(std::move(fuente)),

@@ -1,6 +1,6 @@
 #include "texto/cStringBuilder.h"
 
-#include "errores/ErrorNumerado.h"
+#include "errores/ErrorVB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "texto/Win1252.h"
 
@@ -18,7 +18,7 @@ constexpr const char* kFuera = "Argument(s) out of range.";
 cStringBuilder::cStringBuilder() : buffer_(8192, '\0'), reserva_(8192, '\0') {}
 
 void cStringBuilder::fueraDeRango(const char* miembro, const char* descripcion) {
-  throw ErrorNumerado(kFueraDeRango, QStringLiteral("CStringBuilder.") + QLatin1String(miembro),
+  throw ErrorVB(kFueraDeRango, QStringLiteral("CStringBuilder.") + QLatin1String(miembro),
                       QLatin1String(descripcion));
 }
 
@@ -41,7 +41,7 @@ void cStringBuilder::setCapacity(int NewVal) {
   if (NewVal <= 0) return;
   const int step = paso();
   const qint64 nueva = (static_cast<qint64>(NewVal) + step - 1) / step * step;
-  if (nueva > INT_MAX) throw ErrorNumerado(6, QStringLiteral("CStringBuilder.Capacity"), QStringLiteral("Overflow"));
+  if (nueva > INT_MAX) throw ErrorVB(6, QStringLiteral("CStringBuilder.Capacity"), QStringLiteral("Overflow"));
   bump_ = step;
   capacidad_ = static_cast<int>(nueva);
   // Never keep half a character.
@@ -73,7 +73,7 @@ void cStringBuilder::setChars(int Position, const QString& NewVal) {
 void cStringBuilder::setLength(int NewVal) {
   if (NewVal < 0) return;
   const qint64 bytes = 2 * static_cast<qint64>(NewVal);
-  if (bytes > INT_MAX) throw ErrorNumerado(6, QStringLiteral("CStringBuilder.Length"), QStringLiteral("Overflow"));
+  if (bytes > INT_MAX) throw ErrorVB(6, QStringLiteral("CStringBuilder.Length"), QStringLiteral("Overflow"));
   if (bytes > capacidad_) setCapacity(static_cast<int>(bytes));
   largo_ = static_cast<int>(bytes);
 }
@@ -89,7 +89,7 @@ void cStringBuilder::setSizingPercent(int NewVal) {
 cStringBuilder& cStringBuilder::Append(const QString& NewText) {
   if (NewText.isEmpty()) return *this;
   const qint64 bytes = 2 * static_cast<qint64>(NewText.size());
-  if (largo_ + bytes > INT_MAX) throw ErrorNumerado(6, QStringLiteral("CStringBuilder.Append"), QStringLiteral("Overflow"));
+  if (largo_ + bytes > INT_MAX) throw ErrorVB(6, QStringLiteral("CStringBuilder.Append"), QStringLiteral("Overflow"));
   EnsureCapacity(static_cast<int>(largo_ + bytes));
   std::memcpy(buffer_.data() + largo_, NewText.constData(), static_cast<size_t>(bytes));
   largo_ += static_cast<int>(bytes);
@@ -100,7 +100,7 @@ cStringBuilder& cStringBuilder::Insert(int StartIndex, const QString& NewText) {
   if (StartIndex < 0 || StartIndex > Length()) fueraDeRango("Insert", kFuera);
   if (NewText.isEmpty()) return *this;
   const qint64 bytes = 2 * static_cast<qint64>(NewText.size());
-  if (largo_ + bytes > INT_MAX) throw ErrorNumerado(6, QStringLiteral("CStringBuilder.Insert"), QStringLiteral("Overflow"));
+  if (largo_ + bytes > INT_MAX) throw ErrorVB(6, QStringLiteral("CStringBuilder.Insert"), QStringLiteral("Overflow"));
   EnsureCapacity(static_cast<int>(largo_ + bytes));
   const int antes = 2 * StartIndex;
   char* r = reserva_.data();

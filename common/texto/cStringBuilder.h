@@ -8,7 +8,7 @@
 // appending into a buffer that grows in steps, instead of concatenating.
 // Capacity, BufferBump and EnsureCapacity count bytes (two a character);
 // Length, Chars, Insert and Remove count characters. Bad positions raise
-// ErrorNumerado kFueraDeRango.
+// ErrorVB kFueraDeRango.
 class ZEL_VUZAZIR_EXPORT cStringBuilder {
  public:
   enum BufferSizingMethods { SizingFixed = 0, SizingAdaptive = 1 };

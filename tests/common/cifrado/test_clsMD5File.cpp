@@ -10,7 +10,7 @@
 
 #include "EntornoTemporal.h"
 #include "cifrado/clsMD5File.h"
-#include "errores/ErrorNumerado.h"
+#include "errores/ErrorVB.h"
 #include "texto/FuncionesTexto.h"
 #include "texto/Win1252.h"
 
@@ -187,7 +187,7 @@ TEST_F(clsMD5FileArchivos, MissingFileRaisesFileNotFound) {
   try {
     clsMD5File().DigestFileToHexStr(entorno.ruta(QStringLiteral("no-existe.bin")));
     FAIL() << "no error";
-  } catch (const ErrorNumerado& e) {
+  } catch (const ErrorVB& e) {
     EXPECT_EQ(e.numero(), 53);
   }
 }

@@ -7,7 +7,7 @@
 
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
-#include "errores/ErrorNumerado.h"
+#include "errores/ErrorVB.h"
 #include "texto/cStringBuilder.h"
 
 namespace {
@@ -15,7 +15,7 @@ void esperarFueraDeRango(const std::function<void()>& f, const QString& fuente, 
   try {
     f();
     ADD_FAILURE() << "no error from " << fuente.toStdString();
-  } catch (const ErrorNumerado& e) {
+  } catch (const ErrorVB& e) {
     EXPECT_EQ(e.numero(), -2147220992);
     EXPECT_EQ(e.fuente(), fuente);
     EXPECT_EQ(e.descripcion(), descripcion);

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -163,8 +164,8 @@ QFileDevice::Permissions permisosNuevos() {
 QString fechaHoraGeneral(const QDateTime& momento) {
   const QLocale loc = RegionalVelmora::locale();
   QString formatoHora = loc.timeFormat(QLocale::LongFormat);
-  formatoHora.remove(QLatin1Char('t'));
-  formatoHora = formatoHora.trimmed();
+  static const QRegularExpression zona(QStringLiteral("\\s*\\(?t+\\)?"));
+  formatoHora = formatoHora.remove(zona).trimmed();
   return loc.toString(momento.date(), QLocale::ShortFormat) + QLatin1Char(' ') + loc.toString(momento.time(), formatoHora);
 }
 
@@ -392,7 +393,10 @@ bool FileTool::FolderExist(QString& sFolder) const {
   return QFileInfo(ruta).isDir();
 }
 
-bool FileTool::FolderExist(QString&& sFolder) const { return FolderExist(sFolder); }
+bool FileTool::FolderExist(const QString& sFolder) const {
+  QString copia = sFolder;
+  return FolderExist(copia);
+}
 
 bool FileTool::FileExist(const QString& sSource) const {
   if (sSource.isEmpty()) return false;
@@ -431,7 +435,7 @@ bool FileTool::ReadFileToBytes(QString FilePathName, QByteArray& vBytes) const {
 }
 
 bool FileTool::Archivo_EscribirString(const QString& TodoArchivo_String, QString RutaArchivo, bool SobreEscribir,
-                                      bool UsarShellTemporal, bool&& Append, qint32 TamanoAppendReiniciar,
+                                      bool UsarShellTemporal, const bool& Append, qint32 TamanoAppendReiniciar,
                                       bool InsertarTimeStampAppend) const {
   bool anexar = Append;
   return Archivo_EscribirString(TodoArchivo_String, std::move(RutaArchivo), SobreEscribir, UsarShellTemporal, anexar,
@@ -501,10 +505,10 @@ QString FileTool::Ruta_RutaEspecial(qint32 hWnd, qint32 Tipo) const {
   return carpeta;
 }
 
-QString FileTool::Ruta_ArchivoDeDatos(qint32 hWnd, bool Comun, QString&& NombreCompania,
-                                      QString&& NombreProducto) const {
-  QString compania = std::move(NombreCompania);
-  QString producto = std::move(NombreProducto);
+QString FileTool::Ruta_ArchivoDeDatos(qint32 hWnd, bool Comun, const QString& NombreCompania,
+                                      const QString& NombreProducto) const {
+  QString compania = NombreCompania;
+  QString producto = NombreProducto;
   return Ruta_ArchivoDeDatos(hWnd, Comun, compania, producto);
 }
 

@@ -45,7 +45,7 @@ class ZEL_VUZAZIR_EXPORT FileTool {
   // Trims blanks, drops one trailing separator and writes that back into
   // sFolder, then tells whether it names an existing folder.
   bool FolderExist(QString& sFolder) const;
-  bool FolderExist(QString&& sFolder) const;
+  bool FolderExist(const QString& sFolder) const;
 
   // True when anything exists under that name; "*" and "?" match.
   bool FileExist(const QString& sSource) const;
@@ -61,14 +61,14 @@ class ZEL_VUZAZIR_EXPORT FileTool {
   // Writes a text to a file; false on any failure. With Append the caller's
   // variable ends false when the file was missing or had grown beyond
   // TamanoAppendReiniciar bytes (and was then started afresh with the bare
-  // text). Pass Append as a variable to see that; a literal picks the
+  // text). Pass Append as a variable to see that; a value picks the
   // overload below.
   bool Archivo_EscribirString(const QString& TodoArchivo_String, QString RutaArchivo, bool SobreEscribir,
                               bool UsarShellTemporal, bool& Append,
                               qint32 TamanoAppendReiniciar = kTamanoAppendReiniciar,
                               bool InsertarTimeStampAppend = false) const;
   bool Archivo_EscribirString(const QString& TodoArchivo_String, QString RutaArchivo, bool SobreEscribir = true,
-                              bool UsarShellTemporal = false, bool&& Append = false,
+                              bool UsarShellTemporal = false, const bool& Append = false,
                               qint32 TamanoAppendReiniciar = kTamanoAppendReiniciar,
                               bool InsertarTimeStampAppend = false) const;
 
@@ -86,8 +86,8 @@ class ZEL_VUZAZIR_EXPORT FileTool {
   // (EntornoVelmora::carpetaDatosComun / carpetaDatosUsuario); any other
   // company and product get their own two folder levels below it.
   QString Ruta_ArchivoDeDatos(qint32 hWnd, bool Comun, QString& NombreCompania, QString& NombreProducto) const;
-  QString Ruta_ArchivoDeDatos(qint32 hWnd, bool Comun = true, QString&& NombreCompania = QString(),
-                              QString&& NombreProducto = QString()) const;
+  QString Ruta_ArchivoDeDatos(qint32 hWnd, bool Comun = true, const QString& NombreCompania = QString(),
+                              const QString& NombreProducto = QString()) const;
 
   // A new, empty file with a unique name in the temporary folder (the first
   // three characters of the product name, hex digits, ".TMP"), readable

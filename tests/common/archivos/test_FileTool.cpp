@@ -12,8 +12,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <string>
+
+#include <sys/stat.h>
 
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
@@ -541,6 +544,24 @@ TEST_F(PruebaArchivos, MoverArchivoReplacesTargetsAndMovesIntoFolders) {
   EXPECT_FALSE(ft.SH_MoverArchivo(d + QStringLiteral("/no.txt"), b));
   EXPECT_FALSE(ft.SH_MoverArchivo(sub + QStringLiteral("/b.txt"), d + QStringLiteral("/falta/b.txt")));
   EXPECT_TRUE(QFileInfo::exists(sub + QStringLiteral("/b.txt")));
+}
+
+TEST_F(PruebaArchivos, MoverArchivoAcrossFileSystemsCopiesThenRemovesTheSource) {
+  QTemporaryDir otroSistema(QStringLiteral("/dev/shm/velmora-prueba-XXXXXX"));
+  struct stat a {}, b {};
+  if (!otroSistema.isValid() || ::stat(QFile::encodeName(otroSistema.path()).constData(), &a) != 0 ||
+      ::stat(QFile::encodeName(entorno.ruta()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+    GTEST_SKIP() << "no second file system at hand";
+  const QString origen = otroSistema.filePath(QStringLiteral("o.txt"));
+  const QString destino = entorno.ruta(QStringLiteral("d.txt"));
+  escribir(origen, "contenido");
+  escribir(destino, "viejo");
+  QFile::setPermissions(origen, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+  EXPECT_TRUE(ft.SH_MoverArchivo(origen, destino));
+  EXPECT_FALSE(QFileInfo::exists(origen));
+  EXPECT_EQ(leer(destino), QByteArray("contenido"));
+  EXPECT_TRUE(QFile::permissions(destino).testFlag(QFileDevice::ReadOther));
+  EXPECT_EQ(QDir(entorno.ruta()).entryList(QDir::Files), QStringList{QStringLiteral("d.txt")}) << "no stray copy";
 }
 
 TEST_F(PruebaArchivos, OpenFileIsSeenWhileAnyProcessHoldsIt) {

@@ -26,12 +26,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "archivos/DigestoMd5.h"
+#include "cifrado/clsMD5File.h"
 #include "archivos/ErroresArchivo.h"
 #include "archivos/TablaArchivos.h"
 #include "entorno/EntornoVelmora.h"
 #include "entorno/RegionalVelmora.h"
-#include "errores/ErrorNumerado.h"
+#include "errores/ErrorVB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "texto/Win1252.h"
 
@@ -413,7 +413,7 @@ QString FileTool::Ruta_ExtraerRuta(QString FullPath) const {
 
 QString FileTool::Archivo_LeerAString(QString FilePathName) const {
   if (!FileExist(FilePathName))
-    throw ErrorNumerado(kNumeroArchivoInexistente, QStringLiteral("FileTool.Archivo_LeerAString"),
+    throw ErrorVB(kNumeroArchivoInexistente, QStringLiteral("FileTool.Archivo_LeerAString"),
                         QStringLiteral("File '") + FilePathName + QStringLiteral("' doesn't exist."));
   QByteArray bytes;
   ReadFileToBytes(FilePathName, bytes);
@@ -699,7 +699,7 @@ QString FileTool::CompactarRuta(const QString& Ruta, int anchoPixeles, const QFo
 bool FileTool::Ruta_Borrar(const QString& Ruta) const { return false; }
 
 QString FileTool::MD5ObtenerHash(const QString& RutaArchivo) const {
-  return digesto_md5::deArchivo(nativa(RutaArchivo), QStringLiteral("FileTool.MD5ObtenerHash"));
+  return clsMD5File().DigestFileToHexStr(nativa(RutaArchivo));
 }
 
 bool FileTool::MD5VerificarHash(const QString& RutaArchivo, QString Hash) const {

@@ -18,7 +18,7 @@ class QObject;
 // as well, and a "\" in a path handed to the file system is read as "/".
 // File contents are single-byte Windows-1252 text, one character a byte.
 // Members that compose or test paths never throw; the ones that read or
-// write say what they raise (ErrorNumerado).
+// write say what they raise (ErrorVB).
 class ZEL_VUZAZIR_EXPORT FileTool {
  public:
   // The names of the library's own version information.
@@ -53,7 +53,7 @@ class ZEL_VUZAZIR_EXPORT FileTool {
   // The folder part with its trailing separator; empty without a separator.
   QString Ruta_ExtraerRuta(QString FullPath) const;
 
-  // The whole file, a character a byte. Raises ErrorNumerado -999999999
+  // The whole file, a character a byte. Raises ErrorVB -999999999
   // (source "FileTool.Archivo_LeerAString") for a missing file, and the file
   // error when it cannot be opened or read.
   QString Archivo_LeerAString(QString FilePathName) const;
@@ -97,7 +97,7 @@ class ZEL_VUZAZIR_EXPORT FileTool {
   bool NombreNuevaRutaTemporal(QString& Resultado) const;
 
   // The whole file into vBytes; false (vBytes untouched) for a missing file.
-  // Raises ErrorNumerado when the file cannot be opened or read.
+  // Raises ErrorVB when the file cannot be opened or read.
   bool ReadFileToBytes(QString FilePathName, QByteArray& vBytes) const;
   // Writes the bytes to a new temporary file whose name goes into RutaArchivo.
   bool WriteFileTemporal(const QByteArray& ByteArchivo, QString& RutaArchivo, bool SobreEscribir = true) const;
@@ -123,7 +123,7 @@ class ZEL_VUZAZIR_EXPORT FileTool {
 
   // A new temporary file kept open for writing under a number of the
   // library's file table (TablaArchivos); NF receives the number, even when
-  // no name could be made (false). Raises ErrorNumerado when the table is
+  // no name could be made (false). Raises ErrorVB when the table is
   // full or the file cannot be opened.
   bool ArchivoTemporal_Abrir(QString& RutaArchivo, qint32& NF, bool SobreEscribir = true) const;
   // True, or an empty value after an error (shown as an "Error" box).
@@ -143,7 +143,7 @@ class ZEL_VUZAZIR_EXPORT FileTool {
   // Never deletes anything; always false.
   bool Ruta_Borrar(const QString& Ruta) const;
 
-  // 32 capital hex digits. Raises ErrorNumerado when the file cannot be read.
+  // 32 capital hex digits. Raises ErrorVB when the file cannot be read.
   QString MD5ObtenerHash(const QString& RutaArchivo) const;
   // Compares ignoring case and surrounding blanks; a blank Hash is false
   // without reading the file.

@@ -24,7 +24,7 @@
 #include "archivos/TablaArchivos.h"
 #include "entorno/EntornoVelmora.h"
 #include "entorno/RegionalVelmora.h"
-#include "errores/ErrorNumerado.h"
+#include "errores/ErrorVB.h"
 #include "texto/Win1252.h"
 
 namespace {
@@ -334,7 +334,7 @@ TEST_F(PruebaArchivos, LeerAStringOfAMissingFileRaisesItsError) {
   try {
     ft.Archivo_LeerAString(r);
     FAIL() << "no error";
-  } catch (const ErrorNumerado& e) {
+  } catch (const ErrorVB& e) {
     EXPECT_EQ(e.numero(), -999999999);
     EXPECT_EQ(s(e.fuente()), "FileTool.Archivo_LeerAString");
     EXPECT_EQ(e.descripcion(), QStringLiteral("File '") + r + QStringLiteral("' doesn't exist."));
@@ -342,7 +342,7 @@ TEST_F(PruebaArchivos, LeerAStringOfAMissingFileRaisesItsError) {
   QByteArray b("previo");
   EXPECT_FALSE(ft.ReadFileToBytes(r, b));
   EXPECT_EQ(b, QByteArray("previo"));
-  EXPECT_THROW(ft.Archivo_LeerAString(carpeta(QStringLiteral("d"))), ErrorNumerado);
+  EXPECT_THROW(ft.Archivo_LeerAString(carpeta(QStringLiteral("d"))), ErrorVB);
 }
 
 // ---------------------------------------------------------------- folders
@@ -661,7 +661,7 @@ TEST_F(PruebaArchivos, VerificarHashIgnoresCaseAndBlanksAndRefusesABlankHash) {
   try {
     ft.MD5VerificarHash(entorno.ruta(QStringLiteral("no.txt")), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
     FAIL() << "no error";
-  } catch (const ErrorNumerado& e) {
+  } catch (const ErrorVB& e) {
     EXPECT_EQ(e.numero(), 53);
   }
 }

@@ -21,11 +21,10 @@ bool escribir(const QString& ruta, const char* datos, qint64 n) {
 }
 
 QIcon iconoDe(qint32 h, int numero) {
+  // Scalable icons stay scalable; the others come through the image path,
+  // which turns a keyed background into transparency.
   const QString archivo = ModulosRecursos::archivoImagen(h, Clase::Icono, numero);
-  if (!archivo.isEmpty()) {
-    QIcon icono(archivo);
-    if (!icono.availableSizes().isEmpty() || archivo.endsWith(QLatin1String(".svg"))) return icono;
-  }
+  if (archivo.endsWith(QLatin1String(".svg"))) return QIcon(archivo);
   const QImage img = ModulosRecursos::imagen(h, Clase::Icono, numero, Forma::Alfa);
   return img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img));
 }

@@ -131,6 +131,22 @@ TEST_F(PruebaConEntorno, OnlyTheProgramsOwnLibrariesAreLoaded) {
   EXPECT_EQ(r.hLibrary(), 0);
 }
 
+TEST(clsRecursosExternos, AFileOfTheProgramThatIsNoLibraryRaisesTheLoadError) {
+  QTemporaryDir dir(EntornoVelmora::carpetaPrograma() + QStringLiteral("/prueba-XXXXXX"));
+  const QString ruta = dir.filePath(QStringLiteral("libRota.so"));
+  escribir(ruta, "not a library");
+  clsRecursosExternos r;
+  try {
+    r.setLibraryFilePath(ruta);
+    FAIL() << "a broken library loaded";
+  } catch (const ErrorRecursosExternos& e) {
+    EXPECT_EQ(e.numero(), ErrorRecursosExternos::kFormatoNoValido);
+    EXPECT_TRUE(e.descripcion().startsWith(QStringLiteral("The LoadLibrary API failed with the error number 193")));
+  }
+  EXPECT_EQ(r.hLibrary(), 0);
+  EXPECT_TRUE(r.LibraryFilePath().isEmpty());
+}
+
 TEST(clsRecursosExternos, LoadsALibraryOfTheProgramAndReadsItsQtResources) {
   ASSERT_TRUE(QFileInfo(bibliotecaPropia()).isFile());
   clsRecursosExternos r;

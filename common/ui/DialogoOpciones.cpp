@@ -1,0 +1,63 @@
+#include "ui/DialogoOpciones.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "dialogos/ReglasPromptOpciones.h"
+#include "mensajes/ServicioMensajes.h"
+#include "ui/frmDLGOpciones.h"
+#include "ui/frmDLGOpcionesTouch.h"
+
+namespace {
+bool puedePreguntar(const QString& titulo) {
+  if (!ServicioMensajes::desatendido() && qobject_cast<QApplication*>(QCoreApplication::instance())) return true;
+  qWarning().noquote() << "[sin atención]" << titulo << ": elegir una opción -> cancelado";
+  return false;
+}
+}  // namespace
+
+qint32 DialogoOpciones::PromptOpciones(bool soportaTouch, const qint32& NumeroOpciones,
+                                       const qint32& OpcionPredeterminada, const QString& Titulo,
+                                       const QString& strOpcion1, const QString& strOpcion2,
+                                       const QString& strOpcion3, const QString& strOpcion4) {
+  const QString opciones[4] = {strOpcion1, strOpcion2, strOpcion3, strOpcion4};
+  if (soportaTouch) return PromptOpcionesTouch(NumeroOpciones, OpcionPredeterminada, Titulo, opciones);
+  if (!ReglasPromptOpciones::argumentosValidos(NumeroOpciones, strOpcion1)) return 0;
+  const QString titulo = ReglasPromptOpciones::titulo(Titulo);
+  if (!puedePreguntar(titulo)) return 0;
+
+  frmDLGOpciones frm(QApplication::activeWindow());
+  frm.setWindowTitle(titulo);
+  for (int i = 0; i < ReglasPromptOpciones::kMaximoOpciones; ++i) {
+    frm.opt(i)->setVisible(i < NumeroOpciones);
+    frm.opt(i)->setText(opciones[i]);
+  }
+  QRadioButton* inicial = frm.opt(ReglasPromptOpciones::indiceInicial(OpcionPredeterminada, NumeroOpciones));
+  inicial->setChecked(true);
+  inicial->setFocus();
+  frm.TotalOpciones = NumeroOpciones;
+  frm.exec();
+  return ReglasPromptOpciones::resultado(frm.Cancelado, frm.OpcionElegida);
+}
+
+qint32 DialogoOpciones::PromptOpcionesTouch(const qint32& NumeroOpciones, const qint32& OpcionPredeterminada,
+                                            const QString& Titulo, const QString (&opciones)[4]) {
+  if (!ReglasPromptOpciones::argumentosValidos(NumeroOpciones, opciones[0])) return 0;
+  const QString titulo = ReglasPromptOpciones::titulo(Titulo);
+  if (!puedePreguntar(titulo)) return 0;
+
+  frmDLGOpcionesTouch frm(QApplication::activeWindow());
+  frm.NumeroOpciones(NumeroOpciones);
+  frm.setWindowTitle(titulo);
+  for (int i = 0; i < ReglasPromptOpciones::kMaximoOpciones; ++i)
+    frm.opt(i)->setText(ReglasPromptOpciones::leyendaTouch(i, opciones[i]));
+  const int pred = ReglasPromptOpciones::indicePredeterminadoTouch(OpcionPredeterminada, NumeroOpciones);
+  if (pred >= 0) {
+    frm.opt(pred)->setDefault(true);
+    frm.opt(pred)->setFocus();
+  }
+  frm.TotalOpciones = NumeroOpciones;
+  frm.exec();
+  return ReglasPromptOpciones::resultado(frm.Cancelado, frm.OpcionElegida);
+}

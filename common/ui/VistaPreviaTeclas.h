@@ -1,0 +1,30 @@
+#pragma once
+#include "ZelVuzazirExport.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+// Lets a window see every key before its controls do: the handler gets each
+// key press sent to the window or to any control inside it (controls added
+// later included) and returns true to keep it from the control.
+class ZEL_VUZAZIR_EXPORT VistaPreviaTeclas : public QObject {
+  Q_OBJECT
+
+ public:
+  using Manejador = std::function<bool(QKeyEvent*)>;
+
+  // Owned by the window.
+  VistaPreviaTeclas(QWidget* ventana, Manejador manejador);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void vigilar(QObject* objeto);
+
+  Manejador manejador_;
+};

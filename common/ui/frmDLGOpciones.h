@@ -1,0 +1,44 @@
+#pragma once
+#include "ZelVuzazirExport.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QKeyEvent;
+class QPushButton;
+class QRadioButton;
+class PictureBox;
+
+// Choose one of up to four alternatives with option buttons, for keyboard
+// and mouse stations. The caller fills it, shows it modally and reads
+// Cancelado and OpcionElegida after it has closed. Closing it from the title
+// bar counts as cancelling.
+class ZEL_VUZAZIR_EXPORT frmDLGOpciones : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmDLGOpciones(QWidget* parent = nullptr);
+
+  // Outcome, read after the window closes.
+  bool Cancelado = false;
+  qint16 OpcionElegida = 0;
+  // Number of alternatives shown; bounds the digit keys.
+  qint32 TotalOpciones = 0;
+
+  QRadioButton* opt(int indice) const { return opt_.at(static_cast<std::size_t>(indice)); }
+  QPushButton* bAceptar() const { return bAceptar_; }
+  QPushButton* bCancelar() const { return bCancelar_; }
+  PictureBox* pb() const { return pb_; }
+
+ public slots:
+  void reject() override;
+
+ private:
+  bool teclaPrevia(QKeyEvent* e);
+
+  std::array<QRadioButton*, 4> opt_{};
+  QPushButton* bAceptar_ = nullptr;
+  QPushButton* bCancelar_ = nullptr;
+  PictureBox* pb_ = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+#include "ZelVuzazirExport.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QKeyEvent;
+class QPushButton;
+class PictureBox;
+
+// Choose one of up to four alternatives with one large button each, for
+// touch stations. Filled, shown modally and read as frmDLGOpciones;
+// closing it from the title bar counts as cancelling.
+class ZEL_VUZAZIR_EXPORT frmDLGOpcionesTouch : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmDLGOpcionesTouch(QWidget* parent = nullptr);
+
+  bool Cancelado = false;
+  qint16 OpcionElegida = 0;
+  qint32 TotalOpciones = 0;
+
+  // Lays the window out for that many alternatives: the buttons beyond are
+  // hidden, Cancel moves up under the last one and the window shrinks (or
+  // grows) by the room saved. Called once, before the window is shown.
+  void NumeroOpciones(const qint32& n);
+
+  QPushButton* opt(int indice) const { return opt_.at(static_cast<std::size_t>(indice)); }
+  QPushButton* bCancelar() const { return bCancelar_; }
+  PictureBox* pb() const { return pb_; }
+
+ public slots:
+  void reject() override;
+
+ private:
+  bool teclaPrevia(QKeyEvent* e);
+  void elegir(int indice);
+
+  std::array<QPushButton*, 4> opt_{};
+  QPushButton* bCancelar_ = nullptr;
+  PictureBox* pb_ = nullptr;
+};

@@ -12,9 +12,12 @@
 class ZEL_VUZAZIR_EXPORT ErrorVB : public std::exception {
  public:
   // Numbers the run time uses for failures the library reports itself.
+  static constexpr int kAccesoDenegado = 5;
   static constexpr int kDesbordamiento = 6;
   static constexpr int kArchivoNoEncontrado = 53;
   static constexpr int kErrorAccesoArchivo = 75;
+  static constexpr int kFormatoNoValido = 193;
+  static constexpr int kRecursoNoEncontrado = 326;
 
   ErrorVB(int numero, QString fuente, QString descripcion)
       : numero_(numero),

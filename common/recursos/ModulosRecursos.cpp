@@ -13,7 +13,7 @@
 
 #include "entorno/EntornoVelmora.h"
 #include "graficos/Graficos.h"
-#include "recursos/ErrorRecursosExternos.h"
+#include "errores/ErrorVB.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -84,7 +84,7 @@ qint32 ModulosRecursos::cargarBiblioteca(const QString& ruta, int& error, QStrin
   detalle.clear();
   const QString canonica = QFileInfo(ruta).canonicalFilePath();
   if (canonica.isEmpty() || !dentroDe(canonica, EntornoVelmora::carpetaPrograma())) {
-    error = ErrorRecursosExternos::kAccesoDenegado;
+    error = ErrorVB::kAccesoDenegado;
     detalle = QStringLiteral("only the program's own libraries are loaded");
     return 0;
   }
@@ -96,7 +96,7 @@ qint32 ModulosRecursos::cargarBiblioteca(const QString& ruta, int& error, QStrin
   }
   auto lib = std::make_unique<QLibrary>(canonica);
   if (!lib->load()) {
-    error = ErrorRecursosExternos::kFormatoNoValido;
+    error = ErrorVB::kFormatoNoValido;
     detalle = lib->errorString();
     return 0;
   }

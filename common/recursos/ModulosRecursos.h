@@ -25,7 +25,7 @@ class ZEL_VUZAZIR_EXPORT ModulosRecursos {
 
   // Loads the library and returns its handle; loading one library again
   // gives the same handle and counts one more user. On failure 0, with error
-  // (ErrorRecursosExternos::kAccesoDenegado outside the program's folder,
+  // (ErrorVB::kAccesoDenegado outside the program's folder,
   // kFormatoNoValido when it does not load) and the loader's detail.
   static qint32 cargarBiblioteca(const QString& ruta, int& error, QString& detalle);
 

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "recursos/ErrorRecursosExternos.h"
+#include "errores/ErrorVB.h"
 #include "recursos/ModulosRecursos.h"
 
 namespace {
@@ -15,7 +15,7 @@ bool escribir(const QString& ruta, const char* datos, qint64 n) {
   // in place of the old one.
   QSaveFile f(ruta);
   if (!f.open(QIODevice::WriteOnly) || f.write(datos, n) != n || !f.commit())
-    throw ErrorRecursosExternos(ErrorRecursosExternos::kErrorAccesoArchivo, QStringLiteral("cResource.SaveData"),
+    throw ErrorVB(ErrorVB::kErrorAccesoArchivo, QStringLiteral("cResource.SaveData"),
                                 QStringLiteral("Error de acceso a la ruta o el archivo: ") + ruta);
   return true;
 }
@@ -41,7 +41,7 @@ void clsRecursosExternos::setLibraryFilePath(const QString& ruta) {
   QString detalle;
   const qint32 h = ModulosRecursos::cargarBiblioteca(ruta, error, detalle);
   if (!h) {
-    throw ErrorRecursosExternos(error, QStringLiteral("cResource.LibraryFilePath_Let (") + ruta + QLatin1Char(')'),
+    throw ErrorVB(error, QStringLiteral("cResource.LibraryFilePath_Let (") + ruta + QLatin1Char(')'),
                                 QStringLiteral("The LoadLibrary API failed with the error number ") +
                                     QString::number(error) + QStringLiteral(" while trying to load the file '") +
                                     ruta + QLatin1Char('\''));

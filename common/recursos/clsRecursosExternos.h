@@ -28,7 +28,7 @@ class ZEL_VUZAZIR_EXPORT clsRecursosExternos {
   QString LibraryFilePath() const { return rutaBiblioteca_; }
   // Loads the module at that path (closing the one bound before). A missing
   // file loads nothing and is no error; a file that does not load raises
-  // ErrorRecursosExternos.
+  // ErrorVB.
   void setLibraryFilePath(const QString& ruta);
 
   qint32 hLibrary() const { return hLibrary_; }
@@ -60,7 +60,7 @@ class ZEL_VUZAZIR_EXPORT clsRecursosExternos {
                     const uchar** Return_DataPointer = nullptr, qint32* Return_DataSize = nullptr,
                     const QString& strResourceType = QStringLiteral("CUSTOM"));
 
-  // Both raise ErrorRecursosExternos when the file cannot be written; an
+  // Both raise ErrorVB when the file cannot be written; an
   // existing file is kept untouched (and the result is true) unless
   // blnOverwriteIfExists.
   bool SaveData_Pointer(QString strSavePath, const void* DataPointer, qint32 DataSize,

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "recursos/ErrorRecursosExternos.h"
+#include "errores/ErrorVB.h"
 #include "recursos/ModulosRecursos.h"
 #include "recursos/clsRecursosExternos.h"
 #include "ui/PictureBox.h"
@@ -50,7 +50,7 @@ void DibujoControles::GDI_CargarResImagenTransparente(QWidget* pb, qint32 ID, qi
     bitmap = QPixmap::fromImage(bitmapPropio(ID));
   }
   if (bitmap.isNull())
-    throw ErrorRecursosExternos(ErrorRecursosExternos::kRecursoNoEncontrado,
+    throw ErrorVB(ErrorVB::kRecursoNoEncontrado,
                                 QStringLiteral("GDI_CargarResImagenTransparente"),
                                 QStringLiteral("No se encontró el recurso con el identificador ") +
                                     QString::number(ID));

@@ -20,7 +20,7 @@ class ZEL_VUZAZIR_EXPORT DibujoControles {
 
   // Clears the box's picture and draws bitmap `ID` at (0, 0) with
   // MascaraColor transparent, from the module hModulo (a ModulosRecursos
-  // handle) or, with 0, from this library. Raises ErrorRecursosExternos when
+  // handle) or, with 0, from this library. Raises ErrorVB when
   // the bitmap cannot be loaded; drawing failures are silent.
   static void GDI_CargarResImagenTransparente(QWidget* pb, qint32 ID,
                                               qint32 MascaraColor = Graficos::kColorTransparente,

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogos/ReglasPromptOpciones.h"
-#include "recursos/ErrorRecursosExternos.h"
+#include "errores/ErrorVB.h"
 #include "texto/TablaCadenas.h"
 #include "ui/DibujoControles.h"
 #include "ui/PictureBox.h"
@@ -62,7 +62,7 @@ frmDLGOpciones::frmDLGOpciones(QWidget* parent) : QDialog(parent) {
 
   try {
     DibujoControles::GDI_CargarResImagenTransparente(pb_, 25001);
-  } catch (const ErrorRecursosExternos&) {
+  } catch (const ErrorVB&) {
     // The question still works without its picture.
   }
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "dialogos/ReglasPromptOpciones.h"
-#include "recursos/ErrorRecursosExternos.h"
+#include "errores/ErrorVB.h"
 #include "ui/DibujoControles.h"
 #include "ui/PictureBox.h"
 #include "ui/VistaPreviaTeclas.h"
@@ -50,7 +50,7 @@ frmDLGOpcionesTouch::frmDLGOpcionesTouch(QWidget* parent) : QDialog(parent) {
 
   try {
     DibujoControles::GDI_CargarResImagenTransparente(pb_, 25001);
-  } catch (const ErrorRecursosExternos&) {
+  } catch (const ErrorVB&) {
     // The question still works without its picture.
   }
 

@@ -8,7 +8,7 @@
 
 #include "EntornoTemporal.h"
 #include "entorno/EntornoVelmora.h"
-#include "recursos/ErrorRecursosExternos.h"
+#include "errores/ErrorVB.h"
 #include "recursos/ModulosRecursos.h"
 #include "recursos/clsRecursosExternos.h"
 
@@ -122,9 +122,9 @@ TEST_F(PruebaConEntorno, OnlyTheProgramsOwnLibrariesAreLoaded) {
   try {
     r.setLibraryFilePath(fuera);
     FAIL() << "loaded a library outside the program's folder";
-  } catch (const ErrorRecursosExternos& e) {
-    EXPECT_EQ(e.numero(), ErrorRecursosExternos::kAccesoDenegado);
-    EXPECT_EQ(e.origen(), QStringLiteral("cResource.LibraryFilePath_Let (") + fuera + QLatin1Char(')'));
+  } catch (const ErrorVB& e) {
+    EXPECT_EQ(e.numero(), ErrorVB::kAccesoDenegado);
+    EXPECT_EQ(e.fuente(), QStringLiteral("cResource.LibraryFilePath_Let (") + fuera + QLatin1Char(')'));
     EXPECT_EQ(e.descripcion(), QStringLiteral("The LoadLibrary API failed with the error number 5 while trying "
                                               "to load the file '") + fuera + QLatin1Char('\''));
   }
@@ -139,8 +139,8 @@ TEST(clsRecursosExternos, AFileOfTheProgramThatIsNoLibraryRaisesTheLoadError) {
   try {
     r.setLibraryFilePath(ruta);
     FAIL() << "a broken library loaded";
-  } catch (const ErrorRecursosExternos& e) {
-    EXPECT_EQ(e.numero(), ErrorRecursosExternos::kFormatoNoValido);
+  } catch (const ErrorVB& e) {
+    EXPECT_EQ(e.numero(), ErrorVB::kFormatoNoValido);
     EXPECT_TRUE(e.descripcion().startsWith(QStringLiteral("The LoadLibrary API failed with the error number 193")));
   }
   EXPECT_EQ(r.hLibrary(), 0);
@@ -363,6 +363,6 @@ TEST_F(PruebaConEntorno, SavingDataKeepsOrReplacesAnExistingFile) {
   EXPECT_FALSE(r.SaveData_Array(QString(), viejo));
 
   const QString sinCarpeta = entorno.ruta(QStringLiteral("no/hay/carpeta.bin"));
-  EXPECT_THROW(r.SaveData_Array(sinCarpeta, viejo), ErrorRecursosExternos);
-  EXPECT_THROW(r.SaveData_Pointer(sinCarpeta, viejo.constData(), 2), ErrorRecursosExternos);
+  EXPECT_THROW(r.SaveData_Array(sinCarpeta, viejo), ErrorVB);
+  EXPECT_THROW(r.SaveData_Pointer(sinCarpeta, viejo.constData(), 2), ErrorVB);
 }

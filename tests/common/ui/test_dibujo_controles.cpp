@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "graficos/Graficos.h"
-#include "recursos/ErrorRecursosExternos.h"
+#include "errores/ErrorVB.h"
 #include "recursos/ModulosRecursos.h"
 #include "ui/DibujoControles.h"
 #include "ui/PictureBox.h"
@@ -88,13 +88,13 @@ TEST(GDI_CargarResImagenTransparente, UnknownBitmapRaisesAndLeavesTheBoxAsItWas)
     try {
       DibujoControles::GDI_CargarResImagenTransparente(pb.get(), id);
       ADD_FAILURE() << id;
-    } catch (const ErrorRecursosExternos& e) {
-      EXPECT_EQ(e.numero(), ErrorRecursosExternos::kRecursoNoEncontrado);
+    } catch (const ErrorVB& e) {
+      EXPECT_EQ(e.numero(), ErrorVB::kRecursoNoEncontrado);
     }
   }
   EXPECT_FALSE(pb->picture().isNull());
   EXPECT_THROW(DibujoControles::GDI_CargarResImagenTransparente(pb.get(), 25001, Graficos::kColorTransparente, 987654),
-               ErrorRecursosExternos);
+               ErrorVB);
 }
 
 TEST(GDI_CargarResImagenTransparente, FromAnotherModuleWithItsOwnKeyColour) {

@@ -36,7 +36,7 @@ QString isoHora(const QTime& t) {
 constexpr QChar kEscapeLike = u'!';
 
 const QRegularExpression& reSelect() {
-  static const QRegularExpression re(QStringLiteral("^SELECT(\\s+(?:DISTINCT|ALL)\\b)?"),
+  static const QRegularExpression re(QStringLiteral("^SELECT\\b(\\s+(?:DISTINCT|ALL)\\b)?"),
                                      QRegularExpression::CaseInsensitiveOption);
   return re;
 }

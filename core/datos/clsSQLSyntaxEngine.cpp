@@ -13,7 +13,7 @@ QString dosCifras(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 
 QString anno(const QDate& d) { return QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0')); }
 
-// The platform's Trim: only blanks count, a tab or a line break is content.
+// Only blanks make a text empty; a tab or a line break is content.
 bool soloEspacios(const QString& s) {
   for (const QChar c : s)
     if (c != QLatin1Char(' ')) return false;
@@ -23,8 +23,8 @@ bool soloEspacios(const QString& s) {
 QString isoFechaHora(const QDateTime& f) {
   const QDate d = f.date();
   const QTime t = f.time();
-  return anno(d) + u'-' + dosCifras(d.month()) + u'-' + dosCifras(d.day()) + u' ' +
-         dosCifras(t.hour()) + u':' + dosCifras(t.minute()) + u':' + dosCifras(t.second());
+  return anno(d) + u'-' + dosCifras(d.month()) + u'-' + dosCifras(d.day()) + u' ' + dosCifras(t.hour()) +
+         u':' + dosCifras(t.minute()) + u':' + dosCifras(t.second());
 }
 
 QString isoHora(const QTime& t) {
@@ -73,18 +73,28 @@ QString clsSQLSyntaxEngine::Strg(const QString& Valor, bool PuedeSerNulo) const 
   if (sintaxis_ == esSQL_MySQL) {
     for (const QChar c : Valor) {
       switch (c.unicode()) {
-        case u'\\': r += QLatin1String("\\\\"); break;
-        case u'\'': r += QLatin1String("\\'"); break;
-        case u'"': r += QLatin1String("\\\""); break;
-        case 0: r += QLatin1String("\\0"); break;
-        default: r += c;
+        case u'\\':
+          r += QLatin1String("\\\\");
+          break;
+        case u'\'':
+          r += QLatin1String("\\'");
+          break;
+        case u'"':
+          r += QLatin1String("\\\"");
+          break;
+        case 0:
+          r += QLatin1String("\\0");
+          break;
+        default:
+          r += c;
       }
     }
   } else {
     for (const QChar c : Valor) {
       if (c == u'\'') r += QLatin1String("''");
       // A NUL cannot stand in these literals (it ends the statement text).
-      else if (c.unicode() != 0) r += c;
+      else if (c.unicode() != 0)
+        r += c;
     }
   }
   r += u'\'';
@@ -99,8 +109,7 @@ QString clsSQLSyntaxEngine::Fecha(const QDateTime& dFecha, bool ConHora) const {
     case esSQL_JetSQL: {
       // Jet reads the month first.
       QString r = u'#' + dosCifras(d.month()) + u'-' + dosCifras(d.day()) + u'-' + anno(d);
-      if (ConHora)
-        r += QStringLiteral(" %1:%2:%3").arg(t.hour()).arg(t.minute()).arg(t.second());
+      if (ConHora) r += QStringLiteral(" %1:%2:%3").arg(t.hour()).arg(t.minute()).arg(t.second());
       return r + u'#';
     }
     case esSQL_MS: {
@@ -147,8 +156,7 @@ QString clsSQLSyntaxEngine::CampoMoneda(const QString& Moneda) const {
   // The text goes into the statement unquoted: only a plain number may.
   static const QRegularExpression numero(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
   const auto m = numero.match(t);
-  if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0))
-    return QStringLiteral("NULL");
+  if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0)) return QStringLiteral("NULL");
   QString r = m.captured(1) == u"-" ? QStringLiteral("-") : QString();
   r += m.capturedLength(2) ? m.captured(2) : QStringLiteral("0");
   if (m.capturedLength(3)) r += u'.' + m.captured(3);
@@ -158,7 +166,8 @@ QString clsSQLSyntaxEngine::CampoMoneda(const QString& Moneda) const {
 QString clsSQLSyntaxEngine::CampoMonedaMoneda(qint64 diezMilesimas) const {
   const bool negativo = diezMilesimas < 0;
   // Through unsigned, so the most negative amount keeps its digits.
-  const quint64 magnitud = negativo ? 0 - static_cast<quint64>(diezMilesimas) : static_cast<quint64>(diezMilesimas);
+  const quint64 magnitud =
+      negativo ? 0 - static_cast<quint64>(diezMilesimas) : static_cast<quint64>(diezMilesimas);
   QString r = negativo ? QStringLiteral("-") : QString();
   r += QString::number(magnitud / 10000);
   if (const quint64 fraccion = magnitud % 10000) {
@@ -201,8 +210,8 @@ QString clsSQLSyntaxEngine::sIIF(const QString& Condicion, const QString& Salida
   QString e = sintaxis_ == esSQL_JetSQL
                   ? QStringLiteral(" iif( ") + Condicion + QStringLiteral(", ") + SalidaVerdadera +
                         QStringLiteral(", ") + SalidaFalsa + QStringLiteral(" )")
-                  : QStringLiteral(" CASE WHEN ") + Condicion + QStringLiteral(" THEN ") +
-                        SalidaVerdadera + QStringLiteral(" ELSE ") + SalidaFalsa + QStringLiteral(" END");
+                  : QStringLiteral(" CASE WHEN ") + Condicion + QStringLiteral(" THEN ") + SalidaVerdadera +
+                        QStringLiteral(" ELSE ") + SalidaFalsa + QStringLiteral(" END");
   if (!FuncionAgregado.isEmpty()) e = u' ' + FuncionAgregado + u'(' + e + QStringLiteral(") ");
   if (!vAlias.isEmpty()) e += u' ' + vAlias + u' ';
   return e;
@@ -220,9 +229,12 @@ QString clsSQLSyntaxEngine::Concat(const QStringList& piezas) const {
   if (piezas.isEmpty()) return StrgNulo();
   if (piezas.size() == 1) return piezas.front();
   switch (sintaxis_) {
-    case esSQL_MySQL: return QStringLiteral("CONCAT(") + piezas.join(QStringLiteral(", ")) + u')';
-    case esSQL_JetSQL: return u'(' + piezas.join(QStringLiteral(" & ")) + u')';
-    case esSQL_MS: return u'(' + piezas.join(QStringLiteral(" + ")) + u')';
+    case esSQL_MySQL:
+      return QStringLiteral("CONCAT(") + piezas.join(QStringLiteral(", ")) + u')';
+    case esSQL_JetSQL:
+      return u'(' + piezas.join(QStringLiteral(" & ")) + u')';
+    case esSQL_MS:
+      return u'(' + piezas.join(QStringLiteral(" + ")) + u')';
     case esSQL_Ansi:
     case esSQL_SQLite:
       break;
@@ -239,9 +251,12 @@ QString clsSQLSyntaxEngine::FormatoFecha(const QString& NombreCampo, const QStri
           Strg(FechaCorta ? mascaraFechaCorta_ : mascaraFecha_) + QStringLiteral(" )");
       break;
     case esSQL_MS:
-      if (!FechaCorta) e = u' ' + NombreCampo + u' ';
-      else if (SoportaTipoDate()) e = QStringLiteral(" CAST( ") + NombreCampo + QStringLiteral(" AS DATE )");
-      else e = QStringLiteral(" CONVERT( char, ") + NombreCampo + QStringLiteral(", 3 )");
+      if (!FechaCorta)
+        e = u' ' + NombreCampo + u' ';
+      else if (SoportaTipoDate())
+        e = QStringLiteral(" CAST( ") + NombreCampo + QStringLiteral(" AS DATE )");
+      else
+        e = QStringLiteral(" CONVERT( char, ") + NombreCampo + QStringLiteral(", 3 )");
       break;
     case esSQL_MySQL:
     case esSQL_Ansi:
@@ -273,8 +288,8 @@ QString clsSQLSyntaxEngine::FormatoNumero_Ceros(const QString& NombreCampo, cons
     }
     case esSQL_MySQL:
       // LPAD alone would cut a longer number down to the width.
-      e = QStringLiteral(" LPAD(") + c + QStringLiteral(", GREATEST(") + sn + QStringLiteral(", CHAR_LENGTH(") +
-          c + QStringLiteral(")), '0')");
+      e = QStringLiteral(" LPAD(") + c + QStringLiteral(", GREATEST(") + sn +
+          QStringLiteral(", CHAR_LENGTH(") + c + QStringLiteral(")), '0')");
       break;
     case esSQL_SQLite:
       // printf would turn a Null into zeros.
@@ -329,11 +344,16 @@ QString clsSQLSyntaxEngine::LimitarRegistrosSQL(int numeroRegistros, const QStri
 QString clsSQLSyntaxEngine::FechaDia(const QString& NombreCampo) const {
   const QString& c = NombreCampo;
   switch (sintaxis_) {
-    case esSQL_JetSQL: return QStringLiteral("DateValue(") + c + u')';
-    case esSQL_MS: return QStringLiteral("dateadd(DAY,0, datediff(day,0, ") + c + QStringLiteral("))");
-    case esSQL_MySQL: return QStringLiteral("CAST(DATE(") + c + QStringLiteral(") AS DATETIME)");
-    case esSQL_SQLite: return QStringLiteral("strftime('%Y-%m-%d 00:00:00', ") + c + u')';
-    case esSQL_Ansi: break;
+    case esSQL_JetSQL:
+      return QStringLiteral("DateValue(") + c + u')';
+    case esSQL_MS:
+      return QStringLiteral("dateadd(DAY,0, datediff(day,0, ") + c + QStringLiteral("))");
+    case esSQL_MySQL:
+      return QStringLiteral("CAST(DATE(") + c + QStringLiteral(") AS DATETIME)");
+    case esSQL_SQLite:
+      return QStringLiteral("strftime('%Y-%m-%d 00:00:00', ") + c + u')';
+    case esSQL_Ansi:
+      break;
   }
   return QStringLiteral("CAST(") + c + QStringLiteral(" AS DATE)");
 }
@@ -341,11 +361,17 @@ QString clsSQLSyntaxEngine::FechaDia(const QString& NombreCampo) const {
 QString clsSQLSyntaxEngine::FechaMes(const QString& NombreCampo) const {
   const QString& c = NombreCampo;
   switch (sintaxis_) {
-    case esSQL_JetSQL: return QStringLiteral("DateSerial(Year(") + c + QStringLiteral("), Month(") + c + QStringLiteral("), 1)");
-    case esSQL_MS: return QStringLiteral("dateadd(month,datediff(m,0,") + c + QStringLiteral("),0)");
-    case esSQL_MySQL: return QStringLiteral("CAST(DATE_FORMAT(") + c + QStringLiteral(", '%Y-%m-01') AS DATETIME)");
-    case esSQL_SQLite: return QStringLiteral("strftime('%Y-%m-01 00:00:00', ") + c + u')';
-    case esSQL_Ansi: break;
+    case esSQL_JetSQL:
+      return QStringLiteral("DateSerial(Year(") + c + QStringLiteral("), Month(") + c +
+             QStringLiteral("), 1)");
+    case esSQL_MS:
+      return QStringLiteral("dateadd(month,datediff(m,0,") + c + QStringLiteral("),0)");
+    case esSQL_MySQL:
+      return QStringLiteral("CAST(DATE_FORMAT(") + c + QStringLiteral(", '%Y-%m-01') AS DATETIME)");
+    case esSQL_SQLite:
+      return QStringLiteral("strftime('%Y-%m-01 00:00:00', ") + c + u')';
+    case esSQL_Ansi:
+      break;
   }
   return QStringLiteral("CAST(SUBSTRING(CAST(CAST(") + c +
          QStringLiteral(" AS DATE) AS CHAR(10)) FROM 1 FOR 8) || '01' AS DATE)");
@@ -354,11 +380,16 @@ QString clsSQLSyntaxEngine::FechaMes(const QString& NombreCampo) const {
 QString clsSQLSyntaxEngine::FechaAnno(const QString& NombreCampo) const {
   const QString& c = NombreCampo;
   switch (sintaxis_) {
-    case esSQL_JetSQL: return QStringLiteral("DateSerial(Year(") + c + QStringLiteral("), 1, 1)");
-    case esSQL_MS: return QStringLiteral("dateadd(year,datediff(year,0,") + c + QStringLiteral("),0)");
-    case esSQL_MySQL: return QStringLiteral("CAST(DATE_FORMAT(") + c + QStringLiteral(", '%Y-01-01') AS DATETIME)");
-    case esSQL_SQLite: return QStringLiteral("strftime('%Y-01-01 00:00:00', ") + c + u')';
-    case esSQL_Ansi: break;
+    case esSQL_JetSQL:
+      return QStringLiteral("DateSerial(Year(") + c + QStringLiteral("), 1, 1)");
+    case esSQL_MS:
+      return QStringLiteral("dateadd(year,datediff(year,0,") + c + QStringLiteral("),0)");
+    case esSQL_MySQL:
+      return QStringLiteral("CAST(DATE_FORMAT(") + c + QStringLiteral(", '%Y-01-01') AS DATETIME)");
+    case esSQL_SQLite:
+      return QStringLiteral("strftime('%Y-01-01 00:00:00', ") + c + u')';
+    case esSQL_Ansi:
+      break;
   }
   return QStringLiteral("CAST(SUBSTRING(CAST(CAST(") + c +
          QStringLiteral(" AS DATE) AS CHAR(10)) FROM 1 FOR 5) || '01-01' AS DATE)");
@@ -366,11 +397,16 @@ QString clsSQLSyntaxEngine::FechaAnno(const QString& NombreCampo) const {
 
 QString clsSQLSyntaxEngine::AhoraServidor() const {
   switch (sintaxis_) {
-    case esSQL_JetSQL: return QStringLiteral("Now()");
-    case esSQL_MS: return QStringLiteral("GETDATE()");
-    case esSQL_MySQL: return QStringLiteral("NOW()");
-    case esSQL_SQLite: return QStringLiteral("datetime('now', 'localtime')");
-    case esSQL_Ansi: break;
+    case esSQL_JetSQL:
+      return QStringLiteral("Now()");
+    case esSQL_MS:
+      return QStringLiteral("GETDATE()");
+    case esSQL_MySQL:
+      return QStringLiteral("NOW()");
+    case esSQL_SQLite:
+      return QStringLiteral("datetime('now', 'localtime')");
+    case esSQL_Ansi:
+      break;
   }
   return QStringLiteral("CURRENT_TIMESTAMP");
 }
@@ -382,14 +418,15 @@ QString clsSQLSyntaxEngine::EscaparLike(const QString& texto) const {
     // Jet has no ESCAPE clause; a character between brackets stands for
     // itself, in either wildcard mode.
     for (const QChar c : texto) {
-      if (QStringView(u"[%_*?#").contains(c)) r += u'[' + QString(c) + u']';
-      else r += c;
+      if (QStringView(u"[%_*?#").contains(c))
+        r += u'[' + QString(c) + u']';
+      else
+        r += c;
     }
     return r;
   }
   for (const QChar c : texto) {
-    const bool especial = c == kEscapeLike || c == u'%' || c == u'_' ||
-                          (sintaxis_ == esSQL_MS && c == u'[');
+    const bool especial = c == kEscapeLike || c == u'%' || c == u'_' || (sintaxis_ == esSQL_MS && c == u'[');
     if (especial) r += kEscapeLike;
     r += c;
   }
@@ -426,19 +463,21 @@ QString clsSQLSyntaxEngine::SentenciaUpsert(const QString& tabla, const QList<Co
   const QString t = nC(tabla);
 
   if (usaLimit()) {
-    QString r = QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") + lista + QStringLiteral(") VALUES (") +
-                literales.join(QStringLiteral(", ")) + u')';
+    QString r = QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") + lista +
+                QStringLiteral(") VALUES (") + literales.join(QStringLiteral(", ")) + u')';
     QStringList asignaciones;
     if (sintaxis_ == esSQL_SQLite) {
       for (const auto& c : columnasValor) asignaciones << c + QStringLiteral(" = excluded.") + c;
       r += QStringLiteral(" ON CONFLICT (") + columnasClave.join(QStringLiteral(", ")) + u')';
-      r += asignaciones.isEmpty() ? QStringLiteral(" DO NOTHING")
-                                  : QStringLiteral(" DO UPDATE SET ") + asignaciones.join(QStringLiteral(", "));
+      r += asignaciones.isEmpty()
+               ? QStringLiteral(" DO NOTHING")
+               : QStringLiteral(" DO UPDATE SET ") + asignaciones.join(QStringLiteral(", "));
     } else {
       for (const auto& c : columnasValor) asignaciones << c + QStringLiteral(" = VALUES(") + c + u')';
       // With nothing to update the row is left as it is, without the
       // warnings-swallowing INSERT IGNORE.
-      if (asignaciones.isEmpty()) asignaciones << columnasClave.front() + QStringLiteral(" = ") + columnasClave.front();
+      if (asignaciones.isEmpty())
+        asignaciones << columnasClave.front() + QStringLiteral(" = ") + columnasClave.front();
       r += QStringLiteral(" ON DUPLICATE KEY UPDATE ") + asignaciones.join(QStringLiteral(", "));
     }
     return r;
@@ -457,8 +496,8 @@ QString clsSQLSyntaxEngine::SentenciaUpsert(const QString& tabla, const QList<Co
     r += QStringLiteral(" WITH (HOLDLOCK) AS d USING (SELECT ") + select.join(QStringLiteral(", ")) +
          QStringLiteral(") AS s");
   } else {
-    r += QStringLiteral(" AS d USING (VALUES (") + literales.join(QStringLiteral(", ")) + QStringLiteral(")) AS s (") +
-         lista + u')';
+    r += QStringLiteral(" AS d USING (VALUES (") + literales.join(QStringLiteral(", ")) +
+         QStringLiteral(")) AS s (") + lista + u')';
   }
   r += QStringLiteral(" ON (") + on.join(QStringLiteral(" AND ")) + u')';
   if (!set.isEmpty()) r += QStringLiteral(" WHEN MATCHED THEN UPDATE SET ") + set.join(QStringLiteral(", "));

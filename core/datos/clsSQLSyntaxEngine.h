@@ -39,18 +39,15 @@ class clsSQLSyntaxEngine {
   void EstablecerMascarasFecha(const QString& larga, const QString& corta);
 
   // A date column shown as text.
-  QString FormatoFecha(const QString& NombreCampo, const QString& vAlias = {},
-                       bool FechaCorta = false) const;
+  QString FormatoFecha(const QString& NombreCampo, const QString& vAlias = {}, bool FechaCorta = false) const;
   // A number column as text of at least Digitos digits, zeros in front;
   // longer numbers keep all their digits. Meant for codes and document
   // numbers, which are never negative.
-  QString FormatoNumero_Ceros(const QString& NombreCampo, const QString& vAlias = {},
-                              int Digitos = 5) const;
+  QString FormatoNumero_Ceros(const QString& NombreCampo, const QString& vAlias = {}, int Digitos = 5) const;
   // " ('a',Null,'b') ": each element as a text literal, empty ones as Null.
   QString ListaString(const QStringList& Elementos) const;
-  QString sIIF(const QString& Condicion, const QString& SalidaVerdadera,
-               const QString& SalidaFalsa, const QString& vAlias = {},
-               const QString& FuncionAgregado = {}) const;
+  QString sIIF(const QString& Condicion, const QString& SalidaVerdadera, const QString& SalidaFalsa,
+               const QString& vAlias = {}, const QString& FuncionAgregado = {}) const;
   // Sort direction that puts the true rows first (or last).
   QString OrdenLogico(bool PrimeroTrue = true) const;
   QString Logico(bool Valor) const { return Valor ? sTrue() : sFalse(); }

@@ -1,8 +1,8 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <ostream>
 #include <string>
 

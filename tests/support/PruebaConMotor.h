@@ -32,6 +32,6 @@ struct NombreDeMotor {
   }
 };
 
-#define VELMORA_EN_CADA_MOTOR(Fixture)                                                            \
-  INSTANTIATE_TEST_SUITE_P(Motores, Fixture,                                                      \
-                           ::testing::Values(MotorPrueba::SQLite, MotorPrueba::MariaDB), NombreDeMotor())
+#define VELMORA_EN_CADA_MOTOR(Fixture)                                                                     \
+  INSTANTIATE_TEST_SUITE_P(Motores, Fixture, ::testing::Values(MotorPrueba::SQLite, MotorPrueba::MariaDB), \
+                           NombreDeMotor())

@@ -190,7 +190,8 @@ bool ServidorMariaDB::iniciar() {
   QString base = QDir::tempPath();
   if (base.size() > 60 || !QFileInfo(base).isDir()) base = QStringLiteral("/tmp");
   limpiarCarpetasHuerfanas(base);
-  QByteArray plantilla = QFile::encodeName(base + u'/' + QLatin1String(kPrefijoCarpeta) + QStringLiteral("XXXXXX"));
+  QByteArray plantilla =
+      QFile::encodeName(base + u'/' + QLatin1String(kPrefijoCarpeta) + QStringLiteral("XXXXXX"));
   if (!mkdtemp(plantilla.data())) {
     error_ = QStringLiteral("cannot create a temporary folder under ") + base;
     return false;
@@ -209,14 +210,19 @@ bool ServidorMariaDB::iniciar() {
 }
 
 bool ServidorMariaDB::inicializarDatos() {
-  const QString instalador = buscarPrograma({QStringLiteral("mariadb-install-db"), QStringLiteral("mysql_install_db")});
+  const QString instalador =
+      buscarPrograma({QStringLiteral("mariadb-install-db"), QStringLiteral("mysql_install_db")});
   if (instalador.isEmpty()) {
     error_ = QStringLiteral("mariadb-install-db not found (package mariadb-server)");
     return false;
   }
-  std::vector<std::string> args = {a8(instalador), "--no-defaults", "--datadir=" + a8(carpeta_ + "/datos"),
-                                   "--auth-root-authentication-method=normal", "--skip-test-db",
-                                   "--lower-case-table-names=1", "--innodb-buffer-pool-size=32M"};
+  std::vector<std::string> args = {a8(instalador),
+                                   "--no-defaults",
+                                   "--datadir=" + a8(carpeta_ + "/datos"),
+                                   "--auth-root-authentication-method=normal",
+                                   "--skip-test-db",
+                                   "--lower-case-table-names=1",
+                                   "--innodb-buffer-pool-size=32M"};
   // As root the server must be told to stay root; otherwise it wants a
   // "mysql" account.
   if (geteuid() == 0) args.emplace_back("--user=root");
@@ -233,7 +239,8 @@ bool ServidorMariaDB::inicializarDatos() {
   if (estado != 0) {
     QFile f(carpeta_ + QStringLiteral("/instalacion.log"));
     f.open(QIODevice::ReadOnly);
-    error_ = instalador + QStringLiteral(" failed (%1): ").arg(estado) + QString::fromUtf8(f.readAll().right(2000));
+    error_ = instalador + QStringLiteral(" failed (%1): ").arg(estado) +
+             QString::fromUtf8(f.readAll().right(2000));
     return false;
   }
   return true;
@@ -284,7 +291,8 @@ bool ServidorMariaDB::esperarConexiones() {
     const int estado = esperarFin(pid_, 0ms);
     if (estado != -1) {
       pid_ = -1;
-      error_ = QStringLiteral("mariadbd ended (%1) before accepting connections: ").arg(estado) + finDelRegistro();
+      error_ =
+          QStringLiteral("mariadbd ended (%1) before accepting connections: ").arg(estado) + finDelRegistro();
       return false;
     }
     if (aceptaEnSocket(socket_)) {

@@ -1,9 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
 #include <QString>
 #include <QtGlobal>
-#include <sys/types.h>
 
 // A private MariaDB server for one test program: its own data folder in a
 // temporary folder, its own socket and a free port on 127.0.0.1, set up as
@@ -58,13 +58,12 @@ bool MariaDBDesactivada();
 
 // In a test body or SetUp: skips when MariaDB is turned off, fails when the
 // server cannot start.
-#define VELMORA_REQUIERE_MARIADB()                                                       \
-  do {                                                                                   \
-    if (::MariaDBDesactivada())                                                          \
-      GTEST_SKIP() << "MariaDB turned off for this run (VELMORA_SIN_MARIADB=1)";         \
-    auto& servidorMariaDB_ = ::ServidorMariaDB::compartido();                            \
-    if (!servidorMariaDB_.iniciar())                                                     \
-      FAIL() << "The private MariaDB test server did not start (set VELMORA_SIN_MARIADB=1 " \
-                "to skip these tests): "                                                 \
-             << servidorMariaDB_.error().toStdString();                                  \
+#define VELMORA_REQUIERE_MARIADB()                                                                         \
+  do {                                                                                                     \
+    if (::MariaDBDesactivada()) GTEST_SKIP() << "MariaDB turned off for this run (VELMORA_SIN_MARIADB=1)"; \
+    auto& servidorMariaDB_ = ::ServidorMariaDB::compartido();                                              \
+    if (!servidorMariaDB_.iniciar())                                                                       \
+      FAIL() << "The private MariaDB test server did not start (set VELMORA_SIN_MARIADB=1 "                \
+                "to skip these tests): "                                                                   \
+             << servidorMariaDB_.error().toStdString();                                                    \
   } while (false)

@@ -33,11 +33,16 @@ using PL = clsSQLSyntaxEngine::PosicionLike;
 
 const char* nombreSintaxis(enumSintaxisSQL s) {
   switch (s) {
-    case esSQL_JetSQL: return "Jet";
-    case esSQL_MS: return "MS";
-    case esSQL_MySQL: return "MySQL";
-    case esSQL_Ansi: return "ANSI";
-    case esSQL_SQLite: return "SQLite";
+    case esSQL_JetSQL:
+      return "Jet";
+    case esSQL_MS:
+      return "MS";
+    case esSQL_MySQL:
+      return "MySQL";
+    case esSQL_Ansi:
+      return "ANSI";
+    case esSQL_SQLite:
+      return "SQLite";
   }
   return "?";
 }
@@ -104,7 +109,8 @@ TEST(SQLSyntaxEngineTexto, EachDialectWritesItsOwnForms) {
        "SELECT * FROM Valores FETCH FIRST 1 ROWS ONLY;"},
       // Conditionals and flags.
       {esSQL_JetSQL, F(s.sIIF("a > 1", "1", "0")), " iif( a > 1, 1, 0 )"},
-      {esSQL_MS, F(s.sIIF("a > 1", "1", "0", "Total", "SUM")), " SUM( CASE WHEN a > 1 THEN 1 ELSE 0 END)  Total "},
+      {esSQL_MS, F(s.sIIF("a > 1", "1", "0", "Total", "SUM")),
+       " SUM( CASE WHEN a > 1 THEN 1 ELSE 0 END)  Total "},
       {esSQL_Ansi, F(s.sIIF("a > 1", "1", "0", "Total")), " CASE WHEN a > 1 THEN 1 ELSE 0 END Total "},
       {esSQL_MS, F(s.CampoSiNo("Activo", "Act")), " CASE WHEN Activo = 1 THEN 'Si' ELSE NULL END Act "},
       {esSQL_JetSQL, F(s.CampoSiNo("Activo")), " iif( Activo = True, 'Si', NULL )"},
@@ -121,13 +127,15 @@ TEST(SQLSyntaxEngineTexto, EachDialectWritesItsOwnForms) {
       {esSQL_JetSQL, F(s.FechaMes("F")), "DateSerial(Year(F), Month(F), 1)"},
       {esSQL_JetSQL, F(s.FechaAnno("F")), "DateSerial(Year(F), 1, 1)"},
       {esSQL_Ansi, F(s.FechaDia("F")), "CAST(F AS DATE)"},
-      {esSQL_Ansi, F(s.FechaMes("F")), "CAST(SUBSTRING(CAST(CAST(F AS DATE) AS CHAR(10)) FROM 1 FOR 8) || '01' AS DATE)"},
+      {esSQL_Ansi, F(s.FechaMes("F")),
+       "CAST(SUBSTRING(CAST(CAST(F AS DATE) AS CHAR(10)) FROM 1 FOR 8) || '01' AS DATE)"},
       {esSQL_MS, F(s.AhoraServidor()), "GETDATE()"},
       {esSQL_JetSQL, F(s.AhoraServidor()), "Now()"},
       {esSQL_Ansi, F(s.AhoraServidor()), "CURRENT_TIMESTAMP"},
       {esSQL_JetSQL, F(s.FormatoNumero_Ceros("N", "Cod")), " Format( N, '00000' ) AS Cod"},
       {esSQL_MS, F(s.FormatoNumero_Ceros("N", "", 3)),
-       " RIGHT(REPLICATE('0', 3) + LTRIM(STR(N)), CASE WHEN LEN(LTRIM(STR(N))) > 3 THEN LEN(LTRIM(STR(N))) ELSE 3 END)"},
+       " RIGHT(REPLICATE('0', 3) + LTRIM(STR(N)), CASE WHEN LEN(LTRIM(STR(N))) > 3 THEN LEN(LTRIM(STR(N))) "
+       "ELSE 3 END)"},
       {esSQL_Ansi, F(s.FormatoNumero_Ceros("N", "", 3)),
        " CASE WHEN CHAR_LENGTH(CAST(N AS VARCHAR(20))) >= 3 THEN CAST(N AS VARCHAR(20)) ELSE "
        "SUBSTRING('000' || CAST(N AS VARCHAR(20)) FROM CHAR_LENGTH(CAST(N AS VARCHAR(20))) + 1) END"},
@@ -168,15 +176,22 @@ TEST(SQLSyntaxEngineTexto, AmountTextBecomesANumberOrNull) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {"es_VE", "1.234,56", "1234.56"}, {"es_VE", " -12 ", "-12"},     {"es_VE", ",5", "0.5"},
-      {"es_VE", "+7,", "7"},            {"en_US", "1,234.56", "1234.56"},
+      {"es_VE", "1.234,56", "1234.56"},
+      {"es_VE", " -12 ", "-12"},
+      {"es_VE", ",5", "0.5"},
+      {"es_VE", "+7,", "7"},
+      {"en_US", "1,234.56", "1234.56"},
       // Anything else would reach the statement unquoted.
-      {"es_VE", "", "NULL"},            {"es_VE", "1;DELETE FROM T", "NULL"}, {"es_VE", "1e5", "NULL"},
-      {"es_VE", "-", "NULL"},           {"es_VE", "12 34", "NULL"},
+      {"es_VE", "", "NULL"},
+      {"es_VE", "1;DELETE FROM T", "NULL"},
+      {"es_VE", "1e5", "NULL"},
+      {"es_VE", "-", "NULL"},
+      {"es_VE", "12 34", "NULL"},
   };
   for (const auto& c : casos) {
     RegionalVelmora::establecer(QLocale(QString::fromLatin1(c.locale)));
-    EXPECT_EQ(clsSQLSyntaxEngine(esSQL_MySQL).CampoMoneda(QString::fromUtf8(c.texto)), QString::fromUtf8(c.esperado))
+    EXPECT_EQ(clsSQLSyntaxEngine(esSQL_MySQL).CampoMoneda(QString::fromUtf8(c.texto)),
+              QString::fromUtf8(c.esperado))
         << c.locale << " " << c.texto;
   }
   RegionalVelmora::restablecer();
@@ -263,7 +278,8 @@ class SQLSyntaxEngineMotor : public PruebaConMotor {
   }
 
   QString tipoTexto() const {
-    return motor() == MotorPrueba::SQLite ? QStringLiteral("TEXT COLLATE NOCASE") : QStringLiteral("VARCHAR(200)");
+    return motor() == MotorPrueba::SQLite ? QStringLiteral("TEXT COLLATE NOCASE")
+                                          : QStringLiteral("VARCHAR(200)");
   }
 
   clsSQLSyntaxEngine s;
@@ -275,7 +291,8 @@ TEST_P(SQLSyntaxEngineMotor, RowLimitKeepsTheFirstRows) {
   EXPECT_EQ(filasTexto(s.LimitarRegistrosSQL(2, "SELECT n FROM T ORDER BY n;")), (QStringList{"1", "2"}));
   EXPECT_EQ(filas(s.LimitarRegistrosSQL(3, "select n from T order by n desc limit 1")).size(), 1);
   EXPECT_TRUE(filas(s.LimitarRegistrosSQL(0, "SELECT n FROM T")).isEmpty());
-  EXPECT_EQ(valor(s.LimitarRegistrosSQL(1, "SELECT COUNT(*) FROM T WHERE n IN (SELECT n FROM T)")).toInt(), 5);
+  EXPECT_EQ(valor(s.LimitarRegistrosSQL(1, "SELECT COUNT(*) FROM T WHERE n IN (SELECT n FROM T)")).toInt(),
+            5);
 }
 
 TEST_P(SQLSyntaxEngineMotor, TruncationsGiveMidnightOfTheDayMonthAndYear) {
@@ -284,7 +301,8 @@ TEST_P(SQLSyntaxEngineMotor, TruncationsGiveMidnightOfTheDayMonthAndYear) {
                               QDateTime(QDate(2023, 12, 31), QTime(0, 0, 0)),
                               QDateTime(QDate(2024, 1, 1), QTime(12, 30, 15))};
   int id = 0;
-  for (const auto& f : fechas) ejecutar(QStringLiteral("INSERT INTO D (id, f) VALUES (%1, %2)").arg(++id).arg(s.Fecha(f, true)));
+  for (const auto& f : fechas)
+    ejecutar(QStringLiteral("INSERT INTO D (id, f) VALUES (%1, %2)").arg(++id).arg(s.Fecha(f, true)));
   ejecutar("INSERT INTO D (id, f) VALUES (99, NULL)");
 
   id = 0;
@@ -336,13 +354,15 @@ TEST_P(SQLSyntaxEngineMotor, NumbersArePaddedButNeverCut) {
             (QStringList{"00007", "12345", "1234567", "00000", "<null>"}));
 
   QSqlQuery q(db());
-  ASSERT_TRUE(q.exec(QStringLiteral("SELECT %1 FROM N WHERE id = 1").arg(s.FormatoNumero_Ceros("n", "Codigo", 3))));
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("SELECT %1 FROM N WHERE id = 1").arg(s.FormatoNumero_Ceros("n", "Codigo", 3))));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(QStringLiteral("Codigo")).toString(), "007");
 }
 
 TEST_P(SQLSyntaxEngineMotor, ConcatenationJoinsTextAndANullPieceGivesNull) {
-  EXPECT_EQ(valor(QStringLiteral("SELECT ") + s.Concat({s.Strg("a"), s.Strg("b'"), s.Strg("c")})).toString(), "ab'c");
+  EXPECT_EQ(valor(QStringLiteral("SELECT ") + s.Concat({s.Strg("a"), s.Strg("b'"), s.Strg("c")})).toString(),
+            "ab'c");
   EXPECT_TRUE(valor(QStringLiteral("SELECT ") + s.Concat({s.Strg("a"), "NULL", s.Strg("c")})).isNull());
   EXPECT_EQ(valor(QStringLiteral("SELECT ") + s.Concat({s.Strg("solo")})).toString(), "solo");
   const QVariant vacio = valor(QStringLiteral("SELECT ") + s.Concat({}));
@@ -350,18 +370,22 @@ TEST_P(SQLSyntaxEngineMotor, ConcatenationJoinsTextAndANullPieceGivesNull) {
   EXPECT_EQ(vacio.toString(), "");
   ejecutar(QStringLiteral("CREATE TABLE C (a %1, b INTEGER)").arg(tipoTexto()));
   ejecutar("INSERT INTO C (a, b) VALUES ('x', 42)");
-  EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM C").arg(s.Concat({"a", s.Strg("-"), "b"}))).toString(), "x-42");
+  EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM C").arg(s.Concat({"a", s.Strg("-"), "b"}))).toString(),
+            "x-42");
 }
 
 TEST_P(SQLSyntaxEngineMotor, ConditionalsAndFlags) {
   ejecutar("CREATE TABLE B (id INTEGER PRIMARY KEY, activo BOOLEAN NOT NULL, n INTEGER)");
   for (int i = 1; i <= 5; ++i)
-    ejecutar(QStringLiteral("INSERT INTO B (id, activo, n) VALUES (%1, %2, %1)").arg(i).arg(s.Logico(i % 2 == 1)));
+    ejecutar(
+        QStringLiteral("INSERT INTO B (id, activo, n) VALUES (%1, %2, %1)").arg(i).arg(s.Logico(i % 2 == 1)));
 
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM B WHERE activo = ") + s.sTrue()).toInt(), 3);
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM B WHERE activo = ") + s.sFalse()).toInt(), 2);
-  EXPECT_EQ(valor(QStringLiteral("SELECT id FROM B ORDER BY activo") + s.OrdenLogico(true) + ", id").toInt(), 1);
-  EXPECT_EQ(valor(QStringLiteral("SELECT id FROM B ORDER BY activo") + s.OrdenLogico(false) + ", id").toInt(), 2);
+  EXPECT_EQ(valor(QStringLiteral("SELECT id FROM B ORDER BY activo") + s.OrdenLogico(true) + ", id").toInt(),
+            1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT id FROM B ORDER BY activo") + s.OrdenLogico(false) + ", id").toInt(),
+            2);
 
   EXPECT_EQ(valor(QStringLiteral("SELECT") + s.sIIF("1 = 1", s.Strg("si"), s.Strg("no"))).toString(), "si");
   EXPECT_EQ(valor(QStringLiteral("SELECT") + s.sIIF("1 = 0", s.Strg("si"), s.Strg("no"))).toString(), "no");
@@ -380,10 +404,25 @@ TEST_P(SQLSyntaxEngineMotor, TextLiteralsRoundTripNastyText) {
   QString control;
   for (char16_t c = 1; c < 32; ++c) control += QChar(c);
   const QStringList textos = {
-      "O'Neil",        "''",           "a\\b",          "\\'",          "'\\",
-      "\\",            "trailing\\",   "\"quoted\"",    "\\\"",          "tab\tline\ncr\r",
-      control,         "\\0 \\n \\Z",  "%_",            "ñandú €1 😀 漢字", "  spaces kept  ",
-      "--comment",     "/* c */ ;",    "x' OR '1'='1",  QString::fromUtf16(u"\u001A\u007F"),
+      "O'Neil",
+      "''",
+      "a\\b",
+      "\\'",
+      "'\\",
+      "\\",
+      "trailing\\",
+      "\"quoted\"",
+      "\\\"",
+      "tab\tline\ncr\r",
+      control,
+      "\\0 \\n \\Z",
+      "%_",
+      "ñandú €1 😀 漢字",
+      "  spaces kept  ",
+      "--comment",
+      "/* c */ ;",
+      "x' OR '1'='1",
+      QString::fromUtf16(u"\u001A\u007F"),
   };
   ejecutar(QStringLiteral("CREATE TABLE S (id INTEGER PRIMARY KEY, t %1)").arg(tipoTexto()));
   for (int i = 0; i < textos.size(); ++i)
@@ -391,7 +430,12 @@ TEST_P(SQLSyntaxEngineMotor, TextLiteralsRoundTripNastyText) {
   for (int i = 0; i < textos.size(); ++i) {
     EXPECT_EQ(valor(QStringLiteral("SELECT t FROM S WHERE id = %1").arg(i)).toString(), textos[i]) << i;
     // By id too: the case-insensitive collation may call other rows equal.
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM S WHERE id = %1 AND t = %2").arg(i).arg(s.Strg(textos[i], false))).toInt(), 1) << i;
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM S WHERE id = %1 AND t = %2")
+                        .arg(i)
+                        .arg(s.Strg(textos[i], false)))
+                  .toInt(),
+              1)
+        << i;
     EXPECT_EQ(valor(QStringLiteral("SELECT %1").arg(s.Strg(textos[i], false))).toString(), textos[i]) << i;
   }
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM S WHERE t IN") +
@@ -424,8 +468,10 @@ TEST_P(SQLSyntaxEngineMotor, LikeFindsUserTextLiterally) {
       {"", PL::Contiene, textos},
   };
   for (const auto& c : casos) {
-    EXPECT_EQ(filasTexto(QStringLiteral("SELECT t FROM L WHERE %1 ORDER BY id").arg(s.CondicionLike("t", c.buscado, c.posicion))),
-              c.esperados) << c.buscado.toStdString();
+    EXPECT_EQ(filasTexto(QStringLiteral("SELECT t FROM L WHERE %1 ORDER BY id")
+                             .arg(s.CondicionLike("t", c.buscado, c.posicion))),
+              c.esperados)
+        << c.buscado.toStdString();
   }
 }
 
@@ -434,11 +480,13 @@ TEST_P(SQLSyntaxEngineMotor, UpsertInsertsOnceThenUpdatesByKey) {
                           "ValorTexto %1 NULL, ValorLargo INTEGER)")
                .arg(tipoTexto()));
   const auto upsert = [&](const QString& id, const QString& texto, int largo) {
-    ejecutar(s.SentenciaUpsert("Valores", {CV{"idVariable", s.Strg(id)}},
-                               {CV{"Tipo", "1"}, CV{"ValorTexto", s.Strg(texto)}, CV{"ValorLargo", QString::number(largo)}}));
+    ejecutar(s.SentenciaUpsert(
+        "Valores", {CV{"idVariable", s.Strg(id)}},
+        {CV{"Tipo", "1"}, CV{"ValorTexto", s.Strg(texto)}, CV{"ValorLargo", QString::number(largo)}}));
   };
   upsert("DIASLLENADO", "", 10);
-  EXPECT_EQ(filasTexto("SELECT idVariable, ValorTexto, ValorLargo FROM Valores"), QStringList{"DIASLLENADO|<null>|10"});
+  EXPECT_EQ(filasTexto("SELECT idVariable, ValorTexto, ValorLargo FROM Valores"),
+            QStringList{"DIASLLENADO|<null>|10"});
   // Codes compare without regard to case, so this is the same variable.
   upsert("diasllenado", "it's", 20);
   upsert("TARDB003", "", 1);
@@ -450,16 +498,23 @@ TEST_P(SQLSyntaxEngineMotor, UpsertInsertsOnceThenUpdatesByKey) {
                           "PRIMARY KEY (Item, Almacen))")
                .arg(tipoTexto()));
   for (int i = 0; i < 2; ++i) {
-    ejecutar(s.SentenciaUpsert("E", {CV{"Item", s.Strg("A")}, CV{"Almacen", s.Strg("01")}}, {CV{"Cantidad", "5"}}));
+    ejecutar(s.SentenciaUpsert("E", {CV{"Item", s.Strg("A")}, CV{"Almacen", s.Strg("01")}},
+                               {CV{"Cantidad", "5"}}));
     ejecutar(s.SentenciaUpsert("E", {CV{"Item", s.Strg("A")}, CV{"Almacen", s.Strg("02")}}, {}));
   }
-  EXPECT_EQ(filasTexto("SELECT Almacen, Cantidad FROM E ORDER BY Almacen"), (QStringList{"01|5", "02|<null>"}));
+  EXPECT_EQ(filasTexto("SELECT Almacen, Cantidad FROM E ORDER BY Almacen"),
+            (QStringList{"01|5", "02|<null>"}));
 }
 
 TEST_P(SQLSyntaxEngineMotor, QuotedNamesAreIdentifiersEvenWhenReserved) {
-  ejecutar(QStringLiteral("CREATE TABLE %1 (%2 INTEGER, %3 INTEGER)").arg(s.nC("Mi Tabla"), s.nC("Order"), s.nC("Código")));
-  ejecutar(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (1, 2)").arg(s.nC("mi tabla"), s.nC("Order"), s.nC("Código")));
-  EXPECT_EQ(valor(QStringLiteral("SELECT %1 + %2 FROM %3").arg(s.nC("Order"), s.nC("Código"), s.nC("Mi Tabla"))).toInt(), 3);
+  ejecutar(QStringLiteral("CREATE TABLE %1 (%2 INTEGER, %3 INTEGER)")
+               .arg(s.nC("Mi Tabla"), s.nC("Order"), s.nC("Código")));
+  ejecutar(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (1, 2)")
+               .arg(s.nC("mi tabla"), s.nC("Order"), s.nC("Código")));
+  EXPECT_EQ(
+      valor(QStringLiteral("SELECT %1 + %2 FROM %3").arg(s.nC("Order"), s.nC("Código"), s.nC("Mi Tabla")))
+          .toInt(),
+      3);
 }
 
 VELMORA_EN_CADA_MOTOR(SQLSyntaxEngineMotor);

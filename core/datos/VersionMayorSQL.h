@@ -1,0 +1,7 @@
+#pragma once
+
+// Major version of the SQL Server that a database object last read when it
+// connected; 0 while none has been read. Shared by every connection of the
+// process, because the SQL text builder picks some forms by it.
+int VersionMayorSQL();
+void EstablecerVersionMayorSQL(int version);

@@ -1,0 +1,97 @@
+#include "BaseDePruebas.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+#include "ServidorMariaDB.h"
+
+namespace {
+
+std::atomic<int> contadorConexiones{0};
+
+bool ejecutar(QSqlDatabase& db, const QString& sql, QString* error) {
+  QSqlQuery q(db);
+  if (q.exec(sql)) return true;
+  *error = sql + QStringLiteral(": ") + q.lastError().text();
+  return false;
+}
+
+}  // namespace
+
+std::string nombreMotor(MotorPrueba motor) { return motor == MotorPrueba::SQLite ? "SQLite" : "MariaDB"; }
+
+BaseDePruebas::BaseDePruebas(MotorPrueba motor) : motor_(motor) {}
+
+BaseDePruebas::~BaseDePruebas() {
+  for (const QString& n : conexiones_) {
+    {
+      QSqlDatabase db = QSqlDatabase::database(n, false);
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(n);
+  }
+  if (!baseMariaDB_.isEmpty()) ServidorMariaDB::compartido().eliminarBaseDeDatos(baseMariaDB_);
+}
+
+bool BaseDePruebas::abrir() {
+  if (motor_ == MotorPrueba::SQLite) {
+    if (!carpeta_.isValid()) {
+      error_ = QStringLiteral("no temporary folder for the SQLite file");
+      return false;
+    }
+    archivoSQLite_ = carpeta_.filePath(QStringLiteral("prueba.db"));
+  } else {
+    baseMariaDB_ = ServidorMariaDB::compartido().crearBaseDeDatos(&error_);
+    if (baseMariaDB_.isEmpty()) return false;
+  }
+  conexion_ = QStringLiteral("velmora_prueba_%1").arg(++contadorConexiones);
+  return conectar(conexion_).isOpen();
+}
+
+QSqlDatabase BaseDePruebas::db() const { return QSqlDatabase::database(conexion_, false); }
+
+QSqlDatabase BaseDePruebas::abrirOtraConexion() {
+  return conectar(QStringLiteral("velmora_prueba_%1").arg(++contadorConexiones));
+}
+
+QSqlDatabase BaseDePruebas::conectar(const QString& nombre) {
+  conexiones_ << nombre;
+  if (motor_ == MotorPrueba::SQLite) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(archivoSQLite_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+      error_ = db.lastError().text();
+      return QSqlDatabase();
+    }
+    if (!ejecutar(db, QStringLiteral("PRAGMA foreign_keys = ON"), &error_) ||
+        !ejecutar(db, QStringLiteral("PRAGMA journal_mode = WAL"), &error_) ||
+        !ejecutar(db, QStringLiteral("PRAGMA busy_timeout = 5000"), &error_)) {
+      db.close();
+      return QSqlDatabase();
+    }
+    return db;
+  }
+  const auto& servidor = ServidorMariaDB::compartido();
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
+  db.setHostName(QStringLiteral("localhost"));
+  db.setUserName(servidor.usuario());
+  db.setDatabaseName(baseMariaDB_);
+  // Matched rather than changed rows, as the "update, else insert" and the
+  // concurrency checks count them.
+  db.setConnectOptions(QStringLiteral("UNIX_SOCKET=%1;CLIENT_FOUND_ROWS=1").arg(servidor.socket()));
+  if (!db.open()) {
+    error_ = db.lastError().text();
+    return QSqlDatabase();
+  }
+  if (!ejecutar(db,
+                QStringLiteral("SET SESSION sql_mode = "
+                               "'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"),
+                &error_) ||
+      !ejecutar(db, QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"), &error_)) {
+    db.close();
+    return QSqlDatabase();
+  }
+  return db;
+}

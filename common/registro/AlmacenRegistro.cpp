@@ -14,8 +14,13 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "entorno/EntornoVelmora.h"
 
@@ -83,19 +88,65 @@ void olvidarReporte(const QString& ruta) {
   r.rutas.remove(ruta);
 }
 
-Lectura leerArchivo(const QString& ruta, NodoRegistro& arbol, QString& error) {
-  arbol = NodoRegistro();
-  QFile f(ruta);
-  if (!f.exists()) return Lectura::Ok;
-  if (!f.open(QIODevice::ReadOnly)) {
-    error = f.errorString();
-    return Lectura::Ilegible;
+// The file as the system sees it: a writer always replaces the whole file,
+// so any change gives another inode, size or time.
+struct Identidad {
+  dev_t dispositivo = 0;
+  ino_t nodo = 0;
+  off_t tamano = 0;
+  timespec modificado{};
+  timespec cambiado{};
+
+  bool operator==(const Identidad& o) const {
+    return dispositivo == o.dispositivo && nodo == o.nodo && tamano == o.tamano &&
+           modificado.tv_sec == o.modificado.tv_sec && modificado.tv_nsec == o.modificado.tv_nsec &&
+           cambiado.tv_sec == o.cambiado.tv_sec && cambiado.tv_nsec == o.cambiado.tv_nsec;
   }
-  const QByteArray contenido = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    error = f.errorString();
-    return Lectura::Ilegible;
-  }
+};
+
+Identidad identidadDe(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// The last parsed form of each file, with the bytes it came from. Parsing is
+// what costs; while the file keeps its identity its parsed form is reused,
+// but only once the file is older than the file system's time resolution
+// could hide (a file changed in the same tick as it was read could keep its
+// identity): until then the bytes are read and compared on every read.
+constexpr qint64 kMargenTiempoNs = 2'000'000'000;
+
+struct Analizado {
+  QByteArray contenido;
+  AlmacenRegistro::Arbol arbol;
+  Identidad identidad;
+  bool confiable = false;
+};
+
+struct Analizados {
+  QMutex guarda;
+  std::map<QString, Analizado> archivos;
+};
+
+Analizados& analizados() {
+  static Analizados a;
+  return a;
+}
+
+qint64 ns(const timespec& t) { return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+void recordar(const QString& ruta, const QByteArray& contenido, const AlmacenRegistro::Arbol& arbol,
+              const Identidad& id, bool confiable) {
+  Analizados& a = analizados();
+  QMutexLocker g(&a.guarda);
+  a.archivos[ruta] = {contenido, arbol, id, confiable};
+}
+
+const AlmacenRegistro::Arbol& vacio() {
+  static const AlmacenRegistro::Arbol v = std::make_shared<const NodoRegistro>();
+  return v;
+}
+
+Lectura analizar(const QByteArray& contenido, NodoRegistro& arbol, QString& error) {
   QJsonParseError pe{};
   const QJsonDocument doc = QJsonDocument::fromJson(contenido, &pe);
   if (pe.error != QJsonParseError::NoError) {
@@ -116,11 +167,60 @@ Lectura leerArchivo(const QString& ruta, NodoRegistro& arbol, QString& error) {
     error = QStringLiteral("not a registry file");
     return Lectura::Corrupto;
   }
-  if (!NodoRegistro::desdeJson(o.value(QLatin1String("clave")).toObject(), arbol, error)) {
-    arbol = NodoRegistro();
-    return Lectura::Corrupto;
-  }
+  if (!NodoRegistro::desdeJson(o.value(QLatin1String("clave")).toObject(), arbol, error)) return Lectura::Corrupto;
   return Lectura::Ok;
+}
+
+Lectura leerArchivo(const QString& ruta, AlmacenRegistro::Arbol& arbol, QString& error) {
+  arbol = vacio();
+  const QByteArray local = QFile::encodeName(ruta);
+  struct stat st {};
+  if (::stat(local.constData(), &st) != 0 && errno == ENOENT) return Lectura::Ok;
+  {
+    Analizados& a = analizados();
+    QMutexLocker g(&a.guarda);
+    const auto it = a.archivos.find(ruta);
+    if (it != a.archivos.end() && it->second.confiable && it->second.identidad == identidadDe(st)) {
+      arbol = it->second.arbol;
+      return Lectura::Ok;
+    }
+  }
+  timespec antes{};
+  clock_gettime(CLOCK_REALTIME, &antes);
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (!f.exists()) return Lectura::Ok;
+    error = f.errorString();
+    return Lectura::Ilegible;
+  }
+  if (::fstat(f.handle(), &st) != 0) {
+    error = QString::fromLocal8Bit(strerror(errno));
+    return Lectura::Ilegible;
+  }
+  const QByteArray contenido = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    error = f.errorString();
+    return Lectura::Ilegible;
+  }
+  const Identidad id = identidadDe(st);
+  const bool confiable = ns(antes) - ns(st.st_mtim) > kMargenTiempoNs && ns(antes) - ns(st.st_ctim) > kMargenTiempoNs;
+  {
+    Analizados& a = analizados();
+    QMutexLocker g(&a.guarda);
+    const auto it = a.archivos.find(ruta);
+    if (it != a.archivos.end() && it->second.contenido == contenido) {
+      it->second.identidad = id;
+      it->second.confiable = confiable;
+      arbol = it->second.arbol;
+      return Lectura::Ok;
+    }
+  }
+  auto nuevo = std::make_shared<NodoRegistro>();
+  const Lectura r = analizar(contenido, *nuevo, error);
+  if (r != Lectura::Ok) return r;
+  arbol = nuevo;
+  recordar(ruta, contenido, arbol, id, confiable);
+  return r;
 }
 
 QString apartarCorrupto(const QString& ruta) {
@@ -132,7 +232,8 @@ QString apartarCorrupto(const QString& ruta) {
   return QString();
 }
 
-bool escribirArchivo(const QString& ruta, const QString& nombreRaiz, const NodoRegistro& arbol, QString& error) {
+bool escribirArchivo(const QString& ruta, const QString& nombreRaiz, const NodoRegistro& arbol, QByteArray& contenido,
+                     QString& error) {
   QJsonObject o;
   o.insert(QLatin1String("formato"), QLatin1String(kFormato));
   o.insert(QLatin1String("version"), kVersion);
@@ -143,7 +244,8 @@ bool escribirArchivo(const QString& ruta, const QString& nombreRaiz, const NodoR
     error = f.errorString();
     return false;
   }
-  f.write(QJsonDocument(o).toJson(QJsonDocument::Indented));
+  contenido = QJsonDocument(o).toJson(QJsonDocument::Indented);
+  f.write(contenido);
   if (!f.commit()) {
     error = f.errorString();
     return false;
@@ -170,11 +272,11 @@ QStringList AlmacenRegistro::partes(const QString& ruta) {
   return r.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
 
-bool AlmacenRegistro::leer(qint32 raiz, NodoRegistro& arbol, QString* error) {
+bool AlmacenRegistro::leer(qint32 raiz, Arbol& arbol, QString* error) {
   const QString ruta = archivo(raiz);
   QString e;
   if (ruta.isEmpty()) {
-    arbol = NodoRegistro();
+    arbol = vacio();
     if (error) *error = QStringLiteral("unknown root %1").arg(raiz);
     return false;
   }
@@ -205,9 +307,10 @@ bool AlmacenRegistro::modificar(qint32 raiz, const Cambio& cambio, QString* erro
                      : QStringLiteral("cannot create the lock file of %1").arg(ruta));
   }
 
+  Arbol actual;
   NodoRegistro arbol;
-  switch (leerArchivo(ruta, arbol, e)) {
-    case Lectura::Ok: break;
+  switch (leerArchivo(ruta, actual, e)) {
+    case Lectura::Ok: arbol = *actual; break;
     case Lectura::Ilegible: return falla(e);
     case Lectura::Posterior: return falla(QStringLiteral("%1: %2").arg(ruta, e));
     case Lectura::Corrupto: {
@@ -221,7 +324,11 @@ bool AlmacenRegistro::modificar(qint32 raiz, const Cambio& cambio, QString* erro
   }
 
   if (!cambio(arbol)) return true;
-  if (!escribirArchivo(ruta, nombreRaiz(raiz), arbol, e)) return falla(e);
+  QByteArray contenido;
+  if (!escribirArchivo(ruta, nombreRaiz(raiz), arbol, contenido, e)) return falla(e);
+  // Just written, so not to be trusted by its identity yet: the next read
+  // compares the bytes.
+  recordar(ruta, contenido, std::make_shared<const NodoRegistro>(std::move(arbol)), Identidad{}, false);
   olvidarReporte(ruta);
   return true;
 }

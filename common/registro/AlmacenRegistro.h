@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 #include "registro/NodoRegistro.h"
 
@@ -32,10 +33,12 @@ class ZEL_VUZAZIR_EXPORT AlmacenRegistro {
   // levels (a leading or doubled separator) are dropped.
   static QStringList partes(const QString& ruta);
 
-  // The root's current content into `arbol` (empty when there is no file
-  // yet). False when the root is unknown or its file cannot be used; the
-  // reason goes to `error`.
-  static bool leer(qint32 raiz, NodoRegistro& arbol, QString* error = nullptr);
+  // The root's current content (empty when there is no file yet). An empty
+  // root and False when the root is unknown or its file cannot be used; the
+  // reason goes to `error`. The file is read every time; its parsed form is
+  // reused while the bytes are the same.
+  using Arbol = std::shared_ptr<const NodoRegistro>;
+  static bool leer(qint32 raiz, Arbol& arbol, QString* error = nullptr);
 
   // Applies `cambio` to the current content under the root's lock; when it
   // returns true the result replaces the file. False (reason in `error`) when

@@ -96,11 +96,10 @@ QString cRegistry::ExpandEnvironment(const QString& texto) {
 }
 
 bool cRegistry::KeyExists() const {
-  NodoRegistro arbol;
   if (AlmacenRegistro::archivo(classKey_).isEmpty()) return false;
-  const QStringList partes = AlmacenRegistro::partes(sectionKey_);
-  if (!AlmacenRegistro::leer(classKey_, arbol)) return partes.isEmpty();
-  return arbol.buscar(partes) != nullptr;
+  AlmacenRegistro::Arbol arbol;
+  AlmacenRegistro::leer(classKey_, arbol);
+  return arbol->buscar(AlmacenRegistro::partes(sectionKey_)) != nullptr;
 }
 
 bool cRegistry::CreateKey() {
@@ -152,9 +151,9 @@ bool cRegistry::DeleteValue() {
 
 QVariant cRegistry::Value() {
   if (!esEsteEquipo()) return default_;
-  NodoRegistro arbol;
+  AlmacenRegistro::Arbol arbol;
   if (!AlmacenRegistro::leer(classKey_, arbol)) return default_;
-  const NodoRegistro* clave = arbol.buscar(AlmacenRegistro::partes(sectionKey_));
+  const NodoRegistro* clave = arbol->buscar(AlmacenRegistro::partes(sectionKey_));
   const ValorRegistro* v = clave ? clave->valor(valueKey_) : nullptr;
   if (!v) return default_;
   valueType_ = v->tipo;
@@ -229,9 +228,9 @@ void cRegistry::setValue(const QVariant& vValue) {
 bool cRegistry::EnumerateValues(QStringList& sKeyNames, qint32& iKeyCount) const {
   sKeyNames.clear();
   iKeyCount = 0;
-  NodoRegistro arbol;
+  AlmacenRegistro::Arbol arbol;
   AlmacenRegistro::leer(classKey_, arbol);
-  const NodoRegistro* clave = arbol.buscar(AlmacenRegistro::partes(sectionKey_));
+  const NodoRegistro* clave = arbol->buscar(AlmacenRegistro::partes(sectionKey_));
   if (!clave) return true;
   for (const auto& v : clave->valores()) sKeyNames << v.nombre;
   iKeyCount = static_cast<qint32>(sKeyNames.size());
@@ -241,9 +240,9 @@ bool cRegistry::EnumerateValues(QStringList& sKeyNames, qint32& iKeyCount) const
 bool cRegistry::EnumerateSections(QStringList& sSect, qint32& iSectCount) const {
   sSect.clear();
   iSectCount = 0;
-  NodoRegistro arbol;
+  AlmacenRegistro::Arbol arbol;
   AlmacenRegistro::leer(classKey_, arbol);
-  const NodoRegistro* clave = arbol.buscar(AlmacenRegistro::partes(sectionKey_));
+  const NodoRegistro* clave = arbol->buscar(AlmacenRegistro::partes(sectionKey_));
   if (!clave) return true;
   for (const auto& c : clave->claves()) sSect << c.nombre();
   iSectCount = static_cast<qint32>(sSect.size());

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSysInfo>
 #include <QThread>
 
@@ -250,6 +251,16 @@ TEST_F(RegistroClase, ValuesKeepTheirTypesInTheFileAndAcrossObjects) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
   EXPECT_EQ(doc.value(QStringLiteral("raiz")).toString(), QStringLiteral("HKEY_LOCAL_MACHINE"));
+  QJsonObject clave = doc.value(QStringLiteral("clave")).toObject();
+  for (const char* nivel : {"SOFTWARE", "Velmora Systems", "Pruebas"})
+    clave = clave.value(QStringLiteral("claves")).toObject().value(QLatin1String(nivel)).toObject();
+  const QJsonObject valores = clave.value(QStringLiteral("valores")).toObject();
+  EXPECT_EQ(valores.value(QStringLiteral("Numero")).toObject().value(QStringLiteral("tipo")).toString(),
+            QStringLiteral("REG_DWORD"));
+  EXPECT_EQ(valores.value(QStringLiteral("Bytes")).toObject().value(QStringLiteral("dato")).toString(),
+            QStringLiteral("000102"));
+  EXPECT_EQ(valores.value(QStringLiteral("Texto")).toObject().value(QStringLiteral("dato")).toString(),
+            QStringLiteral("ñandú €"));
 
   struct Caso {
     QString nombre;
@@ -569,4 +580,39 @@ TEST_F(RegistroClase, AFileOfANewerVersionIsNeverRewritten) {
   QFile f(archivo);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), posterior);
+}
+
+// Another program's change must be seen however the file was changed, also
+// once the file is old enough for its parsed form to be reused.
+TEST_F(RegistroClase, ChangesByOtherProgramsAreSeenByTheNextRead) {
+  cRegistry r = en(HKEY_LOCAL_MACHINE, kClave, QStringLiteral("V"));
+  r.setValue(QStringLiteral("AAAA"));
+  QThread::msleep(2100);
+  EXPECT_EQ(r.Value(), QVariant(QStringLiteral("AAAA")));
+  EXPECT_EQ(r.Value(), QVariant(QStringLiteral("AAAA")));
+
+  const QString archivo = AlmacenRegistro::archivo(HKEY_LOCAL_MACHINE);
+  auto contenido = [&] {
+    QFile f(archivo);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  };
+  // Replaced whole, as a writer does.
+  QByteArray bytes = contenido();
+  bytes.replace("AAAA", "BBBB");
+  {
+    QSaveFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    ASSERT_TRUE(f.commit());
+  }
+  EXPECT_EQ(r.Value(), QVariant(QStringLiteral("BBBB")));
+  // Edited in place, same size.
+  bytes.replace("BBBB", "CCCC");
+  {
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(bytes);
+  }
+  EXPECT_EQ(r.Value(), QVariant(QStringLiteral("CCCC")));
 }

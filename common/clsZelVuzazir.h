@@ -1,0 +1,130 @@
+#pragma once
+#include "ZelVuzazirExport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include "registro/ERegistryClassConstants.h"
+#include "registro/ERegistryValueTypes.h"
+#include "registro/ValorAusente.h"
+#include "registro/enumTipoDatos.h"
+
+class QPixmap;
+class QWidget;
+class clsFileLog;
+
+// The common-functions object: every program and library of the system
+// creates its own and reaches the shared services through it. The members
+// forward to the classes that do the work; what the object itself keeps is
+// the company and product names that root the program's registry key, and
+// the masks and separators below. Translucency and the system flags are
+// process-wide, shared by every instance.
+class ZEL_VUZAZIR_EXPORT clsZelVuzazir {
+ public:
+  clsZelVuzazir();
+  ~clsZelVuzazir();
+  clsZelVuzazir(const clsZelVuzazir&) = delete;
+  clsZelVuzazir& operator=(const clsZelVuzazir&) = delete;
+
+  // Public fields, read and written by the callers.
+  QString sSepDecimal;
+  QString sSepMillar;
+  QString sDefaultMascaraNumero;
+  QString sDefaultMascaraMoneda;
+  QString sDefaultMascaraMonedaExt;
+  QString sDefaultMascaraFecha;
+  QVariant sDefaultMascaraFechaCorta;
+
+  // Company and product names (default "Velmora Systems" / "Velmora").
+  void EstablecerDatosCompania(const QString& mCompania, const QString& mProducto);
+  const QString& NombreCompania() const { return compania_; }
+  const QString& NombreProducto() const { return producto_; }
+
+  // --- Registry under the program key and under any root.
+  bool Registro_GetValor(const QString& SubClave, const QString& NombreValor, QVariant& Valor, enumTipoDatos Tipo,
+                         const QVariant& PorDeFecto = ValorAusente::marcador(), qint32 RootKey = HKEY_LOCAL_MACHINE,
+                         bool EnBase = false) const;
+  bool Registro_SetValor(const QString& SubClave, const QString& NombreValor, const QVariant& Valor,
+                         enumTipoDatos Tipo, qint32 RootKey = HKEY_LOCAL_MACHINE, bool EnBase = false) const;
+  bool RegTool5_GetKeyValue(qint32 KeyRoot, const QString& KeyName, const QString& ValueName, QVariant& ValueData,
+                            const QVariant& PorDeFecto = ValorAusente::marcador(), bool Buscar64Bit = false,
+                            qint32 Tipo = REG_NONE) const;
+  bool RegTool5_UpdateKey(qint32 KeyRoot, const QString& KeyName, const QString& ValueName,
+                          const QVariant& ValueData, bool Buscar64Bit = false, qint32 Tipo = REG_SZ) const;
+  bool RegTool5_DeleteKey(qint32 KeyRoot, const QString& KeyName, bool Buscar64Bit = false) const;
+
+  // The data folder, common to every user or the user's own.
+  QString RutaArchivoDatos(bool Comun = true);
+  // The library's own string table; an unknown id gives an empty text.
+  QString LRS(qint32 Valor) const;
+  // Code of the default item and of the other seeded default rows.
+  QString MainItem() const { return QStringLiteral("DEF"); }
+  bool version_EsWin2K_Superior() const;
+  bool version_EsWinXP_Superior() const;
+  // True only inside the development environment; a delivered build is never there.
+  QVariant VB_EstaEnIDE() const;
+
+  // --- Event log and error display.
+  bool Eventos_RegistrarMensaje(int eTipoEvento, const QString& mensaje, QString& Origen);
+  bool Eventos_RegistrarMensaje(int eTipoEvento, const QString& mensaje, const QString& Origen = QString());
+  bool Eventos_Registrar(int eTipoEvento, QString& Origen, int idEvento, const QByteArray& DatosBinarios,
+                         const QVariantList& Mensajes);
+  void MostrarERRExt(int Numero, const QString& Fuente = QStringLiteral("Error"),
+                     const QString& ExplicacionError = QString()) const;
+  QString ApiError(int e, const QString& Modulo = QString(), bool MostrarMSG = true) const;
+  QString API_TrimNull(const QString& Valor) const;
+  void XP_MessageBoxBalon(QWidget* C, const QString& Texto, QString& Titulo, int MsgBoxValores = 48,
+                          bool MostrarMsgBoxSiNoEsXP = true) const;
+  void XP_MessageBoxBalon(QWidget* C, const QString& Texto, const QString& Titulo = QString(),
+                          int MsgBoxValores = 48, bool MostrarMsgBoxSiNoEsXP = true) const;
+
+  // --- Window translucency (process-wide).
+  void Ventanas_Alpha_ON(QWidget* F, bool Quitar = false, qint16 ForzarValor = -1) const;
+  void Ventanas_Alpha_OFF(QWidget* F) const;
+  bool Ventanas_Alpha_Habilitado() const;
+  void setVentanas_Alpha_Habilitado(bool v);
+  int Ventanas_Alpha_Nivel() const;
+  // Outside 0 to 255 raises an overflow error and keeps the level.
+  void setVentanas_Alpha_Nivel(int v);
+
+  // --- Text utilities and the log box.
+  QString JustificarTexto(QString& St, int Longitud, QStringList& Lineas) const;
+  QString UnaLinea(const QString& Texto, const QString& vPlaceHolder = QStringLiteral(".")) const;
+  QString String_ExtraerLinea(QString& Texto, const QString& Delimitador = QString(),
+                              bool PreformatearTexto = false) const;
+  QString String_ExtraerPalabra(QString& Texto, const QString& Delimitador = QStringLiteral(" ")) const;
+  void TrimCRLF(QString& Entrada) const;
+  // The current date and time with sDefaultMascaraFecha, then " > ".
+  QString TextoFecha() const;
+  QString NombreArchivoConFecha(const QString& NombreArchivo = QString(), const QString& Extension = QString()) const;
+  void AgregarLog(QWidget* TextBox, const QString& Texto, bool NuevaLinea = true, clsFileLog* FileLog = nullptr,
+                  bool AgregarFecha = false, bool LanzarDoEvents = true) const;
+  QString MD5_ObtenerHashDesdeString(const QString& Cadena) const;
+  bool INI_LeerValorINI(const QString& RutaArchivo, const QString& Seccion, const QString& Parametro,
+                        QString& Valor) const;
+  bool INI_EscribirValorINI(const QString& RutaArchivo, const QString& Seccion, const QString& Parametro,
+                            const QString& Valor) const;
+
+  // --- Pictures and drawing.
+  void CargarPictureControles(qint32 ID, QWidget* Objeto) const;
+  void GDI_CargarResImagenTransparente(QWidget* pb, qint32 ID, qint32 MascaraColor = 0xFF00FF,
+                                       qint32 hModulo = 0) const;
+  void GDI_TransparentBlt(QWidget* dest, const QPixmap& srcBmp, qint32 destX, qint32 destY,
+                          qint32 TransColor) const;
+  bool VideoColoresOK(QWidget* F, qint32 BPP, bool SoloEsteModo = false) const;
+
+  // --- Choose-an-option dialogs: 1 to 4 chosen, 0 cancelled.
+  qint32 PromptOpciones(qint32 NumeroOpciones = 1, qint32 OpcionPredeterminada = 0,
+                        const QString& Titulo = QString(), const QString& strOpcion1 = QString(),
+                        const QString& strOpcion2 = QString(), const QString& strOpcion3 = QString(),
+                        const QString& strOpcion4 = QString()) const;
+
+ private:
+  bool SoportaTouch() const;
+
+  QString compania_;
+  QString producto_;
+};

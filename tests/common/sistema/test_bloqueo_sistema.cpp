@@ -12,57 +12,17 @@
 #include <memory>
 
 #include "EntornoTemporal.h"
+#include "TenedorBloqueo.h"
 #include "sistema/BloqueoSistema.h"
 
+VELMORA_TENEDOR_BLOQUEO()
+
 namespace {
-// The test program itself, run again, holds a lock until asked to close.
-const char* const kVarNombre = "VELMORA_PRUEBA_BLOQUEO";
-const char* const kVarHome = "VELMORA_PRUEBA_HOME";
-
-std::unique_ptr<QProcess> tenedor(const QString& home, const QString& nombre) {
-  auto p = std::make_unique<QProcess>();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QString::fromLatin1(kVarNombre), nombre);
-  env.insert(QString::fromLatin1(kVarHome), home);
-  p->setProcessEnvironment(env);
-  p->setProcessChannelMode(QProcess::SeparateChannels);
-  p->start(QCoreApplication::applicationFilePath(),
-           {QStringLiteral("--gtest_also_run_disabled_tests"),
-            QStringLiteral("--gtest_filter=AyudanteBloqueo.DISABLED_TomaHastaQueLePidanCerrar")});
-  if (!p->waitForStarted()) return nullptr;
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 10000) {
-    while (p->canReadLine())
-      if (p->readLine().trimmed() == "TOMADO") return p;
-    if (!p->waitForReadyRead(200) && p->state() == QProcess::NotRunning) break;
-  }
-  return nullptr;
-}
-
-bool hasta(const std::function<bool()>& condicion, int ms = 5000) {
-  QElapsedTimer t;
-  t.start();
-  while (!condicion() && t.elapsed() < ms) QThread::msleep(10);
-  return condicion();
-}
-
 class BloqueoSistemaTest : public PruebaConEntorno {};
 }  // namespace
 
-TEST(AyudanteBloqueo, DISABLED_TomaHastaQueLePidanCerrar) {
-  const QString nombre = qEnvironmentVariable(kVarNombre);
-  if (nombre.isEmpty()) GTEST_SKIP();
-  qputenv("VELMORA_HOME", qgetenv(kVarHome));
-  BloqueoSistema b(nombre);
-  ASSERT_TRUE(b.tomar());
-  std::printf("TOMADO\n");
-  std::fflush(stdout);
-  hasta([&] { return b.cierrePedido(); }, 60000);
-}
-
 TEST_F(BloqueoSistemaTest, AnotherProcesssLiveLockIsFoundAndIsGoneWhenItCloses) {
-  auto hijo = tenedor(entorno.ruta(), QStringLiteral("VelmoraShell"));
+  auto hijo = tenedor_bloqueo::iniciar(entorno.ruta(), QStringLiteral("VelmoraShell"));
   ASSERT_TRUE(hijo);
   const auto vivos = BloqueoSistema::vivos();
   ASSERT_EQ(vivos.size(), 1);
@@ -83,7 +43,7 @@ TEST_F(BloqueoSistemaTest, AnotherProcesssLiveLockIsFoundAndIsGoneWhenItCloses) 
 }
 
 TEST_F(BloqueoSistemaTest, LockOfAKilledProcessIsStale) {
-  auto hijo = tenedor(entorno.ruta(), QStringLiteral("Zel_Fondo"));
+  auto hijo = tenedor_bloqueo::iniciar(entorno.ruta(), QStringLiteral("Zel_Fondo"));
   ASSERT_TRUE(hijo);
   const QString ruta = BloqueoSistema::rutaDe(QStringLiteral("Zel_Fondo"));
   hijo->kill();

@@ -36,8 +36,10 @@ class ZEL_VUZAZIR_EXPORT BloqueoSistema {
   const QString& nombre() const { return nombre_; }
   QString ruta() const { return rutaDe(nombre_); }
 
-  // Someone has asked the holder of this lock to close.
+  // Someone has asked the holder of this lock to close: the request file
+  // exists (a holder may watch its path or look now and then).
   bool cierrePedido() const;
+  QString rutaPeticionCierre() const { return rutaCierre(nombre_); }
 
   // The runtime folder, created private to the user when missing.
   static QString carpeta();

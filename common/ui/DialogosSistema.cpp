@@ -5,6 +5,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "sistema/FiltroDialogo.h"
 #include "texto/TablaCadenas.h"
+#include "ui/frmCerrarAplicaciones.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -55,3 +56,5 @@ QString DialogosSistema::CDL_SeleccionarArchivo(const QString& RutaAbrir, const 
   const QStringList elegidos = dialogo.selectedFiles();
   return elegidos.isEmpty() ? QString() : elegidos.constFirst();
 }
+
+bool DialogosSistema::EsperarACerrar() { return frmCerrarAplicaciones::EsperarACerrar(); }

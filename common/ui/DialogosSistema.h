@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// The desktop's mail program on an address, and the open-file dialog.
+// The desktop's mail program on an address, the open-file dialog and the
+// wait for the other running programs, behind a header without widgets.
 class ZEL_VUZAZIR_EXPORT DialogosSistema {
  public:
   explicit DialogosSistema(IEjecutorComandos& ejecutor = EjecutorComandos::actual());
@@ -25,6 +26,11 @@ class ZEL_VUZAZIR_EXPORT DialogosSistema {
                                  const QString& Filtro, QWidget* CDL, QString& TituloDialogo);
   QString CDL_SeleccionarArchivo(const QString& RutaAbrir, const QString& NombreArchivoCompleto,
                                  const QString& Filtro, QWidget* CDL);
+
+  // Waits, with the window that lists them, for the system's other running
+  // programs to close before an update (see frmCerrarAplicaciones). True
+  // when the caller may go on.
+  static bool EsperarACerrar();
 
   // Name of the dialog object, so tests and scripts can find it.
   static const char* const kNombreDialogo;

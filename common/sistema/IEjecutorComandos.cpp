@@ -1,0 +1,3 @@
+#include "sistema/IEjecutorComandos.h"
+
+IEjecutorComandos::~IEjecutorComandos() = default;

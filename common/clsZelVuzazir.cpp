@@ -8,12 +8,15 @@
 #include "numeros/Monto.h"
 #include "eventos/EventosZel.h"
 #include "registro/ZelC_FuncionesRegistro.h"
+#include "sistema/EjecucionAdministrador.h"
+#include "sistema/EjecucionArchivos.h"
 #include "sistema/VersionWindows.h"
 #include "texto/FuncionesTexto.h"
 #include "texto/TablaCadenas.h"
 #include "ui/BalonesEdicion.h"
 #include "ui/CajaLog.h"
 #include "ui/DialogoOpciones.h"
+#include "ui/DialogosSistema.h"
 #include "ui/DibujoControles.h"
 #include "ui/VentanasWin2K.h"
 #include "ventanas/EstadoTranslucidez.h"
@@ -229,3 +232,43 @@ qint32 clsZelVuzazir::PromptOpciones(qint32 NumeroOpciones, qint32 OpcionPredete
   return DialogoOpciones::PromptOpciones(SoportaTouch(), NumeroOpciones, OpcionPredeterminada, Titulo, strOpcion1,
                                          strOpcion2, strOpcion3, strOpcion4);
 }
+
+bool clsZelVuzazir::EjecutarArchivo(const QString& Ruta, const QString& Argumentos, qint32 vHWND, bool Esperar,
+                                    bool HabilitarRunAs) const {
+  return EjecucionArchivos(producto_).EjecutarArchivo(Ruta, Argumentos, vHWND, Esperar, HabilitarRunAs);
+}
+
+bool clsZelVuzazir::InvocarOutLook(const QString& Direccion, QWidget* F) const {
+  return DialogosSistema().InvocarOutLook(Direccion, F);
+}
+
+QString clsZelVuzazir::CDL_SeleccionarArchivo(const QString& RutaAbrir, const QString& NombreArchivoCompleto,
+                                              const QString& Filtro, QWidget* CDL, QString& TituloDialogo) const {
+  return DialogosSistema().CDL_SeleccionarArchivo(RutaAbrir, NombreArchivoCompleto, Filtro, CDL, TituloDialogo);
+}
+
+QString clsZelVuzazir::CDL_SeleccionarArchivo(const QString& RutaAbrir, const QString& NombreArchivoCompleto,
+                                              const QString& Filtro, QWidget* CDL) const {
+  return DialogosSistema().CDL_SeleccionarArchivo(RutaAbrir, NombreArchivoCompleto, Filtro, CDL);
+}
+
+bool clsZelVuzazir::EsAdministrador(bool AvisarSiNoEs, const QString& MensajeAvisarSiNoEs) const {
+  return EjecucionArchivos(producto_).EsAdministrador(AvisarSiNoEs, MensajeAvisarSiNoEs);
+}
+
+bool clsZelVuzazir::ApagarWindows(int Tipo, bool Forzar, bool ForzarSiEstaColgado) const {
+  return EjecucionArchivos(producto_).ApagarWindows(Tipo, Forzar, ForzarSiEstaColgado);
+}
+
+bool clsZelVuzazir::EjecutarComoAdmin(qint32 vHWND, const QString& ArchivoEXE, const QString& Argumentos,
+                                      const QString& vForzarUsuario, const QString& vForzarContrasena) const {
+  return EjecucionAdministrador().EjecutarComoAdmin(vHWND, ArchivoEXE, Argumentos, vForzarUsuario,
+                                                    vForzarContrasena);
+}
+
+bool clsZelVuzazir::Registro_GuardarCredenciales(const QString& UsuarioEncriptado,
+                                                 const QString& ClaveEncriptada) const {
+  return EjecucionAdministrador().Registro_GuardarCredenciales(UsuarioEncriptado, ClaveEncriptada);
+}
+
+bool clsZelVuzazir::EsperarACerrar() const { return DialogosSistema::EsperarACerrar(); }

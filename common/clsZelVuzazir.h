@@ -116,6 +116,24 @@ class ZEL_VUZAZIR_EXPORT clsZelVuzazir {
                           qint32 TransColor) const;
   bool VideoColoresOK(QWidget* F, qint32 BPP, bool SoloEsteModo = false) const;
 
+  // --- Running files, mail client, file dialog, administrators and the session.
+  bool EjecutarArchivo(const QString& Ruta, const QString& Argumentos = QString(), qint32 vHWND = 0,
+                       bool Esperar = false, bool HabilitarRunAs = false) const;
+  bool InvocarOutLook(const QString& Direccion, QWidget* F) const;
+  QString CDL_SeleccionarArchivo(const QString& RutaAbrir, const QString& NombreArchivoCompleto,
+                                 const QString& Filtro, QWidget* CDL, QString& TituloDialogo) const;
+  QString CDL_SeleccionarArchivo(const QString& RutaAbrir, const QString& NombreArchivoCompleto,
+                                 const QString& Filtro, QWidget* CDL) const;
+  bool EsAdministrador(bool AvisarSiNoEs = true, const QString& MensajeAvisarSiNoEs = QString()) const;
+  // Ends the session, restarts or powers off; false when the system refused.
+  bool ApagarWindows(int Tipo = 0, bool Forzar = false, bool ForzarSiEstaColgado = false) const;
+  bool EjecutarComoAdmin(qint32 vHWND, const QString& ArchivoEXE, const QString& Argumentos = QString(),
+                         const QString& vForzarUsuario = QString(), const QString& vForzarContrasena = QString()) const;
+  // No operating-system password is ever stored: always false.
+  bool Registro_GuardarCredenciales(const QString& UsuarioEncriptado, const QString& ClaveEncriptada) const;
+  // Waits until the system's other running programs have closed; false when the user gave up.
+  bool EsperarACerrar() const;
+
   // --- Choose-an-option dialogs: 1 to 4 chosen, 0 cancelled.
   qint32 PromptOpciones(qint32 NumeroOpciones = 1, qint32 OpcionPredeterminada = 0,
                         const QString& Titulo = QString(), const QString& strOpcion1 = QString(),

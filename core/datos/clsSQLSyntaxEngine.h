@@ -1,4 +1,5 @@
 #pragma once
+#include "datos/VelmoraDatosExport.h"
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -17,7 +18,7 @@
 // insert it as given: callers pass names and expressions of their own, never
 // text typed by a user. Text from outside goes through Strg, CondicionLike or
 // CampoMoneda.
-class clsSQLSyntaxEngine {
+class VELMORA_DATOS_EXPORT clsSQLSyntaxEngine {
  public:
   // A column and the SQL text of its value (a literal from this builder or
   // an expression).

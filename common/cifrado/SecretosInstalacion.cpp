@@ -1,0 +1,91 @@
+#include "cifrado/SecretosInstalacion.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <sodium.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "entorno/EntornoVelmora.h"
+
+namespace {
+constexpr char kPrefijo[] = "vsb1:";
+
+bool iniciarSodium() {
+  static const bool ok = sodium_init() >= 0;
+  return ok;
+}
+
+std::optional<QByteArray> leerClave(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray k = f.readAll();
+  if (k.size() != crypto_secretbox_KEYBYTES) return std::nullopt;
+  return k;
+}
+}  // namespace
+
+QString SecretosInstalacion::rutaClave() {
+  return EntornoVelmora::carpetaMaquina() + QStringLiteral("/clave-instalacion.key");
+}
+
+std::optional<QByteArray> SecretosInstalacion::clave() {
+  static QMutex m;
+  QMutexLocker g(&m);
+  if (!iniciarSodium()) return std::nullopt;
+  const QString ruta = rutaClave();
+  if (auto k = leerClave(ruta)) return k;
+  if (!EntornoVelmora::asegurarCarpeta(QFileInfo(ruta).absolutePath())) return std::nullopt;
+
+  // Written under a temporary name and linked into place, so a second
+  // process starting at the same moment either wins or reads the winner's key.
+  QByteArray nueva(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
+  randombytes_buf(nueva.data(), static_cast<size_t>(nueva.size()));
+  const QByteArray tmp = QFile::encodeName(ruta + QStringLiteral(".%1.tmp").arg(getpid()));
+  const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
+  if (fd < 0) return leerClave(ruta);
+  const bool escrito = ::write(fd, nueva.constData(), static_cast<size_t>(nueva.size())) == nueva.size() &&
+                       ::fsync(fd) == 0;
+  ::close(fd);
+  if (escrito) (void)::link(tmp.constData(), QFile::encodeName(ruta).constData());
+  ::unlink(tmp.constData());
+  sodium_memzero(nueva.data(), static_cast<size_t>(nueva.size()));
+  return leerClave(ruta);
+}
+
+bool SecretosInstalacion::esSellado(const QString& texto) { return texto.startsWith(QLatin1String(kPrefijo)); }
+
+QString SecretosInstalacion::sellar(const QString& texto) {
+  const auto k = clave();
+  if (!k) return QString();
+  const QByteArray plano = texto.toUtf8();
+  QByteArray salida(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plano.size(), Qt::Uninitialized);
+  auto* nonce = reinterpret_cast<unsigned char*>(salida.data());
+  randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plano.constData()),
+                        static_cast<unsigned long long>(plano.size()), nonce,
+                        reinterpret_cast<const unsigned char*>(k->constData()));
+  return QLatin1String(kPrefijo) + QString::fromLatin1(salida.toBase64());
+}
+
+std::optional<QString> SecretosInstalacion::abrir(const QString& sellado) {
+  if (!esSellado(sellado)) return std::nullopt;
+  const QByteArray datos = QByteArray::fromBase64(sellado.mid(int(sizeof(kPrefijo)) - 1).toLatin1());
+  const int minimo = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+  if (datos.size() < minimo) return std::nullopt;
+  const auto k = clave();
+  if (!k) return std::nullopt;
+  const auto* nonce = reinterpret_cast<const unsigned char*>(datos.constData());
+  QByteArray plano(datos.size() - minimo, Qt::Uninitialized);
+  if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plano.data()), nonce + crypto_secretbox_NONCEBYTES,
+                                 static_cast<unsigned long long>(datos.size() - crypto_secretbox_NONCEBYTES), nonce,
+                                 reinterpret_cast<const unsigned char*>(k->constData())) != 0)
+    return std::nullopt;
+  return QString::fromUtf8(plano);
+}

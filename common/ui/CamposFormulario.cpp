@@ -183,7 +183,8 @@ void CamposFormulario::CampoEmailValidate(QWidget* T, bool& Cancelar) {
 
 void CamposFormulario::TextBoxResaltar(QWidget* C) {
   if (QLineEdit* le = editorDe(C)) le->selectAll();
-  else if (C) QMetaObject::invokeMethod(C, "selectAll");  // text edits and spin boxes; others are left alone
+  // Text edits and spin boxes select through their slot; other controls are left alone.
+  else if (C && C->metaObject()->indexOfMethod("selectAll()") >= 0) QMetaObject::invokeMethod(C, "selectAll");
 }
 
 void CamposFormulario::AcomodarCodigo_STD_Item(QWidget* C) { AcomodarCodigo_STD(C, 20); }

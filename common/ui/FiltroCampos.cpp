@@ -20,7 +20,14 @@ class TragaClics : public QObject {
   void armar() {
     if (armado_) return;
     armado_ = true;
+    presionTragada_ = false;
     qApp->installEventFilter(this);
+    // The press that moved the focus is delivered right after the focus
+    // change, within the same event; a focus change by the wheel brings no
+    // press, and must not leave the next click to be swallowed.
+    QTimer::singleShot(0, this, [this] {
+      if (!presionTragada_) desarmar();
+    });
   }
 
  protected:
@@ -29,10 +36,10 @@ class TragaClics : public QObject {
     switch (e->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
+        presionTragada_ = true;
         return true;
       case QEvent::MouseButtonRelease:
-        armado_ = false;
-        qApp->removeEventFilter(this);
+        desarmar();
         return true;
       default:
         return false;
@@ -40,7 +47,13 @@ class TragaClics : public QObject {
   }
 
  private:
+  void desarmar() {
+    if (!armado_) return;
+    armado_ = false;
+    qApp->removeEventFilter(this);
+  }
   bool armado_ = false;
+  bool presionTragada_ = false;
 };
 
 bool esSalidaDeVentana(Qt::FocusReason r) {

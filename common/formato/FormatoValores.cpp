@@ -152,12 +152,15 @@ QString digitos(u128 v) {
   if (v == 0) return QString();
   char16_t buf[40];
   int n = 0;
-  while (v != 0) {
+  // 128-bit division is slow; amounts almost always fit in 64 bits.
+  while (v > UINT64_MAX) {
     buf[n++] = static_cast<char16_t>(u'0' + static_cast<int>(v % 10));
     v /= 10;
   }
+  for (quint64 w = static_cast<quint64>(v); w != 0; w /= 10) buf[n++] = static_cast<char16_t>(u'0' + w % 10);
   QString s(n, Qt::Uninitialized);
-  for (int i = 0; i < n; ++i) s[i] = QChar(buf[n - 1 - i]);
+  QChar* d = s.data();
+  for (int i = 0; i < n; ++i) d[i] = QChar(buf[n - 1 - i]);
   return s;
 }
 
@@ -202,7 +205,7 @@ QString aplicarSeccion(const Seccion& s, Decimal d, bool conSigno, const Separad
   if (frac.size() < s.decimales) frac += QString(s.decimales - frac.size(), QLatin1Char('0'));
 
   QString out;
-  out.reserve(ent.size() + s.decimales + 8);
+  out.reserve(ent.size() + ent.size() / 3 + frac.size() + 16);
   // A value that rounds to zero shows no sign.
   if (conSigno && d.negativo && d.magnitud != 0) out += QLatin1Char('-');
 
@@ -243,6 +246,7 @@ QString aplicarSeccion(const Seccion& s, Decimal d, bool conSigno, const Separad
 }
 
 QString mascaraConNombre(const QString& mascara, const QLocale& l) {
+  if (mascara.isEmpty() || !mascara.front().isLetter()) return mascara;
   const QString m = mascara.trimmed();
   if (m.compare(QLatin1String("Fixed"), Qt::CaseInsensitive) == 0) return QStringLiteral("0.00");
   if (m.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0) return QStringLiteral("#,##0.00");
@@ -331,7 +335,7 @@ int correr(const QString& m, qsizetype i, QChar letra) {
 }
 
 bool sigue(const QString& m, qsizetype i, QLatin1String s) {
-  return m.mid(i, s.size()).compare(s, Qt::CaseInsensitive) == 0;
+  return QStringView(m).mid(i).startsWith(s, Qt::CaseInsensitive);
 }
 
 std::vector<Token> leerMascaraFecha(const QString& m, bool& doceHoras) {

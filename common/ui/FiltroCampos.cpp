@@ -228,7 +228,11 @@ void FiltroCampos::salida(QWidget* caja, const Campo& c) {
 void FiltroCampos::alSalir(QWidget* caja, Campo& c, int razon) {
   const bool porRaton = razon == Qt::MouseFocusReason;
   QWidget* nuevo = QApplication::focusWidget();
-  const bool validarAhora = !devolviendo_ && !saltarValidacion_ && !noCausaValidacion(nuevo);
+  // A box that is hidden or disabled loses the focus without being left by
+  // the user (a page switched, the box switched off): there is nowhere to
+  // keep the focus.
+  const bool alcanzable = caja->isVisible() && caja->isEnabled();
+  const bool validarAhora = alcanzable && !devolviendo_ && !saltarValidacion_ && !noCausaValidacion(nuevo);
   if (validarAhora && !validar(caja)) {
     devolverFoco(caja, porRaton);
     return;

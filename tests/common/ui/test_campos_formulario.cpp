@@ -240,6 +240,21 @@ TEST_F(Ventana, AnEmptyAmountBoxCannotBeLeftButACancelButtonStillTakesTheFocus) 
   EXPECT_EQ(globos.size(), 1u);
 }
 
+TEST_F(Ventana, ABoxSwitchedOffLosesTheFocusWithoutValidating) {
+  filtro->moneda(monto);
+  enfocar(monto);
+  QTest::keyClicks(monto, QStringLiteral("1234"));
+  monto->setEnabled(false);
+  EXPECT_FALSE(monto->hasFocus());
+  EXPECT_EQ(monto->text(), QStringLiteral("1.234,00"));
+  monto->setEnabled(true);
+  enfocar(monto);
+  monto->clear();
+  monto->hide();
+  EXPECT_FALSE(monto->hasFocus());
+  EXPECT_TRUE(globos.empty());
+}
+
 TEST_F(Ventana, NumberBelowItsLowerLimitBecomesTheLimitWithABeepAndLeaves) {
   filtro->numero(numero, 1);
   enfocar(numero);

@@ -5,7 +5,6 @@
 #include "archivos/FileTool.h"
 #include "errores/ErroresZel.h"
 #include "formato/FormatoValores.h"
-#include "numeros/Monto.h"
 #include "eventos/EventosZel.h"
 #include "registro/ZelC_FuncionesRegistro.h"
 #include "sistema/EjecucionAdministrador.h"
@@ -14,6 +13,7 @@
 #include "texto/FuncionesTexto.h"
 #include "texto/TablaCadenas.h"
 #include "ui/BalonesEdicion.h"
+#include "ui/CamposFormulario.h"
 #include "ui/CajaLog.h"
 #include "ui/DialogoOpciones.h"
 #include "ui/DialogosSistema.h"
@@ -32,13 +32,6 @@ const QString kSeccionVentanas = QStringLiteral("Ventanas");
 bool g_esXP = false;
 constexpr bool kEnIDE = false;
 
-// The separators come from formatting a sample amount, so they always agree
-// with what the formatter writes: 1234.56 with "#,###.##" gives "1.234,56"
-// in es-VE, seven characters when the locale groups without a separator.
-QString textoSeparadores() {
-  return FormatoValores::formatear(Monto::desdeDiezmilesimas(12345600), QStringLiteral("#,###.##"));
-}
-
 int leerNumero(const QString& nombre) {
   QVariant v;
   ZelC_FuncionesRegistro::LeerValor(kCompaniaFija, kProductoFijo, kSeccionVentanas, nombre, v, eNumerico, 0);
@@ -56,9 +49,7 @@ clsZelVuzazir::clsZelVuzazir()
       sDefaultMascaraFechaCorta(QStringLiteral("dd-mmm-yy")),
       compania_(kCompaniaFija),
       producto_(kProductoFijo) {
-  const QString muestra = textoSeparadores();
-  sSepDecimal = muestra.size() >= 6 ? muestra.mid(5, 1) : QStringLiteral(".");
-  sSepMillar = muestra.size() == 8 ? muestra.mid(1, 1) : QString();
+  AjustesCampos::separadoresRegionales(sSepDecimal, sSepMillar);
 
   const int nivel = leerNumero(QStringLiteral("NivelAlpha"));
   const int habilitar = leerNumero(QStringLiteral("Habilitar Alpha"));
@@ -272,3 +263,42 @@ bool clsZelVuzazir::Registro_GuardarCredenciales(const QString& UsuarioEncriptad
 }
 
 bool clsZelVuzazir::EsperarACerrar() const { return DialogosSistema::EsperarACerrar(); }
+
+void clsZelVuzazir::FormatoCampoMoneda(QWidget* Tvt, qint16 Decimales) const {
+  CamposFormulario::FormatoCampoMoneda(Tvt, Decimales);
+}
+void clsZelVuzazir::CampoMonedaGotFocus(QWidget* T) const { CamposFormulario::CampoMonedaGotFocus(ajustesCampos(), T); }
+void clsZelVuzazir::CampoMonedaLostFocus(QWidget* T) const { CamposFormulario::CampoMonedaLostFocus(T); }
+void clsZelVuzazir::CampoMonedaKeyPress(QWidget* T, qint16& KeyAscii, bool* Modificado) const {
+  CamposFormulario::CampoMonedaKeyPress(ajustesCampos(), T, KeyAscii, Modificado);
+}
+void clsZelVuzazir::CampoMonedaValidate(QWidget* T, bool& Cancel, bool UsarLI, const Monto& Li, bool UsarLS,
+                                        const Monto& LS) const {
+  CamposFormulario::CampoMonedaValidate(ajustesCampos(), T, Cancel, UsarLI, Li, UsarLS, LS);
+}
+void clsZelVuzazir::CampoNumeroKeyPress(QWidget* T, qint16& KeyAscii, bool PermitirNegativo, bool* Modificado) const {
+  CamposFormulario::CampoNumeroKeyPress(T, KeyAscii, PermitirNegativo, Modificado);
+}
+void clsZelVuzazir::CampoNumeroValidate(QWidget* T, bool& Cancel, const QVariant& Li, const QVariant& LS) const {
+  CamposFormulario::CampoNumeroValidate(T, Cancel, Li, LS);
+}
+void clsZelVuzazir::Valor_CampoMoneda(QWidget* Txt, const Monto& Valor) const {
+  CamposFormulario::Valor_CampoMoneda(Txt, Valor);
+}
+bool clsZelVuzazir::Dev_CheckBox(QWidget* chk) const { return CamposFormulario::Dev_CheckBox(chk); }
+void clsZelVuzazir::Set_CheckBox(QWidget* chk, bool Valor) const { CamposFormulario::Set_CheckBox(chk, Valor); }
+void clsZelVuzazir::CampoEmailValidate(QWidget* T, bool& Cancelar) const {
+  CamposFormulario::CampoEmailValidate(T, Cancelar);
+}
+void clsZelVuzazir::TextBoxResaltar(QWidget* C) const { CamposFormulario::TextBoxResaltar(C); }
+void clsZelVuzazir::AcomodarCodigo_STD_Item(QWidget* C) const { CamposFormulario::AcomodarCodigo_STD_Item(C); }
+void clsZelVuzazir::AcomodarCodigo_STD(QWidget* C, qint32 Longitud) const {
+  CamposFormulario::AcomodarCodigo_STD(C, Longitud);
+}
+void clsZelVuzazir::AcomodarCodigo_STD_String(QString& Codigo, qint32 Longitud) const {
+  CamposFormulario::AcomodarCodigo_STD_String(Codigo, Longitud);
+}
+void clsZelVuzazir::ClearEstado_STD(QWidget* F) const { CamposFormulario::ClearEstado_STD(F); }
+void clsZelVuzazir::PopupMenuBoton_STD(QWidget* b, QMenu* M, QWidget* F) const {
+  CamposFormulario::PopupMenuBoton_STD(b, M, F);
+}

@@ -7,11 +7,14 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "campos/AjustesCampos.h"
+#include "numeros/Monto.h"
 #include "registro/ERegistryClassConstants.h"
 #include "registro/ERegistryValueTypes.h"
 #include "registro/ValorAusente.h"
 #include "registro/enumTipoDatos.h"
 
+class QMenu;
 class QPixmap;
 class QWidget;
 class clsFileLog;
@@ -66,6 +69,28 @@ class ZEL_VUZAZIR_EXPORT clsZelVuzazir {
   bool version_EsWinXP_Superior() const;
   // True only inside the development environment; a delivered build is never there.
   QVariant VB_EstaEnIDE() const;
+
+  // --- Amount, number, e-mail and code boxes.
+  void FormatoCampoMoneda(QWidget* Tvt, qint16 Decimales = 2) const;
+  void CampoMonedaGotFocus(QWidget* T) const;
+  void CampoMonedaLostFocus(QWidget* T) const;
+  void CampoMonedaKeyPress(QWidget* T, qint16& KeyAscii, bool* Modificado = nullptr) const;
+  void CampoMonedaValidate(QWidget* T, bool& Cancel, bool UsarLI = false, const Monto& Li = Monto(),
+                           bool UsarLS = false, const Monto& LS = Monto()) const;
+  void CampoNumeroKeyPress(QWidget* T, qint16& KeyAscii, bool PermitirNegativo = true,
+                           bool* Modificado = nullptr) const;
+  void CampoNumeroValidate(QWidget* T, bool& Cancel, const QVariant& Li = QVariant(),
+                           const QVariant& LS = QVariant()) const;
+  void Valor_CampoMoneda(QWidget* Txt, const Monto& Valor = Monto()) const;
+  bool Dev_CheckBox(QWidget* chk) const;
+  void Set_CheckBox(QWidget* chk, bool Valor = false) const;
+  void CampoEmailValidate(QWidget* T, bool& Cancelar) const;
+  void TextBoxResaltar(QWidget* C) const;
+  void AcomodarCodigo_STD_Item(QWidget* C) const;
+  void AcomodarCodigo_STD(QWidget* C, qint32 Longitud = 12) const;
+  void AcomodarCodigo_STD_String(QString& Codigo, qint32 Longitud = 12) const;
+  void ClearEstado_STD(QWidget* F) const;
+  void PopupMenuBoton_STD(QWidget* b, QMenu* M, QWidget* F) const;
 
   // --- Event log and error display.
   bool Eventos_RegistrarMensaje(int eTipoEvento, const QString& mensaje, QString& Origen);
@@ -142,6 +167,7 @@ class ZEL_VUZAZIR_EXPORT clsZelVuzazir {
 
  private:
   bool SoportaTouch() const;
+  AjustesCampos ajustesCampos() const { return {sSepDecimal, sSepMillar, sDefaultMascaraMoneda}; }
 
   QString compania_;
   QString producto_;

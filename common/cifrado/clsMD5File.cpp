@@ -183,26 +183,8 @@ QString clsMD5File::GetValues() const {
 
 QString clsMD5File::DigestStrToHexStr(const QString& SourceString) {
   MD5Init();
-  // Same bytes as Win1252::aBytes, but the characters that are their own
-  // code skip the per-character call: digests of long texts are on the
-  // import path.
-  const qsizetype n = SourceString.size();
-  const QChar* t = SourceString.constData();
-  QByteArray bytes(n, Qt::Uninitialized);
-  char* o = bytes.data();
-  qsizetype k = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t u = t[i].unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      o[k++] = static_cast<char>(u);
-    } else if (t[i].isHighSurrogate() && i + 1 < n && t[i + 1].isLowSurrogate()) {
-      o[k++] = '?';
-      ++i;
-    } else {
-      o[k++] = Win1252::aByte(t[i]);
-    }
-  }
-  MD5Update(k, bytes);
+  const QByteArray bytes = Win1252::aBytes(SourceString);
+  MD5Update(bytes.size(), bytes);
   MD5Final();
   return GetValues();
 }

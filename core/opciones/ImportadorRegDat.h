@@ -16,8 +16,8 @@ class clsZelVuzazir;
 // The file comes from outside the program, so it may only write below the
 // program's own key, under HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER; any other
 // key is refused with everything under it. Only quoted text values are
-// written, as they are (no unescaping: the program's own scripts rely on
-// that). A value for a secret setting is stored sealed, never readable.
+// written, exactly as quoted (nothing is unescaped). A value for a secret
+// setting is stored sealed, never readable.
 class ImportadorRegDat {
  public:
   enum class Resultado {

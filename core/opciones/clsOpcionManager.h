@@ -84,7 +84,8 @@ class clsOpcionManager {
   // "VELMORA_27" for option 27; "DISPLAY_TIdleCALinea1" for a module's key.
   static QString ClaveModulo(const QString& Modulo, const QString& Clave);
   static QString ClaveSistema(int indice);
-  // The record under a key (without regard to case), or nullptr.
+  // The record under a key (without regard to case), or nullptr; valid
+  // until the next module option is registered.
   const typeOpcion* Opcion(const QString& Clave) const;
 
   // How this start's "Reg.dat" import went, and the lines it left out.

@@ -19,6 +19,7 @@
 #include "datos/IPanelActividad.h"
 #include "datos/IRelojServidor.h"
 #include "datos/clsSentenciaPreparada.h"
+#include "entorno/EntornoVelmora.h"
 #include "log/clsFileLog.h"
 #include "mensajes/ServicioMensajes.h"
 #include "texto/TablaCadenas.h"
@@ -371,6 +372,16 @@ bool clsDB::refusarEnTransaccionFallida(bool AvisarError) {
 
 // ---------------------------------------------------------------- trace
 
+QVariant clsDB::valorParaMotor(const QVariant& v) const {
+  const int tipo = v.metaType().id();
+  if (tipo == qMetaTypeId<Monto>()) return v.value<Monto>().toStringFijo();
+  if (sintaxis_ == esSQL_SQLite && !v.isNull()) {
+    if (tipo == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (tipo == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+  }
+  return v;
+}
+
 bool clsDB::TrazaActivadaPorEntorno() { return qEnvironmentVariableIntValue("VELMORA_TRAZA_SQL") == 1; }
 
 void clsDB::ActivarTraza(bool activa) {
@@ -379,6 +390,7 @@ void clsDB::ActivarTraza(bool activa) {
     return;
   }
   if (traza_) return;
+  EntornoVelmora::asegurarCarpeta(EntornoVelmora::carpetaDocumentos());
   traza_ = std::make_unique<clsFileLog>();
   traza_->setModoAppend(true);
   traza_->EstablecerNombreArchivoDestinoEnMisDocumentos(QStringLiteral("Velmora_DB_Log.txt"));
@@ -415,7 +427,7 @@ bool clsDB::ejecutar(const QString& sql, const QVariantList* parametros, qint32*
     if (parametros) {
       ok = q.prepare(sql);
       if (ok) {
-        for (const QVariant& v : *parametros) q.addBindValue(v);
+        for (const QVariant& v : *parametros) q.addBindValue(valorParaMotor(v));
         ok = q.exec();
       }
     } else {
@@ -474,7 +486,7 @@ bool clsDB::abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantL
     if (parametros) {
       ok = q.prepare(sql);
       if (ok) {
-        for (const QVariant& v : *parametros) q.addBindValue(v);
+        for (const QVariant& v : *parametros) q.addBindValue(valorParaMotor(v));
         ok = q.exec();
       }
     } else {
@@ -673,6 +685,7 @@ bool clsDB::BLOB_a_Archivo(clsRecordset& rs, const QString& Campo, QString& Nomb
   QFile f(NombreArchivo);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   const qint64 tamano = rs.Bytes(Campo).size();
+  rs.chunkFila_ = -1;
   qint64 escritos = 0;
   while (escritos < tamano) {
     const QByteArray pieza = rs.GetChunk(Campo, 8192);

@@ -185,6 +185,9 @@ class VELMORA_DATOS_EXPORT clsDB {
                       bool AvisarError, int ModoCursor, int ModoBloqueo, int Opciones);
   bool leerVariable(const QString& id, qint32& tipo, QString& ValorTexto, qint32& ValorLargo, bool AvisarError);
   bool refusarEnTransaccionFallida(bool AvisarError);
+  // A bound value in the form the engine stores: dates as one text on
+  // SQLite, amounts as their fixed-point text.
+  QVariant valorParaMotor(const QVariant& v) const;
 
   QSqlDatabase db_;
   QString nombreConexionQt_;

@@ -159,15 +159,48 @@ QString clsRecordset::NombreCampo(int indice) const {
 
 int clsRecordset::IndiceCampo(const QString& nombre) const { return indices_.value(nombre.toLower(), -1); }
 
+void clsRecordset::completarInfo() const {
+  if (infoCompleta_) return;
+  infoCompleta_ = true;
+  if (!db_ || db_->SintaxisSQL() != esSQL_SQLite || tabla_.isEmpty()) return;
+  QSqlQuery q(db_->Conexion());
+  if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(db_->Sintaxis().nC(tabla_)))) return;
+  static const QRegularExpression reTamano(QStringLiteral("\\(\\s*(\\d+)"));
+  while (q.next()) {
+    const int i = IndiceCampo(q.value(1).toString());
+    if (i < 0) continue;
+    InfoCampo& c = info_[i];
+    const QString declarado = q.value(2).toString().toUpper();
+    if (declarado.contains(QStringLiteral("BLOB"))) {
+      c.tipo = adLongVarBinary;
+      c.atributos |= adFldLong;
+    } else if (declarado.contains(QStringLiteral("CHAR")) || declarado.contains(QStringLiteral("TEXT")) ||
+               declarado.contains(QStringLiteral("CLOB"))) {
+      const auto m = reTamano.match(declarado);
+      if (m.hasMatch() && m.captured(1).toInt() <= kTamanoTextoLargo) {
+        c.tamano = m.captured(1).toInt();
+        c.tipo = adVarWChar;
+        c.atributos &= ~adFldLong;
+      } else {
+        c.tipo = adLongVarWChar;
+        c.atributos |= adFldLong;
+      }
+    }
+  }
+}
+
 int clsRecordset::Tipo(const QString& campo) const {
+  completarInfo();
   const int i = IndiceCampo(campo);
   return i < 0 ? adEmpty : info_[i].tipo;
 }
 int clsRecordset::Atributos(const QString& campo) const {
+  completarInfo();
   const int i = IndiceCampo(campo);
   return i < 0 ? 0 : info_[i].atributos;
 }
 int clsRecordset::DefinedSize(const QString& campo) const {
+  completarInfo();
   const int i = IndiceCampo(campo);
   return i < 0 ? -1 : info_[i].tamano;
 }

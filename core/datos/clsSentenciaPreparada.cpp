@@ -25,7 +25,7 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
   if (db_.refusarEnTransaccionFallida(avisarError_)) return false;
   for (int repeticion = 0;; ++repeticion) {
     if (!preparada_ && !preparar()) return false;
-    for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, valores[i]);
+    for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
     if (q_.exec()) {
       if (RegistrosAfectados) *RegistrosAfectados = q_.numRowsAffected();
       const QVariant id = q_.lastInsertId();

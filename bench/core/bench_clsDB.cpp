@@ -85,6 +85,24 @@ void BM_Insertar_QtSql(benchmark::State& state) {
 }
 BENCHMARK(BM_Insertar_QtSql)->Unit(benchmark::kMillisecond);
 
+// The same statement texts as BM_Insertar_EjecutarSQL, run straight on QtSql:
+// the baseline for what the database object adds to a text statement.
+void BM_Insertar_QtSqlTexto(benchmark::State& state) {
+  Base b;
+  QSqlDatabase db = b.db->Conexion();
+  for (auto _ : state) {
+    db.transaction();
+    QSqlQuery q(db);
+    for (int i = 0; i < kFilas; ++i)
+      q.exec(QStringLiteral("INSERT INTO Lineas (Codigo, Cantidad, Nota) VALUES ('C%1', %1.5, 'nota')").arg(i));
+    db.commit();
+    state.PauseTiming();
+    b.vaciar();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Insertar_QtSqlTexto)->Unit(benchmark::kMillisecond);
+
 void BM_Recorrer_Recordset(benchmark::State& state) {
   Base b;
   b.llenar();

@@ -5,14 +5,14 @@
 // start-up and the other programs of the installation find it: the option
 // store implements it. The database layer knows only this interface.
 //
-// The values arrive sealed with SecretosInstalacion (the connection string
-// carries a password), ready to be stored as they are and written at once.
+// The connection string carries a password: the store seals what it keeps
+// and writes it at once.
 class IDestinoOpcionesConexion {
  public:
   // Numbers of the system options that receive them.
-  static constexpr int eCadenaConexionDatabase = 0;
-  static constexpr int eDatabaseDataSource = 44;
+  static constexpr int kOpcionCadenaConexion = 0;
+  static constexpr int kOpcionCatalogo = 44;
 
   virtual ~IDestinoOpcionesConexion() = default;
-  virtual void GuardarOpcionConexion(int numeroOpcion, const QString& valorSellado) = 0;
+  virtual void GuardarOpcionConexion(int numeroOpcion, const QString& valor) = 0;
 };

@@ -9,7 +9,6 @@
 #include <atomic>
 
 #include "archivos/FileTool.h"
-#include "cifrado/SecretosInstalacion.h"
 #include "clsZelVuzazir.h"
 #include "datos/CadenaConexion.h"
 #include "datos/ConfiguracionConexion.h"
@@ -222,10 +221,10 @@ bool clsDB::AbrirDB(bool AvisarError, bool SinAsistente) {
   if (!SinAsistente) {
     // The connection string carries the password: it leaves here sealed.
     if (IDestinoOpcionesConexion* destino = destino_ ? destino_ : g_destino.load()) {
-      destino->GuardarOpcionConexion(IDestinoOpcionesConexion::eCadenaConexionDatabase,
-                                     SecretosInstalacion::sellar(cadena_));
-      destino->GuardarOpcionConexion(IDestinoOpcionesConexion::eDatabaseDataSource,
-                                     SecretosInstalacion::sellar(rutaMDB_));
+      destino->GuardarOpcionConexion(IDestinoOpcionesConexion::kOpcionCadenaConexion,
+                                     cadena_);
+      destino->GuardarOpcionConexion(IDestinoOpcionesConexion::kOpcionCatalogo,
+                                     rutaMDB_);
     }
   }
 

@@ -248,6 +248,11 @@ bool clsOpcionManager::GuardarCadenaConexionDatabase(const QString& Cadena) {
   return SetOpcionA(eCadenaConexionDatabase, Cadena, true);
 }
 
+void clsOpcionManager::GuardarOpcionConexion(int numeroOpcion, const QString& valor) {
+  if (numeroOpcion == kOpcionCadenaConexion) GuardarCadenaConexionDatabase(valor);
+  else if (numeroOpcion == kOpcionCatalogo) GuardarDatabaseDataSource(valor);
+}
+
 QString clsOpcionManager::DatabaseDataSource(bool EnVivo) { return TextoOpcion(eDatabaseDataSource, EnVivo); }
 
 bool clsOpcionManager::GuardarDatabaseDataSource(const QString& Catalogo) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "datos/IDestinoOpcionesConexion.h"
 #include "opciones/AvisoRegDat.h"
 #include "opciones/ImportadorRegDat.h"
 #include "opciones/enumIndiceOpcionesSistema.h"
@@ -26,7 +27,7 @@ class clsZelVuzazir;
 //
 // One store per process, used from the user-interface thread. Unknown
 // option numbers or module keys raise ErrorVB kErrorClaveDesconocida.
-class clsOpcionManager {
+class clsOpcionManager : public IDestinoOpcionesConexion {
  public:
   static const QString kModuloSistema;  // "VELMORA"
   static constexpr int kErrorClaveDesconocida = 5;
@@ -78,6 +79,8 @@ class clsOpcionManager {
   // (options 0 and 44); written to the registry at once, sealed.
   QString CadenaConexionDatabase(bool EnVivo = false);
   bool GuardarCadenaConexionDatabase(const QString& Cadena);
+  // The database object leaves the connection it opened here (options 0 and 44).
+  void GuardarOpcionConexion(int numeroOpcion, const QString& valor) override;
   QString DatabaseDataSource(bool EnVivo = false);
   bool GuardarDatabaseDataSource(const QString& Catalogo);
 

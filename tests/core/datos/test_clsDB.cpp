@@ -271,8 +271,7 @@ TEST_P(PruebaClsDB, CadenaVaciaNoAbreNiGuardaOpciones) {
   d.EstablecerFuenteConexion(&buena);
   ASSERT_TRUE(d.AbrirDB());
   ASSERT_EQ(destino.valores.count(0), 1u);
-  EXPECT_TRUE(SecretosInstalacion::esSellado(destino.valores[0]));
-  EXPECT_EQ(SecretosInstalacion::abrir(destino.valores[0]).value_or(QString()), cadena());
+  EXPECT_EQ(destino.valores[0], cadena());
 }
 
 TEST_P(PruebaClsDB, TransaccionesAnidadas) {

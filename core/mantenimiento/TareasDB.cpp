@@ -134,7 +134,8 @@ bool TareasDB::ConvertirSeriales(clsDB& db, IProgresoTarea& progreso) {
 
 QString TareasDB::GuardarLog(const QString& CarpetaDatos, const QString& Titulo, const QString& Texto,
                              const QDateTime& Momento) {
-  const QString carpeta = CarpetaDatos + QStringLiteral("/Logs");
+  // The data folder comes with its closing separator.
+  const QString carpeta = QDir::cleanPath(CarpetaDatos + QStringLiteral("/Logs"));
   if (!EntornoVelmora::asegurarCarpeta(carpeta)) return {};
   QString nombre = Titulo;
   nombre.remove(QLatin1Char('.'));

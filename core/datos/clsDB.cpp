@@ -317,7 +317,20 @@ bool clsDB::esEnlacePerdido(const QSqlError& error) const {
 }
 
 void clsDB::mostrarError(const QSqlError& error, const QString& fuente) const {
+  // No box may wait for a person while a transaction holds its locks: the
+  // first error is kept and shown once the outermost transaction has ended.
+  if (nivelTransaccion_ > 0) {
+    if (!errorPendiente_) errorPendiente_ = ErrorPendiente{numeroError(error), fuente, textoError(error)};
+    return;
+  }
   zel().MostrarERRExt(numeroError(error), fuente, textoError(error));
+}
+
+void clsDB::mostrarErrorPendiente() {
+  if (nivelTransaccion_ > 0 || !errorPendiente_) return;
+  const ErrorPendiente e = *errorPendiente_;
+  errorPendiente_.reset();
+  zel().MostrarERRExt(e.numero, e.fuente, e.texto);
 }
 
 clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError) {
@@ -606,6 +619,7 @@ bool clsDB::vCommitTrans(bool AvisarError) {
   actualizarPanel();
   registrarTraza(ok ? QStringLiteral("CommitTrans") : QStringLiteral("ERROR CommitTrans"));
   if (!ok && AvisarError) mostrarError(ultimoError_, QStringLiteral("Error"));
+  mostrarErrorPendiente();
   if (enlacePerdido) {
     // Leave a usable connection for what comes next; no question is asked
     // here, the next statement's own recovery does that.
@@ -638,6 +652,7 @@ void clsDB::vRollBackTrans() {
     }
   }
   actualizarPanel();
+  mostrarErrorPendiente();
 }
 
 qint32 clsDB::LastInsertID(clsRecordset& rs, const QString& CampoClave) {

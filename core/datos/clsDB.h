@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 #include "datos/clsRecordset.h"
 #include "datos/clsSQLSyntaxEngine.h"
@@ -177,6 +178,13 @@ class VELMORA_DATOS_EXPORT clsDB {
   bool Reconectar(bool AvisarError);
   bool esEnlacePerdido(const QSqlError& error) const;
   void mostrarError(const QSqlError& error, const QString& fuente) const;
+  void mostrarErrorPendiente();
+  struct ErrorPendiente {
+    int numero;
+    QString fuente;
+    QString texto;
+  };
+  mutable std::optional<ErrorPendiente> errorPendiente_;
   void registrarTraza(const QString& texto);
   void actualizarPanel();
   QString nombreProducto() const;

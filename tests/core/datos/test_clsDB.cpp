@@ -301,6 +301,18 @@ TEST_P(PruebaClsDB, TransaccionesAnidadas) {
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 3);
 }
 
+TEST_P(PruebaClsDB, ErrorDentroDeTransaccionSeMuestraAlTerminarla) {
+  // A box that waited for a person would hold the transaction's locks.
+  ASSERT_TRUE(db_.vBeginTrans());
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO TablaQueNoExiste (x) VALUES (1)")));
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO OtraQueNoExiste (x) VALUES (1)")));
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+  db_.vRollBackTrans();
+  ASSERT_EQ(mensajes_->preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_->ultima().texto.contains(QStringLiteral("TablaQueNoExiste"), Qt::CaseInsensitive))
+      << mensajes_->ultima().texto.toStdString();
+}
+
 TEST_P(PruebaClsDB, ActualizacionCondicionalCuentaFilasCoincidentes) {
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo, Nombre, RWVS) VALUES ('C1', 'igual', 4)")));
   qint32 filas = -1;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSqlError>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -25,18 +26,34 @@ QString nombreProducto() {
   return n.isEmpty() ? QStringLiteral("Velmora") : n;
 }
 
+// The calendar's 10951 days are 47 runs of one statement of 233 rows: few
+// round trips to a remote server, and a single statement prepared once.
+constexpr int kDiasPorSentencia = 233;
+static_assert(Dias::kFilas % kDiasPorSentencia == 0);
+
+QString sentenciaInsertar() {
+  QStringList filas;
+  for (int i = 0; i < kDiasPorSentencia; ++i) filas << QStringLiteral("( ? )");
+  return QStringLiteral("INSERT INTO ecDias ( Fecha ) VALUES ") + filas.join(QStringLiteral(", "));
+}
+
+enum class Escritura { Hecha, SinBorrar, SinInsertar };
+
 // Deletes whatever is there and inserts every day, inside the caller's
 // transaction; nothing is shown from here while it is open.
-bool escribirCalendario(clsDB& db) {
-  if (!db.EjecutarSQL(QStringLiteral("DELETE FROM ecDias"), nullptr, -1, false)) return false;
-  std::unique_ptr<clsSentenciaPreparada> insertar =
-      db.Preparar(QStringLiteral("INSERT INTO ecDias ( Fecha ) VALUES ( ? )"), false);
-  if (!insertar || !insertar->Preparada()) return false;
-  const QDate primero = Dias::PrimerDia();
-  for (int d = 0; d <= Dias::kUltimoDesplazamiento; ++d) {
-    if (!insertar->Ejecutar(QVariantList{primero.addDays(d)})) return false;
+Escritura escribirCalendario(clsDB& db) {
+  if (!db.EjecutarSQL(QStringLiteral("DELETE FROM ecDias"), nullptr, -1, false)) return Escritura::SinBorrar;
+  std::unique_ptr<clsSentenciaPreparada> insertar = db.Preparar(sentenciaInsertar(), false);
+  if (!insertar || !insertar->Preparada()) return Escritura::SinInsertar;
+  QDate dia = Dias::PrimerDia();
+  QVariantList valores;
+  valores.reserve(kDiasPorSentencia);
+  for (int hechos = 0; hechos < Dias::kFilas; hechos += kDiasPorSentencia) {
+    valores.clear();
+    for (int i = 0; i < kDiasPorSentencia; ++i, dia = dia.addDays(1)) valores << dia;
+    if (!insertar->Ejecutar(valores)) return Escritura::SinInsertar;
   }
-  return db.Set_Variable(kVariable, 1, QString(), 1);
+  return db.Set_Variable(kVariable, 1, QString(), 1) ? Escritura::Hecha : Escritura::SinInsertar;
 }
 
 }  // namespace
@@ -60,7 +77,8 @@ void Dias::LlenarTablaDias(clsDB& db) {
       vb::OKOnly | vb::Information, QStringLiteral("Inicialización de Base de Datos"));
 
   if (!db.vBeginTrans()) return;
-  if (escribirCalendario(db)) {
+  const Escritura escritura = escribirCalendario(db);
+  if (escritura == Escritura::Hecha) {
     if (db.vCommitTrans()) {
       listo() = true;
       return;
@@ -72,6 +90,8 @@ void Dias::LlenarTablaDias(clsDB& db) {
     db.vRollBackTrans();
     // Shown only now that the transaction is over.
     if (error.isValid()) ServicioMensajes::MsgBox(error.text(), vb::OKOnly | vb::Critical, nombreProducto());
+    // A table that cannot even be emptied is left as it was.
+    if (escritura == Escritura::SinBorrar) return;
   }
   // Whatever an older interrupted run left is not a calendar either.
   db.EjecutarSQL(QStringLiteral("DELETE FROM ecDias"));

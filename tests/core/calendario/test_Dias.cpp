@@ -26,6 +26,11 @@ class PruebaDias : public PruebaConMotor {
         "ValorTexto VARCHAR(255) NULL, ValorLargo INT NOT NULL DEFAULT 0)")));
   }
 
+  void TearDown() override {
+    db_.Conexion(QSqlDatabase());
+    PruebaConMotor::TearDown();
+  }
+
   void crearCalendario(const QString& restriccion = {}) {
     ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("CREATE TABLE ecDias (Fecha DATETIME NOT NULL PRIMARY KEY") +
                                 restriccion + QStringLiteral(")")));
@@ -142,7 +147,9 @@ TEST_P(PruebaDias, UnaFilaRechazadaDejaLaTablaVaciaYDetieneElInicio) {
 
 TEST_P(PruebaDias, SinTablaCalendarioNoSeSigue) {
   Dias::LlenarTablaDias(db_);
-  EXPECT_EQ(marca(), 0);
+  EXPECT_EQ(marca(), -1) << "the mark is left as it was";
+  ASSERT_EQ(mensajes_.preguntas().size(), 2u) << "the notice and the failed delete";
+  EXPECT_EQ(mensajes_.ultima().estilo & vb::Critical, vb::Critical);
   EXPECT_FALSE(Dias::VerificarTablaDias());
 }
 

@@ -25,6 +25,7 @@ class PruebaInstanciaDB : public PruebaConMotor {
   }
   void TearDown() override {
     InstanciaDB::OlvidarInstanciaDB();
+    db_.Conexion(QSqlDatabase());
     PruebaConMotor::TearDown();
   }
 

@@ -72,6 +72,9 @@ void clsRecordset::cargar(QSqlQuery& q, clsDB* db, bool puedeRetroceder) {
     InfoCampo& c = info_[i];
     c.tipo = tipoDesdeMeta(f);
     c.tamano = f.length();
+    // MariaDB gives the size in bytes of the connection's utf8mb4.
+    if (c.tamano > 0 && db && db->SintaxisSQL() == esSQL_MySQL && f.metaType().id() == QMetaType::QString)
+      c.tamano /= 4;
     c.autoIncremento = f.isAutoValue();
     if (c.tipo == adLongVarBinary || c.tipo == adLongVarWChar || c.tipo == adLongVarChar) c.atributos |= adFldLong;
   }

@@ -168,6 +168,16 @@ TEST_P(PruebaEstacion, MarcasDeDocumentos) {
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EstacionesDeTrabajo WHERE SoportaTouch = 1")), 0);
 }
 
+TEST_P(PruebaEstacion, SinTablaDeEstacionesElObjetoSeCreaIgual) {
+  ejecutar(QStringLiteral("DROP TABLE EstacionesDeTrabajo"));
+  auto e = crear();
+  EXPECT_TRUE(kFormaGUID.match(e->idWS()).hasMatch());
+  EXPECT_EQ(e->NombreEquipo(), QStringLiteral("CAJA-01"));
+  EXPECT_FALSE(e->EsNuevo()) << "no row was inserted";
+  EXPECT_TRUE(e->HV());
+  EXPECT_FALSE(mensajes_.preguntas().empty()) << "the failed registration is shown";
+}
+
 TEST_P(PruebaEstacion, PantallaTactilEnLaFilaYCopiaEnElRegistro) {
   const auto copiaEnRegistro = [this] {
     QVariant v;

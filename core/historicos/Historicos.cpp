@@ -1,0 +1,19 @@
+#include "historicos/Historicos.h"
+
+#include "datos/clsRecordset.h"
+#include "datos/clsSQLSyntaxEngine.h"
+
+namespace {
+const QString kColumna = QStringLiteral("RenglonesArchivados");
+}
+
+bool Historicos::LeerRenglonesArchivados(const clsRecordset&, const clsSQLSyntaxEngine*) { return true; }
+
+void Historicos::MarcarRenglonesArchivados(clsRecordset& rs, bool Valor, const clsSQLSyntaxEngine* sintaxis) {
+  if (!rs.EstaAbierto() || !rs.ExisteCampo(kColumna)) return;
+  if (!rs.EnEdicion() && (rs.Eof() || rs.Bof())) return;
+  // The value a recordset Boolean field takes is the same in every dialect.
+  const clsSQLSyntaxEngine porDefecto;
+  const clsSQLSyntaxEngine& s = sintaxis ? *sintaxis : porDefecto;
+  rs.EstablecerValor(kColumna, QVariant::fromValue<quint8>(s.BoolOLEDBRs(Valor)));
+}

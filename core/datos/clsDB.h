@@ -20,6 +20,7 @@ class IRelojServidor;
 class IBloqueoEntrada;
 class IPanelActividad;
 class clsFileLog;
+class clsZelVuzazir;
 class clsSentenciaPreparada;
 
 // The kind of driver a connection string names.
@@ -179,6 +180,14 @@ class VELMORA_DATOS_EXPORT clsDB {
   void registrarTraza(const QString& texto);
   void actualizarPanel();
   QString nombreProducto() const;
+  clsZelVuzazir& zel() const;
+  bool abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantList* parametros, bool puedeRetroceder,
+                      bool AvisarError, int ModoCursor, int ModoBloqueo, int Opciones);
+  bool leerVariable(const QString& id, qint32& tipo, QString& ValorTexto, qint32& ValorLargo, bool AvisarError);
+  bool refusarEnTransaccionFallida(bool AvisarError);
+  // A bound value in the form the engine stores: dates as one text on
+  // SQLite, amounts as their fixed-point text.
+  QVariant valorParaMotor(const QVariant& v) const;
 
   QSqlDatabase db_;
   QString nombreConexionQt_;
@@ -198,8 +207,10 @@ class VELMORA_DATOS_EXPORT clsDB {
   int nivelTransaccion_ = 0;
   bool transaccionFallida_ = false;
   bool enlacePerdidoEnTransaccion_ = false;
+  bool transaccionDeshecha_ = false;
   int comandosEnCurso_ = 0;
   qint64 ultimoId_ = 0;
   QSqlError ultimoError_;
   std::unique_ptr<clsFileLog> traza_;
+  mutable std::unique_ptr<clsZelVuzazir> zel_;
 };

@@ -139,6 +139,8 @@ class VELMORA_DATOS_EXPORT clsRecordset {
   void cargar(QSqlQuery& q, clsDB* db, bool puedeRetroceder);
   void inferirTabla(const QString& sql);
   const QVariant* celda(const QString& campo) const;
+  // SQLite tells column sizes only through the table's declaration.
+  void completarInfo() const;
 
   struct InfoCampo {
     int tipo = adEmpty;
@@ -152,7 +154,8 @@ class VELMORA_DATOS_EXPORT clsRecordset {
   bool puedeRetroceder_ = true;
   QStringList nombres_;
   QHash<QString, int> indices_;  // lower-case name -> position
-  QVector<InfoCampo> info_;
+  mutable QVector<InfoCampo> info_;
+  mutable bool infoCompleta_ = false;
   QVector<QVector<QVariant>> filas_;
   int pos_ = 0;
 

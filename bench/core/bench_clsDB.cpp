@@ -1,0 +1,126 @@
+// The database object against plain QtSql on the embedded engine: posting a
+// document inserts its lines in one transaction, and every search and
+// report walks a result set, so neither may cost much over the driver.
+#include <benchmark/benchmark.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "datos/clsDB.h"
+#include "datos/clsSentenciaPreparada.h"
+
+namespace {
+
+constexpr int kFilas = 10000;
+
+struct Base {
+  QTemporaryDir dir;
+  QString archivo = dir.filePath(QStringLiteral("bench.db"));
+  std::unique_ptr<clsDB> db = std::make_unique<clsDB>();
+
+  Base() {
+    db->CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + archivo);
+    db->AbrirDB(false, true);
+    db->EjecutarSQL(QStringLiteral("CREATE TABLE Lineas (id INTEGER PRIMARY KEY, Codigo VARCHAR(20), "
+                                   "Cantidad DECIMAL(19,4), Nota VARCHAR(60))"));
+  }
+  void vaciar() { db->EjecutarSQL(QStringLiteral("DELETE FROM Lineas")); }
+  void llenar() {
+    db->vBeginTrans();
+    auto s = db->Preparar(QStringLiteral("INSERT INTO Lineas (Codigo, Cantidad, Nota) VALUES (?, ?, ?)"));
+    for (int i = 0; i < kFilas; ++i) s->Ejecutar({QStringLiteral("C%1").arg(i), QStringLiteral("%1.5").arg(i), QStringLiteral("nota")});
+    db->vCommitTrans();
+  }
+};
+
+void BM_Insertar_EjecutarSQL(benchmark::State& state) {
+  Base b;
+  for (auto _ : state) {
+    b.db->vBeginTrans();
+    for (int i = 0; i < kFilas; ++i)
+      b.db->EjecutarSQL(QStringLiteral("INSERT INTO Lineas (Codigo, Cantidad, Nota) VALUES ('C%1', %1.5, 'nota')").arg(i));
+    b.db->vCommitTrans();
+    state.PauseTiming();
+    b.vaciar();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Insertar_EjecutarSQL)->Unit(benchmark::kMillisecond);
+
+void BM_Insertar_Preparada(benchmark::State& state) {
+  Base b;
+  for (auto _ : state) {
+    b.db->vBeginTrans();
+    auto s = b.db->Preparar(QStringLiteral("INSERT INTO Lineas (Codigo, Cantidad, Nota) VALUES (?, ?, ?)"));
+    for (int i = 0; i < kFilas; ++i) s->Ejecutar({QStringLiteral("C%1").arg(i), QStringLiteral("%1.5").arg(i), QStringLiteral("nota")});
+    b.db->vCommitTrans();
+    state.PauseTiming();
+    b.vaciar();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Insertar_Preparada)->Unit(benchmark::kMillisecond);
+
+void BM_Insertar_QtSql(benchmark::State& state) {
+  Base b;
+  QSqlDatabase db = b.db->Conexion();
+  for (auto _ : state) {
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO Lineas (Codigo, Cantidad, Nota) VALUES (?, ?, ?)"));
+    for (int i = 0; i < kFilas; ++i) {
+      q.bindValue(0, QStringLiteral("C%1").arg(i));
+      q.bindValue(1, QStringLiteral("%1.5").arg(i));
+      q.bindValue(2, QStringLiteral("nota"));
+      q.exec();
+    }
+    db.commit();
+    state.PauseTiming();
+    b.vaciar();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Insertar_QtSql)->Unit(benchmark::kMillisecond);
+
+void BM_Recorrer_Recordset(benchmark::State& state) {
+  Base b;
+  b.llenar();
+  for (auto _ : state) {
+    clsRecordset rs;
+    b.db->AbrirRs(rs, QStringLiteral("SELECT id, Codigo, Cantidad, Nota FROM Lineas"));
+    qint64 suma = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      suma += rs.Largo(QStringLiteral("id"));
+      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("Codigo")));
+      suma += rs.MontoCampo(QStringLiteral("Cantidad")).diezmilesimas();
+    }
+    benchmark::DoNotOptimize(suma);
+  }
+}
+BENCHMARK(BM_Recorrer_Recordset)->Unit(benchmark::kMillisecond);
+
+void BM_Recorrer_QSqlQuery(benchmark::State& state) {
+  Base b;
+  b.llenar();
+  QSqlDatabase db = b.db->Conexion();
+  for (auto _ : state) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT id, Codigo, Cantidad, Nota FROM Lineas"));
+    qint64 suma = 0;
+    while (q.next()) {
+      suma += q.value(0).toLongLong();
+      benchmark::DoNotOptimize(q.value(1).toString());
+      suma += Monto::desdeVariant(q.value(2)).value_or(Monto()).diezmilesimas();
+    }
+    benchmark::DoNotOptimize(suma);
+  }
+}
+BENCHMARK(BM_Recorrer_QSqlQuery)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -15,7 +15,7 @@ class IServicioReportes;
 // first, filled, then read or printed.
 class clsTextoPlanoLongitudFija {
  public:
-  enum Alineacion : qint32 { alIzquierda = 0, alDerecha = 1, alCentrado = 2 };
+  enum TipoAlineacion : qint32 { alIzquierda = 0, alDerecha = 1, alCentrado = 2 };
 
   // Amounts are written with the program's default money mask.
   static inline const QString kMascaraMoneda = QStringLiteral("#,##0.00");

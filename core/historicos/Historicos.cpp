@@ -15,5 +15,6 @@ void Historicos::MarcarRenglonesArchivados(clsRecordset& rs, bool Valor, const c
   // The value a recordset Boolean field takes is the same in every dialect.
   const clsSQLSyntaxEngine porDefecto;
   const clsSQLSyntaxEngine& s = sintaxis ? *sintaxis : porDefecto;
-  rs.EstablecerValor(kColumna, QVariant::fromValue<quint8>(s.BoolOLEDBRs(Valor)));
+  // As a plain integer: the drivers bind an unsigned char as a character.
+  rs.EstablecerValor(kColumna, QVariant(static_cast<int>(s.BoolOLEDBRs(Valor))));
 }

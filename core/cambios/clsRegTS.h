@@ -41,7 +41,8 @@ class clsRegTS {
   // off). Without a captured stamp (a record never stored with one) the row
   // is written by its key alone. The object keeps its stamp: the caller
   // adopts SelloNuevo once its transaction has committed, so a failed save
-  // can be retried as it was. Tabla, Asignaciones and CondicionClave are the
+  // can be retried as it was (SelloNuevo is 0 after a write without a
+  // stamp: the caller re-reads the row to capture one). Tabla, Asignaciones and CondicionClave are the
   // caller's SQL, with values from the SQL text builder.
   ResultadoSello ActualizarConSello(clsDB& db, const QString& Tabla, const QString& Asignaciones,
                                     const QString& CondicionClave, qint64* SelloNuevo = nullptr,

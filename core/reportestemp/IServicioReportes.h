@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// What the services of this layer ask of the report engine, a later library
+// of the system: run report Numero with the data-preparation ids given.
+// Until the engine plugs in its own, the process-wide service is one that
+// answers that reports are not available.
+class IServicioReportes {
+ public:
+  struct Solicitud {
+    qint16 Numero = 0;
+    QString Titulo;
+    // The company texts stay empty: the engine fills its own header.
+    QString NombreCompania, DireccionCompania, TelefonosCompania, RifCompania;
+    bool VistaPrevia = true;
+    QStringList ids = QStringList(9);  // id1 to id9
+    QString ImpresoraForzada;
+    bool EmailGerencial = false;
+    QString PlantillaTextoForzada, PlantillaGraficaForzada;
+  };
+
+  virtual ~IServicioReportes() = default;
+  virtual bool Disponible() const = 0;
+  // True when the report ran.
+  virtual bool Reporte(const Solicitud& solicitud) = 0;
+
+  // The process's report service; never null. Not owned; nullptr goes back
+  // to the one that is not available.
+  static IServicioReportes& actual();
+  static void establecer(IServicioReportes* servicio);
+};

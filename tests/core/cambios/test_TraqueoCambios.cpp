@@ -110,8 +110,10 @@ TEST_P(PruebaTraqueo, DeletedPurchaseIsRolledBackWhenItsTrackingRowFails) {
   const bool ok = TraqueoCambios::RegistrarCambio(dbv, QStringLiteral("Compras"), TraqueoCambios::opEliminado, false,
                                                   {}, {}, {}, 7, 0, 0);
   EXPECT_FALSE(ok);
-  EXPECT_FALSE(mensajes->preguntas().empty()) << "the failure is shown";
+  // Shown, but only once the transaction has ended.
+  EXPECT_TRUE(mensajes->preguntas().empty());
   if (!ok) dbv.vRollBackTrans();
+  EXPECT_FALSE(mensajes->preguntas().empty()) << "the failure is shown";
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Compras")), 1);
 }
 

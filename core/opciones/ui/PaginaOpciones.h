@@ -17,6 +17,11 @@ struct ContextoOpciones {
   clsEstacionDeTrabajo* estacion = nullptr;
   // May this user change the settings (the window's edit right)?
   bool permitirEdicion = false;
+  // The window's caption (the source of the errors a page raises).
+  QString tituloVentana;
+  // Saves one page (0: every page) as the window's save button does, with
+  // its messages; the device tests save their page first.
+  std::function<bool(int pagina)> guardarPagina;
 };
 
 // One page of the System Options window, shown when its category is chosen.
@@ -36,6 +41,9 @@ class PaginaOpciones : public QWidget {
   virtual bool Validar(const ContextoOpciones& c) { return true; }
   // Writes the controls to the stores; false when a store refused.
   virtual bool Guardar(const ContextoOpciones& c) = 0;
+  // Fills the lists that come from the database before the window is shown
+  // (the window's LlenarCodigo); false keeps the window from opening.
+  virtual bool PrepararListas(const ContextoOpciones&) { return true; }
 
  signals:
   // A control was changed by the user.

@@ -1,0 +1,12 @@
+#include "opciones/vecinos/ServicioVecino.h"
+
+#include "mensajes/ServicioMensajes.h"
+
+QString ServicioVecino::textoNoDisponible(const QString& que) {
+  return que + QStringLiteral(" no está disponible en esta instalación.");
+}
+
+bool ServicioVecino::avisarNoDisponible(const QString& que) {
+  ServicioMensajes::MsgBox(textoNoDisponible(que), vb::OKOnly | vb::Exclamation, QStringLiteral("Velmora"));
+  return false;
+}

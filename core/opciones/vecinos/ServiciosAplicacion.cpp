@@ -1,0 +1,20 @@
+#include "opciones/vecinos/ServiciosAplicacion.h"
+
+#include "opciones/vecinos/ServicioVecino.h"
+
+namespace {
+ServiciosAplicacion* g_servicio = nullptr;
+}
+
+bool ServiciosAplicacion::EsUsuarioDEF(bool) { return false; }
+
+void ServiciosAplicacion::LiberarAplicacionYTerminar() {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("El cierre controlado del programa"));
+}
+
+ServiciosAplicacion& ServiciosAplicacion::actual() {
+  static ServiciosAplicacion ninguno;
+  return g_servicio ? *g_servicio : ninguno;
+}
+
+void ServiciosAplicacion::establecer(ServiciosAplicacion* servicio) { g_servicio = servicio; }

@@ -6,24 +6,9 @@
 #include "datos/clsDB.h"
 #include "datos/clsRecordset.h"
 #include "mantenimiento/IExportadorListas.h"
-#include "mantenimiento/IServicioReportes.h"
-#include "mantenimiento/IVerificadorPermisos.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
-
-class PermisosSinSeguridad : public IVerificadorPermisos {
- public:
-  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool MostrarMensaje,
-                        QString* UsuarioSupervisor) override {
-    if (UsuarioSupervisor) UsuarioSupervisor->clear();
-    if (MostrarMensaje)
-      ServicioMensajes::MsgBox(QStringLiteral("No se puede verificar el permiso de esta acción: la seguridad del "
-                                              "sistema no está disponible. La acción no se realizará."),
-                               vb::Exclamation, ServiciosMantenimiento::TituloMensajes());
-    return false;
-  }
-};
 
 class ExportacionNoDisponible : public IExportadorListas {
  public:
@@ -31,15 +16,6 @@ class ExportacionNoDisponible : public IExportadorListas {
     ServicioMensajes::MsgBox(QStringLiteral("La exportación a hoja de cálculo no está disponible en esta "
                                             "instalación."),
                              vb::Information, ServiciosMantenimiento::TituloMensajes());
-  }
-};
-
-class ReportesNoDisponibles : public IServicioReportes {
- public:
-  bool Reporte(const ParametrosReporte& p) override {
-    ServicioMensajes::MsgBox(QStringLiteral("El reporte \"%1\" no está disponible en esta instalación.").arg(p.Titulo),
-                             vb::Information, ServiciosMantenimiento::TituloMensajes());
-    return false;
   }
 };
 
@@ -56,30 +32,19 @@ class RelojDeLaBase : public IRelojServidor {
   }
 };
 
-PermisosSinSeguridad permisosPorDefecto;
 ExportacionNoDisponible exportadorPorDefecto;
-ReportesNoDisponibles reportesPorDefecto;
 RelojDeLaBase relojPorDefecto;
 
-IVerificadorPermisos* permisos = nullptr;
 IExportadorListas* exportador = nullptr;
-IServicioReportes* reportes = nullptr;
 IRelojServidor* reloj = nullptr;
 
 }  // namespace
-
-void ServiciosMantenimiento::EstablecerVerificadorPermisos(IVerificadorPermisos* v) { permisos = v; }
-IVerificadorPermisos& ServiciosMantenimiento::VerificadorPermisos() {
-  return permisos ? *permisos : permisosPorDefecto;
-}
 
 void ServiciosMantenimiento::EstablecerExportadorListas(IExportadorListas* e) { exportador = e; }
 IExportadorListas& ServiciosMantenimiento::ExportadorListas() {
   return exportador ? *exportador : exportadorPorDefecto;
 }
 
-void ServiciosMantenimiento::EstablecerServicioReportes(IServicioReportes* r) { reportes = r; }
-IServicioReportes& ServiciosMantenimiento::ServicioReportes() { return reportes ? *reportes : reportesPorDefecto; }
 
 void ServiciosMantenimiento::EstablecerRelojServidor(IRelojServidor* r) { reloj = r; }
 IRelojServidor& ServiciosMantenimiento::RelojServidor() { return reloj ? *reloj : relojPorDefecto; }

@@ -5,8 +5,6 @@
 class clsDB;
 class IExportadorListas;
 class IRelojServidor;
-class IServicioReportes;
-class IVerificadorPermisos;
 
 // Where the maintenance windows reach the services of subsystems that plug
 // in later: permission checks, spreadsheet export, reports and the server
@@ -19,14 +17,10 @@ class IVerificadorPermisos;
 // asks the database for its current time.
 class ServiciosMantenimiento {
  public:
-  static void EstablecerVerificadorPermisos(IVerificadorPermisos* verificador);
-  static IVerificadorPermisos& VerificadorPermisos();
 
   static void EstablecerExportadorListas(IExportadorListas* exportador);
   static IExportadorListas& ExportadorListas();
 
-  static void EstablecerServicioReportes(IServicioReportes* reportes);
-  static IServicioReportes& ServicioReportes();
 
   static void EstablecerRelojServidor(IRelojServidor* reloj);
   static IRelojServidor& RelojServidor();

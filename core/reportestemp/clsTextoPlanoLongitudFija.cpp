@@ -6,7 +6,7 @@
 #include "datos/clsDB.h"
 #include "datos/clsSentenciaPreparada.h"
 #include "formato/FormatoValores.h"
-#include "reportestemp/IServicioReportes.h"
+#include "vecinos/IServicioReportes.h"
 #include "reportestemp/clsReporteTemporalMini.h"
 #include "texto/FuncionesTexto.h"
 

@@ -13,8 +13,9 @@
 #include "formato/FormatoValores.h"
 #include "mantenimiento/ElementosOcultos.h"
 #include "mantenimiento/IExportadorListas.h"
-#include "mantenimiento/IServicioReportes.h"
-#include "mantenimiento/IVerificadorPermisos.h"
+#include "vecinos/IServicioReportes.h"
+#include "mensajes/ServicioMensajes.h"
+#include "vecinos/ServiciosSeguridad.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
 #include "mantenimiento/ui/ModeloElementosOcultos.h"
 
@@ -98,12 +99,18 @@ void frmRecycle::exportar() {
 }
 
 void frmRecycle::registroEventos() {
-  if (!ServiciosMantenimiento::VerificadorPermisos().VerificarPermiso(
-          kPermisoRegistroEventos, QString(), QStringLiteral("REPORTES"), true, true))
+  if (!ServiciosSeguridad::actual().VerificarPermiso(kPermisoRegistroEventos, QString(), QStringLiteral("REPORTES"),
+                                                     true, true))
     return;
-  IServicioReportes::ParametrosReporte p;
+  IServicioReportes::Solicitud p;
   p.Numero = kReporteRegistroEventos;
   p.Titulo = QStringLiteral("Registro de Eventos");
   p.VistaPrevia = true;
-  ServiciosMantenimiento::ServicioReportes().Reporte(p);
+  IServicioReportes& reportes = IServicioReportes::actual();
+  if (!reportes.Disponible()) {
+    ServicioMensajes::MsgBox(QStringLiteral("El reporte \"%1\" no está disponible en esta instalación.").arg(p.Titulo),
+                             vb::Information, ServiciosMantenimiento::TituloMensajes());
+    return;
+  }
+  reportes.Reporte(p);
 }

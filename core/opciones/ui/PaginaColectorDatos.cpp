@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "opciones/ui/ControlesOpciones.h"
-#include "opciones/vecinos/ServiciosColector.h"
+#include "vecinos/ServiciosColector.h"
 
 PaginaColectorDatos::PaginaColectorDatos(QWidget* parent) : PaginaOpciones(parent) {
   auto* raiz = new QVBoxLayout(this);

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "opciones/ui/ControlesOpciones.h"
-#include "opciones/vecinos/ServicioVecino.h"
-#include "opciones/vecinos/ServiciosPerifericos.h"
+#include "vecinos/ServicioVecino.h"
+#include "vecinos/ServiciosPerifericos.h"
 
 PaginaConfiguracionOPOS::PaginaConfiguracionOPOS(QWidget* parent) : PaginaOpciones(parent) {
   auto* raiz = new QVBoxLayout(this);

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "opciones/ui/ControlesOpciones.h"
-#include "opciones/vecinos/ServiciosPerifericos.h"
-#include "opciones/vecinos/ServiciosReportes.h"
+#include "vecinos/ServiciosPerifericos.h"
+#include "vecinos/ServiciosReportes.h"
 
 namespace {
 const QString kSeccionDisplay = QStringLiteral("DISPLAY");

@@ -11,9 +11,9 @@
 #include "errores/ErrorVB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "opciones/ui/ControlesOpciones.h"
-#include "opciones/vecinos/ServiciosAplicacion.h"
-#include "opciones/vecinos/ServiciosNube.h"
-#include "opciones/vecinos/ServiciosSeguridad.h"
+#include "vecinos/ServiciosAplicacion.h"
+#include "vecinos/ServiciosNube.h"
+#include "vecinos/ServiciosSeguridad.h"
 #include "ui/FiltroCampos.h"
 
 namespace {

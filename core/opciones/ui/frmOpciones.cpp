@@ -18,7 +18,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "opciones/CambiosOpciones.h"
 #include "opciones/ui/RegistroPaginasOpciones.h"
-#include "opciones/vecinos/ServiciosSeguridad.h"
+#include "vecinos/ServiciosSeguridad.h"
 #include "texto/TablaCadenas.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "formato/FormatoValores.h"
 #include "mantenimiento/ElementosOcultos.h"
 #include "mantenimiento/IExportadorListas.h"
-#include "mantenimiento/IServicioReportes.h"
+#include "vecinos/IServicioReportes.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
-#include "mantenimiento/VerificadorPermitirTodo.h"
+#include "vecinos/ServiciosSeguridad.h"
 #include "mantenimiento/ui/ModeloElementosOcultos.h"
 #include "mantenimiento/ui/frmRecycle.h"
 
@@ -32,11 +32,17 @@ class ExportadorGrabado : public IExportadorListas {
 
 class ReportesGrabados : public IServicioReportes {
  public:
-  bool Reporte(const ParametrosReporte& p) override {
+  bool Disponible() const override { return true; }
+  bool Reporte(const Solicitud& p) override {
     pedidos.push_back(p);
     return true;
   }
-  std::vector<ParametrosReporte> pedidos;
+  std::vector<Solicitud> pedidos;
+};
+
+class SeguridadPermiteTodo : public ServiciosSeguridad {
+ public:
+  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool) override { return true; }
 };
 
 QStringList fila(const QAbstractItemModel& m, int r) {
@@ -60,9 +66,9 @@ class PruebaElementosOcultos : public PruebaMantenimiento {
     sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('{E1}', 'CAJA 1')"));
   }
   void TearDown() override {
-    ServiciosMantenimiento::EstablecerVerificadorPermisos(nullptr);
+    ServiciosSeguridad::establecer(nullptr);
     ServiciosMantenimiento::EstablecerExportadorListas(nullptr);
-    ServiciosMantenimiento::EstablecerServicioReportes(nullptr);
+    IServicioReportes::establecer(nullptr);
     PruebaMantenimiento::TearDown();
   }
 
@@ -146,7 +152,7 @@ TEST_P(PruebaElementosOcultos, ASourceThatCannotBeReadLeavesTheOthersListed) {
 
 TEST_P(PruebaElementosOcultos, EventLogNeedsTheRightAndSecurityDeniesUntilInstalled) {
   ReportesGrabados reportes;
-  ServiciosMantenimiento::EstablecerServicioReportes(&reportes);
+  IServicioReportes::establecer(&reportes);
   frmRecycle w(cdb(), zel);
   w.show();
 
@@ -156,8 +162,8 @@ TEST_P(PruebaElementosOcultos, EventLogNeedsTheRightAndSecurityDeniesUntilInstal
   ASSERT_EQ(mensajes->preguntas().size(), 1u);
   EXPECT_TRUE(mensajes->ultima().texto.contains(QStringLiteral("seguridad del sistema no está disponible")));
 
-  VerificadorPermitirTodo todo;
-  ServiciosMantenimiento::EstablecerVerificadorPermisos(&todo);
+  SeguridadPermiteTodo todo;
+  ServiciosSeguridad::establecer(&todo);
   QTest::mouseClick(boton(w, "Command4"), Qt::LeftButton);
   ASSERT_EQ(reportes.pedidos.size(), 1u);
   EXPECT_EQ(reportes.pedidos[0].Numero, 67);

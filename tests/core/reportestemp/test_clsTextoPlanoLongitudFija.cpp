@@ -6,7 +6,7 @@
 
 #include "../cambios/PruebaServiciosDB.h"
 #include "formato/FormatoValores.h"
-#include "reportestemp/IServicioReportes.h"
+#include "vecinos/IServicioReportes.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 
 namespace {

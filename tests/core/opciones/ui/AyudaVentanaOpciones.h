@@ -18,8 +18,8 @@
 #include "clsZelVuzazir.h"
 #include "opciones/clsOpcionManager.h"
 #include "opciones/ui/frmOpciones.h"
-#include "opciones/vecinos/ServiciosPerifericos.h"
-#include "opciones/vecinos/ServiciosSeguridad.h"
+#include "vecinos/ServiciosPerifericos.h"
+#include "vecinos/ServiciosSeguridad.h"
 
 class PermisosDePrueba : public ServiciosSeguridad {
  public:

@@ -9,8 +9,8 @@
 #include "cifrado/clsEncriptor.h"
 #include "datos/clsDB.h"
 #include "opciones/ui/PaginaServidorCloud.h"
-#include "opciones/vecinos/ServiciosAplicacion.h"
-#include "opciones/vecinos/ServiciosNube.h"
+#include "vecinos/ServiciosAplicacion.h"
+#include "vecinos/ServiciosNube.h"
 
 namespace {
 

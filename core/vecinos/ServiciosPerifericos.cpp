@@ -1,6 +1,6 @@
-#include "opciones/vecinos/ServiciosPerifericos.h"
+#include "vecinos/ServiciosPerifericos.h"
 
-#include "opciones/vecinos/ServicioVecino.h"
+#include "vecinos/ServicioVecino.h"
 
 namespace {
 ServiciosPerifericos* g_servicio = nullptr;

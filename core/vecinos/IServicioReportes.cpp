@@ -1,4 +1,4 @@
-#include "reportestemp/IServicioReportes.h"
+#include "vecinos/IServicioReportes.h"
 
 #include <atomic>
 

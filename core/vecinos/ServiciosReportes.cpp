@@ -1,4 +1,4 @@
-#include "opciones/vecinos/ServiciosReportes.h"
+#include "vecinos/ServiciosReportes.h"
 
 namespace {
 ServiciosReportes* g_servicio = nullptr;

@@ -1,6 +1,6 @@
-#include "opciones/vecinos/ServiciosColector.h"
+#include "vecinos/ServiciosColector.h"
 
-#include "opciones/vecinos/ServicioVecino.h"
+#include "vecinos/ServicioVecino.h"
 
 namespace {
 ServiciosColector* g_servicio = nullptr;

@@ -1,4 +1,4 @@
-#include "opciones/vecinos/ServicioVecino.h"
+#include "vecinos/ServicioVecino.h"
 
 #include "mensajes/ServicioMensajes.h"
 

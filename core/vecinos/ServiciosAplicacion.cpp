@@ -1,6 +1,6 @@
-#include "opciones/vecinos/ServiciosAplicacion.h"
+#include "vecinos/ServiciosAplicacion.h"
 
-#include "opciones/vecinos/ServicioVecino.h"
+#include "vecinos/ServicioVecino.h"
 
 namespace {
 ServiciosAplicacion* g_servicio = nullptr;

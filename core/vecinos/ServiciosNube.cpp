@@ -1,6 +1,6 @@
-#include "opciones/vecinos/ServiciosNube.h"
+#include "vecinos/ServiciosNube.h"
 
-#include "opciones/vecinos/ServicioVecino.h"
+#include "vecinos/ServicioVecino.h"
 
 namespace {
 ServiciosNube* g_servicio = nullptr;

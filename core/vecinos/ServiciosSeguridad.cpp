@@ -1,0 +1,24 @@
+#include "vecinos/ServiciosSeguridad.h"
+
+#include <QCoreApplication>
+
+#include "mensajes/ServicioMensajes.h"
+
+namespace {
+ServiciosSeguridad* g_servicio = nullptr;
+}
+
+bool ServiciosSeguridad::VerificarPermiso(qint32, const QString&, const QString&, bool, bool mostrarNegado) {
+  if (mostrarNegado)
+    ServicioMensajes::MsgBox(QStringLiteral("No se puede verificar el permiso de esta acción: la seguridad del "
+                                            "sistema no está disponible. La acción no se realizará."),
+                             vb::Exclamation, QCoreApplication::applicationName());
+  return false;
+}
+
+ServiciosSeguridad& ServiciosSeguridad::actual() {
+  static ServiciosSeguridad ninguno;
+  return g_servicio ? *g_servicio : ninguno;
+}
+
+void ServiciosSeguridad::establecer(ServiciosSeguridad* servicio) { g_servicio = servicio; }

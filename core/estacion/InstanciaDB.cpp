@@ -1,0 +1,126 @@
+#include "estacion/InstanciaDB.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <QUuid>
+
+#include "datos/clsDB.h"
+#include "datos/clsRecordset.h"
+#include "mensajes/ServicioMensajes.h"
+
+namespace {
+
+// Process-wide: every window asks the same database.
+QString& identificadorGuardado() {
+  static QString id;
+  return id;
+}
+
+QString nombreProducto() {
+  const QString n = QCoreApplication::applicationName();
+  return n.isEmpty() ? QStringLiteral("Velmora") : n;
+}
+
+// How the connected engine names the machine it runs on. SQLite runs inside
+// this process, so its "server" is always this computer; Jet has no server.
+enum class FuenteNombreServidor { EsteEquipo, Consulta, Ninguna };
+
+FuenteNombreServidor fuenteNombreServidor(enumSintaxisSQL sintaxis, QString& consulta) {
+  switch (sintaxis) {
+    case esSQL_SQLite:
+      return FuenteNombreServidor::EsteEquipo;
+    case esSQL_MySQL:
+      consulta = QStringLiteral("SELECT @@hostname AS MachineName");
+      return FuenteNombreServidor::Consulta;
+    case esSQL_MS:
+      consulta = QStringLiteral("SELECT SERVERPROPERTY( 'MachineName' ) AS MachineName");
+      return FuenteNombreServidor::Consulta;
+    case esSQL_JetSQL:
+    case esSQL_Ansi:
+      break;
+  }
+  return FuenteNombreServidor::Ninguna;
+}
+
+// A SQL Azure database is never on this computer; its edition says so.
+bool esSQLAzure(clsDB& db) {
+  if (db.SintaxisSQL() != esSQL_MS) return false;
+  static int conocido = -1;
+  if (conocido < 0) {
+    clsRecordset rs;
+    bool azure = false;
+    if (db.AbrirRs(rs, QStringLiteral("SELECT SERVERPROPERTY('Edition') AS Edicion"), 0, 3, -1, false) &&
+        !rs.Eof())
+      azure = rs.Texto(QStringLiteral("Edicion")).contains(QStringLiteral("azure"), Qt::CaseInsensitive);
+    else
+      return false;
+    conocido = azure ? 1 : 0;
+  }
+  return conocido == 1;
+}
+
+}  // namespace
+
+QString InstanciaDB::NuevoGUID() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
+
+bool InstanciaDB::AsegurarInstanciaDB(clsDB& db) {
+  if (db.HayRegistrosSQL(QStringLiteral("SELECT InstanciaDB FROM InstanciaDB"))) return true;
+  const QString sql = QStringLiteral("INSERT INTO InstanciaDB ( InstanciaDB ) VALUES ( ") +
+                      db.Sintaxis().Strg(NuevoGUID()) + QStringLiteral(" )");
+  return db.EjecutarSQL(sql);
+}
+
+QString InstanciaDB::ObtenerInstanciaDB(clsDB& db) {
+  QString& id = identificadorGuardado();
+  if (!id.isEmpty()) return id;
+  AsegurarInstanciaDB(db);
+  clsRecordset rs;
+  if (db.AbrirRs(rs, QStringLiteral("SELECT InstanciaDB FROM InstanciaDB"))) {
+    if (!rs.Eof()) id = rs.Texto(QStringLiteral("InstanciaDB"));
+    rs.Close();
+  }
+  return id;
+}
+
+void InstanciaDB::OlvidarInstanciaDB() { identificadorGuardado().clear(); }
+
+QString InstanciaDB::NombreEquipoLocal() {
+  QString nombre = QSysInfo::machineHostName();
+  const qsizetype nulo = nombre.indexOf(QChar(u'\0'));
+  if (nulo >= 0) nombre.truncate(nulo);
+  return nombre;
+}
+
+bool InstanciaDB::MismoEquipo(const QString& nombreServidor, const QString& nombreLocal) {
+  const QString servidor = nombreServidor.trimmed().toLower();
+  return !servidor.isEmpty() && servidor == nombreLocal.toLower();
+}
+
+bool InstanciaDB::EsServidorBaseDatos(clsDB& db, bool Avisar) {
+  if (esSQLAzure(db)) return false;
+  const QString local = NombreEquipoLocal();
+  bool resultado = false;
+  QString consulta;
+  switch (fuenteNombreServidor(db.SintaxisSQL(), consulta)) {
+    case FuenteNombreServidor::EsteEquipo:
+      resultado = true;
+      break;
+    case FuenteNombreServidor::Consulta: {
+      clsRecordset rs;
+      if (db.AbrirRs(rs, consulta, 0, 3, -1, false)) {
+        if (!rs.Eof() && !rs.EsNulo(QStringLiteral("MachineName")))
+          resultado = MismoEquipo(rs.Texto(QStringLiteral("MachineName")), local);
+        rs.Close();
+      }
+      break;
+    }
+    case FuenteNombreServidor::Ninguna:
+      break;
+  }
+  if (!resultado && Avisar) {
+    const QString producto = nombreProducto();
+    ServicioMensajes::MsgBox(QStringLiteral("Este equipo no es el servidor de Base de Datos de ") + producto,
+                             vb::Exclamation, producto);
+  }
+  return resultado;
+}

@@ -1,0 +1,222 @@
+#include "TraductorSQL.h"
+
+#include <QList>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+// A statement cut into the parts that may be rewritten (code) and the parts
+// that must pass untouched (quoted text, comments).
+struct Trozo {
+  QString texto;
+  bool codigo = true;
+};
+
+QList<Trozo> trocear(const QString& s) {
+  QList<Trozo> trozos;
+  QString actual;
+  auto cerrarCodigo = [&]() {
+    if (!actual.isEmpty()) trozos.append({actual, true});
+    actual.clear();
+  };
+  qsizetype i = 0;
+  const qsizetype n = s.size();
+  while (i < n) {
+    const QChar c = s[i];
+    if (c == u'\'') {
+      cerrarCodigo();
+      qsizetype j = i + 1;
+      while (j < n) {
+        if (s[j] == u'\'') {
+          if (j + 1 < n && s[j + 1] == u'\'') {
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        ++j;
+      }
+      trozos.append({s.mid(i, j - i + 1), false});
+      i = j + 1;
+    } else if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
+      cerrarCodigo();
+      qsizetype j = s.indexOf(u'\n', i);
+      if (j < 0) j = n;
+      trozos.append({s.mid(i, j - i), false});
+      i = j;
+    } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+      cerrarCodigo();
+      qsizetype j = s.indexOf(QStringLiteral("*/"), i + 2);
+      j = j < 0 ? n : j + 2;
+      trozos.append({s.mid(i, j - i), false});
+      i = j;
+    } else {
+      actual += c;
+      ++i;
+    }
+  }
+  cerrarCodigo();
+  return trozos;
+}
+
+QString unir(const QList<Trozo>& trozos) {
+  QString r;
+  for (const Trozo& t : trozos) r += t.texto;
+  return r;
+}
+
+void enCodigo(QList<Trozo>& trozos, const std::function<void(QString&)>& f) {
+  for (Trozo& t : trozos)
+    if (t.codigo) f(t.texto);
+}
+
+void reemplazar(QList<Trozo>& trozos, const QString& patron, const QString& por) {
+  const QRegularExpression re(patron, QRegularExpression::CaseInsensitiveOption);
+  enCodigo(trozos, [&](QString& t) { t.replace(re, por); });
+}
+
+// An N before a quoted text marks a Unicode literal in SQL Server; SQLite
+// does not know the prefix.
+void quitarPrefijoN(QList<Trozo>& trozos) {
+  for (qsizetype k = 0; k + 1 < trozos.size(); ++k) {
+    Trozo& t = trozos[k];
+    if (!t.codigo || trozos[k + 1].codigo || !trozos[k + 1].texto.startsWith(u'\'')) continue;
+    if (t.texto.endsWith(u'N') || t.texto.endsWith(u'n')) {
+      const qsizetype p = t.texto.size() - 1;
+      if (p == 0 || !(t.texto[p - 1].isLetterOrNumber() || t.texto[p - 1] == u'_')) t.texto.chop(1);
+    }
+  }
+}
+
+bool empiezaCon(const QString& s, const QString& prefijo) {
+  return s.trimmed().startsWith(prefijo, Qt::CaseInsensitive);
+}
+
+// What every target but SQL Server drops: owner prefixes, index kinds,
+// filegroups and the brackets around names.
+void comunes(QList<Trozo>& trozos) {
+  reemplazar(trozos, QStringLiteral(R"(\[dbo\]\.|\bdbo\.)"), QString());
+  reemplazar(trozos, QStringLiteral(R"(\bNONCLUSTERED\s+|\bCLUSTERED\s+)"), QString());
+  reemplazar(trozos, QStringLiteral(R"(\s+(TEXTIMAGE_)?ON\s+\[PRIMARY\])"), QString());
+  reemplazar(trozos, QStringLiteral(R"(\s+NOT\s+FOR\s+REPLICATION\b)"), QString());
+  enCodigo(trozos, [](QString& t) {
+    t.remove(u'[');
+    t.remove(u']');
+  });
+}
+
+void tiposMariaDB(QList<Trozo>& trozos) {
+  reemplazar(trozos, QStringLiteral(R"(\bIDENTITY\s*\(\s*1\s*,\s*1\s*\)\s+NOT\s+NULL\b)"),
+             QStringLiteral("NOT NULL AUTO_INCREMENT"));
+  reemplazar(trozos, QStringLiteral(R"(\bN?VARCHAR\s*\(\s*MAX\s*\))"), QStringLiteral("LONGTEXT"));
+  reemplazar(trozos, QStringLiteral(R"(\bVARBINARY\s*\(\s*MAX\s*\))"), QStringLiteral("LONGBLOB"));
+  reemplazar(trozos, QStringLiteral(R"(\bNVARCHAR\b)"), QStringLiteral("VARCHAR"));
+  reemplazar(trozos, QStringLiteral(R"(\bNCHAR\b)"), QStringLiteral("CHAR"));
+  // Money is fixed point everywhere; a FLOAT would lose cents.
+  reemplazar(trozos, QStringLiteral(R"(\b(SMALL)?MONEY\b)"), QStringLiteral("DECIMAL(19,4)"));
+  reemplazar(trozos, QStringLiteral(R"(\bIMAGE\b)"), QStringLiteral("LONGBLOB"));
+  reemplazar(trozos, QStringLiteral(R"(\bNTEXT\b)"), QStringLiteral("LONGTEXT"));
+  reemplazar(trozos, QStringLiteral(R"(\bTINYINT\b)"), QStringLiteral("TINYINT(1) UNSIGNED"));
+  reemplazar(trozos, QStringLiteral(R"(\bBIT\b)"), QStringLiteral("BOOLEAN"));
+  // SQL Server's FLOAT is double precision; MariaDB's is single.
+  reemplazar(trozos, QStringLiteral(R"(\bFLOAT\b)"), QStringLiteral("DOUBLE"));
+  reemplazar(trozos, QStringLiteral(R"(\bSMALLDATETIME\b)"), QStringLiteral("DATETIME"));
+  reemplazar(trozos, QStringLiteral(R"(\bUNIQUEIDENTIFIER\b)"), QStringLiteral("CHAR(38)"));
+  reemplazar(trozos, QStringLiteral(R"(\bGETDATE\s*\(\s*\))"), QStringLiteral("CURRENT_TIMESTAMP"));
+}
+
+void tiposSQLite(QList<Trozo>& trozos, bool definicion) {
+  // SQLite only numbers rows for good with an inline INTEGER PRIMARY KEY
+  // AUTOINCREMENT, so the identity column takes the key and the table's
+  // separate key constraint on that column goes.
+  QString columnaIdentidad;
+  const QRegularExpression identidad(
+      QStringLiteral(R"((\w+)\s+(?:INT|INTEGER|BIGINT)\s+IDENTITY\s*\(\s*1\s*,\s*1\s*\)\s+NOT\s+NULL(\s+PRIMARY\s+KEY)?)"),
+      QRegularExpression::CaseInsensitiveOption);
+  enCodigo(trozos, [&](QString& t) {
+    const auto m = identidad.match(t);
+    if (!m.hasMatch()) return;
+    columnaIdentidad = m.captured(1);
+    t.replace(m.capturedStart(), m.capturedLength(),
+              columnaIdentidad + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL"));
+  });
+  if (!columnaIdentidad.isEmpty()) {
+    const QString c = QRegularExpression::escape(columnaIdentidad);
+    reemplazar(trozos, QStringLiteral(R"(,\s*(CONSTRAINT\s+\w+\s+)?PRIMARY\s+KEY\s*\(\s*)") + c +
+                           QStringLiteral(R"(\s*(ASC)?\s*\))"),
+               QString());
+  }
+  reemplazar(trozos, QStringLiteral(R"(\b(SMALL)?MONEY\b)"), QStringLiteral("DECIMAL(19,4)"));
+  reemplazar(trozos, QStringLiteral(R"(\b(N?VARCHAR|VARBINARY)\s*\(\s*MAX\s*\))"), QStringLiteral("\\1"));
+  reemplazar(trozos, QStringLiteral(R"(\bVARBINARY\b(\s*\(\s*\d+\s*\))?)"), QStringLiteral("BLOB"));
+  reemplazar(trozos, QStringLiteral(R"(\bIMAGE\b)"), QStringLiteral("BLOB"));
+  reemplazar(trozos, QStringLiteral(R"(\bNTEXT\b)"), QStringLiteral("TEXT"));
+  reemplazar(trozos, QStringLiteral(R"(\bBIT\b)"), QStringLiteral("BOOLEAN"));
+  // Dates live as 'YYYY-MM-DD HH:MM:SS' text; a TEXT column keeps them so.
+  reemplazar(trozos, QStringLiteral(R"(\b(SMALL)?DATETIME\b)"), QStringLiteral("TEXT"));
+  reemplazar(trozos, QStringLiteral(R"(\bUNIQUEIDENTIFIER\b)"), QStringLiteral("CHAR(38)"));
+  reemplazar(trozos, QStringLiteral(R"(\bGETDATE\s*\(\s*\))"), QStringLiteral("datetime('now','localtime')"));
+  if (definicion) {
+    // Codes compare without regard to case, as on the server engines.
+    reemplazar(trozos, QStringLiteral(R"(\b(N?VARCHAR|N?CHAR)\b(\s*\(\s*\d+\s*\))?)"),
+               QStringLiteral("\\1\\2 COLLATE NOCASE"));
+    reemplazar(trozos, QStringLiteral(R"(\b(N?VARCHAR|TEXT)\b(?!\s*\()(?!\s+COLLATE))"),
+               QStringLiteral("\\1 COLLATE NOCASE"));
+  }
+  quitarPrefijoN(trozos);
+}
+
+}  // namespace
+
+TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enumSintaxisSQL destino,
+                                                        QString* motivo) const {
+  if (destino == origen_) return Resultado::Aceptada;
+  if (origen_ != esSQL_MS) return Resultado::Rechazada;
+
+  QList<Trozo> trozos = trocear(sentencia);
+  const QString sinComentarios = [&] {
+    QString r;
+    for (const Trozo& t : trozos)
+      if (t.codigo) r += t.texto;
+    return r.simplified();
+  }();
+  const bool creaTabla = empiezaCon(sinComentarios, QStringLiteral("CREATE TABLE"));
+  const bool alteraTabla = empiezaCon(sinComentarios, QStringLiteral("ALTER TABLE"));
+
+  switch (destino) {
+    case esSQL_JetSQL:
+      comunes(trozos);
+      break;
+    case esSQL_MySQL: {
+      comunes(trozos);
+      tiposMariaDB(trozos);
+      QString r = unir(trozos).trimmed();
+      if (creaTabla) {
+        while (r.endsWith(u';')) r = r.chopped(1).trimmed();
+        r += QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=") + colacionMariaDB();
+      }
+      sentencia = r;
+      return Resultado::Aceptada;
+    }
+    case esSQL_SQLite:
+      if (alteraTabla && QRegularExpression(QStringLiteral(R"(\bADD\s+CONSTRAINT\b|\bDROP\s+CONSTRAINT\b|\bALTER\s+COLUMN\b)"),
+                                            QRegularExpression::CaseInsensitiveOption)
+                             .match(sinComentarios)
+                             .hasMatch()) {
+        // Dropping it would leave the database without the rule it adds.
+        if (motivo)
+          *motivo = QStringLiteral("SQLite no modifica restricciones ni columnas de una tabla existente; "
+                                   "declárelas en su CREATE TABLE");
+        return Resultado::Imposible;
+      }
+      comunes(trozos);
+      tiposSQLite(trozos, creaTabla || alteraTabla);
+      break;
+    default:
+      return Resultado::Rechazada;
+  }
+  sentencia = unir(trozos).trimmed();
+  return Resultado::Aceptada;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "ZelDBCnxManagerExport.h"
+
+#include <QString>
+
+#include "datos/enumSintaxisSQL.h"
+
+// Turns a statement of the script files, written in SQL Server form, into the
+// form of the target database. Only the words of the statement change: text
+// between quotes and comments are copied as they are, and type names are
+// replaced as whole words, so a column called "IMAGEN" stays "IMAGEN".
+class ZEL_DBCNXMANAGER_EXPORT TraductorSQL {
+ public:
+  enum class Resultado {
+    Aceptada,    // the text is the statement to run
+    Rechazada,   // the target has no form for the scripts: drop it silently
+    Imposible,   // the statement cannot be written for the target: an error
+  };
+
+  explicit TraductorSQL(enumSintaxisSQL origen = esSQL_MS) : origen_(origen) {}
+
+  // The statement for the target in `sentencia`; on Imposible `motivo`
+  // says why.
+  Resultado TraducirSentencia(QString& sentencia, enumSintaxisSQL destino, QString* motivo = nullptr) const;
+
+  // False when every statement for that target is dropped.
+  bool AceptaDestino(enumSintaxisSQL destino) const {
+    return destino == origen_ || (origen_ == esSQL_MS && (destino == esSQL_JetSQL || destino == esSQL_MySQL ||
+                                                          destino == esSQL_SQLite));
+  }
+
+  // The collation that text columns of MariaDB tables compare with.
+  static QString colacionMariaDB() { return QStringLiteral("utf8mb4_unicode_ci"); }
+
+ private:
+  enumSintaxisSQL origen_;
+};

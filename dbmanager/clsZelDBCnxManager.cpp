@@ -1,0 +1,167 @@
+#include "clsZelDBCnxManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+#include "CadenasDBCnxManager.h"
+#include "EjecutorAccionesSQL.h"
+#include "EstadoDBCnxManager.h"
+#include "RegistroDBCnxManager.h"
+#include "UbicacionScripts.h"
+#include "clsZelVuzazir.h"
+#include "datos/CadenaConexion.h"
+#include "mensajes/ServicioMensajes.h"
+
+namespace {
+std::atomic<int> contadorConexiones{0};
+
+bool mismaRuta(const QString& a, const QString& b) {
+  return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+}  // namespace
+
+clsZelDBCnxManager::clsZelDBCnxManager() {
+  auto& estado = EstadoDBCnxManager::actual();
+  estado.SintaxisScripts = esSQL_MS;
+  estado.NombreDB = QStringLiteral("VelmoraSystems");
+}
+
+clsZelDBCnxManager::~clsZelDBCnxManager() = default;
+
+bool clsZelDBCnxManager::NoDisponible(const QString& funcion, bool mostrar) const {
+  const QString texto = CadenasDBCnxManager::TextoRecurso(36901) + QStringLiteral(" (") + funcion + u')';
+  RegistroDBCnxManager::RegistrarError(texto, QString(), false);
+  if (mostrar) ServicioMensajes::MsgBox(texto, vb::Information, EstadoDBCnxManager::actual().NombreProducto);
+  return false;
+}
+
+bool clsZelDBCnxManager::FormMostrarAsistente() {
+  const auto& estado = EstadoDBCnxManager::actual();
+  if (estado.NombreCompania.isEmpty() || estado.NombreProducto.isEmpty()) return false;
+  return NoDisponible(QStringLiteral("FormMostrarAsistente"), true);
+}
+
+void clsZelDBCnxManager::DatosCompania(const QString& NombreCompania, const QString& NombreProducto, bool,
+                                       const QString& NombreDB) {
+  auto& estado = EstadoDBCnxManager::actual();
+  estado.NombreCompania = NombreCompania;
+  estado.NombreProducto = NombreProducto;
+  if (!NombreDB.isEmpty()) estado.NombreDB = NombreDB;
+  estado.Vuzazir().EstablecerDatosCompania(NombreCompania, NombreProducto);
+  estado.Conexiones.CargarConexiones(estado.NombreCompania, estado.NombreProducto, estado.NombreDB);
+}
+
+bool clsZelDBCnxManager::vCargarConfiguracionConexion(bool, const QString&, const QString&) {
+  auto& estado = EstadoDBCnxManager::actual();
+  estado.Conexiones.CargarConexiones(estado.NombreCompania, estado.NombreProducto, estado.NombreDB);
+  return false;
+}
+
+bool clsZelDBCnxManager::ConexionActual(QString& Nombre, QString& Cadena, QString& Catalogo,
+                                        bool& OptimizarConexionRemota, bool IniciaComoVelmoraWeb) {
+  int puntero = -1;
+  return ConexionActual(Nombre, Cadena, Catalogo, OptimizarConexionRemota, IniciaComoVelmoraWeb, -1, puntero);
+}
+
+bool clsZelDBCnxManager::ConexionActual(QString& Nombre, QString& Cadena, QString& Catalogo,
+                                        bool& OptimizarConexionRemota, bool IniciaComoVelmoraWeb, int ObligarPuntero,
+                                        int& PunteroResultanteConexion) {
+  auto& lista = EstadoDBCnxManager::actual().Conexiones;
+  QString nombre, cadena, catalogo;
+  bool remota = false;
+  int puntero = -1;
+  if (!lista.ObtenerConexionActual(nombre, cadena, catalogo, remota, IniciaComoVelmoraWeb, ObligarPuntero, puntero))
+    return false;
+
+  const CadenaConexion c = CadenaConexion::leer(cadena);
+  const QString archivo = c.valor(QStringLiteral("Data Source"));
+  // Only the template's embedded database is created here; any other
+  // missing file is a database that went away, and a fresh one would hide it.
+  if (c.proveedor().compare(QStringLiteral("QSQLITE"), Qt::CaseInsensitive) == 0 &&
+      !lista.RutaBaseEmbebida.isEmpty() && mismaRuta(archivo, lista.RutaBaseEmbebida) && !QFileInfo::exists(archivo)) {
+    QString error;
+    if (!CrearBaseEmbebida(archivo, UbicacionScripts::Carpeta(), &error)) {
+      const QString texto = CadenasDBCnxManager::TextoRecurso(36902) + QStringLiteral("\r\n") + archivo +
+                            QStringLiteral("\r\n") + error;
+      RegistroDBCnxManager::RegistrarError(texto, QString(), false);
+      ServicioMensajes::MsgBox(texto, vb::Critical, EstadoDBCnxManager::actual().NombreProducto);
+      return false;
+    }
+  }
+  Nombre = nombre;
+  Cadena = cadena;
+  Catalogo = catalogo;
+  OptimizarConexionRemota = remota;
+  PunteroResultanteConexion = puntero;
+  return true;
+}
+
+bool clsZelDBCnxManager::CrearBaseEmbebida(const QString& archivo, const QString& carpetaScripts, QString* error) {
+  auto fallar = [&](const QString& motivo) {
+    if (error) *error = motivo;
+    return false;
+  };
+  if (carpetaScripts.isEmpty() || !QFileInfo(QDir(carpetaScripts).filePath(QStringLiteral("schema.cm"))).isFile())
+    return fallar(QStringLiteral("No se encuentran los archivos de la base de datos (schema.cm)"));
+  if (QFileInfo::exists(archivo)) return fallar(QStringLiteral("El archivo ya existe"));
+  QDir().mkpath(QFileInfo(archivo).absolutePath());
+  const QString temporal = archivo + QStringLiteral(".nuevo");
+  QFile::remove(temporal);
+  QFile::remove(temporal + QStringLiteral("-journal"));
+
+  const QString nombreConexion = QStringLiteral("zel_dbcnx_crear_%1").arg(++contadorConexiones);
+  bool ok = false;
+  QString motivo;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombreConexion);
+    db.setDatabaseName(temporal);
+    if (!db.open()) {
+      motivo = db.lastError().text();
+    } else {
+      QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+      EjecutorAccionesSQL ejecutor(db, carpetaScripts);
+      ejecutor.DatabaseEstaCreadaYEnBlanco = true;
+      ejecutor.Desatendido = true;
+      QString descripcion;
+      ok = ejecutor.CrearBaseDeDatos(descripcion);
+      if (!ok)
+        motivo = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
+      else
+        RegistroDBCnxManager::RegistrarInformacion(QStringLiteral("Base de datos creada: ") + archivo);
+      db.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(nombreConexion);
+  if (ok && !QFile::rename(temporal, archivo)) {
+    ok = false;
+    motivo = QStringLiteral("No se pudo mover la base de datos nueva a su lugar");
+  }
+  if (!ok) {
+    QFile::remove(temporal);
+    QFile::remove(temporal + QStringLiteral("-journal"));
+    return fallar(motivo);
+  }
+  return true;
+}
+
+void clsZelDBCnxManager::VentanaDiagnosticoConexion(QString&) {
+  NoDisponible(QStringLiteral("VentanaDiagnosticoConexion"), true);
+}
+
+void clsZelDBCnxManager::ProgramarIconoConexion() { NoDisponible(QStringLiteral("ProgramarIconoConexion"), true); }
+
+bool clsZelDBCnxManager::RespaldoAutomatico(QString) { return NoDisponible(QStringLiteral("RespaldoAutomatico"), false); }
+
+bool clsZelDBCnxManager::ActualizarDB(const QString&, int, int, int, bool) {
+  return NoDisponible(QStringLiteral("ActualizarDB"), false);
+}
+
+bool clsZelDBCnxManager::MantenimientoDB(bool& Interactivo, QString&) {
+  return NoDisponible(QStringLiteral("MantenimientoDB"), Interactivo);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include "ZelDBCnxManagerExport.h"
+
+#include <QString>
+
+#include "datos/IFuenteConexion.h"
+
+// The connection manager as the programs of the system use it: the main
+// program hands it its company and product names and takes the connection
+// to work on from it at every opening of its database.
+//
+// The connection wizard, the diagnostics and backup windows, unattended
+// backups, the upgrade with program publication and the maintenance runs
+// are not part of this version: those members say so and answer False.
+class ZEL_DBCNXMANAGER_EXPORT clsZelDBCnxManager : public IFuenteConexion {
+ public:
+  clsZelDBCnxManager();
+  ~clsZelDBCnxManager() override;
+  clsZelDBCnxManager(const clsZelDBCnxManager&) = delete;
+  clsZelDBCnxManager& operator=(const clsZelDBCnxManager&) = delete;
+
+  // Always False.
+  bool FormMostrarAsistente();
+
+  // Stores the names (NombreDB only when not empty) and loads the
+  // connection list.
+  void DatosCompania(const QString& NombreCompania, const QString& NombreProducto, bool Reservado = false,
+                     const QString& NombreDB = QString()) override;
+
+  // Loads the list again; always False.
+  bool vCargarConfiguracionConexion(bool AvisarError = false, const QString& NombreCompania = QString(),
+                                    const QString& NombreProducto = QString());
+
+  // The connection to use. On a first start it is the embedded database of
+  // the connection template, created from the script files without asking;
+  // a creation that fails is reported and gives False.
+  bool ConexionActual(QString& Nombre, QString& Cadena, QString& Catalogo, bool& OptimizarConexionRemota,
+                      bool IniciaComoVelmoraWeb, int ObligarPuntero, int& PunteroResultanteConexion) override;
+  bool ConexionActual(QString& Nombre, QString& Cadena, QString& Catalogo, bool& OptimizarConexionRemota,
+                      bool IniciaComoVelmoraWeb);
+
+  void VentanaDiagnosticoConexion(QString& vCadenaConexion);
+  void ProgramarIconoConexion();
+  bool RespaldoAutomatico(QString Archivo);
+  bool ActualizarDB(const QString& NombreExe = QString(), int Major = 0, int Minor = 0, int Revision = 0,
+                    bool ForzarPublicacion = false);
+  bool MantenimientoDB(bool& Interactivo, QString& RutaExe);
+
+  // A fresh embedded database from the script files. It is built in a file
+  // beside the target and moved into place only when complete, so a failed
+  // creation leaves nothing behind. False with the reason in *error.
+  static bool CrearBaseEmbebida(const QString& archivo, const QString& carpetaScripts, QString* error = nullptr);
+
+ private:
+  bool NoDisponible(const QString& funcion, bool mostrar) const;
+};

@@ -42,19 +42,17 @@ FuenteNombreServidor fuenteNombreServidor(enumSintaxisSQL sintaxis, QString& con
   return FuenteNombreServidor::Ninguna;
 }
 
-// A SQL Azure database is never on this computer; its edition says so.
+// A SQL Azure database is never on this computer; its edition says so. The
+// edition is asked once; a failed question is asked again next time.
 bool esSQLAzure(clsDB& db) {
   if (db.SintaxisSQL() != esSQL_MS) return false;
   static int conocido = -1;
   if (conocido < 0) {
     clsRecordset rs;
-    bool azure = false;
-    if (db.AbrirRs(rs, QStringLiteral("SELECT SERVERPROPERTY('Edition') AS Edicion"), 0, 3, -1, false) &&
-        !rs.Eof())
-      azure = rs.Texto(QStringLiteral("Edicion")).contains(QStringLiteral("azure"), Qt::CaseInsensitive);
-    else
+    if (!db.AbrirRs(rs, QStringLiteral("SELECT SERVERPROPERTY('Edition') AS Edicion"), 0, 3, -1, false) ||
+        rs.Eof())
       return false;
-    conocido = azure ? 1 : 0;
+    conocido = rs.Texto(QStringLiteral("Edicion")).contains(QStringLiteral("azure"), Qt::CaseInsensitive) ? 1 : 0;
   }
   return conocido == 1;
 }

@@ -132,8 +132,8 @@ void clsEstacionDeTrabajo::registrarEstacion() {
   const QString sql =
       QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, HV, HE, HS, HT, HA, SoportaTouch) VALUES (") +
       QStringList{id, nombre, f, f, f, f, f, f}.join(s.Sep()) + QStringLiteral(" )");
-  db_.EjecutarSQL(sql);
-  esNuevo_ = true;
+  // New only when the row is really there now.
+  esNuevo_ = db_.EjecutarSQL(sql);
 }
 
 void clsEstacionDeTrabajo::RefrescarValoresH(bool Restablecer) {

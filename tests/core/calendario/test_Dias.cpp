@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 
+#include "../estacion/EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "calendario/Dias.h"
@@ -21,9 +22,7 @@ class PruebaDias : public PruebaConMotor {
     PruebaConMotor::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     db_.Conexion(db());
-    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
-        "CREATE TABLE Valores (idVariable VARCHAR(50) NOT NULL PRIMARY KEY, Tipo INT NOT NULL DEFAULT 0, "
-        "ValorTexto VARCHAR(255) NULL, ValorLargo INT NOT NULL DEFAULT 0)")));
+    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
   }
 
   void TearDown() override {
@@ -31,9 +30,11 @@ class PruebaDias : public PruebaConMotor {
     PruebaConMotor::TearDown();
   }
 
-  void crearCalendario(const QString& restriccion = {}) {
-    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("CREATE TABLE ecDias (Fecha DATETIME NOT NULL PRIMARY KEY") +
-                                restriccion + QStringLiteral(")")));
+  // The table as the schema has it, but refusing every day from 2030 on.
+  void calendarioQueRechaza() {
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DROP TABLE ecDias")));
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
+        "CREATE TABLE ecDias (Fecha DATETIME NOT NULL PRIMARY KEY, CHECK (Fecha < '2030-01-01'))")));
   }
 
   void insertarDia(const QDate& d) {
@@ -79,7 +80,6 @@ class PruebaDias : public PruebaConMotor {
 };
 
 TEST_P(PruebaDias, SeLlenaUnaVezYSeRellenaDesdeCeroSiFaltaLaMarca) {
-  crearCalendario();
   // What an interrupted earlier run left behind.
   insertarDia(QDate(2007, 1, 1));
   insertarDia(QDate(2050, 6, 1));
@@ -114,7 +114,6 @@ TEST_P(PruebaDias, SeLlenaUnaVezYSeRellenaDesdeCeroSiFaltaLaMarca) {
 }
 
 TEST_P(PruebaDias, UnaBaseMarcadaComoCompletaNoSeToca) {
-  crearCalendario();
   insertarDia(QDate(2010, 3, 3));
   ASSERT_TRUE(db_.Set_Variable(QStringLiteral("DIASLLENADO"), 1, QString(), 1));
 
@@ -125,8 +124,7 @@ TEST_P(PruebaDias, UnaBaseMarcadaComoCompletaNoSeToca) {
 }
 
 TEST_P(PruebaDias, UnaFilaRechazadaDejaLaTablaVaciaYDetieneElInicio) {
-  // The server refuses every day from 2030 on.
-  crearCalendario(QStringLiteral(", CHECK (Fecha < '2030-01-01')"));
+  calendarioQueRechaza();
   insertarDia(QDate(2008, 2, 2));
 
   Dias::LlenarTablaDias(db_);
@@ -146,6 +144,7 @@ TEST_P(PruebaDias, UnaFilaRechazadaDejaLaTablaVaciaYDetieneElInicio) {
 }
 
 TEST_P(PruebaDias, SinTablaCalendarioNoSeSigue) {
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DROP TABLE ecDias")));
   Dias::LlenarTablaDias(db_);
   EXPECT_EQ(marca(), -1) << "the mark is left as it was";
   ASSERT_EQ(mensajes_.preguntas().size(), 2u) << "the notice and the failed delete";

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "datos/clsDB.h"
@@ -21,7 +22,7 @@ class PruebaInstanciaDB : public PruebaConMotor {
     if (IsSkipped() || HasFatalFailure()) return;
     InstanciaDB::OlvidarInstanciaDB();
     db_.Conexion(db());
-    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("CREATE TABLE InstanciaDB (InstanciaDB VARCHAR(38) NULL)")));
+    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
   }
   void TearDown() override {
     InstanciaDB::OlvidarInstanciaDB();
@@ -73,12 +74,12 @@ TEST_P(PruebaInstanciaDB, ElIdentificadorSeLeeDeLaBaseSoloHastaObtenerlo) {
 }
 
 TEST_P(PruebaInstanciaDB, SinTablaNoHayIdentificadorYSeIntentaDeNuevo) {
-  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DROP TABLE InstanciaDB")));
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("ALTER TABLE InstanciaDB RENAME TO InstanciaDBAparte")));
   EXPECT_FALSE(InstanciaDB::AsegurarInstanciaDB(db_));
   EXPECT_FALSE(mensajes_.preguntas().empty()) << "the failed insert is shown";
   EXPECT_TRUE(InstanciaDB::ObtenerInstanciaDB(db_).isEmpty());
 
-  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("CREATE TABLE InstanciaDB (InstanciaDB VARCHAR(38) NULL)")));
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("ALTER TABLE InstanciaDBAparte RENAME TO InstanciaDB")));
   EXPECT_FALSE(InstanciaDB::ObtenerInstanciaDB(db_).isEmpty());
 }
 

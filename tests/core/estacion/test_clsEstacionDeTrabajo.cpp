@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "EntornoTemporal.h"
+#include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "clsZelVuzazir.h"
@@ -35,11 +36,7 @@ class PruebaEstacion : public PruebaConMotor {
     PruebaConMotor::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     db_.Conexion(db());
-    crearValores();
-    ejecutar(QStringLiteral(
-        "CREATE TABLE EstacionesDeTrabajo (idEstacion VARCHAR(38) NOT NULL PRIMARY KEY, Nombre VARCHAR(49) NULL, "
-        "HV TINYINT NOT NULL DEFAULT 0, HE TINYINT NOT NULL DEFAULT 0, HS TINYINT NOT NULL DEFAULT 0, "
-        "HT TINYINT NOT NULL DEFAULT 0, HA TINYINT NOT NULL DEFAULT 0, SoportaTouch TINYINT NOT NULL DEFAULT 0)"));
+    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
   }
 
   // The database object lets go of the connection before it is closed.
@@ -48,10 +45,9 @@ class PruebaEstacion : public PruebaConMotor {
     PruebaConMotor::TearDown();
   }
 
-  void crearValores() {
-    ejecutar(QStringLiteral(
-        "CREATE TABLE Valores (idVariable VARCHAR(50) NOT NULL PRIMARY KEY, Tipo INT NOT NULL DEFAULT 0, "
-        "ValorTexto VARCHAR(255) NULL, ValorLargo INT NOT NULL DEFAULT 0)"));
+  void apartarTabla(const QString& tabla, bool apartar) {
+    const QString aparte = tabla + QStringLiteral("Aparte");
+    ejecutar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(apartar ? tabla : aparte, apartar ? aparte : tabla));
   }
 
   std::unique_ptr<Estacion> crear(const QString& nombre = QStringLiteral("CAJA-01")) {
@@ -170,6 +166,16 @@ TEST_P(PruebaEstacion, MarcasDeDocumentos) {
   for (const Marca& m : marcas) EXPECT_TRUE(((*reiniciada).*m.leer)()) << m.columna;
   EXPECT_FALSE(reiniciada->SoportaTouch());
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EstacionesDeTrabajo WHERE SoportaTouch = 1")), 0);
+}
+
+TEST_P(PruebaEstacion, SinTablaDeEstacionesElObjetoSeCreaIgual) {
+  ejecutar(QStringLiteral("DROP TABLE EstacionesDeTrabajo"));
+  auto e = crear();
+  EXPECT_TRUE(kFormaGUID.match(e->idWS()).hasMatch());
+  EXPECT_EQ(e->NombreEquipo(), QStringLiteral("CAJA-01"));
+  EXPECT_FALSE(e->EsNuevo()) << "no row was inserted";
+  EXPECT_TRUE(e->HV());
+  EXPECT_FALSE(mensajes_.preguntas().empty()) << "the failed registration is shown";
 }
 
 TEST_P(PruebaEstacion, PantallaTactilEnLaFilaYCopiaEnElRegistro) {
@@ -304,7 +310,8 @@ TEST_P(PruebaEstacion, GuardarCapsEscribeCadaCambioEnSuForma) {
     EXPECT_EQ(v.largo, w.largo);
     EXPECT_EQ(v.texto, QString::fromUtf8(w.texto));
   }
-  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), static_cast<qint64>(escrituras.size()))
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE idVariable <> 'DBVERSION'")),
+            static_cast<qint64>(escrituras.size()))
       << "only what changed is written";
 
   auto leida = crear();
@@ -358,11 +365,11 @@ TEST_P(PruebaEstacion, UnGuardadoFallidoNoEscribeNadaYPuedeRepetirse) {
   auto e = crear();
   e->CapZL(true);
   e->CapSRV(true);
-  ejecutar(QStringLiteral("DROP TABLE Valores"));
+  apartarTabla(QStringLiteral("Valores"), true);
   EXPECT_FALSE(e->GuardarCaps());
   EXPECT_EQ(db_.NivelTransaccion(), 0);
 
-  crearValores();
+  apartarTabla(QStringLiteral("Valores"), false);
   ASSERT_TRUE(e->GuardarCaps());
   EXPECT_EQ(variable(QStringLiteral("CPSZL")).largo, 1);
   EXPECT_EQ(variable(QStringLiteral("CPSSRV")).largo, 1);

@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+// The e-mail window's SMTP settings, which the options window opens. The
+// online-services layer installs the real one; until then the button says
+// the service is not available.
+class ICorreoOpciones {
+ public:
+  virtual ~ICorreoOpciones();
+
+  // Prepares the e-mail window's settings view and, when it is ready, shows
+  // it modally, owned by dueno; the window is gone when this returns. False
+  // when it was not shown.
+  virtual bool ConfigurarEnvioEmail(QWidget* dueno) = 0;
+
+  static ICorreoOpciones& actual();
+  // Not owned; nullptr goes back to the built-in one.
+  static void establecer(ICorreoOpciones* correo);
+};

@@ -5,6 +5,7 @@
 #include "opciones/ui/PaginaConfiguracionOPOS.h"
 #include "opciones/ui/PaginaGavetasDisplays.h"
 #include "opciones/ui/PaginaServidorCloud.h"
+#include "opciones/ui/PaginasOpcionesGenerales.h"
 
 namespace {
 template <typename P>
@@ -20,6 +21,7 @@ void RegistrarPaginasOpciones() {
     registrar<PaginaServidorCloud>();
     registrar<PaginaConfiguracionOPOS>();
     registrar<PaginaBalanza>();
+    RegistrarPaginasOpcionesGenerales();
     return true;
   }();
   (void)hecho;

@@ -13,7 +13,11 @@
 #include <memory>
 #include <set>
 
+#include "BaseDePruebas.h"
 #include "EntornoTemporal.h"
+#include "../../estacion/EsquemaDePrueba.h"
+#include "datos/clsDB.h"
+#include "estacion/clsEstacionDeTrabajo.h"
 #include "MensajesGuionados.h"
 #include "clsZelVuzazir.h"
 #include "opciones/clsOpcionManager.h"
@@ -58,6 +62,15 @@ class PerifericosDePrueba : public ServiciosPerifericos {
 class PruebaVentanaOpciones : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The window is opened with every page, as the program opens it: they
+    // need the database and the workstation behind them.
+    ASSERT_TRUE(base.abrir()) << base.error().toStdString();
+    ASSERT_TRUE(crearEsquemaDePrueba(base.db(), MotorPrueba::SQLite));
+    dbo.Conexion(base.db());
+    ASSERT_TRUE(dbo.EjecutarSQL(QStringLiteral("CREATE TABLE Depositos (idDeposito VARCHAR(12) NOT NULL PRIMARY KEY)")));
+    ASSERT_TRUE(dbo.EjecutarSQL(QStringLiteral(
+        "CREATE TABLE MascarasServicios (idMascara INT NOT NULL PRIMARY KEY, Descripcion VARCHAR(50) NULL)")));
+    estacion = std::make_unique<clsEstacionDeTrabajo>(dbo, zel, QStringLiteral("CAJA-01"));
     opciones = std::make_unique<clsOpcionManager>(zel);
     permisos.concedidos = {frmOpciones::kPermisoVentana, frmOpciones::kPermisoEdicion};
     ServiciosSeguridad::establecer(&permisos);
@@ -66,12 +79,16 @@ class PruebaVentanaOpciones : public ::testing::Test {
   void TearDown() override {
     ServiciosSeguridad::establecer(nullptr);
     ServiciosPerifericos::establecer(nullptr);
+    estacion.reset();
+    dbo.Conexion(QSqlDatabase());
   }
 
   ContextoOpciones contexto() {
     ContextoOpciones c;
     c.zel = &zel;
     c.opciones = opciones.get();
+    c.db = &dbo;
+    c.estacion = estacion.get();
     return c;
   }
   std::unique_ptr<frmOpciones> abrir() {
@@ -105,6 +122,9 @@ class PruebaVentanaOpciones : public ::testing::Test {
   EntornoTemporal entorno;
   MensajesGuionados mensajes;
   clsZelVuzazir zel;
+  BaseDePruebas base{MotorPrueba::SQLite};
+  clsDB dbo;
+  std::unique_ptr<clsEstacionDeTrabajo> estacion;
   std::unique_ptr<clsOpcionManager> opciones;
   PermisosDePrueba permisos;
   PerifericosDePrueba perifericos;

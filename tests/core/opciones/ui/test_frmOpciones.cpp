@@ -109,7 +109,7 @@ TEST_F(PruebaVentanaOpciones, GuardarEscribeSoloLoQueCambioYAvisaCadaVez) {
   control<QCheckBox>(*v, "chkGavetaDisplay_1")->setChecked(false);
   for (int vez = 1; vez <= 2; ++vez) {
     control<QPushButton>(*v, "bGuardar")->click();
-    EXPECT_EQ(mensajesCon(QStringLiteral("Cambios guardados con éxito")), vez);
+    EXPECT_EQ(mensajesCon(QStringLiteral("Cambios guardados con éxito")), vez) << mensajes.ultima().texto.toStdString();
   }
   EXPECT_EQ(mensajes.ultima().titulo, kTitulo);
   EXPECT_EQ(mensajes.ultima().estilo & vb::Information, vb::Information);

@@ -133,11 +133,35 @@ bool clsFTS::InstaladoOKCache() {
 bool clsFTS::crearIndices() {
   if (indicesHechos_) return true;
   for (const TablaFTS& t : Tablas()) {
+    // Tables of parts of the program this database does not hold yet get
+    // their index when their own scripts create them.
+    if (!existeTabla(t.tabla)) continue;
     LimpiarTabla(t.tabla);
     if (!crearIndice(t)) return false;
   }
   indicesHechos_ = true;
   return true;
+}
+
+bool clsFTS::existeTabla(const QString& tabla) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  bool exito = false;
+  bool hay = false;
+  switch (db_.SintaxisSQL()) {
+    case esSQL_MySQL:
+      hay = db_.HayRegistrosSQL(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE "
+                                               "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ") +
+                                    s.Strg(tabla),
+                                &exito);
+      break;
+    case esSQL_SQLite:
+      hay = db_.HayRegistrosSQL(
+          QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ") + s.Strg(tabla), &exito);
+      break;
+    default:
+      return true;
+  }
+  return exito && hay;
 }
 
 bool clsFTS::existeIndice(const TablaFTS& t) {

@@ -71,6 +71,7 @@ class clsFTS {
   bool pruebaVersionMS();
   bool crearIndices();
   bool crearIndice(const TablaFTS& t);
+  bool existeTabla(const QString& tabla);
   bool existeIndice(const TablaFTS& t);
   bool crearIndiceSQLite(const TablaFTS& t);
   QStringList clavesSQLite(const QString& tabla);

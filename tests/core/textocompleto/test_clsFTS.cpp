@@ -208,8 +208,22 @@ TEST_P(PruebaFTS, LikeFindsWildcardsAndQuotesLiterally) {
   EXPECT_TRUE(vacia);
 }
 
-TEST_P(PruebaFTS, WhenTheIndexesCannotBeBuiltSearchesFallBackToLike) {
+TEST_P(PruebaFTS, ATableTheDatabaseDoesNotHoldYetIsSkippedSilently) {
   ejecutar(QStringLiteral("DROP TABLE Clientes"));
+  item(QStringLiteral("A1"), QStringLiteral("mesa de roble"));
+  clsFTS fts(dbv);
+  EXPECT_TRUE(fts.InstaladoOK());
+  EXPECT_TRUE(mensajes->preguntas().empty());
+  bool vacia = true;
+  const QString c = fts.CondicionBusqueda(QStringLiteral("Items"), QStringLiteral("roble"), vacia, true, QStringLiteral("t"));
+  EXPECT_FALSE(c.contains(QStringLiteral("LIKE"))) << c.toStdString();
+  EXPECT_EQ(buscar(QStringLiteral("Items"), QStringLiteral("t.idItem"), c), (std::set<QString>{QStringLiteral("A1")}));
+}
+
+TEST_P(PruebaFTS, WhenTheIndexesCannotBeBuiltSearchesFallBackToLike) {
+  // A table without the columns its index covers cannot be indexed.
+  ejecutar(QStringLiteral("DROP TABLE Clientes"));
+  ejecutar(QStringLiteral("CREATE TABLE Clientes (idCliente VARCHAR(20) NOT NULL PRIMARY KEY)"));
   item(QStringLiteral("A1"), QStringLiteral("50% de descuento"));
   clsFTS fts(dbv);
   EXPECT_FALSE(fts.InstaladoOK());

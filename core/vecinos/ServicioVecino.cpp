@@ -10,3 +10,7 @@ bool ServicioVecino::avisarNoDisponible(const QString& que) {
   ServicioMensajes::MsgBox(textoNoDisponible(que), vb::OKOnly | vb::Exclamation, QStringLiteral("Velmora"));
   return false;
 }
+
+bool ServicioVecino::avisarFuncionNoDisponible(const QString& funcion) {
+  return avisarNoDisponible(QStringLiteral("La función \"%1\"").arg(funcion));
+}

@@ -8,4 +8,6 @@ class ServicioVecino {
   // "<what> no está disponible en esta instalación."; always false.
   static bool avisarNoDisponible(const QString& que);
   static QString textoNoDisponible(const QString& que);
+  // "La función "<funcion>" no está disponible en esta instalación."
+  static bool avisarFuncionNoDisponible(const QString& funcion);
 };

@@ -1,12 +1,15 @@
 #include "vecinos/ServiciosAplicacion.h"
 
+#include "cambios/UsuarioActual.h"
 #include "vecinos/ServicioVecino.h"
 
 namespace {
 ServiciosAplicacion* g_servicio = nullptr;
 }
 
-bool ServiciosAplicacion::EsUsuarioDEF(bool) { return false; }
+bool ServiciosAplicacion::EsUsuarioDEF(bool) {
+  return UsuarioActual::nombre().compare(QStringLiteral("DEF"), Qt::CaseInsensitive) == 0;
+}
 
 void ServiciosAplicacion::LiberarAplicacionYTerminar() {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El cierre controlado del programa"));

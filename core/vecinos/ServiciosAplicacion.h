@@ -2,8 +2,8 @@
 #include <QString>
 
 // What the start-up and main window offer the settings windows. Until the
-// start-up installs its own, nobody counts as user DEF and the program is
-// not ended from here.
+// start-up installs its own, user DEF is told by the name the login set
+// (UsuarioActual) and the program is not ended from here.
 class ServiciosAplicacion {
  public:
   virtual ~ServiciosAplicacion() = default;

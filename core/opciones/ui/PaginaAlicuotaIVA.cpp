@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "opciones/IFichasOpciones.h"
+#include "vecinos/IFichasOpciones.h"
 
 const QString PaginaAlicuotaIVA::kClaveAlicuotas = QStringLiteral("123");
 

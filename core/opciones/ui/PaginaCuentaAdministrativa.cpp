@@ -6,7 +6,7 @@
 
 #include "clsZelVuzazir.h"
 #include "mensajes/ServicioMensajes.h"
-#include "opciones/ISesionOpciones.h"
+#include "vecinos/ServiciosAplicacion.h"
 
 PaginaCuentaAdministrativa::PaginaCuentaAdministrativa(QWidget* parent) : PaginaOpcionesComun(parent) {
   cmdAdmin = new QPushButton(QStringLiteral("Cuenta Administrativa de Windows"), this);
@@ -31,7 +31,7 @@ QString PaginaCuentaAdministrativa::TextoSinCredenciales(const QString& producto
 
 void PaginaCuentaAdministrativa::AbrirCredencialesAdmin() {
   const QString producto = contexto_.zel ? contexto_.zel->NombreProducto() : QStringLiteral("Velmora");
-  if (ISesionOpciones::actual().EsUsuarioDEF()) {
+  if (ServiciosAplicacion::actual().EsUsuarioDEF(false)) {
     ServicioMensajes::MsgBox(TextoSinCredenciales(producto), vb::Information, producto);
     return;
   }

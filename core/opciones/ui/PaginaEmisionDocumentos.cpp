@@ -13,7 +13,7 @@
 #include "campos/ReglasCampos.h"
 #include "clsZelVuzazir.h"
 #include "estacion/clsEstacionDeTrabajo.h"
-#include "opciones/IFichasOpciones.h"
+#include "vecinos/IFichasOpciones.h"
 
 namespace {
 const QString kDOCMODOSER = QStringLiteral("DOCMODOSER");

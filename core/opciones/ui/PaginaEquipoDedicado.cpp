@@ -8,7 +8,7 @@
 
 #include "archivos/FileTool.h"
 #include "clsZelVuzazir.h"
-#include "opciones/IModoDedicado.h"
+#include "vecinos/IModoDedicado.h"
 
 PaginaEquipoDedicado::PaginaEquipoDedicado(QWidget* parent) : PaginaOpcionesComun(parent) {
   texto(QStringLiteral("Cuando se activa el modo dedicado, Velmora sustituye toda la interfaz de escritorio "

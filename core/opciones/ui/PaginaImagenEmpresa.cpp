@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "opciones/IImagenesOpciones.h"
-#include "opciones/ISesionOpciones.h"
+#include "vecinos/IImagenesOpciones.h"
+#include "vecinos/ServiciosSeguridad.h"
 
 PaginaImagenEmpresa::PaginaImagenEmpresa(QWidget* parent) : PaginaOpcionesComun(parent) {
   pbpbFoto = new QLabel(this);
@@ -39,13 +39,13 @@ void PaginaImagenEmpresa::PrepararImagenCompania() {
 
 void PaginaImagenEmpresa::Cargar(const ContextoOpciones& c) {
   if (!imagen_) PrepararImagenCompania();
-  if (imagen_) imagen_->CargarImagenEnFicha(ISesionOpciones::actual().CodigoCompania(), 0);
+  if (imagen_) imagen_->CargarImagenEnFicha(ServiciosSeguridad::actual().CodigoCompania(), 0);
   aplicarEdicion(c.permitirEdicion);
 }
 
 bool PaginaImagenEmpresa::Guardar(const ContextoOpciones& c) {
   if (!c.permitirEdicion || !imagen_) return true;
-  return imagen_->ActualizarImagen(ISesionOpciones::actual().CodigoCompania(), 0, 0, true);
+  return imagen_->ActualizarImagen(ServiciosSeguridad::actual().CodigoCompania(), 0, 0, true);
 }
 
 void PaginaImagenEmpresa::adquirir() {

@@ -13,11 +13,12 @@
 
 #include "../AyudaOpciones.h"
 #include "AyudaPaginasGenerales.h"
-#include "opciones/ICorreoOpciones.h"
-#include "opciones/IFichasOpciones.h"
-#include "opciones/IImagenesOpciones.h"
-#include "opciones/IModoDedicado.h"
-#include "opciones/ISesionOpciones.h"
+#include "vecinos/ICorreoOpciones.h"
+#include "vecinos/IFichasOpciones.h"
+#include "vecinos/IImagenesOpciones.h"
+#include "vecinos/IModoDedicado.h"
+#include "cambios/UsuarioActual.h"
+#include "vecinos/ServiciosSeguridad.h"
 #include "opciones/PuntoDeVenta.h"
 #include "opciones/ui/PaginaApariencia.h"
 #include "opciones/ui/PaginaCuentaAdministrativa.h"
@@ -197,26 +198,23 @@ TEST_F(PaginasSinBase, DisposicionDelPuntoDeVenta) {
   EXPECT_TRUE(PuntoDeVenta::NombreTarea(6).isEmpty());
 }
 
-class SesionDePrueba : public ISesionOpciones {
+class CompaniaDePrueba : public ServiciosSeguridad {
  public:
-  QString usuario, compania;
-  QString UsuarioActual() const override { return usuario; }
-  QString CodigoCompania() const override { return compania; }
+  QString CodigoCompania() const override { return QStringLiteral("EMP01"); }
 };
 
-struct InstalarSesion {
-  explicit InstalarSesion(SesionDePrueba& s) { ISesionOpciones::establecer(&s); }
-  ~InstalarSesion() { ISesionOpciones::establecer(nullptr); }
+// The login sets the process-wide user; the test puts it back afterwards.
+struct UsuarioDePrueba {
+  ~UsuarioDePrueba() { UsuarioActual::establecer(QString()); }
 };
 
 TEST_F(PaginasSinBase, CuentaAdministrativaSoloExplicaYNoGuardaClaves) {
-  SesionDePrueba sesion;
-  InstalarSesion instalada(sesion);
+  UsuarioDePrueba restaurar;
   auto p = pagina<PaginaCuentaAdministrativa>(13);
   p->Cargar(contexto());
   const QByteArray registroAntes = ayuda_opciones::archivosDelRegistro();
 
-  sesion.usuario = QStringLiteral("juan");
+  UsuarioActual::establecer(QStringLiteral("juan"));
   p->cmdAdmin->click();
   ASSERT_EQ(mensajes.preguntas().size(), 1U);
   EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Para establecer las credenciales de usuario de Windows "
@@ -224,7 +222,7 @@ TEST_F(PaginasSinBase, CuentaAdministrativaSoloExplicaYNoGuardaClaves) {
   EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Velmora"));
   EXPECT_EQ(mensajes.ultima().estilo, vb::Exclamation);
 
-  sesion.usuario = QStringLiteral("def");  // without regard to case
+  UsuarioActual::establecer(QStringLiteral("def"));  // without regard to case
   p->cmdAdmin->click();
   ASSERT_EQ(mensajes.preguntas().size(), 2U);
   EXPECT_EQ(mensajes.ultima().texto, PaginaCuentaAdministrativa::TextoSinCredenciales(QStringLiteral("Velmora")));
@@ -343,9 +341,11 @@ class ImagenDePrueba : public IImagenesOpciones {
 };
 
 TEST_F(PaginasSinBase, ElLogoDeLaEmpresaVaAlAlmacenDeImagenesConSuCodigo) {
-  SesionDePrueba sesion;
-  sesion.compania = QStringLiteral("EMP01");
-  InstalarSesion instalada(sesion);
+  CompaniaDePrueba compania;
+  ServiciosSeguridad::establecer(&compania);
+  struct Restaurar {
+    ~Restaurar() { ServiciosSeguridad::establecer(nullptr); }
+  } restaurar;
   ImagenDePrueba* imagen = nullptr;
   IImagenesOpciones::establecerFabrica([&imagen] {
     auto i = std::make_unique<ImagenDePrueba>();

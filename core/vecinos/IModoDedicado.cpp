@@ -1,7 +1,7 @@
-#include "opciones/IModoDedicado.h"
+#include "vecinos/IModoDedicado.h"
 
 #include "datos/clsDB.h"
-#include "opciones/ServicioNoDisponible.h"
+#include "vecinos/ServicioVecino.h"
 
 const QString IModoDedicado::kVariableWallPaper = QStringLiteral("DEDWP");
 
@@ -13,7 +13,7 @@ class ModoDedicadoNoDisponible : public IModoDedicado {
   explicit ModoDedicadoNoDisponible(clsDB* db) : db_(db) {}
   bool Activado() const override { return false; }
   bool Toggle() override {
-    ServicioNoDisponible::avisar(QStringLiteral("Modo Dedicado"));
+    ServicioVecino::avisarFuncionNoDisponible(QStringLiteral("Modo Dedicado"));
     return false;
   }
   QString ArchivoWallPaper() override {

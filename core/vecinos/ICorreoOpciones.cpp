@@ -1,14 +1,14 @@
-#include "opciones/ICorreoOpciones.h"
+#include "vecinos/ICorreoOpciones.h"
 
 #include <QString>
 
-#include "opciones/ServicioNoDisponible.h"
+#include "vecinos/ServicioVecino.h"
 
 namespace {
 class CorreoNoDisponible : public ICorreoOpciones {
  public:
   bool ConfigurarEnvioEmail(QWidget*) override {
-    ServicioNoDisponible::avisar(QStringLiteral("Configurar servicio de envio de Email"));
+    ServicioVecino::avisarFuncionNoDisponible(QStringLiteral("Configurar servicio de envio de Email"));
     return false;
   }
 };

@@ -1,6 +1,6 @@
-#include "opciones/IImagenesOpciones.h"
+#include "vecinos/IImagenesOpciones.h"
 
-#include "opciones/ServicioNoDisponible.h"
+#include "vecinos/ServicioVecino.h"
 
 const QString IImagenesOpciones::kModuloLogo = QStringLiteral("VELMORA");
 
@@ -10,7 +10,7 @@ class ImagenesNoDisponibles : public IImagenesOpciones {
   bool Preparar(QWidget*, QWidget*, const QString&, int, int) override { return true; }
   void CargarImagenEnFicha(const QString&, int) override {}
   bool ActualizarImagen(const QString&, int, int, bool) override { return true; }
-  void EventoPBFicha_Click() override { ServicioNoDisponible::avisar(QStringLiteral("Establecer Logo de la Empresa")); }
+  void EventoPBFicha_Click() override { ServicioVecino::avisarFuncionNoDisponible(QStringLiteral("Establecer Logo de la Empresa")); }
   void EventoPBFicha_DragDropImagen(const QMimeData*) override {}
   bool EventoPBFicha_DragOverImagen(const QMimeData*) override { return false; }
 };

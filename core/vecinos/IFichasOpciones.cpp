@@ -1,6 +1,6 @@
-#include "opciones/IFichasOpciones.h"
+#include "vecinos/IFichasOpciones.h"
 
-#include "opciones/ServicioNoDisponible.h"
+#include "vecinos/ServicioVecino.h"
 
 namespace {
 QString nombreFicha(int ficha) {
@@ -14,11 +14,11 @@ QString nombreFicha(int ficha) {
 class FichasNoDisponibles : public IFichasOpciones {
  public:
   bool AbrirFichaPorNumero(int Ficha, const QString&, QWidget*) override {
-    ServicioNoDisponible::avisar(nombreFicha(Ficha));
+    ServicioVecino::avisarFuncionNoDisponible(nombreFicha(Ficha));
     return false;
   }
   bool RevisarFicha(int Ficha, int, QWidget*) override {
-    ServicioNoDisponible::avisar(nombreFicha(Ficha));
+    ServicioVecino::avisarFuncionNoDisponible(nombreFicha(Ficha));
     return false;
   }
 };

@@ -13,7 +13,7 @@ bool llenar(clsDBEngine& db, const QString& vOrigen, Lista* C, bool UsarItemData
             Seleccionar seleccionar) {
   clsDBEngine::ContenidoLista c;
   if (!db.LeerContenidoLista(vOrigen, c, UsarItemData, CampoItemData, Limite, NoLlenar)) return false;
-  if (!C) return c.consultado;
+  if (!C) return true;
   if (LimpiarLista) C->clear();
   if (!c.consultado) return true;
   for (qsizetype i = 0; i < c.textos.size(); ++i)

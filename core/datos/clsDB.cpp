@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -10,8 +9,8 @@
 
 #include "archivos/FileTool.h"
 #include "clsZelVuzazir.h"
+#include "datos/AperturaConexion.h"
 #include "datos/CadenaConexion.h"
-#include "datos/ConfiguracionConexion.h"
 #include "datos/IBloqueoEntrada.h"
 #include "datos/IDestinoOpcionesConexion.h"
 #include "datos/IFuenteConexion.h"
@@ -53,25 +52,12 @@ class BloqueoDuranteCommit {
   IBloqueoEntrada* b_;
 };
 
-int numeroError(const QSqlError& e) {
-  bool ok = false;
-  const int n = e.nativeErrorCode().toInt(&ok);
-  return ok ? n : -1;
-}
+int numeroError(const QSqlError& e) { return AperturaConexion::numeroError(e); }
 
-QString textoError(const QSqlError& e) {
-  QString t = e.databaseText();
-  if (t.isEmpty()) t = e.driverText();
-  return t;
-}
+QString textoError(const QSqlError& e) { return AperturaConexion::textoError(e); }
 
 bool esMySQL(const QString& driver) {
   return driver == QLatin1String("QMYSQL") || driver == QLatin1String("QMARIADB");
-}
-
-bool identificadorValido(const QString& nombre) {
-  static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_$]+$"));
-  return re.match(nombre).hasMatch();
 }
 
 }  // namespace
@@ -135,49 +121,11 @@ void clsDB::cerrarConexion() {
 }
 
 bool clsDB::abrirConexion(QString* error) {
-  const CadenaConexion c = CadenaConexion::leer(cadena_);
-  const QString driver = c.proveedor().trimmed().toUpper();
-  if (!db_.isValid() || db_.driverName() != driver) {
-    if (db_.connectionName() == nombreConexionQt_) {
-      db_ = QSqlDatabase();
-      QSqlDatabase::removeDatabase(nombreConexionQt_);
-    }
-    db_ = QSqlDatabase::addDatabase(driver, nombreConexionQt_);
-  }
-  auto primero = [&c](std::initializer_list<const char*> claves) {
-    for (const char* k : claves) {
-      const QString v = c.valor(QString::fromLatin1(k));
-      if (!v.isEmpty()) return v;
-    }
-    return QString();
-  };
-  if (driver == QLatin1String("QSQLITE")) {
-    db_.setDatabaseName(primero({"Data Source", "Database", "Archivo"}));
-    db_.setConnectOptions(ConfiguracionConexion::opcionesConexion(driver));
-  } else {
-    db_.setHostName(primero({"Server", "Host", "Data Source"}));
-    const QString puerto = primero({"Port", "Puerto"});
-    if (!puerto.isEmpty()) db_.setPort(puerto.toInt());
-    db_.setDatabaseName(primero({"Database", "Initial Catalog"}));
-    db_.setUserName(primero({"User ID", "Uid", "User"}));
-    db_.setPassword(primero({"Password", "Pwd"}));
-    db_.setConnectOptions(ConfiguracionConexion::opcionesConexion(driver, primero({"Socket", "Unix Socket"})));
-  }
-  // DECIMAL values arrive as their exact text, never through a double.
-  db_.setNumericalPrecisionPolicy(QSql::HighPrecision);
-  if (!db_.open()) {
-    ultimoError_ = db_.lastError();
-    if (error) *error = textoError(ultimoError_);
-    return false;
-  }
-  QString e;
-  if (!ConfiguracionConexion::preparar(db_, &e)) {
-    ultimoError_ = QSqlError(e, e, QSqlError::ConnectionError);
-    if (error) *error = e;
-    db_.close();
-    return false;
-  }
-  return true;
+  QSqlError e;
+  if (AperturaConexion::abrir(db_, nombreConexionQt_, cadena_, &e)) return true;
+  ultimoError_ = e;
+  if (error) *error = textoError(e);
+  return false;
 }
 
 void clsDB::Conexion(const QSqlDatabase& C) {
@@ -250,11 +198,7 @@ bool clsDB::AbrirDB(bool AvisarError, bool SinAsistente) {
   }
 
   if (!SinAsistente && sintaxis_ == esSQL_MySQL && !rutaMDB_.isEmpty() && rutaMDB_ != db_.databaseName()) {
-    // The catalogue comes from the connection definition; only a plain name
-    // may become part of the statement.
-    if (!identificadorValido(rutaMDB_)) return false;
-    QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("USE ") + sintaxisMotor_.nC(rutaMDB_))) return false;
+    if (!AperturaConexion::cambiarCatalogo(db_, sintaxisMotor_, rutaMDB_)) return false;
   }
 
   if (!optimizarConexionRemota_) {
@@ -300,20 +244,7 @@ void clsDB::MostrarErroresDB(qint32 vHWND) {
 // ---------------------------------------------------------------- recovery
 
 bool clsDB::esEnlacePerdido(const QSqlError& error) const {
-  if (!db_.isValid()) return false;
-  if (!db_.isOpen()) return true;
-  if (sintaxis_ != esSQL_MySQL) return false;
-  switch (numeroError(error)) {
-    case 2006:  // server has gone away
-    case 2013:  // lost connection during query
-    case 2055:  // lost connection at reading
-    case 1927:  // connection was killed
-    case 4031:  // disconnected for inactivity
-    case 1053:  // server shutdown in progress
-      return true;
-    default:
-      return false;
-  }
+  return AperturaConexion::esEnlacePerdido(db_, sintaxis_ == esSQL_MySQL, error);
 }
 
 void clsDB::mostrarError(const QSqlError& error, const QString& fuente) const {

@@ -1,0 +1,221 @@
+#include "clsDBEngine.h"
+
+#include <QFileInfo>
+#include <atomic>
+
+#include "CadenasDBCnxManager.h"
+#include "EstadoDBCnxManager.h"
+#include "IProgresoCommit.h"
+#include "ITransferenciaBLOB.h"
+#include "clsSchemaCheck.h"
+#include "clsZelVuzazir.h"
+#include "datos/AperturaConexion.h"
+#include "datos/CadenaConexion.h"
+#include "datos/clsDB.h"
+#include "mensajes/ServicioMensajes.h"
+#include "texto/TablaCadenas.h"
+
+namespace {
+
+std::atomic<int> g_contador{0};
+std::atomic<IProgresoCommit*> g_progreso{nullptr};
+
+// VB's "Invalid procedure call or argument", for a refused catalogue name.
+constexpr int kErrorArgumentoNoValido = 5;
+
+QString nombreProductoLibreria() {
+  EstadoDBCnxManager& e = EstadoDBCnxManager::actual();
+  return e.NombreProducto.isEmpty() ? e.Vuzazir().NombreProducto() : e.NombreProducto;
+}
+
+}  // namespace
+
+clsDBEngine::clsDBEngine()
+    : db_(std::make_unique<clsDB>()),
+      nombreConexionQt_(QStringLiteral("velmora_clsDBEngine_%1").arg(++g_contador)),
+      nombreClase_(nombreProductoLibreria() + QStringLiteral(" - ") + TablaCadenas::zelVuzazir().texto(35001)) {}
+
+clsDBEngine::~clsDBEngine() {
+  db_.reset();
+  const bool existia = conexion_.isValid();
+  if (conexion_.isOpen()) conexion_.close();
+  conexion_ = QSqlDatabase();
+  if (existia) QSqlDatabase::removeDatabase(nombreConexionQt_);
+}
+
+void clsDBEngine::EstablecerProgresoCommit(IProgresoCommit* p) { g_progreso = p; }
+
+void clsDBEngine::CadenaDeConexion(const QString& v) {
+  cadena_ = v;
+  if (!v.trimmed().isEmpty()) db_->CadenaDeConexion(v);
+}
+
+void clsDBEngine::DatosConexion(const QString& Cadena, const QString& Catalogo, bool OptimizarConexionRemota) {
+  // Read and written again rather than replacing ";;" in the text, so a
+  // quoted value (a password) holding ";;" keeps its characters.
+  const CadenaConexion c = CadenaConexion::leer(Cadena);
+  CadenaDeConexion(c.vacia() ? QString() : c.texto() + QLatin1Char(';'));
+  rutaMDB_ = Catalogo;
+  optimizarConexionRemota_ = OptimizarConexionRemota;
+}
+
+enumSintaxisSQL clsDBEngine::SintaxisSQL() const { return db_->SintaxisSQL(); }
+void clsDBEngine::SintaxisSQL(enumSintaxisSQL v) { db_->SintaxisSQL(v); }
+const clsSQLSyntaxEngine& clsDBEngine::Sintaxis() const { return db_->Sintaxis(); }
+
+bool clsDBEngine::EstaAbierta() const { return db_->EstaAbierta(); }
+QSqlDatabase clsDBEngine::Conexion() const { return db_->Conexion(); }
+void clsDBEngine::Conexion(const QSqlDatabase& C) { db_->Conexion(C); }
+
+void clsDBEngine::avisar(const QString& texto) const {
+  ServicioMensajes::MsgBox(texto, vb::Exclamation, nombreClase_);
+}
+
+void clsDBEngine::cerrar() {
+  // Whatever transaction the old connection had ends with it.
+  db_->Conexion(QSqlDatabase());
+  if (conexion_.isOpen()) conexion_.close();
+}
+
+bool clsDBEngine::AbrirDB(bool AvisarError, bool SinAsistente) {
+  if (cadena_.trimmed().isEmpty()) return false;
+  cerrar();
+  errorApertura_ = QSqlError();
+
+  const QString driver = CadenaConexion::leer(cadena_).proveedor().trimmed().toUpper();
+  enumFormatoConexionOLEDB formato{};
+  enumSintaxisSQL sintaxis{};
+  if (!clsDB::DetectarSintaxisSQL(driver, formato, sintaxis) || !QSqlDatabase::isDriverAvailable(driver)) {
+    avisar(CadenasDBCnxManager::TextoRecurso(36920));
+    return false;
+  }
+  if (!AperturaConexion::abrir(conexion_, nombreConexionQt_, cadena_, &errorApertura_)) return false;
+  db_->CadenaDeConexion(cadena_);
+  db_->Conexion(conexion_);
+
+  // SQLite keeps one database per file: there is no catalogue to move to.
+  if (!SinAsistente && sintaxis == esSQL_MySQL && !rutaMDB_.isEmpty() && rutaMDB_ != conexion_.databaseName()) {
+    if (!AperturaConexion::esNombreCatalogoSeguro(rutaMDB_)) {
+      errorApertura_ = QSqlError(CadenasDBCnxManager::texto(36922), {}, QSqlError::StatementError);
+      if (AvisarError)
+        EstadoDBCnxManager::actual().Vuzazir().MostrarERRExt(kErrorArgumentoNoValido, nombreClase_,
+                                                              CadenasDBCnxManager::texto(36922));
+      cerrar();
+      return false;
+    }
+    QSqlError e;
+    if (!AperturaConexion::cambiarCatalogo(conexion_, Sintaxis(), rutaMDB_, &e)) {
+      errorApertura_ = e;
+      if (AvisarError)
+        EstadoDBCnxManager::actual().Vuzazir().MostrarERRExt(AperturaConexion::numeroError(e), nombreClase_,
+                                                              AperturaConexion::textoError(e));
+      cerrar();
+      return false;
+    }
+    // A reconnection must land in the same catalogue, or the statements
+    // that follow it would run on another database.
+    CadenaConexion c = CadenaConexion::leer(cadena_);
+    c.establecer(QStringLiteral("Database"), rutaMDB_);
+    db_->CadenaDeConexion(c.texto());
+  }
+
+  if (usarEsquema_ && !clsSchemaCheck::EsquemaOK(conexion_, true)) {
+    cerrar();
+    return false;
+  }
+  return true;
+}
+
+bool clsDBEngine::AbrirRs(clsRecordset& rs, const QString& vOrigen, int ModoCursor, int ModoBloqueo, int Opciones,
+                          bool AvisarError, qint32* numeroRegistros) {
+  return db_->AbrirRs(rs, vOrigen, ModoCursor, ModoBloqueo, Opciones, AvisarError, numeroRegistros);
+}
+
+bool clsDBEngine::EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados, int Opciones, bool AvisarError,
+                              qint32 CodigoExplicacionError) {
+  return db_->EjecutarSQL(vSQL, RegistrosAfectados, Opciones, AvisarError, CodigoExplicacionError);
+}
+
+bool clsDBEngine::HayRegistrosSQL(const QString& vOrigen, bool* Exito) { return db_->HayRegistrosSQL(vOrigen, Exito); }
+
+bool clsDBEngine::vGetRows(clsRecordset& rs, QVector<QVector<QVariant>>& Matriz, const QStringList& Campos,
+                           qint32 numeroRegistros) {
+  return db_->vGetRows(rs, Matriz, Campos, numeroRegistros);
+}
+
+bool clsDBEngine::LeerContenidoLista(const QString& vOrigen, ContenidoLista& contenido, bool UsarItemData,
+                                     const QString& CampoItemData, qint32 LimiteListadoLlenar,
+                                     bool NoLlenarSiTraspasaLimite) {
+  contenido = ContenidoLista();
+  const bool conLimite = LimiteListadoLlenar >= 1;
+  // On a slow link a list that may be long is not filled at all.
+  if (conLimite && optimizarConexionRemota_) return true;
+  contenido.consultado = true;
+  clsRecordset rs;
+  qint32 filas = conLimite ? 0 : -1;
+  if (!AbrirRs(rs, vOrigen, 3, 3, -1, true, &filas)) return false;
+  if ((rs.Bof() && rs.Eof()) || rs.NumeroCampos() == 0) return true;
+  if (conLimite && filas > LimiteListadoLlenar && NoLlenarSiTraspasaLimite) return true;
+  // Over the limit one row more than the limit is taken, so the list shows
+  // that there is more.
+  qint64 ultima = rs.RecordCount() - 1;
+  if (conLimite && ultima > LimiteListadoLlenar) ultima = LimiteListadoLlenar;
+  const QString primera = rs.NombreCampo(0);
+  for (qint64 i = 0; i <= ultima && !rs.Eof(); ++i, rs.MoveNext()) {
+    contenido.textos << rs.Texto(primera);
+    if (UsarItemData) contenido.datos << QVariant(rs.Entero(CampoItemData));
+  }
+  return true;
+}
+
+bool clsDBEngine::vBeginTrans() { return db_->vBeginTrans(); }
+
+bool clsDBEngine::vCommitTrans(bool AvisarError) {
+  // Input is held off by the database object itself around the real commit.
+  IProgresoCommit* progreso = db_->NivelTransaccion() == 1 ? g_progreso.load() : nullptr;
+  if (progreso) progreso->Iniciar(CadenasDBCnxManager::texto(36921));
+  const bool ok = db_->vCommitTrans(AvisarError);
+  if (progreso) progreso->Terminar();
+  return ok;
+}
+
+void clsDBEngine::vRollBackTrans() { db_->vRollBackTrans(); }
+int clsDBEngine::NivelTransaccion() const { return db_->NivelTransaccion(); }
+bool clsDBEngine::TransaccionFallida() const { return db_->TransaccionFallida(); }
+
+qint32 clsDBEngine::LastInsertID(clsRecordset& rs, const QString& CampoClave) {
+  const enumSintaxisSQL s = SintaxisSQL();
+  if (s == esSQL_JetSQL || s == esSQL_MS) return rs.Entero(CampoClave);
+  clsRecordset id;
+  const QString sql = s == esSQL_SQLite ? QStringLiteral("SELECT last_insert_rowid() AS LastID;")
+                                        : QStringLiteral("SELECT @@IDENTITY as LastID;");
+  if (!AbrirRs(id, sql)) return 0;
+  return id.Entero(QStringLiteral("LastID"));
+}
+
+bool clsDBEngine::Get_Variable(const QString& id, qint32& Tipo, QString& ValorTexto, qint32& ValorLargo,
+                               const clsSQLSyntaxEngine* sintaxis) {
+  Q_UNUSED(sintaxis);
+  return db_->Get_Variable(id, Tipo, ValorTexto, ValorLargo);
+}
+
+bool clsDBEngine::BLOB_a_Archivo(clsRecordset& rs, const QString& Campo, QString& NombreArchivo) {
+  return db_->BLOB_a_Archivo(rs, Campo, NombreArchivo);
+}
+
+bool clsDBEngine::Archivo_A_BLOB(clsRecordset& rs, const QString& Campo, const QString& NombreArchivo,
+                                 const QString& TituloVentana) {
+  if (!(rs.Atributos(Campo) & clsRecordset::adFldLong)) return false;
+  const QFileInfo archivo(NombreArchivo);
+  if (transferencia_ && archivo.exists() && archivo.size() > kMaximoCargaDirecta)
+    return transferencia_->Cargar(rs, Campo, NombreArchivo, TituloVentana);
+  return db_->Archivo_A_BLOB(rs, Campo, NombreArchivo);
+}
+
+QSqlError clsDBEngine::UltimoError() const {
+  if (errorApertura_.type() != QSqlError::NoError && !db_->EstaAbierta()) return errorApertura_;
+  return db_->UltimoError();
+}
+
+void clsDBEngine::MostrarErroresDB(qint32 vhwnd) { db_->MostrarErroresDB(vhwnd); }
+QString clsDBEngine::RutaArchivoErrores() const { return db_->RutaArchivoErrores(); }

@@ -315,6 +315,13 @@ bool clsDB::refusarEnTransaccionFallida(bool AvisarError) {
 
 // ---------------------------------------------------------------- trace
 
+bool clsDB::correr(QSqlQuery& q, const QString& sql, const QVariantList* parametros) const {
+  if (!parametros) return q.exec(sql);
+  if (!q.prepare(sql)) return false;
+  for (const QVariant& v : *parametros) q.addBindValue(valorParaMotor(v));
+  return q.exec();
+}
+
 QVariant clsDB::valorParaMotor(const QVariant& v) const {
   const int tipo = v.metaType().id();
   if (tipo == qMetaTypeId<Monto>()) return v.value<Monto>().toStringFijo();
@@ -366,16 +373,7 @@ bool clsDB::ejecutar(const QString& sql, const QVariantList* parametros, qint32*
     ++comandosEnCurso_;
     actualizarPanel();
     QSqlQuery q(db_);
-    bool ok;
-    if (parametros) {
-      ok = q.prepare(sql);
-      if (ok) {
-        for (const QVariant& v : *parametros) q.addBindValue(valorParaMotor(v));
-        ok = q.exec();
-      }
-    } else {
-      ok = q.exec(sql);
-    }
+    bool ok = correr(q, sql, parametros);
     --comandosEnCurso_;
     actualizarPanel();
     const qint32 filas = ok ? q.numRowsAffected() : 0;
@@ -425,16 +423,7 @@ bool clsDB::abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantL
     actualizarPanel();
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    bool ok;
-    if (parametros) {
-      ok = q.prepare(sql);
-      if (ok) {
-        for (const QVariant& v : *parametros) q.addBindValue(valorParaMotor(v));
-        ok = q.exec();
-      }
-    } else {
-      ok = q.exec(sql);
-    }
+    bool ok = correr(q, sql, parametros);
     if (ok) rs.cargar(q, this, puedeRetroceder);
     // A link lost while the rows came shows as an error after the last one.
     if (ok && q.lastError().type() != QSqlError::NoError) {

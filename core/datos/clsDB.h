@@ -196,6 +196,8 @@ class VELMORA_DATOS_EXPORT clsDB {
   // A bound value in the form the engine stores: dates as one text on
   // SQLite, amounts as their fixed-point text.
   QVariant valorParaMotor(const QVariant& v) const;
+  // Runs a text statement, or prepares, binds and runs it when values are given.
+  bool correr(QSqlQuery& q, const QString& sql, const QVariantList* parametros) const;
 
   QSqlDatabase db_;
   QString nombreConexionQt_;

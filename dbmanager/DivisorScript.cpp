@@ -81,7 +81,9 @@ DivisorScript::Resultado DivisorScript::DividirScript(const QString& textoArchiv
         break;
     }
     pieza = QuitarBlancos(pieza);
-    if (!pieza.isEmpty()) r.sentencias << pieza;
+    if (pieza.isEmpty()) continue;
+    r.sentencias << pieza;
+    r.sentencias << traductor.SentenciasComplementarias(pieza, destino);
   }
   r.exito = true;
   return r;

@@ -168,7 +168,89 @@ void tiposSQLite(QList<Trozo>& trozos, bool definicion) {
   quitarPrefijoN(trozos);
 }
 
+// The statement's code with quoted text and comments blanked out, so that
+// brackets and commas inside them never count.
+QString soloCodigo(const QString& s) {
+  QString r;
+  for (const Trozo& t : trocear(s)) r += t.codigo ? t.texto : QStringLiteral(" ");
+  return r;
+}
+
+// The items of a comma-separated list from `desde` up to the bracket that
+// closes it (or the end), commas inside nested brackets included in their item.
+QStringList elementosDeLista(const QString& texto, qsizetype desde) {
+  QStringList r;
+  QString actual;
+  int profundidad = 0;
+  for (qsizetype i = desde; i < texto.size(); ++i) {
+    const QChar c = texto[i];
+    if (c == u'(') {
+      ++profundidad;
+    } else if (c == u')') {
+      if (profundidad == 0) break;
+      --profundidad;
+    } else if (c == u',' && profundidad == 0) {
+      r << actual.trimmed();
+      actual.clear();
+      continue;
+    }
+    actual += c;
+  }
+  if (!actual.trimmed().isEmpty()) r << actual.trimmed();
+  return r;
+}
+
+// Only a whole-number stamp can be moved on by adding one.
+bool esColumnaSello(const QString& definicion) {
+  static const QRegularExpression columna(QStringLiteral(R"(^(?:COLUMN\s+)?[\[`"]?RWVS[\]`"]?\s+[\[`"]?(\w+))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  const auto m = columna.match(definicion);
+  if (!m.hasMatch()) return false;
+  static const QStringList enteros{QStringLiteral("INT"),      QStringLiteral("INTEGER"), QStringLiteral("BIGINT"),
+                                   QStringLiteral("SMALLINT"), QStringLiteral("TINYINT"), QStringLiteral("MEDIUMINT")};
+  return enteros.contains(m.captured(1), Qt::CaseInsensitive);
+}
+
+// The table a CREATE TABLE defines, or an ALTER TABLE adds columns to, when
+// one of those columns is the stamp; empty otherwise.
+QString tablaQueRecibeSello(const QString& sentencia) {
+  static const QRegularExpression crea(
+      QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?[\[`"]?(\w+)[\]`"]?\s*\()"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression altera(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+[\[`"]?(\w+)[\]`"]?\s+ADD\s+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  const QString codigo = soloCodigo(sentencia);
+  auto m = crea.match(codigo);
+  if (!m.hasMatch()) m = altera.match(codigo);
+  if (!m.hasMatch()) return {};
+  for (const QString& e : elementosDeLista(codigo, m.capturedEnd()))
+    if (esColumnaSello(e)) return m.captured(1);
+  return {};
+}
+
 }  // namespace
+
+QStringList TraductorSQL::SentenciasComplementarias(const QString& sentencia, enumSintaxisSQL destino) const {
+  if (destino != esSQL_MySQL && destino != esSQL_SQLite) return {};
+  const QString tabla = tablaQueRecibeSello(sentencia);
+  if (tabla.isEmpty()) return {};
+  const QString disparador = NombreDisparadorSello(tabla);
+  // An update that moved the stamp itself (the concurrency check writes
+  // old + 1) keeps it; any other gets the next one. A NULL stamp starts at
+  // one, as the check's own write does.
+  if (destino == esSQL_MySQL)
+    // One statement without ';', so no script splitter can cut it.
+    return {QStringLiteral("CREATE TRIGGER ") + disparador + QStringLiteral(" BEFORE UPDATE ON ") + tabla +
+            QStringLiteral(" FOR EACH ROW SET NEW.RWVS = IF(NEW.RWVS <=> OLD.RWVS, COALESCE(OLD.RWVS, 0) + 1, "
+                           "NEW.RWVS)")};
+  // SQLite cannot change NEW: the row is written once more after the update.
+  // That write does not fire this trigger again (recursive triggers are off,
+  // and were they on, its stamp differs from OLD's), and it does not count
+  // in the rows the update reports.
+  return {QStringLiteral("CREATE TRIGGER ") + disparador + QStringLiteral(" AFTER UPDATE ON ") + tabla +
+          QStringLiteral(" FOR EACH ROW WHEN NEW.RWVS IS OLD.RWVS BEGIN UPDATE ") + tabla +
+          QStringLiteral(" SET RWVS = COALESCE(OLD.RWVS, 0) + 1 WHERE rowid = NEW.rowid; END")};
+}
 
 TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enumSintaxisSQL destino,
                                                         QString* motivo) const {

@@ -2,6 +2,7 @@
 #include "ZelDBCnxManagerExport.h"
 
 #include <QString>
+#include <QStringList>
 
 #include "datos/enumSintaxisSQL.h"
 
@@ -22,6 +23,16 @@ class ZEL_DBCNXMANAGER_EXPORT TraductorSQL {
   // The statement for the target in `sentencia`; on Imposible `motivo`
   // says why.
   Resultado TraducirSentencia(QString& sentencia, enumSintaxisSQL destino, QString* motivo = nullptr) const;
+
+  // Statements the target needs right after `sentencia` (already in the
+  // target's form), in order. A table that has or gains the row-version
+  // column RWVS gets a trigger that moves the stamp on every update that did
+  // not move it itself, so no write, however it is made, leaves the stamp
+  // another station holds still valid.
+  QStringList SentenciasComplementarias(const QString& sentencia, enumSintaxisSQL destino) const;
+
+  // Name of the trigger that keeps a table's RWVS moving.
+  static QString NombreDisparadorSello(const QString& tabla) { return tabla + QStringLiteral("_RWVS"); }
 
   // False when every statement for that target is dropped.
   bool AceptaDestino(enumSintaxisSQL destino) const {

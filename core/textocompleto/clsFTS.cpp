@@ -305,10 +305,15 @@ void clsFTS::LimpiarTabla(const QString& Tabla) {
       const TablaFTS* t = BuscarTabla(Tabla);
       const TablaFTS sinColumnas{Tabla, QString(), {}};
       // An index that is already gone needs no dropping; the request is
-      // done all the same.
+      // done all the same. The drop copies the table: dropped in place,
+      // InnoDB keeps the table's full-text bookkeeping, and an index added
+      // back over it misses every row written since the last sync of the
+      // old index (MariaDB 10.11 at least), so the rebuilt index would
+      // find nothing of them.
       quitado = !existeIndice(t ? *t : sinColumnas) ||
                 (db_.NivelTransaccion() == 0 &&
-                 db_.EjecutarSQL(QStringLiteral("ALTER TABLE ") + Tabla + QStringLiteral(" DROP INDEX ") + kCatalogo,
+                 db_.EjecutarSQL(QStringLiteral("ALTER TABLE ") + Tabla + QStringLiteral(" DROP INDEX ") + kCatalogo +
+                                     QStringLiteral(", ALGORITHM=COPY"),
                                  nullptr, -1, false));
       break;
     }

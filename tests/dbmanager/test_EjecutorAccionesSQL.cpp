@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -94,6 +95,9 @@ TEST_P(EsquemaDB, ShippedScriptsCreateAFreshDatabaseAndItsUpgradeHasNothingToDo)
   EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT COUNT(*) FROM CambiosDB WHERE Sistema = 0 AND RWVS = 0 "
                                                  "AND Fecha IS NOT NULL")),
             2);
+  // The shipped stamp column moves on any write.
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE CambiosDB SET Operacion = 1 WHERE Operacion = 0")));
+  EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT RWVS FROM CambiosDB WHERE Operacion = 1")), 1);
   ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO FTSBorrar (Tabla) VALUES ('Clientes')")));
   EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO FTSBorrar (Tabla) VALUES ('CLIENTES')")));
   EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT COUNT(*) FROM FTSBorrar WHERE Tabla = 'clientes'")), 1);
@@ -136,6 +140,66 @@ TEST_P(EsquemaDB, TablesGetTheEngineTheCollationAndFixedPointMoney) {
     EXPECT_TRUE(sql.contains(QStringLiteral("DECIMAL(19,4)"))) << sql.toStdString();
     EXPECT_TRUE(sql.contains(QStringLiteral("COLLATE NOCASE"))) << sql.toStdString();
   }
+}
+
+TEST_P(EsquemaDB, EveryUpdateMovesTheRowStampOnceWhetherOrNotItSetsItItself) {
+  QTemporaryDir carpeta;
+  const QString c = carpeta.path() + u'/';
+  escribir(c + QStringLiteral("schema.cm"),
+           QStringLiteral("CREATE TABLE [dbo].[Ordenes] ([id] [int] NOT NULL, [Nota] [nvarchar] (20) NULL, "
+                          "[RWVS] [int] NOT NULL DEFAULT (0), CONSTRAINT [PK_Ordenes] PRIMARY KEY ([id]))\nGO\n"
+                          "CREATE TABLE [dbo].[Fichas] ([id] [int] NOT NULL PRIMARY KEY)\nGO\n"
+                          "ALTER TABLE [dbo].[Fichas] ADD [RWVS] [int] NULL\nGO\n"
+                          "CREATE TABLE [dbo].[SinSello] ([id] [int] NOT NULL, [n] [int] NULL)\nGO\n"));
+  escribir(c + QStringLiteral("defaults.cm"),
+           QStringLiteral("INSERT INTO Ordenes (id, Nota) VALUES (1, 'uno')\nGO\nINSERT INTO Ordenes (id, Nota) VALUES "
+                          "(2, 'dos')\nGO\nINSERT INTO Fichas (id) VALUES (1)\nGO\n"
+                          "INSERT INTO SinSello (id, n) VALUES (1, 0)\nGO\n"));
+  EjecutorAccionesSQL* e = nullptr;
+  ASSERT_TRUE(crear(c, &e)) << e->Log().toStdString() << e->UltimoError().toStdString();
+
+  struct Caso {
+    const char* sql;
+    int filas;   // rows the update reports
+    int sello1;  // stamp of order 1 afterwards
+    int sello2;  // stamp of order 2 afterwards
+  };
+  const Caso casos[] = {
+      {"UPDATE Ordenes SET Nota = 'a' WHERE id = 1", 1, 1, 0},
+      // A write of the values the row already has is a write all the same.
+      {"UPDATE Ordenes SET Nota = Nota WHERE id = 1", 1, 2, 0},
+      // The concurrency check moves the stamp itself: no second step.
+      {"UPDATE Ordenes SET Nota = 'b', RWVS = RWVS + 1 WHERE id = 1 AND RWVS = 2", 1, 3, 0},
+      {"UPDATE Ordenes SET Nota = 'c', RWVS = RWVS + 1 WHERE id = 1 AND RWVS = 2", 0, 3, 0},
+      {"UPDATE Ordenes SET RWVS = 10 WHERE id = 1", 1, 10, 0},
+      // Writing the old stamp back does not keep it.
+      {"UPDATE Ordenes SET RWVS = RWVS WHERE id = 1", 1, 11, 0},
+      // The trigger's own write is not counted among the rows updated.
+      {"UPDATE Ordenes SET Nota = 'd'", 2, 12, 1},
+      {"UPDATE Ordenes SET id = 3 WHERE id = 2", 1, 12, -1},
+  };
+  QSqlQuery q(db());
+  for (const Caso& k : casos) {
+    ASSERT_TRUE(q.exec(QString::fromUtf8(k.sql))) << k.sql << ": " << q.lastError().text().toStdString();
+    EXPECT_EQ(q.numRowsAffected(), k.filas) << k.sql;
+    EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT RWVS FROM Ordenes WHERE id = 1")), k.sello1) << k.sql;
+    if (k.sello2 >= 0) {
+      EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT RWVS FROM Ordenes WHERE id = 2")), k.sello2) << k.sql;
+    }
+  }
+  // A row whose key changed still got its next stamp.
+  EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT RWVS FROM Ordenes WHERE id = 3")), 2);
+
+  // A stamp column added later follows too; a NULL stamp starts at one.
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Fichas SET id = id")));
+  EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT RWVS FROM Fichas")), 1);
+  // Tables without the column get no trigger.
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE SinSello SET n = 1")));
+  const QString disparadores =
+      motor() == MotorPrueba::SQLite
+          ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'")
+          : QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE()");
+  EXPECT_EQ(consultarEntero(db(), disparadores), 2);
 }
 
 TEST_P(EsquemaDB, UpgradeRunsFromTheRecordedVersionAndRecordsTheLastMarker) {

@@ -143,3 +143,62 @@ TEST(DivisorScript, AStatementTheTargetCannotTakeFailsTheSplit) {
   EXPECT_TRUE(r.sentencias.isEmpty());
   EXPECT_TRUE(r.error.contains(QStringLiteral("ADD CONSTRAINT")));
 }
+
+TEST(TraductorSQL, OnlyATableThatHasOrGainsAWholeNumberStampGetsTheStampTrigger) {
+  struct Caso {
+    const char* sqlServer;
+    const char* tabla;  // nullptr: no trigger
+  };
+  const Caso casos[] = {
+      {"CREATE TABLE [dbo].[Ordenes] ([id] [int] NOT NULL, [RWVS] [int] NOT NULL DEFAULT (0))", "Ordenes"},
+      {"CREATE TABLE O (id INT, Nota NVARCHAR(10) DEFAULT ('a,b'), rwvs BIGINT NULL, PRIMARY KEY (id))", "O"},
+      {"ALTER TABLE [dbo].[Ordenes] ADD [RWVS] [int] NOT NULL DEFAULT (0)", "Ordenes"},
+      {"ALTER TABLE Ordenes ADD Nota NVARCHAR(10) NULL, RWVS INT NULL", "Ordenes"},
+      // Names that merely contain it, or mention it where no column is defined.
+      {"CREATE TABLE A (RWVS2 INT NOT NULL, xRWVS INT NULL)", nullptr},
+      {"CREATE TABLE A (id INT, Nota NVARCHAR(20) DEFAULT (' RWVS INT'), -- RWVS INT\n x INT)", nullptr},
+      {"CREATE TABLE A (id INT, CONSTRAINT C CHECK (id > 0), CONSTRAINT F FOREIGN KEY (id) REFERENCES B (RWVS))",
+       nullptr},
+      {"ALTER TABLE A ADD CONSTRAINT F FOREIGN KEY (RWVS) REFERENCES B (RWVS)", nullptr},
+      {"UPDATE A SET RWVS = RWVS + 1", nullptr},
+      // A stamp that is no number cannot be moved on by adding one.
+      {"CREATE TABLE A (id INT, RWVS VARBINARY(8))", nullptr},
+  };
+  const TraductorSQL t;
+  for (const Caso& c : casos) {
+    for (enumSintaxisSQL destino : {esSQL_SQLite, esSQL_MySQL}) {
+      QString s = QString::fromUtf8(c.sqlServer);
+      if (t.TraducirSentencia(s, destino) != TraductorSQL::Resultado::Aceptada) continue;
+      const QStringList extra = t.SentenciasComplementarias(s, destino);
+      if (!c.tabla) {
+        EXPECT_TRUE(extra.isEmpty()) << c.sqlServer << " -> " << extra.join(u'\n').toStdString();
+        continue;
+      }
+      ASSERT_EQ(extra.size(), 1) << c.sqlServer;
+      const QString tabla = QString::fromUtf8(c.tabla);
+      EXPECT_TRUE(extra.front().startsWith(QStringLiteral("CREATE TRIGGER ") + TraductorSQL::NombreDisparadorSello(tabla) +
+                                           u' '))
+          << extra.front().toStdString();
+      EXPECT_TRUE(extra.front().contains(QStringLiteral(" ON ") + tabla + u' ')) << extra.front().toStdString();
+    }
+  }
+  // SQL Server and Jet keep their own ways.
+  for (enumSintaxisSQL destino : {esSQL_MS, esSQL_JetSQL})
+    EXPECT_TRUE(t.SentenciasComplementarias(QStringLiteral("CREATE TABLE A (RWVS INT)"), destino).isEmpty());
+}
+
+TEST(DivisorScript, TheStampTriggerFollowsItsTableAndHasNoStatementSeparatorOnMariaDB) {
+  const QString texto = QStringLiteral("CREATE TABLE A (id INT, RWVS INT NOT NULL DEFAULT (0))\nGO\n"
+                                       "INSERT INTO A (id) VALUES (1)\nGO\n");
+  for (enumSintaxisSQL destino : {esSQL_SQLite, esSQL_MySQL}) {
+    const auto r = DivisorScript::DividirScript(texto, destino);
+    ASSERT_TRUE(r.exito);
+    ASSERT_EQ(r.sentencias.size(), 3);
+    EXPECT_TRUE(r.sentencias[0].startsWith(QStringLiteral("CREATE TABLE A")));
+    EXPECT_TRUE(r.sentencias[1].startsWith(QStringLiteral("CREATE TRIGGER A_RWVS")));
+    EXPECT_TRUE(r.sentencias[2].startsWith(QStringLiteral("INSERT")));
+    if (destino == esSQL_MySQL) {
+      EXPECT_FALSE(r.sentencias[1].contains(u';')) << r.sentencias[1].toStdString();
+    }
+  }
+}

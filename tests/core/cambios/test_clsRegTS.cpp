@@ -9,6 +9,7 @@
 #include <barrier>
 #include <thread>
 
+#include "DivisorScript.h"
 #include "MensajesGuionados.h"
 #include "PruebaServiciosDB.h"
 #include "cambios/clsRegTS.h"
@@ -24,9 +25,54 @@ class PruebaRegTS : public PruebaServiciosDB {
   void SetUp() override {
     PruebaServiciosDB::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    crearTabla();
+    if (HasFatalFailure()) return;
+    ejecutar(QStringLiteral("INSERT INTO OrdenServicios (idOrden, Nota, RWVS) VALUES (1, 'uno', 5)"));
+  }
+  // A table made by hand: nothing but the conditional write moves the stamp.
+  virtual void crearTabla() {
     ejecutar(QStringLiteral(
         "CREATE TABLE OrdenServicios (idOrden INT NOT NULL PRIMARY KEY, Nota VARCHAR(50) NULL, RWVS INT NULL)"));
-    ejecutar(QStringLiteral("INSERT INTO OrdenServicios (idOrden, Nota, RWVS) VALUES (1, 'uno', 5)"));
+  }
+
+  // Two stations, each on its own connection, read the same stamp and save
+  // at the same moment, round after round; the stamp ends where the winners
+  // moved it.
+  void carreraDeEstaciones() {
+    constexpr int kRondas = 8;
+    std::barrier sincronia(2);
+    std::atomic<int> ganadas{0}, conflictos{0}, errores{0};
+    // Each thread opens its own connection; the test's own belongs to this one.
+    const QString cadenaConexion = cadena();
+    auto estacion = [&](int n) {
+      clsDB d;
+      d.CadenaDeConexion(cadenaConexion);
+      if (!d.AbrirDB(false, true)) {
+        errores += kRondas;
+        sincronia.arrive_and_drop();
+        return;
+      }
+      for (int i = 0; i < kRondas; ++i) {
+        clsRegTS ts;
+        clsRecordset rs;
+        if (d.AbrirRs(rs, QStringLiteral("SELECT idOrden, RWVS FROM OrdenServicios WHERE idOrden=1"))) ts.CapturarTS(rs);
+        sincronia.arrive_and_wait();  // both hold the same stamp
+        switch (ts.ActualizarConSello(d, QStringLiteral("OrdenServicios"), QStringLiteral("Nota = ") +
+                                      d.Sintaxis().Strg(QString::number(n)), QStringLiteral("idOrden = 1"))) {
+          case R::Guardado: ++ganadas; break;
+          case R::Conflicto: ++conflictos; break;
+          case R::Error: ++errores; break;
+        }
+        sincronia.arrive_and_wait();  // both done before the next read
+      }
+    };
+    std::thread t1(estacion, 1), t2(estacion, 2);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(errores.load(), 0);
+    EXPECT_EQ(ganadas.load(), kRondas);
+    EXPECT_EQ(conflictos.load(), kRondas);
+    EXPECT_EQ(contar(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = 1")), 5 + kRondas);
   }
 
   // A fresh read of order 1 with the given columns.
@@ -157,42 +203,7 @@ TEST_P(PruebaRegTS, OfTwoStationsSavingOverTheSameStampExactlyOneWins) {
             R::Guardado);
 }
 
-TEST_P(PruebaRegTS, RacingThreadsNeverBothPass) {
-  constexpr int kRondas = 8;
-  std::barrier sincronia(2);
-  std::atomic<int> ganadas{0}, conflictos{0}, errores{0};
-  // Each thread opens its own connection; the test's own belongs to this one.
-  const QString cadenaConexion = cadena();
-  auto estacion = [&](int n) {
-    clsDB d;
-    d.CadenaDeConexion(cadenaConexion);
-    if (!d.AbrirDB(false, true)) {
-      errores += kRondas;
-      sincronia.arrive_and_drop();
-      return;
-    }
-    for (int i = 0; i < kRondas; ++i) {
-      clsRegTS ts;
-      clsRecordset rs;
-      if (d.AbrirRs(rs, QStringLiteral("SELECT idOrden, RWVS FROM OrdenServicios WHERE idOrden=1"))) ts.CapturarTS(rs);
-      sincronia.arrive_and_wait();  // both hold the same stamp
-      switch (ts.ActualizarConSello(d, QStringLiteral("OrdenServicios"), QStringLiteral("Nota = ") +
-                                    d.Sintaxis().Strg(QString::number(n)), QStringLiteral("idOrden = 1"))) {
-        case R::Guardado: ++ganadas; break;
-        case R::Conflicto: ++conflictos; break;
-        case R::Error: ++errores; break;
-      }
-      sincronia.arrive_and_wait();  // both done before the next read
-    }
-  };
-  std::thread t1(estacion, 1), t2(estacion, 2);
-  t1.join();
-  t2.join();
-  EXPECT_EQ(errores.load(), 0);
-  EXPECT_EQ(ganadas.load(), kRondas);
-  EXPECT_EQ(conflictos.load(), kRondas);
-  EXPECT_EQ(contar(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = 1")), 5 + kRondas);
-}
+TEST_P(PruebaRegTS, RacingThreadsNeverBothPass) { carreraDeEstaciones(); }
 
 TEST_P(PruebaRegTS, WithoutAStampTheRowIsWrittenByItsKeyAndGetsOne) {
   ejecutar(QStringLiteral("UPDATE OrdenServicios SET RWVS = NULL WHERE idOrden = 1"));
@@ -215,6 +226,68 @@ TEST_P(PruebaRegTS, AFailedStatementIsAnErrorNotAConflict) {
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaRegTS);
+
+// The table made from a script, as the program makes its tables: the schema
+// then moves the stamp on every other write as well.
+class PruebaRegTSDesdeGuion : public PruebaRegTS {
+ protected:
+  void crearTabla() override {
+    const auto guion = DivisorScript::DividirScript(
+        QStringLiteral("CREATE TABLE [dbo].[OrdenServicios] ([idOrden] [int] NOT NULL, [Nota] [nvarchar] (50) NULL, "
+                       "[RWVS] [int] NULL, CONSTRAINT [PK_OrdenServicios] PRIMARY KEY ([idOrden]))\nGO\n"),
+        motor() == MotorPrueba::SQLite ? esSQL_SQLite : esSQL_MySQL);
+    ASSERT_TRUE(guion.exito) << guion.error.toStdString();
+    for (const QString& sql : guion.sentencias) ejecutar(sql);
+  }
+  int sello() { return contar(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = 1")); }
+};
+
+TEST_P(PruebaRegTSDesdeGuion, TheConditionalWriteMovesTheStampByOneOnly) {
+  clsRegTS ts;
+  clsRecordset rs;
+  leer(dbv, rs);
+  ts.CapturarTS(rs);
+  qint64 nuevo = 0;
+  ASSERT_EQ(ts.ActualizarConSello(dbv, QStringLiteral("OrdenServicios"), QStringLiteral("Nota = 'dos'"),
+                                  QStringLiteral("idOrden = 1"), &nuevo),
+            R::Guardado);
+  EXPECT_EQ(nuevo, 6);
+  EXPECT_EQ(sello(), 6) << "the stamp the caller adopts is the row's";
+  ts.AdoptarSello(nuevo);
+  EXPECT_EQ(ts.ActualizarConSello(dbv, QStringLiteral("OrdenServicios"), QStringLiteral("Nota = 'tres'"),
+                                  QStringLiteral("idOrden = 1")),
+            R::Guardado);
+  EXPECT_EQ(sello(), 7);
+}
+
+TEST_P(PruebaRegTSDesdeGuion, AnyOtherWriteOfAnotherStationMakesTheSaveAConflict) {
+  clsRegTS ts;
+  clsRecordset carga;
+  leer(dbv, carga);
+  ts.CapturarTS(carga);
+
+  // The other station writes through its record set, never touching RWVS.
+  clsDB otra;
+  ASSERT_TRUE(abrir(otra));
+  clsRecordset rs;
+  ASSERT_TRUE(otra.AbrirRs(rs, QStringLiteral("SELECT idOrden, Nota FROM OrdenServicios WHERE idOrden = 1")));
+  rs.EstablecerValor(QStringLiteral("Nota"), QStringLiteral("de la otra"));
+  ASSERT_TRUE(rs.Update());
+  EXPECT_EQ(sello(), 6);
+
+  clsRecordset fresco;
+  leer(dbv, fresco);
+  EXPECT_FALSE(ts.TSOK(fresco));
+  EXPECT_EQ(ts.ActualizarConSello(dbv, QStringLiteral("OrdenServicios"), QStringLiteral("Nota = 'mia'"),
+                                  QStringLiteral("idOrden = 1")),
+            R::Conflicto);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Nota FROM OrdenServicios WHERE idOrden = 1")).toString(),
+            QStringLiteral("de la otra"));
+}
+
+TEST_P(PruebaRegTSDesdeGuion, RacingThreadsNeverBothPassAndEachWinMovesTheStampOnce) { carreraDeEstaciones(); }
+
+VELMORA_EN_CADA_MOTOR(PruebaRegTSDesdeGuion);
 
 TEST(clsRegTS, ConflictMessageIsAWarningWithTheStandardOrTheGivenHeading) {
   MensajesGuionados m;

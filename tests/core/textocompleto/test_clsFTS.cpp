@@ -163,14 +163,15 @@ TEST_P(PruebaFTS, ARebuildRequestDropsTheIndexRemovesTheRowAndTheIndexComesBack)
   ASSERT_TRUE(siguienteArranque.InstaladoOK());
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FTSBorrar")), 0);
   EXPECT_TRUE(hayIndice(QStringLiteral("Clientes")));
-  // Known fault: on MariaDB the index rebuilt through the database object
-  // finds nothing until it is rebuilt once more; being looked into.
-  if (motor() == MotorPrueba::MariaDB) GTEST_SKIP() << "search after a rebuild on MariaDB";
+  // The row was written while the old index stood: the rebuilt index must
+  // still find it, and follow the rows written after it.
   bool vacia = true;
-  EXPECT_EQ(buscar(QStringLiteral("Clientes"), QStringLiteral("t.idCliente"),
-                   siguienteArranque.CondicionBusqueda(QStringLiteral("Clientes"), QStringLiteral("ferreteria"), vacia,
-                                                       true, QStringLiteral("t"))),
-            (std::set<QString>{QStringLiteral("C1")}));
+  const QString c = siguienteArranque.CondicionBusqueda(QStringLiteral("Clientes"), QStringLiteral("ferreteria"), vacia,
+                                                        true, QStringLiteral("t"));
+  EXPECT_EQ(buscar(QStringLiteral("Clientes"), QStringLiteral("t.idCliente"), c), (std::set<QString>{QStringLiteral("C1")}));
+  ejecutar(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C2', 'Ferreteria Norte')"));
+  EXPECT_EQ(buscar(QStringLiteral("Clientes"), QStringLiteral("t.idCliente"), c),
+            (std::set<QString>{QStringLiteral("C1"), QStringLiteral("C2")}));
 }
 
 TEST_P(PruebaFTS, LikeFindsWildcardsAndQuotesLiterally) {

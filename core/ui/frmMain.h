@@ -1,9 +1,17 @@
 #pragma once
 #include <QMainWindow>
 
-// The program's main window.
+class BarraCinta;
+
+// The program's main window: the ribbon on top of the content area.
 class frmMain : public QMainWindow {
   Q_OBJECT
  public:
   explicit frmMain(QWidget* parent = nullptr);
+
+  BarraCinta* cinta() const { return cinta_; }
+
+ private:
+  BarraCinta* cinta_ = nullptr;
+  QWidget* contenido_ = nullptr;
 };

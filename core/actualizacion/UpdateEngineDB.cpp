@@ -1,6 +1,5 @@
 #include "actualizacion/UpdateEngineDB.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include "actualizacion/ComparadorVersiones.h"
@@ -12,18 +11,23 @@
 
 const QString UpdateEngineDB::kRutaInstalador = QStringLiteral("/descargas/actvelmorahalvex.exe");
 
+#include "cifrado/clsMD5File.h"
+#include "errores/ErrorVB.h"
+
 namespace {
 constexpr int kEventoDescargado = 13;
 constexpr int kEventoErrorDescarga = 14;
 // More days than this since the last full backup earn the warning.
 constexpr int kDiasSinAviso = 15;
 
+// The published digests are the system's own MD5 (it differs from the
+// standard one for some lengths), so only that digest can confirm a download.
 QString md5DeArchivo(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QCryptographicHash h(QCryptographicHash::Md5);
-  if (!h.addData(&f)) return {};
-  return QString::fromLatin1(h.result().toHex()).toUpper();
+  try {
+    return clsMD5File().DigestFileToHexStr(ruta);
+  } catch (const ErrorVB&) {
+    return {};
+  }
 }
 }  // namespace
 

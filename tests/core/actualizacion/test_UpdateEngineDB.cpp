@@ -7,6 +7,7 @@
 
 #include "../estacion/EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
+#include "cifrado/clsMD5File.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "actualizacion/IActualizadorBaseDeDatos.h"
@@ -62,8 +63,7 @@ class ActualizacionLAN : public PruebaConEntorno {
  protected:
   void SetUp() override {
     servicios.archivoLocal = entorno.ruta(QStringLiteral("descarga.exe"));
-    servicios.digest = QString::fromLatin1(
-        QCryptographicHash::hash(servicios.contenido, QCryptographicHash::Md5).toHex().toUpper());
+    servicios.digest = clsMD5File().DigestStrToHexStr(QString::fromLatin1(servicios.contenido));
   }
   clsDB db;
   MensajesGuionados mensajes;

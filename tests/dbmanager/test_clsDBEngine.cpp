@@ -12,6 +12,7 @@
 #include "IProgresoCommit.h"
 #include "ITransferenciaBLOB.h"
 #include "MensajesGuionados.h"
+#include "ConexionDePrueba.h"
 #include "PruebaConMotor.h"
 #include "ServidorMariaDB.h"
 #include "clsDBEngine.h"
@@ -87,17 +88,7 @@ class PruebaDBEngine : public PruebaConMotor {
   }
 
   CadenaConexion cadenaBase() const {
-    CadenaConexion c;
-    if (motor() == MotorPrueba::SQLite) {
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
-      c.establecer(QStringLiteral("Data Source"), db().databaseName());
-    } else {
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-      c.establecer(QStringLiteral("Socket"), ServidorMariaDB::compartido().socket());
-      c.establecer(QStringLiteral("User ID"), ServidorMariaDB::compartido().usuario());
-      c.establecer(QStringLiteral("Database"), db().databaseName());
-    }
-    return c;
+    return cadenaConexionDePrueba(motor(), db());
   }
 
   bool abrir(clsDBEngine& e, const QString& catalogo = {}, bool sinAsistente = true) {
@@ -124,13 +115,7 @@ class PruebaDBEngine : public PruebaConMotor {
 
   // Ends the engine's server session from another connection, as a dropped
   // network link or a server restart would.
-  void matarSesion(clsDBEngine& e) {
-    const qint64 id = idSesion(e);
-    ASSERT_GT(id, 0);
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(QStringLiteral("KILL %1").arg(id)));
-    QThread::msleep(50);
-  }
+  void matarSesion(clsDBEngine& e) { matarSesionDePrueba(db(), idSesion(e)); }
 
   EntornoTemporal entorno_;
   std::unique_ptr<MensajesGuionados> mensajes_;

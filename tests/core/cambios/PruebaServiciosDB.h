@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "MensajesGuionados.h"
+#include "ConexionDePrueba.h"
 #include "PruebaConMotor.h"
 #include "ServidorMariaDB.h"
 #include "datos/CadenaConexion.h"
@@ -31,17 +32,7 @@ class PruebaServiciosDB : public PruebaConMotor {
   }
 
   QString cadena() const {
-    CadenaConexion c;
-    if (motor() == MotorPrueba::SQLite) {
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
-      c.establecer(QStringLiteral("Data Source"), db().databaseName());
-    } else {
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-      c.establecer(QStringLiteral("Socket"), ServidorMariaDB::compartido().socket());
-      c.establecer(QStringLiteral("User ID"), ServidorMariaDB::compartido().usuario());
-      c.establecer(QStringLiteral("Database"), db().databaseName());
-    }
-    return c.texto();
+    return cadenaConexionDePrueba(motor(), db()).texto();
   }
 
   // Another station on the same database.

@@ -6,6 +6,7 @@
 
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
+#include "ConexionDePrueba.h"
 #include "PruebaConMotor.h"
 #include "ServidorMariaDB.h"
 #include "datos/CadenaConexion.h"
@@ -61,17 +62,7 @@ class PruebaClsDB : public PruebaConMotor {
   }
 
   QString cadena() const {
-    CadenaConexion c;
-    if (motor() == MotorPrueba::SQLite) {
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
-      c.establecer(QStringLiteral("Data Source"), db().databaseName());
-    } else {
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-      c.establecer(QStringLiteral("Socket"), ServidorMariaDB::compartido().socket());
-      c.establecer(QStringLiteral("User ID"), ServidorMariaDB::compartido().usuario());
-      c.establecer(QStringLiteral("Database"), db().databaseName());
-    }
-    return c.texto();
+    return cadenaConexionDePrueba(motor(), db()).texto();
   }
 
   bool abrir(clsDB& d) {
@@ -96,13 +87,7 @@ class PruebaClsDB : public PruebaConMotor {
 
   // Ends this object's server session from another connection, as a dropped
   // network link or a server restart would.
-  void matarSesion() {
-    const qint64 id = db_.IdSesionServidor();
-    ASSERT_GT(id, 0);
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(QStringLiteral("KILL %1").arg(id)));
-    QThread::msleep(50);
-  }
+  void matarSesion() { matarSesionDePrueba(db(), db_.IdSesionServidor()); }
 
   EntornoTemporal entorno_;
   std::unique_ptr<MensajesGuionados> mensajes_;

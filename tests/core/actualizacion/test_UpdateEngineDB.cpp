@@ -144,19 +144,8 @@ TEST(AvisoRespaldo, TextForTheBackupAge) {
   EXPECT_FALSE(xml.contains(QLatin1Char('\r')));
 }
 
-class AvisoRespaldoMotor : public PruebaConMotor {
+class AvisoRespaldoMotor : public PruebaConEsquema {
  protected:
-  void SetUp() override {
-    PruebaConMotor::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    db_.Conexion(db());
-    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
-  }
-  void TearDown() override {
-    db_.Conexion(QSqlDatabase());
-    PruebaConMotor::TearDown();
-  }
-  clsDB db_;
 };
 
 TEST_P(AvisoRespaldoMotor, EnginesWithoutBackupHistoryGiveNoText) {

@@ -16,20 +16,8 @@ namespace {
 
 const QString kTituloAviso = QStringLiteral("Inicialización de Base de Datos");
 
-class PruebaDias : public PruebaConMotor {
+class PruebaDias : public PruebaConEsquema {
  protected:
-  void SetUp() override {
-    PruebaConMotor::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    db_.Conexion(db());
-    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
-  }
-
-  void TearDown() override {
-    db_.Conexion(QSqlDatabase());
-    PruebaConMotor::TearDown();
-  }
-
   // The table as the schema has it, but refusing every day from 2030 on.
   void calendarioQueRechaza() {
     ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DROP TABLE ecDias")));
@@ -76,7 +64,6 @@ class PruebaDias : public PruebaConMotor {
   }
 
   MensajesGuionados mensajes_;
-  clsDB db_;
 };
 
 TEST_P(PruebaDias, SeLlenaUnaVezYSeRellenaDesdeCeroSiFaltaLaMarca) {

@@ -19,3 +19,24 @@ inline ::testing::AssertionResult crearEsquemaDePrueba(QSqlDatabase db, MotorPru
   if (e.CrearBaseDeDatos(descripcion)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "schema scripts: " << e.UltimoError().toStdString();
 }
+
+#include "PruebaConMotor.h"
+#include "datos/clsDB.h"
+
+// A database object on a fresh database made from the shipped scripts, on
+// each engine.
+class PruebaConEsquema : public PruebaConMotor {
+ protected:
+  void SetUp() override {
+    PruebaConMotor::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    db_.Conexion(db());
+    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
+  }
+  // The database object lets go of the connection before it is closed.
+  void TearDown() override {
+    db_.Conexion(QSqlDatabase());
+    PruebaConMotor::TearDown();
+  }
+  clsDB db_;
+};

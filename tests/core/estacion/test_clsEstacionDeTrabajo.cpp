@@ -30,21 +30,8 @@ struct Variable {
   qint32 largo = 0;
 };
 
-class PruebaEstacion : public PruebaConMotor {
+class PruebaEstacion : public PruebaConEsquema {
  protected:
-  void SetUp() override {
-    PruebaConMotor::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    db_.Conexion(db());
-    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
-  }
-
-  // The database object lets go of the connection before it is closed.
-  void TearDown() override {
-    db_.Conexion(QSqlDatabase());
-    PruebaConMotor::TearDown();
-  }
-
   void apartarTabla(const QString& tabla, bool apartar) {
     const QString aparte = tabla + QStringLiteral("Aparte");
     ejecutar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(apartar ? tabla : aparte, apartar ? aparte : tabla));
@@ -83,7 +70,6 @@ class PruebaEstacion : public PruebaConMotor {
   EntornoTemporal entorno_;
   MensajesGuionados mensajes_;
   clsZelVuzazir zel_;
-  clsDB db_;
 };
 
 TEST_P(PruebaEstacion, ElPrimerInicioRegistraLaEstacionYElSegundoLaReconoce) {

@@ -3,18 +3,30 @@
 #include <QCoreApplication>
 
 #include "mensajes/ServicioMensajes.h"
+#include "vecinos/ServicioVecino.h"
 
 namespace {
 ServiciosSeguridad* g_servicio = nullptr;
 }
 
-bool ServiciosSeguridad::VerificarPermiso(qint32, const QString&, const QString&, bool, bool mostrarNegado) {
+bool ServiciosSeguridad::VerificarPermiso(qint32, const QString&, const QString&, bool, bool mostrarNegado,
+                                          QString* autorizadoPor) {
+  if (autorizadoPor) autorizadoPor->clear();
   if (mostrarNegado)
     ServicioMensajes::MsgBox(QStringLiteral("No se puede verificar el permiso de esta acción: la seguridad del "
                                             "sistema no está disponible. La acción no se realizará."),
                              vb::Exclamation, QCoreApplication::applicationName());
   return false;
 }
+
+bool ServiciosSeguridad::IniciarSesionUsuario() {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("El inicio de sesión"));
+  return false;
+}
+
+bool ServiciosSeguridad::ComprobarClaveUsuario(const QString&, const QString&) { return false; }
+
+QDateTime ServiciosSeguridad::FechaHoraServidor(bool) { return {}; }
 
 ServiciosSeguridad& ServiciosSeguridad::actual() {
   static ServiciosSeguridad ninguno;

@@ -1,19 +1,33 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 
-// Rights and the selected company, as security and companies provide them.
-// Until that part installs its own, every right is refused: a window that
-// asks is never opened by mistake.
+#include "vecinos/ServiciosCompania.h"
+
+// Rights, login and the server clock, as security provides them. Until that
+// part installs its own, every right is refused and nobody can log in: a
+// window that asks is never opened by mistake.
 class ServiciosSeguridad {
  public:
   virtual ~ServiciosSeguridad() = default;
 
-  // True when the action is allowed (Seguridad.VerificarPermiso).
+  // True when the action is allowed (Seguridad.VerificarPermiso). The user who
+  // authorised it (the user itself or a supervisor) goes to *autorizadoPor.
   virtual bool VerificarPermiso(qint32 permiso, const QString& usuario, const QString& modulo,
-                                bool permitirAutorizacion, bool mostrarNegado);
+                                bool permitirAutorizacion, bool mostrarNegado,
+                                QString* autorizadoPor = nullptr);
+  // Login of an interactive start (Seguridad.IniciarSesionUsuario): sets
+  // UsuarioActual (and the assigned seller); false when nobody logged in.
+  virtual bool IniciarSesionUsuario();
+  // Checks a user's own password without changing the session (used where a
+  // component proves who it runs for). False when unknown, refused or wrong.
+  virtual bool ComprobarClaveUsuario(const QString& usuario, const QString& clave);
+  // Seguridad.FechaHoraServidor: the server's date and time; invalid on error.
+  virtual QDateTime FechaHoraServidor(bool sincronizar);
+
   // The selected company and branch (Compania.Codigo, Compania.Sede).
-  virtual QString CodigoCompania() const { return {}; }
-  virtual QString SedeCompania() const { return {}; }
+  virtual QString CodigoCompania() const { return ServiciosCompania::actual().DatosCompania().idCompania; }
+  virtual QString SedeCompania() const { return ServiciosCompania::actual().DatosCompania().idCompaniaSede; }
 
   static ServiciosSeguridad& actual();
   // Not owned; nullptr goes back to refusing everything.

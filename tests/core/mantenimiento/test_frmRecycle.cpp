@@ -42,7 +42,7 @@ class ReportesGrabados : public IServicioReportes {
 
 class SeguridadPermiteTodo : public ServiciosSeguridad {
  public:
-  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool) override { return true; }
+  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString*) override { return true; }
 };
 
 QStringList fila(const QAbstractItemModel& m, int r) {

@@ -49,7 +49,7 @@ class SeguridadFalsa : public ServiciosSeguridad {
   std::set<qint32> negados;
   QString usuario, modulo;
   bool autorizacion = false, mensaje = false;
-  bool VerificarPermiso(qint32 p, const QString& u, const QString& m, bool a, bool msg) override {
+  bool VerificarPermiso(qint32 p, const QString& u, const QString& m, bool a, bool msg, QString*) override {
     usuario = u;
     modulo = m;
     autorizacion = autorizacion || a;

@@ -30,7 +30,7 @@ class PermisosDePrueba : public ServiciosSeguridad {
   std::set<qint32> concedidos;
   QString compania = QStringLiteral("CIA01");
   QString sede = QStringLiteral("SEDE1");
-  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool) override {
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
     return concedidos.count(permiso) > 0;
   }
   QString CodigoCompania() const override { return compania; }

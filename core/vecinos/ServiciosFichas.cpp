@@ -1,0 +1,19 @@
+#include "vecinos/ServiciosFichas.h"
+
+#include "vecinos/ServicioVecino.h"
+
+namespace {
+ServiciosFichas* g_servicio = nullptr;
+}
+
+bool ServiciosFichas::AbrirFichaPorNumero(const PeticionFicha& peticion, QString* claveDevuelta) {
+  if (claveDevuelta) claveDevuelta->clear();
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("La ficha número %1").arg(peticion.numero));
+}
+
+ServiciosFichas& ServiciosFichas::actual() {
+  static ServiciosFichas ninguno;
+  return g_servicio ? *g_servicio : ninguno;
+}
+
+void ServiciosFichas::establecer(ServiciosFichas* servicio) { g_servicio = servicio; }

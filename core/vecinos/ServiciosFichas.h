@@ -1,0 +1,32 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// Opening a record card by its number, as the record-card framework provides
+// it (ZelC_Campos.AbrirFichaPorNumero). Until the framework installs itself a
+// card cannot be opened and the user is told so.
+struct PeticionFicha {
+  qint32 numero = -1;
+  QString clave;                 // key to show; empty = a new or empty card
+  bool registroUnico = false;    // single-record mode
+  bool permitirEditar = true;
+  bool permitirEliminar = true;
+  bool permitirAgregar = true;
+  QVariant extra1, extra2, extra3;
+  bool fondoTransparente = false;
+  QObject* padre = nullptr;      // owner window, may be null
+  bool modoLigero = false;
+};
+
+class ServiciosFichas {
+ public:
+  virtual ~ServiciosFichas() = default;
+
+  // True when the card opened (and, where the card returns a key, *claveDevuelta holds it).
+  virtual bool AbrirFichaPorNumero(const PeticionFicha& peticion, QString* claveDevuelta = nullptr);
+
+  static ServiciosFichas& actual();
+  // Not owned; nullptr goes back to the default.
+  static void establecer(ServiciosFichas* servicio);
+};

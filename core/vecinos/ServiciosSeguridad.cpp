@@ -26,6 +26,11 @@ bool ServiciosSeguridad::IniciarSesionUsuario() {
 
 bool ServiciosSeguridad::ComprobarClaveUsuario(const QString&, const QString&) { return false; }
 
+bool ServiciosSeguridad::EstablecerClaveUsuario(const QString&, const QString&) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("El cambio de contraseña"));
+  return false;
+}
+
 QDateTime ServiciosSeguridad::FechaHoraServidor(bool) { return {}; }
 
 ServiciosSeguridad& ServiciosSeguridad::actual() {

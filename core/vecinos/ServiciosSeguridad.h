@@ -22,6 +22,9 @@ class ServiciosSeguridad {
   // Checks a user's own password without changing the session (used where a
   // component proves who it runs for). False when unknown, refused or wrong.
   virtual bool ComprobarClaveUsuario(const QString& usuario, const QString& clave);
+  // Sets a user's password as the credential services store it (slow salted
+  // hash). False when it could not be stored.
+  virtual bool EstablecerClaveUsuario(const QString& usuario, const QString& clave);
   // Seguridad.FechaHoraServidor: the server's date and time; invalid on error.
   virtual QDateTime FechaHoraServidor(bool sincronizar);
 

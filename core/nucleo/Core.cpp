@@ -1,15 +1,33 @@
 #include "nucleo/Core.h"
 
 #include "cambios/UsuarioActual.h"
+#include "datos/clsDB.h"
+#include "datos/clsRecordset.h"
 #include "datos/clsSQLSyntaxEngine.h"
 #include "estacion/InstanciaDB.h"
+#include "estacion/clsEstacionDeTrabajo.h"
 #include "mensajes/ServicioMensajes.h"
+#include "nucleo/CadenaDBExterna.h"
+#include "nucleo/IVentanasCore.h"
+#include "nucleo/ModeloPedirLista.h"
 #include "numeros/EnteroAncho.h"
 #include "texto/TablaCadenas.h"
+#include "vecinos/IIntervalos.h"
+#include "vecinos/ServiciosBancos.h"
+#include "vecinos/ServiciosCaja.h"
+#include "vecinos/ServiciosCompania.h"
+#include "vecinos/ServiciosDialogosFichas.h"
+#include "vecinos/ServiciosMonedas.h"
+#include "vecinos/ServiciosNube.h"
+#include "vecinos/ServiciosSeguridad.h"
 
+#include <QDateTime>
+#include <QDebug>
 #include <QStringList>
 
 #include <cmath>
+
+const QString Core::kModuloPrincipal = QStringLiteral("VELMORA");
 
 namespace {
 
@@ -17,6 +35,29 @@ using entero_ancho::u128;
 
 QString ultimaTransaccion;
 QString ultimoRenglon;
+qint32 fichaInicio = Core::kSinFichaInicio;
+clsDB* dbAplicacion = nullptr;
+clsEstacionDeTrabajo* estacionAplicacion = nullptr;
+
+const QString kProducto = QStringLiteral("Velmora");
+const QString kPromptCategoriaRenglon = QStringLiteral("Seleccione una categoría para este renglon:");
+
+// The database a procedure works on: the caller's, else the application's.
+clsDB* baseDatos(clsDB* db) {
+  if (db) return db;
+  if (!dbAplicacion) qWarning() << "Core: no hay base de datos de la aplicación";
+  return dbAplicacion;
+}
+
+bool touchEstacion() { return estacionAplicacion && estacionAplicacion->SoportaTouch(); }
+
+// "DBVERSION" of a database as its long value; 0 when missing.
+qint32 versionDB(clsDB& db) {
+  qint32 tipo = 0, largo = 0;
+  QString texto;
+  if (!db.Get_Variable(QStringLiteral("DBVERSION"), tipo, texto, largo)) return 0;
+  return largo;
+}
 
 bool soloDigitos(const QString& s) {
   if (s.isEmpty()) return false;
@@ -174,3 +215,247 @@ bool Core::EsUsuarioDEF(bool avisar, const QString& producto) {
 }
 
 bool Core::EjecucionIndependiente(bool, const QString&) { return true; }
+
+// ------------------------------------------------------------ application
+
+void Core::EstablecerAplicacion(clsDB* db, clsEstacionDeTrabajo* estacion) {
+  dbAplicacion = db;
+  estacionAplicacion = estacion;
+}
+
+clsDB* Core::BaseDatosAplicacion() { return dbAplicacion; }
+clsEstacionDeTrabajo* Core::EstacionAplicacion() { return estacionAplicacion; }
+
+// ------------------------------------------------------------ start screen
+
+qint32 Core::FichaDePantalla(const QString& idPantalla) {
+  static const struct {
+    const char16_t* pantalla;
+    qint32 ficha;
+  } kPantallas[] = {{u"Punto de Ventas Restaurant", 74},
+                    {u"Punto de Ventas Tienda", 18},
+                    {u"Ventas por Oficina", 32},
+                    {u"Cola de Atención al Cliente", 81},
+                    {u"Ventana de Atención Especialista", 90}};
+  for (const auto& p : kPantallas)
+    if (idPantalla == QStringView(p.pantalla)) return p.ficha;
+  return kSinFichaInicio;
+}
+
+void Core::PantallaInicioGrupo(clsDB* db) {
+  fichaInicio = kSinFichaInicio;
+  clsDB* base = baseDatos(db);
+  if (!base) return;
+  const clsSQLSyntaxEngine& s = base->Sintaxis();
+  const QString sql =
+      QStringLiteral("SELECT idPantalla FROM GruposPantallas AS G INNER JOIN Usuarios AS U ON "
+                     "(G.idGrupo = U.idGrupo AND G.idModulo = ") +
+      s.Strg(kModuloPrincipal, false) + QStringLiteral(") WHERE U.idUsuario = ") +
+      s.Strg(UsuarioActual::nombre(), false);
+  clsRecordset rs;
+  if (!base->AbrirRs(rs, sql, 0, 1)) return;
+  if (rs.Eof()) return;
+  fichaInicio = FichaDePantalla(rs.Texto(QStringLiteral("idPantalla")));
+}
+
+qint32 Core::FichaInicio() { return fichaInicio; }
+void Core::FichaInicio(qint32 ficha) { fichaInicio = ficha; }
+
+// ------------------------------------------------------------ prompts
+
+bool Core::PedirElementoLista(const QString& sql, QString& clave, const QString& prompt,
+                              const QString& preseleccion, bool eleccionObligatoria, const QString& caption,
+                              clsDB* db) {
+  clave.clear();
+  ModeloPedirLista lista;
+  lista.Cache(preseleccion);
+  if (clsDB* base = baseDatos(db)) lista.EstablecerTabla(sql, *base);
+  if (lista.TieneVariosElementos()) {
+    if (!IVentanasCore::actual().MostrarPedirLista(lista, caption, prompt, !eleccionObligatoria, touchEstacion()))
+      return false;
+  }
+  clave = lista.Respuesta();
+  return true;
+}
+
+QString Core::PedirDescripcion(const QString& texto, const QString& titulo, qint32 maximoCaracteres,
+                               QWidget* dueno, bool forzarTouch) {
+  return IVentanasCore::actual().PedirDescripcion(texto, titulo, maximoCaracteres, dueno,
+                                                  forzarTouch || touchEstacion());
+}
+
+QString Core::PedirLista(QWidget* dueno, bool& seAcepto, const QString& descripcion) {
+  seAcepto = false;
+  return ServiciosDialogosFichas::actual().PedirLista(dueno, !descripcion.isEmpty(), seAcepto);
+}
+
+Monto Core::ContarDinero(QWidget* dueno) { return ServiciosCaja::actual().ContarDinero(dueno); }
+
+void Core::MostrarBancosCompania(bool deshabilitarCerrar) {
+  ServiciosBancos::actual().MostrarBancosCompania(deshabilitarCerrar);
+}
+
+void Core::MostrarMensaje(const QString& texto, const QString& titulo) {
+  if (texto.isEmpty()) return;
+  IVentanasCore::actual().MostrarMensaje(texto, titulo);
+}
+
+bool Core::AbrirOpcionesSistema(QWidget* llamador) { return IVentanasCore::actual().AbrirOpcionesSistema(llamador); }
+
+void Core::BloquearCombo(QComboBox* combo, bool bloquear) {
+  if (combo) IVentanasCore::actual().BloquearCombo(combo, bloquear);
+}
+
+std::unique_ptr<IIntervalos> Core::CrearIntervalos() { return IIntervalos::crear(); }
+
+// ------------------------------------------------------------ categories
+
+bool Core::SeleccionarCategoriaTransaccion(QString& categoria, const FiltrosCategoria& filtros) {
+  clsDB* base = baseDatos(nullptr);
+  const clsSQLSyntaxEngine sintaxis = base ? base->Sintaxis() : clsSQLSyntaxEngine();
+  QString elegida;
+  if (!PedirElementoLista(SQLCategoriasTransaccion(filtros, sintaxis), elegida,
+                          TablaCadenas::zelVuzazir().texto(kCadenaCategoriaTransaccion), ultimaTransaccion, false,
+                          {}, base))
+    return false;
+  categoria = elegida;
+  if (!elegida.isEmpty()) ultimaTransaccion = elegida;
+  return true;
+}
+
+bool Core::DepartamentoPideCategoria(const QString& idItem, bool& obligatoria) {
+  obligatoria = false;
+  clsDB* base = baseDatos(nullptr);
+  if (!base) return false;
+  const clsSQLSyntaxEngine& s = base->Sintaxis();
+  const QString sql =
+      QStringLiteral("SELECT SolicitarCategoriaTransaccion, ObligarCategoriaTransaccion FROM Departamentos "
+                     "INNER JOIN Items ON Departamentos.idDepartamento = Items.idDepartamento "
+                     "WHERE Items.idItem = ") +
+      s.Strg(idItem, false);
+  clsRecordset rs;
+  if (!base->AbrirRs(rs, sql, 0, 1)) return false;
+  if (rs.Eof()) return false;
+  const qint32 verdadero = s.BoolOLEDBRs(true);
+  obligatoria = rs.Entero(QStringLiteral("ObligarCategoriaTransaccion")) == verdadero;
+  return rs.Entero(QStringLiteral("SolicitarCategoriaTransaccion")) == verdadero;
+}
+
+bool Core::SeleccionarCategoriaRenglon(const QString& idItem, QString& categoria, const FiltrosCategoria& filtros) {
+  bool obligatoria = false;
+  const bool solicita = DepartamentoPideCategoria(idItem, obligatoria);
+  if (!DebePedirCategoriaRenglon(solicita, obligatoria, categoria)) return false;
+
+  clsDB* base = baseDatos(nullptr);
+  const clsSQLSyntaxEngine sintaxis = base ? base->Sintaxis() : clsSQLSyntaxEngine();
+  if (!categoria.isEmpty()) ultimoRenglon = categoria;
+  QString elegida;
+  if (!PedirElementoLista(SQLCategoriasRenglon(filtros, sintaxis), elegida, kPromptCategoriaRenglon, ultimoRenglon,
+                          obligatoria, {}, base))
+    return false;
+  // With no category to offer the line keeps the one it has.
+  if (!elegida.isEmpty()) {
+    categoria = elegida;
+    ultimoRenglon = elegida;
+  }
+  return true;
+}
+
+// ------------------------------------------------------------ session
+
+bool Core::TienePermisoDBExterna(qint32 permiso) {
+  ServiciosSeguridad& seguridad = ServiciosSeguridad::actual();
+  if (!seguridad.VerificarPermiso(kPermisoDBExterna, QString(), QString(), false, true)) return false;
+  return seguridad.VerificarPermiso(permiso, QString(), QString(), false, true);
+}
+
+bool Core::EsServidorVWEB() { return ServiciosNube::actual().EsServidorVWeb(); }
+
+void Core::EstamparModificacion(clsRecordset& rs) {
+  if (rs.Eof() || rs.Bof()) return;
+  const QString porCampo = QStringLiteral("ModificadoPor");
+  const QString fechaCampo = QStringLiteral("ModificadoFecha");
+  if (rs.ExisteCampo(porCampo)) rs.EstablecerValor(porCampo, UsuarioActual::nombre().toUpper());
+  if (!rs.ExisteCampo(fechaCampo)) return;
+  // A date the server did not give would date the change wrongly; the old
+  // one stays instead.
+  const QDateTime ahora = ServiciosSeguridad::actual().FechaHoraServidor(false);
+  if (ahora.isValid()) rs.EstablecerValor(fechaCampo, ahora);
+}
+
+void Core::RefrescarMonedaCompania() { ServiciosMonedas::actual().RefrescarMonedaCompania(); }
+
+// ------------------------------------------------------------ external databases
+
+bool Core::AbrirDBExterna(std::unique_ptr<clsDB>& db, std::unique_ptr<clsSQLSyntaxEngine>& sintaxis,
+                          const QString& idDBExterna, bool usarActiva, bool noValidarVersion, clsDB* principal) {
+  db.reset();
+  sintaxis.reset();
+  clsDB* local = baseDatos(principal);
+  if (!local) return false;
+  const qint32 versionLocal = versionDB(*local);
+
+  const clsSQLSyntaxEngine& s = local->Sintaxis();
+  const QString sql =
+      usarActiva ? QStringLiteral("SELECT idDBExterna, CadenaConexion, Descripcion FROM DBExterna WHERE Act = ") +
+                       s.sTrue()
+                 : QStringLiteral("SELECT idDBExterna, CadenaConexion, Descripcion FROM DBExterna WHERE idDBExterna = ") +
+                       s.Strg(idDBExterna, false);
+  clsRecordset rs;
+  if (!local->AbrirRs(rs, sql, 0, 1)) return false;
+  if (rs.Eof()) return false;
+  const QString cadena = CadenaDBExterna::Abrir(rs.Texto(QStringLiteral("CadenaConexion")));
+  if (cadena.isEmpty()) return false;
+
+  auto externa = std::make_unique<clsDB>();
+  externa->CadenaDeConexion(cadena);
+  externa->NombreClase(rs.Texto(QStringLiteral("Descripcion")));
+  // The active database is found by its flag: its code comes from its row.
+  externa->CodigoDBExterna(usarActiva ? rs.Texto(QStringLiteral("idDBExterna")) : idDBExterna);
+  if (!externa->AbrirDB(true, true)) return false;
+  auto sintaxisExterna = std::make_unique<clsSQLSyntaxEngine>(externa->SintaxisSQL());
+
+  if (!noValidarVersion && !usarActiva) {
+    const qint32 versionExterna = versionDB(*externa);
+    if (versionExterna != versionLocal) {
+      ServicioMensajes::MsgBox(
+          QStringLiteral("No se puede conectar a la base de datos remota por diferencia entre versiones:\n\n"
+                         "Versión de esta base de datos (local): ") +
+              QString::number(versionLocal) + QStringLiteral("\nVersion BD Externa (") + externa->NombreClase() +
+              QStringLiteral("): ") + QString::number(versionExterna) + QStringLiteral("\n\nDebe actualizar ") +
+              kProducto +
+              QStringLiteral(" donde corresponda, de tal manera que las bases de datos sean la misma versión."),
+          vb::OKOnly | vb::Exclamation, QStringLiteral("Conflicto de Versiones"));
+      return false;
+    }
+  }
+  db = std::move(externa);
+  sintaxis = std::move(sintaxisExterna);
+  return true;
+}
+
+QString Core::DBExternaDeposito(const QString& idDeposito, clsDB* db) {
+  clsDB* base = baseDatos(db);
+  if (!base) return {};
+  const clsSQLSyntaxEngine& s = base->Sintaxis();
+  const QString inventario = ServiciosCompania::actual().DatosCompania().Inv;
+  const QString sql = QStringLiteral("SELECT Tipo, idDBExterna FROM Depositos WHERE Inv = ") +
+                      s.Strg(inventario, false) + QStringLiteral(" AND idDeposito = ") + s.Strg(idDeposito, false);
+  clsRecordset rs;
+  if (!base->AbrirRs(rs, sql, 0, 1)) return {};
+  if (rs.Eof() || rs.Entero(QStringLiteral("Tipo")) != 1) return {};
+  return rs.Texto(QStringLiteral("idDBExterna"));
+}
+
+bool Core::ExportarTablaSimpleADBExterna(const QString& titulo, const QString& tabla, const QStringList& claves,
+                                         QWidget* ventana, const QString& idDBExterna) {
+  if (ServicioMensajes::MsgBox(QStringLiteral("Seguro que desea ") + titulo +
+                                   QStringLiteral("\n\nEsta operación no se podrá deshacer"),
+                               vb::YesNo | vb::Exclamation | vb::DefaultButton2, kProducto) != vb::Yes)
+    return false;
+  const bool exito = ServiciosNube::actual().ExportarTablaSimple(titulo, tabla, claves, ventana, idDBExterna);
+  if (exito)
+    ServicioMensajes::MsgBox(QStringLiteral("Operacion realizada con éxito"), vb::OKOnly | vb::Information,
+                             kProducto);
+  return exito;
+}

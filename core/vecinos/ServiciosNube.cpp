@@ -20,6 +20,11 @@ bool ServiciosNube::RefrescarCapacidades(const QString&, const QString&, bool& p
 void ServiciosNube::ProcesarVCloudHomologar(QWidget*) { ServicioVecino::avisarNoDisponible(kSincronizacion); }
 void ServiciosNube::ProcesarVCloudMontarHistorico(QWidget*) { ServicioVecino::avisarNoDisponible(kSincronizacion); }
 
+bool ServiciosNube::ExportarTablaSimple(const QString&, const QString&, const QStringList&, QWidget*,
+                                        const QString&) {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("La exportación a bases de datos externas"));
+}
+
 ServiciosNube& ServiciosNube::actual() {
   static ServiciosNube ninguno;
   return g_servicio ? *g_servicio : ninguno;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,6 +23,17 @@ class ServiciosNube {
   // frmSincronizacion with ProcesarVCloud_Homologar / _MontarHistorico.
   virtual void ProcesarVCloudHomologar(QWidget* propietario);
   virtual void ProcesarVCloudMontarHistorico(QWidget* propietario);
+
+  // clsVWEB.EsServidorVWeb: this installation is the web-exchange server.
+  // Without the exchange client it is not.
+  virtual bool EsServidorVWeb() const { return false; }
+  // frmSincronizacion in express mode, captioned with the title: exports the
+  // rows of `tabla` with the keys given to external database idDBExterna
+  // (asking which one when it is empty), shown modally over the owner; its
+  // success flag once it has closed. False when the connection could not
+  // be made (nothing is shown then).
+  virtual bool ExportarTablaSimple(const QString& titulo, const QString& tabla, const QStringList& claves,
+                                   QWidget* propietario, const QString& idDBExterna);
 
   static ServiciosNube& actual();
   // Not owned; nullptr goes back to the default.

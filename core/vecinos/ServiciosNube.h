@@ -23,6 +23,13 @@ class ServiciosNube {
   virtual void ProcesarVCloudHomologar(QWidget* propietario);
   virtual void ProcesarVCloudMontarHistorico(QWidget* propietario);
 
+  // basConexionAutomaticaVWEB.ComprobarTransmisionAutomatica, called on
+  // every tick of the main window's timer: the exchange client decides by
+  // itself whether the background transmission starts. Without the client
+  // there is nothing to transmit, so nothing happens (and nothing is said
+  // every half minute).
+  virtual void ComprobarTransmisionAutomatica() {}
+
   static ServiciosNube& actual();
   // Not owned; nullptr goes back to the default.
   static void establecer(ServiciosNube* servicio);

@@ -17,6 +17,9 @@ class ServiciosCompania {
   // company code, empty when none.
   virtual QString SeleccionarCompania(bool& seAcepto, bool botonCancelar, bool soloDevolverCodigo,
                                       const QString& companiaFija, QString& codigoSede);
+  // Compania.NumeroCompanias: the entries of the last list the selection
+  // window filled (0 until a choice was made).
+  virtual qint32 NumeroCompanias() const { return 0; }
   // A copy of the current record (empty until a choice was made).
   virtual typeDatosCompania DatosCompania() const { return {}; }
 

@@ -11,6 +11,10 @@ bool ServiciosFichas::AbrirFichaPorNumero(const PeticionFicha& peticion, QString
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La ficha número %1").arg(peticion.numero));
 }
 
+bool ServiciosFichas::RevisarFicha(qint32 numero, int, QObject*) {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("La lista de la ficha número %1").arg(numero));
+}
+
 ServiciosFichas& ServiciosFichas::actual() {
   static ServiciosFichas ninguno;
   return g_servicio ? *g_servicio : ninguno;

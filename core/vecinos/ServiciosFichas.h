@@ -25,6 +25,10 @@ class ServiciosFichas {
 
   // True when the card opened (and, where the card returns a key, *claveDevuelta holds it).
   virtual bool AbrirFichaPorNumero(const PeticionFicha& peticion, QString* claveDevuelta = nullptr);
+  // Fichas.RevisarFicha: the browse list of every record of card numero,
+  // keyed by its first camposClave columns, owned by padre. True when it
+  // was shown.
+  virtual bool RevisarFicha(qint32 numero, int camposClave, QObject* padre);
 
   static ServiciosFichas& actual();
   // Not owned; nullptr goes back to the default.

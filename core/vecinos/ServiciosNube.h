@@ -34,6 +34,12 @@ class ServiciosNube {
   // be made (nothing is shown then).
   virtual bool ExportarTablaSimple(const QString& titulo, const QString& tabla, const QStringList& claves,
                                    QWidget* propietario, const QString& idDBExterna);
+  // basConexionAutomaticaVWEB.ComprobarTransmisionAutomatica, called on
+  // every tick of the main window's timer: the exchange client decides by
+  // itself whether the background transmission starts. Without the client
+  // there is nothing to transmit, so nothing happens (and nothing is said
+  // every half minute).
+  virtual void ComprobarTransmisionAutomatica() {}
 
   static ServiciosNube& actual();
   // Not owned; nullptr goes back to the default.

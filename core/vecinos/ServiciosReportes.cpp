@@ -1,7 +1,17 @@
 #include "vecinos/ServiciosReportes.h"
 
+#include "vecinos/ServicioVecino.h"
+
 namespace {
 ServiciosReportes* g_servicio = nullptr;
+}
+
+void ServiciosReportes::LanzadorReporte(QWidget*) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La emisión de reportes"));
+}
+
+void ServiciosReportes::VentanaOpcionesReporte(QWidget*) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La configuración de reportes"));
 }
 
 ServiciosReportes& ServiciosReportes::actual() {

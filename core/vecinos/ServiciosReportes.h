@@ -3,14 +3,24 @@
 #include <QPair>
 #include <QString>
 
-// What the report engine offers the settings windows. Until it is installed
-// there are no text-printer emulations to choose from.
+class QWidget;
+
+// What the report engine offers the settings windows and the main window.
+// Until it is installed there are no text-printer emulations to choose
+// from, and its windows say they are not available.
 class ServiciosReportes {
  public:
   virtual ~ServiciosReportes() = default;
 
   // clsZelReportes.LlenarListBoxEmulacion: each emulation's name and number.
   virtual QList<QPair<QString, int>> EmulacionesTextoPlano() const { return {}; }
+
+  // clsZelReportes.LanzadorReporte: the report launcher over dueno, with
+  // every report offered.
+  virtual void LanzadorReporte(QWidget* dueno);
+  // clsZelReportes.VentanaOpcionesReporte(-1, "", True): the report options
+  // window, warning when a report's right is missing.
+  virtual void VentanaOpcionesReporte(QWidget* dueno);
 
   static ServiciosReportes& actual();
   // Not owned; nullptr goes back to the default.

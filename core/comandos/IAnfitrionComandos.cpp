@@ -1,0 +1,3 @@
+#include "comandos/IAnfitrionComandos.h"
+
+IAnfitrionComandos::~IAnfitrionComandos() = default;

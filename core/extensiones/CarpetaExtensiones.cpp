@@ -1,0 +1,5 @@
+#include "extensiones/CarpetaExtensiones.h"
+
+#include "entorno/EntornoVelmora.h"
+
+QString CarpetaExtensiones::Ruta() { return EntornoVelmora::carpetaPrograma() + QStringLiteral("/extensiones"); }

@@ -20,6 +20,8 @@ bool ServiciosNube::RefrescarCapacidades(const QString&, const QString&, bool& p
 void ServiciosNube::ProcesarVCloudHomologar(QWidget*) { ServicioVecino::avisarNoDisponible(kSincronizacion); }
 void ServiciosNube::ProcesarVCloudMontarHistorico(QWidget*) { ServicioVecino::avisarNoDisponible(kSincronizacion); }
 
+qint32 ServiciosNube::ObtenerLoteAbierto(const QString&, const QString&) { return 0; }
+
 ServiciosNube& ServiciosNube::actual() {
   static ServiciosNube ninguno;
   return g_servicio ? *g_servicio : ninguno;

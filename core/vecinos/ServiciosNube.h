@@ -23,6 +23,11 @@ class ServiciosNube {
   virtual void ProcesarVCloudHomologar(QWidget* propietario);
   virtual void ProcesarVCloudMontarHistorico(QWidget* propietario);
 
+  // LoteTransporte.ObtenerLoteAbierto: the open upload batch of a company and
+  // branch, opened when there is none. 0 while the exchange client is not
+  // installed: rows stamped with it belong to no batch.
+  virtual qint32 ObtenerLoteAbierto(const QString& compania, const QString& sede);
+
   static ServiciosNube& actual();
   // Not owned; nullptr goes back to the default.
   static void establecer(ServiciosNube* servicio);

@@ -59,6 +59,26 @@ std::optional<QByteArray> SecretosInstalacion::clave() {
   return leerClave(ruta);
 }
 
+QString SecretosInstalacion::resumenConClave(const QByteArray& datos, quint64 proposito) {
+  static_assert(crypto_kdf_KEYBYTES == crypto_secretbox_KEYBYTES, "the installation key feeds the derivation");
+  static_assert(crypto_auth_KEYBYTES >= crypto_kdf_BYTES_MIN && crypto_auth_KEYBYTES <= crypto_kdf_BYTES_MAX,
+                "a digest key can be derived");
+  const auto k = clave();
+  if (!k) return QString();
+  // A key of its own per purpose: the sealing key never signs anything.
+  unsigned char subclave[crypto_auth_KEYBYTES];
+  if (crypto_kdf_derive_from_key(subclave, sizeof subclave, proposito, "VelmRsmn",
+                                 reinterpret_cast<const unsigned char*>(k->constData())) != 0)
+    return QString();
+  unsigned char resumen[crypto_auth_BYTES];
+  crypto_auth(resumen, reinterpret_cast<const unsigned char*>(datos.constData()),
+              static_cast<unsigned long long>(datos.size()), subclave);
+  sodium_memzero(subclave, sizeof subclave);
+  char hex[crypto_auth_BYTES * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, resumen, sizeof resumen);
+  return QString::fromLatin1(hex);
+}
+
 bool SecretosInstalacion::esSellado(const QString& texto) { return texto.startsWith(QLatin1String(kPrefijo)); }
 
 QString SecretosInstalacion::sellar(const QString& texto) {

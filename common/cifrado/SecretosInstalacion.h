@@ -22,6 +22,15 @@ class ZEL_VUZAZIR_EXPORT SecretosInstalacion {
   static std::optional<QString> abrir(const QString& sellado);
   static bool esSellado(const QString& texto);
 
+  // A keyed digest (HMAC) of a short secret such as a PIN or a card's
+  // identifier, under a key derived from this installation's key for one
+  // purpose: equal inputs give equal digests, so a unique index can refuse a
+  // repeated one, and without the key file nobody can work back from the
+  // digest. Lower-case hexadecimal; empty when the key is not available.
+  // Every workstation of one installation must share the key file for the
+  // digests stored in a shared database to match.
+  static QString resumenConClave(const QByteArray& datos, quint64 proposito);
+
   // The key file, created with a fresh random key on first use.
   static QString rutaClave();
 

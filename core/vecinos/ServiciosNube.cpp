@@ -24,6 +24,7 @@ bool ServiciosNube::ExportarTablaSimple(const QString&, const QString&, const QS
                                         const QString&) {
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La exportación a bases de datos externas"));
 }
+qint32 ServiciosNube::ObtenerLoteAbierto(const QString&, const QString&) { return 0; }
 
 ServiciosNube& ServiciosNube::actual() {
   static ServiciosNube ninguno;

@@ -40,6 +40,10 @@ class ServiciosNube {
   // there is nothing to transmit, so nothing happens (and nothing is said
   // every half minute).
   virtual void ComprobarTransmisionAutomatica() {}
+  // LoteTransporte.ObtenerLoteAbierto: the open upload batch of a company and
+  // branch, opened when there is none. 0 while the exchange client is not
+  // installed: rows stamped with it belong to no batch.
+  virtual qint32 ObtenerLoteAbierto(const QString& compania, const QString& sede);
 
   static ServiciosNube& actual();
   // Not owned; nullptr goes back to the default.

@@ -37,6 +37,25 @@ bool ServiciosSeguridad::CambiarCredencialesUsuarioActual() {
 
 QDateTime ServiciosSeguridad::FechaHoraServidor(bool) { return {}; }
 
+bool ServiciosSeguridad::RegistrarEvento(qint32, const QString&, const QString&, qint32, const QString&, qint32, clsDB*,
+                                         const QString&) {
+  return false;
+}
+
+bool ServiciosSeguridad::EsUsuarioAdministrador(const QString&) { return false; }
+
+bool ServiciosSeguridad::ConfirmarUsoUsuarioDEF() { return false; }
+
+void ServiciosSeguridad::EditarCredencialesUsuario(QWidget*, const QString&, bool, bool, bool) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de credenciales del usuario"));
+}
+
+
+QString ServiciosSeguridad::ObtenerClaveUsuario(QString&, QString& nombre) {
+  nombre.clear();
+  return {};
+}
+
 ServiciosSeguridad& ServiciosSeguridad::actual() {
   static ServiciosSeguridad ninguno;
   return g_servicio ? *g_servicio : ninguno;

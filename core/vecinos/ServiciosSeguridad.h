@@ -4,6 +4,9 @@
 
 #include "vecinos/ServiciosCompania.h"
 
+class QWidget;
+class clsDB;
+
 // Rights, login and the server clock, as security provides them. Until that
 // part installs its own, every right is refused and nobody can log in: a
 // window that asks is never opened by mistake.
@@ -30,6 +33,29 @@ class ServiciosSeguridad {
   virtual bool CambiarCredencialesUsuarioActual();
   // Seguridad.FechaHoraServidor: the server's date and time; invalid on error.
   virtual QDateTime FechaHoraServidor(bool sincronizar);
+
+  // Seguridad.RegistrarEvento: one row of the business event log, written
+  // through db (the primary database object when null) so that it commits
+  // or rolls back with the caller's transaction. False when it was not
+  // written (always, while security is not installed).
+  virtual bool RegistrarEvento(qint32 tipo, const QString& nombreCorto, const QString& descripcion,
+                               qint32 codigoRegistroNumerico = 0, const QString& codigoRegistroCadena = {},
+                               qint32 peligrosidadEvento = 0, clsDB* db = nullptr,
+                               const QString& autorizadoPor = {});
+  // Seguridad.EsUsuarioAdministrador: the user belongs to group "ADMIN".
+  virtual bool EsUsuarioAdministrador(const QString& usuario);
+  // Seguridad.ConfirmarUsoUsuarioDEF: true when the work may go on (a user
+  // other than DEF, or DEF who accepts the warning).
+  virtual bool ConfirmarUsoUsuarioDEF();
+  // The staff member the session user sells as (empty for none).
+  virtual QString VendedorAsignado() const { return {}; }
+  // Seguridad.EditarCredencialesUsuario: the credentials window for a user.
+  virtual void EditarCredencialesUsuario(QWidget* propietario, const QString& usuario, bool requiereAnterior,
+                                         bool permitirTarjetaHuella, bool permitirPIN);
+  // Seguridad.ObtenerClaveUsuario: the user's name into *nombre (the user
+  // becomes the session user when empty). Stored passwords cannot be read
+  // back, so the credential is always empty.
+  virtual QString ObtenerClaveUsuario(QString& usuario, QString& nombre);
 
   // The selected company and branch (Compania.Codigo, Compania.Sede).
   virtual QString CodigoCompania() const { return ServiciosCompania::actual().DatosCompania().idCompania; }

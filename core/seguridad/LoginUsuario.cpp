@@ -1,0 +1,131 @@
+#include "seguridad/LoginUsuario.h"
+
+#include "cambios/UsuarioActual.h"
+#include "datos/clsDB.h"
+#include "datos/clsRecordset.h"
+#include "datos/clsSQLSyntaxEngine.h"
+#include "mensajes/ServicioMensajes.h"
+#include "opciones/clsOpcionManager.h"
+#include "seguridad/CredencialesUsuario.h"
+#include "seguridad/Seguridad.h"
+#include "seguridad/VendedorAsignado.h"
+#include "texto/TablaCadenas.h"
+
+namespace {
+constexpr int kCadenaDatosAlterados = 35289;
+const QString kSinConexion = QStringLiteral(
+    "No se pudo autenticar usuario, favor intente de nuevo o revise la conexión a la base de datos");
+}  // namespace
+
+LoginUsuario::LoginUsuario(Seguridad& seguridad, bool soloAutenticar)
+    : seguridad_(seguridad), soloAutenticar_(soloAutenticar) {
+  seguridad_.ReiniciarCacheAdministrador();
+}
+
+bool LoginUsuario::ValidarUsuario(const QString& Usuario, const QString& Clave) {
+  clsDB& db = seguridad_.DB();
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset rs;
+  if (Usuario.isEmpty() ||
+      !db.AbrirRs(rs, QStringLiteral("SELECT idUsuario, Contrasena, AsignarVendedor FROM Usuarios WHERE idUsuario=") +
+                          s.Strg(Usuario) + QStringLiteral(" AND PermitirAcceso=") + s.sTrue() + QStringLiteral(";")) ||
+      rs.Eof())
+    return false;
+  switch (CredencialesUsuario::CompararClave(Usuario, rs.Valor(QStringLiteral("Contrasena")), Clave)) {
+    case CredencialesUsuario::Comprobacion::Correcta:
+      break;
+    case CredencialesUsuario::Comprobacion::Alterada:
+      ServicioMensajes::MsgBox(TablaCadenas::zelVuzazir().texto(kCadenaDatosAlterados), vb::Critical,
+                               Seguridad::NombreProducto());
+      return false;
+    case CredencialesUsuario::Comprobacion::Incorrecta:
+    case CredencialesUsuario::Comprobacion::SinClave:
+      return false;
+  }
+  identificado_ = Usuario;
+  if (soloAutenticar_) return true;
+  // A password log-in names the session user in capitals whatever was typed.
+  if (!entrar(Usuario.toUpper(), rs.Texto(QStringLiteral("AsignarVendedor")).trimmed())) return false;
+  seguridad_.RegistrarUltimoAcceso();
+  return true;
+}
+
+LoginUsuario::Resultado LoginUsuario::BuscarUsuarioPorPin(const QString& Pin) {
+  QString id;
+  QString vendedor;
+  bool error = false;
+  if (!seguridad_.Credenciales().BuscarUsuarioPorPin(Pin, id, vendedor, &error)) {
+    if (error) {
+      ServicioMensajes::MsgBox(kSinConexion, vb::Exclamation, Seguridad::NombreProducto());
+      return Resultado::ErrorConexion;
+    }
+    return Resultado::NoEncontrado;
+  }
+  identificado_ = id;
+  if (soloAutenticar_) return Resultado::Identificado;
+  return entrar(id, vendedor) ? Resultado::Identificado : Resultado::VendedorInactivo;
+}
+
+LoginUsuario::Resultado LoginUsuario::IngresarConTarjeta(const QString& Identificador) {
+  QString id;
+  QString vendedor;
+  bool error = false;
+  if (!seguridad_.Credenciales().BuscarUsuarioPorTarjeta(Identificador, id, vendedor, &error)) {
+    if (error) {
+      ServicioMensajes::MsgBox(kSinConexion, vb::Exclamation, Seguridad::NombreProducto());
+      return Resultado::ErrorConexion;
+    }
+    return Resultado::NoEncontrado;
+  }
+  identificado_ = id;
+  if (soloAutenticar_) return Resultado::Identificado;
+  return entrar(id, vendedor) ? Resultado::Identificado : Resultado::VendedorInactivo;
+}
+
+LoginUsuario::Resultado LoginUsuario::IngresarConHuella(const QString& idUsuario) {
+  clsDB& db = seguridad_.DB();
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset rs;
+  if (idUsuario.trimmed().isEmpty() ||
+      !db.AbrirRs(rs, QStringLiteral("SELECT idUsuario, AsignarVendedor FROM Usuarios WHERE idUsuario = ") +
+                          s.Strg(idUsuario) + QStringLiteral(" AND PermitirAcceso=") + s.sTrue(),
+                  3, 3, -1, false) ||
+      rs.Eof())
+    return Resultado::NoEncontrado;
+  identificado_ = idUsuario;
+  if (soloAutenticar_) return Resultado::Identificado;
+  return entrar(idUsuario, rs.Texto(QStringLiteral("AsignarVendedor")).trimmed()) ? Resultado::Identificado
+                                                                                   : Resultado::VendedorInactivo;
+}
+
+bool LoginUsuario::entrar(const QString& id, const QString& vendedor) {
+  UsuarioActual::establecer(id);
+  VendedorAsignado::establecer(vendedor);
+  if (vendedor.isEmpty()) return true;
+  return VerificarVendedorActivo();
+}
+
+bool LoginUsuario::VerificarVendedorActivo() {
+  clsDB& db = seguridad_.DB();
+  const QString vendedor = VendedorAsignado::codigo();
+  if (db.HayRegistrosSQL(QStringLiteral("SELECT idPersonal FROM Personal WHERE Estado_Venta=1 AND idPersonal = ") +
+                         db.Sintaxis().Strg(vendedor)))
+    return true;
+  ServicioMensajes::MsgBox(QStringLiteral("Esta cuenta de usuario está relacionada con un vendedor no activo. No "
+                                          "puede iniciar sesión."),
+                           vb::Exclamation, Seguridad::NombreProducto());
+  UsuarioActual::establecer(QString());
+  VendedorAsignado::establecer(QString());
+  return false;
+}
+
+bool LoginUsuario::HayUsuariosConPin() { return seguridad_.Credenciales().HayUsuariosConPin(); }
+
+QString LoginUsuario::UltimoUsuario() const {
+  clsOpcionManager* o = seguridad_.Opciones();
+  return o ? o->TextoOpcion(eUltimoUsuario) : QString();
+}
+
+void LoginUsuario::RecordarUltimoUsuario(const QString& usuario) {
+  if (clsOpcionManager* o = seguridad_.Opciones()) o->SetOpcionA(eUltimoUsuario, usuario, true);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+
+class Seguridad;
+
+// What the login dialog does once a user has shown who he is, by password,
+// PIN, magnetic card or fingerprint. Only users allowed to use the system
+// ("PermitirAcceso") are accepted by any means.
+//
+// In session mode an identification makes the user the session user and
+// his staff member the assigned seller (refused when that seller is not
+// active); in authenticate-only mode (a supervisor authorising one action)
+// nothing of the session changes and only the identified id is kept.
+class LoginUsuario {
+ public:
+  enum class Resultado {
+    Identificado,
+    NoEncontrado,     // wrong or unknown credential; nothing shown
+    ErrorConexion,    // the database could not be asked; the user was told
+    VendedorInactivo  // identified, but his seller is not active; told
+  };
+
+  // Creating one empties the administrator cache: every log-in and every
+  // authorisation asks the database again.
+  LoginUsuario(Seguridad& seguridad, bool soloAutenticar);
+
+  bool SoloAutenticar() const { return soloAutenticar_; }
+  void SoloAutenticar(bool v) { soloAutenticar_ = v; }
+
+  // The password check (the dialog trims both texts first). The stored
+  // password is compared without regard to case.
+  bool ValidarUsuario(const QString& Usuario, const QString& Clave);
+  Resultado BuscarUsuarioPorPin(const QString& Pin);
+  Resultado IngresarConTarjeta(const QString& Identificador);
+  Resultado IngresarConHuella(const QString& idUsuario);
+
+  // The id of the user identified last, as the user box shows it.
+  const QString& UsuarioIdentificado() const { return identificado_; }
+
+  // Whether the PIN button is offered.
+  bool HayUsuariosConPin();
+  // The user id the last password log-in left for the next dialog.
+  QString UltimoUsuario() const;
+  void RecordarUltimoUsuario(const QString& usuario);
+
+ private:
+  bool entrar(const QString& id, const QString& vendedor);
+  bool VerificarVendedorActivo();
+
+  Seguridad& seguridad_;
+  bool soloAutenticar_;
+  QString identificado_;
+};

@@ -1,0 +1,249 @@
+#include "seguridad/ui/frmDLGLogin.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "cambios/UsuarioActual.h"
+#include "mensajes/ServicioMensajes.h"
+#include "seguridad/Seguridad.h"
+#include "seguridad/ui/frmPinAcceso.h"
+#include "texto/TablaCadenas.h"
+#include "ui/FiltroCampos.h"
+#include "ui/ventanas/IconosForm.h"
+#include "vecinos/LectoresIdentificacion.h"
+#include "vecinos/ServiciosIdentificacion.h"
+
+namespace {
+constexpr int kCadenaUsuario = 35003;
+constexpr int kCadenaContrasena = 35004;
+constexpr int kCadenaIncorrectos = 35005;
+constexpr int kCadenaAceptar = 101;
+constexpr int kCadenaCancelar = 102;
+constexpr int kLadoImagen = 48;
+
+QString cadena(int n) { return TablaCadenas::zelVuzazir().texto(n); }
+
+QLabel* imagen(QWidget* padre, const char* nombre, const QString& icono, QStyle::StandardPixmap alternativa) {
+  auto* l = new QLabel(padre);
+  l->setObjectName(QString::fromLatin1(nombre));
+  QIcon i = QIcon::fromTheme(icono);
+  if (i.isNull()) i = padre->style()->standardIcon(alternativa);
+  l->setPixmap(i.pixmap(kLadoImagen, kLadoImagen));
+  l->setFixedSize(kLadoImagen, kLadoImagen);
+  return l;
+}
+
+QString pedirPinConTeclado(QWidget* propietario) {
+  frmPinAcceso pad(propietario);
+  pad.exec();
+  return pad.Numero();
+}
+}  // namespace
+
+frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
+    : QDialog(parent), login_(seguridad, false), entradaPin_(pedirPinConTeclado) {
+  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
+  setWindowTitle(QStringLiteral("Bienvenido a ") + Seguridad::NombreProducto());
+
+  Label1_ = new QLabel(cadena(kCadenaUsuario), this);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  txtUserName_ = new QLineEdit(this);
+  txtUserName_->setObjectName(QStringLiteral("txtUserName"));
+  Label1_->setBuddy(txtUserName_);
+  Label2_ = new QLabel(cadena(kCadenaContrasena), this);
+  Label2_->setObjectName(QStringLiteral("Label2"));
+  txtPassword_ = new QLineEdit(this);
+  txtPassword_->setObjectName(QStringLiteral("txtPassword"));
+  txtPassword_->setEchoMode(QLineEdit::Password);
+  Label2_->setBuddy(txtPassword_);
+
+  bAceptar_ = new QPushButton(cadena(kCadenaAceptar), this);
+  bAceptar_->setObjectName(QStringLiteral("bAceptar"));
+  bCancelar_ = new QPushButton(cadena(kCadenaCancelar), this);
+  bCancelar_->setObjectName(QStringLiteral("bCancelar"));
+  bPin_ = new QPushButton(QStringLiteral("&PIN"), this);
+  bPin_->setObjectName(QStringLiteral("bPin"));
+  // Enter presses Accept only as the password box allows (see eventFilter).
+  for (QPushButton* b : {bAceptar_, bCancelar_, bPin_}) b->setAutoDefault(false);
+
+  pLlave_ = imagen(this, "pLlave", QStringLiteral("dialog-password"), QStyle::SP_DialogApplyButton);
+  pbCard_ = imagen(this, "pbCard", QStringLiteral("auth-smartcard"), QStyle::SP_DriveFDIcon);
+  pbHuella_ = imagen(this, "pbHuella", QStringLiteral("auth-fingerprint"), QStyle::SP_ComputerIcon);
+
+  // The three pictures share one spot; at most one is visible.
+  auto* imagenes = new QGridLayout;
+  imagenes->addWidget(pLlave_, 0, 0);
+  imagenes->addWidget(pbCard_, 0, 0);
+  imagenes->addWidget(pbHuella_, 0, 0);
+  auto* g = new QGridLayout(this);
+  g->addLayout(imagenes, 0, 0, 2, 1, Qt::AlignTop);
+  g->addWidget(Label1_, 0, 1);
+  g->addWidget(txtUserName_, 0, 2);
+  g->addWidget(Label2_, 1, 1);
+  g->addWidget(txtPassword_, 1, 2);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  botones->addWidget(bAceptar_);
+  botones->addWidget(bCancelar_);
+  botones->addWidget(bPin_);
+  g->addLayout(botones, 2, 0, 1, 3);
+  setMinimumWidth(360);
+
+  filtro_ = new FiltroCampos(this);
+  filtro_->resaltarAlEntrar(txtUserName_);
+  filtro_->resaltarAlEntrar(txtPassword_);
+  txtUserName_->installEventFilter(this);
+  txtPassword_->installEventFilter(this);
+
+  connect(bAceptar_, &QPushButton::clicked, this, &frmDLGLogin::bAceptar_Click);
+  connect(bCancelar_, &QPushButton::clicked, this, &frmDLGLogin::reject);
+  connect(bPin_, &QPushButton::clicked, this, &frmDLGLogin::bPin_Click);
+
+  txtUserName_->setText(login_.UltimoUsuario());
+  bPin_->setVisible(login_.HayUsuariosConPin());
+
+  lectores_ = ServiciosIdentificacion::actual().CrearLectores();
+  if (lectores_) {
+    connect(lectores_.get(), &LectoresIdentificacion::TarjetaLeida, this, &frmDLGLogin::tarjetaLeida);
+    connect(lectores_.get(), &LectoresIdentificacion::HuellaIdentificada, this, &frmDLGLogin::huellaIdentificada);
+    connect(lectores_.get(), &LectoresIdentificacion::ConexionLector, this,
+            [this](bool conectado) { MostrarLectorHuella(conectado ? 1 : 0); });
+    lectorTarjetaListo_ = lectores_->HabilitarLectura();
+  }
+  MostrarLectorHuella(0);
+  (txtUserName_->text().isEmpty() ? txtUserName_ : txtPassword_)->setFocus();
+}
+
+frmDLGLogin::~frmDLGLogin() {
+  LimpiarAutenticacionBIO();
+  txtPassword_->clear();
+}
+
+void frmDLGLogin::SoloAutenticar(bool v) {
+  login_.SoloAutenticar(v);
+  setWindowTitle(v ? QStringLiteral("Se necesita autorización")
+                   : QStringLiteral("Bienvenido a ") + Seguridad::NombreProducto());
+}
+
+void frmDLGLogin::PintarLlave(bool Valor) {
+  if (lectorTarjetaListo_) {
+    pLlave_->hide();
+    pbCard_->setVisible(Valor);
+  } else {
+    pbCard_->hide();
+    pLlave_->setVisible(Valor);
+  }
+}
+
+void frmDLGLogin::MostrarLectorHuella(int Estado) {
+  if (Estado == 0) {
+    PintarLlave(true);
+    pbHuella_->hide();
+  } else if (Estado == 1) {
+    PintarLlave(false);
+    pbHuella_->show();
+  }
+}
+
+void frmDLGLogin::LimpiarAutenticacionBIO() {
+  if (!lectores_) return;
+  lectores_->disconnect(this);
+  lectores_->DeshabilitarLectura();
+  lectores_.reset();
+}
+
+bool frmDLGLogin::ValidarUsuario(const QString& Usuario, const QString& Clave) {
+  return login_.ValidarUsuario(Usuario, Clave);
+}
+
+void frmDLGLogin::reject() {
+  cancelar_ = true;
+  QDialog::reject();
+}
+
+void frmDLGLogin::identificado() {
+  txtUserName_->setText(login_.UsuarioIdentificado());
+  cancelar_ = false;
+  accept();
+}
+
+void frmDLGLogin::bAceptar_Click() {
+  txtUserName_->setText(txtUserName_->text().trimmed());
+  txtPassword_->setText(txtPassword_->text().trimmed());
+  if (login_.ValidarUsuario(txtUserName_->text(), txtPassword_->text())) {
+    if (!login_.SoloAutenticar()) login_.RecordarUltimoUsuario(UsuarioActual::nombre());
+    txtPassword_->clear();
+    cancelar_ = false;
+    accept();
+    return;
+  }
+  ServicioMensajes::MsgBox(cadena(kCadenaIncorrectos), vb::Exclamation, Seguridad::NombreProducto());
+  txtPassword_->clear();
+  txtUserName_->setFocus();
+}
+
+void frmDLGLogin::bPin_Click() {
+  const QString pin = entradaPin_ ? entradaPin_(this) : QString();
+  repaint();
+  // The pad's empty answer and 00000 both mean that no PIN was given.
+  if (pin.isEmpty() || pin == QStringLiteral("00000")) return;
+  switch (login_.BuscarUsuarioPorPin(pin)) {
+    case LoginUsuario::Resultado::Identificado:
+      txtUserName_->setReadOnly(true);
+      identificado();
+      return;
+    case LoginUsuario::Resultado::NoEncontrado:
+      bPin_->setFocus();
+      ServicioMensajes::MsgBox(QStringLiteral("PIN incorrecto"), vb::Exclamation, Seguridad::NombreProducto());
+      return;
+    case LoginUsuario::Resultado::ErrorConexion:
+    case LoginUsuario::Resultado::VendedorInactivo:
+      bPin_->setFocus();
+      return;
+  }
+}
+
+void frmDLGLogin::tarjetaLeida(const QString& identificador) {
+  if (!isVisible() || result() == QDialog::Accepted) return;
+  if (login_.IngresarConTarjeta(identificador) != LoginUsuario::Resultado::Identificado) return;
+  txtUserName_->setReadOnly(true);
+  identificado();
+}
+
+void frmDLGLogin::huellaIdentificada(const QString& idUsuario) {
+  if (!isVisible() || result() == QDialog::Accepted) return;
+  if (login_.IngresarConHuella(idUsuario) != LoginUsuario::Resultado::Identificado) return;
+  identificado();
+}
+
+bool frmDLGLogin::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == txtUserName_ && evento->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent*>(evento)->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  } else if (objeto == txtPassword_) {
+    // Accept is the default button only while the password box has the
+    // focus and a user was typed.
+    if (evento->type() == QEvent::FocusIn) {
+      bAceptar_->setDefault(!txtUserName_->text().isEmpty());
+    } else if (evento->type() == QEvent::FocusOut) {
+      bAceptar_->setDefault(false);
+    } else if (evento->type() == QEvent::KeyPress) {
+      const int k = static_cast<QKeyEvent*>(evento)->key();
+      if ((k == Qt::Key_Return || k == Qt::Key_Enter) && bAceptar_->isDefault()) {
+        bAceptar_->click();
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
+}

@@ -1,0 +1,227 @@
+// The log-in on both engines: who gets in by password, PIN, card or
+// fingerprint, what the session keeps, and how a new database starts.
+#include "PruebaSeguridad.h"
+
+namespace {
+
+using Resultado = LoginUsuario::Resultado;
+
+const QString kAlterados =
+    QStringLiteral("Datos de seguridad del Usuario alterados, acceso no permitido al sistema.");
+
+class Login : public PruebaSeguridad {
+ protected:
+  void SetUp() override {
+    PruebaSeguridad::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    grupo(QStringLiteral("CAJA"));
+    usuario(QStringLiteral("ANA"), QStringLiteral("CAJA"), QStringLiteral("Clave Ana"));
+    usuario(QStringLiteral("Beto"), QStringLiteral("CAJA"), QStringLiteral("beto"));
+    usuario(QStringLiteral("FUERA"), QStringLiteral("CAJA"), QStringLiteral("fuera"), false);
+    ASSERT_EQ(seguridad_->Credenciales().EstablecerPin(QStringLiteral("Beto"), QStringLiteral("12345")),
+              CredencialesUsuario::ResultadoPin::Guardado);
+    ASSERT_EQ(seguridad_->Credenciales().EstablecerPin(QStringLiteral("FUERA"), QStringLiteral("54321")),
+              CredencialesUsuario::ResultadoPin::Guardado);
+    ASSERT_TRUE(seguridad_->Credenciales().EstablecerTarjeta(QStringLiteral("FUERA"), QStringLiteral("T-FUERA")));
+    ASSERT_TRUE(seguridad_->Credenciales().EstablecerTarjeta(QStringLiteral("Beto"), QStringLiteral("T-BETO")));
+  }
+  QVariant ultimoAcceso(const QString& id) {
+    return valor(QStringLiteral("SELECT UltimoAcceso FROM Usuarios WHERE idUsuario = '%1'").arg(id));
+  }
+};
+
+TEST_P(Login, PorContrasena) {
+  struct Caso {
+    const char* nombre;
+    const char* usuario;
+    const char* clave;
+    bool entra;
+    const char* sesion;
+  };
+  const Caso casos[] = {
+      {"correcta", "ANA", "Clave Ana", true, "ANA"},
+      {"en mayusculas", "ANA", "CLAVE ANA", true, "ANA"},
+      {"usuario en minusculas queda en mayusculas", "beto", "BETO", true, "BETO"},
+      {"errada", "ANA", "Clave Ann", false, ""},
+      {"vacia", "ANA", "", false, ""},
+      {"usuario sin acceso", "FUERA", "fuera", false, ""},
+      {"usuario desconocido", "NADIE", "x", false, ""},
+      {"DEF sin contrasena todavia", "DEF", "", false, ""},
+  };
+  for (const Caso& k : casos) {
+    UsuarioActual::establecer(QString());
+    LoginUsuario login(*seguridad_, false);
+    EXPECT_EQ(login.ValidarUsuario(QString::fromLatin1(k.usuario), QString::fromLatin1(k.clave)), k.entra) << k.nombre;
+    EXPECT_EQ(UsuarioActual::nombre(), QString::fromLatin1(k.sesion)) << k.nombre;
+  }
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  // Only a password log-in stamps the last access.
+  EXPECT_FALSE(ultimoAcceso(QStringLiteral("ANA")).isNull());
+  EXPECT_TRUE(ultimoAcceso(QStringLiteral("FUERA")).isNull());
+}
+
+TEST_P(Login, UnaContrasenaGuardadaQueElProgramaNoEscribioSeDenuncia) {
+  sql(QStringLiteral("UPDATE Usuarios SET Contrasena = 'Clave AnaANA' WHERE idUsuario = 'ANA'"));
+  LoginUsuario login(*seguridad_, false);
+  EXPECT_FALSE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("Clave Ana")));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1U);
+  EXPECT_EQ(mensajes_.ultima().texto, kAlterados);
+  EXPECT_EQ(mensajes_.ultima().estilo, vb::Critical);
+  EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
+}
+
+TEST_P(Login, PorPinTarjetaOHuellaElUsuarioQuedaComoEstaGuardado) {
+  struct Caso {
+    const char* nombre;
+    std::function<Resultado(LoginUsuario&)> identificar;
+    Resultado esperado;
+    const char* sesion;
+  };
+  const std::vector<Caso> casos = {
+      {"pin", [](LoginUsuario& l) { return l.BuscarUsuarioPorPin(QStringLiteral("12345")); }, Resultado::Identificado,
+       "Beto"},
+      {"pin errado", [](LoginUsuario& l) { return l.BuscarUsuarioPorPin(QStringLiteral("12346")); },
+       Resultado::NoEncontrado, ""},
+      {"pin de un usuario sin acceso", [](LoginUsuario& l) { return l.BuscarUsuarioPorPin(QStringLiteral("54321")); },
+       Resultado::NoEncontrado, ""},
+      {"tarjeta", [](LoginUsuario& l) { return l.IngresarConTarjeta(QStringLiteral("T-BETO")); },
+       Resultado::Identificado, "Beto"},
+      {"tarjeta de un usuario sin acceso",
+       [](LoginUsuario& l) { return l.IngresarConTarjeta(QStringLiteral("T-FUERA")); }, Resultado::NoEncontrado, ""},
+      {"tarjeta desconocida", [](LoginUsuario& l) { return l.IngresarConTarjeta(QStringLiteral("T-OTRA")); },
+       Resultado::NoEncontrado, ""},
+      {"huella", [](LoginUsuario& l) { return l.IngresarConHuella(QStringLiteral("Beto")); }, Resultado::Identificado,
+       "Beto"},
+      {"huella de un usuario sin acceso", [](LoginUsuario& l) { return l.IngresarConHuella(QStringLiteral("FUERA")); },
+       Resultado::NoEncontrado, ""},
+  };
+  for (const Caso& k : casos) {
+    UsuarioActual::establecer(QString());
+    LoginUsuario login(*seguridad_, false);
+    EXPECT_EQ(k.identificar(login), k.esperado) << k.nombre;
+    EXPECT_EQ(UsuarioActual::nombre(), QString::fromLatin1(k.sesion)) << k.nombre;
+  }
+  EXPECT_TRUE(ultimoAcceso(QStringLiteral("Beto")).isNull());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+TEST_P(Login, SoloAutenticarIdentificaSinTocarLaSesion) {
+  UsuarioActual::establecer(QStringLiteral("CAJERO"));
+  VendedorAsignado::establecer(QStringLiteral("V9"));
+  LoginUsuario login(*seguridad_, true);
+  EXPECT_TRUE(login.ValidarUsuario(QStringLiteral("ana"), QStringLiteral("clave ana")));
+  EXPECT_EQ(login.UsuarioIdentificado(), QStringLiteral("ana"));
+  EXPECT_EQ(login.IngresarConHuella(QStringLiteral("Beto")), Resultado::Identificado);
+  EXPECT_EQ(login.UsuarioIdentificado(), QStringLiteral("Beto"));
+  EXPECT_EQ(login.BuscarUsuarioPorPin(QStringLiteral("12345")), Resultado::Identificado);
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("CAJERO"));
+  EXPECT_EQ(VendedorAsignado::codigo(), QStringLiteral("V9"));
+  EXPECT_TRUE(ultimoAcceso(QStringLiteral("ANA")).isNull());
+}
+
+TEST_P(Login, ElVendedorAsignadoDebeEstarActivo) {
+  tablaPersonal();
+  sql(QStringLiteral("UPDATE Usuarios SET AsignarVendedor = 'V1' WHERE idUsuario = 'ANA'"));
+  sql(QStringLiteral("UPDATE Usuarios SET AsignarVendedor = 'V2' WHERE idUsuario = 'Beto'"));
+  {
+    LoginUsuario login(*seguridad_, false);
+    EXPECT_TRUE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("Clave Ana")));
+    EXPECT_EQ(VendedorAsignado::codigo(), QStringLiteral("V1"));
+    EXPECT_EQ(seguridad_->VendedorAsignado(), QStringLiteral("V1"));
+  }
+  UsuarioActual::establecer(QString());
+  LoginUsuario login(*seguridad_, false);
+  EXPECT_EQ(login.BuscarUsuarioPorPin(QStringLiteral("12345")), Resultado::VendedorInactivo);
+  EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
+  EXPECT_TRUE(VendedorAsignado::codigo().isEmpty());
+  ASSERT_EQ(mensajes_.preguntas().size(), 1U);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Esta cuenta de usuario está relacionada con un vendedor no "
+                                                     "activo. No puede iniciar sesión."));
+}
+
+TEST_P(Login, UnaBaseNuevaSinCompaniasEntraComoDEFSinDialogo) {
+  tablaCompanias(false);
+  EXPECT_TRUE(seguridad_->IniciarSesionUsuario());
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("DEF"));
+  EXPECT_TRUE(ventanas_.loginsMostrados.empty());
+}
+
+TEST_P(Login, ConContrasenaDEFOConCompaniasSeMuestraElDialogo) {
+  struct Caso {
+    const char* nombre;
+    bool conCompania;
+    bool defConClave;
+  };
+  const Caso casos[] = {{"con compania", true, false}, {"DEF ya tiene contrasena", false, true}};
+  tablaCompanias(false);
+  for (const Caso& k : casos) {
+    sql(QStringLiteral("DELETE FROM Companias"));
+    if (k.conCompania) sql(QStringLiteral("INSERT INTO Companias (idCompania) VALUES ('C1')"));
+    if (k.defConClave) {
+      ASSERT_TRUE(seguridad_->EstablecerClaveUsuario(QStringLiteral("DEF"), QStringLiteral("m")));
+    }
+    UsuarioActual::establecer(QString());
+    ventanas_.loginsMostrados.clear();
+    ventanas_.dialogos.push_back({{"ana", "clave ana"}});
+    EXPECT_TRUE(seguridad_->IniciarSesionUsuario()) << k.nombre;
+    EXPECT_EQ(ventanas_.loginsMostrados, std::vector<bool>{false}) << k.nombre;
+    EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("ANA")) << k.nombre;
+  }
+  // A cancelled dialog leaves nobody logged in.
+  UsuarioActual::establecer(QString());
+  EXPECT_FALSE(seguridad_->IniciarSesionUsuario());
+  EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
+}
+
+TEST_P(Login, SiNoSePuedePreguntarPorLasCompaniasNadieEntra) {
+  // No companies table at all.
+  EXPECT_FALSE(seguridad_->IniciarSesionUsuario());
+  EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
+  EXPECT_TRUE(ventanas_.loginsMostrados.empty());
+}
+
+TEST_P(Login, LaAdvertenciaDeDEF) {
+  struct Caso {
+    const char* nombre;
+    const char* usuario;
+    bool desarrollo;
+    std::optional<int> respuesta;  // nullopt: no question expected
+    bool esperado;
+  };
+  const Caso casos[] = {
+      {"otro usuario", "ANA", false, std::nullopt, true},
+      {"DEF en desarrollo", "DEF", true, std::nullopt, true},
+      {"DEF sigue", "def", false, vb::Yes, true},
+      {"DEF no sigue", "DEF", false, vb::No, false},
+  };
+  for (const Caso& k : casos) {
+    mensajes_.limpiar();
+    UsuarioActual::establecer(QString::fromLatin1(k.usuario));
+    seguridad_->EnEntornoDesarrollo(k.desarrollo);
+    if (k.respuesta) mensajes_.responder(*k.respuesta);
+    EXPECT_EQ(seguridad_->ConfirmarUsoUsuarioDEF(), k.esperado) << k.nombre;
+    ASSERT_EQ(mensajes_.preguntas().size(), k.respuesta ? 1U : 0U) << k.nombre;
+    if (k.respuesta) {
+      EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Advertencia usuario DEF"));
+      EXPECT_EQ(mensajes_.ultima().estilo, vb::YesNo | vb::Critical | vb::DefaultButton2);
+    }
+  }
+  // Unattended, the answer is the default No.
+  mensajes_.limpiar();
+  seguridad_->EnEntornoDesarrollo(false);
+  UsuarioActual::establecer(QStringLiteral("DEF"));
+  EXPECT_FALSE(seguridad_->ConfirmarUsoUsuarioDEF());
+}
+
+TEST_P(Login, LaContrasenaNuncaSeEntregaParaUnRespaldo) {
+  UsuarioActual::establecer(QStringLiteral("ANA"));
+  QString u;
+  QString nombre;
+  EXPECT_TRUE(seguridad_->ObtenerClaveUsuario(u, nombre).isEmpty());
+  EXPECT_EQ(u, QStringLiteral("ANA"));
+  EXPECT_EQ(nombre, QStringLiteral("USUARIO ANA"));
+}
+
+VELMORA_EN_CADA_MOTOR(Login);
+
+}  // namespace

@@ -1,0 +1,293 @@
+// The login dialog and the new-permission window driven offscreen: what
+// the user sees and what the session holds afterwards.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "PruebaSeguridad.h"
+#include "seguridad/ui/VentanasSeguridadQt.h"
+#include "seguridad/ui/frmDLGLogin.h"
+#include "seguridad/ui/frmNuevoPermiso.h"
+#include "seguridad/ui/frmPinAcceso.h"
+#include "vecinos/LectoresIdentificacion.h"
+#include "vecinos/ServiciosIdentificacion.h"
+
+namespace {
+
+class LectoresDePrueba : public LectoresIdentificacion {
+ public:
+  explicit LectoresDePrueba(bool* detenidos) : detenidos_(detenidos) {}
+  bool HabilitarLectura() override { return true; }
+  void DeshabilitarLectura() override { *detenidos_ = true; }
+
+ private:
+  bool* detenidos_;
+};
+
+class IdentificacionDePrueba : public ServiciosIdentificacion {
+ public:
+  std::unique_ptr<LectoresIdentificacion> CrearLectores() override {
+    auto l = std::make_unique<LectoresDePrueba>(&detenidos);
+    ultimo = l.get();
+    return l;
+  }
+  LectoresDePrueba* ultimo = nullptr;
+  bool detenidos = false;
+};
+
+// Runs `accion` on the modal dialog of type T once it is up; one left open
+// is rejected so that a failing test never hangs.
+template <typename T>
+void alAbrir(std::function<void(T*)> accion) {
+  auto intentos = std::make_shared<int>(0);
+  auto buscar = std::make_shared<std::function<void()>>();
+  *buscar = [accion, intentos, buscar] {
+    if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      accion(d);
+      return;
+    }
+    if (++*intentos < 300) {
+      QTimer::singleShot(10, *buscar);
+    } else if (auto* otro = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      otro->reject();
+    }
+  };
+  QTimer::singleShot(0, *buscar);
+}
+
+class DialogoLogin : public PruebaSeguridad {
+ protected:
+  void SetUp() override {
+    PruebaSeguridad::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    grupo(QStringLiteral("CAJA"));
+    usuario(QStringLiteral("ANA"), QStringLiteral("CAJA"), QStringLiteral("clave"));
+    usuario(QStringLiteral("Beto"), QStringLiteral("CAJA"), QStringLiteral("beto"));
+  }
+  void TearDown() override {
+    ServiciosIdentificacion::establecer(nullptr);
+    PruebaSeguridad::TearDown();
+  }
+  void escribir(frmDLGLogin& d, const QString& u, const QString& c) {
+    d.txtUserName()->clear();
+    QTest::keyClicks(d.txtUserName(), u);
+    d.txtPassword()->clear();
+    QTest::keyClicks(d.txtPassword(), c);
+  }
+};
+
+TEST_P(DialogoLogin, LaContrasenaCorrectaCierraYAbreLaSesion) {
+  frmDLGLogin d(*seguridad_);
+  d.show();
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Bienvenido a Velmora"));
+  EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Usuario:"));
+  EXPECT_EQ(d.txtPassword()->echoMode(), QLineEdit::Password);
+  escribir(d, QStringLiteral("  ana "), QStringLiteral(" CLAVE "));
+  QTest::mouseClick(d.bAceptar(), Qt::LeftButton);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_FALSE(d.Cancelar());
+  EXPECT_EQ(d.txtUserName()->text(), QStringLiteral("ana"));
+  EXPECT_TRUE(d.txtPassword()->text().isEmpty());
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("ANA"));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+TEST_P(DialogoLogin, UnaContrasenaErradaAvisaYDejaElDialogoAbierto) {
+  frmDLGLogin d(*seguridad_);
+  d.show();
+  for (int i = 0; i < 3; ++i) {  // no limit on attempts
+    escribir(d, QStringLiteral("ANA"), QStringLiteral("otra"));
+    QTest::mouseClick(d.bAceptar(), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.txtPassword()->text().isEmpty());
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Nombre de usuario o contraseña incorrectos"));
+    EXPECT_EQ(mensajes_.ultima().estilo, vb::Exclamation);
+    EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Velmora"));
+  }
+  EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
+  QTest::mouseClick(d.bCancelar(), Qt::LeftButton);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(d.Cancelar());
+}
+
+TEST_P(DialogoLogin, EnterPasaALaContrasenaYDesdeAhiAceptaSiHayUsuario) {
+  frmDLGLogin d(*seguridad_);
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  d.txtUserName()->setFocus();
+  QTest::keyClicks(d.txtUserName(), QStringLiteral("ANA"));
+  QTest::keyClick(d.txtUserName(), Qt::Key_Return);
+  EXPECT_TRUE(d.txtPassword()->hasFocus());
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(d.bAceptar()->isDefault());
+  QTest::keyClicks(d.txtPassword(), QStringLiteral("clave"));
+  QTest::keyClick(d.txtPassword(), Qt::Key_Return);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("ANA"));
+
+  // Without a user, Enter in the password box does not press Accept.
+  frmDLGLogin otro(*seguridad_);
+  otro.show();
+  otro.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&otro));
+  otro.txtPassword()->setFocus();
+  EXPECT_FALSE(otro.bAceptar()->isDefault());
+  QTest::keyClick(otro.txtPassword(), Qt::Key_Return);
+  EXPECT_TRUE(otro.isVisible());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  otro.txtUserName()->setFocus();
+  EXPECT_FALSE(otro.bAceptar()->isDefault());
+}
+
+TEST_P(DialogoLogin, CerrarLaVentanaCuentaComoCancelar) {
+  frmDLGLogin d(*seguridad_);
+  d.show();
+  d.close();
+  EXPECT_TRUE(d.Cancelar());
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+TEST_P(DialogoLogin, ElBotonPinSoloApareceCuandoAlguienUsaPinYIdentifica) {
+  {
+    frmDLGLogin d(*seguridad_);
+    EXPECT_TRUE(d.bPin()->isHidden());
+  }
+  ASSERT_EQ(seguridad_->Credenciales().EstablecerPin(QStringLiteral("Beto"), QStringLiteral("11223")),
+            CredencialesUsuario::ResultadoPin::Guardado);
+  frmDLGLogin d(*seguridad_);
+  d.show();
+  EXPECT_FALSE(d.bPin()->isHidden());
+  std::deque<QString> pines = {QString(), QStringLiteral("99999"), QStringLiteral("11223")};
+  d.EstablecerEntradaPin([&](QWidget*) {
+    const QString p = pines.front();
+    pines.pop_front();
+    return p;
+  });
+  QTest::mouseClick(d.bPin(), Qt::LeftButton);  // pad cancelled: nothing happens
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  QTest::mouseClick(d.bPin(), Qt::LeftButton);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("PIN incorrecto"));
+  QTest::mouseClick(d.bPin(), Qt::LeftButton);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.txtUserName()->text(), QStringLiteral("Beto"));
+  EXPECT_TRUE(d.txtUserName()->isReadOnly());
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("Beto"));
+}
+
+TEST_P(DialogoLogin, ElTecladoDePinSoloAceptaCincoCifras) {
+  frmPinAcceso pad;
+  pad.show();
+  QTest::keyClicks(pad.txtPin(), QStringLiteral("12a34"));
+  EXPECT_EQ(pad.txtPin()->text(), QStringLiteral("1234"));
+  EXPECT_FALSE(pad.bAceptar()->isEnabled());
+  QTest::keyClicks(pad.txtPin(), QStringLiteral("56"));
+  EXPECT_EQ(pad.txtPin()->text(), QStringLiteral("12345"));
+  QTest::mouseClick(pad.bAceptar(), Qt::LeftButton);
+  EXPECT_EQ(pad.Numero(), QStringLiteral("12345"));
+}
+
+TEST_P(DialogoLogin, EnModoAutorizacionNoSeTocaLaSesion) {
+  UsuarioActual::establecer(QStringLiteral("CAJERO"));
+  frmDLGLogin d(*seguridad_);
+  d.SoloAutenticar(true);
+  d.show();
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Se necesita autorización"));
+  escribir(d, QStringLiteral("ANA"), QStringLiteral("clave"));
+  QTest::mouseClick(d.bAceptar(), Qt::LeftButton);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.txtUserName()->text(), QStringLiteral("ANA"));
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("CAJERO"));
+}
+
+TEST_P(DialogoLogin, SinLectoresSeVeLaLlaveYConLectorDeTarjetaLaTarjeta) {
+  {
+    frmDLGLogin d(*seguridad_);
+    d.show();
+    EXPECT_TRUE(d.pLlave()->isVisible());
+    EXPECT_FALSE(d.pbCard()->isVisible());
+    EXPECT_FALSE(d.pbHuella()->isVisible());
+    EXPECT_FALSE(d.LectorTarjetaListo());
+  }
+  IdentificacionDePrueba identificacion;
+  ServiciosIdentificacion::establecer(&identificacion);
+  ASSERT_TRUE(seguridad_->Credenciales().EstablecerTarjeta(QStringLiteral("Beto"), QStringLiteral("TARJ-1")));
+  frmDLGLogin d(*seguridad_);
+  d.show();
+  EXPECT_TRUE(d.LectorTarjetaListo());
+  EXPECT_FALSE(d.pLlave()->isVisible());
+  EXPECT_TRUE(d.pbCard()->isVisible());
+  emit identificacion.ultimo->ConexionLector(true);
+  EXPECT_TRUE(d.pbHuella()->isVisible());
+  EXPECT_FALSE(d.pbCard()->isVisible());
+
+  emit identificacion.ultimo->TarjetaLeida(QStringLiteral("TARJ-OTRA"));
+  EXPECT_TRUE(d.isVisible());
+  emit identificacion.ultimo->TarjetaLeida(QStringLiteral("TARJ-1"));
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.txtUserName()->text(), QStringLiteral("Beto"));
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("Beto"));
+  d.LimpiarAutenticacionBIO();
+  EXPECT_TRUE(identificacion.detenidos);
+}
+
+TEST_P(DialogoLogin, UnaHuellaIdentificaAlSupervisorSinTocarLaSesion) {
+  IdentificacionDePrueba identificacion;
+  ServiciosIdentificacion::establecer(&identificacion);
+  UsuarioActual::establecer(QStringLiteral("CAJERO"));
+  frmDLGLogin d(*seguridad_);
+  d.SoloAutenticar(true);
+  d.show();
+  emit identificacion.ultimo->HuellaIdentificada(QStringLiteral("ANA"));
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.txtUserName()->text(), QStringLiteral("ANA"));
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("CAJERO"));
+}
+
+TEST_P(DialogoLogin, LaVentanaModalDevuelveAlSupervisorIdentificado) {
+  VentanasSeguridadQt ventanas(*seguridad_);
+  alAbrir<frmDLGLogin>([this](frmDLGLogin* d) {
+    escribir(*d, QStringLiteral("ANA"), QStringLiteral("clave"));
+    QTest::mouseClick(d->bAceptar(), Qt::LeftButton);
+  });
+  EXPECT_EQ(ventanas.MostrarLogin(true), QStringLiteral("ANA"));
+  EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
+
+  alAbrir<frmDLGLogin>([](frmDLGLogin* d) { QTest::mouseClick(d->bCancelar(), Qt::LeftButton); });
+  EXPECT_TRUE(ventanas.MostrarLogin(false).isEmpty());
+  EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
+}
+
+TEST_P(DialogoLogin, LaVentanaDeNuevoPermisoNoAceptaUnaClaveVacia) {
+  VentanasSeguridadQt ventanas(*seguridad_);
+  bool seguiaAbierta = false;
+  QString texto;
+  alAbrir<frmNuevoPermiso>([&](frmNuevoPermiso* w) {
+    texto = w->lbTitulo()->text();
+    QTest::mouseClick(w->bAceptar(), Qt::LeftButton);
+    seguiaAbierta = w->isVisible();
+    QTest::keyClicks(w->txtContrasena(), QStringLiteral("maestra"));
+    QTest::mouseClick(w->bAceptar(), Qt::LeftButton);
+  });
+  QString clave;
+  EXPECT_TRUE(ventanas.PedirClaveNuevoPermiso(QStringLiteral("Favor introduzca..."), clave));
+  EXPECT_TRUE(seguiaAbierta);
+  EXPECT_EQ(texto, QStringLiteral("Favor introduzca..."));
+  EXPECT_EQ(clave, QStringLiteral("maestra"));
+
+  alAbrir<frmNuevoPermiso>([](frmNuevoPermiso* w) { QTest::mouseClick(w->bCancelar(), Qt::LeftButton); });
+  EXPECT_FALSE(ventanas.PedirClaveNuevoPermiso(QStringLiteral("x"), clave));
+}
+
+// The windows are the same on either engine.
+INSTANTIATE_TEST_SUITE_P(Motores, DialogoLogin, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());
+
+}  // namespace

@@ -79,12 +79,13 @@ bool DescargadorHTTP::Descargar(const QUrl& url, const QString& titulo, QString&
     return fallar(titulo, motivo);
   };
   if (!escrituraOk) return abandonar(QStringLiteral("No se pudo guardar el archivo descargado."));
-  if (errorRed != QNetworkReply::NoError)
-    return abandonar(QStringLiteral("No se pudo descargar ") + url.toDisplayString() + QStringLiteral(": ") +
-                     textoError);
-  if (estado < 200 || estado > 299)
+  // The server's answer says more than the error Qt derives from it.
+  if (estado != 0 && (estado < 200 || estado > 299))
     return abandonar(QStringLiteral("El servidor no entregó ") + url.toDisplayString() +
                      QStringLiteral(" (respuesta ") + QString::number(estado) + QStringLiteral(")."));
+  if (errorRed != QNetworkReply::NoError || estado == 0)
+    return abandonar(QStringLiteral("No se pudo descargar ") + url.toDisplayString() + QStringLiteral(": ") +
+                     textoError);
   if (!archivo.commit()) {
     QFile::remove(destino);
     return fallar(titulo, QStringLiteral("No se pudo guardar el archivo descargado."));

@@ -19,8 +19,9 @@ class IServiciosActualizacionLAN {
   // cannot be opened or the row cannot be read.
   virtual bool LeerVersionPublicada(const VersionPrograma& versionPrograma, VersionPrograma& publicada,
                                     QString& digestMD5) = 0;
-  // Downloads rutaRemota from host over plain HTTP on port 80 into a local
-  // file; false on any failure.
+  // Downloads rutaRemota (the installer, then its signature file) from the
+  // download site into a local file; HTTPS unless the configured address
+  // says "http://" (DescargadorHTTP does it so). False on any failure.
   virtual bool Descargar(const QString& host, const QString& rutaRemota, const QString& tituloBandeja,
                          QString& rutaArchivoDescargado) = 0;
   virtual void RegistrarEvento(int tipo, const QString& codigo, const QString& descripcion) = 0;

@@ -2,14 +2,17 @@
 
 #include <QFile>
 
+#include "actualizacion/ClavePublicador.h"
 #include "actualizacion/ComparadorVersiones.h"
 #include "actualizacion/IActualizadorBaseDeDatos.h"
 #include "actualizacion/IServiciosActualizacionLAN.h"
+#include "actualizacion/VerificadorFirma.h"
 #include "datos/clsDB.h"
 #include "datos/clsRecordset.h"
 #include "mensajes/ServicioMensajes.h"
 
 const QString UpdateEngineDB::kRutaInstalador = QStringLiteral("/descargas/actvelmorahalvex.exe");
+const QString UpdateEngineDB::kRutaFirmaInstalador = QStringLiteral("/descargas/actvelmorahalvex.exe.sig");
 
 #include "cifrado/clsMD5File.h"
 #include "errores/ErrorVB.h"
@@ -39,7 +42,8 @@ UpdateEngineDB::UpdateEngineDB(clsDB& db, IServiciosActualizacionLAN& servicios,
       actualizador_(actualizador),
       version_(versionPrograma),
       producto_(nombreProducto),
-      host_(hostDescargas) {}
+      host_(hostDescargas),
+      clavePublica_(ClavePublicador::Decodificar(ClavePublicador::PredeterminadaBase64())) {}
 
 void UpdateEngineDB::DescargarActualizacionLAN(bool silencioso) {
   silencioso_ = silencioso;
@@ -57,10 +61,20 @@ void UpdateEngineDB::DescargarActualizacionLAN(bool silencioso) {
 
 bool UpdateEngineDB::DescargarInstalador() {
   if (host_.trimmed().isEmpty()) return false;
+  const QString titulo = QStringLiteral("Descargando actualización de ") + producto_;
   QString descargado;
-  if (!servicios_.Descargar(host_, kRutaInstalador, QStringLiteral("Descargando actualización de ") + producto_,
-                            descargado))
-    return false;
+  if (!servicios_.Descargar(host_, kRutaInstalador, titulo, descargado)) return false;
+  // The signature goes beside the installer under the name the publication
+  // looks for; without it the installer is refused there.
+  const QString firmaLocal = descargado + QStringLiteral(".sig");
+  QFile::remove(firmaLocal);
+  QString firmaDescargada;
+  if (servicios_.Descargar(host_, kRutaFirmaInstalador, titulo, firmaDescargada) && firmaDescargada != descargado) {
+    if (!QFile::rename(firmaDescargada, firmaLocal)) {
+      QFile::copy(firmaDescargada, firmaLocal);
+      QFile::remove(firmaDescargada);
+    }
+  }
   const bool publicado = PublicarInstalador(descargado);
   if (publicado && !silencioso_)
     ServicioMensajes::MsgBox(QStringLiteral("Se ha descargado una actualización de ") + producto_ +
@@ -85,11 +99,15 @@ bool UpdateEngineDB::PublicarInstalador(const QString& rutaArchivoDescargado) {
   // The downloaded copy is never kept: either it is published now or it is
   // fetched again at the next connection.
   QFile::remove(rutaArchivoDescargado);
+  QFile::remove(rutaArchivoDescargado + QStringLiteral(".sig"));
   return resultado;
 }
 
 bool UpdateEngineDB::VerificarDescarga(const QString& rutaArchivo) const {
   if (digest_.isEmpty()) return false;
+  const QByteArray firma = VerificadorFirma::LeerArchivoFirma(rutaArchivo + QStringLiteral(".sig"));
+  if (VerificadorFirma::VerificarArchivo(rutaArchivo, firma, clavePublica_) != VerificadorFirma::Resultado::Valida)
+    return false;
   const QString md5 = md5DeArchivo(rutaArchivo);
   return !md5.isEmpty() && md5.compare(digest_, Qt::CaseInsensitive) == 0;
 }

@@ -13,6 +13,7 @@
 #include "actualizacion/IActualizadorBaseDeDatos.h"
 #include "actualizacion/IServiciosActualizacionLAN.h"
 #include "actualizacion/UpdateEngineDB.h"
+#include "actualizacion/VerificadorFirma.h"
 #include "datos/clsDB.h"
 
 namespace {
@@ -23,13 +24,18 @@ class ServiciosGrabados : public IServiciosActualizacionLAN {
     d = digest;
     return lecturaOk;
   }
+  // The installer and its signature file, each into its own local file.
   bool Descargar(const QString&, const QString& ruta, const QString&, QString& archivo) override {
-    ++descargas;
-    rutaPedida = ruta;
-    archivo = archivoLocal;
+    const bool esFirma = ruta == UpdateEngineDB::kRutaFirmaInstalador;
+    if (esFirma && firma.isEmpty()) return false;
+    if (!esFirma) {
+      ++descargas;
+      rutaPedida = ruta;
+    }
+    archivo = esFirma ? archivoLocal + QStringLiteral(".descargada") : archivoLocal;
     QFile f(archivo);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(contenido);
+    f.write(esFirma ? firma : contenido);
     return true;
   }
   void RegistrarEvento(int tipo, const QString& codigo, const QString&) override {
@@ -41,6 +47,7 @@ class ServiciosGrabados : public IServiciosActualizacionLAN {
   VersionPrograma publicada{2, 0, 0};
   QString digest;
   QByteArray contenido = "instalador";
+  QByteArray firma;  // empty: the site offers no signature file
   QString archivoLocal;
   int descargas = 0;
   QString rutaPedida;
@@ -64,7 +71,11 @@ class ActualizacionLAN : public PruebaConEntorno {
   void SetUp() override {
     servicios.archivoLocal = entorno.ruta(QStringLiteral("descarga.exe"));
     servicios.digest = clsMD5File().DigestStrToHexStr(QString::fromLatin1(servicios.contenido));
+    ASSERT_TRUE(VerificadorFirma::GenerarParClaves(clavePublica, claveSecreta));
+    motor.EstablecerClavePublica(clavePublica);
+    servicios.firma = VerificadorFirma::Firmar(servicios.contenido, claveSecreta).toBase64();
   }
+  QByteArray clavePublica, claveSecreta;
   clsDB db;
   MensajesGuionados mensajes;
   ServiciosGrabados servicios;
@@ -113,6 +124,40 @@ TEST_F(ActualizacionLAN, FileNotMatchingTheDigestIsDeletedAndNeverPublished) {
   EXPECT_EQ(servicios.eventos, QStringList{QStringLiteral("14RBDE")});
   EXPECT_FALSE(QFile::exists(servicios.archivoLocal));
   EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
+TEST_F(ActualizacionLAN, InstallerWithoutAValidSignatureIsNeverPublished) {
+  QByteArray otraPublica, otraSecreta;
+  ASSERT_TRUE(VerificadorFirma::GenerarParClaves(otraPublica, otraSecreta));
+  const QByteArray firmas[] = {QByteArray(),
+                               VerificadorFirma::Firmar(servicios.contenido, otraSecreta).toBase64(),
+                               VerificadorFirma::Firmar(servicios.contenido + "x", claveSecreta).toBase64()};
+  for (const QByteArray& f : firmas) {
+    servicios.eventos.clear();
+    servicios.firma = f;
+    motor.DescargarActualizacionLAN(false);
+    EXPECT_EQ(actualizador.corridas, 0) << f.toStdString();
+    EXPECT_EQ(servicios.eventos, QStringList{QStringLiteral("14RBDE")});
+    EXPECT_FALSE(QFile::exists(servicios.archivoLocal));
+    EXPECT_FALSE(QFile::exists(servicios.archivoLocal + QStringLiteral(".sig")));
+  }
+  EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
+TEST_F(ActualizacionLAN, PublicationFindsTheSignatureBesideTheInstaller) {
+  class ActualizadorQueMiraFirma : public IActualizadorBaseDeDatos {
+   public:
+    bool ActualizarDB(const QString& archivo, const VersionPrograma&) override {
+      firma = VerificadorFirma::LeerArchivoFirma(archivo + QStringLiteral(".sig"));
+      return true;
+    }
+    QByteArray firma;
+  } publicador;
+  UpdateEngineDB u{db, servicios, publicador, {1, 9, 9}, QStringLiteral("Velmora"), QStringLiteral("d.example")};
+  u.EstablecerClavePublica(clavePublica);
+  u.DescargarActualizacionLAN(true);
+  EXPECT_EQ(publicador.firma, VerificadorFirma::LeerFirma(servicios.firma));
+  EXPECT_FALSE(QFile::exists(servicios.archivoLocal + QStringLiteral(".sig")));
 }
 
 TEST_F(ActualizacionLAN, NotSilentPublishedDownloadTellsTheUser) {

@@ -1,0 +1,3 @@
+#include "actualizacion/IDescargador.h"
+
+IDescargador::~IDescargador() = default;

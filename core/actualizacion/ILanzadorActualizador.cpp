@@ -1,0 +1,3 @@
+#include "actualizacion/ILanzadorActualizador.h"
+
+ILanzadorActualizador::~ILanzadorActualizador() = default;

@@ -1,0 +1,3 @@
+#include "actualizacion/IPruebaConexion.h"
+
+IPruebaConexion::~IPruebaConexion() = default;

@@ -1,0 +1,27 @@
+#pragma once
+#include "actualizacion/ILanzadorActualizador.h"
+
+class IEjecutorComandos;
+
+// Starts "VelmoraUpdater" from the program's own folder (never from PATH),
+// elevated through the system's password request (pkexec), with a fixed
+// list of separate arguments:
+//
+//   VelmoraUpdater --instalar <package> --firma <signature file> -- <package arguments...>
+class LanzadorVelmoraUpdater : public ILanzadorActualizador {
+ public:
+  static const QString kNombrePrograma;  // "VelmoraUpdater"
+
+  // carpetaPrograma: empty for the folder of the running program.
+  explicit LanzadorVelmoraUpdater(const QString& carpetaPrograma = QString());
+  LanzadorVelmoraUpdater(const QString& carpetaPrograma, IEjecutorComandos& ejecutor);
+
+  Resultado Lanzar(const QString& paquete, const QString& firma, const QStringList& argumentos) override;
+  QString RutaActualizador() const override;
+
+  static QStringList Argumentos(const QString& paquete, const QString& firma, const QStringList& argumentos);
+
+ private:
+  QString carpeta_;
+  IEjecutorComandos* ejecutor_;
+};

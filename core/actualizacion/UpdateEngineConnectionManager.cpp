@@ -1,0 +1,47 @@
+#include "actualizacion/UpdateEngineConnectionManager.h"
+
+#include "actualizacion/PruebaConexionQt.h"
+#include "mensajes/ServicioMensajes.h"
+
+UpdateEngineConnectionManager::UpdateEngineConnectionManager(const QString& nombreProducto)
+    : producto_(nombreProducto), prueba_(nullptr) {}
+
+UpdateEngineConnectionManager::UpdateEngineConnectionManager(const QString& nombreProducto,
+                                                             IPruebaConexion& prueba)
+    : producto_(nombreProducto), prueba_(&prueba) {}
+
+QString UpdateEngineConnectionManager::TextoConexionExitosa() {
+  return QStringLiteral("La prueba de conexión con el servidor de base de datos fue exitosa.");
+}
+
+QString UpdateEngineConnectionManager::TextoConexionFallida(const QString& motivo) {
+  return QStringLiteral("No se pudo conectar con el servidor de base de datos:") + QStringLiteral("\n\n") + motivo +
+         QStringLiteral("\n\n") +
+         QStringLiteral("Revise los puntos indicados y haga click en REINTENTAR para probar de nuevo.");
+}
+
+bool UpdateEngineConnectionManager::ProblemaAccesoServidor(const QString& texto, const QString& cadenaConexion) {
+  QString mensaje = texto;
+  mensaje.replace(QStringLiteral("%1"), producto_);
+  const QString titulo = QStringLiteral("Problema de acceso al servidor");
+  if (ServicioMensajes::MsgBox(mensaje, vb::Information | vb::OKCancel | vb::DefaultButton2, titulo) != vb::OK)
+    return false;
+  PruebaConexionQt predeterminada;
+  IPruebaConexion& prueba = prueba_ ? *prueba_ : predeterminada;
+  for (;;) {
+    QString motivo;
+    if (prueba.Probar(cadenaConexion, motivo)) {
+      ServicioMensajes::MsgBox(TextoConexionExitosa(), vb::Information, titulo);
+      return true;
+    }
+    if (ServicioMensajes::MsgBox(TextoConexionFallida(motivo), vb::Exclamation | vb::RetryCancel, titulo) !=
+        vb::Retry)
+      return false;
+  }
+}
+
+void UpdateEngineConnectionManager::AvisarFuncionDeshabilitada() {
+  ServicioMensajes::MsgBox(QStringLiteral("Esta función está temporalmente deshabilitada en esta versión de ") +
+                               producto_ + QStringLiteral(". La misma se reactivará en una próxima actualización."),
+                           vb::Exclamation, producto_);
+}

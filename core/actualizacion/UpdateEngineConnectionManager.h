@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+class IPruebaConexion;
+
+// What the program tells the user when its database server cannot be
+// reached: the checklist, then a connection test that may be repeated
+// until it connects or the user gives up; and the notice for functions
+// that are switched off in this version.
+class UpdateEngineConnectionManager {
+ public:
+  explicit UpdateEngineConnectionManager(const QString& nombreProducto);
+  UpdateEngineConnectionManager(const QString& nombreProducto, IPruebaConexion& prueba);
+
+  // Shows texto (every "%1" becomes the product name) with OK and Cancel,
+  // Cancel preselected. OK runs the connection test on cadenaConexion and
+  // shows its result; a failed test may be retried. True when a test
+  // connected, so the caller may try its database again.
+  bool ProblemaAccesoServidor(const QString& texto, const QString& cadenaConexion);
+
+  void AvisarFuncionDeshabilitada();
+
+  static QString TextoConexionExitosa();
+  static QString TextoConexionFallida(const QString& motivo);
+
+ private:
+  QString producto_;
+  IPruebaConexion* prueba_;
+};

@@ -31,6 +31,10 @@ bool ServiciosSeguridad::EstablecerClaveUsuario(const QString&, const QString&) 
   return false;
 }
 
+bool ServiciosSeguridad::CambiarCredencialesUsuarioActual() {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("El cambio de contraseña"));
+}
+
 QDateTime ServiciosSeguridad::FechaHoraServidor(bool) { return {}; }
 
 ServiciosSeguridad& ServiciosSeguridad::actual() {

@@ -2,6 +2,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <functional>
+
 class QButtonGroup;
 class QStackedWidget;
 class QToolButton;
@@ -9,10 +11,14 @@ class QVBoxLayout;
 
 // The area behind the ribbon's system button: a column of commands and page
 // buttons, and the page shown beside it. Pages host windows that other parts
-// of the program create; they are found by their key.
+// of the program create; they are found by their key. A page with a maker
+// gets a new window from it whenever the page is added (each rebuild of the
+// ribbon, so after every login), and at once when the maker is given.
 class VistaBackstage : public QWidget {
   Q_OBJECT
  public:
+  using FabricaPagina = std::function<QWidget*()>;
+
   explicit VistaBackstage(QWidget* parent = nullptr);
 
   void limpiar();
@@ -25,6 +31,13 @@ class VistaBackstage : public QWidget {
   void habilitarPagina(qint32 id, bool habilitada);
   void seleccionarPagina(qint32 id);
   qint32 paginaActual() const;
+
+  // The maker of the window of a page (an empty one takes it back). When the
+  // page exists without a window it gets one now.
+  void establecerFabricaPagina(qint32 id, FabricaPagina fabrica);
+  // Unloads every hosted window (logout, company change, closing); the pages
+  // stay, empty, until the ribbon is rebuilt.
+  void cerrarPaginas();
   QToolButton* botonComando(qint32 id) const { return comandos_.value(id); }
   QToolButton* botonPagina(qint32 id) const { return paginas_.value(id); }
 
@@ -42,4 +55,5 @@ class VistaBackstage : public QWidget {
   QHash<qint32, QToolButton*> comandos_;
   QHash<qint32, QToolButton*> paginas_;
   QHash<qint32, QWidget*> contenedores_;
+  QHash<qint32, FabricaPagina> fabricas_;
 };

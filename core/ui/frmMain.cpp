@@ -423,13 +423,7 @@ void frmMain::CerrarFormularios() {
     }
     *v = nullptr;
   }
-  VistaBackstage* b = cinta_->backstage();
-  for (qint32 pagina : {kPaginaOpciones, kPaginaSeguridad, kPaginaBaseDeDatos, kPaginaConexionVCloud}) {
-    try {
-      b->establecerPagina(pagina, nullptr);
-    } catch (...) {
-    }
-  }
+  cinta_->backstage()->cerrarPaginas();
 }
 
 // ---------------------------------------------------------------- session

@@ -28,8 +28,9 @@ class ServiciosSeguridad {
   // Sets a user's password as the credential services store it (slow salted
   // hash). False when it could not be stored.
   virtual bool EstablecerClaveUsuario(const QString& usuario, const QString& clave);
-  // Seguridad.CambiarCredencialesUsuarioActual: the credentials window of
-  // the logged-in user (the old password asked first). True when it was shown.
+  // Seguridad.CambiarCredencialesUsuarioActual: the credentials window of the
+  // logged-in user, who must type the old password first; shown modally.
+  // False when it could not be shown.
   virtual bool CambiarCredencialesUsuarioActual();
   // Seguridad.FechaHoraServidor: the server's date and time; invalid on error.
   virtual QDateTime FechaHoraServidor(bool sincronizar);

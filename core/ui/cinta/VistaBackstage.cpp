@@ -27,10 +27,27 @@ VistaBackstage::VistaBackstage(QWidget* parent) : QWidget(parent) {
   grupo_->setExclusive(true);
 }
 
+namespace {
+// The ribbon is rebuilt (and pages unloaded) from inside the handlers of
+// these very buttons and pages, so they go once control is back in the
+// event loop; until then they are out of sight.
+void retirar(QWidget* w) {
+  if (!w) return;
+  w->hide();
+  w->deleteLater();
+}
+}  // namespace
+
 void VistaBackstage::limpiar() {
-  for (QToolButton* b : comandos_) delete b;
-  for (QToolButton* b : paginas_) delete b;
-  for (QWidget* w : contenedores_) delete w;
+  for (QToolButton* b : comandos_) retirar(b);
+  for (QToolButton* b : paginas_) {
+    grupo_->removeButton(b);
+    retirar(b);
+  }
+  for (QWidget* w : contenedores_) {
+    hojas_->removeWidget(w);
+    retirar(w);
+  }
   comandos_.clear();
   paginas_.clear();
   contenedores_.clear();
@@ -46,7 +63,7 @@ static QToolButton* nuevoBoton(QWidget* padre, const QString& titulo) {
 }
 
 QToolButton* VistaBackstage::agregarComando(qint32 id, const QString& titulo) {
-  delete comandos_.take(id);
+  retirar(comandos_.take(id));
   auto* b = nuevoBoton(columna_->parentWidget(), titulo);
   b->setProperty("comando", id);
   connect(b, &QToolButton::clicked, this, [this, id] { emit comando(id); });
@@ -56,8 +73,14 @@ QToolButton* VistaBackstage::agregarComando(qint32 id, const QString& titulo) {
 }
 
 QToolButton* VistaBackstage::agregarPagina(qint32 id, const QString& titulo) {
-  delete paginas_.take(id);
-  delete contenedores_.take(id);
+  if (QToolButton* b = paginas_.take(id)) {
+    grupo_->removeButton(b);
+    retirar(b);
+  }
+  if (QWidget* w = contenedores_.take(id)) {
+    hojas_->removeWidget(w);
+    retirar(w);
+  }
   auto* b = nuevoBoton(columna_->parentWidget(), titulo);
   b->setCheckable(true);
   b->setProperty("pagina", id);
@@ -78,7 +101,7 @@ bool VistaBackstage::establecerPagina(qint32 id, QWidget* ventana) {
   if (!hoja) return false;
   QLayout* l = hoja->layout();
   while (QLayoutItem* item = l->takeAt(0)) {
-    delete item->widget();
+    if (item->widget() != ventana) retirar(item->widget());
     delete item;
   }
   if (ventana) {
@@ -94,6 +117,10 @@ QWidget* VistaBackstage::ventanaPagina(qint32 id) const {
   QWidget* hoja = contenedores_.value(id);
   if (!hoja || hoja->layout()->count() == 0) return nullptr;
   return hoja->layout()->itemAt(0)->widget();
+}
+
+void VistaBackstage::cerrarPaginas() {
+  for (auto it = contenedores_.constBegin(); it != contenedores_.constEnd(); ++it) establecerPagina(it.key(), nullptr);
 }
 
 void VistaBackstage::habilitarPagina(qint32 id, bool habilitada) {

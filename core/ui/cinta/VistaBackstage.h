@@ -25,6 +25,10 @@ class VistaBackstage : public QWidget {
   void habilitarPagina(qint32 id, bool habilitada);
   void seleccionarPagina(qint32 id);
   qint32 paginaActual() const;
+
+  // Unloads every hosted window (logout, company change, closing); the pages
+  // stay, empty, until the ribbon is rebuilt.
+  void cerrarPaginas();
   QToolButton* botonComando(qint32 id) const { return comandos_.value(id); }
   QToolButton* botonPagina(qint32 id) const { return paginas_.value(id); }
 

@@ -35,8 +35,12 @@ using R = ReglasVentanaPrincipal;
 const QString kSinAcceso =
     QStringLiteral("No se tiene acceso a esta ventana. Favor consulte al administrador del sistema.");
 
-// Lets queued commands (ribbon clicks, function keys) run.
-void atender() { QCoreApplication::processEvents(); }
+// Lets queued commands (ribbon clicks, function keys) run and unloaded
+// windows go.
+void atender() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class VentanaPrincipal : public PruebaConEntorno {
  protected:
@@ -414,6 +418,7 @@ TEST_F(VentanaPrincipal, PaginasDelBackstageSeHospedanDeNuevoEnCadaCarga) {
   ASSERT_FALSE(seguridad.isNull());
   EXPECT_EQ(b->ventanaPagina(kPaginaConexionVCloud), nullptr);
   f.CerrarFormularios();
+  atender();
   EXPECT_TRUE(seguridad.isNull());
   for (qint32 p : {kPaginaSeguridad, kPaginaBaseDeDatos, kPaginaOpciones}) EXPECT_EQ(b->ventanaPagina(p), nullptr);
   // A reload (after a login or a company change) makes them anew.

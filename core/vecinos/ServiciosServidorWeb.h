@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+// What the web-shop server administration tells the start page: the last
+// exchange batch received from the web shop and a transmission in progress
+// from a shop or cloud point. Both are plain text (lines separated by line
+// breaks); the start page escapes them before they go into its markup.
+// Until that part is installed this installation is no web-exchange server,
+// so neither applies and both are empty.
+class ServiciosServidorWeb {
+ public:
+  virtual ~ServiciosServidorWeb() = default;
+
+  // clsVWEB.TextoUltimoLoteRecibido: number, date and days since the last
+  // batch; empty when it does not apply here.
+  virtual QString TextoUltimoLoteRecibido() { return {}; }
+  // clsVWEB.TextoSesionActiva: the notice of a session of a point of the
+  // current company and branch; empty when there is none.
+  virtual QString TextoSesionActiva() { return {}; }
+
+  static ServiciosServidorWeb& actual();
+  // Not owned; nullptr goes back to the default.
+  static void establecer(ServiciosServidorWeb* servicio);
+};

@@ -47,10 +47,10 @@ clsExtensiones::clsExtensiones(clsDB& db, const QString& producto, const QString
   const QString sql =
       QStringLiteral("SELECT * FROM Extensiones WHERE Activo=") + db.Sintaxis().sTrue() + QStringLiteral(";");
   // The database layer reports its own failure; the program cannot tell
-  // which modules it needs, so it does not start.
+  // which modules it needs, so it does not start. A module that does not
+  // load is another matter: it may be missing on this workstation only, so
+  // it is reported and left out, and the rest of the program starts.
   if (!db.AbrirRs(rs, sql, 3, 3)) return;
-  hayModulos_ = !rs.Eof();
-  bool todos = true;
   while (!rs.Eof()) {
     definiciones_.push_back(
         {rs.Texto(QStringLiteral("idExtension")), rs.Texto(QStringLiteral("NombreObjeto")), false,
@@ -68,13 +68,13 @@ clsExtensiones::clsExtensiones(clsDB& db, const QString& producto, const QString
     }
     if (!listo) {
       avisarNoCargado(definiciones_.back(), ultimoMotivo_);
-      todos = false;
-      break;
+      definiciones_.pop_back();
     }
     rs.MoveNext();
   }
   rs.Close();
-  modulosOK_ = todos;
+  hayModulos_ = !definiciones_.empty();
+  modulosOK_ = true;
 }
 
 clsExtensiones::~clsExtensiones() {

@@ -15,9 +15,10 @@ class IModuloExtension;
 
 // The extension loader. Created once at start-up: it reads the active rows
 // of Extensiones and creates every named module once, to prove it can be
-// loaded; the program goes on only when all of them could (ModulosOK). The
-// first module that cannot be created is reported (a warning naming it and
-// an event-log entry with the reason) and the later rows are not tried. The
+// loaded. A module that cannot be created is reported (a warning naming it
+// and an event-log entry with the reason) and left out; the others are still
+// tried and the program starts without it. ModulosOK is False only when the
+// table cannot be read. The
 // code "VELMORA" names the program itself: nothing is created for it and it
 // always counts as ready.
 //

@@ -51,7 +51,7 @@ struct Fila {
 
 QString textoNoCargado(const QString& descripcion) {
   return QStringLiteral("No se puede cargar el siguiente módulo:\n") + descripcion +
-         QStringLiteral("\n\nEste módulo es necesario para iniciar Velmora\n"
+         QStringLiteral("\n\nVelmora se iniciará sin este módulo.\n"
                         "Favor consulte al personal técnico para más detalles.");
 }
 
@@ -143,7 +143,7 @@ TEST_P(LecturaExtensiones, SinLaTablaNadaEstaListoYElLectorNoAvisaPorSuCuenta) {
 class CargaExtensiones : public PruebaExtensiones {};
 INSTANTIATE_TEST_SUITE_P(SoloSQLite, CargaExtensiones, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());
 
-TEST_P(CargaExtensiones, CadaModuloDefectuosoDetieneElInicioConAvisoYRazonEnElRegistro) {
+TEST_P(CargaExtensiones, CadaModuloDefectuosoSeAvisaSeRegistraYSeDejaFueraSinDetenerElInicio) {
   struct Caso {
     const char* nombre;
     QString codigo;
@@ -180,7 +180,8 @@ TEST_P(CargaExtensiones, CadaModuloDefectuosoDetieneElInicioConAvisoYRazonEnElRe
     eventos_.limpiar();
     filas({{c.codigo, c.objeto, QStringLiteral("Facturación electrónica")}});
     auto ext = cargar();
-    EXPECT_EQ(ext->ModulosOK(), c.listo);
+    EXPECT_TRUE(ext->ModulosOK());
+    EXPECT_EQ(ext->HayModulos(), c.listo);
     if (c.listo) {
       EXPECT_TRUE(mensajes_.preguntas().empty());
       EXPECT_TRUE(eventos_.entradas().empty());
@@ -194,7 +195,7 @@ TEST_P(CargaExtensiones, CadaModuloDefectuosoDetieneElInicioConAvisoYRazonEnElRe
     EXPECT_EQ(eventos_.entradas()[0].tipo, EntradaEvento::Error);
     ASSERT_EQ(eventos_.entradas()[0].textos.size(), 1);
     EXPECT_TRUE(eventos_.entradas()[0].textos[0].contains(c.razon)) << eventos_.entradas()[0].textos[0].toStdString();
-    EXPECT_FALSE(ext->DefinicionesModulos()[0].EnColeccion);
+    EXPECT_TRUE(ext->DefinicionesModulos().empty()) << "a module that did not load is not offered later";
   }
 }
 
@@ -206,22 +207,26 @@ TEST_P(CargaExtensiones, UnArchivoQueNoEsBibliotecaSeRechazaAlCargar) {
   basura.close();
   filas({{QStringLiteral("B"), QStringLiteral("Basura"), QStringLiteral("Basura")}});
   auto ext = cargar(carpeta.path());
-  EXPECT_FALSE(ext->ModulosOK());
+  EXPECT_TRUE(ext->ModulosOK());
+  EXPECT_FALSE(ext->HayModulos());
   ASSERT_EQ(eventos_.entradas().size(), 1U);
   EXPECT_TRUE(eventos_.entradas()[0].textos[0].contains(QStringLiteral("no es una extensión válida")));
 }
 
-TEST_P(CargaExtensiones, ElPrimerModuloQueNoCargaDetieneLaRevisionDeLosSiguientes) {
+TEST_P(CargaExtensiones, UnModuloQueNoCargaSeDejaFueraYLosSiguientesSeRevisan) {
   filas({{QStringLiteral("A1"), QStringLiteral("ModuloResidente"), QStringLiteral("Residente")},
          {QStringLiteral("B2"), QStringLiteral("NoExiste"), QStringLiteral("Fidelidad de clientes")},
          {QStringLiteral("C3"), QStringLiteral("ModuloPrueba"), QStringLiteral("Prueba")}});
   auto ext = cargar();
-  EXPECT_FALSE(ext->ModulosOK());
+  EXPECT_TRUE(ext->ModulosOK());
   ASSERT_EQ(mensajes_.preguntas().size(), 1U);
   EXPECT_EQ(mensajes_.ultima().texto, textoNoCargado(QStringLiteral("Fidelidad de clientes")));
   EXPECT_EQ(bitacora(QStringLiteral("ModuloResidente")), (QStringList{"crear"})) << "kept: it asks to stay";
-  EXPECT_TRUE(bitacora(QStringLiteral("ModuloPrueba")).isEmpty()) << "rows after the broken one are not tried";
-  EXPECT_EQ(ext->DefinicionesModulos().size(), 2U);
+  EXPECT_EQ(bitacora(QStringLiteral("ModuloPrueba")), (QStringList{"crear", "liberar"}))
+      << "rows after the broken one are still tried";
+  ASSERT_EQ(ext->DefinicionesModulos().size(), 2U);
+  EXPECT_EQ(ext->DefinicionesModulos()[0].CodigoObjeto, QStringLiteral("A1"));
+  EXPECT_EQ(ext->DefinicionesModulos()[1].CodigoObjeto, QStringLiteral("C3"));
   ext.reset();
   EXPECT_EQ(bitacora(QStringLiteral("ModuloResidente")), (QStringList{"crear", "liberar"}));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+class IFuenteConexion;
 class clsDB;
 class clsEstacionDeTrabajo;
 class clsFTS;
@@ -8,14 +9,21 @@ class clsOpcionManager;
 class clsZelDBCnxManager;
 class clsZelVuzazir;
 
-// The database part of the program's start-up, in the order the rest of the
-// program relies on: the option store before the database object; the
-// connection taken from the connection manager (which creates the embedded
-// database on a fresh machine); then full text, the workstation and the
-// database's identity; last the calendar. Released in the reverse order.
+// The database part of the program's start-up: the option store, the
+// primary database object on the connection the connection manager gives
+// (it creates the embedded database on a fresh machine), full text, the
+// workstation, the database's identity and the calendar.
+//
+// Iniciar runs the whole part in the order the rest of the program relies
+// on. The application's start-up runs the steps one by one instead, because
+// other services take their places in between; each step has its release,
+// and whatever is still held when the object goes is released in the
+// reverse order of creation.
 class ServiciosBaseDatos {
  public:
-  explicit ServiciosBaseDatos(clsZelVuzazir& zel);
+  // `fuente` (not owned) replaces the connection manager as the source of
+  // the connection; nullptr uses the connection manager.
+  explicit ServiciosBaseDatos(clsZelVuzazir& zel, IFuenteConexion* fuente = nullptr);
   ~ServiciosBaseDatos();
   ServiciosBaseDatos(const ServiciosBaseDatos&) = delete;
   ServiciosBaseDatos& operator=(const ServiciosBaseDatos&) = delete;
@@ -24,6 +32,29 @@ class ServiciosBaseDatos {
   // calendar that could not be filled); the user has been told why.
   bool Iniciar();
 
+  // --- The steps.
+  // The option store (it imports "Reg.dat" on a first run).
+  void CrearOpciones();
+  void LiberarOpciones();
+  // The primary database object, not yet connected.
+  void CrearDB();
+  // Opens the primary connection; with `avisar` the failures are shown.
+  bool AbrirDB(bool avisar);
+  // The database object and the connection manager behind it.
+  void LiberarDB();
+  // Full text, asked once whether it is set up.
+  void CrearFTS();
+  void LiberarFTS();
+  void CrearEstacion();
+  void LiberarEstacion();
+  // The database's identity row; false stops the program.
+  bool AsegurarInstancia();
+  // Fills the calendar when needed; false (the user has been told to
+  // restart) when it is not ready.
+  bool PrepararCalendario();
+
+  bool hayOpciones() const { return opciones_ != nullptr; }
+  bool hayDB() const { return db_ != nullptr; }
   clsOpcionManager& opciones() { return *opciones_; }
   clsDB& db() { return *db_; }
   clsEstacionDeTrabajo* estacion() { return estacion_.get(); }
@@ -31,6 +62,7 @@ class ServiciosBaseDatos {
 
  private:
   clsZelVuzazir& zel_;
+  IFuenteConexion* fuente_;
   std::unique_ptr<clsOpcionManager> opciones_;
   std::unique_ptr<clsZelDBCnxManager> conexiones_;
   std::unique_ptr<clsDB> db_;

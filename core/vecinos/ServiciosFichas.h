@@ -17,6 +17,7 @@ struct PeticionFicha {
   bool fondoTransparente = false;
   QObject* padre = nullptr;      // owner window, may be null
   bool modoLigero = false;
+  QString clientePrecargar;      // customer an office sales card opens with
 };
 
 class ServiciosFichas {

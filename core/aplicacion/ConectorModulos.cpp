@@ -1,0 +1,114 @@
+#include "aplicacion/ConectorModulos.h"
+
+#include <exception>
+
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
+#include "aplicacion/CredencialesModulo.h"
+#include "aplicacion/EstadoAplicacion.h"
+#include "cambios/UsuarioActual.h"
+#include "cifrado/clsEncriptor.h"
+#include "clsZelVuzazir.h"
+#include "datos/clsDB.h"
+#include "datos/clsRecordset.h"
+#include "vecinos/ServiciosCompania.h"
+#include "vecinos/ServiciosSeguridad.h"
+
+namespace {
+QString& clave() {
+  static QString k;
+  return k;
+}
+
+// The session as it was before an attempt, put back unless the attempt
+// succeeds: a module whose company choice fails gets no session.
+class SesionAnterior {
+ public:
+  SesionAnterior() : usuario_(UsuarioActual::nombre()), vendedor_(EstadoAplicacion::vendedorAsignado()) {}
+  ~SesionAnterior() {
+    if (confirmada_) return;
+    UsuarioActual::establecer(usuario_);
+    EstadoAplicacion::establecerVendedorAsignado(vendedor_);
+  }
+  void confirmar() { confirmada_ = true; }
+
+ private:
+  QString usuario_;
+  QString vendedor_;
+  bool confirmada_ = false;
+};
+}  // namespace
+
+QString ConectorModulos::ClaveCredencialProceso() {
+  if (clave().isEmpty()) {
+    clsZelVuzazir zel;
+    clave() = clsEncriptor().Encrypt(zel.NombreProducto());
+  }
+  return clave();
+}
+
+ConectorModulos::ConectorModulos() {
+  ClaveCredencialProceso();
+  AplicacionActual::asegurar();
+  AplicacionActual::agregarTitular();
+}
+
+ConectorModulos::~ConectorModulos() {
+  if (AplicacionActual::quitarTitular() == 0) AplicacionActual::liberar();
+}
+
+IAplicacion* ConectorModulos::Aplicacion() const {
+  if (UsuarioActual::nombre().isEmpty()) return nullptr;
+  return AplicacionActual::get();
+}
+
+bool ConectorModulos::UsuarioConAcceso(clsDB& db, const clsSQLSyntaxEngine& s, const QString& usuario) {
+  clsRecordset rs;
+  return db.AbrirRs(rs,
+                    QStringLiteral("SELECT idUsuario FROM Usuarios WHERE idUsuario = ") + s.Strg(usuario, false) +
+                        QStringLiteral(" AND PermitirAcceso = ") + s.sTrue(),
+                    3, 3, -1, false) &&
+         !rs.Eof();
+}
+
+QString ConectorModulos::VendedorAsignadoDe(clsDB& db, const clsSQLSyntaxEngine& s, const QString& usuario) {
+  clsRecordset rs;
+  if (!db.AbrirRs(rs, QStringLiteral("SELECT AsignarVendedor FROM Usuarios WHERE idUsuario = ") + s.Strg(usuario, false),
+                  3, 3, -1, false) ||
+      rs.Eof())
+    return {};
+  return rs.Texto(QStringLiteral("AsignarVendedor"));
+}
+
+QString ConectorModulos::ClaveCredencial() const { return ClaveCredencialProceso(); }
+
+bool ConectorModulos::AutenticarCredencialesModulo(const QString& credenciales) {
+  try {
+    const std::optional<CredencialesModulo::Partes> p = CredencialesModulo::Leer(credenciales);
+    if (!p || p->clave != ClaveCredencialProceso()) return false;
+
+    ::Aplicacion* app = AplicacionActual::get();
+    clsDB* db = app ? app->clsDB() : nullptr;
+    const clsSQLSyntaxEngine* s = app ? app->clsSQLSyntaxEngine() : nullptr;
+    if (!db || !s) return false;
+
+    // An unknown or barred user, or a wrong password: nothing changes.
+    if (!UsuarioConAcceso(*db, *s, p->usuario)) return false;
+    if (!ServiciosSeguridad::actual().ComprobarClaveUsuario(p->usuario, p->contrasena)) return false;
+
+    SesionAnterior anterior;
+    UsuarioActual::establecer(p->usuario);
+    EstadoAplicacion::establecerVendedorAsignado(VendedorAsignadoDe(*db, *s, p->usuario));
+
+    bool acepto = false;
+    QString sede;
+    const QString compania = ServiciosCompania::actual().SeleccionarCompania(acepto, true, false, p->compania, sede);
+    if (compania.isEmpty()) return false;
+    anterior.confirmar();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  } catch (...) {
+    return false;
+  }
+}

@@ -1,0 +1,47 @@
+#include "aplicacion/TrabajosConexiones.h"
+
+#include <QCoreApplication>
+
+#include "aplicacion/EstadoAplicacion.h"
+#include "arranque/EjecutorModosLote.h"
+#include "clsZelDBCnxManager.h"
+#include "clsZelVuzazir.h"
+
+namespace {
+// A connection manager that knows the program's names, as each job needs.
+void prepararGestor(clsZelDBCnxManager& m) {
+  const clsZelVuzazir zel;
+  m.DatosCompania(zel.NombreCompania(), zel.NombreProducto(), false);
+}
+
+ResultadoModoLote resultado(bool ok, const QString& fallo) { return ok ? ResultadoModoLote{} : ResultadoModoLote{1, fallo}; }
+}  // namespace
+
+void TrabajosConexiones::Registrar(EjecutorModosLote& ejecutor, const VersionPrograma& version) {
+  ejecutor.registrar(QStringLiteral(".velcmd"), [](const LineaComandos& linea) {
+    clsZelDBCnxManager m;
+    prepararGestor(m);
+    return resultado(m.RespaldoAutomatico(linea.archivo()),
+                     QStringLiteral("No se pudo ejecutar el archivo de comandos \"%1\".").arg(linea.archivo()));
+  });
+  ejecutor.registrar(QStringLiteral("/actualizardb"), [version](const LineaComandos& linea) {
+    // A path that does not exist runs the update with the pending script of
+    // this run, if any.
+    const QString archivo = linea.archivo().isEmpty() ? EstadoAplicacion::archivoActualizacionDB() : linea.archivo();
+    clsZelDBCnxManager m;
+    prepararGestor(m);
+    return resultado(m.ActualizarDB(archivo, version.Major, version.Minor, version.Revision, false),
+                     QStringLiteral("No se pudo actualizar la base de datos con \"%1\".").arg(archivo));
+  });
+  const auto mantenimiento = [](bool interactivo) {
+    return [interactivo](const LineaComandos&) {
+      clsZelDBCnxManager m;
+      prepararGestor(m);
+      bool i = interactivo;
+      QString exe = QCoreApplication::applicationFilePath();
+      return resultado(m.MantenimientoDB(i, exe), QStringLiteral("No se pudo realizar el mantenimiento de la base de datos."));
+    };
+  };
+  ejecutor.registrar(QStringLiteral("/mantenimientodb"), mantenimiento(true));
+  ejecutor.registrar(QStringLiteral("/mantenimientodb2"), mantenimiento(false));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class QObject;
+
+// Accounts receivable and payable, as that part of the program provides
+// them. Until it installs its own, a refresh says it is not available.
+class ServiciosCuentas {
+ public:
+  virtual ~ServiciosCuentas() = default;
+
+  // Cuentas.RefrescarSaldosCuentas: refreshes every cached account balance;
+  // false when it did not run.
+  virtual bool RefrescarSaldosCuentas(bool indicador, QObject* propietario);
+
+  static ServiciosCuentas& actual();
+  // Not owned; nullptr goes back to the default.
+  static void establecer(ServiciosCuentas* servicio);
+};

@@ -38,6 +38,8 @@
 #include "vecinos/ServiciosFichas.h"
 #include "vecinos/ServiciosInventario.h"
 #include "vecinos/ServiciosSeguridad.h"
+#include "seguridad/VendedorAsignado.h"
+#include "comandos/EstadoComandos.h"
 
 const QString Aplicacion::kArchivoAyuda = QStringLiteral("AyudaVelmora.chm::archivos_hh/Velmora.txt");
 
@@ -526,7 +528,7 @@ typeDatosCompania Aplicacion::Compania_Seleccionar2(bool& acepto, bool, bool) {
   return {};
 }
 
-bool Aplicacion::ttControl() const { return EstadoAplicacion::teclaControl(); }
+bool Aplicacion::ttControl() const { return EstadoComandos::TeclaControl(); }
 
 QVariant Aplicacion::AgregarMenuItem(const QString&, qint64, const QString&, const QString&, const QString&,
                                      const QVariant&, const QString&, bool, bool, bool, bool, const QString&,
@@ -630,7 +632,7 @@ void Aplicacion::AbrirFichaCombo_String(QObject* formulario, QObject* combo, qin
 void Aplicacion::DatosUsuario(QString& usuario, QString& grupo, QString& vendedor) const {
   usuario = UsuarioActual::nombre();
   grupo.clear();
-  vendedor = EstadoAplicacion::vendedorAsignado();
+  vendedor = VendedorAsignado::codigo();
 }
 
 bool Aplicacion::Conector_VentanaVentasOficina(const QString& cliente) {

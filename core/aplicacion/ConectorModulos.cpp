@@ -13,6 +13,7 @@
 #include "datos/clsRecordset.h"
 #include "vecinos/ServiciosCompania.h"
 #include "vecinos/ServiciosSeguridad.h"
+#include "seguridad/VendedorAsignado.h"
 
 namespace {
 QString& clave() {
@@ -24,11 +25,11 @@ QString& clave() {
 // succeeds: a module whose company choice fails gets no session.
 class SesionAnterior {
  public:
-  SesionAnterior() : usuario_(UsuarioActual::nombre()), vendedor_(EstadoAplicacion::vendedorAsignado()) {}
+  SesionAnterior() : usuario_(UsuarioActual::nombre()), vendedor_(VendedorAsignado::codigo()) {}
   ~SesionAnterior() {
     if (confirmada_) return;
     UsuarioActual::establecer(usuario_);
-    EstadoAplicacion::establecerVendedorAsignado(vendedor_);
+    VendedorAsignado::establecer(vendedor_);
   }
   void confirmar() { confirmada_ = true; }
 
@@ -98,7 +99,7 @@ bool ConectorModulos::AutenticarCredencialesModulo(const QString& credenciales) 
 
     SesionAnterior anterior;
     UsuarioActual::establecer(p->usuario);
-    EstadoAplicacion::establecerVendedorAsignado(VendedorAsignadoDe(*db, *s, p->usuario));
+    VendedorAsignado::establecer(VendedorAsignadoDe(*db, *s, p->usuario));
 
     bool acepto = false;
     QString sede;

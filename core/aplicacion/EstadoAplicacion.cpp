@@ -9,8 +9,6 @@ struct Estado {
   bool modoShell = false;
   bool apagarAlSalir = false;
   QString archivoActualizacionDB;
-  QString vendedorAsignado;
-  bool teclaControl = false;
 };
 
 Estado& estado() {
@@ -33,9 +31,5 @@ bool EstadoAplicacion::apagarAlSalir() { return estado().apagarAlSalir; }
 void EstadoAplicacion::establecerApagarAlSalir(bool v) { estado().apagarAlSalir = v; }
 QString EstadoAplicacion::archivoActualizacionDB() { return estado().archivoActualizacionDB; }
 QString& EstadoAplicacion::archivoActualizacionDBMutable() { return estado().archivoActualizacionDB; }
-QString EstadoAplicacion::vendedorAsignado() { return estado().vendedorAsignado; }
-void EstadoAplicacion::establecerVendedorAsignado(const QString& v) { estado().vendedorAsignado = v; }
-bool EstadoAplicacion::teclaControl() { return estado().teclaControl; }
-void EstadoAplicacion::establecerTeclaControl(bool v) { estado().teclaControl = v; }
 
 void EstadoAplicacion::reiniciar() { estado() = Estado{}; }

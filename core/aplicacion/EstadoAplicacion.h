@@ -32,15 +32,6 @@ class EstadoAplicacion {
   // The program never runs inside a development environment: always false.
   static bool enEntornoDesarrollo() { return false; }
 
-  // The staff code the session user sells as; set and emptied with the
-  // session user.
-  static QString vendedorAsignado();
-  static void establecerVendedorAsignado(const QString& v);
-
-  // The main window's Control-key latch (TeclaControl).
-  static bool teclaControl();
-  static void establecerTeclaControl(bool v);
-
   // Back to a fresh process (the start-up does this for its own fields).
   static void reiniciar();
 };

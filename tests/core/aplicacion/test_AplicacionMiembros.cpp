@@ -15,6 +15,7 @@
 #include "vecinos/ServiciosFichas.h"
 #include "vecinos/ServiciosInventario.h"
 #include "vecinos/ServiciosSeguridad.h"
+#include "seguridad/VendedorAsignado.h"
 
 namespace {
 class CompaniaFija : public ServiciosCompania {
@@ -194,7 +195,7 @@ TEST_F(MiembrosAplicacion, CardsOpenThroughTheCardFramework) {
 
 TEST_F(MiembrosAplicacion, SessionUserAndSeller) {
   UsuarioActual::establecer(QStringLiteral("ANA"));
-  EstadoAplicacion::establecerVendedorAsignado(QStringLiteral("V09"));
+  VendedorAsignado::establecer(QStringLiteral("V09"));
   QString usuario, grupo = QStringLiteral("x"), vendedor;
   app.DatosUsuario(usuario, grupo, vendedor);
   EXPECT_EQ(usuario, QStringLiteral("ANA"));

@@ -8,6 +8,7 @@
 #include "aplicacion/ConectorModulos.h"
 #include "aplicacion/CredencialesModulo.h"
 #include "cifrado/clsEncriptor.h"
+#include "seguridad/VendedorAsignado.h"
 
 class Conector : public PruebaArranque {
  protected:
@@ -28,7 +29,7 @@ class Conector : public PruebaArranque {
     AplicacionActual::liberar();
     while (AplicacionActual::titulares() > 0) AplicacionActual::quitarTitular();
     AplicacionActual::establecerFabrica({});
-    EstadoAplicacion::establecerVendedorAsignado(QString());
+    VendedorAsignado::establecer(QString());
     PruebaArranque::TearDown();
   }
 };
@@ -95,19 +96,19 @@ TEST_P(Credenciales, SessionOpensOnlyForTheRightKeyUserPasswordAndCompany) {
   const CasoCredenciales& c = GetParam();
   ConectorModulos conector;
   UsuarioActual::establecer(QStringLiteral("PREVIO"));
-  EstadoAplicacion::establecerVendedorAsignado(QStringLiteral("VP"));
+  VendedorAsignado::establecer(QStringLiteral("VP"));
   seguridad.comprobados.clear();
 
   EXPECT_EQ(conector.AutenticarCredencialesModulo(c.texto(conector.ClaveCredencial())), c.resultado);
   EXPECT_EQ(!seguridad.comprobados.isEmpty(), c.claveComprobada);
   if (c.resultado) {
     EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("ANA"));
-    EXPECT_EQ(EstadoAplicacion::vendedorAsignado(), QStringLiteral("V07"));
+    EXPECT_EQ(VendedorAsignado::codigo(), QStringLiteral("V07"));
     EXPECT_EQ(compania.fijadas.last(), QStringLiteral("C01"));
     EXPECT_NE(conector.Aplicacion(), nullptr);
   } else {
     EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("PREVIO"));
-    EXPECT_EQ(EstadoAplicacion::vendedorAsignado(), QStringLiteral("VP"));
+    EXPECT_EQ(VendedorAsignado::codigo(), QStringLiteral("VP"));
   }
   // Failures say nothing.
   EXPECT_TRUE(mensajes.preguntas().empty());

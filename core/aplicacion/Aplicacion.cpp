@@ -209,6 +209,7 @@ bool Aplicacion::iniciar() {
 
   bd_->CrearEstacion();
   anotar("+", "clsEstacionDeTrabajo");
+  crear(sesion_, dep_.fabricas.sesion, "Sesion");
   crear(impuesto_, dep_.fabricas.impuesto, "clsImpuesto");
   crear(monedas_, dep_.fabricas.datosMonedas, "clsDatosMonedas");
 
@@ -423,6 +424,7 @@ bool Aplicacion::PrepararCalendario() { return bd_ && bd_->PrepararCalendario();
 
 void Aplicacion::Terminar() {
   liberar(extensiones_, "clsExtensiones");
+  liberar(sesion_, "Sesion");
   liberar(impuesto_, "clsImpuesto");
   if (bd_ && bd_->estacion()) {
     bd_->LiberarEstacion();

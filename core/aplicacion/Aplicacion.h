@@ -227,4 +227,5 @@ class Aplicacion : public IAplicacion {
   std::unique_ptr<IDatosMonedas> monedas_;
   std::unique_ptr<ServicioArranque> visor_;
   std::unique_ptr<IExtensionesArranque> extensiones_;
+  std::unique_ptr<ServicioArranque> sesion_;
 };

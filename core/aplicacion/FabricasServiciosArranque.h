@@ -29,4 +29,8 @@ struct FabricasServiciosArranque {
   Fabrica<IDatosMonedas> datosMonedas;       // clsDatosMonedas
   Fabrica<ServicioArranque> visor;           // clsVisor
   Fabrica<IExtensionesArranque> extensiones;  // clsExtensiones
+  // Security, companies and the shared windows of this program, on the
+  // database object once the workstation is known; released before the
+  // database object.
+  Fabrica<ServicioArranque> sesion;
 };

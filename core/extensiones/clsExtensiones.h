@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "aplicacion/IExtensionesArranque.h"
 #include "extensiones/CargadorExtensiones.h"
 #include "extensiones/CarpetaExtensiones.h"
 #include "extensiones/tColeccionObjetos.h"
@@ -23,19 +24,19 @@ class IModuloExtension;
 // always counts as ready.
 //
 // Releasing the loader releases every module still alive.
-class clsExtensiones {
+class clsExtensiones : public IExtensionesArranque {
  public:
   // Modules come from `carpeta`, the program's own extension folder unless
   // a holder (the tests) names another. `producto` titles the messages.
   explicit clsExtensiones(clsDB& db, const QString& producto = QStringLiteral("Velmora"),
                           const QString& carpeta = CarpetaExtensiones::Ruta());
-  ~clsExtensiones();
+  ~clsExtensiones() override;
   clsExtensiones(const clsExtensiones&) = delete;
   clsExtensiones& operator=(const clsExtensiones&) = delete;
 
   static const QString kCodigoPrograma;  // "VELMORA"
 
-  bool ModulosOK() const { return modulosOK_; }
+  bool ModulosOK() const override { return modulosOK_; }
 
   // Each module with a menu (tool bar) adds its entries: it is made ready
   // and activated, asked, then released unless it asks to stay. An error

@@ -26,6 +26,8 @@
 #include "ui/ventanas/IconosForm.h"
 #include "ui/ventanas/TemasApp.h"
 #include "clsZelVuzazir.h"
+#include "ui/backstage/VistaPaginaInicio.h"
+#include "ui/backstage/clsCanvasXAML.h"
 #include "vecinos/IContenidoInicio.h"
 #include "vecinos/ServicioVecino.h"
 #include "vecinos/ServiciosCompania.h"
@@ -92,14 +94,13 @@ frmMain::frmMain(const ContextoVentanaPrincipal& contexto, QWidget* parent)
   l->setSpacing(0);
   cinta_ = new BarraCinta(centro);
   l->addWidget(cinta_);
-  lContenido_ = new QLabel(centro);
+  paginaInicio_ = new VistaPaginaInicio(centro);
+  paginaInicio_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  lContenido_ = paginaInicio_->etiquetaTexto();
   lContenido_->setObjectName(QStringLiteral("lContenido"));
-  lContenido_->setTextFormat(Qt::RichText);
-  lContenido_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lContenido_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-  l->addWidget(lContenido_, 1);
+  l->addWidget(paginaInicio_, 1);
   // The backstage takes the content area while it is open.
-  connect(cinta_, &BarraCinta::backstageVisible, lContenido_, &QWidget::setHidden);
+  connect(cinta_, &BarraCinta::backstageVisible, paginaInicio_, &QWidget::setHidden);
   // Queued: a command may log out and rebuild the ribbon, and with it the
   // button whose click is still being delivered.
   connect(cinta_, &BarraCinta::comandoCategoria, this, &frmMain::AlEjecutarControl, Qt::QueuedConnection);
@@ -300,7 +301,9 @@ void frmMain::Timer1_Timer() {
   } catch (...) {
   }
   try {
-    if (contenido_) lContenido_->setText(contenido_->CanvasCompleto(tema_));
+    if (contenido_)
+      paginaInicio_->mostrar(contenido_->CanvasCompleto(tema_), clsCanvasXAML::ColorEncabezado(tema_),
+                             clsCanvasXAML::Logotipo());
   } catch (...) {
   }
   if (contexto_.enEntornoDesarrollo) return;

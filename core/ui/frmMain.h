@@ -12,6 +12,7 @@
 class BarraCinta;
 class IContenidoInicio;
 class QLabel;
+class VistaPaginaInicio;
 class QTimer;
 class QToolButton;
 
@@ -112,7 +113,8 @@ class frmMain : public QMainWindow, public IAnfitrionComandos {
   ContextoVentanaPrincipal contexto_;
   DespachadorComandos despachador_;
   BarraCinta* cinta_ = nullptr;
-  QLabel* lContenido_ = nullptr;
+  QLabel* lContenido_ = nullptr;  // the start page's text
+  VistaPaginaInicio* paginaInicio_ = nullptr;
   QTimer* timer1_ = nullptr;
   std::unique_ptr<IContenidoInicio> contenido_;
   QLabel* panelConexion_ = nullptr;

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "vecinos/IContenidoInicio.h"
+
 class clsDB;
 
 // The start page behind the ribbon: a greeting to the logged-in user and up
@@ -11,7 +13,7 @@ class clsDB;
 // corner. The main window makes one for each login and refreshes it on its
 // timer. Every text that comes from the database or another part of the
 // program is plain text here and is escaped when the markup is composed.
-class clsCanvasXAML {
+class clsCanvasXAML : public IContenidoInicio {
  public:
   static constexpr int kCadenaBuenosDias = 35654;
   static constexpr int kCadenaBuenasTardes = 35655;
@@ -22,10 +24,12 @@ class clsCanvasXAML {
 
   // Re-reads the greeting for the session user (UsuarioActual) and the
   // status texts.
-  void RefrescarContenido();
+  void RefrescarContenido() override;
 
   // The start page's text column as rich text.
   QString CanvasCompleto() const;
+  // The same for the main window (the theme only colours the header band).
+  QString CanvasCompleto(qint32) override { return CanvasCompleto(); }
   // Colour of the header band at its top (white at its bottom).
   static QString ColorEncabezado(qint32 Tema);
   static constexpr int kAltoEncabezado = 150;

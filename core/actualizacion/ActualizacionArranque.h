@@ -1,0 +1,22 @@
+#pragma once
+#include "actualizacion/VersionPrograma.h"
+#include "aplicacion/IActualizacionArranque.h"
+
+class clsZelVuzazir;
+
+// The program update engine as the start-up uses it.
+class ActualizacionArranque : public IActualizacionArranque {
+ public:
+  ActualizacionArranque(clsZelVuzazir& zel, const VersionPrograma& version) : zel_(zel), version_(version) {}
+
+  void ObtenerCredencialesAdministrador(clsDB& db) override;
+  bool VerificarVersion(clsDB& db, bool& instalar) override;
+  // The check already handed the package to the updater when the user
+  // accepted it; nothing is left to install here.
+  void InstalarActualizacion(clsDB& db) override {}
+  void AvisarSinAccesoServidor(const QString& cadenaConexion) override;
+
+ private:
+  clsZelVuzazir& zel_;
+  VersionPrograma version_;
+};

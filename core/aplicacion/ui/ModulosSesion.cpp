@@ -1,0 +1,40 @@
+#include "aplicacion/ui/ModulosSesion.h"
+
+#include "aplicacion/Aplicacion.h"
+#include "datos/clsDB.h"
+#include "mantenimiento/ServiciosMantenimiento.h"
+#include "nucleo/Core.h"
+#include "nucleo/IVentanasCore.h"
+#include "nucleo/ui/VentanasCoreQt.h"
+#include "opciones/ui/PaginaOpciones.h"
+#include "seguridad/Seguridad.h"
+#include "seguridad/ui/VentanasSeguridadQt.h"
+
+struct ModulosSesion::Partes {
+  Partes(Aplicacion& a, const ContextoOpciones& c) : seguridad(*a.clsDB(), a.clsOpcionManager()), ventanasSeguridad(seguridad), ventanasCore(c) {}
+  Seguridad seguridad;
+  VentanasSeguridadQt ventanasSeguridad;
+  VentanasCoreQt ventanasCore;
+};
+
+ModulosSesion::ModulosSesion(Aplicacion& aplicacion, bool interactivo) {
+  ContextoOpciones c;
+  c.zel = aplicacion.Zel();
+  c.opciones = aplicacion.clsOpcionManager();
+  c.db = aplicacion.clsDB();
+  c.estacion = aplicacion.clsEstacionDeTrabajo();
+  p_ = std::make_unique<Partes>(aplicacion, c);
+  if (interactivo) {
+    p_->seguridad.EstablecerVentanas(&p_->ventanasSeguridad);
+    IVentanasCore::establecer(&p_->ventanasCore);
+  }
+  p_->seguridad.Instalar();
+  ServiciosMantenimiento::EstablecerRelojServidor(&p_->seguridad.Reloj());
+  Core::EstablecerAplicacion(c.db, c.estacion);
+}
+
+ModulosSesion::~ModulosSesion() {
+  Core::EstablecerAplicacion(nullptr, nullptr);
+  ServiciosMantenimiento::EstablecerRelojServidor(nullptr);
+  IVentanasCore::establecer(nullptr);
+}

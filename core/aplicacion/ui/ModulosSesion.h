@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "vecinos/ServicioArranque.h"
+
+class Aplicacion;
+
+// The parts of this program that a session needs on the open database:
+// security (login, rights, event log, server clock) with its windows, and
+// the core's shared prompts. They are installed while this object lives and
+// taken back when the start-up releases it.
+class ModulosSesion : public ServicioArranque {
+ public:
+  // Windows are offered only to an interactive start; an unattended one
+  // gets the safe answers of each service.
+  ModulosSesion(Aplicacion& aplicacion, bool interactivo);
+  ~ModulosSesion() override;
+
+ private:
+  struct Partes;
+  std::unique_ptr<Partes> p_;
+};

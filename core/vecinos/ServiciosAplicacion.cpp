@@ -15,6 +15,10 @@ void ServiciosAplicacion::LiberarAplicacionYTerminar() {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El cierre controlado del programa"));
 }
 
+void ServiciosAplicacion::MostrarBancosCompania(bool) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de cuentas bancarias de la compañía"));
+}
+
 ServiciosAplicacion& ServiciosAplicacion::actual() {
   static ServiciosAplicacion ninguno;
   return g_servicio ? *g_servicio : ninguno;

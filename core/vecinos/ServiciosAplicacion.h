@@ -12,6 +12,12 @@ class ServiciosAplicacion {
   virtual bool EsUsuarioDEF(bool avisar);
   // Releases the application object and ends the program (Core.LiberarAplicacion).
   virtual void LiberarAplicacionYTerminar();
+  // Core.RefrescarMonedaCompania: the currency object reloads the current
+  // company's currency. Nothing to reload while there is none.
+  virtual void RefrescarMonedaCompania() {}
+  // Core.MostrarBancosCompania: the company's bank accounts window, modal;
+  // with sinCerrar its close button is disabled.
+  virtual void MostrarBancosCompania(bool sinCerrar);
 
   static ServiciosAplicacion& actual();
   // Not owned; nullptr goes back to the default.

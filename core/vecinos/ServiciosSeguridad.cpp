@@ -31,6 +31,8 @@ bool ServiciosSeguridad::EstablecerClaveUsuario(const QString&, const QString&) 
   return false;
 }
 
+bool ServiciosSeguridad::UsuarioTieneClave(const QString&) { return true; }
+
 QDateTime ServiciosSeguridad::FechaHoraServidor(bool) { return {}; }
 
 ServiciosSeguridad& ServiciosSeguridad::actual() {

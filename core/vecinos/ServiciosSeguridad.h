@@ -25,6 +25,9 @@ class ServiciosSeguridad {
   // Sets a user's password as the credential services store it (slow salted
   // hash). False when it could not be stored.
   virtual bool EstablecerClaveUsuario(const QString& usuario, const QString& clave);
+  // False only when the user is known to have no password yet (a new
+  // database's DEF); true when unknown, so nobody is stopped on a guess.
+  virtual bool UsuarioTieneClave(const QString& usuario);
   // Seguridad.FechaHoraServidor: the server's date and time; invalid on error.
   virtual QDateTime FechaHoraServidor(bool sincronizar);
 

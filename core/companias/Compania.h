@@ -65,8 +65,10 @@ class Compania : public ServiciosCompania {
   // on. permitirPrimeraCompania lets a user other than DEF set up the first
   // company.
   bool SeleccionarCompaniaSesion(bool permitirPrimeraCompania) override;
-  // One run of the selection. seAcepto (in and out) tells whether an entry
-  // was chosen; db may be null (the program's); companiaFija with
+  // One run of the selection. seAcepto (in and out) becomes true when an
+  // entry was chosen and false when the user cancelled or the list could
+  // not be filled; an empty list or a fixed branch that is not offered
+  // leave it as it came. db may be null (the program's); companiaFija with
   // codigoSede chooses that branch without showing anything; codigoSede
   // and inventario receive the chosen branch and its inventory. Returns the
   // chosen company code, or empty. Unless soloDevolverCodigo, the choice

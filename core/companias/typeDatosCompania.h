@@ -29,7 +29,7 @@ struct typeDatosCompania {
   bool RetieneIVA3 = false;
   bool RetieneIVA4 = false;
   qint64 Reservado3 = 0;       // 19 never filled
-  QString idPais;              // 20 "ve", "co", "mx", "pa", "do"
+  QString idPais;              // 20 stored upper case ("VE", "CO", "MX", "PA", "DO"); compared without case
   QString idMoneda;            // 21
   QString SedeDescripcion;     // 22 branch name
   TresLineas EncabezadoDoc;    // 23 EncDoc1..3, trimmed

@@ -14,10 +14,10 @@
 #include "texto/TablaCadenas.h"
 #include "vecinos/IIntervalos.h"
 #include "vecinos/ServiciosBancos.h"
+#include "vecinos/ServiciosMonedas.h"
 #include "vecinos/ServiciosCaja.h"
 #include "vecinos/ServiciosCompania.h"
 #include "vecinos/ServiciosDialogosFichas.h"
-#include "vecinos/ServiciosMonedas.h"
 #include "vecinos/ServiciosNube.h"
 #include "vecinos/ServiciosSeguridad.h"
 

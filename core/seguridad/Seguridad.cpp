@@ -4,6 +4,7 @@
 
 #include "cambios/UsuarioActual.h"
 #include "comandos/EstadoComandos.h"
+#include "companias/PrimeraCompania.h"
 #include "datos/clsDB.h"
 #include "datos/clsRecordset.h"
 #include "datos/clsSQLSyntaxEngine.h"
@@ -195,14 +196,15 @@ Seguridad::ResultadoConcesion Seguridad::ConcederPermisoConClaveDEF(const QStrin
 // ----------------------------------------------------------------- log-in
 
 bool Seguridad::IniciarSesionUsuario() {
+  // Nobody enters while it cannot even be told whether companies exist.
   bool exito = false;
-  const bool hayCompanias =
-      db_.HayRegistrosSQL(db_.Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT * FROM Companias")), &exito);
+  db_.HayRegistrosSQL(db_.Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT idCompania FROM Companias")), &exito);
   if (!exito) return !UsuarioActual::nombre().isEmpty();
   bool claveLeida = false;
-  // A new installation starts as DEF so that its first company can be
-  // made; once DEF has a password, DEF too must type it.
-  if (!hayCompanias && !credenciales_.TieneClave(kUsuarioDEF, &claveLeida) && claveLeida) {
+  // A new installation (no company set up yet: only the unnamed one of a
+  // new database) starts as DEF so that its first company can be made;
+  // once DEF has a password, DEF too must type it.
+  if (PrimeraCompania::Necesaria(db_) && !credenciales_.TieneClave(kUsuarioDEF, &claveLeida) && claveLeida) {
     UsuarioActual::establecer(kUsuarioDEF);
     ::VendedorAsignado::establecer(QString());
     return true;
@@ -221,6 +223,15 @@ bool Seguridad::ComprobarClaveUsuario(const QString& usuario, const QString& cla
 
 bool Seguridad::EstablecerClaveUsuario(const QString& usuario, const QString& clave) {
   return credenciales_.EstablecerClave(usuario, clave);
+}
+
+bool Seguridad::UsuarioTieneClave(const QString& usuario) {
+  bool leido = false;
+  if (credenciales_.TieneClave(usuario, &leido)) return true;
+  // Only a user whose row says so has no password; a failed read or an
+  // unknown user stops nobody.
+  return !leido || !db_.HayRegistrosSQL(QStringLiteral("SELECT idUsuario FROM Usuarios WHERE idUsuario = ") +
+                                        db_.Sintaxis().Strg(usuario.trimmed().toUpper()));
 }
 
 bool Seguridad::ConfirmarUsoUsuarioDEF() {

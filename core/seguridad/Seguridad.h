@@ -103,6 +103,7 @@ class Seguridad : public ServiciosSeguridad {
   // --- Credentials.
   bool ComprobarClaveUsuario(const QString& usuario, const QString& clave) override;
   bool EstablecerClaveUsuario(const QString& usuario, const QString& clave) override;
+  bool UsuarioTieneClave(const QString& usuario) override;
   bool ConfirmarUsoUsuarioDEF() override;
   void EditarCredencialesUsuario(QWidget* Propietario, const QString& Usuario, bool RequiereAnterior,
                                  bool PermitirTarjetaHuella, bool PermitirPIN) override;

@@ -42,6 +42,7 @@ bool ServiciosInventario::RecalcularMinimos(QObject*) {
 
 // Nothing to keep without the stock core; the start-up goes on.
 void ServiciosInventario::VerificarInstantaneaDiaria(qint32) {}
+bool ServiciosInventario::CrearDepositosPredeterminados(const QString&) { return false; }
 
 ServiciosInventario& ServiciosInventario::actual() {
   static ServiciosInventario ninguno;

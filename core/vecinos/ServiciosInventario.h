@@ -12,7 +12,8 @@ class clsSQLSyntaxEngine;
 // The stock services that the application object publishes and that the
 // start-up and the batch modes run (Inventario). Until the stock core
 // installs its own, the look-ups find nothing and the jobs that a person
-// starts say that they are not available.
+// starts say that they are not available; an inventory gets no default
+// warehouse.
 class ServiciosInventario {
  public:
   virtual ~ServiciosInventario() = default;
@@ -41,6 +42,9 @@ class ServiciosInventario {
   // Today's inventory snapshot and the purge of daily snapshots older
   // than the given number of days.
   virtual void VerificarInstantaneaDiaria(qint32 dias);
+  // InventarioComun.CrearDepositosPredeterminados: an inventory without
+  // warehouses gets the default one. False when nothing was created.
+  virtual bool CrearDepositosPredeterminados(const QString& inventario);
 
   static ServiciosInventario& actual();
   // Not owned; nullptr goes back to the default.

@@ -1,7 +1,16 @@
 #include "vecinos/ServiciosMonedas.h"
 
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
+#include "vecinos/IDatosMonedas.h"
+
 namespace {
 ServiciosMonedas* g_servicio = nullptr;
+}
+
+void ServiciosMonedas::RefrescarMonedaCompania() {
+  if (Aplicacion* a = AplicacionActual::get())
+    if (IDatosMonedas* m = a->clsDatosMonedas()) m->RefrescarMonedaCompania();
 }
 
 ServiciosMonedas& ServiciosMonedas::actual() {

@@ -1,15 +1,15 @@
 #pragma once
 
-// The currencies object created at start-up. Until prices and currencies
-// install their own there is no company currency kept in memory, so there
-// is nothing to reload and the refresh does nothing.
+// What the company module asks of the currencies: by default the currency
+// object the start-up created (clsDatosMonedas); while there is none there
+// is no company currency kept in memory and nothing to reload.
 class ServiciosMonedas {
  public:
   virtual ~ServiciosMonedas() = default;
 
   // clsDatosMonedas.RefrescarMonedaCompania: reloads the current company's
   // currency.
-  virtual void RefrescarMonedaCompania() {}
+  virtual void RefrescarMonedaCompania();
 
   static ServiciosMonedas& actual();
   // Not owned; nullptr goes back to the default.

@@ -34,6 +34,7 @@ bool ServiciosSeguridad::EstablecerClaveUsuario(const QString&, const QString&) 
 bool ServiciosSeguridad::CambiarCredencialesUsuarioActual() {
   return ServicioVecino::avisarNoDisponible(QStringLiteral("El cambio de contraseña"));
 }
+bool ServiciosSeguridad::UsuarioTieneClave(const QString&) { return true; }
 
 QDateTime ServiciosSeguridad::FechaHoraServidor(bool) { return {}; }
 

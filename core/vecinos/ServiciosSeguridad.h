@@ -32,6 +32,9 @@ class ServiciosSeguridad {
   // logged-in user, who must type the old password first; shown modally.
   // False when it could not be shown.
   virtual bool CambiarCredencialesUsuarioActual();
+  // False only when the user is known to have no password yet (a new
+  // database's DEF); true when unknown, so nobody is stopped on a guess.
+  virtual bool UsuarioTieneClave(const QString& usuario);
   // Seguridad.FechaHoraServidor: the server's date and time; invalid on error.
   virtual QDateTime FechaHoraServidor(bool sincronizar);
 

@@ -119,9 +119,9 @@ class PruebaSeguridad : public PruebaConEsquema {
   }
   // The companies table belongs to another area of the schema; the log-in
   // only asks whether it has a row.
+  // A new database holds one unnamed company; a set-up one has a name.
   void tablaCompanias(bool conFila) {
-    sql(QStringLiteral("CREATE TABLE Companias (idCompania VARCHAR(10) NOT NULL PRIMARY KEY)"));
-    if (conFila) sql(QStringLiteral("INSERT INTO Companias (idCompania) VALUES ('C1')"));
+    if (conFila) sql(QStringLiteral("UPDATE Companias SET Descripcion = 'C1'"));
   }
   void tablaPersonal() {
     sql(QStringLiteral("CREATE TABLE Personal (idPersonal VARCHAR(10) NOT NULL PRIMARY KEY, Estado_Venta INT)"));

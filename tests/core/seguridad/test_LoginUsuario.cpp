@@ -155,8 +155,8 @@ TEST_P(Login, ConContrasenaDEFOConCompaniasSeMuestraElDialogo) {
   const Caso casos[] = {{"con compania", true, false}, {"DEF ya tiene contrasena", false, true}};
   tablaCompanias(false);
   for (const Caso& k : casos) {
-    sql(QStringLiteral("DELETE FROM Companias"));
-    if (k.conCompania) sql(QStringLiteral("INSERT INTO Companias (idCompania) VALUES ('C1')"));
+    sql(QStringLiteral("UPDATE Companias SET Descripcion = NULL"));
+    tablaCompanias(k.conCompania);
     if (k.defConClave) {
       ASSERT_TRUE(seguridad_->EstablecerClaveUsuario(QStringLiteral("DEF"), QStringLiteral("m")));
     }
@@ -174,7 +174,8 @@ TEST_P(Login, ConContrasenaDEFOConCompaniasSeMuestraElDialogo) {
 }
 
 TEST_P(Login, SiNoSePuedePreguntarPorLasCompaniasNadieEntra) {
-  // No companies table at all.
+  // The companies table cannot be read.
+  sql(QStringLiteral("ALTER TABLE Companias RENAME TO CompaniasFuera"));
   EXPECT_FALSE(seguridad_->IniciarSesionUsuario());
   EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
   EXPECT_TRUE(ventanas_.loginsMostrados.empty());

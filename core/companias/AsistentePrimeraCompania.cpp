@@ -1,0 +1,90 @@
+#include "companias/AsistentePrimeraCompania.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "campos/ReglasCampos.h"
+#include "datos/clsDB.h"
+#include "mensajes/ServicioMensajes.h"
+#include "vecinos/ServiciosSeguridad.h"
+
+namespace {
+const QString kDEF = QStringLiteral("DEF");
+
+AsistentePrimeraCompania::Aviso aviso(AsistentePrimeraCompania::Control c, const QString& texto, bool balon) {
+  return {c, texto, balon};
+}
+}  // namespace
+
+QString AsistentePrimeraCompania::NormalizarNombre(const QString& nombre) { return nombre.toUpper().trimmed(); }
+
+QString AsistentePrimeraCompania::NormalizarCodigo(const QString& codigo) {
+  QString c = codigo;
+  ReglasCampos::AcomodarCodigo_STD_String(c, kLongitudCodigo);
+  return c;
+}
+
+QString AsistentePrimeraCompania::CodigoDesdeNombre(const QString& nombre) {
+  const QString n = NormalizarNombre(nombre);
+  if (n.isEmpty()) return {};
+  QString codigo;
+  for (const QString& palabra : n.split(u' ')) codigo += palabra.left(3);
+  codigo.remove(u'.');
+  codigo.remove(u',');
+  return NormalizarCodigo(codigo);
+}
+
+AsistentePrimeraCompania::Aviso AsistentePrimeraCompania::Revisar(Entradas& e) {
+  if (!e.soloClave) {
+    if (e.codigoPais.isEmpty()) return aviso(Control::Pais, QStringLiteral("Favor elija un país para continuar"), false);
+    if (!e.ventas[0] && !e.ventas[1] && !e.ventas[2])
+      return aviso(Control::Ventas,
+                   QStringLiteral("Favor seleccione al menos una de las ventanas de ventas que desea habilitar"
+                                  "\r\n\r\n"
+                                  "Si no está seguro en este momento, elija \"Ventas por Oficina\", Luego podrá "
+                                  "cambiar su preferencia ajustando manualmente los permisos correspondientes"),
+                   false);
+    // A name that changes proposes the code again, as typing it does.
+    const QString nombre = NormalizarNombre(e.nombre);
+    if (nombre != e.nombre) {
+      e.nombre = nombre;
+      e.codigo = CodigoDesdeNombre(nombre);
+    }
+    if (e.nombre.isEmpty()) return aviso(Control::Nombre, QStringLiteral("Debe introducir un valor en esta casilla"), true);
+    e.codigo = NormalizarCodigo(e.codigo);
+    if (e.codigo.isEmpty()) return aviso(Control::Codigo, QStringLiteral("Debe introducir un código en esta casilla"), true);
+  }
+  // Passwords do not depend on letter case.
+  e.clave = e.clave.toLower();
+  e.claveRepetida = e.claveRepetida.toLower();
+  if (e.clave != e.claveRepetida)
+    return aviso(Control::Clave, QStringLiteral("Las contraseñas en estas casillas no coinciden"), true);
+  if (e.clave.trimmed().isEmpty())
+    return aviso(Control::Clave, QStringLiteral("Debe introducir una contraseña para el usuario DEF"), true);
+  return {};
+}
+
+bool AsistentePrimeraCompania::GuardarClaveDEF(const QString& clave) {
+  ServiciosSeguridad& seguridad = ServiciosSeguridad::actual();
+  // Stored for user DEF whatever the letter case of its row, and read back:
+  // a password that was not written is never reported as set.
+  if (seguridad.EstablecerClaveUsuario(kDEF, clave) && seguridad.ComprobarClaveUsuario(kDEF, clave)) return true;
+  ServicioMensajes::MsgBox(QStringLiteral("No se pudo establecer la contraseña del usuario DEF. Los datos de la "
+                                          "empresa no se han guardado."),
+                           vb::Exclamation, QCoreApplication::applicationName());
+  return false;
+}
+
+void AsistentePrimeraCompania::AplicarPermisosVentas(clsDB& db, const std::array<bool, 3>& ventas) {
+  QStringList sentencias;
+  for (size_t i = 0; i < ventas.size(); ++i)
+    if (!ventas[i]) sentencias << QStringLiteral("DELETE FROM Permisos WHERE Permiso = %1").arg(kPermisosVentas[i]);
+  if (sentencias.isEmpty() || !db.vBeginTrans()) return;
+  for (const QString& s : sentencias) {
+    if (!db.EjecutarSQL(s)) {
+      db.vRollBackTrans();
+      return;
+    }
+  }
+  db.vCommitTrans();
+}

@@ -1,0 +1,3 @@
+#include "companias/IVentanaNuevaEmpresa.h"
+
+IVentanaNuevaEmpresa::~IVentanaNuevaEmpresa() = default;

@@ -1,0 +1,3 @@
+#include "companias/IVentanaSeleccionarCompania.h"
+
+IVentanaSeleccionarCompania::~IVentanaSeleccionarCompania() = default;

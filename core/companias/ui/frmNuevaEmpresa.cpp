@@ -1,0 +1,209 @@
+#include "companias/ui/frmNuevaEmpresa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "companias/AsistentePrimeraCompania.h"
+#include "companias/PaisesCompania.h"
+#include "mensajes/ServicioMensajes.h"
+#include "opciones/ui/ControlesOpciones.h"
+#include "ui/CamposFormulario.h"
+#include "ui/FiltroCampos.h"
+#include "ui/ventanas/IconosForm.h"
+
+namespace {
+QLabel* etiqueta(const QString& texto, QWidget* padre) {
+  auto* l = new QLabel(texto, padre);
+  l->setWordWrap(true);
+  return l;
+}
+}  // namespace
+
+frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
+    : QDialog(parent), db_(db), soloClave_(soloClave) {
+  setObjectName(QStringLiteral("frmNuevaEmpresa"));
+  setWindowTitle(soloClave ? QStringLiteral("Contraseña del usuario DEF")
+                           : QStringLiteral("Datos de la Empresa y Contraseña del usuario DEF"));
+  IconosForm::EstablecerIconoFormulario(this);
+  filtro_ = new FiltroCampos(this);
+
+  pEmpresa_ = new QWidget(this);
+  pEmpresa_->setObjectName(QStringLiteral("pEmpresa"));
+  auto* empresa = new QVBoxLayout(pEmpresa_);
+  empresa->setContentsMargins(0, 0, 0, 0);
+  txtNombre_ = new QLineEdit(pEmpresa_);
+  txtNombre_->setObjectName(QStringLiteral("txtNombre"));
+  txtNombre_->setMaxLength(AsistentePrimeraCompania::kLongitudNombre);
+  txtCodigo_ = new QLineEdit(pEmpresa_);
+  txtCodigo_->setObjectName(QStringLiteral("txtCodigo"));
+  txtCodigo_->setMaxLength(AsistentePrimeraCompania::kLongitudCodigo);
+  cmbPais_ = new QComboBox(pEmpresa_);
+  cmbPais_->setObjectName(QStringLiteral("cmbPais"));
+  cmbPais_->addItems(PaisesCompania::Nombres());
+  cmbPais_->setCurrentIndex(-1);
+  empresa->addWidget(etiqueta(QStringLiteral("Introduzca el nombre de la empresa:"), pEmpresa_));
+  empresa->addWidget(txtNombre_);
+  empresa->addWidget(etiqueta(QStringLiteral("Establezca un código para identificar esta empresa:"), pEmpresa_));
+  empresa->addWidget(txtCodigo_);
+  empresa->addWidget(etiqueta(QStringLiteral("Seleccione pais:"), pEmpresa_));
+  empresa->addWidget(cmbPais_);
+  empresa->addWidget(etiqueta(QStringLiteral("Seleccione la(s) ventana(s) de venta que desea activar de acuerdo al "
+                                             "tipo de negocio:"),
+                              pEmpresa_));
+  const std::array<QString, 3> ventas{
+      QStringLiteral("Punto de Venta Tienda: Solo ventas de contado y emisión de facturas. Indicada para tiendas de "
+                     "mercancía seca. Incluye botonera \"Touch Screen\" configurable."),
+      QStringLiteral("Punto de Venta Restaurant: Manejo de meseros, mesas, cuentas, barras y comandas. Pantalla Touch "
+                     "Screen configurable que muestra el menu."),
+      QStringLiteral("Ventas por Oficina: La mas completa, para oficinas, pequeños mayoristas. agentes Movilnet. "
+                     "Venta de contado / credito, presupuestos, notas de entrega.")};
+  for (size_t i = 0; i < ventas.size(); ++i) {
+    bvVenta_[i] = new QCheckBox(ventas[i], pEmpresa_);
+    bvVenta_[i]->setObjectName(QStringLiteral("bvVenta_%1").arg(i));
+    empresa->addWidget(bvVenta_[i]);
+  }
+
+  auto* pClave = new QGroupBox(QStringLiteral("Establezca la contraseña del usuario DEF:"), this);
+  auto* clave = new QFormLayout(pClave);
+  for (size_t i = 0; i < txtClaveDEF_.size(); ++i) {
+    txtClaveDEF_[i] = new QLineEdit(pClave);
+    txtClaveDEF_[i]->setObjectName(QStringLiteral("txtClaveDEF_%1").arg(i));
+    txtClaveDEF_[i]->setEchoMode(QLineEdit::Password);
+    txtClaveDEF_[i]->setMaxLength(AsistentePrimeraCompania::kLongitudClave);
+    txtClaveDEF_[i]->installEventFilter(this);
+    filtro_->resaltarAlEntrar(txtClaveDEF_[i]);
+  }
+  clave->addRow(QStringLiteral("Contraseña:"), txtClaveDEF_[0]);
+  clave->addRow(QStringLiteral("Repita la Contraseña:"), txtClaveDEF_[1]);
+  clave->addRow(etiqueta(QStringLiteral("IMPORTANTE: El usuario DEF es aquel usuario maestro que tiene acceso a TODO el "
+                                        "sistema. Se utiliza solamente para configurar otros usuarios y algunas "
+                                        "funciones críticas del programa. Favor guarde esta contraseña en un sitio "
+                                        "seguro y no lo comparta con nadie de su empresa."),
+                         pClave));
+
+  bGuardar_ = new QPushButton(QStringLiteral("&Continuar"), this);
+  bGuardar_->setObjectName(QStringLiteral("bGuardar"));
+  bGuardar_->setAutoDefault(false);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch(1);
+  botones->addWidget(bGuardar_);
+  auto* todo = new QVBoxLayout(this);
+  todo->addWidget(pEmpresa_);
+  todo->addWidget(pClave);
+  todo->addLayout(botones);
+  pEmpresa_->setVisible(!soloClave);
+
+  // Every change of the name proposes the code again.
+  connect(txtNombre_, &QLineEdit::textChanged, this,
+          [this](const QString& n) { txtCodigo_->setText(AsistentePrimeraCompania::CodigoDesdeNombre(n)); });
+  filtro_->resaltarAlEntrar(txtNombre_);
+  filtro_->alValidar(txtNombre_, [this](QWidget*, bool&) {
+    const QString n = AsistentePrimeraCompania::NormalizarNombre(txtNombre_->text());
+    if (n != txtNombre_->text()) txtNombre_->setText(n);
+  });
+  filtro_->codigo(txtCodigo_, AsistentePrimeraCompania::kLongitudCodigo);
+  filtro_->resaltarAlEntrar(txtCodigo_);
+  for (QWidget* w : {static_cast<QWidget*>(txtNombre_), static_cast<QWidget*>(txtCodigo_),
+                     static_cast<QWidget*>(cmbPais_), static_cast<QWidget*>(txtClaveDEF_[0])})
+    ControlesOpciones::EnterComoTab(w);
+  connect(bGuardar_, &QPushButton::clicked, this, &frmNuevaEmpresa::continuar);
+}
+
+frmNuevaEmpresa::~frmNuevaEmpresa() = default;
+
+bool frmNuevaEmpresa::MostrarModal() {
+  exec();
+  return seAcepto_;
+}
+
+RespuestasPrimeraCompania frmNuevaEmpresa::Respuestas() const {
+  return {txtCodigo_->text(), txtNombre_->text(), CodigoPais(), RIF, Direccion, Telefonos};
+}
+
+QString frmNuevaEmpresa::CodigoPais() const { return PaisesCompania::CodigoDeIndice(cmbPais_->currentIndex()); }
+
+void frmNuevaEmpresa::CodigoPais(const QString& codigo) {
+  cmbPais_->setCurrentIndex(PaisesCompania::IndiceDeCodigo(codigo));
+}
+
+bool frmNuevaEmpresa::eventFilter(QObject* objeto, QEvent* evento) {
+  const bool esClave = objeto == txtClaveDEF_[0] || objeto == txtClaveDEF_[1];
+  if (esClave && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space) {
+    CamposFormulario::pitar();
+    return true;
+  }
+  // Enter in the repeated password presses Continuar.
+  if (objeto == txtClaveDEF_[1] && evento->type() == QEvent::FocusIn) bGuardar_->setDefault(true);
+  if (objeto == txtClaveDEF_[1] && evento->type() == QEvent::FocusOut) bGuardar_->setDefault(false);
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void frmNuevaEmpresa::avisar(QWidget* control, const QString& texto, bool balon) {
+  control->setFocus();
+  if (balon)
+    CamposFormulario::mostrarGlobo(control, texto);
+  else
+    ServicioMensajes::MsgBox(texto, vb::Exclamation, QCoreApplication::applicationName());
+}
+
+bool frmNuevaEmpresa::Verificar() {
+  AsistentePrimeraCompania::Entradas e;
+  e.soloClave = soloClave_;
+  e.codigoPais = CodigoPais();
+  for (size_t i = 0; i < bvVenta_.size(); ++i) e.ventas[i] = bvVenta_[i]->isChecked();
+  e.nombre = txtNombre_->text();
+  e.codigo = txtCodigo_->text();
+  e.clave = txtClaveDEF_[0]->text();
+  e.claveRepetida = txtClaveDEF_[1]->text();
+  const AsistentePrimeraCompania::Aviso a = AsistentePrimeraCompania::Revisar(e);
+
+  // The boxes show what the checks made of them, as leaving them would.
+  if (!soloClave_) {
+    if (a.control != AsistentePrimeraCompania::Control::Pais &&
+        a.control != AsistentePrimeraCompania::Control::Ventas) {
+      if (txtNombre_->text() != e.nombre) txtNombre_->setText(e.nombre);
+      if (a.control != AsistentePrimeraCompania::Control::Nombre && txtCodigo_->text() != e.codigo)
+        txtCodigo_->setText(e.codigo);
+    }
+  }
+  if (a.control == AsistentePrimeraCompania::Control::Clave || a.ok()) {
+    txtClaveDEF_[0]->setText(e.clave);
+    txtClaveDEF_[1]->setText(e.claveRepetida);
+  }
+
+  switch (a.control) {
+    case AsistentePrimeraCompania::Control::Ninguno: break;
+    case AsistentePrimeraCompania::Control::Pais: avisar(cmbPais_, a.texto, a.balon); return false;
+    case AsistentePrimeraCompania::Control::Ventas: avisar(bvVenta_[0], a.texto, a.balon); return false;
+    case AsistentePrimeraCompania::Control::Nombre: avisar(txtNombre_, a.texto, a.balon); return false;
+    case AsistentePrimeraCompania::Control::Codigo: avisar(txtCodigo_, a.texto, a.balon); return false;
+    case AsistentePrimeraCompania::Control::Clave: avisar(txtClaveDEF_[0], a.texto, a.balon); return false;
+  }
+  return AsistentePrimeraCompania::GuardarClaveDEF(e.clave);
+}
+
+void frmNuevaEmpresa::continuar() {
+  if (!Verificar()) return;
+  if (!soloClave_) {
+    std::array<bool, 3> ventas{};
+    for (size_t i = 0; i < bvVenta_.size(); ++i) ventas[i] = bvVenta_[i]->isChecked();
+    AsistentePrimeraCompania::AplicarPermisosVentas(db_, ventas);
+  }
+  olvidarClaves();
+  seAcepto_ = true;
+  accept();
+}
+
+void frmNuevaEmpresa::olvidarClaves() {
+  for (QLineEdit* t : txtClaveDEF_) t->clear();
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+// The taxpayer identity of a country (FormatoRIF, IInfoFiscalCliente), as
+// the customers and fiscal areas provide it. Until they install themselves
+// a tax id is neither checked nor reformatted: it stays as typed.
+class ServiciosIdentidadFiscal {
+ public:
+  virtual ~ServiciosIdentidadFiscal() = default;
+
+  // IInfoFiscalCliente.LlenarRif for the country ("ve", "co", "mx", "pa",
+  // "do"; empty = the current company's): the tax id in its printed form, an
+  // empty text when the country's rules do not recognise it.
+  virtual QString FormatoImpreso(const QString& pais, const QString& texto);
+
+  static ServiciosIdentidadFiscal& actual();
+  // Not owned; nullptr goes back to the default.
+  static void establecer(ServiciosIdentidadFiscal* servicio);
+};

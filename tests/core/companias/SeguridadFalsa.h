@@ -1,0 +1,31 @@
+#pragma once
+// Credential services that keep passwords in memory, so the wizard's
+// password step can succeed or fail on purpose. Installs itself while it
+// lives.
+#include <QHash>
+#include <QString>
+
+#include "vecinos/ServiciosSeguridad.h"
+
+class SeguridadFalsa : public ServiciosSeguridad {
+ public:
+  enum class Modo { Guarda, Falla, NoGuardaPeroDiceQueSi };
+
+  SeguridadFalsa() { ServiciosSeguridad::establecer(this); }
+  ~SeguridadFalsa() override { ServiciosSeguridad::establecer(nullptr); }
+
+  bool EstablecerClaveUsuario(const QString& usuario, const QString& clave) override {
+    ++intentos;
+    if (modo == Modo::Falla) return false;
+    if (modo == Modo::Guarda) claves.insert(usuario.toUpper(), clave);
+    return true;
+  }
+  bool ComprobarClaveUsuario(const QString& usuario, const QString& clave) override {
+    return claves.contains(usuario.toUpper()) && claves.value(usuario.toUpper()) == clave;
+  }
+  bool UsuarioTieneClave(const QString& usuario) override { return claves.contains(usuario.toUpper()); }
+
+  Modo modo = Modo::Guarda;
+  int intentos = 0;
+  QHash<QString, QString> claves;
+};

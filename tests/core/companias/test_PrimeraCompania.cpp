@@ -1,0 +1,204 @@
+// The first company of an installation: when it is still to be set up, the
+// wizard's rules (suggested code, checks in order, DEF password, withdrawn
+// sales windows) and how its answers become the company, on both engines.
+#include <gtest/gtest.h>
+
+#include "CompaniasDePrueba.h"
+#include "SeguridadFalsa.h"
+#include "companias/AsistentePrimeraCompania.h"
+#include "companias/PrimeraCompania.h"
+
+using namespace companias;
+using Asistente = AsistentePrimeraCompania;
+
+namespace {
+
+TEST(AsistentePrimeraCompania, ElCodigoSugeridoTomaTresLetrasDeCadaPalabra) {
+  struct Caso {
+    const char* nombre;
+    const char* codigo;
+  };
+  for (const Caso& c : {Caso{"INVERSIONES EL SOL, C.A.", "INVELSOLCA"}, Caso{"  inversiones el sol  ", "INVELSOL"},
+                        Caso{"", ""}, Caso{"   ", ""},
+                        // Two blanks make an empty word; a long name is cut to 12.
+                        Caso{"AB  CD", "ABCD"}, Caso{"DISTRIBUIDORA NACIONAL DE ALIMENTOS", "DISNACDEALI"},
+                        Caso{"ALIMENTOS DEL CENTRO OCCIDENTE PRIMERO", "ALIDELCENOCC"}}) {
+    EXPECT_EQ(Asistente::CodigoDesdeNombre(QString::fromUtf8(c.nombre)), QString::fromUtf8(c.codigo)) << c.nombre;
+  }
+}
+
+TEST(AsistentePrimeraCompania, LasRevisionesFallanEnSuOrdenYNormalizanLoEscrito) {
+  auto completas = [] {
+    Asistente::Entradas e;
+    e.codigoPais = QStringLiteral("VE");
+    e.ventas = {false, false, true};
+    e.nombre = QStringLiteral("ACME");
+    e.codigo = QStringLiteral("ACME");
+    e.clave = QStringLiteral("Secreta");
+    e.claveRepetida = QStringLiteral("sECRETA");
+    return e;
+  };
+  using C = Asistente::Control;
+  struct Caso {
+    const char* que;
+    std::function<void(Asistente::Entradas&)> cambio;
+    C control;
+    const char* texto;
+    bool balon;
+  };
+  const std::vector<Caso> casos{
+      {"sin país (y todo lo demás vacío)",
+       [](Asistente::Entradas& e) { e = {}; }, C::Pais, "Favor elija un país para continuar", false},
+      {"sin ventanas de venta", [](Asistente::Entradas& e) { e.ventas = {false, false, false}; }, C::Ventas,
+       "Favor seleccione al menos una de las ventanas de ventas que desea habilitar\r\n\r\nSi no está seguro en este "
+       "momento, elija \"Ventas por Oficina\", Luego podrá cambiar su preferencia ajustando manualmente los permisos "
+       "correspondientes",
+       false},
+      {"nombre de blancos", [](Asistente::Entradas& e) { e.nombre = QStringLiteral("   "); }, C::Nombre,
+       "Debe introducir un valor en esta casilla", true},
+      {"código de blancos", [](Asistente::Entradas& e) { e.codigo = QStringLiteral("  "); }, C::Codigo,
+       "Debe introducir un código en esta casilla", true},
+      {"contraseñas distintas", [](Asistente::Entradas& e) { e.claveRepetida = QStringLiteral("otra"); }, C::Clave,
+       "Las contraseñas en estas casillas no coinciden", true},
+      {"contraseña vacía",
+       [](Asistente::Entradas& e) {
+         e.clave.clear();
+         e.claveRepetida.clear();
+       },
+       C::Clave, "Debe introducir una contraseña para el usuario DEF", true},
+      {"todo bien", [](Asistente::Entradas&) {}, C::Ninguno, "", false},
+  };
+  for (const Caso& c : casos) {
+    Asistente::Entradas e = completas();
+    c.cambio(e);
+    const Asistente::Aviso a = Asistente::Revisar(e);
+    EXPECT_EQ(a.control, c.control) << c.que;
+    EXPECT_EQ(a.texto, QString::fromUtf8(c.texto)) << c.que;
+    EXPECT_EQ(a.balon, c.balon) << c.que;
+  }
+
+  // Passwords typed in different letter case are the same, in lower case;
+  // a name normalised on the way proposes its code again.
+  Asistente::Entradas e = completas();
+  e.nombre = QStringLiteral(" acme norte ");
+  e.codigo = QStringLiteral("mi codigo");
+  ASSERT_TRUE(Asistente::Revisar(e).ok());
+  EXPECT_EQ(e.clave, QStringLiteral("secreta"));
+  EXPECT_EQ(e.claveRepetida, QStringLiteral("secreta"));
+  EXPECT_EQ(e.nombre, QStringLiteral("ACME NORTE"));
+  EXPECT_EQ(e.codigo, QStringLiteral("ACMNOR"));
+  e.codigo = QStringLiteral("mi codigo");
+  ASSERT_TRUE(Asistente::Revisar(e).ok());
+  EXPECT_EQ(e.codigo, QStringLiteral("MI_CODIGO"));
+
+  // Asked for the password alone, nothing else is checked.
+  Asistente::Entradas sola;
+  sola.soloClave = true;
+  sola.clave = sola.claveRepetida = QStringLiteral("x");
+  EXPECT_TRUE(Asistente::Revisar(sola).ok());
+}
+
+TEST(AsistentePrimeraCompania, LaContrasenaDeDEFSoloSeDaPorGuardadaCuandoSeGuardo) {
+  MensajesGuionados mensajes;
+  {
+    // The credential services not installed: they say so, and nothing is claimed.
+    EXPECT_FALSE(Asistente::GuardarClaveDEF(QStringLiteral("clave")));
+    ASSERT_EQ(mensajes.preguntas().size(), 2u);
+    EXPECT_EQ(mensajes.preguntas()[0].texto, QStringLiteral("El cambio de contraseña no está disponible en esta instalación."));
+  }
+  SeguridadFalsa seguridad;
+  struct Caso {
+    SeguridadFalsa::Modo modo;
+    bool resultado;
+  };
+  for (const Caso& c : {Caso{SeguridadFalsa::Modo::Falla, false}, Caso{SeguridadFalsa::Modo::NoGuardaPeroDiceQueSi, false},
+                        Caso{SeguridadFalsa::Modo::Guarda, true}}) {
+    mensajes.limpiar();
+    seguridad.modo = c.modo;
+    EXPECT_EQ(Asistente::GuardarClaveDEF(QStringLiteral("clave")), c.resultado);
+    EXPECT_EQ(mensajes.preguntas().size(), c.resultado ? 0u : 1u);
+  }
+  EXPECT_EQ(seguridad.claves.value(QStringLiteral("DEF")), QStringLiteral("clave"));
+}
+
+class PruebaPrimeraCompania : public PruebaCompanias {
+ protected:
+  RespuestasPrimeraCompania respuestas(const QString& codigo = QStringLiteral("ACME")) {
+    return {codigo, QStringLiteral("ACME C.A."), QStringLiteral("MX"), QString(), QString(), QString()};
+  }
+};
+
+TEST_P(PruebaPrimeraCompania, SeNecesitaMientrasNingunaCompaniaTengaNombre) {
+  EXPECT_TRUE(PrimeraCompania::Necesaria(db_));
+  empresa(db(), {QStringLiteral("X"), QStringLiteral("   "), false});
+  EXPECT_TRUE(PrimeraCompania::Necesaria(db_));
+  // An inactive company with a name is a company: the card, not the wizard.
+  empresa(db(), {QStringLiteral("Y"), QStringLiteral("YA EXISTE"), false});
+  EXPECT_FALSE(PrimeraCompania::Necesaria(db_));
+}
+
+TEST_P(PruebaPrimeraCompania, LaCompaniaDEFSinNombreTomaElCodigoYLosDatosDelAsistente) {
+  ASSERT_TRUE(PrimeraCompania::Registrar(db_, respuestas()));
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, Descripcion, idPais, idMoneda, Activo FROM Companias")),
+            QStringList{QStringLiteral("ACME|ACME C.A.|MX|MXN|1")});
+  // Its branch, and the branch's numbering, followed the code.
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, idCompaniaSede, Inv FROM CompaniasSede")),
+            QStringList{QStringLiteral("ACME|DEF|DEF")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT DISTINCT idCompania, idSedeCompania FROM Correlativo")),
+            QStringList{QStringLiteral("ACME|DEF")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT COUNT(*) FROM Correlativo")), QStringList{QStringLiteral("12")});
+  EXPECT_FALSE(PrimeraCompania::Necesaria(db_));
+}
+
+TEST_P(PruebaPrimeraCompania, ElCodigoDEFSeQuedaYSinCompaniaDEFSeCreaConSuSedeYCorrelativos) {
+  ASSERT_TRUE(PrimeraCompania::Registrar(db_, respuestas(QStringLiteral("DEF"))));
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, Descripcion, Activo FROM Companias")),
+            QStringList{QStringLiteral("DEF|ACME C.A.|1")});
+
+  // A database whose unnamed company has gone: everything is created.
+  ejecutar(QStringLiteral("DELETE FROM Companias"));
+  ejecutar(QStringLiteral("DELETE FROM Inventarios"));
+  ASSERT_TRUE(PrimeraCompania::Registrar(db_, respuestas()));
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, Activo FROM Companias")), QStringList{QStringLiteral("ACME|1")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, idCompaniaSede, Inv, Descripcion, AplicaVelmoraWeb, Grupo FROM "
+                                "CompaniasSede")),
+            QStringList{QStringLiteral("ACME|DEF|DEF|Sede Principal|1|Empresas")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT idInventario FROM Inventarios")), QStringList{QStringLiteral("DEF")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT COUNT(*) FROM Correlativo WHERE idCompania = 'ACME'")),
+            QStringList{QStringLiteral("12")});
+}
+
+TEST_P(PruebaPrimeraCompania, UnFalloNoDejaNadaEscrito) {
+  // No unnamed company to fill: company, branch and numbering are written
+  // anew, and the numbering cannot be.
+  ejecutar(QStringLiteral("DELETE FROM Companias"));
+  ejecutar(QStringLiteral("DROP TABLE Correlativo"));
+  EXPECT_FALSE(PrimeraCompania::Registrar(db_, respuestas()));
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  EXPECT_TRUE(leer(QStringLiteral("SELECT idCompania FROM Companias")).isEmpty());
+  EXPECT_TRUE(leer(QStringLiteral("SELECT idCompania FROM CompaniasSede")).isEmpty());
+  // The database object told the user, once the transaction was over.
+  EXPECT_EQ(mensajes.preguntas().size(), 1u);
+}
+
+TEST_P(PruebaPrimeraCompania, LasVentanasDeVentaNoElegidasSeRetiranDeTodosLosGrupos) {
+  permisos(db(), {20033, 26120, 20069, 100});
+  struct Caso {
+    std::array<bool, 3> ventas;
+    const char* quedan;
+  };
+  for (const Caso& c : {Caso{{false, false, true}, "100,20069"}, Caso{{true, true, true}, "100,20033,20069,26120"},
+                        Caso{{true, false, false}, "100,20033"}}) {
+    ejecutar(QStringLiteral("DELETE FROM Permisos"));
+    permisos(db(), {20033, 26120, 20069, 100});
+    Asistente::AplicarPermisosVentas(db_, c.ventas);
+    EXPECT_EQ(leer(QStringLiteral("SELECT DISTINCT Permiso FROM Permisos ORDER BY Permiso")).join(u','),
+              QString::fromLatin1(c.quedan));
+    EXPECT_EQ(leer(QStringLiteral("SELECT COUNT(*) FROM Permisos")).first().toInt(),
+              2 * (QString::fromLatin1(c.quedan).count(u',') + 1));
+  }
+}
+
+VELMORA_EN_CADA_MOTOR(PruebaPrimeraCompania);
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The confirmation of the company data printed on withholding documents,
+// driven offscreen as its owning windows use it.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "MensajesGuionados.h"
+#include "VentanaModal.h"
+#include "companias/ui/frmConfirmarDatosCompania.h"
+#include "vecinos/ServiciosIdentidadFiscal.h"
+
+namespace {
+
+// Venezuelan tax ids printed as "J-12345678-9"; anything else is not one.
+class IdentidadVenezolana : public ServiciosIdentidadFiscal {
+ public:
+  IdentidadVenezolana() { ServiciosIdentidadFiscal::establecer(this); }
+  ~IdentidadVenezolana() override { ServiciosIdentidadFiscal::establecer(nullptr); }
+  QString FormatoImpreso(const QString& pais, const QString& texto) override {
+    paises << pais;
+    QString t = texto.toUpper();
+    t.remove(QRegularExpression(QStringLiteral("[^A-Z0-9]")));
+    const auto m = QRegularExpression(QStringLiteral("^([VEJPG])(\\d{8})(\\d)$")).match(t);
+    return m.hasMatch() ? m.captured(1) + u'-' + m.captured(2) + u'-' + m.captured(3) : QString();
+  }
+  QStringList paises;
+};
+
+class PruebaFrmConfirmarDatosCompania : public ::testing::Test {
+ protected:
+  PruebaFrmConfirmarDatosCompania() {
+    compania.Descripcion = QStringLiteral("INVERSIONES EL SOL, C.A.");
+    compania.RIF = QStringLiteral("J123456789");
+    compania.Direccion = QStringLiteral("AV. BOLIVAR");
+    compania.idPais = QStringLiteral("VE");
+  }
+  static QWidget* txt(QWidget& w, int i) { return w.findChild<QWidget*>(QStringLiteral("txt_%1").arg(i)); }
+  static void boton(QWidget& w, const char* n) {
+    QTest::mouseClick(w.findChild<QPushButton*>(QString::fromLatin1(n)), Qt::LeftButton);
+  }
+  // Shows the window as its owner does, doing `accion` in it; false when
+  // the owner may not go on.
+  bool pedir(frmConfirmarDatosCompania& w, std::function<void(frmConfirmarDatosCompania&)> accion) {
+    modal.alAbrirse([&w, accion](QWidget*) { accion(w); });
+    return w.Confirmar();
+  }
+
+  MensajesGuionados mensajes;
+  IdentidadVenezolana identidad;
+  VentanaModal modal;
+  typeDatosCompania compania;
+};
+
+TEST_F(PruebaFrmConfirmarDatosCompania, AbreConLosDatosDeLaCompaniaYElRIFImpreso) {
+  frmConfirmarDatosCompania w(compania);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Favor confirme los datos de la Empresa"));
+  EXPECT_EQ(w.Texto(0), QStringLiteral("INVERSIONES EL SOL, C.A."));
+  EXPECT_EQ(w.Texto(1), QStringLiteral("J-12345678-9"));
+  EXPECT_EQ(w.Texto(2), QStringLiteral("AV. BOLIVAR"));
+  EXPECT_TRUE(w.Texto(3).isEmpty());
+  EXPECT_EQ(identidad.paises.first(), QStringLiteral("ve"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(txt(w, 1))->maxLength(), 12);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(txt(w, 3))->maxLength(), 10);
+  EXPECT_NE(qobject_cast<QPlainTextEdit*>(txt(w, 2)), nullptr);
+  EXPECT_FALSE(w.SeAcepto());
+  EXPECT_FALSE(w.NoVolverAMostrar());
+}
+
+TEST_F(PruebaFrmConfirmarDatosCompania, ConfirmarConElNombreVacioLoRestauraYElRIFSeNormaliza) {
+  frmConfirmarDatosCompania w(compania);
+  EXPECT_TRUE(pedir(w, [](frmConfirmarDatosCompania& v) {
+    qobject_cast<QLineEdit*>(txt(v, 0))->clear();
+    auto* rif = qobject_cast<QLineEdit*>(txt(v, 1));
+    rif->setFocus();
+    rif->setText(QStringLiteral(" v876543210 "));
+    qobject_cast<QLineEdit*>(txt(v, 3))->setText(QStringLiteral(" d01 "));
+    boton(v, "bGuardar");
+  }));
+  EXPECT_TRUE(w.SeAcepto());
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.Texto(0), QStringLiteral("INVERSIONES EL SOL, C.A."));
+  EXPECT_EQ(w.Texto(1), QStringLiteral("V-87654321-0"));
+}
+
+TEST_F(PruebaFrmConfirmarDatosCompania, ConfirmadoConLaCasillaMarcadaNoSeVuelveAMostrar) {
+  frmConfirmarDatosCompania w(compania);
+  EXPECT_TRUE(pedir(w, [](frmConfirmarDatosCompania& v) {
+    qobject_cast<QLineEdit*>(txt(v, 3))->setText(QStringLiteral("D01"));
+    v.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    boton(v, "bGuardar");
+  }));
+  EXPECT_EQ(modal.abiertas, 1);
+  EXPECT_TRUE(w.Confirmar());
+  EXPECT_TRUE(w.Confirmar());
+  EXPECT_EQ(modal.abiertas, 1);
+  EXPECT_EQ(w.Texto(3), QStringLiteral("D01"));
+}
+
+TEST_F(PruebaFrmConfirmarDatosCompania, TrasCancelarSeVuelveAMostrarConLoUltimoEscrito) {
+  frmConfirmarDatosCompania w(compania);
+  // The box is checked but the showing was cancelled: it shows again.
+  EXPECT_FALSE(pedir(w, [](frmConfirmarDatosCompania& v) {
+    qobject_cast<QLineEdit*>(txt(v, 0))->setText(QStringLiteral("OTRO NOMBRE"));
+    v.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    boton(v, "bCancelar");
+  }));
+  QString visto;
+  EXPECT_FALSE(pedir(w, [&visto](frmConfirmarDatosCompania& v) {
+    visto = v.Texto(0);
+    QTest::keyClick(&v, Qt::Key_Escape);
+  }));
+  EXPECT_EQ(modal.abiertas, 2);
+  EXPECT_EQ(visto, QStringLiteral("OTRO NOMBRE"));
+  // A showing that was confirmed before starts unconfirmed again.
+  EXPECT_TRUE(pedir(w, [](frmConfirmarDatosCompania& v) {
+    EXPECT_FALSE(v.SeAcepto());
+    v.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    boton(v, "bGuardar");
+  }));
+  EXPECT_FALSE(pedir(w, [](frmConfirmarDatosCompania& v) {
+    EXPECT_FALSE(v.SeAcepto());
+    v.reject();
+  }));
+}
+
+TEST_F(PruebaFrmConfirmarDatosCompania, CerrarDesdeElCodigoMientrasSeVeSeRehusa) {
+  frmConfirmarDatosCompania w(compania);
+  pedir(w, [](frmConfirmarDatosCompania& v) {
+    v.close();
+    EXPECT_TRUE(v.isVisible());
+    v.reject();
+  });
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto,
+            QStringLiteral("Favor cierre primero esta ventana: Favor confirme los datos de la Empresa"));
+}
+
+}  // namespace

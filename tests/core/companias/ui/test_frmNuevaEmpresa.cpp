@@ -1,0 +1,199 @@
+// The first-company wizard driven offscreen on a new database, on both
+// engines: what stops it, what Continuar writes, and the session that runs
+// it before anything else.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "../CompaniasDePrueba.h"
+#include "../SeguridadFalsa.h"
+#include "VentanaModal.h"
+#include "companias/Compania.h"
+#include "companias/ui/VentanasCompania.h"
+#include "companias/ui/frmNuevaEmpresa.h"
+#include "ui/CamposFormulario.h"
+
+using namespace companias;
+
+namespace {
+
+class PruebaFrmNuevaEmpresa : public PruebaCompanias {
+ protected:
+  void SetUp() override {
+    PruebaCompanias::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    permisos(db(), {20033, 26120, 20069});
+    CamposFormulario::establecerGlobo([this](QWidget* caja, const QString& texto, const QString&, int) {
+      globos << caja->objectName() + u':' + texto;
+    });
+  }
+  void TearDown() override {
+    CamposFormulario::establecerGlobo({});
+    PruebaCompanias::TearDown();
+  }
+
+  template <class T>
+  static T* control(QWidget& w, const QString& n) {
+    return w.findChild<T*>(n);
+  }
+  static QLineEdit* caja(QWidget& w, const char* n) { return control<QLineEdit>(w, QString::fromLatin1(n)); }
+  // Everything filled in as a user would: a name, Venezuela, only office
+  // sales, a password typed in two letter cases.
+  static void llenar(frmNuevaEmpresa& w) {
+    QTest::keyClicks(caja(w, "txtNombre"), QStringLiteral("Inversiones El Sol, C.A."));
+    control<QComboBox>(w, QStringLiteral("cmbPais"))->setCurrentIndex(0);
+    control<QCheckBox>(w, QStringLiteral("bvVenta_2"))->setChecked(true);
+    QTest::keyClicks(caja(w, "txtClaveDEF_0"), QStringLiteral("Clave1"));
+    QTest::keyClicks(caja(w, "txtClaveDEF_1"), QStringLiteral("cLAVE1"));
+  }
+  static void continuar(frmNuevaEmpresa& w) {
+    QTest::mouseClick(control<QPushButton>(w, QStringLiteral("bGuardar")), Qt::LeftButton);
+  }
+  QStringList permisosQuedan() { return leer(QStringLiteral("SELECT DISTINCT Permiso FROM Permisos ORDER BY Permiso")); }
+
+  SeguridadFalsa seguridad;
+  QStringList globos;
+};
+
+TEST_P(PruebaFrmNuevaEmpresa, SinPaisSeAvisaYNoSeEscribeNada) {
+  frmNuevaEmpresa w(db_);
+  w.show();
+  llenar(w);
+  control<QComboBox>(w, QStringLiteral("cmbPais"))->setCurrentIndex(-1);
+  continuar(w);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Favor elija un país para continuar"));
+  EXPECT_EQ(mensajes.ultima().estilo, vb::Exclamation);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.SeAcepto());
+  EXPECT_EQ(seguridad.intentos, 0);
+  EXPECT_EQ(permisosQuedan().size(), 3);
+}
+
+TEST_P(PruebaFrmNuevaEmpresa, ContinuarGuardaLaClaveEnMinusculasYRetiraLasVentanasNoElegidas) {
+  frmNuevaEmpresa w(db_);
+  w.show();
+  llenar(w);
+  EXPECT_EQ(caja(w, "txtCodigo")->text(), QStringLiteral("INVELSOLCA"));
+  continuar(w);
+  EXPECT_TRUE(globos.isEmpty()) << globos.join(u'\n').toStdString();
+  EXPECT_TRUE(w.SeAcepto());
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(seguridad.claves.value(QStringLiteral("DEF")), QStringLiteral("clave1"));
+  EXPECT_EQ(permisosQuedan(), QStringList{QStringLiteral("20069")});
+  const RespuestasPrimeraCompania r = w.Respuestas();
+  EXPECT_EQ(r.codigo, QStringLiteral("INVELSOLCA"));
+  EXPECT_EQ(r.nombre, QStringLiteral("INVERSIONES EL SOL, C.A."));
+  EXPECT_EQ(r.pais, QStringLiteral("VE"));
+  // The password does not stay in the window.
+  EXPECT_TRUE(caja(w, "txtClaveDEF_0")->text().isEmpty());
+}
+
+TEST_P(PruebaFrmNuevaEmpresa, UnaClaveQueNoSeGuardaDejaElAsistenteAbiertoYLosPermisosIntactos) {
+  for (SeguridadFalsa::Modo modo : {SeguridadFalsa::Modo::Falla, SeguridadFalsa::Modo::NoGuardaPeroDiceQueSi}) {
+    seguridad.modo = modo;
+    mensajes.limpiar();
+    frmNuevaEmpresa w(db_);
+    w.show();
+    llenar(w);
+    continuar(w);
+    EXPECT_FALSE(w.SeAcepto());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_EQ(permisosQuedan().size(), 3);
+  }
+}
+
+TEST_P(PruebaFrmNuevaEmpresa, LasRevisionesFallidasSeMuestranEnSuCasilla) {
+  frmNuevaEmpresa w(db_);
+  w.show();
+  llenar(w);
+  caja(w, "txtClaveDEF_1")->setText(QStringLiteral("otra"));
+  continuar(w);
+  EXPECT_EQ(globos, QStringList{QStringLiteral("txtClaveDEF_0:Las contraseñas en estas casillas no coinciden")});
+  caja(w, "txtNombre")->setText(QStringLiteral("   "));
+  continuar(w);
+  EXPECT_EQ(globos.last(), QStringLiteral("txtNombre:Debe introducir un valor en esta casilla"));
+  EXPECT_FALSE(w.SeAcepto());
+  EXPECT_EQ(seguridad.intentos, 0);
+}
+
+TEST_P(PruebaFrmNuevaEmpresa, CambiarElNombreReemplazaElCodigoYLaClaveNoAceptaBlancos) {
+  frmNuevaEmpresa w(db_);
+  w.show();
+  QTest::keyClicks(caja(w, "txtNombre"), QStringLiteral("ACME"));
+  caja(w, "txtCodigo")->setText(QStringLiteral("PROPIO"));
+  QTest::keyClicks(caja(w, "txtNombre"), QStringLiteral(" NORTE"));
+  EXPECT_EQ(caja(w, "txtCodigo")->text(), QStringLiteral("ACMNOR"));
+  QTest::keyClicks(caja(w, "txtClaveDEF_0"), QStringLiteral("a b"));
+  EXPECT_EQ(caja(w, "txtClaveDEF_0")->text(), QStringLiteral("ab"));
+}
+
+TEST_P(PruebaFrmNuevaEmpresa, ElCodigoDePaisSeEscribeYSeLeeEnMayusculas) {
+  frmNuevaEmpresa w(db_);
+  EXPECT_TRUE(w.CodigoPais().isEmpty());
+  for (const auto& [escrito, leido] : {std::pair{"mx", "MX"}, std::pair{"DO", "DO"}, std::pair{"Pa", "PA"},
+                                       std::pair{"co", "CO"}, std::pair{"ar", "VE"}, std::pair{"", "VE"}}) {
+    w.CodigoPais(QString::fromLatin1(escrito));
+    EXPECT_EQ(w.CodigoPais(), QString::fromLatin1(leido)) << escrito;
+  }
+}
+
+TEST_P(PruebaFrmNuevaEmpresa, SoloLaClaveNoPideEmpresaNiRetiraVentanas) {
+  frmNuevaEmpresa w(db_, true);
+  w.show();
+  EXPECT_FALSE(control<QWidget>(w, QStringLiteral("pEmpresa"))->isVisible());
+  QTest::keyClicks(caja(w, "txtClaveDEF_0"), QStringLiteral("Nueva"));
+  QTest::keyClicks(caja(w, "txtClaveDEF_1"), QStringLiteral("nueva"));
+  continuar(w);
+  EXPECT_TRUE(w.SeAcepto());
+  EXPECT_EQ(seguridad.claves.value(QStringLiteral("DEF")), QStringLiteral("nueva"));
+  EXPECT_EQ(permisosQuedan().size(), 3);
+}
+
+TEST_P(PruebaFrmNuevaEmpresa, EnUnaBaseNuevaLaSesionPasaPorElAsistenteYEmpiezaEnSuCompania) {
+  Compania compania(db_);
+  VentanasCompania::Instalar(compania);
+  VentanaModal modal;
+  modal.alAbrirse([](QWidget* w) {
+    auto& v = *static_cast<frmNuevaEmpresa*>(w);
+    llenar(v);
+    control<QComboBox>(v, QStringLiteral("cmbPais"))->setCurrentIndex(3);
+    continuar(v);
+  });
+  mensajes.responder(vb::OK);
+  EXPECT_TRUE(compania.SeleccionarCompaniaSesion(false));
+  EXPECT_EQ(modal.abiertas, 1);
+  EXPECT_EQ(compania.Codigo() + u'/' + compania.Sede(), QStringLiteral("INVELSOLCA/DEF"));
+  EXPECT_EQ(compania.Pais() + compania.Moneda(), QStringLiteral("DODOP"));
+  EXPECT_EQ(seguridad.claves.value(QStringLiteral("DEF")), QStringLiteral("clave1"));
+}
+
+TEST_P(PruebaFrmNuevaEmpresa, SinServiciosDeCredencialesLaSesionNoSeDaPorPreparada) {
+  ServiciosSeguridad::establecer(nullptr);
+  Compania compania(db_);
+  VentanasCompania::Instalar(compania);
+  VentanaModal modal;
+  modal.alAbrirse([](QWidget* w) {
+    auto& v = *static_cast<frmNuevaEmpresa*>(w);
+    llenar(v);
+    continuar(v);
+    // Still open: the password could not be stored; the user gives up.
+    EXPECT_TRUE(v.isVisible());
+    v.close();
+  });
+  mensajes.responder(vb::OK).responder(vb::OK).responder(vb::OK).responder(vb::Cancel);
+  EXPECT_FALSE(compania.SeleccionarCompaniaSesion(false));
+  EXPECT_EQ(mensajes.preguntas()[1].texto, QStringLiteral("El cambio de contraseña no está disponible en esta instalación."));
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, Activo FROM Companias")), QStringList{QStringLiteral("DEF|0")});
+  EXPECT_EQ(permisosQuedan().size(), 3);
+  ServiciosSeguridad::establecer(&seguridad);
+}
+
+VELMORA_EN_CADA_MOTOR(PruebaFrmNuevaEmpresa);
+
+}  // namespace

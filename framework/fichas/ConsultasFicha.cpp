@@ -22,7 +22,8 @@ QString ConsultasFicha::ClaveVecina(const clsSQLSyntaxEngine& s, const QString& 
 QString ConsultasFicha::Autocompletar(const clsSQLSyntaxEngine& s, const QString& Tabla, const QString& Campo,
                                       const QString& Prefijo) {
   return QStringLiteral("SELECT ") + s.nC(Campo) + QStringLiteral(" AS CampoBusqueda FROM ") + s.nC(Tabla) +
-         QStringLiteral(" WHERE ") + s.CondicionLike(s.nC(Campo), Prefijo, clsSQLSyntaxEngine::PosicionLike::EmpiezaPor) +
+         QStringLiteral(" WHERE ") +
+         s.CondicionLike(s.nC(Campo), Prefijo, clsSQLSyntaxEngine::PosicionLike::EmpiezaPor) +
          QStringLiteral(" ORDER BY ") + s.nC(Campo);
 }
 

@@ -26,7 +26,8 @@ QString TextoCodigoTip::TextoTipCodigo(const QString& fragmento) {
   sb.Append(QStringLiteral("Teclee un <Bold>código "));
   sb.Append(fragmento);
   sb.Append(QStringLiteral("</Bold> y pulse <Italic>ENTER</Italic><LineBreak />"));
-  sb.Append(QStringLiteral("O si prefiere pulse <Italic>BARRA ESPACIADORA</Italic> para buscar y mostrar una lista..."));
+  sb.Append(QStringLiteral(
+      "O si prefiere pulse <Italic>BARRA ESPACIADORA</Italic> para buscar y mostrar una lista..."));
   sb.Append(QStringLiteral("</TextBlock>"));
   sb.Append(QStringLiteral("</Border></Page>"));
   return sb.ToString();

@@ -52,8 +52,8 @@ QString hojaDeEstilo(const Setters& borde, const Setters& texto) {
   const QString ancho = borde.value(QStringLiteral("Border.BorderThickness"));
   if (!ancho.isEmpty() || !color.isEmpty()) {
     const QStringList n = numeros(ancho);
-    partes << QStringLiteral("border: %1px solid %2")
-                  .arg(n.isEmpty() ? QStringLiteral("1") : n.first(), color.isEmpty() ? QStringLiteral("black") : color);
+    const QString grueso = n.isEmpty() ? QStringLiteral("1") : n.first();
+    partes << QStringLiteral("border: %1px solid %2").arg(grueso, color.isEmpty() ? QStringLiteral("black") : color);
   }
   if (!radio.isEmpty()) partes << QStringLiteral("border-radius: %1px").arg(numeros(radio).value(0));
   if (!relleno.isEmpty()) partes << QStringLiteral("padding: ") + grosor(relleno);

@@ -319,6 +319,17 @@ TEST_F(AbrirFicha, FichaGenericaRecibeSuNumero) {
   EXPECT_EQ(numero, -1) << "any other window is left alone";
 }
 
+TEST_F(AbrirFicha, MostrarFichaDevuelveLaClaveSoloSiSePide) {
+  QString clave = QStringLiteral(" b2 ");
+  EXPECT_TRUE(AperturaFichas::MostrarFicha(kFicha, clave, true));
+  EXPECT_EQ(clave, QStringLiteral(" b2 "));
+  EXPECT_TRUE(AperturaFichas::MostrarFicha(kFicha, clave, true, true, true, true, true));
+  EXPECT_EQ(clave, QStringLiteral("B2"));
+  clave = QStringLiteral("ZZ");
+  EXPECT_FALSE(AperturaFichas::MostrarFicha(kFicha, clave, true, true, true, true, true));
+  EXPECT_EQ(clave, QStringLiteral("ZZ"));
+}
+
 TEST_F(AbrirFicha, ElServicioDelProgramaAbrePorLaFabrica) {
   ServiciosFichasFramework::Instalar();
   PeticionFicha p;

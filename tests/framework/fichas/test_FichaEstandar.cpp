@@ -21,6 +21,7 @@
 #include "fichas/FabricaFichas.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "fichas/ui/FichaEstandar.h"
+#include "ui/FiltroCampos.h"
 #include "nucleo/Core.h"
 #include "vecinos/ServiciosSeguridad.h"
 
@@ -73,11 +74,14 @@ class FichaBancos : public FichaEstandar {
   int guardados = 0;
   int eliminados = 0;
   int llenados = 0;
+  bool llenarComoLaBase = false;
+  using FichaEstandar::filtro;
   QLineEdit* nombre;
   QLineEdit* telefono;
   QPushButton* reporte;
 
   bool LlenarCodigo() override {
+    if (llenarComoLaBase) return FichaEstandar::LlenarCodigo();
     ++llenados;
     cmbCodigo()->clear();
     cmbCodigo()->addItems(registros.keys());
@@ -361,6 +365,22 @@ TEST_F(Estandar, TeclasComoLasUsaElUsuario) {
   EXPECT_TRUE(f.isHidden());
 }
 
+TEST_F(Estandar, UnCampoQueNoSeDejaImpideGuardarConF9) {
+  FichaBancos f;
+  f.LlenarCodigo();
+  activar(f);
+  f.cmbCodigo()->lineEdit()->setFocus();
+  QTest::keyClicks(f.cmbCodigo()->lineEdit(), QStringLiteral("a1"));
+  QTest::keyClick(f.cmbCodigo()->lineEdit(), Qt::Key_Return);
+  ASSERT_TRUE(f.CampoMostrar());
+  f.filtro().alValidar(f.telefono, [](QWidget*, bool& cancelar) { cancelar = true; });
+  f.telefono->setFocus();
+  QTest::keyClick(f.telefono, Qt::Key_F9);
+  EXPECT_EQ(f.guardados, 0);
+  EXPECT_TRUE(f.telefono->hasFocus());
+  EXPECT_TRUE(f.CampoMostrar());
+}
+
 TEST_F(Estandar, UnCodigoDesconocidoSePreguntaUnaSolaVez) {
   FichaBancos f;
   f.LlenarCodigo();
@@ -436,6 +456,17 @@ class EstandarConTabla : public PruebaConMotor {
   SeguridadDePrueba seguridad{{kPermiso, kPermiso + 1}};
   MensajesGuionados mensajes;
 };
+
+TEST_P(EstandarConTabla, LaCajaSeLlenaConLasClavesDeLaTabla) {
+  FichaBancos f;
+  f.llenarComoLaBase = true;
+  f.cmbCodigo()->setEditText(QStringLiteral("tecleado"));
+  ASSERT_TRUE(f.LlenarCodigo());
+  QStringList claves;
+  for (int i = 0; i < f.cmbCodigo()->count(); ++i) claves << f.cmbCodigo()->itemText(i);
+  EXPECT_EQ(claves, QStringList({QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("DEF")}));
+  EXPECT_EQ(f.CodigoActual(), QStringLiteral("tecleado"));
+}
 
 TEST_P(EstandarConTabla, PaginasMuevenEntreRegistros) {
   FichaBancos f;

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+// What a card's Local_LlenarForm receives. Callers that pass only the key
+// leave the rest at the card's defaults.
+struct ArgumentosLlenarForm {
+  QString id;                 // key of the record to load
+  bool vAgregar = false;      // prepare a new record with this code
+  bool AvisarError = true;    // the card may show its own error messages
+  bool LlenarCampos = true;   // fill the fields
+  // Set by the card when reading failed with an error, as opposed to a
+  // record that does not exist.
+  bool ErrorAlAbrir = false;
+};

@@ -1,0 +1,199 @@
+#include "fichas/ResolucionCodigoItem.h"
+
+#include "datos/clsDB.h"
+#include "datos/clsRecordset.h"
+#include "datos/clsSQLSyntaxEngine.h"
+#include "fichas/DigitoControl.h"
+#include "fichas/ServicioVentanaBusqueda.h"
+#include "fichas/TextosFichas.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "vecinos/ServiciosCompania.h"
+
+namespace {
+
+ResolucionCodigoItem::VerificadorEtiqueta& verificador() {
+  static ResolucionCodigoItem::VerificadorEtiqueta v;
+  return v;
+}
+
+ResolucionCodigoItem::LongitudItem& longitudItem() {
+  static ResolucionCodigoItem::LongitudItem l;
+  return l;
+}
+
+bool esEtiqueta(const QString& texto) {
+  if (verificador()) return verificador()(texto);
+  return DigitoControl::ValidarCaracterControl(texto, 16);
+}
+
+clsDB* base(clsDB* db) { return db ? db : Core::BaseDatosAplicacion(); }
+
+}  // namespace
+
+QString ResolucionCodigoItem::InventarioActual() { return ServiciosCompania::actual().DatosCompania().Inv; }
+
+void ResolucionCodigoItem::EstablecerVerificadorEtiqueta(VerificadorEtiqueta v) { verificador() = std::move(v); }
+
+void ResolucionCodigoItem::EstablecerLongitudCodigoItem(LongitudItem l) { longitudItem() = std::move(l); }
+
+qint32 ResolucionCodigoItem::ObtenerLongitudCodigoItem(clsDB* db) {
+  clsDB* d = base(db);
+  if (!d) return kLongitudItemCorta;
+  if (longitudItem()) return longitudItem()(*d) == kLongitudItemLarga ? kLongitudItemLarga : kLongitudItemCorta;
+  qint32 tipo = 0, largo = 0;
+  QString texto;
+  if (!d->Get_Variable(QStringLiteral("LONGITEM"), tipo, texto, largo)) return kLongitudItemCorta;
+  const bool larga = largo == kLongitudItemLarga || texto.trimmed() == QString::number(kLongitudItemLarga);
+  return larga ? kLongitudItemLarga : kLongitudItemCorta;
+}
+
+bool ResolucionCodigoItem::BuscarItemPorEtiquetaCapa(QString& Codigo, QString& Unidad, QString& Capa,
+                                                     const QString& Inv, clsDB* db) {
+  clsDB* d = base(db);
+  if (!d || !esEtiqueta(Codigo)) return false;
+  const clsSQLSyntaxEngine& s = d->Sintaxis();
+  const QString inv = Inv.isEmpty() ? InventarioActual() : Inv;
+  const QString sql =
+      QStringLiteral("SELECT IU.idItem, IU.idUnidad, IU.ItemCapaCodigo FROM ItemsUnidadesInvCapas IU "
+                     "INNER JOIN Items I ON (IU.idItem = I.idItem AND I.Oculto = %1) "
+                     "WHERE IU.Inv = %2 AND IU.CapaBarcode = %3")
+          .arg(s.sFalse(), s.Strg(inv), s.Strg(Codigo));
+  clsRecordset rs;
+  if (!d->AbrirRs(rs, sql) || rs.Eof()) return false;
+  Codigo = rs.Texto(QStringLiteral("idItem"));
+  Unidad = rs.Texto(QStringLiteral("idUnidad"));
+  Capa = rs.Texto(QStringLiteral("ItemCapaCodigo"));
+  return true;
+}
+
+bool ResolucionCodigoItem::VerificarItemEtiquetaCapa(QString& Codigo, bool VerificarEtiquetaCapa, bool& Permitido,
+                                                     clsDB* db) {
+  Permitido = false;
+  clsDB* d = base(db);
+  if (!d) return false;
+  const clsSQLSyntaxEngine& s = d->Sintaxis();
+  const QString sql =
+      QStringLiteral("SELECT I.idItem, D.AplicaCapas, D.AplicaCapasObligarEtiqueta FROM Items I "
+                     "INNER JOIN Departamentos D ON I.idDepartamento = D.idDepartamento "
+                     "WHERE I.Oculto = %1 AND I.idItem = %2")
+          .arg(s.sFalse(), s.Strg(Codigo));
+  clsRecordset rs;
+  if (!d->AbrirRs(rs, sql) || rs.Eof()) return false;
+  Codigo = rs.Texto(QStringLiteral("idItem"));
+  const bool obligaEtiqueta =
+      rs.Logico(QStringLiteral("AplicaCapas")) && rs.Logico(QStringLiteral("AplicaCapasObligarEtiqueta"));
+  if (VerificarEtiquetaCapa && obligaEtiqueta) {
+    ServicioMensajes::MsgBox(QStringLiteral("Para procesar este artículo ") + Codigo +
+                                 QStringLiteral(" debe escanear su correspondiente código de barras generado por ") +
+                                 TextosFichas::producto(),
+                             vb::Exclamation, QStringLiteral("Se requiere escanear etiqueta"));
+    return true;
+  }
+  Permitido = true;
+  return true;
+}
+
+void ResolucionCodigoItem::BuscarItemPorSerial(const QString& Inv, QString& Serial, QWidget* FormOrigen,
+                                               QString& SerialOut, bool BuscarSerialCompuesto, bool& Encontrado,
+                                               clsDB* db) {
+  Encontrado = false;
+  SerialOut.clear();
+  clsDB* d = base(db);
+  if (!d) return;
+  const clsSQLSyntaxEngine& s = d->Sintaxis();
+  const QString inv = s.Strg(Inv.isEmpty() ? InventarioActual() : Inv);
+  const QString texto = s.Strg(Serial);
+
+  const QString items =
+      QStringLiteral("SELECT DISTINCT MI.idItem FROM MovimientoInventario_A MI "
+                     "INNER JOIN MovimientoInventario_Seriales_A MISE ON "
+                     "(MI.idMovimientoInventario = MISE.idMovimientoInventario AND MI.Inv = %1 AND MI.Valido = %2) "
+                     "LEFT JOIN InfoSeriales ISE ON (ISE.Serial = MISE.Serial AND ISE.NumeroAlternos>0) "
+                     "WHERE ( MISE.Serial = %3 OR MISE.Hex = %3 OR ISE.Alterno01 = %3 ) ")
+          .arg(inv, s.sTrue(), texto);
+  const QString lista =
+      QStringLiteral("SELECT idItem, idItem %1, Items.Descripcion %2, idMarca %3, idDepartamento %4 "
+                     "FROM Items WHERE idItem IN (%5) ")
+          .arg(s.nC(TextosFichas::texto(TextosFichas::kCaptionCodigo)),
+               s.nC(TextosFichas::texto(TextosFichas::kCaptionDescripcion)),
+               s.nC(TextosFichas::texto(TextosFichas::kCaptionMarca)),
+               s.nC(TextosFichas::texto(TextosFichas::kCaptionDepartamento)), items);
+
+  PeticionVentanaBusqueda p;
+  p.vSQL = lista;
+  p.TamanoColumna = QStringLiteral("_!__");
+  p.FormOrigen = FormOrigen;
+  p.vSortKey = 1;
+  p.TituloVentana = TextosFichas::texto(TextosFichas::kBusquedaPorSeriales) + QLatin1Char(' ') + Serial;
+  p.NoAvisarSiNoSeEncontro = true;
+  p.LimiteRegistro = 0;
+  QString elegido;
+  qint32 total = 0;
+  if (!ServicioVentanaBusqueda::actual().MostrarVentanaBusqueda(p, elegido, total) || elegido.isEmpty()) return;
+
+  if (total == 1) {
+    SerialOut = Serial;
+    if (BuscarSerialCompuesto) {
+      const QString compuesto = s.LimitarRegistrosSQL(
+          1, QStringLiteral("SELECT MISE.Serial FROM MovimientoInventario_Seriales_A MISE "
+                            "LEFT JOIN InfoSeriales ISE ON (MISE.Serial = ISE.Serial AND ISE.NumeroAlternos>0) "
+                            "WHERE MISE.Inv = %1 AND (MISE.Serial = %2 OR MISE.Hex = %2 OR ISE.Alterno01 = %2) "
+                            "AND MISE.idItemCompuesto = %3")
+                 .arg(inv, texto, s.Strg(elegido)));
+      clsRecordset rs;
+      if (d->AbrirRs(rs, compuesto) && !rs.Eof()) SerialOut = rs.Texto(QStringLiteral("Serial"));
+    }
+  }
+  Serial = elegido;
+  Encontrado = true;
+}
+
+void ResolucionCodigoItem::ResolverCodigoItem(CodigoItemResuelto& r, const QString& Inv, QWidget* FormOrigen,
+                                              bool VerificarEtiquetaCapa, bool OmitirCodigoItem, clsDB* db) {
+  r.Encontrado = false;
+  clsDB* d = base(db);
+  if (!d) return;
+  const QString inv = Inv.isEmpty() ? InventarioActual() : Inv;
+
+  if (BuscarItemPorEtiquetaCapa(r.Codigo, r.Unidad, r.Capa, inv, d)) {
+    r.UnidadFija = true;
+    r.Encontrado = true;
+    return;
+  }
+
+  if (!OmitirCodigoItem) {
+    bool permitido = false;
+    if (VerificarItemEtiquetaCapa(r.Codigo, VerificarEtiquetaCapa, permitido, d)) {
+      r.UnidadFija = false;
+      r.RotuloCantidad = 0;
+      r.Unidad.clear();
+      r.Encontrado = permitido;
+      return;
+    }
+  }
+
+  r.Unidad.clear();
+  const clsSQLSyntaxEngine& s = d->Sintaxis();
+  const QString sql =
+      QStringLiteral("SELECT B.idUnidad, B.idItem, B.Sistema, B.RotuloCantidad FROM Barcodes B "
+                     "INNER JOIN Items I ON (B.idItem = I.idItem AND I.Oculto = %1 ) "
+                     "INNER JOIN Departamentos D ON (I.idDepartamento = D.idDepartamento AND D.AplicaCapas=%1 "
+                     "AND D.AplicaCapasObligarEtiqueta=%1 ) WHERE Barcode=%2")
+          .arg(s.sFalse(), s.Strg(r.Codigo));
+  clsRecordset rs;
+  if (!d->AbrirRs(rs, sql)) return;
+  if (!rs.Eof()) {
+    r.Unidad = rs.Texto(QStringLiteral("idUnidad"));
+    r.UnidadFija = rs.Logico(QStringLiteral("Sistema"));
+    r.RotuloCantidad = rs.Entero(QStringLiteral("RotuloCantidad"));
+    r.Codigo = rs.Texto(QStringLiteral("idItem"));
+    r.Encontrado = true;
+    return;
+  }
+  rs.Close();
+
+  r.UnidadFija = false;
+  r.RotuloCantidad = 0;
+  BuscarItemPorSerial(InventarioActual(), r.Codigo, FormOrigen, r.SerialOut, true, r.Encontrado, d);
+}

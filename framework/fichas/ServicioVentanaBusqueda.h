@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include "fichas/PeticionVentanaBusqueda.h"
+
+// The generic search window as the code box and the serial look-up open
+// it. The search window installs its own; until then the user is told the
+// search is not available and nothing is chosen.
+class ServicioVentanaBusqueda {
+ public:
+  virtual ~ServicioVentanaBusqueda() = default;
+
+  // True when the query started. Resultado: the first field of the chosen
+  // row (empty when none was chosen); TotalRegistros: the rows the query gave.
+  virtual bool MostrarVentanaBusqueda(const PeticionVentanaBusqueda& peticion, QString& Resultado,
+                                      qint32& TotalRegistros);
+
+  static ServicioVentanaBusqueda& actual();
+  // Not owned; nullptr goes back to the default.
+  static void establecer(ServicioVentanaBusqueda* servicio);
+};

@@ -1,0 +1,207 @@
+#include "fichas/ui/CajaCodigo.h"
+
+#include <QComboBox>
+
+#include "campos/ReglasCampos.h"
+#include "fichas/ResolucionCodigoItem.h"
+#include "fichas/ServicioVentanaBusqueda.h"
+#include "fichas/ServiciosRegistroFichas.h"
+#include "fichas/TextosFichas.h"
+#include "fichas/ui/FichaRegistro.h"
+#include "fichas/ui/SeleccionTextoCombo.h"
+#include "fichas/ui/TeclasFicha.h"
+#include "mensajes/ServicioMensajes.h"
+#include "ui/CamposFormulario.h"
+
+namespace {
+
+const QString kCampoItem = QStringLiteral("idItem");
+
+bool esFichaItem(const FichaRegistro& f) {
+  const std::optional<QString> cc = f.vNombreCC();
+  return cc && cc->compare(kCampoItem, Qt::CaseInsensitive) == 0;
+}
+
+// Enter, or a search that chose a key: validate, and on success go into the record.
+void validarYEntrar(IVentanaCodigo& v) {
+  bool cancelar = false;
+  v.cmbCodigo_Validate(cancelar);
+  if (!cancelar) {
+    v.local_FocoPrimerCampo();
+    v.DejarRegistro(false);
+  }
+}
+
+void enter(IVentanaCodigo& v) {
+  v.DejarRegistro(true);
+  bool cancelar = false;
+  v.cmbCodigo_Validate(cancelar);
+  if (!cancelar) v.local_FocoPrimerCampo();
+  v.DejarRegistro(false);
+}
+
+bool buscar(IVentanaCodigo& v, const QString& sql, const QString& patron, QString& elegido) {
+  PeticionVentanaBusqueda p;
+  p.vSQL = sql;
+  p.TamanoColumna = patron;
+  p.FormOrigen = v.VentanaCodigo();
+  p.vSortKey = 1;
+  qint32 total = 0;
+  return ServicioVentanaBusqueda::actual().MostrarVentanaBusqueda(p, elegido, total);
+}
+
+// The item code of an item card's box; the box gets the stored code when the
+// text resolved to another one (a label, a barcode, a serial), else the
+// normalised text cut to the given length. False when it may not be left.
+bool resolverItem(FichaRegistro& f, QComboBox* caja, qint32 Longitud, bool verificarEtiqueta,
+                  SalidaValidacionCodigo* salida, bool soloItemValido) {
+  // Normalised before the look-up, so that what is looked up is what would
+  // be stored; a label, barcode or serial is never cut to the code length.
+  CodigoItemResuelto r;
+  r.Codigo = ReglasCampos::acomodarCodigo(CamposFormulario::textoDe(caja), -1);
+  const QString tecleado = r.Codigo;
+  ResolucionCodigoItem::ResolverCodigoItem(r, QString(), &f, verificarEtiqueta, false);
+  if (salida) {
+    salida->Capa = r.Capa;
+    salida->Unidad = r.Unidad;
+    salida->Encontrado = r.Encontrado;
+  }
+  if (soloItemValido && !r.Encontrado) return false;
+  if (r.Codigo != tecleado) CamposFormulario::ponerTexto(caja, r.Codigo);
+  else CamposFormulario::AcomodarCodigo_STD(caja, Longitud);
+  return true;
+}
+
+void noEncontrado(FichaRegistro& f, QComboBox* caja, const QString& codigo) {
+  ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kNoSeEncontroRegistro) + codigo, vb::Exclamation,
+                           f.windowTitle());
+  CamposFormulario::ponerTexto(caja, QString());
+}
+
+}  // namespace
+
+void CajaCodigo::CampoCodigoGotFocus(IVentanaCodigo& v) {
+  if (v.DejarRegistro()) {
+    v.DejarRegistro(false);
+    v.local_FocoPrimerCampo();
+    return;
+  }
+  TeclasFicha::MostrarAyudaControl(v.VentanaCodigo());
+  if (v.CampoMostrar()) v.local_MostrarCampos(false);
+}
+
+void CajaCodigo::CampoCodigoKeyPress(IVentanaCodigo& v, QComboBox* caja, qint32 Ficha, int& KeyAscii,
+                                     const OpcionesBusquedaCodigo& o) {
+  v.DejarRegistro(false);
+  if (KeyAscii == kEnter) {
+    KeyAscii = 0;
+    enter(v);
+    return;
+  }
+  if (KeyAscii != kEspacio) return;
+  KeyAscii = 0;
+  if (!o.PermitirBusqueda) {
+    CamposFormulario::pitar();
+    return;
+  }
+  v.DejarRegistro(true);
+  const QString texto = caja ? CamposFormulario::textoDe(caja) : QString();
+  PeticionCadenaBusqueda p;
+  p.Ficha = Ficha;
+  p.Texto = o.BuscarTodoSiDEF && texto.toUpper() == ElementoPrincipal() ? QString() : texto;
+  p.SoloActivo = o.SoloActivo;
+  p.InfoAdic01 = o.InfoAdic01;
+  p.InfoAdic02 = o.InfoAdic02;
+  p.InfoAdic03 = o.InfoAdic03;
+  p.InfoAdic04 = o.InfoAdic04;
+  p.BusquedaExacta = o.BusquedaExacta;
+  p.ModoBusqueda = o.ModoBusqueda;
+  p.TextoCompleto = false;
+  QString patron;
+  const QString sql = ServiciosRegistroFichas::actual().CadenaBusquedaFicha(p, patron);
+  QString elegido;
+  if (buscar(v, sql, patron, elegido) && caja) {
+    if (caja->isEditable()) CamposFormulario::ponerTexto(caja, elegido);
+    else if (!elegido.isEmpty()) SeleccionTextoCombo::Seleccionar(caja, elegido, true, true);
+  }
+  // Otherwise DejarRegistro stays set: the focus coming back to the box
+  // passes on to the first field.
+  if (!elegido.isEmpty() && o.ValidarTrasBusqueda) validarYEntrar(v);
+}
+
+void CajaCodigo::CampoCodigoKeyPressSQL(IVentanaCodigo& v, QComboBox* caja, int& KeyAscii, bool& PermitirBusqueda,
+                                        const QString& vSQL, bool ValidarTrasBusqueda) {
+  v.DejarRegistro(false);
+  if (vSQL.isEmpty()) PermitirBusqueda = false;
+  if (KeyAscii == kEnter) {
+    KeyAscii = 0;
+    enter(v);
+    return;
+  }
+  if (KeyAscii != kEspacio) return;
+  KeyAscii = 0;
+  if (!PermitirBusqueda) {
+    CamposFormulario::pitar();
+    return;
+  }
+  v.DejarRegistro(true);
+  QString elegido;
+  if (buscar(v, vSQL, QString(), elegido) && caja) CamposFormulario::ponerTexto(caja, elegido);
+  if (!elegido.isEmpty() && ValidarTrasBusqueda) validarYEntrar(v);
+}
+
+void CajaCodigo::CampoCodigoValidate(FichaRegistro& f, bool& Cancel, qint32 Longitud, bool PreguntarAgregar,
+                                     SalidaValidacionCodigo* salida, bool SoloItemValido) {
+  if (salida) *salida = SalidaValidacionCodigo();
+  QComboBox* caja = f.cmbCodigo();
+  if (!caja || CamposFormulario::textoDe(caja).isEmpty()) return;
+
+  if (esFichaItem(f)) {
+    if (!resolverItem(f, caja, Longitud, SoloItemValido, salida, SoloItemValido)) {
+      Cancel = true;
+      return;
+    }
+  } else {
+    CamposFormulario::AcomodarCodigo_STD(caja, Longitud);
+  }
+
+  const QString codigo = CamposFormulario::textoDe(caja);
+  if (codigo.isEmpty()) return;
+  ArgumentosLlenarForm l;
+  l.id = codigo;
+  l.AvisarError = false;
+  if (f.Local_LlenarForm(l) || l.ErrorAlAbrir) return;
+
+  if (!f.PermitirAgregar()) {
+    Cancel = true;
+    noEncontrado(f, caja, codigo);
+    return;
+  }
+  if (PreguntarAgregar &&
+      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kAgregarNuevoElemento) + codigo,
+                               vb::YesNo | vb::Question, f.windowTitle()) != vb::Yes) {
+    Cancel = true;
+    return;
+  }
+  ArgumentosLlenarForm nuevo;
+  nuevo.id = codigo;
+  nuevo.vAgregar = true;
+  f.Local_LlenarForm(nuevo);
+}
+
+void CajaCodigo::CampoCodigoValidateExistente(FichaRegistro& f, bool& Cancel) {
+  QComboBox* caja = f.cmbCodigo();
+  if (!caja || CamposFormulario::textoDe(caja).isEmpty()) return;
+  if (esFichaItem(f)) resolverItem(f, caja, ResolucionCodigoItem::ObtenerLongitudCodigoItem(), false, nullptr, false);
+  else CamposFormulario::AcomodarCodigo_STD(caja, 12);
+
+  const QString codigo = CamposFormulario::textoDe(caja);
+  if (codigo.isEmpty()) return;
+  ArgumentosLlenarForm l;
+  l.id = codigo;
+  l.AvisarError = false;
+  if (!f.Local_LlenarForm(l) && !l.ErrorAlAbrir) {
+    Cancel = true;
+    noEncontrado(f, caja, codigo);
+  }
+}

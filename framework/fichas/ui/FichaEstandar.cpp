@@ -1,0 +1,308 @@
+#include "fichas/ui/FichaEstandar.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "fichas/TextosFichas.h"
+#include "fichas/ui/CodigoTip.h"
+#include "fichas/ui/EtiquetaMarcado.h"
+#include "fichas/ui/SeleccionTextoCombo.h"
+#include "fichas/ui/TeclasFicha.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "ui/CamposFormulario.h"
+#include "ui/FiltroCampos.h"
+#include "ui/VistaPreviaTeclas.h"
+#include "ui/clsDBControles.h"
+#include "vecinos/ServiciosSeguridad.h"
+
+FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
+    : FichaRegistro(parent), def_(definicion) {
+  setProperty(TeclasFicha::kPropiedadTag, def_.Permiso);
+  Ficha(def_.Ficha);
+
+  // Editing is only ever granted together with opening.
+  ServiciosSeguridad& seguridad = ServiciosSeguridad::actual();
+  PermisoOK(seguridad.VerificarPermiso(def_.Permiso, QString(), QString(), false, false));
+  PermitirEdicion(PermisoOK() && seguridad.VerificarPermiso(def_.Permiso + 1, QString(), QString(), false, false));
+  PermitirAgregar(PermitirEdicion());
+  PermitirEliminar(PermitirEdicion());
+  CerrarAlGuardar(false);
+
+  auto* raiz = new QVBoxLayout(this);
+  auto* fila = new QHBoxLayout;
+  auto* etiqueta = new QLabel(TextosFichas::texto(TextosFichas::kCaptionCodigo), this);
+  codigo_ = new QComboBox(this);
+  codigo_->setObjectName(QStringLiteral("cmbCodigo"));
+  codigo_->setEditable(true);
+  codigo_->setInsertPolicy(QComboBox::NoInsert);
+  codigo_->setProperty(TeclasFicha::kPropiedadTag, TextosFichas::kCaptionCodigo);
+  etiqueta->setBuddy(codigo_);
+  fila->addWidget(etiqueta);
+  fila->addWidget(codigo_, 1);
+  raiz->addLayout(fila);
+
+  campos_ = new QWidget(this);
+  campos_->setObjectName(QStringLiteral("marcoCampos"));
+  raiz->addWidget(campos_, 1);
+
+  botonera_ = new QHBoxLayout;
+  guardar_ = new QPushButton(QStringLiteral("&Guardar"), this);
+  guardar_->setObjectName(QStringLiteral("bGuardar"));
+  eliminar_ = new QPushButton(QStringLiteral("&Eliminar"), this);
+  eliminar_->setObjectName(QStringLiteral("bEliminar"));
+  cancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
+  cancelar_->setObjectName(QStringLiteral("bCancelar"));
+  // Cancelling never validates the box being left.
+  cancelar_->setProperty("CausesValidation", false);
+  for (QPushButton* b : {guardar_, eliminar_, cancelar_}) b->setAutoDefault(false);
+  botonera_->addWidget(guardar_);
+  botonera_->addWidget(eliminar_);
+  botonera_->addStretch(1);
+  botonera_->addWidget(cancelar_);
+  raiz->addLayout(botonera_);
+
+  barra_ = new QStatusBar(this);
+  barra_->setObjectName(QStringLiteral("StatusBar1"));
+  barra_->setProperty(TeclasFicha::kPropiedadEstilo, 1);
+  barra_->setSizeGripEnabled(false);
+  raiz->addWidget(barra_);
+
+  // The hint lies over the fields' place, outside the layout, and shows
+  // only while they are hidden.
+  tip_ = new EtiquetaMarcado(this);
+  tip_->setObjectName(QStringLiteral("lblTipCodigo"));
+  tip_->raise();
+
+  connect(guardar_, &QPushButton::clicked, this, [this] { bGuardar_Click(); });
+  connect(eliminar_, &QPushButton::clicked, this, [this] { bEliminar_Click(); });
+  connect(cancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(true); });
+
+  filtro_ = new FiltroCampos(this);
+  filtro_->alValidar(codigo_, [this](QWidget*, bool& cancelar) {
+    // The record of this code is on screen already (Enter loaded it).
+    if (!CampoMostrar()) cmbCodigo_Validate(cancelar);
+  });
+  new VistaPreviaTeclas(this, [this](QKeyEvent* e) { return alPulsar(e); });
+  connect(qApp, &QApplication::focusChanged, this, &FichaEstandar::alCambiarFoco);
+
+  resize(480, 360);
+  local_MostrarCampos(false);
+}
+
+FichaEstandar::~FichaEstandar() {
+  if (filtrando_) qApp->removeEventFilter(this);
+}
+
+QComboBox* FichaEstandar::cmbCodigo() const { return codigo_; }
+QAbstractButton* FichaEstandar::bGuardar() const { return guardar_; }
+QAbstractButton* FichaEstandar::bEliminar() const { return eliminar_; }
+QAbstractButton* FichaEstandar::bCancelar() const { return cancelar_; }
+QStatusBar* FichaEstandar::StatusBar1() const { return barra_; }
+
+std::optional<QString> FichaEstandar::vNombreTabla() const {
+  return def_.Tabla.isEmpty() ? std::nullopt : std::optional<QString>(def_.Tabla);
+}
+
+std::optional<QString> FichaEstandar::vNombreCC() const {
+  return def_.CampoClave.isEmpty() ? std::nullopt : std::optional<QString>(def_.CampoClave);
+}
+
+QString FichaEstandar::CodigoActual() const { return CamposFormulario::textoDe(codigo_); }
+
+void FichaEstandar::agregarBotonRegistroGuardado(QAbstractButton* boton) {
+  if (!boton) return;
+  botonesGuardado_ << boton;
+  boton->setVisible(CampoMostrar() && !Agregar());
+}
+
+bool FichaEstandar::LlenarCodigo() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db || def_.Tabla.isEmpty() || def_.CampoClave.isEmpty()) return false;
+  const QString texto = CodigoActual();
+  const QString sql = QStringLiteral("SELECT ") + def_.CampoClave + QStringLiteral(" FROM ") + def_.Tabla +
+                      QStringLiteral(" ORDER BY ") + def_.CampoClave;
+  const bool ok = clsDBControles(*db).LlenarComboBox_ListBox(sql, codigo_);
+  CamposFormulario::ponerTexto(codigo_, texto);
+  return ok;
+}
+
+void FichaEstandar::local_MostrarCampos(bool mostrar) {
+  CampoMostrar(mostrar);
+  campos_->setVisible(mostrar);
+  guardar_->setVisible(mostrar);
+  guardar_->setEnabled(PermitirEdicion());
+  eliminar_->setVisible(mostrar);
+  eliminar_->setEnabled(PermitirEliminar() && !Agregar());
+  for (const QPointer<QAbstractButton>& b : botonesGuardado_)
+    if (b) b->setVisible(mostrar && !Agregar());
+  bloquearCampos(!PermitirEdicion());
+  CodigoTip::MostrarTipCodigo(this, mostrar);
+}
+
+void FichaEstandar::local_FocoPrimerCampo() {
+  if (!CampoMostrar()) return;
+  for (QWidget* w = campos_->nextInFocusChain(); w && w != campos_; w = w->nextInFocusChain()) {
+    if (!campos_->isAncestorOf(w)) continue;
+    if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+void FichaEstandar::cmbCodigo_Validate(bool& Cancel) {
+  CajaCodigo::CampoCodigoValidate(*this, Cancel, def_.LongitudCodigo, def_.PreguntarAgregar);
+}
+
+void FichaEstandar::bGuardar_Click() {
+  if (!PermitirEdicion() || !Local_GuardarRegistro()) return;
+  ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kCambiosGuardados), vb::Information, windowTitle());
+  if (RegistroUnico() || CerrarAlGuardar()) {
+    hide();
+    return;
+  }
+  // A new code joins the list of the box.
+  SeleccionTextoCombo::Seleccionar(codigo_, CodigoActual(), true, true);
+  volverACajaCodigo();
+}
+
+void FichaEstandar::bEliminar_Click() {
+  const QString titulo = windowTitle();
+  if (!PermitirEliminar()) {
+    ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kNoSePermiteEliminar), vb::Exclamation, titulo);
+    return;
+  }
+  if (CodigoActual().trimmed().compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0) {
+    ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kNoEliminarPredeterminado) + QLatin1Char('\n') +
+                                 TextosFichas::texto(TextosFichas::kCambiarDatosPredeterminado),
+                             vb::Exclamation, titulo);
+    return;
+  }
+  // Asked before the card's delete opens its transaction.
+  if (ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kSeguroEliminar),
+                               vb::YesNo | vb::Exclamation | vb::DefaultButton2, titulo) != vb::Yes)
+    return;
+  if (!Local_EliminarRegistro()) return;
+  ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kElementoEliminado), vb::Information, titulo);
+  if (RegistroUnico()) {
+    hide();
+    return;
+  }
+  CamposFormulario::ponerTexto(codigo_, QString());
+  LlenarCodigo();
+  volverACajaCodigo();
+}
+
+void FichaEstandar::bCancelar_Click(bool porBoton) {
+  if (!porBoton && CampoMostrar() && !RegistroUnico()) {
+    volverACajaCodigo();
+    return;
+  }
+  hide();
+}
+
+void FichaEstandar::volverACajaCodigo() {
+  local_MostrarCampos(false);
+  if (codigo_->isEnabled()) codigo_->setFocus(Qt::OtherFocusReason);
+}
+
+void FichaEstandar::reject() { bCancelar_Click(false); }
+
+void FichaEstandar::closeEvent(QCloseEvent* e) {
+  e->accept();
+  hide();
+}
+
+void FichaEstandar::showEvent(QShowEvent* e) {
+  if (!filtrando_) {
+    qApp->installEventFilter(this);
+    filtrando_ = true;
+  }
+  FichaRegistro::showEvent(e);
+}
+
+void FichaEstandar::hideEvent(QHideEvent* e) {
+  if (filtrando_) {
+    qApp->removeEventFilter(this);
+    filtrando_ = false;
+  }
+  FichaRegistro::hideEvent(e);
+}
+
+// F8 and F9 act when the key is released, as the card keys always have; the
+// release goes to whichever control has the focus.
+bool FichaEstandar::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyRelease && objeto->isWidgetType()) {
+    auto* e = static_cast<QKeyEvent*>(evento);
+    auto* w = static_cast<QWidget*>(objeto);
+    if (!e->isAutoRepeat() && w->window() == this && (e->key() == Qt::Key_F8 || e->key() == Qt::Key_F9)) {
+      TeclasFicha::FormKeyUpGuardar(*this, e->key());
+      return true;
+    }
+  }
+  return FichaRegistro::eventFilter(objeto, evento);
+}
+
+bool FichaEstandar::enCajaCodigo(const QWidget* w) const {
+  return w && (w == codigo_ || codigo_->isAncestorOf(w));
+}
+
+bool FichaEstandar::alPulsar(QKeyEvent* e) {
+  QWidget* foco = QApplication::focusWidget();
+  if (!foco || foco->window() != this) foco = focusWidget();
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enCajaCodigo(foco)) {
+    int tecla = enter ? CajaCodigo::kEnter : (e->key() == Qt::Key_Space ? CajaCodigo::kEspacio : 0);
+    if (tecla == 0 || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    CajaCodigo::CampoCodigoKeyPress(*this, codigo_, def_.Ficha, tecla, def_.Busqueda);
+    return tecla == 0;
+  }
+  if (def_.NavegarConPaginas && CampoMostrar() && (e->key() == Qt::Key_PageDown || e->key() == Qt::Key_PageUp) &&
+      !qobject_cast<QAbstractItemView*>(foco)) {
+    TeclasFicha::NavegarRegistro(*this, def_.Tabla, def_.CampoClave, CodigoActual(), e->key() == Qt::Key_PageDown);
+    return true;
+  }
+  if (enter && foco && campos_->isAncestorOf(foco) && !qobject_cast<QAbstractButton*>(foco) &&
+      !qobject_cast<QTextEdit*>(foco) && !qobject_cast<QPlainTextEdit*>(foco)) {
+    int tecla = CajaCodigo::kEnter;
+    TeclasFicha::EnterComoTab(tecla);
+    return true;
+  }
+  return false;
+}
+
+void FichaEstandar::alCambiarFoco(QWidget* antes, QWidget* ahora) {
+  if (!ahora || ahora->window() != this) return;
+  if (enCajaCodigo(ahora)) {
+    // Coming back from the box's own list, or moving inside the box, is not
+    // entering it.
+    QAbstractItemView* lista = codigo_->view();
+    if (enCajaCodigo(antes) || (antes && lista && (antes == lista || lista->isAncestorOf(antes)))) return;
+    CajaCodigo::CampoCodigoGotFocus(*this);
+    return;
+  }
+  TeclasFicha::MostrarAyudaControl(this);
+}
+
+void FichaEstandar::bloquearCampos(bool bloquear) {
+  for (QWidget* w : campos_->findChildren<QWidget*>()) {
+    if (auto* le = qobject_cast<QLineEdit*>(w)) le->setReadOnly(bloquear);
+    else if (auto* sb = qobject_cast<QAbstractSpinBox*>(w)) sb->setReadOnly(bloquear);
+    else if (auto* te = qobject_cast<QTextEdit*>(w)) te->setReadOnly(bloquear);
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setReadOnly(bloquear);
+    else if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)) w->setEnabled(!bloquear);
+  }
+}

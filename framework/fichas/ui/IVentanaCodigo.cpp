@@ -1,0 +1,3 @@
+#include "fichas/ui/IVentanaCodigo.h"
+
+IVentanaCodigo::~IVentanaCodigo() = default;

@@ -1,0 +1,32 @@
+#include "fichas/ui/ServiciosFichasFramework.h"
+
+#include <QWidget>
+
+#include "fichas/ui/AperturaFichas.h"
+
+bool ServiciosFichasFramework::AbrirFichaPorNumero(const PeticionFicha& p, QString* claveDevuelta) {
+  ArgumentosAbrirFicha a;
+  a.Ficha = p.numero;
+  a.Clave = p.clave;
+  a.RegistroUnico = p.registroUnico;
+  a.PermitirEdicion = p.permitirEditar;
+  a.PermitirEliminar = p.permitirEliminar;
+  a.PermitirAgregar = p.permitirAgregar;
+  a.DevolverClave = claveDevuelta != nullptr;
+  a.InfoAdic01 = p.extra1;
+  a.InfoAdic02 = p.extra2;
+  a.InfoAdic03 = p.extra3;
+  a.TransparenciaFondo = p.fondoTransparente;
+  a.FPadre = qobject_cast<QWidget*>(p.padre);
+  a.ModoLite = p.modoLigero ? 1 : 0;
+  const ResultadoAbrirFicha r = AperturaFichas::AbrirFichaPorNumero(a);
+  if (claveDevuelta) *claveDevuelta = r.Abierta ? r.Clave : QString();
+  return r.Abierta;
+}
+
+void ServiciosFichasFramework::Instalar() {
+  static ServiciosFichasFramework servicio;
+  ServiciosFichas::establecer(&servicio);
+}
+
+void ServiciosFichasFramework::Desinstalar() { ServiciosFichas::establecer(nullptr); }

@@ -1,0 +1,501 @@
+// The standard card: its permissions, what it shows, its messages on saving
+// and deleting, how it ends its show, and its keys driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "MensajesGuionados.h"
+#include "PruebaConMotor.h"
+#include "datos/clsDB.h"
+#include "fichas/FabricaFichas.h"
+#include "fichas/ui/AperturaFichas.h"
+#include "fichas/ui/FichaEstandar.h"
+#include "ui/FiltroCampos.h"
+#include "nucleo/Core.h"
+#include "vecinos/ServiciosSeguridad.h"
+
+namespace {
+
+constexpr qint32 kPermiso = 500;
+
+class SeguridadDePrueba : public ServiciosSeguridad {
+ public:
+  explicit SeguridadDePrueba(QSet<qint32> permitidos) : permitidos_(std::move(permitidos)) {
+    ServiciosSeguridad::establecer(this);
+  }
+  ~SeguridadDePrueba() override { ServiciosSeguridad::establecer(nullptr); }
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
+    return permitidos_.contains(permiso);
+  }
+
+ private:
+  QSet<qint32> permitidos_;
+};
+
+class FichaBancos : public FichaEstandar {
+ public:
+  static Definicion def() {
+    Definicion d;
+    d.Ficha = 7;
+    d.Permiso = kPermiso;
+    d.Tabla = QStringLiteral("Bancos");
+    d.CampoClave = QStringLiteral("idBanco");
+    d.NavegarConPaginas = true;
+    return d;
+  }
+  FichaBancos() : FichaEstandar(def()) {
+    setWindowTitle(QStringLiteral("Bancos"));
+    auto* l = new QFormLayout(marcoCampos());
+    nombre = new QLineEdit;
+    nombre->setObjectName(QStringLiteral("txtNombre"));
+    nombre->setProperty("Tag", 35016);
+    telefono = new QLineEdit;
+    l->addRow(QStringLiteral("Nombre"), nombre);
+    l->addRow(QStringLiteral("Teléfono"), telefono);
+    reporte = new QPushButton(QStringLiteral("Reporte"));
+    botonera()->addWidget(reporte);
+    agregarBotonRegistroGuardado(reporte);
+  }
+
+  QMap<QString, QString> registros{{QStringLiteral("A1"), QStringLiteral("Uno")},
+                                   {QStringLiteral("B2"), QStringLiteral("Dos")},
+                                   {QStringLiteral("DEF"), QStringLiteral("Predeterminado")}};
+  int guardados = 0;
+  int eliminados = 0;
+  int llenados = 0;
+  bool llenarComoLaBase = false;
+  using FichaEstandar::filtro;
+  QLineEdit* nombre;
+  QLineEdit* telefono;
+  QPushButton* reporte;
+
+  bool LlenarCodigo() override {
+    if (llenarComoLaBase) return FichaEstandar::LlenarCodigo();
+    ++llenados;
+    cmbCodigo()->clear();
+    cmbCodigo()->addItems(registros.keys());
+    cmbCodigo()->setEditText(QString());
+    return true;
+  }
+  bool Local_LlenarForm(ArgumentosLlenarForm& a) override {
+    Agregar(a.vAgregar);
+    if (a.vAgregar) {
+      nombre->clear();
+      local_MostrarCampos(true);
+      return true;
+    }
+    const auto it = registros.constFind(a.id.toUpper());
+    if (it == registros.constEnd()) return false;
+    nombre->setText(*it);
+    local_MostrarCampos(true);
+    return true;
+  }
+
+ protected:
+  bool Local_GuardarRegistro() override {
+    ++guardados;
+    registros.insert(CodigoActual(), nombre->text());
+    Agregar(false);
+    return true;
+  }
+  bool Local_EliminarRegistro() override {
+    ++eliminados;
+    registros.remove(CodigoActual());
+    return true;
+  }
+};
+
+class Estandar : public ::testing::Test {
+ protected:
+  void cargar(FichaBancos& f, const QString& clave) {
+    f.cmbCodigo()->setEditText(clave);
+    ArgumentosLlenarForm a;
+    a.id = clave;
+    ASSERT_TRUE(f.Local_LlenarForm(a));
+  }
+  static void activar(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  }
+  SeguridadDePrueba seguridad{{kPermiso, kPermiso + 1}};
+  MensajesGuionados mensajes;
+};
+
+TEST_F(Estandar, PermisosDeLaEtiquetaDeLaVentana) {
+  const struct {
+    QSet<qint32> permitidos;
+    bool abrir, editar;
+  } casos[] = {{{kPermiso, kPermiso + 1}, true, true},
+               {{kPermiso}, true, false},
+               {{kPermiso + 1}, false, false},  // editing only ever comes with opening
+               {{}, false, false}};
+  for (const auto& c : casos) {
+    SeguridadDePrueba s(c.permitidos);
+    FichaBancos f;
+    EXPECT_EQ(f.PermisoOK(), c.abrir);
+    EXPECT_EQ(f.PermitirEdicion(), c.editar);
+    EXPECT_EQ(f.PermitirAgregar(), c.editar);
+    EXPECT_EQ(f.PermitirEliminar(), c.editar);
+    EXPECT_EQ(f.property("Tag").toInt(), kPermiso);
+  }
+  ServiciosSeguridad::establecer(&seguridad);
+}
+
+TEST_F(Estandar, LoQueMuestraSegunElRegistro) {
+  FichaBancos f;
+  f.show();
+  QWidget* tip = f.findChild<QWidget*>(QStringLiteral("lblTipCodigo"));
+  ASSERT_TRUE(tip);
+  EXPECT_FALSE(f.CampoMostrar());
+  EXPECT_TRUE(tip->isVisible());
+  EXPECT_FALSE(f.bGuardar()->isVisible());
+
+  cargar(f, QStringLiteral("A1"));
+  EXPECT_TRUE(f.nombre->isVisible());
+  EXPECT_FALSE(tip->isVisible());
+  EXPECT_TRUE(f.bGuardar()->isEnabled());
+  EXPECT_TRUE(f.bEliminar()->isEnabled());
+  EXPECT_TRUE(f.reporte->isVisible());
+  EXPECT_FALSE(f.nombre->isReadOnly());
+
+  // Adding: nothing to delete or report on yet.
+  ArgumentosLlenarForm nuevo;
+  nuevo.id = QStringLiteral("NUEVO");
+  nuevo.vAgregar = true;
+  f.Local_LlenarForm(nuevo);
+  EXPECT_FALSE(f.bEliminar()->isEnabled());
+  EXPECT_FALSE(f.reporte->isVisible());
+
+  // Without editing the fields are locked and nothing can be saved.
+  f.PermitirEdicion(false);
+  cargar(f, QStringLiteral("A1"));
+  EXPECT_TRUE(f.nombre->isReadOnly());
+  EXPECT_FALSE(f.bGuardar()->isEnabled());
+}
+
+TEST_F(Estandar, GuardarAvisaYTerminaSegunElModo) {
+  const struct {
+    bool unico, cerrar;
+    bool oculta;
+  } casos[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+  for (const auto& c : casos) {
+    mensajes.limpiar();
+    FichaBancos f;
+    f.show();
+    f.RegistroUnico(c.unico);
+    f.CerrarAlGuardar(c.cerrar);
+    cargar(f, QStringLiteral("A1"));
+    f.nombre->setText(QStringLiteral("Uno cambiado"));
+    f.bGuardar_Click();
+    EXPECT_EQ(f.registros.value(QStringLiteral("A1")), QStringLiteral("Uno cambiado"));
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+    EXPECT_EQ(mensajes.ultima().estilo, vb::Information);
+    EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Bancos"));
+    EXPECT_EQ(f.isHidden(), c.oculta) << c.unico << c.cerrar;
+    if (!c.oculta) {
+      EXPECT_FALSE(f.CampoMostrar()) << "back to the code box";
+    }
+  }
+}
+
+TEST_F(Estandar, GuardarSinPermisoNoGuarda) {
+  FichaBancos f;
+  cargar(f, QStringLiteral("A1"));
+  f.PermitirEdicion(false);
+  f.bGuardar_Click();
+  EXPECT_EQ(f.guardados, 0);
+  EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
+TEST_F(Estandar, UnCodigoNuevoGuardadoEntraEnLaLista) {
+  FichaBancos f;
+  f.show();
+  f.LlenarCodigo();
+  f.cmbCodigo()->setEditText(QStringLiteral("C3"));
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("C3");
+  a.vAgregar = true;
+  f.Local_LlenarForm(a);
+  f.bGuardar_Click();
+  EXPECT_GE(f.cmbCodigo()->findText(QStringLiteral("C3")), 0);
+}
+
+TEST_F(Estandar, EliminarConSusMensajes) {
+  const QString seguro = QStringLiteral("¿Seguro desea eliminar este elemento?");
+  const struct Caso {
+    const char* nombre;
+    QString clave;
+    bool permitir;
+    bool unico;
+    int respuesta;  // to the question; 0: not asked
+    QStringList textos;
+    bool eliminado;
+    bool oculta;
+  } casos[] = {
+      {"sin permiso", QStringLiteral("A1"), false, false, 0, {QStringLiteral("No se permite eliminar")}, false,
+       false},
+      {"el predeterminado", QStringLiteral("def"), true, false, 0,
+       {QStringLiteral("No se puede eliminar el elemento predeterminado del sistema.\nSi desea puede cambiar los "
+                       "datos del mismo.")},
+       false, false},
+      {"se arrepiente", QStringLiteral("A1"), true, false, vb::No, {seguro}, false, false},
+      {"varios registros", QStringLiteral("A1"), true, false, vb::Yes,
+       {seguro, QStringLiteral("Elemento eliminado con éxito")}, true, false},
+      {"un registro", QStringLiteral("A1"), true, true, vb::Yes,
+       {seguro, QStringLiteral("Elemento eliminado con éxito")}, true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    mensajes.limpiar();
+    if (c.respuesta) mensajes.responder(c.respuesta);
+    FichaBancos f;
+    f.show();
+    f.LlenarCodigo();
+    f.RegistroUnico(c.unico);
+    f.PermitirEliminar(c.permitir);
+    cargar(f, c.clave);
+    const int llenadosAntes = f.llenados;
+    f.bEliminar_Click();
+    QStringList textos;
+    for (const auto& p : mensajes.preguntas()) textos << p.texto;
+    EXPECT_EQ(textos, c.textos);
+    EXPECT_EQ(f.eliminados, c.eliminado ? 1 : 0);
+    EXPECT_EQ(f.isHidden(), c.oculta);
+    if (c.eliminado && !c.unico) {
+      EXPECT_EQ(f.llenados, llenadosAntes + 1) << "the code box is filled again";
+      EXPECT_EQ(f.cmbCodigo()->findText(QStringLiteral("A1")), -1);
+      EXPECT_TRUE(f.CodigoActual().isEmpty());
+      EXPECT_FALSE(f.CampoMostrar());
+    }
+    if (c.respuesta) {
+      EXPECT_EQ(mensajes.preguntas().front().estilo, vb::YesNo | vb::Exclamation | vb::DefaultButton2);
+    }
+  }
+}
+
+TEST_F(Estandar, CancelarYEscape) {
+  const struct Caso {
+    const char* nombre;
+    bool registro;
+    bool unico;
+    int como;  // 0 button, 1 Escape, 2 closing the window
+    bool oculta;
+  } casos[] = {
+      {"boton con registro", true, false, 0, true},
+      {"escape con registro vuelve a la caja", true, false, 1, false},
+      {"escape sin registro", false, false, 1, true},
+      {"escape en modo de un registro", true, true, 1, true},
+      {"cerrar la ventana con registro", true, false, 2, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    FichaBancos f;
+    f.show();
+    f.RegistroUnico(c.unico);
+    if (c.registro) cargar(f, QStringLiteral("A1"));
+    if (c.como == 0) {
+      f.bCancelar()->click();
+    } else if (c.como == 1) {
+      QTest::keyClick(&f, Qt::Key_Escape);
+    } else {
+      f.close();
+    }
+    EXPECT_EQ(f.isHidden(), c.oculta);
+    if (!c.oculta) {
+      EXPECT_FALSE(f.CampoMostrar());
+    }
+  }
+}
+
+TEST_F(Estandar, TeclasComoLasUsaElUsuario) {
+  FichaBancos f;
+  f.LlenarCodigo();
+  activar(f);
+  QLineEdit* caja = f.cmbCodigo()->lineEdit();
+  caja->setFocus();
+  EXPECT_EQ(f.StatusBar1()->currentMessage(), QStringLiteral("Código"));
+
+  // Enter loads the record and moves into it, with the field's help shown.
+  QTest::keyClicks(caja, QStringLiteral("b2"));
+  QTest::keyClick(caja, Qt::Key_Return);
+  EXPECT_TRUE(f.CampoMostrar());
+  EXPECT_EQ(f.nombre->text(), QStringLiteral("Dos"));
+  EXPECT_EQ(f.CodigoActual(), QStringLiteral("B2"));
+  EXPECT_TRUE(f.nombre->hasFocus());
+  EXPECT_EQ(f.StatusBar1()->currentMessage(), QStringLiteral("Descripción"));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+
+  // Enter moves on from field to field.
+  QTest::keyClick(f.nombre, Qt::Key_Return);
+  EXPECT_TRUE(f.telefono->hasFocus());
+
+  // F9 saves and goes back to the code box.
+  f.nombre->setText(QStringLiteral("Dos cambiado"));
+  QTest::keyClick(f.telefono, Qt::Key_F9);
+  EXPECT_EQ(f.guardados, 1);
+  EXPECT_EQ(f.registros.value(QStringLiteral("B2")), QStringLiteral("Dos cambiado"));
+  EXPECT_FALSE(f.CampoMostrar());
+  EXPECT_TRUE(f.isVisible());
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+
+  // Entering the code box again hides a record on screen.
+  QTest::keyClick(caja, Qt::Key_Return);
+  ASSERT_TRUE(f.CampoMostrar());
+  caja->setFocus();
+  EXPECT_FALSE(f.CampoMostrar());
+
+  // F8 saves and closes.
+  QTest::keyClick(caja, Qt::Key_Return);
+  ASSERT_TRUE(f.CampoMostrar());
+  QTest::keyClick(f.nombre, Qt::Key_F8);
+  EXPECT_EQ(f.guardados, 2);
+  EXPECT_TRUE(f.isHidden());
+}
+
+TEST_F(Estandar, UnCampoQueNoSeDejaImpideGuardarConF9) {
+  FichaBancos f;
+  f.LlenarCodigo();
+  activar(f);
+  f.cmbCodigo()->lineEdit()->setFocus();
+  QTest::keyClicks(f.cmbCodigo()->lineEdit(), QStringLiteral("a1"));
+  QTest::keyClick(f.cmbCodigo()->lineEdit(), Qt::Key_Return);
+  ASSERT_TRUE(f.CampoMostrar());
+  f.filtro().alValidar(f.telefono, [](QWidget*, bool& cancelar) { cancelar = true; });
+  f.telefono->setFocus();
+  QTest::keyClick(f.telefono, Qt::Key_F9);
+  EXPECT_EQ(f.guardados, 0);
+  EXPECT_TRUE(f.telefono->hasFocus());
+  EXPECT_TRUE(f.CampoMostrar());
+}
+
+TEST_F(Estandar, UnCodigoDesconocidoSePreguntaUnaSolaVez) {
+  FichaBancos f;
+  f.LlenarCodigo();
+  activar(f);
+  QLineEdit* caja = f.cmbCodigo()->lineEdit();
+  caja->setFocus();
+  mensajes.responder(vb::No);
+  QTest::keyClicks(caja, QStringLiteral("zz"));
+  QTest::keyClick(caja, Qt::Key_Return);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Desea agregar este nuevo elemento: ZZ"));
+  EXPECT_FALSE(f.CampoMostrar());
+  EXPECT_TRUE(caja->hasFocus());
+
+  mensajes.responder(vb::Yes);
+  QTest::keyClick(caja, Qt::Key_Return);
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_TRUE(f.CampoMostrar());
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_TRUE(f.nombre->hasFocus());
+  // Leaving the box for the record does not ask again.
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+}
+
+TEST_F(Estandar, F8EnModoDeVariosRegistrosGuardaYCierra) {
+  FabricaFichas::QuitarTodas();
+  bool atascada = false;
+  int guardados = -1;
+  FabricaFichas::Registrar(7, [&](qint32) {
+    auto* f = new FichaBancos;
+    QTimer::singleShot(0, f, [f, &guardados] {
+      QTest::keyClick(f->nombre, Qt::Key_F8);
+      guardados = f->guardados;
+    });
+    // Never leaves a test waiting if the key did nothing.
+    QTimer::singleShot(5000, f, [f, &atascada] {
+      atascada = true;
+      f->hide();
+    });
+    return f;
+  });
+  ArgumentosAbrirFicha a;
+  a.Ficha = 7;
+  a.Clave = QStringLiteral("A1");
+  EXPECT_TRUE(AperturaFichas::AbrirFichaPorNumero(a).Abierta);
+  EXPECT_FALSE(atascada);
+  EXPECT_EQ(guardados, 1);
+  FabricaFichas::QuitarTodas();
+}
+
+// --- Page Down and Page Up move through the card's table.
+
+class EstandarConTabla : public PruebaConMotor {
+ protected:
+  void SetUp() override {
+    PruebaConMotor::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const QString c = motor() == MotorPrueba::SQLite ? QStringLiteral(" COLLATE NOCASE") : QString();
+    for (const QString& s : {QStringLiteral("CREATE TABLE Bancos (idBanco VARCHAR(12)%1 NOT NULL PRIMARY KEY)").arg(c),
+                             QStringLiteral("INSERT INTO Bancos VALUES ('A1'), ('B2'), ('DEF')")}) {
+      QSqlQuery q(db());
+      ASSERT_TRUE(q.exec(s)) << q.lastError().text().toStdString();
+    }
+    db_.Conexion(db());
+    Core::EstablecerAplicacion(&db_, nullptr);
+  }
+  void TearDown() override {
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    db_.Conexion(QSqlDatabase());
+    PruebaConMotor::TearDown();
+  }
+  clsDB db_;
+  SeguridadDePrueba seguridad{{kPermiso, kPermiso + 1}};
+  MensajesGuionados mensajes;
+};
+
+TEST_P(EstandarConTabla, LaCajaSeLlenaConLasClavesDeLaTabla) {
+  FichaBancos f;
+  f.llenarComoLaBase = true;
+  f.cmbCodigo()->setEditText(QStringLiteral("tecleado"));
+  ASSERT_TRUE(f.LlenarCodigo());
+  QStringList claves;
+  for (int i = 0; i < f.cmbCodigo()->count(); ++i) claves << f.cmbCodigo()->itemText(i);
+  EXPECT_EQ(claves, QStringList({QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("DEF")}));
+  EXPECT_EQ(f.CodigoActual(), QStringLiteral("tecleado"));
+}
+
+TEST_P(EstandarConTabla, PaginasMuevenEntreRegistros) {
+  FichaBancos f;
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.cmbCodigo()->setEditText(QStringLiteral("A1"));
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("A1");
+  ASSERT_TRUE(f.Local_LlenarForm(a));
+  f.nombre->setFocus();
+  QTest::keyClick(f.nombre, Qt::Key_PageDown);
+  EXPECT_EQ(f.CodigoActual(), QStringLiteral("B2"));
+  EXPECT_EQ(f.nombre->text(), QStringLiteral("Dos"));
+  QTest::keyClick(f.nombre, Qt::Key_PageUp);
+  EXPECT_EQ(f.CodigoActual(), QStringLiteral("A1"));
+
+  // While adding, nothing moves.
+  ArgumentosLlenarForm nuevo;
+  nuevo.id = QStringLiteral("C3");
+  nuevo.vAgregar = true;
+  f.cmbCodigo()->setEditText(QStringLiteral("C3"));
+  f.Local_LlenarForm(nuevo);
+  f.nombre->setFocus();
+  QTest::keyClick(f.nombre, Qt::Key_PageDown);
+  EXPECT_EQ(f.CodigoActual(), QStringLiteral("C3"));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
+VELMORA_EN_CADA_MOTOR(EstandarConTabla);
+
+}  // namespace

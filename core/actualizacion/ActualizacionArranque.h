@@ -2,12 +2,12 @@
 #include "actualizacion/VersionPrograma.h"
 #include "aplicacion/IActualizacionArranque.h"
 
-class clsZelVuzazir;
+#include "clsZelVuzazir.h"
 
 // The program update engine as the start-up uses it.
 class ActualizacionArranque : public IActualizacionArranque {
  public:
-  ActualizacionArranque(clsZelVuzazir& zel, const VersionPrograma& version) : zel_(zel), version_(version) {}
+  explicit ActualizacionArranque(const VersionPrograma& version) : version_(version) {}
 
   void ObtenerCredencialesAdministrador(clsDB& db) override;
   bool VerificarVersion(clsDB& db, bool& instalar) override;
@@ -17,6 +17,6 @@ class ActualizacionArranque : public IActualizacionArranque {
   void AvisarSinAccesoServidor(const QString& cadenaConexion) override;
 
  private:
-  clsZelVuzazir& zel_;
+  clsZelVuzazir zel_;
   VersionPrograma version_;
 };

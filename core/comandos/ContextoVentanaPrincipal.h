@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class BarraCinta;
 class QWidget;
 class clsDB;
 class clsEstacionDeTrabajo;
@@ -37,7 +38,7 @@ struct ContextoVentanaPrincipal {
   // The window hosted by a backstage page (kPagina...), made when the page
   // is empty. Empty, or nullptr for a page: the options page gets the System
   // Options window when the stores are there; the others stay empty.
-  std::function<QWidget*(qint32 pagina)> crearPaginaBackstage;
+  std::function<QWidget*(qint32 pagina, BarraCinta* cinta)> crearPaginaBackstage;
   // The right of the session user for a command of a module (empty: the
   // main module), without prompt or message; the ribbon and the dispatcher
   // both use it. Empty: security is asked.

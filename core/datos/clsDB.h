@@ -91,6 +91,9 @@ class VELMORA_DATOS_EXPORT clsDB {
   bool EstaAbierta() const;
   // The connection itself (a handle; the object keeps owning it).
   QSqlDatabase Conexion() const { return db_; }
+  // The open database has this table (names compare without case). Windows
+  // that read tables of parts an installation may not have yet ask first.
+  bool ExisteTabla(const QString& tabla) const { return db_.tables().contains(tabla, Qt::CaseInsensitive); }
   void ObtenerConexion(QSqlDatabase& C) const { C = db_; }
   // Works on that connection from now on (detects its dialect).
   void Conexion(const QSqlDatabase& C);

@@ -170,7 +170,7 @@ void frmMain::crearPaginasBackstage() {
   VistaBackstage* b = cinta_->backstage();
   for (qint32 pagina : {kPaginaSeguridad, kPaginaBaseDeDatos, kPaginaConexionVCloud, kPaginaOpciones}) {
     if (b->ventanaPagina(pagina)) continue;
-    QWidget* w = contexto_.crearPaginaBackstage ? contexto_.crearPaginaBackstage(pagina) : nullptr;
+    QWidget* w = contexto_.crearPaginaBackstage ? contexto_.crearPaginaBackstage(pagina, cinta_) : nullptr;
     if (!w && pagina == kPaginaOpciones && contexto_.opciones && contexto_.db) {
       ContextoOpciones c;
       c.zel = contexto_.zel;

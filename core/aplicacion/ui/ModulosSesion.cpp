@@ -1,6 +1,8 @@
 #include "aplicacion/ui/ModulosSesion.h"
 
 #include "aplicacion/Aplicacion.h"
+#include "companias/Compania.h"
+#include "companias/ui/VentanasCompania.h"
 #include "datos/clsDB.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
 #include "nucleo/Core.h"
@@ -9,12 +11,15 @@
 #include "opciones/ui/PaginaOpciones.h"
 #include "seguridad/Seguridad.h"
 #include "seguridad/ui/VentanasSeguridadQt.h"
+#include "vecinos/ServiciosCompania.h"
 
 struct ModulosSesion::Partes {
-  Partes(Aplicacion& a, const ContextoOpciones& c) : seguridad(*a.clsDB(), a.clsOpcionManager()), ventanasSeguridad(seguridad), ventanasCore(c) {}
+  Partes(Aplicacion& a, const ContextoOpciones& c)
+      : seguridad(*a.clsDB(), a.clsOpcionManager()), ventanasSeguridad(seguridad), ventanasCore(c), compania(*a.clsDB()) {}
   Seguridad seguridad;
   VentanasSeguridadQt ventanasSeguridad;
   VentanasCoreQt ventanasCore;
+  Compania compania;
 };
 
 ModulosSesion::ModulosSesion(Aplicacion& aplicacion, bool interactivo) {
@@ -27,13 +32,16 @@ ModulosSesion::ModulosSesion(Aplicacion& aplicacion, bool interactivo) {
   if (interactivo) {
     p_->seguridad.EstablecerVentanas(&p_->ventanasSeguridad);
     IVentanasCore::establecer(&p_->ventanasCore);
+    VentanasCompania::Instalar(p_->compania);
   }
   p_->seguridad.Instalar();
+  ServiciosCompania::establecer(&p_->compania);
   ServiciosMantenimiento::EstablecerRelojServidor(&p_->seguridad.Reloj());
   Core::EstablecerAplicacion(c.db, c.estacion);
 }
 
 ModulosSesion::~ModulosSesion() {
+  ServiciosCompania::establecer(nullptr);
   Core::EstablecerAplicacion(nullptr, nullptr);
   ServiciosMantenimiento::EstablecerRelojServidor(nullptr);
   IVentanasCore::establecer(nullptr);

@@ -6,8 +6,8 @@
 class Aplicacion;
 
 // The parts of this program that a session needs on the open database:
-// security (login, rights, event log, server clock) with its windows, and
-// the core's shared prompts. They are installed while this object lives and
+// security (login, rights, event log, server clock), the company and branch
+// of the session, each with its windows, and the core's shared prompts. They are installed while this object lives and
 // taken back when the start-up releases it.
 class ModulosSesion : public ServicioArranque {
  public:

@@ -100,6 +100,9 @@ bool PaginaPuntoDeVenta::LlenarDepositos(const ContextoOpciones& c) {
   depositosLeidos_ = false;
   cmbDeposito->clear();
   if (!c.db) return false;
+  // A database without the stock tables has no warehouses to offer; the
+  // page still opens.
+  if (!c.db->ExisteTabla(QStringLiteral("Depositos"))) return false;
   // Ordered by code, so "the first warehouse" is the same on every engine.
   depositosLeidos_ = clsDBControles(*c.db).LlenarComboBox_ListBox(
       QStringLiteral("SELECT idDeposito FROM Depositos ORDER BY idDeposito"), cmbDeposito,

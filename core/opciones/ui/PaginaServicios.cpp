@@ -92,7 +92,8 @@ void PaginaServicios::Cargar(const ContextoOpciones& c) {
 
 void PaginaServicios::LlenarFormularios(const ContextoOpciones& c) {
   cmbFormularioFalla->clear();
-  if (c.db)
+  // A database without the service settings has no forms to offer.
+  if (c.db && c.db->ExisteTabla(QStringLiteral("MascarasServicios")))
     clsDBControles(*c.db).LlenarComboBox_ListBox(
         QStringLiteral("SELECT Descripcion, idMascara FROM MascarasServicios ORDER BY idMascara"), cmbFormularioFalla,
         QString(), true, QStringLiteral("idMascara"), true, false);

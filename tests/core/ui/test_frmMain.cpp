@@ -406,7 +406,7 @@ TEST_F(VentanaPrincipal, SalirDesdeElBackstageDescargaYLiberaUnaVez) {
 
 TEST_F(VentanaPrincipal, PaginasDelBackstageSeHospedanDeNuevoEnCadaCarga) {
   std::vector<qint32> pedidas;
-  contexto.crearPaginaBackstage = [&](qint32 pagina) -> QWidget* {
+  contexto.crearPaginaBackstage = [&](qint32 pagina, BarraCinta*) -> QWidget* {
     pedidas.push_back(pagina);
     if (pagina == kPaginaConexionVCloud) return nullptr;
     return new QLabel(QStringLiteral("pagina %1").arg(pagina));

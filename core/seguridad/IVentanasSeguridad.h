@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 
 // The two windows the security logic opens: the login dialog and the
 // new-permission window. The program installs their Qt forms; tests install
@@ -15,7 +16,9 @@ class IVentanasSeguridad {
   // back. Empty when the dialog was cancelled.
   virtual QString MostrarLogin(bool soloAutenticar) = 0;
 
-  // The new-permission window: shows the request text and asks for the
-  // password of user DEF. False when it was cancelled.
-  virtual bool PedirClaveNuevoPermiso(const QString& texto, QString& clave) = 0;
+  // The new-permission window for a permission the user was refused: shown
+  // modally when it could be prepared (the user has a group). There the
+  // password of user DEF grants the permission to the user's group for good
+  // (Seguridad::ConcederPermisoConClaveDEF); cancelled, nothing is granted.
+  virtual void MostrarNuevoPermiso(const QString& usuario, qint32 permiso, const QString& modulo) = 0;
 };

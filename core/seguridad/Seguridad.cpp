@@ -124,15 +124,9 @@ bool Seguridad::OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario,
   if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question | vb::DefaultButton2,
                                QStringLiteral("Activar nuevo permiso")) != vb::Yes)
     return false;
-  QString grupo;
-  QString solicitud;
-  if (PrepararNuevoPermiso(Usuario, Permiso, Modulo, grupo, solicitud) && ventanas_) {
-    QString clave;
-    // The password is asked first; only then is anything written.
-    if (ventanas_->PedirClaveNuevoPermiso(solicitud, clave) && !clave.isEmpty())
-      ConcederPermisoConClaveDEF(Usuario, Permiso, Modulo, clave);
-    clave.fill(QChar(u'\0'));
-  }
+  // The window grants through ConcederPermisoConClaveDEF, the one way a
+  // permission is granted on the spot.
+  if (ventanas_) ventanas_->MostrarNuevoPermiso(Usuario, Permiso, Modulo);
   QString u = Usuario;
   QString ignorado;
   return VerificarPermiso(Permiso, u, Modulo, false, false, ignorado, true);

@@ -88,8 +88,9 @@ class Seguridad : public ServiciosSeguridad {
                             QString& Texto);
   enum class ResultadoConcesion { Concedido, ClaveIncorrecta, SinGrupo, Error };
   // Grants the permission to the user's group for good when ClaveDEF is the
-  // password of DEF: the grant and its event are written in one transaction.
-  // Tells the user when the password is wrong or the grant failed.
+  // password of DEF (checked before anything is begun): the grant and its
+  // event are written in one transaction. Tells the user when the password
+  // is wrong or the grant failed; then nothing is written.
   ResultadoConcesion ConcederPermisoConClaveDEF(const QString& Usuario, qint32 Permiso, const QString& Modulo,
                                                 const QString& ClaveDEF);
 

@@ -1,12 +1,25 @@
 #include "vecinos/ServiciosIdentificacion.h"
 
+#include "vecinos/DatosMSR.h"
+#include "vecinos/LectorHuellas.h"
 #include "vecinos/LectoresIdentificacion.h"
+#include "vecinos/ServicioVecino.h"
 
 namespace {
 ServiciosIdentificacion* g_servicio = nullptr;
 }
 
 std::unique_ptr<LectoresIdentificacion> ServiciosIdentificacion::CrearLectores() { return nullptr; }
+
+bool ServiciosIdentificacion::EsperarLecturaTarjeta(QWidget*, DatosMSR&, bool& leida) {
+  leida = false;
+  return false;
+}
+
+std::unique_ptr<LectorHuellas> ServiciosIdentificacion::CrearLectorHuellas() {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("El registro de huellas dactilares"));
+  return nullptr;
+}
 
 ServiciosIdentificacion& ServiciosIdentificacion::actual() {
   static ServiciosIdentificacion ninguno;

@@ -18,10 +18,7 @@ QString VentanasSeguridadQt::MostrarLogin(bool soloAutenticar) {
   return soloAutenticar ? usuario : UsuarioActual::nombre();
 }
 
-bool VentanasSeguridadQt::PedirClaveNuevoPermiso(const QString& texto, QString& clave) {
-  frmNuevoPermiso dlg(QApplication::activeWindow());
-  dlg.EstablecerTexto(texto);
-  if (dlg.exec() != QDialog::Accepted) return false;
-  clave = dlg.Clave();
-  return !clave.isEmpty();
+void VentanasSeguridadQt::MostrarNuevoPermiso(const QString& usuario, qint32 permiso, const QString& modulo) {
+  frmNuevoPermiso dlg(seguridad_, QApplication::activeWindow());
+  if (dlg.PrepararForm(usuario, permiso, modulo)) dlg.exec();
 }

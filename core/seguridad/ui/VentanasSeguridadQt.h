@@ -11,7 +11,7 @@ class VentanasSeguridadQt : public IVentanasSeguridad {
   explicit VentanasSeguridadQt(Seguridad& seguridad) : seguridad_(seguridad) {}
 
   QString MostrarLogin(bool soloAutenticar) override;
-  bool PedirClaveNuevoPermiso(const QString& texto, QString& clave) override;
+  void MostrarNuevoPermiso(const QString& usuario, qint32 permiso, const QString& modulo) override;
 
  private:
   Seguridad& seguridad_;

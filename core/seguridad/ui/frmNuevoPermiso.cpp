@@ -8,7 +8,8 @@
 #include "texto/TablaCadenas.h"
 #include "ui/ventanas/IconosForm.h"
 
-frmNuevoPermiso::frmNuevoPermiso(QWidget* parent) : QDialog(parent) {
+frmNuevoPermiso::frmNuevoPermiso(Seguridad& seguridad, QWidget* parent) : QDialog(parent), seguridad_(seguridad) {
+  setObjectName(QStringLiteral("frmNuevoPermiso"));
   setWindowTitle(QStringLiteral("Conceder Nuevo Permiso"));
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
   lbTitulo_ = new QLabel(this);
@@ -35,16 +36,29 @@ frmNuevoPermiso::frmNuevoPermiso(QWidget* parent) : QDialog(parent) {
   g->addWidget(bCancelar_, 2, 2);
   setMinimumWidth(420);
 
-  connect(bAceptar_, &QPushButton::clicked, this, [this] {
-    if (!txtContrasena_->text().isEmpty()) accept();
-  });
+  connect(bAceptar_, &QPushButton::clicked, this, &frmNuevoPermiso::bAceptar_Click);
   connect(bCancelar_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmNuevoPermiso::~frmNuevoPermiso() { txtContrasena_->clear(); }
 
-void frmNuevoPermiso::EstablecerTexto(const QString& texto) { lbTitulo_->setText(texto); }
+bool frmNuevoPermiso::PrepararForm(const QString& Usuario, qint32 Permiso, const QString& Modulo) {
+  usuario_ = Usuario;
+  permiso_ = Permiso;
+  modulo_ = Modulo;
+  QString grupo;
+  QString texto;
+  if (!seguridad_.PrepararNuevoPermiso(Usuario, Permiso, Modulo, grupo, texto)) return false;
+  lbTitulo_->setText(texto);
+  return true;
+}
 
-QString frmNuevoPermiso::Clave() const {
-  return result() == QDialog::Accepted ? txtContrasena_->text() : QString();
+void frmNuevoPermiso::bAceptar_Click() {
+  if (txtContrasena_->text().isEmpty()) return;
+  const QString clave = txtContrasena_->text();
+  txtContrasena_->clear();
+  // The password is checked before anything is begun; a wrong one is told
+  // while the window is still up, and closes it all the same.
+  resultado_ = seguridad_.ConcederPermisoConClaveDEF(usuario_, permiso_, modulo_, clave);
+  done(*resultado_ == Seguridad::ResultadoConcesion::Concedido ? QDialog::Accepted : QDialog::Rejected);
 }

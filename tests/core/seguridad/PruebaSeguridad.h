@@ -52,14 +52,18 @@ class VentanasGuionadas : public IVentanasSeguridad {
     return {};
   }
 
-  bool PedirClaveNuevoPermiso(const QString& texto, QString& clave) override {
+  // Does what the new-permission window does: prepares it (not shown for a
+  // user without a group), then the scripted password is typed and accepted.
+  void MostrarNuevoPermiso(const QString& usuario, qint32 permiso, const QString& modulo) override {
+    QString grupo;
+    QString texto;
+    if (!seguridad->PrepararNuevoPermiso(usuario, permiso, modulo, grupo, texto)) return;
     textosPermiso.push_back(texto);
-    if (clavesDEF.empty()) return false;
+    if (clavesDEF.empty()) return;
     const std::optional<QString> c = clavesDEF.front();
     clavesDEF.pop_front();
-    if (!c) return false;
-    clave = *c;
-    return true;
+    if (!c || c->isEmpty()) return;
+    seguridad->ConcederPermisoConClaveDEF(usuario, permiso, modulo, *c);
   }
 };
 

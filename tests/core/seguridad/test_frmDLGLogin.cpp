@@ -267,6 +267,7 @@ TEST_P(DialogoLogin, LaVentanaModalDevuelveAlSupervisorIdentificado) {
 }
 
 TEST_P(DialogoLogin, LaVentanaDeNuevoPermisoNoAceptaUnaClaveVacia) {
+  ASSERT_TRUE(seguridad_->Credenciales().EstablecerClave(QStringLiteral("DEF"), QStringLiteral("maestra")));
   VentanasSeguridadQt ventanas(*seguridad_);
   bool seguiaAbierta = false;
   QString texto;
@@ -277,14 +278,16 @@ TEST_P(DialogoLogin, LaVentanaDeNuevoPermisoNoAceptaUnaClaveVacia) {
     QTest::keyClicks(w->txtContrasena(), QStringLiteral("maestra"));
     QTest::mouseClick(w->bAceptar(), Qt::LeftButton);
   });
-  QString clave;
-  EXPECT_TRUE(ventanas.PedirClaveNuevoPermiso(QStringLiteral("Favor introduzca..."), clave));
+  ventanas.MostrarNuevoPermiso(QStringLiteral("ANA"), 777, QStringLiteral("VELMORA"));
   EXPECT_TRUE(seguiaAbierta);
-  EXPECT_EQ(texto, QStringLiteral("Favor introduzca..."));
-  EXPECT_EQ(clave, QStringLiteral("maestra"));
+  EXPECT_TRUE(texto.startsWith(QStringLiteral("Favor introduzca la contraseña del usuario DEF para conceder el "
+                                              "siguiente permiso permanente al grupo CAJA:")))
+      << texto.toStdString();
+  EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM Permisos WHERE Permiso = 777")), 1);
 
   alAbrir<frmNuevoPermiso>([](frmNuevoPermiso* w) { QTest::mouseClick(w->bCancelar(), Qt::LeftButton); });
-  EXPECT_FALSE(ventanas.PedirClaveNuevoPermiso(QStringLiteral("x"), clave));
+  ventanas.MostrarNuevoPermiso(QStringLiteral("ANA"), 778, QStringLiteral("VELMORA"));
+  EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM Permisos WHERE Permiso = 778")), 0);
 }
 
 // The windows are the same on either engine.

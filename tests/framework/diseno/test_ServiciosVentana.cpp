@@ -11,11 +11,13 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QHeaderView>
+#include <QScreen>
 #include <QWindow>
 
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "diseno/AnclajeControles.h"
+#include "diseno/ConversionTwips.h"
 #include "diseno/FormatoCeldaMonto.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "diseno/ui/Zel_ManejoVentanas.h"
@@ -181,4 +183,25 @@ TEST(ManejoVentanas, BringingAMinimisedWindowToTheFrontRestoresIt) {
   ASSERT_NE(hija.windowHandle(), nullptr);
   EXPECT_EQ(hija.windowHandle()->transientParent(), nullptr);
   EXPECT_TRUE(hija.isVisible());
+}
+
+TEST(ManejoVentanas, MaximisingOverTheWorkArea) {
+  QDialog d;
+  d.resize(200, 100);
+  Z::MaximizarAreaTrabajo(&d);
+  EXPECT_TRUE(d.windowState() & Qt::WindowMaximized);
+  d.setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(QRect(d.pos(), d.size()), d.screen()->availableGeometry());
+  int borde = -1;
+  EXPECT_GE(Z::AlturaTituloForm(&d, borde), 0);
+  EXPECT_GE(borde, 0);
+}
+
+TEST(ConversionTwips, FifteenTwipsAPixel) {
+  EXPECT_EQ(ConversionTwips::APixeles(180), 12);
+  EXPECT_EQ(ConversionTwips::APixeles(60), 4);
+  EXPECT_EQ(ConversionTwips::APixeles(1348), 90);  // 89.87
+  EXPECT_EQ(ConversionTwips::APixeles(7.5), 1);
+  EXPECT_EQ(ConversionTwips::APixeles(-22.5), -2);
+  EXPECT_EQ(ConversionTwips::ATwips(12), 180);
 }

@@ -1,0 +1,30 @@
+#include "ayuda/IVisorAyuda.h"
+
+#include "vecinos/ServicioVecino.h"
+
+IVisorAyuda::~IVisorAyuda() = default;
+
+namespace {
+// Before the widget layer installs its viewer.
+class VisorNoDisponible : public IVisorAyuda {
+ public:
+  qintptr MostrarPagina(const Pagina&) override {
+    ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de ayuda"));
+    return 0;
+  }
+  void MostrarEmergente(const Emergente&) override {
+    ServicioVecino::avisarNoDisponible(QStringLiteral("La ayuda de los campos"));
+  }
+  bool EsVentana(qintptr) const override { return false; }
+  void CerrarTodo() override {}
+  void ModoQueEsEsto(QObject*) override {}
+  QPoint PosicionCursor() const override { return {}; }
+};
+
+VisorNoDisponible g_noDisponible;
+IVisorAyuda* g_visor = nullptr;
+}  // namespace
+
+IVisorAyuda& IVisorAyuda::actual() { return g_visor ? *g_visor : g_noDisponible; }
+
+void IVisorAyuda::establecer(IVisorAyuda* visor) { g_visor = visor; }

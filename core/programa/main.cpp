@@ -6,6 +6,8 @@
 #include "actualizacion/ActualizacionArranque.h"
 #include "actualizacion/ComparadorVersiones.h"
 #include "aplicacion/Aplicacion.h"
+#include "ayuda/AyudaAplicacion.h"
+#include "ayuda/ui/VisorAyudaQt.h"
 #include "aplicacion/AplicacionActual.h"
 #include "aplicacion/EntradaPrograma.h"
 #include "aplicacion/EstadoAplicacion.h"
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
   ServiciosAplicacionPrograma serviciosAplicacion;
   ServiciosAplicacion::establecer(&serviciosAplicacion);
   ServiciosFichasFramework::Instalar();
+  AyudaAplicacion::EstablecerArchivoAyuda();
+  VisorAyudaQt::Instalar();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
 
@@ -109,6 +113,7 @@ int main(int argc, char** argv) {
   } else {
     resultado = entrada.CodigoSalida();
   }
+  AyudaAplicacion::Liberar();
   ServiciosFichasFramework::Desinstalar();
   ServiciosAplicacion::establecer(nullptr);
   return resultado;

@@ -10,14 +10,25 @@
 #include "nucleo/ui/VentanasCoreQt.h"
 #include "opciones/ui/PaginaOpciones.h"
 #include "seguridad/Seguridad.h"
+#include "seguridad/ui/VentanaCredencialesQt.h"
+#include "seguridad/ui/VentanasModulosSeguridadQt.h"
 #include "seguridad/ui/VentanasSeguridadQt.h"
+#include "vecinos/ServiciosCredenciales.h"
+#include "vecinos/ServiciosVentanasModulos.h"
 #include "vecinos/ServiciosCompania.h"
 
 struct ModulosSesion::Partes {
   Partes(Aplicacion& a, const ContextoOpciones& c)
-      : seguridad(*a.clsDB(), a.clsOpcionManager()), ventanasSeguridad(seguridad), ventanasCore(c), compania(*a.clsDB()) {}
+      : seguridad(*a.clsDB(), a.clsOpcionManager()),
+        ventanasSeguridad(seguridad),
+        credenciales(seguridad),
+        ventanasModulos(seguridad, nullptr),
+        ventanasCore(c),
+        compania(*a.clsDB()) {}
   Seguridad seguridad;
   VentanasSeguridadQt ventanasSeguridad;
+  VentanaCredencialesQt credenciales;
+  VentanasModulosSeguridadQt ventanasModulos;
   VentanasCoreQt ventanasCore;
   Compania compania;
 };
@@ -31,6 +42,8 @@ ModulosSesion::ModulosSesion(Aplicacion& aplicacion, bool interactivo) {
   p_ = std::make_unique<Partes>(aplicacion, c);
   if (interactivo) {
     p_->seguridad.EstablecerVentanas(&p_->ventanasSeguridad);
+    ServiciosCredenciales::establecer(&p_->credenciales);
+    ServiciosVentanasModulos::establecer(&p_->ventanasModulos);
     IVentanasCore::establecer(&p_->ventanasCore);
     VentanasCompania::Instalar(p_->compania);
   }
@@ -41,6 +54,8 @@ ModulosSesion::ModulosSesion(Aplicacion& aplicacion, bool interactivo) {
 }
 
 ModulosSesion::~ModulosSesion() {
+  ServiciosVentanasModulos::establecer(nullptr);
+  ServiciosCredenciales::establecer(nullptr);
   ServiciosCompania::establecer(nullptr);
   Core::EstablecerAplicacion(nullptr, nullptr);
   ServiciosMantenimiento::EstablecerRelojServidor(nullptr);

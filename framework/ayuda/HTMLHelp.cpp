@@ -90,8 +90,8 @@ QString HTMLHelp::ArgumentoArchivo() const {
   return ventana_.trimmed().isEmpty() ? chm_ : chm_ + QLatin1Char('>') + ventana_;
 }
 
-AspectoEmergente HTMLHelp::AspectoPopup() const {
-  AspectoEmergente a;
+EstiloEmergente HTMLHelp::AspectoPopup() const {
+  EstiloEmergente a;
   a.cara = fuente_.isEmpty() ? QStringLiteral("Arial") : fuente_;
   a.tamano = tamano_.isEmpty() ? QStringLiteral("10") : tamano_;
   a.negrita = negrita_;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "ayuda/AspectoEmergente.h"
+#include "ayuda/EstiloEmergente.h"
 #include "ayuda/IVisorAyuda.h"
 
 // The program's help: the settings of one help request (help file, window
@@ -77,7 +77,7 @@ class HTMLHelp {
   void setHHPopupTextItalic(bool v) { cursiva_ = v; }
   void setHHPopupTextUnderline(bool v) { subrayado_ = v; }
   // The look the next popup will have (font text and colours).
-  AspectoEmergente AspectoPopup() const;
+  EstiloEmergente AspectoPopup() const;
 
   // The help here is shown by the program's own help window, so there is
   // no separate help control or browser library whose version could be

@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QtGlobal>
 
-#include "ayuda/AspectoEmergente.h"
+#include "ayuda/EstiloEmergente.h"
 
 // What shows the help: pages of the help folder in a help window, text
 // popups and the What's This mode. The widget layer installs the real one
@@ -34,7 +34,7 @@ class IVisorAyuda {
     QString texto;
     QPoint posicion;          // screen pixels
     QObject* dueno = nullptr;
-    AspectoEmergente aspecto;
+    EstiloEmergente aspecto;
   };
 
   virtual ~IVisorAyuda();

@@ -60,7 +60,7 @@ qintptr VisorAyudaQt::MostrarPagina(const Pagina& pagina) {
 }
 
 QString VisorAyudaQt::TextoEnriquecido(const Emergente& e) {
-  const AspectoEmergente& a = e.aspecto;
+  const EstiloEmergente& a = e.aspecto;
   QString estilo = QStringLiteral("font-family:'%1'; font-size:%2pt;").arg(a.cara.toHtmlEscaped(), a.tamano);
   if (a.negrita) estilo += QStringLiteral(" font-weight:bold;");
   if (a.cursiva) estilo += QStringLiteral(" font-style:italic;");

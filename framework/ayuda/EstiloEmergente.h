@@ -4,7 +4,7 @@
 
 // How a text popup looks. Colours are the old colour values (0x00BBGGRR);
 // -1 means the viewer's own colour.
-struct AspectoEmergente {
+struct EstiloEmergente {
   QString cara = QStringLiteral("Arial");
   QString tamano = QStringLiteral("10");
   bool negrita = false;

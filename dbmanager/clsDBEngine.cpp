@@ -11,6 +11,7 @@
 #include "clsZelVuzazir.h"
 #include "datos/AperturaConexion.h"
 #include "datos/CadenaConexion.h"
+#include "datos/LecturaLista.h"
 #include "datos/clsDB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "texto/TablaCadenas.h"
@@ -147,24 +148,21 @@ bool clsDBEngine::LeerContenidoLista(const QString& vOrigen, ContenidoLista& con
                                      const QString& CampoItemData, qint32 LimiteListadoLlenar,
                                      bool NoLlenarSiTraspasaLimite) {
   contenido = ContenidoLista();
-  const bool conLimite = LimiteListadoLlenar >= 1;
-  // On a slow link a list that may be long is not filled at all.
-  if (conLimite && optimizarConexionRemota_) return true;
-  contenido.consultado = true;
-  clsRecordset rs;
-  qint32 filas = conLimite ? 0 : -1;
-  if (!AbrirRs(rs, vOrigen, 3, 3, -1, true, &filas)) return false;
-  if ((rs.Bof() && rs.Eof()) || rs.NumeroCampos() == 0) return true;
-  if (conLimite && filas > LimiteListadoLlenar && NoLlenarSiTraspasaLimite) return true;
+  LecturaLista::Peticion p;
+  p.origen = vOrigen;
+  p.usarItemData = UsarItemData;
+  p.campoItemData = CampoItemData;
+  p.limite = LimiteListadoLlenar;
+  p.noLlenarSiTraspasaLimite = NoLlenarSiTraspasaLimite;
   // Over the limit one row more than the limit is taken, so the list shows
   // that there is more.
-  qint64 ultima = rs.RecordCount() - 1;
-  if (conLimite && ultima > LimiteListadoLlenar) ultima = LimiteListadoLlenar;
-  const QString primera = rs.NombreCampo(0);
-  for (qint64 i = 0; i <= ultima && !rs.Eof(); ++i, rs.MoveNext()) {
-    contenido.textos << rs.Texto(primera);
-    if (UsarItemData) contenido.datos << QVariant(rs.Entero(CampoItemData));
-  }
+  p.incluirExcedente = true;
+  LecturaLista::Contenido c;
+  // On a slow link a list that may be long is not filled at all.
+  if (!LecturaLista::Leer(*db_, p, c, optimizarConexionRemota_)) return false;
+  contenido.consultado = c.consultado;
+  contenido.textos = c.textos;
+  for (const QVariant& d : std::as_const(c.datos)) contenido.datos << QVariant(d.toInt());
   return true;
 }
 

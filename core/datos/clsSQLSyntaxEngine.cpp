@@ -341,6 +341,30 @@ QString clsSQLSyntaxEngine::LimitarRegistrosSQL(int numeroRegistros, const QStri
   return r;
 }
 
+QString clsSQLSyntaxEngine::PaginaRegistrosSQL(int desde, int cuantos, const QString& vSQL) const {
+  QString t = vSQL.trimmed();
+  const bool puntoYComa = t.endsWith(u';');
+  if (puntoYComa) t.chop(1);
+  t = t.trimmed();
+  const QString n = QString::number(std::max(cuantos, 0));
+  const QString m = QString::number(std::max(desde, 0));
+  QString r;
+  switch (sintaxis_) {
+    case esSQL_JetSQL:
+      return {};
+    case esSQL_MySQL:
+    case esSQL_SQLite:
+      r = t + QStringLiteral(" LIMIT ") + n + QStringLiteral(" OFFSET ") + m;
+      break;
+    case esSQL_MS:
+    case esSQL_Ansi:
+      r = t + QStringLiteral(" OFFSET ") + m + QStringLiteral(" ROWS FETCH NEXT ") + n + QStringLiteral(" ROWS ONLY");
+      break;
+  }
+  if (puntoYComa) r += u';';
+  return r;
+}
+
 QString clsSQLSyntaxEngine::FechaDia(const QString& NombreCampo) const {
   const QString& c = NombreCampo;
   switch (sintaxis_) {

@@ -86,6 +86,10 @@ class VELMORA_DATOS_EXPORT clsSQLSyntaxEngine {
   // SELECT, a SELECT that already has its limit, and a negative count give
   // the text back unchanged.
   QString LimitarRegistrosSQL(int numeroRegistros, const QString& vSQL) const;
+  // At most cuantos rows of a SELECT that ends in its ORDER BY, starting
+  // after the first desde of them (a page of a long list). Jet cannot skip
+  // rows: the text comes back empty there.
+  QString PaginaRegistrosSQL(int desde, int cuantos, const QString& vSQL) const;
 
   // 'Si' when the flag column (or the condition) is true, else NULL.
   QString CampoSiNo(const QString& NombreCampo, const QString& AliasCampo = {}) const;

@@ -3,15 +3,23 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStandardItemModel>
 
+#include "datos/LecturaLista.h"
 #include "datos/clsDB.h"
 #include "formato/FormatoValores.h"
 
 namespace {
 
 void limpiar(QWidget* C) {
-  if (auto* cb = qobject_cast<QComboBox*>(C)) cb->clear();
-  else if (auto* lw = qobject_cast<QListWidget*>(C)) lw->clear();
+  if (auto* cb = qobject_cast<QComboBox*>(C)) {
+    // A combo showing a long list on a model of its own gets a plain list
+    // again; that model cannot take entries one by one.
+    if (!qobject_cast<QStandardItemModel*>(cb->model())) cb->setModel(new QStandardItemModel(cb));
+    cb->clear();
+  } else if (auto* lw = qobject_cast<QListWidget*>(C)) {
+    lw->clear();
+  }
 }
 
 void agregar(QWidget* C, const QString& texto, const QVariant& dato) {
@@ -37,28 +45,21 @@ bool clsDBControles::LlenarComboBox_ListBox(const QString& vOrigen, QWidget* C, 
                                             bool UsarItemData, const QString& CampoItemData, bool LimpiarLista,
                                             bool PosicionarInicial, qint32 LimiteListadoLlenar,
                                             bool NoLlenarSiTraspasaLimite, bool Asincrono) {
-  Q_UNUSED(Clave);
-  // The fetch window of the asynchronous fill is not there yet: the list is
+  // The fetch window of the asynchronous fill is not there: the list is
   // filled the same way, synchronously.
   Q_UNUSED(Asincrono);
-  const bool conLimite = LimiteListadoLlenar >= 1;
-  if (conLimite && db_.OptimizarConexionRemota()) {
-    if (LimpiarLista) limpiar(C);
-    return true;
-  }
-  clsRecordset rs;
-  qint32 cuenta = conLimite ? 0 : -1;
-  if (!db_.AbrirRs(rs, vOrigen, 3, 3, -1, true, &cuenta)) return false;
+  LecturaLista::Peticion p;
+  p.origen = vOrigen;
+  p.clave = Clave;
+  p.usarItemData = UsarItemData;
+  p.campoItemData = CampoItemData;
+  p.limite = LimiteListadoLlenar;
+  p.noLlenarSiTraspasaLimite = NoLlenarSiTraspasaLimite;
+  LecturaLista::Contenido c;
+  if (!LecturaLista::Leer(db_, p, c, db_.OptimizarConexionRemota())) return false;
   if (LimpiarLista) limpiar(C);
-  if (conLimite && cuenta > LimiteListadoLlenar && NoLlenarSiTraspasaLimite) return true;
-  if (rs.NumeroCampos() == 0) return true;
-  const QString primera = rs.NombreCampo(0);
-  int agregados = 0;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    if (conLimite && agregados >= LimiteListadoLlenar) break;
-    agregar(C, rs.Texto(primera), UsarItemData ? QVariant(rs.Largo(CampoItemData)) : QVariant());
-    ++agregados;
-  }
+  for (qsizetype i = 0; i < c.textos.size(); ++i)
+    agregar(C, c.textos[i], UsarItemData ? QVariant(c.datos.value(i).toLongLong()) : QVariant());
   if (PosicionarInicial) seleccionarPrimero(C);
   return true;
 }

@@ -11,11 +11,12 @@ class clsDBControles {
  public:
   explicit clsDBControles(clsDB& db) : db_(db) {}
 
-  // Fills a QComboBox or QListWidget with the first column of the query
-  // (and the CampoItemData column as item data). With a limit, at most that
-  // many entries; with NoLlenarSiTraspasaLimite and more rows than the limit,
-  // none. Asincrono fills synchronously as well for now. Clave is not used:
-  // the shown column is always the first.
+  // Fills a QComboBox or QListWidget with the column Clave of a query or
+  // table (the first column when Clave is empty or not in the source), and
+  // the CampoItemData column as item data. With a limit, at most that many
+  // entries and no more rows read than that and one; with
+  // NoLlenarSiTraspasaLimite and more rows than the limit, none. Asincrono
+  // fills synchronously as well.
   bool LlenarComboBox_ListBox(const QString& vOrigen, QWidget* C, const QString& Clave = {},
                               bool UsarItemData = false, const QString& CampoItemData = {},
                               bool LimpiarLista = true, bool PosicionarInicial = false,

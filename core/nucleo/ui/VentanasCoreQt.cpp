@@ -6,7 +6,6 @@
 
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/ui/frmPedirLista.h"
-#include "nucleo/ui/frmPromptDescripcion.h"
 #include "opciones/ui/AbrirOpcionesSistema.h"
 #include "ui/ventanas/frmMensaje.h"
 
@@ -28,14 +27,17 @@ bool VentanasCoreQt::MostrarPedirLista(ModeloPedirLista& lista, const QString& c
   return !ventana.SeCancelo();
 }
 
+namespace {
+VentanasCoreQt::VentanaDescripcion g_ventanaDescripcion = nullptr;
+}
+
+void VentanasCoreQt::registrarVentanaDescripcion(VentanaDescripcion ventana) { g_ventanaDescripcion = ventana; }
+
 QString VentanasCoreQt::PedirDescripcion(const QString& texto, const QString& titulo, qint32 maximoCaracteres,
                                          QWidget* dueno, bool touch) {
-  if (sinVentanas()) return desatendidas_.PedirDescripcion(texto, titulo, maximoCaracteres, dueno, touch);
-  frmPromptDescripcion ventana(dueno);
-  ventana.PrepararForm(texto, titulo, maximoCaracteres);
-  if (touch) ventana.ActivarTouch();
-  ventana.exec();
-  return ventana.Texto();
+  if (sinVentanas() || !g_ventanaDescripcion)
+    return desatendidas_.PedirDescripcion(texto, titulo, maximoCaracteres, dueno, touch);
+  return g_ventanaDescripcion(texto, titulo, maximoCaracteres, dueno, touch);
 }
 
 void VentanasCoreQt::MostrarMensaje(const QString& texto, const QString& titulo) {

@@ -5,7 +5,7 @@
 #include "campos/ReglasCampos.h"
 #include "fichas/ResolucionCodigoItem.h"
 #include "fichas/ServicioVentanaBusqueda.h"
-#include "fichas/ServiciosRegistroFichas.h"
+#include "vecinos/ServiciosRegistroFichas.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
@@ -106,19 +106,19 @@ void CajaCodigo::CampoCodigoKeyPress(IVentanaCodigo& v, QComboBox* caja, qint32 
   }
   v.DejarRegistro(true);
   const QString texto = caja ? CamposFormulario::textoDe(caja) : QString();
-  PeticionCadenaBusqueda p;
-  p.Ficha = Ficha;
-  p.Texto = o.BuscarTodoSiDEF && texto.toUpper() == ElementoPrincipal() ? QString() : texto;
-  p.SoloActivo = o.SoloActivo;
-  p.InfoAdic01 = o.InfoAdic01;
-  p.InfoAdic02 = o.InfoAdic02;
-  p.InfoAdic03 = o.InfoAdic03;
-  p.InfoAdic04 = o.InfoAdic04;
-  p.BusquedaExacta = o.BusquedaExacta;
-  p.ModoBusqueda = o.ModoBusqueda;
-  p.TextoCompleto = false;
-  QString patron;
-  const QString sql = ServiciosRegistroFichas::actual().CadenaBusquedaFicha(p, patron);
+  ServiciosRegistroFichas::BusquedaFicha p;
+  p.ficha = Ficha;
+  p.texto = o.BuscarTodoSiDEF && texto.toUpper() == ElementoPrincipal() ? QString() : texto;
+  p.soloActivo = o.SoloActivo;
+  p.infoAdic01 = o.InfoAdic01;
+  p.infoAdic02 = o.InfoAdic02;
+  p.infoAdic03 = o.InfoAdic03;
+  p.infoAdic04 = o.InfoAdic04;
+  p.coincidenciaExacta = o.BusquedaExacta;
+  p.modoBusqueda = o.ModoBusqueda;
+  p.textoCompleto = false;
+  const QString sql = ServiciosRegistroFichas::actual().CadenaBusquedaFicha(p);
+  const QString patron = p.patronColumnas;
   QString elegido;
   if (buscar(v, sql, patron, elegido) && caja) {
     if (caja->isEditable()) CamposFormulario::ponerTexto(caja, elegido);

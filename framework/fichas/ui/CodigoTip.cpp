@@ -4,7 +4,7 @@
 #include <QLayout>
 #include <QVariant>
 
-#include "fichas/ServiciosRegistroFichas.h"
+#include "vecinos/ServiciosRegistroFichas.h"
 #include "fichas/TextoCodigoTip.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <vector>
 
-#include "fichas/ServiciosRegistroFichas.h"
+#include "vecinos/ServiciosRegistroFichas.h"
 
 class RegistroDePrueba : public ServiciosRegistroFichas {
  public:
@@ -14,12 +14,12 @@ class RegistroDePrueba : public ServiciosRegistroFichas {
   QHash<qint32, QString> titulos;
   QString sql = QStringLiteral("SELECT idBanco, idBanco FROM Bancos");
   QString patron = QStringLiteral("_!_");
-  std::vector<PeticionCadenaBusqueda> pedidas;
+  std::vector<BusquedaFicha> pedidas;
 
   QString TituloFicha(qint32 Ficha) override { return titulos.value(Ficha); }
-  QString CadenaBusquedaFicha(const PeticionCadenaBusqueda& p, QString& PatronColumnas) override {
+  QString CadenaBusquedaFicha(BusquedaFicha& p) override {
     pedidas.push_back(p);
-    PatronColumnas = patron;
+    p.patronColumnas = patron;
     return sql;
   }
 };

@@ -14,7 +14,6 @@
 #include "nucleo/Core.h"
 #include "nucleo/ui/VentanasCoreQt.h"
 #include "nucleo/ui/frmPedirLista.h"
-#include "nucleo/ui/frmPromptDescripcion.h"
 #include "ui/ventanas/frmMensaje.h"
 
 namespace {
@@ -62,19 +61,39 @@ TEST_F(VentanasQt, CancelarLaListaDaFalso) {
   EXPECT_TRUE(clave.isEmpty());
 }
 
-TEST_F(VentanasQt, ElTextoSeEditaYVuelveRecortado) {
-  QString titulo;
-  int letra = 0;
-  auto guardia = alAbrir<frmPromptDescripcion>([&](frmPromptDescripcion* v) {
-    titulo = v->windowTitle();
-    letra = v->txtDescripcionAlternativa()->font().pointSize();
-    v->txtDescripcionAlternativa()->setPlainText(QStringLiteral(" Cambio de pantalla \n"));
-    v->Command1()->click();
-  });
+// The free-text window itself is the framework's (its own tests drive it);
+// here the prompt must reach whatever window is registered, with every
+// argument, and without one answer unattended.
+struct VentanaDescripcionGrabada {
+  static inline QString texto, titulo;
+  static inline qint32 maximo = -1;
+  static inline bool touch = false;
+  static inline int llamadas = 0;
+  static QString ventana(const QString& t, const QString& ti, qint32 m, QWidget*, bool to) {
+    texto = t;
+    titulo = ti;
+    maximo = m;
+    touch = to;
+    ++llamadas;
+    return QStringLiteral("Cambio de pantalla");
+  }
+};
+
+TEST_F(VentanasQt, ElTextoVaALaVentanaRegistrada) {
+  VentanaDescripcionGrabada::llamadas = 0;
   EXPECT_EQ(Core::PedirDescripcion(QStringLiteral("Pantalla"), QStringLiteral("Falla"), 0, nullptr, true),
+            QStringLiteral("Pantalla"));
+  EXPECT_EQ(VentanaDescripcionGrabada::llamadas, 0);
+
+  VentanasCoreQt::registrarVentanaDescripcion(&VentanaDescripcionGrabada::ventana);
+  EXPECT_EQ(Core::PedirDescripcion(QStringLiteral("Pantalla"), QStringLiteral("Falla"), 40, nullptr, true),
             QStringLiteral("Cambio de pantalla"));
-  EXPECT_EQ(titulo, QStringLiteral("Falla"));
-  EXPECT_EQ(letra, 14);
+  VentanasCoreQt::registrarVentanaDescripcion(nullptr);
+  EXPECT_EQ(VentanaDescripcionGrabada::llamadas, 1);
+  EXPECT_EQ(VentanaDescripcionGrabada::texto, QStringLiteral("Pantalla"));
+  EXPECT_EQ(VentanaDescripcionGrabada::titulo, QStringLiteral("Falla"));
+  EXPECT_EQ(VentanaDescripcionGrabada::maximo, 40);
+  EXPECT_TRUE(VentanaDescripcionGrabada::touch);
 }
 
 TEST_F(VentanasQt, ElMensajeVaEnSuVentana) {

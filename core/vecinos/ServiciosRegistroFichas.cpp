@@ -1,4 +1,4 @@
-#include "fichas/ServiciosRegistroFichas.h"
+#include "vecinos/ServiciosRegistroFichas.h"
 
 namespace {
 ServiciosRegistroFichas* g_servicio = nullptr;
@@ -6,9 +6,14 @@ ServiciosRegistroFichas* g_servicio = nullptr;
 
 QString ServiciosRegistroFichas::TituloFicha(qint32) { return {}; }
 
-QString ServiciosRegistroFichas::CadenaBusquedaFicha(const PeticionCadenaBusqueda&, QString& PatronColumnas) {
-  PatronColumnas.clear();
-  return {};
+QString ServiciosRegistroFichas::CadenaBusquedaFicha(BusquedaFicha&) { return {}; }
+
+QString ServiciosRegistroFichas::CadenaExisteRegistro(qint32, const QString&) { return {}; }
+
+bool ServiciosRegistroFichas::TablaClaveFicha(qint32, QString& tabla, QString& campoClave) {
+  tabla.clear();
+  campoClave.clear();
+  return false;
 }
 
 ServiciosRegistroFichas& ServiciosRegistroFichas::actual() {

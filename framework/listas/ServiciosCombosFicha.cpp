@@ -1,0 +1,39 @@
+#include "listas/ServiciosCombosFicha.h"
+
+#include "vecinos/ServicioVecino.h"
+#include "vecinos/ServiciosFichas.h"
+
+
+namespace {
+ServiciosCombosFicha* g_servicio = nullptr;
+}
+
+bool ServiciosCombosFicha::AbrirFicha(const AperturaFicha& a, QString& claveDevuelta) {
+  // The program's card service has no room for the proposed code or the
+  // closing after a save; the card opens without them.
+  PeticionFicha p;
+  p.numero = a.Ficha;
+  p.clave = a.Clave;
+  p.registroUnico = a.RegistroUnico;
+  p.permitirEditar = a.PermitirEdicion;
+  p.permitirEliminar = a.PermitirEliminar;
+  p.permitirAgregar = a.PermitirAgregar;
+  p.fondoTransparente = true;
+  p.padre = a.FPadre;
+  p.modoLigero = a.ModoLite != 0;
+  claveDevuelta.clear();
+  return ServiciosFichas::actual().AbrirFichaPorNumero(p, &claveDevuelta);
+}
+
+bool ServiciosCombosFicha::VentanaBusqueda(const QString&, QString& Resultado, const QString&, QWidget*, qint32,
+                                           const QString&) {
+  Resultado.clear();
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de búsqueda"));
+}
+
+ServiciosCombosFicha& ServiciosCombosFicha::actual() {
+  static ServiciosCombosFicha ninguno;
+  return g_servicio ? *g_servicio : ninguno;
+}
+
+void ServiciosCombosFicha::establecer(ServiciosCombosFicha* servicio) { g_servicio = servicio; }

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+class QObject;
+class QWidget;
+
+// What the combo boxes bound to record cards and the element prompt need of
+// the other parts of the framework: opening a card by its number with every
+// argument a bound combo gives, and the search window over a query. The
+// start-up installs the framework's own; until then a card opens through the
+// program's card service (ServiciosFichas) with the arguments it carries,
+// and the search window tells the user that it is not available.
+class ServiciosCombosFicha {
+ public:
+  // The arguments a bound combo opens its card with; the card returns its
+  // key (DevolverClave) and is shown.
+  struct AperturaFicha {
+    qint32 Ficha = -1;
+    QString Clave;
+    bool RegistroUnico = false;
+    bool PermitirEdicion = true;
+    bool PermitirEliminar = false;
+    bool PermitirAgregar = false;
+    qint32 ModoLite = 0;
+    // The code proposed when the card opens to add.
+    QString ClaveAgregar;
+    bool CerrarAlGuardar = false;
+    // The window that holds the combo: the card's owner.
+    QObject* FPadre = nullptr;
+  };
+
+  virtual ~ServiciosCombosFicha() = default;
+
+  // True when the card opened; claveDevuelta then holds the card's key when
+  // it closed.
+  virtual bool AbrirFicha(const AperturaFicha& apertura, QString& claveDevuelta);
+  // Aplicacion.Ficha_VentanaBusqueda: the search window over the query.
+  // False when it could not be shown; true otherwise, with the chosen key in
+  // Resultado (empty when nothing was chosen).
+  virtual bool VentanaBusqueda(const QString& vSQL, QString& Resultado, const QString& TamanoColumna,
+                               QWidget* FormOrigen, qint32 vSortKey, const QString& TituloVentana);
+
+  static ServiciosCombosFicha& actual();
+  // Not owned; nullptr goes back to the default.
+  static void establecer(ServiciosCombosFicha* servicio);
+};

@@ -1,0 +1,159 @@
+// The element prompt: answered at once when it must, warned when the table
+// is empty, and answered by the user in the window otherwise (the window is
+// driven where it would be shown).
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+#include "EntornoTemporal.h"
+#include "MensajesGuionados.h"
+#include "PruebaConMotor.h"
+#include "datos/clsDB.h"
+#include "dialogos/ui/PresentacionModal.h"
+#include "listas/ui/ZelC_PedirElementos.h"
+#include "listas/ui/frmPedirItem.h"
+
+namespace {
+
+class PruebaPedirElemento : public PruebaConMotor {
+ protected:
+  void SetUp() override {
+    PruebaConMotor::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    db_.Conexion(db());
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
+        "CREATE TABLE Depositos (idDeposito VARCHAR(12) NOT NULL PRIMARY KEY, Activo INT NOT NULL)")));
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Depositos VALUES ('DEF', 1), ('NORTE', 0), ('SUR', 0)")));
+    PresentacionModal::establecer([this](QDialog& d) {
+      ++mostradas_;
+      if (responder_) responder_(static_cast<frmPedirItem&>(d));
+      else d.reject();
+    });
+  }
+  void TearDown() override {
+    PresentacionModal::establecer({});
+    db_.Conexion(QSqlDatabase());
+    PruebaConMotor::TearDown();
+  }
+  ZelC_PedirElementos::Peticion peticion(const QString& tabla = QStringLiteral("Depositos")) {
+    ZelC_PedirElementos::Peticion p;
+    p.CampoClave = QStringLiteral("idDeposito");
+    p.CadenaLlenado = tabla;
+    p.TituloElemento = QStringLiteral("Depósitos");
+    p.db = &db_;
+    return p;
+  }
+
+  EntornoTemporal entorno_;
+  MensajesGuionados mensajes_;
+  clsDB db_;
+  int mostradas_ = 0;
+  std::function<void(frmPedirItem&)> responder_;
+};
+
+TEST_P(PruebaPedirElemento, RespuestasSinVentana) {
+  QString codigo = QStringLiteral("X");
+  auto p = peticion();
+  p.PermitirTodosLosElementos = true;
+  EXPECT_TRUE(ZelC_PedirElementos::FormPedirElemento(codigo, p));
+  EXPECT_TRUE(codigo.isEmpty());
+
+  // One code and "all" not allowed: that code is the answer.
+  for (bool noLlenar : {false, true}) {
+    SCOPED_TRACE(noLlenar);
+    p = peticion(QStringLiteral("SELECT idDeposito FROM Depositos WHERE Activo = 1"));
+    p.ObligarAEscoger = true;
+    p.NoLlenar = noLlenar;
+    EXPECT_TRUE(ZelC_PedirElementos::FormPedirElemento(codigo, p));
+    EXPECT_EQ(codigo, QStringLiteral("DEF"));
+  }
+  EXPECT_EQ(mostradas_, 0);
+
+  // An empty table is said so.
+  p = peticion(QStringLiteral("SELECT idDeposito FROM Depositos WHERE Activo = 9"));
+  EXPECT_FALSE(ZelC_PedirElementos::FormPedirElemento(codigo, p));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encontraron elementos registrados en la Base de Datos"));
+  // A table that cannot be read gives no answer.
+  EXPECT_FALSE(ZelC_PedirElementos::FormPedirElemento(codigo, peticion(QStringLiteral("NoExiste"))));
+  EXPECT_EQ(mostradas_, 0);
+}
+
+TEST_P(PruebaPedirElemento, ElUsuarioEligeEnLaVentana) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(frmPedirItem&)> accion;
+    bool resultado;
+    const char* codigo;
+  };
+  const Caso casos[] = {
+      {"a code", [](frmPedirItem& v) {
+         v.cmbCodigo()->setCurrentIndex(v.cmbCodigo()->findText(QStringLiteral("SUR")));
+         v.Op(1)->setChecked(true);
+         v.bAceptar()->click();
+       }, true, "SUR"},
+      {"all codes", [](frmPedirItem& v) {
+         v.Op(0)->setChecked(true);
+         v.bAceptar()->click();
+       }, true, ""},
+      {"cancelled", [](frmPedirItem& v) { v.bCancelar()->click(); }, false, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    responder_ = c.accion;
+    QString codigo = QStringLiteral("previo");
+    EXPECT_EQ(ZelC_PedirElementos::FormPedirElemento(codigo, peticion()), c.resultado);
+    if (c.codigo) {
+      EXPECT_EQ(codigo, QString::fromLatin1(c.codigo));
+    }
+  }
+  EXPECT_EQ(mostradas_, 3);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+TEST_P(PruebaPedirElemento, LaVentanaSePreparaComoSePide) {
+  bool todosHabilitado = true;
+  QString opcionTodos, elegido;
+  int entradas = 0;
+  responder_ = [&](frmPedirItem& v) {
+    todosHabilitado = v.Op(0)->isEnabled();
+    opcionTodos = v.Op(0)->text();
+    entradas = v.cmbCodigo()->count();
+    elegido = v.cmbCodigo()->currentText();
+    // Option 1 with no code cannot be accepted: it would read as "all".
+    v.cmbCodigo()->setCurrentIndex(-1);
+    v.bAceptar()->click();
+    EXPECT_TRUE(v.SeCancelo() == false && v.result() == 0);
+    v.bCancelar()->click();
+  };
+  auto p = peticion();
+  p.ObligarAEscoger = true;
+  p.CodigoInicial = QStringLiteral("norte");
+  QString codigo;
+  EXPECT_FALSE(ZelC_PedirElementos::FormPedirElemento(codigo, p));
+  EXPECT_FALSE(todosHabilitado);
+  EXPECT_EQ(opcionTodos, QString::fromUtf8("&Todos los códigos de Depósitos"));
+  EXPECT_EQ(entradas, 3);
+  EXPECT_EQ(elegido, QStringLiteral("NORTE"));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Seleccione primero un elemento de la lista"));
+}
+
+VELMORA_EN_CADA_MOTOR(PruebaPedirElemento);
+
+TEST(PedirElementoDesatendido, CancelaSinEsperar) {
+  // Without a widget presenter installed and nobody watching, the window
+  // is cancelled rather than shown.
+  MensajesGuionados mensajes;
+  frmPedirItem v;
+  ServicioMensajes::establecerDesatendido(true);
+  PresentacionModal::Mostrar(v);
+  ServicioMensajes::establecerDesatendido(false);
+  EXPECT_TRUE(v.SeCancelo());
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
 #include "comandos/ContextoVentanaPrincipal.h"
+#include "dialogos/ui/InstalacionDialogos.h"
 #include "extensiones/clsExtensiones.h"
 #include "fichas/ui/ServiciosFichasFramework.h"
 #include "nucleo/Core.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   ServiciosFichasFramework::Instalar();
   AyudaAplicacion::EstablecerArchivoAyuda();
   VisorAyudaQt::Instalar();
+  InstalacionDialogos::Instalar();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
 
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
   } else {
     resultado = entrada.CodigoSalida();
   }
+  InstalacionDialogos::Retirar();
   AyudaAplicacion::Liberar();
   ServiciosFichasFramework::Desinstalar();
   ServiciosAplicacion::establecer(nullptr);

@@ -7,6 +7,7 @@
 #include "actualizacion/ComparadorVersiones.h"
 #include "aplicacion/Aplicacion.h"
 #include "ayuda/AyudaAplicacion.h"
+#include "ayuda/AyudaHTMLArranque.h"
 #include "ayuda/ui/VisorAyudaQt.h"
 #include "aplicacion/AplicacionActual.h"
 #include "aplicacion/EntradaPrograma.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   dep.fabricas.sesion = [](Aplicacion& a) -> std::unique_ptr<ServicioArranque> {
     return std::make_unique<ModulosSesion>(a, Interactivo());
   };
+  dep.fabricas.ayuda = [](Aplicacion&) -> std::unique_ptr<IAyudaHTML> { return std::make_unique<AyudaHTMLArranque>(); };
   dep.fabricas.extensiones = [producto](Aplicacion& a) -> std::unique_ptr<IExtensionesArranque> {
     return std::make_unique<clsExtensiones>(*a.clsDB(), producto);
   };

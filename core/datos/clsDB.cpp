@@ -295,6 +295,7 @@ bool clsDB::Reconectar(bool AvisarError) {
     if (abrirConexion(nullptr)) return true;
     ++intentos;
     if (intentos < kLimiteIntentosSilenciosos) continue;
+    if (reconexionSinPreguntar_) return false;
     zel().Eventos_RegistrarMensaje(kLogWarning, QStringLiteral("Error de reconexión de base de datos"));
     const QString texto = TablaCadenas::zelVuzazir().texto(37067) + QStringLiteral("\r\n") +
                           TablaCadenas::zelVuzazir().texto(37068);

@@ -83,6 +83,11 @@ class VELMORA_DATOS_EXPORT clsDB {
   // True in the batch report modes: the connection source then takes the
   // first connection without asking.
   static void EstablecerModoDesatendidoConexion(bool v);
+  // A connection worked from a background thread must never ask anyone:
+  // when its link is lost and cannot be made again at once, the statement
+  // simply fails (no Retry/Cancel question, nothing logged from there).
+  void ReconexionSinPreguntar(bool v) { reconexionSinPreguntar_ = v; }
+  bool ReconexionSinPreguntar() const { return reconexionSinPreguntar_; }
 
   // Opens the connection: from the connection source unless SinAsistente,
   // else from CadenaDeConexion. False when there is none, when it cannot be
@@ -210,6 +215,7 @@ class VELMORA_DATOS_EXPORT clsDB {
   QString codigoDBExterna_;
   bool esPrimaria_ = false;
   bool optimizarConexionRemota_ = false;
+  bool reconexionSinPreguntar_ = false;
   enumSintaxisSQL sintaxis_ = esSQL_JetSQL;
   clsSQLSyntaxEngine sintaxisMotor_;
 

@@ -71,6 +71,10 @@ void clsRecordset::cargar(QSqlQuery& q, clsDB* db, bool puedeRetroceder) {
     indices_.insert(f.name().toLower(), i);
     InfoCampo& c = info_[i];
     c.tipo = tipoDesdeMeta(f);
+    // MariaDB's exact numbers (DECIMAL, NEWDECIMAL): money is the one kept
+    // with four decimals, as the other engines' currency type.
+    if (db && db->SintaxisSQL() == esSQL_MySQL && (f.typeID() == 0 || f.typeID() == 246))
+      c.tipo = f.precision() == 4 ? adCurrency : adNumeric;
     c.tamano = f.length();
     // MariaDB gives the size in bytes of the connection's utf8mb4.
     if (c.tamano > 0 && db && db->SintaxisSQL() == esSQL_MySQL && f.metaType().id() == QMetaType::QString)
@@ -174,7 +178,18 @@ void clsRecordset::completarInfo() const {
     if (i < 0) continue;
     InfoCampo& c = info_[i];
     const QString declarado = q.value(2).toString().toUpper();
-    if (declarado.contains(QStringLiteral("BLOB"))) {
+    static const QRegularExpression reEscala(QStringLiteral("^(DECIMAL|NUMERIC)\\s*\\(\\s*\\d+\\s*,\\s*(\\d+)"));
+    if (declarado.startsWith(QStringLiteral("DECIMAL")) || declarado.startsWith(QStringLiteral("NUMERIC")) ||
+        declarado.startsWith(QStringLiteral("MONEY"))) {
+      // Declared as the other engines declare them, read as they read them:
+      // money (four decimals) as currency, other exact numbers as numeric.
+      const auto m = reEscala.match(declarado);
+      const bool moneda = declarado.startsWith(QStringLiteral("MONEY")) || (m.hasMatch() && m.captured(2).toInt() == 4);
+      c.tipo = moneda ? adCurrency : adNumeric;
+    } else if (declarado.startsWith(QStringLiteral("DATE")) || declarado.startsWith(QStringLiteral("TIME")) ||
+               declarado.startsWith(QStringLiteral("SMALLDATETIME"))) {
+      c.tipo = adDBTimeStamp;
+    } else if (declarado.contains(QStringLiteral("BLOB"))) {
       c.tipo = adLongVarBinary;
       c.atributos |= adFldLong;
     } else if (declarado.contains(QStringLiteral("CHAR")) || declarado.contains(QStringLiteral("TEXT")) ||
@@ -227,7 +242,14 @@ QVariant clsRecordset::Valor(const QString& campo) const {
   const QVariant* v = celda(campo);
   return v ? *v : QVariant();
 }
-QVariant clsRecordset::Valor(int indice) const { return Valor(NombreCampo(indice)); }
+// By position, so that two columns of the same name (the same code of two
+// joined tables) each give their own value.
+QVariant clsRecordset::Valor(int indice) const {
+  if (indice < 0 || indice >= nombres_.size()) return {};
+  if (editando_) return buffer_[indice];
+  if (Eof() || Bof()) return {};
+  return filas_[pos_][indice];
+}
 
 bool clsRecordset::EsNulo(const QString& campo) const {
   const QVariant* v = celda(campo);

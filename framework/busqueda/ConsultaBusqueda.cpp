@@ -1,0 +1,202 @@
+#include "busqueda/ConsultaBusqueda.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QRunnable>
+#include <QSqlDatabase>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <atomic>
+
+#include "busqueda/ResultadoConsultaBusqueda.h"
+#include "datos/AperturaConexion.h"
+#include "datos/CadenaConexion.h"
+#include "datos/clsDB.h"
+
+// What a fetch knows of its query object. Only the user-interface thread
+// reads or clears it; the background thread merely carries it along.
+struct ConsultaBusqueda::Enlace {
+  ConsultaBusqueda* consulta = nullptr;
+};
+
+namespace {
+QMutex g_mutex;
+QWaitCondition g_sinPendientes;
+int g_pendientes = 0;
+ConsultaBusqueda::PuntoDeEspera g_puntoDeEspera;
+std::atomic<int> g_contadorConexiones{0};
+
+ConsultaBusqueda::PuntoDeEspera puntoDeEspera() {
+  QMutexLocker l(&g_mutex);
+  return g_puntoDeEspera;
+}
+
+void terminarPendiente() {
+  QMutexLocker l(&g_mutex);
+  if (--g_pendientes == 0) g_sinPendientes.wakeAll();
+}
+
+// The connection string that opens another connection to the same database
+// as `c`, set up as every connection of the program.
+QString cadenaDe(const QSqlDatabase& c) {
+  CadenaConexion r;
+  r.establecer(QStringLiteral("Provider"), c.driverName());
+  if (c.driverName() == QLatin1String("QSQLITE")) {
+    r.establecer(QStringLiteral("Data Source"), c.databaseName());
+    return r.texto();
+  }
+  if (!c.hostName().isEmpty()) r.establecer(QStringLiteral("Server"), c.hostName());
+  if (c.port() > 0) r.establecer(QStringLiteral("Port"), QString::number(c.port()));
+  r.establecer(QStringLiteral("Database"), c.databaseName());
+  if (!c.userName().isEmpty()) r.establecer(QStringLiteral("User ID"), c.userName());
+  if (!c.password().isEmpty()) r.establecer(QStringLiteral("Password"), c.password());
+  for (const QString& o : c.connectOptions().split(u';', Qt::SkipEmptyParts)) {
+    const QString t = o.trimmed();
+    if (t.startsWith(QLatin1String("UNIX_SOCKET="), Qt::CaseInsensitive))
+      r.establecer(QStringLiteral("Socket"), t.mid(12));
+  }
+  return r.texto();
+}
+
+// A database that no other connection can reach: the query must run on it.
+bool soloEstaConexion(const QSqlDatabase& c) {
+  if (c.driverName() != QLatin1String("QSQLITE")) return false;
+  const QString n = c.databaseName().trimmed();
+  return n.isEmpty() || n == QLatin1String(":memory:") || n.startsWith(QLatin1String("file::memory:")) ||
+         n.contains(QLatin1String("mode=memory"));
+}
+}  // namespace
+
+ConsultaBusqueda::ConsultaBusqueda(std::function<void()> alCompletar) : alCompletar_(std::move(alCompletar)) {}
+
+ConsultaBusqueda::~ConsultaBusqueda() { abandonar(); }
+
+void ConsultaBusqueda::abandonar() {
+  if (enlace_) enlace_->consulta = nullptr;
+  enlace_.reset();
+}
+
+void ConsultaBusqueda::Cerrar() {
+  abandonar();
+  resultado_.reset();
+  estado_ = Estado::Cerrada;
+}
+
+clsRecordset* ConsultaBusqueda::Recordset() {
+  if (estado_ != Estado::Completa || !resultado_) return nullptr;
+  return &resultado_->rs;
+}
+
+int ConsultaBusqueda::NumeroError() const { return AperturaConexion::numeroError(error_); }
+QString ConsultaBusqueda::TextoError() const { return AperturaConexion::textoError(error_); }
+
+bool ConsultaBusqueda::Abrir(clsDB& db, const QString& sql) {
+  abandonar();
+  resultado_.reset();
+  error_ = QSqlError();
+  const QSqlDatabase c = db.Conexion();
+  if (!c.isValid() || !c.isOpen()) {
+    error_ =
+        QSqlError(QStringLiteral("No hay una conexión abierta con la base de datos."), {}, QSqlError::ConnectionError);
+    estado_ = Estado::Fallida;
+    return false;
+  }
+  if (!QCoreApplication::instance()) {
+    error_ =
+        QSqlError(QStringLiteral("No hay un ciclo de eventos que reciba la búsqueda."), {}, QSqlError::UnknownError);
+    estado_ = Estado::Fallida;
+    return false;
+  }
+  enlace_ = std::make_shared<Enlace>();
+  enlace_->consulta = this;
+  estado_ = Estado::Cargando;
+  // Rows of an open transaction are seen only by its own connection.
+  if (db.NivelTransaccion() > 0 || soloEstaConexion(c)) return abrirEnEsteHilo(db, sql);
+  return abrirEnSegundoPlano(db, sql);
+}
+
+bool ConsultaBusqueda::abrirEnEsteHilo(clsDB& db, const QString& sql) {
+  enSegundoPlano_ = false;
+  auto r = std::make_shared<ResultadoConsultaBusqueda>();
+  if (!db.AbrirRs(r->rs, sql, 3, 3, -1, false)) {
+    error_ = db.UltimoError();
+    abandonar();
+    estado_ = Estado::Fallida;
+    return false;
+  }
+  r->exito = true;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [e = enlace_, r]() mutable { entregar(e, std::move(r)); }, Qt::QueuedConnection);
+  return true;
+}
+
+bool ConsultaBusqueda::abrirEnSegundoPlano(clsDB& db, const QString& sql) {
+  enSegundoPlano_ = true;
+  auto r = std::make_shared<ResultadoConsultaBusqueda>();
+  // Made here, so that what the database object sets up for itself is done
+  // on this thread; the background thread only opens and reads.
+  r->db = std::make_unique<clsDB>();
+  const QString cadena = cadenaDe(db.Conexion());
+  const QString nombre = QStringLiteral("velmora_busqueda_%1").arg(++g_contadorConexiones);
+  {
+    QMutexLocker l(&g_mutex);
+    ++g_pendientes;
+  }
+  QThreadPool::globalInstance()->start([enlace = enlace_, r, cadena, nombre, sql]() mutable {
+    {
+      QSqlDatabase c;
+      QSqlError e;
+      if (!AperturaConexion::abrir(c, nombre, cadena, &e)) {
+        r->error = e;
+      } else {
+        r->db->CadenaDeConexion(cadena);
+        r->db->ReconexionSinPreguntar(true);
+        r->db->Conexion(c);
+        if (r->db->AbrirRs(r->rs, sql, 3, 3, -1, false)) {
+          r->exito = true;
+          // Field sizes are learnt from the connection the first time they
+          // are asked; ask here, while it is still open.
+          if (r->rs.NumeroCampos() > 0) r->rs.Tipo(r->rs.NombreCampo(0));
+        } else {
+          r->error = r->db->UltimoError();
+        }
+        r->db->Conexion(QSqlDatabase());
+        c.close();
+      }
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    if (const auto punto = puntoDeEspera()) punto(r);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+      QMetaObject::invokeMethod(
+          app, [enlace, r = std::move(r)]() mutable { entregar(enlace, std::move(r)); }, Qt::QueuedConnection);
+    }
+    enlace.reset();
+    terminarPendiente();
+  });
+  return true;
+}
+
+void ConsultaBusqueda::entregar(const std::shared_ptr<Enlace>& enlace, std::shared_ptr<ResultadoConsultaBusqueda> r) {
+  ConsultaBusqueda* c = enlace ? enlace->consulta : nullptr;
+  // The window went (or asked again) while the rows were on their way.
+  if (!c || c->enlace_ != enlace) return;
+  c->enlace_.reset();
+  enlace->consulta = nullptr;
+  c->estado_ = r->exito ? Estado::Completa : Estado::Fallida;
+  c->error_ = r->error;
+  c->resultado_ = std::move(r);
+  // The callback may well destroy this object (the rows moved into the
+  // grid): nothing of it is touched afterwards.
+  const std::function<void()> alCompletar = c->alCompletar_;
+  if (alCompletar) alCompletar();
+}
+
+void ConsultaBusqueda::EstablecerPuntoDeEspera(PuntoDeEspera punto) {
+  QMutexLocker l(&g_mutex);
+  g_puntoDeEspera = std::move(punto);
+}
+
+void ConsultaBusqueda::EsperarSegundoPlano() {
+  QMutexLocker l(&g_mutex);
+  while (g_pendientes > 0) g_sinPendientes.wait(&g_mutex);
+}

@@ -1,0 +1,3 @@
+#include "busqueda/IVentanaBusqueda.h"
+
+IVentanaBusqueda::~IVentanaBusqueda() = default;

@@ -1,0 +1,3 @@
+#include "busqueda/IVentanaBusquedaTouch.h"
+
+IVentanaBusquedaTouch::~IVentanaBusquedaTouch() = default;

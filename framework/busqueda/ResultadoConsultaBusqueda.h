@@ -1,0 +1,18 @@
+#pragma once
+#include <QSqlError>
+#include <memory>
+
+#include "datos/clsDB.h"
+#include "datos/clsRecordset.h"
+
+// The rows of one search query as the fetch hands them to the window, or
+// why there are none.
+struct ResultadoConsultaBusqueda {
+  // The database object the rows were read through (for a background fetch,
+  // its own, whose connection has already been let go); declared first so
+  // that it outlives the recordset that names it.
+  std::unique_ptr<clsDB> db;
+  clsRecordset rs;
+  bool exito = false;
+  QSqlError error;
+};

@@ -19,6 +19,7 @@
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
 #include "comandos/ContextoVentanaPrincipal.h"
+#include "busqueda/ui/frmBusqueda.h"
 #include "dialogos/ui/InstalacionDialogos.h"
 #include "extensiones/clsExtensiones.h"
 #include "fichas/ui/ServiciosFichasFramework.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   AyudaAplicacion::EstablecerArchivoAyuda();
   VisorAyudaQt::Instalar();
   InstalacionDialogos::Instalar();
+  frmBusqueda::Registrar();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
 

@@ -94,7 +94,7 @@ bool ResolucionCodigoItem::VerificarItemEtiquetaCapa(QString& Codigo, bool Verif
   return true;
 }
 
-void ResolucionCodigoItem::BuscarItemPorSerial(const QString& Inv, QString& Serial, QWidget* FormOrigen,
+void ResolucionCodigoItem::BuscarItemPorSerial(const QString& Inv, QString& Serial, QObject* FormOrigen,
                                                QString& SerialOut, bool BuscarSerialCompuesto, bool& Encontrado,
                                                clsDB* db) {
   Encontrado = false;
@@ -149,7 +149,7 @@ void ResolucionCodigoItem::BuscarItemPorSerial(const QString& Inv, QString& Seri
   Encontrado = true;
 }
 
-void ResolucionCodigoItem::ResolverCodigoItem(CodigoItemResuelto& r, const QString& Inv, QWidget* FormOrigen,
+void ResolucionCodigoItem::ResolverCodigoItem(CodigoItemResuelto& r, const QString& Inv, QObject* FormOrigen,
                                               bool VerificarEtiquetaCapa, bool OmitirCodigoItem, clsDB* db) {
   r.Encontrado = false;
   clsDB* d = base(db);

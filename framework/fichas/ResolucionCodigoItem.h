@@ -6,7 +6,7 @@
 
 #include "fichas/CodigoItemResuelto.h"
 
-class QWidget;
+class QObject;
 class clsDB;
 
 // What a typed or scanned item code stands for, looked up in a fixed order:
@@ -24,7 +24,7 @@ class ResolucionCodigoItem {
   // labels count, empty for the session's. FormOrigen owns the serial search
   // window. VerificarEtiquetaCapa applies the department's rule that forces
   // scanning the layer label; OmitirCodigoItem skips the item-code step.
-  static void ResolverCodigoItem(CodigoItemResuelto& r, const QString& Inv = {}, QWidget* FormOrigen = nullptr,
+  static void ResolverCodigoItem(CodigoItemResuelto& r, const QString& Inv = {}, QObject* FormOrigen = nullptr,
                                  bool VerificarEtiquetaCapa = false, bool OmitirCodigoItem = false,
                                  clsDB* db = nullptr);
 
@@ -43,7 +43,7 @@ class ResolucionCodigoItem {
   // search window, which chooses a single one by itself. On a choice Serial
   // becomes the item code; SerialOut the serial when only one item carries
   // it (its stored spelling with BuscarSerialCompuesto).
-  static void BuscarItemPorSerial(const QString& Inv, QString& Serial, QWidget* FormOrigen, QString& SerialOut,
+  static void BuscarItemPorSerial(const QString& Inv, QString& Serial, QObject* FormOrigen, QString& SerialOut,
                                   bool BuscarSerialCompuesto, bool& Encontrado, clsDB* db = nullptr);
 
   // 14 or 20.

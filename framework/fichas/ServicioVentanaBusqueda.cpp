@@ -1,16 +1,18 @@
 #include "fichas/ServicioVentanaBusqueda.h"
 
-#include "vecinos/ServicioVecino.h"
+#include "busqueda/basVentanaBusqueda.h"
 
 namespace {
 ServicioVentanaBusqueda* g_servicio = nullptr;
 }
 
-bool ServicioVentanaBusqueda::MostrarVentanaBusqueda(const PeticionVentanaBusqueda&, QString& Resultado,
+bool ServicioVentanaBusqueda::MostrarVentanaBusqueda(const PeticionVentanaBusqueda& peticion, QString& Resultado,
                                                      qint32& TotalRegistros) {
-  Resultado.clear();
-  TotalRegistros = 0;
-  return ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de búsqueda"));
+  ResultadoVentanaBusqueda r;
+  const bool ok = basVentanaBusqueda::MostrarVentanaBusqueda(peticion, r);
+  Resultado = r.Resultado;
+  TotalRegistros = r.TotalRegistros;
+  return ok;
 }
 
 ServicioVentanaBusqueda& ServicioVentanaBusqueda::actual() {

@@ -5,8 +5,8 @@
 #include "fichas/PeticionVentanaBusqueda.h"
 
 // The generic search window as the code box and the serial look-up open
-// it. The search window installs its own; until then the user is told the
-// search is not available and nothing is chosen.
+// it: by default the program's own search window (tests put a stand-in in
+// its place).
 class ServicioVentanaBusqueda {
  public:
   virtual ~ServicioVentanaBusqueda() = default;

@@ -1,6 +1,9 @@
 #include "listas/ServiciosCombosFicha.h"
 
-#include "vecinos/ServicioVecino.h"
+#include <QWidget>
+
+#include "busqueda/basVentanaBusqueda.h"
+
 #include "vecinos/ServiciosFichas.h"
 
 
@@ -25,10 +28,10 @@ bool ServiciosCombosFicha::AbrirFicha(const AperturaFicha& a, QString& claveDevu
   return ServiciosFichas::actual().AbrirFichaPorNumero(p, &claveDevuelta);
 }
 
-bool ServiciosCombosFicha::VentanaBusqueda(const QString&, QString& Resultado, const QString&, QWidget*, qint32,
-                                           const QString&) {
-  Resultado.clear();
-  return ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de búsqueda"));
+bool ServiciosCombosFicha::VentanaBusqueda(const QString& vSQL, QString& Resultado, const QString& TamanoColumna,
+                                           QWidget* FormOrigen, qint32 vSortKey, const QString& TituloVentana) {
+  return basVentanaBusqueda::FichaVentanaBusqueda(vSQL, Resultado, TamanoColumna, FormOrigen, nullptr,
+                                                  static_cast<qint16>(vSortKey), TituloVentana);
 }
 
 ServiciosCombosFicha& ServiciosCombosFicha::actual() {

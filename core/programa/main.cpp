@@ -19,6 +19,7 @@
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
 #include "comandos/ContextoVentanaPrincipal.h"
+#include "busqueda/ui/ServiciosBusquedaFramework.h"
 #include "busqueda/ui/frmBusqueda.h"
 #include "dialogos/ui/InstalacionDialogos.h"
 #include "extensiones/clsExtensiones.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   VisorAyudaQt::Instalar();
   InstalacionDialogos::Instalar();
   frmBusqueda::Registrar();
+  ServiciosBusquedaFramework::Instalar();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
 
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
   } else {
     resultado = entrada.CodigoSalida();
   }
+  ServiciosBusquedaFramework::Desinstalar();
   InstalacionDialogos::Retirar();
   AyudaAplicacion::Liberar();
   ServiciosFichasFramework::Desinstalar();

@@ -1,0 +1,78 @@
+#include "busqueda/ui/ServiciosBusquedaFramework.h"
+
+#include <QComboBox>
+#include <QWidget>
+
+#include "busqueda/basVentanaBusqueda.h"
+#include "listas/ui/CombosFicha.h"
+#include "listas/ui/ZelC_PedirElementos.h"
+#include "vecinos/ServiciosRegistroFichas.h"
+
+bool ServiciosBusquedaFramework::MostrarVentanaBusqueda(const PeticionBusqueda& peticion, QString& resultado,
+                                                        qint32* numeroRegistros) {
+  bool ok = false;
+  const qint16 orden = static_cast<qint16>(peticion.ordenClave.toInt(&ok));
+  return basVentanaBusqueda::FichaVentanaBusqueda(peticion.sql, resultado, peticion.anchosColumnas, peticion.origen,
+                                                  numeroRegistros, ok ? orden : qint16(1), peticion.titulo);
+}
+
+bool ServiciosBusquedaFramework::FormPedirElemento(const PeticionElemento& peticion, QString& codigo) {
+  ZelC_PedirElementos::Peticion p;
+  p.CampoClave = peticion.campoClave;
+  p.CadenaLlenado = peticion.sqlLlenar;
+  p.TituloElemento = peticion.titulo;
+  p.PermitirBusquedaElemento = peticion.permitirBuscar;
+  p.CadenaBusquedaElemento = peticion.sqlBusqueda;
+  p.PermitirTodosLosElementos = peticion.permitirTodos;
+  p.ObligarAEscoger = peticion.obligarEleccion;
+  return ZelC_PedirElementos::FormPedirElemento(codigo, p);
+}
+
+void ServiciosBusquedaFramework::AbrirFichaCombo(const PeticionFichaCombo& peticion) {
+  auto* combo = qobject_cast<QComboBox*>(peticion.combo);
+  if (!combo) return;
+  CombosFicha::OpcionesFichaCombo o;
+  o.RegistroUnico = peticion.registroUnico;
+  o.PermitirEdicion = peticion.permitirEditar;
+  o.PermitirEliminar = peticion.permitirEliminar;
+  o.PermitirAgregar = peticion.permitirAgregar;
+  o.SoloEntradaValida = peticion.soloValidos;
+  o.ModoLite = peticion.modoLigero ? 1 : 0;
+  o.NoPreguntarParaAgregar = peticion.noPreguntar;
+  o.SugerirCodigoAgregar = peticion.sugerirCodigo;
+  o.ComboboxPuedeEstarVacio = peticion.comboPuedeVacio;
+  o.CerrarAlGuardar = peticion.cerrarAlGuardar;
+  CombosFicha::AbrirFichaCombo(qobject_cast<QWidget*>(peticion.formulario), combo, peticion.ficha,
+                               peticion.sqlLlenar, peticion.claveLlenar, o);
+}
+
+QString ServiciosBusquedaFramework::CadenaBusquedaFicha(qint32 ficha, const QString& clave, bool soloActivos,
+                                                        const QString& textoFiltro, const QVariant& extra1,
+                                                        const QVariant& extra2, const QVariant& extra3,
+                                                        const QVariant& extra4) {
+  ServiciosRegistroFichas::BusquedaFicha b;
+  b.ficha = ficha;
+  b.texto = clave;
+  b.soloActivo = soloActivos;
+  b.patronColumnas = textoFiltro;
+  b.infoAdic01 = extra1.toString();
+  b.infoAdic02 = extra2.toString();
+  b.infoAdic03 = extra3.toString();
+  b.infoAdic04 = extra4.toString();
+  return ServiciosRegistroFichas::actual().CadenaBusquedaFicha(b);
+}
+
+namespace {
+ServiciosBusquedaFramework* g_instalado = nullptr;
+}
+
+void ServiciosBusquedaFramework::Instalar() {
+  static ServiciosBusquedaFramework servicios;
+  g_instalado = &servicios;
+  ServiciosBusquedaFichas::establecer(g_instalado);
+}
+
+void ServiciosBusquedaFramework::Desinstalar() {
+  if (g_instalado && &ServiciosBusquedaFichas::actual() == g_instalado) ServiciosBusquedaFichas::establecer(nullptr);
+  g_instalado = nullptr;
+}

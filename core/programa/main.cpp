@@ -25,6 +25,7 @@
 #include "extensiones/clsExtensiones.h"
 #include "fichas/ui/ServiciosFichasFramework.h"
 #include "nucleo/Core.h"
+#include "seguridad/RegistroFichasSeguridad.h"
 #include "shell/ModoShellArranque.h"
 #include "shell/clsModoShell.h"
 #include "shell/ui/frmFondoPantalla.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   InstalacionDialogos::Instalar();
   frmBusqueda::Registrar();
   ServiciosBusquedaFramework::Instalar();
+  RegistrarFichasSeguridad();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
 

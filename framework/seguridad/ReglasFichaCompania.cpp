@@ -1,0 +1,65 @@
+#include "seguridad/ReglasFichaCompania.h"
+
+#include "companias/PaisesCompania.h"
+#include "texto/TablaCadenas.h"
+#include "vecinos/IInfoFiscalCliente.h"
+
+QString ReglasFichaCompania::NormalizarRIF(const QString& t) {
+  QString r;
+  for (QChar c : t)
+    if (!c.isSpace()) r += c;
+  return r.toUpper().trimmed();
+}
+
+QString ReglasFichaCompania::NombrePropio(const QString& t) {
+  QString r = t.toLower();
+  bool inicio = true;
+  for (QChar& c : r) {
+    if (c.isSpace()) {
+      inicio = true;
+    } else if (inicio) {
+      c = c.toUpper();
+      inicio = false;
+    }
+  }
+  return r;
+}
+
+QString ReglasFichaCompania::NormalizarGrupo(const QString& t) {
+  const QString g = t.trimmed();
+  return g.isEmpty() ? QStringLiteral("Empresas") : g.left(15);
+}
+
+ReglasFichaCompania::Aviso ReglasFichaCompania::Validar(DatosCompaniaFicha& c, DatosSedeFicha* sede,
+                                                        IInfoFiscalCliente* identidad) {
+  const QString etiqueta =
+      identidad ? identidad->EtiquetaIdentificacionFiscal() : PaisesCompania::EtiquetaIdentificacionFiscal(c.idPais);
+  const QString tituloRIF = QStringLiteral("Error de validacion");
+  c.Descripcion = NormalizarNombre(c.Descripcion);
+  if (c.Descripcion.isEmpty()) {
+    QString campo = TablaCadenas::zelVuzazir().texto(35016);
+    campo.remove(u':');
+    return {Campo::Descripcion, TablaCadenas::zelVuzazir().texto(10007) + campo, QString()};
+  }
+  c.Direccion = NormalizarDireccion(c.Direccion);
+  if (c.Direccion.trimmed().isEmpty())
+    return {Campo::Direccion, QStringLiteral("Favor introduzca un domicilio"), QString()};
+  c.RIF = NormalizarRIF(c.RIF);
+  if (c.RIF.isEmpty())
+    return {Campo::RIF,
+            QStringLiteral("Debe introducir un ") + etiqueta + QStringLiteral(" válido correspondiente a esta empresa"),
+            tituloRIF};
+  if (identidad) {
+    identidad->ReconocerRif(c.RIF);
+    const bool cedulaDominicana = c.idPais.compare(QStringLiteral("DO"), Qt::CaseInsensitive) == 0 && identidad->EsCedula();
+    if (!identidad->EsRIF() && !cedulaDominicana)
+      return {Campo::RIF,
+              QStringLiteral("Este valor no se reconoce como un ") + etiqueta +
+                  QStringLiteral(" válido. Favor ingrese un ") + etiqueta + QStringLiteral(" Válido"),
+              tituloRIF};
+    c.RIF = identidad->ValorCodigo();
+    c.Personeria = identidad->Personeria();
+  }
+  if (sede) sede->Grupo = NormalizarGrupo(sede->Grupo);
+  return {};
+}

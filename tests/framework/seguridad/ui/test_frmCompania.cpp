@@ -1,0 +1,217 @@
+// The companies card driven as a user would: loading a company with its
+// branches, saving changes, adding a company, registering and removing a
+// branch, and the first-company wizard, on both engines.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "../../../core/companias/AsistenteGuionado.h"
+#include "../../../core/companias/CompaniasDePrueba.h"
+#include "nucleo/Core.h"
+#include "seguridad/ui/frmCompania.h"
+#include "vecinos/ServiciosSeguridad.h"
+
+using namespace companias;
+
+namespace {
+
+class SeguridadTotal : public ServiciosSeguridad {
+ public:
+  SeguridadTotal() { ServiciosSeguridad::establecer(this); }
+  ~SeguridadTotal() override { ServiciosSeguridad::establecer(nullptr); }
+  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString*) override { return true; }
+};
+
+class FichaCompaniaPrueba : public PruebaCompanias {
+ protected:
+  void SetUp() override {
+    PruebaCompanias::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Core::EstablecerAplicacion(&db_, nullptr);
+    frmCompania::EstablecerFabricaAsistente(AsistenteGuionado::fabrica(guion));
+  }
+  void TearDown() override {
+    frmCompania::EstablecerFabricaAsistente({});
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    PruebaCompanias::TearDown();
+  }
+  // An installation already set up: ACME with two branches, NORTE fiscal.
+  void instalada() {
+    empresa(db(), {QStringLiteral("ACME"), QStringLiteral("ACME, C.A.")});
+    inventario(db(), QStringLiteral("NORTE"));
+    sede(db(), {QStringLiteral("ACME"), QStringLiteral("DEF"), QStringLiteral("Sede Principal")});
+    sede(db(), {QStringLiteral("ACME"), QStringLiteral("NORTE"), QStringLiteral("Norte"), false, QStringLiteral("NORTE")});
+    ejecutar(QStringLiteral("UPDATE CompaniasSede SET DireccionEsFiscal = 1 WHERE idCompaniaSede = 'NORTE'"));
+  }
+  bool cargar(frmCompania& f, const QString& codigo, bool agregar = false) {
+    f.cmbCodigo()->setEditText(codigo);
+    ArgumentosLlenarForm a;
+    a.id = codigo;
+    a.vAgregar = agregar;
+    return f.Local_LlenarForm(a);
+  }
+  SeguridadTotal seguridad;
+  GuionAsistente guion;
+};
+
+TEST_P(FichaCompaniaPrueba, MuestraLaCompaniaConLaSedeFiscalPrimeroYGuardaLosCambios) {
+  instalada();
+  frmCompania f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("ACME")));
+  EXPECT_EQ(f.txtDescripcion()->text(), QStringLiteral("ACME, C.A."));
+  ASSERT_EQ(f.tSedes()->count(), 2);
+  EXPECT_EQ(f.SedeSeleccionada(), QStringLiteral("NORTE"));
+  EXPECT_EQ(f.txtSucursal()->text(), QStringLiteral("Norte"));
+  EXPECT_EQ(f.cmbInv()->currentText(), QStringLiteral("NORTE"));
+  EXPECT_FALSE(f.bQuitarSucursal()->isHidden());
+
+  f.txtNombreComercial()->setText(QStringLiteral("  Acme Tienda "));
+  f.txtPD(3)->setText(QStringLiteral("ENCABEZADO"));
+  f.cmbGrupo()->setEditText(QString());
+  f.cmbPais()->setCurrentIndex(2);
+  f.bGuardar_Click();
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+  EXPECT_EQ(leer(QStringLiteral("SELECT NombreComercial, idPais, idMoneda FROM Companias WHERE idCompania = 'ACME'")),
+            QStringList{QStringLiteral("Acme Tienda|MX|MXN")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT EncDoc1, Grupo FROM CompaniasSede WHERE idCompaniaSede = 'NORTE'")),
+            QStringList{QStringLiteral("ENCABEZADO|Empresas")});
+  // The card shows the company again after the save.
+  EXPECT_EQ(f.txtNombreComercial()->text(), QStringLiteral("Acme Tienda"));
+}
+
+TEST_P(FichaCompaniaPrueba, LoQueFaltaSeAvisaYNoSeGuarda) {
+  instalada();
+  frmCompania f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("ACME")));
+  f.txtDescripcion()->setText(QStringLiteral("   "));
+  f.bGuardar_Click();
+  // The notice is a balloon on the field; no "saved" message follows.
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_EQ(leer(QStringLiteral("SELECT Descripcion FROM Companias WHERE idCompania = 'ACME'")),
+            QStringList{QStringLiteral("ACME, C.A.")});
+}
+
+TEST_P(FichaCompaniaPrueba, UnaCompaniaNuevaSeGuardaConSuSedeDEFYSuNumeracion) {
+  instalada();
+  frmCompania f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("NUEVA"), true));
+  ASSERT_EQ(f.tSedes()->count(), 1);
+  EXPECT_EQ(f.tSedes()->tabText(0), QStringLiteral("Datos Sede"));
+  EXPECT_EQ(f.SedeSeleccionada(), QStringLiteral("DEF"));
+  EXPECT_EQ(f.txtSucursal()->text(), QStringLiteral("SEDE PRINCIPAL"));
+  EXPECT_EQ(f.cmbInv()->currentText(), QStringLiteral("DEF"));
+  EXPECT_TRUE(f.bQuitarSucursal()->isHidden());
+  EXPECT_TRUE(f.bNuevaSede()->isHidden());
+  EXPECT_FALSE(f.chkVweb()->isChecked());
+
+  f.txtDescripcion()->setText(QStringLiteral("nueva"));
+  f.txtRIF()->setText(QStringLiteral("j 1"));
+  f.txtDireccion(0)->setPlainText(QStringLiteral("calle"));
+  f.bGuardar_Click();
+  EXPECT_EQ(leer(QStringLiteral("SELECT Descripcion, RIF, Direccion, idMoneda FROM Companias WHERE idCompania = 'NUEVA'")),
+            QStringList{QStringLiteral("NUEVA|J1|CALLE|VEF")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCompaniaSede, Inv, Grupo FROM CompaniasSede WHERE idCompania = 'NUEVA'")),
+            QStringList{QStringLiteral("DEF|DEF|Empresas")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT idDocumento FROM Correlativo WHERE idCompania = 'NUEVA'")).size(), 12);
+  EXPECT_FALSE(f.Agregar());
+}
+
+TEST_P(FichaCompaniaPrueba, UnaSedeNuevaTomaSuInventarioYSeGuardaConLaCompania) {
+  instalada();
+  frmCompania f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("ACME")));
+  f.txtPD(3)->setText(QStringLiteral("ENC"));
+  f.txtPD(0)->setText(QStringLiteral("PIE"));
+  mensajes.responderTexto(QStringLiteral("SUCURSAL DEL SUR")).responderTexto(QStringLiteral(" sur "));
+  f.NuevaSede();
+  EXPECT_EQ(f.SedeSeleccionada(), QStringLiteral("SUR"));
+  EXPECT_EQ(f.cmbInv()->currentText(), QStringLiteral("SUR"));
+  EXPECT_EQ(f.txtSucursal()->text(), QStringLiteral("Sucursal Del Sur"));
+  EXPECT_EQ(f.txtPD(3)->text(), QStringLiteral("ENC"));
+  EXPECT_TRUE(f.txtPD(0)->text().isEmpty());
+  EXPECT_EQ(leer(QStringLiteral("SELECT Descripcion FROM Inventarios WHERE idInventario = 'SUR'")),
+            QStringList{QStringLiteral("SUCURSAL DEL SUR")});
+
+  f.bGuardar_Click();
+  EXPECT_EQ(leer(QStringLiteral("SELECT Descripcion, Inv, EncDoc1 FROM CompaniasSede WHERE idCompaniaSede = 'SUR'")),
+            QStringList{QStringLiteral("Sucursal Del Sur|SUR|ENC")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT idDocumento FROM Correlativo WHERE idSedeCompania = 'SUR'")).size(), 12);
+
+  // A code the company already uses is refused.
+  const int antes = f.tSedes()->count();
+  mensajes.responderTexto(QStringLiteral("Otra")).responderTexto(QStringLiteral("norte"));
+  f.NuevaSede();
+  EXPECT_EQ(f.tSedes()->count(), antes);
+}
+
+TEST_P(FichaCompaniaPrueba, QuitarUnaSedePreguntaYDejaElInventario) {
+  instalada();
+  frmCompania f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("ACME")));
+  mensajes.responder(vb::No);
+  f.bQuitarSucursal_Click();
+  EXPECT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(f.tSedes()->count(), 2);
+
+  mensajes.responder(vb::Yes).responder(vb::OK);
+  f.bQuitarSucursal_Click();
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Sucursal quitada con éxito"));
+  EXPECT_EQ(f.tSedes()->count(), 1);
+  EXPECT_TRUE(f.bQuitarSucursal()->isHidden());
+  EXPECT_EQ(leer(QStringLiteral("SELECT idInventario FROM Inventarios WHERE idInventario = 'NORTE'")).size(), 1);
+  EXPECT_TRUE(leer(QStringLiteral("SELECT idDocumento FROM Correlativo WHERE idSedeCompania = 'NORTE'")).isEmpty());
+
+  mensajes.responder(vb::OK);
+  f.bQuitarSucursal_Click();
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Solo hay un sede registrada en el sistema, no se puede eliminar"));
+}
+
+TEST_P(FichaCompaniaPrueba, ElAsistenteDeLaPrimeraCompaniaPreparaLaFicha) {
+  // A new database: only the unnamed company.
+  guion.respuestas.codigo = QStringLiteral("SOL");
+  guion.respuestas.nombre = QStringLiteral("EL SOL");
+  guion.respuestas.pais = QStringLiteral("CO");
+  guion.respuestas.RIF = QStringLiteral("900");
+  guion.respuestas.Direccion = QStringLiteral("CALLE SOL");
+  {
+    frmCompania f;
+    EXPECT_EQ(guion.vecesMostrado, 1);
+    f.show();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.CodigoActual(), QStringLiteral("SOL"));
+    EXPECT_EQ(f.txtDescripcion()->text(), QStringLiteral("EL SOL"));
+    EXPECT_EQ(f.PaisSeleccionado(), QStringLiteral("CO"));
+    EXPECT_EQ(f.SedeSeleccionada(), QStringLiteral("DEF"));
+  }
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCompania FROM Companias")), QStringList{QStringLiteral("SOL")});
+}
+
+TEST_P(FichaCompaniaPrueba, CancelarElAsistenteCierraLaFicha) {
+  guion.acepta = false;
+  frmCompania f;
+  f.show();
+  EXPECT_FALSE(f.isVisible());
+}
+
+VELMORA_EN_CADA_MOTOR(FichaCompaniaPrueba);
+
+}  // namespace
+
+#include "fichas/FabricaFichas.h"
+#include "seguridad/RegistroFichasSeguridad.h"
+
+namespace {
+
+TEST(RegistroFichasSeguridad, LaFichaDeCompaniasSeAbrePorSuNumero) {
+  FabricaFichas::Quitar(46);
+  RegistrarFichasSeguridad();
+  EXPECT_TRUE(FabricaFichas::Registrada(46));
+  FabricaFichas::Quitar(46);
+}
+
+}  // namespace

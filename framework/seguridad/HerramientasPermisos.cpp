@@ -54,6 +54,6 @@ QString HerramientasPermisos::SQLGruposConPermiso(qint32 numero, const QString& 
 }
 
 QString HerramientasPermisos::SQLGruposOrigenCopia() const {
-  return QStringLiteral("SELECT idGrupo, idGrupo AS %1, Descripcion FROM Grupos WHERE idGrupo <> %2")
+  return QStringLiteral("SELECT idGrupo, idGrupo AS %1, Descripcion FROM Grupos WHERE idGrupo <> %2 ORDER BY idGrupo")
       .arg(db_.Sintaxis().nC(QStringLiteral("Codigo")), lit(AlmacenPermisos::kGrupoAdministradores));
 }

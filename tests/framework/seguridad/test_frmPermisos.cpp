@@ -151,6 +151,32 @@ TEST_P(VentanaPermisos, UnArchivoConEntidadesSeRechazaSinPreguntarElModo) {
   EXPECT_FALSE(valor(QStringLiteral("SELECT idGrupo FROM Grupos WHERE idGrupo = 'X'")).isValid());
 }
 
+TEST_P(VentanaPermisos, LoCopiadoDeOtroGrupoNoCuentaComoCambio) {
+  conceder(QStringLiteral("B"), 2);
+  conceder(QStringLiteral("B"), 1, QStringLiteral("VENTAS"));
+  conceder(QStringLiteral("CAJA"), 3);
+  ASSERT_TRUE(abrir(QStringLiteral("CAJA")));
+  busqueda_.filaElegida = 0;  // "B"
+  mensajes_.responder(vb::Yes).responder(vb::OK);
+  ventana_->bCopiarDesde_Click();
+  EXPECT_EQ(marcados(), QStringList({"_2", "_3"}));  // one by one, without descendants
+  EXPECT_FALSE(ventana_->Modificado());
+  EXPECT_TRUE(concesiones().count("DEF/CAJA/VELMORA/3"));
+  EXPECT_FALSE(concesiones().count("DEF/CAJA/VELMORA/2"));  // nothing written until saved
+  const size_t preguntas = mensajes_.preguntas().size();
+  ventana_->TabStrip1()->setCurrentIndex(pestana(QStringLiteral("VENTAS")));
+  EXPECT_EQ(mensajes_.preguntas().size(), preguntas);  // discarded without asking
+}
+
+TEST_P(VentanaPermisos, OptimizarConLaListaVaciaSoloAvisa) {
+  conceder(QStringLiteral("CAJA"), 3);
+  ASSERT_TRUE(abrir(QStringLiteral("CAJA")));
+  mensajes_.responder(vb::OK);
+  ventana_->bOptimizar_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Para utilizar este comando debe agregar algun grupo en esta lista"));
+  EXPECT_EQ(concesiones(), (Filas{"DEF/CAJA/VELMORA/3"}));
+}
+
 VELMORA_EN_CADA_MOTOR(VentanaPermisos);
 
 }  // namespace

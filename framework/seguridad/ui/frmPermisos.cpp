@@ -19,6 +19,7 @@
 #include "archivos/FileTool.h"
 #include "clsZelVuzazir.h"
 #include "datos/clsDB.h"
+#include "diseno/ui/MemoriaVentana.h"
 #include "fichas/ArgumentosLlenarForm.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "fichas/PeticionVentanaBusqueda.h"
@@ -162,7 +163,10 @@ frmPermisos::frmPermisos(clsDB& db, QWidget* parent) : FichaEstandar(definicionP
 
   // No module in the tree table, no window.
   if (PermisoOK()) PermisoOK(cargarModulos());
+  // Never smaller than the tree and the delegated list need.
+  setMinimumSize(553, 376);
   resize(760, 520);
+  if (PermisoOK()) MemoriaVentana::Instalar(this);
   local_MostrarCampos(false);
 }
 

@@ -25,7 +25,7 @@
 #include "extensiones/clsExtensiones.h"
 #include "fichas/ui/ServiciosFichasFramework.h"
 #include "nucleo/Core.h"
-#include "seguridad/RegistroFichasSeguridad.h"
+#include "seguridad/ui/RegistroFichasSeguridad.h"
 #include "shell/ModoShellArranque.h"
 #include "shell/clsModoShell.h"
 #include "shell/ui/frmFondoPantalla.h"

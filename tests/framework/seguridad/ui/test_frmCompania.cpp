@@ -203,7 +203,7 @@ VELMORA_EN_CADA_MOTOR(FichaCompaniaPrueba);
 }  // namespace
 
 #include "fichas/FabricaFichas.h"
-#include "seguridad/RegistroFichasSeguridad.h"
+#include "seguridad/ui/RegistroFichasSeguridad.h"
 
 namespace {
 

@@ -1,0 +1,18 @@
+#include "seguridad/ui/RegistroFichasSeguridad.h"
+
+#include "fichas/FabricaFichas.h"
+#include "nucleo/Core.h"
+#include "seguridad/ui/frmCompania.h"
+#include "seguridad/ui/frmGrupos.h"
+#include "seguridad/ui/frmPermisos.h"
+
+void RegistroFichasSeguridad::Registrar() {
+  FabricaFichas::Registrar(frmGrupos::kFicha, [](qint32) -> FichaRegistro* { return new frmGrupos; });
+  FabricaFichas::Registrar(frmPermisos::kFicha, [](qint32) -> FichaRegistro* {
+    clsDB* db = Core::BaseDatosAplicacion();
+    return db ? new frmPermisos(*db) : nullptr;
+  });
+  FabricaFichas::Registrar(frmCompania::kFicha, [](qint32) -> FichaRegistro* { return new frmCompania; });
+}
+
+void RegistrarFichasSeguridad() { RegistroFichasSeguridad::Registrar(); }

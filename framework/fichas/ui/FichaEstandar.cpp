@@ -120,6 +120,8 @@ std::optional<QString> FichaEstandar::vNombreCC() const {
   return def_.CampoClave.isEmpty() ? std::nullopt : std::optional<QString>(def_.CampoClave);
 }
 
+QString FichaEstandar::CodigoPredeterminado() const { return CajaCodigo::ElementoPrincipal(); }
+
 QString FichaEstandar::CodigoActual() const { return CamposFormulario::textoDe(codigo_); }
 
 void FichaEstandar::agregarBotonRegistroGuardado(QAbstractButton* boton) {
@@ -185,7 +187,7 @@ void FichaEstandar::bEliminar_Click() {
     ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kNoSePermiteEliminar), vb::Exclamation, titulo);
     return;
   }
-  if (CodigoActual().trimmed().compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0) {
+  if (CodigoActual().trimmed().compare(CodigoPredeterminado(), Qt::CaseInsensitive) == 0) {
     ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kNoEliminarPredeterminado) + QLatin1Char('\n') +
                                  TextosFichas::texto(TextosFichas::kCambiarDatosPredeterminado),
                              vb::Exclamation, titulo);

@@ -69,6 +69,9 @@ class FichaEstandar : public FichaRegistro {
   virtual bool Local_GuardarRegistro() = 0;
   virtual bool Local_EliminarRegistro() = 0;
 
+  // The code of the system's own record, which the card refuses to delete.
+  virtual QString CodigoPredeterminado() const;
+
   // Where the card puts its fields; shown only while a record is.
   QWidget* marcoCampos() const { return campos_; }
   // A button that only makes sense for a stored record (a report...):

@@ -1,0 +1,23 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+#include "seguridad/EntradaMarcable.h"
+
+// One user as the users card shows and stores it. An empty salesperson
+// means "(Todos)": the user's selling is not limited.
+struct DatosUsuarioFicha {
+  QString idUsuario;
+  QString Descripcion;
+  QString idGrupo;
+  QString AsignarVendedor;
+  QString email;
+  bool PermitirAcceso = true;
+  bool RecibeEmailGerencial = false;
+  bool RecibeCopiaDeEmailEnviados = false;
+  bool FijarEnPuntosVelmoraWEB = false;
+  // Marked: the user is restricted to that branch (claves: company, branch).
+  QList<EntradaMarcable> sucursales;
+  // Marked: the web-service point is assigned to the user (claves: point).
+  QList<EntradaMarcable> puntos;
+};

@@ -1,0 +1,157 @@
+#include "seguridad/ui/frmGrupos.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "diseno/ui/MemoriaVentana.h"
+#include "fichas/TextosFichas.h"
+#include "fichas/ui/SeleccionTextoCombo.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "seguridad/AlmacenGrupos.h"
+#include "vecinos/ServiciosFichas.h"
+
+const QString frmGrupos::kTodo = QStringLiteral("(Todo)");
+
+namespace {
+
+FichaEstandar::Definicion definicion() {
+  FichaEstandar::Definicion d;
+  d.Ficha = frmGrupos::kFicha;
+  d.Permiso = 20029;
+  d.Tabla = QStringLiteral("Grupos");
+  d.CampoClave = QStringLiteral("idGrupo");
+  return d;
+}
+
+}  // namespace
+
+frmGrupos::frmGrupos(QWidget* parent) : FichaEstandar(definicion(), parent) {
+  setObjectName(QStringLiteral("frmGrupos"));
+  setWindowTitle(QStringLiteral("Grupos"));
+  auto* l = new QFormLayout(marcoCampos());
+  descripcion_ = new QLineEdit;
+  descripcion_->setObjectName(QStringLiteral("txtDescripcion"));
+  descripcion_->setMaxLength(100);
+  descripcion_->setStatusTip(QStringLiteral("Descripción o nombre del elemento"));
+  pantalla_ = new QComboBox;
+  pantalla_->setObjectName(QStringLiteral("cmbPantalla"));
+  explicacion_ = new QLabel(QStringLiteral("El campo \"Area de Trabajo\" se refiere a la ventana o pantalla a la que "
+                                           "estará limitado cualquier usuario miembro de este grupo que inicie "
+                                           "sesión en ") +
+                            QCoreApplication::applicationName() + QLatin1Char('.'));
+  explicacion_->setWordWrap(true);
+  l->addRow(QStringLiteral("Descripción:"), descripcion_);
+  l->addRow(QStringLiteral("Area de trabajo:"), pantalla_);
+  l->addRow(explicacion_);
+  connect(descripcion_, &QLineEdit::editingFinished, this,
+          [this] { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
+
+  permisos_ = new QPushButton(QStringLiteral("Permisos..."), this);
+  permisos_->setObjectName(QStringLiteral("bPermisos"));
+  permisos_->setAutoDefault(false);
+  botonera()->insertWidget(2, permisos_);
+  agregarBotonRegistroGuardado(permisos_);
+  connect(permisos_, &QPushButton::clicked, this, [this] { bPermisos_Click(); });
+  MemoriaVentana::Instalar(this);
+  local_MostrarCampos(false);
+}
+
+QString frmGrupos::CodigoPredeterminado() const { return AlmacenGrupos::kGrupoAdministradores; }
+
+bool frmGrupos::LlenarCodigo() {
+  if (!FichaEstandar::LlenarCodigo() || cmbCodigo()->count() == 0) return false;
+  clsDB* db = Core::BaseDatosAplicacion();
+  QStringList pantallas;
+  if (db) AlmacenGrupos(*db).LeerPantallas(pantallas);
+  pantalla_->clear();
+  pantalla_->addItem(kTodo);
+  pantalla_->addItems(pantallas);
+  pantalla_->setCurrentIndex(0);
+  if (StatusBar1())
+    StatusBar1()->showMessage(RegistroUnico() ? QString()
+                                              : QStringLiteral("Registros: ") + QString::number(cmbCodigo()->count()));
+  return true;
+}
+
+bool frmGrupos::Local_LlenarForm(ArgumentosLlenarForm& a) {
+  a.ErrorAlAbrir = false;
+  clsDB* db = Core::BaseDatosAplicacion();
+  DatosGrupoFicha d;
+  const LecturaFicha r = db ? AlmacenGrupos(*db).Leer(a.id, a.vAgregar, d) : LecturaFicha::Error;
+  if (r != LecturaFicha::Leido) {
+    if (a.AvisarError) {
+      a.ErrorAlAbrir = r == LecturaFicha::Error;
+      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
+                               windowTitle());
+    }
+    return false;
+  }
+  if (a.LlenarCampos) descripcion_->setText(d.Descripcion);
+  Agregar(a.vAgregar);
+  cargarPantalla(d.idPantalla);
+  local_MostrarCampos(true);
+  return true;
+}
+
+void frmGrupos::cargarPantalla(const QString& pantalla) {
+  if (pantalla_->count() == 0) pantalla_->addItem(kTodo);
+  pantalla_->setCurrentIndex(0);
+  // A screen no longer offered leaves no limit shown.
+  if (!pantalla.isEmpty()) SeleccionTextoCombo::Seleccionar(pantalla_, pantalla, true, false);
+}
+
+void frmGrupos::local_MostrarCampos(bool mostrar) {
+  FichaEstandar::local_MostrarCampos(mostrar);
+  if (cmbCodigo()) cmbCodigo()->setFocusPolicy(mostrar ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void frmGrupos::local_FocoPrimerCampo() {
+  if (descripcion_ && CampoMostrar()) descripcion_->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmGrupos::Local_GuardarRegistro() {
+  descripcion_->setText(descripcion_->text().trimmed().toUpper());
+  if (descripcion_->text().isEmpty()) {
+    descripcion_->setFocus(Qt::OtherFocusReason);
+    ServicioMensajes::MsgBox(QStringLiteral("Debe ingresar un valor en el campo Descripción"), vb::Exclamation,
+                             windowTitle());
+    return false;
+  }
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  DatosGrupoFicha d{CodigoActual().trimmed().toUpper(), descripcion_->text(),
+                    pantalla_->currentIndex() > 0 ? pantalla_->currentText() : QString()};
+  if (!AlmacenGrupos(*db).Guardar(d, Agregar())) {
+    // Nothing of the save was kept: the database's error came first.
+    ServicioMensajes::MsgBox(Agregar() ? QStringLiteral("Error al intentar agregar un nuevo registro")
+                                       : QStringLiteral("Error al intentar actualizar esta ficha o registro"),
+                             vb::Exclamation, windowTitle());
+    return false;
+  }
+  if (Agregar() && !RegistroUnico()) {
+    SeleccionTextoCombo::Seleccionar(cmbCodigo(), d.idGrupo, false, true);
+    if (StatusBar1()) StatusBar1()->showMessage(QStringLiteral("Registros: ") + QString::number(cmbCodigo()->count()));
+    Agregar(false);
+  }
+  return true;
+}
+
+bool frmGrupos::Local_EliminarRegistro() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  return db && AlmacenGrupos(*db).Eliminar(CodigoActual());
+}
+
+void frmGrupos::bPermisos_Click() {
+  if (!CampoMostrar() || Agregar()) return;
+  PeticionFicha p;
+  p.numero = kFichaPermisos;
+  p.clave = CodigoActual().trimmed().toUpper();
+  p.padre = this;
+  ServiciosFichas::actual().AbrirFichaPorNumero(p);
+}

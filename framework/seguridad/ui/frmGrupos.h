@@ -1,0 +1,45 @@
+#pragma once
+#include "fichas/ui/FichaEstandar.h"
+#include "seguridad/DatosGrupoFicha.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The groups card: a group's code, description and the one screen of the
+// main module its users are limited to; its permissions open in the
+// permission editor.
+class frmGrupos : public FichaEstandar {
+  Q_OBJECT
+
+ public:
+  static constexpr qint32 kFicha = 14;
+  static constexpr qint32 kFichaPermisos = 24;
+  static const QString kTodo;  // "(Todo)"
+
+  explicit frmGrupos(QWidget* parent = nullptr);
+
+  bool LlenarCodigo() override;
+  bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
+  void local_MostrarCampos(bool mostrar) override;
+  void local_FocoPrimerCampo() override;
+
+  QLineEdit* txtDescripcion() const { return descripcion_; }
+  QComboBox* cmbPantalla() const { return pantalla_; }
+  QPushButton* bPermisos() const { return permisos_; }
+  void bPermisos_Click();
+
+ protected:
+  bool Local_GuardarRegistro() override;
+  bool Local_EliminarRegistro() override;
+  QString CodigoPredeterminado() const override;
+
+ private:
+  void cargarPantalla(const QString& pantalla);
+
+  QLineEdit* descripcion_ = nullptr;
+  QComboBox* pantalla_ = nullptr;
+  QPushButton* permisos_ = nullptr;
+  QLabel* explicacion_ = nullptr;
+};

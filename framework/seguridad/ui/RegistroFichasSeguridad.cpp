@@ -5,6 +5,7 @@
 #include "seguridad/ui/frmCompania.h"
 #include "seguridad/ui/frmGrupos.h"
 #include "seguridad/ui/frmPermisos.h"
+#include "seguridad/ui/frmUsuarios.h"
 
 void RegistroFichasSeguridad::Registrar() {
   FabricaFichas::Registrar(frmGrupos::kFicha, [](qint32) -> FichaRegistro* { return new frmGrupos; });
@@ -12,6 +13,7 @@ void RegistroFichasSeguridad::Registrar() {
     clsDB* db = Core::BaseDatosAplicacion();
     return db ? new frmPermisos(*db) : nullptr;
   });
+  FabricaFichas::Registrar(frmUsuarios::kFicha, [](qint32) -> FichaRegistro* { return new frmUsuarios; });
   FabricaFichas::Registrar(frmCompania::kFicha, [](qint32) -> FichaRegistro* { return new frmCompania; });
 }
 

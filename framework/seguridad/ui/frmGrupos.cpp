@@ -20,7 +20,7 @@ const QString frmGrupos::kTodo = QStringLiteral("(Todo)");
 
 namespace {
 
-FichaEstandar::Definicion definicion() {
+FichaEstandar::Definicion definicionGrupos() {
   FichaEstandar::Definicion d;
   d.Ficha = frmGrupos::kFicha;
   d.Permiso = 20029;
@@ -31,7 +31,7 @@ FichaEstandar::Definicion definicion() {
 
 }  // namespace
 
-frmGrupos::frmGrupos(QWidget* parent) : FichaEstandar(definicion(), parent) {
+frmGrupos::frmGrupos(QWidget* parent) : FichaEstandar(definicionGrupos(), parent) {
   setObjectName(QStringLiteral("frmGrupos"));
   setWindowTitle(QStringLiteral("Grupos"));
   auto* l = new QFormLayout(marcoCampos());

@@ -1,0 +1,337 @@
+#include "seguridad/ui/frmUsuarios.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "datos/clsDB.h"
+#include "datos/clsSQLSyntaxEngine.h"
+#include "diseno/ui/MemoriaVentana.h"
+#include "fichas/TextosFichas.h"
+#include "fichas/ui/SeleccionTextoCombo.h"
+#include "listas/ui/CombosFicha.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "seguridad/AlmacenUsuarios.h"
+#include "seguridad/DatosUsuarioFicha.h"
+#include "ui/BalonesEdicion.h"
+#include "ui/CamposFormulario.h"
+#include "ui/FiltroCampos.h"
+#include "ui/ventanas/CodeJockDrawable.h"
+#include "ui/ventanas/IconosForm.h"
+#include "vecinos/ServiciosSeguridad.h"
+
+const QString frmUsuarios::kTodos = QStringLiteral("(Todos)");
+const QString frmUsuarios::kAvisoDEF = QStringLiteral(
+    "No se permite modificar al usuario DEF desde esta ficha. Para modificar la contraseña del usuario DEF inicie "
+    "sesión como tal y luego haga click en menu Sistema y luego en Cambiar mi contraseña.");
+
+namespace {
+
+constexpr int kIconoAbrirFicha = 101;
+constexpr int kDebeIngresarValor = 10007;
+
+FichaEstandar::Definicion definicionUsuarios() {
+  FichaEstandar::Definicion d;
+  d.Ficha = frmUsuarios::kFicha;
+  d.Permiso = 20027;
+  d.Tabla = QStringLiteral("Usuarios");
+  d.CampoClave = QStringLiteral("idUsuario");
+  return d;
+}
+
+QPushButton* botonAbrir(const QString& nombre) {
+  auto* b = new QPushButton;
+  b->setObjectName(nombre);
+  b->setAutoDefault(false);
+  CodeJockDrawable::AsignarIconoControl(b, kIconoAbrirFicha, TamanoBaseIcono16);
+  return b;
+}
+
+QString mensajeFalta(const QString& campo) {
+  return TextosFichas::texto(kDebeIngresarValor) + QString(campo).remove(QLatin1Char(':'));
+}
+
+}  // namespace
+
+frmUsuarios::frmUsuarios(QWidget* parent) : FichaEstandar(definicionUsuarios(), parent) {
+  setObjectName(QStringLiteral("frmUsuarios"));
+  setWindowTitle(QStringLiteral("Usuarios del Sistema"));
+  IconosForm::EstablecerIconoFormulario(this);
+
+  auto* raiz = new QVBoxLayout(marcoCampos());
+  raiz->setContentsMargins(0, 0, 0, 0);
+  auto* l = new QFormLayout;
+  raiz->addLayout(l);
+
+  descripcion_ = new QLineEdit;
+  descripcion_->setObjectName(QStringLiteral("txtDescripcion"));
+  descripcion_->setStatusTip(QStringLiteral("Nombre del usuario"));
+  l->addRow(QStringLiteral("Nombre:"), descripcion_);
+
+  grupo_ = new QComboBox;
+  grupo_->setObjectName(QStringLiteral("cmbGrupo"));
+  grupo_->setStatusTip(QStringLiteral("Grupo al que pertenece el usuario"));
+  abrirGrupo_ = botonAbrir(QStringLiteral("bAbrirGrupo"));
+  auto* filaGrupo = new QHBoxLayout;
+  filaGrupo->addWidget(grupo_, 1);
+  filaGrupo->addWidget(abrirGrupo_);
+  l->addRow(QStringLiteral("Grupo:"), filaGrupo);
+
+  vendedor_ = new QComboBox;
+  vendedor_->setObjectName(QStringLiteral("cmbVendedor"));
+  abrirVendedor_ = botonAbrir(QStringLiteral("bAbrirVendedor"));
+  auto* filaVendedor = new QHBoxLayout;
+  filaVendedor->addWidget(vendedor_, 1);
+  filaVendedor->addWidget(abrirVendedor_);
+  l->addRow(QStringLiteral("Limitar a Vendedor:"), filaVendedor);
+
+  email_ = new QLineEdit;
+  email_->setObjectName(QStringLiteral("txtEmail"));
+  l->addRow(QStringLiteral("Direccion e-mail:"), email_);
+
+  acceso_ = new QCheckBox(QStringLiteral("Puede utilizar el sistema"));
+  acceso_->setObjectName(QStringLiteral("chkPermitirAcceso"));
+  gerencial_ = new QCheckBox(QStringLiteral("Recibe email gerencial"));
+  gerencial_->setObjectName(QStringLiteral("chkRecibeEmail0"));
+  copias_ = new QCheckBox(QStringLiteral("Recibe todos los emails"));
+  copias_->setObjectName(QStringLiteral("chkRecibeEmail1"));
+  vweb_ = new QCheckBox(QStringLiteral("Aparece en los puntos VelmoraWeb"));
+  vweb_->setObjectName(QStringLiteral("chkVWEB"));
+  for (QCheckBox* c : {acceso_, gerencial_, copias_, vweb_}) l->addRow(c);
+
+  auto* listas = new QHBoxLayout;
+  auto* izquierda = new QVBoxLayout;
+  izquierda->addWidget(new QLabel(QStringLiteral("Restringir el acceso solo a estas sucursales: ")));
+  companias_ = new QListWidget;
+  companias_->setObjectName(QStringLiteral("liCompanias"));
+  izquierda->addWidget(companias_, 1);
+  auto* nota = new QLabel(QStringLiteral("Si no hay ninguna sucursal marcada, significa que este usuario tendrá "
+                                         "acceso a todas las sucursales."));
+  nota->setWordWrap(true);
+  izquierda->addWidget(nota);
+  listas->addLayout(izquierda, 1);
+  puntos_ = new QListWidget;
+  puntos_->setObjectName(QStringLiteral("liPuntos"));
+  listas->addWidget(puntos_, 1);
+  raiz->addLayout(listas, 1);
+
+  contrasenas_ = new QPushButton(QStringLiteral("Contraseñas y C&redenciales"), this);
+  contrasenas_->setObjectName(QStringLiteral("bContrasenas"));
+  contrasenas_->setAutoDefault(false);
+  botonera()->insertWidget(2, contrasenas_);
+
+  connect(descripcion_, &QLineEdit::editingFinished, this,
+          [this] { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
+  filtro().alValidar(email_, [](QWidget* caja, bool& cancelar) { CamposFormulario::CampoEmailValidate(caja, cancelar); });
+  connect(contrasenas_, &QPushButton::clicked, this, [this] { bContrasenas_Click(); });
+  connect(abrirGrupo_, &QPushButton::clicked, this, [this] { bAbrirGrupo_Click(); });
+  connect(abrirVendedor_, &QPushButton::clicked, this, [this] { bAbrirVendedor_Click(); });
+
+  MemoriaVentana::Instalar(this);
+  local_MostrarCampos(false);
+}
+
+QString frmUsuarios::CodigoPredeterminado() const { return AlmacenUsuarios::kUsuarioDEF; }
+
+bool frmUsuarios::LlenarCodigo() {
+  if (!FichaEstandar::LlenarCodigo()) return false;
+  ActualizarCantidadRegistros();
+  return true;
+}
+
+void frmUsuarios::ActualizarCantidadRegistros() {
+  if (!StatusBar1()) return;
+  StatusBar1()->showMessage(RegistroUnico() ? QString()
+                                            : QStringLiteral("Registros: ") + QString::number(cmbCodigo()->count()));
+}
+
+bool frmUsuarios::Local_LlenarForm(ArgumentosLlenarForm& a) {
+  a.ErrorAlAbrir = false;
+  clsDB* db = Core::BaseDatosAplicacion();
+  DatosUsuarioFicha d;
+  const LecturaFicha r = db ? AlmacenUsuarios(*db).Leer(a.id, a.vAgregar, d) : LecturaFicha::Error;
+  if (r != LecturaFicha::Leido) {
+    if (a.AvisarError) {
+      a.ErrorAlAbrir = r == LecturaFicha::Error;
+      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
+                               windowTitle());
+    }
+    return false;
+  }
+  AlmacenUsuarios almacen(*db);
+  if (a.LlenarCampos) {
+    const int largo = almacen.LongitudDescripcion();
+    if (largo > 0) descripcion_->setMaxLength(largo);
+    descripcion_->setText(d.Descripcion);
+    email_->setText(d.email);
+  }
+  acceso_->setChecked(d.PermitirAcceso);
+
+  QStringList grupos;
+  if (!almacen.LeerGrupos(grupos)) return false;
+  grupo_->clear();
+  grupo_->addItems(grupos);
+  grupo_->setCurrentIndex(grupos.isEmpty() ? -1 : 0);
+  // An administrator's group is not offered; the first group stays shown
+  // and the store keeps him an administrator.
+  if (!d.idGrupo.isEmpty()) SeleccionTextoCombo::Seleccionar(grupo_, d.idGrupo, true, false);
+
+  QStringList vendedores;
+  if (!almacen.LeerVendedores(vendedores)) return false;
+  vendedor_->clear();
+  vendedor_->addItem(kTodos);
+  vendedor_->addItems(vendedores);
+  vendedor_->setCurrentIndex(0);
+  if (!a.vAgregar && !d.AsignarVendedor.isEmpty())
+    SeleccionTextoCombo::Seleccionar(vendedor_, d.AsignarVendedor, true, false);
+
+  Agregar(a.vAgregar);
+  local_MostrarCampos(true);
+  vweb_->setChecked(!a.vAgregar && d.FijarEnPuntosVelmoraWEB);
+  gerencial_->setChecked(!a.vAgregar && d.RecibeEmailGerencial);
+  copias_->setChecked(!a.vAgregar && d.RecibeCopiaDeEmailEnviados);
+  llenarLista(companias_, d.sucursales);
+  llenarLista(puntos_, d.puntos);
+  return true;
+}
+
+void frmUsuarios::llenarLista(QListWidget* lista, const QList<EntradaMarcable>& entradas) {
+  lista->clear();
+  for (const EntradaMarcable& e : entradas) {
+    auto* item = new QListWidgetItem(e.texto, lista);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(e.marcada ? Qt::Checked : Qt::Unchecked);
+    item->setData(Qt::UserRole, e.claves);
+  }
+}
+
+QList<EntradaMarcable> frmUsuarios::leerLista(const QListWidget* lista) {
+  QList<EntradaMarcable> r;
+  for (int i = 0; i < lista->count(); ++i) {
+    const QListWidgetItem* item = lista->item(i);
+    r.append(EntradaMarcable{item->text(), item->data(Qt::UserRole).toStringList(),
+                             item->checkState() == Qt::Checked});
+  }
+  return r;
+}
+
+void frmUsuarios::local_MostrarCampos(bool mostrar) {
+  FichaEstandar::local_MostrarCampos(mostrar);
+  const bool servidor = Core::EsServidorVWEB();
+  if (puntos_) puntos_->setVisible(mostrar && servidor);
+  if (contrasenas_) contrasenas_->setVisible(mostrar && !Agregar() && PermitirEdicion());
+  // Without the right to edit the marks cannot change either.
+  for (QListWidget* lista : {companias_, puntos_})
+    if (lista) lista->setEnabled(PermitirEdicion());
+  // The group card can be looked at by anyone who may see this one.
+  if (abrirGrupo_) abrirGrupo_->setEnabled(true);
+  if (cmbCodigo()) cmbCodigo()->setFocusPolicy(mostrar ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void frmUsuarios::local_FocoPrimerCampo() {
+  if (descripcion_ && CampoMostrar()) descripcion_->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmUsuarios::local_ValidarCampos() {
+  // A user listed in the web-service points is never limited to a salesperson.
+  if (vweb_->isChecked()) vendedor_->setCurrentIndex(0);
+  descripcion_->setText(descripcion_->text().trimmed().toUpper());
+  if (descripcion_->text().isEmpty()) {
+    descripcion_->setFocus(Qt::OtherFocusReason);
+    BalonesEdicion::XP_MessageBoxBalon(descripcion_, mensajeFalta(TextosFichas::texto(TextosFichas::kCaptionDescripcion)),
+                                       windowTitle(), vb::Exclamation);
+    return false;
+  }
+  if (grupo_->currentIndex() < 0) {
+    grupo_->setFocus(Qt::OtherFocusReason);
+    ServicioMensajes::MsgBox(mensajeFalta(QStringLiteral("Grupo:")), vb::Exclamation, windowTitle());
+    return false;
+  }
+  return true;
+}
+
+bool frmUsuarios::Local_GuardarRegistro() {
+  const QString codigo = CodigoActual().trimmed().toUpper();
+  if (AlmacenUsuarios::EsDEF(codigo)) {
+    ServicioMensajes::MsgBox(kAvisoDEF, vb::Information, windowTitle());
+    return false;
+  }
+  if (!local_ValidarCampos()) return false;
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  DatosUsuarioFicha d;
+  d.idUsuario = codigo;
+  d.Descripcion = descripcion_->text();
+  d.idGrupo = grupo_->currentText();
+  d.AsignarVendedor = vendedor_->currentIndex() > 0 ? vendedor_->currentText() : QString();
+  d.email = email_->text().trimmed();
+  d.PermitirAcceso = acceso_->isChecked();
+  d.RecibeEmailGerencial = gerencial_->isChecked();
+  d.RecibeCopiaDeEmailEnviados = copias_->isChecked();
+  d.FijarEnPuntosVelmoraWEB = vweb_->isChecked();
+  d.sucursales = leerLista(companias_);
+  d.puntos = leerLista(puntos_);
+  if (!AlmacenUsuarios(*db).Guardar(d, Agregar())) {
+    // Nothing of the save was kept: the database's error came first.
+    ServicioMensajes::MsgBox(Agregar() ? QStringLiteral("Error al intentar agregar un nuevo registro")
+                                       : QStringLiteral("Error al intentar actualizar esta ficha o registro"),
+                             vb::Exclamation, windowTitle());
+    return false;
+  }
+  if (Agregar() && !RegistroUnico()) {
+    SeleccionTextoCombo::Seleccionar(cmbCodigo(), codigo, false, true);
+    ActualizarCantidadRegistros();
+    Agregar(false);
+  }
+  return true;
+}
+
+bool frmUsuarios::Local_EliminarRegistro() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  return db && AlmacenUsuarios(*db).Eliminar(CodigoActual());
+}
+
+void frmUsuarios::bContrasenas_Click() {
+  if (!CampoMostrar() || Agregar() || !PermitirEdicion()) return;
+  const QString codigo = CodigoActual().trimmed().toUpper();
+  if (AlmacenUsuarios::EsDEF(codigo)) {
+    ServicioMensajes::MsgBox(kAvisoDEF, vb::Information, windowTitle());
+    return;
+  }
+  descripcion_->setFocus(Qt::OtherFocusReason);
+  ServiciosSeguridad::actual().EditarCredencialesUsuario(this, codigo, false, true, true);
+}
+
+void frmUsuarios::bAbrirGrupo_Click() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return;
+  CombosFicha::AbrirFichaCombo(this, grupo_, kFichaGrupos,
+                               QStringLiteral("SELECT idGrupo FROM Grupos WHERE idGrupo <> ") +
+                                   db->Sintaxis().Strg(AlmacenUsuarios::kGrupoAdministradores),
+                               QStringLiteral("idGrupo"));
+}
+
+void frmUsuarios::bAbrirVendedor_Click() {
+  if (!PermitirEdicion()) return;
+  // The staff card may take a while and a new salesperson should find his
+  // user stored: the user is saved first.
+  if (!Local_GuardarRegistro()) return;
+  ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kCambiosGuardados), vb::Information, windowTitle());
+  CombosFicha::OpcionesFichaCombo o;
+  o.SugerirCodigoAgregar = CodigoActual().trimmed().toUpper();
+  CombosFicha::AbrirFichaCombo(this, vendedor_, kFichaPersonal, QStringLiteral("SELECT idPersonal FROM Personal"),
+                               QStringLiteral("idPersonal"), o);
+  asegurarTodos();
+}
+
+void frmUsuarios::asegurarTodos() {
+  if (vendedor_->count() == 0 || vendedor_->itemText(0) != kTodos) vendedor_->insertItem(0, kTodos);
+}

@@ -1,0 +1,187 @@
+// The users card driven as an administrator would: a user loaded with his
+// group, salesperson and branches, edited and saved; a new user; an
+// administrator who stays one; DEF left alone; and the credentials button.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "../../../core/seguridad/PruebaSeguridad.h"
+#include "nucleo/Core.h"
+#include "seguridad/ui/frmUsuarios.h"
+
+namespace {
+
+// The real security services, with the card's rights and the credentials
+// window scripted.
+class SeguridadDeFicha : public Seguridad {
+ public:
+  using Seguridad::Seguridad;
+  bool puedeEditar = true;
+  QStringList credencialesAbiertas;
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
+    return permiso == 20027 || puedeEditar;
+  }
+  void EditarCredencialesUsuario(QWidget*, const QString& usuario, bool requiereAnterior, bool tarjetaHuella,
+                                 bool pin) override {
+    if (!requiereAnterior && tarjetaHuella && pin) credencialesAbiertas << usuario;
+  }
+};
+
+class FichaUsuariosPrueba : public PruebaSeguridad {
+ protected:
+  void SetUp() override {
+    PruebaSeguridad::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    auto s = std::make_unique<SeguridadDeFicha>(db_);
+    ficha_ = s.get();
+    seguridad_ = std::move(s);
+    seguridad_->EstablecerVentanas(&ventanas_);
+    ventanas_.seguridad = seguridad_.get();
+    seguridad_->Instalar();
+    Core::EstablecerAplicacion(&db_, nullptr);
+    grupo(QStringLiteral("CAJA"));
+    grupo(QStringLiteral("VENTAS"));
+    tablaPersonal();
+    sql(QStringLiteral("INSERT INTO Companias (idCompania, Descripcion) VALUES ('C2', 'SEGUNDA')"));
+    sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Descripcion, Inv) VALUES ('C2', 'S1', 'NORTE', 'DEF')"));
+    usuario(QStringLiteral("LUIS"), QStringLiteral("VENTAS"));
+    sql(QStringLiteral("UPDATE Usuarios SET AsignarVendedor = 'V2', RecibeEmailGerencial = 1 WHERE idUsuario = 'LUIS'"));
+    usuario(QStringLiteral("JEFE"), QStringLiteral("ADMIN"));
+  }
+  void TearDown() override {
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    ServiciosSeguridad::establecer(nullptr);
+    PruebaSeguridad::TearDown();
+  }
+  bool cargar(frmUsuarios& f, const QString& codigo, bool agregar = false) {
+    f.LlenarCodigo();
+    f.cmbCodigo()->setEditText(codigo);
+    ArgumentosLlenarForm a;
+    a.id = codigo;
+    a.vAgregar = agregar;
+    return f.Local_LlenarForm(a);
+  }
+  static QListWidgetItem* sucursal(frmUsuarios& f, const QString& sede) {
+    for (int i = 0; i < f.liCompanias()->count(); ++i)
+      if (f.liCompanias()->item(i)->data(Qt::UserRole).toStringList().value(1) == sede) return f.liCompanias()->item(i);
+    return nullptr;
+  }
+  QString texto(const QString& consulta) { return valor(consulta).toString(); }
+
+  SeguridadDeFicha* ficha_ = nullptr;
+};
+
+TEST_P(FichaUsuariosPrueba, MuestraAlUsuarioYGuardaLoCambiado) {
+  frmUsuarios f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("LUIS")));
+  EXPECT_EQ(f.txtDescripcion()->text(), QStringLiteral("USUARIO LUIS"));
+  EXPECT_EQ(f.cmbGrupo()->currentText(), QStringLiteral("VENTAS"));
+  EXPECT_EQ(f.cmbGrupo()->findText(QStringLiteral("ADMIN")), -1);
+  EXPECT_EQ(f.cmbVendedor()->itemText(0), frmUsuarios::kTodos);
+  EXPECT_EQ(f.cmbVendedor()->currentText(), QStringLiteral("V2"));
+  EXPECT_TRUE(f.chkRecibeEmail(0)->isChecked());
+  EXPECT_FALSE(f.bContrasenas()->isHidden());
+  QListWidgetItem* norte = sucursal(f, QStringLiteral("S1"));
+  ASSERT_NE(norte, nullptr);
+  EXPECT_EQ(norte->text(), QStringLiteral("SEGUNDA (NORTE)"));
+  EXPECT_EQ(norte->checkState(), Qt::Unchecked);
+
+  f.txtDescripcion()->setText(QStringLiteral("  luis gómez "));
+  f.cmbGrupo()->setCurrentIndex(f.cmbGrupo()->findText(QStringLiteral("CAJA")));
+  f.txtEmail()->setText(QStringLiteral("luis@example.com"));
+  f.chkRecibeEmail(1)->setChecked(true);
+  norte->setCheckState(Qt::Checked);
+  f.bGuardar_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+  EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='LUIS'"), QStringLiteral("LUIS GÓMEZ"));
+  EXPECT_EQ(texto("SELECT idGrupo FROM Usuarios WHERE idUsuario='LUIS'"), QStringLiteral("CAJA"));
+  EXPECT_EQ(texto("SELECT AsignarVendedor FROM Usuarios WHERE idUsuario='LUIS'"), QStringLiteral("V2"));
+  EXPECT_EQ(texto("SELECT email FROM Usuarios WHERE idUsuario='LUIS'"), QStringLiteral("luis@example.com"));
+  EXPECT_EQ(entero("SELECT RecibeCopiaDeEmailEnviados FROM Usuarios WHERE idUsuario='LUIS'"), 1);
+  EXPECT_EQ(texto("SELECT idSedeCompania FROM CompaniasUsuarios WHERE idUsuario='LUIS'"), QStringLiteral("S1"));
+  // Back to the code box.
+  EXPECT_FALSE(f.CampoMostrar());
+
+  // Listed in the web points: the salesperson goes back to "(Todos)".
+  ASSERT_TRUE(cargar(f, QStringLiteral("LUIS")));
+  EXPECT_EQ(sucursal(f, QStringLiteral("S1"))->checkState(), Qt::Checked);
+  f.chkVWEB()->setChecked(true);
+  f.bGuardar_Click();
+  EXPECT_TRUE(valor("SELECT AsignarVendedor FROM Usuarios WHERE idUsuario='LUIS'").isNull());
+}
+
+TEST_P(FichaUsuariosPrueba, UnUsuarioNuevoSeGuardaConSuClaveInicialYEntraEnLaLista) {
+  frmUsuarios f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("ANA"), true));
+  EXPECT_TRUE(f.txtDescripcion()->text().isEmpty());
+  EXPECT_TRUE(f.bContrasenas()->isHidden());
+  EXPECT_EQ(f.cmbVendedor()->currentIndex(), 0);
+  f.txtDescripcion()->setText(QStringLiteral("ana"));
+  f.bGuardar_Click();
+  EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='ANA'"), QStringLiteral("ANA"));
+  EXPECT_EQ(texto("SELECT idGrupo FROM Usuarios WHERE idUsuario='ANA'"), QStringLiteral("CAJA"));
+  EXPECT_EQ(entero("SELECT CambiarPWD FROM Usuarios WHERE idUsuario='ANA'"), 1);
+  EXPECT_TRUE(seguridad_->ComprobarClaveUsuario(QStringLiteral("ANA"), QStringLiteral("ANA")));
+  EXPECT_NE(f.cmbCodigo()->findText(QStringLiteral("ANA")), -1);
+  EXPECT_FALSE(f.Agregar());
+}
+
+TEST_P(FichaUsuariosPrueba, UnAdministradorSigueSiendoloAunqueLaCajaMuestreOtroGrupo) {
+  frmUsuarios f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("JEFE")));
+  EXPECT_EQ(f.cmbGrupo()->currentText(), QStringLiteral("CAJA"));
+  f.txtDescripcion()->setText(QStringLiteral("el jefe"));
+  f.bGuardar_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+  EXPECT_EQ(texto("SELECT idGrupo FROM Usuarios WHERE idUsuario='JEFE'"), QStringLiteral("ADMIN"));
+  EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='JEFE'"), QStringLiteral("EL JEFE"));
+}
+
+TEST_P(FichaUsuariosPrueba, DEFYUnNombreVacioNoSeGuardan) {
+  frmUsuarios f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("DEF")));
+  const QString antes = texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='DEF'");
+  f.txtDescripcion()->setText(QStringLiteral("OTRO"));
+  f.bGuardar_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, frmUsuarios::kAvisoDEF);
+  f.bContrasenas_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, frmUsuarios::kAvisoDEF);
+  EXPECT_TRUE(ficha_->credencialesAbiertas.isEmpty());
+  EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='DEF'"), antes);
+
+  ASSERT_TRUE(cargar(f, QStringLiteral("LUIS")));
+  f.txtDescripcion()->setText(QStringLiteral("   "));
+  const size_t mostrados = mensajes_.preguntas().size();
+  f.bGuardar_Click();
+  for (size_t i = mostrados; i < mensajes_.preguntas().size(); ++i)
+    EXPECT_NE(mensajes_.preguntas()[i].texto, QStringLiteral("Cambios guardados con éxito"));
+  EXPECT_TRUE(f.CampoMostrar());
+  EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='LUIS'"), QStringLiteral("USUARIO LUIS"));
+}
+
+TEST_P(FichaUsuariosPrueba, LasCredencialesSeAbrenParaElUsuarioMostradoSoloConDerechoDeEditar) {
+  {
+    frmUsuarios f;
+    ASSERT_TRUE(cargar(f, QStringLiteral("LUIS")));
+    f.bContrasenas_Click();
+    EXPECT_EQ(ficha_->credencialesAbiertas, QStringList{QStringLiteral("LUIS")});
+  }
+  ficha_->puedeEditar = false;
+  frmUsuarios f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("LUIS")));
+  EXPECT_TRUE(f.bContrasenas()->isHidden());
+  EXPECT_TRUE(f.txtDescripcion()->isReadOnly());
+  f.bContrasenas_Click();
+  f.txtDescripcion()->setText(QStringLiteral("CAMBIO"));
+  f.bGuardar_Click();
+  EXPECT_EQ(ficha_->credencialesAbiertas.size(), 1);
+  EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='LUIS'"), QStringLiteral("USUARIO LUIS"));
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(FichaUsuariosPrueba);

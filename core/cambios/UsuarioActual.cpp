@@ -1,26 +1,15 @@
 #include "cambios/UsuarioActual.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include "cambios/TextoDeProceso.h"
 
 namespace {
-QMutex& cerrojo() {
-  static QMutex m;
-  return m;
-}
-QString& valor() {
-  static QString v;
-  return v;
+// Worker threads with their own connection record changes too.
+TextoDeProceso& usuario() {
+  static TextoDeProceso t;
+  return t;
 }
 }  // namespace
 
-// Worker threads with their own connection record changes too.
-QString UsuarioActual::nombre() {
-  QMutexLocker bloqueo(&cerrojo());
-  return valor();
-}
+QString UsuarioActual::nombre() { return usuario().leer(); }
 
-void UsuarioActual::establecer(const QString& nombre) {
-  QMutexLocker bloqueo(&cerrojo());
-  valor() = nombre;
-}
+void UsuarioActual::establecer(const QString& nombre) { usuario().escribir(nombre); }

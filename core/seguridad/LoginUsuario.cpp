@@ -50,11 +50,9 @@ bool LoginUsuario::ValidarUsuario(const QString& Usuario, const QString& Clave) 
   return true;
 }
 
-LoginUsuario::Resultado LoginUsuario::BuscarUsuarioPorPin(const QString& Pin) {
-  QString id;
-  QString vendedor;
-  bool error = false;
-  if (!seguridad_.Credenciales().BuscarUsuarioPorPin(Pin, id, vendedor, &error)) {
+LoginUsuario::Resultado LoginUsuario::trasBuscar(bool hallado, bool error, const QString& id,
+                                                 const QString& vendedor) {
+  if (!hallado) {
     if (error) {
       ServicioMensajes::MsgBox(kSinConexion, vb::Exclamation, Seguridad::NombreProducto());
       return Resultado::ErrorConexion;
@@ -66,20 +64,20 @@ LoginUsuario::Resultado LoginUsuario::BuscarUsuarioPorPin(const QString& Pin) {
   return entrar(id, vendedor) ? Resultado::Identificado : Resultado::VendedorInactivo;
 }
 
+LoginUsuario::Resultado LoginUsuario::BuscarUsuarioPorPin(const QString& Pin) {
+  QString id;
+  QString vendedor;
+  bool error = false;
+  const bool hallado = seguridad_.Credenciales().BuscarUsuarioPorPin(Pin, id, vendedor, &error);
+  return trasBuscar(hallado, error, id, vendedor);
+}
+
 LoginUsuario::Resultado LoginUsuario::IngresarConTarjeta(const QString& Identificador) {
   QString id;
   QString vendedor;
   bool error = false;
-  if (!seguridad_.Credenciales().BuscarUsuarioPorTarjeta(Identificador, id, vendedor, &error)) {
-    if (error) {
-      ServicioMensajes::MsgBox(kSinConexion, vb::Exclamation, Seguridad::NombreProducto());
-      return Resultado::ErrorConexion;
-    }
-    return Resultado::NoEncontrado;
-  }
-  identificado_ = id;
-  if (soloAutenticar_) return Resultado::Identificado;
-  return entrar(id, vendedor) ? Resultado::Identificado : Resultado::VendedorInactivo;
+  const bool hallado = seguridad_.Credenciales().BuscarUsuarioPorTarjeta(Identificador, id, vendedor, &error);
+  return trasBuscar(hallado, error, id, vendedor);
 }
 
 LoginUsuario::Resultado LoginUsuario::IngresarConHuella(const QString& idUsuario) {

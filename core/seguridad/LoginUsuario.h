@@ -45,6 +45,10 @@ class LoginUsuario {
 
  private:
   bool entrar(const QString& id, const QString& vendedor);
+  // What follows a look-up by PIN or card: the user found (or not, or the
+  // database could not be asked) is identified and, unless only
+  // authenticating, enters the session.
+  Resultado trasBuscar(bool hallado, bool error, const QString& id, const QString& vendedor);
   bool VerificarVendedorActivo();
 
   Seguridad& seguridad_;

@@ -1,26 +1,15 @@
 #include "seguridad/VendedorAsignado.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include "cambios/TextoDeProceso.h"
 
 namespace {
-QMutex& cerrojo() {
-  static QMutex m;
-  return m;
-}
-QString& valor() {
-  static QString v;
-  return v;
+// Worker threads that stamp documents read it too.
+TextoDeProceso& vendedor() {
+  static TextoDeProceso t;
+  return t;
 }
 }  // namespace
 
-// Worker threads that stamp documents read it too.
-QString VendedorAsignado::codigo() {
-  QMutexLocker bloqueo(&cerrojo());
-  return valor();
-}
+QString VendedorAsignado::codigo() { return vendedor().leer(); }
 
-void VendedorAsignado::establecer(const QString& codigo) {
-  QMutexLocker bloqueo(&cerrojo());
-  valor() = codigo;
-}
+void VendedorAsignado::establecer(const QString& codigo) { vendedor().escribir(codigo); }

@@ -110,6 +110,22 @@ void CombosFicha::AbrirFichaCombo(QWidget* F, QComboBox* C, qint32 Ficha, const 
   }
 }
 
+namespace {
+// A card opened from a combo's key: browsing and adding allowed, deleting not.
+CombosFicha::OpcionesFichaCombo opcionesDeTecla(const CombosFicha::OpcionesTeclaFicha& o) {
+  CombosFicha::OpcionesFichaCombo a;
+  a.RegistroUnico = false;
+  a.PermitirEdicion = true;
+  a.PermitirEliminar = false;
+  a.PermitirAgregar = true;
+  a.SoloEntradaValida = false;
+  a.ModoLite = o.ModoLite;
+  a.ComboboxPuedeEstarVacio = false;
+  a.db = o.db;
+  return a;
+}
+}  // namespace
+
 void CombosFicha::ComboFichaKeyPress(QWidget* F, QComboBox* C, qint32 Ficha, int& KeyAscii) {
   ComboFichaKeyPress(F, C, Ficha, KeyAscii, OpcionesTeclaFicha());
 }
@@ -156,18 +172,10 @@ void CombosFicha::ComboFichaKeyPress(QWidget* F, QComboBox* C, qint32 Ficha, int
     QString tabla, campo;
     if (o.AbrirFichaSiVacio && registro.TablaClaveFicha(Ficha, tabla, campo)) {
       KeyAscii = 0;
-      OpcionesFichaCombo a;
-      a.RegistroUnico = false;
-      a.PermitirEdicion = true;
-      a.PermitirEliminar = false;
-      a.PermitirAgregar = true;
-      a.SoloEntradaValida = false;
-      a.ModoLite = o.ModoLite;
+      OpcionesFichaCombo a = opcionesDeTecla(o);
       a.NoPreguntarParaAgregar = true;
       a.SugerirCodigoAgregar = texto;
-      a.ComboboxPuedeEstarVacio = false;
       a.CerrarAlGuardar = o.CerrarAlGuardar;
-      a.db = o.db;
       AbrirFichaCombo(F, C, Ficha, tabla, campo, a);
     } else if (C->count() > 0) {
       C->setCurrentIndex(0);
@@ -179,17 +187,9 @@ void CombosFicha::ComboFichaKeyPress(QWidget* F, QComboBox* C, qint32 Ficha, int
     KeyAscii = 0;
     QString tabla, campo;
     if (!registro.TablaClaveFicha(Ficha, tabla, campo)) return;
-    OpcionesFichaCombo a;
-    a.RegistroUnico = false;
-    a.PermitirEdicion = true;
-    a.PermitirEliminar = false;
-    a.PermitirAgregar = true;
-    a.SoloEntradaValida = false;
-    a.ModoLite = o.ModoLite;
+    OpcionesFichaCombo a = opcionesDeTecla(o);
     a.NoPreguntarParaAgregar = false;
-    a.ComboboxPuedeEstarVacio = false;
     a.CerrarAlGuardar = false;
-    a.db = o.db;
     AbrirFichaCombo(F, C, Ficha, tabla, campo, a);
   }
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// The fixed set-up of one table of the generic code-table card.
+struct ConfiguracionFichaTipo2 {
+  qint32 Ficha = -1;
+  QString Tabla;            // vNombreTabla
+  QString CampoClave;       // vNombreCC
+  // The code list; empty lists "SELECT <key> FROM <table>". Its first
+  // column is the key.
+  QString ConsultaCodigos;
+  // A free code is only trimmed and upper-cased (blanks stay inside); a
+  // standard one goes through the code normaliser.
+  bool CodigoLibre = false;
+  qint32 LongitudCodigo = 12;
+  // String number of the caption and of the right to open; the next number
+  // is the right to change. -1: no string; the caption is TituloFijo.
+  qint32 TituloCadena = -1;
+  QString TituloFijo;
+  // The right to open and to change when there is no title string.
+  qint32 PermisoAbrir = -1;
+  qint32 PermisoEditar = -1;
+  QString EtiquetaCodigo;   // empty: "Código:"
+  qint32 ContextoAyuda = 0;
+};

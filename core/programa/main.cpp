@@ -26,6 +26,7 @@
 #include "fichas/ui/ServiciosFichasFramework.h"
 #include "nucleo/Core.h"
 #include "seguridad/ui/RegistroFichasSeguridad.h"
+#include "RegistroCatalogo.h"
 #include "shell/ModoShellArranque.h"
 #include "shell/clsModoShell.h"
 #include "shell/ui/frmFondoPantalla.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   frmBusqueda::Registrar();
   ServiciosBusquedaFramework::Instalar();
   RegistrarFichasSeguridad();
+  RegistrarCatalogo();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
 

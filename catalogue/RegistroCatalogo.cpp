@@ -1,0 +1,3 @@
+#include "RegistroCatalogo.h"
+
+void RegistrarCatalogo() {}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the record cards and services of the catalogue (items, brands,
+// departments and their companions) with the framework, at start-up.
+void RegistrarCatalogo();

@@ -269,7 +269,12 @@ bool Core::PedirElementoLista(const QString& sql, QString& clave, const QString&
   clave.clear();
   ModeloPedirLista lista;
   lista.Cache(preseleccion);
-  if (clsDB* base = baseDatos(db)) lista.EstablecerTabla(sql, *base);
+  clsDB* base = baseDatos(db);
+  if (!base) return false;
+  lista.EstablecerTabla(sql, *base);
+  // A list that could not be read is no choice: an empty key would read as
+  // one the user picked.
+  if (lista.ConsultaFallida()) return false;
   if (lista.TieneVariosElementos()) {
     if (!IVentanasCore::actual().MostrarPedirLista(lista, caption, prompt, !eleccionObligatoria, touchEstacion()))
       return false;

@@ -107,7 +107,8 @@ class Core {
   // One row or none returns at once, without a window: true with the single
   // key or an empty one. Several rows show the list, preselecting that key
   // (else the first row); true with the chosen key, false when cancelled.
-  // With eleccionObligatoria the list cannot be cancelled.
+  // With eleccionObligatoria the list cannot be cancelled. A query that
+  // cannot be run (its error shown), or no database, gives false.
   static bool PedirElementoLista(const QString& sql, QString& clave, const QString& prompt = {},
                                  const QString& preseleccion = {}, bool eleccionObligatoria = false,
                                  const QString& caption = {}, clsDB* db = nullptr);

@@ -8,10 +8,14 @@ void ModeloPedirLista::EstablecerTabla(const QString& sql, clsDB& db) {
   textos_.clear();
   seleccion_ = -1;
   tablaOK_ = false;
+  fallida_ = false;
   if (sql.trimmed().isEmpty()) return;
 
   clsRecordset rs;
-  if (!db.AbrirRs(rs, sql, 3, 3, -1, true)) return;
+  if (!db.AbrirRs(rs, sql, 3, 3, -1, true)) {
+    fallida_ = true;
+    return;
+  }
   if (rs.Eof()) return;
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString clave = rs.Valor(0).toString();

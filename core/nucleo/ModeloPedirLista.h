@@ -22,6 +22,9 @@ class ModeloPedirLista {
 
   // The last query opened and returned at least one row.
   bool TablaOK() const { return tablaOK_; }
+  // The last query could not be opened (its error has been shown): the
+  // empty list is no answer.
+  bool ConsultaFallida() const { return fallida_; }
   bool TieneElementos() const { return !claves_.isEmpty(); }
   bool TieneVariosElementos() const { return claves_.size() > 1; }
   int NumeroElementos() const { return static_cast<int>(claves_.size()); }
@@ -38,6 +41,7 @@ class ModeloPedirLista {
  private:
   QString cache_;
   bool tablaOK_ = false;
+  bool fallida_ = false;
   QStringList claves_;
   QStringList textos_;
   int seleccion_ = -1;

@@ -6,7 +6,8 @@ class QWidget;
 
 // Hands the framework's prompt windows to the parts of the program that
 // ask for them without knowing them: the free-text prompt of the shared
-// prompts (Core.PedirDescripcion). The start-up calls Instalar once the
+// prompts (Core.PedirDescripcion) and the list entry dialog
+// (Core.PedirLista). The start-up calls Instalar once the
 // widget layer is up; Retirar gives the prompts back their unattended
 // answers.
 class InstalacionDialogos {

@@ -1,6 +1,10 @@
 #include "listas/ui/frmPedirItem.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,17 +24,13 @@
 #include "texto/TablaCadenas.h"
 #include "ui/ventanas/IconosForm.h"
 
-namespace {
-const QString kProducto = QStringLiteral("Velmora");
-}
-
 frmPedirItem::frmPedirItem(QWidget* parent, clsDB* db)
     : QDialog(parent), db_(db ? db : Core::BaseDatosAplicacion()) {
   setObjectName(QStringLiteral("frmPedirItem"));
   setModal(true);
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
-  setWindowTitle(kProducto);
   const TablaCadenas& cadenas = TablaCadenas::zelVuzazir();
+  setWindowTitle(cadenas.texto(kCadenaTitulo));
 
   lblPrompt_ = new QLabel(this);
   lblPrompt_->setObjectName(QStringLiteral("lblPrompt"));
@@ -38,11 +38,15 @@ frmPedirItem::frmPedirItem(QWidget* parent, clsDB* db)
   lblPrompt_->hide();
   op0_ = new QRadioButton(cadenas.texto(kCadenaTodosLosCodigos), this);
   op0_->setObjectName(QStringLiteral("Op_0"));
-  op1_ = new QRadioButton(QStringLiteral("&Código:"), this);
+  op1_ = new QRadioButton(cadenas.texto(kCadenaEspecificar), this);
   op1_->setObjectName(QStringLiteral("Op_1"));
   op0_->setChecked(true);
   cmbCodigo_ = new QComboBox(this);
   cmbCodigo_->setObjectName(QStringLiteral("cmbCodigo"));
+  // The code is typed or chosen; a typed code is never added to the list.
+  cmbCodigo_->setEditable(true);
+  cmbCodigo_->setInsertPolicy(QComboBox::NoInsert);
+  cmbCodigo_->setEnabled(false);
   bBuscar_ = new QPushButton(QStringLiteral("..."), this);
   bBuscar_->setObjectName(QStringLiteral("bBuscar"));
   bBuscar_->setAutoDefault(false);
@@ -69,32 +73,40 @@ frmPedirItem::frmPedirItem(QWidget* parent, clsDB* db)
   raiz->addLayout(opciones);
   raiz->addStretch();
   raiz->addLayout(botones);
-  resize(400, 160);
+  resize(400, sizeHint().height());
 
   connect(bAceptar_, &QPushButton::clicked, this, &frmPedirItem::aceptar);
   connect(bCancelar_, &QPushButton::clicked, this, &frmPedirItem::reject);
   connect(bBuscar_, &QPushButton::clicked, this, &frmPedirItem::buscar);
+  // All codes leave the code box aside; one code goes to it.
+  connect(op0_, &QRadioButton::toggled, this, [this](bool marcada) { cmbCodigo_->setEnabled(!marcada); });
+  connect(op1_, &QRadioButton::clicked, this, [this] {
+    cmbCodigo_->setEnabled(true);
+    if (cmbCodigo_->isVisible()) cmbCodigo_->setFocus();
+  });
   // Choosing a code is choosing option 1.
   connect(cmbCodigo_, &QComboBox::activated, this, [this] { op1_->setChecked(true); });
   connect(cmbCodigo_, &QComboBox::editTextChanged, this, [this](const QString& t) {
     if (!t.isEmpty()) op1_->setChecked(true);
   });
+  cmbCodigo_->installEventFilter(this);
+  if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->installEventFilter(this);
 }
 
 QRadioButton* frmPedirItem::Op(int indice) const { return indice == 0 ? op0_ : indice == 1 ? op1_ : nullptr; }
 
 void frmPedirItem::TituloElemento(const QString& titulo) {
   QString texto = TablaCadenas::zelVuzazir().texto(kCadenaTodosLosCodigos);
-  if (!titulo.isEmpty()) {
-    texto += QStringLiteral(" de ") + titulo;
-    setWindowTitle(titulo);
-  }
+  if (!titulo.isEmpty()) texto += QStringLiteral(" de ") + titulo;
   op0_->setText(texto);
 }
 
 void frmPedirItem::Prompt(const QString& texto) {
   lblPrompt_->setText(texto);
+  // An empty prompt takes no room and the window shrinks to its body.
   lblPrompt_->setVisible(!texto.isEmpty());
+  layout()->activate();
+  resize(width(), sizeHint().height());
 }
 
 void frmPedirItem::CadenaBusqueda(const QString& sql) {
@@ -102,10 +114,7 @@ void frmPedirItem::CadenaBusqueda(const QString& sql) {
   bBuscar_->setVisible(!sql.isEmpty());
 }
 
-void frmPedirItem::NoLlenar(bool v) {
-  noLlenar_ = v;
-  cmbCodigo_->setEditable(v);
-}
+void frmPedirItem::NoLlenar(bool v) { noLlenar_ = v; }
 
 bool frmPedirItem::LlenarCodigo() {
   elementos_ = 0;
@@ -125,18 +134,63 @@ bool frmPedirItem::LlenarCodigo() {
   return true;
 }
 
-void frmPedirItem::aceptar() {
-  if (op1_->isChecked() && cmbCodigo_->currentText().trimmed().isEmpty()) {
-    // Option 1 without a code would come back as "all the codes".
-    ServicioMensajes::MsgBox(TablaCadenas::zelVuzazir().texto(kCadenaSeleccionePrimero),
-                             vb::OKOnly | vb::Exclamation, kProducto);
-    if (cmbCodigo_->isVisible()) cmbCodigo_->setFocus();
-    return;
+bool frmPedirItem::VerificarAceptar() {
+  QString codigo = cmbCodigo_->currentText();
+  codigo.remove(QRegularExpression(QStringLiteral("\\s")));
+  codigo = codigo.toUpper();
+  if (codigo != cmbCodigo_->currentText()) cmbCodigo_->setEditText(codigo);
+  if (op0_->isEnabled()) {
+    if (!op1_->isChecked()) {
+      cmbCodigo_->setCurrentIndex(-1);
+      cmbCodigo_->setEditText(QString());
+      return true;
+    }
+    // Option 1 with no code: the same answer as all codes.
+    if (codigo.isEmpty()) return true;
   }
+  if (noLlenar_) {
+    // Without a list the search window confirms the code.
+    buscar();
+    return true;
+  }
+  if (ZelC_FuncionesControles::SeleccionarTextoCombo(cmbCodigo_, codigo, true, false)) return true;
+  ServicioMensajes::MsgBox(TablaCadenas::zelVuzazir().texto(kCadenaCodigoInvalido), vb::OKOnly | vb::Exclamation,
+                           windowTitle());
+  if (cmbCodigo_->isVisible()) cmbCodigo_->setFocus();
+  return false;
+}
+
+void frmPedirItem::aceptar() {
+  if (!VerificarAceptar()) return;
   seCancelo_ = false;
   terminando_ = true;
   QDialog::accept();
   terminando_ = false;
+}
+
+void frmPedirItem::local_FocoPrimerCampo() { seleccionarTodo(); }
+
+void frmPedirItem::seleccionarTodo() {
+  if (QLineEdit* e = cmbCodigo_->lineEdit()) e->selectAll();
+}
+
+bool frmPedirItem::eventFilter(QObject* o, QEvent* e) {
+  if (o != cmbCodigo_ && o != cmbCodigo_->lineEdit()) return QDialog::eventFilter(o, e);
+  if (e->type() == QEvent::FocusIn) {
+    seleccionarTodo();
+    op1_->setChecked(true);
+  } else if (e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      seleccionarTodo();
+      return true;
+    }
+    if (k->key() == Qt::Key_Space) {
+      buscar();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void frmPedirItem::reject() {
@@ -152,6 +206,10 @@ void frmPedirItem::closeEvent(QCloseEvent* e) {
 }
 
 void frmPedirItem::buscar() {
+  if (cadenaBusqueda_.isEmpty()) {
+    QApplication::beep();
+    return;
+  }
   QString resultado;
   if (!ServiciosCombosFicha::actual().VentanaBusqueda(cadenaBusqueda_, resultado, QString(), this, 1, QString()))
     return;

@@ -8,16 +8,23 @@ class QPushButton;
 class QRadioButton;
 class clsDB;
 
-// The element prompt: all the codes of a table (option 0), or one of them
-// (option 1 with the combo cmbCodigo), asked before a report or a batch
-// operation. The caller sets it up, fills it (LlenarCodigo), shows it
-// modally and reads the answer after it hides; Aceptar with option 1 needs
-// a code. Long tables are listed page by page.
+// The element prompt ("Seleccionar código"): all the codes of a table
+// (option 0), or one of them (option 1 with the combo cmbCodigo), asked
+// before a report or a batch operation. The caller sets it up, fills it
+// (LlenarCodigo), shows it modally and reads the answer after it hides.
+// Aceptar takes the typed code without blanks and in upper case and needs
+// it to be one of the list ("Debe elegir un código válido"); option 1 with
+// an empty code answers all codes, unless option 0 is disabled (a choice is
+// forced). Without a list (NoLlenar) the code is confirmed through the
+// search window. Space in the code box opens the search. Long tables are
+// listed page by page.
 class frmPedirItem : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kCadenaTodosLosCodigos = 35292;
-  static constexpr int kCadenaSeleccionePrimero = 10016;
+  static constexpr int kCadenaTitulo = 25014;           // "Seleccionar código"
+  static constexpr int kCadenaTodosLosCodigos = 35292;  // "&Todos los códigos"
+  static constexpr int kCadenaEspecificar = 35293;      // "&Especificar código:"
+  static constexpr int kCadenaCodigoInvalido = 35294;   // "Debe elegir un código válido"
   static constexpr int kCadenaAceptar = 101;
   static constexpr int kCadenaCancelar = 102;
 
@@ -44,6 +51,10 @@ class frmPedirItem : public QDialog {
   // The only code of a table that has one (after LlenarCodigo).
   QString UnicoElemento() const { return unico_; }
   bool SeCancelo() const { return seCancelo_; }
+  // Runs the check of Aceptar; true when the dialog may close.
+  bool VerificarAceptar();
+  // Selects the whole code.
+  void local_FocoPrimerCampo();
 
   QRadioButton* Op(int indice) const;
   QComboBox* cmbCodigo() const { return cmbCodigo_; }
@@ -57,10 +68,14 @@ class frmPedirItem : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void aceptar();
+  // The search window over CadenaBusqueda; its chosen key replaces the
+  // code. Without a search query, a beep.
   void buscar();
+  void seleccionarTodo();
 
   clsDB* db_;
   bool llenarAsincrono_ = false;

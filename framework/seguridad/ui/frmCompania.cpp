@@ -16,6 +16,7 @@
 #include "companias/PrimeraCompania.h"
 #include "companias/ui/frmNuevaEmpresa.h"
 #include "datos/clsDB.h"
+#include "dialogos/ui/basNuevoCodigo.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "mensajes/ServicioMensajes.h"
@@ -347,20 +348,15 @@ void frmCompania::LlenarGrupos(const QString& grupo) {
 
 void frmCompania::NuevaSede() {
   if (!CampoMostrar() || Agregar() || !PermitirEdicion() || !db_) return;
-  const QString titulo = QStringLiteral("Agregar nueva sede");
-  QString nombre;
-  if (!ServicioMensajes::actual().InputBox(QStringLiteral("Introduzca nombre de la nueva sucursal:"), titulo, nombre)) return;
-  QString codigo;
-  if (!ServicioMensajes::actual().InputBox(QStringLiteral("Establezca un código para la nueva sucursal:"), titulo, codigo))
+  // The dialog refuses a code the company already gives one of its branches.
+  const QString verificar = QStringLiteral("SELECT idCompaniaSede id FROM CompaniasSede WHERE idCompania = ") +
+                            db_->Sintaxis().Strg(CodigoActual(), false) + QStringLiteral(" AND idCompaniaSede =");
+  QString codigo, nombre;
+  if (!basNuevoCodigo::PedirNuevoCodigo(codigo, nombre, verificar, QStringLiteral("Agregar nueva sede"),
+                                        QStringLiteral("Introduzca nombre de la nueva sucursal:"),
+                                        QStringLiteral("Establezca un código para la nueva sucursal:"), this, db_))
     return;
-  codigo = codigo.trimmed().toUpper().left(12);
-  if (codigo.isEmpty()) return;
   AlmacenCompanias almacen(*db_);
-  if (almacen.ExisteSede(CodigoActual(), codigo)) {
-    ServicioMensajes::MsgBox(QStringLiteral("El código ") + codigo + QStringLiteral(" ya está registrado"),
-                             vb::Exclamation, titulo);
-    return;
-  }
   if (!almacen.AsegurarInventario(codigo, nombre)) return;
   const int i = sedes_->addTab(codigo);
   sedes_->setTabData(i, codigo);

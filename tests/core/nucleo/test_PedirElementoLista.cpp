@@ -78,13 +78,22 @@ TEST_P(PedirElementoLista, SinNadieQueAtiendaNoSeQuedaEsperando) {
   EXPECT_EQ(clave, QStringLiteral("TDB"));
 }
 
-TEST_P(PedirElementoLista, UnaConsultaQueFallaRespondeVacioYDiceElError) {
+TEST_P(PedirElementoLista, UnaConsultaQueFallaNoEsUnaEleccion) {
   VentanasGuionadas ventanas;
   QString clave = QStringLiteral("EFE");
-  EXPECT_TRUE(Core::PedirElementoLista(QStringLiteral("SELECT Clave, Texto FROM NoExiste"), clave));
+  // The error is shown once, and the empty key is not given as chosen.
+  EXPECT_FALSE(Core::PedirElementoLista(QStringLiteral("SELECT Clave, Texto FROM NoExiste"), clave));
   EXPECT_TRUE(clave.isEmpty());
   EXPECT_TRUE(ventanas.listas.empty());
   EXPECT_EQ(mensajes.preguntas().size(), 1u);
+
+  ModeloPedirLista lista;
+  lista.EstablecerTabla(QStringLiteral("SELECT Clave, Texto FROM NoExiste"), db_);
+  EXPECT_TRUE(lista.ConsultaFallida());
+  EXPECT_FALSE(lista.TablaOK());
+  // A query that runs and finds nothing is an answer: no key.
+  lista.EstablecerTabla(sql(9), db_);
+  EXPECT_FALSE(lista.ConsultaFallida());
 }
 
 TEST_P(PedirElementoLista, LaBaseDelLlamadorGanaALaDeLaAplicacion) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -124,7 +125,7 @@ TEST_P(PruebaPedirElemento, LaVentanaSePreparaComoSePide) {
     opcionTodos = v.Op(0)->text();
     entradas = v.cmbCodigo()->count();
     elegido = v.cmbCodigo()->currentText();
-    // Option 1 with no code cannot be accepted: it would read as "all".
+    // A choice forced: option 1 with no code is no code of the list.
     v.cmbCodigo()->setCurrentIndex(-1);
     v.bAceptar()->click();
     EXPECT_TRUE(v.SeCancelo() == false && v.result() == 0);
@@ -140,7 +141,66 @@ TEST_P(PruebaPedirElemento, LaVentanaSePreparaComoSePide) {
   EXPECT_EQ(entradas, 3);
   EXPECT_EQ(elegido, QStringLiteral("NORTE"));
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Seleccione primero un elemento de la lista"));
+  EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8("Debe elegir un código válido"));
+  EXPECT_EQ(mensajes_.ultima().titulo, QString::fromUtf8("Seleccionar código"));
+}
+
+TEST_P(PruebaPedirElemento, ElCodigoEscritoSeComparaConLaLista) {
+  struct Caso {
+    const char* nombre;
+    bool obligar;
+    bool especificar;
+    const char* escrito;
+    bool aceptado;
+    const char* codigo;
+  };
+  const Caso casos[] = {
+      {"blanks and lower case", false, true, " s ur ", true, "SUR"},
+      {"not in the list", false, true, "OESTE", false, nullptr},
+      {"option 1 with no code reads as all", false, true, "", true, ""},
+      {"all codes empty the box", false, false, "SUR", true, ""},
+      {"forced, no code", true, true, "", false, nullptr},
+      {"forced, a code", true, true, "norte", true, "NORTE"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    mensajes_.limpiar();
+    responder_ = [&](frmPedirItem& v) {
+      v.Op(1)->setChecked(true);
+      v.cmbCodigo()->setEditText(QString::fromUtf8(c.escrito));
+      if (!c.especificar) v.Op(0)->setChecked(true);
+      v.bAceptar()->click();
+      // Refused: the dialog stays open until it is cancelled.
+      if (v.result() != QDialog::Accepted) v.bCancelar()->click();
+    };
+    auto p = peticion();
+    p.ObligarAEscoger = c.obligar;
+    QString codigo = QStringLiteral("previo");
+    EXPECT_EQ(ZelC_PedirElementos::FormPedirElemento(codigo, p), c.aceptado);
+    if (c.codigo) {
+      EXPECT_EQ(codigo, QString::fromUtf8(c.codigo));
+    }
+    if (c.aceptado) {
+      EXPECT_TRUE(mensajes_.preguntas().empty());
+    } else {
+      ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8("Debe elegir un código válido"));
+    }
+  }
+}
+
+TEST_P(PruebaPedirElemento, SinListaElCodigoSeAceptaComoSeEscribe) {
+  responder_ = [](frmPedirItem& v) {
+    v.Op(1)->setChecked(true);
+    v.cmbCodigo()->setEditText(QStringLiteral(" oe ste"));
+    v.bAceptar()->click();
+  };
+  auto p = peticion();
+  p.NoLlenar = true;
+  QString codigo;
+  EXPECT_TRUE(ZelC_PedirElementos::FormPedirElemento(codigo, p));
+  EXPECT_EQ(codigo, QStringLiteral("OESTE"));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaPedirElemento);
@@ -153,6 +213,30 @@ TEST(PedirElementoDesatendido, CancelaSinEsperar) {
   ServicioMensajes::establecerDesatendido(true);
   PresentacionModal::Mostrar(v);
   ServicioMensajes::establecerDesatendido(false);
+  EXPECT_TRUE(v.SeCancelo());
+}
+
+TEST(PedirElementoVentana, TextosPromptYCierre) {
+  frmPedirItem v;
+  EXPECT_EQ(v.windowTitle(), QString::fromUtf8("Seleccionar código"));
+  EXPECT_EQ(v.Op(1)->text(), QString::fromUtf8("&Especificar código:"));
+  v.TituloElemento(QString());
+  EXPECT_EQ(v.Op(0)->text(), QString::fromUtf8("&Todos los códigos"));
+  // All codes leave the code box aside.
+  EXPECT_TRUE(v.Op(0)->isChecked());
+  EXPECT_FALSE(v.cmbCodigo()->isEnabled());
+  v.Op(1)->click();
+  EXPECT_TRUE(v.cmbCodigo()->isEnabled());
+
+  v.Prompt(QStringLiteral("Elija el depósito de origen de la transferencia"));
+  const int conPrompt = v.height();
+  v.Prompt(QString());
+  EXPECT_TRUE(v.lblPrompt()->isHidden());
+  EXPECT_LT(v.height(), conPrompt);
+
+  // The close box counts as cancel.
+  v.show();
+  v.close();
   EXPECT_TRUE(v.SeCancelo());
 }
 

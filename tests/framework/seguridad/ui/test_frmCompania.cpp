@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 
 #include "../../../core/companias/AsistenteGuionado.h"
 #include "../../../core/companias/CompaniasDePrueba.h"
+#include "dialogos/ui/PresentacionModal.h"
+#include "dialogos/ui/frmNuevoRegistro.h"
 #include "nucleo/Core.h"
 #include "seguridad/ui/frmCompania.h"
 #include "vecinos/ServiciosSeguridad.h"
@@ -127,8 +130,21 @@ TEST_P(FichaCompaniaPrueba, UnaSedeNuevaTomaSuInventarioYSeGuardaConLaCompania) 
   ASSERT_TRUE(cargar(f, QStringLiteral("ACME")));
   f.txtPD(3)->setText(QStringLiteral("ENC"));
   f.txtPD(0)->setText(QStringLiteral("PIE"));
-  mensajes.responderTexto(QStringLiteral("SUCURSAL DEL SUR")).responderTexto(QStringLiteral(" sur "));
+  // The new-code dialog asks for the branch with the card's texts.
+  QString titulo, etiquetaNombre, etiquetaCodigo;
+  PresentacionModal::establecer([&](QDialog& d) {
+    auto& v = static_cast<frmNuevoRegistro&>(d);
+    titulo = v.windowTitle();
+    etiquetaNombre = v.Label1()->text();
+    etiquetaCodigo = v.Label2()->text();
+    v.txtNombre()->setText(QStringLiteral("Sucursal del Sur "));
+    v.txtCodigo()->setText(QStringLiteral(" sur "));
+    v.bGuardar()->click();
+  });
   f.NuevaSede();
+  EXPECT_EQ(titulo, QStringLiteral("Agregar nueva sede"));
+  EXPECT_EQ(etiquetaNombre, QStringLiteral("Introduzca nombre de la nueva sucursal:"));
+  EXPECT_EQ(etiquetaCodigo, QString::fromUtf8("Establezca un código para la nueva sucursal:"));
   EXPECT_EQ(f.SedeSeleccionada(), QStringLiteral("SUR"));
   EXPECT_EQ(f.cmbInv()->currentText(), QStringLiteral("SUR"));
   EXPECT_EQ(f.txtSucursal()->text(), QStringLiteral("Sucursal Del Sur"));
@@ -142,11 +158,32 @@ TEST_P(FichaCompaniaPrueba, UnaSedeNuevaTomaSuInventarioYSeGuardaConLaCompania) 
             QStringList{QStringLiteral("Sucursal Del Sur|SUR|ENC")});
   EXPECT_EQ(leer(QStringLiteral("SELECT idDocumento FROM Correlativo WHERE idSedeCompania = 'SUR'")).size(), 12);
 
-  // A code the company already uses is refused.
+  // A code the company already uses is refused by the dialog, which stays
+  // open; cancelling it adds nothing. A code with a quote is only a code.
   const int antes = f.tSedes()->count();
-  mensajes.responderTexto(QStringLiteral("Otra")).responderTexto(QStringLiteral("norte"));
-  f.NuevaSede();
-  EXPECT_EQ(f.tSedes()->count(), antes);
+  const struct {
+    const char* codigo;
+    NuevoCodigoRegistro::Resultado resultado;
+  } casos[] = {{"norte", NuevoCodigoRegistro::Resultado::CodigoExiste},
+               {"x' OR '1'='1", NuevoCodigoRegistro::Resultado::Aceptado}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    NuevoCodigoRegistro::Resultado r{};
+    bool abierta = false;
+    PresentacionModal::establecer([&](QDialog& d) {
+      auto& v = static_cast<frmNuevoRegistro&>(d);
+      v.txtNombre()->setText(QStringLiteral("Otra"));
+      v.txtCodigo()->setText(QString::fromUtf8(c.codigo));
+      abierta = !v.Verificar();
+      r = v.UltimoResultado();
+      v.bCancelar()->click();
+    });
+    f.NuevaSede();
+    EXPECT_EQ(r, c.resultado);
+    EXPECT_EQ(abierta, c.resultado != NuevoCodigoRegistro::Resultado::Aceptado);
+    EXPECT_EQ(f.tSedes()->count(), antes);
+  }
+  PresentacionModal::establecer({});
 }
 
 TEST_P(FichaCompaniaPrueba, QuitarUnaSedePreguntaYDejaElInventario) {

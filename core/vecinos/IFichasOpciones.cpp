@@ -1,25 +1,24 @@
 #include "vecinos/IFichasOpciones.h"
 
-#include "vecinos/ServicioVecino.h"
+#include <QWidget>
+
+#include "vecinos/ServiciosFichas.h"
 
 namespace {
-QString nombreFicha(int ficha) {
-  switch (ficha) {
-    case IFichasOpciones::kFichaAlicuotasIVA: return QStringLiteral("Ajustar Tasas de I.V.A.");
-    case IFichasOpciones::kFichaCorrelativos: return QStringLiteral("Configurar Correlativos");
-    default: return QStringLiteral("Ficha %1").arg(ficha);
-  }
-}
-
-class FichasNoDisponibles : public IFichasOpciones {
+// The options window opens its cards like any other window: through the
+// program's card service, which says so itself when a card is not there.
+class FichasDelPrograma : public IFichasOpciones {
  public:
-  bool AbrirFichaPorNumero(int Ficha, const QString&, QWidget*) override {
-    ServicioVecino::avisarFuncionNoDisponible(nombreFicha(Ficha));
-    return false;
+  bool AbrirFichaPorNumero(int Ficha, const QString& Clave, QWidget* dueno) override {
+    PeticionFicha p;
+    p.numero = Ficha;
+    p.clave = Clave;
+    p.registroUnico = !Clave.isEmpty();
+    p.padre = dueno;
+    return ServiciosFichas::actual().AbrirFichaPorNumero(p);
   }
-  bool RevisarFicha(int Ficha, int, QWidget*) override {
-    ServicioVecino::avisarFuncionNoDisponible(nombreFicha(Ficha));
-    return false;
+  bool RevisarFicha(int Ficha, int CamposClave, QWidget* dueno) override {
+    return ServiciosFichas::actual().RevisarFicha(Ficha, CamposClave, dueno);
   }
 };
 
@@ -32,8 +31,8 @@ IFichasOpciones*& instalada() {
 IFichasOpciones::~IFichasOpciones() = default;
 
 IFichasOpciones& IFichasOpciones::actual() {
-  static FichasNoDisponibles ninguna;
-  return instalada() ? *instalada() : ninguna;
+  static FichasDelPrograma delPrograma;
+  return instalada() ? *instalada() : delPrograma;
 }
 
 void IFichasOpciones::establecer(IFichasOpciones* fichas) { instalada() = fichas; }

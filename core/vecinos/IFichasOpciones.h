@@ -4,8 +4,8 @@
 class QWidget;
 
 // The record cards the options window opens: one card on a key, or the
-// browse window of a card. The record-card registry installs the real one;
-// until then each call says the card is not available.
+// browse window of a card. By default both go through the program's card
+// service (ServiciosFichas); tests install their own.
 class IFichasOpciones {
  public:
   // VAT rates, opened on key "123"; document numbering, browsed with two key fields.

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "fichas/ui/AperturaFichas.h"
+#include "registro/ui/RevisionFicha.h"
 
 bool ServiciosFichasFramework::AbrirFichaPorNumero(const PeticionFicha& p, QString* claveDevuelta) {
   ArgumentosAbrirFicha a;
@@ -22,6 +23,10 @@ bool ServiciosFichasFramework::AbrirFichaPorNumero(const PeticionFicha& p, QStri
   const ResultadoAbrirFicha r = AperturaFichas::AbrirFichaPorNumero(a);
   if (claveDevuelta) *claveDevuelta = r.Abierta ? r.Clave : QString();
   return r.Abierta;
+}
+
+bool ServiciosFichasFramework::RevisarFicha(qint32 numero, int camposClave, QObject* padre) {
+  return RevisionFicha::RevisarFicha(numero, camposClave, false, qobject_cast<QWidget*>(padre));
 }
 
 void ServiciosFichasFramework::Instalar() {

@@ -7,6 +7,7 @@
 class ServiciosFichasFramework : public ServiciosFichas {
  public:
   bool AbrirFichaPorNumero(const PeticionFicha& peticion, QString* claveDevuelta = nullptr) override;
+  bool RevisarFicha(qint32 numero, int camposClave, QObject* padre) override;
 
   static void Instalar();
   static void Desinstalar();

@@ -1,3 +1,5 @@
 #include "RegistroCatalogo.h"
 
-void RegistrarCatalogo() {}
+#include "departamentos/ui/RegistroFichasDepartamentos.h"
+
+void RegistrarCatalogo() { RegistrarFichasDepartamentos(); }

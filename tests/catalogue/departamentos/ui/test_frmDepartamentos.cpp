@@ -1,0 +1,154 @@
+// The department card driven as a user drives it: a new department typed in
+// the code box, its tabs filled and saved; an existing one reloaded and
+// saved again; the refusals that write nothing.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "PruebaFichasDepartamentos.h"
+#include "departamentos/AlmacenDepartamentos.h"
+#include "departamentos/ui/frmDepartamentos.h"
+#include "ui/CamposFormulario.h"
+
+namespace {
+
+class FichaDepartamentosPrueba : public PruebaFichasDepartamentos {
+ protected:
+  // The card open on a new code typed in its code box and accepted.
+  void abrirNuevo(frmDepartamentos& f, const QString& codigo) {
+    f.show();
+    ASSERT_TRUE(f.LlenarCodigo());
+    f.cmbCodigo()->setFocus();
+    f.cmbCodigo()->setEditText(QString());
+    mensajes_.responder(vb::Yes);
+    QTest::keyClicks(f.cmbCodigo(), codigo);
+    QTest::keyClick(f.cmbCodigo(), Qt::Key_Return);
+    ASSERT_TRUE(f.CampoMostrar());
+    ASSERT_TRUE(f.Agregar());
+  }
+  void abrir(frmDepartamentos& f, const QString& codigo) {
+    f.show();
+    ASSERT_TRUE(f.LlenarCodigo());
+    f.cmbCodigo()->setFocus();
+    f.cmbCodigo()->setEditText(QString());
+    QTest::keyClicks(f.cmbCodigo(), codigo);
+    QTest::keyClick(f.cmbCodigo(), Qt::Key_Return);
+    ASSERT_TRUE(f.CampoMostrar());
+    ASSERT_FALSE(f.Agregar());
+  }
+  QString campo(const QString& c, const QString& dep) {
+    return texto(QStringLiteral("SELECT %1 FROM Departamentos WHERE idDepartamento='%2'").arg(c, dep));
+  }
+};
+
+TEST_P(FichaDepartamentosPrueba, UnDepartamentoNuevoSeLlenaYSeGuarda) {
+  crearRoles({QStringLiteral("AYU"), QStringLiteral("TEC")});
+  frmDepartamentos f;
+  abrirNuevo(f, QStringLiteral("vinos"));
+  EXPECT_EQ(f.txtDescripcion()->text(), QStringLiteral("VINOS"));
+  EXPECT_EQ(f.cmbClase()->currentText(), QStringLiteral("DEF"));
+  EXPECT_FALSE(f.chkRequiereSerial()->isChecked());
+  EXPECT_EQ(f.txtDias(0)->text(), QStringLiteral("0"));
+  EXPECT_EQ(f.cmbClasificacionIAL()->currentData().toInt(), 2);
+
+  CamposFormulario::Valor_CampoMoneda(f.txtArancel(), *Monto::leerInvariante(u"12.5"));
+  CamposFormulario::Valor_CampoMoneda(f.txtPctImp(), *Monto::leerInvariante(u"1.5"));
+  f.cmbTipoAlicuota()->setCurrentIndex(1);
+  f.chk(3)->setChecked(true);
+  EXPECT_FALSE(f.pbOpcionesServicio()->isHidden());
+  f.cmbModoServicio()->setCurrentIndex(2);
+  EXPECT_FALSE(f.txtServidores()->isEnabled());
+  EXPECT_EQ(f.txtServidores()->text(), QStringLiteral("1"));
+  ASSERT_EQ(f.lServicioRol()->count(), 2);
+  f.lServicioRol()->item(1)->setCheckState(Qt::Checked);
+  f.chk(18)->setChecked(true);
+  f.chk(19)->setChecked(true);
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+
+  EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
+  EXPECT_FALSE(f.CampoMostrar());
+  EXPECT_NE(f.cmbCodigo()->findText(QStringLiteral("VINOS")), -1);
+  EXPECT_DOUBLE_EQ(decimal(QStringLiteral("SELECT TasaArancelActual FROM Departamentos WHERE idDepartamento='VINOS'")),
+                   0.125);
+  EXPECT_DOUBLE_EQ(decimal(QStringLiteral("SELECT PorcentajeImpuestoMunicipal FROM DepartamentosCompanias WHERE "
+                                          "idCompania='C1' AND idSedeCompania='S1' AND idDepartamento='VINOS'")),
+                   0.015);
+  EXPECT_EQ(campo(QStringLiteral("ClaseI"), QStringLiteral("VINOS")).toInt(), 1);
+  EXPECT_EQ(campo(QStringLiteral("EsServicio"), QStringLiteral("VINOS")).toInt(), 1);
+  EXPECT_EQ(campo(QStringLiteral("ServicioModo"), QStringLiteral("VINOS")).toInt(), 2);
+  EXPECT_EQ(campo(QStringLiteral("AplicaCapasPerecedero"), QStringLiteral("VINOS")).toInt(), 1);
+  EXPECT_EQ(columna(QStringLiteral("SELECT idRol FROM DepartamentosRoles WHERE idDepartamento='VINOS'")),
+            QStringList{QStringLiteral("TEC")});
+
+  // Loaded again, it shows what was stored; saved again, the role stays.
+  mensajes_.limpiar();
+  abrir(f, QStringLiteral("VINOS"));
+  EXPECT_EQ(CamposFormulario::textoDe(f.txtArancel()).remove(QRegularExpression(QStringLiteral("[.,]"))),
+            QStringLiteral("1250"));
+  EXPECT_TRUE(f.chk(19)->isChecked());
+  EXPECT_EQ(f.lServicioRol()->item(1)->checkState(), Qt::Checked);
+  EXPECT_EQ(f.lServicioRol()->item(0)->checkState(), Qt::Unchecked);
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
+  EXPECT_EQ(columna(QStringLiteral("SELECT idRol FROM DepartamentosRoles WHERE idDepartamento='VINOS'")),
+            QStringList{QStringLiteral("TEC")});
+}
+
+TEST_P(FichaDepartamentosPrueba, LasNegativasNoEscribenNada) {
+  frmDepartamentos f;
+  abrir(f, QStringLiteral("DEF"));
+  const QString antes = campo(QStringLiteral("Descripcion"), QStringLiteral("DEF"));
+
+  // Serials together with lots.
+  f.txtDescripcion()->setText(QStringLiteral("otro"));
+  f.chkRequiereSerial()->setChecked(true);
+  f.chk(18)->setChecked(true);
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("Inventario por Capas")));
+  EXPECT_TRUE(f.CampoMostrar());
+  f.chk(18)->setChecked(false);
+
+  // A number box that does not hold a number never reaches the statement.
+  mensajes_.limpiar();
+  f.txtDias(1)->setText(QStringLiteral("1; DROP TABLE Items"));
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_FALSE(hubo(QStringLiteral("Cambios guardados")));
+  EXPECT_EQ(f.TabServicio()->currentIndex(), 2);
+  f.txtDias(1)->setText(QStringLiteral("7"));
+
+  // A service department that requires serials asks first; Cancel keeps it
+  // from being a service.
+  mensajes_.limpiar();
+  f.chk(3)->setChecked(true);
+  mensajes_.responder(vb::Cancel);
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("No requiere Seriales (Forzar)")));
+  EXPECT_FALSE(f.chk(3)->isChecked());
+  EXPECT_FALSE(hubo(QStringLiteral("Cambios guardados")));
+  EXPECT_EQ(campo(QStringLiteral("Descripcion"), QStringLiteral("DEF")), antes);
+
+  // Deleting "DEF" is refused.
+  mensajes_.limpiar();
+  QTest::mouseClick(f.bEliminar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("No se puede eliminar el elemento predeterminado del sistema.")));
+  EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM Departamentos WHERE idDepartamento='DEF'")), 1);
+}
+
+TEST_P(FichaDepartamentosPrueba, SinDerechoDeEdicionSoloSeMira) {
+  seguridad_.permisos.remove(20006);
+  frmDepartamentos f;
+  abrir(f, QStringLiteral("DEF"));
+  EXPECT_TRUE(f.txtDescripcion()->isReadOnly());
+  EXPECT_FALSE(f.bGuardar()->isEnabled());
+  EXPECT_FALSE(f.TabServicio()->widget(0)->isEnabled());
+}
+
+VELMORA_EN_CADA_MOTOR(FichaDepartamentosPrueba);
+
+}  // namespace

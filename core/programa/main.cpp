@@ -27,6 +27,7 @@
 #include "nucleo/Core.h"
 #include "seguridad/ui/RegistroFichasSeguridad.h"
 #include "RegistroCatalogo.h"
+#include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
 #include "shell/clsModoShell.h"
 #include "shell/ui/frmFondoPantalla.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   frmBusqueda::Registrar();
   ServiciosBusquedaFramework::Instalar();
   RegistrarFichasSeguridad();
+  RegistrarFichasTipo2();
   RegistrarCatalogo();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();

@@ -1,4 +1,8 @@
 #pragma once
+#include <QString>
+
+#include <optional>
+
 #include "numeros/Monto.h"
 
 class QWidget;
@@ -13,6 +17,16 @@ class ServiciosCaja {
   // frmContarDinero shown modally over the owner; its grand total once it
   // has closed (zero when nothing was counted).
   virtual Monto ContarDinero(QWidget* dueno);
+
+  // Ventas.CajaEstacion: the cash desk of this workstation (idCaja of its
+  // EstacionesDeTrabajo row), read again from the database when refrescar,
+  // else the value of the last read. By default it reads the row of the
+  // application's workstation; empty when it has none.
+  virtual QString CajaEstacion(bool refrescar);
+  // Ventas.EstadoCaja without a message: whether the desk (this
+  // workstation's when empty) has an open shift. No value while the cash
+  // movements are not installed, so that nobody acts on a guess.
+  virtual std::optional<bool> EstadoCaja(const QString& idCaja);
 
   static ServiciosCaja& actual();
   // Not owned; nullptr goes back to the default.

@@ -27,6 +27,8 @@ class PanelFichaTipo2 : public QWidget {
   explicit PanelFichaTipo2(QWidget* parent = nullptr) : QWidget(parent) {}
   ~PanelFichaTipo2() override = default;
 
+  // Read when the card is set up, and once more after Preparar, when the
+  // code list may use the connection's dialect or the session's company.
   virtual ConfiguracionFichaTipo2 Configuracion() const = 0;
 
   // Once, after the card's set-up: the card the panel lives in, and the

@@ -1,0 +1,25 @@
+#include "tablas/ui/RegistroFichasTipo2.h"
+
+#include "fichas/FabricaFichas.h"
+#include "tablas/ui/PanelCajas.h"
+#include "tablas/ui/PanelFormasDePago.h"
+#include "tablas/ui/PanelPuntosDePago.h"
+#include "tablas/ui/PanelesFichaTipo2.h"
+#include "tablas/ui/frmFichasTipo2.h"
+
+void RegistrarFichasTipo2() {
+  PanelesFichaTipo2::Registrar(PanelPuntosDePago::kFicha, [] { return new PanelPuntosDePago; });
+  PanelesFichaTipo2::Registrar(PanelCajas::kFicha, [] { return new PanelCajas; });
+  PanelesFichaTipo2::Registrar(PanelFormasDePago::kFicha, [] { return new PanelFormasDePago; });
+  for (const qint32 numero : {59, 60, 64, 69, 71, 72, 73, 82, 85, 86, 91, 95}) {
+    FabricaFichas::Registrar(numero, [numero](qint32) -> FichaRegistro* {
+      auto* f = new frmFichasTipo2;
+      // A number whose table has no panel in this build has said so.
+      if (!f->EstablecerFicha(numero)) {
+        delete f;
+        return nullptr;
+      }
+      return f;
+    });
+  }
+}

@@ -1,0 +1,130 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+
+#include "fichas/ui/FichaRegistro.h"
+#include "tablas/ConfiguracionFichaTipo2.h"
+#include "tablas/ui/IFichaTipo2.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class QVBoxLayout;
+class FiltroCampos;
+class PanelFichaTipo2;
+
+// The one card that edits the small code tables (payment forms, points,
+// cash desks, ambients...): a code box, the list of the table's codes, the
+// panel of the table's fields and the buttons New, Save, Delete and Cancel.
+// Which table it shows is chosen once by its card number (EstablecerFicha),
+// from the panel registered for that number; the card drives the panel only
+// through its contract.
+//
+// The panel sees the card through IFichaTipo2 (Prestamo), lent by a small
+// object of the card's own, since the card's public values already carry
+// those names.
+//
+// A save runs in one transaction: the panel's statement, the check that an
+// update found its row, and the panel's side rows. No question is asked
+// while it is open.
+class frmFichasTipo2 : public FichaRegistro {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kNoImplementado = "No implementado para esta ficha";
+  static constexpr const char* kGuardarAntesDeOtro = "¿Desea guardar este nuevo registro antes de crear otro?";
+  static constexpr const char* kIntroduzcaCodigo =
+      "Introduzca aquí el código y complete los datos en el siguiente formulario";
+  static constexpr const char* kNuevoRegistroDe = "Nuevo registro de: ";
+  static constexpr int kRegistros = 10009;
+  static constexpr int kErrorEliminar = 15001;
+  static constexpr int kErrorAgregar = 15002;
+  static constexpr int kErrorActualizar = 15003;
+
+  // db: the application's database when none is given.
+  explicit frmFichasTipo2(clsDB* db = nullptr, QWidget* parent = nullptr);
+  ~frmFichasTipo2() override;
+
+  // Writing the card number: the set-up of that number's table. A number
+  // without a registered panel says "No implementado para esta ficha" and
+  // leaves the card unset (false). Only the first set-up counts.
+  bool EstablecerFicha(qint32 numero);
+  bool EsFichaTipo2() const { return true; }
+  const ConfiguracionFichaTipo2& Configuracion() const { return config_; }
+  PanelFichaTipo2* Panel() const { return panel_; }
+
+  // --- The card contract.
+  bool LlenarCodigo() override;
+  bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
+  void local_MostrarCampos(bool mostrar) override;
+  void local_FocoPrimerCampo() override;
+  void cmbCodigo_Validate(bool& Cancel) override;
+  void bGuardar_Click() override;
+  QComboBox* cmbCodigo() const override { return codigo_; }
+  QAbstractButton* bGuardar() const override;
+  QStatusBar* StatusBar1() const override { return barra_; }
+  std::optional<QString> vNombreTabla() const override;
+  std::optional<QString> vNombreCC() const override;
+
+  // Validates and saves the record on screen; true when it was stored.
+  bool Local_GuardarRegistro(bool Avisar);
+  void ActualizarCantidadRegistros();
+  void bNuevo_Click();
+  void bElim_Click();
+  // The cancel button (porBoton) or Escape.
+  void bCancelar_Click(bool porBoton);
+  // Page Down (siguiente) or Page Up over the code list.
+  void NavegarLista(bool siguiente);
+
+  QListWidget* cmbCodigos() const { return lista_; }
+  QLabel* lblCodigo() const { return etiqueta_; }
+  QLabel* lblRegistros() const { return registros_; }
+  QPushButton* bNuevo() const { return nuevo_; }
+  QPushButton* bElim() const { return eliminar_; }
+  QPushButton* bCancelar() const { return cancelar_; }
+
+  // What the panel borrows of the card (its connection, caption, state).
+  IFichaTipo2& Prestamo() { return *prestamo_; }
+  clsDB* BaseDatos() const { return db_; }
+  QString CodigoActual() const;
+
+ protected:
+  void reject() override;
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  bool alPulsar(QKeyEvent* e);
+  void alSeleccionarCodigo();
+  void normalizarCodigo();
+  bool llenarLista();
+  void seleccionarFila(int fila);
+  bool permiso(qint32 numero) const;
+
+  class PrestamoPanel;
+  friend class PrestamoPanel;
+
+  clsDB* db_ = nullptr;
+  std::unique_ptr<IFichaTipo2> prestamo_;
+  ConfiguracionFichaTipo2 config_;
+  PanelFichaTipo2* panel_ = nullptr;
+  QLabel* etiqueta_ = nullptr;
+  QComboBox* codigo_ = nullptr;
+  QListWidget* lista_ = nullptr;
+  QWidget* marco_ = nullptr;
+  QVBoxLayout* marcoLayout_ = nullptr;
+  QPushButton* nuevo_ = nullptr;
+  QPushButton* guardar_ = nullptr;
+  QPushButton* eliminar_ = nullptr;
+  QPushButton* cancelar_ = nullptr;
+  QStatusBar* barra_ = nullptr;
+  QLabel* registros_ = nullptr;
+  FiltroCampos* filtro_ = nullptr;
+  bool llenando_ = false;
+  bool filtrando_ = false;
+};

@@ -345,11 +345,14 @@ TEST_F(AbrirFicha, ElServicioDelProgramaAbrePorLaFabrica) {
   QString devuelta;
   EXPECT_TRUE(ServiciosFichas::actual().AbrirFichaPorNumero(p, &devuelta));
   EXPECT_EQ(devuelta, QStringLiteral("A1"));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  // A card nobody installed says so.
   p.numero = 60;
   EXPECT_FALSE(ServiciosFichas::actual().AbrirFichaPorNumero(p, &devuelta));
   EXPECT_TRUE(devuelta.isEmpty());
   ServiciosFichasFramework::Desinstalar();
-  EXPECT_TRUE(mensajes.preguntas().empty());
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No implementado para esta ficha"));
 }
 
 // --- Handing the key back in multi-record mode asks the card's table.

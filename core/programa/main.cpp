@@ -20,6 +20,8 @@
 #include "arranque/LineaComandos.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
+#include "registro/RegistroFichasFramework.h"
+#include "registro/ui/VentanasFicha.h"
 #include "busqueda/ui/frmBusqueda.h"
 #include "dialogos/ui/InstalacionDialogos.h"
 #include "extensiones/clsExtensiones.h"
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
   InstalacionDialogos::Instalar();
   frmBusqueda::Registrar();
   ServiciosBusquedaFramework::Instalar();
+  RegistroFichasFramework::Instalar();
+  VentanasFicha::VigilarSalida();
   RegistrarFichasSeguridad();
   RegistrarFichasTipo2();
   RegistrarCatalogo();
@@ -127,6 +131,7 @@ int main(int argc, char** argv) {
   } else {
     resultado = entrada.CodigoSalida();
   }
+  RegistroFichasFramework::Desinstalar();
   ServiciosBusquedaFramework::Desinstalar();
   InstalacionDialogos::Retirar();
   AyudaAplicacion::Liberar();

@@ -460,6 +460,51 @@ QString clsFTS::CondicionBusqueda(const QString& Tabla, const QString& Texto, bo
   return condicionLike(*t, terminos, Alias);
 }
 
+QString clsFTS::TablaRangoFTS(const QString& Tabla, const QString& Texto, bool& Vacia, bool BusquedaPrefijo,
+                              const QStringList& ColumnasMS) {
+  Vacia = true;
+  const TablaFTS* t = BuscarTabla(Tabla);
+  if (!t) return {};
+  bool vacia = false;
+  const QString literal = CondicionBusquedaFTS(Texto, vacia, BusquedaPrefijo);
+  if (vacia) return {};
+  const QString columnas = t->columnas.join(QStringLiteral(", "));
+  QString r;
+  switch (db_.SintaxisSQL()) {
+    case esSQL_MS:
+      r = QStringLiteral("(SELECT [KEY] AS ClaveFTS, [RANK] AS RangoFTS FROM CONTAINSTABLE(") + t->tabla +
+          QStringLiteral(", (") + (ColumnasMS.isEmpty() ? columnas : ColumnasMS.join(QStringLiteral(", "))) +
+          QStringLiteral("), ") + literal + QStringLiteral("))");
+      break;
+    case esSQL_MySQL: {
+      // The column list must be the index's own for MATCH to use it.
+      const QString coincide =
+          QStringLiteral("MATCH (") + columnas + QStringLiteral(") AGAINST (") + literal + QStringLiteral(" IN BOOLEAN MODE)");
+      // The tables with a one-column key name it first among their columns.
+      const QString clave = t->columnas.front();
+      if (!clave.startsWith(QStringLiteral("id"))) return {};
+      r = QStringLiteral("(SELECT ") + clave + QStringLiteral(" AS ClaveFTS, ") + coincide +
+          QStringLiteral(" AS RangoFTS FROM ") + t->tabla + QStringLiteral(" WHERE ") + coincide + u')';
+      break;
+    }
+    case esSQL_SQLite: {
+      const QStringList claves = clavesSQLite(t->tabla);
+      if (claves.size() != 1) return {};
+      const QString clave = claves.front() == QStringLiteral("rowid") ? claves.front() : columnaClaveFTS5(claves.front());
+      const QString fts = nombreFTS5(t->tabla);
+      // FTS5's rank is lower for better matches.
+      r = QStringLiteral("(SELECT ") + clave + QStringLiteral(" AS ClaveFTS, -rank AS RangoFTS FROM ") + fts +
+          QStringLiteral(" WHERE ") + fts + QStringLiteral(" MATCH ") + literal + u')';
+      break;
+    }
+    case esSQL_JetSQL:
+    case esSQL_Ansi:
+      return {};
+  }
+  Vacia = false;
+  return r;
+}
+
 QString clsFTS::CondicionBusquedaLike(const QString& Tabla, const QString& Texto, bool& Vacia,
                                       const QString& Alias) const {
   Vacia = true;

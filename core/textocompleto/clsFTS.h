@@ -61,6 +61,16 @@ class clsFTS {
   // found literally (wildcards and quotes escaped) in any of the columns.
   QString CondicionBusquedaLike(const QString& Tabla, const QString& Texto, bool& Vacia,
                                 const QString& Alias = QString()) const;
+  // The rows of one of the searched tables (with a one-column key) that
+  // match any word of the text, ranked: a derived table with the columns
+  // ClaveFTS (the row's key) and RangoFTS (higher is better), to be joined
+  // and ordered by a look-up. SQL Server reads CONTAINSTABLE over
+  // ColumnasMS (all the indexed columns when empty); the other engines
+  // search every indexed column of the table. Empty, with Vacia set, when
+  // nothing is left of the text or the table cannot be ranked. Meant to be
+  // used once InstaladoOK has answered yes.
+  QString TablaRangoFTS(const QString& Tabla, const QString& Texto, bool& Vacia, bool BusquedaPrefijo = true,
+                        const QStringList& ColumnasMS = {});
   // The words CondicionBusquedaFTS searches for.
   static QStringList Terminos(const QString& Texto);
   // A SQL Server product version with full text as this program uses it

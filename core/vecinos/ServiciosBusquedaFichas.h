@@ -62,7 +62,8 @@ class ServiciosBusquedaFichas {
   // ZelC_Campos.AbrirFichaCombo.
   virtual void AbrirFichaCombo(const PeticionFichaCombo& peticion);
   // Fichas.CadenaBusquedaFicha with the filter text given; empty when the
-  // card has no look-up query.
+  // card has no look-up query. extra4 carries the caller's conditions as a
+  // FiltrosBusqueda (vecinos/FiltroBusqueda.h), never as SQL text.
   virtual QString CadenaBusquedaFicha(qint32 ficha, const QString& clave, bool soloActivos,
                                       const QString& textoFiltro, const QVariant& extra1, const QVariant& extra2,
                                       const QVariant& extra3, const QVariant& extra4);

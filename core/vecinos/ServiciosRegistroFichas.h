@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "vecinos/FiltroBusqueda.h"
+
 // What the record-card registry tells about a card number: its title, its
 // standard look-up query for the search window, the query that checks that a
 // code exists and the table and key column behind it. Until the registry
@@ -15,9 +17,12 @@ class ServiciosRegistroFichas {
     QString texto;                  // what the user typed
     bool soloActivo = false;
     QString patronColumnas;         // in: the caller's; out: the one the search window uses
-    QString infoAdic01, infoAdic02, infoAdic03, infoAdic04;
+    QString infoAdic01, infoAdic02, infoAdic03;
+    // Items and suppliers: the caller's own conditions, typed so that they
+    // reach the query only as literals.
+    FiltrosBusqueda filtros;
     bool coincidenciaExacta = false;
-    QString modoBusqueda;           // "directo": a direct key match
+    QString modoBusqueda;           // customers: "directo" asks for a direct key match
     bool textoCompleto = false;
   };
 

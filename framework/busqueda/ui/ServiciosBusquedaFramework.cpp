@@ -58,7 +58,13 @@ QString ServiciosBusquedaFramework::CadenaBusquedaFicha(qint32 ficha, const QStr
   b.infoAdic01 = extra1.toString();
   b.infoAdic02 = extra2.toString();
   b.infoAdic03 = extra3.toString();
-  b.infoAdic04 = extra4.toString();
+  // The fourth value may only carry typed conditions. A text would be SQL
+  // written by the caller; it is refused, and the list then shows nothing
+  // rather than more than the caller meant to offer.
+  if (extra4.metaType() == QMetaType::fromType<FiltrosBusqueda>())
+    b.filtros = extra4.value<FiltrosBusqueda>();
+  else if (!extra4.toString().trimmed().isEmpty())
+    b.filtros = {FiltroBusqueda{}};
   return ServiciosRegistroFichas::actual().CadenaBusquedaFicha(b);
 }
 

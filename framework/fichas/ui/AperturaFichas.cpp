@@ -12,6 +12,7 @@
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/CodigoTip.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
+#include "registro/Fichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "ui/CamposFormulario.h"
@@ -105,7 +106,10 @@ struct Apertura {
 ResultadoAbrirFicha AperturaFichas::AbrirFichaPorNumero(const ArgumentosAbrirFicha& a) {
   ResultadoAbrirFicha r;
   r.Clave = a.Clave;
-  std::unique_ptr<FichaRegistro> ficha(FabricaFichas::CrearFormFicha(a.Ficha, a.ModoLite));
+  // The registry tells the user when the card is not installed.
+  FichaRegistro* creada = nullptr;
+  if (!Fichas::CrearFormFicha(a.Ficha, creada, a.ModoLite)) return r;
+  std::unique_ptr<FichaRegistro> ficha(creada);
   if (!ficha) return r;
 
   EstablecerFichaTipo2(ficha.get(), a.Ficha);

@@ -113,7 +113,7 @@ void CajaCodigo::CampoCodigoKeyPress(IVentanaCodigo& v, QComboBox* caja, qint32 
   p.infoAdic01 = o.InfoAdic01;
   p.infoAdic02 = o.InfoAdic02;
   p.infoAdic03 = o.InfoAdic03;
-  p.infoAdic04 = o.InfoAdic04;
+  p.filtros = o.Filtros;
   p.coincidenciaExacta = o.BusquedaExacta;
   p.modoBusqueda = o.ModoBusqueda;
   p.textoCompleto = false;

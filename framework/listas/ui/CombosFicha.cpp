@@ -152,7 +152,7 @@ void CombosFicha::ComboFichaKeyPress(QWidget* F, QComboBox* C, qint32 Ficha, int
     b.infoAdic01 = o.InfoAdic01;
     b.infoAdic02 = o.InfoAdic02;
     b.infoAdic03 = o.InfoAdic03;
-    b.infoAdic04 = o.InfoAdic04;
+    b.filtros = o.Filtros;
     b.coincidenciaExacta = false;
     b.modoBusqueda = o.ModoBusqueda;
     b.textoCompleto = false;

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "vecinos/FiltroBusqueda.h"
+
 class QComboBox;
 class QWidget;
 class clsDB;
@@ -49,7 +51,8 @@ class CombosFicha {
     bool AbrirFichaSiVacio = false;
     bool CerrarAlGuardar = false;
     bool IgnorarDEF = false;
-    QString InfoAdic01, InfoAdic02, InfoAdic03, InfoAdic04;
+    QString InfoAdic01, InfoAdic02, InfoAdic03;
+    FiltrosBusqueda Filtros;
     clsDB* db = nullptr;
   };
 

@@ -119,13 +119,19 @@ TEST_F(AbrirFicha, VariosConClaveExistenteSeleccionaYPasaAlPrimerCampo) {
 }
 
 TEST_F(AbrirFicha, NumeroSinVentanaNoAbreNadaNiAvisa) {
-  for (const qint32 numero : {96, -1, 50, 1000}) {
+  for (const qint32 numero : {96, -1, 27, 10, 1000}) {
     ArgumentosAbrirFicha a = args(false, QString());
     a.Ficha = numero;
     EXPECT_FALSE(AperturaFichas::AbrirFichaPorNumero(a).Abierta) << numero;
   }
   EXPECT_EQ(obs.creadas, 0);
   EXPECT_TRUE(mensajes.preguntas().empty());
+  // A card whose part of the program is not installed says so.
+  ArgumentosAbrirFicha a = args(false, QString());
+  a.Ficha = 50;
+  EXPECT_FALSE(AperturaFichas::AbrirFichaPorNumero(a).Abierta);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No implementado para esta ficha"));
   // Numbers outside the cards' range cannot even be registered.
   EXPECT_FALSE(FabricaFichas::Registrar(96, [](qint32) { return new FichaDePrueba; }));
   EXPECT_FALSE(FabricaFichas::Registrar(-1, [](qint32) { return new FichaDePrueba; }));
@@ -339,11 +345,14 @@ TEST_F(AbrirFicha, ElServicioDelProgramaAbrePorLaFabrica) {
   QString devuelta;
   EXPECT_TRUE(ServiciosFichas::actual().AbrirFichaPorNumero(p, &devuelta));
   EXPECT_EQ(devuelta, QStringLiteral("A1"));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  // A card nobody installed says so.
   p.numero = 60;
   EXPECT_FALSE(ServiciosFichas::actual().AbrirFichaPorNumero(p, &devuelta));
   EXPECT_TRUE(devuelta.isEmpty());
   ServiciosFichasFramework::Desinstalar();
-  EXPECT_TRUE(mensajes.preguntas().empty());
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No implementado para esta ficha"));
 }
 
 // --- Handing the key back in multi-record mode asks the card's table.

@@ -1,0 +1,51 @@
+// Building a card's look-up query is on the way of every Space in a code
+// box and every combo search: the item query in its widest variant
+// (warehouse and price list, caller's conditions) and the customer query.
+#include <benchmark/benchmark.h>
+
+#include "datos/clsSQLSyntaxEngine.h"
+#include "registro/ConsultasBusquedaFichas.h"
+
+namespace {
+
+ConsultasBusquedaFichas::Entorno entorno() {
+  ConsultasBusquedaFichas::Entorno e;
+  e.compania = QStringLiteral("EMP1");
+  e.sede = QStringLiteral("S1");
+  e.inventario = QStringLiteral("INV1");
+  e.capItems2Descripciones = true;
+  e.siglasImpuestoPredeterminado = [] { return std::optional<QString>(QStringLiteral("I.V.A.")); };
+  return e;
+}
+
+void BM_ConsultaItemsConDepositoYLista(benchmark::State& state) {
+  const clsSQLSyntaxEngine s(esSQL_MySQL);
+  const ConsultasBusquedaFichas consultas(s, entorno());
+  for (auto _ : state) {
+    ServiciosRegistroFichas::BusquedaFicha b;
+    b.ficha = 2;
+    b.texto = QStringLiteral("disco duro");
+    b.soloActivo = true;
+    b.infoAdic01 = QStringLiteral("DEF");
+    b.infoAdic02 = QStringLiteral("01");
+    b.filtros = {{QStringLiteral("I.idDepartamento"), FiltroBusqueda::Operador::Igual, QStringLiteral("ROPA")}};
+    benchmark::DoNotOptimize(consultas.CadenaBusquedaFicha(b));
+  }
+}
+BENCHMARK(BM_ConsultaItemsConDepositoYLista);
+
+void BM_ConsultaClientes(benchmark::State& state) {
+  const clsSQLSyntaxEngine s(esSQL_SQLite);
+  const ConsultasBusquedaFichas consultas(s, entorno());
+  for (auto _ : state) {
+    ServiciosRegistroFichas::BusquedaFicha b;
+    b.ficha = 0;
+    b.texto = QStringLiteral("ferreteria");
+    benchmark::DoNotOptimize(consultas.CadenaBusquedaFicha(b));
+  }
+}
+BENCHMARK(BM_ConsultaClientes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

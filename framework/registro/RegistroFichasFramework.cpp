@@ -1,0 +1,36 @@
+#include "registro/RegistroFichasFramework.h"
+
+#include "datos/clsDB.h"
+#include "datos/clsSQLSyntaxEngine.h"
+#include "nucleo/Core.h"
+#include "registro/Fichas.h"
+
+namespace {
+RegistroFichasFramework* g_instalado = nullptr;
+}
+
+QString RegistroFichasFramework::TituloFicha(qint32 ficha) { return Fichas::TituloFicha(ficha); }
+
+QString RegistroFichasFramework::CadenaBusquedaFicha(BusquedaFicha& busqueda) {
+  return Fichas::CadenaBusquedaFicha(busqueda);
+}
+
+QString RegistroFichasFramework::CadenaExisteRegistro(qint32 ficha, const QString& codigo) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  return db ? Fichas::CadenaExisteRegistro(ficha, codigo, db->Sintaxis()) : QString();
+}
+
+bool RegistroFichasFramework::TablaClaveFicha(qint32 ficha, QString& tabla, QString& campoClave) {
+  return Fichas::TablaClaveFicha(ficha, tabla, campoClave);
+}
+
+void RegistroFichasFramework::Instalar() {
+  static RegistroFichasFramework registro;
+  g_instalado = &registro;
+  ServiciosRegistroFichas::establecer(g_instalado);
+}
+
+void RegistroFichasFramework::Desinstalar() {
+  if (g_instalado && &ServiciosRegistroFichas::actual() == g_instalado) ServiciosRegistroFichas::establecer(nullptr);
+  g_instalado = nullptr;
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "vecinos/ServiciosRegistroFichas.h"
+
+// The card registry for the rest of the program: titles, look-up queries,
+// the existence query of a typed code and the table behind a card, all from
+// Fichas. The start-up installs it once, before any window opens a card.
+class RegistroFichasFramework : public ServiciosRegistroFichas {
+ public:
+  QString TituloFicha(qint32 ficha) override;
+  QString CadenaBusquedaFicha(BusquedaFicha& busqueda) override;
+  QString CadenaExisteRegistro(qint32 ficha, const QString& codigo) override;
+  bool TablaClaveFicha(qint32 ficha, QString& tabla, QString& campoClave) override;
+
+  static void Instalar();
+  static void Desinstalar();
+};

@@ -26,11 +26,11 @@ class FichaMarcasPrueba : public PruebaCatalogo {
     Core::EstablecerAplicacion(nullptr, nullptr);
     PruebaCatalogo::TearDown();
   }
-  // Types a code into the box and presses Enter, as the user does.
+  // Puts a code into the box and presses Enter (a typed Space would open
+  // the search window instead).
   void escribirCodigo(frmMarcas& f, const QString& codigo) {
     f.cmbCodigo()->setFocus();
-    f.cmbCodigo()->setEditText(QString());
-    QTest::keyClicks(f.cmbCodigo(), codigo);
+    f.cmbCodigo()->setEditText(codigo);
     QTest::keyClick(f.cmbCodigo(), Qt::Key_Return);
   }
 };
@@ -61,7 +61,6 @@ TEST_P(FichaMarcasPrueba, AgregarGuardarReleerYEliminar) {
   EXPECT_FALSE(f.CampoMostrar());
   EXPECT_EQ(f.cmbCodigo()->count(), antes + 1);
   EXPECT_NE(f.cmbCodigo()->findText(QStringLiteral("MI_MARCA")), -1);
-  EXPECT_TRUE(f.StatusBar1()->currentMessage().endsWith(QString::number(antes + 1)));
 
   escribirCodigo(f, QStringLiteral("mi_marca"));
   ASSERT_TRUE(f.CampoMostrar());

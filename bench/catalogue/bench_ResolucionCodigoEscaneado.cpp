@@ -22,6 +22,11 @@ QString ean(int n) {
   return cuerpo + QString::number(clsGTIN::DigitoVerificador(cuerpo));
 }
 
+QString upc(int n) {
+  const QString cuerpo = QStringLiteral("59%1").arg(n, 9, 10, QLatin1Char('0'));
+  return cuerpo + QString::number(clsGTIN::DigitoVerificador(cuerpo));
+}
+
 struct Base {
   QTemporaryDir dir;
   std::unique_ptr<clsDB> db = std::make_unique<clsDB>();
@@ -51,7 +56,7 @@ struct Base {
       // A 13-digit EAN, an alternate code and a 12-digit UPC per item.
       barra->Ejecutar({ean(i), codigo});
       barra->Ejecutar({QStringLiteral("ALT%1").arg(i), codigo});
-      barra->Ejecutar({ean(kItems + i).mid(1), codigo});
+      barra->Ejecutar({upc(i), codigo});
     }
     db->vCommitTrans();
     ResolucionCodigoItem::EstablecerFormasAlternas([](const QString& c) { return clsGTIN::FormasAlternas(c); });
@@ -79,7 +84,7 @@ void BM_EscaneoBarcode(benchmark::State& s) { resolver(s, ean(54321)); }
 // The EAN stored with 13 digits, scanned in its 14-digit form.
 void BM_EscaneoGTIN14(benchmark::State& s) { resolver(s, QLatin1Char('0') + ean(54321)); }
 // A UPC stored with 12 digits, scanned as a 13-digit EAN.
-void BM_EscaneoUPCComoEAN(benchmark::State& s) { resolver(s, ean(kItems + 54321)); }
+void BM_EscaneoUPCComoEAN(benchmark::State& s) { resolver(s, QLatin1Char('0') + upc(54321)); }
 
 BENCHMARK(BM_EscaneoCodigoItem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EscaneoBarcode)->Unit(benchmark::kMicrosecond);

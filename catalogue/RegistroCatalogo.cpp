@@ -1,5 +1,9 @@
 #include "RegistroCatalogo.h"
 
+#include "codigos/ui/RegistroFichasCodigos.h"
 #include "departamentos/ui/RegistroFichasDepartamentos.h"
 
-void RegistrarCatalogo() { RegistrarFichasDepartamentos(); }
+void RegistrarCatalogo() {
+  RegistrarFichasCodigos();
+  RegistrarFichasDepartamentos();
+}

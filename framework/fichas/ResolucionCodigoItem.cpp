@@ -27,6 +27,11 @@ bool esEtiqueta(const QString& texto) {
   return DigitoControl::ValidarCaracterControl(texto, 16);
 }
 
+ResolucionCodigoItem::FormasAlternas& formasAlternas() {
+  static ResolucionCodigoItem::FormasAlternas f;
+  return f;
+}
+
 clsDB* base(clsDB* db) { return db ? db : Core::BaseDatosAplicacion(); }
 
 }  // namespace
@@ -36,6 +41,8 @@ QString ResolucionCodigoItem::InventarioActual() { return ServiciosCompania::act
 void ResolucionCodigoItem::EstablecerVerificadorEtiqueta(VerificadorEtiqueta v) { verificador() = std::move(v); }
 
 void ResolucionCodigoItem::EstablecerLongitudCodigoItem(LongitudItem l) { longitudItem() = std::move(l); }
+
+void ResolucionCodigoItem::EstablecerFormasAlternas(FormasAlternas f) { formasAlternas() = std::move(f); }
 
 qint32 ResolucionCodigoItem::ObtenerLongitudCodigoItem(clsDB* db) {
   clsDB* d = base(db);
@@ -175,23 +182,45 @@ void ResolucionCodigoItem::ResolverCodigoItem(CodigoItemResuelto& r, const QStri
 
   r.Unidad.clear();
   const clsSQLSyntaxEngine& s = d->Sintaxis();
-  const QString sql =
-      QStringLiteral("SELECT B.idUnidad, B.idItem, B.Sistema, B.RotuloCantidad FROM Barcodes B "
-                     "INNER JOIN Items I ON (B.idItem = I.idItem AND I.Oculto = %1 ) "
-                     "INNER JOIN Departamentos D ON (I.idDepartamento = D.idDepartamento AND D.AplicaCapas=%1 "
-                     "AND D.AplicaCapasObligarEtiqueta=%1 ) WHERE Barcode=%2")
-          .arg(s.sFalse(), s.Strg(r.Codigo));
-  clsRecordset rs;
-  if (!d->AbrirRs(rs, sql)) return;
-  if (!rs.Eof()) {
+  // condicion: "= literal" or "IN (literals)".
+  auto porBarcode = [&](const QString& condicion, bool& leido) {
+    const QString sql =
+        QStringLiteral("SELECT B.idUnidad, B.idItem, B.Sistema, B.RotuloCantidad FROM Barcodes B "
+                       "INNER JOIN Items I ON (B.idItem = I.idItem AND I.Oculto = %1 ) "
+                       "INNER JOIN Departamentos D ON (I.idDepartamento = D.idDepartamento AND D.AplicaCapas=%1 "
+                       "AND D.AplicaCapasObligarEtiqueta=%1 ) WHERE Barcode %2")
+            .arg(s.sFalse(), condicion);
+    clsRecordset rs;
+    leido = d->AbrirRs(rs, sql);
+    if (!leido || rs.Eof()) return false;
     r.Unidad = rs.Texto(QStringLiteral("idUnidad"));
     r.UnidadFija = rs.Logico(QStringLiteral("Sistema"));
     r.RotuloCantidad = rs.Entero(QStringLiteral("RotuloCantidad"));
     r.Codigo = rs.Texto(QStringLiteral("idItem"));
     r.Encontrado = true;
-    return;
+    return true;
+  };
+  bool leido = false;
+  if (porBarcode(QStringLiteral("= ") + s.Strg(r.Codigo), leido)) return;
+  if (!leido) return;
+
+  const QStringList formas = formasAlternas() ? formasAlternas()(r.Codigo) : QStringList();
+  if (!formas.isEmpty()) {
+    if (!OmitirCodigoItem) {
+      for (const QString& f : formas) {
+        QString codigo = f;
+        bool permitido = false;
+        if (VerificarItemEtiquetaCapa(codigo, VerificarEtiquetaCapa, permitido, d)) {
+          r.Codigo = codigo;
+          r.UnidadFija = false;
+          r.RotuloCantidad = 0;
+          r.Encontrado = permitido;
+          return;
+        }
+      }
+    }
+    if (porBarcode(QStringLiteral("IN ") + s.ListaString(formas), leido)) return;
   }
-  rs.Close();
 
   r.UnidadFija = false;
   r.RotuloCantidad = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -19,6 +20,9 @@ class ResolucionCodigoItem {
   using VerificadorEtiqueta = std::function<bool(const QString& texto)>;
   // The longest item code of the installation.
   using LongitudItem = std::function<qint32(clsDB& db)>;
+  // Other spellings under which a scanned code may be stored (a GTIN in its
+  // 14-digit form or without its leading zeros); the text itself left out.
+  using FormasAlternas = std::function<QStringList(const QString& codigo)>;
 
   // The look-up; r.Codigo holds the text on entry. Inv: inventory whose layer
   // labels count, empty for the session's. FormOrigen owns the serial search
@@ -55,6 +59,10 @@ class ResolucionCodigoItem {
   // database variable "LONGITEM".
   static void EstablecerVerificadorEtiqueta(VerificadorEtiqueta verificador);
   static void EstablecerLongitudCodigoItem(LongitudItem longitud);
+  // Once the item code and the barcode steps found nothing, each other
+  // spelling is tried as an item code and as a barcode before the serials.
+  // Empty: no other spellings.
+  static void EstablecerFormasAlternas(FormasAlternas formas);
 
   static constexpr qint32 kLongitudItemCorta = 14;
   static constexpr qint32 kLongitudItemLarga = 20;

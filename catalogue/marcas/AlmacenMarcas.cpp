@@ -1,0 +1,44 @@
+#include "marcas/AlmacenMarcas.h"
+
+#include "datos/clsDB.h"
+#include "datos/clsRecordset.h"
+#include "datos/clsSQLSyntaxEngine.h"
+
+const QString AlmacenMarcas::kPredeterminada = QStringLiteral("DEF");
+
+LecturaFicha AlmacenMarcas::Leer(const QString& codigo, bool agregar, QString& descripcion) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  descripcion.clear();
+  clsRecordset rs;
+  const QString sql = agregar ? s.LimitarRegistrosSQL(1, QStringLiteral("SELECT idMarca, Descripcion FROM Marcas"))
+                              : QStringLiteral("SELECT idMarca, Descripcion FROM Marcas WHERE idMarca = ") +
+                                    s.Strg(codigo, false);
+  if (!db_.AbrirRs(rs, sql)) return LecturaFicha::Error;
+  longitud_ = rs.DefinedSize(QStringLiteral("Descripcion"));
+  if (agregar) return LecturaFicha::Leido;
+  if (rs.Eof()) return LecturaFicha::NoExiste;
+  descripcion = rs.Texto(QStringLiteral("Descripcion"));
+  return LecturaFicha::Leido;
+}
+
+bool AlmacenMarcas::Guardar(const QString& codigo, const QString& descripcion, bool nuevo) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString c = codigo.trimmed();
+  const QString d = descripcion.trimmed().toUpper();
+  if (c.isEmpty() || d.isEmpty()) return false;
+  const QString sql = nuevo ? QStringLiteral("INSERT INTO Marcas (idMarca, Descripcion) VALUES (") + s.Strg(c, false) +
+                                  s.Sep() + s.Strg(d) + QLatin1Char(')')
+                            : QStringLiteral("UPDATE Marcas SET Descripcion = ") + s.Strg(d) +
+                                  QStringLiteral(" WHERE idMarca = ") + s.Strg(c, false);
+  qint32 filas = 0;
+  return db_.EjecutarSQL(sql, &filas, -1, true, nuevo ? 15002 : 15003) && filas == 1;
+}
+
+bool AlmacenMarcas::Eliminar(const QString& codigo) {
+  const QString c = codigo.trimmed();
+  if (c.isEmpty() || c.compare(kPredeterminada, Qt::CaseInsensitive) == 0) return false;
+  qint32 filas = 0;
+  return db_.EjecutarSQL(QStringLiteral("DELETE FROM Marcas WHERE idMarca = ") + db_.Sintaxis().Strg(c, false), &filas,
+                         -1, true, 15001) &&
+         filas > 0;
+}

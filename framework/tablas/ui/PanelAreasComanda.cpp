@@ -52,7 +52,9 @@ PanelAreasComanda::PanelAreasComanda(QWidget* parent) : PanelFichaTipo2(parent) 
   noImprime_ = C::Casilla(this, QStringLiteral("chkC019"), QStringLiteral("Esta comandera no imprime"));
   C::Fila(g, nullptr, todoSiempre_);
   C::Fila(g, nullptr, noImprime_);
-  auto* nota = new QLabel(ReglasAreasComanda::TextoNotaImpresora(), this);
+  // The advice keeps its paragraphs; a label breaks lines at the line feed.
+  auto* nota = new QLabel(ReglasAreasComanda::TextoNotaImpresora().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                          this);
   nota->setObjectName(QStringLiteral("Label3"));
   nota->setWordWrap(true);
   g->addWidget(nota, g->rowCount(), 0, 1, 2);

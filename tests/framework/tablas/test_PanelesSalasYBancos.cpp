@@ -282,11 +282,11 @@ std::vector<CasoGuardar> casosGuardar() {
         {q("SELECT idEstacion FROM Ambientes_EDT WHERE idAmbiente = ", "SALON"), ""}}},
       {"AmbienteCuyasEstacionesNoSeGuardanNoGuardaNada", 71, "SALON", false, nullptr,
        [](QWidget& p) {
-         // A workstation removed by another station meanwhile: its row is
-         // refused and the ambient's own row goes back with it.
+         // A workstation row the database refuses (here a second row of the
+         // same workstation): the ambient's own row goes back with it.
          seleccionarEstacion(p, QStringLiteral("BARRA"), true);
          control<QListWidget>(p, "liEstaciones")->findItems(QStringLiteral("BARRA"), Qt::MatchExactly)
-             .first()->setData(Qt::UserRole, QStringLiteral("WS9"));
+             .first()->setData(Qt::UserRole, QStringLiteral("WS1"));
          texto(p, "txtD2", QStringLiteral("otro nombre"));
        },
        G::Fallido, nullptr,

@@ -5,12 +5,14 @@
 #include "tablas/ui/PanelFormasDePago.h"
 #include "tablas/ui/PanelPuntosDePago.h"
 #include "tablas/ui/PanelesFichaTipo2.h"
+#include "tablas/ui/RegistroPanelesSalasYBancos.h"
 #include "tablas/ui/frmFichasTipo2.h"
 
 void RegistrarFichasTipo2() {
   PanelesFichaTipo2::Registrar(PanelPuntosDePago::kFicha, [] { return new PanelPuntosDePago; });
   PanelesFichaTipo2::Registrar(PanelCajas::kFicha, [] { return new PanelCajas; });
   PanelesFichaTipo2::Registrar(PanelFormasDePago::kFicha, [] { return new PanelFormasDePago; });
+  RegistrarPanelesSalasYBancos();
   for (const qint32 numero : {59, 60, 64, 69, 71, 72, 73, 82, 85, 86, 91, 95}) {
     FabricaFichas::Registrar(numero, [numero](qint32) -> FichaRegistro* {
       auto* f = new frmFichasTipo2;

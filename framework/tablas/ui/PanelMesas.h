@@ -1,0 +1,28 @@
+#pragma once
+#include "tablas/ui/PanelFichaTipo2.h"
+
+class FiltroCampos;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// The fields of a table of an ambient: its ambient, description, seats and
+// whether it is in use.
+class PanelMesas : public PanelFichaTipo2 {
+ public:
+  static constexpr const char* kAmbientePredeterminado = "DEF";
+
+  explicit PanelMesas(QWidget* parent = nullptr);
+
+  ConfiguracionFichaTipo2 Configuracion() const override;
+  void Cargar(clsRecordset& rs, bool nuevo) override;
+  bool Validar(bool nuevo) override;
+  QString TextoGuardar(const QString& codigo, bool nuevo) override;
+
+ private:
+  QLineEdit* descripcion_;
+  QComboBox* ambiente_;
+  QLineEdit* puestos_;
+  QCheckBox* activa_;
+  FiltroCampos* filtro_;
+};

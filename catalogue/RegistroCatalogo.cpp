@@ -2,8 +2,10 @@
 
 #include "codigos/ui/RegistroFichasCodigos.h"
 #include "departamentos/ui/RegistroFichasDepartamentos.h"
+#include "items/ui/RegistroFichasItems.h"
 
 void RegistrarCatalogo() {
   RegistrarFichasCodigos();
   RegistrarFichasDepartamentos();
+  RegistrarFichasItems();
 }

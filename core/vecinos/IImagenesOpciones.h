@@ -28,6 +28,10 @@ class IImagenesOpciones {
   virtual void CargarImagenEnFicha(const QString& Clave, int idImagen) = 0;
   // Stores the picture shown, when it was changed; false when the store refused.
   virtual bool ActualizarImagen(const QString& Clave, int idOrigenNumerico, int idImagen, bool Comprimir) = 0;
+  // Removes the stored pictures of Clave (idImagen 0: all of them), inside
+  // the caller's transaction; false when the store refused. A store that
+  // keeps no pictures has none to remove.
+  virtual bool EliminarImagen(const QString& Clave, int idImagen) { return true; }
   // Lets the user acquire a new picture (file, scanner...).
   virtual void EventoPBFicha_Click() = 0;
   virtual void EventoPBFicha_DragDropImagen(const QMimeData* datos) = 0;

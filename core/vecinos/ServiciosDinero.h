@@ -25,6 +25,11 @@ class ServiciosDinero {
   // Dinero.CostoImportacionVacio, prepared for a foreign currency when one
   // is given.
   virtual typeCostoImportacion CostoImportacionVacio(const QString& moneda);
+  // Dinero.ActualizarCostoCompuestos: recomputes the cost of every composite
+  // item that contains the item, inside the caller's transaction. False when
+  // a cost could not be stored. Without the composite items part there is
+  // no composite cost to recompute.
+  virtual bool ActualizarCostoCompuestos(const QString& item, const QString& inventario) { return true; }
 
   static ServiciosDinero& actual();
   // Not owned; nullptr goes back to the default.

@@ -1,0 +1,172 @@
+// The item card driven as a user would: create an item, change and save it,
+// a save whose companion step fails, the locks of a user who may not change
+// items, and hiding an item that cannot be deleted.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+#include "../PruebaItems.h"
+#include "cambios/UsuarioActual.h"
+#include "items/ui/frmItems.h"
+#include "nucleo/Core.h"
+#include "vecinos/ServiciosCompania.h"
+#include "vecinos/ServiciosDinero.h"
+#include "vecinos/ServiciosSeguridad.h"
+
+namespace {
+
+class SeguridadCard : public ServiciosSeguridad {
+ public:
+  explicit SeguridadCard(QSet<qint32> p) : permitidos(std::move(p)) { ServiciosSeguridad::establecer(this); }
+  ~SeguridadCard() override { ServiciosSeguridad::establecer(nullptr); }
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString* por) override {
+    if (por) *por = QStringLiteral("ANA");
+    return permitidos.contains(permiso);
+  }
+  QSet<qint32> permitidos;
+};
+
+class CompaniaDEF : public ServiciosCompania {
+ public:
+  CompaniaDEF() { ServiciosCompania::establecer(this); }
+  ~CompaniaDEF() override { ServiciosCompania::establecer(nullptr); }
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+    return d;
+  }
+};
+
+class CompuestosQueFallan : public ServiciosDinero {
+ public:
+  CompuestosQueFallan() { ServiciosDinero::establecer(this); }
+  ~CompuestosQueFallan() override { ServiciosDinero::establecer(nullptr); }
+  bool ActualizarCostoCompuestos(const QString&, const QString&) override { return false; }
+};
+
+const QSet<qint32> kTodo{25009, 25010, 25029, 177, 348, 531, 551, 552};
+
+class FichaItems : public PruebaItems {
+ protected:
+  void SetUp() override {
+    PruebaItems::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (!db_.ExisteTabla(QStringLiteral("Marcas")))
+      sql(QStringLiteral("CREATE TABLE Marcas (idMarca VARCHAR(12) NOT NULL PRIMARY KEY, Descripcion VARCHAR(50))"));
+    sql(QStringLiteral("INSERT INTO Marcas (idMarca) VALUES ('DEF')"));
+    sql(QStringLiteral("INSERT INTO Marcas (idMarca) VALUES ('ACME')"));
+    departamento(QStringLiteral("DEF"));
+    departamento(QStringLiteral("ROPA"), 0, false, true, 2);
+    UsuarioActual::establecer(QStringLiteral("ANA"));
+    Core::EstablecerAplicacion(&db_, nullptr);
+  }
+  void TearDown() override {
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    UsuarioActual::establecer(QString());
+    PruebaItems::TearDown();
+  }
+  bool cargar(frmItems& f, const QString& codigo, bool nuevo) {
+    f.cmbCodigo()->setEditText(codigo);
+    ArgumentosLlenarForm a;
+    a.id = codigo;
+    a.vAgregar = nuevo;
+    return f.Local_LlenarForm(a);
+  }
+  void elegir(QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); }
+
+  CompaniaDEF compania_;
+};
+
+TEST_P(FichaItems, CreaUnItemConSuUnidadYLoDejaComoExistente) {
+  SeguridadCard seguridad(kTodo);
+  frmItems f;
+  ASSERT_TRUE(f.LlenarCodigo());
+  ASSERT_TRUE(cargar(f, QStringLiteral("N1"), true));
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_EQ(f.lbl(11)->text(), QStringLiteral("Nuevo Item"));
+  EXPECT_FALSE(f.bEliminar()->isEnabled());
+  EXPECT_FALSE(f.bCambiarCodigo()->isVisibleTo(&f));
+  EXPECT_EQ(f.cmbPatron()->itemText(0), QStringLiteral("(Normal)"));
+  f.txtDescripcion()->setText(QStringLiteral("camisa\r\nazul"));
+  elegir(f.cmbDepartamento(), QStringLiteral("ROPA"));
+  elegir(f.cmbMarca(), QStringLiteral("ACME"));
+  f.bGuardar_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+  EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem='N1' AND Descripcion='CAMISA  AZUL' AND idMarca='ACME' AND "
+                                   "idDepartamento='ROPA' AND UsoInterno=1 AND ClaseI=2 AND Oculto=0")),
+            1);
+  EXPECT_EQ(cuantos(QStringLiteral("ItemsUnidadesInvCapas WHERE idItem='N1' AND idUnidad='DEF' AND Inv='DEF'")), 1);
+  EXPECT_FALSE(f.Agregar());
+  EXPECT_NE(f.cmbCodigo()->findText(QStringLiteral("N1")), -1);
+  EXPECT_EQ(f.lbl(11)->text(), QStringLiteral("(Uso Interno)"));
+  // The pattern list keeps "(Normal)" once however many loads.
+  EXPECT_EQ(f.cmbPatron()->findText(QStringLiteral("(Normal)")), 0);
+  EXPECT_EQ(f.cmbPatron()->count(), 1);
+}
+
+TEST_P(FichaItems, UnPasoQueFallaNoDiceGuardadoYNoDejaNada) {
+  SeguridadCard seguridad(kTodo);
+  CompuestosQueFallan compuestos;
+  frmItems f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("N2"), true));
+  f.txtDescripcion()->setText(QStringLiteral("PANTALON"));
+  elegir(f.cmbDepartamento(), QStringLiteral("ROPA"));
+  f.bGuardar_Click();
+  for (const auto& p : mensajes_.preguntas()) EXPECT_NE(p.texto, QStringLiteral("Cambios guardados con éxito"));
+  EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem='N2'")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("ItemsUnidades WHERE idItem='N2'")), 0);
+  // The card keeps the entries, still adding, to try again.
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_EQ(f.txtDescripcion()->text(), QStringLiteral("PANTALON"));
+}
+
+TEST_P(FichaItems, ElOcultoSeAvisaYGuardarloLoRecupera) {
+  SeguridadCard seguridad(kTodo);
+  item(QStringLiteral("H"), 0, false, true);
+  sql(QStringLiteral("UPDATE Items SET idDepartamento='ROPA', GradoAlcoholico=NULL WHERE idItem='H'"));
+  frmItems f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("H"), false));
+  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(QStringLiteral("Este código H está marcado como eliminado")));
+  EXPECT_EQ(f.DepartamentoCargado(), QStringLiteral("ROPA"));
+  f.bGuardar_Click();
+  EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem='H' AND Oculto=0 AND GradoAlcoholico IS NULL")), 1);
+}
+
+TEST_P(FichaItems, SinDerechoDeCambiarTodoQuedaBloqueado) {
+  SeguridadCard seguridad({25009});
+  item(QStringLiteral("A"));
+  frmItems f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+  EXPECT_TRUE(f.txtDescripcion()->isReadOnly());
+  EXPECT_FALSE(f.cmbMarca()->isEnabled());
+  EXPECT_FALSE(f.bGuardar()->isEnabled());
+  EXPECT_FALSE(f.bEliminar()->isEnabled());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.txtCostoNacional(i)->isReadOnly()) << i;
+  EXPECT_FALSE(f.chkRequiereSerial()->isEnabled());
+}
+
+TEST_P(FichaItems, UnItemReferidoSeOcultaYLaFichaVuelveAlCodigo) {
+  SeguridadCard seguridad(kTodo);
+  item(QStringLiteral("A"));
+  existencia(QStringLiteral("INV2"), QStringLiteral("D1"), QStringLiteral("A"), QStringLiteral("DEF"), "3");
+  frmItems f;
+  ASSERT_TRUE(f.LlenarCodigo());
+  ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+  ASSERT_TRUE(f.CampoMostrar());
+  // The confirmation, the database's refusal, the hiding offer.
+  mensajes_.responder(vb::Yes).responder(vb::OK).responder(vb::OK);
+  f.bElim_Click();
+  EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem='A' AND Oculto=1 AND OcultoPor='ANA'")), 1);
+  EXPECT_FALSE(f.CampoMostrar());
+  EXPECT_EQ(f.cmbCodigo()->findText(QStringLiteral("A")), -1);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(FichaItems);

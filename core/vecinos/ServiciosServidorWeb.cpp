@@ -1,5 +1,7 @@
 #include "vecinos/ServiciosServidorWeb.h"
 
+#include "vecinos/ServicioVecino.h"
+
 namespace {
 ServiciosServidorWeb* g_servicio = nullptr;
 }
@@ -10,3 +12,7 @@ ServiciosServidorWeb& ServiciosServidorWeb::actual() {
 }
 
 void ServiciosServidorWeb::establecer(ServiciosServidorWeb* servicio) { g_servicio = servicio; }
+
+bool ServiciosServidorWeb::AsignarListasDePreciosPunto(const QString&, QWidget*) {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("La asignación de listas de precios a los puntos"));
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QWidget;
+
 // What the web-shop server administration tells the start page: the last
 // exchange batch received from the web shop and a transmission in progress
 // from a shop or cloud point. Both are plain text (lines separated by line
@@ -17,6 +19,10 @@ class ServiciosServidorWeb {
   // clsVWEB.TextoSesionActiva: the notice of a session of a point of the
   // current company and branch; empty when there is none.
   virtual QString TextoSesionActiva() { return {}; }
+  // frmVWEBSelectorPuntos.PrepararPuntoListadePrecios and its window, modal
+  // over dueno: the price lists a point takes. Until that part is installed
+  // the user is told it is not available; false when nothing was shown.
+  virtual bool AsignarListasDePreciosPunto(const QString& idPunto, QWidget* dueno);
 
   static ServiciosServidorWeb& actual();
   // Not owned; nullptr goes back to the default.

@@ -57,6 +57,13 @@ class PanelFichaTipo2 : public QWidget {
     return true;
   }
 
+  // After the save's transaction has committed (none is open any more):
+  // what the save opens or refreshes once the rows are stored for good.
+  virtual void DespuesDeConfirmar(const QString& codigo, bool nuevo) {
+    Q_UNUSED(codigo);
+    Q_UNUSED(nuevo);
+  }
+
   // Questions of the panel's own delete, asked before the transaction;
   // false drops the delete.
   virtual bool PrepararEliminar(const QString& codigo) {

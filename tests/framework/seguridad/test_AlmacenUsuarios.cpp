@@ -18,7 +18,6 @@ class AlmacenUsuariosPrueba : public PruebaSeguridad {
     grupo(QStringLiteral("VENTAS"));
     sql(QStringLiteral("INSERT INTO Companias (idCompania, Descripcion) VALUES ('C2', 'SEGUNDA')"));
     sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Descripcion, Inv) VALUES ('C2', 'S1', 'NORTE', 'DEF')"));
-    sql(QStringLiteral("CREATE TABLE Puntos (idPunto VARCHAR(50) NOT NULL PRIMARY KEY, Descripcion VARCHAR(100))"));
     sql(QStringLiteral("INSERT INTO Puntos (idPunto, Descripcion) VALUES ('P1', 'CENTRO'), ('P2', 'ESTE')"));
   }
   void TearDown() override {

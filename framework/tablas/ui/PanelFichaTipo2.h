@@ -24,6 +24,10 @@ class IFichaTipo2;
 // Eliminar (when the panel handles the delete itself) or the card's DELETE.
 class PanelFichaTipo2 : public QWidget {
  public:
+  // A field with this property set to true keeps its Enter key: the card
+  // does not turn it into a move to the next field.
+  static constexpr const char* kEnterPropio = "EnterPropio";
+
   explicit PanelFichaTipo2(QWidget* parent = nullptr) : QWidget(parent) {}
   ~PanelFichaTipo2() override = default;
 

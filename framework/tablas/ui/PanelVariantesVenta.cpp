@@ -62,6 +62,7 @@ PanelVariantesVenta::PanelVariantesVenta(QWidget* parent) : PanelFichaTipo2(pare
   g->addWidget(opciones_, fila, 1);
   g->addLayout(columna, fila, 2);
   agregar_ = C::Caja(this, QStringLiteral("txtCO4"), C::Salida::Recortar);
+  agregar_->setProperty(kEnterPropio, true);
   agregar_->setMaxLength(ReglasVariantesVenta::kLargoOpcion);
   agregar_->installEventFilter(this);
   const int filaAgregar = g->rowCount();

@@ -5,6 +5,7 @@
 #include "tablas/ui/PanelFormasDePago.h"
 #include "tablas/ui/PanelPuntosDePago.h"
 #include "tablas/ui/PanelesFichaTipo2.h"
+#include "tablas/ui/RegistroPanelesPuntosYServicios.h"
 #include "tablas/ui/RegistroPanelesSalasYBancos.h"
 #include "tablas/ui/frmFichasTipo2.h"
 
@@ -13,6 +14,7 @@ void RegistrarFichasTipo2() {
   PanelesFichaTipo2::Registrar(PanelCajas::kFicha, [] { return new PanelCajas; });
   PanelesFichaTipo2::Registrar(PanelFormasDePago::kFicha, [] { return new PanelFormasDePago; });
   RegistrarPanelesSalasYBancos();
+  RegistrarPanelesPuntosYServicios();
   for (const qint32 numero : {59, 60, 64, 69, 71, 72, 73, 82, 85, 86, 91, 95}) {
     FabricaFichas::Registrar(numero, [numero](qint32) -> FichaRegistro* {
       auto* f = new frmFichasTipo2;

@@ -350,6 +350,9 @@ bool frmFichasTipo2::Local_GuardarRegistro(bool Avisar) {
     return false;
   }
 
+  // Steps that need the stored record and may ask the user (the price
+  // lists of a new point), now that no transaction is open.
+  panel_->DespuesDeConfirmar(codigo, nuevo);
   if (Avisar)
     ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kCambiosGuardados), vb::Information, windowTitle());
   Agregar(false);
@@ -418,7 +421,9 @@ void frmFichasTipo2::bElim_Click() {
                             nullptr, -1, true, kErrorEliminar);
       eliminado = ok;
     }
-    if (ok && eliminado) {
+    // A delete the user stopped half-way keeps what he agreed to (a point's
+    // copies emptied while the point stays).
+    if (ok) {
       ok = db_->vCommitTrans(true);
     } else {
       db_->vRollBackTrans();
@@ -522,6 +527,8 @@ bool frmFichasTipo2::alPulsar(QKeyEvent* e) {
   if (!enCodigo && !enCampos && foco != lista_) return false;
   if (qobject_cast<QAbstractButton*>(foco) || qobject_cast<QTextEdit*>(foco) || qobject_cast<QPlainTextEdit*>(foco))
     return false;
+  // A box whose Enter does its own work (adding an option to a list).
+  if (foco->property(PanelFichaTipo2::kEnterPropio).toBool()) return false;
   int tecla = CajaCodigo::kEnter;
   TeclasFicha::EnterComoTab(tecla);
   return true;

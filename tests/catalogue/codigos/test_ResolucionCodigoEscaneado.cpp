@@ -17,7 +17,7 @@ class ResolucionEscaneoPrueba : public PruebaCatalogo {
     if (!db_.ExisteTabla(QStringLiteral("Departamentos")))
       sql(QStringLiteral("CREATE TABLE Departamentos (idDepartamento VARCHAR(12) PRIMARY KEY, AplicaCapas SMALLINT, "
                          "AplicaCapasObligarEtiqueta SMALLINT)"));
-    sql(QStringLiteral("INSERT INTO Departamentos VALUES ('GEN', 0, 0)"));
+    sql(QStringLiteral("INSERT INTO Departamentos (idDepartamento, AplicaCapas, AplicaCapasObligarEtiqueta) VALUES ('GEN', 0, 0)"));
     if (!db_.ExisteTabla(QStringLiteral("ItemsUnidadesInvCapas")))
       sql(QStringLiteral("CREATE TABLE ItemsUnidadesInvCapas (idItem VARCHAR(20), idUnidad VARCHAR(12), Inv "
                          "VARCHAR(12), ItemCapaCodigo VARCHAR(20), CapaBarcode VARCHAR(40))"));

@@ -28,7 +28,21 @@ class PruebaDepartamentos : public PruebaConEsquema {
                        "(2, 'NACIONAL A', 1)"));
   }
 
+  // The department tests stand on a small items table of their own (a NULL
+  // tax class, or no tax class at all to make a step fail), in place of the
+  // shipped one.
   void crearItems(bool conClase = true) {
+    if (db_.ExisteTabla(QStringLiteral("Items"))) {
+      if (motor() == MotorPrueba::SQLite) {
+        sql(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        sql(QStringLiteral("DROP TABLE Items"));
+        sql(QStringLiteral("PRAGMA foreign_keys = ON"));
+      } else {
+        sql(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        sql(QStringLiteral("DROP TABLE Items"));
+        sql(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+      }
+    }
     sql(QStringLiteral("CREATE TABLE Items (idItem VARCHAR(20) PRIMARY KEY, idDepartamento VARCHAR(12), ") +
         (conClase ? QStringLiteral("ClaseI INT NULL, ") : QString()) +
         QStringLiteral("UsoInterno SMALLINT, RequiereSeriales SMALLINT)"));
@@ -40,8 +54,10 @@ class PruebaDepartamentos : public PruebaConEsquema {
             .arg(serial));
   }
   void crearRoles(const QStringList& roles) {
-    sql(QStringLiteral("CREATE TABLE RolesServicio (idRol VARCHAR(12) PRIMARY KEY, Activo SMALLINT)"));
-    for (const QString& r : roles) sql(QStringLiteral("INSERT INTO RolesServicio VALUES ('%1', 1)").arg(r));
+    if (!db_.ExisteTabla(QStringLiteral("RolesServicio")))
+      sql(QStringLiteral("CREATE TABLE RolesServicio (idRol VARCHAR(12) PRIMARY KEY, Activo SMALLINT)"));
+    for (const QString& r : roles)
+      sql(QStringLiteral("INSERT INTO RolesServicio (idRol, Activo) VALUES ('%1', 1)").arg(r));
   }
 
   void sql(const QString& texto) {

@@ -232,6 +232,8 @@ TEST_P(AlmacenDepartamentosPrueba, LosRolesSobrevivenACadaGuardado) {
 }
 
 TEST_P(AlmacenDepartamentosPrueba, SinTablaDeRolesLosEnlacesSeConservan) {
+  // A database from before the service roles.
+  if (db_.ExisteTabla(QStringLiteral("RolesServicio"))) sql(QStringLiteral("DROP TABLE RolesServicio"));
   sql(QStringLiteral("INSERT INTO DepartamentosRoles (idDepartamento, idRol) VALUES ('DEF', 'TEC')"));
   ASSERT_TRUE(almacen().Guardar(leer(QStringLiteral("DEF")), false, kC1, kS1));
   EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM DepartamentosRoles WHERE idDepartamento='DEF'")), 1);

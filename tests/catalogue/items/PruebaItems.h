@@ -43,6 +43,18 @@ class PruebaItems : public PruebaConEsquema {
 
   void departamento(const QString& id, int seriales = 0, bool servicio = false, bool usoInterno = false, int clase = 0,
                     bool bloqueado = false) {
+    // The seeded "DEF" department is already there: it takes the values.
+    if (cuantos(QStringLiteral("Departamentos WHERE idDepartamento = '%1'").arg(id)) > 0) {
+      sql(QStringLiteral("UPDATE Departamentos SET RequerirSeriales = %2, EsServicio = %3, UsoInterno = %4, ClaseI = "
+                         "%5, Bloqueado = %6 WHERE idDepartamento = '%1'")
+              .arg(id)
+              .arg(seriales)
+              .arg(servicio ? 1 : 0)
+              .arg(usoInterno ? 1 : 0)
+              .arg(clase)
+              .arg(bloqueado ? 1 : 0));
+      return;
+    }
     sql(QStringLiteral("INSERT INTO Departamentos (idDepartamento, RequerirSeriales, EsServicio, UsoInterno, ClaseI, "
                        "Bloqueado) VALUES ('%1', %2, %3, %4, %5, %6)")
             .arg(id)

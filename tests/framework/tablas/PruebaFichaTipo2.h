@@ -56,7 +56,9 @@ class PruebaFichaTipo2 : public PruebaConEsquema {
       ejecutar("CREATE TABLE TarjetasDeCredito (idTarjeta VARCHAR(12) NOT NULL PRIMARY KEY)");
     if (!db_.ExisteTabla(QStringLiteral("Monedas")))
       ejecutar("CREATE TABLE Monedas (idMoneda VARCHAR(12) NOT NULL PRIMARY KEY)");
-    for (const char* s : {"INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB1', 'EMP1')",
+    for (const char* s : {"INSERT INTO Companias (idCompania, Descripcion) VALUES ('EMP1', 'EMPRESA UNO')",
+                          "INSERT INTO Companias (idCompania, Descripcion) VALUES ('OTRA', 'OTRA EMPRESA')",
+                          "INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB1', 'EMP1')",
                           "INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB2', 'OTRA')",
                           "INSERT INTO TarjetasDeCredito (idTarjeta) VALUES ('VISA')",
                           "INSERT INTO TarjetasDeCredito (idTarjeta) VALUES ('MASTER')",

@@ -59,7 +59,6 @@ class FichaItems : public PruebaItems {
     if (IsSkipped() || HasFatalFailure()) return;
     if (!db_.ExisteTabla(QStringLiteral("Marcas")))
       sql(QStringLiteral("CREATE TABLE Marcas (idMarca VARCHAR(12) NOT NULL PRIMARY KEY, Descripcion VARCHAR(50))"));
-    sql(QStringLiteral("INSERT INTO Marcas (idMarca) VALUES ('DEF')"));
     sql(QStringLiteral("INSERT INTO Marcas (idMarca) VALUES ('ACME')"));
     departamento(QStringLiteral("DEF"));
     departamento(QStringLiteral("ROPA"), 0, false, true, 2);

@@ -11,6 +11,7 @@ class TextosFichas {
   static constexpr int kNoSeEncontroRegistro = 10004;
   static constexpr int kSinAccesoVentana = 10006;
   static constexpr int kCambiosGuardados = 10008;
+  static constexpr int kRegistros = 10009;
   static constexpr int kSinClaveRegistro = 10010;
   static constexpr int kNoSePermiteEliminar = 10011;
   static constexpr int kNoEliminarPredeterminado = 10012;

@@ -35,9 +35,3 @@ bool CamposCodigoDescripcion::DescripcionRequerida(QLineEdit* caja, const QStrin
   return false;
 }
 
-void CamposCodigoDescripcion::ActualizarCantidadRegistros(FichaEstandar& ficha) {
-  if (!ficha.StatusBar1()) return;
-  ficha.StatusBar1()->showMessage(ficha.RegistroUnico() ? QString()
-                                                        : Cadena(10009, "Registros:") + QLatin1Char(' ') +
-                                                              QString::number(ficha.cmbCodigo()->count()));
-}

@@ -14,7 +14,6 @@ class CamposCodigoDescripcion {
   static QLineEdit* CrearDescripcion(FiltroCampos& filtro, int longitud = 100);
   // False, with the balloon on the box, when it is empty.
   static bool DescripcionRequerida(QLineEdit* caja, const QString& titulo);
-  static void ActualizarCantidadRegistros(FichaEstandar& ficha);
   // The string of the number, or the given text when the table lacks it.
   static QString Cadena(int numero, const char* porDefecto);
 };

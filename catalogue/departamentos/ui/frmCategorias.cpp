@@ -56,8 +56,6 @@ bool frmCategorias::LlenarCodigo() {
   return true;
 }
 
-void frmCategorias::ActualizarCantidadRegistros() { CamposCodigoDescripcion::ActualizarCantidadRegistros(*this); }
-
 bool frmCategorias::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   clsDB* db = Core::BaseDatosAplicacion();
@@ -98,11 +96,7 @@ bool frmCategorias::Local_GuardarRegistro() {
   d.Descripcion = descripcion_->text();
   for (QCheckBox* c : chk_) d.Banderas << c->isChecked();
   if (!AlmacenCategorias(*db, tabla_).Guardar(d, Agregar())) return false;
-  if (Agregar() && !RegistroUnico()) {
-    SeleccionTextoCombo::Seleccionar(cmbCodigo(), d.idCategoria, false, true);
-    ActualizarCantidadRegistros();
-    Agregar(false);
-  }
+  RegistroAgregado(d.idCategoria);
   return true;
 }
 

@@ -23,7 +23,6 @@ class frmCategorias : public FichaEstandar {
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
-  void ActualizarCantidadRegistros();
 
   QLineEdit* txtDescripcion() const { return descripcion_; }
   QCheckBox* chk(int i) const { return chk_.value(i); }

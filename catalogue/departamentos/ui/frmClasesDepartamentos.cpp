@@ -50,8 +50,6 @@ bool frmClasesDepartamentos::LlenarCodigo() {
   return true;
 }
 
-void frmClasesDepartamentos::ActualizarCantidadRegistros() { CamposCodigoDescripcion::ActualizarCantidadRegistros(*this); }
-
 bool frmClasesDepartamentos::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   clsDB* db = Core::BaseDatosAplicacion();
@@ -86,11 +84,7 @@ bool frmClasesDepartamentos::Local_GuardarRegistro() {
   clsDB* db = Core::BaseDatosAplicacion();
   const QString codigo = CodigoActual().trimmed().toUpper();
   if (!db || !AlmacenClasesDepartamentos(*db).Guardar(codigo, descripcion_->text(), Agregar())) return false;
-  if (Agregar() && !RegistroUnico()) {
-    SeleccionTextoCombo::Seleccionar(cmbCodigo(), codigo, false, true);
-    ActualizarCantidadRegistros();
-    Agregar(false);
-  }
+  RegistroAgregado(codigo);
   return true;
 }
 

@@ -18,7 +18,6 @@ class frmClasesDepartamentos : public FichaEstandar {
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
-  void ActualizarCantidadRegistros();
   void bInforme_Click();
 
   QLineEdit* txtDescripcion() const { return descripcion_; }

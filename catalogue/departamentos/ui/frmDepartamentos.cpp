@@ -357,10 +357,6 @@ bool frmDepartamentos::LlenarCodigo() {
   return true;
 }
 
-void frmDepartamentos::ActualizarCantidadRegistros() {
-  CamposCodigoDescripcion::ActualizarCantidadRegistros(*this);
-}
-
 void frmDepartamentos::llenarListas(const QString& codigo) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return;
@@ -636,11 +632,7 @@ bool frmDepartamentos::Local_GuardarRegistro() {
   const typeDatosCompania c = ServiciosCompania::actual().DatosCompania();
   if (!almacen.Guardar(d, Agregar(), c.idCompania, c.idCompaniaSede)) return false;
   pie_ = d.ServicioPieDocumento.trimmed();
-  if (Agregar() && !RegistroUnico()) {
-    SeleccionTextoCombo::Seleccionar(cmbCodigo(), d.idDepartamento, false, true);
-    ActualizarCantidadRegistros();
-    Agregar(false);
-  }
+  RegistroAgregado(d.idDepartamento);
   return true;
 }
 

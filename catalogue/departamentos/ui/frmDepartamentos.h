@@ -34,7 +34,6 @@ class frmDepartamentos : public FichaEstandar {
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
 
-  void ActualizarCantidadRegistros();
   void bCondicionesServicio_Click();
   void bAbrirClase_Click();
   void bInforme_Click();

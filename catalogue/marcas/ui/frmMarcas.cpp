@@ -51,12 +51,6 @@ frmMarcas::frmMarcas(QWidget* parent) : FichaEstandar(definicionMarcas(), parent
   local_MostrarCampos(false);
 }
 
-void frmMarcas::ActualizarCantidadRegistros() {
-  if (!StatusBar1()) return;
-  StatusBar1()->showMessage(RegistroUnico() ? QString()
-                                            : QStringLiteral("Registros: ") + QString::number(cmbCodigo()->count()));
-}
-
 bool frmMarcas::LlenarCodigo() {
   if (!FichaEstandar::LlenarCodigo()) return false;
   ActualizarCantidadRegistros();
@@ -110,11 +104,7 @@ bool frmMarcas::Local_GuardarRegistro() {
   if (!db) return false;
   const QString codigo = CodigoActual().trimmed();
   if (!AlmacenMarcas(*db).Guardar(codigo, descripcion_->text(), Agregar())) return false;
-  if (Agregar() && !RegistroUnico()) {
-    SeleccionTextoCombo::Seleccionar(cmbCodigo(), codigo, false, true);
-    ActualizarCantidadRegistros();
-    Agregar(false);
-  }
+  RegistroAgregado(codigo);
   return true;
 }
 

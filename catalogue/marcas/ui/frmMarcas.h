@@ -24,7 +24,6 @@ class frmMarcas : public FichaEstandar {
   QLineEdit* txtDescripcion() const { return descripcion_; }
   QPushButton* bInforme() const { return informe_; }
   void bInforme_Click();
-  void ActualizarCantidadRegistros();
 
  protected:
   bool Local_GuardarRegistro() override;

@@ -124,6 +124,20 @@ QString FichaEstandar::CodigoPredeterminado() const { return CajaCodigo::Element
 
 QString FichaEstandar::CodigoActual() const { return CamposFormulario::textoDe(codigo_); }
 
+void FichaEstandar::ActualizarCantidadRegistros() {
+  if (!barra_) return;
+  barra_->showMessage(RegistroUnico() ? QString()
+                                      : TextosFichas::texto(TextosFichas::kRegistros) + QLatin1Char(' ') +
+                                            QString::number(codigo_->count()));
+}
+
+void FichaEstandar::RegistroAgregado(const QString& codigo) {
+  if (!Agregar() || RegistroUnico()) return;
+  SeleccionTextoCombo::Seleccionar(codigo_, codigo, false, true);
+  ActualizarCantidadRegistros();
+  Agregar(false);
+}
+
 void FichaEstandar::agregarBotonRegistroGuardado(QAbstractButton* boton) {
   if (!boton) return;
   botonesGuardado_ << boton;

@@ -62,8 +62,15 @@ class FichaEstandar : public FichaRegistro {
 
   const Definicion& definicion() const { return def_; }
   QString CodigoActual() const;
+  // The count of codes in the status bar ("Registros: N"); empty in
+  // single-record mode.
+  virtual void ActualizarCantidadRegistros();
 
  protected:
+  // After a new record was stored: outside single-record mode its code
+  // joins the code box and is selected, the count follows, and the record
+  // is no longer new.
+  void RegistroAgregado(const QString& codigo);
   // The card's own work. A save or delete runs in one transaction and
   // returns whether it was stored; the card shows its own errors.
   virtual bool Local_GuardarRegistro() = 0;

@@ -134,11 +134,7 @@ bool frmGrupos::Local_GuardarRegistro() {
                              vb::Exclamation, windowTitle());
     return false;
   }
-  if (Agregar() && !RegistroUnico()) {
-    SeleccionTextoCombo::Seleccionar(cmbCodigo(), d.idGrupo, false, true);
-    if (StatusBar1()) StatusBar1()->showMessage(QStringLiteral("Registros: ") + QString::number(cmbCodigo()->count()));
-    Agregar(false);
-  }
+  RegistroAgregado(d.idGrupo);
   return true;
 }
 

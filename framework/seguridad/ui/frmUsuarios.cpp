@@ -147,12 +147,6 @@ bool frmUsuarios::LlenarCodigo() {
   return true;
 }
 
-void frmUsuarios::ActualizarCantidadRegistros() {
-  if (!StatusBar1()) return;
-  StatusBar1()->showMessage(RegistroUnico() ? QString()
-                                            : QStringLiteral("Registros: ") + QString::number(cmbCodigo()->count()));
-}
-
 bool frmUsuarios::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   clsDB* db = Core::BaseDatosAplicacion();
@@ -286,11 +280,7 @@ bool frmUsuarios::Local_GuardarRegistro() {
                              vb::Exclamation, windowTitle());
     return false;
   }
-  if (Agregar() && !RegistroUnico()) {
-    SeleccionTextoCombo::Seleccionar(cmbCodigo(), codigo, false, true);
-    ActualizarCantidadRegistros();
-    Agregar(false);
-  }
+  RegistroAgregado(codigo);
   return true;
 }
 

@@ -32,7 +32,6 @@ class frmUsuarios : public FichaEstandar {
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
-  void ActualizarCantidadRegistros();
 
   QLineEdit* txtDescripcion() const { return descripcion_; }
   QLineEdit* txtEmail() const { return email_; }

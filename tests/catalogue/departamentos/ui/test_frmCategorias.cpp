@@ -75,10 +75,11 @@ TEST_P(FichasCategoriasPrueba, CadaFichaGuardaSuRegistroYConservaElPredeterminad
     EXPECT_EQ(texto(QStringLiteral("SELECT Descripcion FROM %1 WHERE %2='VIP'").arg(QLatin1String(t.tabla),
                                                                                     QLatin1String(t.clave))),
               QStringLiteral("CLIENTES VIP"));
-    if (t.banderas > 0)
+    if (t.banderas > 0) {
       EXPECT_EQ(entero(QStringLiteral("SELECT AplicaIngresoMercancia FROM %1 WHERE idCategoria='VIP'")
                            .arg(QLatin1String(t.tabla))),
                 1);
+    }
     EXPECT_NE(f->cmbCodigo()->findText(QStringLiteral("VIP")), -1);
 
     // "def" is normalised, shown, and cannot be deleted.
@@ -112,7 +113,9 @@ TEST_P(FichasCategoriasPrueba, SinDerechoDeEdicionLosRegistrosSoloSeMiran) {
     EXPECT_TRUE(t.descripcion(f.get())->isReadOnly());
     EXPECT_FALSE(f->bGuardar()->isEnabled());
     EXPECT_FALSE(f->bEliminar()->isEnabled());
-    if (t.banderas > 0) EXPECT_FALSE(static_cast<frmCategorias*>(f.get())->chk(0)->isEnabled());
+    if (t.banderas > 0) {
+      EXPECT_FALSE(static_cast<frmCategorias*>(f.get())->chk(0)->isEnabled());
+    }
   }
 }
 

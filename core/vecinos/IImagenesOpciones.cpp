@@ -23,6 +23,10 @@ IImagenesOpciones::Fabrica& fabrica() {
 
 IImagenesOpciones::~IImagenesOpciones() = default;
 
+bool IImagenesOpciones::CargarDesdeURL(const QString&, qint64) {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("La descarga de imágenes desde Internet"));
+}
+
 std::unique_ptr<IImagenesOpciones> IImagenesOpciones::crear() {
   if (fabrica()) {
     if (auto i = fabrica()()) return i;

@@ -37,6 +37,11 @@ class IImagenesOpciones {
   virtual void EventoPBFicha_DragDropImagen(const QMimeData* datos) = 0;
   // True when the dragged data can become the picture.
   virtual bool EventoPBFicha_DragOverImagen(const QMimeData* datos) = 0;
+  // clsZelImagenes.CargarDesdeURL: downloads the picture at url (the caller
+  // has checked the address) and makes it the one shown, to be stored with
+  // the record's save; a download larger than maximoBytes is dropped.
+  // False when nothing was loaded.
+  virtual bool CargarDesdeURL(const QString& url, qint64 maximoBytes);
 
   static std::unique_ptr<IImagenesOpciones> crear();
   // An empty factory goes back to the built-in one.

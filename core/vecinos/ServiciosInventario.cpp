@@ -50,3 +50,7 @@ ServiciosInventario& ServiciosInventario::actual() {
 }
 
 void ServiciosInventario::establecer(ServiciosInventario* servicio) { g_servicio = servicio; }
+
+bool ServiciosInventario::RecalcularCostoPromedio(const QString&, bool, QWidget*) {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("El cálculo del costo promedio"));
+}

@@ -6,6 +6,7 @@
 #include "vecinos/typeCostoImportacion.h"
 
 class QObject;
+class QWidget;
 class clsDB;
 class clsSQLSyntaxEngine;
 
@@ -37,6 +38,11 @@ class ServiciosInventario {
                                     QString& unidad, const QString& inventario, const QString& capa,
                                     Monto& cantidad, clsDB& db, const clsSQLSyntaxEngine& sintaxis);
 
+  // Ventas.RecalcularCostoPromedio: the average cost of the item's units
+  // (every item when empty), with the run over the sales' average costs
+  // when asked. Until the posting engine installs its own the user is told
+  // it is not available; false when it did not succeed.
+  virtual bool RecalcularCostoPromedio(const QString& item, bool recorrerVentas, QWidget* dueno);
   // Minimum-stock recalculation; false when it did not run.
   virtual bool RecalcularMinimos(QObject* propietario);
   // Today's inventory snapshot and the purge of daily snapshots older

@@ -23,6 +23,10 @@ class ServiciosServidorWeb {
   // over dueno: the price lists a point takes. Until that part is installed
   // the user is told it is not available; false when nothing was shown.
   virtual bool AsignarListasDePreciosPunto(const QString& idPunto, QWidget* dueno);
+  // basVWEB.SeleccionarPuntosItem: on the web-exchange server, lets the user
+  // choose the points that publish the item. Elsewhere there is nothing to
+  // choose, so by default nothing is shown; false when nothing was chosen.
+  virtual bool SeleccionarPuntosItem(const QString& idItem, QWidget* dueno) { return false; }
 
   static ServiciosServidorWeb& actual();
   // Not owned; nullptr goes back to the default.

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -16,6 +18,16 @@
 #include <QVBoxLayout>
 
 #include "cambios/UsuarioActual.h"
+#include "codigos/AlmacenBarcodes.h"
+#include "codigos/clsGTIN.h"
+#include "codigos/ui/frmNuevoCodigoGTIN.h"
+#include "colores/ui/clsSelectorColores.h"
+#include "fichas/ui/Autocompletado.h"
+#include "items/ImagenProductoURL.h"
+#include "ui/DialogoOpciones.h"
+#include "vecinos/ServiciosInventario.h"
+#include "vecinos/ServiciosProductosInternet.h"
+#include "vecinos/ServiciosServidorWeb.h"
 #include "datos/clsDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/ResolucionCodigoItem.h"
@@ -86,11 +98,25 @@ std::function<QString()>& fuenteSiglas() {
   return f;
 }
 
+clsOpcionManager*& fuenteOpciones() {
+  static clsOpcionManager* o = nullptr;
+  return o;
+}
+
+Fichas::PreguntaOpciones& fuentePregunta() {
+  static Fichas::PreguntaOpciones p;
+  return p;
+}
+
+const QString kTituloBarcode = QStringLiteral("No se puede guardar código de barras");
+
 }  // namespace
 
 void frmItems::EstablecerSiglasImpuesto(std::function<QString()> siglas) { fuenteSiglas() = std::move(siglas); }
+void frmItems::EstablecerOpciones(clsOpcionManager* opciones) { fuenteOpciones() = opciones; }
+void frmItems::EstablecerPreguntaOpciones(Fichas::PreguntaOpciones pregunta) { fuentePregunta() = std::move(pregunta); }
 
-frmItems::frmItems(QWidget* parent) : FichaEstandar(definicionItems(), parent) {
+frmItems::frmItems(QWidget* parent) : FichaEstandar(definicionItems(), parent), opcionesFicha_(fuenteOpciones()) {
   setObjectName(QStringLiteral("frmItems"));
   setWindowTitle(cadena(kPermiso));
   construir();
@@ -108,10 +134,12 @@ frmItems::frmItems(QWidget* parent) : FichaEstandar(definicionItems(), parent) {
     imagen_ = IImagenesOpciones::crear();
     imagen_->Preparar(this, foto_box_, QStringLiteral("VELMORA"), 1, 0);
   }
+  CargarSaltarCampos();
+  CargarOpcionesLlenado();
   local_MostrarCampos(false);
 }
 
-frmItems::~frmItems() = default;
+frmItems::~frmItems() { GuardarOpcionesLlenado(); }
 
 QLabel* frmItems::lbl(int i) const { return i >= 0 && i < etiquetas_.size() ? etiquetas_[i] : nullptr; }
 
@@ -147,6 +175,7 @@ void frmItems::construir() {
   ial_ = caja(QStringLiteral("txtIAL"));
   abrirMarca_ = boton(QStringLiteral("bAbrirMarca"), QStringLiteral("..."), this);
   abrirDepartamento_ = boton(QStringLiteral("bAbrirDepartamento"), QStringLiteral("..."), this);
+  abrirColor_ = boton(QStringLiteral("bAbrirColor"), QStringLiteral("..."), this);
 
   int f = 0;
   g->addWidget(lbl(0), f, 0);
@@ -161,7 +190,8 @@ void frmItems::construir() {
   g->addWidget(departamento_, f, 1);
   g->addWidget(abrirDepartamento_, f++, 2);
   g->addWidget(lbl(13), f, 0);
-  g->addWidget(color_, f++, 1);
+  g->addWidget(color_, f, 1);
+  g->addWidget(abrirColor_, f++, 2);
   g->addWidget(lbl(4), f, 0);
   g->addWidget(patron_, f++, 1);
   g->addWidget(lbl(3), f, 0);
@@ -257,6 +287,9 @@ void frmItems::construir() {
   unirCodigo_ = boton(QStringLiteral("bUnirCodigo"), QStringLiteral("Unir"), this);
   informes_ = boton(QStringLiteral("bInformes"), QStringLiteral("&Informes"), this);
   for (QPushButton* b : {cambiarCodigo_, unirCodigo_, informes_}) botonera()->insertWidget(2, b);
+  opcionesLlenado_ = boton(QStringLiteral("bOpcionesLlenado"), QStringLiteral("Al &Llenar..."), this);
+  ops->addWidget(opcionesLlenado_);
+  construirMenus();
 
   // Number formats and the origin list.
   for (QLineEdit* c : {costos_[0], costos_[1], costos_[2], contenido_, gl_, ial_}) filtro().moneda(c, 2);
@@ -300,6 +333,9 @@ void frmItems::construir() {
   });
   connect(abrirMarca_, &QPushButton::clicked, this, [this] { abrirFicha(kFichaMarcas, true); });
   connect(abrirDepartamento_, &QPushButton::clicked, this, [this] { abrirFicha(kFichaDepartamentos, true); });
+  connect(abrirColor_, &QPushButton::clicked, this, [this] { bAbrirColor_Click(); });
+  connect(costoP_, &QPushButton::clicked, this, [this] { bCostoP_Click(); });
+  connect(opcionesLlenado_, &QPushButton::clicked, this, [this] { bOpcionesLlenado_Click(); });
   // The item card's delete may end in hiding the item.
   disconnect(bEliminar(), nullptr, this, nullptr);
   connect(bEliminar(), &QAbstractButton::clicked, this, [this] { bElim_Click(); });
@@ -337,16 +373,11 @@ void frmItems::ActualizarCantidadRegistros() {
 }
 
 void frmItems::llenarColores() {
-  color_->clear();
-  color_->addItem(QString(), QString());
   clsDB* db = Core::BaseDatosAplicacion();
-  if (!db || !db->ExisteTabla(QStringLiteral("Colores"))) return;
-  clsRecordset rs;
-  if (!db->AbrirRs(rs, QStringLiteral("SELECT * FROM Colores ORDER BY idColor"), 3, 3, -1, false)) return;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString d = rs.ExisteCampo(QStringLiteral("Descripcion")) ? rs.Texto(QStringLiteral("Descripcion")) : QString();
-    color_->addItem(d.isEmpty() ? rs.Texto(QStringLiteral("idColor")) : d, rs.Texto(QStringLiteral("idColor")));
-  }
+  if (!selectorColores_ && db) selectorColores_ = std::make_unique<clsSelectorColores>(*db);
+  if (selectorColores_) selectorColores_->LlenarComboBox(color_, false, true);
+  // Without a catalogue the list still offers "no colour".
+  if (color_->count() == 0) color_->addItem(QString(), QString());
 }
 
 bool frmItems::LlenarCombos() {
@@ -384,6 +415,8 @@ void frmItems::MostrarTipoItem(const QVariant& tipo, const QVariant& usoInterno,
 
 bool frmItems::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
+  barcodePendiente_.clear();
+  autocompletar_ = EstadoAutocompletar();
   factorCambio_ = Monto();
   lbl(10)->clear();
   departamentoCargado_.clear();
@@ -460,9 +493,7 @@ bool frmItems::Local_LlenarForm(ArgumentosLlenarForm& a) {
       seleccionarCombo(marca_, AlmacenItems::kItemPredeterminado);
       seleccionarCombo(departamento_, AlmacenItems::kItemPredeterminado);
     } else {
-      ServiciosTags& tags = ServiciosTags::actual();
-      lbl(10)->setText(tags.TextoTags(d.idItem, AlmacenItems::kClave, QStringLiteral("Items_Tags"), 3,
-                                      tags.MostrarTags(PermitirEdicion(), QStringLiteral("F2"))));
+      mostrarTags();
       seleccionarCombo(marca_, d.idMarca);
       seleccionarCombo(departamento_, d.idDepartamento);
       if (!d.idPatron.isEmpty()) seleccionarCombo(patron_, d.idPatron);
@@ -476,6 +507,7 @@ bool frmItems::Local_LlenarForm(ArgumentosLlenarForm& a) {
     MostrarExistencia(d.idItem, UnidadSeleccionada());
   }
   AplicarSerialesDepartamento();
+  if (Agregar()) RevisarNuevoCodigoBarras();
   return true;
 }
 
@@ -515,8 +547,12 @@ void frmItems::local_MostrarCampos(bool mostrar) {
   costoP_->setEnabled(!nuevo && edicion);
   abrirMarca_->setEnabled(true);
   abrirDepartamento_->setEnabled(true);
+  abrirColor_->setEnabled(mostrar && edicion);
+  opcionesLlenado_->setEnabled(edicion);
   BloquearCostosOrigen(0, false, false);
   AjustarCamposPorTipo();
+  if (mostrar) aplicarSaltarCampos();
+  llenadoListo_ = true;
 }
 
 void frmItems::MostrarCamposLicores(bool mostrar) {
@@ -714,8 +750,13 @@ bool frmItems::GuardarRegistro(bool avisar) {
 
   PermisoCambioCosto::RegistrarEvento(codigo, costoActualCargado_, costoActualUnidad_,
                                       QStringLiteral("Costo unitario ") + unidad.idUnidad, permiso, db);
+  // The steps after the row is kept may ask the user, so they come after
+  // the commit; none of them undoes the saved item.
+  ServiciosServidorWeb::actual().SeleccionarPuntosItem(codigo, this);
+  if (nuevo) GuardarBarcodePendiente();
   if (avisar)
     ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kCambiosGuardados), vb::Information, windowTitle());
+  if (nuevo) Fichas::MarcarListaCambiada(kFicha);
   Agregar(false);
   ArgumentosLlenarForm a;
   a.id = codigo;
@@ -724,6 +765,7 @@ bool frmItems::GuardarRegistro(bool avisar) {
     SeleccionTextoCombo::Seleccionar(cmbCodigo(), codigo, false, true);
     ActualizarCantidadRegistros();
   }
+  LlenarDespuesDeGuardar(nuevo);
   return true;
 }
 
@@ -877,7 +919,8 @@ void frmItems::abrirFicha(qint32 ficha, bool registroUnico) {
 
 void frmItems::bOpciones_Click(int k) {
   if (k < 0 || k > 3 || !CampoMostrar() || Agregar()) return;
-  if (PermitirEdicion()) bGuardar()->setFocus(Qt::OtherFocusReason);
+  llenadoListo_ = false;
+  FocoSafe(false);
   static const qint32 fichas[] = {kFichaBarcodes, kFichaSeriales, kFichaProveedores, kFichaPrecios};
   if (k == 1 && tipoItem_ != 0) {
     // Service parameters and composite items have their own windows.
@@ -903,13 +946,7 @@ bool frmItems::alSoltarTecla(int tecla) {
   const bool existente = CampoMostrar() && !Agregar();
   switch (tecla) {
     case Qt::Key_F2:
-      if (existente && PermitirEdicion()) {
-        local_FocoPrimerCampo();
-        ServiciosTags& tags = ServiciosTags::actual();
-        tags.EditarTags(CodigoActual(), AlmacenItems::kClave, QStringLiteral("Items_Tags"), this);
-        lbl(10)->setText(tags.TextoTags(CodigoActual(), AlmacenItems::kClave, QStringLiteral("Items_Tags"), 3,
-                                        tags.MostrarTags(PermitirEdicion(), QStringLiteral("F2"))));
-      }
+      EditarTagsItem();
       return true;
     case Qt::Key_F3:
       if (existente) {
@@ -933,12 +970,31 @@ bool frmItems::alSoltarTecla(int tecla) {
     case Qt::Key_F9:
       if (CampoMostrar() && foto_->isEnabled()) foto_->click();
       return true;
+    case Qt::Key_F11:
+      // The look-up writes barcodes at once: only for a user who may change items.
+      if (existente && PermitirEdicion()) BuscarItemInternet();
+      return true;
+    case Qt::Key_F12:
+      if (existente && PermitirEdicion()) ExportarItemDBExterna();
+      return true;
     default:
       return false;
   }
 }
 
 bool frmItems::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress && objeto == descripcion_ && teclaDescripcion(static_cast<QKeyEvent*>(evento)))
+    return true;
+  if (evento->type() == QEvent::MouseButtonDblClick) {
+    if (objeto == lbl(10)) {
+      EditarTagsItem();
+      return true;
+    }
+    if (objeto == existencia_) {
+      txtExistencia_DblClick();
+      return true;
+    }
+  }
   // The function keys are the card's own commands, not the shared save keys.
   if (evento->type() == QEvent::KeyRelease && objeto->isWidgetType()) {
     auto* e = static_cast<QKeyEvent*>(evento);
@@ -949,4 +1005,291 @@ bool frmItems::eventFilter(QObject* objeto, QEvent* evento) {
     }
   }
   return FichaEstandar::eventFilter(objeto, evento);
+}
+
+// --- Menus of the card.
+
+void frmItems::construirMenus() {
+  mnuLlenar_ = new QMenu(this);
+  mnuLlenar_->setObjectName(QStringLiteral("mnuLlenar"));
+  for (int i = 0; i < OpcionesFichaItems::kEntradasLlenado; ++i) {
+    llenar_[i] = mnuLlenar_->addAction(cadena(35495 + i));
+    llenar_[i]->setObjectName(QStringLiteral("mnuLlenarLlenar_%1").arg(i));
+    llenar_[i]->setCheckable(true);
+    connect(llenar_[i], &QAction::toggled, this, [this, i](bool v) { opcionesFicha_.pedir[i] = v; });
+  }
+  mnuLlenar_->addSeparator();
+  llenarAgregar_ = mnuLlenar_->addAction(cadena(35502));
+  llenarAgregar_->setObjectName(QStringLiteral("mnuLlenarAgregar"));
+  llenarAgregar_->setCheckable(true);
+  connect(llenarAgregar_, &QAction::toggled, this, [this](bool v) { opcionesFicha_.soloAgregar = v; });
+
+  // The skipped fields are reached from the same button, below the prompts.
+  mnuLlenar_->addSeparator();
+  mnuSaltar_ = mnuLlenar_->addMenu(cadena(37095));
+  mnuSaltar_->setObjectName(QStringLiteral("mnuSaltarCampos"));
+  const QString textos[] = {cadena(37058),    QStringLiteral("Aplica Tallas:"), cadena(35485),
+                            cadena(35052),    cadena(35054),                    QStringLiteral("Existencias máximas / mínimas")};
+  for (int i = 1; i <= OpcionesFichaItems::kEntradasSaltar; ++i) {
+    saltar_[i] = mnuSaltar_->addAction(textos[i - 1]);
+    saltar_[i]->setObjectName(QStringLiteral("mnuSaltarCamposM_%1").arg(i));
+    saltar_[i]->setCheckable(true);
+    connect(saltar_[i], &QAction::triggered, this, [this, i] { mnuSaltarCampos_Click(i); });
+  }
+}
+
+void frmItems::bOpcionesLlenado_Click() { CamposFormulario::PopupMenuBoton_STD(opcionesLlenado_, mnuLlenar_, this); }
+
+void frmItems::CargarOpcionesLlenado() {
+  if (!PermitirEdicion()) return;
+  opcionesFicha_.CargarOpcionesLlenado();
+  for (int i = 0; i < OpcionesFichaItems::kEntradasLlenado; ++i) llenar_[i]->setChecked(opcionesFicha_.pedir[i]);
+  llenarAgregar_->setChecked(opcionesFicha_.soloAgregar);
+}
+
+void frmItems::GuardarOpcionesLlenado() {
+  if (!PermitirEdicion()) return;
+  for (int i = 0; i < OpcionesFichaItems::kEntradasLlenado; ++i) opcionesFicha_.pedir[i] = llenar_[i]->isChecked();
+  opcionesFicha_.soloAgregar = llenarAgregar_->isChecked();
+  opcionesFicha_.GuardarOpcionesLlenado();
+}
+
+void frmItems::CargarSaltarCampos() {
+  opcionesFicha_.CargarSaltarCampos();
+  for (int i = 1; i <= OpcionesFichaItems::kEntradasSaltar; ++i) {
+    const QSignalBlocker b(saltar_[i]);
+    saltar_[i]->setChecked(opcionesFicha_.saltar[i]);
+  }
+}
+
+void frmItems::mnuSaltarCampos_Click(int i) {
+  if (i < 1 || i > OpcionesFichaItems::kEntradasSaltar) return;
+  // A checkable entry has already turned its check over when clicked.
+  opcionesFicha_.GuardarSaltarCampo(i, saltar_[i]->isChecked());
+}
+
+void frmItems::aplicarSaltarCampos() {
+  auto tab = [](QWidget* w, bool saltar) { w->setFocusPolicy(saltar ? Qt::ClickFocus : Qt::StrongFocus); };
+  tab(patron_, opcionesFicha_.saltar[2]);
+  tab(origen_, opcionesFicha_.saltar[3]);
+  tab(costos_[1], opcionesFicha_.saltar[4]);
+  tab(costos_[2], opcionesFicha_.saltar[5]);
+  for (QWidget* w : {maxima_, minima_, minima2_}) tab(w, opcionesFicha_.saltar[6]);
+}
+
+void frmItems::FocoSafe(bool soloEnDescripcion) {
+  const bool listo = llenadoListo_;
+  if (descripcion_->isVisible() && descripcion_->isEnabled()) descripcion_->setFocus(Qt::OtherFocusReason);
+  if (!soloEnDescripcion && PermitirEdicion() && bGuardar()->isVisible() && bGuardar()->isEnabled())
+    bGuardar()->setFocus(Qt::OtherFocusReason);
+  llenadoListo_ = listo;
+}
+
+void frmItems::LlenarDespuesDeGuardar(bool eraNuevo) {
+  if (llenadoListo_ && (!opcionesFicha_.soloAgregar || eraNuevo)) {
+    // Each card opened clears the fill-ready flag; the later ones still open.
+    for (int k : opcionesFicha_.BotonesDespuesDeGuardar(eraNuevo)) bOpciones_Click(k);
+    return;
+  }
+  if (isActiveWindow()) ValidarItem(true);
+}
+
+// --- Commands of the function keys and the buttons.
+
+void frmItems::ExportarItemDBExterna() {
+  if (!Core::TienePermisoDBExterna(520)) return;
+  Core::ExportarTablaSimpleADBExterna(QStringLiteral("Exportar Item a Base de Datos Externa"), QStringLiteral("item"),
+                                      {CodigoActual()}, this, QString());
+}
+
+void frmItems::mostrarTags() {
+  ServiciosTags& tags = ServiciosTags::actual();
+  lbl(10)->setText(tags.TextoTags(CodigoActual(), AlmacenItems::kClave, QStringLiteral("Items_Tags"), 3,
+                                  tags.MostrarTags(PermitirEdicion(), QStringLiteral("F2"))));
+}
+
+void frmItems::EditarTagsItem() {
+  if (!PermitirEdicion() || !CampoMostrar() || Agregar()) return;
+  local_FocoPrimerCampo();
+  ServiciosTags::actual().EditarTags(CodigoActual(), AlmacenItems::kClave, QStringLiteral("Items_Tags"), this);
+  mostrarTags();
+}
+
+void frmItems::bAbrirColor_Click() {
+  if (!CampoMostrar() || !PermitirEdicion()) return;
+  llenarColores();
+  if (selectorColores_) selectorColores_->BotonModificarColor(this, color_, true);
+}
+
+void frmItems::txtExistencia_DblClick() {
+  if (!CampoMostrar() || Agregar()) return;
+  maxima_->setFocus(Qt::OtherFocusReason);
+  PeticionFicha p;
+  p.numero = kFichaExistencias;
+  p.clave = CodigoActual();
+  p.registroUnico = true;
+  p.permitirEditar = false;
+  p.permitirEliminar = true;
+  p.permitirAgregar = true;
+  p.fondoTransparente = true;
+  p.padre = this;
+  ServiciosFichas::actual().AbrirFichaPorNumero(p);
+}
+
+qint32 frmItems::preguntarOpciones(const QString& titulo, const QStringList& opciones) {
+  if (fuentePregunta()) return fuentePregunta()(static_cast<qint32>(opciones.size()), 1, titulo, opciones);
+  clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
+  return DialogoOpciones::PromptOpciones(ws && ws->SoportaTouch(), static_cast<qint32>(opciones.size()), 1, titulo,
+                                         opciones.value(0), opciones.value(1), opciones.value(2), opciones.value(3));
+}
+
+void frmItems::bCostoP_Click() {
+  if (!CampoMostrar() || Agregar() || !PermitirEdicion()) return;
+  const qint32 r = preguntarOpciones(QStringLiteral("Calcular costo promedio para:"),
+                                     {QStringLiteral("Este Item"), QStringLiteral("Todos los Items (Puede demorar minutos)")});
+  if (r != 1 && r != 2) return;
+  const bool ok = ServiciosInventario::actual().RecalcularCostoPromedio(r == 1 ? CodigoActual() : QString(), r == 2,
+                                                                       this);
+  if (r == 2 || ok)
+    ServicioMensajes::MsgBox(QStringLiteral("Costo promedio calculado con éxito"), vb::Exclamation,
+                             TextosFichas::producto());
+  ArgumentosLlenarForm a;
+  a.id = CodigoActual();
+  Local_LlenarForm(a);
+}
+
+// --- Type-ahead of the description of a new item.
+
+bool frmItems::teclaDescripcion(QKeyEvent* e) {
+  const bool activo = autocompletar_.Encontrado;
+  auto volverAlCompletado = [this] {
+    descripcion_->setSelection(autocompletar_.LargoPrefijo, autocompletar_.LargoCompletado);
+  };
+  if (e->key() == Qt::Key_Space && e->modifiers() == Qt::ShiftModifier && Agregar()) {
+    if (!activo) autocompletar_.Indice = 1;
+    Autocompletado::AutocompletarKeyDown(descripcion_, AlmacenItems::kTabla, QStringLiteral("Descripcion"),
+                                         autocompletar_);
+    return true;
+  }
+  if (e->key() == Qt::Key_Down && activo) {
+    if (autocompletar_.Indice < autocompletar_.Total) ++autocompletar_.Indice;
+    descripcion_->setText(descripcion_->text().left(autocompletar_.LargoPrefijo));
+    Autocompletado::AutocompletarKeyDown(descripcion_, AlmacenItems::kTabla, QStringLiteral("Descripcion"),
+                                         autocompletar_);
+    if (autocompletar_.Encontrado) volverAlCompletado();
+    return true;
+  }
+  if (e->key() == Qt::Key_Space && activo) {
+    volverAlCompletado();
+    return true;
+  }
+  const QString texto = e->text();
+  if (Agregar() && texto.size() == 1 && texto.at(0).isPrint() &&
+      !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    autocompletar_.Encontrado = false;
+    int tecla = texto.at(0).unicode();
+    Autocompletado::AutocompletarKeyPress(descripcion_, tecla);
+    return tecla == 0;
+  }
+  return false;
+}
+
+// --- Scans and the online look-up.
+
+bool frmItems::ReconocerCodigoGTIN(QString& codigo) const {
+  clsGTIN g;
+  if (!g.Reconocer(codigo)) return false;
+  codigo = g.CodigoSalida();
+  return true;
+}
+
+void frmItems::RevisarNuevoCodigoBarras() {
+  QString codigo = CodigoActual();
+  if (!ReconocerCodigoGTIN(codigo)) return;
+  const qint32 r = preguntarOpciones(QStringLiteral("Nuevo código de barras detectado: ") + codigo,
+                                     {QStringLiteral("Buscar nuevo producto en Internet"),
+                                      QStringLiteral("Llenar Datos Manualmente")});
+  if (r == 1) BuscarNuevoProductoInternet(codigo);
+}
+
+void frmItems::BuscarNuevoProductoInternet(const QString& codigo) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return;
+  if (AlmacenBarcodes(*db).ExisteItem(codigo)) {
+    ServicioMensajes::MsgBox(QStringLiteral("Ya existe registrado un nuevo artículo bajo el código ") + codigo,
+                             vb::Exclamation, TextosFichas::producto());
+    return;
+  }
+  ServiciosProductosInternet::Peticion p;
+  p.codigo = codigo;
+  p.soloUnicoCodigo = true;
+  p.buscarAlAbrir = true;
+  p.dueno = this;
+  ServiciosProductosInternet::Resultado r;
+  if (!ServiciosProductosInternet::actual().BuscarProducto(p, r)) return;
+  frmNuevoCodigoGTIN dlg(*db, this);
+  dlg.CodigoGTIN(codigo);
+  dlg.exec();
+  const QString aceptado = dlg.CodigoAceptado();
+  if (aceptado.isEmpty()) return;
+  CamposFormulario::ponerTexto(cmbCodigo(), aceptado);
+  barcodePendiente_ = codigo;
+  const int largo = descripcion_->maxLength();
+  descripcion_->setText(r.descripcion.left(largo));
+  cargarImagenURL(r.urlImagen);
+}
+
+void frmItems::GuardarBarcodePendiente() {
+  if (!barcodePendiente_.isEmpty()) GuardarVariantesBarcode(barcodePendiente_);
+}
+
+void frmItems::GuardarVariantesBarcode(const QString& codigo) {
+  for (const QString& v : clsGTIN::VariantesCeros(codigo)) GuardarBarcode(v);
+}
+
+void frmItems::GuardarBarcode(const QString& barcode) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db || !PermitirEdicion()) return;
+  switch (AlmacenBarcodes(*db).GuardarBarcode(CodigoActual(), barcode)) {
+    case AlmacenBarcodes::Resultado::CodigoDeOtroItem:
+      ServicioMensajes::MsgBox(QStringLiteral("El código de barras ") + barcode +
+                                   QStringLiteral(" coincide con un código principal de otro Item"),
+                               vb::Exclamation, kTituloBarcode);
+      break;
+    case AlmacenBarcodes::Resultado::BarcodeDeOtroItem:
+      ServicioMensajes::MsgBox(QStringLiteral("El código de barras ") + barcode +
+                                   QStringLiteral(" está asignado a otro Item"),
+                               vb::Exclamation, kTituloBarcode);
+      break;
+    default:
+      break;
+  }
+}
+
+QString frmItems::BarcodeGTINItem() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  return db ? AlmacenBarcodes(*db).BarcodeGTINItem(CodigoActual()) : QString();
+}
+
+void frmItems::BuscarItemInternet() {
+  if (!PermitirEdicion() || !CampoMostrar() || Agregar()) return;
+  ServiciosProductosInternet::Peticion p;
+  p.codigo = BarcodeGTINItem();
+  p.buscarAlAbrir = !p.codigo.isEmpty();
+  p.dueno = this;
+  ServiciosProductosInternet::Resultado r;
+  if (!ServiciosProductosInternet::actual().BuscarProducto(p, r)) return;
+  descripcion_->setText(r.descripcion.left(descripcion_->maxLength()));
+  if (!r.barcode.isEmpty()) {
+    GuardarBarcode(r.barcode);
+    GuardarVariantesBarcode(r.barcode);
+  }
+  cargarImagenURL(r.urlImagen);
+}
+
+void frmItems::cargarImagenURL(const QString& url) {
+  // Only a web address goes to the image store; anything else in a result
+  // (a local path, another scheme) is left out.
+  if (!imagen_ || !ImagenProductoURL::Admitida(url)) return;
+  imagen_->CargarDesdeURL(url.trimmed(), ImagenProductoURL::kMaximoBytesPredeterminado);
 }

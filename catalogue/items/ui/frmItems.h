@@ -6,20 +6,28 @@
 #include <functional>
 #include <memory>
 
+#include "fichas/EstadoAutocompletar.h"
 #include "fichas/ui/FichaEstandar.h"
 #include "items/AlmacenUnidadesItem.h"
 #include "items/DatosDepartamentoItem.h"
+#include "items/OpcionesFichaItems.h"
 #include "items/PermisoCambioCosto.h"
 #include "numeros/Monto.h"
+#include "registro/Fichas.h"
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
 class IImagenesOpciones;
+class QAction;
+class QMenu;
+class clsOpcionManager;
+class clsSelectorColores;
 
 // The item card: looks up, creates, changes, hides and deletes the rows of
 // Items, with the values of the selected presentation in the inventory in
@@ -49,6 +57,12 @@ class frmItems : public FichaEstandar {
   // The default tax's abbreviation for the exempt box's caption (the tax
   // engine's SiglasPredeterminadas); without it the caption names no tax.
   static void EstablecerSiglasImpuesto(std::function<QString()> siglas);
+  // The option store of the program, where the after-save prompts and the
+  // skipped fields are kept; without one nothing is remembered.
+  static void EstablecerOpciones(clsOpcionManager* opciones);
+  // How the card asks to choose between options (the scan of a new GTIN,
+  // the average cost); empty goes back to the common option prompt.
+  static void EstablecerPreguntaOpciones(Fichas::PreguntaOpciones pregunta);
   ~frmItems() override;
 
   // --- The card contract.
@@ -84,6 +98,32 @@ class frmItems : public FichaEstandar {
   void bOpciones_Click(int indice);
   void bInformes_Click();
   void AbrirUnidadesItem();
+  // The description box, then (unless soloEnDescripcion or read-only) Save.
+  void FocoSafe(bool soloEnDescripcion);
+  // The cards of the checked after-save prompts, or the item rules.
+  void LlenarDespuesDeGuardar(bool eraNuevo);
+  void CargarOpcionesLlenado();
+  void GuardarOpcionesLlenado();
+  void CargarSaltarCampos();
+  void mnuSaltarCampos_Click(int i);
+  void bOpcionesLlenado_Click();
+  void ExportarItemDBExterna();
+  void EditarTagsItem();
+  void bAbrirColor_Click();
+  void txtExistencia_DblClick();
+  void bCostoP_Click();
+  bool LlenadoListo() const { return llenadoListo_; }
+
+  // --- Scans and the online look-up.
+  bool ReconocerCodigoGTIN(QString& codigo) const;
+  void RevisarNuevoCodigoBarras();
+  void BuscarNuevoProductoInternet(const QString& codigo);
+  void GuardarBarcodePendiente();
+  void GuardarVariantesBarcode(const QString& codigo);
+  void GuardarBarcode(const QString& barcode);
+  QString BarcodeGTINItem();
+  void BuscarItemInternet();
+  QString BarcodePendiente() const { return barcodePendiente_; }
 
   qint32 TipoItem() const { return tipoItem_; }
   QString DepartamentoCargado() const { return departamentoCargado_; }
@@ -123,6 +163,13 @@ class frmItems : public FichaEstandar {
   QPushButton* bAbrirUnidad() const { return abrirUnidad_; }
   QPushButton* bGuardarUnidad() const { return guardarUnidad_; }
   QPushButton* bFoto() const { return foto_; }
+  QPushButton* bAbrirColor() const { return abrirColor_; }
+  QPushButton* bOpcionesLlenado() const { return opcionesLlenado_; }
+  QMenu* mnuLlenar() const { return mnuLlenar_; }
+  QAction* mnuLlenarLlenar(int i) const { return llenar_[i]; }
+  QAction* mnuLlenarAgregar() const { return llenarAgregar_; }
+  QMenu* mnuSaltarCampos() const { return mnuSaltar_; }
+  QAction* mnuSaltarCamposM(int i) const { return i >= 1 && i <= 6 ? saltar_[i] : nullptr; }
 
  protected:
   bool Local_GuardarRegistro() override;
@@ -138,6 +185,12 @@ class frmItems : public FichaEstandar {
   Monto montoDe(QLineEdit* caja) const;
   void origenClick();
   void abrirFicha(qint32 ficha, bool registroUnico);
+  void construirMenus();
+  void aplicarSaltarCampos();
+  bool teclaDescripcion(QKeyEvent* e);
+  void cargarImagenURL(const QString& url);
+  void mostrarTags();
+  qint32 preguntarOpciones(const QString& titulo, const QStringList& opciones);
   // The selected presentation as a save stores it, with its mode and cost
   // questions asked first; false when the cost change was refused.
   bool prepararUnidad(AlmacenUnidadesItem::Cambio& c, PermisoCambioCosto::Concesion& permiso);
@@ -181,6 +234,20 @@ class frmItems : public FichaEstandar {
   QPushButton* foto_ = nullptr;
   QPushButton* abrirMarca_ = nullptr;
   QPushButton* abrirDepartamento_ = nullptr;
+  QPushButton* abrirColor_ = nullptr;
+  QPushButton* opcionesLlenado_ = nullptr;
+  QMenu* mnuLlenar_ = nullptr;
+  QAction* llenar_[6] = {};
+  QAction* llenarAgregar_ = nullptr;
+  QMenu* mnuSaltar_ = nullptr;
+  QAction* saltar_[7] = {};
+  OpcionesFichaItems opcionesFicha_;
+  bool llenadoListo_ = false;
+  EstadoAutocompletar autocompletar_;
+  std::unique_ptr<clsSelectorColores> selectorColores_;
+  // The 14-digit GTIN a new item was set up for, stored as its barcodes
+  // after the first save.
+  QString barcodePendiente_;
 
   std::unique_ptr<IImagenesOpciones> imagen_;
 

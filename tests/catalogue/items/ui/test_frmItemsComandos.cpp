@@ -1,0 +1,358 @@
+// The item card's commands driven as a user would: a scanned GTIN that
+// becomes a new item through the online look-up and leaves its barcodes
+// after the save, F11 refused without the right to change items, the
+// after-save prompts, the skipped fields, the tags label, the stock detail
+// and the type-ahead of a new item's description.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include "../PruebaItems.h"
+#include "cambios/UsuarioActual.h"
+#include "codigos/ui/frmNuevoCodigoGTIN.h"
+#include "items/ui/frmItems.h"
+#include "nucleo/Core.h"
+#include "vecinos/ServiciosCompania.h"
+#include "vecinos/ServiciosFichas.h"
+#include "vecinos/ServiciosProductosInternet.h"
+#include "vecinos/ServiciosSeguridad.h"
+#include "vecinos/ServiciosTags.h"
+
+namespace {
+
+class Seguridad : public ServiciosSeguridad {
+ public:
+  explicit Seguridad(QSet<qint32> p) : permitidos(std::move(p)) { ServiciosSeguridad::establecer(this); }
+  ~Seguridad() override { ServiciosSeguridad::establecer(nullptr); }
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString* por) override {
+    if (por) *por = QStringLiteral("ANA");
+    return permitidos.contains(permiso);
+  }
+  QSet<qint32> permitidos;
+};
+
+class CompaniaDEF : public ServiciosCompania {
+ public:
+  CompaniaDEF() { ServiciosCompania::establecer(this); }
+  ~CompaniaDEF() override { ServiciosCompania::establecer(nullptr); }
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+    return d;
+  }
+};
+
+// The online look-up: records what it was asked and answers with one result.
+class ProductosFalsos : public ServiciosProductosInternet {
+ public:
+  ProductosFalsos() { ServiciosProductosInternet::establecer(this); }
+  ~ProductosFalsos() override { ServiciosProductosInternet::establecer(nullptr); }
+  bool BuscarProducto(const Peticion& p, Resultado& r) override {
+    peticiones.push_back(p);
+    r = resultado;
+    return elegir;
+  }
+  std::vector<Peticion> peticiones;
+  Resultado resultado;
+  bool elegir = true;
+};
+
+class FichasAnotadas : public ServiciosFichas {
+ public:
+  FichasAnotadas() { ServiciosFichas::establecer(this); }
+  ~FichasAnotadas() override { ServiciosFichas::establecer(nullptr); }
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
+    abiertas.push_back(p);
+    return true;
+  }
+  std::vector<PeticionFicha> abiertas;
+};
+
+class TagsAnotados : public ServiciosTags {
+ public:
+  TagsAnotados() { ServiciosTags::establecer(this); }
+  ~TagsAnotados() override { ServiciosTags::establecer(nullptr); }
+  void EditarTags(const QString& clave, const QString&, const QString&, QWidget*, bool, const QString&,
+                  const QString&, bool) override {
+    editados << clave;
+  }
+  QStringList editados;
+};
+
+const QSet<qint32> kTodo{25009, 25010, 25029, 177, 347, 348, 531, 551, 552};
+// 7501234567893 is a valid EAN-13; its 14-digit form has one zero in front.
+const QString kEAN = QStringLiteral("7501234567893");
+const QString kGTIN14 = QStringLiteral("07501234567893");
+
+class ComandosItems : public PruebaItems {
+ protected:
+  void SetUp() override {
+    PruebaItems::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    departamento(QStringLiteral("DEF"));
+    UsuarioActual::establecer(QStringLiteral("ANA"));
+    Core::EstablecerAplicacion(&db_, nullptr);
+    frmItems::EstablecerPreguntaOpciones([this](qint32, qint32, const QString& titulo, const QStringList&) {
+      titulos << titulo;
+      return respuestaOpciones;
+    });
+  }
+  void TearDown() override {
+    frmItems::EstablecerPreguntaOpciones({});
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    UsuarioActual::establecer(QString());
+    PruebaItems::TearDown();
+  }
+  bool cargar(frmItems& f, const QString& codigo, bool nuevo) {
+    f.cmbCodigo()->setEditText(codigo);
+    ArgumentosLlenarForm a;
+    a.id = codigo;
+    a.vAgregar = nuevo;
+    return f.Local_LlenarForm(a);
+  }
+  // Answers the new-code dialog when it shows: the GTIN itself, or a code
+  // of our own.
+  static void responderCodigoGTIN(const QString& codigoPropio) {
+    QTimer::singleShot(0, [codigoPropio] {
+      auto* d = qobject_cast<frmNuevoCodigoGTIN*>(QApplication::activeModalWidget());
+      if (!d) return;
+      if (codigoPropio.isEmpty()) {
+        d->OpcionGTIN()->setChecked(true);
+      } else {
+        d->OpcionCodigo()->setChecked(true);
+        d->txtCodigo()->setText(codigoPropio);
+      }
+      d->bAceptar_Click();
+      if (d->isVisible()) d->Cancelar_Click();
+    });
+  }
+  QString duenoBarcode(const QString& b) {
+    return valor(QStringLiteral("SELECT idItem FROM Barcodes WHERE Barcode='%1'").arg(b)).toString();
+  }
+
+  CompaniaDEF compania_;
+  QStringList titulos;
+  qint32 respuestaOpciones = 1;
+};
+
+TEST_P(ComandosItems, UnGTINEscaneadoCreaElItemYSusBarcodesAlGuardar) {
+  Seguridad seguridad(kTodo);
+  ProductosFalsos productos;
+  productos.resultado.descripcion = QStringLiteral("GALLETAS DE AVENA");
+  frmItems f;
+  ASSERT_TRUE(f.LlenarCodigo());
+  responderCodigoGTIN(QString());
+  ASSERT_TRUE(cargar(f, kEAN, true));
+  ASSERT_EQ(titulos, QStringList{QStringLiteral("Nuevo código de barras detectado: ") + kGTIN14});
+  ASSERT_EQ(productos.peticiones.size(), 1u);
+  EXPECT_EQ(productos.peticiones[0].codigo, kGTIN14);
+  EXPECT_TRUE(productos.peticiones[0].soloUnicoCodigo);
+  EXPECT_TRUE(productos.peticiones[0].buscarAlAbrir);
+  EXPECT_EQ(f.CodigoActual(), kGTIN14);
+  EXPECT_EQ(f.txtDescripcion()->text(), QStringLiteral("GALLETAS DE AVENA"));
+  EXPECT_EQ(f.BarcodePendiente(), kGTIN14);
+  f.bGuardar_Click();
+  EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem='%1'").arg(kGTIN14)), 1);
+  // The 14-digit form is the item's own code; the scanned 13 digits a barcode.
+  EXPECT_EQ(duenoBarcode(kEAN), kGTIN14);
+  EXPECT_EQ(cuantos(QStringLiteral("Barcodes WHERE idItem='%1'").arg(kGTIN14)), 1);
+  EXPECT_TRUE(f.BarcodePendiente().isEmpty());
+}
+
+TEST_P(ComandosItems, UnUPCConCodigoPropioDejaTresVariantes) {
+  Seguridad seguridad(kTodo);
+  ProductosFalsos productos;
+  productos.resultado.descripcion = QStringLiteral("JUGO");
+  frmItems f;
+  // 012345678905: a UPC-A beginning with one zero.
+  responderCodigoGTIN(QStringLiteral("JUGO1"));
+  ASSERT_TRUE(cargar(f, QStringLiteral("012345678905"), true));
+  EXPECT_EQ(f.CodigoActual(), QStringLiteral("JUGO1"));
+  f.bGuardar_Click();
+  for (const char* b : {"0012345678905", "012345678905", "12345678905"})
+    EXPECT_EQ(duenoBarcode(QString::fromLatin1(b)), QStringLiteral("JUGO1")) << b;
+  EXPECT_EQ(cuantos(QStringLiteral("Barcodes WHERE idItem='JUGO1'")), 3);
+}
+
+TEST_P(ComandosItems, LlenarAManoOCodigoNoGTINNoBuscaNada) {
+  Seguridad seguridad(kTodo);
+  ProductosFalsos productos;
+  frmItems f;
+  respuestaOpciones = 2;
+  ASSERT_TRUE(cargar(f, kEAN, true));
+  EXPECT_TRUE(productos.peticiones.empty());
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_EQ(f.CodigoActual(), kEAN);
+  titulos.clear();
+  // A bad check digit and a letter at the end ask nothing.
+  for (const char* c : {"12345678", "750123456789X"}) {
+    ASSERT_TRUE(cargar(f, QString::fromLatin1(c), true));
+    EXPECT_TRUE(titulos.isEmpty()) << c;
+  }
+}
+
+TEST_P(ComandosItems, UnItemConElCodigoDe14DigitosSoloAvisa) {
+  Seguridad seguridad(kTodo);
+  ProductosFalsos productos;
+  item(kGTIN14);
+  frmItems f;
+  ASSERT_TRUE(cargar(f, kEAN, true));
+  EXPECT_TRUE(productos.peticiones.empty());
+  EXPECT_EQ(mensajes_.ultima().texto,
+            QStringLiteral("Ya existe registrado un nuevo artículo bajo el código ") + kGTIN14);
+}
+
+TEST_P(ComandosItems, F11SinDerechoDeCambiarNoBuscaNiEscribe) {
+  item(QStringLiteral("A"));
+  ProductosFalsos productos;
+  productos.resultado.barcode = kEAN;
+  {
+    Seguridad seguridad({25009});
+    frmItems f;
+    ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+    QTest::keyClick(f.txtDescripcion(), Qt::Key_F11);
+    f.BuscarItemInternet();
+    EXPECT_TRUE(productos.peticiones.empty());
+    EXPECT_EQ(cuantos(QStringLiteral("Barcodes")), 0);
+  }
+  Seguridad seguridad(kTodo);
+  frmItems f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+  sql(QStringLiteral("INSERT INTO Barcodes (idItem, Barcode, Sistema) VALUES ('A', 'XYZ', 0)"));
+  f.BuscarItemInternet();
+  ASSERT_EQ(productos.peticiones.size(), 1u);
+  // No GTIN among its codes: the window opens empty and does not search.
+  EXPECT_TRUE(productos.peticiones[0].codigo.isEmpty());
+  EXPECT_FALSE(productos.peticiones[0].buscarAlAbrir);
+  EXPECT_FALSE(productos.peticiones[0].soloUnicoCodigo);
+  EXPECT_EQ(duenoBarcode(kEAN), QStringLiteral("A"));
+  EXPECT_EQ(duenoBarcode(QStringLiteral("07501234567893")), QString());
+}
+
+TEST_P(ComandosItems, GuardarBarcodeRespetaAlDuenoYCalla) {
+  Seguridad seguridad(kTodo);
+  item(QStringLiteral("A"));
+  item(QStringLiteral("B"));
+  sql(QStringLiteral("INSERT INTO Barcodes (idItem, Barcode, Sistema) VALUES ('B', '111', 0)"));
+  frmItems f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+  const struct {
+    const char* barcode;
+    const char* mensaje;  // empty: nothing shown
+    const char* dueno;
+  } casos[] = {{"A", "", ""},
+               {"B", "El código de barras B coincide con un código principal de otro Item", ""},
+               {"111", "El código de barras 111 está asignado a otro Item", "B"},
+               {"222", "", "A"},
+               {"222", "", "A"}};
+  for (const auto& c : casos) {
+    mensajes_.limpiar();
+    f.GuardarBarcode(QString::fromLatin1(c.barcode));
+    if (*c.mensaje) {
+      ASSERT_FALSE(mensajes_.preguntas().empty()) << c.barcode;
+      EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8(c.mensaje));
+      EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("No se puede guardar código de barras"));
+    } else {
+      EXPECT_TRUE(mensajes_.preguntas().empty()) << c.barcode;
+    }
+    EXPECT_EQ(duenoBarcode(QString::fromLatin1(c.barcode)), QString::fromLatin1(c.dueno)) << c.barcode;
+  }
+}
+
+TEST_P(ComandosItems, LosAvisosDespuesDeGuardarSoloParaNuevos) {
+  Seguridad seguridad(kTodo);
+  FichasAnotadas fichas;
+  frmItems f;
+  f.mnuLlenarLlenar(OpcionesFichaItems::PedirSeriales)->setChecked(true);
+  f.mnuLlenarLlenar(OpcionesFichaItems::PedirBarcodes)->setChecked(true);
+  f.mnuLlenarAgregar()->setChecked(true);
+  ASSERT_TRUE(cargar(f, QStringLiteral("N1"), true));
+  f.txtDescripcion()->setText(QStringLiteral("NUEVO"));
+  f.bGuardar_Click();
+  ASSERT_EQ(fichas.abiertas.size(), 2u);
+  EXPECT_EQ(fichas.abiertas[0].numero, frmItems::kFichaSeriales);
+  EXPECT_EQ(fichas.abiertas[1].numero, frmItems::kFichaBarcodes);
+  EXPECT_EQ(fichas.abiertas[1].clave, QStringLiteral("N1"));
+  EXPECT_TRUE(fichas.abiertas[1].registroUnico);
+  EXPECT_FALSE(f.LlenadoListo());
+  fichas.abiertas.clear();
+  f.bGuardar_Click();
+  EXPECT_TRUE(fichas.abiertas.empty());
+}
+
+TEST_P(ComandosItems, LosCamposSaltadosSalenDelOrdenDeTab) {
+  Seguridad seguridad(kTodo);
+  item(QStringLiteral("A"));
+  frmItems f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+  // Every skip entry starts checked.
+  EXPECT_TRUE(f.mnuSaltarCamposM(2)->isChecked());
+  EXPECT_EQ(f.cmbPatron()->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(f.txtExistenciaMaxima()->focusPolicy(), Qt::ClickFocus);
+  f.mnuSaltarCamposM(2)->trigger();
+  EXPECT_FALSE(f.mnuSaltarCamposM(2)->isChecked());
+  ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+  EXPECT_EQ(f.cmbPatron()->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(f.cmbOrigenItem()->focusPolicy(), Qt::ClickFocus);
+}
+
+TEST_P(ComandosItems, DobleClicEnTagsYEnLaExistencia) {
+  Seguridad seguridad(kTodo);
+  TagsAnotados tags;
+  FichasAnotadas fichas;
+  item(QStringLiteral("A"));
+  frmItems f;
+  f.show();
+  ASSERT_TRUE(cargar(f, QStringLiteral("N"), true));
+  QTest::mouseDClick(f.lbl(10), Qt::LeftButton);
+  QTest::mouseDClick(f.txtExistencia(), Qt::LeftButton);
+  EXPECT_TRUE(tags.editados.isEmpty());
+  EXPECT_TRUE(fichas.abiertas.empty());
+  ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+  QTest::mouseDClick(f.lbl(10), Qt::LeftButton);
+  EXPECT_EQ(tags.editados, QStringList{QStringLiteral("A")});
+  EXPECT_EQ(f.lbl(10)->text(), QStringLiteral("Haga doble click aquí o pulse F2 para definir tags."));
+  QTest::mouseDClick(f.txtExistencia(), Qt::LeftButton);
+  ASSERT_EQ(fichas.abiertas.size(), 1u);
+  EXPECT_EQ(fichas.abiertas[0].numero, frmItems::kFichaExistencias);
+  EXPECT_EQ(fichas.abiertas[0].clave, QStringLiteral("A"));
+  EXPECT_TRUE(fichas.abiertas[0].registroUnico);
+  EXPECT_FALSE(fichas.abiertas[0].permitirEditar);
+}
+
+TEST_P(ComandosItems, ShiftEspacioCompletaLaDescripcionDeUnNuevo) {
+  Seguridad seguridad(kTodo);
+  item(QStringLiteral("A"));
+  item(QStringLiteral("B"));
+  sql(QStringLiteral("UPDATE Items SET Descripcion='CAFE MOLIDO' WHERE idItem='A'"));
+  sql(QStringLiteral("UPDATE Items SET Descripcion='CAFE TOSTADO' WHERE idItem='B'"));
+  frmItems f;
+  f.show();
+  ASSERT_TRUE(cargar(f, QStringLiteral("N"), true));
+  QLineEdit* d = f.txtDescripcion();
+  d->setFocus();
+  QTest::keyClicks(d, QStringLiteral("CAFE"));
+  QTest::keyClick(d, Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(d->text(), QStringLiteral("CAFE MOLIDO"));
+  EXPECT_EQ(d->selectedText(), QStringLiteral(" MOLIDO"));
+  QTest::keyClick(d, Qt::Key_Down);
+  EXPECT_EQ(d->text(), QStringLiteral("CAFE TOSTADO"));
+  QTest::keyClick(d, Qt::Key_Down);
+  EXPECT_EQ(d->text(), QStringLiteral("CAFE TOSTADO"));
+  // A space while a completion is shown is dropped; the tail stays selected.
+  QTest::keyClick(d, Qt::Key_Space);
+  EXPECT_EQ(d->selectedText(), QStringLiteral(" TOSTADO"));
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(ComandosItems);

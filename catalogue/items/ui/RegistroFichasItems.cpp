@@ -1,8 +1,15 @@
 #include "items/ui/RegistroFichasItems.h"
 
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
 #include "fichas/FabricaFichas.h"
 #include "items/ui/frmItems.h"
 
 void RegistrarFichasItems() {
-  FabricaFichas::Registrar(frmItems::kFicha, [](qint32) -> FichaRegistro* { return new frmItems; });
+  FabricaFichas::Registrar(frmItems::kFicha, [](qint32) -> FichaRegistro* {
+    // The card remembers its after-save prompts and skipped fields in the
+    // program's option store, which exists once the session has started.
+    if (Aplicacion* app = AplicacionActual::get()) frmItems::EstablecerOpciones(app->clsOpcionManager());
+    return new frmItems;
+  });
 }

@@ -37,6 +37,7 @@
 #include "items/AlmacenItems.h"
 #include "items/EliminacionItem.h"
 #include "items/ReglasItem.h"
+#include "items/ui/ComandosCodigoItem.h"
 #include "listas/ui/CombosFicha.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -328,6 +329,8 @@ void frmItems::construir() {
   });
   connect(abrirUnidad_, &QPushButton::clicked, this, [this] { AbrirUnidadesItem(); });
   connect(informes_, &QPushButton::clicked, this, [this] { bInformes_Click(); });
+  connect(cambiarCodigo_, &QPushButton::clicked, this, [this] { ComandosCodigoItem::RenombrarCodigo(*this); });
+  connect(unirCodigo_, &QPushButton::clicked, this, [this] { ComandosCodigoItem::UnirCodigo(*this); });
   connect(foto_, &QPushButton::clicked, this, [this] {
     if (imagen_ && PermitirEdicion()) imagen_->EventoPBFicha_Click();
   });

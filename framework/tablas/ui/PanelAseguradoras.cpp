@@ -146,6 +146,8 @@ void PanelAseguradoras::ElegirCliente() {
 }
 
 bool PanelAseguradoras::Validar(bool) {
+  // A save from the keyboard leaves the box without its leaving check.
+  CamposFormulario::ponerTexto(txtD10_, CamposFormulario::textoDe(txtD10_).trimmed().toUpper());
   if (!CamposFichaTipo2::Requerido(txtD10_, QStringLiteral("Descripción:"))) return false;
   if (idCliente_.isEmpty()) {
     ServicioMensajes::MsgBox(QString::fromUtf8(AlmacenAseguradoras::kFaltaCliente), vb::Exclamation, titulo());

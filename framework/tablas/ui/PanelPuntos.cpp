@@ -338,6 +338,8 @@ bool PanelPuntos::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool PanelPuntos::Validar(bool) {
+  // A save from the keyboard leaves the box without its leaving check.
+  CamposFormulario::ponerTexto(txtD7_, CamposFormulario::textoDe(txtD7_).trimmed().toUpper());
   if (!CamposFichaTipo2::Requerido(txtD7_, QStringLiteral("Descripción:"))) return false;
 
   DatosPunto d;

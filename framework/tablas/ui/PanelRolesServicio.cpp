@@ -100,6 +100,8 @@ void PanelRolesServicio::Cargar(clsRecordset& rs, bool nuevo) {
 }
 
 bool PanelRolesServicio::Validar(bool) {
+  // A save from the keyboard leaves the box without its leaving check.
+  CamposFormulario::ponerTexto(txtD0_, CamposFormulario::textoDe(txtD0_).trimmed().toUpper());
   if (!CamposFichaTipo2::Requerido(txtD0_, QStringLiteral("Descripción:"))) return false;
   DatosRolServicio d;
   d.ModoParticipacion = cmbC0_4_->currentIndex();

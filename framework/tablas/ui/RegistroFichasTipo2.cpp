@@ -1,6 +1,7 @@
 #include "tablas/ui/RegistroFichasTipo2.h"
 
 #include "fichas/FabricaFichas.h"
+#include "nucleo/Core.h"
 #include "tablas/ui/PanelCajas.h"
 #include "tablas/ui/PanelFormasDePago.h"
 #include "tablas/ui/PanelPuntosDePago.h"
@@ -17,8 +18,10 @@ void RegistrarFichasTipo2() {
   RegistrarPanelesPuntosYServicios();
   for (const qint32 numero : {59, 60, 64, 69, 71, 72, 73, 82, 85, 86, 91, 95}) {
     FabricaFichas::Registrar(numero, [numero](qint32) -> FichaRegistro* {
+      // A number whose table has no panel in this build: the registry
+      // tells the user, once.
+      if (!PanelesFichaTipo2::Registrado(numero) || !Core::BaseDatosAplicacion()) return nullptr;
       auto* f = new frmFichasTipo2;
-      // A number whose table has no panel in this build has said so.
       if (!f->EstablecerFicha(numero)) {
         delete f;
         return nullptr;

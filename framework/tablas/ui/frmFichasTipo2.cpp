@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "ayuda/ui/modHHSubclass.h"
 #include "datos/clsDB.h"
 #include "datos/clsRecordset.h"
 #include "diseno/ui/MemoriaVentana.h"
@@ -24,6 +25,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "tablas/ui/CamposFichaTipo2.h"
+#include "tablas/ui/ImagenesFichaTipo2.h"
 #include "tablas/ui/PanelFichaTipo2.h"
 #include "tablas/ui/PanelesFichaTipo2.h"
 #include "ui/BalonesEdicion.h"
@@ -142,6 +144,7 @@ frmFichasTipo2::frmFichasTipo2(clsDB* db, QWidget* parent)
 
 frmFichasTipo2::~frmFichasTipo2() {
   if (filtrando_) qApp->removeEventFilter(this);
+  modHHSubclass::DesactivarAyudaForm(this);
 }
 
 bool frmFichasTipo2::permiso(qint32 numero) const {
@@ -160,6 +163,8 @@ bool frmFichasTipo2::EstablecerFicha(qint32 numero) {
   config_ = panel_->Configuracion();
   config_.Ficha = numero;
   Ficha(numero);
+  // The topic F1 opens for this table.
+  setProperty(modHHSubclass::kPropiedadContexto, config_.ContextoAyuda);
 
   etiqueta_->setText(config_.EtiquetaCodigo.isEmpty() ? TextosFichas::texto(TextosFichas::kCaptionCodigo)
                                                       : config_.EtiquetaCodigo);
@@ -178,6 +183,7 @@ bool frmFichasTipo2::EstablecerFicha(qint32 numero) {
 
   panel_->setParent(marco_);
   marcoLayout_->addWidget(panel_);
+  ImagenesFichaTipo2::CargarImagenes(panel_);
   if (!PermisoOK()) {
     local_MostrarCampos(false);
     return true;
@@ -191,6 +197,7 @@ bool frmFichasTipo2::EstablecerFicha(qint32 numero) {
   // open, so two tables never share one.
   setProperty(TeclasFicha::kPropiedadTag, QString::number(abrir));
   MemoriaVentana::Instalar(this);
+  modHHSubclass::PrepararAyudaForm(this);
   return true;
 }
 

@@ -54,6 +54,8 @@ class frmFichasTipo2 : public FichaRegistro {
   bool EstablecerFicha(qint32 numero);
   bool EsFichaTipo2() const { return true; }
   const ConfiguracionFichaTipo2& Configuracion() const { return config_; }
+  // The window's context-help number (0: none).
+  qint32 ContextoAyuda() const { return config_.ContextoAyuda; }
   PanelFichaTipo2* Panel() const { return panel_; }
 
   // --- The card contract.

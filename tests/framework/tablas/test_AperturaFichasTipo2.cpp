@@ -1,0 +1,143 @@
+// The code-table card as the program opens it, by card number: each number
+// comes with its table, caption, rights and help topic; a number whose
+// table is not in this build says so once; and what the set-up puts on the
+// panels (the order areas' advice, the small buttons' pictures).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+
+#include "PruebaFichaTipo2.h"
+#include "ayuda/ui/modHHSubclass.h"
+#include "fichas/ArgumentosAbrirFicha.h"
+#include "fichas/ui/AperturaFichas.h"
+#include "tablas/ReglasAreasComanda.h"
+#include "tablas/ui/PanelFichaTipo2.h"
+
+namespace {
+
+struct CasoApertura {
+  qint32 ficha;
+  const char* tabla;
+  const char* caption;
+  qint32 abrir;   // right to open
+  qint32 editar;  // right to change, add and delete
+  qint32 ayuda;   // help topic
+};
+
+const CasoApertura kCasos[] = {
+    {59, "PuntosDePago", "Puntos de Pago Bancarios", 26077, 26078, 103},
+    {60, "CuentasBancos", "Cuentas Bancarias", 26082, 26083, 117},
+    {64, "RolesServicio", "Roles y Parámetros Generales de Comisiones por Servicios", 26088, 26089, 0},
+    {69, "Cajas", "Cajas", 26108, 26109, 0},
+    {71, "Ambientes", "Ambientes del Restaurant", 26114, 26115, 0},
+    {72, "AreasComanda", "Comanderas", 26116, 26117, 0},
+    {73, "Mesas", "Mesas", 26118, 26119, 0},
+    {82, "Puntos", "Puntos VelmoraWeb", 26132, 26133, 0},
+    {85, "VariantesVenta", "Configurar Variantes", 26148, 26149, 103},
+    {86, "TipoBonificacionPersonal", "Tipos de Bonificaciones", 26134, 26134, 0},
+    {91, "Aseguradoras", "Aseguradoras y Planes de Seguros", 26168, 26169, 0},
+    {95, "FormasDePago", "Configurar medios de pago", 26180, 26181, 0},
+};
+
+class AperturaFichasTipo2 : public PruebaFichaTipo2 {
+ protected:
+  ResultadoAbrirFicha abrirPorNumero(qint32 ficha) {
+    ArgumentosAbrirFicha a;
+    a.Ficha = ficha;
+    a.NoMostrar = true;
+    return AperturaFichas::AbrirFichaPorNumero(a);
+  }
+  static frmFichasTipo2* tipo2(const ResultadoAbrirFicha& r) {
+    return dynamic_cast<frmFichasTipo2*>(r.FormDevuelto.get());
+  }
+};
+
+TEST_P(AperturaFichasTipo2, CadaNumeroAbreSuTablaConSuTituloSusDerechosYSuAyuda) {
+  for (const CasoApertura& c : kCasos) {
+    SCOPED_TRACE(c.ficha);
+    {
+      derechos_.todos = false;
+      derechos_.concedidos = {c.abrir, c.editar};
+      const ResultadoAbrirFicha r = abrirPorNumero(c.ficha);
+      ASSERT_TRUE(r.Abierta);
+      frmFichasTipo2* f = tipo2(r);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(f->Ficha(), c.ficha);
+      EXPECT_EQ(f->vNombreTabla().value_or(QString()), QString::fromUtf8(c.tabla));
+      EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.caption));
+      EXPECT_TRUE(f->PermisoOK());
+      EXPECT_TRUE(f->PermitirEdicion());
+      EXPECT_TRUE(f->PermitirAgregar());
+      EXPECT_TRUE(f->PermitirEliminar());
+      EXPECT_TRUE(f->bNuevo()->isEnabled());
+      EXPECT_EQ(f->property(modHHSubclass::kPropiedadContexto).toInt(), c.ayuda);
+    }
+    if (c.abrir != c.editar) {
+      // The right to open alone: the card is read-only.
+      derechos_.concedidos = {c.abrir};
+      const ResultadoAbrirFicha r = abrirPorNumero(c.ficha);
+      ASSERT_TRUE(r.Abierta);
+      frmFichasTipo2* f = tipo2(r);
+      ASSERT_NE(f, nullptr);
+      EXPECT_TRUE(f->PermisoOK());
+      EXPECT_FALSE(f->PermitirEdicion());
+      EXPECT_FALSE(f->PermitirAgregar());
+      EXPECT_FALSE(f->PermitirEliminar());
+      EXPECT_FALSE(f->bNuevo()->isEnabled());
+      EXPECT_FALSE(f->bGuardar()->isEnabled());
+      EXPECT_FALSE(f->bElim()->isEnabled());
+      EXPECT_FALSE(f->Panel()->isEnabled());
+    }
+    {
+      // Without it the card is refused.
+      derechos_.concedidos = {c.editar == c.abrir ? 1 : c.editar};
+      const ResultadoAbrirFicha r = abrirPorNumero(c.ficha);
+      EXPECT_FALSE(r.Abierta);
+      EXPECT_EQ(r.FormDevuelto, nullptr);
+    }
+  }
+}
+
+TEST_P(AperturaFichasTipo2, UnaTablaQueNoEstaEnEstaInstalacionLoDiceUnaSolaVez) {
+  PanelesFichaTipo2::Quitar(73);
+  mensajes_.limpiar();
+  const ResultadoAbrirFicha r = abrirPorNumero(73);
+  EXPECT_FALSE(r.Abierta);
+  EXPECT_EQ(r.FormDevuelto, nullptr);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No implementado para esta ficha"));
+}
+
+TEST_P(AperturaFichasTipo2, LaComanderaMuestraSuConsejoYLosBotonesPequenosSusImagenes) {
+  auto comanderas = abrir(72);
+  auto* nota = comanderas->Panel()->findChild<QLabel*>(QStringLiteral("Label3"));
+  ASSERT_NE(nota, nullptr);
+  EXPECT_EQ(nota->text(), ReglasAreasComanda::TextoNotaImpresora().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+  const struct {
+    qint32 ficha;
+    QStringList botones;
+  } casos[] = {
+      {60, {"bAbrir7"}},
+      {72, {"bAbrirImpresora", "bAbrirRutaPlantillaComanda"}},
+      {82, {"bAbrirClienteSedePuntoVWeb", "bAbrirCompaniaGrupoVWeb", "bVWEBAbrirClienteVincular"}},
+      {85, {"bListaVariantes2", "bListaVariantes3"}},
+      {91, {"bAbrirAseguradoraCliente", "bAseguradoraQuitarPlan", "bAseguradoraAgregarPlan"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ficha);
+    auto f = abrir(c.ficha);
+    for (const QString& nombre : c.botones) {
+      auto* b = f->Panel()->findChild<QAbstractButton*>(nombre);
+      ASSERT_NE(b, nullptr) << nombre.toStdString();
+      EXPECT_FALSE(b->icon().isNull()) << nombre.toStdString();
+      EXPECT_TRUE(b->text().isEmpty()) << nombre.toStdString();
+    }
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(AperturaFichasTipo2);

@@ -2,10 +2,12 @@
 
 #include "codigos/ui/RegistroFichasCodigos.h"
 #include "departamentos/ui/RegistroFichasDepartamentos.h"
+#include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
 
 void RegistrarCatalogo() {
   RegistrarFichasCodigos();
   RegistrarFichasDepartamentos();
   RegistrarFichasItems();
+  RegistrarFichaCantidades();
 }

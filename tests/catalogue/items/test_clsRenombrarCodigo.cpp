@@ -162,7 +162,9 @@ TEST_P(RenombrarCodigoPrueba, LosRechazosYLosFallosNoCambianNada) {
     seguridad_.eventos.clear();
     QString detalle;
     EXPECT_EQ(renombrar(k.pedido, &detalle), k.resultado);
-    if (!k.detalle.isEmpty()) EXPECT_TRUE(detalle.contains(k.detalle)) << detalle.toStdString();
+    if (!k.detalle.isEmpty()) {
+      EXPECT_TRUE(detalle.contains(k.detalle)) << detalle.toStdString();
+    }
     EXPECT_EQ(todo(), antes);
     EXPECT_EQ(db_.NivelTransaccion(), 0);
     EXPECT_TRUE(seguridad_.eventos.isEmpty());

@@ -14,34 +14,13 @@
 #include "../PruebaItems.h"
 #include "cambios/UsuarioActual.h"
 #include "items/ui/frmItems.h"
+#include "ServiciosFichaItemsDePrueba.h"
 #include "nucleo/Core.h"
 #include "vecinos/ServiciosCompania.h"
 #include "vecinos/ServiciosDinero.h"
 #include "vecinos/ServiciosSeguridad.h"
 
 namespace {
-
-class SeguridadCard : public ServiciosSeguridad {
- public:
-  explicit SeguridadCard(QSet<qint32> p) : permitidos(std::move(p)) { ServiciosSeguridad::establecer(this); }
-  ~SeguridadCard() override { ServiciosSeguridad::establecer(nullptr); }
-  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString* por) override {
-    if (por) *por = QStringLiteral("ANA");
-    return permitidos.contains(permiso);
-  }
-  QSet<qint32> permitidos;
-};
-
-class CompaniaDEF : public ServiciosCompania {
- public:
-  CompaniaDEF() { ServiciosCompania::establecer(this); }
-  ~CompaniaDEF() override { ServiciosCompania::establecer(nullptr); }
-  typeDatosCompania DatosCompania() const override {
-    typeDatosCompania d;
-    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
-    return d;
-  }
-};
 
 class CompuestosQueFallan : public ServiciosDinero {
  public:
@@ -83,7 +62,7 @@ class FichaItems : public PruebaItems {
 };
 
 TEST_P(FichaItems, CreaUnItemConSuUnidadYLoDejaComoExistente) {
-  SeguridadCard seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   frmItems f;
   ASSERT_TRUE(f.LlenarCodigo());
   ASSERT_TRUE(cargar(f, QStringLiteral("N1"), true));
@@ -110,7 +89,7 @@ TEST_P(FichaItems, CreaUnItemConSuUnidadYLoDejaComoExistente) {
 }
 
 TEST_P(FichaItems, UnPasoQueFallaNoDiceGuardadoYNoDejaNada) {
-  SeguridadCard seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   CompuestosQueFallan compuestos;
   frmItems f;
   ASSERT_TRUE(cargar(f, QStringLiteral("N2"), true));
@@ -126,7 +105,7 @@ TEST_P(FichaItems, UnPasoQueFallaNoDiceGuardadoYNoDejaNada) {
 }
 
 TEST_P(FichaItems, ElOcultoSeAvisaYGuardarloLoRecupera) {
-  SeguridadCard seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   item(QStringLiteral("H"), 0, false, true);
   sql(QStringLiteral("UPDATE Items SET idDepartamento='ROPA', GradoAlcoholico=NULL WHERE idItem='H'"));
   frmItems f;
@@ -138,7 +117,7 @@ TEST_P(FichaItems, ElOcultoSeAvisaYGuardarloLoRecupera) {
 }
 
 TEST_P(FichaItems, SinDerechoDeCambiarTodoQuedaBloqueado) {
-  SeguridadCard seguridad({25009});
+  SeguridadFichaItems seguridad({25009});
   item(QStringLiteral("A"));
   frmItems f;
   ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
@@ -151,7 +130,7 @@ TEST_P(FichaItems, SinDerechoDeCambiarTodoQuedaBloqueado) {
 }
 
 TEST_P(FichaItems, UnItemReferidoSeOcultaYLaFichaVuelveAlCodigo) {
-  SeguridadCard seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   item(QStringLiteral("A"));
   existencia(QStringLiteral("INV2"), QStringLiteral("D1"), QStringLiteral("A"), QStringLiteral("DEF"), "3");
   frmItems f;

@@ -20,6 +20,7 @@
 #include "cambios/UsuarioActual.h"
 #include "codigos/ui/frmNuevoCodigoGTIN.h"
 #include "items/ui/frmItems.h"
+#include "ServiciosFichaItemsDePrueba.h"
 #include "nucleo/Core.h"
 #include "vecinos/ServiciosCompania.h"
 #include "vecinos/ServiciosFichas.h"
@@ -28,28 +29,6 @@
 #include "vecinos/ServiciosTags.h"
 
 namespace {
-
-class Seguridad : public ServiciosSeguridad {
- public:
-  explicit Seguridad(QSet<qint32> p) : permitidos(std::move(p)) { ServiciosSeguridad::establecer(this); }
-  ~Seguridad() override { ServiciosSeguridad::establecer(nullptr); }
-  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString* por) override {
-    if (por) *por = QStringLiteral("ANA");
-    return permitidos.contains(permiso);
-  }
-  QSet<qint32> permitidos;
-};
-
-class CompaniaDEF : public ServiciosCompania {
- public:
-  CompaniaDEF() { ServiciosCompania::establecer(this); }
-  ~CompaniaDEF() override { ServiciosCompania::establecer(nullptr); }
-  typeDatosCompania DatosCompania() const override {
-    typeDatosCompania d;
-    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
-    return d;
-  }
-};
 
 // The online look-up: records what it was asked and answers with one result.
 class ProductosFalsos : public ServiciosProductosInternet {
@@ -145,7 +124,7 @@ class ComandosItems : public PruebaItems {
 };
 
 TEST_P(ComandosItems, UnGTINEscaneadoCreaElItemYSusBarcodesAlGuardar) {
-  Seguridad seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   ProductosFalsos productos;
   productos.resultado.descripcion = QStringLiteral("GALLETAS DE AVENA");
   frmItems f;
@@ -169,7 +148,7 @@ TEST_P(ComandosItems, UnGTINEscaneadoCreaElItemYSusBarcodesAlGuardar) {
 }
 
 TEST_P(ComandosItems, UnUPCConCodigoPropioDejaTresVariantes) {
-  Seguridad seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   ProductosFalsos productos;
   productos.resultado.descripcion = QStringLiteral("JUGO");
   frmItems f;
@@ -184,7 +163,7 @@ TEST_P(ComandosItems, UnUPCConCodigoPropioDejaTresVariantes) {
 }
 
 TEST_P(ComandosItems, LlenarAManoOCodigoNoGTINNoBuscaNada) {
-  Seguridad seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   ProductosFalsos productos;
   frmItems f;
   respuestaOpciones = 2;
@@ -201,7 +180,7 @@ TEST_P(ComandosItems, LlenarAManoOCodigoNoGTINNoBuscaNada) {
 }
 
 TEST_P(ComandosItems, UnItemConElCodigoDe14DigitosSoloAvisa) {
-  Seguridad seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   ProductosFalsos productos;
   item(kGTIN14);
   frmItems f;
@@ -216,7 +195,7 @@ TEST_P(ComandosItems, F11SinDerechoDeCambiarNoBuscaNiEscribe) {
   ProductosFalsos productos;
   productos.resultado.barcode = kEAN;
   {
-    Seguridad seguridad({25009});
+    SeguridadFichaItems seguridad({25009});
     frmItems f;
     ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
     QTest::keyClick(f.txtDescripcion(), Qt::Key_F11);
@@ -224,7 +203,7 @@ TEST_P(ComandosItems, F11SinDerechoDeCambiarNoBuscaNiEscribe) {
     EXPECT_TRUE(productos.peticiones.empty());
     EXPECT_EQ(cuantos(QStringLiteral("Barcodes")), 0);
   }
-  Seguridad seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   frmItems f;
   ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
   sql(QStringLiteral("INSERT INTO Barcodes (idItem, Barcode, Sistema) VALUES ('A', 'XYZ', 0)"));
@@ -239,7 +218,7 @@ TEST_P(ComandosItems, F11SinDerechoDeCambiarNoBuscaNiEscribe) {
 }
 
 TEST_P(ComandosItems, GuardarBarcodeRespetaAlDuenoYCalla) {
-  Seguridad seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   item(QStringLiteral("A"));
   item(QStringLiteral("B"));
   sql(QStringLiteral("INSERT INTO Barcodes (idItem, Barcode, Sistema) VALUES ('B', '111', 0)"));
@@ -269,7 +248,7 @@ TEST_P(ComandosItems, GuardarBarcodeRespetaAlDuenoYCalla) {
 }
 
 TEST_P(ComandosItems, LosAvisosDespuesDeGuardarSoloParaNuevos) {
-  Seguridad seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   FichasAnotadas fichas;
   frmItems f;
   f.mnuLlenarLlenar(OpcionesFichaItems::PedirSeriales)->setChecked(true);
@@ -290,7 +269,7 @@ TEST_P(ComandosItems, LosAvisosDespuesDeGuardarSoloParaNuevos) {
 }
 
 TEST_P(ComandosItems, LosCamposSaltadosSalenDelOrdenDeTab) {
-  Seguridad seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   item(QStringLiteral("A"));
   frmItems f;
   ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
@@ -306,7 +285,7 @@ TEST_P(ComandosItems, LosCamposSaltadosSalenDelOrdenDeTab) {
 }
 
 TEST_P(ComandosItems, DobleClicEnTagsYEnLaExistencia) {
-  Seguridad seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   TagsAnotados tags;
   FichasAnotadas fichas;
   item(QStringLiteral("A"));
@@ -330,7 +309,7 @@ TEST_P(ComandosItems, DobleClicEnTagsYEnLaExistencia) {
 }
 
 TEST_P(ComandosItems, ShiftEspacioCompletaLaDescripcionDeUnNuevo) {
-  Seguridad seguridad(kTodo);
+  SeguridadFichaItems seguridad(kTodo);
   item(QStringLiteral("A"));
   item(QStringLiteral("B"));
   sql(QStringLiteral("UPDATE Items SET Descripcion='CAFE MOLIDO' WHERE idItem='A'"));

@@ -1,0 +1,31 @@
+#pragma once
+// What the item card's tests stand in for: the rights a user holds (a
+// supervisor "ANA" authorises) and the session's company, branch and
+// inventory "DEF".
+#include <QSet>
+#include <QString>
+
+#include "vecinos/ServiciosCompania.h"
+#include "vecinos/ServiciosSeguridad.h"
+
+class SeguridadFichaItems : public ServiciosSeguridad {
+ public:
+  explicit SeguridadFichaItems(QSet<qint32> p) : permitidos(std::move(p)) { ServiciosSeguridad::establecer(this); }
+  ~SeguridadFichaItems() override { ServiciosSeguridad::establecer(nullptr); }
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString* por) override {
+    if (por) *por = QStringLiteral("ANA");
+    return permitidos.contains(permiso);
+  }
+  QSet<qint32> permitidos;
+};
+
+class CompaniaDEF : public ServiciosCompania {
+ public:
+  CompaniaDEF() { ServiciosCompania::establecer(this); }
+  ~CompaniaDEF() override { ServiciosCompania::establecer(nullptr); }
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+    return d;
+  }
+};

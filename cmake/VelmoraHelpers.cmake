@@ -1,4 +1,5 @@
-# Shared build rules: warnings, library folders, one-line tests and benchmarks.
+# Shared build rules: warnings, one line per subsystem, one line per test area
+# and per benchmark.
 
 set(VELMORA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wno-unused-parameter)
@@ -7,8 +8,8 @@ function(velmora_warnings target)
   target_compile_options(${target} PRIVATE ${VELMORA_WARNINGS})
 endfunction()
 
-# velmora_sources(<out-var> <folder>): every .cpp/.h under a folder, so adding a
-# class file never needs a CMake edit.
+# velmora_sources(<out-var> <folder>): every .cpp/.h/.qrc under a folder, so
+# adding a class file never needs a CMake edit.
 function(velmora_sources out dir)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
@@ -16,27 +17,116 @@ function(velmora_sources out dir)
   set(${out} ${_src} PARENT_SCOPE)
 endfunction()
 
-# velmora_add_test(<name> SOURCES ... [LIBS ...])
-function(velmora_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE velmora_testsupport ${T_LIBS})
-  velmora_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8"
-    TIMEOUT 300)
+# velmora_subsistema(<target>
+#     [DEPENDE <engine targets>]        the floors below, engine libraries only
+#     [PRIVADAS <libs>]                 what the engine uses inside
+#     [UI_PRIVADAS <libs>]              what the windows use inside
+#     [DEFINICIONES <defs>]             compile definitions of both libraries
+#     [EXPORTA]                         the classes carry an export macro;
+#                                       everything else stays hidden)
+#
+# The folder of the calling CMakeLists.txt gives two shared libraries: the
+# engine <target> from every file outside a ui/ folder, and <target>_ui from
+# the files in ui/ folders, on top of the engine. The engine links QtCore,
+# QtGui and QtSql and never QtWidgets: a widget include in an engine file
+# does not compile. The windows' library links the windows' libraries of the
+# floors below, so a program that shows windows links the _ui libraries of
+# the floors it uses.
+function(velmora_subsistema target)
+  cmake_parse_arguments(S "EXPORTA" "" "DEPENDE;PRIVADAS;UI_PRIVADAS;DEFINICIONES" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  velmora_sources(_todo ${dir})
+  set(_motor ${_todo})
+  set(_ui ${_todo})
+  list(FILTER _motor EXCLUDE REGEX "^${dir}/(.*/)?ui/")
+  list(FILTER _ui INCLUDE REGEX "^${dir}/(.*/)?ui/")
+
+  add_library(${target} SHARED ${_motor})
+  target_include_directories(${target} PUBLIC ${dir})
+  target_include_directories(${target} BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/cmake/sin_widgets)
+  target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Sql ${S_DEPENDE} PRIVATE fmt::fmt ${S_PRIVADAS})
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  if(S_DEFINICIONES)
+    target_compile_definitions(${target} PRIVATE ${S_DEFINICIONES})
+  endif()
+  if(NOT S_EXPORTA)
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
+  endif()
+  velmora_warnings(${target})
+
+  if(_ui)
+    set(_ui_abajo)
+    foreach(_d ${S_DEPENDE})
+      if(TARGET ${_d}_ui)
+        list(APPEND _ui_abajo ${_d}_ui)
+      endif()
+    endforeach()
+    add_library(${target}_ui SHARED ${_ui})
+    target_link_libraries(${target}_ui PUBLIC ${target} ${_ui_abajo} Qt6::Widgets PRIVATE fmt::fmt ${S_UI_PRIVADAS})
+    target_link_options(${target}_ui PRIVATE -Wl,--no-undefined)
+    if(S_DEFINICIONES)
+      target_compile_definitions(${target}_ui PRIVATE ${S_DEFINICIONES})
+    endif()
+    if(NOT S_EXPORTA)
+      set_target_properties(${target}_ui PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
+    endif()
+    velmora_warnings(${target}_ui)
+  endif()
 endfunction()
 
-# velmora_add_tests_in(<folder> [LIBS ...]): one test program per test_*.cpp.
-function(velmora_add_tests_in dir)
+# velmora_pruebas(<name> [CARPETA <dir>] LIBS <libs>): one test program for a
+# test area, from every test_*.cpp below the folder (its ui/ tests included).
+# ctest lists and runs each test on its own, in parallel; every test sees the
+# run's shared MariaDB server (one variable only: gtest_discover_tests
+# splits a list of them into separate properties).
+function(velmora_pruebas name)
+  cmake_parse_arguments(T "" "CARPETA" "LIBS;FUENTES" ${ARGN})
+  if(NOT T_CARPETA)
+    set(T_CARPETA ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${T_CARPETA}/test_*.cpp)
+  add_executable(${name} ${_tests} ${T_FUENTES})
+  target_link_libraries(${name} PRIVATE velmora_testsupport ${T_LIBS})
+  target_include_directories(${name} PRIVATE ${T_CARPETA})
+  velmora_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      ENVIRONMENT "VELMORA_MARIADB_PRUEBAS=${VELMORA_MARIADB_PRUEBAS}"
+      FIXTURES_REQUIRED MariaDB
+      TIMEOUT 300)
+endfunction()
+
+# velmora_pruebas_en(<dir> LIBS <libs>): one program per area folder directly
+# below <dir>, named <prefix>_<area>, plus one for the test files directly in
+# <dir>.
+function(velmora_pruebas_en dir)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${dir}/test_*.cpp)
   file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR}/tests ${dir})
   string(REPLACE "/" "_" _prefix "${_rel}")
-  foreach(_t ${_tests})
-    get_filename_component(_n ${_t} NAME_WE)
-    velmora_add_test(${_prefix}_${_n} SOURCES ${_t} LIBS ${T_LIBS})
+  file(GLOB _sueltos CONFIGURE_DEPENDS ${dir}/test_*.cpp)
+  if(_sueltos)
+    add_executable(${_prefix}_general ${_sueltos})
+    target_link_libraries(${_prefix}_general PRIVATE velmora_testsupport ${T_LIBS})
+    velmora_warnings(${_prefix}_general)
+    gtest_discover_tests(${_prefix}_general
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES
+        ENVIRONMENT "VELMORA_MARIADB_PRUEBAS=${VELMORA_MARIADB_PRUEBAS}"
+        FIXTURES_REQUIRED MariaDB
+        TIMEOUT 300)
+  endif()
+  file(GLOB _areas LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
+  foreach(_a ${_areas})
+    if(IS_DIRECTORY ${_a})
+      file(GLOB_RECURSE _hay CONFIGURE_DEPENDS ${_a}/test_*.cpp)
+      if(_hay)
+        get_filename_component(_n ${_a} NAME)
+        velmora_pruebas(${_prefix}_${_n} CARPETA ${_a} LIBS ${T_LIBS})
+      endif()
+    endif()
   endforeach()
 endfunction()
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "TraductorSQL.h"
-#include "datos/enumSintaxisSQL.h"
+#include "enumSintaxisSQL.h"
 
 // Cuts the text of a script file into the statements to run, translated for
 // the target database.

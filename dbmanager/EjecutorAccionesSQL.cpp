@@ -15,7 +15,7 @@
 #include "RegistroDBCnxManager.h"
 #include "TraductorSQL.h"
 #include "cifrado/SecretosInstalacion.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 
 namespace {
 const QString kOK = QStringLiteral(" ...OK");

@@ -4,7 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include "datos/enumSintaxisSQL.h"
+#include "enumSintaxisSQL.h"
 
 class IPresentacionAcciones;
 

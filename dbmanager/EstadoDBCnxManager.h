@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "ListaConexiones.h"
-#include "datos/enumSintaxisSQL.h"
+#include "enumSintaxisSQL.h"
 
 class clsZelVuzazir;
 

@@ -13,7 +13,7 @@
 #include "archivos/FileTool.h"
 #include "cifrado/SecretosInstalacion.h"
 #include "clsZelVuzazir.h"
-#include "datos/CadenaConexion.h"
+#include "CadenaConexion.h"
 #include "entorno/EntornoVelmora.h"
 #include "mensajes/ServicioMensajes.h"
 #include "plantillaConexion.h"

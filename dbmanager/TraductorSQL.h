@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "datos/enumSintaxisSQL.h"
+#include "enumSintaxisSQL.h"
 
 // Turns a statement of the script files, written in SQL Server form, into the
 // form of the target database. Only the words of the statement change: text

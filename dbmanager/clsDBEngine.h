@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "datos/clsRecordset.h"
-#include "datos/enumSintaxisSQL.h"
+#include "clsRecordset.h"
+#include "enumSintaxisSQL.h"
 
 class clsDB;
 class clsSQLSyntaxEngine;

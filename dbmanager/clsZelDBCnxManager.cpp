@@ -15,7 +15,7 @@
 #include "RegistroDBCnxManager.h"
 #include "UbicacionScripts.h"
 #include "clsZelVuzazir.h"
-#include "datos/CadenaConexion.h"
+#include "CadenaConexion.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {

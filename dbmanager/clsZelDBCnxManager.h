@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "datos/IFuenteConexion.h"
+#include "IFuenteConexion.h"
 
 // The connection manager as the programs of the system use it: the main
 // program hands it its company and product names and takes the connection

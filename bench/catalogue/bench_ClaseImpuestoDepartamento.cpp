@@ -11,7 +11,7 @@
 
 #include "EjecutorAccionesSQL.h"
 #include "UbicacionScripts.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "departamentos/AlmacenDepartamentos.h"
 
 namespace {

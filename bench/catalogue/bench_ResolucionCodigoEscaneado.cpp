@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "codigos/clsGTIN.h"
-#include "datos/clsDB.h"
-#include "datos/clsSentenciaPreparada.h"
+#include "clsDB.h"
+#include "clsSentenciaPreparada.h"
 #include "fichas/ResolucionCodigoItem.h"
 
 namespace {

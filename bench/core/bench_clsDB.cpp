@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "datos/clsDB.h"
-#include "datos/clsSentenciaPreparada.h"
+#include "clsDB.h"
+#include "clsSentenciaPreparada.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // (warehouse and price list, caller's conditions) and the customer query.
 #include <benchmark/benchmark.h>
 
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 #include "registro/ConsultasBusquedaFichas.h"
 
 namespace {

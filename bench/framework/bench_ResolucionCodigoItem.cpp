@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "datos/clsDB.h"
-#include "datos/clsSentenciaPreparada.h"
+#include "clsDB.h"
+#include "clsSentenciaPreparada.h"
 #include "fichas/ResolucionCodigoItem.h"
 
 namespace {

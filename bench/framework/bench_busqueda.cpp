@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "busqueda/ConsultaBusqueda.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSentenciaPreparada.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "reportes/ExportadorExcel.h"
 #include "reportes/ListadoReport.h"
 #include "reportes/ModeloReport.h"

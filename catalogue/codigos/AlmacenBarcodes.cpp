@@ -1,9 +1,9 @@
 #include "codigos/AlmacenBarcodes.h"
 
 #include "codigos/clsGTIN.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 namespace {
 

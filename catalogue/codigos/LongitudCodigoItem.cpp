@@ -1,8 +1,8 @@
 #include "codigos/LongitudCodigoItem.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "fichas/ResolucionCodigoItem.h"
 #include "nucleo/Core.h"
 

@@ -1,8 +1,8 @@
 #include "colores/AlmacenColores.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "tags/AlmacenTags.h"
 
 QString AlmacenColores::Clave(quint8 r, quint8 g, quint8 b) {

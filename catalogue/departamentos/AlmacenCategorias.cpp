@@ -1,8 +1,8 @@
 #include "departamentos/AlmacenCategorias.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "departamentos/AlmacenDepartamentos.h"
 
 QString AlmacenCategorias::NombreTabla(Tabla tabla) {

@@ -1,8 +1,8 @@
 #include "departamentos/AlmacenClasesDepartamentos.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "departamentos/AlmacenDepartamentos.h"
 
 LecturaFicha AlmacenClasesDepartamentos::Leer(const QString& codigo, bool agregar, QString& descripcion) {

@@ -2,10 +2,10 @@
 
 #include <QVariant>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
-#include "tablas/ui/CamposFichaTipo2.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "tablas/PorcentajeFraccion.h"
 
 const QString AlmacenDepartamentos::kPredeterminado = QStringLiteral("DEF");
 const QString AlmacenDepartamentos::kRotuloSerial = QStringLiteral("S/N");
@@ -18,10 +18,10 @@ const QString kRoles = QStringLiteral("RolesServicio");
 QString entero(qint32 v) { return QString::number(v); }
 
 // A percentage as the fraction stored, in its plain decimal form.
-QString fraccion(const Monto& porcentaje) { return CamposFichaTipo2::FraccionDePorcentaje(porcentaje); }
+QString fraccion(const Monto& porcentaje) { return PorcentajeFraccion::FraccionDePorcentaje(porcentaje); }
 
 Monto porcentaje(const clsRecordset& rs, const QString& campo) {
-  return rs.EsNulo(campo) ? Monto() : CamposFichaTipo2::PorcentajeDeFraccion(rs.Valor(campo));
+  return rs.EsNulo(campo) ? Monto() : PorcentajeFraccion::PorcentajeDeFraccion(rs.Valor(campo));
 }
 
 bool enRango(qint32 v, qint32 desde, qint32 hasta) { return v >= desde && v <= hasta; }

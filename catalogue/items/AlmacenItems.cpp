@@ -1,9 +1,9 @@
 #include "items/AlmacenItems.h"
 
 #include "cambios/TraqueoCambios.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 const QString AlmacenItems::kTabla = QStringLiteral("Items");
 const QString AlmacenItems::kClave = QStringLiteral("idItem");

@@ -1,8 +1,8 @@
 #include "items/AlmacenUnidadesItem.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "items/AlmacenItems.h"
 
 const QString AlmacenUnidadesItem::kUnidadPredeterminada = QStringLiteral("DEF");

@@ -2,7 +2,7 @@
 
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 EliminacionItem::Resultado EliminacionItem::Ejecutar(clsDB& db, const Peticion& p) {
   if (!p.permitirEliminar) {

@@ -1,6 +1,6 @@
 #include "items/FiltroQueryItems.h"
 
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 
 bool FiltroQueryItems::SinRestricciones(const Criterios& c) {
   return c.desdeEsPrimero && c.hastaEsUltimo && !c.soloSerializados && c.deposito.isEmpty() && c.marca.isEmpty() &&

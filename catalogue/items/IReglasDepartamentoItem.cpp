@@ -1,8 +1,8 @@
 #include "items/IReglasDepartamentoItem.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 namespace {
 IReglasDepartamentoItem* g_reglas = nullptr;

@@ -3,7 +3,7 @@
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "fichas/TextosFichas.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 PermisoCambioCosto::Concesion PermisoCambioCosto::Verificar(const QString&, const Monto& anterior, const Monto& nuevo,
                                                              const QString& descripcion, bool mostrar) {

@@ -2,7 +2,7 @@
 
 #include <QSqlRecord>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 namespace {
 

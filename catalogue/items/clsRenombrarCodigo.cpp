@@ -1,12 +1,12 @@
 #include "items/clsRenombrarCodigo.h"
 
 #include "cambios/UsuarioActual.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "items/TablasCodigoItem.h"
 #include "texto/TablaCadenas.h"
-#include "vecinos/ServicioVecino.h"
-#include "vecinos/ServiciosNube.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServicioVecino.h"
+#include "ServiciosNube.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }

@@ -5,13 +5,13 @@
 
 #include "busqueda/IVentanaBusquedaTouch.h"
 #include "busqueda/basBusquedaTouch.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "fichas/TextosFichas.h"
 #include "items/AlmacenItems.h"
 #include "items/IProgresoUnion.h"
 #include "items/TablasCodigoItem.h"
 #include "mensajes/ServicioMensajes.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "marcas/AlmacenMarcas.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 const QString AlmacenMarcas::kPredeterminada = QStringLiteral("DEF");
 

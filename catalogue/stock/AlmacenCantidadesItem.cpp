@@ -1,8 +1,8 @@
 #include "stock/AlmacenCantidadesItem.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 LecturaFicha AlmacenCantidadesItem::LeerItem(const QString& idItem, bool vAgregar, QString& descripcion) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();

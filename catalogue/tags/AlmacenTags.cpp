@@ -2,10 +2,10 @@
 
 #include <QRegularExpression>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialogos/DialogosInstalados.h"
 #include "dialogos/ReglasPromptOpciones.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/frmDLGOpciones.h"
@@ -61,3 +62,16 @@ qint32 DialogoOpciones::PromptOpcionesTouch(const qint32& NumeroOpciones, const 
   frm.exec();
   return ReglasPromptOpciones::resultado(frm.Cancelado, frm.OpcionElegida);
 }
+
+namespace {
+// Loading the widget library puts the real question in place of the
+// unattended answer.
+const bool g_instalado = [] {
+  DialogosInstalados::InstalarOpciones([](bool soportaTouch, qint32 n, qint32 predeterminada, const QString& titulo,
+                                          const QString& o1, const QString& o2, const QString& o3,
+                                          const QString& o4) -> qint32 {
+    return DialogoOpciones::PromptOpciones(soportaTouch, n, predeterminada, titulo, o1, o2, o3, o4);
+  });
+  return true;
+}();
+}  // namespace

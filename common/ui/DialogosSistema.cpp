@@ -1,5 +1,7 @@
 #include "ui/DialogosSistema.h"
 
+#include "dialogos/DialogosInstalados.h"
+
 #include "correo/clsMAPIEnviarEmail.h"
 #include "entorno/EntornoVelmora.h"
 #include "mensajes/ServicioMensajes.h"
@@ -58,3 +60,10 @@ QString DialogosSistema::CDL_SeleccionarArchivo(const QString& RutaAbrir, const 
 }
 
 bool DialogosSistema::EsperarACerrar() { return frmCerrarAplicaciones::EsperarACerrar(); }
+
+namespace {
+const bool g_instalado = [] {
+  DialogosInstalados::InstalarEsperarACerrar([] { return DialogosSistema::EsperarACerrar(); });
+  return true;
+}();
+}  // namespace

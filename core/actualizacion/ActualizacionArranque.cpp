@@ -2,7 +2,7 @@
 
 #include "actualizacion/UpdateEngine.h"
 #include "aplicacion/EstadoAplicacion.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 void ActualizacionArranque::ObtenerCredencialesAdministrador(clsDB& db) {
   QString usuario, clave;

@@ -3,7 +3,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "sistema/EjecutorComandos.h"
 #include "texto/TablaCadenas.h"
-#include "vecinos/ServiciosAplicacion.h"
+#include "ServiciosAplicacion.h"
 
 QString CuentaAdministrador::TituloVentana() { return TablaCadenas::zelVuzazir().texto(kTituloVentana); }
 

@@ -5,8 +5,8 @@
 #include <QSqlError>
 #include <QUuid>
 
-#include "datos/AperturaConexion.h"
-#include "datos/CadenaConexion.h"
+#include "AperturaConexion.h"
+#include "CadenaConexion.h"
 
 namespace {
 QString valorDe(const CadenaConexion& c, std::initializer_list<const char*> claves) {

@@ -15,8 +15,8 @@
 #include "archivos/FileTool.h"
 #include "cifrado/clsEncriptor.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "errores/ErrorVB.h"
 #include "mensajes/ServicioMensajes.h"
 

@@ -7,8 +7,8 @@
 #include "actualizacion/IActualizadorBaseDeDatos.h"
 #include "actualizacion/IServiciosActualizacionLAN.h"
 #include "actualizacion/VerificadorFirma.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "mensajes/ServicioMensajes.h"
 
 const QString UpdateEngineDB::kRutaInstalador = QStringLiteral("/descargas/actvelmorahalvex.exe");

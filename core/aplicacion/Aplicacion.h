@@ -8,7 +8,7 @@
 #include "aplicacion/DependenciasAplicacion.h"
 #include "arranque/ModoLote.h"
 #include "arranque/ResultadoModoLote.h"
-#include "datos/IAplicacion.h"
+#include "IAplicacion.h"
 
 class ServiciosBaseDatos;
 class clsZelVuzazir;

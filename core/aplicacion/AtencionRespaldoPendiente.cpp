@@ -2,7 +2,7 @@
 
 #include "cifrado/clsEncriptor.h"
 #include "opciones/clsOpcionManager.h"
-#include "vecinos/IManejadorRespaldo.h"
+#include "IManejadorRespaldo.h"
 
 bool AtencionRespaldoPendiente::Atender(clsOpcionManager& opciones, const QString& compania,
                                         const QString& producto) {

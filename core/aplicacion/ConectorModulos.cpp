@@ -9,10 +9,10 @@
 #include "cambios/UsuarioActual.h"
 #include "cifrado/clsEncriptor.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "ServiciosCompania.h"
+#include "ServiciosSeguridad.h"
 #include "seguridad/VendedorAsignado.h"
 
 namespace {

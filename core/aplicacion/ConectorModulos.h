@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "datos/IConectorModulos.h"
+#include "IConectorModulos.h"
 
 class clsDB;
 class clsSQLSyntaxEngine;

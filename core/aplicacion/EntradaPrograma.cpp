@@ -7,7 +7,7 @@
 #include "aplicacion/EstadoAplicacion.h"
 #include "aplicacion/IVentanasArranque.h"
 #include "arranque/MuteX.h"
-#include "vecinos/ServiciosInventario.h"
+#include "ServiciosInventario.h"
 
 namespace {
 // Today's inventory snapshot is kept this many days (the monthly ones stay).

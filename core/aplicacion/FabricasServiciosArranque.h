@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "aplicacion/IExtensionesArranque.h"
-#include "vecinos/IAyudaHTML.h"
-#include "vecinos/IDatosMonedas.h"
-#include "vecinos/IImpuesto.h"
-#include "vecinos/IVWEB.h"
-#include "vecinos/ServicioArranque.h"
+#include "IAyudaHTML.h"
+#include "IDatosMonedas.h"
+#include "IImpuesto.h"
+#include "IVWEB.h"
+#include "ServicioArranque.h"
 
 class Aplicacion;
 

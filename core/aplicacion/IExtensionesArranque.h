@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vecinos/ServicioArranque.h"
+#include "ServicioArranque.h"
 
 // The extension loader as the start-up sees it: created in its place, asked
 // once whether the program may go on, released first at the end. Without a

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "vecinos/ServicioVecino.h"
+#include "ServicioVecino.h"
 
 IVentanasArranque::~IVentanasArranque() = default;
 

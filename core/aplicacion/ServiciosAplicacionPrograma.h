@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vecinos/ServiciosAplicacion.h"
+#include "ServiciosAplicacion.h"
 
 // What the start-up offers the settings windows once the program runs.
 class ServiciosAplicacionPrograma : public ServiciosAplicacion {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSentenciaPreparada.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "reportestemp/clsReporteTemporalMini.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "arranque/EjecutorModosLote.h"
 
-#include "vecinos/ServicioVecino.h"
+#include "ServicioVecino.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "calendario/Dias.h"
 #include "clsZelDBCnxManager.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "estacion/InstanciaDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "opciones/clsOpcionManager.h"

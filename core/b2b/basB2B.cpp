@@ -5,7 +5,7 @@
 
 #include "cifrado/clsEncriptor.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 namespace {
 constexpr qint32 kTipoTexto = eCadena;

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "cambios/UsuarioActual.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 namespace {
 QString numeroONulo(qint32 n) { return n == 0 ? QStringLiteral("NULL") : QString::number(n); }

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QMetaType>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include "comandos/IAnfitrionComandos.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
-#include "ui/cinta/DefinicionCinta.h"
-#include "ui/cinta/ReglasCinta.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosFichas.h"
-#include "vecinos/ServiciosReportes.h"
-#include "vecinos/ServiciosSeguridad.h"
-#include "vecinos/ServiciosVentanasModulos.h"
+#include "cinta/DefinicionCinta.h"
+#include "cinta/ReglasCinta.h"
+#include "ServiciosCompania.h"
+#include "ServiciosFichas.h"
+#include "ServiciosReportes.h"
+#include "ServiciosSeguridad.h"
+#include "ServiciosVentanasModulos.h"
 
 namespace {
 using A = TablaComandos::Accion;

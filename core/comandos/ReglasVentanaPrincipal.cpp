@@ -3,13 +3,13 @@
 #include <set>
 
 #include "comandos/TablaComandos.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "estacion/InstanciaDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
-#include "ui/cinta/DefinicionCinta.h"
-#include "ui/cinta/TablaCinta.h"
+#include "cinta/DefinicionCinta.h"
+#include "cinta/TablaCinta.h"
 
 const QString ReglasVentanaPrincipal::kVariableControlShift = QStringLiteral("TECLACONTROLSHIFT");
 const QString ReglasVentanaPrincipal::kVariableControlAlt = QStringLiteral("TECLACONTROLALT");

@@ -4,9 +4,9 @@
 #include <QStringList>
 
 #include "campos/ReglasCampos.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 const QString kDEF = QStringLiteral("DEF");

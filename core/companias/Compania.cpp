@@ -10,15 +10,15 @@
 #include "companias/PaisesCompania.h"
 #include "companias/PrimeraCompania.h"
 #include "companias/SeleccionCompaniaSinVentana.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
-#include "vecinos/ServicioVecino.h"
-#include "vecinos/ServiciosAplicacion.h"
-#include "vecinos/ServiciosFichas.h"
-#include "vecinos/ServiciosInventario.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServicioVecino.h"
+#include "ServiciosAplicacion.h"
+#include "ServiciosFichas.h"
+#include "ServiciosInventario.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 const QString kDEF = QStringLiteral("DEF");

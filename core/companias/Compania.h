@@ -3,8 +3,8 @@
 
 #include "companias/IVentanaNuevaEmpresa.h"
 #include "companias/IVentanaSeleccionarCompania.h"
-#include "companias/typeDatosCompania.h"
-#include "vecinos/ServiciosCompania.h"
+#include "typeDatosCompania.h"
+#include "ServiciosCompania.h"
 
 class clsDB;
 

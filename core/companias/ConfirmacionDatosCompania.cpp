@@ -1,6 +1,6 @@
 #include "companias/ConfirmacionDatosCompania.h"
 
-#include "vecinos/ServiciosIdentidadFiscal.h"
+#include "ServiciosIdentidadFiscal.h"
 
 std::array<QString, 4> ConfirmacionDatosCompania::ValoresIniciales(const typeDatosCompania& d) {
   return {d.Descripcion, ServiciosIdentidadFiscal::actual().FormatoImpreso(d.idPais.toLower(), d.RIF), d.Direccion,

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "companias/typeDatosCompania.h"
+#include "typeDatosCompania.h"
 
 // The company data printed on withholding documents, which the user
 // confirms (and may correct for the moment) before they are produced:

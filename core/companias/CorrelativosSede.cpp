@@ -1,6 +1,6 @@
 #include "companias/CorrelativosSede.h"
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 const QList<CorrelativosSede::Semilla>& CorrelativosSede::Semillas() {
   static const QList<Semilla> s{

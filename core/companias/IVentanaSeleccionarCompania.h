@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "companias/typeDatosCompania.h"
+#include "typeDatosCompania.h"
 
 class clsDB;
 

@@ -1,8 +1,8 @@
 #include "companias/ListaSeleccionCompania.h"
 
 #include "companias/TextosCompania.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 namespace {
 // Footer and header lines are printed as stored, without blanks around.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "companias/typeDatosCompania.h"
+#include "typeDatosCompania.h"
 
 class clsDB;
 

@@ -3,8 +3,8 @@
 #include "companias/CorrelativosSede.h"
 #include "companias/PaisesCompania.h"
 #include "companias/TextosCompania.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 namespace {
 const QString kDEF = QStringLiteral("DEF");

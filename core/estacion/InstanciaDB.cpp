@@ -4,8 +4,8 @@
 #include <QSysInfo>
 #include <QUuid>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {

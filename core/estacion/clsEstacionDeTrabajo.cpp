@@ -1,8 +1,8 @@
 #include "estacion/clsEstacionDeTrabajo.h"
 
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "errores/ErrorVB.h"
 #include "eventos/EventosZel.h"
 #include "eventos/TiposEvento.h"

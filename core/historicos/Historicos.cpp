@@ -1,7 +1,7 @@
 #include "historicos/Historicos.h"
 
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 namespace {
 const QString kColumna = QStringLiteral("RenglonesArchivados");

@@ -1,8 +1,8 @@
 #include "mantenimiento/ElementosOcultos.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 const QVector<ElementosOcultos::Fuente>& ElementosOcultos::Fuentes() {
   static const QVector<Fuente> fuentes{

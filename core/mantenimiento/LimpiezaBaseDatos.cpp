@@ -1,7 +1,7 @@
 #include "mantenimiento/LimpiezaBaseDatos.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 
 QDateTime LimpiezaBaseDatos::FechaLimite(const QDateTime& Ahora, qint32 Meses) {
   return QDateTime(Ahora.date().addMonths(-Meses), QTime(0, 0));

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "datos/IRelojServidor.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "IRelojServidor.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "mantenimiento/IExportadorListas.h"
 #include "mensajes/ServicioMensajes.h"
 

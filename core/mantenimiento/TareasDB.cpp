@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSentenciaPreparada.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "entorno/EntornoVelmora.h"
 #include "mantenimiento/IProgresoTarea.h"
 #include "texto/Win1252.h"

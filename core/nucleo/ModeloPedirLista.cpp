@@ -1,7 +1,7 @@
 #include "nucleo/ModeloPedirLista.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 void ModeloPedirLista::EstablecerTabla(const QString& sql, clsDB& db) {
   claves_.clear();

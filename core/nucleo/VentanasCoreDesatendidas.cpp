@@ -4,7 +4,7 @@
 
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/ModeloPedirLista.h"
-#include "vecinos/ServicioVecino.h"
+#include "ServicioVecino.h"
 
 bool VentanasCoreDesatendidas::MostrarPedirLista(ModeloPedirLista& lista, const QString& caption,
                                                  const QString& prompt, bool permitirCancelar, bool) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "datos/IDestinoOpcionesConexion.h"
+#include "IDestinoOpcionesConexion.h"
 #include "opciones/AvisoRegDat.h"
 #include "opciones/ImportadorRegDat.h"
 #include "opciones/enumIndiceOpcionesSistema.h"

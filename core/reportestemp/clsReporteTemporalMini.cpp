@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QUuid>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 namespace {
 // Bounds one IN list; well under every engine's statement limits.

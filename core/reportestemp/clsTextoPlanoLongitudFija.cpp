@@ -3,10 +3,10 @@
 #include <limits>
 #include <memory>
 
-#include "datos/clsDB.h"
-#include "datos/clsSentenciaPreparada.h"
+#include "clsDB.h"
+#include "clsSentenciaPreparada.h"
 #include "formato/FormatoValores.h"
-#include "vecinos/IServicioReportes.h"
+#include "IServicioReportes.h"
 #include "reportestemp/clsReporteTemporalMini.h"
 #include "texto/FuncionesTexto.h"
 

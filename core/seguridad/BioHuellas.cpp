@@ -1,12 +1,12 @@
 #include "seguridad/BioHuellas.h"
 
 #include "cifrado/SecretosInstalacion.h"
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 #include "seguridad/Seguridad.h"
-#include "vecinos/LectorHuellas.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosIdentificacion.h"
+#include "LectorHuellas.h"
+#include "ServiciosCompania.h"
+#include "ServiciosIdentificacion.h"
 
 const QString BioHuellas::kModuloUsuario = QStringLiteral("USUARIO");
 

@@ -1,11 +1,11 @@
 #include "seguridad/BitacoraEventos.h"
 
 #include "cambios/UsuarioActual.h"
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 #include "seguridad/RelojServidor.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosNube.h"
+#include "ServiciosCompania.h"
+#include "ServiciosNube.h"
 
 QString BitacoraEventos::SentenciaEvento(const Evento& e, const Sello& sello, const clsSQLSyntaxEngine& s) {
   const QString sep = s.Sep();

@@ -3,9 +3,9 @@
 #include <sodium.h>
 
 #include "cifrado/SecretosInstalacion.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "seguridad/HashClave.h"
 
 namespace {

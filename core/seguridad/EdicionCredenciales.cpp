@@ -6,9 +6,9 @@
 #include "seguridad/CredencialesUsuario.h"
 #include "seguridad/Seguridad.h"
 #include "texto/TablaCadenas.h"
-#include "vecinos/DatosMSR.h"
-#include "vecinos/LectorHuellas.h"
-#include "vecinos/ServiciosIdentificacion.h"
+#include "DatosMSR.h"
+#include "LectorHuellas.h"
+#include "ServiciosIdentificacion.h"
 
 const QString EdicionCredenciales::kTituloDiseno = QStringLiteral("Credenciales del Usuario");
 

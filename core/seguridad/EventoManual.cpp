@@ -1,6 +1,6 @@
 #include "seguridad/EventoManual.h"
 
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 const QString EventoManual::kCodigoPredeterminado = QStringLiteral("DEF");
 

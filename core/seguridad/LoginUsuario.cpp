@@ -1,9 +1,9 @@
 #include "seguridad/LoginUsuario.h"
 
 #include "cambios/UsuarioActual.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "mensajes/ServicioMensajes.h"
 #include "opciones/clsOpcionManager.h"
 #include "seguridad/CredencialesUsuario.h"

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "eventos/EventosZel.h"
 #include "eventos/TiposEvento.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDateTime>
 
-#include "datos/IRelojServidor.h"
+#include "IRelojServidor.h"
 
 class clsDB;
 

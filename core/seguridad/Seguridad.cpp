@@ -5,14 +5,14 @@
 #include "cambios/UsuarioActual.h"
 #include "comandos/EstadoComandos.h"
 #include "companias/PrimeraCompania.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/IVentanasSeguridad.h"
 #include "seguridad/VendedorAsignado.h"
 #include "texto/TablaCadenas.h"
-#include "vecinos/ServiciosCredenciales.h"
+#include "ServiciosCredenciales.h"
 
 const QString Seguridad::kEventoPermisoConcedido = QStringLiteral("PERMC");
 const QString Seguridad::kUsuarioDEF = QStringLiteral("DEF");

@@ -6,7 +6,7 @@
 #include "seguridad/CredencialesUsuario.h"
 #include "seguridad/RelojServidor.h"
 #include "seguridad/VerificadorPermisos.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 class clsDB;
 class clsOpcionManager;

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "texto/cStringBuilder.h"
 
 const QString VerificadorPermisos::kModuloPrincipal = QStringLiteral("VELMORA");

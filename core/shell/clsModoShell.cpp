@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "archivos/FileTool.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "entorno/EntornoVelmora.h"
 #include "errores/ErrorVB.h"
 #include "errores/ErroresZel.h"

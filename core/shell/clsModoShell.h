@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "vecinos/IModoDedicado.h"
+#include "IModoDedicado.h"
 
 class clsDB;
 

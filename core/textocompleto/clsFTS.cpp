@@ -1,7 +1,7 @@
 #include "textocompleto/clsFTS.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "reportestemp/clsReporteTemporalMini.h"
 
 namespace {

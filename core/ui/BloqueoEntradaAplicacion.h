@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-#include "datos/IBloqueoEntrada.h"
+#include "IBloqueoEntrada.h"
 
 // Holds off keyboard and mouse input to every window of the application
 // while the database object commits, with the wait cursor shown. Nested

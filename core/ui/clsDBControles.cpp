@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <QStandardItemModel>
 
-#include "datos/LecturaLista.h"
-#include "datos/clsDB.h"
+#include "LecturaLista.h"
+#include "clsDB.h"
 #include "formato/FormatoValores.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "datos/clsRecordset.h"
+#include "clsRecordset.h"
 #include "formato/FormatoValores.h"
 
 void CamposTextoDBEngine::EnlazarCampo_TextBox(QLineEdit* T, const clsRecordset& rs, const QString& F,

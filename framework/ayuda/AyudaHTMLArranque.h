@@ -1,5 +1,5 @@
 #pragma once
-#include "vecinos/IAyudaHTML.h"
+#include "IAyudaHTML.h"
 
 // The program's help object as the start-up creates and configures it: the
 // one the whole program shows its help through (AyudaAplicacion::Objeto).

@@ -1,6 +1,6 @@
 #include "ayuda/IVisorAyuda.h"
 
-#include "vecinos/ServicioVecino.h"
+#include "ServicioVecino.h"
 
 IVisorAyuda::~IVisorAyuda() = default;
 

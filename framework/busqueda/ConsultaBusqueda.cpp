@@ -9,9 +9,9 @@
 #include <atomic>
 
 #include "busqueda/ResultadoConsultaBusqueda.h"
-#include "datos/AperturaConexion.h"
-#include "datos/CadenaConexion.h"
-#include "datos/clsDB.h"
+#include "AperturaConexion.h"
+#include "CadenaConexion.h"
+#include "clsDB.h"
 
 // What a fetch knows of its query object. Only the user-interface thread
 // reads or clears it; the background thread merely carries it along.

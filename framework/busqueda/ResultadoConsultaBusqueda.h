@@ -2,8 +2,8 @@
 #include <QSqlError>
 #include <memory>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 // The rows of one search query as the fetch hands them to the window, or
 // why there are none.

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "busqueda/ServiciosBusquedaTouch.h"
-#include "vecinos/ServicioVecino.h"
+#include "ServicioVecino.h"
 
 bool basBusquedaTouch::BusquedaTouch(QString& ElementoSeleccionado, qint32 ModoBusquedaTouch, QObject* FormOrigen,
                                      QString& ElementoSecundario) {

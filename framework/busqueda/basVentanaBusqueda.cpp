@@ -7,9 +7,9 @@
 
 #include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/IVentanaBusqueda.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "errores/ErroresZel.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -17,7 +17,7 @@
 #include "reportes/ModeloReport.h"
 #include "seguridad/Seguridad.h"
 #include "texto/TablaCadenas.h"
-#include "vecinos/ServicioVecino.h"
+#include "ServicioVecino.h"
 
 const QString basVentanaBusqueda::kTextoRealizandoConsulta = QStringLiteral("Realizando consulta favor esperar...");
 const QString basVentanaBusqueda::kTextoLlenandoLista = QStringLiteral("Llenando lista, favor esperar...");

@@ -2,7 +2,7 @@
 
 #include "archivos/FileTool.h"
 #include "entorno/EntornoVelmora.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 QString ArchivoLogProgreso::MarcaTiempo(const QDateTime& momento) {
   return momento.toString(QStringLiteral("yyyyMMddHHmmss"));

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "archivos/FileTool.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 QString FotoItemTemporal::SQLFoto(const clsSQLSyntaxEngine& s, const QString& idItem) {
   return QStringLiteral("SELECT TieneFoto, Foto FROM Items WHERE TieneFoto=") + s.sTrue() +

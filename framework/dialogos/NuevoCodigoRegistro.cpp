@@ -1,7 +1,7 @@
 #include "dialogos/NuevoCodigoRegistro.h"
 
 #include "campos/ReglasCampos.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 namespace {
 // Trims spaces only, as the fields are trimmed; tabs and line breaks are

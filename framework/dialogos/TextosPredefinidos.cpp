@@ -1,6 +1,6 @@
 #include "dialogos/TextosPredefinidos.h"
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 QString TextosPredefinidos::NombreVariable(int tecla) {
   if (!TeclaValida(tecla)) return {};

@@ -1,8 +1,8 @@
 #include "fichas/ConsultasFicha.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 QString ConsultasFicha::ExisteRegistro(const clsSQLSyntaxEngine& s, const QString& Tabla, const QString& Campo,
                                        const QString& Codigo) {

@@ -29,3 +29,13 @@ FichaRegistro* FabricaFichas::CrearFormFicha(qint32 Ficha, qint32 ModoLite) {
   if (it == mapa().constEnd()) return nullptr;
   return (*it)(ModoLite);
 }
+
+namespace {
+FabricaFichas::AjustePropiedad g_ajuste = nullptr;
+}  // namespace
+
+void FabricaFichas::InstalarAjustePropiedad(AjustePropiedad ajuste) { g_ajuste = ajuste; }
+
+void FabricaFichas::PonerPropiedad(FichaRegistro* ventana, const char* nombre, const QVariant& valor) {
+  if (ventana && g_ajuste) g_ajuste(ventana, nombre, valor);
+}

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+class QVariant;
+
 class FichaRegistro;
 
 // Which window a card number creates. Each part of the program registers the
@@ -25,4 +27,10 @@ class FabricaFichas {
   // A new window of the card (owned by the caller), or nullptr for a number
   // out of range or without a factory.
   static FichaRegistro* CrearFormFicha(qint32 Ficha, qint32 ModoLite);
+
+  // Sets a property the new window declares (none when it does not). The
+  // windows' library installs the setter, since only it knows the window.
+  using AjustePropiedad = void (*)(FichaRegistro* ventana, const char* nombre, const QVariant& valor);
+  static void InstalarAjustePropiedad(AjustePropiedad ajuste);
+  static void PonerPropiedad(FichaRegistro* ventana, const char* nombre, const QVariant& valor);
 };

@@ -1,14 +1,14 @@
 #include "fichas/ResolucionCodigoItem.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "fichas/DigitoControl.h"
 #include "fichas/ServicioVentanaBusqueda.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
-#include "vecinos/ServiciosCompania.h"
+#include "ServiciosCompania.h"
 
 namespace {
 

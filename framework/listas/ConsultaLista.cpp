@@ -1,7 +1,7 @@
 #include "listas/ConsultaLista.h"
 
-#include "datos/LecturaLista.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "LecturaLista.h"
+#include "clsSQLSyntaxEngine.h"
 
 const QString ConsultaLista::kColumnaCodigo = QStringLiteral("CodigoLista");
 const QString ConsultaLista::kColumnaDato = QStringLiteral("DatoLista");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 ModeloListaPerezosa::ModeloListaPerezosa(clsDB& db, const QString& origen, const QString& clave,
                                          const QString& campoDato, QObject* parent)

@@ -1,10 +1,10 @@
 #include "listas/ServiciosCombosFicha.h"
 
-#include <QWidget>
+
 
 #include "busqueda/basVentanaBusqueda.h"
 
-#include "vecinos/ServiciosFichas.h"
+#include "ServiciosFichas.h"
 
 
 namespace {
@@ -29,7 +29,7 @@ bool ServiciosCombosFicha::AbrirFicha(const AperturaFicha& a, QString& claveDevu
 }
 
 bool ServiciosCombosFicha::VentanaBusqueda(const QString& vSQL, QString& Resultado, const QString& TamanoColumna,
-                                           QWidget* FormOrigen, qint32 vSortKey, const QString& TituloVentana) {
+                                           QObject* FormOrigen, qint32 vSortKey, const QString& TituloVentana) {
   return basVentanaBusqueda::FichaVentanaBusqueda(vSQL, Resultado, TamanoColumna, FormOrigen, nullptr,
                                                   static_cast<qint16>(vSortKey), TituloVentana);
 }

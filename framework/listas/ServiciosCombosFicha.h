@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 class QObject;
-class QWidget;
+class QObject;
 
 // What the combo boxes bound to record cards and the element prompt need of
 // the other parts of the framework: opening a card by its number with every
@@ -39,7 +39,7 @@ class ServiciosCombosFicha {
   // False when it could not be shown; true otherwise, with the chosen key in
   // Resultado (empty when nothing was chosen).
   virtual bool VentanaBusqueda(const QString& vSQL, QString& Resultado, const QString& TamanoColumna,
-                               QWidget* FormOrigen, qint32 vSortKey, const QString& TituloVentana);
+                               QObject* FormOrigen, qint32 vSortKey, const QString& TituloVentana);
 
   static ServiciosCombosFicha& actual();
   // Not owned; nullptr goes back to the default.

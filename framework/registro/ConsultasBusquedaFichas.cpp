@@ -2,7 +2,7 @@
 
 #include <QtDebug>
 
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 #include "fichas/TextosFichas.h"
 #include "textocompleto/clsFTS.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "vecinos/ServiciosRegistroFichas.h"
+#include "ServiciosRegistroFichas.h"
 
 class clsFTS;
 class clsSQLSyntaxEngine;

@@ -4,19 +4,18 @@
 
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/AplicacionActual.h"
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "registro/ConsultasBusquedaFichas.h"
 #include "registro/TablaFichas.h"
-#include "registro/ui/VentanasFicha.h"
 #include "textocompleto/clsFTS.h"
-#include "ui/DialogoOpciones.h"
-#include "vecinos/IImpuesto.h"
-#include "vecinos/ServiciosCompania.h"
+#include "dialogos/DialogosInstalados.h"
+#include "IImpuesto.h"
+#include "ServiciosCompania.h"
 
 namespace {
 constexpr qint32 kFichaClientes = 0;
@@ -38,7 +37,7 @@ Fichas::PreguntaOpciones& pregunta() {
 qint32 preguntarOpciones(qint32 numero, qint32 predeterminada, const QString& titulo, const QStringList& opciones) {
   if (pregunta()) return pregunta()(numero, predeterminada, titulo, opciones);
   const clsEstacionDeTrabajo* estacion = Core::EstacionAplicacion();
-  return DialogoOpciones::PromptOpciones(estacion && estacion->SoportaTouch(), numero, predeterminada, titulo,
+  return DialogosInstalados::PromptOpciones(estacion && estacion->SoportaTouch(), numero, predeterminada, titulo,
                                          opciones.value(0), opciones.value(1), opciones.value(2), opciones.value(3));
 }
 
@@ -118,7 +117,7 @@ bool Fichas::CrearFormFicha(qint32 Ficha, FichaRegistro*& ventana, qint32 Modo) 
   FichaRegistro* f = FabricaFichas::CrearFormFicha(Ficha, variante);
   if (!f) return noDisponible();
   if (Ficha == kFichaProveedores && Modo == 1)
-    VentanasFicha::PonerPropiedad(f, "DefectoProveedorOcasional", true);
+    FabricaFichas::PonerPropiedad(f, "DefectoProveedorOcasional", true);
   ventana = f;
   return true;
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "fichas/FabricaFichas.h"
-#include "vecinos/ServiciosRegistroFichas.h"
+#include "ServiciosRegistroFichas.h"
 
 class FichaRegistro;
 class clsSQLSyntaxEngine;

@@ -1,7 +1,7 @@
 #include "registro/RegistroFichasFramework.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 #include "nucleo/Core.h"
 #include "registro/Fichas.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "vecinos/ServiciosRegistroFichas.h"
+#include "ServiciosRegistroFichas.h"
 
 // The card registry for the rest of the program: titles, look-up queries,
 // the existence query of a typed code and the table behind a card, all from

@@ -1,8 +1,8 @@
 #include "registro/clsSubFichas.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "nucleo/Core.h"
 
 const QString clsSubFichas::kGeneral = QStringLiteral("General");

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "datos/clsRecordset.h"
+#include "clsRecordset.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "reportes/ColumnaReport.h"

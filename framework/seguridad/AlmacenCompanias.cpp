@@ -2,7 +2,7 @@
 
 #include "companias/CorrelativosSede.h"
 #include "companias/TextosCompania.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "seguridad/AlmacenGrupos.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 const QString AlmacenGrupos::kGrupoAdministradores = QStringLiteral("ADMIN");
 const QString AlmacenGrupos::kModuloPrincipal = QStringLiteral("VELMORA");

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 const QString AlmacenPermisos::kGrupoAdministradores = QStringLiteral("ADMIN");
 const QString AlmacenPermisos::kGrupoPuntosPropio = QStringLiteral("DEF");

@@ -2,11 +2,11 @@
 
 #include "cambios/TraqueoCambios.h"
 #include "companias/TextosCompania.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "seguridad/BioHuellas.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 const QString AlmacenUsuarios::kUsuarioDEF = QStringLiteral("DEF");
 const QString AlmacenUsuarios::kGrupoAdministradores = QStringLiteral("ADMIN");

@@ -1,6 +1,6 @@
 #include "seguridad/HerramientasPermisos.h"
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "seguridad/AlmacenPermisos.h"
 
 QString HerramientasPermisos::lit(const QString& v) const { return db_.Sintaxis().Strg(v, false); }

@@ -2,7 +2,7 @@
 
 #include "companias/PaisesCompania.h"
 #include "texto/TablaCadenas.h"
-#include "vecinos/IInfoFiscalCliente.h"
+#include "IInfoFiscalCliente.h"
 
 QString ReglasFichaCompania::NormalizarRIF(const QString& t) {
   QString r;

@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "cifrado/clsEncriptor.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "seguridad/AlmacenPermisos.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "fichas/DigitoControl.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"

@@ -1,8 +1,8 @@
 #include "tablas/AlmacenAseguradoras.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 QString AlmacenAseguradoras::TextoGuardar(const clsSQLSyntaxEngine& s, const QString& codigo,
                                           const QString& descripcion, const QString& idCliente, bool nuevo) {

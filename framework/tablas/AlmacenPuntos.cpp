@@ -3,9 +3,9 @@
 #include <QDateTime>
 
 #include "companias/TextosCompania.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "tablas/DatosPunto.h"
 
 namespace {

@@ -2,16 +2,16 @@
 
 #include <QStringList>
 
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 #include "tablas/DatosRolServicio.h"
-#include "tablas/ui/CamposFichaTipo2.h"
+#include "tablas/PorcentajeFraccion.h"
 
 QString AlmacenRolesServicio::TextoGuardar(const clsSQLSyntaxEngine& s, const QString& codigo,
                                            const DatosRolServicio& d, bool nuevo) {
   const bool porcentaje = d.ModoParticipacion == DatosRolServicio::Porcentaje;
-  const QString monto = porcentaje ? CamposFichaTipo2::FraccionDePorcentaje(d.ValorParticipacion)
+  const QString monto = porcentaje ? PorcentajeFraccion::FraccionDePorcentaje(d.ValorParticipacion)
                                    : s.CampoMonedaMoneda(d.ValorParticipacion.diezmilesimas());
-  const QString deducir = CamposFichaTipo2::FraccionDePorcentaje(d.DeducirTDC);
+  const QString deducir = PorcentajeFraccion::FraccionDePorcentaje(d.DeducirTDC);
   const QString modo = QString::number(porcentaje ? 1 : 0);
   if (nuevo)
     return QStringLiteral("INSERT INTO RolesServicio ( idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC ) "

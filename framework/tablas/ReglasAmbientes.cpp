@@ -1,7 +1,7 @@
 #include "tablas/ReglasAmbientes.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 #include "numeros/Monto.h"
 
 namespace {

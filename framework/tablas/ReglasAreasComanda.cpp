@@ -1,7 +1,7 @@
 #include "tablas/ReglasAreasComanda.h"
 
 #include "archivos/FileTool.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 
 QString ReglasAreasComanda::TextoNotaImpresora() {
   return QStringLiteral(

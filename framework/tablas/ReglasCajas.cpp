@@ -1,6 +1,6 @@
 #include "tablas/ReglasCajas.h"
 
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 #include "tablas/ReglasFormasDePago.h"
 
 bool ReglasCajas::RecibeEfectivo(const QList<QPair<QString, bool>>& formas) {

@@ -1,9 +1,9 @@
 #include "tablas/ReglasCuentasBancos.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 #include "seguridad/RelojServidor.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 QString ReglasCuentasBancos::ConsultaCodigos(const clsSQLSyntaxEngine& s, const QString& compania) {
   return QStringLiteral("SELECT idCB FROM CuentasBancos WHERE idCompania = ") + s.Strg(compania);

@@ -1,6 +1,6 @@
 #include "tablas/ReglasFormasDePago.h"
 
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 
 QString ReglasFormasDePago::MonedaGuardada(bool monedaExtranjera, const QString& elegida,
                                            const QString& monedaLocal) {

@@ -1,6 +1,6 @@
 #include "tablas/ReglasMesas.h"
 
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 #include "numeros/Monto.h"
 
 std::optional<qint32> ReglasMesas::Puestos(const QString& texto) {

@@ -1,7 +1,7 @@
 #include "tablas/ReglasPuntosDePago.h"
 
-#include "datos/clsSQLSyntaxEngine.h"
-#include "tablas/ui/CamposFichaTipo2.h"
+#include "clsSQLSyntaxEngine.h"
+#include "tablas/PorcentajeFraccion.h"
 
 QList<QPair<QString, int>> ReglasPuntosDePago::Disponibilidades() {
   return {{QStringLiteral("12 Horas"), 12}, {QStringLiteral("24 Horas"), 24}, {QStringLiteral("36 Horas"), 36},
@@ -33,7 +33,7 @@ QString ReglasPuntosDePago::Insertar(const clsSQLSyntaxEngine& sql, const Datos&
          sql.Strg(d.Codigo) + QStringLiteral(", ") + sql.Logico(d.Activo) + QStringLiteral(", ") +
          sql.Strg(d.Dispositivo) + QStringLiteral(", ") + sql.Strg(d.FormaDePago) + QStringLiteral(", ") +
          tarjeta(sql, d) + QStringLiteral(", ") + sql.Strg(d.Cuenta) + QStringLiteral(", ") +
-         QString::number(d.Horas) + QStringLiteral(", ") + CamposFichaTipo2::FraccionDePorcentaje(d.Comision) +
+         QString::number(d.Horas) + QStringLiteral(", ") + PorcentajeFraccion::FraccionDePorcentaje(d.Comision) +
          QStringLiteral(", 0, ") + retencion + QStringLiteral(" )");
 }
 
@@ -47,6 +47,6 @@ QString ReglasPuntosDePago::Actualizar(const clsSQLSyntaxEngine& sql, const Dato
          sql.Strg(d.FormaDePago) + QStringLiteral(", idTarjeta=") + tarjeta(sql, d) +
          QStringLiteral(", idCBDestino=") + sql.Strg(d.Cuenta) + QStringLiteral(", HorasDisponibleCuenta=") +
          QString::number(d.Horas) + QStringLiteral(", Comision=") +
-         CamposFichaTipo2::FraccionDePorcentaje(d.Comision) + QStringLiteral(", PctRetencionISLR=0, ") + retencion +
+         PorcentajeFraccion::FraccionDePorcentaje(d.Comision) + QStringLiteral(", PctRetencionISLR=0, ") + retencion +
          QStringLiteral(" WHERE idPunto = ") + sql.Strg(d.Codigo);
 }

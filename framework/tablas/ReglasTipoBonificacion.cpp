@@ -1,6 +1,6 @@
 #include "tablas/ReglasTipoBonificacion.h"
 
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 
 QString ReglasTipoBonificacion::TextoGuardar(const clsSQLSyntaxEngine& s, const QString& codigo,
                                              const QString& descripcion, bool nuevo) {

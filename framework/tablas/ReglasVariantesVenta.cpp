@@ -1,7 +1,7 @@
 #include "tablas/ReglasVariantesVenta.h"
 
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 
 QString ReglasVariantesVenta::ConsultaOpciones(const clsSQLSyntaxEngine& s, const QString& codigo) {
   return QStringLiteral("SELECT Descripcion FROM VariantesVenta_Detalles WHERE idVariante = ") + s.Strg(codigo) +

@@ -17,7 +17,7 @@
 #include "UbicacionScripts.h"
 #include "archivos/FileTool.h"
 #include "clsZelDBCnxManager.h"
-#include "datos/CadenaConexion.h"
+#include "CadenaConexion.h"
 #include "ui/frmSeleccionarConexion.h"
 
 namespace {

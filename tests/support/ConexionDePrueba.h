@@ -11,7 +11,7 @@
 
 #include "BaseDePruebas.h"
 #include "ServidorMariaDB.h"
-#include "datos/CadenaConexion.h"
+#include "CadenaConexion.h"
 
 inline CadenaConexion cadenaConexionDePrueba(MotorPrueba motor, const QSqlDatabase& db) {
   CadenaConexion c;

@@ -182,6 +182,10 @@ bool ServidorMariaDB::iniciar() {
   if (intentado_) return false;
   intentado_ = true;
 
+  // Under ctest the run's one server is already up: use it.
+  const QString compartido = qEnvironmentVariable("VELMORA_MARIADB_PRUEBAS");
+  if (!compartido.isEmpty() && usarServidorDeLaCorrida(compartido)) return true;
+
   if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))) {
     error_ = QStringLiteral("Qt's QMYSQL driver is not installed (package libqt6sql6-mysql)");
     return false;
@@ -268,7 +272,7 @@ bool ServidorMariaDB::arrancar() {
         std::string("--collation-server=") + kCotejamiento, std::string("--sql-mode=") + kModoSQL,
         "--skip-name-resolve", "--skip-log-bin", "--innodb-buffer-pool-size=32M",
         // Durability is of no use in a throw-away server and costs seconds.
-        "--innodb-flush-log-at-trx-commit=0", "--loose-innodb-doublewrite=0", "--max-connections=200"};
+        "--innodb-flush-log-at-trx-commit=0", "--loose-innodb-doublewrite=0", "--max-connections=1000"};
     if (geteuid() == 0) args.emplace_back("--user=root");
     pid_ = lanzar(args, a8(carpeta_ + "/salida.log"), a8(carpeta_));
     if (pid_ < 0) {
@@ -313,7 +317,26 @@ QString ServidorMariaDB::finDelRegistro() const {
   return QString::fromUtf8(f.readAll().right(2000));
 }
 
+bool ServidorMariaDB::usarServidorDeLaCorrida(const QString& archivo) {
+  QFile f(archivo);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QList<QByteArray> lineas = f.readAll().split('\n');
+  if (lineas.size() < 2) return false;
+  const QString socket = QFile::decodeName(lineas[0].trimmed());
+  bool ok = false;
+  const quint16 puerto = static_cast<quint16>(lineas[1].trimmed().toUInt(&ok));
+  if (!ok || !aceptaEnSocket(socket)) return false;
+  socket_ = socket;
+  puerto_ = puerto;
+  externo_ = true;
+  return true;
+}
+
 void ServidorMariaDB::detener() {
+  if (externo_) {
+    externo_ = false;
+    return;
+  }
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     if (esperarFin(pid_, 30s) == -1) {
@@ -334,7 +357,8 @@ QString ServidorMariaDB::crearBaseDeDatos(QString* error) {
     if (error) *error = error_;
     return {};
   }
-  const QString nombre = QStringLiteral("prueba_%1").arg(++siguienteBase_);
+  // Many test programs share one server: the process id keeps their names apart.
+  const QString nombre = QStringLiteral("prueba_%1_%2").arg(getpid()).arg(++siguienteBase_);
   const QString sql = QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE %2")
                           .arg(nombre, QLatin1String(kCotejamiento));
   if (!ejecutarAdministracion(socket_, sql, error)) return {};

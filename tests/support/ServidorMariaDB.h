@@ -5,7 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// A private MariaDB server for one test program: its own data folder in a
+// A private MariaDB server for the tests: under ctest the run's one server
+// (started by velmora_servidor_pruebas before the first test), otherwise one
+// for the test program alone: its own data folder in a
 // temporary folder, its own socket and a free port on 127.0.0.1, set up as
 // the program expects its servers (lower_case_table_names=1, utf8mb4 with a
 // case-insensitive collation, back-slash escapes on). It starts on first use
@@ -23,7 +25,7 @@ class ServidorMariaDB {
   // Starts the server unless it runs already; false (and error()) when it
   // cannot. A failed start is not tried again.
   bool iniciar();
-  bool activo() const { return pid_ > 0; }
+  bool activo() const { return externo_ || pid_ > 0; }
   void detener();
 
   const QString& error() const { return error_; }
@@ -42,12 +44,16 @@ class ServidorMariaDB {
   bool arrancar();
   bool esperarConexiones();
   QString finDelRegistro() const;
+  // The server the test run started (its socket and port in the file named
+  // by VELMORA_MARIADB_PRUEBAS); false when that file names no live server.
+  bool usarServidorDeLaCorrida(const QString& archivo);
 
   QString carpeta_;
   QString socket_;
   quint16 puerto_ = 0;
   pid_t pid_ = -1;
   bool intentado_ = false;
+  bool externo_ = false;
   int siguienteBase_ = 0;
   QString error_;
 };

@@ -8,6 +8,9 @@
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Texts and file names are UTF-8 whatever locale the machine runs in.
+  qputenv("LANG", "C.UTF-8");
+  qputenv("LC_ALL", "C.UTF-8");
   QTemporaryDir home;
   qputenv("VELMORA_HOME", home.path().toLocal8Bit());
   QApplication app(argc, argv);

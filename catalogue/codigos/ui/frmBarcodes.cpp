@@ -23,7 +23,7 @@
 #include "fichas/ui/CajaCodigo.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
-#include "vecinos/ServicioVecino.h"
+#include "ServicioVecino.h"
 
 namespace {
 

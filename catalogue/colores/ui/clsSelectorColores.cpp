@@ -7,8 +7,8 @@
 
 #include "colores/MarcadoColores.h"
 #include "colores/ui/frmAgregarModificarColor.h"
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "departamentos/ui/CamposCodigoDescripcion.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "departamentos/AlmacenClasesDepartamentos.h"
 #include "departamentos/ui/CamposCodigoDescripcion.h"
 #include "diseno/ui/MemoriaVentana.h"
@@ -13,7 +13,7 @@
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
-#include "vecinos/ServiciosFichas.h"
+#include "ServiciosFichas.h"
 
 namespace {
 

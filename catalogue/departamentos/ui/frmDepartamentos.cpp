@@ -18,7 +18,7 @@
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/AplicacionActual.h"
 #include "campos/ReglasCampos.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "departamentos/AlmacenDepartamentos.h"
 #include "departamentos/ValidacionDepartamento.h"
 #include "departamentos/ui/CamposCodigoDescripcion.h"
@@ -31,9 +31,9 @@
 #include "ui/BalonesEdicion.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
-#include "vecinos/IImpuesto.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosFichas.h"
+#include "IImpuesto.h"
+#include "ServiciosCompania.h"
+#include "ServiciosFichas.h"
 
 namespace {
 

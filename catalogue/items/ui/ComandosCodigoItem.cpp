@@ -5,7 +5,7 @@
 
 #include "cambios/UsuarioActual.h"
 #include "campos/ReglasCampos.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "fichas/ResolucionCodigoItem.h"
 #include "fichas/TextosFichas.h"
 #include "items/AlmacenItems.h"
@@ -17,7 +17,7 @@
 #include "nucleo/Core.h"
 #include "texto/TablaCadenas.h"
 #include "ui/CamposFormulario.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

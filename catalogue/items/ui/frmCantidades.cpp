@@ -27,8 +27,8 @@
 #include "stock/AlmacenCantidadesItem.h"
 #include "texto/TablaCadenas.h"
 #include "ui/CamposFormulario.h"
-#include "vecinos/ServiciosNube.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosNube.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

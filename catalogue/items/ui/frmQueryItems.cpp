@@ -11,13 +11,13 @@
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/AplicacionActual.h"
 #include "busqueda/basVentanaBusqueda.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "fichas/ResolucionCodigoItem.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "texto/TablaCadenas.h"
 #include "ui/clsDBControles.h"
-#include "vecinos/IImpuesto.h"
+#include "IImpuesto.h"
 
 namespace {
 QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }

@@ -13,7 +13,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "ui/BalonesEdicion.h"
-#include "vecinos/ServiciosFichas.h"
+#include "ServiciosFichas.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "vecinos/ServiciosTags.h"
+#include "ServiciosTags.h"
 
 // The record tags as the item master gives them to every card: the tag
 // line read from the record's link table and the tag editor.

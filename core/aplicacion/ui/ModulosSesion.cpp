@@ -3,7 +3,7 @@
 #include "aplicacion/Aplicacion.h"
 #include "companias/Compania.h"
 #include "companias/ui/VentanasCompania.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
 #include "nucleo/Core.h"
 #include "nucleo/IVentanasCore.h"
@@ -13,9 +13,9 @@
 #include "seguridad/ui/VentanaCredencialesQt.h"
 #include "seguridad/ui/VentanasModulosSeguridadQt.h"
 #include "seguridad/ui/VentanasSeguridadQt.h"
-#include "vecinos/ServiciosCredenciales.h"
-#include "vecinos/ServiciosVentanasModulos.h"
-#include "vecinos/ServiciosCompania.h"
+#include "ServiciosCredenciales.h"
+#include "ServiciosVentanasModulos.h"
+#include "ServiciosCompania.h"
 
 struct ModulosSesion::Partes {
   Partes(Aplicacion& a, const ContextoOpciones& c)

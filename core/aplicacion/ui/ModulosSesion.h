@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "vecinos/ServicioArranque.h"
+#include "ServicioArranque.h"
 
 class Aplicacion;
 

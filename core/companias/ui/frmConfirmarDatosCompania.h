@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "companias/typeDatosCompania.h"
+#include "typeDatosCompania.h"
 
 class QCheckBox;
 class QPushButton;

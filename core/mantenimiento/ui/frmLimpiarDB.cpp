@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "mantenimiento/LimpiezaBaseDatos.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
 #include "mensajes/ServicioMensajes.h"

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "formato/FormatoValores.h"
 #include "mantenimiento/ElementosOcultos.h"
 #include "mantenimiento/IExportadorListas.h"
-#include "vecinos/IServicioReportes.h"
+#include "IServicioReportes.h"
 #include "mensajes/ServicioMensajes.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
 #include "mantenimiento/ui/ModeloElementosOcultos.h"
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
 
 frmTareasDB::frmTareasDB(clsDB& db, clsZelVuzazir& zel, QWidget* parent) : QDialog(parent), db_(db), zel_(zel) {

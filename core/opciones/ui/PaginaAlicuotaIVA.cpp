@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "vecinos/IFichasOpciones.h"
+#include "IFichasOpciones.h"
 
 const QString PaginaAlicuotaIVA::kClaveAlicuotas = QStringLiteral("123");
 

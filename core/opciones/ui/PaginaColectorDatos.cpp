@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "opciones/ui/ControlesOpciones.h"
-#include "vecinos/ServiciosColector.h"
+#include "ServiciosColector.h"
 
 PaginaColectorDatos::PaginaColectorDatos(QWidget* parent) : PaginaOpciones(parent) {
   auto* raiz = new QVBoxLayout(this);

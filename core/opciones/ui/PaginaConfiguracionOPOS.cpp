@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "opciones/ui/ControlesOpciones.h"
-#include "vecinos/ServicioVecino.h"
-#include "vecinos/ServiciosPerifericos.h"
+#include "ServicioVecino.h"
+#include "ServiciosPerifericos.h"
 
 PaginaConfiguracionOPOS::PaginaConfiguracionOPOS(QWidget* parent) : PaginaOpciones(parent) {
   auto* raiz = new QVBoxLayout(this);

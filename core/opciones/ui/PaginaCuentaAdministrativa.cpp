@@ -6,7 +6,7 @@
 
 #include "clsZelVuzazir.h"
 #include "mensajes/ServicioMensajes.h"
-#include "vecinos/ServiciosAplicacion.h"
+#include "ServiciosAplicacion.h"
 
 PaginaCuentaAdministrativa::PaginaCuentaAdministrativa(QWidget* parent) : PaginaOpcionesComun(parent) {
   cmdAdmin = new QPushButton(QStringLiteral("Cuenta Administrativa de Windows"), this);

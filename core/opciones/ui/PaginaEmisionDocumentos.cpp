@@ -13,7 +13,7 @@
 #include "campos/ReglasCampos.h"
 #include "clsZelVuzazir.h"
 #include "estacion/clsEstacionDeTrabajo.h"
-#include "vecinos/IFichasOpciones.h"
+#include "IFichasOpciones.h"
 
 namespace {
 const QString kDOCMODOSER = QStringLiteral("DOCMODOSER");

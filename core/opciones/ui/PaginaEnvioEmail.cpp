@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "vecinos/ICorreoOpciones.h"
+#include "ICorreoOpciones.h"
 
 PaginaEnvioEmail::PaginaEnvioEmail(QWidget* parent) : PaginaOpcionesComun(parent) {
   texto(QStringLiteral("Velmora puede realizar envio de reportes u otra información via email. Para ello se requiere "

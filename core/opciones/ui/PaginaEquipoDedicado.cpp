@@ -8,7 +8,7 @@
 
 #include "archivos/FileTool.h"
 #include "clsZelVuzazir.h"
-#include "vecinos/IModoDedicado.h"
+#include "IModoDedicado.h"
 
 PaginaEquipoDedicado::PaginaEquipoDedicado(QWidget* parent) : PaginaOpcionesComun(parent) {
   texto(QStringLiteral("Cuando se activa el modo dedicado, Velmora sustituye toda la interfaz de escritorio "

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "opciones/ui/ControlesOpciones.h"
-#include "vecinos/ServiciosPerifericos.h"
-#include "vecinos/ServiciosReportes.h"
+#include "ServiciosPerifericos.h"
+#include "ServiciosReportes.h"
 
 namespace {
 const QString kSeccionDisplay = QStringLiteral("DISPLAY");

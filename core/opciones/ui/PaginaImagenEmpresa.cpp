@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "vecinos/IImagenesOpciones.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "IImagenesOpciones.h"
+#include "ServiciosSeguridad.h"
 
 PaginaImagenEmpresa::PaginaImagenEmpresa(QWidget* parent) : PaginaOpcionesComun(parent) {
   pbpbFoto = new QLabel(this);

@@ -10,7 +10,7 @@
 
 #include "campos/ReglasCampos.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "opciones/clsOpcionManager.h"
 #include "ui/FiltroCampos.h"
 

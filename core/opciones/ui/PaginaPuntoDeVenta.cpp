@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "campos/ReglasCampos.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "opciones/PuntoDeVenta.h"
 #include "ui/clsDBControles.h"

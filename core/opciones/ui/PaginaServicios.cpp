@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "ui/clsDBControles.h"
 

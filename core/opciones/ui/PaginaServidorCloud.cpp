@@ -11,9 +11,9 @@
 #include "errores/ErrorVB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "opciones/ui/ControlesOpciones.h"
-#include "vecinos/ServiciosAplicacion.h"
-#include "vecinos/ServiciosNube.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosAplicacion.h"
+#include "ServiciosNube.h"
+#include "ServiciosSeguridad.h"
 #include "ui/FiltroCampos.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "opciones/CambiosOpciones.h"
 #include "opciones/ui/RegistroPaginasOpciones.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 #include "texto/TablaCadenas.h"
 
 namespace {

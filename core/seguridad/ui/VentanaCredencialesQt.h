@@ -1,5 +1,5 @@
 #pragma once
-#include "vecinos/ServiciosCredenciales.h"
+#include "ServiciosCredenciales.h"
 
 class Seguridad;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "vecinos/ServiciosVentanasModulos.h"
+#include "ServiciosVentanasModulos.h"
 
 class Seguridad;
 

@@ -17,8 +17,8 @@
 #include "texto/TablaCadenas.h"
 #include "ui/FiltroCampos.h"
 #include "ui/ventanas/IconosForm.h"
-#include "vecinos/LectoresIdentificacion.h"
-#include "vecinos/ServiciosIdentificacion.h"
+#include "LectoresIdentificacion.h"
+#include "ServiciosIdentificacion.h"
 
 namespace {
 constexpr int kCadenaUsuario = 35003;

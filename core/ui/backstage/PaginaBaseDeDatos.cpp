@@ -2,8 +2,8 @@
 
 #include "cambios/UsuarioActual.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "estacion/InstanciaDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "mensajes/ServicioMensajes.h"
@@ -11,13 +11,13 @@
 #include "opciones/clsOpcionManager.h"
 #include "sistema/EjecucionArchivos.h"
 #include "ui/backstage/SolicitudRespaldo.h"
-#include "vecinos/IManejadorRespaldo.h"
-#include "vecinos/ServicioVecino.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosFichas.h"
-#include "vecinos/ServiciosImpExp.h"
-#include "vecinos/ServiciosSeguridad.h"
-#include "vecinos/ServiciosSincronizacion.h"
+#include "IManejadorRespaldo.h"
+#include "ServicioVecino.h"
+#include "ServiciosCompania.h"
+#include "ServiciosFichas.h"
+#include "ServiciosImpExp.h"
+#include "ServiciosSeguridad.h"
+#include "ServiciosSincronizacion.h"
 
 const QString PaginaBaseDeDatos::kArgumentoMantenimiento = QStringLiteral("/mantenimientodb");
 

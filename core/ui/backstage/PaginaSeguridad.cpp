@@ -4,9 +4,9 @@
 #include "mensajes/ServicioMensajes.h"
 #include "ui/backstage/ICintaActivable.h"
 #include "comandos/EstadoComandos.h"
-#include "vecinos/ServicioVecino.h"
-#include "vecinos/ServiciosFichas.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServicioVecino.h"
+#include "ServiciosFichas.h"
+#include "ServiciosSeguridad.h"
 
 const QString PaginaSeguridad::kModuloSeguridad = QStringLiteral("SEGURIDAD");
 

@@ -3,7 +3,7 @@
 
 #include "ui/backstage/frmBSBaseDeDatos.h"
 #include "ui/backstage/frmBSSeguridad.h"
-#include "ui/cinta/DefinicionCinta.h"
+#include "cinta/DefinicionCinta.h"
 
 QWidget* PaginasBackstage::crear(qint32 pagina, BarraCinta* barra, const ContextoBackstage& contexto) {
   if (pagina == kPaginaSeguridad) {

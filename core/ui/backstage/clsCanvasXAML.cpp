@@ -7,13 +7,13 @@
 #include "actualizacion/IServiciosActualizacionLAN.h"
 #include "actualizacion/UpdateEngineDB.h"
 #include "cambios/UsuarioActual.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
 #include "nucleo/Core.h"
 #include "ui/backstage/CanvasVelmora.h"
-#include "vecinos/ServiciosSeguridad.h"
-#include "vecinos/ServiciosServidorWeb.h"
+#include "ServiciosSeguridad.h"
+#include "ServiciosServidorWeb.h"
 
 namespace {
 // Plain text into the page: escaped, and its line breaks kept as breaks.

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "vecinos/IContenidoInicio.h"
+#include "IContenidoInicio.h"
 
 class clsDB;
 

@@ -1,7 +1,7 @@
 #include "ui/backstage/frmBSBaseDeDatos.h"
 
 #include "mantenimiento/ui/frmLimpiarDB.h"
-#include "vecinos/ServicioVecino.h"
+#include "ServicioVecino.h"
 
 frmBSBaseDeDatos::frmBSBaseDeDatos(const ContextoBackstage& contexto, QWidget* parent)
     : frmPaginaBackstage(PaginaBaseDeDatos::titulo(), parent), ctx_(contexto), logica_(contexto) {

@@ -2,7 +2,7 @@
 
 #include "mantenimiento/ui/frmRecycle.h"
 #include "ui/backstage/CintaActivableBarra.h"
-#include "vecinos/ServicioVecino.h"
+#include "ServicioVecino.h"
 
 frmBSSeguridad::frmBSSeguridad(const ContextoBackstage& contexto, QWidget* parent)
     : frmPaginaBackstage(PaginaSeguridad::titulo(), parent), ctx_(contexto), logica_(contexto.producto()) {

@@ -3,7 +3,7 @@
 #include <QMultiHash>
 #include <QWidget>
 
-#include "ui/cinta/DefinicionCinta.h"
+#include "cinta/DefinicionCinta.h"
 
 class QBoxLayout;
 class QTabWidget;

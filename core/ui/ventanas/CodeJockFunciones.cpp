@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "datos/clsDB.h"
-#include "datos/LecturaLista.h"
+#include "clsDB.h"
+#include "LecturaLista.h"
 
 bool CodeJockFunciones::LlenarComboCodeJock(QComboBox* combo, clsDB& db, const QString& sql,
                                             const QString& columnaTexto, const QString& columnaDato,

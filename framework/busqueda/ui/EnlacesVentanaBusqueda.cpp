@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "vecinos/ServicioVecino.h"
+#include "ServicioVecino.h"
 
 namespace {
 std::function<void(QWidget&)> g_cargar;

@@ -6,7 +6,7 @@
 #include "busqueda/basVentanaBusqueda.h"
 #include "listas/ui/CombosFicha.h"
 #include "listas/ui/ZelC_PedirElementos.h"
-#include "vecinos/ServiciosRegistroFichas.h"
+#include "ServiciosRegistroFichas.h"
 
 bool ServiciosBusquedaFramework::MostrarVentanaBusqueda(const PeticionBusqueda& peticion, QString& resultado,
                                                         qint32* numeroRegistros) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "vecinos/ServiciosBusquedaFichas.h"
+#include "ServiciosBusquedaFichas.h"
 
 // The pickers the application object publishes, on the framework's own
 // search window, element prompt, bound combos and card registry.

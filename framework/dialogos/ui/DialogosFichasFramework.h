@@ -1,5 +1,5 @@
 #pragma once
-#include "vecinos/ServiciosDialogosFichas.h"
+#include "ServiciosDialogosFichas.h"
 
 // The registry's generic dialogs for the shared prompts: the list entry
 // dialog (frmLista) behind Core::PedirLista. InstalacionDialogos installs

@@ -12,7 +12,7 @@
 #include "ui/DibujoControles.h"
 #include "ui/PictureBox.h"
 #include "ui/ventanas/IconosForm.h"
-#include "vecinos/TecladoTouch.h"
+#include "TecladoTouch.h"
 
 namespace {
 constexpr int px(int twips) { return twips / frmPedirFecha::kTwipsPorPixel; }

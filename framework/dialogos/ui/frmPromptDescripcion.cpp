@@ -19,7 +19,7 @@
 #include "texto/TablaCadenas.h"
 #include "ui/CamposFormulario.h"
 #include "ui/ventanas/IconosForm.h"
-#include "vecinos/TecladoTouch.h"
+#include "TecladoTouch.h"
 
 namespace {
 const QString kProducto = QStringLiteral("Velmora");

@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QPointer>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "errores/CatalogoErroresVB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/ConsultasFicha.h"

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "fichas/ConsultasFicha.h"
 #include "nucleo/Core.h"
 #include "ui/CamposFormulario.h"

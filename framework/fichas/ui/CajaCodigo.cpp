@@ -5,7 +5,7 @@
 #include "campos/ReglasCampos.h"
 #include "fichas/ResolucionCodigoItem.h"
 #include "fichas/ServicioVentanaBusqueda.h"
-#include "vecinos/ServiciosRegistroFichas.h"
+#include "ServiciosRegistroFichas.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "fichas/ui/SeleccionTextoCombo.h"

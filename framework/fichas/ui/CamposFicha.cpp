@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/CamposFormulario.h"

@@ -4,7 +4,7 @@
 #include <QLayout>
 #include <QVariant>
 
-#include "vecinos/ServiciosRegistroFichas.h"
+#include "ServiciosRegistroFichas.h"
 #include "fichas/TextoCodigoTip.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "ui/FiltroCampos.h"
 #include "ui/VistaPreviaTeclas.h"
 #include "ui/clsDBControles.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
     : FichaRegistro(parent), def_(definicion) {

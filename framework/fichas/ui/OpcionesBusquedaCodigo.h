@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "vecinos/FiltroBusqueda.h"
+#include "FiltroBusqueda.h"
 
 // The switches of a code box's look-up.
 struct OpcionesBusquedaCodigo {

@@ -1,5 +1,5 @@
 #pragma once
-#include "vecinos/ServiciosFichas.h"
+#include "ServiciosFichas.h"
 
 // Opening a card by number for the rest of the program, through the card
 // factories. The start-up installs it once, before any window may open a

@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <QVariant>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "fichas/ConsultasFicha.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/FichaRegistro.h"

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "datos/LecturaLista.h"
-#include "datos/clsDB.h"
+#include "LecturaLista.h"
+#include "clsDB.h"
 #include "listas/ModeloListaPerezosa.h"
 #include "listas/ServiciosCombosFicha.h"
 #include "listas/ui/ListasLargas.h"
@@ -12,8 +12,8 @@
 #include "nucleo/Core.h"
 #include "texto/TablaCadenas.h"
 #include "ui/clsDBControles.h"
-#include "vecinos/ServicioVecino.h"
-#include "vecinos/ServiciosRegistroFichas.h"
+#include "ServicioVecino.h"
+#include "ServiciosRegistroFichas.h"
 
 namespace {
 // The built-in default element, which cannot be edited.

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "vecinos/FiltroBusqueda.h"
+#include "FiltroBusqueda.h"
 
 class QComboBox;
 class QWidget;

@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "listas/ConsultaLista.h"
 #include "listas/ServiciosCombosFicha.h"
 #include "listas/ui/CombosFicha.h"

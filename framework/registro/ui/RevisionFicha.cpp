@@ -7,7 +7,7 @@
 #include "registro/ui/frmRevisarFicha.h"
 #include "seguridad/Seguridad.h"
 #include "texto/TablaCadenas.h"
-#include "vecinos/ServiciosRegistroFichas.h"
+#include "ServiciosRegistroFichas.h"
 
 const char* const RevisionFicha::kPatronColumnas = "alllllllll";
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "fichas/ui/FichaRegistro.h"
+#include "fichas/FabricaFichas.h"
 #include "registro/Fichas.h"
 
 void VentanasFicha::PonerPropiedad(FichaRegistro* ventana, const char* nombre, const QVariant& valor) {
@@ -41,3 +42,10 @@ void VentanasFicha::VigilarSalida() {
   QObject::connect(app, &QGuiApplication::commitDataRequest, app,
                    [](QSessionManager&) { Fichas::AplicacionSaliendo(true); });
 }
+
+namespace {
+const bool g_instalado = [] {
+  FabricaFichas::InstalarAjustePropiedad(&VentanasFicha::PonerPropiedad);
+  return true;
+}();
+}  // namespace

@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QWidget>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "nucleo/Core.h"
 #include "reportes/ListadoReport.h"
 #include "reportes/ui/ReportGrid.h"

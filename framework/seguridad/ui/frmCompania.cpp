@@ -15,7 +15,7 @@
 #include "companias/PaisesCompania.h"
 #include "companias/PrimeraCompania.h"
 #include "companias/ui/frmNuevaEmpresa.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "dialogos/ui/basNuevoCodigo.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
@@ -26,8 +26,8 @@
 #include "texto/TablaCadenas.h"
 #include "ui/BalonesEdicion.h"
 #include "ui/ventanas/IconosForm.h"
-#include "vecinos/ServiciosClientes.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosClientes.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

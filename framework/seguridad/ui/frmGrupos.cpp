@@ -14,7 +14,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seguridad/AlmacenGrupos.h"
-#include "vecinos/ServiciosFichas.h"
+#include "ServiciosFichas.h"
 
 const QString frmGrupos::kTodo = QStringLiteral("(Todo)");
 

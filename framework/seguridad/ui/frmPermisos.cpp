@@ -18,7 +18,7 @@
 
 #include "archivos/FileTool.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/ArgumentosLlenarForm.h"
 #include "fichas/ui/CajaCodigo.h"
@@ -29,9 +29,9 @@
 #include "seguridad/HerramientasPermisos.h"
 #include "seguridad/TransferenciaPermisos.h"
 #include "texto/TablaCadenas.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosNube.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosCompania.h"
+#include "ServiciosNube.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 const QString kModuloSeguridad = QStringLiteral("SEGURIDAD");

@@ -11,8 +11,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
@@ -26,7 +26,7 @@
 #include "ui/FiltroCampos.h"
 #include "ui/ventanas/CodeJockDrawable.h"
 #include "ui/ventanas/IconosForm.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 const QString frmUsuarios::kTodos = QStringLiteral("(Todos)");
 const QString frmUsuarios::kAvisoDEF = QStringLiteral(

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "datos/clsRecordset.h"
+#include "clsRecordset.h"
 #include "numeros/Monto.h"
 #include "texto/TablaCadenas.h"
 

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "numeros/Monto.h"
+#include "tablas/PorcentajeFraccion.h"
 
 class QWidget;
 class clsRecordset;
@@ -26,9 +27,10 @@ class CamposFichaTipo2 {
   // The box's amount as a SQL literal; a percentage is stored as the
   // fraction (3 is written 0.03), worked out here and not by the database.
   static QString LiteralMonto(const clsSQLSyntaxEngine& sql, QWidget* caja, bool porcentaje = false);
-  // The fraction text of a percentage: 15 gives "0.15", 12.5 "0.125".
-  static QString FraccionDePorcentaje(const Monto& porcentaje);
-  // The percentage of a stored fraction: "0.125" gives 12.5 (more than
-  // four decimals of the percentage round half to even).
-  static Monto PorcentajeDeFraccion(const QVariant& fraccion);
+  static QString FraccionDePorcentaje(const Monto& porcentaje) {
+    return PorcentajeFraccion::FraccionDePorcentaje(porcentaje);
+  }
+  static Monto PorcentajeDeFraccion(const QVariant& fraccion) {
+    return PorcentajeFraccion::PorcentajeDeFraccion(fraccion);
+  }
 };

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
 #include "ui/clsDBControles.h"
 

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
 #include "mensajes/ServicioMensajes.h"

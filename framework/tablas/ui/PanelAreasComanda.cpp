@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "tablas/ReglasAreasComanda.h"
 #include "tablas/ui/CajasPanelTipo2.h"
@@ -15,7 +15,7 @@
 #include "tablas/ui/IFichaTipo2.h"
 #include "ui/DialogosSistema.h"
 #include "ui/clsDBControles.h"
-#include "vecinos/ServiciosPerifericos.h"
+#include "ServiciosPerifericos.h"
 
 namespace {
 QWidget* conBoton(QWidget* panel, QLineEdit* caja, QPushButton* boton) {

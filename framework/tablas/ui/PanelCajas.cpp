@@ -7,8 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/TextosFichas.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
@@ -17,8 +17,8 @@
 #include "tablas/ReglasCajas.h"
 #include "tablas/ui/IFichaTipo2.h"
 #include "ui/clsDBControles.h"
-#include "vecinos/ServicioVecino.h"
-#include "vecinos/ServiciosCaja.h"
+#include "ServicioVecino.h"
+#include "ServiciosCaja.h"
 
 namespace {
 void llenarMarcable(clsDB& db, QListWidget* lista, const QString& consulta, const QString& clave) {

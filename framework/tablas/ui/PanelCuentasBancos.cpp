@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "fichas/FabricaFichas.h"
 #include "listas/ui/CombosFicha.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
@@ -18,7 +18,7 @@
 #include "tablas/ReglasCuentasBancos.h"
 #include "tablas/ui/CajasPanelTipo2.h"
 #include "tablas/ui/IFichaTipo2.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 PanelCuentasBancos::PanelCuentasBancos(QWidget* parent) : PanelFichaTipo2(parent) {
   setObjectName(QStringLiteral("pbCuerpo1"));

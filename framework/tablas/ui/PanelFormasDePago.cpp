@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "fichas/TextosFichas.h"
 #include "tablas/ReglasFormasDePago.h"
 #include "tablas/ui/CamposFichaTipo2.h"
 #include "tablas/ui/EnlaceListaCodigos.h"
 #include "tablas/ui/IFichaTipo2.h"
 #include "ui/clsDBControles.h"
-#include "vecinos/ServiciosMonedas.h"
+#include "ServiciosMonedas.h"
 
 PanelFormasDePago::PanelFormasDePago(QWidget* parent) : PanelFichaTipo2(parent) {
   setObjectName(QStringLiteral("PanelFormasDePago"));

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "listas/ui/CombosFicha.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
 #include "tablas/ReglasMesas.h"

@@ -15,8 +15,8 @@
 #include "busqueda/IVentanaBusquedaTouch.h"
 #include "cambios/UsuarioActual.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "listas/ui/CombosFicha.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
@@ -28,10 +28,10 @@
 #include "tablas/ui/IFichaTipo2.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosSeguridad.h"
-#include "vecinos/ServiciosServidorWeb.h"
-#include "vecinos/ServiciosTags.h"
+#include "ServiciosCompania.h"
+#include "ServiciosSeguridad.h"
+#include "ServiciosServidorWeb.h"
+#include "ServiciosTags.h"
 
 namespace {
 

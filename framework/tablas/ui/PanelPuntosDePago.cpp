@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
 #include "tablas/ReglasPuntosDePago.h"
 #include "tablas/ui/CamposFichaTipo2.h"
@@ -16,7 +16,7 @@
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 #include "ui/clsDBControles.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 const QString kDispositivo = QStringLiteral("Dispositivo:");

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "tablas/AlmacenRolesServicio.h"
 #include "tablas/DatosRolServicio.h"
 #include "tablas/ReglasRolServicio.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "tablas/ReglasTipoBonificacion.h"
 #include "tablas/ui/CajasPanelTipo2.h"
 #include "tablas/ui/IFichaTipo2.h"

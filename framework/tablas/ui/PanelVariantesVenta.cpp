@@ -10,8 +10,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "tablas/ReglasVariantesVenta.h"
 #include "tablas/ui/CajasPanelTipo2.h"
 #include "tablas/ui/CamposFichaTipo2.h"

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "ayuda/ui/modHHSubclass.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/CajaCodigo.h"
@@ -33,7 +33,7 @@
 #include "ui/FiltroCampos.h"
 #include "ui/VistaPreviaTeclas.h"
 #include "ui/clsDBControles.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 class frmFichasTipo2::PrestamoPanel : public IFichaTipo2 {
  public:

@@ -3,7 +3,7 @@
 // the shorter forms of a scanned code, and one PLU per item.
 #include <gtest/gtest.h>
 
-#include "../PruebaCatalogo.h"
+#include "PruebaCatalogo.h"
 #include "codigos/AlmacenBarcodes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // an early or failed read never fixes 14 for the rest of the session.
 #include <gtest/gtest.h>
 
-#include "../PruebaCatalogo.h"
+#include "PruebaCatalogo.h"
 #include "codigos/LongitudCodigoItem.h"
 
 namespace {

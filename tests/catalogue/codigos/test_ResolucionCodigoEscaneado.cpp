@@ -2,7 +2,7 @@
 // 14-digit form of a 13-digit scan, or a 12-digit UPC scanned as an EAN.
 #include <gtest/gtest.h>
 
-#include "../PruebaCatalogo.h"
+#include "PruebaCatalogo.h"
 #include "codigos/clsGTIN.h"
 #include "fichas/ResolucionCodigoItem.h"
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "../../core/estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PruebaDepartamentos.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "departamentos/AlmacenDepartamentos.h"
 #include "departamentos/ReglasDepartamento.h"
 

@@ -9,7 +9,7 @@
 
 #include "PruebaItems.h"
 #include "numeros/Monto.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 // Grants the rights it holds and records the events written.
 class SeguridadCodigos : public ServiciosSeguridad {

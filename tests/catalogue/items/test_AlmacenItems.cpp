@@ -11,7 +11,7 @@
 #include "items/AlmacenUnidadesItem.h"
 #include "items/EliminacionItem.h"
 #include "items/IReglasDepartamentoItem.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "PruebaItems.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 #include "items/FiltroQueryItems.h"
 
 namespace {

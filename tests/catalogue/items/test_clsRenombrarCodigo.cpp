@@ -8,7 +8,7 @@
 
 #include "PruebaCodigosItem.h"
 #include "items/clsRenombrarCodigo.h"
-#include "vecinos/ServiciosNube.h"
+#include "ServiciosNube.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // brand kept, and a brand in use not deleted.
 #include <gtest/gtest.h>
 
-#include "../PruebaCatalogo.h"
+#include "PruebaCatalogo.h"
 #include "marcas/AlmacenMarcas.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // every value a typed literal, the tag line, and a tag in use kept.
 #include <gtest/gtest.h>
 
-#include "../PruebaCatalogo.h"
+#include "PruebaCatalogo.h"
 #include "tags/AlmacenTags.h"
 
 namespace {

@@ -237,6 +237,10 @@ TEST_F(PromptOpciones, DefaultChoiceIsSelectedAndReturnedOnEnter) {
 
 TEST_F(PromptOpciones, ArrowKeysMoveTheChoiceBeforeAccepting) {
   alAbrirse([](QDialog* d) {
+    // Arrow keys move between radio buttons only in the active window; alone
+    // in its process the dialog is not activated by a window manager.
+    QApplication::setActiveWindow(d);
+    hijo(d, "opt0")->setFocus();
     QTest::keyClick(hijo(d, "opt0"), Qt::Key_Down);
     QTest::mouseClick(hijo(d, "bAceptar"), Qt::LeftButton);
   });

@@ -21,7 +21,7 @@
 #include "actualizacion/UpdateEngine.h"
 #include "actualizacion/VerificadorFirma.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 TEST(SitioDescargas, AddressesOfTheConfiguredSite) {
   struct Caso {

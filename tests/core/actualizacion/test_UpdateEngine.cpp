@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "../estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "EjecutorGrabado.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
@@ -25,7 +25,7 @@
 #include "cifrado/clsEncriptor.h"
 #include "cifrado/clsMD5File.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 namespace {
 // Stands in for the updater program: keeps what it was handed.

@@ -14,7 +14,7 @@
 #include "actualizacion/UpdateEngine.h"
 #include "actualizacion/UpdateEngineConnectionManager.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 namespace {
 class PruebaGuionada : public IPruebaConexion {

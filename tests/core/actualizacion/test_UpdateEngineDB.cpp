@@ -5,7 +5,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-#include "../estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
 #include "cifrado/clsMD5File.h"
 #include "MensajesGuionados.h"
@@ -14,7 +14,7 @@
 #include "actualizacion/IServiciosActualizacionLAN.h"
 #include "actualizacion/UpdateEngineDB.h"
 #include "actualizacion/VerificadorFirma.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 
 namespace {
 class ServiciosGrabados : public IServiciosActualizacionLAN {

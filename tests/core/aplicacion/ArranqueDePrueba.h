@@ -28,15 +28,15 @@
 #include "cambios/UsuarioActual.h"
 #include "clsZelDBCnxManager.h"
 #include "clsZelVuzazir.h"
-#include "datos/CadenaConexion.h"
-#include "datos/IFuenteConexion.h"
-#include "datos/clsDB.h"
+#include "CadenaConexion.h"
+#include "IFuenteConexion.h"
+#include "clsDB.h"
 #include "errores/ErrorVB.h"
 #include "estacion/InstanciaDB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "opciones/clsOpcionManager.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosCompania.h"
+#include "ServiciosSeguridad.h"
 
 // The database every start-up test starts from, made once per program.
 inline QString plantillaBaseDePrueba() {

@@ -12,7 +12,7 @@
 #include "eventos/RegistroEventosEnMemoria.h"
 #include "nucleo/Core.h"
 #include "registro/ERegistryClassConstants.h"
-#include "vecinos/IManejadorRespaldo.h"
+#include "IManejadorRespaldo.h"
 
 namespace {
 const QStringList kCreacionCompleta{

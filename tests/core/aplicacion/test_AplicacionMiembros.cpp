@@ -10,11 +10,11 @@
 #include "cambios/UsuarioActual.h"
 #include "errores/ErrorVB.h"
 #include "texto/TablaCadenas.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosCuentas.h"
-#include "vecinos/ServiciosFichas.h"
-#include "vecinos/ServiciosInventario.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosCompania.h"
+#include "ServiciosCuentas.h"
+#include "ServiciosFichas.h"
+#include "ServiciosInventario.h"
+#include "ServiciosSeguridad.h"
 #include "seguridad/VendedorAsignado.h"
 
 namespace {

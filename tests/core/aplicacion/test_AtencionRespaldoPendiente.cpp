@@ -8,7 +8,7 @@
 #include "cifrado/clsEncriptor.h"
 #include "clsZelVuzazir.h"
 #include "opciones/clsOpcionManager.h"
-#include "vecinos/IManejadorRespaldo.h"
+#include "IManejadorRespaldo.h"
 
 namespace {
 struct Llamadas {

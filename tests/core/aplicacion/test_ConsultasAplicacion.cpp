@@ -9,8 +9,8 @@
 #include "PruebaConMotor.h"
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/ConectorModulos.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 class ConsultasAplicacion : public PruebaConMotor {
  protected:

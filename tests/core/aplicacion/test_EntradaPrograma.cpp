@@ -6,7 +6,7 @@
 #include "aplicacion/AplicacionActual.h"
 #include "aplicacion/EntradaPrograma.h"
 #include "calendario/Dias.h"
-#include "datos/clsRecordset.h"
+#include "clsRecordset.h"
 
 class Entrada : public PruebaArranque {
  protected:

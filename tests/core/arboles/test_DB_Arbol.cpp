@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "../cambios/PruebaServiciosDB.h"
+#include "PruebaServiciosDB.h"
 #include "arboles/DB_Arbol.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "arranque/ServiciosBaseDatos.h"
 #include "calendario/Dias.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "entorno/EntornoVelmora.h"
 #include "estacion/InstanciaDB.h"
 

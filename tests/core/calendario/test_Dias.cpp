@@ -5,12 +5,12 @@
 
 #include <QSqlQuery>
 
-#include "../estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "calendario/Dias.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "MensajesGuionados.h"
 #include "PruebaServiciosDB.h"
 #include "cambios/clsRegTS.h"
-#include "datos/clsRecordset.h"
+#include "clsRecordset.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {

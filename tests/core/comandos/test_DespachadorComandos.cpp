@@ -14,7 +14,7 @@
 #include "comandos/EstadoComandos.h"
 #include "comandos/IAnfitrionComandos.h"
 #include "comandos/TablaComandos.h"
-#include "ui/cinta/DefinicionCinta.h"
+#include "cinta/DefinicionCinta.h"
 
 namespace {
 

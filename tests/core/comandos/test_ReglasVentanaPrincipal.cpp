@@ -3,12 +3,12 @@
 // ribbon buttons that follow the dispatcher's rights.
 #include <gtest/gtest.h>
 
-#include "../estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "PruebaConMotor.h"
 #include "comandos/ReglasVentanaPrincipal.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "estacion/InstanciaDB.h"
-#include "ui/cinta/ReglasCinta.h"
+#include "cinta/ReglasCinta.h"
 
 namespace {
 using R = ReglasVentanaPrincipal;

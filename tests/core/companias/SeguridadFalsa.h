@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QString>
 
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 class SeguridadFalsa : public ServiciosSeguridad {
  public:

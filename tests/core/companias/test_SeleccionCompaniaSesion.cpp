@@ -8,7 +8,7 @@
 #include "SeguridadFalsa.h"
 #include "VentanaSeleccionGuionada.h"
 #include "companias/Compania.h"
-#include "vecinos/ServiciosFichas.h"
+#include "ServiciosFichas.h"
 
 using namespace companias;
 

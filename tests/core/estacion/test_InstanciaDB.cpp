@@ -8,7 +8,7 @@
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "estacion/InstanciaDB.h"
 
 namespace {

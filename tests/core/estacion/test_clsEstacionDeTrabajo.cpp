@@ -14,7 +14,7 @@
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 
 namespace {

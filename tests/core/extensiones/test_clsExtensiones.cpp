@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "EjecutorGrabado.h"
-#include "../estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "errores/ErrorVB.h"
 #include "eventos/RegistroEventosEnMemoria.h"

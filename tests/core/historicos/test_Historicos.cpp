@@ -1,8 +1,8 @@
 // The archived-lines mark of inventory documents.
 #include <gtest/gtest.h>
 
-#include "../cambios/PruebaServiciosDB.h"
-#include "datos/clsRecordset.h"
+#include "PruebaServiciosDB.h"
+#include "clsRecordset.h"
 #include "historicos/Historicos.h"
 
 namespace {

@@ -14,9 +14,9 @@
 
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/IRelojServidor.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "IRelojServidor.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 namespace tablas {
 

@@ -9,9 +9,9 @@
 #include "formato/FormatoValores.h"
 #include "mantenimiento/ElementosOcultos.h"
 #include "mantenimiento/IExportadorListas.h"
-#include "vecinos/IServicioReportes.h"
+#include "IServicioReportes.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 #include "mantenimiento/ui/ModeloElementosOcultos.h"
 #include "mantenimiento/ui/frmRecycle.h"
 

@@ -13,7 +13,7 @@
 
 #include "PruebaConMotor.h"
 #include "cambios/UsuarioActual.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "nucleo/Core.h"
 #include "nucleo/IVentanasCore.h"
 #include "nucleo/ModeloPedirLista.h"

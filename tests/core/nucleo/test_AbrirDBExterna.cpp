@@ -7,11 +7,11 @@
 #include "MensajesGuionados.h"
 #include "PruebaCore.h"
 #include "cifrado/clsEncriptor.h"
-#include "datos/CadenaConexion.h"
-#include "datos/clsRecordset.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "CadenaConexion.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "nucleo/CadenaDBExterna.h"
-#include "vecinos/ServiciosCompania.h"
+#include "ServiciosCompania.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "nucleo/Core.h"
 
 #include "cambios/UsuarioActual.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 #include "texto/TablaCadenas.h"
 
 #include "MensajesGuionados.h"

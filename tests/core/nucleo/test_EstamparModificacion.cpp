@@ -2,8 +2,8 @@
 // on each engine.
 #include "MensajesGuionados.h"
 #include "PruebaCore.h"
-#include "datos/clsRecordset.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "clsRecordset.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

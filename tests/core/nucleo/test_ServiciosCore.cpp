@@ -10,12 +10,12 @@
 #include "MensajesGuionados.h"
 #include "nucleo/Core.h"
 #include "nucleo/IVentanasCore.h"
-#include "vecinos/IIntervalos.h"
-#include "vecinos/ServiciosBancos.h"
-#include "vecinos/ServiciosCaja.h"
-#include "vecinos/ServiciosDialogosFichas.h"
-#include "vecinos/ServiciosNube.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "IIntervalos.h"
+#include "ServiciosBancos.h"
+#include "ServiciosCaja.h"
+#include "ServiciosDialogosFichas.h"
+#include "ServiciosNube.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QDir>
 
 #include "AyudaOpciones.h"
-#include "datos/IFuenteConexion.h"
-#include "datos/clsDB.h"
+#include "IFuenteConexion.h"
+#include "clsDB.h"
 #include "opciones/clsOpcionManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "../cambios/PruebaServiciosDB.h"
+#include "PruebaServiciosDB.h"
 #include "reportestemp/clsReporteTemporalMini.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <QSqlQuery>
 
-#include "../cambios/PruebaServiciosDB.h"
+#include "PruebaServiciosDB.h"
 #include "formato/FormatoValores.h"
-#include "vecinos/IServicioReportes.h"
+#include "IServicioReportes.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 
 namespace {

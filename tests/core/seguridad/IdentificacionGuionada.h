@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "vecinos/DatosMSR.h"
-#include "vecinos/LectorHuellas.h"
-#include "vecinos/ServiciosIdentificacion.h"
+#include "DatosMSR.h"
+#include "LectorHuellas.h"
+#include "ServiciosIdentificacion.h"
 
 class IdentificacionGuionada : public ServiciosIdentificacion {
  public:

@@ -1,8 +1,8 @@
 // The business event log and the server clock on both engines.
 #include "PruebaSeguridad.h"
 
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosNube.h"
+#include "ServiciosCompania.h"
+#include "ServiciosNube.h"
 
 namespace {
 

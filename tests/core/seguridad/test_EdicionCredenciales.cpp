@@ -9,7 +9,7 @@
 #include "errores/ErrorVB.h"
 #include "seguridad/BioHuellas.h"
 #include "seguridad/EdicionCredenciales.h"
-#include "vecinos/ServiciosCompania.h"
+#include "ServiciosCompania.h"
 
 namespace {
 

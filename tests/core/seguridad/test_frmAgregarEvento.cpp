@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "../nucleo/ui/AyudaModal.h"
+#include "AyudaModal.h"
 #include "PruebaSeguridad.h"
 #include "seguridad/EventoManual.h"
 #include "seguridad/ui/VentanasModulosSeguridadQt.h"

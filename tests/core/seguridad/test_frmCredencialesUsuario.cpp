@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "../nucleo/ui/AyudaModal.h"
+#include "AyudaModal.h"
 #include "IdentificacionGuionada.h"
 #include "PruebaSeguridad.h"
 #include "seguridad/ui/VentanaCredencialesQt.h"
 #include "seguridad/ui/frmCredencialesUsuario.h"
-#include "vecinos/ServiciosCredenciales.h"
+#include "ServiciosCredenciales.h"
 
 namespace {
 

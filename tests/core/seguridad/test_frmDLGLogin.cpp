@@ -14,8 +14,8 @@
 #include "seguridad/ui/frmDLGLogin.h"
 #include "seguridad/ui/frmNuevoPermiso.h"
 #include "seguridad/ui/frmPinAcceso.h"
-#include "vecinos/LectoresIdentificacion.h"
-#include "vecinos/ServiciosIdentificacion.h"
+#include "LectoresIdentificacion.h"
+#include "ServiciosIdentificacion.h"
 
 namespace {
 

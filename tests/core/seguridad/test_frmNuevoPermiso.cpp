@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "../nucleo/ui/AyudaModal.h"
+#include "AyudaModal.h"
 #include "PruebaSeguridad.h"
 #include "seguridad/ui/VentanasSeguridadQt.h"
 #include "seguridad/ui/frmNuevoPermiso.h"

@@ -10,7 +10,7 @@
 
 #include "EjecutorGrabado.h"
 #include "EntornoTemporal.h"
-#include "../estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "registro/cRegistry.h"
 #include "shell/IApagadoEquipo.h"

@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "../cambios/PruebaServiciosDB.h"
+#include "PruebaServiciosDB.h"
 #include "textocompleto/clsFTS.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "ui/cinta/BarraCinta.h"
-#include "ui/cinta/ReglasCinta.h"
+#include "cinta/ReglasCinta.h"
 #include "ui/cinta/VistaBackstage.h"
 #include "ui/frmMain.h"
 

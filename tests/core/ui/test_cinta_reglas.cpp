@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-#include "ui/cinta/ReglasCinta.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "cinta/ReglasCinta.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "ui/clsDBControles.h"
 
 namespace {

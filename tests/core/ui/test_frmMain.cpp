@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "../comandos/VecinosFalsos.h"
-#include "../estacion/EsquemaDePrueba.h"
+#include "VecinosFalsos.h"
+#include "EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "BaseDePruebas.h"

@@ -13,8 +13,8 @@
 #include "PruebaConMotor.h"
 #include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/ResultadoConsultaBusqueda.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
-#include "vecinos/ServiciosRegistroFichas.h"
+#include "ServiciosRegistroFichas.h"
 
 namespace {
 // Notes what the card registry was asked.

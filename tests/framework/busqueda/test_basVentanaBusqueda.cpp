@@ -11,7 +11,7 @@
 #include "PruebaConMotor.h"
 #include "busqueda/VentanaBusquedaBase.h"
 #include "busqueda/basVentanaBusqueda.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "reportes/ListadoReport.h"
 
 namespace {

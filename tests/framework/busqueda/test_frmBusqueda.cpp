@@ -11,8 +11,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "../reportes/AbridorGuionado.h"
-#include "../reportes/LectorXlsx.h"
+#include "AbridorGuionado.h"
+#include "LectorXlsx.h"
 #include "ImpresionQt.h"
 #include "MensajesGuionados.h"
 #include "ModalBusqueda.h"
@@ -22,7 +22,7 @@
 #include "busqueda/basVentanaBusqueda.h"
 #include "busqueda/ui/EnlacesVentanaBusqueda.h"
 #include "busqueda/ui/frmBusqueda.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "nucleo/Core.h"
 #include "reportes/ModeloReport.h"
 #include "reportes/ui/ReportGrid.h"

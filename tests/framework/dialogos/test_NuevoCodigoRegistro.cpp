@@ -11,7 +11,7 @@
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "dialogos/NuevoCodigoRegistro.h"
 #include "dialogos/ui/PresentacionModal.h"
 #include "dialogos/ui/basNuevoCodigo.h"

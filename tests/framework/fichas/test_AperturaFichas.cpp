@@ -12,7 +12,7 @@
 #include "FichaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "fichas/FabricaFichas.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "fichas/ui/ServiciosFichasFramework.h"

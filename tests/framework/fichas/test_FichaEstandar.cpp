@@ -17,13 +17,13 @@
 
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "fichas/FabricaFichas.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "fichas/ui/FichaEstandar.h"
 #include "ui/FiltroCampos.h"
 #include "nucleo/Core.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "BusquedaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "fichas/DigitoControl.h"
 #include "fichas/ResolucionCodigoItem.h"
 #include "nucleo/Core.h"
-#include "vecinos/ServiciosCompania.h"
+#include "ServiciosCompania.h"
 
 namespace {
 

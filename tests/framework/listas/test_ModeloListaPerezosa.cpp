@@ -9,8 +9,8 @@
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
-#include "datos/clsSentenciaPreparada.h"
+#include "clsDB.h"
+#include "clsSentenciaPreparada.h"
 #include "listas/ModeloListaPerezosa.h"
 #include "listas/ui/ListasLargas.h"
 

@@ -14,7 +14,7 @@
 
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "registro/ConsultasBusquedaFichas.h"
 #include "registro/TablaFichas.h"
 #include "textocompleto/clsFTS.h"

@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "../fichas/FichaDePrueba.h"
+#include "FichaDePrueba.h"
 #include "MensajesGuionados.h"
-#include "datos/clsDB.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/FabricaFichas.h"
 #include "nucleo/Core.h"
@@ -22,7 +22,7 @@
 #include "registro/TablaFichas.h"
 #include "registro/ui/VentanasFicha.h"
 #include "clsZelVuzazir.h"
-#include "vecinos/ServiciosCompania.h"
+#include "ServiciosCompania.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // without a definition shows.
 #include <gtest/gtest.h>
 
-#include "../../core/estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "registro/clsSubFichas.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "ImpresionQt.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "reportes/ListadoReport.h"
 #include "reportes/ModeloReport.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <tuple>
 
-#include "../../core/estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 

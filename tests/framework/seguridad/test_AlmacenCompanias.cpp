@@ -3,7 +3,7 @@
 // and numbering, and the removal of a branch.
 #include <gtest/gtest.h>
 
-#include "../../core/companias/CompaniasDePrueba.h"
+#include "CompaniasDePrueba.h"
 #include "seguridad/AlmacenCompanias.h"
 #include "seguridad/ReglasFichaCompania.h"
 

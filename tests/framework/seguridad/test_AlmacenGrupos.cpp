@@ -2,7 +2,7 @@
 // module only, one transaction, and the administrators' group kept.
 #include <gtest/gtest.h>
 
-#include "../../core/seguridad/PruebaSeguridad.h"
+#include "PruebaSeguridad.h"
 #include "seguridad/AlmacenGrupos.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // whole or not at all, and that an administrator stays one.
 #include <gtest/gtest.h>
 
-#include "../../core/seguridad/PruebaSeguridad.h"
+#include "PruebaSeguridad.h"
 #include "seguridad/AlmacenUsuarios.h"
 #include "seguridad/BioHuellas.h"
 

@@ -1,7 +1,7 @@
 // The editor's tools on both engines: their deletes reach the loaded module
 // only, and the listings give what each option asks for.
 #include "PruebaPermisos.h"
-#include "datos/clsRecordset.h"
+#include "clsRecordset.h"
 #include "seguridad/HerramientasPermisos.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "seguridad/ReglasFichaCompania.h"
-#include "vecinos/IInfoFiscalCliente.h"
+#include "IInfoFiscalCliente.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include <memory>
 
-#include "../fichas/BusquedaDePrueba.h"
+#include "BusquedaDePrueba.h"
 #include "PruebaPermisos.h"
 #include "fichas/ArgumentosLlenarForm.h"
 #include "seguridad/ui/frmPermisos.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

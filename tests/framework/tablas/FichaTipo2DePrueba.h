@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "datos/clsDB.h"
-#include "datos/clsRecordset.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "tablas/ui/IFichaTipo2.h"
 #include "tablas/ui/PanelFichaTipo2.h"
 

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "../../core/estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "fichas/FabricaFichas.h"
@@ -24,8 +24,8 @@
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "tablas/ui/frmFichasTipo2.h"
 #include "ui/CamposFormulario.h"
-#include "vecinos/ServiciosMonedas.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosMonedas.h"
+#include "ServiciosSeguridad.h"
 
 // Rights the test grants; every right when todos.
 class DerechosDePrueba : public ServiciosSeguridad {

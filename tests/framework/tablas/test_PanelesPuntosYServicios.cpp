@@ -17,10 +17,10 @@
 
 #include <memory>
 
-#include "../../core/estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "cambios/UsuarioActual.h"
-#include "datos/clsRecordset.h"
+#include "clsRecordset.h"
 #include "tablas/AlmacenAseguradoras.h"
 #include "tablas/AlmacenPuntos.h"
 #include "tablas/ReglasPunto.h"
@@ -31,7 +31,7 @@
 #include "tablas/ui/PanelesFichaTipo2.h"
 #include "tablas/ui/RegistroPanelesPuntosYServicios.h"
 #include "ui/CamposFormulario.h"
-#include "vecinos/ServiciosServidorWeb.h"
+#include "ServiciosServidorWeb.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 #include <memory>
 #include <vector>
 
-#include "../../core/estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "FichaTipo2DePrueba.h"
 #include "MensajesGuionados.h"
 #include "numeros/Monto.h"
 #include "tablas/ui/PanelAmbientes.h"
 #include "tablas/ui/PanelesFichaTipo2.h"
 #include "tablas/ui/RegistroPanelesSalasYBancos.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

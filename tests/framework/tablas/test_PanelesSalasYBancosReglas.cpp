@@ -10,7 +10,7 @@
 #include "tablas/ReglasCuentasBancos.h"
 #include "tablas/ReglasMesas.h"
 #include "tablas/ReglasVariantesVenta.h"
-#include "datos/clsSQLSyntaxEngine.h"
+#include "clsSQLSyntaxEngine.h"
 
 namespace {
 

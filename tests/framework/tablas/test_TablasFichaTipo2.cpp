@@ -25,7 +25,7 @@
 #include "tablas/ui/PanelFichaTipo2.h"
 #include "tablas/ui/PanelPuntos.h"
 #include "tablas/ui/PanelVariantesVenta.h"
-#include "vecinos/ServiciosCompania.h"
+#include "ServiciosCompania.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "tablas/ui/PanelCajas.h"
 #include "tablas/ui/PanelFormasDePago.h"
 #include "tablas/ui/PanelPuntosDePago.h"
-#include "vecinos/ServiciosCaja.h"
+#include "ServiciosCaja.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "../PruebaDepartamentos.h"
 #include "nucleo/Core.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosCompania.h"
+#include "ServiciosSeguridad.h"
 
 class SeguridadDePrueba : public ServiciosSeguridad {
  public:

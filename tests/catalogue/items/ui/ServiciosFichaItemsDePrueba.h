@@ -5,8 +5,8 @@
 #include <QSet>
 #include <QString>
 
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosCompania.h"
+#include "ServiciosSeguridad.h"
 
 class SeguridadFichaItems : public ServiciosSeguridad {
  public:

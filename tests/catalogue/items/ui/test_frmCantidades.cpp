@@ -16,16 +16,16 @@
 
 #include <memory>
 
-#include "../../stock/PruebaCantidades.h"
+#include "PruebaCantidades.h"
 #include "fichas/FabricaFichas.h"
 #include "items/ui/ModeloCantidadesItem.h"
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/frmCantidades.h"
 #include "nucleo/Core.h"
 #include "reportes/ui/ReportGrid.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosNube.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosCompania.h"
+#include "ServiciosNube.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <QSet>
 #include <QTest>
 
-#include "../PruebaItems.h"
+#include "PruebaItems.h"
 #include "cambios/UsuarioActual.h"
 #include "items/ui/frmItems.h"
 #include "ServiciosFichaItemsDePrueba.h"
 #include "nucleo/Core.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosDinero.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosCompania.h"
+#include "ServiciosDinero.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 

@@ -16,17 +16,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../PruebaItems.h"
+#include "PruebaItems.h"
 #include "cambios/UsuarioActual.h"
 #include "codigos/ui/frmNuevoCodigoGTIN.h"
 #include "items/ui/frmItems.h"
 #include "ServiciosFichaItemsDePrueba.h"
 #include "nucleo/Core.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosFichas.h"
-#include "vecinos/ServiciosProductosInternet.h"
-#include "vecinos/ServiciosSeguridad.h"
-#include "vecinos/ServiciosTags.h"
+#include "ServiciosCompania.h"
+#include "ServiciosFichas.h"
+#include "ServiciosProductosInternet.h"
+#include "ServiciosSeguridad.h"
+#include "ServiciosTags.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
-#include "../PruebaItems.h"
+#include "PruebaItems.h"
 #include "items/ui/frmQueryItems.h"
 
 namespace {

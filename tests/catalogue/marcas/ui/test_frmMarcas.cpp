@@ -8,7 +8,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "../../PruebaCatalogo.h"
+#include "PruebaCatalogo.h"
 #include "marcas/ui/frmMarcas.h"
 #include "nucleo/Core.h"
 

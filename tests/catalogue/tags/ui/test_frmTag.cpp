@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "../../PruebaCatalogo.h"
+#include "PruebaCatalogo.h"
 #include "tags/ui/frmTag.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "MensajesGuionados.h"
 #include "VentanaModal.h"
 #include "companias/ui/frmConfirmarDatosCompania.h"
-#include "vecinos/ServiciosIdentidadFiscal.h"
+#include "ServiciosIdentidadFiscal.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../CompaniasDePrueba.h"
+#include "CompaniasDePrueba.h"
 #include "../SeguridadFalsa.h"
 #include "VentanaModal.h"
 #include "companias/Compania.h"

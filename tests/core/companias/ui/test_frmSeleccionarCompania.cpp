@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../CompaniasDePrueba.h"
+#include "CompaniasDePrueba.h"
 #include "VentanaModal.h"
 #include "companias/Compania.h"
 #include "companias/ui/VentanasCompania.h"

@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "nucleo/ModeloPedirLista.h"
 
 class ListaDePrueba : public ::testing::Test {

@@ -13,7 +13,7 @@
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "clsZelVuzazir.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "opciones/clsOpcionManager.h"
 #include "opciones/ui/PaginaOpciones.h"

@@ -15,15 +15,15 @@
 
 #include "BaseDePruebas.h"
 #include "EntornoTemporal.h"
-#include "../../estacion/EsquemaDePrueba.h"
-#include "datos/clsDB.h"
+#include "EsquemaDePrueba.h"
+#include "clsDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "MensajesGuionados.h"
 #include "clsZelVuzazir.h"
 #include "opciones/clsOpcionManager.h"
 #include "opciones/ui/frmOpciones.h"
-#include "vecinos/ServiciosPerifericos.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosPerifericos.h"
+#include "ServiciosSeguridad.h"
 
 class PermisosDePrueba : public ServiciosSeguridad {
  public:

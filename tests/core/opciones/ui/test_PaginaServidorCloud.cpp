@@ -7,10 +7,10 @@
 #include "PruebaConMotor.h"
 #include "b2b/basB2B.h"
 #include "cifrado/clsEncriptor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "opciones/ui/PaginaServidorCloud.h"
-#include "vecinos/ServiciosAplicacion.h"
-#include "vecinos/ServiciosNube.h"
+#include "ServiciosAplicacion.h"
+#include "ServiciosNube.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "../AyudaOpciones.h"
+#include "AyudaOpciones.h"
 #include "AyudaVentanaOpciones.h"
 #include "errores/CatalogoErroresVB.h"
 #include "opciones/CambiosOpciones.h"

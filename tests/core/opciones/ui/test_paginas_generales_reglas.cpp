@@ -11,14 +11,14 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "../AyudaOpciones.h"
+#include "AyudaOpciones.h"
 #include "AyudaPaginasGenerales.h"
-#include "vecinos/ICorreoOpciones.h"
-#include "vecinos/IFichasOpciones.h"
-#include "vecinos/IImagenesOpciones.h"
-#include "vecinos/IModoDedicado.h"
+#include "ICorreoOpciones.h"
+#include "IFichasOpciones.h"
+#include "IImagenesOpciones.h"
+#include "IModoDedicado.h"
 #include "cambios/UsuarioActual.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 #include "opciones/PuntoDeVenta.h"
 #include "opciones/ui/PaginaApariencia.h"
 #include "opciones/ui/PaginaCuentaAdministrativa.h"
@@ -234,11 +234,11 @@ TEST_F(PaginasSinBase, CuentaAdministrativaSoloExplicaYNoGuardaClaves) {
 class FichasDePrueba : public IFichasOpciones {
  public:
   std::vector<std::pair<int, QString>> abiertas;
-  bool AbrirFichaPorNumero(int f, const QString& clave, QWidget*) override {
+  bool AbrirFichaPorNumero(int f, const QString& clave, QObject*) override {
     abiertas.emplace_back(f, clave);
     return true;
   }
-  bool RevisarFicha(int f, int campos, QWidget*) override {
+  bool RevisarFicha(int f, int campos, QObject*) override {
     abiertas.emplace_back(f, QString::number(campos));
     return true;
   }

@@ -11,12 +11,12 @@
 #include "cambios/UsuarioActual.h"
 #include "ui/backstage/ICintaActivable.h"
 #include "comandos/EstadoComandos.h"
-#include "vecinos/ServiciosCompania.h"
-#include "vecinos/ServiciosFichas.h"
-#include "vecinos/ServiciosImpExp.h"
-#include "vecinos/ServiciosSeguridad.h"
-#include "vecinos/ServiciosServidorWeb.h"
-#include "vecinos/ServiciosSincronizacion.h"
+#include "ServiciosCompania.h"
+#include "ServiciosFichas.h"
+#include "ServiciosImpExp.h"
+#include "ServiciosSeguridad.h"
+#include "ServiciosServidorWeb.h"
+#include "ServiciosSincronizacion.h"
 
 namespace falsos {
 

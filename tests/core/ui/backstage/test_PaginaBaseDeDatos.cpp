@@ -5,16 +5,16 @@
 
 #include <memory>
 
-#include "../../opciones/AyudaOpciones.h"
+#include "AyudaOpciones.h"
 #include "EjecutorGrabado.h"
 #include "FalsosBackstage.h"
 #include "PruebaConMotor.h"
 #include "cifrado/clsEncriptor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "opciones/clsOpcionManager.h"
 #include "ui/backstage/PaginaBaseDeDatos.h"
 #include "ui/backstage/SolicitudRespaldo.h"
-#include "vecinos/IManejadorRespaldo.h"
+#include "IManejadorRespaldo.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "FalsosBackstage.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "ui/backstage/clsCanvasXAML.h"
 
 namespace {

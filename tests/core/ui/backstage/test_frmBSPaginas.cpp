@@ -19,7 +19,7 @@
 #include "ui/backstage/frmBSBaseDeDatos.h"
 #include "ui/backstage/frmBSSeguridad.h"
 #include "ui/cinta/BarraCinta.h"
-#include "ui/cinta/ReglasCinta.h"
+#include "cinta/ReglasCinta.h"
 #include "ui/cinta/VistaBackstage.h"
 
 namespace {

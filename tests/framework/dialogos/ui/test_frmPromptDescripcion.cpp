@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../core/estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "dialogos/TextosPredefinidos.h"
 #include "dialogos/ui/InstalacionDialogos.h"
 #include "dialogos/ui/PresentacionModal.h"

@@ -14,7 +14,7 @@
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "dialogos/FotoItemTemporal.h"
 #include "dialogos/GeometriaVerImagen.h"
 #include "dialogos/ui/DatosArrastreImagen.h"

@@ -14,14 +14,14 @@
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
-#include "datos/clsSentenciaPreparada.h"
+#include "clsDB.h"
+#include "clsSentenciaPreparada.h"
 #include "listas/ModeloListaPerezosa.h"
 #include "listas/ServiciosCombosFicha.h"
 #include "listas/ui/CombosFicha.h"
 #include "listas/ui/FiltroComboFicha.h"
 #include "listas/ui/ListasLargas.h"
-#include "vecinos/ServiciosRegistroFichas.h"
+#include "ServiciosRegistroFichas.h"
 
 #include <QTest>
 
@@ -37,7 +37,7 @@ class FichasGrabadas : public ServiciosCombosFicha {
     claveDevuelta = devolver;
     return abre;
   }
-  bool VentanaBusqueda(const QString& vSQL, QString& Resultado, const QString&, QWidget*, qint32,
+  bool VentanaBusqueda(const QString& vSQL, QString& Resultado, const QString&, QObject*, qint32,
                        const QString&) override {
     busquedas.push_back(vSQL);
     Resultado = resultadoBusqueda;

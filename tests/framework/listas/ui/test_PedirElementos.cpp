@@ -13,7 +13,7 @@
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "dialogos/ui/PresentacionModal.h"
 #include "listas/ui/ZelC_PedirElementos.h"
 #include "listas/ui/frmPedirItem.h"

@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "../../../core/estacion/EsquemaDePrueba.h"
+#include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "registro/clsSubFichas.h"
 #include "registro/ui/PestanasSubFichas.h"
 

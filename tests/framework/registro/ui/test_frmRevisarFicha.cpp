@@ -16,13 +16,13 @@
 #include <functional>
 #include <vector>
 
-#include "../../fichas/FichaDePrueba.h"
-#include "../../fichas/RegistroDePrueba.h"
+#include "FichaDePrueba.h"
+#include "RegistroDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/ui/EnlacesVentanaBusqueda.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "fichas/FabricaFichas.h"
 #include "nucleo/Core.h"
 #include "registro/ui/RevisionFicha.h"

@@ -7,12 +7,12 @@
 #include <QListWidget>
 #include <QSqlQuery>
 
-#include "../AbridorGuionado.h"
+#include "AbridorGuionado.h"
 #include "EntornoTemporal.h"
 #include "ImpresionQt.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
-#include "datos/clsDB.h"
+#include "clsDB.h"
 #include "reportes/ListadoReport.h"
 #include "reportes/ModeloReport.h"
 #include "reportes/ui/ListadoReportControles.h"

@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "../../../core/companias/AsistenteGuionado.h"
-#include "../../../core/companias/CompaniasDePrueba.h"
+#include "AsistenteGuionado.h"
+#include "CompaniasDePrueba.h"
 #include "dialogos/ui/PresentacionModal.h"
 #include "dialogos/ui/frmNuevoRegistro.h"
 #include "nucleo/Core.h"
 #include "seguridad/ui/frmCompania.h"
-#include "vecinos/ServiciosSeguridad.h"
+#include "ServiciosSeguridad.h"
 
 using namespace companias;
 

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "../../../core/seguridad/PruebaSeguridad.h"
+#include "PruebaSeguridad.h"
 #include "nucleo/Core.h"
 #include "seguridad/ui/frmGrupos.h"
 

@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "../../../core/seguridad/PruebaSeguridad.h"
+#include "PruebaSeguridad.h"
 #include "nucleo/Core.h"
 #include "seguridad/ui/frmUsuarios.h"
 

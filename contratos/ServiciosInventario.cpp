@@ -1,0 +1,56 @@
+#include "ServiciosInventario.h"
+
+#include "ServicioVecino.h"
+
+namespace {
+ServiciosInventario* g_servicio = nullptr;
+}
+
+QString ServiciosInventario::SolicitarCapa(const QString&, const QString&, const QString&, clsDB&,
+                                           const clsSQLSyntaxEngine&) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La selección de lotes"));
+  return {};
+}
+
+QString ServiciosInventario::UnidadPrincipalItem(const QString&, clsDB&, const clsSQLSyntaxEngine&) { return {}; }
+
+bool ServiciosInventario::ActualizarCostoItemUnidadCapa(const QString&, const QString&, const QString&,
+                                                        const QString&, const Monto&, const typeCostoImportacion&,
+                                                        bool, clsDB&, const clsSQLSyntaxEngine&) {
+  return false;
+}
+
+bool ServiciosInventario::InsertarAjusteSistema(const QString&, const QString&, const Monto&, const QString&,
+                                                const QString&, const QString&, Monto&, const QString&, qint32&,
+                                                const Monto&, qint32, clsDB&, const clsSQLSyntaxEngine&) {
+  return false;
+}
+
+bool ServiciosInventario::CompletarInfoItemInvCapa(const QString&, const QString&, const QString&, const QString&,
+                                                   bool, clsDB&, const clsSQLSyntaxEngine&) {
+  return false;
+}
+
+bool ServiciosInventario::RegistroExistenciaOK(const QString&, const QString&, qint32&, QString&, const QString&,
+                                               const QString&, Monto&, clsDB&, const clsSQLSyntaxEngine&) {
+  return false;
+}
+
+bool ServiciosInventario::RecalcularMinimos(QObject*) {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("El recálculo de mínimos"));
+}
+
+// Nothing to keep without the stock core; the start-up goes on.
+void ServiciosInventario::VerificarInstantaneaDiaria(qint32) {}
+bool ServiciosInventario::CrearDepositosPredeterminados(const QString&) { return false; }
+
+ServiciosInventario& ServiciosInventario::actual() {
+  static ServiciosInventario ninguno;
+  return g_servicio ? *g_servicio : ninguno;
+}
+
+void ServiciosInventario::establecer(ServiciosInventario* servicio) { g_servicio = servicio; }
+
+bool ServiciosInventario::RecalcularCostoPromedio(const QString&, bool, QWidget*) {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("El cálculo del costo promedio"));
+}

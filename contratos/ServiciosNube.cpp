@@ -1,0 +1,34 @@
+#include "ServiciosNube.h"
+
+#include "ServicioVecino.h"
+
+namespace {
+ServiciosNube* g_servicio = nullptr;
+const QString kIntercambio = QStringLiteral("La conexión con el servidor VelmoraCloud");
+const QString kSincronizacion = QStringLiteral("La sincronización con VelmoraCloud");
+}  // namespace
+
+bool ServiciosNube::ProbarInicioDeSesion(QWidget*) { return ServicioVecino::avisarNoDisponible(kIntercambio); }
+void ServiciosNube::DescargarCorteInventario(QWidget*) { ServicioVecino::avisarNoDisponible(kIntercambio); }
+
+bool ServiciosNube::RefrescarCapacidades(const QString&, const QString&, bool& perteneceAOrganizacion,
+                                         bool& homologado) {
+  perteneceAOrganizacion = homologado = false;
+  return false;
+}
+
+void ServiciosNube::ProcesarVCloudHomologar(QWidget*) { ServicioVecino::avisarNoDisponible(kSincronizacion); }
+void ServiciosNube::ProcesarVCloudMontarHistorico(QWidget*) { ServicioVecino::avisarNoDisponible(kSincronizacion); }
+
+bool ServiciosNube::ExportarTablaSimple(const QString&, const QString&, const QStringList&, QWidget*,
+                                        const QString&) {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("La exportación a bases de datos externas"));
+}
+qint32 ServiciosNube::ObtenerLoteAbierto(const QString&, const QString&) { return 0; }
+
+ServiciosNube& ServiciosNube::actual() {
+  static ServiciosNube ninguno;
+  return g_servicio ? *g_servicio : ninguno;
+}
+
+void ServiciosNube::establecer(ServiciosNube* servicio) { g_servicio = servicio; }

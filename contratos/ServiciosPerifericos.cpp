@@ -1,0 +1,38 @@
+#include "ServiciosPerifericos.h"
+
+#include "ServicioVecino.h"
+
+namespace {
+ServiciosPerifericos* g_servicio = nullptr;
+}
+
+bool ServiciosPerifericos::AbrirGaveta(bool avisarError, bool) {
+  if (avisarError) ServicioVecino::avisarNoDisponible(QStringLiteral("El manejo de la gaveta de dinero"));
+  return false;
+}
+
+void ServiciosPerifericos::VentanaOpcionesDisplay(QWidget*) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La configuración de textos del visor"));
+}
+
+bool ServiciosPerifericos::DefinidoOPOS(int, QString& nombre, int, const QString&) {
+  nombre.clear();
+  return false;
+}
+
+bool ServiciosPerifericos::DefinirOPOS(int, const QString&, int, const QString&) { return false; }
+
+void ServiciosPerifericos::RealizarDignostico(QWidget*) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("El diagnóstico de dispositivos OPOS"));
+}
+
+bool ServiciosPerifericos::ShowPrinter(QWidget*, QString&) {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("La selección de impresora"));
+}
+
+ServiciosPerifericos& ServiciosPerifericos::actual() {
+  static ServiciosPerifericos ninguno;
+  return g_servicio ? *g_servicio : ninguno;
+}
+
+void ServiciosPerifericos::establecer(ServiciosPerifericos* servicio) { g_servicio = servicio; }

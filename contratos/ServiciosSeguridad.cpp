@@ -1,0 +1,65 @@
+#include "ServiciosSeguridad.h"
+
+#include <QCoreApplication>
+
+#include "mensajes/ServicioMensajes.h"
+#include "ServicioVecino.h"
+
+namespace {
+ServiciosSeguridad* g_servicio = nullptr;
+}
+
+bool ServiciosSeguridad::VerificarPermiso(qint32, const QString&, const QString&, bool, bool mostrarNegado,
+                                          QString* autorizadoPor) {
+  if (autorizadoPor) autorizadoPor->clear();
+  if (mostrarNegado)
+    ServicioMensajes::MsgBox(QStringLiteral("No se puede verificar el permiso de esta acción: la seguridad del "
+                                            "sistema no está disponible. La acción no se realizará."),
+                             vb::Exclamation, QCoreApplication::applicationName());
+  return false;
+}
+
+bool ServiciosSeguridad::IniciarSesionUsuario() {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("El inicio de sesión"));
+  return false;
+}
+
+bool ServiciosSeguridad::ComprobarClaveUsuario(const QString&, const QString&) { return false; }
+
+bool ServiciosSeguridad::EstablecerClaveUsuario(const QString&, const QString&) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("El cambio de contraseña"));
+  return false;
+}
+
+bool ServiciosSeguridad::CambiarCredencialesUsuarioActual() {
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("El cambio de contraseña"));
+}
+bool ServiciosSeguridad::UsuarioTieneClave(const QString&) { return true; }
+
+QDateTime ServiciosSeguridad::FechaHoraServidor(bool) { return {}; }
+
+bool ServiciosSeguridad::RegistrarEvento(qint32, const QString&, const QString&, qint32, const QString&, qint32, clsDB*,
+                                         const QString&) {
+  return false;
+}
+
+bool ServiciosSeguridad::EsUsuarioAdministrador(const QString&) { return false; }
+
+bool ServiciosSeguridad::ConfirmarUsoUsuarioDEF() { return false; }
+
+void ServiciosSeguridad::EditarCredencialesUsuario(QWidget*, const QString&, bool, bool, bool) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de credenciales del usuario"));
+}
+
+
+QString ServiciosSeguridad::ObtenerClaveUsuario(QString&, QString& nombre) {
+  nombre.clear();
+  return {};
+}
+
+ServiciosSeguridad& ServiciosSeguridad::actual() {
+  static ServiciosSeguridad ninguno;
+  return g_servicio ? *g_servicio : ninguno;
+}
+
+void ServiciosSeguridad::establecer(ServiciosSeguridad* servicio) { g_servicio = servicio; }

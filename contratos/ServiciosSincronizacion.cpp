@@ -1,0 +1,28 @@
+#include "ServiciosSincronizacion.h"
+
+#include "clsDB.h"
+#include "clsRecordset.h"
+
+namespace {
+ServiciosSincronizacion* g_servicio = nullptr;
+}
+
+bool ServiciosSincronizacion::EsSQLAzure(clsDB& db) {
+  if (db.SintaxisSQL() != esSQL_MS) return false;
+  static int conocido = -1;
+  if (conocido < 0) {
+    clsRecordset rs;
+    if (!db.AbrirRs(rs, QStringLiteral("SELECT SERVERPROPERTY('Edition') AS Edicion"), 0, 3, -1, false)) return false;
+    if (rs.Eof()) return false;
+    conocido = rs.Texto(QStringLiteral("Edicion")).contains(QStringLiteral("azure"), Qt::CaseInsensitive) ? 1 : 0;
+    rs.Close();
+  }
+  return conocido == 1;
+}
+
+ServiciosSincronizacion& ServiciosSincronizacion::actual() {
+  static ServiciosSincronizacion ninguno;
+  return g_servicio ? *g_servicio : ninguno;
+}
+
+void ServiciosSincronizacion::establecer(ServiciosSincronizacion* servicio) { g_servicio = servicio; }

@@ -1,0 +1,31 @@
+#include "ServiciosTags.h"
+
+#include "ServicioVecino.h"
+
+namespace {
+ServiciosTags* g_servicio = nullptr;
+}
+
+QString ServiciosTags::TextoTags(const QString&, const QString&, const QString&, int, const QString& textoSinTags,
+                                 bool) {
+  return textoSinTags + QLatin1Char('.');
+}
+
+void ServiciosTags::EditarTags(const QString&, const QString&, const QString&, QWidget*, bool, const QString&,
+                               const QString&, bool) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("El editor de tags"));
+}
+
+QString ServiciosTags::MostrarTags(bool permiteEdicion, const QString& tecla) {
+  if (!permiteEdicion) return QStringLiteral("Sin Tags");
+  return QStringLiteral("Haga doble click aquí o pulse ") + tecla + QStringLiteral(" para definir tags");
+}
+
+bool ServiciosTags::ExisteRegistro(const QString&, const QString&, const QString&, bool) { return false; }
+
+ServiciosTags& ServiciosTags::actual() {
+  static ServiciosTags ninguno;
+  return g_servicio ? *g_servicio : ninguno;
+}
+
+void ServiciosTags::establecer(ServiciosTags* servicio) { g_servicio = servicio; }

@@ -1,0 +1,649 @@
+#include "clsDB.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <atomic>
+
+#include "archivos/FileTool.h"
+#include "clsZelVuzazir.h"
+#include "AperturaConexion.h"
+#include "CadenaConexion.h"
+#include "IBloqueoEntrada.h"
+#include "IDestinoOpcionesConexion.h"
+#include "IFuenteConexion.h"
+#include "IPanelActividad.h"
+#include "IRelojServidor.h"
+#include "clsSentenciaPreparada.h"
+#include "entorno/EntornoVelmora.h"
+#include "log/clsFileLog.h"
+#include "mensajes/ServicioMensajes.h"
+#include "texto/TablaCadenas.h"
+
+namespace {
+
+std::atomic<int> g_contadorConexiones{0};
+std::atomic<IFuenteConexion*> g_fuente{nullptr};
+std::atomic<IDestinoOpcionesConexion*> g_destino{nullptr};
+std::atomic<IRelojServidor*> g_reloj{nullptr};
+std::atomic<IBloqueoEntrada*> g_bloqueo{nullptr};
+std::atomic<bool> g_desatendido{false};
+// Number of the connection definition last chosen; kept for whoever needs it.
+std::atomic<int> g_punteroConexion{-1};
+
+constexpr int kLogError = 1;
+constexpr int kLogWarning = 2;
+
+// Input stays blocked only while the commit runs, whatever way it ends.
+class BloqueoDuranteCommit {
+ public:
+  BloqueoDuranteCommit() : b_(g_bloqueo.load()) {
+    if (b_) b_->Bloquear();
+  }
+  ~BloqueoDuranteCommit() {
+    if (b_) b_->Desbloquear();
+  }
+  BloqueoDuranteCommit(const BloqueoDuranteCommit&) = delete;
+  BloqueoDuranteCommit& operator=(const BloqueoDuranteCommit&) = delete;
+
+ private:
+  IBloqueoEntrada* b_;
+};
+
+int numeroError(const QSqlError& e) { return AperturaConexion::numeroError(e); }
+
+QString textoError(const QSqlError& e) { return AperturaConexion::textoError(e); }
+
+bool esMySQL(const QString& driver) {
+  return driver == QLatin1String("QMYSQL") || driver == QLatin1String("QMARIADB");
+}
+
+}  // namespace
+
+clsDB::clsDB() : nombreConexionQt_(QStringLiteral("velmora_clsDB_%1").arg(++g_contadorConexiones)) {
+  if (TrazaActivadaPorEntorno()) ActivarTraza(true);
+  nombreClase_ = nombreProducto() + QStringLiteral(" - ") + TablaCadenas::zelVuzazir().texto(35001);
+}
+
+clsDB::~clsDB() {
+  traza_.reset();
+  cerrarConexion();
+  const bool propia = db_.connectionName() == nombreConexionQt_;
+  db_ = QSqlDatabase();
+  if (propia) QSqlDatabase::removeDatabase(nombreConexionQt_);
+}
+
+clsZelVuzazir& clsDB::zel() const {
+  if (!zel_) zel_ = std::make_unique<clsZelVuzazir>();
+  return *zel_;
+}
+
+QString clsDB::nombreProducto() const { return zel().NombreProducto(); }
+
+void clsDB::SintaxisSQL(enumSintaxisSQL v) {
+  sintaxis_ = v;
+  sintaxisMotor_.SintaxisSQL(v);
+}
+
+void clsDB::EstablecerFuenteConexionProceso(IFuenteConexion* fuente) { g_fuente = fuente; }
+void clsDB::EstablecerDestinoOpcionesProceso(IDestinoOpcionesConexion* destino) { g_destino = destino; }
+void clsDB::EstablecerRelojServidor(IRelojServidor* reloj) { g_reloj = reloj; }
+void clsDB::EstablecerBloqueoEntrada(IBloqueoEntrada* bloqueo) { g_bloqueo = bloqueo; }
+void clsDB::EstablecerModoDesatendidoConexion(bool v) { g_desatendido = v; }
+
+bool clsDB::DetectarSintaxisSQL(const QString& driver, enumFormatoConexionOLEDB& formato,
+                                enumSintaxisSQL& sintaxis) {
+  if (driver == QLatin1String("QSQLITE")) {
+    formato = efcQt_SQLite;
+    sintaxis = esSQL_SQLite;
+    return true;
+  }
+  if (esMySQL(driver)) {
+    formato = efcQt_MySQL;
+    sintaxis = esSQL_MySQL;
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- connection
+
+bool clsDB::EstaAbierta() const { return db_.isValid() && db_.isOpen(); }
+
+void clsDB::cerrarConexion() {
+  if (db_.isValid() && db_.isOpen()) db_.close();
+  nivelTransaccion_ = 0;
+  transaccionFallida_ = false;
+  transaccionDeshecha_ = false;
+  enlacePerdidoEnTransaccion_ = false;
+}
+
+bool clsDB::abrirConexion(QString* error) {
+  QSqlError e;
+  if (AperturaConexion::abrir(db_, nombreConexionQt_, cadena_, &e)) return true;
+  ultimoError_ = e;
+  if (error) *error = textoError(e);
+  return false;
+}
+
+void clsDB::Conexion(const QSqlDatabase& C) {
+  if (db_.connectionName() == nombreConexionQt_ && C.connectionName() != nombreConexionQt_) {
+    cerrarConexion();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombreConexionQt_);
+  }
+  db_ = C;
+  nivelTransaccion_ = 0;
+  transaccionFallida_ = false;
+  enumFormatoConexionOLEDB f{};
+  enumSintaxisSQL s = sintaxis_;
+  if (DetectarSintaxisSQL(C.driverName(), f, s)) SintaxisSQL(s);
+}
+
+qint64 clsDB::IdSesionServidor() {
+  if (sintaxis_ != esSQL_MySQL || !EstaAbierta()) return 0;
+  QSqlQuery q(db_);
+  if (q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next()) return q.value(0).toLongLong();
+  return 0;
+}
+
+bool clsDB::AbrirDB(bool AvisarError, bool SinAsistente) {
+  if (!SinAsistente) {
+    IFuenteConexion* fuente = fuente_ ? fuente_ : g_fuente.load();
+    if (fuente) {
+      fuente->DatosCompania(zel().NombreCompania(), zel().NombreProducto(), false);
+      QString nombre, cadena, catalogo;
+      bool remota = false;
+      int puntero = -1;
+      fuente->ConexionActual(nombre, cadena, catalogo, remota, g_desatendido.load(), -1, puntero);
+      cadena_ = cadena;
+      rutaMDB_ = catalogo;
+      optimizarConexionRemota_ = remota;
+      g_punteroConexion = puntero;
+    }
+  }
+  if (cadena_.trimmed().isEmpty()) return false;
+
+  if (!SinAsistente) {
+    // The connection string carries the password: it leaves here sealed.
+    if (IDestinoOpcionesConexion* destino = destino_ ? destino_ : g_destino.load()) {
+      destino->GuardarOpcionConexion(IDestinoOpcionesConexion::kOpcionCadenaConexion,
+                                     cadena_);
+      destino->GuardarOpcionConexion(IDestinoOpcionesConexion::kOpcionCatalogo,
+                                     rutaMDB_);
+    }
+  }
+
+  cerrarConexion();
+
+  enumFormatoConexionOLEDB formato{};
+  enumSintaxisSQL sintaxis = sintaxis_;
+  const QString driver = CadenaConexion::leer(cadena_).proveedor().trimmed().toUpper();
+  if (!DetectarSintaxisSQL(driver, formato, sintaxis) || !QSqlDatabase::isDriverAvailable(driver)) {
+    QString texto = TablaCadenas::zelVuzazir().texto(15006);
+    texto.replace(QStringLiteral("%1"), nombreProducto());
+    ServicioMensajes::MsgBox(texto, vb::Exclamation, nombreClase_);
+    return false;
+  }
+  SintaxisSQL(sintaxis);
+
+  QString error;
+  if (!abrirConexion(&error)) {
+    if (AvisarError) zel().MostrarERRExt(numeroError(ultimoError_), nombreClase_, error);
+    zel().Eventos_RegistrarMensaje(kLogError, QStringLiteral("No se pudo conectar al servidor de Base de Datos SQL"
+                                                             "\r\n\r\nDetalles Error: ") + error);
+    return false;
+  }
+
+  if (!SinAsistente && sintaxis_ == esSQL_MySQL && !rutaMDB_.isEmpty() && rutaMDB_ != db_.databaseName()) {
+    if (!AperturaConexion::cambiarCatalogo(db_, sintaxisMotor_, rutaMDB_)) return false;
+  }
+
+  if (!optimizarConexionRemota_) {
+    if (IRelojServidor* reloj = g_reloj.load()) reloj->FechaHoraServidor(*this, true);
+  }
+
+  // The server version is read only from SQL Server, which this program no
+  // longer connects to; VersionMayorSQL keeps its value.
+
+  qint32 tipo = 0, largo = 0;
+  QString texto;
+  if (leerVariable(QStringLiteral("DBINTERM"), tipo, texto, largo, false)) {
+    const QString p = nombreProducto();
+    ServicioMensajes::MsgBox(QStringLiteral("La Base de Datos ") + p +
+                                 QStringLiteral(" reporta que está en medio de una actualización.\r\n\r\n"
+                                                "Favor espere a que la actualización se complete e intente de "
+                                                "nuevo."),
+                             vb::Exclamation,
+                             QStringLiteral("Base de Datos ") + p +
+                                 QStringLiteral(" no disponible temporalmente (#%1)").arg(largo));
+    return false;
+  }
+  return true;
+}
+
+QString clsDB::RutaArchivoErrores() const {
+  FileTool ft;
+  return ft.Ruta_CalificarRuta(ft.RutaTemporal()) + nombreProducto() + QStringLiteral("_Errores_DB.txt");
+}
+
+void clsDB::MostrarErroresDB(qint32 vHWND) {
+  if (!ultimoError_.isValid() || ultimoError_.type() == QSqlError::NoError) return;
+  QString texto;
+  texto += ultimoError_.driverText() + QStringLiteral(":\r\n") + ultimoError_.databaseText() +
+           QStringLiteral("\r\nEstado SQL: ") + ultimoError_.nativeErrorCode() + QStringLiteral("\r\n\r\n");
+  FileTool ft;
+  const QString ruta = RutaArchivoErrores();
+  if (ft.Archivo_EscribirString(texto, ruta, true, false, false, 409600, false) &&
+      !ServicioMensajes::desatendido())
+    zel().EjecutarArchivo(ruta, QString(), vHWND);
+}
+
+// ---------------------------------------------------------------- recovery
+
+bool clsDB::esEnlacePerdido(const QSqlError& error) const {
+  return AperturaConexion::esEnlacePerdido(db_, sintaxis_ == esSQL_MySQL, error);
+}
+
+void clsDB::mostrarError(const QSqlError& error, const QString& fuente) const {
+  // No box may wait for a person while a transaction holds its locks: the
+  // first error is kept and shown once the outermost transaction has ended.
+  if (nivelTransaccion_ > 0) {
+    if (!errorPendiente_) errorPendiente_ = ErrorPendiente{numeroError(error), fuente, textoError(error)};
+    return;
+  }
+  zel().MostrarERRExt(numeroError(error), fuente, textoError(error));
+}
+
+void clsDB::mostrarErrorPendiente() {
+  if (nivelTransaccion_ > 0 || !errorPendiente_) return;
+  const ErrorPendiente e = *errorPendiente_;
+  errorPendiente_.reset();
+  zel().MostrarERRExt(e.numero, e.fuente, e.texto);
+}
+
+clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError) {
+  ultimoError_ = error;
+  if (!esEnlacePerdido(error)) {
+    if (nivelTransaccion_ > 0 && sintaxis_ == esSQL_MySQL) {
+      // The server has already undone the whole transaction (deadlock) or
+      // the statement waited for a lock in vain: either way the transaction
+      // cannot be completed as the caller meant it.
+      const int n = numeroError(error);
+      if (n == 1213 || n == 1205) transaccionFallida_ = true;
+    }
+    if (AvisarError) mostrarError(error, QStringLiteral("Error"));
+    return Resultado::Fallo;
+  }
+  if (nivelTransaccion_ > 0) {
+    // What ran of the transaction died with the link; running the rest on a
+    // new connection would write half of it.
+    transaccionFallida_ = true;
+    enlacePerdidoEnTransaccion_ = true;
+    if (AvisarError) mostrarError(error, QStringLiteral("Error"));
+    return Resultado::Fallo;
+  }
+  return Reconectar(AvisarError) ? Resultado::Repetir : Resultado::Fallo;
+}
+
+bool clsDB::Reconectar(bool AvisarError) {
+  cerrarConexion();
+  int intentos = 0;
+  for (;;) {
+    if (abrirConexion(nullptr)) return true;
+    ++intentos;
+    if (intentos < kLimiteIntentosSilenciosos) continue;
+    if (reconexionSinPreguntar_) return false;
+    zel().Eventos_RegistrarMensaje(kLogWarning, QStringLiteral("Error de reconexión de base de datos"));
+    const QString texto = TablaCadenas::zelVuzazir().texto(37067) + QStringLiteral("\r\n") +
+                          TablaCadenas::zelVuzazir().texto(37068);
+    if (ServicioMensajes::MsgBox(texto, vb::Exclamation | vb::RetryCancel, nombreProducto()) == vb::Retry) continue;
+    zel().Eventos_RegistrarMensaje(kLogError,
+                                   QStringLiteral("Error de reconexión de base de datos, el usuario deja de reintentar"));
+    return false;
+  }
+}
+
+bool clsDB::refusarEnTransaccionFallida(bool AvisarError) {
+  if (nivelTransaccion_ == 0 || !transaccionFallida_) return false;
+  ultimoError_ = QSqlError(QStringLiteral("La transacción ya falló y solo puede deshacerse."), {},
+                           QSqlError::TransactionError);
+  Q_UNUSED(AvisarError);
+  return true;
+}
+
+// ---------------------------------------------------------------- trace
+
+bool clsDB::correr(QSqlQuery& q, const QString& sql, const QVariantList* parametros) const {
+  if (!parametros) return q.exec(sql);
+  if (!q.prepare(sql)) return false;
+  for (const QVariant& v : *parametros) q.addBindValue(valorParaMotor(v));
+  return q.exec();
+}
+
+QVariant clsDB::valorParaMotor(const QVariant& v) const {
+  const int tipo = v.metaType().id();
+  if (tipo == qMetaTypeId<Monto>()) return v.value<Monto>().toStringFijo();
+  if (sintaxis_ == esSQL_SQLite && !v.isNull()) {
+    if (tipo == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (tipo == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+  }
+  return v;
+}
+
+bool clsDB::TrazaActivadaPorEntorno() { return qEnvironmentVariableIntValue("VELMORA_TRAZA_SQL") == 1; }
+
+void clsDB::ActivarTraza(bool activa) {
+  if (!activa) {
+    traza_.reset();
+    return;
+  }
+  if (traza_) return;
+  EntornoVelmora::asegurarCarpeta(EntornoVelmora::carpetaDocumentos());
+  traza_ = std::make_unique<clsFileLog>();
+  traza_->setModoAppend(true);
+  traza_->EstablecerNombreArchivoDestinoEnMisDocumentos(QStringLiteral("Velmora_DB_Log.txt"));
+}
+
+void clsDB::EscribirTraza() {
+  if (traza_) traza_->Escribir();
+}
+
+void clsDB::registrarTraza(const QString& texto) {
+  if (traza_) traza_->AgregarLog(texto, true);
+}
+
+void clsDB::actualizarPanel() {
+  if (!panel_) return;
+  panel_->MostrarActividad(comandosEnCurso_ > 0   ? QStringLiteral("BD")
+                           : nivelTransaccion_ > 0 ? QStringLiteral("TRA")
+                                                   : QString());
+}
+
+// ---------------------------------------------------------------- statements
+
+bool clsDB::ejecutar(const QString& sql, const QVariantList* parametros, qint32* afectados, bool AvisarError,
+                     const char* operacion) {
+  if (afectados) *afectados = 0;
+  if (refusarEnTransaccionFallida(AvisarError)) return false;
+  for (int repeticion = 0;; ++repeticion) {
+    QElapsedTimer reloj;
+    if (traza_) reloj.start();
+    ++comandosEnCurso_;
+    actualizarPanel();
+    QSqlQuery q(db_);
+    bool ok = correr(q, sql, parametros);
+    --comandosEnCurso_;
+    actualizarPanel();
+    const qint32 filas = ok ? q.numRowsAffected() : 0;
+    if (ok) {
+      if (afectados) *afectados = filas;
+      const QVariant id = q.lastInsertId();
+      if (id.isValid() && !id.isNull()) ultimoId_ = id.toLongLong();
+      if (traza_)
+        registrarTraza(QStringLiteral("%1:  O:-1 RA:%2 T:%3 -- %4")
+                           .arg(QLatin1String(operacion))
+                           .arg(filas)
+                           .arg(reloj.elapsed())
+                           .arg(sql));
+      return true;
+    }
+    if (traza_)
+      registrarTraza(QStringLiteral("ERROR %1:  O:-1 RA:0 %2").arg(QLatin1String(operacion), sql));
+    const Resultado r = trasError(q.lastError(), AvisarError);
+    if (r != Resultado::Repetir || repeticion + 1 >= kLimiteRepeticionesSentencia) return false;
+  }
+}
+
+bool clsDB::EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados, int Opciones, bool AvisarError,
+                        qint32 CodigoExplicacionError) {
+  Q_UNUSED(Opciones);
+  Q_UNUSED(CodigoExplicacionError);
+  return ejecutar(vSQL, nullptr, RegistrosAfectados, AvisarError, "EjecutarSQL");
+}
+
+bool clsDB::EjecutarSQLParam(const QString& vSQL, qint32* RegistrosAfectados, int Opciones, bool AvisarError,
+                             qint32 CodigoExplicacionError, qint32 Esperar, const QVariantList& Parametros) {
+  Q_UNUSED(Opciones);
+  Q_UNUSED(CodigoExplicacionError);
+  Q_UNUSED(Esperar);
+  return ejecutar(vSQL, Parametros.isEmpty() ? nullptr : &Parametros, RegistrosAfectados, AvisarError,
+                  "EjecutarSQLParam");
+}
+
+bool clsDB::abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantList* parametros,
+                           bool puedeRetroceder, bool AvisarError, int ModoCursor, int ModoBloqueo, int Opciones) {
+  rs.Close();
+  if (refusarEnTransaccionFallida(AvisarError)) return false;
+  for (int repeticion = 0;; ++repeticion) {
+    QElapsedTimer reloj;
+    if (traza_) reloj.start();
+    ++comandosEnCurso_;
+    actualizarPanel();
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    bool ok = correr(q, sql, parametros);
+    if (ok) rs.cargar(q, this, puedeRetroceder);
+    // A link lost while the rows came shows as an error after the last one.
+    if (ok && q.lastError().type() != QSqlError::NoError) {
+      ok = false;
+      rs.Close();
+    }
+    --comandosEnCurso_;
+    actualizarPanel();
+    if (ok) {
+      rs.inferirTabla(sql);
+      if (traza_)
+        registrarTraza(QStringLiteral("AbrirRs: C:%1 B:%2 O:%3 T:%4 -- %5")
+                           .arg(ModoCursor)
+                           .arg(ModoBloqueo)
+                           .arg(Opciones)
+                           .arg(reloj.elapsed())
+                           .arg(sql));
+      return true;
+    }
+    const Resultado r = trasError(q.lastError(), AvisarError);
+    if (r != Resultado::Repetir || repeticion + 1 >= kLimiteRepeticionesSentencia) return false;
+  }
+}
+
+bool clsDB::AbrirRs(clsRecordset& rs, const QString& vOrigen, int ModoCursor, int ModoBloqueo, int Opciones,
+                    bool AvisarError, qint32* numeroRegistros) {
+  const bool puedeRetroceder = ModoCursor != 0;
+  if (!abrirRsInterno(rs, vOrigen, nullptr, puedeRetroceder, AvisarError, ModoCursor, ModoBloqueo, Opciones))
+    return false;
+  if (numeroRegistros && *numeroRegistros == 0) {
+    // A set that only moves forward cannot count without reading it twice.
+    *numeroRegistros = puedeRetroceder ? rs.RecordCount() : -1;
+    registrarTraza(QStringLiteral("Numero Registros: %1").arg(*numeroRegistros));
+  }
+  return true;
+}
+
+bool clsDB::AbrirRsParam(clsRecordset& rs, const QString& vSQL, const QVariantList& Parametros, bool AvisarError) {
+  return abrirRsInterno(rs, vSQL, &Parametros, true, AvisarError, 3, 3, -1);
+}
+
+std::unique_ptr<clsSentenciaPreparada> clsDB::Preparar(const QString& vSQL, bool AvisarError) {
+  return std::make_unique<clsSentenciaPreparada>(*this, vSQL, AvisarError);
+}
+
+bool clsDB::HayRegistrosSQL(const QString& vOrigen, bool* Exito) {
+  clsRecordset rs;
+  if (!AbrirRs(rs, vOrigen, 3, 3, -1, true)) {
+    if (Exito) *Exito = false;
+    return false;
+  }
+  if (Exito) *Exito = true;
+  return !(rs.Bof() && rs.Eof());
+}
+
+bool clsDB::vGetRows(clsRecordset& rs, QVector<QVector<QVariant>>& Matriz, const QStringList& Campos,
+                     qint32 numeroRegistros) {
+  Q_UNUSED(numeroRegistros);
+  Matriz = rs.GetRows(Campos);
+  return true;
+}
+
+// ---------------------------------------------------------------- transactions
+
+bool clsDB::vBeginTrans() {
+  if (nivelTransaccion_ > 0) {
+    if (transaccionFallida_) return false;
+    ++nivelTransaccion_;
+    actualizarPanel();
+    return true;
+  }
+  for (int repeticion = 0;; ++repeticion) {
+    if (db_.transaction()) break;
+    const QSqlError e = db_.lastError();
+    ultimoError_ = e;
+    if (!esEnlacePerdido(e) || repeticion + 1 >= kLimiteRepeticionesSentencia || !Reconectar(false)) return false;
+  }
+  nivelTransaccion_ = 1;
+  transaccionFallida_ = false;
+  transaccionDeshecha_ = false;
+  enlacePerdidoEnTransaccion_ = false;
+  registrarTraza(QStringLiteral("BeginTrans"));
+  actualizarPanel();
+  return true;
+}
+
+bool clsDB::vCommitTrans(bool AvisarError) {
+  if (nivelTransaccion_ == 0) return false;
+  if (nivelTransaccion_ > 1) {
+    --nivelTransaccion_;
+    actualizarPanel();
+    return !transaccionFallida_;
+  }
+  bool ok = false;
+  {
+    BloqueoDuranteCommit bloqueo;
+    if (!transaccionFallida_) {
+      ok = db_.commit();
+      if (!ok) {
+        ultimoError_ = db_.lastError();
+        if (esEnlacePerdido(ultimoError_)) enlacePerdidoEnTransaccion_ = true;
+        db_.rollback();
+      }
+    } else if (!transaccionDeshecha_) {
+      db_.rollback();
+    }
+  }
+  const bool enlacePerdido = enlacePerdidoEnTransaccion_;
+  nivelTransaccion_ = 0;
+  transaccionFallida_ = false;
+  transaccionDeshecha_ = false;
+  enlacePerdidoEnTransaccion_ = false;
+  actualizarPanel();
+  registrarTraza(ok ? QStringLiteral("CommitTrans") : QStringLiteral("ERROR CommitTrans"));
+  if (!ok && AvisarError) mostrarError(ultimoError_, QStringLiteral("Error"));
+  mostrarErrorPendiente();
+  if (enlacePerdido) {
+    // Leave a usable connection for what comes next; no question is asked
+    // here, the next statement's own recovery does that.
+    cerrarConexion();
+    abrirConexion(nullptr);
+  }
+  return ok;
+}
+
+void clsDB::vRollBackTrans() {
+  if (nivelTransaccion_ == 0) return;
+  if (!transaccionDeshecha_) {
+    if (!db_.rollback()) {
+      const QSqlError e = db_.lastError();
+      const int n = numeroError(e);
+      if (n > 0) registrarTraza(QStringLiteral("Error RollbackTrans: %1: %2\r\n").arg(n).arg(textoError(e)));
+    }
+    transaccionDeshecha_ = true;
+  }
+  transaccionFallida_ = true;
+  --nivelTransaccion_;
+  if (nivelTransaccion_ == 0) {
+    const bool enlacePerdido = enlacePerdidoEnTransaccion_;
+    transaccionFallida_ = false;
+    transaccionDeshecha_ = false;
+    enlacePerdidoEnTransaccion_ = false;
+    if (enlacePerdido) {
+      cerrarConexion();
+      abrirConexion(nullptr);
+    }
+  }
+  actualizarPanel();
+  mostrarErrorPendiente();
+}
+
+qint32 clsDB::LastInsertID(clsRecordset& rs, const QString& CampoClave) {
+  if (rs.ExisteCampo(CampoClave) && !rs.EsNulo(CampoClave)) return rs.Entero(CampoClave);
+  return static_cast<qint32>(ultimoId_);
+}
+
+// ---------------------------------------------------------------- variables
+
+bool clsDB::leerVariable(const QString& id, qint32& tipo, QString& ValorTexto, qint32& ValorLargo,
+                         bool AvisarError) {
+  clsRecordset rs;
+  if (!AbrirRsParam(rs, QStringLiteral("SELECT Tipo, ValorTexto, ValorLargo FROM Valores WHERE idVariable = ?"),
+                    {id}, AvisarError))
+    return false;
+  if (rs.Eof()) return false;
+  tipo = rs.Entero(QStringLiteral("Tipo"));
+  ValorTexto = rs.Texto(QStringLiteral("ValorTexto"));
+  ValorLargo = rs.Entero(QStringLiteral("ValorLargo"));
+  return true;
+}
+
+bool clsDB::Get_Variable(const QString& id, qint32& tipo, QString& ValorTexto, qint32& ValorLargo) {
+  return leerVariable(id, tipo, ValorTexto, ValorLargo, true);
+}
+
+bool clsDB::Set_Variable(const QString& id, qint32 tipo, const QString& ValorTexto, qint32 ValorLargo) {
+  const clsSQLSyntaxEngine& s = sintaxisMotor_;
+  // One statement, so a variable is never missing between a delete and an
+  // insert; an empty text stores NULL, read back as an empty text.
+  const QString sql = s.SentenciaUpsert(
+      QStringLiteral("Valores"), {{QStringLiteral("idVariable"), s.Strg(id, false)}},
+      {{QStringLiteral("Tipo"), QString::number(tipo)},
+       {QStringLiteral("ValorTexto"), ValorTexto.isEmpty() ? QStringLiteral("Null") : s.Strg(ValorTexto, false)},
+       {QStringLiteral("ValorLargo"), QString::number(ValorLargo)}});
+  return EjecutarSQL(sql, nullptr, -1, true);
+}
+
+// ---------------------------------------------------------------- long fields
+
+bool clsDB::BLOB_a_Archivo(clsRecordset& rs, const QString& Campo, QString& NombreArchivo) {
+  FileTool ft;
+  if (NombreArchivo.isEmpty() && !ft.NombreNuevoArchivoTemporal(NombreArchivo)) return false;
+  QFile f(NombreArchivo);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const qint64 tamano = rs.Bytes(Campo).size();
+  rs.chunkFila_ = -1;
+  qint64 escritos = 0;
+  while (escritos < tamano) {
+    const QByteArray pieza = rs.GetChunk(Campo, 8192);
+    if (pieza.isEmpty()) break;
+    if (f.write(pieza) != pieza.size()) return false;
+    escritos += pieza.size();
+  }
+  return f.flush();
+}
+
+bool clsDB::Archivo_A_BLOB(clsRecordset& rs, const QString& Campo, const QString& NombreArchivo) {
+  if (!(rs.Atributos(Campo) & clsRecordset::adFldLong)) return false;
+  QFile f(NombreArchivo);
+  if (!f.open(QIODevice::ReadOnly)) {
+    zel().MostrarERRExt(53, QStringLiteral("Error"), f.errorString());
+    return false;
+  }
+  const QByteArray datos = f.readAll();
+  const int tipo = rs.Tipo(Campo);
+  if (tipo == clsRecordset::adLongVarBinary) {
+    rs.EstablecerValor(Campo, datos);
+  } else if (tipo == clsRecordset::adLongVarChar || tipo == clsRecordset::adLongVarWChar) {
+    rs.EstablecerValor(Campo, QString::fromUtf8(datos));
+  }
+  return true;
+}

@@ -1,0 +1,235 @@
+#pragma once
+#include "VelmoraDatosExport.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVector>
+
+#include <memory>
+#include <optional>
+
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "enumSintaxisSQL.h"
+
+class IFuenteConexion;
+class IDestinoOpcionesConexion;
+class IRelojServidor;
+class IBloqueoEntrada;
+class IPanelActividad;
+class clsFileLog;
+class clsZelVuzazir;
+class clsSentenciaPreparada;
+
+// The kind of driver a connection string names.
+enum enumFormatoConexionOLEDB : int { efcOLEDB_Jet4 = 0, efcOLEDB_SQLOLEDB = 1, efcOLEDB_ODBC_SQL = 2,
+                                      efcQt_SQLite = 3, efcQt_MySQL = 4 };
+
+// The program's way to a database: one instance owns one connection
+// (SQLite or MariaDB through QtSql) and runs every query, command,
+// transaction and variable of the windows and services that use it.
+//
+// Statements fail softly: false, and the error shown unless AvisarError is
+// off. A lost link is reconnected and the failed statement run again only
+// outside a transaction (once silently, then asking Retry/Cancel, bounded);
+// inside one the transaction fails as a whole, is rolled back, and nothing
+// of it is run again on the new connection.
+//
+// Transactions nest by count: only the outermost commit commits, and a
+// rollback at any depth rolls the whole transaction back; the outer levels
+// then fail until the outermost rollback or commit ends it.
+class VELMORA_DATOS_EXPORT clsDB {
+ public:
+  // Bounds of the recovery from a lost link.
+  static constexpr int kLimiteIntentosSilenciosos = 2;
+  static constexpr int kLimiteRepeticionesSentencia = 3;
+
+  clsDB();
+  ~clsDB();
+  clsDB(const clsDB&) = delete;
+  clsDB& operator=(const clsDB&) = delete;
+
+  // --- Connection data.
+  QString CadenaDeConexion() const { return cadena_; }
+  void CadenaDeConexion(const QString& v) { cadena_ = v; }
+  QString RutaMDB() const { return rutaMDB_; }
+  void RutaMDB(const QString& v) { rutaMDB_ = v; }
+  QString NombreClase() const { return nombreClase_; }
+  void NombreClase(const QString& v) { nombreClase_ = v; }
+  QString CodigoDBExterna() const { return codigoDBExterna_; }
+  void CodigoDBExterna(const QString& v) { codigoDBExterna_ = v; }
+  bool EsPrimaria() const { return esPrimaria_; }
+  void EsPrimaria(bool v) { esPrimaria_ = v; }
+  bool OptimizarConexionRemota() const { return optimizarConexionRemota_; }
+  void OptimizarConexionRemota(bool v) { optimizarConexionRemota_ = v; }
+
+  enumSintaxisSQL SintaxisSQL() const { return sintaxis_; }
+  void SintaxisSQL(enumSintaxisSQL v);
+  // A builder of this connection's dialect, for the object's own statements
+  // and for callers that have none yet.
+  const clsSQLSyntaxEngine& Sintaxis() const { return sintaxisMotor_; }
+
+  // --- Where connections come from and where they are recorded. Each hook
+  // set on the object wins over the process-wide one; none is owned.
+  void EstablecerFuenteConexion(IFuenteConexion* fuente) { fuente_ = fuente; }
+  static void EstablecerFuenteConexionProceso(IFuenteConexion* fuente);
+  void EstablecerDestinoOpciones(IDestinoOpcionesConexion* destino) { destino_ = destino; }
+  static void EstablecerDestinoOpcionesProceso(IDestinoOpcionesConexion* destino);
+  static void EstablecerRelojServidor(IRelojServidor* reloj);
+  static void EstablecerBloqueoEntrada(IBloqueoEntrada* bloqueo);
+  // True in the batch report modes: the connection source then takes the
+  // first connection without asking.
+  static void EstablecerModoDesatendidoConexion(bool v);
+  // A connection worked from a background thread must never ask anyone:
+  // when its link is lost and cannot be made again at once, the statement
+  // simply fails (no Retry/Cancel question, nothing logged from there).
+  void ReconexionSinPreguntar(bool v) { reconexionSinPreguntar_ = v; }
+  bool ReconexionSinPreguntar() const { return reconexionSinPreguntar_; }
+
+  // Opens the connection: from the connection source unless SinAsistente,
+  // else from CadenaDeConexion. False when there is none, when it cannot be
+  // opened, or when the database reports an update in progress ("DBINTERM").
+  bool AbrirDB(bool AvisarError = true, bool SinAsistente = false);
+  bool EstaAbierta() const;
+  // The connection itself (a handle; the object keeps owning it).
+  QSqlDatabase Conexion() const { return db_; }
+  // The open database has this table (names compare without case). Windows
+  // that read tables of parts an installation may not have yet ask first.
+  bool ExisteTabla(const QString& tabla) const { return db_.tables().contains(tabla, Qt::CaseInsensitive); }
+  void ObtenerConexion(QSqlDatabase& C) const { C = db_; }
+  // Works on that connection from now on (detects its dialect).
+  void Conexion(const QSqlDatabase& C);
+  // Id of the server session (MariaDB CONNECTION_ID()); 0 on SQLite.
+  qint64 IdSesionServidor();
+
+  void Barra(IPanelActividad* panel) { panel_ = panel; }
+  // Writes the errors of the last failed statement to the error file
+  // (temporary folder, product name, "_Errores_DB.txt") and opens it.
+  void MostrarErroresDB(qint32 vHWND = 0);
+  QString RutaArchivoErrores() const;
+  QSqlError UltimoError() const { return ultimoError_; }
+
+  // The dialect of a driver name; false when the driver is not one the
+  // program opens.
+  static bool DetectarSintaxisSQL(const QString& driver, enumFormatoConexionOLEDB& formato,
+                                  enumSintaxisSQL& sintaxis);
+
+  // --- Queries and commands. numeroRegistros: nullptr or -1 takes no count;
+  // 0 asks for the count into it (-1 when the cursor cannot count).
+  // ModoCursor 0 opens a set that only moves forward.
+  bool AbrirRs(clsRecordset& rs, const QString& vOrigen, int ModoCursor = 3, int ModoBloqueo = 3,
+               int Opciones = -1, bool AvisarError = true, qint32* numeroRegistros = nullptr);
+  bool EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados = nullptr, int Opciones = -1,
+                   bool AvisarError = true, qint32 CodigoExplicacionError = 0);
+  // The same, with its own time-out (seconds; negative the default) and the
+  // values of the statement's "?" placeholders bound in order (they never
+  // become SQL text and never reach the trace).
+  bool EjecutarSQLParam(const QString& vSQL, qint32* RegistrosAfectados = nullptr, int Opciones = -1,
+                        bool AvisarError = true, qint32 CodigoExplicacionError = 0, qint32 Esperar = -1,
+                        const QVariantList& Parametros = {});
+  // A query with bound "?" values opened into a recordset.
+  bool AbrirRsParam(clsRecordset& rs, const QString& vSQL, const QVariantList& Parametros,
+                    bool AvisarError = true);
+  // A statement prepared once and run many times (for loops of inserts).
+  std::unique_ptr<clsSentenciaPreparada> Preparar(const QString& vSQL, bool AvisarError = true);
+
+  bool HayRegistrosSQL(const QString& vOrigen, bool* Exito = nullptr);
+  bool vGetRows(clsRecordset& rs, QVector<QVector<QVariant>>& Matriz, const QStringList& Campos = {},
+                qint32 numeroRegistros = -1);
+
+  // --- Transactions.
+  bool vBeginTrans();
+  bool vCommitTrans(bool AvisarError = true);
+  void vRollBackTrans();
+  int NivelTransaccion() const { return nivelTransaccion_; }
+  // True once a statement, a lost link or an inner rollback has doomed the
+  // open transaction; it can only be rolled back.
+  bool TransaccionFallida() const { return transaccionFallida_; }
+
+  // Key of the row just inserted through rs (its key column when it has a
+  // value), else the connection's last generated key; 0 when none.
+  qint32 LastInsertID(clsRecordset& rs, const QString& CampoClave);
+  qint64 UltimoIdInsertado() const { return ultimoId_; }
+
+  // --- Database variables (table Valores).
+  bool Get_Variable(const QString& id, qint32& tipo, QString& ValorTexto, qint32& ValorLargo);
+  bool Set_Variable(const QString& id, qint32 tipo, const QString& ValorTexto = {}, qint32 ValorLargo = 0);
+
+  // --- Binary and long fields to and from files.
+  bool BLOB_a_Archivo(clsRecordset& rs, const QString& Campo, QString& NombreArchivo);
+  bool Archivo_A_BLOB(clsRecordset& rs, const QString& Campo, const QString& NombreArchivo);
+
+  // --- The SQL trace: on with VELMORA_TRAZA_SQL=1 or when switched on here;
+  // "Velmora_DB_Log.txt" in the documents folder.
+  static bool TrazaActivadaPorEntorno();
+  void ActivarTraza(bool activa);
+  bool TrazaActiva() const { return traza_ != nullptr; }
+  void EscribirTraza();
+
+ private:
+  friend class clsRecordset;
+  friend class clsSentenciaPreparada;
+
+  enum class Resultado { Ok, Fallo, Repetir };
+
+  bool abrirConexion(QString* error);
+  void cerrarConexion();
+  void despuesDeConectar();
+  bool ejecutar(const QString& sql, const QVariantList* parametros, qint32* afectados, bool AvisarError,
+                const char* operacion);
+  // Decides what a failed statement does next: shows it, reconnects, or
+  // dooms the transaction.
+  Resultado trasError(const QSqlError& error, bool AvisarError);
+  bool Reconectar(bool AvisarError);
+  bool esEnlacePerdido(const QSqlError& error) const;
+  void mostrarError(const QSqlError& error, const QString& fuente) const;
+  void mostrarErrorPendiente();
+  struct ErrorPendiente {
+    int numero;
+    QString fuente;
+    QString texto;
+  };
+  mutable std::optional<ErrorPendiente> errorPendiente_;
+  void registrarTraza(const QString& texto);
+  void actualizarPanel();
+  QString nombreProducto() const;
+  clsZelVuzazir& zel() const;
+  bool abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantList* parametros, bool puedeRetroceder,
+                      bool AvisarError, int ModoCursor, int ModoBloqueo, int Opciones);
+  bool leerVariable(const QString& id, qint32& tipo, QString& ValorTexto, qint32& ValorLargo, bool AvisarError);
+  bool refusarEnTransaccionFallida(bool AvisarError);
+  // A bound value in the form the engine stores: dates as one text on
+  // SQLite, amounts as their fixed-point text.
+  QVariant valorParaMotor(const QVariant& v) const;
+  // Runs a text statement, or prepares, binds and runs it when values are given.
+  bool correr(QSqlQuery& q, const QString& sql, const QVariantList* parametros) const;
+
+  QSqlDatabase db_;
+  QString nombreConexionQt_;
+  QString cadena_;
+  QString rutaMDB_;
+  QString nombreClase_;
+  QString codigoDBExterna_;
+  bool esPrimaria_ = false;
+  bool optimizarConexionRemota_ = false;
+  bool reconexionSinPreguntar_ = false;
+  enumSintaxisSQL sintaxis_ = esSQL_JetSQL;
+  clsSQLSyntaxEngine sintaxisMotor_;
+
+  IFuenteConexion* fuente_ = nullptr;
+  IDestinoOpcionesConexion* destino_ = nullptr;
+  IPanelActividad* panel_ = nullptr;
+
+  int nivelTransaccion_ = 0;
+  bool transaccionFallida_ = false;
+  bool enlacePerdidoEnTransaccion_ = false;
+  bool transaccionDeshecha_ = false;
+  int comandosEnCurso_ = 0;
+  qint64 ultimoId_ = 0;
+  QSqlError ultimoError_;
+  std::unique_ptr<clsFileLog> traza_;
+  mutable std::unique_ptr<clsZelVuzazir> zel_;
+};

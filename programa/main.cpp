@@ -1,0 +1,141 @@
+#include <QApplication>
+#include <QIcon>
+
+#include <memory>
+
+#include "actualizacion/ActualizacionArranque.h"
+#include "actualizacion/ComparadorVersiones.h"
+#include "aplicacion/Aplicacion.h"
+#include "ayuda/AyudaAplicacion.h"
+#include "ayuda/AyudaHTMLArranque.h"
+#include "ayuda/ui/VisorAyudaQt.h"
+#include "aplicacion/AplicacionActual.h"
+#include "aplicacion/EntradaPrograma.h"
+#include "aplicacion/EstadoAplicacion.h"
+#include "aplicacion/ServiciosAplicacionPrograma.h"
+#include "aplicacion/TrabajosConexiones.h"
+#include "aplicacion/ui/ModulosSesion.h"
+#include "aplicacion/ui/VentanasArranque.h"
+#include "arranque/EjecutorModosLote.h"
+#include "arranque/LineaComandos.h"
+#include "comandos/ContextoVentanaPrincipal.h"
+#include "busqueda/ui/ServiciosBusquedaFramework.h"
+#include "registro/RegistroFichasFramework.h"
+#include "registro/ui/VentanasFicha.h"
+#include "busqueda/ui/frmBusqueda.h"
+#include "dialogos/ui/InstalacionDialogos.h"
+#include "extensiones/clsExtensiones.h"
+#include "fichas/ui/ServiciosFichasFramework.h"
+#include "nucleo/Core.h"
+#include "seguridad/ui/RegistroFichasSeguridad.h"
+#include "ui/RegistroCatalogo.h"
+#include "tablas/ui/RegistroFichasTipo2.h"
+#include "shell/ModoShellArranque.h"
+#include "shell/clsModoShell.h"
+#include "shell/ui/frmFondoPantalla.h"
+#include "ui/backstage/ContextoBackstage.h"
+#include "ui/backstage/PaginasBackstage.h"
+#include "ui/backstage/clsCanvasXAML.h"
+#include "ui/frmMain.h"
+#include "IContenidoInicio.h"
+#include "ServiciosAplicacion.h"
+
+namespace {
+bool Interactivo() { return EstadoAplicacion::modoLote() == ModoLote::Ninguno && !EstadoAplicacion::modoColaFiscal(); }
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Velmora Systems"));
+  QApplication::setApplicationName(QStringLiteral("Velmora"));
+  QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION_TEXTO));
+  if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("Adwaita"));
+  const QString producto = QApplication::applicationName();
+
+  DependenciasAplicacion dep;
+  dep.lineaComandos = LineaComandos::desdeArgv(argc, argv);
+  dep.version = ComparadorVersiones::LeerVersion(QApplication::applicationVersion()).value_or(VersionPrograma{});
+  VentanasArranque ventanas;
+  dep.ventanas = &ventanas;
+  EjecutorModosLote lotes;
+  TrabajosConexiones::Registrar(lotes, dep.version);
+  dep.modosLote = &lotes;
+  ModoShellArranque modoShell(producto);
+  dep.modoShell = &modoShell;
+  ActualizacionArranque actualizacion(dep.version);
+  dep.actualizacion = &actualizacion;
+  dep.fabricas.sesion = [](Aplicacion& a) -> std::unique_ptr<ServicioArranque> {
+    return std::make_unique<ModulosSesion>(a, Interactivo());
+  };
+  dep.fabricas.ayuda = [](Aplicacion&) -> std::unique_ptr<IAyudaHTML> { return std::make_unique<AyudaHTMLArranque>(); };
+  dep.fabricas.extensiones = [producto](Aplicacion& a) -> std::unique_ptr<IExtensionesArranque> {
+    return std::make_unique<clsExtensiones>(*a.clsDB(), producto);
+  };
+  ServiciosAplicacionPrograma serviciosAplicacion;
+  ServiciosAplicacion::establecer(&serviciosAplicacion);
+  ServiciosFichasFramework::Instalar();
+  AyudaAplicacion::EstablecerArchivoAyuda();
+  VisorAyudaQt::Instalar();
+  InstalacionDialogos::Instalar();
+  frmBusqueda::Registrar();
+  ServiciosBusquedaFramework::Instalar();
+  RegistroFichasFramework::Instalar();
+  VentanasFicha::VigilarSalida();
+  RegistrarFichasSeguridad();
+  RegistrarFichasTipo2();
+  RegistrarCatalogo();
+  clsModoShell::InstalarEnOpciones(producto);
+  frmFondoPantalla::Instalar();
+
+  std::unique_ptr<frmMain> ventana;
+  EntradaPrograma::Ganchos ganchos;
+  ganchos.pantallaInicioGrupo = [] {
+    Core::PantallaInicioGrupo();
+    return Core::FichaInicio();
+  };
+  ganchos.mostrarVentanaPrincipal = [&ventana, &ganchos](qint32 fichaInicio) {
+    Aplicacion* a = AplicacionActual::get();
+    if (!a) return false;
+    ContextoBackstage backstage;
+    backstage.db = a->clsDB();
+    backstage.zel = a->Zel();
+    backstage.opciones = a->clsOpcionManager();
+    backstage.estacion = a->clsEstacionDeTrabajo();
+    IContenidoInicio::establecerFabrica(
+        [db = backstage.db]() -> std::unique_ptr<IContenidoInicio> { return std::make_unique<clsCanvasXAML>(db); });
+    ContextoVentanaPrincipal c;
+    c.zel = backstage.zel;
+    c.opciones = backstage.opciones;
+    c.db = backstage.db;
+    c.estacion = backstage.estacion;
+    c.pantallaInicioGrupo = ganchos.pantallaInicioGrupo;
+    c.crearPaginaBackstage = [backstage](qint32 pagina, BarraCinta* cinta) -> QWidget* {
+      return PaginasBackstage::crear(pagina, cinta, backstage);
+    };
+    ventana = std::make_unique<frmMain>(c);
+    ventana->establecerFichaInicio(fichaInicio);
+    if (fichaInicio != Core::kSinFichaInicio)
+      ventana->IniciarAT();
+    else
+      ventana->show();
+    return true;
+  };
+
+  EntradaPrograma entrada;
+  int resultado = entrada.CodigoSalida();
+  if (entrada.Main(std::move(dep), ganchos)) {
+    resultado = QApplication::exec();
+    ventana.reset();
+    IContenidoInicio::establecerFabrica({});
+    AplicacionActual::liberar();
+  } else {
+    resultado = entrada.CodigoSalida();
+  }
+  RegistroFichasFramework::Desinstalar();
+  ServiciosBusquedaFramework::Desinstalar();
+  InstalacionDialogos::Retirar();
+  AyudaAplicacion::Liberar();
+  ServiciosFichasFramework::Desinstalar();
+  ServiciosAplicacion::establecer(nullptr);
+  return resultado;
+}

@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QThread>
+
+#include "EntornoTemporal.h"
+#include "MensajesGuionados.h"
+#include "ConexionDePrueba.h"
+#include "PruebaConMotor.h"
+#include "ServidorMariaDB.h"
+#include "CadenaConexion.h"
+#include "IDestinoOpcionesConexion.h"
+#include "IFuenteConexion.h"
+#include "clsDB.h"
+#include "clsSentenciaPreparada.h"
+#include "cifrado/SecretosInstalacion.h"
+#include "entorno/EntornoVelmora.h"
+#include "mensajes/ServicioMensajes.h"
+
+namespace {
+
+class FuenteFija : public IFuenteConexion {
+ public:
+  explicit FuenteFija(QString cadena) : cadena_(std::move(cadena)) {}
+  void DatosCompania(const QString&, const QString&, bool, const QString&) override {}
+  bool ConexionActual(QString& Nombre, QString& Cadena, QString& Catalogo, bool& Remota, bool, int,
+                      int& Puntero) override {
+    Nombre = QStringLiteral("prueba");
+    Cadena = cadena_;
+    Catalogo.clear();
+    Remota = false;
+    Puntero = 0;
+    return !cadena_.isEmpty();
+  }
+
+ private:
+  QString cadena_;
+};
+
+class DestinoGrabado : public IDestinoOpcionesConexion {
+ public:
+  void GuardarOpcionConexion(int numero, const QString& valor) override { valores[numero] = valor; }
+  std::map<int, QString> valores;
+};
+
+// Each test opens its own database object on the engine's fresh database,
+// through a connection string as the connection manager hands it over.
+class PruebaClsDB : public PruebaConMotor {
+ protected:
+  void SetUp() override {
+    PruebaConMotor::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    mensajes_ = std::make_unique<MensajesGuionados>();
+    ASSERT_TRUE(abrir(db_)) << "could not open the database object";
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
+        "CREATE TABLE Valores (idVariable VARCHAR(50) NOT NULL PRIMARY KEY, Tipo INT NOT NULL DEFAULT 0, "
+        "ValorTexto VARCHAR(255) NULL, ValorLargo INT NOT NULL DEFAULT 0)")));
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
+        "CREATE TABLE Articulos (Codigo VARCHAR(20) NOT NULL PRIMARY KEY, Nombre VARCHAR(60) NULL, "
+        "Precio DECIMAL(19,4) NULL, Alta DATETIME NULL, Existencia INT NULL, Foto BLOB NULL, RWVS INT NOT NULL DEFAULT 0)")));
+  }
+
+  QString cadena() const {
+    return cadenaConexionDePrueba(motor(), db()).texto();
+  }
+
+  bool abrir(clsDB& d) {
+    d.CadenaDeConexion(cadena());
+    return d.AbrirDB(true, true);
+  }
+
+  int contar(const QString& sql) {
+    QSqlQuery q(db());
+    if (!q.exec(sql) || !q.next()) return -1;
+    return q.value(0).toInt();
+  }
+
+  void insertarArticulos(int n) {
+    ASSERT_TRUE(db_.vBeginTrans());
+    auto s = db_.Preparar(QStringLiteral("INSERT INTO Articulos (Codigo, Nombre, Precio, Existencia) VALUES (?, ?, ?, ?)"));
+    for (int i = 1; i <= n; ++i)
+      ASSERT_TRUE(s->Ejecutar({QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Art %1").arg(i),
+                               QStringLiteral("%1.2500").arg(i), i}));
+    ASSERT_TRUE(db_.vCommitTrans());
+  }
+
+  // Ends this object's server session from another connection, as a dropped
+  // network link or a server restart would.
+  void matarSesion() { matarSesionDePrueba(db(), db_.IdSesionServidor()); }
+
+  EntornoTemporal entorno_;
+  std::unique_ptr<MensajesGuionados> mensajes_;
+  clsDB db_;
+};
+
+TEST_P(PruebaClsDB, DetectaElDialectoPorElDriver) {
+  EXPECT_EQ(db_.SintaxisSQL(), motor() == MotorPrueba::SQLite ? esSQL_SQLite : esSQL_MySQL);
+  enumFormatoConexionOLEDB f{};
+  enumSintaxisSQL s = esSQL_Ansi;
+  EXPECT_FALSE(clsDB::DetectarSintaxisSQL(QStringLiteral("QODBC"), f, s));
+  EXPECT_EQ(s, esSQL_Ansi);
+}
+
+TEST_P(PruebaClsDB, RecorreBuscaYCuenta) {
+  insertarArticulos(250);
+  clsRecordset rs;
+  qint32 n = 0;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos ORDER BY Codigo"), 3, 3, -1, true, &n));
+  EXPECT_EQ(n, 250);
+  EXPECT_EQ(rs.Texto(QStringLiteral("codigo")), QStringLiteral("A001"));  // names without regard to case
+  rs.MoveLast();
+  EXPECT_EQ(rs.Texto(QStringLiteral("Codigo")), QStringLiteral("A250"));
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+  rs.MovePrevious();
+  EXPECT_EQ(rs.AbsolutePosition(), 250);
+  rs.MoveFirst();
+  rs.MovePrevious();
+  EXPECT_TRUE(rs.Bof());
+  rs.MoveFirst();
+  EXPECT_TRUE(rs.Find(QStringLiteral("Codigo"), QStringLiteral("a120")));
+  EXPECT_EQ(rs.Entero(QStringLiteral("Existencia")), 120);
+  EXPECT_EQ(rs.MontoCampo(QStringLiteral("Precio")), Monto::leerInvariante(u"120.25").value());
+  EXPECT_FALSE(rs.Find(QStringLiteral("Codigo"), QStringLiteral("ZZZ")));
+  EXPECT_TRUE(rs.Eof());
+
+  // An empty result counts 0; a set that only moves forward cannot count.
+  qint32 vacio = 0;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos WHERE 1 = 0"), 3, 3, -1, true, &vacio));
+  EXPECT_EQ(vacio, 0);
+  EXPECT_TRUE(rs.Eof() && rs.Bof());
+  qint32 adelante = 0;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos"), 0, 1, -1, true, &adelante));
+  EXPECT_EQ(adelante, -1);
+  EXPECT_FALSE(rs.Supports(clsRecordset::adMovePrevious));
+}
+
+TEST_P(PruebaClsDB, NulosDanElValorVacioDelTipo) {
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('N1')")));
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos")));
+  EXPECT_TRUE(rs.EsNulo(QStringLiteral("Nombre")));
+  EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")), QString());
+  EXPECT_EQ(rs.Entero(QStringLiteral("Existencia")), 0);
+  EXPECT_EQ(rs.MontoCampo(QStringLiteral("Precio")), Monto());
+  EXPECT_FALSE(rs.FechaHora(QStringLiteral("Alta")).isValid());
+  EXPECT_TRUE(rs.Bytes(QStringLiteral("Foto")).isEmpty());
+  EXPECT_FALSE(rs.Logico(QStringLiteral("NoExiste")));
+}
+
+TEST_P(PruebaClsDB, AgregaModificaYBorraPorClave) {
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos WHERE 1 = 0")));
+  rs.AddNew();
+  rs.EstablecerValor(QStringLiteral("Codigo"), QStringLiteral("X1"));
+  rs.EstablecerValor(QStringLiteral("Precio"), QVariant::fromValue(Monto::leerInvariante(u"1234.5678").value()));
+  rs.EstablecerValor(QStringLiteral("Alta"), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)));
+  ASSERT_TRUE(rs.Update());
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo, Nombre) VALUES ('X2', 'otro')")));
+
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos WHERE Codigo = 'X1'")));
+  EXPECT_EQ(rs.MontoCampo(QStringLiteral("Precio")), Monto::leerInvariante(u"1234.5678").value());
+  EXPECT_EQ(rs.FechaHora(QStringLiteral("Alta")), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)));
+  rs.EstablecerValor(QStringLiteral("Nombre"), QStringLiteral("cambiado"));
+  ASSERT_TRUE(rs.Update());
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE Nombre = 'cambiado'")), 1);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE Nombre = 'otro'")), 1);
+
+  // A row someone else deleted meanwhile is not "updated".
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM Articulos WHERE Codigo = 'X1'")));
+  rs.EstablecerValor(QStringLiteral("Nombre"), QStringLiteral("tarde"));
+  EXPECT_FALSE(rs.Update());
+
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT Codigo, Nombre FROM Articulos")));
+  ASSERT_TRUE(rs.Delete());
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 0);
+}
+
+TEST_P(PruebaClsDB, CamposBinariosPorPartes) {
+  QByteArray datos;
+  for (int i = 0; i < 20000; ++i) datos.append(static_cast<char>(i % 251));
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT Codigo, Foto FROM Articulos")));
+  rs.AddNew();
+  rs.EstablecerValor(QStringLiteral("Codigo"), QStringLiteral("B1"));
+  for (int i = 0; i < datos.size(); i += 8192) rs.AppendChunk(QStringLiteral("Foto"), datos.mid(i, 8192));
+  ASSERT_TRUE(rs.Update());
+
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT Codigo, Foto FROM Articulos")));
+  EXPECT_EQ(rs.ActualSize(QStringLiteral("Foto")), datos.size());
+  QByteArray leido;
+  for (QByteArray p; !(p = rs.GetChunk(QStringLiteral("Foto"), 7000)).isEmpty();) leido += p;
+  EXPECT_EQ(leido, datos);
+
+  QString archivo;
+  ASSERT_TRUE(db_.BLOB_a_Archivo(rs, QStringLiteral("Foto"), archivo));
+  QFile f(archivo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), datos);
+  // A short text column is not a long field.
+  EXPECT_FALSE(db_.Archivo_A_BLOB(rs, QStringLiteral("Codigo"), archivo));
+}
+
+TEST_P(PruebaClsDB, HayRegistrosDistingueVacioDeFallo) {
+  bool exito = false;
+  EXPECT_FALSE(db_.HayRegistrosSQL(QStringLiteral("SELECT * FROM Articulos"), &exito));
+  EXPECT_TRUE(exito);
+  EXPECT_FALSE(db_.HayRegistrosSQL(QStringLiteral("SELECT * FROM NoHay"), &exito));
+  EXPECT_FALSE(exito);
+  EXPECT_EQ(mensajes_->preguntas().size(), 1u);  // the error, shown once
+}
+
+TEST_P(PruebaClsDB, VariablesEscritasDosVecesYLeidas) {
+  ASSERT_TRUE(db_.Set_Variable(QStringLiteral("LONGITEM"), 1, QStringLiteral("uno"), 5));
+  ASSERT_TRUE(db_.Set_Variable(QStringLiteral("LONGITEM"), 2, QStringLiteral("o'dos\\"), 7));
+  qint32 tipo = -1, largo = -1;
+  QString texto;
+  ASSERT_TRUE(db_.Get_Variable(QStringLiteral("LONGITEM"), tipo, texto, largo));
+  EXPECT_EQ(tipo, 2);
+  EXPECT_EQ(texto, QStringLiteral("o'dos\\"));
+  EXPECT_EQ(largo, 7);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
+
+  ASSERT_TRUE(db_.Set_Variable(QStringLiteral("LONGITEM"), 2));
+  ASSERT_TRUE(db_.Get_Variable(QStringLiteral("LONGITEM"), tipo, texto, largo));
+  EXPECT_EQ(texto, QString());
+
+  // A missing variable leaves the outputs as they were.
+  tipo = 99;
+  EXPECT_FALSE(db_.Get_Variable(QStringLiteral("NOHAY"), tipo, texto, largo));
+  EXPECT_EQ(tipo, 99);
+}
+
+TEST_P(PruebaClsDB, ActualizacionEnCursoRechazaLaApertura) {
+  ASSERT_TRUE(db_.Set_Variable(QStringLiteral("DBINTERM"), 1, {}, 3));
+  clsDB otro;
+  mensajes_->limpiar();
+  EXPECT_FALSE(abrir(otro));
+  ASSERT_EQ(mensajes_->preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_->ultima().titulo.endsWith(QStringLiteral(" no disponible temporalmente (#3)")));
+  EXPECT_TRUE(mensajes_->ultima().texto.contains(QStringLiteral("en medio de una actualización")));
+}
+
+TEST_P(PruebaClsDB, CadenaVaciaNoAbreNiGuardaOpciones) {
+  FuenteFija fuente{QString()};
+  DestinoGrabado destino;
+  clsDB d;
+  d.EstablecerFuenteConexion(&fuente);
+  d.EstablecerDestinoOpciones(&destino);
+  EXPECT_FALSE(d.AbrirDB());
+  EXPECT_TRUE(destino.valores.empty());
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+
+  FuenteFija buena{cadena()};
+  d.EstablecerFuenteConexion(&buena);
+  ASSERT_TRUE(d.AbrirDB());
+  ASSERT_EQ(destino.valores.count(0), 1u);
+  EXPECT_EQ(destino.valores[0], cadena());
+}
+
+TEST_P(PruebaClsDB, TransaccionesAnidadas) {
+  // Only the outermost commit commits.
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T1')")));
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T2')")));
+  ASSERT_TRUE(db_.vCommitTrans());
+  EXPECT_EQ(db_.NivelTransaccion(), 1);
+  ASSERT_TRUE(db_.vCommitTrans());
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 2);
+
+  // A rollback at depth undoes everything, and the outer levels then fail.
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T3')")));
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T4')")));
+  db_.vRollBackTrans();
+  EXPECT_TRUE(db_.TransaccionFallida());
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T5')"), nullptr, -1, false));
+  EXPECT_FALSE(db_.vCommitTrans(false));
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 2);
+  // The object works normally afterwards.
+  EXPECT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T6')")));
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 3);
+}
+
+TEST_P(PruebaClsDB, ErrorDentroDeTransaccionSeMuestraAlTerminarla) {
+  // A box that waited for a person would hold the transaction's locks.
+  ASSERT_TRUE(db_.vBeginTrans());
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO TablaQueNoExiste (x) VALUES (1)")));
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO OtraQueNoExiste (x) VALUES (1)")));
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+  db_.vRollBackTrans();
+  ASSERT_EQ(mensajes_->preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_->ultima().texto.contains(QStringLiteral("TablaQueNoExiste"), Qt::CaseInsensitive))
+      << mensajes_->ultima().texto.toStdString();
+}
+
+TEST_P(PruebaClsDB, ActualizacionCondicionalCuentaFilasCoincidentes) {
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo, Nombre, RWVS) VALUES ('C1', 'igual', 4)")));
+  qint32 filas = -1;
+  // Same values as stored: still one matched row (CLIENT_FOUND_ROWS).
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("UPDATE Articulos SET Nombre = 'igual' WHERE Codigo = 'C1' AND RWVS = 4"),
+                              &filas));
+  EXPECT_EQ(filas, 1);
+  ASSERT_TRUE(db_.EjecutarSQL(
+      QStringLiteral("UPDATE Articulos SET RWVS = RWVS + 1 WHERE Codigo = 'C1' AND RWVS = 4"), &filas));
+  EXPECT_EQ(filas, 1);
+  // The second station, holding the old stamp, loses.
+  ASSERT_TRUE(db_.EjecutarSQL(
+      QStringLiteral("UPDATE Articulos SET RWVS = RWVS + 1 WHERE Codigo = 'C1' AND RWVS = 4"), &filas));
+  EXPECT_EQ(filas, 0);
+}
+
+TEST_P(PruebaClsDB, ErrorQueNoEsDeEnlaceSeMuestraUnaVezSinRepetir) {
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO NoHay VALUES (1)")));
+  EXPECT_EQ(mensajes_->preguntas().size(), 1u);
+  mensajes_->limpiar();
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO NoHay VALUES (1)"), nullptr, -1, false));
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+}
+
+TEST_P(PruebaClsDB, ParametrosNoPasanALaTraza) {
+  clsDB d;
+  d.ActivarTraza(true);
+  ASSERT_TRUE(abrir(d));
+  ASSERT_TRUE(d.EjecutarSQLParam(QStringLiteral("INSERT INTO Valores (idVariable, ValorTexto) VALUES (?, ?)"),
+                                 nullptr, -1, true, 0, -1, {QStringLiteral("CLAVE"), QStringLiteral("s3cr3t0")}));
+  d.EscribirTraza();
+  QFile f(EntornoVelmora::carpetaDocumentos() + QStringLiteral("/Velmora_DB_Log.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray traza = f.readAll();
+  EXPECT_TRUE(traza.contains("EjecutarSQLParam"));
+  EXPECT_FALSE(traza.contains("s3cr3t0"));
+}
+
+VELMORA_EN_CADA_MOTOR(PruebaClsDB);
+
+// A lost link: only MariaDB can lose one.
+class PruebaEnlacePerdido : public PruebaClsDB {
+ protected:
+  void SetUp() override {
+    if (GetParam() != MotorPrueba::MariaDB) GTEST_SKIP() << "an embedded database has no link to lose";
+    PruebaClsDB::SetUp();
+  }
+};
+
+TEST_P(PruebaEnlacePerdido, FueraDeTransaccionSeRepiteUnaVezEnSilencio) {
+  matarSesion();
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('R1')")));
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE Codigo = 'R1'")), 1);
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+  matarSesion();
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos")));
+  EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+TEST_P(PruebaEnlacePerdido, DentroDeTransaccionFallaEnteraYNadaSeRepite) {
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M1')")));
+  matarSesion();
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M2')"), nullptr, -1, false));
+  EXPECT_TRUE(db_.TransaccionFallida());
+  // Later statements of the same transaction must not run on a new link.
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M3')"), nullptr, -1, false));
+  EXPECT_FALSE(db_.vCommitTrans(false));
+  EXPECT_TRUE(mensajes_->preguntas().empty());  // no prompt inside a transaction
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 0);
+  // And the object is usable again afterwards.
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M4')")));
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 1);
+}
+
+TEST_P(PruebaEnlacePerdido, SinServidorPreguntaYCancelarFalla) {
+  // A connection string to a socket where no server listens: the silent
+  // retry fails too, so the person is asked; Cancel gives up.
+  clsDB d;
+  CadenaConexion c = CadenaConexion::leer(cadena());
+  ASSERT_TRUE(abrir(d));
+  QSqlQuery q(db());
+  const qint64 id = d.IdSesionServidor();
+  c.establecer(QStringLiteral("Socket"), entorno_.ruta(QStringLiteral("nadie.sock")));
+  d.CadenaDeConexion(c.texto());
+  ASSERT_TRUE(q.exec(QStringLiteral("KILL %1").arg(id)));
+  mensajes_->responder(vb::Retry).responder(vb::Cancel);
+  EXPECT_FALSE(d.EjecutarSQL(QStringLiteral("SELECT 1"), nullptr, -1, false));
+  ASSERT_EQ(mensajes_->preguntas().size(), 2u);
+  EXPECT_EQ(mensajes_->ultima().estilo & 0xF, vb::RetryCancel);
+}
+
+VELMORA_EN_CADA_MOTOR(PruebaEnlacePerdido);
+
+}  // namespace

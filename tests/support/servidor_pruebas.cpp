@@ -1,0 +1,140 @@
+// Starts and stops the test run's one MariaDB server, so that hundreds of
+// test processes share one server instead of each starting its own.
+//
+//   velmora_servidor_pruebas iniciar <archivo>   starts it; <archivo> gets its socket and port
+//   velmora_servidor_pruebas detener <archivo>   stops it and removes its data
+//
+// The server runs under a guardian process of its own session: the guardian
+// owns the server (which dies with it), stops it on SIGTERM, and gives up by
+// itself after a few hours, so a run that is killed outright leaves nothing
+// running for long.
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QSaveFile>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ServidorMariaDB.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Reloj = std::chrono::steady_clock;
+
+std::atomic<bool> g_terminar{false};
+void alTerminar(int) { g_terminar = true; }
+
+constexpr auto kVidaMaxima = 4h;
+
+pid_t leerGuardian(const QString& archivo) {
+  QFile f(archivo);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QList<QByteArray> lineas = f.readAll().split('\n');
+  if (lineas.size() < 3) return -1;
+  bool ok = false;
+  const long pid = lineas[2].trimmed().toLong(&ok);
+  return ok && pid > 0 ? static_cast<pid_t>(pid) : -1;
+}
+
+bool vive(pid_t pid) { return pid > 0 && kill(pid, 0) == 0; }
+
+// Stops the guardian named in the file and waits until it has gone.
+void detenerGuardian(const QString& archivo) {
+  const pid_t pid = leerGuardian(archivo);
+  if (vive(pid)) {
+    kill(pid, SIGTERM);
+    const auto fin = Reloj::now() + 60s;
+    while (vive(pid) && Reloj::now() < fin) std::this_thread::sleep_for(50ms);
+    if (vive(pid)) kill(pid, SIGKILL);
+  }
+  QFile::remove(archivo);
+}
+
+int guardian(const QString& archivo) {
+  std::signal(SIGTERM, alTerminar);
+  std::signal(SIGINT, alTerminar);
+  std::signal(SIGHUP, SIG_IGN);
+  qunsetenv("VELMORA_MARIADB_PRUEBAS");
+  ServidorMariaDB& s = ServidorMariaDB::compartido();
+  const QString error = archivo + QStringLiteral(".error");
+  if (!s.iniciar()) {
+    QSaveFile e(error);
+    if (e.open(QIODevice::WriteOnly)) {
+      e.write(s.error().toUtf8());
+      e.commit();
+    }
+    return 1;
+  }
+  {
+    QSaveFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly)) return 1;
+    f.write(QFile::encodeName(s.socket()) + '\n' + QByteArray::number(s.puerto()) + '\n' +
+            QByteArray::number(getpid()) + '\n');
+    if (!f.commit()) return 1;
+  }
+  const auto fin = Reloj::now() + kVidaMaxima;
+  while (!g_terminar && Reloj::now() < fin) std::this_thread::sleep_for(100ms);
+  s.detener();
+  return 0;
+}
+
+int iniciar(const QString& archivo) {
+  if (MariaDBDesactivada()) return 0;
+  QDir().mkpath(QFileInfo(archivo).absolutePath());
+  detenerGuardian(archivo);  // what an earlier, killed run left behind
+  QFile::remove(archivo + QStringLiteral(".error"));
+  const pid_t pid = fork();
+  if (pid < 0) return 1;
+  if (pid == 0) {
+    setsid();
+    // The guardian must not hold ctest's output pipes, or ctest waits for it.
+    std::freopen("/dev/null", "r", stdin);
+    const QByteArray registro = QFile::encodeName(archivo + QStringLiteral(".log"));
+    std::freopen(registro.constData(), "a", stdout);
+    std::freopen(registro.constData(), "a", stderr);
+    _exit(guardian(archivo));
+  }
+  const auto fin = Reloj::now() + 170s;
+  while (Reloj::now() < fin) {
+    if (QFileInfo::exists(archivo)) {
+      std::printf("MariaDB de pruebas listo (%s)\n", qPrintable(archivo));
+      return 0;
+    }
+    int estado = 0;
+    if (waitpid(pid, &estado, WNOHANG) == pid) break;
+    std::this_thread::sleep_for(50ms);
+  }
+  QFile e(archivo + QStringLiteral(".error"));
+  e.open(QIODevice::ReadOnly);
+  std::fprintf(stderr, "The test run's MariaDB server did not start: %s\n", e.readAll().constData());
+  if (vive(pid)) kill(pid, SIGTERM);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "uso: %s iniciar|detener <archivo>\n", argv[0]);
+    return 2;
+  }
+  const QString orden = QString::fromLocal8Bit(argv[1]);
+  const QString archivo = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+  if (orden == QLatin1String("iniciar")) return iniciar(archivo);
+  if (orden == QLatin1String("detener")) {
+    detenerGuardian(archivo);
+    return 0;
+  }
+  std::fprintf(stderr, "orden desconocida: %s\n", argv[1]);
+  return 2;
+}

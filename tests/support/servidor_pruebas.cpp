@@ -64,6 +64,9 @@ int guardian(const QString& archivo) {
   std::signal(SIGINT, alTerminar);
   std::signal(SIGHUP, SIG_IGN);
   qunsetenv("VELMORA_MARIADB_PRUEBAS");
+  // Every test builds its schema on this one server: in memory, the tables
+  // of hundreds of tests are created without waiting for the disk.
+  if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) qputenv("TMPDIR", "/dev/shm");
   ServidorMariaDB& s = ServidorMariaDB::compartido();
   const QString error = archivo + QStringLiteral(".error");
   if (!s.iniciar()) {

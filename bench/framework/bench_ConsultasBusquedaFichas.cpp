@@ -3,8 +3,10 @@
 // (warehouse and price list, caller's conditions) and the customer query.
 #include <benchmark/benchmark.h>
 
+#include "RegistroConsultasCatalogo.h"
 #include "clsSQLSyntaxEngine.h"
 #include "registro/ConsultasBusquedaFichas.h"
+#include "registro/ConsultasBusquedaPendientes.h"
 
 namespace {
 
@@ -48,4 +50,14 @@ BENCHMARK(BM_ConsultaClientes);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The items' query is the catalogue's, the customers' one the framework
+  // holds until that part arrives: registered as the start-up does.
+  RegistrarConsultasCatalogo();
+  ConsultasBusquedaPendientes::Registrar();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

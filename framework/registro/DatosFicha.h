@@ -11,7 +11,8 @@ struct DatosFicha {
     ExitoSinVentana,  // success, with no window to show
     Fallo,            // no window: the number is not a card
   };
-  // Whether the card has a standard look-up query.
+  // Whether the card has a standard look-up query; the part that owns the
+  // card's table registers it (RegistroConsultasBusqueda).
   enum class Busqueda { Ninguna, Propia, Items };
 
   qint32 numero = -1;

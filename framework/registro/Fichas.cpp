@@ -11,6 +11,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "registro/ConsultasBusquedaFichas.h"
+#include "registro/RegistroConsultasBusqueda.h"
 #include "registro/TablaFichas.h"
 #include "textocompleto/clsFTS.h"
 #include "dialogos/DialogosInstalados.h"
@@ -132,8 +133,7 @@ QString Fichas::TituloFicha(qint32 Ficha) {
 }
 
 QString Fichas::CadenaBusquedaFicha(ServiciosRegistroFichas::BusquedaFicha& b) {
-  const DatosFicha* d = TablaFichas::Buscar(b.ficha);
-  if (!d || d->busqueda == DatosFicha::Busqueda::Ninguna) return {};
+  if (!RegistroConsultasBusqueda::Registrada(b.ficha)) return {};
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return {};
   const typeDatosCompania compania = ServiciosCompania::actual().DatosCompania();

@@ -65,7 +65,8 @@ class Fichas {
 
   // Fichas.TituloFicha: the title from the string table, or empty.
   static QString TituloFicha(qint32 Ficha);
-  // Fichas.CadenaBusquedaFicha on the program's database and session.
+  // Fichas.CadenaBusquedaFicha on the program's database and session: the
+  // query registered for the card, empty when none is.
   static QString CadenaBusquedaFicha(ServiciosRegistroFichas::BusquedaFicha& b);
   // Fichas.TablaClaveFicha: the table and key column of cards 0, 1 and 2.
   static bool TablaClaveFicha(qint32 Ficha, QString& Tabla, QString& CampoClave);

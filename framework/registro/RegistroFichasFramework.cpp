@@ -3,6 +3,8 @@
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
 #include "nucleo/Core.h"
+#include "registro/ConsultasBusquedaNucleo.h"
+#include "registro/ConsultasBusquedaPendientes.h"
 #include "registro/Fichas.h"
 
 namespace {
@@ -25,6 +27,10 @@ bool RegistroFichasFramework::TablaClaveFicha(qint32 ficha, QString& tabla, QStr
 }
 
 void RegistroFichasFramework::Instalar() {
+  // The look-ups the framework holds for others: the core's tables, and
+  // those of parts still to come, which register their own over them.
+  ConsultasBusquedaNucleo::Registrar();
+  ConsultasBusquedaPendientes::Registrar();
   static RegistroFichasFramework registro;
   g_instalado = &registro;
   ServiciosRegistroFichas::establecer(g_instalado);

@@ -3,7 +3,10 @@
 
 // The card registry for the rest of the program: titles, look-up queries,
 // the existence query of a typed code and the table behind a card, all from
-// Fichas. The start-up installs it once, before any window opens a card.
+// Fichas. The start-up installs it once, before any window opens a card and
+// before the parts of the program register their cards; installing it
+// registers the look-up queries the framework holds for the core and for
+// the parts still to come.
 class RegistroFichasFramework : public ServiciosRegistroFichas {
  public:
   QString TituloFicha(qint32 ficha) override;

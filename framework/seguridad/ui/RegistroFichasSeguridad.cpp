@@ -2,12 +2,14 @@
 
 #include "fichas/FabricaFichas.h"
 #include "nucleo/Core.h"
+#include "seguridad/ConsultasBusquedaSeguridad.h"
 #include "seguridad/ui/frmCompania.h"
 #include "seguridad/ui/frmGrupos.h"
 #include "seguridad/ui/frmPermisos.h"
 #include "seguridad/ui/frmUsuarios.h"
 
 void RegistroFichasSeguridad::Registrar() {
+  ConsultasBusquedaSeguridad::Registrar();
   FabricaFichas::Registrar(frmGrupos::kFicha, [](qint32) -> FichaRegistro* { return new frmGrupos; });
   FabricaFichas::Registrar(frmPermisos::kFicha, [](qint32) -> FichaRegistro* {
     clsDB* db = Core::BaseDatosAplicacion();

@@ -24,6 +24,7 @@
 #include "fichas/ui/TeclasFicha.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "tablas/OperacionesFichaTipo2.h"
 #include "tablas/ui/CamposFichaTipo2.h"
 #include "tablas/ui/ImagenesFichaTipo2.h"
 #include "tablas/ui/PanelFichaTipo2.h"
@@ -213,6 +214,10 @@ std::optional<QString> frmFichasTipo2::vNombreCC() const {
 
 QString frmFichasTipo2::CodigoActual() const { return CamposFormulario::textoDe(codigo_); }
 
+OperacionesFichaTipo2 frmFichasTipo2::operaciones() const {
+  return OperacionesFichaTipo2(*db_, config_, *panel_, windowTitle());
+}
+
 bool frmFichasTipo2::llenarLista() {
   if (!panel_ || !db_) return false;
   const QString sql = config_.ConsultaCodigos.isEmpty()
@@ -260,19 +265,8 @@ void frmFichasTipo2::alSeleccionarCodigo() {
 bool frmFichasTipo2::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   if (!panel_ || !db_) return false;
-  const clsSQLSyntaxEngine& sql = db_->Sintaxis();
-  const QString texto = a.vAgregar ? sql.LimitarRegistrosSQL(1, QStringLiteral("SELECT * FROM ") + config_.Tabla)
-                                   : QStringLiteral("SELECT * FROM ") + config_.Tabla + QStringLiteral(" WHERE ") +
-                                         config_.CampoClave + QStringLiteral("=") + sql.Strg(a.id);
   clsRecordset rs;
-  const bool abierto = db_->AbrirRs(rs, texto, 3, 3, -1, false);
-  if (!abierto || (!a.vAgregar && rs.Eof())) {
-    a.ErrorAlAbrir = !abierto;
-    if (a.AvisarError)
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    return false;
-  }
+  if (!operaciones().AbrirRegistro(rs, a.id, a.vAgregar, a.AvisarError, &a.ErrorAlAbrir)) return false;
   Agregar(a.vAgregar);
   if (a.LlenarCampos) {
     CamposFormulario::ponerTexto(codigo_, a.vAgregar ? a.id.trimmed().toUpper() : rs.Texto(config_.CampoClave));
@@ -329,39 +323,7 @@ bool frmFichasTipo2::Local_GuardarRegistro(bool Avisar) {
     CamposFichaTipo2::Requerido(codigo_, etiqueta_->text());
     return false;
   }
-  if (!panel_->Validar(nuevo)) return false;
-  const QString texto = panel_->TextoGuardar(codigo, nuevo);
-  if (texto.isEmpty()) return false;
-
-  const int explicacion = nuevo ? kErrorAgregar : kErrorActualizar;
-  QString error;
-  bool ok = db_->vBeginTrans();
-  if (ok) {
-    qint32 afectados = 0;
-    ok = db_->EjecutarSQL(texto, &afectados, -1, true, explicacion);
-    // An update that found no row stored nothing: the record is gone, or
-    // this card may not change it.
-    if (ok && !nuevo && afectados < 1) ok = false;
-    if (ok) ok = panel_->DespuesDeGuardar(codigo, nuevo, error);
-    if (ok) {
-      ok = db_->vCommitTrans(true);
-    } else {
-      db_->vRollBackTrans();
-    }
-  }
-  if (!ok) {
-    // The transaction is closed; the database has shown its own error.
-    QString mensaje = TextosFichas::texto(explicacion);
-    if (!error.isEmpty()) mensaje += QLatin1Char('\n') + error;
-    ServicioMensajes::MsgBox(mensaje, vb::Exclamation, windowTitle());
-    return false;
-  }
-
-  // Steps that need the stored record and may ask the user (the price
-  // lists of a new point), now that no transaction is open.
-  panel_->DespuesDeConfirmar(codigo, nuevo);
-  if (Avisar)
-    ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kCambiosGuardados), vb::Information, windowTitle());
+  if (operaciones().Guardar(codigo, nuevo, Avisar) != OperacionesFichaTipo2::Resultado::Hecho) return false;
   Agregar(false);
   if (nuevo && !RegistroUnico()) {
     // At the end of the list, not in order; selecting it reloads it.
@@ -405,47 +367,11 @@ void frmFichasTipo2::bElim_Click() {
   }
   if (!CampoMostrar() || Agregar()) return;
   const QString codigo = CodigoActual();
-  if (codigo.trimmed().compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0) {
-    ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kNoEliminarPredeterminado) + QLatin1Char('\r') +
-                                 TextosFichas::texto(TextosFichas::kCambiarDatosPredeterminado),
-                             vb::Exclamation, titulo);
-    return;
-  }
-  if (ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kSeguroEliminar),
-                               vb::YesNo | vb::Exclamation | vb::DefaultButton2, titulo) != vb::Yes)
-    return;
-  if (!panel_->PrepararEliminar(codigo)) return;
+  OperacionesFichaTipo2 operacion = operaciones();
+  if (!operacion.ConfirmarEliminar(codigo, CajaCodigo::ElementoPrincipal())) return;
+  // A failure, or the panel's own delete stopped half-way: the record stays.
+  if (operacion.Eliminar(codigo) != OperacionesFichaTipo2::Resultado::Hecho) return;
 
-  bool manejado = false;
-  bool eliminado = false;
-  QString error;
-  bool ok = db_->vBeginTrans();
-  if (ok) {
-    ok = panel_->Eliminar(codigo, manejado, eliminado, error);
-    if (ok && !manejado) {
-      ok = db_->EjecutarSQL(QStringLiteral("DELETE FROM ") + config_.Tabla + QStringLiteral(" WHERE ") +
-                                config_.CampoClave + QStringLiteral("=") + db_->Sintaxis().Strg(codigo),
-                            nullptr, -1, true, kErrorEliminar);
-      eliminado = ok;
-    }
-    // A delete the user stopped half-way keeps what he agreed to (a point's
-    // copies emptied while the point stays).
-    if (ok) {
-      ok = db_->vCommitTrans(true);
-    } else {
-      db_->vRollBackTrans();
-    }
-  }
-  if (!ok) {
-    QString mensaje = TextosFichas::texto(kErrorEliminar);
-    if (!error.isEmpty()) mensaje += QLatin1Char('\n') + error;
-    ServicioMensajes::MsgBox(mensaje, vb::Exclamation, titulo);
-    return;
-  }
-  // The user stopped the panel's own delete half-way.
-  if (!eliminado) return;
-
-  ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kElementoEliminado), vb::Information, titulo);
   if (RegistroUnico()) {
     hide();
     return;

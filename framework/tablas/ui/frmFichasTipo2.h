@@ -5,6 +5,7 @@
 
 #include "fichas/ui/FichaRegistro.h"
 #include "tablas/ConfiguracionFichaTipo2.h"
+#include "tablas/OperacionesFichaTipo2.h"
 #include "tablas/ui/IFichaTipo2.h"
 
 class QComboBox;
@@ -27,9 +28,10 @@ class PanelFichaTipo2;
 // object of the card's own, since the card's public values already carry
 // those names.
 //
-// A save runs in one transaction: the panel's statement, the check that an
-// update found its row, and the panel's side rows. No question is asked
-// while it is open.
+// Its load, save and delete are OperacionesFichaTipo2's: a save runs in one
+// transaction (the panel's statement, the check that an update found its
+// row, and the panel's side rows), and no question is asked while it is
+// open.
 class frmFichasTipo2 : public FichaRegistro {
   Q_OBJECT
 
@@ -40,9 +42,9 @@ class frmFichasTipo2 : public FichaRegistro {
       "Introduzca aquí el código y complete los datos en el siguiente formulario";
   static constexpr const char* kNuevoRegistroDe = "Nuevo registro de: ";
   static constexpr int kRegistros = 10009;
-  static constexpr int kErrorEliminar = 15001;
-  static constexpr int kErrorAgregar = 15002;
-  static constexpr int kErrorActualizar = 15003;
+  static constexpr int kErrorEliminar = OperacionesFichaTipo2::kErrorEliminar;
+  static constexpr int kErrorAgregar = OperacionesFichaTipo2::kErrorAgregar;
+  static constexpr int kErrorActualizar = OperacionesFichaTipo2::kErrorActualizar;
 
   // db: the application's database when none is given.
   explicit frmFichasTipo2(clsDB* db = nullptr, QWidget* parent = nullptr);
@@ -107,6 +109,8 @@ class frmFichasTipo2 : public FichaRegistro {
   bool llenarLista();
   void seleccionarFila(int fila);
   bool permiso(qint32 numero) const;
+  // The load, save and delete of the panel's table, titled as the card.
+  OperacionesFichaTipo2 operaciones() const;
 
   class PrestamoPanel;
   friend class PrestamoPanel;

@@ -14,9 +14,14 @@
 
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
+#include "RegistroConsultasCatalogo.h"
 #include "clsDB.h"
 #include "registro/ConsultasBusquedaFichas.h"
+#include "registro/ConsultasBusquedaNucleo.h"
+#include "registro/ConsultasBusquedaPendientes.h"
+#include "registro/RegistroConsultasBusqueda.h"
 #include "registro/TablaFichas.h"
+#include "seguridad/ConsultasBusquedaSeguridad.h"
 #include "textocompleto/clsFTS.h"
 
 namespace {
@@ -29,11 +34,17 @@ class ConsultasBusqueda : public PruebaConMotor {
   void SetUp() override {
     PruebaConMotor::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Every part's queries, as the program's start-up registers them.
+    ConsultasBusquedaNucleo::Registrar();
+    ConsultasBusquedaPendientes::Registrar();
+    ConsultasBusquedaSeguridad::Registrar();
+    RegistrarConsultasCatalogo();
     db_.Conexion(db());
     crearTablas();
     llenar();
   }
   void TearDown() override {
+    RegistroConsultasBusqueda::QuitarTodas();
     fts_.reset();
     db_.Conexion(QSqlDatabase());
     PruebaConMotor::TearDown();

@@ -6,13 +6,13 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "tablas/OperacionesFichaTipo2.h"
 #include "tablas/ui/IFichaTipo2.h"
 #include "tablas/ui/PanelFichaTipo2.h"
 
 // The part of the generic card a panel sees: the connection, the code on
-// screen and the card's own steps of a load, a save and a delete, run as
-// the card runs them (the save's row and side rows in one transaction,
-// whose matched rows decide).
+// screen and the card's own load, save and delete (OperacionesFichaTipo2),
+// whose outcome the test reads instead of the card's messages.
 class FichaTipo2DePrueba : public QWidget, public IFichaTipo2 {
  public:
   FichaTipo2DePrueba(clsDB& db, PanelFichaTipo2* panel) : db_(db), panel_(panel) {
@@ -36,13 +36,8 @@ class FichaTipo2DePrueba : public QWidget, public IFichaTipo2 {
   PanelFichaTipo2& panel() { return *panel_; }
 
   bool cargar(const QString& c, bool nuevo) {
-    const ConfiguracionFichaTipo2 cfg = panel_->Configuracion();
-    const QString sql = nuevo ? db_.Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT * FROM ") + cfg.Tabla)
-                              : QStringLiteral("SELECT * FROM ") + cfg.Tabla + QStringLiteral(" WHERE ") +
-                                    cfg.CampoClave + QStringLiteral("=") + db_.Sintaxis().Strg(c);
     clsRecordset rs;
-    if (!db_.AbrirRs(rs, sql)) return false;
-    if (!nuevo && rs.Eof()) return false;
+    if (!operaciones().AbrirRegistro(rs, c, nuevo, false)) return false;
     codigo = c;
     nuevo_ = nuevo;
     panel_->Cargar(rs, nuevo);
@@ -51,41 +46,25 @@ class FichaTipo2DePrueba : public QWidget, public IFichaTipo2 {
 
   enum class Guardado { Guardado, NoValido, Fallido };
   Guardado guardar() {
-    if (!panel_->Validar(nuevo_)) return Guardado::NoValido;
-    if (!db_.vBeginTrans()) return Guardado::Fallido;
-    const QString sql = panel_->TextoGuardar(codigo, nuevo_);
-    qint32 filas = 0;
-    QString error;
-    const bool ok = !sql.isEmpty() && db_.EjecutarSQL(sql, &filas, -1, false) && filas > 0 &&
-                    panel_->DespuesDeGuardar(codigo, nuevo_, error);
-    if (!ok || !db_.vCommitTrans(false)) {
-      db_.vRollBackTrans();
-      ultimoError = error;
-      return Guardado::Fallido;
+    OperacionesFichaTipo2 o = operaciones();
+    switch (o.Guardar(codigo, nuevo_)) {
+      case OperacionesFichaTipo2::Resultado::Hecho:
+        nuevo_ = false;
+        return Guardado::Guardado;
+      case OperacionesFichaTipo2::Resultado::Rehusado:
+        return Guardado::NoValido;
+      default:
+        ultimoError = o.Error();
+        return Guardado::Fallido;
     }
-    nuevo_ = false;
-    return Guardado::Guardado;
   }
 
+  // After the card's own question; true when the record is gone.
   bool eliminar(const QString& c) {
-    if (!panel_->PrepararEliminar(c)) return false;
-    if (!db_.vBeginTrans()) return false;
-    bool manejado = false, eliminado = false;
-    QString error;
-    bool ok = panel_->Eliminar(c, manejado, eliminado, error);
-    if (ok && !manejado) {
-      const ConfiguracionFichaTipo2 cfg = panel_->Configuracion();
-      ok = db_.EjecutarSQL(QStringLiteral("DELETE FROM ") + cfg.Tabla + QStringLiteral(" WHERE ") + cfg.CampoClave +
-                               QStringLiteral("=") + db_.Sintaxis().Strg(c),
-                           nullptr, -1, false);
-      eliminado = ok;
-    }
-    if (!ok || !eliminado || !db_.vCommitTrans(false)) {
-      db_.vRollBackTrans();
-      ultimoError = error;
-      return false;
-    }
-    return true;
+    OperacionesFichaTipo2 o = operaciones();
+    const bool eliminado = o.Eliminar(c) == OperacionesFichaTipo2::Resultado::Hecho;
+    if (!eliminado) ultimoError = o.Error();
+    return eliminado;
   }
 
   QString codigo;
@@ -93,6 +72,12 @@ class FichaTipo2DePrueba : public QWidget, public IFichaTipo2 {
   QString ultimoError;
 
  private:
+  OperacionesFichaTipo2 operaciones() {
+    OperacionesFichaTipo2 o(db_, panel_->Configuracion(), *panel_, Caption());
+    o.AvisarResultado(false);
+    return o;
+  }
+
   clsDB& db_;
   PanelFichaTipo2* panel_;
   bool nuevo_ = false;

@@ -23,6 +23,7 @@
 #include "clsRecordset.h"
 #include "tablas/AlmacenAseguradoras.h"
 #include "tablas/AlmacenPuntos.h"
+#include "tablas/OperacionesFichaTipo2.h"
 #include "tablas/ReglasPunto.h"
 #include "tablas/ui/IFichaTipo2.h"
 #include "tablas/ui/PanelAseguradoras.h"
@@ -106,48 +107,33 @@ class PanelesPuntosYServicios : public PruebaConEsquema {
     return p;
   }
 
-  // The card's load: the record of the code, or the table's columns alone.
+  // The card's own load, save and delete of the panel's table; the test
+  // reads the outcome instead of the card's messages.
+  OperacionesFichaTipo2 operaciones() {
+    OperacionesFichaTipo2 o(db_, panel->Configuracion(), *panel, ficha->Caption());
+    o.AvisarResultado(false);
+    return o;
+  }
+
+  // The record of the code, or the table's columns alone.
   void cargar(const QString& codigo, bool nuevo) {
-    const ConfiguracionFichaTipo2 c = panel->Configuracion();
-    const clsSQLSyntaxEngine& s = db_.Sintaxis();
-    const QString sql =
-        nuevo ? s.LimitarRegistrosSQL(1, QStringLiteral("SELECT * FROM ") + c.Tabla)
-              : QStringLiteral("SELECT * FROM ") + c.Tabla + QStringLiteral(" WHERE ") + c.CampoClave +
-                    QStringLiteral("=") + s.Strg(codigo);
     clsRecordset rs;
-    ASSERT_TRUE(db_.AbrirRs(rs, sql));
-    if (!nuevo) {
-      ASSERT_FALSE(rs.Eof()) << codigo.toStdString();
-    }
+    ASSERT_TRUE(operaciones().AbrirRegistro(rs, codigo, nuevo, false)) << codigo.toStdString();
     ficha->codigo = nuevo ? QString() : codigo;
     ficha->agregar = nuevo;
     panel->Cargar(rs, nuevo);
   }
 
-  // The card's save: the checks, then the row and its side rows in one
-  // transaction that any failure rolls back.
+  // The checks, then the row and its side rows in one transaction that any
+  // failure rolls back.
   bool guardar(const QString& codigo, bool nuevo) {
-    if (!panel->Validar(nuevo)) return false;
-    const QString sql = panel->TextoGuardar(codigo, nuevo);
-    if (sql.isEmpty()) return false;
-    if (!db_.vBeginTrans()) return false;
-    qint32 filas = 0;
-    QString error;
-    bool ok = db_.EjecutarSQL(sql, &filas, -1, false) && filas == 1 && panel->DespuesDeGuardar(codigo, nuevo, error);
-    if (ok) {
-      ok = db_.vCommitTrans(false);
-    } else {
-      db_.vRollBackTrans();
-    }
-    if (ok) {
-      panel->DespuesDeConfirmar(codigo, nuevo);
-      ficha->codigo = codigo;
-      ficha->agregar = false;
-    }
-    return ok;
+    if (operaciones().Guardar(codigo, nuevo) != OperacionesFichaTipo2::Resultado::Hecho) return false;
+    ficha->codigo = codigo;
+    ficha->agregar = false;
+    return true;
   }
 
-  // The card's delete after its own question: the panel's questions, then
+  // The delete after the card's own question: the panel's questions, then
   // one transaction.
   struct Borrado {
     bool preparado = false;
@@ -157,20 +143,15 @@ class PanelesPuntosYServicios : public PruebaConEsquema {
     QString error;
   };
   Borrado eliminar(const QString& codigo) {
+    using R = OperacionesFichaTipo2::Resultado;
+    OperacionesFichaTipo2 o = operaciones();
+    const R r = o.Eliminar(codigo);
     Borrado b;
-    b.preparado = panel->PrepararEliminar(codigo);
-    if (!b.preparado) return b;
-    if (!db_.vBeginTrans()) return b;
-    b.exito = panel->Eliminar(codigo, b.manejado, b.eliminado, b.error);
-    if (b.exito && !b.manejado)
-      b.exito = db_.EjecutarSQL(QStringLiteral("DELETE FROM ") + panel->Configuracion().Tabla + QStringLiteral(" WHERE ") +
-                                    panel->Configuracion().CampoClave + QStringLiteral("=") + db_.Sintaxis().Strg(codigo),
-                                nullptr, -1, false);
-    if (b.exito) {
-      b.exito = db_.vCommitTrans(false);
-    } else {
-      db_.vRollBackTrans();
-    }
+    b.preparado = r != R::Rehusado;
+    b.exito = r == R::Hecho || r == R::Detenido;
+    b.manejado = o.EliminacionPropia();
+    b.eliminado = r == R::Hecho;
+    b.error = o.Error();
     return b;
   }
 

@@ -1,0 +1,17 @@
+#include "RegistroConsultasCatalogo.h"
+
+#include "colores/ConsultasBusquedaColores.h"
+#include "departamentos/ConsultasBusquedaDepartamentos.h"
+#include "items/ConsultasBusquedaItems.h"
+#include "marcas/ConsultasBusquedaMarcas.h"
+#include "precios/ConsultasBusquedaPrecios.h"
+#include "stock/ConsultasBusquedaDepositos.h"
+
+void RegistrarConsultasCatalogo() {
+  ConsultasBusquedaItems::Registrar();
+  ConsultasBusquedaPrecios::Registrar();
+  ConsultasBusquedaDepositos::Registrar();
+  ConsultasBusquedaDepartamentos::Registrar();
+  ConsultasBusquedaMarcas::Registrar();
+  ConsultasBusquedaColores::Registrar();
+}

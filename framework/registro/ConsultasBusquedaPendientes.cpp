@@ -1,0 +1,180 @@
+#include "registro/ConsultasBusquedaPendientes.h"
+
+#include <QtDebug>
+
+#include "clsSQLSyntaxEngine.h"
+#include "registro/ContextoConsultaBusqueda.h"
+#include "registro/RegistroConsultasBusqueda.h"
+
+namespace {
+using C = ContextoConsultaBusqueda;
+
+QString clientes(const C& c) {
+  const clsSQLSyntaxEngine& s = c.s();
+  const C::Entorno& e = c.entorno();
+  const C::Busqueda& b = c.busqueda();
+  // Ranked by the full-text engine where it applies.
+  static const QStringList columnasFTS{QStringLiteral("idCliente"),     QStringLiteral("Descripcion"),
+                                       QStringLiteral("Representante"), QStringLiteral("Direccion"),
+                                       QStringLiteral("RIF"),           QStringLiteral("Telefonos"),
+                                       QStringLiteral("Observaciones"), QStringLiteral("email")};
+  const QString rangoFTS = c.rangoTextoCompleto(QStringLiteral("Clientes"), columnasFTS);
+  c.formato(C::kFormatoUno);
+  const QString columnas = C::unir({
+      QStringLiteral("Clientes.idCliente"), QStringLiteral("Clientes.idCliente AS ") + c.caption(C::kCodigo),
+      QStringLiteral("Clientes.Descripcion AS ") + c.alias(QStringLiteral("Nombre o Razón Social")),
+      QStringLiteral("Clientes.Referencia"), QStringLiteral("Clientes.Representante"),
+      QStringLiteral("Clientes.Telefonos AS ") + c.caption(C::kTelefonos),
+      QStringLiteral("Clientes.VendedorPredeterminado AS ") + c.caption(C::kVendedor),
+      QStringLiteral("S.SaldoPendiente AS ") + c.alias(QStringLiteral("Saldo Pendiente")),
+      QStringLiteral("S.SaldoVencido AS ") + c.alias(QStringLiteral("Saldo Vencido")),
+  });
+  QString fuente = QStringLiteral("Clientes LEFT JOIN SaldosClientes S ON Clientes.idCliente = S.id AND S.idCompania = ") +
+                   s.Strg(e.compania) + QStringLiteral(" AND S.idSedeCompania = ") + s.Strg(e.sede);
+  const bool directo = b.modoBusqueda.compare(QLatin1String(C::kModoDirecto), Qt::CaseInsensitive) == 0;
+  const QString activo = QStringLiteral("Clientes.Activo = ") + s.sTrue();
+
+  if (c.hayTexto() && !directo && !rangoFTS.isEmpty()) {
+    // Ranked by the full-text engine; inactive customers are found too.
+    return QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + fuente + QStringLiteral(" INNER JOIN ") +
+           rangoFTS + QStringLiteral(" Q ON Clientes.idCliente = Q.ClaveFTS ORDER BY Q.RangoFTS DESC");
+  }
+  QString condicion;
+  if (c.hayTexto() && directo) {
+    condicion = C::donde({QStringLiteral("Clientes.idCliente = ") + s.Strg(b.texto)});
+  } else if (c.hayTexto()) {
+    condicion = C::donde({activo, c.condicionBusqueda({QStringLiteral("Clientes.idCliente"),
+                                                       QStringLiteral("Clientes.Descripcion"),
+                                                       QStringLiteral("Clientes.Representante"),
+                                                       QStringLiteral("Clientes.Referencia")},
+                                                      true)});
+  } else if (!b.infoAdic01.isEmpty()) {
+    condicion = C::donde({QStringLiteral("EXISTS (SELECT 1 FROM MovimientoCuenta M WHERE M.idCliente = Clientes.idCliente "
+                                         "AND M.idCompania = ") +
+                          s.Strg(e.compania) + u')'});
+  } else {
+    condicion = C::donde({activo});
+  }
+  return QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + fuente + condicion;
+}
+
+QString proveedores(const C& c) {
+  const clsSQLSyntaxEngine& s = c.s();
+  const C::Entorno& e = c.entorno();
+  const C::Busqueda& b = c.busqueda();
+  c.formato(C::kFormatoDos);
+  const QString columnas = C::unir({
+      QStringLiteral("Proveedores.idProveedor"), QStringLiteral("Proveedores.idProveedor AS ") + c.caption(C::kCodigo),
+      QStringLiteral("Proveedores.Descripcion AS ") + c.caption(C::kDescripcion),
+      QStringLiteral("Proveedores.email AS ") + c.alias(QStringLiteral("Direccion Email")),
+      QStringLiteral("Proveedores.Telefonos"), QStringLiteral("Proveedores.Fax"),
+      QStringLiteral("Proveedores.DiasCredito AS ") + c.caption(C::kDiasCredito),
+      QStringLiteral("S.SaldoPendiente AS ") + c.alias(QStringLiteral("Saldo Pendiente")),
+      QStringLiteral("S.SaldoVencido AS ") + c.alias(QStringLiteral("Saldo Vencido")),
+  });
+  const QString fuente =
+      QStringLiteral("Proveedores LEFT JOIN SaldosProveedores S ON Proveedores.idProveedor = S.id AND S.idCompania = ") +
+      s.Strg(e.compania) + QStringLiteral(" AND S.idSedeCompania = ") + s.Strg(e.sede);
+  bool filtrosValidos = true;
+  QString filtro = FiltroBusqueda::Condiciones(b.filtros, s, filtrosValidos);
+  if (!filtrosValidos) {
+    qWarning("ConsultasBusquedaFichas: a supplier filter that cannot be written; the look-up lists nothing");
+    filtro = C::NingunaFila();
+  }
+  QStringList condiciones;
+  if (c.hayTexto()) {
+    condiciones << c.condicionBusqueda({QStringLiteral("Proveedores.idProveedor"), QStringLiteral("Proveedores.Descripcion"),
+                                        QStringLiteral("Proveedores.Representante"), QStringLiteral("Proveedores.Direccion"),
+                                        QStringLiteral("Proveedores.Telefonos")},
+                                       true);
+  } else if (!b.infoAdic01.isEmpty()) {
+    condiciones << QStringLiteral(
+                       "EXISTS (SELECT 1 FROM MovimientoCuenta M WHERE M.idProveedor = Proveedores.idProveedor AND "
+                       "M.idCompania = ") +
+                       s.Strg(e.compania) + u')';
+  }
+  condiciones << filtro;
+  return QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + fuente + C::donde(condiciones);
+}
+
+QString bancos(const C& c) {
+  c.formato(C::kFormatoDos);
+  return c.simple(QStringLiteral("Bancos"),
+                  {QStringLiteral("idBanco"), QStringLiteral("idBanco AS ") + c.caption(C::kCodigo),
+                   QStringLiteral("Descripcion AS ") + c.caption(C::kDescripcion),
+                   QStringLiteral("Telefonos AS ") + c.caption(C::kTelefonos)},
+                  {QStringLiteral("idBanco"), QStringLiteral("Descripcion"), QStringLiteral("Telefonos")}, true);
+}
+
+// The purchases of the session's company and branch, by number; the column
+// format stays the caller's.
+QString compras(const C& c) {
+  const clsSQLSyntaxEngine& s = c.s();
+  const C::Entorno& e = c.entorno();
+  return c.porNumero(
+      C::unir({QStringLiteral("Compras.idCompra"), QStringLiteral("Compras.idCompra AS ") + c.caption(C::kCodigo),
+               QStringLiteral("Compras.idSedeCompania AS Sede"),
+               s.CampoSiNo(QStringLiteral("Compras.OrigenCompra"), QStringLiteral("Importacion")),
+               QStringLiteral("Compras.Imp_NumeroPlanilla AS Planilla"),
+               QStringLiteral("Compras.FechaCreacion AS ") + c.caption(C::kFecha),
+               QStringLiteral("Compras.Total AS ") + c.caption(C::kMonto),
+               s.CampoSiNo(QStringLiteral("Compras.CreditoFiscalDeducible"), QStringLiteral("CrFisDed")),
+               QStringLiteral("Compras.Documento AS ") + c.caption(C::kDocumento),
+               QStringLiteral("Compras.NumeroPedido AS ") + c.alias(QStringLiteral("Pedido")),
+               QStringLiteral("Compras.ComprobanteRetencion AS Retencion"),
+               QStringLiteral("Proveedores.idProveedor AS ") + c.caption(C::kProveedor),
+               QStringLiteral("Proveedores.Descripcion AS ") + c.caption(C::kDescripcionSinAcento),
+               QStringLiteral("Compras.idEntrada AS ") + c.caption(C::kIngreso)}),
+      QStringLiteral("Compras LEFT JOIN Proveedores ON Compras.idProveedor = Proveedores.idProveedor"),
+      QStringLiteral("Compras.idCompania = ") + s.Strg(e.compania) + QStringLiteral(" AND Compras.idSedeCompania = ") +
+          s.Strg(e.sede),
+      QStringLiteral("Compras.idCompra"));
+}
+
+QString personal(const C& c) {
+  c.formato(C::kFormatoDos);
+  return c.simple(QStringLiteral("Personal"),
+                  {QStringLiteral("idPersonal"), QStringLiteral("idPersonal AS ") + c.caption(C::kCodigo),
+                   QStringLiteral("Nombre AS ") + c.caption(C::kNombre), QStringLiteral("Numero"),
+                   QStringLiteral("Telefonos AS ") + c.caption(C::kTelefonos)},
+                  {QStringLiteral("idPersonal"), QStringLiteral("Nombre"), QStringLiteral("Telefonos")}, false,
+                  QStringLiteral("Oculto = ") + c.s().sFalse());
+}
+
+QString zonas(const C& c) {
+  c.formato(C::kFormatoUno);
+  return c.simple(QStringLiteral("Zonas"),
+                  {QStringLiteral("idZona"), QStringLiteral("idZona AS ") + c.caption(C::kCodigo),
+                   QStringLiteral("Descripcion AS ") + c.caption(C::kDescripcion)},
+                  {QStringLiteral("idZona"), QStringLiteral("Descripcion")}, false);
+}
+
+// Only the operations users may choose.
+QString operacionesCaja(const C& c) {
+  c.formato(C::kFormatoUno);
+  return c.simple(QStringLiteral("OperacionCaja"),
+                  {QStringLiteral("idOperacionCaja"), QStringLiteral("idOperacionCaja AS ") + c.caption(C::kCodigo),
+                   QStringLiteral("Descripcion AS ") + c.caption(C::kDescripcion)},
+                  {QStringLiteral("idOperacionCaja"), QStringLiteral("Descripcion")}, true,
+                  QStringLiteral("Usuario = ") + c.s().sTrue());
+}
+
+QString planesDeCuenta(const C& c) {
+  c.formato(C::kFormatoUno);
+  return c.simple(QStringLiteral("PlanesDeCuenta"),
+                  {QStringLiteral("idPlan"), QStringLiteral("idPlan AS ") + c.caption(C::kCodigo),
+                   QStringLiteral("Descripcion AS ") + c.caption(C::kDescripcion)},
+                  {QStringLiteral("idPlan"), QStringLiteral("Descripcion")}, true);
+}
+}  // namespace
+
+void ConsultasBusquedaPendientes::Registrar() {
+  RegistroConsultasBusqueda::Registrar(0, clientes);
+  RegistroConsultasBusqueda::Registrar(1, proveedores);
+  RegistroConsultasBusqueda::Registrar(20, bancos);
+  RegistroConsultasBusqueda::Registrar(35, compras);
+  RegistroConsultasBusqueda::Registrar(36, personal);
+  RegistroConsultasBusqueda::Registrar(37, zonas);
+  RegistroConsultasBusqueda::Registrar(55, operacionesCaja);
+  RegistroConsultasBusqueda::Registrar(65, planesDeCuenta);
+}

@@ -17,6 +17,13 @@ function(velmora_sources out dir)
   set(${out} ${_src} PARENT_SCOPE)
 endfunction()
 
+# velmora_sin_widgets(<target>): a widget header included by the target's
+# files stops its build (every QtWidgets header includes the one that
+# cmake/sin_widgets puts first on the path).
+function(velmora_sin_widgets target)
+  target_include_directories(${target} BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/cmake/sin_widgets)
+endfunction()
+
 # velmora_subsistema(<target>
 #     [DEPENDE <engine targets>]        the floors below, engine libraries only
 #     [PRIVADAS <libs>]                 what the engine uses inside
@@ -43,7 +50,7 @@ function(velmora_subsistema target)
 
   add_library(${target} SHARED ${_motor})
   target_include_directories(${target} PUBLIC ${dir})
-  target_include_directories(${target} BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/cmake/sin_widgets)
+  velmora_sin_widgets(${target})
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Sql ${S_DEPENDE} PRIVATE fmt::fmt ${S_PRIVADAS})
   target_link_options(${target} PRIVATE -Wl,--no-undefined)
   if(S_DEFINICIONES)

@@ -93,8 +93,7 @@ std::optional<QVector<NodoPermiso>> AlmacenPermisos::Arbol(const QString& modulo
 std::optional<QString> AlmacenPermisos::DescripcionPermiso(const QString& modulo, qint32 numero) {
   clsRecordset rs;
   if (!db_.AbrirRs(rs, QStringLiteral("SELECT Descripcion FROM DetalleArbol WHERE idModulo = %1 AND idCategoria = %2")
-                           .arg(lit(modulo))
-                           .arg(numero)))
+                           .arg(lit(modulo), QString::number(numero))))
     return std::nullopt;
   if (rs.Eof()) return QString();
   return rs.Texto(QStringLiteral("Descripcion"));
@@ -171,9 +170,7 @@ bool AlmacenPermisos::Guardar(const QString& grupo, const QString& modulo, const
     escritos.insert(p);
     if (!db_.EjecutarSQL(QStringLiteral("INSERT INTO Permisos (idGrupo, Permiso, idModulo, GrupoCliente) VALUES (%1, "
                                         "%2, %3, %4)")
-                             .arg(lit(grupo))
-                             .arg(p)
-                             .arg(lit(modulo), lit(puntos))))
+                             .arg(lit(grupo), QString::number(p), lit(modulo), lit(puntos))))
       return fallar();
   }
   if (!db_.EjecutarSQL(QStringLiteral("UPDATE Usuarios SET UsageData = NULL, OpcionesMenu = NULL, PermisosCambiados = "

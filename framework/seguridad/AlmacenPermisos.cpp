@@ -32,7 +32,7 @@ QStringList AlmacenPermisos::GruposDePuntos() {
   // installation without it edits its own group of points only.
   if (db_.ExisteTabla(QStringLiteral("GruposPuntos"))) {
     clsRecordset rs;
-    if (db_.AbrirRs(rs, QStringLiteral("SELECT idGrupo FROM GruposPuntos ORDER BY idGrupo"), 3, 3, -1, false))
+    if (db_.AbrirRs(rs, QStringLiteral("SELECT idGrupo FROM GruposPuntos ORDER BY idGrupo"), {.avisarError = false}))
       for (; !rs.Eof(); rs.MoveNext()) r << rs.Texto(QStringLiteral("idGrupo"));
   }
   if (!r.contains(kGrupoPuntosPropio, Qt::CaseInsensitive)) r.prepend(kGrupoPuntosPropio);
@@ -162,7 +162,7 @@ bool AlmacenPermisos::Guardar(const QString& grupo, const QString& modulo, const
   };
   if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM Permisos WHERE GrupoCliente = %1 AND idGrupo = %2 AND idModulo = %3")
                            .arg(lit(puntos), lit(grupo), lit(modulo)),
-                       nullptr, -1, true, kExplicacionEliminar))
+                       nullptr, {.codigoExplicacionError = kExplicacionEliminar}))
     return fallar();
   QSet<qint32> escritos;  // a grant is stored once
   for (qint32 p : permisos) {

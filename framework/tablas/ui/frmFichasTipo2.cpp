@@ -265,7 +265,7 @@ bool frmFichasTipo2::Local_LlenarForm(ArgumentosLlenarForm& a) {
                                    : QStringLiteral("SELECT * FROM ") + config_.Tabla + QStringLiteral(" WHERE ") +
                                          config_.CampoClave + QStringLiteral("=") + sql.Strg(a.id);
   clsRecordset rs;
-  const bool abierto = db_->AbrirRs(rs, texto, 3, 3, -1, false);
+  const bool abierto = db_->AbrirRs(rs, texto, {.avisarError = false});
   if (!abierto || (!a.vAgregar && rs.Eof())) {
     a.ErrorAlAbrir = !abierto;
     if (a.AvisarError)
@@ -338,7 +338,7 @@ bool frmFichasTipo2::Local_GuardarRegistro(bool Avisar) {
   bool ok = db_->vBeginTrans();
   if (ok) {
     qint32 afectados = 0;
-    ok = db_->EjecutarSQL(texto, &afectados, -1, true, explicacion);
+    ok = db_->EjecutarSQL(texto, &afectados, {.codigoExplicacionError = explicacion});
     // An update that found no row stored nothing: the record is gone, or
     // this card may not change it.
     if (ok && !nuevo && afectados < 1) ok = false;
@@ -425,7 +425,7 @@ void frmFichasTipo2::bElim_Click() {
     if (ok && !manejado) {
       ok = db_->EjecutarSQL(QStringLiteral("DELETE FROM ") + config_.Tabla + QStringLiteral(" WHERE ") +
                                 config_.CampoClave + QStringLiteral("=") + db_->Sintaxis().Strg(codigo),
-                            nullptr, -1, true, kErrorEliminar);
+                            nullptr, {.codigoExplicacionError = kErrorEliminar});
       eliminado = ok;
     }
     // A delete the user stopped half-way keeps what he agreed to (a point's

@@ -56,7 +56,7 @@ class FichaTipo2DePrueba : public QWidget, public IFichaTipo2 {
     const QString sql = panel_->TextoGuardar(codigo, nuevo_);
     qint32 filas = 0;
     QString error;
-    const bool ok = !sql.isEmpty() && db_.EjecutarSQL(sql, &filas, -1, false) && filas > 0 &&
+    const bool ok = !sql.isEmpty() && db_.EjecutarSQL(sql, &filas, {.avisarError = false}) && filas > 0 &&
                     panel_->DespuesDeGuardar(codigo, nuevo_, error);
     if (!ok || !db_.vCommitTrans(false)) {
       db_.vRollBackTrans();
@@ -77,7 +77,7 @@ class FichaTipo2DePrueba : public QWidget, public IFichaTipo2 {
       const ConfiguracionFichaTipo2 cfg = panel_->Configuracion();
       ok = db_.EjecutarSQL(QStringLiteral("DELETE FROM ") + cfg.Tabla + QStringLiteral(" WHERE ") + cfg.CampoClave +
                                QStringLiteral("=") + db_.Sintaxis().Strg(c),
-                           nullptr, -1, false);
+                           nullptr, {.avisarError = false});
       eliminado = ok;
     }
     if (!ok || !eliminado || !db_.vCommitTrans(false)) {

@@ -89,7 +89,9 @@ class PanelesPuntosYServicios : public PruebaConEsquema {
     PruebaConEsquema::TearDown();
   }
 
-  void ejecutar(const QString& sql) { ASSERT_TRUE(db_.EjecutarSQL(sql, nullptr, -1, false)) << sql.toStdString(); }
+  void ejecutar(const QString& sql) {
+    ASSERT_TRUE(db_.EjecutarSQL(sql, nullptr, {.avisarError = false})) << sql.toStdString();
+  }
 
   // The panel of a card number, placed in the card as the card places it.
   template <class T>
@@ -133,7 +135,8 @@ class PanelesPuntosYServicios : public PruebaConEsquema {
     if (!db_.vBeginTrans()) return false;
     qint32 filas = 0;
     QString error;
-    bool ok = db_.EjecutarSQL(sql, &filas, -1, false) && filas == 1 && panel->DespuesDeGuardar(codigo, nuevo, error);
+    bool ok = db_.EjecutarSQL(sql, &filas, {.avisarError = false}) && filas == 1 &&
+              panel->DespuesDeGuardar(codigo, nuevo, error);
     if (ok) {
       ok = db_.vCommitTrans(false);
     } else {
@@ -165,7 +168,7 @@ class PanelesPuntosYServicios : public PruebaConEsquema {
     if (b.exito && !b.manejado)
       b.exito = db_.EjecutarSQL(QStringLiteral("DELETE FROM ") + panel->Configuracion().Tabla + QStringLiteral(" WHERE ") +
                                     panel->Configuracion().CampoClave + QStringLiteral("=") + db_.Sintaxis().Strg(codigo),
-                                nullptr, -1, false);
+                                nullptr, {.avisarError = false});
     if (b.exito) {
       b.exito = db_.vCommitTrans(false);
     } else {

@@ -12,7 +12,9 @@ bool ServiciosSincronizacion::EsSQLAzure(clsDB& db) {
   static int conocido = -1;
   if (conocido < 0) {
     clsRecordset rs;
-    if (!db.AbrirRs(rs, QStringLiteral("SELECT SERVERPROPERTY('Edition') AS Edicion"), 0, 3, -1, false)) return false;
+    if (!db.AbrirRs(rs, QStringLiteral("SELECT SERVERPROPERTY('Edition') AS Edicion"),
+                    {.soloAvance = true, .avisarError = false}))
+      return false;
     if (rs.Eof()) return false;
     conocido = rs.Texto(QStringLiteral("Edicion")).contains(QStringLiteral("azure"), Qt::CaseInsensitive) ? 1 : 0;
     rs.Close();

@@ -33,7 +33,7 @@ bool LecturaLista::Leer(clsDB& db, const Peticion& p, Contenido& c, bool optimiz
     sql = db.Sintaxis().LimitarRegistrosSQL(p.limite + 1, sql);
 
   clsRecordset rs;
-  if (!db.AbrirRs(rs, sql, 3, 3, -1, true)) return false;
+  if (!db.AbrirRs(rs, sql)) return false;
   if (rs.NumeroCampos() == 0) return true;
 
   const QString columna = !p.clave.isEmpty() && rs.ExisteCampo(p.clave) ? p.clave : rs.NombreCampo(0);

@@ -397,26 +397,21 @@ bool clsDB::ejecutar(const QString& sql, const QVariantList* parametros, qint32*
   }
 }
 
-bool clsDB::EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados, int Opciones, bool AvisarError,
-                        qint32 CodigoExplicacionError) {
-  Q_UNUSED(Opciones);
-  Q_UNUSED(CodigoExplicacionError);
-  return ejecutar(vSQL, nullptr, RegistrosAfectados, AvisarError, "EjecutarSQL");
+bool clsDB::EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados, const OpcionesSQL& opciones) {
+  return ejecutar(vSQL, nullptr, RegistrosAfectados, opciones.avisarError, "EjecutarSQL");
 }
 
-bool clsDB::EjecutarSQLParam(const QString& vSQL, qint32* RegistrosAfectados, int Opciones, bool AvisarError,
-                             qint32 CodigoExplicacionError, qint32 Esperar, const QVariantList& Parametros) {
-  Q_UNUSED(Opciones);
-  Q_UNUSED(CodigoExplicacionError);
-  Q_UNUSED(Esperar);
-  return ejecutar(vSQL, Parametros.isEmpty() ? nullptr : &Parametros, RegistrosAfectados, AvisarError,
+bool clsDB::EjecutarSQLParam(const QString& vSQL, qint32* RegistrosAfectados, const QVariantList& Parametros,
+                             const OpcionesSQL& opciones) {
+  return ejecutar(vSQL, Parametros.isEmpty() ? nullptr : &Parametros, RegistrosAfectados, opciones.avisarError,
                   "EjecutarSQLParam");
 }
 
 bool clsDB::abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantList* parametros,
-                           bool puedeRetroceder, bool AvisarError, int ModoCursor, int ModoBloqueo, int Opciones) {
+                           const OpcionesRs& opciones) {
   rs.Close();
-  if (refusarEnTransaccionFallida(AvisarError)) return false;
+  if (refusarEnTransaccionFallida(opciones.avisarError)) return false;
+  const bool puedeRetroceder = !opciones.soloAvance;
   for (int repeticion = 0;; ++repeticion) {
     QElapsedTimer reloj;
     if (traza_) reloj.start();
@@ -436,34 +431,28 @@ bool clsDB::abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantL
     if (ok) {
       rs.inferirTabla(sql);
       if (traza_)
-        registrarTraza(QStringLiteral("AbrirRs: C:%1 B:%2 O:%3 T:%4 -- %5")
-                           .arg(ModoCursor)
-                           .arg(ModoBloqueo)
-                           .arg(Opciones)
-                           .arg(reloj.elapsed())
-                           .arg(sql));
+        registrarTraza(QStringLiteral("AbrirRs:%1 T:%2 -- %3")
+                           .arg(opciones.soloAvance ? QStringLiteral(" solo avance") : QString(),
+                                QString::number(reloj.elapsed()), sql));
+      if (opciones.numeroRegistros && *opciones.numeroRegistros == 0) {
+        // A set that only moves forward cannot count without reading it twice.
+        *opciones.numeroRegistros = puedeRetroceder ? rs.RecordCount() : -1;
+        registrarTraza(QStringLiteral("Numero Registros: %1").arg(*opciones.numeroRegistros));
+      }
       return true;
     }
-    const Resultado r = trasError(q.lastError(), AvisarError);
+    const Resultado r = trasError(q.lastError(), opciones.avisarError);
     if (r != Resultado::Repetir || repeticion + 1 >= kLimiteRepeticionesSentencia) return false;
   }
 }
 
-bool clsDB::AbrirRs(clsRecordset& rs, const QString& vOrigen, int ModoCursor, int ModoBloqueo, int Opciones,
-                    bool AvisarError, qint32* numeroRegistros) {
-  const bool puedeRetroceder = ModoCursor != 0;
-  if (!abrirRsInterno(rs, vOrigen, nullptr, puedeRetroceder, AvisarError, ModoCursor, ModoBloqueo, Opciones))
-    return false;
-  if (numeroRegistros && *numeroRegistros == 0) {
-    // A set that only moves forward cannot count without reading it twice.
-    *numeroRegistros = puedeRetroceder ? rs.RecordCount() : -1;
-    registrarTraza(QStringLiteral("Numero Registros: %1").arg(*numeroRegistros));
-  }
-  return true;
+bool clsDB::AbrirRs(clsRecordset& rs, const QString& vOrigen, const OpcionesRs& opciones) {
+  return abrirRsInterno(rs, vOrigen, nullptr, opciones);
 }
 
-bool clsDB::AbrirRsParam(clsRecordset& rs, const QString& vSQL, const QVariantList& Parametros, bool AvisarError) {
-  return abrirRsInterno(rs, vSQL, &Parametros, true, AvisarError, 3, 3, -1);
+bool clsDB::AbrirRsParam(clsRecordset& rs, const QString& vSQL, const QVariantList& Parametros,
+                         const OpcionesRs& opciones) {
+  return abrirRsInterno(rs, vSQL, &Parametros, opciones);
 }
 
 std::unique_ptr<clsSentenciaPreparada> clsDB::Preparar(const QString& vSQL, bool AvisarError) {
@@ -472,7 +461,7 @@ std::unique_ptr<clsSentenciaPreparada> clsDB::Preparar(const QString& vSQL, bool
 
 bool clsDB::HayRegistrosSQL(const QString& vOrigen, bool* Exito) {
   clsRecordset rs;
-  if (!AbrirRs(rs, vOrigen, 3, 3, -1, true)) {
+  if (!AbrirRs(rs, vOrigen)) {
     if (Exito) *Exito = false;
     return false;
   }
@@ -587,7 +576,7 @@ bool clsDB::leerVariable(const QString& id, qint32& tipo, QString& ValorTexto, q
                          bool AvisarError) {
   clsRecordset rs;
   if (!AbrirRsParam(rs, QStringLiteral("SELECT Tipo, ValorTexto, ValorLargo FROM Valores WHERE idVariable = ?"),
-                    {id}, AvisarError))
+                    {id}, {.avisarError = AvisarError}))
     return false;
   if (rs.Eof()) return false;
   tipo = rs.Entero(QStringLiteral("Tipo"));
@@ -609,7 +598,7 @@ bool clsDB::Set_Variable(const QString& id, qint32 tipo, const QString& ValorTex
       {{QStringLiteral("Tipo"), QString::number(tipo)},
        {QStringLiteral("ValorTexto"), ValorTexto.isEmpty() ? QStringLiteral("Null") : s.Strg(ValorTexto, false)},
        {QStringLiteral("ValorLargo"), QString::number(ValorLargo)}});
-  return EjecutarSQL(sql, nullptr, -1, true);
+  return EjecutarSQL(sql);
 }
 
 // ---------------------------------------------------------------- long fields

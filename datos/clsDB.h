@@ -1,16 +1,16 @@
 #pragma once
-#include "VelmoraDatosExport.h"
-
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
-
 #include <memory>
 #include <optional>
 
+#include "OpcionesRs.h"
+#include "OpcionesSQL.h"
+#include "VelmoraDatosExport.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "enumSintaxisSQL.h"
@@ -117,22 +117,17 @@ class VELMORA_DATOS_EXPORT clsDB {
   static bool DetectarSintaxisSQL(const QString& driver, enumFormatoConexionOLEDB& formato,
                                   enumSintaxisSQL& sintaxis);
 
-  // --- Queries and commands. numeroRegistros: nullptr or -1 takes no count;
-  // 0 asks for the count into it (-1 when the cursor cannot count).
-  // ModoCursor 0 opens a set that only moves forward.
-  bool AbrirRs(clsRecordset& rs, const QString& vOrigen, int ModoCursor = 3, int ModoBloqueo = 3,
-               int Opciones = -1, bool AvisarError = true, qint32* numeroRegistros = nullptr);
-  bool EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados = nullptr, int Opciones = -1,
-                   bool AvisarError = true, qint32 CodigoExplicacionError = 0);
-  // The same, with its own time-out (seconds; negative the default) and the
-  // values of the statement's "?" placeholders bound in order (they never
-  // become SQL text and never reach the trace).
-  bool EjecutarSQLParam(const QString& vSQL, qint32* RegistrosAfectados = nullptr, int Opciones = -1,
-                        bool AvisarError = true, qint32 CodigoExplicacionError = 0, qint32 Esperar = -1,
-                        const QVariantList& Parametros = {});
+  // --- Queries and commands, with their options named (OpcionesRs,
+  // OpcionesSQL): db.AbrirRs(rs, sql, {.avisarError = false}).
+  bool AbrirRs(clsRecordset& rs, const QString& vOrigen, const OpcionesRs& opciones = {});
+  bool EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados = nullptr, const OpcionesSQL& opciones = {});
+  // The same with the values of the statement's "?" placeholders bound in
+  // order (they never become SQL text and never reach the trace).
+  bool EjecutarSQLParam(const QString& vSQL, qint32* RegistrosAfectados, const QVariantList& Parametros,
+                        const OpcionesSQL& opciones = {});
   // A query with bound "?" values opened into a recordset.
   bool AbrirRsParam(clsRecordset& rs, const QString& vSQL, const QVariantList& Parametros,
-                    bool AvisarError = true);
+                    const OpcionesRs& opciones = {});
   // A statement prepared once and run many times (for loops of inserts).
   std::unique_ptr<clsSentenciaPreparada> Preparar(const QString& vSQL, bool AvisarError = true);
 
@@ -197,8 +192,7 @@ class VELMORA_DATOS_EXPORT clsDB {
   void actualizarPanel();
   QString nombreProducto() const;
   clsZelVuzazir& zel() const;
-  bool abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantList* parametros, bool puedeRetroceder,
-                      bool AvisarError, int ModoCursor, int ModoBloqueo, int Opciones);
+  bool abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantList* parametros, const OpcionesRs& opciones);
   bool leerVariable(const QString& id, qint32& tipo, QString& ValorTexto, qint32& ValorLargo, bool AvisarError);
   bool refusarEnTransaccionFallida(bool AvisarError);
   // A bound value in the form the engine stores: dates as one text on

@@ -422,7 +422,7 @@ bool clsRecordset::Update() {
       sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(s.nC(tabla_), columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
     }
-    if (!db_->EjecutarSQLParam(sql, &afectadas, -1, true, 0, -1, valores)) return false;
+    if (!db_->EjecutarSQLParam(sql, &afectadas, valores)) return false;
     // A generated key goes into the row, as the callers read it right after.
     const QStringList clave = ColumnasClave();
     if (clave.size() == 1) {
@@ -450,7 +450,7 @@ bool clsRecordset::Update() {
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(s.nC(tabla_), asignaciones.join(QStringLiteral(", ")),
                                  condiciones.join(QStringLiteral(" AND ")));
-    if (!db_->EjecutarSQLParam(sql, &afectadas, -1, true, 0, -1, valores)) return false;
+    if (!db_->EjecutarSQLParam(sql, &afectadas, valores)) return false;
     if (afectadas < 1) return false;
     filas_[pos_] = buffer_;
   }
@@ -478,7 +478,7 @@ bool clsRecordset::Delete() {
   qint32 afectadas = 0;
   if (!db_->EjecutarSQLParam(QStringLiteral("DELETE FROM %1 WHERE %2")
                                  .arg(s.nC(tabla_), condiciones.join(QStringLiteral(" AND "))),
-                             &afectadas, -1, true, 0, -1, valores))
+                             &afectadas, valores))
     return false;
   filasUltimaEscritura_ = afectadas;
   filas_.remove(pos_);

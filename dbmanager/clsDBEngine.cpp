@@ -127,14 +127,12 @@ bool clsDBEngine::AbrirDB(bool AvisarError, bool SinAsistente) {
   return true;
 }
 
-bool clsDBEngine::AbrirRs(clsRecordset& rs, const QString& vOrigen, int ModoCursor, int ModoBloqueo, int Opciones,
-                          bool AvisarError, qint32* numeroRegistros) {
-  return db_->AbrirRs(rs, vOrigen, ModoCursor, ModoBloqueo, Opciones, AvisarError, numeroRegistros);
+bool clsDBEngine::AbrirRs(clsRecordset& rs, const QString& vOrigen, const OpcionesRs& opciones) {
+  return db_->AbrirRs(rs, vOrigen, opciones);
 }
 
-bool clsDBEngine::EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados, int Opciones, bool AvisarError,
-                              qint32 CodigoExplicacionError) {
-  return db_->EjecutarSQL(vSQL, RegistrosAfectados, Opciones, AvisarError, CodigoExplicacionError);
+bool clsDBEngine::EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados, const OpcionesSQL& opciones) {
+  return db_->EjecutarSQL(vSQL, RegistrosAfectados, opciones);
 }
 
 bool clsDBEngine::HayRegistrosSQL(const QString& vOrigen, bool* Exito) { return db_->HayRegistrosSQL(vOrigen, Exito); }

@@ -1,15 +1,15 @@
 #pragma once
-#include "ZelDBCnxManagerExport.h"
-
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-
 #include <memory>
 
+#include "ZelDBCnxManagerExport.h"
+#include "OpcionesRs.h"
+#include "OpcionesSQL.h"
 #include "clsRecordset.h"
 #include "enumSintaxisSQL.h"
 
@@ -86,12 +86,9 @@ class ZEL_DBCNXMANAGER_EXPORT clsDBEngine {
   // Works on that connection from now on (detects its dialect).
   void Conexion(const QSqlDatabase& C);
 
-  // --- Queries and commands. numeroRegistros: nullptr or -1 takes no count;
-  // 0 asks for the count into it (-1 for a set that only moves forward).
-  bool AbrirRs(clsRecordset& rs, const QString& vOrigen, int ModoCursor = 3, int ModoBloqueo = 3,
-               int Opciones = -1, bool AvisarError = true, qint32* numeroRegistros = nullptr);
-  bool EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados = nullptr, int Opciones = -1,
-                   bool AvisarError = true, qint32 CodigoExplicacionError = 0);
+  // --- Queries and commands, with their options named as clsDB names them.
+  bool AbrirRs(clsRecordset& rs, const QString& vOrigen, const OpcionesRs& opciones = {});
+  bool EjecutarSQL(const QString& vSQL, qint32* RegistrosAfectados = nullptr, const OpcionesSQL& opciones = {});
   bool HayRegistrosSQL(const QString& vOrigen, bool* Exito = nullptr);
   bool vGetRows(clsRecordset& rs, QVector<QVector<QVariant>>& Matriz, const QStringList& Campos = {},
                 qint32 numeroRegistros = -1);

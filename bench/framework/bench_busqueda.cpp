@@ -61,7 +61,7 @@ BENCHMARK(BM_ConsultaEnSegundoPlano)->Unit(benchmark::kMillisecond);
 void BM_LlenarGridDesdeRecordset(benchmark::State& state) {
   Base& b = base();
   clsRecordset rs;
-  b.db.AbrirRs(rs, Base::sql(), 3, 3, -1, false);
+  b.db.AbrirRs(rs, Base::sql(), {.avisarError = false});
   for (auto _ : state) {
     ModeloReport g;
     ListadoReport::ColumnasDesdeRecordset(g, rs, 1.0f);
@@ -76,7 +76,7 @@ BENCHMARK(BM_LlenarGridDesdeRecordset)->Unit(benchmark::kMillisecond);
 void BM_EscribirLibro(benchmark::State& state) {
   Base& b = base();
   clsRecordset rs;
-  b.db.AbrirRs(rs, Base::sql(), 3, 3, -1, false);
+  b.db.AbrirRs(rs, Base::sql(), {.avisarError = false});
   ModeloReport g;
   ListadoReport::ColumnasDesdeRecordset(g, rs, 1.0f);
   ListadoReport::AgregarFilaRecordset(g, rs);

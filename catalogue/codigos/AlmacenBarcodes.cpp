@@ -95,7 +95,7 @@ AlmacenBarcodes::Resultado AlmacenBarcodes::Agregar(const QString& idItem, const
                       s.Strg(idItem, false) + s.Sep() + s.Strg(barcode, false) + s.Sep() + s.Strg(idUnidad) + s.Sep() +
                       s.sFalse() + s.Sep() + (celda < 1 ? QStringLiteral("NULL") : QString::number(celda)) +
                       QLatin1Char(')');
-  return db_.EjecutarSQL(sql, nullptr, -1, true, 15003) ? Resultado::Guardado : Resultado::Error;
+  return db_.EjecutarSQL(sql, nullptr, {.codigoExplicacionError = 15003}) ? Resultado::Guardado : Resultado::Error;
 }
 
 bool AlmacenBarcodes::Eliminar(const QString& idItem, const QString& barcode, qint32 celda) {
@@ -103,7 +103,7 @@ bool AlmacenBarcodes::Eliminar(const QString& idItem, const QString& barcode, qi
   QString sql = QStringLiteral("DELETE FROM Barcodes WHERE idItem = ") + s.Strg(idItem, false) +
                 QStringLiteral(" AND Barcode = ") + s.Strg(barcode, false);
   if (celda != 0) sql += QStringLiteral(" AND RotuloCantidad = ") + QString::number(celda);
-  return db_.EjecutarSQL(sql, nullptr, -1, true, 15001);
+  return db_.EjecutarSQL(sql, nullptr, {.codigoExplicacionError = 15001});
 }
 
 AlmacenBarcodes::Resultado AlmacenBarcodes::GuardarBarcode(const QString& idItem, const QString& barcode) {

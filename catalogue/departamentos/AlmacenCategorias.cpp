@@ -56,7 +56,7 @@ bool AlmacenCategorias::Guardar(const Datos& d, bool nuevo) {
            s.Strg(codigo, false);
   }
   qint32 filas = 0;
-  return db_.EjecutarSQL(sql, &filas, -1, true, nuevo ? 15002 : 15003) && filas == 1;
+  return db_.EjecutarSQL(sql, &filas, {.codigoExplicacionError = nuevo ? 15002 : 15003}) && filas == 1;
 }
 
 bool AlmacenCategorias::Eliminar(const QString& codigo) {
@@ -65,6 +65,6 @@ bool AlmacenCategorias::Eliminar(const QString& codigo) {
   qint32 filas = 0;
   return db_.EjecutarSQL(QStringLiteral("DELETE FROM ") + NombreTabla() + QStringLiteral(" WHERE idCategoria = ") +
                              db_.Sintaxis().Strg(c, false),
-                         &filas, -1, true, 15001) &&
+                         &filas, {.codigoExplicacionError = 15001}) &&
          filas > 0;
 }

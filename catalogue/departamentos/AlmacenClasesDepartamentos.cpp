@@ -28,7 +28,7 @@ bool AlmacenClasesDepartamentos::Guardar(const QString& codigo, const QString& d
                             : QStringLiteral("UPDATE ClasesDepartamentos SET Descripcion = ") + s.Strg(d) +
                                   QStringLiteral(" WHERE idClaseDepartamento = ") + s.Strg(c, false);
   qint32 filas = 0;
-  return db_.EjecutarSQL(sql, &filas, -1, true, nuevo ? 15002 : 15003) && filas == 1;
+  return db_.EjecutarSQL(sql, &filas, {.codigoExplicacionError = nuevo ? 15002 : 15003}) && filas == 1;
 }
 
 bool AlmacenClasesDepartamentos::Eliminar(const QString& codigo) {
@@ -37,6 +37,6 @@ bool AlmacenClasesDepartamentos::Eliminar(const QString& codigo) {
   qint32 filas = 0;
   return db_.EjecutarSQL(QStringLiteral("DELETE FROM ClasesDepartamentos WHERE idClaseDepartamento = ") +
                              db_.Sintaxis().Strg(c, false),
-                         &filas, -1, true, 15001) &&
+                         &filas, {.codigoExplicacionError = 15001}) &&
          filas > 0;
 }

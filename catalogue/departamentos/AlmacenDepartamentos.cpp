@@ -194,7 +194,7 @@ bool AlmacenDepartamentos::Guardar(const DatosDepartamento& d, bool nuevo, const
 
   if (!db_.vBeginTrans()) return false;
   qint32 filas = 0;
-  bool ok = db_.EjecutarSQL(sql, &filas, -1, true, nuevo ? 15002 : 15003) && filas == 1 &&
+  bool ok = db_.EjecutarSQL(sql, &filas, {.codigoExplicacionError = nuevo ? 15002 : 15003}) && filas == 1 &&
             guardarLado(d, codigo, idCompania, idSede);
   if (ok && db_.vCommitTrans()) return true;
   if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
@@ -279,7 +279,7 @@ bool AlmacenDepartamentos::Eliminar(const QString& codigo) {
   qint32 filas = 0;
   return db_.EjecutarSQL(QStringLiteral("DELETE FROM Departamentos WHERE idDepartamento = ") +
                              db_.Sintaxis().Strg(c, false),
-                         &filas, -1, true, 15001) &&
+                         &filas, {.codigoExplicacionError = 15001}) &&
          filas > 0;
 }
 
@@ -294,7 +294,7 @@ bool AlmacenDepartamentos::ExistenItemsConSeriales(const QString& codigo) {
 QStringList AlmacenDepartamentos::columna(const QString& sql) {
   QStringList r;
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, sql, 0)) return r;
+  if (!db_.AbrirRs(rs, sql, {.soloAvance = true})) return r;
   for (; !rs.Eof(); rs.MoveNext()) r << rs.Valor(0).toString();
   return r;
 }
@@ -324,7 +324,7 @@ QList<OpcionLista> AlmacenDepartamentos::ClasificacionesLicor(bool importado) {
   if (!db_.AbrirRs(rs,
                    QStringLiteral("SELECT Descripcion, idValor FROM TablaIALClasificacion WHERE ProduccionNacional = ") +
                        db_.Sintaxis().Logico(!importado) + QStringLiteral(" ORDER BY idValor"),
-                   0))
+                   {.soloAvance = true}))
     return r;
   for (; !rs.Eof(); rs.MoveNext())
     r << OpcionLista{rs.Texto(QStringLiteral("Descripcion")), rs.Entero(QStringLiteral("idValor"))};
@@ -356,7 +356,7 @@ QList<EntradaRol> AlmacenDepartamentos::Roles(const QString& codigo) {
                    QStringLiteral("SELECT R.idRol, T.idRol AS Enlace FROM RolesServicio R LEFT JOIN DepartamentosRoles T "
                                   "ON (R.idRol = T.idRol AND T.idDepartamento = ") +
                        db_.Sintaxis().Strg(codigo.trimmed(), false) + QStringLiteral(") ORDER BY R.idRol"),
-                   0))
+                   {.soloAvance = true}))
     return r;
   for (; !rs.Eof(); rs.MoveNext())
     r << EntradaRol{rs.Texto(QStringLiteral("idRol")), !codigo.trimmed().isEmpty() && !rs.EsNulo(QStringLiteral("Enlace"))};

@@ -157,7 +157,8 @@ bool AlmacenItems::Guardar(const DatosItem& d, bool nuevo, const QList<Paso>& pa
   if (d.idItem.trimmed().isEmpty()) return false;
   if (!db_.vBeginTrans()) return false;
   qint32 filas = 0;
-  if (!db_.EjecutarSQL(SentenciaGuardar(d, nuevo, db_.Sintaxis()), &filas, -1, true, nuevo ? 15002 : 15003) ||
+  if (!db_.EjecutarSQL(SentenciaGuardar(d, nuevo, db_.Sintaxis()), &filas,
+                       {.codigoExplicacionError = nuevo ? 15002 : 15003}) ||
       filas != 1)
     return deshacer(db_);
   if (!TraqueoCambios::RegistrarCambioRegistro(db_, kTabla, nuevo, d.idItem)) return deshacer(db_);
@@ -178,9 +179,9 @@ bool AlmacenItems::Eliminar(const QString& codigo, const QString& inventario, co
   // referred to.
   if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM Cantidades WHERE Inv = ") + s.Strg(inventario, false) +
                            QStringLiteral(" AND idItem=") + clave + QLatin1Char(';'),
-                       nullptr, -1, true, 15001) ||
-      !db_.EjecutarSQL(QStringLiteral("DELETE FROM Items WHERE idItem=") + clave + QLatin1Char(';'), &filas, -1, true,
-                       15001) ||
+                       nullptr, {.codigoExplicacionError = 15001}) ||
+      !db_.EjecutarSQL(QStringLiteral("DELETE FROM Items WHERE idItem=") + clave + QLatin1Char(';'), &filas,
+                       {.codigoExplicacionError = 15001}) ||
       filas != 1 || (eliminarImagenes && !eliminarImagenes()))
     return deshacer(db_);
   return db_.vCommitTrans();

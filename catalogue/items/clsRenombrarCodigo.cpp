@@ -18,7 +18,7 @@ QString clsRenombrarCodigo::CodigoErrorString() {
       db_.AbrirRs(rs,
                   QStringLiteral("SELECT Descripcion FROM ecRenombrarCodigosError WHERE idCodigoError = ") +
                       QString::number(codigoError_),
-                  3, 3, -1, false) &&
+                  {.avisarError = false}) &&
       !rs.Eof())
     return rs.Texto(QStringLiteral("Descripcion"));
   return QStringLiteral("Error General");
@@ -38,7 +38,7 @@ bool clsRenombrarCodigo::autorizado() {
 }
 
 bool clsRenombrarCodigo::correr(const QString& sql, qint32* afectados) {
-  if (db_.EjecutarSQL(sql, afectados, -1, true)) return true;
+  if (db_.EjecutarSQL(sql, afectados)) return true;
   detalle_ = db_.UltimoError().text();
   return false;
 }

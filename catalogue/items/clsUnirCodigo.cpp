@@ -40,7 +40,7 @@ class SinProgreso : public IProgresoUnion {
 
 void clsUnirCodigo::EstablecerTextoCeldas(TextoCeldas f) { textoCeldas() = std::move(f); }
 
-bool clsUnirCodigo::correr(const QString& sql, qint32* afectados) { return db_.EjecutarSQL(sql, afectados, -1, true); }
+bool clsUnirCodigo::correr(const QString& sql, qint32* afectados) { return db_.EjecutarSQL(sql, afectados); }
 
 qint32 clsUnirCodigo::filas(const QString& sql) {
   clsRecordset rs;
@@ -208,7 +208,8 @@ bool clsUnirCodigo::unir(const QString& a, const QString& b, bool& borrado, IPro
     // A refusal (something still refers to the item) only fails this
     // statement: the item stays, hidden.
     qint32 n = 0;
-    eliminado = db_.EjecutarSQL(QStringLiteral("DELETE FROM Items WHERE idItem = ") + lb, &n, -1, false) && n == 1;
+    eliminado =
+        db_.EjecutarSQL(QStringLiteral("DELETE FROM Items WHERE idItem = ") + lb, &n, {.avisarError = false}) && n == 1;
     ServiciosSeguridad::actual().RegistrarEvento(kTipoEvento, QStringLiteral("FUSI"),
                                                  QStringLiteral("Item ") + b + QStringLiteral(" fue absorbido por ") + a,
                                                  0, a, 0, &db_);

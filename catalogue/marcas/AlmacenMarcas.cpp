@@ -31,7 +31,7 @@ bool AlmacenMarcas::Guardar(const QString& codigo, const QString& descripcion, b
                             : QStringLiteral("UPDATE Marcas SET Descripcion = ") + s.Strg(d) +
                                   QStringLiteral(" WHERE idMarca = ") + s.Strg(c, false);
   qint32 filas = 0;
-  return db_.EjecutarSQL(sql, &filas, -1, true, nuevo ? 15002 : 15003) && filas == 1;
+  return db_.EjecutarSQL(sql, &filas, {.codigoExplicacionError = nuevo ? 15002 : 15003}) && filas == 1;
 }
 
 bool AlmacenMarcas::Eliminar(const QString& codigo) {
@@ -39,6 +39,6 @@ bool AlmacenMarcas::Eliminar(const QString& codigo) {
   if (c.isEmpty() || c.compare(kPredeterminada, Qt::CaseInsensitive) == 0) return false;
   qint32 filas = 0;
   return db_.EjecutarSQL(QStringLiteral("DELETE FROM Marcas WHERE idMarca = ") + db_.Sintaxis().Strg(c, false), &filas,
-                         -1, true, 15001) &&
+                         {.codigoExplicacionError = 15001}) &&
          filas > 0;
 }

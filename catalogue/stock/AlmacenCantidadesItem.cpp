@@ -11,7 +11,7 @@ LecturaFicha AlmacenCantidadesItem::LeerItem(const QString& idItem, bool vAgrega
       vAgregar ? s.LimitarRegistrosSQL(1, QStringLiteral("SELECT idItem, Descripcion FROM Items"))
                : QStringLiteral("SELECT idItem, Descripcion FROM Items WHERE idItem = ") + s.Strg(idItem, false);
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, consulta, 0, 3)) return LecturaFicha::Error;
+  if (!db_.AbrirRs(rs, consulta, {.soloAvance = true})) return LecturaFicha::Error;
   if (vAgregar) return LecturaFicha::Leido;
   if (rs.Eof()) return LecturaFicha::NoExiste;
   descripcion = rs.Texto(QStringLiteral("Descripcion"));
@@ -34,7 +34,7 @@ bool AlmacenCantidadesItem::LeerCantidades(const QString& idItem, const QString&
                                            CantidadesItem& c) {
   c = CantidadesItem{};
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, SQLCantidades(db_.Sintaxis(), idItem, inventario), 0, 3)) return false;
+  if (!db_.AbrirRs(rs, SQLCantidades(db_.Sintaxis(), idItem, inventario), {.soloAvance = true})) return false;
   CantidadesItem leido;
   for (; !rs.Eof(); rs.MoveNext()) {
     FilaCantidadItem f;

@@ -154,7 +154,7 @@ bool AlmacenTags::CrearTag(const QString& tag) {
   if (t.isEmpty() || t.size() > 35) return false;
   return db_.EjecutarSQL(QStringLiteral("INSERT INTO Tags ( Tag ) VALUES ( ") + db_.Sintaxis().Strg(t, false) +
                              QStringLiteral(" )"),
-                         nullptr, -1, false);
+                         nullptr, {.avisarError = false});
 }
 
 bool AlmacenTags::Asignar(const EnlaceTags& e, const QString& tag) {

@@ -109,7 +109,7 @@ LecturaVersionPublicada UpdateEngine::LeerVersionPublicada(clsDB* db, bool silen
   const QString sql = QStringLiteral("SELECT Major, Minor, Revision, MD5Hash FROM BinariosAct WHERE Producto = ") +
                       d.Sintaxis().Strg(producto_);
   clsRecordset rs;
-  if (!d.AbrirRs(rs, sql, 0, 1, -1, false)) return l;
+  if (!d.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false})) return l;
   l.leida = true;
   if (rs.Eof()) {
     l.sinRegistro = true;
@@ -191,7 +191,7 @@ ResultadoInstalacion UpdateEngine::InstalarActualizacion(bool silencioso, QStrin
   // Firma column, and its package is then simply unsigned.
   clsRecordset rs;
   if (!db_.AbrirRs(rs, QStringLiteral("SELECT * FROM BinariosAct WHERE Producto = ") + db_.Sintaxis().Strg(producto_),
-                   0, 1))
+                   {.soloAvance = true}))
     return ResultadoInstalacion::Fallida;
   if (rs.Eof()) {
     if (!silencioso)

@@ -128,7 +128,7 @@ QString UpdateEngineDB::AvisoRespaldo(bool ParaXML) {
       s.Strg(QStringLiteral("D")) + QStringLiteral(" WHERE B.NAME = ") + s.Strg(db_.RutaMDB()) +
       QStringLiteral(" GROUP BY B.NAME ORDER BY B.NAME");
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, sql, 0, 1, -1, false) || rs.Eof()) return {};
+  if (!db_.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false}) || rs.Eof()) return {};
   return TextoAvisoRespaldo(rs.Texto(QStringLiteral("DiasRespaldo")), rs.Texto(QStringLiteral("UltimaFecha")),
                             ParaXML);
 }

@@ -68,14 +68,14 @@ bool ConectorModulos::UsuarioConAcceso(clsDB& db, const clsSQLSyntaxEngine& s, c
   return db.AbrirRs(rs,
                     QStringLiteral("SELECT idUsuario FROM Usuarios WHERE idUsuario = ") + s.Strg(usuario, false) +
                         QStringLiteral(" AND PermitirAcceso = ") + s.sTrue(),
-                    3, 3, -1, false) &&
+                    {.avisarError = false}) &&
          !rs.Eof();
 }
 
 QString ConectorModulos::VendedorAsignadoDe(clsDB& db, const clsSQLSyntaxEngine& s, const QString& usuario) {
   clsRecordset rs;
   if (!db.AbrirRs(rs, QStringLiteral("SELECT AsignarVendedor FROM Usuarios WHERE idUsuario = ") + s.Strg(usuario, false),
-                  3, 3, -1, false) ||
+                  {.avisarError = false}) ||
       rs.Eof())
     return {};
   return rs.Texto(QStringLiteral("AsignarVendedor"));

@@ -41,7 +41,7 @@ bool DB_Arbol::RenumerarArbol(clsDB& db, const QString& idModulo, const QString&
   // every time.
   if (!db.AbrirRs(rs, QStringLiteral("SELECT idCategoria, Padre, Orden, idRama FROM ") + Tabla + filtroModulo +
                           QStringLiteral(" ORDER BY ") + CampoOrden + QStringLiteral(" ASC, idCategoria ASC"),
-                  0))
+                  {.soloAvance = true}))
     return false;
 
   QVector<Nodo> nodos;

@@ -42,7 +42,8 @@ enum class Escritura { Hecha, SinBorrar, SinInsertar };
 // Deletes whatever is there and inserts every day, inside the caller's
 // transaction; nothing is shown from here while it is open.
 Escritura escribirCalendario(clsDB& db) {
-  if (!db.EjecutarSQL(QStringLiteral("DELETE FROM ecDias"), nullptr, -1, false)) return Escritura::SinBorrar;
+  if (!db.EjecutarSQL(QStringLiteral("DELETE FROM ecDias"), nullptr, {.avisarError = false}))
+    return Escritura::SinBorrar;
   std::unique_ptr<clsSentenciaPreparada> insertar = db.Preparar(sentenciaInsertar(), false);
   if (!insertar || !insertar->Preparada()) return Escritura::SinInsertar;
   QDate dia = Dias::PrimerDia();

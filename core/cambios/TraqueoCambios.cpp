@@ -35,8 +35,7 @@ bool TraqueoCambios::RegistrarCambio(clsDB& db, const QString& Tabla, qint32 Ope
                                      const QString& Clave3String, qint32 Clave1Int, qint32 Clave2Int,
                                      qint32 Clave3Int) {
   return db.EjecutarSQL(SentenciaCambio(db, Tabla, Operacion, Sistema, Clave1String, Clave2String, Clave3String,
-                                        Clave1Int, Clave2Int, Clave3Int),
-                        nullptr, -1, true);
+                                        Clave1Int, Clave2Int, Clave3Int));
 }
 
 bool TraqueoCambios::RegistrarCambioRegistro(clsDB& db, const QString& Tabla, bool Agregado, const QString& Clave) {

@@ -88,7 +88,7 @@ clsRegTS::ResultadoSello clsRegTS::ActualizarConSello(clsDB& db, const QString& 
   if (conSello) sql += QStringLiteral(" AND ") + kColumnaSello + QStringLiteral(" = ") + QString::number(anterior);
 
   qint32 afectados = 0;
-  if (!db.EjecutarSQL(sql, &afectados, -1, AvisarError)) return ResultadoSello::Error;
+  if (!db.EjecutarSQL(sql, &afectados, {.avisarError = AvisarError})) return ResultadoSello::Error;
   if (afectados <= 0) return ResultadoSello::Conflicto;
   if (SelloNuevo) *SelloNuevo = conSello ? anterior + 1 : 0;
   return ResultadoSello::Guardado;

@@ -68,7 +68,7 @@ QString consultaNombreServidor(const clsDB& db) {
 QString primerTexto(clsDB& db, const QString& sql, const QString& campo) {
   if (sql.isEmpty()) return {};
   clsRecordset rs;
-  if (!db.AbrirRs(rs, sql, 0, 3, -1, false)) return {};
+  if (!db.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false})) return {};
   QString valor;
   if (!rs.Eof() && !rs.EsNulo(campo)) valor = rs.Texto(campo).trimmed();
   rs.Close();

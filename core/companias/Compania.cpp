@@ -249,7 +249,7 @@ bool Compania::EstablecerValorSede(const QString& idVariable, qint32 tipo, const
                       QStringLiteral(" AND idVariable = ") + sql.Strg(idVariable)) &&
       db_.EjecutarSQLParam(QStringLiteral("INSERT INTO ValoresCompaniaSede (idCompania, idSedeCompania, idVariable, "
                                           "Tipo, ValorTexto, ValorLargo, ValorBinario) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                           nullptr, -1, true, 0, -1,
+                           nullptr,
                            {idCompania, idSedeCompania, idVariable, tipo, textoONulo(texto), valorLargo, binario});
   if (!ok) {
     db_.vRollBackTrans();

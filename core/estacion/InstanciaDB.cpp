@@ -49,7 +49,8 @@ bool esSQLAzure(clsDB& db) {
   static int conocido = -1;
   if (conocido < 0) {
     clsRecordset rs;
-    if (!db.AbrirRs(rs, QStringLiteral("SELECT SERVERPROPERTY('Edition') AS Edicion"), 0, 3, -1, false) ||
+    if (!db.AbrirRs(rs, QStringLiteral("SELECT SERVERPROPERTY('Edition') AS Edicion"),
+                    {.soloAvance = true, .avisarError = false}) ||
         rs.Eof())
       return false;
     conocido = rs.Texto(QStringLiteral("Edicion")).contains(QStringLiteral("azure"), Qt::CaseInsensitive) ? 1 : 0;
@@ -105,7 +106,7 @@ bool InstanciaDB::EsServidorBaseDatos(clsDB& db, bool Avisar) {
       break;
     case FuenteNombreServidor::Consulta: {
       clsRecordset rs;
-      if (db.AbrirRs(rs, consulta, 0, 3, -1, false)) {
+      if (db.AbrirRs(rs, consulta, {.soloAvance = true, .avisarError = false})) {
         if (!rs.Eof() && !rs.EsNulo(QStringLiteral("MachineName")))
           resultado = MismoEquipo(rs.Texto(QStringLiteral("MachineName")), local);
         rs.Close();

@@ -50,7 +50,7 @@ clsExtensiones::clsExtensiones(clsDB& db, const QString& producto, const QString
   // which modules it needs, so it does not start. A module that does not
   // load is another matter: it may be missing on this workstation only, so
   // it is reported and left out, and the rest of the program starts.
-  if (!db.AbrirRs(rs, sql, 3, 3)) return;
+  if (!db.AbrirRs(rs, sql)) return;
   while (!rs.Eof()) {
     definiciones_.push_back(
         {rs.Texto(QStringLiteral("idExtension")), rs.Texto(QStringLiteral("NombreObjeto")), false,

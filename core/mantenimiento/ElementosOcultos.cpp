@@ -23,7 +23,7 @@ QVector<ElementosOcultos::Elemento> ElementosOcultos::Leer(clsDB& db) {
   QVector<Elemento> r;
   for (const Fuente& f : Fuentes()) {
     clsRecordset rs;
-    if (!db.AbrirRs(rs, ConsultaFuente(db.Sintaxis(), f), 3, 3)) continue;
+    if (!db.AbrirRs(rs, ConsultaFuente(db.Sintaxis(), f))) continue;
     for (; !rs.Eof(); rs.MoveNext()) {
       Elemento e;
       e.Tipo = f.TipoMostrado;

@@ -20,7 +20,7 @@ namespace {
 bool ejecutarPaso(clsDB& db, const QString& nombre, const QString& sql, const LimpiezaBaseDatos::Bitacora& log) {
   log(QStringLiteral("Procesar elementos: ") + nombre, true);
   qint32 afectados = 0;
-  if (!db.EjecutarSQL(sql, &afectados, -1, true)) {
+  if (!db.EjecutarSQL(sql, &afectados)) {
     log(QStringLiteral(" ..ERROR"), false);
     return false;
   }

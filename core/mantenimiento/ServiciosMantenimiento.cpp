@@ -24,7 +24,7 @@ class RelojDeLaBase : public IRelojServidor {
   QDateTime FechaHoraServidor(clsDB& db, bool) override {
     clsRecordset rs;
     const QString sql = QStringLiteral("SELECT ") + db.Sintaxis().AhoraServidor() + QStringLiteral(" AS FechaHora");
-    if (db.AbrirRs(rs, sql, 0, 1, -1, false) && !rs.Eof()) {
+    if (db.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false}) && !rs.Eof()) {
       const QDateTime t = rs.FechaHora(QStringLiteral("FechaHora"));
       if (t.isValid()) return t;
     }

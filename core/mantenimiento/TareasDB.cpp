@@ -87,7 +87,7 @@ bool TareasDB::ConvertirSeriales(clsDB& db, IProgresoTarea& progreso) {
     const QString consulta = QStringLiteral("SELECT idMovimientoInventario, idItem FROM ") +
                              QStringLiteral("MovimientoInventario_A") + QStringLiteral(" WHERE RequiereSeriales = ") +
                              s.sTrue() + QStringLiteral(" OR RequiereSerialesCompuesto = ") + s.sTrue();
-    if (!db.AbrirRs(rs, consulta, 3, 3, -1, false, &filas)) {
+    if (!db.AbrirRs(rs, consulta, {.avisarError = false, .numeroRegistros = &filas})) {
       registrarError(db, progreso);
       return false;
     }

@@ -253,7 +253,7 @@ void Core::PantallaInicioGrupo(clsDB* db) {
       s.Strg(kModuloPrincipal, false) + QStringLiteral(") WHERE U.idUsuario = ") +
       s.Strg(UsuarioActual::nombre(), false);
   clsRecordset rs;
-  if (!base->AbrirRs(rs, sql, 0, 1)) return;
+  if (!base->AbrirRs(rs, sql, {.soloAvance = true})) return;
   if (rs.Eof()) return;
   fichaInicio = FichaDePantalla(rs.Texto(QStringLiteral("idPantalla")));
 }
@@ -339,7 +339,7 @@ bool Core::DepartamentoPideCategoria(const QString& idItem, bool& obligatoria) {
                      "WHERE Items.idItem = ") +
       s.Strg(idItem, false);
   clsRecordset rs;
-  if (!base->AbrirRs(rs, sql, 0, 1)) return false;
+  if (!base->AbrirRs(rs, sql, {.soloAvance = true})) return false;
   if (rs.Eof()) return false;
   const qint32 verdadero = s.BoolOLEDBRs(true);
   obligatoria = rs.Entero(QStringLiteral("ObligarCategoriaTransaccion")) == verdadero;
@@ -407,7 +407,7 @@ bool Core::AbrirDBExterna(std::unique_ptr<clsDB>& db, std::unique_ptr<clsSQLSynt
                  : QStringLiteral("SELECT idDBExterna, CadenaConexion, Descripcion FROM DBExterna WHERE idDBExterna = ") +
                        s.Strg(idDBExterna, false);
   clsRecordset rs;
-  if (!local->AbrirRs(rs, sql, 0, 1)) return false;
+  if (!local->AbrirRs(rs, sql, {.soloAvance = true})) return false;
   if (rs.Eof()) return false;
   const QString cadena = CadenaDBExterna::Abrir(rs.Texto(QStringLiteral("CadenaConexion")));
   if (cadena.isEmpty()) return false;
@@ -447,7 +447,7 @@ QString Core::DBExternaDeposito(const QString& idDeposito, clsDB* db) {
   const QString sql = QStringLiteral("SELECT Tipo, idDBExterna FROM Depositos WHERE Inv = ") +
                       s.Strg(inventario, false) + QStringLiteral(" AND idDeposito = ") + s.Strg(idDeposito, false);
   clsRecordset rs;
-  if (!base->AbrirRs(rs, sql, 0, 1)) return {};
+  if (!base->AbrirRs(rs, sql, {.soloAvance = true})) return {};
   if (rs.Eof() || rs.Entero(QStringLiteral("Tipo")) != 1) return {};
   return rs.Texto(QStringLiteral("idDBExterna"));
 }

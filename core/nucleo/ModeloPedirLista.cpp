@@ -12,7 +12,7 @@ void ModeloPedirLista::EstablecerTabla(const QString& sql, clsDB& db) {
   if (sql.trimmed().isEmpty()) return;
 
   clsRecordset rs;
-  if (!db.AbrirRs(rs, sql, 3, 3, -1, true)) {
+  if (!db.AbrirRs(rs, sql)) {
     fallida_ = true;
     return;
   }

@@ -68,7 +68,7 @@ bool clsReporteTemporalMini::LiberarInstancias() {
     for (qsizetype i = 0; i < ids.size(); i += kIdsPorSentencia) {
       const QString sql = QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE idInstancia IN") +
                           s.ListaString(ids.mid(i, kIdsPorSentencia));
-      if (!db_.EjecutarSQL(sql, nullptr, -1, true)) todo = false;
+      if (!db_.EjecutarSQL(sql)) todo = false;
     }
   }
   return todo;

@@ -145,7 +145,6 @@ bool clsTextoPlanoLongitudFija::Reportar(clsDB& db, const QString& Titulo, const
   solicitud.ids[1] = Descripcion;
   const bool ok = reportes.Reporte(solicitud);
 
-  db.EjecutarSQL(QStringLiteral("DELETE FROM rptTemporal_TextoPlano WHERE idInstancia = ") + db.Sintaxis().Strg(id),
-                 nullptr, -1, true);
+  db.EjecutarSQL(QStringLiteral("DELETE FROM rptTemporal_TextoPlano WHERE idInstancia = ") + db.Sintaxis().Strg(id));
   return ok;
 }

@@ -46,6 +46,6 @@ bool BioHuellas::GuardarHuella(clsDB& db, const QString& usuario, const QString&
   qint32 filas = 0;
   return db.EjecutarSQLParam(QStringLiteral("UPDATE Usuarios SET BioHuella = ? WHERE idUsuario = ") +
                                  db.Sintaxis().Strg(codigoNormalizado(usuario), false),
-                             &filas, -1, true, 0, -1, {sellado}) &&
+                             &filas, {sellado}) &&
          filas > 0;
 }

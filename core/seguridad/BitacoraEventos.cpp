@@ -29,5 +29,5 @@ bool BitacoraEventos::RegistrarEvento(const Evento& evento, clsDB* DB, const cls
   sello.usuario = UsuarioActual::nombre();
   sello.compania = compania.idCompania;
   sello.lote = ServiciosNube::actual().ObtenerLoteAbierto(compania.idCompania, compania.idCompaniaSede);
-  return db.EjecutarSQL(SentenciaEvento(evento, sello, sintaxis), nullptr, -1, true);
+  return db.EjecutarSQL(SentenciaEvento(evento, sello, sintaxis));
 }

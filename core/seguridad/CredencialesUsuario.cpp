@@ -47,7 +47,7 @@ bool CredencialesUsuario::EstablecerClave(const QString& usuario, const QString&
   if (hash.isEmpty()) return false;
   qint32 filas = 0;
   if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Usuarios SET Contrasena = ?") + donde(db_.Sintaxis(), usuario),
-                            &filas, -1, true, 0, -1, {hash}))
+                            &filas, {hash}))
     return false;
   return filas > 0;
 }
@@ -112,7 +112,7 @@ CredencialesUsuario::ResultadoPin CredencialesUsuario::EstablecerPin(const QStri
   // unique index refuses the statement, and that is no error to show.
   if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Usuarios SET UtilizaPin = ") + s.sTrue() +
                                 QStringLiteral(", Pin = ?, PinResumen = ?") + donde(s, usuario),
-                            &filas, -1, false, 0, -1, {hash, resumen})) {
+                            &filas, {hash, resumen}, {.avisarError = false})) {
     bool error2 = false;
     return resumenTomado(QStringLiteral("PinResumen"), resumen, error2) ? ResultadoPin::Repetido
                                                                          : ResultadoPin::Error;
@@ -161,7 +161,7 @@ bool CredencialesUsuario::BuscarUsuarioPorPin(const QString& pin, QString& idUsu
                         QStringLiteral("SELECT idUsuario, AsignarVendedor, Pin FROM Usuarios WHERE UtilizaPin = ") +
                             s.sTrue() + QStringLiteral(" AND PermitirAcceso = ") + s.sTrue() +
                             QStringLiteral(" AND PinResumen = ?"),
-                        {resumen}, false)) {
+                        {resumen}, {.avisarError = false})) {
     if (error) *error = true;
     return false;
   }
@@ -198,9 +198,9 @@ bool CredencialesUsuario::EstablecerTarjeta(const QString& usuario, const QStrin
   qint32 filas = 0;
   const bool ok = db_.EjecutarSQLParam(QStringLiteral("UPDATE Usuarios SET MSRID = NULL WHERE idUsuario <> ") +
                                            codigo + QStringLiteral(" AND MSRID = ?"),
-                                       nullptr, -1, true, 0, -1, {resumen}) &&
+                                       nullptr, {resumen}) &&
                   db_.EjecutarSQLParam(QStringLiteral("UPDATE Usuarios SET MSRID = ? WHERE idUsuario = ") + codigo,
-                                       &filas, -1, true, 0, -1, {resumen}) &&
+                                       &filas, {resumen}) &&
                   filas > 0;
   if (!ok) {
     db_.vRollBackTrans();
@@ -234,7 +234,7 @@ bool CredencialesUsuario::BuscarUsuarioPorTarjeta(const QString& identificador, 
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT idUsuario, AsignarVendedor FROM Usuarios WHERE MSRID = ?") +
                             QStringLiteral(" AND PermitirAcceso = ") + s.sTrue(),
-                        {resumen}, false)) {
+                        {resumen}, {.avisarError = false})) {
     if (error) *error = true;
     return false;
   }

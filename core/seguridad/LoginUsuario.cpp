@@ -87,7 +87,7 @@ LoginUsuario::Resultado LoginUsuario::IngresarConHuella(const QString& idUsuario
   if (idUsuario.trimmed().isEmpty() ||
       !db.AbrirRs(rs, QStringLiteral("SELECT idUsuario, AsignarVendedor FROM Usuarios WHERE idUsuario = ") +
                           s.Strg(idUsuario) + QStringLiteral(" AND PermitirAcceso=") + s.sTrue(),
-                  3, 3, -1, false) ||
+                  {.avisarError = false}) ||
       rs.Eof())
     return Resultado::NoEncontrado;
   identificado_ = idUsuario;

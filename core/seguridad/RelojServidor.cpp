@@ -12,7 +12,7 @@ QDateTime RelojServidor::Leer(clsDB& db) {
   if (!db.EstaAbierta()) return local;
   clsRecordset rs;
   const QString sql = QStringLiteral("SELECT ") + db.Sintaxis().AhoraServidor() + QStringLiteral(" AS FechaHora");
-  if (!db.AbrirRs(rs, sql, 0, 1, -1, false) || rs.Eof()) return local;
+  if (!db.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false}) || rs.Eof()) return local;
   const QDateTime servidor = rs.FechaHora(QStringLiteral("FechaHora"));
   return servidor.isValid() ? servidor : local;
 }

@@ -96,5 +96,5 @@ bool VerificadorPermisos::InsertarConcesion(const QString& Grupo, qint32 Permiso
   return db_.EjecutarSQL(QStringLiteral("INSERT INTO Permisos ( idGrupo, Permiso, idModulo, GrupoCliente ) VALUES ( ") +
                              s.Strg(Grupo) + s.Sep() + QString::number(Permiso) + s.Sep() + s.Strg(Modulo) + s.Sep() +
                              s.Strg(kGrupoPuntosPropio) + QStringLiteral(")"),
-                         nullptr, -1, AvisarError);
+                         nullptr, {.avisarError = AvisarError});
 }

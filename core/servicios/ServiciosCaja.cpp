@@ -25,7 +25,7 @@ QString ServiciosCaja::CajaEstacion(bool refrescar) {
   if (!db->AbrirRs(rs,
                    QStringLiteral("SELECT idCaja FROM EstacionesDeTrabajo WHERE idEstacion = ") +
                        db->Sintaxis().Strg(estacion->idWS()),
-                   3, 3, -1, false))
+                   {.avisarError = false}))
     return guardada;
   guardada = rs.Eof() ? QString() : rs.Texto(QStringLiteral("idCaja"));
   return guardada;

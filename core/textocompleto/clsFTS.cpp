@@ -61,7 +61,7 @@ bool clsFTS::pruebaVersionMS() {
   clsRecordset rs;
   const QString sql = QStringLiteral("SELECT SERVERPROPERTY(") + db_.Sintaxis().Strg(QStringLiteral("productversion")) +
                       QStringLiteral(") VersionSQL");
-  if (!db_.AbrirRs(rs, sql, 3, 3, -1, false) || rs.Eof()) return false;
+  if (!db_.AbrirRs(rs, sql, {.avisarError = false}) || rs.Eof()) return false;
   return VersionMSAdmiteFTS(rs.Texto(QStringLiteral("VersionSQL")));
 }
 
@@ -77,11 +77,12 @@ bool clsFTS::MotorActivo() {
   switch (db_.SintaxisSQL()) {
     case esSQL_MS:
       if (!pruebaVersionMS()) return false;
-      return db_.AbrirRs(rs, QStringLiteral("SELECT 1 WHERE FULLTEXTSERVICEPROPERTY('IsFullTextInstalled') = 1"), 3, 3,
-                         -1, false) &&
+      return db_.AbrirRs(rs, QStringLiteral("SELECT 1 WHERE FULLTEXTSERVICEPROPERTY('IsFullTextInstalled') = 1"),
+                         {.avisarError = false}) &&
              !rs.Eof();
     case esSQL_MySQL: {
-      if (!db_.AbrirRs(rs, QStringLiteral("SELECT VERSION() AS VersionSQL"), 3, 3, -1, false) || rs.Eof()) return false;
+      if (!db_.AbrirRs(rs, QStringLiteral("SELECT VERSION() AS VersionSQL"), {.avisarError = false}) || rs.Eof())
+        return false;
       const QString v = rs.Texto(QStringLiteral("VersionSQL"));
       const int mayor = parteVersion(v, 0);
       if (v.contains(QStringLiteral("mariadb"), Qt::CaseInsensitive)) return mayor >= 10;
@@ -90,7 +91,7 @@ bool clsFTS::MotorActivo() {
     }
     case esSQL_SQLite:
       // The function exists only where the FTS5 module is compiled in.
-      return db_.AbrirRs(rs, QStringLiteral("SELECT fts5_source_id() AS Version"), 3, 3, -1, false) && !rs.Eof();
+      return db_.AbrirRs(rs, QStringLiteral("SELECT fts5_source_id() AS Version"), {.avisarError = false}) && !rs.Eof();
     case esSQL_JetSQL:
     case esSQL_Ansi:
       break;
@@ -221,7 +222,7 @@ QStringList clsFTS::clavesSQLite(const QString& tabla) {
   if (!db_.AbrirRs(rs,
                    QStringLiteral("SELECT name FROM pragma_table_info(") + db_.Sintaxis().Strg(tabla) +
                        QStringLiteral(") WHERE pk > 0 ORDER BY pk"),
-                   3, 3, -1, false))
+                   {.avisarError = false}))
     return {};
   QStringList claves;
   for (; !rs.Eof(); rs.MoveNext()) claves << rs.Texto(QStringLiteral("name"));
@@ -299,7 +300,7 @@ void clsFTS::LimpiarTabla(const QString& Tabla) {
   bool quitado = false;
   switch (db_.SintaxisSQL()) {
     case esSQL_MS:
-      quitado = db_.EjecutarSQL(QStringLiteral("DROP FULLTEXT INDEX ON ") + Tabla, nullptr, -1, false);
+      quitado = db_.EjecutarSQL(QStringLiteral("DROP FULLTEXT INDEX ON ") + Tabla, nullptr, {.avisarError = false});
       break;
     case esSQL_MySQL: {
       const TablaFTS* t = BuscarTabla(Tabla);
@@ -314,7 +315,7 @@ void clsFTS::LimpiarTabla(const QString& Tabla) {
                 (db_.NivelTransaccion() == 0 &&
                  db_.EjecutarSQL(QStringLiteral("ALTER TABLE ") + Tabla + QStringLiteral(" DROP INDEX ") + kCatalogo +
                                      QStringLiteral(", ALGORITHM=COPY"),
-                                 nullptr, -1, false));
+                                 nullptr, {.avisarError = false}));
       break;
     }
     case esSQL_SQLite: {
@@ -326,7 +327,7 @@ void clsFTS::LimpiarTabla(const QString& Tabla) {
       quitado = db_.vBeginTrans();
       for (const QString& sql : sentencias) {
         if (!quitado) break;
-        quitado = db_.EjecutarSQL(sql, nullptr, -1, false);
+        quitado = db_.EjecutarSQL(sql, nullptr, {.avisarError = false});
       }
       if (quitado)
         quitado = db_.vCommitTrans(false);

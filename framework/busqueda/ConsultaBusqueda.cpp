@@ -118,7 +118,7 @@ bool ConsultaBusqueda::Abrir(clsDB& db, const QString& sql) {
 bool ConsultaBusqueda::abrirEnEsteHilo(clsDB& db, const QString& sql) {
   enSegundoPlano_ = false;
   auto r = std::make_shared<ResultadoConsultaBusqueda>();
-  if (!db.AbrirRs(r->rs, sql, 3, 3, -1, false)) {
+  if (!db.AbrirRs(r->rs, sql, {.avisarError = false})) {
     error_ = db.UltimoError();
     abandonar();
     estado_ = Estado::Fallida;
@@ -152,7 +152,7 @@ bool ConsultaBusqueda::abrirEnSegundoPlano(clsDB& db, const QString& sql) {
         r->db->CadenaDeConexion(cadena);
         r->db->ReconexionSinPreguntar(true);
         r->db->Conexion(c);
-        if (r->db->AbrirRs(r->rs, sql, 3, 3, -1, false)) {
+        if (r->db->AbrirRs(r->rs, sql, {.avisarError = false})) {
           r->exito = true;
           // Field sizes are learnt from the connection the first time they
           // are asked; ask here, while it is still open.

@@ -32,7 +32,7 @@ QString FotoItemTemporal::Carpeta() {
 bool FotoItemTemporal::Escribir(clsDB& db, const QString& idItem, const QString& carpeta, QString& ruta) {
   if (idItem.trimmed().isEmpty() || carpeta.isEmpty() || !QDir(carpeta).exists()) return false;
   clsRecordset rs;
-  if (!db.AbrirRs(rs, SQLFoto(db.Sintaxis(), idItem), 3, 3, -1, false) || rs.Eof()) return false;
+  if (!db.AbrirRs(rs, SQLFoto(db.Sintaxis(), idItem), {.avisarError = false}) || rs.Eof()) return false;
   if (!rs.Logico(QStringLiteral("TieneFoto"))) return false;
   const QString nombre = FileTool().LimpiarNombreArchivo(idItem, false, true);
   if (nombre.isEmpty()) return false;

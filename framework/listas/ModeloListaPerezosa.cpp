@@ -23,7 +23,7 @@ bool ModeloListaPerezosa::Cargar() {
   cargaOK_ = false;
   if (consulta_->Valida()) {
     clsRecordset rs;
-    if (db_.AbrirRs(rs, consulta_->SQLCuenta(), 3, 3, -1, true)) {
+    if (db_.AbrirRs(rs, consulta_->SQLCuenta())) {
       filas_ = std::max(0, rs.Entero(QStringLiteral("Cuenta")));
       cargaOK_ = true;
     }
@@ -47,7 +47,7 @@ const QVector<ModeloListaPerezosa::Fila>* ModeloListaPerezosa::pagina(int numero
   clsRecordset rs;
   // A page that fails is shown empty rather than with a message for every
   // row the list paints.
-  if (db_.AbrirRs(rs, sql, 3, 3, -1, false)) {
+  if (db_.AbrirRs(rs, sql, {.avisarError = false})) {
     for (rs.Move(saltar); !rs.Eof(); rs.MoveNext())
       filas.append({rs.Texto(ConsultaLista::kColumnaCodigo),
                     consulta_->TieneDato() ? rs.Valor(ConsultaLista::kColumnaDato) : QVariant()});
@@ -95,14 +95,14 @@ Qt::ItemFlags ModeloListaPerezosa::flags(const QModelIndex& index) const {
 bool ModeloListaPerezosa::primeraFila(const QString& sql, QString& clave) const {
   if (sql.isEmpty()) return false;
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, sql, 3, 3, -1, false) || rs.Eof()) return false;
+  if (!db_.AbrirRs(rs, sql, {.avisarError = false}) || rs.Eof()) return false;
   clave = rs.Texto(ConsultaLista::kColumnaCodigo);
   return true;
 }
 
 int ModeloListaPerezosa::posicionDe(const QString& clave) const {
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, consulta_->SQLPosicion(clave), 3, 3, -1, false) || rs.Eof()) return -1;
+  if (!db_.AbrirRs(rs, consulta_->SQLPosicion(clave), {.avisarError = false}) || rs.Eof()) return -1;
   const int fila = rs.Entero(QStringLiteral("Cuenta"));
   return fila < filas_ ? fila : -1;
 }

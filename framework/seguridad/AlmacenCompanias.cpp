@@ -58,7 +58,7 @@ bool AlmacenCompanias::LeerSede(const QString& idCompania, const QString& idSede
   clsRecordset rs;
   if (!db_.AbrirRs(rs, QStringLiteral("SELECT * FROM CompaniasSede WHERE idCompania =") + sql.Strg(idCompania) +
                            QStringLiteral(" AND idCompaniaSede = ") + sql.Strg(idSede),
-                   3, 3, -1, false))
+                   {.avisarError = false}))
     return false;
   if (rs.Eof()) return false;
   s = DatosSedeFicha{};
@@ -105,8 +105,8 @@ QStringList AlmacenCompanias::Grupos() {
 
 int AlmacenCompanias::LongitudLineas() {
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, db_.Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT PieDoc1 FROM CompaniasSede")), 3,
-                   3, -1, false))
+  if (!db_.AbrirRs(rs, db_.Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT PieDoc1 FROM CompaniasSede")),
+                   {.avisarError = false}))
     return -1;
   return rs.DefinedSize(QStringLiteral("PieDoc1"));
 }

@@ -56,7 +56,7 @@ bool AlmacenGrupos::Guardar(const DatosGrupoFicha& d, bool nuevo) {
   qint32 filas = 0;
   // Only the main module's start screen is the card's: those of other
   // modules stay as they are.
-  bool ok = db_.EjecutarSQL(sql, &filas, -1, true, nuevo ? 15002 : 15003) && filas == 1 &&
+  bool ok = db_.EjecutarSQL(sql, &filas, {.codigoExplicacionError = nuevo ? 15002 : 15003}) && filas == 1 &&
             db_.EjecutarSQL(QStringLiteral("DELETE FROM GruposPantallas WHERE idGrupo = ") + clave +
                             QStringLiteral(" AND idModulo = ") + modulo);
   if (ok && !d.idPantalla.trimmed().isEmpty())
@@ -72,6 +72,6 @@ bool AlmacenGrupos::Eliminar(const QString& codigo) {
   if (c.isEmpty() || EsAdministradores(c)) return false;
   qint32 filas = 0;
   return db_.EjecutarSQL(QStringLiteral("DELETE FROM Grupos WHERE idGrupo = ") + db_.Sintaxis().Strg(c, false), &filas,
-                         -1, true, 15001) &&
+                         {.codigoExplicacionError = 15001}) &&
          filas > 0;
 }

@@ -32,7 +32,7 @@ QStringList AlmacenPermisos::GruposDePuntos() {
   // installation without it edits its own group of points only.
   if (db_.ExisteTabla(QStringLiteral("GruposPuntos"))) {
     clsRecordset rs;
-    if (db_.AbrirRs(rs, QStringLiteral("SELECT idGrupo FROM GruposPuntos ORDER BY idGrupo"), 3, 3, -1, false))
+    if (db_.AbrirRs(rs, QStringLiteral("SELECT idGrupo FROM GruposPuntos ORDER BY idGrupo"), {.avisarError = false}))
       for (; !rs.Eof(); rs.MoveNext()) r << rs.Texto(QStringLiteral("idGrupo"));
   }
   if (!r.contains(kGrupoPuntosPropio, Qt::CaseInsensitive)) r.prepend(kGrupoPuntosPropio);
@@ -93,8 +93,7 @@ std::optional<QVector<NodoPermiso>> AlmacenPermisos::Arbol(const QString& modulo
 std::optional<QString> AlmacenPermisos::DescripcionPermiso(const QString& modulo, qint32 numero) {
   clsRecordset rs;
   if (!db_.AbrirRs(rs, QStringLiteral("SELECT Descripcion FROM DetalleArbol WHERE idModulo = %1 AND idCategoria = %2")
-                           .arg(lit(modulo))
-                           .arg(numero)))
+                           .arg(lit(modulo), QString::number(numero))))
     return std::nullopt;
   if (rs.Eof()) return QString();
   return rs.Texto(QStringLiteral("Descripcion"));
@@ -163,7 +162,7 @@ bool AlmacenPermisos::Guardar(const QString& grupo, const QString& modulo, const
   };
   if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM Permisos WHERE GrupoCliente = %1 AND idGrupo = %2 AND idModulo = %3")
                            .arg(lit(puntos), lit(grupo), lit(modulo)),
-                       nullptr, -1, true, kExplicacionEliminar))
+                       nullptr, {.codigoExplicacionError = kExplicacionEliminar}))
     return fallar();
   QSet<qint32> escritos;  // a grant is stored once
   for (qint32 p : permisos) {
@@ -171,9 +170,7 @@ bool AlmacenPermisos::Guardar(const QString& grupo, const QString& modulo, const
     escritos.insert(p);
     if (!db_.EjecutarSQL(QStringLiteral("INSERT INTO Permisos (idGrupo, Permiso, idModulo, GrupoCliente) VALUES (%1, "
                                         "%2, %3, %4)")
-                             .arg(lit(grupo))
-                             .arg(p)
-                             .arg(lit(modulo), lit(puntos))))
+                             .arg(lit(grupo), QString::number(p), lit(modulo), lit(puntos))))
       return fallar();
   }
   if (!db_.EjecutarSQL(QStringLiteral("UPDATE Usuarios SET UsageData = NULL, OpcionesMenu = NULL, PermisosCambiados = "

@@ -115,8 +115,8 @@ void AlmacenUsuarios::LeerSucursalesPuntos(const QString& codigo, QList<EntradaM
 
 int AlmacenUsuarios::LongitudDescripcion() {
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, db_.Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT Descripcion FROM Usuarios")), 3,
-                   3, -1, false))
+  if (!db_.AbrirRs(rs, db_.Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT Descripcion FROM Usuarios")),
+                   {.avisarError = false}))
     return 0;
   return qMax(0, rs.DefinedSize(QStringLiteral("Descripcion")));
 }
@@ -186,7 +186,7 @@ bool AlmacenUsuarios::guardarEnTransaccion(const DatosUsuarioFicha& d, bool nuev
           clave;
   }
   qint32 filas = 0;
-  if (!db_.EjecutarSQL(sql, &filas, -1, true, nuevo ? 15002 : 15003) || filas != 1) return false;
+  if (!db_.EjecutarSQL(sql, &filas, {.codigoExplicacionError = nuevo ? 15002 : 15003}) || filas != 1) return false;
 
   // The first password of a new user is the code itself, stored as the
   // credential services store every password; he is asked to change it.
@@ -215,6 +215,6 @@ bool AlmacenUsuarios::Eliminar(const QString& codigo) {
   if (c.isEmpty() || EsDEF(c)) return false;
   qint32 filas = 0;
   return db_.EjecutarSQL(QStringLiteral("DELETE FROM Usuarios WHERE idUsuario=") + db_.Sintaxis().Strg(c, false), &filas,
-                         -1, true, 15001) &&
+                         {.codigoExplicacionError = 15001}) &&
          filas > 0;
 }

@@ -185,10 +185,9 @@ bool TransferenciaPermisos::importarPermiso(const DocumentoPermisos::Nodo& n) {
   if (grupo.isEmpty() || modulo.isEmpty() || !numero) return false;
   const QString def = lit(AlmacenPermisos::kGrupoPuntosPropio);
   return insertarSiFalta(QStringLiteral("Permisos"), QStringLiteral("GrupoCliente, idGrupo, idModulo, Permiso"),
-                         QStringLiteral("%1, %2, %3, %4").arg(def, lit(grupo), lit(modulo)).arg(*numero),
+                         QStringLiteral("%1, %2, %3, %4").arg(def, lit(grupo), lit(modulo), QString::number(*numero)),
                          QStringLiteral("GrupoCliente = %1 AND idGrupo = %2 AND idModulo = %3 AND Permiso = %4")
-                             .arg(def, lit(grupo), lit(modulo))
-                             .arg(*numero));
+                             .arg(def, lit(grupo), lit(modulo), QString::number(*numero)));
 }
 
 bool TransferenciaPermisos::Importar(const DocumentoPermisos& documento, ModoImportacion modo) {

@@ -122,8 +122,8 @@ qint32 AlmacenPuntos::UsuarioPunto(clsDB& db, const QString& codigo) {
 bool AlmacenPuntos::GuardarUsuarioPunto(clsDB& db, qint32 usuario, const QString& codigo,
                                         const QString& modificadoPor, QString& error) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();
-  if (!db.EjecutarSQL(QStringLiteral("DELETE FROM PuntosUsuarioDNN WHERE idPunto = ") + s.Strg(codigo), nullptr, -1,
-                      false)) {
+  if (!db.EjecutarSQL(QStringLiteral("DELETE FROM PuntosUsuarioDNN WHERE idPunto = ") + s.Strg(codigo), nullptr,
+                      {.avisarError = false})) {
     error = razon(db, QStringLiteral("No se pudo reemplazar el usuario web del punto"));
     return false;
   }
@@ -133,7 +133,7 @@ bool AlmacenPuntos::GuardarUsuarioPunto(clsDB& db, qint32 usuario, const QString
                       s.Strg(codigo) + QStringLiteral(", ") + QString::number(usuario) + QStringLiteral(", ") +
                       s.sTrue() + QStringLiteral(", ") + s.Strg(modificadoPor) + QStringLiteral(", ") +
                       s.AhoraServidor() + QStringLiteral(")");
-  if (!db.EjecutarSQL(sql, nullptr, -1, false)) {
+  if (!db.EjecutarSQL(sql, nullptr, {.avisarError = false})) {
     error = razon(db, QStringLiteral("No se pudo guardar el usuario web del punto"));
     return false;
   }
@@ -226,12 +226,13 @@ bool AlmacenPuntos::BorrarPuntoYDatos(clsDB& db, const QString& codigo, bool bor
   for (const QString& tabla : TablasDelPunto()) {
     // The exchange service creates its copies as it needs them.
     if (!db.ExisteTabla(tabla)) continue;
-    if (!db.EjecutarSQL(QStringLiteral("DELETE FROM ") + tabla + condicion, nullptr, -1, false)) {
+    if (!db.EjecutarSQL(QStringLiteral("DELETE FROM ") + tabla + condicion, nullptr, {.avisarError = false})) {
       error = razon(db, QStringLiteral("No se pudieron eliminar los datos del punto en ") + tabla);
       return false;
     }
   }
-  if (borrarPunto && !db.EjecutarSQL(QStringLiteral("DELETE FROM Puntos") + condicion, nullptr, -1, false)) {
+  if (borrarPunto &&
+      !db.EjecutarSQL(QStringLiteral("DELETE FROM Puntos") + condicion, nullptr, {.avisarError = false})) {
     error = razon(db, QStringLiteral("No se pudo eliminar el punto"));
     return false;
   }

@@ -18,7 +18,7 @@ bool OperacionesFichaTipo2::AbrirRegistro(clsRecordset& rs, const QString& codig
   const QString texto = nuevo ? sql.LimitarRegistrosSQL(1, QStringLiteral("SELECT * FROM ") + config_.Tabla)
                               : QStringLiteral("SELECT * FROM ") + config_.Tabla + QStringLiteral(" WHERE ") +
                                     config_.CampoClave + QStringLiteral("=") + sql.Strg(codigo);
-  const bool abierto = db_.AbrirRs(rs, texto, 3, 3, -1, false);
+  const bool abierto = db_.AbrirRs(rs, texto, {.avisarError = false});
   if (abierto && (nuevo || !rs.Eof())) return true;
   if (errorAlAbrir) *errorAlAbrir = !abierto;
   if (avisar)
@@ -45,7 +45,7 @@ OperacionesFichaTipo2::Resultado OperacionesFichaTipo2::Guardar(const QString& c
   bool ok = db_.vBeginTrans();
   if (ok) {
     qint32 afectados = 0;
-    ok = db_.EjecutarSQL(texto, &afectados, -1, avisar_, explicacion);
+    ok = db_.EjecutarSQL(texto, &afectados, {.avisarError = avisar_, .codigoExplicacionError = explicacion});
     // An update that found no row stored nothing: the record is gone, or
     // this card may not change it.
     if (ok && !nuevo && afectados < 1) ok = false;
@@ -93,7 +93,7 @@ OperacionesFichaTipo2::Resultado OperacionesFichaTipo2::Eliminar(const QString& 
     if (ok && !manejado) {
       ok = db_.EjecutarSQL(QStringLiteral("DELETE FROM ") + config_.Tabla + QStringLiteral(" WHERE ") +
                                config_.CampoClave + QStringLiteral("=") + db_.Sintaxis().Strg(codigo),
-                           nullptr, -1, avisar_, kErrorEliminar);
+                           nullptr, {.avisarError = avisar_, .codigoExplicacionError = kErrorEliminar});
       eliminado = ok;
     }
     // A delete the user stopped half-way keeps what he agreed to (a point's

@@ -63,14 +63,15 @@ bool ReglasAmbientes::GuardarEstaciones(clsDB& db, const QString& codigo, const 
                                         QString& error) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QString lit = s.Strg(codigo);
-  if (!db.EjecutarSQL(QStringLiteral("DELETE FROM Ambientes_EDT WHERE idAmbiente = ") + lit, nullptr, -1, false)) {
+  if (!db.EjecutarSQL(QStringLiteral("DELETE FROM Ambientes_EDT WHERE idAmbiente = ") + lit, nullptr,
+                      {.avisarError = false})) {
     error = db.UltimoError().text();
     return false;
   }
   for (const QString& e : estaciones) {
     if (!db.EjecutarSQL(QStringLiteral("INSERT INTO Ambientes_EDT ( idAmbiente, idEstacion ) VALUES ( ") + lit +
                             QStringLiteral(", ") + s.Strg(e, false) + QStringLiteral(")"),
-                        nullptr, -1, false)) {
+                        nullptr, {.avisarError = false})) {
       error = db.UltimoError().text();
       return false;
     }

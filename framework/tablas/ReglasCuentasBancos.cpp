@@ -46,7 +46,7 @@ bool ReglasCuentasBancos::Eliminar(clsDB& db, const QString& codigo, const QStri
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   if (!db.EjecutarSQL(QStringLiteral("DELETE FROM CuentasBancos WHERE idCB = ") + s.Strg(codigo) +
                           QStringLiteral(" AND idCompania = ") + s.Strg(compania),
-                      &filas, -1, false)) {
+                      &filas, {.avisarError = false})) {
     error = db.UltimoError().text();
     return false;
   }

@@ -22,8 +22,8 @@ bool ReglasVariantesVenta::GuardarOpciones(clsDB& db, const QString& codigo, con
                                            QString& error) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QString lit = s.Strg(codigo);
-  if (!db.EjecutarSQL(QStringLiteral("DELETE FROM VariantesVenta_Detalles WHERE idVariante = ") + lit, nullptr, -1,
-                      false)) {
+  if (!db.EjecutarSQL(QStringLiteral("DELETE FROM VariantesVenta_Detalles WHERE idVariante = ") + lit, nullptr,
+                      {.avisarError = false})) {
     error = db.UltimoError().text();
     return false;
   }
@@ -31,7 +31,7 @@ bool ReglasVariantesVenta::GuardarOpciones(clsDB& db, const QString& codigo, con
     if (!db.EjecutarSQL(QStringLiteral("INSERT INTO VariantesVenta_Detalles (idVariante, Descripcion, Orden) VALUES (") +
                             lit + QStringLiteral(", ") + s.Strg(opciones[i]) + QStringLiteral(", ") +
                             QString::number(i) + QStringLiteral(")"),
-                        nullptr, -1, false)) {
+                        nullptr, {.avisarError = false})) {
       error = db.UltimoError().text();
       return false;
     }

@@ -23,7 +23,7 @@ class PruebaLecturaLista : public PruebaConMotor {
     ASSERT_TRUE(db_.vBeginTrans());
     // Codes 01..25, names in the opposite order, every fifth order value NULL.
     for (int i = 1; i <= 25; ++i)
-      ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Zonas VALUES (?, ?, ?)"), nullptr, -1, true, 0, -1,
+      ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Zonas VALUES (?, ?, ?)"), nullptr,
                                        {QStringLiteral("Z%1").arg(i, 2, 10, QLatin1Char('0')),
                                         QStringLiteral("Zona %1").arg(26 - i, 2, 10, QLatin1Char('0')),
                                         i % 5 == 0 ? QVariant() : QVariant(i * 10)}));

@@ -106,7 +106,7 @@ TEST_P(PruebaClsDB, RecorreBuscaYCuenta) {
   insertarArticulos(250);
   clsRecordset rs;
   qint32 n = 0;
-  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos ORDER BY Codigo"), 3, 3, -1, true, &n));
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos ORDER BY Codigo"), {.numeroRegistros = &n}));
   EXPECT_EQ(n, 250);
   EXPECT_EQ(rs.Texto(QStringLiteral("codigo")), QStringLiteral("A001"));  // names without regard to case
   rs.MoveLast();
@@ -127,12 +127,22 @@ TEST_P(PruebaClsDB, RecorreBuscaYCuenta) {
 
   // An empty result counts 0; a set that only moves forward cannot count.
   qint32 vacio = 0;
-  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos WHERE 1 = 0"), 3, 3, -1, true, &vacio));
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos WHERE 1 = 0"), {.numeroRegistros = &vacio}));
   EXPECT_EQ(vacio, 0);
   EXPECT_TRUE(rs.Eof() && rs.Bof());
   qint32 adelante = 0;
-  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos"), 0, 1, -1, true, &adelante));
+  ASSERT_TRUE(
+      db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos"), {.soloAvance = true, .numeroRegistros = &adelante}));
   EXPECT_EQ(adelante, -1);
+  EXPECT_FALSE(rs.Supports(clsRecordset::adMovePrevious));
+  // A query with bound values takes the same options.
+  qint32 ligados = 0;
+  ASSERT_TRUE(db_.AbrirRsParam(rs, QStringLiteral("SELECT * FROM Articulos WHERE Existencia <= ?"), {10},
+                               {.numeroRegistros = &ligados}));
+  EXPECT_EQ(ligados, 10);
+  EXPECT_TRUE(rs.Supports(clsRecordset::adMovePrevious));
+  ASSERT_TRUE(db_.AbrirRsParam(rs, QStringLiteral("SELECT * FROM Articulos WHERE Existencia <= ?"), {10},
+                               {.soloAvance = true}));
   EXPECT_FALSE(rs.Supports(clsRecordset::adMovePrevious));
 }
 
@@ -277,7 +287,8 @@ TEST_P(PruebaClsDB, TransaccionesAnidadas) {
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T4')")));
   db_.vRollBackTrans();
   EXPECT_TRUE(db_.TransaccionFallida());
-  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T5')"), nullptr, -1, false));
+  EXPECT_FALSE(
+      db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T5')"), nullptr, {.avisarError = false}));
   EXPECT_FALSE(db_.vCommitTrans(false));
   EXPECT_EQ(db_.NivelTransaccion(), 0);
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 2);
@@ -318,7 +329,7 @@ TEST_P(PruebaClsDB, ErrorQueNoEsDeEnlaceSeMuestraUnaVezSinRepetir) {
   EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO NoHay VALUES (1)")));
   EXPECT_EQ(mensajes_->preguntas().size(), 1u);
   mensajes_->limpiar();
-  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO NoHay VALUES (1)"), nullptr, -1, false));
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO NoHay VALUES (1)"), nullptr, {.avisarError = false}));
   EXPECT_TRUE(mensajes_->preguntas().empty());
 }
 
@@ -327,7 +338,7 @@ TEST_P(PruebaClsDB, ParametrosNoPasanALaTraza) {
   d.ActivarTraza(true);
   ASSERT_TRUE(abrir(d));
   ASSERT_TRUE(d.EjecutarSQLParam(QStringLiteral("INSERT INTO Valores (idVariable, ValorTexto) VALUES (?, ?)"),
-                                 nullptr, -1, true, 0, -1, {QStringLiteral("CLAVE"), QStringLiteral("s3cr3t0")}));
+                                 nullptr, {QStringLiteral("CLAVE"), QStringLiteral("s3cr3t0")}));
   d.EscribirTraza();
   QFile f(EntornoVelmora::carpetaDocumentos() + QStringLiteral("/Velmora_DB_Log.txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -362,10 +373,12 @@ TEST_P(PruebaEnlacePerdido, DentroDeTransaccionFallaEnteraYNadaSeRepite) {
   ASSERT_TRUE(db_.vBeginTrans());
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M1')")));
   matarSesion();
-  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M2')"), nullptr, -1, false));
+  EXPECT_FALSE(
+      db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M2')"), nullptr, {.avisarError = false}));
   EXPECT_TRUE(db_.TransaccionFallida());
   // Later statements of the same transaction must not run on a new link.
-  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M3')"), nullptr, -1, false));
+  EXPECT_FALSE(
+      db_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M3')"), nullptr, {.avisarError = false}));
   EXPECT_FALSE(db_.vCommitTrans(false));
   EXPECT_TRUE(mensajes_->preguntas().empty());  // no prompt inside a transaction
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 0);
@@ -386,7 +399,7 @@ TEST_P(PruebaEnlacePerdido, SinServidorPreguntaYCancelarFalla) {
   d.CadenaDeConexion(c.texto());
   ASSERT_TRUE(q.exec(QStringLiteral("KILL %1").arg(id)));
   mensajes_->responder(vb::Retry).responder(vb::Cancel);
-  EXPECT_FALSE(d.EjecutarSQL(QStringLiteral("SELECT 1"), nullptr, -1, false));
+  EXPECT_FALSE(d.EjecutarSQL(QStringLiteral("SELECT 1"), nullptr, {.avisarError = false}));
   ASSERT_EQ(mensajes_->preguntas().size(), 2u);
   EXPECT_EQ(mensajes_->ultima().estilo & 0xF, vb::RetryCancel);
 }

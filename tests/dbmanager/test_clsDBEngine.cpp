@@ -232,22 +232,22 @@ TEST_P(PruebaDBEngine, CuentaFilasSoloCuandoSeLePide) {
   insertarArticulos(3);
   struct Caso {
     const char* sql;
-    int cursor;
+    bool soloAvance;
     qint32 entrada;
     qint32 esperado;
   };
   const Caso casos[] = {
-      {"SELECT * FROM Articulos", 3, -1, -1},               // no count asked
-      {"SELECT * FROM Articulos", 3, 0, 3},
-      {"SELECT * FROM Articulos WHERE Codigo = 'X'", 3, 0, 0},
-      {"SELECT * FROM Articulos", 0, 0, -1},                // forward only: no count
-      {"SELECT * FROM Articulos", 3, 7, 7},                 // any other value: no count
+      {"SELECT * FROM Articulos", false, -1, -1},  // no count asked
+      {"SELECT * FROM Articulos", false, 0, 3},   {"SELECT * FROM Articulos WHERE Codigo = 'X'", false, 0, 0},
+      {"SELECT * FROM Articulos", true, 0, -1},  // forward only: no count
+      {"SELECT * FROM Articulos", false, 7, 7},  // any other value: no count
   };
   for (const Caso& c : casos) {
     clsRecordset rs;
     qint32 n = c.entrada;
-    EXPECT_TRUE(e_.AbrirRs(rs, QString::fromLatin1(c.sql), c.cursor, 3, -1, true, &n)) << c.sql;
-    EXPECT_EQ(n, c.esperado) << c.sql << " cursor " << c.cursor;
+    EXPECT_TRUE(e_.AbrirRs(rs, QString::fromLatin1(c.sql), {.soloAvance = c.soloAvance, .numeroRegistros = &n}))
+        << c.sql;
+    EXPECT_EQ(n, c.esperado) << c.sql << (c.soloAvance ? " forward only" : "");
   }
 }
 
@@ -406,7 +406,8 @@ TEST_P(PruebaDBEngine, TransaccionesAnidadasBloqueanLaEntradaSoloAlConfirmar) {
   ASSERT_TRUE(e_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T3')")));
   ASSERT_TRUE(e_.vBeginTrans());
   e_.vRollBackTrans();
-  EXPECT_FALSE(e_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T4')"), nullptr, -1, false));
+  EXPECT_FALSE(
+      e_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T4')"), nullptr, {.avisarError = false}));
   EXPECT_FALSE(e_.vCommitTrans(false));
   EXPECT_EQ(e_.NivelTransaccion(), 0);
   EXPECT_EQ(bloqueo.nivel, 0);
@@ -415,7 +416,7 @@ TEST_P(PruebaDBEngine, TransaccionesAnidadasBloqueanLaEntradaSoloAlConfirmar) {
 
 TEST_P(PruebaDBEngine, ErroresDeLaConexion) {
   // Not a lost link, and not to be told: false, silently, once.
-  EXPECT_FALSE(e_.EjecutarSQL(QStringLiteral("INSERT INTO NoHay VALUES (1)"), nullptr, -1, false));
+  EXPECT_FALSE(e_.EjecutarSQL(QStringLiteral("INSERT INTO NoHay VALUES (1)"), nullptr, {.avisarError = false}));
   EXPECT_TRUE(mensajes_->preguntas().empty());
   EXPECT_NE(e_.UltimoError().type(), QSqlError::NoError);
   EXPECT_FALSE(e_.EjecutarSQL(QStringLiteral("INSERT INTO NoHay VALUES (1)")));
@@ -461,9 +462,11 @@ TEST_P(PruebaDBEngineEnlacePerdido, DentroDeTransaccionFallaEnteraYNadaSeRepite)
   ASSERT_TRUE(e_.vBeginTrans());
   ASSERT_TRUE(e_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M1')")));
   matarSesion(e_);
-  EXPECT_FALSE(e_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M2')"), nullptr, -1, false));
+  EXPECT_FALSE(
+      e_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M2')"), nullptr, {.avisarError = false}));
   EXPECT_TRUE(e_.TransaccionFallida());
-  EXPECT_FALSE(e_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M3')"), nullptr, -1, false));
+  EXPECT_FALSE(
+      e_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('M3')"), nullptr, {.avisarError = false}));
   EXPECT_FALSE(e_.vCommitTrans(false));
   EXPECT_TRUE(mensajes_->preguntas().empty());
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 0);
@@ -481,7 +484,7 @@ TEST_P(PruebaDBEngineEnlacePerdido, SinServidorPreguntaYCancelarFalla) {
   e.CadenaDeConexion(c.texto());
   matarSesion(e);
   mensajes_->responder(vb::Retry).responder(vb::Cancel);
-  EXPECT_FALSE(e.EjecutarSQL(QStringLiteral("SELECT 1"), nullptr, -1, false));
+  EXPECT_FALSE(e.EjecutarSQL(QStringLiteral("SELECT 1"), nullptr, {.avisarError = false}));
   ASSERT_EQ(mensajes_->preguntas().size(), 2u);
   EXPECT_EQ(mensajes_->ultima().estilo & 0xF, vb::RetryCancel);
   EXPECT_TRUE(mensajes_->ultima().texto.startsWith(

@@ -72,9 +72,8 @@ inline void empresa(const QSqlDatabase& db, const Empresa& e) {
   sql(db, QStringLiteral("INSERT INTO Companias (idCompania, Descripcion, NombreComercial, RIF, Direccion, Telefonos, "
                          "idPais, idMoneda, Activo, RetieneIVAAProveedores) VALUES (%1, %2, 'COMERCIAL', %3, %4, %5, "
                          "%6, 'VEF', %7, %8)")
-              .arg(lit(e.codigo), lit(e.nombre), lit(e.rif), lit(e.direccion), lit(e.telefonos), lit(e.pais))
-              .arg(e.activo ? 1 : 0)
-              .arg(e.retieneIVA ? 1 : 0));
+              .arg(lit(e.codigo), lit(e.nombre), lit(e.rif), lit(e.direccion), lit(e.telefonos), lit(e.pais),
+                   QString::number(e.activo ? 1 : 0), QString::number(e.retieneIVA ? 1 : 0)));
 }
 
 inline void inventario(const QSqlDatabase& db, const QString& codigo) {
@@ -86,10 +85,9 @@ inline void sede(const QSqlDatabase& db, const Sede& s) {
   sql(db, QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion, Direccion, "
                          "Telefonos, AplicaVelmoraWeb, PieDoc1, PieDoc2, PieDoc3, EncDoc1, EncDoc2, EncDoc3) VALUES "
                          "(%1, %2, %3, %4, %5, 'TLF SEDE', %6, %7, %8, %9, %10, %11, %12)")
-              .arg(lit(s.compania), lit(s.codigo), lit(s.inv), lit(s.nombre), lit(s.direccion))
-              .arg(s.web ? 1 : 0)
-              .arg(linea(s.pies, 0), linea(s.pies, 1), linea(s.pies, 2), linea(s.encabezados, 0),
-                   linea(s.encabezados, 1), linea(s.encabezados, 2)));
+              .arg(lit(s.compania), lit(s.codigo), lit(s.inv), lit(s.nombre), lit(s.direccion),
+                   QString::number(s.web ? 1 : 0), linea(s.pies, 0), linea(s.pies, 1), linea(s.pies, 2),
+                   linea(s.encabezados, 0), linea(s.encabezados, 1), linea(s.encabezados, 2)));
 }
 
 inline void restringir(const QSqlDatabase& db, const QString& usuario, const QString& compania, const QString& sede) {

@@ -14,6 +14,8 @@
 #include "clsDB.h"
 #include "fichas/ResolucionCodigoItem.h"
 #include "fichas/TextosFichas.h"
+#include "listas/ModeloListaPerezosa.h"
+#include "listas/ui/ListasLargas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "texto/TablaCadenas.h"
 #include "ui/clsDBControles.h"
@@ -91,14 +93,24 @@ bool frmQueryItems::llenar(QComboBox* c, const QString& sql, const QString& prim
   return true;
 }
 
+bool frmQueryItems::llenarCodigos() {
+  // The catalogue can hold any number of items: both ends of the range read
+  // their list a page at a time, and a typed code is looked up in the table.
+  auto* modelo = new ModeloListaPerezosa(db_, QStringLiteral("Items"), QStringLiteral("idItem"));
+  if (!modelo->Cargar()) {
+    delete modelo;
+    return false;
+  }
+  ListasLargas::Instalar(desde_, modelo);
+  ListasLargas::Instalar(hasta_, modelo->Clonar());
+  desde_->setCurrentIndex(desde_->count() > 0 ? 0 : -1);
+  hasta_->setCurrentIndex(hasta_->count() - 1);
+  return true;
+}
+
 bool frmQueryItems::LlenarCodigo() {
   const QString todos = cadena(45130);
-  const bool ok = llenar(desde_, QStringLiteral("SELECT idItem FROM Items"), QString()) && [this] {
-    hasta_->clear();
-    for (int i = 0; i < desde_->count(); ++i) hasta_->addItem(desde_->itemText(i));
-    hasta_->setCurrentIndex(hasta_->count() - 1);
-    return true;
-  }() && llenar(deposito_, QStringLiteral("SELECT idDeposito FROM Depositos"), todos) &&
+  const bool ok = llenarCodigos() && llenar(deposito_, QStringLiteral("SELECT idDeposito FROM Depositos"), todos) &&
                   llenar(marca_, QStringLiteral("SELECT idMarca FROM Marcas"), cadena(45162)) &&
                   llenar(clase_, QStringLiteral("SELECT idClaseDepartamento FROM ClasesDepartamentos"), todos) &&
                   llenar(departamento_, QStringLiteral("SELECT idDepartamento FROM Departamentos"), todos);

@@ -45,6 +45,8 @@ class frmQueryItems : public QDialog {
 
  private:
   void HabilitarAceptar(bool habilitar);
+  // Both ends of the code range over the whole catalogue, read as needed.
+  bool llenarCodigos();
   bool llenar(QComboBox* c, const QString& sql, const QString& primero);
 
   clsDB& db_;

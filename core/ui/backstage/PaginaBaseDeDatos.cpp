@@ -155,7 +155,7 @@ QString PaginaBaseDeDatos::descripcionUsuario(const QString& usuario) const {
   if (ctx_.db->AbrirRs(rs,
                        QStringLiteral("SELECT Descripcion FROM Usuarios WHERE idUsuario = ") +
                            ctx_.db->Sintaxis().Strg(usuario),
-                       0, 1, -1, false)) {
+                       {.soloAvance = true, .avisarError = false})) {
     if (!rs.Eof()) nombre = rs.Texto(QStringLiteral("Descripcion"));
     rs.Close();
   }

@@ -51,7 +51,7 @@ void clsCanvasXAML::RefrescarContenido() {
                         db_->Sintaxis().Strg(UsuarioActual::nombre());
     // Refreshed every half minute: a failure leaves the line empty and never
     // raises a message.
-    if (db_->AbrirRs(rs, sql, 0, 1, -1, false)) {
+    if (db_->AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false})) {
       if (!rs.Eof()) saludo_ = Saludo(horaServidor()) + QLatin1Char(' ') + rs.Texto(QStringLiteral("Descripcion"));
       rs.Close();
     }

@@ -26,8 +26,7 @@ void Autocompletado::AutocompletarKeyDown(QWidget* caja, const QString& Tabla, c
 
   clsRecordset rs;
   qint32 filas = 0;
-  if (!d->AbrirRs(rs, ConsultasFicha::Autocompletar(d->Sintaxis(), Tabla, Campo, prefijo), 3, 3, -1, true,
-                  &filas))
+  if (!d->AbrirRs(rs, ConsultasFicha::Autocompletar(d->Sintaxis(), Tabla, Campo, prefijo), {.numeroRegistros = &filas}))
     return nada(e);
   if (filas < 0) filas = rs.RecordCount();
   if (e.Indice > filas) e.Indice = filas;

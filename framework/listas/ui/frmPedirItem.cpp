@@ -124,7 +124,7 @@ bool frmPedirItem::LlenarCodigo() {
   const ConsultaLista consulta(db_->Sintaxis(), tabla_, campoClave_);
   if (!consulta.Valida()) return false;
   clsRecordset rs;
-  if (!db_->AbrirRs(rs, consulta.SQLPrimeras(2), 3, 3, -1, true)) return false;
+  if (!db_->AbrirRs(rs, consulta.SQLPrimeras(2))) return false;
   elementos_ = rs.RecordCount();
   if (elementos_ == 1) unico_ = rs.Texto(ConsultaLista::kColumnaCodigo);
   if (noLlenar_) return true;

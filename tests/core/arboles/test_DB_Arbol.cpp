@@ -22,10 +22,7 @@ class PruebaArbol : public PruebaServiciosDB {
   void nodo(int id, int padre, const QString& modulo, const QString& nombre) {
     ejecutar(QStringLiteral("INSERT INTO DetalleArbol (idCategoria, Padre, idModulo, Nombre, Orden, idRama) VALUES "
                             "(%1, %2, %3, '%4', 'x', 0)")
-                 .arg(id)
-                 .arg(padre)
-                 .arg(dbv.Sintaxis().Strg(modulo))
-                 .arg(nombre));
+                 .arg(QString::number(id), QString::number(padre), dbv.Sintaxis().Strg(modulo), nombre));
   }
   // id -> (Orden, idRama)
   std::map<int, std::pair<QString, int>> arbol() {

@@ -26,8 +26,7 @@ class PruebaDias : public PruebaConEsquema {
   }
 
   void insertarDia(const QDate& d) {
-    ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO ecDias (Fecha) VALUES (?)"), nullptr, -1, true, 0,
-                                     -1, {d}));
+    ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO ecDias (Fecha) VALUES (?)"), nullptr, {d}));
   }
 
   qint64 contar(const QString& sql) {

@@ -21,7 +21,7 @@ class PruebaControlesDB : public PruebaConMotor {
     ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("CREATE TABLE Colores (id INT NOT NULL PRIMARY KEY, Nombre VARCHAR(30) NULL)")));
     ASSERT_TRUE(db_.vBeginTrans());
     for (int i = 1; i <= 50; ++i)
-      ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Colores VALUES (?, ?)"), nullptr, -1, true, 0, -1,
+      ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Colores VALUES (?, ?)"), nullptr,
                                        {i, QStringLiteral("Color %1").arg(i, 2, 10, QLatin1Char('0'))}));
     ASSERT_TRUE(db_.vCommitTrans());
   }

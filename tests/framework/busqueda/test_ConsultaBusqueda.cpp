@@ -166,7 +166,7 @@ TEST_P(ConsultaBusquedaPrueba, UnaConexionSinPreguntasNoPreguntaAlPerderElEnlace
   const qint64 sesion = trabajo.IdSesionServidor();
   matarSesionDePrueba(db(), sesion);
   clsRecordset rs;
-  EXPECT_FALSE(trabajo.AbrirRs(rs, QStringLiteral("SELECT idCliente FROM Clientes"), 3, 3, -1, false));
+  EXPECT_FALSE(trabajo.AbrirRs(rs, QStringLiteral("SELECT idCliente FROM Clientes"), {.avisarError = false}));
   EXPECT_TRUE(mensajes.preguntas().empty());
   trabajo.Conexion(QSqlDatabase());
 }

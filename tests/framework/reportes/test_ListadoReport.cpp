@@ -197,8 +197,8 @@ class ListadoReportDesdeRecordset : public PruebaConMotor {
 
 TEST_P(ListadoReportDesdeRecordset, ColumnasYFilasDeLosCampos) {
   clsRecordset rs;
-  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT Clave, Nombre, Monto, Creado FROM Articulos ORDER BY Clave"), 3, 3,
-                          -1, false));
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT Clave, Nombre, Monto, Creado FROM Articulos ORDER BY Clave"),
+                          {.avisarError = false}));
   ModeloReport g;
   ListadoReport::ColumnasDesdeRecordset(g, rs, 1.0f);
   ASSERT_EQ(g.CantidadColumnas(), 4);

@@ -47,16 +47,12 @@ class PruebaPermisos : public PruebaConEsquema {
   void nodo(const QString& modulo, int numero, int padre, const QString& nombre, const QString& orden) {
     sql(QStringLiteral("INSERT INTO DetalleArbol (idModulo, idCategoria, Padre, Nombre, Descripcion, Orden) VALUES "
                        "('%1', %2, %3, '%4', 'Sobre %4', '%5')")
-            .arg(modulo)
-            .arg(numero)
-            .arg(padre)
-            .arg(nombre, orden));
+            .arg(modulo, QString::number(numero), QString::number(padre), nombre, orden));
   }
   void conceder(const QString& g, int permiso, const QString& modulo = QStringLiteral("VELMORA"),
                 const QString& puntos = QStringLiteral("DEF")) {
     sql(QStringLiteral("INSERT INTO Permisos (GrupoCliente, idGrupo, idModulo, Permiso) VALUES ('%1', '%2', '%3', %4)")
-            .arg(puntos, g, modulo)
-            .arg(permiso));
+            .arg(puntos, g, modulo, QString::number(permiso)));
   }
   void delegar(const QString& origen, const QString& delegado, const QString& puntos = QStringLiteral("DEF")) {
     sql(QStringLiteral("INSERT INTO GruposPermisos (GrupoPunto, GrupoOrigen, GrupoDelegado) VALUES ('%1', '%2', '%3')")

@@ -98,6 +98,44 @@ TEST_P(AlmacenDePermisos, SinListaDeGruposDePuntosSeEditaElPropio) {
             QStringList({QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("CAJA"), QStringLiteral("JEFES")}));
 }
 
+// Codes holding "%" and a digit, the marks QString::arg fills: each must reach
+// the database as typed, whatever the statement puts after it, and a group of
+// points written as SQL must stay a value.
+struct CodigosConPorcentaje {
+  const char* grupo;
+  const char* puntos;
+  const char* modulo;
+};
+
+TEST_P(AlmacenDePermisos, LosCodigosConPorcentajeSeGuardanTalCual) {
+  const CodigosConPorcentaje casos[] = {
+      {"G%4", ") OR 1=1 --", "VELMORA"},
+      {"A%3", "DEF", "VELMORA"},
+      {"B%1", "P%2", "M%3"},
+  };
+  conceder(QStringLiteral("CAJA"), 3);
+  Filas esperadas = concesiones();
+  Filas delegadas;
+  for (const CodigosConPorcentaje& c : casos) {
+    SCOPED_TRACE(c.grupo);
+    const QString g = QString::fromUtf8(c.grupo), p = QString::fromUtf8(c.puntos), m = QString::fromUtf8(c.modulo);
+    grupo(g);
+    ASSERT_TRUE(almacen().Guardar(g, m, p, {1, 4}, {QStringLiteral("C")}));
+    EXPECT_EQ(almacen().Concesiones(g, m, p), (QSet<qint32>{1, 4}));
+    EXPECT_EQ(almacen().Delegados(g, p), QStringList({QStringLiteral("C")}));
+    for (int n : {1, 4}) esperadas.insert(QStringLiteral("%1/%2/%3/%4").arg(p, g, m, QString::number(n)).toStdString());
+    delegadas.insert(QStringLiteral("%1/%2>C").arg(p, g).toStdString());
+  }
+  EXPECT_EQ(concesiones(), esperadas);
+  EXPECT_EQ(delegaciones(), delegadas);
+}
+
+TEST_P(AlmacenDePermisos, LaDescripcionDeUnPermisoEsLaDeSuModuloAunqueLleveUnPorcentaje) {
+  nodo(QStringLiteral("M%2"), 1, 0, QStringLiteral("Propio"), QStringLiteral("A"));
+  nodo(QStringLiteral("M1"), 1, 0, QStringLiteral("Ajeno"), QStringLiteral("A"));
+  EXPECT_EQ(almacen().DescripcionPermiso(QStringLiteral("M%2"), 1), QStringLiteral("Sobre Propio"));
+}
+
 VELMORA_EN_CADA_MOTOR(AlmacenDePermisos);
 
 }  // namespace

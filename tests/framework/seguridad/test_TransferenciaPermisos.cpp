@@ -166,6 +166,26 @@ TEST_P(TransferenciaDePermisos, UnArchivoQueDeclaraEntidadesNoSeLee) {
   for (const QByteArray& xml : casos) EXPECT_FALSE(TransferenciaPermisos::Leer(xml).has_value()) << xml.toStdString();
 }
 
+// "%" and a digit in a file's values are marks QString::arg would fill: every
+// value must reach the database as the file has it.
+TEST_P(TransferenciaDePermisos, LosValoresConPorcentajeLleganTalCual) {
+  const QByteArray xml = archivo(
+      "<Grupos><Grupo idGrupo=\"A%1\" Descripcion=\"D%2\"/><Grupo idGrupo=\"B%4\" Descripcion=\"E\"/></Grupos>",
+      "<GruposPermisos><GrupoPermiso GrupoOrigen=\"A%1\" GrupoDelegado=\"B%4\"/></GruposPermisos>",
+      "<Permisos>" + permiso("A%1", "7", "M%1") + permiso("B%4", "2", "VELMORA") + permiso("C", "5", "M%3") +
+          "</Permisos>");
+  for (Modo modo : {Modo::Agregar, Modo::Limpiar}) {
+    SCOPED_TRACE(modo == Modo::Agregar ? "agregar" : "limpiar");
+    ASSERT_TRUE(importar(xml, modo));
+    const Filas c = concesiones();
+    EXPECT_TRUE(c.count("DEF/A%1/M%1/7"));
+    EXPECT_TRUE(c.count("DEF/B%4/VELMORA/2"));
+    EXPECT_TRUE(c.count("DEF/C/M%3/5"));
+    EXPECT_TRUE(delegaciones().count("DEF/A%1>B%4"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM Grupos WHERE idGrupo = 'A%1'")).toString(), "D%2");
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(TransferenciaDePermisos);
 
 }  // namespace

@@ -75,12 +75,12 @@ class TablaDePrueba : public ITablaFichaTipo2 {
   bool DespuesDeGuardar(const QString& codigo, bool, QString& error) override {
     paso("DespuesDeGuardar");
     const clsSQLSyntaxEngine& s = db_.Sintaxis();
-    if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM Lineas WHERE id = ") + s.Strg(codigo), nullptr, -1, false))
+    if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM Lineas WHERE id = ") + s.Strg(codigo), nullptr, {.avisarError = false}))
       return false;
     for (const int l : lineas) {
       if (!db_.EjecutarSQL(QStringLiteral("INSERT INTO Lineas (id, linea) VALUES (") + s.Strg(codigo) +
                                QStringLiteral(", ") + QString::number(l) + u')',
-                           nullptr, -1, false)) {
+                           nullptr, {.avisarError = false})) {
         error = QStringLiteral("La línea ") + QString::number(l) + QStringLiteral(" no se pudo escribir");
         return false;
       }
@@ -98,15 +98,14 @@ class TablaDePrueba : public ITablaFichaTipo2 {
     eliminado = false;
     if (!manejado) return true;
     const clsSQLSyntaxEngine& s = db_.Sintaxis();
-    if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM Lineas WHERE id = ") + s.Strg(codigo), nullptr, -1, false))
+    if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM Lineas WHERE id = ") + s.Strg(codigo), nullptr, {.avisarError = false}))
       return false;
     if (borrado == Borrado::PropioDetenido) return true;
     if (borrado == Borrado::PropioFallido) {
       error = QStringLiteral("La cabecera no se pudo borrar");
       return false;
     }
-    eliminado = db_.EjecutarSQL(QStringLiteral("DELETE FROM Cabeceras WHERE id = ") + s.Strg(codigo), nullptr, -1,
-                                false);
+    eliminado = db_.EjecutarSQL(QStringLiteral("DELETE FROM Cabeceras WHERE id = ") + s.Strg(codigo), nullptr, {.avisarError = false});
     return eliminado;
   }
 

@@ -90,7 +90,7 @@ class PanelesPuntosYServicios : public PruebaConEsquema {
     PruebaConEsquema::TearDown();
   }
 
-  void ejecutar(const QString& sql) { ASSERT_TRUE(db_.EjecutarSQL(sql, nullptr, -1, false)) << sql.toStdString(); }
+  void ejecutar(const QString& sql) { ASSERT_TRUE(db_.EjecutarSQL(sql, nullptr, {.avisarError = false})) << sql.toStdString(); }
 
   // The panel of a card number, placed in the card as the card places it.
   template <class T>

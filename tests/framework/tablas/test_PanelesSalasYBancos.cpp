@@ -140,7 +140,7 @@ class PanelesSalasYBancos : public PruebaConEsquema {
                             "'BCO', 'OTRA', ") + fecha + QStringLiteral(")"),
              QStringLiteral("INSERT INTO TipoBonificacionPersonal (id, Descripcion, MontoPredeterminado) VALUES "
                             "('META', 'META MENSUAL', 25.5)")})
-      ASSERT_TRUE(db_.EjecutarSQL(s, nullptr, -1, false)) << s.toStdString();
+      ASSERT_TRUE(db_.EjecutarSQL(s, nullptr, {.avisarError = false})) << s.toStdString();
   }
 
   std::unique_ptr<FichaTipo2DePrueba> ficha(qint32 numero) {
@@ -155,7 +155,7 @@ class PanelesSalasYBancos : public PruebaConEsquema {
   // dates as stored on SQLite.
   QString filas(const QString& consulta) {
     clsRecordset rs;
-    if (!db_.AbrirRs(rs, consulta, 3, 3, -1, false)) return QStringLiteral("<error>");
+    if (!db_.AbrirRs(rs, consulta, {.avisarError = false})) return QStringLiteral("<error>");
     QStringList r;
     for (; !rs.Eof(); rs.MoveNext()) {
       QStringList c;
@@ -462,7 +462,7 @@ TEST_P(PanelesSalasYBancos, Eliminar) {
     SCOPED_TRACE(c.nombre);
     sembrar();
     if (c.antes) {
-      ASSERT_TRUE(db_.EjecutarSQL(QString::fromLatin1(c.antes), nullptr, -1, false));
+      ASSERT_TRUE(db_.EjecutarSQL(QString::fromLatin1(c.antes), nullptr, {.avisarError = false}));
     }
     auto f = ficha(c.ficha);
     ASSERT_NE(f, nullptr);

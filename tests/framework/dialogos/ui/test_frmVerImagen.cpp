@@ -90,9 +90,9 @@ class PruebaFotoArrastrada : public PruebaConMotor {
     // More than a few chunks, so the copy in pieces is seen whole.
     foto_.resize(3 * FotoItemTemporal::kTamanoTrozo + 17);
     for (int i = 0; i < foto_.size(); ++i) foto_[i] = static_cast<char>(i * 7);
-    ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Items VALUES (?, ?, ?)"), nullptr, -1, true, 0, -1,
+    ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Items VALUES (?, ?, ?)"), nullptr,
                                      {QStringLiteral("TOR/10"), 1, foto_}));
-    ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Items VALUES (?, ?, ?)"), nullptr, -1, true, 0, -1,
+    ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Items VALUES (?, ?, ?)"), nullptr,
                                      {QStringLiteral("SINFOTO"), 0, QByteArray("x")}));
   }
   void TearDown() override {

@@ -5,10 +5,6 @@
 #include "nucleo/Core.h"
 #include "registro/Fichas.h"
 
-namespace {
-RegistroFichasFramework* g_instalado = nullptr;
-}
-
 QString RegistroFichasFramework::TituloFicha(qint32 ficha) { return Fichas::TituloFicha(ficha); }
 
 QString RegistroFichasFramework::CadenaBusquedaFicha(BusquedaFicha& busqueda) {
@@ -25,12 +21,11 @@ bool RegistroFichasFramework::TablaClaveFicha(qint32 ficha, QString& tabla, QStr
 }
 
 void RegistroFichasFramework::Instalar() {
-  static RegistroFichasFramework registro;
-  g_instalado = &registro;
-  ServiciosRegistroFichas::establecer(g_instalado);
+  RegistroServicios::Instalar<ServiciosRegistroFichas>(std::make_shared<RegistroFichasFramework>());
 }
 
 void RegistroFichasFramework::Desinstalar() {
-  if (g_instalado && &ServiciosRegistroFichas::actual() == g_instalado) ServiciosRegistroFichas::establecer(nullptr);
-  g_instalado = nullptr;
+  // Leaves alone a register someone installed over this one.
+  if (std::dynamic_pointer_cast<RegistroFichasFramework>(RegistroServicios::instalado<ServiciosRegistroFichas>()))
+    RegistroServicios::Retirar<ServiciosRegistroFichas>();
 }

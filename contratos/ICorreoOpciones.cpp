@@ -12,18 +12,8 @@ class CorreoNoDisponible : public ICorreoOpciones {
     return false;
   }
 };
-
-ICorreoOpciones*& instalado() {
-  static ICorreoOpciones* c = nullptr;
-  return c;
-}
 }  // namespace
 
 ICorreoOpciones::~ICorreoOpciones() = default;
 
-ICorreoOpciones& ICorreoOpciones::actual() {
-  static CorreoNoDisponible ninguno;
-  return instalado() ? *instalado() : ninguno;
-}
-
-void ICorreoOpciones::establecer(ICorreoOpciones* correo) { instalado() = correo; }
+std::shared_ptr<ICorreoOpciones> ICorreoOpciones::CrearRespaldo() { return std::make_shared<CorreoNoDisponible>(); }

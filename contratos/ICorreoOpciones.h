@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "RegistroServicios.h"
 
 class QWidget;
 
@@ -14,7 +17,6 @@ class ICorreoOpciones {
   // when it was not shown.
   virtual bool ConfigurarEnvioEmail(QWidget* dueno) = 0;
 
-  static ICorreoOpciones& actual();
-  // Not owned; nullptr goes back to the built-in one.
-  static void establecer(ICorreoOpciones* correo);
+  // What answers while nobody installed one: not available.
+  static std::shared_ptr<ICorreoOpciones> CrearRespaldo();
 };

@@ -15,24 +15,14 @@ class FichasDelPrograma : public IFichasOpciones {
     p.clave = Clave;
     p.registroUnico = !Clave.isEmpty();
     p.padre = dueno;
-    return ServiciosFichas::actual().AbrirFichaPorNumero(p);
+    return Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
   }
   bool RevisarFicha(int Ficha, int CamposClave, QObject* dueno) override {
-    return ServiciosFichas::actual().RevisarFicha(Ficha, CamposClave, dueno);
+    return Servicio<ServiciosFichas>()->RevisarFicha(Ficha, CamposClave, dueno);
   }
 };
-
-IFichasOpciones*& instalada() {
-  static IFichasOpciones* f = nullptr;
-  return f;
-}
 }  // namespace
 
 IFichasOpciones::~IFichasOpciones() = default;
 
-IFichasOpciones& IFichasOpciones::actual() {
-  static FichasDelPrograma delPrograma;
-  return instalada() ? *instalada() : delPrograma;
-}
-
-void IFichasOpciones::establecer(IFichasOpciones* fichas) { instalada() = fichas; }
+std::shared_ptr<IFichasOpciones> IFichasOpciones::CrearRespaldo() { return std::make_shared<FichasDelPrograma>(); }

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "RegistroServicios.h"
 #include <QString>
 
 class QObject;
@@ -19,7 +22,6 @@ class IFichasOpciones {
   // Opens the browse window of card Ficha; true when it was shown.
   virtual bool RevisarFicha(int Ficha, int CamposClave, QObject* dueno) = 0;
 
-  static IFichasOpciones& actual();
-  // Not owned; nullptr goes back to the built-in one.
-  static void establecer(IFichasOpciones* fichas);
+  // What answers while nobody installed one: the program's card service.
+  static std::shared_ptr<IFichasOpciones> CrearRespaldo();
 };

@@ -1,7 +1,11 @@
 #pragma once
+#include <memory>
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include "RegistroServicios.h"
 
 // What the services of this layer ask of the report engine, a later library
 // of the system: run report Numero with the data-preparation ids given.
@@ -26,8 +30,6 @@ class IServicioReportes {
   // True when the report ran.
   virtual bool Reporte(const Solicitud& solicitud) = 0;
 
-  // The process's report service; never null. Not owned; nullptr goes back
-  // to the one that is not available.
-  static IServicioReportes& actual();
-  static void establecer(IServicioReportes* servicio);
+  // What answers while nobody installed the report service: not available.
+  static std::shared_ptr<IServicioReportes> CrearRespaldo();
 };

@@ -1,9 +1,12 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
-// What the start-up and main window offer the settings windows. Until the
-// start-up installs its own, user DEF is told by the name the login set
-// (UsuarioActual) and the program is not ended from here.
+// What the start-up and main window offer the settings windows. Until
+// someone installs it nobody is user DEF and the program is not ended from
+// here; the core's own (ServiciosAplicacionNucleo) tells DEF by the name the
+// login set.
 class ServiciosAplicacion {
  public:
   virtual ~ServiciosAplicacion() = default;
@@ -12,8 +15,4 @@ class ServiciosAplicacion {
   virtual bool EsUsuarioDEF(bool avisar);
   // Releases the application object and ends the program (Core.LiberarAplicacion).
   virtual void LiberarAplicacionYTerminar();
-
-  static ServiciosAplicacion& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosAplicacion* servicio);
 };

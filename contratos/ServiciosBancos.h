@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 
 // The banks' windows that other windows open. Until the banks install their
 // own, the company bank accounts window says it is not available.
@@ -9,8 +11,4 @@ class ServiciosBancos {
   // frmBancoCompania shown modally; with deshabilitarCerrar its close button
   // is disabled before it is shown.
   virtual void MostrarBancosCompania(bool deshabilitarCerrar);
-
-  static ServiciosBancos& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosBancos* servicio);
 };

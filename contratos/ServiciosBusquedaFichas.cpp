@@ -2,10 +2,6 @@
 
 #include "ServicioVecino.h"
 
-namespace {
-ServiciosBusquedaFichas* g_servicio = nullptr;
-}
-
 bool ServiciosBusquedaFichas::MostrarVentanaBusqueda(const PeticionBusqueda&, QString& resultado,
                                                      qint32* numeroRegistros) {
   resultado.clear();
@@ -26,10 +22,3 @@ QString ServiciosBusquedaFichas::CadenaBusquedaFicha(qint32, const QString&, boo
                                                      const QVariant&, const QVariant&, const QVariant&) {
   return {};
 }
-
-ServiciosBusquedaFichas& ServiciosBusquedaFichas::actual() {
-  static ServiciosBusquedaFichas ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosBusquedaFichas::establecer(ServiciosBusquedaFichas* servicio) { g_servicio = servicio; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -67,8 +69,4 @@ class ServiciosBusquedaFichas {
   virtual QString CadenaBusquedaFicha(qint32 ficha, const QString& clave, bool soloActivos,
                                       const QString& textoFiltro, const QVariant& extra1, const QVariant& extra2,
                                       const QVariant& extra3, const QVariant& extra4);
-
-  static ServiciosBusquedaFichas& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosBusquedaFichas* servicio);
 };

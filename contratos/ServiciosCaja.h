@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 #include <optional>
@@ -20,15 +22,11 @@ class ServiciosCaja {
 
   // Ventas.CajaEstacion: the cash desk of this workstation (idCaja of its
   // EstacionesDeTrabajo row), read again from the database when refrescar,
-  // else the value of the last read. By default it reads the row of the
-  // application's workstation; empty when it has none.
+  // else the value of the last read. Empty until the core installs the
+  // reading of the application's workstation (ServiciosCajaNucleo).
   virtual QString CajaEstacion(bool refrescar);
   // Ventas.EstadoCaja without a message: whether the desk (this
   // workstation's when empty) has an open shift. No value while the cash
   // movements are not installed, so that nobody acts on a guess.
   virtual std::optional<bool> EstadoCaja(const QString& idCaja);
-
-  static ServiciosCaja& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosCaja* servicio);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 #include <memory>
@@ -15,8 +17,4 @@ class ServiciosClientes {
   // code; empty means the current company's country), nullptr for a
   // country it does not know.
   virtual std::unique_ptr<IInfoFiscalCliente> InfoFiscalCliente(const QString& pais);
-
-  static ServiciosClientes& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosClientes* servicio);
 };

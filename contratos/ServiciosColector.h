@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 
 class QWidget;
 
@@ -9,8 +11,4 @@ class ServiciosColector {
 
   // clsAdquisicionColector.VentanaAdquirir, on the port stored in option 61.
   virtual void VentanaAdquirir(QWidget* propietario);
-
-  static ServiciosColector& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosColector* servicio);
 };

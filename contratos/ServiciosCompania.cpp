@@ -2,10 +2,6 @@
 
 #include "ServicioVecino.h"
 
-namespace {
-ServiciosCompania* g_servicio = nullptr;
-}
-
 bool ServiciosCompania::SeleccionarCompaniaSesion(bool) {
   ServicioVecino::avisarNoDisponible(QStringLiteral("La selección de compañía"));
   return false;
@@ -37,10 +33,3 @@ bool ServiciosCompania::ValorSede(const QString&, qint32& tipo, QString& valorTe
   rutaArchivo.clear();
   return false;
 }
-
-ServiciosCompania& ServiciosCompania::actual() {
-  static ServiciosCompania ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosCompania::establecer(ServiciosCompania* servicio) { g_servicio = servicio; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 #include "typeDatosCompania.h"
@@ -44,8 +46,4 @@ class ServiciosCompania {
                                    QString& idSedeCompania);
   virtual bool ValorSede(const QString& idVariable, qint32& tipo, QString& valorTexto, qint32& valorLargo,
                          QString& rutaArchivo, QString idCompania = {}, QString idSedeCompania = {});
-
-  static ServiciosCompania& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosCompania* servicio);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 class QWidget;
@@ -18,8 +20,4 @@ class ServiciosCredenciales {
   // offered.
   virtual void EditarCredencialesUsuario(QWidget* propietario, const QString& usuario, bool requiereAnterior,
                                          bool permitirTarjetaHuella, bool permitirPIN);
-
-  static ServiciosCredenciales& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosCredenciales* servicio);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 
 class QObject;
 
@@ -11,8 +13,4 @@ class ServiciosCuentas {
   // Cuentas.RefrescarSaldosCuentas: refreshes every cached account balance;
   // false when it did not run.
   virtual bool RefrescarSaldosCuentas(bool indicador, QObject* propietario);
-
-  static ServiciosCuentas& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosCuentas* servicio);
 };

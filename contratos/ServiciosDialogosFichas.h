@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,8 +16,4 @@ class ServiciosDialogosFichas {
   // required when asked; *seAcepto tells whether it was accepted and the
   // result is its Resultado (empty when not accepted).
   virtual QString PedirLista(QWidget* dueno, bool descripcionRequerida, bool& seAcepto);
-
-  static ServiciosDialogosFichas& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosDialogosFichas* servicio);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 #include "numeros/Monto.h"
@@ -30,8 +32,4 @@ class ServiciosDinero {
   // a cost could not be stored. Without the composite items part there is
   // no composite cost to recompute.
   virtual bool ActualizarCostoCompuestos(const QString& item, const QString& inventario) { return true; }
-
-  static ServiciosDinero& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosDinero* servicio);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -30,8 +32,4 @@ class ServiciosFichas {
   // keyed by its first camposClave columns, owned by padre. True when it
   // was shown.
   virtual bool RevisarFicha(qint32 numero, int camposClave, QObject* padre);
-
-  static ServiciosFichas& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosFichas* servicio);
 };

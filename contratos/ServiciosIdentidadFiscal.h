@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 // The taxpayer identity of a country (FormatoRIF, IInfoFiscalCliente), as
@@ -12,8 +14,4 @@ class ServiciosIdentidadFiscal {
   // "do"; empty = the current company's): the tax id in its printed form, an
   // empty text when the country's rules do not recognise it.
   virtual QString FormatoImpreso(const QString& pais, const QString& texto);
-
-  static ServiciosIdentidadFiscal& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosIdentidadFiscal* servicio);
 };

@@ -5,10 +5,6 @@
 #include "LectoresIdentificacion.h"
 #include "ServicioVecino.h"
 
-namespace {
-ServiciosIdentificacion* g_servicio = nullptr;
-}
-
 std::unique_ptr<LectoresIdentificacion> ServiciosIdentificacion::CrearLectores() { return nullptr; }
 
 bool ServiciosIdentificacion::EsperarLecturaTarjeta(QWidget*, DatosMSR&, bool& leida) {
@@ -20,10 +16,3 @@ std::unique_ptr<LectorHuellas> ServiciosIdentificacion::CrearLectorHuellas() {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El registro de huellas dactilares"));
   return nullptr;
 }
-
-ServiciosIdentificacion& ServiciosIdentificacion::actual() {
-  static ServiciosIdentificacion ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosIdentificacion::establecer(ServiciosIdentificacion* servicio) { g_servicio = servicio; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <memory>
 
 class LectoresIdentificacion;
@@ -27,8 +29,4 @@ class ServiciosIdentificacion {
   // A new fingerprint object; null when there is none, after telling the
   // user that fingerprints are not available.
   virtual std::unique_ptr<LectorHuellas> CrearLectorHuellas();
-
-  static ServiciosIdentificacion& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosIdentificacion* servicio);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,8 +16,4 @@ class ServiciosImpExp {
   // and returns once it has closed; another text names a firm whose sales
   // file is exported without the window. False when nothing was shown or run.
   virtual bool VentanaImpExp(const QString& texto, QWidget* propietario);
-
-  static ServiciosImpExp& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosImpExp* servicio);
 };

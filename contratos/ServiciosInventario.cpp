@@ -2,10 +2,6 @@
 
 #include "ServicioVecino.h"
 
-namespace {
-ServiciosInventario* g_servicio = nullptr;
-}
-
 QString ServiciosInventario::SolicitarCapa(const QString&, const QString&, const QString&, clsDB&,
                                            const clsSQLSyntaxEngine&) {
   ServicioVecino::avisarNoDisponible(QStringLiteral("La selección de lotes"));
@@ -43,13 +39,6 @@ bool ServiciosInventario::RecalcularMinimos(QObject*) {
 // Nothing to keep without the stock core; the start-up goes on.
 void ServiciosInventario::VerificarInstantaneaDiaria(qint32) {}
 bool ServiciosInventario::CrearDepositosPredeterminados(const QString&) { return false; }
-
-ServiciosInventario& ServiciosInventario::actual() {
-  static ServiciosInventario ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosInventario::establecer(ServiciosInventario* servicio) { g_servicio = servicio; }
 
 bool ServiciosInventario::RecalcularCostoPromedio(const QString&, bool, QWidget*) {
   return ServicioVecino::avisarNoDisponible(QStringLiteral("El cálculo del costo promedio"));

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -51,8 +53,4 @@ class ServiciosInventario {
   // InventarioComun.CrearDepositosPredeterminados: an inventory without
   // warehouses gets the default one. False when nothing was created.
   virtual bool CrearDepositosPredeterminados(const QString& inventario);
-
-  static ServiciosInventario& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosInventario* servicio);
 };

@@ -1,9 +1,12 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
-// What the company module asks of the currencies: by default the currency
-// object the start-up created (clsDatosMonedas); while there is none there
-// is no company currency kept in memory and nothing to reload.
+// What the company module asks of the currencies. The core's own
+// (ServiciosMonedasNucleo) goes to the currency object the start-up created
+// (clsDatosMonedas); until someone installs it there is no company currency
+// kept in memory and nothing to reload.
 class ServiciosMonedas {
  public:
   virtual ~ServiciosMonedas() = default;
@@ -14,8 +17,4 @@ class ServiciosMonedas {
   // clsDatosMonedas.MonedaActual: the code of the company's local
   // currency; empty while no currency object is installed.
   virtual QString MonedaActual() const { return {}; }
-
-  static ServiciosMonedas& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosMonedas* servicio);
 };

@@ -3,7 +3,6 @@
 #include "ServicioVecino.h"
 
 namespace {
-ServiciosNube* g_servicio = nullptr;
 const QString kIntercambio = QStringLiteral("La conexión con el servidor VelmoraCloud");
 const QString kSincronizacion = QStringLiteral("La sincronización con VelmoraCloud");
 }  // namespace
@@ -25,10 +24,3 @@ bool ServiciosNube::ExportarTablaSimple(const QString&, const QString&, const QS
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La exportación a bases de datos externas"));
 }
 qint32 ServiciosNube::ObtenerLoteAbierto(const QString&, const QString&) { return 0; }
-
-ServiciosNube& ServiciosNube::actual() {
-  static ServiciosNube ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosNube::establecer(ServiciosNube* servicio) { g_servicio = servicio; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -48,8 +50,4 @@ class ServiciosNube {
   // session it has authenticated (the item code renames the service
   // orders). Without the client no such order can arrive.
   virtual bool IntercambioAutorizado() const { return false; }
-
-  static ServiciosNube& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosNube* servicio);
 };

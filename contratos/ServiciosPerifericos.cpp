@@ -2,10 +2,6 @@
 
 #include "ServicioVecino.h"
 
-namespace {
-ServiciosPerifericos* g_servicio = nullptr;
-}
-
 bool ServiciosPerifericos::AbrirGaveta(bool avisarError, bool) {
   if (avisarError) ServicioVecino::avisarNoDisponible(QStringLiteral("El manejo de la gaveta de dinero"));
   return false;
@@ -29,10 +25,3 @@ void ServiciosPerifericos::RealizarDignostico(QWidget*) {
 bool ServiciosPerifericos::ShowPrinter(QWidget*, QString&) {
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La selección de impresora"));
 }
-
-ServiciosPerifericos& ServiciosPerifericos::actual() {
-  static ServiciosPerifericos ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosPerifericos::establecer(ServiciosPerifericos* servicio) { g_servicio = servicio; }

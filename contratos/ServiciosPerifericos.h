@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 class QWidget;
@@ -30,8 +32,4 @@ class ServiciosPerifericos {
 
   // clsDialogosImpresora.ShowPrinter: true and the name when the user chose one.
   virtual bool ShowPrinter(QWidget* propietario, QString& impresora);
-
-  static ServiciosPerifericos& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosPerifericos* servicio);
 };

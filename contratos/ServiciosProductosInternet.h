@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 class QWidget;
@@ -28,8 +30,4 @@ class ServiciosProductosInternet {
 
   // Shows the window; true (with the result) when the user chose one.
   virtual bool BuscarProducto(const Peticion& peticion, Resultado& resultado);
-
-  static ServiciosProductosInternet& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosProductosInternet* servicio);
 };

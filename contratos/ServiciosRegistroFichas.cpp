@@ -1,9 +1,5 @@
 #include "ServiciosRegistroFichas.h"
 
-namespace {
-ServiciosRegistroFichas* g_servicio = nullptr;
-}
-
 QString ServiciosRegistroFichas::TituloFicha(qint32) { return {}; }
 
 QString ServiciosRegistroFichas::CadenaBusquedaFicha(BusquedaFicha&) { return {}; }
@@ -15,10 +11,3 @@ bool ServiciosRegistroFichas::TablaClaveFicha(qint32, QString& tabla, QString& c
   campoClave.clear();
   return false;
 }
-
-ServiciosRegistroFichas& ServiciosRegistroFichas::actual() {
-  static ServiciosRegistroFichas ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosRegistroFichas::establecer(ServiciosRegistroFichas* servicio) { g_servicio = servicio; }

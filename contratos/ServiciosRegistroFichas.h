@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -39,8 +41,4 @@ class ServiciosRegistroFichas {
   // Fichas.TablaClaveFicha: the table and key column of the card; false for
   // cards without one.
   virtual bool TablaClaveFicha(qint32 ficha, QString& tabla, QString& campoClave);
-
-  static ServiciosRegistroFichas& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosRegistroFichas* servicio);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -21,8 +23,4 @@ class ServiciosReportes {
   // clsZelReportes.VentanaOpcionesReporte(-1, "", True): the report options
   // window, warning when a report's right is missing.
   virtual void VentanaOpcionesReporte(QWidget* dueno);
-
-  static ServiciosReportes& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosReportes* servicio);
 };

@@ -5,10 +5,6 @@
 #include "mensajes/ServicioMensajes.h"
 #include "ServicioVecino.h"
 
-namespace {
-ServiciosSeguridad* g_servicio = nullptr;
-}
-
 bool ServiciosSeguridad::VerificarPermiso(qint32, const QString&, const QString&, bool, bool mostrarNegado,
                                           QString* autorizadoPor) {
   if (autorizadoPor) autorizadoPor->clear();
@@ -51,15 +47,7 @@ void ServiciosSeguridad::EditarCredencialesUsuario(QWidget*, const QString&, boo
   ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de credenciales del usuario"));
 }
 
-
 QString ServiciosSeguridad::ObtenerClaveUsuario(QString&, QString& nombre) {
   nombre.clear();
   return {};
 }
-
-ServiciosSeguridad& ServiciosSeguridad::actual() {
-  static ServiciosSeguridad ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosSeguridad::establecer(ServiciosSeguridad* servicio) { g_servicio = servicio; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -62,10 +64,6 @@ class ServiciosSeguridad {
   virtual QString ObtenerClaveUsuario(QString& usuario, QString& nombre);
 
   // The selected company and branch (Compania.Codigo, Compania.Sede).
-  virtual QString CodigoCompania() const { return ServiciosCompania::actual().DatosCompania().idCompania; }
-  virtual QString SedeCompania() const { return ServiciosCompania::actual().DatosCompania().idCompaniaSede; }
-
-  static ServiciosSeguridad& actual();
-  // Not owned; nullptr goes back to refusing everything.
-  static void establecer(ServiciosSeguridad* servicio);
+  virtual QString CodigoCompania() const { return Servicio<ServiciosCompania>()->DatosCompania().idCompania; }
+  virtual QString SedeCompania() const { return Servicio<ServiciosCompania>()->DatosCompania().idCompaniaSede; }
 };

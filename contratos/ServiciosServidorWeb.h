@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 class QWidget;
@@ -27,8 +29,4 @@ class ServiciosServidorWeb {
   // choose the points that publish the item. Elsewhere there is nothing to
   // choose, so by default nothing is shown; false when nothing was chosen.
   virtual bool SeleccionarPuntosItem(const QString& idItem, QWidget* dueno) { return false; }
-
-  static ServiciosServidorWeb& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosServidorWeb* servicio);
 };

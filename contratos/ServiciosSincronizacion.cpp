@@ -3,10 +3,6 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 
-namespace {
-ServiciosSincronizacion* g_servicio = nullptr;
-}
-
 bool ServiciosSincronizacion::EsSQLAzure(clsDB& db) {
   if (db.SintaxisSQL() != esSQL_MS) return false;
   static int conocido = -1;
@@ -21,10 +17,3 @@ bool ServiciosSincronizacion::EsSQLAzure(clsDB& db) {
   }
   return conocido == 1;
 }
-
-ServiciosSincronizacion& ServiciosSincronizacion::actual() {
-  static ServiciosSincronizacion ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosSincronizacion::establecer(ServiciosSincronizacion* servicio) { g_servicio = servicio; }

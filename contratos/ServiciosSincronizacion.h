@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 
 class clsDB;
 
@@ -13,8 +15,4 @@ class ServiciosSincronizacion {
   // (its edition text contains "Azure"). The embedded database and MariaDB
   // never are. A successful answer is kept for the process.
   virtual bool EsSQLAzure(clsDB& db);
-
-  static ServiciosSincronizacion& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosSincronizacion* servicio);
 };

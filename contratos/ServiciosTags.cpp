@@ -2,10 +2,6 @@
 
 #include "ServicioVecino.h"
 
-namespace {
-ServiciosTags* g_servicio = nullptr;
-}
-
 QString ServiciosTags::TextoTags(const QString&, const QString&, const QString&, int, const QString& textoSinTags,
                                  bool) {
   return textoSinTags + QLatin1Char('.');
@@ -22,10 +18,3 @@ QString ServiciosTags::MostrarTags(bool permiteEdicion, const QString& tecla) {
 }
 
 bool ServiciosTags::ExisteRegistro(const QString&, const QString&, const QString&, bool) { return false; }
-
-ServiciosTags& ServiciosTags::actual() {
-  static ServiciosTags ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosTags::establecer(ServiciosTags* servicio) { g_servicio = servicio; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 class QWidget;
@@ -27,8 +29,4 @@ class ServiciosTags {
   // Tags.ExisteRegistro: the record has at least one tag.
   virtual bool ExisteRegistro(const QString& clave, const QString& campoClave, const QString& tablaTags,
                               bool claveNumerica = false);
-
-  static ServiciosTags& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosTags* servicio);
 };

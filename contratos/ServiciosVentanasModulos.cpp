@@ -2,10 +2,6 @@
 
 #include "ServicioVecino.h"
 
-namespace {
-ServiciosVentanasModulos* g_servicio = nullptr;
-}
-
 QWidget* ServiciosVentanasModulos::CrearPuntoDeVenta() {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El punto de ventas"));
   return nullptr;
@@ -50,10 +46,3 @@ void ServiciosVentanasModulos::EditarCatalogoWeb(QWidget*) {
 void ServiciosVentanasModulos::VentanaPedidosWeb(QWidget*) {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El monitor de pedidos de la tienda virtual"));
 }
-
-ServiciosVentanasModulos& ServiciosVentanasModulos::actual() {
-  static ServiciosVentanasModulos ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosVentanasModulos::establecer(ServiciosVentanasModulos* servicio) { g_servicio = servicio; }

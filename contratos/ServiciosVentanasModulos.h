@@ -1,4 +1,6 @@
 #pragma once
+#include "RegistroServicios.h"
+
 #include <QString>
 
 class QWidget;
@@ -35,8 +37,4 @@ class ServiciosVentanasModulos {
   virtual void VentanaConexionesPendientes(QWidget* dueno);
   virtual void EditarCatalogoWeb(QWidget* dueno);
   virtual void VentanaPedidosWeb(QWidget* dueno);
-
-  static ServiciosVentanasModulos& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosVentanasModulos* servicio);
 };

@@ -32,12 +32,14 @@
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
 #include "shell/clsModoShell.h"
+#include "servicios/ServiciosNucleo.h"
 #include "shell/ui/frmFondoPantalla.h"
 #include "ui/backstage/ContextoBackstage.h"
 #include "ui/backstage/PaginasBackstage.h"
 #include "ui/backstage/clsCanvasXAML.h"
 #include "ui/frmMain.h"
 #include "IContenidoInicio.h"
+#include "RegistroServicios.h"
 #include "ServiciosAplicacion.h"
 
 namespace {
@@ -71,8 +73,8 @@ int main(int argc, char** argv) {
   dep.fabricas.extensiones = [producto](Aplicacion& a) -> std::unique_ptr<IExtensionesArranque> {
     return std::make_unique<clsExtensiones>(*a.clsDB(), producto);
   };
-  ServiciosAplicacionPrograma serviciosAplicacion;
-  ServiciosAplicacion::establecer(&serviciosAplicacion);
+  ServiciosNucleo::Instalar();
+  RegistroServicios::Instalar<ServiciosAplicacion>(std::make_shared<ServiciosAplicacionPrograma>());
   ServiciosFichasFramework::Instalar();
   AyudaAplicacion::EstablecerArchivoAyuda();
   VisorAyudaQt::Instalar();
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
   InstalacionDialogos::Retirar();
   AyudaAplicacion::Liberar();
   ServiciosFichasFramework::Desinstalar();
-  ServiciosAplicacion::establecer(nullptr);
+  // Every service goes while the objects they may refer to still exist.
+  RegistroServicios::RetirarTodos();
   return resultado;
 }

@@ -19,7 +19,8 @@ EliminacionItem::Resultado EliminacionItem::Ejecutar(clsDB& db, const Peticion& 
                                vb::YesNo | vb::Exclamation | vb::DefaultButton2, p.titulo) != vb::Yes)
     return Resultado::Nada;
 
-  ServiciosSeguridad& seguridad = ServiciosSeguridad::actual();
+  const std::shared_ptr<ServiciosSeguridad> seguridadVivo = Servicio<ServiciosSeguridad>();
+  ServiciosSeguridad& seguridad = *seguridadVivo;
   AlmacenItems almacen(db);
   // Only a kept delete counts: a refused commit leads to the hiding offer.
   if (almacen.Eliminar(p.codigo, p.inventario, p.eliminarImagenes)) {

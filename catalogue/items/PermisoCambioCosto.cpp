@@ -14,7 +14,7 @@ PermisoCambioCosto::Concesion PermisoCambioCosto::Verificar(const QString&, cons
   }
   c.cambio = true;
   const bool reduccion = nuevo < anterior;
-  c.permitido = ServiciosSeguridad::actual().VerificarPermiso(reduccion ? kPermisoReduccion : kPermisoAumento,
+  c.permitido = Servicio<ServiciosSeguridad>()->VerificarPermiso(reduccion ? kPermisoReduccion : kPermisoAumento,
                                                               QString(), QString(), true, false, &c.autorizadoPor);
   if (!c.permitido && mostrar)
     ServicioMensajes::MsgBox((reduccion ? QStringLiteral("No tiene permiso para reducir ")
@@ -31,7 +31,7 @@ bool PermisoCambioCosto::RegistrarEvento(const QString& idItem, const Monto& ant
   const QString texto = (reduccion ? QStringLiteral("Reducción de ") : QStringLiteral("Aumento de ")) + descripcion +
                         QStringLiteral(": Item: ") + idItem + QStringLiteral(", Anterior: ") +
                         FormatoValores::formatear(anterior, QStringLiteral("#,##0.00")) + QStringLiteral(", Nuevo: ") + FormatoValores::formatear(nuevo, QStringLiteral("#,##0.00"));
-  return ServiciosSeguridad::actual().RegistrarEvento(reduccion ? kEventoReduccion : kEventoAumento,
+  return Servicio<ServiciosSeguridad>()->RegistrarEvento(reduccion ? kEventoReduccion : kEventoAumento,
                                                       QStringLiteral("MRED"), texto, 0, idItem, 0, db,
                                                       concesion.autorizadoPor);
 }

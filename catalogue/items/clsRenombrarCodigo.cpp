@@ -26,11 +26,11 @@ QString clsRenombrarCodigo::CodigoErrorString() {
 
 bool clsRenombrarCodigo::autorizado() {
   if (origen_ == Origen::ServicioWeb) {
-    if (ServiciosNube::actual().IntercambioAutorizado()) return true;
+    if (Servicio<ServiciosNube>()->IntercambioAutorizado()) return true;
     detalle_ = ServicioVecino::textoNoDisponible(QStringLiteral("El intercambio con el servicio web"));
     return false;
   }
-  if (ServiciosSeguridad::actual().VerificarPermiso(kPermisoRenombrar, UsuarioActual::nombre(), QString(), false,
+  if (Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoRenombrar, UsuarioActual::nombre(), QString(), false,
                                                     false))
     return true;
   detalle_ = QStringLiteral("No dispone de permiso para renombrar códigos de Item.");
@@ -106,7 +106,7 @@ bool clsRenombrarCodigo::RenombrarCodigoItem() {
                    QStringLiteral(" WHERE idItem = ") + nuevo);
   if (sigue && !mismo) sigue = trasladar();
   if (sigue)
-    ServiciosSeguridad::actual().RegistrarEvento(
+    Servicio<ServiciosSeguridad>()->RegistrarEvento(
         kTipoEvento, QStringLiteral("RENCO"),
         cadena(36988) + QLatin1Char(' ') + viejo_ + cadena(36989) + nuevo_, 0, QString(), 0, &db_);
   if (!sigue) {

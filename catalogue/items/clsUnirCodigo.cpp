@@ -210,7 +210,7 @@ bool clsUnirCodigo::unir(const QString& a, const QString& b, bool& borrado, IPro
     qint32 n = 0;
     eliminado =
         db_.EjecutarSQL(QStringLiteral("DELETE FROM Items WHERE idItem = ") + lb, &n, {.avisarError = false}) && n == 1;
-    ServiciosSeguridad::actual().RegistrarEvento(kTipoEvento, QStringLiteral("FUSI"),
+    Servicio<ServiciosSeguridad>()->RegistrarEvento(kTipoEvento, QStringLiteral("FUSI"),
                                                  QStringLiteral("Item ") + b + QStringLiteral(" fue absorbido por ") + a,
                                                  0, a, 0, &db_);
   }

@@ -97,7 +97,7 @@ qint32 AlmacenTags::PermisoEscritura(const QString& tabla) {
 
 bool AlmacenTags::PuedeEscribir(const QString& tabla) {
   const qint32 p = PermisoEscritura(tabla);
-  return p == 0 || ServiciosSeguridad::actual().VerificarPermiso(p, QString(), QString(), false, false);
+  return p == 0 || Servicio<ServiciosSeguridad>()->VerificarPermiso(p, QString(), QString(), false, false);
 }
 
 QString AlmacenTags::LimpiarNuevoTag(const QString& texto) {

@@ -28,7 +28,7 @@ QString CuentaAdministrador::TextoEstadoElevacion(bool disponible) {
 }
 
 bool CuentaAdministrador::PuedeAbrir(const QString& producto) {
-  if (ServiciosAplicacion::actual().EsUsuarioDEF(false)) return true;
+  if (Servicio<ServiciosAplicacion>()->EsUsuarioDEF(false)) return true;
   ServicioMensajes::MsgBox(QStringLiteral("Para establecer las credenciales de usuario de Windows administrativo "
                                           "debe iniciar ") +
                                producto + QStringLiteral(" como el usuario DEF"),

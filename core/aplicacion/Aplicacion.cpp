@@ -402,7 +402,7 @@ void Aplicacion::ReiniciarOpcionesSiCorresponde() {
 void Aplicacion::DecidirSesion() {
   const ModoLote modo = EstadoAplicacion::modoLote();
   if (modo != ModoLote::Ninguno) {
-    if (ServiciosCompania::actual().SeleccionarCompaniaSesion(false)) {
+    if (Servicio<ServiciosCompania>()->SeleccionarCompaniaSesion(false)) {
       EjecutarModoLote(modo);
     } else {
       registrarEvento(LogError, QStringLiteral("No se pudo elegir la compañía para la ejecución \"%1\"; el trabajo "
@@ -410,11 +410,11 @@ void Aplicacion::DecidirSesion() {
                                     .arg(LineaComandos::actual().interruptor()));
     }
   } else if (EstadoAplicacion::modoColaFiscal()) {
-    aplicacionOK_ = ServiciosCompania::actual().SeleccionarCompaniaSesion(false);
+    aplicacionOK_ = Servicio<ServiciosCompania>()->SeleccionarCompaniaSesion(false);
   } else {
-    ServiciosSeguridad::actual().IniciarSesionUsuario();
+    Servicio<ServiciosSeguridad>()->IniciarSesionUsuario();
     if (!UsuarioActual::nombre().isEmpty() && ProcesarTareasDBPendientes(false))
-      aplicacionOK_ = ServiciosCompania::actual().SeleccionarCompaniaSesion(false);
+      aplicacionOK_ = Servicio<ServiciosCompania>()->SeleccionarCompaniaSesion(false);
   }
 }
 
@@ -472,7 +472,7 @@ bool Aplicacion::ArchivarMI(const QVariantList&) { return true; }
 bool Aplicacion::tienePermiso(qint32 permiso, const QString& usuario, const QString& modulo, bool pedirCredenciales,
                               bool mostrarNegado, QString* autorizadoPor) {
   return atrapado(false, [&] {
-    return ServiciosSeguridad::actual().VerificarPermiso(permiso, usuario, modulo, pedirCredenciales, mostrarNegado,
+    return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, usuario, modulo, pedirCredenciales, mostrarNegado,
                                                          autorizadoPor);
   });
 }
@@ -485,7 +485,7 @@ QVariant Aplicacion::DefaultMascaraMonedaExt() const {
 }
 
 typeDatosCompania Aplicacion::Compania() const {
-  return atrapado(typeDatosCompania{}, [] { return ServiciosCompania::actual().DatosCompania(); });
+  return atrapado(typeDatosCompania{}, [] { return Servicio<ServiciosCompania>()->DatosCompania(); });
 }
 
 QString Aplicacion::Compania_Nombre() const {
@@ -513,14 +513,14 @@ QString Aplicacion::Compania_NombreComercial() const { return Compania().NombreC
 
 std::unique_ptr<IInfoFiscalCliente> Aplicacion::Compania_InfoFiscal() {
   return atrapado(std::unique_ptr<IInfoFiscalCliente>(),
-                  [] { return ServiciosClientes::actual().InfoFiscalCliente(QString()); });
+                  [] { return Servicio<ServiciosClientes>()->InfoFiscalCliente(QString()); });
 }
 
 QString Aplicacion::Compania_Seleccionar(QString& codigoSede, bool& acepto, bool botonCancelar,
                                          bool soloDevolverCodigo) {
   acepto = false;
   return atrapado(QString(), [&] {
-    return ServiciosCompania::actual().SeleccionarCompania(acepto, botonCancelar, soloDevolverCodigo, QString(),
+    return Servicio<ServiciosCompania>()->SeleccionarCompania(acepto, botonCancelar, soloDevolverCodigo, QString(),
                                                            codigoSede);
   });
 }
@@ -542,7 +542,7 @@ bool Aplicacion::Ficha_VentanaBusqueda(const QString& sql, QString& resultado, c
                                        QObject* origen, qint32* numeroRegistros, const QString& ordenClave,
                                        const QString& titulo) {
   return atrapado(false, [&] {
-    return ServiciosBusquedaFichas::actual().MostrarVentanaBusqueda({sql, anchosColumnas, origen, ordenClave, titulo},
+    return Servicio<ServiciosBusquedaFichas>()->MostrarVentanaBusqueda({sql, anchosColumnas, origen, ordenClave, titulo},
                                                                     resultado, numeroRegistros);
   });
 }
@@ -566,7 +566,7 @@ bool Aplicacion::MostrarFicha(qint32 ficha, QString& clave, bool registroUnico, 
     p.padre = padre;
     p.modoLigero = modoLigero;
     QString devuelta;
-    const bool ok = ServiciosFichas::actual().AbrirFichaPorNumero(p, devolverClave ? &devuelta : nullptr);
+    const bool ok = Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, devolverClave ? &devuelta : nullptr);
     if (ok && devolverClave) clave = devuelta;
     return ok;
   });
@@ -576,7 +576,7 @@ QString Aplicacion::Ficha_CadenaDeBusquedaEstandar(qint32 ficha, const QString& 
                                                    const QVariant& extra1, const QVariant& extra2,
                                                    const QVariant& extra3, const QVariant& extra4) {
   return atrapado(QString(), [&] {
-    return ServiciosBusquedaFichas::actual().CadenaBusquedaFicha(ficha, clave, soloActivos, kFiltroBusquedaEstandar,
+    return Servicio<ServiciosBusquedaFichas>()->CadenaBusquedaFicha(ficha, clave, soloActivos, kFiltroBusquedaEstandar,
                                                                  extra1, extra2, extra3, extra4);
   });
 }
@@ -585,7 +585,7 @@ bool Aplicacion::Ficha_FormPedirElemento(QString& codigo, const QString& campoCl
                                          const QString& titulo, bool permitirBuscar, const QString& sqlBusqueda,
                                          bool permitirTodos, bool obligarEleccion) {
   return atrapado(false, [&] {
-    return ServiciosBusquedaFichas::actual().FormPedirElemento(
+    return Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(
         {campoClave, sqlLlenar, titulo, permitirBuscar, sqlBusqueda, permitirTodos, obligarEleccion}, codigo);
   });
 }
@@ -597,7 +597,7 @@ QString Aplicacion::vLoadResString(qint32 numero) const {
 bool Aplicacion::ObtenerFactorCambio(QString& codigo, Monto& factor, bool buscarLocal, QString& simbolo,
                                      bool& esLocal, bool buscarExtranjera, bool& esExtranjera) {
   return atrapado(false, [&] {
-    return ServiciosDinero::actual().ObtenerFactorCambio(codigo, factor, buscarLocal, simbolo, esLocal,
+    return Servicio<ServiciosDinero>()->ObtenerFactorCambio(codigo, factor, buscarLocal, simbolo, esLocal,
                                                          buscarExtranjera, esExtranjera);
   });
 }
@@ -605,7 +605,7 @@ bool Aplicacion::ObtenerFactorCambio(QString& codigo, Monto& factor, bool buscar
 bool Aplicacion::UbicarPrecio(PeticionPrecio& peticion) {
   ::clsDB* db = clsDB();
   if (!db || !sintaxis_) return false;
-  return atrapado(false, [&] { return ServiciosDinero::actual().UbicarPrecio(peticion, *db, *sintaxis_); });
+  return atrapado(false, [&] { return Servicio<ServiciosDinero>()->UbicarPrecio(peticion, *db, *sintaxis_); });
 }
 
 bool Aplicacion::ImpuestoActual(QString& idImpuesto, QString& siglas, Monto& alicuota, bool& predeterminado,
@@ -624,7 +624,7 @@ void Aplicacion::AbrirFichaCombo_String(QObject* formulario, QObject* combo, qin
                                         bool modoLigero, bool noPreguntar, const QString& sugerirCodigo,
                                         bool comboPuedeVacio, bool cerrarAlGuardar) {
   atrapado(0, [&] {
-    ServiciosBusquedaFichas::actual().AbrirFichaCombo(
+    Servicio<ServiciosBusquedaFichas>()->AbrirFichaCombo(
         {formulario, combo, ficha, sqlLlenar, claveLlenar, registroUnico, permitirEditar, permitirEliminar,
          permitirAgregar, soloValidos, modoLigero, noPreguntar, sugerirCodigo, comboPuedeVacio, cerrarAlGuardar});
     return 0;
@@ -646,7 +646,7 @@ bool Aplicacion::Conector_VentanaVentasOficina(const QString& cliente) {
     p.permitirAgregar = true;
     p.fondoTransparente = true;
     p.clientePrecargar = cliente;
-    return ServiciosFichas::actual().AbrirFichaPorNumero(p);
+    return Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
   });
 }
 
@@ -654,9 +654,9 @@ bool Aplicacion::FuncionApp(const QString& nombre, const QVariantList&) {
   const QString n = nombre.toLower();
   // A routine that could not run is not reported as done.
   if (n == QLatin1String("refrescarsaldosreportesclientes"))
-    return atrapado(false, [] { return ServiciosCuentas::actual().RefrescarSaldosCuentas(false, nullptr); });
+    return atrapado(false, [] { return Servicio<ServiciosCuentas>()->RefrescarSaldosCuentas(false, nullptr); });
   if (n == QLatin1String("recalcularminimos"))
-    return atrapado(false, [] { return ServiciosInventario::actual().RecalcularMinimos(nullptr); });
+    return atrapado(false, [] { return Servicio<ServiciosInventario>()->RecalcularMinimos(nullptr); });
   return false;
 }
 
@@ -664,14 +664,14 @@ QString Aplicacion::SolicitarCapa(const QString& item, const QString& inventario
   ::clsDB* db = clsDB();
   if (!db || !sintaxis_) return {};
   return atrapado(QString(), [&] {
-    return ServiciosInventario::actual().SolicitarCapa(item, inventario, unidad, *db, *sintaxis_);
+    return Servicio<ServiciosInventario>()->SolicitarCapa(item, inventario, unidad, *db, *sintaxis_);
   });
 }
 
 QString Aplicacion::UnidadPrincipalItem(const QString& item) {
   ::clsDB* db = clsDB();
   if (!db || !sintaxis_) return {};
-  return atrapado(QString(), [&] { return ServiciosInventario::actual().UnidadPrincipalItem(item, *db, *sintaxis_); });
+  return atrapado(QString(), [&] { return Servicio<ServiciosInventario>()->UnidadPrincipalItem(item, *db, *sintaxis_); });
 }
 
 bool Aplicacion::ActualizarCostoItemUnidadCapa(const QString& item, const QString& unidad, const QString& inventario,
@@ -680,18 +680,18 @@ bool Aplicacion::ActualizarCostoItemUnidadCapa(const QString& item, const QStrin
   ::clsDB* db = clsDB();
   if (!db || !sintaxis_) return false;
   return atrapado(false, [&] {
-    return ServiciosInventario::actual().ActualizarCostoItemUnidadCapa(item, unidad, inventario, capa, costoFinal,
+    return Servicio<ServiciosInventario>()->ActualizarCostoItemUnidadCapa(item, unidad, inventario, capa, costoFinal,
                                                                        costoImportacion, actualizarUnidad, *db,
                                                                        *sintaxis_);
   });
 }
 
 typeCostoImportacion Aplicacion::CostoImportacionVacio(const QString& moneda) {
-  return atrapado(typeCostoImportacion{}, [&] { return ServiciosDinero::actual().CostoImportacionVacio(moneda); });
+  return atrapado(typeCostoImportacion{}, [&] { return Servicio<ServiciosDinero>()->CostoImportacionVacio(moneda); });
 }
 
 QDateTime Aplicacion::FechaActual(bool sincronizar) {
-  return atrapado(QDateTime(), [&] { return ServiciosSeguridad::actual().FechaHoraServidor(sincronizar); });
+  return atrapado(QDateTime(), [&] { return Servicio<ServiciosSeguridad>()->FechaHoraServidor(sincronizar); });
 }
 
 QString Aplicacion::idWS() const {
@@ -711,7 +711,7 @@ bool Aplicacion::InsertarAjusteSistema(const QString& item, const QString& depos
   ::clsDB* db = clsDB();
   if (!db || !sintaxis_) return false;
   return atrapado(false, [&] {
-    return ServiciosInventario::actual().InsertarAjusteSistema(item, deposito, cantidad, unidad, inventario, capa,
+    return Servicio<ServiciosInventario>()->InsertarAjusteSistema(item, deposito, cantidad, unidad, inventario, capa,
                                                                diferencia, motivo, idAjuste, costo, tipoAjuste, *db,
                                                                *sintaxis_);
   });
@@ -722,7 +722,7 @@ bool Aplicacion::CompletarInfoItemInvCapa(const QString& item, const QString& in
   ::clsDB* db = clsDB();
   if (!db || !sintaxis_) return false;
   return atrapado(false, [&] {
-    return ServiciosInventario::actual().CompletarInfoItemInvCapa(item, inventario, unidad, capa, forzarCodigoBarra,
+    return Servicio<ServiciosInventario>()->CompletarInfoItemInvCapa(item, inventario, unidad, capa, forzarCodigoBarra,
                                                                   *db, *sintaxis_);
   });
 }
@@ -733,7 +733,7 @@ bool Aplicacion::RegistroExistenciaOK(const QString& item, const QString& deposi
   ::clsDB* db = clsDB();
   if (!db || !sintaxis_) return false;
   return atrapado(false, [&] {
-    return ServiciosInventario::actual().RegistroExistenciaOK(item, deposito, tipoItem, unidad, inventario, capa,
+    return Servicio<ServiciosInventario>()->RegistroExistenciaOK(item, deposito, tipoItem, unidad, inventario, capa,
                                                               cantidad, *db, *sintaxis_);
   });
 }

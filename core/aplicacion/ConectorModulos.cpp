@@ -95,7 +95,7 @@ bool ConectorModulos::AutenticarCredencialesModulo(const QString& credenciales) 
 
     // An unknown or barred user, or a wrong password: nothing changes.
     if (!UsuarioConAcceso(*db, *s, p->usuario)) return false;
-    if (!ServiciosSeguridad::actual().ComprobarClaveUsuario(p->usuario, p->contrasena)) return false;
+    if (!Servicio<ServiciosSeguridad>()->ComprobarClaveUsuario(p->usuario, p->contrasena)) return false;
 
     SesionAnterior anterior;
     UsuarioActual::establecer(p->usuario);
@@ -103,7 +103,7 @@ bool ConectorModulos::AutenticarCredencialesModulo(const QString& credenciales) 
 
     bool acepto = false;
     QString sede;
-    const QString compania = ServiciosCompania::actual().SeleccionarCompania(acepto, true, false, p->compania, sede);
+    const QString compania = Servicio<ServiciosCompania>()->SeleccionarCompania(acepto, true, false, p->compania, sede);
     if (compania.isEmpty()) return false;
     anterior.confirmar();
     return true;

@@ -48,7 +48,7 @@ bool EntradaPrograma::Main(DependenciasAplicacion dependencias, const Ganchos& g
   if (modo == ModoLote::ExportarVentasE1 || modo == ModoLote::RevisarSeriales)
     return terminar(app.EjecutarTrabajoLote().codigoSalida);
 
-  ServiciosInventario::actual().VerificarInstantaneaDiaria(kDiasInstantaneasDiarias);
+  Servicio<ServiciosInventario>()->VerificarInstantaneaDiaria(kDiasInstantaneasDiarias);
   const qint32 ficha = ganchos.pantallaInicioGrupo ? ganchos.pantallaInicioGrupo() : -1;
   if (!ganchos.mostrarVentanaPrincipal || !ganchos.mostrarVentanaPrincipal(ficha))
     return terminar(Aplicacion::kSalidaArranqueFallido);

@@ -98,7 +98,7 @@ CintaCompleta ReglasCinta::construir(const EntornoCinta& e) {
 
 bool ReglasCinta::permisoDeSeguridad(const QString& usuario, qint32 comando) {
   // The ribbon's buttons belong to the main module: no module tag.
-  return ServiciosSeguridad::actual().VerificarPermiso(comando, usuario, QString(), false, false);
+  return Servicio<ServiciosSeguridad>()->VerificarPermiso(comando, usuario, QString(), false, false);
 }
 
 QString ReglasCinta::textoDeTabla(qint32 numero) {

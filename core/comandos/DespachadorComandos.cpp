@@ -32,7 +32,7 @@ DespachadorComandos::DespachadorComandos(IAnfitrionComandos& anfitrion) : anfitr
 bool DespachadorComandos::permiso(qint32 comando, const QString& modulo) const {
   if (permiso_) return permiso_(comando, modulo);
   if (modulo.isEmpty()) return ReglasCinta::permisoDeSeguridad(UsuarioActual::nombre(), comando);
-  return ServiciosSeguridad::actual().VerificarPermiso(comando, UsuarioActual::nombre(), modulo, false, false);
+  return Servicio<ServiciosSeguridad>()->VerificarPermiso(comando, UsuarioActual::nombre(), modulo, false, false);
 }
 
 bool DespachadorComandos::TeclaControlAntesDeComando(bool tmfHabilitado, bool tmfActivo, bool actual, bool* pitar) {
@@ -84,7 +84,8 @@ void DespachadorComandos::VerificarFinActivacionPermisos() {
 }
 
 void DespachadorComandos::CambiarCompania() {
-  ServiciosCompania& companias = ServiciosCompania::actual();
+  const std::shared_ptr<ServiciosCompania> companiasVivo = Servicio<ServiciosCompania>();
+  ServiciosCompania& companias = *companiasVivo;
   if (companias.NumeroCompanias() < 2) {
     ServicioMensajes::MsgBox(Core::CargarTextoRecurso(kCadenaUnaCompania, producto()), vb::OKOnly | vb::Exclamation,
                              producto());
@@ -98,7 +99,7 @@ void DespachadorComandos::CambiarCompania() {
   anfitrion_.MostrarVentana();
 }
 
-void DespachadorComandos::LanzarReportes() { ServiciosReportes::actual().LanzadorReporte(anfitrion_.VentanaDueno()); }
+void DespachadorComandos::LanzarReportes() { Servicio<ServiciosReportes>()->LanzadorReporte(anfitrion_.VentanaDueno()); }
 
 bool DespachadorComandos::derechoConcedido(const TablaComandos::Fila& fila) {
   const QString modulo = QString::fromLatin1(fila.modulo);
@@ -108,7 +109,7 @@ bool DespachadorComandos::derechoConcedido(const TablaComandos::Fila& fila) {
     case D::Silencioso:
       return permiso(fila.comando, modulo);
     case D::ConAutorizacion:
-      return ServiciosSeguridad::actual().VerificarPermiso(fila.comando, UsuarioActual::nombre(), modulo, true, false);
+      return Servicio<ServiciosSeguridad>()->VerificarPermiso(fila.comando, UsuarioActual::nombre(), modulo, true, false);
     case D::DelComando:
       if (permiso(fila.comando, modulo)) return true;
       // In the activation mode the check itself has just offered the grant.
@@ -125,7 +126,7 @@ void DespachadorComandos::abrirFicha(const TablaComandos::Fila& fila) {
   const bool listado = fila.accion == A::ListadoSiempre ||
                        (fila.camposClaveListado > 0 && EstadoComandos::ModoListado());
   if (listado) {
-    ServiciosFichas::actual().RevisarFicha(fila.ficha, fila.camposClaveListado, dueno);
+    Servicio<ServiciosFichas>()->RevisarFicha(fila.ficha, fila.camposClaveListado, dueno);
     return;
   }
   PeticionFicha p;
@@ -134,11 +135,12 @@ void DespachadorComandos::abrirFicha(const TablaComandos::Fila& fila) {
   p.registroUnico = fila.registroUnico;
   p.extra1 = fila.extra1;
   p.padre = dueno;
-  ServiciosFichas::actual().AbrirFichaPorNumero(p);
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }
 
 void DespachadorComandos::companias(const TablaComandos::Fila& fila) {
-  ServiciosCompania& companias = ServiciosCompania::actual();
+  const std::shared_ptr<ServiciosCompania> companiasVivo = Servicio<ServiciosCompania>();
+  ServiciosCompania& companias = *companiasVivo;
   const QString antes = claveCompania(companias.DatosCompania());
   abrirFicha(fila);
   companias.SeleccionarCompaniaSesion(false);
@@ -151,13 +153,14 @@ DespachadorComandos::Resultado DespachadorComandos::EjecutarComando(qint32 coman
   if (!fila) return Resultado::SinAccion;
   if (!derechoConcedido(*fila)) return Resultado::Rechazado;
   QWidget* dueno = anfitrion_.VentanaDueno();
-  ServiciosVentanasModulos& modulos = ServiciosVentanasModulos::actual();
+  const std::shared_ptr<ServiciosVentanasModulos> modulosVivo = Servicio<ServiciosVentanasModulos>();
+  ServiciosVentanasModulos& modulos = *modulosVivo;
   switch (fila->accion) {
     case A::Ficha:
     case A::ListadoSiempre: abrirFicha(*fila); break;
     case A::Reporte: anfitrion_.Reporte(fila->reporte, Core::CargarTextoRecurso(comando, producto())); break;
     case A::PuntoDeVenta: anfitrion_.Mostrar_PuntoDeVenta(); break;
-    case A::ConfigurarReportes: ServiciosReportes::actual().VentanaOpcionesReporte(dueno); break;
+    case A::ConfigurarReportes: Servicio<ServiciosReportes>()->VentanaOpcionesReporte(dueno); break;
     case A::OpcionesSistema: anfitrion_.AbrirOpcionesSistema(); break;
     case A::AgregarEvento: modulos.AgregarEvento(dueno); break;
     case A::FuncionDeshabilitada:
@@ -166,7 +169,7 @@ DespachadorComandos::Resultado DespachadorComandos::EjecutarComando(qint32 coman
                                vb::OKOnly | vb::Exclamation, producto());
       break;
     case A::Companias: companias(*fila); break;
-    case A::CambiarContrasena: ServiciosSeguridad::actual().CambiarCredencialesUsuarioActual(); break;
+    case A::CambiarContrasena: Servicio<ServiciosSeguridad>()->CambiarCredencialesUsuarioActual(); break;
     case A::ImpresoraFiscal: modulos.MostrarVentanaImpresoraFiscal(dueno); break;
     case A::ClaveDEFPuntos: modulos.ClaveDEFPuntos(dueno); break;
     case A::ConexionesPendientes: modulos.VentanaConexionesPendientes(dueno); break;

@@ -65,7 +65,8 @@ AsistentePrimeraCompania::Aviso AsistentePrimeraCompania::Revisar(Entradas& e) {
 }
 
 bool AsistentePrimeraCompania::GuardarClaveDEF(const QString& clave) {
-  ServiciosSeguridad& seguridad = ServiciosSeguridad::actual();
+  const std::shared_ptr<ServiciosSeguridad> seguridadVivo = Servicio<ServiciosSeguridad>();
+  ServiciosSeguridad& seguridad = *seguridadVivo;
   // Stored for user DEF whatever the letter case of its row, and read back:
   // a password that was not written is never reported as set.
   if (seguridad.EstablecerClaveUsuario(kDEF, clave) && seguridad.ComprobarClaveUsuario(kDEF, clave)) return true;

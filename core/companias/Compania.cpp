@@ -114,7 +114,7 @@ QString Compania::SeleccionarCompania(bool& seAcepto, bool botonCancelar, bool s
   if (!soloDevolverCodigo) {
     actual_ = elegida;
     retieneIVA_ = elegida.RetieneIVA1;
-    ServiciosInventario::actual().CrearDepositosPredeterminados(elegida.Inv);
+    Servicio<ServiciosInventario>()->CrearDepositosPredeterminados(elegida.Inv);
     Core::RefrescarMonedaCompania();
   }
   return elegida.idCompania;
@@ -154,7 +154,7 @@ bool Compania::SeleccionarCompaniaSesion(bool permitirPrimeraCompania) {
   const bool esDEF = usuario.compare(kDEF, Qt::CaseInsensitive) == 0;
 
   // The master user works with a password from the very first session.
-  if (esDEF && !ServiciosSeguridad::actual().UsuarioTieneClave(kDEF) && !PrimeraCompania::Necesaria(db_) &&
+  if (esDEF && !Servicio<ServiciosSeguridad>()->UsuarioTieneClave(kDEF) && !PrimeraCompania::Necesaria(db_) &&
       !ejecutarAsistente(true, nullptr))
     return false;
 
@@ -184,7 +184,7 @@ bool Compania::SeleccionarCompaniaSesion(bool permitirPrimeraCompania) {
       PeticionFicha ficha;
       ficha.numero = kFichaCompanias;
       ficha.extra1 = true;
-      ServiciosFichas::actual().AbrirFichaPorNumero(ficha);
+      Servicio<ServiciosFichas>()->AbrirFichaPorNumero(ficha);
     }
     elegirParaSesion();
     if (numeroCompanias_ >= 1) Core::MostrarBancosCompania(true);

@@ -291,13 +291,13 @@ QString Core::PedirDescripcion(const QString& texto, const QString& titulo, qint
 
 QString Core::PedirLista(QWidget* dueno, bool& seAcepto, const QString& descripcion) {
   seAcepto = false;
-  return ServiciosDialogosFichas::actual().PedirLista(dueno, !descripcion.isEmpty(), seAcepto);
+  return Servicio<ServiciosDialogosFichas>()->PedirLista(dueno, !descripcion.isEmpty(), seAcepto);
 }
 
-Monto Core::ContarDinero(QWidget* dueno) { return ServiciosCaja::actual().ContarDinero(dueno); }
+Monto Core::ContarDinero(QWidget* dueno) { return Servicio<ServiciosCaja>()->ContarDinero(dueno); }
 
 void Core::MostrarBancosCompania(bool deshabilitarCerrar) {
-  ServiciosBancos::actual().MostrarBancosCompania(deshabilitarCerrar);
+  Servicio<ServiciosBancos>()->MostrarBancosCompania(deshabilitarCerrar);
 }
 
 void Core::MostrarMensaje(const QString& texto, const QString& titulo) {
@@ -369,12 +369,13 @@ bool Core::SeleccionarCategoriaRenglon(const QString& idItem, QString& categoria
 // ------------------------------------------------------------ session
 
 bool Core::TienePermisoDBExterna(qint32 permiso) {
-  ServiciosSeguridad& seguridad = ServiciosSeguridad::actual();
+  const std::shared_ptr<ServiciosSeguridad> seguridadVivo = Servicio<ServiciosSeguridad>();
+  ServiciosSeguridad& seguridad = *seguridadVivo;
   if (!seguridad.VerificarPermiso(kPermisoDBExterna, QString(), QString(), false, true)) return false;
   return seguridad.VerificarPermiso(permiso, QString(), QString(), false, true);
 }
 
-bool Core::EsServidorVWEB() { return ServiciosNube::actual().EsServidorVWeb(); }
+bool Core::EsServidorVWEB() { return Servicio<ServiciosNube>()->EsServidorVWeb(); }
 
 void Core::EstamparModificacion(clsRecordset& rs) {
   if (rs.Eof() || rs.Bof()) return;
@@ -384,11 +385,11 @@ void Core::EstamparModificacion(clsRecordset& rs) {
   if (!rs.ExisteCampo(fechaCampo)) return;
   // A date the server did not give would date the change wrongly; the old
   // one stays instead.
-  const QDateTime ahora = ServiciosSeguridad::actual().FechaHoraServidor(false);
+  const QDateTime ahora = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
   if (ahora.isValid()) rs.EstablecerValor(fechaCampo, ahora);
 }
 
-void Core::RefrescarMonedaCompania() { ServiciosMonedas::actual().RefrescarMonedaCompania(); }
+void Core::RefrescarMonedaCompania() { Servicio<ServiciosMonedas>()->RefrescarMonedaCompania(); }
 
 // ------------------------------------------------------------ external databases
 
@@ -443,7 +444,7 @@ QString Core::DBExternaDeposito(const QString& idDeposito, clsDB* db) {
   clsDB* base = baseDatos(db);
   if (!base) return {};
   const clsSQLSyntaxEngine& s = base->Sintaxis();
-  const QString inventario = ServiciosCompania::actual().DatosCompania().Inv;
+  const QString inventario = Servicio<ServiciosCompania>()->DatosCompania().Inv;
   const QString sql = QStringLiteral("SELECT Tipo, idDBExterna FROM Depositos WHERE Inv = ") +
                       s.Strg(inventario, false) + QStringLiteral(" AND idDeposito = ") + s.Strg(idDeposito, false);
   clsRecordset rs;
@@ -458,7 +459,7 @@ bool Core::ExportarTablaSimpleADBExterna(const QString& titulo, const QString& t
                                    QStringLiteral("\n\nEsta operación no se podrá deshacer"),
                                vb::YesNo | vb::Exclamation | vb::DefaultButton2, kProducto) != vb::Yes)
     return false;
-  const bool exito = ServiciosNube::actual().ExportarTablaSimple(titulo, tabla, claves, ventana, idDBExterna);
+  const bool exito = Servicio<ServiciosNube>()->ExportarTablaSimple(titulo, tabla, claves, ventana, idDBExterna);
   if (exito)
     ServicioMensajes::MsgBox(QStringLiteral("Operacion realizada con éxito"), vb::OKOnly | vb::Information,
                              kProducto);

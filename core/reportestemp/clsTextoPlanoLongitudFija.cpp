@@ -116,7 +116,8 @@ QString clsTextoPlanoLongitudFija::SinBlancosFinales(const QString& texto) {
 
 bool clsTextoPlanoLongitudFija::Reportar(clsDB& db, const QString& Titulo, const QString& Descripcion, qint32 Numero,
                                          IServicioReportes* servicio) {
-  IServicioReportes& reportes = servicio ? *servicio : IServicioReportes::actual();
+  const std::shared_ptr<IServicioReportes> instalado = servicio ? nullptr : Servicio<IServicioReportes>();
+  IServicioReportes& reportes = servicio ? *servicio : *instalado;
   if (!reportes.Disponible()) return false;
   if (Numero < std::numeric_limits<qint16>::min() || Numero > std::numeric_limits<qint16>::max()) return false;
 

@@ -19,9 +19,9 @@ QString codigoNormalizado(const QString& usuario) { return usuario.trimmed().toU
 }  // namespace
 
 bool BioHuellas::CrearLectorHuellas(clsDB& db, std::unique_ptr<LectorHuellas>& lector) {
-  lector = ServiciosIdentificacion::actual().CrearLectorHuellas();
+  lector = Servicio<ServiciosIdentificacion>()->CrearLectorHuellas();
   if (!lector) return false;
-  lector->DatosCompania(ServiciosCompania::actual().DatosCompania().Descripcion, Seguridad::NombreProducto());
+  lector->DatosCompania(Servicio<ServiciosCompania>()->DatosCompania().Descripcion, Seguridad::NombreProducto());
   return lector->EstablecerConexion(db, false);
 }
 

@@ -23,11 +23,11 @@ QString BitacoraEventos::SentenciaEvento(const Evento& e, const Sello& sello, co
 bool BitacoraEventos::RegistrarEvento(const Evento& evento, clsDB* DB, const clsSQLSyntaxEngine* Sintaxis) {
   clsDB& db = DB ? *DB : primaria_;
   const clsSQLSyntaxEngine& sintaxis = Sintaxis ? *Sintaxis : db.Sintaxis();
-  const typeDatosCompania compania = ServiciosCompania::actual().DatosCompania();
+  const typeDatosCompania compania = Servicio<ServiciosCompania>()->DatosCompania();
   Sello sello;
   sello.fecha = RelojServidor::Leer(primaria_);
   sello.usuario = UsuarioActual::nombre();
   sello.compania = compania.idCompania;
-  sello.lote = ServiciosNube::actual().ObtenerLoteAbierto(compania.idCompania, compania.idCompaniaSede);
+  sello.lote = Servicio<ServiciosNube>()->ObtenerLoteAbierto(compania.idCompania, compania.idCompaniaSede);
   return db.EjecutarSQL(SentenciaEvento(evento, sello, sintaxis));
 }

@@ -88,7 +88,7 @@ EdicionCredenciales::Resultado EdicionCredenciales::LeerTarjeta(const QString& a
   if (r != Resultado::Hecho) return r;
   DatosMSR datos;
   bool leida = false;
-  if (!ServiciosIdentificacion::actual().EsperarLecturaTarjeta(dueno, datos, leida)) {
+  if (!Servicio<ServiciosIdentificacion>()->EsperarLecturaTarjeta(dueno, datos, leida)) {
     ServicioMensajes::MsgBox(
         QStringLiteral("El dispositivo lector de bandas magnéticas no está correctamente configurado o bién está "
                        "ocupado por otra aplicación\r\n\r\nFavor verifique la configuración en la pantalla Opciones "

@@ -29,12 +29,12 @@ Seguridad::Seguridad(clsDB& db, clsOpcionManager* opciones)
 
 Seguridad::~Seguridad() {
   if (!instalada_) return;
-  if (&ServiciosSeguridad::actual() == this) ServiciosSeguridad::establecer(nullptr);
+  instalacion_.reset();
   clsDB::EstablecerRelojServidor(nullptr);
 }
 
 void Seguridad::Instalar() {
-  ServiciosSeguridad::establecer(this);
+  instalacion_.emplace(*this);
   clsDB::EstablecerRelojServidor(&reloj_);
   instalada_ = true;
 }
@@ -243,7 +243,7 @@ bool Seguridad::ConfirmarUsoUsuarioDEF() {
 
 void Seguridad::EditarCredencialesUsuario(QWidget* Propietario, const QString& Usuario, bool RequiereAnterior,
                                           bool PermitirTarjetaHuella, bool PermitirPIN) {
-  ServiciosCredenciales::actual().EditarCredencialesUsuario(Propietario, Usuario.trimmed().toUpper(), RequiereAnterior,
+  Servicio<ServiciosCredenciales>()->EditarCredencialesUsuario(Propietario, Usuario.trimmed().toUpper(), RequiereAnterior,
                                                            PermitirTarjetaHuella, PermitirPIN);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
+#include <optional>
+
 #include <QDateTime>
 #include <QString>
 
+#include "InstalacionTemporal.h"
 #include "seguridad/BitacoraEventos.h"
 #include "seguridad/CredencialesUsuario.h"
 #include "seguridad/RelojServidor.h"
@@ -117,6 +120,8 @@ class Seguridad : public ServiciosSeguridad {
   IVentanasSeguridad* ventanas_ = nullptr;
   bool enEntornoDesarrollo_ = false;
   bool instalada_ = false;
+  // This object's owner keeps it; while it lives it is the installed one.
+  std::optional<InstalacionTemporal<ServiciosSeguridad>> instalacion_;
   BitacoraEventos bitacora_;
   RelojServidor reloj_;
   VerificadorPermisos permisos_;

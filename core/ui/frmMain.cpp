@@ -144,11 +144,11 @@ void frmMain::cargar() {
 bool frmMain::permisoSesion(qint32 comando, const QString& modulo) const {
   if (contexto_.permiso) return contexto_.permiso(comando, modulo);
   if (modulo.isEmpty()) return ReglasCinta::permisoDeSeguridad(UsuarioActual::nombre(), comando);
-  return ServiciosSeguridad::actual().VerificarPermiso(comando, UsuarioActual::nombre(), modulo, false, false);
+  return Servicio<ServiciosSeguridad>()->VerificarPermiso(comando, UsuarioActual::nombre(), modulo, false, false);
 }
 
 void frmMain::construirCinta() {
-  const typeDatosCompania compania = ServiciosCompania::actual().DatosCompania();
+  const typeDatosCompania compania = Servicio<ServiciosCompania>()->DatosCompania();
   EntornoCinta e;
   e.servidorVWeb = contexto_.servidorVWeb;
   e.venezuela = compania.idPais.toLower() == QLatin1String("ve");
@@ -246,7 +246,7 @@ void frmMain::iniciarContenido() {
 }
 
 void frmMain::actualizarTitulo() {
-  const typeDatosCompania c = ServiciosCompania::actual().DatosCompania();
+  const typeDatosCompania c = Servicio<ServiciosCompania>()->DatosCompania();
   const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
   tituloMinimizado_ = producto();
   if (c.Descripcion.isEmpty() && c.idCompaniaSede.isEmpty()) {
@@ -308,7 +308,7 @@ void frmMain::Timer1_Timer() {
   }
   if (contexto_.enEntornoDesarrollo) return;
   try {
-    ServiciosNube::actual().ComprobarTransmisionAutomatica();
+    Servicio<ServiciosNube>()->ComprobarTransmisionAutomatica();
   } catch (...) {
   }
 }
@@ -394,7 +394,7 @@ void frmMain::AbrirOpcionesSistema() {
 
 void frmMain::Mostrar_PuntoDeVenta() {
   if (!ventanaPuntoDeVenta_) {
-    QWidget* hub = ServiciosVentanasModulos::actual().CrearPuntoDeVenta();
+    QWidget* hub = Servicio<ServiciosVentanasModulos>()->CrearPuntoDeVenta();
     if (!hub) return;
     ventanaPuntoDeVenta_ = hub;
   }
@@ -449,7 +449,7 @@ void frmMain::MostrarVentana() { show(); }
 void frmMain::ReiniciarSesion() {
   OcultarVentana();
   UsuarioActual::establecer(QString());
-  ServiciosSeguridad::actual().IniciarSesionUsuario();
+  Servicio<ServiciosSeguridad>()->IniciarSesionUsuario();
   if (UsuarioActual::nombre().isEmpty()) {
     // Nobody logged in: the program ends; a running start-screen loop ends
     // it itself once it sees the start card gone.
@@ -474,7 +474,7 @@ void frmMain::IniciarAT() {
   while (fichaInicio_ != -1) {
     PeticionFicha p;
     p.numero = fichaInicio_;
-    ServiciosFichas::actual().AbrirFichaPorNumero(p);
+    Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
     ReiniciarSesion();
   }
   if (UsuarioActual::nombre().isEmpty()) {

@@ -24,7 +24,7 @@ QString ArchivoLogProgreso::Ruta(const QString& titulo, const QDateTime& momento
 }
 
 QDateTime ArchivoLogProgreso::MomentoServidor() {
-  const QDateTime servidor = ServiciosSeguridad::actual().FechaHoraServidor(false);
+  const QDateTime servidor = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
   return servidor.isValid() ? servidor : QDateTime::currentDateTime();
 }
 

@@ -36,7 +36,7 @@ clsDB* base(clsDB* db) { return db ? db : Core::BaseDatosAplicacion(); }
 
 }  // namespace
 
-QString ResolucionCodigoItem::InventarioActual() { return ServiciosCompania::actual().DatosCompania().Inv; }
+QString ResolucionCodigoItem::InventarioActual() { return Servicio<ServiciosCompania>()->DatosCompania().Inv; }
 
 void ResolucionCodigoItem::EstablecerVerificadorEtiqueta(VerificadorEtiqueta v) { verificador() = std::move(v); }
 

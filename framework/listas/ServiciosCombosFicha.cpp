@@ -25,7 +25,7 @@ bool ServiciosCombosFicha::AbrirFicha(const AperturaFicha& a, QString& claveDevu
   p.padre = a.FPadre;
   p.modoLigero = a.ModoLite != 0;
   claveDevuelta.clear();
-  return ServiciosFichas::actual().AbrirFichaPorNumero(p, &claveDevuelta);
+  return Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &claveDevuelta);
 }
 
 bool ServiciosCombosFicha::VentanaBusqueda(const QString& vSQL, QString& Resultado, const QString& TamanoColumna,

@@ -43,7 +43,7 @@ qint32 preguntarOpciones(qint32 numero, qint32 predeterminada, const QString& ti
 }
 
 bool esVenezuela() {
-  return ServiciosCompania::actual().DatosCompania().idPais.compare(QLatin1String("ve"), Qt::CaseInsensitive) == 0;
+  return Servicio<ServiciosCompania>()->DatosCompania().idPais.compare(QLatin1String("ve"), Qt::CaseInsensitive) == 0;
 }
 
 qint32 fichaServicioServ() {
@@ -136,7 +136,7 @@ QString Fichas::CadenaBusquedaFicha(ServiciosRegistroFichas::BusquedaFicha& b) {
   if (!RegistroConsultasBusqueda::Registrada(b.ficha)) return {};
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return {};
-  const typeDatosCompania compania = ServiciosCompania::actual().DatosCompania();
+  const typeDatosCompania compania = Servicio<ServiciosCompania>()->DatosCompania();
   const clsEstacionDeTrabajo* estacion = Core::EstacionAplicacion();
   ConsultasBusquedaFichas::Entorno e;
   e.compania = compania.idCompania;

@@ -7,10 +7,6 @@
 #include "registro/ConsultasBusquedaPendientes.h"
 #include "registro/Fichas.h"
 
-namespace {
-RegistroFichasFramework* g_instalado = nullptr;
-}
-
 QString RegistroFichasFramework::TituloFicha(qint32 ficha) { return Fichas::TituloFicha(ficha); }
 
 QString RegistroFichasFramework::CadenaBusquedaFicha(BusquedaFicha& busqueda) {
@@ -31,12 +27,11 @@ void RegistroFichasFramework::Instalar() {
   // those of parts still to come, which register their own over them.
   ConsultasBusquedaNucleo::Registrar();
   ConsultasBusquedaPendientes::Registrar();
-  static RegistroFichasFramework registro;
-  g_instalado = &registro;
-  ServiciosRegistroFichas::establecer(g_instalado);
+  RegistroServicios::Instalar<ServiciosRegistroFichas>(std::make_shared<RegistroFichasFramework>());
 }
 
 void RegistroFichasFramework::Desinstalar() {
-  if (g_instalado && &ServiciosRegistroFichas::actual() == g_instalado) ServiciosRegistroFichas::establecer(nullptr);
-  g_instalado = nullptr;
+  // Leaves alone a register someone installed over this one.
+  if (std::dynamic_pointer_cast<RegistroFichasFramework>(RegistroServicios::instalado<ServiciosRegistroFichas>()))
+    RegistroServicios::Retirar<ServiciosRegistroFichas>();
 }

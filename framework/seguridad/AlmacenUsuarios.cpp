@@ -190,7 +190,7 @@ bool AlmacenUsuarios::guardarEnTransaccion(const DatosUsuarioFicha& d, bool nuev
 
   // The first password of a new user is the code itself, stored as the
   // credential services store every password; he is asked to change it.
-  if (nuevo && !ServiciosSeguridad::actual().EstablecerClaveUsuario(codigo, codigo)) return false;
+  if (nuevo && !Servicio<ServiciosSeguridad>()->EstablecerClaveUsuario(codigo, codigo)) return false;
 
   if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM CompaniasUsuarios WHERE idUsuario = ") + clave)) return false;
   for (const EntradaMarcable& e : d.sucursales) {

@@ -59,7 +59,7 @@ bool ReglasCuentasBancos::Eliminar(clsDB& db, const QString& codigo, const QStri
 }
 
 QDate ReglasCuentasBancos::FechaServidor(clsDB& db) {
-  QDateTime t = ServiciosSeguridad::actual().FechaHoraServidor(false);
+  QDateTime t = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
   if (!t.isValid()) t = RelojServidor::Leer(db);
   return t.date();
 }

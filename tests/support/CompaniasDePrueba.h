@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ServicioPrestado.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "arranque/LineaComandos.h"
@@ -117,14 +118,14 @@ inline void permisos(const QSqlDatabase& db, const QList<int>& numeros) {
 class VecinosAnotados : public ServiciosMonedas, public ServiciosBancos, public ServiciosInventario {
  public:
   VecinosAnotados() {
-    ServiciosMonedas::establecer(this);
-    ServiciosBancos::establecer(this);
-    ServiciosInventario::establecer(this);
+    PrestarServicio<ServiciosMonedas>(this);
+    PrestarServicio<ServiciosBancos>(this);
+    PrestarServicio<ServiciosInventario>(this);
   }
   ~VecinosAnotados() override {
-    ServiciosMonedas::establecer(nullptr);
-    ServiciosBancos::establecer(nullptr);
-    ServiciosInventario::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosMonedas>();
+    RegistroServicios::Retirar<ServiciosBancos>();
+    RegistroServicios::Retirar<ServiciosInventario>();
   }
   void RefrescarMonedaCompania() override { ++monedas; }
   void MostrarBancosCompania(bool deshabilitarCerrar) override { bancos << deshabilitarCerrar; }

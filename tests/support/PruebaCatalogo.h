@@ -9,6 +9,7 @@
 
 #include <set>
 
+#include "ServicioPrestado.h"
 #include "EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
@@ -28,10 +29,10 @@ class PruebaCatalogo : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ServiciosSeguridad::establecer(&seguridad_);
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
   }
   void TearDown() override {
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaConEsquema::TearDown();
   }
 

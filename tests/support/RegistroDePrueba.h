@@ -4,12 +4,13 @@
 #include <QHash>
 #include <vector>
 
+#include "ServicioPrestado.h"
 #include "ServiciosRegistroFichas.h"
 
 class RegistroDePrueba : public ServiciosRegistroFichas {
  public:
-  RegistroDePrueba() { ServiciosRegistroFichas::establecer(this); }
-  ~RegistroDePrueba() override { ServiciosRegistroFichas::establecer(nullptr); }
+  RegistroDePrueba() { PrestarServicio<ServiciosRegistroFichas>(this); }
+  ~RegistroDePrueba() override { RegistroServicios::Retirar<ServiciosRegistroFichas>(); }
 
   QHash<qint32, QString> titulos;
   QString sql = QStringLiteral("SELECT idBanco, idBanco FROM Bancos");

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "ServicioPrestado.h"
 #include "cambios/UsuarioActual.h"
 #include "comandos/EstadoComandos.h"
 #include "IContenidoInicio.h"
@@ -151,12 +152,12 @@ struct VecinosFalsos {
 
   VecinosFalsos() {
     fichas.v = seguridad.v = ventanas.v = reportes.v = companias.v = nube.v = this;
-    ServiciosFichas::establecer(&fichas);
-    ServiciosSeguridad::establecer(&seguridad);
-    ServiciosVentanasModulos::establecer(&ventanas);
-    ServiciosReportes::establecer(&reportes);
-    ServiciosCompania::establecer(&companias);
-    ServiciosNube::establecer(&nube);
+    PrestarServicio<ServiciosFichas>(&fichas);
+    PrestarServicio<ServiciosSeguridad>(&seguridad);
+    PrestarServicio<ServiciosVentanasModulos>(&ventanas);
+    PrestarServicio<ServiciosReportes>(&reportes);
+    PrestarServicio<ServiciosCompania>(&companias);
+    PrestarServicio<ServiciosNube>(&nube);
     IContenidoInicio::establecerFabrica([this]() -> std::unique_ptr<IContenidoInicio> {
       auto c = std::make_unique<Contenido>();
       c->v = this;
@@ -167,12 +168,12 @@ struct VecinosFalsos {
     reiniciarEstado();
   }
   ~VecinosFalsos() {
-    ServiciosFichas::establecer(nullptr);
-    ServiciosSeguridad::establecer(nullptr);
-    ServiciosVentanasModulos::establecer(nullptr);
-    ServiciosReportes::establecer(nullptr);
-    ServiciosCompania::establecer(nullptr);
-    ServiciosNube::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosFichas>();
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    RegistroServicios::Retirar<ServiciosVentanasModulos>();
+    RegistroServicios::Retirar<ServiciosReportes>();
+    RegistroServicios::Retirar<ServiciosCompania>();
+    RegistroServicios::Retirar<ServiciosNube>();
     IContenidoInicio::establecerFabrica({});
     reiniciarEstado();
   }

@@ -100,5 +100,5 @@ void frmClasesDepartamentos::bInforme_Click() {
   p.clave = CodigoActual().trimmed().toUpper();
   p.extra1 = 2;
   p.padre = this;
-  ServiciosFichas::actual().AbrirFichaPorNumero(p);
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }

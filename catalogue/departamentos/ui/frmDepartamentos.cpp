@@ -391,7 +391,7 @@ bool frmDepartamentos::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   pie_.clear();
   clsDB* db = Core::BaseDatosAplicacion();
-  const typeDatosCompania c = ServiciosCompania::actual().DatosCompania();
+  const typeDatosCompania c = Servicio<ServiciosCompania>()->DatosCompania();
   DatosDepartamento d;
   const LecturaFicha r =
       db ? AlmacenDepartamentos(*db).Leer(a.id, a.vAgregar, c.idCompania, c.idCompaniaSede, d) : LecturaFicha::Error;
@@ -629,7 +629,7 @@ bool frmDepartamentos::Local_GuardarRegistro() {
   }
   if (!d.RequiereSeriales) alternos_->setCurrentIndex(0);
 
-  const typeDatosCompania c = ServiciosCompania::actual().DatosCompania();
+  const typeDatosCompania c = Servicio<ServiciosCompania>()->DatosCompania();
   if (!almacen.Guardar(d, Agregar(), c.idCompania, c.idCompaniaSede)) return false;
   pie_ = d.ServicioPieDocumento.trimmed();
   RegistroAgregado(d.idDepartamento);
@@ -658,5 +658,5 @@ void frmDepartamentos::bInforme_Click() {
   p.clave = CodigoActual().trimmed().toUpper();
   p.extra1 = 1;
   p.padre = this;
-  ServiciosFichas::actual().AbrirFichaPorNumero(p);
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }

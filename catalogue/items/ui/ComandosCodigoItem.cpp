@@ -24,7 +24,7 @@ namespace {
 QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
 
 bool derecho(int permiso) {
-  return ServiciosSeguridad::actual().VerificarPermiso(permiso, UsuarioActual::nombre(), QString(), false, false);
+  return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, UsuarioActual::nombre(), QString(), false, false);
 }
 
 // The card shows the item again, as an Enter in its code box would.

@@ -69,7 +69,7 @@ frmCantidades::frmCantidades(QWidget* parent) : FichaEstandar(definicionCantidad
   DejarRegistro(false);
   // Opening is the window's own right; a shelf is set with the right to
   // update quantities, and nothing here adds or deletes.
-  PermitirEdicion(ServiciosSeguridad::actual().VerificarPermiso(kPermisoEditar, QString(), QString(), false, false));
+  PermitirEdicion(Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoEditar, QString(), QString(), false, false));
   PermitirAgregar(PermitirEdicion());
   PermitirEliminar(false);
 
@@ -201,7 +201,7 @@ bool frmCantidades::LlenarCantidades(const QString& Codigo) {
   // The web-exchange server keeps the stock of every point: it lists the
   // rows of every inventory.
   const QString inventario =
-      ServiciosNube::actual().EsServidorVWeb() ? QString() : ResolucionCodigoItem::InventarioActual();
+      Servicio<ServiciosNube>()->EsServidorVWeb() ? QString() : ResolucionCodigoItem::InventarioActual();
   CantidadesItem c;
   clsDB* db = Core::BaseDatosAplicacion();
   const bool ok = db && AlmacenCantidadesItem(*db).LeerCantidades(Codigo, inventario, mostrarCeros, c);

@@ -123,7 +123,8 @@ frmItems::frmItems(QWidget* parent) : FichaEstandar(definicionItems(), parent), 
   construir();
 
   if (PermisoOK()) {
-    ServiciosSeguridad& s = ServiciosSeguridad::actual();
+    const std::shared_ptr<ServiciosSeguridad> sVivo = Servicio<ServiciosSeguridad>();
+    ServiciosSeguridad& s = *sVivo;
     auto derecho = [&s](qint32 p) { return s.VerificarPermiso(p, QString(), QString(), false, false); };
     derechoActivo_ = derecho(kPermisoActivo);
     derechoRenombrar_ = derecho(kPermisoRenombrar);
@@ -746,7 +747,7 @@ bool frmItems::GuardarRegistro(bool avisar) {
   if (!prepararUnidad(unidad, permiso)) return false;
   const QString inv = inventario();
   QList<AlmacenItems::Paso> pasos{[db, unidad] { return AlmacenUnidadesItem(*db).GuardarUnidad(unidad); },
-                                  [codigo, inv] { return ServiciosDinero::actual().ActualizarCostoCompuestos(codigo, inv); }};
+                                  [codigo, inv] { return Servicio<ServiciosDinero>()->ActualizarCostoCompuestos(codigo, inv); }};
   if (imagen_) pasos << [this, codigo] { return imagen_->ActualizarImagen(codigo, 0, 0, true); };
   const bool nuevo = Agregar();
   if (!AlmacenItems(*db).Guardar(d, nuevo, pasos)) return false;
@@ -755,7 +756,7 @@ bool frmItems::GuardarRegistro(bool avisar) {
                                       QStringLiteral("Costo unitario ") + unidad.idUnidad, permiso, db);
   // The steps after the row is kept may ask the user, so they come after
   // the commit; none of them undoes the saved item.
-  ServiciosServidorWeb::actual().SeleccionarPuntosItem(codigo, this);
+  Servicio<ServiciosServidorWeb>()->SeleccionarPuntosItem(codigo, this);
   if (nuevo) GuardarBarcodePendiente();
   if (avisar)
     ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kCambiosGuardados), vb::Information, windowTitle());
@@ -890,7 +891,7 @@ bool frmItems::GuardarUnidad(bool mostrarMensaje) {
   const QString codigo = c.idItem, inv = c.inventario;
   if (!db->vBeginTrans()) return false;
   const bool ok = AlmacenUnidadesItem(*db).GuardarUnidad(c) &&
-                  ServiciosDinero::actual().ActualizarCostoCompuestos(codigo, inv);
+                  Servicio<ServiciosDinero>()->ActualizarCostoCompuestos(codigo, inv);
   if (!ok || !db->vCommitTrans()) {
     if (db->NivelTransaccion() > 0) db->vRollBackTrans();
     return false;
@@ -917,7 +918,7 @@ void frmItems::abrirFicha(qint32 ficha, bool registroUnico) {
                                            : CodigoActual();
   p.registroUnico = registroUnico;
   p.padre = this;
-  ServiciosFichas::actual().AbrirFichaPorNumero(p);
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }
 
 void frmItems::bOpciones_Click(int k) {
@@ -1106,7 +1107,8 @@ void frmItems::ExportarItemDBExterna() {
 }
 
 void frmItems::mostrarTags() {
-  ServiciosTags& tags = ServiciosTags::actual();
+  const std::shared_ptr<ServiciosTags> tagsVivo = Servicio<ServiciosTags>();
+  ServiciosTags& tags = *tagsVivo;
   lbl(10)->setText(tags.TextoTags(CodigoActual(), AlmacenItems::kClave, QStringLiteral("Items_Tags"), 3,
                                   tags.MostrarTags(PermitirEdicion(), QStringLiteral("F2"))));
 }
@@ -1114,7 +1116,7 @@ void frmItems::mostrarTags() {
 void frmItems::EditarTagsItem() {
   if (!PermitirEdicion() || !CampoMostrar() || Agregar()) return;
   local_FocoPrimerCampo();
-  ServiciosTags::actual().EditarTags(CodigoActual(), AlmacenItems::kClave, QStringLiteral("Items_Tags"), this);
+  Servicio<ServiciosTags>()->EditarTags(CodigoActual(), AlmacenItems::kClave, QStringLiteral("Items_Tags"), this);
   mostrarTags();
 }
 
@@ -1136,7 +1138,7 @@ void frmItems::txtExistencia_DblClick() {
   p.permitirAgregar = true;
   p.fondoTransparente = true;
   p.padre = this;
-  ServiciosFichas::actual().AbrirFichaPorNumero(p);
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }
 
 qint32 frmItems::preguntarOpciones(const QString& titulo, const QStringList& opciones) {
@@ -1151,7 +1153,7 @@ void frmItems::bCostoP_Click() {
   const qint32 r = preguntarOpciones(QStringLiteral("Calcular costo promedio para:"),
                                      {QStringLiteral("Este Item"), QStringLiteral("Todos los Items (Puede demorar minutos)")});
   if (r != 1 && r != 2) return;
-  const bool ok = ServiciosInventario::actual().RecalcularCostoPromedio(r == 1 ? CodigoActual() : QString(), r == 2,
+  const bool ok = Servicio<ServiciosInventario>()->RecalcularCostoPromedio(r == 1 ? CodigoActual() : QString(), r == 2,
                                                                        this);
   if (r == 2 || ok)
     ServicioMensajes::MsgBox(QStringLiteral("Costo promedio calculado con éxito"), vb::Exclamation,
@@ -1229,7 +1231,7 @@ void frmItems::BuscarNuevoProductoInternet(const QString& codigo) {
   p.buscarAlAbrir = true;
   p.dueno = this;
   ServiciosProductosInternet::Resultado r;
-  if (!ServiciosProductosInternet::actual().BuscarProducto(p, r)) return;
+  if (!Servicio<ServiciosProductosInternet>()->BuscarProducto(p, r)) return;
   frmNuevoCodigoGTIN dlg(*db, this);
   dlg.CodigoGTIN(codigo);
   dlg.exec();
@@ -1281,7 +1283,7 @@ void frmItems::BuscarItemInternet() {
   p.buscarAlAbrir = !p.codigo.isEmpty();
   p.dueno = this;
   ServiciosProductosInternet::Resultado r;
-  if (!ServiciosProductosInternet::actual().BuscarProducto(p, r)) return;
+  if (!Servicio<ServiciosProductosInternet>()->BuscarProducto(p, r)) return;
   descripcion_->setText(r.descripcion.left(descripcion_->maxLength()));
   if (!r.barcode.isEmpty()) {
     GuardarBarcode(r.barcode);

@@ -123,5 +123,5 @@ void frmMarcas::bInforme_Click() {
   p.extra1 = 3;
   p.fondoTransparente = true;
   p.padre = this;
-  ServiciosFichas::actual().AbrirFichaPorNumero(p);
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }

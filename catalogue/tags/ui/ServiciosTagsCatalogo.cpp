@@ -31,6 +31,5 @@ bool ServiciosTagsCatalogo::ExisteRegistro(const QString& clave, const QString& 
 }
 
 void ServiciosTagsCatalogo::Instalar() {
-  static ServiciosTagsCatalogo servicio;
-  ServiciosTags::establecer(&servicio);
+  RegistroServicios::Instalar<ServiciosTags>(std::make_shared<ServiciosTagsCatalogo>());
 }

@@ -1,5 +1,7 @@
 #include "aplicacion/ui/ModulosSesion.h"
 
+#include <optional>
+
 #include "aplicacion/Aplicacion.h"
 #include "companias/Compania.h"
 #include "companias/ui/VentanasCompania.h"
@@ -13,6 +15,7 @@
 #include "seguridad/ui/VentanaCredencialesQt.h"
 #include "seguridad/ui/VentanasModulosSeguridadQt.h"
 #include "seguridad/ui/VentanasSeguridadQt.h"
+#include "InstalacionTemporal.h"
 #include "ServiciosCredenciales.h"
 #include "ServiciosVentanasModulos.h"
 #include "ServiciosCompania.h"
@@ -31,6 +34,11 @@ struct ModulosSesion::Partes {
   VentanasModulosSeguridadQt ventanasModulos;
   VentanasCoreQt ventanasCore;
   Compania compania;
+  // The parts above are this session's; while it lasts they are the
+  // installed services.
+  std::optional<InstalacionTemporal<ServiciosCredenciales>> credencialesInstaladas;
+  std::optional<InstalacionTemporal<ServiciosVentanasModulos>> modulosInstalados;
+  std::optional<InstalacionTemporal<ServiciosCompania>> companiaInstalada;
 };
 
 ModulosSesion::ModulosSesion(Aplicacion& aplicacion, bool interactivo) {
@@ -42,21 +50,21 @@ ModulosSesion::ModulosSesion(Aplicacion& aplicacion, bool interactivo) {
   p_ = std::make_unique<Partes>(aplicacion, c);
   if (interactivo) {
     p_->seguridad.EstablecerVentanas(&p_->ventanasSeguridad);
-    ServiciosCredenciales::establecer(&p_->credenciales);
-    ServiciosVentanasModulos::establecer(&p_->ventanasModulos);
+    p_->credencialesInstaladas.emplace(p_->credenciales);
+    p_->modulosInstalados.emplace(p_->ventanasModulos);
     IVentanasCore::establecer(&p_->ventanasCore);
     VentanasCompania::Instalar(p_->compania);
   }
   p_->seguridad.Instalar();
-  ServiciosCompania::establecer(&p_->compania);
+  p_->companiaInstalada.emplace(p_->compania);
   ServiciosMantenimiento::EstablecerRelojServidor(&p_->seguridad.Reloj());
   Core::EstablecerAplicacion(c.db, c.estacion);
 }
 
 ModulosSesion::~ModulosSesion() {
-  ServiciosVentanasModulos::establecer(nullptr);
-  ServiciosCredenciales::establecer(nullptr);
-  ServiciosCompania::establecer(nullptr);
+  p_->modulosInstalados.reset();
+  p_->credencialesInstaladas.reset();
+  p_->companiaInstalada.reset();
   Core::EstablecerAplicacion(nullptr, nullptr);
   ServiciosMantenimiento::EstablecerRelojServidor(nullptr);
   IVentanasCore::establecer(nullptr);

@@ -99,14 +99,15 @@ void frmRecycle::exportar() {
 }
 
 void frmRecycle::registroEventos() {
-  if (!ServiciosSeguridad::actual().VerificarPermiso(kPermisoRegistroEventos, QString(), QStringLiteral("REPORTES"),
+  if (!Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoRegistroEventos, QString(), QStringLiteral("REPORTES"),
                                                      true, true))
     return;
   IServicioReportes::Solicitud p;
   p.Numero = kReporteRegistroEventos;
   p.Titulo = QStringLiteral("Registro de Eventos");
   p.VistaPrevia = true;
-  IServicioReportes& reportes = IServicioReportes::actual();
+  const std::shared_ptr<IServicioReportes> reportesVivo = Servicio<IServicioReportes>();
+  IServicioReportes& reportes = *reportesVivo;
   if (!reportes.Disponible()) {
     ServicioMensajes::MsgBox(QStringLiteral("El reporte \"%1\" no está disponible en esta instalación.").arg(p.Titulo),
                              vb::Information, ServiciosMantenimiento::TituloMensajes());

@@ -14,6 +14,6 @@ PaginaAlicuotaIVA::PaginaAlicuotaIVA(QWidget* parent) : PaginaOpcionesComun(pare
   texto(QStringLiteral("Utilice este botón para cambiar las alícuotas de Impuesto al valor agregado a partir del "
                        "momento en que el SENIAT lo requiera.."));
   connect(bIVA, &QPushButton::clicked, this, [this] {
-    IFichasOpciones::actual().AbrirFichaPorNumero(IFichasOpciones::kFichaAlicuotasIVA, kClaveAlicuotas, window());
+    Servicio<IFichasOpciones>()->AbrirFichaPorNumero(IFichasOpciones::kFichaAlicuotasIVA, kClaveAlicuotas, window());
   });
 }

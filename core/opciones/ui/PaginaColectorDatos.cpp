@@ -88,5 +88,5 @@ bool PaginaColectorDatos::Guardar(const ContextoOpciones&) {
 
 void PaginaColectorDatos::bProbarColector_Click() {
   if (!contexto_.guardarPagina || !contexto_.guardarPagina(kNumero)) return;
-  ServiciosColector::actual().VentanaAdquirir(window());
+  Servicio<ServiciosColector>()->VentanaAdquirir(window());
 }

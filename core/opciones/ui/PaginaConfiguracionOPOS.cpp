@@ -47,7 +47,8 @@ PaginaConfiguracionOPOS::PaginaConfiguracionOPOS(QWidget* parent) : PaginaOpcion
 
 void PaginaConfiguracionOPOS::Cargar(const ContextoOpciones& c) {
   contexto_ = c;
-  ServiciosPerifericos& opos = ServiciosPerifericos::actual();
+  const std::shared_ptr<ServiciosPerifericos> oposVivo = Servicio<ServiciosPerifericos>();
+  ServiciosPerifericos& opos = *oposVivo;
   // Without the OPOS manager the names could not be kept: the boxes say so
   // instead of taking text that would be lost.
   const bool disponible = opos.disponibleOPOS();
@@ -62,7 +63,8 @@ void PaginaConfiguracionOPOS::Cargar(const ContextoOpciones& c) {
 }
 
 bool PaginaConfiguracionOPOS::Guardar(const ContextoOpciones&) {
-  ServiciosPerifericos& opos = ServiciosPerifericos::actual();
+  const std::shared_ptr<ServiciosPerifericos> oposVivo = Servicio<ServiciosPerifericos>();
+  ServiciosPerifericos& opos = *oposVivo;
   if (!opos.disponibleOPOS()) return true;
   for (int clase = 1; clase <= kClases; ++clase) {
     const QString nombre = txtDOpos[clase]->text();
@@ -76,5 +78,5 @@ bool PaginaConfiguracionOPOS::Guardar(const ContextoOpciones&) {
 
 void PaginaConfiguracionOPOS::bDiagOPOS_Click() {
   if (!contexto_.guardarPagina || !contexto_.guardarPagina(kNumero)) return;
-  ServiciosPerifericos::actual().RealizarDignostico(window());
+  Servicio<ServiciosPerifericos>()->RealizarDignostico(window());
 }

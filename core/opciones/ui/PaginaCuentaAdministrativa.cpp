@@ -31,7 +31,7 @@ QString PaginaCuentaAdministrativa::TextoSinCredenciales(const QString& producto
 
 void PaginaCuentaAdministrativa::AbrirCredencialesAdmin() {
   const QString producto = contexto_.zel ? contexto_.zel->NombreProducto() : QStringLiteral("Velmora");
-  if (ServiciosAplicacion::actual().EsUsuarioDEF(false)) {
+  if (Servicio<ServiciosAplicacion>()->EsUsuarioDEF(false)) {
     ServicioMensajes::MsgBox(TextoSinCredenciales(producto), vb::Information, producto);
     return;
   }

@@ -120,5 +120,5 @@ void PaginaEmisionDocumentos::bAbrirPlantilla_Click() {
 }
 
 void PaginaEmisionDocumentos::bCorrelativo_Click() {
-  IFichasOpciones::actual().RevisarFicha(IFichasOpciones::kFichaCorrelativos, 2, window());
+  Servicio<IFichasOpciones>()->RevisarFicha(IFichasOpciones::kFichaCorrelativos, 2, window());
 }

@@ -14,5 +14,5 @@ PaginaEnvioEmail::PaginaEnvioEmail(QWidget* parent) : PaginaOpcionesComun(parent
   cuerpo()->addWidget(bEnvioEmail);
   texto(QStringLiteral("Utilice este botón para definir los parámetros del servidor SMTP a utilizar para envio de "
                        "email."));
-  connect(bEnvioEmail, &QPushButton::clicked, this, [this] { ICorreoOpciones::actual().ConfigurarEnvioEmail(window()); });
+  connect(bEnvioEmail, &QPushButton::clicked, this, [this] { Servicio<ICorreoOpciones>()->ConfigurarEnvioEmail(window()); });
 }

@@ -172,7 +172,7 @@ void PaginaGavetasDisplays::Cargar(const ContextoOpciones& c) {
 
   emulacionGuardada_ = cambios_.Numero(eGaveta_Impresora_Emulacion);
   cmbEmulacionGaveta->clear();
-  for (const auto& [texto, numero] : ServiciosReportes::actual().EmulacionesTextoPlano())
+  for (const auto& [texto, numero] : Servicio<ServiciosReportes>()->EmulacionesTextoPlano())
     cmbEmulacionGaveta->addItem(texto, numero);
   if (cmbEmulacionGaveta->count() > 0) cmbEmulacionGaveta->setCurrentIndex(0);
   ControlesOpciones::UbicarItemData(cmbEmulacionGaveta, emulacionGuardada_, true);
@@ -222,7 +222,8 @@ bool PaginaGavetasDisplays::Guardar(const ContextoOpciones&) {
     cambios_.GuardarNumero(-1, eVisor_NumeroPuerto);
     cambios_.GuardarNumero(0, eVisor_BPS);
   }
-  ServiciosPerifericos& p = ServiciosPerifericos::actual();
+  const std::shared_ptr<ServiciosPerifericos> pVivo = Servicio<ServiciosPerifericos>();
+  ServiciosPerifericos& p = *pVivo;
   p.DetectarVisor();
   p.Actualizar();
   return true;
@@ -232,7 +233,8 @@ void PaginaGavetasDisplays::bProbarGavetaDisplay_Click(int i) {
   // The test runs on what is stored, so the page is saved first; a failed
   // save has already been shown and the device acts on what it finds.
   if (contexto_.guardarPagina) contexto_.guardarPagina(kNumero);
-  ServiciosPerifericos& p = ServiciosPerifericos::actual();
+  const std::shared_ptr<ServiciosPerifericos> pVivo = Servicio<ServiciosPerifericos>();
+  ServiciosPerifericos& p = *pVivo;
   switch (i) {
     case 1:
       p.DetectarTipoGaveta();
@@ -250,7 +252,7 @@ void PaginaGavetasDisplays::bProbarGavetaDisplay_Click(int i) {
 
 void PaginaGavetasDisplays::bAbrirImpresoraGaveta_Click() {
   QString impresora;
-  if (ServiciosPerifericos::actual().ShowPrinter(window(), impresora)) {
+  if (Servicio<ServiciosPerifericos>()->ShowPrinter(window(), impresora)) {
     lblImpresoraGaveta->setText(impresora);
     emit modificado();
   }

@@ -39,13 +39,13 @@ void PaginaImagenEmpresa::PrepararImagenCompania() {
 
 void PaginaImagenEmpresa::Cargar(const ContextoOpciones& c) {
   if (!imagen_) PrepararImagenCompania();
-  if (imagen_) imagen_->CargarImagenEnFicha(ServiciosSeguridad::actual().CodigoCompania(), 0);
+  if (imagen_) imagen_->CargarImagenEnFicha(Servicio<ServiciosSeguridad>()->CodigoCompania(), 0);
   aplicarEdicion(c.permitirEdicion);
 }
 
 bool PaginaImagenEmpresa::Guardar(const ContextoOpciones& c) {
   if (!c.permitirEdicion || !imagen_) return true;
-  return imagen_->ActualizarImagen(ServiciosSeguridad::actual().CodigoCompania(), 0, 0, true);
+  return imagen_->ActualizarImagen(Servicio<ServiciosSeguridad>()->CodigoCompania(), 0, 0, true);
 }
 
 void PaginaImagenEmpresa::adquirir() {

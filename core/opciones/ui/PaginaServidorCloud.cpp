@@ -151,7 +151,7 @@ bool PaginaServidorCloud::Guardar(const ContextoOpciones& c) {
 }
 
 bool PaginaServidorCloud::esUsuarioDEF() {
-  if (ServiciosAplicacion::actual().EsUsuarioDEF(false)) return true;
+  if (Servicio<ServiciosAplicacion>()->EsUsuarioDEF(false)) return true;
   ServicioMensajes::MsgBox(kM1, vb::OKOnly | vb::Exclamation, producto());
   return false;
 }
@@ -161,9 +161,11 @@ void PaginaServidorCloud::bProbarConexionVWEB_Click() {
   if (esUsuarioDEF() && contexto_.guardarPagina && contexto_.guardarPagina(0) &&
       ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea realizar la prueba de conexión?"),
                                vb::YesNo | vb::Question | vb::DefaultButton2, producto()) == vb::Yes) {
-    ServiciosNube& nube = ServiciosNube::actual();
+    const std::shared_ptr<ServiciosNube> nubeVivo = Servicio<ServiciosNube>();
+    ServiciosNube& nube = *nubeVivo;
     if (nube.ProbarInicioDeSesion(window())) {
-      const ServiciosSeguridad& cia = ServiciosSeguridad::actual();
+      const std::shared_ptr<ServiciosSeguridad> ciaVivo = Servicio<ServiciosSeguridad>();
+      const ServiciosSeguridad& cia = *ciaVivo;
       bool organizacion = false;
       bool homologado = false;
       if (nube.RefrescarCapacidades(cia.CodigoCompania(), cia.SedeCompania(), organizacion, homologado)) {
@@ -180,13 +182,13 @@ void PaginaServidorCloud::bCloudHomologarCompania_Click() {
   if (ServicioMensajes::MsgBox(texto, vb::OKCancel | vb::Exclamation | vb::DefaultButton2,
                                QStringLiteral("ADVERTENCIA")) != vb::OK)
     return;
-  ServiciosNube::actual().ProcesarVCloudHomologar(nullptr);
+  Servicio<ServiciosNube>()->ProcesarVCloudHomologar(nullptr);
   ServicioMensajes::MsgBox(QStringLiteral("Favor reinicie Velmora para continuar"), vb::OKOnly | vb::Information,
                            QStringLiteral("Se cerrará Velmora"));
-  ServiciosAplicacion::actual().LiberarAplicacionYTerminar();
+  Servicio<ServiciosAplicacion>()->LiberarAplicacionYTerminar();
 }
 
-void PaginaServidorCloud::bCloudMontarHistorico_Click() { ServiciosNube::actual().ProcesarVCloudMontarHistorico(nullptr); }
+void PaginaServidorCloud::bCloudMontarHistorico_Click() { Servicio<ServiciosNube>()->ProcesarVCloudMontarHistorico(nullptr); }
 
 void PaginaServidorCloud::bCloudDescargarCorteInv_Click() {
   if (ServicioMensajes::MsgBox(kW1 + kCRLF2 + kW2 + kCRLF2 + kW3, vb::OKCancel | vb::Exclamation | vb::DefaultButton2,
@@ -198,7 +200,7 @@ void PaginaServidorCloud::bCloudDescargarCorteInv_Click() {
                                    QStringLiteral("Cloud para descargar el último corte de inventario?"),
                                vb::YesNo | vb::Question | vb::DefaultButton2, producto()) != vb::Yes)
     return;
-  ServiciosNube::actual().DescargarCorteInventario(window());
+  Servicio<ServiciosNube>()->DescargarCorteInventario(window());
   ServicioMensajes::MsgBox(QStringLiteral("Si la operación no arrojó errores favor abra la ventana \"Entrada de "
                                           "Articulos\" para revisar e imprimir el movimiento generado"),
                            vb::OKOnly | vb::Information, QStringLiteral("Operacion finalizada"));

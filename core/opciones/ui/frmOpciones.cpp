@@ -78,7 +78,8 @@ frmOpciones::frmOpciones(const ContextoOpciones& contexto, QWidget* parent) : QD
   setModal(true);
   DejarRegistro = false;
 
-  ServiciosSeguridad& seguridad = ServiciosSeguridad::actual();
+  const std::shared_ptr<ServiciosSeguridad> seguridadVivo = Servicio<ServiciosSeguridad>();
+  ServiciosSeguridad& seguridad = *seguridadVivo;
   PermisoOK = seguridad.VerificarPermiso(kPermisoVentana, QString(), QString(), false, false);
   // Editing is only ever granted together with opening.
   PermitirEdicion = PermisoOK && seguridad.VerificarPermiso(kPermisoEdicion, QString(), QString(), false, false);

@@ -109,7 +109,7 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
   txtUserName_->setText(login_.UltimoUsuario());
   bPin_->setVisible(login_.HayUsuariosConPin());
 
-  lectores_ = ServiciosIdentificacion::actual().CrearLectores();
+  lectores_ = Servicio<ServiciosIdentificacion>()->CrearLectores();
   if (lectores_) {
     connect(lectores_.get(), &LectoresIdentificacion::TarjetaLeida, this, &frmDLGLogin::tarjetaLeida);
     connect(lectores_.get(), &LectoresIdentificacion::HuellaIdentificada, this, &frmDLGLogin::huellaIdentificada);

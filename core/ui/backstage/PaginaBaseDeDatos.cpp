@@ -44,7 +44,7 @@ ElementoPaginaBackstage boton(const char* nombre, const char* titulo, const char
 
 // Every right here belongs to the main module, which carries no tag.
 bool permitido(qint32 permiso) {
-  return ServiciosSeguridad::actual().VerificarPermiso(permiso, UsuarioActual::nombre(), QString(), false, false);
+  return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, UsuarioActual::nombre(), QString(), false, false);
 }
 }  // namespace
 
@@ -73,7 +73,7 @@ PaginaBaseDeDatos::PaginaBaseDeDatos(ContextoBackstage contexto) : ctx_(std::mov
             "servidor.",
             "document-save", kDerecha, 2),
   };
-  nube_ = ctx_.db && ServiciosSincronizacion::actual().EsSQLAzure(*ctx_.db);
+  nube_ = ctx_.db && Servicio<ServiciosSincronizacion>()->EsSQLAzure(*ctx_.db);
   // Asked once, in this order; both backup rights are always asked.
   elementos_[bLimpiarBaseDeDatos].habilitado = permitido(kPermisoLimpiar);
   elementos_[bCompanias].habilitado = permitido(kPermisoCompanias);
@@ -112,14 +112,14 @@ bool PaginaBaseDeDatos::abrirFicha(qint32 numero) {
   PeticionFicha p;
   p.numero = numero;
   p.padre = propietario;
-  return ServiciosFichas::actual().AbrirFichaPorNumero(p);
+  return Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }
 
 bool PaginaBaseDeDatos::Companias() {
   if (!abrirFicha(kFichaCompanias)) return false;
   // The card may have changed the session's company or branch, or removed
   // it: the choice runs again whatever was done there.
-  ServiciosCompania::actual().SeleccionarCompaniaSesion(false);
+  Servicio<ServiciosCompania>()->SeleccionarCompaniaSesion(false);
   return true;
 }
 
@@ -127,7 +127,7 @@ bool PaginaBaseDeDatos::ImportarExportar() {
   // The button stays enabled until the next login; a right withdrawn since
   // then counts now.
   if (!permitido(kPermisoImpExp)) return false;
-  return ServiciosImpExp::actual().VentanaImpExp(QString(), ventanaPropietaria);
+  return Servicio<ServiciosImpExp>()->VentanaImpExp(QString(), ventanaPropietaria);
 }
 
 bool PaginaBaseDeDatos::BasesDeDatosExternas() { return abrirFicha(kFichaBasesExternas); }

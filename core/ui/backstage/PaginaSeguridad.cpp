@@ -34,7 +34,7 @@ ElementoPaginaBackstage boton(const char* nombre, const char* titulo, const char
 // The right of the session user, asked the way a page asks: no supervisor
 // prompt, no denial message. The main module has no tag.
 bool permitido(qint32 permiso, const QString& modulo) {
-  return ServiciosSeguridad::actual().VerificarPermiso(permiso, UsuarioActual::nombre(), modulo, false, false);
+  return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, UsuarioActual::nombre(), modulo, false, false);
 }
 }  // namespace
 
@@ -68,14 +68,14 @@ bool PaginaSeguridad::abrirFicha(qint32 numero) {
   PeticionFicha p;
   p.numero = numero;
   p.padre = propietario;
-  return ServiciosFichas::actual().AbrirFichaPorNumero(p);
+  return Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }
 
 bool PaginaSeguridad::pulsar(Boton b) {
   if (!habilitado(b)) return false;
   switch (b) {
     case bCambiarContrasena:
-      return ServiciosSeguridad::actual().CambiarCredencialesUsuarioActual();
+      return Servicio<ServiciosSeguridad>()->CambiarCredencialesUsuarioActual();
     case bUsuario:
       return abrirFicha(kFichaUsuarios);
     case bsRecycle:

@@ -35,7 +35,7 @@ QString clsCanvasXAML::Saludo(int hora) {
 }
 
 int clsCanvasXAML::horaServidor() const {
-  QDateTime ahora = ServiciosSeguridad::actual().FechaHoraServidor(false);
+  QDateTime ahora = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
   // Until security gives the server's clock, the database is asked itself.
   if (!ahora.isValid() && db_) ahora = ServiciosMantenimiento::FechaHoraServidor(*db_);
   if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
@@ -62,8 +62,8 @@ void clsCanvasXAML::RefrescarContenido() {
     motor.EnEntornoDesarrollo = EnEntornoDesarrollo;
     respaldo_ = motor.AvisoRespaldo(false);
   }
-  ultimoLote_ = ServiciosServidorWeb::actual().TextoUltimoLoteRecibido();
-  transmision_ = ServiciosServidorWeb::actual().TextoSesionActiva();
+  ultimoLote_ = Servicio<ServiciosServidorWeb>()->TextoUltimoLoteRecibido();
+  transmision_ = Servicio<ServiciosServidorWeb>()->TextoSesionActiva();
 }
 
 QString clsCanvasXAML::ColorEncabezado(qint32 Tema) {

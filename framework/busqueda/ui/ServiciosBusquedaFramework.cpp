@@ -65,20 +65,15 @@ QString ServiciosBusquedaFramework::CadenaBusquedaFicha(qint32 ficha, const QStr
     b.filtros = extra4.value<FiltrosBusqueda>();
   else if (!extra4.toString().trimmed().isEmpty())
     b.filtros = {FiltroBusqueda{}};
-  return ServiciosRegistroFichas::actual().CadenaBusquedaFicha(b);
-}
-
-namespace {
-ServiciosBusquedaFramework* g_instalado = nullptr;
+  return Servicio<ServiciosRegistroFichas>()->CadenaBusquedaFicha(b);
 }
 
 void ServiciosBusquedaFramework::Instalar() {
-  static ServiciosBusquedaFramework servicios;
-  g_instalado = &servicios;
-  ServiciosBusquedaFichas::establecer(g_instalado);
+  RegistroServicios::Instalar<ServiciosBusquedaFichas>(std::make_shared<ServiciosBusquedaFramework>());
 }
 
 void ServiciosBusquedaFramework::Desinstalar() {
-  if (g_instalado && &ServiciosBusquedaFichas::actual() == g_instalado) ServiciosBusquedaFichas::establecer(nullptr);
-  g_instalado = nullptr;
+  // Leaves alone a search service someone installed over this one.
+  if (std::dynamic_pointer_cast<ServiciosBusquedaFramework>(RegistroServicios::instalado<ServiciosBusquedaFichas>()))
+    RegistroServicios::Retirar<ServiciosBusquedaFichas>();
 }

@@ -4,21 +4,14 @@
 #include "dialogos/ui/frmPromptDescripcion.h"
 #include "nucleo/ui/VentanasCoreQt.h"
 
-namespace {
-DialogosFichasFramework& dialogosFichas() {
-  static DialogosFichasFramework d;
-  return d;
-}
-}  // namespace
-
 void InstalacionDialogos::Instalar() {
   VentanasCoreQt::registrarVentanaDescripcion(&InstalacionDialogos::PedirDescripcion);
-  ServiciosDialogosFichas::establecer(&dialogosFichas());
+  RegistroServicios::Instalar<ServiciosDialogosFichas>(std::make_shared<DialogosFichasFramework>());
 }
 
 void InstalacionDialogos::Retirar() {
   VentanasCoreQt::registrarVentanaDescripcion(nullptr);
-  ServiciosDialogosFichas::establecer(nullptr);
+  RegistroServicios::Retirar<ServiciosDialogosFichas>();
 }
 
 QString InstalacionDialogos::PedirDescripcion(const QString& texto, const QString& titulo, qint32 maximoCaracteres,

@@ -117,7 +117,7 @@ void CajaCodigo::CampoCodigoKeyPress(IVentanaCodigo& v, QComboBox* caja, qint32 
   p.coincidenciaExacta = o.BusquedaExacta;
   p.modoBusqueda = o.ModoBusqueda;
   p.textoCompleto = false;
-  const QString sql = ServiciosRegistroFichas::actual().CadenaBusquedaFicha(p);
+  const QString sql = Servicio<ServiciosRegistroFichas>()->CadenaBusquedaFicha(p);
   const QString patron = p.patronColumnas;
   QString elegido;
   if (buscar(v, sql, patron, elegido) && caja) {

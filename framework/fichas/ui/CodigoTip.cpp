@@ -32,7 +32,7 @@ void CodigoTip::PrepararTipCodigo(QWidget* ventana, qint32 Ficha, const QString&
   const QPoint debajo = base->mapFromGlobal(codigo->mapToGlobal(QPoint(0, codigo->height())));
   lbl->move(lbl->x(), debajo.y() + pixeles(90));
 
-  EstablecerTipCodigo(ventana, nombre.isEmpty() ? ServiciosRegistroFichas::actual().TituloFicha(Ficha) : nombre);
+  EstablecerTipCodigo(ventana, nombre.isEmpty() ? Servicio<ServiciosRegistroFichas>()->TituloFicha(Ficha) : nombre);
 }
 
 void CodigoTip::EstablecerTipCodigo(QWidget* ventana, const QString& nombre) {

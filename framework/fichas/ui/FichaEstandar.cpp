@@ -34,7 +34,8 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
   Ficha(def_.Ficha);
 
   // Editing is only ever granted together with opening.
-  ServiciosSeguridad& seguridad = ServiciosSeguridad::actual();
+  const std::shared_ptr<ServiciosSeguridad> seguridadVivo = Servicio<ServiciosSeguridad>();
+  ServiciosSeguridad& seguridad = *seguridadVivo;
   PermisoOK(seguridad.VerificarPermiso(def_.Permiso, QString(), QString(), false, false));
   PermitirEdicion(PermisoOK() && seguridad.VerificarPermiso(def_.Permiso + 1, QString(), QString(), false, false));
   PermitirAgregar(PermitirEdicion());

@@ -30,8 +30,7 @@ bool ServiciosFichasFramework::RevisarFicha(qint32 numero, int camposClave, QObj
 }
 
 void ServiciosFichasFramework::Instalar() {
-  static ServiciosFichasFramework servicio;
-  ServiciosFichas::establecer(&servicio);
+  RegistroServicios::Instalar<ServiciosFichas>(std::make_shared<ServiciosFichasFramework>());
 }
 
-void ServiciosFichasFramework::Desinstalar() { ServiciosFichas::establecer(nullptr); }
+void ServiciosFichasFramework::Desinstalar() { RegistroServicios::Retirar<ServiciosFichas>(); }

@@ -70,7 +70,7 @@ void CombosFicha::AbrirFichaCombo(QWidget* F, QComboBox* C, qint32 Ficha, const 
       const QString pregunta =
           QStringLiteral("¿") +
           (TablaCadenas::zelVuzazir().texto(kCadenaAgregarElemento) +
-           ServiciosRegistroFichas::actual().TituloFicha(Ficha))
+           Servicio<ServiciosRegistroFichas>()->TituloFicha(Ficha))
               .trimmed() +
           QStringLiteral("?");
       nuevo = ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Question, F ? F->windowTitle() : QString()) ==
@@ -135,7 +135,8 @@ void CombosFicha::ComboFichaKeyPress(QWidget* F, QComboBox* C, qint32 Ficha, int
   if (!C) return;
   const QString texto = C->currentText();
   if (o.IgnorarDEF && texto.compare(kElementoDEF, Qt::CaseInsensitive) == 0) return;
-  ServiciosRegistroFichas& registro = ServiciosRegistroFichas::actual();
+  const std::shared_ptr<ServiciosRegistroFichas> registroVivo = Servicio<ServiciosRegistroFichas>();
+  ServiciosRegistroFichas& registro = *registroVivo;
 
   if (KeyAscii == 13) {
     if (ZelC_FuncionesControles::IndiceSeleccionado(C) >= 0) return;

@@ -20,7 +20,7 @@ bool RevisionFicha::RevisarFicha(qint32 Ficha, qint32 CantidadCamposClaves, bool
   b.ficha = Ficha;
   b.soloActivo = SoloActivo;
   b.patronColumnas = QString::fromLatin1(kPatronColumnas);
-  const QString sql = ServiciosRegistroFichas::actual().CadenaBusquedaFicha(b);
+  const QString sql = Servicio<ServiciosRegistroFichas>()->CadenaBusquedaFicha(b);
   // A card without a look-up has nothing to list.
   if (sql.isEmpty()) return false;
 

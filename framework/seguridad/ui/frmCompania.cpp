@@ -61,7 +61,7 @@ frmCompania::frmCompania(QWidget* parent) : FichaEstandar(definicionFicha(), par
   IconosForm::EstablecerIconoFormulario(this);
   // The permission to open is -25 and the one to edit -24: the standard
   // card reads the next number, so it is read again here.
-  PermitirEdicion(PermisoOK() && ServiciosSeguridad::actual().VerificarPermiso(-24, QString(), QString(), false, false));
+  PermitirEdicion(PermisoOK() && Servicio<ServiciosSeguridad>()->VerificarPermiso(-24, QString(), QString(), false, false));
   PermitirAgregar(PermitirEdicion());
   PermitirEliminar(false);
   construir();
@@ -178,7 +178,7 @@ void frmCompania::SeleccionarPais(const QString& codigo) {
 }
 
 void frmCompania::ActualizarEtiquetaRIF() {
-  auto identidad = ServiciosClientes::actual().InfoFiscalCliente(PaisSeleccionado().toLower());
+  auto identidad = Servicio<ServiciosClientes>()->InfoFiscalCliente(PaisSeleccionado().toLower());
   if (identidad) etiquetaRIF_->setText(identidad->EtiquetaIdentificacionFiscal());
 }
 
@@ -448,7 +448,7 @@ bool frmCompania::Local_GuardarRegistro() {
   if (!db_) return false;
   DatosCompaniaFicha c = companiaEnPantalla();
   DatosSedeFicha s = sedeEnPantalla();
-  auto identidad = ServiciosClientes::actual().InfoFiscalCliente(c.idPais.toLower());
+  auto identidad = Servicio<ServiciosClientes>()->InfoFiscalCliente(c.idPais.toLower());
   const ReglasFichaCompania::Aviso aviso = ReglasFichaCompania::Validar(c, &s, identidad.get());
   descripcion_->setText(c.Descripcion);
   direccion_[0]->setPlainText(c.Direccion);

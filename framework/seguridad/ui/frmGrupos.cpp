@@ -149,5 +149,5 @@ void frmGrupos::bPermisos_Click() {
   p.numero = kFichaPermisos;
   p.clave = CodigoActual().trimmed().toUpper();
   p.padre = this;
-  ServiciosFichas::actual().AbrirFichaPorNumero(p);
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }

@@ -62,13 +62,14 @@ frmPermisos::frmPermisos(clsDB& db, QWidget* parent) : FichaEstandar(definicionP
   setObjectName(QStringLiteral("frmPermisos"));
   setWindowTitle(cadena(kPermisoAbrir));
   // The window's rights belong to the security module.
-  ServiciosSeguridad& seguridad = ServiciosSeguridad::actual();
+  const std::shared_ptr<ServiciosSeguridad> seguridadVivo = Servicio<ServiciosSeguridad>();
+  ServiciosSeguridad& seguridad = *seguridadVivo;
   PermisoOK(seguridad.VerificarPermiso(kPermisoAbrir, QString(), kModuloSeguridad, false, false));
   PermitirEdicion(PermisoOK() &&
                   seguridad.VerificarPermiso(kPermisoAbrir + 1, QString(), kModuloSeguridad, false, false));
   PermitirAgregar(PermitirEdicion());
   PermitirEliminar(false);
-  servidorWeb_ = ServiciosNube::actual().EsServidorVWeb();
+  servidorWeb_ = Servicio<ServiciosNube>()->EsServidorVWeb();
 
   auto* raiz = new QVBoxLayout(marcoCampos());
   raiz->setContentsMargins(0, 0, 0, 0);
@@ -403,7 +404,7 @@ void frmPermisos::bQuitarGrupoDelegado_Click() {
 void frmPermisos::bExportar_Click() {
   if (!PermitirEdicion()) return;
   const QString inicial = FileTool().Ruta_MisDocumentos() + QStringLiteral("/PermisosVelmora_") +
-                          ServiciosCompania::actual().DatosCompania().idCompania + QStringLiteral(".xml");
+                          Servicio<ServiciosCompania>()->DatosCompania().idCompania + QStringLiteral(".xml");
   const QString ruta = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar Permisos en formato XML"), inicial,
                                                     QStringLiteral("Archivos XML (*.xml)"));
   if (!ruta.isEmpty()) ExportarA(ruta);

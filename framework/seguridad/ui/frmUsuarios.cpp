@@ -297,7 +297,7 @@ void frmUsuarios::bContrasenas_Click() {
     return;
   }
   descripcion_->setFocus(Qt::OtherFocusReason);
-  ServiciosSeguridad::actual().EditarCredencialesUsuario(this, codigo, false, true, true);
+  Servicio<ServiciosSeguridad>()->EditarCredencialesUsuario(this, codigo, false, true, true);
 }
 
 void frmUsuarios::bAbrirGrupo_Click() {

@@ -105,7 +105,7 @@ QWidget* PanelAreasComanda::PrimerCampo() { return descripcion_; }
 void PanelAreasComanda::bAbrirImpresora_Click() {
   if (!ficha() || !ficha()->CampoMostrar() || !ficha()->PermitirEdicion()) return;
   QString impresora = impresora_->text();
-  if (ServiciosPerifericos::actual().ShowPrinter(ficha()->Ventana(), impresora)) impresora_->setText(impresora);
+  if (Servicio<ServiciosPerifericos>()->ShowPrinter(ficha()->Ventana(), impresora)) impresora_->setText(impresora);
 }
 
 void PanelAreasComanda::bAbrirRutaPlantillaComanda_Click() {

@@ -97,7 +97,7 @@ void PanelCajas::mostrarCajaEstacion(bool nuevo) {
   lblCaja_->setVisible(!nuevo);
   fijar_->setVisible(!nuevo);
   if (nuevo) return;
-  const QString actual = ServiciosCaja::actual().CajaEstacion(true);
+  const QString actual = Servicio<ServiciosCaja>()->CajaEstacion(true);
   lblCaja_->setText(QString::fromUtf8(kAsignadoA) + actual);
   fijar_->setEnabled(ficha()->CodigoActual() != actual && ficha()->PermitirEdicion());
 }
@@ -169,7 +169,7 @@ QWidget* PanelCajas::PrimerCampo() { return nullptr; }
 void PanelCajas::bFijarCaja_Click() {
   IFichaTipo2* f = ficha();
   if (!f || !f->PermitirEdicion() || f->Agregar() || !f->CampoMostrar()) return;
-  const std::optional<bool> abierta = ServiciosCaja::actual().EstadoCaja(QString());
+  const std::optional<bool> abierta = Servicio<ServiciosCaja>()->EstadoCaja(QString());
   if (!abierta) {
     // Without the cash movements nobody can tell whether a shift is open.
     ServicioVecino::avisarNoDisponible(QStringLiteral("El estado de las cajas"));

@@ -52,7 +52,7 @@ PanelCuentasBancos::PanelCuentasBancos(QWidget* parent) : PanelFichaTipo2(parent
   connect(abrir_, &QPushButton::clicked, this, [this] { bAbrir_Click(); });
 }
 
-QString PanelCuentasBancos::compania() { return ServiciosSeguridad::actual().CodigoCompania(); }
+QString PanelCuentasBancos::compania() { return Servicio<ServiciosSeguridad>()->CodigoCompania(); }
 
 ConfiguracionFichaTipo2 PanelCuentasBancos::Configuracion() const {
   ConfiguracionFichaTipo2 c;

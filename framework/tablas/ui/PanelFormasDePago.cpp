@@ -72,7 +72,7 @@ void PanelFormasDePago::Cargar(clsRecordset& rs, bool nuevo) {
   marcar(numero_, "RequiereNumero");
   marcar(banco_, "RequiereBanco");
   marcar(punto_, "UtilizaPunto");
-  const QString local = ServiciosMonedas::actual().MonedaActual();
+  const QString local = Servicio<ServiciosMonedas>()->MonedaActual();
   QString consulta;
   if (db.ExisteTabla(QStringLiteral("Monedas"))) {
     consulta = QStringLiteral("SELECT idMoneda FROM Monedas");
@@ -102,7 +102,7 @@ QString PanelFormasDePago::TextoGuardar(const QString& codigo, bool nuevo) {
   d.RequiereBanco = banco_->isChecked();
   d.UtilizaPunto = punto_->isChecked();
   d.Moneda = ReglasFormasDePago::MonedaGuardada(extranjera_->isChecked(), EnlaceListaCodigos::Texto(moneda_),
-                                                ServiciosMonedas::actual().MonedaActual());
+                                                Servicio<ServiciosMonedas>()->MonedaActual());
   return nuevo ? ReglasFormasDePago::Insertar(sql, d) : ReglasFormasDePago::Actualizar(sql, d);
 }
 

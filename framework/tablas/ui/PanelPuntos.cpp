@@ -207,7 +207,7 @@ void PanelPuntos::Cargar(clsRecordset& rs, bool nuevo) {
 
   if (nuevo) {
     txtD8_->setText(QStringLiteral("0"));
-    QDateTime ahora = ServiciosSeguridad::actual().FechaHoraServidor(false);
+    QDateTime ahora = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
     if (!ahora.isValid() && ficha()) ahora = ServiciosMantenimiento::FechaHoraServidor(ficha()->db());
     dtP0_->setDate(ahora.isValid() ? ahora.date() : QDate::currentDate());
     // A new point starts from the readings of unset flags, not from
@@ -268,7 +268,7 @@ void PanelPuntos::mostrarClienteSedePunto() {
 void PanelPuntos::ElegirCompaniaSede() {
   bool seAcepto = false;
   QString sede;
-  const QString compania = ServiciosCompania::actual().SeleccionarCompania(seAcepto, true, true, QString(), sede);
+  const QString compania = Servicio<ServiciosCompania>()->SeleccionarCompania(seAcepto, true, true, QString(), sede);
   // Cancel leaves the point's company as it was.
   if (seAcepto && !compania.isEmpty()) {
     idCompania_ = compania;
@@ -303,11 +303,12 @@ void PanelPuntos::VincularClienteSede() {
 void PanelPuntos::AsignarPreciosAlPunto() {
   const QString codigo = codigoMostrado();
   if (codigo.isEmpty()) return;
-  ServiciosServidorWeb::actual().AsignarListasDePreciosPunto(codigo, ficha() ? ficha()->Ventana() : window());
+  Servicio<ServiciosServidorWeb>()->AsignarListasDePreciosPunto(codigo, ficha() ? ficha()->Ventana() : window());
 }
 
 void PanelPuntos::MostrarTagsFicha() {
-  ServiciosTags& tags = ServiciosTags::actual();
+  const std::shared_ptr<ServiciosTags> tagsVivo = Servicio<ServiciosTags>();
+  ServiciosTags& tags = *tagsVivo;
   const bool edita = ficha() && ficha()->PermitirEdicion();
   lblTags_->setText(tags.TextoTags(codigoMostrado(), kClave, kTablaTags, kMaximoTags,
                                    tags.MostrarTags(edita, QStringLiteral("F2"))));
@@ -318,7 +319,7 @@ void PanelPuntos::EditarTagsFicha() {
   const QString codigo = codigoMostrado();
   if (codigo.isEmpty()) return;
   ficha()->FocoPrimerCampo();
-  ServiciosTags::actual().EditarTags(codigo, kClave, kTablaTags, ficha()->Ventana(), false, QString(), QString(),
+  Servicio<ServiciosTags>()->EditarTags(codigo, kClave, kTablaTags, ficha()->Ventana(), false, QString(), QString(),
                                      false);
   MostrarTagsFicha();
 }
@@ -405,7 +406,7 @@ bool PanelPuntos::DespuesDeGuardar(const QString& codigo, bool, QString& error) 
 void PanelPuntos::DespuesDeConfirmar(const QString& codigo, bool nuevo) {
   mostrarCompaniaSedePunto();
   // A new point gets its price lists at once, as the button would.
-  if (nuevo && ficha()) ServiciosServidorWeb::actual().AsignarListasDePreciosPunto(codigo, ficha()->Ventana());
+  if (nuevo && ficha()) Servicio<ServiciosServidorWeb>()->AsignarListasDePreciosPunto(codigo, ficha()->Ventana());
 }
 
 bool PanelPuntos::PrepararEliminar(const QString& codigo) {

@@ -73,7 +73,7 @@ ConfiguracionFichaTipo2 PanelPuntosDePago::Configuracion() const {
   IFichaTipo2* f = ficha();
   const bool hayCuentas = f && f->db().ExisteTabla(QStringLiteral("CuentasBancos"));
   c.ConsultaCodigos = ReglasPuntosDePago::ConsultaCodigos(f ? f->db().Sintaxis() : clsSQLSyntaxEngine(),
-                                                          ServiciosSeguridad::actual().CodigoCompania(), hayCuentas);
+                                                          Servicio<ServiciosSeguridad>()->CodigoCompania(), hayCuentas);
   c.CodigoLibre = true;
   c.LongitudCodigo = 36;
   c.TituloCadena = kTitulo;
@@ -100,7 +100,7 @@ void PanelPuntosDePago::Cargar(clsRecordset& rs, bool nuevo) {
                         : ReglasPuntosDePago::kHorasPredeterminadas;
   if (!ZelC_FuncionesControles::SeleccionarPorItemData(horas_, horas, true)) horas_->setCurrentIndex(-1);
 
-  const QString compania = ServiciosSeguridad::actual().CodigoCompania();
+  const QString compania = Servicio<ServiciosSeguridad>()->CodigoCompania();
   const QString cuentas = db.ExisteTabla(QStringLiteral("CuentasBancos"))
                               ? QStringLiteral("SELECT idCB FROM CuentasBancos WHERE idCompania = ") + sql.Strg(compania)
                               : QString();

@@ -150,7 +150,7 @@ frmFichasTipo2::~frmFichasTipo2() {
 
 bool frmFichasTipo2::permiso(qint32 numero) const {
   if (numero < 0) return true;
-  return ServiciosSeguridad::actual().VerificarPermiso(numero, QString(), QString(), false, false);
+  return Servicio<ServiciosSeguridad>()->VerificarPermiso(numero, QString(), QString(), false, false);
 }
 
 bool frmFichasTipo2::EstablecerFicha(qint32 numero) {

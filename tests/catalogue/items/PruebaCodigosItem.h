@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include "ServicioPrestado.h"
 #include "PruebaItems.h"
 #include "numeros/Monto.h"
 #include "ServiciosSeguridad.h"
@@ -14,8 +15,8 @@
 // Grants the rights it holds and records the events written.
 class SeguridadCodigos : public ServiciosSeguridad {
  public:
-  SeguridadCodigos() { ServiciosSeguridad::establecer(this); }
-  ~SeguridadCodigos() override { ServiciosSeguridad::establecer(nullptr); }
+  SeguridadCodigos() { PrestarServicio<ServiciosSeguridad>(this); }
+  ~SeguridadCodigos() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
     return permisos.contains(permiso);
   }

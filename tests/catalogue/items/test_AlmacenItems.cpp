@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include "ServicioPrestado.h"
 #include "PruebaItems.h"
 #include "cambios/UsuarioActual.h"
 #include "items/AlmacenItems.h"
@@ -19,8 +20,8 @@ namespace {
 // who then appears as the one who authorised it. Records the events.
 class SeguridadItems : public ServiciosSeguridad {
  public:
-  SeguridadItems() { ServiciosSeguridad::establecer(this); }
-  ~SeguridadItems() override { ServiciosSeguridad::establecer(nullptr); }
+  SeguridadItems() { PrestarServicio<ServiciosSeguridad>(this); }
+  ~SeguridadItems() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool autorizar, bool, QString* por) override {
     if (permitidos.contains(permiso)) {
       if (por) *por = QStringLiteral("ANA");

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "ServicioPrestado.h"
 #include "PruebaCodigosItem.h"
 #include "items/clsRenombrarCodigo.h"
 #include "ServiciosNube.h"
@@ -173,12 +174,12 @@ TEST_P(RenombrarCodigoPrueba, LosRechazosYLosFallosNoCambianNada) {
 
 TEST_P(RenombrarCodigoPrueba, ElServicioWebRenombraSoloPorElIntercambioAutorizado) {
   NubeAutorizada nube;
-  ServiciosNube::establecer(&nube);
+  PrestarServicio<ServiciosNube>(&nube);
   seguridad_.permisos.clear();
   Pedido p;
   p.origen = clsRenombrarCodigo::Origen::ServicioWeb;
   EXPECT_EQ(renombrar(p).left(1), QStringLiteral("1"));
-  ServiciosNube::establecer(nullptr);
+  RegistroServicios::Retirar<ServiciosNube>();
   EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem = 'NUEVO'")), 1);
 }
 

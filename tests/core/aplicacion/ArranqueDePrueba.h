@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "ServicioPrestado.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "UbicacionScripts.h"
@@ -195,8 +196,8 @@ class VentanasDePrueba : public IVentanasArranque {
 // Login and password checks; installs itself for its lifetime.
 class SeguridadDePrueba : public ServiciosSeguridad {
  public:
-  explicit SeguridadDePrueba(QStringList& pasos) : pasos_(pasos) { ServiciosSeguridad::establecer(this); }
-  ~SeguridadDePrueba() override { ServiciosSeguridad::establecer(nullptr); }
+  explicit SeguridadDePrueba(QStringList& pasos) : pasos_(pasos) { PrestarServicio<ServiciosSeguridad>(this); }
+  ~SeguridadDePrueba() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
   QString usuarioLogin = QStringLiteral("ANA");
   // user -> password
   QHash<QString, QString> claves;
@@ -218,8 +219,8 @@ class SeguridadDePrueba : public ServiciosSeguridad {
 // The company of the session; installs itself for its lifetime.
 class CompaniaDePrueba : public ServiciosCompania {
  public:
-  explicit CompaniaDePrueba(QStringList& pasos) : pasos_(pasos) { ServiciosCompania::establecer(this); }
-  ~CompaniaDePrueba() override { ServiciosCompania::establecer(nullptr); }
+  explicit CompaniaDePrueba(QStringList& pasos) : pasos_(pasos) { PrestarServicio<ServiciosCompania>(this); }
+  ~CompaniaDePrueba() override { RegistroServicios::Retirar<ServiciosCompania>(); }
   bool sesionOK = true;
   QSet<QString> permitidas{QStringLiteral("C01")};
   typeDatosCompania datos;

@@ -3,6 +3,7 @@
 // (or fails plainly when that part is not installed).
 #include <gtest/gtest.h>
 
+#include "ServicioPrestado.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "aplicacion/Aplicacion.h"
@@ -20,16 +21,16 @@
 namespace {
 class CompaniaFija : public ServiciosCompania {
  public:
-  CompaniaFija() { ServiciosCompania::establecer(this); }
-  ~CompaniaFija() override { ServiciosCompania::establecer(nullptr); }
+  CompaniaFija() { PrestarServicio<ServiciosCompania>(this); }
+  ~CompaniaFija() override { RegistroServicios::Retirar<ServiciosCompania>(); }
   typeDatosCompania datos;
   typeDatosCompania DatosCompania() const override { return datos; }
 };
 
 class FichasGrabadas : public ServiciosFichas {
  public:
-  FichasGrabadas() { ServiciosFichas::establecer(this); }
-  ~FichasGrabadas() override { ServiciosFichas::establecer(nullptr); }
+  FichasGrabadas() { PrestarServicio<ServiciosFichas>(this); }
+  ~FichasGrabadas() override { RegistroServicios::Retirar<ServiciosFichas>(); }
   PeticionFicha ultima;
   bool abre = true;
   bool AbrirFichaPorNumero(const PeticionFicha& p, QString* claveDevuelta) override {
@@ -42,12 +43,12 @@ class FichasGrabadas : public ServiciosFichas {
 class RutinasGrabadas : public ServiciosCuentas, public ServiciosInventario {
  public:
   RutinasGrabadas() {
-    ServiciosCuentas::establecer(this);
-    ServiciosInventario::establecer(this);
+    PrestarServicio<ServiciosCuentas>(this);
+    PrestarServicio<ServiciosInventario>(this);
   }
   ~RutinasGrabadas() override {
-    ServiciosCuentas::establecer(nullptr);
-    ServiciosInventario::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosCuentas>();
+    RegistroServicios::Retirar<ServiciosInventario>();
   }
   QStringList llamadas;
   bool RefrescarSaldosCuentas(bool, QObject* propietario) override {
@@ -64,8 +65,8 @@ class RutinasGrabadas : public ServiciosCuentas, public ServiciosInventario {
 
 class SeguridadQueFalla : public ServiciosSeguridad {
  public:
-  SeguridadQueFalla() { ServiciosSeguridad::establecer(this); }
-  ~SeguridadQueFalla() override { ServiciosSeguridad::establecer(nullptr); }
+  SeguridadQueFalla() { PrestarServicio<ServiciosSeguridad>(this); }
+  ~SeguridadQueFalla() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
   bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString*) override {
     throw ErrorVB(3265, QStringLiteral("Seguridad"), QStringLiteral("sin tabla de permisos"));
   }

@@ -5,14 +5,15 @@
 #include <QHash>
 #include <QString>
 
+#include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
 
 class SeguridadFalsa : public ServiciosSeguridad {
  public:
   enum class Modo { Guarda, Falla, NoGuardaPeroDiceQueSi };
 
-  SeguridadFalsa() { ServiciosSeguridad::establecer(this); }
-  ~SeguridadFalsa() override { ServiciosSeguridad::establecer(nullptr); }
+  SeguridadFalsa() { PrestarServicio<ServiciosSeguridad>(this); }
+  ~SeguridadFalsa() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
 
   bool EstablecerClaveUsuario(const QString& usuario, const QString& clave) override {
     ++intentos;

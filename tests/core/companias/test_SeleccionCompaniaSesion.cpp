@@ -3,6 +3,7 @@
 // the master user's password.
 #include <gtest/gtest.h>
 
+#include "ServicioPrestado.h"
 #include "AsistenteGuionado.h"
 #include "CompaniasDePrueba.h"
 #include "SeguridadFalsa.h"
@@ -19,8 +20,8 @@ const QString kPreparar = QStringLiteral("Para utilizar Velmora debe establecer 
 
 class FichasAnotadas : public ServiciosFichas {
  public:
-  FichasAnotadas() { ServiciosFichas::establecer(this); }
-  ~FichasAnotadas() override { ServiciosFichas::establecer(nullptr); }
+  FichasAnotadas() { PrestarServicio<ServiciosFichas>(this); }
+  ~FichasAnotadas() override { RegistroServicios::Retirar<ServiciosFichas>(); }
   bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
     abiertas << p.numero;
     if (alAbrir) alAbrir();

@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "ServicioPrestado.h"
 #include "TablasMantenimiento.h"
 #include "clsZelVuzazir.h"
 #include "formato/FormatoValores.h"
@@ -66,9 +67,9 @@ class PruebaElementosOcultos : public PruebaMantenimiento {
     sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('{E1}', 'CAJA 1')"));
   }
   void TearDown() override {
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     ServiciosMantenimiento::EstablecerExportadorListas(nullptr);
-    IServicioReportes::establecer(nullptr);
+    RegistroServicios::Retirar<IServicioReportes>();
     PruebaMantenimiento::TearDown();
   }
 
@@ -152,7 +153,7 @@ TEST_P(PruebaElementosOcultos, ASourceThatCannotBeReadLeavesTheOthersListed) {
 
 TEST_P(PruebaElementosOcultos, EventLogNeedsTheRightAndSecurityDeniesUntilInstalled) {
   ReportesGrabados reportes;
-  IServicioReportes::establecer(&reportes);
+  PrestarServicio<IServicioReportes>(&reportes);
   frmRecycle w(cdb(), zel);
   w.show();
 
@@ -163,7 +164,7 @@ TEST_P(PruebaElementosOcultos, EventLogNeedsTheRightAndSecurityDeniesUntilInstal
   EXPECT_TRUE(mensajes->ultima().texto.contains(QStringLiteral("seguridad del sistema no está disponible")));
 
   SeguridadPermiteTodo todo;
-  ServiciosSeguridad::establecer(&todo);
+  PrestarServicio<ServiciosSeguridad>(&todo);
   QTest::mouseClick(boton(w, "Command4"), Qt::LeftButton);
   ASSERT_EQ(reportes.pedidos.size(), 1u);
   EXPECT_EQ(reportes.pedidos[0].Numero, 67);

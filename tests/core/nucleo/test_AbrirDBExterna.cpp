@@ -3,6 +3,7 @@
 // main database runs on each engine; the external ones are SQLite files.
 #include <QTemporaryDir>
 
+#include "ServicioPrestado.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "PruebaCore.h"
@@ -184,14 +185,14 @@ TEST_P(DBExterna, ElDepositoDelInventarioActualEnOtraBase) {
             QStringLiteral("INSERT INTO Depositos VALUES ('INV1', 'REMOTO', 1, 'OTRA'), ('INV1', 'LOCAL', 0, 'MISMA'), "
                            "('INV2', 'LEJOS', 1, 'MISMA'), ('INV1', 'D''1', 1, 'VIEJA')")});
   CompaniaFija compania;
-  ServiciosCompania::establecer(&compania);
+  PrestarServicio<ServiciosCompania>(&compania);
   const struct {
     const char* deposito;
     const char* externa;
   } casos[] = {{"REMOTO", "OTRA"}, {"LOCAL", ""}, {"LEJOS", ""}, {"D'1", "VIEJA"}, {"NINGUNO", ""}};
   for (const auto& c : casos)
     EXPECT_EQ(Core::DBExternaDeposito(QString::fromLatin1(c.deposito)), QString::fromLatin1(c.externa)) << c.deposito;
-  ServiciosCompania::establecer(nullptr);
+  RegistroServicios::Retirar<ServiciosCompania>();
   EXPECT_TRUE(mensajes.preguntas().empty());
 }
 

@@ -1,5 +1,6 @@
 // Who changed a row and when, written into a record set before its Update,
 // on each engine.
+#include "ServicioPrestado.h"
 #include "MensajesGuionados.h"
 #include "PruebaCore.h"
 #include "clsRecordset.h"
@@ -19,7 +20,7 @@ class Estampa : public PruebaCore {
     PruebaCore::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     reloj_.ahora = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
-    ServiciosSeguridad::establecer(&reloj_);
+    PrestarServicio<ServiciosSeguridad>(&reloj_);
     ejecutar({QStringLiteral("CREATE TABLE Marcas (idMarca VARCHAR(10) NOT NULL PRIMARY KEY, Descripcion VARCHAR(40), "
                              "ModificadoPor VARCHAR(20), ModificadoFecha DATETIME)"),
               QStringLiteral("CREATE TABLE Zonas (idZona VARCHAR(10) NOT NULL PRIMARY KEY, Descripcion VARCHAR(40))"),
@@ -27,7 +28,7 @@ class Estampa : public PruebaCore {
               QStringLiteral("INSERT INTO Zonas VALUES ('Z1', 'Norte')")});
   }
   void TearDown() override {
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaCore::TearDown();
   }
   // Changes the description of a row, stamps it and writes it.

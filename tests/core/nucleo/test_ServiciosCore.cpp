@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "ServicioPrestado.h"
 #include "MensajesGuionados.h"
 #include "nucleo/Core.h"
 #include "nucleo/IVentanasCore.h"
@@ -42,9 +43,9 @@ TEST(TienePermisoDBExterna, PideAmbosDerechosEnOrdenSinAutorizacionAjena) {
   for (const auto& c : casos) {
     SeguridadAnotada seg;
     seg.concedidos = c.concedidos;
-    ServiciosSeguridad::establecer(&seg);
+    PrestarServicio<ServiciosSeguridad>(&seg);
     EXPECT_EQ(Core::TienePermisoDBExterna(520), c.resultado);
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     ASSERT_EQ(seg.consultas.size(), c.consultas);
     EXPECT_EQ(seg.consultas[0].permiso, 521);
     if (c.consultas > 1) {
@@ -78,8 +79,8 @@ class NubeAnotada : public ServiciosNube {
 
 class Exportar : public ::testing::Test {
  protected:
-  void SetUp() override { ServiciosNube::establecer(&nube); }
-  void TearDown() override { ServiciosNube::establecer(nullptr); }
+  void SetUp() override { PrestarServicio<ServiciosNube>(&nube); }
+  void TearDown() override { RegistroServicios::Retirar<ServiciosNube>(); }
   bool exportar() {
     return Core::ExportarTablaSimpleADBExterna(QStringLiteral("Exportar Item a Base de Datos Externa"),
                                                QStringLiteral("item"), {QStringLiteral("A-1")}, nullptr, QString());
@@ -165,14 +166,14 @@ class DialogosAnotados : public ServiciosDialogosFichas {
 
 TEST(ServiciosCore, LaListaRequiereDescripcionSoloSiSeDaUna) {
   DialogosAnotados d;
-  ServiciosDialogosFichas::establecer(&d);
+  PrestarServicio<ServiciosDialogosFichas>(&d);
   bool acepto = false;
   EXPECT_EQ(Core::PedirLista(nullptr, acepto, QStringLiteral("x")), QStringLiteral("PANTALLA\nA1, A2"));
   EXPECT_TRUE(acepto);
   EXPECT_TRUE(d.requerida);
   Core::PedirLista(nullptr, acepto);
   EXPECT_FALSE(d.requerida);
-  ServiciosDialogosFichas::establecer(nullptr);
+  RegistroServicios::Retirar<ServiciosDialogosFichas>();
 }
 
 TEST(ServiciosCore, MensajesYTextosSinNadieQueAtienda) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "ServicioPrestado.h"
 #include "DatosMSR.h"
 #include "LectorHuellas.h"
 #include "ServiciosIdentificacion.h"
@@ -30,8 +31,8 @@ class IdentificacionGuionada : public ServiciosIdentificacion {
   QString nombreFiscal;
   int lectoresCreados = 0;
 
-  IdentificacionGuionada() { ServiciosIdentificacion::establecer(this); }
-  ~IdentificacionGuionada() override { ServiciosIdentificacion::establecer(nullptr); }
+  IdentificacionGuionada() { PrestarServicio<ServiciosIdentificacion>(this); }
+  ~IdentificacionGuionada() override { RegistroServicios::Retirar<ServiciosIdentificacion>(); }
 
   bool EsperarLecturaTarjeta(QWidget*, DatosMSR& datos, bool& leida) override {
     leida = false;

@@ -1,4 +1,5 @@
 // The business event log and the server clock on both engines.
+#include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
 
 #include "ServiciosCompania.h"
@@ -28,8 +29,8 @@ class LotesContados : public ServiciosNube {
 class Eventos : public PruebaSeguridad {
  protected:
   void TearDown() override {
-    ServiciosCompania::establecer(nullptr);
-    ServiciosNube::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosCompania>();
+    RegistroServicios::Retirar<ServiciosNube>();
     PruebaSeguridad::TearDown();
   }
   QSqlQuery fila() {
@@ -46,8 +47,8 @@ class Eventos : public PruebaSeguridad {
 TEST_P(Eventos, UnEventoLlevaLaHoraDelServidorElUsuarioLaCompaniaYElLote) {
   CompaniaFija compania;
   LotesContados lotes;
-  ServiciosCompania::establecer(&compania);
-  ServiciosNube::establecer(&lotes);
+  PrestarServicio<ServiciosCompania>(&compania);
+  PrestarServicio<ServiciosNube>(&lotes);
   UsuarioActual::establecer(QStringLiteral("juan"));
   const QDateTime antes = QDateTime::currentDateTime().addSecs(-120);
   ASSERT_TRUE(seguridad_->RegistrarEvento(48, QStringLiteral("MRED"), QStringLiteral("Reducción de precio"), 7,

@@ -1,6 +1,7 @@
 // What the credentials window does to one user's row, on both engines: the
 // password, the PIN the system draws, the card read and the fingerprints,
 // each guarded by the old password when the opener asks for it.
+#include "ServicioPrestado.h"
 #include "IdentificacionGuionada.h"
 #include "PruebaSeguridad.h"
 
@@ -46,7 +47,7 @@ class EdicionDeCredenciales : public PruebaSeguridad {
     usuario(QStringLiteral("NUEVO"), QStringLiteral("CAJA"));
   }
   void TearDown() override {
-    ServiciosCompania::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosCompania>();
     PruebaSeguridad::TearDown();
   }
   // The window's logic for a user, as the opener prepares it.
@@ -284,7 +285,7 @@ TEST_P(EdicionDeCredenciales, CadaMedioEsperaLaContrasenaAnteriorCuandoSePide) {
 
 TEST_P(EdicionDeCredenciales, LasHuellasQuedanSelladasParaElUsuarioQueLasRegistro) {
   CompaniaFija compania;
-  ServiciosCompania::establecer(&compania);
+  PrestarServicio<ServiciosCompania>(&compania);
   IdentificacionGuionada identificacion;
   identificacion.enrolamientos.push_back({true, true, QStringLiteral("H-17")});
   identificacion.enrolamientos.push_back({true, true, QStringLiteral("H-99")});

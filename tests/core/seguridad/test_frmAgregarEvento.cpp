@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "ServicioPrestado.h"
 #include "AyudaModal.h"
 #include "PruebaSeguridad.h"
 #include "seguridad/EventoManual.h"
@@ -45,7 +46,7 @@ class VentanaEvento : public PruebaSeguridad {
     UsuarioActual::establecer(QStringLiteral("ANA"));
   }
   void TearDown() override {
-    ServiciosVentanasModulos::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosVentanasModulos>();
     QToolTip::hideText();
     PruebaSeguridad::TearDown();
   }
@@ -196,16 +197,16 @@ class OtrosModulos : public ServiciosVentanasModulos {
 TEST_P(VentanaEvento, ElComandoDeLaVentanaPrincipalAbreLaVentanaYLoDemasSigueDeLargo) {
   OtrosModulos otros;
   VentanasModulosSeguridadQt modulos(*seguridad_, &otros);
-  ServiciosVentanasModulos::establecer(&modulos);
+  PrestarServicio<ServiciosVentanasModulos>(&modulos);
   bool abierta = false;
   auto guia = alAbrir<frmAgregarEvento>([&](frmAgregarEvento* w) {
     abierta = true;
     QTest::keyClick(w, Qt::Key_Escape);
   });
-  ServiciosVentanasModulos::actual().AgregarEvento(nullptr);
+  Servicio<ServiciosVentanasModulos>()->AgregarEvento(nullptr);
   EXPECT_TRUE(abierta);
   EXPECT_EQ(otros.eventos, 0);
-  ServiciosVentanasModulos::actual().MostrarCFDI(nullptr);
+  Servicio<ServiciosVentanasModulos>()->MostrarCFDI(nullptr);
   EXPECT_EQ(otros.cfdi, 1);
   EXPECT_TRUE(mensajes_.preguntas().empty());
 

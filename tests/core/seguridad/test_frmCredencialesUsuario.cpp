@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "ServicioPrestado.h"
 #include "AyudaModal.h"
 #include "IdentificacionGuionada.h"
 #include "PruebaSeguridad.h"
@@ -28,10 +29,10 @@ class VentanaCredenciales : public PruebaSeguridad {
     usuario(QStringLiteral("ANA"), QStringLiteral("CAJA"), QStringLiteral("Clave1"));
     usuario(QStringLiteral("LUIS"), QStringLiteral("CAJA"), QStringLiteral("luis"));
     servicio_ = std::make_unique<VentanaCredencialesQt>(*seguridad_);
-    ServiciosCredenciales::establecer(servicio_.get());
+    PrestarServicio<ServiciosCredenciales>(servicio_.get());
   }
   void TearDown() override {
-    ServiciosCredenciales::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosCredenciales>();
     servicio_.reset();
     QToolTip::hideText();
     PruebaSeguridad::TearDown();

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
 #include "seguridad/ui/VentanasSeguridadQt.h"
 #include "seguridad/ui/frmDLGLogin.h"
@@ -70,7 +71,7 @@ class DialogoLogin : public PruebaSeguridad {
     usuario(QStringLiteral("Beto"), QStringLiteral("CAJA"), QStringLiteral("beto"));
   }
   void TearDown() override {
-    ServiciosIdentificacion::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosIdentificacion>();
     PruebaSeguridad::TearDown();
   }
   void escribir(frmDLGLogin& d, const QString& u, const QString& c) {
@@ -218,7 +219,7 @@ TEST_P(DialogoLogin, SinLectoresSeVeLaLlaveYConLectorDeTarjetaLaTarjeta) {
     EXPECT_FALSE(d.LectorTarjetaListo());
   }
   IdentificacionDePrueba identificacion;
-  ServiciosIdentificacion::establecer(&identificacion);
+  PrestarServicio<ServiciosIdentificacion>(&identificacion);
   ASSERT_TRUE(seguridad_->Credenciales().EstablecerTarjeta(QStringLiteral("Beto"), QStringLiteral("TARJ-1")));
   frmDLGLogin d(*seguridad_);
   d.show();
@@ -241,7 +242,7 @@ TEST_P(DialogoLogin, SinLectoresSeVeLaLlaveYConLectorDeTarjetaLaTarjeta) {
 
 TEST_P(DialogoLogin, UnaHuellaIdentificaAlSupervisorSinTocarLaSesion) {
   IdentificacionDePrueba identificacion;
-  ServiciosIdentificacion::establecer(&identificacion);
+  PrestarServicio<ServiciosIdentificacion>(&identificacion);
   UsuarioActual::establecer(QStringLiteral("CAJERO"));
   frmDLGLogin d(*seguridad_);
   d.SoloAutenticar(true);

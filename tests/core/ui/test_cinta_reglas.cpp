@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "ServicioPrestado.h"
 #include "cinta/ReglasCinta.h"
 #include "ServiciosSeguridad.h"
 
@@ -157,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(Derechos, ReglasDerechos,
 TEST(ReglasCinta, DerechoNegadoDeshabilitaSoloEseBoton) {
   SeguridadFalsa seg;
   seg.negados = {20003};
-  ServiciosSeguridad::establecer(&seg);
+  PrestarServicio<ServiciosSeguridad>(&seg);
   EntornoCinta e;
   e.usuario = QStringLiteral("ANA");
   const CintaCompleta c = ReglasCinta::construir(e);
-  ServiciosSeguridad::establecer(nullptr);
+  RegistroServicios::Retirar<ServiciosSeguridad>();
   EXPECT_EQ(seg.usuario, QStringLiteral("ANA"));
   EXPECT_TRUE(seg.modulo.isEmpty());
   EXPECT_FALSE(seg.autorizacion);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ServicioPrestado.h"
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
 #include "ServiciosRegistroFichas.h"
 
@@ -7,8 +8,8 @@ namespace {
 // Notes what the card registry was asked.
 class RegistroAnotado : public ServiciosRegistroFichas {
  public:
-  RegistroAnotado() { ServiciosRegistroFichas::establecer(this); }
-  ~RegistroAnotado() override { ServiciosRegistroFichas::establecer(nullptr); }
+  RegistroAnotado() { PrestarServicio<ServiciosRegistroFichas>(this); }
+  ~RegistroAnotado() override { RegistroServicios::Retirar<ServiciosRegistroFichas>(); }
   QString CadenaBusquedaFicha(BusquedaFicha& b) override {
     pedida = b;
     return QStringLiteral("SELECT 1");
@@ -19,7 +20,7 @@ class RegistroAnotado : public ServiciosRegistroFichas {
 ServiciosRegistroFichas::BusquedaFicha pedir(const QVariant& extra4) {
   RegistroAnotado registro;
   ServiciosBusquedaFramework::Instalar();
-  const QString sql = ServiciosBusquedaFichas::actual().CadenaBusquedaFicha(
+  const QString sql = Servicio<ServiciosBusquedaFichas>()->CadenaBusquedaFicha(
       12, QStringLiteral("ab%"), true, QStringLiteral("alllllllll"), QStringLiteral("x1"), 2, QVariant(), extra4);
   ServiciosBusquedaFramework::Desinstalar();
   EXPECT_EQ(sql, QStringLiteral("SELECT 1"));

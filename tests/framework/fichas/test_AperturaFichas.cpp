@@ -343,12 +343,12 @@ TEST_F(AbrirFicha, ElServicioDelProgramaAbrePorLaFabrica) {
   p.clave = QStringLiteral("A1");
   p.registroUnico = true;
   QString devuelta;
-  EXPECT_TRUE(ServiciosFichas::actual().AbrirFichaPorNumero(p, &devuelta));
+  EXPECT_TRUE(Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &devuelta));
   EXPECT_EQ(devuelta, QStringLiteral("A1"));
   EXPECT_TRUE(mensajes.preguntas().empty());
   // A card nobody installed says so.
   p.numero = 60;
-  EXPECT_FALSE(ServiciosFichas::actual().AbrirFichaPorNumero(p, &devuelta));
+  EXPECT_FALSE(Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &devuelta));
   EXPECT_TRUE(devuelta.isEmpty());
   ServiciosFichasFramework::Desinstalar();
   ASSERT_EQ(mensajes.preguntas().size(), 1u);

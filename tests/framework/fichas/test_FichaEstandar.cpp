@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ServicioPrestado.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "clsDB.h"
@@ -32,9 +33,9 @@ constexpr qint32 kPermiso = 500;
 class SeguridadDePrueba : public ServiciosSeguridad {
  public:
   explicit SeguridadDePrueba(QSet<qint32> permitidos) : permitidos_(std::move(permitidos)) {
-    ServiciosSeguridad::establecer(this);
+    PrestarServicio<ServiciosSeguridad>(this);
   }
-  ~SeguridadDePrueba() override { ServiciosSeguridad::establecer(nullptr); }
+  ~SeguridadDePrueba() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
     return permitidos_.contains(permiso);
   }
@@ -150,7 +151,7 @@ TEST_F(Estandar, PermisosDeLaEtiquetaDeLaVentana) {
     EXPECT_EQ(f.PermitirEliminar(), c.editar);
     EXPECT_EQ(f.property("Tag").toInt(), kPermiso);
   }
-  ServiciosSeguridad::establecer(&seguridad);
+  PrestarServicio<ServiciosSeguridad>(&seguridad);
 }
 
 TEST_F(Estandar, LoQueMuestraSegunElRegistro) {

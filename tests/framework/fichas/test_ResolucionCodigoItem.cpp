@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "ServicioPrestado.h"
 #include "BusquedaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
@@ -18,8 +19,8 @@ namespace {
 
 class CompaniaDePrueba : public ServiciosCompania {
  public:
-  CompaniaDePrueba() { ServiciosCompania::establecer(this); }
-  ~CompaniaDePrueba() override { ServiciosCompania::establecer(nullptr); }
+  CompaniaDePrueba() { PrestarServicio<ServiciosCompania>(this); }
+  ~CompaniaDePrueba() override { RegistroServicios::Retirar<ServiciosCompania>(); }
   typeDatosCompania DatosCompania() const override {
     typeDatosCompania d;
     d.Inv = QStringLiteral("INV1");

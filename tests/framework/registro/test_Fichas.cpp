@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "ServicioPrestado.h"
 #include "FichaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "clsDB.h"
@@ -39,9 +40,9 @@ class CompaniaDePais : public ServiciosCompania {
  public:
   explicit CompaniaDePais(const QString& pais) {
     datos_.idPais = pais;
-    ServiciosCompania::establecer(this);
+    PrestarServicio<ServiciosCompania>(this);
   }
-  ~CompaniaDePais() override { ServiciosCompania::establecer(nullptr); }
+  ~CompaniaDePais() override { RegistroServicios::Retirar<ServiciosCompania>(); }
   typeDatosCompania DatosCompania() const override { return datos_; }
 
  private:
@@ -461,7 +462,8 @@ TEST(ServiciosFichas, ConfirmarCerrarListasCambiadasYExistenciaDeCliente) {
 
 TEST(RegistroFichasFramework, InstaladoRespondeComoElRegistro) {
   RegistroFichasFramework::Instalar();
-  ServiciosRegistroFichas& r = ServiciosRegistroFichas::actual();
+  const std::shared_ptr<ServiciosRegistroFichas> rVivo = Servicio<ServiciosRegistroFichas>();
+  ServiciosRegistroFichas& r = *rVivo;
   EXPECT_EQ(r.TituloFicha(57), QStringLiteral("Unidades"));
   EXPECT_TRUE(r.TituloFicha(16).isEmpty());
   QString tabla, clave;
@@ -473,7 +475,7 @@ TEST(RegistroFichasFramework, InstaladoRespondeComoElRegistro) {
   EXPECT_TRUE(r.CadenaBusquedaFicha(b).isEmpty());
   EXPECT_TRUE(r.CadenaExisteRegistro(0, QStringLiteral("C1")).isEmpty());
   RegistroFichasFramework::Desinstalar();
-  EXPECT_TRUE(ServiciosRegistroFichas::actual().TituloFicha(57).isEmpty());
+  EXPECT_TRUE(Servicio<ServiciosRegistroFichas>()->TituloFicha(57).isEmpty());
 }
 
 #include "test_Fichas.moc"

@@ -2,6 +2,7 @@
 // whole or not at all, and that an administrator stays one.
 #include <gtest/gtest.h>
 
+#include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
 #include "seguridad/AlmacenUsuarios.h"
 #include "seguridad/BioHuellas.h"
@@ -21,7 +22,7 @@ class AlmacenUsuariosPrueba : public PruebaSeguridad {
     sql(QStringLiteral("INSERT INTO Puntos (idPunto, Descripcion) VALUES ('P1', 'CENTRO'), ('P2', 'ESTE')"));
   }
   void TearDown() override {
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaSeguridad::TearDown();
   }
 

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "ServicioPrestado.h"
 #include "BusquedaDePrueba.h"
 #include "PruebaPermisos.h"
 #include "fichas/ArgumentosLlenarForm.h"
@@ -23,8 +24,8 @@ namespace {
 // the window's rights are the security module's.
 class SeguridadPermisiva : public ServiciosSeguridad {
  public:
-  SeguridadPermisiva() { ServiciosSeguridad::establecer(this); }
-  ~SeguridadPermisiva() override { ServiciosSeguridad::establecer(nullptr); }
+  SeguridadPermisiva() { PrestarServicio<ServiciosSeguridad>(this); }
+  ~SeguridadPermisiva() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
   bool VerificarPermiso(qint32, const QString&, const QString& modulo, bool, bool, QString*) override {
     return modulo == QLatin1String("SEGURIDAD");
   }

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "ServicioPrestado.h"
 #include "EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
@@ -66,15 +67,15 @@ class PruebaFichaTipo2 : public PruebaConEsquema {
                           "INSERT INTO Monedas (idMoneda) VALUES ('EUR')"})
       ejecutar(s);
     Core::EstablecerAplicacion(&db_, nullptr);
-    ServiciosSeguridad::establecer(&derechos_);
-    ServiciosMonedas::establecer(&monedas_);
+    PrestarServicio<ServiciosSeguridad>(&derechos_);
+    PrestarServicio<ServiciosMonedas>(&monedas_);
     CamposFormulario::establecerPitido([this] { ++pitidos_; });
     RegistrarFichasTipo2();
   }
   void TearDown() override {
     CamposFormulario::establecerPitido({});
-    ServiciosMonedas::establecer(nullptr);
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosMonedas>();
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     Core::EstablecerAplicacion(nullptr, nullptr);
     PruebaConEsquema::TearDown();
   }

@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "ServicioPrestado.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "cambios/UsuarioActual.h"
@@ -63,8 +64,8 @@ class FichaFalsa : public QWidget, public IFichaTipo2 {
 // Records the price-list windows a save opens.
 class ServidorWebFalso : public ServiciosServidorWeb {
  public:
-  ServidorWebFalso() { ServiciosServidorWeb::establecer(this); }
-  ~ServidorWebFalso() override { ServiciosServidorWeb::establecer(nullptr); }
+  ServidorWebFalso() { PrestarServicio<ServiciosServidorWeb>(this); }
+  ~ServidorWebFalso() override { RegistroServicios::Retirar<ServiciosServidorWeb>(); }
   bool AsignarListasDePreciosPunto(const QString& idPunto, QWidget*) override {
     abiertos << idPunto;
     return true;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "ServicioPrestado.h"
 #include "EsquemaDePrueba.h"
 #include "FichaTipo2DePrueba.h"
 #include "MensajesGuionados.h"
@@ -91,12 +92,12 @@ class PanelesSalasYBancos : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ServiciosSeguridad::establecer(&seguridad_);
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
     RegistrarPanelesSalasYBancos();
     sembrar();
   }
   void TearDown() override {
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaConEsquema::TearDown();
   }
 

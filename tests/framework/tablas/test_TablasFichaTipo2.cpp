@@ -19,6 +19,7 @@
 #include <map>
 #include <vector>
 
+#include "ServicioPrestado.h"
 #include "PruebaFichaTipo2.h"
 #include "tablas/DatosPunto.h"
 #include "tablas/ui/PanelAseguradoras.h"
@@ -336,7 +337,7 @@ class TablasFichaTipo2 : public PruebaFichaTipo2 {
 
 TEST_P(TablasFichaTipo2, CadaTablaSeAgregaCargaCambiaYElimina) {
   CompaniaDePrueba compania;
-  ServiciosCompania::establecer(&compania);
+  PrestarServicio<ServiciosCompania>(&compania);
   for (const CasoTabla& c : casos()) {
     SCOPED_TRACE(c.nombre);
     for (const QString& previa : c.previas) ejecutar(previa);
@@ -403,7 +404,7 @@ TEST_P(TablasFichaTipo2, CadaTablaSeAgregaCargaCambiaYElimina) {
     }
     EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Elemento eliminado con éxito"));
   }
-  ServiciosCompania::establecer(nullptr);
+  RegistroServicios::Retirar<ServiciosCompania>();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ServicioPrestado.h"
 #include "PruebaFichaTipo2.h"
 #include "tablas/ui/PanelCajas.h"
 #include "tablas/ui/PanelFormasDePago.h"
@@ -298,7 +299,7 @@ class CajaDePrueba : public ServiciosCaja {
 TEST_P(FichaTipo2, LaCajaDeEsteEquipo) {
   CajaDePrueba servicio;
   servicio.caja = QStringLiteral("B2");
-  ServiciosCaja::establecer(&servicio);
+  PrestarServicio<ServiciosCaja>(&servicio);
   auto f = abrir(69);
   ASSERT_TRUE(f->LlenarCodigo());
   PanelCajas* p = cajas(*f);
@@ -322,7 +323,7 @@ TEST_P(FichaTipo2, LaCajaDeEsteEquipo) {
     ASSERT_EQ(mensajes_.preguntas().size(), 1u);
     EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8(texto));
   }
-  ServiciosCaja::establecer(nullptr);
+  RegistroServicios::Retirar<ServiciosCaja>();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // holds the rights given, in company C1, branch S1.
 #include <QSet>
 
+#include "ServicioPrestado.h"
 #include "../PruebaDepartamentos.h"
 #include "nucleo/Core.h"
 #include "ServiciosCompania.h"
@@ -33,14 +34,14 @@ class PruebaFichasDepartamentos : public PruebaDepartamentos {
     PruebaDepartamentos::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     for (qint32 p : {20005, 20006, 25034, 25035, 25038, 25039, 26100, 26101}) seguridad_.permisos.insert(p);
-    ServiciosSeguridad::establecer(&seguridad_);
-    ServiciosCompania::establecer(&compania_);
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
+    PrestarServicio<ServiciosCompania>(&compania_);
     Core::EstablecerAplicacion(&db_, nullptr);
   }
   void TearDown() override {
     Core::EstablecerAplicacion(nullptr, nullptr);
-    ServiciosCompania::establecer(nullptr);
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosCompania>();
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaDepartamentos::TearDown();
   }
   bool hubo(const QString& texto) const {

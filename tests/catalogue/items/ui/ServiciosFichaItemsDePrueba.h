@@ -5,13 +5,14 @@
 #include <QSet>
 #include <QString>
 
+#include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 
 class SeguridadFichaItems : public ServiciosSeguridad {
  public:
-  explicit SeguridadFichaItems(QSet<qint32> p) : permitidos(std::move(p)) { ServiciosSeguridad::establecer(this); }
-  ~SeguridadFichaItems() override { ServiciosSeguridad::establecer(nullptr); }
+  explicit SeguridadFichaItems(QSet<qint32> p) : permitidos(std::move(p)) { PrestarServicio<ServiciosSeguridad>(this); }
+  ~SeguridadFichaItems() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString* por) override {
     if (por) *por = QStringLiteral("ANA");
     return permitidos.contains(permiso);
@@ -21,8 +22,8 @@ class SeguridadFichaItems : public ServiciosSeguridad {
 
 class CompaniaDEF : public ServiciosCompania {
  public:
-  CompaniaDEF() { ServiciosCompania::establecer(this); }
-  ~CompaniaDEF() override { ServiciosCompania::establecer(nullptr); }
+  CompaniaDEF() { PrestarServicio<ServiciosCompania>(this); }
+  ~CompaniaDEF() override { RegistroServicios::Retirar<ServiciosCompania>(); }
   typeDatosCompania DatosCompania() const override {
     typeDatosCompania d;
     d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "ServicioPrestado.h"
 #include "PruebaCantidades.h"
 #include "fichas/FabricaFichas.h"
 #include "items/ui/ModeloCantidadesItem.h"
@@ -58,15 +59,15 @@ class FichaCantidades : public PruebaCantidades {
   void SetUp() override {
     PruebaCantidades::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ServiciosSeguridad::establecer(&seguridad_);
-    ServiciosCompania::establecer(&compania_);
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
+    PrestarServicio<ServiciosCompania>(&compania_);
     Core::EstablecerAplicacion(&db_, nullptr);
   }
   void TearDown() override {
     Core::EstablecerAplicacion(nullptr, nullptr);
-    ServiciosNube::establecer(nullptr);
-    ServiciosCompania::establecer(nullptr);
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosNube>();
+    RegistroServicios::Retirar<ServiciosCompania>();
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaCantidades::TearDown();
   }
 
@@ -236,7 +237,7 @@ TEST_P(FichaCantidades, UnaUbicacionQueNoSeGuardaDejaLaCeldaComoEstaba) {
 
 TEST_P(FichaCantidades, ElServidorWebVeTodosLosInventariosYUbicaLaFilaElegida) {
   NubeServidor nube;
-  ServiciosNube::establecer(&nube);
+  PrestarServicio<ServiciosNube>(&nube);
   auto f = abrir(QStringLiteral("A"));
   ASSERT_TRUE(f->CampoMostrar());
   EXPECT_EQ(columna(*f, frmCantidades::kPresentacion), QStringList({"UND", "CAJA", "CAJA", "UND", "KG"}));

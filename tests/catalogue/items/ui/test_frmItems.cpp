@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "ServicioPrestado.h"
 #include "PruebaItems.h"
 #include "cambios/UsuarioActual.h"
 #include "items/ui/frmItems.h"
@@ -24,8 +25,8 @@ namespace {
 
 class CompuestosQueFallan : public ServiciosDinero {
  public:
-  CompuestosQueFallan() { ServiciosDinero::establecer(this); }
-  ~CompuestosQueFallan() override { ServiciosDinero::establecer(nullptr); }
+  CompuestosQueFallan() { PrestarServicio<ServiciosDinero>(this); }
+  ~CompuestosQueFallan() override { RegistroServicios::Retirar<ServiciosDinero>(); }
   bool ActualizarCostoCompuestos(const QString&, const QString&) override { return false; }
 };
 

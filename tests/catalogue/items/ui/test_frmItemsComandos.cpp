@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ServicioPrestado.h"
 #include "PruebaItems.h"
 #include "cambios/UsuarioActual.h"
 #include "codigos/ui/frmNuevoCodigoGTIN.h"
@@ -33,8 +34,8 @@ namespace {
 // The online look-up: records what it was asked and answers with one result.
 class ProductosFalsos : public ServiciosProductosInternet {
  public:
-  ProductosFalsos() { ServiciosProductosInternet::establecer(this); }
-  ~ProductosFalsos() override { ServiciosProductosInternet::establecer(nullptr); }
+  ProductosFalsos() { PrestarServicio<ServiciosProductosInternet>(this); }
+  ~ProductosFalsos() override { RegistroServicios::Retirar<ServiciosProductosInternet>(); }
   bool BuscarProducto(const Peticion& p, Resultado& r) override {
     peticiones.push_back(p);
     r = resultado;
@@ -47,8 +48,8 @@ class ProductosFalsos : public ServiciosProductosInternet {
 
 class FichasAnotadas : public ServiciosFichas {
  public:
-  FichasAnotadas() { ServiciosFichas::establecer(this); }
-  ~FichasAnotadas() override { ServiciosFichas::establecer(nullptr); }
+  FichasAnotadas() { PrestarServicio<ServiciosFichas>(this); }
+  ~FichasAnotadas() override { RegistroServicios::Retirar<ServiciosFichas>(); }
   bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
     abiertas.push_back(p);
     return true;
@@ -58,8 +59,8 @@ class FichasAnotadas : public ServiciosFichas {
 
 class TagsAnotados : public ServiciosTags {
  public:
-  TagsAnotados() { ServiciosTags::establecer(this); }
-  ~TagsAnotados() override { ServiciosTags::establecer(nullptr); }
+  TagsAnotados() { PrestarServicio<ServiciosTags>(this); }
+  ~TagsAnotados() override { RegistroServicios::Retirar<ServiciosTags>(); }
   void EditarTags(const QString& clave, const QString&, const QString&, QWidget*, bool, const QString&,
                   const QString&, bool) override {
     editados << clave;

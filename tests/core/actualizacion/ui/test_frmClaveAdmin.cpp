@@ -13,12 +13,16 @@
 #include "actualizacion/CuentaAdministrador.h"
 #include "actualizacion/ui/frmClaveAdmin.h"
 #include "cambios/UsuarioActual.h"
+#include "InstalacionTemporal.h"
+#include "servicios/ServiciosAplicacionNucleo.h"
 
 class VentanaClaveAdmin : public PruebaConEntorno {
  protected:
   void TearDown() override { UsuarioActual::establecer(QString()); }
   MensajesGuionados mensajes;
   EjecutorGrabado ejecutor;
+  // DEF is told by the login's user name, as the core does.
+  InstalacionTemporal<ServiciosAplicacion> aplicacion{std::make_shared<ServiciosAplicacionNucleo>()};
 };
 
 TEST_F(VentanaClaveAdmin, ExplainsInsteadOfAskingForAPassword) {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "ServicioPrestado.h"
 #include "MensajesGuionados.h"
 #include "VentanaModal.h"
 #include "companias/ui/frmConfirmarDatosCompania.h"
@@ -19,8 +20,8 @@ namespace {
 // Venezuelan tax ids printed as "J-12345678-9"; anything else is not one.
 class IdentidadVenezolana : public ServiciosIdentidadFiscal {
  public:
-  IdentidadVenezolana() { ServiciosIdentidadFiscal::establecer(this); }
-  ~IdentidadVenezolana() override { ServiciosIdentidadFiscal::establecer(nullptr); }
+  IdentidadVenezolana() { PrestarServicio<ServiciosIdentidadFiscal>(this); }
+  ~IdentidadVenezolana() override { RegistroServicios::Retirar<ServiciosIdentidadFiscal>(); }
   QString FormatoImpreso(const QString& pais, const QString& texto) override {
     paises << pais;
     QString t = texto.toUpper();

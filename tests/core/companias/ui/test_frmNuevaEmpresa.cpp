@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ServicioPrestado.h"
 #include "CompaniasDePrueba.h"
 #include "../SeguridadFalsa.h"
 #include "VentanaModal.h"
@@ -174,7 +175,7 @@ TEST_P(PruebaFrmNuevaEmpresa, EnUnaBaseNuevaLaSesionPasaPorElAsistenteYEmpiezaEn
 }
 
 TEST_P(PruebaFrmNuevaEmpresa, SinServiciosDeCredencialesLaSesionNoSeDaPorPreparada) {
-  ServiciosSeguridad::establecer(nullptr);
+  RegistroServicios::Retirar<ServiciosSeguridad>();
   Compania compania(db_);
   VentanasCompania::Instalar(compania);
   VentanaModal modal;
@@ -191,7 +192,7 @@ TEST_P(PruebaFrmNuevaEmpresa, SinServiciosDeCredencialesLaSesionNoSeDaPorPrepara
   EXPECT_EQ(mensajes.preguntas()[1].texto, QStringLiteral("El cambio de contraseña no está disponible en esta instalación."));
   EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, Activo FROM Companias")), QStringList{QStringLiteral("DEF|0")});
   EXPECT_EQ(permisosQuedan().size(), 3);
-  ServiciosSeguridad::establecer(&seguridad);
+  PrestarServicio<ServiciosSeguridad>(&seguridad);
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaFrmNuevaEmpresa);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 
+#include "ServicioPrestado.h"
 #include "BaseDePruebas.h"
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
@@ -73,12 +74,12 @@ class PruebaVentanaOpciones : public ::testing::Test {
     estacion = std::make_unique<clsEstacionDeTrabajo>(dbo, zel, QStringLiteral("CAJA-01"));
     opciones = std::make_unique<clsOpcionManager>(zel);
     permisos.concedidos = {frmOpciones::kPermisoVentana, frmOpciones::kPermisoEdicion};
-    ServiciosSeguridad::establecer(&permisos);
-    ServiciosPerifericos::establecer(&perifericos);
+    PrestarServicio<ServiciosSeguridad>(&permisos);
+    PrestarServicio<ServiciosPerifericos>(&perifericos);
   }
   void TearDown() override {
-    ServiciosSeguridad::establecer(nullptr);
-    ServiciosPerifericos::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    RegistroServicios::Retirar<ServiciosPerifericos>();
     estacion.reset();
     dbo.Conexion(QSqlDatabase());
   }

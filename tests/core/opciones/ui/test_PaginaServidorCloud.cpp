@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QSysInfo>
 
+#include "ServicioPrestado.h"
 #include "AyudaVentanaOpciones.h"
 #include "PruebaConMotor.h"
 #include "b2b/basB2B.h"
@@ -47,14 +48,14 @@ class PruebaServidorCloud : public PruebaConMotor {
         "ValorTexto VARCHAR(255) NULL, ValorLargo INT NOT NULL DEFAULT 0)")));
     opciones_ = std::make_unique<clsOpcionManager>(zel_);
     permisos_.concedidos = {frmOpciones::kPermisoVentana, frmOpciones::kPermisoEdicion};
-    ServiciosSeguridad::establecer(&permisos_);
-    ServiciosAplicacion::establecer(&app_);
-    ServiciosNube::establecer(&nube_);
+    PrestarServicio<ServiciosSeguridad>(&permisos_);
+    PrestarServicio<ServiciosAplicacion>(&app_);
+    PrestarServicio<ServiciosNube>(&nube_);
   }
   void TearDown() override {
-    ServiciosSeguridad::establecer(nullptr);
-    ServiciosAplicacion::establecer(nullptr);
-    ServiciosNube::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    RegistroServicios::Retirar<ServiciosAplicacion>();
+    RegistroServicios::Retirar<ServiciosNube>();
     db_.Conexion(QSqlDatabase());
     PruebaConMotor::TearDown();
   }

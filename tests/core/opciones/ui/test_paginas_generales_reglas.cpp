@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "ServicioPrestado.h"
 #include "AyudaOpciones.h"
 #include "AyudaPaginasGenerales.h"
 #include "ICorreoOpciones.h"
@@ -22,6 +23,8 @@
 #include "opciones/PuntoDeVenta.h"
 #include "opciones/ui/PaginaApariencia.h"
 #include "opciones/ui/PaginaCuentaAdministrativa.h"
+#include "servicios/ServiciosAplicacionNucleo.h"
+#include "InstalacionTemporal.h"
 #include "opciones/ui/PaginaEmisionDocumentos.h"
 #include "opciones/ui/PaginaEquipoDedicado.h"
 #include "opciones/ui/PaginaImagenEmpresa.h"
@@ -206,6 +209,8 @@ class CompaniaDePrueba : public ServiciosSeguridad {
 // The login sets the process-wide user; the test puts it back afterwards.
 struct UsuarioDePrueba {
   ~UsuarioDePrueba() { UsuarioActual::establecer(QString()); }
+  // DEF is told by the login's user name, as the core does.
+  InstalacionTemporal<ServiciosAplicacion> aplicacion{std::make_shared<ServiciosAplicacionNucleo>()};
 };
 
 TEST_F(PaginasSinBase, CuentaAdministrativaSoloExplicaYNoGuardaClaves) {
@@ -253,11 +258,11 @@ TEST_F(PaginasSinBase, LosBotonesAbrenLasFichasDeOtrosModulos) {
   EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("no está disponible")));
 
   FichasDePrueba fichas;
-  IFichasOpciones::establecer(&fichas);
+  PrestarServicio<IFichasOpciones>(&fichas);
   iva->findChild<QPushButton*>(QStringLiteral("bIVA"))->click();
   auto docs = pagina<PaginaEmisionDocumentos>(12);
   docs->bCorrelativo->click();
-  IFichasOpciones::establecer(nullptr);
+  RegistroServicios::Retirar<IFichasOpciones>();
   const std::vector<std::pair<int, QString>> esperadas = {{42, QStringLiteral("123")}, {43, QStringLiteral("2")}};
   EXPECT_EQ(fichas.abiertas, esperadas);
 }
@@ -275,9 +280,9 @@ TEST_F(PaginasSinBase, EnvioDeEmailAbreLaConfiguracionDelCorreo) {
   b->click();
   EXPECT_EQ(mensajes.preguntas().size(), 1U);  // not available yet
   CorreoDePrueba correo;
-  ICorreoOpciones::establecer(&correo);
+  PrestarServicio<ICorreoOpciones>(&correo);
   b->click();
-  ICorreoOpciones::establecer(nullptr);
+  RegistroServicios::Retirar<ICorreoOpciones>();
   EXPECT_EQ(correo.veces, 1);
   EXPECT_EQ(mensajes.preguntas().size(), 1U);
 }
@@ -342,9 +347,9 @@ class ImagenDePrueba : public IImagenesOpciones {
 
 TEST_F(PaginasSinBase, ElLogoDeLaEmpresaVaAlAlmacenDeImagenesConSuCodigo) {
   CompaniaDePrueba compania;
-  ServiciosSeguridad::establecer(&compania);
+  PrestarServicio<ServiciosSeguridad>(&compania);
   struct Restaurar {
-    ~Restaurar() { ServiciosSeguridad::establecer(nullptr); }
+    ~Restaurar() { RegistroServicios::Retirar<ServiciosSeguridad>(); }
   } restaurar;
   ImagenDePrueba* imagen = nullptr;
   IImagenesOpciones::establecerFabrica([&imagen] {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ServicioPrestado.h"
 #include "cambios/UsuarioActual.h"
 #include "ui/backstage/ICintaActivable.h"
 #include "comandos/EstadoComandos.h"
@@ -32,8 +33,8 @@ class Seguridad : public ServiciosSeguridad {
     bool mensaje;
   };
 
-  Seguridad() { ServiciosSeguridad::establecer(this); }
-  ~Seguridad() override { ServiciosSeguridad::establecer(nullptr); }
+  Seguridad() { PrestarServicio<ServiciosSeguridad>(this); }
+  ~Seguridad() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
 
   Seguridad& conceder(qint32 permiso, const QString& modulo = QString()) {
     concedidos.insert({permiso, modulo});
@@ -61,8 +62,8 @@ class Seguridad : public ServiciosSeguridad {
 
 class Fichas : public ServiciosFichas {
  public:
-  Fichas() { ServiciosFichas::establecer(this); }
-  ~Fichas() override { ServiciosFichas::establecer(nullptr); }
+  Fichas() { PrestarServicio<ServiciosFichas>(this); }
+  ~Fichas() override { RegistroServicios::Retirar<ServiciosFichas>(); }
   bool AbrirFichaPorNumero(const PeticionFicha& p, QString* clave) override {
     if (clave) clave->clear();
     abiertas.push_back(p.numero);
@@ -74,8 +75,8 @@ class Fichas : public ServiciosFichas {
 
 class Compania : public ServiciosCompania {
  public:
-  Compania() { ServiciosCompania::establecer(this); }
-  ~Compania() override { ServiciosCompania::establecer(nullptr); }
+  Compania() { PrestarServicio<ServiciosCompania>(this); }
+  ~Compania() override { RegistroServicios::Retirar<ServiciosCompania>(); }
   bool SeleccionarCompaniaSesion(bool permitirPrimera) override {
     elecciones.push_back(permitirPrimera);
     return true;
@@ -85,8 +86,8 @@ class Compania : public ServiciosCompania {
 
 class ImpExp : public ServiciosImpExp {
  public:
-  ImpExp() { ServiciosImpExp::establecer(this); }
-  ~ImpExp() override { ServiciosImpExp::establecer(nullptr); }
+  ImpExp() { PrestarServicio<ServiciosImpExp>(this); }
+  ~ImpExp() override { RegistroServicios::Retirar<ServiciosImpExp>(); }
   bool VentanaImpExp(const QString& texto, QWidget*) override {
     ventanas.push_back(texto);
     return true;
@@ -96,8 +97,8 @@ class ImpExp : public ServiciosImpExp {
 
 class Nube : public ServiciosSincronizacion {
  public:
-  explicit Nube(bool azure) : azure_(azure) { ServiciosSincronizacion::establecer(this); }
-  ~Nube() override { ServiciosSincronizacion::establecer(nullptr); }
+  explicit Nube(bool azure) : azure_(azure) { PrestarServicio<ServiciosSincronizacion>(this); }
+  ~Nube() override { RegistroServicios::Retirar<ServiciosSincronizacion>(); }
   bool EsSQLAzure(clsDB&) override { return azure_; }
 
  private:
@@ -106,8 +107,8 @@ class Nube : public ServiciosSincronizacion {
 
 class ServidorWeb : public ServiciosServidorWeb {
  public:
-  ServidorWeb() { ServiciosServidorWeb::establecer(this); }
-  ~ServidorWeb() override { ServiciosServidorWeb::establecer(nullptr); }
+  ServidorWeb() { PrestarServicio<ServiciosServidorWeb>(this); }
+  ~ServidorWeb() override { RegistroServicios::Retirar<ServiciosServidorWeb>(); }
   QString TextoUltimoLoteRecibido() override { return lote; }
   QString TextoSesionActiva() override { return sesion; }
   QString lote;

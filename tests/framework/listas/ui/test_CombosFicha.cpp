@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "ServicioPrestado.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
@@ -55,8 +56,8 @@ class FichasGrabadas : public ServiciosCombosFicha {
 // Card 0 is the customers' card.
 class RegistroDePrueba : public ServiciosRegistroFichas {
  public:
-  RegistroDePrueba() { establecer(this); }
-  ~RegistroDePrueba() override { establecer(nullptr); }
+  RegistroDePrueba() { PrestarServicio<ServiciosRegistroFichas>(this); }
+  ~RegistroDePrueba() override { RegistroServicios::Retirar<ServiciosRegistroFichas>(); }
   QString TituloFicha(qint32 ficha) override { return ficha == 0 ? QStringLiteral("Clientes") : QString(); }
   QString CadenaBusquedaFicha(BusquedaFicha& b) override {
     ultimaBusqueda = b;

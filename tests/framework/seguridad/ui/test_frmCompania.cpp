@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "ServicioPrestado.h"
 #include "AsistenteGuionado.h"
 #include "CompaniasDePrueba.h"
 #include "dialogos/ui/PresentacionModal.h"
@@ -25,8 +26,8 @@ namespace {
 
 class SeguridadTotal : public ServiciosSeguridad {
  public:
-  SeguridadTotal() { ServiciosSeguridad::establecer(this); }
-  ~SeguridadTotal() override { ServiciosSeguridad::establecer(nullptr); }
+  SeguridadTotal() { PrestarServicio<ServiciosSeguridad>(this); }
+  ~SeguridadTotal() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
   bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString*) override { return true; }
 };
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
 #include "nucleo/Core.h"
 #include "seguridad/ui/frmGrupos.h"
@@ -22,7 +23,7 @@ class FichaGruposPrueba : public PruebaSeguridad {
   }
   void TearDown() override {
     Core::EstablecerAplicacion(nullptr, nullptr);
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaSeguridad::TearDown();
   }
 };

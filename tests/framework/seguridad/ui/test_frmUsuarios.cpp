@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
 #include "nucleo/Core.h"
 #include "seguridad/ui/frmUsuarios.h"
@@ -54,7 +55,7 @@ class FichaUsuariosPrueba : public PruebaSeguridad {
   }
   void TearDown() override {
     Core::EstablecerAplicacion(nullptr, nullptr);
-    ServiciosSeguridad::establecer(nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaSeguridad::TearDown();
   }
   bool cargar(frmUsuarios& f, const QString& codigo, bool agregar = false) {

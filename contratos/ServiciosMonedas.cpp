@@ -1,0 +1,3 @@
+#include "ServiciosMonedas.h"
+
+void ServiciosMonedas::RefrescarMonedaCompania() {}

@@ -1,0 +1,27 @@
+#include "servicios/ServiciosNucleo.h"
+
+#include <memory>
+
+#include "RegistroServicios.h"
+#include "servicios/ServiciosAplicacionNucleo.h"
+#include "servicios/ServiciosCajaNucleo.h"
+#include "servicios/ServiciosMonedasNucleo.h"
+
+namespace {
+template <class I, class Nucleo>
+void retirarSiNucleo() {
+  if (std::dynamic_pointer_cast<Nucleo>(RegistroServicios::instalado<I>())) RegistroServicios::Retirar<I>();
+}
+}  // namespace
+
+void ServiciosNucleo::Instalar() {
+  RegistroServicios::Instalar<ServiciosCaja>(std::make_shared<ServiciosCajaNucleo>());
+  RegistroServicios::Instalar<ServiciosMonedas>(std::make_shared<ServiciosMonedasNucleo>());
+  RegistroServicios::Instalar<ServiciosAplicacion>(std::make_shared<ServiciosAplicacionNucleo>());
+}
+
+void ServiciosNucleo::Retirar() {
+  retirarSiNucleo<ServiciosCaja, ServiciosCajaNucleo>();
+  retirarSiNucleo<ServiciosMonedas, ServiciosMonedasNucleo>();
+  retirarSiNucleo<ServiciosAplicacion, ServiciosAplicacionNucleo>();
+}

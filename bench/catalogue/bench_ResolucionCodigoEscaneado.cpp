@@ -10,7 +10,7 @@
 #include "codigos/clsGTIN.h"
 #include "clsDB.h"
 #include "clsSentenciaPreparada.h"
-#include "fichas/ResolucionCodigoItem.h"
+#include "codigos/ResolucionCodigoItem.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
-#include "fichas/ResolucionCodigoItem.h"
+#include "codigos/ResolucionCodigoItem.h"
 #include "nucleo/Core.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "cambios/UsuarioActual.h"
 #include "campos/ReglasCampos.h"
 #include "clsDB.h"
-#include "fichas/ResolucionCodigoItem.h"
+#include "codigos/ResolucionCodigoItem.h"
 #include "fichas/TextosFichas.h"
 #include "items/AlmacenItems.h"
 #include "items/clsRenombrarCodigo.h"

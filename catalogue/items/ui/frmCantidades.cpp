@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "diseno/ui/MemoriaVentana.h"
-#include "fichas/ResolucionCodigoItem.h"
+#include "codigos/ResolucionCodigoItem.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "fichas/ui/TeclasFicha.h"

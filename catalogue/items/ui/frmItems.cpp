@@ -30,7 +30,7 @@
 #include "ServiciosServidorWeb.h"
 #include "clsDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
-#include "fichas/ResolucionCodigoItem.h"
+#include "codigos/ResolucionCodigoItem.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "fichas/ui/TeclasFicha.h"

@@ -12,7 +12,7 @@
 #include "aplicacion/AplicacionActual.h"
 #include "busqueda/basVentanaBusqueda.h"
 #include "clsDB.h"
-#include "fichas/ResolucionCodigoItem.h"
+#include "codigos/ResolucionCodigoItem.h"
 #include "fichas/TextosFichas.h"
 #include "listas/ModeloListaPerezosa.h"
 #include "listas/ui/ListasLargas.h"

@@ -3,7 +3,8 @@
 #include <QComboBox>
 
 #include "campos/ReglasCampos.h"
-#include "fichas/ResolucionCodigoItem.h"
+#include "fichas/IResolutorCodigo.h"
+#include "fichas/ResolutoresCodigo.h"
 #include "fichas/ServicioVentanaBusqueda.h"
 #include "ServiciosRegistroFichas.h"
 #include "fichas/TextosFichas.h"
@@ -15,11 +16,11 @@
 
 namespace {
 
-const QString kCampoItem = QStringLiteral("idItem");
-
-bool esFichaItem(const FichaRegistro& f) {
+// The resolver of the card's codes: the one its owner registered for the
+// card's code column (item codes take barcodes, labels and serials), or none.
+std::shared_ptr<IResolutorCodigo> resolutorDe(const FichaRegistro& f) {
   const std::optional<QString> cc = f.vNombreCC();
-  return cc && cc->compare(kCampoItem, Qt::CaseInsensitive) == 0;
+  return cc ? ResolutoresCodigo::Resolutor(*cc) : nullptr;
 }
 
 // Enter, or a search that chose a key: validate, and on success go into the record.
@@ -53,14 +54,14 @@ bool buscar(IVentanaCodigo& v, const QString& sql, const QString& patron, QStrin
 // The item code of an item card's box; the box gets the stored code when the
 // text resolved to another one (a label, a barcode, a serial), else the
 // normalised text cut to the given length. False when it may not be left.
-bool resolverItem(FichaRegistro& f, QComboBox* caja, qint32 Longitud, bool verificarEtiqueta,
-                  SalidaValidacionCodigo* salida, bool soloItemValido) {
+bool resolverItem(IResolutorCodigo& resolutor, FichaRegistro& f, QComboBox* caja, qint32 Longitud,
+                  bool verificarEtiqueta, SalidaValidacionCodigo* salida, bool soloItemValido) {
   // Normalised before the look-up, so that what is looked up is what would
   // be stored; a label, barcode or serial is never cut to the code length.
   CodigoItemResuelto r;
   r.Codigo = ReglasCampos::acomodarCodigo(CamposFormulario::textoDe(caja), -1);
   const QString tecleado = r.Codigo;
-  ResolucionCodigoItem::ResolverCodigoItem(r, QString(), &f, verificarEtiqueta, false);
+  resolutor.ResolverCodigo(r, &f, verificarEtiqueta);
   if (salida) {
     salida->Capa = r.Capa;
     salida->Unidad = r.Unidad;
@@ -156,8 +157,8 @@ void CajaCodigo::CampoCodigoValidate(FichaRegistro& f, bool& Cancel, qint32 Long
   QComboBox* caja = f.cmbCodigo();
   if (!caja || CamposFormulario::textoDe(caja).isEmpty()) return;
 
-  if (esFichaItem(f)) {
-    if (!resolverItem(f, caja, Longitud, SoloItemValido, salida, SoloItemValido)) {
+  if (const std::shared_ptr<IResolutorCodigo> resolutor = resolutorDe(f)) {
+    if (!resolverItem(*resolutor, f, caja, Longitud, SoloItemValido, salida, SoloItemValido)) {
       Cancel = true;
       return;
     }
@@ -192,7 +193,8 @@ void CajaCodigo::CampoCodigoValidate(FichaRegistro& f, bool& Cancel, qint32 Long
 void CajaCodigo::CampoCodigoValidateExistente(FichaRegistro& f, bool& Cancel) {
   QComboBox* caja = f.cmbCodigo();
   if (!caja || CamposFormulario::textoDe(caja).isEmpty()) return;
-  if (esFichaItem(f)) resolverItem(f, caja, ResolucionCodigoItem::ObtenerLongitudCodigoItem(), false, nullptr, false);
+  if (const std::shared_ptr<IResolutorCodigo> resolutor = resolutorDe(f))
+    resolverItem(*resolutor, f, caja, resolutor->LongitudCodigo(), false, nullptr, false);
   else CamposFormulario::AcomodarCodigo_STD(caja, 12);
 
   const QString codigo = CamposFormulario::textoDe(caja);

@@ -4,7 +4,7 @@
 
 #include "PruebaCatalogo.h"
 #include "codigos/clsGTIN.h"
-#include "fichas/ResolucionCodigoItem.h"
+#include "codigos/ResolucionCodigoItem.h"
 
 namespace {
 

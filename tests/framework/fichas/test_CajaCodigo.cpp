@@ -12,6 +12,9 @@
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "RegistroDePrueba.h"
+#include "codigos/ResolutorCodigoItem.h"
+#include "fichas/IResolutorCodigo.h"
+#include "fichas/ResolutoresCodigo.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "nucleo/Core.h"
 #include "ui/CamposFormulario.h"
@@ -310,11 +313,14 @@ class CajaItem : public PruebaConMotor {
     }
     db_.Conexion(db());
     Core::EstablecerAplicacion(&db_, nullptr);
+    // The catalogue's item codes, as its registration installs them.
+    ResolutoresCodigo::Registrar(QStringLiteral("idItem"), std::make_shared<ResolutorCodigoItem>());
     ficha.obs = &obs;
     ficha.campoClave = QStringLiteral("idItem");
     ficha.registros = {QStringLiteral("TORNILLO"), QStringLiteral("CAJA_GRANDE"), QStringLiteral("FORZADO")};
   }
   void TearDown() override {
+    ResolutoresCodigo::QuitarTodos();
     Core::EstablecerAplicacion(nullptr, nullptr);
     db_.Conexion(QSqlDatabase());
     PruebaConMotor::TearDown();
@@ -387,3 +393,55 @@ TEST_P(CajaItem, FichaQueSoloMuestraNoRechazaUnCodigoSinResolver) {
 VELMORA_EN_CADA_MOTOR(CajaItem);
 
 }  // namespace
+
+namespace {
+// Resolves one scanned text to a stored code and remembers what it was asked.
+class ResolutorDePrueba : public IResolutorCodigo {
+ public:
+  void ResolverCodigo(CodigoItemResuelto& r, QObject*, bool verificarEtiqueta) override {
+    preguntas << r.Codigo;
+    etiqueta = verificarEtiqueta;
+    if (r.Codigo == QLatin1String("ESCANEADO")) {
+      r.Codigo = QStringLiteral("GUARDADO");
+      r.Encontrado = true;
+    }
+  }
+  qint32 LongitudCodigo() override { return 6; }
+  QStringList preguntas;
+  bool etiqueta = false;
+};
+}  // namespace
+
+// The code box asks the resolver registered for its card's code column, and
+// only that one; a column nobody registered is a plain key.
+TEST(ResolutoresCodigo, LaCajaUsaElResolutorDeSuColumnaYNingunoParaLasDemas) {
+  auto resolutor = std::make_shared<ResolutorDePrueba>();
+  ASSERT_TRUE(ResolutoresCodigo::Registrar(QStringLiteral("IDITEM"), resolutor));
+  EXPECT_FALSE(ResolutoresCodigo::Registrar(QString(), resolutor));
+  EXPECT_EQ(ResolutoresCodigo::Resolutor(QStringLiteral("idItem")), resolutor);
+
+  FichaDePrueba::Observado obs;
+  FichaDePrueba ficha;
+  ficha.obs = &obs;
+  ficha.campoClave = QStringLiteral("idItem");
+  ficha.cmbCodigo()->setEditText(QStringLiteral("escaneado"));
+  bool cancel = false;
+  SalidaValidacionCodigo salida;
+  CajaCodigo::CampoCodigoValidate(ficha, cancel, 20, false, &salida, true);
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(resolutor->preguntas, QStringList{QStringLiteral("ESCANEADO")});
+  EXPECT_TRUE(resolutor->etiqueta);
+  EXPECT_EQ(ficha.cmbCodigo()->currentText(), QStringLiteral("GUARDADO"));
+  EXPECT_TRUE(salida.Encontrado);
+
+  FichaDePrueba otra;
+  otra.campoClave = QStringLiteral("idMarca");
+  otra.cmbCodigo()->setEditText(QStringLiteral("escaneado"));
+  cancel = false;
+  CajaCodigo::CampoCodigoValidate(otra, cancel, 20, false, nullptr, false);
+  EXPECT_EQ(resolutor->preguntas.size(), 1);
+  EXPECT_EQ(otra.cmbCodigo()->currentText(), QStringLiteral("ESCANEADO"));
+
+  ResolutoresCodigo::Quitar(QStringLiteral("idItem"));
+  EXPECT_EQ(ResolutoresCodigo::Resolutor(QStringLiteral("idItem")), nullptr);
+}

@@ -1,4 +1,4 @@
-#include "fichas/ResolucionCodigoItem.h"
+#include "codigos/ResolucionCodigoItem.h"
 
 #include "clsDB.h"
 #include "clsRecordset.h"

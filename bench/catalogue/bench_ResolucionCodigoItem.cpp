@@ -9,7 +9,7 @@
 
 #include "clsDB.h"
 #include "clsSentenciaPreparada.h"
-#include "fichas/ResolucionCodigoItem.h"
+#include "codigos/ResolucionCodigoItem.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "PruebaConMotor.h"
 #include "clsDB.h"
 #include "fichas/DigitoControl.h"
-#include "fichas/ResolucionCodigoItem.h"
+#include "codigos/ResolucionCodigoItem.h"
 #include "nucleo/Core.h"
 #include "ServiciosCompania.h"
 

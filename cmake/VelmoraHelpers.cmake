@@ -81,18 +81,23 @@ function(velmora_subsistema target)
   endif()
 endfunction()
 
-# velmora_pruebas(<name> [CARPETA <dir>] LIBS <libs>): one test program for a
-# test area, from every test_*.cpp below the folder (its ui/ tests included).
-# ctest lists and runs each test on its own, in parallel; every test sees the
-# run's shared MariaDB server (one variable only: gtest_discover_tests
-# splits a list of them into separate properties).
+# velmora_pruebas(<name> [CARPETA <dir>] [SOLO_CARPETA] LIBS <libs>): one
+# test program for a test area, from every test_*.cpp below the folder (its
+# ui/ tests included; with SOLO_CARPETA only those directly in it). ctest
+# lists and runs each test on its own, in parallel; every test sees the run's
+# shared MariaDB server (one variable only: gtest_discover_tests splits a list
+# of them into separate properties).
 function(velmora_pruebas name)
-  cmake_parse_arguments(T "" "CARPETA" "LIBS;FUENTES" ${ARGN})
+  cmake_parse_arguments(T "SOLO_CARPETA" "CARPETA" "LIBS" ${ARGN})
   if(NOT T_CARPETA)
     set(T_CARPETA ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${T_CARPETA}/test_*.cpp)
-  add_executable(${name} ${_tests} ${T_FUENTES})
+  if(T_SOLO_CARPETA)
+    file(GLOB _tests CONFIGURE_DEPENDS ${T_CARPETA}/test_*.cpp)
+  else()
+    file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${T_CARPETA}/test_*.cpp)
+  endif()
+  add_executable(${name} ${_tests})
   target_link_libraries(${name} PRIVATE velmora_testsupport ${T_LIBS})
   target_include_directories(${name} PRIVATE ${T_CARPETA})
   velmora_warnings(${name})
@@ -106,24 +111,15 @@ function(velmora_pruebas name)
 endfunction()
 
 # velmora_pruebas_en(<dir> LIBS <libs>): one program per area folder directly
-# below <dir>, named <prefix>_<area>, plus one for the test files directly in
-# <dir>.
+# below <dir>, named <prefix>_<area>, plus <prefix>_general for the test
+# files directly in <dir>.
 function(velmora_pruebas_en dir)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR}/tests ${dir})
   string(REPLACE "/" "_" _prefix "${_rel}")
   file(GLOB _sueltos CONFIGURE_DEPENDS ${dir}/test_*.cpp)
   if(_sueltos)
-    add_executable(${_prefix}_general ${_sueltos})
-    target_link_libraries(${_prefix}_general PRIVATE velmora_testsupport ${T_LIBS})
-    velmora_warnings(${_prefix}_general)
-    gtest_discover_tests(${_prefix}_general
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES
-        ENVIRONMENT "VELMORA_MARIADB_PRUEBAS=${VELMORA_MARIADB_PRUEBAS}"
-        FIXTURES_REQUIRED MariaDB
-        TIMEOUT 300)
+    velmora_pruebas(${_prefix}_general CARPETA ${dir} SOLO_CARPETA LIBS ${T_LIBS})
   endif()
   file(GLOB _areas LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
   foreach(_a ${_areas})

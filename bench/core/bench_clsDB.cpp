@@ -148,20 +148,25 @@ BENCHMARK(BM_Recorrer_QSqlQuery)->Unit(benchmark::kMillisecond);
 
 // The two walks taken in turns on the same table, so that a busy machine
 // weighs on both alike: "proporcion" is the recordset's time over the
-// query's.
+// query's. Each turn is two walks of which only the second is timed: the
+// first one inherits what the other kind left behind (the allocator sorting
+// out the ten thousand rows a set has just freed), the second one runs as a
+// walk of its kind always does.
 void BM_Recorrer_Proporcion(benchmark::State& state) {
   Base b;
   b.llenar();
   QSqlDatabase db = b.db->Conexion();
-  std::chrono::steady_clock::duration rs{}, q{};
+  using Reloj = std::chrono::steady_clock;
+  Reloj::duration rs{}, q{};
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(recorrerRecordset(*b.db));
-    const auto t1 = std::chrono::steady_clock::now();
+    auto t0 = Reloj::now();
+    benchmark::DoNotOptimize(recorrerRecordset(*b.db));
+    rs += Reloj::now() - t0;
     benchmark::DoNotOptimize(recorrerQSqlQuery(db));
-    const auto t2 = std::chrono::steady_clock::now();
-    rs += t1 - t0;
-    q += t2 - t1;
+    t0 = Reloj::now();
+    benchmark::DoNotOptimize(recorrerQSqlQuery(db));
+    q += Reloj::now() - t0;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["recordset_ms"] = std::chrono::duration<double, std::milli>(rs).count() / n;

@@ -116,8 +116,17 @@ class SelectsDesnudos {
         "AND D.AplicaCapasObligarEtiqueta=0 ) WHERE Barcode = ?"));
   }
 
-  // True when the code was found as an item code or a barcode.
+  // True when the code was found as an item code or a barcode. Each query
+  // lets go of its row once read, as any caller must: a query left on its
+  // row would hold its read transaction open for whatever runs next.
   bool resolver(const QString& codigo) {
+    const bool r = buscar(codigo);
+    for (QSqlQuery* q : {&capa_, &item_, &barra_}) q->finish();
+    return r;
+  }
+
+ private:
+  bool buscar(const QString& codigo) {
     if (DigitoControl::ValidarCaracterControl(codigo, 16)) {
       capa_.bindValue(0, QStringLiteral("INV1"));
       capa_.bindValue(1, codigo);
@@ -143,7 +152,6 @@ class SelectsDesnudos {
     return false;
   }
 
- private:
   QSqlQuery capa_;
   QSqlQuery item_;
   QSqlQuery barra_;
@@ -156,24 +164,33 @@ void selectsDesnudos(benchmark::State& state, const QString& codigo) {
 }
 
 // The look-up and its bare SELECTs taken in turns, so that a busy machine
-// weighs on both alike: "proporcion" is the look-up's time over theirs.
+// weighs on both alike: "proporcion" is the look-up's time over theirs. Of
+// each turn the first run is not timed: it inherits what the other kind
+// left behind.
 void proporcion(benchmark::State& state, const QString& codigo) {
+  constexpr int kPorTurno = 8;
   Base& b = base();
   SelectsDesnudos s(b.db->Conexion());
-  std::chrono::steady_clock::duration resolucion{}, desnudos{};
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+  const auto resolver = [&] {
     CodigoItemResuelto r;
     r.Codigo = codigo;
     ResolucionCodigoItem::ResolverCodigoItem(r, QStringLiteral("INV1"), nullptr, false, false, b.db.get());
-    const auto t1 = std::chrono::steady_clock::now();
-    const bool encontrado = s.resolver(codigo);
-    const auto t2 = std::chrono::steady_clock::now();
-    if (!r.Encontrado || !encontrado) state.SkipWithError("not found");
-    resolucion += t1 - t0;
-    desnudos += t2 - t1;
+    return r.Encontrado;
+  };
+  using Reloj = std::chrono::steady_clock;
+  Reloj::duration resolucion{}, desnudos{};
+  for (auto _ : state) {
+    bool encontrado = resolver();
+    auto t0 = Reloj::now();
+    for (int i = 0; i < kPorTurno; ++i) encontrado &= resolver();
+    resolucion += Reloj::now() - t0;
+    encontrado &= s.resolver(codigo);
+    t0 = Reloj::now();
+    for (int i = 0; i < kPorTurno; ++i) encontrado &= s.resolver(codigo);
+    desnudos += Reloj::now() - t0;
+    if (!encontrado) state.SkipWithError("not found");
   }
-  const double n = static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations()) * kPorTurno;
   state.counters["resolucion_us"] = std::chrono::duration<double, std::micro>(resolucion).count() / n;
   state.counters["selects_us"] = std::chrono::duration<double, std::micro>(desnudos).count() / n;
   state.counters["proporcion"] = static_cast<double>(resolucion.count()) / static_cast<double>(desnudos.count());

@@ -113,6 +113,8 @@ bool clsDB::DetectarSintaxisSQL(const QString& driver, enumFormatoConexionOLEDB&
 bool clsDB::EstaAbierta() const { return db_.isValid() && db_.isOpen(); }
 
 void clsDB::cerrarConexion() {
+  // The kept statements let go of the connection before it closes.
+  for (auto& [texto, sentencia] : reutilizables_) sentencia->soltar();
   if (db_.isValid() && db_.isOpen()) db_.close();
   nivelTransaccion_ = 0;
   transaccionFallida_ = false;
@@ -129,6 +131,7 @@ bool clsDB::abrirConexion(QString* error) {
 }
 
 void clsDB::Conexion(const QSqlDatabase& C) {
+  for (auto& [texto, sentencia] : reutilizables_) sentencia->soltar();
   if (db_.connectionName() == nombreConexionQt_ && C.connectionName() != nombreConexionQt_) {
     cerrarConexion();
     db_ = QSqlDatabase();
@@ -457,6 +460,12 @@ bool clsDB::AbrirRsParam(clsRecordset& rs, const QString& vSQL, const QVariantLi
 
 std::unique_ptr<clsSentenciaPreparada> clsDB::Preparar(const QString& vSQL, bool AvisarError) {
   return std::make_unique<clsSentenciaPreparada>(*this, vSQL, AvisarError);
+}
+
+clsSentenciaPreparada& clsDB::SentenciaReutilizable(const QString& vSQL) {
+  auto& s = reutilizables_[vSQL];
+  if (!s) s.reset(new clsSentenciaPreparada(*this, vSQL, clsSentenciaPreparada::AlPrimerUso{}));
+  return *s;
 }
 
 bool clsDB::HayRegistrosSQL(const QString& vOrigen, bool* Exito) {

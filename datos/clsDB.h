@@ -7,6 +7,7 @@
 #include <QVector>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "OpcionesRs.h"
 #include "OpcionesSQL.h"
@@ -130,6 +131,11 @@ class VELMORA_DATOS_EXPORT clsDB {
                     const OpcionesRs& opciones = {});
   // A statement prepared once and run many times (for loops of inserts).
   std::unique_ptr<clsSentenciaPreparada> Preparar(const QString& vSQL, bool AvisarError = true);
+  // The statement of that text, prepared on its first run and kept by the
+  // object for every later call, for the look-ups that run on each scan or
+  // key typed. The text must be a fixed one with a "?" for each value. The
+  // statement belongs to the object; its errors are shown.
+  clsSentenciaPreparada& SentenciaReutilizable(const QString& vSQL);
 
   bool HayRegistrosSQL(const QString& vOrigen, bool* Exito = nullptr);
   bool vGetRows(clsRecordset& rs, QVector<QVector<QVariant>>& Matriz, const QStringList& Campos = {},
@@ -226,4 +232,8 @@ class VELMORA_DATOS_EXPORT clsDB {
   QSqlError ultimoError_;
   std::unique_ptr<clsFileLog> traza_;
   mutable std::unique_ptr<clsZelVuzazir> zel_;
+  struct HashTexto {
+    size_t operator()(const QString& t) const noexcept { return qHash(t); }
+  };
+  std::unordered_map<QString, std::unique_ptr<clsSentenciaPreparada>, HashTexto> reutilizables_;
 };

@@ -1,6 +1,8 @@
 #include "clsRecordset.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <utility>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlIndex>
@@ -57,19 +59,42 @@ clsRecordset& clsRecordset::operator=(clsRecordset&&) noexcept = default;
 
 void clsRecordset::Close() { *this = clsRecordset(); }
 
-void clsRecordset::cargar(QSqlQuery& q, clsDB* db, bool puedeRetroceder) {
+void clsRecordset::cargar(QSqlQuery& q, clsDB* db, bool puedeRetroceder, const clsRecordset* molde) {
   db_ = db;
   abierto_ = true;
   puedeRetroceder_ = puedeRetroceder;
   const QSqlRecord rec = q.record();
   const int n = rec.count();
-  nombres_.reserve(n);
-  info_.resize(n);
+  // The names of a statement run again come as they came the last time:
+  // lowering and hashing them once is enough.
+  bool mismosNombres = molde && molde->nombres_.size() == n;
+  for (int i = 0; mismosNombres && i < n; ++i) mismosNombres = rec.fieldName(i) == molde->nombres_[i];
+  if (mismosNombres) {
+    nombres_ = molde->nombres_;
+    indices_ = molde->indices_;
+    info_ = molde->info_;
+  } else {
+    nombres_.reserve(n);
+    info_.resize(n);
+    for (int i = 0; i < n; ++i) {
+      nombres_ << rec.fieldName(i);
+      // Of two columns of the same name the later one is found by it.
+      const QString clave = nombres_.back().toLower();
+      const auto igual = indices_.find(clave);
+      if (igual != indices_.end()) {
+        for (int j = 0; j < i; ++j)
+          if (info_[j].porNombre == *igual) info_[j].porNombre = i;
+        *igual = i;
+      } else {
+        indices_.insert(clave, i);
+      }
+      info_[i].porNombre = i;
+    }
+  }
   for (int i = 0; i < n; ++i) {
     const QSqlField f = rec.field(i);
-    nombres_ << f.name();
-    indices_.insert(f.name().toLower(), i);
-    InfoCampo& c = info_[i];
+    InfoCampo c;
+    c.porNombre = info_[i].porNombre;
     c.tipo = tipoDesdeMeta(f);
     // MariaDB's exact numbers (DECIMAL, NEWDECIMAL): money is the one kept
     // with four decimals, as the other engines' currency type.
@@ -81,13 +106,17 @@ void clsRecordset::cargar(QSqlQuery& q, clsDB* db, bool puedeRetroceder) {
       c.tamano /= 4;
     c.autoIncremento = f.isAutoValue();
     if (c.tipo == adLongVarBinary || c.tipo == adLongVarWChar || c.tipo == adLongVarChar) c.atributos |= adFldLong;
+    // Written only when it changed, so that the molde's copy stays shared.
+    const InfoCampo& actual = std::as_const(info_)[i];
+    if (actual.tipo != c.tipo || actual.atributos != c.atributos || actual.tamano != c.tamano ||
+        actual.autoIncremento != c.autoIncremento)
+      info_[i] = c;
   }
   const int tam = q.size();
-  if (tam > 0) filas_.reserve(tam);
+  if (tam > 0) celdas_.reserve(static_cast<qsizetype>(tam) * n);
   while (q.next()) {
-    QVector<QVariant> fila(n);
-    for (int i = 0; i < n; ++i) fila[i] = q.value(i);
-    filas_.push_back(std::move(fila));
+    for (int i = 0; i < n; ++i) celdas_.append(q.value(i));
+    ++filas_.n;
   }
   pos_ = 0;
 }
@@ -115,21 +144,21 @@ int clsRecordset::AbsolutePosition() const {
 
 void clsRecordset::MoveFirst() { pos_ = 0; }
 void clsRecordset::MoveNext() {
-  if (pos_ < filas_.size()) ++pos_;
+  if (pos_ < filas_.n) ++pos_;
 }
 void clsRecordset::MovePrevious() {
   if (!puedeRetroceder_) return;
   if (pos_ >= 0) --pos_;
 }
 void clsRecordset::MoveLast() {
-  if (!puedeRetroceder_ && pos_ > static_cast<int>(filas_.size()) - 1) return;
-  pos_ = static_cast<int>(filas_.size()) - 1;
-  if (filas_.isEmpty()) pos_ = 0;
+  if (!puedeRetroceder_ && pos_ > filas_.n - 1) return;
+  pos_ = filas_.n - 1;
+  if (filas_.n == 0) pos_ = 0;
 }
 void clsRecordset::Move(int n) {
   if (n < 0 && !puedeRetroceder_) return;
   const qint64 destino = static_cast<qint64>(pos_) + n;
-  pos_ = static_cast<int>(qBound<qint64>(-1, destino, filas_.size()));
+  pos_ = static_cast<int>(qBound<qint64>(-1, destino, static_cast<qint64>(filas_.n)));
 }
 
 bool clsRecordset::Supports(int capacidad) const {
@@ -143,18 +172,18 @@ bool clsRecordset::Supports(int capacidad) const {
 bool clsRecordset::Find(const QString& campo, const QVariant& valor, bool haciaAdelante) {
   const int i = IndiceCampo(campo);
   if (i < 0) return false;
-  return Find([&](const clsRecordset& rs) { return iguales(rs.filas_[rs.pos_][i], valor); }, haciaAdelante);
+  return Find([&](const clsRecordset& rs) { return iguales(rs.fila(rs.pos_)[i], valor); }, haciaAdelante);
 }
 
 bool clsRecordset::Find(const std::function<bool(const clsRecordset&)>& condicion, bool haciaAdelante) {
   if (pos_ < 0) pos_ = 0;
   if (haciaAdelante) {
-    for (; pos_ < filas_.size(); ++pos_)
+    for (; pos_ < filas_.n; ++pos_)
       if (condicion(*this)) return true;
     return false;
   }
   if (!puedeRetroceder_) return false;
-  if (pos_ >= filas_.size()) pos_ = static_cast<int>(filas_.size()) - 1;
+  if (pos_ >= filas_.n) pos_ = filas_.n - 1;
   for (; pos_ >= 0; --pos_)
     if (condicion(*this)) return true;
   return false;
@@ -164,7 +193,32 @@ QString clsRecordset::NombreCampo(int indice) const {
   return indice >= 0 && indice < nombres_.size() ? nombres_[indice] : QString();
 }
 
-int clsRecordset::IndiceCampo(const QString& nombre) const { return indices_.value(nombre.toLower(), -1); }
+int clsRecordset::IndiceCampo(const QString& nombre) const {
+  const qsizetype largo = nombre.size();
+  if (largo > 0) {
+    const QChar* datos = nombre.constData();
+    for (qsizetype i = 0; i < nombreUsado_.size(); ++i) {
+      const QString& usado = nombreUsado_[i];
+      if (usado.constData() == datos && usado.size() == largo) return static_cast<int>(i);
+    }
+  }
+  // Most callers spell the name as the query does; only another spelling
+  // needs the lowered text.
+  int i = -1;
+  for (qsizetype j = 0; j < nombres_.size(); ++j) {
+    if (nombres_[j] == nombre) {
+      i = info_[j].porNombre;
+      break;
+    }
+  }
+  if (i < 0) i = indices_.value(nombre.toLower(), -1);
+  // Only a set of several rows is asked by the same names again.
+  if (i >= 0 && largo > 0 && filas_.n > 1) {
+    if (nombreUsado_.isEmpty()) nombreUsado_.resize(nombres_.size());
+    nombreUsado_[i] = nombre;
+  }
+  return i;
+}
 
 void clsRecordset::completarInfo() const {
   if (infoCompleta_) return;
@@ -228,7 +282,7 @@ const QVariant* clsRecordset::celda(const QString& campo) const {
   if (i < 0) return nullptr;
   if (editando_) return &buffer_[i];
   if (Eof() || Bof()) return nullptr;
-  return &filas_[pos_][i];
+  return fila(pos_) + i;
 }
 
 qint64 clsRecordset::ActualSize(const QString& campo) const {
@@ -248,7 +302,7 @@ QVariant clsRecordset::Valor(int indice) const {
   if (indice < 0 || indice >= nombres_.size()) return {};
   if (editando_) return buffer_[indice];
   if (Eof() || Bof()) return {};
-  return filas_[pos_][indice];
+  return fila(pos_)[indice];
 }
 
 bool clsRecordset::EsNulo(const QString& campo) const {
@@ -336,7 +390,7 @@ void clsRecordset::EstablecerValor(const QString& campo, const QVariant& valor) 
     if (Eof() || Bof()) return;
     editando_ = true;
     nuevo_ = false;
-    original_ = filas_[pos_];
+    original_ = QVector<QVariant>(fila(pos_), fila(pos_) + nombres_.size());
     buffer_ = original_;
     cambiado_ = QVector<bool>(nombres_.size(), false);
   }
@@ -356,7 +410,7 @@ QByteArray clsRecordset::GetChunk(const QString& campo, qint64 bytes) {
     chunkCampo_ = i;
     chunkPos_ = 0;
   }
-  const QVariant& v = filas_[pos_][i];
+  const QVariant& v = fila(pos_)[i];
   const QByteArray datos = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
   const QByteArray pieza = datos.mid(chunkPos_, bytes);
   chunkPos_ += pieza.size();
@@ -429,8 +483,8 @@ bool clsRecordset::Update() {
       const int k = IndiceCampo(clave.first());
       if (k >= 0 && buffer_[k].isNull() && db_->UltimoIdInsertado() != 0) buffer_[k] = db_->UltimoIdInsertado();
     }
-    filas_.push_back(buffer_);
-    pos_ = static_cast<int>(filas_.size()) - 1;
+    celdas_.append(buffer_);
+    pos_ = filas_.n++;
   } else {
     if (columnas.isEmpty()) {
       editando_ = false;
@@ -452,7 +506,7 @@ bool clsRecordset::Update() {
                                  condiciones.join(QStringLiteral(" AND ")));
     if (!db_->EjecutarSQLParam(sql, &afectadas, valores)) return false;
     if (afectadas < 1) return false;
-    filas_[pos_] = buffer_;
+    std::copy(buffer_.cbegin(), buffer_.cend(), fila(pos_));
   }
   filasUltimaEscritura_ = afectadas;
   editando_ = false;
@@ -473,7 +527,7 @@ bool clsRecordset::Delete() {
     const int k = IndiceCampo(c);
     if (k < 0) return false;
     condiciones << s.nC(nombres_[k]) + QStringLiteral(" = ?");
-    valores << filas_[pos_][k];
+    valores << fila(pos_)[k];
   }
   qint32 afectadas = 0;
   if (!db_->EjecutarSQLParam(QStringLiteral("DELETE FROM %1 WHERE %2")
@@ -481,7 +535,8 @@ bool clsRecordset::Delete() {
                              &afectadas, valores))
     return false;
   filasUltimaEscritura_ = afectadas;
-  filas_.remove(pos_);
+  celdas_.remove(static_cast<qsizetype>(pos_) * nombres_.size(), nombres_.size());
+  --filas_.n;
   editando_ = false;
   chunkFila_ = -1;
   return afectadas > 0;
@@ -500,8 +555,8 @@ QVector<QVector<QVariant>> clsRecordset::GetRows(const QStringList& campos) cons
   QVector<QVector<QVariant>> r(cols.size());
   const int desde = qMax(pos_, 0);
   for (int j = 0; j < cols.size(); ++j) {
-    r[j].reserve(filas_.size() - desde);
-    for (int f = desde; f < filas_.size(); ++f) r[j] << filas_[f][cols[j]];
+    r[j].reserve(qMax(filas_.n - desde, 0));
+    for (int f = desde; f < filas_.n; ++f) r[j] << fila(f)[cols[j]];
   }
   return r;
 }

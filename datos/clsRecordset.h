@@ -54,9 +54,9 @@ class VELMORA_DATOS_EXPORT clsRecordset {
   void Close();
 
   // --- Position.
-  bool Eof() const { return pos_ >= filas_.size() || filas_.isEmpty(); }
-  bool Bof() const { return pos_ < 0 || filas_.isEmpty(); }
-  int RecordCount() const { return abierto_ ? static_cast<int>(filas_.size()) : -1; }
+  bool Eof() const { return pos_ >= filas_.n || filas_.n == 0; }
+  bool Bof() const { return pos_ < 0 || filas_.n == 0; }
+  int RecordCount() const { return abierto_ ? filas_.n : -1; }
   // 1-based position of the current row; -1 at EOF or BOF.
   int AbsolutePosition() const;
   void MoveFirst();
@@ -135,8 +135,10 @@ class VELMORA_DATOS_EXPORT clsRecordset {
 
  private:
   friend class clsDB;
-  // Reads every row of an executed query.
-  void cargar(QSqlQuery& q, clsDB* db, bool puedeRetroceder);
+  friend class clsSentenciaPreparada;
+  // Reads every row of an executed query; the names of its columns as the
+  // molde has them when they are the same.
+  void cargar(QSqlQuery& q, clsDB* db, bool puedeRetroceder, const clsRecordset* molde = nullptr);
   void inferirTabla(const QString& sql);
   const QVariant* celda(const QString& campo) const;
   // SQLite tells column sizes only through the table's declaration.
@@ -147,6 +149,9 @@ class VELMORA_DATOS_EXPORT clsRecordset {
     int atributos = 0;
     int tamano = -1;
     bool autoIncremento = false;
+    // The column this one's name finds: itself, or a later one of the same
+    // name.
+    int porNombre = -1;
   };
 
   clsDB* db_ = nullptr;
@@ -154,10 +159,31 @@ class VELMORA_DATOS_EXPORT clsRecordset {
   bool puedeRetroceder_ = true;
   QStringList nombres_;
   QHash<QString, int> indices_;  // lower-case name -> position
+  // The name each column was last asked by. Callers ask row after row with
+  // the same text (a literal, a constant): while it is held here its
+  // characters stay where they are, so the same text is known again by
+  // their address, without lowering or hashing it.
+  mutable QVector<QString> nombreUsado_;
   mutable QVector<InfoCampo> info_;
   mutable bool infoCompleta_ = false;
-  QVector<QVector<QVariant>> filas_;
+  // The rows one after another, NumeroCampos() cells each: one block for
+  // the whole set rather than one per row.
+  QVector<QVariant> celdas_;
+  // How many rows; a set moved from is left with none, as its cells are.
+  struct Cuenta {
+    int n = 0;
+    Cuenta() = default;
+    Cuenta(Cuenta&& o) noexcept : n(o.n) { o.n = 0; }
+    Cuenta& operator=(Cuenta&& o) noexcept {
+      n = o.n;
+      o.n = 0;
+      return *this;
+    }
+  };
+  Cuenta filas_;
   int pos_ = 0;
+  const QVariant* fila(int f) const { return celdas_.constData() + static_cast<qsizetype>(f) * nombres_.size(); }
+  QVariant* fila(int f) { return celdas_.data() + static_cast<qsizetype>(f) * nombres_.size(); }
 
   // Edit buffer of the current row.
   bool editando_ = false;

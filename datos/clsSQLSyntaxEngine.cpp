@@ -101,6 +101,14 @@ QString clsSQLSyntaxEngine::Strg(const QString& Valor, bool PuedeSerNulo) const 
   return r;
 }
 
+QVariant clsSQLSyntaxEngine::ValorStrg(const QString& Valor, bool PuedeSerNulo) const {
+  if (PuedeSerNulo && soloEspacios(Valor)) return QVariant(QMetaType::fromType<QString>());
+  if (sintaxis_ == esSQL_MySQL || !Valor.contains(QChar(0))) return Valor;
+  QString r = Valor;
+  r.remove(QChar(0));
+  return r;
+}
+
 QString clsSQLSyntaxEngine::Fecha(const QDateTime& dFecha, bool ConHora) const {
   if (!dFecha.isValid()) return QStringLiteral("Null");
   const QDate d = dFecha.date();

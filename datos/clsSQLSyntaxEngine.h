@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QVariant>
 #include <QtGlobal>
 
 #include "enumSintaxisSQL.h"
@@ -65,6 +66,10 @@ class VELMORA_DATOS_EXPORT clsSQLSyntaxEngine {
   // Text literal with everything the dialect treats specially escaped. With
   // PuedeSerNulo a text of nothing but spaces becomes Null.
   QString Strg(const QString& Valor, bool PuedeSerNulo = true) const;
+  // The value Strg's literal stands for, to bind in its place: the same
+  // Null for blanks, the same characters (without a NUL where the dialect's
+  // literals cannot hold one).
+  QVariant ValorStrg(const QString& Valor, bool PuedeSerNulo = true) const;
 
   // Amount literal from the text of an amount as the user's locale writes
   // it. Text that is not a number gives NULL, so it can never become SQL.

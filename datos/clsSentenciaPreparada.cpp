@@ -1,21 +1,30 @@
 #include "clsSentenciaPreparada.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 
 #include "clsDB.h"
+#include "clsRecordset.h"
 
 clsSentenciaPreparada::clsSentenciaPreparada(clsDB& db, const QString& sql, bool AvisarError)
     : db_(db), sql_(sql), avisarError_(AvisarError) {
   preparar();
 }
 
-bool clsSentenciaPreparada::preparar() {
+clsSentenciaPreparada::~clsSentenciaPreparada() = default;
+
+clsSentenciaPreparada::clsSentenciaPreparada(clsDB& db, const QString& sql, AlPrimerUso)
+    : db_(db), sql_(sql), avisarError_(true) {}
+
+bool clsSentenciaPreparada::preparar(bool avisar) {
   q_ = QSqlQuery(db_.db_);
+  // Sets are read whole at once: the driver need not keep the rows too.
+  q_.setForwardOnly(true);
   nombreConexion_ = db_.db_.connectionName();
   preparada_ = q_.prepare(sql_);
   if (!preparada_) {
     db_.ultimoError_ = q_.lastError();
-    if (avisarError_) db_.mostrarError(q_.lastError(), QStringLiteral("Error"));
+    if (avisar && avisarError_) db_.mostrarError(q_.lastError(), QStringLiteral("Error"));
   }
   return preparada_;
 }
@@ -37,4 +46,56 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
     // The statement belonged to the connection that was lost.
     preparada_ = false;
   }
+}
+
+bool clsSentenciaPreparada::Abrir(clsRecordset& rs, const QVariantList& valores) {
+  rs.Close();
+  if (db_.refusarEnTransaccionFallida(avisarError_)) return false;
+  for (int repeticion = 0;; ++repeticion) {
+    QElapsedTimer reloj;
+    if (db_.traza_) reloj.start();
+    ++db_.comandosEnCurso_;
+    db_.actualizarPanel();
+    // A failed preparation (a lost link among them) is handled as a failed
+    // run: shown, or the link made again and the statement run once more.
+    bool ok = preparada_ || preparar(false);
+    if (ok) {
+      for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
+      ok = q_.exec();
+    }
+    if (ok) rs.cargar(q_, &db_, true, molde_.get());
+    // A link lost while the rows came shows as an error after the last one.
+    if (ok && q_.lastError().type() != QSqlError::NoError) {
+      ok = false;
+      rs.Close();
+    }
+    const QSqlError error = ok ? QSqlError() : q_.lastError();
+    q_.finish();
+    --db_.comandosEnCurso_;
+    db_.actualizarPanel();
+    if (ok) {
+      if (!tablaLeida_) {
+        rs.inferirTabla(sql_);
+        tabla_ = rs.tabla_;
+        tablaLeida_ = true;
+      }
+      rs.tabla_ = tabla_;
+      if (!molde_) molde_ = std::make_unique<clsRecordset>();
+      molde_->nombres_ = rs.nombres_;
+      molde_->indices_ = rs.indices_;
+      molde_->info_ = rs.info_;
+      if (db_.traza_)
+        db_.registrarTraza(QStringLiteral("AbrirRs: C:3 B:3 O:-1 T:%1 -- ").arg(reloj.elapsed()) + sql_);
+      return true;
+    }
+    const clsDB::Resultado r = db_.trasError(error, avisarError_);
+    if (r != clsDB::Resultado::Repetir || repeticion + 1 >= clsDB::kLimiteRepeticionesSentencia) return false;
+    preparada_ = false;
+  }
+}
+
+void clsSentenciaPreparada::soltar() {
+  q_ = QSqlQuery();
+  preparada_ = false;
+  molde_.reset();
 }

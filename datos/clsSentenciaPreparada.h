@@ -5,22 +5,38 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
 class clsDB;
+class clsRecordset;
 
 // A statement with "?" placeholders prepared once on a database object's
 // connection and run with new values many times, for the loops that insert
-// or update one row each. It follows the object's rules: the error shown
-// unless AvisarError is off, a doomed transaction refuses to run it, and a
-// lost link outside a transaction prepares it again on the new connection.
-// The database object must outlive it.
+// or update one row each and for the look-ups that run on every scan. It
+// follows the object's rules: the error shown unless AvisarError is off, a
+// doomed transaction refuses to run it, and a lost link outside a
+// transaction prepares it again on the new connection. The database object
+// must outlive it.
 class VELMORA_DATOS_EXPORT clsSentenciaPreparada {
  public:
   clsSentenciaPreparada(clsDB& db, const QString& sql, bool AvisarError = true);
+  ~clsSentenciaPreparada();
   bool Preparada() const { return preparada_; }
   bool Ejecutar(const QVariantList& valores, qint32* RegistrosAfectados = nullptr);
+  // Runs the query with the values and reads its rows into the set, as
+  // clsDB::AbrirRsParam does. Once it returns the statement holds no rows
+  // open, so it never keeps the tables read-locked between runs.
+  bool Abrir(clsRecordset& rs, const QVariantList& valores);
 
  private:
-  bool preparar();
+  friend class clsDB;
+  // The object's own kept statements are prepared on their first run.
+  struct AlPrimerUso {};
+  clsSentenciaPreparada(clsDB& db, const QString& sql, AlPrimerUso);
+  bool preparar(bool avisar = true);
+  // Lets go of the connection that is closing; the next run prepares the
+  // statement again.
+  void soltar();
 
   clsDB& db_;
   QString sql_;
@@ -28,4 +44,10 @@ class VELMORA_DATOS_EXPORT clsSentenciaPreparada {
   bool preparada_ = false;
   QSqlQuery q_;
   QString nombreConexion_;
+  // The table a set opened from the statement writes back to, read from
+  // the text once.
+  bool tablaLeida_ = false;
+  QString tabla_;
+  // The columns of the last set opened, for the next one to take.
+  std::unique_ptr<clsRecordset> molde_;
 };

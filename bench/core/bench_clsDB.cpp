@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
 #include "clsDB.h"
@@ -103,20 +104,37 @@ void BM_Insertar_QtSqlTexto(benchmark::State& state) {
 }
 BENCHMARK(BM_Insertar_QtSqlTexto)->Unit(benchmark::kMillisecond);
 
+// Both walks read the same three fields of every row, the recordset by name
+// as every caller does, the query by position.
+qint64 recorrerRecordset(clsDB& db) {
+  clsRecordset rs;
+  db.AbrirRs(rs, QStringLiteral("SELECT id, Codigo, Cantidad, Nota FROM Lineas"));
+  qint64 suma = 0;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    suma += rs.Largo(QStringLiteral("id"));
+    benchmark::DoNotOptimize(rs.Texto(QStringLiteral("Codigo")));
+    suma += rs.MontoCampo(QStringLiteral("Cantidad")).diezmilesimas();
+  }
+  return suma;
+}
+
+qint64 recorrerQSqlQuery(const QSqlDatabase& db) {
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  q.exec(QStringLiteral("SELECT id, Codigo, Cantidad, Nota FROM Lineas"));
+  qint64 suma = 0;
+  while (q.next()) {
+    suma += q.value(0).toLongLong();
+    benchmark::DoNotOptimize(q.value(1).toString());
+    suma += Monto::desdeVariant(q.value(2)).value_or(Monto()).diezmilesimas();
+  }
+  return suma;
+}
+
 void BM_Recorrer_Recordset(benchmark::State& state) {
   Base b;
   b.llenar();
-  for (auto _ : state) {
-    clsRecordset rs;
-    b.db->AbrirRs(rs, QStringLiteral("SELECT id, Codigo, Cantidad, Nota FROM Lineas"));
-    qint64 suma = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      suma += rs.Largo(QStringLiteral("id"));
-      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("Codigo")));
-      suma += rs.MontoCampo(QStringLiteral("Cantidad")).diezmilesimas();
-    }
-    benchmark::DoNotOptimize(suma);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(recorrerRecordset(*b.db));
 }
 BENCHMARK(BM_Recorrer_Recordset)->Unit(benchmark::kMillisecond);
 
@@ -124,20 +142,38 @@ void BM_Recorrer_QSqlQuery(benchmark::State& state) {
   Base b;
   b.llenar();
   QSqlDatabase db = b.db->Conexion();
-  for (auto _ : state) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.exec(QStringLiteral("SELECT id, Codigo, Cantidad, Nota FROM Lineas"));
-    qint64 suma = 0;
-    while (q.next()) {
-      suma += q.value(0).toLongLong();
-      benchmark::DoNotOptimize(q.value(1).toString());
-      suma += Monto::desdeVariant(q.value(2)).value_or(Monto()).diezmilesimas();
-    }
-    benchmark::DoNotOptimize(suma);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(recorrerQSqlQuery(db));
 }
 BENCHMARK(BM_Recorrer_QSqlQuery)->Unit(benchmark::kMillisecond);
+
+// The two walks taken in turns on the same table, so that a busy machine
+// weighs on both alike: "proporcion" is the recordset's time over the
+// query's. Each turn is two walks of which only the second is timed: the
+// first one inherits what the other kind left behind (the allocator sorting
+// out the ten thousand rows a set has just freed), the second one runs as a
+// walk of its kind always does.
+void BM_Recorrer_Proporcion(benchmark::State& state) {
+  Base b;
+  b.llenar();
+  QSqlDatabase db = b.db->Conexion();
+  using Reloj = std::chrono::steady_clock;
+  Reloj::duration rs{}, q{};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(recorrerRecordset(*b.db));
+    auto t0 = Reloj::now();
+    benchmark::DoNotOptimize(recorrerRecordset(*b.db));
+    rs += Reloj::now() - t0;
+    benchmark::DoNotOptimize(recorrerQSqlQuery(db));
+    t0 = Reloj::now();
+    benchmark::DoNotOptimize(recorrerQSqlQuery(db));
+    q += Reloj::now() - t0;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["recordset_ms"] = std::chrono::duration<double, std::milli>(rs).count() / n;
+  state.counters["qsqlquery_ms"] = std::chrono::duration<double, std::milli>(q).count() / n;
+  state.counters["proporcion"] = static_cast<double>(rs.count()) / static_cast<double>(q.count());
+}
+BENCHMARK(BM_Recorrer_Proporcion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

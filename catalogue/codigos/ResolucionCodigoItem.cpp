@@ -2,6 +2,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "clsSQLSyntaxEngine.h"
 #include "fichas/DigitoControl.h"
 #include "fichas/ServicioVentanaBusqueda.h"
@@ -61,13 +62,11 @@ bool ResolucionCodigoItem::BuscarItemPorEtiquetaCapa(QString& Codigo, QString& U
   if (!d || !esEtiqueta(Codigo)) return false;
   const clsSQLSyntaxEngine& s = d->Sintaxis();
   const QString inv = Inv.isEmpty() ? InventarioActual() : Inv;
-  const QString sql =
-      QStringLiteral("SELECT IU.idItem, IU.idUnidad, IU.ItemCapaCodigo FROM ItemsUnidadesInvCapas IU "
-                     "INNER JOIN Items I ON (IU.idItem = I.idItem AND I.Oculto = %1) "
-                     "WHERE IU.Inv = %2 AND IU.CapaBarcode = %3")
-          .arg(s.sFalse(), s.Strg(inv), s.Strg(Codigo));
+  const QString sql = QStringLiteral("SELECT IU.idItem, IU.idUnidad, IU.ItemCapaCodigo FROM ItemsUnidadesInvCapas IU "
+                                     "INNER JOIN Items I ON (IU.idItem = I.idItem AND I.Oculto = ") +
+                      s.sFalse() + QStringLiteral(") WHERE IU.Inv = ? AND IU.CapaBarcode = ?");
   clsRecordset rs;
-  if (!d->AbrirRs(rs, sql) || rs.Eof()) return false;
+  if (!d->SentenciaReutilizable(sql).Abrir(rs, {s.ValorStrg(inv), s.ValorStrg(Codigo)}) || rs.Eof()) return false;
   Codigo = rs.Texto(QStringLiteral("idItem"));
   Unidad = rs.Texto(QStringLiteral("idUnidad"));
   Capa = rs.Texto(QStringLiteral("ItemCapaCodigo"));
@@ -80,13 +79,12 @@ bool ResolucionCodigoItem::VerificarItemEtiquetaCapa(QString& Codigo, bool Verif
   clsDB* d = base(db);
   if (!d) return false;
   const clsSQLSyntaxEngine& s = d->Sintaxis();
-  const QString sql =
-      QStringLiteral("SELECT I.idItem, D.AplicaCapas, D.AplicaCapasObligarEtiqueta FROM Items I "
-                     "INNER JOIN Departamentos D ON I.idDepartamento = D.idDepartamento "
-                     "WHERE I.Oculto = %1 AND I.idItem = %2")
-          .arg(s.sFalse(), s.Strg(Codigo));
+  const QString sql = QStringLiteral("SELECT I.idItem, D.AplicaCapas, D.AplicaCapasObligarEtiqueta FROM Items I "
+                                     "INNER JOIN Departamentos D ON I.idDepartamento = D.idDepartamento "
+                                     "WHERE I.Oculto = ") +
+                      s.sFalse() + QStringLiteral(" AND I.idItem = ?");
   clsRecordset rs;
-  if (!d->AbrirRs(rs, sql) || rs.Eof()) return false;
+  if (!d->SentenciaReutilizable(sql).Abrir(rs, {s.ValorStrg(Codigo)}) || rs.Eof()) return false;
   Codigo = rs.Texto(QStringLiteral("idItem"));
   const bool obligaEtiqueta =
       rs.Logico(QStringLiteral("AplicaCapas")) && rs.Logico(QStringLiteral("AplicaCapasObligarEtiqueta"));
@@ -182,16 +180,27 @@ void ResolucionCodigoItem::ResolverCodigoItem(CodigoItemResuelto& r, const QStri
 
   r.Unidad.clear();
   const clsSQLSyntaxEngine& s = d->Sintaxis();
-  // condicion: "= literal" or "IN (literals)".
-  auto porBarcode = [&](const QString& condicion, bool& leido) {
-    const QString sql =
-        QStringLiteral("SELECT B.idUnidad, B.idItem, B.Sistema, B.RotuloCantidad FROM Barcodes B "
-                       "INNER JOIN Items I ON (B.idItem = I.idItem AND I.Oculto = %1 ) "
-                       "INNER JOIN Departamentos D ON (I.idDepartamento = D.idDepartamento AND D.AplicaCapas=%1 "
-                       "AND D.AplicaCapasObligarEtiqueta=%1 ) WHERE Barcode %2")
-            .arg(s.sFalse(), condicion);
+  // The barcode is any of the codes.
+  auto porBarcode = [&](const QStringList& codigos, bool& leido) {
+    const QString no = s.sFalse();
+    QString sql = QStringLiteral("SELECT B.idUnidad, B.idItem, B.Sistema, B.RotuloCantidad FROM Barcodes B "
+                                 "INNER JOIN Items I ON (B.idItem = I.idItem AND I.Oculto = ") +
+                  no +
+                  QStringLiteral(" ) INNER JOIN Departamentos D ON (I.idDepartamento = D.idDepartamento AND "
+                                 "D.AplicaCapas=") +
+                  no + QStringLiteral(" AND D.AplicaCapasObligarEtiqueta=") + no + QStringLiteral(" ) WHERE Barcode ");
+    QVariantList valores;
+    valores.reserve(codigos.size());
+    for (const QString& c : codigos) valores << s.ValorStrg(c);
+    if (codigos.size() == 1) {
+      sql += QStringLiteral("= ?");
+    } else {
+      sql += QStringLiteral("IN (?");
+      for (qsizetype i = 1; i < codigos.size(); ++i) sql += QStringLiteral(", ?");
+      sql += u')';
+    }
     clsRecordset rs;
-    leido = d->AbrirRs(rs, sql);
+    leido = d->SentenciaReutilizable(sql).Abrir(rs, valores);
     if (!leido || rs.Eof()) return false;
     r.Unidad = rs.Texto(QStringLiteral("idUnidad"));
     r.UnidadFija = rs.Logico(QStringLiteral("Sistema"));
@@ -201,7 +210,7 @@ void ResolucionCodigoItem::ResolverCodigoItem(CodigoItemResuelto& r, const QStri
     return true;
   };
   bool leido = false;
-  if (porBarcode(QStringLiteral("= ") + s.Strg(r.Codigo), leido)) return;
+  if (porBarcode({r.Codigo}, leido)) return;
   if (!leido) return;
 
   const QStringList formas = formasAlternas() ? formasAlternas()(r.Codigo) : QStringList();
@@ -219,7 +228,7 @@ void ResolucionCodigoItem::ResolverCodigoItem(CodigoItemResuelto& r, const QStri
         }
       }
     }
-    if (porBarcode(QStringLiteral("IN ") + s.ListaString(formas), leido)) return;
+    if (porBarcode(formas, leido)) return;
   }
 
   r.UnidadFija = false;

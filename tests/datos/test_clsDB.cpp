@@ -187,6 +187,99 @@ TEST_P(PruebaClsDB, AgregaModificaYBorraPorClave) {
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 0);
 }
 
+TEST_P(PruebaClsDB, CamposPorNombreSeaCualSeaElTextoQueLoNombre) {
+  insertarArticulos(3);
+  clsRecordset rs;
+  // The last of two columns of the same name is the one its name finds.
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT Codigo, Nombre, Existencia, Nombre AS Otro, Codigo AS OTRO "
+                                             "FROM Articulos ORDER BY Codigo")));
+  rs.MoveNext();
+  // Names made at run time and freed between reads: two of the same length
+  // may come back in the same memory, and must still find their own column.
+  const struct {
+    const char* nombre;
+    const char* valor;
+  } casos[] = {{"Codigo", "A002"}, {"Nombre", "Art 2"}, {"codigo", "A002"}, {"NOMBRE", "Art 2"},
+               {"Existencia", "2"}, {"otro", "A002"},   {"Nada", ""}};
+  for (int vuelta = 0; vuelta < 3; ++vuelta)
+    for (const auto& c : casos)
+      EXPECT_EQ(rs.Texto(QString::fromLatin1(c.nombre)), QString::fromLatin1(c.valor)) << c.nombre << " " << vuelta;
+  EXPECT_EQ(rs.Valor(3).toString(), QStringLiteral("Art 2"));
+  EXPECT_FALSE(rs.ExisteCampo(QStringLiteral("Nada")));
+  // The same text object changed after a read names the other column.
+  QString nombre = QString::fromLatin1("Codigo");
+  EXPECT_EQ(rs.Texto(nombre), QStringLiteral("A002"));
+  nombre.replace(0, nombre.size(), QStringLiteral("Nombre"));
+  EXPECT_EQ(rs.Texto(nombre), QStringLiteral("Art 2"));
+}
+
+TEST_P(PruebaClsDB, LasFilasSiguenEnSuSitioTrasBorrarModificarYAgregar) {
+  insertarArticulos(5);
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT Codigo, Nombre FROM Articulos ORDER BY Codigo")));
+  rs.Move(2);
+  ASSERT_TRUE(rs.Delete());
+  EXPECT_EQ(rs.Texto(QStringLiteral("Codigo")), QStringLiteral("A004"));  // on the next row
+  EXPECT_EQ(rs.RecordCount(), 4);
+  rs.MovePrevious();
+  rs.EstablecerValor(QStringLiteral("Nombre"), QStringLiteral("dos"));
+  ASSERT_TRUE(rs.Update());
+  rs.MoveNext();
+  EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")), QStringLiteral("Art 4"));
+  rs.AddNew();
+  rs.EstablecerValor(QStringLiteral("Codigo"), QStringLiteral("A009"));
+  rs.EstablecerValor(QStringLiteral("Nombre"), QStringLiteral("nueve"));
+  ASSERT_TRUE(rs.Update());
+  EXPECT_EQ(rs.AbsolutePosition(), 5);
+
+  rs.MoveFirst();
+  rs.MoveNext();
+  QStringList filas;
+  const auto columnas = rs.GetRows({QStringLiteral("Nombre"), QStringLiteral("Codigo")});
+  ASSERT_EQ(columnas.size(), 2);
+  for (int f = 0; f < columnas[0].size(); ++f)
+    filas << columnas[1][f].toString() + QLatin1Char('|') + columnas[0][f].toString();
+  EXPECT_EQ(filas, (QStringList{"A002|dos", "A004|Art 4", "A005|Art 5", "A009|nueve"}));
+  rs.MoveFirst();
+  EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")), QStringLiteral("Art 1"));
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 5);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE Codigo = 'A002' AND Nombre = 'dos'")), 1);
+}
+
+TEST_P(PruebaClsDB, SentenciaGuardadaLeeCadaVezSinDejarNadaAbierto) {
+  insertarArticulos(3);
+  const QString sql = QStringLiteral("SELECT Codigo, Nombre FROM Articulos WHERE Codigo = ?");
+  clsSentenciaPreparada& s = db_.SentenciaReutilizable(sql);
+  EXPECT_EQ(&db_.SentenciaReutilizable(sql), &s);
+  clsRecordset a, b;
+  ASSERT_TRUE(s.Abrir(a, {QStringLiteral("A001")}));
+  ASSERT_TRUE(s.Abrir(b, {QStringLiteral("A002")}));
+  // Each set keeps its own rows, and writes back to its table every time.
+  EXPECT_EQ(a.Texto(QStringLiteral("Nombre")), QStringLiteral("Art 1"));
+  EXPECT_EQ(b.Texto(QStringLiteral("codigo")), QStringLiteral("A002"));
+  b.EstablecerValor(QStringLiteral("Nombre"), QStringLiteral("dos"));
+  ASSERT_TRUE(b.Update());
+  ASSERT_TRUE(s.Abrir(b, {QStringLiteral("A002")}));
+  EXPECT_EQ(b.Texto(QStringLiteral("Nombre")), QStringLiteral("dos"));
+  b.EstablecerValor(QStringLiteral("Nombre"), QStringLiteral("otra vez"));
+  ASSERT_TRUE(b.Update());
+  ASSERT_TRUE(s.Abrir(b, {QStringLiteral("ZZZ")}));
+  EXPECT_TRUE(b.Eof() && b.Bof());
+
+  // A reopened connection prepares it again.
+  ASSERT_TRUE(abrir(db_));
+  ASSERT_TRUE(s.Abrir(b, {QStringLiteral("A002")}));
+  EXPECT_EQ(b.Texto(QStringLiteral("Nombre")), QStringLiteral("otra vez"));
+
+  // Nothing stays open between runs: another connection writes, and the
+  // table itself can go.
+  clsDB otro;
+  ASSERT_TRUE(abrir(otro));
+  EXPECT_TRUE(otro.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('B1')")));
+  EXPECT_TRUE(db_.EjecutarSQL(QStringLiteral("DROP TABLE Articulos")));
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+}
+
 TEST_P(PruebaClsDB, CamposBinariosPorPartes) {
   QByteArray datos;
   for (int i = 0; i < 20000; ++i) datos.append(static_cast<char>(i % 251));
@@ -366,6 +459,26 @@ TEST_P(PruebaEnlacePerdido, FueraDeTransaccionSeRepiteUnaVezEnSilencio) {
   matarSesion();
   clsRecordset rs;
   ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos")));
+  EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+TEST_P(PruebaEnlacePerdido, SentenciaGuardadaSePreparaDeNuevoEnElEnlaceNuevo) {
+  insertarArticulos(1);
+  clsSentenciaPreparada& s = db_.SentenciaReutilizable(QStringLiteral("SELECT Nombre FROM Articulos WHERE Codigo = ?"));
+  clsRecordset rs;
+  ASSERT_TRUE(s.Abrir(rs, {QStringLiteral("A001")}));
+  matarSesion();
+  ASSERT_TRUE(s.Abrir(rs, {QStringLiteral("A001")}));
+  EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")), QStringLiteral("Art 1"));
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+  // Inside a transaction the lost link fails it, and nothing runs again.
+  ASSERT_TRUE(db_.vBeginTrans());
+  matarSesion();
+  EXPECT_FALSE(s.Abrir(rs, {QStringLiteral("A001")}));
+  EXPECT_TRUE(db_.TransaccionFallida());
+  EXPECT_FALSE(s.Abrir(rs, {QStringLiteral("A001")}));
+  db_.vRollBackTrans();
+  ASSERT_TRUE(s.Abrir(rs, {QStringLiteral("A001")}));
   EXPECT_EQ(rs.RecordCount(), 1);
 }
 

@@ -445,6 +445,30 @@ TEST_P(SQLSyntaxEngineMotor, TextLiteralsRoundTripNastyText) {
   EXPECT_TRUE(valor(QStringLiteral("SELECT ") + s.Strg("   ")).isNull());
 }
 
+// What a caller binds in place of a literal must store the same: the same
+// Null for blanks, the same characters for everything else.
+TEST_P(SQLSyntaxEngineMotor, BoundTextStoresWhatItsLiteralStores) {
+  const QString conNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+  const QStringList textos = {"", "   ", " x ", "\t", "O'Neil", "a\\b'\"", conNul, "ñandú 😀", "\t\n"};
+  ejecutar(QStringLiteral("CREATE TABLE V (id INTEGER PRIMARY KEY, t %1)").arg(tipoTexto()));
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO V (id, t) VALUES (?, ?)"))) << q.lastError().text().toStdString();
+  int id = 0;
+  for (const QString& t : textos) {
+    for (const bool puedeSerNulo : {true, false}) {
+      ejecutar(QStringLiteral("INSERT INTO V (id, t) VALUES (%1, %2)").arg(id).arg(s.Strg(t, puedeSerNulo)));
+      q.bindValue(0, id + 1);
+      q.bindValue(1, s.ValorStrg(t, puedeSerNulo));
+      EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+      const QVariant literal = valor(QStringLiteral("SELECT t FROM V WHERE id = %1").arg(id));
+      const QVariant ligado = valor(QStringLiteral("SELECT t FROM V WHERE id = %1").arg(id + 1));
+      EXPECT_EQ(literal.isNull(), ligado.isNull()) << id;
+      EXPECT_EQ(literal.toString(), ligado.toString()) << id;
+      id += 2;
+    }
+  }
+}
+
 TEST_P(SQLSyntaxEngineMotor, LikeFindsUserTextLiterally) {
   const QStringList textos = {"50%", "50x", "a_b", "axb", "a!b", "c\\d", "cd", "O'Neil%", "[x]"};
   ejecutar(QStringLiteral("CREATE TABLE L (id INTEGER PRIMARY KEY, t %1)").arg(tipoTexto()));

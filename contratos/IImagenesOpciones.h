@@ -1,19 +1,15 @@
 #pragma once
 #include <QString>
 
-#include <functional>
-#include <memory>
-
 class QMimeData;
 class QWidget;
 
 // A picture of the image store bound to a window's picture box, as the
-// options window uses it for the company logo. The image store installs a
-// factory; until then the picture box stays empty, nothing is stored, and
-// choosing a picture says it is not available.
+// options window uses it for the company logo. The image store installs its
+// FabricaImagenesOpciones; until then the picture box stays empty, nothing
+// is stored, and choosing a picture says it is not available.
 class IImagenesOpciones {
  public:
-  using Fabrica = std::function<std::unique_ptr<IImagenesOpciones>()>;
   // The company logo: main module, its own origin, the report-logo mode (at
   // most 450 pixels).
   static const QString kModuloLogo;  // "VELMORA"
@@ -42,8 +38,4 @@ class IImagenesOpciones {
   // the record's save; a download larger than maximoBytes is dropped.
   // False when nothing was loaded.
   virtual bool CargarDesdeURL(const QString& url, qint64 maximoBytes);
-
-  static std::unique_ptr<IImagenesOpciones> crear();
-  // An empty factory goes back to the built-in one.
-  static void establecerFabrica(Fabrica fabrica);
 };

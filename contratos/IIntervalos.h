@@ -2,17 +2,12 @@
 #include <QDateTime>
 #include <QString>
 
-#include <functional>
-#include <memory>
-
 // The report library's parameter dialogs (clsZelIntervalos), which return an
 // SQL condition and a readable description of what was chosen. The report
-// library installs a factory; until then the dialogs say they are not
-// available and nothing is chosen.
+// library installs its FabricaIntervalos; until then the dialogs say they
+// are not available and nothing is chosen.
 class IIntervalos {
  public:
-  using Fabrica = std::function<std::unique_ptr<IIntervalos>()>;
-
   virtual ~IIntervalos();
 
   // The date-interval dialog over column Campo: true when the user accepted,
@@ -24,9 +19,4 @@ class IIntervalos {
                                  const QString& TextoCancelar, int PosicionLista, const QString& TituloVentana,
                                  QDateTime& rFInicio, QDateTime& rFFin, bool ModoMensual,
                                  bool ModoMensualMesAnterior) = 0;
-
-  // Never null.
-  static std::unique_ptr<IIntervalos> crear();
-  // An empty factory goes back to the built-in one.
-  static void establecerFabrica(Fabrica fabrica);
 };

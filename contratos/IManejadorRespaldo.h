@@ -1,18 +1,14 @@
 #pragma once
 #include <QString>
 
-#include <functional>
-#include <memory>
-
 // The connection manager's backup manager (clsManejadorRespaldo): the
 // simple backup and restore window of one connection. Each use creates its
-// own through crear(). Until the connection manager installs a factory,
-// Implementado says plainly that the simple backup is not available and
-// answers false, so nothing is recorded or started.
+// own through the installed FabricaManejadorRespaldo. Until the connection
+// manager installs its own, Implementado says plainly that the simple
+// backup is not available and answers false, so nothing is recorded or
+// started.
 class IManejadorRespaldo {
  public:
-  using Fabrica = std::function<std::unique_ptr<IManejadorRespaldo>()>;
-
   virtual ~IManejadorRespaldo();
 
   // basConexionManager.PasarDatosCompania: the names that title its windows
@@ -30,8 +26,4 @@ class IManejadorRespaldo {
   // Shows the backup and restore window modally; alIniciar when the start-up
   // carries out a pending request. True when an operation was done.
   virtual bool VentanaRespaldoDB(const QString& texto, bool alIniciar) = 0;
-
-  static std::unique_ptr<IManejadorRespaldo> crear();
-  // An empty factory goes back to the built-in one.
-  static void establecerFabrica(Fabrica fabrica);
 };

@@ -3,13 +3,6 @@
 #include <QMetaObject>
 #include <QObject>
 
-namespace {
-TecladoTouch::Fabrica& fabrica() {
-  static TecladoTouch::Fabrica f;
-  return f;
-}
-}  // namespace
-
 bool TecladoTouch::Preparar(QWidget*, bool, QWidget*) { return false; }
 
 bool TecladoTouch::RegistrarFoco(QObject* control, int, bool) {
@@ -20,12 +13,3 @@ bool TecladoTouch::RegistrarFoco(QObject* control, int, bool) {
 }
 
 void TecladoTouch::AlinearBotones(const QList<QPushButton*>&) {}
-
-std::unique_ptr<TecladoTouch> TecladoTouch::crear() {
-  if (fabrica()) {
-    if (auto t = fabrica()()) return t;
-  }
-  return std::make_unique<TecladoTouch>();
-}
-
-void TecladoTouch::establecerFabrica(Fabrica f) { fabrica() = std::move(f); }

@@ -1,19 +1,16 @@
 #pragma once
 #include <QList>
 
-#include <functional>
-#include <memory>
-
 class QObject;
 class QPushButton;
 class QWidget;
 
 // The on-screen keyboard of one dialog on a touch workstation, as the touch
 // point of sale provides it: a dialog creates one for itself and lets it go
-// when it closes. Until that part installs its factory, the keyboard is never
-// bound: Preparar does nothing and says so by returning false, and a control
-// that takes the focus simply gets its whole text selected, so typing
-// replaces it.
+// when it closes (through the installed FabricaTecladoTouch). Until that part
+// installs its own, the keyboard is never bound: Preparar does nothing and
+// says so by returning false, and a control that takes the focus simply gets
+// its whole text selected, so typing replaces it.
 class TecladoTouch {
  public:
   virtual ~TecladoTouch() = default;
@@ -31,10 +28,4 @@ class TecladoTouch {
   // Lines the dialog's buttons up with the keyboard.
   virtual void AlinearBotones(const QList<QPushButton*>& botones);
   virtual bool Habilitado() const { return false; }
-
-  // A new keyboard for a dialog; never null.
-  static std::unique_ptr<TecladoTouch> crear();
-  using Fabrica = std::function<std::unique_ptr<TecladoTouch>()>;
-  // An empty factory goes back to the unbound keyboard.
-  static void establecerFabrica(Fabrica fabrica);
 };

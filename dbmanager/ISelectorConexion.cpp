@@ -1,24 +1,12 @@
 #include "ISelectorConexion.h"
 
-#include <QCoreApplication>
-
 namespace {
-ISelectorConexion* establecido = nullptr;
-ISelectorConexion::Fabrica fabricaVentana = nullptr;
+class SinSelector : public ISelectorConexion {
+ public:
+  int Seleccionar(const QStringList&, int preseleccion) override { return preseleccion; }
+};
 }  // namespace
 
 ISelectorConexion::~ISelectorConexion() = default;
 
-ISelectorConexion* ISelectorConexion::actual() {
-  if (establecido) return establecido;
-  // The window needs a widget application; a console or batch program has
-  // none and gets no chooser.
-  if (fabricaVentana && QCoreApplication::instance() &&
-      QCoreApplication::instance()->inherits("QApplication"))
-    return fabricaVentana();
-  return nullptr;
-}
-
-void ISelectorConexion::establecer(ISelectorConexion* selector) { establecido = selector; }
-
-void ISelectorConexion::registrarVentana(Fabrica fabrica) { fabricaVentana = fabrica; }
+std::shared_ptr<ISelectorConexion> ISelectorConexion::CrearRespaldo() { return std::make_shared<SinSelector>(); }

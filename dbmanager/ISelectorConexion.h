@@ -3,8 +3,13 @@
 
 #include <QStringList>
 
+#include <memory>
+
+#include "RegistroServicios.h"
+
 // Asks the user which connection to work on. The window lives in ui/ and
-// registers itself; tests put a scripted chooser in its place.
+// installs itself when its library is loaded; tests put a scripted chooser
+// in its place.
 class ZEL_DBCNXMANAGER_EXPORT ISelectorConexion {
  public:
   virtual ~ISelectorConexion();
@@ -12,11 +17,7 @@ class ZEL_DBCNXMANAGER_EXPORT ISelectorConexion {
   // so closing it answers the entry selected (preseleccion at first).
   virtual int Seleccionar(const QStringList& nombres, int preseleccion) = 0;
 
-  // The chooser in use: one set by establecer, else the registered window
-  // (only in a widget application), else none.
-  static ISelectorConexion* actual();
-  // Not owned; nullptr goes back to the registered window.
-  static void establecer(ISelectorConexion* selector);
-  using Fabrica = ISelectorConexion* (*)();
-  static void registrarVentana(Fabrica fabrica);
+  // What answers while no window is installed (a program without the
+  // windows' library): nobody to ask, the preselected entry.
+  static std::shared_ptr<ISelectorConexion> CrearRespaldo();
 };

@@ -221,9 +221,7 @@ int ListaConexiones::SeleccionarConexion(int ObligarPuntero) const {
   // Unattended runs never wait for a person: the first entry, as the
   // window would preselect it.
   if (ServicioMensajes::desatendido()) return 1;
-  ISelectorConexion* selector = ISelectorConexion::actual();
-  if (!selector) return 1;
-  return selector->Seleccionar(LlenarListaConexiones(), 1);
+  return Servicio<ISelectorConexion>()->Seleccionar(LlenarListaConexiones(), 1);
 }
 
 QStringList ListaConexiones::LlenarListaConexiones() const {

@@ -6,6 +6,7 @@
 #include "CadenasDBCnxManager.h"
 #include "EstadoDBCnxManager.h"
 #include "IProgresoCommit.h"
+#include "RegistroServicios.h"
 #include "ITransferenciaBLOB.h"
 #include "clsSchemaCheck.h"
 #include "clsZelVuzazir.h"
@@ -19,7 +20,6 @@
 namespace {
 
 std::atomic<int> g_contador{0};
-std::atomic<IProgresoCommit*> g_progreso{nullptr};
 
 // VB's "Invalid procedure call or argument", for a refused catalogue name.
 constexpr int kErrorArgumentoNoValido = 5;
@@ -43,8 +43,6 @@ clsDBEngine::~clsDBEngine() {
   conexion_ = QSqlDatabase();
   if (existia) QSqlDatabase::removeDatabase(nombreConexionQt_);
 }
-
-void clsDBEngine::EstablecerProgresoCommit(IProgresoCommit* p) { g_progreso = p; }
 
 void clsDBEngine::CadenaDeConexion(const QString& v) {
   cadena_ = v;
@@ -168,7 +166,8 @@ bool clsDBEngine::vBeginTrans() { return db_->vBeginTrans(); }
 
 bool clsDBEngine::vCommitTrans(bool AvisarError) {
   // Input is held off by the database object itself around the real commit.
-  IProgresoCommit* progreso = db_->NivelTransaccion() == 1 ? g_progreso.load() : nullptr;
+  const std::shared_ptr<IProgresoCommit> progreso =
+      db_->NivelTransaccion() == 1 ? RegistroServicios::instalado<IProgresoCommit>() : nullptr;
   if (progreso) progreso->Iniciar(CadenasDBCnxManager::texto(36921));
   const bool ok = db_->vCommitTrans(AvisarError);
   if (progreso) progreso->Terminar();

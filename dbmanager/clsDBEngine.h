@@ -126,9 +126,6 @@ class ZEL_DBCNXMANAGER_EXPORT clsDBEngine {
                       const QString& TituloVentana = {});
   void EstablecerTransferenciaBLOB(ITransferenciaBLOB* t) { transferencia_ = t; }
 
-  // The commit progress of every instance (the window layer sets it).
-  static void EstablecerProgresoCommit(IProgresoCommit* p);
-
   // --- Errors: the last one of the connection, and its listing written to
   // "<temporary folder>/<product>_Errores_DB.txt" and opened.
   QSqlError UltimoError() const;

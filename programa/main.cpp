@@ -38,7 +38,7 @@
 #include "ui/backstage/PaginasBackstage.h"
 #include "ui/backstage/clsCanvasXAML.h"
 #include "ui/frmMain.h"
-#include "IContenidoInicio.h"
+#include "FabricaContenidoInicio.h"
 #include "RegistroServicios.h"
 #include "ServiciosAplicacion.h"
 
@@ -103,8 +103,8 @@ int main(int argc, char** argv) {
     backstage.zel = a->Zel();
     backstage.opciones = a->clsOpcionManager();
     backstage.estacion = a->clsEstacionDeTrabajo();
-    IContenidoInicio::establecerFabrica(
-        [db = backstage.db]() -> std::unique_ptr<IContenidoInicio> { return std::make_unique<clsCanvasXAML>(db); });
+    RegistroServicios::Instalar<FabricaContenidoInicio>(std::make_shared<FabricaContenidoInicio>(
+        [db = backstage.db]() -> std::unique_ptr<IContenidoInicio> { return std::make_unique<clsCanvasXAML>(db); }));
     ContextoVentanaPrincipal c;
     c.zel = backstage.zel;
     c.opciones = backstage.opciones;
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   if (entrada.Main(std::move(dep), ganchos)) {
     resultado = QApplication::exec();
     ventana.reset();
-    IContenidoInicio::establecerFabrica({});
+    RegistroServicios::Retirar<FabricaContenidoInicio>();
     AplicacionActual::liberar();
   } else {
     resultado = entrada.CodigoSalida();

@@ -5,7 +5,6 @@
 #include "clsSQLSyntaxEngine.h"
 
 namespace {
-IReglasDepartamentoItem* g_reglas = nullptr;
 const QString kTabla = QStringLiteral("Departamentos");
 }  // namespace
 
@@ -34,10 +33,3 @@ bool IReglasDepartamentoItem::DepartamentoBloqueado(clsDB& db, const QString& id
                             s.Strg(idDepartamento.trimmed(), false) + QStringLiteral(" AND Bloqueado = ") +
                             s.sTrue());
 }
-
-IReglasDepartamentoItem& IReglasDepartamentoItem::actual() {
-  static IReglasDepartamentoItem directo;
-  return g_reglas ? *g_reglas : directo;
-}
-
-void IReglasDepartamentoItem::establecer(IReglasDepartamentoItem* reglas) { g_reglas = reglas; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "RegistroServicios.h"
 #include "items/DatosDepartamentoItem.h"
 
 class clsDB;
@@ -17,8 +18,4 @@ class IReglasDepartamentoItem {
   virtual DatosDepartamentoItem DatosDepartamento(clsDB& db, const QString& idDepartamento);
   // The department may only be chosen by a user with the protected-department right.
   virtual bool DepartamentoBloqueado(clsDB& db, const QString& idDepartamento);
-
-  static IReglasDepartamentoItem& actual();
-  // Not owned; nullptr goes back to reading Departamentos.
-  static void establecer(IReglasDepartamentoItem* reglas);
 };

@@ -23,10 +23,10 @@ ReglasItem::Resultado rechazo(const QString& mensaje, ReglasItem::Aviso aviso = 
 }  // namespace
 
 DatosDepartamentoItem ReglasItem::ConsultasDB::DatosDepartamento(const QString& idDepartamento) {
-  return IReglasDepartamentoItem::actual().DatosDepartamento(db_, idDepartamento);
+  return Servicio<IReglasDepartamentoItem>()->DatosDepartamento(db_, idDepartamento);
 }
 bool ReglasItem::ConsultasDB::DepartamentoBloqueado(const QString& idDepartamento) {
-  return IReglasDepartamentoItem::actual().DepartamentoBloqueado(db_, idDepartamento);
+  return Servicio<IReglasDepartamentoItem>()->DepartamentoBloqueado(db_, idDepartamento);
 }
 qint32 ReglasItem::ConsultasDB::CantidadUnidadesItem(const QString& codigo) {
   return AlmacenItems(db_).CantidadUnidadesItem(codigo);

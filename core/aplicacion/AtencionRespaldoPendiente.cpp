@@ -3,6 +3,7 @@
 #include "cifrado/clsEncriptor.h"
 #include "opciones/clsOpcionManager.h"
 #include "IManejadorRespaldo.h"
+#include "FabricaManejadorRespaldo.h"
 
 bool AtencionRespaldoPendiente::Atender(clsOpcionManager& opciones, const QString& compania,
                                         const QString& producto) {
@@ -20,7 +21,7 @@ bool AtencionRespaldoPendiente::Atender(clsOpcionManager& opciones, const QStrin
     const QString origen = opciones.DatabaseDataSource();
     if (!cadena.isEmpty()) {
       // Without the connection manager's backup the stand-in says so itself.
-      std::unique_ptr<IManejadorRespaldo> manejador = IManejadorRespaldo::crear();
+      std::unique_ptr<IManejadorRespaldo> manejador = Servicio<FabricaManejadorRespaldo>()->Crear();
       manejador->DatosCompania(compania, producto);
       manejador->SetPermisos(respaldar, restaurar);
       manejador->SetCadenaConexion(cadena, origen);

@@ -3,21 +3,11 @@
 #include <QCoreApplication>
 
 #include "IRelojServidor.h"
+#include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
-#include "mantenimiento/IExportadorListas.h"
-#include "mensajes/ServicioMensajes.h"
 
 namespace {
-
-class ExportacionNoDisponible : public IExportadorListas {
- public:
-  void ExportarListView(const QAbstractItemModel&, const QString&, const QString&) override {
-    ServicioMensajes::MsgBox(QStringLiteral("La exportación a hoja de cálculo no está disponible en esta "
-                                            "instalación."),
-                             vb::Information, ServiciosMantenimiento::TituloMensajes());
-  }
-};
 
 class RelojDeLaBase : public IRelojServidor {
  public:
@@ -32,24 +22,17 @@ class RelojDeLaBase : public IRelojServidor {
   }
 };
 
-ExportacionNoDisponible exportadorPorDefecto;
-RelojDeLaBase relojPorDefecto;
-
-IExportadorListas* exportador = nullptr;
-IRelojServidor* reloj = nullptr;
-
 }  // namespace
 
-void ServiciosMantenimiento::EstablecerExportadorListas(IExportadorListas* e) { exportador = e; }
-IExportadorListas& ServiciosMantenimiento::ExportadorListas() {
-  return exportador ? *exportador : exportadorPorDefecto;
+std::shared_ptr<IRelojServidor> ServiciosMantenimiento::RelojServidor() {
+  if (std::shared_ptr<IRelojServidor> r = RegistroServicios::instalado<IRelojServidor>()) return r;
+  // The clock's interface lives below the registry and names no fallback of
+  // its own: the one reading the database is kept here.
+  static const std::shared_ptr<IRelojServidor> deLaBase = std::make_shared<RelojDeLaBase>();
+  return deLaBase;
 }
 
-
-void ServiciosMantenimiento::EstablecerRelojServidor(IRelojServidor* r) { reloj = r; }
-IRelojServidor& ServiciosMantenimiento::RelojServidor() { return reloj ? *reloj : relojPorDefecto; }
-
-QDateTime ServiciosMantenimiento::FechaHoraServidor(clsDB& db) { return RelojServidor().FechaHoraServidor(db, false); }
+QDateTime ServiciosMantenimiento::FechaHoraServidor(clsDB& db) { return RelojServidor()->FechaHoraServidor(db, false); }
 
 QString ServiciosMantenimiento::TituloMensajes() {
   const QString nombre = QCoreApplication::applicationName();

@@ -2,28 +2,21 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
+
 class clsDB;
-class IExportadorListas;
 class IRelojServidor;
 
-// Where the maintenance windows reach the services of subsystems that plug
-// in later: permission checks, spreadsheet export, reports and the server
-// clock. Each is installed once at start-up (not owned; nullptr goes back to
-// the default).
+// What the maintenance windows share: the server clock and the title of
+// their messages. The spreadsheet export they offer is the installed
+// IExportadorListas (Servicio<IExportadorListas>).
 //
-// Until a permission checker is installed every check is denied: an action
-// guarded by a right must never run just because security is not there.
-// Export and reports say that they are not available. The server clock
-// asks the database for its current time.
+// The server clock is the IRelojServidor the security subsystem installs
+// for the session; until then the database is asked for its current time.
 class ServiciosMantenimiento {
  public:
-
-  static void EstablecerExportadorListas(IExportadorListas* exportador);
-  static IExportadorListas& ExportadorListas();
-
-
-  static void EstablecerRelojServidor(IRelojServidor* reloj);
-  static IRelojServidor& RelojServidor();
+  // The installed clock, else the one that asks the database. Never null.
+  static std::shared_ptr<IRelojServidor> RelojServidor();
 
   // The database server's date and time through the installed clock; the
   // default reads it from the server and falls back to this machine's clock

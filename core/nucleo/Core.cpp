@@ -20,6 +20,7 @@
 #include "ServiciosDialogosFichas.h"
 #include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
+#include "FabricaIntervalos.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -276,7 +277,7 @@ bool Core::PedirElementoLista(const QString& sql, QString& clave, const QString&
   // one the user picked.
   if (lista.ConsultaFallida()) return false;
   if (lista.TieneVariosElementos()) {
-    if (!IVentanasCore::actual().MostrarPedirLista(lista, caption, prompt, !eleccionObligatoria, touchEstacion()))
+    if (!Servicio<IVentanasCore>()->MostrarPedirLista(lista, caption, prompt, !eleccionObligatoria, touchEstacion()))
       return false;
   }
   clave = lista.Respuesta();
@@ -285,7 +286,7 @@ bool Core::PedirElementoLista(const QString& sql, QString& clave, const QString&
 
 QString Core::PedirDescripcion(const QString& texto, const QString& titulo, qint32 maximoCaracteres,
                                QWidget* dueno, bool forzarTouch) {
-  return IVentanasCore::actual().PedirDescripcion(texto, titulo, maximoCaracteres, dueno,
+  return Servicio<IVentanasCore>()->PedirDescripcion(texto, titulo, maximoCaracteres, dueno,
                                                   forzarTouch || touchEstacion());
 }
 
@@ -302,16 +303,16 @@ void Core::MostrarBancosCompania(bool deshabilitarCerrar) {
 
 void Core::MostrarMensaje(const QString& texto, const QString& titulo) {
   if (texto.isEmpty()) return;
-  IVentanasCore::actual().MostrarMensaje(texto, titulo);
+  Servicio<IVentanasCore>()->MostrarMensaje(texto, titulo);
 }
 
-bool Core::AbrirOpcionesSistema(QWidget* llamador) { return IVentanasCore::actual().AbrirOpcionesSistema(llamador); }
+bool Core::AbrirOpcionesSistema(QWidget* llamador) { return Servicio<IVentanasCore>()->AbrirOpcionesSistema(llamador); }
 
 void Core::BloquearCombo(QComboBox* combo, bool bloquear) {
-  if (combo) IVentanasCore::actual().BloquearCombo(combo, bloquear);
+  if (combo) Servicio<IVentanasCore>()->BloquearCombo(combo, bloquear);
 }
 
-std::unique_ptr<IIntervalos> Core::CrearIntervalos() { return IIntervalos::crear(); }
+std::unique_ptr<IIntervalos> Core::CrearIntervalos() { return Servicio<FabricaIntervalos>()->Crear(); }
 
 // ------------------------------------------------------------ categories
 

@@ -2,6 +2,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
+#include "RegistroServicios.h"
+
 class ModeloPedirLista;
 class QComboBox;
 class QWidget;
@@ -32,7 +36,7 @@ class IVentanasCore {
   // Takes the combo out of the tab order while locked; its text stays.
   virtual void BloquearCombo(QComboBox* combo, bool bloquear) = 0;
 
-  // Never null. Not owned; nullptr goes back to the unattended one.
-  static IVentanasCore& actual();
-  static void establecer(IVentanasCore* ventanas);
+  // What answers while the widget layer has not installed its own: the
+  // unattended answers.
+  static std::shared_ptr<IVentanasCore> CrearRespaldo();
 };

@@ -10,18 +10,8 @@ class ApagadoLogind : public IApagadoEquipo {
  public:
   bool Apagar() override { return EjecucionArchivos().ApagarWindows(1); }
 };
-
-IApagadoEquipo*& instalado() {
-  static IApagadoEquipo* a = nullptr;
-  return a;
-}
 }  // namespace
 
 IApagadoEquipo::~IApagadoEquipo() = default;
 
-IApagadoEquipo& IApagadoEquipo::actual() {
-  static ApagadoLogind logind;
-  return instalado() ? *instalado() : logind;
-}
-
-void IApagadoEquipo::establecer(IApagadoEquipo* apagado) { instalado() = apagado; }
+std::shared_ptr<IApagadoEquipo> IApagadoEquipo::CrearRespaldo() { return std::make_shared<ApagadoLogind>(); }

@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 
+#include <memory>
+
+#include "RegistroServicios.h"
+
 // Switches the computer off when a dedicated station's program ends. The
 // program's own one asks logind (see EjecucionArchivos::ApagarWindows);
 // tests install one that only records the call, so nothing is ever
@@ -11,8 +15,6 @@ class IApagadoEquipo {
   // False when the system refused or could not be asked.
   virtual bool Apagar() = 0;
 
-  // The process's one; logind's unless another is installed.
-  static IApagadoEquipo& actual();
-  // Not owned; nullptr goes back to logind's.
-  static void establecer(IApagadoEquipo* apagado);
+  // What answers while nobody installed another: logind's.
+  static std::shared_ptr<IApagadoEquipo> CrearRespaldo();
 };

@@ -9,6 +9,7 @@
 #include "errores/ErroresZel.h"
 #include "mensajes/ServicioMensajes.h"
 #include "registro/cRegistry.h"
+#include "FabricaModoDedicado.h"
 #include "shell/IApagadoEquipo.h"
 #include "shell/ZelC_TemasWindows.h"
 
@@ -140,11 +141,12 @@ void clsModoShell::ApagarAlTerminar(bool apagarAlSalir, bool enEntornoDesarrollo
     ServicioMensajes::MsgBox(QStringLiteral("Windows Apagandose"), vb::OKOnly, producto);
     return;
   }
-  IApagadoEquipo::actual().Apagar();
+  Servicio<IApagadoEquipo>()->Apagar();
 }
 
 void clsModoShell::InstalarEnOpciones(const QString& producto, bool enEntornoDesarrollo) {
-  IModoDedicado::establecerFabrica([producto, enEntornoDesarrollo](clsDB* db) -> std::unique_ptr<IModoDedicado> {
-    return std::make_unique<clsModoShell>(db, producto, enEntornoDesarrollo);
-  });
+  RegistroServicios::Instalar<FabricaModoDedicado>(std::make_shared<FabricaModoDedicado>(
+      [producto, enEntornoDesarrollo](clsDB* db) -> std::unique_ptr<IModoDedicado> {
+        return std::make_unique<clsModoShell>(db, producto, enEntornoDesarrollo);
+      }));
 }

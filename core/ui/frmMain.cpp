@@ -35,6 +35,7 @@
 #include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
 #include "ServiciosVentanasModulos.h"
+#include "FabricaContenidoInicio.h"
 
 namespace {
 using R = ReglasVentanaPrincipal;
@@ -239,7 +240,7 @@ void frmMain::alternarModoListado() {
 
 void frmMain::iniciarContenido() {
   setWindowTitle(QString());
-  contenido_ = IContenidoInicio::crear();
+  contenido_ = Servicio<FabricaContenidoInicio>()->Crear();
   Timer1_Timer();
   timer1_->start();
   actualizarTitulo();

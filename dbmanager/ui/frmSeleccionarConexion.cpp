@@ -1,5 +1,6 @@
 #include "ui/frmSeleccionarConexion.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,9 @@ namespace {
 class SelectorVentana : public ISelectorConexion {
  public:
   int Seleccionar(const QStringList& nombres, int preseleccion) override {
+    // The window needs a widget application; a console or batch program
+    // has none and gets the preselected entry.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return preseleccion;
     frmSeleccionarConexion f;
     f.LlenarListaConexiones(nombres, preseleccion);
     f.exec();
@@ -20,14 +24,9 @@ class SelectorVentana : public ISelectorConexion {
   }
 };
 
-ISelectorConexion* fabrica() {
-  static SelectorVentana selector;
-  return &selector;
-}
-
 // The library's logic asks for the chooser without knowing widgets.
 const bool registrado = [] {
-  ISelectorConexion::registrarVentana(&fabrica);
+  RegistroServicios::Instalar<ISelectorConexion>(std::make_shared<SelectorVentana>());
   return true;
 }();
 

@@ -157,7 +157,7 @@ qintptr HTMLHelp::mostrar(IVisorAyuda::Vista vista, const QUrl& url, QObject* ll
   p.url = url;
   p.contexto = contexto;
   p.dueno = dueno(llamador);
-  return IVisorAyuda::actual().MostrarPagina(p);
+  return Servicio<IVisorAyuda>()->MostrarPagina(p);
 }
 
 void HTMLHelp::HHDisplayTopicURL(QObject* CallingForm) {
@@ -254,26 +254,26 @@ void HTMLHelp::HHDisplayPopup(QObject* CallingForm) {
   }
   if (texto.isEmpty()) return;
 
-  IVisorAyuda& visor = IVisorAyuda::actual();
+  const std::shared_ptr<IVisorAyuda> visor = Servicio<IVisorAyuda>();
   IVisorAyuda::Emergente e;
   e.texto = texto;
-  e.posicion = visor.PosicionCursor();
+  e.posicion = visor->PosicionCursor();
   e.dueno = CallingForm;
   e.aspecto = AspectoPopup();
-  visor.MostrarEmergente(e);
+  visor->MostrarEmergente(e);
   restablecerAspecto();
 }
 
-void HTMLHelp::HHClose() { IVisorAyuda::actual().CerrarTodo(); }
+void HTMLHelp::HHClose() { Servicio<IVisorAyuda>()->CerrarTodo(); }
 
-void HTMLHelp::HHInvokeWhatsThisHelp(QObject* CallingForm) { IVisorAyuda::actual().ModoQueEsEsto(CallingForm); }
+void HTMLHelp::HHInvokeWhatsThisHelp(QObject* CallingForm) { Servicio<IVisorAyuda>()->ModoQueEsEsto(CallingForm); }
 
 qintptr HTMLHelp::HHWndHandle() {
   if (ultimaVentana_ == 0) {
     aviso(QStringLiteral("No HTML Help window handle to retrieve."), vb::Information);
     return 0;
   }
-  if (IVisorAyuda::actual().EsVentana(ultimaVentana_)) return ultimaVentana_;
+  if (Servicio<IVisorAyuda>()->EsVentana(ultimaVentana_)) return ultimaVentana_;
   aviso(QStringLiteral("The last HTML Help window opened has been closed."), vb::Information);
   ultimaVentana_ = 0;
   return 0;

@@ -20,11 +20,6 @@ class VisorNoDisponible : public IVisorAyuda {
   void ModoQueEsEsto(QObject*) override {}
   QPoint PosicionCursor() const override { return {}; }
 };
-
-VisorNoDisponible g_noDisponible;
-IVisorAyuda* g_visor = nullptr;
 }  // namespace
 
-IVisorAyuda& IVisorAyuda::actual() { return g_visor ? *g_visor : g_noDisponible; }
-
-void IVisorAyuda::establecer(IVisorAyuda* visor) { g_visor = visor; }
+std::shared_ptr<IVisorAyuda> IVisorAyuda::CrearRespaldo() { return std::make_shared<VisorNoDisponible>(); }

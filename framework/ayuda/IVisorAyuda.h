@@ -5,6 +5,9 @@
 #include <QUrl>
 #include <QtGlobal>
 
+#include <memory>
+
+#include "RegistroServicios.h"
 #include "ayuda/EstiloEmergente.h"
 
 // What shows the help: pages of the help folder in a help window, text
@@ -52,7 +55,7 @@ class IVisorAyuda {
   // The mouse cursor, in screen pixels.
   virtual QPoint PosicionCursor() const = 0;
 
-  static IVisorAyuda& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(IVisorAyuda* visor);
+  // What answers until the widget layer installs its viewer: the help
+  // window is not available.
+  static std::shared_ptr<IVisorAyuda> CrearRespaldo();
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "RegistroServicios.h"
 #include "busqueda/IVentanaBusquedaTouch.h"
 
 // Where the touch search window comes from. The touch point of sale
@@ -12,8 +13,4 @@ class ServiciosBusquedaTouch {
 
   // A new touch search window; nullptr when there is none in this build.
   virtual std::unique_ptr<IVentanaBusquedaTouch> CrearVentana();
-
-  static ServiciosBusquedaTouch& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosBusquedaTouch* servicio);
 };

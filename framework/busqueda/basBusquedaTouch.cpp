@@ -11,7 +11,7 @@ bool basBusquedaTouch::BusquedaTouch(QString& ElementoSeleccionado, qint32 ModoB
   // The window takes its mode as a 16-bit number; no caller passes more.
   if (ModoBusquedaTouch < std::numeric_limits<qint16>::min() || ModoBusquedaTouch > std::numeric_limits<qint16>::max())
     return false;
-  std::unique_ptr<IVentanaBusquedaTouch> v = ServiciosBusquedaTouch::actual().CrearVentana();
+  std::unique_ptr<IVentanaBusquedaTouch> v = Servicio<ServiciosBusquedaTouch>()->CrearVentana();
   if (!v) return ServicioVecino::avisarNoDisponible(QStringLiteral("La búsqueda táctil"));
   v->ModoBusquedaTouch(static_cast<qint16>(ModoBusquedaTouch));
   v->Mostrar(FormOrigen);

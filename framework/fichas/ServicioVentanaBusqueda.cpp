@@ -2,10 +2,6 @@
 
 #include "busqueda/basVentanaBusqueda.h"
 
-namespace {
-ServicioVentanaBusqueda* g_servicio = nullptr;
-}
-
 bool ServicioVentanaBusqueda::MostrarVentanaBusqueda(const PeticionVentanaBusqueda& peticion, QString& Resultado,
                                                      qint32& TotalRegistros) {
   ResultadoVentanaBusqueda r;
@@ -15,9 +11,4 @@ bool ServicioVentanaBusqueda::MostrarVentanaBusqueda(const PeticionVentanaBusque
   return ok;
 }
 
-ServicioVentanaBusqueda& ServicioVentanaBusqueda::actual() {
-  static ServicioVentanaBusqueda ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServicioVentanaBusqueda::establecer(ServicioVentanaBusqueda* servicio) { g_servicio = servicio; }
+ServicioVentanaBusqueda& ServicioVentanaBusqueda::actual() { return *Servicio<ServicioVentanaBusqueda>(); }

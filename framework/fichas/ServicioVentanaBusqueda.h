@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "RegistroServicios.h"
 #include "fichas/PeticionVentanaBusqueda.h"
 
 // The generic search window as the code box and the serial look-up open
@@ -16,7 +17,8 @@ class ServicioVentanaBusqueda {
   virtual bool MostrarVentanaBusqueda(const PeticionVentanaBusqueda& peticion, QString& Resultado,
                                       qint32& TotalRegistros);
 
+  // The installed one (Servicio<ServicioVentanaBusqueda>()) as a reference,
+  // for the serial look-up that still asks this way. The reference holds
+  // only while nobody replaces the installed one.
   static ServicioVentanaBusqueda& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServicioVentanaBusqueda* servicio);
 };

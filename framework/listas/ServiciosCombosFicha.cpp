@@ -1,15 +1,7 @@
 #include "listas/ServiciosCombosFicha.h"
 
-
-
-#include "busqueda/basVentanaBusqueda.h"
-
 #include "ServiciosFichas.h"
-
-
-namespace {
-ServiciosCombosFicha* g_servicio = nullptr;
-}
+#include "busqueda/basVentanaBusqueda.h"
 
 bool ServiciosCombosFicha::AbrirFicha(const AperturaFicha& a, QString& claveDevuelta) {
   // The program's card service has no room for the proposed code or the
@@ -33,10 +25,3 @@ bool ServiciosCombosFicha::VentanaBusqueda(const QString& vSQL, QString& Resulta
   return basVentanaBusqueda::FichaVentanaBusqueda(vSQL, Resultado, TamanoColumna, FormOrigen, nullptr,
                                                   static_cast<qint16>(vSortKey), TituloVentana);
 }
-
-ServiciosCombosFicha& ServiciosCombosFicha::actual() {
-  static ServiciosCombosFicha ninguno;
-  return g_servicio ? *g_servicio : ninguno;
-}
-
-void ServiciosCombosFicha::establecer(ServiciosCombosFicha* servicio) { g_servicio = servicio; }

@@ -2,7 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
-class QObject;
+#include "RegistroServicios.h"
+
 class QObject;
 
 // What the combo boxes bound to record cards and the element prompt need of
@@ -40,8 +41,4 @@ class ServiciosCombosFicha {
   // Resultado (empty when nothing was chosen).
   virtual bool VentanaBusqueda(const QString& vSQL, QString& Resultado, const QString& TamanoColumna,
                                QObject* FormOrigen, qint32 vSortKey, const QString& TituloVentana);
-
-  static ServiciosCombosFicha& actual();
-  // Not owned; nullptr goes back to the default.
-  static void establecer(ServiciosCombosFicha* servicio);
 };

@@ -162,7 +162,7 @@ bool ExportadorExcel::Exportar(const ModeloReport& grid, const QString& titulo, 
                              producto);
     return false;
   }
-  if (!IAbridorDocumentos::actual().Abrir(ruta)) {
+  if (!Servicio<IAbridorDocumentos>()->Abrir(ruta)) {
     ServicioMensajes::MsgBox(QStringLiteral("No se pudo abrir el libro exportado con el programa de hojas de "
                                             "cálculo del escritorio.\n\nEl archivo está en: ") +
                                  ruta,

@@ -1,19 +1,9 @@
 #include "reportes/IAbridorDocumentos.h"
 
-#include <atomic>
-
 #include "reportes/AbridorDocumentosEscritorio.h"
-
-namespace {
-std::atomic<IAbridorDocumentos*> g_abridor{nullptr};
-}
 
 IAbridorDocumentos::~IAbridorDocumentos() = default;
 
-IAbridorDocumentos& IAbridorDocumentos::actual() {
-  if (IAbridorDocumentos* a = g_abridor.load()) return *a;
-  static AbridorDocumentosEscritorio escritorio;
-  return escritorio;
+std::shared_ptr<IAbridorDocumentos> IAbridorDocumentos::CrearRespaldo() {
+  return std::make_shared<AbridorDocumentosEscritorio>();
 }
-
-void IAbridorDocumentos::establecer(IAbridorDocumentos* abridor) { g_abridor.store(abridor); }

@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 
+#include <memory>
+
+#include "RegistroServicios.h"
+
 // Opens a file with the program the desktop uses for its type (the
 // spreadsheet program for a workbook). Tests install one that only records
 // what it was asked to open.
@@ -10,8 +14,6 @@ class IAbridorDocumentos {
   // False when no program could be started for it.
   virtual bool Abrir(const QString& ruta) = 0;
 
-  // The desktop's own unless another was set.
-  static IAbridorDocumentos& actual();
-  // Not owned; nullptr goes back to the desktop's.
-  static void establecer(IAbridorDocumentos* abridor);
+  // What answers while nobody installed another: the desktop's own.
+  static std::shared_ptr<IAbridorDocumentos> CrearRespaldo();
 };

@@ -22,6 +22,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "ui/CamposTextoDBEngine.h"
 #include "ui/ListasDBEngine.h"
+#include "ServicioPrestado.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ class PruebaDBEngine : public PruebaConMotor {
 
   void TearDown() override {
     clsDB::EstablecerBloqueoEntrada(nullptr);
-    clsDBEngine::EstablecerProgresoCommit(nullptr);
+    RegistroServicios::Retirar<IProgresoCommit>();
     PruebaConMotor::TearDown();
   }
 
@@ -384,7 +385,7 @@ TEST_P(PruebaDBEngine, TransaccionesAnidadasBloqueanLaEntradaSoloAlConfirmar) {
   BloqueoContado bloqueo;
   ProgresoContado progreso;
   clsDB::EstablecerBloqueoEntrada(&bloqueo);
-  clsDBEngine::EstablecerProgresoCommit(&progreso);
+  PrestarServicio<IProgresoCommit>(&progreso);
 
   ASSERT_TRUE(e_.vBeginTrans());
   ASSERT_TRUE(e_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('T1')")));

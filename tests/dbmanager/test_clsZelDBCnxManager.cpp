@@ -19,6 +19,7 @@
 #include "clsZelDBCnxManager.h"
 #include "CadenaConexion.h"
 #include "ui/frmSeleccionarConexion.h"
+#include "InstalacionTemporal.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ const QString kProducto = QStringLiteral("Velmora");
 
 class SelectorGuionado : public ISelectorConexion {
  public:
-  explicit SelectorGuionado(int respuesta) : respuesta_(respuesta) { ISelectorConexion::establecer(this); }
-  ~SelectorGuionado() override { ISelectorConexion::establecer(nullptr); }
+  explicit SelectorGuionado(int respuesta) : respuesta_(respuesta) {}
   int Seleccionar(const QStringList& nombres, int preseleccion) override {
     ++llamadas;
     vistos = nombres;
@@ -41,6 +41,8 @@ class SelectorGuionado : public ISelectorConexion {
 
  private:
   int respuesta_;
+  // In the window's place while the test lasts; the window comes back after.
+  InstalacionTemporal<ISelectorConexion> instalado_{*this};
 };
 
 struct Resultado {

@@ -5,11 +5,12 @@
 #include <QStringList>
 
 #include "reportes/IAbridorDocumentos.h"
+#include "ServicioPrestado.h"
 
 class AbridorGuionado : public IAbridorDocumentos {
  public:
-  AbridorGuionado() { IAbridorDocumentos::establecer(this); }
-  ~AbridorGuionado() override { IAbridorDocumentos::establecer(nullptr); }
+  AbridorGuionado() { PrestarServicio<IAbridorDocumentos>(this); }
+  ~AbridorGuionado() override { RegistroServicios::Retirar<IAbridorDocumentos>(); }
   AbridorGuionado(const AbridorGuionado&) = delete;
   AbridorGuionado& operator=(const AbridorGuionado&) = delete;
 

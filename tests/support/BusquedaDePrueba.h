@@ -8,11 +8,12 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "fichas/ServicioVentanaBusqueda.h"
+#include "ServicioPrestado.h"
 
 class BusquedaDePrueba : public ServicioVentanaBusqueda {
  public:
-  explicit BusquedaDePrueba(clsDB* db = nullptr) : db_(db) { ServicioVentanaBusqueda::establecer(this); }
-  ~BusquedaDePrueba() override { ServicioVentanaBusqueda::establecer(nullptr); }
+  explicit BusquedaDePrueba(clsDB* db = nullptr) : db_(db) { PrestarServicio<ServicioVentanaBusqueda>(this); }
+  ~BusquedaDePrueba() override { RegistroServicios::Retirar<ServicioVentanaBusqueda>(); }
 
   // With several rows: the row to choose (from 0); -1 cancels.
   int filaElegida = 0;

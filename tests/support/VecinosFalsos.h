@@ -18,6 +18,7 @@
 #include "ServiciosReportes.h"
 #include "ServiciosSeguridad.h"
 #include "ServiciosVentanasModulos.h"
+#include "FabricaContenidoInicio.h"
 
 // Every neighbouring service the main window and its dispatcher call,
 // installed for the object's lifetime. Each call is written to one log, in
@@ -158,13 +159,14 @@ struct VecinosFalsos {
     PrestarServicio<ServiciosReportes>(&reportes);
     PrestarServicio<ServiciosCompania>(&companias);
     PrestarServicio<ServiciosNube>(&nube);
-    IContenidoInicio::establecerFabrica([this]() -> std::unique_ptr<IContenidoInicio> {
-      auto c = std::make_unique<Contenido>();
-      c->v = this;
-      contenido = c.get();
-      ++contenidosCreados;
-      return c;
-    });
+    RegistroServicios::Instalar<FabricaContenidoInicio>(
+        std::make_shared<FabricaContenidoInicio>([this]() -> std::unique_ptr<IContenidoInicio> {
+          auto c = std::make_unique<Contenido>();
+          c->v = this;
+          contenido = c.get();
+          ++contenidosCreados;
+          return c;
+        }));
     reiniciarEstado();
   }
   ~VecinosFalsos() {
@@ -174,7 +176,7 @@ struct VecinosFalsos {
     RegistroServicios::Retirar<ServiciosReportes>();
     RegistroServicios::Retirar<ServiciosCompania>();
     RegistroServicios::Retirar<ServiciosNube>();
-    IContenidoInicio::establecerFabrica({});
+    RegistroServicios::Retirar<FabricaContenidoInicio>();
     reiniciarEstado();
   }
   VecinosFalsos(const VecinosFalsos&) = delete;

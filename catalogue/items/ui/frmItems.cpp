@@ -51,6 +51,7 @@
 #include "ServiciosFichas.h"
 #include "ServiciosSeguridad.h"
 #include "ServiciosTags.h"
+#include "FabricaImagenesOpciones.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ frmItems::frmItems(QWidget* parent) : FichaEstandar(definicionItems(), parent), 
     derechoInventariar_ = derecho(kPermisoInventariar);
     derechoDEF_ = derecho(kPermisoDepartamentoDEF);
     derechoModificarDescripcion_ = derecho(kPermisoModificarDescripcion);
-    imagen_ = IImagenesOpciones::crear();
+    imagen_ = Servicio<FabricaImagenesOpciones>()->Crear();
     imagen_->Preparar(this, foto_box_, QStringLiteral("VELMORA"), 1, 0);
   }
   CargarSaltarCampos();

@@ -6,7 +6,7 @@
 #include "companias/Compania.h"
 #include "companias/ui/VentanasCompania.h"
 #include "clsDB.h"
-#include "mantenimiento/ServiciosMantenimiento.h"
+#include "IRelojServidor.h"
 #include "nucleo/Core.h"
 #include "nucleo/IVentanasCore.h"
 #include "nucleo/ui/VentanasCoreQt.h"
@@ -39,6 +39,8 @@ struct ModulosSesion::Partes {
   std::optional<InstalacionTemporal<ServiciosCredenciales>> credencialesInstaladas;
   std::optional<InstalacionTemporal<ServiciosVentanasModulos>> modulosInstalados;
   std::optional<InstalacionTemporal<ServiciosCompania>> companiaInstalada;
+  std::optional<InstalacionTemporal<IVentanasCore>> ventanasCoreInstaladas;
+  std::optional<InstalacionTemporal<IRelojServidor>> relojInstalado;
 };
 
 ModulosSesion::ModulosSesion(Aplicacion& aplicacion, bool interactivo) {
@@ -52,12 +54,12 @@ ModulosSesion::ModulosSesion(Aplicacion& aplicacion, bool interactivo) {
     p_->seguridad.EstablecerVentanas(&p_->ventanasSeguridad);
     p_->credencialesInstaladas.emplace(p_->credenciales);
     p_->modulosInstalados.emplace(p_->ventanasModulos);
-    IVentanasCore::establecer(&p_->ventanasCore);
+    p_->ventanasCoreInstaladas.emplace(p_->ventanasCore);
     VentanasCompania::Instalar(p_->compania);
   }
   p_->seguridad.Instalar();
   p_->companiaInstalada.emplace(p_->compania);
-  ServiciosMantenimiento::EstablecerRelojServidor(&p_->seguridad.Reloj());
+  p_->relojInstalado.emplace(p_->seguridad.Reloj());
   Core::EstablecerAplicacion(c.db, c.estacion);
 }
 
@@ -66,6 +68,6 @@ ModulosSesion::~ModulosSesion() {
   p_->credencialesInstaladas.reset();
   p_->companiaInstalada.reset();
   Core::EstablecerAplicacion(nullptr, nullptr);
-  ServiciosMantenimiento::EstablecerRelojServidor(nullptr);
-  IVentanasCore::establecer(nullptr);
+  p_->relojInstalado.reset();
+  p_->ventanasCoreInstaladas.reset();
 }

@@ -94,7 +94,7 @@ void frmRecycle::LlenarLista() {
 }
 
 void frmRecycle::exportar() {
-  ServiciosMantenimiento::ExportadorListas().ExportarListView(*modelo_, QStringLiteral("Elementos Ocultos"),
+  Servicio<IExportadorListas>()->ExportarListView(*modelo_, QStringLiteral("Elementos Ocultos"),
                                                               QStringLiteral("ElementosOcultos"));
 }
 

@@ -10,7 +10,7 @@
 // answers instead, so nothing waits for a person.
 //
 // The start-up creates one with the options window's context once the
-// database is open and installs it (IVentanasCore::establecer).
+// database is open and installs it (InstalacionTemporal<IVentanasCore>).
 class VentanasCoreQt : public IVentanasCore {
  public:
   // The stores of the context must outlive this object.

@@ -9,6 +9,7 @@
 #include "archivos/FileTool.h"
 #include "clsZelVuzazir.h"
 #include "IModoDedicado.h"
+#include "FabricaModoDedicado.h"
 
 PaginaEquipoDedicado::PaginaEquipoDedicado(QWidget* parent) : PaginaOpcionesComun(parent) {
   texto(QStringLiteral("Cuando se activa el modo dedicado, Velmora sustituye toda la interfaz de escritorio "
@@ -44,7 +45,7 @@ PaginaEquipoDedicado::~PaginaEquipoDedicado() = default;
 
 void PaginaEquipoDedicado::Cargar(const ContextoOpciones& c) {
   contexto_ = c;
-  modo_ = IModoDedicado::crear(c.db);
+  modo_ = Servicio<FabricaModoDedicado>()->Crear(c.db);
   MostrarModoDedicado();
   aplicarEdicion(c.permitirEdicion);
 }

@@ -8,6 +8,7 @@
 
 #include "IImagenesOpciones.h"
 #include "ServiciosSeguridad.h"
+#include "FabricaImagenesOpciones.h"
 
 PaginaImagenEmpresa::PaginaImagenEmpresa(QWidget* parent) : PaginaOpcionesComun(parent) {
   pbpbFoto = new QLabel(this);
@@ -31,7 +32,7 @@ PaginaImagenEmpresa::PaginaImagenEmpresa(QWidget* parent) : PaginaOpcionesComun(
 PaginaImagenEmpresa::~PaginaImagenEmpresa() = default;
 
 void PaginaImagenEmpresa::PrepararImagenCompania() {
-  imagen_ = IImagenesOpciones::crear();
+  imagen_ = Servicio<FabricaImagenesOpciones>()->Crear();
   if (imagen_ && !imagen_->Preparar(window(), pbpbFoto, IImagenesOpciones::kModuloLogo,
                                     IImagenesOpciones::kOrigenLogoCompania, IImagenesOpciones::kModoLogoReporte))
     imagen_.reset();

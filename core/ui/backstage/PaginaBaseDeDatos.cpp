@@ -18,6 +18,7 @@
 #include "ServiciosImpExp.h"
 #include "ServiciosSeguridad.h"
 #include "ServiciosSincronizacion.h"
+#include "FabricaManejadorRespaldo.h"
 
 const QString PaginaBaseDeDatos::kArgumentoMantenimiento = QStringLiteral("/mantenimientodb");
 
@@ -176,7 +177,7 @@ PaginaBaseDeDatos::Respaldo PaginaBaseDeDatos::RespaldoSimple() {
   const QString fuente = ctx_.opciones->DatabaseDataSource();
   if (cadena.isEmpty()) return Respaldo::SinConexion;
 
-  std::unique_ptr<IManejadorRespaldo> manejador = IManejadorRespaldo::crear();
+  std::unique_ptr<IManejadorRespaldo> manejador = Servicio<FabricaManejadorRespaldo>()->Crear();
   manejador->DatosCompania(ctx_.compania(), ctx_.producto());
   manejador->SetCadenaConexion(cadena, fuente);
   if (!manejador->Implementado()) return Respaldo::NoDisponible;

@@ -18,10 +18,7 @@ QString color(qint32 valor) {
 }
 }  // namespace
 
-void VisorAyudaQt::Instalar() {
-  static VisorAyudaQt visor;
-  IVisorAyuda::establecer(&visor);
-}
+void VisorAyudaQt::Instalar() { RegistroServicios::Instalar<IVisorAyuda>(std::make_shared<VisorAyudaQt>()); }
 
 qintptr VisorAyudaQt::MostrarPagina(const Pagina& pagina) {
   if (pagina.url.isEmpty()) return 0;

@@ -5,16 +5,11 @@
 
 #include "mensajes/ServicioMensajes.h"
 
-namespace {
-PresentacionModal::Presentador& presentador() {
-  static PresentacionModal::Presentador p;
-  return p;
-}
-}  // namespace
+void PresentacionModal::Mostrar(QDialog& ventana) { Servicio<PresentacionModal>()->Presentar(ventana); }
 
-void PresentacionModal::Mostrar(QDialog& ventana) {
-  if (presentador()) {
-    presentador()(ventana);
+void PresentacionModal::Presentar(QDialog& ventana) const {
+  if (presentador_) {
+    presentador_(ventana);
     return;
   }
   if (ServicioMensajes::desatendido() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -23,5 +18,3 @@ void PresentacionModal::Mostrar(QDialog& ventana) {
   }
   ventana.exec();
 }
-
-void PresentacionModal::establecer(Presentador p) { presentador() = std::move(p); }

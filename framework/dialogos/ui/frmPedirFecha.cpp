@@ -13,12 +13,13 @@
 #include "ui/PictureBox.h"
 #include "ui/ventanas/IconosForm.h"
 #include "TecladoTouch.h"
+#include "FabricaTecladoTouch.h"
 
 namespace {
 constexpr int px(int twips) { return twips / frmPedirFecha::kTwipsPorPixel; }
 }  // namespace
 
-frmPedirFecha::frmPedirFecha(QWidget* parent) : QDialog(parent), teclado_(TecladoTouch::crear()) {
+frmPedirFecha::frmPedirFecha(QWidget* parent) : QDialog(parent), teclado_(Servicio<FabricaTecladoTouch>()->Crear()) {
   setObjectName(QStringLiteral("frmPedirFecha"));
   setModal(true);
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);

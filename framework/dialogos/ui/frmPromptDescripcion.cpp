@@ -20,6 +20,7 @@
 #include "ui/CamposFormulario.h"
 #include "ui/ventanas/IconosForm.h"
 #include "TecladoTouch.h"
+#include "FabricaTecladoTouch.h"
 
 namespace {
 const QString kProducto = QStringLiteral("Velmora");
@@ -29,7 +30,7 @@ bool soloShift(Qt::KeyboardModifiers m) { return (m & ~Qt::KeypadModifier) == Qt
 }  // namespace
 
 frmPromptDescripcion::frmPromptDescripcion(QWidget* parent, clsDB* db)
-    : QDialog(parent), teclado_(TecladoTouch::crear()), db_(db ? db : Core::BaseDatosAplicacion()) {
+    : QDialog(parent), teclado_(Servicio<FabricaTecladoTouch>()->Crear()), db_(db ? db : Core::BaseDatosAplicacion()) {
   setObjectName(QStringLiteral("frmPromptDescripcion"));
   setModal(true);
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);

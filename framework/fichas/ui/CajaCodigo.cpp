@@ -48,7 +48,7 @@ bool buscar(IVentanaCodigo& v, const QString& sql, const QString& patron, QStrin
   p.FormOrigen = v.VentanaCodigo();
   p.vSortKey = 1;
   qint32 total = 0;
-  return ServicioVentanaBusqueda::actual().MostrarVentanaBusqueda(p, elegido, total);
+  return Servicio<ServicioVentanaBusqueda>()->MostrarVentanaBusqueda(p, elegido, total);
 }
 
 // The item code of an item card's box; the box gets the stored code when the

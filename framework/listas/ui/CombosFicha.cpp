@@ -96,7 +96,7 @@ void CombosFicha::AbrirFichaCombo(QWidget* F, QComboBox* C, qint32 Ficha, const 
   a.CerrarAlGuardar = o.CerrarAlGuardar;
   a.FPadre = F;
   QString devuelta;
-  if (!ServiciosCombosFicha::actual().AbrirFicha(a, devuelta)) return;
+  if (!Servicio<ServiciosCombosFicha>()->AbrirFicha(a, devuelta)) return;
 
   if (o.SoloEntradaValida) {
     const bool lleno = LlenarComboCodigo(C, vSQLLlenar, vClaveLlenar, true, true, 0, false, false, o.db);
@@ -163,7 +163,7 @@ void CombosFicha::ComboFichaKeyPress(QWidget* F, QComboBox* C, qint32 Ficha, int
       return;
     }
     QString resultado;
-    if (!ServiciosCombosFicha::actual().VentanaBusqueda(sql, resultado, QString(), F, 1, QString())) return;
+    if (!Servicio<ServiciosCombosFicha>()->VentanaBusqueda(sql, resultado, QString(), F, 1, QString())) return;
 
     if (!resultado.isEmpty()) {
       KeyAscii = o.PasarEnter ? 13 : 0;

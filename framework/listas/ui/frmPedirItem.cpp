@@ -211,7 +211,7 @@ void frmPedirItem::buscar() {
     return;
   }
   QString resultado;
-  if (!ServiciosCombosFicha::actual().VentanaBusqueda(cadenaBusqueda_, resultado, QString(), this, 1, QString()))
+  if (!Servicio<ServiciosCombosFicha>()->VentanaBusqueda(cadenaBusqueda_, resultado, QString(), this, 1, QString()))
     return;
   if (resultado.isEmpty()) return;
   if (cmbCodigo_->isEditable()) cmbCodigo_->setEditText(resultado);

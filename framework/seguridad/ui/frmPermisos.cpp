@@ -381,7 +381,7 @@ void frmPermisos::bAgregarGrupoDelegado_Click() {
   p.TituloVentana = QStringLiteral("Grupo");
   QString elegido;
   qint32 total = 0;
-  ServicioVentanaBusqueda::actual().MostrarVentanaBusqueda(p, elegido, total);
+  Servicio<ServicioVentanaBusqueda>()->MostrarVentanaBusqueda(p, elegido, total);
   if (!elegido.isEmpty()) {
     QStringList listados;
     for (int i = 0; i < delegados_->count(); ++i) listados << delegados_->item(i)->text();
@@ -493,7 +493,7 @@ void frmPermisos::bInforme_Click() {
   p.MostrarSiempre = true;
   QString r;
   qint32 total = 0;
-  ServicioVentanaBusqueda::actual().MostrarVentanaBusqueda(p, r, total);
+  Servicio<ServicioVentanaBusqueda>()->MostrarVentanaBusqueda(p, r, total);
 }
 
 void frmPermisos::bCopiarDesde_Click() {
@@ -507,7 +507,7 @@ void frmPermisos::bCopiarDesde_Click() {
   p.TituloVentana = QStringLiteral("Seleccione el grupo desde donde se copiarán los permisos");
   QString origen;
   qint32 total = 0;
-  ServicioVentanaBusqueda::actual().MostrarVentanaBusqueda(p, origen, total);
+  Servicio<ServicioVentanaBusqueda>()->MostrarVentanaBusqueda(p, origen, total);
   if (origen.isEmpty()) return;
   // The groups of points offered are those of the selector.
   QString puntos = AlmacenPermisos::kGrupoPuntosPropio;
@@ -517,7 +517,7 @@ void frmPermisos::bCopiarDesde_Click() {
     q.FormOrigen = this;
     q.TituloVentana = QStringLiteral("Seleccione el grupo de puntos");
     puntos.clear();
-    ServicioVentanaBusqueda::actual().MostrarVentanaBusqueda(q, puntos, total);
+    Servicio<ServicioVentanaBusqueda>()->MostrarVentanaBusqueda(q, puntos, total);
     if (puntos.isEmpty()) return;
   }
   if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea agregar los permisos definidos en el grupo %1, grupo de "
@@ -568,5 +568,5 @@ void frmPermisos::MostrarGruposConPermiso(QTreeWidgetItem* nodo) {
   p.MostrarSiempre = true;
   QString r;
   qint32 total = 0;
-  ServicioVentanaBusqueda::actual().MostrarVentanaBusqueda(p, r, total);
+  Servicio<ServicioVentanaBusqueda>()->MostrarVentanaBusqueda(p, r, total);
 }

@@ -159,13 +159,13 @@ TEST_P(AlmacenItemsPrueba, ConsultasDeLasReglas) {
   EXPECT_FALSE(a.ItemAdmiteModoFraccionario(QStringLiteral("S")));
   EXPECT_EQ(a.CantidadUnidadesItem(QStringLiteral("A")), 0);
   departamento(QStringLiteral("ROPA"), 3, false, true, 2, true);
-  const DatosDepartamentoItem d = IReglasDepartamentoItem::actual().DatosDepartamento(db_, QStringLiteral("ropa"));
+  const DatosDepartamentoItem d = Servicio<IReglasDepartamentoItem>()->DatosDepartamento(db_, QStringLiteral("ropa"));
   EXPECT_TRUE(d.Encontrado);
   EXPECT_TRUE(d.SerialesFijos());
   EXPECT_TRUE(d.UsoInterno);
   EXPECT_EQ(d.ClaseI, 2);
-  EXPECT_TRUE(IReglasDepartamentoItem::actual().DepartamentoBloqueado(db_, QStringLiteral("ROPA")));
-  EXPECT_FALSE(IReglasDepartamentoItem::actual().DatosDepartamento(db_, QStringLiteral("OTRO")).Encontrado);
+  EXPECT_TRUE(Servicio<IReglasDepartamentoItem>()->DepartamentoBloqueado(db_, QStringLiteral("ROPA")));
+  EXPECT_FALSE(Servicio<IReglasDepartamentoItem>()->DatosDepartamento(db_, QStringLiteral("OTRO")).Encontrado);
 }
 
 // --- Delete and hide.

@@ -13,6 +13,7 @@
 #include "nucleo/Core.h"
 #include "registro/ERegistryClassConstants.h"
 #include "IManejadorRespaldo.h"
+#include "FabricaManejadorRespaldo.h"
 
 namespace {
 const QStringList kCreacionCompleta{
@@ -373,7 +374,8 @@ class ManejadorDePrueba : public IManejadorRespaldo {
 }  // namespace
 
 TEST_F(PruebaArranque, PendingBackupIsServedOnlyOnAnInteractiveStart) {
-  IManejadorRespaldo::establecerFabrica([this] { return std::make_unique<ManejadorDePrueba>(pasos); });
+  RegistroServicios::Instalar<FabricaManejadorRespaldo>(
+      std::make_shared<FabricaManejadorRespaldo>([this] { return std::make_unique<ManejadorDePrueba>(pasos); }));
   struct Caso {
     const char* linea;
     bool servido;
@@ -402,7 +404,7 @@ TEST_F(PruebaArranque, PendingBackupIsServedOnlyOnAnInteractiveStart) {
     app.reset();
     ServicioMensajes::establecerDesatendido(false);
   }
-  IManejadorRespaldo::establecerFabrica({});
+  RegistroServicios::Retirar<FabricaManejadorRespaldo>();
 }
 
 // ---------------------------------------------------- pending database tasks

@@ -9,6 +9,7 @@
 #include "clsZelVuzazir.h"
 #include "opciones/clsOpcionManager.h"
 #include "IManejadorRespaldo.h"
+#include "FabricaManejadorRespaldo.h"
 
 namespace {
 struct Llamadas {
@@ -60,7 +61,7 @@ inline void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 
 class RespaldoPendiente : public PruebaConEntorno, public ::testing::WithParamInterface<Caso> {
  protected:
-  void TearDown() override { IManejadorRespaldo::establecerFabrica({}); }
+  void TearDown() override { RegistroServicios::Retirar<FabricaManejadorRespaldo>(); }
   MensajesGuionados mensajes;
   clsZelVuzazir zel;
 };
@@ -68,7 +69,9 @@ class RespaldoPendiente : public PruebaConEntorno, public ::testing::WithParamIn
 TEST_P(RespaldoPendiente, RightsOfTheWindowAndClearingOfTheRequest) {
   const Caso& c = GetParam();
   Llamadas llamadas;
-  if (c.instalado) IManejadorRespaldo::establecerFabrica([&] { return std::make_unique<ManejadorGrabado>(llamadas); });
+  if (c.instalado)
+    RegistroServicios::Instalar<FabricaManejadorRespaldo>(
+        std::make_shared<FabricaManejadorRespaldo>([&] { return std::make_unique<ManejadorGrabado>(llamadas); }));
   clsOpcionManager opciones(zel);
   const QString guardado =
       c.peticion ? clsEncriptor().Encrypt(QString::fromLatin1(c.peticion)) : QString::fromLatin1(c.guardado);

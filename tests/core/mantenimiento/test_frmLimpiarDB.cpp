@@ -9,6 +9,7 @@
 #include "mantenimiento/LimpiezaBaseDatos.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
 #include "mantenimiento/ui/frmLimpiarDB.h"
+#include "ServicioPrestado.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class PruebaLimpiarDB : public PruebaMantenimiento {
     if (IsSkipped() || HasFatalFailure()) return;
     tablas::crearItems(db());
     tablas::crearInventario(db());
-    ServiciosMantenimiento::EstablecerRelojServidor(&reloj_);
+    PrestarServicio<IRelojServidor>(&reloj_);
     int idMov = 0;
     for (const Caso& c : casos()) {
       const QString item = QString::fromLatin1(c.item);
@@ -78,7 +79,7 @@ class PruebaLimpiarDB : public PruebaMantenimiento {
     }
   }
   void TearDown() override {
-    ServiciosMantenimiento::EstablecerRelojServidor(nullptr);
+    RegistroServicios::Retirar<IRelojServidor>();
     PruebaMantenimiento::TearDown();
   }
 
@@ -174,7 +175,7 @@ TEST_P(PruebaLimpiarDB, AFailedStatementIsMarkedAndChangesNothing) {
 }
 
 TEST_P(PruebaLimpiarDB, WithoutAClockHookTheServerTimeComesFromTheDatabase) {
-  ServiciosMantenimiento::EstablecerRelojServidor(nullptr);
+  RegistroServicios::Retirar<IRelojServidor>();
   const QDateTime t = ServiciosMantenimiento::FechaHoraServidor(cdb());
   ASSERT_TRUE(t.isValid());
   EXPECT_LT(std::abs(t.secsTo(QDateTime::currentDateTime())), 120);

@@ -68,7 +68,7 @@ class PruebaElementosOcultos : public PruebaMantenimiento {
   }
   void TearDown() override {
     RegistroServicios::Retirar<ServiciosSeguridad>();
-    ServiciosMantenimiento::EstablecerExportadorListas(nullptr);
+    RegistroServicios::Retirar<IExportadorListas>();
     RegistroServicios::Retirar<IServicioReportes>();
     PruebaMantenimiento::TearDown();
   }
@@ -182,7 +182,7 @@ TEST_P(PruebaElementosOcultos, ExportGoesToTheInstalledExporterElseSaysNotAvaila
   EXPECT_TRUE(mensajes->ultima().texto.contains(QStringLiteral("no está disponible")));
 
   ExportadorGrabado exportador;
-  ServiciosMantenimiento::EstablecerExportadorListas(&exportador);
+  PrestarServicio<IExportadorListas>(&exportador);
   QTest::mouseClick(boton(w, "Command1"), Qt::LeftButton);
   EXPECT_EQ(exportador.llamadas, 1);
   EXPECT_EQ(exportador.filas, 1);

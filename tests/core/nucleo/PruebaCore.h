@@ -17,6 +17,7 @@
 #include "nucleo/Core.h"
 #include "nucleo/IVentanasCore.h"
 #include "nucleo/ModeloPedirLista.h"
+#include "ServicioPrestado.h"
 
 // Records every window asked for; a list is answered with the scripted row
 // (or a cancel), a text prompt with the scripted text.
@@ -31,8 +32,8 @@ class VentanasGuionadas : public IVentanasCore {
   };
   static constexpr int kCancelar = -2;
 
-  VentanasGuionadas() { IVentanasCore::establecer(this); }
-  ~VentanasGuionadas() override { IVentanasCore::establecer(nullptr); }
+  VentanasGuionadas() { PrestarServicio<IVentanasCore>(this); }
+  ~VentanasGuionadas() override { RegistroServicios::Retirar<IVentanasCore>(); }
 
   // Next list: choose row `fila` (-1 keeps the preselected one), or kCancelar.
   VentanasGuionadas& elegir(int fila) {

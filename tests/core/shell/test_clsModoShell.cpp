@@ -11,7 +11,9 @@
 #include "EjecutorGrabado.h"
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
+#include "FabricaModoDedicado.h"
 #include "MensajesGuionados.h"
+#include "ServicioPrestado.h"
 #include "registro/cRegistry.h"
 #include "shell/IApagadoEquipo.h"
 #include "shell/ZelC_TemasWindows.h"
@@ -48,8 +50,8 @@ QString aviso(const char* estado) {
 
 class ApagadoGrabado : public IApagadoEquipo {
  public:
-  ApagadoGrabado() { IApagadoEquipo::establecer(this); }
-  ~ApagadoGrabado() override { IApagadoEquipo::establecer(nullptr); }
+  ApagadoGrabado() { PrestarServicio<IApagadoEquipo>(this); }
+  ~ApagadoGrabado() override { RegistroServicios::Retirar<IApagadoEquipo>(); }
   bool Apagar() override {
     ++veces;
     return true;
@@ -172,14 +174,14 @@ TEST_F(PruebaModoShell, AlTerminarSoloSeApagaCuandoCorrespondeYNuncaEnDesarrollo
 }
 
 TEST_F(PruebaModoShell, ElApagadoDelProgramaPideALogindQueApagueElEquipo) {
-  EXPECT_TRUE(IApagadoEquipo::actual().Apagar());
+  EXPECT_TRUE(Servicio<IApagadoEquipo>()->Apagar());
   ASSERT_EQ(ejecutor_.llamadas().size(), 1U);
   EXPECT_EQ(ejecutor_.ultima().programa, QStringLiteral("/usr/bin/busctl"));
   EXPECT_EQ(ejecutor_.ultima().argumentos,
             (QStringList{"--system", "call", "org.freedesktop.login1", "/org/freedesktop/login1",
                          "org.freedesktop.login1.Manager", "PowerOff", "b", "true"}));
   ejecutor_.responder(ResultadoComando::terminado(1));
-  EXPECT_FALSE(IApagadoEquipo::actual().Apagar()) << "a refusal is not reported as done";
+  EXPECT_FALSE(Servicio<IApagadoEquipo>()->Apagar()) << "a refusal is not reported as done";
 }
 
 // The background picture, kept in the database.
@@ -298,10 +300,10 @@ TEST_P(FondoModoShell, SinImagenGuardadaRefrescarNoMuestraNada) {
 
 TEST_P(FondoModoShell, LasOpcionesUsanEsteModoUnaVezInstalado) {
   clsModoShell::InstalarEnOpciones();
-  auto m = IModoDedicado::crear(&db_);
-  IModoDedicado::establecerFabrica(nullptr);
+  auto m = Servicio<FabricaModoDedicado>()->Crear(&db_);
+  RegistroServicios::Retirar<FabricaModoDedicado>();
   EXPECT_NE(dynamic_cast<clsModoShell*>(m.get()), nullptr);
-  EXPECT_EQ(dynamic_cast<clsModoShell*>(IModoDedicado::crear(&db_).get()), nullptr);
+  EXPECT_EQ(dynamic_cast<clsModoShell*>(Servicio<FabricaModoDedicado>()->Crear(&db_).get()), nullptr);
 }
 
 }  // namespace

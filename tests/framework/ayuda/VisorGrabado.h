@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "ayuda/IVisorAyuda.h"
+#include "ServicioPrestado.h"
 
 // A help viewer that records what it was asked to show; installed for its
 // lifetime.
 class VisorGrabado : public IVisorAyuda {
  public:
-  VisorGrabado() { IVisorAyuda::establecer(this); }
-  ~VisorGrabado() override { IVisorAyuda::establecer(nullptr); }
+  VisorGrabado() { PrestarServicio<IVisorAyuda>(this); }
+  ~VisorGrabado() override { RegistroServicios::Retirar<IVisorAyuda>(); }
 
   qintptr MostrarPagina(const Pagina& p) override {
     paginas.push_back(p);

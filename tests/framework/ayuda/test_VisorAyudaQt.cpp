@@ -13,14 +13,15 @@
 #include "ayuda/HTMLHelp.h"
 #include "ayuda/ui/VisorAyudaQt.h"
 #include "ayuda/ui/frmAyuda.h"
+#include "ServicioPrestado.h"
 
 namespace {
 class VentanaAyuda : public PruebaConEntorno {
  protected:
-  VentanaAyuda() { IVisorAyuda::establecer(&visor); }
+  VentanaAyuda() { PrestarServicio<IVisorAyuda>(&visor); }
   ~VentanaAyuda() override {
     visor.CerrarTodo();
-    IVisorAyuda::establecer(nullptr);
+    RegistroServicios::Retirar<IVisorAyuda>();
   }
   static QString nombre(const QUrl& u) { return QFileInfo(u.toLocalFile()).fileName(); }
 

@@ -9,6 +9,7 @@
 #include "MensajesGuionados.h"
 #include "busqueda/ServiciosBusquedaTouch.h"
 #include "busqueda/basBusquedaTouch.h"
+#include "ServicioPrestado.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ struct VentanaTouchGuionada : IVentanaBusquedaTouch {
 };
 
 struct TouchGuionado : ServiciosBusquedaTouch {
-  TouchGuionado() { ServiciosBusquedaTouch::establecer(this); }
-  ~TouchGuionado() override { ServiciosBusquedaTouch::establecer(nullptr); }
+  TouchGuionado() { PrestarServicio<ServiciosBusquedaTouch>(this); }
+  ~TouchGuionado() override { RegistroServicios::Retirar<ServiciosBusquedaTouch>(); }
   std::unique_ptr<IVentanaBusquedaTouch> CrearVentana() override {
     auto v = std::make_unique<VentanaTouchGuionada>();
     v->elegido = elegido;

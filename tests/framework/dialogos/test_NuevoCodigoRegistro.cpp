@@ -52,7 +52,7 @@ class PruebaNuevoCodigo : public PruebaConMotor {
     ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Sedes VALUES ('DEF', 'DEF'), ('DEF', 'NORTE'), ('C2', 'SUR')")));
   }
   void TearDown() override {
-    PresentacionModal::establecer({});
+    RegistroServicios::Retirar<PresentacionModal>();
     db_.Conexion(QSqlDatabase());
     PruebaConMotor::TearDown();
   }
@@ -112,20 +112,21 @@ TEST_P(PruebaNuevoCodigo, ElDialogoProponeVerificaYDevuelve) {
 
   // The caller's side: labels and caption set, the answer read back, and a
   // cancel that leaves its values alone.
-  PresentacionModal::establecer([](QDialog& d) {
+  RegistroServicios::Instalar<PresentacionModal>(std::make_shared<PresentacionModal>([](QDialog& d) {
     auto& f = static_cast<frmNuevoRegistro&>(d);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Nueva sede"));
     EXPECT_EQ(f.Label1()->text(), QStringLiteral("Nombre de la sede:"));
     EXPECT_EQ(f.Label2()->text(), QString::fromUtf8("Introduzca un código:"));
     QTest::keyClicks(f.txtNombre(), QStringLiteral("oeste"));
     f.bGuardar()->click();
-  });
+  }));
   QString codigo, nombre;
   EXPECT_TRUE(basNuevoCodigo::PedirNuevoCodigo(codigo, nombre, verificar(), QStringLiteral("Nueva sede"),
                                                QStringLiteral("Nombre de la sede:"), QString(), nullptr, &db_));
   EXPECT_EQ(codigo, QStringLiteral("OES"));
   EXPECT_EQ(nombre, QStringLiteral("OESTE"));
-  PresentacionModal::establecer([](QDialog& d) { static_cast<frmNuevoRegistro&>(d).bCancelar()->click(); });
+  RegistroServicios::Instalar<PresentacionModal>(std::make_shared<PresentacionModal>(
+      [](QDialog& d) { static_cast<frmNuevoRegistro&>(d).bCancelar()->click(); }));
   codigo = QStringLiteral("sin tocar");
   EXPECT_FALSE(basNuevoCodigo::PedirNuevoCodigo(codigo, nombre, verificar(), {}, {}, {}, nullptr, &db_));
   EXPECT_EQ(codigo, QStringLiteral("sin tocar"));

@@ -15,6 +15,7 @@
 #include "nucleo/ui/VentanasCoreQt.h"
 #include "nucleo/ui/frmPedirLista.h"
 #include "ui/ventanas/frmMensaje.h"
+#include "ServicioPrestado.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ class VentanasQt : public ListaDePrueba {
  protected:
   void SetUp() override {
     ListaDePrueba::SetUp();
-    IVentanasCore::establecer(&ventanas);
+    PrestarServicio<IVentanasCore>(&ventanas);
     Core::EstablecerAplicacion(&db_, nullptr);
   }
   void TearDown() override {
     Core::EstablecerAplicacion(nullptr, nullptr);
-    IVentanasCore::establecer(nullptr);
+    RegistroServicios::Retirar<IVentanasCore>();
     ServicioMensajes::establecerDesatendido(false);
     ListaDePrueba::TearDown();
   }

@@ -30,6 +30,8 @@
 #include "opciones/ui/PaginaImagenEmpresa.h"
 #include "opciones/ui/PaginaPuntoDeVenta.h"
 #include "opciones/ui/PaginaRenglones.h"
+#include "FabricaModoDedicado.h"
+#include "FabricaImagenesOpciones.h"
 
 namespace {
 
@@ -305,15 +307,15 @@ class ModoDePrueba : public IModoDedicado {
 
 TEST_F(PaginasSinBase, ElBotonDelModoDedicadoLoCambiaYMuestraElEstado) {
   ModoDePrueba* modo = nullptr;
-  IModoDedicado::establecerFabrica([&modo](clsDB*) {
+  RegistroServicios::Instalar<FabricaModoDedicado>(std::make_shared<FabricaModoDedicado>([&modo](clsDB*) {
     auto m = std::make_unique<ModoDePrueba>();
     m->fondo = QStringLiteral("/srv/fondo.bmp");
     modo = m.get();
     return m;
-  });
+  }));
   auto p = pagina<PaginaEquipoDedicado>(10);
   p->Cargar(contexto());
-  IModoDedicado::establecerFabrica(nullptr);
+  RegistroServicios::Retirar<FabricaModoDedicado>();
   ASSERT_NE(modo, nullptr);
   p->txtStr0->setText(QStringLiteral("/srv/nuevo.jpg"));  // typed, not saved yet
   p->bModoDedicado->click();
@@ -352,14 +354,14 @@ TEST_F(PaginasSinBase, ElLogoDeLaEmpresaVaAlAlmacenDeImagenesConSuCodigo) {
     ~Restaurar() { RegistroServicios::Retirar<ServiciosSeguridad>(); }
   } restaurar;
   ImagenDePrueba* imagen = nullptr;
-  IImagenesOpciones::establecerFabrica([&imagen] {
+  RegistroServicios::Instalar<FabricaImagenesOpciones>(std::make_shared<FabricaImagenesOpciones>([&imagen] {
     auto i = std::make_unique<ImagenDePrueba>();
     imagen = i.get();
     return i;
-  });
+  }));
   auto p = pagina<PaginaImagenEmpresa>(15);
   p->Cargar(contexto());
-  IImagenesOpciones::establecerFabrica(nullptr);
+  RegistroServicios::Retirar<FabricaImagenesOpciones>();
   ASSERT_NE(imagen, nullptr);
   p->bFotoCompania->click();
   EXPECT_TRUE(p->Guardar(contexto()));

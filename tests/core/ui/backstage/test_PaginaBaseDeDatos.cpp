@@ -15,6 +15,7 @@
 #include "ui/backstage/PaginaBaseDeDatos.h"
 #include "ui/backstage/SolicitudRespaldo.h"
 #include "IManejadorRespaldo.h"
+#include "FabricaManejadorRespaldo.h"
 
 namespace {
 
@@ -59,9 +60,10 @@ class ManejadorFalso : public IManejadorRespaldo {
 class PruebaPaginaBaseDeDatos : public PruebaConEntorno {
  protected:
   PruebaPaginaBaseDeDatos() {
-    IManejadorRespaldo::establecerFabrica([this] { return std::make_unique<ManejadorFalso>(manejo); });
+    RegistroServicios::Instalar<FabricaManejadorRespaldo>(
+        std::make_shared<FabricaManejadorRespaldo>([this] { return std::make_unique<ManejadorFalso>(manejo); }));
   }
-  ~PruebaPaginaBaseDeDatos() override { IManejadorRespaldo::establecerFabrica({}); }
+  ~PruebaPaginaBaseDeDatos() override { RegistroServicios::Retirar<FabricaManejadorRespaldo>(); }
 
   void SetUp() override {
     opciones = std::make_unique<clsOpcionManager>(zel);
@@ -263,7 +265,7 @@ TEST_F(PruebaPaginaBaseDeDatos, UnRespaldoQueNoSeOfreceNoDejaSolicitud) {
   EXPECT_TRUE(manejo.ventanas.empty());
 
   // Without a connection manager installed, the user is told plainly.
-  IManejadorRespaldo::establecerFabrica({});
+  RegistroServicios::Retirar<FabricaManejadorRespaldo>();
   EXPECT_EQ(pagina()->RespaldoSimple(), R::NoDisponible);
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(mensajes.ultima().texto,
@@ -379,14 +381,15 @@ TEST_P(PruebaNombreSolicitante, LaSolicitudLlevaElNombreDelUsuario) {
   seguridad.conceder(162);
   Manejo manejo;
   manejo.reiniciar = true;
-  IManejadorRespaldo::establecerFabrica([&] { return std::make_unique<ManejadorFalso>(manejo); });
+  RegistroServicios::Instalar<FabricaManejadorRespaldo>(
+      std::make_shared<FabricaManejadorRespaldo>([&] { return std::make_unique<ManejadorFalso>(manejo); }));
   ContextoBackstage ctx;
   ctx.db = &base;
   ctx.opciones = &opciones;
   PaginaBaseDeDatos pagina(ctx);
   pagina.esServidorBaseDatos = [](bool) { return true; };
   EXPECT_EQ(pagina.RespaldoSimple(), R::Programado);
-  IManejadorRespaldo::establecerFabrica({});
+  RegistroServicios::Retirar<FabricaManejadorRespaldo>();
   EXPECT_EQ(opciones.TextoOpcion(eTareas_NombreAutorRespaldoDB, true), QStringLiteral("Ana O'Hara"));
   EXPECT_EQ(opciones.TextoOpcion(eTareas_AutorRespaldoDB, true), QStringLiteral("O'HARA"));
   base.Conexion(QSqlDatabase());

@@ -137,30 +137,30 @@ TEST(frmLista, ElPromptDeListaDevuelveElTextoOLoVacio) {
   MensajesGuionados mensajes;
   InstalacionDialogos::Instalar();
   bool requerida = false;
-  PresentacionModal::establecer([&](QDialog& d) {
+  RegistroServicios::Instalar<PresentacionModal>(std::make_shared<PresentacionModal>([&](QDialog& d) {
     auto& v = static_cast<frmLista&>(d);
     requerida = v.DescripcionRequerida();
     v.opValidar(0)->setChecked(true);
     v.tDescripcionFalla()->setText(QStringLiteral("no enciende"));
     agregar(v, QStringLiteral("x1"));
     v.bAceptar()->click();
-  });
+  }));
   bool aceptado = false;
   EXPECT_EQ(Core::PedirLista(nullptr, aceptado, QStringLiteral("requerida")), QStringLiteral("NO ENCIENDE\r\nX1"));
   EXPECT_TRUE(aceptado);
   EXPECT_TRUE(requerida);
 
   // Cancel: nothing given, not accepted.
-  PresentacionModal::establecer([&](QDialog& d) {
+  RegistroServicios::Instalar<PresentacionModal>(std::make_shared<PresentacionModal>([&](QDialog& d) {
     auto& v = static_cast<frmLista&>(d);
     requerida = v.DescripcionRequerida();
     v.tDescripcionFalla()->setText(QStringLiteral("algo"));
     v.bCancelar()->click();
-  });
+  }));
   EXPECT_TRUE(Core::PedirLista(nullptr, aceptado).isEmpty());
   EXPECT_FALSE(aceptado);
   EXPECT_FALSE(requerida);
-  PresentacionModal::establecer({});
+  RegistroServicios::Retirar<PresentacionModal>();
   InstalacionDialogos::Retirar();
 }
 

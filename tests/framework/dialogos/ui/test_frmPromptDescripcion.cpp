@@ -22,6 +22,7 @@
 #include "nucleo/Core.h"
 #include "nucleo/ui/VentanasCoreQt.h"
 #include "ui/CamposFormulario.h"
+#include "ServicioPrestado.h"
 
 namespace {
 
@@ -182,13 +183,13 @@ TEST_F(PromptTeclas, ElLimiteSoloDetieneLoQueSeEscribe) {
 TEST_F(PromptTeclas, ComoLoPidenSusLlamadores) {
   QString titulo;
   int letra = 0;
-  PresentacionModal::establecer([&](QDialog& d) {
+  RegistroServicios::Instalar<PresentacionModal>(std::make_shared<PresentacionModal>([&](QDialog& d) {
     auto& f = static_cast<frmPromptDescripcion&>(d);
     titulo = f.windowTitle();
     letra = f.txtDescripcionAlternativa()->font().pointSize();
     f.txtDescripcionAlternativa()->setPlainText(QStringLiteral(" Cambio de pantalla \n"));
     f.Command1()->click();
-  });
+  }));
   bool modificado = false;
   EXPECT_EQ(frmPromptDescripcion::PedirDescripcion(QStringLiteral("Pantalla"), QStringLiteral("Falla"), 0, nullptr,
                                                    true, &modificado),
@@ -196,7 +197,7 @@ TEST_F(PromptTeclas, ComoLoPidenSusLlamadores) {
   EXPECT_EQ(titulo, QStringLiteral("Falla"));
   EXPECT_EQ(letra, 14);
   EXPECT_TRUE(modificado);
-  PresentacionModal::establecer({});
+  RegistroServicios::Retirar<PresentacionModal>();
 
   // Nobody to answer: the text comes back as it went, trimmed as closing does.
   ServicioMensajes::establecerDesatendido(true);
@@ -209,19 +210,19 @@ TEST_F(PromptTeclas, ComoLoPidenSusLlamadores) {
 
 TEST_F(PromptTeclas, LasPeticionesDelNucleoLlegan) {
   VentanasCoreQt ventanas;
-  IVentanasCore::establecer(&ventanas);
+  PrestarServicio<IVentanasCore>(&ventanas);
   InstalacionDialogos::Instalar();
   QString titulo;
-  PresentacionModal::establecer([&](QDialog& d) {
+  RegistroServicios::Instalar<PresentacionModal>(std::make_shared<PresentacionModal>([&](QDialog& d) {
     titulo = d.windowTitle();
     static_cast<frmPromptDescripcion&>(d).txtDescripcionAlternativa()->setPlainText(QStringLiteral("Otra falla "));
     d.reject();
-  });
+  }));
   EXPECT_EQ(Core::PedirDescripcion(QStringLiteral("Pantalla"), QStringLiteral("Falla")), QStringLiteral("Otra falla"));
   EXPECT_EQ(titulo, QStringLiteral("Falla"));
-  PresentacionModal::establecer({});
+  RegistroServicios::Retirar<PresentacionModal>();
   InstalacionDialogos::Retirar();
-  IVentanasCore::establecer(nullptr);
+  RegistroServicios::Retirar<IVentanasCore>();
 }
 
 class PromptPredefinidos : public PruebaConEsquema {

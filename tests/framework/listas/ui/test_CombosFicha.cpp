@@ -22,6 +22,7 @@
 #include "listas/ui/CombosFicha.h"
 #include "listas/ui/FiltroComboFicha.h"
 #include "listas/ui/ListasLargas.h"
+#include "ServicioPrestado.h"
 #include "ServiciosRegistroFichas.h"
 
 #include <QTest>
@@ -30,8 +31,8 @@ namespace {
 
 class FichasGrabadas : public ServiciosCombosFicha {
  public:
-  FichasGrabadas() { establecer(this); }
-  ~FichasGrabadas() override { establecer(nullptr); }
+  FichasGrabadas() { PrestarServicio<ServiciosCombosFicha>(this); }
+  ~FichasGrabadas() override { RegistroServicios::Retirar<ServiciosCombosFicha>(); }
 
   bool AbrirFicha(const AperturaFicha& a, QString& claveDevuelta) override {
     aperturas.push_back(a);

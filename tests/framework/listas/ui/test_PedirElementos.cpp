@@ -29,14 +29,14 @@ class PruebaPedirElemento : public PruebaConMotor {
     ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
         "CREATE TABLE Depositos (idDeposito VARCHAR(12) NOT NULL PRIMARY KEY, Activo INT NOT NULL)")));
     ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Depositos VALUES ('DEF', 1), ('NORTE', 0), ('SUR', 0)")));
-    PresentacionModal::establecer([this](QDialog& d) {
+    RegistroServicios::Instalar<PresentacionModal>(std::make_shared<PresentacionModal>([this](QDialog& d) {
       ++mostradas_;
       if (responder_) responder_(static_cast<frmPedirItem&>(d));
       else d.reject();
-    });
+    }));
   }
   void TearDown() override {
-    PresentacionModal::establecer({});
+    RegistroServicios::Retirar<PresentacionModal>();
     db_.Conexion(QSqlDatabase());
     PruebaConMotor::TearDown();
   }

@@ -133,7 +133,7 @@ TEST_P(FichaCompaniaPrueba, UnaSedeNuevaTomaSuInventarioYSeGuardaConLaCompania) 
   f.txtPD(0)->setText(QStringLiteral("PIE"));
   // The new-code dialog asks for the branch with the card's texts.
   QString titulo, etiquetaNombre, etiquetaCodigo;
-  PresentacionModal::establecer([&](QDialog& d) {
+  RegistroServicios::Instalar<PresentacionModal>(std::make_shared<PresentacionModal>([&](QDialog& d) {
     auto& v = static_cast<frmNuevoRegistro&>(d);
     titulo = v.windowTitle();
     etiquetaNombre = v.Label1()->text();
@@ -141,7 +141,7 @@ TEST_P(FichaCompaniaPrueba, UnaSedeNuevaTomaSuInventarioYSeGuardaConLaCompania) 
     v.txtNombre()->setText(QStringLiteral("Sucursal del Sur "));
     v.txtCodigo()->setText(QStringLiteral(" sur "));
     v.bGuardar()->click();
-  });
+  }));
   f.NuevaSede();
   EXPECT_EQ(titulo, QStringLiteral("Agregar nueva sede"));
   EXPECT_EQ(etiquetaNombre, QStringLiteral("Introduzca nombre de la nueva sucursal:"));
@@ -171,20 +171,20 @@ TEST_P(FichaCompaniaPrueba, UnaSedeNuevaTomaSuInventarioYSeGuardaConLaCompania) 
     SCOPED_TRACE(c.codigo);
     NuevoCodigoRegistro::Resultado r{};
     bool abierta = false;
-    PresentacionModal::establecer([&](QDialog& d) {
+    RegistroServicios::Instalar<PresentacionModal>(std::make_shared<PresentacionModal>([&](QDialog& d) {
       auto& v = static_cast<frmNuevoRegistro&>(d);
       v.txtNombre()->setText(QStringLiteral("Otra"));
       v.txtCodigo()->setText(QString::fromUtf8(c.codigo));
       abierta = !v.Verificar();
       r = v.UltimoResultado();
       v.bCancelar()->click();
-    });
+    }));
     f.NuevaSede();
     EXPECT_EQ(r, c.resultado);
     EXPECT_EQ(abierta, c.resultado != NuevoCodigoRegistro::Resultado::Aceptado);
     EXPECT_EQ(f.tSedes()->count(), antes);
   }
-  PresentacionModal::establecer({});
+  RegistroServicios::Retirar<PresentacionModal>();
 }
 
 TEST_P(FichaCompaniaPrueba, QuitarUnaSedePreguntaYDejaElInventario) {

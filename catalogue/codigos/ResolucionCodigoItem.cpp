@@ -135,7 +135,7 @@ void ResolucionCodigoItem::BuscarItemPorSerial(const QString& Inv, QString& Seri
   p.LimiteRegistro = 0;
   QString elegido;
   qint32 total = 0;
-  if (!ServicioVentanaBusqueda::actual().MostrarVentanaBusqueda(p, elegido, total) || elegido.isEmpty()) return;
+  if (!Servicio<ServicioVentanaBusqueda>()->MostrarVentanaBusqueda(p, elegido, total) || elegido.isEmpty()) return;
 
   if (total == 1) {
     SerialOut = Serial;

@@ -11,4 +11,3 @@ bool ServicioVentanaBusqueda::MostrarVentanaBusqueda(const PeticionVentanaBusque
   return ok;
 }
 
-ServicioVentanaBusqueda& ServicioVentanaBusqueda::actual() { return *Servicio<ServicioVentanaBusqueda>(); }

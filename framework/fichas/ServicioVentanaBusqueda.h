@@ -16,9 +16,4 @@ class ServicioVentanaBusqueda {
   // row (empty when none was chosen); TotalRegistros: the rows the query gave.
   virtual bool MostrarVentanaBusqueda(const PeticionVentanaBusqueda& peticion, QString& Resultado,
                                       qint32& TotalRegistros);
-
-  // The installed one (Servicio<ServicioVentanaBusqueda>()) as a reference,
-  // for the serial look-up that still asks this way. The reference holds
-  // only while nobody replaces the installed one.
-  static ServicioVentanaBusqueda& actual();
 };

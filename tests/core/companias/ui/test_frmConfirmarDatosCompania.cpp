@@ -2,6 +2,7 @@
 // driven offscreen as its owning windows use it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,7 +78,11 @@ TEST_F(PruebaFrmConfirmarDatosCompania, ConfirmarConElNombreVacioLoRestauraYElRI
   EXPECT_TRUE(pedir(w, [](frmConfirmarDatosCompania& v) {
     qobject_cast<QLineEdit*>(txt(v, 0))->clear();
     auto* rif = qobject_cast<QLineEdit*>(txt(v, 1));
+    // Focus is given only inside the active window; a test process of its
+    // own has no window manager to activate the dialog.
+    QApplication::setActiveWindow(&v);
     rif->setFocus();
+    ASSERT_TRUE(rif->hasFocus());
     rif->setText(QStringLiteral(" v876543210 "));
     qobject_cast<QLineEdit*>(txt(v, 3))->setText(QStringLiteral(" d01 "));
     boton(v, "bGuardar");

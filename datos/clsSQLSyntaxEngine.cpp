@@ -475,6 +475,77 @@ QString clsSQLSyntaxEngine::CondicionLike(const QString& NombreCampo, const QStr
   return r;
 }
 
+QString clsSQLSyntaxEngine::SentenciaInsertar(const QString& tabla, const QList<ColumnaValor>& valores) const {
+  if (valores.isEmpty()) throw std::invalid_argument("SentenciaInsertar: sin columnas");
+  QString r;
+  r.reserve(32 + tabla.size() + valores.size() * 24);
+  r += QStringLiteral("INSERT INTO ");
+  agregarNombre(r, tabla);
+  r += QStringLiteral(" (");
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    if (i > 0) r += QStringLiteral(", ");
+    agregarNombre(r, valores[i].columna);
+  }
+  r += QStringLiteral(") VALUES (");
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    if (i > 0) r += QStringLiteral(", ");
+    r += valores[i].valorSQL;
+  }
+  r += u')';
+  return r;
+}
+
+QString clsSQLSyntaxEngine::SentenciaActualizar(const QString& tabla, const QList<ColumnaValor>& valores,
+                                                const QList<ColumnaValor>& clave) const {
+  if (valores.isEmpty()) throw std::invalid_argument("SentenciaActualizar: sin columnas");
+  if (clave.isEmpty()) throw std::invalid_argument("SentenciaActualizar: sin columnas clave");
+  QString r;
+  r.reserve(32 + tabla.size() + (valores.size() + clave.size()) * 28);
+  r += QStringLiteral("UPDATE ");
+  agregarNombre(r, tabla);
+  r += QStringLiteral(" SET ");
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    if (i > 0) r += QStringLiteral(", ");
+    agregarNombre(r, valores[i].columna);
+    r += QStringLiteral(" = ");
+    r += valores[i].valorSQL;
+  }
+  r += QStringLiteral(" WHERE ");
+  for (qsizetype i = 0; i < clave.size(); ++i) {
+    if (i > 0) r += QStringLiteral(" AND ");
+    agregarNombre(r, clave[i].columna);
+    r += QStringLiteral(" = ");
+    r += clave[i].valorSQL;
+  }
+  return r;
+}
+
+void clsSQLSyntaxEngine::agregarNombre(QString& destino, const QString& nombre) const {
+  QChar abre, cierra;
+  switch (sintaxis_) {
+    case esSQL_JetSQL:
+    case esSQL_MS:
+      abre = u'[';
+      cierra = u']';
+      break;
+    case esSQL_MySQL:
+    case esSQL_SQLite:
+      abre = cierra = u'`';
+      break;
+    case esSQL_Ansi:
+      destino += nombre;
+      return;
+  }
+  destino += abre;
+  if (nombre.contains(abre) || nombre.contains(cierra)) {
+    for (const QChar c : nombre)
+      if (c != abre && c != cierra) destino += c;
+  } else {
+    destino += nombre;
+  }
+  destino += cierra;
+}
+
 QString clsSQLSyntaxEngine::SentenciaUpsert(const QString& tabla, const QList<ColumnaValor>& clave,
                                             const QList<ColumnaValor>& valores) const {
   if (clave.isEmpty()) throw std::invalid_argument("SentenciaUpsert: sin columnas clave");

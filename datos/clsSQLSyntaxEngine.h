@@ -117,6 +117,18 @@ class VELMORA_DATOS_EXPORT clsSQLSyntaxEngine {
   QString CondicionLike(const QString& NombreCampo, const QString& textoUsuario,
                         PosicionLike posicion = PosicionLike::Contiene) const;
 
+  // "INSERT INTO t (a, b) VALUES (va, vb)" of the columns and the SQL text
+  // of their values (a literal of this builder, an expression, or "?" for a
+  // value bound in order), written in one call. Throws std::invalid_argument
+  // without columns.
+  QString SentenciaInsertar(const QString& tabla, const QList<ColumnaValor>& valores) const;
+  // "UPDATE t SET a = va, b = vb WHERE k = vk AND ...": the row of the key
+  // given, its values as for SentenciaInsertar (the key's after the others
+  // when bound). Throws std::invalid_argument without columns to set or
+  // without key columns.
+  QString SentenciaActualizar(const QString& tabla, const QList<ColumnaValor>& valores,
+                              const QList<ColumnaValor>& clave) const;
+
   // True when SentenciaUpsert can write one statement for the dialect.
   bool SoportaUpsert() const { return sintaxis_ != esSQL_JetSQL; }
   // One statement that updates the row with the given key or inserts it when
@@ -128,6 +140,8 @@ class VELMORA_DATOS_EXPORT clsSQLSyntaxEngine {
 
  private:
   bool SoportaTipoDate() const;
+  // nC written straight onto the end of a statement.
+  void agregarNombre(QString& destino, const QString& nombre) const;
   bool usaLimit() const { return sintaxis_ == esSQL_MySQL || sintaxis_ == esSQL_SQLite; }
 
   enumSintaxisSQL sintaxis_ = esSQL_MS;

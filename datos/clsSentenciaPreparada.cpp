@@ -14,7 +14,7 @@ clsSentenciaPreparada::clsSentenciaPreparada(clsDB& db, const QString& sql, bool
 clsSentenciaPreparada::~clsSentenciaPreparada() = default;
 
 clsSentenciaPreparada::clsSentenciaPreparada(clsDB& db, const QString& sql, AlPrimerUso)
-    : db_(db), sql_(sql), avisarError_(true) {}
+    : db_(db), sql_(sql), avisarError_(true), guardada_(true) {}
 
 bool clsSentenciaPreparada::preparar(bool avisar) {
   q_ = QSqlQuery(db_.db_);
@@ -33,14 +33,28 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
   if (RegistrosAfectados) *RegistrosAfectados = 0;
   if (db_.refusarEnTransaccionFallida(avisarError_)) return false;
   for (int repeticion = 0;; ++repeticion) {
-    if (!preparada_ && !preparar()) return false;
-    for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
-    if (q_.exec()) {
-      if (RegistrosAfectados) *RegistrosAfectados = q_.numRowsAffected();
+    QElapsedTimer reloj;
+    if (guardada_ && db_.traza_) reloj.start();
+    // A failed preparation (a lost link among them) is handled as a failed
+    // run: shown, or the link made again and the statement run once more.
+    bool ok = preparada_ || preparar(false);
+    if (ok) {
+      for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
+      ok = q_.exec();
+    }
+    if (ok) {
+      const qint32 filas = q_.numRowsAffected();
+      if (RegistrosAfectados) *RegistrosAfectados = filas;
       const QVariant id = q_.lastInsertId();
       if (id.isValid() && !id.isNull()) db_.ultimoId_ = id.toLongLong();
+      // The object's kept statements stand for its own text statements,
+      // which the trace shows.
+      if (guardada_ && db_.traza_)
+        db_.registrarTraza(QStringLiteral("EjecutarSQLParam:  O:-1 RA:%1 T:%2 -- ").arg(filas).arg(reloj.elapsed()) +
+                           sql_);
       return true;
     }
+    if (guardada_ && db_.traza_) db_.registrarTraza(QStringLiteral("ERROR EjecutarSQLParam:  O:-1 RA:0 ") + sql_);
     const clsDB::Resultado r = db_.trasError(q_.lastError(), avisarError_);
     if (r != clsDB::Resultado::Repetir || repeticion + 1 >= clsDB::kLimiteRepeticionesSentencia) return false;
     // The statement belonged to the connection that was lost.

@@ -41,6 +41,7 @@ class VELMORA_DATOS_EXPORT clsSentenciaPreparada {
   clsDB& db_;
   QString sql_;
   bool avisarError_;
+  bool guardada_ = false;  // one of the object's kept statements
   bool preparada_ = false;
   QSqlQuery q_;
   QString nombreConexion_;

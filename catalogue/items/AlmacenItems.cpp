@@ -4,21 +4,13 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 
 const QString AlmacenItems::kTabla = QStringLiteral("Items");
 const QString AlmacenItems::kClave = QStringLiteral("idItem");
 const QString AlmacenItems::kItemPredeterminado = QStringLiteral("DEF");
 
 namespace {
-
-QString monto(const clsSQLSyntaxEngine& s, const Monto& m) { return s.CampoMonedaMoneda(m.diezmilesimas()); }
-
-// Alcohol grade and IAL mean nothing at 0 or below.
-QString montoPositivo(const clsSQLSyntaxEngine& s, const Monto& m) {
-  return m > Monto() ? monto(s, m) : QStringLiteral("NULL");
-}
-
-QString numero(qint32 n) { return QString::number(n); }
 
 // Ends the transaction that a failed step doomed; the error waiting in the
 // database object is shown once it has ended.
@@ -90,66 +82,82 @@ bool AlmacenItems::LlenarCodigos(QStringList& codigos) {
   return true;
 }
 
-QString AlmacenItems::SentenciaGuardar(const DatosItem& d, bool nuevo, const clsSQLSyntaxEngine& s) {
-  const QString Sep = s.Sep();
-  const QString patron = d.idPatron.trimmed().isEmpty() ? QStringLiteral("NULL") : s.Strg(d.idPatron);
+QString AlmacenItems::SentenciaGuardar(const DatosItem& d, bool nuevo, const clsSQLSyntaxEngine& s,
+                                       QVariantList* valores) {
+  using CV = clsSQLSyntaxEngine::ColumnaValor;
+  // Every value of the card is bound in order; only the dialect's own false
+  // is written into the text.
+  const QString ligado = QStringLiteral("?");
+  const QString no = s.sFalse();
+  QList<CV> columnas;
+  QVariantList v;
+  const auto poner = [&](const QString& columna, const QVariant& valor) {
+    columnas << CV{columna, ligado};
+    v << valor;
+  };
+  const auto texto = [&](const QString& columna, const QString& t) { poner(columna, s.ValorStrg(t)); };
+  const auto logico = [&](const QString& columna, bool b) { poner(columna, b ? 1 : 0); };
+  const auto monto = [&](const QString& columna, const Monto& m) { poner(columna, QVariant::fromValue(m)); };
+  // Alcohol grade and IAL mean nothing at 0 or below.
+  const auto montoPositivo = [&](const QString& columna, const Monto& m) {
+    poner(columna, m > Monto() ? QVariant::fromValue(m) : QVariant());
+  };
+  const auto patron = [&] {
+    poner(QStringLiteral("idPatron"), d.idPatron.trimmed().isEmpty() ? QVariant() : s.ValorStrg(d.idPatron));
+  };
+  QString sql;
   if (nuevo) {
-    const QStringList valores{s.Strg(d.idItem, false),
-                              s.Strg(d.Descripcion),
-                              s.Strg(d.Descripcion2),
-                              s.Strg(d.idMarca),
-                              s.Strg(d.idDepartamento),
-                              s.Logico(d.UsoInterno),
-                              numero(d.OrigenItem),
-                              numero(d.TipoItem),
-                              s.Logico(d.Activo),
-                              patron,
-                              s.Logico(d.ModificarDescripcion),
-                              s.Logico(d.RequiereSeriales),
-                              s.Logico(d.Inventariar),
-                              s.sFalse(),
-                              s.sFalse(),
-                              s.sFalse(),
-                              numero(d.ClaseI),
-                              monto(s, d.Contenido),
-                              s.Strg(d.RotuloContenido),
-                              montoPositivo(s, d.GradoAlcoholico),
-                              montoPositivo(s, d.IAL),
-                              s.Strg(d.ReferenciaFabrica),
-                              s.Logico(d.Exento),
-                              s.Strg(d.Color)};
-    return QStringLiteral("INSERT INTO Items( idItem, Descripcion, Descripcion2, idMarca, idDepartamento, UsoInterno, "
-                          "OrigenItem, TipoItem, Activo, idPatron, ModificarDescripcion, RequiereSeriales, "
-                          "Inventariar, RequiereSerialesCompuesto, CantidadAutomaticaCompuesto, Oculto, ClaseI, "
-                          "Contenido, RotuloContenido, GradoAlcoholico, IAL, ReferenciaFabrica, Exento, Color  ) "
-                          "VALUES (") +
-           valores.join(Sep) + QStringLiteral(" );");
+    poner(QStringLiteral("idItem"), s.ValorStrg(d.idItem, false));
+    texto(QStringLiteral("Descripcion"), d.Descripcion);
+    texto(QStringLiteral("Descripcion2"), d.Descripcion2);
+    texto(QStringLiteral("idMarca"), d.idMarca);
+    texto(QStringLiteral("idDepartamento"), d.idDepartamento);
+    logico(QStringLiteral("UsoInterno"), d.UsoInterno);
+    poner(QStringLiteral("OrigenItem"), d.OrigenItem);
+    poner(QStringLiteral("TipoItem"), d.TipoItem);
+    logico(QStringLiteral("Activo"), d.Activo);
+    patron();
+    logico(QStringLiteral("ModificarDescripcion"), d.ModificarDescripcion);
+    logico(QStringLiteral("RequiereSeriales"), d.RequiereSeriales);
+    logico(QStringLiteral("Inventariar"), d.Inventariar);
+    columnas << CV{QStringLiteral("RequiereSerialesCompuesto"), no}
+             << CV{QStringLiteral("CantidadAutomaticaCompuesto"), no} << CV{QStringLiteral("Oculto"), no};
+    poner(QStringLiteral("ClaseI"), d.ClaseI);
+    monto(QStringLiteral("Contenido"), d.Contenido);
+    texto(QStringLiteral("RotuloContenido"), d.RotuloContenido);
+    montoPositivo(QStringLiteral("GradoAlcoholico"), d.GradoAlcoholico);
+    montoPositivo(QStringLiteral("IAL"), d.IAL);
+    texto(QStringLiteral("ReferenciaFabrica"), d.ReferenciaFabrica);
+    logico(QStringLiteral("Exento"), d.Exento);
+    texto(QStringLiteral("Color"), d.Color);
+    sql = s.SentenciaInsertar(kTabla, columnas);
+  } else {
+    columnas << CV{QStringLiteral("Oculto"), no};
+    texto(QStringLiteral("Descripcion"), d.Descripcion);
+    texto(QStringLiteral("Descripcion2"), d.Descripcion2);
+    texto(QStringLiteral("idMarca"), d.idMarca);
+    texto(QStringLiteral("idDepartamento"), d.idDepartamento);
+    logico(QStringLiteral("UsoInterno"), d.UsoInterno);
+    poner(QStringLiteral("OrigenItem"), d.OrigenItem);
+    logico(QStringLiteral("Activo"), d.Activo);
+    patron();
+    logico(QStringLiteral("ModificarDescripcion"), d.ModificarDescripcion);
+    logico(QStringLiteral("RequiereSeriales"), d.RequiereSeriales);
+    poner(QStringLiteral("ClaseI"), d.ClaseI);
+    texto(QStringLiteral("ReferenciaFabrica"), d.ReferenciaFabrica);
+    monto(QStringLiteral("Contenido"), d.Contenido);
+    texto(QStringLiteral("Color"), d.Color);
+    texto(QStringLiteral("RotuloContenido"), d.RotuloContenido);
+    montoPositivo(QStringLiteral("GradoAlcoholico"), d.GradoAlcoholico);
+    montoPositivo(QStringLiteral("IAL"), d.IAL);
+    logico(QStringLiteral("Exento"), d.Exento);
+    // The composite type is kept by the composite items' own card.
+    if (d.TipoItem != DatosItem::kCompuesto) poner(QStringLiteral("TipoItem"), d.TipoItem);
+    logico(QStringLiteral("Inventariar"), d.Inventariar);
+    v << s.ValorStrg(d.idItem, false);
+    sql = s.SentenciaActualizar(kTabla, columnas, {CV{kClave, ligado}});
   }
-  QString sql = QStringLiteral("UPDATE Items SET Oculto = ") + s.sFalse() + Sep;
-  const QList<QPair<QString, QString>> columnas{
-      {QStringLiteral("Descripcion"), s.Strg(d.Descripcion)},
-      {QStringLiteral("Descripcion2"), s.Strg(d.Descripcion2)},
-      {QStringLiteral("idMarca"), s.Strg(d.idMarca)},
-      {QStringLiteral("idDepartamento"), s.Strg(d.idDepartamento)},
-      {QStringLiteral("UsoInterno"), s.Logico(d.UsoInterno)},
-      {QStringLiteral("OrigenItem"), numero(d.OrigenItem)},
-      {QStringLiteral("Activo"), s.Logico(d.Activo)},
-      {QStringLiteral("idPatron"), patron},
-      {QStringLiteral("ModificarDescripcion"), s.Logico(d.ModificarDescripcion)},
-      {QStringLiteral("RequiereSeriales"), s.Logico(d.RequiereSeriales)},
-      {QStringLiteral("ClaseI"), numero(d.ClaseI)},
-      {QStringLiteral("ReferenciaFabrica"), s.Strg(d.ReferenciaFabrica)},
-      {QStringLiteral("Contenido"), monto(s, d.Contenido)},
-      {QStringLiteral("Color"), s.Strg(d.Color)},
-      {QStringLiteral("RotuloContenido"), s.Strg(d.RotuloContenido)},
-      {QStringLiteral("GradoAlcoholico"), montoPositivo(s, d.GradoAlcoholico)},
-      {QStringLiteral("IAL"), montoPositivo(s, d.IAL)},
-      {QStringLiteral("Exento"), s.Logico(d.Exento)}};
-  for (const auto& c : columnas) sql += c.first + QLatin1Char('=') + c.second + Sep;
-  // The composite type is kept by the composite items' own card.
-  if (d.TipoItem != DatosItem::kCompuesto) sql += QStringLiteral("TipoItem=") + numero(d.TipoItem) + Sep;
-  sql += QStringLiteral("Inventariar=") + s.Logico(d.Inventariar) + QStringLiteral("  WHERE idItem=") +
-         s.Strg(d.idItem, false) + QLatin1Char(';');
+  if (valores) *valores = std::move(v);
   return sql;
 }
 
@@ -157,10 +165,11 @@ bool AlmacenItems::Guardar(const DatosItem& d, bool nuevo, const QList<Paso>& pa
   if (d.idItem.trimmed().isEmpty()) return false;
   if (!db_.vBeginTrans()) return false;
   qint32 filas = 0;
-  if (!db_.EjecutarSQL(SentenciaGuardar(d, nuevo, db_.Sintaxis()), &filas,
-                       {.codigoExplicacionError = nuevo ? 15002 : 15003}) ||
-      filas != 1)
-    return deshacer(db_);
+  QVariantList valores;
+  const QString sql = SentenciaGuardar(d, nuevo, db_.Sintaxis(), &valores);
+  // The card is saved again and again on one connection: its statement is
+  // prepared once.
+  if (!db_.SentenciaReutilizable(sql).Ejecutar(valores, &filas) || filas != 1) return deshacer(db_);
   if (!TraqueoCambios::RegistrarCambioRegistro(db_, kTabla, nuevo, d.idItem)) return deshacer(db_);
   for (const Paso& p : pasos)
     if (p && !p()) return deshacer(db_);
@@ -231,20 +240,22 @@ bool AlmacenItems::ItemAdmiteModoFraccionario(const QString& codigo) {
 
 bool AlmacenItems::GuardarRangoPatron(const QString& codigo, qint32 desde, qint32 hasta) {
   const bool conRango = desde > 0;
-  return db_.EjecutarSQL(QStringLiteral("UPDATE Items SET UsarPatronDesde = ") +
-                         (conRango ? numero(desde) : QStringLiteral("NULL")) + QStringLiteral(", UsarPatronHasta = ") +
-                         (conRango ? numero(hasta) : QStringLiteral("NULL")) + QStringLiteral(" WHERE idItem = ") +
-                         db_.Sintaxis().Strg(codigo, false));
+  return db_.SentenciaReutilizable(
+                QStringLiteral("UPDATE Items SET UsarPatronDesde = ?, UsarPatronHasta = ? WHERE idItem = ?"))
+      .Ejecutar({conRango ? QVariant(desde) : QVariant(), conRango ? QVariant(hasta) : QVariant(),
+                 db_.Sintaxis().ValorStrg(codigo, false)});
 }
 
 bool AlmacenItems::ActualizarSolicitarDescomponer(const QString& codigo) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QString clave = s.Strg(codigo, false);
+  const QVariant clave = s.ValorStrg(codigo, false);
   // One statement for both answers: the item's own flags decide.
-  const QString simple = QStringLiteral("EXISTS (SELECT 1 FROM Items I WHERE I.idItem = ") + clave +
-                         QStringLiteral(" AND I.TipoItem = 0 AND I.Inventariar = ") + s.sTrue() +
-                         QStringLiteral(" AND I.RequiereSeriales = ") + s.sFalse() +
+  const QString simple = QStringLiteral("EXISTS (SELECT 1 FROM Items I WHERE I.idItem = ? AND I.TipoItem = 0 AND "
+                                        "I.Inventariar = ") +
+                         s.sTrue() + QStringLiteral(" AND I.RequiereSeriales = ") + s.sFalse() +
                          QStringLiteral(" AND I.idPatron IS NULL)");
-  return db_.EjecutarSQL(QStringLiteral("UPDATE ItemsUnidades SET SolicitarDescomponer = ") +
-                         s.sIIF(simple, s.sTrue(), s.sFalse()) + QStringLiteral(" WHERE idItem = ") + clave);
+  return db_
+      .SentenciaReutilizable(QStringLiteral("UPDATE ItemsUnidades SET SolicitarDescomponer = ") +
+                             s.sIIF(simple, s.sTrue(), s.sFalse()) + QStringLiteral(" WHERE idItem = ?"))
+      .Ejecutar({clave, clave});
 }

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
@@ -37,8 +38,10 @@ class AlmacenItems {
 
   // The statement that writes the card: an insert for a new item, else an
   // update that never changes the key, the composite flags, or writes the
-  // composite type.
-  static QString SentenciaGuardar(const DatosItem& d, bool nuevo, const clsSQLSyntaxEngine& s);
+  // composite type. Its values are bound: a "?" in the text for each one
+  // put into valores, in order.
+  static QString SentenciaGuardar(const DatosItem& d, bool nuevo, const clsSQLSyntaxEngine& s,
+                                  QVariantList* valores = nullptr);
 
   // Writes the item, records the change for the exchange, runs the steps in
   // order, marks the decomposition requests of its units and stores its

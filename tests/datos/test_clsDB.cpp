@@ -280,6 +280,24 @@ TEST_P(PruebaClsDB, SentenciaGuardadaLeeCadaVezSinDejarNadaAbierto) {
   EXPECT_TRUE(mensajes_->preguntas().empty());
 }
 
+TEST_P(PruebaClsDB, SentenciaGuardadaQueNoSePreparaAvisaUnaVezYLuegoSirve) {
+  clsSentenciaPreparada& consulta = db_.SentenciaReutilizable(QStringLiteral("SELECT a FROM NoHay WHERE a = ?"));
+  clsSentenciaPreparada& insercion = db_.SentenciaReutilizable(QStringLiteral("INSERT INTO NoHay (a) VALUES (?)"));
+  clsRecordset rs;
+  EXPECT_FALSE(consulta.Abrir(rs, {1}));
+  EXPECT_EQ(mensajes_->preguntas().size(), 1u);
+  EXPECT_FALSE(insercion.Ejecutar({1}));
+  EXPECT_EQ(mensajes_->preguntas().size(), 2u);
+  // Once the table is there the same statements work.
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("CREATE TABLE NoHay (a INT)")));
+  qint32 filas = 0;
+  EXPECT_TRUE(insercion.Ejecutar({1}, &filas));
+  EXPECT_EQ(filas, 1);
+  ASSERT_TRUE(consulta.Abrir(rs, {1}));
+  EXPECT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(mensajes_->preguntas().size(), 2u);
+}
+
 TEST_P(PruebaClsDB, CamposBinariosPorPartes) {
   QByteArray datos;
   for (int i = 0; i < 20000; ++i) datos.append(static_cast<char>(i % 251));

@@ -158,6 +158,21 @@ TEST(SQLSyntaxEngineTexto, EachDialectWritesItsOwnForms) {
        "MERGE INTO Valores AS d USING (VALUES ('X')) AS s (idVariable) ON (d.idVariable = s.idVariable) "
        "WHEN NOT MATCHED THEN INSERT (idVariable) VALUES (s.idVariable)"},
       {esSQL_JetSQL, F(s.SentenciaUpsert("Valores", {CV{"idVariable", "'X'"}}, {CV{"Tipo", "1"}})), ""},
+      // Inserts and updates of a column list, with bound values and literals.
+      {esSQL_MS, F(s.SentenciaInsertar("Items", {CV{"idItem", "?"}, CV{"Oculto", s.sFalse()}})),
+       "INSERT INTO [Items] ([idItem], [Oculto]) VALUES (?, 0)"},
+      {esSQL_JetSQL, F(s.SentenciaInsertar("Items", {CV{"Oculto", s.sFalse()}})),
+       "INSERT INTO [Items] ([Oculto]) VALUES (False)"},
+      {esSQL_MySQL, F(s.SentenciaActualizar("Items", {CV{"Descripcion", "?"}, CV{"Oculto", s.sFalse()}},
+                                            {CV{"idItem", "?"}})),
+       "UPDATE `Items` SET `Descripcion` = ?, `Oculto` = 0 WHERE `idItem` = ?"},
+      {esSQL_MS, F(s.SentenciaActualizar("E", {CV{"Cantidad", "5"}}, {CV{"Item", "'A'"}, CV{"Almacen", "'01'"}})),
+       "UPDATE [E] SET [Cantidad] = 5 WHERE [Item] = 'A' AND [Almacen] = '01'"},
+      // Names quoted as nC quotes them.
+      {esSQL_MS, F(s.SentenciaInsertar("Mi [T]", {CV{"a]b", "1"}})), "INSERT INTO [Mi T] ([ab]) VALUES (1)"},
+      {esSQL_SQLite, F(s.SentenciaActualizar("T`", {CV{"a`", "?"}}, {CV{"k", "?"}})),
+       "UPDATE `T` SET `a` = ? WHERE `k` = ?"},
+      {esSQL_Ansi, F(s.SentenciaInsertar("T", {CV{"a", "1"}})), "INSERT INTO T (a) VALUES (1)"},
       // Amounts.
       {esSQL_MS, F(s.CampoMonedaMoneda(12345678)), "1234.5678"},
       {esSQL_MS, F(s.CampoMonedaMoneda(-50000)), "-5"},
@@ -220,6 +235,14 @@ TEST(SQLSyntaxEngineTexto, DialectStartsAsSqlServerAndCanChange) {
   EXPECT_EQ(s.BoolOLEDBRs(false), 0);
   EXPECT_EQ(s.Sep(), ", ");
   EXPECT_THROW(s.SentenciaUpsert("T", {}, {CV{"a", "1"}}), std::invalid_argument);
+}
+
+TEST(SQLSyntaxEngineTexto, InsertAndUpdateNeedTheirColumns) {
+  const clsSQLSyntaxEngine s(esSQL_SQLite);
+  EXPECT_THROW(s.SentenciaInsertar("T", {}), std::invalid_argument);
+  EXPECT_THROW(s.SentenciaActualizar("T", {}, {CV{"k", "1"}}), std::invalid_argument);
+  // Without a key an update would write every row.
+  EXPECT_THROW(s.SentenciaActualizar("T", {CV{"a", "1"}}, {}), std::invalid_argument);
 }
 
 // ---------------------------------------------------------------------------
@@ -528,6 +551,30 @@ TEST_P(SQLSyntaxEngineMotor, UpsertInsertsOnceThenUpdatesByKey) {
   }
   EXPECT_EQ(filasTexto("SELECT Almacen, Cantidad FROM E ORDER BY Almacen"),
             (QStringList{"01|5", "02|<null>"}));
+}
+
+TEST_P(SQLSyntaxEngineMotor, InsertAndUpdateOfAColumnListBindTheirValues) {
+  ejecutar(QStringLiteral("CREATE TABLE E (Item %1 NOT NULL, Almacen %1 NOT NULL, Cantidad INTEGER, Nota %1 NULL, "
+                          "Activo INTEGER, PRIMARY KEY (Item, Almacen))")
+               .arg(tipoTexto()));
+  const auto correr = [&](const QString& sql, const QVariantList& valores) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.prepare(sql)) << sql.toStdString() << "\n" << q.lastError().text().toStdString();
+    for (const QVariant& v : valores) q.addBindValue(v);
+    EXPECT_TRUE(q.exec()) << sql.toStdString() << "\n" << q.lastError().text().toStdString();
+    return q.numRowsAffected();
+  };
+  const QString insertar = s.SentenciaInsertar(
+      "E", {CV{"Item", "?"}, CV{"Almacen", "?"}, CV{"Cantidad", "?"}, CV{"Nota", "?"}, CV{"Activo", s.sTrue()}});
+  EXPECT_EQ(correr(insertar, {"A", "01", 5, "it's"}), 1);
+  EXPECT_EQ(correr(insertar, {"A", "02", 7, s.ValorStrg("  ")}), 1);
+  const QString actualizar = s.SentenciaActualizar("E", {CV{"Cantidad", "?"}, CV{"Nota", "?"}, CV{"Activo", s.sFalse()}},
+                                                   {CV{"Item", "?"}, CV{"Almacen", "?"}});
+  EXPECT_EQ(correr(actualizar, {9, "otra", "A", "02"}), 1);
+  // Only the row of the whole key.
+  EXPECT_EQ(correr(actualizar, {1, "nada", "A", "03"}), 0);
+  EXPECT_EQ(filasTexto("SELECT Item, Almacen, Cantidad, Nota, Activo FROM E ORDER BY Almacen"),
+            (QStringList{"A|01|5|it's|1", "A|02|9|otra|0"}));
 }
 
 TEST_P(SQLSyntaxEngineMotor, QuotedNamesAreIdentifiersEvenWhenReserved) {

@@ -84,7 +84,7 @@ TEST_P(AlmacenItemsPrueba, ElCompuestoConservaSuTipoYElOcultoVuelveAVerse) {
   item(QStringLiteral("K"), DatosItem::kCompuesto, false, true);
   DatosItem d = nuevo(QStringLiteral("K"));
   d.TipoItem = DatosItem::kCompuesto;
-  EXPECT_FALSE(AlmacenItems::SentenciaGuardar(d, false, db_.Sintaxis()).contains(QStringLiteral("TipoItem=")));
+  EXPECT_FALSE(AlmacenItems::SentenciaGuardar(d, false, db_.Sintaxis()).contains(QStringLiteral("TipoItem")));
   ASSERT_TRUE(AlmacenItems(db_).Guardar(d, false));
   EXPECT_EQ(valor(QStringLiteral("SELECT TipoItem FROM Items WHERE idItem='K'")).toInt(), 1);
   EXPECT_EQ(valor(QStringLiteral("SELECT Oculto FROM Items WHERE idItem='K'")).toInt(), 0);

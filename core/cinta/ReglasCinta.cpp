@@ -104,3 +104,18 @@ bool ReglasCinta::permisoDeSeguridad(const QString& usuario, qint32 comando) {
 QString ReglasCinta::textoDeTabla(qint32 numero) {
   return TablaCadenas::zelVuzazir().texto(numero).replace(QLatin1String("%1"), QLatin1String("Velmora"));
 }
+
+QString ReglasCinta::TituloComando(qint32 comando) {
+  if (comando <= 0) return {};
+  for (const TablaCinta::Pestana& p : TablaCinta::pestanas())
+    for (const TablaCinta::Grupo& g : p.grupos)
+      for (const TablaCinta::Boton& b : g.botones) {
+        if (b.comando != comando) continue;
+        QString t = (b.titulo && *b.titulo) ? QString::fromUtf8(b.titulo) : textoDeTabla(comando + 1);
+        t.remove(QLatin1Char('&'));
+        // A caption filled from the session ({siglas}...) names nothing here.
+        if (t.contains(QLatin1Char('{'))) return {};
+        return t.trimmed();
+      }
+  return {};
+}

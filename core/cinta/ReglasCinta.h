@@ -14,6 +14,9 @@ class ReglasCinta {
   // The right of the session user for a command of the main module, asked
   // without an authorisation prompt and without a message.
   static bool permisoDeSeguridad(const QString& usuario, qint32 comando);
+  // The caption of a command's ribbon button, as the ribbon shows it
+  // without a session's marks; empty for a number the ribbon does not have.
+  static QString TituloComando(qint32 comando);
   // The string table's text with the product name in place of "%1".
   static QString textoDeTabla(qint32 numero);
 };

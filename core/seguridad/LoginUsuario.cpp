@@ -1,9 +1,13 @@
 #include "seguridad/LoginUsuario.h"
 
+#include <QHash>
+#include <QSysInfo>
+
 #include "cambios/UsuarioActual.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "eventos/EventosZel.h"
 #include "mensajes/ServicioMensajes.h"
 #include "opciones/clsOpcionManager.h"
 #include "seguridad/CredencialesUsuario.h"
@@ -15,7 +19,30 @@ namespace {
 constexpr int kCadenaDatosAlterados = 35289;
 const QString kSinConexion = QStringLiteral(
     "No se pudo autenticar usuario, favor intente de nuevo o revise la conexión a la base de datos");
+
+// Failures in a row of each user id typed at this station, for the system
+// log: a run of them is what someone guessing passwords leaves behind.
+QHash<QString, int>& fallosSeguidos() {
+  static QHash<QString, int> f;
+  return f;
+}
 }  // namespace
+
+void LoginUsuario::RegistrarFallo(const QString& usuario, bool soloAutenticar, bool porPin) {
+  const QString clave = usuario.trimmed().toUpper();
+  const int seguidos = ++fallosSeguidos()[clave];
+  QString texto = soloAutenticar ? QStringLiteral("Autorización fallida") : QStringLiteral("Inicio de sesión fallido");
+  texto += porPin ? QStringLiteral(" con un PIN incorrecto")
+                  : QStringLiteral(" del usuario \"") + usuario.trimmed() +
+                        QStringLiteral("\" (usuario desconocido, sin acceso o contraseña incorrecta)");
+  texto += QStringLiteral(" en el equipo ") + QSysInfo::machineHostName() + QLatin1Char('.');
+  if (!porPin && seguidos > 1)
+    texto += QStringLiteral(" Intentos fallidos seguidos de este usuario: ") + QString::number(seguidos) +
+             QLatin1Char('.');
+  EventosZel::Eventos_RegistrarMensaje(Seguridad::NombreProducto(), LogWarning, texto);
+}
+
+void LoginUsuario::OlvidarFallos(const QString& usuario) { fallosSeguidos().remove(usuario.trimmed().toUpper()); }
 
 LoginUsuario::LoginUsuario(Seguridad& seguridad, bool soloAutenticar)
     : seguridad_(seguridad), soloAutenticar_(soloAutenticar) {
@@ -23,6 +50,15 @@ LoginUsuario::LoginUsuario(Seguridad& seguridad, bool soloAutenticar)
 }
 
 bool LoginUsuario::ValidarUsuario(const QString& Usuario, const QString& Clave) {
+  if (Usuario.isEmpty()) return false;
+  claveAceptada_ = false;
+  if (comprobarClave(Usuario, Clave)) return true;
+  // A right password whose seller is not active was told as such.
+  if (!claveAceptada_) RegistrarFallo(Usuario, soloAutenticar_, false);
+  return false;
+}
+
+bool LoginUsuario::comprobarClave(const QString& Usuario, const QString& Clave) {
   clsDB& db = seguridad_.DB();
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   clsRecordset rs;
@@ -43,6 +79,8 @@ bool LoginUsuario::ValidarUsuario(const QString& Usuario, const QString& Clave) 
       return false;
   }
   identificado_ = Usuario;
+  claveAceptada_ = true;
+  OlvidarFallos(Usuario);
   if (soloAutenticar_) return true;
   // A password log-in names the session user in capitals whatever was typed.
   if (!entrar(Usuario.toUpper(), rs.Texto(QStringLiteral("AsignarVendedor")).trimmed())) return false;
@@ -69,6 +107,7 @@ LoginUsuario::Resultado LoginUsuario::BuscarUsuarioPorPin(const QString& Pin) {
   QString vendedor;
   bool error = false;
   const bool hallado = seguridad_.Credenciales().BuscarUsuarioPorPin(Pin, id, vendedor, &error);
+  if (!hallado && !error) RegistrarFallo(QString(), soloAutenticar_, true);
   return trasBuscar(hallado, error, id, vendedor);
 }
 

@@ -28,7 +28,9 @@ class LoginUsuario {
   void SoloAutenticar(bool v) { soloAutenticar_ = v; }
 
   // The password check (the dialog trims both texts first). The stored
-  // password is compared without regard to case.
+  // password is compared without regard to case. A refusal is written to
+  // the system log (as is a wrong PIN), with the count of this user's
+  // failures in a row at this station; nothing limits the tries.
   bool ValidarUsuario(const QString& Usuario, const QString& Clave);
   Resultado BuscarUsuarioPorPin(const QString& Pin);
   Resultado IngresarConTarjeta(const QString& Identificador);
@@ -44,6 +46,9 @@ class LoginUsuario {
   void RecordarUltimoUsuario(const QString& usuario);
 
  private:
+  bool comprobarClave(const QString& Usuario, const QString& Clave);
+  static void RegistrarFallo(const QString& usuario, bool soloAutenticar, bool porPin);
+  static void OlvidarFallos(const QString& usuario);
   bool entrar(const QString& id, const QString& vendedor);
   // What follows a look-up by PIN or card: the user found (or not, or the
   // database could not be asked) is identified and, unless only
@@ -54,4 +59,5 @@ class LoginUsuario {
   Seguridad& seguridad_;
   bool soloAutenticar_;
   QString identificado_;
+  bool claveAceptada_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "cambios/UsuarioActual.h"
+#include "cinta/ReglasCinta.h"
 #include "comandos/EstadoComandos.h"
 #include "companias/PrimeraCompania.h"
 #include "clsDB.h"
@@ -117,9 +118,23 @@ QString Seguridad::SolicitarAutorizacion() {
 
 QString Seguridad::RutaPermiso(qint32 Permiso, const QString& Modulo) { return permisos_.RutaPermiso(Permiso, Modulo); }
 
+QString Seguridad::NombrePermiso(qint32 Permiso, const QString& Modulo) {
+  const QString modulo = Modulo.isEmpty() ? VerificadorPermisos::kModuloPrincipal : Modulo;
+  const QString ruta = RutaPermiso(Permiso, modulo);
+  if (!ruta.trimmed().isEmpty()) return ruta;
+  // A new installation's tree names few rights; the user must still be told
+  // which one he is about to grant.
+  const QString numero = QString::number(Permiso);
+  const QString titulo =
+      modulo == VerificadorPermisos::kModuloPrincipal ? ReglasCinta::TituloComando(Permiso) : QString();
+  return QStringLiteral(" \\\\ ") + modulo + QStringLiteral(" \\ ") +
+         (titulo.isEmpty() ? QStringLiteral("Permiso ") + numero
+                           : titulo + QStringLiteral(" (permiso ") + numero + QLatin1Char(')'));
+}
+
 bool Seguridad::OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo) {
   const QString texto = QStringLiteral("El usuario ") + Usuario + QStringLiteral(" no tiene acceso al siguiente permiso:") +
-                        kLineas + RutaPermiso(Permiso, Modulo) + kLineas +
+                        kLineas + NombrePermiso(Permiso, Modulo) + kLineas +
                         QStringLiteral("¿Desea activar este permiso para este usuario y su grupo?");
   if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question | vb::DefaultButton2,
                                QStringLiteral("Activar nuevo permiso")) != vb::Yes)
@@ -139,7 +154,7 @@ bool Seguridad::PrepararNuevoPermiso(const QString& Usuario, qint32 Permiso, con
   if (Grupo.isEmpty()) return false;
   Texto = QStringLiteral("Favor introduzca la contraseña del usuario DEF para conceder el siguiente permiso permanente "
                          "al grupo ") +
-          Grupo + QStringLiteral(":") + kLineas + RutaPermiso(Permiso, Modulo);
+          Grupo + QStringLiteral(":") + kLineas + NombrePermiso(Permiso, Modulo);
   return true;
 }
 

@@ -84,6 +84,10 @@ class Seguridad : public ServiciosSeguridad {
   // password of DEF; the result of a plain re-check afterwards.
   bool OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo);
   QString RutaPermiso(qint32 Permiso, const QString& Modulo);
+  // The permission as the offer and the new-permission window name it: its
+  // path in the tree, or, for a right the tree does not hold, the module
+  // with the command's ribbon caption and the number.
+  QString NombrePermiso(qint32 Permiso, const QString& Modulo);
 
   // The text of the new-permission window for the user's group; false when
   // the user has no group (the window is then not shown).

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "fichas/TextosFichas.h"
+#include "fichas/ui/CambiosFicha.h"
 #include "fichas/ui/CodigoTip.h"
 #include "fichas/ui/EtiquetaMarcado.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
@@ -57,6 +58,7 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
 
   campos_ = new QWidget(this);
   campos_->setObjectName(QStringLiteral("marcoCampos"));
+  cambios_ = new CambiosFicha(campos_, this);
   raiz->addWidget(campos_, 1);
 
   botonera_ = new QHBoxLayout;
@@ -157,6 +159,10 @@ bool FichaEstandar::LlenarCodigo() {
 }
 
 void FichaEstandar::local_MostrarCampos(bool mostrar) {
+  // A record loaded or let go starts with nothing edited; fields the card
+  // added since the last time are watched from now on.
+  cambios_->vigilar();
+  cambios_->olvidar();
   CampoMostrar(mostrar);
   campos_->setVisible(mostrar);
   guardar_->setVisible(mostrar);
@@ -186,6 +192,7 @@ void FichaEstandar::cmbCodigo_Validate(bool& Cancel) {
 
 void FichaEstandar::bGuardar_Click() {
   if (!PermitirEdicion() || !Local_GuardarRegistro()) return;
+  cambios_->olvidar();
   ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kCambiosGuardados), vb::Information, windowTitle());
   if (RegistroUnico() || CerrarAlGuardar()) {
     hide();
@@ -223,7 +230,34 @@ void FichaEstandar::bEliminar_Click() {
   volverACajaCodigo();
 }
 
+// A card that offers no Guardar (it stores each line as it is typed) has
+// nothing left to save.
+bool FichaEstandar::HayCambios() const {
+  return CampoMostrar() && PermitirEdicion() && !guardar_->isHidden() && cambios_->HayCambios();
+}
+
+bool FichaEstandar::PuedeDejarRegistro() {
+  // A program that is quitting cannot wait for an answer.
+  if (!HayCambios() || !isVisible() || QCoreApplication::closingDown()) return true;
+  switch (CambiosFicha::Preguntar(this)) {
+    case CambiosFicha::Respuesta::Quedarse:
+      return false;
+    case CambiosFicha::Respuesta::Descartar:
+      cambios_->olvidar();
+      return true;
+    case CambiosFicha::Respuesta::Guardar:
+      // The card's own save, with its checks and its messages; a refusal
+      // keeps the record on screen to be mended.
+      if (!Local_GuardarRegistro()) return false;
+      cambios_->olvidar();
+      if (!RegistroUnico()) SeleccionTextoCombo::Seleccionar(codigo_, CodigoActual(), true, true);
+      return true;
+  }
+  return false;
+}
+
 void FichaEstandar::bCancelar_Click(bool porBoton) {
+  if (!PuedeDejarRegistro()) return;
   if (!porBoton && CampoMostrar() && !RegistroUnico()) {
     volverACajaCodigo();
     return;
@@ -239,6 +273,10 @@ void FichaEstandar::volverACajaCodigo() {
 void FichaEstandar::reject() { bCancelar_Click(false); }
 
 void FichaEstandar::closeEvent(QCloseEvent* e) {
+  if (!PuedeDejarRegistro()) {
+    e->ignore();
+    return;
+  }
   e->accept();
   hide();
 }

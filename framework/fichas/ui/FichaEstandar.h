@@ -12,6 +12,7 @@ class QStatusBar;
 class QHBoxLayout;
 class FiltroCampos;
 class EtiquetaMarcado;
+class CambiosFicha;
 
 // The standard record card, so that each card only adds its fields and its
 // own load, save and delete: the code box with its hint, the save, delete
@@ -23,7 +24,10 @@ class EtiquetaMarcado;
 // It ends its show by hiding itself: after a save in single-record mode or
 // with CerrarAlGuardar, after a delete in single-record mode, on the cancel
 // button, on closing the window, and on Escape unless a record is shown in
-// multi-record mode (Escape then goes back to the code box).
+// multi-record mode (Escape then goes back to the code box). Whichever of
+// the last three lets a record go that the user has edited asks first
+// whether to save it: Sí saves and goes on, No drops the changes, Cancelar
+// (or a save that fails) keeps the card as it is.
 class FichaEstandar : public FichaRegistro {
   Q_OBJECT
 
@@ -59,6 +63,13 @@ class FichaEstandar : public FichaRegistro {
   void bEliminar_Click();
   // The cancel button (porBoton) or Escape.
   void bCancelar_Click(bool porBoton);
+
+  // The user has edited the record on screen since it was loaded or saved,
+  // and the card offers to save it.
+  bool HayCambios() const;
+  // Before the record on screen is let go: true when it may go (nothing
+  // edited, dropped, or saved on the user's word).
+  bool PuedeDejarRegistro();
 
   const Definicion& definicion() const { return def_; }
   QString CodigoActual() const;
@@ -112,5 +123,6 @@ class FichaEstandar : public FichaRegistro {
   QStatusBar* barra_ = nullptr;
   FiltroCampos* filtro_ = nullptr;
   QList<QPointer<QAbstractButton>> botonesGuardado_;
+  CambiosFicha* cambios_ = nullptr;
   bool filtrando_ = false;
 };

@@ -21,6 +21,7 @@
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/CajaCodigo.h"
+#include "fichas/ui/CambiosFicha.h"
 #include "fichas/ui/TeclasFicha.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -88,6 +89,7 @@ frmFichasTipo2::frmFichasTipo2(clsDB* db, QWidget* parent)
   cuerpo->addLayout(izquierda);
 
   marco_ = new QWidget(this);
+  cambios_ = new CambiosFicha(marco_, this);
   marco_->setObjectName(QStringLiteral("pbCuerpo"));
   marcoLayout_ = new QVBoxLayout(marco_);
   marcoLayout_->setContentsMargins(0, 0, 0, 0);
@@ -278,6 +280,8 @@ bool frmFichasTipo2::Local_LlenarForm(ArgumentosLlenarForm& a) {
 }
 
 void frmFichasTipo2::local_MostrarCampos(bool mostrar) {
+  cambios_->vigilar();
+  cambios_->olvidar();
   CampoMostrar(mostrar);
   const bool editar = FichaRegistro::PermitirEdicion() && panel_;
   marco_->setVisible(mostrar && panel_);
@@ -324,6 +328,7 @@ bool frmFichasTipo2::Local_GuardarRegistro(bool Avisar) {
     return false;
   }
   if (operaciones().Guardar(codigo, nuevo, Avisar) != OperacionesFichaTipo2::Resultado::Hecho) return false;
+  cambios_->olvidar();
   Agregar(false);
   if (nuevo && !RegistroUnico()) {
     // At the end of the list, not in order; selecting it reloads it.
@@ -384,8 +389,22 @@ void frmFichasTipo2::bElim_Click() {
   if (lista_->count() > 0) seleccionarFila(lista_->count() - 1);
 }
 
+bool frmFichasTipo2::HayCambios() const {
+  return CampoMostrar() && FichaRegistro::PermitirEdicion() && cambios_->HayCambios();
+}
+
+bool frmFichasTipo2::PuedeDejarRegistro() {
+  if (!HayCambios() || !isVisible() || QCoreApplication::closingDown()) return true;
+  switch (CambiosFicha::Preguntar(this)) {
+    case CambiosFicha::Respuesta::Quedarse: return false;
+    case CambiosFicha::Respuesta::Descartar: cambios_->olvidar(); return true;
+    case CambiosFicha::Respuesta::Guardar: return Local_GuardarRegistro(false);
+  }
+  return false;
+}
+
 void frmFichasTipo2::bCancelar_Click(bool porBoton) {
-  if (porBoton || !CampoMostrar() || RegistroUnico()) hide();
+  if ((porBoton || !CampoMostrar() || RegistroUnico()) && PuedeDejarRegistro()) hide();
 }
 
 void frmFichasTipo2::NavegarLista(bool siguiente) {
@@ -405,6 +424,10 @@ void frmFichasTipo2::reject() {
 }
 
 void frmFichasTipo2::closeEvent(QCloseEvent* e) {
+  if (!PuedeDejarRegistro()) {
+    e->ignore();
+    return;
+  }
   e->accept();
   hide();
 }

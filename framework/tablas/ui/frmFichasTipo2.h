@@ -16,6 +16,7 @@ class QStatusBar;
 class QVBoxLayout;
 class FiltroCampos;
 class PanelFichaTipo2;
+class CambiosFicha;
 
 // The one card that edits the small code tables (payment forms, points,
 // cash desks, ambients...): a code box, the list of the table's codes, the
@@ -78,8 +79,10 @@ class frmFichasTipo2 : public FichaRegistro {
   void ActualizarCantidadRegistros();
   void bNuevo_Click();
   void bElim_Click();
-  // The cancel button (porBoton) or Escape.
+  // The cancel button (porBoton) or Escape. Closing, like the cancel
+  // button, first asks whether to save a record the user has edited.
   void bCancelar_Click(bool porBoton);
+  bool HayCambios() const;
   // Page Down (siguiente) or Page Up over the code list.
   void NavegarLista(bool siguiente);
 
@@ -123,6 +126,9 @@ class frmFichasTipo2 : public FichaRegistro {
   QComboBox* codigo_ = nullptr;
   QListWidget* lista_ = nullptr;
   QWidget* marco_ = nullptr;
+  CambiosFicha* cambios_ = nullptr;
+  // True when the record on screen may be let go (see FichaEstandar).
+  bool PuedeDejarRegistro();
   QVBoxLayout* marcoLayout_ = nullptr;
   QPushButton* nuevo_ = nullptr;
   QPushButton* guardar_ = nullptr;

@@ -1,6 +1,7 @@
 // The log-in on both engines: who gets in by password, PIN, card or
 // fingerprint, what the session keeps, and how a new database starts.
 #include "PruebaSeguridad.h"
+#include "eventos/RegistroEventosEnMemoria.h"
 
 namespace {
 
@@ -117,6 +118,42 @@ TEST_P(Login, SoloAutenticarIdentificaSinTocarLaSesion) {
   EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("CAJERO"));
   EXPECT_EQ(VendedorAsignado::codigo(), QStringLiteral("V9"));
   EXPECT_TRUE(ultimoAcceso(QStringLiteral("ANA")).isNull());
+}
+
+// Every refused try goes to the system log with the user and how many came
+// in a row; the password typed never does, and a success starts the count
+// again. The tries themselves are not limited.
+TEST_P(Login, LosIntentosFallidosQuedanEnElRegistroDelSistema) {
+  RegistroEventosEnMemoria registro;
+  LoginUsuario login(*seguridad_, false);
+  ASSERT_TRUE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("Clave Ana")));
+  EXPECT_TRUE(registro.entradas().empty());
+  for (int i = 1; i <= 7; ++i) EXPECT_FALSE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("adivina")));
+  EXPECT_FALSE(login.ValidarUsuario(QStringLiteral("NADIE"), QStringLiteral("x")));
+  EXPECT_FALSE(login.ValidarUsuario(QStringLiteral("FUERA"), QStringLiteral("fuera")));
+  ASSERT_EQ(registro.entradas().size(), 9u);
+  for (const EntradaEvento& e : registro.entradas()) {
+    EXPECT_EQ(e.tipo, EntradaEvento::Advertencia);
+    ASSERT_EQ(e.textos.size(), 1);
+    EXPECT_TRUE(e.textos[0].startsWith(QStringLiteral("Inicio de sesión fallido del usuario \""))) << e.textos[0].toStdString();
+    EXPECT_FALSE(e.textos[0].contains(QStringLiteral("adivina")));
+  }
+  EXPECT_FALSE(registro.entradas()[0].textos[0].contains(QStringLiteral("seguidos")));
+  EXPECT_TRUE(registro.entradas()[6].textos[0].endsWith(QStringLiteral("Intentos fallidos seguidos de este usuario: 7.")));
+  EXPECT_TRUE(registro.entradas()[7].textos[0].contains(QStringLiteral("\"NADIE\"")));
+  // The seventh wrong try did not stop the right one.
+  EXPECT_TRUE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("Clave Ana")));
+  EXPECT_FALSE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("otra")));
+  ASSERT_EQ(registro.entradas().size(), 10u);
+  EXPECT_FALSE(registro.entradas().back().textos[0].contains(QStringLiteral("seguidos")));
+  // A wrong PIN and a supervisor's wrong password are logged too.
+  EXPECT_EQ(login.BuscarUsuarioPorPin(QStringLiteral("99999")), Resultado::NoEncontrado);
+  LoginUsuario autorizacion(*seguridad_, true);
+  EXPECT_FALSE(autorizacion.ValidarUsuario(QStringLiteral("Beto"), QStringLiteral("nope")));
+  ASSERT_EQ(registro.entradas().size(), 12u);
+  EXPECT_TRUE(registro.entradas()[10].textos[0].startsWith(QStringLiteral("Inicio de sesión fallido con un PIN incorrecto")));
+  EXPECT_TRUE(registro.entradas()[11].textos[0].startsWith(QStringLiteral("Autorización fallida del usuario \"Beto\"")));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 TEST_P(Login, ElVendedorAsignadoDebeEstarActivo) {

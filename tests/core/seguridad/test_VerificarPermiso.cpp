@@ -1,6 +1,7 @@
 // The permission check on both engines: the administrators' group, direct
 // and delegated grants, supervisor authorisation through the login dialog
 // and the activation offer with the password of DEF.
+#include "cinta/ReglasCinta.h"
 #include "comandos/EstadoComandos.h"
 #include "PruebaSeguridad.h"
 
@@ -257,6 +258,38 @@ TEST_P(Permisos, ElModoDeActivacionOfreceAunqueNadieLoPida) {
   EstadoComandos::establecerModoActivacionPermisos(false);
   EXPECT_FALSE(verificar(888));
   EXPECT_EQ(ofertas(), 1);
+}
+
+// A right the tree does not hold is still named in the offer and in the
+// new-permission window: by its ribbon caption when it is a command.
+TEST_P(Permisos, LaOfertaNombraElPermisoAunqueElArbolNoLoTenga) {
+  sql(QStringLiteral("INSERT INTO DetalleArbol (idModulo, idCategoria, Padre, Nombre) VALUES "
+                     "('VELMORA', 777, 0, 'Del arbol')"));
+  const QString clientes = ReglasCinta::TituloComando(20001);
+  ASSERT_FALSE(clientes.isEmpty());
+  const struct {
+    qint32 permiso;
+    const char* modulo;
+    QString nombre;
+  } casos[] = {
+      {777, "", QStringLiteral(" \\\\ VELMORA \\ Del arbol")},
+      {20001, "", QStringLiteral(" \\\\ VELMORA \\ ") + clientes + QStringLiteral(" (permiso 20001)")},
+      {888, "", QStringLiteral(" \\\\ VELMORA \\ Permiso 888")},
+      {20001, "EXTRA", QStringLiteral(" \\\\ EXTRA \\ Permiso 20001")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.permiso);
+    mensajes_.limpiar();
+    ventanas_.textosPermiso.clear();
+    mensajes_.responder(vb::Yes);
+    EXPECT_FALSE(verificar(c.permiso, QStringLiteral("CAJERO"), QString::fromLatin1(c.modulo), true, false));
+    ASSERT_EQ(ofertas(), 1);
+    EXPECT_EQ(mensajes_.preguntas().front().texto,
+              QStringLiteral("El usuario CAJERO no tiene acceso al siguiente permiso:\r\n\r\n") + c.nombre +
+                  QStringLiteral("\r\n\r\n¿Desea activar este permiso para este usuario y su grupo?"));
+    ASSERT_EQ(ventanas_.textosPermiso.size(), 1u);
+    EXPECT_TRUE(ventanas_.textosPermiso.front().endsWith(QStringLiteral("\r\n\r\n") + c.nombre));
+  }
 }
 
 TEST_P(Permisos, LaRutaMuestraLosCincoNivelesMasCercanos) {

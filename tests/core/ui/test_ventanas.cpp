@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QImage>
+#include <QTabWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
+#include "cinta/ReglasCinta.h"
 #include "ui/cinta/BarraCinta.h"
 #include "ui/ventanas/CodeJockDrawable.h"
 #include "ui/ventanas/IconosForm.h"
@@ -176,6 +180,40 @@ TEST(Temas, CadaTemaSeAplicaALaBarra) {
     EXPECT_EQ(barra.styleSheet(), vistas[1]);
   }
   EXPECT_FALSE(TemasApp::AplicarTema(nullptr, 0));
+}
+
+// The darkest pixel of a widget as drawn: its text, on a ribbon button.
+int tonoMasOscuro(QWidget* w) {
+  const QImage img = w->grab().toImage();
+  int minimo = 255;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) minimo = std::min(minimo, qGray(img.pixel(x, y)));
+  return minimo;
+}
+
+// A button the user may not use looks it under every theme: its caption
+// fades as its picture does, so it never reads as a live button that does
+// nothing.
+TEST(Temas, UnBotonDeshabilitadoSeVeDeshabilitadoEnCadaTema) {
+  EntornoCinta e;
+  e.opcionesPermitidas = true;
+  e.permiso = [](qint32) { return true; };
+  const CintaCompleta cinta = ReglasCinta::construir(e);
+  for (qint32 i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    BarraCinta barra;
+    barra.construir(cinta);
+    ASSERT_TRUE(TemasApp::AplicarTema(&barra, i));
+    barra.resize(1300, 160);
+    barra.show();
+    QToolButton* b = barra.botones(20001).value(0);
+    ASSERT_NE(b, nullptr);
+    barra.pestanas()->setCurrentWidget(b->parentWidget()->parentWidget());
+    const int habilitado = tonoMasOscuro(b);
+    barra.habilitarComando(20001, false);
+    const int deshabilitado = tonoMasOscuro(b);
+    EXPECT_GT(deshabilitado, habilitado + 40) << habilitado << " " << deshabilitado;
+  }
 }
 
 TEST(IconosControl, AnchoSegunEscala) {

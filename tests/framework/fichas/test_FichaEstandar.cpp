@@ -76,6 +76,7 @@ class FichaBancos : public FichaEstandar {
   int eliminados = 0;
   int llenados = 0;
   bool llenarComoLaBase = false;
+  bool guardarFalla = false;
   using FichaEstandar::filtro;
   QLineEdit* nombre;
   QLineEdit* telefono;
@@ -105,6 +106,7 @@ class FichaBancos : public FichaEstandar {
 
  protected:
   bool Local_GuardarRegistro() override {
+    if (guardarFalla) return false;
     ++guardados;
     registros.insert(CodigoActual(), nombre->text());
     Agregar(false);
@@ -319,6 +321,87 @@ TEST_F(Estandar, CancelarYEscape) {
       EXPECT_FALSE(f.CampoMostrar());
     }
   }
+}
+
+// A record the user typed into is never let go without the question; Sí
+// saves and goes on, No drops, Cancelar (or a refused save) stays.
+TEST_F(Estandar, CambiosSinGuardarSePreguntanAlCerrarEscapeYCancelar) {
+  enum Como { Boton, Escape, Cerrar };
+  const struct Caso {
+    const char* nombre;
+    Como como;
+    int respuesta;
+    bool falla;
+    bool oculta;     // the card ended its show
+    bool mostrado;   // the record is still on screen
+    const char* guardado;
+  } casos[] = {
+      {"cancelar, si", Boton, vb::Yes, false, true, true, "Uno cambiado"},
+      {"cancelar, no", Boton, vb::No, false, true, true, "Uno"},
+      {"cancelar, cancelar", Boton, vb::Cancel, false, false, true, "Uno"},
+      {"cancelar, si pero el guardado falla", Boton, vb::Yes, true, false, true, "Uno"},
+      {"escape, si vuelve a la caja", Escape, vb::Yes, false, false, false, "Uno cambiado"},
+      {"escape, no vuelve a la caja", Escape, vb::No, false, false, false, "Uno"},
+      {"escape, cancelar", Escape, vb::Cancel, false, false, true, "Uno"},
+      {"alt+f4, si", Cerrar, vb::Yes, false, true, true, "Uno cambiado"},
+      {"alt+f4, no", Cerrar, vb::No, false, true, true, "Uno"},
+      {"alt+f4, cancelar", Cerrar, vb::Cancel, false, false, true, "Uno"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    mensajes.limpiar();
+    FichaBancos f;
+    f.LlenarCodigo();
+    activar(f);
+    cargar(f, QStringLiteral("A1"));
+    f.guardarFalla = c.falla;
+    f.nombre->setFocus();
+    f.nombre->end(false);
+    QTest::keyClicks(f.nombre, QStringLiteral(" cambiado"));
+    mensajes.responder(c.respuesta);
+    if (c.como == Boton) {
+      f.bCancelar()->click();
+    } else if (c.como == Escape) {
+      QTest::keyClick(f.nombre, Qt::Key_Escape);
+    } else {
+      // What the window manager does on Alt+F4 or the close box.
+      f.close();
+    }
+    ASSERT_GE(mensajes.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes.preguntas().front().texto, QStringLiteral("¿Desea guardar los cambios?"));
+    EXPECT_EQ(mensajes.preguntas().front().estilo & 7, vb::YesNoCancel);
+    EXPECT_EQ(mensajes.preguntas().front().titulo, QStringLiteral("Bancos"));
+    EXPECT_EQ(f.isHidden(), c.oculta);
+    if (!c.oculta) EXPECT_EQ(f.CampoMostrar(), c.mostrado);
+    EXPECT_EQ(f.registros.value(QStringLiteral("A1")), QString::fromUtf8(c.guardado));
+    // Staying keeps the edit, still unsaved.
+    if (!c.oculta && c.mostrado) {
+      EXPECT_TRUE(f.HayCambios());
+      EXPECT_EQ(f.nombre->text(), QStringLiteral("Uno cambiado"));
+    }
+  }
+}
+
+TEST_F(Estandar, SinCambiosDelUsuarioNoSePreguntaNada) {
+  FichaBancos f;
+  f.LlenarCodigo();
+  activar(f);
+  // What the card itself writes into its fields is no edit.
+  cargar(f, QStringLiteral("A1"));
+  f.nombre->setText(QStringLiteral("puesto por la ficha"));
+  QTest::keyClick(f.nombre, Qt::Key_Escape);
+  EXPECT_FALSE(f.CampoMostrar());
+  // An edit that was saved leaves nothing to ask about.
+  cargar(f, QStringLiteral("B2"));
+  f.nombre->setFocus();
+  QTest::keyClicks(f.nombre, QStringLiteral("X"));
+  EXPECT_TRUE(f.HayCambios());
+  f.bGuardar_Click();
+  EXPECT_EQ(mensajes.preguntas().size(), 1u);  // "Cambios guardados con éxito"
+  cargar(f, QStringLiteral("B2"));
+  f.close();
+  EXPECT_TRUE(f.isHidden());
+  EXPECT_EQ(mensajes.preguntas().size(), 1u);
 }
 
 TEST_F(Estandar, TeclasComoLasUsaElUsuario) {

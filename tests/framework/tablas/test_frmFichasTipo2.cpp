@@ -274,6 +274,50 @@ TEST_P(FichaTipo2, EscapeSoloCierraSinRegistroOContraCancelar) {
   EXPECT_FALSE(f->isVisible());
 }
 
+// Cancelar and closing the window ask before an edited record goes; Sí
+// stores it, No drops it, Cancelar keeps the card open with the edit.
+TEST_P(FichaTipo2, CambiosSinGuardarSePreguntanAlCancelarYCerrar) {
+  const struct Caso {
+    const char* nombre;
+    bool cerrar;
+    int respuesta;
+    bool oculta;
+    const char* guardado;
+  } casos[] = {
+      {"cancelar, si", false, vb::Yes, true, "UNO CAMBIADO"},
+      {"cancelar, no", false, vb::No, true, "UNO"},
+      {"cancelar, cancelar", false, vb::Cancel, false, "UNO"},
+      {"cerrar, si", true, vb::Yes, true, "UNO CAMBIADO"},
+      {"cerrar, cancelar", true, vb::Cancel, false, "UNO"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ejecutar("UPDATE Cajas SET Descripcion = 'UNO' WHERE idCaja = 'A1'");
+    mensajes_.limpiar();
+    auto f = abrir(69);
+    ASSERT_TRUE(f->LlenarCodigo());
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->cmbCodigos()->setCurrentRow(0);
+    ASSERT_TRUE(f->CampoMostrar());
+    ASSERT_EQ(f->CodigoActual(), QStringLiteral("A1"));
+    QLineEdit* d = cajas(*f)->txtDescripcion();
+    // Loading the record is no edit: nothing to ask yet.
+    EXPECT_FALSE(f->HayCambios());
+    d->setFocus();
+    d->end(false);
+    QTest::keyClicks(d, QStringLiteral(" cambiado"));
+    mensajes_.responder(c.respuesta);
+    if (c.cerrar) f->close();
+    else f->bCancelar()->click();
+    ASSERT_GE(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.preguntas().front().texto, QStringLiteral("¿Desea guardar los cambios?"));
+    EXPECT_EQ(f->isHidden(), c.oculta);
+    EXPECT_EQ(descripcionCaja("A1"), QString::fromUtf8(c.guardado));
+    f->hide();
+  }
+}
+
 TEST_P(FichaTipo2, F9GuardaDesdeUnCampo) {
   auto f = abrir(69);
   ASSERT_TRUE(f->LlenarCodigo());

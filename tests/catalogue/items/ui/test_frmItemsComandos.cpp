@@ -20,6 +20,9 @@
 #include "PruebaItems.h"
 #include "cambios/UsuarioActual.h"
 #include "codigos/ui/frmNuevoCodigoGTIN.h"
+#include "codigos/ResolucionCodigoItem.h"
+#include "items/clsRenombrarCodigo.h"
+#include "items/ui/ComandosCodigoItem.h"
 #include "items/ui/frmItems.h"
 #include "ServiciosFichaItemsDePrueba.h"
 #include "nucleo/Core.h"
@@ -123,6 +126,75 @@ class ComandosItems : public PruebaItems {
   QStringList titulos;
   qint32 respuestaOpciones = 1;
 };
+
+// One rule for an item's code whether it is typed into a new item's code box
+// or given to Renombrar: trimmed, inner blanks as "_", cut to the item code
+// length, in capitals. Punctuation is kept on both ways (what the rename
+// prompt says of it is its wording only), and goes to the database as data.
+TEST_P(ComandosItems, CrearYRenombrarDanElMismoCodigo) {
+  SeguridadFichaItems seguridad(kTodo + QSet<qint32>{clsRenombrarCodigo::kPermisoRenombrar});
+  ASSERT_EQ(ResolucionCodigoItem::ObtenerLongitudCodigoItem(&db_), 14);
+  // The code as a bound value: the test's own SQL must not depend on it.
+  const auto descripcionDe = [this](const QString& codigo) {
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("SELECT Descripcion FROM Items WHERE idItem = ?"));
+    q.addBindValue(codigo);
+    return q.exec() && q.next() ? std::optional<QString>(q.value(0).toString()) : std::nullopt;
+  };
+  const auto vaciar = [this] {
+    for (const char* t : {"ItemsUnidadesInvCapas", "ItemsUnidades", "Items"})
+      sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+  };
+  const struct {
+    const char* tecleado;
+    const char* guardado;
+  } casos[] = {
+      {"camisa", "CAMISA"},
+      {"  camisa azul ", "CAMISA_AZUL"},
+      {"R');DROP TABLE Items;--", "R');DROP_TABLE"},
+      {"R');DROPTABLEItems;--", "R');DROPTABLEI"},
+      {"a.b,c-d/e", "A.B,C-D/E"},
+      {"12345678901234567890", "12345678901234"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    const QString tecleado = QString::fromUtf8(c.tecleado);
+    const QString guardado = QString::fromUtf8(c.guardado);
+    // Created from the code box, as Enter there does.
+    {
+      frmItems f;
+      ASSERT_TRUE(f.LlenarCodigo());
+      f.cmbCodigo()->setEditText(tecleado);
+      mensajes_.responder(vb::Yes);  // "Desea agregar este nuevo elemento: "
+      bool cancelar = false;
+      f.cmbCodigo_Validate(cancelar);
+      ASSERT_FALSE(cancelar);
+      ASSERT_TRUE(f.Agregar());
+      EXPECT_EQ(f.CodigoActual(), guardado);
+      f.txtDescripcion()->setText(QStringLiteral("CREADO"));
+      f.bGuardar_Click();
+      EXPECT_EQ(descripcionDe(guardado), std::optional<QString>(QStringLiteral("CREADO")));
+      f.hide();
+    }
+    vaciar();
+    // Given to Renombrar on an item that exists.
+    item(QStringLiteral("VIEJO"));
+    {
+      frmItems f;
+      ASSERT_TRUE(f.LlenarCodigo());
+      ASSERT_TRUE(cargar(f, QStringLiteral("VIEJO"), false));
+      mensajes_.responder(vb::Yes);  // "Seguro desea renombrar este código de Item: "
+      mensajes_.responderTexto(tecleado);
+      ComandosCodigoItem::RenombrarCodigo(f);
+      EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem = 'VIEJO'")), 0);
+      EXPECT_TRUE(descripcionDe(guardado).has_value());
+      f.hide();
+    }
+    vaciar();
+    mensajes_.limpiar();
+  }
+  EXPECT_TRUE(db_.ExisteTabla(QStringLiteral("Items")));
+}
 
 TEST_P(ComandosItems, UnGTINEscaneadoCreaElItemYSusBarcodesAlGuardar) {
   SeguridadFichaItems seguridad(kTodo);

@@ -39,6 +39,7 @@
 #include "items/ReglasItem.h"
 #include "items/ui/ComandosCodigoItem.h"
 #include "listas/ui/CombosFicha.h"
+#include "registro/Fichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "texto/TablaCadenas.h"
@@ -925,13 +926,12 @@ void frmItems::bOpciones_Click(int k) {
   if (k < 0 || k > 3 || !CampoMostrar() || Agregar()) return;
   llenadoListo_ = false;
   FocoSafe(false);
-  static const qint32 fichas[] = {kFichaBarcodes, kFichaSeriales, kFichaProveedores, kFichaPrecios};
   if (k == 1 && tipoItem_ != 0) {
     // Service parameters and composite items have their own windows.
     if (tipoItem_ == 2) ServicioVecino::avisarNoDisponible(QStringLiteral("Los parámetros de servicio"));
     return;
   }
-  abrirFicha(fichas[k], true);
+  abrirFicha(fichaDeBoton(k), true);
 }
 
 void frmItems::bInformes_Click() {
@@ -1042,13 +1042,23 @@ void frmItems::construirMenus() {
   }
 }
 
-void frmItems::bOpcionesLlenado_Click() { CamposFormulario::PopupMenuBoton_STD(opcionesLlenado_, mnuLlenar_, this); }
+void frmItems::bOpcionesLlenado_Click() {
+  OfrecerLlenado();
+  CamposFormulario::PopupMenuBoton_STD(opcionesLlenado_, mnuLlenar_, this);
+}
+
+void frmItems::OfrecerLlenado() {
+  // A card this installation cannot open is not offered to open after a save.
+  for (int boton = 0; boton <= 3; ++boton)
+    llenar_[OpcionesFichaItems::EntradaDeBoton(boton)]->setVisible(FichaDeBotonDisponible(boton));
+}
 
 void frmItems::CargarOpcionesLlenado() {
   if (!PermitirEdicion()) return;
   opcionesFicha_.CargarOpcionesLlenado();
   for (int i = 0; i < OpcionesFichaItems::kEntradasLlenado; ++i) llenar_[i]->setChecked(opcionesFicha_.pedir[i]);
   llenarAgregar_->setChecked(opcionesFicha_.soloAgregar);
+  OfrecerLlenado();
 }
 
 void frmItems::GuardarOpcionesLlenado() {
@@ -1089,10 +1099,18 @@ void frmItems::FocoSafe(bool soloEnDescripcion) {
   llenadoListo_ = listo;
 }
 
+bool frmItems::FichaDeBotonDisponible(int k) { return k >= 0 && k <= 3 && Fichas::Disponible(fichaDeBoton(k)); }
+
+qint32 frmItems::fichaDeBoton(int k) {
+  static const qint32 fichas[] = {kFichaBarcodes, kFichaSeriales, kFichaProveedores, kFichaPrecios};
+  return k >= 0 && k <= 3 ? fichas[k] : -1;
+}
+
 void frmItems::LlenarDespuesDeGuardar(bool eraNuevo) {
   if (llenadoListo_ && (!opcionesFicha_.soloAgregar || eraNuevo)) {
     // Each card opened clears the fill-ready flag; the later ones still open.
-    for (int k : opcionesFicha_.BotonesDespuesDeGuardar(eraNuevo)) bOpciones_Click(k);
+    for (int k : opcionesFicha_.BotonesDespuesDeGuardar(eraNuevo, &frmItems::FichaDeBotonDisponible))
+      bOpciones_Click(k);
     return;
   }
   if (isActiveWindow()) ValidarItem(true);

@@ -41,7 +41,7 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
       if (id.isValid() && !id.isNull()) db_.ultimoId_ = id.toLongLong();
       return true;
     }
-    const clsDB::Resultado r = db_.trasError(q_.lastError(), avisarError_);
+    const clsDB::Resultado r = db_.trasError(q_.lastError(), avisarError_, sql_);
     if (r != clsDB::Resultado::Repetir || repeticion + 1 >= clsDB::kLimiteRepeticionesSentencia) return false;
     // The statement belonged to the connection that was lost.
     preparada_ = false;
@@ -88,7 +88,7 @@ bool clsSentenciaPreparada::Abrir(clsRecordset& rs, const QVariantList& valores)
         db_.registrarTraza(QStringLiteral("AbrirRs: C:3 B:3 O:-1 T:%1 -- ").arg(reloj.elapsed()) + sql_);
       return true;
     }
-    const clsDB::Resultado r = db_.trasError(error, avisarError_);
+    const clsDB::Resultado r = db_.trasError(error, avisarError_, sql_);
     if (r != clsDB::Resultado::Repetir || repeticion + 1 >= clsDB::kLimiteRepeticionesSentencia) return false;
     preparada_ = false;
   }

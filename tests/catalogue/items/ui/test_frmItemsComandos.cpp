@@ -20,6 +20,7 @@
 #include "PruebaItems.h"
 #include "cambios/UsuarioActual.h"
 #include "codigos/ui/frmNuevoCodigoGTIN.h"
+#include "fichas/FabricaFichas.h"
 #include "items/ui/frmItems.h"
 #include "ServiciosFichaItemsDePrueba.h"
 #include "nucleo/Core.h"
@@ -251,6 +252,16 @@ TEST_P(ComandosItems, GuardarBarcodeRespetaAlDuenoYCalla) {
 TEST_P(ComandosItems, LosAvisosDespuesDeGuardarSoloParaNuevos) {
   SeguridadFichaItems seguridad(kTodo);
   FichasAnotadas fichas;
+  // The cards opened after a save are those this installation has.
+  struct Instaladas {
+    Instaladas() {
+      for (qint32 n : {frmItems::kFichaSeriales, frmItems::kFichaBarcodes})
+        FabricaFichas::Registrar(n, [](qint32) { return nullptr; });
+    }
+    ~Instaladas() {
+      for (qint32 n : {frmItems::kFichaSeriales, frmItems::kFichaBarcodes}) FabricaFichas::Quitar(n);
+    }
+  } instaladas;
   frmItems f;
   f.mnuLlenarLlenar(OpcionesFichaItems::PedirSeriales)->setChecked(true);
   f.mnuLlenarLlenar(OpcionesFichaItems::PedirBarcodes)->setChecked(true);

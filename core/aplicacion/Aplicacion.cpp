@@ -422,9 +422,10 @@ void Aplicacion::DecidirSesion() {
     if (Servicio<ServiciosCompania>()->SeleccionarCompaniaSesion(false)) {
       EjecutarModoLote(modo);
     } else {
-      registrarEvento(LogError, QStringLiteral("No se pudo elegir la compañía para la ejecución \"%1\"; el trabajo "
-                                               "no se realizó.")
-                                    .arg(LineaComandos::actual().interruptor()));
+      avisarFalloLote(QStringLiteral("No se pudo elegir la compañía para la ejecución \"%1\"; el trabajo "
+                                     "no se realizó.")
+                          .arg(LineaComandos::actual().interruptor()),
+                      CodigoSalida());
     }
   } else if (EstadoAplicacion::modoColaFiscal()) {
     aplicacionOK_ = Servicio<ServiciosCompania>()->SeleccionarCompaniaSesion(false);

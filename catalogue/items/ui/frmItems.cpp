@@ -296,6 +296,14 @@ void frmItems::construir() {
 
   // Number formats and the origin list.
   for (QLineEdit* c : {costos_[0], costos_[1], costos_[2], contenido_, gl_, ial_}) filtro().moneda(c, 2);
+  // A refused value names its box.
+  maxima_->setAccessibleName(QStringLiteral("Existencia máxima"));
+  minima_->setAccessibleName(QStringLiteral("Existencia mínima"));
+  minima2_->setAccessibleName(QStringLiteral("Segunda existencia mínima"));
+  ventaMinima_->setAccessibleName(QStringLiteral("Venta mínima"));
+  costos_[0]->setAccessibleName(QStringLiteral("Costo actual"));
+  costos_[1]->setAccessibleName(QStringLiteral("Costo anterior"));
+  costos_[2]->setAccessibleName(QStringLiteral("Costo promedio"));
   filtro().numero(maxima_, QVariant(), QVariant(), true);
   filtro().numero(minima_, QVariant(), QVariant(), true);
   filtro().numero(minima2_, QVariant(), QVariant(), true);

@@ -333,7 +333,12 @@ void frmItems::construir() {
       if (cancelar) return;
       Monto* m[] = {&costoActualUnidad_, &costoAnteriorUnidad_, &costoPromedioUnidad_};
       *m[i] = montoDe(costos_[i]);
+      cambioCosto_[i] = false;
     });
+  connect(&filtro(), &FiltroCampos::modificado, this, [this](QWidget* caja) {
+    for (int i = 0; i < 3; ++i)
+      if (caja == costos_[i]) cambioCosto_[i] = true;
+  });
   connect(guardarUnidad_, &QPushButton::clicked, this, [this] {
     if (PermitirEdicion()) GuardarUnidad(true);
   });
@@ -707,6 +712,7 @@ bool frmItems::prepararUnidad(AlmacenUnidadesItem::Cambio& c, PermisoCambioCosto
   if (!aviso.isEmpty()) ServicioMensajes::MsgBox(aviso, vb::Exclamation, TextosFichas::producto());
   if (modo != modoCantidad_->currentIndex()) modoCantidad_->setCurrentIndex(modo);
   c.ModoCantidad = modo;
+  tomarCostosEditados();
   c.CostoActual = costoActualUnidad_;
   c.CostoAnterior = costoAnteriorUnidad_;
   c.CostoPromedio = costoPromedioUnidad_;
@@ -867,7 +873,17 @@ void frmItems::MostrarUnidad(const QString& unidad, const QString& codigo) {
   cargandoUnidad_ = false;
 }
 
+void frmItems::tomarCostosEditados() {
+  Monto* m[] = {&costoActualUnidad_, &costoAnteriorUnidad_, &costoPromedioUnidad_};
+  for (int i = 0; i < 3; ++i) {
+    if (!cambioCosto_[i]) continue;
+    cambioCosto_[i] = false;
+    if (const std::optional<Monto> v = Monto::leer(costos_[i]->text())) *m[i] = *v;
+  }
+}
+
 void frmItems::MostrarCostos() {
+  for (bool& c : cambioCosto_) c = false;
   CamposFormulario::Valor_CampoMoneda(costos_[0], costoActualUnidad_);
   CamposFormulario::Valor_CampoMoneda(costos_[1], costoAnteriorUnidad_);
   CamposFormulario::Valor_CampoMoneda(costos_[2], costoPromedioUnidad_);

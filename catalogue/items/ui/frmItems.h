@@ -272,5 +272,9 @@ class frmItems : public FichaEstandar {
 
   // The selected presentation.
   Monto costoActualUnidad_, costoAnteriorUnidad_, costoPromedioUnidad_, costoActualCargado_;
+  // A cost box typed into and not validated yet: its amount is taken when
+  // the unit is stored, so that what the box shows is what is saved.
+  bool cambioCosto_[3] = {};
+  void tomarCostosEditados();
   bool cargandoUnidad_ = false;
 };

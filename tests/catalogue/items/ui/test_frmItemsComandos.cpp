@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -347,3 +348,30 @@ TEST_P(ComandosItems, ShiftEspacioCompletaLaDescripcionDeUnNuevo) {
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(ComandosItems);
+
+namespace {
+
+// What the cost box shows is what is saved: an amount typed and saved at
+// once, without leaving the box, is the one stored, negative or not.
+TEST_P(ComandosItems, ElCostoTecleadoEsElQueSeGuarda) {
+  SeguridadFichaItems seguridad(kTodo);
+  frmItems f;
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(cargar(f, QStringLiteral("N5"), true));
+  f.txtDescripcion()->setText(QStringLiteral("NUEVO"));
+  QLineEdit* costo = f.txtCostoNacional(0);
+  costo->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  costo->selectAll();
+  QTest::keyClicks(costo, QStringLiteral("-5"));
+  f.bGuardar_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT CostoActual FROM ItemsUnidadesInv WHERE idItem='N5'")));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(Monto::desdeVariant(q.value(0)), Monto::leerInvariante(QStringLiteral("-5")));
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "IFuenteConexion.h"
 #include "IPanelActividad.h"
 #include "IRelojServidor.h"
+#include "RestriccionesSQL.h"
 #include "clsSentenciaPreparada.h"
 #include "entorno/EntornoVelmora.h"
 #include "log/clsFileLog.h"
@@ -250,24 +251,35 @@ bool clsDB::esEnlacePerdido(const QSqlError& error) const {
   return AperturaConexion::esEnlacePerdido(db_, sintaxis_ == esSQL_MySQL, error);
 }
 
-void clsDB::mostrarError(const QSqlError& error, const QString& fuente) const {
+void clsDB::mostrarError(const QSqlError& error, const QString& fuente, const QString& sentencia) const {
+  const ErrorPendiente e{numeroError(error), fuente, textoError(error),
+                         RestriccionesSQL::Texto(
+                             RestriccionesSQL::Clasificar(error, sintaxis_ == esSQL_MySQL, sentencia))};
   // No box may wait for a person while a transaction holds its locks: the
   // first error is kept and shown once the outermost transaction has ended.
   if (nivelTransaccion_ > 0) {
-    if (!errorPendiente_) errorPendiente_ = ErrorPendiente{numeroError(error), fuente, textoError(error)};
+    if (!errorPendiente_) errorPendiente_ = e;
     return;
   }
-  zel().MostrarERRExt(numeroError(error), fuente, textoError(error));
+  mostrar(e);
+}
+
+void clsDB::mostrar(const ErrorPendiente& e) const {
+  if (!e.restriccion.isEmpty()) {
+    ServicioMensajes::MsgBox(e.restriccion, vb::OKOnly | vb::Exclamation, nombreProducto());
+    return;
+  }
+  zel().MostrarERRExt(e.numero, e.fuente, e.texto);
 }
 
 void clsDB::mostrarErrorPendiente() {
   if (nivelTransaccion_ > 0 || !errorPendiente_) return;
   const ErrorPendiente e = *errorPendiente_;
   errorPendiente_.reset();
-  zel().MostrarERRExt(e.numero, e.fuente, e.texto);
+  mostrar(e);
 }
 
-clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError) {
+clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError, const QString& sentencia) {
   ultimoError_ = error;
   if (!esEnlacePerdido(error)) {
     if (nivelTransaccion_ > 0 && sintaxis_ == esSQL_MySQL) {
@@ -277,7 +289,7 @@ clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError) {
       const int n = numeroError(error);
       if (n == 1213 || n == 1205) transaccionFallida_ = true;
     }
-    if (AvisarError) mostrarError(error, QStringLiteral("Error"));
+    if (AvisarError) mostrarError(error, QStringLiteral("Error"), sentencia);
     return Resultado::Fallo;
   }
   if (nivelTransaccion_ > 0) {
@@ -395,7 +407,7 @@ bool clsDB::ejecutar(const QString& sql, const QVariantList* parametros, qint32*
     }
     if (traza_)
       registrarTraza(QStringLiteral("ERROR %1:  O:-1 RA:0 %2").arg(QLatin1String(operacion), sql));
-    const Resultado r = trasError(q.lastError(), AvisarError);
+    const Resultado r = trasError(q.lastError(), AvisarError, sql);
     if (r != Resultado::Repetir || repeticion + 1 >= kLimiteRepeticionesSentencia) return false;
   }
 }
@@ -444,7 +456,7 @@ bool clsDB::abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantL
       }
       return true;
     }
-    const Resultado r = trasError(q.lastError(), opciones.avisarError);
+    const Resultado r = trasError(q.lastError(), opciones.avisarError, sql);
     if (r != Resultado::Repetir || repeticion + 1 >= kLimiteRepeticionesSentencia) return false;
   }
 }
@@ -537,7 +549,7 @@ bool clsDB::vCommitTrans(bool AvisarError) {
   enlacePerdidoEnTransaccion_ = false;
   actualizarPanel();
   registrarTraza(ok ? QStringLiteral("CommitTrans") : QStringLiteral("ERROR CommitTrans"));
-  if (!ok && AvisarError) mostrarError(ultimoError_, QStringLiteral("Error"));
+  if (!ok && AvisarError) mostrarError(ultimoError_, QStringLiteral("Error"), QStringLiteral("COMMIT"));
   mostrarErrorPendiente();
   if (enlacePerdido) {
     // Leave a usable connection for what comes next; no question is asked

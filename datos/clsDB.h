@@ -183,16 +183,22 @@ class VELMORA_DATOS_EXPORT clsDB {
                 const char* operacion);
   // Decides what a failed statement does next: shows it, reconnects, or
   // dooms the transaction.
-  Resultado trasError(const QSqlError& error, bool AvisarError);
+  // sentencia is the statement that failed, for what a refusal by the
+  // database's own rules means (RestriccionesSQL).
+  Resultado trasError(const QSqlError& error, bool AvisarError, const QString& sentencia = QString());
   bool Reconectar(bool AvisarError);
   bool esEnlacePerdido(const QSqlError& error) const;
-  void mostrarError(const QSqlError& error, const QString& fuente) const;
+  // A refusal by the database's own rules shows the system's sentence for
+  // it; any other error the engine's text and number.
+  void mostrarError(const QSqlError& error, const QString& fuente, const QString& sentencia = QString()) const;
   void mostrarErrorPendiente();
   struct ErrorPendiente {
     int numero;
     QString fuente;
     QString texto;
+    QString restriccion;  // the system's sentence, when it was such a refusal
   };
+  void mostrar(const ErrorPendiente& e) const;
   mutable std::optional<ErrorPendiente> errorPendiente_;
   void registrarTraza(const QString& texto);
   void actualizarPanel();

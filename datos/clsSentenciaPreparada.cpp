@@ -55,7 +55,7 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
       return true;
     }
     if (guardada_ && db_.traza_) db_.registrarTraza(QStringLiteral("ERROR EjecutarSQLParam:  O:-1 RA:0 ") + sql_);
-    const clsDB::Resultado r = db_.trasError(q_.lastError(), avisarError_);
+    const clsDB::Resultado r = db_.trasError(q_.lastError(), avisarError_, sql_);
     if (r != clsDB::Resultado::Repetir || repeticion + 1 >= clsDB::kLimiteRepeticionesSentencia) return false;
     // The statement belonged to the connection that was lost.
     preparada_ = false;
@@ -102,7 +102,7 @@ bool clsSentenciaPreparada::Abrir(clsRecordset& rs, const QVariantList& valores)
         db_.registrarTraza(QStringLiteral("AbrirRs: C:3 B:3 O:-1 T:%1 -- ").arg(reloj.elapsed()) + sql_);
       return true;
     }
-    const clsDB::Resultado r = db_.trasError(error, avisarError_);
+    const clsDB::Resultado r = db_.trasError(error, avisarError_, sql_);
     if (r != clsDB::Resultado::Repetir || repeticion + 1 >= clsDB::kLimiteRepeticionesSentencia) return false;
     preparada_ = false;
   }

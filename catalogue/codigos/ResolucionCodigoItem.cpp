@@ -106,36 +106,59 @@ void ResolucionCodigoItem::BuscarItemPorSerial(const QString& Inv, QString& Seri
   SerialOut.clear();
   clsDB* d = base(db);
   if (!d) return;
+  // Serials belong to the stock movements: until they are installed no code
+  // is a serial, and a new code goes straight on to the question to add it.
+  const QStringList instaladas = d->Conexion().tables();
+  for (const char* tabla : {"MovimientoInventario_A", "MovimientoInventario_Seriales_A", "InfoSeriales"})
+    if (!instaladas.contains(QLatin1String(tabla), Qt::CaseInsensitive)) return;
   const clsSQLSyntaxEngine& s = d->Sintaxis();
-  const QString inv = s.Strg(Inv.isEmpty() ? InventarioActual() : Inv);
-  const QString texto = s.Strg(Serial);
+  const QString inv = Inv.isEmpty() ? InventarioActual() : Inv;
 
-  const QString items =
-      QStringLiteral("SELECT DISTINCT MI.idItem FROM MovimientoInventario_A MI "
-                     "INNER JOIN MovimientoInventario_Seriales_A MISE ON "
-                     "(MI.idMovimientoInventario = MISE.idMovimientoInventario AND MI.Inv = %1 AND MI.Valido = %2) "
-                     "LEFT JOIN InfoSeriales ISE ON (ISE.Serial = MISE.Serial AND ISE.NumeroAlternos>0) "
-                     "WHERE ( MISE.Serial = %3 OR MISE.Hex = %3 OR ISE.Alterno01 = %3 ) ")
-          .arg(inv, s.sTrue(), texto);
-  const QString lista =
-      QStringLiteral("SELECT idItem, idItem %1, Items.Descripcion %2, idMarca %3, idDepartamento %4 "
-                     "FROM Items WHERE idItem IN (%5) ")
-          .arg(s.nC(TextosFichas::texto(TextosFichas::kCaptionCodigo)),
-               s.nC(TextosFichas::texto(TextosFichas::kCaptionDescripcion)),
-               s.nC(TextosFichas::texto(TextosFichas::kCaptionMarca)),
-               s.nC(TextosFichas::texto(TextosFichas::kCaptionDepartamento)), items);
+  // The items that carry it, looked up first: the search window opens only
+  // when there is a choice to make. The window takes its query as text, so
+  // the same query is written once with "?" and once with escaped values.
+  const auto portadoresSql = [&](const QString& inventario, const QString& serial) {
+    return QStringLiteral("SELECT DISTINCT MI.idItem FROM MovimientoInventario_A MI "
+                          "INNER JOIN MovimientoInventario_Seriales_A MISE ON "
+                          "(MI.idMovimientoInventario = MISE.idMovimientoInventario AND MI.Inv = ") +
+           inventario + QStringLiteral(" AND MI.Valido = ") + s.sTrue() +
+           QStringLiteral(") LEFT JOIN InfoSeriales ISE ON (ISE.Serial = MISE.Serial AND ISE.NumeroAlternos>0) "
+                          "WHERE ( MISE.Serial = ") +
+           serial + QStringLiteral(" OR MISE.Hex = ") + serial + QStringLiteral(" OR ISE.Alterno01 = ") + serial +
+           QStringLiteral(" ) ");
+  };
+  const QString marca = QStringLiteral("?");
+  const QVariant texto = s.ValorStrg(Serial);
+  clsRecordset rs;
+  if (!d->SentenciaReutilizable(portadoresSql(marca, marca)).Abrir(rs, {s.ValorStrg(inv), texto, texto, texto}))
+    return;
+  QStringList portadores;
+  for (; !rs.Eof(); rs.MoveNext()) portadores << rs.Texto(QStringLiteral("idItem"));
+  if (portadores.isEmpty()) return;
 
-  PeticionVentanaBusqueda p;
-  p.vSQL = lista;
-  p.TamanoColumna = QStringLiteral("_!__");
-  p.FormOrigen = FormOrigen;
-  p.vSortKey = 1;
-  p.TituloVentana = TextosFichas::texto(TextosFichas::kBusquedaPorSeriales) + QLatin1Char(' ') + Serial;
-  p.NoAvisarSiNoSeEncontro = true;
-  p.LimiteRegistro = 0;
   QString elegido;
-  qint32 total = 0;
-  if (!Servicio<ServicioVentanaBusqueda>()->MostrarVentanaBusqueda(p, elegido, total) || elegido.isEmpty()) return;
+  qint32 total = static_cast<qint32>(portadores.size());
+  if (total == 1) {
+    elegido = portadores.first();
+  } else {
+    const QString lista = QStringLiteral("SELECT idItem, idItem ") +
+                          s.nC(TextosFichas::texto(TextosFichas::kCaptionCodigo)) +
+                          QStringLiteral(", Items.Descripcion ") +
+                          s.nC(TextosFichas::texto(TextosFichas::kCaptionDescripcion)) + QStringLiteral(", idMarca ") +
+                          s.nC(TextosFichas::texto(TextosFichas::kCaptionMarca)) + QStringLiteral(", idDepartamento ") +
+                          s.nC(TextosFichas::texto(TextosFichas::kCaptionDepartamento)) +
+                          QStringLiteral(" FROM Items WHERE idItem IN (") +
+                          portadoresSql(s.Strg(inv), s.Strg(Serial)) + QStringLiteral(") ");
+    PeticionVentanaBusqueda p;
+    p.vSQL = lista;
+    p.TamanoColumna = QStringLiteral("_!__");
+    p.FormOrigen = FormOrigen;
+    p.vSortKey = 1;
+    p.TituloVentana = TextosFichas::texto(TextosFichas::kBusquedaPorSeriales) + QLatin1Char(' ') + Serial;
+    p.NoAvisarSiNoSeEncontro = true;
+    p.LimiteRegistro = 0;
+    if (!Servicio<ServicioVentanaBusqueda>()->MostrarVentanaBusqueda(p, elegido, total) || elegido.isEmpty()) return;
+  }
 
   if (total == 1) {
     SerialOut = Serial;
@@ -143,11 +166,12 @@ void ResolucionCodigoItem::BuscarItemPorSerial(const QString& Inv, QString& Seri
       const QString compuesto = s.LimitarRegistrosSQL(
           1, QStringLiteral("SELECT MISE.Serial FROM MovimientoInventario_Seriales_A MISE "
                             "LEFT JOIN InfoSeriales ISE ON (MISE.Serial = ISE.Serial AND ISE.NumeroAlternos>0) "
-                            "WHERE MISE.Inv = %1 AND (MISE.Serial = %2 OR MISE.Hex = %2 OR ISE.Alterno01 = %2) "
-                            "AND MISE.idItemCompuesto = %3")
-                 .arg(inv, texto, s.Strg(elegido)));
-      clsRecordset rs;
-      if (d->AbrirRs(rs, compuesto) && !rs.Eof()) SerialOut = rs.Texto(QStringLiteral("Serial"));
+                            "WHERE MISE.Inv = ? AND (MISE.Serial = ? OR MISE.Hex = ? OR ISE.Alterno01 = ?) "
+                            "AND MISE.idItemCompuesto = ?"));
+      clsRecordset rs2;
+      if (d->AbrirRsParam(rs2, compuesto, {s.ValorStrg(inv), texto, texto, texto, s.ValorStrg(elegido)}) &&
+          !rs2.Eof())
+        SerialOut = rs2.Texto(QStringLiteral("Serial"));
     }
   }
   Serial = elegido;

@@ -43,8 +43,9 @@ class ResolucionCodigoItem {
   static bool VerificarItemEtiquetaCapa(QString& Codigo, bool VerificarEtiquetaCapa, bool& Permitido,
                                         clsDB* db = nullptr);
   // The serial step: the items that carry the serial (by number, hexadecimal
-  // form or first alternate number) in the inventory are offered in the
-  // search window, which chooses a single one by itself. On a choice Serial
+  // form or first alternate number) in the inventory; a single one is taken
+  // at once, several are offered in the search window, and none (or serial
+  // tables not installed yet) ends the step without a word. On a choice Serial
   // becomes the item code; SerialOut the serial when only one item carries
   // it (its stored spelling with BuscarSerialCompuesto).
   static void BuscarItemPorSerial(const QString& Inv, QString& Serial, QObject* FormOrigen, QString& SerialOut,

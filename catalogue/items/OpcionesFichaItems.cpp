@@ -41,14 +41,27 @@ void OpcionesFichaItems::GuardarSaltarCampo(int i, bool marcado) {
   if (opciones_) opciones_->SetOpcionModulo(kModulo, claveSaltar(i), marcado ? 1 : 0, true);
 }
 
-QList<int> OpcionesFichaItems::BotonesDespuesDeGuardar(bool eraNuevo) const {
+QList<int> OpcionesFichaItems::BotonesDespuesDeGuardar(bool eraNuevo, const std::function<bool(int)>& disponible) const {
   QList<int> botones;
   if (soloAgregar && !eraNuevo) return botones;
-  if (pedir[PedirSeriales]) botones << 1;
-  if (pedir[PedirProveedores]) botones << 2;
-  if (pedir[PedirPrecios]) botones << 3;
-  if (pedir[PedirBarcodes]) botones << 0;
+  for (const int boton : {1, 2, 3, 0})
+    if (pedir[EntradaDeBoton(boton)] && (!disponible || disponible(boton))) botones << boton;
   return botones;
+}
+
+int OpcionesFichaItems::EntradaDeBoton(int boton) {
+  switch (boton) {
+    case 0:
+      return PedirBarcodes;
+    case 1:
+      return PedirSeriales;
+    case 2:
+      return PedirProveedores;
+    case 3:
+      return PedirPrecios;
+    default:
+      return -1;
+  }
 }
 
 bool OpcionesFichaItems::PideCantidad(bool agregando) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <functional>
 
 class clsOpcionManager;
 
@@ -35,8 +36,11 @@ class OpcionesFichaItems {
 
   // The option buttons to run after a save, in their order: serials (1),
   // suppliers (2), prices (3), barcodes (0). Nothing when only new records
-  // ask and this one was not new.
-  QList<int> BotonesDespuesDeGuardar(bool eraNuevo) const;
+  // ask and this one was not new. A button whose card this installation
+  // cannot open (disponible says no) is left out: nobody asked for it now.
+  QList<int> BotonesDespuesDeGuardar(bool eraNuevo, const std::function<bool(int)>& disponible = {}) const;
+  // The entry of the after-save menu that runs option button k; -1 when none.
+  static int EntradaDeBoton(int boton);
   // The stock field asks for a quantity: "Pedir Cantidad" checked and, for
   // an existing item, not limited to new ones.
   bool PideCantidad(bool agregando) const;

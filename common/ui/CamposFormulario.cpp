@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -27,11 +29,41 @@ std::function<void()>& pitido() {
   return f;
 }
 
+// The name a box is known by (its accessible name), to say which box a
+// refused value belongs to.
+QString nombreCaja(const QWidget* caja) {
+  if (!caja) return QString();
+  if (!caja->accessibleName().isEmpty()) return caja->accessibleName();
+  const QWidget* padre = caja->parentWidget();
+  return padre && qobject_cast<const QComboBox*>(padre) ? padre->accessibleName() : QString();
+}
+
+void mostrarTip(QWidget* caja, const QString& t, const QString& texto) {
+  QToolTip::showText(caja->mapToGlobal(QPoint(caja->width() / 2, caja->height())),
+                     QStringLiteral("<b>%1</b><br/>%2").arg(t.toHtmlEscaped(), texto.toHtmlEscaped()), caja, QRect(),
+                     10000);
+}
+
+// Waits (at most a few seconds) for the mouse button to be released.
+void mostrarAlSoltar(const QPointer<QWidget>& destino, const QString& t, const QString& texto, int restantes) {
+  if (!destino || !destino->isVisible()) return;
+  if (QApplication::mouseButtons() != Qt::NoButton && restantes > 0) {
+    QTimer::singleShot(50, destino.data(),
+                       [destino, t, texto, restantes] { mostrarAlSoltar(destino, t, texto, restantes - 1); });
+    return;
+  }
+  mostrarTip(destino.data(), t, texto);
+}
+
 void globoPredeterminado(QWidget* caja, const QString& texto, const QString& titulo, int icono) {
-  const QString t = titulo.isEmpty() ? QCoreApplication::applicationName() : titulo;
+  const QString nombre = nombreCaja(caja);
+  const QString t = !titulo.isEmpty() ? titulo : !nombre.isEmpty() ? nombre : QCoreApplication::applicationName();
   if (caja && caja->isVisible() && !ServicioMensajes::desatendido()) {
-    QToolTip::showText(caja->mapToGlobal(QPoint(caja->width() / 2, caja->height())),
-                       QStringLiteral("<b>%1</b><br/>%2").arg(t.toHtmlEscaped(), texto.toHtmlEscaped()), caja);
+    // A tip goes away on any focus change or click: the refused box takes
+    // the focus back and swallows the click that left it, so the tip is
+    // shown once that is over (and the mouse button is up again).
+    const QPointer<QWidget> destino(caja);
+    QTimer::singleShot(0, caja, [destino, t, texto] { mostrarAlSoltar(destino, t, texto, 100); });
     return;
   }
   ServicioMensajes::MsgBox(texto, vb::OKOnly | icono, t);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -120,6 +121,21 @@ void Aplicacion::anotar(const char* signo, const char* nombre) {
 
 void Aplicacion::registrarEvento(int tipo, const QString& texto) const {
   if (zel_) zel_->Eventos_RegistrarMensaje(tipo, texto, zel_->NombreProducto());
+}
+
+QString Aplicacion::TextoFalloLote(const QString& mensaje, int codigoSalida) {
+  return mensaje + QStringLiteral(" (código de salida ") + QString::number(codigoSalida) + u')';
+}
+
+void Aplicacion::avisarFalloLote(const QString& mensaje, int codigoSalida) const {
+  // Whoever started the job (a terminal, a scheduled task) reads the
+  // standard error; the system log keeps it for later.
+  const QString texto = TextoFalloLote(mensaje, codigoSalida);
+  registrarEvento(LogError, texto);
+  const QString producto = zel_ ? zel_->NombreProducto() : QString();
+  const QByteArray linea = ((producto.isEmpty() ? QString() : producto + QStringLiteral(": ")) + texto + u'\n').toLocal8Bit();
+  std::fwrite(linea.constData(), 1, static_cast<size_t>(linea.size()), stderr);
+  std::fflush(stderr);
 }
 
 // ------------------------------------------------------------------ start-up
@@ -292,7 +308,7 @@ ResultadoModoLote Aplicacion::EjecutarTrabajoLote() {
   ResultadoModoLote r = atrapado(ResultadoModoLote{kSalidaArranqueFallido, QStringLiteral("El trabajo \"%1\" terminó con un error.").arg(linea.interruptor())},
                                  [&] { return modosLote().ejecutar(linea); });
   codigoSalida_ = r.codigoSalida;
-  if (r.codigoSalida != 0 && !r.mensaje.isEmpty()) registrarEvento(LogError, r.mensaje);
+  if (r.codigoSalida != 0 && !r.mensaje.isEmpty()) avisarFalloLote(r.mensaje, r.codigoSalida);
   return r;
 }
 
@@ -337,10 +353,11 @@ bool Aplicacion::AbrirBaseDeDatosInteractiva() {
 bool Aplicacion::AbrirBaseDeDatosDesatendida() {
   if (bd_->AbrirDB(false)) return true;
   const QString trabajo = LineaComandos::actual().interruptor();
-  registrarEvento(LogError, QStringLiteral("No se pudo abrir la base de datos de %1 para la ejecución \"%2\"; el "
-                                           "trabajo no se realizó.")
-                                .arg(zel_->NombreProducto(), trabajo));
   codigoSalida_ = kSalidaSinBaseDeDatos;
+  avisarFalloLote(QStringLiteral("No se pudo abrir la base de datos de %1 para la ejecución \"%2\"; el "
+                                 "trabajo no se realizó.")
+                      .arg(zel_->NombreProducto(), trabajo),
+                  kSalidaSinBaseDeDatos);
   return false;
 }
 
@@ -405,9 +422,10 @@ void Aplicacion::DecidirSesion() {
     if (Servicio<ServiciosCompania>()->SeleccionarCompaniaSesion(false)) {
       EjecutarModoLote(modo);
     } else {
-      registrarEvento(LogError, QStringLiteral("No se pudo elegir la compañía para la ejecución \"%1\"; el trabajo "
-                                               "no se realizó.")
-                                    .arg(LineaComandos::actual().interruptor()));
+      avisarFalloLote(QStringLiteral("No se pudo elegir la compañía para la ejecución \"%1\"; el trabajo "
+                                     "no se realizó.")
+                          .arg(LineaComandos::actual().interruptor()),
+                      CodigoSalida());
     }
   } else if (EstadoAplicacion::modoColaFiscal()) {
     aplicacionOK_ = Servicio<ServiciosCompania>()->SeleccionarCompaniaSesion(false);

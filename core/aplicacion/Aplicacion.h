@@ -38,6 +38,8 @@ class Aplicacion : public IAplicacion {
   static constexpr int kSalidaSinBaseDeDatos = 75;
   // Exit status of any other start-up that did not reach its goal.
   static constexpr int kSalidaArranqueFallido = 1;
+  // What a batch job that failed tells: its message and its exit status.
+  static QString TextoFalloLote(const QString& mensaje, int codigoSalida);
 
   explicit Aplicacion(DependenciasAplicacion dependencias = {});
   ~Aplicacion() override;
@@ -192,6 +194,9 @@ class Aplicacion : public IAplicacion {
   void DecidirSesion();
   bool OtraCopiaEnEjecucion() const;
   void registrarEvento(int tipo, const QString& texto) const;
+  // A batch job that did not succeed says so on the standard error and in
+  // the event log (the system log), with the status the program ends with.
+  void avisarFalloLote(const QString& mensaje, int codigoSalida) const;
   void anotar(const char* signo, const char* nombre);
   template <class T>
   void crear(std::unique_ptr<T>& destino, const FabricasServiciosArranque::Fabrica<T>& fabrica,

@@ -16,6 +16,7 @@
 #include "nucleo/Core.h"
 #include "ServicioVecino.h"
 #include "ServiciosAplicacion.h"
+#include "ServiciosBancos.h"
 #include "ServiciosFichas.h"
 #include "ServiciosInventario.h"
 #include "ServiciosSeguridad.h"
@@ -187,7 +188,9 @@ bool Compania::SeleccionarCompaniaSesion(bool permitirPrimeraCompania) {
       Servicio<ServiciosFichas>()->AbrirFichaPorNumero(ficha);
     }
     elegirParaSesion();
-    if (numeroCompanias_ >= 1) Core::MostrarBancosCompania(true);
+    // The bank accounts follow only where the banks are installed: nobody
+    // asked for them here, so their absence is not worth a word.
+    if (numeroCompanias_ >= 1 && RegistroServicios::Instalado<ServiciosBancos>()) Core::MostrarBancosCompania(true);
   }
   return true;
 }

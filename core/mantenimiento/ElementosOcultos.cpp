@@ -22,6 +22,9 @@ QString ElementosOcultos::ConsultaFuente(const clsSQLSyntaxEngine& Sintaxis, con
 QVector<ElementosOcultos::Elemento> ElementosOcultos::Leer(clsDB& db) {
   QVector<Elemento> r;
   for (const Fuente& f : Fuentes()) {
+    // A part not installed yet (the sales staff of the point of sale) has
+    // nothing hidden: it is left out without a word.
+    if (!db.ExisteTabla(f.Tabla)) continue;
     clsRecordset rs;
     if (!db.AbrirRs(rs, ConsultaFuente(db.Sintaxis(), f))) continue;
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -33,7 +33,8 @@ class ElementosOcultos {
 
   static QString ConsultaFuente(const clsSQLSyntaxEngine& Sintaxis, const Fuente& F);
 
-  // Every hidden element of every source. A source whose query does not
-  // open adds nothing; the others are still read.
+  // Every hidden element of every source. A source whose table is not
+  // installed adds nothing and says nothing; one whose query does not open
+  // adds nothing (the error is shown); the others are still read.
   static QVector<Elemento> Leer(clsDB& db);
 };

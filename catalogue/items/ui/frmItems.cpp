@@ -39,6 +39,7 @@
 #include "items/ReglasItem.h"
 #include "items/ui/ComandosCodigoItem.h"
 #include "listas/ui/CombosFicha.h"
+#include "registro/Fichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "texto/TablaCadenas.h"
@@ -296,6 +297,14 @@ void frmItems::construir() {
 
   // Number formats and the origin list.
   for (QLineEdit* c : {costos_[0], costos_[1], costos_[2], contenido_, gl_, ial_}) filtro().moneda(c, 2);
+  // A refused value names its box.
+  maxima_->setAccessibleName(QStringLiteral("Existencia máxima"));
+  minima_->setAccessibleName(QStringLiteral("Existencia mínima"));
+  minima2_->setAccessibleName(QStringLiteral("Segunda existencia mínima"));
+  ventaMinima_->setAccessibleName(QStringLiteral("Venta mínima"));
+  costos_[0]->setAccessibleName(QStringLiteral("Costo actual"));
+  costos_[1]->setAccessibleName(QStringLiteral("Costo anterior"));
+  costos_[2]->setAccessibleName(QStringLiteral("Costo promedio"));
   filtro().numero(maxima_, QVariant(), QVariant(), true);
   filtro().numero(minima_, QVariant(), QVariant(), true);
   filtro().numero(minima2_, QVariant(), QVariant(), true);
@@ -325,7 +334,12 @@ void frmItems::construir() {
       if (cancelar) return;
       Monto* m[] = {&costoActualUnidad_, &costoAnteriorUnidad_, &costoPromedioUnidad_};
       *m[i] = montoDe(costos_[i]);
+      cambioCosto_[i] = false;
     });
+  connect(&filtro(), &FiltroCampos::modificado, this, [this](QWidget* caja) {
+    for (int i = 0; i < 3; ++i)
+      if (caja == costos_[i]) cambioCosto_[i] = true;
+  });
   connect(guardarUnidad_, &QPushButton::clicked, this, [this] {
     if (PermitirEdicion()) GuardarUnidad(true);
   });
@@ -699,6 +713,7 @@ bool frmItems::prepararUnidad(AlmacenUnidadesItem::Cambio& c, PermisoCambioCosto
   if (!aviso.isEmpty()) ServicioMensajes::MsgBox(aviso, vb::Exclamation, TextosFichas::producto());
   if (modo != modoCantidad_->currentIndex()) modoCantidad_->setCurrentIndex(modo);
   c.ModoCantidad = modo;
+  tomarCostosEditados();
   c.CostoActual = costoActualUnidad_;
   c.CostoAnterior = costoAnteriorUnidad_;
   c.CostoPromedio = costoPromedioUnidad_;
@@ -859,7 +874,17 @@ void frmItems::MostrarUnidad(const QString& unidad, const QString& codigo) {
   cargandoUnidad_ = false;
 }
 
+void frmItems::tomarCostosEditados() {
+  Monto* m[] = {&costoActualUnidad_, &costoAnteriorUnidad_, &costoPromedioUnidad_};
+  for (int i = 0; i < 3; ++i) {
+    if (!cambioCosto_[i]) continue;
+    cambioCosto_[i] = false;
+    if (const std::optional<Monto> v = Monto::leer(costos_[i]->text())) *m[i] = *v;
+  }
+}
+
 void frmItems::MostrarCostos() {
+  for (bool& c : cambioCosto_) c = false;
   CamposFormulario::Valor_CampoMoneda(costos_[0], costoActualUnidad_);
   CamposFormulario::Valor_CampoMoneda(costos_[1], costoAnteriorUnidad_);
   CamposFormulario::Valor_CampoMoneda(costos_[2], costoPromedioUnidad_);
@@ -926,13 +951,12 @@ void frmItems::bOpciones_Click(int k) {
   if (k < 0 || k > 3 || !CampoMostrar() || Agregar()) return;
   llenadoListo_ = false;
   FocoSafe(false);
-  static const qint32 fichas[] = {kFichaBarcodes, kFichaSeriales, kFichaProveedores, kFichaPrecios};
   if (k == 1 && tipoItem_ != 0) {
     // Service parameters and composite items have their own windows.
     if (tipoItem_ == 2) ServicioVecino::avisarNoDisponible(QStringLiteral("Los parámetros de servicio"));
     return;
   }
-  abrirFicha(fichas[k], true);
+  abrirFicha(fichaDeBoton(k), true);
 }
 
 void frmItems::bInformes_Click() {
@@ -1043,13 +1067,23 @@ void frmItems::construirMenus() {
   }
 }
 
-void frmItems::bOpcionesLlenado_Click() { CamposFormulario::PopupMenuBoton_STD(opcionesLlenado_, mnuLlenar_, this); }
+void frmItems::bOpcionesLlenado_Click() {
+  OfrecerLlenado();
+  CamposFormulario::PopupMenuBoton_STD(opcionesLlenado_, mnuLlenar_, this);
+}
+
+void frmItems::OfrecerLlenado() {
+  // A card this installation cannot open is not offered to open after a save.
+  for (int boton = 0; boton <= 3; ++boton)
+    llenar_[OpcionesFichaItems::EntradaDeBoton(boton)]->setVisible(FichaDeBotonDisponible(boton));
+}
 
 void frmItems::CargarOpcionesLlenado() {
   if (!PermitirEdicion()) return;
   opcionesFicha_.CargarOpcionesLlenado();
   for (int i = 0; i < OpcionesFichaItems::kEntradasLlenado; ++i) llenar_[i]->setChecked(opcionesFicha_.pedir[i]);
   llenarAgregar_->setChecked(opcionesFicha_.soloAgregar);
+  OfrecerLlenado();
 }
 
 void frmItems::GuardarOpcionesLlenado() {
@@ -1090,10 +1124,18 @@ void frmItems::FocoSafe(bool soloEnDescripcion) {
   llenadoListo_ = listo;
 }
 
+bool frmItems::FichaDeBotonDisponible(int k) { return k >= 0 && k <= 3 && Fichas::Disponible(fichaDeBoton(k)); }
+
+qint32 frmItems::fichaDeBoton(int k) {
+  static const qint32 fichas[] = {kFichaBarcodes, kFichaSeriales, kFichaProveedores, kFichaPrecios};
+  return k >= 0 && k <= 3 ? fichas[k] : -1;
+}
+
 void frmItems::LlenarDespuesDeGuardar(bool eraNuevo) {
   if (llenadoListo_ && (!opcionesFicha_.soloAgregar || eraNuevo)) {
     // Each card opened clears the fill-ready flag; the later ones still open.
-    for (int k : opcionesFicha_.BotonesDespuesDeGuardar(eraNuevo)) bOpciones_Click(k);
+    for (int k : opcionesFicha_.BotonesDespuesDeGuardar(eraNuevo, &frmItems::FichaDeBotonDisponible))
+      bOpciones_Click(k);
     return;
   }
   if (isActiveWindow()) ValidarItem(true);

@@ -107,6 +107,9 @@ class frmItems : public FichaEstandar {
   void CargarSaltarCampos();
   void mnuSaltarCampos_Click(int i);
   void bOpcionesLlenado_Click();
+  // Option button k (0 barcodes, 1 serials, 2 suppliers, 3 prices) opens a
+  // card this installation has.
+  static bool FichaDeBotonDisponible(int k);
   void ExportarItemDBExterna();
   void EditarTagsItem();
   void bAbrirColor_Click();
@@ -186,6 +189,9 @@ class frmItems : public FichaEstandar {
   void origenClick();
   void abrirFicha(qint32 ficha, bool registroUnico);
   void construirMenus();
+  // Shows in the after-save menu only the cards that can be opened.
+  void OfrecerLlenado();
+  static qint32 fichaDeBoton(int k);
   void aplicarSaltarCampos();
   bool teclaDescripcion(QKeyEvent* e);
   void cargarImagenURL(const QString& url);
@@ -266,5 +272,9 @@ class frmItems : public FichaEstandar {
 
   // The selected presentation.
   Monto costoActualUnidad_, costoAnteriorUnidad_, costoPromedioUnidad_, costoActualCargado_;
+  // A cost box typed into and not validated yet: its amount is taken when
+  // the unit is stored, so that what the box shows is what is saved.
+  bool cambioCosto_[3] = {};
+  void tomarCostosEditados();
   bool cargandoUnidad_ = false;
 };

@@ -106,7 +106,7 @@ TEST_P(Resolucion, OrdenDeLaResolucion) {
     bool unidadFija;
     qint32 rotulo;
     QString serial;
-    bool buscoSerial;
+    bool ventana;  // the serial search window opened: only to choose among several items
   } casos[] = {
       {"etiqueta de capa antes que codigo igual", kEtiqueta, QString(), false, false, true, QStringLiteral("LOTE"),
        QStringLiteral("CAJ"), QStringLiteral("C001"), true, 99, QString(), false},
@@ -115,11 +115,11 @@ TEST_P(Resolucion, OrdenDeLaResolucion) {
       {"etiqueta del inventario pedido", kEtiquetaInv2, QStringLiteral("INV2"), false, false, true,
        QStringLiteral("LOTE"), QStringLiteral("UND"), QStringLiteral("C002"), true, 99, QString(), false},
       {"etiqueta de item oculto no cuenta", QStringLiteral("12345674"), QString(), false, false, false,
-       QStringLiteral("12345674"), QString(), QString(), false, 0, QString(), true},
+       QStringLiteral("12345674"), QString(), QString(), false, 0, QString(), false},
       {"codigo en minusculas", QStringLiteral("tornillo"), QString(), false, false, true, QStringLiteral("TORNILLO"),
        QString(), QString(), false, 0, QString(), false},
       {"item oculto", QStringLiteral("OCULTO"), QString(), false, false, false, QStringLiteral("OCULTO"), QString(),
-       QString(), false, 0, QString(), true},
+       QString(), false, 0, QString(), false},
       {"departamento que obliga sin verificar", QStringLiteral("FORZADO"), QString(), false, false, true,
        QStringLiteral("FORZADO"), QString(), QString(), false, 0, QString(), false},
       {"departamento que obliga verificando", QStringLiteral("FORZADO"), QString(), true, false, false,
@@ -129,25 +129,25 @@ TEST_P(Resolucion, OrdenDeLaResolucion) {
       {"barcode sin rotulo", QStringLiteral("7590004"), QString(), false, false, true, QStringLiteral("TORNILLO"),
        QStringLiteral("UND"), QString(), false, 0, QString(), false},
       {"barcode de departamento con capas va a seriales", QStringLiteral("7590002"), QString(), false, false, false,
-       QStringLiteral("7590002"), QString(), QString(), false, 0, QString(), true},
+       QStringLiteral("7590002"), QString(), QString(), false, 0, QString(), false},
       {"barcode de item oculto", QStringLiteral("7590003"), QString(), false, false, false, QStringLiteral("7590003"),
-       QString(), QString(), false, 0, QString(), true},
+       QString(), QString(), false, 0, QString(), false},
       {"serial de un solo item", QStringLiteral("SN-UNO"), QString(), false, false, true, QStringLiteral("SERIE1"),
-       QString(), QString(), false, 0, QStringLiteral("SN-UNO"), true},
+       QString(), QString(), false, 0, QStringLiteral("SN-UNO"), false},
       {"serial por su alterno da su grafia guardada", QStringLiteral("ALT-UNO"), QString(), false, false, true,
-       QStringLiteral("SERIE1"), QString(), QString(), false, 0, QStringLiteral("SN-UNO"), true},
+       QStringLiteral("SERIE1"), QString(), QString(), false, 0, QStringLiteral("SN-UNO"), false},
       {"serial por su forma hexadecimal", QStringLiteral("HEXUNO"), QString(), false, false, true,
-       QStringLiteral("SERIE1"), QString(), QString(), false, 0, QStringLiteral("SN-UNO"), true},
+       QStringLiteral("SERIE1"), QString(), QString(), false, 0, QStringLiteral("SN-UNO"), false},
       {"serial de varios items", QStringLiteral("SN-DOS"), QString(), false, false, true, QStringLiteral("SERIE3"),
        QString(), QString(), false, 0, QString(), true},
       {"alterno sin alternos contados", QStringLiteral("ALT-SIN-CONTAR"), QString(), false, false, false,
-       QStringLiteral("ALT-SIN-CONTAR"), QString(), QString(), false, 0, QString(), true},
+       QStringLiteral("ALT-SIN-CONTAR"), QString(), QString(), false, 0, QString(), false},
       {"serial de movimiento anulado", QStringLiteral("SN-ANULADO"), QString(), false, false, false,
-       QStringLiteral("SN-ANULADO"), QString(), QString(), false, 0, QString(), true},
+       QStringLiteral("SN-ANULADO"), QString(), QString(), false, 0, QString(), false},
       {"serial de otro inventario", QStringLiteral("SN-OTRO-INV"), QStringLiteral("INV2"), false, false, false,
-       QStringLiteral("SN-OTRO-INV"), QString(), QString(), false, 0, QString(), true},
+       QStringLiteral("SN-OTRO-INV"), QString(), QString(), false, 0, QString(), false},
       {"omitir el codigo de item", QStringLiteral("TORNILLO"), QString(), false, true, false,
-       QStringLiteral("TORNILLO"), QString(), QString(), false, 0, QString(), true},
+       QStringLiteral("TORNILLO"), QString(), QString(), false, 0, QString(), false},
   };
   for (const Caso& c : casos) {
     BusquedaDePrueba busqueda(&db_);
@@ -165,7 +165,7 @@ TEST_P(Resolucion, OrdenDeLaResolucion) {
     EXPECT_EQ(r.UnidadFija, c.unidadFija);
     EXPECT_EQ(r.RotuloCantidad, c.rotulo);
     EXPECT_EQ(r.SerialOut, c.serial);
-    EXPECT_EQ(!busqueda.peticiones.empty(), c.buscoSerial);
+    EXPECT_EQ(!busqueda.peticiones.empty(), c.ventana);
     EXPECT_EQ(mensajes.preguntas().size(), c.verificarEtiqueta ? 1u : 0u);
   }
 }
@@ -213,7 +213,18 @@ TEST_P(Resolucion, UnTextoConComillasNoCambiaLaConsulta) {
   r.Codigo = QStringLiteral("x' OR '1'='1");
   ResolucionCodigoItem::ResolverCodigoItem(r);
   EXPECT_FALSE(r.Encontrado);
-  EXPECT_TRUE(busqueda.filas.front().isEmpty());
+  EXPECT_TRUE(busqueda.peticiones.empty());
+  EXPECT_TRUE(mensajes.preguntas().empty());
+
+  // A serial with quotes that two items carry reaches the window's query
+  // escaped: it lists those two and nothing else.
+  ejecutar({"INSERT INTO MovimientoInventario_Seriales_A VALUES (1, 'O''X', 'HQ1', 'INV1', 'SERIE1'), "
+            "(3, 'O''X', 'HQ3', 'INV1', 'SERIE3')"});
+  r = CodigoItemResuelto();
+  r.Codigo = QStringLiteral("O'X");
+  ResolucionCodigoItem::ResolverCodigoItem(r);
+  ASSERT_EQ(busqueda.filas.size(), 1u);
+  EXPECT_EQ(busqueda.filas.front(), QStringList({QStringLiteral("SERIE1"), QStringLiteral("SERIE3")}));
   EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
@@ -227,6 +238,22 @@ TEST_P(Resolucion, SinTablaDeBarcodesNoSeBuscaSerial) {
   EXPECT_TRUE(busqueda.peticiones.empty());
   // The database object reported the failed query.
   EXPECT_FALSE(mensajes.preguntas().empty());
+}
+
+TEST_P(Resolucion, SinTablasDeSerialesUnCodigoNuevoNoBuscaNiAvisa) {
+  for (const char* tabla : {"InfoSeriales", "MovimientoInventario_Seriales_A", "MovimientoInventario_A"}) {
+    SCOPED_TRACE(tabla);
+    ejecutar({(std::string("DROP TABLE ") + tabla).c_str()});
+    BusquedaDePrueba busqueda(&db_);
+    mensajes.limpiar();
+    CodigoItemResuelto r;
+    r.Codigo = QStringLiteral("NUEVO");
+    ResolucionCodigoItem::ResolverCodigoItem(r);
+    EXPECT_FALSE(r.Encontrado);
+    EXPECT_EQ(r.Codigo, QStringLiteral("NUEVO"));
+    EXPECT_TRUE(busqueda.peticiones.empty());
+    EXPECT_TRUE(mensajes.preguntas().empty());
+  }
 }
 
 TEST_P(Resolucion, LongitudDelCodigoDeItem) {

@@ -30,6 +30,11 @@ TEST(OpcionesFichaItems, BotonesDespuesDeGuardarEnSuOrden) {
     o.soloAgregar = c.soloAgregar;
     EXPECT_EQ(o.BotonesDespuesDeGuardar(c.nuevo), c.botones);
   }
+  // Cards not installed are left out, the others keep their order.
+  for (bool& p : o.pedir) p = true;
+  o.soloAgregar = false;
+  EXPECT_EQ(o.BotonesDespuesDeGuardar(false, [](int b) { return b != 3 && b != 1; }), (QList<int>{2, 0}));
+  EXPECT_TRUE(o.BotonesDespuesDeGuardar(true, [](int) { return false; }).isEmpty());
 }
 
 TEST(OpcionesFichaItems, SeGuardanYSobrevivenAUnReinicio) {

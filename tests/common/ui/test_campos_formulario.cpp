@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <QToolTip>
+
 #include "MensajesGuionados.h"
 #include "entorno/RegionalVelmora.h"
 #include "ui/CamposFormulario.h"
@@ -510,3 +512,32 @@ TEST(CamposGlobo, WithoutAWindowOnScreenTheMessageGoesThroughThePromptService) {
   EXPECT_EQ(guion.ultima().estilo, vb::Exclamation);
   EXPECT_EQ(guion.ultima().titulo, QStringLiteral("Velmora"));
 }
+
+namespace {
+
+// The balloon of a refused box is the program's own (no scripted one): it
+// must still be there once the box has taken the focus back, and name the
+// box it is about.
+TEST_F(Ventana, ARefusedNumberIsNamedInABalloonThatOutlivesTheFocusComingBack) {
+  CamposFormulario::establecerGlobo({});
+  numero->setAccessibleName(QStringLiteral("Existencia máxima"));
+  filtro->numero(numero, QVariant(), QVariant(), true);
+  for (const bool conRaton : {false, true}) {
+    SCOPED_TRACE(conRaton);
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+    enfocar(numero);
+    numero->setText(QStringLiteral("99999999999999999999"));
+    if (conRaton) QTest::mouseClick(boton, Qt::LeftButton);
+    else tab(numero);
+    EXPECT_TRUE(numero->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Existencia máxima")));
+    EXPECT_TRUE(QToolTip::text().contains(
+        QStringLiteral("Debe introducir un número válido, sin dejar la casilla en blanco.")))
+        << QToolTip::text().toStdString();
+  }
+  QToolTip::hideText();
+}
+
+}  // namespace

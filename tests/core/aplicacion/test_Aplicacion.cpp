@@ -108,6 +108,36 @@ TEST_F(PruebaArranque, BatchJobRunsUnattendedAfterTheCompanyWithoutLogin) {
   EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
+// Nobody answers a batch job: one that fails, or whose part this build does
+// not have, says so on the standard error and in the system log, with the
+// status the program ends with.
+TEST_F(PruebaArranque, AFailedOrMissingBatchJobTellsStderrAndTheLogWithItsStatus) {
+  struct Caso {
+    const char* linea;
+    int codigo;
+    QString mensaje;
+  };
+  codigoLote = 3;
+  for (const Caso& c :
+       {Caso{"/tomarinventario", 3, QStringLiteral("falló")},
+        Caso{"/archivar", EjecutorModosLote::kSalidaNoDisponible,
+             QStringLiteral("El modo \"/archivar\" no está disponible en esta instalación.")}}) {
+    SCOPED_TRACE(c.linea);
+    RegistroEventosEnMemoria eventos;
+    testing::internal::CaptureStderr();
+    auto app = arrancar(QString::fromLatin1(c.linea));
+    const QString err = QString::fromLocal8Bit(testing::internal::GetCapturedStderr().c_str());
+    EXPECT_EQ(app->CodigoSalida(), c.codigo);
+    const QString texto = Aplicacion::TextoFalloLote(c.mensaje, c.codigo);
+    EXPECT_TRUE(err.contains(texto)) << err.toStdString();
+    EXPECT_TRUE(texto.contains(QString::number(c.codigo)));
+    ASSERT_FALSE(eventos.entradas().empty());
+    EXPECT_EQ(eventos.entradas().back().tipo, EntradaEvento::Error);
+    EXPECT_EQ(eventos.entradas().back().textos.join(QString()), texto);
+  }
+  EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
 TEST_F(PruebaArranque, HandedBackBatchModesMarkTheStartUpAsSuccessful) {
   for (const char* linea : {"/e1", "/revisarseriales"}) {
     SCOPED_TRACE(linea);
@@ -274,6 +304,7 @@ TEST_F(PruebaArranque, BatchWithoutDatabaseLogsAndEndsWithAFailureStatus) {
   const EntradaEvento& e = eventos.entradas().back();
   EXPECT_EQ(e.tipo, EntradaEvento::Error);
   EXPECT_TRUE(e.textos.join(QString()).contains(QStringLiteral("/tomarinventario")));
+  EXPECT_TRUE(e.textos.join(QString()).contains(QString::number(Aplicacion::kSalidaSinBaseDeDatos)));
 }
 
 // ------------------------------------------------------------------ splash

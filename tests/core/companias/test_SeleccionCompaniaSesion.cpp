@@ -68,6 +68,18 @@ TEST_P(PruebaSesion, EnUnaBaseNuevaDEFPreparaLaPrimeraCompaniaYSigue) {
   EXPECT_EQ(vecinos.bancos, QList<bool>{true});
 }
 
+// Nobody asked for the bank accounts: without the banks installed the first
+// run goes on without saying they are missing.
+TEST_P(PruebaSesion, SinBancosInstaladosLaPrimeraCompaniaSigueSinAvisar) {
+  RegistroServicios::Retirar<ServiciosBancos>();
+  mensajes.responder(vb::OK);
+  EXPECT_TRUE(compania.SeleccionarCompaniaSesion(false));
+  EXPECT_EQ(compania.Codigo(), QStringLiteral("ACME"));
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, kPreparar);
+  EXPECT_TRUE(vecinos.bancos.isEmpty());
+}
+
 TEST_P(PruebaSesion, CancelarLaPreguntaOElAsistenteTerminaLaSesionSinEscribirNada) {
   mensajes.responder(vb::Cancel);
   EXPECT_FALSE(compania.SeleccionarCompaniaSesion(false));

@@ -149,6 +149,23 @@ TEST_P(PruebaElementosOcultos, ASourceThatCannotBeReadLeavesTheOthersListed) {
   ASSERT_EQ(w.Modelo().rowCount(), 1);
   EXPECT_EQ(w.Modelo().index(0, 0).data().toString(), QStringLiteral("Vendedor"));
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Elementos ocultos en la Base de Datos (1)"));
+  // A table not installed is no error to show.
+  EXPECT_EQ(mensajes->preguntas().size(), 0u);
+}
+
+TEST_P(PruebaElementosOcultos, AStaffTableNotInstalledIsLeftOutSilentlyAndABrokenOneIsShown) {
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, Oculto) VALUES ('A1', 'x', 1)"));
+  sql(QStringLiteral("DROP TABLE Personal"));
+  {
+    frmRecycle w(cdb(), zel);
+    EXPECT_EQ(w.Modelo().rowCount(), 1);
+    EXPECT_EQ(mensajes->preguntas().size(), 0u);
+  }
+  // Installed but not readable: that is an error worth showing.
+  sql(QStringLiteral("CREATE TABLE Personal (idPersonal VARCHAR(12))"));
+  frmRecycle w(cdb(), zel);
+  EXPECT_EQ(w.Modelo().rowCount(), 1);
+  EXPECT_EQ(mensajes->preguntas().size(), 1u);
 }
 
 TEST_P(PruebaElementosOcultos, EventLogNeedsTheRightAndSecurityDeniesUntilInstalled) {

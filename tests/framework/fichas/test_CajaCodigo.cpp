@@ -340,16 +340,17 @@ TEST_P(CajaItem, LoTecleadoSeResuelveAntesDeCargar) {
     QString enLaCaja;
     bool encontrado;
     QString unidad;
-    bool buscoSerial;
+    bool buscoSerial;  // the serial search window opened
   } casos[] = {
       {"barcode", QStringLiteral("7590001"), true, false, QStringLiteral("TORNILLO"), true, QStringLiteral("CAJ"),
        false},
       // Normalised before the look-up: no serial search for a code typed with a blank.
       {"codigo con blanco", QStringLiteral("caja grande"), true, false, QStringLiteral("CAJA_GRANDE"), true, QString(),
        false},
+      // No item carries it as a serial: straight on, without a search window.
       {"desconocido con solo item valido", QStringLiteral("nada"), true, true, QStringLiteral("nada"), false,
-       QString(), true},
-      {"desconocido se ofrece", QStringLiteral("nada"), false, true, QStringLiteral("NADA"), false, QString(), true},
+       QString(), false},
+      {"desconocido se ofrece", QStringLiteral("nada"), false, true, QStringLiteral("NADA"), false, QString(), false},
       {"etiqueta obligada", QStringLiteral("forzado"), true, true, QStringLiteral("forzado"), false, QString(),
        false},
   };
@@ -368,6 +369,11 @@ TEST_P(CajaItem, LoTecleadoSeResuelveAntesDeCargar) {
     EXPECT_EQ(salida.Encontrado, c.encontrado);
     EXPECT_EQ(salida.Unidad, c.unidad);
     EXPECT_EQ(!busqueda.peticiones.empty(), c.buscoSerial);
+    if (!c.encontrado && !c.soloItemValido) {
+      // The only question is whether to add it.
+      ASSERT_EQ(mensajes.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Desea agregar este nuevo elemento: NADA"));
+    }
     if (c.encontrado) {
       EXPECT_EQ(obs.llamadas.value(0), QStringLiteral("Local_LlenarForm:%1:0").arg(c.enLaCaja));
     }

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include "ServicioPrestado.h"
+#include "fichas/FabricaFichas.h"
+#include "ServiciosFichas.h"
 #include "PruebaItems.h"
 #include "cambios/UsuarioActual.h"
 #include "items/ui/frmItems.h"
@@ -87,6 +89,42 @@ TEST_P(FichaItems, CreaUnItemConSuUnidadYLoDejaComoExistente) {
   // The pattern list keeps "(Normal)" once however many loads.
   EXPECT_EQ(f.cmbPatron()->findText(QStringLiteral("(Normal)")), 0);
   EXPECT_EQ(f.cmbPatron()->count(), 1);
+}
+
+class FichasAbiertas : public ServiciosFichas {
+ public:
+  FichasAbiertas() { PrestarServicio<ServiciosFichas>(this); }
+  ~FichasAbiertas() override { RegistroServicios::Retirar<ServiciosFichas>(); }
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
+    abiertas << p.numero;
+    return true;
+  }
+  QList<qint32> abiertas;
+};
+
+// After a save the card opens only the chosen cards this installation has:
+// the prices card, asked by default, is not built here, and saying so after
+// every save would interrupt a user who never asked for it.
+TEST_P(FichaItems, TrasGuardarSoloSeAbrenLasFichasInstaladas) {
+  SeguridadFichaItems seguridad(kTodo);
+  FichasAbiertas fichas;
+  FabricaFichas::Registrar(frmItems::kFichaBarcodes, [](qint32) { return nullptr; });
+  frmItems f;
+  ASSERT_TRUE(f.LlenarCodigo());
+  f.CargarOpcionesLlenado();
+  f.mnuLlenarLlenar(OpcionesFichaItems::PedirPrecios)->setChecked(true);
+  f.mnuLlenarLlenar(OpcionesFichaItems::PedirBarcodes)->setChecked(true);
+  EXPECT_FALSE(f.mnuLlenarLlenar(OpcionesFichaItems::PedirPrecios)->isVisible());
+  EXPECT_FALSE(f.mnuLlenarLlenar(OpcionesFichaItems::PedirSeriales)->isVisible());
+  EXPECT_TRUE(f.mnuLlenarLlenar(OpcionesFichaItems::PedirBarcodes)->isVisible());
+  ASSERT_TRUE(cargar(f, QStringLiteral("N3"), true));
+  f.txtDescripcion()->setText(QStringLiteral("CAMISA"));
+  elegir(f.cmbDepartamento(), QStringLiteral("ROPA"));
+  f.bGuardar_Click();
+  FabricaFichas::Quitar(frmItems::kFichaBarcodes);
+  EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem='N3'")), 1);
+  EXPECT_EQ(fichas.abiertas, QList<qint32>{frmItems::kFichaBarcodes});
+  for (const auto& p : mensajes_.preguntas()) EXPECT_NE(p.texto, QStringLiteral("No implementado para esta ficha"));
 }
 
 TEST_P(FichaItems, UnPasoQueFallaNoDiceGuardadoYNoDejaNada) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 #include "codigos/ResolucionCodigoItem.h"
 #include "items/clsRenombrarCodigo.h"
 #include "items/ui/ComandosCodigoItem.h"
+#include "fichas/FabricaFichas.h"
 #include "items/ui/frmItems.h"
 #include "ServiciosFichaItemsDePrueba.h"
 #include "nucleo/Core.h"
@@ -323,6 +325,16 @@ TEST_P(ComandosItems, GuardarBarcodeRespetaAlDuenoYCalla) {
 TEST_P(ComandosItems, LosAvisosDespuesDeGuardarSoloParaNuevos) {
   SeguridadFichaItems seguridad(kTodo);
   FichasAnotadas fichas;
+  // The cards opened after a save are those this installation has.
+  struct Instaladas {
+    Instaladas() {
+      for (qint32 n : {frmItems::kFichaSeriales, frmItems::kFichaBarcodes})
+        FabricaFichas::Registrar(n, [](qint32) { return nullptr; });
+    }
+    ~Instaladas() {
+      for (qint32 n : {frmItems::kFichaSeriales, frmItems::kFichaBarcodes}) FabricaFichas::Quitar(n);
+    }
+  } instaladas;
   frmItems f;
   f.mnuLlenarLlenar(OpcionesFichaItems::PedirSeriales)->setChecked(true);
   f.mnuLlenarLlenar(OpcionesFichaItems::PedirBarcodes)->setChecked(true);
@@ -408,3 +420,30 @@ TEST_P(ComandosItems, ShiftEspacioCompletaLaDescripcionDeUnNuevo) {
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(ComandosItems);
+
+namespace {
+
+// What the cost box shows is what is saved: an amount typed and saved at
+// once, without leaving the box, is the one stored, negative or not.
+TEST_P(ComandosItems, ElCostoTecleadoEsElQueSeGuarda) {
+  SeguridadFichaItems seguridad(kTodo);
+  frmItems f;
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(cargar(f, QStringLiteral("N5"), true));
+  f.txtDescripcion()->setText(QStringLiteral("NUEVO"));
+  QLineEdit* costo = f.txtCostoNacional(0);
+  costo->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  costo->selectAll();
+  QTest::keyClicks(costo, QStringLiteral("-5"));
+  f.bGuardar_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT CostoActual FROM ItemsUnidadesInv WHERE idItem='N5'")));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(Monto::desdeVariant(q.value(0)), Monto::leerInvariante(QStringLiteral("-5")));
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "registro/ui/VentanasFicha.h"
 #include "busqueda/ui/frmBusqueda.h"
 #include "dialogos/ui/InstalacionDialogos.h"
+#include "entorno/TraduccionQt.h"
 #include "extensiones/clsExtensiones.h"
 #include "fichas/ui/ServiciosFichasFramework.h"
 #include "nucleo/Core.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION_TEXTO));
   if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("Adwaita"));
+  TraduccionQt::Instalar(app);
   const QString producto = QApplication::applicationName();
 
   DependenciasAplicacion dep;

@@ -58,6 +58,13 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
   campos_ = new QWidget(this);
   campos_->setObjectName(QStringLiteral("marcoCampos"));
   raiz->addWidget(campos_, 1);
+  // While the fields are hidden the hint lies under the code box; this keeps
+  // its room in the layout, so that the buttons below never sit under it.
+  reservaTip_ = new QWidget(this);
+  reservaTip_->setObjectName(QStringLiteral("reservaTipCodigo"));
+  reservaTip_->setFixedHeight(CodigoTip::AltoReservado());
+  reservaTip_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  raiz->addWidget(reservaTip_);
 
   botonera_ = new QHBoxLayout;
   guardar_ = new QPushButton(QStringLiteral("&Guardar"), this);
@@ -167,6 +174,7 @@ void FichaEstandar::local_MostrarCampos(bool mostrar) {
     if (b) b->setVisible(mostrar && !Agregar());
   bloquearCampos(!PermitirEdicion());
   CodigoTip::MostrarTipCodigo(this, mostrar);
+  reservaTip_->setVisible(!mostrar);
 }
 
 void FichaEstandar::local_FocoPrimerCampo() {

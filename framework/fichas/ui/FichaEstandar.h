@@ -104,6 +104,7 @@ class FichaEstandar : public FichaRegistro {
   Definicion def_;
   QComboBox* codigo_ = nullptr;
   EtiquetaMarcado* tip_ = nullptr;
+  QWidget* reservaTip_ = nullptr;
   QWidget* campos_ = nullptr;
   QPushButton* guardar_ = nullptr;
   QPushButton* eliminar_ = nullptr;

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -80,18 +82,48 @@ void BarraCinta::construir(const CintaCompleta& cinta) {
 }
 
 int BarraCinta::agregarPestana(const QString& titulo, qint32 id) {
-  auto* hoja = new QWidget(pestanas_);
+  // A tab whose groups are wider than the window scrolls sideways instead of
+  // widening the main window past the screen.
+  auto* desplazable = new QScrollArea(pestanas_);
+  desplazable->setObjectName(QStringLiteral("DesplazamientoCinta"));
+  desplazable->setFrameShape(QFrame::NoFrame);
+  desplazable->setWidgetResizable(true);
+  desplazable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto* hoja = new QWidget;
   hoja->setProperty("id", id);
   auto* fila = new QHBoxLayout(hoja);
   fila->setContentsMargins(2, 2, 2, 2);
   fila->setSpacing(2);
   fila->addStretch(1);
+  desplazable->setWidget(hoja);
   grupos_.append(QList<Grupo>());
-  return pestanas_->addTab(hoja, titulo);
+  return pestanas_->addTab(desplazable, titulo);
+}
+
+QWidget* BarraCinta::hoja(int pestana) const {
+  auto* desplazable = qobject_cast<QScrollArea*>(pestanas_->widget(pestana));
+  return desplazable ? desplazable->widget() : nullptr;
+}
+
+int BarraCinta::pestanaDe(const QWidget* control) const {
+  for (int i = 0; i < pestanas_->count(); ++i)
+    if (QWidget* h = hoja(i); h && control && (h == control || h->isAncestorOf(control))) return i;
+  return -1;
+}
+
+void BarraCinta::ajustarAlto(int pestana) {
+  auto* desplazable = qobject_cast<QScrollArea*>(pestanas_->widget(pestana));
+  if (!desplazable || !desplazable->widget()) return;
+  // Room for the buttons and for the sideways scroll bar under them, so that
+  // the bar never covers the captions.
+  const int alto = desplazable->widget()->sizeHint().height() +
+                   desplazable->horizontalScrollBar()->sizeHint().height();
+  desplazable->setMinimumHeight(alto);
 }
 
 int BarraCinta::agregarGrupo(int pestana, const QString& titulo, qint32 id) {
-  QWidget* hoja = pestanas_->widget(pestana);
+  QWidget* hoja = this->hoja(pestana);
   if (!hoja) return -1;
   auto* marco = new QFrame(hoja);
   marco->setFrameShape(QFrame::StyledPanel);
@@ -110,6 +142,7 @@ int BarraCinta::agregarGrupo(int pestana, const QString& titulo, qint32 id) {
   auto* l = static_cast<QBoxLayout*>(hoja->layout());
   l->insertWidget(l->count() - 1, marco);
   grupos_[pestana].append(Grupo{fila, nullptr});
+  ajustarAlto(pestana);
   return static_cast<int>(grupos_[pestana].size()) - 1;
 }
 
@@ -158,6 +191,7 @@ QToolButton* BarraCinta::agregarBoton(int pestana, int grupo, const BotonCinta& 
     g.columna->addWidget(boton);
   }
   botones_.insert(id, boton);
+  ajustarAlto(pestana);
   return boton;
 }
 

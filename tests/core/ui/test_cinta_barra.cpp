@@ -43,7 +43,7 @@ TEST(BarraCinta, TieneCadaPestanaGrupoYBotonDeLaTabla) {
   for (int i = 0; i < t->count(); ++i) {
     const PestanaCinta& p = c.pestanas[static_cast<size_t>(i)];
     EXPECT_EQ(t->tabText(i), p.titulo);
-    const auto grupos = t->widget(i)->findChildren<QFrame*>(QStringLiteral("GrupoCinta"), Qt::FindDirectChildrenOnly);
+    const auto grupos = barra.hoja(i)->findChildren<QFrame*>(QStringLiteral("GrupoCinta"), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(grupos.size(), static_cast<qsizetype>(p.grupos.size())) << p.titulo.toStdString();
     for (size_t j = 0; j < p.grupos.size(); ++j) {
       const GrupoCinta& g = p.grupos[j];
@@ -73,7 +73,7 @@ TEST(BarraCinta, PulsarUnBotonEmiteSuComando) {
     const auto botones = barra.botones(comando);
     ASSERT_FALSE(botones.isEmpty()) << comando;
     QToolButton* b = botones.first();
-    barra.pestanas()->setCurrentWidget(b->parentWidget()->parentWidget());
+    barra.pestanas()->setCurrentIndex(barra.pestanaDe(b));
     QSignalSpy spy(&barra, &BarraCinta::comando);
     QSignalSpy spyCat(&barra, &BarraCinta::comandoCategoria);
     QTest::mouseClick(b, Qt::LeftButton);
@@ -99,12 +99,12 @@ TEST(BarraCinta, BotonesDeshabilitadosNoEmitenNada) {
   const auto clientes = barra.botones(20001);
   ASSERT_EQ(clientes.size(), 4);
   for (QToolButton* b : clientes) {
-    barra.pestanas()->setCurrentWidget(b->parentWidget()->parentWidget());
+    barra.pestanas()->setCurrentIndex(barra.pestanaDe(b));
     QTest::mouseClick(b, Qt::LeftButton);
   }
   EXPECT_EQ(spy.count(), 0);
   barra.habilitarComando(20001, true);
-  barra.pestanas()->setCurrentWidget(clientes.first()->parentWidget()->parentWidget());
+  barra.pestanas()->setCurrentIndex(barra.pestanaDe(clientes.first()));
   QTest::mouseClick(clientes.first(), Qt::LeftButton);
   EXPECT_EQ(spy.count(), 1);
 }

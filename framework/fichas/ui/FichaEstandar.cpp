@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "fichas/TextosFichas.h"
+#include "fichas/ui/AreaCamposFicha.h"
 #include "fichas/ui/CodigoTip.h"
 #include "fichas/ui/EtiquetaMarcado.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
@@ -55,9 +56,13 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
   fila->addWidget(codigo_, 1);
   raiz->addLayout(fila);
 
-  campos_ = new QWidget(this);
+  // The fields sit in a place of their own that scrolls when a long card
+  // would not fit the screen.
+  areaCampos_ = new AreaCamposFicha(this);
+  campos_ = new QWidget;
   campos_->setObjectName(QStringLiteral("marcoCampos"));
-  raiz->addWidget(campos_, 1);
+  areaCampos_->setWidget(campos_);
+  raiz->addWidget(areaCampos_, 1);
   // While the fields are hidden the hint lies under the code box; this keeps
   // its room in the layout, so that the buttons below never sit under it.
   reservaTip_ = new QWidget(this);
@@ -165,7 +170,10 @@ bool FichaEstandar::LlenarCodigo() {
 
 void FichaEstandar::local_MostrarCampos(bool mostrar) {
   CampoMostrar(mostrar);
-  campos_->setVisible(mostrar);
+  // The hint's room goes before the fields come, so the window never holds
+  // both at once (a window grows to its largest minimum, and stays so).
+  reservaTip_->setVisible(!mostrar);
+  areaCampos_->setVisible(mostrar);
   guardar_->setVisible(mostrar);
   guardar_->setEnabled(PermitirEdicion());
   eliminar_->setVisible(mostrar);
@@ -174,7 +182,6 @@ void FichaEstandar::local_MostrarCampos(bool mostrar) {
     if (b) b->setVisible(mostrar && !Agregar());
   bloquearCampos(!PermitirEdicion());
   CodigoTip::MostrarTipCodigo(this, mostrar);
-  reservaTip_->setVisible(!mostrar);
 }
 
 void FichaEstandar::local_FocoPrimerCampo() {

@@ -4,11 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/cinta/DesplazamientoCinta.h"
 #include "ui/cinta/ImagenesCinta.h"
 #include "ui/cinta/VistaBackstage.h"
 
@@ -84,12 +84,7 @@ void BarraCinta::construir(const CintaCompleta& cinta) {
 int BarraCinta::agregarPestana(const QString& titulo, qint32 id) {
   // A tab whose groups are wider than the window scrolls sideways instead of
   // widening the main window past the screen.
-  auto* desplazable = new QScrollArea(pestanas_);
-  desplazable->setObjectName(QStringLiteral("DesplazamientoCinta"));
-  desplazable->setFrameShape(QFrame::NoFrame);
-  desplazable->setWidgetResizable(true);
-  desplazable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto* desplazable = new DesplazamientoCinta(pestanas_);
   auto* hoja = new QWidget;
   hoja->setProperty("id", id);
   auto* fila = new QHBoxLayout(hoja);
@@ -112,16 +107,6 @@ int BarraCinta::pestanaDe(const QWidget* control) const {
   return -1;
 }
 
-void BarraCinta::ajustarAlto(int pestana) {
-  auto* desplazable = qobject_cast<QScrollArea*>(pestanas_->widget(pestana));
-  if (!desplazable || !desplazable->widget()) return;
-  // Room for the buttons and for the sideways scroll bar under them, so that
-  // the bar never covers the captions.
-  const int alto = desplazable->widget()->sizeHint().height() +
-                   desplazable->horizontalScrollBar()->sizeHint().height();
-  desplazable->setMinimumHeight(alto);
-}
-
 int BarraCinta::agregarGrupo(int pestana, const QString& titulo, qint32 id) {
   QWidget* hoja = this->hoja(pestana);
   if (!hoja) return -1;
@@ -142,7 +127,6 @@ int BarraCinta::agregarGrupo(int pestana, const QString& titulo, qint32 id) {
   auto* l = static_cast<QBoxLayout*>(hoja->layout());
   l->insertWidget(l->count() - 1, marco);
   grupos_[pestana].append(Grupo{fila, nullptr});
-  ajustarAlto(pestana);
   return static_cast<int>(grupos_[pestana].size()) - 1;
 }
 
@@ -191,7 +175,6 @@ QToolButton* BarraCinta::agregarBoton(int pestana, int grupo, const BotonCinta& 
     g.columna->addWidget(boton);
   }
   botones_.insert(id, boton);
-  ajustarAlto(pestana);
   return boton;
 }
 

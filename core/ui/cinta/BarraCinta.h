@@ -51,8 +51,6 @@ class BarraCinta : public QWidget {
   void backstageVisible(bool visible);
 
  private:
-  void ajustarAlto(int pestana);
-
   struct Grupo {
     QBoxLayout* botones = nullptr;
     QBoxLayout* columna = nullptr;  // small buttons stack up to three high

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -31,6 +33,28 @@ QList<QToolButton*> botonesDe(QFrame* grupo) {
   QList<QToolButton*> out;
   for (QToolButton* b : grupo->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) out << b;
   return out;
+}
+
+// On a narrow window a tab scrolls sideways and keeps its full height: the
+// buttons and their captions are never squeezed nor covered by the bar.
+TEST(BarraCinta, EnUnaVentanaAngostaLaPestanaSeDesplazaSinAplastarse) {
+  BarraCinta barra;
+  barra.construir(cintaDePrueba(true));
+  barra.resize(600, barra.sizeHint().height());
+  barra.show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(barra.minimumSizeHint().width(), 600);
+  for (int i = 0; i < barra.pestanas()->count(); ++i) {
+    barra.pestanas()->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(barra.pestanas()->widget(i));
+    ASSERT_NE(area, nullptr);
+    QWidget* hoja = barra.hoja(i);
+    EXPECT_GE(hoja->height(), hoja->minimumSizeHint().height()) << i;
+    EXPECT_GE(area->viewport()->height(), hoja->minimumSizeHint().height()) << i;
+    if (hoja->minimumSizeHint().width() > area->viewport()->width())
+      EXPECT_GT(area->horizontalScrollBar()->maximum(), 0) << i;
+  }
 }
 
 TEST(BarraCinta, TieneCadaPestanaGrupoYBotonDeLaTabla) {

@@ -86,6 +86,10 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
   botonera_->addStretch(1);
   botonera_->addWidget(cancelar_);
   raiz->addLayout(botonera_);
+  // While the fields are hidden, what is left of the window's height lies
+  // above the status bar, which stays at the bottom; the fields take it
+  // when they show.
+  raiz->addStretch(0);
 
   barra_ = new QStatusBar(this);
   barra_->setObjectName(QStringLiteral("StatusBar1"));

@@ -156,7 +156,9 @@ void frmItems::construir() {
                                  "Costo anterior:", "Costo promedio:", "Actual / Max / Min:", "Contenido Neto:", "",
                                  "", "°GL / ISAIEA:", "Color:", "", "Venta mínima:", "Modelo/Referencia:"};
   for (int i = 0; i < 17; ++i) {
-    auto* l = new QLabel(QString::fromUtf8(textos[i]));
+    // Made inside the card: label 14 has no place in the layout, and a label
+    // without a parent would show as a window of its own.
+    auto* l = new QLabel(QString::fromUtf8(textos[i]), marcoCampos());
     l->setObjectName(QStringLiteral("lbl_%1").arg(i));
     etiquetas_ << l;
   }
@@ -535,7 +537,8 @@ void frmItems::local_MostrarCampos(bool mostrar) {
   clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
   const bool edicion = PermitirEdicion();
   const bool nuevo = Agregar();
-  for (QLabel* l : etiquetas_) l->setVisible(mostrar);
+  // Only the labels laid out on the card; the spare one stays out of sight.
+  for (QLabel* l : etiquetas_) l->setVisible(mostrar && l != lbl(14));
   descripcion2_->setVisible(mostrar && ws && ws->CapItems2Descripciones());
   for (QWidget* w : {static_cast<QWidget*>(cambiarCodigo_), static_cast<QWidget*>(unirCodigo_),
                      static_cast<QWidget*>(informes_), static_cast<QWidget*>(guardarUnidad_),

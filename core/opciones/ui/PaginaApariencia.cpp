@@ -15,6 +15,12 @@
 PaginaApariencia::PaginaApariencia(QWidget* parent) : PaginaOpcionesComun(parent) {
   chk0 = casilla(QStringLiteral("Mostrar ventana de presentación al iniciar el programa"), QStringLiteral("chk_0"));
   chk1 = casilla(QStringLiteral("Ventanas de fondo transparentes (Sólo Windows 2000/XP)"), QStringLiteral("chk_1"));
+#ifndef Q_OS_WIN
+  // Layered windows are a Windows feature: elsewhere the box means nothing and
+  // is not shown. It still loads and saves the stored value, so the setting a
+  // Windows station made is kept.
+  chk1->setVisible(false);
+#endif
 
   auto* fila = new QHBoxLayout;
   fila->addWidget(new QLabel(QStringLiteral("Nivel Transparencia:"), this));

@@ -3,10 +3,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/cinta/DesplazamientoCinta.h"
 #include "ui/cinta/ImagenesCinta.h"
 #include "ui/cinta/VistaBackstage.h"
 
@@ -80,18 +82,33 @@ void BarraCinta::construir(const CintaCompleta& cinta) {
 }
 
 int BarraCinta::agregarPestana(const QString& titulo, qint32 id) {
-  auto* hoja = new QWidget(pestanas_);
+  // A tab whose groups are wider than the window scrolls sideways instead of
+  // widening the main window past the screen.
+  auto* desplazable = new DesplazamientoCinta(pestanas_);
+  auto* hoja = new QWidget;
   hoja->setProperty("id", id);
   auto* fila = new QHBoxLayout(hoja);
   fila->setContentsMargins(2, 2, 2, 2);
   fila->setSpacing(2);
   fila->addStretch(1);
+  desplazable->setWidget(hoja);
   grupos_.append(QList<Grupo>());
-  return pestanas_->addTab(hoja, titulo);
+  return pestanas_->addTab(desplazable, titulo);
+}
+
+QWidget* BarraCinta::hoja(int pestana) const {
+  auto* desplazable = qobject_cast<QScrollArea*>(pestanas_->widget(pestana));
+  return desplazable ? desplazable->widget() : nullptr;
+}
+
+int BarraCinta::pestanaDe(const QWidget* control) const {
+  for (int i = 0; i < pestanas_->count(); ++i)
+    if (QWidget* h = hoja(i); h && control && (h == control || h->isAncestorOf(control))) return i;
+  return -1;
 }
 
 int BarraCinta::agregarGrupo(int pestana, const QString& titulo, qint32 id) {
-  QWidget* hoja = pestanas_->widget(pestana);
+  QWidget* hoja = this->hoja(pestana);
   if (!hoja) return -1;
   auto* marco = new QFrame(hoja);
   marco->setFrameShape(QFrame::StyledPanel);

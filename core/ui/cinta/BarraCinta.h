@@ -33,6 +33,10 @@ class BarraCinta : public QWidget {
   void mostrarComando(qint32 comando, bool visible);
 
   QTabWidget* pestanas() const { return pestanas_; }
+  // The page of a tab that holds its groups (the tab itself scrolls it).
+  QWidget* hoja(int pestana) const;
+  // The tab whose page holds the control; -1 for none.
+  int pestanaDe(const QWidget* control) const;
   QToolButton* botonSistema() const { return sistema_; }
   VistaBackstage* backstage() const { return backstage_; }
   void abrirBackstage(bool abrir);

@@ -10,4 +10,8 @@ class ImagenesCinta {
   // grande: 32 pixels, else 16. glifo marks the drawn stand-in of a number
   // that no table knows.
   static QIcon icono(qint32 numero, bool grande, const QString& glifo = QString());
+  // The theme icon the number stands for (empty when none is named).
+  static QString nombreIcono(qint32 numero);
+  // Whether the number's picture comes from the icon theme, not the drawing.
+  static bool delTema(qint32 numero);
 };

@@ -1,6 +1,7 @@
 #include "busqueda/ui/frmBusqueda.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -45,6 +46,10 @@ frmBusqueda::frmBusqueda(QWidget* parent) : QDialog(parent), VentanaBusquedaBase
   rpBusqueda_ = new ReportGrid(this);
   rpBusqueda_->setObjectName(QStringLiteral("rpBusqueda"));
   rpBusqueda_->EstablecerModelo(&ReportBusqueda());
+  // The last column (the description in the cards' look-ups) takes whatever
+  // width the columns before it leave, so a long text is not cut while the
+  // window has room.
+  rpBusqueda_->horizontalHeader()->setStretchLastSection(true);
   bExportar_ = new QPushButton(kTextoExportar, this);
   bExportar_->setObjectName(QStringLiteral("bExportar"));
   bExportar_->setAutoDefault(false);

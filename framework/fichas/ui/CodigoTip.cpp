@@ -24,13 +24,13 @@ void CodigoTip::PrepararTipCodigo(QWidget* ventana, qint32 Ficha, const QString&
   if (ventana->layout()) ventana->layout()->activate();
   // The window's inner width less a margin of 180 twips on each side.
   const int ancho = ventana->width() * kTwipsPorPixel - 360;
-  lbl->setGeometry(pixeles(180), lbl->y(), pixeles(ancho - 180), pixeles(1920));
+  lbl->setGeometry(pixeles(180), lbl->y(), pixeles(ancho - 180), pixeles(kAltoTwips));
 
   QWidget* codigo = ventana->findChild<QWidget*>(QStringLiteral("cmbCodigo"));
   if (!codigo) return;
   QWidget* base = lbl->parentWidget() ? lbl->parentWidget() : ventana;
   const QPoint debajo = base->mapFromGlobal(codigo->mapToGlobal(QPoint(0, codigo->height())));
-  lbl->move(lbl->x(), debajo.y() + pixeles(90));
+  lbl->move(lbl->x(), debajo.y() + pixeles(kSeparacionTwips));
 
   EstablecerTipCodigo(ventana, nombre.isEmpty() ? Servicio<ServiciosRegistroFichas>()->TituloFicha(Ficha) : nombre);
 }

@@ -11,6 +11,11 @@ class QWidget;
 class CodigoTip {
  public:
   static constexpr int kTwipsPorPixel = 15;
+  // The label's height and its distance below the code box.
+  static constexpr int kAltoTwips = 1920;
+  static constexpr int kSeparacionTwips = 90;
+  // The height, in pixels, a card keeps free under its code box for the hint.
+  static constexpr int AltoReservado() { return (kAltoTwips + kSeparacionTwips) / kTwipsPorPixel; }
 
   // Places the label under the code box across the window and writes its
   // text, naming the card's title when no name is given.

@@ -17,6 +17,7 @@
 
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/CambiosFicha.h"
+#include "fichas/ui/AreaCamposFicha.h"
 #include "fichas/ui/CodigoTip.h"
 #include "fichas/ui/EtiquetaMarcado.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
@@ -56,10 +57,21 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
   fila->addWidget(codigo_, 1);
   raiz->addLayout(fila);
 
-  campos_ = new QWidget(this);
+  // The fields sit in a place of their own that scrolls when a long card
+  // would not fit the screen.
+  areaCampos_ = new AreaCamposFicha(this);
+  campos_ = new QWidget;
   campos_->setObjectName(QStringLiteral("marcoCampos"));
   cambios_ = new CambiosFicha(campos_, this);
-  raiz->addWidget(campos_, 1);
+  areaCampos_->setWidget(campos_);
+  raiz->addWidget(areaCampos_, 1);
+  // While the fields are hidden the hint lies under the code box; this keeps
+  // its room in the layout, so that the buttons below never sit under it.
+  reservaTip_ = new QWidget(this);
+  reservaTip_->setObjectName(QStringLiteral("reservaTipCodigo"));
+  reservaTip_->setFixedHeight(CodigoTip::AltoReservado());
+  reservaTip_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  raiz->addWidget(reservaTip_);
 
   botonera_ = new QHBoxLayout;
   guardar_ = new QPushButton(QStringLiteral("&Guardar"), this);
@@ -76,6 +88,10 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
   botonera_->addStretch(1);
   botonera_->addWidget(cancelar_);
   raiz->addLayout(botonera_);
+  // While the fields are hidden, what is left of the window's height lies
+  // above the status bar, which stays at the bottom; the fields take it
+  // when they show.
+  raiz->addStretch(0);
 
   barra_ = new QStatusBar(this);
   barra_->setObjectName(QStringLiteral("StatusBar1"));
@@ -164,7 +180,10 @@ void FichaEstandar::local_MostrarCampos(bool mostrar) {
   cambios_->vigilar();
   cambios_->olvidar();
   CampoMostrar(mostrar);
-  campos_->setVisible(mostrar);
+  // The hint's room goes before the fields come, so the window never holds
+  // both at once (a window grows to its largest minimum, and stays so).
+  reservaTip_->setVisible(!mostrar);
+  areaCampos_->setVisible(mostrar);
   guardar_->setVisible(mostrar);
   guardar_->setEnabled(PermitirEdicion());
   eliminar_->setVisible(mostrar);

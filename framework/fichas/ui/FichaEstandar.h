@@ -10,6 +10,7 @@ class QComboBox;
 class QPushButton;
 class QStatusBar;
 class QHBoxLayout;
+class AreaCamposFicha;
 class FiltroCampos;
 class EtiquetaMarcado;
 class CambiosFicha;
@@ -115,7 +116,9 @@ class FichaEstandar : public FichaRegistro {
   Definicion def_;
   QComboBox* codigo_ = nullptr;
   EtiquetaMarcado* tip_ = nullptr;
+  QWidget* reservaTip_ = nullptr;
   QWidget* campos_ = nullptr;
+  AreaCamposFicha* areaCampos_ = nullptr;
   QPushButton* guardar_ = nullptr;
   QPushButton* eliminar_ = nullptr;
   QPushButton* cancelar_ = nullptr;

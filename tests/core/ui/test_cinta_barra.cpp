@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -33,6 +35,28 @@ QList<QToolButton*> botonesDe(QFrame* grupo) {
   return out;
 }
 
+// On a narrow window a tab scrolls sideways and keeps its full height: the
+// buttons and their captions are never squeezed nor covered by the bar.
+TEST(BarraCinta, EnUnaVentanaAngostaLaPestanaSeDesplazaSinAplastarse) {
+  BarraCinta barra;
+  barra.construir(cintaDePrueba(true));
+  barra.resize(600, barra.sizeHint().height());
+  barra.show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(barra.minimumSizeHint().width(), 600);
+  for (int i = 0; i < barra.pestanas()->count(); ++i) {
+    barra.pestanas()->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(barra.pestanas()->widget(i));
+    ASSERT_NE(area, nullptr);
+    QWidget* hoja = barra.hoja(i);
+    EXPECT_GE(hoja->height(), hoja->minimumSizeHint().height()) << i;
+    EXPECT_GE(area->viewport()->height(), hoja->minimumSizeHint().height()) << i;
+    if (hoja->minimumSizeHint().width() > area->viewport()->width())
+      EXPECT_GT(area->horizontalScrollBar()->maximum(), 0) << i;
+  }
+}
+
 TEST(BarraCinta, TieneCadaPestanaGrupoYBotonDeLaTabla) {
   const CintaCompleta c = cintaDePrueba(true);
   BarraCinta barra;
@@ -43,7 +67,7 @@ TEST(BarraCinta, TieneCadaPestanaGrupoYBotonDeLaTabla) {
   for (int i = 0; i < t->count(); ++i) {
     const PestanaCinta& p = c.pestanas[static_cast<size_t>(i)];
     EXPECT_EQ(t->tabText(i), p.titulo);
-    const auto grupos = t->widget(i)->findChildren<QFrame*>(QStringLiteral("GrupoCinta"), Qt::FindDirectChildrenOnly);
+    const auto grupos = barra.hoja(i)->findChildren<QFrame*>(QStringLiteral("GrupoCinta"), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(grupos.size(), static_cast<qsizetype>(p.grupos.size())) << p.titulo.toStdString();
     for (size_t j = 0; j < p.grupos.size(); ++j) {
       const GrupoCinta& g = p.grupos[j];
@@ -73,7 +97,7 @@ TEST(BarraCinta, PulsarUnBotonEmiteSuComando) {
     const auto botones = barra.botones(comando);
     ASSERT_FALSE(botones.isEmpty()) << comando;
     QToolButton* b = botones.first();
-    barra.pestanas()->setCurrentWidget(b->parentWidget()->parentWidget());
+    barra.pestanas()->setCurrentIndex(barra.pestanaDe(b));
     QSignalSpy spy(&barra, &BarraCinta::comando);
     QSignalSpy spyCat(&barra, &BarraCinta::comandoCategoria);
     QTest::mouseClick(b, Qt::LeftButton);
@@ -99,12 +123,12 @@ TEST(BarraCinta, BotonesDeshabilitadosNoEmitenNada) {
   const auto clientes = barra.botones(20001);
   ASSERT_EQ(clientes.size(), 4);
   for (QToolButton* b : clientes) {
-    barra.pestanas()->setCurrentWidget(b->parentWidget()->parentWidget());
+    barra.pestanas()->setCurrentIndex(barra.pestanaDe(b));
     QTest::mouseClick(b, Qt::LeftButton);
   }
   EXPECT_EQ(spy.count(), 0);
   barra.habilitarComando(20001, true);
-  barra.pestanas()->setCurrentWidget(clientes.first()->parentWidget()->parentWidget());
+  barra.pestanas()->setCurrentIndex(barra.pestanaDe(clientes.first()));
   QTest::mouseClick(clientes.first(), Qt::LeftButton);
   EXPECT_EQ(spy.count(), 1);
 }

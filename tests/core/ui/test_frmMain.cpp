@@ -61,7 +61,7 @@ class VentanaPrincipal : public PruebaConEntorno {
 
   QToolButton* boton(frmMain& f, qint32 comando) {
     QToolButton* b = f.cinta()->botones(comando).value(0);
-    if (b) f.cinta()->pestanas()->setCurrentWidget(b->parentWidget()->parentWidget());
+    if (b) f.cinta()->pestanas()->setCurrentIndex(f.cinta()->pestanaDe(b));
     return b;
   }
 
@@ -71,6 +71,20 @@ class VentanaPrincipal : public PruebaConEntorno {
   // Start screens the next logins' groups have (-1 none).
   std::deque<qint32> pantallas;
 };
+
+// The main window fits the smallest screen the program supports, 1366x768:
+// a ribbon wider than that scrolls within its tab.
+TEST_F(VentanaPrincipal, CabeEnUnaPantallaDe1366x768) {
+  frmMain f(contexto);
+  f.show();
+  atender();
+  const QSize pantalla(1366, 768);
+  for (const auto& [nombre, tamano] : {std::pair{"minimumSizeHint", f.minimumSizeHint()},
+                                       std::pair{"minimumSize", f.minimumSize()}, std::pair{"sizeHint", f.sizeHint()}}) {
+    EXPECT_LE(tamano.width(), pantalla.width()) << nombre;
+    EXPECT_LE(tamano.height(), pantalla.height()) << nombre;
+  }
+}
 
 TEST_F(VentanaPrincipal, AlCrearseQuedaCargadaYOcultaConElPrimerTicYaHecho) {
   frmMain f(contexto);

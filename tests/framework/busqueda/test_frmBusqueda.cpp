@@ -111,6 +111,29 @@ TEST_P(BusquedaPrueba, SinFilasAvisaYSeCierraSola) {
   EXPECT_EQ(guardadas, 0);
 }
 
+// The description, the last column, takes the width the window has: it is
+// not cut while space stays empty at the right.
+TEST_P(BusquedaPrueba, LaUltimaColumnaLlenaElAnchoDeLaVentana) {
+  ejecutar(QStringLiteral("INSERT INTO Items (idItem, Descripcion, Grupo) VALUES "
+                          "('A1', 'TORNILLO AUTORROSCANTE CABEZA PLANA ACERO INOXIDABLE 10MM', 1), "
+                          "('A2', 'ARANDELA', 1)"));
+  ModalBusqueda usuario([](frmBusqueda& w) {
+    w.resize(1000, 420);
+    QCoreApplication::processEvents();
+    ReportGrid* g = w.rpBusqueda();
+    const int ultima = g->model()->columnCount() - 1;
+    const int derecha = g->columnViewportPosition(ultima) + g->columnWidth(ultima);
+    EXPECT_GE(derecha, g->viewport()->width() - 1);
+    EXPECT_GT(g->columnWidth(ultima),
+              g->fontMetrics().horizontalAdvance(QStringLiteral("TORNILLO AUTORROSCANTE CABEZA PLANA ACERO INOXIDABLE 10MM")));
+    w.bCancelar()->click();
+  });
+  ArgumentosVentanaBusqueda a = argumentos(sqlItems());
+  ResultadoVentanaBusqueda r;
+  ASSERT_TRUE(basVentanaBusqueda::MostrarVentanaBusqueda(a, r));
+  EXPECT_TRUE(usuario.corrio());
+}
+
 TEST_P(BusquedaPrueba, UnaFilaSeEligeSinPreguntar) {
   items(30);
   ModalBusqueda nadie([](frmBusqueda&) {});

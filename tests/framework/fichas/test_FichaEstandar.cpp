@@ -21,6 +21,7 @@
 #include "clsDB.h"
 #include "fichas/FabricaFichas.h"
 #include "fichas/ui/AperturaFichas.h"
+#include "fichas/ui/CodigoTip.h"
 #include "fichas/ui/FichaEstandar.h"
 #include "ui/FiltroCampos.h"
 #include "nucleo/Core.h"
@@ -186,6 +187,23 @@ TEST_F(Estandar, LoQueMuestraSegunElRegistro) {
   cargar(f, QStringLiteral("A1"));
   EXPECT_TRUE(f.nombre->isReadOnly());
   EXPECT_FALSE(f.bGuardar()->isEnabled());
+}
+
+// The code hint sits under the code box in the room the hidden fields leave:
+// the buttons stay clear of it, at the opening size and at the smallest.
+TEST_F(Estandar, ElTipDelCodigoNoTapaLosBotones) {
+  FichaBancos f;
+  CodigoTip::PrepararTipCodigo(&f, 7, QStringLiteral("Banco"));
+  f.show();
+  QWidget* tip = f.findChild<QWidget*>(QStringLiteral("lblTipCodigo"));
+  ASSERT_TRUE(tip);
+  for (const QSize tamano : {f.size(), f.minimumSizeHint()}) {
+    f.resize(tamano);
+    QApplication::processEvents();
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_LE(tip->geometry().bottom(), f.bCancelar()->geometry().top()) << tamano.width() << "x" << tamano.height();
+    EXPECT_FALSE(tip->geometry().intersects(f.StatusBar1()->geometry()));
+  }
 }
 
 TEST_F(Estandar, GuardarAvisaYTerminaSegunElModo) {

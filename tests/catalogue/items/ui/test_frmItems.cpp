@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QApplication>
 #include <QTest>
 
 #include "ServicioPrestado.h"
@@ -182,6 +183,30 @@ TEST_P(FichaItems, UnItemReferidoSeOcultaYLaFichaVuelveAlCodigo) {
   EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem='A' AND Oculto=1 AND OcultoPor='ANA'")), 1);
   EXPECT_FALSE(f.CampoMostrar());
   EXPECT_EQ(f.cmbCodigo()->findText(QStringLiteral("A")), -1);
+}
+
+// Opening and closing the card leaves no window of its own behind: a widget
+// made without a parent becomes a stray window on the desktop.
+TEST_P(FichaItems, AbrirYCerrarLaFichaNoDejaVentanasSueltas) {
+  SeguridadFichaItems seguridad(kTodo);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QWidgetList antes = QApplication::topLevelWidgets();
+  {
+    frmItems f;
+    f.show();
+    ASSERT_TRUE(f.LlenarCodigo());
+    ASSERT_TRUE(cargar(f, QStringLiteral("N3"), true));
+    f.close();
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QStringList sueltas;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!antes.contains(w))
+      sueltas << QStringLiteral("%1 %2 %3x%4")
+                     .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+                     .arg(w->width())
+                     .arg(w->height());
+  EXPECT_TRUE(sueltas.isEmpty()) << sueltas.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace

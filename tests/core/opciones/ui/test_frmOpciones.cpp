@@ -82,6 +82,21 @@ TEST_F(PruebaVentanaOpciones, ElegirUnaCategoriaMuestraSuPaginaTituloYAyuda) {
   }
 }
 
+// The window, with every page it has, fits a 1366x768 screen: its Guardar
+// button stays on the screen.
+TEST_F(PruebaVentanaOpciones, CabeEnUnaPantallaDe1366x768) {
+  auto v = abrir();
+  v->show();
+  auto* arbol = control<QTreeWidget>(*v, "tvOpciones");
+  for (int e = 0; e <= 12; ++e)
+    if (QTreeWidgetItem* n = v->nodoCategoria(e)) arbol->setCurrentItem(n);
+  QApplication::processEvents();
+  for (const QSize t : {v->minimumSizeHint(), v->minimumSize(), v->sizeHint(), v->size()}) {
+    EXPECT_LE(t.width(), 1366) << t.width() << "x" << t.height();
+    EXPECT_LE(t.height(), 768) << t.width() << "x" << t.height();
+  }
+}
+
 TEST_F(PruebaVentanaOpciones, UnaPaginaSinRegistrarDiceQueNoEstaDisponible) {
   auto v = abrir();
   for (int p = 1; p < frmOpciones::kNumeroPaginas; ++p) {

@@ -55,6 +55,10 @@ std::vector<Viaje> viajes() {
          auto& a = como<PaginaApariencia>(p);
          EXPECT_FALSE(a.chk0->isChecked());
          EXPECT_TRUE(a.chk1->isChecked());
+#ifndef Q_OS_WIN
+         // Translucent windows are a Windows matter: the box is kept but not shown.
+         EXPECT_TRUE(a.chk1->isHidden());
+#endif
          EXPECT_EQ(a.Slider0->value(), 10);
          EXPECT_TRUE(a.chk2->isChecked());
          EXPECT_TRUE(a.chk8->isChecked());

@@ -37,6 +37,7 @@
 #include "ui/backstage/ContextoBackstage.h"
 #include "ui/backstage/PaginasBackstage.h"
 #include "ui/backstage/clsCanvasXAML.h"
+#include "ui/EnterEnBotones.h"
 #include "ui/frmMain.h"
 #include "IContenidoInicio.h"
 #include "RegistroServicios.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION_TEXTO));
   if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("Adwaita"));
   const QString producto = QApplication::applicationName();
+  EnterEnBotones::Instalar();
 
   DependenciasAplicacion dep;
   dep.lineaComandos = LineaComandos::desdeArgv(argc, argv);

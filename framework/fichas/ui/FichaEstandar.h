@@ -12,6 +12,7 @@ class QStatusBar;
 class QHBoxLayout;
 class FiltroCampos;
 class EtiquetaMarcado;
+class PulsacionesVentana;
 
 // The standard record card, so that each card only adds its fields and its
 // own load, save and delete: the code box with its hint, the save, delete
@@ -87,6 +88,9 @@ class FichaEstandar : public FichaRegistro {
   // The button row, for the card's own buttons.
   QHBoxLayout* botonera() const { return botonera_; }
   FiltroCampos& filtro() const { return *filtro_; }
+  // The release of a key whose press this card received (the keys that act
+  // on release act only then); the press is spent.
+  bool soltadaAqui(const QKeyEvent* soltada) const;
 
   void reject() override;
   void closeEvent(QCloseEvent* e) override;
@@ -99,6 +103,7 @@ class FichaEstandar : public FichaRegistro {
   void alCambiarFoco(QWidget* antes, QWidget* ahora);
   bool enCajaCodigo(const QWidget* w) const;
   void bloquearCampos(bool bloquear);
+  void ordenarTabulacion();
   void volverACajaCodigo();
 
   Definicion def_;
@@ -111,6 +116,7 @@ class FichaEstandar : public FichaRegistro {
   QHBoxLayout* botonera_ = nullptr;
   QStatusBar* barra_ = nullptr;
   FiltroCampos* filtro_ = nullptr;
+  PulsacionesVentana* pulsaciones_ = nullptr;
   QList<QPointer<QAbstractButton>> botonesGuardado_;
   bool filtrando_ = false;
 };

@@ -32,6 +32,7 @@
 #include "ui/BalonesEdicion.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
+#include "ui/PulsacionesVentana.h"
 #include "ui/VistaPreviaTeclas.h"
 #include "ui/clsDBControles.h"
 #include "ServiciosSeguridad.h"
@@ -133,6 +134,7 @@ frmFichasTipo2::frmFichasTipo2(clsDB* db, QWidget* parent)
   filtro_->resaltarAlEntrar(codigo_);
   filtro_->alValidar(codigo_, [this](QWidget*, bool& cancelar) { cmbCodigo_Validate(cancelar); });
   new VistaPreviaTeclas(this, [this](QKeyEvent* e) { return alPulsar(e); });
+  pulsaciones_ = new PulsacionesVentana(this);
 
   resize(640, 400);
   CampoMostrar(false);
@@ -431,6 +433,8 @@ bool frmFichasTipo2::eventFilter(QObject* objeto, QEvent* evento) {
     auto* e = static_cast<QKeyEvent*>(evento);
     auto* w = static_cast<QWidget*>(objeto);
     if (!e->isAutoRepeat() && w->window() == this) {
+      // A key pressed in another window and released over this one.
+      if (!pulsaciones_->soltadaAqui(e)) return FichaRegistro::eventFilter(objeto, evento);
       switch (e->key()) {
         case Qt::Key_F8:
         case Qt::Key_F9:

@@ -15,6 +15,7 @@ class QPushButton;
 class QStatusBar;
 class QVBoxLayout;
 class FiltroCampos;
+class PulsacionesVentana;
 class PanelFichaTipo2;
 
 // The one card that edits the small code tables (payment forms, points,
@@ -131,6 +132,7 @@ class frmFichasTipo2 : public FichaRegistro {
   QStatusBar* barra_ = nullptr;
   QLabel* registros_ = nullptr;
   FiltroCampos* filtro_ = nullptr;
+  PulsacionesVentana* pulsaciones_ = nullptr;
   bool llenando_ = false;
   bool filtrando_ = false;
 };

@@ -287,6 +287,29 @@ TEST_P(FichaTipo2, F9GuardaDesdeUnCampo) {
   f->hide();
 }
 
+TEST_P(FichaTipo2, UnaTeclaPulsadaEnOtraVentanaNoGuardaAlSoltarse) {
+  auto f = abrir(69);
+  ASSERT_TRUE(f->LlenarCodigo());
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  QLineEdit* d = cajas(*f)->txtDescripcion();
+  const QString antes = descripcionCaja("A1");
+  QWidget otra;
+  auto* caja = new QLineEdit(&otra);
+  otra.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&otra));
+  caja->setFocus();
+  QTest::keyPress(caja, Qt::Key_F9);
+  otra.hide();
+  d->setFocus();
+  d->setText(QStringLiteral(" la primera "));
+  QTest::keyRelease(d, Qt::Key_F9);
+  EXPECT_EQ(descripcionCaja("A1"), antes);
+  QTest::keyClick(d, Qt::Key_F9);
+  EXPECT_EQ(descripcionCaja("A1"), QStringLiteral("LA PRIMERA"));
+  f->hide();
+}
+
 // The workstation's desk as the cash registers would tell it.
 class CajaDePrueba : public ServiciosCaja {
  public:

@@ -255,7 +255,8 @@ void FichaEstandar::closeEvent(QCloseEvent* e) {
 void FichaEstandar::ordenarTabulacion() {
   QWidget* ultimo = nullptr;
   for (QWidget* w = codigo_->nextInFocusChain(); w && w != codigo_; w = w->nextInFocusChain())
-    if (campos_->isAncestorOf(w)) ultimo = w;
+    // Qt leaves a control that never takes the focus out of the order.
+    if (campos_->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) ultimo = w;
   if (!ultimo) return;
   for (int i = 0; i < botonera_->count(); ++i) {
     QWidget* boton = botonera_->itemAt(i)->widget();

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -411,7 +412,24 @@ void frmFichasTipo2::closeEvent(QCloseEvent* e) {
   hide();
 }
 
+// Tab goes from the table's fields on to the buttons. The fields come with
+// the table, after the buttons were made, and would otherwise lead Tab from
+// the last of them back to the list of codes.
+void frmFichasTipo2::ordenarTabulacion() {
+  QWidget* ultimo = nullptr;
+  for (QWidget* w = marco_->nextInFocusChain(); w && w != marco_; w = w->nextInFocusChain())
+    // Qt leaves a control that never takes the focus out of the order.
+    if (marco_->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) ultimo = w;
+  if (!ultimo) return;
+  for (QWidget* boton : {static_cast<QWidget*>(nuevo_), static_cast<QWidget*>(guardar_),
+                         static_cast<QWidget*>(eliminar_), static_cast<QWidget*>(cancelar_)}) {
+    QWidget::setTabOrder(ultimo, boton);
+    ultimo = boton;
+  }
+}
+
 void frmFichasTipo2::showEvent(QShowEvent* e) {
+  if (!e->spontaneous()) ordenarTabulacion();
   if (!filtrando_) {
     qApp->installEventFilter(this);
     filtrando_ = true;

@@ -104,6 +104,7 @@ class frmFichasTipo2 : public FichaRegistro {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  void ordenarTabulacion();
   bool alPulsar(QKeyEvent* e);
   void alSeleccionarCodigo();
   void normalizarCodigo();

@@ -39,6 +39,7 @@
 #include "ui/backstage/ContextoBackstage.h"
 #include "ui/backstage/PaginasBackstage.h"
 #include "ui/backstage/clsCanvasXAML.h"
+#include "ui/EnterEnBotones.h"
 #include "ui/frmMain.h"
 #include "FabricaContenidoInicio.h"
 #include "RegistroServicios.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   if (!TemaIconos::Instalar() && QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("Adwaita"));
   TraduccionQt::Instalar(app);
   const QString producto = QApplication::applicationName();
+  EnterEnBotones::Instalar();
 
   DependenciasAplicacion dep;
   dep.lineaComandos = LineaComandos::desdeArgv(argc, argv);

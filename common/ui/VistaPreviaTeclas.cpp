@@ -5,7 +5,7 @@
 #include <QWidget>
 
 VistaPreviaTeclas::VistaPreviaTeclas(QWidget* ventana, Manejador manejador)
-    : QObject(ventana), manejador_(std::move(manejador)) {
+    : QObject(ventana), ventana_(ventana), manejador_(std::move(manejador)) {
   vigilar(ventana);
 }
 
@@ -18,7 +18,10 @@ void VistaPreviaTeclas::vigilar(QObject* objeto) {
 bool VistaPreviaTeclas::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::ChildAdded) {
     vigilar(static_cast<QChildEvent*>(evento)->child());
-  } else if (evento->type() == QEvent::KeyPress && manejador_) {
+  } else if (evento->type() == QEvent::KeyPress && manejador_ && objeto->isWidgetType() &&
+             static_cast<QWidget*>(objeto)->window() == ventana_) {
+    // A box opened with this window as its owner becomes one of its
+    // children, but its keys are its own.
     if (manejador_(static_cast<QKeyEvent*>(evento))) return true;
   }
   return QObject::eventFilter(objeto, evento);

@@ -6,6 +6,7 @@
 #include "dialogos/ReglasPromptOpciones.h"
 #include "errores/ErrorVB.h"
 #include "ui/DibujoControles.h"
+#include "ui/EnterEnBotones.h"
 #include "ui/PictureBox.h"
 #include "ui/VistaPreviaTeclas.h"
 
@@ -55,6 +56,7 @@ frmDLGOpcionesTouch::frmDLGOpcionesTouch(QWidget* parent) : QDialog(parent) {
   }
 
   new VistaPreviaTeclas(this, [this](QKeyEvent* e) { return teclaPrevia(e); });
+  setProperty(EnterEnBotones::kSoloPredeterminado, true);
 }
 
 void frmDLGOpcionesTouch::NumeroOpciones(const qint32& n) {

@@ -343,7 +343,9 @@ bool frmBarcodes::teclaCodigo(int tecla, Qt::KeyboardModifiers m) {
 bool frmBarcodes::eventFilter(QObject* objeto, QEvent* evento) {
   if ((objeto == agregar_ || objeto == lista_) && evento->type() == QEvent::KeyRelease) {
     auto* e = static_cast<QKeyEvent*>(evento);
-    if (!e->isAutoRepeat() && teclaCodigo(e->key(), e->modifiers())) return true;
+    // Only for a press the card received: the key that closed a window over
+    // it is released here too.
+    if (!e->isAutoRepeat() && soltadaAqui(e) && teclaCodigo(e->key(), e->modifiers())) return true;
   }
   if (objeto == agregar_ && evento->type() == QEvent::KeyPress) {
     auto* e = static_cast<QKeyEvent*>(evento);

@@ -1027,12 +1027,13 @@ bool frmItems::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
   }
-  // The function keys are the card's own commands, not the shared save keys.
+  // The function keys are the card's own commands, not the shared save keys,
+  // and only for a press the card received.
   if (evento->type() == QEvent::KeyRelease && objeto->isWidgetType()) {
     auto* e = static_cast<QKeyEvent*>(evento);
     if (!e->isAutoRepeat() && static_cast<QWidget*>(objeto)->window() == this && e->key() >= Qt::Key_F2 &&
         e->key() <= Qt::Key_F12) {
-      alSoltarTecla(e->key());
+      if (soltadaAqui(e)) alSoltarTecla(e->key());
       return true;
     }
   }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 
 #include "cambios/UsuarioActual.h"
@@ -119,6 +120,17 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
   }
   MostrarLectorHuella(0);
   (txtUserName_->text().isEmpty() ? txtUserName_ : txtPassword_)->setFocus();
+}
+
+void frmDLGLogin::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (e->spontaneous()) return;
+  // The dialog comes up before any other window of the program, or over one
+  // that keeps the keyboard: it asks for the keyboard itself, so that the
+  // user types at once, in the box the constructor chose.
+  activateWindow();
+  raise();
+  if (QWidget* caja = focusWidget()) caja->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 frmDLGLogin::~frmDLGLogin() {

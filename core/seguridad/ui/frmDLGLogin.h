@@ -60,6 +60,7 @@ class frmDLGLogin : public QDialog {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void bAceptar_Click();

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "texto/TablaCadenas.h"
+#include "ui/PulsacionesVentana.h"
 #include "ui/ventanas/IconosForm.h"
 #include "ventanas/TextoMensaje.h"
 
@@ -25,6 +26,7 @@ frmMensaje::frmMensaje(QWidget* parent) : QDialog(parent) {
   txt_->setObjectName(QStringLiteral("txtMensaje"));
   txt_->setLineWrapMode(QPlainTextEdit::NoWrap);
   txt_->installEventFilter(this);
+  pulsaciones_ = new PulsacionesVentana(this);
   resize(TamanoDisenado());
   txt_->setGeometry(rect());
 }
@@ -53,6 +55,9 @@ bool frmMensaje::teclaCierra(QEvent* e) {
   if (e->type() != QEvent::KeyRelease) return false;
   const int k = static_cast<QKeyEvent*>(e)->key();
   if (k != Qt::Key_Escape && k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+  // The Enter that opened the message in another window is released here:
+  // only a key pressed while the message is up closes it.
+  if (!pulsaciones_->soltadaAqui(static_cast<QKeyEvent*>(e))) return false;
   hide();
   return true;
 }

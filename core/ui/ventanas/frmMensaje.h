@@ -2,6 +2,7 @@
 #include <QDialog>
 
 class QPlainTextEdit;
+class PulsacionesVentana;
 
 // A longer text in a multi-line box that fills the window. Escape or Enter
 // hides it, which ends its modal display; its creator deletes it.
@@ -33,4 +34,5 @@ class frmMensaje : public QDialog {
  private:
   bool teclaCierra(QEvent* e);
   QPlainTextEdit* txt_ = nullptr;
+  PulsacionesVentana* pulsaciones_ = nullptr;
 };

@@ -28,6 +28,10 @@ void FiltroAyudaContextual::vigilar(QObject* objeto) {
 
 bool FiltroAyudaContextual::eventFilter(QObject* objeto, QEvent* evento) {
   QWidget* receptor = objeto->isWidgetType() ? static_cast<QWidget*>(objeto) : nullptr;
+  // A box opened with this window as its owner becomes one of its children,
+  // but its keys and its help are its own.
+  if (receptor && receptor->window() != ventana_ && evento->type() != QEvent::ChildAdded)
+    return QObject::eventFilter(objeto, evento);
   switch (evento->type()) {
     case QEvent::ChildAdded:
       vigilar(static_cast<QChildEvent*>(evento)->child());

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -26,6 +29,7 @@
 #include "nucleo/Core.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
+#include "ui/PulsacionesVentana.h"
 #include "ui/VistaPreviaTeclas.h"
 #include "ui/clsDBControles.h"
 #include "ServiciosSeguridad.h"
@@ -115,6 +119,7 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
     if (!CampoMostrar()) cmbCodigo_Validate(cancelar);
   });
   new VistaPreviaTeclas(this, [this](QKeyEvent* e) { return alPulsar(e); });
+  pulsaciones_ = new PulsacionesVentana(this);
   connect(qApp, &QApplication::focusChanged, this, &FichaEstandar::alCambiarFoco);
 
   resize(480, 360);
@@ -300,7 +305,26 @@ void FichaEstandar::closeEvent(QCloseEvent* e) {
   hide();
 }
 
+// Tab goes from the code box through the fields and then along the button
+// row. A card makes its fields after the framework made the buttons, so the
+// fields would come last, and Tab from the last one would go back into the
+// code box, which leaves the record, with the save button out of reach.
+void FichaEstandar::ordenarTabulacion() {
+  QWidget* ultimo = nullptr;
+  for (QWidget* w = codigo_->nextInFocusChain(); w && w != codigo_; w = w->nextInFocusChain())
+    // Qt leaves a control that never takes the focus out of the order.
+    if (campos_->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) ultimo = w;
+  if (!ultimo) return;
+  for (int i = 0; i < botonera_->count(); ++i) {
+    QWidget* boton = botonera_->itemAt(i)->widget();
+    if (!boton) continue;
+    QWidget::setTabOrder(ultimo, boton);
+    ultimo = boton;
+  }
+}
+
 void FichaEstandar::showEvent(QShowEvent* e) {
+  if (!e->spontaneous()) ordenarTabulacion();
   if (!filtrando_) {
     qApp->installEventFilter(this);
     filtrando_ = true;
@@ -316,14 +340,17 @@ void FichaEstandar::hideEvent(QHideEvent* e) {
   FichaRegistro::hideEvent(e);
 }
 
+bool FichaEstandar::soltadaAqui(const QKeyEvent* soltada) const { return pulsaciones_->soltadaAqui(soltada); }
+
 // F8 and F9 act when the key is released, as the card keys always have; the
-// release goes to whichever control has the focus.
+// release goes to whichever control has the focus. A release whose press
+// went to another window (a prompt closed with the key) does nothing.
 bool FichaEstandar::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyRelease && objeto->isWidgetType()) {
     auto* e = static_cast<QKeyEvent*>(evento);
     auto* w = static_cast<QWidget*>(objeto);
     if (!e->isAutoRepeat() && w->window() == this && (e->key() == Qt::Key_F8 || e->key() == Qt::Key_F9)) {
-      TeclasFicha::FormKeyUpGuardar(*this, e->key());
+      if (soltadaAqui(e)) TeclasFicha::FormKeyUpGuardar(*this, e->key());
       return true;
     }
   }
@@ -349,8 +376,12 @@ bool FichaEstandar::alPulsar(QKeyEvent* e) {
     TeclasFicha::NavegarRegistro(*this, def_.Tabla, def_.CampoClave, CodigoActual(), e->key() == Qt::Key_PageDown);
     return true;
   }
-  if (enter && foco && campos_->isAncestorOf(foco) && !qobject_cast<QAbstractButton*>(foco) &&
-      !qobject_cast<QTextEdit*>(foco) && !qobject_cast<QPlainTextEdit*>(foco)) {
+  // A push button is pressed by Enter (the application's rule), never moved
+  // off; a check box moves on like a box does.
+  const bool boton = qobject_cast<QAbstractButton*>(foco) && !qobject_cast<QCheckBox*>(foco) &&
+                     !qobject_cast<QRadioButton*>(foco);
+  if (enter && foco && campos_->isAncestorOf(foco) && !boton && !qobject_cast<QTextEdit*>(foco) &&
+      !qobject_cast<QPlainTextEdit*>(foco)) {
     int tecla = CajaCodigo::kEnter;
     TeclasFicha::EnterComoTab(tecla);
     return true;

@@ -14,6 +14,7 @@ class AreaCamposFicha;
 class FiltroCampos;
 class EtiquetaMarcado;
 class CambiosFicha;
+class PulsacionesVentana;
 
 // The standard record card, so that each card only adds its fields and its
 // own load, save and delete: the code box with its hint, the save, delete
@@ -99,6 +100,9 @@ class FichaEstandar : public FichaRegistro {
   // The button row, for the card's own buttons.
   QHBoxLayout* botonera() const { return botonera_; }
   FiltroCampos& filtro() const { return *filtro_; }
+  // The release of a key whose press this card received (the keys that act
+  // on release act only then); the press is spent.
+  bool soltadaAqui(const QKeyEvent* soltada) const;
 
   void reject() override;
   void closeEvent(QCloseEvent* e) override;
@@ -111,6 +115,7 @@ class FichaEstandar : public FichaRegistro {
   void alCambiarFoco(QWidget* antes, QWidget* ahora);
   bool enCajaCodigo(const QWidget* w) const;
   void bloquearCampos(bool bloquear);
+  void ordenarTabulacion();
   void volverACajaCodigo();
 
   Definicion def_;
@@ -125,6 +130,7 @@ class FichaEstandar : public FichaRegistro {
   QHBoxLayout* botonera_ = nullptr;
   QStatusBar* barra_ = nullptr;
   FiltroCampos* filtro_ = nullptr;
+  PulsacionesVentana* pulsaciones_ = nullptr;
   QList<QPointer<QAbstractButton>> botonesGuardado_;
   CambiosFicha* cambios_ = nullptr;
   bool filtrando_ = false;

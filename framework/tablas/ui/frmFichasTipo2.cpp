@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@
 #include "ui/BalonesEdicion.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
+#include "ui/PulsacionesVentana.h"
 #include "ui/VistaPreviaTeclas.h"
 #include "ui/clsDBControles.h"
 #include "ServiciosSeguridad.h"
@@ -135,6 +137,7 @@ frmFichasTipo2::frmFichasTipo2(clsDB* db, QWidget* parent)
   filtro_->resaltarAlEntrar(codigo_);
   filtro_->alValidar(codigo_, [this](QWidget*, bool& cancelar) { cmbCodigo_Validate(cancelar); });
   new VistaPreviaTeclas(this, [this](QKeyEvent* e) { return alPulsar(e); });
+  pulsaciones_ = new PulsacionesVentana(this);
 
   resize(640, 400);
   CampoMostrar(false);
@@ -432,7 +435,24 @@ void frmFichasTipo2::closeEvent(QCloseEvent* e) {
   hide();
 }
 
+// Tab goes from the table's fields on to the buttons. The fields come with
+// the table, after the buttons were made, and would otherwise lead Tab from
+// the last of them back to the list of codes.
+void frmFichasTipo2::ordenarTabulacion() {
+  QWidget* ultimo = nullptr;
+  for (QWidget* w = marco_->nextInFocusChain(); w && w != marco_; w = w->nextInFocusChain())
+    // Qt leaves a control that never takes the focus out of the order.
+    if (marco_->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) ultimo = w;
+  if (!ultimo) return;
+  for (QWidget* boton : {static_cast<QWidget*>(nuevo_), static_cast<QWidget*>(guardar_),
+                         static_cast<QWidget*>(eliminar_), static_cast<QWidget*>(cancelar_)}) {
+    QWidget::setTabOrder(ultimo, boton);
+    ultimo = boton;
+  }
+}
+
 void frmFichasTipo2::showEvent(QShowEvent* e) {
+  if (!e->spontaneous()) ordenarTabulacion();
   if (!filtrando_) {
     qApp->installEventFilter(this);
     filtrando_ = true;
@@ -454,6 +474,8 @@ bool frmFichasTipo2::eventFilter(QObject* objeto, QEvent* evento) {
     auto* e = static_cast<QKeyEvent*>(evento);
     auto* w = static_cast<QWidget*>(objeto);
     if (!e->isAutoRepeat() && w->window() == this) {
+      // A key pressed in another window and released over this one.
+      if (!pulsaciones_->soltadaAqui(e)) return FichaRegistro::eventFilter(objeto, evento);
       switch (e->key()) {
         case Qt::Key_F8:
         case Qt::Key_F9:

@@ -15,6 +15,7 @@ class QPushButton;
 class QStatusBar;
 class QVBoxLayout;
 class FiltroCampos;
+class PulsacionesVentana;
 class PanelFichaTipo2;
 class CambiosFicha;
 
@@ -106,6 +107,7 @@ class frmFichasTipo2 : public FichaRegistro {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  void ordenarTabulacion();
   bool alPulsar(QKeyEvent* e);
   void alSeleccionarCodigo();
   void normalizarCodigo();
@@ -137,6 +139,7 @@ class frmFichasTipo2 : public FichaRegistro {
   QStatusBar* barra_ = nullptr;
   QLabel* registros_ = nullptr;
   FiltroCampos* filtro_ = nullptr;
+  PulsacionesVentana* pulsaciones_ = nullptr;
   bool llenando_ = false;
   bool filtrando_ = false;
 };

@@ -147,6 +147,24 @@ TEST_P(DialogoLogin, EnterPasaALaContrasenaYDesdeAhiAceptaSiHayUsuario) {
   EXPECT_FALSE(otro.bAceptar()->isDefault());
 }
 
+// The dialog comes up ready to type: shown over a window that has the
+// keyboard, it takes the keyboard, in its user box. (Offscreen every new
+// window is given the keyboard; on an X server without a window manager
+// only a window that asks for it gets it.)
+TEST_P(DialogoLogin, SeAbreConElTecladoEnSuPrimeraCaja) {
+  QWidget principal;
+  principal.show();
+  principal.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  frmDLGLogin d(*seguridad_);
+  ASSERT_TRUE(d.txtUserName()->text().isEmpty());
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  EXPECT_EQ(QApplication::focusWidget(), d.txtUserName());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ANA"));
+  EXPECT_EQ(d.txtUserName()->text(), QStringLiteral("ANA"));
+}
+
 TEST_P(DialogoLogin, CerrarLaVentanaCuentaComoCancelar) {
   frmDLGLogin d(*seguridad_);
   d.show();

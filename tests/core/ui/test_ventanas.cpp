@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QImage>
 #include <QTabWidget>
@@ -103,13 +104,29 @@ TEST(Mensaje, EscapeYEnterLaOcultan) {
   for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
     frmMensaje m;
     m.show();
-    QTest::keyRelease(m.txtMensaje(), k);
+    QTest::keyClick(m.txtMensaje(), k);
     EXPECT_FALSE(m.isVisible()) << k;
   }
   frmMensaje m;
   m.show();
-  QTest::keyRelease(m.txtMensaje(), Qt::Key_A);
+  QTest::keyClick(m.txtMensaje(), Qt::Key_A);
   EXPECT_TRUE(m.isVisible());
+}
+
+// The Enter that opened the message in another window is released over it:
+// the message stays up until a key is pressed on it.
+TEST(Mensaje, UnEnterPulsadoEnOtraVentanaNoLaCierra) {
+  QWidget otra;
+  auto* caja = new QLineEdit(&otra);
+  otra.show();
+  caja->setFocus();
+  QTest::keyPress(caja, Qt::Key_Return);
+  frmMensaje m;
+  m.show();
+  QTest::keyRelease(m.txtMensaje(), Qt::Key_Return);
+  EXPECT_TRUE(m.isVisible());
+  QTest::keyClick(m.txtMensaje(), Qt::Key_Return);
+  EXPECT_FALSE(m.isVisible());
 }
 
 TEST(Iconos, VentanaYDuenoSuperior) {

@@ -197,6 +197,22 @@ TEST_F(AyudaDeCampos, AHookedWindowAnswersF1AndWhatsThisFromItsFields) {
   EXPECT_EQ(visor.emergentes.size(), antes);
 }
 
+TEST_F(AyudaDeCampos, AWindowOpenedOverItKeepsItsOwnF1) {
+  VentanaOyente d;
+  d.setProperty("HelpContextID", 4242);
+  modHHSubclass::ActivarAyudaForm(&d);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  // A message box is opened with the active window as its owner.
+  QDialog caja(&d);
+  auto* respuesta = new QLineEdit(&caja);
+  caja.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&caja));
+  respuesta->setFocus();
+  QTest::keyClick(respuesta, Qt::Key_F1);
+  EXPECT_TRUE(visor.paginas.empty());
+}
+
 TEST_F(AyudaDeCampos, AFieldAddedAfterHookingIsHeardToo) {
   QDialog d;
   modHHSubclass::ActivarAyudaForm(&d);

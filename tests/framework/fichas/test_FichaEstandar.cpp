@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QSqlError>
@@ -23,7 +25,9 @@
 #include "fichas/ui/AperturaFichas.h"
 #include "fichas/ui/CodigoTip.h"
 #include "fichas/ui/FichaEstandar.h"
+#include "ui/EnterEnBotones.h"
 #include "ui/FiltroCampos.h"
+#include "ui/MensajesQt.h"
 #include "nucleo/Core.h"
 #include "ServiciosSeguridad.h"
 
@@ -63,8 +67,14 @@ class FichaBancos : public FichaEstandar {
     nombre->setObjectName(QStringLiteral("txtNombre"));
     nombre->setProperty("Tag", 35016);
     telefono = new QLineEdit;
+    activo = new QCheckBox(QStringLiteral("Activo"));
+    abrir = new QPushButton(QStringLiteral("Sucursales..."));
+    abrir->setAutoDefault(false);
+    connect(abrir, &QPushButton::clicked, this, [this] { ++abiertos; });
     l->addRow(QStringLiteral("Nombre"), nombre);
     l->addRow(QStringLiteral("Teléfono"), telefono);
+    l->addRow(activo);
+    l->addRow(abrir);
     reporte = new QPushButton(QStringLiteral("Reporte"));
     botonera()->addWidget(reporte);
     agregarBotonRegistroGuardado(reporte);
@@ -81,6 +91,9 @@ class FichaBancos : public FichaEstandar {
   using FichaEstandar::filtro;
   QLineEdit* nombre;
   QLineEdit* telefono;
+  QCheckBox* activo;
+  QPushButton* abrir;
+  int abiertos = 0;
   QPushButton* reporte;
 
   bool LlenarCodigo() override {
@@ -531,6 +544,159 @@ TEST_F(Estandar, F8EnModoDeVariosRegistrosGuardaYCierra) {
   EXPECT_FALSE(atascada);
   EXPECT_EQ(guardados, 1);
   FabricaFichas::QuitarTodas();
+}
+
+// --- Keys that belong to another window, and Enter on buttons.
+
+// Shows each question in a real message box over the card and answers it
+// with a key pressed on the box, as the user does. A box asked for while the
+// first is still up (a question stacked on it) gets Escape, and any box left
+// up is closed after a while, so that a failing test never hangs.
+class MensajesEnPantalla : public IServicioMensajes {
+ public:
+  explicit MensajesEnPantalla(IServicioMensajes* anterior) : anterior_(anterior) {
+    ServicioMensajes::establecer(this);
+  }
+  ~MensajesEnPantalla() override { ServicioMensajes::establecer(anterior_); }
+
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    textos << texto;
+    const int tecla = textos.size() == 1 ? Qt::Key_Return : Qt::Key_Escape;
+    QTimer::singleShot(0, &guardia_, [tecla] {
+      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QWidget* foco = QApplication::focusWidget();
+      if (!caja) return;
+      QTest::keyClick(foco && foco->window() == caja ? foco : caja, static_cast<Qt::Key>(tecla));
+    });
+    QTimer::singleShot(3000, &guardia_, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible()) caja->reject();
+    });
+    return pantalla_.MsgBox(texto, estilo, titulo);
+  }
+  bool InputBox(const QString&, const QString&, QString&) override { return false; }
+
+  QStringList textos;
+
+ private:
+  IServicioMensajes* anterior_;
+  MensajesQt pantalla_;
+  QObject guardia_;
+};
+
+TEST_F(Estandar, EnterEnLaCajaDeMensajeLaContestaSinVolverABuscarElCodigo) {
+  const struct Caso {
+    const char* nombre;
+    bool agregar;
+    QString texto;
+    bool mostrado;
+  } casos[] = {
+      {"la pregunta de agregar", true, QStringLiteral("Desea agregar este nuevo elemento: ZZ"), true},
+      {"el aviso de no encontrado", false, QString(), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MensajesEnPantalla pantalla(&mensajes);
+    FichaBancos f;
+    f.PermitirAgregar(c.agregar);
+    f.LlenarCodigo();
+    activar(f);
+    QLineEdit* caja = f.cmbCodigo()->lineEdit();
+    caja->setFocus();
+    QTest::keyClicks(caja, QStringLiteral("zz"));
+    QTest::keyClick(caja, Qt::Key_Return);
+    // One box, answered by its Enter: none stacked over it.
+    ASSERT_EQ(pantalla.textos.size(), 1) << pantalla.textos.join(QLatin1String(" | ")).toStdString();
+    if (!c.texto.isEmpty()) {
+      EXPECT_EQ(pantalla.textos.front(), c.texto);
+    }
+    EXPECT_EQ(f.CampoMostrar(), c.mostrado);
+    EXPECT_EQ(f.Agregar(), c.mostrado);
+    EXPECT_TRUE(f.isVisible());
+  }
+}
+
+TEST_F(Estandar, EnterEnUnBotonEnfocadoLoPulsa) {
+  EnterEnBotones::Instalar();
+  FichaBancos f;
+  f.LlenarCodigo();
+  activar(f);
+  cargar(f, QStringLiteral("A1"));
+
+  // Inside the fields Enter presses a button; on a check box it moves on.
+  f.abrir->setFocus();
+  QTest::keyClick(f.abrir, Qt::Key_Return);
+  EXPECT_EQ(f.abiertos, 1);
+  EXPECT_TRUE(f.abrir->hasFocus());
+  f.activo->setFocus();
+  QTest::keyClick(f.activo, Qt::Key_Return);
+  EXPECT_TRUE(f.abrir->hasFocus());
+  EXPECT_FALSE(f.activo->isChecked());
+  EXPECT_EQ(f.abiertos, 1);
+
+  // Enter on the save button saves, once.
+  f.nombre->setText(QStringLiteral("Uno cambiado"));
+  f.bGuardar()->setFocus();
+  QTest::keyClick(f.bGuardar(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(f.guardados, 1);
+  EXPECT_EQ(f.registros.value(QStringLiteral("A1")), QStringLiteral("Uno cambiado"));
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+
+  // Enter in a box still moves to the next one.
+  cargar(f, QStringLiteral("A1"));
+  f.nombre->setFocus();
+  QTest::keyClick(f.nombre, Qt::Key_Return);
+  EXPECT_TRUE(f.telefono->hasFocus());
+  EXPECT_EQ(f.guardados, 1);
+}
+
+TEST_F(Estandar, TabVaDeLosCamposALosBotonesSinDejarElRegistro) {
+  FichaBancos f;
+  f.LlenarCodigo();
+  activar(f);
+  cargar(f, QStringLiteral("A1"));
+  f.abrir->setFocus();
+  QTest::keyClick(f.abrir, Qt::Key_Tab);
+  EXPECT_TRUE(f.bGuardar()->hasFocus());
+  EXPECT_TRUE(f.CampoMostrar());
+  QTest::keyClick(f.bGuardar(), Qt::Key_Tab);
+  EXPECT_TRUE(f.bEliminar()->hasFocus());
+}
+
+TEST_F(Estandar, UnaTeclaPulsadaEnOtraVentanaNoActuaAlSoltarseEnLaFicha) {
+  FichaBancos f;
+  f.LlenarCodigo();
+  QWidget otra;
+  auto* caja = new QLineEdit(&otra);
+  const struct Caso {
+    const char* nombre;
+    Qt::Key tecla;
+    bool pulsarAqui;  // pressed first in the card, then again in the other window
+  } casos[] = {{"F9 de otra ventana", Qt::Key_F9, false},
+               {"F8 de otra ventana", Qt::Key_F8, false},
+               {"F9 pulsada aquí y luego en otra ventana", Qt::Key_F9, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    f.RegistroUnico(false);
+    activar(f);
+    cargar(f, QStringLiteral("A1"));
+    f.nombre->setFocus();
+    if (c.pulsarAqui) QTest::keyPress(f.nombre, c.tecla);
+    activar(otra);
+    caja->setFocus();
+    QTest::keyPress(caja, c.tecla);
+    otra.hide();
+    activar(f);
+    f.nombre->setFocus();
+    QTest::keyRelease(f.nombre, c.tecla);
+    EXPECT_EQ(f.guardados, 0);
+    EXPECT_TRUE(f.CampoMostrar());
+    EXPECT_TRUE(f.isVisible());
+  }
+  // A press the card received still saves on its release.
+  QTest::keyClick(f.nombre, Qt::Key_F9);
+  EXPECT_EQ(f.guardados, 1);
 }
 
 // --- Page Down and Page Up move through the card's table.

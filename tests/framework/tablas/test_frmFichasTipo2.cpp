@@ -331,6 +331,54 @@ TEST_P(FichaTipo2, F9GuardaDesdeUnCampo) {
   f->hide();
 }
 
+TEST_P(FichaTipo2, UnaTeclaPulsadaEnOtraVentanaNoGuardaAlSoltarse) {
+  auto f = abrir(69);
+  ASSERT_TRUE(f->LlenarCodigo());
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  QLineEdit* d = cajas(*f)->txtDescripcion();
+  const QString antes = descripcionCaja("A1");
+  QWidget otra;
+  auto* caja = new QLineEdit(&otra);
+  otra.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&otra));
+  caja->setFocus();
+  QTest::keyPress(caja, Qt::Key_F9);
+  otra.hide();
+  d->setFocus();
+  d->setText(QStringLiteral(" la primera "));
+  QTest::keyRelease(d, Qt::Key_F9);
+  EXPECT_EQ(descripcionCaja("A1"), antes);
+  QTest::keyClick(d, Qt::Key_F9);
+  EXPECT_EQ(descripcionCaja("A1"), QStringLiteral("LA PRIMERA"));
+  f->hide();
+}
+
+TEST_P(FichaTipo2, TabPasaDeLosCamposALosBotones) {
+  auto f = abrir(69);
+  ASSERT_TRUE(f->LlenarCodigo());
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  QLineEdit* d = cajas(*f)->txtDescripcion();
+  d->setFocus();
+  ASSERT_TRUE(f->CampoMostrar());
+  QStringList visto;
+  QWidget* guardar = f->findChild<QWidget*>(QStringLiteral("bGuardar"));
+  ASSERT_TRUE(guardar);
+  for (int i = 0; i < 40 && QApplication::focusWidget() != guardar; ++i) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_TRUE(w);
+    visto << w->objectName();
+    // Tab never leaves the fields for the list of codes on the way.
+    ASSERT_NE(w, f->cmbCodigos()) << visto.join(QLatin1Char(' ')).toStdString();
+    QTest::keyClick(w, Qt::Key_Tab);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), guardar) << visto.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(f->CampoMostrar());
+  f->hide();
+}
+
 // The workstation's desk as the cash registers would tell it.
 class CajaDePrueba : public ServiciosCaja {
  public:

@@ -3,10 +3,13 @@
 // items, and hiding an item that cannot be deleted.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QApplication>
@@ -207,6 +210,74 @@ TEST_P(FichaItems, AbrirYCerrarLaFichaNoDejaVentanasSueltas) {
                      .arg(w->width())
                      .arg(w->height());
   EXPECT_TRUE(sueltas.isEmpty()) << sueltas.join(QStringLiteral(", ")).toStdString();
+}
+
+// Tab from the description reaches every box the user can type in, in order,
+// and then the save button with the record still on screen. The entries of
+// "Saltar campos innecesarios", checked until the user unchecks them, take
+// their boxes out of the way, the stock limits among them.
+TEST_P(FichaItems, TabRecorreCadaCampoEditableSalvoLosQueSeSaltan) {
+  SeguridadFichaItems seguridad(kTodo);
+  item(QStringLiteral("A"));
+  frmItems f;
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  auto recorrido = [&f] {
+    QStringList nombres;
+    f.txtDescripcion()->setFocus();
+    for (int i = 0; i < 60 && f.CampoMostrar(); ++i) {
+      QWidget* w = QApplication::focusWidget();
+      // An editable combo has the focus in its own editor.
+      if (w && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
+      if (!w || (i > 0 && w == f.txtDescripcion())) break;
+      nombres << w->objectName();
+      if (w == f.bGuardar()) break;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return nombres;
+  };
+  auto editables = [&f] {
+    QStringList nombres;
+    for (QWidget* w : f.findChild<QWidget*>(QStringLiteral("marcoCampos"))->findChildren<QWidget*>()) {
+      if (!w->isVisible() || !w->isEnabled()) continue;
+      auto* caja = qobject_cast<QLineEdit*>(w);
+      const bool escribe = (caja && !caja->isReadOnly() && !qobject_cast<QComboBox*>(w->parentWidget())) ||
+                           qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w);
+      if (escribe) nombres << w->objectName();
+    }
+    return nombres;
+  };
+  const QStringList saltados{QStringLiteral("cmbPatron"),          QStringLiteral("cmbOrigenItem"),
+                             QStringLiteral("txtCostoNacional_1"), QStringLiteral("txtCostoNacional_2"),
+                             QStringLiteral("txtExistenciaMaxima"), QStringLiteral("txtExitenciaMinima"),
+                             QStringLiteral("txtExitenciaMinima2")};
+
+  ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+  const QStringList conSalto = recorrido();
+  const QString visto = conSalto.join(QLatin1Char(' '));
+  for (const QString& n : editables())
+    EXPECT_EQ(conSalto.contains(n), !saltados.contains(n)) << n.toStdString() << ": " << visto.toStdString();
+  EXPECT_EQ(conSalto.value(conSalto.size() - 1), QStringLiteral("bGuardar")) << visto.toStdString();
+
+  for (int i = 1; i <= 6; ++i) {
+    QAction* entrada = f.findChild<QAction*>(QStringLiteral("mnuSaltarCamposM_%1").arg(i));
+    ASSERT_TRUE(entrada);
+    EXPECT_TRUE(entrada->isChecked()) << i;
+    entrada->trigger();
+  }
+  ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+  const QStringList todo = recorrido();
+  const QString vistoTodo = todo.join(QLatin1Char(' '));
+  for (const QString& n : editables()) EXPECT_TRUE(todo.contains(n)) << n.toStdString() << ": " << vistoTodo.toStdString();
+  // In the order of the card: the costs, then the stock limits, then the
+  // least sale.
+  const qsizetype maxima = todo.indexOf(QStringLiteral("txtExistenciaMaxima"));
+  ASSERT_GE(maxima, 0);
+  EXPECT_EQ(todo.mid(maxima, 3), saltados.mid(4)) << vistoTodo.toStdString();
+  EXPECT_LT(todo.indexOf(QStringLiteral("txtCostoNacional_2")), maxima);
+  EXPECT_GT(todo.indexOf(QStringLiteral("txtVentaMinima")), maxima);
+  EXPECT_EQ(todo.value(todo.size() - 1), QStringLiteral("bGuardar")) << vistoTodo.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "seguridad/LoginUsuario.h"
 
+#include <QDateTime>
 #include <QHash>
+
+#include <algorithm>
 #include <QSysInfo>
 
 #include "cambios/UsuarioActual.h"
@@ -21,16 +24,55 @@ const QString kSinConexion = QStringLiteral(
     "No se pudo autenticar usuario, favor intente de nuevo o revise la conexión a la base de datos");
 
 // Failures in a row of each user id typed at this station, for the system
-// log: a run of them is what someone guessing passwords leaves behind.
-QHash<QString, int>& fallosSeguidos() {
-  static QHash<QString, int> f;
+// log and the wait: a run of them is what someone guessing passwords leaves
+// behind.
+struct Fallos {
+  int seguidos = 0;
+  qint64 esperarHasta = 0;  // ms of the waits' clock
+};
+QHash<QString, Fallos>& fallosSeguidos() {
+  static QHash<QString, Fallos> f;
   return f;
 }
+
+std::function<qint64()>& reloj() {
+  static std::function<qint64()> r;
+  return r;
+}
+
+qint64 ahora() { return reloj() ? reloj()() : QDateTime::currentMSecsSinceEpoch(); }
+
+// The PIN box has no user: its failures count under a key no user id can have.
+QString claveFallos(const QString& usuario, bool porPin) {
+  return porPin ? QStringLiteral("\\PIN") : usuario.trimmed().toUpper();
+}
+
+constexpr qint64 kEsperaMaxima = 5 * 60 * 1000;
 }  // namespace
 
+void LoginUsuario::EstablecerReloj(std::function<qint64()> r) { reloj() = std::move(r); }
+
+bool LoginUsuario::PuedeIntentar(const QString& usuario, bool porPin) {
+  const auto f = fallosSeguidos().constFind(claveFallos(usuario, porPin));
+  if (f == fallosSeguidos().cend()) return true;
+  const qint64 falta = f->esperarHasta - ahora();
+  if (falta <= 0) return true;
+  const qint64 segundos = (falta + 999) / 1000;
+  ServicioMensajes::MsgBox(QStringLiteral("Demasiados intentos fallidos seguidos. Espere %1 antes de intentar de "
+                                          "nuevo.")
+                               .arg(segundos == 1 ? QStringLiteral("1 segundo")
+                                                  : QString::number(segundos) + QStringLiteral(" segundos")),
+                           vb::Exclamation, Seguridad::NombreProducto());
+  return false;
+}
+
 void LoginUsuario::RegistrarFallo(const QString& usuario, bool soloAutenticar, bool porPin) {
-  const QString clave = usuario.trimmed().toUpper();
-  const int seguidos = ++fallosSeguidos()[clave];
+  Fallos& f = fallosSeguidos()[claveFallos(usuario, porPin)];
+  const int seguidos = ++f.seguidos;
+  if (seguidos > kFallosSinEspera) {
+    const int pasos = std::min(seguidos - kFallosSinEspera - 1, 20);
+    f.esperarHasta = ahora() + std::min<qint64>(qint64{1000} << pasos, kEsperaMaxima);
+  }
   QString texto = soloAutenticar ? QStringLiteral("Autorización fallida") : QStringLiteral("Inicio de sesión fallido");
   texto += porPin ? QStringLiteral(" con un PIN incorrecto")
                   : QStringLiteral(" del usuario \"") + usuario.trimmed() +
@@ -42,7 +84,7 @@ void LoginUsuario::RegistrarFallo(const QString& usuario, bool soloAutenticar, b
   EventosZel::Eventos_RegistrarMensaje(Seguridad::NombreProducto(), LogWarning, texto);
 }
 
-void LoginUsuario::OlvidarFallos(const QString& usuario) { fallosSeguidos().remove(usuario.trimmed().toUpper()); }
+void LoginUsuario::OlvidarFallos(const QString& usuario) { fallosSeguidos().remove(claveFallos(usuario, false)); }
 
 LoginUsuario::LoginUsuario(Seguridad& seguridad, bool soloAutenticar)
     : seguridad_(seguridad), soloAutenticar_(soloAutenticar) {
@@ -52,6 +94,7 @@ LoginUsuario::LoginUsuario(Seguridad& seguridad, bool soloAutenticar)
 bool LoginUsuario::ValidarUsuario(const QString& Usuario, const QString& Clave) {
   if (Usuario.isEmpty()) return false;
   claveAceptada_ = false;
+  if (!PuedeIntentar(Usuario, false)) return false;
   if (comprobarClave(Usuario, Clave)) return true;
   // A right password whose seller is not active was told as such.
   if (!claveAceptada_) RegistrarFallo(Usuario, soloAutenticar_, false);
@@ -106,8 +149,10 @@ LoginUsuario::Resultado LoginUsuario::BuscarUsuarioPorPin(const QString& Pin) {
   QString id;
   QString vendedor;
   bool error = false;
+  if (!PuedeIntentar(QString(), true)) return Resultado::NoEncontrado;
   const bool hallado = seguridad_.Credenciales().BuscarUsuarioPorPin(Pin, id, vendedor, &error);
   if (!hallado && !error) RegistrarFallo(QString(), soloAutenticar_, true);
+  if (hallado) fallosSeguidos().remove(claveFallos(QString(), true));
   return trasBuscar(hallado, error, id, vendedor);
 }
 

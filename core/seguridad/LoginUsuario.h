@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class Seguridad;
 
 // What the login dialog does once a user has shown who he is, by password,
@@ -30,7 +32,10 @@ class LoginUsuario {
   // The password check (the dialog trims both texts first). The stored
   // password is compared without regard to case. A refusal is written to
   // the system log (as is a wrong PIN), with the count of this user's
-  // failures in a row at this station; nothing limits the tries.
+  // failures in a row at this station. From the fifth failure in a row on,
+  // the user (or the PIN box) must wait before the next try, 1 second after
+  // the fifth, doubling up to 5 minutes: a try before then is refused with
+  // a message and not checked.
   bool ValidarUsuario(const QString& Usuario, const QString& Clave);
   Resultado BuscarUsuarioPorPin(const QString& Pin);
   Resultado IngresarConTarjeta(const QString& Identificador);
@@ -45,9 +50,16 @@ class LoginUsuario {
   QString UltimoUsuario() const;
   void RecordarUltimoUsuario(const QString& usuario);
 
+  // The clock of the waits, in milliseconds; empty goes back to the
+  // system's. For the tests.
+  static void EstablecerReloj(std::function<qint64()> reloj);
+  static constexpr int kFallosSinEspera = 4;
+
  private:
   bool comprobarClave(const QString& Usuario, const QString& Clave);
   static void RegistrarFallo(const QString& usuario, bool soloAutenticar, bool porPin);
+  // False, after telling the user, while the user's wait is not over.
+  static bool PuedeIntentar(const QString& usuario, bool porPin);
   static void OlvidarFallos(const QString& usuario);
   bool entrar(const QString& id, const QString& vendedor);
   // What follows a look-up by PIN or card: the user found (or not, or the

@@ -125,6 +125,9 @@ TEST_P(Login, SoloAutenticarIdentificaSinTocarLaSesion) {
 // again. The tries themselves are not limited.
 TEST_P(Login, LosIntentosFallidosQuedanEnElRegistroDelSistema) {
   RegistroEventosEnMemoria registro;
+  // Ten minutes pass between tries: no wait stands in the way here.
+  qint64 reloj = 0;
+  LoginUsuario::EstablecerReloj([&reloj] { return reloj += 600000; });
   LoginUsuario login(*seguridad_, false);
   ASSERT_TRUE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("Clave Ana")));
   EXPECT_TRUE(registro.entradas().empty());
@@ -154,6 +157,45 @@ TEST_P(Login, LosIntentosFallidosQuedanEnElRegistroDelSistema) {
   EXPECT_TRUE(registro.entradas()[10].textos[0].startsWith(QStringLiteral("Inicio de sesión fallido con un PIN incorrecto")));
   EXPECT_TRUE(registro.entradas()[11].textos[0].startsWith(QStringLiteral("Autorización fallida del usuario \"Beto\"")));
   EXPECT_TRUE(mensajes_.preguntas().empty());
+  LoginUsuario::EstablecerReloj({});
+}
+
+// From the fifth wrong password in a row the user waits before the next
+// try, twice as long each time; a try too early is refused unchecked, even
+// with the right password, and other users are not held up.
+TEST_P(Login, TrasCincoFallosSeguidosHayQueEsperarCadaVezMas) {
+  RegistroEventosEnMemoria registro;
+  qint64 reloj = 1000000;
+  LoginUsuario::EstablecerReloj([&reloj] { return reloj; });
+  LoginUsuario login(*seguridad_, false);
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("adivina")));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_FALSE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("adivina")));  // the fifth: wait 1 s
+  EXPECT_FALSE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("Clave Ana")));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.preguntas()[0].texto.contains(QStringLiteral("Espere 1 segundo antes")));
+  EXPECT_EQ(registro.entradas().size(), 5u);  // the refused try was not checked
+  EXPECT_TRUE(login.ValidarUsuario(QStringLiteral("Beto"), QStringLiteral("beto")));
+
+  struct Paso {
+    qint64 avance;
+    const char* clave;
+    bool aceptada;
+    int mensajes;
+  } pasos[] = {
+      {1000, "adivina", false, 1},   // the sixth failure: wait 2 s
+      {1999, "Clave Ana", false, 2},  // one millisecond early
+      {1, "adivina", false, 2},       // the seventh: wait 4 s
+      {4000, "Clave Ana", true, 2},   // the right one, in time: the count starts again
+      {0, "adivina", false, 2},
+  };
+  for (const Paso& p : pasos) {
+    reloj += p.avance;
+    EXPECT_EQ(login.ValidarUsuario(QStringLiteral("ANA"), QString::fromUtf8(p.clave)), p.aceptada) << p.clave;
+    EXPECT_EQ(mensajes_.preguntas().size(), static_cast<size_t>(p.mensajes)) << p.clave;
+  }
+  EXPECT_TRUE(mensajes_.preguntas()[1].texto.contains(QStringLiteral("Espere 1 segundo")));
+  LoginUsuario::EstablecerReloj({});
 }
 
 TEST_P(Login, ElVendedorAsignadoDebeEstarActivo) {

@@ -69,7 +69,7 @@ void Patrones::leerMaestro(const clsRecordset& rs, Maestro& m) {
   for (int n = 1; n <= DatosPatron::kCeldas; ++n) m.titulos << rs.Texto(ColumnaTitulo(n));
 }
 
-int Patrones::maestro(const QString& idPatron, Maestro& m) {
+int Patrones::LeerMaestro(const QString& idPatron, Maestro& m) {
   if (idPatron.isEmpty()) return 0;
   clsRecordset rs;
   const QString sql = QStringLiteral("SELECT * FROM CantidadesPatrones WHERE idPatron = ") +
@@ -82,7 +82,7 @@ int Patrones::maestro(const QString& idPatron, Maestro& m) {
 
 QStringList Patrones::TitulosCeldas(const QString& idPatron) {
   Maestro m;
-  if (maestro(idPatron, m) != 1) return {};
+  if (LeerMaestro(idPatron, m) != 1) return {};
   return m.titulos.mid(0, m.renglones);
 }
 
@@ -116,7 +116,7 @@ QString Patrones::ArmarDescripcionExistencia(const QString& titulo, const QStrin
 QString Patrones::DescripcionPatron(const DatosPatron& d, const DatosPatron& referencia, bool mostrarReferencia,
                                     bool signoMas) {
   Maestro m;
-  if (maestro(d.idPatron, m) != 1) return {};
+  if (LeerMaestro(d.idPatron, m) != 1) return {};
   return ArmarDescripcion(m.titulo, m.titulos, d, referencia, mostrarReferencia, signoMas);
 }
 

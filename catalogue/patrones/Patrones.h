@@ -82,17 +82,19 @@ class Patrones {
   // exactly one item row was changed.
   bool GuardarRangoPatron(const QString& idItem, qint32 desde, qint32 hasta);
 
- private:
-  // Title and captions of the pattern's master row.
+  // Title, description and captions of a pattern's master row.
   struct Maestro {
     QString titulo;
     QString descripcion;
-    int renglones = 0;
-    QStringList titulos;  // 36 captions
+    int renglones = 0;    // held to 0 … 36
+    QStringList titulos;  // all 36 captions, Null as empty
   };
+  // 1 read, 0 no such pattern (an empty code included), -1 the reading
+  // failed (the database object told the user).
+  int LeerMaestro(const QString& idPatron, Maestro& m);
+
+ private:
   static void leerMaestro(const clsRecordset& rs, Maestro& m);
-  // 0 no row, 1 read, -1 failed.
-  int maestro(const QString& idPatron, Maestro& m);
 
   clsDB& db_;
 };

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "AyudaModal.h"
 #include "PruebaItems.h"
+#include "patrones/ui/DesglosePatrones.h"
 #include "patrones/ui/frmDesglosarPatrones.h"
 #include "patrones/ui/frmDesglosarPatronesSimple.h"
 #include "patrones/ui/frmLimitePatrones.h"
@@ -235,6 +237,84 @@ TEST_P(DialogosPatronesPrueba, RangoDeCeldas) {
   f.close();
   EXPECT_EQ(f.li(), 2);
   EXPECT_EQ(f.LS(), 3);
+}
+
+TEST_P(DialogosPatronesPrueba, DesgloseEligeElDialogoYGuardaSoloAlAceptar) {
+  item(QStringLiteral("A"));
+  sql(QStringLiteral("UPDATE Items SET idPatron = 'TALLAS', UsarPatronDesde = 3, UsarPatronHasta = 3 WHERE "
+                     "idItem = 'A'"));
+  DatosPatron d;
+  d.idPatron = QStringLiteral("TALLAS");
+  d.Cantidad = 1;
+  bool negativos = false;
+  // One piece of a fixed total: the list, at the item's first cell.
+  {
+    auto m = alAbrir<frmDesglosarPatronesSimple>([](frmDesglosarPatronesSimple* f) {
+      EXPECT_EQ(f->lTallas()->currentRow(), 2);
+      f->bAceptar()->click();
+    });
+    EXPECT_TRUE(DesglosePatrones::DesglosarPatron(db_, d, QStringLiteral("A"), false, negativos));
+  }
+  EXPECT_EQ(d.C, celdas({0, 0, 1}));
+  EXPECT_EQ(d.Cantidad, 1);
+  // One piece whose total may change: the grid, and its sum is the total.
+  {
+    auto m = alAbrir<frmDesglosarPatrones>([](frmDesglosarPatrones* f) {
+      QLineEdit* l = f->txtCantidad(3);
+      l->setFocus();
+      l->selectAll();
+      QTest::keyClicks(l, QStringLiteral("4"));
+      QTest::keyClick(l, Qt::Key_Return);
+      f->bAceptar()->click();
+    });
+    EXPECT_TRUE(DesglosePatrones::DesglosarPatron(db_, d, QStringLiteral("A"), true, negativos));
+  }
+  EXPECT_EQ(d.C, celdas({0, 0, 4}));
+  EXPECT_EQ(d.Cantidad, 4);
+  // A negative total opens the grid with negatives allowed; a cancel keeps
+  // the record.
+  d.Cantidad = -2;
+  const DatosPatron antes = d;
+  {
+    auto m = alAbrir<frmDesglosarPatrones>([](frmDesglosarPatrones* f) { f->bCancelar()->click(); });
+    EXPECT_FALSE(DesglosePatrones::DesglosarPatron(db_, d, QStringLiteral("A"), false, negativos));
+  }
+  EXPECT_TRUE(negativos);
+  EXPECT_EQ(d.C, antes.C);
+  EXPECT_EQ(d.Cantidad, antes.Cantidad);
+  // No master row: no dialog at all.
+  d.idPatron.clear();
+  EXPECT_FALSE(DesglosePatrones::DesglosarPatron(db_, d, QStringLiteral("A"), true, negativos));
+}
+
+TEST_P(DialogosPatronesPrueba, ElegirRango) {
+  qint32 desde = 0, hasta = 0;
+  {
+    // A first cell of 0 opens at 1 to 36: the first and the last caption.
+    auto m = alAbrir<frmLimitePatrones>([](frmLimitePatrones* f) {
+      EXPECT_EQ(f->li(), 1);
+      EXPECT_EQ(f->LS(), 3);
+      f->lTallasLI()->setCurrentRow(1);
+      f->bCancelar()->click();
+    });
+    DesglosePatrones::ElegirRangoPatron(db_, QStringLiteral("TALLAS"), desde, hasta);
+  }
+  EXPECT_EQ(desde, 2);
+  EXPECT_EQ(hasta, 3);
+  {
+    auto m = alAbrir<frmLimitePatrones>([](frmLimitePatrones* f) {
+      f->lTallasLI()->setCurrentRow(0);
+      f->close();
+    });
+    DesglosePatrones::ElegirRangoPatron(db_, QStringLiteral("TALLAS"), desde, hasta);
+  }
+  EXPECT_EQ(desde, 2);
+  EXPECT_EQ(hasta, 3);
+  desde = 5;
+  hasta = 6;
+  DesglosePatrones::ElegirRangoPatron(db_, QStringLiteral("NOHAY"), desde, hasta);
+  EXPECT_EQ(desde, 5);
+  EXPECT_EQ(hasta, 6);
 }
 
 }  // namespace

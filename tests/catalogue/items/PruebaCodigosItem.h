@@ -35,11 +35,8 @@ class PruebaCodigosItem : public PruebaItems {
     PruebaItems::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     const QString c = tipoCodigo();
-    // The stock rows carry three of the pattern cells, their text and the
-    // web-sent flag; the code changes work on whichever cells there are.
-    for (const char* col : {"C01", "C02", "C36"})
-      sql(QStringLiteral("ALTER TABLE Cantidades ADD %1 INT NULL").arg(QLatin1String(col)));
-    sql(QStringLiteral("ALTER TABLE Cantidades ADD Descripcion VARCHAR(100) NULL"));
+    // The stock rows' pattern cells and their text come with the scripts;
+    // the web-sent flag does not yet.
     sql(QStringLiteral("ALTER TABLE Cantidades ADD EnviadoVWeb INT NOT NULL DEFAULT 1"));
     sql(QStringLiteral("CREATE TABLE InstantaneasInventario_Detalle (Codigo INT NOT NULL, idItem %1 NOT NULL, "
                        "idUnidad %1 NOT NULL, idDeposito %1 NOT NULL, Cantidad DECIMAL(19,4) NOT NULL DEFAULT 0, "
@@ -81,11 +78,12 @@ class PruebaCodigosItem : public PruebaItems {
                                           : QStringLiteral("VARCHAR(20)");
   }
 
-  // Stock with two cells, its text and the web flag already sent.
+  // Stock with two cells (every other cell at its stored default, 0), its
+  // text and the web flag already sent.
   void stock(const QString& inv, const QString& dep, const QString& item, const QString& lote, int cantidad, int c01,
              int c36) {
     sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad, C01, "
-                       "C02, C36, Descripcion, EnviadoVWeb) VALUES ('%1', '%2', '%3', 'UND', '%4', %5, %6, NULL, "
+                       "C36, Descripcion, EnviadoVWeb) VALUES ('%1', '%2', '%3', 'UND', '%4', %5, %6, "
                        "%7, 'TEXTO %3', 1)")
             .arg(inv, dep, item, lote)
             .arg(cantidad)

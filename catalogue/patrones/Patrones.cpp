@@ -1,0 +1,258 @@
+#include "patrones/Patrones.h"
+
+#include <limits>
+
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+
+namespace {
+// Null and text that is no whole number read as 0.
+qint32 celdaDe(const clsRecordset& rs, const QString& columna) {
+  bool ok = false;
+  const qint32 v = rs.Valor(columna).toInt(&ok);
+  return ok ? v : 0;
+}
+
+bool cabe(qint64 v) {
+  return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+}
+
+// The last character off (a comma, or the blank after the title when no
+// cell was written), blanks trimmed, a full stop.
+QString cerrar(QString t) {
+  t.chop(1);
+  return t.trimmed() + QLatin1Char('.');
+}
+}  // namespace
+
+QString Patrones::ColumnaCelda(int n) { return QStringLiteral("C%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString Patrones::ColumnaTitulo(int n) { return QStringLiteral("T%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+bool Patrones::DiferenciaCeldas(const DatosPatron& a, const DatosPatron& b, DatosPatron& resultado) {
+  DatosPatron::Celdas c{};
+  qint64 total = 0;
+  for (int n = 1; n <= DatosPatron::kCeldas; ++n) {
+    const qint64 v = qint64(a.celda(n)) - b.celda(n);
+    if (!cabe(v)) return false;
+    c[size_t(n - 1)] = qint32(v);
+    total += v;
+  }
+  if (!cabe(total)) return false;
+  resultado.C = c;
+  resultado.Cantidad = qint32(total);
+  return true;
+}
+
+QString Patrones::SQLActualizarCeldas(const QString& operador, const DatosPatron& d, bool valoresAbsolutos,
+                                      bool negar) {
+  QString r;
+  for (int n = 1; n <= DatosPatron::kCeldas; ++n) {
+    const QString col = ColumnaCelda(n);
+    const qint64 v = d.celda(n);
+    if (valoresAbsolutos) {
+      // Negated in 64 bits: the lowest cell has no 32-bit opposite.
+      r += QStringLiteral(", ") + col + QLatin1Char('=') + QString::number(negar ? -v : v);
+    } else if (v != 0) {
+      r += QStringLiteral(", ") + col + QLatin1Char('=') + col + operador + QLatin1Char('(') + QString::number(v) +
+           QLatin1Char(')');
+    }
+  }
+  return r;
+}
+
+void Patrones::leerMaestro(const clsRecordset& rs, Maestro& m) {
+  m.titulo = rs.Texto(QStringLiteral("Titulo"));
+  m.descripcion = rs.Texto(QStringLiteral("Descripcion"));
+  m.renglones = qBound(0, int(rs.Entero(QStringLiteral("Renglones"))), DatosPatron::kCeldas);
+  m.titulos.clear();
+  for (int n = 1; n <= DatosPatron::kCeldas; ++n) m.titulos << rs.Texto(ColumnaTitulo(n));
+}
+
+int Patrones::LeerMaestro(const QString& idPatron, Maestro& m) {
+  if (idPatron.isEmpty()) return 0;
+  clsRecordset rs;
+  const QString sql = QStringLiteral("SELECT * FROM CantidadesPatrones WHERE idPatron = ") +
+                      db_.Sintaxis().Strg(idPatron, true) + QLatin1Char(';');
+  if (!db_.AbrirRs(rs, sql, {.soloAvance = true})) return -1;
+  if (rs.Eof()) return 0;
+  leerMaestro(rs, m);
+  return 1;
+}
+
+QStringList Patrones::TitulosCeldas(const QString& idPatron) {
+  Maestro m;
+  if (LeerMaestro(idPatron, m) != 1) return {};
+  return m.titulos.mid(0, m.renglones);
+}
+
+QString Patrones::ArmarDescripcion(const QString& titulo, const QStringList& titulos, const DatosPatron& d,
+                                   const DatosPatron& referencia, bool mostrarReferencia, bool signoMas) {
+  QString t = QLatin1Char(' ') + titulo + QLatin1Char(' ');
+  for (int n = 1; n <= DatosPatron::kCeldas; ++n) {
+    const qint32 v = d.celda(n);
+    const qint32 ref = referencia.celda(n);
+    const bool conReferencia = mostrarReferencia && ref != 0;
+    if (v == 0 && !conReferencia) continue;
+    t += QLatin1Char(' ') + titulos.value(n - 1) + QStringLiteral(": ") + QString::number(v);
+    if (conReferencia)
+      t += (signoMas && ref >= 0 ? QStringLiteral("(+") : QStringLiteral("(")) + QString::number(ref) +
+           QLatin1Char(')');
+    t += QLatin1Char(',');
+  }
+  return cerrar(t);
+}
+
+QString Patrones::ArmarDescripcionExistencia(const QString& titulo, const QStringList& titulos, int renglones,
+                                             const DatosPatron::Celdas& celdas) {
+  QString t = titulo + QLatin1Char(' ');
+  for (int n = 1; n <= qMin(renglones, DatosPatron::kCeldas); ++n) {
+    const qint32 v = celdas[size_t(n - 1)];
+    if (v != 0) t += QLatin1Char(' ') + titulos.value(n - 1) + QStringLiteral(": ") + QString::number(v) + u',';
+  }
+  return cerrar(t);
+}
+
+QString Patrones::DescripcionPatron(const DatosPatron& d, const DatosPatron& referencia, bool mostrarReferencia,
+                                    bool signoMas) {
+  Maestro m;
+  if (LeerMaestro(d.idPatron, m) != 1) return {};
+  return ArmarDescripcion(m.titulo, m.titulos, d, referencia, mostrarReferencia, signoMas);
+}
+
+bool Patrones::DescripcionCeldasExistencia(const QString& inv, const QString& lote, const QString& idItem,
+                                           const QString& idDeposito, clsDB& db) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset rp;
+  if (!db.AbrirRs(rp, QStringLiteral("SELECT Items.idItem, CantidadesPatrones.* FROM ( Items LEFT JOIN "
+                                     "CantidadesPatrones ON Items.idPatron = CantidadesPatrones.idPatron ) WHERE "
+                                     "idItem = ") +
+                          s.Strg(idItem, true),
+                  {.soloAvance = true}))
+    return false;
+  if (rp.Eof() || rp.Texto(QStringLiteral("idPatron")).isEmpty()) return true;
+  Maestro m;
+  leerMaestro(rp, m);
+
+  QString sql = QStringLiteral("SELECT * FROM Cantidades WHERE Inv = ") + s.Strg(inv, true) +
+                QStringLiteral(" AND idItem = ") + s.Strg(idItem, true) + QStringLiteral(" AND ItemCapaCodigo=") +
+                s.Strg(lote, true);
+  if (!idDeposito.isEmpty()) sql += QStringLiteral(" AND idDeposito = ") + s.Strg(idDeposito, true);
+  clsRecordset rs;
+  if (!db.AbrirRs(rs, sql, {.soloAvance = true})) return false;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    DatosPatron::Celdas c{};
+    for (int n = 1; n <= DatosPatron::kCeldas; ++n) c[size_t(n - 1)] = celdaDe(rs, ColumnaCelda(n));
+    const QString texto = ArmarDescripcionExistencia(m.titulo, m.titulos, m.renglones, c);
+    const QString upd = QStringLiteral("UPDATE Cantidades SET Descripcion = ") + s.Strg(texto, true) +
+                        QStringLiteral(" WHERE Inv = ") + s.Strg(rs.Texto(QStringLiteral("Inv")), false) +
+                        QStringLiteral(" AND idDeposito = ") + s.Strg(rs.Texto(QStringLiteral("idDeposito")), false) +
+                        QStringLiteral(" AND idItem = ") + s.Strg(rs.Texto(QStringLiteral("idItem")), false) +
+                        QStringLiteral(" AND idUnidad = ") + s.Strg(rs.Texto(QStringLiteral("idUnidad")), false) +
+                        QStringLiteral(" AND ItemCapaCodigo = ") +
+                        s.Strg(rs.Texto(QStringLiteral("ItemCapaCodigo")), false);
+    if (!db.EjecutarSQL(upd)) return false;
+  }
+  return true;
+}
+
+namespace {
+QString sqlFilaPrincipal(const clsSQLSyntaxEngine& s, const QString& inv, const QString& idItem,
+                         const QString& idDeposito, const QString& lote) {
+  return QStringLiteral("SELECT * FROM Cantidades WHERE Inv = ") + s.Strg(inv, true) +
+         QStringLiteral(" AND idItem = ") + s.Strg(idItem, true) + QStringLiteral(" AND idDeposito = ") +
+         s.Strg(idDeposito, true) + QStringLiteral(" AND ItemCapaCodigo = ") +
+         s.Strg(lote.isEmpty() ? QStringLiteral("DEF") : lote, true) + QStringLiteral(" AND EsUnidadPrincipal = ") +
+         s.sTrue();
+}
+}  // namespace
+
+bool Patrones::ExistenciaCeldas(const QString& inv, const QString& idItem, const QString& idDeposito,
+                                DatosPatron& d, const QString& lote) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  clsRecordset ri;
+  if (!db_.AbrirRs(ri, QStringLiteral("SELECT idPatron FROM Items WHERE idItem = ") + s.Strg(idItem, true) +
+                           QLatin1Char(';'),
+                   {.soloAvance = true}) ||
+      ri.Eof())
+    return false;
+  DatosPatron leido;
+  leido.idPatron = ri.Texto(QStringLiteral("idPatron"));
+  if (!leido.idPatron.isEmpty()) {
+    clsRecordset rs;
+    if (!db_.AbrirRs(rs, sqlFilaPrincipal(s, inv, idItem, idDeposito, lote), {.soloAvance = true})) return false;
+    if (!rs.Eof()) {
+      // Whole pieces: the principal unit of a patterned item is the piece.
+      leido.Cantidad = rs.Entero(QStringLiteral("Cantidad"));
+      for (int n = 1; n <= DatosPatron::kCeldas; ++n) leido.celda(n) = celdaDe(rs, ColumnaCelda(n));
+    }
+  }
+  d = leido;
+  return true;
+}
+
+bool Patrones::TextoExistenciaCeldas(const QString& inv, const QString& idItem, const QString& idDeposito,
+                                     const DatosPatron::Celdas& pedidas, QString& faltantes, const QString& lote) {
+  faltantes.clear();
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  clsRecordset rp;
+  if (!db_.AbrirRs(rp, QStringLiteral("SELECT Items.idItem, Items.idPatron as cpoPATRON, CantidadesPatrones.* FROM "
+                                      "Items LEFT JOIN CantidadesPatrones ON Items.idPatron = "
+                                      "CantidadesPatrones.idPatron WHERE Items.idItem = ") +
+                           s.Strg(idItem, true) + QLatin1Char(';'),
+                   {.soloAvance = true}) ||
+      rp.Eof())
+    return false;
+  if (rp.Texto(QStringLiteral("cpoPATRON")).isEmpty()) return true;
+  Maestro m;
+  leerMaestro(rp, m);
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs, sqlFilaPrincipal(s, inv, idItem, idDeposito, lote), {.soloAvance = true}) || rs.Eof())
+    return false;
+  bool cubre = true;
+  for (int n = 1; n <= DatosPatron::kCeldas; ++n) {
+    const qint32 pedida = pedidas[size_t(n - 1)];
+    const qint32 hay = celdaDe(rs, ColumnaCelda(n));
+    if (pedida == 0 || hay >= pedida) continue;
+    cubre = false;
+    faltantes += m.titulo + QLatin1Char(' ') + m.titulos.value(n - 1) + QStringLiteral(": Cantidad: ") +
+                 QString::number(pedida) + QStringLiteral(". En depósito: ") + QString::number(hay) +
+                 QStringLiteral(".\r\n");
+  }
+  return cubre;
+}
+
+void Patrones::RangoPatronItem(const QString& idItem, qint32& desde, qint32& hasta) {
+  desde = 1;
+  hasta = DatosPatron::kCeldas;
+  clsRecordset rs;
+  if (db_.AbrirRs(rs, QStringLiteral("SELECT UsarPatronDesde, UsarPatronHasta FROM Items WHERE idItem = ") +
+                          db_.Sintaxis().Strg(idItem, true) + QLatin1Char(';'),
+                  {.soloAvance = true}) &&
+      !rs.Eof()) {
+    bool ok = false;
+    const qint32 d = rs.Valor(QStringLiteral("UsarPatronDesde")).toInt(&ok);
+    if (ok && !rs.EsNulo(QStringLiteral("UsarPatronDesde"))) desde = d;
+    const qint32 h = rs.Valor(QStringLiteral("UsarPatronHasta")).toInt(&ok);
+    if (ok && !rs.EsNulo(QStringLiteral("UsarPatronHasta"))) hasta = h;
+  }
+  if (hasta < desde) std::swap(desde, hasta);
+  if (desde < 1) desde = 1;
+  if (hasta > DatosPatron::kCeldas) hasta = DatosPatron::kCeldas;
+  // A range wholly outside the cells (say 40 to 50, or -5 to -1) keeps
+  // nothing to offer once clamped: the item uses every cell.
+  if (desde > DatosPatron::kCeldas || hasta < 1) {
+    desde = 1;
+    hasta = DatosPatron::kCeldas;
+  }
+}
+
+bool Patrones::GuardarRangoPatron(const QString& idItem, qint32 desde, qint32 hasta) {
+  const QString clave = QStringLiteral(" WHERE idItem = ") + db_.Sintaxis().Strg(idItem, true);
+  const QString sql =
+      desde > 0 ? QStringLiteral("UPDATE Items SET UsarPatronDesde = ") + QString::number(desde) +
+                      QStringLiteral(", UsarPatronHasta = ") + QString::number(hasta) + clave
+                : QStringLiteral("UPDATE Items SET UsarPatronDesde = Null, UsarPatronHasta = Null") + clave;
+  qint32 afectados = 0;
+  return db_.EjecutarSQL(sql, &afectados) && afectados == 1;
+}

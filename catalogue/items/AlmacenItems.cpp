@@ -102,58 +102,41 @@ QString AlmacenItems::SentenciaGuardar(const DatosItem& d, bool nuevo, const cls
   const auto montoPositivo = [&](const QString& columna, const Monto& m) {
     poner(columna, m > Monto() ? QVariant::fromValue(m) : QVariant());
   };
-  const auto patron = [&] {
+  // What the card edits, on a new item and on a change alike.
+  const auto comunes = [&] {
+    texto(QStringLiteral("Descripcion"), d.Descripcion);
+    texto(QStringLiteral("Descripcion2"), d.Descripcion2);
+    texto(QStringLiteral("idMarca"), d.idMarca);
+    texto(QStringLiteral("idDepartamento"), d.idDepartamento);
+    logico(QStringLiteral("UsoInterno"), d.UsoInterno);
+    poner(QStringLiteral("OrigenItem"), d.OrigenItem);
+    logico(QStringLiteral("Activo"), d.Activo);
     poner(QStringLiteral("idPatron"), d.idPatron.trimmed().isEmpty() ? QVariant() : s.ValorStrg(d.idPatron));
+    logico(QStringLiteral("ModificarDescripcion"), d.ModificarDescripcion);
+    logico(QStringLiteral("RequiereSeriales"), d.RequiereSeriales);
+    logico(QStringLiteral("Inventariar"), d.Inventariar);
+    poner(QStringLiteral("ClaseI"), d.ClaseI);
+    monto(QStringLiteral("Contenido"), d.Contenido);
+    texto(QStringLiteral("RotuloContenido"), d.RotuloContenido);
+    montoPositivo(QStringLiteral("GradoAlcoholico"), d.GradoAlcoholico);
+    montoPositivo(QStringLiteral("IAL"), d.IAL);
+    texto(QStringLiteral("ReferenciaFabrica"), d.ReferenciaFabrica);
+    logico(QStringLiteral("Exento"), d.Exento);
+    texto(QStringLiteral("Color"), d.Color);
   };
   QString sql;
   if (nuevo) {
     poner(QStringLiteral("idItem"), s.ValorStrg(d.idItem, false));
-    texto(QStringLiteral("Descripcion"), d.Descripcion);
-    texto(QStringLiteral("Descripcion2"), d.Descripcion2);
-    texto(QStringLiteral("idMarca"), d.idMarca);
-    texto(QStringLiteral("idDepartamento"), d.idDepartamento);
-    logico(QStringLiteral("UsoInterno"), d.UsoInterno);
-    poner(QStringLiteral("OrigenItem"), d.OrigenItem);
     poner(QStringLiteral("TipoItem"), d.TipoItem);
-    logico(QStringLiteral("Activo"), d.Activo);
-    patron();
-    logico(QStringLiteral("ModificarDescripcion"), d.ModificarDescripcion);
-    logico(QStringLiteral("RequiereSeriales"), d.RequiereSeriales);
-    logico(QStringLiteral("Inventariar"), d.Inventariar);
+    comunes();
     columnas << CV{QStringLiteral("RequiereSerialesCompuesto"), no}
              << CV{QStringLiteral("CantidadAutomaticaCompuesto"), no} << CV{QStringLiteral("Oculto"), no};
-    poner(QStringLiteral("ClaseI"), d.ClaseI);
-    monto(QStringLiteral("Contenido"), d.Contenido);
-    texto(QStringLiteral("RotuloContenido"), d.RotuloContenido);
-    montoPositivo(QStringLiteral("GradoAlcoholico"), d.GradoAlcoholico);
-    montoPositivo(QStringLiteral("IAL"), d.IAL);
-    texto(QStringLiteral("ReferenciaFabrica"), d.ReferenciaFabrica);
-    logico(QStringLiteral("Exento"), d.Exento);
-    texto(QStringLiteral("Color"), d.Color);
     sql = s.SentenciaInsertar(kTabla, columnas);
   } else {
     columnas << CV{QStringLiteral("Oculto"), no};
-    texto(QStringLiteral("Descripcion"), d.Descripcion);
-    texto(QStringLiteral("Descripcion2"), d.Descripcion2);
-    texto(QStringLiteral("idMarca"), d.idMarca);
-    texto(QStringLiteral("idDepartamento"), d.idDepartamento);
-    logico(QStringLiteral("UsoInterno"), d.UsoInterno);
-    poner(QStringLiteral("OrigenItem"), d.OrigenItem);
-    logico(QStringLiteral("Activo"), d.Activo);
-    patron();
-    logico(QStringLiteral("ModificarDescripcion"), d.ModificarDescripcion);
-    logico(QStringLiteral("RequiereSeriales"), d.RequiereSeriales);
-    poner(QStringLiteral("ClaseI"), d.ClaseI);
-    texto(QStringLiteral("ReferenciaFabrica"), d.ReferenciaFabrica);
-    monto(QStringLiteral("Contenido"), d.Contenido);
-    texto(QStringLiteral("Color"), d.Color);
-    texto(QStringLiteral("RotuloContenido"), d.RotuloContenido);
-    montoPositivo(QStringLiteral("GradoAlcoholico"), d.GradoAlcoholico);
-    montoPositivo(QStringLiteral("IAL"), d.IAL);
-    logico(QStringLiteral("Exento"), d.Exento);
+    comunes();
     // The composite type is kept by the composite items' own card.
     if (d.TipoItem != DatosItem::kCompuesto) poner(QStringLiteral("TipoItem"), d.TipoItem);
-    logico(QStringLiteral("Inventariar"), d.Inventariar);
     v << s.ValorStrg(d.idItem, false);
     sql = s.SentenciaActualizar(kTabla, columnas, {CV{kClave, ligado}});
   }

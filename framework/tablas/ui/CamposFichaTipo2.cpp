@@ -1,5 +1,7 @@
 #include "tablas/ui/CamposFichaTipo2.h"
 
+#include "tablas/PorcentajeFraccion.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -25,7 +27,7 @@ void CamposFichaTipo2::EnlazarMonto(QWidget* caja, const clsRecordset& rs, const
   const QVariant v = nuevo ? QVariant() : rs.Valor(campo);
   if (!nuevo && v.isValid() && !v.isNull()) {
     if (porcentaje) {
-      valor = PorcentajeDeFraccion(v);
+      valor = PorcentajeFraccion::PorcentajeDeFraccion(v);
     } else if (const auto m = Monto::desdeVariant(v)) {
       valor = *m;
     }
@@ -39,5 +41,5 @@ QString CamposFichaTipo2::LiteralMonto(const clsSQLSyntaxEngine& sql, QWidget* c
   const QString texto = CamposFormulario::textoDe(caja);
   if (!porcentaje) return sql.CampoMoneda(texto);
   const Monto m = Monto::leer(texto).value_or(Monto());
-  return FraccionDePorcentaje(m);
+  return PorcentajeFraccion::FraccionDePorcentaje(m);
 }

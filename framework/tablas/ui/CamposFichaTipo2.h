@@ -2,7 +2,6 @@
 #include <QString>
 
 #include "numeros/Monto.h"
-#include "tablas/PorcentajeFraccion.h"
 
 class QWidget;
 class clsRecordset;
@@ -27,10 +26,4 @@ class CamposFichaTipo2 {
   // The box's amount as a SQL literal; a percentage is stored as the
   // fraction (3 is written 0.03), worked out here and not by the database.
   static QString LiteralMonto(const clsSQLSyntaxEngine& sql, QWidget* caja, bool porcentaje = false);
-  static QString FraccionDePorcentaje(const Monto& porcentaje) {
-    return PorcentajeFraccion::FraccionDePorcentaje(porcentaje);
-  }
-  static Monto PorcentajeDeFraccion(const QVariant& fraccion) {
-    return PorcentajeFraccion::PorcentajeDeFraccion(fraccion);
-  }
 };

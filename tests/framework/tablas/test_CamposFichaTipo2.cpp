@@ -5,6 +5,7 @@
 
 #include <QVariant>
 
+#include "tablas/PorcentajeFraccion.h"
 #include "tablas/ui/CamposFichaTipo2.h"
 
 namespace {
@@ -19,8 +20,8 @@ class PorcentajeFraccion : public ::testing::TestWithParam<Caso> {};
 TEST_P(PorcentajeFraccion, VaYVuelveSinPerderCifras) {
   const Caso c = GetParam();
   const Monto p = *Monto::leerInvariante(QString::fromLatin1(c.porcentaje));
-  EXPECT_EQ(CamposFichaTipo2::FraccionDePorcentaje(p), QString::fromLatin1(c.fraccion));
-  EXPECT_EQ(CamposFichaTipo2::PorcentajeDeFraccion(QString::fromLatin1(c.fraccion)), p);
+  EXPECT_EQ(::PorcentajeFraccion::FraccionDePorcentaje(p), QString::fromLatin1(c.fraccion));
+  EXPECT_EQ(::PorcentajeFraccion::PorcentajeDeFraccion(QString::fromLatin1(c.fraccion)), p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PorcentajeFraccion,
@@ -30,11 +31,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, PorcentajeFraccion,
 
 TEST(PorcentajeDeFraccion, LeeLasFormasQueDevuelveCadaMotor) {
   // DECIMAL(19,8) comes back padded from MariaDB, as a double from SQLite.
-  EXPECT_EQ(CamposFichaTipo2::PorcentajeDeFraccion(QStringLiteral("0.15000000")), Monto(15));
-  EXPECT_EQ(CamposFichaTipo2::PorcentajeDeFraccion(QVariant(0.15)), Monto(15));
-  EXPECT_EQ(CamposFichaTipo2::PorcentajeDeFraccion(QVariant(0.07)), Monto(7));
-  EXPECT_EQ(CamposFichaTipo2::PorcentajeDeFraccion(QVariant()), Monto());
-  EXPECT_EQ(CamposFichaTipo2::PorcentajeDeFraccion(QStringLiteral(".5")), Monto(50));
+  EXPECT_EQ(::PorcentajeFraccion::PorcentajeDeFraccion(QStringLiteral("0.15000000")), Monto(15));
+  EXPECT_EQ(::PorcentajeFraccion::PorcentajeDeFraccion(QVariant(0.15)), Monto(15));
+  EXPECT_EQ(::PorcentajeFraccion::PorcentajeDeFraccion(QVariant(0.07)), Monto(7));
+  EXPECT_EQ(::PorcentajeFraccion::PorcentajeDeFraccion(QVariant()), Monto());
+  EXPECT_EQ(::PorcentajeFraccion::PorcentajeDeFraccion(QStringLiteral(".5")), Monto(50));
 }
 
 }  // namespace

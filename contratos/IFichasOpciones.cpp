@@ -1,7 +1,5 @@
 #include "IFichasOpciones.h"
 
-class QObject;
-
 #include "ServiciosFichas.h"
 
 namespace {

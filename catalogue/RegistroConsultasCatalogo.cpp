@@ -4,12 +4,14 @@
 #include "departamentos/ConsultasBusquedaDepartamentos.h"
 #include "items/ConsultasBusquedaItems.h"
 #include "marcas/ConsultasBusquedaMarcas.h"
+#include "monedas/ConsultasBusquedaMonedas.h"
 #include "precios/ConsultasBusquedaPrecios.h"
 #include "stock/ConsultasBusquedaDepositos.h"
 
 void RegistrarConsultasCatalogo() {
   ConsultasBusquedaItems::Registrar();
   ConsultasBusquedaPrecios::Registrar();
+  ConsultasBusquedaMonedas::Registrar();
   ConsultasBusquedaDepositos::Registrar();
   ConsultasBusquedaDepartamentos::Registrar();
   ConsultasBusquedaMarcas::Registrar();

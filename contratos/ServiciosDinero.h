@@ -12,7 +12,7 @@ class clsSQLSyntaxEngine;
 
 // Prices and currencies, as that part of the program provides them
 // (DineroComun, Dinero). Until it installs its own nothing is found: no
-// exchange factor, no price, and the empty import-cost record.
+// exchange factor, no rate, no price, and the empty import-cost record.
 class ServiciosDinero {
  public:
   virtual ~ServiciosDinero() = default;
@@ -27,6 +27,10 @@ class ServiciosDinero {
   // Dinero.CostoImportacionVacio, prepared for a foreign currency when one
   // is given.
   virtual typeCostoImportacion CostoImportacionVacio(const QString& moneda);
+  // Dinero.ObtenerTasaDeCambio: today's rate of the foreign currency on the
+  // market ("DEF" for the payment windows), asking for it the first time of
+  // the day. False when there is none to use.
+  virtual bool ObtenerTasaDeCambio(const QString& extranjera, Monto& factor, const QString& mercado) { return false; }
   // Dinero.ActualizarCostoCompuestos: recomputes the cost of every composite
   // item that contains the item, inside the caller's transaction. False when
   // a cost could not be stored. Without the composite items part there is

@@ -3,10 +3,10 @@
 
 #include <QString>
 
-// What the company module asks of the currencies. The core's own
-// (ServiciosMonedasNucleo) goes to the currency object the start-up created
-// (clsDatosMonedas); until someone installs it there is no company currency
-// kept in memory and nothing to reload.
+// What the company module and the payment-form panels ask of the company
+// currency. The core's own (ServiciosMonedasNucleo) answers from the
+// currency object the start-up created (clsDatosMonedas); with no such
+// object there is no company currency kept in memory and nothing to reload.
 class ServiciosMonedas {
  public:
   virtual ~ServiciosMonedas() = default;

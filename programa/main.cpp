@@ -28,6 +28,8 @@
 #include "recursos/TemaIconos.h"
 #include "extensiones/clsExtensiones.h"
 #include "fichas/ui/ServiciosFichasFramework.h"
+#include "monedas/clsDatosMonedas.h"
+#include "clsZelVuzazir.h"
 #include "nucleo/Core.h"
 #include "seguridad/ui/RegistroFichasSeguridad.h"
 #include "ui/RegistroCatalogo.h"
@@ -73,6 +75,10 @@ int main(int argc, char** argv) {
   dep.actualizacion = &actualizacion;
   dep.fabricas.sesion = [](Aplicacion& a) -> std::unique_ptr<ServicioArranque> {
     return std::make_unique<ModulosSesion>(a, Interactivo());
+  };
+  dep.fabricas.datosMonedas = [](Aplicacion& a) -> std::unique_ptr<IDatosMonedas> {
+    return std::make_unique<clsDatosMonedas>(a.clsDB(), a.Zel() ? a.Zel()->sDefaultMascaraMoneda
+                                                                : QStringLiteral("#,##0.00"));
   };
   dep.fabricas.ayuda = [](Aplicacion&) -> std::unique_ptr<IAyudaHTML> { return std::make_unique<AyudaHTMLArranque>(); };
   dep.fabricas.extensiones = [producto](Aplicacion& a) -> std::unique_ptr<IExtensionesArranque> {

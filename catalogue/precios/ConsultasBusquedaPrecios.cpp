@@ -55,18 +55,9 @@ QString listasDePrecios(const C& c) {
                   {QStringLiteral("idLista"), QStringLiteral("Descripcion"), QStringLiteral("NombreCorto")}, false);
 }
 
-QString monedas(const C& c) {
-  c.formato(C::kFormatoMonedas);
-  return c.simple(QStringLiteral("Monedas"),
-                  {QStringLiteral("idMoneda"), QStringLiteral("idMoneda AS ") + c.caption(C::kMoneda),
-                   QStringLiteral("FactorConversion AS ") + c.caption(C::kFactorCambio),
-                   QStringLiteral("Simbolo AS ") + c.caption(C::kSimbolo)},
-                  {QStringLiteral("idMoneda"), QStringLiteral("Simbolo")}, false);
-}
 }  // namespace
 
 void ConsultasBusquedaPrecios::Registrar() {
-  RegistroConsultasBusqueda::Registrar(11, monedas);
   RegistroConsultasBusqueda::Registrar(15, precios);
   RegistroConsultasBusqueda::Registrar(30, listasDePrecios);
 }

@@ -5,6 +5,7 @@
 #include "departamentos/ui/RegistroFichasDepartamentos.h"
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
+#include "monedas/ui/RegistroFichasMonedas.h"
 
 void RegistrarCatalogo() {
   RegistrarConsultasCatalogo();
@@ -12,4 +13,5 @@ void RegistrarCatalogo() {
   RegistrarFichasDepartamentos();
   RegistrarFichasItems();
   RegistrarFichaCantidades();
+  RegistrarFichasMonedas();
 }

@@ -183,7 +183,11 @@ QString formatoGeneral(const Decimal& d, const Separadores& sep) {
   return s;
 }
 
-QString aplicarSeccion(const Seccion& s, Decimal d, bool conSigno, const Separadores& sep) {
+// n / d with ties away from zero (on the magnitude).
+u128 dividirMitadArriba(u128 n, u128 d) { return (n + d / 2) / d; }
+
+QString aplicarSeccion(const Seccion& s, Decimal d, bool conSigno, const Separadores& sep,
+                       FormatoValores::Redondeo redondeo) {
   if (s.porcentaje) {
     if (d.escala >= 2) d.escala -= 2;
     else {
@@ -194,7 +198,11 @@ QString aplicarSeccion(const Seccion& s, Decimal d, bool conSigno, const Separad
   d.escala += 3 * s.divisionesMil;
   if (d.escala > s.decimales) {
     const int quitar = d.escala - s.decimales;
-    d.magnitud = quitar > 38 ? 0 : dividirMitadPar(d.magnitud, potencia10(quitar));
+    if (quitar > 38) d.magnitud = 0;
+    else if (redondeo == FormatoValores::Redondeo::MitadLejosDeCero)
+      d.magnitud = dividirMitadArriba(d.magnitud, potencia10(quitar));
+    else
+      d.magnitud = dividirMitadPar(d.magnitud, potencia10(quitar));
     d.escala = s.decimales;
   }
   // Decimals the value does not have are zeros; padding them keeps the
@@ -260,17 +268,18 @@ QString mascaraConNombre(const QString& mascara, const QLocale& l) {
   return mascara;
 }
 
-QString formatearDecimal(const Decimal& d, const QString& mascaraDada, const QLocale& l) {
+QString formatearDecimal(const Decimal& d, const QString& mascaraDada, const QLocale& l,
+                         FormatoValores::Redondeo redondeo = FormatoValores::Redondeo::MitadPar) {
   const Separadores sep = separadoresDe(l);
   const QString mascara = mascaraConNombre(mascaraDada, l);
   if (mascara.isEmpty()) return formatoGeneral(d, sep);
   const auto m = mascaraNumero(mascara);
   const auto& secs = m->secciones;
   const bool esCero = d.magnitud == 0;
-  if (esCero && secs.size() >= 3 && !secs[2].vacia) return aplicarSeccion(secs[2], d, false, sep);
+  if (esCero && secs.size() >= 3 && !secs[2].vacia) return aplicarSeccion(secs[2], d, false, sep, redondeo);
   if (d.negativo && !esCero && secs.size() >= 2 && !secs[1].vacia)
-    return aplicarSeccion(secs[1], d, false, sep);
-  return aplicarSeccion(secs[0], d, true, sep);
+    return aplicarSeccion(secs[1], d, false, sep, redondeo);
+  return aplicarSeccion(secs[0], d, true, sep, redondeo);
 }
 
 Decimal decimalDe(const Monto& m) {
@@ -508,6 +517,11 @@ QString FormatoValores::formatear(const Monto& valor, const QString& mascara) {
 
 QString FormatoValores::formatear(const Monto& valor, const QString& mascara, const QLocale& locale) {
   return formatearDecimal(decimalDe(valor), mascara, locale);
+}
+
+QString FormatoValores::formatear(const Monto& valor, const QString& mascara, const QLocale& locale,
+                                  Redondeo redondeo) {
+  return formatearDecimal(decimalDe(valor), mascara, locale, redondeo);
 }
 
 QString FormatoValores::formatear(qint64 valor, const QString& mascara) {

@@ -31,8 +31,14 @@
 // Spanish ones of this class. A null date gives an empty text.
 class ZEL_VUZAZIR_EXPORT FormatoValores {
  public:
+  // How a number mask rounds a value with more decimals than it shows.
+  // Amounts shown to a person in the currency's own form (the company
+  // currency's display) round half away from zero, as a cashier rounds.
+  enum class Redondeo { MitadPar, MitadLejosDeCero };
+
   static QString formatear(const Monto& valor, const QString& mascara);
   static QString formatear(const Monto& valor, const QString& mascara, const QLocale& locale);
+  static QString formatear(const Monto& valor, const QString& mascara, const QLocale& locale, Redondeo redondeo);
   static QString formatear(qint64 valor, const QString& mascara);
   static QString formatear(qint64 valor, const QString& mascara, const QLocale& locale);
 

@@ -4,7 +4,18 @@
 #include "aplicacion/AplicacionActual.h"
 #include "IDatosMonedas.h"
 
+namespace {
+IDatosMonedas* monedas() {
+  Aplicacion* a = AplicacionActual::get();
+  return a ? a->clsDatosMonedas() : nullptr;
+}
+}  // namespace
+
 void ServiciosMonedasNucleo::RefrescarMonedaCompania() {
-  if (Aplicacion* a = AplicacionActual::get())
-    if (IDatosMonedas* m = a->clsDatosMonedas()) m->RefrescarMonedaCompania();
+  if (IDatosMonedas* m = monedas()) m->RefrescarMonedaCompania();
+}
+
+QString ServiciosMonedasNucleo::MonedaActual() const {
+  IDatosMonedas* m = monedas();
+  return m ? m->MonedaActual() : QString();
 }

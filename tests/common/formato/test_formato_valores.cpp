@@ -54,6 +54,25 @@ TEST_F(FormatoVE, NumberMasksOnAmounts) {
         << c.valor << " with " << c.mascara;
 }
 
+TEST_F(FormatoVE, AwayFromZeroRoundingOnlyChangesTies) {
+  struct Caso { const char* valor; const char* mascara; const char* par; const char* lejos; };
+  const Caso casos[] = {{"1.005", "#,##0.00", "1,00", "1,01"},     {"-1.005", "#,##0.00", "-1,00", "-1,01"},
+                        {"0.125", "0.00", "0,12", "0,13"},           {"2.5", "0", "2", "3"},
+                        {"1.0049", "#,##0.00", "1,00", "1,00"},      {"999.995", "#,##0.00", "1.000,00", "1.000,00"},
+                        {"1234.5", "#,##0.00", "1.234,50", "1.234,50"}, {"-0.004", "#,##0.00", "0,00", "0,00"}};
+  for (const auto& c : casos) {
+    const QString mascara = QString::fromLatin1(c.mascara);
+    EXPECT_EQ(FormatoValores::formatear(M(c.valor), mascara, RegionalVelmora::locale(),
+                                        FormatoValores::Redondeo::MitadPar),
+              QString::fromUtf8(c.par))
+        << c.valor;
+    EXPECT_EQ(FormatoValores::formatear(M(c.valor), mascara, RegionalVelmora::locale(),
+                                        FormatoValores::Redondeo::MitadLejosDeCero),
+              QString::fromUtf8(c.lejos))
+        << c.valor;
+  }
+}
+
 TEST_F(FormatoVE, NumberMasksOnIntegersUseTheFullRange) {
   EXPECT_EQ(FormatoValores::formatear(qint64{1234567}, QStringLiteral("#,##0")), QStringLiteral("1.234.567"));
   EXPECT_EQ(FormatoValores::formatear(qint64{-42}, QStringLiteral("000000")), QStringLiteral("-000042"));

@@ -1,0 +1,53 @@
+#include "monedas/LectorMonedas.h"
+
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+
+bool LectorMonedas::ObtenerFactorCambio(QString& codigo, Monto& factor, bool buscarLocal, QString& simbolo,
+                                        bool& esLocal, bool buscarExtranjera, bool& esExtranjera) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  QString sql = QStringLiteral("SELECT idMoneda, FactorConversion, Simbolo, MonedaLocal, MonedaExtranjera FROM Monedas");
+  if (buscarLocal) sql += QStringLiteral(" WHERE MonedaLocal = ") + s.sTrue();
+  else if (buscarExtranjera) sql += QStringLiteral(" WHERE MonedaExtranjera = ") + s.sTrue();
+  else sql += QStringLiteral(" WHERE idMoneda = ") + s.Strg(codigo, false);
+  sql += QStringLiteral(" ORDER BY idMoneda");
+  clsRecordset rs;
+  bool encontrada = false;
+  if (db_.AbrirRs(rs, sql) && !rs.Eof()) {
+    codigo = rs.Texto(QStringLiteral("idMoneda"));
+    factor = rs.MontoCampo(QStringLiteral("FactorConversion"));
+    simbolo = rs.Texto(QStringLiteral("Simbolo"));
+    esLocal = rs.Logico(QStringLiteral("MonedaLocal"));
+    esExtranjera = rs.Logico(QStringLiteral("MonedaExtranjera"));
+    encontrada = true;
+  }
+  if (factor.esCero()) factor = Monto(1);
+  return encontrada;
+}
+
+typeCostoImportacion LectorMonedas::CostoImportacionSinMoneda() {
+  typeCostoImportacion c;
+  c.Ext_FactorCambioDEF = Monto(1);
+  c.Ext_FactorCambio = Monto(1);
+  c.Imp_PctArancel = Monto();
+  c.Imp_PctNac = Monto::desdeDiezmilesimas(50);  // 0.5 %
+  c.Imp_PctNac2 = Monto::desdeDiezmilesimas(50);
+  c.EsImportado = false;
+  return c;
+}
+
+typeCostoImportacion LectorMonedas::CostoImportacionVacio(const QString& moneda) {
+  typeCostoImportacion c = CostoImportacionSinMoneda();
+  if (moneda.isEmpty()) return c;
+  c.Ext_Moneda = moneda;
+  QString codigo = moneda;
+  QString simbolo;
+  bool esLocal = false;
+  bool esExtranjera = false;
+  Monto factor(1);
+  ObtenerFactorCambio(codigo, factor, false, simbolo, esLocal, false, esExtranjera);
+  c.Ext_FactorCambioDEF = factor;
+  c.Ext_FactorCambio = factor;
+  return c;
+}

@@ -1,0 +1,33 @@
+#include "monedas/ServiciosDineroMonedas.h"
+
+#include "monedas/LectorMonedas.h"
+#include "monedas/TasaDelDia.h"
+#include "nucleo/Core.h"
+
+bool ServiciosDineroMonedas::ObtenerFactorCambio(QString& codigo, Monto& factor, bool buscarLocal, QString& simbolo,
+                                                 bool& esLocal, bool buscarExtranjera, bool& esExtranjera) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  return LectorMonedas(*db).ObtenerFactorCambio(codigo, factor, buscarLocal, simbolo, esLocal, buscarExtranjera,
+                                                esExtranjera);
+}
+
+typeCostoImportacion ServiciosDineroMonedas::CostoImportacionVacio(const QString& moneda) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) {
+    typeCostoImportacion c = LectorMonedas::CostoImportacionSinMoneda();
+    c.Ext_Moneda = moneda;
+    return c;
+  }
+  return LectorMonedas(*db).CostoImportacionVacio(moneda);
+}
+
+bool ServiciosDineroMonedas::ObtenerTasaDeCambio(const QString& extranjera, Monto& factor, const QString& mercado) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  return TasaDelDia(*db, TasaDelDia::ContextoActual(*db)).ObtenerTasaDeCambio(extranjera, factor, mercado);
+}
+
+void ServiciosDineroMonedas::Instalar() {
+  RegistroServicios::Instalar<ServiciosDinero>(std::make_shared<ServiciosDineroMonedas>());
+}

@@ -9,6 +9,7 @@
 #include "aplicacion/CredencialesModulo.h"
 #include "cifrado/clsEncriptor.h"
 #include "seguridad/VendedorAsignado.h"
+#include "servicios/ServiciosMonedasNucleo.h"
 
 class Conector : public PruebaArranque {
  protected:
@@ -56,6 +57,16 @@ TEST_F(Conector, ConnectorsHoldTheApplicationAndTheLastOneReleasesIt) {
   EXPECT_EQ(AplicacionActual::get(), nullptr);
   EXPECT_EQ(AplicacionActual::titulares(), 0);
   EXPECT_EQ(servicios(QLatin1Char('-')), ordenLiberacion(servicios(QLatin1Char('+'))));
+}
+
+TEST_F(Conector, TheCompanyCurrencyIsTheOneOfTheCurrencyObject) {
+  const ServiciosMonedasNucleo monedas;
+  // No application object yet: no currency, and nothing is created for it.
+  EXPECT_TRUE(monedas.MonedaActual().isEmpty());
+  EXPECT_FALSE(pasos.contains(QStringLiteral("+clsDatosMonedas")));
+  ConectorModulos c;
+  ASSERT_NE(AplicacionActual::get(), nullptr);
+  EXPECT_EQ(monedas.MonedaActual(), QStringLiteral("VEF"));
 }
 
 TEST_F(Conector, TheProcessEntryKeepsItsOwnHold) {

@@ -99,7 +99,7 @@ class ConsultasBusqueda : public PruebaConMotor {
         "DepositoExterno VARCHAR(20) NULL, Inv VARCHAR(20) NOT NULL, Sistema INT NOT NULL DEFAULT 0)",
         "CREATE TABLE Marcas (idMarca VARCHAR(20){CI} NOT NULL PRIMARY KEY, Descripcion VARCHAR(120) NULL)",
         "CREATE TABLE Monedas (idMoneda VARCHAR(20){CI} NOT NULL PRIMARY KEY, FactorConversion DECIMAL(19,8) NULL, "
-        "Simbolo VARCHAR(10){CI} NULL)",
+        "Simbolo VARCHAR(10){CI} NULL, MonedaLocal INT NOT NULL DEFAULT 0)",
         "CREATE TABLE Usuarios (idUsuario VARCHAR(20){CI} NOT NULL PRIMARY KEY, Descripcion VARCHAR(120) NULL, "
         "idGrupo VARCHAR(20) NULL, PermitirAcceso INT NULL, AsignarVendedor VARCHAR(20) NULL, UtilizaPIN INT NULL, "
         "email VARCHAR(120) NULL, RecibeEmailGerencial INT NULL, RecibeCopiaDeEmailEnviados INT NULL)",
@@ -159,7 +159,7 @@ class ConsultasBusqueda : public PruebaConMotor {
         "INSERT INTO Impuestos VALUES (0, 1, 0.16)",
         "INSERT INTO VistaItemsUnidadesCapas VALUES ('A1', 'DEF', 'L1', 10, 'INV1'), ('B2', 'DEF', 'L1', 5, 'INV1'), "
         "('D4', 'DEF', 'L1', 2, 'INV2')",
-        "INSERT INTO Monedas VALUES ('USD', 1, '$'), ('EUR', 1.1, 'USD'), ('BSS', 40, 'Bs')",
+        "INSERT INTO Monedas VALUES ('USD', 1, '$', 0), ('EUR', 1.1, 'USD', 0), ('BSS', 40, 'Bs', 1)",
         "INSERT INTO Marcas VALUES ('SONY', 'Sony'), ('ONE', 'O''Neil')",
         "INSERT INTO Compras (idCompra, idCompania, idSedeCompania, idProveedor) VALUES "
         "(12, 'EMP1', 'S1', 'P1'), (13, 'EMP1', 'S1', NULL), (14, 'EMP1', 'S2', NULL), (15, 'OTRA', 'S1', NULL)",
@@ -232,6 +232,8 @@ TEST_P(ConsultasBusqueda, CadaFichaListaLoQueSeEscribio) {
       {7, "", false, {"AB", "AB1", "XX", "YY"}},
       {11, "USD", true, {"USD", "EUR"}},
       {11, "us", false, {"USD", "EUR"}},
+      // The local currency is not one the currencies card edits.
+      {11, "", false, {"USD", "EUR"}},
       // A quote is searched for as typed.
       {8, "O'Neil", false, {"ONE"}},
       {8, "%", false, {}},

@@ -63,9 +63,14 @@ class PruebaFichaTipo2 : public PruebaConEsquema {
                           "INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB2', 'OTRA')",
                           "INSERT INTO TarjetasDeCredito (idTarjeta) VALUES ('VISA')",
                           "INSERT INTO TarjetasDeCredito (idTarjeta) VALUES ('MASTER')",
-                          "INSERT INTO Monedas (idMoneda) VALUES ('BS')", "INSERT INTO Monedas (idMoneda) VALUES ('USD')",
-                          "INSERT INTO Monedas (idMoneda) VALUES ('EUR')"})
+                          "INSERT INTO Monedas (idMoneda) VALUES ('BS')"})
       ejecutar(s);
+    // The scripts bring the usual currencies; a table made here has none.
+    for (const char* m : {"USD", "EUR"}) {
+      QSqlQuery hay(db());
+      hay.exec(QStringLiteral("SELECT 1 FROM Monedas WHERE idMoneda = '%1'").arg(QLatin1String(m)));
+      if (!hay.next()) ejecutar(QStringLiteral("INSERT INTO Monedas (idMoneda) VALUES ('%1')").arg(QLatin1String(m)));
+    }
     Core::EstablecerAplicacion(&db_, nullptr);
     PrestarServicio<ServiciosSeguridad>(&derechos_);
     PrestarServicio<ServiciosMonedas>(&monedas_);

@@ -42,6 +42,7 @@
 #include "registro/Fichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "medidas/ui/CombosMedidas.h"
 #include "patrones/ui/DesglosePatrones.h"
 #include "texto/TablaCadenas.h"
 #include "ui/CamposFormulario.h"
@@ -91,8 +92,6 @@ QComboBox* combo(const QString& nombre, bool editable) {
   return c;
 }
 
-const QStringList kMedidas{QStringLiteral("und"), QStringLiteral("ml"), QStringLiteral("l"), QStringLiteral("oz"),
-                           QStringLiteral("mg"),  QStringLiteral("g"),  QStringLiteral("kg"), QStringLiteral("lb")};
 const QStringList kModosCantidad{QStringLiteral("Números Enteros"), QStringLiteral("Peso en Kg (Balanza)"),
                                  QStringLiteral("Una pieza por renglón"), QStringLiteral("Permitir Decimales"),
                                  QStringLiteral("Area en m²")};
@@ -177,7 +176,7 @@ void frmItems::construir() {
   origen_ = combo(QStringLiteral("cmbOrigenItem"), false);
   contenido_ = caja(QStringLiteral("txtContenido"));
   rotuloContenido_ = combo(QStringLiteral("cmbContenido"), false);
-  rotuloContenido_->addItems(kMedidas);
+  CombosMedidas::LlenarComboMedidas(rotuloContenido_);
   gl_ = caja(QStringLiteral("txtGL"));
   ial_ = caja(QStringLiteral("txtIAL"));
   abrirMarca_ = boton(QStringLiteral("bAbrirMarca"), QStringLiteral("..."), this);

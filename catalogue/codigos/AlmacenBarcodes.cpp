@@ -1,15 +1,10 @@
 #include "codigos/AlmacenBarcodes.h"
 
 #include "codigos/clsGTIN.h"
+#include "patrones/Patrones.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
-
-namespace {
-
-QString columnaCelda(int n) { return QStringLiteral("T%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-}  // namespace
 
 LecturaFicha AlmacenBarcodes::LeerItem(const QString& idItem, DatosBarcodesItem& d) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
@@ -20,7 +15,6 @@ LecturaFicha AlmacenBarcodes::LeerItem(const QString& idItem, DatosBarcodesItem&
   QString consulta = patrones ? QStringLiteral("SELECT Items.*, C.Descripcion AS DescripcionPatron, "
                                                "C.Titulo AS TituloPatron, C.idPatron AS PatronExiste")
                               : QStringLiteral("SELECT Items.*");
-  for (int i = 1; patrones && i <= 36; ++i) consulta += QStringLiteral(", C.") + columnaCelda(i);
   consulta += QStringLiteral(" FROM Items");
   if (patrones) consulta += QStringLiteral(" LEFT JOIN CantidadesPatrones C ON Items.idPatron = C.idPatron");
   consulta += QStringLiteral(" WHERE Items.idItem = ") + s.Strg(idItem, false);
@@ -37,9 +31,10 @@ LecturaFicha AlmacenBarcodes::LeerItem(const QString& idItem, DatosBarcodesItem&
     d.idPatron = rs.Texto(QStringLiteral("PatronExiste"));
     d.DescripcionPatron = rs.Texto(QStringLiteral("DescripcionPatron"));
     d.TituloPatron = rs.Texto(QStringLiteral("TituloPatron"));
-    for (int i = 1; i <= 36; ++i) d.Celdas << rs.Texto(columnaCelda(i));
   }
   rs.Close();
+  // The cells the pattern uses, 1 to its Renglones, as every cell list shows them.
+  if (!d.idPatron.isEmpty()) d.Celdas = Patrones(db_).TitulosCeldas(d.idPatron);
   if (db_.ExisteTabla(QStringLiteral("ItemsUnidades"))) {
     clsRecordset ru;
     if (db_.AbrirRs(ru, QStringLiteral("SELECT idUnidad FROM ItemsUnidades WHERE idItem = ") + s.Strg(d.idItem, false) +

@@ -4,6 +4,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "clsSQLSyntaxEngine.h"
 
 namespace {
@@ -153,6 +154,65 @@ bool Patrones::DescripcionCeldasExistencia(const QString& inv, const QString& lo
                         s.Strg(rs.Texto(QStringLiteral("ItemCapaCodigo")), false);
     if (!db.EjecutarSQL(upd)) return false;
   }
+  return true;
+}
+
+Patrones::GuardadoCeldas Patrones::GuardarPatronMovimiento(qint32 idMovimiento, const DatosPatron& d,
+                                                           const DatosPatron& referencia, qint32 tipoCantidad,
+                                                           bool mostrarReferencia, clsDB& db) {
+  // The old row goes first, so that a line whose pattern was taken away
+  // keeps none.
+  clsSentenciaPreparada& borrar = db.SentenciaReutilizable(QStringLiteral(
+      "DELETE FROM MovimientoInventario_Patrones_A WHERE idMovimientoInventario = ? AND TipoCantidad = ?"));
+  if (!borrar.Ejecutar({idMovimiento, tipoCantidad})) return GuardadoCeldas::Fallo;
+  if (d.idPatron.isEmpty()) return GuardadoCeldas::SinPatron;
+
+  Maestro m;
+  const int leido = LeerMaestro(d.idPatron, m);
+  if (leido < 0) return GuardadoCeldas::Fallo;
+  const QString descripcion =
+      leido == 1 ? ArmarDescripcion(m.titulo, m.titulos, d, referencia, mostrarReferencia, true) : QString();
+
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const QString insertar = [&s] {
+    using CV = clsSQLSyntaxEngine::ColumnaValor;
+    const QString ligado = QStringLiteral("?");
+    QList<CV> columnas{CV{QStringLiteral("idMovimientoInventario"), ligado}, CV{QStringLiteral("idPatron"), ligado},
+                       CV{QStringLiteral("TipoCantidad"), ligado}};
+    for (int n = 1; n <= DatosPatron::kCeldas; ++n) columnas << CV{ColumnaCelda(n), ligado};
+    columnas << CV{QStringLiteral("Descripcion"), ligado};
+    return s.SentenciaInsertar(QStringLiteral("MovimientoInventario_Patrones_A"), columnas);
+  }();
+  QVariantList valores{idMovimiento, s.ValorStrg(d.idPatron, true), tipoCantidad};
+  for (int n = 1; n <= DatosPatron::kCeldas; ++n) valores << d.celda(n);
+  valores << s.ValorStrg(descripcion, true);
+  qint32 filas = 0;
+  if (!db.SentenciaReutilizable(insertar).Ejecutar(valores, &filas) || filas != 1) return GuardadoCeldas::Fallo;
+  return GuardadoCeldas::Escrito;
+}
+
+bool Patrones::CargarPatronMovimiento(qint32 idMovimiento, DatosPatron& d, QString& descripcion, clsDB& db,
+                                      bool /*historico*/) {
+  d = DatosPatron{};
+  descripcion.clear();
+  // Adjustment lines also keep their book cells and differences: the line
+  // moves the cells of kind 1.
+  clsRecordset rs;
+  if (!db.SentenciaReutilizable(QStringLiteral("SELECT * FROM MovimientoInventario_Patrones_A WHERE "
+                                               "idMovimientoInventario = ? AND TipoCantidad = 1"))
+           .Abrir(rs, {idMovimiento}))
+    return false;
+  if (rs.Eof()) return true;
+  d.idPatron = rs.Texto(QStringLiteral("idPatron"));
+  descripcion = rs.Texto(QStringLiteral("Descripcion"));
+  qint64 total = 0;
+  for (int n = 1; n <= DatosPatron::kCeldas; ++n) {
+    const qint32 v = celdaDe(rs, ColumnaCelda(n));
+    d.celda(n) = v;
+    // A total past 32 bits leaves that cell out of it rather than wrap.
+    if (cabe(total + v)) total += v;
+  }
+  d.Cantidad = qint32(total);
   return true;
 }
 

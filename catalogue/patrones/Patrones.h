@@ -60,6 +60,26 @@ class Patrones {
   static bool DescripcionCeldasExistencia(const QString& inv, const QString& lote, const QString& idItem,
                                           const QString& idDeposito, clsDB& db);
 
+  // What storing a movement line's cells came to.
+  enum class GuardadoCeldas {
+    Escrito,    // the line's row of that kind was replaced
+    SinPatron,  // a record without pattern: the line keeps no row of that kind
+    Fallo,      // a statement failed: the caller's posting fails as a whole
+  };
+  // Replaces the movement line's row of the quantity kind (1 the cells the
+  // line moves, 2 an adjustment's book cells, 3 its differences) on db, the
+  // connection of the posting, with the record's cells and their text (the
+  // reference cells in brackets when mostrarReferencia is set, with a plus
+  // sign). A pattern without master row is still written, with no text.
+  GuardadoCeldas GuardarPatronMovimiento(qint32 idMovimiento, const DatosPatron& d, const DatosPatron& referencia,
+                                         qint32 tipoCantidad, bool mostrarReferencia, clsDB& db);
+  // The cells a movement line moves (its kind-1 row) and their text; the
+  // record is cleared first and stays so for a line without cells. The
+  // total is the sum of the cells. False when the reading failed. Archived
+  // lines keep their cells in the same table.
+  static bool CargarPatronMovimiento(qint32 idMovimiento, DatosPatron& d, QString& descripcion, clsDB& db,
+                                     bool historico = false);
+
   // The warehouse's cells of the item in the inventory: the stock row of
   // the item's principal unit in the lot. The record is cleared first;
   // an item without pattern or without such a row gives an empty record

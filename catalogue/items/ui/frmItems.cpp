@@ -42,6 +42,8 @@
 #include "registro/Fichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "medidas/ui/CombosMedidas.h"
+#include "patrones/ui/DesglosePatrones.h"
 #include "texto/TablaCadenas.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
@@ -90,8 +92,6 @@ QComboBox* combo(const QString& nombre, bool editable) {
   return c;
 }
 
-const QStringList kMedidas{QStringLiteral("und"), QStringLiteral("ml"), QStringLiteral("l"), QStringLiteral("oz"),
-                           QStringLiteral("mg"),  QStringLiteral("g"),  QStringLiteral("kg"), QStringLiteral("lb")};
 const QStringList kModosCantidad{QStringLiteral("Números Enteros"), QStringLiteral("Peso en Kg (Balanza)"),
                                  QStringLiteral("Una pieza por renglón"), QStringLiteral("Permitir Decimales"),
                                  QStringLiteral("Area en m²")};
@@ -176,12 +176,13 @@ void frmItems::construir() {
   origen_ = combo(QStringLiteral("cmbOrigenItem"), false);
   contenido_ = caja(QStringLiteral("txtContenido"));
   rotuloContenido_ = combo(QStringLiteral("cmbContenido"), false);
-  rotuloContenido_->addItems(kMedidas);
+  CombosMedidas::LlenarComboMedidas(rotuloContenido_);
   gl_ = caja(QStringLiteral("txtGL"));
   ial_ = caja(QStringLiteral("txtIAL"));
   abrirMarca_ = boton(QStringLiteral("bAbrirMarca"), QStringLiteral("..."), this);
   abrirDepartamento_ = boton(QStringLiteral("bAbrirDepartamento"), QStringLiteral("..."), this);
   abrirColor_ = boton(QStringLiteral("bAbrirColor"), QStringLiteral("..."), this);
+  abrirPatron_ = boton(QStringLiteral("bAbrirPatron"), QStringLiteral("..."), this);
 
   int f = 0;
   g->addWidget(lbl(0), f, 0);
@@ -199,7 +200,8 @@ void frmItems::construir() {
   g->addWidget(color_, f, 1);
   g->addWidget(abrirColor_, f++, 2);
   g->addWidget(lbl(4), f, 0);
-  g->addWidget(patron_, f++, 1);
+  g->addWidget(patron_, f, 1);
+  g->addWidget(abrirPatron_, f++, 2);
   g->addWidget(lbl(3), f, 0);
   g->addWidget(origen_, f++, 1);
   g->addWidget(lbl(9), f, 0);
@@ -355,6 +357,8 @@ void frmItems::construir() {
   connect(abrirMarca_, &QPushButton::clicked, this, [this] { abrirFicha(kFichaMarcas, true); });
   connect(abrirDepartamento_, &QPushButton::clicked, this, [this] { abrirFicha(kFichaDepartamentos, true); });
   connect(abrirColor_, &QPushButton::clicked, this, [this] { bAbrirColor_Click(); });
+  connect(abrirPatron_, &QPushButton::clicked, this, [this] { bAbrirPatron_Click(); });
+  patron_->installEventFilter(this);
   connect(costoP_, &QPushButton::clicked, this, [this] { bCostoP_Click(); });
   connect(opcionesLlenado_, &QPushButton::clicked, this, [this] { bOpcionesLlenado_Click(); });
   // The item card's delete may end in hiding the item.
@@ -551,6 +555,7 @@ void frmItems::local_MostrarCampos(bool mostrar) {
   if (auto* mc = findChild<QLabel*>(QStringLiteral("lblMC"))) mc->setVisible(modoCantidad_->isVisibleTo(this));
   patron_->setVisible(mostrar && ws && ws->CapTallas());
   lbl(4)->setVisible(patron_->isVisibleTo(this));
+  abrirPatron_->setVisible(patron_->isVisibleTo(this));
   MostrarCamposLicores(mostrar);
 
   existencia_->setReadOnly(true);
@@ -570,6 +575,7 @@ void frmItems::local_MostrarCampos(bool mostrar) {
   abrirMarca_->setEnabled(true);
   abrirDepartamento_->setEnabled(true);
   abrirColor_->setEnabled(mostrar && edicion);
+  abrirPatron_->setEnabled(mostrar && edicion);
   opcionesLlenado_->setEnabled(edicion);
   BloquearCostosOrigen(0, false, false);
   AjustarCamposPorTipo();
@@ -608,12 +614,12 @@ void frmItems::AjustarCamposPorTipo() {
   };
   QWidget* lblMC = findChild<QLabel*>(QStringLiteral("lblMC"));
   if (tipoItem_ == 1) {
-    ocultar({lbl(4), patron_, requiereSerial_, inventariar_, abrirUnidad_, guardarUnidad_, modoCantidad_, lblMC,
+    ocultar({lbl(4), patron_, abrirPatron_, requiereSerial_, inventariar_, abrirUnidad_, guardarUnidad_, modoCantidad_, lblMC,
              referencia_, lbl(16)});
     opciones_[1]->setEnabled(false);
     lbl(5)->setText(QStringLiteral("Costo Actual:"));
   } else if (tipoItem_ == 2) {
-    ocultar({lbl(3), lbl(4), lbl(6), lbl(7), lbl(8), lbl(15), lbl(16), patron_, requiereSerial_, inventariar_,
+    ocultar({lbl(3), lbl(4), lbl(6), lbl(7), lbl(8), lbl(15), lbl(16), patron_, abrirPatron_, requiereSerial_, inventariar_,
              existencia_, maxima_, minima_, minima2_, costos_[1], costos_[2], origen_, costoP_, abrirUnidad_,
              guardarUnidad_, modoCantidad_, lblMC, referencia_, ventaMinima_});
     opciones_[1]->setText(QStringLiteral("&Servicio..."));
@@ -1017,6 +1023,11 @@ bool frmItems::alSoltarTecla(int tecla) {
 bool frmItems::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress && objeto == descripcion_ && teclaDescripcion(static_cast<QKeyEvent*>(evento)))
     return true;
+  if (evento->type() == QEvent::KeyPress && objeto == patron_ &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space) {
+    if (PermitirEdicion()) bAbrirPatron_Click();
+    return true;
+  }
   if (evento->type() == QEvent::MouseButtonDblClick) {
     if (objeto == lbl(10)) {
       EditarTagsItem();
@@ -1171,6 +1182,17 @@ void frmItems::bAbrirColor_Click() {
   if (!CampoMostrar() || !PermitirEdicion()) return;
   llenarColores();
   if (selectorColores_) selectorColores_->BotonModificarColor(this, color_, true);
+}
+
+void frmItems::bAbrirPatron_Click() {
+  patron_->setFocus();
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (patron_->currentIndex() < 1 || !db) {
+    QApplication::beep();
+    return;
+  }
+  // The range lives in the card until the item is saved with it.
+  DesglosePatrones::ElegirRangoPatron(*db, patron_->currentText(), patronDesde_, patronHasta_, this);
 }
 
 void frmItems::txtExistencia_DblClick() {

@@ -113,6 +113,8 @@ class frmItems : public FichaEstandar {
   void ExportarItemDBExterna();
   void EditarTagsItem();
   void bAbrirColor_Click();
+  // Asks the run of the chosen pattern's cells the item uses.
+  void bAbrirPatron_Click();
   void txtExistencia_DblClick();
   void bCostoP_Click();
   bool LlenadoListo() const { return llenadoListo_; }
@@ -167,6 +169,9 @@ class frmItems : public FichaEstandar {
   QPushButton* bGuardarUnidad() const { return guardarUnidad_; }
   QPushButton* bFoto() const { return foto_; }
   QPushButton* bAbrirColor() const { return abrirColor_; }
+  QPushButton* bAbrirPatron() const { return abrirPatron_; }
+  qint32 PatronDesde() const { return patronDesde_; }
+  qint32 PatronHasta() const { return patronHasta_; }
   QPushButton* bOpcionesLlenado() const { return opcionesLlenado_; }
   QMenu* mnuLlenar() const { return mnuLlenar_; }
   QAction* mnuLlenarLlenar(int i) const { return llenar_[i]; }
@@ -241,6 +246,7 @@ class frmItems : public FichaEstandar {
   QPushButton* abrirMarca_ = nullptr;
   QPushButton* abrirDepartamento_ = nullptr;
   QPushButton* abrirColor_ = nullptr;
+  QPushButton* abrirPatron_ = nullptr;
   QPushButton* opcionesLlenado_ = nullptr;
   QMenu* mnuLlenar_ = nullptr;
   QAction* llenar_[6] = {};

@@ -12,16 +12,21 @@
 
 #include "mensajes/ServicioMensajes.h"
 #include "patrones/Patrones.h"
+#include "texto/TablaCadenas.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 #include "ui/VistaPreviaTeclas.h"
 #include "ui/ventanas/IconosForm.h"
 
+namespace {
+QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
+}  // namespace
+
 frmDesglosarPatrones::frmDesglosarPatrones(clsDB& db, QWidget* parent) : QDialog(parent), db_(db) {
   setObjectName(QStringLiteral("frmDesglosarPatrones"));
   setModal(true);
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
-  setWindowTitle(QStringLiteral("Desglosar cantidad de piezas"));
+  setWindowTitle(cadena(26019));
   filtro_ = new FiltroCampos(this);
 
   auto* raiz = new QVBoxLayout(this);
@@ -70,10 +75,10 @@ frmDesglosarPatrones::frmDesglosarPatrones(clsDB& db, QWidget* parent) : QDialog
   lblEstado_->setObjectName(QStringLiteral("lblEstado"));
   raiz->addWidget(lblEstado_);
   auto* botones = new QHBoxLayout;
-  bAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
+  bAceptar_ = new QPushButton(cadena(101), this);
   bAceptar_->setObjectName(QStringLiteral("bAceptar"));
   bAceptar_->setAutoDefault(false);
-  bCancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
+  bCancelar_ = new QPushButton(cadena(102), this);
   bCancelar_->setObjectName(QStringLiteral("bCancelar"));
   bCancelar_->setAutoDefault(false);
   // Cancel leaves without validating the box it came from.
@@ -134,9 +139,8 @@ bool frmDesglosarPatrones::PrepararForm(const QString& idPatron, qint32 total, q
       titulos_[size_t(n - 1)]->show();
       cajas_[size_t(n - 1)]->show();
     }
-    lblTituloCantidad_->setText(QStringLiteral("Cantidad de Piezas: ") + QString::number(total) +
-                                QStringLiteral(". "));
-    lblTituloPatron_->setText(QStringLiteral("Tipo desglose: ") + m.descripcion);
+    lblTituloCantidad_->setText(cadena(36689) + QString::number(total) + QStringLiteral(". "));
+    lblTituloPatron_->setText(cadena(36690) + m.descripcion);
     titulo_ = m.titulo;
     prefijo_ = lblTituloCantidad_->text();
     // The hidden cells take no room: the window fits the cells shown.
@@ -191,8 +195,7 @@ qint32 frmDesglosarPatrones::CantidadIngresada() {
 }
 
 void frmDesglosarPatrones::refrescarCantidad() {
-  lblTituloCantidad_->setText(prefijo_ + QStringLiteral("Cantidad Ingresada: ") + QString::number(suma()) +
-                              QLatin1Char('.'));
+  lblTituloCantidad_->setText(prefijo_ + cadena(36691) + QString::number(suma()) + QLatin1Char('.'));
 }
 
 void frmDesglosarPatrones::unaPieza(int n) {
@@ -208,9 +211,8 @@ void frmDesglosarPatrones::aceptar() {
     accept();
     return;
   }
-  ServicioMensajes::MsgBox(QStringLiteral("La suma de las cantidades ingresadas no concuerdan con la cantidad total") +
-                               QStringLiteral("\r\nTotal Ingresado: ") + QString::number(s) +
-                               QStringLiteral("\r\nSe Requiere: ") + QString::number(requerida_),
+  ServicioMensajes::MsgBox(cadena(36686) + QStringLiteral("\r\n") + cadena(36687) + QString::number(s) +
+                               QStringLiteral("\r\n") + cadena(36688) + QString::number(requerida_),
                            vb::Exclamation, windowTitle());
 }
 
@@ -226,7 +228,7 @@ bool frmDesglosarPatrones::eventFilter(QObject* o, QEvent* e) {
     if (esCaja && e->type() == QEvent::FocusIn) {
       QString t = titulos_[size_t(n - 1)]->text();
       t.chop(1);
-      lblEstado_->setText(QStringLiteral("Ingresando ") + titulo_ + QLatin1Char(' ') + t);
+      lblEstado_->setText(cadena(36692) + titulo_ + QLatin1Char(' ') + t);
     } else if (esCaja && e->type() == QEvent::FocusOut) {
       lblEstado_->clear();
     } else if ((esCaja && e->type() == QEvent::MouseButtonDblClick) ||

@@ -6,23 +6,28 @@
 #include <QVBoxLayout>
 
 #include "patrones/Patrones.h"
+#include "texto/TablaCadenas.h"
 #include "ui/ventanas/IconosForm.h"
+
+namespace {
+QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
+}  // namespace
 
 frmDesglosarPatronesSimple::frmDesglosarPatronesSimple(clsDB& db, QWidget* parent) : QDialog(parent), db_(db) {
   setObjectName(QStringLiteral("frmDesglosarPatronesSimple"));
   setModal(true);
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
-  setWindowTitle(QStringLiteral("Seleccionar"));
+  setWindowTitle(cadena(26021));
   auto* raiz = new QVBoxLayout(this);
   lista_ = new QListWidget(this);
   lista_->setObjectName(QStringLiteral("lTallas"));
   lista_->setSelectionMode(QAbstractItemView::SingleSelection);
   raiz->addWidget(lista_);
   auto* botones = new QHBoxLayout;
-  bAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
+  bAceptar_ = new QPushButton(cadena(101), this);
   bAceptar_->setObjectName(QStringLiteral("bAceptar"));
   bAceptar_->setDefault(true);
-  bCancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
+  bCancelar_ = new QPushButton(cadena(102), this);
   bCancelar_->setObjectName(QStringLiteral("bCancelar"));
   bCancelar_->setAutoDefault(false);
   botones->addStretch();

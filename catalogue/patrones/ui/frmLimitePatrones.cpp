@@ -8,22 +8,27 @@
 #include <QPushButton>
 
 #include "patrones/Patrones.h"
+#include "texto/TablaCadenas.h"
 #include "ui/ventanas/IconosForm.h"
+
+namespace {
+QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
+}  // namespace
 
 frmLimitePatrones::frmLimitePatrones(clsDB& db, QWidget* parent) : QDialog(parent), db_(db) {
   setObjectName(QStringLiteral("frmLimitePatrones"));
   setModal(true);
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
   auto* rejilla = new QGridLayout(this);
-  auto* lbl = new QLabel(QStringLiteral("Desde:"), this);
+  auto* lbl = new QLabel(cadena(35672), this);
   lbl->setObjectName(QStringLiteral("lbl"));
-  auto* lblCodigo = new QLabel(QStringLiteral("Hasta:"), this);
+  auto* lblCodigo = new QLabel(cadena(35673), this);
   lblCodigo->setObjectName(QStringLiteral("lblCodigo"));
   li_ = new QListWidget(this);
   li_->setObjectName(QStringLiteral("lTallasLI"));
   ls_ = new QListWidget(this);
   ls_->setObjectName(QStringLiteral("lTallasLS"));
-  bCancelar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
+  bCancelar_ = new QPushButton(cadena(101), this);
   bCancelar_->setObjectName(QStringLiteral("bCancelar"));
   bCancelar_->setAutoDefault(false);
   rejilla->addWidget(lbl, 0, 0);

@@ -147,6 +147,19 @@ TEST_P(AlmacenBarcodesPrueba, LosCodigosVanConSuItem) {
   EXPECT_EQ(filas(QStringLiteral("7591111111111")), 0);
 }
 
+TEST_P(AlmacenBarcodesPrueba, LaListaDeCeldasEsLaDelPatron) {
+  // A caption past the pattern's rows is never offered as a cell.
+  sql(QStringLiteral("INSERT INTO CantidadesPatrones (idPatron, Titulo, Descripcion, Renglones, T01, T02, T03, T04) "
+                     "VALUES ('TALLAS', 'Tallas', 'Ropa', 3, 'S', 'M', 'L', 'XL')"));
+  sql(QStringLiteral("UPDATE Items SET idPatron = 'TALLAS' WHERE idItem = 'A1'"));
+  DatosBarcodesItem d;
+  ASSERT_EQ(almacen().LeerItem(QStringLiteral("A1"), d), LecturaFicha::Leido);
+  EXPECT_EQ(d.Celdas, (QStringList{QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")}));
+  EXPECT_EQ(d.TituloPatron, QStringLiteral("Tallas"));
+  ASSERT_EQ(almacen().LeerItem(QStringLiteral("B2"), d), LecturaFicha::Leido);
+  EXPECT_TRUE(d.Celdas.isEmpty());
+}
+
 VELMORA_EN_CADA_MOTOR(AlmacenBarcodesPrueba);
 
 }  // namespace

@@ -42,11 +42,8 @@ class PruebaCodigosItem : public PruebaItems {
                        "idUnidad %1 NOT NULL, idDeposito %1 NOT NULL, Cantidad DECIMAL(19,4) NOT NULL DEFAULT 0, "
                        "C01 INT NULL, PRIMARY KEY (Codigo, idItem, idUnidad, idDeposito))")
             .arg(c));
-    // Movement lines refer to their item as the stock core declares it.
-    sql(QStringLiteral("CREATE TABLE MovimientoInventario_A (idMov INT NOT NULL PRIMARY KEY, Inv %1 NOT NULL, "
-                       "idItem %1 NOT NULL, Cantidad DECIMAL(19,4) NOT NULL, FOREIGN KEY (idItem) REFERENCES Items (idItem) "
-                       "ON UPDATE CASCADE)")
-            .arg(c));
+    // Movement lines (the ledger comes with the scripts) refer to their item
+    // by key: a rename follows it there.
     sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMov INT NOT NULL, idItemCompuesto %1 NOT NULL, "
                        "Serial VARCHAR(30) NOT NULL, PRIMARY KEY (idMov, Serial))")
             .arg(c));

@@ -28,7 +28,8 @@ class RenombrarCodigoPrueba : public PruebaCodigosItem {
     instantanea(1, QStringLiteral("W1"), QStringLiteral("A"), 1, 1);
     // A snapshot line left behind by a former item of the new code.
     instantanea(1, QStringLiteral("W1"), QStringLiteral("NUEVO"), 8, 0);
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_A VALUES (1, 'DEF', 'A', 5)"));
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Inv, idItem, Cant) VALUES "
+                       "(1, 'DEF', 'A', 5)"));
     sql(QStringLiteral("INSERT INTO AjusteInventarioTomas VALUES ('Z1', 'A', 1)"));
     sql(QStringLiteral("INSERT INTO Pos03Botones VALUES (1, 'A'), (2, 'A'), (3, 'NUEVO')"));
     sql(QStringLiteral("INSERT INTO ecCategoriasItem VALUES ('A', 'CAT1')"));

@@ -40,8 +40,8 @@ class UnirCodigoPrueba : public PruebaCodigosItem {
     instantanea(1, QStringLiteral("W1"), QStringLiteral("A"), 1, 1);
     instantanea(1, QStringLiteral("W1"), QStringLiteral("B"), 2, 2);
     instantanea(2, QStringLiteral("W1"), QStringLiteral("B"), 5, 0);
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_A VALUES (1, 'DEF', 'B', 5), (2, 'INV2', 'B', 6), "
-                       "(3, 'DEF', 'A', 1)"));
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Inv, idItem, Cant) VALUES "
+                       "(1, 'DEF', 'B', 5), (2, 'INV2', 'B', 6), (3, 'DEF', 'A', 1)"));
     sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A VALUES (1, 'B', 'S1'), (2, 'B', 'S2')"));
     sql(QStringLiteral("INSERT INTO AjusteInventarioTomas VALUES ('Z1', 'B', 1), ('Z1', 'OTRO', 2)"));
     sql(QStringLiteral("INSERT INTO SerialesGuardados VALUES ('PC2', 'B', 'S9'), ('PC2', 'OTRO', 'S8')"));

@@ -21,6 +21,9 @@
 #include "PruebaItems.h"
 #include "cambios/UsuarioActual.h"
 #include "items/ui/frmItems.h"
+#include "AyudaModal.h"
+#include "patrones/ui/frmLimitePatrones.h"
+#include <QListWidget>
 #include "ServiciosFichaItemsDePrueba.h"
 #include "nucleo/Core.h"
 #include "ServiciosCompania.h"
@@ -278,6 +281,48 @@ TEST_P(FichaItems, TabRecorreCadaCampoEditableSalvoLosQueSeSaltan) {
   EXPECT_LT(todo.indexOf(QStringLiteral("txtCostoNacional_2")), maxima);
   EXPECT_GT(todo.indexOf(QStringLiteral("txtVentaMinima")), maxima);
   EXPECT_EQ(todo.value(todo.size() - 1), QStringLiteral("bGuardar")) << vistoTodo.toStdString();
+}
+
+// The range button asks the cells of the pattern chosen in the card and the
+// item is saved with them; with "(Normal)" it only beeps.
+TEST_P(FichaItems, ElRangoDeCeldasSeEligeYSeGuardaConElItem) {
+  SeguridadFichaItems seguridad(kTodo);
+  sql(QStringLiteral("INSERT INTO CantidadesPatrones (idPatron, Titulo, Renglones, T01, T02, T03, T04) "
+                     "VALUES ('TALLAS', 'Tallas', 4, 'S', 'M', 'L', 'XL')"));
+  item(QStringLiteral("A"));
+  sql(QStringLiteral("UPDATE Items SET idDepartamento='ROPA' WHERE idItem='A'"));
+  frmItems f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+  int abiertas = 0;
+  {
+    auto espera = alAbrir<frmLimitePatrones>([&](frmLimitePatrones* d) {
+      ++abiertas;
+      d->accept();
+    });
+    f.bAbrirPatron()->click();
+  }
+  EXPECT_EQ(abiertas, 0);
+  EXPECT_EQ(f.PatronDesde(), 0);
+
+  elegir(f.cmbPatron(), QStringLiteral("TALLAS"));
+  {
+    auto espera = alAbrir<frmLimitePatrones>([&](frmLimitePatrones* d) {
+      ++abiertas;
+      EXPECT_EQ(d->windowTitle(), QStringLiteral("Tallas"));
+      EXPECT_EQ(d->lTallasLI()->count(), 4);
+      d->lTallasLI()->setCurrentRow(1);
+      d->lTallasLS()->setCurrentRow(2);
+      d->bCancelar()->click();
+    });
+    f.bAbrirPatron()->click();
+  }
+  EXPECT_EQ(abiertas, 1);
+  EXPECT_EQ(f.PatronDesde(), 2);
+  EXPECT_EQ(f.PatronHasta(), 3);
+  f.bGuardar_Click();
+  EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem='A' AND idPatron='TALLAS' AND UsarPatronDesde=2 AND "
+                                   "UsarPatronHasta=3")),
+            1);
 }
 
 }  // namespace

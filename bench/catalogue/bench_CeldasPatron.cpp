@@ -1,0 +1,155 @@
+// The cells of 1,000 patterned lines posted in one transaction: the stock
+// row's cells through the SET fragment, the row's cell text rewritten, and
+// the movement line's cells replaced; against the hand-written UPDATE and
+// INSERT of the same rows, prepared once and bound. The disk's flush is
+// switched off: it is the same for both and would hide what the program
+// adds.
+#include <benchmark/benchmark.h>
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <memory>
+
+#include "clsDB.h"
+#include "patrones/Patrones.h"
+
+namespace {
+
+constexpr int kLineas = 1000;
+
+QString celdasDDL(const char* tipo) {
+  QString r;
+  for (int n = 1; n <= 36; ++n) r += QStringLiteral(", C%1 %2").arg(n, 2, 10, QLatin1Char('0')).arg(QLatin1String(tipo));
+  return r;
+}
+
+struct Base {
+  QTemporaryDir dir;
+  std::unique_ptr<clsDB> db = std::make_unique<clsDB>();
+
+  Base() {
+    db->CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
+    db->AbrirDB(false, true);
+    const QString enteros = celdasDDL("INTEGER NOT NULL DEFAULT 0");
+    QString titulos;
+    for (int n = 1; n <= 36; ++n) titulos += QStringLiteral(", T%1 VARCHAR(20)").arg(n, 2, 10, QLatin1Char('0'));
+    for (const QString& s : {
+             QStringLiteral("PRAGMA synchronous = OFF"), QStringLiteral("PRAGMA journal_mode = MEMORY"),
+             QStringLiteral("CREATE TABLE CantidadesPatrones (idPatron VARCHAR(12) COLLATE NOCASE PRIMARY KEY, "
+                            "Titulo VARCHAR(50), Descripcion VARCHAR(150), Renglones INTEGER NOT NULL DEFAULT 36") +
+                 titulos + QLatin1Char(')'),
+             QStringLiteral("INSERT INTO CantidadesPatrones (idPatron, Titulo, Renglones, T01, T02, T03, T04, T05, "
+                            "T06) VALUES ('TALLAS', 'Tallas', 6, 'XS', 'S', 'M', 'L', 'XL', 'XXL')"),
+             QStringLiteral("CREATE TABLE Items (idItem VARCHAR(20) COLLATE NOCASE PRIMARY KEY, idPatron VARCHAR(12) "
+                            "COLLATE NOCASE REFERENCES CantidadesPatrones (idPatron))"),
+             QStringLiteral("CREATE TABLE Cantidades (Inv VARCHAR(12) COLLATE NOCASE, idDeposito VARCHAR(12) COLLATE "
+                            "NOCASE, idItem VARCHAR(20) COLLATE NOCASE, idUnidad VARCHAR(12) COLLATE NOCASE, "
+                            "ItemCapaCodigo VARCHAR(20) COLLATE NOCASE, Cantidad DECIMAL(19,4) NOT NULL DEFAULT 0, "
+                            "EsUnidadPrincipal SMALLINT NOT NULL DEFAULT 0, Descripcion VARCHAR(255)") +
+                 enteros + QStringLiteral(", PRIMARY KEY (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo))"),
+             QStringLiteral("CREATE TABLE MovimientoInventario_A (idMovimientoInventario INTEGER PRIMARY KEY "
+                            "AUTOINCREMENT, idItem VARCHAR(20))"),
+             QStringLiteral("CREATE TABLE MovimientoInventario_Patrones_A (idMovimientoInventario INTEGER NOT NULL "
+                            "REFERENCES MovimientoInventario_A (idMovimientoInventario) ON DELETE CASCADE, "
+                            "TipoCantidad INTEGER NOT NULL, idPatron VARCHAR(12), Descripcion VARCHAR(1000)") +
+                 enteros + QStringLiteral(", PRIMARY KEY (idMovimientoInventario, TipoCantidad))"),
+         })
+      db->EjecutarSQL(s);
+    db->vBeginTrans();
+    for (int i = 1; i <= kLineas; ++i) {
+      db->EjecutarSQLParam(QStringLiteral("INSERT INTO Items (idItem, idPatron) VALUES (?, 'TALLAS')"), nullptr,
+                           {codigo(i)});
+      db->EjecutarSQLParam(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, "
+                                          "ItemCapaCodigo, Cantidad, EsUnidadPrincipal, C01, C02, C03) VALUES "
+                                          "('DEF', 'PRINCIPAL', ?, 'UND', 'DEF', 1000000, 1, 500000, 300000, 200000)"),
+                           nullptr, {codigo(i)});
+      db->EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, idItem) "
+                                          "VALUES (?, ?)"),
+                           nullptr, {i, codigo(i)});
+    }
+    db->vCommitTrans();
+  }
+  static QString codigo(int i) { return QStringLiteral("ITEM%1").arg(i, 5, 10, QLatin1Char('0')); }
+};
+
+DatosPatron linea(int i) {
+  DatosPatron d;
+  d.idPatron = QStringLiteral("TALLAS");
+  d.celda(1) = 1 + i % 2;
+  d.celda(2) = 0;
+  d.celda(3) = 1;
+  d.Cantidad = d.celda(1) + d.celda(3);
+  return d;
+}
+
+void BM_CeldasDelPrograma(benchmark::State& state) {
+  Base b;
+  clsDB& db = *b.db;
+  Patrones p(db);
+  for (auto _ : state) {
+    db.vBeginTrans();
+    for (int i = 1; i <= kLineas; ++i) {
+      const DatosPatron d = linea(i);
+      const QString item = Base::codigo(i);
+      db.EjecutarSQL(QStringLiteral("UPDATE Cantidades SET Cantidad = Cantidad - ") + QString::number(d.Cantidad) +
+                     Patrones::SQLActualizarCeldas(QStringLiteral("-"), d, false, false) +
+                     QStringLiteral(" WHERE Inv = 'DEF' AND idDeposito = 'PRINCIPAL' AND idItem = ") +
+                     db.Sintaxis().Strg(item, false) + QStringLiteral(" AND idUnidad = 'UND' AND ItemCapaCodigo = 'DEF'"));
+      Patrones::DescripcionCeldasExistencia(QStringLiteral("DEF"), QStringLiteral("DEF"), item,
+                                            QStringLiteral("PRINCIPAL"), db);
+      p.GuardarPatronMovimiento(i, d, d, 1, false, db);
+    }
+    db.vCommitTrans();
+  }
+  state.counters["ms_linea"] = benchmark::Counter(double(kLineas) * state.iterations(),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                  benchmark::Counter::kIs1000);
+}
+
+// The same rows by hand: one UPDATE of the stock row with its cells and
+// text, one INSERT of the movement cells, both prepared once.
+void BM_CeldasAMano(benchmark::State& state) {
+  Base b;
+  QSqlDatabase c = b.db->Conexion();
+  QString set, cols, marcas;
+  for (int n = 1; n <= 36; ++n) {
+    const QString col = QStringLiteral("C%1").arg(n, 2, 10, QLatin1Char('0'));
+    set += QStringLiteral(", ") + col + QStringLiteral(" = ") + col + QStringLiteral(" - ?");
+    cols += QStringLiteral(", ") + col;
+    marcas += QStringLiteral(", ?");
+  }
+  QSqlQuery upd(c), ins(c);
+  upd.prepare(QStringLiteral("UPDATE Cantidades SET Cantidad = Cantidad - ?, Descripcion = ?") + set +
+              QStringLiteral(" WHERE Inv = 'DEF' AND idDeposito = 'PRINCIPAL' AND idItem = ? AND idUnidad = 'UND' "
+                             "AND ItemCapaCodigo = 'DEF'"));
+  ins.prepare(QStringLiteral("INSERT OR REPLACE INTO MovimientoInventario_Patrones_A (idMovimientoInventario, "
+                             "TipoCantidad, idPatron, Descripcion") +
+              cols + QStringLiteral(") VALUES (?, 1, 'TALLAS', ?") + marcas + QLatin1Char(')'));
+  for (auto _ : state) {
+    c.transaction();
+    for (int i = 1; i <= kLineas; ++i) {
+      const DatosPatron d = linea(i);
+      upd.addBindValue(d.Cantidad);
+      upd.addBindValue(QStringLiteral("Tallas  XS: 3, S: 3, M: 2."));
+      for (int n = 1; n <= 36; ++n) upd.addBindValue(d.celda(n));
+      upd.addBindValue(Base::codigo(i));
+      upd.exec();
+      ins.addBindValue(i);
+      ins.addBindValue(QStringLiteral("Tallas  XS: 1, M: 1."));
+      for (int n = 1; n <= 36; ++n) ins.addBindValue(d.celda(n));
+      ins.exec();
+    }
+    c.commit();
+  }
+  state.counters["ms_linea"] = benchmark::Counter(double(kLineas) * state.iterations(),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                  benchmark::Counter::kIs1000);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CeldasAMano)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CeldasDelPrograma)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "marcas/ConsultasBusquedaMarcas.h"
 #include "precios/ConsultasBusquedaPrecios.h"
 #include "stock/ConsultasBusquedaDepositos.h"
+#include "unidades/ConsultasBusquedaUnidades.h"
 
 void RegistrarConsultasCatalogo() {
   ConsultasBusquedaItems::Registrar();
@@ -14,4 +15,5 @@ void RegistrarConsultasCatalogo() {
   ConsultasBusquedaDepartamentos::Registrar();
   ConsultasBusquedaMarcas::Registrar();
   ConsultasBusquedaColores::Registrar();
+  ConsultasBusquedaUnidades::Registrar();
 }

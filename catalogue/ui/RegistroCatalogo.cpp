@@ -5,6 +5,8 @@
 #include "departamentos/ui/RegistroFichasDepartamentos.h"
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
+#include "materiaprima/ui/RegistroFichasMateriaPrima.h"
+#include "unidades/ui/RegistroFichasUnidades.h"
 
 void RegistrarCatalogo() {
   RegistrarConsultasCatalogo();
@@ -12,4 +14,6 @@ void RegistrarCatalogo() {
   RegistrarFichasDepartamentos();
   RegistrarFichasItems();
   RegistrarFichaCantidades();
+  RegistrarFichasUnidades();
+  RegistrarFichasMateriaPrima();
 }

@@ -25,6 +25,7 @@
 #include "materiaprima/MateriaPrima.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "ServiciosFichas.h"
 #include "ui/FiltroCampos.h"
 #include "ui/BalonesEdicion.h"
 
@@ -122,6 +123,7 @@ frmItemsMateriaPrima::frmItemsMateriaPrima(QWidget* parent) : FichaEstandar(defi
 
   connect(agregar_, &QPushButton::clicked, this, &frmItemsMateriaPrima::bAgregar_Click);
   connect(quitar_, &QPushButton::clicked, this, &frmItemsMateriaPrima::bQuitar_Click);
+  connect(lista_, &QTreeWidget::itemDoubleClicked, this, [this] { AbrirMateriaPrima(); });
   if (bCancelar()) bCancelar()->setText(TextosFichas::texto(103));
   MemoriaVentana::Instalar(this);
   local_MostrarCampos(false);
@@ -296,6 +298,20 @@ void frmItemsMateriaPrima::bQuitar_Click() {
                 .Quitar(item_.idItem, fila->data(kCodigo, kRolUnidadItem).toString(), fila->text(kCodigo),
                         fila->text(kUnidad)))
     CargarListaMateriaPrima();
+}
+
+void frmItemsMateriaPrima::AbrirMateriaPrima() {
+  QTreeWidgetItem* fila = lista_->currentItem();
+  if (!fila || !CampoMostrar()) return;
+  const QString codigo = fila->text(kCodigo);
+  local_FocoPrimerCampo();
+  PeticionFicha p;
+  p.numero = kFichaItems;
+  p.clave = codigo;
+  p.padre = this;
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
+  // Its cost or description may have changed there.
+  CargarListaMateriaPrima(codigo);
 }
 
 void frmItemsMateriaPrima::buscarMateriaPrima() {

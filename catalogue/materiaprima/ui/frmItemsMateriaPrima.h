@@ -41,6 +41,9 @@ class frmItemsMateriaPrima : public FichaEstandar {
   bool ValidarItemMateriaPrima();
   void bAgregar_Click();
   void bQuitar_Click();
+  // The item card on the selected raw material; its lines are read again
+  // when it comes back.
+  void AbrirMateriaPrima();
 
   QLineEdit* txtDescripcion() const { return descripcion_; }
   QLineEdit* txtCostoItem() const { return costoItem_; }

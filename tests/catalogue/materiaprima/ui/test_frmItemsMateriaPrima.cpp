@@ -13,6 +13,7 @@
 
 #include "../PruebaMateriaPrima.h"
 #include "ServiciosCompania.h"
+#include "ServiciosFichas.h"
 #include "fichas/UtilidadesFicha.h"
 #include "materiaprima/ui/frmItemsMateriaPrima.h"
 #include "nucleo/Core.h"
@@ -28,6 +29,18 @@ class CompaniaInventarioDEF : public ServiciosCompania {
     d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
     return d;
   }
+};
+
+// Notes the card asked for instead of opening it.
+class FichasAnotadas : public ServiciosFichas {
+ public:
+  FichasAnotadas() { PrestarServicio<ServiciosFichas>(this); }
+  ~FichasAnotadas() override { RegistroServicios::Retirar<ServiciosFichas>(); }
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
+    pedidas << qMakePair(p.numero, p.clave);
+    return true;
+  }
+  QList<QPair<qint32, QString>> pedidas;
 };
 
 class FichaMateriaPrimaPrueba : public PruebaMateriaPrima {
@@ -144,6 +157,26 @@ TEST_P(FichaMateriaPrimaPrueba, SinElDerechoDeCambiarSoloSeVe) {
   f.cmbItem()->setEditText(QStringLiteral("AGUA"));
   f.bAgregar_Click();
   EXPECT_EQ(lineas(), 1);
+}
+
+TEST_P(FichaMateriaPrimaPrueba, ElDobleClicAbreElItemDeLaMateriaPrimaYReleeSusCostos) {
+  ASSERT_EQ(mp().Agregar(QStringLiteral("PAN"), QStringLiteral("HARINA"), 1, m("2")), MateriaPrima::Resultado::Agregado);
+  FichasAnotadas fichas;
+  frmItemsMateriaPrima f;
+  ASSERT_TRUE(f.LlenarCodigo());
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  escribirCodigo(f, QStringLiteral("PAN"));
+  ASSERT_EQ(f.lvMateriaPrimaItems()->topLevelItemCount(), 1);
+  // The cost changes while the item card is open.
+  sql(QStringLiteral("UPDATE ItemsUnidadesInv SET CostoActual = 3 WHERE idItem = 'HARINA'"));
+  f.lvMateriaPrimaItems()->setCurrentItem(f.lvMateriaPrimaItems()->topLevelItem(0));
+  f.AbrirMateriaPrima();
+  ASSERT_EQ(fichas.pedidas.size(), 1);
+  EXPECT_EQ(fichas.pedidas.first(), qMakePair(2, QStringLiteral("HARINA")));
+  EXPECT_EQ(f.txtSumaCosto()->text(), UtilidadesFicha::FormatearMonto(Monto(6)));
+  ASSERT_NE(f.lvMateriaPrimaItems()->currentItem(), nullptr);
+  EXPECT_EQ(f.lvMateriaPrimaItems()->currentItem()->text(frmItemsMateriaPrima::kCodigo), QStringLiteral("HARINA"));
 }
 
 VELMORA_EN_CADA_MOTOR(FichaMateriaPrimaPrueba);

@@ -7,6 +7,7 @@
 #include "monedas/ConsultasBusquedaMonedas.h"
 #include "precios/ConsultasBusquedaPrecios.h"
 #include "stock/ConsultasBusquedaDepositos.h"
+#include "unidades/ConsultasBusquedaUnidades.h"
 
 void RegistrarConsultasCatalogo() {
   ConsultasBusquedaItems::Registrar();
@@ -16,4 +17,5 @@ void RegistrarConsultasCatalogo() {
   ConsultasBusquedaDepartamentos::Registrar();
   ConsultasBusquedaMarcas::Registrar();
   ConsultasBusquedaColores::Registrar();
+  ConsultasBusquedaUnidades::Registrar();
 }

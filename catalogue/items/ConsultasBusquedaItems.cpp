@@ -88,17 +88,8 @@ QString items(const C& c) {
   if (c.hayTexto()) condiciones << c.condicionBusqueda(buscadas, false);
   return seleccion + C::donde(condiciones);
 }
-
-QString unidades(const C& c) {
-  c.formato(C::kFormatoUno);
-  return c.simple(QStringLiteral("Unidades"),
-                  {QStringLiteral("idUnidad"), QStringLiteral("idUnidad AS ") + c.caption(C::kCodigo),
-                   QStringLiteral("Descripcion AS ") + c.caption(C::kDescripcion)},
-                  {QStringLiteral("idUnidad"), QStringLiteral("Descripcion")}, false);
-}
 }  // namespace
 
 void ConsultasBusquedaItems::Registrar() {
   for (const qint32 ficha : {2, 27, 56, 84}) RegistroConsultasBusqueda::Registrar(ficha, items);
-  RegistroConsultasBusqueda::Registrar(57, unidades);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 // The look-up queries of the items (card 2, and the item look-ups of cards
-// 27, 56 and 84) and of the units (57). Registered by the catalogue's
-// start-up.
+// 27, 56 and 84). Registered by the catalogue's start-up.
 class ConsultasBusquedaItems {
  public:
   static void Registrar();

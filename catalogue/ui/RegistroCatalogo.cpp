@@ -6,6 +6,8 @@
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
 #include "monedas/ui/RegistroFichasMonedas.h"
+#include "materiaprima/ui/RegistroFichasMateriaPrima.h"
+#include "unidades/ui/RegistroFichasUnidades.h"
 
 void RegistrarCatalogo() {
   RegistrarConsultasCatalogo();
@@ -14,4 +16,6 @@ void RegistrarCatalogo() {
   RegistrarFichasItems();
   RegistrarFichaCantidades();
   RegistrarFichasMonedas();
+  RegistrarFichasUnidades();
+  RegistrarFichasMateriaPrima();
 }

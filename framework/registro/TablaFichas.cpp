@@ -85,7 +85,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {73, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "Mesas"},
       {74, A::Ventana, {"frmPuntoDeVentaRestaurant", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {75, A::Ventana, {"frmRetencionesIVA", nullptr, nullptr}, 0, B::Ninguna, nullptr},
-      {76, A::Ventana, {"frmItemsMateriaPrima", nullptr, nullptr}, 0, B::Ninguna, nullptr},
+      {76, A::Ventana, {"frmItemsMateriaPrima", nullptr, nullptr}, 26124, B::Ninguna, nullptr},
       {77, A::Ventana, {"frmEntradaProductos", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {78, A::Ventana, {"frmClientesSedes", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {79, A::Ventana, {"frmXMLISLR", nullptr, nullptr}, 0, B::Ninguna, nullptr},

@@ -40,6 +40,7 @@ class PruebaCantidades : public PruebaItems {
   }
 
   void presentacion(const QString& item, const QString& unidad, bool principal, const QString& multiplicador) {
+    ASSERT_TRUE(asegurarUnidadDePrueba(db(), unidad));
     sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal, Multiplicador) VALUES "
                        "('%1', '%2', %3, %4)")
             .arg(item, unidad)

@@ -12,6 +12,7 @@
 #include "EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
+#include "UnidadesDePrueba.h"
 
 class PruebaItems : public PruebaConEsquema {
  protected:
@@ -73,6 +74,7 @@ class PruebaItems : public PruebaConEsquema {
             .arg(oculto ? 1 : 0));
   }
   void unidad(const QString& item, const QString& unidad, bool principal, const QString& inv = QString()) {
+    ASSERT_TRUE(asegurarUnidadDePrueba(db(), unidad));
     sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('%1', '%2', %3)")
             .arg(item, unidad)
             .arg(principal ? 1 : 0));

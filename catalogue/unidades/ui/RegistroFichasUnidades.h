@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the units card (57) by number.
+void RegistrarFichasUnidades();

@@ -5,6 +5,8 @@
 #include "departamentos/ui/RegistroFichasDepartamentos.h"
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
+#include "presentaciones/ui/RegistroFichaPresentaciones.h"
+#include "stock/ServiciosInventarioCatalogo.h"
 
 void RegistrarCatalogo() {
   RegistrarConsultasCatalogo();
@@ -12,4 +14,6 @@ void RegistrarCatalogo() {
   RegistrarFichasDepartamentos();
   RegistrarFichasItems();
   RegistrarFichaCantidades();
+  RegistrarFichaPresentaciones();
+  ServiciosInventarioCatalogo::Instalar();
 }

@@ -51,6 +51,10 @@ class ServiciosBusquedaFichas {
     QString sqlBusqueda;
     bool permitirTodos = false;
     bool obligarEleccion = false;
+    QString prompt;          // the question above the list
+    QString codigoInicial;   // the element chosen when the window opens
+    bool llenarAsincrono = false;
+    QObject* padre = nullptr;
   };
 
   virtual ~ServiciosBusquedaFichas() = default;

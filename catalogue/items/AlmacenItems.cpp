@@ -5,6 +5,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
+#include "stock/UnidadesInventario.h"
 
 const QString AlmacenItems::kTabla = QStringLiteral("Items");
 const QString AlmacenItems::kClave = QStringLiteral("idItem");
@@ -192,12 +193,7 @@ bool AlmacenItems::Ocultar(const QString& codigo, const QString& usuario, const 
 }
 
 qint32 AlmacenItems::CantidadUnidadesItem(const QString& codigo) {
-  clsRecordset rs;
-  if (!db_.AbrirRs(rs, QStringLiteral("SELECT COUNT(*) AS N FROM ItemsUnidades WHERE idItem = ") +
-                           db_.Sintaxis().Strg(codigo, false)) ||
-      rs.Eof())
-    return -1;
-  return rs.Entero(QStringLiteral("N"));
+  return UnidadesInventario(db_).CantidadUnidadesItem(codigo);
 }
 
 bool AlmacenItems::TieneExistenciaSinSeriales(const QString& codigo) {
@@ -230,15 +226,5 @@ bool AlmacenItems::GuardarRangoPatron(const QString& codigo, qint32 desde, qint3
 }
 
 bool AlmacenItems::ActualizarSolicitarDescomponer(const QString& codigo) {
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QVariant clave = s.ValorStrg(codigo, false);
-  // One statement for both answers: the item's own flags decide.
-  const QString simple = QStringLiteral("EXISTS (SELECT 1 FROM Items I WHERE I.idItem = ? AND I.TipoItem = 0 AND "
-                                        "I.Inventariar = ") +
-                         s.sTrue() + QStringLiteral(" AND I.RequiereSeriales = ") + s.sFalse() +
-                         QStringLiteral(" AND I.idPatron IS NULL)");
-  return db_
-      .SentenciaReutilizable(QStringLiteral("UPDATE ItemsUnidades SET SolicitarDescomponer = ") +
-                             s.sIIF(simple, s.sTrue(), s.sFalse()) + QStringLiteral(" WHERE idItem = ?"))
-      .Ejecutar({clave, clave});
+  return UnidadesInventario(db_).ActualizarSolicitarDescomponer(codigo);
 }

@@ -68,8 +68,9 @@ class AlmacenItems {
   bool ItemAdmiteModoFraccionario(const QString& codigo);
 
   bool GuardarRangoPatron(const QString& codigo, qint32 desde, qint32 hasta);
-  // Units of a simple inventoried article without serials and size pattern
-  // ask to be broken down; the others do not.
+  // The principal unit of a simple inventoried article without serials and
+  // size pattern that has other units asks to be refilled by breaking them
+  // down; the other units keep their own choice.
   bool ActualizarSolicitarDescomponer(const QString& codigo);
 
  private:

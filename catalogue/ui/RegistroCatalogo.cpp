@@ -8,6 +8,8 @@
 #include "monedas/ui/RegistroFichasMonedas.h"
 #include "materiaprima/ui/RegistroFichasMateriaPrima.h"
 #include "unidades/ui/RegistroFichasUnidades.h"
+#include "presentaciones/ui/RegistroFichaPresentaciones.h"
+#include "stock/ServiciosInventarioCatalogo.h"
 
 void RegistrarCatalogo() {
   RegistrarConsultasCatalogo();
@@ -18,4 +20,6 @@ void RegistrarCatalogo() {
   RegistrarFichasMonedas();
   RegistrarFichasUnidades();
   RegistrarFichasMateriaPrima();
+  RegistrarFichaPresentaciones();
+  ServiciosInventarioCatalogo::Instalar();
 }

@@ -79,7 +79,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {67, A::Ventana, {"frmRolesPersonalizados", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {68, A::Fallo, {nullptr, nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {69, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "Cajas"},
-      {70, A::Ventana, {"frmUnidadesItems", nullptr, nullptr}, 0, B::Ninguna, nullptr},
+      {70, A::Ventana, {"frmUnidadesItems", nullptr, nullptr}, 26110, B::Ninguna, nullptr},
       {71, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "Ambientes"},
       {72, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "AreasComanda"},
       {73, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "Mesas"},

@@ -25,6 +25,10 @@ bool ServiciosBusquedaFramework::FormPedirElemento(const PeticionElemento& petic
   p.CadenaBusquedaElemento = peticion.sqlBusqueda;
   p.PermitirTodosLosElementos = peticion.permitirTodos;
   p.ObligarAEscoger = peticion.obligarEleccion;
+  p.Prompt = peticion.prompt;
+  p.CodigoInicial = peticion.codigoInicial;
+  p.LlenarAsincrono = peticion.llenarAsincrono;
+  p.Padre = qobject_cast<QWidget*>(peticion.padre);
   return ZelC_PedirElementos::FormPedirElemento(codigo, p);
 }
 

@@ -132,17 +132,26 @@ TEST_P(AlmacenItemsPrueba, UnaClaveRepetidaNoDejaNada) {
 TEST_P(AlmacenItemsPrueba, RangoDePatronYDescomposicion) {
   item(QStringLiteral("P"));
   unidad(QStringLiteral("P"), QStringLiteral("DEF"), true);
+  unidad(QStringLiteral("P"), QStringLiteral("CAJA"), false);
   DatosItem d = nuevo(QStringLiteral("P"));
   d.UsarPatronDesde = 2;
   d.UsarPatronHasta = 7;
   ASSERT_TRUE(AlmacenItems(db_).Guardar(d, false));
   EXPECT_EQ(valor(QStringLiteral("SELECT UsarPatronHasta FROM Items WHERE idItem='P'")).toInt(), 7);
-  EXPECT_EQ(valor(QStringLiteral("SELECT SolicitarDescomponer FROM ItemsUnidades WHERE idItem='P'")).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT SolicitarDescomponer FROM ItemsUnidades WHERE idItem='P' AND EsPrincipal=1"))
+                .toInt(),
+            1);
+  // The item's save leaves the other units' own choice alone.
+  EXPECT_EQ(valor(QStringLiteral("SELECT SolicitarDescomponer FROM ItemsUnidades WHERE idItem='P' AND EsPrincipal=0"))
+                .toInt(),
+            0);
   d.UsarPatronDesde = 0;
   d.RequiereSeriales = true;
   ASSERT_TRUE(AlmacenItems(db_).Guardar(d, false));
   EXPECT_TRUE(valor(QStringLiteral("SELECT UsarPatronHasta FROM Items WHERE idItem='P'")).isNull());
-  EXPECT_EQ(valor(QStringLiteral("SELECT SolicitarDescomponer FROM ItemsUnidades WHERE idItem='P'")).toInt(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT SolicitarDescomponer FROM ItemsUnidades WHERE idItem='P' AND EsPrincipal=1"))
+                .toInt(),
+            0);
 }
 
 TEST_P(AlmacenItemsPrueba, ConsultasDeLasReglas) {

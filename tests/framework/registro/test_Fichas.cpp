@@ -173,7 +173,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {67, V, "frmRolesPersonalizados", "", No, 0},
       {68, Falla, "", "", No, 0},
       {69, V, "frmFichasTipo2", "", No, 0},
-      {70, V, "frmUnidadesItems", "", No, 0},
+      {70, V, "frmUnidadesItems", "Empaques y unidades alternas del Item", No, 0},
       {71, V, "frmFichasTipo2", "", No, 0},
       {72, V, "frmFichasTipo2", "", No, 0},
       {73, V, "frmFichasTipo2", "", No, 0},

@@ -1,0 +1,4 @@
+#pragma once
+
+// The presentations card of items, by its number.
+void RegistrarFichaPresentaciones();

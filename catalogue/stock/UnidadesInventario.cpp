@@ -1,0 +1,59 @@
+#include "stock/UnidadesInventario.h"
+
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "ServiciosCompania.h"
+
+const QString UnidadesInventario::kUnidadPredeterminada = QStringLiteral("DEF");
+
+QString UnidadesInventario::UnidadPrincipalItem(const QString& idItem) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idUnidad FROM ItemsUnidades WHERE idItem = ? AND EsPrincipal = ") +
+                            s.sTrue(),
+                        {s.ValorStrg(idItem, false)}))
+    return {};
+  return rs.Eof() ? kUnidadPredeterminada : rs.Texto(QStringLiteral("idUnidad"));
+}
+
+qint32 UnidadesInventario::CantidadUnidadesItem(const QString& idItem) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT COUNT(*) AS N FROM ItemsUnidades WHERE idItem = ?"),
+                        {db_.Sintaxis().ValorStrg(idItem, false)}) ||
+      rs.Eof())
+    return -1;
+  return rs.Entero(QStringLiteral("N"));
+}
+
+bool UnidadesInventario::CompletarUnidadesInv(const QString& idItem, QString& inventario) {
+  if (inventario.isEmpty()) inventario = Servicio<ServiciosCompania>()->DatosCompania().Inv;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QVariant item = s.ValorStrg(idItem, false);
+  const QVariant inv = s.ValorStrg(inventario, false);
+  return db_.EjecutarSQLParam(
+      QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad) SELECT ? AS Inv, IU.idItem, IU.idUnidad "
+                     "FROM ItemsUnidades IU WHERE IU.idItem = ? AND NOT EXISTS (SELECT 1 FROM ItemsUnidadesInv I2 "
+                     "WHERE I2.Inv = ? AND I2.idItem = IU.idItem AND I2.idUnidad = IU.idUnidad)"),
+      nullptr, {inv, item, inv});
+}
+
+bool UnidadesInventario::ActualizarSolicitarDescomponer(const QString& idItem) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QVariant item = s.ValorStrg(idItem, false);
+  // Asked first and written after: MariaDB does not let an UPDATE read the
+  // table it writes.
+  bool leido = false;
+  const bool solicitar = db_.HayRegistrosSQL(
+      QStringLiteral("SELECT 1 FROM ItemsUnidades IU INNER JOIN Items I ON (IU.idItem = I.idItem) WHERE I.idItem = ") +
+          s.Strg(idItem, false) + QStringLiteral(" AND IU.EsPrincipal <> ") + s.sTrue() +
+          QStringLiteral(" AND I.TipoItem = 0 AND I.Inventariar = ") + s.sTrue() +
+          QStringLiteral(" AND I.RequiereSeriales = ") + s.sFalse() + QStringLiteral(" AND I.idPatron IS NULL"),
+      &leido);
+  if (!leido) return false;
+  return db_.EjecutarSQLParam(QStringLiteral("UPDATE ItemsUnidades SET SolicitarDescomponer = ") +
+                                  s.Logico(solicitar) + QStringLiteral(" WHERE idItem = ? AND EsPrincipal = ") +
+                                  s.sTrue(),
+                              nullptr, {item});
+}

@@ -274,7 +274,8 @@ TEST_P(PresentacionesPrueba, NombreDeLaPrincipal) {
   ASSERT_EQ(p().EstablecerNombrePrincipal(QStringLiteral("A"), QStringLiteral("KG")), F::Ninguna);
   QList<FilaPresentacion> filas;
   ASSERT_TRUE(p().Cargar(QStringLiteral("A"), QStringLiteral("DEF"), filas));
-  EXPECT_EQ(filas.front().TextoDescripcion(), "Unidad DEF (Kilogramo)");
+  EXPECT_EQ(filas.front().TextoDescripcion(),
+            texto("SELECT Descripcion FROM Unidades WHERE idUnidad = 'DEF'") + " (Kilogramo)");
   EXPECT_EQ(texto("SELECT AbreviaturaPrincipal FROM ItemsUnidades WHERE idItem = 'A' AND EsPrincipal = 1"), "Kg");
   EXPECT_EQ(p().EstablecerNombrePrincipal(QStringLiteral("A"), QStringLiteral("NADA")), F::NoEncontrada);
   EXPECT_EQ(texto("SELECT AbreviaturaPrincipal FROM ItemsUnidades WHERE idItem = 'A' AND EsPrincipal = 1"), "Kg");

@@ -2,6 +2,7 @@
 
 #include "RegistroConsultasCatalogo.h"
 #include "codigos/ui/RegistroFichasCodigos.h"
+#include "compuestos/ui/RegistroFichasCompuestos.h"
 #include "departamentos/ui/RegistroFichasDepartamentos.h"
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
@@ -12,4 +13,5 @@ void RegistrarCatalogo() {
   RegistrarFichasDepartamentos();
   RegistrarFichasItems();
   RegistrarFichaCantidades();
+  RegistrarFichasCompuestos();
 }

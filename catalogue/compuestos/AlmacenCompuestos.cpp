@@ -4,6 +4,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 #include "items/AlmacenItems.h"
 #include "tags/AlmacenTags.h"
 
@@ -87,28 +88,49 @@ LecturaFicha AlmacenCompuestos::Leer(const QString& idItem, DatosCompuesto& d, R
   d = DatosCompuesto{};
   rechazo = RechazoCompuesto::Ninguno;
   if (idItem.trimmed().isEmpty()) return LecturaFicha::NoExiste;
-  if (!completarUnidadesInv(idItem)) return LecturaFicha::Error;
-  d.Unidad = UnidadPrincipal(idItem);
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString servicio = Servicio<ServiciosInventario>()->UnidadPrincipalItem(idItem, db_, s);
+  // One query: the item, its principal unit with its cost here, how many
+  // units it has, and whether any of them still lacks its values here.
+  const QString sql =
+      QStringLiteral("SELECT I.idItem, I.CantidadAutomaticaCompuesto, I.RequiereSeriales, I.TipoItem, I.Descripcion, "
+                     "IU.idUnidad AS UnidadPrincipal, IUI.idUnidad AS UnidadInv, IUI.CostoActual, (SELECT COUNT(*) "
+                     "FROM ItemsUnidades N WHERE N.idItem = I.idItem) AS NUnidades, (SELECT COUNT(*) FROM "
+                     "ItemsUnidades F WHERE F.idItem = I.idItem AND (NOT EXISTS (SELECT 1 FROM ItemsUnidadesInv X "
+                     "WHERE X.Inv = ? AND X.idItem = F.idItem AND X.idUnidad = F.idUnidad) OR NOT EXISTS (SELECT 1 "
+                     "FROM ItemsUnidadesInvCapas C WHERE C.Inv = ? AND C.idItem = F.idItem AND C.idUnidad = "
+                     "F.idUnidad AND C.ItemCapaCodigo = ?))) AS Faltan FROM Items I LEFT JOIN ItemsUnidades IU ON "
+                     "(IU.idItem = I.idItem AND ") +
+      (servicio.isEmpty() ? QStringLiteral("IU.EsPrincipal = ") + s.sTrue() : QStringLiteral("IU.idUnidad = ?")) +
+      QStringLiteral(") LEFT JOIN ItemsUnidadesInv IUI ON (IUI.Inv = ? AND IUI.idItem = IU.idItem AND IUI.idUnidad = "
+                     "IU.idUnidad) WHERE I.idItem = ?");
+  QVariantList valores{s.ValorStrg(inv_, false), s.ValorStrg(inv_, false), kCapaPredeterminada};
+  if (!servicio.isEmpty()) valores << s.ValorStrg(servicio, false);
+  valores << s.ValorStrg(inv_, false) << s.ValorStrg(idItem, false);
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT I.idItem, I.CantidadAutomaticaCompuesto, I.RequiereSeriales, "
-                                       "I.TipoItem, I.Descripcion, IU.CostoActualIUI CostoActual FROM Items I INNER "
-                                       "JOIN VistaItemsUnidades IU ON ( I.idItem = ? AND I.idItem = IU.idItem AND "
-                                       "IU.idUnidad = ? AND IU.Inv = ? )"),
-                        {s.ValorStrg(idItem, false), s.ValorStrg(d.Unidad, false), s.ValorStrg(inv_, false)}))
-    return LecturaFicha::Error;
+  if (!db_.SentenciaReutilizable(sql).Abrir(rs, valores)) return LecturaFicha::Error;
   if (rs.Eof()) return LecturaFicha::NoExiste;
+  if (rs.Entero(QStringLiteral("Faltan")) > 0) {
+    rs.Close();
+    if (!completarUnidadesInv(idItem) || !db_.SentenciaReutilizable(sql).Abrir(rs, valores)) return LecturaFicha::Error;
+    if (rs.Eof()) return LecturaFicha::NoExiste;
+  }
+  d.Unidad = servicio.isEmpty() ? rs.Texto(QStringLiteral("UnidadPrincipal")) : servicio;
+  if (d.Unidad.isEmpty()) d.Unidad = kCapaPredeterminada;
+  // Without its principal unit's row in this inventory there is nothing
+  // to show.
+  if (rs.EsNulo(QStringLiteral("UnidadInv"))) return LecturaFicha::NoExiste;
   d.idItem = rs.Texto(QStringLiteral("idItem"));
   d.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
   d.CostoActual = rs.MontoCampo(QStringLiteral("CostoActual"));
   d.TipoItem = rs.Entero(QStringLiteral("TipoItem"));
   d.RequiereSeriales = rs.Logico(QStringLiteral("RequiereSeriales"));
   d.CantidadAutomaticaCompuesto = rs.Logico(QStringLiteral("CantidadAutomaticaCompuesto"));
+  const qint32 unidades = rs.Entero(QStringLiteral("NUnidades"));
   rs.Close();
   if (d.RequiereSeriales) rechazo = RechazoCompuesto::ItemConSeriales;
   else if (d.TipoItem == kTipoServicio) rechazo = RechazoCompuesto::ItemServicio;
-  else if (AlmacenItems(db_).CantidadUnidadesItem(idItem) > 1) rechazo = RechazoCompuesto::ItemMultiplesUnidades;
+  else if (unidades > 1) rechazo = RechazoCompuesto::ItemMultiplesUnidades;
   return LecturaFicha::Leido;
 }
 
@@ -118,16 +140,15 @@ bool AlmacenCompuestos::CargarRenglones(const QString& idItem, ListaCompuesto& l
   // One query for the whole list: each component with its principal unit's
   // cost in this inventory, when it has one.
   clsRecordset rs;
-  if (!db_.AbrirRsParam(
-          rs,
-          QStringLiteral("SELECT ICD.idRenglon, ICD.Cant, ICD.DescripcionMedida, ICD.Opcion, ICD.TipoRenglon, "
+  if (!db_.SentenciaReutilizable(
+              QStringLiteral("SELECT ICD.idRenglon, ICD.Cant, ICD.DescripcionMedida, ICD.Opcion, ICD.TipoRenglon, "
                          "ICD.OpcionSeleccionMultiple, I.Descripcion, IUI.CostoActual, IUI.idUnidad AS UnidadCosto "
                          "FROM ItemCompuestoDetalle ICD LEFT JOIN Items I ON I.idItem = ICD.idRenglon LEFT JOIN "
                          "ItemsUnidades IU ON (IU.idItem = ICD.idRenglon AND IU.EsPrincipal = ") +
               s.sTrue() +
               QStringLiteral(") LEFT JOIN ItemsUnidadesInv IUI ON (IUI.Inv = ? AND IUI.idItem = IU.idItem AND "
-                             "IUI.idUnidad = IU.idUnidad) WHERE ICD.idItem = ?"),
-          {s.ValorStrg(inv_, false), s.ValorStrg(idItem, false)}, {.soloAvance = true}))
+                             "IUI.idUnidad = IU.idUnidad) WHERE ICD.idItem = ?"))
+           .Abrir(rs, {s.ValorStrg(inv_, false), s.ValorStrg(idItem, false)}))
     return false;
   for (; !rs.Eof(); rs.MoveNext()) {
     RenglonCompuesto r;

@@ -2,6 +2,7 @@
 
 #include "RegistroConsultasCatalogo.h"
 #include "codigos/ui/RegistroFichasCodigos.h"
+#include "compuestos/ui/RegistroFichasCompuestos.h"
 #include "departamentos/ui/RegistroFichasDepartamentos.h"
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
@@ -22,4 +23,5 @@ void RegistrarCatalogo() {
   RegistrarFichasMateriaPrima();
   RegistrarFichaPresentaciones();
   ServiciosInventarioCatalogo::Instalar();
+  RegistrarFichasCompuestos();
 }

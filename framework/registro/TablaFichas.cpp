@@ -58,7 +58,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {46, A::Ventana, {"frmCompania", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {47, A::Fallo, {nullptr, nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {48, A::Ventana, {"frmChequeoInventario", nullptr, nullptr}, 0, B::Ninguna, nullptr},
-      {49, A::Ventana, {"frmDetallesCompuesto", nullptr, nullptr}, 0, B::Ninguna, nullptr},
+      {49, A::Ventana, {"frmDetallesCompuesto", nullptr, nullptr}, 26059, B::Ninguna, nullptr},
       {50, A::Ventana, {"frmDBExterno", nullptr, nullptr}, 0, B::Propia, nullptr},
       {51, A::Ventana, {"frmCategoriasRenglones", nullptr, nullptr}, 0, B::Propia, nullptr},
       {52, A::Ventana, {"frmDepositosUsuarios", nullptr, nullptr}, 0, B::Propia, nullptr},

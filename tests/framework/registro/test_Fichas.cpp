@@ -152,7 +152,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {46, V, "frmCompania", "", No, 0},
       {47, Falla, "", "", No, 0},
       {48, V, "frmChequeoInventario", "", No, 0},
-      {49, V, "frmDetallesCompuesto", "", No, 0},
+      {49, V, "frmDetallesCompuesto", "Items Compuestos", No, 0},
       {50, V, "frmDBExterno", "", Si, 0},
       {51, V, "frmCategoriasRenglones", "", Si, 0},
       {52, V, "frmDepositosUsuarios", "", Si, 0},

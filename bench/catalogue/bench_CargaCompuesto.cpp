@@ -1,0 +1,112 @@
+// Showing a composite on its card reads the item, then its whole component
+// list with each component's cost in one query, however many items the
+// master holds. The baseline is the one SUM join SELECT that gives the same
+// figures (line count and cost sum); the card's load should stay within
+// 1.5 times it.
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "EjecutorAccionesSQL.h"
+#include "UbicacionScripts.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "compuestos/AlmacenCompuestos.h"
+
+namespace {
+
+constexpr int kItems = 100000;
+constexpr int kComponentes = 50;
+
+struct Base {
+  QTemporaryDir dir;
+  std::unique_ptr<clsDB> db = std::make_unique<clsDB>();
+
+  Base() {
+    db->CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
+    db->AbrirDB(false, true);
+    EjecutorAccionesSQL e(db->Conexion(), UbicacionScripts::Carpeta());
+    e.DatabaseEstaCreadaYEnBlanco = true;
+    e.Desatendido = true;
+    QString descripcion;
+    e.CrearBaseDeDatos(descripcion);
+    db->vBeginTrans();
+    for (int desde = 0; desde < kItems; desde += 1000) {
+      QStringList items, unidades, costos, capas;
+      for (int i = desde; i < desde + 1000; ++i) {
+        const QString c = QStringLiteral("'I%1'").arg(i, 6, 10, QLatin1Char('0'));
+        items << QStringLiteral("(%1, 'ITEM %2')").arg(c).arg(i);
+        unidades << QStringLiteral("(%1, 'UND', 1)").arg(c);
+        costos << QStringLiteral("('DEF', %1, 'UND', %2.25)").arg(c).arg(i % 97);
+        capas << QStringLiteral("('DEF', %1, 'UND', 'DEF')").arg(c);
+      }
+      db->EjecutarSQL(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ") + items.join(u','));
+      db->EjecutarSQL(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ") +
+                      unidades.join(u','));
+      db->EjecutarSQL(QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad, CostoActual) VALUES ") +
+                      costos.join(u','));
+      db->EjecutarSQL(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo) "
+                                     "VALUES ") +
+                      capas.join(u','));
+    }
+    db->vCommitTrans();
+    AlmacenCompuestos a(*db, QStringLiteral("DEF"));
+    for (int i = 1; i <= kComponentes; ++i)
+      a.AgregarComponente(QStringLiteral("I000000"), QStringLiteral("I%1").arg(i * 1913, 6, 10, QLatin1Char('0')),
+                          Monto(i % 3 + 1), {}, 0);
+  }
+};
+
+Base& base() {
+  static Base b;
+  return b;
+}
+
+void BM_CargaFichaCompuesto(benchmark::State& state) {
+  Base& b = base();
+  AlmacenCompuestos a(*b.db, QStringLiteral("DEF"));
+  for (auto _ : state) {
+    DatosCompuesto d;
+    RechazoCompuesto r;
+    a.Leer(QStringLiteral("I000000"), d, r);
+    ListaCompuesto l;
+    a.CargarRenglones(QStringLiteral("I000000"), l);
+    benchmark::DoNotOptimize(l.SumaCostos);
+    if (l.renglones.size() != kComponentes) state.SkipWithError("components missing");
+  }
+}
+BENCHMARK(BM_CargaFichaCompuesto)->Unit(benchmark::kMicrosecond);
+
+// The list alone, to tell the item's read from the list's.
+void BM_ListaComponentes(benchmark::State& state) {
+  Base& b = base();
+  AlmacenCompuestos a(*b.db, QStringLiteral("DEF"));
+  for (auto _ : state) {
+    ListaCompuesto l;
+    a.CargarRenglones(QStringLiteral("I000000"), l);
+    benchmark::DoNotOptimize(l.SumaCostos);
+  }
+}
+BENCHMARK(BM_ListaComponentes)->Unit(benchmark::kMicrosecond);
+
+void BM_SumaPorJoinDeReferencia(benchmark::State& state) {
+  Base& b = base();
+  for (auto _ : state) {
+    clsRecordset rs;
+    b.db->AbrirRsParam(rs,
+                       QStringLiteral("SELECT COUNT(*) AS N, SUM(ICD.Cant * IUI.CostoActual) AS S FROM "
+                                      "ItemCompuestoDetalle ICD LEFT JOIN ItemsUnidades IU ON (IU.idItem = "
+                                      "ICD.idRenglon AND IU.EsPrincipal = 1) LEFT JOIN ItemsUnidadesInv IUI ON "
+                                      "(IUI.Inv = ? AND IUI.idItem = IU.idItem AND IUI.idUnidad = IU.idUnidad) WHERE "
+                                      "ICD.idItem = ?"),
+                       {QStringLiteral("DEF"), QStringLiteral("I000000")}, {.soloAvance = true});
+    benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("S")));
+  }
+}
+BENCHMARK(BM_SumaPorJoinDeReferencia)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();

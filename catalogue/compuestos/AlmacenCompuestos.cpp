@@ -1,0 +1,334 @@
+#include "compuestos/AlmacenCompuestos.h"
+
+#include "ServiciosInventario.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
+#include "items/AlmacenItems.h"
+#include "tags/AlmacenTags.h"
+
+namespace {
+
+const QString kCapaPredeterminada = QStringLiteral("DEF");
+
+// Ends the transaction that a failed step doomed; the error waiting in the
+// database object is shown once it has ended.
+RechazoCompuesto deshacer(clsDB& db) {
+  if (db.NivelTransaccion() > 0) db.vRollBackTrans();
+  return RechazoCompuesto::FalloBD;
+}
+
+bool mismoCodigo(const QString& a, const QString& b) {
+  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+QString AlmacenCompuestos::SQLCodigos(const clsSQLSyntaxEngine& s) {
+  return QStringLiteral("SELECT idItem FROM Items WHERE Oculto = ") + s.sFalse() + QStringLiteral(" AND TipoItem=") +
+         QString::number(kTipoCompuesto);
+}
+
+QString AlmacenCompuestos::SQLCandidatos(const QString& idItem) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString k = s.Strg(idItem, false);
+  return QStringLiteral("SELECT idItem, idItem AS ") + s.nC(QStringLiteral("Codigo")) +
+         QStringLiteral(", Descripcion, idMarca as ") + s.nC(QStringLiteral("Marca")) +
+         QStringLiteral(" FROM Items WHERE TipoItem = 0 AND idItem <> ") + k +
+         QStringLiteral(" AND idItem NOT IN ( SELECT idRenglon FROM ItemCompuestoDetalle WHERE idItem = ") + k +
+         QStringLiteral(") ");
+}
+
+QString AlmacenCompuestos::SQLBusquedaCandidatos(const QString& idItem, const QString& texto) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  return SQLCandidatos(idItem) + QStringLiteral(" AND ( ") + s.CondicionLike(QStringLiteral("idItem"), texto) +
+         QStringLiteral(" OR ") + s.CondicionLike(QStringLiteral("Descripcion"), texto) + QStringLiteral(" )");
+}
+
+QString AlmacenCompuestos::UnidadPrincipal(const QString& idItem) {
+  const QString servicio = Servicio<ServiciosInventario>()->UnidadPrincipalItem(idItem, db_, db_.Sintaxis());
+  if (!servicio.isEmpty()) return servicio;
+  clsRecordset rs;
+  if (db_.AbrirRsParam(rs,
+                       QStringLiteral("SELECT idUnidad FROM ItemsUnidades WHERE idItem = ? AND EsPrincipal = ") +
+                           db_.Sintaxis().sTrue(),
+                       {db_.Sintaxis().ValorStrg(idItem, false)}, {.avisarError = false}) &&
+      !rs.Eof())
+    return rs.Texto(QStringLiteral("idUnidad"));
+  return kCapaPredeterminada;
+}
+
+bool AlmacenCompuestos::completarUnidadesInv(const QString& idItem) {
+  // Units that have no values in this inventory yet get them (no cost, no
+  // limits), with their "DEF" layer, so that the costs can be read and
+  // written here.
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QVariant inv = s.ValorStrg(inv_, false);
+  const QVariant item = s.ValorStrg(idItem, false);
+  if (!db_.vBeginTrans()) return false;
+  if (!db_.EjecutarSQLParam(
+          QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad) SELECT ?, IU.idItem, IU.idUnidad "
+                         "FROM ItemsUnidades IU WHERE IU.idItem = ? AND NOT EXISTS (SELECT 1 FROM ItemsUnidadesInv X "
+                         "WHERE X.Inv = ? AND X.idItem = IU.idItem AND X.idUnidad = IU.idUnidad)"),
+          nullptr, {inv, item, inv}) ||
+      !db_.EjecutarSQLParam(
+          QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) "
+                         "SELECT X.Inv, X.idItem, X.idUnidad, ?, X.CostoActual FROM ItemsUnidadesInv X WHERE X.Inv = ? "
+                         "AND X.idItem = ? AND NOT EXISTS (SELECT 1 FROM ItemsUnidadesInvCapas C WHERE C.Inv = X.Inv "
+                         "AND C.idItem = X.idItem AND C.idUnidad = X.idUnidad AND C.ItemCapaCodigo = ?)"),
+          nullptr, {kCapaPredeterminada, inv, item, kCapaPredeterminada})) {
+    deshacer(db_);
+    return false;
+  }
+  return db_.vCommitTrans();
+}
+
+LecturaFicha AlmacenCompuestos::Leer(const QString& idItem, DatosCompuesto& d, RechazoCompuesto& rechazo) {
+  d = DatosCompuesto{};
+  rechazo = RechazoCompuesto::Ninguno;
+  if (idItem.trimmed().isEmpty()) return LecturaFicha::NoExiste;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString servicio = Servicio<ServiciosInventario>()->UnidadPrincipalItem(idItem, db_, s);
+  // One query: the item, its principal unit with its cost here, how many
+  // units it has, and whether any of them still lacks its values here.
+  const QString sql =
+      QStringLiteral("SELECT I.idItem, I.CantidadAutomaticaCompuesto, I.RequiereSeriales, I.TipoItem, I.Descripcion, "
+                     "IU.idUnidad AS UnidadPrincipal, IUI.idUnidad AS UnidadInv, IUI.CostoActual, (SELECT COUNT(*) "
+                     "FROM ItemsUnidades N WHERE N.idItem = I.idItem) AS NUnidades, (SELECT COUNT(*) FROM "
+                     "ItemsUnidades F WHERE F.idItem = I.idItem AND (NOT EXISTS (SELECT 1 FROM ItemsUnidadesInv X "
+                     "WHERE X.Inv = ? AND X.idItem = F.idItem AND X.idUnidad = F.idUnidad) OR NOT EXISTS (SELECT 1 "
+                     "FROM ItemsUnidadesInvCapas C WHERE C.Inv = ? AND C.idItem = F.idItem AND C.idUnidad = "
+                     "F.idUnidad AND C.ItemCapaCodigo = ?))) AS Faltan FROM Items I LEFT JOIN ItemsUnidades IU ON "
+                     "(IU.idItem = I.idItem AND ") +
+      (servicio.isEmpty() ? QStringLiteral("IU.EsPrincipal = ") + s.sTrue() : QStringLiteral("IU.idUnidad = ?")) +
+      QStringLiteral(") LEFT JOIN ItemsUnidadesInv IUI ON (IUI.Inv = ? AND IUI.idItem = IU.idItem AND IUI.idUnidad = "
+                     "IU.idUnidad) WHERE I.idItem = ?");
+  QVariantList valores{s.ValorStrg(inv_, false), s.ValorStrg(inv_, false), kCapaPredeterminada};
+  if (!servicio.isEmpty()) valores << s.ValorStrg(servicio, false);
+  valores << s.ValorStrg(inv_, false) << s.ValorStrg(idItem, false);
+  clsRecordset rs;
+  if (!db_.SentenciaReutilizable(sql).Abrir(rs, valores)) return LecturaFicha::Error;
+  if (rs.Eof()) return LecturaFicha::NoExiste;
+  if (rs.Entero(QStringLiteral("Faltan")) > 0) {
+    rs.Close();
+    if (!completarUnidadesInv(idItem) || !db_.SentenciaReutilizable(sql).Abrir(rs, valores)) return LecturaFicha::Error;
+    if (rs.Eof()) return LecturaFicha::NoExiste;
+  }
+  d.Unidad = servicio.isEmpty() ? rs.Texto(QStringLiteral("UnidadPrincipal")) : servicio;
+  if (d.Unidad.isEmpty()) d.Unidad = kCapaPredeterminada;
+  // Without its principal unit's row in this inventory there is nothing
+  // to show.
+  if (rs.EsNulo(QStringLiteral("UnidadInv"))) return LecturaFicha::NoExiste;
+  d.idItem = rs.Texto(QStringLiteral("idItem"));
+  d.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
+  d.CostoActual = rs.MontoCampo(QStringLiteral("CostoActual"));
+  d.TipoItem = rs.Entero(QStringLiteral("TipoItem"));
+  d.RequiereSeriales = rs.Logico(QStringLiteral("RequiereSeriales"));
+  d.CantidadAutomaticaCompuesto = rs.Logico(QStringLiteral("CantidadAutomaticaCompuesto"));
+  const qint32 unidades = rs.Entero(QStringLiteral("NUnidades"));
+  rs.Close();
+  if (d.RequiereSeriales) rechazo = RechazoCompuesto::ItemConSeriales;
+  else if (d.TipoItem == kTipoServicio) rechazo = RechazoCompuesto::ItemServicio;
+  else if (unidades > 1) rechazo = RechazoCompuesto::ItemMultiplesUnidades;
+  return LecturaFicha::Leido;
+}
+
+bool AlmacenCompuestos::CargarRenglones(const QString& idItem, ListaCompuesto& lista) {
+  lista = ListaCompuesto{};
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // One query for the whole list: each component with its principal unit's
+  // cost in this inventory, when it has one.
+  clsRecordset rs;
+  if (!db_.SentenciaReutilizable(
+              QStringLiteral("SELECT ICD.idRenglon, ICD.Cant, ICD.DescripcionMedida, ICD.Opcion, ICD.TipoRenglon, "
+                         "ICD.OpcionSeleccionMultiple, I.Descripcion, IUI.CostoActual, IUI.idUnidad AS UnidadCosto "
+                         "FROM ItemCompuestoDetalle ICD LEFT JOIN Items I ON I.idItem = ICD.idRenglon LEFT JOIN "
+                         "ItemsUnidades IU ON (IU.idItem = ICD.idRenglon AND IU.EsPrincipal = ") +
+              s.sTrue() +
+              QStringLiteral(") LEFT JOIN ItemsUnidadesInv IUI ON (IUI.Inv = ? AND IUI.idItem = IU.idItem AND "
+                             "IUI.idUnidad = IU.idUnidad) WHERE ICD.idItem = ?"))
+           .Abrir(rs, {s.ValorStrg(inv_, false), s.ValorStrg(idItem, false)}))
+    return false;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    RenglonCompuesto r;
+    r.idRenglon = rs.Texto(QStringLiteral("idRenglon"));
+    r.Cant = rs.MontoCampo(QStringLiteral("Cant"));
+    r.DescripcionMedida = rs.Texto(QStringLiteral("DescripcionMedida"));
+    r.Opcion = rs.Texto(QStringLiteral("Opcion"));
+    r.TipoRenglon = rs.Entero(QStringLiteral("TipoRenglon"));
+    r.OpcionSeleccionMultiple = rs.Logico(QStringLiteral("OpcionSeleccionMultiple"));
+    r.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
+    r.conCosto = !rs.EsNulo(QStringLiteral("UnidadCosto"));
+    r.CostoUnitario = r.conCosto ? rs.MontoCampo(QStringLiteral("CostoActual")) : Monto();
+    lista.SumaCostos += r.CostoTotal();
+    lista.renglones << r;
+  }
+  return true;
+}
+
+bool AlmacenCompuestos::hay(const QString& sql) { return db_.HayRegistrosSQL(sql); }
+
+bool AlmacenCompuestos::ExisteItem(const QString& idItem) {
+  return hay(QStringLiteral("SELECT idItem FROM Items WHERE idItem = ") + db_.Sintaxis().Strg(idItem, false));
+}
+
+bool AlmacenCompuestos::ContieneA(const QString& componente, const QString& idItem, bool* exito) {
+  if (mismoCodigo(componente, idItem)) return true;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // UNION drops repeated codes, so a loop already in the data still ends.
+  return db_.HayRegistrosSQL(
+      QStringLiteral("WITH RECURSIVE cadena (id) AS (SELECT idRenglon FROM ItemCompuestoDetalle WHERE idItem = ") +
+          s.Strg(componente, false) +
+          QStringLiteral(" UNION SELECT D.idRenglon FROM ItemCompuestoDetalle D INNER JOIN cadena ON D.idItem = "
+                         "cadena.id) SELECT id FROM cadena WHERE id = ") +
+          s.Strg(idItem, false),
+      exito);
+}
+
+bool AlmacenCompuestos::actualizarSerialCompuesto(const QString& idItem) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString k = s.Strg(idItem, false);
+  bool exito = false;
+  const bool seriales = db_.HayRegistrosSQL(
+      QStringLiteral("SELECT idRenglon FROM ItemCompuestoDetalle WHERE idItem = ") + k +
+          QStringLiteral(" AND idRenglon IN (SELECT idItem FROM Items WHERE RequiereSeriales = ") + s.sTrue() +
+          QStringLiteral(")"),
+      &exito);
+  return exito && db_.EjecutarSQL(QStringLiteral("UPDATE Items SET RequiereSerialesCompuesto = ") +
+                                  s.Logico(seriales) + QStringLiteral(" WHERE idItem = ") + k);
+}
+
+RechazoCompuesto AlmacenCompuestos::AgregarComponente(const QString& idItem, const QString& idRenglon,
+                                                      const Monto& cantidad, const QString& descripcionMedida,
+                                                      qint32 tipoRenglon) {
+  using R = RechazoCompuesto;
+  const QString c = idRenglon.trimmed();
+  if (c.isEmpty()) return R::ComponenteVacio;
+  if (cantidad <= Monto()) return R::CantidadInvalida;
+  if (mismoCodigo(c, idItem)) return R::ComponentePropio;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString k = s.Strg(idItem, false);
+  const QString lc = s.Strg(c, false);
+
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs, QStringLiteral("SELECT idItem, TipoItem, RequiereSeriales FROM Items WHERE idItem = ") + k))
+    return R::FalloBD;
+  if (rs.Eof()) return R::FalloBD;
+  const qint32 tipo = rs.Entero(QStringLiteral("TipoItem"));
+  const bool seriales = rs.Logico(QStringLiteral("RequiereSeriales"));
+  rs.Close();
+  if (seriales) return R::ItemConSeriales;
+  if (tipo == kTipoServicio) return R::ItemServicio;
+  if (AlmacenItems(db_).CantidadUnidadesItem(idItem) > 1) return R::ItemMultiplesUnidades;
+
+  bool exito = false;
+  // The component as the item master spells its code.
+  if (!db_.AbrirRs(rs, QStringLiteral("SELECT idItem FROM Items WHERE idItem = ") + lc)) return R::FalloBD;
+  if (rs.Eof()) return R::ComponenteNoExiste;
+  const QString componente = rs.Texto(QStringLiteral("idItem"));
+  rs.Close();
+  const bool ciclo = ContieneA(c, idItem, &exito);
+  if (!exito) return R::FalloBD;
+  if (ciclo) return R::ComponenteContieneItem;
+  const bool compuesto =
+      db_.HayRegistrosSQL(QStringLiteral("SELECT idItem FROM Items WHERE idItem = ") + lc +
+                              QStringLiteral(" AND (TipoItem = 1)"),
+                          &exito) ||
+      (exito && db_.HayRegistrosSQL(QStringLiteral("SELECT idItem FROM ItemCompuestoDetalle WHERE idItem = ") + lc,
+                                    &exito));
+  if (!exito) return R::FalloBD;
+  if (compuesto) return R::ComponenteCompuesto;
+  const bool esComponente =
+      db_.HayRegistrosSQL(QStringLiteral("SELECT idRenglon FROM ItemCompuestoDetalle WHERE idRenglon = ") + k, &exito);
+  if (!exito) return R::FalloBD;
+  if (esComponente) return R::ItemEsComponente;
+  // An article that still holds stock would lose sight of it once it is
+  // no longer stocked by itself.
+  const bool tieneRenglones =
+      db_.HayRegistrosSQL(QStringLiteral("SELECT idItem FROM ItemCompuestoDetalle WHERE idItem = ") + k, &exito);
+  if (!exito) return R::FalloBD;
+  if (!tieneRenglones) {
+    const bool existencia = db_.HayRegistrosSQL(
+        QStringLiteral("SELECT idItem FROM Cantidades WHERE idItem = ") + k + QStringLiteral(" AND Cantidad <> 0"),
+        &exito);
+    if (!exito) return R::FalloBD;
+    if (existencia) return R::ItemConExistencia;
+  }
+
+  if (!db_.vBeginTrans()) return R::FalloBD;
+  if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM ItemCompuestoDetalle WHERE idItem = ") + k +
+                       QStringLiteral(" AND idRenglon = ") + lc))
+    return deshacer(db_);
+  if (!db_.EjecutarSQLParam(
+          QStringLiteral("INSERT INTO ItemCompuestoDetalle ( idItem, idRenglon, Cant, DescripcionMedida, TipoRenglon ) "
+                         "VALUES (?, ?, ") +
+              s.CampoMonedaMoneda(cantidad.diezmilesimas()) + QStringLiteral(", ?, ?)"),
+          nullptr,
+          {s.ValorStrg(idItem, false), s.ValorStrg(componente, false), s.ValorStrg(descripcionMedida, true),
+           tipoRenglon == 1 ? 1 : 0}))
+    return deshacer(db_);
+  if (!db_.EjecutarSQL(QStringLiteral("UPDATE Items SET TipoItem = 1, Inventariar = ") + s.sFalse() +
+                       QStringLiteral(" WHERE idItem = ") + k))
+    return deshacer(db_);
+  if (!actualizarSerialCompuesto(idItem)) return deshacer(db_);
+  return db_.vCommitTrans() ? R::Ninguno : R::FalloBD;
+}
+
+RechazoCompuesto AlmacenCompuestos::QuitarComponente(const QString& idItem, const QString& idRenglon) {
+  using R = RechazoCompuesto;
+  if (idRenglon.trimmed().isEmpty()) return R::ComponenteVacio;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString k = s.Strg(idItem, false);
+  if (!db_.vBeginTrans()) return R::FalloBD;
+  if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM ItemCompuestoDetalle WHERE idItem = ") + k +
+                       QStringLiteral(" AND idRenglon = ") + s.Strg(idRenglon, false)))
+    return deshacer(db_);
+  bool exito = false;
+  const bool quedan =
+      db_.HayRegistrosSQL(QStringLiteral("SELECT idItem FROM ItemCompuestoDetalle WHERE idItem = ") + k, &exito);
+  if (!exito) return deshacer(db_);
+  if (!quedan && !db_.EjecutarSQL(QStringLiteral("UPDATE Items SET TipoItem=0, Inventariar = ") + s.sTrue() +
+                                  QStringLiteral(" WHERE idItem = ") + k))
+    return deshacer(db_);
+  if (!actualizarSerialCompuesto(idItem)) return deshacer(db_);
+  return db_.vCommitTrans() ? R::Ninguno : R::FalloBD;
+}
+
+bool AlmacenCompuestos::SincronizarCosto(const QString& idItem, const Monto& costo) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString u = UnidadPrincipal(idItem);
+  const QString condicion = QStringLiteral(" WHERE Inv = ") + s.Strg(inv_, false) + QStringLiteral(" AND idItem = ") +
+                            s.Strg(idItem, false) + QStringLiteral(" AND idUnidad = ") + s.Strg(u, false);
+  const QString monto = s.CampoMonedaMoneda(costo.diezmilesimas());
+  if (!db_.vBeginTrans()) return false;
+  if (!db_.EjecutarSQL(QStringLiteral("UPDATE ItemsUnidadesInv SET CostoActual = ") + monto + condicion) ||
+      !db_.EjecutarSQL(QStringLiteral("UPDATE ItemsUnidadesInvCapas SET CostoActual = ") + monto + condicion +
+                       QStringLiteral(" AND ItemCapaCodigo = ") + s.Strg(kCapaPredeterminada, false))) {
+    deshacer(db_);
+    return false;
+  }
+  return db_.vCommitTrans();
+}
+
+bool AlmacenCompuestos::CantidadEsUno(const QString& idItem, const QString& idRenglon) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  return hay(QStringLiteral("SELECT idItem, idRenglon FROM ItemCompuestoDetalle WHERE idItem = ") +
+             s.Strg(idItem, false) + QStringLiteral(" AND idRenglon = ") + s.Strg(idRenglon, false) +
+             QStringLiteral(" AND Cant=1"));
+}
+
+bool AlmacenCompuestos::EstablecerOpcion(const QString& idItem, const QString& idRenglon, const QString& grupo,
+                                         bool multiple) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString nombre = AlmacenTags::NombrePropio(grupo.trimmed());
+  qint32 filas = 0;
+  // A quantity of 1 leaves nothing to share out: single choice.
+  return db_.EjecutarSQLParam(
+             QStringLiteral("UPDATE ItemCompuestoDetalle SET Opcion = ?, OpcionSeleccionMultiple = CASE WHEN Cant = "
+                            "1 THEN ") +
+                 s.sFalse() + QStringLiteral(" ELSE ") + s.Logico(multiple) +
+                 QStringLiteral(" END WHERE idItem = ? AND idRenglon = ?"),
+             &filas, {s.ValorStrg(nombre, true), s.ValorStrg(idItem, false), s.ValorStrg(idRenglon, false)}) &&
+         filas == 1;
+}

@@ -14,7 +14,6 @@ QVariant margen(const FilaPrecio& f) { return f.MargenFijado ? QVariant::fromVal
 }  // namespace
 
 AlmacenPrecios::Resultado AlmacenPrecios::GuardarPrecio(clsDB& db, const FilaPrecio& f, bool avisarError) {
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QVariant precio = QVariant::fromValue(f.Precio);
   const QVariant precioExt = QVariant::fromValue(f.PrecioExt);
   const QVariant fecha = f.FechaAjuste.isValid() ? QVariant(f.FechaAjuste) : QVariant();
@@ -38,9 +37,17 @@ AlmacenPrecios::Resultado AlmacenPrecios::GuardarPrecio(clsDB& db, const FilaPre
                            &filas, valores + clave, {.avisarError = avisarError}))
     return Resultado::Fallido;
   if (filas == 1) return Resultado::Actualizado;
+  return InsertarOActualizar(db, f, avisarError);
+}
 
+AlmacenPrecios::Resultado AlmacenPrecios::InsertarOActualizar(clsDB& db, const FilaPrecio& f, bool avisarError) {
   // No row yet. Another station may insert the same key meanwhile: the
   // insert then becomes the same update, never a duplicate-key failure.
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const QVariant precio = QVariant::fromValue(f.Precio);
+  const QVariant precioExt = QVariant::fromValue(f.PrecioExt);
+  const QVariant fecha = f.FechaAjuste.isValid() ? QVariant(f.FechaAjuste) : QVariant();
+  const QVariantList clave{f.Inv, f.idLista, f.idItem, f.idUnidad, capa(f)};
   QList<clsSQLSyntaxEngine::ColumnaValor> columnasClave;
   for (const char* c : {"Inv", "idLista", "idItem", "idUnidad", "ItemCapaCodigo"})
     columnasClave << clsSQLSyntaxEngine::ColumnaValor{QString::fromLatin1(c), QStringLiteral("?")};

@@ -16,4 +16,8 @@ class AlmacenPrecios {
   // succeed: the later one updates the row the other inserted. Errors are
   // shown unless avisarError is off.
   static Resultado GuardarPrecio(clsDB& db, const FilaPrecio& fila, bool avisarError = true);
+  // The insert half, for a key whose update found no row: one statement
+  // that updates the row instead (moving the previous price) when another
+  // station inserted it meanwhile. Insertado either way.
+  static Resultado InsertarOActualizar(clsDB& db, const FilaPrecio& fila, bool avisarError = true);
 };

@@ -5,10 +5,9 @@
 #include "numeros/Monto.h"
 
 // One price list that is valid now, as the price engine reads it for an
-// item: what the preparation of the offered prices applies. Null flags read
-// as false.
+// item (in the lists' order): what the preparation of the offered prices
+// applies. Null flags read as false.
 struct ListaCandidata {
-  qint32 Orden = 1;
   qint32 PrecisionDec = 4;
   bool Autorizacion = false;  // protected: its prices need a right
   bool Virtual = false;
@@ -18,10 +17,8 @@ struct ListaCandidata {
   Monto vFactor;
   QString idLista;
   QString Descripcion;
-  bool Redondear = false;
   Monto RedondearA;
   Monto SugerirDescuento;     // fraction
-  QString NombreCorto;
   QString vBasadoEn;
   bool CalcularHuerfano = false;
   Monto PorcentajeUtilidad;   // fraction

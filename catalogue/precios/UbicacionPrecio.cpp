@@ -41,6 +41,22 @@ void avisar(const PriceQuery& q, const QString& texto, int icono) {
 const char* const kDias[] = {"DiaSemanaLunes",  "DiaSemanaMartes", "DiaSemanaMiercoles", "DiaSemanaJueves",
                              "DiaSemanaViernes", "DiaSemanaSabado", "DiaSemanaDomingo"};
 
+// A list's six flags come as the bits of one column: each column a set
+// hands over has its own cost, and a price is looked up on every line.
+// Flags are stored as 1 and 0; a Null one reads as false.
+constexpr qint32 kMarcaAutorizacion = 1;
+constexpr qint32 kMarcaVirtual = 2;
+constexpr qint32 kMarcaComoDescuento = 4;
+constexpr qint32 kMarcaHuerfano = 8;
+constexpr qint32 kMarcaIncluirImpuesto = 16;
+constexpr qint32 kMarcaAutomatico = 32;
+
+QString marcasLista() {
+  return QStringLiteral(
+      "(COALESCE(L.Autorizacion, 0) + 2 * COALESCE(L.Virtual, 0) + 4 * COALESCE(L.ComoDescuento, 0) + 8 * "
+      "COALESCE(L.CalcularHuerfano, 0) + 16 * COALESCE(L.IncluirImpuesto, 0) + 32 * COALESCE(L.Automatico, 0))");
+}
+
 // A text of SQL literals: the quoted codes of "('A', 'B')", quotes doubled
 // inside. No value when the text is anything else.
 std::optional<QStringList> leerLista(const QString& t) {
@@ -145,12 +161,29 @@ QString UbicacionPrecio::CondicionIgualOIn(const QString& codigos, const clsSQLS
   return QStringLiteral(" IN (") + literales.join(QStringLiteral(", ")) + u')';
 }
 
-QString UbicacionPrecio::ConsultaListas(const PriceQuery& q, const QDate& hoy, const clsSQLSyntaxEngine& s) {
+QString UbicacionPrecio::CondicionIgualOInParam(const QString& codigos, QVariantList& valores) {
+  const std::optional<QStringList> lista = leerLista(codigos);
+  if (!lista) {
+    // An empty code stands for Null, as its literal does: it finds nothing.
+    valores << (codigos.trimmed().isEmpty() ? QVariant() : QVariant(codigos));
+    return QStringLiteral(" = ? ");
+  }
+  QStringList marcas;
+  for (const QString& c : *lista) {
+    marcas << QStringLiteral("?");
+    valores << c;
+  }
+  return QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + u')';
+}
+
+UbicacionPrecio::Consulta UbicacionPrecio::ConsultaListas(const PriceQuery& q, const QDate& hoy,
+                                                          const clsSQLSyntaxEngine& s) {
+  Consulta c;
   QString condicion;
   if (q.ForzarLista)
-    condicion = QStringLiteral("L.idLista") + CondicionIgualOIn(q.idLista, s) + u' ';
+    condicion = QStringLiteral("L.idLista") + CondicionIgualOInParam(q.idLista, c.valores) + u' ';
   else if (!q.PreferirLista.isEmpty() && q.BuscarPrimeroEnPreferida)
-    condicion = QStringLiteral("L.idLista ") + CondicionIgualOIn(q.PreferirLista, s);
+    condicion = QStringLiteral("L.idLista ") + CondicionIgualOInParam(q.PreferirLista, c.valores);
   else if (!q.PermitirVirtual)
     condicion = QStringLiteral(" L.Virtual <> ") + s.sTrue() + u' ';
 
@@ -159,52 +192,50 @@ QString UbicacionPrecio::ConsultaListas(const PriceQuery& q, const QDate& hoy, c
     if (!condicion.isEmpty()) donde = QStringLiteral("WHERE ") + condicion;
   } else {
     const QString t = s.sTrue();
-    const QString d = s.Fecha(QDateTime(hoy, QTime(0, 0)), false);
-    // Both ends of a date range count; a stored time of day never moves a day.
+    // Today without a time of day, as the range's days are stored, so both
+    // ends of the range count.
+    const QVariant d(hoy);
+    c.valores << d << d;
     const QString vigencia = QStringLiteral("(L.VigenteSiempre = ") + t + QStringLiteral(" OR (L.VigentePorFecha = ") +
-                             t + QStringLiteral(" AND ") + s.FechaDia(QStringLiteral("L.FechaDesde")) +
-                             QStringLiteral(" <= ") + d + QStringLiteral(" AND ") +
-                             s.FechaDia(QStringLiteral("L.FechaHasta")) + QStringLiteral(" >= ") + d +
-                             QStringLiteral(") OR (L.VigentePorDiaSemana = ") + t + QStringLiteral(" AND L.") +
+                             t + QStringLiteral(" AND L.FechaDesde <= ? AND L.FechaHasta >= ?) OR (L.VigentePorDiaSemana = ") + t + QStringLiteral(" AND L.") +
                              QLatin1String(kDias[hoy.dayOfWeek() - 1]) + QStringLiteral(" = ") + t +
                              QStringLiteral("))");
     donde = QStringLiteral("WHERE ") + (condicion.isEmpty() ? QString() : condicion + QStringLiteral(" AND ")) +
             vigencia;
   }
-  return QStringLiteral(
-             " SELECT L.Orden, L.PrecisionDec, L.Autorizacion, L.Virtual, L.ComoDescuento, L.ValorCero, L.vTipo, "
-             "L.vFactor, L.idLista, L.Descripcion, L.Redondear, L.RedondearA, L.SugerirDescuento, L.NombreCorto, "
-             "L.vBasadoEn, L.CalcularHuerfano, L.PorcentajeUtilidad, L.ModoCalculo, L.IncluirImpuesto, L.Automatico "
-             " FROM ListaDePrecios L ") +
-         donde + QStringLiteral(" ORDER BY L.Orden ASC");
+  c.sql = QStringLiteral(
+              " SELECT L.PrecisionDec, L.ValorCero, L.vTipo, L.vFactor, L.idLista, L.Descripcion, L.RedondearA, "
+              "L.SugerirDescuento, L.vBasadoEn, L.PorcentajeUtilidad, L.ModoCalculo, ") +
+          marcasLista() + QStringLiteral(" AS Marcas FROM ListaDePrecios L ") +
+          donde + QStringLiteral(" ORDER BY L.Orden ASC");
+  return c;
 }
 
 bool UbicacionPrecio::LeerListas(const PriceQuery& q, const QDate& hoy, clsDB& db, QList<ListaCandidata>& listas) {
   listas.clear();
   clsRecordset rs;
-  if (!db.AbrirRs(rs, ConsultaListas(q, hoy, db.Sintaxis()), {.soloAvance = true})) return false;
+  const Consulta c = ConsultaListas(q, hoy, db.Sintaxis());
+  if (!db.SentenciaReutilizable(c.sql).Abrir(rs, c.valores)) return false;
   for (; !rs.Eof(); rs.MoveNext()) {
     ListaCandidata l;
-    l.Orden = rs.Entero(QStringLiteral("Orden"));
     l.PrecisionDec = rs.Entero(QStringLiteral("PrecisionDec"));
-    l.Autorizacion = rs.Logico(QStringLiteral("Autorizacion"));
-    l.Virtual = rs.Logico(QStringLiteral("Virtual"));
-    l.ComoDescuento = rs.Logico(QStringLiteral("ComoDescuento"));
+    const qint32 marcas = rs.Entero(QStringLiteral("Marcas"));
+    l.Autorizacion = marcas & kMarcaAutorizacion;
+    l.Virtual = marcas & kMarcaVirtual;
+    l.ComoDescuento = marcas & kMarcaComoDescuento;
+    l.CalcularHuerfano = marcas & kMarcaHuerfano;
+    l.IncluirImpuesto = marcas & kMarcaIncluirImpuesto;
+    l.Automatico = marcas & kMarcaAutomatico;
     l.ValorCero = rs.MontoCampo(QStringLiteral("ValorCero"));
     l.vTipo = rs.Entero(QStringLiteral("vTipo"));
     l.vFactor = rs.MontoCampo(QStringLiteral("vFactor"));
     l.idLista = rs.Texto(QStringLiteral("idLista"));
     l.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
-    l.Redondear = rs.Logico(QStringLiteral("Redondear"));
     l.RedondearA = rs.MontoCampo(QStringLiteral("RedondearA"));
     l.SugerirDescuento = rs.MontoCampo(QStringLiteral("SugerirDescuento"));
-    l.NombreCorto = rs.Texto(QStringLiteral("NombreCorto"));
     l.vBasadoEn = rs.Texto(QStringLiteral("vBasadoEn"));
-    l.CalcularHuerfano = rs.Logico(QStringLiteral("CalcularHuerfano"));
     l.PorcentajeUtilidad = rs.MontoCampo(QStringLiteral("PorcentajeUtilidad"));
     l.ModoCalculo = rs.Entero(QStringLiteral("ModoCalculo"));
-    l.IncluirImpuesto = rs.Logico(QStringLiteral("IncluirImpuesto"));
-    l.Automatico = rs.Logico(QStringLiteral("Automatico"));
     listas << l;
   }
   return true;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include "PeticionPrecio.h"
 #include "precios/ListaCandidata.h"
@@ -42,9 +43,19 @@ class UbicacionPrecio {
   // The codes of such a list, or the one code.
   static QStringList CodigosLista(const QString& codigos);
 
-  // The candidate lists' query for the look-up; hoy is ignored with
-  // OverrideVigencia.
-  static QString ConsultaListas(const PriceQuery& q, const QDate& hoy, const clsSQLSyntaxEngine& s);
+  // The same condition with a "?" for each code, the codes appended to
+  // valores in order.
+  static QString CondicionIgualOInParam(const QString& codigos, QVariantList& valores);
+
+  // The candidate lists' query for the look-up, with its values to bind in
+  // order; hoy is ignored with OverrideVigencia. The text depends only on
+  // the kind of condition, the number of codes and the weekday, so the
+  // statement is prepared once and kept.
+  struct Consulta {
+    QString sql;
+    QVariantList valores;
+  };
+  static Consulta ConsultaListas(const PriceQuery& q, const QDate& hoy, const clsSQLSyntaxEngine& s);
   // The candidate lists themselves; false when they could not be read.
   static bool LeerListas(const PriceQuery& q, const QDate& hoy, clsDB& db, QList<ListaCandidata>& listas);
 

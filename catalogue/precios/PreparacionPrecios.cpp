@@ -25,6 +25,16 @@ QString sentenciaPrecios(const clsDB& db, bool conCapa) {
 }  // namespace
 
 bool PreparacionPrecios::Preparar(const Datos& datos, const QList<ListaCandidata>& listas) {
+  return preparar(datos, listas, nullptr);
+}
+
+bool PreparacionPrecios::Preparar(const Datos& datos, const QList<ListaCandidata>& listas,
+                                  const QList<PrecioCapa>& precios) {
+  return preparar(datos, listas, &precios);
+}
+
+bool PreparacionPrecios::preparar(const Datos& datos, const QList<ListaCandidata>& listas,
+                                  const QList<PrecioCapa>* precios) {
   datos_ = datos;
   precios_.clear();
   capas_.clear();
@@ -38,7 +48,12 @@ bool PreparacionPrecios::Preparar(const Datos& datos, const QList<ListaCandidata
   if (!alicuota) return false;
   factor_ = *alicuota + Monto(1);
 
-  cargarPrecios();
+  if (precios) {
+    precios_ = *precios;
+    for (PrecioCapa& p : precios_) p.PrecioConImpuesto = p.Exento ? p.Precio : p.Precio * factor_;
+  } else {
+    cargarPrecios();
+  }
   if (!llenar(listas, false)) return false;
   if (filas_.isEmpty() && !llenar(listas, true)) return false;
 

@@ -46,6 +46,9 @@ class PreparacionPrecios {
   // False when the item's tax class has no tax, or a list's department
   // parameters could not be read; the rows are then empty.
   bool Preparar(const Datos& datos, const QList<ListaCandidata>& listas);
+  // The same with the item's stored prices (fixed ones, of the unit and,
+  // when given, the lot) already read by the caller along with the item.
+  bool Preparar(const Datos& datos, const QList<ListaCandidata>& listas, const QList<PrecioCapa>& precios);
 
   const Datos& datos() const { return datos_; }
   const QList<PrecioOfrecido>& filas() const { return filas_; }
@@ -56,6 +59,7 @@ class PreparacionPrecios {
   bool precioManualHabilitado() const { return datos_.permitirManual; }
 
  private:
+  bool preparar(const Datos& datos, const QList<ListaCandidata>& listas, const QList<PrecioCapa>* precios);
   bool cargarPrecios();
   bool cargarCapas();
   bool llenar(const QList<ListaCandidata>& listas, bool segundaPasada);

@@ -125,6 +125,45 @@ DatosItem leerItem(const QString& idItem, clsDB& db) {
   return d;
 }
 
+// The item and its stored prices of the unit (and lot) in one statement:
+// a price is looked up on every line.
+DatosItem leerItemYPrecios(const PreparacionPrecios::Datos& d, clsDB& db, QList<PrecioCapa>& precios) {
+  DatosItem item;
+  const bool conCapa = !d.capa.isEmpty();
+  QString t = QStringLiteral(
+      "SELECT I.Descripcion, I.idDepartamento, I.ClaseI, I.idMarca, I.OrigenItem, I.FactorCambioUtilizado, I.Exento, "
+      "P.idLista, P.Precio, P.ItemCapaCodigo, P.Exento AS PrecioExento FROM Items I LEFT JOIN Precios P ON (P.Inv = ? "
+      "AND P.idItem = I.idItem AND P.idUnidad = ? AND P.Fijo = ") +
+      db.Sintaxis().sTrue();
+  QVariantList valores{d.inventario, d.unidad};
+  if (conCapa) {
+    t += QStringLiteral(" AND P.ItemCapaCodigo = ?");
+    valores << d.capa;
+  }
+  t += QStringLiteral(") WHERE I.idItem = ?");
+  valores << d.idItem;
+  clsRecordset rs;
+  if (!db.SentenciaReutilizable(t).Abrir(rs, valores) || rs.Eof()) return item;
+  item.encontrado = true;
+  item.descripcion = rs.Texto(QStringLiteral("Descripcion"));
+  item.departamento = rs.Texto(QStringLiteral("idDepartamento"));
+  item.claseI = rs.Entero(QStringLiteral("ClaseI"));
+  item.marca = rs.Texto(QStringLiteral("idMarca"));
+  item.importado = rs.Entero(QStringLiteral("OrigenItem")) == 1;
+  item.factorCambio = rs.MontoCampo(QStringLiteral("FactorCambioUtilizado"));
+  item.exento = rs.Logico(QStringLiteral("Exento"));
+  for (; !rs.Eof(); rs.MoveNext()) {
+    if (rs.EsNulo(QStringLiteral("idLista"))) continue;  // an item without prices
+    PrecioCapa p;
+    p.idLista = rs.Texto(QStringLiteral("idLista"));
+    p.Precio = rs.MontoCampo(QStringLiteral("Precio"));
+    p.ItemCapaCodigo = rs.Texto(QStringLiteral("ItemCapaCodigo"));
+    p.Exento = rs.Logico(QStringLiteral("PrecioExento"));
+    precios << p;
+  }
+  return item;
+}
+
 // A protected row taken without the chooser: the user holds the right, or
 // (when someone is there to ask) a supervisor grants the other one.
 bool accesoPrecioProtegido(const PriceQuery& q) {
@@ -341,7 +380,8 @@ bool UbicacionPrecio::seleccionarPrecioItem(PriceQuery& q, const QList<ListaCand
   d.idItem = q.idItem;
   d.unidad = q.Unidad;
   d.capa = q.Capa;
-  const DatosItem item = leerItem(q.idItem, db);
+  QList<PrecioCapa> precios;
+  const DatosItem item = leerItemYPrecios(d, db, precios);
   if (item.encontrado) {
     d.descripcion = q.idItem + QStringLiteral(": ") + item.marca + u' ' + item.descripcion;
     q.ClaseI = item.claseI;
@@ -357,7 +397,7 @@ bool UbicacionPrecio::seleccionarPrecioItem(PriceQuery& q, const QList<ListaCand
   d.noDesglosarVirtual = q.PrecioVirtualForzarNoDesglosarComoDescuento;
 
   PreparacionPrecios preparacion(db);
-  if (!preparacion.Preparar(d, listas)) return false;
+  if (!preparacion.Preparar(d, listas, precios)) return false;
 
   q.NoTienePrecioEnLista = preparacion.filas().isEmpty();
   const bool manual = preparacion.precioManualHabilitado();

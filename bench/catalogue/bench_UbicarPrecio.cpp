@@ -4,7 +4,8 @@
 // stored prices and the preselected row) against the bare keyed SELECT of
 // the one Precios row it returns, both through the same database object.
 // The database comes from the shipped scripts; the disk's flush is off, the
-// same for both.
+// same for both. Goal: the look-up within three times the keyed read, and
+// below a millisecond.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -20,8 +21,6 @@
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "precios/UbicacionPrecio.h"
-#include "ServiciosAlicuotas.h"
-#include "precios/PreparacionPrecios.h"
 
 namespace {
 
@@ -134,78 +133,6 @@ void BM_UbicarPrecioDesatendido(benchmark::State& state) {
 }
 BENCHMARK(BM_UbicarPrecioDesatendido)->Unit(benchmark::kMicrosecond);
 
-
-void BM_TmpListas(benchmark::State& state) {
-  clsDB& db = *base().db;
-  PriceQuery q;
-  for (auto _ : state) {
-    QList<ListaCandidata> l;
-    UbicacionPrecio::LeerListas(q, QDate(2024, 1, 15), db, l);
-    benchmark::DoNotOptimize(l.size());
-  }
-}
-BENCHMARK(BM_TmpListas)->Unit(benchmark::kMicrosecond);
-void BM_TmpListasSinVigencia(benchmark::State& state) {
-  clsDB& db = *base().db;
-  PriceQuery q;
-  q.OverrideVigencia = true;
-  for (auto _ : state) {
-    QList<ListaCandidata> l;
-    UbicacionPrecio::LeerListas(q, QDate(2024, 1, 15), db, l);
-    benchmark::DoNotOptimize(l.size());
-  }
-}
-BENCHMARK(BM_TmpListasSinVigencia)->Unit(benchmark::kMicrosecond);
-void BM_TmpListasCrudo(benchmark::State& state) {
-  clsDB& db = *base().db;
-  for (auto _ : state) {
-    clsRecordset rs;
-    db.SentenciaReutilizable(QStringLiteral("SELECT L.Orden, L.PrecisionDec, L.Autorizacion, L.Virtual, L.ComoDescuento, L.ValorCero, L.vTipo, "
-              "L.vFactor, L.idLista, L.Descripcion, L.Redondear, L.RedondearA, L.SugerirDescuento, L.NombreCorto, "
-              "L.vBasadoEn, L.CalcularHuerfano, L.PorcentajeUtilidad, L.ModoCalculo, L.IncluirImpuesto, L.Automatico FROM ListaDePrecios L")).Abrir(rs, {});
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
-}
-BENCHMARK(BM_TmpListasCrudo)->Unit(benchmark::kMicrosecond);
-void BM_TmpUno(benchmark::State& state) {
-  clsDB& db = *base().db;
-  for (auto _ : state) {
-    clsRecordset rs;
-    db.SentenciaReutilizable(QStringLiteral("SELECT 1")).Abrir(rs, {});
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
-}
-BENCHMARK(BM_TmpUno)->Unit(benchmark::kMicrosecond);
-void BM_TmpPrecioPreparado(benchmark::State& state) {
-  clsDB& db = *base().db;
-  int n = 0;
-  for (auto _ : state) {
-    clsRecordset rs;
-    db.SentenciaReutilizable(QStringLiteral("SELECT Precio, Exento FROM Precios WHERE Inv = ? AND idLista = ? AND idItem = ? AND idUnidad = ? AND ItemCapaCodigo = ?")).Abrir(rs, {QStringLiteral("DEF"), QStringLiteral("L01"), siguiente(n), QStringLiteral("UND"), QStringLiteral("DEF")});
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
-}
-BENCHMARK(BM_TmpPrecioPreparado)->Unit(benchmark::kMicrosecond);
-void BM_TmpAlicuota(benchmark::State& state) {
-  clsDB& db = *base().db;
-  for (auto _ : state) benchmark::DoNotOptimize(Servicio<ServiciosAlicuotas>()->AlicuotaClase(0, db));
-}
-BENCHMARK(BM_TmpAlicuota)->Unit(benchmark::kMicrosecond);
-void BM_TmpPreparar(benchmark::State& state) {
-  clsDB& db = *base().db;
-  PriceQuery q;
-  QList<ListaCandidata> l;
-  UbicacionPrecio::LeerListas(q, QDate(2024, 1, 15), db, l);
-  int n = 0;
-  for (auto _ : state) {
-    PreparacionPrecios p(db);
-    PreparacionPrecios::Datos d;
-    d.inventario = "DEF"; d.idItem = siguiente(n); d.unidad = "UND"; d.capa = "DEF";
-    p.Preparar(d, l);
-    benchmark::DoNotOptimize(p.filas().size());
-  }
-}
-BENCHMARK(BM_TmpPreparar)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -53,6 +53,16 @@ class FiltroItems : public PruebaItems {
     sql(QStringLiteral("UPDATE ItemsUnidadesInv SET CostoActual=40 WHERE idItem='%1'").arg(id));
   }
   void precio(const QString& id, const QString& lista, const char* p) {
+    // The shipped table keys a price by inventory too, and its list must exist.
+    if (db_.ExisteTabla(QStringLiteral("ListaDePrecios"))) {
+      if (cuantos(QStringLiteral("ListaDePrecios WHERE idLista = '%1'").arg(lista)) == 0)
+        sql(QStringLiteral("INSERT INTO ListaDePrecios (idLista, Descripcion) VALUES ('%1', 'LISTA %1')").arg(lista));
+      sql(QStringLiteral("INSERT INTO Precios (Inv, idItem, idUnidad, idLista, Precio) VALUES ('DEF', '%1', 'DEF', "
+                         "'%2', %3)")
+              .arg(id, lista)
+              .arg(QString::fromLatin1(p)));
+      return;
+    }
     sql(QStringLiteral("INSERT INTO Precios (idItem, idUnidad, idLista, Precio) VALUES ('%1', 'DEF', '%2', %3)")
             .arg(id, lista)
             .arg(QString::fromLatin1(p)));

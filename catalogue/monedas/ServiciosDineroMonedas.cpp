@@ -2,6 +2,7 @@
 
 #include "monedas/LectorMonedas.h"
 #include "monedas/TasaDelDia.h"
+#include "precios/UbicacionPrecio.h"
 #include "nucleo/Core.h"
 
 bool ServiciosDineroMonedas::ObtenerFactorCambio(QString& codigo, Monto& factor, bool buscarLocal, QString& simbolo,
@@ -30,4 +31,8 @@ bool ServiciosDineroMonedas::ObtenerTasaDeCambio(const QString& extranjera, Mont
 
 void ServiciosDineroMonedas::Instalar() {
   RegistroServicios::Instalar<ServiciosDinero>(std::make_shared<ServiciosDineroMonedas>());
+}
+
+bool ServiciosDineroMonedas::UbicarPrecio(PeticionPrecio& peticion, clsDB& db, const clsSQLSyntaxEngine&) {
+  return UbicacionPrecio::UbicarPrecioAplicacion(peticion, db);
 }

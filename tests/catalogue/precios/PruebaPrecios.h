@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PruebaCatalogo.h"
+#include "UnidadesDePrueba.h"
 #include "ServiciosCompania.h"
 #include "clsDB.h"
 #include "numeros/Monto.h"
@@ -100,6 +101,7 @@ class PruebaPrecios : public PruebaCatalogo {
     if (IsSkipped() || HasFatalFailure()) return;
     PrestarServicio<ServiciosSeguridad>(&seguridadPrecios_);
     PrestarServicio<ServiciosCompania>(&compania_);
+    ASSERT_TRUE(asegurarUnidadDePrueba(db(), QStringLiteral("UND")));
   }
   void TearDown() override {
     RegistroServicios::Retirar<ServiciosCompania>();

@@ -131,9 +131,9 @@ TEST_P(PresentacionesPrueba, EliminarSeLlevaFilasVaciasYPrecios) {
                        "VARCHAR(20) NOT NULL, idUnidad VARCHAR(12) NOT NULL, ItemCapaCodigo VARCHAR(20) NOT NULL, "
                        "Precio DECIMAL(19,4) NOT NULL DEFAULT 0)"));
   sql(QStringLiteral("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio) VALUES "
-                     "('INV2', 'L1', 'A', 'BULTO', 'DEF', 100)"));
+                     "('INV2', 'DEF', 'A', 'BULTO', 'DEF', 100)"));
   sql(QStringLiteral("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio) VALUES "
-                     "('INV2', 'L1', 'A', 'CAJA', 'DEF', 30)"));
+                     "('INV2', 'DEF', 'A', 'CAJA', 'DEF', 30)"));
   existencia(QStringLiteral("INV2"), QStringLiteral("D1"), QStringLiteral("A"), QStringLiteral("BULTO"), "0");
   existencia(QStringLiteral("INV2"), QStringLiteral("D1"), QStringLiteral("A"), QStringLiteral("CAJA"), "4");
   ASSERT_EQ(p().Eliminar(QStringLiteral("A"), QStringLiteral("BULTO")), F::Ninguna);

@@ -1,0 +1,82 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <map>
+#include <optional>
+
+#include "numeros/Monto.h"
+#include "precios/ListaCandidata.h"
+#include "precios/PrecioCapa.h"
+#include "precios/PrecioOfrecido.h"
+
+class clsDB;
+
+// Gathers every price an item has in the candidate lists, for one unit and
+// one lot or every lot: the prices stored for each list, those a virtual
+// list derives from its base list's, and those an automatic list calculates
+// from each cost layer. A first pass offers the stored, virtual and
+// automatic prices; only when it offers nothing, a second pass calculates
+// the automatic lists kept for items without any other price. The rows come
+// in the order of the lists, and the one to take is preselected: the first,
+// or the last row of a preferred list. Whoever lets the user choose (the
+// price choice window) shows these rows; without one the preselected row is
+// the price.
+class PreparacionPrecios {
+ public:
+  struct Datos {
+    QString inventario;
+    QString idItem;
+    QString unidad;
+    QString capa;               // empty: every lot
+    QString departamento;       // for the department parameters of automatic lists
+    QStringList preferidas;     // lists whose row is preselected
+    QString descripcion;        // the item as the chooser shows it
+    bool itemExento = false;    // the item itself is exempt
+    qint32 claseI = 0;
+    bool forzarExento = false;  // every row counts as exempt
+    bool permitirManual = false;
+    bool noDesglosarVirtual = false;  // a virtual reduction is never a discount
+  };
+
+  explicit PreparacionPrecios(clsDB& db) : db_(db) {}
+
+  // False when the item's tax class has no tax, or a list's department
+  // parameters could not be read; the rows are then empty.
+  bool Preparar(const Datos& datos, const QList<ListaCandidata>& listas);
+
+  const Datos& datos() const { return datos_; }
+  const QList<PrecioOfrecido>& filas() const { return filas_; }
+  // The preselected row; -1 without rows.
+  int seleccionada() const { return seleccionada_; }
+  // 1 + the rate of the item's tax class.
+  const Monto& factorImpuesto() const { return factor_; }
+  bool precioManualHabilitado() const { return datos_.permitirManual; }
+
+ private:
+  bool cargarPrecios();
+  bool cargarCapas();
+  bool llenar(const QList<ListaCandidata>& listas, bool segundaPasada);
+  std::optional<Monto> precioDesdeCapa(const ListaCandidata& lista, const PrecioCapa& capa);
+  void agregar(PrecioOfrecido fila);
+
+  clsDB& db_;
+  Datos datos_;
+  Monto factor_ = Monto(1);
+  QList<PrecioCapa> precios_;
+  QList<PrecioCapa> capas_;
+  bool capasLeidas_ = false;
+  // The margin, mode, tax inclusion and rounding step of each automatic
+  // list for the item's department, read once a preparation.
+  struct Parametros {
+    Monto margen;
+    qint32 modo = 0;
+    bool incluirImpuesto = false;
+    Monto redondearA;
+  };
+  std::map<QString, Parametros> parametros_;
+  QList<PrecioOfrecido> filas_;
+  int seleccionada_ = -1;
+};

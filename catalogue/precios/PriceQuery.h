@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+#include "PeticionPrecio.h"
+
+class ISelectorPrecio;
+
+// A price look-up as the program's own callers hand it to the engine: the
+// library form (PeticionPrecio) and what only those callers set or read.
+struct PriceQuery : PeticionPrecio {
+  PriceQuery() = default;
+  explicit PriceQuery(const PeticionPrecio& p) : PeticionPrecio(p) {}
+
+  // In.
+  // A preferred list, or several as "('A', 'B')"; its row is preselected.
+  QString PreferirLista;
+  // Search only the preferred lists first.
+  bool BuscarPrimeroEnPreferida = false;
+  // Virtual lists may give prices.
+  bool PermitirVirtual = true;
+  // Take the preselected row and never prompt, not even for a message.
+  bool Desatendido = false;
+  // The chooser the caller keeps for its lines; empty: the installed one.
+  std::shared_ptr<ISelectorPrecio> FormSel;
+
+  // Out.
+  bool DescuentoPorcentual = false;  // DescuentoSugerido is a fraction of the price
+  qint32 ClaseI = 0;                 // the item's tax class
+};

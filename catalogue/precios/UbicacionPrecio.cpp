@@ -1,0 +1,436 @@
+#include "precios/UbicacionPrecio.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include "ServiciosInventario.h"
+#include "ServiciosSeguridad.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
+#include "codigos/ResolucionCodigoItem.h"
+#include "fichas/TextosFichas.h"
+#include "mensajes/ServicioMensajes.h"
+#include "precios/ISelectorPrecio.h"
+#include "precios/PreparacionPrecios.h"
+#include "texto/TablaCadenas.h"
+
+const QString UbicacionPrecio::kListaPredeterminada = QStringLiteral("DEF");
+
+namespace {
+
+constexpr qint32 kCadenaNoAbreTabla = 35128;
+constexpr qint32 kCadenaSinPrecio = 35129;
+constexpr qint32 kCadenaNoEncontroPreferida = 36768;
+constexpr qint32 kCadenaParaEsteArticulo = 36769;
+constexpr qint32 kCadenaSeBuscaraOtro = 36770;
+constexpr qint32 kCadenaIngresePrecio = 36816;
+
+// The rights to a price of a protected list: one held silently, or another
+// that a supervisor may grant on the spot.
+constexpr qint32 kPermisoPrecioProtegido = 401;
+constexpr qint32 kPermisoAutorizarPrecioProtegido = 402;
+
+QString cadena(qint32 n) { return TablaCadenas::zelVuzazir().texto(n); }
+
+void avisar(const PriceQuery& q, const QString& texto, int icono) {
+  if (!q.Desatendido) ServicioMensajes::MsgBox(texto, icono, TextosFichas::producto());
+}
+
+const char* const kDias[] = {"DiaSemanaLunes",  "DiaSemanaMartes", "DiaSemanaMiercoles", "DiaSemanaJueves",
+                             "DiaSemanaViernes", "DiaSemanaSabado", "DiaSemanaDomingo"};
+
+// A text of SQL literals: the quoted codes of "('A', 'B')", quotes doubled
+// inside. No value when the text is anything else.
+std::optional<QStringList> leerLista(const QString& t) {
+  if (!t.startsWith(QStringLiteral("('")) || !t.endsWith(QStringLiteral("')"))) return std::nullopt;
+  QStringList codigos;
+  qsizetype i = 1;
+  const qsizetype fin = t.size() - 1;  // the closing bracket
+  while (i < fin) {
+    while (i < fin && t[i] == u' ') ++i;
+    if (i >= fin || t[i] != u'\'') return std::nullopt;
+    QString codigo;
+    for (++i;; ++i) {
+      if (i >= fin) return std::nullopt;
+      if (t[i] == u'\'') {
+        if (i + 1 < fin && t[i + 1] == u'\'') {
+          codigo += u'\'';
+          ++i;
+          continue;
+        }
+        break;
+      }
+      codigo += t[i];
+    }
+    codigos << codigo;
+    ++i;
+    while (i < fin && t[i] == u' ') ++i;
+    if (i < fin) {
+      if (t[i] != u',') return std::nullopt;
+      ++i;
+    }
+  }
+  if (codigos.isEmpty()) return std::nullopt;
+  return codigos;
+}
+
+// The item as the look-up reads it.
+struct DatosItem {
+  bool encontrado = false;
+  QString descripcion;
+  QString departamento;
+  qint32 claseI = 0;
+  QString marca;
+  bool importado = false;
+  Monto factorCambio;
+  bool exento = false;
+};
+
+DatosItem leerItem(const QString& idItem, clsDB& db) {
+  DatosItem d;
+  clsRecordset rs;
+  // The item's foreign currency comes with the currencies; until then the
+  // caller's value stays.
+  if (!db.SentenciaReutilizable(QStringLiteral("SELECT Descripcion, idDepartamento, ClaseI, idMarca, OrigenItem, "
+                                               "FactorCambioUtilizado, Exento FROM Items WHERE idItem = ?"))
+           .Abrir(rs, {idItem}) ||
+      rs.Eof())
+    return d;
+  d.encontrado = true;
+  d.descripcion = rs.Texto(QStringLiteral("Descripcion"));
+  d.departamento = rs.Texto(QStringLiteral("idDepartamento"));
+  d.claseI = rs.Entero(QStringLiteral("ClaseI"));
+  d.marca = rs.Texto(QStringLiteral("idMarca"));
+  d.importado = rs.Entero(QStringLiteral("OrigenItem")) == 1;
+  d.factorCambio = rs.MontoCampo(QStringLiteral("FactorCambioUtilizado"));
+  d.exento = rs.Logico(QStringLiteral("Exento"));
+  return d;
+}
+
+// A protected row taken without the chooser: the user holds the right, or
+// (when someone is there to ask) a supervisor grants the other one.
+bool accesoPrecioProtegido(const PriceQuery& q) {
+  auto seguridad = Servicio<ServiciosSeguridad>();
+  if (seguridad->VerificarPermiso(kPermisoPrecioProtegido, QString(), QString(), false, false)) return true;
+  if (!q.Desatendido &&
+      seguridad->VerificarPermiso(kPermisoAutorizarPrecioProtegido, QString(), QString(), true, false))
+    return true;
+  avisar(q, QStringLiteral("No se tiene acceso a este precio"), vb::Exclamation);
+  return false;
+}
+
+// The window's pending events run once, never from inside another pass.
+void procesarEventosUnaVez() {
+  static bool enCurso = false;
+  if (enCurso) return;
+  enCurso = true;
+  QCoreApplication::processEvents();
+  enCurso = false;
+}
+
+}  // namespace
+
+QStringList UbicacionPrecio::CodigosLista(const QString& codigos) {
+  if (auto lista = leerLista(codigos)) return *lista;
+  return {codigos};
+}
+
+QString UbicacionPrecio::CondicionIgualOIn(const QString& codigos, const clsSQLSyntaxEngine& s) {
+  const std::optional<QStringList> lista = leerLista(codigos);
+  if (!lista) return QStringLiteral(" = ") + s.Strg(codigos) + u' ';
+  QStringList literales;
+  for (const QString& c : *lista) literales << s.Strg(c);
+  return QStringLiteral(" IN (") + literales.join(QStringLiteral(", ")) + u')';
+}
+
+QString UbicacionPrecio::ConsultaListas(const PriceQuery& q, const QDate& hoy, const clsSQLSyntaxEngine& s) {
+  QString condicion;
+  if (q.ForzarLista)
+    condicion = QStringLiteral("L.idLista") + CondicionIgualOIn(q.idLista, s) + u' ';
+  else if (!q.PreferirLista.isEmpty() && q.BuscarPrimeroEnPreferida)
+    condicion = QStringLiteral("L.idLista ") + CondicionIgualOIn(q.PreferirLista, s);
+  else if (!q.PermitirVirtual)
+    condicion = QStringLiteral(" L.Virtual <> ") + s.sTrue() + u' ';
+
+  QString donde;
+  if (q.OverrideVigencia) {
+    if (!condicion.isEmpty()) donde = QStringLiteral("WHERE ") + condicion;
+  } else {
+    const QString t = s.sTrue();
+    const QString d = s.Fecha(QDateTime(hoy, QTime(0, 0)), false);
+    // Both ends of a date range count; a stored time of day never moves a day.
+    const QString vigencia = QStringLiteral("(L.VigenteSiempre = ") + t + QStringLiteral(" OR (L.VigentePorFecha = ") +
+                             t + QStringLiteral(" AND ") + s.FechaDia(QStringLiteral("L.FechaDesde")) +
+                             QStringLiteral(" <= ") + d + QStringLiteral(" AND ") +
+                             s.FechaDia(QStringLiteral("L.FechaHasta")) + QStringLiteral(" >= ") + d +
+                             QStringLiteral(") OR (L.VigentePorDiaSemana = ") + t + QStringLiteral(" AND L.") +
+                             QLatin1String(kDias[hoy.dayOfWeek() - 1]) + QStringLiteral(" = ") + t +
+                             QStringLiteral("))");
+    donde = QStringLiteral("WHERE ") + (condicion.isEmpty() ? QString() : condicion + QStringLiteral(" AND ")) +
+            vigencia;
+  }
+  return QStringLiteral(
+             " SELECT L.Orden, L.PrecisionDec, L.Autorizacion, L.Virtual, L.ComoDescuento, L.ValorCero, L.vTipo, "
+             "L.vFactor, L.idLista, L.Descripcion, L.Redondear, L.RedondearA, L.SugerirDescuento, L.NombreCorto, "
+             "L.vBasadoEn, L.CalcularHuerfano, L.PorcentajeUtilidad, L.ModoCalculo, L.IncluirImpuesto, L.Automatico "
+             " FROM ListaDePrecios L ") +
+         donde + QStringLiteral(" ORDER BY L.Orden ASC");
+}
+
+bool UbicacionPrecio::LeerListas(const PriceQuery& q, const QDate& hoy, clsDB& db, QList<ListaCandidata>& listas) {
+  listas.clear();
+  clsRecordset rs;
+  if (!db.AbrirRs(rs, ConsultaListas(q, hoy, db.Sintaxis()), {.soloAvance = true})) return false;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    ListaCandidata l;
+    l.Orden = rs.Entero(QStringLiteral("Orden"));
+    l.PrecisionDec = rs.Entero(QStringLiteral("PrecisionDec"));
+    l.Autorizacion = rs.Logico(QStringLiteral("Autorizacion"));
+    l.Virtual = rs.Logico(QStringLiteral("Virtual"));
+    l.ComoDescuento = rs.Logico(QStringLiteral("ComoDescuento"));
+    l.ValorCero = rs.MontoCampo(QStringLiteral("ValorCero"));
+    l.vTipo = rs.Entero(QStringLiteral("vTipo"));
+    l.vFactor = rs.MontoCampo(QStringLiteral("vFactor"));
+    l.idLista = rs.Texto(QStringLiteral("idLista"));
+    l.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
+    l.Redondear = rs.Logico(QStringLiteral("Redondear"));
+    l.RedondearA = rs.MontoCampo(QStringLiteral("RedondearA"));
+    l.SugerirDescuento = rs.MontoCampo(QStringLiteral("SugerirDescuento"));
+    l.NombreCorto = rs.Texto(QStringLiteral("NombreCorto"));
+    l.vBasadoEn = rs.Texto(QStringLiteral("vBasadoEn"));
+    l.CalcularHuerfano = rs.Logico(QStringLiteral("CalcularHuerfano"));
+    l.PorcentajeUtilidad = rs.MontoCampo(QStringLiteral("PorcentajeUtilidad"));
+    l.ModoCalculo = rs.Entero(QStringLiteral("ModoCalculo"));
+    l.IncluirImpuesto = rs.Logico(QStringLiteral("IncluirImpuesto"));
+    l.Automatico = rs.Logico(QStringLiteral("Automatico"));
+    listas << l;
+  }
+  return true;
+}
+
+QDate UbicacionPrecio::hoyServidor() {
+  const QDateTime servidor = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
+  return servidor.isValid() ? servidor.date() : QDate::currentDate();
+}
+
+QString UbicacionPrecio::unidadPrincipal(const QString& idItem, clsDB& db) {
+  QString u = Servicio<ServiciosInventario>()->UnidadPrincipalItem(idItem, db, db.Sintaxis());
+  if (!u.isEmpty()) return u;
+  clsRecordset rs;
+  if (db.SentenciaReutilizable(QStringLiteral("SELECT idUnidad FROM ItemsUnidades WHERE idItem = ? AND EsPrincipal = ") +
+                               db.Sintaxis().sTrue())
+          .Abrir(rs, {idItem}) &&
+      !rs.Eof())
+    u = rs.Texto(QStringLiteral("idUnidad"));
+  return u.isEmpty() ? kListaPredeterminada : u;
+}
+
+bool UbicacionPrecio::UbicarPrecio(PriceQuery& q, clsDB& db) {
+  q.TipoRetornado.clear();
+  q.PrecioManual = false;
+  const QDate hoy = q.OverrideVigencia ? QDate() : hoyServidor();
+  if (q.Unidad.isEmpty()) q.Unidad = unidadPrincipal(q.idItem, db);
+
+  QList<ListaCandidata> listas;
+  if (!LeerListas(q, hoy, db, listas)) {
+    if (q.AvisarErrorAbriendo) avisar(q, cadena(kCadenaNoAbreTabla), vb::Critical);
+    return false;
+  }
+
+  bool resultado = false;
+  if (seleccionarPrecioItem(q, listas, db)) {
+    resultado = true;
+    if (q.Capa.isEmpty() && q.PrecioManual) {
+      // A price typed for no lot in particular: the user names the lot.
+      q.Capa = q.Desatendido ? QString()
+                             : Servicio<ServiciosInventario>()->SolicitarCapa(
+                                   q.idItem, ResolucionCodigoItem::InventarioActual(), q.Unidad, db, db.Sintaxis());
+      resultado = !q.Capa.isEmpty();
+    }
+  } else if (q.NoTienePrecioEnLista || q.PreferirLista.isEmpty() || !q.BuscarPrimeroEnPreferida) {
+    if (q.AvisarErrorNoPrecio)
+      avisar(q,
+             q.ForzarLista ? QStringLiteral("El Item ") + q.idItem +
+                                 QStringLiteral(" no tiene precio registrado en la lista de precios ") + q.idLista
+                           : cadena(kCadenaSinPrecio),
+             vb::Exclamation);
+    if (!q.Capa.isEmpty() && q.PermitirAdicionManual) {
+      const DatosItem item = leerItem(q.idItem, db);
+      if (item.encontrado) q.ClaseI = item.claseI;
+      q.Exento = q.ForzarExento;
+      q.PrecioManual = true;
+      q.Precio = Monto();
+      q.PrecioExt = Monto();
+      q.MonedaExt.clear();
+      std::shared_ptr<ISelectorPrecio> selector = q.FormSel ? q.FormSel : Servicio<ISelectorPrecio>();
+      const std::optional<Monto> monto =
+          q.Desatendido ? std::nullopt : selector->PedirMonto(cadena(kCadenaIngresePrecio) + q.idItem, Monto());
+      // A cancelled prompt prices nothing: the line must not take a 0.
+      if (monto) {
+        q.Precio = *monto;
+        resultado = true;
+      } else {
+        q.PrecioManual = false;
+      }
+    }
+  } else {
+    // The preferred lists could not be prepared: the search goes over every
+    // valid list, with the caller's other arguments.
+    avisar(q,
+           cadena(kCadenaNoEncontroPreferida) + q.PreferirLista + cadena(kCadenaParaEsteArticulo) + q.idItem +
+               cadena(kCadenaSeBuscaraOtro),
+           vb::Exclamation);
+    PriceQuery otra = q;
+    otra.BuscarPrimeroEnPreferida = false;
+    otra.NoTienePrecioEnLista = false;
+    otra.HabilitarSiemprePrecioManual = false;
+    otra.ChkGuardarPrecioSiempreHabilitado = false;
+    otra.PrecioVirtualForzarNoDesglosarComoDescuento = false;
+    resultado = UbicarPrecio(otra, db);
+    const PriceQuery original = q;
+    q = otra;
+    q.BuscarPrimeroEnPreferida = original.BuscarPrimeroEnPreferida;
+    q.NoTienePrecioEnLista = original.NoTienePrecioEnLista;
+    q.HabilitarSiemprePrecioManual = original.HabilitarSiemprePrecioManual;
+    q.ChkGuardarPrecioSiempreHabilitado = original.ChkGuardarPrecioSiempreHabilitado;
+    q.PrecioVirtualForzarNoDesglosarComoDescuento = original.PrecioVirtualForzarNoDesglosarComoDescuento;
+    q.TipoRetornado.clear();
+  }
+  if (q.FixTeclaBug && !q.Desatendido) procesarEventosUnaVez();
+  return resultado;
+}
+
+bool UbicacionPrecio::seleccionarPrecioItem(PriceQuery& q, const QList<ListaCandidata>& listas, clsDB& db) {
+  std::shared_ptr<ISelectorPrecio> selector = q.FormSel ? q.FormSel : Servicio<ISelectorPrecio>();
+
+  PreparacionPrecios::Datos d;
+  d.inventario = ResolucionCodigoItem::InventarioActual();
+  d.idItem = q.idItem;
+  d.unidad = q.Unidad;
+  d.capa = q.Capa;
+  const DatosItem item = leerItem(q.idItem, db);
+  if (item.encontrado) {
+    d.descripcion = q.idItem + QStringLiteral(": ") + item.marca + u' ' + item.descripcion;
+    q.ClaseI = item.claseI;
+    q.FactorCambio = item.factorCambio;
+    q.Importado = item.importado;
+    d.itemExento = item.exento || q.ForzarExento;
+    d.departamento = item.departamento;
+  }
+  if (!q.PreferirLista.isEmpty()) d.preferidas = CodigosLista(q.PreferirLista);
+  d.claseI = q.ClaseI;
+  d.forzarExento = q.ForzarExento;
+  d.permitirManual = q.PermitirAdicionManual;
+  d.noDesglosarVirtual = q.PrecioVirtualForzarNoDesglosarComoDescuento;
+
+  PreparacionPrecios preparacion(db);
+  if (!preparacion.Preparar(d, listas)) return false;
+
+  q.NoTienePrecioEnLista = preparacion.filas().isEmpty();
+  const bool manual = preparacion.precioManualHabilitado();
+  const bool hayEleccion = preparacion.filas().size() > 1 ||
+                           (q.PermitirAdicionManual && q.HabilitarSiemprePrecioManual && manual) ||
+                           (q.NoTienePrecioEnLista && manual);
+  const bool preguntar = hayEleccion && !q.Desatendido && selector->Atendido();
+  const EleccionPrecio e =
+      preguntar ? selector->Elegir(preparacion, q.ChkGuardarPrecioSiempreHabilitado, q.HabilitarSiemprePrecioManual)
+                : selector->ISelectorPrecio::Elegir(preparacion, false, false);
+  q.Capa = e.capa;
+  q.PrecioManual = e.precioManualIntroducido;
+
+  if (q.PrecioManual) {
+    q.Exento = d.itemExento;
+    q.Precio = e.precioManual;
+    q.idLista = kListaPredeterminada;
+    q.DescuentoPorcentual = false;
+    q.DescuentoSugerido = Monto();
+    q.Importado = false;
+    q.TipoRetornado.clear();
+  } else {
+    if (e.fila < 0 || e.fila >= preparacion.filas().size()) return false;
+    const PrecioOfrecido& f = preparacion.filas()[e.fila];
+    // The chooser checks a protected row itself; a row taken without it is
+    // checked here.
+    if (f.RequiereAutorizacion && !preguntar && !accesoPrecioProtegido(q)) {
+      q.NoTienePrecioEnLista = true;
+      return false;
+    }
+    q.Exento = f.Precio.Exento;
+    q.Precio = f.Precio.Precio;
+    q.idLista = f.Precio.idLista;
+    q.DescuentoPorcentual = f.DescuentoPorcentual;
+    q.DescuentoSugerido = e.sinDescuento ? Monto() : f.Descuento;
+    q.TipoRetornado = f.TipoRetornado;
+    q.Importado = false;
+  }
+  q.FactorCambio = Monto(1);
+  if (q.CalcularExtranjero) {
+    q.MonedaExt.clear();
+    q.PrecioExt = q.PrecioManual ? q.Precio : Monto();
+  } else {
+    q.PrecioExt = Monto();
+    q.MonedaExt = QStringLiteral("0");
+  }
+  return true;
+}
+
+bool UbicacionPrecio::UbicarPrecioAplicacion(PeticionPrecio& p, clsDB& db) {
+  PriceQuery q(p);
+  const bool r = UbicarPrecio(q, db);
+  p = static_cast<const PeticionPrecio&>(q);
+  return r;
+}
+
+bool UbicacionPrecio::PrecioItemLista(const QString& idItem, QString& idLista, Monto& precio, bool forzarLista,
+                                      bool avisarErrorAbriendo, bool avisarErrorNoPrecio,
+                                      bool permitirAdicionManual, bool& precioManual, bool& exento, clsDB& db) {
+  precioManual = false;
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const QString sql = forzarLista ? QStringLiteral("SELECT * FROM Precios WHERE idLista = ") + s.Strg(idLista) +
+                                        QStringLiteral(" AND idItem=") + s.Strg(idItem)
+                                  : QStringLiteral("SELECT * FROM Precios WHERE idItem=") + s.Strg(idItem);
+  clsRecordset rs;
+  if (!db.AbrirRs(rs, sql, {.soloAvance = true})) {
+    if (avisarErrorAbriendo) ServicioMensajes::MsgBox(cadena(kCadenaNoAbreTabla), vb::Critical, TextosFichas::producto());
+    return false;
+  }
+  if (!rs.Eof()) {
+    precio = rs.MontoCampo(QStringLiteral("Precio"));
+    idLista = rs.Texto(QStringLiteral("idLista"));
+    exento = rs.Logico(QStringLiteral("Exento"));
+    return true;
+  }
+  if (avisarErrorNoPrecio) ServicioMensajes::MsgBox(cadena(kCadenaSinPrecio), vb::Exclamation, TextosFichas::producto());
+  if (!permitirAdicionManual) return false;
+  precioManual = true;
+  precio = Monto();
+  exento = false;
+  return true;
+}
+
+bool UbicacionPrecio::ParametrosListaDepartamento(const QString& idLista, const QString& idItem,
+                                                  ParametrosDepartamentoLista& p, clsDB& db) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset rs;
+  if (!db.AbrirRs(rs,
+                  QStringLiteral("SELECT D.* FROM ListaDePreciosDepartamentos AS D INNER JOIN ListaDePrecios AS P ON "
+                                 "D.idLista = P.idLista WHERE P.Virtual <> ") +
+                      s.sTrue() + QStringLiteral(" AND D.idLista = ") + s.Strg(idLista) +
+                      QStringLiteral(" AND D.idDepartamento IN ( SELECT idDepartamento FROM Items WHERE idItem = ") +
+                      s.Strg(idItem) + u')',
+                  {.soloAvance = true, .avisarError = false}) ||
+      rs.Eof())
+    return false;
+  p.ModoCalculo = rs.Entero(QStringLiteral("ModoCalculo"));
+  p.PorcentajeUtilidad = rs.MontoCampo(QStringLiteral("PorcentajeUtilidad"));
+  p.Redondear = rs.Logico(QStringLiteral("Redondear"));
+  p.RedondearA = p.Redondear ? rs.MontoCampo(QStringLiteral("RedondearA")) : Monto();
+  p.SugerirDescuento = rs.MontoCampo(QStringLiteral("SugerirDescuento"));
+  p.IncluirImpuesto = rs.Logico(QStringLiteral("IncluirImpuesto"));
+  p.Automatico = rs.Logico(QStringLiteral("Automatico"));
+  p.CalcularHuerfano = rs.Logico(QStringLiteral("CalcularHuerfano"));
+  p.idDepartamento = rs.Texto(QStringLiteral("idDepartamento"));
+  return true;
+}

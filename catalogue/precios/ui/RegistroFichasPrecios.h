@@ -1,0 +1,4 @@
+#pragma once
+
+// The cards of prices: the item prices card.
+void RegistrarFichasPrecios();

@@ -25,7 +25,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {13, A::Ventana, {"frmUsuarios", nullptr, nullptr}, 20027, B::Propia, nullptr},
       {14, A::Ventana, {"frmGrupos", nullptr, nullptr}, 20029, B::Propia, nullptr},
       {15, A::Ventana, {"frmPrecios", nullptr, nullptr}, 20031, B::Propia, nullptr},
-      {16, A::Ventana, {"frmEditarPrecio", nullptr, nullptr}, 25013, B::Ninguna, nullptr},
+      {16, A::Ventana, {"frmEditarPrecio", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {17, A::Ventana, {"frmPos01", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {18, A::Ventana, {"frmPuntoDeVenta", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {19, A::Ventana, {"frmIngresoMercancia", nullptr, nullptr}, 20035, B::Ninguna, nullptr},

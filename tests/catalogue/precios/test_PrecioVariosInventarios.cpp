@@ -5,10 +5,16 @@
 // leaving every inventory as it was.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
 #include "PruebaPrecios.h"
 #include "precios/PrecioVariosInventarios.h"
+#include "precios/ui/frmEstablecerPrecio.h"
 
 namespace {
 
@@ -158,6 +164,32 @@ TEST_P(PrecioVariosInventariosPrueba, UnFalloDejaTodosLosInventariosComoEstaban)
   EXPECT_EQ(filasPrecios(), 0);
   EXPECT_EQ(costo("ItemsUnidadesInvCapas", "DEF"), "50");
   EXPECT_EQ(entero("SELECT COUNT(*) FROM ItemsUnidadesInv WHERE Inv = 'T2'"), 0);
+}
+
+TEST_P(PrecioVariosInventariosPrueba, LaVentanaAplicaLosInventariosMarcados) {
+  frmEstablecerPrecio f(&db_);
+  ASSERT_TRUE(f.LlenarFormOK("X"));
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  ASSERT_EQ(f.lInventario()->count(), 3);
+  EXPECT_EQ(f.lInventario()->item(1)->text(), "T2");
+  EXPECT_EQ(f.lLista()->currentItem()->text(), "DEF") << "the built-in list is preselected";
+  EXPECT_EQ(f.lUnidad()->currentItem()->text(), "UND");
+
+  // Nothing ticked: told so, nothing written, the window stays.
+  f.txtPrecio()->setFocus();
+  QTest::keyClicks(f.txtPrecio(), "116");
+  mensajes_.limpiar();
+  EXPECT_FALSE(f.bAceptar_Click());
+  EXPECT_EQ(mensajes_.ultima().texto, "Favor seleccione al menos un inventario de la lista");
+  EXPECT_EQ(filasPrecios(), 0);
+
+  f.lInventario()->item(1)->setCheckState(Qt::Checked);
+  f.lLista()->setCurrentItem(f.lLista()->findItems("DETAL", Qt::MatchExactly).first());
+  QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_EQ(fila("T2"), "100 0 25 0 null");
+  EXPECT_EQ(fila("DEF"), "(none)");
 }
 
 VELMORA_EN_CADA_MOTOR(PrecioVariosInventariosPrueba);

@@ -119,7 +119,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {13, V, "frmUsuarios", "Usuarios del Sistema", Si, 0},
       {14, V, "frmGrupos", "Grupos", Si, 0},
       {15, V, "frmPrecios", "Precios", Si, 0},
-      {16, V, "frmEditarPrecio", "Actualizar precios", No, 0},
+      {16, V, "frmEditarPrecio", "", No, 0},
       {17, V, "frmPos01", "", No, 0},
       {18, V, "frmPuntoDeVenta", "", No, 0},
       {19, V, "frmIngresoMercancia", "Entrada de artículos", No, 0},

@@ -7,6 +7,7 @@
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
 #include "monedas/ui/RegistroFichasMonedas.h"
+#include "precios/ui/RegistroFichaEditarPrecio.h"
 #include "materiaprima/ui/RegistroFichasMateriaPrima.h"
 #include "unidades/ui/RegistroFichasUnidades.h"
 #include "presentaciones/ui/RegistroFichaPresentaciones.h"
@@ -20,6 +21,7 @@ void RegistrarCatalogo() {
   RegistrarFichasItems();
   RegistrarFichaCantidades();
   RegistrarFichasMonedas();
+  RegistrarFichaEditarPrecio();
   RegistrarFichasUnidades();
   RegistrarFichasMateriaPrima();
   RegistrarFichaPresentaciones();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the item price card (16).
+void RegistrarFichaEditarPrecio();

@@ -1,0 +1,116 @@
+// How the item price card keeps its values in step, from whichever value
+// the user typed, on the cost of 100 with a surcharge of 5 % and a tax of
+// 16 % unless a case says otherwise.
+#include <gtest/gtest.h>
+
+#include "PruebaPrecios.h"
+#include "precios/CalculoEdicionPrecio.h"
+
+namespace {
+
+struct Caso {
+  const char* nombre;
+  qint32 modo;
+  qint32 modoCalculo;
+  const char* margen;
+  const char* redondearA;
+  const char* precio;       // typed net price (modes 0 and 2)
+  const char* conImpuesto;  // typed price with tax (mode 1)
+  const char* alicuota;
+  // Expected.
+  const char* precioNeto;
+  const char* precioMasImpuesto;
+  const char* margenFinal;
+  const char* diferencia;
+};
+
+class CalculoEdicionPrecioCasos : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(CalculoEdicionPrecioCasos, ValoresEnPaso) {
+  const Caso& c = GetParam();
+  EstadoEdicionPrecio e;
+  e.CostoActual = M("100");
+  e.PorcentajeCAP = M("0.05");
+  CalculoEdicionPrecio::CalcularCostoTotal(e);
+  ASSERT_EQ(e.MontoGAP, M("5"));
+  ASSERT_EQ(e.CostoTotal, M("105"));
+  e.ModoCalculo = c.modoCalculo;
+  e.Margen = M(c.margen);
+  e.RedondearA = M(c.redondearA);
+  e.Precio = M(c.precio);
+  e.PrecioMasImpuesto = M(c.conImpuesto);
+  ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, c.modo, M(c.alicuota)));
+  EXPECT_EQ(e.Precio, M(c.precioNeto));
+  EXPECT_EQ(e.PrecioMasImpuesto, M(c.precioMasImpuesto));
+  EXPECT_EQ(e.Margen.redondear(4), M(c.margenFinal));
+  EXPECT_EQ(e.Diferencia, M(c.diferencia));
+  // Without a foreign cost the foreign price is the local one.
+  if (c.modo != CalculoEdicionPrecio::kPrecioGuardado) EXPECT_EQ(e.PrecioExt, e.Precio);
+}
+
+const Caso kCasos[] = {
+    {"MargenSobreCosto", CalculoEdicionPrecio::kMargen, 0, "0.25", "0", "0", "0", "0.16", "131.25", "152.25", "0.25",
+     "26.25"},
+    // The price with tax goes up to the step, the net price follows, and
+    // the margin is that of the rounded price.
+    {"MargenConRedondeo", CalculoEdicionPrecio::kRedondeo, 0, "0.25", "5", "0", "0", "0.16", "133.6207", "155",
+     "0.2726", "28.6207"},
+    {"RedondeoHaciaAbajo", CalculoEdicionPrecio::kRedondeo, 0, "0.25", "-5", "0", "0", "0.16", "129.3103", "150",
+     "0.2315", "24.3103"},
+    // Over the final price a margin of 100 % or more is capped at 99 %.
+    {"SobrePrecioFinalTopado", CalculoEdicionPrecio::kMargen, 1, "1.5", "0", "0", "0", "0", "10500", "10500", "0.99",
+     "10395"},
+    {"PrecioNetoTecleadoSeRedondea", CalculoEdicionPrecio::kPrecioNeto, 0, "0", "5", "131.25", "0", "0.16", "133.6207",
+     "155", "0.2726", "28.6207"},
+    {"PrecioConImpuestoNuncaSeRedondea", CalculoEdicionPrecio::kPrecioConImpuesto, 0, "0", "5", "0", "153", "0.16",
+     "131.8966", "153", "0.2562", "26.8966"},
+    {"PrecioGuardadoMargenDeHoy", CalculoEdicionPrecio::kPrecioGuardado, 0, "0", "5", "126", "0", "0.16", "126",
+     "146.16", "0.2", "21"},
+    {"ExentoSinImpuesto", CalculoEdicionPrecio::kMargen, 0, "0.25", "0", "0", "0", "0", "131.25", "131.25", "0.25",
+     "26.25"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, CalculoEdicionPrecioCasos, ::testing::ValuesIn(kCasos),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST(CalculoEdicionPrecio, LaExencionConservaElMargenYLaDiferencia) {
+  EstadoEdicionPrecio e;
+  e.CostoActual = M("100");
+  CalculoEdicionPrecio::CalcularCostoTotal(e);
+  e.Margen = M("0.25");
+  ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kMargen, M("0.16")));
+  ASSERT_EQ(e.PrecioMasImpuesto, M("145"));
+  // The user typed another margin shown, then toggles the exemption: the
+  // price comes from cost with the margin kept; the difference is not
+  // recomputed.
+  e.Diferencia = M("7");
+  ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kExencion, Monto()));
+  EXPECT_EQ(e.Precio, M("125"));
+  EXPECT_EQ(e.PrecioMasImpuesto, M("125"));
+  EXPECT_EQ(e.Margen, M("0.25"));
+  EXPECT_EQ(e.Diferencia, M("7"));
+}
+
+TEST(CalculoEdicionPrecio, PrecioExtranjeroTomadoComoLocal) {
+  EstadoEdicionPrecio e;
+  e.CostoActual = M("100");
+  CalculoEdicionPrecio::CalcularCostoTotal(e);
+  e.FactorCambioUtilizado = M("4");
+  e.PrecioExt = M("30");
+  ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kPrecioExtranjero, Monto()));
+  EXPECT_EQ(e.Precio, M("120"));
+  EXPECT_EQ(e.PrecioExt, M("30")) << "the typed foreign price stays as typed";
+  EXPECT_EQ(e.Margen, M("0.2"));
+  // A zero factor stands for 1.
+  e.FactorCambioUtilizado = Monto();
+  e.Precio = M("50");
+  ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kPrecioNeto, Monto()));
+  EXPECT_EQ(e.PrecioExt, M("50"));
+  // A cost of 0 gives no margin rather than a division by zero.
+  e.CostoActual = Monto();
+  CalculoEdicionPrecio::CalcularCostoTotal(e);
+  ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kPrecioNeto, Monto()));
+  EXPECT_EQ(e.Margen, Monto());
+}
+
+}  // namespace

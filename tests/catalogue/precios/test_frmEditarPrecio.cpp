@@ -1,0 +1,194 @@
+// The item price card driven as its opener and the user drive it, on each
+// engine: a new price calculated from cost and saved, a stored price opened
+// on its own lot and changed keeping its financing, the event and the
+// change-tracking row of every save, the rights that refuse a change, and a
+// save that fails halfway leaving the stored price as it was.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "PruebaPrecios.h"
+#include "nucleo/Core.h"
+#include "precios/ui/frmEditarPrecio.h"
+
+namespace {
+
+class FichaEditarPrecioPrueba : public PruebaPrecios {
+ protected:
+  void SetUp() override {
+    PruebaPrecios::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    seguridadPrecios_.permisos = {20032, 550};
+    Core::EstablecerAplicacion(&db_, nullptr);
+    impuestos({{0, "0.16"}});
+    sql("UPDATE Departamentos SET PorcentajeCAP = 0.05 WHERE idDepartamento = 'DEF'");
+    // The unit the fixture's items are counted in.
+    sql("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) VALUES ('UND', 'UNIDAD', "
+        "'UNIDAD', 'Und.')");
+    lista({.id = "DETAL", .margen = "0.25"});
+    articulo("X", {{"DEF", "100"}, {"L2", "200"}});
+  }
+  void TearDown() override {
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    PruebaPrecios::TearDown();
+  }
+  // As the item prices card opens it: the four codes, and "-1" for a new
+  // price or the item for an existing one.
+  bool abrir(frmEditarPrecio& f, const QString& clave) {
+    f.local_InfoAdicional(QStringLiteral("X DEF DETAL UND"));
+    ArgumentosLlenarForm a;
+    a.id = clave;
+    a.AvisarError = false;
+    if (!f.Local_LlenarForm(a)) return false;
+    f.show();
+    return QTest::qWaitForWindowExposed(&f);
+  }
+  void teclear(QLineEdit* caja, const QString& texto) {
+    caja->setFocus();
+    caja->selectAll();
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Return);
+  }
+  QString fila(const QString& capa) {
+    QSqlQuery q(db());
+    q.exec(QStringLiteral("SELECT Precio, PrecioAnterior, TipoFinanciamiento, Fijo FROM Precios WHERE idItem = 'X' "
+                          "AND ItemCapaCodigo = '%1'")
+               .arg(capa));
+    if (!q.next()) return QStringLiteral("(none)");
+    return Monto::desdeVariant(q.value(0))->toString() + u' ' + Monto::desdeVariant(q.value(1))->toString() + u' ' +
+           q.value(2).toString() + u' ' + q.value(3).toString();
+  }
+  std::vector<SeguridadDePrecios::Evento> eventos(const char* nombre) {
+    std::vector<SeguridadDePrecios::Evento> r;
+    for (const auto& e : seguridadPrecios_.eventos)
+      if (e.nombreCorto == QLatin1String(nombre)) r.push_back(e);
+    return r;
+  }
+  int cambios(int operacion) {
+    return entero(QStringLiteral("SELECT COUNT(*) FROM CambiosDB WHERE Tabla = 'Precios' AND Clave1String = 'DETAL' "
+                                 "AND Clave2String = 'X' AND Clave3String = 'UND' AND Operacion = %1")
+                      .arg(operacion));
+  }
+};
+
+TEST_P(FichaEditarPrecioPrueba, PrecioNuevoDesdeElCostoSeInserta) {
+  frmEditarPrecio f;
+  ASSERT_TRUE(f.PermisoOK());
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Actualizar precios"));
+  ASSERT_TRUE(abrir(f, QStringLiteral("-1")));
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_EQ(f.cmbCapa()->currentText(), QStringLiteral("DEF"));
+  EXPECT_EQ(f.Estado().CostoTotal, M("105"));
+  EXPECT_EQ(f.Estado().Precio, M("131.25"));
+  EXPECT_EQ(f.Estado().PrecioMasImpuesto, M("152.25"));
+  EXPECT_EQ(f.lblAlicuota()->text(), QStringLiteral("(16%)"));
+  EXPECT_EQ(f.lblGananciaNum()->text(), QStringLiteral("(26,25)"));
+
+  // The price with tax typed is taken as it stands.
+  teclear(f.txtMasImpuesto(), QStringLiteral("160"));
+  EXPECT_EQ(f.Estado().Precio, M("137.931"));
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_FALSE(f.isVisible()) << "a saved card hides";
+  EXPECT_EQ(fila("DEF"), QStringLiteral("137.931 0 0 1"));
+  EXPECT_EQ(*Monto::desdeVariant(valor("SELECT MargenFijado FROM Precios")), f.Estado().Margen);
+  EXPECT_EQ(cambios(3), 1);
+  // The event tells of the new price too, and names the list it went to.
+  const auto cpvp = eventos("CPVP");
+  ASSERT_EQ(cpvp.size(), 1u);
+  EXPECT_TRUE(cpvp[0].descripcion.startsWith(QStringLiteral("Item: X, Anterior: "))) << cpvp[0].descripcion.toStdString();
+  EXPECT_TRUE(cpvp[0].descripcion.endsWith(QStringLiteral("160,00 Lista DETAL"))) << cpvp[0].descripcion.toStdString();
+  EXPECT_TRUE(eventos("MRED").empty()) << "a new price is not a change of one";
+}
+
+TEST_P(FichaEditarPrecioPrueba, PrecioGuardadoSeAbreEnSuLoteYConservaElFinanciamiento) {
+  precio("DETAL", "X", "150", "L2");
+  sql("UPDATE Precios SET TipoFinanciamiento = 1, FinanciamientoCuotaInicial = 20");
+  frmEditarPrecio f;
+  ASSERT_TRUE(abrir(f, QStringLiteral("X")));
+  EXPECT_FALSE(f.Agregar());
+  // The card shows the lot of the price it opened, and its cost.
+  EXPECT_EQ(f.cmbCapa()->currentText(), QStringLiteral("L2"));
+  EXPECT_EQ(f.Estado().CostoTotal, M("210"));
+  EXPECT_EQ(f.Estado().Precio, M("150"));
+  EXPECT_EQ(f.txtRedondear()->text(), QStringLiteral("0"));
+
+  teclear(f.txtPrecio(), QStringLiteral("180"));
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_EQ(fila("L2"), QStringLiteral("180 150 1 1"));
+  EXPECT_EQ(fila("DEF"), QStringLiteral("(none)")) << "the lot shown is the lot saved";
+  EXPECT_EQ(*Monto::desdeVariant(valor("SELECT FinanciamientoCuotaInicial FROM Precios")), M("20"));
+  EXPECT_EQ(cambios(0), 1);
+  const auto cpvp = eventos("CPVP");
+  ASSERT_EQ(cpvp.size(), 1u);
+  EXPECT_TRUE(cpvp[0].descripcion.contains(QStringLiteral("Anterior: 174,00 Nuevo: 208,80 Lista DETAL")))
+      << cpvp[0].descripcion.toStdString();
+  ASSERT_EQ(eventos("MRED").size(), 1u) << "a rise is logged with its right";
+}
+
+TEST_P(FichaEditarPrecioPrueba, SinDerechosNadaSeGuarda) {
+  seguridadPrecios_.permisos = {};
+  {
+    frmEditarPrecio f;
+    EXPECT_FALSE(f.PermisoOK()) << "the card needs the right to define prices";
+  }
+  // The right to define prices does not lower one.
+  seguridadPrecios_.permisos = {20032};
+  precio("DETAL", "X", "150");
+  frmEditarPrecio f;
+  ASSERT_TRUE(abrir(f, QStringLiteral("X")));
+  teclear(f.txtPrecio(), QStringLiteral("120"));
+  mensajes_.limpiar();
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(fila("DEF"), QStringLiteral("150 0 0 1"));
+  EXPECT_EQ(seguridadPrecios_.pedidos, std::vector<qint32>{550});
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("reducir Precio de Venta")));
+  EXPECT_TRUE(eventos("CPVP").empty());
+  EXPECT_EQ(entero("SELECT COUNT(*) FROM CambiosDB WHERE Tabla = 'Precios'"), 0);
+
+  // A supervisor's word lets it through, and is logged.
+  seguridadPrecios_.supervisor = QStringLiteral("JEFE");
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_EQ(fila("DEF"), QStringLiteral("120 150 0 1"));
+  ASSERT_EQ(eventos("MRED").size(), 1u);
+  EXPECT_EQ(eventos("MRED")[0].autorizadoPor, QStringLiteral("JEFE"));
+}
+
+TEST_P(FichaEditarPrecioPrueba, UnNuevoPrecioSobreUnaFilaGuardadaPideSuDerecho) {
+  // Adding a price for the lot whose row another station stored
+  // meanwhile: the row replaced is checked against the new price.
+  seguridadPrecios_.permisos = {20032};
+  frmEditarPrecio f;
+  ASSERT_TRUE(abrir(f, QStringLiteral("-1")));
+  ASSERT_TRUE(f.Agregar());
+  precio("DETAL", "X", "200");
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_EQ(fila("DEF"), QStringLiteral("200 0 0 1"));
+  EXPECT_EQ(seguridadPrecios_.pedidos, std::vector<qint32>{550});
+}
+
+TEST_P(FichaEditarPrecioPrueba, UnFalloAMitadNoDejaNadaEscrito) {
+  precio("DETAL", "X", "150");
+  frmEditarPrecio f;
+  ASSERT_TRUE(abrir(f, QStringLiteral("X")));
+  teclear(f.txtPrecio(), QStringLiteral("170"));
+  // The change-tracking row cannot be written: the price goes back too.
+  sql("DROP TABLE CambiosDB");
+  mensajes_.limpiar();
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  EXPECT_EQ(fila("DEF"), QStringLiteral("150 0 0 1"));
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(QStringLiteral("Error al intentar actualizar")))
+      << mensajes_.ultima().texto.toStdString();
+}
+
+VELMORA_EN_CADA_MOTOR(FichaEditarPrecioPrueba);
+
+}  // namespace

@@ -25,9 +25,6 @@ class PrecioVariosInventariosPrueba : public PruebaPrecios {
     if (IsSkipped() || HasFatalFailure()) return;
     seguridadPrecios_.permisos = {20032, 550};
     impuestos({{0, "0.16"}});
-    // The unit the fixture's items are counted in.
-    sql("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) VALUES ('UND', 'UNIDAD', "
-        "'UNIDAD', 'Und.')");
     lista({.id = "DETAL"});
     articulo("X", {{"DEF", "50"}});
     sql("UPDATE Items SET FactorCambioUtilizado = 4 WHERE idItem = 'X'");

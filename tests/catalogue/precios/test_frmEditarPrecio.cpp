@@ -27,9 +27,6 @@ class FichaEditarPrecioPrueba : public PruebaPrecios {
     Core::EstablecerAplicacion(&db_, nullptr);
     impuestos({{0, "0.16"}});
     sql("UPDATE Departamentos SET PorcentajeCAP = 0.05 WHERE idDepartamento = 'DEF'");
-    // The unit the fixture's items are counted in.
-    sql("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) VALUES ('UND', 'UNIDAD', "
-        "'UNIDAD', 'Und.')");
     lista({.id = "DETAL", .margen = "0.25"});
     articulo("X", {{"DEF", "100"}, {"L2", "200"}});
   }

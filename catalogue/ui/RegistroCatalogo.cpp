@@ -12,6 +12,7 @@
 #include "unidades/ui/RegistroFichasUnidades.h"
 #include "presentaciones/ui/RegistroFichaPresentaciones.h"
 #include "precios/ui/RegistroFichasPrecios.h"
+#include "precios/ui/RegistroFichasListasPrecios.h"
 #include "stock/ServiciosInventarioCatalogo.h"
 
 void RegistrarCatalogo() {
@@ -28,4 +29,5 @@ void RegistrarCatalogo() {
   ServiciosInventarioCatalogo::Instalar();
   RegistrarFichasCompuestos();
   RegistrarFichasPrecios();
+  RegistrarFichasListasPrecios();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// The price list card, by its number.
+void RegistrarFichasListasPrecios();

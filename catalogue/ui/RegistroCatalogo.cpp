@@ -7,6 +7,7 @@
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
 #include "monedas/ui/RegistroFichasMonedas.h"
+#include "precios/ui/RegistroFichasPrecioConsulta.h"
 #include "materiaprima/ui/RegistroFichasMateriaPrima.h"
 #include "unidades/ui/RegistroFichasUnidades.h"
 #include "presentaciones/ui/RegistroFichaPresentaciones.h"
@@ -24,4 +25,5 @@ void RegistrarCatalogo() {
   RegistrarFichaPresentaciones();
   ServiciosInventarioCatalogo::Instalar();
   RegistrarFichasCompuestos();
+  RegistrarFichasPrecioConsulta();
 }

@@ -1,6 +1,7 @@
 #include "precios/CostosItem.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
@@ -160,4 +161,35 @@ bool CostosItem::costoCompuesto(const QString& idItem, Monto& costoActual, Monto
   if (!capas.CompletarCapa(idItem, inventario, unidad, capa)) return false;
   return capas.ActualizarCosto(idItem, unidad, inventario, capa, costoActual,
                                LectorMonedas::CostoImportacionSinMoneda(), true);
+}
+
+bool CostosItem::ActualizarCostoCompuestos(const QString& idItem, const QString& inventario) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  QString inv = inventario.isEmpty() ? inventarioActual() : inventario;
+  // Upwards from the item, breadth first: a composite reached along two
+  // branches is summed once, after the one below it that changed.
+  QStringList pendientes{idItem};
+  QSet<QString> vistos{claveRecorrido(idItem)};
+  while (!pendientes.isEmpty()) {
+    const QString actual = pendientes.takeFirst();
+    QStringList contenedores;
+    {
+      clsRecordset rs;
+      if (!db_.AbrirRsParam(rs,
+                            QStringLiteral("SELECT DISTINCT D.idItem FROM ItemCompuestoDetalle D INNER JOIN Items I ON "
+                                           "D.idItem = I.idItem WHERE D.idRenglon = ? AND I.TipoItem = ") +
+                                QString::number(kTipoCompuesto) + QStringLiteral(" ORDER BY D.idItem"),
+                            {s.ValorStrg(actual, false)}, {.soloAvance = true}))
+        return false;
+      for (; !rs.Eof(); rs.MoveNext()) contenedores << rs.Texto(QStringLiteral("idItem"));
+    }
+    for (const QString& k : contenedores) {
+      if (vistos.contains(claveRecorrido(k))) continue;
+      vistos.insert(claveRecorrido(k));
+      Monto u, p, cif;
+      if (!CostoCompuesto(k, u, p, cif, inv, true)) return false;
+      pendientes << k;
+    }
+  }
+  return true;
 }

@@ -37,6 +37,12 @@ class CostosItem {
   bool CostoCompuesto(const QString& idItem, Monto& costoActual, Monto& costoPromedio, Monto& costoCIF,
                       QString& inventario, bool guardar);
 
+  // After the cost of an item changed: every composite that contains it,
+  // directly or through other composites, gets its cost summed and stored
+  // again, each once. False when one of them could not be (a composite
+  // that contains itself among them); those before it are stored.
+  bool ActualizarCostoCompuestos(const QString& idItem, const QString& inventario);
+
  private:
   bool costoItem(RegistroCosto& r, QSet<QString>& enCurso);
   bool costoCompuesto(const QString& idItem, Monto& costoActual, Monto& costoPromedio, Monto& costoCIF,

@@ -256,6 +256,26 @@ TEST_P(CostosItemPrueba, LeerNoDejaCorrerLosEventosPendientes) {
   EXPECT_TRUE(corrio);
 }
 
+TEST_P(CostosItemPrueba, UnCambioDeCostoSubePorLosCompuestosQueLoContienen) {
+  simple(QStringLiteral("A"), "10", "9");
+  simple(QStringLiteral("B"), "5", "4");
+  compuesto(QStringLiteral("Y"), {{QStringLiteral("A"), "2"}});
+  compuesto(QStringLiteral("Z"), {{QStringLiteral("B"), "1"}});
+  compuesto(QStringLiteral("X"), {{QStringLiteral("Y"), "1"}, {QStringLiteral("A"), "1"}});
+  sql(QStringLiteral("UPDATE ItemsUnidadesInvCapas SET CostoActual = 12 WHERE idItem = 'A'"));
+
+  EXPECT_TRUE(CostosItem(db_).ActualizarCostoCompuestos(QStringLiteral("A"), QString()));
+  EXPECT_EQ(costoLote(QStringLiteral("Y")), M("24"));
+  EXPECT_EQ(costoLote(QStringLiteral("X")), M("36"));
+  EXPECT_EQ(costoLote(QStringLiteral("Z")), Monto()) << "does not contain A";
+
+  // A loop above the item is not followed without end.
+  componente(QStringLiteral("Y"), QStringLiteral("X"), "1");
+  EXPECT_FALSE(CostosItem(db_).ActualizarCostoCompuestos(QStringLiteral("A"), QString()));
+  EXPECT_TRUE(CostosItem(db_).ActualizarCostoCompuestos(QStringLiteral("B"), QString()));
+  EXPECT_EQ(costoLote(QStringLiteral("Z")), M("5"));
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(CostosItemPrueba);

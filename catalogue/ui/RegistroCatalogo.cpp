@@ -8,6 +8,7 @@
 #include "items/ui/RegistroFichasItems.h"
 #include "monedas/ui/RegistroFichasMonedas.h"
 #include "precios/ui/RegistroFichaEditarPrecio.h"
+#include "precios/ui/RegistroFichasPrecioConsulta.h"
 #include "materiaprima/ui/RegistroFichasMateriaPrima.h"
 #include "unidades/ui/RegistroFichasUnidades.h"
 #include "presentaciones/ui/RegistroFichaPresentaciones.h"
@@ -30,4 +31,5 @@ void RegistrarCatalogo() {
   RegistrarFichasCompuestos();
   RegistrarFichasPrecios();
   RegistrarFichasListasPrecios();
+  RegistrarFichasPrecioConsulta();
 }

@@ -34,7 +34,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {22, A::Ventana, {"frmCaja", nullptr, nullptr}, 20045, B::Ninguna, nullptr},
       {23, A::Ventana, {"frmAgregarEntradaCaja", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {24, A::Ventana, {"frmPermisos", nullptr, nullptr}, 20051, B::Ninguna, nullptr},
-      {25, A::Ventana, {"frmMostrarPrecio", nullptr, nullptr}, 0, B::Ninguna, nullptr},
+      {25, A::Ventana, {"frmMostrarPrecio", nullptr, nullptr}, 20053, B::Ninguna, nullptr},
       {26, A::Ventana, {"frmAjusteInventario", nullptr, nullptr}, 20057, B::Ninguna, nullptr},
       {27, A::Fallo, {nullptr, nullptr, nullptr}, 0, B::Items, nullptr},
       {28, A::Fallo, {nullptr, nullptr, nullptr}, 0, B::Ninguna, nullptr},

@@ -128,7 +128,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {22, V, "frmCaja", "Movimiento Caja", No, 0},
       {23, V, "frmAgregarEntradaCaja", "", No, 0},
       {24, V, "frmPermisos", "Permisos asociados a los grupos", No, 0},
-      {25, V, "frmMostrarPrecio", "", No, 0},
+      {25, V, "frmMostrarPrecio", "Consultar Precios", No, 0},
       {26, V, "frmAjusteInventario", "Ajuste de Inventario", No, 0},
       {27, Falla, "", "", It, 0},
       {28, Falla, "", "", No, 0},

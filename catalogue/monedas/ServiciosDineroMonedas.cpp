@@ -2,6 +2,7 @@
 
 #include "monedas/LectorMonedas.h"
 #include "monedas/TasaDelDia.h"
+#include "precios/CostosItem.h"
 #include "precios/UbicacionPrecio.h"
 #include "nucleo/Core.h"
 
@@ -35,4 +36,9 @@ void ServiciosDineroMonedas::Instalar() {
 
 bool ServiciosDineroMonedas::UbicarPrecio(PeticionPrecio& peticion, clsDB& db, const clsSQLSyntaxEngine&) {
   return UbicacionPrecio::UbicarPrecioAplicacion(peticion, db);
+}
+
+bool ServiciosDineroMonedas::ActualizarCostoCompuestos(const QString& item, const QString& inventario) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  return db && CostosItem(*db).ActualizarCostoCompuestos(item, inventario);
 }

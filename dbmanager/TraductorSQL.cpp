@@ -256,7 +256,8 @@ struct Elemento {
   qsizetype comaDespues = -1;
 };
 
-// A CHECK of the table that names a column a foreign key changes by itself.
+// A CHECK of the table; kept apart when it names a column a foreign key
+// changes by itself.
 struct ReglaSobreCascada {
   QString nombre;     // as MariaDB names it
   QString condicion;  // as the script writes it
@@ -341,15 +342,12 @@ std::optional<ReglasDeTabla> reglasSobreCascada(const QString& sentencia) {
       QStringLiteral(R"(\bREFERENCES\b.*(\bON\s+UPDATE\s+(CASCADE|SET\s+NULL)\b|\bON\s+DELETE\s+SET\s+NULL\b))"),
       QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
 
+  static const QRegularExpression blancos(QStringLiteral(R"(\s+)"));
+
   ReglasDeTabla r;
   r.tabla = m.captured(1);
   QStringList siguen;  // columns a foreign key changes
-  struct Check {
-    QString nombre;
-    QString condicion;
-    Elemento donde;
-  };
-  QList<Check> checks;
+  QList<ReglaSobreCascada> checks;
   int sinNombre = 0;
   for (const Elemento& e : elementosEnSuSitio(codigo, m.capturedEnd())) {
     const QString texto = codigo.mid(e.inicio, e.fin - e.inicio);
@@ -369,15 +367,15 @@ std::optional<ReglasDeTabla> reglasSobreCascada(const QString& sentencia) {
     } else if (const auto f = llave.match(cuerpo); f.hasMatch()) {
       if (cascada.match(cuerpo).hasMatch()) siguen << columnasDeLista(f.captured(1));
     } else if (resto == 0 && !otra.match(cuerpo).hasMatch()) {
-      const QString columna = nombreLimpio(cuerpo.section(QRegularExpression(QStringLiteral(R"(\s+)")), 0, 0));
+      const QString columna = nombreLimpio(cuerpo.section(blancos, 0, 0));
       r.columnas << columna;
       if (cascada.match(cuerpo).hasMatch()) siguen << columna;
     }
   }
-  for (const Check& c : checks) {
+  for (const ReglaSobreCascada& c : checks) {
     for (const QString& p : palabras(codigoEnSuSitio(c.condicion)))
-      if (siguen.contains(nombreLimpio(p), Qt::CaseInsensitive)) {
-        r.reglas.append({c.nombre, c.condicion, c.donde});
+      if (siguen.contains(p, Qt::CaseInsensitive)) {
+        r.reglas.append(c);
         break;
       }
   }

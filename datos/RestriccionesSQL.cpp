@@ -1,5 +1,6 @@
 #include "RestriccionesSQL.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 
 const QString RestriccionesSQL::kTextoEnUso =
@@ -11,6 +12,8 @@ const QString RestriccionesSQL::kTextoRelacionado =
                    "un código que no existe.");
 const QString RestriccionesSQL::kTextoYaExiste =
     QStringLiteral("Este código ya está siendo utilizado, favor introduzca otro código");
+const QString RestriccionesSQL::kTextoValorNoPermitido =
+    QStringLiteral("No se puede guardar: uno de los datos del registro no está permitido.");
 
 namespace {
 
@@ -26,6 +29,16 @@ QString verbo(const QString& sentencia) {
   qsizetype fin = 0;
   while (fin < t.size() && t.at(fin).isLetter()) ++fin;
   return t.left(fin).toUpper();
+}
+
+// MariaDB's refusal of a value by a table rule, raised by the rule itself
+// or by a trigger that keeps it.
+constexpr int kReglaMariaDB = 4025;
+// SQLITE_CONSTRAINT_CHECK.
+constexpr int kReglaSQLite = 275;
+
+bool esReglaSQLite(int n, const QString& texto) {
+  return n == kReglaSQLite || texto.contains(QLatin1String("CHECK constraint failed"), Qt::CaseInsensitive);
 }
 
 RestriccionesSQL::Tipo porVerbo(const QString& sentencia) {
@@ -52,6 +65,8 @@ RestriccionesSQL::Tipo RestriccionesSQL::Clasificar(const QSqlError& error, bool
       case 1586:
       case 1022:
         return Tipo::YaExiste;
+      case kReglaMariaDB:
+        return Tipo::ValorNoPermitido;
       default:
         return Tipo::Ninguna;
     }
@@ -64,7 +79,26 @@ RestriccionesSQL::Tipo RestriccionesSQL::Clasificar(const QSqlError& error, bool
   if (n == 1555 || n == 2067 || texto.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) ||
       texto.contains(QLatin1String("PRIMARY KEY constraint failed"), Qt::CaseInsensitive))
     return Tipo::YaExiste;
+  if (esReglaSQLite(n, texto)) return Tipo::ValorNoPermitido;
   return Tipo::Ninguna;
+}
+
+QString RestriccionesSQL::ReglaIncumplida(const QSqlError& error, bool esMySQL) {
+  if (error.type() == QSqlError::NoError) return {};
+  const int n = numero(error);
+  const QString texto = error.databaseText();
+  if (esMySQL) {
+    if (n != kReglaMariaDB) return {};
+    // "CONSTRAINT `CK_x` failed for `db`.`table`"
+    static const QRegularExpression re(QStringLiteral(R"(CONSTRAINT\s+`([^`]+)`\s+failed)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(texto).captured(1);
+  }
+  if (!esReglaSQLite(n, texto)) return {};
+  // "CHECK constraint failed: CK_x"
+  static const QRegularExpression re(QStringLiteral(R"(CHECK constraint failed:\s*(\S+))"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  return re.match(texto).captured(1);
 }
 
 QString RestriccionesSQL::Texto(Tipo tipo) {
@@ -77,6 +111,8 @@ QString RestriccionesSQL::Texto(Tipo tipo) {
       return kTextoRelacionado;
     case Tipo::YaExiste:
       return kTextoYaExiste;
+    case Tipo::ValorNoPermitido:
+      return kTextoValorNoPermitido;
     case Tipo::Ninguna:
       break;
   }

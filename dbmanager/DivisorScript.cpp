@@ -69,6 +69,7 @@ DivisorScript::Resultado DivisorScript::DividirScript(const QString& textoArchiv
       r.sentencias << kMarcaSentencia + QLatin1Char(' ') + QString::number(n);
       continue;
     }
+    const QString original = pieza;
     QString motivo;
     switch (traductor.TraducirSentencia(pieza, destino, &motivo)) {
       case TraductorSQL::Resultado::Rechazada:
@@ -84,6 +85,7 @@ DivisorScript::Resultado DivisorScript::DividirScript(const QString& textoArchiv
     if (pieza.isEmpty()) continue;
     r.sentencias << pieza;
     r.sentencias << traductor.SentenciasComplementarias(pieza, destino);
+    r.sentencias << traductor.ReglasComoDisparadores(original, destino);
   }
   r.exito = true;
   return r;

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -228,6 +229,176 @@ QString tablaQueRecibeSello(const QString& sentencia) {
   return {};
 }
 
+// The statement with quoted text and comments blanked out character for
+// character, so positions in it are positions in the statement.
+QString codigoEnSuSitio(const QString& s) {
+  QString r;
+  r.reserve(s.size());
+  for (const Trozo& t : trocear(s)) r += t.codigo ? t.texto : QString(t.texto.size(), u' ');
+  return r;
+}
+
+// A name as the statement writes it, without brackets or quotes.
+QString nombreLimpio(const QString& n) {
+  QString r = n.trimmed();
+  r.remove(u'[');
+  r.remove(u']');
+  r.remove(u'`');
+  r.remove(u'"');
+  return r;
+}
+
+// Where one item of a CREATE TABLE's list stands in the statement.
+struct Elemento {
+  qsizetype inicio = 0;  // first character of the item
+  qsizetype fin = 0;     // one past its last one
+  qsizetype comaAntes = -1;
+  qsizetype comaDespues = -1;
+};
+
+// A CHECK of the table; kept apart when it names a column a foreign key
+// changes by itself.
+struct ReglaSobreCascada {
+  QString nombre;     // as MariaDB names it
+  QString condicion;  // as the script writes it
+  Elemento donde;
+};
+
+struct ReglasDeTabla {
+  QString tabla;
+  QStringList columnas;
+  QList<ReglaSobreCascada> reglas;
+};
+
+QList<Elemento> elementosEnSuSitio(const QString& codigo, qsizetype desde) {
+  QList<Elemento> r;
+  int profundidad = 0;
+  qsizetype inicio = desde;
+  qsizetype comaAntes = -1;
+  auto cerrar = [&](qsizetype fin, qsizetype coma) {
+    qsizetype a = inicio;
+    qsizetype b = fin;
+    while (a < b && codigo[a].isSpace()) ++a;
+    while (b > a && codigo[b - 1].isSpace()) --b;
+    if (a < b) r.append({a, b, comaAntes, coma});
+    comaAntes = coma;
+    inicio = fin + 1;
+  };
+  for (qsizetype i = desde; i < codigo.size(); ++i) {
+    const QChar c = codigo[i];
+    if (c == u'(') {
+      ++profundidad;
+    } else if (c == u')') {
+      if (profundidad == 0) {
+        cerrar(i, -1);
+        return r;
+      }
+      --profundidad;
+    } else if (c == u',' && profundidad == 0) {
+      cerrar(i, i);
+    }
+  }
+  cerrar(codigo.size(), -1);
+  return r;
+}
+
+// The names of a bracketed list of columns: "([a], [b])".
+QStringList columnasDeLista(const QString& lista) {
+  QStringList r;
+  for (const QString& c : lista.split(u',')) {
+    const QString n = nombreLimpio(c);
+    if (!n.isEmpty()) r << n;
+  }
+  return r;
+}
+
+// The whole words of a condition's code.
+QStringList palabras(const QString& codigo) {
+  static const QRegularExpression palabra(QStringLiteral(R"([A-Za-z_]\w*)"));
+  QStringList r;
+  for (auto it = palabra.globalMatch(codigo); it.hasNext();) r << it.next().captured(0);
+  return r;
+}
+
+// The columns and CHECKs of a CREATE TABLE, with the CHECKs MariaDB cannot
+// declare; nothing for any other statement.
+std::optional<ReglasDeTabla> reglasSobreCascada(const QString& sentencia) {
+  static const QRegularExpression crea(
+      QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(?:(?:\[dbo\]|dbo)\.)?[\[`"]?(\w+)[\]`"]?\s*\()"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QString codigo = codigoEnSuSitio(sentencia);
+  const auto m = crea.match(codigo);
+  if (!m.hasMatch()) return std::nullopt;
+
+  static const QRegularExpression nombrada(QStringLiteral(R"(^CONSTRAINT\s+([\[`"]?\w+[\]`"]?)\s+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression regla(QStringLiteral(R"(^CHECK\s*\()"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression llave(QStringLiteral(R"(^FOREIGN\s+KEY\s*\(([^)]*)\))"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression otra(QStringLiteral(R"(^(PRIMARY|UNIQUE|INDEX|KEY)\b)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  // The actions by which the foreign key writes the column itself.
+  static const QRegularExpression cascada(
+      QStringLiteral(R"(\bREFERENCES\b.*(\bON\s+UPDATE\s+(CASCADE|SET\s+NULL)\b|\bON\s+DELETE\s+SET\s+NULL\b))"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+
+  static const QRegularExpression blancos(QStringLiteral(R"(\s+)"));
+
+  ReglasDeTabla r;
+  r.tabla = m.captured(1);
+  QStringList siguen;  // columns a foreign key changes
+  QList<ReglaSobreCascada> checks;
+  int sinNombre = 0;
+  for (const Elemento& e : elementosEnSuSitio(codigo, m.capturedEnd())) {
+    const QString texto = codigo.mid(e.inicio, e.fin - e.inicio);
+    QString nombre;
+    qsizetype resto = 0;
+    if (const auto n = nombrada.match(texto); n.hasMatch()) {
+      nombre = nombreLimpio(n.captured(1));
+      resto = n.capturedEnd();
+    }
+    const QString cuerpo = texto.mid(resto);
+    if (const auto c = regla.match(cuerpo); c.hasMatch()) {
+      // MariaDB numbers the rules written without a name.
+      if (nombre.isEmpty()) nombre = QStringLiteral("CONSTRAINT_") + QString::number(++sinNombre);
+      const qsizetype abre = e.inicio + resto + c.capturedEnd();
+      const qsizetype cierra = codigo.lastIndexOf(u')', e.fin - 1);
+      checks.append({nombre, sentencia.mid(abre, cierra - abre), e});
+    } else if (const auto f = llave.match(cuerpo); f.hasMatch()) {
+      if (cascada.match(cuerpo).hasMatch()) siguen << columnasDeLista(f.captured(1));
+    } else if (resto == 0 && !otra.match(cuerpo).hasMatch()) {
+      const QString columna = nombreLimpio(cuerpo.section(blancos, 0, 0));
+      r.columnas << columna;
+      if (cascada.match(cuerpo).hasMatch()) siguen << columna;
+    }
+  }
+  for (const ReglaSobreCascada& c : checks) {
+    for (const QString& p : palabras(codigoEnSuSitio(c.condicion)))
+      if (siguen.contains(p, Qt::CaseInsensitive)) {
+        r.reglas.append(c);
+        break;
+      }
+  }
+  return r;
+}
+
+// The CREATE TABLE without the rules MariaDB cannot declare: each goes with
+// the comma that joins it to the list.
+QString sinReglasSobreCascada(const QString& sentencia, const QList<ReglaSobreCascada>& reglas) {
+  QString r = sentencia;
+  for (qsizetype k = reglas.size() - 1; k >= 0; --k) {
+    const Elemento& e = reglas[k].donde;
+    if (e.comaAntes >= 0) {
+      r.remove(e.comaAntes, e.fin - e.comaAntes);
+    } else {
+      qsizetype fin = e.comaDespues + 1;
+      while (fin < r.size() && r[fin].isSpace()) ++fin;
+      r.remove(e.inicio, fin - e.inicio);
+    }
+  }
+  return r;
+}
+
 }  // namespace
 
 QStringList TraductorSQL::SentenciasComplementarias(const QString& sentencia, enumSintaxisSQL destino) const {
@@ -252,6 +423,46 @@ QStringList TraductorSQL::SentenciasComplementarias(const QString& sentencia, en
           QStringLiteral(" SET RWVS = COALESCE(OLD.RWVS, 0) + 1 WHERE rowid = NEW.rowid; END")};
 }
 
+QStringList TraductorSQL::ReglasComoDisparadores(const QString& original, enumSintaxisSQL destino) const {
+  if (destino != esSQL_MySQL || origen_ != esSQL_MS) return {};
+  const auto t = reglasSobreCascada(original);
+  if (!t || t->reglas.isEmpty()) return {};
+  const QString tabla = t->tabla;
+  // Each column of the row being written is NEW's; a word followed by a
+  // bracket is a function, one after a dot belongs to something else.
+  QString columnas;
+  for (const QString& c : t->columnas) columnas += (columnas.isEmpty() ? QString() : QStringLiteral("|")) +
+                                                   QRegularExpression::escape(c);
+  const QRegularExpression columna(QStringLiteral(R"((?<![\w.@`])()") + columnas + QStringLiteral(R"()\b(?!\s*\())"),
+                                   QRegularExpression::CaseInsensitiveOption);
+  // Names are words of the script, so they sit between quotes as they are.
+  // The server names the table as it keeps it: in lower case where it keeps
+  // every name so.
+  const QString tablaEnTexto = QStringLiteral("IF(@@lower_case_table_names = 1, '") + tabla.toLower() +
+                               QStringLiteral("', '") + tabla + QStringLiteral("')");
+  QString pruebas;
+  for (const ReglaSobreCascada& r : t->reglas) {
+    QList<Trozo> trozos = trocear(r.condicion);
+    // The trigger is one line: a comment in the condition would end it.
+    for (Trozo& z : trozos)
+      if (!z.codigo && !z.texto.startsWith(u'\'')) z = {QStringLiteral(" "), true};
+    comunes(trozos);
+    tiposMariaDB(trozos);
+    if (!columnas.isEmpty()) enCodigo(trozos, [&](QString& z) { z.replace(columna, QStringLiteral("NEW.\\1")); });
+    // A CHECK refuses only a condition that is false, never an unknown one.
+    pruebas += QStringLiteral(" IF NOT (") + unir(trozos).simplified() +
+               QStringLiteral(") THEN SET texto = CONCAT('CONSTRAINT `") + r.nombre +
+               QStringLiteral("` failed for `', DATABASE(), '`.`', ") + tablaEnTexto +
+               QStringLiteral(", '`'); SIGNAL SQLSTATE '23000' SET MYSQL_ERRNO = 4025, MESSAGE_TEXT = texto; END IF;");
+  }
+  QStringList r;
+  for (bool alInsertar : {true, false})
+    r << QStringLiteral("CREATE TRIGGER ") + NombreDisparadorReglas(tabla, alInsertar) +
+             (alInsertar ? QStringLiteral(" BEFORE INSERT ON ") : QStringLiteral(" BEFORE UPDATE ON ")) + tabla +
+             QStringLiteral(" FOR EACH ROW BEGIN DECLARE texto VARCHAR(512);") + pruebas + QStringLiteral(" END");
+  return r;
+}
+
 TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enumSintaxisSQL destino,
                                                         QString* motivo) const {
   if (destino == origen_) return Resultado::Aceptada;
@@ -272,6 +483,10 @@ TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enum
       comunes(trozos);
       break;
     case esSQL_MySQL: {
+      if (creaTabla) {
+        if (const auto t = reglasSobreCascada(sentencia); t && !t->reglas.isEmpty())
+          trozos = trocear(sinReglasSobreCascada(sentencia, t->reglas));
+      }
       comunes(trozos);
       tiposMariaDB(trozos);
       QString r = unir(trozos).trimmed();

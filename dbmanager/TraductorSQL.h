@@ -31,6 +31,23 @@ class ZEL_DBCNXMANAGER_EXPORT TraductorSQL {
   // another station holds still valid.
   QStringList SentenciasComplementarias(const QString& sentencia, enumSintaxisSQL destino) const;
 
+  // MariaDB refuses a CHECK over a column that a foreign key changes by
+  // itself (ON UPDATE CASCADE or SET NULL, ON DELETE SET NULL), so on
+  // MariaDB TraducirSentencia leaves such a rule out of its CREATE TABLE and
+  // these are the triggers that keep it instead: before every insert and
+  // every update they refuse the row the rule refuses, with the error
+  // number and text of MariaDB's own CHECK failure, so both read the same.
+  // `original` is the statement as the script writes it. A change the
+  // foreign key makes itself fires no trigger, as it checks no rule; since
+  // it writes a code that exists, it cannot break a rule between codes.
+  // Empty for any other statement or target.
+  QStringList ReglasComoDisparadores(const QString& original, enumSintaxisSQL destino) const;
+
+  // Names of the triggers that keep a table's rules on MariaDB.
+  static QString NombreDisparadorReglas(const QString& tabla, bool alInsertar) {
+    return tabla + (alInsertar ? QStringLiteral("_CK_INS") : QStringLiteral("_CK_UPD"));
+  }
+
   // Name of the trigger that keeps a table's RWVS moving.
   static QString NombreDisparadorSello(const QString& tabla) { return tabla + QStringLiteral("_RWVS"); }
 

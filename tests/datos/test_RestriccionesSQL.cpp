@@ -1,6 +1,7 @@
 // A statement refused by the database's own rules shows the system's
 // sentence, the same on both engines: a record still referred to, a
-// reference to a record that does not exist, a code already taken.
+// reference to a record that does not exist, a code already taken, a value
+// a rule of the table refuses.
 #include <gtest/gtest.h>
 
 #include <QSqlError>
@@ -28,6 +29,8 @@ class Restricciones : public PruebaConMotor {
              "Plu VARCHAR(10) NULL, CONSTRAINT FK_Items_Departamentos FOREIGN KEY (idDepartamento) "
              "REFERENCES Departamentos (idDepartamento))",
              "CREATE UNIQUE INDEX UQ_Items_Plu ON Items (Plu)",
+             "CREATE TABLE Precios (idItem VARCHAR(20) NOT NULL PRIMARY KEY, Precio INT NOT NULL, "
+             "CONSTRAINT CK_Precios_Precio CHECK (Precio >= 0))",
              "INSERT INTO Departamentos VALUES ('ROPA', 'Ropa'), ('VACIO', 'Sin items')",
              "INSERT INTO Items VALUES ('CAMISA', 'ROPA', '100')",
          })
@@ -65,6 +68,8 @@ TEST_P(Restricciones, CadaRechazoDiceLoSuyo) {
       {"cambiar el codigo de un departamento en uso",
        "UPDATE Departamentos SET idDepartamento = 'ROPA2' WHERE idDepartamento = 'ROPA'",
        mariadb ? RestriccionesSQL::kTextoEnUso : RestriccionesSQL::kTextoRelacionado},
+      {"un valor que una regla de la tabla rechaza", "INSERT INTO Precios VALUES ('CAMISA', -1)",
+       RestriccionesSQL::kTextoValorNoPermitido},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -76,6 +81,11 @@ TEST_P(Restricciones, CadaRechazoDiceLoSuyo) {
     EXPECT_NE(RestriccionesSQL::Clasificar(db_.UltimoError(), mariadb, QString::fromUtf8(c.sentencia)),
               RestriccionesSQL::Tipo::Ninguna);
   }
+  // The rule is named as the table declares it; other refusals name none.
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Precios VALUES ('CAMISA', -1)")));
+  EXPECT_EQ(RestriccionesSQL::ReglaIncumplida(db_.UltimoError(), mariadb), QStringLiteral("CK_Precios_Precio"));
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Departamentos VALUES ('ROPA', 'Otra')")));
+  EXPECT_TRUE(RestriccionesSQL::ReglaIncumplida(db_.UltimoError(), mariadb).isEmpty());
   // Nothing of them was written; the unused department still goes.
   clsRecordset rs;
   ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT idItem, idDepartamento FROM Items")));
@@ -123,6 +133,7 @@ TEST(RestriccionesSQL, SinErrorNoHayRechazo) {
   EXPECT_EQ(RestriccionesSQL::Clasificar(QSqlError(), true), RestriccionesSQL::Tipo::Ninguna);
   EXPECT_EQ(RestriccionesSQL::Clasificar(QSqlError(), false), RestriccionesSQL::Tipo::Ninguna);
   EXPECT_TRUE(RestriccionesSQL::Texto(RestriccionesSQL::Tipo::Ninguna).isEmpty());
+  EXPECT_TRUE(RestriccionesSQL::ReglaIncumplida(QSqlError(), true).isEmpty());
 }
 
 }  // namespace

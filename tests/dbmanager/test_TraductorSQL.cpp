@@ -5,6 +5,8 @@
 #include "DivisorScript.h"
 #include "TraductorSQL.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 struct CasoTraduccion {
@@ -201,4 +203,148 @@ TEST(DivisorScript, TheStampTriggerFollowsItsTableAndHasNoStatementSeparatorOnMa
       EXPECT_FALSE(r.sentencias[1].contains(u';')) << r.sentencias[1].toStdString();
     }
   }
+}
+
+namespace {
+
+// A rule as a MariaDB trigger keeps it: its name and the condition the
+// trigger tests, in the trigger's order.
+QStringList reglasDelDisparador(const QString& disparador) {
+  static const QRegularExpression regla(
+      QStringLiteral(R"(IF NOT \((.*?)\) THEN SET texto = CONCAT\('CONSTRAINT `(\w+)` failed for `')"));
+  QStringList r;
+  for (auto it = regla.globalMatch(disparador); it.hasNext();) {
+    const auto m = it.next();
+    r << m.captured(2) + QStringLiteral(": ") + m.captured(1);
+  }
+  return r;
+}
+
+}  // namespace
+
+TEST(TraductorSQL, ARuleOverAColumnAForeignKeyChangesBecomesTriggersOnMariaDBOnly) {
+  struct Caso {
+    const char* nombre;
+    const char* tabla;
+    const char* sqlServer;
+    const char* sqlite;
+    const char* mariadb;
+    QStringList reglas;  // "name: condition" the triggers test, in order
+  };
+  const QString motor = QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci");
+  const Caso casos[] = {
+      {"una regla entre dos columnas que siguen un cambio de codigo", "D",
+       "CREATE TABLE [dbo].[D] ([a] [nvarchar] (5) NOT NULL, [b] [nvarchar] (5) NOT NULL,\n"
+       "\tCONSTRAINT [CK_D_ab] CHECK ([a] <> [b]),\n"
+       "\tCONSTRAINT [FK_D] FOREIGN KEY ([a]) REFERENCES [dbo].[P] ([id]) ON UPDATE CASCADE ON DELETE NO ACTION\n)",
+       "CREATE TABLE D (a nvarchar (5) COLLATE NOCASE NOT NULL, b nvarchar (5) COLLATE NOCASE NOT NULL,\n"
+       "\tCONSTRAINT CK_D_ab CHECK (a <> b),\n"
+       "\tCONSTRAINT FK_D FOREIGN KEY (a) REFERENCES P (id) ON UPDATE CASCADE ON DELETE NO ACTION\n)",
+       "CREATE TABLE D (a VARCHAR (5) NOT NULL, b VARCHAR (5) NOT NULL,\n"
+       "\tCONSTRAINT FK_D FOREIGN KEY (a) REFERENCES P (id) ON UPDATE CASCADE ON DELETE NO ACTION\n)",
+       {QStringLiteral("CK_D_ab: NEW.a <> NEW.b")}},
+      {"una referencia en la columna que la vacia al borrar", "E",
+       "CREATE TABLE E (x INT NULL REFERENCES P (n) ON DELETE SET NULL, y INT NOT NULL, "
+       "CONSTRAINT CK_E CHECK (x <> y))",
+       "CREATE TABLE E (x INT NULL REFERENCES P (n) ON DELETE SET NULL, y INT NOT NULL, "
+       "CONSTRAINT CK_E CHECK (x <> y))",
+       "CREATE TABLE E (x INT NULL REFERENCES P (n) ON DELETE SET NULL, y INT NOT NULL)",
+       {QStringLiteral("CK_E: NEW.x <> NEW.y")}},
+      // A foreign key that never writes its column leaves the rule in place.
+      {"una regla sobre columnas que ninguna referencia cambia", "F",
+       "CREATE TABLE F ([a] [int] NOT NULL, [c] [money] NOT NULL, CONSTRAINT [CK_F] CHECK ([c] > 0 AND [a] > 0), "
+       "CONSTRAINT [FK_F] FOREIGN KEY ([a]) REFERENCES [H] ([a]) ON DELETE CASCADE)",
+       "CREATE TABLE F (a int NOT NULL, c DECIMAL(19,4) NOT NULL, CONSTRAINT CK_F CHECK (c > 0 AND a > 0), "
+       "CONSTRAINT FK_F FOREIGN KEY (a) REFERENCES H (a) ON DELETE CASCADE)",
+       "CREATE TABLE F (a int NOT NULL, c DECIMAL(19,4) NOT NULL, CONSTRAINT CK_F CHECK (c > 0 AND a > 0), "
+       "CONSTRAINT FK_F FOREIGN KEY (a) REFERENCES H (a) ON DELETE CASCADE)",
+       {}},
+      // Only the rules over a followed column move, in their order; one
+      // without a name gets the name MariaDB would give it. Quoted text and
+      // function names are no columns; a comment before a moved rule goes
+      // with it.
+      {"varias reglas", "G",
+       "CREATE TABLE G ([a] [nvarchar] (5) NOT NULL, [b] [nvarchar] (5) NOT NULL, [q] [int] NOT NULL,\n"
+       "\tCONSTRAINT [CK_G_q] CHECK ([q] > 0),\n"
+       "\tCHECK ([q] < 100),\n"
+       "\t-- a code and its own\n"
+       "\tCHECK (UPPER([a]) <> [b]),\n"
+       "\tCONSTRAINT [CK_G_b] CHECK ([b] <> N'b' /* sin B */),\n"
+       "\tCONSTRAINT [FK_Ga] FOREIGN KEY ([a]) REFERENCES [P] ([id]) ON UPDATE CASCADE,\n"
+       "\tCONSTRAINT [FK_Gb] FOREIGN KEY ([b]) REFERENCES [P] ([id]) ON UPDATE SET NULL\n)",
+       "CREATE TABLE G (a nvarchar (5) COLLATE NOCASE NOT NULL, b nvarchar (5) COLLATE NOCASE NOT NULL, "
+       "q int NOT NULL,\n"
+       "\tCONSTRAINT CK_G_q CHECK (q > 0),\n"
+       "\tCHECK (q < 100),\n"
+       "\t-- a code and its own\n"
+       "\tCHECK (UPPER(a) <> b),\n"
+       "\tCONSTRAINT CK_G_b CHECK (b <> 'b' /* sin B */),\n"
+       "\tCONSTRAINT FK_Ga FOREIGN KEY (a) REFERENCES P (id) ON UPDATE CASCADE,\n"
+       "\tCONSTRAINT FK_Gb FOREIGN KEY (b) REFERENCES P (id) ON UPDATE SET NULL\n)",
+       "CREATE TABLE G (a VARCHAR (5) NOT NULL, b VARCHAR (5) NOT NULL, q int NOT NULL,\n"
+       "\tCONSTRAINT CK_G_q CHECK (q > 0),\n"
+       "\tCHECK (q < 100),\n"
+       "\tCONSTRAINT FK_Ga FOREIGN KEY (a) REFERENCES P (id) ON UPDATE CASCADE,\n"
+       "\tCONSTRAINT FK_Gb FOREIGN KEY (b) REFERENCES P (id) ON UPDATE SET NULL\n)",
+       {QStringLiteral("CONSTRAINT_2: UPPER(NEW.a) <> NEW.b"), QStringLiteral("CK_G_b: NEW.b <> N'b'")}},
+  };
+  const TraductorSQL t;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString original = QString::fromUtf8(c.sqlServer);
+    QString sqlite = original;
+    QString mariadb = original;
+    ASSERT_EQ(t.TraducirSentencia(sqlite, esSQL_SQLite), TraductorSQL::Resultado::Aceptada);
+    ASSERT_EQ(t.TraducirSentencia(mariadb, esSQL_MySQL), TraductorSQL::Resultado::Aceptada);
+    EXPECT_EQ(sqlite.toStdString(), c.sqlite);
+    EXPECT_EQ(mariadb.toStdString(), (QString::fromUtf8(c.mariadb) + motor).toStdString());
+
+    EXPECT_TRUE(t.ReglasComoDisparadores(original, esSQL_SQLite).isEmpty());
+    const QStringList disparadores = t.ReglasComoDisparadores(original, esSQL_MySQL);
+    if (c.reglas.isEmpty()) {
+      EXPECT_TRUE(disparadores.isEmpty()) << disparadores.join(u'\n').toStdString();
+      continue;
+    }
+    ASSERT_EQ(disparadores.size(), 2);
+    const QString tabla = QString::fromUtf8(c.tabla);
+    EXPECT_TRUE(disparadores[0].startsWith(QStringLiteral("CREATE TRIGGER ") +
+                                           TraductorSQL::NombreDisparadorReglas(tabla, true) +
+                                           QStringLiteral(" BEFORE INSERT ON ") + tabla + u' '))
+        << disparadores[0].toStdString();
+    EXPECT_TRUE(disparadores[1].startsWith(QStringLiteral("CREATE TRIGGER ") +
+                                           TraductorSQL::NombreDisparadorReglas(tabla, false) +
+                                           QStringLiteral(" BEFORE UPDATE ON ") + tabla + u' '))
+        << disparadores[1].toStdString();
+    for (const QString& d : disparadores) {
+      EXPECT_EQ(reglasDelDisparador(d), c.reglas) << d.toStdString();
+      EXPECT_EQ(d.count(QStringLiteral("SIGNAL SQLSTATE '23000' SET MYSQL_ERRNO = 4025")), c.reglas.size());
+      // One line: the runner sends it as one statement.
+      EXPECT_FALSE(d.contains(u'\n'));
+    }
+  }
+  // Other statements and SQL Server itself keep their own ways.
+  for (const char* s : {"ALTER TABLE D ADD CONSTRAINT CK CHECK (a <> b)", "INSERT INTO D VALUES ('a', 'b')"})
+    EXPECT_TRUE(t.ReglasComoDisparadores(QString::fromUtf8(s), esSQL_MySQL).isEmpty()) << s;
+  EXPECT_TRUE(t.ReglasComoDisparadores(QString::fromUtf8(casos[0].sqlServer), esSQL_MS).isEmpty());
+}
+
+TEST(DivisorScript, TheRuleTriggersFollowTheirTableAndItsStampTrigger) {
+  const QString texto = QStringLiteral(
+      "CREATE TABLE A (a INT NOT NULL, b INT NOT NULL, RWVS INT NOT NULL DEFAULT (0), CONSTRAINT CK_A CHECK (a <> b), "
+      "CONSTRAINT FK_A FOREIGN KEY (a) REFERENCES P (id) ON UPDATE CASCADE)\nGO\n"
+      "INSERT INTO A (a, b) VALUES (1, 2)\nGO\n");
+  const auto sqlite = DivisorScript::DividirScript(texto, esSQL_SQLite);
+  ASSERT_TRUE(sqlite.exito);
+  ASSERT_EQ(sqlite.sentencias.size(), 3);
+  EXPECT_TRUE(sqlite.sentencias[0].contains(QStringLiteral("CONSTRAINT CK_A CHECK (a <> b)")));
+  EXPECT_TRUE(sqlite.sentencias[1].startsWith(QStringLiteral("CREATE TRIGGER A_RWVS")));
+
+  const auto mariadb = DivisorScript::DividirScript(texto, esSQL_MySQL);
+  ASSERT_TRUE(mariadb.exito);
+  ASSERT_EQ(mariadb.sentencias.size(), 5);
+  EXPECT_FALSE(mariadb.sentencias[0].contains(QStringLiteral("CHECK")));
+  EXPECT_TRUE(mariadb.sentencias[1].startsWith(QStringLiteral("CREATE TRIGGER A_RWVS")));
+  EXPECT_TRUE(mariadb.sentencias[2].startsWith(QStringLiteral("CREATE TRIGGER A_CK_INS BEFORE INSERT ON A ")));
+  EXPECT_TRUE(mariadb.sentencias[3].startsWith(QStringLiteral("CREATE TRIGGER A_CK_UPD BEFORE UPDATE ON A ")));
+  EXPECT_TRUE(mariadb.sentencias[4].startsWith(QStringLiteral("INSERT")));
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "PruebaCompuestos.h"
+#include "RestriccionesSQL.h"
 #include "clsRecordset.h"
 
 namespace {
@@ -258,6 +259,43 @@ TEST_P(Compuestos, LasTablasRechazanLoQueLaFichaNuncaEscribe) {
   sql("DELETE FROM ItemsUnidades WHERE idItem = 'K2'");
   sql("DELETE FROM Items WHERE idItem = 'K2'");
   EXPECT_TRUE(renglones().isEmpty());
+}
+
+// What the engine already refuses the table refuses too, with the same
+// sentence and rule on both engines, however the row is written: an item
+// as its own component, in either case of its code, on insert or update.
+TEST_P(Compuestos, UnItemComoComponenteDeSiMismoLoRechazaLaTablaIgualEnAmbosMotores) {
+  const bool mariadb = motor() == MotorPrueba::MariaDB;
+  renglon("K", "A");
+  const struct {
+    const char* sentencia;
+    const char* regla;
+  } casos[] = {
+      {"INSERT INTO ItemCompuestoDetalle (idItem, idRenglon, Cant) VALUES ('A', 'A', 1)",
+       "CK_ItemCompuestoDetalle_Renglon"},
+      {"INSERT INTO ItemCompuestoDetalle (idItem, idRenglon, Cant) VALUES ('B', 'b', 1)",
+       "CK_ItemCompuestoDetalle_Renglon"},
+      {"UPDATE ItemCompuestoDetalle SET idRenglon = 'K' WHERE idItem = 'K'", "CK_ItemCompuestoDetalle_Renglon"},
+      {"UPDATE ItemCompuestoDetalle SET idItem = idRenglon", "CK_ItemCompuestoDetalle_Renglon"},
+      // A rule MariaDB declares itself reads the same.
+      {"UPDATE ItemCompuestoDetalle SET Cant = 0", "CK_ItemCompuestoDetalle_Cant"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.sentencia);
+    mensajes_.limpiar();
+    EXPECT_FALSE(db_.EjecutarSQL(QString::fromLatin1(c.sentencia)));
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, RestriccionesSQL::kTextoValorNoPermitido);
+    EXPECT_EQ(RestriccionesSQL::ReglaIncumplida(db_.UltimoError(), mariadb), QString::fromLatin1(c.regla));
+    EXPECT_EQ(renglones(), QStringList({"K>A:1"}));
+  }
+  // Other rows and changes still pass; a rename follows into both columns.
+  mensajes_.limpiar();
+  EXPECT_TRUE(db_.EjecutarSQL(QStringLiteral("UPDATE ItemCompuestoDetalle SET idRenglon = 'B', Cant = 2")));
+  sql("UPDATE Items SET idItem = 'B2' WHERE idItem = 'B'");
+  sql("UPDATE Items SET idItem = 'K2' WHERE idItem = 'K'");
+  EXPECT_EQ(renglones(), QStringList({"K2>B2:2"}));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 VELMORA_EN_CADA_MOTOR(Compuestos);

@@ -156,6 +156,41 @@ TEST_P(MateriaPrimaPrueba, LaBusquedaDeCandidatosOfreceArticulosYTomaElTextoLite
   EXPECT_EQ(codigos(QStringLiteral("') OR 1=1 --")), QStringList{});
 }
 
+// The table refuses an item as its own raw material as the engine does,
+// with the same sentence and rule on both engines, on insert and update;
+// a rename of either item still follows into its lines.
+TEST_P(MateriaPrimaPrueba, LaTablaRechazaUnItemComoSuPropiaMateriaPrimaIgualEnAmbosMotores) {
+  const bool mariadb = motor() == MotorPrueba::MariaDB;
+  ASSERT_EQ(mp().Agregar(QStringLiteral("PAN"), QStringLiteral("HARINA"), 1, m("0.5")), R::Agregado);
+  const auto linea = [&] {
+    return valor(QStringLiteral("SELECT idItem FROM ItemMateriaPrima")).toString() + QLatin1Char('<') +
+           valor(QStringLiteral("SELECT idItemMP FROM ItemMateriaPrima")).toString();
+  };
+  const struct {
+    const char* sentencia;
+    const char* regla;
+  } casos[] = {
+      {"INSERT INTO ItemMateriaPrima (idItem, idUnidad, idItemMP, idUnidadMP, idTipoMateriaPrima, Cantidad) "
+       "VALUES ('PAN', 'DEF', 'pan', 'DEF', 1, 1)",
+       "CK_ItemMateriaPrima_Item"},
+      {"UPDATE ItemMateriaPrima SET idItemMP = 'PAN', idUnidadMP = 'DEF'", "CK_ItemMateriaPrima_Item"},
+      {"UPDATE ItemMateriaPrima SET Cantidad = -1", "CK_ItemMateriaPrima_Cantidad"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.sentencia);
+    mensajes_.limpiar();
+    EXPECT_FALSE(db_.EjecutarSQL(QString::fromLatin1(c.sentencia)));
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, RestriccionesSQL::kTextoValorNoPermitido);
+    EXPECT_EQ(RestriccionesSQL::ReglaIncumplida(db_.UltimoError(), mariadb), QString::fromLatin1(c.regla));
+    EXPECT_EQ(lineas(), 1);
+    EXPECT_EQ(linea(), QStringLiteral("PAN<HARINA"));
+  }
+  sql(QStringLiteral("UPDATE Items SET idItem = 'HARINA2' WHERE idItem = 'HARINA'"));
+  sql(QStringLiteral("UPDATE Items SET idItem = 'PAN2' WHERE idItem = 'PAN'"));
+  EXPECT_EQ(linea(), QStringLiteral("PAN2<HARINA2"));
+}
+
 VELMORA_EN_CADA_MOTOR(MateriaPrimaPrueba);
 
 }  // namespace

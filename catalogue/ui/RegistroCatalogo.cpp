@@ -10,6 +10,7 @@
 #include "materiaprima/ui/RegistroFichasMateriaPrima.h"
 #include "unidades/ui/RegistroFichasUnidades.h"
 #include "presentaciones/ui/RegistroFichaPresentaciones.h"
+#include "precios/ui/RegistroSelectorPrecio.h"
 #include "stock/ServiciosInventarioCatalogo.h"
 
 void RegistrarCatalogo() {
@@ -24,4 +25,5 @@ void RegistrarCatalogo() {
   RegistrarFichaPresentaciones();
   ServiciosInventarioCatalogo::Instalar();
   RegistrarFichasCompuestos();
+  RegistrarSelectorPrecio();
 }

@@ -1,7 +1,6 @@
 #include "precios/ui/frmDlgSeleccionarPrecio.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -130,7 +129,11 @@ frmDlgSeleccionarPrecio::frmDlgSeleccionarPrecio(clsDB& db, QWidget* parent) : Q
     w->installEventFilter(this);
 
   connect(precios_, &QListWidget::currentRowChanged, this, &frmDlgSeleccionarPrecio::alSeleccionar);
-  connect(manual_, &QLineEdit::textEdited, this, [this](const QString& t) { seleccion_.Teclear(montoDe(t)); });
+  // Typed, deleted or pasted: the amount filter may write the text itself.
+  connect(manual_, &QLineEdit::textEdited, this, [this] { seleccion_.Teclear(montoDe(manual_->text())); });
+  connect(filtro_, &FiltroCampos::modificado, this, [this](QWidget* caja) {
+    if (caja == manual_) seleccion_.Teclear(montoDe(manual_->text()));
+  });
   connect(ivaIncluido_, &QCheckBox::clicked, this, [this](bool marcado) {
     seleccion_.CambiarIvaIncluido(marcado);
     mostrarCaja();
@@ -211,12 +214,8 @@ void frmDlgSeleccionarPrecio::cerrarSinAceptar() {
   if (!seleccion_.aceptado()) seleccion_.Cerrar();
 }
 
-void frmDlgSeleccionarPrecio::closeEvent(QCloseEvent* e) {
-  cerrarSinAceptar();
-  QDialog::closeEvent(e);
-}
-
-// Escape is the close box: the dialog has no cancel button.
+// The close box and Escape both end here (the dialog has no cancel
+// button).
 void frmDlgSeleccionarPrecio::reject() {
   cerrarSinAceptar();
   QDialog::reject();

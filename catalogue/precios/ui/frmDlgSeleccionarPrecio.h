@@ -53,7 +53,6 @@ class frmDlgSeleccionarPrecio : public QDialog {
   void OnContextMenu() {}
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FabricaTecladoTouch.h"
+#include "TecladoTouch.h"
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/AplicacionActual.h"
+#include "diseno/ZelC_ConfiguracionesVentana_Touch.h"
 #include "precios/PreparacionPrecios.h"
 #include "texto/TablaCadenas.h"
 #include "ui/CamposFormulario.h"
@@ -60,7 +63,8 @@ QLineEdit* cajaSoloLectura(const char* nombre, QWidget* padre) {
 
 }  // namespace
 
-frmDlgSeleccionarPrecio::frmDlgSeleccionarPrecio(clsDB& db, QWidget* parent) : QDialog(parent), seleccion_(db) {
+frmDlgSeleccionarPrecio::frmDlgSeleccionarPrecio(clsDB& db, QWidget* parent)
+    : QDialog(parent), seleccion_(db), teclado_(Servicio<FabricaTecladoTouch>()->Crear()) {
   setObjectName(QStringLiteral("frmDlgSeleccionarPrecio"));
   setModal(true);
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
@@ -115,6 +119,11 @@ frmDlgSeleccionarPrecio::frmDlgSeleccionarPrecio(clsDB& db, QWidget* parent) : Q
   raiz->addWidget(fijar_);
   fijar_->setVisible(false);
 
+  pbTeclado_ = new QWidget(this);
+  pbTeclado_->setObjectName(QStringLiteral("pbTeclado"));
+  pbTeclado_->hide();
+  raiz->addWidget(pbTeclado_);
+
   auto* botones = new QHBoxLayout;
   botones->addStretch();
   aceptar_ = new QPushButton(cadena(kCadenaAceptar), this);
@@ -140,6 +149,12 @@ frmDlgSeleccionarPrecio::frmDlgSeleccionarPrecio(clsDB& db, QWidget* parent) : Q
   });
   connect(guardar_, &QCheckBox::toggled, this, [this](bool marcado) { seleccion_.MarcarGuardarPrecio(marcado); });
   connect(aceptar_, &QPushButton::clicked, this, [this] { terminar(false); });
+  PrepararTouch();
+}
+
+void frmDlgSeleccionarPrecio::PrepararTouch() {
+  if (!ZelC_ConfiguracionesVentana_Touch::SoportaTouch()) return;
+  if (teclado_->Preparar(this, true, nullptr)) teclado_->AlinearBotones({aceptar_});
 }
 
 frmDlgSeleccionarPrecio::~frmDlgSeleccionarPrecio() = default;
@@ -239,6 +254,17 @@ void frmDlgSeleccionarPrecio::keyReleaseEvent(QKeyEvent* e) {
 }
 
 bool frmDlgSeleccionarPrecio::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::FocusIn) {
+    // The keys type into the price box (an amount field) and press
+    // Aceptar; the list and the tax box take no keys.
+    if (objeto == manual_) {
+      if (teclado_->RegistrarFoco(manual_, 2, true)) manual_->selectAll();
+    } else if (objeto == aceptar_) {
+      teclado_->RegistrarFoco(aceptar_, 0, true);
+    } else if (objeto == precios_ || objeto == ivaIncluido_) {
+      teclado_->RegistrarFoco(objeto, 0, false);
+    }
+  }
   if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
     auto* k = static_cast<QKeyEvent*>(evento);
     // The keypad plus never types into a box: released, it accepts.

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class TecladoTouch;
 class clsDB;
 
 // "Elegir Precio": the modal window in which the price of a sale line is
@@ -46,6 +47,9 @@ class frmDlgSeleccionarPrecio : public QDialog {
   QCheckBox* chkGuardarPrecio() const { return guardar_; }
   QPushButton* bAceptar() const { return aceptar_; }
 
+  // Binds the on-screen keyboard (numeric keys) on a touch workstation.
+  void PrepararTouch();
+
   void OnNavComplete() {}
   void OnTCard() {}
   void OnTrack() {}
@@ -66,7 +70,9 @@ class frmDlgSeleccionarPrecio : public QDialog {
   void cerrarSinAceptar();
 
   SeleccionPrecio seleccion_;
+  std::unique_ptr<TecladoTouch> teclado_;
   FiltroCampos* filtro_ = nullptr;
+  QWidget* pbTeclado_ = nullptr;
   QListWidget* precios_ = nullptr;
   QLineEdit* descripcion_ = nullptr;
   QLineEdit* monto_ = nullptr;

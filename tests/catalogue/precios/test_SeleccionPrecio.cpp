@@ -147,10 +147,11 @@ TEST_P(SeleccionPrecioPrueba, FilasOfrecidasYLaPreseleccionada) {
     EXPECT_EQ(s.seleccionada(), k.seleccionada);
     EXPECT_EQ(*Monto::leer(s.TextoMonto()), M(k.monto));
     const QString descuento = s.TextoDescuento();
-    if (descuento.endsWith(u'%'))
+    if (descuento.endsWith(u'%')) {
       EXPECT_EQ(descuento, QString::fromLatin1(k.descuento));
-    else
+    } else {
       EXPECT_EQ(*Monto::leer(descuento), M(k.descuento));
+    }
     // The box starts with the selected row's price with tax.
     EXPECT_EQ(s.caja(), s.filas()[k.seleccionada].Precio.PrecioConImpuesto);
     EXPECT_FALSE(s.precioManualIntroducido());
@@ -236,7 +237,9 @@ TEST_P(SeleccionPrecioPrueba, PrecioProtegidoEnCadaSalida) {
     EXPECT_EQ(s.Eleccion().precioManualIntroducido, k.teclear);
     EXPECT_EQ(seguridadPrecios_.pedidos, k.pedidos);
     ASSERT_EQ(mensajes_.preguntas().size(), k.aviso ? 1u : 0u);
-    if (k.aviso) EXPECT_EQ(mensajes_.ultima().texto, "No se tiene acceso a este precio");
+    if (k.aviso) {
+      EXPECT_EQ(mensajes_.ultima().texto, "No se tiene acceso a este precio");
+    }
   }
 }
 

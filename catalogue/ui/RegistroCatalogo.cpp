@@ -14,6 +14,7 @@
 #include "presentaciones/ui/RegistroFichaPresentaciones.h"
 #include "precios/ui/RegistroFichasPrecios.h"
 #include "precios/ui/RegistroFichasListasPrecios.h"
+#include "precios/ui/RegistroSelectorPrecio.h"
 #include "stock/ServiciosInventarioCatalogo.h"
 
 void RegistrarCatalogo() {
@@ -32,4 +33,5 @@ void RegistrarCatalogo() {
   RegistrarFichasPrecios();
   RegistrarFichasListasPrecios();
   RegistrarFichasPrecioConsulta();
+  RegistrarSelectorPrecio();
 }

@@ -179,7 +179,8 @@ TEST_P(CostosItemPrueba, UnCompuestoQueNoSePuedeSumarNoGuardaNada) {
   };
   const Caso casos[] = {
       {"sinComponentes", {}},
-      {"seContieneASiMismo", {{"X", "A"}, {"X", "X"}}},
+      // A row naming the composite as its own component is refused by the
+      // database itself; loops need at least two composites.
       {"atravesDeOtro", {{"X", "A"}, {"X", "Y"}, {"Y", "X"}}},
       {"tresNiveles", {{"X", "Y"}, {"Y", "Z"}, {"Z", "A"}, {"Z", "X"}}},
   };

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "clsDB.h"
+#include "clsSentenciaPreparada.h"
 #include "patrones/Patrones.h"
 
 namespace {
@@ -84,7 +85,40 @@ DatosPatron linea(int i) {
   return d;
 }
 
+// The program's way: the stock row's UPDATE with the bound cell fragment,
+// prepared once for the posting, the lot's text and the movement cells.
 void BM_CeldasDelPrograma(benchmark::State& state) {
+  Base b;
+  clsDB& db = *b.db;
+  Patrones p(db);
+  const QString actualizar = QStringLiteral("UPDATE Cantidades SET Cantidad = Cantidad - ?") +
+                             Patrones::SQLActualizarCeldasLigadas(QStringLiteral("-"), false) +
+                             QStringLiteral(" WHERE Inv = 'DEF' AND idDeposito = 'PRINCIPAL' AND idItem = ? AND "
+                                            "idUnidad = 'UND' AND ItemCapaCodigo = 'DEF'");
+  for (auto _ : state) {
+    db.vBeginTrans();
+    for (int i = 1; i <= kLineas; ++i) {
+      const DatosPatron d = linea(i);
+      const QString item = Base::codigo(i);
+      QVariantList v{d.Cantidad};
+      Patrones::AgregarValoresCeldas(d, false, v);
+      v << item;
+      if (!db.SentenciaReutilizable(actualizar).Ejecutar(v) ||
+          !Patrones::DescripcionCeldasExistencia(QStringLiteral("DEF"), QStringLiteral("DEF"), item,
+                                                 QStringLiteral("PRINCIPAL"), db) ||
+          p.GuardarPatronMovimiento(i, d, d, 1, false, db) != Patrones::GuardadoCeldas::Escrito)
+        state.SkipWithError("a line failed");
+    }
+    db.vCommitTrans();
+  }
+  state.counters["ms_linea"] = benchmark::Counter(double(kLineas) * state.iterations(),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                  benchmark::Counter::kIs1000);
+}
+
+// The same with the fragment written out as text, a new statement for each
+// line, as callers that build their UPDATE by hand still do.
+void BM_CeldasDelProgramaFragmentoTexto(benchmark::State& state) {
   Base b;
   clsDB& db = *b.db;
   Patrones p(db);
@@ -152,4 +186,5 @@ void BM_CeldasAMano(benchmark::State& state) {
 
 BENCHMARK(BM_CeldasAMano)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CeldasDelPrograma)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CeldasDelProgramaFragmentoTexto)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -24,6 +24,9 @@
 #include "texto/TablaCadenas.h"
 
 namespace {
+// Numbers the outermost transactions of every database object of the
+// process (see clsDB::SerieTransaccion).
+std::atomic<quint64> serieTransacciones{0};
 
 std::atomic<int> g_contadorConexiones{0};
 std::atomic<IFuenteConexion*> g_fuente{nullptr};
@@ -513,6 +516,7 @@ bool clsDB::vBeginTrans() {
     if (!esEnlacePerdido(e) || repeticion + 1 >= kLimiteRepeticionesSentencia || !Reconectar(false)) return false;
   }
   nivelTransaccion_ = 1;
+  serieTransaccion_ = ++serieTransacciones;
   transaccionFallida_ = false;
   transaccionDeshecha_ = false;
   enlacePerdidoEnTransaccion_ = false;

@@ -149,6 +149,11 @@ class VELMORA_DATOS_EXPORT clsDB {
   // True once a statement, a lost link or an inner rollback has doomed the
   // open transaction; it can only be rolled back.
   bool TransaccionFallida() const { return transaccionFallida_; }
+  // The number of the outermost transaction opened last on this object,
+  // unique in the process (never reused by another object), so that what
+  // is kept for one transaction is never taken for the next. Meaningful
+  // while NivelTransaccion() > 0.
+  quint64 SerieTransaccion() const { return serieTransaccion_; }
 
   // Key of the row just inserted through rs (its key column when it has a
   // value), else the connection's last generated key; 0 when none.
@@ -230,6 +235,7 @@ class VELMORA_DATOS_EXPORT clsDB {
   IPanelActividad* panel_ = nullptr;
 
   int nivelTransaccion_ = 0;
+  quint64 serieTransaccion_ = 0;
   bool transaccionFallida_ = false;
   bool enlacePerdidoEnTransaccion_ = false;
   bool transaccionDeshecha_ = false;

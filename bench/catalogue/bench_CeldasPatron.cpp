@@ -1,9 +1,9 @@
 // The cells of 1,000 patterned lines posted in one transaction: the stock
 // row's cells through the SET fragment, the row's cell text rewritten, and
 // the movement line's cells replaced; against the hand-written UPDATE and
-// INSERT of the same rows, prepared once and bound. The disk's flush is
-// switched off: it is the same for both and would hide what the program
-// adds.
+// INSERT of the same rows, prepared once and bound; on SQLite and on
+// MariaDB. SQLite's flush to disk is switched off: it is the same for both
+// and would hide what the program adds.
 #include <benchmark/benchmark.h>
 
 #include <QSqlQuery>
@@ -12,7 +12,9 @@
 
 #include <memory>
 
+#include "../support/MotorDeBanco.h"
 #include "clsDB.h"
+#include "clsSentenciaPreparada.h"
 #include "patrones/Patrones.h"
 
 namespace {
@@ -28,15 +30,26 @@ QString celdasDDL(const char* tipo) {
 struct Base {
   QTemporaryDir dir;
   std::unique_ptr<clsDB> db = std::make_unique<clsDB>();
+  bool abierta = false;
+  QString porque;
 
-  Base() {
-    db->CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
-    db->AbrirDB(false, true);
+  explicit Base(MotorBanco motor) {
+    if (!MotorDeBanco::Abrir(motor, dir.path(), *db, &porque)) return;
+    const bool sqlite = motor == MotorBanco::SQLite;
+    // MariaDB's databases compare text without case already.
+    const auto ddl = [sqlite](QString t) {
+      if (!sqlite)
+        t.replace(QStringLiteral(" COLLATE NOCASE"), QString())
+            .replace(QStringLiteral("AUTOINCREMENT"), QStringLiteral("AUTO_INCREMENT"));
+      return t;
+    };
     const QString enteros = celdasDDL("INTEGER NOT NULL DEFAULT 0");
     QString titulos;
     for (int n = 1; n <= 36; ++n) titulos += QStringLiteral(", T%1 VARCHAR(20)").arg(n, 2, 10, QLatin1Char('0'));
+    if (sqlite)
+      for (const QString& s : {QStringLiteral("PRAGMA synchronous = OFF"), QStringLiteral("PRAGMA journal_mode = MEMORY")})
+        db->EjecutarSQL(s);
     for (const QString& s : {
-             QStringLiteral("PRAGMA synchronous = OFF"), QStringLiteral("PRAGMA journal_mode = MEMORY"),
              QStringLiteral("CREATE TABLE CantidadesPatrones (idPatron VARCHAR(12) COLLATE NOCASE PRIMARY KEY, "
                             "Titulo VARCHAR(50), Descripcion VARCHAR(150), Renglones INTEGER NOT NULL DEFAULT 36") +
                  titulos + QLatin1Char(')'),
@@ -56,7 +69,10 @@ struct Base {
                             "TipoCantidad INTEGER NOT NULL, idPatron VARCHAR(12), Descripcion VARCHAR(1000)") +
                  enteros + QStringLiteral(", PRIMARY KEY (idMovimientoInventario, TipoCantidad))"),
          })
-      db->EjecutarSQL(s);
+      if (!db->EjecutarSQL(ddl(s))) {
+        porque = QStringLiteral("the schema was refused");
+        return;
+      }
     db->vBeginTrans();
     for (int i = 1; i <= kLineas; ++i) {
       db->EjecutarSQLParam(QStringLiteral("INSERT INTO Items (idItem, idPatron) VALUES (?, 'TALLAS')"), nullptr,
@@ -69,7 +85,18 @@ struct Base {
                                           "VALUES (?, ?)"),
                            nullptr, {i, codigo(i)});
     }
-    db->vCommitTrans();
+    abierta = db->vCommitTrans();
+  }
+  // The base of the run's engine, or the run skipped with the reason.
+  static std::unique_ptr<Base> Para(benchmark::State& state) {
+    const auto motor = MotorBanco(state.range(0));
+    auto b = std::make_unique<Base>(motor);
+    if (!b->abierta) {
+      state.SkipWithError(b->porque.toStdString().c_str());
+      return nullptr;
+    }
+    state.SetLabel(MotorDeBanco::Nombre(motor));
+    return b;
   }
   static QString codigo(int i) { return QStringLiteral("ITEM%1").arg(i, 5, 10, QLatin1Char('0')); }
 };
@@ -84,9 +111,44 @@ DatosPatron linea(int i) {
   return d;
 }
 
+// The program's way: the stock row's UPDATE with the bound cell fragment,
+// prepared once for the posting, the lot's text and the movement cells.
 void BM_CeldasDelPrograma(benchmark::State& state) {
-  Base b;
-  clsDB& db = *b.db;
+  const auto b = Base::Para(state);
+  if (!b) return;
+  clsDB& db = *b->db;
+  Patrones p(db);
+  const QString actualizar = QStringLiteral("UPDATE Cantidades SET Cantidad = Cantidad - ?") +
+                             Patrones::SQLActualizarCeldasLigadas(QStringLiteral("-"), false) +
+                             QStringLiteral(" WHERE Inv = 'DEF' AND idDeposito = 'PRINCIPAL' AND idItem = ? AND "
+                                            "idUnidad = 'UND' AND ItemCapaCodigo = 'DEF'");
+  for (auto _ : state) {
+    db.vBeginTrans();
+    for (int i = 1; i <= kLineas; ++i) {
+      const DatosPatron d = linea(i);
+      const QString item = Base::codigo(i);
+      QVariantList v{d.Cantidad};
+      Patrones::AgregarValoresCeldas(d, false, v);
+      v << item;
+      if (!db.SentenciaReutilizable(actualizar).Ejecutar(v) ||
+          !Patrones::DescripcionCeldasExistencia(QStringLiteral("DEF"), QStringLiteral("DEF"), item,
+                                                 QStringLiteral("PRINCIPAL"), db) ||
+          p.GuardarPatronMovimiento(i, d, d, 1, false, db) != Patrones::GuardadoCeldas::Escrito)
+        state.SkipWithError("a line failed");
+    }
+    db.vCommitTrans();
+  }
+  state.counters["ms_linea"] = benchmark::Counter(double(kLineas) * state.iterations(),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                  benchmark::Counter::kIs1000);
+}
+
+// The same with the fragment written out as text, a new statement for each
+// line, as callers that build their UPDATE by hand still do.
+void BM_CeldasDelProgramaFragmentoTexto(benchmark::State& state) {
+  const auto b = Base::Para(state);
+  if (!b) return;
+  clsDB& db = *b->db;
   Patrones p(db);
   for (auto _ : state) {
     db.vBeginTrans();
@@ -111,8 +173,9 @@ void BM_CeldasDelPrograma(benchmark::State& state) {
 // The same rows by hand: one UPDATE of the stock row with its cells and
 // text, one INSERT of the movement cells, both prepared once.
 void BM_CeldasAMano(benchmark::State& state) {
-  Base b;
-  QSqlDatabase c = b.db->Conexion();
+  const auto b = Base::Para(state);
+  if (!b) return;
+  QSqlDatabase c = b->db->Conexion();
   QString set, cols, marcas;
   for (int n = 1; n <= 36; ++n) {
     const QString col = QStringLiteral("C%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -124,7 +187,7 @@ void BM_CeldasAMano(benchmark::State& state) {
   upd.prepare(QStringLiteral("UPDATE Cantidades SET Cantidad = Cantidad - ?, Descripcion = ?") + set +
               QStringLiteral(" WHERE Inv = 'DEF' AND idDeposito = 'PRINCIPAL' AND idItem = ? AND idUnidad = 'UND' "
                              "AND ItemCapaCodigo = 'DEF'"));
-  ins.prepare(QStringLiteral("INSERT OR REPLACE INTO MovimientoInventario_Patrones_A (idMovimientoInventario, "
+  ins.prepare(QStringLiteral("REPLACE INTO MovimientoInventario_Patrones_A (idMovimientoInventario, "
                              "TipoCantidad, idPatron, Descripcion") +
               cols + QStringLiteral(") VALUES (?, 1, 'TALLAS', ?") + marcas + QLatin1Char(')'));
   for (auto _ : state) {
@@ -150,6 +213,8 @@ void BM_CeldasAMano(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CeldasAMano)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CeldasDelPrograma)->Unit(benchmark::kMillisecond);
+// Argument: the engine (0 SQLite, 1 MariaDB).
+BENCHMARK(BM_CeldasAMano)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CeldasDelPrograma)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CeldasDelProgramaFragmentoTexto)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

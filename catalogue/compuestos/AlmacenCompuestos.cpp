@@ -90,30 +90,34 @@ LecturaFicha AlmacenCompuestos::Leer(const QString& idItem, DatosCompuesto& d, R
   if (idItem.trimmed().isEmpty()) return LecturaFicha::NoExiste;
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString servicio = Servicio<ServiciosInventario>()->UnidadPrincipalItem(idItem, db_, s);
-  // One query: the item, its principal unit with its cost here, how many
-  // units it has, and whether any of them still lacks its values here.
+  // One query, one pass over the item's units: the item, its principal
+  // unit with its cost here, how many units it has, and whether any of
+  // them still lacks its values here. Without such an item the single row
+  // of the totals comes back with a Null code.
+  const QString principal = servicio.isEmpty() ? QStringLiteral("F.EsPrincipal = ") + s.sTrue()
+                                               : QStringLiteral("F.idUnidad = ?");
   const QString sql =
       QStringLiteral("SELECT I.idItem, I.CantidadAutomaticaCompuesto, I.RequiereSeriales, I.TipoItem, I.Descripcion, "
-                     "IU.idUnidad AS UnidadPrincipal, IUI.idUnidad AS UnidadInv, IUI.CostoActual, (SELECT COUNT(*) "
-                     "FROM ItemsUnidades N WHERE N.idItem = I.idItem) AS NUnidades, (SELECT COUNT(*) FROM "
-                     "ItemsUnidades F WHERE F.idItem = I.idItem AND (NOT EXISTS (SELECT 1 FROM ItemsUnidadesInv X "
-                     "WHERE X.Inv = ? AND X.idItem = F.idItem AND X.idUnidad = F.idUnidad) OR NOT EXISTS (SELECT 1 "
-                     "FROM ItemsUnidadesInvCapas C WHERE C.Inv = ? AND C.idItem = F.idItem AND C.idUnidad = "
-                     "F.idUnidad AND C.ItemCapaCodigo = ?))) AS Faltan FROM Items I LEFT JOIN ItemsUnidades IU ON "
-                     "(IU.idItem = I.idItem AND ") +
-      (servicio.isEmpty() ? QStringLiteral("IU.EsPrincipal = ") + s.sTrue() : QStringLiteral("IU.idUnidad = ?")) +
-      QStringLiteral(") LEFT JOIN ItemsUnidadesInv IUI ON (IUI.Inv = ? AND IUI.idItem = IU.idItem AND IUI.idUnidad = "
-                     "IU.idUnidad) WHERE I.idItem = ?");
-  QVariantList valores{s.ValorStrg(inv_, false), s.ValorStrg(inv_, false), kCapaPredeterminada};
-  if (!servicio.isEmpty()) valores << s.ValorStrg(servicio, false);
-  valores << s.ValorStrg(inv_, false) << s.ValorStrg(idItem, false);
+                     "MAX(CASE WHEN ") + principal + QStringLiteral(" THEN F.idUnidad END) AS UnidadPrincipal, "
+                     "MAX(CASE WHEN ") + principal + QStringLiteral(" THEN X.idUnidad END) AS UnidadInv, "
+                     "MAX(CASE WHEN ") + principal + QStringLiteral(" THEN X.CostoActual END) AS CostoActual, "
+                     "COUNT(F.idUnidad) AS NUnidades, SUM(CASE WHEN F.idUnidad IS NOT NULL AND (X.idUnidad IS NULL "
+                     "OR C.idUnidad IS NULL) THEN 1 ELSE 0 END) AS Faltan FROM Items I LEFT JOIN ItemsUnidades F ON "
+                     "F.idItem = I.idItem LEFT JOIN ItemsUnidadesInv X ON (X.Inv = ? AND X.idItem = F.idItem AND "
+                     "X.idUnidad = F.idUnidad) LEFT JOIN ItemsUnidadesInvCapas C ON (C.Inv = ? AND C.idItem = "
+                     "F.idItem AND C.idUnidad = F.idUnidad AND C.ItemCapaCodigo = ?) WHERE I.idItem = ?");
+  QVariantList valores;
+  if (!servicio.isEmpty())
+    for (int i = 0; i < 3; ++i) valores << s.ValorStrg(servicio, false);
+  valores << s.ValorStrg(inv_, false) << s.ValorStrg(inv_, false) << kCapaPredeterminada << s.ValorStrg(idItem, false);
   clsRecordset rs;
+  const auto noHay = [&rs] { return rs.Eof() || rs.EsNulo(QStringLiteral("idItem")); };
   if (!db_.SentenciaReutilizable(sql).Abrir(rs, valores)) return LecturaFicha::Error;
-  if (rs.Eof()) return LecturaFicha::NoExiste;
+  if (noHay()) return LecturaFicha::NoExiste;
   if (rs.Entero(QStringLiteral("Faltan")) > 0) {
     rs.Close();
     if (!completarUnidadesInv(idItem) || !db_.SentenciaReutilizable(sql).Abrir(rs, valores)) return LecturaFicha::Error;
-    if (rs.Eof()) return LecturaFicha::NoExiste;
+    if (noHay()) return LecturaFicha::NoExiste;
   }
   d.Unidad = servicio.isEmpty() ? rs.Texto(QStringLiteral("UnidadPrincipal")) : servicio;
   if (d.Unidad.isEmpty()) d.Unidad = kCapaPredeterminada;

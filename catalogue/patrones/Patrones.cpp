@@ -1,6 +1,9 @@
 #include "patrones/Patrones.h"
 
+#include <QHash>
+
 #include <limits>
+#include <utility>
 
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -9,10 +12,44 @@
 
 namespace {
 // Null and text that is no whole number read as 0.
-qint32 celdaDe(const clsRecordset& rs, const QString& columna) {
+qint32 celdaDe(const QVariant& valor) {
   bool ok = false;
-  const qint32 v = rs.Valor(columna).toInt(&ok);
+  const qint32 v = valor.toInt(&ok);
   return ok ? v : 0;
+}
+qint32 celdaDe(const clsRecordset& rs, const QString& columna) { return celdaDe(rs.Valor(columna)); }
+
+// The masters read in the open transaction of one database object: a
+// posting of many lines reads each pattern it meets once. The transaction's
+// number tells a later one (of this object or of another at the same
+// address) from it. One thread works one connection at a time.
+struct MaestrosLeidos {
+  const clsDB* db = nullptr;
+  quint64 serie = 0;
+  QHash<QString, std::pair<int, Patrones::Maestro>> porPatron;
+};
+thread_local MaestrosLeidos tMaestros;
+
+// The statement that writes a movement line's row of cells (key, pattern,
+// 36 cells, text, all bound in that order): the upsert, or the plain
+// insert where the dialect has none. Built once per dialect and thread.
+const QString& sentenciaCeldasMovimiento(const clsSQLSyntaxEngine& s, bool upsert) {
+  thread_local QHash<int, QString> hechas;
+  const int clave = int(s.SintaxisSQL()) * 2 + (upsert ? 1 : 0);
+  auto it = hechas.find(clave);
+  if (it == hechas.end()) {
+    using CV = clsSQLSyntaxEngine::ColumnaValor;
+    const QString ligado = QStringLiteral("?");
+    const QList<CV> llave{CV{QStringLiteral("idMovimientoInventario"), ligado},
+                          CV{QStringLiteral("TipoCantidad"), ligado}};
+    QList<CV> columnas{CV{QStringLiteral("idPatron"), ligado}};
+    for (int n = 1; n <= DatosPatron::kCeldas; ++n) columnas << CV{Patrones::ColumnaCelda(n), ligado};
+    columnas << CV{QStringLiteral("Descripcion"), ligado};
+    const QString tabla = QStringLiteral("MovimientoInventario_Patrones_A");
+    it = hechas.insert(clave, upsert ? s.SentenciaUpsert(tabla, llave, columnas)
+                                     : s.SentenciaInsertar(tabla, llave + columnas));
+  }
+  return *it;
 }
 
 bool cabe(qint64 v) {
@@ -62,6 +99,23 @@ QString Patrones::SQLActualizarCeldas(const QString& operador, const DatosPatron
   return r;
 }
 
+QString Patrones::SQLActualizarCeldasLigadas(const QString& operador, bool valoresAbsolutos) {
+  QString r;
+  for (int n = 1; n <= DatosPatron::kCeldas; ++n) {
+    const QString col = ColumnaCelda(n);
+    r += valoresAbsolutos ? QStringLiteral(", ") + col + QStringLiteral("=?")
+                          : QStringLiteral(", ") + col + QLatin1Char('=') + col + operador + QStringLiteral("(?)");
+  }
+  return r;
+}
+
+void Patrones::AgregarValoresCeldas(const DatosPatron& d, bool negar, QVariantList& valores) {
+  for (int n = 1; n <= DatosPatron::kCeldas; ++n) {
+    const qint64 v = d.celda(n);
+    valores << (negar ? -v : v);
+  }
+}
+
 void Patrones::leerMaestro(const clsRecordset& rs, Maestro& m) {
   m.titulo = rs.Texto(QStringLiteral("Titulo"));
   m.descripcion = rs.Texto(QStringLiteral("Descripcion"));
@@ -70,15 +124,39 @@ void Patrones::leerMaestro(const clsRecordset& rs, Maestro& m) {
   for (int n = 1; n <= DatosPatron::kCeldas; ++n) m.titulos << rs.Texto(ColumnaTitulo(n));
 }
 
-int Patrones::LeerMaestro(const QString& idPatron, Maestro& m) {
+int Patrones::LeerMaestro(const QString& idPatron, Maestro& m) { return leerMaestroDe(db_, idPatron, m); }
+
+int Patrones::leerMaestroDe(clsDB& db, const QString& idPatron, Maestro& m) {
   if (idPatron.isEmpty()) return 0;
+  static const QString sql = [] {
+    QString t = QStringLiteral("SELECT Titulo, Descripcion, Renglones");
+    for (int n = 1; n <= DatosPatron::kCeldas; ++n) t += QStringLiteral(", ") + ColumnaTitulo(n);
+    return t + QStringLiteral(" FROM CantidadesPatrones WHERE idPatron = ?");
+  }();
   clsRecordset rs;
-  const QString sql = QStringLiteral("SELECT * FROM CantidadesPatrones WHERE idPatron = ") +
-                      db_.Sintaxis().Strg(idPatron, true) + QLatin1Char(';');
-  if (!db_.AbrirRs(rs, sql, {.soloAvance = true})) return -1;
+  if (!db.SentenciaReutilizable(sql).Abrir(rs, {db.Sintaxis().ValorStrg(idPatron, true)})) return -1;
   if (rs.Eof()) return 0;
   leerMaestro(rs, m);
   return 1;
+}
+
+int Patrones::maestroEnTransaccion(clsDB& transaccion, clsDB& lector, const QString& idPatron, Maestro& m) {
+  if (transaccion.NivelTransaccion() == 0) return leerMaestroDe(lector, idPatron, m);
+  MaestrosLeidos& c = tMaestros;
+  if (c.db != &transaccion || c.serie != transaccion.SerieTransaccion()) {
+    c.db = &transaccion;
+    c.serie = transaccion.SerieTransaccion();
+    c.porPatron.clear();
+  }
+  const auto it = c.porPatron.constFind(idPatron);
+  if (it != c.porPatron.cend()) {
+    m = it->second;
+    return it->first;
+  }
+  const int r = leerMaestroDe(lector, idPatron, m);
+  // A failed read is not kept: the posting fails on it anyway.
+  if (r >= 0) c.porPatron.insert(idPatron, {r, m});
+  return r;
 }
 
 QStringList Patrones::TitulosCeldas(const QString& idPatron) {
@@ -124,35 +202,64 @@ QString Patrones::DescripcionPatron(const DatosPatron& d, const DatosPatron& ref
 bool Patrones::DescripcionCeldasExistencia(const QString& inv, const QString& lote, const QString& idItem,
                                            const QString& idDeposito, clsDB& db) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();
-  clsRecordset rp;
-  if (!db.AbrirRs(rp, QStringLiteral("SELECT Items.idItem, CantidadesPatrones.* FROM ( Items LEFT JOIN "
-                                     "CantidadesPatrones ON Items.idPatron = CantidadesPatrones.idPatron ) WHERE "
-                                     "idItem = ") +
-                          s.Strg(idItem, true),
-                  {.soloAvance = true}))
-    return false;
-  if (rp.Eof() || rp.Texto(QStringLiteral("idPatron")).isEmpty()) return true;
-  Maestro m;
-  leerMaestro(rp, m);
-
-  QString sql = QStringLiteral("SELECT * FROM Cantidades WHERE Inv = ") + s.Strg(inv, true) +
-                QStringLiteral(" AND idItem = ") + s.Strg(idItem, true) + QStringLiteral(" AND ItemCapaCodigo=") +
-                s.Strg(lote, true);
-  if (!idDeposito.isEmpty()) sql += QStringLiteral(" AND idDeposito = ") + s.Strg(idDeposito, true);
+  // One read: the item's pattern beside its lot's stock rows with their
+  // present text and their 36 cells in one text ("3;0;-1;..."), which the
+  // drivers hand over far faster than 36 columns (one row of Nulls when
+  // the item has no such rows).
+  thread_local QHash<int, QString> leer;
+  const bool unDeposito = !idDeposito.isEmpty();
+  const int forma = int(s.SintaxisSQL()) * 2 + (unDeposito ? 1 : 0);
+  auto sql = leer.find(forma);
+  if (sql == leer.end()) {
+    QStringList piezas;
+    for (int n = 1; n <= DatosPatron::kCeldas; ++n) {
+      if (n > 1) piezas << QStringLiteral("';'");
+      piezas << QStringLiteral("COALESCE(C.") + ColumnaCelda(n) + QStringLiteral(", 0)");
+    }
+    sql = leer.insert(forma, QStringLiteral("SELECT I.idPatron AS PatronItem, C.idDeposito, C.idUnidad, "
+                                            "C.Descripcion, ") +
+                                 s.Concat(piezas) +
+                                 QStringLiteral(" AS Celdas FROM Items I LEFT JOIN Cantidades C ON (C.idItem = "
+                                                "I.idItem AND C.Inv = ? AND C.ItemCapaCodigo = ?") +
+                                 (unDeposito ? QStringLiteral(" AND C.idDeposito = ?") : QString()) +
+                                 QStringLiteral(") WHERE I.idItem = ?"));
+  }
+  QVariantList valores{s.ValorStrg(inv, true), s.ValorStrg(lote, true)};
+  if (unDeposito) valores << s.ValorStrg(idDeposito, true);
+  valores << s.ValorStrg(idItem, true);
   clsRecordset rs;
-  if (!db.AbrirRs(rs, sql, {.soloAvance = true})) return false;
+  if (!db.SentenciaReutilizable(*sql).Abrir(rs, valores)) return false;
+  if (rs.Eof()) return true;
+  const QString idPatron = rs.Texto(QStringLiteral("PatronItem"));
+  if (idPatron.isEmpty()) return true;
+  Maestro m;
+  const int leido = maestroEnTransaccion(db, db, idPatron, m);
+  if (leido < 0) return false;
+  // A pattern without its master row has no text to give.
+  if (leido == 0) return true;
+
+  // The rows found by the same inventory, item and lot, each by its own
+  // warehouse and unit.
+  clsSentenciaPreparada& escribir = db.SentenciaReutilizable(
+      QStringLiteral("UPDATE Cantidades SET Descripcion = ? WHERE Inv = ? AND idDeposito = ? AND idItem = ? AND "
+                     "idUnidad = ? AND ItemCapaCodigo = ?"));
+  const QVariant vInv = s.ValorStrg(inv, true), vItem = s.ValorStrg(idItem, true), vLote = s.ValorStrg(lote, true);
   for (; !rs.Eof(); rs.MoveNext()) {
+    if (rs.EsNulo(QStringLiteral("idUnidad"))) continue;
     DatosPatron::Celdas c{};
-    for (int n = 1; n <= DatosPatron::kCeldas; ++n) c[size_t(n - 1)] = celdaDe(rs, ColumnaCelda(n));
+    const QString celdas = rs.Texto(QStringLiteral("Celdas"));
+    int n = 0;
+    for (const QStringView v : QStringView(celdas).split(u';')) {
+      if (n >= DatosPatron::kCeldas) break;
+      bool ok = false;
+      const qint32 x = v.toInt(&ok);
+      c[size_t(n++)] = ok ? x : 0;
+    }
     const QString texto = ArmarDescripcionExistencia(m.titulo, m.titulos, m.renglones, c);
-    const QString upd = QStringLiteral("UPDATE Cantidades SET Descripcion = ") + s.Strg(texto, true) +
-                        QStringLiteral(" WHERE Inv = ") + s.Strg(rs.Texto(QStringLiteral("Inv")), false) +
-                        QStringLiteral(" AND idDeposito = ") + s.Strg(rs.Texto(QStringLiteral("idDeposito")), false) +
-                        QStringLiteral(" AND idItem = ") + s.Strg(rs.Texto(QStringLiteral("idItem")), false) +
-                        QStringLiteral(" AND idUnidad = ") + s.Strg(rs.Texto(QStringLiteral("idUnidad")), false) +
-                        QStringLiteral(" AND ItemCapaCodigo = ") +
-                        s.Strg(rs.Texto(QStringLiteral("ItemCapaCodigo")), false);
-    if (!db.EjecutarSQL(upd)) return false;
+    if (!rs.EsNulo(QStringLiteral("Descripcion")) && rs.Texto(QStringLiteral("Descripcion")) == texto) continue;
+    if (!escribir.Ejecutar({s.ValorStrg(texto, true), vInv, s.ValorStrg(rs.Texto(QStringLiteral("idDeposito")), false),
+                            vItem, s.ValorStrg(rs.Texto(QStringLiteral("idUnidad")), false), vLote}))
+      return false;
   }
   return true;
 }
@@ -160,34 +267,37 @@ bool Patrones::DescripcionCeldasExistencia(const QString& inv, const QString& lo
 Patrones::GuardadoCeldas Patrones::GuardarPatronMovimiento(qint32 idMovimiento, const DatosPatron& d,
                                                            const DatosPatron& referencia, qint32 tipoCantidad,
                                                            bool mostrarReferencia, clsDB& db) {
-  // The old row goes first, so that a line whose pattern was taken away
-  // keeps none.
-  clsSentenciaPreparada& borrar = db.SentenciaReutilizable(QStringLiteral(
-      "DELETE FROM MovimientoInventario_Patrones_A WHERE idMovimientoInventario = ? AND TipoCantidad = ?"));
-  if (!borrar.Ejecutar({idMovimiento, tipoCantidad})) return GuardadoCeldas::Fallo;
-  if (d.idPatron.isEmpty()) return GuardadoCeldas::SinPatron;
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const auto borrar = [&db, idMovimiento, tipoCantidad] {
+    return db
+        .SentenciaReutilizable(QStringLiteral(
+            "DELETE FROM MovimientoInventario_Patrones_A WHERE idMovimientoInventario = ? AND TipoCantidad = ?"))
+        .Ejecutar({idMovimiento, tipoCantidad});
+  };
+  // A line whose pattern was taken away keeps no row of that kind.
+  if (d.idPatron.isEmpty()) return borrar() ? GuardadoCeldas::SinPatron : GuardadoCeldas::Fallo;
 
   Maestro m;
-  const int leido = LeerMaestro(d.idPatron, m);
+  const int leido = maestroEnTransaccion(db, db_, d.idPatron, m);
   if (leido < 0) return GuardadoCeldas::Fallo;
   const QString descripcion =
       leido == 1 ? ArmarDescripcion(m.titulo, m.titulos, d, referencia, mostrarReferencia, true) : QString();
 
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
-  const QString insertar = [&s] {
-    using CV = clsSQLSyntaxEngine::ColumnaValor;
-    const QString ligado = QStringLiteral("?");
-    QList<CV> columnas{CV{QStringLiteral("idMovimientoInventario"), ligado}, CV{QStringLiteral("idPatron"), ligado},
-                       CV{QStringLiteral("TipoCantidad"), ligado}};
-    for (int n = 1; n <= DatosPatron::kCeldas; ++n) columnas << CV{ColumnaCelda(n), ligado};
-    columnas << CV{QStringLiteral("Descripcion"), ligado};
-    return s.SentenciaInsertar(QStringLiteral("MovimientoInventario_Patrones_A"), columnas);
-  }();
-  QVariantList valores{idMovimiento, s.ValorStrg(d.idPatron, true), tipoCantidad};
+  QVariantList valores{idMovimiento, tipoCantidad, s.ValorStrg(d.idPatron, true)};
   for (int n = 1; n <= DatosPatron::kCeldas; ++n) valores << d.celda(n);
   valores << s.ValorStrg(descripcion, true);
+  if (s.SoportaUpsert()) {
+    // One statement a line. Every column but the key is written, so the
+    // row updated in place is the row a replacement would leave. Its count
+    // of rows differs by engine (MariaDB counts a changed row twice, an
+    // unchanged one not at all): success is enough.
+    return db.SentenciaReutilizable(sentenciaCeldasMovimiento(s, true)).Ejecutar(valores) ? GuardadoCeldas::Escrito
+                                                                                         : GuardadoCeldas::Fallo;
+  }
+  if (!borrar()) return GuardadoCeldas::Fallo;
   qint32 filas = 0;
-  if (!db.SentenciaReutilizable(insertar).Ejecutar(valores, &filas) || filas != 1) return GuardadoCeldas::Fallo;
+  if (!db.SentenciaReutilizable(sentenciaCeldasMovimiento(s, false)).Ejecutar(valores, &filas) || filas != 1)
+    return GuardadoCeldas::Fallo;
   return GuardadoCeldas::Escrito;
 }
 

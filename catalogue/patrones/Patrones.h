@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include "patrones/DatosPatron.h"
 
@@ -34,6 +35,14 @@ class Patrones {
   // all 36 cells, negated with negar.
   static QString SQLActualizarCeldas(const QString& operador, const DatosPatron& d, bool valoresAbsolutos,
                                      bool negar);
+  // The same fragment with a "?" for each of the 36 cells, its text fixed
+  // by the operator and the form only, so that a posting prepares its
+  // UPDATE once for all its lines: ", Cnn=Cnn<op>(?)" or ", Cnn=?". The
+  // values go in order through AgregarValoresCeldas (a cell of 0 adds 0).
+  static QString SQLActualizarCeldasLigadas(const QString& operador, bool valoresAbsolutos);
+  // Appends the 36 values of that fragment, negated with negar (in 64
+  // bits: the lowest cell has no 32-bit opposite).
+  static void AgregarValoresCeldas(const DatosPatron& d, bool negar, QVariantList& valores);
 
   // The captions of cells 1 to Renglones of the pattern, in order; empty
   // for an empty code, a pattern without master row or a failed read.
@@ -55,8 +64,10 @@ class Patrones {
 
   // Rewrites Descripcion of every stock row of the item's lot in the
   // inventory (of one warehouse, or of all with an empty code) on db, the
-  // connection of the posting. False when a statement failed: the posting
-  // then fails as a whole. Nothing to do (no item, no pattern) is True.
+  // connection of the posting; a row whose text is already the right one
+  // is left as it is. False when a statement failed: the posting then
+  // fails as a whole. Nothing to do (no item, no pattern) is True. Inside
+  // a transaction the pattern's title and captions are read once for it.
   static bool DescripcionCeldasExistencia(const QString& inv, const QString& lote, const QString& idItem,
                                           const QString& idDeposito, clsDB& db);
 
@@ -71,6 +82,8 @@ class Patrones {
   // connection of the posting, with the record's cells and their text (the
   // reference cells in brackets when mostrarReferencia is set, with a plus
   // sign). A pattern without master row is still written, with no text.
+  // Inside a transaction of db the pattern's title and captions are read
+  // once for it.
   GuardadoCeldas GuardarPatronMovimiento(qint32 idMovimiento, const DatosPatron& d, const DatosPatron& referencia,
                                          qint32 tipoCantidad, bool mostrarReferencia, clsDB& db);
   // The cells a movement line moves (its kind-1 row) and their text; the
@@ -115,6 +128,10 @@ class Patrones {
 
  private:
   static void leerMaestro(const clsRecordset& rs, Maestro& m);
+  static int leerMaestroDe(clsDB& db, const QString& idPatron, Maestro& m);
+  // The master as read once in the open transaction of `transaccion`
+  // (from lector); outside a transaction it is read each time.
+  static int maestroEnTransaccion(clsDB& transaccion, clsDB& lector, const QString& idPatron, Maestro& m);
 
   clsDB& db_;
 };

@@ -3,9 +3,11 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QSqlQuery>
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 
 namespace {
 
@@ -28,11 +30,15 @@ std::optional<Monto> ServiciosAlicuotas::AlicuotaClase(qint32 clase, clsDB& db) 
     QMutexLocker l(&mutexSinTabla);
     if (sinTabla.contains(clave)) return Monto();
   }
-  clsRecordset rs;
-  if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT Alicuota FROM Impuestos WHERE IndiceClase = ? AND Activo = ") +
-                           db.Sintaxis().sTrue(),
-                       {clase}, {.soloAvance = true, .avisarError = false})) {
+  // A kept statement: the rate is read on every line priced. Its errors are
+  // not shown: a missing table means no taxes.
+  std::optional<Monto> alicuota;
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT Alicuota FROM Impuestos WHERE IndiceClase = ? AND "
+                                                         "Activo = ") +
+                                          db.Sintaxis().sTrue())
+           .Recorrer({clase}, [&](const QSqlQuery& r) {
+             if (!alicuota) alicuota = clsRecordset::MontoDe(r.value(0));
+           })) {
     // Only a missing table fails here: no taxes are kept.
     if (!db.ExisteTabla(QStringLiteral("Impuestos"))) {
       QMutexLocker l(&mutexSinTabla);
@@ -40,6 +46,5 @@ std::optional<Monto> ServiciosAlicuotas::AlicuotaClase(qint32 clase, clsDB& db) 
     }
     return Monto();
   }
-  if (rs.Eof()) return std::nullopt;
-  return rs.MontoCampo(QStringLiteral("Alicuota"));
+  return alicuota;
 }

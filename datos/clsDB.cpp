@@ -483,6 +483,13 @@ clsSentenciaPreparada& clsDB::SentenciaReutilizable(const QString& vSQL) {
   return *s;
 }
 
+clsSentenciaPreparada& clsDB::SentenciaReutilizableSilenciosa(const QString& vSQL) {
+  // Kept apart from the statement of the same text that shows its errors.
+  auto& s = reutilizables_[QStringLiteral("--\n") + vSQL];
+  if (!s) s.reset(new clsSentenciaPreparada(*this, vSQL, clsSentenciaPreparada::AlPrimerUso{}, false));
+  return *s;
+}
+
 bool clsDB::HayRegistrosSQL(const QString& vOrigen, bool* Exito) {
   clsRecordset rs;
   if (!AbrirRs(rs, vOrigen)) {

@@ -136,6 +136,9 @@ class VELMORA_DATOS_EXPORT clsDB {
   // key typed. The text must be a fixed one with a "?" for each value. The
   // statement belongs to the object; its errors are shown.
   clsSentenciaPreparada& SentenciaReutilizable(const QString& vSQL);
+  // The same kept statement with its errors left to the caller (a look-up
+  // that tells a missing table from a value by its own means).
+  clsSentenciaPreparada& SentenciaReutilizableSilenciosa(const QString& vSQL);
 
   bool HayRegistrosSQL(const QString& vOrigen, bool* Exito = nullptr);
   bool vGetRows(clsRecordset& rs, QVector<QVector<QVariant>>& Matriz, const QStringList& Campos = {},

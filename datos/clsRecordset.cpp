@@ -310,24 +310,52 @@ bool clsRecordset::EsNulo(const QString& campo) const {
   return !v || v->isNull();
 }
 
+QString clsRecordset::TextoDe(const QVariant& v) {
+  if (v.isNull()) return {};
+  if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return v.toString();
+}
+
+qint64 clsRecordset::LargoDe(const QVariant& v) {
+  if (v.isNull()) return 0;
+  bool ok = false;
+  const qint64 r = v.toLongLong(&ok);
+  if (ok) return r;
+  // DECIMAL columns arrive as text.
+  const double d = v.toString().toDouble(&ok);
+  return ok ? static_cast<qint64>(d) : 0;
+}
+
+bool clsRecordset::LogicoDe(const QVariant& v) {
+  if (v.isNull()) return false;
+  if (v.metaType().id() == QMetaType::QString) {
+    const QString t = v.toString().trimmed();
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (ok) return d != 0.0;
+    return t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+  }
+  return v.toBool();
+}
+
+Monto clsRecordset::MontoDe(const QVariant& v) {
+  if (v.isNull()) return Monto();
+  // Stored text is always the invariant form, never the user's locale.
+  if (v.metaType().id() == QMetaType::QString || v.metaType().id() == QMetaType::QByteArray)
+    return Monto::leerInvariante(v.toString().trimmed()).value_or(Monto());
+  return Monto::desdeVariant(v).value_or(Monto());
+}
+
 QString clsRecordset::Texto(const QString& campo) const {
   const QVariant* v = celda(campo);
-  if (!v || v->isNull()) return {};
-  if (v->metaType().id() == QMetaType::QDateTime) return v->toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  return v->toString();
+  return v ? TextoDe(*v) : QString();
 }
 
 qint32 clsRecordset::Entero(const QString& campo) const { return static_cast<qint32>(Largo(campo)); }
 
 qint64 clsRecordset::Largo(const QString& campo) const {
   const QVariant* v = celda(campo);
-  if (!v || v->isNull()) return 0;
-  bool ok = false;
-  const qint64 r = v->toLongLong(&ok);
-  if (ok) return r;
-  // DECIMAL columns arrive as text.
-  const double d = v->toString().toDouble(&ok);
-  return ok ? static_cast<qint64>(d) : 0;
+  return v ? LargoDe(*v) : 0;
 }
 
 double clsRecordset::Doble(const QString& campo) const {
@@ -340,24 +368,12 @@ double clsRecordset::Doble(const QString& campo) const {
 
 bool clsRecordset::Logico(const QString& campo) const {
   const QVariant* v = celda(campo);
-  if (!v || v->isNull()) return false;
-  if (v->metaType().id() == QMetaType::QString) {
-    const QString t = v->toString().trimmed();
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (ok) return d != 0.0;
-    return t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
-  }
-  return v->toBool();
+  return v && LogicoDe(*v);
 }
 
 Monto clsRecordset::MontoCampo(const QString& campo) const {
   const QVariant* v = celda(campo);
-  if (!v || v->isNull()) return Monto();
-  // Stored text is always the invariant form, never the user's locale.
-  if (v->metaType().id() == QMetaType::QString || v->metaType().id() == QMetaType::QByteArray)
-    return Monto::leerInvariante(v->toString().trimmed()).value_or(Monto());
-  return Monto::desdeVariant(*v).value_or(Monto());
+  return v ? MontoDe(*v) : Monto();
 }
 
 QDateTime clsRecordset::FechaHora(const QString& campo) const {

@@ -96,6 +96,13 @@ class VELMORA_DATOS_EXPORT clsRecordset {
   bool Logico(const QString& campo) const;
   // Money exactly as stored (DECIMAL text, integer or stored double).
   Monto MontoCampo(const QString& campo) const;
+  // The same readings of one value as the driver gives it, for rows read
+  // straight from a statement (clsSentenciaPreparada::Recorrer).
+  static QString TextoDe(const QVariant& v);
+  static qint64 LargoDe(const QVariant& v);
+  static qint32 EnteroDe(const QVariant& v) { return static_cast<qint32>(LargoDe(v)); }
+  static bool LogicoDe(const QVariant& v);
+  static Monto MontoDe(const QVariant& v);
   // Dates as stored on either engine; a null or unreadable value gives a
   // null date.
   QDateTime FechaHora(const QString& campo) const;

@@ -13,8 +13,8 @@ clsSentenciaPreparada::clsSentenciaPreparada(clsDB& db, const QString& sql, bool
 
 clsSentenciaPreparada::~clsSentenciaPreparada() = default;
 
-clsSentenciaPreparada::clsSentenciaPreparada(clsDB& db, const QString& sql, AlPrimerUso)
-    : db_(db), sql_(sql), avisarError_(true), guardada_(true) {}
+clsSentenciaPreparada::clsSentenciaPreparada(clsDB& db, const QString& sql, AlPrimerUso, bool AvisarError)
+    : db_(db), sql_(sql), avisarError_(AvisarError), guardada_(true) {}
 
 bool clsSentenciaPreparada::preparar(bool avisar) {
   q_ = QSqlQuery(db_.db_);
@@ -104,6 +104,44 @@ bool clsSentenciaPreparada::Abrir(clsRecordset& rs, const QVariantList& valores)
     }
     const clsDB::Resultado r = db_.trasError(error, avisarError_, sql_);
     if (r != clsDB::Resultado::Repetir || repeticion + 1 >= clsDB::kLimiteRepeticionesSentencia) return false;
+    preparada_ = false;
+  }
+}
+
+bool clsSentenciaPreparada::Recorrer(const QVariantList& valores,
+                                     const std::function<void(const QSqlQuery&)>& fila) {
+  if (db_.refusarEnTransaccionFallida(avisarError_)) return false;
+  for (int repeticion = 0;; ++repeticion) {
+    QElapsedTimer reloj;
+    if (db_.traza_) reloj.start();
+    ++db_.comandosEnCurso_;
+    db_.actualizarPanel();
+    bool ok = preparada_ || preparar(false);
+    if (ok) {
+      for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
+      ok = q_.exec();
+    }
+    bool entregadas = false;
+    if (ok) {
+      while (q_.next()) {
+        entregadas = true;
+        fila(q_);
+      }
+      // A link lost while the rows came shows as an error after the last one.
+      ok = q_.lastError().type() == QSqlError::NoError;
+    }
+    const QSqlError error = ok ? QSqlError() : q_.lastError();
+    q_.finish();
+    --db_.comandosEnCurso_;
+    db_.actualizarPanel();
+    if (ok) {
+      if (db_.traza_)
+        db_.registrarTraza(QStringLiteral("AbrirRs: C:0 B:1 O:-1 T:%1 -- ").arg(reloj.elapsed()) + sql_);
+      return true;
+    }
+    const clsDB::Resultado r = db_.trasError(error, avisarError_, sql_);
+    if (entregadas || r != clsDB::Resultado::Repetir || repeticion + 1 >= clsDB::kLimiteRepeticionesSentencia)
+      return false;
     preparada_ = false;
   }
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class clsDB;
@@ -27,12 +28,18 @@ class VELMORA_DATOS_EXPORT clsSentenciaPreparada {
   // clsDB::AbrirRsParam does. Once it returns the statement holds no rows
   // open, so it never keeps the tables read-locked between runs.
   bool Abrir(clsRecordset& rs, const QVariantList& valores);
+  // Runs the query with the values and hands each row to fila as the
+  // driver reads it, forward only: a look-up that reads a few columns by
+  // position needs no set. Its errors as Abrir's; a lost link is run again
+  // only while no row has been handed over. Once it returns the statement
+  // holds no rows open.
+  bool Recorrer(const QVariantList& valores, const std::function<void(const QSqlQuery&)>& fila);
 
  private:
   friend class clsDB;
   // The object's own kept statements are prepared on their first run.
   struct AlPrimerUso {};
-  clsSentenciaPreparada(clsDB& db, const QString& sql, AlPrimerUso);
+  clsSentenciaPreparada(clsDB& db, const QString& sql, AlPrimerUso, bool AvisarError = true);
   bool preparar(bool avisar = true);
   // Lets go of the connection that is closing; the next run prepares the
   // statement again.

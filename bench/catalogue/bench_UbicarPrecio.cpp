@@ -2,15 +2,18 @@
 // library paths. Over 100,000 items with a stored price in each of 10
 // valid lists, the whole look-up (valid lists, the item, its tax rate, its
 // stored prices and the preselected row) against the bare keyed SELECT of
-// the one Precios row it returns, both through the same database object.
-// The database comes from the shipped scripts; the disk's flush is off, the
-// same for both. Goal: the look-up within three times the keyed read, and
-// below a millisecond.
+// the one Precios row it returns, both through the same database object,
+// on SQLite and on MariaDB. The look-up runs as a caller pricing the lines
+// of one document does: with the lists of the day kept between its lines.
+// The database comes from the shipped scripts; the disk's flush is off on
+// SQLite, the same for both. Goal: the look-up within three times the keyed
+// read, and below a millisecond, on each engine.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -20,12 +23,16 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "precios/ListasVigentes.h"
 #include "precios/UbicacionPrecio.h"
+#include "support_mariadb.h"
 
 namespace {
 
 constexpr int kItems = 100000;
 constexpr int kListas = 10;
+// Rows a multi-row INSERT writes at once while the base is filled.
+constexpr int kBloque = 100;
 
 class Compania : public ServiciosCompania {
  public:
@@ -38,62 +45,117 @@ class Compania : public ServiciosCompania {
 
 QString codigo(int i) { return QStringLiteral("IT%1").arg(i, 6, 10, QLatin1Char('0')); }
 
-struct Base {
-  QTemporaryDir dir;
-  std::unique_ptr<clsDB> db = std::make_unique<clsDB>();
-  Compania compania;
+void abortar(const char* paso, clsDB& db) {
+  std::fprintf(stderr, "bench_UbicarPrecio: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
+  std::abort();
+}
 
-  Base() {
-    db->CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
-    if (!db->AbrirDB(false, true)) std::abort();
-    db->EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
-    EjecutorAccionesSQL e(db->Conexion(), UbicacionScripts::Carpeta());
-    e.DatabaseEstaCreadaYEnBlanco = true;
-    e.Desatendido = true;
-    QString descripcion;
-    if (!e.CrearBaseDeDatos(descripcion)) std::abort();
-    RegistroServicios::Instalar<ServiciosCompania>(std::shared_ptr<ServiciosCompania>(&compania, [](ServiciosCompania*) {}));
+// One INSERT of many rows, each row's values bound.
+class InsercionEnBloque {
+ public:
+  InsercionEnBloque(clsDB& db, QString cabecera, QString fila) : db_(db), cabecera_(std::move(cabecera)), fila_(std::move(fila)) {}
+  ~InsercionEnBloque() { vaciar(); }
+  void agregar(const QVariantList& v) {
+    valores_ += v;
+    if (++filas_ == kBloque) vaciar();
+  }
+  void vaciar() {
+    if (filas_ == 0) return;
+    QString sql = cabecera_;
+    for (int i = 0; i < filas_; ++i) sql += (i ? QStringLiteral(", ") : QStringLiteral(" ")) + fila_;
+    if (!db_.EjecutarSQLParam(sql, nullptr, valores_)) abortar("filling the base", db_);
+    valores_.clear();
+    filas_ = 0;
+  }
 
-    db->vBeginTrans();
-    // The built-in list stays; nine more, valid always, by dates or by
-    // weekday, so the validity test reads every kind.
-    auto lista = db->Preparar(QStringLiteral(
-        "INSERT INTO ListaDePrecios (idLista, Descripcion, Orden, VigenteSiempre, VigentePorFecha, FechaDesde, "
-        "FechaHasta, VigentePorDiaSemana, DiaSemanaLunes, DiaSemanaMartes, DiaSemanaMiercoles, DiaSemanaJueves, "
-        "DiaSemanaViernes, DiaSemanaSabado, DiaSemanaDomingo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 1, 1, 1, 1, 1)"));
-    QStringList listas{QStringLiteral("DEF")};
-    for (int l = 1; l < kListas; ++l) {
-      const QString id = QStringLiteral("L%1").arg(l, 2, 10, QLatin1Char('0'));
-      listas << id;
-      const int tipo = l % 3;
-      lista->Ejecutar({id, QStringLiteral("LISTA ") + id, l + 1, tipo == 0 ? 1 : 0, tipo == 1 ? 1 : 0,
-                       QDate(2000, 1, 1), QDate(2099, 12, 31), tipo == 2 ? 1 : 0});
-    }
-    auto item = db->Preparar(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES (?, ?)"));
-    auto unidad = db->Preparar(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES (?, 'UND', 1)"));
-    auto inv = db->Preparar(QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad) VALUES ('DEF', ?, 'UND')"));
-    auto capa = db->Preparar(QStringLiteral(
-        "INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) VALUES ('DEF', ?, 'UND', "
-        "'DEF', 10)"));
-    auto precio = db->Preparar(QStringLiteral(
-        "INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio) VALUES ('DEF', ?, ?, 'UND', 'DEF', ?)"));
+ private:
+  clsDB& db_;
+  QString cabecera_, fila_;
+  QVariantList valores_;
+  int filas_ = 0;
+};
+
+void llenar(clsDB& db) {
+  EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
+  e.DatabaseEstaCreadaYEnBlanco = true;
+  e.Desatendido = true;
+  if (db.SintaxisSQL() == esSQL_MySQL) e.NombreDB = db.Conexion().databaseName();
+  QString descripcion;
+  if (!e.CrearBaseDeDatos(descripcion)) abortar("the schema scripts", db);
+
+  if (!db.vBeginTrans()) abortar("the transaction", db);
+  if (!db.EjecutarSQL(QStringLiteral(
+          "INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) VALUES ('UND', 'UNIDAD', "
+          "'UNIDAD', 'Und.')")))
+    abortar("the unit", db);
+  // The built-in list stays; nine more, valid always, by dates or by
+  // weekday, so the validity test reads every kind.
+  auto lista = db.Preparar(QStringLiteral(
+      "INSERT INTO ListaDePrecios (idLista, Descripcion, Orden, VigenteSiempre, VigentePorFecha, FechaDesde, "
+      "FechaHasta, VigentePorDiaSemana, DiaSemanaLunes, DiaSemanaMartes, DiaSemanaMiercoles, DiaSemanaJueves, "
+      "DiaSemanaViernes, DiaSemanaSabado, DiaSemanaDomingo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 1, 1, 1, 1, 1)"));
+  QStringList listas{QStringLiteral("DEF")};
+  for (int l = 1; l < kListas; ++l) {
+    const QString id = QStringLiteral("L%1").arg(l, 2, 10, QLatin1Char('0'));
+    listas << id;
+    const int tipo = l % 3;
+    if (!lista->Ejecutar({id, QStringLiteral("LISTA ") + id, l + 1, tipo == 0 ? 1 : 0, tipo == 1 ? 1 : 0,
+                          QDate(2000, 1, 1), QDate(2099, 12, 31), tipo == 2 ? 1 : 0}))
+      abortar("the lists", db);
+  }
+  {
+    InsercionEnBloque item(db, QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES"), QStringLiteral("(?, ?)"));
+    InsercionEnBloque unidad(db, QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES"),
+                             QStringLiteral("(?, 'UND', 1)"));
+    InsercionEnBloque inv(db, QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad) VALUES"),
+                          QStringLiteral("('DEF', ?, 'UND')"));
+    InsercionEnBloque capa(db,
+                           QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, "
+                                          "CostoActual) VALUES"),
+                           QStringLiteral("('DEF', ?, 'UND', 'DEF', 10)"));
+    InsercionEnBloque precio(
+        db, QStringLiteral("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio) VALUES"),
+        QStringLiteral("('DEF', ?, ?, 'UND', 'DEF', ?)"));
     for (int i = 0; i < kItems; ++i) {
       const QString c = codigo(i);
-      item->Ejecutar({c, QStringLiteral("ARTICULO ") + c});
-      unidad->Ejecutar({c});
-      inv->Ejecutar({c});
-      capa->Ejecutar({c});
-      for (int l = 0; l < kListas; ++l) precio->Ejecutar({listas[l], c, 10 + l + (i % 97)});
+      item.agregar({c, QStringLiteral("ARTICULO ") + c});
+      unidad.agregar({c});
+      inv.agregar({c});
+      capa.agregar({c});
     }
-    db->vCommitTrans();
-    db->EjecutarSQL(QStringLiteral("ANALYZE"));
+    item.vaciar();
+    unidad.vaciar();
+    inv.vaciar();
+    capa.vaciar();
+    for (int i = 0; i < kItems; ++i)
+      for (int l = 0; l < kListas; ++l) precio.agregar({listas[l], codigo(i), 10 + l + (i % 97)});
+  }
+  if (!db.vCommitTrans()) abortar("the commit", db);
+  db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL ? QStringLiteral("ANALYZE TABLE ListaDePrecios, Items, Precios, Impuestos")
+                                                 : QStringLiteral("ANALYZE"));
+}
+
+struct BaseSQLite {
+  QTemporaryDir dir;
+  clsDB db;
+  BaseSQLite() {
+    db.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
+    if (!db.AbrirDB(false, true)) abortar("opening SQLite", db);
+    db.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
+    llenar(db);
   }
 };
 
-Base& base() {
-  static Base b;
-  return b;
-}
+struct BaseMariaDB {
+  BaseMariaDBBench servidor;
+  clsDB db;
+  bool abierta = false;
+  BaseMariaDB() {
+    abierta = servidor.Abrir(db);
+    if (abierta) llenar(db);
+  }
+  ~BaseMariaDB() { db.Conexion(QSqlDatabase()); }
+};
 
 // A different item each time, spread over the table.
 QString siguiente(int& n) {
@@ -101,25 +163,24 @@ QString siguiente(int& n) {
   return codigo(n);
 }
 
-void BM_SelectPrecio(benchmark::State& state) {
-  clsDB& db = *base().db;
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
+void selectPrecio(benchmark::State& state, clsDB* db) {
+  const clsSQLSyntaxEngine& s = db->Sintaxis();
   int n = 0;
   for (auto _ : state) {
     clsRecordset rs;
-    db.AbrirRs(rs,
-               QStringLiteral("SELECT Precio, Exento FROM Precios WHERE Inv = ") + s.Strg(QStringLiteral("DEF")) +
-                   QStringLiteral(" AND idLista = ") + s.Strg(QStringLiteral("L01")) + QStringLiteral(" AND idItem = ") +
-                   s.Strg(siguiente(n)) + QStringLiteral(" AND idUnidad = ") + s.Strg(QStringLiteral("UND")) +
-                   QStringLiteral(" AND ItemCapaCodigo = ") + s.Strg(QStringLiteral("DEF")),
-               {.soloAvance = true});
+    db->AbrirRs(rs,
+                QStringLiteral("SELECT Precio, Exento FROM Precios WHERE Inv = ") + s.Strg(QStringLiteral("DEF")) +
+                    QStringLiteral(" AND idLista = ") + s.Strg(QStringLiteral("L01")) +
+                    QStringLiteral(" AND idItem = ") + s.Strg(siguiente(n)) + QStringLiteral(" AND idUnidad = ") +
+                    s.Strg(QStringLiteral("UND")) + QStringLiteral(" AND ItemCapaCodigo = ") +
+                    s.Strg(QStringLiteral("DEF")),
+                {.soloAvance = true});
     benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("Precio")));
   }
 }
-BENCHMARK(BM_SelectPrecio)->Unit(benchmark::kMicrosecond);
 
-void BM_UbicarPrecioDesatendido(benchmark::State& state) {
-  clsDB& db = *base().db;
+void ubicarPrecioDesatendido(benchmark::State& state, clsDB* db) {
+  auto listas = std::make_shared<ListasVigentes>();
   int n = 0;
   for (auto _ : state) {
     PriceQuery q;
@@ -127,19 +188,37 @@ void BM_UbicarPrecioDesatendido(benchmark::State& state) {
     q.Unidad = QStringLiteral("UND");
     q.Capa = QStringLiteral("DEF");
     q.Desatendido = true;
-    if (!UbicacionPrecio::UbicarPrecio(q, db)) state.SkipWithError("sin precio");
+    q.Listas = listas;
+    if (!UbicacionPrecio::UbicarPrecio(q, *db)) {
+      state.SkipWithError("sin precio");
+      break;
+    }
     benchmark::DoNotOptimize(q.Precio);
   }
 }
-BENCHMARK(BM_UbicarPrecioDesatendido)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  base();
-  benchmark::RunSpecifiedBenchmarks();
+  Compania compania;
+  RegistroServicios::Instalar<ServiciosCompania>(std::shared_ptr<ServiciosCompania>(&compania, [](ServiciosCompania*) {}));
+  {
+    BaseSQLite sqlite;
+    BaseMariaDB mariadb;
+    benchmark::RegisterBenchmark("BM_SelectPrecio/SQLite", selectPrecio, &sqlite.db)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_UbicarPrecioDesatendido/SQLite", ubicarPrecioDesatendido, &sqlite.db)
+        ->Unit(benchmark::kMicrosecond);
+    if (mariadb.abierta) {
+      benchmark::RegisterBenchmark("BM_SelectPrecio/MariaDB", selectPrecio, &mariadb.db)->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark("BM_UbicarPrecioDesatendido/MariaDB", ubicarPrecioDesatendido, &mariadb.db)
+          ->Unit(benchmark::kMicrosecond);
+    } else {
+      std::fprintf(stderr, "bench_UbicarPrecio: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
+    }
+    benchmark::RunSpecifiedBenchmarks();
+  }
   benchmark::Shutdown();
   RegistroServicios::Retirar<ServiciosCompania>();
   return 0;

@@ -15,14 +15,20 @@ void redondearSegunLista(Monto& precio, qint32 decimales) {
 }
 
 QString sentenciaPrecios(const clsDB& db, bool conCapa) {
-  QString t = QStringLiteral("SELECT idLista, Precio, ItemCapaCodigo, Exento FROM Precios WHERE Inv = ? AND idItem = ? "
-                             "AND idUnidad = ? AND Fijo = ") +
+  QString t = QStringLiteral("SELECT P.idLista, P.Precio, P.ItemCapaCodigo, P.Exento FROM ") +
+              PreparacionPrecios::PreciosPorArticulo(db, QStringLiteral("P")) +
+              QStringLiteral(" WHERE P.Inv = ? AND P.idItem = ? AND P.idUnidad = ? AND P.Fijo = ") +
               db.Sintaxis().sTrue();
-  if (conCapa) t += QStringLiteral(" AND ItemCapaCodigo = ?");
+  if (conCapa) t += QStringLiteral(" AND P.ItemCapaCodigo = ?");
   return t;
 }
 
 }  // namespace
+
+QString PreparacionPrecios::PreciosPorArticulo(const clsDB& db, const QString& alias) {
+  if (db.SintaxisSQL() == esSQL_MySQL) return QStringLiteral("Precios ") + alias + QStringLiteral(" IGNORE INDEX (PRIMARY)");
+  return QStringLiteral("Precios ") + alias;
+}
 
 bool PreparacionPrecios::Preparar(const Datos& datos, const QList<ListaCandidata>& listas) {
   return preparar(datos, listas, nullptr);

@@ -50,6 +50,12 @@ class PreparacionPrecios {
   // when given, the lot) already read by the caller along with the item.
   bool Preparar(const Datos& datos, const QList<ListaCandidata>& listas, const QList<PrecioCapa>& precios);
 
+  // The stored prices' table under the alias, as a statement that asks by
+  // item (and unit) names it: with one inventory the key's first column
+  // matches every row, and MariaDB would intersect the item's index with a
+  // walk of the whole key instead of reading the item's few rows.
+  static QString PreciosPorArticulo(const clsDB& db, const QString& alias);
+
   const Datos& datos() const { return datos_; }
   const QList<PrecioOfrecido>& filas() const { return filas_; }
   // The preselected row; -1 without rows.

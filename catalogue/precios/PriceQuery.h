@@ -7,6 +7,7 @@
 #include "PeticionPrecio.h"
 
 class ISelectorPrecio;
+class ListasVigentes;
 
 // A price look-up as the program's own callers hand it to the engine: the
 // library form (PeticionPrecio) and what only those callers set or read.
@@ -25,6 +26,9 @@ struct PriceQuery : PeticionPrecio {
   bool Desatendido = false;
   // The chooser the caller keeps for its lines; empty: the installed one.
   std::shared_ptr<ISelectorPrecio> FormSel;
+  // The valid lists the caller keeps between its lines; empty: read on
+  // every look-up.
+  std::shared_ptr<ListasVigentes> Listas;
 
   // Out.
   bool DescuentoPorcentual = false;  // DescuentoSugerido is a fraction of the price

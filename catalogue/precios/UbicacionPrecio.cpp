@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSqlQuery>
 
 #include "ServiciosInventario.h"
 #include "ServiciosSeguridad.h"
@@ -13,6 +14,7 @@
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "precios/ISelectorPrecio.h"
+#include "precios/ListasVigentes.h"
 #include "precios/PreparacionPrecios.h"
 #include "texto/TablaCadenas.h"
 
@@ -132,8 +134,9 @@ DatosItem leerItemYPrecios(const PreparacionPrecios::Datos& d, clsDB& db, QList<
   const bool conCapa = !d.capa.isEmpty();
   QString t = QStringLiteral(
       "SELECT I.Descripcion, I.idDepartamento, I.ClaseI, I.idMarca, I.OrigenItem, I.FactorCambioUtilizado, I.Exento, "
-      "P.idLista, P.Precio, P.ItemCapaCodigo, P.Exento AS PrecioExento FROM Items I LEFT JOIN Precios P ON (P.Inv = ? "
-      "AND P.idItem = I.idItem AND P.idUnidad = ? AND P.Fijo = ") +
+      "P.idLista, P.Precio, P.ItemCapaCodigo, P.Exento AS PrecioExento FROM Items I LEFT JOIN ") +
+      PreparacionPrecios::PreciosPorArticulo(db, QStringLiteral("P")) +
+      QStringLiteral(" ON (P.Inv = ? AND P.idItem = I.idItem AND P.idUnidad = ? AND P.Fijo = ") +
       db.Sintaxis().sTrue();
   QVariantList valores{d.inventario, d.unidad};
   if (conCapa) {
@@ -142,25 +145,34 @@ DatosItem leerItemYPrecios(const PreparacionPrecios::Datos& d, clsDB& db, QList<
   }
   t += QStringLiteral(") WHERE I.idItem = ?");
   valores << d.idItem;
-  clsRecordset rs;
-  if (!db.SentenciaReutilizable(t).Abrir(rs, valores) || rs.Eof()) return item;
-  item.encontrado = true;
-  item.descripcion = rs.Texto(QStringLiteral("Descripcion"));
-  item.departamento = rs.Texto(QStringLiteral("idDepartamento"));
-  item.claseI = rs.Entero(QStringLiteral("ClaseI"));
-  item.marca = rs.Texto(QStringLiteral("idMarca"));
-  item.importado = rs.Entero(QStringLiteral("OrigenItem")) == 1;
-  item.factorCambio = rs.MontoCampo(QStringLiteral("FactorCambioUtilizado"));
-  item.exento = rs.Logico(QStringLiteral("Exento"));
-  for (; !rs.Eof(); rs.MoveNext()) {
-    if (rs.EsNulo(QStringLiteral("idLista"))) continue;  // an item without prices
+  // Read by position as the rows come: the item's columns once, then each
+  // row's price.
+  DatosItem leido;
+  const bool ok = db.SentenciaReutilizable(t).Recorrer(valores, [&](const QSqlQuery& r) {
+    if (!leido.encontrado) {
+      leido.encontrado = true;
+      leido.descripcion = clsRecordset::TextoDe(r.value(0));
+      leido.departamento = clsRecordset::TextoDe(r.value(1));
+      leido.claseI = clsRecordset::EnteroDe(r.value(2));
+      leido.marca = clsRecordset::TextoDe(r.value(3));
+      leido.importado = clsRecordset::EnteroDe(r.value(4)) == 1;
+      leido.factorCambio = clsRecordset::MontoDe(r.value(5));
+      leido.exento = clsRecordset::LogicoDe(r.value(6));
+    }
+    const QVariant lista = r.value(7);
+    if (lista.isNull()) return;  // an item without prices
     PrecioCapa p;
-    p.idLista = rs.Texto(QStringLiteral("idLista"));
-    p.Precio = rs.MontoCampo(QStringLiteral("Precio"));
-    p.ItemCapaCodigo = rs.Texto(QStringLiteral("ItemCapaCodigo"));
-    p.Exento = rs.Logico(QStringLiteral("PrecioExento"));
+    p.idLista = clsRecordset::TextoDe(lista);
+    p.Precio = clsRecordset::MontoDe(r.value(8));
+    p.ItemCapaCodigo = clsRecordset::TextoDe(r.value(9));
+    p.Exento = clsRecordset::LogicoDe(r.value(10));
     precios << p;
+  });
+  if (!ok) {
+    precios.clear();
+    return item;
   }
+  item = std::move(leido);
   return item;
 }
 
@@ -252,31 +264,49 @@ UbicacionPrecio::Consulta UbicacionPrecio::ConsultaListas(const PriceQuery& q, c
 
 bool UbicacionPrecio::LeerListas(const PriceQuery& q, const QDate& hoy, clsDB& db, QList<ListaCandidata>& listas) {
   listas.clear();
-  clsRecordset rs;
+  ListasVigentes::Clave clave;
+  if (q.Listas) {
+    clave.forzar = q.ForzarLista;
+    clave.idLista = q.ForzarLista ? q.idLista : QString();
+    clave.preferidas = q.PreferirLista;
+    clave.soloPreferidas = q.BuscarPrimeroEnPreferida;
+    clave.permitirVirtual = q.PermitirVirtual;
+    clave.sinVigencia = q.OverrideVigencia;
+    clave.hoy = q.OverrideVigencia ? QDate() : hoy;
+    if (const QList<ListaCandidata>* guardadas = q.Listas->Buscar(db, clave)) {
+      listas = *guardadas;
+      return true;
+    }
+  }
+  const quint64 marca = ListasVigentes::Marca();
   const Consulta c = ConsultaListas(q, hoy, db.Sintaxis());
-  if (!db.SentenciaReutilizable(c.sql).Abrir(rs, c.valores)) return false;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  const bool ok = db.SentenciaReutilizable(c.sql).Recorrer(c.valores, [&](const QSqlQuery& r) {
     ListaCandidata l;
-    l.PrecisionDec = rs.Entero(QStringLiteral("PrecisionDec"));
-    const qint32 marcas = rs.Entero(QStringLiteral("Marcas"));
+    l.PrecisionDec = clsRecordset::EnteroDe(r.value(0));
+    l.ValorCero = clsRecordset::MontoDe(r.value(1));
+    l.vTipo = clsRecordset::EnteroDe(r.value(2));
+    l.vFactor = clsRecordset::MontoDe(r.value(3));
+    l.idLista = clsRecordset::TextoDe(r.value(4));
+    l.Descripcion = clsRecordset::TextoDe(r.value(5));
+    l.RedondearA = clsRecordset::MontoDe(r.value(6));
+    l.SugerirDescuento = clsRecordset::MontoDe(r.value(7));
+    l.vBasadoEn = clsRecordset::TextoDe(r.value(8));
+    l.PorcentajeUtilidad = clsRecordset::MontoDe(r.value(9));
+    l.ModoCalculo = clsRecordset::EnteroDe(r.value(10));
+    const qint32 marcas = clsRecordset::EnteroDe(r.value(11));
     l.Autorizacion = marcas & kMarcaAutorizacion;
     l.Virtual = marcas & kMarcaVirtual;
     l.ComoDescuento = marcas & kMarcaComoDescuento;
     l.CalcularHuerfano = marcas & kMarcaHuerfano;
     l.IncluirImpuesto = marcas & kMarcaIncluirImpuesto;
     l.Automatico = marcas & kMarcaAutomatico;
-    l.ValorCero = rs.MontoCampo(QStringLiteral("ValorCero"));
-    l.vTipo = rs.Entero(QStringLiteral("vTipo"));
-    l.vFactor = rs.MontoCampo(QStringLiteral("vFactor"));
-    l.idLista = rs.Texto(QStringLiteral("idLista"));
-    l.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
-    l.RedondearA = rs.MontoCampo(QStringLiteral("RedondearA"));
-    l.SugerirDescuento = rs.MontoCampo(QStringLiteral("SugerirDescuento"));
-    l.vBasadoEn = rs.Texto(QStringLiteral("vBasadoEn"));
-    l.PorcentajeUtilidad = rs.MontoCampo(QStringLiteral("PorcentajeUtilidad"));
-    l.ModoCalculo = rs.Entero(QStringLiteral("ModoCalculo"));
     listas << l;
+  });
+  if (!ok) {
+    listas.clear();
+    return false;
   }
+  if (q.Listas) q.Listas->Guardar(db, clave, listas, marca);
   return true;
 }
 

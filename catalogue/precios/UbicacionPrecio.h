@@ -20,7 +20,8 @@ class clsSQLSyntaxEngine;
 // lets the chooser pick when there is a choice (or takes the preselected
 // row), and falls back to a price typed by hand when none is found and the
 // caller allows it. Every statement goes through the given database
-// object; no state is kept between calls.
+// object; no state is kept between calls but the valid lists a caller
+// keeps for its lines (PriceQuery::Listas).
 class UbicacionPrecio {
  public:
   // The built-in list a typed price is returned under.

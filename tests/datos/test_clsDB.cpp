@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QSqlQuery>
 #include <QThread>
@@ -13,7 +14,9 @@
 #include "IDestinoOpcionesConexion.h"
 #include "IFuenteConexion.h"
 #include "clsDB.h"
+#include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "numeros/Monto.h"
 #include "cifrado/SecretosInstalacion.h"
 #include "entorno/EntornoVelmora.h"
 #include "mensajes/ServicioMensajes.h"
@@ -296,6 +299,61 @@ TEST_P(PruebaClsDB, SentenciaGuardadaQueNoSePreparaAvisaUnaVezYLuegoSirve) {
   ASSERT_TRUE(consulta.Abrir(rs, {1}));
   EXPECT_EQ(rs.RecordCount(), 1);
   EXPECT_EQ(mensajes_->preguntas().size(), 2u);
+}
+
+// Rows read straight from a kept statement, forward only: in order, with
+// the same readings a set gives, nothing left open, and a statement that
+// fails silent only when asked to be.
+TEST_P(PruebaClsDB, SentenciaGuardadaRecorreFilasSinConjunto) {
+  insertarArticulos(3);
+  clsSentenciaPreparada& s =
+      db_.SentenciaReutilizable(QStringLiteral("SELECT Codigo, Nombre FROM Articulos WHERE Codigo <> ? ORDER BY Codigo"));
+  QStringList vistas;
+  ASSERT_TRUE(s.Recorrer({QStringLiteral("A002")}, [&](const QSqlQuery& q) {
+    vistas << clsRecordset::TextoDe(q.value(0)) + u'=' + clsRecordset::TextoDe(q.value(1));
+  }));
+  EXPECT_EQ(vistas, (QStringList{QStringLiteral("A001=Art 1"), QStringLiteral("A003=Art 3")}));
+  int llamadas = 0;
+  ASSERT_TRUE(s.Recorrer({QStringLiteral("A002")}, [&](const QSqlQuery&) { ++llamadas; }));
+  EXPECT_EQ(llamadas, 2) << "the same statement runs again from the first row";
+  // Nothing stays open: another connection writes meanwhile.
+  clsDB otro;
+  ASSERT_TRUE(abrir(otro));
+  EXPECT_TRUE(otro.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('B1')")));
+
+  const size_t antes = mensajes_->preguntas().size();
+  EXPECT_FALSE(db_.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT a FROM NoHay WHERE a = ?"))
+                   .Recorrer({1}, [](const QSqlQuery&) {}));
+  EXPECT_EQ(mensajes_->preguntas().size(), antes) << "the silent statement shows nothing";
+  EXPECT_FALSE(db_.SentenciaReutilizable(QStringLiteral("SELECT a FROM NoHay WHERE a = ?")).Recorrer({1}, [](const QSqlQuery&) {}));
+  EXPECT_EQ(mensajes_->preguntas().size(), antes + 1) << "the same text kept apart still shows its error";
+}
+
+// The readings of one value match the set's, for the forms each engine
+// hands a column in.
+TEST(LecturaDeValores, ComoLasDelConjunto) {
+  struct Caso {
+    const char* nombre;
+    QVariant v;
+    qint64 largo;
+    bool logico;
+    const char* monto;
+  };
+  const QList<Caso> casos = {
+      {"null", QVariant(), 0, false, "0"},
+      {"integer", QVariant(qlonglong(7)), 7, true, "7"},
+      {"DECIMAL as text", QVariant(QStringLiteral("12.5000")), 12, true, "12.5"},
+      {"zero as text", QVariant(QStringLiteral("0")), 0, false, "0"},
+      {"word true", QVariant(QStringLiteral("True")), 0, true, "0"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    EXPECT_EQ(clsRecordset::LargoDe(k.v), k.largo);
+    EXPECT_EQ(clsRecordset::LogicoDe(k.v), k.logico);
+    EXPECT_EQ(clsRecordset::MontoDe(k.v), *Monto::leerInvariante(QString::fromLatin1(k.monto)));
+  }
+  EXPECT_EQ(clsRecordset::TextoDe(QVariant(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)))),
+            QStringLiteral("2024-01-02 03:04:05"));
 }
 
 TEST_P(PruebaClsDB, CamposBinariosPorPartes) {

@@ -6,11 +6,14 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 #include "PruebaPrecios.h"
 #include "clsSQLSyntaxEngine.h"
 #include "precios/ISelectorPrecio.h"
+#include "precios/ListasVigentes.h"
 #include "precios/PreparacionPrecios.h"
 #include "precios/UbicacionPrecio.h"
 
@@ -425,6 +428,121 @@ TEST_P(UbicacionPrecioPrueba, PrecioDeUnaListaYParametrosDeDepartamento) {
   EXPECT_EQ(d.SugerirDescuento, M("0.05"));
   EXPECT_EQ(d.idDepartamento, "DEF");
   EXPECT_FALSE(UbicacionPrecio::ParametrosListaDepartamento("VIR", "X", d, db_)) << "a virtual list has none";
+}
+
+// A caller that keeps the valid lists between its lines never prices a line
+// from lists that no longer hold: each way the kept lists go stale, then the
+// line after it.
+TEST_P(UbicacionPrecioPrueba, ListasGuardadasEntreLineasNuncaDanUnPrecioViejo) {
+  struct Caso {
+    const char* nombre;
+    // What happens between the first line and the second.
+    std::function<void(ListasVigentes&)> entre;
+    // The second line's look-up, as the caller makes it.
+    std::function<void(PriceQuery&)> segunda;
+    const char* lista;   // the list that prices the second line; "" none
+    const char* precio;
+  };
+  const QList<Caso> casos = {
+      {"nothing changed: the kept lists price the line",
+       [](ListasVigentes&) {}, [](PriceQuery&) {}, "ENERO", "7"},
+      {"a new server day: the range has ended",
+       [this](ListasVigentes&) {
+         seguridadPrecios_.ahora = QDateTime(QDate(2024, 2, 1), QTime(0, 0, 1));
+       },
+       [](PriceQuery&) {}, "", ""},
+      {"this program closed the list",
+       [this](ListasVigentes&) {
+         sql(QStringLiteral("UPDATE ListaDePrecios SET VigentePorFecha = 0 WHERE idLista = 'ENERO'"));
+         ListasVigentes::AvisarCambioListas();
+       },
+       [](PriceQuery&) {}, "", ""},
+      {"this program made the list protected",
+       [this](ListasVigentes&) {
+         sql(QStringLiteral("UPDATE ListaDePrecios SET Autorizacion = 1 WHERE idLista = 'ENERO'"));
+         ListasVigentes::AvisarCambioListas();
+       },
+       [](PriceQuery&) {}, "", ""},
+      {"a new document after another station closed the list",
+       [this](ListasVigentes& l) {
+         sql(QStringLiteral("UPDATE ListaDePrecios SET VigentePorFecha = 0 WHERE idLista = 'ENERO'"));
+         l.Renovar();
+       },
+       [](PriceQuery&) {}, "", ""},
+      {"another search: only the forced list",
+       [](ListasVigentes&) {},
+       [](PriceQuery& q) {
+         q.ForzarLista = true;
+         q.idLista = QStringLiteral("DEF");
+       },
+       "DEF", "9"},
+      {"virtual lists left out",
+       [](ListasVigentes&) {}, [](PriceQuery& q) { q.PermitirVirtual = false; }, "ENERO",
+       "7"},
+  };
+  lista({.id = "ENERO", .orden = 0, .siempre = false, .porFecha = true, .desde = QDate(2024, 1, 1),
+         .hasta = QDate(2024, 1, 31)});
+  articulo("A");
+  articulo("B");
+  precio("ENERO", "A", "7");
+  precio("ENERO", "B", "7");
+  precio("DEF", "B", "9");
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    sql(QStringLiteral("UPDATE ListaDePrecios SET VigentePorFecha = 1, Autorizacion = 0 WHERE idLista = 'ENERO'"));
+    seguridadPrecios_.ahora = QDateTime(QDate(2024, 1, 31), QTime(23, 59));
+    seguridadPrecios_.permisos.clear();
+    auto guardadas = std::make_shared<ListasVigentes>();
+    PriceQuery primera = consulta("A");
+    primera.Desatendido = true;
+    primera.Listas = guardadas;
+    ASSERT_TRUE(UbicacionPrecio::UbicarPrecio(primera, db_));
+    EXPECT_EQ(primera.idLista, "ENERO");
+
+    k.entre(*guardadas);
+    PriceQuery segunda = consulta("B");
+    segunda.Desatendido = true;
+    segunda.Listas = guardadas;
+    k.segunda(segunda);
+    // The same line priced without kept lists: both must agree.
+    PriceQuery fresca = segunda;
+    fresca.Listas.reset();
+    const bool conGuardadas = UbicacionPrecio::UbicarPrecio(segunda, db_);
+    const bool sinGuardadas = UbicacionPrecio::UbicarPrecio(fresca, db_);
+    EXPECT_EQ(conGuardadas, sinGuardadas);
+    if (*k.lista) {
+      ASSERT_TRUE(conGuardadas);
+      EXPECT_EQ(segunda.idLista, k.lista);
+      EXPECT_EQ(segunda.Precio, M(k.precio));
+    } else if (conGuardadas) {
+      EXPECT_NE(segunda.idLista, "ENERO") << "priced from a list that no longer holds";
+    }
+    EXPECT_EQ(segunda.idLista, fresca.idLista);
+    EXPECT_EQ(segunda.Precio, fresca.Precio);
+  }
+}
+
+// Kept lists belong to the database object they were read on: another
+// database (another company) reads its own.
+TEST_P(UbicacionPrecioPrueba, ListasGuardadasSoloParaSuBaseDeDatos) {
+  lista({.id = "ENERO", .orden = 0, .siempre = false, .porFecha = true, .desde = QDate(2024, 1, 1),
+         .hasta = QDate(2024, 1, 31)});
+  articulo("A");
+  precio("ENERO", "A", "7");
+  auto guardadas = std::make_shared<ListasVigentes>();
+  QList<ListaCandidata> leidas;
+  PriceQuery q = consulta("A");
+  q.Listas = guardadas;
+  ASSERT_TRUE(UbicacionPrecio::LeerListas(q, QDate(2024, 1, 15), db_, leidas));
+  ASSERT_EQ(leidas.size(), 2);
+  ListasVigentes::Clave clave;
+  clave.preferidas = q.PreferirLista;
+  clave.hoy = QDate(2024, 1, 15);
+  EXPECT_NE(guardadas->Buscar(db_, clave), nullptr);
+  clsDB otra;
+  EXPECT_EQ(guardadas->Buscar(otra, clave), nullptr);
+  clave.hoy = QDate(2024, 1, 16);
+  EXPECT_EQ(guardadas->Buscar(db_, clave), nullptr) << "another day";
 }
 
 VELMORA_EN_CADA_MOTOR(UbicacionPrecioPrueba);

@@ -11,6 +11,7 @@
 #include "unidades/ui/RegistroFichasUnidades.h"
 #include "presentaciones/ui/RegistroFichaPresentaciones.h"
 #include "precios/ui/RegistroFichasPrecios.h"
+#include "precios/ui/RegistroFichaAjustePrecios.h"
 #include "stock/ServiciosInventarioCatalogo.h"
 
 void RegistrarCatalogo() {
@@ -26,4 +27,5 @@ void RegistrarCatalogo() {
   ServiciosInventarioCatalogo::Instalar();
   RegistrarFichasCompuestos();
   RegistrarFichasPrecios();
+  RegistrarFichaAjustePrecios();
 }

@@ -15,6 +15,7 @@
 #include "precios/ui/RegistroFichasPrecios.h"
 #include "precios/ui/RegistroFichasListasPrecios.h"
 #include "precios/ui/RegistroSelectorPrecio.h"
+#include "precios/ui/RegistroFichaAjustePrecios.h"
 #include "stock/ServiciosInventarioCatalogo.h"
 
 void RegistrarCatalogo() {
@@ -34,4 +35,5 @@ void RegistrarCatalogo() {
   RegistrarFichasListasPrecios();
   RegistrarFichasPrecioConsulta();
   RegistrarSelectorPrecio();
+  RegistrarFichaAjustePrecios();
 }

@@ -24,6 +24,11 @@
 #include "listas/ui/CombosFicha.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "precios/PresentacionesVenta.h"
+#include "precios/PublicacionMenuboard.h"
+#include "precios/PriceQuery.h"
+#include "precios/UbicacionPrecio.h"
+#include "precios/ui/AperturaPrecioGeneral.h"
 #include "reportes/ListadoReport.h"
 #include "reportes/ModeloReport.h"
 #include "reportes/RegistroReport.h"
@@ -33,6 +38,7 @@
 #include "IImpuesto.h"
 #include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
+#include "ServiciosServidorWeb.h"
 
 namespace {
 
@@ -134,13 +140,8 @@ frmPrecios::frmPrecios(QWidget* parent) : FichaEstandar(definicionPrecios(), par
       ServicioMensajes::MsgBox(QStringLiteral("Las plantillas de financiamiento aún no están disponibles."),
                                vb::Information, windowTitle());
   });
-  connect(base_, &QPushButton::clicked, this, [this] {
-    if (FijarPrecioMinimoBase()) LlenarListaPrecios(item_);
-  });
-  connect(lote_, &QPushButton::clicked, this, [this] {
-    ServicioMensajes::MsgBox(QStringLiteral("El precio general en varios inventarios aún no está disponible."),
-                             vb::Information, windowTitle());
-  });
+  connect(base_, &QPushButton::clicked, this, &frmPrecios::bBase_Click);
+  connect(lote_, &QPushButton::clicked, this, &frmPrecios::bEstablecerPrecioLote_Click);
   connect(grid_, &ReportGrid::escapePresionado, this, [this] { bCancelar_Click(false); });
 
   if (PermisoOK()) {
@@ -378,9 +379,52 @@ bool frmPrecios::FijarPrecioMinimoBase() {
   }
 }
 
+void frmPrecios::bBase_Click() {
+  if (!FijarPrecioMinimoBase()) return;
+  LlenarListaPrecios(item_);
+  // The points that publish the item, then the menu boards learn that
+  // prices changed, without asking.
+  Servicio<ServiciosServidorWeb>()->SeleccionarPuntosItem(item_, this);
+  if (clsDB* db = Core::BaseDatosAplicacion())
+    PublicacionMenuboard::Publicar(*db, Servicio<ServiciosSeguridad>()->FechaHoraServidor(false));
+}
+
+void frmPrecios::bEstablecerPrecioLote_Click() {
+  if (!CampoMostrar() || item_.isEmpty()) return;
+  if (AperturaPrecioGeneral::Abrir(item_, this)) LlenarListaPrecios(item_);
+}
+
+QString frmPrecios::TextoPrecioProbado(const QString& tipo, const QString& siglas, const Monto& precio,
+                                      const QString& lista) {
+  return QStringLiteral("Precio Final ") + tipo + QStringLiteral(" sin ") + siglas + QStringLiteral(": ") +
+         monto(precio) + QStringLiteral("\nLista: ") + lista;
+}
+
 void frmPrecios::probarPrecios() {
-  ServicioMensajes::MsgBox(QStringLiteral("La prueba de precios aún no está disponible en esta ficha."),
-                           vb::Information, windowTitle());
+  if (!CampoMostrar() || item_.isEmpty()) return;
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return;
+  // A unit the item may be sold in here: one is taken as it is, several are
+  // offered, the principal unit first.
+  const QString codigo = item_.toUpper();
+  QString unidad;
+  Core::PedirElementoLista(PresentacionesVenta::Consulta(codigo, ResolucionCodigoItem::InventarioActual(),
+                                                         db->Sintaxis()),
+                           unidad, QStringLiteral("Seleccione la presentación del Artículo"), {}, true,
+                           QStringLiteral("Múltiples presentaciones del Item ") + codigo, db);
+  if (unidad.isEmpty()) {
+    ServicioMensajes::MsgBox(QStringLiteral("Este Item no tiene unidades o presentaciones autorizadas para este tipo "
+                                            "de transacción"),
+                             vb::Exclamation, QStringLiteral("No se puede seleccionar este Item"));
+    return;
+  }
+  PriceQuery q;
+  q.idItem = item_;
+  q.Unidad = unidad;
+  // The engine warns by itself when it finds no price.
+  if (!UbicacionPrecio::UbicarPrecio(q, *db)) return;
+  ServicioMensajes::MsgBox(TextoPrecioProbado(q.TipoRetornado, siglas(), q.Precio, q.idLista), vb::Information,
+                           QStringLiteral("Resultado"));
 }
 
 bool frmPrecios::event(QEvent* e) {

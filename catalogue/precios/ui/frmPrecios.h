@@ -54,6 +54,14 @@ class frmPrecios : public FichaEstandar {
   void ModificarPrecio();
   void bElim_Click();
   bool FijarPrecioMinimoBase();
+  // The minimum base price, then the web points and the menu boards.
+  void bBase_Click();
+  // The window of one price across inventories.
+  void bEstablecerPrecioLote_Click();
+  // The price test's answer.
+  static QString TextoPrecioProbado(const QString& tipo, const QString& siglas, const Monto& precio,
+                                    const QString& lista);
+  void bProbarPrecios_Click() { probarPrecios(); }
   void EstablecerPedirMonto(PedirMonto p) { pedirMonto_ = std::move(p); }
 
   QLineEdit* txtDescripcion() const { return descripcion_; }

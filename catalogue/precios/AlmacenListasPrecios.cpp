@@ -2,6 +2,7 @@
 
 #include "cambios/TraqueoCambios.h"
 #include "clsDB.h"
+#include "precios/ListasVigentes.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "fichas/TextosFichas.h"
@@ -215,6 +216,7 @@ bool AlmacenListasPrecios::Guardar(const DatosListaPrecios& d, bool nuevo) {
     return fallar(explicacion);
   if (!TraqueoCambios::RegistrarCambioRegistro(db_, kTabla, nuevo, c)) return fallar(explicacion);
   if (!db_.vCommitTrans(false)) return fallar(explicacion);
+  ListasVigentes::AvisarCambioListas();
   return true;
 }
 
@@ -265,6 +267,7 @@ bool AlmacenListasPrecios::Eliminar(const QString& codigo) {
                        c))
     return fallar(kErrorEliminar, QStringLiteral("No se pudo registrar el evento"));
   if (!db_.vCommitTrans(false)) return fallar(kErrorEliminar);
+  ListasVigentes::AvisarCambioListas();
   return true;
 }
 

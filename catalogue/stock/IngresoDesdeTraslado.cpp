@@ -18,6 +18,33 @@ QString inventarioActual() {
 
 }  // namespace
 
+QString IngresoDesdeTraslado::InventarioDePunto(clsDB& db, const QString& punto) {
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs,
+                       QStringLiteral("SELECT CS.Inv FROM Puntos P INNER JOIN CompaniasSede CS ON CS.idCompania = "
+                                      "P.idCompania AND CS.idCompaniaSede = P.idSedeCompania WHERE P.idPunto = ?"),
+                       {punto}, {.soloAvance = true, .avisarError = false}) ||
+      rs.Eof())
+    return {};
+  return rs.Texto(QStringLiteral("Inv"));
+}
+
+bool IngresoDesdeTraslado::DepositosRecepcionPunto(clsDB& db, const QString& punto, QList<DepositoPunto>& depositos) {
+  depositos.clear();
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs,
+                       QStringLiteral("SELECT D.idDeposito, D.Descripcion FROM Depositos D INNER JOIN CompaniasSede CS "
+                                      "ON CS.Inv = D.Inv INNER JOIN Puntos P ON P.idCompania = CS.idCompania AND "
+                                      "P.idSedeCompania = CS.idCompaniaSede WHERE P.idPunto = ? AND "
+                                      "D.HabilitadoRecibirVWEB = ") +
+                           db.Sintaxis().sTrue() + QStringLiteral(" ORDER BY D.idDeposito"),
+                       {punto}, {.soloAvance = true, .avisarError = false}))
+    return false;
+  for (; !rs.Eof(); rs.MoveNext())
+    depositos.append({rs.Texto(QStringLiteral("idDeposito")), rs.Texto(QStringLiteral("Descripcion"))});
+  return true;
+}
+
 bool IngresoDesdeTraslado::GenerarCodigoUnico(clsDB& db, const QString& tabla, const QString& columna,
                                               QString& codigo, QString* error) {
   clsRecordset rs;
@@ -67,8 +94,11 @@ bool IngresoDesdeTraslado::GenerarIngresoDesdeTraslado(qint32 idTraslado, const 
   const bool mismaBase = o.destino == nullptr || o.destino == &db_;
   clsDB& destino = mismaBase ? db_ : *o.destino;
   const bool conPunto = mismaBase && !o.puntoDestino.isEmpty();
+  Opciones conInventario = o;
+  if (conPunto && conInventario.inventarioPunto.isEmpty())
+    conInventario.inventarioPunto = InventarioDePunto(db_, o.puntoDestino);
   if (conPunto) {
-    if (o.inventarioPunto.isEmpty()) {
+    if (conInventario.inventarioPunto.isEmpty()) {
       error_ = QStringLiteral("Este punto ") + o.puntoDestino +
                QStringLiteral(" no posee un inventario válido. Favor seleccione un punto destino que represente una "
                               "\"Sucursal de Compañia\"");
@@ -85,7 +115,7 @@ bool IngresoDesdeTraslado::GenerarIngresoDesdeTraslado(qint32 idTraslado, const 
     error_ = destino.UltimoError().text();
     return false;
   }
-  if (!construir(idTraslado, o, destino, mismaBase)) {
+  if (!construir(idTraslado, conInventario, destino, mismaBase)) {
     destino.vRollBackTrans();
     if (mismoInventario_)
       error_ = QStringLiteral("El inventario de este punto ") + o.puntoDestino +

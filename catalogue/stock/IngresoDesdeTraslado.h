@@ -33,8 +33,9 @@ class IngresoDesdeTraslado {
     bool registrarOrigen = false;
     // Null: this database.
     clsDB* destino = nullptr;
-    // A destination point of this database: its inventory and the
-    // receiving warehouse the user chose among the point's.
+    // A destination point of this database: its inventory (empty: the
+    // inventory of the point's company branch) and the receiving warehouse
+    // the user chose among DepositosRecepcionPunto.
     QString puntoDestino;
     QString inventarioPunto;
     QString depositoPunto;
@@ -52,6 +53,17 @@ class IngresoDesdeTraslado {
   const QString& Error() const { return error_; }
   // The last call stopped because the point's inventory is the transfer's.
   bool MismoInventario() const { return mismoInventario_; }
+
+  // The inventory of the company branch a point belongs to; empty when
+  // there is none.
+  static QString InventarioDePunto(clsDB& db, const QString& punto);
+  // The warehouses of the point's branch inventory that may receive orders
+  // (code and description); false when they could not be read.
+  struct DepositoPunto {
+    QString idDeposito;
+    QString Descripcion;
+  };
+  static bool DepositosRecepcionPunto(clsDB& db, const QString& punto, QList<DepositoPunto>& depositos);
 
   // The first free order number of the server's day in that column: the
   // day as "yyMMdd" and a counter from 001 to 999. False, with the reason,

@@ -54,8 +54,8 @@ class IngresoDesdeTrasladoPrueba : public PruebaItems {
     PrestarServicio<ServiciosEntradaSalidaInventario>(&publicacion_);
     if (!db_.ExisteTabla(QStringLiteral("Depositos")))
       sql(QStringLiteral("CREATE TABLE Depositos (Inv VARCHAR(12) NOT NULL, idDeposito VARCHAR(12) NOT NULL, "
-                         "DepositoExterno VARCHAR(12) NULL, InvExterna VARCHAR(12) NULL, PRIMARY KEY (Inv, "
-                         "idDeposito))"));
+                         "Descripcion VARCHAR(50) NULL, DepositoExterno VARCHAR(12) NULL, InvExterna VARCHAR(12) NULL, "
+                         "HabilitadoRecibirVWEB INT NOT NULL DEFAULT 0, PRIMARY KEY (Inv, idDeposito))"));
     sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, DepositoExterno, InvExterna) VALUES ('DEF', "
                        "'PRINCIPAL', 'RECEPCION', 'INV2'), ('DEF', 'MALO', 'X', 'NOHAY')"));
     articulo(QStringLiteral("A"), QStringLiteral("7.5"));
@@ -193,6 +193,44 @@ TEST_P(IngresoDesdeTrasladoPrueba, UnPuntoRecibeEnSuDepositoSoloSiSuInventarioEs
     // An entry is stamped by the engine from its destination.
     EXPECT_TRUE(d.idCompania.isEmpty());
   }
+}
+
+TEST_P(IngresoDesdeTrasladoPrueba, ElPuntoDaSuInventarioYSusDepositosDeRecepcion) {
+  sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion) VALUES ('DEF', 'S2', "
+                     "'INV2', 'Sucursal')"));
+  sql(QStringLiteral("INSERT INTO Puntos (idPunto, idCompania, idSedeCompania) VALUES ('P1', 'DEF', 'DEF'), ('P2', "
+                     "'DEF', 'S2'), ('SUELTO', NULL, NULL)"));
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion, HabilitadoRecibirVWEB) VALUES ('INV2', "
+                     "'RECIBE', 'Recepcion', 1), ('INV2', 'CERRADO', 'No recibe', 0)"));
+  const struct {
+    const char* punto;
+    const char* inventario;
+    const char* depositos;
+  } casos[] = {{"P1", "DEF", ""}, {"P2", "INV2", "RECIBE"}, {"SUELTO", "", ""}, {"NADIE", "", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.punto);
+    const QString punto = QString::fromLatin1(c.punto);
+    EXPECT_EQ(IngresoDesdeTraslado::InventarioDePunto(db_, punto), c.inventario);
+    QList<IngresoDesdeTraslado::DepositoPunto> depositos;
+    ASSERT_TRUE(IngresoDesdeTraslado::DepositosRecepcionPunto(db_, punto, depositos));
+    QStringList codigos;
+    for (const auto& d : depositos) codigos << d.idDeposito;
+    EXPECT_EQ(codigos.join(QLatin1Char(',')), c.depositos);
+  }
+  // Without an inventory given, the point's own is compared with the rows'.
+  renglon(QStringLiteral("A"), QStringLiteral("PRINCIPAL"), QStringLiteral("1"));
+  for (const char* punto : {"P1", "P2"}) {
+    SCOPED_TRACE(punto);
+    IngresoDesdeTraslado g(db_);
+    IngresoDesdeTraslado::Opciones o;
+    o.puntoDestino = QString::fromLatin1(punto);
+    o.depositoPunto = QStringLiteral("RECIBE");
+    QString pedido;
+    const bool otro = o.puntoDestino == "P2";
+    EXPECT_EQ(g.GenerarIngresoDesdeTraslado(kTraslado, o, pedido), otro) << g.Error().toStdString();
+    EXPECT_EQ(g.MismoInventario(), !otro);
+  }
+  EXPECT_EQ(publicacion_.llamadas, 1);
 }
 
 TEST_P(IngresoDesdeTrasladoPrueba, HaciaOtraBaseLosItemsSeCopianYLasLineasNoLlevanCosto) {

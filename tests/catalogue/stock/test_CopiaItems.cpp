@@ -2,7 +2,7 @@
 // engine (SQLite into MariaDB and MariaDB into SQLite): codes with a quote
 // and a back-slash, the target's own currencies kept, composites that lead
 // back to themselves, prices per inventory and lot, and the row stamp that
-// a copy must move on.
+// a copy must move on; and the two descriptions the barcode card joins.
 #include <gtest/gtest.h>
 
 #include <QSqlError>
@@ -11,6 +11,8 @@
 
 #include "PruebaItems.h"
 #include "TraductorSQL.h"
+#include "clsRecordset.h"
+#include "stock/CamposRs.h"
 #include "stock/CopiaItems.h"
 #include "stock/CopiaRegistros.h"
 
@@ -49,9 +51,10 @@ class CopiaItemsPrueba : public PruebaItems {
     }
     ASSERT_TRUE(crearEsquemaDePrueba(dst(), otroMotor(motor())));
     destino_.Conexion(dst());
-    if (!destino_.ExisteTabla(QStringLiteral("Departamentos")))
+    if (!destino_.ExisteTabla(QStringLiteral("Departamentos"))) {
       ASSERT_TRUE(ejecutar(dst(), QStringLiteral("CREATE TABLE Departamentos (idDepartamento VARCHAR(12) NOT NULL "
                                                  "PRIMARY KEY, Descripcion VARCHAR(50) NULL)")));
+    }
     ASSERT_TRUE(ejecutar(dst(), QStringLiteral("INSERT INTO Inventarios (idInventario, Descripcion) VALUES ('INV2', "
                                                "'Segundo')")));
   }
@@ -83,9 +86,10 @@ class CopiaItemsPrueba : public PruebaItems {
                          {QStringLiteral("BC") + id, id}));
   }
   void lista(QSqlDatabase base, const QString& id) {
-    if (leer(base, QStringLiteral("SELECT COUNT(*) FROM ListaDePrecios WHERE idLista = ?"), {id}).toInt() == 0)
+    if (leer(base, QStringLiteral("SELECT COUNT(*) FROM ListaDePrecios WHERE idLista = ?"), {id}).toInt() == 0) {
       ASSERT_TRUE(ejecutar(base, QStringLiteral("INSERT INTO ListaDePrecios (idLista, Descripcion) VALUES (?, ?)"),
                            {id, id}));
+    }
   }
   void precio(QSqlDatabase base, const QString& inv, const QString& lista, const QString& item, const QString& capa,
               const QString& valor) {
@@ -286,5 +290,44 @@ TEST_P(CopiaItemsPrueba, UnaFilaSobrescritaMueveSuSello) {
 }
 
 VELMORA_EN_CADA_MOTOR(CopiaItemsPrueba);
+
+}  // namespace
+
+namespace {
+
+// The two descriptions of an item joined as the barcode card shows them.
+class CamposRsPrueba : public PruebaItems {};
+
+TEST_P(CamposRsPrueba, UnirDosCamposSinBlancosEnLosExtremos) {
+  sql(QStringLiteral("CREATE TABLE Desc2 (id INT NOT NULL PRIMARY KEY, D1 VARCHAR(20) NULL, D2 VARCHAR(20) NULL)"));
+  const struct {
+    int id;
+    const char* d1;  // nullptr: Null
+    const char* d2;
+    const char* unidos;
+  } casos[] = {{1, "Tornillo", "3/8", "Tornillo 3/8"},
+               {2, "  Tornillo ", " 3/8  ", "Tornillo   3/8"},
+               {3, "Tornillo", nullptr, "Tornillo"},
+               {4, nullptr, "3/8", "3/8"},
+               {5, nullptr, nullptr, ""}};
+  QSqlQuery q(db());
+  q.prepare(QStringLiteral("INSERT INTO Desc2 (id, D1, D2) VALUES (?, ?, ?)"));
+  for (const auto& c : casos) {
+    q.addBindValue(c.id);
+    q.addBindValue(c.d1 ? QVariant(QString::fromLatin1(c.d1)) : QVariant(QMetaType(QMetaType::QString)));
+    q.addBindValue(c.d2 ? QVariant(QString::fromLatin1(c.d2)) : QVariant(QMetaType(QMetaType::QString)));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+  }
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT id, D1, D2 FROM Desc2 ORDER BY id")));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.id);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(CamposRs::Unir(rs, QStringLiteral("D1"), QStringLiteral("D2")), c.unidos);
+    rs.MoveNext();
+  }
+}
+
+VELMORA_EN_CADA_MOTOR(CamposRsPrueba);
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include "numeros/Monto.h"
+
+// One line of a goods entry or exit document on its way to the posting
+// engine.
+struct RenglonEntradaSalida {
+  QString idItem;
+  QString Descripcion;
+  QString idLista;
+  Monto Cantidad;
+  QString idDeposito;
+  Monto AlicuotaImpuesto;
+  Monto PrecioUnitario;
+  Monto Total;
+  Monto Impuesto;
+  Monto Descuento;
+  Monto DescuentoTotal;
+  bool PrecioModificadoManual = false;
+  bool EsEntrada = true;
+  bool Exento = false;
+  bool EsImportado = false;
+  Monto FactorCambio;
+  Monto FactorCambioDEF;
+  QString Moneda;
+  QString idUnidad;
+  QString ItemCapaCodigo;
+  qint32 ClaseI = 0;
+  bool RequiereSeriales = false;
+  // The ledger row the line comes from: the posting engine carries its
+  // serials over to the new line.
+  qint32 idMovimientoOrigen = 0;
+};

@@ -1,0 +1,18 @@
+#include "stock/ContextoAjusteSistema.h"
+
+#include "RegistroServicios.h"
+#include "ServiciosCompania.h"
+#include "ServiciosNube.h"
+
+ContextoAjusteSistema ContextoAjusteSistema::Actual(const QString& usuario) {
+  const typeDatosCompania d = Servicio<ServiciosCompania>()->DatosCompania();
+  ContextoAjusteSistema c;
+  c.Inventario = d.Inv;
+  c.Compania = d.idCompania;
+  c.Sede = d.idCompaniaSede;
+  c.Usuario = usuario;
+  c.LoteAbierto = [](const QString& compania, const QString& sede) {
+    return Servicio<ServiciosNube>()->ObtenerLoteAbierto(compania, sede);
+  };
+  return c;
+}

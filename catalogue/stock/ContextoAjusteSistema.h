@@ -17,6 +17,7 @@ struct ContextoAjusteSistema {
   std::function<qint32(const QString& compania, const QString& sede)> LoteAbierto;
 
   // The current company, branch and inventory, with the batch of the
-  // exchange client (none while it is not installed).
-  static ContextoAjusteSistema Actual(const QString& usuario);
+  // exchange client (none while it is not installed); an empty user is the
+  // one logged in to the application.
+  static ContextoAjusteSistema Actual(const QString& usuario = {});
 };

@@ -12,9 +12,12 @@
 #include <cmath>
 
 #include "PruebaItems.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
 #include "clsDB.h"
 #include "stock/AjustesSistema.h"
 #include "stock/DescomposicionUnidades.h"
+#include "stock/ServiciosInventarioCatalogo.h"
 
 namespace {
 
@@ -370,6 +373,45 @@ TEST_P(DescomposicionPrueba, EstacionMuertaAMitadDelAsiento) {
   EXPECT_EQ(stock("HUAC"), 4);
   EXPECT_EQ(cuantos(QStringLiteral("AjusteInventario")), 1);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 4);
+}
+
+class CompaniaSede2 : public ServiciosCompania {
+ public:
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = QStringLiteral("DEF");
+    d.idCompaniaSede = QStringLiteral("S2");
+    d.Inv = QStringLiteral("INV2");
+    return d;
+  }
+};
+
+// What libraries and extension modules write through the application
+// object: the current branch's adjustment, on the connection they pass.
+TEST_P(DescomposicionPrueba, AjusteDesdeOtrasBibliotecas) {
+  CompaniaSede2 compania;
+  PrestarServicio<ServiciosCompania>(&compania);
+  cadena(kTresNiveles);
+  const struct {
+    const char* motivo;
+    const char* donde;
+    int filas;  // so far
+  } casos[] = {{"4", "MotivoAjuste = 4", 1}, {"", "MotivoAjuste IS NULL", 1}, {"x", "MotivoAjuste IS NULL", 2}};
+  qint32 idAjuste = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.motivo);
+    Monto diferencia(2);
+    EXPECT_TRUE(ServiciosInventarioCatalogo().InsertarAjusteSistema(
+        QStringLiteral("A"), QStringLiteral("PRINCIPAL"), Monto(5), QStringLiteral("CAJA"), QString(), QString(),
+        diferencia, QString::fromLatin1(c.motivo), idAjuste, Monto(1), 6, db_, db_.Sintaxis()));
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Inv = 'INV2' AND idSedeCompania = 'S2' AND Tipo = "
+                                     "6 AND Cant = 5 AND DiferenciaAjuste = 2 AND CostoUnitario = 1 AND %1")
+                          .arg(QString::fromLatin1(c.donde))),
+              c.filas);
+  }
+  EXPECT_EQ(cuantos(QStringLiteral("AjusteInventario WHERE Inv = 'INV2' AND idSedeCompania = 'S2' AND Sistema = 1")),
+            1);
+  RegistroServicios::Retirar<ServiciosCompania>();
 }
 
 TEST(UnidadesNecesarias, TechoVerdadero) {

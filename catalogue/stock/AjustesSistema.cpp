@@ -5,6 +5,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 #include "precios/CostosItem.h"
 
 namespace {
@@ -45,6 +46,13 @@ AjustesSistema::AjustesSistema(clsDB& db, ContextoAjusteSistema contexto) : db_(
                                       {QStringLiteral("idLoteTransporte"), p}});
 }
 
+AjustesSistema::~AjustesSistema() = default;
+
+clsSentenciaPreparada& AjustesSistema::sentencia(std::unique_ptr<clsSentenciaPreparada>& s, const QString& sql) {
+  if (!s) s = std::make_unique<clsSentenciaPreparada>(db_, sql);
+  return *s;
+}
+
 bool AjustesSistema::fechaDocumento(QVariant& fecha) {
   if (!fecha_.isValid()) {
     clsRecordset rs;
@@ -65,9 +73,10 @@ qint32 AjustesSistema::CrearAjusteSistema() {
   if (lote < 0) return 0;
   const QVariant vLote = lote > 0 ? QVariant(lote) : QVariant(QMetaType::fromType<qint32>());
   qint32 n = 0;
-  if (!db_.EjecutarSQLParam(sqlCabecera_, &n,
-                            {fecha, s.ValorStrg(contexto_.Usuario), s.ValorStrg(contexto_.Inventario, false),
-                             s.ValorStrg(contexto_.Compania), s.ValorStrg(contexto_.Sede), vLote}) ||
+  if (!sentencia(cabecera_, sqlCabecera_)
+           .Ejecutar({fecha, s.ValorStrg(contexto_.Usuario), s.ValorStrg(contexto_.Inventario, false),
+                             s.ValorStrg(contexto_.Compania), s.ValorStrg(contexto_.Sede), vLote},
+                     &n) ||
       n != 1)
     return 0;
   const qint64 id = db_.UltimoIdInsertado();
@@ -97,12 +106,13 @@ bool AjustesSistema::InsertarAjusteSistema(AjusteSistema& a, qint32& idAjuste) {
   const Monto total = a.Costo.multiplicar(a.Cantidad).value_or(Monto(0));
   const QVariant motivo = a.Motivo >= 0 ? QVariant(a.Motivo) : QVariant(QMetaType::fromType<qint32>());
   qint32 n = 0;
-  return db_.EjecutarSQLParam(sqlMovimiento_, &n,
-                              {s.ValorStrg(contexto_.Compania), s.ValorStrg(contexto_.Sede), idAjuste,
+  return sentencia(movimiento_, sqlMovimiento_)
+             .Ejecutar({s.ValorStrg(contexto_.Compania), s.ValorStrg(contexto_.Sede), idAjuste,
                                s.ValorStrg(a.Inventario, false), a.Tipo, s.ValorStrg(a.idItem, false),
                                s.ValorStrg(a.Deposito), fecha, monto(a.Cantidad),
                                s.ValorStrg(a.Presentacion, false), monto(a.Costo), monto(total),
-                               monto(a.Diferencia), monto(a.Cantidad), motivo, s.ValorStrg(a.Capa, false)}) &&
+                               monto(a.Diferencia), monto(a.Cantidad), motivo, s.ValorStrg(a.Capa, false)},
+                       &n) &&
          n == 1;
 }
 
@@ -110,10 +120,10 @@ std::optional<Monto> AjustesSistema::Existencia(const QString& idItem, const QSt
                                                 const QString& deposito, const QString& capa) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = ? AND idItem = ? AND idUnidad = ? "
-                                       "AND idDeposito = ? AND ItemCapaCodigo = ?"),
-                        {s.ValorStrg(contexto_.Inventario, false), s.ValorStrg(idItem, false),
+  if (!sentencia(existencia_,
+                 QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = ? AND idItem = ? AND idUnidad = ? "
+                                "AND idDeposito = ? AND ItemCapaCodigo = ?"))
+           .Abrir(rs, {s.ValorStrg(contexto_.Inventario, false), s.ValorStrg(idItem, false),
                          s.ValorStrg(unidad, false), s.ValorStrg(deposito, false),
                          s.ValorStrg(capa.isEmpty() ? kCapaPredeterminada : capa, false)}))
     return std::nullopt;
@@ -124,14 +134,16 @@ bool AjustesSistema::MoverExistencia(const QString& idItem, const QString& depos
                                      const QString& unidad, const QString& capa, qint32 tipo, qint32& idAjuste) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString lote = capa.isEmpty() ? kCapaPredeterminada : capa;
-  const QString signo = tipo == AjusteSistema::kDescompuestas ? QStringLiteral(" - ") : QStringLiteral(" + ");
+  const bool quita = tipo == AjusteSistema::kDescompuestas;
   qint32 n = 0;
-  if (!db_.EjecutarSQLParam(
-          QStringLiteral("UPDATE Cantidades SET CantidadAnterior = Cantidad, Cantidad = Cantidad") + signo +
-              QStringLiteral("? WHERE Inv = ? AND idItem = ? AND idUnidad = ? AND idDeposito = ? AND ItemCapaCodigo = ?"),
-          &n,
-          {monto(x), s.ValorStrg(contexto_.Inventario, false), s.ValorStrg(idItem, false), s.ValorStrg(unidad, false),
-           s.ValorStrg(deposito, false), s.ValorStrg(lote, false)}) ||
+  if (!sentencia(quita ? quitar_ : agregar_,
+                 QStringLiteral("UPDATE Cantidades SET CantidadAnterior = Cantidad, Cantidad = Cantidad") +
+                     (quita ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
+                     QStringLiteral("? WHERE Inv = ? AND idItem = ? AND idUnidad = ? AND idDeposito = ? AND "
+                                    "ItemCapaCodigo = ?"))
+           .Ejecutar({monto(x), s.ValorStrg(contexto_.Inventario, false), s.ValorStrg(idItem, false), s.ValorStrg(unidad, false),
+                      s.ValorStrg(deposito, false), s.ValorStrg(lote, false)},
+                     &n) ||
       n != 1)
     return false;
   const std::optional<Monto> nueva = Existencia(idItem, unidad, deposito, lote);

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 
 #include "numeros/Monto.h"
@@ -9,18 +10,23 @@
 #include "stock/ContextoAjusteSistema.h"
 
 class clsDB;
+class clsSentenciaPreparada;
 
 // The system adjustments of one document on one connection: the header
 // they all hang under, their ledger rows and the relative stock moves they
 // record. The server's time is read once, with the first row that needs
-// it, and every header and ledger row of the document carries it; the
-// ledger statement is written once and each row only binds its values.
+// it, and every header and ledger row of the document carries it; each
+// statement is prepared once, with its first use, and every row only binds
+// its values.
 // Nothing here opens a transaction or shows a message: a failed statement
 // is reported by the database layer and the member answers false (or 0),
 // and it is for the caller's transaction to keep or undo what was written.
 class AjustesSistema {
  public:
   AjustesSistema(clsDB& db, ContextoAjusteSistema contexto);
+  ~AjustesSistema();
+  AjustesSistema(const AjustesSistema&) = delete;
+  AjustesSistema& operator=(const AjustesSistema&) = delete;
 
   // A new header marked as made by the system; its number, 0 when the
   // header could not be written or no upload batch could be had.
@@ -48,10 +54,12 @@ class AjustesSistema {
 
  private:
   bool fechaDocumento(QVariant& fecha);
+  clsSentenciaPreparada& sentencia(std::unique_ptr<clsSentenciaPreparada>& s, const QString& sql);
 
   clsDB& db_;
   ContextoAjusteSistema contexto_;
   QString sqlMovimiento_;
   QString sqlCabecera_;
+  std::unique_ptr<clsSentenciaPreparada> movimiento_, cabecera_, existencia_, quitar_, agregar_;
   QVariant fecha_;
 };

@@ -1,11 +1,35 @@
 #include "stock/ServiciosInventarioCatalogo.h"
 
+#include "stock/AjustesSistema.h"
 #include "stock/UnidadesInventario.h"
 
 // The connection's own builder writes its statements: it is the one of the
 // dialect connected.
 QString ServiciosInventarioCatalogo::UnidadPrincipalItem(const QString& item, clsDB& db, const clsSQLSyntaxEngine&) {
   return UnidadesInventario(db).UnidadPrincipalItem(item);
+}
+
+bool ServiciosInventarioCatalogo::InsertarAjusteSistema(const QString& item, const QString& deposito,
+                                                        const Monto& cantidad, const QString& unidad,
+                                                        const QString& inventario, const QString& capa,
+                                                        Monto& diferencia, const QString& motivo, qint32& idAjuste,
+                                                        const Monto& costo, qint32 tipoAjuste, clsDB& db,
+                                                        const clsSQLSyntaxEngine&) {
+  AjustesSistema ajustes(db, ContextoAjusteSistema::Actual());
+  AjusteSistema a;
+  a.idItem = item;
+  a.Deposito = deposito;
+  a.Cantidad = cantidad;
+  a.Presentacion = unidad;
+  a.Inventario = inventario;
+  a.Capa = capa;
+  a.Diferencia = diferencia;
+  bool entero = false;
+  const qint32 m = motivo.trimmed().toInt(&entero);
+  a.Motivo = entero ? m : -1;
+  a.Costo = costo;
+  a.Tipo = tipoAjuste;
+  return ajustes.InsertarAjusteSistema(a, idAjuste);
 }
 
 void ServiciosInventarioCatalogo::Instalar() {

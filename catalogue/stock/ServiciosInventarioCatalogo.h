@@ -3,11 +3,18 @@
 
 // The stock services the catalogue answers for the application object and
 // the libraries that reach it: so far the principal unit of an item, read on
-// the caller's connection. The rest keeps its "not available" behaviour
-// until the stock postings come.
+// the caller's connection, and the system adjustments that libraries and
+// extension modules write on it. The rest keeps its "not available"
+// behaviour until the stock postings come.
 class ServiciosInventarioCatalogo : public ServiciosInventario {
  public:
   QString UnidadPrincipalItem(const QString& item, clsDB& db, const clsSQLSyntaxEngine& sintaxis) override;
+  // A system adjustment of the current company, branch and user; a reason
+  // that is no whole number writes none.
+  bool InsertarAjusteSistema(const QString& item, const QString& deposito, const Monto& cantidad,
+                             const QString& unidad, const QString& inventario, const QString& capa,
+                             Monto& diferencia, const QString& motivo, qint32& idAjuste, const Monto& costo,
+                             qint32 tipoAjuste, clsDB& db, const clsSQLSyntaxEngine& sintaxis) override;
 
   static void Instalar();
 };

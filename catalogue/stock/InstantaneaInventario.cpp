@@ -40,24 +40,29 @@ InstantaneaInventario::Resultado InstantaneaInventario::Tomar(const QString& inv
   const QVariant vInv = s.ValorStrg(inv, false);
   qint32 clave = 0;
   if (codigo) *codigo = 0;
-  if (!db_.vBeginTrans()) return Resultado::Error;
   // The header is written only where the inventory has none for the day;
   // the unique key on (Inv, Dia) stops a second station that looked at the
-  // same moment: its insert fails and it finds the first one's header.
-  qint32 n = 0;
-  const bool cabecera = db_.EjecutarSQLParam(
-      QStringLiteral("INSERT INTO InstantaneasInventario (Dia, Inv, Mensual, Fecha, Origen) SELECT ?, ?, ?, ?, ? "
-                     "WHERE NOT EXISTS (SELECT 1 FROM InstantaneasInventario WHERE Inv = ? AND Dia = ?)"),
-      &n, {QVariant(dia), vInv, QVariant(mensual ? 1 : 0), QVariant(fecha), QVariant(origen), vInv, QVariant(dia)},
-      {.avisarError = false});
-  if (!cabecera || n < 1) {
+  // same moment. The engine may then refuse either station's insert (on
+  // MariaDB both hold the gap they read and one is chosen to give way): the
+  // refused one tries again, now waiting for the other to finish, and finds
+  // its header.
+  constexpr int kIntentos = 3;
+  for (int intento = 1;; ++intento) {
+    if (!db_.vBeginTrans()) return Resultado::Error;
+    qint32 n = 0;
+    const bool cabecera = db_.EjecutarSQLParam(
+        QStringLiteral("INSERT INTO InstantaneasInventario (Dia, Inv, Mensual, Fecha, Origen) SELECT ?, ?, ?, ?, ? "
+                       "WHERE NOT EXISTS (SELECT 1 FROM InstantaneasInventario WHERE Inv = ? AND Dia = ?)"),
+        &n, {QVariant(dia), vInv, QVariant(mensual ? 1 : 0), QVariant(fecha), QVariant(origen), vInv, QVariant(dia)},
+        {.avisarError = false});
+    if (cabecera && n > 0) break;
     db_.vRollBackTrans();
     bool leido = false;
     if (leerCodigo(inv, dia, clave, leido)) {
       if (codigo) *codigo = clave;
       return Resultado::YaExistia;
     }
-    return Resultado::Error;
+    if (cabecera || intento == kIntentos) return Resultado::Error;
   }
   bool leido = false;
   if (!leerCodigo(inv, dia, clave, leido)) {

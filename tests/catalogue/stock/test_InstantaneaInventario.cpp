@@ -178,7 +178,7 @@ TEST_P(InstantaneaPrueba, UnaCabeceraQueNoSePuedeEscribirAunAbreElLote) {
 TEST_P(InstantaneaPrueba, DosEstacionesQueArrancanALaVezTomanUnaSola) {
   // Each station on its own connection, started together, several rounds
   // of days so the race is met.
-  constexpr int kDias = 6;
+  constexpr int kDias = 12;
   for (int d = 0; d < kDias; ++d) {
     const QDate dia = kHoy.addDays(d);
     std::atomic<int> listos{0};

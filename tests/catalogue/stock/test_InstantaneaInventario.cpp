@@ -14,8 +14,14 @@
 #include <thread>
 
 #include "PruebaCantidades.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
+#include "ServiciosNube.h"
+#include "ServiciosSeguridad.h"
 #include "clsDB.h"
+#include "nucleo/Core.h"
 #include "stock/InstantaneaInventario.h"
+#include "stock/ServiciosInventarioCatalogo.h"
 
 namespace {
 
@@ -202,7 +208,10 @@ TEST_P(InstantaneaPrueba, DosEstacionesQueArrancanALaVezTomanUnaSola) {
           resultados[e] = I(otra).Tomar(QStringLiteral("DEF"), dia, kAhora, 1, false, &codigos[e]);
           otra.Conexion(QSqlDatabase());
         }
+        const QString nombre = conexion.connectionName();
         conexion.close();
+        conexion = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nombre);
       });
     for (std::thread& t : estaciones) t.join();
     SCOPED_TRACE(d);
@@ -214,6 +223,62 @@ TEST_P(InstantaneaPrueba, DosEstacionesQueArrancanALaVezTomanUnaSola) {
   }
   EXPECT_EQ(cuantos(QStringLiteral("InstantaneasInventario")), kDias);
   EXPECT_EQ(cuantos(QStringLiteral("InstantaneasInventario_Detalle")), kDias * 5);
+}
+
+class RelojServidor : public ServiciosSeguridad {
+ public:
+  QDateTime ahora;
+  QDateTime FechaHoraServidor(bool) override { return ahora; }
+};
+
+class CompaniaSegunda : public ServiciosCompania {
+ public:
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = QStringLiteral("EMP");
+    d.idCompaniaSede = QStringLiteral("SUR");
+    d.Inv = QStringLiteral("INV2");
+    return d;
+  }
+};
+
+class LotesAnotados : public ServiciosNube {
+ public:
+  QStringList abiertos;
+  void AbrirNuevoLote(const QString& compania, const QString& sede) override { abiertos << compania + "/" + sede; }
+};
+
+TEST_P(InstantaneaPrueba, ElArranqueTomaLaDelInventarioActualSegunElRelojDelServidor) {
+  RelojServidor reloj;
+  CompaniaSegunda compania;
+  LotesAnotados lotes;
+  PrestarServicio<ServiciosSeguridad>(&reloj);
+  PrestarServicio<ServiciosCompania>(&compania);
+  PrestarServicio<ServiciosNube>(&lotes);
+  Core::EstablecerAplicacion(&db_, nullptr);
+  cabecera(QStringLiteral("DEF"), kHoy.addDays(-100), false);
+  ServiciosInventarioCatalogo servicios;
+
+  reloj.ahora = QDateTime(kHoy, QTime(23, 59, 59));
+  servicios.VerificarInstantaneaDiaria(90);
+  servicios.VerificarInstantaneaDiaria(90);  // a later start the same day
+  EXPECT_EQ(cabeceras(), QStringList{"INV2 2025-06-30 M"});
+  EXPECT_EQ(lotes.abiertos, QStringList{"EMP/SUR"});
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT Origen, Fecha FROM InstantaneasInventario")) && q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1);
+  EXPECT_EQ(q.value(1).toDateTime(), reloj.ahora);
+
+  // Without the server's clock nothing is taken nor purged.
+  reloj.ahora = QDateTime();
+  cabecera(QStringLiteral("DEF"), kHoy.addDays(-100), false);
+  servicios.VerificarInstantaneaDiaria(90);
+  EXPECT_EQ(cuantos(QStringLiteral("InstantaneasInventario")), 2);
+
+  Core::EstablecerAplicacion(nullptr, nullptr);
+  PrestarServicio<ServiciosNube>(nullptr);
+  PrestarServicio<ServiciosCompania>(nullptr);
+  PrestarServicio<ServiciosSeguridad>(nullptr);
 }
 
 }  // namespace

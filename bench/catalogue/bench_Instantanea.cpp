@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "EjecutorAccionesSQL.h"
 #include "UbicacionScripts.h"
@@ -102,6 +103,9 @@ void limpiar(clsDB& db) {
 }
 
 void insertSelectAMano(benchmark::State& state, clsDB* db) {
+  // The size-pattern cells travel with each row.
+  QString celdas;
+  for (int i = 1; i <= 36; ++i) celdas += QStringLiteral(", C%1").arg(i, 2, 10, QLatin1Char('0'));
   QDate dia(2025, 1, 1);
   for (auto _ : state) {
     dia = dia.addDays(1);
@@ -112,8 +116,10 @@ void insertSelectAMano(benchmark::State& state, clsDB* db) {
     const qint64 codigo = db->UltimoIdInsertado();
     qint32 n = 0;
     if (!db->EjecutarSQLParam(QStringLiteral("INSERT INTO InstantaneasInventario_Detalle (Codigo, idDeposito, idItem, "
-                                             "idUnidad, ItemCapaCodigo, Cantidad) SELECT ?, idDeposito, idItem, "
-                                             "idUnidad, ItemCapaCodigo, Cantidad FROM Cantidades WHERE Inv = 'DEF'"),
+                                             "idUnidad, ItemCapaCodigo, Cantidad") +
+                                  celdas + QStringLiteral(") SELECT ?, idDeposito, idItem, idUnidad, ItemCapaCodigo, "
+                                                          "Cantidad") +
+                                  celdas + QStringLiteral(" FROM Cantidades WHERE Inv = 'DEF'"),
                               &n, {QVariant(codigo)}) ||
         !db->vCommitTrans())
       abortar("the rows", *db);

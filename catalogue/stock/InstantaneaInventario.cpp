@@ -6,6 +6,18 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 
+const QString& InstantaneaInventario::SentenciaDetalle() {
+  static const QString sql = [] {
+    QString celdas;
+    for (int i = 1; i <= kCeldas; ++i) celdas += QStringLiteral(", C%1").arg(i, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("INSERT INTO InstantaneasInventario_Detalle (Codigo, idDeposito, idItem, idUnidad, "
+                          "ItemCapaCodigo, Cantidad") +
+           celdas + QStringLiteral(") SELECT ?, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad") + celdas +
+           QStringLiteral(" FROM Cantidades WHERE Inv = ? AND Cantidad <> 0");
+  }();
+  return sql;
+}
+
 bool InstantaneaInventario::leerCodigo(const QString& inv, const QDate& dia, qint32& codigo, bool& leido) {
   clsRecordset rs;
   leido = db_.AbrirRsParam(rs, QStringLiteral("SELECT Codigo FROM InstantaneasInventario WHERE Inv = ? AND Dia = ?"),
@@ -71,11 +83,7 @@ InstantaneaInventario::Resultado InstantaneaInventario::Tomar(const QString& inv
   }
   // The quantities in one statement; rows of nothing on hand say nothing
   // the missing row does not.
-  if (!db_.EjecutarSQLParam(
-          QStringLiteral("INSERT INTO InstantaneasInventario_Detalle (Codigo, idDeposito, idItem, idUnidad, "
-                         "ItemCapaCodigo, Cantidad) SELECT ?, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad "
-                         "FROM Cantidades WHERE Inv = ? AND Cantidad <> 0"),
-          nullptr, {QVariant(clave), vInv}, {.avisarError = false}) ||
+  if (!db_.EjecutarSQLParam(SentenciaDetalle(), nullptr, {QVariant(clave), vInv}, {.avisarError = false}) ||
       !db_.vCommitTrans(false)) {
     if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
     return Resultado::Error;

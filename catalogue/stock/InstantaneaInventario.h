@@ -9,7 +9,8 @@ class clsDB;
 
 // The snapshot of each day's stock, kept per inventory: a header in
 // InstantaneasInventario and the quantities on hand of the inventory by
-// warehouse, item, unit and lot in InstantaneasInventario_Detalle. Each
+// warehouse, item, unit and lot (with the cells of a size pattern) in
+// InstantaneasInventario_Detalle. Each
 // inventory has its own snapshot of the day; a snapshot of another inventory
 // never stands for it. Nothing here shows a message: a failed statement is
 // left in the database object's last error.
@@ -29,7 +30,14 @@ class InstantaneaInventario {
     qint32 purgadas = 0;
   };
 
+  // The cells of a size pattern an on-hand row carries.
+  static constexpr int kCeldas = 36;
+
   explicit InstantaneaInventario(clsDB& db) : db_(db) {}
+
+  // The statement that copies the inventory's on-hand rows (values: the
+  // header's key, the inventory) under a header.
+  static const QString& SentenciaDetalle();
 
   // Writes the snapshot of inventory inv for day dia (taken at fecha, from
   // origen: 1 the start-up, 0 the batch run) in a transaction of its own:

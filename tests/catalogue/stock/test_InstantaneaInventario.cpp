@@ -71,6 +71,8 @@ class InstantaneaPrueba : public PruebaCantidades {
 };
 
 TEST_P(InstantaneaPrueba, CadaInventarioTomaLaSuyaConSusCantidades) {
+  // The size-pattern cells travel with their row.
+  sql(QStringLiteral("UPDATE Cantidades SET C01 = 4, C36 = 6 WHERE Inv = 'INV2' AND idUnidad = 'KG'"));
   qint32 def = 0, inv2 = 0;
   ASSERT_EQ(I(db_).Tomar(QStringLiteral("DEF"), kHoy, kAhora, 1, true, &def), R::Tomada);
   // Another inventory's snapshot of the day does not stand for this one.
@@ -82,6 +84,11 @@ TEST_P(InstantaneaPrueba, CadaInventarioTomaLaSuyaConSusCantidades) {
   EXPECT_EQ(detalle(def), (QStringList{"PRINCIPAL/A/CAJA/DEF=12", "PRINCIPAL/A/PAQ/DEF=7", "PRINCIPAL/A/UND/DEF=10",
                                        "PRINCIPAL/B/UND/DEF=99", "TIENDA/A/CAJA/L1=-2"}));
   EXPECT_EQ(detalle(inv2), (QStringList{"PRINCIPAL/A/UND/DEF=5", "TIENDA/A/KG/DEF=3"}));
+  EXPECT_EQ(valor(QStringLiteral("SELECT C01 * 100 + C36 FROM InstantaneasInventario_Detalle WHERE Codigo = %1 AND "
+                                  "idUnidad = 'KG'")
+                       .arg(inv2))
+                .toInt(),
+            406);
 
   // A second take of the day writes nothing and names the first one.
   qint32 otra = 0;

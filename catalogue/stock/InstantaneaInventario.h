@@ -10,9 +10,8 @@ class clsDB;
 // The snapshot of each day's stock, kept per inventory: a header in
 // InstantaneasInventario and the quantities on hand of the inventory by
 // warehouse, item, unit and lot (with the cells of a size pattern) in
-// InstantaneasInventario_Detalle. Each
-// inventory has its own snapshot of the day; a snapshot of another inventory
-// never stands for it. Nothing here shows a message: a failed statement is
+// InstantaneasInventario_Detalle. Each inventory has its own snapshot of
+// the day; a snapshot of another inventory never stands for it. Nothing here shows a message: a failed statement is
 // left in the database object's last error.
 class InstantaneaInventario {
  public:

@@ -24,3 +24,4 @@ bool ServiciosNube::ExportarTablaSimple(const QString&, const QString&, const QS
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La exportación a bases de datos externas"));
 }
 qint32 ServiciosNube::ObtenerLoteAbierto(const QString&, const QString&) { return 0; }
+void ServiciosNube::AbrirNuevoLote(const QString&, const QString&) {}

@@ -46,6 +46,10 @@ class ServiciosNube {
   // branch, opened when there is none. 0 while the exchange client is not
   // installed: rows stamped with it belong to no batch.
   virtual qint32 ObtenerLoteAbierto(const QString& compania, const QString& sede);
+  // LoteTransporte.AbrirNuevoLote: closes the company and branch's open
+  // upload batch and opens a new one (the first start of a day). Nothing
+  // while the exchange client is not installed.
+  virtual void AbrirNuevoLote(const QString& compania, const QString& sede);
   // True only while the exchange client applies the answer of a service
   // session it has authenticated (the item code renames the service
   // orders). Without the client no such order can arrive.

@@ -1,6 +1,11 @@
 #include "stock/ServiciosInventarioCatalogo.h"
 
 #include "stock/AjustesSistema.h"
+#include "nucleo/Core.h"
+#include "ServiciosCompania.h"
+#include "ServiciosNube.h"
+#include "ServiciosSeguridad.h"
+#include "stock/InstantaneaInventario.h"
 #include "stock/UnidadesInventario.h"
 
 // The connection's own builder writes its statements: it is the one of the
@@ -30,6 +35,15 @@ bool ServiciosInventarioCatalogo::InsertarAjusteSistema(const QString& item, con
   a.Costo = costo;
   a.Tipo = tipoAjuste;
   return ajustes.InsertarAjusteSistema(a, idAjuste);
+void ServiciosInventarioCatalogo::VerificarInstantaneaDiaria(qint32 dias) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return;
+  const QDateTime ahora = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
+  if (!ahora.isValid()) return;
+  const typeDatosCompania compania = Servicio<ServiciosCompania>()->DatosCompania();
+  InstantaneaInventario(*db).VerificarDiaria(compania.Inv, ahora.date(), ahora, dias, [&] {
+    Servicio<ServiciosNube>()->AbrirNuevoLote(compania.idCompania, compania.idCompaniaSede);
+  });
 }
 
 void ServiciosInventarioCatalogo::Instalar() {

@@ -38,10 +38,13 @@ class PruebaCodigosItem : public PruebaItems {
     // The stock rows' pattern cells and their text come with the scripts;
     // the web-sent flag does not yet.
     sql(QStringLiteral("ALTER TABLE Cantidades ADD EnviadoVWeb INT NOT NULL DEFAULT 1"));
-    sql(QStringLiteral("CREATE TABLE InstantaneasInventario_Detalle (Codigo INT NOT NULL, idItem %1 NOT NULL, "
-                       "idUnidad %1 NOT NULL, idDeposito %1 NOT NULL, Cantidad DECIMAL(19,4) NOT NULL DEFAULT 0, "
-                       "C01 INT NULL, PRIMARY KEY (Codigo, idItem, idUnidad, idDeposito))")
-            .arg(c));
+    // The daily snapshots come with the scripts; without them the quantities
+    // table is made here.
+    if (!db_.ExisteTabla(QStringLiteral("InstantaneasInventario")))
+      sql(QStringLiteral("CREATE TABLE InstantaneasInventario_Detalle (Codigo INT NOT NULL, idItem %1 NOT NULL, "
+                         "idUnidad %1 NOT NULL, idDeposito %1 NOT NULL, Cantidad DECIMAL(19,4) NOT NULL DEFAULT 0, "
+                         "C01 INT NULL, PRIMARY KEY (Codigo, idItem, idUnidad, idDeposito))")
+              .arg(c));
     // Movement lines (the ledger comes with the scripts) refer to their item
     // by key: a rename follows it there.
     sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMov INT NOT NULL, idItemCompuesto %1 NOT NULL, "
@@ -88,6 +91,12 @@ class PruebaCodigosItem : public PruebaItems {
             .arg(c36));
   }
   void instantanea(int codigo, const QString& dep, const QString& item, int cantidad, int c01) {
+    // A snapshot's quantities belong to its header (one a day).
+    if (db_.ExisteTabla(QStringLiteral("InstantaneasInventario")) &&
+        cuantos(QStringLiteral("InstantaneasInventario WHERE Codigo = %1").arg(codigo)) == 0)
+      sql(QStringLiteral("INSERT INTO InstantaneasInventario (Codigo, Dia, Inv) VALUES (%1, '2025-01-%2', 'DEF')")
+              .arg(codigo)
+              .arg(codigo, 2, 10, QLatin1Char('0')));
     sql(QStringLiteral("INSERT INTO InstantaneasInventario_Detalle (Codigo, idItem, idUnidad, idDeposito, Cantidad, "
                        "C01) VALUES (%1, '%2', 'UND', '%3', %4, %5)")
             .arg(codigo)

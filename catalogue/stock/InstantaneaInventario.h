@@ -1,0 +1,71 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class clsDB;
+
+// The snapshot of each day's stock, kept per inventory: a header in
+// InstantaneasInventario and the quantities on hand of the inventory by
+// warehouse, item, unit and lot (with the cells of a size pattern) in
+// InstantaneasInventario_Detalle. Each inventory has its own snapshot of
+// the day; a snapshot of another inventory never stands for it. Nothing here shows a message: a failed statement is
+// left in the database object's last error.
+class InstantaneaInventario {
+ public:
+  enum class Resultado {
+    Tomada,     // the header and its quantities were written
+    YaExistia,  // the inventory already had that day's snapshot (another station took it)
+    Error,      // nothing was written
+  };
+
+  // What the daily check did.
+  struct Verificacion {
+    Resultado toma = Resultado::YaExistia;
+    bool mensual = false;
+    bool purgaFallida = false;
+    qint32 purgadas = 0;
+  };
+
+  // The cells of a size pattern an on-hand row carries.
+  static constexpr int kCeldas = 36;
+
+  explicit InstantaneaInventario(clsDB& db) : db_(db) {}
+
+  // The statement that copies the inventory's on-hand rows (values: the
+  // header's key, the inventory) under a header.
+  static const QString& SentenciaDetalle();
+
+  // Writes the snapshot of inventory inv for day dia (taken at fecha, from
+  // origen: 1 the start-up, 0 the batch run) in a transaction of its own:
+  // the header only when the inventory has none for that day, then every
+  // non-zero on-hand row of the inventory. A failure at any step leaves no
+  // header. codigo receives the header's key, also when it already existed.
+  Resultado Tomar(const QString& inv, const QDate& dia, const QDateTime& fecha, int origen, bool mensual,
+                  qint32* codigo = nullptr);
+
+  // The inventory has a snapshot of that day; leido false when the query
+  // failed.
+  bool Existe(const QString& inv, const QDate& dia, bool* leido = nullptr);
+
+  // Deletes the daily snapshots of every inventory dated diasConservar days
+  // before hoy or earlier, with their quantities; monthly ones stay. Zero or
+  // fewer days keep everything.
+  bool Purgar(const QDate& hoy, int diasConservar, qint32* borradas = nullptr);
+
+  // At each start-up: takes today's snapshot of the inventory when it has
+  // none (monthly when the inventory has none yet this month) and then calls
+  // abrirLote (a new upload lot), also when the snapshot failed, but not
+  // when another station took it first; then purges old daily snapshots.
+  // A failed look-up counts as no snapshot.
+  Verificacion VerificarDiaria(const QString& inv, const QDate& hoy, const QDateTime& ahora, int diasConservar,
+                               const std::function<void()>& abrirLote);
+
+ private:
+  bool leerCodigo(const QString& inv, const QDate& dia, qint32& codigo, bool& leido);
+  bool hayDesde(const QString& inv, const QDate& desde, bool& leido);
+
+  clsDB& db_;
+};

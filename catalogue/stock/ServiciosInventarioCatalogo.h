@@ -8,6 +8,8 @@
 class ServiciosInventarioCatalogo : public ServiciosInventario {
  public:
   QString UnidadPrincipalItem(const QString& item, clsDB& db, const clsSQLSyntaxEngine& sintaxis) override;
+  // On the program's connection: the inventory that became the current one.
+  bool CrearDepositosPredeterminados(const QString& inventario) override;
 
   static void Instalar();
 };

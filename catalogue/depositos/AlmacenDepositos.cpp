@@ -184,6 +184,25 @@ QStringList AlmacenDepositos::BasesExternas() {
   return r;
 }
 
+namespace {
+QStringList columna(clsDB& db, const QString& sql) {
+  QStringList r;
+  clsRecordset rs;
+  if (!db.AbrirRs(rs, sql)) return r;
+  for (; !rs.Eof(); rs.MoveNext()) r << clsRecordset::TextoDe(rs.Valor(0));
+  return r;
+}
+}  // namespace
+
+QStringList AlmacenDepositos::InventariosNormales() {
+  return columna(db_, QStringLiteral("SELECT DISTINCT Inv FROM Depositos WHERE Tipo = 0 ORDER BY Inv"));
+}
+
+QStringList AlmacenDepositos::DepositosNormales(const QString& inv) {
+  return columna(db_, QStringLiteral("SELECT idDeposito FROM Depositos WHERE Tipo = 0 AND Inv = ") +
+                          db_.Sintaxis().Strg(inv, false) + QStringLiteral(" ORDER BY idDeposito"));
+}
+
 bool AlmacenDepositos::LeerDias(const QString& texto, qint32& dias) {
   const QString t = texto.trimmed();
   dias = 0;

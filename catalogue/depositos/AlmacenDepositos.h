@@ -41,6 +41,11 @@ class AlmacenDepositos {
   // The codes of the external databases.
   QStringList BasesExternas();
 
+  // On an external database: the inventories that have normal
+  // warehouses, and the normal warehouses of one of them.
+  QStringList InventariosNormales();
+  QStringList DepositosNormales(const QString& inv);
+
   // The days box: empty is 0; anything but digits that fit is refused.
   static bool LeerDias(const QString& texto, qint32& dias);
 

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +157,12 @@ void frmDepositos::construir() {
   connect(abrirDB_, &QPushButton::clicked, this, [this] { bAbrirBDExterna_Click(); });
   connect(refrescarInv_, &QPushButton::clicked, this, [this] { bRefrescarInvExterno_Click(); });
   connect(refrescarDep_, &QPushButton::clicked, this, [this] { bRefrescarDepExterno_Click(); });
+  // Space in the external database box opens the external databases, in the
+  // external warehouse box it reads that database's warehouses.
+  for (QComboBox* c : {db_, depRemoto_}) {
+    c->installEventFilter(this);
+    if (c->lineEdit()) c->lineEdit()->installEventFilter(this);
+  }
   connect(invRemoto_, &QComboBox::currentTextChanged, this, [this] { depRemoto_->clear(); });
 }
 
@@ -359,4 +366,21 @@ void frmDepositos::bRefrescarDepExterno_Click() {
   std::unique_ptr<clsSQLSyntaxEngine> sintaxis;
   if (!Core::AbrirDBExterna(externa, sintaxis, codigo, false, false, Core::BaseDatosAplicacion()) || !externa) return;
   llenar(depRemoto_, AlmacenDepositos(*externa).DepositosNormales(CamposFormulario::textoDe(invRemoto_)));
+}
+
+bool frmDepositos::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier) {
+      if (objeto == db_ || objeto == db_->lineEdit()) {
+        bAbrirBDExterna_Click();
+        return true;
+      }
+      if (objeto == depRemoto_ || objeto == depRemoto_->lineEdit()) {
+        bRefrescarDepExterno_Click();
+        return true;
+      }
+    }
+  }
+  return FichaEstandar::eventFilter(objeto, evento);
 }

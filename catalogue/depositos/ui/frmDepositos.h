@@ -50,6 +50,7 @@ class frmDepositos : public FichaEstandar {
  protected:
   bool Local_GuardarRegistro() override;
   bool Local_EliminarRegistro() override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void construir();

@@ -147,16 +147,20 @@ TEST_P(AlmacenDepositosPrueba, ElPredeterminadoNuncaSeEliminaYUnFalloDejaTodo) {
   EXPECT_EQ(cuantos(QStringLiteral("Depositos WHERE idDeposito = 'DEF'")), 1);
   EXPECT_EQ(almacen().Eliminar(QStringLiteral("DEF"), QStringLiteral("NADA")), E::NoExiste);
 
-  // The rights cannot be removed: the warehouse and its empty rows stay.
+  // A step that fails leaves the warehouse, its empty rows and its rights.
   existencia(QStringLiteral("DEF"), QStringLiteral("NORTE"), QStringLiteral("A"), QStringLiteral("0"));
   derecho(QStringLiteral("ANA"), QStringLiteral("DEF"), QStringLiteral("NORTE"));
-  sql(QStringLiteral("ALTER TABLE UsuariosDepositos RENAME TO UsuariosDepositosFuera"));
-  EXPECT_EQ(almacen().Eliminar(QStringLiteral("DEF"), QStringLiteral("NORTE")), E::Error);
-  EXPECT_EQ(db_.NivelTransaccion(), 0);
-  sql(QStringLiteral("ALTER TABLE UsuariosDepositosFuera RENAME TO UsuariosDepositos"));
-  EXPECT_EQ(cuantos(QStringLiteral("Depositos WHERE Inv = 'DEF' AND idDeposito = 'NORTE'")), 1);
-  EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE Inv = 'DEF' AND idDeposito = 'NORTE'")), 1);
-  EXPECT_EQ(cuantos(QStringLiteral("UsuariosDepositos")), 1);
+  for (const char* tabla : {"Cantidades", "UsuariosDepositos"}) {
+    SCOPED_TRACE(tabla);
+    const QString t = QString::fromLatin1(tabla);
+    sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1Fuera").arg(t));
+    EXPECT_EQ(almacen().Eliminar(QStringLiteral("DEF"), QStringLiteral("NORTE")), E::Error);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    sql(QStringLiteral("ALTER TABLE %1Fuera RENAME TO %1").arg(t));
+    EXPECT_EQ(cuantos(QStringLiteral("Depositos WHERE Inv = 'DEF' AND idDeposito = 'NORTE'")), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE Inv = 'DEF' AND idDeposito = 'NORTE'")), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("UsuariosDepositos")), 1);
+  }
 }
 
 TEST_P(AlmacenDepositosPrueba, LosDiasDeDevolucionSeLeenComoNumeroEnteroOSeRechazan) {

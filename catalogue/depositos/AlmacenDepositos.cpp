@@ -118,24 +118,23 @@ AlmacenDepositos::Eliminacion AlmacenDepositos::Eliminar(const QString& inv, con
     db_.vRollBackTrans();
     return e;
   };
-  // The warehouse row goes first: on a server it holds the row until the
-  // commit, so a second station deleting it waits here and then finds
-  // nothing, and a posting that checks the warehouse sees it to the end.
+  // The warehouse row goes first, then its empty stock rows: both statements
+  // lock what they touch, so on a server a posting still open on another
+  // station makes this wait for it, and the check below then reads what it
+  // left. Only the empty rows go: a row a posting filled is never taken.
   qint32 filas = 0;
   if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM Depositos") + donde + QStringLiteral(" AND Sistema = 0"), &filas,
                        callado))
     return deshacer(Eliminacion::Error);
   if (filas == 0) return deshacer(Eliminacion::NoExiste);
+  if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM Cantidades") + donde + QStringLiteral(" AND Cantidad = 0"),
+                       nullptr, callado))
+    return deshacer(Eliminacion::Error);
   bool leido = false;
-  const bool conExistencia = db_.HayRegistrosSQL(
-      QStringLiteral("SELECT idItem FROM Cantidades") + donde + QStringLiteral(" AND Cantidad <> 0"), &leido);
+  const bool conExistencia = db_.HayRegistrosSQL(QStringLiteral("SELECT idItem FROM Cantidades") + donde, &leido);
   if (!leido) return deshacer(Eliminacion::Error);
   if (conExistencia) return deshacer(Eliminacion::ConExistencia);
-  // Only the empty rows go: a row a posting filled meanwhile on another
-  // station is never taken with them.
-  if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM Cantidades") + donde + QStringLiteral(" AND Cantidad = 0"),
-                       nullptr, callado) ||
-      !db_.EjecutarSQL(QStringLiteral("DELETE FROM UsuariosDepositos") + donde, nullptr, callado))
+  if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM UsuariosDepositos") + donde, nullptr, callado))
     return deshacer(Eliminacion::Error);
   return db_.vCommitTrans(false) ? Eliminacion::Eliminado : Eliminacion::Error;
 }

@@ -3,6 +3,12 @@
 // stock with it.
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
+#include <QThread>
+
+#include <future>
+#include <thread>
+
 #include "PruebaDepositos.h"
 #include "depositos/AlmacenDepositos.h"
 
@@ -161,6 +167,35 @@ TEST_P(AlmacenDepositosPrueba, ElPredeterminadoNuncaSeEliminaYUnFalloDejaTodo) {
     EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE Inv = 'DEF' AND idDeposito = 'NORTE'")), 1);
     EXPECT_EQ(cuantos(QStringLiteral("UsuariosDepositos")), 1);
   }
+}
+
+TEST_P(AlmacenDepositosPrueba, LaExistenciaQueOtraEstacionPostaMientrasTantoNoSePierde) {
+  // Another station has put stock in the warehouse and not yet committed
+  // when this one deletes it; the stock must still have its warehouse.
+  existencia(QStringLiteral("DEF"), QStringLiteral("NORTE"), QStringLiteral("B"), QStringLiteral("0"));
+  std::promise<bool> lista;
+  std::future<bool> enCurso = lista.get_future();
+  std::thread otra([this, &lista] {
+    QSqlDatabase c = base().abrirOtraConexion();
+    bool ok = c.isOpen() && c.transaction();
+    QSqlQuery q(c);
+    ok = ok && q.exec(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, Cantidad) VALUES "
+                                     "('DEF', 'NORTE', 'A', 'UND', 5)"));
+    lista.set_value(ok);
+    QThread::msleep(800);
+    if (ok) c.commit();
+    else c.rollback();
+  });
+  ASSERT_TRUE(enCurso.get());
+  const E r = almacen().Eliminar(QStringLiteral("DEF"), QStringLiteral("NORTE"));
+  otra.join();
+  // A server waits for the other station and then refuses; the embedded
+  // engine finds the database busy and gives up.
+  EXPECT_TRUE(r == E::ConExistencia || r == E::Error);
+  if (motor() == MotorPrueba::MariaDB) EXPECT_EQ(r, E::ConExistencia);
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("Depositos WHERE Inv = 'DEF' AND idDeposito = 'NORTE'")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE idDeposito = 'NORTE' AND Cantidad = 5")), 1);
 }
 
 TEST_P(AlmacenDepositosPrueba, LosDiasDeDevolucionSeLeenComoNumeroEnteroOSeRechazan) {

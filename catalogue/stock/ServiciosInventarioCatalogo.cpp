@@ -6,6 +6,8 @@
 #include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
 #include "stock/InstantaneaInventario.h"
+#include "depositos/AlmacenDepositos.h"
+#include "nucleo/Core.h"
 #include "stock/UnidadesInventario.h"
 
 // The connection's own builder writes its statements: it is the one of the
@@ -44,6 +46,9 @@ void ServiciosInventarioCatalogo::VerificarInstantaneaDiaria(qint32 dias) {
   InstantaneaInventario(*db).VerificarDiaria(compania.Inv, ahora.date(), ahora, dias, [&] {
     Servicio<ServiciosNube>()->AbrirNuevoLote(compania.idCompania, compania.idCompaniaSede);
   });
+bool ServiciosInventarioCatalogo::CrearDepositosPredeterminados(const QString& inventario) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  return db && AlmacenDepositos(*db).CrearPredeterminados(inventario);
 }
 
 void ServiciosInventarioCatalogo::Instalar() {

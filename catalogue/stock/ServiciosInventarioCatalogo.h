@@ -24,6 +24,8 @@ class ServiciosInventarioCatalogo : public ServiciosInventario {
   // has none, a new upload batch when it was taken here, and the purge of
   // daily snapshots older than dias; on the program's database.
   void VerificarInstantaneaDiaria(qint32 dias) override;
+  // On the program's connection: the inventory that became the current one.
+  bool CrearDepositosPredeterminados(const QString& inventario) override;
 
   static void Instalar();
 };

@@ -61,7 +61,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {49, A::Ventana, {"frmDetallesCompuesto", nullptr, nullptr}, 26059, B::Ninguna, nullptr},
       {50, A::Ventana, {"frmDBExterno", nullptr, nullptr}, 0, B::Propia, nullptr},
       {51, A::Ventana, {"frmCategoriasRenglones", nullptr, nullptr}, 0, B::Propia, nullptr},
-      {52, A::Ventana, {"frmDepositosUsuarios", nullptr, nullptr}, 0, B::Propia, nullptr},
+      {52, A::Ventana, {"frmDepositosUsuarios", nullptr, nullptr}, 26063, B::Propia, nullptr},
       {53, A::ExitoSinVentana, {nullptr, nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {54, A::Fallo, {nullptr, nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {55, A::Ventana, {"frmOperacionCaja", nullptr, nullptr}, 0, B::Propia, nullptr},

@@ -135,7 +135,12 @@ TEST_P(ConsultaPreciosPrueba, LaExistenciaConservaSusDecimales) {
   };
   for (const Caso& k : casos)
     EXPECT_EQ(ConsultaPrecios::TextoExistencia(filas, QLatin1String(k.deposito)), k.texto) << k.deposito;
+  sql(QStringLiteral("DELETE FROM Depositos"));
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'PRINCIPAL', 'P'), "
+                     "('DEF', 'TIENDA', 'T'), ('INV2', 'LEJOS', 'L')"));
   EXPECT_EQ(c.Depositos(filas), QStringList({"PRINCIPAL", "TIENDA"}));
+  // An inventory without warehouses offers the default one.
+  sql(QStringLiteral("DELETE FROM Depositos WHERE Inv = 'DEF'"));
   EXPECT_EQ(c.Depositos({}), QStringList({"DEF"}));
 }
 

@@ -507,6 +507,7 @@ TEST_F(VentanaPrincipalConBase, CombinacionDeControlConShift) {
 // The System Options window hosted as a backstage page needs its stores.
 TEST_F(VentanaPrincipalConBase, PaginaDeOpcionesSoloConSuDerecho) {
   // Tables of later parts that the option pages fill their lists from.
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DROP TABLE IF EXISTS Depositos")));
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("CREATE TABLE Depositos (idDeposito VARCHAR(12) NOT NULL PRIMARY KEY)")));
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
       "CREATE TABLE MascarasServicios (idMascara INT NOT NULL PRIMARY KEY, Descripcion VARCHAR(50) NULL)")));

@@ -155,7 +155,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {49, V, "frmDetallesCompuesto", "Items Compuestos", No, 0},
       {50, V, "frmDBExterno", "", Si, 0},
       {51, V, "frmCategoriasRenglones", "", Si, 0},
-      {52, V, "frmDepositosUsuarios", "", Si, 0},
+      {52, V, "frmDepositosUsuarios", "Asignación de Depósitos a Usuarios", Si, 0},
       {53, Exito, "", "", No, 0},
       {54, Falla, "", "", No, 0},
       {55, V, "frmOperacionCaja", "", Si, 0},

@@ -25,7 +25,8 @@ class DialogoQueryItems : public PruebaItems {
     // The warehouses and prices belong to other areas; the dialog's own
     // database gets them when this build's scripts do not make them.
     if (!db_.ExisteTabla(QStringLiteral("Depositos")))
-      sql(QStringLiteral("CREATE TABLE Depositos (idDeposito VARCHAR(12) NOT NULL PRIMARY KEY)"));
+      sql(QStringLiteral("CREATE TABLE Depositos (Inv VARCHAR(12) NOT NULL, idDeposito VARCHAR(12) NOT NULL, "
+                         "PRIMARY KEY (Inv, idDeposito))"));
     if (!db_.ExisteTabla(QStringLiteral("Precios")))
       sql(QStringLiteral("CREATE TABLE Precios (idItem VARCHAR(20) NOT NULL, idUnidad VARCHAR(12) NOT NULL, "
                          "idLista VARCHAR(12) NOT NULL, Precio DECIMAL(19,4) NOT NULL DEFAULT 0, "
@@ -42,7 +43,7 @@ class DialogoQueryItems : public PruebaItems {
 };
 
 TEST_P(DialogoQueryItems, ListasPorDefectoYSeleccion) {
-  sql(QStringLiteral("INSERT INTO Depositos (idDeposito) VALUES ('D1')"));
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito) VALUES ('DEF', 'D1')"));
   for (const char* c : {"A", "B", "C"}) {
     item(QString::fromLatin1(c), 0, *c == 'B', *c == 'C');
     unidad(QString::fromLatin1(c), QStringLiteral("DEF"), true);

@@ -61,6 +61,10 @@ class FichaMostrarPrecio : public PruebaPrecios {
     sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, Cantidad, EsUnidadPrincipal, "
                        "Descripcion) VALUES ('DEF', 'PRINCIPAL', 'X', 'UND', 10, 1, NULL), ('DEF', 'PRINCIPAL', "
                        "'X', 'CJ', 2.5, 0, 'Caja abierta'), ('DEF', 'TIENDA', 'X', 'UND', 3, 1, NULL)"));
+    // The warehouses the stock rows name, instead of the shipped default one.
+    sql(QStringLiteral("DELETE FROM Depositos"));
+    sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'PRINCIPAL', 'P'), "
+                       "('DEF', 'TIENDA', 'T')"));
   }
   void TearDown() override {
     f_.reset();

@@ -68,6 +68,9 @@ class PruebaVentanaOpciones : public ::testing::Test {
     ASSERT_TRUE(base.abrir()) << base.error().toStdString();
     ASSERT_TRUE(crearEsquemaDePrueba(base.db(), MotorPrueba::SQLite));
     dbo.Conexion(base.db());
+    // The pages read only the warehouse code: a table of that alone stands
+    // in for the shipped one.
+    ASSERT_TRUE(dbo.EjecutarSQL(QStringLiteral("DROP TABLE IF EXISTS Depositos")));
     ASSERT_TRUE(dbo.EjecutarSQL(QStringLiteral("CREATE TABLE Depositos (idDeposito VARCHAR(12) NOT NULL PRIMARY KEY)")));
     ASSERT_TRUE(dbo.EjecutarSQL(QStringLiteral(
         "CREATE TABLE MascarasServicios (idMascara INT NOT NULL PRIMARY KEY, Descripcion VARCHAR(50) NULL)")));

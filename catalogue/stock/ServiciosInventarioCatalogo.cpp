@@ -1,13 +1,12 @@
 #include "stock/ServiciosInventarioCatalogo.h"
 
-#include "stock/AjustesSistema.h"
-#include "nucleo/Core.h"
 #include "ServiciosCompania.h"
 #include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
-#include "stock/InstantaneaInventario.h"
 #include "depositos/AlmacenDepositos.h"
 #include "nucleo/Core.h"
+#include "stock/AjustesSistema.h"
+#include "stock/InstantaneaInventario.h"
 #include "stock/UnidadesInventario.h"
 
 // The connection's own builder writes its statements: it is the one of the
@@ -37,6 +36,8 @@ bool ServiciosInventarioCatalogo::InsertarAjusteSistema(const QString& item, con
   a.Costo = costo;
   a.Tipo = tipoAjuste;
   return ajustes.InsertarAjusteSistema(a, idAjuste);
+}
+
 void ServiciosInventarioCatalogo::VerificarInstantaneaDiaria(qint32 dias) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return;
@@ -46,6 +47,8 @@ void ServiciosInventarioCatalogo::VerificarInstantaneaDiaria(qint32 dias) {
   InstantaneaInventario(*db).VerificarDiaria(compania.Inv, ahora.date(), ahora, dias, [&] {
     Servicio<ServiciosNube>()->AbrirNuevoLote(compania.idCompania, compania.idCompaniaSede);
   });
+}
+
 bool ServiciosInventarioCatalogo::CrearDepositosPredeterminados(const QString& inventario) {
   clsDB* db = Core::BaseDatosAplicacion();
   return db && AlmacenDepositos(*db).CrearPredeterminados(inventario);

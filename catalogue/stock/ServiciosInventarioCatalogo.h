@@ -2,10 +2,11 @@
 #include "ServiciosInventario.h"
 
 // The stock services the catalogue answers for the application object and
-// the libraries that reach it: so far the principal unit of an item, read on
-// the caller's connection, and the system adjustments that libraries and
-// extension modules write on it. The rest keeps its "not available"
-// behaviour until the stock postings come.
+// the libraries that reach it: the principal unit of an item, read on the
+// caller's connection; the system adjustments that libraries and extension
+// modules write on it; the daily stock snapshot at start-up; the default
+// warehouse of an inventory. The rest keeps its "not available" behaviour
+// until the stock postings come.
 class ServiciosInventarioCatalogo : public ServiciosInventario {
  public:
   QString UnidadPrincipalItem(const QString& item, clsDB& db, const clsSQLSyntaxEngine& sintaxis) override;
@@ -15,11 +16,6 @@ class ServiciosInventarioCatalogo : public ServiciosInventario {
                              const QString& unidad, const QString& inventario, const QString& capa,
                              Monto& diferencia, const QString& motivo, qint32& idAjuste, const Monto& costo,
                              qint32 tipoAjuste, clsDB& db, const clsSQLSyntaxEngine& sintaxis) override;
-// the caller's connection, and the daily stock snapshot at start-up. The
-// rest keeps its "not available" behaviour until the stock postings come.
-class ServiciosInventarioCatalogo : public ServiciosInventario {
- public:
-  QString UnidadPrincipalItem(const QString& item, clsDB& db, const clsSQLSyntaxEngine& sintaxis) override;
   // Today (by the server's clock) the current inventory's snapshot when it
   // has none, a new upload batch when it was taken here, and the purge of
   // daily snapshots older than dias; on the program's database.

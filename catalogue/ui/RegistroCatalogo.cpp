@@ -4,6 +4,7 @@
 #include "codigos/ui/RegistroFichasCodigos.h"
 #include "compuestos/ui/RegistroFichasCompuestos.h"
 #include "departamentos/ui/RegistroFichasDepartamentos.h"
+#include "historial/ui/RegistroFichaHistorial.h"
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
 #include "monedas/ui/RegistroFichasMonedas.h"
@@ -22,6 +23,7 @@ void RegistrarCatalogo() {
   RegistrarConsultasCatalogo();
   RegistrarFichasCodigos();
   RegistrarFichasDepartamentos();
+  RegistrarFichaHistorial();
   RegistrarFichasItems();
   RegistrarFichaCantidades();
   RegistrarFichasMonedas();

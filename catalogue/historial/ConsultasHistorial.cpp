@@ -26,6 +26,30 @@ QDate Dia(const clsRecordset& rs, const QString& campo) {
   return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
+// The stored text form of a date and time read without a format parser: a
+// history of a busy item reads hundreds of them at once.
+QDateTime FechaHora(const clsRecordset& rs, const QString& campo) {
+  const QVariant v = rs.Valor(campo);
+  if (v.typeId() == QMetaType::QString) {
+    const QString t = v.toString();
+    if (t.size() == 19 && t[4] == u'-' && t[7] == u'-' && t[10] == u' ' && t[13] == u':' && t[16] == u':') {
+      auto n = [&t](int desde, int largo) {
+        int r = 0;
+        for (int i = desde; i < desde + largo; ++i) {
+          const int d = t[i].unicode() - u'0';
+          if (d < 0 || d > 9) return -1;
+          r = r * 10 + d;
+        }
+        return r;
+      };
+      const QDate d(n(0, 4), n(5, 2), n(8, 2));
+      const QTime h(n(11, 2), n(14, 2), n(17, 2));
+      if (d.isValid() && h.isValid()) return QDateTime(d, h);
+    }
+  }
+  return rs.FechaHora(campo);
+}
+
 // The ledger kinds the history counts as entries and as exits.
 bool EsEntrante(int tipo) { return tipo == 0 || tipo == 3 || tipo == 8; }
 bool EsSaliente(int tipo) { return tipo == 1 || tipo == 2 || tipo == 9; }
@@ -101,7 +125,7 @@ bool ConsultasHistorial::LeerMovimientos(const QString& idItem, const QString& u
     FilaMovimientoHistorial f;
     f.tipo = tipo;
     f.codigo = rs.Valor(cCodigo).toLongLong();
-    f.fecha = rs.FechaHora(cFecha);
+    f.fecha = FechaHora(rs, cFecha);
     f.idIngreso = rs.Valor(QStringLiteral("idIngreso"));
     f.idEgreso = rs.Valor(QStringLiteral("idEgreso"));
     f.idVenta = rs.Valor(QStringLiteral("idVenta"));
@@ -160,7 +184,7 @@ bool ConsultasHistorial::LeerVentasItem(const QString& idItem, const QString& un
     FilaVentaHistorial f;
     f.codigo = rs.Valor(QStringLiteral("Codigo")).toLongLong();
     f.venta = rs.Valor(QStringLiteral("CodigoVenta")).toLongLong();
-    f.fecha = rs.FechaHora(QStringLiteral("Fecha"));
+    f.fecha = FechaHora(rs, QStringLiteral("Fecha"));
     if (!rs.EsNulo(QStringLiteral("NumeroFact")))
       f.factura = rs.Texto(QStringLiteral("PrefijoFact")) + rs.Texto(QStringLiteral("NumeroFact"));
     const QString cliente = rs.Texto(QStringLiteral("CodigoCliente"));

@@ -32,10 +32,13 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "fichas/ArgumentosAbrirFicha.h"
+#include "fichas/ui/AperturaFichas.h"
 #include "historial/ConsultasHistorial.h"
 #include "historial/IReporteHistorial.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "texto/TablaCadenas.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ const DatosAmbito kAmbitos[] = {
     {"Clase Dep:", "ClasesDepartamentos", "idClaseDepartamento", 66, 26100, 3},
     {"Marca:", "Marcas", "idMarca", 8, 20007, 3},
 };
+QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
+
 bool ambitoValido(int a) { return a >= 0 && a <= 3; }
 
 const QString kConsolidado = QStringLiteral("Consolidado unidades");
@@ -170,7 +175,7 @@ void frmHistorial::construir() {
   cmbCodigo_ = new QComboBox;
   cmbCodigo_->setObjectName(QStringLiteral("cmbCodigo"));
   cmbCodigo_->setEditable(true);
-  cmbCodigo_->setToolTip(QStringLiteral("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
+  cmbCodigo_->setToolTip(cadena(35009));
   txtDesc_ = new QLineEdit;
   txtDesc_->setObjectName(QStringLiteral("txtDesc"));
   txtDesc_->setReadOnly(true);
@@ -313,6 +318,31 @@ void frmHistorial::construir() {
         if (CampoMostrar()) CargarMasVendidos(tipo, codigo());
       });
   }
+  // A line opens its document read-only: goods entry and exit (card 19) or
+  // sale (card 32).
+  auto abrirDocumento = [this](qint32 ficha, const QString& clave, const QVariant& adic1, const QVariant& adic2) {
+    ArgumentosAbrirFicha a;
+    a.Ficha = ficha;
+    a.Clave = clave;
+    a.RegistroUnico = true;
+    a.PermitirEdicion = a.PermitirAgregar = a.PermitirEliminar = false;
+    a.InfoAdic01 = adic1;
+    a.InfoAdic02 = adic2;
+    a.FPadre = this;
+    AperturaFichas::AbrirFichaPorNumero(a);
+  };
+  connect(lvMov_, &QTreeWidget::itemDoubleClicked, this, [abrirDocumento](QTreeWidgetItem* it) {
+    if (!it) return;
+    switch (it->text(2).toInt()) {
+      case 0: abrirDocumento(19, it->text(3), false, true); break;
+      case 1: abrirDocumento(19, it->text(4), true, true); break;
+      case 2: abrirDocumento(32, it->text(5), true, QVariant()); break;
+      default: break;
+    }
+  });
+  connect(lvVentas_, &QTreeWidget::itemDoubleClicked, this, [abrirDocumento](QTreeWidgetItem* it) {
+    if (it) abrirDocumento(32, QLatin1Char(' ') + it->text(0), true, QVariant());
+  });
   connect(bRefrescar_, &QPushButton::clicked, this, [this] { CargarHistorial(codigo()); });
   connect(bReportes_, &QPushButton::clicked, this, [this] { Servicio<IReporteHistorial>()->Emitir(codigo()); });
   connect(bCancelar_, &QPushButton::clicked, this, [this] {
@@ -380,7 +410,7 @@ bool frmHistorial::Local_LlenarForm(ArgumentosLlenarForm& a) {
                     {.soloAvance = true, .avisarError = false})) {
     if (a.AvisarError) {
       a.ErrorAlAbrir = true;
-      ServicioMensajes::MsgBox(QStringLiteral("Error al intentar mostrar registro"), vb::Exclamation, windowTitle());
+      ServicioMensajes::MsgBox(cadena(10002), vb::Exclamation, windowTitle());
     }
     return false;
   }

@@ -23,6 +23,7 @@
 
 #include <memory>
 
+#include "IServicioReportes.h"
 #include "PruebaCatalogo.h"
 #include "PruebaHistorial.h"
 #include "ServicioPrestado.h"
@@ -243,6 +244,37 @@ TEST_P(frmHistorialPrueba, RankingEnBarrasYEnTorta) {
   ASSERT_NE(bm, nullptr);
   QBarSet* m = bm->barSets()[0];
   EXPECT_EQ((QList<double>{m->at(0), m->at(1)}), (QList<double>{7, 2}));
+}
+
+class ReportesDePrueba : public IServicioReportes {
+ public:
+  std::vector<Solicitud> pedidas;
+  bool Disponible() const override { return true; }
+  bool Reporte(const Solicitud& s) override {
+    pedidas.push_back(s);
+    return true;
+  }
+};
+
+TEST_P(frmHistorialPrueba, ElReporteDelItemOAvisoDeQueNoEstaDisponible) {
+  abrir(0, "A");
+  QPushButton* b = hijo<QPushButton>("bReportes");
+  // Nobody installed the report engine: the user is told, nothing runs.
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK);
+  QTest::mouseClick(b, Qt::LeftButton);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("no está disponible")));
+
+  ReportesDePrueba reportes;
+  PrestarServicio<IServicioReportes>(&reportes);
+  QTest::mouseClick(b, Qt::LeftButton);
+  RegistroServicios::Retirar<IServicioReportes>();
+  ASSERT_EQ(reportes.pedidas.size(), 1u);
+  EXPECT_EQ(reportes.pedidas[0].Numero, 93);
+  EXPECT_EQ(reportes.pedidas[0].Titulo, QStringLiteral("Histórico Ingresos y Ventas del Item"));
+  EXPECT_EQ(reportes.pedidas[0].ids[0], QStringLiteral("A"));
+  EXPECT_TRUE(reportes.pedidas[0].VistaPrevia);
 }
 
 }  // namespace

@@ -27,4 +27,6 @@ class ReporteHistorialMotor : public IReporteHistorial {
 
 }  // namespace
 
-std::shared_ptr<IReporteHistorial> IReporteHistorial::CrearRespaldo() { return std::make_shared<ReporteHistorialMotor>(); }
+std::shared_ptr<IReporteHistorial> IReporteHistorial::CrearRespaldo() {
+  return std::make_shared<ReporteHistorialMotor>();
+}

@@ -225,15 +225,16 @@ void frmHistorial::construir() {
       filtro->addWidget(c);
       connect(c, &QCheckBox::toggled, this, [this] { recargar(&frmHistorial::CargarMovimientos); });
     }
-    cmbMargen_ = lista(QStringLiteral("cmbMargen"), {QStringLiteral("Margen Sobre PVP"), QStringLiteral("Margen Sobre Costo")}, 0);
+    cmbMargen_ = lista(QStringLiteral("cmbMargen"),
+                       {QStringLiteral("Margen Sobre PVP"), QStringLiteral("Margen Sobre Costo")}, 0);
     filtro->addWidget(cmbMargen_);
     filtro->addStretch();
     l->addLayout(filtro);
     lvMov_ = new QTreeWidget;
     lvMov_->setObjectName(QStringLiteral("lvItemMovInv"));
     lvMov_->setRootIsDecorated(false);
-    lvMov_->setHeaderLabels({"Codigo", "Fecha", "Tipo", "Entrada", "Salida", "Venta", "Unidad", "Costo Unit:",
-                             "Precio Unit", "Margen", "Comp", "Entra", "Sale"});
+    lvMov_->setHeaderLabels({"Codigo", "Fecha", "Tipo", "Entrada", "Salida", "Venta", "Unidad",
+                             "Costo Unit:", "Precio Unit", "Margen", "Comp", "Entra", "Sale"});
     l->addWidget(lvMov_, 1);
     sumarioMov_ = new QLabel;
     sumarioMov_->setObjectName(QStringLiteral("SumarioMovInv"));
@@ -259,7 +260,8 @@ void frmHistorial::construir() {
   const QStringList montosUnidades{QStringLiteral("Montos"), QStringLiteral("Unidades")};
   for (int i = 0; i < 4; ++i) cmbMostrar_[i] = lista(QStringLiteral("cmbMostrar%1").arg(i), montosUnidades, i ? 1 : 0);
   for (int i = 0; i < 3; ++i)
-    cmbFormato_[i] = lista(QStringLiteral("cmbFormato%1").arg(i), {QStringLiteral("Barras"), QStringLiteral("Torta")}, 0);
+    cmbFormato_[i] =
+        lista(QStringLiteral("cmbFormato%1").arg(i), {QStringLiteral("Barras"), QStringLiteral("Torta")}, 0);
   auto pestanaGrafico = [](QChartView* ch, const QList<QPair<QString, QWidget*>>& controles) {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
@@ -276,10 +278,11 @@ void frmHistorial::construir() {
     return w;
   };
   // Tab 2: costs.
-  cmbFuente_ = lista(QStringLiteral("cmbItemsCostosFuente"), {QStringLiteral("Entradas Articulos"), QStringLiteral("Ventas")}, 0);
+  cmbFuente_ = lista(QStringLiteral("cmbItemsCostosFuente"),
+                     {QStringLiteral("Entradas Articulos"), QStringLiteral("Ventas")}, 0);
   chCostos_ = grafico(QStringLiteral("chItemCostos"));
-  pestanas_[2] = pestanaGrafico(chCostos_, {{QStringLiteral("Presentación:"), cmbPresentacion_[1]},
-                                            {QStringLiteral("Fuente:"), cmbFuente_}});
+  pestanas_[2] = pestanaGrafico(
+      chCostos_, {{QStringLiteral("Presentación:"), cmbPresentacion_[1]}, {QStringLiteral("Fuente:"), cmbFuente_}});
   // Tab 3: sales by period.
   cmbIntervalo_ = lista(QStringLiteral("cmbIntervalo0"), {QStringLiteral("Diario"), QStringLiteral("Mensual")}, 1);
   chVentas_ = grafico(QStringLiteral("chItemVentas"));
@@ -294,11 +297,17 @@ void frmHistorial::construir() {
   const char* nombres[] = {"chArticulosVendidos", "chMarcasVendidas", "chDepartamentosVendidos"};
   for (int i = 0; i < 3; ++i) {
     chRanking_[i] = grafico(QString::fromLatin1(nombres[i]));
-    pestanas_[5 + i] = pestanaGrafico(chRanking_[i], {{QStringLiteral("Mostrar:"), cmbMostrar_[i + 1]},
-                                                      {QStringLiteral("Tipo:"), cmbFormato_[i]}});
+    pestanas_[5 + i] = pestanaGrafico(
+        chRanking_[i], {{QStringLiteral("Mostrar:"), cmbMostrar_[i + 1]}, {QStringLiteral("Tipo:"), cmbFormato_[i]}});
   }
-  const char* titulos[] = {"Movimientos Inventario", "Ventas", "Costos", "Monto/Piezas Vta",
-                           "Existencias", "Ventas Artículo", "Ventas Marca", "Ventas Departamento"};
+  const char* titulos[] = {"Movimientos Inventario",
+                           "Ventas",
+                           "Costos",
+                           "Monto/Piezas Vta",
+                           "Existencias",
+                           "Ventas Artículo",
+                           "Ventas Marca",
+                           "Ventas Departamento"};
   for (int i = 0; i < 8; ++i) titulos_[i] = QString::fromUtf8(titulos[i]);
 
   auto cambio = [this](QComboBox* c, auto carga) {
@@ -334,10 +343,17 @@ void frmHistorial::construir() {
   connect(lvMov_, &QTreeWidget::itemDoubleClicked, this, [abrirDocumento](QTreeWidgetItem* it) {
     if (!it) return;
     switch (it->text(2).toInt()) {
-      case 0: abrirDocumento(19, it->text(3), false, true); break;
-      case 1: abrirDocumento(19, it->text(4), true, true); break;
-      case 2: abrirDocumento(32, it->text(5), true, QVariant()); break;
-      default: break;
+      case 0:
+        abrirDocumento(19, it->text(3), false, true);
+        break;
+      case 1:
+        abrirDocumento(19, it->text(4), true, true);
+        break;
+      case 2:
+        abrirDocumento(32, it->text(5), true, QVariant());
+        break;
+      default:
+        break;
     }
   });
   connect(lvVentas_, &QTreeWidget::itemDoubleClicked, this, [abrirDocumento](QTreeWidgetItem* it) {
@@ -372,13 +388,17 @@ void frmHistorial::EstablecerAmbito(int ambito) {
   const bool item = ambito == 0;
   cmbPresentacion_[2]->setVisible(item);
   if (lblPresentacion2_) lblPresentacion2_->setVisible(item);
-  const bool visible[8] = {item, item, item, true, item, ambito >= 1 && ambito <= 3, ambito == 1 || ambito == 2,
-                           ambito == 2 || ambito == 3};
+  const bool visible[8] = {
+      item, item, item, true, item, ambito >= 1 && ambito <= 3, ambito == 1 || ambito == 2, ambito == 2 || ambito == 3};
   tC_->clear();
   for (int i = 0; i < 8; ++i)
     if (visible[i]) tC_->addTab(pestanas_[i], titulos_[i]);
-  for (int i = 0; i < 8; ++i)
-    if (!visible[i]) pestanas_[i]->setParent(this), pestanas_[i]->hide();
+  // A tab the scope does not show stays with the window, out of sight.
+  for (int i = 0; i < 8; ++i) {
+    if (visible[i]) continue;
+    pestanas_[i]->setParent(this);
+    pestanas_[i]->hide();
+  }
   if (!ambitoValido(ambito)) return;
   const DatosAmbito& d = kAmbitos[ambito];
   lblCodigo_->setText(QString::fromUtf8(d.etiqueta));
@@ -405,8 +425,9 @@ bool frmHistorial::Local_LlenarForm(ArgumentosLlenarForm& a) {
   const clsSQLSyntaxEngine& s = db_->Sintaxis();
   clsRecordset rs;
   if (!db_->AbrirRs(rs,
-                    QStringLiteral("SELECT Descripcion FROM ") + QString::fromLatin1(d.tabla) + QStringLiteral(" WHERE ") +
-                        QString::fromLatin1(d.clave) + QStringLiteral(" = ") + s.Strg(a.id, false),
+                    QStringLiteral("SELECT Descripcion FROM ") + QString::fromLatin1(d.tabla) +
+                        QStringLiteral(" WHERE ") + QString::fromLatin1(d.clave) + QStringLiteral(" = ") +
+                        s.Strg(a.id, false),
                     {.soloAvance = true, .avisarError = false})) {
     if (a.AvisarError) {
       a.ErrorAlAbrir = true;
@@ -467,7 +488,8 @@ bool frmHistorial::CargarHistorial(const QString& codigo) {
       CargarMasVendidos(RankingHistorial::Items, codigo);
       CargarMasVendidos(RankingHistorial::Departamentos, codigo);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -489,7 +511,8 @@ void frmHistorial::CargarMovimientos(const QString& codigo) {
   TiposMovimientoHistorial t{chkEntrada_->isChecked(), chkVenta_->isChecked(), chkSalida_->isChecked()};
   MovimientosHistorial m;
   ConsultasHistorial(*db_, compania_, inventario_)
-      .LeerMovimientos(codigo, unidadPrincipal_, Rango(), t, static_cast<MargenHistorial>(cmbMargen_->currentIndex()), m);
+      .LeerMovimientos(codigo, unidadPrincipal_, Rango(), t, static_cast<MargenHistorial>(cmbMargen_->currentIndex()),
+                       m);
   auto id = [](const QVariant& v) { return QLatin1Char(' ') + (v.isNull() ? QString() : v.toString()); };
   auto cant = [](const std::optional<Monto>& c) { return c ? c->toString() : QString(); };
   for (const FilaMovimientoHistorial& f : m.filas) {
@@ -504,12 +527,14 @@ void frmHistorial::CargarMovimientos(const QString& codigo) {
     it->setText(6, f.idUnidad.isEmpty() ? QStringLiteral(" ") : f.idUnidad);
     it->setText(7, dinero(f.costoUnitario));
     it->setText(8, dinero(f.precioNeto));
-    it->setText(9, f.margen ? QLocale().toString(*f.margen * 100.0, 'f', 2) + QStringLiteral(" %") : QStringLiteral(" "));
+    it->setText(9,
+                f.margen ? QLocale().toString(*f.margen * 100.0, 'f', 2) + QStringLiteral(" %") : QStringLiteral(" "));
     it->setText(10, f.componente ? QStringLiteral("Si") : QStringLiteral(" "));
     it->setText(11, cant(f.entra));
     it->setText(12, cant(f.sale));
   }
-  sumarioMov_->setText(QStringLiteral("Total renglones entra: %1, Total renglones sale: %2").arg(m.entradas).arg(m.salidas));
+  sumarioMov_->setText(
+      QStringLiteral("Total renglones entra: %1, Total renglones sale: %2").arg(m.entradas).arg(m.salidas));
   lvMov_->show();
 }
 
@@ -530,7 +555,8 @@ void frmHistorial::CargarVentasItem(const QString& codigo) {
     it->setText(6, f.idUnidad.isEmpty() ? QStringLiteral(" ") : f.idUnidad);
     it->setText(7, dinero(f.costoUnitario));
     it->setText(8, dinero(f.precioUnitario));
-    it->setText(9, f.descuentoUnitario && !f.descuentoUnitario->esCero() ? dinero(f.descuentoUnitario) : QStringLiteral(" "));
+    it->setText(
+        9, f.descuentoUnitario && !f.descuentoUnitario->esCero() ? dinero(f.descuentoUnitario) : QStringLiteral(" "));
     it->setText(10, dinero(f.precioTotalNeto));
   }
   sumarioVentas_->setText(QStringLiteral("Unidades Simples: %1. Monto total sin %2 ni descuentos globales: %3")
@@ -541,7 +567,8 @@ void frmHistorial::CargarVentasItem(const QString& codigo) {
 QString frmHistorial::subtitulo() const {
   const QString c = codigo();
   const QString d = txtDesc_->text();
-  if (d.compare(c, Qt::CaseInsensitive) != 0) return lblCodigo_->text() + QLatin1Char(' ') + c + QStringLiteral(", ") + d;
+  if (d.compare(c, Qt::CaseInsensitive) != 0)
+    return lblCodigo_->text() + QLatin1Char(' ') + c + QStringLiteral(", ") + d;
   return lblCodigo_->text() + QLatin1Char(' ') + c;
 }
 
@@ -579,8 +606,8 @@ void frmHistorial::CargarVentasDia(const QString& codigo) {
   const bool montos = cmbMostrar_[0]->currentIndex() == 0;
   limpiar(c, montos ? QStringLiteral("Total Ventas") : QStringLiteral("Unidades Vendidas"), subtitulo());
   const auto intervalo = static_cast<IntervaloHistorial>(cmbIntervalo_->currentIndex());
-  const QString unidad = ambito_ == 0 && cmbPresentacion_[2]->currentIndex() > 0 ? cmbPresentacion_[2]->currentText()
-                                                                                 : QString();
+  const QString unidad =
+      ambito_ == 0 && cmbPresentacion_[2]->currentIndex() > 0 ? cmbPresentacion_[2]->currentText() : QString();
   VentasPeriodoHistorial v;
   ConsultasHistorial(*db_, compania_, inventario_)
       .LeerVentasPeriodo(static_cast<AmbitoHistorial>(ambito_), codigo, unidad, intervalo, Rango(), v);

@@ -5,6 +5,7 @@
 #include "compuestos/ui/RegistroFichasCompuestos.h"
 #include "departamentos/ui/RegistroFichasDepartamentos.h"
 #include "depositos/ui/RegistroFichasDepositos.h"
+#include "historial/ui/RegistroFichaHistorial.h"
 #include "items/ui/RegistroFichaCantidades.h"
 #include "items/ui/RegistroFichasItems.h"
 #include "monedas/ui/RegistroFichasMonedas.h"
@@ -24,6 +25,7 @@ void RegistrarCatalogo() {
   RegistrarFichasCodigos();
   RegistrarFichasDepartamentos();
   RegistrarFichasDepositos();
+  RegistrarFichaHistorial();
   RegistrarFichasItems();
   RegistrarFichaCantidades();
   RegistrarFichasMonedas();

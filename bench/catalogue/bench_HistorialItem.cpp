@@ -1,0 +1,212 @@
+// The movement list of the item history window reads one item's ledger
+// rows in a date range, and those of the composites that hold it. Over a
+// ledger of 1,000,000 rows (1,000 items, a composite line in every fifty
+// holding another item), one quarter of one item's movements through the
+// history's query and its shaping of each row, against the bare indexed
+// SELECT of that item's rows in the range, both through the same database
+// object, on SQLite and (unless VELMORA_BENCH_SIN_MARIADB is set) on
+// MariaDB. Goal: the movement list within twice the bare read.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "EjecutorAccionesSQL.h"
+#include "UbicacionScripts.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "historial/ConsultasHistorial.h"
+#include "support_mariadb.h"
+
+namespace {
+
+constexpr int kItems = 1000;
+constexpr int kFilas = 1000000;
+constexpr int kBloque = 200;
+const RangoHistorial kTrimestre{QDate(2024, 4, 1), QDate(2024, 6, 30)};
+
+QString codigo(int i) { return QStringLiteral("IT%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void abortar(const char* paso, clsDB& db) {
+  std::fprintf(stderr, "bench_HistorialItem: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
+  std::abort();
+}
+
+class InsercionEnBloque {
+ public:
+  InsercionEnBloque(clsDB& db, QString cabecera, QString fila)
+      : db_(db), cabecera_(std::move(cabecera)), fila_(std::move(fila)) {}
+  ~InsercionEnBloque() { vaciar(); }
+  void agregar(const QVariantList& v) {
+    valores_ += v;
+    if (++filas_ == kBloque) vaciar();
+  }
+  void vaciar() {
+    if (filas_ == 0) return;
+    QString sql = cabecera_;
+    for (int i = 0; i < filas_; ++i) sql += (i ? QStringLiteral(", ") : QStringLiteral(" ")) + fila_;
+    if (!db_.EjecutarSQLParam(sql, nullptr, valores_)) abortar("filling the base", db_);
+    valores_.clear();
+    filas_ = 0;
+  }
+
+ private:
+  clsDB& db_;
+  QString cabecera_, fila_;
+  QVariantList valores_;
+  int filas_ = 0;
+};
+
+void llenar(clsDB& db) {
+  EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
+  e.DatabaseEstaCreadaYEnBlanco = true;
+  e.Desatendido = true;
+  const bool maria = db.SintaxisSQL() == esSQL_MySQL;
+  if (maria) e.NombreDB = db.Conexion().databaseName();
+  QString descripcion;
+  if (!e.CrearBaseDeDatos(descripcion)) abortar("the schema scripts", db);
+  // The composite lines' table belongs to the posting area; made here when
+  // the scripts of this build do not make it.
+  if (!db.ExisteTabla(QStringLiteral("MovimientoInventario_CompuestoDetalle_A"))) {
+    if (!db.EjecutarSQL(QStringLiteral(
+            "CREATE TABLE MovimientoInventario_CompuestoDetalle_A (idMovimientoInventario INT NOT NULL, idItem "
+            "VARCHAR(20) NOT NULL, idUnidad VARCHAR(12) NOT NULL, Cant DECIMAL(19,4) NOT NULL DEFAULT 0, "
+            "CostoUnitario DECIMAL(19,4) NOT NULL DEFAULT 0)")) ||
+        !db.EjecutarSQL(QStringLiteral("CREATE INDEX IX_MovCompDet_Item ON MovimientoInventario_CompuestoDetalle_A "
+                                       "(idItem, idUnidad)")) ||
+        !db.EjecutarSQL(QStringLiteral("CREATE INDEX IX_MovCompDet_Mov ON MovimientoInventario_CompuestoDetalle_A "
+                                       "(idMovimientoInventario)")))
+      abortar("the composite lines' table", db);
+  }
+  if (!db.vBeginTrans()) abortar("the transaction", db);
+  {
+    InsercionEnBloque item(db, QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES"),
+                           QStringLiteral("(?, ?)"));
+    for (int i = 0; i < kItems; ++i) item.agregar({codigo(i), QStringLiteral("ARTICULO ") + codigo(i)});
+  }
+  {
+    InsercionEnBloque mov(db,
+                          QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, idCompania, "
+                                         "Tipo, Fecha, idItem, idUnidad, Cant, CostoUnitario, PrecioUnitario, "
+                                         "idIngreso, idEgreso, idVenta) VALUES"),
+                          QStringLiteral("(?, 'DEF', ?, ?, ?, 'DEF', ?, ?, ?, ?, ?, ?)"));
+    InsercionEnBloque comp(db,
+                           QStringLiteral("INSERT INTO MovimientoInventario_CompuestoDetalle_A "
+                                          "(idMovimientoInventario, idItem, idUnidad, Cant, CostoUnitario) VALUES"),
+                           QStringLiteral("(?, ?, 'DEF', 2, 3)"));
+    const QDateTime inicio(QDate(2024, 1, 1), QTime(8, 0));
+    const int tipos[] = {0, 2, 2, 1, 5};
+    const QVariant nulo(QMetaType::fromType<int>());
+    for (int n = 1; n <= kFilas; ++n) {
+      const int item = n % kItems;
+      const int tipo = tipos[(n / kItems) % 5];
+      // Each item's rows spread over the year, one about every 9 hours.
+      const QDateTime fecha = inicio.addSecs(static_cast<qint64>(n) * 31);
+      mov.agregar({n, tipo, fecha.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), codigo(item), 1 + n % 7,
+                   10 + n % 13, 20 + n % 17, tipo == 0 ? QVariant(n) : nulo, tipo == 1 ? QVariant(n) : nulo,
+                   tipo == 2 ? QVariant(n) : nulo});
+      if (n % 50 == 0) comp.agregar({n, codigo((item + 1) % kItems)});
+    }
+  }
+  if (!db.vCommitTrans()) abortar("the commit", db);
+  db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL
+                     ? QStringLiteral("ANALYZE TABLE MovimientoInventario_A, MovimientoInventario_CompuestoDetalle_A")
+                     : QStringLiteral("ANALYZE"));
+}
+
+struct BaseSQLite {
+  QTemporaryDir dir;
+  clsDB db;
+  BaseSQLite() {
+    db.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
+    if (!db.AbrirDB(false, true)) abortar("opening SQLite", db);
+    db.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
+    llenar(db);
+  }
+};
+
+struct BaseMariaDB {
+  BaseMariaDBBench servidor;
+  clsDB db;
+  bool abierta = false;
+  BaseMariaDB() {
+    if (std::getenv("VELMORA_BENCH_SIN_MARIADB")) return;
+    abierta = servidor.Abrir(db);
+    if (abierta) llenar(db);
+  }
+  ~BaseMariaDB() { db.Conexion(QSqlDatabase()); }
+};
+
+// A different item each time, spread over the table.
+QString siguiente(int& n) {
+  n = (n + 379) % kItems;
+  return codigo(n);
+}
+
+void selectMovimientos(benchmark::State& state, clsDB* db) {
+  const clsSQLSyntaxEngine& s = db->Sintaxis();
+  int n = 0;
+  qint64 filas = 0;
+  for (auto _ : state) {
+    clsRecordset rs;
+    db->AbrirRs(rs,
+                QStringLiteral("SELECT M.Tipo, M.idMovimientoInventario, M.idUnidad, M.Fecha, M.CostoUnitario, "
+                               "M.PrecioUnitario, M.DescuentoUnitario, M.Cant, M.idIngreso, M.idEgreso, M.idVenta "
+                               "FROM MovimientoInventario_A M WHERE M.idItem = ") +
+                    s.Strg(siguiente(n), false) + QStringLiteral(" AND M.idCompania = 'DEF' AND ") +
+                    ConsultasHistorial::CondicionFechas(s, QStringLiteral("M.Fecha"), kTrimestre) +
+                    QStringLiteral(" AND ") + ConsultasHistorial::CondicionTiposMovimiento({}) +
+                    QStringLiteral(" ORDER BY M.Fecha DESC"),
+                {.soloAvance = true});
+    for (; !rs.Eof(); rs.MoveNext()) {
+      benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("Cant")));
+      ++filas;
+    }
+  }
+  state.counters["filas"] = benchmark::Counter(static_cast<double>(filas), benchmark::Counter::kAvgIterations);
+}
+
+void listaMovimientos(benchmark::State& state, clsDB* db) {
+  const ConsultasHistorial c(*db, QStringLiteral("DEF"), QStringLiteral("DEF"));
+  int n = 0;
+  qint64 filas = 0;
+  for (auto _ : state) {
+    MovimientosHistorial m;
+    if (!c.LeerMovimientos(siguiente(n), QStringLiteral("DEF"), kTrimestre, {}, MargenHistorial::SobrePrecio, m)) {
+      state.SkipWithError("la lista no se leyó");
+      break;
+    }
+    filas += m.filas.size();
+    benchmark::DoNotOptimize(m);
+  }
+  state.counters["filas"] = benchmark::Counter(static_cast<double>(filas), benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  {
+    BaseSQLite sqlite;
+    BaseMariaDB mariadb;
+    benchmark::RegisterBenchmark("BM_SelectMovimientos/SQLite", selectMovimientos, &sqlite.db)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_ListaMovimientos/SQLite", listaMovimientos, &sqlite.db)
+        ->Unit(benchmark::kMicrosecond);
+    if (mariadb.abierta) {
+      benchmark::RegisterBenchmark("BM_SelectMovimientos/MariaDB", selectMovimientos, &mariadb.db)
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark("BM_ListaMovimientos/MariaDB", listaMovimientos, &mariadb.db)
+          ->Unit(benchmark::kMicrosecond);
+    } else {
+      std::fprintf(stderr, "bench_HistorialItem: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
+    }
+    benchmark::RunSpecifiedBenchmarks();
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -15,7 +15,7 @@ TEST_P(AlmacenDePermisos, ElArbolVaEnProfundidadConLosHermanosPorSuOrden) {
   const auto arbol = almacen().Arbol(QStringLiteral("VELMORA"));
   ASSERT_TRUE(arbol.has_value());
   QStringList vistos;
-  for (const NodoPermiso& n : *arbol) vistos << QStringLiteral("%1:%2:%3").arg(n.clave()).arg(n.nivel).arg(n.nombre);
+  for (const NodoPermiso& n : *arbol) vistos << QStringLiteral("%1:%2:%3").arg(n.clave(), QString::number(n.nivel), n.nombre);
   EXPECT_EQ(vistos, QStringList({"_1:0:Ventas", "_2:1:Facturar", "_4:2:Anular", "_3:0:Compras"}));
   EXPECT_EQ(almacen().Modulos().value_or(QStringList()), QStringList({"VELMORA", "VENTAS"}));
   EXPECT_EQ(arbol->at(0).texto(true), QStringLiteral("Ventas (1)"));

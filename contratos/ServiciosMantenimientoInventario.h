@@ -1,7 +1,7 @@
 #pragma once
 #include "RegistroServicios.h"
 
-class QWidget;
+class QObject;
 
 // The stock maintenance runs that take place in the inter-database process
 // window: it shows their progress and keeps their outcome. Until that part
@@ -19,10 +19,10 @@ class ServiciosMantenimientoInventario {
 
   // Runs one repair in the process window over the owner (none: no owner),
   // in express mode when asked. False when it could not be run.
-  virtual bool RepararCantidades(ReparacionCantidades /*variante*/, bool /*modoExpreso*/, QWidget* /*propietario*/) {
+  virtual bool RepararCantidades(ReparacionCantidades /*variante*/, bool /*modoExpreso*/, QObject* /*propietario*/) {
     return false;
   }
   // Runs the minimum-stock recalculation in the process window and gives
   // the outcome the window keeps.
-  virtual bool RecalcularMinimos(QWidget* /*propietario*/) { return false; }
+  virtual bool RecalcularMinimos(QObject* /*propietario*/) { return false; }
 };

@@ -4,7 +4,7 @@
 #include "ServiciosSeguridad.h"
 
 MantenimientoCantidades::Resultado MantenimientoCantidades::SincronizarCantidades(
-    bool chequearSeriales, QWidget* propietario, bool trasTraslado, const QString& usuario,
+    bool chequearSeriales, QObject* propietario, bool trasTraslado, const QString& usuario,
     const Confirmacion& confirmar, bool mostrarNegado) {
   // Security reads an empty user as the session's: the repair always names
   // who runs it, so nobody logged in never gets through.

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class QWidget;
+class QObject;
 
 // Starts the repair of on-hand quantities against the serial records in the
 // process window. Every path (the serial list, a saved transfer, the
@@ -24,7 +24,7 @@ class MantenimientoCantidades {
   // The variant is chosen in this order: after a transfer (express), the
   // full serial check (not express), else the batch repair (express).
   // mostrarNegado lets security explain a refused right (interactive paths).
-  static Resultado SincronizarCantidades(bool chequearSeriales, QWidget* propietario, bool trasTraslado,
+  static Resultado SincronizarCantidades(bool chequearSeriales, QObject* propietario, bool trasTraslado,
                                          const QString& usuario, const Confirmacion& confirmar = {},
                                          bool mostrarNegado = false);
 };

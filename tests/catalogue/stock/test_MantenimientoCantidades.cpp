@@ -8,6 +8,7 @@
 #include "ServiciosMantenimientoInventario.h"
 #include "ServiciosSeguridad.h"
 #include "stock/MantenimientoCantidades.h"
+#include "stock/ServiciosInventarioCatalogo.h"
 
 namespace {
 
@@ -31,7 +32,12 @@ class VentanaProcesosFalsa : public ServiciosMantenimientoInventario {
     bool expreso;
   };
   QList<Llamada> llamadas;
-  bool RepararCantidades(V variante, bool modoExpreso, QWidget*) override {
+  int minimos = 0;
+  bool RecalcularMinimos(QObject*) override {
+    ++minimos;
+    return true;
+  }
+  bool RepararCantidades(V variante, bool modoExpreso, QObject*) override {
     llamadas.append({variante, modoExpreso});
     return true;
   }
@@ -110,6 +116,12 @@ TEST_F(MantenimientoCantidadesPrueba, SinVentanaDeProcesosFalla) {
   EXPECT_EQ(MantenimientoCantidades::SincronizarCantidades(true, nullptr, false, QStringLiteral("ana")),
             R::NoConfirmada);
   EXPECT_TRUE(ventana_.llamadas.isEmpty());
+}
+
+TEST_F(MantenimientoCantidadesPrueba, RecalculoDeMinimosEnLaVentanaDeProcesos) {
+  ServiciosInventarioCatalogo inventario;
+  EXPECT_TRUE(inventario.RecalcularMinimos(nullptr));
+  EXPECT_EQ(ventana_.minimos, 1);
 }
 
 }  // namespace

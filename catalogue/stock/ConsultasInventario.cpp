@@ -4,6 +4,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "ServiciosCompania.h"
+#include "stock/UnidadesInventario.h"
 
 ConsultasInventario::ConsultasInventario(clsDB& db, const QString& inventario) : db_(db), inv_(inventario) {
   if (inv_.isEmpty()) inv_ = Servicio<ServiciosCompania>()->DatosCompania().Inv;
@@ -242,4 +243,42 @@ bool ConsultasInventario::MascaraServicioItem(const QString& idItem, QString& ma
   }
   mascara = rs.Texto(QStringLiteral("ServicioMascara"));
   return true;
+}
+
+bool ConsultasInventario::AsegurarItemConcepto(const QString& codigoBase, const QString& descripcion,
+                                               QString& idItem, const QString& codigoFijo) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const bool fijo = !codigoFijo.isEmpty();
+  for (int i = 0; i < 1000; ++i) {
+    idItem = fijo ? codigoFijo
+                  : (i == 0 ? codigoBase : codigoBase + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
+    const QVariant item = s.ValorStrg(idItem, false);
+    // One statement checks and inserts, so that two stations asking at once
+    // get one item between them.
+    qint32 n = 0;
+    const bool ok = db_.EjecutarSQLParam(
+        QStringLiteral("INSERT INTO Items (idItem, Descripcion, Exento, ClaseI, TipoItem, Inventariar) SELECT ?, ?, ") +
+            s.sFalse() + QStringLiteral(", 0, 0, ") + s.sFalse() +
+            QStringLiteral(" FROM (SELECT 1 AS Uno) T WHERE NOT EXISTS (SELECT 1 FROM Items I WHERE I.idItem = ?)"),
+        &n, {item, s.ValorStrg(descripcion, true), item});
+    if (ok && (fijo || n == 1)) return asegurarUnidadPredeterminada(idItem);
+    if (fijo) return false;
+  }
+  return false;
+}
+
+bool ConsultasInventario::asegurarUnidadPredeterminada(const QString& idItem) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QVariant item = s.ValorStrg(idItem, false);
+  const QVariant def = s.ValorStrg(UnidadesInventario::kUnidadPredeterminada, false);
+  // Principal only when the item has no principal unit yet.
+  if (!db_.EjecutarSQLParam(
+          QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal, Multiplicador) SELECT ?, ?, CASE "
+                         "WHEN EXISTS (SELECT 1 FROM ItemsUnidades P WHERE P.idItem = ? AND P.EsPrincipal = ") +
+              s.sTrue() + QStringLiteral(") THEN 0 ELSE 1 END, 1 FROM (SELECT 1 AS Uno) T WHERE NOT EXISTS (SELECT 1 "
+                                         "FROM ItemsUnidades U WHERE U.idItem = ? AND U.idUnidad = ?)"),
+          nullptr, {item, def, item, item, def}))
+    return false;
+  QString inv = inv_;
+  return UnidadesInventario(db_).CompletarUnidadesInv(idItem, inv);
 }

@@ -71,7 +71,17 @@ class ConsultasInventario {
   // neither row exists.
   bool MascaraServicioItem(const QString& idItem, QString& mascara);
 
+  // Makes sure a concept item (the tip, the default item of accounts)
+  // exists with its unit "DEF" and that unit's row in the inventory. A fixed
+  // code makes sure of that very item and leaves it as it is when it
+  // exists; otherwise the first free code among base, base001 ... base999 is
+  // created. The code goes to *idItem. False when no item could be had.
+  bool AsegurarItemConcepto(const QString& codigoBase, const QString& descripcion, QString& idItem,
+                            const QString& codigoFijo = {});
+
  private:
+  bool asegurarUnidadPredeterminada(const QString& idItem);
+
   clsDB& db_;
   QString inv_;
 };

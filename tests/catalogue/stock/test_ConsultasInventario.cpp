@@ -277,3 +277,46 @@ TEST(NombreUnidadMedida, SegunModoDeCantidad) {
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(ConsultasInventarioPrueba);
+
+namespace {
+
+TEST_P(ConsultasInventarioPrueba, ItemDeConcepto) {
+  item(QStringLiteral("TIP"));
+  item(QStringLiteral("TIP001"));
+  const struct {
+    const char* caso;
+    const char* base;
+    const char* fijo;
+    const char* codigo;
+  } casos[] = {
+      {"first free code", "TIP", "", "TIP002"},
+      {"next call, next code", "TIP", "", "TIP003"},
+      {"base free", "PROP", "", "PROP"},
+      {"fixed code, new", "", "CXC", "CXC"},
+      {"fixed code, existing: kept", "", "TIP", "TIP"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    QString codigo;
+    ASSERT_TRUE(c().AsegurarItemConcepto(QString::fromLatin1(k.base), QStringLiteral("SERVICIO"), codigo,
+                                         QString::fromLatin1(k.fijo)));
+    EXPECT_EQ(codigo, QString::fromLatin1(k.codigo));
+    EXPECT_EQ(cuantos(QStringLiteral("ItemsUnidades WHERE idItem = '%1' AND idUnidad = 'DEF'").arg(codigo)), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("ItemsUnidadesInv WHERE Inv = 'DEF' AND idItem = '%1' AND idUnidad = 'DEF'")
+                          .arg(codigo)),
+              1);
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM Items WHERE idItem = 'TIP'")).toString(), "ITEM TIP");
+  EXPECT_EQ(valor(QStringLiteral("SELECT Inventariar FROM Items WHERE idItem = 'TIP002'")).toInt(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT EsPrincipal FROM ItemsUnidades WHERE idItem = 'TIP002'")).toInt(), 1);
+  // An item that has its principal unit keeps it.
+  item(QStringLiteral("CONU"));
+  unidad(QStringLiteral("CONU"), QStringLiteral("CAJA"), true);
+  QString codigo;
+  ASSERT_TRUE(c().AsegurarItemConcepto({}, QStringLiteral("X"), codigo, QStringLiteral("CONU")));
+  EXPECT_EQ(valor(QStringLiteral("SELECT EsPrincipal FROM ItemsUnidades WHERE idItem = 'CONU' AND idUnidad = 'DEF'"))
+                .toInt(),
+            0);
+}
+
+}  // namespace

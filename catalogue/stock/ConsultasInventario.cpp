@@ -3,6 +3,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "formato/FormatoValores.h"
 #include "ServiciosCompania.h"
 #include "stock/UnidadesInventario.h"
 
@@ -187,6 +188,30 @@ bool ConsultasInventario::NombreUnidadMedida(qint32 modo, QString& nombre, QStri
       abreviatura.clear();
       return false;
   }
+}
+
+QString ConsultasInventario::TextoLicorItem(const QString& idItem, const QString& idUnidad, const Monto& cantidad,
+                                           bool capLic, const QString& mascaraMoneda) {
+  if (!capLic) return {};
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT I.GradoAlcoholico, I.Contenido, I.RotuloContenido, IU.Multiplicador FROM "
+                                       "Items I INNER JOIN ItemsUnidades IU ON (IU.idItem = I.idItem) INNER JOIN "
+                                       "Departamentos D ON (D.idDepartamento = I.idDepartamento) WHERE I.idItem = ? "
+                                       "AND IU.idUnidad = ? AND D.SonLicores = ") +
+                            s.sTrue(),
+                        {s.ValorStrg(idItem, false), s.ValorStrg(idUnidad, false)}) ||
+      rs.Eof())
+    return {};
+  const Monto contenido =
+      cantidad * rs.MontoCampo(QStringLiteral("Multiplicador")) * rs.MontoCampo(QStringLiteral("Contenido"));
+  QString t = QStringLiteral("Cont: ") + FormatoValores::formatear(contenido, mascaraMoneda) +
+              rs.Texto(QStringLiteral("RotuloContenido"));
+  if (!rs.EsNulo(QStringLiteral("GradoAlcoholico")))
+    t += QStringLiteral("; Grado: ") + rs.MontoCampo(QStringLiteral("GradoAlcoholico")).toString() +
+         QStringLiteral("GL");
+  return t;
 }
 
 QStringList ConsultasInventario::CodigoItems(bool soloInventariados, bool soloSinSeriales, bool soloConSeriales) {

@@ -57,6 +57,13 @@ class ConsultasInventario {
   // cubic metre); false and empty texts for any other mode.
   static bool NombreUnidadMedida(qint32 modo, QString& nombre, QString& abreviatura);
 
+  // "Cont: 1,50Lts; Grado: 40GL": the content of a sale line of a liquor
+  // (quantity x units x content, in the money mask given) and its grade when
+  // known. Empty on a workstation that does not print liquors (capLic off)
+  // and for items outside liquor departments.
+  QString TextoLicorItem(const QString& idItem, const QString& idUnidad, const Monto& cantidad, bool capLic,
+                         const QString& mascaraMoneda);
+
   // Codes of the items not hidden; optionally only stocked simple items,
   // only without serials, only with serials (both: none).
   QStringList CodigoItems(bool soloInventariados, bool soloSinSeriales, bool soloConSeriales);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PruebaItems.h"
+#include "formato/FormatoValores.h"
 #include "stock/ConsultasInventario.h"
 
 namespace {
@@ -317,6 +318,50 @@ TEST_P(ConsultasInventarioPrueba, ItemDeConcepto) {
   EXPECT_EQ(valor(QStringLiteral("SELECT EsPrincipal FROM ItemsUnidades WHERE idItem = 'CONU' AND idUnidad = 'DEF'"))
                 .toInt(),
             0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_P(ConsultasInventarioPrueba, TextoDeLicores) {
+  sql(QStringLiteral("INSERT INTO Departamentos (idDepartamento, SonLicores) VALUES ('LIC', 1)"));
+  for (const char* i : {"RON", "SINGRADO", "JUGO"}) {
+    item(QString::fromLatin1(i));
+    unidadM(QString::fromLatin1(i), QStringLiteral("UND"), true, "1");
+  }
+  unidadM(QStringLiteral("RON"), QStringLiteral("CAJA"), false, "12");
+  sql(QStringLiteral("UPDATE Items SET idDepartamento = 'LIC', Contenido = 0.75, RotuloContenido = 'Lts', "
+                     "GradoAlcoholico = 40 WHERE idItem = 'RON'"));
+  sql(QStringLiteral("UPDATE Items SET idDepartamento = 'LIC', Contenido = 0.5, RotuloContenido = 'Lts' WHERE idItem "
+                     "= 'SINGRADO'"));
+  sql(QStringLiteral("UPDATE Items SET Contenido = 1, RotuloContenido = 'Lts' WHERE idItem = 'JUGO'"));
+  const QString mascara = QStringLiteral("0.00");
+  const struct {
+    const char* item;
+    const char* unidad;
+    const char* cantidad;
+    bool capLic;
+    const char* texto;
+  } casos[] = {
+      {"RON", "UND", "2", true, "Cont: 1.50Lts; Grado: 40GL"},
+      {"RON", "CAJA", "1", true, "Cont: 9.00Lts; Grado: 40GL"},
+      {"RON", "UND", "2", false, ""},  // the workstation prints no liquors
+      {"SINGRADO", "UND", "3", true, "Cont: 1.50Lts"},
+      {"JUGO", "UND", "1", true, ""},  // not a liquor department
+      {"RON", "NOHAY", "1", true, ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.item) + " " + k.unidad);
+    const QString t = c().TextoLicorItem(QString::fromLatin1(k.item), QString::fromLatin1(k.unidad), m(k.cantidad),
+                                         k.capLic, mascara);
+    // The mask's decimal separator is the program's locale's.
+    QString esperado = QString::fromLatin1(k.texto);
+    if (!esperado.isEmpty())
+      esperado.replace(esperado.indexOf(QLatin1Char('.')), 1,
+                       FormatoValores::formatear(m("0.5"), QStringLiteral("0.0")).mid(1, 1));
+    EXPECT_EQ(t, esperado);
+  }
 }
 
 }  // namespace

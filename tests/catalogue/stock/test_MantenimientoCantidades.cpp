@@ -4,9 +4,12 @@
 
 #include <QSet>
 
+#include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
 #include "ServiciosMantenimientoInventario.h"
 #include "ServiciosSeguridad.h"
+#include "mensajes/ServicioMensajes.h"
+#include "stock/AvisosInventario.h"
 #include "stock/MantenimientoCantidades.h"
 #include "stock/ServiciosInventarioCatalogo.h"
 
@@ -116,6 +119,35 @@ TEST_F(MantenimientoCantidadesPrueba, SinVentanaDeProcesosFalla) {
   EXPECT_EQ(MantenimientoCantidades::SincronizarCantidades(true, nullptr, false, QStringLiteral("ana")),
             R::NoConfirmada);
   EXPECT_TRUE(ventana_.llamadas.isEmpty());
+}
+
+TEST_F(MantenimientoCantidadesPrueba, PreguntaDelChequeoCompleto) {
+  for (const int respuesta : {int(vb::Yes), int(vb::No)}) {
+    SCOPED_TRACE(respuesta);
+    MensajesGuionados mensajes;
+    mensajes.responder(respuesta);
+    ventana_.llamadas.clear();
+    const R r = MantenimientoCantidades::SincronizarCantidades(true, nullptr, false, QStringLiteral("ana"),
+                                                               &AvisosInventario::ConfirmarChequeoSeriales);
+    EXPECT_EQ(r, respuesta == vb::Yes ? R::Ejecutada : R::NoConfirmada);
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    const auto& p = mensajes.ultima();
+    EXPECT_EQ(p.texto, QStringLiteral("Solo se recomienda hacer esta operación fuera del horario de jornada\n"
+                                      "¿Seguro desea chequear los seriales?"));
+    EXPECT_EQ(p.estilo, vb::YesNo | vb::Exclamation | vb::DefaultButton2);
+  }
+}
+
+TEST(AvisosInventario, SinPresentaciones) {
+  MensajesGuionados mensajes;
+  EXPECT_TRUE(AvisosInventario::AvisarSinPresentaciones(QStringLiteral("UND")));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_FALSE(AvisosInventario::AvisarSinPresentaciones(QString()));
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto,
+            QStringLiteral("Este Item no tiene unidades o presentaciones autorizadas para este tipo de transacción"));
+  EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("No se puede seleccionar este Item"));
+  EXPECT_EQ(mensajes.ultima().estilo, int(vb::Exclamation));
 }
 
 TEST_F(MantenimientoCantidadesPrueba, RecalculoDeMinimosEnLaVentanaDeProcesos) {

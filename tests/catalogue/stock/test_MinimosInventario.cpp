@@ -21,13 +21,12 @@ class MinimosInventarioPrueba : public PruebaItems {
   int mov(const QString& item, const QString& unidad, const QString& cant, int tipo = 2,
           const QDate& dia = QDate(2026, 6, 15), const QString& inv = QStringLiteral("DEF"), bool valido = true,
           bool anulado = false) {
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Inv, Tipo, Fecha, idItem, idUnidad, Cant, Valido, "
-                       "Anulado) VALUES ('%1', %2, %3, '%4', '%5', %6, %7, %8)")
-            .arg(inv)
-            .arg(tipo)
-            .arg(db_.Sintaxis().Fecha(QDateTime(dia, QTime(10, 30)), true), item, unidad, cant)
-            .arg(valido ? 1 : 0)
-            .arg(anulado ? 1 : 0));
+    const QString fecha = db_.Sintaxis().Fecha(QDateTime(dia, QTime(10, 30)), true);
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Inv, Tipo, idItem, idUnidad, Cant, Valido, Anulado, "
+                       "Fecha) VALUES ('%1', %2, '%3', '%4', %5, %6, %7, ")
+            .arg(inv, QString::number(tipo), item, unidad, cant, QString::number(valido ? 1 : 0),
+                 QString::number(anulado ? 1 : 0)) +
+        fecha + QStringLiteral(")"));
     return valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")).toInt();
   }
   // Minimum, second minimum and average of a unit row; "-" for no row,

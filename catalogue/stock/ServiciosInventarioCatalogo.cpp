@@ -7,6 +7,7 @@
 #include "nucleo/Core.h"
 #include "stock/AjustesSistema.h"
 #include "stock/InstantaneaInventario.h"
+#include "ServiciosMantenimientoInventario.h"
 #include "stock/UnidadesInventario.h"
 
 // The connection's own builder writes its statements: it is the one of the
@@ -52,6 +53,15 @@ void ServiciosInventarioCatalogo::VerificarInstantaneaDiaria(qint32 dias) {
 bool ServiciosInventarioCatalogo::CrearDepositosPredeterminados(const QString& inventario) {
   clsDB* db = Core::BaseDatosAplicacion();
   return db && AlmacenDepositos(*db).CrearPredeterminados(inventario);
+}
+
+// The run shows its progress in the process window, which keeps its outcome
+// (MinimosInventario::RecalcularMinimos does the work there).
+bool ServiciosInventarioCatalogo::RecalcularMinimos(QObject* propietario) {
+  // Without the window the user keeps being told the run is not available.
+  if (!RegistroServicios::Instalado<ServiciosMantenimientoInventario>())
+    return ServiciosInventario::RecalcularMinimos(propietario);
+  return Servicio<ServiciosMantenimientoInventario>()->RecalcularMinimos(propietario);
 }
 
 void ServiciosInventarioCatalogo::Instalar() {

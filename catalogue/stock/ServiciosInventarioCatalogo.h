@@ -5,7 +5,8 @@
 // the libraries that reach it: the principal unit of an item, read on the
 // caller's connection; the system adjustments that libraries and extension
 // modules write on it; the daily stock snapshot at start-up; the default
-// warehouse of an inventory. The rest keeps its "not available" behaviour
+// warehouse of an inventory; the minimum-stock run handed to the process
+// window. The rest keeps its "not available" behaviour
 // until the stock postings come.
 class ServiciosInventarioCatalogo : public ServiciosInventario {
  public:
@@ -22,6 +23,7 @@ class ServiciosInventarioCatalogo : public ServiciosInventario {
   void VerificarInstantaneaDiaria(qint32 dias) override;
   // On the program's connection: the inventory that became the current one.
   bool CrearDepositosPredeterminados(const QString& inventario) override;
+  bool RecalcularMinimos(QObject* propietario) override;
 
   static void Instalar();
 };

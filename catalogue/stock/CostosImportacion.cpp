@@ -1,0 +1,308 @@
+#include "stock/CostosImportacion.h"
+
+#include <optional>
+
+#include "clsRecordset.h"
+
+namespace {
+
+// Cents towards zero, as customs truncates the national taxes.
+Monto truncarCentavos(const Monto& m) {
+  const qint64 v = m.diezmilesimas();
+  return Monto::desdeDiezmilesimas(v - v % 100);
+}
+
+// Reads the current row's columns into the record; the first problem is kept.
+class Lector {
+ public:
+  explicit Lector(const clsRecordset& rs) : rs_(rs) {}
+
+  std::optional<Monto> monto(const QString& c) const {
+    if (!rs_.ExisteCampo(c) || rs_.EsNulo(c)) return std::nullopt;
+    return rs_.MontoCampo(c);
+  }
+  // A setting the row may lack: left as it was when missing or unreadable.
+  void opcional(const char* c, Monto& destino) const {
+    if (auto v = monto(QString::fromLatin1(c))) destino = *v;
+  }
+  void opcional(const char* c, qint32& destino) const {
+    if (auto v = monto(QString::fromLatin1(c)); v && v->aEntero32()) destino = *v->aEntero32();
+  }
+  void requerido(const char* c, Monto& destino) {
+    if (auto v = monto(QString::fromLatin1(c)))
+      destino = *v;
+    else
+      falta(c);
+  }
+  void requerido(const char* c, qint32& destino) {
+    auto v = monto(QString::fromLatin1(c));
+    if (v && v->aEntero32())
+      destino = *v->aEntero32();
+    else
+      falta(c);
+  }
+  void logico(const char* c, bool& destino) {
+    qint32 n = 0;
+    requerido(c, n);
+    destino = n == 1;
+  }
+  void texto(const char* c, QString& destino) {
+    const QString n = QString::fromLatin1(c);
+    if (!rs_.ExisteCampo(n))
+      falta(c);
+    else
+      destino = rs_.Texto(n);  // Null reads as empty
+  }
+  bool ok(QString* error) const {
+    if (error && !error_.isEmpty()) *error = error_;
+    return error_.isEmpty();
+  }
+
+ private:
+  void falta(const char* c) {
+    if (error_.isEmpty()) error_ = QStringLiteral("La columna %1 falta o no tiene un valor válido").arg(QLatin1String(c));
+  }
+  const clsRecordset& rs_;
+  QString error_;
+};
+
+class Escritor {
+ public:
+  explicit Escritor(clsRecordset& rs) : rs_(rs) {
+    if (!rs_.EstaAbierto()) error_ = QStringLiteral("La fila no está abierta");
+  }
+  void poner(const char* c, const QVariant& v) {
+    if (!error_.isEmpty()) return;
+    const QString n = QString::fromLatin1(c);
+    if (!rs_.ExisteCampo(n)) {
+      error_ = QStringLiteral("La fila no tiene la columna %1").arg(n);
+      return;
+    }
+    rs_.EstablecerValor(n, v);
+  }
+  void poner(const char* c, const Monto& m) { poner(c, QVariant::fromValue(m)); }
+  void poner(const char* c, bool b) { poner(c, QVariant(b ? 1 : 0)); }
+  void poner(const char* c, qint32 i) { poner(c, QVariant(i)); }
+  void textoONulo(const char* c, const QString& t) { poner(c, t.isEmpty() ? QVariant() : QVariant(t)); }
+  bool ok(QString* error) const {
+    if (error && !error_.isEmpty()) *error = error_;
+    return error_.isEmpty();
+  }
+
+ private:
+  clsRecordset& rs_;
+  QString error_;
+};
+
+}  // namespace
+
+typeCostoImportacion CostosImportacion::CalcularCostoImportacion(const typeCostoImportacion& r, bool sinRedondeo,
+                                                                 int decimalesMoneda) {
+  typeCostoImportacion c = r;
+  c.Imp_ValorAduana = c.Ext_CostoUnitario * c.Ext_FactorCambioDEF;
+  if (!sinRedondeo) c.Imp_ValorAduana = c.Imp_ValorAduana.redondear(decimalesMoneda);
+  c.Imp_MontoArancel = c.Imp_ValorAduana * c.Imp_PctArancel;
+  c.Imp_MontoNac = c.Imp_ValorAduana * c.Imp_PctNac;
+  c.Imp_MontoNac2 = c.Imp_ValorAduana * c.Imp_PctNac2;
+  if (!sinRedondeo) {
+    c.Imp_MontoArancel = c.Imp_MontoArancel.redondear(decimalesMoneda);
+    c.Imp_MontoNac = truncarCentavos(c.Imp_MontoNac);
+    c.Imp_MontoNac2 = truncarCentavos(c.Imp_MontoNac2);
+  }
+  return c;
+}
+
+Monto CostosImportacion::CostoNacionalizado(const typeCostoImportacion& r, bool usarFactorAduana, Monto* factorUsado) {
+  const Monto factor = usarFactorAduana ? r.Ext_FactorCambioDEF : r.Ext_FactorCambio;
+  if (factorUsado) *factorUsado = factor;
+  return r.Ext_CostoUnitario * factor + r.Imp_MontoArancel + r.Imp_MontoNac2 + r.Imp_MontoNac;
+}
+
+Monto CostosImportacion::TotalImpuestosImportacion(const typeCostoImportacion& r) {
+  return r.Imp_MontoArancel + r.Imp_MontoNac2 + r.Imp_MontoNac;
+}
+
+Monto CostosImportacion::CostoAduanaTotal(const typeCostoImportacion& r) {
+  return r.Imp_ValorAduana + TotalImpuestosImportacion(r);
+}
+
+Monto CostosImportacion::TotalConceptosReembolsables(const typeDatosAgenteAduanal& a) {
+  return a.AACR_Calculados + a.AACR_Otros + a.AACR_Almacen + a.AACR_TimbreFiscal;
+}
+
+bool CostosImportacion::LeerCostoImportacionRenglonRs(const clsRecordset& rs, bool esMovimiento,
+                                                      const typeCostoImportacion& vacio, typeCostoImportacion& r,
+                                                      QString* error) {
+  typeCostoImportacion c = vacio;
+  Lector l(rs);
+  if (esMovimiento) {
+    l.logico("EsImportado", c.EsImportado);
+    l.requerido("Ext_CostoUnitario", c.Ext_CostoUnitario);
+    l.requerido("Ext_FactorCambio", c.Ext_FactorCambio);
+    l.logico("Ext_CostoModificadoManual", c.Ext_CostoModificadoManual);
+    l.texto("Ext_Moneda", c.Ext_Moneda);
+  } else {
+    l.opcional("CostoActual_Ext", c.Ext_CostoUnitario);
+  }
+  l.requerido("Ext_CostoModalidad", c.Ext_CostoModalidad);
+  l.opcional("Ext_CostoUnitarioFOB", c.Ext_CostoUnitarioFOB);
+  l.opcional("Ext_CostoUnitarioFlete", c.Ext_CostoUnitarioFlete);
+  l.opcional("Ext_CostoUnitarioSeguro", c.Ext_CostoUnitarioSeguro);
+  l.opcional("Ext_CostoUnitarioOtros", c.Ext_CostoUnitarioOtros);
+  l.opcional("Imp_Comisiones", c.Imp_Comisiones);
+  l.opcional("Imp_PctArancel", c.Imp_PctArancel);
+  l.opcional("Imp_PctNac", c.Imp_PctNac);
+  l.opcional("Imp_PctNac2", c.Imp_PctNac2);
+  l.opcional("Ext_PorcentajeSeguro", c.Ext_PorcentajeSeguro);
+  l.opcional("Ext_ModoCalculoFlete", c.Ext_ModoCalculoFlete);
+  l.opcional("Ext_FactorCalculoFlete", c.Ext_FactorCalculoFlete);
+  l.opcional("PesoEnGramos", c.PesoEnGramos);
+  if (esMovimiento) {
+    l.requerido("Imp_ValorAduana", c.Imp_ValorAduana);
+    l.requerido("Imp_MontoArancel", c.Imp_MontoArancel);
+    l.requerido("Imp_MontoNac", c.Imp_MontoNac);
+    l.requerido("Imp_MontoNac2", c.Imp_MontoNac2);
+    l.requerido("Ext_FactorCambioDEF", c.Ext_FactorCambioDEF);
+  } else {
+    // A cost row keeps no customs figures of its own: they follow from its
+    // unit cost at the empty record's customs factor.
+    c = CalcularCostoImportacion(c, true);
+  }
+  if (!l.ok(error)) return false;
+  r = c;
+  return true;
+}
+
+bool CostosImportacion::EscribirCostoImportacionRenglonRs(clsRecordset* unidadItem, clsRecordset* costo,
+                                                          clsRecordset* movimiento, const typeCostoImportacion& r,
+                                                          const Monto& cantidad, QString* error) {
+  if (movimiento) {
+    Escritor e(*movimiento);
+    e.poner("EsImportado", r.EsImportado);
+    e.poner("Ext_CostoModificadoManual", r.Ext_CostoModificadoManual);
+    e.textoONulo("Ext_Moneda", r.Ext_Moneda);
+    e.poner("Ext_FactorCambio", r.Ext_FactorCambio);
+    e.poner("Ext_CostoModalidad", r.Ext_CostoModalidad);
+    e.poner("Ext_CostoUnitarioFOB", r.Ext_CostoUnitarioFOB);
+    e.poner("Ext_CostoUnitarioFlete", r.Ext_CostoUnitarioFlete);
+    e.poner("Ext_CostoUnitarioSeguro", r.Ext_CostoUnitarioSeguro);
+    e.poner("Ext_CostoUnitarioOtros", r.Ext_CostoUnitarioOtros);
+    e.poner("Ext_CostoUnitario", r.Ext_CostoUnitario);
+    e.poner("Ext_CostoTotalNeto", r.Ext_CostoUnitario * cantidad);
+    e.poner("Ext_FactorCambioDEF", r.Ext_FactorCambioDEF);
+    e.poner("Imp_ValorAduana", r.Imp_ValorAduana);
+    e.poner("Imp_MontoArancel", r.Imp_MontoArancel);
+    e.poner("Imp_MontoNac", r.Imp_MontoNac);
+    e.poner("Imp_MontoNac2", r.Imp_MontoNac2);
+    e.poner("Imp_Comisiones", r.Imp_Comisiones);
+    if (!e.ok(error)) return false;
+  }
+  if (costo) {
+    Escritor e(*costo);
+    e.poner("Ext_CostoModalidad", r.Ext_CostoModalidad);
+    e.poner("Ext_CostoUnitarioFOB", r.Ext_CostoUnitarioFOB);
+    e.poner("Ext_CostoUnitarioFlete", r.Ext_CostoUnitarioFlete);
+    e.poner("Ext_CostoUnitarioSeguro", r.Ext_CostoUnitarioSeguro);
+    e.poner("Ext_CostoUnitarioOtros", r.Ext_CostoUnitarioOtros);
+    e.poner("Ext_CostoUnitarioCIF", r.Ext_CostoUnitario);
+    e.poner("CostoTasaDeCambio", r.Ext_FactorCambioDEF);
+    e.poner("Imp_ValorAduana", r.Imp_ValorAduana);
+    e.poner("Imp_MontoArancel", r.Imp_MontoArancel);
+    e.poner("Imp_MontoNac", r.Imp_MontoNac);
+    e.poner("Imp_MontoNac2", r.Imp_MontoNac2);
+    e.poner("Imp_Comisiones", r.Imp_Comisiones);
+    if (!e.ok(error)) return false;
+  }
+  if (unidadItem) {
+    Escritor e(*unidadItem);
+    e.poner("Imp_PctArancel", r.Imp_PctArancel);
+    e.poner("Imp_PctNac", r.Imp_PctNac);
+    e.poner("Imp_PctNac2", r.Imp_PctNac2);
+    e.poner("Ext_PorcentajeSeguro", r.Ext_PorcentajeSeguro);
+    e.poner("Ext_ModoCalculoFlete", r.Ext_ModoCalculoFlete);
+    e.poner("Ext_FactorCalculoFlete", r.Ext_FactorCalculoFlete);
+    e.poner("PesoEnGramos", r.PesoEnGramos);
+    if (!e.ok(error)) return false;
+  }
+  return true;
+}
+
+bool CostosImportacion::LeerDatosImportacionRs(const clsRecordset& rs, typeDatosImportacion& d, QString* error) {
+  typeDatosImportacion x;
+  // Zeros throughout, not the empty record's factors and percentages.
+  typeCostoImportacion& q = x.Liquidacion;
+  typeDatosAgenteAduanal& a = x.Agente;
+  Lector l(rs);
+  l.texto("Imp_NumeroPlanilla", x.NumeroPlanilla);
+  l.texto("Imp_CodigoAgenteAduanal", a.CodigoAgenteAduanal);
+  l.requerido("Imp_ComisionAgenteAduanal", a.ComisionAgenteAduanal);
+  l.requerido("Imp_PctComisionAgenteAduanal", a.PctComisionAgenteAduanal);
+  l.requerido("Imp_GastoAdmAgente", a.GastoAdmAgente);
+  l.requerido("Imp_PctGastoAdmAgente", a.PctGastoAdmAgente);
+  l.requerido("Imp_GastoTranspTerrestreAgente", a.GastoTranspTerrestreAgente);
+  l.requerido("Imp_OtrosGastosImponiblesAgente", a.OtrosGastosImponiblesAgente);
+  l.requerido("Imp_OtrosGastosExentos", a.OtrosGastosExentos);
+  l.requerido("Ext_CostoModalidad", q.Ext_CostoModalidad);
+  l.requerido("Ext_CostoUnitarioFOB", q.Ext_CostoUnitarioFOB);
+  l.requerido("Ext_CostoUnitarioFlete", q.Ext_CostoUnitarioFlete);
+  l.requerido("Ext_CostoUnitarioSeguro", q.Ext_CostoUnitarioSeguro);
+  l.requerido("Ext_PorcentajeSeguro", q.Ext_PorcentajeSeguro);
+  l.requerido("Ext_CostoUnitarioOtros", q.Ext_CostoUnitarioOtros);
+  q.Ext_CostoUnitario = q.Ext_CostoUnitarioFOB + q.Ext_CostoUnitarioFlete + q.Ext_CostoUnitarioSeguro +
+                        q.Ext_CostoUnitarioOtros;
+  l.requerido("Ext_FactorCambioDEF", q.Ext_FactorCambioDEF);
+  l.requerido("Imp_ValorAduana", q.Imp_ValorAduana);
+  l.requerido("Imp_PctArancel", q.Imp_PctArancel);
+  l.requerido("Imp_MontoArancel", q.Imp_MontoArancel);
+  l.requerido("Imp_PctNac", q.Imp_PctNac);
+  l.requerido("Imp_MontoNac", q.Imp_MontoNac);
+  l.requerido("Imp_PctNac2", q.Imp_PctNac2);
+  l.requerido("Imp_MontoNac2", q.Imp_MontoNac2);
+  l.requerido("Imp_ClaseILiquidacion", x.LiquidacionClaseI);
+  l.logico("Imp_LiquidacionExento", x.LiquidacionExento);
+  l.logico("Imp_AACR_Activo", a.AACR_Activo);
+  l.requerido("Imp_AACR_Calculados", a.AACR_Calculados);
+  l.requerido("Imp_AACR_Almacen", a.AACR_Almacen);
+  l.requerido("Imp_AACR_TimbreFiscal", a.AACR_TimbreFiscal);
+  l.requerido("Imp_AACR_Otros", a.AACR_Otros);
+  if (!l.ok(error)) return false;
+  d = x;
+  return true;
+}
+
+bool CostosImportacion::EscribirDatosImportacionRs(clsRecordset& rs, const typeDatosImportacion& d, QString* error) {
+  const typeCostoImportacion& q = d.Liquidacion;
+  const typeDatosAgenteAduanal& a = d.Agente;
+  Escritor e(rs);
+  e.poner("Imp_NumeroPlanilla", QVariant(d.NumeroPlanilla));
+  e.textoONulo("Imp_CodigoAgenteAduanal", a.CodigoAgenteAduanal);
+  e.poner("Imp_ComisionAgenteAduanal", a.ComisionAgenteAduanal);
+  e.poner("Imp_PctComisionAgenteAduanal", a.PctComisionAgenteAduanal);
+  e.poner("Imp_GastoAdmAgente", a.GastoAdmAgente);
+  e.poner("Imp_PctGastoAdmAgente", a.PctGastoAdmAgente);
+  e.poner("Imp_GastoTranspTerrestreAgente", a.GastoTranspTerrestreAgente);
+  e.poner("Imp_OtrosGastosImponiblesAgente", a.OtrosGastosImponiblesAgente);
+  e.poner("Imp_OtrosGastosExentos", a.OtrosGastosExentos);
+  e.poner("Ext_CostoModalidad", q.Ext_CostoModalidad);
+  e.poner("Ext_CostoUnitarioFOB", q.Ext_CostoUnitarioFOB);
+  e.poner("Ext_CostoUnitarioFlete", q.Ext_CostoUnitarioFlete);
+  e.poner("Ext_CostoUnitarioSeguro", q.Ext_CostoUnitarioSeguro);
+  e.poner("Ext_PorcentajeSeguro", q.Ext_PorcentajeSeguro);
+  e.poner("Ext_CostoUnitarioOtros", q.Ext_CostoUnitarioOtros);
+  e.poner("Ext_FactorCambioDEF", q.Ext_FactorCambioDEF);
+  e.poner("Imp_ValorAduana", q.Imp_ValorAduana);
+  e.poner("Imp_PctArancel", q.Imp_PctArancel);
+  e.poner("Imp_MontoArancel", q.Imp_MontoArancel);
+  e.poner("Imp_PctNac", q.Imp_PctNac);
+  e.poner("Imp_MontoNac", q.Imp_MontoNac);
+  e.poner("Imp_PctNac2", q.Imp_PctNac2);
+  e.poner("Imp_MontoNac2", q.Imp_MontoNac2);
+  e.poner("Imp_ClaseILiquidacion", d.LiquidacionClaseI);
+  e.poner("Imp_LiquidacionExento", d.LiquidacionExento);
+  e.poner("Imp_AACR_Activo", a.AACR_Activo);
+  e.poner("Imp_AACR_Calculados", a.AACR_Calculados);
+  e.poner("Imp_AACR_Almacen", a.AACR_Almacen);
+  e.poner("Imp_AACR_TimbreFiscal", a.AACR_TimbreFiscal);
+  e.poner("Imp_AACR_Otros", a.AACR_Otros);
+  return e.ok(error);
+}

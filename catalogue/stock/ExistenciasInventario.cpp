@@ -1,5 +1,6 @@
 #include "stock/ExistenciasInventario.h"
 
+#include <QSqlQuery>
 #include <QVariant>
 
 #include "RestriccionesSQL.h"
@@ -12,20 +13,24 @@
 
 bool ExistenciasInventario::leer(const QVariantList& clave, qint32& tipoItem, bool& itemExiste, bool& encontrada,
                                  Monto& cantidad) {
-  // The item and its row in one keyed read: every posting line asks this,
-  // and the kind is only needed when the row is missing.
-  clsRecordset rs;
-  if (!db_.SentenciaReutilizable(
-              QStringLiteral("SELECT I.TipoItem, C.Cantidad, C.idItem AS Fila FROM Items I LEFT JOIN Cantidades C ON "
-                             "(C.Inv = ? AND C.idDeposito = ? AND C.idItem = I.idItem AND C.idUnidad = ? AND "
-                             "C.ItemCapaCodigo = ?) WHERE I.idItem = ?"))
-           .Abrir(rs, clave))
-    return false;
-  itemExiste = !rs.Eof();
-  encontrada = itemExiste && !rs.EsNulo(QStringLiteral("Fila"));
-  tipoItem = itemExiste ? rs.Entero(QStringLiteral("TipoItem")) : 0;
-  if (encontrada) cantidad = rs.MontoCampo(QStringLiteral("Cantidad"));
-  return true;
+  // The item and its row in one keyed read, its values taken straight from
+  // the statement: every posting line asks this, and the kind is only
+  // needed when the row is missing. Cantidad is never Null in a row, so a
+  // Null tells that there is none.
+  itemExiste = encontrada = false;
+  tipoItem = 0;
+  return db_
+      .SentenciaReutilizable(QStringLiteral(
+          "SELECT I.TipoItem, (SELECT C.Cantidad FROM Cantidades C WHERE C.Inv = ? AND C.idDeposito = ? AND "
+          "C.idItem = I.idItem AND C.idUnidad = ? AND C.ItemCapaCodigo = ?) AS Cantidad FROM Items I WHERE "
+          "I.idItem = ?"))
+      .Recorrer(clave, [&](const QSqlQuery& q) {
+        itemExiste = true;
+        tipoItem = clsRecordset::EnteroDe(q.value(0));
+        const QVariant c = q.value(1);
+        encontrada = !c.isNull();
+        if (encontrada) cantidad = clsRecordset::MontoDe(c);
+      });
 }
 
 bool ExistenciasInventario::RegistroExistenciaOK(const QString& idItem, const QString& idDeposito, qint32& tipoItem,

@@ -2,12 +2,23 @@
 #include "ServiciosInventario.h"
 
 // The stock services the catalogue answers for the application object and
-// the libraries that reach it: so far the principal unit of an item, read on
-// the caller's connection. The rest keeps its "not available" behaviour
+// the libraries that reach it, each on the caller's connection: the
+// principal unit of an item, the on-hand row, the lot row with its barcode
+// and the lot's cost update. The rest keeps its "not available" behaviour
 // until the stock postings come.
 class ServiciosInventarioCatalogo : public ServiciosInventario {
  public:
   QString UnidadPrincipalItem(const QString& item, clsDB& db, const clsSQLSyntaxEngine& sintaxis) override;
+  bool ActualizarCostoItemUnidadCapa(const QString& item, const QString& unidad, const QString& inventario,
+                                     const QString& capa, const Monto& costoFinal,
+                                     const typeCostoImportacion& costoImportacion, bool actualizarUnidad, clsDB& db,
+                                     const clsSQLSyntaxEngine& sintaxis) override;
+  bool CompletarInfoItemInvCapa(const QString& item, const QString& inventario, const QString& unidad,
+                                const QString& capa, bool forzarCodigoBarra, clsDB& db,
+                                const clsSQLSyntaxEngine& sintaxis) override;
+  bool RegistroExistenciaOK(const QString& item, const QString& deposito, qint32& tipoItem, QString& unidad,
+                            const QString& inventario, const QString& capa, Monto& cantidad, clsDB& db,
+                            const clsSQLSyntaxEngine& sintaxis) override;
 
   static void Instalar();
 };

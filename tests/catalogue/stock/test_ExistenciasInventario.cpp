@@ -7,6 +7,7 @@
 #include "PruebaItems.h"
 #include "stock/CapasInventario.h"
 #include "stock/ExistenciasInventario.h"
+#include "stock/ServiciosInventarioCatalogo.h"
 #include "stock/UnidadesInventario.h"
 #include "typeCostoImportacion.h"
 
@@ -259,6 +260,31 @@ TEST_P(ExistenciasPrueba, CostoDeLaCapaConSusCifrasDeImportacion) {
   EXPECT_EQ(valor(QStringLiteral("SELECT CostoActual_Ext FROM VistaItemsUnidadesCapas WHERE Inv = 'DEF' AND idItem = "
                                  "'A' AND ItemCapaCodigo = 'L1'")).toDouble(),
             12.5);
+}
+
+TEST_P(ExistenciasPrueba, ServiciosDeLaAplicacionEnLaConexionDada) {
+  item(QStringLiteral("A"));
+  unidad(QStringLiteral("A"), QStringLiteral("UND"), true);
+  ServiciosInventarioCatalogo servicios;
+  qint32 tipo = -1;
+  QString u;
+  Monto cantidad;
+  ASSERT_TRUE(servicios.RegistroExistenciaOK(QStringLiteral("A"), QStringLiteral("D1"), tipo, u,
+                                             QStringLiteral("DEF"), QString(), cantidad, db_, db_.Sintaxis()));
+  EXPECT_EQ(u, "UND");
+  EXPECT_EQ(cuantos("Cantidades WHERE idItem = 'A' AND idDeposito = 'D1' AND ItemCapaCodigo = 'DEF'"), 1);
+  ASSERT_TRUE(servicios.CompletarInfoItemInvCapa(QStringLiteral("A"), QStringLiteral("DEF"), QStringLiteral("UND"),
+                                                 QString(), true, db_, db_.Sintaxis()));
+  EXPECT_EQ(cuantos("ItemsUnidadesInvCapas WHERE idItem = 'A' AND ItemCapaCodigo = 'DEF' AND CapaBarcode IS NOT "
+                    "NULL"),
+            1);
+  typeCostoImportacion imp;
+  EXPECT_TRUE(servicios.ActualizarCostoItemUnidadCapa(QStringLiteral("A"), QStringLiteral("UND"),
+                                                      QStringLiteral("DEF"), QStringLiteral("DEF"),
+                                                      Monto::desdeEntero(7), imp, true, db_, db_.Sintaxis()));
+  EXPECT_EQ(valor(QStringLiteral("SELECT CostoActual FROM ItemsUnidadesInv WHERE Inv = 'DEF' AND idItem = 'A'"))
+                .toDouble(),
+            7.0);
 }
 
 VELMORA_EN_CADA_MOTOR(ExistenciasPrueba);

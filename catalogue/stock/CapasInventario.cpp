@@ -7,6 +7,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "stock/CodigoBarraCapa.h"
+#include "ServiciosCompania.h"
 #include "stock/UnidadesInventario.h"
 
 const QString CapasInventario::kCapaPredeterminada = QStringLiteral("DEF");
@@ -75,6 +76,35 @@ bool CapasInventario::CompletarCapa(const QString& item, const QString& inventar
                          {CodigoBarraCapa::Calcular(item, laUnidad, capa), vInv, vItem, vUnidad, vCapa});
   }
   return true;
+}
+
+QString CapasInventario::SQLCapas(const clsSQLSyntaxEngine& s, const QString& item, const QString& unidad,
+                                  const QString& inventario) {
+  return QStringLiteral("SELECT ItemCapaCodigo FROM ItemsUnidadesInvCapas WHERE idItem = ") + s.Strg(item, false) +
+         QStringLiteral(" AND idUnidad = ") + s.Strg(unidad, false) + QStringLiteral(" AND Inv = ") +
+         s.Strg(inventario, false);
+}
+
+bool CapasInventario::LeerCapas(const QString& item, const QString& unidad, QString& inventario,
+                                QStringList& capas) {
+  capas.clear();
+  if (inventario.isEmpty()) inventario = Servicio<ServiciosCompania>()->DatosCompania().Inv;
+  const auto leer = [&] {
+    capas.clear();
+    clsRecordset rs;
+    // Both engines sort a missing date below every date: last here.
+    if (!db_.AbrirRs(rs, SQLCapas(db_.Sintaxis(), item, unidad, inventario) +
+                             QStringLiteral(" ORDER BY CapaFecha DESC, ItemCapaCodigo"),
+                     {.soloAvance = true}))
+      return false;
+    for (; !rs.Eof(); rs.MoveNext()) capas << rs.Texto(QStringLiteral("ItemCapaCodigo"));
+    return true;
+  };
+  if (!leer()) return false;
+  if (!capas.isEmpty()) return true;
+  QString capa = kCapaPredeterminada;
+  if (!CompletarCapa(item, inventario, unidad, capa, true)) return true;
+  return leer();
 }
 
 bool CapasInventario::ActualizarCosto(const QString& item, const QString& unidad, const QString& inventario,

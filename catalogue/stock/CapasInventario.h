@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "numeros/Monto.h"
 #include "typeCostoImportacion.h"
 
 class clsDB;
+class clsSQLSyntaxEngine;
 
 // The lot rows (cost layers) of an item unit in an inventory, on one
 // connection and inside the caller's transaction when one is open: making
@@ -33,6 +35,18 @@ class CapasInventario {
   // the item has no such unit or a statement failed.
   bool CompletarCapa(const QString& item, const QString& inventario, const QString& unidad, QString& capa,
                      bool forzarBarcode = true);
+
+  // The item unit's lots in the inventory, newest first (undated lots
+  // last), as the lot lists offer them. An item unit without lots there
+  // gets the lot "DEF" (with its unit rows and barcode) and lists it. An
+  // empty inventory is the current one, handed back. False when they
+  // could not be read.
+  bool LeerCapas(const QString& item, const QString& unidad, QString& inventario, QStringList& capas);
+
+  // The query the lot pick list fills from: the lots of the item unit in
+  // the inventory.
+  static QString SQLCapas(const clsSQLSyntaxEngine& s, const QString& item, const QString& unidad,
+                          const QString& inventario);
 
   // The lot's last cost becomes costo (the one before it kept as previous),
   // with the import record's figures (its currency Null when it has none;

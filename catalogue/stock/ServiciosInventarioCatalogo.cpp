@@ -1,5 +1,7 @@
 #include "stock/ServiciosInventarioCatalogo.h"
 
+#include "ServiciosBusquedaFichas.h"
+#include "clsSQLSyntaxEngine.h"
 #include "stock/CapasInventario.h"
 #include "stock/ExistenciasInventario.h"
 #include "stock/UnidadesInventario.h"
@@ -8,6 +10,21 @@
 // dialect connected.
 QString ServiciosInventarioCatalogo::UnidadPrincipalItem(const QString& item, clsDB& db, const clsSQLSyntaxEngine&) {
   return UnidadesInventario(db).UnidadPrincipalItem(item);
+}
+
+QString ServiciosInventarioCatalogo::SolicitarCapa(const QString& item, const QString& inventario,
+                                                  const QString& unidad, clsDB&, const clsSQLSyntaxEngine& sintaxis) {
+  ServiciosBusquedaFichas::PeticionElemento p;
+  p.campoClave = QStringLiteral("ItemCapaCodigo");
+  p.sqlLlenar = CapasInventario::SQLCapas(sintaxis, item, unidad, inventario);
+  p.titulo = QStringLiteral("Lote/Capa");
+  p.prompt = QStringLiteral("Favor seleccione el lote a procesar");
+  p.permitirBuscar = false;
+  p.obligarEleccion = true;
+  p.llenarAsincrono = false;
+  QString capa;
+  if (!Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(p, capa)) return {};
+  return capa;
 }
 
 bool ServiciosInventarioCatalogo::ActualizarCostoItemUnidadCapa(const QString& item, const QString& unidad,

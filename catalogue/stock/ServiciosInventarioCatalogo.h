@@ -3,12 +3,17 @@
 
 // The stock services the catalogue answers for the application object and
 // the libraries that reach it, each on the caller's connection: the
-// principal unit of an item, the on-hand row, the lot row with its barcode
+// principal unit of an item, the choice of a lot, the on-hand row, the lot row with its barcode
 // and the lot's cost update. The rest keeps its "not available" behaviour
 // until the stock postings come.
 class ServiciosInventarioCatalogo : public ServiciosInventario {
  public:
   QString UnidadPrincipalItem(const QString& item, clsDB& db, const clsSQLSyntaxEngine& sintaxis) override;
+  // The pick list of the item unit's lots (on the program's connection, as
+  // the list fills itself): the only lot is the answer without asking, none
+  // is told and answers empty, as does cancelling.
+  QString SolicitarCapa(const QString& item, const QString& inventario, const QString& unidad, clsDB& db,
+                        const clsSQLSyntaxEngine& sintaxis) override;
   bool ActualizarCostoItemUnidadCapa(const QString& item, const QString& unidad, const QString& inventario,
                                      const QString& capa, const Monto& costoFinal,
                                      const typeCostoImportacion& costoImportacion, bool actualizarUnidad, clsDB& db,

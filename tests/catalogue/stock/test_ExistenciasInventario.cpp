@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "PruebaItems.h"
+#include "ServicioPrestado.h"
+#include "ServiciosBusquedaFichas.h"
+#include "clsRecordset.h"
 #include "stock/CapasInventario.h"
 #include "stock/ExistenciasInventario.h"
 #include "stock/ServiciosInventarioCatalogo.h"
@@ -12,6 +15,24 @@
 #include "typeCostoImportacion.h"
 
 namespace {
+
+// The pick list, answering with what it would list: its only element.
+class PedirElementoUnico : public ServiciosBusquedaFichas {
+ public:
+  explicit PedirElementoUnico(clsDB& db) : db_(db) {}
+  bool FormPedirElemento(const PeticionElemento& p, QString& codigo) override {
+    peticion = p;
+    clsRecordset rs;
+    if (!db_.AbrirRs(rs, p.sqlLlenar) || rs.Eof()) return false;
+    codigo = rs.Texto(p.campoClave);
+    rs.MoveNext();
+    return rs.Eof();
+  }
+  PeticionElemento peticion;
+
+ private:
+  clsDB& db_;
+};
 
 class ExistenciasPrueba : public PruebaItems {
  protected:
@@ -285,6 +306,46 @@ TEST_P(ExistenciasPrueba, ServiciosDeLaAplicacionEnLaConexionDada) {
   EXPECT_EQ(valor(QStringLiteral("SELECT CostoActual FROM ItemsUnidadesInv WHERE Inv = 'DEF' AND idItem = 'A'"))
                 .toDouble(),
             7.0);
+}
+
+TEST_P(ExistenciasPrueba, ListaDeCapasYEleccion) {
+  item(QStringLiteral("A"));
+  unidad(QStringLiteral("A"), QStringLiteral("UND"), true);
+  unidad(QStringLiteral("A"), QStringLiteral("CAJA"), false, QStringLiteral("DEF"));
+  // Without lots: "DEF" is made (with every unit's row there) and listed.
+  QString inv = QStringLiteral("INV2");
+  QStringList lista;
+  ASSERT_TRUE(capas().LeerCapas(QStringLiteral("A"), QStringLiteral("UND"), inv, lista));
+  EXPECT_EQ(lista, QStringList{QStringLiteral("DEF")});
+  EXPECT_EQ(cuantos("ItemsUnidadesInv WHERE Inv = 'INV2' AND idItem = 'A'"), 2);
+  // Newest first, a lot without date last; another inventory's lot apart.
+  for (const char* l : {"L1", "L2", "L3"}) {
+    QString capa = QString::fromLatin1(l);
+    ASSERT_TRUE(capas().CompletarCapa(QStringLiteral("A"), QStringLiteral("DEF"), QStringLiteral("CAJA"), capa));
+  }
+  sql(QStringLiteral("UPDATE ItemsUnidadesInvCapas SET CapaFecha = '2026-01-05 00:00:00' WHERE ItemCapaCodigo = 'L1'"));
+  sql(QStringLiteral("UPDATE ItemsUnidadesInvCapas SET CapaFecha = '2026-02-01 00:00:00' WHERE ItemCapaCodigo = 'L3'"));
+  inv = QStringLiteral("DEF");
+  ASSERT_TRUE(capas().LeerCapas(QStringLiteral("A"), QStringLiteral("CAJA"), inv, lista));
+  EXPECT_EQ(lista, (QStringList{QStringLiteral("L3"), QStringLiteral("L1"), QStringLiteral("L2")}));
+  // The pick list over that item unit and inventory: with one lot, that one.
+  PedirElementoUnico pedir(db_);
+  PrestarServicio<ServiciosBusquedaFichas>(&pedir);
+  ServiciosInventarioCatalogo servicios;
+  EXPECT_EQ(servicios.SolicitarCapa(QStringLiteral("A"), QStringLiteral("INV2"), QStringLiteral("UND"), db_,
+                                    db_.Sintaxis()),
+            "DEF");
+  EXPECT_EQ(pedir.peticion.campoClave, "ItemCapaCodigo");
+  EXPECT_EQ(pedir.peticion.titulo, "Lote/Capa");
+  EXPECT_TRUE(pedir.peticion.obligarEleccion);
+  EXPECT_EQ(servicios.SolicitarCapa(QStringLiteral("A"), QStringLiteral("DEF"), QStringLiteral("CAJA"), db_,
+                                    db_.Sintaxis()),
+            "");
+  // A quote in a code stays inside its literal.
+  EXPECT_EQ(servicios.SolicitarCapa(QStringLiteral("A' OR '1' = '1"), QStringLiteral("DEF"), QStringLiteral("CAJA"),
+                                    db_, db_.Sintaxis()),
+            "");
+  RegistroServicios::Retirar<ServiciosBusquedaFichas>();
 }
 
 VELMORA_EN_CADA_MOTOR(ExistenciasPrueba);

@@ -35,9 +35,8 @@ class PruebaCodigosItem : public PruebaItems {
     PruebaItems::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     const QString c = tipoCodigo();
-    // The stock rows' pattern cells and their text come with the scripts;
-    // the web-sent flag does not yet.
-    sql(QStringLiteral("ALTER TABLE Cantidades ADD EnviadoVWeb INT NOT NULL DEFAULT 1"));
+    // The stock rows' pattern cells, their text and the web-sent flag come
+    // with the scripts.
     sql(QStringLiteral("CREATE TABLE InstantaneasInventario_Detalle (Codigo INT NOT NULL, idItem %1 NOT NULL, "
                        "idUnidad %1 NOT NULL, idDeposito %1 NOT NULL, Cantidad DECIMAL(19,4) NOT NULL DEFAULT 0, "
                        "C01 INT NULL, PRIMARY KEY (Codigo, idItem, idUnidad, idDeposito))")

@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "numeros/Monto.h"
 #include "typeCostoImportacion.h"
 
 class clsDB;
+class clsSQLSyntaxEngine;
 
 // The lot rows (cost layers) of an item unit in an inventory, on one
 // connection and inside the caller's transaction when one is open: making
@@ -17,16 +19,42 @@ class CapasInventario {
 
   explicit CapasInventario(clsDB& db) : db_(db) {}
 
-  // The unit's row of the inventory and the lot's row exist afterwards; an
-  // empty lot is "DEF", handed back. False when the item has no such unit
-  // or the rows could not be written.
-  bool CompletarCapa(const QString& item, const QString& inventario, const QString& unidad, QString& capa);
+  // An empty code, spaces only, or "DEF" in any case: the item's stock
+  // without lots.
+  static bool EsCapaPredeterminada(const QString& capa);
+
+  // The lot row is there. leido is false when the query failed.
+  bool ExisteCapa(const QString& item, const QString& unidad, const QString& inventario, const QString& capa,
+                  bool& leido);
+
+  // The item's units have their rows in the inventory and the lot its row
+  // afterwards (made with the table's defaults only where missing); an
+  // empty lot is "DEF", handed back, an empty unit the item's principal
+  // one. The lot gets its barcode when it has none, if the row was just
+  // made or forzarBarcode is set; a barcode once given is kept. False when
+  // the item has no such unit or a statement failed.
+  bool CompletarCapa(const QString& item, const QString& inventario, const QString& unidad, QString& capa,
+                     bool forzarBarcode = true);
+
+  // The item unit's lots in the inventory, newest first (undated lots
+  // last), as the lot lists offer them. An item unit without lots there
+  // gets the lot "DEF" (with its unit rows and barcode) and lists it. An
+  // empty inventory is the current one, handed back. False when they
+  // could not be read.
+  bool LeerCapas(const QString& item, const QString& unidad, QString& inventario, QStringList& capas);
+
+  // The query the lot pick list fills from: the lots of the item unit in
+  // the inventory.
+  static QString SQLCapas(const clsSQLSyntaxEngine& s, const QString& item, const QString& unidad,
+                          const QString& inventario);
 
   // The lot's last cost becomes costo (the one before it kept as previous),
-  // with the import record's landed unit cost, rate and currency (Null when
-  // it has none); with actualizarUnidad the unit's row of the inventory
-  // moves the same way. False when the lot row is missing or a statement
-  // failed.
+  // with the import record's figures (its currency Null when it has none;
+  // commissions are not the lot's and become 0), the unit takes the
+  // record's import settings, and with actualizarUnidad the unit's row of
+  // the inventory moves like the lot. Stops at the first update that fails
+  // or finds no row (the lot row is never made here: CompletarCapa first);
+  // what ran before stays for the caller's transaction to keep or undo.
   bool ActualizarCosto(const QString& item, const QString& unidad, const QString& inventario, const QString& capa,
                        const Monto& costo, const typeCostoImportacion& importacion, bool actualizarUnidad);
 

@@ -3,6 +3,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "RestriccionesSQL.h"
 #include "ServiciosCompania.h"
 
 const QString UnidadesInventario::kUnidadPredeterminada = QStringLiteral("DEF");
@@ -56,4 +57,44 @@ bool UnidadesInventario::ActualizarSolicitarDescomponer(const QString& idItem) {
                                   s.Logico(solicitar) + QStringLiteral(" WHERE idItem = ? AND EsPrincipal = ") +
                                   s.sTrue(),
                               nullptr, {item});
+}
+
+namespace {
+// True when the row was inserted, or another station inserted it first.
+bool insertarSiFalta(clsDB& db, const QString& sql, const QVariantList& valores) {
+  if (db.EjecutarSQLParam(sql, nullptr, valores, {.avisarError = false})) return true;
+  return RestriccionesSQL::Clasificar(db.UltimoError(), db.Sintaxis().SintaxisSQL() == esSQL_MySQL) ==
+         RestriccionesSQL::Tipo::YaExiste;
+}
+}  // namespace
+
+bool UnidadesInventario::AsegurarUnidadItem(const QString& idItem, const QString& unidad, const QString& inventario,
+                                            qint32& multiplicador) {
+  if (multiplicador < 2) multiplicador = 1;
+  const bool principal = multiplicador == 1;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QVariant vItem = s.ValorStrg(idItem, false);
+  const QVariant vUnidad = s.ValorStrg(unidad, false);
+  const QVariant vInv = s.ValorStrg(inventario, false);
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT 1 FROM ItemsUnidades WHERE idItem = ? AND idUnidad = ?"),
+                        {vItem, vUnidad}, {.soloAvance = true}))
+    return false;
+  if (rs.Eof() &&
+      !insertarSiFalta(db_,
+                       QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, Multiplicador, EsPrincipal, "
+                                      "Descomponer, DescomponerVenta) VALUES (?, ?, ?, ") +
+                           s.Logico(principal) + QStringLiteral(", ?, ") + s.Logico(!principal) +
+                           QStringLiteral(")"),
+                       {vItem, vUnidad, multiplicador,
+                        principal ? QVariant(QMetaType::fromType<QString>()) : QVariant(kUnidadPredeterminada)}))
+    return false;
+  clsRecordset rsInv;
+  if (!db_.AbrirRsParam(rsInv,
+                        QStringLiteral("SELECT 1 FROM ItemsUnidadesInv WHERE Inv = ? AND idItem = ? AND idUnidad = ?"),
+                        {vInv, vItem, vUnidad}, {.soloAvance = true}))
+    return false;
+  if (!rsInv.Eof()) return true;
+  return insertarSiFalta(db_, QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad) VALUES (?, ?, ?)"),
+                         {vInv, vItem, vUnidad});
 }

@@ -33,6 +33,13 @@ class UnidadesInventario {
   // serials or size pattern; the item's other units keep their own choice.
   // True when the flag was written.
   bool ActualizarSolicitarDescomponer(const QString& idItem);
+  // The item has the unit and the unit its row in the inventory afterwards.
+  // A missing unit is made principal and never broken when multiplicador
+  // is below 2 (it becomes 1, handed back), otherwise a larger unit of that
+  // many that breaks into "DEF" and may be broken for a sale. Rows already
+  // there are left as they are. False when a statement failed.
+  bool AsegurarUnidadItem(const QString& idItem, const QString& unidad, const QString& inventario,
+                          qint32& multiplicador);
 
  private:
   clsDB& db_;

@@ -24,3 +24,13 @@ bool DigitoControl::ValidarCaracterControl(const QString& texto, qint32 base) {
   }
   return suma % base == 0;
 }
+
+QString DigitoControl::CalcularCaracterControl(const QString& texto, qint32 base) {
+  static const QString kDigitos = QStringLiteral("0123456789ABCDEF");
+  if (base < 2 || base > 16) return {};
+  for (qint32 d = 0; d < base; ++d) {
+    const QString candidato = texto + kDigitos[d];
+    if (ValidarCaracterControl(candidato, base)) return candidato;
+  }
+  return {};
+}

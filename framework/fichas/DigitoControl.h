@@ -13,4 +13,8 @@ class DigitoControl {
   // a multiple of the base. An empty text, a base outside 2 to 16 or any
   // other character gives false.
   static bool ValidarCaracterControl(const QString& texto, qint32 base);
+  // The text followed by the first digit of the base (0-9, then A-F) that
+  // makes it pass ValidarCaracterControl; empty when none does (a base
+  // outside 2 to 16, or a character that is not a digit of the base).
+  static QString CalcularCaracterControl(const QString& texto, qint32 base);
 };

@@ -35,9 +35,8 @@ class PruebaCodigosItem : public PruebaItems {
     PruebaItems::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     const QString c = tipoCodigo();
-    // The stock rows' pattern cells and their text come with the scripts;
-    // the web-sent flag does not yet.
-    sql(QStringLiteral("ALTER TABLE Cantidades ADD EnviadoVWeb INT NOT NULL DEFAULT 1"));
+    // The stock rows' pattern cells, their text and the web-sent flag come
+    // with the scripts.
     // The daily snapshots come with the scripts; without them the quantities
     // table is made here.
     if (!db_.ExisteTabla(QStringLiteral("InstantaneasInventario")))

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -46,6 +47,31 @@ bool tipoPideImpuesto(const ParametrosAjustePrecios& p) {
     default:
       return false;
   }
+}
+
+// Rows one UPDATE writes: MariaDB answers each statement over the link,
+// and SQLite opens and closes a statement's own journal for each. Each
+// row of a block is looked for among the block's keys, so a longer block
+// costs more for each of its rows: twenty is where MariaDB writes fastest.
+constexpr int kFilasPorSentencia = 20;
+
+// The UPDATE of n rows, each only while it holds the price and former
+// price read, with the new price chosen by the row's key. Its values:
+// for one row the new price, the moment, the key and the two prices read;
+// for several each row's key and new price, the moment, then each row's
+// key and the two prices read. The former price is the one the row still
+// holds, which the key checks; undo leaves it.
+QString sentenciaActualizar(bool deshacer, int n) {
+  QString sql = deshacer ? QStringLiteral("UPDATE Precios SET Precio = ")
+                         : QStringLiteral("UPDATE Precios SET PrecioAnterior = Precio, Precio = ");
+  const QString clave = QStringLiteral("Inv = ? AND idLista = ? AND idItem = ? AND idUnidad = ?");
+  const QString leido = QStringLiteral(" AND ItemCapaCodigo = 'DEF' AND Precio = ? AND PrecioAnterior = ?");
+  if (n == 1) return sql + QStringLiteral("?, FechaAjuste = ? WHERE ") + clave + leido;
+  sql += QStringLiteral("CASE");
+  for (int i = 0; i < n; ++i) sql += QStringLiteral(" WHEN ") + clave + QStringLiteral(" THEN ?");
+  sql += QStringLiteral(" END, FechaAjuste = ? WHERE ");
+  for (int i = 0; i < n; ++i) sql += (i ? QStringLiteral(" OR (") : QStringLiteral("(")) + clave + leido + u')';
+  return sql;
 }
 
 }  // namespace
@@ -187,38 +213,43 @@ bool AjustePrecios::LeerFilas(const FiltroAjustePrecios& f, bool conDatosLista, 
   filas.clear();
   QVariantList valores;
   const QString sql = ConsultaSeleccion(f, conDatosLista, db_.Sintaxis(), valores);
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sql, valores, {.soloAvance = true, .avisarError = false})) return false;
-  const int iInv = rs.IndiceCampo(QStringLiteral("Inv")), iLista = rs.IndiceCampo(QStringLiteral("idLista")),
-            iItem = rs.IndiceCampo(QStringLiteral("idItem")), iUnidad = rs.IndiceCampo(QStringLiteral("idUnidad")),
-            iPrecio = rs.IndiceCampo(QStringLiteral("Precio")),
-            iAnterior = rs.IndiceCampo(QStringLiteral("PrecioAnterior")),
-            iExento = rs.IndiceCampo(QStringLiteral("Exento")), iClase = rs.IndiceCampo(QStringLiteral("ClaseI")),
-            iCosto = rs.IndiceCampo(QStringLiteral("CostoActual"));
-  auto monto = [&rs](int i) { return Monto::desdeVariant(rs.Valor(i)).value_or(Monto()); };
-  for (; !rs.Eof(); rs.MoveNext()) {
+  // A run reads every selected row once, in the order of the SELECT's
+  // columns: by position as the driver hands them over, without a set.
+  // The inventory, list and unit repeat from row to row; a row takes the
+  // text of the row before when it is the same, so that the rows share it.
+  QString inv, lista, unidad;
+  auto compartido = [](const QVariant& v, QString& anterior) {
+    QString t = v.toString();
+    if (t == anterior) return anterior;
+    anterior = t;
+    return t;
+  };
+  auto monto = [](const QVariant& v) { return Monto::desdeVariant(v).value_or(Monto()); };
+  const bool ok = db_.SentenciaReutilizableSilenciosa(sql).Recorrer(valores, [&](const QSqlQuery& q) {
     FilaAjustePrecio x;
-    x.Inv = rs.Valor(iInv).toString();
-    x.idLista = rs.Valor(iLista).toString();
-    x.idItem = rs.Valor(iItem).toString();
-    x.idUnidad = rs.Valor(iUnidad).toString();
-    x.Precio = monto(iPrecio);
-    x.PrecioAnterior = monto(iAnterior);
-    x.Exento = rs.Valor(iExento).toInt() != 0;
-    x.ClaseI = rs.Valor(iClase).toInt();
-    x.Costo = monto(iCosto);
+    x.Inv = compartido(q.value(0), inv);
+    x.idLista = compartido(q.value(1), lista);
+    x.idItem = q.value(2).toString();
+    x.idUnidad = compartido(q.value(3), unidad);
+    x.Precio = monto(q.value(4));
+    x.PrecioAnterior = monto(q.value(5));
+    x.Exento = q.value(6).toInt() != 0;
+    x.ClaseI = q.value(7).toInt();
+    x.Costo = monto(q.value(8));
     if (conDatosLista) {
-      const bool departamento = !rs.EsNulo(QStringLiteral("DepLista"));
-      x.PorcentajeUtilidad = rs.MontoCampo(departamento ? QStringLiteral("DepUtilidad")
-                                                        : QStringLiteral("PorcentajeUtilidad"));
-      x.ModoCalculo = rs.Entero(departamento ? QStringLiteral("DepModo") : QStringLiteral("ModoCalculo"));
-      x.IncluirImpuesto = rs.Logico(departamento ? QStringLiteral("DepIncluir") : QStringLiteral("IncluirImpuesto"));
-      x.Redondear = rs.Logico(departamento ? QStringLiteral("DepRedondear") : QStringLiteral("Redondear"));
-      x.RedondearA = rs.MontoCampo(departamento ? QStringLiteral("DepRedondearA") : QStringLiteral("RedondearA"));
+      // The department's parameters (after its key, column 14) when the
+      // list has a row for the item's department, else the list's own.
+      const int d = q.isNull(14) ? 9 : 15;
+      x.PorcentajeUtilidad = clsRecordset::MontoDe(q.value(d));
+      x.ModoCalculo = clsRecordset::EnteroDe(q.value(d + 1));
+      x.IncluirImpuesto = clsRecordset::LogicoDe(q.value(d + 2));
+      x.Redondear = clsRecordset::LogicoDe(q.value(d + 3));
+      x.RedondearA = clsRecordset::MontoDe(q.value(d + 4));
     }
     filas.push_back(std::move(x));
-  }
-  return true;
+  });
+  if (!ok) filas.clear();
+  return ok;
 }
 
 ResultadoAjustePrecios AjustePrecios::Aplicar(const FiltroAjustePrecios& f, const ParametrosAjustePrecios& p,
@@ -267,28 +298,115 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   auto puntos = Servicio<ServiciosPuntosWeb>();
 
   const bool deshacer = p.tipo == TipoAjustePrecio::Deshacer;
-  const QString clave = QStringLiteral(
-      " WHERE Inv = ? AND idLista = ? AND idItem = ? AND idUnidad = ? AND ItemCapaCodigo = 'DEF'"
-      " AND Precio = ? AND PrecioAnterior = ?");
-  const QString sql = deshacer ? QStringLiteral("UPDATE Precios SET Precio = ?, FechaAjuste = ?") + clave
-                               : QStringLiteral("UPDATE Precios SET PrecioAnterior = ?, Precio = ?, FechaAjuste = ?") +
-                                     clave;
+  // The moment of the run in the text both engines read as a date and
+  // time, written once instead of for every row.
+  const QString fecha = ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!db_.vBeginTrans()) {
     r.estado = E::Error;
     r.detalle = db_.UltimoError().text();
     return r;
   }
   auto fallar = [&](E estado, const QString& detalle) {
-    db_.vRollBackTrans();
+    if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
     r.estado = estado;
     r.detalle = detalle;
     r.escritas = 0;
     r.exentas = 0;
     return r;
   };
-  std::unique_ptr<clsSentenciaPreparada> actualizar = db_.Preparar(sql, false);
-  if (!actualizar || !actualizar->Preparada()) return fallar(E::Error, db_.UltimoError().text());
+  auto nombre = [](const FilaAjustePrecio& x) {
+    return x.idItem + u' ' + x.idLista + u' ' + x.idUnidad + u' ' + x.Inv;
+  };
+  // The rows computed and not yet written. They go to the database a block
+  // at a time, each row keyed and checked against what was read; the rows
+  // of a last, smaller block one by one. Both statements are kept by the
+  // database object: the next run finds them prepared.
+  const int porBloque = kFilasPorSentencia;
+  clsSentenciaPreparada& bloque = db_.SentenciaReutilizableSilenciosa(sentenciaActualizar(deshacer, porBloque));
+  clsSentenciaPreparada& una = db_.SentenciaReutilizableSilenciosa(sentenciaActualizar(deshacer, 1));
+  using Pendiente = std::pair<const FilaAjustePrecio*, Monto>;
+  std::vector<Pendiente> pendientes;
+  pendientes.reserve(static_cast<size_t>(porBloque));
+  QVariantList v;
+  v.reserve(porBloque * 11 + 1);
   std::set<QString> marcados;
+  // The row of a block that no longer held what was read, looked for once
+  // the block's transaction was rolled back: a row changed or removed, or
+  // a row given twice, whose first write changed it.
+  auto primeraCambiada = [&](const Pendiente* desde, int n) -> const FilaAjustePrecio& {
+    clsSentenciaPreparada& leer = db_.SentenciaReutilizableSilenciosa(QStringLiteral(
+        "SELECT Precio, PrecioAnterior FROM Precios WHERE Inv = ? AND idLista = ? AND idItem = ? AND idUnidad = ? "
+        "AND ItemCapaCodigo = 'DEF'"));
+    std::set<QString> vistas;
+    for (int i = 0; i < n; ++i) {
+      const FilaAjustePrecio& x = *desde[i].first;
+      if (!vistas.insert(nombre(x)).second) return x;
+      bool igual = false;
+      if (!leer.Recorrer({x.Inv, x.idLista, x.idItem, x.idUnidad}, [&](const QSqlQuery& q) {
+            igual = Monto::desdeVariant(q.value(0)).value_or(Monto()) == x.Precio &&
+                    Monto::desdeVariant(q.value(1)).value_or(Monto()) == x.PrecioAnterior;
+          }) ||
+          !igual)
+        return x;
+    }
+    return *desde->first;
+  };
+  // False once the run has failed and was rolled back (r tells why).
+  auto escribir = [&](const Pendiente* desde, int n) {
+    clsSentenciaPreparada& s = n == 1 ? una : bloque;
+    v.clear();
+    if (n == 1) {
+      const FilaAjustePrecio& x = *desde->first;
+      v << QVariant::fromValue(desde->second) << fecha << x.Inv << x.idLista << x.idItem << x.idUnidad
+        << QVariant::fromValue(x.Precio) << QVariant::fromValue(x.PrecioAnterior);
+    } else {
+      for (int i = 0; i < n; ++i) {
+        const FilaAjustePrecio& x = *desde[i].first;
+        v << x.Inv << x.idLista << x.idItem << x.idUnidad << QVariant::fromValue(desde[i].second);
+      }
+      v << fecha;
+      for (int i = 0; i < n; ++i) {
+        const FilaAjustePrecio& x = *desde[i].first;
+        v << x.Inv << x.idLista << x.idItem << x.idUnidad << QVariant::fromValue(x.Precio)
+          << QVariant::fromValue(x.PrecioAnterior);
+      }
+    }
+    qint32 escritas = 0;
+    if (!s.Ejecutar(v, &escritas)) {
+      fallar(E::Error, db_.UltimoError().text());
+      return false;
+    }
+    if (escritas != n) {
+      // Another station changed or removed a row after it was read.
+      if (n == 1) {
+        fallar(E::Modificada, nombre(*desde->first));
+      } else {
+        db_.vRollBackTrans();
+        fallar(E::Modificada, nombre(primeraCambiada(desde, n)));
+      }
+      return false;
+    }
+    r.escritas += n;
+    if (marcarPuntos)
+      for (int i = 0; i < n; ++i)
+        if (marcados.insert(desde[i].first->idItem).second &&
+            !puntos->MarcarItemModificadoPuntos(desde[i].first->idItem, db_)) {
+          fallar(E::Error, db_.UltimoError().text());
+          return false;
+        }
+    return true;
+  };
+  auto vaciar = [&]() {
+    const int n = static_cast<int>(pendientes.size());
+    bool ok = true;
+    if (n == porBloque) {
+      ok = escribir(pendientes.data(), n);
+    } else {
+      for (int i = 0; ok && i < n; ++i) ok = escribir(pendientes.data() + i, 1);
+    }
+    pendientes.clear();
+    return ok;
+  };
   const qint32 total = static_cast<qint32>(filas.size());
   qint32 hechas = 0;
   for (const FilaAjustePrecio& x : filas) {
@@ -302,23 +420,13 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
     if (p.tipo == TipoAjustePrecio::CambioImpuesto && x.Exento) {
       ++r.exentas;
     } else if (nuevo && !nuevo->esNegativo()) {
-      QVariantList v;
-      if (!deshacer) v << QVariant::fromValue(x.Precio);
-      v << QVariant::fromValue(*nuevo) << ahora << x.Inv << x.idLista << x.idItem << x.idUnidad
-        << QVariant::fromValue(x.Precio) << QVariant::fromValue(x.PrecioAnterior);
-      qint32 n = 0;
-      if (!actualizar->Ejecutar(v, &n)) return fallar(E::Error, db_.UltimoError().text());
-      // Another station changed or removed the row after it was read.
-      if (n != 1)
-        return fallar(E::Modificada, x.idItem + u' ' + x.idLista + u' ' + x.idUnidad + u' ' + x.Inv);
-      ++r.escritas;
-      if (marcarPuntos && marcados.insert(x.idItem).second && !puntos->MarcarItemModificadoPuntos(x.idItem, db_))
-        return fallar(E::Error, db_.UltimoError().text());
+      pendientes.emplace_back(&x, *nuevo);
+      if (static_cast<int>(pendientes.size()) == porBloque && !vaciar()) return r;
     }
     ++hechas;
     if (avance && !avance(hechas, total)) return fallar(E::Cancelado, {});
   }
-  actualizar.reset();
+  if (!vaciar()) return r;
   if (!db_.vCommitTrans(false)) {
     if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
     r.estado = E::Error;

@@ -333,6 +333,78 @@ TEST_P(AjustePreciosPrueba, ElServidorWebMarcaCadaItemUnaVez) {
   RegistroServicios::Retirar<ServiciosNube>();
 }
 
+// Over more rows than a statement writes at once: a row that no longer
+// holds what was read is named and nothing is written, wherever it falls;
+// then each row gets its own new price, not another row's.
+TEST_P(AjustePreciosPrueba, MuchasFilasCadaUnaConSuPrecio) {
+  for (int i = 0; i < 70; ++i) {
+    const QString id = QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0'));
+    articulo(id, {{"DEF", "1"}}, i % 2);
+    precio("DETAL", id, QByteArray::number(10 + i).append(".25").constData());
+    precio("MAYOR", id, QByteArray::number(200 - i).constData());
+  }
+  AjustePrecios ajuste(db_);
+  std::vector<FilaAjustePrecio> leidas;
+  ASSERT_TRUE(ajuste.LeerFilas(filtro_, false, leidas));
+  ASSERT_EQ(leidas.size(), 146u);
+
+  struct Caso {
+    const char* nombre;
+    size_t fila;
+    const char* otraEstacion;  // with the row's key appended; nullptr: the row is given twice
+  };
+  const std::vector<Caso> casos = {
+      {"cambiada entre las primeras", 7, "UPDATE Precios SET Precio = Precio + 1"},
+      {"cambiada en medio", 61, "UPDATE Precios SET PrecioAnterior = 5"},
+      {"borrada", 120, "DELETE FROM Precios"},
+      {"la misma fila dos veces", 33, nullptr},
+      {"cambiada entre las últimas", 140, "UPDATE Precios SET Precio = 1"},
+  };
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(ajuste.LeerFilas(filtro_, false, leidas));
+    std::vector<FilaAjustePrecio> filas = leidas;
+    const FilaAjustePrecio x = filas[c.fila];
+    if (c.otraEstacion) {
+      QSqlQuery otra(base().abrirOtraConexion());
+      ASSERT_TRUE(otra.exec(QString::fromUtf8(c.otraEstacion) +
+                            QStringLiteral(" WHERE Inv = '%1' AND idLista = '%2' AND idItem = '%3' AND ItemCapaCodigo = "
+                                           "'DEF'")
+                                .arg(x.Inv, x.idLista, x.idItem)))
+          << c.nombre;
+    } else {
+      filas.insert(filas.begin() + static_cast<std::ptrdiff_t>(c.fila) + 5, x);
+    }
+    const QString antes = precios();
+    const ResultadoAjustePrecios r = ajuste.Escribir(filas, tipo(T::Porcentaje, "10"));
+    EXPECT_EQ(r.estado, E::Modificada) << c.nombre;
+    EXPECT_EQ(r.detalle, x.idItem + u' ' + x.idLista + u' ' + x.idUnidad + u' ' + x.Inv) << c.nombre;
+    EXPECT_EQ(precios(), antes) << c.nombre;
+    EXPECT_EQ(db_.NivelTransaccion(), 0) << c.nombre;
+  }
+  EXPECT_TRUE(seguridadPrecios_.eventos.empty());
+
+  ASSERT_TRUE(ajuste.LeerFilas(filtro_, false, leidas));
+  const ResultadoAjustePrecios r = ajuste.Escribir(leidas, tipo(T::Porcentaje, "10"));
+  ASSERT_EQ(r.estado, E::Ajustado) << AjustePrecios::Mensaje(r).toStdString();
+  EXPECT_EQ(r.escritas, 145);  // the removed row is gone
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec("SELECT idItem, idLista, Precio, PrecioAnterior, FechaAjuste FROM Precios WHERE Inv = 'DEF' AND "
+                     "ItemCapaCodigo = 'DEF'"));
+  int vistas = 0;
+  while (q.next()) {
+    ++vistas;
+    const QString fila = q.value(0).toString() + u' ' + q.value(1).toString();
+    const auto leida = std::find_if(leidas.begin(), leidas.end(), [&](const FilaAjustePrecio& x) {
+      return x.idItem == q.value(0).toString() && x.idLista == q.value(1).toString();
+    });
+    ASSERT_NE(leida, leidas.end()) << fila.toStdString();
+    EXPECT_EQ(*Monto::desdeVariant(q.value(3)), leida->Precio) << fila.toStdString();
+    EXPECT_EQ(*Monto::desdeVariant(q.value(2)), leida->Precio * M("1.1")) << fila.toStdString();
+    EXPECT_EQ(q.value(4).toString().left(16).replace(u'T', u' '), "2024-01-15 10:30") << fila.toStdString();
+  }
+  EXPECT_EQ(vistas, 145);
+}
+
 VELMORA_EN_CADA_MOTOR(AjustePreciosPrueba);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "clsDB.h"
 #include "precios/AjustePrecios.h"
 #include "support_mariadb.h"
+#include "InsercionEnBloque.h"
 
 namespace {
 
@@ -46,31 +47,7 @@ void sql(clsDB& db, const char* texto) {
   if (!db.EjecutarSQL(QString::fromLatin1(texto))) abortar(texto, db);
 }
 
-// One INSERT of many rows, each row's values bound.
-class InsercionEnBloque {
- public:
-  InsercionEnBloque(clsDB& db, QString cabecera, QString fila)
-      : db_(db), cabecera_(std::move(cabecera)), fila_(std::move(fila)) {}
-  ~InsercionEnBloque() { vaciar(); }
-  void agregar(const QVariantList& v) {
-    valores_ += v;
-    if (++filas_ == kBloque) vaciar();
-  }
-  void vaciar() {
-    if (filas_ == 0) return;
-    QString texto = cabecera_;
-    for (int i = 0; i < filas_; ++i) texto += (i ? QStringLiteral(", ") : QStringLiteral(" ")) + fila_;
-    if (!db_.EjecutarSQLParam(texto, nullptr, valores_)) abortar("filling the base", db_);
-    valores_.clear();
-    filas_ = 0;
-  }
-
- private:
-  clsDB& db_;
-  QString cabecera_, fila_;
-  QVariantList valores_;
-  int filas_ = 0;
-};
+using InsercionEnBloque = InsercionEnBloqueDe<kBloque>;
 
 // The tables the adjustment reads and writes, in the columns it uses, with
 // 100,000 items of one principal unit, a cost each and one price each.

@@ -26,6 +26,7 @@
 #include "precios/ListasVigentes.h"
 #include "precios/UbicacionPrecio.h"
 #include "support_mariadb.h"
+#include "InsercionEnBloque.h"
 
 namespace {
 
@@ -50,30 +51,7 @@ void abortar(const char* paso, clsDB& db) {
   std::abort();
 }
 
-// One INSERT of many rows, each row's values bound.
-class InsercionEnBloque {
- public:
-  InsercionEnBloque(clsDB& db, QString cabecera, QString fila) : db_(db), cabecera_(std::move(cabecera)), fila_(std::move(fila)) {}
-  ~InsercionEnBloque() { vaciar(); }
-  void agregar(const QVariantList& v) {
-    valores_ += v;
-    if (++filas_ == kBloque) vaciar();
-  }
-  void vaciar() {
-    if (filas_ == 0) return;
-    QString sql = cabecera_;
-    for (int i = 0; i < filas_; ++i) sql += (i ? QStringLiteral(", ") : QStringLiteral(" ")) + fila_;
-    if (!db_.EjecutarSQLParam(sql, nullptr, valores_)) abortar("filling the base", db_);
-    valores_.clear();
-    filas_ = 0;
-  }
-
- private:
-  clsDB& db_;
-  QString cabecera_, fila_;
-  QVariantList valores_;
-  int filas_ = 0;
-};
+using InsercionEnBloque = InsercionEnBloqueDe<kBloque>;
 
 void llenar(clsDB& db) {
   EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());

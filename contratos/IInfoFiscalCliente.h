@@ -2,21 +2,74 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "numeros/Monto.h"
+
+class ICajaTexto;
+class IListaSeleccion;
+
 // The taxpayer identity of one country: recognises a tax identification
-// typed in any form and tells what it is. Each country's object is made by
-// the customers module for the company's country code.
+// typed in any form, tells what it is, fills the tax-id controls of a
+// window, looks it up at the tax authority where the country offers it,
+// and gives the country's wording. An object is stateful: a recognition
+// replaces every flag, a look-up its three results. The base answers
+// false, empty text or zero everywhere; each country overrides it.
 class IInfoFiscalCliente {
  public:
   virtual ~IInfoFiscalCliente() = default;
 
-  // Analyses the text and keeps the result for the getters below.
-  virtual void ReconocerRif(const QString& texto) = 0;
-  virtual bool EsRIF() const = 0;
-  virtual bool EsCedula() const = 0;
-  // The normalised form of the last analysed identification.
-  virtual QString ValorCodigo() const = 0;
+  // Recognises `codigo` (a copy: the caller's text is not changed). Valid:
+  // the person list selects Personeria, the taxpayer list the taxpayer
+  // index, the box receives the display form (here: 1 for a registration
+  // number and ValorCodigo; a country may override). Otherwise both lists
+  // select 0 and the box is emptied. Lists may be absent; a position a list does
+  // not have is ignored. Order: person list, taxpayer list, box.
+  virtual void LlenarRif(ICajaTexto& txtRIF, const QString& codigo, IListaSeleccion* cmbTipoCliente = nullptr,
+                         IListaSeleccion* cmbPersoneriaCliente = nullptr);
+  virtual bool EsValido() const { return false; }
+  // Looks the recognised id up at the tax authority: true when a registered
+  // name was obtained. The three results are reset first.
+  virtual bool ObtenerInfoInternet() { return false; }
+  virtual QString NombreRazonSocialObtenidoInternet() const { return {}; }
+  // The stored form (record code, stored tax id, comparison key); empty
+  // while not valid.
+  virtual QString ValorCodigo() const { return {}; }
+  virtual bool EsAgenteDeRetencionObtenidoInternet() const { return false; }
+  // A fraction: 0.75 stands for 75 %.
+  virtual Monto PorcentajeRetencionObtenidoInternet() const { return {}; }
+  // ConArticulo puts "el "/"la " ahead, else ConDel "del "/"de la ".
+  virtual QString NombreEnteTributario(bool ConArticulo = false, bool ConDel = false) const { return {}; }
+  virtual QString NombreIdentificacionFiscal() const { return {}; }
+  // The caption of a tax-id field: the name and a colon.
+  virtual QString EtiquetaIdentificacionFiscal() const { return {}; }
+  virtual bool UtilizaIVA() const { return false; }
+  virtual bool UtilizaRetencionIVA() const { return false; }
+  virtual QString SiglasPredeterminadasIVA() const { return {}; }
+  virtual QString TituloPersonaNatural() const { return {}; }
+  virtual QString TituloPersonaJuridica() const { return {}; }
+  virtual QString TituloPersonaNaturalAbreviado() const { return {}; }
+  virtual QString TituloPersonaJuridicaAbreviado() const { return {}; }
+  virtual QString TituloContribuyente() const { return {}; }
+  virtual QString TituloNoContribuyente() const { return {}; }
+  // The printed form; empty while not valid.
+  virtual QString ValorParaReportes() const { return {}; }
+  // Parses the text and replaces the whole recognition state. The
+  // normalised text is read back through ValorCodigo.
+  virtual void ReconocerRif(const QString& Valor) {}
+  // EsValido and, where the country checks it, no invalid character typed.
+  virtual bool EsCodigoValido() const { return EsValido(); }
+  virtual bool EsRIF() const { return false; }
+  virtual bool EsCedula() const { return false; }
+  // 0 not a registered taxpayer, 1 registered taxpayer.
+  virtual qint32 TipoClienteContribuyente() const { return 0; }
   // 0 natural person, 1 legal entity.
-  virtual qint32 Personeria() const = 0;
-  // The caption of the tax identification field in the country.
-  virtual QString EtiquetaIdentificacionFiscal() const = 0;
+  virtual qint32 Personeria() const { return 0; }
+  virtual bool RIFConsultablePorInternet() const { return false; }
+  virtual QString SiglasPredeterminadasISLR() const { return {}; }
+  virtual QString TituloDocumentoNE() const { return {}; }
+  virtual QString TituloDocumentoPresupuesto() const { return {}; }
+  virtual QString TituloDocumentoPedido() const { return {}; }
+  virtual QString TituloDocumentoFactura() const { return {}; }
+  virtual QString TituloDocumentoFacturaNotaCredito() const { return {}; }
+  virtual QString TituloDocumentoNotaCredito() const { return {}; }
+  virtual QString TituloDocumentoNotaDebito() const { return {}; }
 };

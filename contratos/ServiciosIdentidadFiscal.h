@@ -3,6 +3,10 @@
 
 #include <QString>
 
+#include <memory>
+
+#include "IInfoFiscalCliente.h"
+
 // The taxpayer identity of a country (FormatoRIF, IInfoFiscalCliente), as
 // the customers and fiscal areas provide it. Until they install themselves
 // a tax id is neither checked nor reformatted: it stays as typed.
@@ -14,4 +18,9 @@ class ServiciosIdentidadFiscal {
   // "do"; empty = the current company's): the tax id in its printed form, an
   // empty text when the country's rules do not recognise it.
   virtual QString FormatoImpreso(const QString& pais, const QString& texto);
+
+  // A new identity object of the country (lower-case code, exactly one of
+  // the five; no trimming), nullptr for any other code. An empty code is
+  // resolved by the caller (the customers' FormatoRIF) before it comes here.
+  virtual std::unique_ptr<IInfoFiscalCliente> Crear(const QString& pais);
 };

@@ -33,6 +33,8 @@
 #include "nucleo/Core.h"
 #include "seguridad/ui/RegistroFichasSeguridad.h"
 #include "ui/RegistroCatalogo.h"
+#include "ui/RegistroClientes.h"
+#include "ui/RegistroFiscal.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
 #include "shell/clsModoShell.h"
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
   RegistrarFichasSeguridad();
   RegistrarFichasTipo2();
   RegistrarCatalogo();
+  RegistrarClientes();
+  RegistrarFiscal();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
 

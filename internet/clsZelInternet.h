@@ -1,0 +1,80 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+// One HTTP exchange per call of Obtener_HTTP: the page or file at
+// Servidor/Archivo, its status code and its body, kept in memory or in a
+// temporary file. Settings other than PostData stay from one call to the
+// next; PostData is emptied after every call, so a call without a new one is
+// a GET. Plain HTTP unless UsarSSL; with TLS the certificate is verified and
+// a bad one fails the exchange.
+class clsZelInternet : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit clsZelInternet(QObject* parent = nullptr);
+  ~clsZelInternet() override;
+
+  void setUsarXMLHTTPconPOST(bool v) { usarXMLHTTPconPOST_ = v; }
+  bool UsarXMLHTTPconPOST() const { return usarXMLHTTPconPOST_; }
+  // Stores 1 whatever it is given (0 until set).
+  void setComprimirXML(qint32) { comprimirXML_ = 1; }
+  qint32 ComprimirXML() const { return comprimirXML_; }
+  void setPostDataEsArchivoXML(bool v) { postDataEsArchivoXML_ = v; }
+  bool PostDataEsArchivoXML() const { return postDataEsArchivoXML_; }
+  void setBandejaMostrarTip(bool v) { bandejaMostrarTip_ = v; }
+  // Stores true whatever it is given: from then on no window is shown.
+  void setEnBandeja(bool) { enBandeja_ = true; }
+  void setInfoBandejaProgreso(const QString& v) { infoBandejaProgreso_ = v; }
+  void setInfoBandejaerror(const QString& v) { infoBandejaError_ = v; }
+  void setTituloBandeja(const QString& v) { tituloBandeja_ = v; }
+  qint32 Puerto() const { return puerto_; }
+  void setPuerto(qint32 v) { puerto_ = v; }
+  QString HostRemoto() const { return hostRemoto_; }
+  void setHostRemoto(const QString& v) { hostRemoto_ = v; }
+  void setPostDataMIME(const QString& v) { postDataMIME_ = v; }
+  void setPostData(const QString& v) { postData_ = v; }
+
+  // Requests Archivo (path and query, no leading "/") from Servidor. True
+  // when the response arrived whole, whatever its status.
+  bool Obtener_HTTP(const QString& Servidor, const QString& Archivo, qint32 Puerto = 80, bool CerrarAlTerminar = true,
+                    bool UsarSSL = false, bool ForzarGrabarArchivo = false);
+
+  // The body of the last response when it was kept in memory.
+  QString Datos() const { return datos_; }
+  QString Encabezado() const { return {}; }
+  // The file holding the last response, empty when it was kept in memory.
+  QString rutaArchivoDescargado() const { return rutaArchivoDescargado_; }
+  // The status code of the last response ("200"), empty when none arrived.
+  QString RespuestaHTTP() const { return respuestaHTTP_; }
+  void setSilencioso(bool v) { silencioso_ = v; }
+  bool Silencioso() const { return silencioso_; }
+
+  // Downloads the picture Archivo from Servidor (always to a file), asks the
+  // user for its characters through the captcha dialog, and deletes the
+  // file. True with the typed text when the user accepts.
+  bool LeerCaptcha(const QString& Servidor, const QString& Archivo, QString& CaptchaResultado, qint32 Puerto = 80,
+                   bool CerrarAlTerminar = true, bool UsarSSL = false);
+
+ signals:
+  void EstadoDescargaCambiado(const QString& NuevoEstado);
+  void PorcentajeDescargadoCambiado(qint32 NuevoPorcentaje);
+
+ private:
+  bool usarXMLHTTPconPOST_ = true;
+  qint32 comprimirXML_ = 0;
+  bool postDataEsArchivoXML_ = false;
+  bool bandejaMostrarTip_ = false;
+  bool enBandeja_ = false;
+  QString infoBandejaProgreso_ = QStringLiteral("Conectando a servidor remoto");
+  QString infoBandejaError_ = QStringLiteral("Error al conectar al servidor");
+  QString tituloBandeja_ = QStringLiteral("Conexion a Servicio Remoto");
+  qint32 puerto_ = 80;
+  QString hostRemoto_;
+  QString postDataMIME_;
+  QString postData_;
+  QString datos_;
+  QString rutaArchivoDescargado_;
+  QString respuestaHTTP_;
+  bool silencioso_ = false;
+};

@@ -1,18 +1,17 @@
 #pragma once
 // The engines a benchmark runs on: SQLite in a file of a temporary folder,
-// and MariaDB on the private server of the test support (the run's server
-// when VELMORA_MARIADB_PRUEBAS names one, else one started for the program
-// and stopped with it). Header-only; the benchmarks that link the test
-// support are built with VELMORA_BANCO_MARIADB.
+// and MariaDB on a new database of the private server (BaseMariaDBBench:
+// the run's server when VELMORA_MARIADB_PRUEBAS names one, else one started
+// for the program and stopped with it).
 #include <QDir>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 #include "CadenaConexion.h"
 #include "clsDB.h"
-
-#if VELMORA_BANCO_MARIADB
-#include "ServidorMariaDB.h"
-#endif
+#include "support_mariadb.h"
 
 enum class MotorBanco : int { SQLite = 0, MariaDB = 1 };
 
@@ -23,31 +22,23 @@ class MotorDeBanco {
   // Opens db on a new, empty database of the engine (for SQLite, a file in
   // carpeta). False with the reason in *porque, to skip the engine's run.
   static bool Abrir(MotorBanco motor, const QString& carpeta, clsDB& db, QString* porque) {
-    CadenaConexion c;
-    if (motor == MotorBanco::SQLite) {
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
-      c.establecer(QStringLiteral("Data Source"), QDir(carpeta).filePath(QStringLiteral("b.db")));
-    } else {
-#if VELMORA_BANCO_MARIADB
-      ServidorMariaDB& servidor = ServidorMariaDB::compartido();
-      QString error;
-      const QString base = servidor.crearBaseDeDatos(&error);
-      if (base.isEmpty()) {
-        *porque = QStringLiteral("MariaDB skipped: ") + (error.isEmpty() ? servidor.error() : error);
+    if (motor == MotorBanco::MariaDB) {
+      // Each database lives until the program ends, like the benchmark's
+      // own connection to it.
+      static std::vector<std::unique_ptr<BaseMariaDBBench>> bases;
+      bases.push_back(std::make_unique<BaseMariaDBBench>());
+      if (!bases.back()->Abrir(db)) {
+        *porque = QStringLiteral("MariaDB skipped: ") + bases.back()->motivo();
         return false;
       }
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-      c.establecer(QStringLiteral("Socket"), servidor.socket());
-      c.establecer(QStringLiteral("User ID"), servidor.usuario());
-      c.establecer(QStringLiteral("Database"), base);
-#else
-      *porque = QStringLiteral("MariaDB skipped: built without the test support (VELMORA_BUILD_TESTS=OFF)");
-      return false;
-#endif
+      return true;
     }
+    CadenaConexion c;
+    c.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
+    c.establecer(QStringLiteral("Data Source"), QDir(carpeta).filePath(QStringLiteral("b.db")));
     db.CadenaDeConexion(c.texto());
     if (!db.AbrirDB(false, true)) {
-      *porque = QStringLiteral("%1 skipped: the database did not open").arg(QLatin1String(Nombre(motor)));
+      *porque = QStringLiteral("SQLite skipped: the database did not open");
       return false;
     }
     return true;

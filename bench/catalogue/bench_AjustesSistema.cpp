@@ -17,27 +17,16 @@
 #include <cstdlib>
 #include <memory>
 
-#include "EjecutorAccionesSQL.h"
 #include "ServiciosCompania.h"
-#include "UbicacionScripts.h"
 #include "clsDB.h"
 #include "stock/AjustesSistema.h"
-#include "support_mariadb.h"
+#include "support/BancoDosMotores.h"
 
 namespace {
 
-void abortar(const char* paso, clsDB& db) {
-  std::fprintf(stderr, "bench_AjustesSistema: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
-  std::abort();
-}
+[[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
 
 void llenar(clsDB& db) {
-  EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
-  e.DatabaseEstaCreadaYEnBlanco = true;
-  e.Desatendido = true;
-  if (db.SintaxisSQL() == esSQL_MySQL) e.NombreDB = db.Conexion().databaseName();
-  QString descripcion;
-  if (!e.CrearBaseDeDatos(descripcion)) abortar("the schema scripts", db);
   if (!db.EjecutarSQL(QStringLiteral(
           "INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) VALUES ('CAJA', 'CAJA', "
           "'CAJA', 'Cj.')")) ||
@@ -102,48 +91,15 @@ void filasSueltas(benchmark::State& state, clsDB* db) {
   }
 }
 
-struct BaseSQLite {
-  QTemporaryDir dir;
-  clsDB db;
-  BaseSQLite() {
-    db.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
-    if (!db.AbrirDB(false, true)) abortar("opening SQLite", db);
-    db.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
-    llenar(db);
-  }
-};
-
-struct BaseMariaDB {
-  BaseMariaDBBench servidor;
-  clsDB db;
-  bool abierta = false;
-  BaseMariaDB() {
-    abierta = servidor.Abrir(db);
-    if (abierta) llenar(db);
-  }
-  ~BaseMariaDB() { db.Conexion(QSqlDatabase()); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   {
-    BaseSQLite sqlite;
-    BaseMariaDB mariadb;
-    benchmark::RegisterBenchmark("BM_AjusteFilasSueltas/SQLite", filasSueltas, &sqlite.db)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_AjusteFilasDelDocumento/SQLite", filasDelDocumento, &sqlite.db)
-        ->Unit(benchmark::kMicrosecond);
-    if (mariadb.abierta) {
-      benchmark::RegisterBenchmark("BM_AjusteFilasSueltas/MariaDB", filasSueltas, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark("BM_AjusteFilasDelDocumento/MariaDB", filasDelDocumento, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-    } else {
-      std::fprintf(stderr, "bench_AjustesSistema: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
-    }
+    BancoDosMotores bases("bench_AjustesSistema", llenar);
+    bases.Registrar("BM_AjusteFilasSueltas", filasSueltas, benchmark::kMicrosecond);
+    bases.Registrar("BM_AjusteFilasDelDocumento", filasDelDocumento, benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
   }
   benchmark::Shutdown();

@@ -15,14 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "EjecutorAccionesSQL.h"
-#include "UbicacionScripts.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
 #include "stock/ExistenciasInventario.h"
-#include "support_mariadb.h"
+#include "support/BancoDosMotores.h"
 #include "InsercionEnBloque.h"
 
 namespace {
@@ -34,20 +32,11 @@ const char* const kUnidades[] = {"UND", "CAJA"};
 
 QString codigo(int i) { return QStringLiteral("IT%1").arg(i, 6, 10, QLatin1Char('0')); }
 
-void abortar(const char* paso, clsDB& db) {
-  std::fprintf(stderr, "bench_Existencias: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
-  std::abort();
-}
+[[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
 
 using InsercionEnBloque = InsercionEnBloqueDe<kBloque>;
 
 void llenar(clsDB& db) {
-  EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
-  e.DatabaseEstaCreadaYEnBlanco = true;
-  e.Desatendido = true;
-  if (db.SintaxisSQL() == esSQL_MySQL) e.NombreDB = db.Conexion().databaseName();
-  QString descripcion;
-  if (!e.CrearBaseDeDatos(descripcion)) abortar("the schema scripts", db);
 
   if (!db.vBeginTrans()) abortar("the transaction", db);
   for (const char* u : kUnidades)
@@ -88,28 +77,6 @@ void llenar(clsDB& db) {
   db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL ? QStringLiteral("ANALYZE TABLE Items, ItemsUnidades, Cantidades")
                                                  : QStringLiteral("ANALYZE"));
 }
-
-struct BaseSQLite {
-  QTemporaryDir dir;
-  clsDB db;
-  BaseSQLite() {
-    db.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
-    if (!db.AbrirDB(false, true)) abortar("opening SQLite", db);
-    db.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
-    llenar(db);
-  }
-};
-
-struct BaseMariaDB {
-  BaseMariaDBBench servidor;
-  clsDB db;
-  bool abierta = false;
-  BaseMariaDB() {
-    abierta = servidor.Abrir(db);
-    if (abierta) llenar(db);
-  }
-  ~BaseMariaDB() { db.Conexion(QSqlDatabase()); }
-};
 
 // A different row each time, spread over the table.
 struct Fila {
@@ -168,20 +135,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   {
-    BaseSQLite sqlite;
-    BaseMariaDB mariadb;
-    benchmark::RegisterBenchmark("BM_SelectCantidad/SQLite", selectCantidad, &sqlite.db)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_RegistroExistencia/SQLite", registroExistencia, &sqlite.db)
-        ->Unit(benchmark::kMicrosecond);
-    if (mariadb.abierta) {
-      benchmark::RegisterBenchmark("BM_SelectCantidad/MariaDB", selectCantidad, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark("BM_RegistroExistencia/MariaDB", registroExistencia, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-    } else {
-      std::fprintf(stderr, "bench_Existencias: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
-    }
+    BancoDosMotores bases("bench_Existencias", llenar);
+    bases.Registrar("BM_SelectCantidad", selectCantidad, benchmark::kMicrosecond);
+    bases.Registrar("BM_RegistroExistencia", registroExistencia, benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
   }
   benchmark::Shutdown();

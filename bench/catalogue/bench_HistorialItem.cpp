@@ -14,12 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "EjecutorAccionesSQL.h"
-#include "UbicacionScripts.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "historial/ConsultasHistorial.h"
-#include "support_mariadb.h"
+#include "support/BancoDosMotores.h"
 #include "InsercionEnBloque.h"
 
 namespace {
@@ -31,21 +29,11 @@ const RangoHistorial kTrimestre{QDate(2024, 4, 1), QDate(2024, 6, 30)};
 
 QString codigo(int i) { return QStringLiteral("IT%1").arg(i, 5, 10, QLatin1Char('0')); }
 
-void abortar(const char* paso, clsDB& db) {
-  std::fprintf(stderr, "bench_HistorialItem: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
-  std::abort();
-}
+[[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
 
 using InsercionEnBloque = InsercionEnBloqueDe<kBloque>;
 
 void llenar(clsDB& db) {
-  EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
-  e.DatabaseEstaCreadaYEnBlanco = true;
-  e.Desatendido = true;
-  const bool maria = db.SintaxisSQL() == esSQL_MySQL;
-  if (maria) e.NombreDB = db.Conexion().databaseName();
-  QString descripcion;
-  if (!e.CrearBaseDeDatos(descripcion)) abortar("the schema scripts", db);
   // The composite lines' table belongs to the posting area; made here when
   // the scripts of this build do not make it.
   if (!db.ExisteTabla(QStringLiteral("MovimientoInventario_CompuestoDetalle_A"))) {
@@ -94,29 +82,6 @@ void llenar(clsDB& db) {
                      ? QStringLiteral("ANALYZE TABLE MovimientoInventario_A, MovimientoInventario_CompuestoDetalle_A")
                      : QStringLiteral("ANALYZE"));
 }
-
-struct BaseSQLite {
-  QTemporaryDir dir;
-  clsDB db;
-  BaseSQLite() {
-    db.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
-    if (!db.AbrirDB(false, true)) abortar("opening SQLite", db);
-    db.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
-    llenar(db);
-  }
-};
-
-struct BaseMariaDB {
-  BaseMariaDBBench servidor;
-  clsDB db;
-  bool abierta = false;
-  BaseMariaDB() {
-    if (std::getenv("VELMORA_BENCH_SIN_MARIADB")) return;
-    abierta = servidor.Abrir(db);
-    if (abierta) llenar(db);
-  }
-  ~BaseMariaDB() { db.Conexion(QSqlDatabase()); }
-};
 
 // A different item each time, spread over the table.
 QString siguiente(int& n) {
@@ -169,20 +134,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   {
-    BaseSQLite sqlite;
-    BaseMariaDB mariadb;
-    benchmark::RegisterBenchmark("BM_SelectMovimientos/SQLite", selectMovimientos, &sqlite.db)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_ListaMovimientos/SQLite", listaMovimientos, &sqlite.db)
-        ->Unit(benchmark::kMicrosecond);
-    if (mariadb.abierta) {
-      benchmark::RegisterBenchmark("BM_SelectMovimientos/MariaDB", selectMovimientos, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark("BM_ListaMovimientos/MariaDB", listaMovimientos, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-    } else {
-      std::fprintf(stderr, "bench_HistorialItem: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
-    }
+    BancoDosMotores bases("bench_HistorialItem", llenar);
+    bases.Registrar("BM_SelectMovimientos", selectMovimientos, benchmark::kMicrosecond);
+    bases.Registrar("BM_ListaMovimientos", listaMovimientos, benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
   }
   benchmark::Shutdown();

@@ -16,11 +16,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "EjecutorAccionesSQL.h"
-#include "UbicacionScripts.h"
 #include "clsDB.h"
 #include "stock/InstantaneaInventario.h"
-#include "support_mariadb.h"
+#include "support/BancoDosMotores.h"
 
 namespace {
 
@@ -28,10 +26,7 @@ constexpr int kItems = 100000;
 constexpr int kBloque = 100;
 const char* const kDepositos[] = {"PRINCIPAL", "TIENDA", "ALMACEN2"};
 
-void abortar(const char* paso, clsDB& db) {
-  std::fprintf(stderr, "bench_Instantanea: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
-  std::abort();
-}
+[[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
 
 QString codigo(int i) { return QStringLiteral("IT%1").arg(i, 6, 10, QLatin1Char('0')); }
 
@@ -51,12 +46,6 @@ void insertarEnBloques(clsDB& db, const QString& cabecera, const QString& fila, 
 }
 
 void llenar(clsDB& db) {
-  EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
-  e.DatabaseEstaCreadaYEnBlanco = true;
-  e.Desatendido = true;
-  if (db.SintaxisSQL() == esSQL_MySQL) e.NombreDB = db.Conexion().databaseName();
-  QString descripcion;
-  if (!e.CrearBaseDeDatos(descripcion)) abortar("the schema scripts", db);
   if (!db.vBeginTrans()) abortar("the transaction", db);
   insertarEnBloques(db, QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES"), QStringLiteral("(?, ?)"),
                     kItems, [](int i) { return QVariantList{codigo(i), QStringLiteral("ARTICULO ") + codigo(i)}; });
@@ -71,28 +60,6 @@ void llenar(clsDB& db) {
   db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL ? QStringLiteral("ANALYZE TABLE Cantidades")
                                                  : QStringLiteral("ANALYZE"));
 }
-
-struct BaseSQLite {
-  QTemporaryDir dir;
-  clsDB db;
-  BaseSQLite() {
-    db.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
-    if (!db.AbrirDB(false, true)) abortar("opening SQLite", db);
-    db.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
-    llenar(db);
-  }
-};
-
-struct BaseMariaDB {
-  BaseMariaDBBench servidor;
-  clsDB db;
-  bool abierta = false;
-  BaseMariaDB() {
-    abierta = servidor.Abrir(db);
-    if (abierta) llenar(db);
-  }
-  ~BaseMariaDB() { db.Conexion(QSqlDatabase()); }
-};
 
 // The rows a run wrote go, outside the timing, so each run writes into the
 // same tables.
@@ -155,24 +122,11 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   {
-    BaseSQLite sqlite;
-    BaseMariaDB mariadb;
-    benchmark::RegisterBenchmark("BM_InsertSelectAMano/SQLite", insertSelectAMano, &sqlite.db)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(8);
-    benchmark::RegisterBenchmark("BM_Instantanea/SQLite", instantanea, &sqlite.db)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(8);
-    if (mariadb.abierta) {
-      benchmark::RegisterBenchmark("BM_InsertSelectAMano/MariaDB", insertSelectAMano, &mariadb.db)
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(4);
-      benchmark::RegisterBenchmark("BM_Instantanea/MariaDB", instantanea, &mariadb.db)
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(4);
-    } else {
-      std::fprintf(stderr, "bench_Instantanea: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
-    }
+    BancoDosMotores bases("bench_Instantanea", llenar);
+    bases.Registrar("BM_InsertSelectAMano", insertSelectAMano, benchmark::kMillisecond,
+                    [](benchmark::internal::Benchmark* b, bool mariadb) { b->Iterations(mariadb ? 4 : 8); });
+    bases.Registrar("BM_Instantanea", instantanea, benchmark::kMillisecond,
+                    [](benchmark::internal::Benchmark* b, bool mariadb) { b->Iterations(mariadb ? 4 : 8); });
     benchmark::RunSpecifiedBenchmarks();
   }
   benchmark::Shutdown();

@@ -17,15 +17,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "EjecutorAccionesSQL.h"
 #include "ServiciosCompania.h"
-#include "UbicacionScripts.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "precios/ListasVigentes.h"
 #include "precios/UbicacionPrecio.h"
-#include "support_mariadb.h"
+#include "support/BancoDosMotores.h"
 #include "InsercionEnBloque.h"
 
 namespace {
@@ -46,20 +44,11 @@ class Compania : public ServiciosCompania {
 
 QString codigo(int i) { return QStringLiteral("IT%1").arg(i, 6, 10, QLatin1Char('0')); }
 
-void abortar(const char* paso, clsDB& db) {
-  std::fprintf(stderr, "bench_UbicarPrecio: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
-  std::abort();
-}
+[[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
 
 using InsercionEnBloque = InsercionEnBloqueDe<kBloque>;
 
 void llenar(clsDB& db) {
-  EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
-  e.DatabaseEstaCreadaYEnBlanco = true;
-  e.Desatendido = true;
-  if (db.SintaxisSQL() == esSQL_MySQL) e.NombreDB = db.Conexion().databaseName();
-  QString descripcion;
-  if (!e.CrearBaseDeDatos(descripcion)) abortar("the schema scripts", db);
 
   if (!db.vBeginTrans()) abortar("the transaction", db);
   if (!db.EjecutarSQL(QStringLiteral(
@@ -113,28 +102,6 @@ void llenar(clsDB& db) {
                                                  : QStringLiteral("ANALYZE"));
 }
 
-struct BaseSQLite {
-  QTemporaryDir dir;
-  clsDB db;
-  BaseSQLite() {
-    db.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
-    if (!db.AbrirDB(false, true)) abortar("opening SQLite", db);
-    db.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
-    llenar(db);
-  }
-};
-
-struct BaseMariaDB {
-  BaseMariaDBBench servidor;
-  clsDB db;
-  bool abierta = false;
-  BaseMariaDB() {
-    abierta = servidor.Abrir(db);
-    if (abierta) llenar(db);
-  }
-  ~BaseMariaDB() { db.Conexion(QSqlDatabase()); }
-};
-
 // A different item each time, spread over the table.
 QString siguiente(int& n) {
   n = (n + 7919) % kItems;
@@ -180,24 +147,12 @@ void ubicarPrecioDesatendido(benchmark::State& state, clsDB* db) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  Compania compania;
-  RegistroServicios::Instalar<ServiciosCompania>(std::shared_ptr<ServiciosCompania>(&compania, [](ServiciosCompania*) {}));
   {
-    BaseSQLite sqlite;
-    BaseMariaDB mariadb;
-    benchmark::RegisterBenchmark("BM_SelectPrecio/SQLite", selectPrecio, &sqlite.db)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_UbicarPrecioDesatendido/SQLite", ubicarPrecioDesatendido, &sqlite.db)
-        ->Unit(benchmark::kMicrosecond);
-    if (mariadb.abierta) {
-      benchmark::RegisterBenchmark("BM_SelectPrecio/MariaDB", selectPrecio, &mariadb.db)->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark("BM_UbicarPrecioDesatendido/MariaDB", ubicarPrecioDesatendido, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-    } else {
-      std::fprintf(stderr, "bench_UbicarPrecio: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
-    }
+    BancoDosMotores bases("bench_UbicarPrecio", llenar);
+    bases.Registrar("BM_SelectPrecio", selectPrecio, benchmark::kMicrosecond);
+    bases.Registrar("BM_UbicarPrecioDesatendido", ubicarPrecioDesatendido, benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
   }
   benchmark::Shutdown();
-  RegistroServicios::Retirar<ServiciosCompania>();
   return 0;
 }

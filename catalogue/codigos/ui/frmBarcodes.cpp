@@ -133,14 +133,7 @@ bool frmBarcodes::Local_LlenarForm(ArgumentosLlenarForm& a) {
   if (!db) return false;
   DatosBarcodesItem d;
   const LecturaFicha r = AlmacenBarcodes(*db).LeerItem(a.id, d);
-  if (r == LecturaFicha::Error) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = true;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r == LecturaFicha::Error) return AvisarLecturaFallida(a, true);
   if (r == LecturaFicha::NoExiste) return false;
   item_ = d;
   if (a.LlenarCampos) {

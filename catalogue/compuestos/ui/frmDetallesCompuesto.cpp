@@ -219,14 +219,7 @@ bool frmDetallesCompuesto::Local_LlenarForm(ArgumentosLlenarForm& a) {
   DatosCompuesto datos;
   RechazoCompuesto rechazo = RechazoCompuesto::Ninguno;
   const LecturaFicha r = almacen.Leer(a.id, datos, rechazo);
-  if (r == LecturaFicha::Error) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = true;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r == LecturaFicha::Error) return AvisarLecturaFallida(a, true);
   if (r == LecturaFicha::NoExiste) return false;
   if (rechazo != RechazoCompuesto::Ninguno) {
     avisar(TextoRechazoCompuesto(rechazo));

@@ -61,14 +61,7 @@ bool frmCategorias::Local_LlenarForm(ArgumentosLlenarForm& a) {
   clsDB* db = Core::BaseDatosAplicacion();
   AlmacenCategorias::Datos d;
   const LecturaFicha r = db ? AlmacenCategorias(*db, tabla_).Leer(a.id, a.vAgregar, d) : LecturaFicha::Error;
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (a.LlenarCampos) {
     descripcion_->setText(d.Descripcion);
     for (int i = 0; i < chk_.size(); ++i) chk_[i]->setChecked(d.Banderas.value(i));

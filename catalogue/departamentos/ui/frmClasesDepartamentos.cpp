@@ -56,14 +56,7 @@ bool frmClasesDepartamentos::Local_LlenarForm(ArgumentosLlenarForm& a) {
   QString descripcion;
   const LecturaFicha r =
       db ? AlmacenClasesDepartamentos(*db).Leer(a.id, a.vAgregar, descripcion) : LecturaFicha::Error;
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (a.LlenarCampos) descripcion_->setText(descripcion);
   Agregar(a.vAgregar);
   local_MostrarCampos(true);

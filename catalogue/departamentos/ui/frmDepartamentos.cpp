@@ -395,14 +395,7 @@ bool frmDepartamentos::Local_LlenarForm(ArgumentosLlenarForm& a) {
   DatosDepartamento d;
   const LecturaFicha r =
       db ? AlmacenDepartamentos(*db).Leer(a.id, a.vAgregar, c.idCompania, c.idCompaniaSede, d) : LecturaFicha::Error;
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (a.LlenarCampos) {
     llenarListas(a.vAgregar ? QString() : d.idDepartamento);
     if (a.vAgregar) d.Descripcion = CodigoActual().trimmed().toUpper();

@@ -450,14 +450,7 @@ bool frmItems::Local_LlenarForm(ArgumentosLlenarForm& a) {
   DatosItem d;
   LongitudesItem largos;
   const LecturaFicha r = db ? AlmacenItems(*db).Leer(a.id, a.vAgregar, d, &largos) : LecturaFicha::Error;
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (!a.vAgregar && d.Oculto)
     ServicioMensajes::MsgBox(QStringLiteral("Este código ") + d.idItem +
                                  QStringLiteral(" está marcado como eliminado y no estará disponible para las "

@@ -86,14 +86,7 @@ bool frmMonedas::Local_LlenarForm(ArgumentosLlenarForm& a) {
   if (!db) return false;
   AlmacenMonedas::Datos d;
   const LecturaFicha r = AlmacenMonedas(*db).Leer(a.id, a.vAgregar, d);
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (a.LlenarCampos) {
     if (a.vAgregar) {
       factor_->clear();

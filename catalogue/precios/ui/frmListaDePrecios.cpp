@@ -301,14 +301,7 @@ bool frmListaDePrecios::Local_LlenarForm(ArgumentosLlenarForm& a) {
   if (!hoy.isValid()) hoy = QDate::currentDate();
   d.FechaDesde = d.FechaHasta = hoy;
   const LecturaFicha r = almacen.Leer(a.id, a.vAgregar, d);
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (a.LlenarCampos) {
     base_->clear();
     clsDBControles(*db).LlenarComboBox_ListBox(almacen.ConsultaCodigos(), base_);

@@ -71,14 +71,7 @@ bool frmUnidades::Local_LlenarForm(ArgumentosLlenarForm& a) {
   AlmacenUnidades almacen(*db);
   DatosUnidad d;
   const LecturaFicha r = almacen.Leer(a.id, a.vAgregar, d);
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (a.LlenarCampos) {
     if (almacen.LongitudDescripcion() > 0) descripcion_->setMaxLength(almacen.LongitudDescripcion());
     if (almacen.LongitudAbreviatura() > 0) abreviatura_->setMaxLength(almacen.LongitudAbreviatura());

@@ -411,3 +411,12 @@ void FichaEstandar::bloquearCampos(bool bloquear) {
     else if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)) w->setEnabled(!bloquear);
   }
 }
+
+bool FichaEstandar::AvisarLecturaFallida(ArgumentosLlenarForm& a, bool error) {
+  if (a.AvisarError) {
+    a.ErrorAlAbrir = error;
+    ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
+                             windowTitle());
+  }
+  return false;
+}

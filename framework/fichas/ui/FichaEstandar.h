@@ -84,6 +84,10 @@ class FichaEstandar : public FichaRegistro {
   // joins the code box and is selected, the count follows, and the record
   // is no longer new.
   void RegistroAgregado(const QString& codigo);
+  // A record that could not be shown: with AvisarError the user is told,
+  // and a failed read (error true), not a missing row, is what the opener
+  // learns through ErrorAlAbrir. Always false, for the card to return.
+  bool AvisarLecturaFallida(ArgumentosLlenarForm& a, bool error);
   // The card's own work. A save or delete runs in one transaction and
   // returns whether it was stored; the card shows its own errors.
   virtual bool Local_GuardarRegistro() = 0;

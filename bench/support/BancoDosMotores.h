@@ -1,0 +1,79 @@
+#pragma once
+// A benchmark program that measures the same work on both engines: one
+// SQLite file (the disk's flush off) and one MariaDB database on the private
+// server when there is one, each made from the shipped scripts and filled
+// once by the program's own function; every measure is registered on both
+// as "<name>/SQLite" and "<name>/MariaDB".
+#include <benchmark/benchmark.h>
+
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "EjecutorAccionesSQL.h"
+#include "UbicacionScripts.h"
+#include "clsDB.h"
+#include "support_mariadb.h"
+
+class BancoDosMotores {
+ public:
+  using Llenar = void (*)(clsDB&);
+  using Medida = void (*)(benchmark::State&, clsDB*);
+  // Settings of one registration; mariadb tells which engine it is for.
+  using Ajustes = std::function<void(benchmark::internal::Benchmark*, bool mariadb)>;
+
+  BancoDosMotores(const char* programa, Llenar llenar) {
+    programa_ = programa;
+    sqlite_.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir_.filePath(QStringLiteral("b.db")));
+    if (!sqlite_.AbrirDB(false, true)) Abortar("opening SQLite", sqlite_);
+    sqlite_.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
+    CrearEsquema(sqlite_);
+    llenar(sqlite_);
+    hayMariaDB_ = servidor_.Abrir(mariadb_);
+    if (hayMariaDB_) {
+      CrearEsquema(mariadb_);
+      llenar(mariadb_);
+    } else {
+      std::fprintf(stderr, "%s: MariaDB skipped: %s\n", programa_, qPrintable(servidor_.motivo()));
+    }
+  }
+  ~BancoDosMotores() { mariadb_.Conexion(QSqlDatabase()); }
+  BancoDosMotores(const BancoDosMotores&) = delete;
+  BancoDosMotores& operator=(const BancoDosMotores&) = delete;
+
+  void Registrar(const std::string& nombre, Medida medida, benchmark::TimeUnit unidad, const Ajustes& ajustes = {}) {
+    auto* s = benchmark::RegisterBenchmark((nombre + "/SQLite").c_str(), medida, &sqlite_)->Unit(unidad);
+    if (ajustes) ajustes(s, false);
+    if (!hayMariaDB_) return;
+    auto* m = benchmark::RegisterBenchmark((nombre + "/MariaDB").c_str(), medida, &mariadb_)->Unit(unidad);
+    if (ajustes) ajustes(m, true);
+  }
+
+  // A failed step of the filling or of a measure ends the program: a figure
+  // over a half-filled base would mislead.
+  [[noreturn]] static void Abortar(const char* paso, clsDB& db) {
+    std::fprintf(stderr, "%s: %s failed: %s\n", programa_, paso, qPrintable(db.UltimoError().text()));
+    std::abort();
+  }
+
+ private:
+  static void CrearEsquema(clsDB& db) {
+    EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
+    e.DatabaseEstaCreadaYEnBlanco = true;
+    e.Desatendido = true;
+    if (db.SintaxisSQL() == esSQL_MySQL) e.NombreDB = db.Conexion().databaseName();
+    QString descripcion;
+    if (!e.CrearBaseDeDatos(descripcion)) Abortar("the schema scripts", db);
+  }
+
+  static inline const char* programa_ = "bench";
+  QTemporaryDir dir_;
+  clsDB sqlite_;
+  BaseMariaDBBench servidor_;
+  clsDB mariadb_;
+  bool hayMariaDB_ = false;
+};

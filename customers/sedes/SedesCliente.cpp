@@ -1,6 +1,7 @@
 #include "sedes/SedesCliente.h"
 
-#include <QSet>
+#include <algorithm>
+#include <vector>
 
 #include "RestriccionesSQL.h"
 #include "clsDB.h"
@@ -87,28 +88,31 @@ QString SedesCliente::NuevoCodigoSedeCliente(const QString& idCliente) {
   if (!db_.AbrirRs(rs,
                    QStringLiteral("SELECT idSede FROM ClientesSedes WHERE idCliente = ") +
                        db_.Sintaxis().Strg(idCliente.trimmed(), false),
-                   {.avisarError = false})) {
+                   {.soloAvance = true, .avisarError = false})) {
     error_ = db_.UltimoError();
     return {};
   }
-  // Codes compare without regard to case, as the key does. Only the codes
-  // of the running form count towards the gap.
+  // Codes compare without regard to case, as the key does. Only codes of
+  // the running form count towards the gap; six digits keep the marks
+  // under a million.
   bool principal = false;
-  QSet<int> usados;
+  std::vector<char> usado(64, 0);
   for (; !rs.Eof(); rs.MoveNext()) {
-    const QString id = clsRecordset::TextoDe(rs.Valor(0)).trimmed().toUpper();
-    if (id == Principal()) {
+    const QString id = clsRecordset::TextoDe(rs.Valor(0));
+    const QStringView v = QStringView(id).trimmed();
+    if (v.compare(Principal(), Qt::CaseInsensitive) == 0) {
       principal = true;
       continue;
     }
-    if (id.size() == 7 && id.endsWith(u'S')) {
-      bool ok = false;
-      const int n = QStringView(id).left(6).toInt(&ok);
-      if (ok && n > 0) usados.insert(n);
-    }
+    if (v.size() != 7 || (v[6] != u'S' && v[6] != u's')) continue;
+    int n = 0;
+    for (int i = 0; i < 6 && n >= 0; ++i) n = v[i].isDigit() && v[i].unicode() < 128 ? n * 10 + (v[i].unicode() - '0') : -1;
+    if (n <= 0) continue;
+    if (static_cast<size_t>(n) >= usado.size()) usado.resize(std::max(usado.size() * 2, static_cast<size_t>(n) + 1), 0);
+    usado[static_cast<size_t>(n)] = 1;
   }
   if (!principal) return Principal();
-  int n = 1;
-  while (usados.contains(n)) ++n;
-  return codigoSede(n);
+  size_t n = 1;
+  while (n < usado.size() && usado[n]) ++n;
+  return codigoSede(static_cast<int>(n));
 }

@@ -19,7 +19,9 @@ class SedesCliente {
   // save never does) an inactive customer becomes active again in the
   // same transaction. Both happen or neither. True when the customer has
   // its main branch afterwards; false for an unknown customer or a failure
-  // (UltimoError), shown to the user after the rollback when avisarError.
+  // (UltimoError). A failure rolls back the whole transaction; with
+  // avisarError it is shown once no transaction is open any more, and
+  // inside a caller's transaction (a sale) the caller shows it when done.
   bool AsegurarSedePrincipalCliente(const QString& idCliente, bool reactivar = false, bool avisarError = true);
 
   // The first branch code the customer does not use yet: "DEF", then

@@ -2,6 +2,8 @@
 #include <QObject>
 #include <QString>
 
+class QNetworkAccessManager;
+
 // One HTTP exchange per call of Obtener_HTTP: the page or file at
 // Servidor/Archivo, its status code and its body, kept in memory or in a
 // temporary file. Settings other than PostData stay from one call to the
@@ -50,6 +52,12 @@ class clsZelInternet : public QObject {
   void setSilencioso(bool v) { silencioso_ = v; }
   bool Silencioso() const { return silencioso_; }
 
+  // How long one exchange may take, in seconds, before it is given up
+  // (RespuestaHTTP stays empty then). Taken from the "Internet" settings
+  // ("TiempoEsperaSegundos", 60 when unset); 0 or less keeps the setting.
+  void setTiempoEspera(qint32 segundos);
+  qint32 TiempoEspera() const { return tiempoEsperaSegundos_; }
+
   // Downloads the picture Archivo from Servidor (always to a file), asks the
   // user for its characters through the captcha dialog, and deletes the
   // file. True with the typed text when the user accepts.
@@ -77,4 +85,8 @@ class clsZelInternet : public QObject {
   QString rutaArchivoDescargado_;
   QString respuestaHTTP_;
   bool silencioso_ = false;
+  qint32 tiempoEsperaSegundos_ = 60;
+  // One per object: its cookie jar carries a site's session (the captcha
+  // and the search that uses it) from one call to the next.
+  QNetworkAccessManager* red_ = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "CaptchaGuionado.h"
 #include "CertificadoDePrueba.h"
 #include "EntornoTemporal.h"
 #include "RegistroServicios.h"
@@ -298,25 +299,6 @@ TEST_F(PruebaInternetTLS, NuncaSigueUnaRedireccionAHTTPPlano) {
   EXPECT_TRUE(h.Datos().isEmpty());
   EXPECT_TRUE(servidor.peticiones().isEmpty());
 }
-
-// The captcha dialog's stand-in: answers as scripted and notes the picture
-// it was shown while the file still existed.
-class CaptchaGuionado : public ServiciosCaptcha {
- public:
-  bool aceptar = true;
-  QString texto;
-  int veces = 0;
-  QString ruta;
-  QByteArray imagen;
-  bool LeerCaptcha(const QString& rutaImagen, QString& t) override {
-    ++veces;
-    ruta = rutaImagen;
-    imagen = LeerArchivo(rutaImagen);
-    if (!aceptar) return false;
-    t = texto;
-    return true;
-  }
-};
 
 class PruebaCaptcha : public PruebaInternet {
  protected:

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <memory>
@@ -83,6 +84,16 @@ bool RespuestaCompleta(QNetworkReply::NetworkError e) {
          (e >= QNetworkReply::InternalServerError && e <= 499);
 }
 
+// A whole XML document, well formed to its end.
+bool XMLBienFormado(const QByteArray& datos) {
+  QXmlStreamReader lector(datos);
+  bool raiz = false;
+  while (!lector.atEnd()) {
+    if (lector.readNext() == QXmlStreamReader::StartElement) raiz = true;
+  }
+  return raiz && !lector.hasError();
+}
+
 }  // namespace
 
 clsZelInternet::clsZelInternet(QObject* parent)
@@ -118,6 +129,10 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
   const bool esPost = !postData.isEmpty();
   // The XML path only takes a "200" with a body as success.
   const bool caminoXML = esPost && usarXMLHTTPconPOST_;
+  if (caminoXML && !XMLBienFormado(cuerpoEnviado)) {
+    emit EstadoDescargaCambiado(QStringLiteral("Datos mal formados"));
+    return false;
+  }
 
   QNetworkRequest peticion(Direccion(Servidor, Archivo, Puerto, UsarSSL));
   peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -185,9 +200,27 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
   if (exito && ForzarGrabarArchivo && !archivo) abrirArchivo();  // an empty body still gives its file
   if (exito && archivo && !archivo->flush()) fallaArchivo = true;
   exito = exito && !fallaArchivo;
+  QString motivoXML;
   if (exito && caminoXML) {
     const bool hayCuerpo = archivo ? archivo->size() > 0 : !enMemoria.isEmpty();
     exito = respuestaHTTP_ == QLatin1String("200") && hayCuerpo;
+    // An XML answer is checked and always handed over as a file; any other
+    // answer is handed over as it came.
+    const QString tipo = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    if (exito && tipo.contains(QLatin1String("xml"), Qt::CaseSensitive)) {
+      QByteArray cuerpo = enMemoria;
+      if (archivo && archivo->seek(0)) {
+        cuerpo = archivo->readAll();
+        archivo->seek(archivo->size());
+      }
+      if (!XMLBienFormado(cuerpo)) {
+        exito = false;
+        motivoXML = QStringLiteral("No se pudo validar contenido");
+      } else if (!archivo) {
+        abrirArchivo();
+        exito = !fallaArchivo && archivo->flush();
+      }
+    }
   }
 
   if (exito) {
@@ -206,6 +239,7 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
     }
     QString motivo = vencido ? QStringLiteral("Tiempo de espera agotado") : reply->errorString();
     if (fallaArchivo) motivo = QStringLiteral("No se pudo grabar la respuesta en un archivo temporal");
+    if (!motivoXML.isEmpty()) motivo = motivoXML;
     emit EstadoDescargaCambiado(infoBandejaError_ + QStringLiteral(": ") + motivo);
   }
   return exito;

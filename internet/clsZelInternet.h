@@ -38,7 +38,11 @@ class clsZelInternet : public QObject {
   void setPostData(const QString& v) { postData_ = v; }
 
   // Requests Archivo (path and query, no leading "/") from Servidor. True
-  // when the response arrived whole, whatever its status.
+  // when the response arrived whole, whatever its status. A POST of
+  // PostData through the XML path (UsarXMLHTTPconPOST) sends only a
+  // well-formed XML document and succeeds only on "200" with a body; an
+  // answer whose content type says "xml" must be well formed too and is
+  // handed over in a file.
   bool Obtener_HTTP(const QString& Servidor, const QString& Archivo, qint32 Puerto = 80, bool CerrarAlTerminar = true,
                     bool UsarSSL = false, bool ForzarGrabarArchivo = false);
 

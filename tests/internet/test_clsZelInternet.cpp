@@ -126,6 +126,8 @@ TEST_F(PruebaInternet, ElTextoSeLeeEnElJuegoDeCaracteresDelServidor) {
 
 TEST_F(PruebaInternet, PostDataSeEnviaUnaVezYLaSiguienteLlamadaEsGET) {
   servidor.responder("enviar", 200, "ok");
+  // Form data goes through the plain path, as the web shop sends it.
+  http.setUsarXMLHTTPconPOST(false);
   http.setPostData(QStringLiteral("a=1&b=dos"));
   http.setPostDataMIME(QStringLiteral("application/x-www-form-urlencoded; charset=utf-8"));
   ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("enviar"), servidor.puerto()));
@@ -140,7 +142,7 @@ TEST_F(PruebaInternet, PostDataSeEnviaUnaVezYLaSiguienteLlamadaEsGET) {
 }
 
 TEST_F(PruebaInternet, PostDataSeVaciaAunqueLaConexionFalle) {
-  http.setPostData(QStringLiteral("dato"));
+  http.setPostData(QStringLiteral("<dato/>"));
   EXPECT_FALSE(http.Obtener_HTTP(kLocal, QStringLiteral("x"), PuertoCerrado()));
   servidor.responder("x", 200, "ok");
   ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("x"), servidor.puerto()));
@@ -188,6 +190,60 @@ TEST_F(PruebaInternet, ElCaminoXMLSoloAceptaUn200ConCuerpo) {
     EXPECT_EQ(http.Obtener_HTTP(kLocal, QStringLiteral("ws"), servidor.puerto()), c.exito);
     EXPECT_EQ(http.RespuestaHTTP(), QString::number(c.estado));
   }
+}
+
+// Through the XML path an answer that says it is XML is checked and goes to
+// a file; one that does not say so (the letters in upper case included)
+// comes as text.
+TEST_F(PruebaInternet, ElCaminoXMLGuardaLasRespuestasXMLEnArchivo) {
+  struct Caso {
+    const char* nombre;
+    QByteArray tipo;
+    QByteArray cuerpo;
+    bool exito;
+    bool enArchivo;
+  };
+  const Caso casos[] = {
+      {"xml", "text/xml; charset=utf-8", "<r><a>1</a></r>", true, true},
+      {"xml de aplicacion", "application/xml", "<?xml version=\"1.0\"?><r/>", true, true},
+      {"xml mal formado", "text/xml", "<r><a>1</r>", false, false},
+      {"letras mayusculas", "TEXT/XML", "<r/>", true, false},
+      {"texto plano", "text/plain", "hola", true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ServidorHTTPDePrueba::Respuesta r;
+    r.tipo = c.tipo;
+    r.cuerpo = c.cuerpo;
+    servidor.responder("ws", r);
+    http.setPostData(QStringLiteral("<pedido/>"));
+    http.setPostDataMIME(QStringLiteral("text/xml"));
+    EXPECT_EQ(http.Obtener_HTTP(kLocal, QStringLiteral("ws"), servidor.puerto()), c.exito);
+    EXPECT_EQ(http.RespuestaHTTP(), QStringLiteral("200"));
+    EXPECT_EQ(!http.rutaArchivoDescargado().isEmpty(), c.enArchivo);
+    if (c.enArchivo) {
+      EXPECT_EQ(LeerArchivo(http.rutaArchivoDescargado()), c.cuerpo);
+      EXPECT_TRUE(http.Datos().isEmpty());
+      QFile::remove(http.rutaArchivoDescargado());
+    } else if (c.exito) {
+      EXPECT_EQ(http.Datos(), QString::fromUtf8(c.cuerpo));
+    }
+  }
+}
+
+TEST_F(PruebaInternet, ElCaminoXMLNoEnviaDatosMalFormados) {
+  servidor.responder("ws", 200, "<ok/>");
+  http.setPostData(QStringLiteral("<pedido><sin-cierre></pedido>"));
+  QSignalSpy estados(&http, &clsZelInternet::EstadoDescargaCambiado);
+  EXPECT_FALSE(http.Obtener_HTTP(kLocal, QStringLiteral("ws"), servidor.puerto()));
+  EXPECT_TRUE(servidor.peticiones().isEmpty());
+  ASSERT_FALSE(estados.isEmpty());
+  EXPECT_EQ(estados.last().at(0).toString(), QStringLiteral("Datos mal formados"));
+  // Through the plain path the same text is only data.
+  http.setUsarXMLHTTPconPOST(false);
+  http.setPostData(QStringLiteral("<pedido><sin-cierre></pedido>"));
+  EXPECT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("ws"), servidor.puerto()));
+  ASSERT_EQ(servidor.peticiones().size(), 1);
 }
 
 TEST_F(PruebaInternet, CadaObjetoGuardaSusPropiasCookies) {

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "ServiciosCaptcha.h"
+#include "SobreBinario.h"
 #include "archivos/FileTool.h"
 #include "registro/ZelC_FuncionesRegistro.h"
 
@@ -116,6 +117,10 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
   QByteArray cuerpoEnviado;
   if (!postData.isEmpty()) {
     if (postDataEsArchivoXML_) {
+      // A file above the threshold travels zipped in its envelope.
+      QString estado;
+      if (usarXMLHTTPconPOST_) SobreBinario::Comprimir(postData, comprimirXML_, &estado);
+      if (!estado.isEmpty()) emit EstadoDescargaCambiado(estado);
       QFile f(postData);
       if (!f.open(QIODevice::ReadOnly)) {
         emit EstadoDescargaCambiado(QStringLiteral("No se pudo leer el archivo a enviar: ") + postData);

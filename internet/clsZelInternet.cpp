@@ -187,12 +187,21 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
     vencido = true;
     reply->abort();
   });
-  connect(reply, &QNetworkReply::readyRead, &bucle, leer);
+  // The time-out counts silence, not the whole exchange: a long download
+  // that keeps moving is never cut.
+  connect(reply, &QNetworkReply::readyRead, &bucle, [&]() {
+    reloj.start();
+    leer();
+  });
+  connect(reply, &QNetworkReply::uploadProgress, &bucle, [&](qint64, qint64) { reloj.start(); });
   connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 recibido, qint64 total) {
-    if (total > 0) emit PorcentajeDescargadoCambiado(static_cast<qint32>(std::clamp<qint64>(recibido * 100 / total, 0, 100)));
+    if (total > 0) {
+      emit PorcentajeDescargadoCambiado(static_cast<qint32>(std::clamp<qint64>(recibido * 100 / total, 0, 100)));
+    }
   });
   connect(reply, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
-  reloj.start(tiempoEsperaSegundos_ * 1000);
+  reloj.setInterval(tiempoEsperaSegundos_ * 1000);
+  reloj.start();
   if (!reply->isFinished()) bucle.exec();
   reloj.stop();
   leer();

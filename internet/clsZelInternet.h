@@ -56,8 +56,8 @@ class clsZelInternet : public QObject {
   void setSilencioso(bool v) { silencioso_ = v; }
   bool Silencioso() const { return silencioso_; }
 
-  // How long one exchange may take, in seconds, before it is given up
-  // (RespuestaHTTP stays empty then). Taken from the "Internet" settings
+  // How long an exchange may go without any data moving, in seconds,
+  // before it is given up (RespuestaHTTP stays empty then). Taken from the "Internet" settings
   // ("TiempoEsperaSegundos", 60 when unset); 0 or less keeps the setting.
   void setTiempoEspera(qint32 segundos);
   qint32 TiempoEspera() const { return tiempoEsperaSegundos_; }

@@ -283,6 +283,17 @@ TEST_F(PruebaInternet, UnServidorQueNoContestaAgotaElTiempoDeEspera) {
   EXPECT_TRUE(estados.last().at(0).toString().contains(QStringLiteral("Tiempo de espera")));
 }
 
+TEST_F(PruebaInternet, UnaDescargaQueSigueLlegandoNoSeCortaPorElTiempoDeEspera) {
+  ServidorHTTPDePrueba::Respuesta r;
+  r.cuerpo = QByteArray(4000, 'q');
+  r.trozos = 4;
+  r.pausaMs = 450;  // 1.8 s in all, never a second of silence
+  servidor.responder("lenta", r);
+  http.setTiempoEspera(1);
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("lenta"), servidor.puerto()));
+  EXPECT_EQ(http.Datos().size(), 4000);
+}
+
 TEST_F(PruebaInternet, ElPorcentajeVaDeCeroACienYElEstadoSeAnuncia) {
   servidor.responder("archivo", 200, QByteArray(200 * 1024, 'z'));
   QSignalSpy porcentajes(&http, &clsZelInternet::PorcentajeDescargadoCambiado);

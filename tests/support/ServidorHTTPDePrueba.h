@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 class ServidorHTTPDePrueba : public QTcpServer {
  public:
@@ -22,6 +23,8 @@ class ServidorHTTPDePrueba : public QTcpServer {
     QByteArray tipo = "text/html; charset=utf-8";
     QList<QByteArray> encabezados;  // extra lines, "Name: value"
     bool mudo = false;              // accept the request and never answer
+    int trozos = 1;                 // the body sent in this many pieces...
+    int pausaMs = 0;                // ...this far apart
   };
   struct Peticion {
     QByteArray metodo;
@@ -108,10 +111,22 @@ class ServidorHTTPDePrueba : public QTcpServer {
     salida += "Content-Length: " + QByteArray::number(r.cuerpo.size()) + "\r\n";
     for (const QByteArray& e : r.encabezados) salida += e + "\r\n";
     salida += "Connection: close\r\n\r\n";
-    salida += r.cuerpo;
+    if (r.trozos <= 1 || r.pausaMs <= 0) {
+      s->write(salida + r.cuerpo);
+      s->flush();
+      s->disconnectFromHost();
+      return;
+    }
     s->write(salida);
     s->flush();
-    s->disconnectFromHost();
+    const qsizetype tamano = (r.cuerpo.size() + r.trozos - 1) / r.trozos;
+    for (int i = 0; i < r.trozos; ++i) {
+      QTimer::singleShot((i + 1) * r.pausaMs, s, [s, r, i, tamano]() {
+        s->write(r.cuerpo.mid(i * tamano, tamano));
+        s->flush();
+        if (i == r.trozos - 1) s->disconnectFromHost();
+      });
+    }
   }
 
   QMap<QByteArray, Respuesta> respuestas_;

@@ -258,7 +258,7 @@ QString AlmacenSedesCliente::ComponerDireccionCliente(const QString& direccion, 
                                                       const QString& estado) {
   QString r = direccion;
   for (const QString& t : {comunidad, parroquia, municipio, estado})
-    if (!t.isEmpty()) r += QLatin1Char(' ') + t;
+    if (!t.trimmed().isEmpty()) r += QLatin1Char(' ') + t.trimmed();
   return r.left(255).toUpper();
 }
 

@@ -386,7 +386,7 @@ DatosSedeCliente frmEstadoMunParroquia::datos() const {
   d.personaContacto = campos_[2]->text().trimmed().toUpper();
   d.email = campos_[3]->text().trimmed().toLower();
   d.telefonos = campos_[0]->text().trimmed().toUpper();
-  d.idZona = zona_->currentText().trimmed();
+  d.idZona = normalizado(zona_->currentText());
   d.idRuta = ruta_->currentText();
   d.categorizada = incluir_->isChecked();
   if (d.categorizada) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -58,7 +59,8 @@ class ListaSedesPrueba : public PruebaSedes {
     f.rpSedes()->selectRow(fila);
   }
   // Works the modal editor once it is up.
-  static void enElEditor(std::function<void(frmEstadoMunParroquia&)> accion) {
+  // The watch can be called off (it goes by itself once it acted).
+  static QPointer<QTimer> enElEditor(std::function<void(frmEstadoMunParroquia&)> accion) {
     auto* t = new QTimer;
     t->setInterval(20);
     QObject::connect(t, &QTimer::timeout, [t, accion] {
@@ -69,6 +71,7 @@ class ListaSedesPrueba : public PruebaSedes {
       accion(*e);
     });
     t->start();
+    return t;
   }
   int sedes(const char* sede) {
     return cuantos(QStringLiteral("ClientesSedes WHERE idCliente = 'C1' AND idSede = '%1'").arg(QString::fromLatin1(sede)));
@@ -207,6 +210,36 @@ TEST_P(ListaSedesPrueba, UnaSedeNuevaDesdeElEditorQuedaElegida) {
   enElEditor([](frmEstadoMunParroquia& e) { QTest::mouseClick(e.bCancelar(), Qt::LeftButton); });
   QTest::mouseClick(f.bAgregar(), Qt::LeftButton);
   EXPECT_EQ(f.modelo()->rowCount(), 3);
+}
+
+TEST_P(ListaSedesPrueba, ConLaInformacionUnoAbreElEditorDeUnaSedeNuevaAlActivarse) {
+  frmClientesSedes f;
+  f.RegistroUnico(true);
+  ASSERT_TRUE(f.LlenarCodigo());
+  f.cmbCodigo()->setEditText(QStringLiteral("C1"));
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("C1");
+  ASSERT_TRUE(f.Local_LlenarForm(a));
+  f.local_InfoAdicional(1);
+  bool abierto = false;
+  enElEditor([&abierto](frmEstadoMunParroquia& e) {
+    abierto = e.Agregar() && e.idCliente() == QStringLiteral("C1");
+    QTest::mouseClick(e.bCancelar(), Qt::LeftButton);
+  });
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  EXPECT_TRUE(QTest::qWaitFor([&abierto] { return abierto; }, 3000));
+  // Only on the first activation.
+  f.hide();
+  abierto = false;
+  QPointer<QTimer> vigia = enElEditor([&abierto](frmEstadoMunParroquia& e) {
+    abierto = true;
+    QTest::mouseClick(e.bCancelar(), Qt::LeftButton);
+  });
+  f.show();
+  QTest::qWait(150);
+  EXPECT_FALSE(abierto);
+  delete vigia.data();
 }
 
 VELMORA_EN_CADA_MOTOR(ListaSedesPrueba);

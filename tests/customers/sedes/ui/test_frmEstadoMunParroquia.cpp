@@ -11,12 +11,24 @@
 #include <QTest>
 
 #include "../PruebaSedes.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
 #include "nucleo/Core.h"
 #include "sedes/ui/frmEstadoMunParroquia.h"
 
 namespace {
 
 using F = frmEstadoMunParroquia;
+
+// The company of the session, of the country given.
+class CompaniaDelPais : public ServiciosCompania {
+ public:
+  explicit CompaniaDelPais(const char* pais) { datos_.idPais = QString::fromLatin1(pais); }
+  typeDatosCompania DatosCompania() const override { return datos_; }
+
+ private:
+  typeDatosCompania datos_;
+};
 
 class EditorSedePrueba : public PruebaSedes {
  protected:
@@ -214,6 +226,33 @@ TEST_P(EditorSedePrueba, UnaFallaAlGuardarSeDiceTrasDeshacerYLaVentanaSigue) {
 TEST_P(EditorSedePrueba, UnaSedeQueYaNoExisteNoSeAbre) {
   F f;
   EXPECT_FALSE(f.PrepararForm(QStringLiteral("C1"), QStringLiteral("NOHAY")));
+}
+
+TEST_P(EditorSedePrueba, ElPaisDeLaCompaniaVienePuestoYMexicoNombraSusNiveles) {
+  const struct {
+    const char* pais;
+    bool elegido;  // the company's country is in the country list
+    const char* parroquia;
+    const char* comunidad;
+    const char* direccion;
+  } casos[] = {
+      {"XX", true, "Parroquia:", "Comunidad:", "Dirección:"},
+      {"mx", false, "Localidad:", "Colonia:", "Calle / Avenida:"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    CompaniaDelPais compania(c.pais);
+    PrestarServicio<ServiciosCompania>(&compania);
+    {
+      F f;
+      EXPECT_EQ(f.CodigoElegido(F::kPais), c.elegido ? QStringLiteral("XX") : QString());
+      EXPECT_EQ(f.l(F::kEstado)->count(), c.elegido ? 2 : 0);
+      EXPECT_EQ(f.Label1(F::kParroquia)->text(), QString::fromUtf8(c.parroquia));
+      EXPECT_EQ(f.Label1(F::kComunidad)->text(), QString::fromUtf8(c.comunidad));
+      EXPECT_EQ(f.lblDireccion()->text(), QString::fromUtf8(c.direccion));
+    }
+    RegistroServicios::Retirar<ServiciosCompania>();
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(EditorSedePrueba);

@@ -27,14 +27,15 @@ const QString kOrden = QStringLiteral(" ORDER BY Principal DESC, Nombre");
 
 }  // namespace
 
-QString DivisionPolitica::ConsultaPaises() { return QStringLiteral("SELECT NombreCorto, idPais FROM DireccionesPaises"); }
+QString DivisionPolitica::ConsultaPaises() {
+  return QStringLiteral("SELECT NombreCorto, idPais FROM DireccionesPaises");
+}
 
 QString DivisionPolitica::ConsultaEstados(const clsSQLSyntaxEngine& s, const QString& pais) {
   return QStringLiteral("SELECT Nombre, idEstado FROM DireccionesEstados WHERE idPais = ") + s.Strg(pais) + kOrden;
 }
 
-QString DivisionPolitica::ConsultaMunicipios(const clsSQLSyntaxEngine& s, const QString& pais,
-                                             const QString& estado) {
+QString DivisionPolitica::ConsultaMunicipios(const clsSQLSyntaxEngine& s, const QString& pais, const QString& estado) {
   return QStringLiteral("SELECT ") + conCapital(s) +
          QStringLiteral(" NombreMostrar, idMunicipio FROM DireccionesMunicipios WHERE idPais = ") + s.Strg(pais) +
          QStringLiteral(" AND idEstado = ") + s.Strg(estado) + kOrden;
@@ -48,9 +49,8 @@ QString DivisionPolitica::ConsultaParroquias(const clsSQLSyntaxEngine& s, const 
          s.Strg(municipio) + kOrden;
 }
 
-QString DivisionPolitica::ConsultaComunidades(const clsSQLSyntaxEngine& s, const QString& pais,
-                                              const QString& estado, const QString& municipio,
-                                              const QString& parroquia) {
+QString DivisionPolitica::ConsultaComunidades(const clsSQLSyntaxEngine& s, const QString& pais, const QString& estado,
+                                              const QString& municipio, const QString& parroquia) {
   return QStringLiteral("SELECT ") + conZonaPostal(s) +
          QStringLiteral(" NombreMostrar, idComunidad FROM DireccionesComunidades WHERE idPais = ") + s.Strg(pais) +
          QStringLiteral(" AND idEstado = ") + s.Strg(estado) + QStringLiteral(" AND idMunicipio = ") +
@@ -81,6 +81,7 @@ bool DivisionPolitica::leer(const QString& sql, QList<EntradaDivision>& entradas
   entradas.clear();
   clsRecordset rs;
   if (!db_.AbrirRs(rs, sql, {.soloAvance = true})) return false;
-  for (; !rs.Eof(); rs.MoveNext()) entradas.append({clsRecordset::TextoDe(rs.Valor(0)), clsRecordset::TextoDe(rs.Valor(1))});
+  for (; !rs.Eof(); rs.MoveNext())
+    entradas.append({clsRecordset::TextoDe(rs.Valor(0)), clsRecordset::TextoDe(rs.Valor(1))});
   return true;
 }

@@ -12,7 +12,9 @@ namespace {
 
 const QString kSaltoLinea = QStringLiteral("\r\n");
 
-bool esPrincipal(const QString& idSede) { return idSede.trimmed().compare(AlmacenSedesCliente::kPrincipal, Qt::CaseInsensitive) == 0; }
+bool esPrincipal(const QString& idSede) {
+  return idSede.trimmed().compare(AlmacenSedesCliente::kPrincipal, Qt::CaseInsensitive) == 0;
+}
 
 // Trimmed upper-case text of a level, Null when it has no code.
 QString nombreNivel(const NivelDivisionSede& n) {
@@ -108,33 +110,32 @@ bool AlmacenSedesCliente::escribir(const DatosSedeCliente& d, bool nueva, bool& 
   const QString cliente = s.Strg(d.idCliente, false);
   const QString sede = s.Strg(d.idSede, false);
   const QString zona = s.Strg(d.idZona);
-  const QString donde =
-      QStringLiteral(" WHERE idCliente = ") + cliente + QStringLiteral(" AND idSede = ") + sede;
+  const QString donde = QStringLiteral(" WHERE idCliente = ") + cliente + QStringLiteral(" AND idSede = ") + sede;
   qint32 filas = 0;
   if (nueva) {
-    const QString sql = s.SentenciaInsertar(
-        QStringLiteral("ClientesSedes"),
-        {{QStringLiteral("Referencia"), s.Strg(d.referencia)},
-         {QStringLiteral("idCliente"), cliente},
-         {QStringLiteral("Telefonos"), s.Strg(d.telefonos)},
-         {QStringLiteral("idSede"), sede},
-         {QStringLiteral("Descripcion"), zona},
-         {QStringLiteral("PersonaContacto"), s.Strg(d.personaContacto)},
-         {QStringLiteral("email"), s.Strg(d.email)},
-         {QStringLiteral("idZona"), zona},
-         {QStringLiteral("Direccion"), s.Strg(d.direccion)},
-         {QStringLiteral("EsPrincipal"), s.Logico(esPrincipal(d.idSede))}});
+    const QString sql = s.SentenciaInsertar(QStringLiteral("ClientesSedes"),
+                                            {{QStringLiteral("Referencia"), s.Strg(d.referencia)},
+                                             {QStringLiteral("idCliente"), cliente},
+                                             {QStringLiteral("Telefonos"), s.Strg(d.telefonos)},
+                                             {QStringLiteral("idSede"), sede},
+                                             {QStringLiteral("Descripcion"), zona},
+                                             {QStringLiteral("PersonaContacto"), s.Strg(d.personaContacto)},
+                                             {QStringLiteral("email"), s.Strg(d.email)},
+                                             {QStringLiteral("idZona"), zona},
+                                             {QStringLiteral("Direccion"), s.Strg(d.direccion)},
+                                             {QStringLiteral("EsPrincipal"), s.Logico(esPrincipal(d.idSede))}});
     if (!db_.EjecutarSQL(sql, &filas, {.codigoExplicacionError = 15002})) return false;
   } else {
-    const QString sql = s.SentenciaActualizar(QStringLiteral("ClientesSedes"),
-                                              {{QStringLiteral("Referencia"), s.Strg(d.referencia)},
-                                               {QStringLiteral("Descripcion"), zona},
-                                               {QStringLiteral("PersonaContacto"), s.Strg(d.personaContacto)},
-                                               {QStringLiteral("email"), s.Strg(d.email)},
-                                               {QStringLiteral("idZona"), zona},
-                                               {QStringLiteral("Telefonos"), s.Strg(d.telefonos)},
-                                               {QStringLiteral("Direccion"), s.Strg(d.direccion)}},
-                                              {{QStringLiteral("idCliente"), cliente}, {QStringLiteral("idSede"), sede}});
+    const QString sql =
+        s.SentenciaActualizar(QStringLiteral("ClientesSedes"),
+                              {{QStringLiteral("Referencia"), s.Strg(d.referencia)},
+                               {QStringLiteral("Descripcion"), zona},
+                               {QStringLiteral("PersonaContacto"), s.Strg(d.personaContacto)},
+                               {QStringLiteral("email"), s.Strg(d.email)},
+                               {QStringLiteral("idZona"), zona},
+                               {QStringLiteral("Telefonos"), s.Strg(d.telefonos)},
+                               {QStringLiteral("Direccion"), s.Strg(d.direccion)}},
+                              {{QStringLiteral("idCliente"), cliente}, {QStringLiteral("idSede"), sede}});
     if (!db_.EjecutarSQL(sql, &filas, {.codigoExplicacionError = 15003})) return false;
     if (filas != 1) {
       noExiste = true;
@@ -180,9 +181,9 @@ bool AlmacenSedesCliente::escribir(const DatosSedeCliente& d, bool nueva, bool& 
     columna(QStringLiteral("PersonaContacto"), d.personaContacto);
   }
   columnas.append({QStringLiteral("RWVS"), QStringLiteral("RWVS + 1")});
-  return db_.EjecutarSQL(s.SentenciaActualizar(QStringLiteral("Clientes"), columnas,
-                                               {{QStringLiteral("idCliente"), cliente}}),
-                         nullptr, {.codigoExplicacionError = 15003});
+  return db_.EjecutarSQL(
+      s.SentenciaActualizar(QStringLiteral("Clientes"), columnas, {{QStringLiteral("idCliente"), cliente}}), nullptr,
+      {.codigoExplicacionError = 15003});
 }
 
 AlmacenSedesCliente::Eliminacion AlmacenSedesCliente::Eliminar(const QString& idCliente, const QString& idSede) {
@@ -195,10 +196,10 @@ AlmacenSedesCliente::Eliminacion AlmacenSedesCliente::Eliminar(const QString& id
   // The address row goes first and by name, so that no later branch of the
   // same code finds it, whatever the keys of the table say.
   qint32 filas = 0;
-  const bool ok = db_.EjecutarSQL(QStringLiteral("DELETE FROM ClientesSedesDirecciones") + donde, nullptr,
-                                  {.codigoExplicacionError = 15001}) &&
-                  db_.EjecutarSQL(QStringLiteral("DELETE FROM ClientesSedes") + donde, &filas,
-                                  {.codigoExplicacionError = 15001});
+  const bool ok =
+      db_.EjecutarSQL(QStringLiteral("DELETE FROM ClientesSedesDirecciones") + donde, nullptr,
+                      {.codigoExplicacionError = 15001}) &&
+      db_.EjecutarSQL(QStringLiteral("DELETE FROM ClientesSedes") + donde, &filas, {.codigoExplicacionError = 15001});
   if (!ok || filas != 1) {
     db_.vRollBackTrans();
     return ok ? Eliminacion::NoExiste : Eliminacion::Error;
@@ -210,9 +211,10 @@ bool AlmacenSedesCliente::Listar(const QString& idCliente, QList<FilaSedeCliente
   filas.clear();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString sql =
-      QStringLiteral("SELECT Cli.Direccion DireccionFiscal, Cli.Telefonos TelefonosFiscal, CS.Referencia, "
-                     "CS.EsPrincipal, CS.idCliente, CS.idSede, CS.Descripcion, CS.idZona, CSD.idRuta, CS.Direccion, "
-                     "CS.Telefonos, ") +
+      QStringLiteral(
+          "SELECT Cli.Direccion DireccionFiscal, Cli.Telefonos TelefonosFiscal, CS.Referencia, "
+          "CS.EsPrincipal, CS.idCliente, CS.idSede, CS.Descripcion, CS.idZona, CSD.idRuta, CS.Direccion, "
+          "CS.Telefonos, ") +
       nombreLista(s, QStringLiteral("E"), QStringLiteral("CSD.NombreEstado")) + QStringLiteral(" NombreEstado, ") +
       nombreLista(s, QStringLiteral("M"), QStringLiteral("CSD.NombreMunicipio")) +
       QStringLiteral(" NombreMunicipio, ") +

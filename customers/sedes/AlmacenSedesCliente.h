@@ -53,9 +53,8 @@ class AlmacenSedesCliente {
   // The customer's address of a main branch: the street address followed by
   // the community, parish, municipality and state texts that are not empty,
   // cut to 255 characters, upper case.
-  static QString ComponerDireccionCliente(const QString& direccion, const QString& comunidad,
-                                          const QString& parroquia, const QString& municipio,
-                                          const QString& estado);
+  static QString ComponerDireccionCliente(const QString& direccion, const QString& comunidad, const QString& parroquia,
+                                          const QString& municipio, const QString& estado);
 
   // What a level stores: the entry chosen in its list, or, when none is
   // chosen and the list still shows the name stored with the branch (its

@@ -10,9 +10,9 @@ LecturaFicha AlmacenZonas::Leer(const QString& codigo, bool agregar, QString& de
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   descripcion.clear();
   clsRecordset rs;
-  const QString sql = agregar ? s.LimitarRegistrosSQL(1, QStringLiteral("SELECT idZona, Descripcion FROM Zonas"))
-                              : QStringLiteral("SELECT idZona, Descripcion FROM Zonas WHERE idZona = ") +
-                                    s.Strg(codigo, false);
+  const QString sql =
+      agregar ? s.LimitarRegistrosSQL(1, QStringLiteral("SELECT idZona, Descripcion FROM Zonas"))
+              : QStringLiteral("SELECT idZona, Descripcion FROM Zonas WHERE idZona = ") + s.Strg(codigo, false);
   if (!db_.AbrirRs(rs, sql)) return LecturaFicha::Error;
   longitud_ = rs.DefinedSize(QStringLiteral("Descripcion"));
   if (agregar) return LecturaFicha::Leido;

@@ -23,19 +23,27 @@ QVariant ModeloSedesCliente::data(const QModelIndex& i, int rol) const {
   // The stored line breaks are CR LF; the view breaks on LF alone.
   const auto lineas = [](QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(); };
   switch (i.column()) {
-    case kCodigo: return f.idSede;
-    case kDireccion: return lineas(f.direccion);
-    case kReferencia: return lineas(f.referencia);
-    default: return {};
+    case kCodigo:
+      return f.idSede;
+    case kDireccion:
+      return lineas(f.direccion);
+    case kReferencia:
+      return lineas(f.referencia);
+    default:
+      return {};
   }
 }
 
 QVariant ModeloSedesCliente::headerData(int seccion, Qt::Orientation o, int rol) const {
   if (o != Qt::Horizontal || rol != Qt::DisplayRole) return QAbstractTableModel::headerData(seccion, o, rol);
   switch (seccion) {
-    case kCodigo: return QStringLiteral("Código");
-    case kDireccion: return QStringLiteral("Dirección");
-    case kReferencia: return QStringLiteral("Referencia");
-    default: return {};
+    case kCodigo:
+      return QStringLiteral("Código");
+    case kDireccion:
+      return QStringLiteral("Dirección");
+    case kReferencia:
+      return QStringLiteral("Referencia");
+    default:
+      return {};
   }
 }

@@ -92,6 +92,8 @@ frmClientesSedes::frmClientesSedes(QWidget* parent) : FichaEstandar(definicionSe
     }
     bModificar_Click();
   });
+  // 8730 by 5985 twips at least.
+  setMinimumSize(582, 399);
   resize(640, 420);
   MemoriaVentana::Instalar(this);
   local_MostrarCampos(false);
@@ -188,7 +190,8 @@ bool frmClientesSedes::LlenarListaSedes(const QString& idCliente, const QString&
 }
 
 QString frmClientesSedes::seleccionada(bool avisar) const {
-  const QModelIndexList filas = grilla_->selectionModel() ? grilla_->selectionModel()->selectedRows() : QModelIndexList();
+  const QModelIndexList filas =
+      grilla_->selectionModel() ? grilla_->selectionModel()->selectedRows() : QModelIndexList();
   if (filas.isEmpty()) {
     if (avisar) ServicioMensajes::MsgBox(kSinSeleccion, vb::Exclamation, windowTitle());
     return {};

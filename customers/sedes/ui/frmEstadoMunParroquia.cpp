@@ -247,8 +247,7 @@ void frmEstadoMunParroquia::LlenarParroquias() {
   limpiar(kComunidad);
   clsDB* db = Core::BaseDatosAplicacion();
   QList<EntradaDivision> e;
-  if (db)
-    DivisionPolitica(*db).Parroquias(CodigoElegido(kPais), CodigoElegido(kEstado), CodigoElegido(kMunicipio), e);
+  if (db) DivisionPolitica(*db).Parroquias(CodigoElegido(kPais), CodigoElegido(kEstado), CodigoElegido(kMunicipio), e);
   llenar(niveles_[kParroquia], e);
 }
 
@@ -263,11 +262,20 @@ void frmEstadoMunParroquia::LlenarComunidades() {
 
 void frmEstadoMunParroquia::RellenarDebajo(int nivel) {
   switch (nivel) {
-    case kPais: LlenarEstados(); break;
-    case kEstado: LlenarMunicipios(); break;
-    case kMunicipio: LlenarParroquias(); break;
-    case kParroquia: LlenarComunidades(); break;
-    default: break;
+    case kPais:
+      LlenarEstados();
+      break;
+    case kEstado:
+      LlenarMunicipios();
+      break;
+    case kMunicipio:
+      LlenarParroquias();
+      break;
+    case kParroquia:
+      LlenarComunidades();
+      break;
+    default:
+      break;
   }
 }
 
@@ -279,8 +287,8 @@ bool frmEstadoMunParroquia::PrepararForm(const QString& idCliente, const QString
   if (!db) return false;
   CombosFicha::LlenarComboCodigo(zona_, QStringLiteral("SELECT idZona FROM Zonas"), QStringLiteral("idZona"), true,
                                  true, 0, false, false, db);
-  CombosFicha::LlenarComboCodigo(ruta_, QStringLiteral("SELECT idRuta FROM RutasVenta"), QStringLiteral("idRuta"),
-                                 true, true, 0, false, false, db);
+  CombosFicha::LlenarComboCodigo(ruta_, QStringLiteral("SELECT idRuta FROM RutasVenta"), QStringLiteral("idRuta"), true,
+                                 true, 0, false, false, db);
   SeleccionTextoCombo::Seleccionar(zona_, AlmacenSedesCliente::kPrincipal, true, false);
   ruta_->setEditText(AlmacenSedesCliente::kPrincipal);
   if (agregar_) {
@@ -418,12 +426,16 @@ bool frmEstadoMunParroquia::GuardarSede() {
         guardada_ = d;
       }
       return true;
-    case G::FaltaDireccion: ExigirValor(direccion_, QStringLiteral("Dirección")); return false;
-    case G::FaltaRuta: ExigirValor(ruta_, QStringLiteral("Ruta")); return false;
+    case G::FaltaDireccion:
+      ExigirValor(direccion_, QStringLiteral("Dirección"));
+      return false;
+    case G::FaltaRuta:
+      ExigirValor(ruta_, QStringLiteral("Ruta"));
+      return false;
     case G::ZonaInexistente:
-      ServicioMensajes::MsgBox(QStringLiteral("No existe la zona ") + d.idZona +
-                                   QStringLiteral(". Elija una zona de la lista."),
-                               vb::Exclamation, windowTitle());
+      ServicioMensajes::MsgBox(
+          QStringLiteral("No existe la zona ") + d.idZona + QStringLiteral(". Elija una zona de la lista."),
+          vb::Exclamation, windowTitle());
       zona_->setFocus(Qt::OtherFocusReason);
       return false;
     case G::YaExiste:
@@ -435,7 +447,8 @@ bool frmEstadoMunParroquia::GuardarSede() {
       ServicioMensajes::MsgBox(QStringLiteral("La sede ") + d.idSede + QStringLiteral(" ya no existe."),
                                vb::Exclamation, windowTitle());
       return false;
-    case G::Error: return false;
+    case G::Error:
+      return false;
   }
   return false;
 }

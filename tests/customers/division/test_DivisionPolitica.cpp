@@ -6,7 +6,6 @@
 
 #include <QSqlQuery>
 #include <QThread>
-
 #include <future>
 #include <thread>
 
@@ -23,15 +22,19 @@ class DivisionPoliticaPrueba : public PruebaCatalogo {
     PruebaCatalogo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     sql(QStringLiteral("INSERT INTO DireccionesPaises (idPais, NombreCorto) VALUES ('XX', 'PRUEBALANDIA')"));
-    sql(QStringLiteral("INSERT INTO DireccionesEstados (idPais, idEstado, Nombre, Principal) VALUES "
+    sql(
+        QStringLiteral("INSERT INTO DireccionesEstados (idPais, idEstado, Nombre, Principal) VALUES "
                        "('XX', 'A', 'AMAZONAS', 0), ('XX', 'Z', 'ZULIA', 1), ('XX', 'B', 'BOLIVAR', 0)"));
-    sql(QStringLiteral("INSERT INTO DireccionesMunicipios (idPais, idEstado, idMunicipio, Nombre, Capital, Principal) "
+    sql(
+        QStringLiteral("INSERT INTO DireccionesMunicipios (idPais, idEstado, idMunicipio, Nombre, Capital, Principal) "
                        "VALUES ('XX', 'Z', 'M1', 'MARACAIBO', NULL, 0), ('XX', 'Z', 'M2', 'MARA', 'MARA', 0), "
                        "('XX', 'Z', 'M3', 'BARALT', 'SAN TIMOTEO', 0)"));
-    sql(QStringLiteral("INSERT INTO DireccionesParroquias (idPais, idEstado, idMunicipio, idParroquia, Nombre, "
+    sql(
+        QStringLiteral("INSERT INTO DireccionesParroquias (idPais, idEstado, idMunicipio, idParroquia, Nombre, "
                        "Capital, Principal) VALUES ('XX', 'Z', 'M1', 'P1', 'OLEGARIO VILLALOBOS', NULL, 1), "
                        "('XX', 'Z', 'M1', 'P2', 'CHIQUINQUIRA', 'LA CHINITA', 0)"));
-    sql(QStringLiteral("INSERT INTO DireccionesComunidades (idPais, idEstado, idMunicipio, idParroquia, "
+    sql(
+        QStringLiteral("INSERT INTO DireccionesComunidades (idPais, idEstado, idMunicipio, idParroquia, "
                        "idComunidad, Nombre, ZP, Principal) VALUES "
                        "('XX', 'Z', 'M1', 'P1', 'C1', 'LAS DELICIAS', '4001', 0), "
                        "('XX', 'Z', 'M1', 'P1', 'C2', 'BELLAS ARTES', NULL, 0), "
@@ -52,8 +55,8 @@ TEST_P(DivisionPoliticaPrueba, CadaNivelConSuTextoYSuOrden) {
 
   ASSERT_TRUE(division().Estados(QStringLiteral("XX"), e));
   // The principal state first even though its name sorts last.
-  EXPECT_EQ(textos(e), (QStringList{QStringLiteral("ZULIA=Z"), QStringLiteral("AMAZONAS=A"),
-                                    QStringLiteral("BOLIVAR=B")}));
+  EXPECT_EQ(textos(e),
+            (QStringList{QStringLiteral("ZULIA=Z"), QStringLiteral("AMAZONAS=A"), QStringLiteral("BOLIVAR=B")}));
 
   ASSERT_TRUE(division().Municipios(QStringLiteral("XX"), QStringLiteral("Z"), e));
   // Sorted by name, not by the text shown; a seat of the same name or none
@@ -62,11 +65,11 @@ TEST_P(DivisionPoliticaPrueba, CadaNivelConSuTextoYSuOrden) {
                                     QStringLiteral("MARACAIBO=M1")}));
 
   ASSERT_TRUE(division().Parroquias(QStringLiteral("XX"), QStringLiteral("Z"), QStringLiteral("M1"), e));
-  EXPECT_EQ(textos(e), (QStringList{QStringLiteral("OLEGARIO VILLALOBOS=P1"),
-                                    QStringLiteral("CHIQUINQUIRA (LA CHINITA)=P2")}));
+  EXPECT_EQ(textos(e),
+            (QStringList{QStringLiteral("OLEGARIO VILLALOBOS=P1"), QStringLiteral("CHIQUINQUIRA (LA CHINITA)=P2")}));
 
-  ASSERT_TRUE(division().Comunidades(QStringLiteral("XX"), QStringLiteral("Z"), QStringLiteral("M1"),
-                                     QStringLiteral("P1"), e));
+  ASSERT_TRUE(
+      division().Comunidades(QStringLiteral("XX"), QStringLiteral("Z"), QStringLiteral("M1"), QStringLiteral("P1"), e));
   // A community without a postal zone still shows its name.
   EXPECT_EQ(textos(e), (QStringList{QStringLiteral("BELLAS ARTES=C2"), QStringLiteral("CANTACLARO=C3"),
                                     QStringLiteral("LAS DELICIAS (4001)=C1")}));
@@ -87,13 +90,13 @@ TEST_P(DivisionPoliticaPrueba, UnPadreVacioODesconocidoNoListaNada) {
 
 TEST_P(DivisionPoliticaPrueba, UnaListaQueFallaNoConservaLasEntradasAnteriores) {
   QList<EntradaDivision> e;
-  ASSERT_TRUE(division().Comunidades(QStringLiteral("XX"), QStringLiteral("Z"), QStringLiteral("M1"),
-                                     QStringLiteral("P1"), e));
+  ASSERT_TRUE(
+      division().Comunidades(QStringLiteral("XX"), QStringLiteral("Z"), QStringLiteral("M1"), QStringLiteral("P1"), e));
   ASSERT_EQ(e.size(), 3);
   sql(QStringLiteral("DROP TABLE DireccionesComunidades"));
   mensajes_.limpiar();
-  EXPECT_FALSE(division().Comunidades(QStringLiteral("XX"), QStringLiteral("Z"), QStringLiteral("M1"),
-                                      QStringLiteral("P2"), e));
+  EXPECT_FALSE(
+      division().Comunidades(QStringLiteral("XX"), QStringLiteral("Z"), QStringLiteral("M1"), QStringLiteral("P2"), e));
   EXPECT_TRUE(e.isEmpty());
 }
 
@@ -126,8 +129,10 @@ TEST_P(DivisionPoliticaPrueba, DosEstacionesAgreganLaMismaRuta) {
     bool ok = db2.vBeginTrans() && RutasVenta::AgregarRutaVenta(db2, QStringLiteral("OESTE"));
     lista.set_value(ok);
     QThread::msleep(600);
-    if (ok) otraOk = db2.vCommitTrans();
-    else db2.vRollBackTrans();
+    if (ok)
+      otraOk = db2.vCommitTrans();
+    else
+      db2.vRollBackTrans();
     db2.Conexion(QSqlDatabase());
   });
   ASSERT_TRUE(enCurso.get());

@@ -10,18 +10,23 @@ class PruebaSedes : public PruebaCatalogo {
   void SetUp() override {
     PruebaCatalogo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, Direccion, Telefonos, email, PersonaContacto, "
+    sql(
+        QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, Direccion, Telefonos, email, PersonaContacto, "
                        "idZona) VALUES ('C1', 'CLIENTE UNO', 'DIRECCION FISCAL', '0261-1', 'uno@c.com', 'ANA', "
                        "'DEF')"));
     sql(QStringLiteral("INSERT INTO Zonas (idZona, Descripcion) VALUES ('NORTE', 'ZONA NORTE')"));
     sql(QStringLiteral("INSERT INTO DireccionesPaises (idPais, NombreCorto) VALUES ('XX', 'PRUEBALANDIA')"));
-    sql(QStringLiteral("INSERT INTO DireccionesEstados (idPais, idEstado, Nombre, Principal) VALUES "
+    sql(
+        QStringLiteral("INSERT INTO DireccionesEstados (idPais, idEstado, Nombre, Principal) VALUES "
                        "('XX', 'Z', 'ZULIA', 1), ('XX', 'A', 'ARAGUA', 0)"));
-    sql(QStringLiteral("INSERT INTO DireccionesMunicipios (idPais, idEstado, idMunicipio, Nombre, Capital, Principal) "
-                       "VALUES ('XX', 'Z', 'M1', 'MARACAIBO', NULL, 0), ('XX', 'Z', 'M3', 'BARALT', 'SAN TIMOTEO', 0)"));
-    sql(QStringLiteral("INSERT INTO DireccionesParroquias (idPais, idEstado, idMunicipio, idParroquia, Nombre, "
+    sql(QStringLiteral(
+        "INSERT INTO DireccionesMunicipios (idPais, idEstado, idMunicipio, Nombre, Capital, Principal) "
+        "VALUES ('XX', 'Z', 'M1', 'MARACAIBO', NULL, 0), ('XX', 'Z', 'M3', 'BARALT', 'SAN TIMOTEO', 0)"));
+    sql(
+        QStringLiteral("INSERT INTO DireccionesParroquias (idPais, idEstado, idMunicipio, idParroquia, Nombre, "
                        "Capital, Principal) VALUES ('XX', 'Z', 'M1', 'P1', 'OLEGARIO', NULL, 1)"));
-    sql(QStringLiteral("INSERT INTO DireccionesComunidades (idPais, idEstado, idMunicipio, idParroquia, "
+    sql(
+        QStringLiteral("INSERT INTO DireccionesComunidades (idPais, idEstado, idMunicipio, idParroquia, "
                        "idComunidad, Nombre, ZP, Principal) VALUES ('XX', 'Z', 'M1', 'P1', 'C1', 'DELICIAS', "
                        "'4001', 0)"));
   }

@@ -31,12 +31,14 @@ TEST_P(AlmacenSedesClientePrueba, LaPrincipalCategorizadaEsLaDireccionDelCliente
   d.comunidad = {};  // no community chosen
   const int rwvs = entero(QStringLiteral("SELECT RWVS FROM Clientes WHERE idCliente = 'C1'"));
   ASSERT_EQ(almacen().Guardar(d, true), G::Guardada);
-  EXPECT_EQ(entero(QStringLiteral("SELECT EsPrincipal FROM ClientesSedes WHERE idCliente = 'C1' AND idSede = 'DEF'")), 1);
-  EXPECT_EQ(texto(QStringLiteral("SELECT Descripcion FROM ClientesSedes WHERE idCliente = 'C1' AND idSede = 'DEF'")), QStringLiteral("NORTE"));
+  EXPECT_EQ(entero(QStringLiteral("SELECT EsPrincipal FROM ClientesSedes WHERE idCliente = 'C1' AND idSede = 'DEF'")),
+            1);
+  EXPECT_EQ(texto(QStringLiteral("SELECT Descripcion FROM ClientesSedes WHERE idCliente = 'C1' AND idSede = 'DEF'")),
+            QStringLiteral("NORTE"));
   EXPECT_EQ(texto(QStringLiteral("SELECT NombreMunicipio FROM ClientesSedesDirecciones WHERE idSede = 'DEF'")),
             QStringLiteral("MARACAIBO"));
-  EXPECT_TRUE(valor(QStringLiteral("SELECT NombreComunidad FROM ClientesSedesDirecciones WHERE idSede = 'DEF'"))
-                  .isNull());
+  EXPECT_TRUE(
+      valor(QStringLiteral("SELECT NombreComunidad FROM ClientesSedesDirecciones WHERE idSede = 'DEF'")).isNull());
   EXPECT_EQ(cuantos(QStringLiteral("RutasVenta WHERE idRuta = 'RUTA1'")), 1);
   EXPECT_EQ(cliente("Direccion"), QStringLiteral("AV 5 DE JULIO OLEGARIO MARACAIBO ZULIA"));
   EXPECT_EQ(cliente("Telefonos"), QStringLiteral("0261-2"));
@@ -70,7 +72,8 @@ TEST_P(AlmacenSedesClientePrueba, UnaPrincipalNuevaSinTelefonosLosDejaNulos) {
   DatosSedeCliente otra = sede(QStringLiteral("000001S"));
   otra.direccion = QStringLiteral("SUCURSAL");
   ASSERT_EQ(almacen().Guardar(otra, true), G::Guardada);
-  EXPECT_EQ(entero(QStringLiteral("SELECT EsPrincipal FROM ClientesSedes WHERE idCliente = 'C1' AND idSede = '000001S'")), 0);
+  EXPECT_EQ(
+      entero(QStringLiteral("SELECT EsPrincipal FROM ClientesSedes WHERE idCliente = 'C1' AND idSede = '000001S'")), 0);
   EXPECT_EQ(cliente("Direccion"), QStringLiteral("AV 5 DE JULIO DELICIAS (4001) OLEGARIO MARACAIBO ZULIA"));
 }
 
@@ -161,10 +164,12 @@ TEST_P(AlmacenSedesClientePrueba, UnaFallaEnCadaSentenciaNoDejaNada) {
 
 TEST_P(AlmacenSedesClientePrueba, LosNombresDeUnNivelDesaparecidoSeConservan) {
   // Stored when its state and municipality still existed; they are gone now.
-  sql(QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, Direccion, idZona) VALUES ('C1', 'S1', 'CALLE', "
+  sql(
+      QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, Direccion, idZona) VALUES ('C1', 'S1', 'CALLE', "
                      "'DEF')"));
   sql(QStringLiteral("INSERT INTO RutasVenta (idRuta) VALUES ('R1')"));
-  sql(QStringLiteral("INSERT INTO ClientesSedesDirecciones (idCliente, idSede, idRuta, idPais, idEstado, idMunicipio, "
+  sql(
+      QStringLiteral("INSERT INTO ClientesSedesDirecciones (idCliente, idSede, idRuta, idPais, idEstado, idMunicipio, "
                      "NombreEstado, NombreMunicipio, NombrePais) VALUES ('C1', 'S1', 'R1', 'XX', 'Q', 'Q1', "
                      "'ESTADO VIEJO', 'MUNICIPIO VIEJO', 'PRUEBALANDIA')"));
   DatosSedeCliente d;

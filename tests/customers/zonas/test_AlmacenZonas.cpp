@@ -61,7 +61,8 @@ TEST_P(AlmacenZonasPrueba, UnaZonaEnUsoNoSeElimina) {
     EXPECT_FALSE(almacen().Eliminar(zona));
     EXPECT_EQ(zonas(zona), 1);
     ASSERT_FALSE(mensajes_.preguntas().empty());
-    EXPECT_TRUE(mensajes_.ultima().texto.contains(RestriccionesSQL::kTextoEnUso)) << mensajes_.ultima().texto.toStdString();
+    EXPECT_TRUE(mensajes_.ultima().texto.contains(RestriccionesSQL::kTextoEnUso))
+        << mensajes_.ultima().texto.toStdString();
   }
   // Free again, it goes.
   sql(QStringLiteral("DELETE FROM ClientesSedes WHERE idSede = 'S1'"));

@@ -13,7 +13,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 
 #include "../PruebaSedes.h"
@@ -31,11 +30,13 @@ class ListaSedesPrueba : public PruebaSedes {
     if (IsSkipped() || HasFatalFailure()) return;
     seguridad_.permisos = {26128, 26129};
     Core::EstablecerAplicacion(&db_, nullptr);
-    sql(QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, Descripcion, Direccion, Referencia, idZona, "
+    sql(
+        QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, Descripcion, Direccion, Referencia, idZona, "
                        "EsPrincipal) VALUES ('C1', '000001S', 'NORTE', 'CALLE 1', 'ESQUINA', 'NORTE', 0), "
                        "('C1', 'DEF', 'DEF', NULL, NULL, 'DEF', 1)"));
     sql(QStringLiteral("INSERT INTO RutasVenta (idRuta) VALUES ('R1')"));
-    sql(QStringLiteral("INSERT INTO ClientesSedesDirecciones (idCliente, idSede, idRuta, idPais, idEstado, "
+    sql(
+        QStringLiteral("INSERT INTO ClientesSedesDirecciones (idCliente, idSede, idRuta, idPais, idEstado, "
                        "NombreEstado) VALUES ('C1', '000001S', 'R1', 'XX', 'Z', 'ZULIA')"));
   }
   void TearDown() override {
@@ -74,7 +75,8 @@ class ListaSedesPrueba : public PruebaSedes {
     return t;
   }
   int sedes(const char* sede) {
-    return cuantos(QStringLiteral("ClientesSedes WHERE idCliente = 'C1' AND idSede = '%1'").arg(QString::fromLatin1(sede)));
+    return cuantos(
+        QStringLiteral("ClientesSedes WHERE idCliente = 'C1' AND idSede = '%1'").arg(QString::fromLatin1(sede)));
   }
   int direcciones(const char* sede) {
     return cuantos(QStringLiteral("ClientesSedesDirecciones WHERE idCliente = 'C1' AND idSede = '%1'")
@@ -100,8 +102,10 @@ TEST_P(ListaSedesPrueba, LaPrincipalPrimeroYQuitarPreguntaYSeLlevaLaDireccion) {
   ASSERT_TRUE(f.CampoMostrar());
   ASSERT_EQ(f.modelo()->rowCount(), 2);
   EXPECT_EQ(f.modelo()->Filas()[0].idSede, QStringLiteral("DEF"));
-  EXPECT_TRUE(f.modelo()->data(f.modelo()->index(0, 1)).toString().startsWith(
-      QStringLiteral("Domicilio fiscal del cliente:\nDIRECCION FISCAL")));
+  EXPECT_TRUE(f.modelo()
+                  ->data(f.modelo()->index(0, 1))
+                  .toString()
+                  .startsWith(QStringLiteral("Domicilio fiscal del cliente:\nDIRECCION FISCAL")));
   EXPECT_TRUE(f.pbPanelIngresar()->isVisible());
 
   // No row chosen.

@@ -84,7 +84,8 @@ TEST_P(EditorSedePrueba, LaPrimeraSedeEsLaPrincipalCategorizada) {
   f.cmbRuta()->setEditText(QStringLiteral("ruta uno"));
   ASSERT_TRUE(f.GuardarSede());
   EXPECT_EQ(f.ClaveDevuelta(), QStringLiteral("DEF"));
-  EXPECT_EQ(entero(QStringLiteral("SELECT EsPrincipal FROM ClientesSedes WHERE idCliente = 'C1' AND idSede = 'DEF'")), 1);
+  EXPECT_EQ(entero(QStringLiteral("SELECT EsPrincipal FROM ClientesSedes WHERE idCliente = 'C1' AND idSede = 'DEF'")),
+            1);
   EXPECT_EQ(direccion("idRuta"), QStringLiteral("RUTA_UNO"));
   EXPECT_EQ(direccion("idComunidad"), QStringLiteral("C1"));
   EXPECT_EQ(direccion("NombreComunidad"), QStringLiteral("DELICIAS (4001)"));
@@ -95,7 +96,8 @@ TEST_P(EditorSedePrueba, LaPrimeraSedeEsLaPrincipalCategorizada) {
 }
 
 TEST_P(EditorSedePrueba, LasSiguientesSeNumeranDesdeElPrimerHueco) {
-  sql(QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, EsPrincipal) VALUES ('C1', 'DEF', 1), "
+  sql(
+      QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, EsPrincipal) VALUES ('C1', 'DEF', 1), "
                      "('C1', '000002S', 0)"));
   {
     F f;
@@ -129,10 +131,12 @@ TEST_P(EditorSedePrueba, LasSiguientesSeNumeranDesdeElPrimerHueco) {
 }
 
 TEST_P(EditorSedePrueba, LosNombresDeUnNivelDesaparecidoSeMuestranYSeConservan) {
-  sql(QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, Direccion, idZona) VALUES ('C1', 'S1', 'CALLE', "
+  sql(
+      QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, Direccion, idZona) VALUES ('C1', 'S1', 'CALLE', "
                      "'NORTE')"));
   sql(QStringLiteral("INSERT INTO RutasVenta (idRuta) VALUES ('R1')"));
-  sql(QStringLiteral("INSERT INTO ClientesSedesDirecciones (idCliente, idSede, idRuta, idPais, idEstado, idMunicipio, "
+  sql(
+      QStringLiteral("INSERT INTO ClientesSedesDirecciones (idCliente, idSede, idRuta, idPais, idEstado, idMunicipio, "
                      "NombreEstado, NombreMunicipio, NombrePais) VALUES ('C1', 'S1', 'R1', 'XX', 'Q', 'Q1', "
                      "'ESTADO VIEJO', 'MUNICIPIO VIEJO', 'PRUEBALANDIA')"));
   F f;
@@ -164,7 +168,8 @@ TEST_P(EditorSedePrueba, LosNombresDeUnNivelDesaparecidoSeMuestranYSeConservan) 
   ASSERT_TRUE(g.GuardarSede());
   EXPECT_EQ(direccion("idEstado", "S1"), QStringLiteral("A"));
   EXPECT_TRUE(valor(QStringLiteral("SELECT idMunicipio FROM ClientesSedesDirecciones WHERE idSede = 'S1'")).isNull());
-  EXPECT_TRUE(valor(QStringLiteral("SELECT NombreMunicipio FROM ClientesSedesDirecciones WHERE idSede = 'S1'")).isNull());
+  EXPECT_TRUE(
+      valor(QStringLiteral("SELECT NombreMunicipio FROM ClientesSedesDirecciones WHERE idSede = 'S1'")).isNull());
 }
 
 TEST_P(EditorSedePrueba, LoQueRechazaSeDiceYNoEscribeNada) {
@@ -195,7 +200,8 @@ TEST_P(EditorSedePrueba, LoQueRechazaSeDiceYNoEscribeNada) {
     EXPECT_TRUE(f.ClaveDevuelta().isEmpty());
     if (*c.mensaje) {
       ASSERT_FALSE(mensajes_.preguntas().empty());
-      EXPECT_TRUE(mensajes_.ultima().texto.contains(QString::fromUtf8(c.mensaje))) << mensajes_.ultima().texto.toStdString();
+      EXPECT_TRUE(mensajes_.ultima().texto.contains(QString::fromUtf8(c.mensaje)))
+          << mensajes_.ultima().texto.toStdString();
     } else {
       EXPECT_TRUE(mensajes_.preguntas().empty());
     }

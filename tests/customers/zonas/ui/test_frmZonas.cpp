@@ -94,7 +94,8 @@ TEST_P(FichaZonasPrueba, LaPredeterminadaYUnaEnUsoSeQuedan) {
   QTest::mouseClick(f.bEliminar(), Qt::LeftButton);
   EXPECT_EQ(zonas("OESTE"), 1);
   ASSERT_FALSE(mensajes_.preguntas().empty());
-  EXPECT_TRUE(mensajes_.ultima().texto.contains(RestriccionesSQL::kTextoEnUso)) << mensajes_.ultima().texto.toStdString();
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(RestriccionesSQL::kTextoEnUso))
+      << mensajes_.ultima().texto.toStdString();
   // The card still shows the zone and its code.
   EXPECT_TRUE(f.CampoMostrar());
   EXPECT_NE(f.cmbCodigo()->findText(QStringLiteral("OESTE")), -1);
@@ -114,7 +115,8 @@ TEST_P(FichaZonasPrueba, SinElDerechoDeCambiarSoloSeMira) {
   EXPECT_TRUE(f.txtDescripcion()->isReadOnly());
   f.txtDescripcion()->setText(QStringLiteral("OTRA"));
   f.bGuardar_Click();
-  EXPECT_EQ(texto(QStringLiteral("SELECT Descripcion FROM Zonas WHERE idZona = 'DEF'")), QStringLiteral("ZONA GENERAL"));
+  EXPECT_EQ(texto(QStringLiteral("SELECT Descripcion FROM Zonas WHERE idZona = 'DEF'")),
+            QStringLiteral("ZONA GENERAL"));
   mensajes_.limpiar();
   f.bEliminar_Click();
   ASSERT_FALSE(mensajes_.preguntas().empty());

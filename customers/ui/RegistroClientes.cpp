@@ -4,7 +4,11 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosClientesModulo.h"
+#include "sedes/ui/RegistroFichasSedes.h"
+#include "zonas/ui/RegistroFichasZonas.h"
 
 void RegistrarClientes() {
   RegistroServicios::Instalar<ServiciosClientes>(std::make_shared<ServiciosClientesModulo>());
+  RegistrarFichasZonas();
+  RegistrarFichasSedes();
 }

@@ -141,14 +141,6 @@ QString personal(const C& c) {
                   QStringLiteral("Oculto = ") + c.s().sFalse());
 }
 
-QString zonas(const C& c) {
-  c.formato(C::kFormatoUno);
-  return c.simple(QStringLiteral("Zonas"),
-                  {QStringLiteral("idZona"), QStringLiteral("idZona AS ") + c.caption(C::kCodigo),
-                   QStringLiteral("Descripcion AS ") + c.caption(C::kDescripcion)},
-                  {QStringLiteral("idZona"), QStringLiteral("Descripcion")}, false);
-}
-
 // Only the operations users may choose.
 QString operacionesCaja(const C& c) {
   c.formato(C::kFormatoUno);
@@ -174,7 +166,6 @@ void ConsultasBusquedaPendientes::Registrar() {
   RegistroConsultasBusqueda::Registrar(20, bancos);
   RegistroConsultasBusqueda::Registrar(35, compras);
   RegistroConsultasBusqueda::Registrar(36, personal);
-  RegistroConsultasBusqueda::Registrar(37, zonas);
   RegistroConsultasBusqueda::Registrar(55, operacionesCaja);
   RegistroConsultasBusqueda::Registrar(65, planesDeCuenta);
 }

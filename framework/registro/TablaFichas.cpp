@@ -87,7 +87,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {75, A::Ventana, {"frmRetencionesIVA", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {76, A::Ventana, {"frmItemsMateriaPrima", nullptr, nullptr}, 26124, B::Ninguna, nullptr},
       {77, A::Ventana, {"frmEntradaProductos", nullptr, nullptr}, 0, B::Ninguna, nullptr},
-      {78, A::Ventana, {"frmClientesSedes", nullptr, nullptr}, 0, B::Ninguna, nullptr},
+      {78, A::Ventana, {"frmClientesSedes", nullptr, nullptr}, 26128, B::Ninguna, nullptr},
       {79, A::Ventana, {"frmXMLISLR", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {80, A::Ventana, {"frmPos03", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {81, A::Ventana, {"frmAtencion", nullptr, nullptr}, 0, B::Ninguna, nullptr},

@@ -23,6 +23,7 @@
 #include "registro/TablaFichas.h"
 #include "seguridad/ConsultasBusquedaSeguridad.h"
 #include "textocompleto/clsFTS.h"
+#include "zonas/ConsultasBusquedaZonas.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ class ConsultasBusqueda : public PruebaConMotor {
     ConsultasBusquedaPendientes::Registrar();
     ConsultasBusquedaSeguridad::Registrar();
     RegistrarConsultasCatalogo();
+    ConsultasBusquedaZonas::Registrar();
     db_.Conexion(db());
     crearTablas();
     llenar();

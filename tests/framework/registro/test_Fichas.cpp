@@ -181,7 +181,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {75, V, "frmRetencionesIVA", "", No, 0},
       {76, V, "frmItemsMateriaPrima", "Insumos y Materia prima del Item", No, 0},
       {77, V, "frmEntradaProductos", "", No, 0},
-      {78, V, "frmClientesSedes", "", No, 0},
+      {78, V, "frmClientesSedes", "Sedes Cliente", No, 0},
       {79, V, "frmXMLISLR", "", No, 0},
       {80, V, "frmPos03", "", No, 0},
       {81, V, "frmAtencion", "", No, 0},

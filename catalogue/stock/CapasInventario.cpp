@@ -7,6 +7,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "stock/CodigoBarraCapa.h"
+#include "stock/LecturaVigente.h"
 #include "ServiciosCompania.h"
 #include "stock/UnidadesInventario.h"
 
@@ -65,8 +66,14 @@ bool CapasInventario::CompletarCapa(const QString& item, const QString& inventar
       return false;
     insertadas = 0;
   }
+  // Read past this transaction's view: the row may be another station's,
+  // committed since.
   bool leido = false;
-  if (!ExisteCapa(item, laUnidad, inv, capa, leido)) return false;
+  if (!existe(QStringLiteral("SELECT 1 FROM ItemsUnidadesInvCapas WHERE Inv = ? AND idItem = ? AND idUnidad = ? AND "
+                             "ItemCapaCodigo = ?") +
+                  LecturaVigente::Sufijo(s),
+              {vInv, vItem, vUnidad, vCapa}, leido))
+    return false;
   if (forzarBarcode || insertadas > 0) {
     // Only where it has none: labels already printed keep theirs. Its
     // outcome does not change the answer.

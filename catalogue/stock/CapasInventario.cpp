@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "IListaSeleccion.h"
 #include "RestriccionesSQL.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -112,6 +113,16 @@ bool CapasInventario::LeerCapas(const QString& item, const QString& unidad, QStr
   QString capa = kCapaPredeterminada;
   if (!CompletarCapa(item, inventario, unidad, capa, true)) return true;
   return leer();
+}
+
+bool CapasInventario::LlenarComboCapas(IListaSeleccion& lista, const QString& item, const QString& unidad,
+                                       bool seleccionarPrimero, QString& inventario) {
+  lista.Limpiar();
+  QStringList capas;
+  if (!LeerCapas(item, unidad, inventario, capas)) return false;
+  for (const QString& c : capas) lista.Agregar(c);
+  if (seleccionarPrimero && !capas.isEmpty()) lista.Seleccionar(0);
+  return true;
 }
 
 bool CapasInventario::ActualizarCosto(const QString& item, const QString& unidad, const QString& inventario,

@@ -38,6 +38,7 @@
 #include "ui/RegistroInternet.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
+#include "stock/TrabajosLoteInventario.h"
 #include "shell/clsModoShell.h"
 #include "servicios/ServiciosNucleo.h"
 #include "shell/ui/frmFondoPantalla.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   dep.ventanas = &ventanas;
   EjecutorModosLote lotes;
   TrabajosConexiones::Registrar(lotes, dep.version);
+  TrabajosLoteInventario::Registrar(lotes);
   dep.modosLote = &lotes;
   ModoShellArranque modoShell(producto);
   dep.modoShell = &modoShell;

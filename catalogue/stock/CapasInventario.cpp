@@ -2,11 +2,13 @@
 
 #include <QVariant>
 
+#include "IListaSeleccion.h"
 #include "RestriccionesSQL.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "stock/CodigoBarraCapa.h"
+#include "stock/LecturaVigente.h"
 #include "ServiciosCompania.h"
 #include "stock/UnidadesInventario.h"
 
@@ -65,8 +67,14 @@ bool CapasInventario::CompletarCapa(const QString& item, const QString& inventar
       return false;
     insertadas = 0;
   }
+  // Read past this transaction's view: the row may be another station's,
+  // committed since.
   bool leido = false;
-  if (!ExisteCapa(item, laUnidad, inv, capa, leido)) return false;
+  if (!existe(QStringLiteral("SELECT 1 FROM ItemsUnidadesInvCapas WHERE Inv = ? AND idItem = ? AND idUnidad = ? AND "
+                             "ItemCapaCodigo = ?") +
+                  LecturaVigente::Sufijo(s),
+              {vInv, vItem, vUnidad, vCapa}, leido))
+    return false;
   if (forzarBarcode || insertadas > 0) {
     // Only where it has none: labels already printed keep theirs. Its
     // outcome does not change the answer.
@@ -105,6 +113,16 @@ bool CapasInventario::LeerCapas(const QString& item, const QString& unidad, QStr
   QString capa = kCapaPredeterminada;
   if (!CompletarCapa(item, inventario, unidad, capa, true)) return true;
   return leer();
+}
+
+bool CapasInventario::LlenarComboCapas(IListaSeleccion& lista, const QString& item, const QString& unidad,
+                                       bool seleccionarPrimero, QString& inventario) {
+  lista.Limpiar();
+  QStringList capas;
+  if (!LeerCapas(item, unidad, inventario, capas)) return false;
+  for (const QString& c : capas) lista.Agregar(c);
+  if (seleccionarPrimero && !capas.isEmpty()) lista.Seleccionar(0);
+  return true;
 }
 
 bool CapasInventario::ActualizarCosto(const QString& item, const QString& unidad, const QString& inventario,

@@ -5,6 +5,7 @@
 #include "numeros/Monto.h"
 #include "typeCostoImportacion.h"
 
+class IListaSeleccion;
 class clsDB;
 class clsSQLSyntaxEngine;
 
@@ -42,6 +43,12 @@ class CapasInventario {
   // empty inventory is the current one, handed back. False when they
   // could not be read.
   bool LeerCapas(const QString& item, const QString& unidad, QString& inventario, QStringList& capas);
+
+  // A window's lot list: cleared, then filled with those lots (see
+  // LeerCapas), the first one selected when asked. False when they could
+  // not be read; the list is left empty then.
+  bool LlenarComboCapas(IListaSeleccion& lista, const QString& item, const QString& unidad, bool seleccionarPrimero,
+                        QString& inventario);
 
   // The query the lot pick list fills from: the lots of the item unit in
   // the inventory.

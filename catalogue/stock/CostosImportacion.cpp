@@ -2,6 +2,10 @@
 
 #include <optional>
 
+#include "RegistroServicios.h"
+#include "ServiciosCompania.h"
+#include "ServiciosDinero.h"
+#include "clsDB.h"
 #include "clsRecordset.h"
 
 namespace {
@@ -128,6 +132,30 @@ Monto CostosImportacion::CostoAduanaTotal(const typeCostoImportacion& r) {
 
 Monto CostosImportacion::TotalConceptosReembolsables(const typeDatosAgenteAduanal& a) {
   return a.AACR_Calculados + a.AACR_Otros + a.AACR_Almacen + a.AACR_TimbreFiscal;
+}
+
+typeCostoImportacion CostosImportacion::CostoImportacionItem(const QString& item, const QString& unidad,
+                                                            const QString& capa, clsDB& db,
+                                                            const QString& inventario) {
+  const QString inv = inventario.isEmpty() ? Servicio<ServiciosCompania>()->DatosCompania().Inv : inventario;
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs,
+                       QStringLiteral("SELECT I.OrigenItem, I.FactorCambioUtilizado, I.MonedaExtranjera, V.* FROM "
+                                      "VistaItemsUnidadesCapas V INNER JOIN Items I ON (I.idItem = V.idItem) WHERE "
+                                      "V.idItem = ? AND V.Inv = ? AND V.idUnidad = ? AND V.ItemCapaCodigo = ?"),
+                       {s.ValorStrg(item, false), s.ValorStrg(inv, false), s.ValorStrg(unidad, false),
+                        s.ValorStrg(capa, false)},
+                       {.soloAvance = true}) ||
+      rs.Eof())
+    return {};
+  const typeCostoImportacion vacio =
+      Servicio<ServiciosDinero>()->CostoImportacionVacio(rs.Texto(QStringLiteral("MonedaExtranjera")));
+  typeCostoImportacion r;
+  if (!LeerCostoImportacionRenglonRs(rs, false, vacio, r)) return {};
+  r.EsImportado = rs.Entero(QStringLiteral("OrigenItem")) == 1;
+  r.Ext_FactorCambio = rs.MontoCampo(QStringLiteral("FactorCambioUtilizado"));
+  return r;
 }
 
 bool CostosImportacion::LeerCostoImportacionRenglonRs(const clsRecordset& rs, bool esMovimiento,

@@ -5,6 +5,7 @@
 #include "stock/typeDatosImportacion.h"
 #include "typeCostoImportacion.h"
 
+class clsDB;
 class clsRecordset;
 
 // The landed cost of imported goods: the formulas over an import-cost
@@ -26,6 +27,15 @@ class CostosImportacion {
   static Monto TotalImpuestosImportacion(const typeCostoImportacion& r);
   static Monto CostoAduanaTotal(const typeCostoImportacion& r);
   static Monto TotalConceptosReembolsables(const typeDatosAgenteAduanal& a);
+
+  // The record of the item unit and lot in the inventory (the current one
+  // when empty): the lot row read as a cost row from the empty record of
+  // the item's foreign currency, imported when the item's origin is 1, at
+  // the item's purchase factor. No such lot, or a query that failed (left
+  // in the database's last error), gives a record of zeros throughout, not
+  // the empty record's defaults.
+  static typeCostoImportacion CostoImportacionItem(const QString& item, const QString& unidad, const QString& capa,
+                                                   clsDB& db, const QString& inventario = QString());
 
   // The record of the current row, starting from the empty record given.
   // A ledger row carries its customs figures; an item unit or lot row has

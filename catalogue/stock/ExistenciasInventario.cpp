@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "RestriccionesSQL.h"
+#include "stock/LecturaVigente.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -65,8 +66,16 @@ bool ExistenciasInventario::RegistroExistenciaOK(const QString& idItem, const QS
   if (RestriccionesSQL::Clasificar(db_.UltimoError(), s.SintaxisSQL() == esSQL_MySQL) !=
       RestriccionesSQL::Tipo::YaExiste)
     return false;
-  if (!leer(clave, tipoItem, itemExiste, encontrada, cantidad)) return false;
-  return encontrada;
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = ? AND idDeposito = ? AND idItem = ? "
+                                       "AND idUnidad = ? AND ItemCapaCodigo = ?") +
+                            LecturaVigente::Sufijo(s),
+                        {clave[0], clave[1], clave[4], clave[2], clave[3]}, {.soloAvance = true}) ||
+      rs.Eof())
+    return false;
+  cantidad = rs.MontoCampo(QStringLiteral("Cantidad"));
+  return true;
 }
 
 qint32 ExistenciasInventario::LeerTipoItem(const QString& idItem) {

@@ -7,6 +7,8 @@
 #include "ServiciosEntradaSalidaInventario.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "nucleo/Core.h"
 #include "precios/CostosItem.h"
 
 namespace {
@@ -29,20 +31,44 @@ QString IngresoDesdeTraslado::InventarioDePunto(clsDB& db, const QString& punto)
   return rs.Texto(QStringLiteral("Inv"));
 }
 
+QString IngresoDesdeTraslado::SQLDepositosRecepcionPunto(const clsSQLSyntaxEngine& s, const QString& punto) {
+  return QStringLiteral("SELECT D.idDeposito, D.Descripcion FROM Depositos D INNER JOIN CompaniasSede CS ON CS.Inv = "
+                        "D.Inv INNER JOIN Puntos P ON P.idCompania = CS.idCompania AND P.idSedeCompania = "
+                        "CS.idCompaniaSede WHERE P.idPunto = ") +
+         s.Strg(punto, false) + QStringLiteral(" AND D.HabilitadoRecibirVWEB = ") + s.sTrue() +
+         QStringLiteral(" ORDER BY D.idDeposito");
+}
+
 bool IngresoDesdeTraslado::DepositosRecepcionPunto(clsDB& db, const QString& punto, QList<DepositoPunto>& depositos) {
   depositos.clear();
   clsRecordset rs;
-  if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT D.idDeposito, D.Descripcion FROM Depositos D INNER JOIN CompaniasSede CS "
-                                      "ON CS.Inv = D.Inv INNER JOIN Puntos P ON P.idCompania = CS.idCompania AND "
-                                      "P.idSedeCompania = CS.idCompaniaSede WHERE P.idPunto = ? AND "
-                                      "D.HabilitadoRecibirVWEB = ") +
-                           db.Sintaxis().sTrue() + QStringLiteral(" ORDER BY D.idDeposito"),
-                       {punto}, {.soloAvance = true, .avisarError = false}))
+  if (!db.AbrirRs(rs, SQLDepositosRecepcionPunto(db.Sintaxis(), punto), {.soloAvance = true, .avisarError = false}))
     return false;
   for (; !rs.Eof(); rs.MoveNext())
     depositos.append({rs.Texto(QStringLiteral("idDeposito")), rs.Texto(QStringLiteral("Descripcion"))});
   return true;
+}
+
+bool IngresoDesdeTraslado::ElegirDepositoPunto(clsDB& db, const QString& punto,
+                                               const std::function<bool(const QString&, QString&)>& elegir,
+                                               QString& deposito, QString* error) {
+  deposito.clear();
+  if (error) error->clear();
+  const QString sql = SQLDepositosRecepcionPunto(db.Sintaxis(), punto);
+  const bool elegido = elegir ? elegir(sql, deposito)
+                              : Core::PedirElementoLista(sql, deposito,
+                                                         QStringLiteral("Seleccione el deposito del punto destino"),
+                                                         QString(), true, QStringLiteral("Seleccionar Deposito"), &db);
+  if (!elegido) {
+    deposito.clear();
+    return false;
+  }
+  if (!deposito.isEmpty()) return true;
+  if (error)
+    *error = QStringLiteral("No se encontraron depósitos disponibles en el punto destino ") + punto +
+             QStringLiteral("\n\nFavor configure un depósito en ese punto que permita recibir Ordenes de Compra "
+                            "VelmoraCloud");
+  return false;
 }
 
 bool IngresoDesdeTraslado::GenerarCodigoUnico(clsDB& db, const QString& tabla, const QString& columna,
@@ -104,12 +130,10 @@ bool IngresoDesdeTraslado::GenerarIngresoDesdeTraslado(qint32 idTraslado, const 
                               "\"Sucursal de Compañia\"");
       return false;
     }
-    if (o.depositoPunto.isEmpty()) {
-      error_ = QStringLiteral("No se encontraron depósitos disponibles en el punto destino ") + o.puntoDestino +
-               QStringLiteral("\n\nFavor configure un depósito en ese punto que permita recibir Ordenes de Compra "
-                              "VelmoraCloud");
+    // Every line goes to one receiving warehouse of the point.
+    if (conInventario.depositoPunto.isEmpty() &&
+        !ElegirDepositoPunto(db_, o.puntoDestino, o.elegirDeposito, conInventario.depositoPunto, &error_))
       return false;
-    }
   }
   if (!destino.vBeginTrans()) {
     error_ = destino.UltimoError().text();

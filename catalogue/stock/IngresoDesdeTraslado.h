@@ -3,11 +3,14 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 #include "CopiaItems.h"
 #include "DocumentoEntradaSalida.h"
 
 class QWidget;
 class clsDB;
+class clsSQLSyntaxEngine;
 
 // Turns a stock transfer (its ledger rows, those of MovimientoInventario_A
 // carrying its id) into a goods document of another inventory: a goods
@@ -35,10 +38,16 @@ class IngresoDesdeTraslado {
     clsDB* destino = nullptr;
     // A destination point of this database: its inventory (empty: the
     // inventory of the point's company branch) and the receiving warehouse
-    // the user chose among DepositosRecepcionPunto.
+    // every line goes to (empty: picked among DepositosRecepcionPunto).
     QString puntoDestino;
     QString inventarioPunto;
     QString depositoPunto;
+    // The pick of the point's receiving warehouse over their query (code
+    // and description): false when it did not succeed, else the chosen
+    // code, empty when there is none. One warehouse is taken without
+    // asking. Unset: the program's pick-one list, which cannot be
+    // cancelled.
+    std::function<bool(const QString& sql, QString& deposito)> elegirDeposito;
     QWidget* dueno = nullptr;
     CopiaItems::Progreso progreso;
   };
@@ -64,6 +73,13 @@ class IngresoDesdeTraslado {
     QString Descripcion;
   };
   static bool DepositosRecepcionPunto(clsDB& db, const QString& punto, QList<DepositoPunto>& depositos);
+  static QString SQLDepositosRecepcionPunto(const clsSQLSyntaxEngine& s, const QString& punto);
+  // The receiving warehouse of the point for every line, through the pick;
+  // false, with the warning in *error when there is none to take (and
+  // *error left empty when the pick did not succeed).
+  static bool ElegirDepositoPunto(clsDB& db, const QString& punto,
+                                  const std::function<bool(const QString&, QString&)>& elegir, QString& deposito,
+                                  QString* error = nullptr);
 
   // The first free order number of the server's day in that column: the
   // day as "yyMMdd" and a counter from 001 to 999. False, with the reason,

@@ -109,7 +109,9 @@ frmDepositosUsuarios::frmDepositosUsuarios(QWidget* parent) : FichaEstandar(defi
     local_FocoPrimerCampo();
     abrirDeposito(i->text(0), true);
   });
-  MemoriaVentana::Instalar(this);
+  // The window and the list's columns come back as the workstation left
+  // them, the list under a name of its own (it carries no tag).
+  MemoriaVentana::Instalar(this)->RecordarLista(lista_, {}, false, QStringLiteral("frmDepositosUsuarios_lvDepositosUsuarios"));
   local_MostrarCampos(false);
 }
 

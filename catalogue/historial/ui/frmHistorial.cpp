@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <initializer_list>
+
 #include "IImpuesto.h"
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
@@ -32,6 +34,8 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "diseno/ConversionTwips.h"
+#include "diseno/ui/MemoriaVentana.h"
 #include "fichas/ArgumentosAbrirFicha.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "historial/ConsultasHistorial.h"
@@ -140,6 +144,16 @@ void ejesTiempo(QChart* c, const QList<SerieHistorial>& series, bool segundoEsti
 
 }  // namespace
 
+namespace {
+// The widths the lists were laid out with, in twips, for a workstation
+// that has stored none of its own.
+QList<int> anchosPorDefecto(std::initializer_list<double> twips) {
+  QList<int> r;
+  for (double t : twips) r << ConversionTwips::APixeles(t);
+  return r;
+}
+}  // namespace
+
 qint32 frmHistorial::PermisoAmbito(int ambito) { return ambitoValido(ambito) ? kAmbitos[ambito].permiso : 0; }
 
 frmHistorial::frmHistorial(clsDB* db, const QString& compania, const QString& inventario, QWidget* parent)
@@ -152,6 +166,17 @@ frmHistorial::frmHistorial(clsDB* db, const QString& compania, const QString& in
   }
   siglas_ = siglasImpuesto();
   construir();
+  // The window and both lists come back as the workstation left them, each
+  // list under a name of its own (they carry no tag to tell them apart).
+  MemoriaVentana::Instalar(this)
+      ->RecordarLista(lvMov_,
+                      anchosPorDefecto({1018.21, 1635.02, 585.07, 945.07, 945.07, 945.07, 1259.15, 1319.24, 1275.02,
+                                        1243.28, 480.19, 870.24, 585.07}),
+                      false, QStringLiteral("frmHistorial_lvItemMovInv"))
+      ->RecordarLista(lvVentas_,
+                      anchosPorDefecto({988.16, 1590.24, 1005.16, 1243.28, 2340.28, 539.15, 658.2, 1140.1, 1200.19,
+                                        959.24, 1395.21}),
+                      false, QStringLiteral("frmHistorial_lvhVentas"));
   DejarRegistro(false);
   // The window's own right is none: the scope's card decides (below).
   PermisoOK(true);

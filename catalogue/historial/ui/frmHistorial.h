@@ -51,6 +51,9 @@ class frmHistorial : public FichaRegistro {
   void bGuardar_Click() override {}
   QComboBox* cmbCodigo() const override { return cmbCodigo_; }
   QAbstractButton* bGuardar() const override;
+  // The movement and sales lists, also while their tab is not shown.
+  QTreeWidget* lvItemMovInv() const { return lvMov_; }
+  QTreeWidget* lvhVentas() const { return lvVentas_; }
   QStatusBar* StatusBar1() const override { return status_; }
   std::optional<QString> vNombreTabla() const override;
   std::optional<QString> vNombreCC() const override;

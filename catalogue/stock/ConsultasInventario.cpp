@@ -4,7 +4,9 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "formato/FormatoValores.h"
+#include "ServiciosBusquedaFichas.h"
 #include "ServiciosCompania.h"
+#include "stock/AvisosInventario.h"
 #include "stock/UnidadesInventario.h"
 
 ConsultasInventario::ConsultasInventario(clsDB& db, const QString& inventario) : db_(db), inv_(inventario) {
@@ -268,6 +270,45 @@ bool ConsultasInventario::MascaraServicioItem(const QString& idItem, QString& ma
   }
   mascara = rs.Texto(QStringLiteral("ServicioMascara"));
   return true;
+}
+
+QString ConsultasInventario::SQLDepositosRecepcionWeb(const clsSQLSyntaxEngine& s, const QString& inventario) {
+  return QStringLiteral("SELECT idDeposito, Descripcion FROM Depositos WHERE Inv = ") + s.Strg(inventario, false) +
+         QStringLiteral(" AND Tipo = 0 AND DisponibleEntrada = ") + s.sTrue() +
+         QStringLiteral(" AND HabilitadoRecibirVWEB = ") + s.sTrue();
+}
+
+QString ConsultasInventario::SeleccionarDepositoRecepcionWeb(bool avisar) {
+  ServiciosBusquedaFichas::PeticionElemento p;
+  p.campoClave = QStringLiteral("idDeposito");
+  p.sqlLlenar = SQLDepositosRecepcionWeb(db_.Sintaxis(), inv_);
+  p.titulo = QStringLiteral("Depósito");
+  p.prompt = QStringLiteral("Seleccionar depósito o almacen de destino");
+  p.permitirBuscar = false;
+  p.obligarEleccion = true;
+  p.llenarAsincrono = false;
+  QString deposito;
+  // Without candidates the picker itself says so; a cancelled one chooses
+  // none either.
+  if (!Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(p, deposito)) deposito.clear();
+  if (deposito.isEmpty() && avisar) AvisosInventario::AvisarSinDepositoRecepcionWeb();
+  return deposito;
+}
+
+qint32 ConsultasInventario::CantidadSeriales(const RenglonSeriales& r) {
+  return static_cast<qint32>(r.Seriales.size());
+}
+
+void ConsultasInventario::SerialesCompletos(RenglonSeriales& r) {
+  bool completo = true;
+  for (const RenglonSeriales::Entrada& e : r.Seriales) {
+    if (e.Serial.isEmpty() || e.Estado != 0) {
+      completo = false;
+      break;
+    }
+  }
+  // More serials than the line needs are as wrong as fewer.
+  r.Completo = completo && CantidadSeriales(r) == r.CantidadRequerida;
 }
 
 bool ConsultasInventario::AsegurarItemConcepto(const QString& codigoBase, const QString& descripcion,

@@ -8,10 +8,12 @@
 
 #include "numeros/Monto.h"
 #include "stock/PresentacionDisponible.h"
+#include "stock/RenglonSeriales.h"
 #include "stock/typeDatosDepartamento.h"
 #include "stock/typeInfoBulto.h"
 
 class clsDB;
+class clsSQLSyntaxEngine;
 
 // The small questions the item card, the document windows and the service
 // windows ask about an item, its units and its department, on the
@@ -77,6 +79,21 @@ class ConsultasInventario {
   // The item's own service mask, else its service department's; false when
   // neither row exists.
   bool MascaraServicioItem(const QString& idItem, QString& mascara);
+
+  // The warehouses of the inventory that may receive a web order: normal
+  // ones, open to goods entry and enabled for web reception.
+  static QString SQLDepositosRecepcionWeb(const clsSQLSyntaxEngine& s, const QString& inventario);
+  // The warehouse that receives a web order: a single candidate is taken
+  // without asking, between several the user picks one. Empty when there
+  // is none or the user cancelled; with avisar the user is then told how
+  // to enable one.
+  QString SeleccionarDepositoRecepcionWeb(bool avisar);
+
+  // How many serials the line holds so far.
+  static qint32 CantidadSeriales(const RenglonSeriales& r);
+  // Sets r.Completo: every serial entered and accepted, and exactly as many
+  // as the line needs.
+  static void SerialesCompletos(RenglonSeriales& r);
 
   // Makes sure a concept item (the tip, the default item of accounts)
   // exists with its unit "DEF" and that unit's row in the inventory. A fixed

@@ -295,6 +295,16 @@ QString ConsultasInventario::SeleccionarDepositoRecepcionWeb(bool avisar) {
   return deposito;
 }
 
+bool ConsultasInventario::CodigosDeConsulta(const QString& sql, QStringList& codigos) {
+  QStringList leidos;
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs, sql, {.soloAvance = true})) return false;
+  for (; !rs.Eof(); rs.MoveNext()) leidos << rs.Texto(QStringLiteral("Codigo"));
+  if (leidos.isEmpty()) return false;
+  codigos = leidos;
+  return true;
+}
+
 qint32 ConsultasInventario::CantidadSeriales(const RenglonSeriales& r) {
   return static_cast<qint32>(r.Seriales.size());
 }

@@ -89,6 +89,11 @@ class ConsultasInventario {
   // to enable one.
   QString SeleccionarDepositoRecepcionWeb(bool avisar);
 
+  // The item codes a selection query gives in its column Codigo, in the
+  // order it gives them; true when at least one came (codigos is left as
+  // it was otherwise).
+  bool CodigosDeConsulta(const QString& sql, QStringList& codigos);
+
   // How many serials the line holds so far.
   static qint32 CantidadSeriales(const RenglonSeriales& r);
   // Sets r.Completo: every serial entered and accepted, and exactly as many

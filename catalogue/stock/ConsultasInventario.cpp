@@ -4,6 +4,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "formato/FormatoValores.h"
+#include "nucleo/Core.h"
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosCompania.h"
 #include "stock/AvisosInventario.h"
@@ -98,6 +99,42 @@ QString ConsultasInventario::SeleccionarPresentacion(const QString& idItem, qint
   if (l.size() == 1 || !elegir) return l.first().idUnidad;
   const int i = elegir(l, QStringLiteral("Múltiples presentaciones del Item ") + idItem.toUpper());
   return (i >= 0 && i < l.size() ? l[i] : l.first()).idUnidad;
+}
+
+QString ConsultasInventario::SQLPresentaciones(const QString& idItem, qint32 entrada, qint32 salida,
+                                               qint32 traslado, qint32 venta, qint32 ajuste,
+                                               const QString& idUnidad) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  QString sql = QStringLiteral(
+                    "SELECT V.idUnidad, U.Descripcion FROM VistaItemsUnidades V LEFT JOIN Unidades U ON (U.idUnidad = "
+                    "V.idUnidad) WHERE V.Inv = ") +
+                s.Strg(inv_, false) + QStringLiteral(" AND V.idItem = ") + s.Strg(idItem, false);
+  const struct {
+    const char* columna;
+    qint32 valor;
+  } filtros[] = {{"DisponibleEntrada", entrada},
+                 {"DisponibleSalida", salida},
+                 {"DisponibleVenta", venta},
+                 {"DisponibleTraslado", traslado},
+                 {"DisponibleAjuste", ajuste}};
+  for (const auto& f : filtros) {
+    if (f.valor < 0) continue;
+    sql += QStringLiteral(" AND V.") + QString::fromLatin1(f.columna) + QStringLiteral(" = ") +
+           QString::number(f.valor);
+  }
+  if (!idUnidad.isEmpty()) sql += QStringLiteral(" AND V.idUnidad = ") + s.Strg(idUnidad, false);
+  return sql + QStringLiteral(" ORDER BY V.EsPrincipal DESC, V.idUnidad");
+}
+
+QString ConsultasInventario::SeleccionarPresentacion(const QString& idItem, qint32 entrada, qint32 salida,
+                                                     qint32 traslado, qint32 venta, qint32 ajuste,
+                                                     const QString& idUnidad) {
+  QString unidad;
+  if (!Core::PedirElementoLista(SQLPresentaciones(idItem, entrada, salida, traslado, venta, ajuste, idUnidad), unidad,
+                                QStringLiteral("Seleccione la presentación del Artículo"), {}, true,
+                                QStringLiteral("Múltiples presentaciones del Item ") + idItem.toUpper(), &db_))
+    return {};
+  return unidad;
 }
 
 QStringList ConsultasInventario::UnidadesItem(const QString& idItem) {

@@ -44,6 +44,17 @@ class ConsultasInventario {
   QString SeleccionarPresentacion(const QString& idItem, qint32 entrada, qint32 salida, qint32 traslado, qint32 venta,
                                   qint32 ajuste, const QString& idUnidad, const ElegirPresentacion& elegir);
 
+  // The same choice in the shared pick list ("Seleccione la presentación
+  // del Artículo"): none allowed gives empty, one is taken without asking,
+  // between several the user picks one, the principal unit preselected,
+  // and cannot cancel.
+  QString SeleccionarPresentacion(const QString& idItem, qint32 entrada, qint32 salida, qint32 traslado, qint32 venta,
+                                  qint32 ajuste, const QString& idUnidad = {});
+  // The units the pick list offers (code and description), by the same
+  // filters.
+  QString SQLPresentaciones(const QString& idItem, qint32 entrada, qint32 salida, qint32 traslado, qint32 venta,
+                            qint32 ajuste, const QString& idUnidad = {}) const;
+
   // Every unit code of the item, the principal one first.
   QStringList UnidadesItem(const QString& idItem);
 

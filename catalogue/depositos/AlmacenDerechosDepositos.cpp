@@ -93,6 +93,25 @@ bool AlmacenDerechosDepositos::EsUltimoDerecho(const QString& usuario, const QSt
                               QLatin1Char(')'));
 }
 
+bool AlmacenDerechosDepositos::TieneDepositosAsignados(const QString& usuario, bool* leido) {
+  bool l = false;
+  const bool hay = db_.HayRegistrosSQL(QStringLiteral("SELECT idDeposito FROM UsuariosDepositos WHERE idUsuario = ") +
+                                           db_.Sintaxis().Strg(usuario, false),
+                                       &l);
+  if (leido) *leido = l;
+  return l && hay;
+}
+
+bool AlmacenDerechosDepositos::PuedeUsarDeposito(const QString& usuario, const QString& inv, const QString& codigo) {
+  bool leido = false;
+  if (!TieneDepositosAsignados(usuario, &leido)) return leido;
+  bool l = false;
+  const bool concedido = db_.HayRegistrosSQL(QStringLiteral("SELECT idDeposito FROM UsuariosDepositos") +
+                                                 fila(db_.Sintaxis(), usuario, inv, codigo),
+                                             &l);
+  return l && concedido;
+}
+
 QString AlmacenDerechosDepositos::ConsultaBusqueda(const QString& inv, const QString& texto) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   return QStringLiteral("SELECT idDeposito, Descripcion FROM Depositos WHERE Inv = ") + s.Strg(inv, false) +

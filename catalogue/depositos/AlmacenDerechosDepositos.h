@@ -25,6 +25,14 @@ class AlmacenDerechosDepositos {
   // True when this right is the user's only one in any inventory: once it
   // goes, the user may use every warehouse again.
   bool EsUltimoDerecho(const QString& usuario, const QString& inv, const QString& codigo);
+  // The user is bound to fixed warehouses: holds a right in any inventory.
+  // leido, when given, tells whether the rights could be read.
+  bool TieneDepositosAsignados(const QString& usuario, bool* leido = nullptr);
+  // Whether the document windows offer the user the inventory's warehouse:
+  // every one to a user bound to none, otherwise only those granted in that
+  // inventory. Rights that cannot be read offer nothing.
+  bool PuedeUsarDeposito(const QString& usuario, const QString& inv, const QString& codigo);
+
   // The search of the inventory's warehouses whose code or description
   // holds the text, taken literally.
   QString ConsultaBusqueda(const QString& inv, const QString& texto) const;

@@ -18,3 +18,10 @@ bool AvisosInventario::ConfirmarChequeoSeriales() {
                                   vb::YesNo | vb::Exclamation | vb::DefaultButton2,
                                   QCoreApplication::applicationName()) == vb::Yes;
 }
+
+void AvisosInventario::AvisarSinDepositoRecepcionWeb() {
+  ServicioMensajes::MsgBox(QStringLiteral("Debe seleccionar un depósito habilitado para la recepción de este pedido.\n\n"
+                                          "Si aun no ha habilitado depósitos para recibir pedidos VelmoraWeb, vaya a la "
+                                          "ficha Depósitos para configurar los mismos."),
+                           vb::Exclamation, QCoreApplication::applicationName());
+}

@@ -12,4 +12,6 @@ class AvisosInventario {
   // Yes to the full serial check, which is best run outside working hours
   // (No is the default answer).
   static bool ConfirmarChequeoSeriales();
+  // No warehouse was chosen to receive a web order: where to enable one.
+  static void AvisarSinDepositoRecepcionWeb();
 };

@@ -25,3 +25,25 @@ ClaseMovimientoInventario ClaseMovimientoInventario::Clasificar(qint32 tipo) {
   }
   return c;
 }
+
+QString ClaseMovimientoInventario::Nombre(qint32 tipo, bool corto, bool cantidadNegativa) {
+  if (tipo == 2 && cantidadNegativa) tipo = 3;
+  switch (tipo) {
+    case 0:
+      return corto ? QStringLiteral("Entrada") : QStringLiteral("Entrada de Artículos");
+    case 1:
+      return corto ? QStringLiteral("Salida") : QStringLiteral("Salida de Artículos");
+    case 2:
+      return QStringLiteral("Venta");
+    case 3:
+      return QStringLiteral("Devolución");
+    case 4:
+      return corto ? QStringLiteral("Traslado") : QStringLiteral("Traslado de Mercancía");
+    case 5:
+      return corto ? QStringLiteral("Ajuste") : QStringLiteral("Ajuste Usuario");
+    case 6:
+      return corto ? QStringLiteral("Sistema") : QStringLiteral("Ajuste Sistema");
+    default:
+      return {};
+  }
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 
 // What a ledger kind (MovimientoInventario_A.Tipo) does to stock: a count
@@ -15,4 +16,10 @@ struct ClaseMovimientoInventario {
   // breaking are incoming; 1 exit, 2 sale (whatever the sign of its
   // quantity) and 9 units broken are outgoing.
   static ClaseMovimientoInventario Clasificar(qint32 tipo);
+
+  // The name a movement of the kind is shown with ("Entrada de Artículos",
+  // or "Entrada" in short). A sale line taking goods back (a negative
+  // quantity) is named as the return it is. Counts, the system's breaking
+  // of units and unknown kinds have no name.
+  static QString Nombre(qint32 tipo, bool corto = false, bool cantidadNegativa = false);
 };

@@ -4,7 +4,10 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "formato/FormatoValores.h"
+#include "nucleo/Core.h"
+#include "ServiciosBusquedaFichas.h"
 #include "ServiciosCompania.h"
+#include "stock/AvisosInventario.h"
 #include "stock/UnidadesInventario.h"
 
 ConsultasInventario::ConsultasInventario(clsDB& db, const QString& inventario) : db_(db), inv_(inventario) {
@@ -96,6 +99,42 @@ QString ConsultasInventario::SeleccionarPresentacion(const QString& idItem, qint
   if (l.size() == 1 || !elegir) return l.first().idUnidad;
   const int i = elegir(l, QStringLiteral("Múltiples presentaciones del Item ") + idItem.toUpper());
   return (i >= 0 && i < l.size() ? l[i] : l.first()).idUnidad;
+}
+
+QString ConsultasInventario::SQLPresentaciones(const QString& idItem, qint32 entrada, qint32 salida,
+                                               qint32 traslado, qint32 venta, qint32 ajuste,
+                                               const QString& idUnidad) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  QString sql = QStringLiteral(
+                    "SELECT V.idUnidad, U.Descripcion FROM VistaItemsUnidades V LEFT JOIN Unidades U ON (U.idUnidad = "
+                    "V.idUnidad) WHERE V.Inv = ") +
+                s.Strg(inv_, false) + QStringLiteral(" AND V.idItem = ") + s.Strg(idItem, false);
+  const struct {
+    const char* columna;
+    qint32 valor;
+  } filtros[] = {{"DisponibleEntrada", entrada},
+                 {"DisponibleSalida", salida},
+                 {"DisponibleVenta", venta},
+                 {"DisponibleTraslado", traslado},
+                 {"DisponibleAjuste", ajuste}};
+  for (const auto& f : filtros) {
+    if (f.valor < 0) continue;
+    sql += QStringLiteral(" AND V.") + QString::fromLatin1(f.columna) + QStringLiteral(" = ") +
+           QString::number(f.valor);
+  }
+  if (!idUnidad.isEmpty()) sql += QStringLiteral(" AND V.idUnidad = ") + s.Strg(idUnidad, false);
+  return sql + QStringLiteral(" ORDER BY V.EsPrincipal DESC, V.idUnidad");
+}
+
+QString ConsultasInventario::SeleccionarPresentacion(const QString& idItem, qint32 entrada, qint32 salida,
+                                                     qint32 traslado, qint32 venta, qint32 ajuste,
+                                                     const QString& idUnidad) {
+  QString unidad;
+  if (!Core::PedirElementoLista(SQLPresentaciones(idItem, entrada, salida, traslado, venta, ajuste, idUnidad), unidad,
+                                QStringLiteral("Seleccione la presentación del Artículo"), {}, true,
+                                QStringLiteral("Múltiples presentaciones del Item ") + idItem.toUpper(), &db_))
+    return {};
+  return unidad;
 }
 
 QStringList ConsultasInventario::UnidadesItem(const QString& idItem) {
@@ -268,6 +307,55 @@ bool ConsultasInventario::MascaraServicioItem(const QString& idItem, QString& ma
   }
   mascara = rs.Texto(QStringLiteral("ServicioMascara"));
   return true;
+}
+
+QString ConsultasInventario::SQLDepositosRecepcionWeb(const clsSQLSyntaxEngine& s, const QString& inventario) {
+  return QStringLiteral("SELECT idDeposito, Descripcion FROM Depositos WHERE Inv = ") + s.Strg(inventario, false) +
+         QStringLiteral(" AND Tipo = 0 AND DisponibleEntrada = ") + s.sTrue() +
+         QStringLiteral(" AND HabilitadoRecibirVWEB = ") + s.sTrue();
+}
+
+QString ConsultasInventario::SeleccionarDepositoRecepcionWeb(bool avisar) {
+  ServiciosBusquedaFichas::PeticionElemento p;
+  p.campoClave = QStringLiteral("idDeposito");
+  p.sqlLlenar = SQLDepositosRecepcionWeb(db_.Sintaxis(), inv_);
+  p.titulo = QStringLiteral("Depósito");
+  p.prompt = QStringLiteral("Seleccionar depósito o almacen de destino");
+  p.permitirBuscar = false;
+  p.obligarEleccion = true;
+  p.llenarAsincrono = false;
+  QString deposito;
+  // Without candidates the picker itself says so; a cancelled one chooses
+  // none either.
+  if (!Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(p, deposito)) deposito.clear();
+  if (deposito.isEmpty() && avisar) AvisosInventario::AvisarSinDepositoRecepcionWeb();
+  return deposito;
+}
+
+bool ConsultasInventario::CodigosDeConsulta(const QString& sql, QStringList& codigos) {
+  QStringList leidos;
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs, sql, {.soloAvance = true})) return false;
+  for (; !rs.Eof(); rs.MoveNext()) leidos << rs.Texto(QStringLiteral("Codigo"));
+  if (leidos.isEmpty()) return false;
+  codigos = leidos;
+  return true;
+}
+
+qint32 ConsultasInventario::CantidadSeriales(const RenglonSeriales& r) {
+  return static_cast<qint32>(r.Seriales.size());
+}
+
+void ConsultasInventario::SerialesCompletos(RenglonSeriales& r) {
+  bool completo = true;
+  for (const RenglonSeriales::Entrada& e : r.Seriales) {
+    if (e.Serial.isEmpty() || e.Estado != 0) {
+      completo = false;
+      break;
+    }
+  }
+  // More serials than the line needs are as wrong as fewer.
+  r.Completo = completo && CantidadSeriales(r) == r.CantidadRequerida;
 }
 
 bool ConsultasInventario::AsegurarItemConcepto(const QString& codigoBase, const QString& descripcion,

@@ -8,10 +8,12 @@
 
 #include "numeros/Monto.h"
 #include "stock/PresentacionDisponible.h"
+#include "stock/RenglonSeriales.h"
 #include "stock/typeDatosDepartamento.h"
 #include "stock/typeInfoBulto.h"
 
 class clsDB;
+class clsSQLSyntaxEngine;
 
 // The small questions the item card, the document windows and the service
 // windows ask about an item, its units and its department, on the
@@ -41,6 +43,17 @@ class ConsultasInventario {
   using ElegirPresentacion = std::function<int(const QList<PresentacionDisponible>&, const QString& titulo)>;
   QString SeleccionarPresentacion(const QString& idItem, qint32 entrada, qint32 salida, qint32 traslado, qint32 venta,
                                   qint32 ajuste, const QString& idUnidad, const ElegirPresentacion& elegir);
+
+  // The same choice in the shared pick list ("Seleccione la presentación
+  // del Artículo"): none allowed gives empty, one is taken without asking,
+  // between several the user picks one, the principal unit preselected,
+  // and cannot cancel.
+  QString SeleccionarPresentacion(const QString& idItem, qint32 entrada, qint32 salida, qint32 traslado, qint32 venta,
+                                  qint32 ajuste, const QString& idUnidad = {});
+  // The units the pick list offers (code and description), by the same
+  // filters.
+  QString SQLPresentaciones(const QString& idItem, qint32 entrada, qint32 salida, qint32 traslado, qint32 venta,
+                            qint32 ajuste, const QString& idUnidad = {}) const;
 
   // Every unit code of the item, the principal one first.
   QStringList UnidadesItem(const QString& idItem);
@@ -77,6 +90,26 @@ class ConsultasInventario {
   // The item's own service mask, else its service department's; false when
   // neither row exists.
   bool MascaraServicioItem(const QString& idItem, QString& mascara);
+
+  // The warehouses of the inventory that may receive a web order: normal
+  // ones, open to goods entry and enabled for web reception.
+  static QString SQLDepositosRecepcionWeb(const clsSQLSyntaxEngine& s, const QString& inventario);
+  // The warehouse that receives a web order: a single candidate is taken
+  // without asking, between several the user picks one. Empty when there
+  // is none or the user cancelled; with avisar the user is then told how
+  // to enable one.
+  QString SeleccionarDepositoRecepcionWeb(bool avisar);
+
+  // The item codes a selection query gives in its column Codigo, in the
+  // order it gives them; true when at least one came (codigos is left as
+  // it was otherwise).
+  bool CodigosDeConsulta(const QString& sql, QStringList& codigos);
+
+  // How many serials the line holds so far.
+  static qint32 CantidadSeriales(const RenglonSeriales& r);
+  // Sets r.Completo: every serial entered and accepted, and exactly as many
+  // as the line needs.
+  static void SerialesCompletos(RenglonSeriales& r);
 
   // Makes sure a concept item (the tip, the default item of accounts)
   // exists with its unit "DEF" and that unit's row in the inventory. A fixed

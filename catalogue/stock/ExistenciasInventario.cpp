@@ -9,6 +9,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
+#include "ServiciosCompania.h"
 #include "stock/CapasInventario.h"
 #include "stock/UnidadesInventario.h"
 
@@ -76,6 +77,24 @@ bool ExistenciasInventario::RegistroExistenciaOK(const QString& idItem, const QS
     return false;
   cantidad = rs.MontoCampo(QStringLiteral("Cantidad"));
   return true;
+}
+
+Monto ExistenciasInventario::ExistenciaUnidadCapa(const QString& idItem, const QString& unidad,
+                                                  const QString& idDeposito, const QString& capa,
+                                                  const QString& inv) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString inventario = inv.isEmpty() ? Servicio<ServiciosCompania>()->DatosCompania().Inv : inv;
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = ? AND idDeposito = ? AND idItem = ? "
+                                       "AND idUnidad = ? AND ItemCapaCodigo = ?"),
+                        {s.ValorStrg(inventario, false), s.ValorStrg(idDeposito, false), s.ValorStrg(idItem, false),
+                         s.ValorStrg(unidad, false),
+                         s.ValorStrg(capa.isEmpty() ? CapasInventario::kCapaPredeterminada : capa, false)},
+                        {.soloAvance = true}) ||
+      rs.Eof())
+    return Monto();
+  return rs.MontoCampo(QStringLiteral("Cantidad"));
 }
 
 qint32 ExistenciasInventario::LeerTipoItem(const QString& idItem) {

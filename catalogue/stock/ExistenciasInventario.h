@@ -32,6 +32,12 @@ class ExistenciasInventario {
   bool RegistroExistenciaOK(const QString& idItem, const QString& idDeposito, qint32& tipoItem, QString& unidad,
                             const QString& inv, const QString& capa, Monto& cantidad);
 
+  // The quantity on hand of the item's unit in the warehouse and lot of the
+  // inventory (empty: the current one; an empty lot is "DEF"), as it is
+  // stored: 0 when there is no row or it cannot be read. Nothing is made.
+  Monto ExistenciaUnidadCapa(const QString& idItem, const QString& unidad, const QString& idDeposito,
+                             const QString& capa, const QString& inv = {});
+
   // The item's kind; 0 when it does not exist or cannot be read.
   qint32 LeerTipoItem(const QString& idItem);
   // The unit is the item's principal one.

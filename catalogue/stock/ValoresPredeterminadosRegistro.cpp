@@ -22,6 +22,10 @@ void ValoresPredeterminadosRegistro::Aplicar(clsRecordset& rs, qint32 tipo, Ambi
     a.compania = d.idCompania;
     a.sede = d.idCompaniaSede;
     a.inventario = d.Inv;
+  } else if (a.inventario.isEmpty() && tipo == kMovimientoInventario) {
+    // A movement always belongs to an inventory: the current one when the
+    // writer names none.
+    a.inventario = Servicio<ServiciosCompania>()->DatosCompania().Inv;
   }
   if (!a.fecha.isValid()) a.fecha = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
   // Booleans as the provider's record-set fields take them: 1 and 0.

@@ -17,7 +17,8 @@ class ValoresPredeterminadosRegistro {
   // Who and when the new rows belong to. An empty company stands for the
   // current company, branch and inventory all three (whatever branch and
   // inventory were given), since a branch or inventory of another company
-  // would file the row where nobody looks for it.
+  // would file the row where nobody looks for it. A stock movement with
+  // a company but no inventory goes to the current inventory.
   struct Ambito {
     QString compania;
     QString sede;

@@ -92,6 +92,44 @@ TEST_P(DerechosDepositosPrueba, ElUltimoDerechoSeReconoceEnCualquierInventario) 
   }
 }
 
+// A user without rights may use every warehouse; the first right, in any
+// inventory, binds the user to the granted ones of each inventory.
+TEST_P(DerechosDepositosPrueba, ElPrimerDerechoLimitaLosDepositosDelUsuario) {
+  const struct {
+    const char* paso;
+    const char* agregar;  // inventory/warehouse granted to ANA first, or none
+    bool asignado;
+    bool defDef, defNorte, inv2Norte;  // may use DEF/DEF, DEF/NORTE, INV2/NORTE
+  } casos[] = {
+      {"sin derechos, todos", nullptr, false, true, true, true},
+      {"un derecho en otro inventario", "INV2/NORTE", true, false, false, true},
+      {"y otro en este", "DEF/NORTE", true, false, true, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.paso);
+    if (c.agregar) {
+      const QStringList d = QString::fromLatin1(c.agregar).split(QLatin1Char('/'));
+      ASSERT_TRUE(derechos().Agregar(QStringLiteral("ANA"), d[0], d[1]));
+    }
+    bool leido = false;
+    EXPECT_EQ(derechos().TieneDepositosAsignados(QStringLiteral("ANA"), &leido), c.asignado);
+    EXPECT_TRUE(leido);
+    EXPECT_EQ(derechos().PuedeUsarDeposito(QStringLiteral("ANA"), QStringLiteral("DEF"), QStringLiteral("DEF")),
+              c.defDef);
+    EXPECT_EQ(derechos().PuedeUsarDeposito(QStringLiteral("ANA"), QStringLiteral("DEF"), QStringLiteral("norte")),
+              c.defNorte);
+    EXPECT_EQ(derechos().PuedeUsarDeposito(QStringLiteral("ANA"), QStringLiteral("INV2"), QStringLiteral("NORTE")),
+              c.inv2Norte);
+    // Another user's rights never bind LUIS.
+    EXPECT_FALSE(derechos().TieneDepositosAsignados(QStringLiteral("LUIS")));
+    EXPECT_TRUE(derechos().PuedeUsarDeposito(QStringLiteral("LUIS"), QStringLiteral("DEF"), QStringLiteral("DEF")));
+  }
+  // Removing the last right sets the user free again.
+  ASSERT_TRUE(derechos().Quitar(QStringLiteral("ANA"), QStringLiteral("DEF"), QStringLiteral("NORTE")));
+  ASSERT_TRUE(derechos().Quitar(QStringLiteral("ANA"), QStringLiteral("INV2"), QStringLiteral("NORTE")));
+  EXPECT_TRUE(derechos().PuedeUsarDeposito(QStringLiteral("ANA"), QStringLiteral("DEF"), QStringLiteral("DEF")));
+}
+
 TEST_P(DerechosDepositosPrueba, LaBusquedaTomaElTextoAlPieDeLaLetra) {
   deposito(QStringLiteral("DEF"), QStringLiteral("P_1"), 0, false);
   deposito(QStringLiteral("DEF"), QStringLiteral("PX1"), 0, false);

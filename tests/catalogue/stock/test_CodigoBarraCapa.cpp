@@ -91,4 +91,34 @@ TEST(ClaseMovimientoInventario, TiposDelLibroDeInventario) {
   }
 }
 
+TEST(ClaseMovimientoInventario, NombresDeLosTipos) {
+  const struct {
+    qint32 tipo;
+    bool negativa;  // the line's quantity is below zero
+    const char* largo;
+    const char* corto;
+  } casos[] = {
+      {0, false, "Entrada de Artículos", "Entrada"},
+      {1, false, "Salida de Artículos", "Salida"},
+      {2, false, "Venta", "Venta"},
+      // A sale line that takes goods back is a return.
+      {2, true, "Devolución", "Devolución"},
+      {3, false, "Devolución", "Devolución"},
+      {4, false, "Traslado de Mercancía", "Traslado"},
+      {5, false, "Ajuste Usuario", "Ajuste"},
+      {6, false, "Ajuste Sistema", "Sistema"},
+      // Only sales turn into returns by their sign.
+      {1, true, "Salida de Artículos", "Salida"},
+      {7, false, "", ""},
+      {8, false, "", ""},
+      {9, false, "", ""},
+      {-1, false, "", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    EXPECT_EQ(ClaseMovimientoInventario::Nombre(c.tipo, false, c.negativa), QString::fromUtf8(c.largo));
+    EXPECT_EQ(ClaseMovimientoInventario::Nombre(c.tipo, true, c.negativa), QString::fromUtf8(c.corto));
+  }
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PruebaItems.h"
+#include "ServicioPrestado.h"
+#include "nucleo/IVentanasCore.h"
+#include "nucleo/ModeloPedirLista.h"
 #include "formato/FormatoValores.h"
 #include "stock/ConsultasInventario.h"
 
@@ -124,6 +127,69 @@ TEST_P(ConsultasInventarioPrueba, PresentacionSegunTransaccion) {
     if (preguntas) EXPECT_EQ(titulo, QStringLiteral("Múltiples presentaciones del Item A"));
   }
   EXPECT_EQ(c().UnidadesItem(QStringLiteral("A")), QStringList({"UND", "CAJA", "PAQ"}));
+}
+
+// The shared pick list: shows what it is given and takes the second row.
+class ListaQueEligeLaSegunda : public IVentanasCore {
+ public:
+  bool MostrarPedirLista(ModeloPedirLista& lista, const QString& caption, const QString& prompt,
+                         bool permitirCancelar, bool) override {
+    ++veces;
+    titulo = caption;
+    pregunta = prompt;
+    cancelable = permitirCancelar;
+    preseleccion = lista.Respuesta();
+    lista.Seleccionar(1);
+    return true;
+  }
+  QString PedirDescripcion(const QString& texto, const QString&, qint32, QWidget*, bool) override { return texto; }
+  void MostrarMensaje(const QString&, const QString&) override {}
+  bool AbrirOpcionesSistema(QWidget*) override { return false; }
+  void BloquearCombo(QComboBox*, bool) override {}
+  int veces = 0;
+  QString titulo, pregunta, preseleccion;
+  bool cancelable = true;
+};
+
+TEST_P(ConsultasInventarioPrueba, PresentacionEnLaListaCompartida) {
+  item(QStringLiteral("A"));
+  unidad(QStringLiteral("A"), QStringLiteral("CAJA"), false, QStringLiteral("DEF"));
+  unidad(QStringLiteral("A"), QStringLiteral("UND"), true, QStringLiteral("DEF"));
+  unidad(QStringLiteral("A"), QStringLiteral("PAQ"), false, QStringLiteral("INV2"));  // another inventory only
+  sql(QStringLiteral("UPDATE ItemsUnidadesInv SET DisponibleVenta = 0 WHERE idUnidad = 'CAJA'"));
+  sql(QStringLiteral("UPDATE ItemsUnidadesInv SET DisponibleAjuste = 0"));
+  ListaQueEligeLaSegunda lista;
+  PrestarServicio<IVentanasCore>(&lista);
+  const qint32 I = ConsultasInventario::Ignorar, S = ConsultasInventario::Si;
+  const struct {
+    const char* caso;
+    qint32 traslado, venta, ajuste;
+    const char* unidad;
+    const char* elegida;
+    bool mostrada;
+  } casos[] = {
+      {"una sola, sin lista", I, S, I, "", "UND", false},
+      {"varias: la principal primero, el usuario elige", S, I, I, "", "CAJA", true},
+      {"ninguna", I, I, S, "", "", false},
+      {"la dada, permitida", S, I, I, "caja", "CAJA", false},
+      {"la dada, no permitida", I, S, I, "CAJA", "", false},
+      {"de otro inventario", S, I, I, "PAQ", "", false},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    lista.veces = 0;
+    EXPECT_EQ(c().SeleccionarPresentacion(QStringLiteral("a"), I, I, k.traslado, k.venta, k.ajuste,
+                                          QString::fromLatin1(k.unidad)),
+              QString::fromLatin1(k.elegida));
+    EXPECT_EQ(lista.veces, k.mostrada ? 1 : 0);
+    if (k.mostrada) {
+      EXPECT_EQ(lista.titulo, QStringLiteral("Múltiples presentaciones del Item A"));
+      EXPECT_EQ(lista.pregunta, QStringLiteral("Seleccione la presentación del Artículo"));
+      EXPECT_FALSE(lista.cancelable);
+      EXPECT_EQ(lista.preseleccion, QStringLiteral("UND"));
+    }
+  }
+  RegistroServicios::Retirar<IVentanasCore>();
 }
 
 TEST_P(ConsultasInventarioPrueba, DescripcionYBultos) {

@@ -184,6 +184,31 @@ TEST_P(CopiaItemsPrueba, LasMonedasDelDestinoSeQuedanYSoloSeAgreganLasQueFaltan)
   }
 }
 
+// The service settings of an item are the source's alone: the target's
+// rows of the item go first, and neither a department nor an item setting
+// carries a default server or role, which belong to the source's staff.
+TEST_P(CopiaItemsPrueba, LosServiciosDelItemSeReemplazanSinServidorNiRol) {
+  ASSERT_TRUE(ejecutar(db(), QStringLiteral("INSERT INTO Departamentos (idDepartamento, Descripcion, EsServicio, "
+                                            "ServicioServidorPredeterminado, ServicioRolPredeterminado) VALUES "
+                                            "('DSERV', 'Servicios', 1, 'SRV1', 'ROL1')")));
+  articulo(QStringLiteral("S"));
+  ASSERT_TRUE(ejecutar(db(), QStringLiteral("UPDATE Items SET idDepartamento = 'DSERV' WHERE idItem = 'S'")));
+  ASSERT_TRUE(ejecutar(db(), QStringLiteral("INSERT INTO ItemServicios (idItem, ServicioMascara) VALUES ('S', "
+                                            "'M-ORIGEN')")));
+  ASSERT_TRUE(copiar({QStringLiteral("S")})) << error_.toStdString();
+  EXPECT_EQ(enDestino(QStringLiteral("Departamentos WHERE idDepartamento = 'DSERV' AND Descripcion = 'Servicios' AND "
+                                     "ServicioServidorPredeterminado IS NULL AND ServicioRolPredeterminado IS NULL")),
+            1);
+  EXPECT_EQ(leer(dst(), QStringLiteral("SELECT ServicioMascara FROM ItemServicios WHERE idItem = 'S'")).toString(),
+            "M-ORIGEN");
+  // The target changed its own setting, and the source dropped the item's:
+  // the next copy leaves the target without one.
+  ASSERT_TRUE(ejecutar(dst(), QStringLiteral("UPDATE ItemServicios SET ServicioMascara = 'M-DESTINO'")));
+  ASSERT_TRUE(ejecutar(db(), QStringLiteral("DELETE FROM ItemServicios WHERE idItem = 'S'")));
+  ASSERT_TRUE(copiar({QStringLiteral("S")})) << error_.toStdString();
+  EXPECT_EQ(enDestino(QStringLiteral("ItemServicios WHERE idItem = 'S'")), 0);
+}
+
 TEST_P(CopiaItemsPrueba, UnCompuestoQueVuelveASiMismoSeCopiaUnaVez) {
   // P holds Q and R; Q holds R and P again; R is reached along two branches.
   for (const char* id : {"P", "Q", "R"}) articulo(QString::fromLatin1(id));

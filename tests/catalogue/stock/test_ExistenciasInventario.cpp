@@ -110,6 +110,44 @@ TEST_P(ExistenciasPrueba, RegistroDeExistenciaSegunElTipoDeItem) {
                                          QString(), cantidad));
 }
 
+TEST_P(ExistenciasPrueba, ExistenciaDeUnaUnidadYLoteSinCrearFilas) {
+  item(QStringLiteral("ART"));
+  unidad(QStringLiteral("ART"), QStringLiteral("UND"), true);
+  unidad(QStringLiteral("ART"), QStringLiteral("CAJA"), false);
+  sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad) VALUES "
+                     "('DEF', 'D1', 'ART', 'UND', 'DEF', 7.5), ('DEF', 'D1', 'ART', 'UND', 'L1', -2), "
+                     "('DEF', 'D1', 'ART', 'CAJA', 'DEF', 3), ('INV2', 'D1', 'ART', 'UND', 'DEF', 40)"));
+  const int filas = cuantos("Cantidades");
+  const struct {
+    const char* unidad;
+    const char* deposito;
+    const char* capa;
+    const char* inv;
+    const char* cantidad;
+  } casos[] = {
+      {"UND", "D1", "", "DEF", "7.5"},     // an empty lot is "DEF"
+      {"UND", "D1", "L1", "DEF", "-2"},    // a lot in debt reads as it is
+      {"CAJA", "D1", "DEF", "DEF", "3"},   // each unit its own row
+      {"UND", "D1", "DEF", "INV2", "40"},  // each inventory its own row
+      {"UND", "D2", "DEF", "DEF", "0"},    // no row
+      {"PAQ", "D1", "DEF", "DEF", "0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.unidad) + "/" + c.deposito + "/" + c.capa + "/" + c.inv);
+    EXPECT_EQ(e().ExistenciaUnidadCapa(QStringLiteral("ART"), QString::fromLatin1(c.unidad),
+                                       QString::fromLatin1(c.deposito), QString::fromLatin1(c.capa),
+                                       QString::fromLatin1(c.inv)),
+              *Monto::leerInvariante(QString::fromLatin1(c.cantidad)));
+  }
+  // A look-up never makes a row.
+  EXPECT_EQ(cuantos("Cantidades"), filas);
+  clsDB sinConexion;
+  EXPECT_TRUE(ExistenciasInventario(sinConexion)
+                  .ExistenciaUnidadCapa(QStringLiteral("ART"), QStringLiteral("UND"), QStringLiteral("D1"), QString(),
+                                        QStringLiteral("DEF"))
+                  .esCero());
+}
+
 TEST_P(ExistenciasPrueba, TipoUnidadPrincipalEInventariable) {
   item(QStringLiteral("ART"));
   unidad(QStringLiteral("ART"), QStringLiteral("UND"), true);

@@ -54,6 +54,9 @@ TEST_P(ValoresPredeterminadosPrueba, FilaNuevaDelLibroDeInventario) {
     const char* invFila;
   } casos[] = {
       {"C9", "S9", "DEF", "C9", "S9", "DEF"},
+      // A company without an inventory: the movement goes to the current
+      // inventory, never to none.
+      {"C9", "S9", "", "C9", "S9", "INV2"},
       // No company: the current three, whatever branch and inventory said.
       {"", "S9", "DEF", "C1", "S1", "INV2"},
       {"", "", "", "C1", "S1", "INV2"},

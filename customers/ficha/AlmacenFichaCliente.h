@@ -1,47 +1,41 @@
 #pragma once
-#include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include "ficha/DatosFichaCliente.h"
+#include "clientes/AlmacenClientes.h"
+#include "clientes/DatosCliente.h"
 #include "seguridad/LecturaFicha.h"
 
 class clsDB;
 
-// What the full customer card reads and writes: the row of Clientes, the
-// lists its boxes offer, and the main branch every customer keeps.
+// What the full customer card reads and writes: the customer row (through
+// the customers' store), the main branch every customer keeps, the text
+// limits of its boxes and the lists its boxes offer.
 //
-// A save is one transaction: the row and the main branch, or nothing. An
-// update lands only on the stamp (RWVS) the card read, so a customer
-// changed at another station meanwhile is reported, never overwritten. A
-// delete is refused by the keys while anything still names the customer,
-// and a kept delete is written to the event log in its own transaction.
-// Errors are kept in Error() and shown by the card once the transaction is
-// over.
+// A save is one transaction: the row and the main branch, or nothing. It
+// lands only on the stamp the card read, so a change made meanwhile at
+// another station is reported, never overwritten; and it never
+// re-activates the customer (only a sale asks for that). Failures are kept
+// in Error() for the card to show once the transaction is over.
 class AlmacenFichaCliente {
  public:
-  static const QString kPredeterminado;  // "DEF"
-  static const QString kSedePrincipal;   // "DEF"
-  static constexpr qint32 kTipoEvento = 30;
-
-  enum class Resultado { Hecho, SinNombre, CambiadoEntretanto, NoExiste, Predeterminado, Rechazado };
+  using Resultado = AlmacenClientes::Resultado;
 
   explicit AlmacenFichaCliente(clsDB& db) : db_(db) {}
 
-  static bool EsPredeterminado(const QString& codigo);
+  // A stored customer as the card shows it (Null read as the card shows
+  // it), or with agregar the values of a new customer of that code.
+  LecturaFicha Leer(const QString& codigo, bool agregar, DatosCliente& d);
+  // The defined size of each text column the card binds to a box.
+  QHash<QString, int> Longitudes();
 
-  // A stored customer, its NULLs read as the card shows them (Activo and
-  // the text columns; FechaInicio takes hoy); with agregar the values of a
-  // new customer of that code. Either way the text limits are filled.
-  LecturaFicha Leer(const QString& codigo, bool agregar, const QDate& hoy, DatosFichaCliente& d);
-
-  // Stores d: a new customer, or the update of the one read (on its
-  // stamp; d.RWVS follows the row). capZL: the workstation may change
-  // FacturarPuertoLibre; elsewhere the update leaves it alone. The name is
-  // trimmed and turned to upper case.
-  Resultado Guardar(DatosFichaCliente& d, bool nuevo, bool capZL);
+  // Stores d, new or the update of the row as read (d.RWVS follows the
+  // row). capZL: this workstation may change FacturarPuertoLibre. The name
+  // is trimmed and turned to upper case first.
+  Resultado Guardar(DatosCliente& d, bool nuevo, bool capZL);
   // Never "DEF" (refused before any statement); a customer still in use
-  // is refused by the database.
+  // is refused by the keys; a kept delete is logged.
   Resultado Eliminar(const QString& codigo);
   // The text of the last failure, empty after a success.
   QString Error() const { return error_; }
@@ -56,8 +50,6 @@ class AlmacenFichaCliente {
   bool Existe(const QString& codigo);
 
  private:
-  bool asegurarSedePrincipal(const QString& codigo);
-  void fallo(qint32 explicacion, const QString& sentencia = QString());
   QStringList columna(const QString& sql);
 
   clsDB& db_;

@@ -347,10 +347,8 @@ bool frmClientes::LlenarCodigo() {
 bool frmClientes::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   clsDB* db = Core::BaseDatosAplicacion();
-  QDate hoy = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false).date();
-  if (!hoy.isValid()) hoy = QDate::currentDate();
-  DatosFichaCliente d;
-  const LecturaFicha r = db ? AlmacenFichaCliente(*db).Leer(a.id, a.vAgregar, hoy, d) : LecturaFicha::Error;
+  DatosCliente d;
+  const LecturaFicha r = db ? AlmacenFichaCliente(*db).Leer(a.id, a.vAgregar, d) : LecturaFicha::Error;
   if (r != LecturaFicha::Leido) {
     if (a.AvisarError) {
       a.ErrorAlAbrir = r == LecturaFicha::Error;
@@ -378,24 +376,26 @@ bool frmClientes::Local_LlenarForm(ArgumentosLlenarForm& a) {
   if (!a.vAgregar) SeleccionTextoCombo::Seleccionar(vendedor_, d.VendedorPredeterminado, true, false);
   llenar(esquema_, almacen.EsquemasRetencion());
   if (esquema_->count() == 0) return false;
-  SeleccionTextoCombo::Seleccionar(esquema_, a.vAgregar ? AlmacenFichaCliente::kPredeterminado : d.EsquemaRetencion,
+  SeleccionTextoCombo::Seleccionar(esquema_, a.vAgregar ? AlmacenClientes::Predeterminado() : d.EsquemaRetencion,
                                    true, false);
   for (QComboBox* c : {vendedor_, esquema_})
     if (c->currentText().isEmpty() || (!a.vAgregar && c == vendedor_ && d.VendedorPredeterminado.isEmpty()))
-      SeleccionTextoCombo::Seleccionar(c, AlmacenFichaCliente::kPredeterminado, true, false);
+      SeleccionTextoCombo::Seleccionar(c, AlmacenClientes::Predeterminado(), true, false);
   local_MostrarCampos(true);
   mostrarTags();
   return true;
 }
 
-void frmClientes::mostrarDatos(const DatosFichaCliente& d, bool agregar) {
+void frmClientes::mostrarDatos(const DatosCliente& d, bool agregar) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  const QHash<QString, int> longitudes = db ? AlmacenFichaCliente(*db).Longitudes() : QHash<QString, int>();
   const QList<std::pair<QLineEdit*, const char*>> textos = {
       {descripcion_, "Descripcion"},       {rif_, "RIF"},         {representante_, "Representante"},
       {contacto_, "PersonaContacto"},      {direccion_, "Direccion"}, {telefonos_, "Telefonos"},
       {fax_, "Fax"},                       {observaciones_, "Observaciones"}, {email_, "email"},
       {p3T_[0], "p3NumeroCuenta"},         {p3T_[1], "p3PersonaContacto"}};
   for (const auto& [caja, columna] : textos) {
-    const int n = d.longitudes.value(QString::fromLatin1(columna), 0);
+    const int n = longitudes.value(QString::fromLatin1(columna), 0);
     caja->setMaxLength(n > 0 ? n : 32767);
   }
   descripcion_->setText(d.Descripcion);
@@ -423,7 +423,7 @@ void frmClientes::mostrarDatos(const DatosFichaCliente& d, bool agregar) {
   llenarTiposContribuyente();
   if (personeria_->count() > 0) personeria_->setCurrentIndex(0);
   if (agregar) {
-    SeleccionTextoCombo::Seleccionar(grupo_, AlmacenFichaCliente::kPredeterminado, true, false);
+    SeleccionTextoCombo::Seleccionar(grupo_, AlmacenClientes::Predeterminado(), true, false);
     mostrarRIFNuevo();
     return;
   }
@@ -516,7 +516,7 @@ bool frmClientes::Local_GuardarRegistro() {
   // The boxes' rules hold whether or not the box was ever left.
   for (QLineEdit* t : {representante_, contacto_}) t->setText(nombrePropio(t->text()));
   direccion_->setText(direccion_->text().trimmed().toUpper());
-  DatosFichaCliente d = leido_;
+  DatosCliente d = leido_;
   d.idCliente = CodigoActual().trimmed().toUpper();
   // Every number is parsed here: nothing typed reaches the statement as text.
   if (!leerEntero(diasCredito_, d.DiasCredito) || !leerEntero(diasTolerancia_, d.DiasTolerancia) ||

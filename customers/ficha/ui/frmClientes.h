@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "fichas/ui/FichaEstandar.h"
-#include "ficha/DatosFichaCliente.h"
+#include "clientes/DatosCliente.h"
 
 class QCheckBox;
 class QComboBox;
@@ -104,7 +104,7 @@ class frmClientes : public FichaEstandar {
   void construir();
   void prepararListas();
   void llenarTiposContribuyente();
-  void mostrarDatos(const DatosFichaCliente& d, bool agregar);
+  void mostrarDatos(const DatosCliente& d, bool agregar);
   void mostrarRIFNuevo();
   void mostrarTags();
   bool leerEntero(QLineEdit* caja, qint32& valor);
@@ -113,7 +113,7 @@ class frmClientes : public FichaEstandar {
   QString pais() const;
 
   std::unique_ptr<clsSubFichas> subFichas_;
-  DatosFichaCliente leido_;
+  DatosCliente leido_;
 
   QLineEdit* descripcion_ = nullptr;
   QLineEdit* rif_ = nullptr;

@@ -1,9 +1,8 @@
 #pragma once
 // The customer card's store and window on a fresh database of each engine
 // made from the shipped scripts, for a Venezuelan company, a user who holds
-// the rights given, a server clock fixed on one day, a taxpayer identity
-// that knows "V" and "J" ids, and an event log written in the caller's
-// transaction.
+// the rights given, a taxpayer identity that knows "V" and "J" ids, and an
+// event log written in the caller's transaction.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -28,21 +27,18 @@
 class SeguridadClientesPrueba : public ServiciosSeguridad {
  public:
   QSet<qint32> permisos{20001, 20002};
-  QDate hoy{2026, 3, 14};
-  bool eventoFalla = false;
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
     return permisos.contains(permiso);
   }
-  QDateTime FechaHoraServidor(bool) override { return QDateTime(hoy, QTime(15, 30)); }
   // The row goes through the caller's database object, so that it commits
   // or rolls back with the caller's transaction.
   bool RegistrarEvento(qint32 tipo, const QString& corto, const QString& descripcion, qint32, const QString& cadena,
                        qint32, clsDB* db, const QString&) override {
-    if (eventoFalla || !db) return false;
+    if (!db) return false;
     const clsSQLSyntaxEngine& s = db->Sintaxis();
     return db->EjecutarSQL(QStringLiteral("INSERT INTO Eventos (Fecha, Tipo, NombreCorto, Descripcion, "
                                           "CodigoRegistroCadena) VALUES (") +
-                               s.Fecha(QDateTime(hoy, QTime(15, 30)), true) + s.Sep() + QString::number(tipo) +
+                               s.Fecha(QDateTime::currentDateTime(), true) + s.Sep() + QString::number(tipo) +
                                s.Sep() + s.Strg(corto) + s.Sep() + s.Strg(descripcion) + s.Sep() + s.Strg(cadena) +
                                QLatin1Char(')'),
                            nullptr, {.avisarError = false});

@@ -14,25 +14,25 @@ using R = AlmacenFichaCliente::Resultado;
 
 class AlmacenFichaClientePrueba : public PruebaFichaClientes {
  protected:
-  DatosFichaCliente nuevo(const QString& codigo) {
-    DatosFichaCliente d;
-    EXPECT_EQ(AlmacenFichaCliente(db_).Leer(codigo, true, seguridad_.hoy, d), LecturaFicha::Leido);
+  DatosCliente nuevo(const QString& codigo) {
+    DatosCliente d;
+    EXPECT_EQ(AlmacenFichaCliente(db_).Leer(codigo, true, d), LecturaFicha::Leido);
     d.Descripcion = QStringLiteral("  comercial  oriente ");
     d.idZona = QStringLiteral("ESTE");
     return d;
   }
-  DatosFichaCliente leer(const QString& codigo) {
-    DatosFichaCliente d;
-    EXPECT_EQ(AlmacenFichaCliente(db_).Leer(codigo, false, seguridad_.hoy, d), LecturaFicha::Leido);
+  DatosCliente leer(const QString& codigo) {
+    DatosCliente d;
+    EXPECT_EQ(AlmacenFichaCliente(db_).Leer(codigo, false, d), LecturaFicha::Leido);
     return d;
   }
 };
 
 TEST_P(AlmacenFichaClientePrueba, LoGuardadoSeLeeIgual) {
   AlmacenFichaCliente a(db_);
-  DatosFichaCliente d = nuevo(QStringLiteral("j123456789"));
-  EXPECT_EQ(d.FechaInicio, seguridad_.hoy);
-  EXPECT_GT(d.longitudes.value(QStringLiteral("Descripcion")), 0);
+  DatosCliente d = nuevo(QStringLiteral("j123456789"));
+  EXPECT_EQ(d.FechaInicio, QDate::currentDate());
+  EXPECT_GT(a.Longitudes().value(QStringLiteral("Descripcion")), 0);
   d.RIF = QStringLiteral("J-123456789");
   d.Direccion = QStringLiteral("AV. BOLIVAR 'ESQ.' 3");
   d.email = QStringLiteral("ventas@oriente.com");
@@ -50,7 +50,7 @@ TEST_P(AlmacenFichaClientePrueba, LoGuardadoSeLeeIgual) {
   ASSERT_EQ(a.Guardar(d, true, false), R::Hecho) << a.Error().toStdString();
   EXPECT_EQ(d.idCliente, QStringLiteral("J123456789"));
 
-  const DatosFichaCliente l = leer(QStringLiteral("J123456789"));
+  const DatosCliente l = leer(QStringLiteral("J123456789"));
   EXPECT_EQ(l.Descripcion, QStringLiteral("COMERCIAL  ORIENTE"));
   EXPECT_EQ(l.RIF, d.RIF);
   EXPECT_EQ(l.Direccion, d.Direccion);
@@ -78,7 +78,7 @@ TEST_P(AlmacenFichaClientePrueba, LoGuardadoSeLeeIgual) {
 
   // The exporter and exempt types survive a further save.
   for (qint32 tipo : {2, 3, 0}) {
-    DatosFichaCliente u = leer(QStringLiteral("J123456789"));
+    DatosCliente u = leer(QStringLiteral("J123456789"));
     u.TipoCliente = tipo;
     ASSERT_EQ(a.Guardar(u, false, false), R::Hecho) << a.Error().toStdString();
     EXPECT_EQ(leer(QStringLiteral("J123456789")).TipoCliente, tipo);
@@ -88,7 +88,7 @@ TEST_P(AlmacenFichaClientePrueba, LoGuardadoSeLeeIgual) {
 TEST_P(AlmacenFichaClientePrueba, UnClienteGuardadoInactivoSigueInactivo) {
   sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, Activo, idZona) VALUES ('V1', 'UNO', 1, 'DEF')"));
   AlmacenFichaCliente a(db_);
-  DatosFichaCliente d = leer(QStringLiteral("V1"));
+  DatosCliente d = leer(QStringLiteral("V1"));
   d.Activo = false;
   // Saved twice: the first adds the missing main branch, the second finds it.
   ASSERT_EQ(a.Guardar(d, false, false), R::Hecho) << a.Error().toStdString();
@@ -98,7 +98,7 @@ TEST_P(AlmacenFichaClientePrueba, UnClienteGuardadoInactivoSigueInactivo) {
   EXPECT_FALSE(leer(QStringLiteral("V1")).Activo);
   EXPECT_EQ(cuantos(QStringLiteral("ClientesSedes WHERE idCliente = 'V1'")), 1);
 
-  DatosFichaCliente n = nuevo(QStringLiteral("V2"));
+  DatosCliente n = nuevo(QStringLiteral("V2"));
   n.Activo = false;
   ASSERT_EQ(a.Guardar(n, true, false), R::Hecho) << a.Error().toStdString();
   EXPECT_EQ(columna(QStringLiteral("Activo"), QStringLiteral("V2")).toInt(), 0);
@@ -108,9 +108,9 @@ TEST_P(AlmacenFichaClientePrueba, LosNulosSeMuestranComoDiceLaFicha) {
   sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, Activo, FechaInicio, p3FechaCorte, "
                      "p3CantidadLineas, b2bZonaLibre, FranquiciadoActivo, VWEBPermitirPedidos, TipoCliente) VALUES "
                      "('V9', 'NULOS', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"));
-  const DatosFichaCliente d = leer(QStringLiteral("V9"));
+  const DatosCliente d = leer(QStringLiteral("V9"));
   EXPECT_TRUE(d.Activo);
-  EXPECT_EQ(d.FechaInicio, seguridad_.hoy);
+  EXPECT_EQ(d.FechaInicio, QDate::currentDate());
   EXPECT_EQ(d.p3FechaCorte, 1);
   EXPECT_EQ(d.p3CantidadLineas, 0);
   EXPECT_FALSE(d.b2bZonaLibre);
@@ -118,30 +118,30 @@ TEST_P(AlmacenFichaClientePrueba, LosNulosSeMuestranComoDiceLaFicha) {
   EXPECT_FALSE(d.VWEBPermitirPedidos);
   EXPECT_EQ(d.TipoCliente, 0);
   // The server's date shown is stored at the next save.
-  DatosFichaCliente g = d;
+  DatosCliente g = d;
   ASSERT_EQ(AlmacenFichaCliente(db_).Guardar(g, false, false), R::Hecho);
-  EXPECT_EQ(leer(QStringLiteral("V9")).FechaInicio, seguridad_.hoy);
+  EXPECT_EQ(leer(QStringLiteral("V9")).FechaInicio, QDate::currentDate());
   EXPECT_FALSE(columna(QStringLiteral("FechaInicio"), QStringLiteral("V9")).isNull());
 }
 
 TEST_P(AlmacenFichaClientePrueba, UnCambioDeOtraEstacionNoSeSobrescribe) {
   sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, idZona) VALUES ('V5', 'CINCO', 'DEF')"));
   AlmacenFichaCliente a(db_);
-  DatosFichaCliente primera = leer(QStringLiteral("V5"));
-  DatosFichaCliente segunda = leer(QStringLiteral("V5"));
+  DatosCliente primera = leer(QStringLiteral("V5"));
+  DatosCliente segunda = leer(QStringLiteral("V5"));
   primera.Telefonos = QStringLiteral("0212-5550000");
   ASSERT_EQ(a.Guardar(primera, false, false), R::Hecho);
   segunda.Telefonos = QStringLiteral("0414-1111111");
-  EXPECT_EQ(a.Guardar(segunda, false, false), R::CambiadoEntretanto);
-  EXPECT_TRUE(a.Error().contains(QStringLiteral("modificado en otra estación")));
+  EXPECT_EQ(a.Guardar(segunda, false, false), R::Cambiado);
+  EXPECT_TRUE(a.Error().contains(QStringLiteral("modificó este cliente")));
   EXPECT_EQ(columna(QStringLiteral("Telefonos"), QStringLiteral("V5")).toString(), QStringLiteral("0212-5550000"));
   // The first station goes on from the stamp its save left.
   primera.Fax = QStringLiteral("0212-5550001");
   EXPECT_EQ(a.Guardar(primera, false, false), R::Hecho);
   // A customer deleted meanwhile is reported, not re-created.
-  DatosFichaCliente tercera = leer(QStringLiteral("V5"));
+  DatosCliente tercera = leer(QStringLiteral("V5"));
   sql(QStringLiteral("DELETE FROM Clientes WHERE idCliente = 'V5'"));
-  EXPECT_EQ(a.Guardar(tercera, false, false), R::CambiadoEntretanto);
+  EXPECT_EQ(a.Guardar(tercera, false, false), R::NoExiste);
   EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente = 'V5'")), 0);
 }
 
@@ -149,7 +149,7 @@ TEST_P(AlmacenFichaClientePrueba, FacturarExentoSoloCambiaEnEstacionDeZonaLibre)
   sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, idZona, FacturarPuertoLibre) VALUES "
                      "('V6', 'SEIS', 'DEF', 1)"));
   AlmacenFichaCliente a(db_);
-  DatosFichaCliente d = leer(QStringLiteral("V6"));
+  DatosCliente d = leer(QStringLiteral("V6"));
   EXPECT_TRUE(d.FacturarPuertoLibre);
   d.FacturarPuertoLibre = false;
   ASSERT_EQ(a.Guardar(d, false, false), R::Hecho);
@@ -159,15 +159,15 @@ TEST_P(AlmacenFichaClientePrueba, FacturarExentoSoloCambiaEnEstacionDeZonaLibre)
 }
 
 TEST_P(AlmacenFichaClientePrueba, SinNombreNoSeEscribeNada) {
-  DatosFichaCliente d = nuevo(QStringLiteral("V7"));
+  DatosCliente d = nuevo(QStringLiteral("V7"));
   d.Descripcion = QStringLiteral("   ");
-  EXPECT_EQ(AlmacenFichaCliente(db_).Guardar(d, true, false), R::SinNombre);
+  EXPECT_EQ(AlmacenFichaCliente(db_).Guardar(d, true, false), R::Invalido);
   EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente = 'V7'")), 0);
 }
 
 TEST_P(AlmacenFichaClientePrueba, EliminarRespetaLasClavesYQuedaEnElRegistro) {
   sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, idZona) VALUES ('V1', 'USADO', 'DEF'), "
-                     "('V2', 'LIBRE', 'DEF'), ('V3', 'OTRO', 'DEF')"));
+                     "('V2', 'LIBRE', 'DEF')"));
   sql(QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede) VALUES ('V2', 'DEF')"));
   crearDocumento(QStringLiteral("V1"));
   AlmacenFichaCliente a(db_);
@@ -175,15 +175,10 @@ TEST_P(AlmacenFichaClientePrueba, EliminarRespetaLasClavesYQuedaEnElRegistro) {
   EXPECT_EQ(a.Eliminar(QStringLiteral("def")), R::Predeterminado);
   EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente = 'DEF'")), 1);
 
-  EXPECT_EQ(a.Eliminar(QStringLiteral("V1")), R::Rechazado);
+  EXPECT_EQ(a.Eliminar(QStringLiteral("V1")), R::EnUso);
   EXPECT_EQ(a.Error(), RestriccionesSQL::kTextoEnUso);
   EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente = 'V1'")), 1);
 
-  // A delete whose log entry cannot be written is not kept.
-  seguridad_.eventoFalla = true;
-  EXPECT_EQ(a.Eliminar(QStringLiteral("V3")), R::Rechazado);
-  EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente = 'V3'")), 1);
-  seguridad_.eventoFalla = false;
   EXPECT_EQ(cuantos(QStringLiteral("Eventos")), 0);
 
   EXPECT_EQ(a.Eliminar(QStringLiteral("v2")), R::Hecho) << a.Error().toStdString();

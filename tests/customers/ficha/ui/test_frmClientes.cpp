@@ -63,7 +63,7 @@ TEST_P(FichaClientesPrueba, UnClienteNuevoSeGuardaYSeVuelveAMostrar) {
   EXPECT_EQ(f.cmbGrupoCliente()->currentText(), QStringLiteral("DEF"));
   EXPECT_EQ(f.cmbEsquemaRetencion()->currentText(), QStringLiteral("DEF"));
   EXPECT_EQ(f.cmbZonas()->currentText(), QStringLiteral("DEF"));
-  EXPECT_EQ(f.dtFechaInicio()->date(), seguridad_.hoy);
+  EXPECT_EQ(f.dtFechaInicio()->date(), QDate::currentDate());
   EXPECT_EQ(f.txtDiasCredito()->text(), QStringLiteral("0"));
   // Every page the registry enables is reachable.
   EXPECT_EQ(f.Tab1()->count(), 4);
@@ -151,7 +151,7 @@ TEST_P(FichaClientesPrueba, LosNulosGuardadosSeMuestranComoActivoYConLaFechaDelS
   frmClientes f;
   abrir(f, QStringLiteral("V9"));
   EXPECT_TRUE(f.chkActivo()->isChecked());
-  EXPECT_EQ(f.dtFechaInicio()->date(), seguridad_.hoy);
+  EXPECT_EQ(f.dtFechaInicio()->date(), QDate::currentDate());
   // A type outside the list shows its first entry.
   EXPECT_EQ(f.cmbTipoCliente()->currentIndex(), 0);
   EXPECT_EQ(f.txtP3N(0)->text(), QStringLiteral("1"));

@@ -18,10 +18,10 @@
 
 #include "ServiciosCompania.h"
 #include "ServiciosFichas.h"
-#include "ServiciosIdentidadFiscal.h"
 #include "ServiciosSeguridad.h"
 #include "ServiciosTags.h"
 #include "campos/ReglasCampos.h"
+#include "consultas/ui/VentanaConsultaRIFInternet.h"
 #include "clsDB.h"
 #include "companias/PaisesCompania.h"
 #include "departamentos/ui/CamposCodigoDescripcion.h"
@@ -29,9 +29,10 @@
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "ficha/AlmacenFichaCliente.h"
 #include "ficha/LecturaEntero.h"
-#include "ficha/ui/CajaRifCliente.h"
-#include "ficha/ui/ListaRifCliente.h"
+#include "FormatoRIF.h"
 #include "fichas/TextosFichas.h"
+#include "fichas/ui/CajaTextoLinea.h"
+#include "fichas/ui/ListaSeleccionCombo.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "listas/ui/CombosFicha.h"
 #include "mensajes/ServicioMensajes.h"
@@ -43,7 +44,6 @@
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 
-const QString frmClientes::kVariableContrato = QStringLiteral("CONTRATOCONSULTA");
 const QString frmClientes::kNinguna = QStringLiteral("(Ninguna)");
 
 namespace {
@@ -109,7 +109,8 @@ frmClientes::~frmClientes() = default;
 QString frmClientes::pais() const { return paisCompania(); }
 
 std::unique_ptr<IInfoFiscalCliente> frmClientes::identidad() const {
-  return Servicio<ServiciosIdentidadFiscal>()->Crear(pais());
+  QString p = pais();
+  return FormatoRIF::InfoFiscalCliente(p);
 }
 
 void frmClientes::construir() {
@@ -291,19 +292,16 @@ void frmClientes::construir() {
   f.alValidar(representante_, propio(representante_));
   f.alValidar(contacto_, propio(contacto_));
   // The tax id is rewritten in the country's form; leaving never fails.
-  f.alValidar(rif_, [this](QWidget*, bool&) {
-    std::unique_ptr<IInfoFiscalCliente> i = identidad();
-    if (!i) return;
+  f.alValidar(rif_, [this](QWidget*, bool& cancelar) {
+    // The identity knows only taxpayer and non-taxpayer: an exporter or an
+    // exempt customer stays so.
     const int tipo = tipo_->currentIndex();
-    CajaRifCliente cajaRif(rif_);
-    ListaRifCliente tipos(tipo_);
-    ListaRifCliente personas(personeria_);
-    i->LlenarRif(cajaRif, rif_->text(), &tipos, &personas);
-    // The identity knows only taxpayer and non-taxpayer: exporter and
-    // exempt stay on the list and stay chosen.
-    const int nuevo = tipo_->currentIndex();
-    llenarTiposContribuyente();
-    ponerPosicion(tipo_, tipo >= 2 && !i->EsValido() ? tipo : nuevo);
+    CajaTextoLinea cajaRif(*rif_);
+    ListaSeleccionCombo tipos(*tipo_);
+    ListaSeleccionCombo personas(*personeria_);
+    FormatoRIF::ValidarCampoRIF(cajaRif, cancelar, &personas, &tipos);
+    if (tipo >= 2) ponerPosicion(tipo_, tipo);
+    cancelar = false;
   });
 
   connect(tab_, &QTabBar::currentChanged, this, [this] { Tab1_Click(); });
@@ -318,20 +316,17 @@ void frmClientes::construir() {
 // for the taxpayer type, exporter and exempt. Without an identity they stay
 // empty and a save keeps what the customer held.
 void frmClientes::llenarTiposContribuyente() {
-  const std::unique_ptr<IInfoFiscalCliente> i = identidad();
   tipo_->clear();
-  if (!i) return;
-  tipo_->addItems({i->TituloNoContribuyente(), i->TituloContribuyente(), QStringLiteral("Exportador"),
-                   QStringLiteral("Exento")});
-  tipo_->setCurrentIndex(0);
+  ListaSeleccionCombo tipos(*tipo_);
+  FormatoRIF::LlenarComboTipoContribuyente(tipos);
 }
 
 void frmClientes::prepararListas() {
   llenarTiposContribuyente();
   personeria_->clear();
+  ListaSeleccionCombo personas(*personeria_);
+  FormatoRIF::LlenarComboPersoneria(personas);
   if (const std::unique_ptr<IInfoFiscalCliente> i = identidad()) {
-    personeria_->addItems({i->TituloPersonaNatural(), i->TituloPersonaJuridica()});
-    personeria_->setCurrentIndex(0);
     const QString nombre = i->NombreIdentificacionFiscal();
     if (!nombre.isEmpty()) verificar_->setText(QStringLiteral("Consultar ") + nombre);
   }
@@ -437,20 +432,12 @@ void frmClientes::mostrarDatos(const DatosCliente& d, bool agregar) {
 // and person from it; when no customer has its code form yet, that form
 // becomes the code.
 void frmClientes::mostrarRIFNuevo() {
-  std::unique_ptr<IInfoFiscalCliente> i = identidad();
-  if (!i) return;
-  CajaRifCliente caja(rif_);
-  ListaRifCliente tipos(tipo_);
-  ListaRifCliente personas(personeria_);
-  i->LlenarRif(caja, CodigoActual().trimmed(), &tipos, &personas);
-  const int tipo = tipo_->currentIndex();
-  llenarTiposContribuyente();
-  ponerPosicion(tipo_, tipo);
-  if (!i->EsValido()) return;
-  const QString propuesto = i->ValorCodigo().trimmed().toUpper();
-  clsDB* db = Core::BaseDatosAplicacion();
-  if (!propuesto.isEmpty() && db && !AlmacenFichaCliente(*db).Existe(propuesto))
-    CamposFormulario::ponerTexto(cmbCodigo(), propuesto);
+  CajaTextoLinea caja(*rif_);
+  ListaSeleccionCombo tipos(*tipo_);
+  ListaSeleccionCombo personas(*personeria_);
+  ListaSeleccionCombo codigo(*cmbCodigo());
+  FormatoRIF::MostrarRIF(Core::BaseDatosAplicacion(), caja, CodigoActual().trimmed(), &tipos, &personas, &codigo, true,
+                         TablaCodigoRIF::Clientes);
 }
 
 void frmClientes::mostrarTags() {
@@ -616,39 +603,20 @@ void frmClientes::bAbrirEmail_Click() {
   if (!direccion.isEmpty()) QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + direccion));
 }
 
-// The online taxpayer check: the identity fills the name from the
-// authority's answer; the code form it returns may become the new code.
+// The online taxpayer check: the tax authority's answer fills the tax id,
+// the name and both lists and locks them; the code form it returns may
+// become the code of a new customer.
 void frmClientes::bIntVerificarContribuyente_Click() {
   if (!PermitirEdicion() || !CampoMostrar()) return;
-  std::unique_ptr<IInfoFiscalCliente> i = identidad();
-  if (!i || !i->RIFConsultablePorInternet()) {
-    BalonesEdicion::XP_MessageBoxBalon(rif_, QStringLiteral("La consulta en línea no está disponible para este país."),
-                                       windowTitle(), 64);
-    return;
-  }
-  i->ReconocerRif(rif_->text());
-  if (!i->EsValido()) {
-    BalonesEdicion::XP_MessageBoxBalon(rif_, QStringLiteral("El número introducido no es válido."), windowTitle(), 48);
-    return;
-  }
-  if (!i->ObtenerInfoInternet()) {
-    BalonesEdicion::XP_MessageBoxBalon(rif_, QStringLiteral("No se pudo obtener la información del contribuyente."),
-                                       windowTitle(), 48);
-    return;
-  }
-  CajaRifCliente caja(rif_);
-  ListaRifCliente tipos(tipo_);
-  ListaRifCliente personas(personeria_);
-  i->LlenarRif(caja, rif_->text(), &tipos, &personas);
   const int tipo = tipo_->currentIndex();
-  llenarTiposContribuyente();
-  ponerPosicion(tipo_, tipo);
-  descripcion_->setText(i->NombreRazonSocialObtenidoInternet().trimmed().toUpper());
-  BalonesEdicion::XP_MessageBoxBalon(descripcion_, QStringLiteral("Información obtenida con éxito."), windowTitle(), 64);
-  const QString propuesto = i->ValorCodigo().trimmed().toUpper();
+  QString codigo;
+  if (!VentanaConsultaRIFInternet::ConsultarRIFInternet(rif_, descripcion_, personeria_, tipo_, nullptr, false, true,
+                                                        codigo))
+    return;
+  if (tipo >= 2) ponerPosicion(tipo_, tipo);
   clsDB* db = Core::BaseDatosAplicacion();
-  if (Agregar() && !propuesto.isEmpty() && db && !AlmacenFichaCliente(*db).Existe(propuesto))
-    CamposFormulario::ponerTexto(cmbCodigo(), propuesto);
+  ListaSeleccionCombo caja(*cmbCodigo());
+  if (db) FormatoRIF::ProponerCodigoRIF(*db, caja, Agregar(), TablaCodigoRIF::Clientes, codigo);
 }
 
 void frmClientes::local_EditarTags() {
@@ -659,24 +627,12 @@ void frmClientes::local_EditarTags() {
   mostrarTags();
 }
 
-// The trial of the operator's contract look-up. It runs only for a user
-// who may change customers, and only with the contract number the
-// database holds: without one the service is not set up.
+// The operator's contract look-up (F6), for a user who may change
+// customers; its service and contract number are settings, and without
+// them the look-up says it is not set up.
 void frmClientes::local_ProbarConsultaContrato() {
   if (!PermitirEdicion()) return;
-  clsDB* db = Core::BaseDatosAplicacion();
-  qint32 tipo = 0;
-  qint32 largo = 0;
-  QString contrato;
-  if (db && !db->Get_Variable(kVariableContrato, tipo, contrato, largo)) contrato.clear();
-  if (contrato.trimmed().isEmpty()) {
-    ServicioMensajes::MsgBox(QStringLiteral("El servicio de consulta de contratos no está configurado."),
-                             vb::Information, windowTitle());
-    return;
-  }
-  // No operator's look-up is installed in this system yet: the trial
-  // answers false.
-  ServicioMensajes::MsgBox(QStringLiteral("Falso"), vb::OKOnly, windowTitle());
+  VentanaConsultaRIFInternet::ConsultarContratoOperador();
 }
 
 bool frmClientes::eventFilter(QObject* objeto, QEvent* evento) {

@@ -38,9 +38,6 @@ class frmClientes : public FichaEstandar {
   static constexpr qint32 kFichaZonas = 37;
   static constexpr qint32 kFichaSedes = 78;
   static constexpr qint32 kReporteHistorico = 92;
-  // The database variable that holds the operator's contract number for
-  // the contract look-up (F6); empty: the service is not set up.
-  static const QString kVariableContrato;
   static const QString kNinguna;  // "(Ninguna)"
 
   explicit frmClientes(QWidget* parent = nullptr);

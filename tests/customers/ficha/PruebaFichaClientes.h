@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
@@ -144,6 +145,8 @@ class PruebaFichaClientes : public PruebaConEsquema {
     return false;
   }
 
+  // The settings the card reads (the contract look-up's) stay the test's own.
+  EntornoTemporal entorno_;
   SeguridadClientesPrueba seguridad_;
   CompaniaClientesPrueba compania_;
   IdentidadFiscalPrueba identidad_;

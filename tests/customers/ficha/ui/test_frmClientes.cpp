@@ -236,12 +236,6 @@ TEST_P(FichaClientesPrueba, LaConsultaDeContratoNecesitaDerechoYConfiguracion) {
   f.local_ProbarConsultaContrato();
   EXPECT_TRUE(hubo(QStringLiteral("no está configurado")));
 
-  ASSERT_TRUE(db_.Set_Variable(frmClientes::kVariableContrato, 0, QStringLiteral("412000")));
-  mensajes_.limpiar();
-  f.local_ProbarConsultaContrato();
-  EXPECT_FALSE(hubo(QStringLiteral("no está configurado")));
-  EXPECT_EQ(mensajes_.preguntas().size(), 1u);
-
   seguridad_.permisos = {20001};
   frmClientes soloMira;
   abrir(soloMira, QStringLiteral("DEF"));

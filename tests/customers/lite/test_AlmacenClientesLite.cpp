@@ -5,7 +5,7 @@
 // its main branch are stored together or not at all.
 #include <gtest/gtest.h>
 
-#include "../support/PruebaClientes.h"
+#include "../support/PruebaFichasClientes.h"
 #include "TipoClienteGuardado.h"
 #include "lite/AlmacenClientesLite.h"
 
@@ -32,7 +32,7 @@ TEST(TipoClienteGuardado, SoloUnRIFCambiadoCambiaElTipoYNuncaSobreDosOTres) {
         << c.guardado << " '" << c.rifGuardado << "' -> '" << c.rifNuevo << "'";
 }
 
-class AlmacenClientesLitePrueba : public PruebaClientes {
+class AlmacenClientesLitePrueba : public PruebaFichasClientes {
  protected:
   DatosClienteLite nuevo(const QString& id) {
     DatosClienteLite d;
@@ -65,19 +65,19 @@ TEST_P(AlmacenClientesLitePrueba, UnClienteNuevoSeGuardaYSeRecargaConSusValoresF
   const QString id = d.idCliente;
   EXPECT_TRUE(nulo(QStringLiteral("Telefonos"), id));
   EXPECT_TRUE(nulo(QStringLiteral("email"), id));
-  EXPECT_EQ(valor(QStringLiteral("SELECT FranquiciadoActivo FROM Clientes")).toInt(), 0);
-  EXPECT_EQ(valor(QStringLiteral("SELECT Activo FROM Clientes")).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT FranquiciadoActivo FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Activo FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), 1);
   EXPECT_EQ(texto(QStringLiteral("idZona"), id), QStringLiteral("DEF"));
   EXPECT_EQ(texto(QStringLiteral("idGrupoCliente"), id), QStringLiteral("DEF"));
   EXPECT_TRUE(texto(QStringLiteral("FechaInicio"), id).startsWith(QStringLiteral("2026-03-14")));
-  EXPECT_EQ(cuantos(QStringLiteral("ClientesSedes WHERE idSede = 'DEF'")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("ClientesSedes WHERE idSede = 'DEF' AND idCliente <> 'DEF'")), 1);
 }
 
 TEST_P(AlmacenClientesLitePrueba, LosTiposDosYTresSobrevivenAGuardarYRecargar) {
   AlmacenClientesLite a(db_);
   for (int tipo : {TipoClienteGuardado::kExportador, TipoClienteGuardado::kExento}) {
-    sql(QStringLiteral("DELETE FROM ClientesSedes"));
-    sql(QStringLiteral("DELETE FROM Clientes"));
+    sql(QStringLiteral("DELETE FROM ClientesSedes WHERE idCliente <> 'DEF'"));
+    sql(QStringLiteral("DELETE FROM Clientes WHERE idCliente <> 'DEF'"));
     cliente(QStringLiteral("J123456784"), QStringLiteral("EXPORTA"), QStringLiteral("J12345678-4"), tipo, 1);
     auto leido = a.Cargar(QStringLiteral("J123456784"));
     ASSERT_TRUE(leido);
@@ -100,7 +100,8 @@ TEST_P(AlmacenClientesLitePrueba, LosTiposDosYTresSobrevivenAGuardarYRecargar) {
 
 TEST_P(AlmacenClientesLitePrueba, UnaActualizacionDejaLoQueLaFichaNoMuestra) {
   cliente(QStringLiteral("C1"), QStringLiteral("ANA"), QStringLiteral(""));
-  sql(QStringLiteral("UPDATE Clientes SET Activo = 0, email = 'ana@correo.com', VendedorPredeterminado = 'V01'"));
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Descripcion) VALUES ('V01', 'VENDEDOR')"));
+  sql(QStringLiteral("UPDATE Clientes SET Activo = 0, email = 'ana@correo.com', VendedorPredeterminado = 'V01' WHERE idCliente <> 'DEF'"));
   AlmacenClientesLite a(db_);
   auto leido = a.Cargar(QStringLiteral("C1"));
   ASSERT_TRUE(leido);
@@ -111,9 +112,9 @@ TEST_P(AlmacenClientesLitePrueba, UnaActualizacionDejaLoQueLaFichaNoMuestra) {
   EXPECT_EQ(texto(QStringLiteral("Descripcion"), QStringLiteral("C1")), QStringLiteral("ANA PEREZ"));
   EXPECT_EQ(texto(QStringLiteral("email"), QStringLiteral("C1")), QStringLiteral("ana@correo.com"));
   EXPECT_EQ(texto(QStringLiteral("VendedorPredeterminado"), QStringLiteral("C1")), QStringLiteral("V01"));
-  EXPECT_EQ(valor(QStringLiteral("SELECT DiasCredito FROM Clientes")).toInt(), 30);
+  EXPECT_EQ(valor(QStringLiteral("SELECT DiasCredito FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), 30);
   // Not re-activated by a card save; its main branch is made.
-  EXPECT_EQ(valor(QStringLiteral("SELECT Activo FROM Clientes")).toInt(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Activo FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), 0);
   EXPECT_EQ(cuantos(QStringLiteral("ClientesSedes WHERE idCliente = 'C1'")), 1);
 }
 
@@ -164,8 +165,8 @@ TEST_P(AlmacenClientesLitePrueba, EliminarQuitaAlClienteConSusSedes) {
             AlmacenClientesLite::Resultado::Guardado);
   QString error;
   EXPECT_TRUE(a.Eliminar(QStringLiteral("C1"), &error)) << error.toStdString();
-  EXPECT_EQ(cuantos(QStringLiteral("Clientes")), 0);
-  EXPECT_EQ(cuantos(QStringLiteral("ClientesSedes")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente <> 'DEF'")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("ClientesSedes WHERE idCliente <> 'DEF'")), 0);
   EXPECT_FALSE(a.Cargar(QStringLiteral("C1")));
 }
 

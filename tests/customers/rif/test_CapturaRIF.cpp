@@ -5,7 +5,7 @@
 // its main branch together or not at all.
 #include <gtest/gtest.h>
 
-#include "../support/PruebaClientes.h"
+#include "../support/PruebaFichasClientes.h"
 #include "rif/CapturaRIF.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(FormasDelCodigo, UnaCedulaSeBuscaConYSinSuDigito) {
   EXPECT_EQ(CapturaRIF::FormasDelCodigo(QStringLiteral("V12345678"), nullptr), QStringList{"V12345678"});
 }
 
-class CapturaRIFPrueba : public PruebaClientes {
+class CapturaRIFPrueba : public PruebaFichasClientes {
  protected:
   QStringList formas(const QString& compuesto) { return CapturaRIF::FormasDelCodigo(compuesto, &ve_); }
   DatosClienteRIF captura(const QString& codigo, const QString& nombre, const QString& rif, int tipo = 0) {
@@ -83,7 +83,7 @@ TEST_P(CapturaRIFPrueba, UnaPersonaEscritaDeLasDosFormasSigueSiendoUnCliente) {
   DatosClienteRIF cambio = *hallado;
   cambio.Telefonos = QStringLiteral("0212-5551234");
   ASSERT_EQ(c.Guardar(cambio, hallado, formas("V123456781"), &final, &error), CapturaRIF::Resultado::Guardado);
-  EXPECT_EQ(cuantos(QStringLiteral("Clientes")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente <> 'DEF'")), 1);
   EXPECT_EQ(texto(QStringLiteral("Telefonos"), QStringLiteral("V12345678")), QStringLiteral("0212-5551234"));
 
   // The other way round: stored with the digit, typed without it.
@@ -109,14 +109,14 @@ TEST_P(CapturaRIFPrueba, UnClienteNuevoLlevaLosValoresFijosYSuSedePrincipal) {
   DatosClienteRIF final;
   ASSERT_EQ(c.Guardar(d, std::nullopt, formas("J123456784"), &final, nullptr), CapturaRIF::Resultado::Guardado);
   const QString id = QStringLiteral("J123456784");
-  EXPECT_EQ(valor(QStringLiteral("SELECT Activo FROM Clientes")).toInt(), 1);
-  EXPECT_EQ(valor(QStringLiteral("SELECT FranquiciadoActivo FROM Clientes")).toInt(), 1);
-  EXPECT_EQ(valor(QStringLiteral("SELECT DiasCredito + DiasTolerancia FROM Clientes")).toInt(), 0);
-  EXPECT_EQ(valor(QStringLiteral("SELECT LimiteCredito FROM Clientes")).toDouble(), 0.0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Activo FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT FranquiciadoActivo FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT DiasCredito + DiasTolerancia FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT LimiteCredito FROM Clientes WHERE idCliente <> 'DEF'")).toDouble(), 0.0);
   EXPECT_EQ(texto(QStringLiteral("idZona"), id), QStringLiteral("DEF"));
   EXPECT_EQ(texto(QStringLiteral("idGrupoCliente"), id), QStringLiteral("DEF"));
   EXPECT_TRUE(texto(QStringLiteral("FechaInicio"), id).startsWith(QStringLiteral("2026-03-14")));
-  EXPECT_EQ(valor(QStringLiteral("SELECT PersoneriaCliente FROM Clientes")).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT PersoneriaCliente FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), 1);
   // Empty boxes are stored as Null.
   EXPECT_TRUE(nulo(QStringLiteral("Telefonos"), id));
   EXPECT_TRUE(nulo(QStringLiteral("email"), id));
@@ -126,7 +126,8 @@ TEST_P(CapturaRIFPrueba, UnClienteNuevoLlevaLosValoresFijosYSuSedePrincipal) {
 
 TEST_P(CapturaRIFPrueba, UnaActualizacionSoloEscribeLoQueLaCapturaMuestra) {
   cliente(QStringLiteral("V12345678"), QStringLiteral("ANA PEREZ"), QStringLiteral("V12345678"));
-  sql(QStringLiteral("UPDATE Clientes SET Activo = 0, VendedorPredeterminado = 'V01'"));
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Descripcion) VALUES ('V01', 'VENDEDOR')"));
+  sql(QStringLiteral("UPDATE Clientes SET Activo = 0, VendedorPredeterminado = 'V01' WHERE idCliente <> 'DEF'"));
   sql(QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, EsPrincipal) VALUES ('V12345678', 'DEF', 1)"));
   CapturaRIF c(db_);
   auto leido = c.Buscar(formas(QStringLiteral("V12345678")));
@@ -136,11 +137,11 @@ TEST_P(CapturaRIFPrueba, UnaActualizacionSoloEscribeLoQueLaCapturaMuestra) {
   ASSERT_EQ(c.Guardar(d, leido, formas("V12345678"), nullptr, nullptr), CapturaRIF::Resultado::Guardado);
   const QString id = QStringLiteral("V12345678");
   EXPECT_EQ(texto(QStringLiteral("Descripcion"), id), QStringLiteral("ANA MARIA PEREZ"));
-  EXPECT_EQ(valor(QStringLiteral("SELECT DiasCredito FROM Clientes")).toInt(), 30);
+  EXPECT_EQ(valor(QStringLiteral("SELECT DiasCredito FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), 30);
   EXPECT_EQ(texto(QStringLiteral("VendedorPredeterminado"), id), QStringLiteral("V01"));
   // A card save does not re-activate the customer, and finds its branch.
-  EXPECT_EQ(valor(QStringLiteral("SELECT Activo FROM Clientes")).toInt(), 0);
-  EXPECT_EQ(cuantos(QStringLiteral("ClientesSedes")), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Activo FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("ClientesSedes WHERE idCliente <> 'DEF'")), 1);
 }
 
 TEST_P(CapturaRIFPrueba, ElTipoDeContribuyenteSoloSigueAUnRIFCambiado) {
@@ -160,8 +161,8 @@ TEST_P(CapturaRIFPrueba, ElTipoDeContribuyenteSoloSigueAUnRIFCambiado) {
   };
   CapturaRIF c(db_);
   for (const Caso& k : casos) {
-    sql(QStringLiteral("DELETE FROM ClientesSedes"));
-    sql(QStringLiteral("DELETE FROM Clientes"));
+    sql(QStringLiteral("DELETE FROM ClientesSedes WHERE idCliente <> 'DEF'"));
+    sql(QStringLiteral("DELETE FROM Clientes WHERE idCliente <> 'DEF'"));
     cliente(QStringLiteral("V12345678"), QStringLiteral("ANA"), QStringLiteral("V12345678"), k.guardado);
     auto leido = c.Buscar({QStringLiteral("V12345678")});
     ASSERT_TRUE(leido);
@@ -169,7 +170,7 @@ TEST_P(CapturaRIFPrueba, ElTipoDeContribuyenteSoloSigueAUnRIFCambiado) {
     d.RIF = QString::fromLatin1(k.rifNuevo);
     d.TipoCliente = k.calculado;
     ASSERT_EQ(c.Guardar(d, leido, {d.idCliente}, nullptr, nullptr), CapturaRIF::Resultado::Guardado);
-    EXPECT_EQ(valor(QStringLiteral("SELECT TipoCliente FROM Clientes")).toInt(), k.esperado)
+    EXPECT_EQ(valor(QStringLiteral("SELECT TipoCliente FROM Clientes WHERE idCliente <> 'DEF'")).toInt(), k.esperado)
         << k.guardado << " " << k.rifNuevo;
   }
 }
@@ -192,7 +193,7 @@ TEST_P(CapturaRIFPrueba, DosEstacionesQueRegistranAlMismoClienteDejanUnaFila) {
             CapturaRIF::Resultado::YaExistia)
       << error.toStdString();
   EXPECT_EQ(final.Descripcion, QStringLiteral("PRIMERA"));
-  EXPECT_EQ(cuantos(QStringLiteral("Clientes")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente <> 'DEF'")), 1);
   EXPECT_EQ(texto(QStringLiteral("Descripcion"), QStringLiteral("V12345678")), QStringLiteral("PRIMERA"));
   EXPECT_EQ(otra.NivelTransaccion(), 0);
   otra.Conexion(QSqlDatabase());
@@ -204,7 +205,7 @@ TEST_P(CapturaRIFPrueba, UnaFilaCambiadaEntretantoNoSeSobrescribe) {
   auto leido = c.Buscar({QStringLiteral("V12345678")});
   ASSERT_TRUE(leido);
   // Another station saves first.
-  sql(QStringLiteral("UPDATE Clientes SET Telefonos = 'OTRA', RWVS = RWVS + 1"));
+  sql(QStringLiteral("UPDATE Clientes SET Telefonos = 'OTRA', RWVS = RWVS + 1 WHERE idCliente = 'V12345678'"));
   DatosClienteRIF d = *leido;
   d.Telefonos = QStringLiteral("ESTA");
   DatosClienteRIF final;
@@ -226,7 +227,7 @@ TEST_P(CapturaRIFPrueba, SinSedePrincipalNoQuedaElCliente) {
   EXPECT_EQ(c.Guardar(captura("V12345678", "ANA", "V12345678"), std::nullopt, formas("V12345678"), nullptr, &error),
             CapturaRIF::Resultado::Error);
   EXPECT_FALSE(error.isEmpty());
-  EXPECT_EQ(cuantos(QStringLiteral("Clientes")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente <> 'DEF'")), 0);
   EXPECT_EQ(db_.NivelTransaccion(), 0);
 }
 

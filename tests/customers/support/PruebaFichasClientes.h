@@ -2,8 +2,8 @@
 // Customers on a fresh database of each engine, for a user who holds the
 // rights given, a company of the country given (Venezuela unless a test
 // changes it) whose taxpayer identity is the test one, and scripted
-// prompts. The customer tables come from the shipped scripts; while a build
-// lacks them they are made here with the columns the cards use.
+// prompts, on the customer tables of the shipped scripts (with their
+// default customer "DEF") and a second withholding scheme "R75".
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -55,12 +55,12 @@ class IdentidadesClientes : public ServiciosClientes {
   }
 };
 
-class PruebaClientes : public PruebaConEsquema {
+class PruebaFichasClientes : public PruebaConEsquema {
  protected:
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    crearTablasFaltantes();
+    agregarEsquemas();
     if (HasFatalFailure()) return;
     for (qint32 p : {20001, 20002}) seguridad_.permisos.insert(p);
     identidades_.compania = &compania_;
@@ -122,31 +122,7 @@ class PruebaClientes : public PruebaConEsquema {
   IdentidadesClientes identidades_;
 
  private:
-  void crearTablasFaltantes() {
-    const bool lite = motor() == MotorPrueba::SQLite;
-    const QString codigo = lite ? QStringLiteral(" COLLATE NOCASE") : QString();
-    if (!db_.ExisteTabla(QStringLiteral("Clientes")))
-      sql(QStringLiteral(
-              "CREATE TABLE Clientes (idCliente VARCHAR(20)%1 NOT NULL PRIMARY KEY, Activo INT NULL DEFAULT 1, "
-              "Descripcion VARCHAR(125) NULL, RIF VARCHAR(20) NULL, Representante VARCHAR(60) NULL, Direccion "
-              "VARCHAR(255) NULL, Telefonos VARCHAR(125) NULL, Fax VARCHAR(50) NULL, DiasCredito INT NOT NULL "
-              "DEFAULT 0, DiasTolerancia INT NOT NULL DEFAULT 0, LimiteCredito DECIMAL(19,4) NOT NULL DEFAULT 0, "
-              "Observaciones TEXT NULL, TipoCliente INT NULL DEFAULT 0, email VARCHAR(100) NULL, "
-              "PersoneriaCliente INT NULL DEFAULT 0, VendedorPredeterminado VARCHAR(12) NULL, EsquemaRetencion "
-              "VARCHAR(12) NULL, idZona VARCHAR(12) NULL, idGrupoCliente VARCHAR(12) NULL, FranquiciadoActivo INT "
-              "NULL DEFAULT 0, FechaInicio DATETIME NULL, Referencia VARCHAR(50) NULL, RWVS INT NOT NULL DEFAULT 0)")
-              .arg(codigo));
-    if (!db_.ExisteTabla(QStringLiteral("ClientesSedes")))
-      sql(QStringLiteral("CREATE TABLE ClientesSedes (idCliente VARCHAR(20)%1 NOT NULL, idSede VARCHAR(12)%1 NOT NULL "
-                         "DEFAULT 'DEF', EsPrincipal INT NOT NULL DEFAULT 0, PRIMARY KEY (idCliente, idSede), "
-                         "FOREIGN KEY (idCliente) REFERENCES Clientes (idCliente) ON UPDATE CASCADE ON DELETE "
-                         "CASCADE)")
-              .arg(codigo));
-    if (!db_.ExisteTabla(QStringLiteral("EsquemaRetencionesImpuestos"))) {
-      sql(QStringLiteral("CREATE TABLE EsquemaRetencionesImpuestos (idEsquema VARCHAR(12)%1 NOT NULL PRIMARY KEY, "
-                         "Descripcion VARCHAR(50) NULL)")
-              .arg(codigo));
-    }
+  void agregarEsquemas() {
     for (const char* e : {"DEF", "R75"})
       if (cuantos(QStringLiteral("EsquemaRetencionesImpuestos WHERE idEsquema = '%1'").arg(QLatin1String(e))) == 0)
         sql(QStringLiteral("INSERT INTO EsquemaRetencionesImpuestos (idEsquema, Descripcion) VALUES ('%1', '%1')")

@@ -1,5 +1,6 @@
 #include "rif/ui/frmClienteRIF.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -346,7 +347,13 @@ void frmClienteRIF::digitoCambiado() {
 }
 
 void frmClienteRIF::BuscarRIF() {
-  if (buscado_) return;
+  if (buscado_ || enBusqueda_) return;
+  enBusqueda_ = true;
+  buscarRIF();
+  enBusqueda_ = false;
+}
+
+void frmClienteRIF::buscarRIF() {
   if (numero_->text().isEmpty() || prefijo_->currentIndex() < 0 || (juridico_ && digito_->text().isEmpty())) {
     ServicioMensajes::MsgBox(QStringLiteral("Favor Ingrese un RIF Completo"), vb::Exclamation, kProducto);
     // As the cancel key: with the focus in a field the capture restarts.
@@ -584,7 +591,9 @@ bool frmClienteRIF::eventFilter(QObject* objeto, QEvent* evento) {
     const auto razon = static_cast<QFocusEvent*>(evento)->reason();
     const bool salida = razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason ||
                         razon == Qt::MouseFocusReason || razon == Qt::OtherFocusReason;
-    if (salida && (objeto == numero_ || objeto == digito_)) {
+    // Leaving towards Cancel looks nothing up: the cashier is going away.
+    const bool haciaCancelar = QApplication::focusWidget() == cancelar_;
+    if (salida && !haciaCancelar && !enBusqueda_ && (objeto == numero_ || objeto == digito_)) {
       auto* e = static_cast<QLineEdit*>(objeto);
       cargando_ = true;
       e->setText(e->text().trimmed().toUpper());

@@ -95,6 +95,7 @@ class frmClienteRIF : public FichaRegistro {
 
  private:
   void construir();
+  void buscarRIF();
   void mostrarExistente(const DatosClienteRIF& d);
   void bloquearConsultados(bool bloquear);
   void numeroCambiado();
@@ -125,6 +126,8 @@ class frmClienteRIF : public FichaRegistro {
   bool juridico_ = false;
   bool buscado_ = false;
   bool cargando_ = false;
+  // A look-up is running: the focus moves it makes trigger no other.
+  bool enBusqueda_ = false;
   QString prellenado_;
   std::optional<DatosClienteRIF> existente_;
   QStringList formas_;

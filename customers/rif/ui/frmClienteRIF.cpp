@@ -150,7 +150,7 @@ void frmClienteRIF::construir() {
   lblNombre_ = new QLabel(QStringLiteral("Nombre:"));
   nombre_ = caja("txtCliente2", kLargoNombreNatural);
   lblApellido_ = new QLabel(QStringLiteral("Apellido:"));
-  apellido_ = caja("txtCliente3", kLargoNombreNatural);
+  apellido_ = caja("txtCliente3", kLargoDescripcion);
   direccion_ = new QPlainTextEdit;
   direccion_->setObjectName(QStringLiteral("txtCliente4"));
   direccion_->setTabChangesFocus(true);

@@ -52,9 +52,15 @@ class IInfoFiscalCliente {
   virtual QString TituloNoContribuyente() const { return {}; }
   // The printed form; empty while not valid.
   virtual QString ValorParaReportes() const { return {}; }
-  // Parses the text and replaces the whole recognition state. The
-  // normalised text is read back through ValorCodigo.
+  // Parses the text and replaces the whole recognition state.
   virtual void ReconocerRif(const QString& Valor) {}
+  // The same, leaving in the caller's variable the text as the country
+  // normalised it (trimmed, upper case, stray characters dropped); callers
+  // that need the typed text keep a copy.
+  void ReconocerRif(QString& Valor) {
+    ReconocerRif(static_cast<const QString&>(Valor));
+    Valor = TextoNormalizado(Valor);
+  }
   // EsValido and, where the country checks it, no invalid character typed.
   virtual bool EsCodigoValido() const { return EsValido(); }
   virtual bool EsRIF() const { return false; }
@@ -72,4 +78,9 @@ class IInfoFiscalCliente {
   virtual QString TituloDocumentoFacturaNotaCredito() const { return {}; }
   virtual QString TituloDocumentoNotaCredito() const { return {}; }
   virtual QString TituloDocumentoNotaDebito() const { return {}; }
+
+ protected:
+  // What the last recognition made of the text it was given; a country that
+  // does not normalise gives the text back.
+  virtual QString TextoNormalizado(const QString& Valor) const { return Valor; }
 };

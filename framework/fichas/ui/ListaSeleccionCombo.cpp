@@ -1,0 +1,28 @@
+#include "fichas/ui/ListaSeleccionCombo.h"
+
+#include <QComboBox>
+
+void ListaSeleccionCombo::Limpiar() { combo_.clear(); }
+
+void ListaSeleccionCombo::Agregar(const QString& texto) { combo_.addItem(texto); }
+
+bool ListaSeleccionCombo::Seleccionar(int posicion) {
+  if (posicion < 0 || posicion >= combo_.count()) return false;
+  combo_.setCurrentIndex(posicion);
+  return true;
+}
+
+int ListaSeleccionCombo::Seleccionado() const { return combo_.currentIndex(); }
+
+int ListaSeleccionCombo::Cantidad() const { return combo_.count(); }
+
+QString ListaSeleccionCombo::Texto() const { return combo_.currentText(); }
+
+void ListaSeleccionCombo::PonerTexto(const QString& texto) {
+  // An editable combo takes any text; a fixed one can only show one of its
+  // items, which setCurrentText selects.
+  if (combo_.isEditable())
+    combo_.setEditText(texto);
+  else
+    combo_.setCurrentText(texto);
+}

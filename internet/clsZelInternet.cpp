@@ -1,18 +1,283 @@
 #include "clsZelInternet.h"
 
-clsZelInternet::clsZelInternet(QObject* parent) : QObject(parent) {}
+#include <QByteArray>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "ServiciosCaptcha.h"
+#include "SobreBinario.h"
+#include "archivos/FileTool.h"
+#include "registro/ZelC_FuncionesRegistro.h"
+
+namespace {
+
+// A response larger than this is written to a file as it arrives, so a big
+// download never sits whole in memory.
+constexpr qint64 kLimiteMemoria = 64 * 1024;
+const QString kSeccionAjustes = QStringLiteral("Internet");
+const QString kValorTiempoEspera = QStringLiteral("TiempoEsperaSegundos");
+constexpr qint32 kTiempoEsperaPredeterminado = 60;
+
+qint32 TiempoEsperaConfigurado() {
+  QVariant v;
+  ZelC_FuncionesRegistro::Registro_GetValor(FileTool::kCompaniaPredeterminada, FileTool::kProductoPredeterminado,
+                                            kSeccionAjustes, kValorTiempoEspera, v, eNumerico,
+                                            kTiempoEsperaPredeterminado);
+  const qint32 s = v.toInt();
+  return s > 0 ? s : kTiempoEsperaPredeterminado;
+}
+
+// The address of Archivo on Servidor. Archivo holds the path and the query;
+// a leading "/" is tolerated.
+QUrl Direccion(const QString& servidor, const QString& archivo, qint32 puerto, bool usarSSL) {
+  QString ruta = archivo;
+  while (ruta.startsWith(u'/')) ruta.remove(0, 1);
+  QString consulta;
+  const qsizetype q = ruta.indexOf(u'?');
+  if (q >= 0) {
+    consulta = ruta.mid(q + 1);
+    ruta.truncate(q);
+  }
+  QUrl url;
+  url.setScheme(usarSSL ? QStringLiteral("https") : QStringLiteral("http"));
+  url.setHost(servidor.trimmed());
+  // 80 is the argument's default: with TLS it means the TLS port.
+  const qint32 p = (usarSSL && puerto == 80) ? 443 : puerto;
+  if (p > 0) url.setPort(p);
+  url.setPath(QLatin1Char('/') + ruta, QUrl::TolerantMode);
+  if (q >= 0) url.setQuery(consulta, QUrl::TolerantMode);
+  return url;
+}
+
+// The body as text in the character set the server declared; UTF-8 when
+// it declared none, Latin-1 when the bytes are not UTF-8 either.
+QString ComoTexto(const QByteArray& cuerpo, const QString& tipoContenido) {
+  const qsizetype i = tipoContenido.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
+  if (i >= 0) {
+    QString juego = tipoContenido.mid(i + 8).section(u';', 0, 0).trimmed();
+    juego.remove(u'"');
+    QStringDecoder dec(juego.toLatin1().constData());
+    if (dec.isValid()) return dec.decode(cuerpo);
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString texto = utf8.decode(cuerpo);
+  if (!utf8.hasError()) return texto;
+  return QString::fromLatin1(cuerpo);
+}
+
+// An answer arrived whole: no error, or only the one Qt derives from an
+// HTTP status (the body of a "404" or "500" page is an answer all the same).
+bool RespuestaCompleta(QNetworkReply::NetworkError e) {
+  return e == QNetworkReply::NoError || (e >= QNetworkReply::ContentAccessDenied && e <= 299) ||
+         (e >= QNetworkReply::InternalServerError && e <= 499);
+}
+
+// A whole XML document, well formed to its end.
+bool XMLBienFormado(const QByteArray& datos) {
+  QXmlStreamReader lector(datos);
+  bool raiz = false;
+  while (!lector.atEnd()) {
+    if (lector.readNext() == QXmlStreamReader::StartElement) raiz = true;
+  }
+  return raiz && !lector.hasError();
+}
+
+}  // namespace
+
+clsZelInternet::clsZelInternet(QObject* parent)
+    : QObject(parent), tiempoEsperaSegundos_(TiempoEsperaConfigurado()), red_(new QNetworkAccessManager(this)) {}
 
 clsZelInternet::~clsZelInternet() = default;
 
-bool clsZelInternet::Obtener_HTTP(const QString&, const QString&, qint32, bool, bool, bool) {
+void clsZelInternet::setTiempoEspera(qint32 segundos) {
+  tiempoEsperaSegundos_ = segundos > 0 ? segundos : TiempoEsperaConfigurado();
+}
+
+bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archivo, qint32 Puerto, bool,
+                                  bool UsarSSL, bool ForzarGrabarArchivo) {
+  // The exchange waits in a local event loop, so a handler could call again
+  // on the same object meanwhile: one exchange at a time, the second is
+  // refused untouched.
+  if (enCurso_) return false;
+  enCurso_ = true;
+  const std::unique_ptr<bool, void (*)(bool*)> fin(&enCurso_, [](bool* b) { *b = false; });
   rutaArchivoDescargado_.clear();
   datos_.clear();
   respuestaHTTP_.clear();
-  postData_.clear();
-  return false;
+  // Whatever happens below, the next call is a GET unless it is given data.
+  const QString postData = std::exchange(postData_, QString());
+
+  QByteArray cuerpoEnviado;
+  if (!postData.isEmpty()) {
+    if (postDataEsArchivoXML_) {
+      // A file above the threshold travels zipped in its envelope.
+      QString estado;
+      if (usarXMLHTTPconPOST_) SobreBinario::Comprimir(postData, comprimirXML_, &estado);
+      if (!estado.isEmpty()) emit EstadoDescargaCambiado(estado);
+      QFile f(postData);
+      if (!f.open(QIODevice::ReadOnly)) {
+        emit EstadoDescargaCambiado(QStringLiteral("No se pudo leer el archivo a enviar: ") + postData);
+        return false;
+      }
+      cuerpoEnviado = f.readAll();
+    } else {
+      cuerpoEnviado = postData.toUtf8();
+    }
+  }
+  const bool esPost = !postData.isEmpty();
+  // The XML path only takes a "200" with a body as success.
+  const bool caminoXML = esPost && usarXMLHTTPconPOST_;
+  if (caminoXML && !XMLBienFormado(cuerpoEnviado)) {
+    emit EstadoDescargaCambiado(QStringLiteral("Datos mal formados"));
+    return false;
+  }
+
+  QNetworkRequest peticion(Direccion(Servidor, Archivo, Puerto, UsarSSL));
+  peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  peticion.setMaximumRedirectsAllowed(10);
+  peticion.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora"));
+  if (esPost) {
+    peticion.setHeader(QNetworkRequest::ContentTypeHeader,
+                       postDataMIME_.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded") : postDataMIME_);
+  }
+  // The certificate is checked by Qt's default (peer verification); no
+  // error of it is ever ignored here.
+
+  emit EstadoDescargaCambiado(infoBandejaProgreso_);
+  emit PorcentajeDescargadoCambiado(0);
+
+  QNetworkReply* reply = esPost ? red_->post(peticion, cuerpoEnviado) : red_->get(peticion);
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> guarda(reply, [](QNetworkReply* r) { r->deleteLater(); });
+
+  QByteArray enMemoria;
+  std::unique_ptr<QTemporaryFile> archivo;
+  bool fallaArchivo = false;
+  bool vencido = false;
+
+  auto abrirArchivo = [&]() {
+    archivo = std::make_unique<QTemporaryFile>();
+    // The caller takes the file (reads it, then deletes it).
+    archivo->setAutoRemove(false);
+    if (!archivo->open() || archivo->write(enMemoria) != enMemoria.size()) fallaArchivo = true;
+    enMemoria.clear();
+  };
+  auto leer = [&]() {
+    if (!reply->isOpen()) return;
+    const QByteArray trozo = reply->readAll();
+    if (trozo.isEmpty()) return;
+    if (archivo) {
+      if (archivo->write(trozo) != trozo.size()) fallaArchivo = true;
+      return;
+    }
+    enMemoria += trozo;
+    if (ForzarGrabarArchivo || enMemoria.size() > kLimiteMemoria) abrirArchivo();
+  };
+
+  QEventLoop bucle;
+  QTimer reloj;
+  reloj.setSingleShot(true);
+  connect(&reloj, &QTimer::timeout, &bucle, [&]() {
+    vencido = true;
+    reply->abort();
+  });
+  // The time-out counts silence, not the whole exchange: a long download
+  // that keeps moving is never cut.
+  connect(reply, &QNetworkReply::readyRead, &bucle, [&]() {
+    reloj.start();
+    leer();
+  });
+  connect(reply, &QNetworkReply::uploadProgress, &bucle, [&](qint64, qint64) { reloj.start(); });
+  connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 recibido, qint64 total) {
+    if (total > 0) {
+      emit PorcentajeDescargadoCambiado(static_cast<qint32>(std::clamp<qint64>(recibido * 100 / total, 0, 100)));
+    }
+  });
+  connect(reply, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
+  reloj.setInterval(tiempoEsperaSegundos_ * 1000);
+  reloj.start();
+  if (!reply->isFinished()) bucle.exec();
+  reloj.stop();
+  leer();
+
+  const QVariant estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  const QNetworkReply::NetworkError error = reply->error();
+  if (estado.isValid() && !vencido) respuestaHTTP_ = QString::number(estado.toInt());
+
+  bool exito = !vencido && estado.isValid() && RespuestaCompleta(error) && !fallaArchivo;
+  if (exito && ForzarGrabarArchivo && !archivo) abrirArchivo();  // an empty body still gives its file
+  if (exito && archivo && !archivo->flush()) fallaArchivo = true;
+  exito = exito && !fallaArchivo;
+  QString motivoXML;
+  if (exito && caminoXML) {
+    const bool hayCuerpo = archivo ? archivo->size() > 0 : !enMemoria.isEmpty();
+    exito = respuestaHTTP_ == QLatin1String("200") && hayCuerpo;
+    // An XML answer is checked and always handed over as a file; any other
+    // answer is handed over as it came.
+    const QString tipo = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    if (exito && tipo.contains(QLatin1String("xml"), Qt::CaseSensitive)) {
+      QByteArray cuerpo = enMemoria;
+      if (archivo && archivo->seek(0)) {
+        cuerpo = archivo->readAll();
+        archivo->seek(archivo->size());
+      }
+      if (!XMLBienFormado(cuerpo)) {
+        exito = false;
+        motivoXML = QStringLiteral("No se pudo validar contenido");
+      } else if (!archivo) {
+        abrirArchivo();
+        exito = !fallaArchivo && archivo->flush();
+      }
+    }
+  }
+
+  if (exito) {
+    if (archivo) {
+      rutaArchivoDescargado_ = archivo->fileName();
+      archivo->close();
+    } else {
+      datos_ = ComoTexto(enMemoria, reply->header(QNetworkRequest::ContentTypeHeader).toString());
+    }
+    emit PorcentajeDescargadoCambiado(100);
+    emit EstadoDescargaCambiado(QStringLiteral("Descarga finalizada"));
+  } else {
+    if (archivo) {
+      archivo->close();
+      QFile::remove(archivo->fileName());
+    }
+    QString motivo = vencido ? QStringLiteral("Tiempo de espera agotado") : reply->errorString();
+    if (fallaArchivo) motivo = QStringLiteral("No se pudo grabar la respuesta en un archivo temporal");
+    if (!motivoXML.isEmpty()) motivo = motivoXML;
+    emit EstadoDescargaCambiado(infoBandejaError_ + QStringLiteral(": ") + motivo);
+  }
+  return exito;
 }
 
-bool clsZelInternet::LeerCaptcha(const QString&, const QString&, QString& CaptchaResultado, qint32, bool, bool) {
+bool clsZelInternet::LeerCaptcha(const QString& Servidor, const QString& Archivo, QString& CaptchaResultado,
+                                 qint32 Puerto, bool, bool UsarSSL) {
   CaptchaResultado.clear();
-  return false;
+  bool resultado = false;
+  // The picture always goes to a file: the dialog shows it from there.
+  if (Obtener_HTTP(Servidor, Archivo, Puerto, true, UsarSSL, true) && !rutaArchivoDescargado_.isEmpty()) {
+    QString texto;
+    if (RegistroServicios::obtener<ServiciosCaptcha>()->LeerCaptcha(rutaArchivoDescargado_, texto)) {
+      CaptchaResultado = texto;
+      resultado = true;
+    }
+  }
+  if (!rutaArchivoDescargado_.isEmpty()) QFile::remove(rutaArchivoDescargado_);
+  rutaArchivoDescargado_.clear();
+  return resultado;
 }

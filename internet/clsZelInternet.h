@@ -2,6 +2,8 @@
 #include <QObject>
 #include <QString>
 
+class QNetworkAccessManager;
+
 // One HTTP exchange per call of Obtener_HTTP: the page or file at
 // Servidor/Archivo, its status code and its body, kept in memory or in a
 // temporary file. Settings other than PostData stay from one call to the
@@ -36,7 +38,11 @@ class clsZelInternet : public QObject {
   void setPostData(const QString& v) { postData_ = v; }
 
   // Requests Archivo (path and query, no leading "/") from Servidor. True
-  // when the response arrived whole, whatever its status.
+  // when the response arrived whole, whatever its status. A POST of
+  // PostData through the XML path (UsarXMLHTTPconPOST) sends only a
+  // well-formed XML document and succeeds only on "200" with a body; an
+  // answer whose content type says "xml" must be well formed too and is
+  // handed over in a file.
   bool Obtener_HTTP(const QString& Servidor, const QString& Archivo, qint32 Puerto = 80, bool CerrarAlTerminar = true,
                     bool UsarSSL = false, bool ForzarGrabarArchivo = false);
 
@@ -49,6 +55,12 @@ class clsZelInternet : public QObject {
   QString RespuestaHTTP() const { return respuestaHTTP_; }
   void setSilencioso(bool v) { silencioso_ = v; }
   bool Silencioso() const { return silencioso_; }
+
+  // How long an exchange may go without any data moving, in seconds,
+  // before it is given up (RespuestaHTTP stays empty then). Taken from the "Internet" settings
+  // ("TiempoEsperaSegundos", 60 when unset); 0 or less keeps the setting.
+  void setTiempoEspera(qint32 segundos);
+  qint32 TiempoEspera() const { return tiempoEsperaSegundos_; }
 
   // Downloads the picture Archivo from Servidor (always to a file), asks the
   // user for its characters through the captcha dialog, and deletes the
@@ -77,4 +89,9 @@ class clsZelInternet : public QObject {
   QString rutaArchivoDescargado_;
   QString respuestaHTTP_;
   bool silencioso_ = false;
+  qint32 tiempoEsperaSegundos_ = 60;
+  bool enCurso_ = false;
+  // One per object: its cookie jar carries a site's session (the captcha
+  // and the search that uses it) from one call to the next.
+  QNetworkAccessManager* red_ = nullptr;
 };

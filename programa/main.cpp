@@ -35,6 +35,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroFiscal.h"
+#include "ui/RegistroInternet.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
 #include "shell/clsModoShell.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   RegistrarCatalogo();
   RegistrarClientes();
   RegistrarFiscal();
+  RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
 

@@ -1,0 +1,437 @@
+// The HTTP class against a loopback stand-in: what reaches the server, what
+// comes back in memory or in a file, what a failure leaves, TLS that must be
+// verified, and the captcha download that always cleans up its picture.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+#include "CaptchaGuionado.h"
+#include "CertificadoDePrueba.h"
+#include "EntornoTemporal.h"
+#include "RegistroServicios.h"
+#include "ServidorHTTPDePrueba.h"
+#include "ServiciosCaptcha.h"
+#include "clsZelInternet.h"
+
+namespace {
+
+const QString kLocal = QStringLiteral("127.0.0.1");
+
+QByteArray LeerArchivo(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+// A port nobody listens on: taken from a server that is closed at once.
+qint32 PuertoCerrado() {
+  QTcpServer s;
+  s.listen(QHostAddress::LocalHost, 0);
+  const qint32 p = s.serverPort();
+  s.close();
+  return p;
+}
+
+class PruebaInternet : public PruebaConEntorno {
+ protected:
+  ServidorHTTPDePrueba servidor;
+  clsZelInternet http;
+};
+
+TEST(ZelInternetAjustes, LosAjustesRarosGuardanLoQueDiceLaClaseYNoOtraCosa) {
+  clsZelInternet h;
+  EXPECT_EQ(h.ComprimirXML(), 0);
+  h.setComprimirXML(262144);
+  EXPECT_EQ(h.ComprimirXML(), 1);
+  h.setComprimirXML(0);
+  EXPECT_EQ(h.ComprimirXML(), 1);
+  EXPECT_TRUE(h.UsarXMLHTTPconPOST());
+  EXPECT_FALSE(h.PostDataEsArchivoXML());
+  EXPECT_FALSE(h.Silencioso());
+  EXPECT_EQ(h.Puerto(), 80);
+  h.setPuerto(8080);
+  h.setHostRemoto(QStringLiteral("otro.invalid"));
+  EXPECT_EQ(h.Puerto(), 8080);
+  EXPECT_EQ(h.HostRemoto(), QStringLiteral("otro.invalid"));
+}
+
+TEST_F(PruebaInternet, UnGETLlevaRutaYConsultaYDevuelveEstadoYCuerpo) {
+  servidor.responder("BuscaRif/BuscaRif.jsp", 200, "<b>hola</b>");
+  // Stored port and host change nothing: the call's own arguments rule.
+  http.setPuerto(1);
+  http.setHostRemoto(QStringLiteral("nadie.invalid"));
+  http.setEnBandeja(false);
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("BuscaRif/BuscaRif.jsp?p_rif=J123456784&codigo=ab12"),
+                                servidor.puerto()));
+  ASSERT_EQ(servidor.peticiones().size(), 1);
+  const auto& p = servidor.peticiones().front();
+  EXPECT_EQ(p.metodo, "GET");
+  EXPECT_EQ(p.ruta, "BuscaRif/BuscaRif.jsp");
+  EXPECT_EQ(p.consulta, "p_rif=J123456784&codigo=ab12");
+  EXPECT_EQ(http.RespuestaHTTP(), QStringLiteral("200"));
+  EXPECT_EQ(http.Datos(), QStringLiteral("<b>hola</b>"));
+  EXPECT_TRUE(http.rutaArchivoDescargado().isEmpty());
+  EXPECT_TRUE(http.Encabezado().isEmpty());
+}
+
+// Where the answer ends up, by status, size and the forced file.
+TEST_F(PruebaInternet, LaRespuestaVaAMemoriaOAArchivoSegunTamanoYPedido) {
+  struct Caso {
+    const char* nombre;
+    int estado;
+    QByteArray cuerpo;
+    bool forzar;
+    bool enArchivo;
+  };
+  const QByteArray grande(100 * 1024, 'x');
+  const Caso casos[] = {
+      {"pequena", 200, "corto", false, false},
+      {"no encontrada", 404, "falta", false, false},
+      {"error del servidor", 500, "roto", false, false},
+      {"grande", 200, grande, false, true},
+      {"pequena forzada", 200, "corto", true, true},
+      {"vacia forzada", 200, "", true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    servidor.responder("pagina", c.estado, c.cuerpo);
+    // The whole answer arrived: true whatever the status.
+    ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("pagina"), servidor.puerto(), true, false, c.forzar));
+    EXPECT_EQ(http.RespuestaHTTP(), QString::number(c.estado));
+    if (c.enArchivo) {
+      ASSERT_FALSE(http.rutaArchivoDescargado().isEmpty());
+      EXPECT_TRUE(http.Datos().isEmpty());
+      EXPECT_EQ(LeerArchivo(http.rutaArchivoDescargado()), c.cuerpo);
+      QFile::remove(http.rutaArchivoDescargado());
+    } else {
+      EXPECT_TRUE(http.rutaArchivoDescargado().isEmpty());
+      EXPECT_EQ(http.Datos(), QString::fromUtf8(c.cuerpo));
+    }
+  }
+}
+
+TEST_F(PruebaInternet, ElTextoSeLeeEnElJuegoDeCaracteresDelServidor) {
+  ServidorHTTPDePrueba::Respuesta r;
+  r.cuerpo = QStringLiteral("Razón Social Compañía").toLatin1();
+  r.tipo = "text/html; charset=ISO-8859-1";
+  servidor.responder("latin", r);
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("latin"), servidor.puerto()));
+  EXPECT_EQ(http.Datos(), QStringLiteral("Razón Social Compañía"));
+}
+
+TEST_F(PruebaInternet, PostDataSeEnviaUnaVezYLaSiguienteLlamadaEsGET) {
+  servidor.responder("enviar", 200, "ok");
+  // Form data goes through the plain path, as the web shop sends it.
+  http.setUsarXMLHTTPconPOST(false);
+  http.setPostData(QStringLiteral("a=1&b=dos"));
+  http.setPostDataMIME(QStringLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("enviar"), servidor.puerto()));
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("enviar"), servidor.puerto()));
+  ASSERT_EQ(servidor.peticiones().size(), 2);
+  EXPECT_EQ(servidor.peticiones()[0].metodo, "POST");
+  EXPECT_EQ(servidor.peticiones()[0].cuerpo, "a=1&b=dos");
+  EXPECT_EQ(servidor.peticiones()[0].encabezados.value("content-type"),
+            "application/x-www-form-urlencoded; charset=utf-8");
+  EXPECT_EQ(servidor.peticiones()[1].metodo, "GET");
+  EXPECT_TRUE(servidor.peticiones()[1].cuerpo.isEmpty());
+}
+
+TEST_F(PruebaInternet, PostDataSeVaciaAunqueLaConexionFalle) {
+  http.setPostData(QStringLiteral("<dato/>"));
+  EXPECT_FALSE(http.Obtener_HTTP(kLocal, QStringLiteral("x"), PuertoCerrado()));
+  servidor.responder("x", 200, "ok");
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("x"), servidor.puerto()));
+  ASSERT_EQ(servidor.peticiones().size(), 1);
+  EXPECT_EQ(servidor.peticiones()[0].metodo, "GET");
+}
+
+TEST_F(PruebaInternet, UnArchivoXMLSeEnviaConSuContenido) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("doc.xml"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<doc>uno</doc>");
+  f.close();
+  servidor.responder("xml", 200, "<ok/>");
+  http.setPostData(ruta);
+  http.setPostDataEsArchivoXML(true);
+  http.setPostDataMIME(QStringLiteral("text/xml"));
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("xml"), servidor.puerto(), true, false, true));
+  ASSERT_EQ(servidor.peticiones().size(), 1);
+  EXPECT_EQ(servidor.peticiones()[0].cuerpo, "<doc>uno</doc>");
+  EXPECT_EQ(servidor.peticiones()[0].encabezados.value("content-type"), "text/xml");
+  EXPECT_EQ(LeerArchivo(http.rutaArchivoDescargado()), "<ok/>");
+  QFile::remove(http.rutaArchivoDescargado());
+}
+
+// A POST through the XML path only succeeds on "200" with a body; through
+// the plain path any whole answer does.
+TEST_F(PruebaInternet, ElCaminoXMLSoloAceptaUn200ConCuerpo) {
+  struct Caso {
+    bool caminoXML;
+    int estado;
+    QByteArray cuerpo;
+    bool exito;
+  };
+  const Caso casos[] = {
+      {true, 200, "<ok/>", true}, {true, 500, "<error/>", false}, {true, 200, "", false},
+      {false, 500, "<error/>", true}, {false, 200, "", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.caminoXML << " " << c.estado << " " << c.cuerpo.constData());
+    servidor.responder("ws", c.estado, c.cuerpo);
+    http.setUsarXMLHTTPconPOST(c.caminoXML);
+    http.setPostData(QStringLiteral("<pedido/>"));
+    EXPECT_EQ(http.Obtener_HTTP(kLocal, QStringLiteral("ws"), servidor.puerto()), c.exito);
+    EXPECT_EQ(http.RespuestaHTTP(), QString::number(c.estado));
+  }
+}
+
+// Through the XML path an answer that says it is XML is checked and goes to
+// a file; one that does not say so (the letters in upper case included)
+// comes as text.
+TEST_F(PruebaInternet, ElCaminoXMLGuardaLasRespuestasXMLEnArchivo) {
+  struct Caso {
+    const char* nombre;
+    QByteArray tipo;
+    QByteArray cuerpo;
+    bool exito;
+    bool enArchivo;
+  };
+  const Caso casos[] = {
+      {"xml", "text/xml; charset=utf-8", "<r><a>1</a></r>", true, true},
+      {"xml de aplicacion", "application/xml", "<?xml version=\"1.0\"?><r/>", true, true},
+      {"xml mal formado", "text/xml", "<r><a>1</r>", false, false},
+      {"letras mayusculas", "TEXT/XML", "<r/>", true, false},
+      {"texto plano", "text/plain", "hola", true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ServidorHTTPDePrueba::Respuesta r;
+    r.tipo = c.tipo;
+    r.cuerpo = c.cuerpo;
+    servidor.responder("ws", r);
+    http.setPostData(QStringLiteral("<pedido/>"));
+    http.setPostDataMIME(QStringLiteral("text/xml"));
+    EXPECT_EQ(http.Obtener_HTTP(kLocal, QStringLiteral("ws"), servidor.puerto()), c.exito);
+    EXPECT_EQ(http.RespuestaHTTP(), QStringLiteral("200"));
+    EXPECT_EQ(!http.rutaArchivoDescargado().isEmpty(), c.enArchivo);
+    if (c.enArchivo) {
+      EXPECT_EQ(LeerArchivo(http.rutaArchivoDescargado()), c.cuerpo);
+      EXPECT_TRUE(http.Datos().isEmpty());
+      QFile::remove(http.rutaArchivoDescargado());
+    } else if (c.exito) {
+      EXPECT_EQ(http.Datos(), QString::fromUtf8(c.cuerpo));
+    }
+  }
+}
+
+TEST_F(PruebaInternet, ElCaminoXMLNoEnviaDatosMalFormados) {
+  servidor.responder("ws", 200, "<ok/>");
+  http.setPostData(QStringLiteral("<pedido><sin-cierre></pedido>"));
+  QSignalSpy estados(&http, &clsZelInternet::EstadoDescargaCambiado);
+  EXPECT_FALSE(http.Obtener_HTTP(kLocal, QStringLiteral("ws"), servidor.puerto()));
+  EXPECT_TRUE(servidor.peticiones().isEmpty());
+  ASSERT_FALSE(estados.isEmpty());
+  EXPECT_EQ(estados.last().at(0).toString(), QStringLiteral("Datos mal formados"));
+  // Through the plain path the same text is only data.
+  http.setUsarXMLHTTPconPOST(false);
+  http.setPostData(QStringLiteral("<pedido><sin-cierre></pedido>"));
+  EXPECT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("ws"), servidor.puerto()));
+  ASSERT_EQ(servidor.peticiones().size(), 1);
+}
+
+TEST_F(PruebaInternet, CadaObjetoGuardaSusPropiasCookies) {
+  ServidorHTTPDePrueba::Respuesta r;
+  r.cuerpo = "img";
+  r.encabezados = {"Set-Cookie: JSESSIONID=abc123; Path=/"};
+  servidor.responder("Captcha.jpg", r);
+  servidor.responder("Buscar.jsp", 200, "pagina");
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("Captcha.jpg"), servidor.puerto()));
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("Buscar.jsp"), servidor.puerto()));
+  clsZelInternet otro;
+  ASSERT_TRUE(otro.Obtener_HTTP(kLocal, QStringLiteral("Buscar.jsp"), servidor.puerto()));
+  ASSERT_EQ(servidor.peticiones().size(), 3);
+  EXPECT_EQ(servidor.peticiones()[1].encabezados.value("cookie"), "JSESSIONID=abc123");
+  EXPECT_FALSE(servidor.peticiones()[2].encabezados.contains("cookie"));
+}
+
+TEST_F(PruebaInternet, UnaFallaNoDejaNadaDeLaLlamadaAnterior) {
+  servidor.responder("p", 200, "primera");
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("p"), servidor.puerto()));
+  EXPECT_FALSE(http.Obtener_HTTP(kLocal, QStringLiteral("p"), PuertoCerrado()));
+  EXPECT_TRUE(http.RespuestaHTTP().isEmpty());
+  EXPECT_TRUE(http.Datos().isEmpty());
+  EXPECT_TRUE(http.rutaArchivoDescargado().isEmpty());
+}
+
+TEST_F(PruebaInternet, UnServidorQueNoContestaAgotaElTiempoDeEspera) {
+  ServidorHTTPDePrueba::Respuesta r;
+  r.mudo = true;
+  servidor.responder("lento", r);
+  http.setTiempoEspera(1);
+  QSignalSpy estados(&http, &clsZelInternet::EstadoDescargaCambiado);
+  EXPECT_FALSE(http.Obtener_HTTP(kLocal, QStringLiteral("lento"), servidor.puerto(), true, false, true));
+  EXPECT_TRUE(http.RespuestaHTTP().isEmpty());
+  EXPECT_TRUE(http.rutaArchivoDescargado().isEmpty());
+  ASSERT_FALSE(estados.isEmpty());
+  EXPECT_TRUE(estados.last().at(0).toString().contains(QStringLiteral("Tiempo de espera")));
+}
+
+TEST_F(PruebaInternet, UnaDescargaQueSigueLlegandoNoSeCortaPorElTiempoDeEspera) {
+  ServidorHTTPDePrueba::Respuesta r;
+  r.cuerpo = QByteArray(4000, 'q');
+  r.trozos = 4;
+  r.pausaMs = 450;  // 1.8 s in all, never a second of silence
+  servidor.responder("lenta", r);
+  http.setTiempoEspera(1);
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("lenta"), servidor.puerto()));
+  EXPECT_EQ(http.Datos().size(), 4000);
+}
+
+TEST_F(PruebaInternet, UnaSegundaLlamadaDuranteElIntercambioSeRechaza) {
+  ServidorHTTPDePrueba::Respuesta r;
+  r.cuerpo = "primera";
+  r.trozos = 2;
+  r.pausaMs = 100;
+  servidor.responder("a", r);
+  servidor.responder("b", 200, "segunda");
+  // Another window's handler, run while the first exchange waits.
+  bool segunda = true;
+  QTimer::singleShot(50, &http, [&]() { segunda = http.Obtener_HTTP(kLocal, QStringLiteral("b"), servidor.puerto()); });
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("a"), servidor.puerto()));
+  EXPECT_FALSE(segunda);
+  EXPECT_EQ(http.Datos(), QStringLiteral("primera"));
+  ASSERT_EQ(servidor.peticiones().size(), 1);
+  EXPECT_EQ(servidor.peticiones()[0].ruta, "a");
+}
+
+TEST_F(PruebaInternet, ElPorcentajeVaDeCeroACienYElEstadoSeAnuncia) {
+  servidor.responder("archivo", 200, QByteArray(200 * 1024, 'z'));
+  QSignalSpy porcentajes(&http, &clsZelInternet::PorcentajeDescargadoCambiado);
+  QSignalSpy estados(&http, &clsZelInternet::EstadoDescargaCambiado);
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("archivo"), servidor.puerto()));
+  QFile::remove(http.rutaArchivoDescargado());
+  ASSERT_FALSE(porcentajes.isEmpty());
+  EXPECT_EQ(porcentajes.first().at(0).toInt(), 0);
+  EXPECT_EQ(porcentajes.last().at(0).toInt(), 100);
+  int anterior = 0;
+  for (const auto& a : porcentajes) {
+    EXPECT_GE(a.at(0).toInt(), anterior);
+    EXPECT_LE(a.at(0).toInt(), 100);
+    anterior = a.at(0).toInt();
+  }
+  EXPECT_FALSE(estados.isEmpty());
+}
+
+// TLS: a certificate nobody trusts fails the exchange before any request is
+// sent; the same server trusted answers; and a secure page never sends the
+// client on to a plain one.
+class PruebaInternetTLS : public PruebaInternet {
+ protected:
+  static void SetUpTestSuite() { cert_ = std::make_unique<CertificadoDePrueba>(CertificadoDePrueba::Crear()); }
+  static void TearDownTestSuite() { cert_.reset(); }
+  void SetUp() override { original_ = QSslConfiguration::defaultConfiguration(); }
+  void TearDown() override { QSslConfiguration::setDefaultConfiguration(original_); }
+  void Confiar() {
+    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+    c.addCaCertificate(cert_->certificado);
+    QSslConfiguration::setDefaultConfiguration(c);
+  }
+  static std::unique_ptr<CertificadoDePrueba> cert_;
+  QSslConfiguration original_;
+};
+std::unique_ptr<CertificadoDePrueba> PruebaInternetTLS::cert_;
+
+TEST_F(PruebaInternetTLS, UnCertificadoSinConfianzaHaceFallarElIntercambio) {
+  ServidorHTTPDePrueba seguro(cert_->certificado, cert_->clave);
+  seguro.responder("BuscaRif/Captcha.jpg", 200, "img");
+  clsZelInternet h;
+  EXPECT_FALSE(h.Obtener_HTTP(kLocal, QStringLiteral("BuscaRif/Captcha.jpg"), seguro.puerto(), true, true));
+  EXPECT_TRUE(h.RespuestaHTTP().isEmpty());
+  EXPECT_TRUE(h.Datos().isEmpty());
+  EXPECT_TRUE(seguro.peticiones().isEmpty());
+}
+
+TEST_F(PruebaInternetTLS, ConElCertificadoDeConfianzaLaPaginaLlega) {
+  Confiar();
+  ServidorHTTPDePrueba seguro(cert_->certificado, cert_->clave);
+  seguro.responder("pagina", 200, "segura");
+  clsZelInternet h;
+  ASSERT_TRUE(h.Obtener_HTTP(kLocal, QStringLiteral("pagina?x=1"), seguro.puerto(), true, true));
+  EXPECT_EQ(h.RespuestaHTTP(), QStringLiteral("200"));
+  EXPECT_EQ(h.Datos(), QStringLiteral("segura"));
+  ASSERT_EQ(seguro.peticiones().size(), 1);
+  EXPECT_EQ(seguro.peticiones()[0].consulta, "x=1");
+}
+
+TEST_F(PruebaInternetTLS, NuncaSigueUnaRedireccionAHTTPPlano) {
+  Confiar();
+  ServidorHTTPDePrueba seguro(cert_->certificado, cert_->clave);
+  ServidorHTTPDePrueba::Respuesta r;
+  r.estado = 302;
+  r.encabezados = {"Location: http://127.0.0.1:" + QByteArray::number(servidor.puerto()) + "/plano"};
+  seguro.responder("inicio", r);
+  servidor.responder("plano", 200, "sin cifrar");
+  clsZelInternet h;
+  EXPECT_FALSE(h.Obtener_HTTP(kLocal, QStringLiteral("inicio"), seguro.puerto(), true, true));
+  EXPECT_TRUE(h.Datos().isEmpty());
+  EXPECT_TRUE(servidor.peticiones().isEmpty());
+}
+
+class PruebaCaptcha : public PruebaInternet {
+ protected:
+  void SetUp() override {
+    dialogo = std::make_shared<CaptchaGuionado>();
+    RegistroServicios::Instalar<ServiciosCaptcha>(dialogo);
+  }
+  void TearDown() override { RegistroServicios::Retirar<ServiciosCaptcha>(); }
+  std::shared_ptr<CaptchaGuionado> dialogo;
+};
+
+TEST_F(PruebaCaptcha, ElUsuarioAceptaYElTextoVuelveTalCualSinDejarLaImagen) {
+  servidor.responder("BuscaRif/Captcha.jpg", 200, "JPEGDATA");
+  dialogo->texto = QStringLiteral(" ab 12 ");
+  QString resultado = QStringLiteral("viejo");
+  // A CerrarAlTerminar of false changes nothing.
+  ASSERT_TRUE(http.LeerCaptcha(kLocal, QStringLiteral("BuscaRif/Captcha.jpg"), resultado, servidor.puerto(), false));
+  EXPECT_EQ(resultado, QStringLiteral(" ab 12 "));
+  EXPECT_EQ(dialogo->imagen, "JPEGDATA");
+  EXPECT_FALSE(QFile::exists(dialogo->ruta));
+  EXPECT_TRUE(http.Datos().isEmpty());
+}
+
+TEST_F(PruebaCaptcha, CancelarDejaElTextoVacioYBorraLaImagen) {
+  servidor.responder("BuscaRif/Captcha.jpg", 200, "JPEGDATA");
+  dialogo->aceptar = false;
+  QString resultado = QStringLiteral("viejo");
+  EXPECT_FALSE(http.LeerCaptcha(kLocal, QStringLiteral("BuscaRif/Captcha.jpg"), resultado, servidor.puerto()));
+  EXPECT_TRUE(resultado.isEmpty());
+  EXPECT_EQ(dialogo->veces, 1);
+  EXPECT_FALSE(QFile::exists(dialogo->ruta));
+}
+
+TEST_F(PruebaCaptcha, SinImagenNoSePreguntaNada) {
+  QString resultado = QStringLiteral("viejo");
+  EXPECT_FALSE(http.LeerCaptcha(kLocal, QStringLiteral("BuscaRif/Captcha.jpg"), resultado, PuertoCerrado()));
+  EXPECT_TRUE(resultado.isEmpty());
+  EXPECT_EQ(dialogo->veces, 0);
+  EXPECT_TRUE(http.rutaArchivoDescargado().isEmpty());
+}
+
+TEST(ZelInternetCaptchaSinDialogo, SinDialogoInstaladoNoHayCaptcha) {
+  ServidorHTTPDePrueba servidor;
+  servidor.responder("c.jpg", 200, "JPEGDATA");
+  clsZelInternet h;
+  QString resultado;
+  EXPECT_FALSE(h.LeerCaptcha(kLocal, QStringLiteral("c.jpg"), resultado, servidor.puerto()));
+  EXPECT_TRUE(resultado.isEmpty());
+}
+
+}  // namespace

@@ -108,6 +108,12 @@ void clsZelInternet::setTiempoEspera(qint32 segundos) {
 
 bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archivo, qint32 Puerto, bool,
                                   bool UsarSSL, bool ForzarGrabarArchivo) {
+  // The exchange waits in a local event loop, so a handler could call again
+  // on the same object meanwhile: one exchange at a time, the second is
+  // refused untouched.
+  if (enCurso_) return false;
+  enCurso_ = true;
+  const std::unique_ptr<bool, void (*)(bool*)> fin(&enCurso_, [](bool* b) { *b = false; });
   rutaArchivoDescargado_.clear();
   datos_.clear();
   respuestaHTTP_.clear();

@@ -90,6 +90,7 @@ class clsZelInternet : public QObject {
   QString respuestaHTTP_;
   bool silencioso_ = false;
   qint32 tiempoEsperaSegundos_ = 60;
+  bool enCurso_ = false;
   // One per object: its cookie jar carries a site's session (the captcha
   // and the search that uses it) from one call to the next.
   QNetworkAccessManager* red_ = nullptr;

@@ -4,7 +4,9 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosClientesModulo.h"
+#include "ui/RegistroFichasClientes.h"
 
 void RegistrarClientes() {
   RegistroServicios::Instalar<ServiciosClientes>(std::make_shared<ServiciosClientesModulo>());
+  RegistrarFichasClientes();
 }

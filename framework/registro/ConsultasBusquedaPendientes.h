@@ -1,7 +1,7 @@
 #pragma once
 
 // The look-up queries of the cards whose tables belong to parts of the
-// program that are not built yet: customers (0) and their zones (37),
+// program that are not built yet: the customers' zones (37),
 // suppliers (1) and purchases (35), banks (20), staff (36), cash operations
 // (55) and the charts of accounts (65). The framework registers them at
 // start-up; each moves to its part when the part arrives, whose own

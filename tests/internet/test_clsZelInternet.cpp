@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -292,6 +293,23 @@ TEST_F(PruebaInternet, UnaDescargaQueSigueLlegandoNoSeCortaPorElTiempoDeEspera) 
   http.setTiempoEspera(1);
   ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("lenta"), servidor.puerto()));
   EXPECT_EQ(http.Datos().size(), 4000);
+}
+
+TEST_F(PruebaInternet, UnaSegundaLlamadaDuranteElIntercambioSeRechaza) {
+  ServidorHTTPDePrueba::Respuesta r;
+  r.cuerpo = "primera";
+  r.trozos = 2;
+  r.pausaMs = 100;
+  servidor.responder("a", r);
+  servidor.responder("b", 200, "segunda");
+  // Another window's handler, run while the first exchange waits.
+  bool segunda = true;
+  QTimer::singleShot(50, &http, [&]() { segunda = http.Obtener_HTTP(kLocal, QStringLiteral("b"), servidor.puerto()); });
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("a"), servidor.puerto()));
+  EXPECT_FALSE(segunda);
+  EXPECT_EQ(http.Datos(), QStringLiteral("primera"));
+  ASSERT_EQ(servidor.peticiones().size(), 1);
+  EXPECT_EQ(servidor.peticiones()[0].ruta, "a");
 }
 
 TEST_F(PruebaInternet, ElPorcentajeVaDeCeroACienYElEstadoSeAnuncia) {

@@ -12,6 +12,7 @@
 
 #include <set>
 
+#include "ConsultasBusquedaClientes.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "RegistroConsultasCatalogo.h"
@@ -39,6 +40,7 @@ class ConsultasBusqueda : public PruebaConMotor {
     ConsultasBusquedaPendientes::Registrar();
     ConsultasBusquedaSeguridad::Registrar();
     RegistrarConsultasCatalogo();
+    ConsultasBusquedaClientes::Registrar();
     db_.Conexion(db());
     crearTablas();
     llenar();

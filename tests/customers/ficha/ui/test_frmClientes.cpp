@@ -16,7 +16,11 @@
 #include <QToolButton>
 
 #include "../PruebaFichaClientes.h"
+#include "fichas/FabricaFichas.h"
+#include "ficha/ui/RegistroFichaClientesCompleta.h"
 #include "ficha/ui/frmClientes.h"
+#include "ui/FichaClientesCompleta.h"
+#include "ui/RegistroFichasClientes.h"
 
 namespace {
 
@@ -251,6 +255,21 @@ TEST_P(FichaClientesPrueba, SinZonasElClienteNoSeMuestra) {
   frmClientes f;
   teclear(f, QStringLiteral("DEF"));
   EXPECT_FALSE(f.CampoMostrar());
+}
+
+// Card 0 in its full variant is this card, once the card has installed
+// itself; the other variants stay the short card's and the quick capture's.
+TEST_P(FichaClientesPrueba, LaFichaCeroCompletaEsEstaFicha) {
+  RegistrarFichaClientesCompleta();
+  RegistrarFichasClientes();
+  for (qint32 modo : {0, 2}) {
+    SCOPED_TRACE(modo);
+    std::unique_ptr<FichaRegistro> f(FabricaFichas::CrearFormFicha(frmClientes::kFicha, modo));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(qobject_cast<frmClientes*>(f.get()) != nullptr, modo == 0);
+  }
+  FichaClientesCompleta::Instalar({});
+  FabricaFichas::Quitar(frmClientes::kFicha);
 }
 
 VELMORA_EN_CADA_MOTOR(FichaClientesPrueba);

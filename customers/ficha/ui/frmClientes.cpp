@@ -366,16 +366,16 @@ bool frmClientes::Local_LlenarForm(ArgumentosLlenarForm& a) {
   llenar(zonas_, almacen.Zonas());
   if (zonas_->count() == 0) return false;
   if (!a.vAgregar && !d.idZona.isEmpty()) SeleccionTextoCombo::Seleccionar(zonas_, d.idZona, true, true);
+  // A new customer, or one whose seller or scheme is not listed, gets
+  // "DEF", and so at the next save.
   llenar(vendedor_, almacen.Vendedores());
   if (vendedor_->count() == 0) return false;
-  if (!a.vAgregar) SeleccionTextoCombo::Seleccionar(vendedor_, d.VendedorPredeterminado, true, false);
+  if (a.vAgregar || !SeleccionTextoCombo::Seleccionar(vendedor_, d.VendedorPredeterminado, true, false))
+    SeleccionTextoCombo::Seleccionar(vendedor_, AlmacenClientes::Predeterminado(), true, false);
   llenar(esquema_, almacen.EsquemasRetencion());
   if (esquema_->count() == 0) return false;
-  SeleccionTextoCombo::Seleccionar(esquema_, a.vAgregar ? AlmacenClientes::Predeterminado() : d.EsquemaRetencion,
-                                   true, false);
-  for (QComboBox* c : {vendedor_, esquema_})
-    if (c->currentText().isEmpty() || (!a.vAgregar && c == vendedor_ && d.VendedorPredeterminado.isEmpty()))
-      SeleccionTextoCombo::Seleccionar(c, AlmacenClientes::Predeterminado(), true, false);
+  if (a.vAgregar || !SeleccionTextoCombo::Seleccionar(esquema_, d.EsquemaRetencion, true, false))
+    SeleccionTextoCombo::Seleccionar(esquema_, AlmacenClientes::Predeterminado(), true, false);
   local_MostrarCampos(true);
   mostrarTags();
   return true;

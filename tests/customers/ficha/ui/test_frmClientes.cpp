@@ -21,8 +21,24 @@
 #include "ficha/ui/frmClientes.h"
 #include "ui/FichaClientesCompleta.h"
 #include "ui/RegistroFichasClientes.h"
+#include "ServiciosTags.h"
 
 namespace {
+
+// The tag services as the card uses them: what it asks to show and when it
+// opens the editor.
+class TagsDePrueba : public ServiciosTags {
+ public:
+  QStringList editados;
+  QString TextoTags(const QString& clave, const QString& campo, const QString& tabla, int maximo,
+                    const QString& sinTags, bool) override {
+    return clave + u'|' + campo + u'|' + tabla + u'|' + QString::number(maximo) + u'|' + sinTags;
+  }
+  void EditarTags(const QString& clave, const QString& campo, const QString& tabla, QWidget*, bool, const QString&,
+                  const QString&, bool) override {
+    editados << clave + u'|' + campo + u'|' + tabla;
+  }
+};
 
 class FichaClientesPrueba : public PruebaFichaClientes {
  protected:
@@ -255,6 +271,33 @@ TEST_P(FichaClientesPrueba, SinZonasElClienteNoSeMuestra) {
   frmClientes f;
   teclear(f, QStringLiteral("DEF"));
   EXPECT_FALSE(f.CampoMostrar());
+}
+
+TEST_P(FichaClientesPrueba, LosTagsSeMuestranYSeEditanSoloDeUnClienteGuardado) {
+  TagsDePrueba tags;
+  PrestarServicio<ServiciosTags>(&tags);
+  {
+    frmClientes f;
+    abrir(f, QStringLiteral("DEF"));
+    EXPECT_EQ(f.lblTags()->text(), QStringLiteral("DEF|idCliente|Clientes_Tags|3|Haga doble click aquí o pulse F2 "
+                                                  "para definir tags"));
+    QTest::mouseDClick(f.lblTags(), Qt::LeftButton);
+    EXPECT_EQ(tags.editados, QStringList{QStringLiteral("DEF|idCliente|Clientes_Tags")});
+    f.bCancelar_Click(false);
+    // A customer not yet stored has no tags to edit.
+    abrirNuevo(f, QStringLiteral("NUEVO"));
+    f.local_EditarTags();
+    EXPECT_EQ(tags.editados.size(), 1);
+  }
+  seguridad_.permisos = {20001};
+  {
+    frmClientes f;
+    abrir(f, QStringLiteral("DEF"));
+    EXPECT_TRUE(f.lblTags()->text().endsWith(QStringLiteral("|Sin Tags")));
+    f.local_EditarTags();
+    EXPECT_EQ(tags.editados.size(), 1);
+  }
+  RegistroServicios::Retirar<ServiciosTags>();
 }
 
 // Card 0 in its full variant is this card, once the card has installed

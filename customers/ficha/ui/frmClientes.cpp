@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "IServicioReportes.h"
 #include "ServiciosCompania.h"
 #include "ServiciosFichas.h"
 #include "ServiciosSeguridad.h"
@@ -582,13 +583,23 @@ void frmClientes::bSedes_Click() {
   Local_LlenarForm(a);
 }
 
+// The customer's sales history, report 92, through the report engine.
 void frmClientes::bReporteVentas_Click() {
   if (!CampoMostrar() || Agregar()) return;
-  PeticionFicha p;
-  p.numero = kReporteHistorico;
-  p.clave = CodigoActual().trimmed().toUpper();
-  p.padre = this;
-  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
+  const QString titulo = QStringLiteral("Histórico de Ventas Cliente");
+  const std::shared_ptr<IServicioReportes> reportes = Servicio<IServicioReportes>();
+  if (!reportes->Disponible()) {
+    ServicioMensajes::MsgBox(QStringLiteral("El reporte \"") + titulo +
+                                 QStringLiteral("\" no está disponible en esta instalación."),
+                             vb::Information, windowTitle());
+    return;
+  }
+  IServicioReportes::Solicitud p;
+  p.Numero = kReporteHistorico;
+  p.Titulo = titulo;
+  p.VistaPrevia = true;
+  p.ids[0] = CodigoActual().trimmed().toUpper();
+  reportes->Reporte(p);
 }
 
 void frmClientes::bAbrirZonas_Click() {

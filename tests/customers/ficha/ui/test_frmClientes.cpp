@@ -15,12 +15,16 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+#include <vector>
+
 #include "../PruebaFichaClientes.h"
 #include "fichas/FabricaFichas.h"
 #include "ficha/ui/RegistroFichaClientesCompleta.h"
 #include "ficha/ui/frmClientes.h"
 #include "ui/FichaClientesCompleta.h"
 #include "ui/RegistroFichasClientes.h"
+#include "ServiciosFichas.h"
 #include "ServiciosTags.h"
 
 namespace {
@@ -37,6 +41,19 @@ class TagsDePrueba : public ServiciosTags {
   void EditarTags(const QString& clave, const QString& campo, const QString& tabla, QWidget*, bool, const QString&,
                   const QString&, bool) override {
     editados << clave + u'|' + campo + u'|' + tabla;
+  }
+};
+
+// The branches card as the card opens it: the request is kept, and what a
+// user changes there is written to the database.
+class FichasDePrueba : public ServiciosFichas {
+ public:
+  std::function<void()> alAbrir;
+  std::vector<PeticionFicha> peticiones;
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
+    peticiones.push_back(p);
+    if (alAbrir) alAbrir();
+    return true;
   }
 };
 
@@ -298,6 +315,34 @@ TEST_P(FichaClientesPrueba, LosTagsSeMuestranYSeEditanSoloDeUnClienteGuardado) {
     EXPECT_EQ(tags.editados.size(), 1);
   }
   RegistroServicios::Retirar<ServiciosTags>();
+}
+
+TEST_P(FichaClientesPrueba, LasSedesSeAbrenDelClienteGuardadoYSusCambiosSeVen) {
+  sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, idZona, Direccion) VALUES "
+                     "('V1', 'UNO', 'DEF', 'VIEJA')"));
+  FichasDePrueba fichas;
+  fichas.alAbrir = [this] { sql(QStringLiteral("UPDATE Clientes SET Direccion = 'NUEVA' WHERE idCliente = 'V1'")); };
+  PrestarServicio<ServiciosFichas>(&fichas);
+  frmClientes f;
+  abrir(f, QStringLiteral("V1"));
+  ASSERT_TRUE(f.bSedes()->isEnabled());
+  QTest::mouseClick(f.bSedes(), Qt::LeftButton);
+  ASSERT_EQ(fichas.peticiones.size(), 1u);
+  EXPECT_EQ(fichas.peticiones[0].numero, frmClientes::kFichaSedes);
+  EXPECT_EQ(fichas.peticiones[0].clave, QStringLiteral("V1"));
+  EXPECT_EQ(f.txtDireccion()->text(), QStringLiteral("NUEVA"));
+  // The row read again carries the stamp of the branch editor's change.
+  f.txtTelefonos()->setText(QStringLiteral("0212-1234567"));
+  guardar(f);
+  EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
+  EXPECT_EQ(columna(QStringLiteral("Telefonos"), QStringLiteral("V1")).toString(), QStringLiteral("0212-1234567"));
+  EXPECT_EQ(columna(QStringLiteral("Direccion"), QStringLiteral("V1")).toString(), QStringLiteral("NUEVA"));
+  // A new customer has no branches to open yet.
+  abrirNuevo(f, QStringLiteral("NUEVO"));
+  EXPECT_FALSE(f.bSedes()->isEnabled());
+  f.bSedes_Click();
+  EXPECT_EQ(fichas.peticiones.size(), 1u);
+  RegistroServicios::Retirar<ServiciosFichas>();
 }
 
 // Card 0 in its full variant is this card, once the card has installed

@@ -305,6 +305,10 @@ void frmClientes::construir() {
     cancelar = false;
   });
 
+  // Enter on "Cliente Activo" goes on to the credit page; the card's own
+  // Enter-as-Tab sees the key after this.
+  activo_->installEventFilter(this);
+
   connect(tab_, &QTabBar::currentChanged, this, [this] { Tab1_Click(); });
   connect(sedes_, &QPushButton::clicked, this, [this] { bSedes_Click(); });
   connect(informes_, &QPushButton::clicked, this, [this] { bReporteVentas_Click(); });
@@ -650,6 +654,13 @@ bool frmClientes::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::MouseButtonDblClick && objeto == tags_) {
     local_EditarTags();
     return true;
+  }
+  if (evento->type() == QEvent::KeyPress && objeto == activo_) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      mostrarCaja(diasCredito_);
+      return true;
+    }
   }
   if (evento->type() == QEvent::KeyPress && objeto == zonas_ &&
       static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space) {

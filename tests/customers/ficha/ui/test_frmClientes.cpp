@@ -155,6 +155,18 @@ TEST_P(FichaClientesPrueba, UnClienteNuevoSeGuardaYSeVuelveAMostrar) {
   EXPECT_TRUE(columna(QStringLiteral("b2bLista1"), c).isNull());
 }
 
+TEST_P(FichaClientesPrueba, EnterEnClienteActivoPasaALaPaginaDeCredito) {
+  frmClientes f;
+  abrir(f, QStringLiteral("DEF"));
+  ASSERT_EQ(f.Tab1()->currentIndex(), 0);
+  f.chkActivo()->setFocus();
+  QTest::keyClick(f.chkActivo(), Qt::Key_Return);
+  EXPECT_EQ(f.Tab1()->currentIndex(), 1);
+  EXPECT_FALSE(f.pb(1)->isHidden());
+  EXPECT_TRUE(f.pb(0)->isHidden());
+  EXPECT_EQ(f.focusWidget(), f.txtDiasCredito());
+}
+
 TEST_P(FichaClientesPrueba, UnNumeroQueNoEsNumeroNoLlegaALaBase) {
   sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, idZona, DiasCredito) VALUES "
                      "('V1', 'UNO', 'DEF', 7)"));

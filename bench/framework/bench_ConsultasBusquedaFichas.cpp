@@ -3,6 +3,7 @@
 // (warehouse and price list, caller's conditions) and the customer query.
 #include <benchmark/benchmark.h>
 
+#include "ConsultasBusquedaClientes.h"
 #include "RegistroConsultasCatalogo.h"
 #include "clsSQLSyntaxEngine.h"
 #include "registro/ConsultasBusquedaFichas.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   // holds until that part arrives: registered as the start-up does.
   RegistrarConsultasCatalogo();
   ConsultasBusquedaPendientes::Registrar();
+  ConsultasBusquedaClientes::Registrar();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -12,6 +12,7 @@
 
 #include <set>
 
+#include "ConsultasBusquedaClientes.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "RegistroConsultasCatalogo.h"
@@ -41,6 +42,7 @@ class ConsultasBusqueda : public PruebaConMotor {
     ConsultasBusquedaSeguridad::Registrar();
     RegistrarConsultasCatalogo();
     ConsultasBusquedaZonas::Registrar();
+    ConsultasBusquedaClientes::Registrar();
     db_.Conexion(db());
     crearTablas();
     llenar();

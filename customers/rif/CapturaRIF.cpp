@@ -1,0 +1,172 @@
+#include "rif/CapturaRIF.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QVariantList>
+
+#include "IInfoFiscalCliente.h"
+#include "PasoSedePrincipal.h"
+#include "RestriccionesSQL.h"
+#include "ServiciosSeguridad.h"
+#include "TipoClienteGuardado.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+
+namespace {
+
+constexpr int kLargoSinDigito = 9;
+
+QString textoError(clsDB& db, const QString& sentencia) {
+  const auto tipo = RestriccionesSQL::Clasificar(db.UltimoError(), db.SintaxisSQL() == esSQL_MySQL, sentencia);
+  const QString texto = RestriccionesSQL::Texto(tipo);
+  return texto.isEmpty() ? db.UltimoError().text() : texto;
+}
+
+QDateTime hoyServidor() {
+  QDateTime f = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
+  return f.isValid() ? f : QDateTime::currentDateTime();
+}
+
+}  // namespace
+
+QString CapturaRIF::ComponerRIF(const QString& prefijo, QString& numero, const QString& digito) {
+  if (numero.size() < 8) numero = numero.rightJustified(8, u'0');
+  return prefijo + numero + digito;
+}
+
+QStringList CapturaRIF::FormasDelCodigo(const QString& compuesto, IInfoFiscalCliente* identidad) {
+  QStringList formas{compuesto};
+  if (compuesto.size() < kLargoSinDigito) return formas;
+  const QString base = compuesto.left(kLargoSinDigito);
+  if (compuesto.size() > kLargoSinDigito) {
+    formas << base;
+    return formas;
+  }
+  if (!identidad) return formas;
+  // The check digit of the number as a RIF, when the identity knows one.
+  for (int d = 0; d <= 9; ++d) {
+    const QString candidato = base + QString::number(d);
+    identidad->ReconocerRif(candidato);
+    if (identidad->EsValido() && identidad->EsRIF()) {
+      formas << candidato;
+      break;
+    }
+  }
+  return formas;
+}
+
+std::optional<DatosClienteRIF> CapturaRIF::Buscar(const QStringList& formas, bool* exito) {
+  if (exito) *exito = true;
+  if (formas.isEmpty()) return std::nullopt;
+  QString marcas;
+  QVariantList valores;
+  for (const QString& f : formas) {
+    marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+    valores << f;
+  }
+  clsRecordset rs;
+  const QString sql = QStringLiteral(
+                          "SELECT idCliente, Descripcion, RIF, Direccion, Telefonos, email, EsquemaRetencion, "
+                          "TipoCliente, PersoneriaCliente, RWVS FROM Clientes WHERE idCliente IN (") +
+                      marcas + u')';
+  if (!db_.AbrirRsParam(rs, sql, valores, {.avisarError = false})) {
+    if (exito) *exito = false;
+    return std::nullopt;
+  }
+  std::optional<DatosClienteRIF> hallado;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    DatosClienteRIF d;
+    d.idCliente = rs.Texto(QStringLiteral("idCliente"));
+    d.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
+    d.RIF = rs.Texto(QStringLiteral("RIF"));
+    d.Direccion = rs.Texto(QStringLiteral("Direccion"));
+    d.Telefonos = rs.Texto(QStringLiteral("Telefonos"));
+    d.email = rs.Texto(QStringLiteral("email"));
+    d.EsquemaRetencion = rs.Texto(QStringLiteral("EsquemaRetencion"));
+    d.TipoCliente = rs.Entero(QStringLiteral("TipoCliente"));
+    d.PersoneriaCliente = rs.Entero(QStringLiteral("PersoneriaCliente"));
+    d.RWVS = rs.Entero(QStringLiteral("RWVS"));
+    const bool exacto = d.idCliente.compare(formas.first(), Qt::CaseInsensitive) == 0;
+    if (!hallado || exacto) hallado = d;
+    if (exacto) break;
+  }
+  return hallado;
+}
+
+CapturaRIF::Resultado CapturaRIF::Guardar(const DatosClienteRIF& nuevo, const std::optional<DatosClienteRIF>& leido,
+                                          const QStringList& formas, DatosClienteRIF* final, QString* error) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  auto texto = [&s](const QString& t) { return s.ValorStrg(t, true); };
+  QString sql;
+  QVariantList valores;
+  QString codigo;
+  if (leido) {
+    codigo = leido->idCliente;
+    const qint32 tipo = TipoClienteGuardado::Elegir(leido->TipoCliente, leido->RIF, nuevo.RIF, nuevo.TipoCliente);
+    sql = QStringLiteral(
+        "UPDATE Clientes SET Descripcion = ?, RIF = ?, Direccion = ?, Telefonos = ?, EsquemaRetencion = ?, "
+        "TipoCliente = ?, PersoneriaCliente = ?, email = ?, RWVS = COALESCE(RWVS, 0) + 1 "
+        "WHERE idCliente = ? AND COALESCE(RWVS, 0) = ?");
+    valores << texto(nuevo.Descripcion) << texto(nuevo.RIF) << texto(nuevo.Direccion) << texto(nuevo.Telefonos)
+            << texto(nuevo.EsquemaRetencion) << tipo << nuevo.PersoneriaCliente << texto(nuevo.email) << codigo
+            << leido->RWVS;
+  } else {
+    codigo = nuevo.idCliente;
+    sql = QStringLiteral(
+              "INSERT INTO Clientes (idCliente, Activo, Descripcion, RIF, Representante, Direccion, Telefonos, Fax, "
+              "DiasCredito, DiasTolerancia, LimiteCredito, Observaciones, TipoCliente, email, PersoneriaCliente, "
+              "idZona, EsquemaRetencion, FranquiciadoActivo, FechaInicio, idGrupoCliente) VALUES (?, ") +
+          s.sTrue() + QStringLiteral(", ?, ?, NULL, ?, ?, NULL, 0, 0, ") + s.CampoMonedaMoneda(0) +
+          QStringLiteral(", NULL, ?, ?, ?, 'DEF', ?, ") + s.sTrue() + s.Sep() + s.Fecha(hoyServidor(), false) +
+          QStringLiteral(", 'DEF')");
+    valores << codigo << texto(nuevo.Descripcion) << texto(nuevo.RIF) << texto(nuevo.Direccion)
+            << texto(nuevo.Telefonos) << nuevo.TipoCliente << texto(nuevo.email) << nuevo.PersoneriaCliente
+            << texto(nuevo.EsquemaRetencion);
+  }
+
+  if (!db_.vBeginTrans()) {
+    if (error) *error = db_.UltimoError().text();
+    return Resultado::Error;
+  }
+  qint32 filas = 0;
+  if (!db_.EjecutarSQLParam(sql, &filas, valores, {.avisarError = false})) {
+    const bool yaExiste = !leido && RestriccionesSQL::Clasificar(db_.UltimoError(), db_.SintaxisSQL() == esSQL_MySQL,
+                                                                 sql) == RestriccionesSQL::Tipo::YaExiste;
+    const QString motivo = textoError(db_, sql);
+    db_.vRollBackTrans();
+    if (yaExiste) {
+      // Another station registered this customer meanwhile: take its row.
+      if (auto otro = Buscar(formas)) {
+        if (final) *final = *otro;
+        return Resultado::YaExistia;
+      }
+    }
+    if (error) *error = motivo;
+    return Resultado::Error;
+  }
+  if (leido && filas == 0) {
+    db_.vRollBackTrans();
+    if (auto fresco = Buscar({codigo}); fresco && final) *final = *fresco;
+    return Resultado::Cambiado;
+  }
+  if (!PasoSedePrincipal::Asegurar(db_, codigo)) {
+    const QString motivo = db_.UltimoError().text();
+    db_.vRollBackTrans();
+    if (error) *error = motivo;
+    return Resultado::Error;
+  }
+  if (!db_.vCommitTrans(false)) {
+    const QString motivo = db_.UltimoError().text();
+    db_.vRollBackTrans();
+    if (error) *error = motivo;
+    return Resultado::Error;
+  }
+  if (final) {
+    if (auto guardado = Buscar({codigo}))
+      *final = *guardado;
+    else
+      *final = nuevo;
+  }
+  return Resultado::Guardado;
+}

@@ -516,9 +516,21 @@ bool clsDB::vBeginTrans() {
     actualizarPanel();
     return true;
   }
+  // SQLite takes the write lock at the start: a deferred transaction that
+  // has read cannot upgrade once another station wrote meanwhile (the busy
+  // wait does not apply to that), so a posting would fail half way instead
+  // of waiting its turn at the beginning.
+  const bool sqlite = db_.driverName() == QLatin1String("QSQLITE");
   for (int repeticion = 0;; ++repeticion) {
-    if (db_.transaction()) break;
-    const QSqlError e = db_.lastError();
+    QSqlError e;
+    if (sqlite) {
+      QSqlQuery q(db_);
+      if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) break;
+      e = q.lastError();
+    } else {
+      if (db_.transaction()) break;
+      e = db_.lastError();
+    }
     ultimoError_ = e;
     if (!esEnlacePerdido(e) || repeticion + 1 >= kLimiteRepeticionesSentencia || !Reconectar(false)) return false;
   }

@@ -152,7 +152,8 @@ void AlmacenPuntos::TextosCompaniaSede(clsDB& db, const QString& idCompania, con
   QString sql = QStringLiteral("SELECT C.Descripcion AS DescripcionCompania, S.Descripcion AS DescripcionSede, ");
   if (hayClientes)
     sql += QStringLiteral(
-        "CS.idCliente AS idClienteVinculado, CS.idSede AS idSedeVinculada, Cli.Descripcion AS DescripcionCliente, "
+        "S.VinculadoCliente AS idClienteVinculado, S.VinculadoClienteSede AS idSedeVinculada, Cli.Descripcion AS "
+        "DescripcionCliente, "
         "CS.Descripcion AS DescripcionSedeCliente FROM Companias C INNER JOIN CompaniasSede S ON C.idCompania = "
         "S.idCompania LEFT JOIN ClientesSedes CS ON S.VinculadoCliente = CS.idCliente AND S.VinculadoClienteSede = "
         "CS.idSede LEFT JOIN Clientes Cli ON Cli.idCliente = CS.idCliente");
@@ -172,7 +173,8 @@ void AlmacenPuntos::TextosCompaniaSede(clsDB& db, const QString& idCompania, con
   if (cliente.isEmpty()) return;
   const QString sede = rs.Texto(QStringLiteral("idSedeVinculada"));
   textoVinculado = cliente + QLatin1Char(':') + sede;
-  if (hayClientes)
+  // A link to a branch that is no longer there shows its codes alone.
+  if (hayClientes && !rs.Valor(QStringLiteral("DescripcionCliente")).isNull())
     textoVinculado += QStringLiteral(" - ") + rs.Texto(QStringLiteral("DescripcionCliente")) + QStringLiteral(" (") +
                       rs.Texto(QStringLiteral("DescripcionSedeCliente")) + QLatin1Char(')');
 }

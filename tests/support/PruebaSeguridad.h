@@ -128,7 +128,9 @@ class PruebaSeguridad : public PruebaConEsquema {
     if (conFila) sql(QStringLiteral("UPDATE Companias SET Descripcion = 'C1'"));
   }
   void tablaPersonal() {
-    sql(QStringLiteral("CREATE TABLE Personal (idPersonal VARCHAR(10) NOT NULL PRIMARY KEY, Estado_Venta INT)"));
+    // The shipped scripts make the staff table; a bare database gets one.
+    sql(QStringLiteral("CREATE TABLE IF NOT EXISTS Personal (idPersonal VARCHAR(12) NOT NULL PRIMARY KEY, "
+                       "Estado_Venta INT NOT NULL DEFAULT 1)"));
     sql(QStringLiteral("INSERT INTO Personal (idPersonal, Estado_Venta) VALUES ('V1', 1), ('V2', 0)"));
   }
 

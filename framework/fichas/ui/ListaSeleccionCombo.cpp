@@ -4,7 +4,13 @@
 
 void ListaSeleccionCombo::Limpiar() { combo_.clear(); }
 
-void ListaSeleccionCombo::Agregar(const QString& texto) { combo_.addItem(texto); }
+void ListaSeleccionCombo::Agregar(const QString& texto) {
+  // A combo box selects its first entry by itself; the routine filling it
+  // decides whether anything is selected.
+  const bool sinSeleccion = combo_.currentIndex() < 0;
+  combo_.addItem(texto);
+  if (sinSeleccion) combo_.setCurrentIndex(-1);
+}
 
 bool ListaSeleccionCombo::Seleccionar(int posicion) {
   if (posicion < 0 || posicion >= combo_.count()) return false;

@@ -12,7 +12,7 @@
 #include "ServiciosCompania.h"
 #include "clsDB.h"
 #include "stock/CapasInventario.h"
-#include "stock/ui/ListaSeleccionCombo.h"
+#include "fichas/ui/ListaSeleccionCombo.h"
 
 namespace {
 

@@ -198,11 +198,12 @@ TEST_P(AlmacenUsuariosPrueba, LosGruposOfrecidosNoIncluyenAdministradores) {
   ASSERT_TRUE(almacen().LeerGrupos(grupos));
   EXPECT_EQ(grupos, (QStringList{QStringLiteral("CAJA"), QStringLiteral("VENTAS")}));
   QStringList vendedores;
+  // A new database holds only the default seller.
   EXPECT_TRUE(almacen().LeerVendedores(vendedores));
-  EXPECT_TRUE(vendedores.isEmpty());
+  EXPECT_EQ(vendedores, QStringList{QStringLiteral("DEF")});
   tablaPersonal();
   ASSERT_TRUE(almacen().LeerVendedores(vendedores));
-  EXPECT_EQ(vendedores, (QStringList{QStringLiteral("V1"), QStringLiteral("V2")}));
+  EXPECT_EQ(vendedores, (QStringList{QStringLiteral("DEF"), QStringLiteral("V1"), QStringLiteral("V2")}));
 }
 
 VELMORA_EN_CADA_MOTOR(AlmacenUsuariosPrueba);

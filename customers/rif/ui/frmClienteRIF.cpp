@@ -21,7 +21,10 @@
 #include "ICajaTexto.h"
 #include "IInfoFiscalCliente.h"
 #include "IListaSeleccion.h"
-#include "ServiciosClientes.h"
+#include "FormatoRIF.h"
+#include "consultas/ui/VentanaConsultaRIFInternet.h"
+#include "fichas/ui/CajaTextoLinea.h"
+#include "fichas/ui/ListaSeleccionCombo.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
@@ -43,35 +46,10 @@ frmClienteRIF::ConsultaEnLinea& consultaEnLinea() {
   return c;
 }
 
-// The window's own controls as the tax-id routines see them.
-class Caja : public ICajaTexto {
- public:
-  explicit Caja(QLineEdit* e) : e_(e) {}
-  QString Texto() const override { return e_->text(); }
-  void PonerTexto(const QString& texto) override { e_->setText(texto); }
-
- private:
-  QLineEdit* e_;
-};
-
-class Lista : public IListaSeleccion {
- public:
-  explicit Lista(QComboBox* c) : c_(c) {}
-  void Limpiar() override { c_->clear(); }
-  void Agregar(const QString& texto) override { c_->addItem(texto); }
-  bool Seleccionar(int posicion) override {
-    if (posicion < 0 || posicion >= c_->count()) return false;
-    c_->setCurrentIndex(posicion);
-    return true;
-  }
-  int Seleccionado() const override { return c_->currentIndex(); }
-  int Cantidad() const override { return c_->count(); }
-
- private:
-  QComboBox* c_;
-};
-
-std::unique_ptr<IInfoFiscalCliente> identidad() { return Servicio<ServiciosClientes>()->InfoFiscalCliente(QString()); }
+std::unique_ptr<IInfoFiscalCliente> identidad() {
+  QString pais;
+  return FormatoRIF::InfoFiscalCliente(pais);
+}
 
 clsDB* baseDatos() { return Core::BaseDatosAplicacion(); }
 
@@ -97,18 +75,9 @@ frmClienteRIF::frmClienteRIF(QWidget* parent) : FichaRegistro(parent) {
   PermitirAgregar(PermitirEdicion());
   PermitirEliminar(PermitirEdicion());
   if (PermisoOK()) {
-    if (auto id = identidad()) {
-      Lista tipo(tipo_), personeria(personeria_);
-      tipo.Limpiar();
-      for (const QString& t : {id->TituloNoContribuyente(), id->TituloContribuyente(), QStringLiteral("Exportador"),
-                               QStringLiteral("Exento")})
-        tipo.Agregar(t);
-      tipo.Seleccionar(0);
-      personeria.Limpiar();
-      personeria.Agregar(id->TituloPersonaNaturalAbreviado());
-      personeria.Agregar(id->TituloPersonaJuridicaAbreviado());
-      personeria.Seleccionar(0);
-    }
+    ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
+    FormatoRIF::LlenarComboTipoContribuyente(tipo);
+    FormatoRIF::LlenarComboPersoneria(personeria);
     if (clsDB* db = baseDatos()) esquema_->addItems(EsquemasRetencion::Codigos(*db));
     seleccionarEsquema(QStringLiteral("DEF"), true);
     MostrarCamposCliente(false);
@@ -289,8 +258,8 @@ void frmClienteRIF::LimpiarCampos() {
   // A restart forgets the customer of the last look-up entirely: its tax id,
   // its types and whatever the online check locked.
   rif_->clear();
-  Lista(tipo_).Seleccionar(0);
-  Lista(personeria_).Seleccionar(0);
+  ListaSeleccionCombo(*tipo_).Seleccionar(0);
+  ListaSeleccionCombo(*personeria_).Seleccionar(0);
   bloquearConsultados(false);
 }
 
@@ -373,11 +342,9 @@ void frmClienteRIF::buscarRIF() {
   std::optional<DatosClienteRIF> hallado;
   if (db) hallado = CapturaRIF(*db).Buscar(formas_, &exito);
   if (exito && !hallado) {
-    if (id) {
-      Caja caja(rif_);
-      Lista tipo(tipo_), personeria(personeria_);
-      id->LlenarRif(caja, compuesto, &tipo, &personeria);
-    }
+    CajaTextoLinea caja(*rif_);
+    ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
+    FormatoRIF::MostrarRIF(db, caja, compuesto, &tipo, &personeria, nullptr, false, TablaCodigoRIF::Ninguna);
     const bool digitoNoVerifica = rif_->text().size() == 9 && !digito_->text().isEmpty();
     if (rif_->text().isEmpty() || digitoNoVerifica) {
       cargando_ = true;
@@ -412,7 +379,7 @@ void frmClienteRIF::mostrarExistente(const DatosClienteRIF& d) {
   telefonos_->setText(d.Telefonos);
   rif_->setText(d.RIF);
   email_->setText(d.email);
-  Lista tipo(tipo_), personeria(personeria_);
+  ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
   tipo.Seleccionar(0);
   tipo.Seleccionar(d.TipoCliente);
   personeria.Seleccionar(0);
@@ -494,8 +461,9 @@ bool frmClienteRIF::GuardarCliente() {
   d.Telefonos = telefonos_->text();
   d.email = email_->text();
   d.EsquemaRetencion = esquema_->currentText();
-  d.TipoCliente = tipo_->currentIndex();
-  d.PersoneriaCliente = personeria_->currentIndex();
+  const ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
+  d.TipoCliente = FormatoRIF::CodigoLista(&tipo);
+  d.PersoneriaCliente = FormatoRIF::CodigoLista(&personeria);
   if (formas_.isEmpty()) formas_ = {d.idCliente};
   DatosClienteRIF final;
   QString error;
@@ -549,12 +517,14 @@ void frmClienteRIF::bIntVerificarContribuyente_Click() {
   nombre_->setFocus();
   const ConsultaEnLinea& consulta = consultaEnLinea();
   if (!consulta) {
-    ServicioMensajes::MsgBox(QStringLiteral("La consulta en línea del RIF no está disponible."), vb::Exclamation,
-                             windowTitle());
+    // The country's own look-up, which shows its answer and locks what it
+    // filled; the code it proposes is not used here.
+    QString codigo;
+    VentanaConsultaRIFInternet::ConsultarRIFInternet(rif_, nombre_, personeria_, tipo_, nullptr, false, true, codigo);
     return;
   }
-  Caja rif(rif_), nombre(nombre_);
-  Lista tipo(tipo_), personeria(personeria_);
+  CajaTextoLinea rif(*rif_), nombre(*nombre_);
+  ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
   if (consulta(rif, nombre, &personeria, &tipo)) bloquearConsultados(true);
 }
 

@@ -146,8 +146,7 @@ CapturaRIF::Resultado CapturaRIF::Guardar(const DatosClienteRIF& nuevo, const st
     if (auto fresco = Buscar({codigo}); fresco && final) *final = *fresco;
     return Resultado::Cambiado;
   }
-  if (!PasoSedePrincipal::Asegurar(db_, codigo)) {
-    const QString motivo = db_.UltimoError().text();
+  if (QString motivo; !PasoSedePrincipal::Asegurar(db_, codigo, &motivo)) {
     db_.vRollBackTrans();
     if (error) *error = motivo;
     return Resultado::Error;

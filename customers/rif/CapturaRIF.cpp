@@ -90,6 +90,15 @@ std::optional<DatosClienteRIF> CapturaRIF::Buscar(const QStringList& formas, boo
   return hallado;
 }
 
+std::optional<QString> CapturaRIF::Descripcion(const QString& idCliente) {
+  QString descripcion;
+  clsSentenciaPreparada& q =
+      db_.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT Descripcion FROM Clientes WHERE idCliente = ?"));
+  if (!q.Recorrer({idCliente}, [&descripcion](const QSqlQuery& r) { descripcion = r.value(0).toString(); }))
+    return std::nullopt;
+  return descripcion;
+}
+
 CapturaRIF::Resultado CapturaRIF::Guardar(const DatosClienteRIF& nuevo, const std::optional<DatosClienteRIF>& leido,
                                           const QStringList& formas, DatosClienteRIF* final, QString* error) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();

@@ -26,7 +26,10 @@
 #include "fichas/ui/CajaTextoLinea.h"
 #include "fichas/ui/ListaSeleccionCombo.h"
 #include "ServiciosSeguridad.h"
+#include "busqueda/IVentanaBusquedaTouch.h"
+#include "busqueda/basBusquedaTouch.h"
 #include "clsDB.h"
+#include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "rif/CapturaRIF.h"
@@ -107,8 +110,6 @@ void frmClienteRIF::construir() {
   buscarCliente_ = new QPushButton(QStringLiteral("&Buscar Cliente"));
   buscarCliente_->setObjectName(QStringLiteral("bBuscarCliente"));
   buscarCliente_->setAutoDefault(false);
-  // The touch search of customers is not offered on this window yet.
-  buscarCliente_->setVisible(false);
   fila->addWidget(buscarCliente_);
   raiz->addLayout(fila);
 
@@ -138,7 +139,8 @@ void frmClienteRIF::construir() {
   rejilla->addWidget(apellido_, 1, 1, 1, 2);
   rejilla->addWidget(new QLabel(QStringLiteral("Domicilio:")), 2, 0);
   rejilla->addWidget(direccion_, 2, 1, 1, 2);
-  rejilla->addWidget(new QLabel(QStringLiteral("e-mail:")), 3, 0);
+  const QString etiquetaEmail = TextosFichas::texto(35427);
+  rejilla->addWidget(new QLabel(etiquetaEmail.isEmpty() ? QStringLiteral("e-mail:") : etiquetaEmail), 3, 0);
   rejilla->addWidget(email_, 3, 1, 1, 2);
   rejilla->addWidget(new QLabel(QStringLiteral("Teléfonos:")), 4, 0);
   rejilla->addWidget(telefonos_, 4, 1, 1, 2);
@@ -179,6 +181,7 @@ void frmClienteRIF::construir() {
   connect(aceptar_, &QPushButton::clicked, this, [this] { bAceptar_Click(); });
   connect(cancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
   connect(verificar_, &QPushButton::clicked, this, [this] { bIntVerificarContribuyente_Click(); });
+  connect(buscarCliente_, &QPushButton::clicked, this, [this] { bBuscarCliente_Click(); });
   for (QWidget* w : std::initializer_list<QWidget*>{prefijo_, numero_, digito_, nombre_, apellido_, email_,
                                                     telefonos_, esquema_})
     w->installEventFilter(this);
@@ -526,6 +529,25 @@ void frmClienteRIF::bIntVerificarContribuyente_Click() {
   CajaTextoLinea rif(*rif_), nombre(*nombre_);
   ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
   if (consulta(rif, nombre, &personeria, &tipo)) bloquearConsultados(true);
+}
+
+void frmClienteRIF::bBuscarCliente_Click() {
+  QString codigo, secundario;
+  if (!basBusquedaTouch::BusquedaTouch(codigo, IVentanaBusquedaTouch::kClientes, this, secundario)) return;
+  if (!ConfirmarClienteSeleccionado(codigo)) return;
+  codigo_->setEditText(codigo);
+  hide();
+}
+
+bool frmClienteRIF::ConfirmarClienteSeleccionado(const QString& codigo) {
+  clsDB* db = baseDatos();
+  if (!db) return false;
+  const std::optional<QString> nombre = CapturaRIF(*db).Descripcion(codigo);
+  if (!nombre) return false;
+  return ServicioMensajes::MsgBox(QStringLiteral("¿Desea seleccionar a este cliente? \n\nCódigo: ") + codigo +
+                                      QStringLiteral("\nNombre: ") + *nombre,
+                                  vb::YesNo | vb::Question, QStringLiteral("Confirmar cliente seleccionado")) ==
+         vb::Yes;
 }
 
 bool frmClienteRIF::eventFilter(QObject* objeto, QEvent* evento) {

@@ -69,6 +69,8 @@ class frmClienteRIF : public FichaRegistro {
   void bAceptar_Click();
   void bCancelar_Click();
   void bIntVerificarContribuyente_Click();
+  void bBuscarCliente_Click();
+  bool ConfirmarClienteSeleccionado(const QString& codigo);
 
   bool Juridico() const { return juridico_; }
   bool Buscado() const { return buscado_; }
@@ -83,6 +85,7 @@ class frmClienteRIF : public FichaRegistro {
   QPushButton* bAceptar() const { return aceptar_; }
   QPushButton* bCancelar() const { return cancelar_; }
   QPushButton* bIntVerificarContribuyente() const { return verificar_; }
+  QPushButton* bBuscarCliente() const { return buscarCliente_; }
   QWidget* pb() const { return panel_; }
   QLabel* lblNombre() const { return lblNombre_; }
   QLineEdit* txtRIF() const { return rif_; }

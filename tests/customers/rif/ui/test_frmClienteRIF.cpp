@@ -18,10 +18,30 @@
 
 #include "../../support/PruebaFichasClientes.h"
 #include "ICajaTexto.h"
+#include "busqueda/IVentanaBusquedaTouch.h"
+#include "busqueda/ServiciosBusquedaTouch.h"
 #include "IListaSeleccion.h"
 #include "rif/ui/frmClienteRIF.h"
 
 namespace {
+
+// The touch search as the cashier would use it: it hands back the code
+// given (empty: cancelled).
+struct BusquedaTouchGuionada : ServiciosBusquedaTouch {
+  struct Ventana : IVentanaBusquedaTouch {
+    QString elegido;
+    void ModoBusquedaTouch(qint16) override {}
+    void Mostrar(QObject*) override {}
+    QString ElementoSeleccionado() const override { return elegido; }
+    QString ElementoSecundarioSeleccionado() const override { return {}; }
+  };
+  std::unique_ptr<IVentanaBusquedaTouch> CrearVentana() override {
+    auto v = std::make_unique<Ventana>();
+    v->elegido = elegido;
+    return v;
+  }
+  QString elegido;
+};
 
 class CapturaRIFVentana : public PruebaFichasClientes {
  protected:
@@ -291,6 +311,34 @@ TEST_P(CapturaRIFVentana, UnClienteCreadoEntretantoEnOtraEstacionSeMuestraEnVezD
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(f->cmbCodigo()->currentText(), QStringLiteral("V12345678"));
   EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente <> 'DEF'")), 1);
+}
+
+TEST_P(CapturaRIFVentana, UnClienteElegidoEnLaBusquedaTactilSeTomaTrasConfirmarlo) {
+  // Picking needs no right to change customers.
+  seguridad_.permisos.remove(frmClienteRIF::kPermisoEdicion);
+  cliente(QStringLiteral("J123456784"), QStringLiteral("INVERSIONES XYZ"), QStringLiteral("J12345678-4"), 1, 1);
+  BusquedaTouchGuionada touch;
+  touch.elegido = QStringLiteral("J123456784");
+  PrestarServicio<ServiciosBusquedaTouch>(&touch);
+  auto f = abrir();
+  mensajes_.responder(vb::No);
+  QTest::mouseClick(f->bBuscarCliente(), Qt::LeftButton);
+  EXPECT_TRUE(f->isVisible());
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("Código: J123456784")));
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("Nombre: INVERSIONES XYZ")));
+  mensajes_.responder(vb::Yes);
+  QTest::mouseClick(f->bBuscarCliente(), Qt::LeftButton);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(f->cmbCodigo()->currentText(), QStringLiteral("J123456784"));
+  // A search left without a choice asks nothing.
+  touch.elegido.clear();
+  auto g = abrir();
+  const size_t antes = mensajes_.preguntas().size();
+  QTest::mouseClick(g->bBuscarCliente(), Qt::LeftButton);
+  EXPECT_TRUE(g->isVisible());
+  EXPECT_EQ(mensajes_.preguntas().size(), antes);
+  RegistroServicios::Retirar<ServiciosBusquedaTouch>();
 }
 
 VELMORA_EN_CADA_MOTOR(CapturaRIFVentana);

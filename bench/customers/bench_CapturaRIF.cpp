@@ -28,6 +28,12 @@ constexpr int kBloque = 500;
 // plain cédula.
 QString numero(int i) { return QStringLiteral("%1").arg(10000000 + i * 37, 8, 10, QLatin1Char('0')); }
 
+// The codes as stored, for the baseline to read the same rows.
+QStringList& guardados() {
+  static QStringList g;
+  return g;
+}
+
 void abortar(const char* paso, clsDB& db) {
   std::fprintf(stderr, "bench_CapturaRIF: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
   std::abort();
@@ -54,6 +60,7 @@ void llenar(clsDB& db) {
         if (formas.size() > 1) codigo = formas.at(1);
       }
       clientes.agregar({codigo, QStringLiteral("CLIENTE ") + codigo, codigo});
+      if (guardados().size() < kClientes) guardados() << codigo;
     }
   }
   if (!db.vCommitTrans()) abortar("the commit", db);
@@ -90,8 +97,8 @@ QString siguiente(int& n) {
   return QStringLiteral("V") + numero(n);
 }
 
-// Baseline: the indexed SELECT of one code, prepared once, straight on the
-// driver.
+// Baseline: the indexed SELECT of the same row by its stored code,
+// prepared once, straight on the driver.
 void selectDirecto(benchmark::State& state, clsDB* db) {
   QSqlQuery q(db->Conexion());
   q.setForwardOnly(true);
@@ -99,7 +106,8 @@ void selectDirecto(benchmark::State& state, clsDB* db) {
                            "TipoCliente, PersoneriaCliente, RWVS FROM Clientes WHERE idCliente = ?"));
   int n = 0;
   for (auto _ : state) {
-    q.addBindValue(siguiente(n));
+    siguiente(n);
+    q.addBindValue(guardados().at(n));
     q.exec();
     while (q.next()) benchmark::DoNotOptimize(q.value(1));
   }
@@ -118,12 +126,20 @@ void buscarCaptura(benchmark::State& state, clsDB* db) {
   state.counters["hallados"] = benchmark::Counter(static_cast<double>(hallados), benchmark::Counter::kAvgIterations);
 }
 
+// The recognition alone: both forms of the typed id.
+void BM_FormasDelCodigo(benchmark::State& state) {
+  clsInfoFiscalClienteVE ve;
+  int n = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(CapturaRIF::FormasDelCodigo(siguiente(n), &ve));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   {
+    benchmark::RegisterBenchmark("BM_FormasDelCodigo", BM_FormasDelCodigo)->Unit(benchmark::kMicrosecond);
     BaseSQLite sqlite;
     BaseMariaDB mariadb;
     benchmark::RegisterBenchmark("BM_SelectDirecto/SQLite", selectDirecto, &sqlite.db)->Unit(benchmark::kMicrosecond);

@@ -7,10 +7,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "EntornoTemporal.h"
+#include "MensajesGuionados.h"
+#include "archivos/FileTool.h"
 #include "fichas/ui/CajaTextoLinea.h"
 #include "fichas/ui/ListaSeleccionCombo.h"
 #include "fichas/ui/ListaSeleccionLista.h"
+#include "identity/SitioSENIAT.h"
 #include "identity/clsInfoFiscalClienteVE.h"
+#include "registro/ZelC_FuncionesRegistro.h"
 
 namespace {
 
@@ -147,6 +152,27 @@ TEST(IdentidadVenezuela, LaConsultaDeUnIdInvalidoNoSale) {
   ve.ReconocerRif(QStringLiteral("abc"));
   EXPECT_FALSE(ve.ObtenerInfoInternet());
   EXPECT_TRUE(ve.NombreRazonSocialObtenidoInternet().isEmpty());
+}
+
+// The captcha cannot be had (nothing listens where the setting points): the
+// user is told, under the product's name, and nothing is kept.
+TEST(IdentidadVenezuela, SinCaptchaSeAvisaYNoHayResultado) {
+  EntornoTemporal entorno;
+  MensajesGuionados mensajes;
+  ASSERT_TRUE(ZelC_FuncionesRegistro::GuardarValor(FileTool::kCompaniaPredeterminada, FileTool::kProductoPredeterminado,
+                                                   QString(), SitioSENIAT::kValorRegistro,
+                                                   QStringLiteral("http://127.0.0.1:1"), eCadena));
+  clsInfoFiscalClienteVE ve;
+  ve.ReconocerRif(QStringLiteral("J123456784"));
+  EXPECT_FALSE(ve.ObtenerInfoInternet());
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No se pudo resolver el captcha requerido por el sitio web del SENIAT"));
+  EXPECT_EQ(mensajes.ultima().titulo, FileTool::kProductoPredeterminado);
+  EXPECT_TRUE(ve.NombreRazonSocialObtenidoInternet().isEmpty());
+  EXPECT_FALSE(ve.EsAgenteDeRetencionObtenidoInternet());
+  EXPECT_TRUE(ve.PorcentajeRetencionObtenidoInternet().esCero());
+  // The recognised id is untouched by a failed look-up.
+  EXPECT_EQ(ve.ValorCodigo(), QStringLiteral("J123456784"));
 }
 
 TEST(IdentidadVenezuela, NombreDelEnteTributario) {

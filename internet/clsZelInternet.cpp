@@ -56,7 +56,8 @@ QUrl Direccion(const QString& servidor, const QString& archivo, qint32 puerto, b
   url.setHost(servidor.trimmed());
   // 80 is the argument's default: with TLS it means the TLS port.
   const qint32 p = (usarSSL && puerto == 80) ? 443 : puerto;
-  if (p > 0) url.setPort(p);
+  // The scheme's own port is left implied, as browsers send it.
+  if (p > 0 && p != (usarSSL ? 443 : 80)) url.setPort(p);
   url.setPath(QLatin1Char('/') + ruta, QUrl::TolerantMode);
   if (q >= 0) url.setQuery(consulta, QUrl::TolerantMode);
   return url;

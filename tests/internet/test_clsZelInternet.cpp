@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -78,6 +79,45 @@ TEST_F(PruebaInternet, UnGETLlevaRutaYConsultaYDevuelveEstadoYCuerpo) {
   EXPECT_EQ(http.Datos(), QStringLiteral("<b>hola</b>"));
   EXPECT_TRUE(http.rutaArchivoDescargado().isEmpty());
   EXPECT_TRUE(http.Encabezado().isEmpty());
+}
+
+// The port and scheme each call asks for, seen from a proxy in the middle:
+// 80 when no port is given, 443 for TLS unless a port is given.
+TEST_F(PruebaInternet, ElPuertoPorOmisionYElDeTLS) {
+  struct Caso {
+    const char* nombre;
+    bool conPuerto;
+    qint32 puerto;
+    bool ssl;
+    QByteArray metodo;
+    QByteArray destino;
+  };
+  const Caso casos[] = {
+      {"sin puerto", false, 0, false, "GET", "http://sitio.invalid/BuscaRif/Captcha.jpg"},
+      {"puerto dado", true, 8080, false, "GET", "http://sitio.invalid:8080/BuscaRif/Captcha.jpg"},
+      {"TLS sin puerto", false, 0, true, "CONNECT", "sitio.invalid:443"},
+      {"TLS con puerto", true, 8443, true, "CONNECT", "sitio.invalid:8443"},
+  };
+  const QNetworkProxy antes = QNetworkProxy::applicationProxy();
+  QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, kLocal, servidor.puerto()));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    clsZelInternet h;
+    const QString sitio = QStringLiteral("sitio.invalid"), archivo = QStringLiteral("BuscaRif/Captcha.jpg");
+    if (c.conPuerto) {
+      h.Obtener_HTTP(sitio, archivo, c.puerto, true, c.ssl);
+    } else if (c.ssl) {
+      h.Obtener_HTTP(sitio, archivo, 80, true, true);
+    } else {
+      h.Obtener_HTTP(sitio, archivo);
+    }
+    ASSERT_FALSE(servidor.peticiones().isEmpty());
+    EXPECT_EQ(servidor.peticiones().last().metodo, c.metodo);
+    QByteArray destino = servidor.peticiones().last().ruta;
+    if (!servidor.peticiones().last().consulta.isEmpty()) destino += "?" + servidor.peticiones().last().consulta;
+    EXPECT_EQ(destino, c.destino);
+  }
+  QNetworkProxy::setApplicationProxy(antes);
 }
 
 // Where the answer ends up, by status, size and the forced file.

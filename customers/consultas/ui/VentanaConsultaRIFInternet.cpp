@@ -3,43 +3,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "ICajaTexto.h"
-#include "IListaSeleccion.h"
+#include <optional>
+
 #include "consultas/ConsultaContratoOperador.h"
 #include "consultas/ConsultaRIFInternet.h"
+#include "fichas/ui/CajaTextoLinea.h"
+#include "fichas/ui/ListaSeleccionCombo.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/BalonesEdicion.h"
-
-namespace {
-
-class Caja : public ICajaTexto {
- public:
-  explicit Caja(QLineEdit* e) : e_(e) {}
-  QString Texto() const override { return e_->text(); }
-  void PonerTexto(const QString& t) override { e_->setText(t); }
-
- private:
-  QLineEdit* e_;
-};
-
-class Lista : public IListaSeleccion {
- public:
-  explicit Lista(QComboBox* c) : c_(c) {}
-  void Limpiar() override { c_->clear(); }
-  void Agregar(const QString& t) override { c_->addItem(t); }
-  bool Seleccionar(int p) override {
-    if (p < -1 || p >= c_->count()) return false;
-    c_->setCurrentIndex(p);
-    return true;
-  }
-  int Seleccionado() const override { return c_->currentIndex(); }
-  int Cantidad() const override { return c_->count(); }
-
- private:
-  QComboBox* c_;
-};
-
-}  // namespace
 
 bool VentanaConsultaRIFInternet::ConsultarRIFInternet(QLineEdit* rif, QLineEdit* nombre, QComboBox* personeria,
                                                       QComboBox* tipoCliente, QComboBox* esquema,
@@ -47,12 +18,13 @@ bool VentanaConsultaRIFInternet::ConsultarRIFInternet(QLineEdit* rif, QLineEdit*
   codigo.clear();
   if (rif == nullptr || nombre == nullptr) return false;
   rif->setFocus(Qt::OtherFocusReason);
-  Caja cajaRIF(rif);
-  Caja cajaNombre(nombre);
-  Lista listaPersoneria(personeria);
-  Lista listaTipo(tipoCliente);
+  CajaTextoLinea cajaRIF(*rif);
+  CajaTextoLinea cajaNombre(*nombre);
+  std::optional<ListaSeleccionCombo> listaPersoneria, listaTipo;
+  if (personeria) listaPersoneria.emplace(*personeria);
+  if (tipoCliente) listaTipo.emplace(*tipoCliente);
   const ConsultaRIFInternet::Resultado r = ConsultaRIFInternet::ConsultarRIFInternet(
-      cajaRIF, cajaNombre, personeria ? &listaPersoneria : nullptr, tipoCliente ? &listaTipo : nullptr,
+      cajaRIF, cajaNombre, listaPersoneria ? &*listaPersoneria : nullptr, listaTipo ? &*listaTipo : nullptr,
       esquema != nullptr, usarPorcentaje, bloquear);
   codigo = r.codigo;
 

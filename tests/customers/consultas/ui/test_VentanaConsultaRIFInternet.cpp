@@ -10,7 +10,9 @@
 
 #include <memory>
 
+#include "EntornoTemporal.h"
 #include "IdentidadGuionada.h"
+#include "MensajesGuionados.h"
 #include "RegistroServicios.h"
 #include "ServiciosClientes.h"
 #include "ServiciosCompania.h"
@@ -93,6 +95,20 @@ TEST_F(PruebaVentanaConsulta, UnaConsultaFallidaNoBloqueaNadaNiTocaElNombre) {
   EXPECT_EQ(nombre.text(), QStringLiteral("antes"));
   EXPECT_FALSE(rif.isReadOnly());
   EXPECT_TRUE(personeria.isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// F6 ends in one message box, after the check.
+TEST(VentanaContratoOperador, F6MuestraSuRespuestaEnUnMensaje) {
+  EntornoTemporal entorno;
+  MensajesGuionados mensajes;
+  VentanaConsultaRIFInternet::ConsultarContratoOperador();
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  // Nobody installed security: every right is refused.
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No tiene permiso para consultar servicios en Internet."));
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include "ICajaTexto.h"
 #include "IInfoFiscalCliente.h"
 #include "IListaSeleccion.h"
+#include "FabricaTecladoTouch.h"
 #include "FormatoRIF.h"
+#include "TecladoTouch.h"
 #include "consultas/ui/VentanaConsultaRIFInternet.h"
 #include "fichas/ui/CajaTextoLinea.h"
 #include "fichas/ui/ListaSeleccionCombo.h"
@@ -67,7 +69,8 @@ QLineEdit* caja(const char* nombre, int largo = 0) {
 
 void frmClienteRIF::InstalarConsultaEnLinea(ConsultaEnLinea consulta) { consultaEnLinea() = std::move(consulta); }
 
-frmClienteRIF::frmClienteRIF(QWidget* parent) : FichaRegistro(parent) {
+frmClienteRIF::frmClienteRIF(QWidget* parent)
+    : FichaRegistro(parent), teclado_(Servicio<FabricaTecladoTouch>()->Crear()) {
   setObjectName(QStringLiteral("frmClienteRIF"));
   setWindowTitle(QStringLiteral("Clientes"));
   construir();
@@ -159,6 +162,10 @@ void frmClienteRIF::construir() {
   botones->addWidget(aceptar_);
   botones->addWidget(cancelar_);
   raiz->addLayout(botones);
+  pbTeclado_ = new QWidget;
+  pbTeclado_->setObjectName(QStringLiteral("pbTeclado"));
+  pbTeclado_->hide();
+  raiz->addWidget(pbTeclado_);
 
   // The hidden trio of the tax-id routines and the code handed back.
   rif_ = caja("txtRIF");
@@ -185,6 +192,7 @@ void frmClienteRIF::construir() {
   for (QWidget* w : std::initializer_list<QWidget*>{prefijo_, numero_, digito_, nombre_, apellido_, email_,
                                                     telefonos_, esquema_})
     w->installEventFilter(this);
+  for (QPushButton* b : {aceptar_, cancelar_}) b->installEventFilter(this);
 }
 
 QLineEdit* frmClienteRIF::txtCliente(int i) const {
@@ -205,6 +213,12 @@ QLineEdit* frmClienteRIF::txtCliente(int i) const {
 }
 
 QAbstractButton* frmClienteRIF::bGuardar() const { return aceptar_; }
+
+bool frmClienteRIF::ActivarTouch() {
+  if (!teclado_->Preparar(this, false, nullptr)) return false;
+  teclado_->AlinearBotones({aceptar_, cancelar_});
+  return true;
+}
 
 void frmClienteRIF::local_FocoPrimerCampo() { prefijo_->setFocus(); }
 
@@ -558,7 +572,7 @@ bool frmClienteRIF::eventFilter(QObject* objeto, QEvent* evento) {
       BuscarRIF();
       return true;
     }
-    if (enter && objeto != prefijo_) {
+    if (enter && objeto != prefijo_ && objeto != aceptar_ && objeto != cancelar_) {
       if (objeto == email_) {
         bool cancelar = false;
         CamposFormulario::CampoEmailValidate(email_, cancelar);
@@ -569,15 +583,20 @@ bool frmClienteRIF::eventFilter(QObject* objeto, QEvent* evento) {
     }
   } else if (evento->type() == QEvent::FocusIn) {
     // Coming back to the prefix, or to a number that holds text, starts the
-    // capture again (the first visit after a pre-fill only uses it up).
-    if (objeto == prefijo_ && CampoMostrar()) {
-      MostrarCamposCliente(false);
-    } else if ((objeto == numero_ || objeto == digito_) && !static_cast<QLineEdit*>(objeto)->text().isEmpty()) {
-      if (!prellenado_.isEmpty())
-        prellenado_.clear();
-      else if (CampoMostrar())
+    // capture again (the first visit after a pre-fill only uses it up). The
+    // keyboard tells a control newly focused from the one it already types
+    // into.
+    const bool nuevo = teclado_->RegistrarFoco(objeto, 0, true);
+    if (nuevo && !enBusqueda_) {
+      if (objeto == prefijo_ && CampoMostrar()) {
         MostrarCamposCliente(false);
-      buscado_ = false;
+      } else if ((objeto == numero_ || objeto == digito_) && !static_cast<QLineEdit*>(objeto)->text().isEmpty()) {
+        if (!prellenado_.isEmpty())
+          prellenado_.clear();
+        else if (CampoMostrar())
+          MostrarCamposCliente(false);
+        buscado_ = false;
+      }
     }
   } else if (evento->type() == QEvent::FocusOut) {
     const auto razon = static_cast<QFocusEvent*>(evento)->reason();

@@ -17,7 +17,9 @@
 #include <memory>
 
 #include "../../support/PruebaFichasClientes.h"
+#include "FabricaTecladoTouch.h"
 #include "ICajaTexto.h"
+#include "TecladoTouch.h"
 #include "busqueda/IVentanaBusquedaTouch.h"
 #include "busqueda/ServiciosBusquedaTouch.h"
 #include "IListaSeleccion.h"
@@ -339,6 +341,44 @@ TEST_P(CapturaRIFVentana, UnClienteElegidoEnLaBusquedaTactilSeTomaTrasConfirmarl
   EXPECT_TRUE(g->isVisible());
   EXPECT_EQ(mensajes_.preguntas().size(), antes);
   RegistroServicios::Retirar<ServiciosBusquedaTouch>();
+}
+
+// A touch station's keyboard as the window prepares it.
+struct TecladoGrabado : TecladoTouch {
+  struct Registro {
+    QWidget* ventana = nullptr;
+    bool numerico = true;
+    QWidget* barra = reinterpret_cast<QWidget*>(1);
+    int botones = 0;
+  };
+  explicit TecladoGrabado(Registro& r) : r_(r) {}
+  bool Preparar(QWidget* ventana, bool numerico, QWidget* barra) override {
+    r_.ventana = ventana;
+    r_.numerico = numerico;
+    r_.barra = barra;
+    return true;
+  }
+  void AlinearBotones(const QList<QPushButton*>& botones) override { r_.botones = botones.size(); }
+  bool Habilitado() const override { return r_.ventana != nullptr; }
+  Registro& r_;
+};
+
+TEST_P(CapturaRIFVentana, EnUnaEstacionTactilPreparaUnTecladoDeLetrasSinBarra) {
+  TecladoGrabado::Registro r;
+  FabricaTecladoTouch fabrica([&r] { return std::make_unique<TecladoGrabado>(r); });
+  PrestarServicio<FabricaTecladoTouch>(&fabrica);
+  auto f = abrir();
+  EXPECT_TRUE(f->ActivarTouch());
+  EXPECT_EQ(r.ventana, f.get());
+  EXPECT_FALSE(r.numerico);
+  EXPECT_EQ(r.barra, nullptr);
+  EXPECT_EQ(r.botones, 2);
+  EXPECT_NE(f->findChild<QWidget*>(QStringLiteral("pbTeclado")), nullptr);
+  // Typing still finds the customer.
+  teclear(*f, QStringLiteral("V"), QStringLiteral("12345678"));
+  EXPECT_TRUE(f->CampoMostrar());
+  f.reset();
+  RegistroServicios::Retirar<FabricaTecladoTouch>();
 }
 
 VELMORA_EN_CADA_MOTOR(CapturaRIFVentana);

@@ -295,6 +295,8 @@ bool frmClientesLite::Local_GuardarRegistro() {
     Fichas::MarcarListaCambiada(kFicha);
     RegistroAgregado(d.idCliente);
   }
+  // What is on screen is what is stored now: nothing left to offer saving.
+  local_MostrarCampos(true);
   return true;
 }
 

@@ -1,14 +1,11 @@
 #include "PasoSedePrincipal.h"
 
-#include <QVariantList>
+#include "sedes/SedesCliente.h"
 
-#include "clsDB.h"
-
-bool PasoSedePrincipal::Asegurar(clsDB& db, const QString& idCliente) {
-  // Insert-if-absent naming the branch code, so a second station running
-  // the same step at once adds nothing and fails nothing.
-  const QString sql = QStringLiteral(
-      "INSERT INTO ClientesSedes (idCliente, idSede, EsPrincipal) SELECT idCliente, 'DEF', 1 FROM Clientes "
-      "WHERE idCliente = ? AND NOT EXISTS (SELECT 1 FROM ClientesSedes WHERE idCliente = ? AND idSede = 'DEF')");
-  return db.EjecutarSQLParam(sql, nullptr, {idCliente, idCliente}, {.avisarError = false});
+bool PasoSedePrincipal::Asegurar(clsDB& db, const QString& idCliente, QString* error) {
+  // The card shows the error once its own transaction has ended.
+  SedesCliente sedes(db);
+  if (sedes.AsegurarSedePrincipalCliente(idCliente, false, false)) return true;
+  if (error) *error = sedes.UltimoError().text();
+  return false;
 }

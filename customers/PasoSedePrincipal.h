@@ -6,8 +6,9 @@ class clsDB;
 // The step every customer card runs after it saved a customer: the
 // customer gets its main branch "DEF" when it has none. A card save never
 // re-activates the customer (a sale to it does), so what the user chose on
-// the card stays as saved. Runs inside the caller's transaction.
+// the card stays as saved. Runs inside the caller's transaction; on a
+// failure *error tells why and the transaction is doomed.
 class PasoSedePrincipal {
  public:
-  static bool Asegurar(clsDB& db, const QString& idCliente);
+  static bool Asegurar(clsDB& db, const QString& idCliente, QString* error = nullptr);
 };

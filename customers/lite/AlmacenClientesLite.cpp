@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include "PasoSedePrincipal.h"
+#include "clientes/AlmacenClientes.h"
 #include "RestriccionesSQL.h"
 #include "ServiciosSeguridad.h"
 #include "TipoClienteGuardado.h"
@@ -99,8 +100,7 @@ AlmacenClientesLite::Resultado AlmacenClientesLite::Guardar(const DatosClienteLi
     if (auto fresco = Cargar(codigo); fresco && final) *final = *fresco;
     return Resultado::Cambiado;
   }
-  if (!PasoSedePrincipal::Asegurar(db_, codigo)) {
-    const QString motivo = db_.UltimoError().text();
+  if (QString motivo; !PasoSedePrincipal::Asegurar(db_, codigo, &motivo)) {
     db_.vRollBackTrans();
     if (error) *error = motivo;
     return Resultado::Error;
@@ -121,27 +121,14 @@ AlmacenClientesLite::Resultado AlmacenClientesLite::Guardar(const DatosClienteLi
 }
 
 bool AlmacenClientesLite::Eliminar(const QString& idCliente, QString* error) {
-  const QString sql = QStringLiteral("DELETE FROM Clientes WHERE idCliente = ?");
-  if (!db_.vBeginTrans()) {
-    if (error) *error = db_.UltimoError().text();
-    return false;
+  // Deleted as the full card deletes: the default customer refused, a
+  // customer in use refused by the keys, the delete logged.
+  AlmacenClientes almacen(db_);
+  const AlmacenClientes::Resultado r = almacen.Eliminar(idCliente);
+  if (r == AlmacenClientes::Resultado::Hecho) return true;
+  if (error) {
+    *error = AlmacenClientes::Texto(r);
+    if (error->isEmpty()) *error = almacen.UltimoError().text();
   }
-  // The customer's own branches go with it; whatever else still names it
-  // (sales, accounts) makes the database refuse.
-  const bool ok = db_.EjecutarSQLParam(QStringLiteral("DELETE FROM ClientesSedes WHERE idCliente = ?"), nullptr,
-                                       {idCliente}, {.avisarError = false}) &&
-                  db_.EjecutarSQLParam(sql, nullptr, {idCliente}, {.avisarError = false});
-  if (!ok) {
-    const QString motivo = textoError(db_, sql);
-    db_.vRollBackTrans();
-    if (error) *error = motivo;
-    return false;
-  }
-  if (!db_.vCommitTrans(false)) {
-    const QString motivo = db_.UltimoError().text();
-    db_.vRollBackTrans();
-    if (error) *error = motivo;
-    return false;
-  }
-  return true;
+  return false;
 }

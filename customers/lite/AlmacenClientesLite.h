@@ -28,6 +28,7 @@ class AlmacenClientesLite {
   Resultado Guardar(const DatosClienteLite& nuevo, const std::optional<DatosClienteLite>& leido,
                     DatosClienteLite* final, QString* error);
 
+  // As the full card deletes (the same rules and the same log).
   bool Eliminar(const QString& idCliente, QString* error);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QVariantList>
 
 #include "IInfoFiscalCliente.h"
@@ -10,7 +11,7 @@
 #include "ServiciosSeguridad.h"
 #include "TipoClienteGuardado.h"
 #include "clsDB.h"
-#include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "clsSQLSyntaxEngine.h"
 
 namespace {
@@ -59,39 +60,43 @@ QStringList CapturaRIF::FormasDelCodigo(const QString& compuesto, IInfoFiscalCli
 std::optional<DatosClienteRIF> CapturaRIF::Buscar(const QStringList& formas, bool* exito) {
   if (exito) *exito = true;
   if (formas.isEmpty()) return std::nullopt;
-  QString marcas;
-  QVariantList valores;
-  for (const QString& f : formas) {
-    marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-    valores << f;
-  }
-  clsRecordset rs;
-  const QString sql = QStringLiteral(
-                          "SELECT idCliente, Descripcion, RIF, Direccion, Telefonos, email, EsquemaRetencion, "
-                          "TipoCliente, PersoneriaCliente, RWVS FROM Clientes WHERE idCliente IN (") +
-                      marcas + u')';
-  if (!db_.AbrirRsParam(rs, sql, valores, {.avisarError = false})) {
+  // One kept statement for both forms (a single form is bound twice): it
+  // runs on every id typed at the till.
+  clsSentenciaPreparada& q = db_.SentenciaReutilizableSilenciosa(QStringLiteral(
+      "SELECT idCliente, Descripcion, RIF, Direccion, Telefonos, email, EsquemaRetencion, TipoCliente, "
+      "PersoneriaCliente, RWVS FROM Clientes WHERE idCliente IN (?, ?)"));
+  std::optional<DatosClienteRIF> hallado;
+  const QString& exacta = formas.first();
+  const bool ok = q.Recorrer({exacta, formas.value(1, exacta)}, [&](const QSqlQuery& r) {
+    DatosClienteRIF d;
+    d.idCliente = r.value(0).toString();
+    const bool esExacta = d.idCliente.compare(exacta, Qt::CaseInsensitive) == 0;
+    if (hallado && !esExacta) return;
+    d.Descripcion = r.value(1).toString();
+    d.RIF = r.value(2).toString();
+    d.Direccion = r.value(3).toString();
+    d.Telefonos = r.value(4).toString();
+    d.email = r.value(5).toString();
+    d.EsquemaRetencion = r.value(6).toString();
+    d.TipoCliente = r.value(7).toInt();
+    d.PersoneriaCliente = r.value(8).toInt();
+    d.RWVS = r.value(9).toLongLong();
+    hallado = d;
+  });
+  if (!ok) {
     if (exito) *exito = false;
     return std::nullopt;
   }
-  std::optional<DatosClienteRIF> hallado;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    DatosClienteRIF d;
-    d.idCliente = rs.Texto(QStringLiteral("idCliente"));
-    d.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
-    d.RIF = rs.Texto(QStringLiteral("RIF"));
-    d.Direccion = rs.Texto(QStringLiteral("Direccion"));
-    d.Telefonos = rs.Texto(QStringLiteral("Telefonos"));
-    d.email = rs.Texto(QStringLiteral("email"));
-    d.EsquemaRetencion = rs.Texto(QStringLiteral("EsquemaRetencion"));
-    d.TipoCliente = rs.Entero(QStringLiteral("TipoCliente"));
-    d.PersoneriaCliente = rs.Entero(QStringLiteral("PersoneriaCliente"));
-    d.RWVS = rs.Entero(QStringLiteral("RWVS"));
-    const bool exacto = d.idCliente.compare(formas.first(), Qt::CaseInsensitive) == 0;
-    if (!hallado || exacto) hallado = d;
-    if (exacto) break;
-  }
   return hallado;
+}
+
+std::optional<QString> CapturaRIF::Descripcion(const QString& idCliente) {
+  QString descripcion;
+  clsSentenciaPreparada& q =
+      db_.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT Descripcion FROM Clientes WHERE idCliente = ?"));
+  if (!q.Recorrer({idCliente}, [&descripcion](const QSqlQuery& r) { descripcion = r.value(0).toString(); }))
+    return std::nullopt;
+  return descripcion;
 }
 
 CapturaRIF::Resultado CapturaRIF::Guardar(const DatosClienteRIF& nuevo, const std::optional<DatosClienteRIF>& leido,
@@ -150,8 +155,7 @@ CapturaRIF::Resultado CapturaRIF::Guardar(const DatosClienteRIF& nuevo, const st
     if (auto fresco = Buscar({codigo}); fresco && final) *final = *fresco;
     return Resultado::Cambiado;
   }
-  if (!PasoSedePrincipal::Asegurar(db_, codigo)) {
-    const QString motivo = db_.UltimoError().text();
+  if (QString motivo; !PasoSedePrincipal::Asegurar(db_, codigo, &motivo)) {
     db_.vRollBackTrans();
     if (error) *error = motivo;
     return Resultado::Error;

@@ -38,6 +38,10 @@ class CapturaRIF {
   // are there). *exito is false when the query could not run.
   std::optional<DatosClienteRIF> Buscar(const QStringList& formas, bool* exito = nullptr);
 
+  // The stored name of a customer chosen in a search (empty for a code
+  // without row or a Null name); none when the query could not run.
+  std::optional<QString> Descripcion(const QString& idCliente);
+
   // Writes the capture: `leido` is the row the look-up found (none for a new
   // customer, whose code is nuevo.idCliente). nuevo.TipoCliente is what the
   // identity derives from nuevo.RIF; a stored type is kept unless the tax id

@@ -10,10 +10,11 @@
 #include <memory>
 
 #include "EsquemasRetencion.h"
-#include "ICajaTexto.h"
 #include "IInfoFiscalCliente.h"
-#include "IListaSeleccion.h"
-#include "ServiciosClientes.h"
+#include "FormatoRIF.h"
+#include "consultas/ui/VentanaConsultaRIFInternet.h"
+#include "fichas/ui/CajaTextoLinea.h"
+#include "fichas/ui/ListaSeleccionCombo.h"
 #include "ServiciosCompania.h"
 #include "VarianteFichaClientes.h"
 #include "clsDB.h"
@@ -28,36 +29,12 @@
 
 namespace {
 
-class Caja : public ICajaTexto {
- public:
-  explicit Caja(QLineEdit* e) : e_(e) {}
-  QString Texto() const override { return e_->text(); }
-  void PonerTexto(const QString& texto) override { e_->setText(texto); }
-
- private:
-  QLineEdit* e_;
-};
-
-class Lista : public IListaSeleccion {
- public:
-  explicit Lista(QComboBox* c) : c_(c) {}
-  void Limpiar() override { c_->clear(); }
-  void Agregar(const QString& texto) override { c_->addItem(texto); }
-  bool Seleccionar(int posicion) override {
-    if (posicion < 0 || posicion >= c_->count()) return false;
-    c_->setCurrentIndex(posicion);
-    return true;
-  }
-  int Seleccionado() const override { return c_->currentIndex(); }
-  int Cantidad() const override { return c_->count(); }
-
- private:
-  QComboBox* c_;
-};
-
 QString pais() { return Servicio<ServiciosCompania>()->DatosCompania().idPais; }
 
-std::unique_ptr<IInfoFiscalCliente> identidad() { return Servicio<ServiciosClientes>()->InfoFiscalCliente(QString()); }
+std::unique_ptr<IInfoFiscalCliente> identidad() {
+  QString codigo;
+  return FormatoRIF::InfoFiscalCliente(codigo);
+}
 
 // The longest code a customer may have: the country's tax-id length.
 qint32 longitudCodigo() {
@@ -99,17 +76,10 @@ frmClientesLite::frmClientesLite(QWidget* parent) : FichaEstandar(definicionFich
   construir();
   mexico_ = pais().compare(QStringLiteral("mx"), Qt::CaseInsensitive) == 0;
   if (PermisoOK()) {
-    if (auto id = identidad()) {
-      Lista tipo(tipo_), personeria(personeria_);
-      for (const QString& t : {id->TituloNoContribuyente(), id->TituloContribuyente(), QStringLiteral("Exportador"),
-                               QStringLiteral("Exento")})
-        tipo.Agregar(t);
-      tipo.Seleccionar(0);
-      personeria.Agregar(id->TituloPersonaNaturalAbreviado());
-      personeria.Agregar(id->TituloPersonaJuridicaAbreviado());
-      personeria.Seleccionar(0);
-      verificar_->setText(QStringLiteral("Consultar ") + id->NombreIdentificacionFiscal());
-    }
+    ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
+    FormatoRIF::LlenarComboTipoContribuyente(tipo);
+    FormatoRIF::LlenarComboPersoneria(personeria);
+    if (auto id = identidad()) verificar_->setText(QStringLiteral("Consultar ") + id->NombreIdentificacionFiscal());
     local_MostrarCampos(false);
   }
 }
@@ -181,11 +151,10 @@ void frmClientesLite::llenarEsquemas() {
 }
 
 void frmClientesLite::validarRIF() {
-  auto id = identidad();
-  if (!id) return;
-  Caja caja(rif_);
-  Lista tipo(tipo_), personeria(personeria_);
-  id->LlenarRif(caja, rif_->text(), &tipo, &personeria);
+  CajaTextoLinea caja(*rif_);
+  ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
+  bool cancelar = false;
+  FormatoRIF::ValidarCampoRIF(caja, cancelar, &personeria, &tipo);
   // The stored type stays while the tax id is the stored one.
   if (leido_ && leido_->RIF.trimmed().compare(rif_->text().trimmed(), Qt::CaseInsensitive) == 0)
     tipo.Seleccionar(leido_->TipoCliente);
@@ -214,14 +183,9 @@ bool frmClientesLite::Local_LlenarForm(ArgumentosLlenarForm& a) {
       if (def >= 0) esquema_->setCurrentIndex(def);
       // The typed code read as a tax id: a valid one fills the tax id and
       // becomes the code in its stored form when no customer has it yet.
-      if (auto id = identidad()) {
-        Caja caja(rif_);
-        Lista tipo(tipo_), personeria(personeria_);
-        id->LlenarRif(caja, a.id, &tipo, &personeria);
-        const QString codigo = id->ValorCodigo();
-        if (id->EsValido() && !codigo.trimmed().isEmpty() && !AlmacenClientesLite(*db).Cargar(codigo))
-          CamposFormulario::ponerTexto(cmbCodigo(), codigo);
-      }
+      CajaTextoLinea caja(*rif_);
+      ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_), codigo(*cmbCodigo());
+      FormatoRIF::MostrarRIF(db, caja, a.id, &tipo, &personeria, &codigo, true, TablaCodigoRIF::Clientes);
     } else {
       leido_ = d;
       descripcion_->setText(d->Descripcion);
@@ -232,7 +196,7 @@ bool frmClientesLite::Local_LlenarForm(ArgumentosLlenarForm& a) {
       const int e = esquema_->findText(d->EsquemaRetencion, Qt::MatchFixedString);
       if (e >= 0) esquema_->setCurrentIndex(e);
       CamposFormulario::ponerTexto(cmbCodigo(), d->idCliente);
-      Lista tipo(tipo_), personeria(personeria_);
+      ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
       tipo.Seleccionar(0);
       tipo.Seleccionar(d->TipoCliente);
       personeria.Seleccionar(0);
@@ -299,8 +263,9 @@ bool frmClientesLite::Local_GuardarRegistro() {
   d.Telefonos = telefonos_->text();
   d.Referencia = referencia_->text();
   d.EsquemaRetencion = esquema_->currentText();
-  d.TipoCliente = tipo_->currentIndex() < 0 ? 0 : tipo_->currentIndex();
-  d.PersoneriaCliente = personeria_->currentIndex() < 0 ? 0 : personeria_->currentIndex();
+  const ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
+  d.TipoCliente = FormatoRIF::CodigoLista(&tipo);
+  d.PersoneriaCliente = FormatoRIF::CodigoLista(&personeria);
   const bool nuevo = Agregar();
   DatosClienteLite final;
   QString error;
@@ -330,6 +295,8 @@ bool frmClientesLite::Local_GuardarRegistro() {
     Fichas::MarcarListaCambiada(kFicha);
     RegistroAgregado(d.idCliente);
   }
+  // What is on screen is what is stored now: nothing left to offer saving.
+  local_MostrarCampos(true);
   return true;
 }
 
@@ -363,6 +330,12 @@ void frmClientesLite::local_AbrirSedes(bool nuevaDireccion) {
 
 void frmClientesLite::bIntVerificarContribuyente_Click() {
   if (!PermitirEdicion()) return;
-  ServicioMensajes::MsgBox(QStringLiteral("La consulta en línea del RIF no está disponible."), vb::Exclamation,
-                           windowTitle());
+  QString codigo;
+  if (!VentanaConsultaRIFInternet::ConsultarRIFInternet(rif_, descripcion_, personeria_, tipo_, nullptr, false, true,
+                                                        codigo))
+    return;
+  if (clsDB* db = Core::BaseDatosAplicacion()) {
+    ListaSeleccionCombo caja(*cmbCodigo());
+    FormatoRIF::ProponerCodigoRIF(*db, caja, Agregar(), TablaCodigoRIF::Clientes, codigo);
+  }
 }

@@ -21,9 +21,17 @@
 #include "ICajaTexto.h"
 #include "IInfoFiscalCliente.h"
 #include "IListaSeleccion.h"
-#include "ServiciosClientes.h"
+#include "FabricaTecladoTouch.h"
+#include "FormatoRIF.h"
+#include "TecladoTouch.h"
+#include "consultas/ui/VentanaConsultaRIFInternet.h"
+#include "fichas/ui/CajaTextoLinea.h"
+#include "fichas/ui/ListaSeleccionCombo.h"
 #include "ServiciosSeguridad.h"
+#include "busqueda/IVentanaBusquedaTouch.h"
+#include "busqueda/basBusquedaTouch.h"
 #include "clsDB.h"
+#include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "rif/CapturaRIF.h"
@@ -43,35 +51,10 @@ frmClienteRIF::ConsultaEnLinea& consultaEnLinea() {
   return c;
 }
 
-// The window's own controls as the tax-id routines see them.
-class Caja : public ICajaTexto {
- public:
-  explicit Caja(QLineEdit* e) : e_(e) {}
-  QString Texto() const override { return e_->text(); }
-  void PonerTexto(const QString& texto) override { e_->setText(texto); }
-
- private:
-  QLineEdit* e_;
-};
-
-class Lista : public IListaSeleccion {
- public:
-  explicit Lista(QComboBox* c) : c_(c) {}
-  void Limpiar() override { c_->clear(); }
-  void Agregar(const QString& texto) override { c_->addItem(texto); }
-  bool Seleccionar(int posicion) override {
-    if (posicion < 0 || posicion >= c_->count()) return false;
-    c_->setCurrentIndex(posicion);
-    return true;
-  }
-  int Seleccionado() const override { return c_->currentIndex(); }
-  int Cantidad() const override { return c_->count(); }
-
- private:
-  QComboBox* c_;
-};
-
-std::unique_ptr<IInfoFiscalCliente> identidad() { return Servicio<ServiciosClientes>()->InfoFiscalCliente(QString()); }
+std::unique_ptr<IInfoFiscalCliente> identidad() {
+  QString pais;
+  return FormatoRIF::InfoFiscalCliente(pais);
+}
 
 clsDB* baseDatos() { return Core::BaseDatosAplicacion(); }
 
@@ -86,7 +69,8 @@ QLineEdit* caja(const char* nombre, int largo = 0) {
 
 void frmClienteRIF::InstalarConsultaEnLinea(ConsultaEnLinea consulta) { consultaEnLinea() = std::move(consulta); }
 
-frmClienteRIF::frmClienteRIF(QWidget* parent) : FichaRegistro(parent) {
+frmClienteRIF::frmClienteRIF(QWidget* parent)
+    : FichaRegistro(parent), teclado_(Servicio<FabricaTecladoTouch>()->Crear()) {
   setObjectName(QStringLiteral("frmClienteRIF"));
   setWindowTitle(QStringLiteral("Clientes"));
   construir();
@@ -97,18 +81,9 @@ frmClienteRIF::frmClienteRIF(QWidget* parent) : FichaRegistro(parent) {
   PermitirAgregar(PermitirEdicion());
   PermitirEliminar(PermitirEdicion());
   if (PermisoOK()) {
-    if (auto id = identidad()) {
-      Lista tipo(tipo_), personeria(personeria_);
-      tipo.Limpiar();
-      for (const QString& t : {id->TituloNoContribuyente(), id->TituloContribuyente(), QStringLiteral("Exportador"),
-                               QStringLiteral("Exento")})
-        tipo.Agregar(t);
-      tipo.Seleccionar(0);
-      personeria.Limpiar();
-      personeria.Agregar(id->TituloPersonaNaturalAbreviado());
-      personeria.Agregar(id->TituloPersonaJuridicaAbreviado());
-      personeria.Seleccionar(0);
-    }
+    ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
+    FormatoRIF::LlenarComboTipoContribuyente(tipo);
+    FormatoRIF::LlenarComboPersoneria(personeria);
     if (clsDB* db = baseDatos()) esquema_->addItems(EsquemasRetencion::Codigos(*db));
     seleccionarEsquema(QStringLiteral("DEF"), true);
     MostrarCamposCliente(false);
@@ -138,8 +113,6 @@ void frmClienteRIF::construir() {
   buscarCliente_ = new QPushButton(QStringLiteral("&Buscar Cliente"));
   buscarCliente_->setObjectName(QStringLiteral("bBuscarCliente"));
   buscarCliente_->setAutoDefault(false);
-  // The touch search of customers is not offered on this window yet.
-  buscarCliente_->setVisible(false);
   fila->addWidget(buscarCliente_);
   raiz->addLayout(fila);
 
@@ -169,7 +142,8 @@ void frmClienteRIF::construir() {
   rejilla->addWidget(apellido_, 1, 1, 1, 2);
   rejilla->addWidget(new QLabel(QStringLiteral("Domicilio:")), 2, 0);
   rejilla->addWidget(direccion_, 2, 1, 1, 2);
-  rejilla->addWidget(new QLabel(QStringLiteral("e-mail:")), 3, 0);
+  const QString etiquetaEmail = TextosFichas::texto(35427);
+  rejilla->addWidget(new QLabel(etiquetaEmail.isEmpty() ? QStringLiteral("e-mail:") : etiquetaEmail), 3, 0);
   rejilla->addWidget(email_, 3, 1, 1, 2);
   rejilla->addWidget(new QLabel(QStringLiteral("Teléfonos:")), 4, 0);
   rejilla->addWidget(telefonos_, 4, 1, 1, 2);
@@ -188,6 +162,10 @@ void frmClienteRIF::construir() {
   botones->addWidget(aceptar_);
   botones->addWidget(cancelar_);
   raiz->addLayout(botones);
+  pbTeclado_ = new QWidget;
+  pbTeclado_->setObjectName(QStringLiteral("pbTeclado"));
+  pbTeclado_->hide();
+  raiz->addWidget(pbTeclado_);
 
   // The hidden trio of the tax-id routines and the code handed back.
   rif_ = caja("txtRIF");
@@ -210,9 +188,11 @@ void frmClienteRIF::construir() {
   connect(aceptar_, &QPushButton::clicked, this, [this] { bAceptar_Click(); });
   connect(cancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
   connect(verificar_, &QPushButton::clicked, this, [this] { bIntVerificarContribuyente_Click(); });
+  connect(buscarCliente_, &QPushButton::clicked, this, [this] { bBuscarCliente_Click(); });
   for (QWidget* w : std::initializer_list<QWidget*>{prefijo_, numero_, digito_, nombre_, apellido_, email_,
                                                     telefonos_, esquema_})
     w->installEventFilter(this);
+  for (QPushButton* b : {aceptar_, cancelar_}) b->installEventFilter(this);
 }
 
 QLineEdit* frmClienteRIF::txtCliente(int i) const {
@@ -233,6 +213,12 @@ QLineEdit* frmClienteRIF::txtCliente(int i) const {
 }
 
 QAbstractButton* frmClienteRIF::bGuardar() const { return aceptar_; }
+
+bool frmClienteRIF::ActivarTouch() {
+  if (!teclado_->Preparar(this, false, nullptr)) return false;
+  teclado_->AlinearBotones({aceptar_, cancelar_});
+  return true;
+}
 
 void frmClienteRIF::local_FocoPrimerCampo() { prefijo_->setFocus(); }
 
@@ -289,8 +275,8 @@ void frmClienteRIF::LimpiarCampos() {
   // A restart forgets the customer of the last look-up entirely: its tax id,
   // its types and whatever the online check locked.
   rif_->clear();
-  Lista(tipo_).Seleccionar(0);
-  Lista(personeria_).Seleccionar(0);
+  ListaSeleccionCombo(*tipo_).Seleccionar(0);
+  ListaSeleccionCombo(*personeria_).Seleccionar(0);
   bloquearConsultados(false);
 }
 
@@ -373,11 +359,9 @@ void frmClienteRIF::buscarRIF() {
   std::optional<DatosClienteRIF> hallado;
   if (db) hallado = CapturaRIF(*db).Buscar(formas_, &exito);
   if (exito && !hallado) {
-    if (id) {
-      Caja caja(rif_);
-      Lista tipo(tipo_), personeria(personeria_);
-      id->LlenarRif(caja, compuesto, &tipo, &personeria);
-    }
+    CajaTextoLinea caja(*rif_);
+    ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
+    FormatoRIF::MostrarRIF(db, caja, compuesto, &tipo, &personeria, nullptr, false, TablaCodigoRIF::Ninguna);
     const bool digitoNoVerifica = rif_->text().size() == 9 && !digito_->text().isEmpty();
     if (rif_->text().isEmpty() || digitoNoVerifica) {
       cargando_ = true;
@@ -412,7 +396,7 @@ void frmClienteRIF::mostrarExistente(const DatosClienteRIF& d) {
   telefonos_->setText(d.Telefonos);
   rif_->setText(d.RIF);
   email_->setText(d.email);
-  Lista tipo(tipo_), personeria(personeria_);
+  ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
   tipo.Seleccionar(0);
   tipo.Seleccionar(d.TipoCliente);
   personeria.Seleccionar(0);
@@ -494,8 +478,9 @@ bool frmClienteRIF::GuardarCliente() {
   d.Telefonos = telefonos_->text();
   d.email = email_->text();
   d.EsquemaRetencion = esquema_->currentText();
-  d.TipoCliente = tipo_->currentIndex();
-  d.PersoneriaCliente = personeria_->currentIndex();
+  const ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
+  d.TipoCliente = FormatoRIF::CodigoLista(&tipo);
+  d.PersoneriaCliente = FormatoRIF::CodigoLista(&personeria);
   if (formas_.isEmpty()) formas_ = {d.idCliente};
   DatosClienteRIF final;
   QString error;
@@ -549,13 +534,34 @@ void frmClienteRIF::bIntVerificarContribuyente_Click() {
   nombre_->setFocus();
   const ConsultaEnLinea& consulta = consultaEnLinea();
   if (!consulta) {
-    ServicioMensajes::MsgBox(QStringLiteral("La consulta en línea del RIF no está disponible."), vb::Exclamation,
-                             windowTitle());
+    // The country's own look-up, which shows its answer and locks what it
+    // filled; the code it proposes is not used here.
+    QString codigo;
+    VentanaConsultaRIFInternet::ConsultarRIFInternet(rif_, nombre_, personeria_, tipo_, nullptr, false, true, codigo);
     return;
   }
-  Caja rif(rif_), nombre(nombre_);
-  Lista tipo(tipo_), personeria(personeria_);
+  CajaTextoLinea rif(*rif_), nombre(*nombre_);
+  ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
   if (consulta(rif, nombre, &personeria, &tipo)) bloquearConsultados(true);
+}
+
+void frmClienteRIF::bBuscarCliente_Click() {
+  QString codigo, secundario;
+  if (!basBusquedaTouch::BusquedaTouch(codigo, IVentanaBusquedaTouch::kClientes, this, secundario)) return;
+  if (!ConfirmarClienteSeleccionado(codigo)) return;
+  codigo_->setEditText(codigo);
+  hide();
+}
+
+bool frmClienteRIF::ConfirmarClienteSeleccionado(const QString& codigo) {
+  clsDB* db = baseDatos();
+  if (!db) return false;
+  const std::optional<QString> nombre = CapturaRIF(*db).Descripcion(codigo);
+  if (!nombre) return false;
+  return ServicioMensajes::MsgBox(QStringLiteral("¿Desea seleccionar a este cliente? \n\nCódigo: ") + codigo +
+                                      QStringLiteral("\nNombre: ") + *nombre,
+                                  vb::YesNo | vb::Question, QStringLiteral("Confirmar cliente seleccionado")) ==
+         vb::Yes;
 }
 
 bool frmClienteRIF::eventFilter(QObject* objeto, QEvent* evento) {
@@ -566,7 +572,7 @@ bool frmClienteRIF::eventFilter(QObject* objeto, QEvent* evento) {
       BuscarRIF();
       return true;
     }
-    if (enter && objeto != prefijo_) {
+    if (enter && objeto != prefijo_ && objeto != aceptar_ && objeto != cancelar_) {
       if (objeto == email_) {
         bool cancelar = false;
         CamposFormulario::CampoEmailValidate(email_, cancelar);
@@ -577,15 +583,20 @@ bool frmClienteRIF::eventFilter(QObject* objeto, QEvent* evento) {
     }
   } else if (evento->type() == QEvent::FocusIn) {
     // Coming back to the prefix, or to a number that holds text, starts the
-    // capture again (the first visit after a pre-fill only uses it up).
-    if (objeto == prefijo_ && CampoMostrar()) {
-      MostrarCamposCliente(false);
-    } else if ((objeto == numero_ || objeto == digito_) && !static_cast<QLineEdit*>(objeto)->text().isEmpty()) {
-      if (!prellenado_.isEmpty())
-        prellenado_.clear();
-      else if (CampoMostrar())
+    // capture again (the first visit after a pre-fill only uses it up). The
+    // keyboard tells a control newly focused from the one it already types
+    // into.
+    const bool nuevo = teclado_->RegistrarFoco(objeto, 0, true);
+    if (nuevo && !enBusqueda_) {
+      if (objeto == prefijo_ && CampoMostrar()) {
         MostrarCamposCliente(false);
-      buscado_ = false;
+      } else if ((objeto == numero_ || objeto == digito_) && !static_cast<QLineEdit*>(objeto)->text().isEmpty()) {
+        if (!prellenado_.isEmpty())
+          prellenado_.clear();
+        else if (CampoMostrar())
+          MostrarCamposCliente(false);
+        buscado_ = false;
+      }
     }
   } else if (evento->type() == QEvent::FocusOut) {
     const auto razon = static_cast<QFocusEvent*>(evento)->reason();

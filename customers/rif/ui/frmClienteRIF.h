@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "fichas/ui/FichaRegistro.h"
@@ -17,6 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QWidget;
+class TecladoTouch;
 
 // The quick capture of a customer by tax id at the point of sale: the
 // cashier picks the prefix, types the number and, when known, the check
@@ -55,6 +57,8 @@ class frmClienteRIF : public FichaRegistro {
   std::optional<QString> vNombreTabla() const override { return QStringLiteral("Clientes"); }
   std::optional<QString> vNombreCC() const override { return QStringLiteral("idCliente"); }
   bool Local_EstablecerClaveAgregar(const QString& clave) override;
+  // The on-screen keyboard of a touch station, full letters, no status bar.
+  bool ActivarTouch() override;
 
   // --- The capture.
   void LimpiarCampos();
@@ -69,6 +73,8 @@ class frmClienteRIF : public FichaRegistro {
   void bAceptar_Click();
   void bCancelar_Click();
   void bIntVerificarContribuyente_Click();
+  void bBuscarCliente_Click();
+  bool ConfirmarClienteSeleccionado(const QString& codigo);
 
   bool Juridico() const { return juridico_; }
   bool Buscado() const { return buscado_; }
@@ -83,6 +89,7 @@ class frmClienteRIF : public FichaRegistro {
   QPushButton* bAceptar() const { return aceptar_; }
   QPushButton* bCancelar() const { return cancelar_; }
   QPushButton* bIntVerificarContribuyente() const { return verificar_; }
+  QPushButton* bBuscarCliente() const { return buscarCliente_; }
   QWidget* pb() const { return panel_; }
   QLabel* lblNombre() const { return lblNombre_; }
   QLineEdit* txtRIF() const { return rif_; }
@@ -122,6 +129,8 @@ class frmClienteRIF : public FichaRegistro {
   QComboBox* tipo_ = nullptr;
   QComboBox* personeria_ = nullptr;
   QComboBox* codigo_ = nullptr;
+  QWidget* pbTeclado_ = nullptr;
+  std::unique_ptr<TecladoTouch> teclado_;
 
   bool juridico_ = false;
   bool buscado_ = false;

@@ -168,6 +168,11 @@ TEST_P(AlmacenClientesLitePrueba, EliminarQuitaAlClienteConSusSedes) {
   EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente <> 'DEF'")), 0);
   EXPECT_EQ(cuantos(QStringLiteral("ClientesSedes WHERE idCliente <> 'DEF'")), 0);
   EXPECT_FALSE(a.Cargar(QStringLiteral("C1")));
+  // The default customer stays, whatever the letter case.
+  error.clear();
+  EXPECT_FALSE(a.Eliminar(QStringLiteral("def"), &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente = 'DEF'")), 1);
 }
 
 VELMORA_EN_CADA_MOTOR(AlmacenClientesLitePrueba);

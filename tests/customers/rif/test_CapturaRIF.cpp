@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/PruebaFichasClientes.h"
+#include "identity/clsInfoFiscalClienteVE.h"
 #include "rif/CapturaRIF.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(ComponerRIF, RellenaElNumeroYAgregaElDigitoCuandoSeEscribio) {
 }
 
 TEST(FormasDelCodigo, UnaCedulaSeBuscaConYSinSuDigito) {
-  IdentidadVEDePrueba ve;
+  clsInfoFiscalClienteVE ve;
   struct Caso {
     const char* compuesto;
     QStringList formas;
@@ -65,7 +66,7 @@ class CapturaRIFPrueba : public PruebaFichasClientes {
     d.TipoCliente = tipo;
     return d;
   }
-  IdentidadVEDePrueba ve_;
+  clsInfoFiscalClienteVE ve_;
 };
 
 TEST_P(CapturaRIFPrueba, UnaPersonaEscritaDeLasDosFormasSigueSiendoUnCliente) {

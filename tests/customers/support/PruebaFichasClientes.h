@@ -1,7 +1,7 @@
 #pragma once
 // Customers on a fresh database of each engine, for a user who holds the
 // rights given, a company of the country given (Venezuela unless a test
-// changes it) whose taxpayer identity is the test one, and scripted
+// changes it) with the installation's taxpayer identities, and scripted
 // prompts, on the customer tables of the shipped scripts (with their
 // default customer "DEF") and a second withholding scheme "R75".
 #include <gtest/gtest.h>
@@ -15,12 +15,12 @@
 
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
-#include "IdentidadVEDePrueba.h"
 #include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
-#include "ServiciosClientes.h"
+#include "ServiciosIdentidadFiscal.h"
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
+#include "identity/FabricaIdentidadFiscal.h"
 #include "nucleo/Core.h"
 
 class SeguridadClientes : public ServiciosSeguridad {
@@ -45,16 +45,6 @@ class CompaniaClientes : public ServiciosCompania {
   }
 };
 
-class IdentidadesClientes : public ServiciosClientes {
- public:
-  const CompaniaClientes* compania = nullptr;
-  std::unique_ptr<IInfoFiscalCliente> InfoFiscalCliente(const QString& pais) override {
-    const QString codigo = pais.isEmpty() && compania ? compania->pais : pais;
-    if (codigo.compare(QStringLiteral("ve"), Qt::CaseInsensitive) == 0) return std::make_unique<IdentidadVEDePrueba>();
-    return nullptr;
-  }
-};
-
 class PruebaFichasClientes : public PruebaConEsquema {
  protected:
   void SetUp() override {
@@ -63,15 +53,14 @@ class PruebaFichasClientes : public PruebaConEsquema {
     agregarEsquemas();
     if (HasFatalFailure()) return;
     for (qint32 p : {20001, 20002}) seguridad_.permisos.insert(p);
-    identidades_.compania = &compania_;
     PrestarServicio<ServiciosSeguridad>(&seguridad_);
     PrestarServicio<ServiciosCompania>(&compania_);
-    PrestarServicio<ServiciosClientes>(&identidades_);
+    PrestarServicio<ServiciosIdentidadFiscal>(&identidades_);
     Core::EstablecerAplicacion(&db_, nullptr);
   }
   void TearDown() override {
     Core::EstablecerAplicacion(nullptr, nullptr);
-    RegistroServicios::Retirar<ServiciosClientes>();
+    RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
     RegistroServicios::Retirar<ServiciosCompania>();
     RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaConEsquema::TearDown();
@@ -119,7 +108,7 @@ class PruebaFichasClientes : public PruebaConEsquema {
   MensajesGuionados mensajes_;
   SeguridadClientes seguridad_;
   CompaniaClientes compania_;
-  IdentidadesClientes identidades_;
+  FabricaIdentidadFiscal identidades_;
 
  private:
   void agregarEsquemas() {

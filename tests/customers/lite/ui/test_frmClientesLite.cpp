@@ -137,6 +137,31 @@ TEST_P(FichaClientesLite, SinRIFUnClienteVenezolanoNoSeGuarda) {
   EXPECT_TRUE(f->local_ValidarRequeridos());
 }
 
+TEST_P(FichaClientesLite, EnMexicoUnClienteNuevoSeGuardaSinDireccionYSeOfreceSuSede) {
+  compania_.pais = QStringLiteral("MX");
+  auto f = abrir();
+  ASSERT_TRUE(f->PaisMexico());
+  entrar(*f, QStringLiteral("XAXX010101000"));
+  ASSERT_TRUE(f->Agregar());
+  EXPECT_FALSE(f->txtDireccion()->isVisible());
+  EXPECT_FALSE(f->txtTelefonos()->isVisible());
+  f->txtDescripcion()->setText(QStringLiteral("publico en general"));
+  mensajes_.limpiar();
+  mensajes_.responder(vb::No);
+  QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_TRUE(hubo(QStringLiteral("¿Desea especificar la dirección del cliente?")));
+  EXPECT_FALSE(hubo(QStringLiteral("Cambios guardados")));
+  EXPECT_TRUE(nulo(QStringLiteral("Direccion"), QStringLiteral("XAXX010101000")));
+  EXPECT_TRUE(nulo(QStringLiteral("RIF"), QStringLiteral("XAXX010101000")));
+  // Shown again, its address is read-only.
+  auto g = abrir();
+  entrar(*g, QStringLiteral("XAXX010101000"));
+  ASSERT_FALSE(g->Agregar());
+  EXPECT_TRUE(g->txtDireccion()->isVisible());
+  EXPECT_TRUE(g->txtDireccion()->isReadOnly());
+}
+
 class FichaClientesPorModo : public PruebaFichasClientes {
  protected:
   void TearDown() override {

@@ -17,11 +17,33 @@
 #include <memory>
 
 #include "../../support/PruebaFichasClientes.h"
+#include "FabricaTecladoTouch.h"
 #include "ICajaTexto.h"
+#include "TecladoTouch.h"
+#include "busqueda/IVentanaBusquedaTouch.h"
+#include "busqueda/ServiciosBusquedaTouch.h"
 #include "IListaSeleccion.h"
 #include "rif/ui/frmClienteRIF.h"
 
 namespace {
+
+// The touch search as the cashier would use it: it hands back the code
+// given (empty: cancelled).
+struct BusquedaTouchGuionada : ServiciosBusquedaTouch {
+  struct Ventana : IVentanaBusquedaTouch {
+    QString elegido;
+    void ModoBusquedaTouch(qint16) override {}
+    void Mostrar(QObject*) override {}
+    QString ElementoSeleccionado() const override { return elegido; }
+    QString ElementoSecundarioSeleccionado() const override { return {}; }
+  };
+  std::unique_ptr<IVentanaBusquedaTouch> CrearVentana() override {
+    auto v = std::make_unique<Ventana>();
+    v->elegido = elegido;
+    return v;
+  }
+  QString elegido;
+};
 
 class CapturaRIFVentana : public PruebaFichasClientes {
  protected:
@@ -291,6 +313,72 @@ TEST_P(CapturaRIFVentana, UnClienteCreadoEntretantoEnOtraEstacionSeMuestraEnVezD
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(f->cmbCodigo()->currentText(), QStringLiteral("V12345678"));
   EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente <> 'DEF'")), 1);
+}
+
+TEST_P(CapturaRIFVentana, UnClienteElegidoEnLaBusquedaTactilSeTomaTrasConfirmarlo) {
+  // Picking needs no right to change customers.
+  seguridad_.permisos.remove(frmClienteRIF::kPermisoEdicion);
+  cliente(QStringLiteral("J123456784"), QStringLiteral("INVERSIONES XYZ"), QStringLiteral("J12345678-4"), 1, 1);
+  BusquedaTouchGuionada touch;
+  touch.elegido = QStringLiteral("J123456784");
+  PrestarServicio<ServiciosBusquedaTouch>(&touch);
+  auto f = abrir();
+  mensajes_.responder(vb::No);
+  QTest::mouseClick(f->bBuscarCliente(), Qt::LeftButton);
+  EXPECT_TRUE(f->isVisible());
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("Código: J123456784")));
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("Nombre: INVERSIONES XYZ")));
+  mensajes_.responder(vb::Yes);
+  QTest::mouseClick(f->bBuscarCliente(), Qt::LeftButton);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(f->cmbCodigo()->currentText(), QStringLiteral("J123456784"));
+  // A search left without a choice asks nothing.
+  touch.elegido.clear();
+  auto g = abrir();
+  const size_t antes = mensajes_.preguntas().size();
+  QTest::mouseClick(g->bBuscarCliente(), Qt::LeftButton);
+  EXPECT_TRUE(g->isVisible());
+  EXPECT_EQ(mensajes_.preguntas().size(), antes);
+  RegistroServicios::Retirar<ServiciosBusquedaTouch>();
+}
+
+// A touch station's keyboard as the window prepares it.
+struct TecladoGrabado : TecladoTouch {
+  struct Registro {
+    QWidget* ventana = nullptr;
+    bool numerico = true;
+    QWidget* barra = reinterpret_cast<QWidget*>(1);
+    int botones = 0;
+  };
+  explicit TecladoGrabado(Registro& r) : r_(r) {}
+  bool Preparar(QWidget* ventana, bool numerico, QWidget* barra) override {
+    r_.ventana = ventana;
+    r_.numerico = numerico;
+    r_.barra = barra;
+    return true;
+  }
+  void AlinearBotones(const QList<QPushButton*>& botones) override { r_.botones = botones.size(); }
+  bool Habilitado() const override { return r_.ventana != nullptr; }
+  Registro& r_;
+};
+
+TEST_P(CapturaRIFVentana, EnUnaEstacionTactilPreparaUnTecladoDeLetrasSinBarra) {
+  TecladoGrabado::Registro r;
+  FabricaTecladoTouch fabrica([&r] { return std::make_unique<TecladoGrabado>(r); });
+  PrestarServicio<FabricaTecladoTouch>(&fabrica);
+  auto f = abrir();
+  EXPECT_TRUE(f->ActivarTouch());
+  EXPECT_EQ(r.ventana, f.get());
+  EXPECT_FALSE(r.numerico);
+  EXPECT_EQ(r.barra, nullptr);
+  EXPECT_EQ(r.botones, 2);
+  EXPECT_NE(f->findChild<QWidget*>(QStringLiteral("pbTeclado")), nullptr);
+  // Typing still finds the customer.
+  teclear(*f, QStringLiteral("V"), QStringLiteral("12345678"));
+  EXPECT_TRUE(f->CampoMostrar());
+  f.reset();
+  RegistroServicios::Retirar<FabricaTecladoTouch>();
 }
 
 VELMORA_EN_CADA_MOTOR(CapturaRIFVentana);

@@ -1,0 +1,159 @@
+// The quick capture looks a customer up on every tax id a cashier types:
+// the id is recognised in both its forms (with and without the check digit)
+// and both are asked for in one query. Among 200,000 customers that must
+// stay close to the bare indexed SELECT of one code, on each engine.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "EjecutorAccionesSQL.h"
+#include "InsercionEnBloque.h"
+#include "UbicacionScripts.h"
+#include "clsDB.h"
+#include "identity/clsInfoFiscalClienteVE.h"
+#include "rif/CapturaRIF.h"
+#include "support_mariadb.h"
+
+namespace {
+
+constexpr int kClientes = 200000;
+constexpr int kBloque = 500;
+
+// Every third customer is stored with its check digit, the others as a
+// plain cédula.
+QString numero(int i) { return QStringLiteral("%1").arg(10000000 + i * 37, 8, 10, QLatin1Char('0')); }
+
+// The codes as stored, for the baseline to read the same rows.
+QStringList& guardados() {
+  static QStringList g;
+  return g;
+}
+
+void abortar(const char* paso, clsDB& db) {
+  std::fprintf(stderr, "bench_CapturaRIF: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
+  std::abort();
+}
+
+void llenar(clsDB& db) {
+  EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
+  e.DatabaseEstaCreadaYEnBlanco = true;
+  e.Desatendido = true;
+  if (db.SintaxisSQL() == esSQL_MySQL) e.NombreDB = db.Conexion().databaseName();
+  QString descripcion;
+  if (!e.CrearBaseDeDatos(descripcion)) abortar("the schema scripts", db);
+  clsInfoFiscalClienteVE ve;
+  if (!db.vBeginTrans()) abortar("the transaction", db);
+  {
+    InsercionEnBloqueDe<kBloque> clientes(
+        db, QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, RIF, DiasCredito, DiasTolerancia, "
+                           "LimiteCredito) VALUES"),
+        QStringLiteral("(?, ?, ?, 0, 0, 0)"));
+    for (int i = 0; i < kClientes; ++i) {
+      QString codigo = QStringLiteral("V") + numero(i);
+      if (i % 3 == 0) {
+        const QStringList formas = CapturaRIF::FormasDelCodigo(codigo, &ve);
+        if (formas.size() > 1) codigo = formas.at(1);
+      }
+      clientes.agregar({codigo, QStringLiteral("CLIENTE ") + codigo, codigo});
+      if (guardados().size() < kClientes) guardados() << codigo;
+    }
+  }
+  if (!db.vCommitTrans()) abortar("the commit", db);
+  db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL ? QStringLiteral("ANALYZE TABLE Clientes") : QStringLiteral("ANALYZE"));
+}
+
+struct BaseSQLite {
+  QTemporaryDir dir;
+  clsDB db;
+  BaseSQLite() {
+    db.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
+    if (!db.AbrirDB(false, true)) abortar("opening SQLite", db);
+    db.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
+    llenar(db);
+  }
+};
+
+struct BaseMariaDB {
+  BaseMariaDBBench servidor;
+  clsDB db;
+  bool abierta = false;
+  BaseMariaDB() {
+    if (std::getenv("VELMORA_BENCH_SIN_MARIADB")) return;
+    abierta = servidor.Abrir(db);
+    if (abierta) llenar(db);
+  }
+  ~BaseMariaDB() { db.Conexion(QSqlDatabase()); }
+};
+
+// The cashier's next typed id: a cédula without its digit, found under
+// either form.
+QString siguiente(int& n) {
+  n = (n + 7919) % kClientes;
+  return QStringLiteral("V") + numero(n);
+}
+
+// Baseline: the indexed SELECT of the same row by its stored code,
+// prepared once, straight on the driver.
+void selectDirecto(benchmark::State& state, clsDB* db) {
+  QSqlQuery q(db->Conexion());
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral("SELECT idCliente, Descripcion, RIF, Direccion, Telefonos, email, EsquemaRetencion, "
+                           "TipoCliente, PersoneriaCliente, RWVS FROM Clientes WHERE idCliente = ?"));
+  int n = 0;
+  for (auto _ : state) {
+    siguiente(n);
+    q.addBindValue(guardados().at(n));
+    q.exec();
+    while (q.next()) benchmark::DoNotOptimize(q.value(1));
+  }
+}
+
+void buscarCaptura(benchmark::State& state, clsDB* db) {
+  clsInfoFiscalClienteVE ve;
+  CapturaRIF c(*db);
+  int n = 0;
+  qint64 hallados = 0;
+  for (auto _ : state) {
+    const auto d = c.Buscar(CapturaRIF::FormasDelCodigo(siguiente(n), &ve));
+    hallados += d ? 1 : 0;
+    benchmark::DoNotOptimize(d);
+  }
+  state.counters["hallados"] = benchmark::Counter(static_cast<double>(hallados), benchmark::Counter::kAvgIterations);
+}
+
+// The recognition alone: both forms of the typed id.
+void BM_FormasDelCodigo(benchmark::State& state) {
+  clsInfoFiscalClienteVE ve;
+  int n = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(CapturaRIF::FormasDelCodigo(siguiente(n), &ve));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  {
+    benchmark::RegisterBenchmark("BM_FormasDelCodigo", BM_FormasDelCodigo)->Unit(benchmark::kMicrosecond);
+    BaseSQLite sqlite;
+    BaseMariaDB mariadb;
+    benchmark::RegisterBenchmark("BM_SelectDirecto/SQLite", selectDirecto, &sqlite.db)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_BuscarCaptura/SQLite", buscarCaptura, &sqlite.db)->Unit(benchmark::kMicrosecond);
+    if (mariadb.abierta) {
+      benchmark::RegisterBenchmark("BM_SelectDirecto/MariaDB", selectDirecto, &mariadb.db)
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark("BM_BuscarCaptura/MariaDB", buscarCaptura, &mariadb.db)
+          ->Unit(benchmark::kMicrosecond);
+    } else {
+      std::fprintf(stderr, "bench_CapturaRIF: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
+    }
+    benchmark::RunSpecifiedBenchmarks();
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 #include "numeros/Monto.h"
 
 // One line of a goods entry or exit document on its way to the posting
@@ -32,4 +34,10 @@ struct RenglonEntradaSalida {
   // The ledger row the line comes from: the posting engine carries its
   // serials over to the new line.
   qint32 idMovimientoOrigen = 0;
+  // The size-pattern cells the line moves (cell 1 first), with the pattern
+  // and the text the source line kept; an empty pattern and every cell at
+  // 0 for an item without sizes.
+  QString idPatron;
+  std::array<qint32, 36> Celdas{};
+  QString DescripcionPatron;
 };

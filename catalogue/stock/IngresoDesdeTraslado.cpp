@@ -9,6 +9,8 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "nucleo/Core.h"
+#include "patrones/DatosPatron.h"
+#include "patrones/Patrones.h"
 #include "precios/CostosItem.h"
 
 namespace {
@@ -278,6 +280,16 @@ bool IngresoDesdeTraslado::construir(qint32 idTraslado, const Opciones& o, clsDB
     r.ClaseI = rs.Entero(QStringLiteral("ClaseItem"));
     r.RequiereSeriales = rs.Entero(QStringLiteral("RequiereSeriales")) == db_.Sintaxis().BoolOLEDBRs(true);
     r.idMovimientoOrigen = rs.Entero(QStringLiteral("idMovimientoInventario"));
+    // The sizes travel with the line: without them the entry would post
+    // the quantity without its split over the cells.
+    DatosPatron patron;
+    if (!Patrones::CargarPatronMovimiento(r.idMovimientoOrigen, patron, r.DescripcionPatron, db_)) {
+      error_ = QStringLiteral("No se pudieron leer las tallas del renglón del traslado: ") + db_.UltimoError().text();
+      return false;
+    }
+    r.idPatron = patron.idPatron;
+    static_assert(DatosPatron::kCeldas == std::tuple_size_v<decltype(r.Celdas)>);
+    r.Celdas = patron.C;
     d.Renglones.append(r);
   }
   d.InventarioDestino = inventarioDestino;

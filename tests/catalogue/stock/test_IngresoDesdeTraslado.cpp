@@ -292,6 +292,52 @@ TEST_P(IngresoDesdeTrasladoPrueba, SinRenglonesLegiblesNoSePublicaUnDocumentoVac
   EXPECT_EQ(db_.NivelTransaccion(), 0);
 }
 
+// A line of an item with sizes carries the cells its transfer row moved; a
+// line without them carries none; sizes that cannot be read post nothing.
+TEST_P(IngresoDesdeTrasladoPrueba, LasTallasDelRenglonViajanConLaLinea) {
+  sql(QStringLiteral("INSERT INTO CantidadesPatrones (idPatron) VALUES ('TALLAS')"));
+  renglon(QStringLiteral("A"), QStringLiteral("PRINCIPAL"), QStringLiteral("3"));
+  renglon(QStringLiteral("B"), QStringLiteral("PRINCIPAL"), QStringLiteral("2"));
+  // A's row moved 2 of size 1 and 1 of size 36; its other cells (kind 2)
+  // are not what it moved.
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_Patrones_A (idMovimientoInventario, TipoCantidad, idPatron, "
+                     "C01, C36, Descripcion) SELECT idMovimientoInventario, 1, 'TALLAS', 2, 1, 'S:2 XL:1' FROM "
+                     "MovimientoInventario_A WHERE idItem = 'A'"));
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_Patrones_A (idMovimientoInventario, TipoCantidad, idPatron, "
+                     "C01, Descripcion) SELECT idMovimientoInventario, 2, 'TALLAS', 9, 'libro' FROM "
+                     "MovimientoInventario_A WHERE idItem = 'A'"));
+  IngresoDesdeTraslado g(db_);
+  IngresoDesdeTraslado::Opciones o;
+  o.esEntrada = false;
+  o.registrarOrigen = true;
+  QString pedido;
+  ASSERT_TRUE(g.GenerarIngresoDesdeTraslado(kTraslado, o, pedido)) << g.Error().toStdString();
+  const QList<RenglonEntradaSalida>& lineas = publicacion_.documento.Renglones;
+  ASSERT_EQ(lineas.size(), 2);
+  const struct {
+    const char* item;
+    const char* patron;
+    qint32 c1, c2, c36;
+    const char* texto;
+  } casos[] = {{"A", "TALLAS", 2, 0, 1, "S:2 XL:1"}, {"B", "", 0, 0, 0, ""}};
+  for (int i = 0; i < 2; ++i) {
+    const auto& c = casos[i];
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(lineas[i].idItem, c.item);
+    EXPECT_EQ(lineas[i].idPatron, c.patron);
+    EXPECT_EQ(lineas[i].Celdas[0], c.c1);
+    EXPECT_EQ(lineas[i].Celdas[1], c.c2);
+    EXPECT_EQ(lineas[i].Celdas[35], c.c36);
+    EXPECT_EQ(lineas[i].DescripcionPatron, c.texto);
+  }
+  // Sizes that cannot be read: nothing is posted.
+  sql(QStringLiteral("ALTER TABLE MovimientoInventario_Patrones_A RENAME TO PatronesAparte"));
+  const int antes = publicacion_.llamadas;
+  EXPECT_FALSE(g.GenerarIngresoDesdeTraslado(kTraslado, o, pedido));
+  EXPECT_EQ(publicacion_.llamadas, antes);
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+}
+
 TEST_P(IngresoDesdeTrasladoPrueba, SinMotorDePublicacionSeDiceQueNoEstaDisponible) {
   PrestarServicio<ServiciosEntradaSalidaInventario>(nullptr);
   renglon(QStringLiteral("A"), QStringLiteral("PRINCIPAL"), QStringLiteral("3"));

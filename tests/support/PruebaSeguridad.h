@@ -127,8 +127,11 @@ class PruebaSeguridad : public PruebaConEsquema {
   void tablaCompanias(bool conFila) {
     if (conFila) sql(QStringLiteral("UPDATE Companias SET Descripcion = 'C1'"));
   }
+  // The staff table comes with the customer tables; made here when the
+  // scripts of this build do not make it.
   void tablaPersonal() {
-    sql(QStringLiteral("CREATE TABLE Personal (idPersonal VARCHAR(10) NOT NULL PRIMARY KEY, Estado_Venta INT)"));
+    if (!db_.ExisteTabla(QStringLiteral("Personal")))
+      sql(QStringLiteral("CREATE TABLE Personal (idPersonal VARCHAR(10) NOT NULL PRIMARY KEY, Estado_Venta INT)"));
     sql(QStringLiteral("INSERT INTO Personal (idPersonal, Estado_Venta) VALUES ('V1', 1), ('V2', 0)"));
   }
 

@@ -197,12 +197,13 @@ TEST_P(AlmacenUsuariosPrueba, LosGruposOfrecidosNoIncluyenAdministradores) {
   QStringList grupos;
   ASSERT_TRUE(almacen().LeerGrupos(grupos));
   EXPECT_EQ(grupos, (QStringList{QStringLiteral("CAJA"), QStringLiteral("VENTAS")}));
+  // A new database has the default seller only.
   QStringList vendedores;
   EXPECT_TRUE(almacen().LeerVendedores(vendedores));
-  EXPECT_TRUE(vendedores.isEmpty());
+  EXPECT_EQ(vendedores, (QStringList{QStringLiteral("DEF")}));
   tablaPersonal();
   ASSERT_TRUE(almacen().LeerVendedores(vendedores));
-  EXPECT_EQ(vendedores, (QStringList{QStringLiteral("V1"), QStringLiteral("V2")}));
+  EXPECT_EQ(vendedores, (QStringList{QStringLiteral("DEF"), QStringLiteral("V1"), QStringLiteral("V2")}));
 }
 
 VELMORA_EN_CADA_MOTOR(AlmacenUsuariosPrueba);

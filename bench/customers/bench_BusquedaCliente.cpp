@@ -12,7 +12,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "BaseClientesBanco.h"
+#include "BaseClientesMariaDB.h"
+#include "BaseClientesSQLite.h"
 #include "InsercionEnBloque.h"
 #include "clientes/AlmacenClientes.h"
 #include "clsRecordset.h"

@@ -7,7 +7,8 @@
 
 #include <QCoreApplication>
 
-#include "BaseClientesBanco.h"
+#include "BaseClientesMariaDB.h"
+#include "BaseClientesSQLite.h"
 #include "InsercionEnBloque.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"

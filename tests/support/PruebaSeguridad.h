@@ -127,10 +127,11 @@ class PruebaSeguridad : public PruebaConEsquema {
   void tablaCompanias(bool conFila) {
     if (conFila) sql(QStringLiteral("UPDATE Companias SET Descripcion = 'C1'"));
   }
+  // The staff table comes with the customer tables; made here when the
+  // scripts of this build do not make it.
   void tablaPersonal() {
-    // The shipped scripts make the staff table; a bare database gets one.
-    sql(QStringLiteral("CREATE TABLE IF NOT EXISTS Personal (idPersonal VARCHAR(12) NOT NULL PRIMARY KEY, "
-                       "Estado_Venta INT NOT NULL DEFAULT 1)"));
+    if (!db_.ExisteTabla(QStringLiteral("Personal")))
+      sql(QStringLiteral("CREATE TABLE Personal (idPersonal VARCHAR(10) NOT NULL PRIMARY KEY, Estado_Venta INT)"));
     sql(QStringLiteral("INSERT INTO Personal (idPersonal, Estado_Venta) VALUES ('V1', 1), ('V2', 0)"));
   }
 

@@ -33,8 +33,12 @@ class PruebaHistorial : public PruebaItems {
     presentacion(QStringLiteral("A"), QStringLiteral("UND"), true, "1");
     presentacion(QStringLiteral("A"), QStringLiteral("CAJA"), false, "6");
     for (const char* i : {"B", "C", "D", "K"}) presentacion(QString::fromLatin1(i), QStringLiteral("UND"), true, "1");
-    // The cash customer DEF comes with the database.
-    sql(QStringLiteral("UPDATE Clientes SET Descripcion = 'Contado' WHERE idCliente = 'DEF'"));
+    // The default customer comes with the customer tables when this build
+    // ships them.
+    if (cuantos(QStringLiteral("Clientes WHERE idCliente = 'DEF'")) == 0)
+      sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('DEF', 'Contado')"));
+    else
+      sql(QStringLiteral("UPDATE Clientes SET Descripcion = 'Contado' WHERE idCliente = 'DEF'"));
     sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI1', 'Juan')"));
   }
 

@@ -197,10 +197,10 @@ TEST_P(AlmacenUsuariosPrueba, LosGruposOfrecidosNoIncluyenAdministradores) {
   QStringList grupos;
   ASSERT_TRUE(almacen().LeerGrupos(grupos));
   EXPECT_EQ(grupos, (QStringList{QStringLiteral("CAJA"), QStringLiteral("VENTAS")}));
+  // A new database has the default seller only.
   QStringList vendedores;
-  // A new database holds only the default seller.
   EXPECT_TRUE(almacen().LeerVendedores(vendedores));
-  EXPECT_EQ(vendedores, QStringList{QStringLiteral("DEF")});
+  EXPECT_EQ(vendedores, (QStringList{QStringLiteral("DEF")}));
   tablaPersonal();
   ASSERT_TRUE(almacen().LeerVendedores(vendedores));
   EXPECT_EQ(vendedores, (QStringList{QStringLiteral("DEF"), QStringLiteral("V1"), QStringLiteral("V2")}));

@@ -503,11 +503,14 @@ TEST_P(PanelesPuntosYServicios, FailedWebUserRollsThePointBack) {
 
 TEST_P(PanelesPuntosYServicios, LinkingAndUnlinkingTheCustomerOfABranch) {
   companiaAcme();
+  // The linked branch is one of the customer's, named by the customer tables.
+  ejecutar(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI1', 'JUAN')"));
+  ejecutar(QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, Descripcion) VALUES ('CLI1', 'S1', 'CENTRO')"));
   ASSERT_TRUE(AlmacenPuntos::VincularCliente(db_, QStringLiteral("ACME"), QStringLiteral("NORTE"), QStringLiteral("CLI1"),
                                              QStringLiteral("S1")));
   QString compania, vinculado;
   AlmacenPuntos::TextosCompaniaSede(db_, QStringLiteral("ACME"), QStringLiteral("NORTE"), compania, vinculado);
-  EXPECT_EQ(vinculado, QStringLiteral("CLI1:S1"));
+  EXPECT_EQ(vinculado, QStringLiteral("CLI1:S1 - JUAN (CENTRO)"));
   ASSERT_TRUE(AlmacenPuntos::VincularCliente(db_, QStringLiteral("ACME"), QStringLiteral("NORTE"), QString(), QString()));
   const QString sede = QStringLiteral("SELECT * FROM CompaniasSede WHERE idCompania = 'ACME' AND idCompaniaSede = 'NORTE'");
   EXPECT_TRUE(valor(sede, QStringLiteral("VinculadoCliente")).isNull());

@@ -23,6 +23,9 @@ class SubFichasPrueba : public PruebaConEsquema {
       columnas += QStringLiteral(", `%1N`, `%1F`").arg(k + 1);
       valores += u',' + s.Strg(captions.at(k)) + u',' + (flags.value(k) ? u'1' : u'0');
     }
+    // A definition the database ships for the card is replaced.
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM SubFichas WHERE idModulo = ") + s.Strg(modulo) +
+                                QStringLiteral(" AND idFicha = ") + QString::number(ficha)));
     ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO SubFichas (%1) VALUES (%2)").arg(columnas, valores)));
   }
   static QStringList captions(const std::vector<clsSubFichas::Pestana>& tabs) {

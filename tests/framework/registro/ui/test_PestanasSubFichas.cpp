@@ -48,6 +48,8 @@ class PestanasPrueba : public PruebaConEsquema {
 };
 
 TEST_P(PestanasPrueba, CadaPestanaMuestraSuPanel) {
+  // The customers' card ships a definition of its own; this one replaces it.
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM SubFichas WHERE idModulo = 'VELMORA' AND idFicha = 0")));
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
       "INSERT INTO SubFichas (idModulo, idFicha, Tope, `1N`, `1F`, `2N`, `2F`, `3N`, `3F`) "
       "VALUES ('VELMORA', 0, 3, 'Crédito', 1, 'Contactos', 0, 'Notas', 1)")));

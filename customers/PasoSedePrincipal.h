@@ -11,4 +11,7 @@ class clsDB;
 class PasoSedePrincipal {
  public:
   static bool Asegurar(clsDB& db, const QString& idCliente, QString* error = nullptr);
+  // The end of a card's save: the step above, then the commit. On a
+  // failure the transaction is rolled back and *error tells why.
+  static bool AsegurarYConfirmar(clsDB& db, const QString& idCliente, QString* error = nullptr);
 };

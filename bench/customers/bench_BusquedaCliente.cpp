@@ -12,8 +12,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "BaseClientesMariaDB.h"
-#include "BaseClientesSQLite.h"
+#include "support/BancoDosMotores.h"
 #include "InsercionEnBloque.h"
 #include "clientes/AlmacenClientes.h"
 #include "clsRecordset.h"
@@ -34,7 +33,7 @@ QString tecleado(int i) {
 }
 
 void llenar(clsDB& db) {
-  if (!db.vBeginTrans()) abortarBanco("the transaction", db);
+  if (!db.vBeginTrans()) BancoDosMotores::Abortar("the transaction", db);
   {
     InsercionEnBloqueDe<200> c(db,
                                QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, RIF, TipoCliente, "
@@ -48,7 +47,7 @@ void llenar(clsDB& db) {
                  QStringLiteral("0212-555%1").arg(i % 10000, 4, 10, QLatin1Char('0'))});
     }
   }
-  if (!db.vCommitTrans()) abortarBanco("the commit", db);
+  if (!db.vCommitTrans()) BancoDosMotores::Abortar("the commit", db);
   db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL ? QStringLiteral("ANALYZE TABLE Clientes")
                                                  : QStringLiteral("ANALYZE"));
 }
@@ -120,24 +119,10 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   {
-    BaseClientesSQLite sqlite(llenar);
-    BaseClientesMariaDB mariadb(llenar);
-    struct {
-      const char* nombre;
-      void (*f)(benchmark::State&, clsDB*);
-    } const casos[] = {{"BM_SelectDesnudo", selectDesnudo},
-                       {"BM_BusquedaCaptura", busquedaCaptura},
-                       {"BM_LeerFichaCliente", leerFicha}};
-    for (const auto& c : casos)
-      benchmark::RegisterBenchmark((std::string(c.nombre) + "/SQLite").c_str(), c.f, &sqlite.db)
-          ->Unit(benchmark::kMicrosecond);
-    if (mariadb.abierta) {
-      for (const auto& c : casos)
-        benchmark::RegisterBenchmark((std::string(c.nombre) + "/MariaDB").c_str(), c.f, &mariadb.db)
-            ->Unit(benchmark::kMicrosecond);
-    } else {
-      std::fprintf(stderr, "bench_BusquedaCliente: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
-    }
+    BancoDosMotores bases("bench_BusquedaCliente", llenar);
+    bases.Registrar("BM_SelectDesnudo", selectDesnudo, benchmark::kMicrosecond);
+    bases.Registrar("BM_BusquedaCaptura", busquedaCaptura, benchmark::kMicrosecond);
+    bases.Registrar("BM_LeerFichaCliente", leerFicha, benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
   }
   benchmark::Shutdown();

@@ -11,13 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "EjecutorAccionesSQL.h"
 #include "InsercionEnBloque.h"
-#include "UbicacionScripts.h"
 #include "clsDB.h"
 #include "identity/clsInfoFiscalClienteVE.h"
 #include "rif/CapturaRIF.h"
-#include "support_mariadb.h"
+#include "support/BancoDosMotores.h"
 
 namespace {
 
@@ -34,18 +32,9 @@ QStringList& guardados() {
   return g;
 }
 
-void abortar(const char* paso, clsDB& db) {
-  std::fprintf(stderr, "bench_CapturaRIF: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
-  std::abort();
-}
+[[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
 
 void llenar(clsDB& db) {
-  EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
-  e.DatabaseEstaCreadaYEnBlanco = true;
-  e.Desatendido = true;
-  if (db.SintaxisSQL() == esSQL_MySQL) e.NombreDB = db.Conexion().databaseName();
-  QString descripcion;
-  if (!e.CrearBaseDeDatos(descripcion)) abortar("the schema scripts", db);
   clsInfoFiscalClienteVE ve;
   if (!db.vBeginTrans()) abortar("the transaction", db);
   {
@@ -66,29 +55,6 @@ void llenar(clsDB& db) {
   if (!db.vCommitTrans()) abortar("the commit", db);
   db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL ? QStringLiteral("ANALYZE TABLE Clientes") : QStringLiteral("ANALYZE"));
 }
-
-struct BaseSQLite {
-  QTemporaryDir dir;
-  clsDB db;
-  BaseSQLite() {
-    db.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
-    if (!db.AbrirDB(false, true)) abortar("opening SQLite", db);
-    db.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
-    llenar(db);
-  }
-};
-
-struct BaseMariaDB {
-  BaseMariaDBBench servidor;
-  clsDB db;
-  bool abierta = false;
-  BaseMariaDB() {
-    if (std::getenv("VELMORA_BENCH_SIN_MARIADB")) return;
-    abierta = servidor.Abrir(db);
-    if (abierta) llenar(db);
-  }
-  ~BaseMariaDB() { db.Conexion(QSqlDatabase()); }
-};
 
 // The cashier's next typed id: a cédula without its digit, found under
 // either form.
@@ -140,18 +106,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   {
     benchmark::RegisterBenchmark("BM_FormasDelCodigo", BM_FormasDelCodigo)->Unit(benchmark::kMicrosecond);
-    BaseSQLite sqlite;
-    BaseMariaDB mariadb;
-    benchmark::RegisterBenchmark("BM_SelectDirecto/SQLite", selectDirecto, &sqlite.db)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_BuscarCaptura/SQLite", buscarCaptura, &sqlite.db)->Unit(benchmark::kMicrosecond);
-    if (mariadb.abierta) {
-      benchmark::RegisterBenchmark("BM_SelectDirecto/MariaDB", selectDirecto, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark("BM_BuscarCaptura/MariaDB", buscarCaptura, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-    } else {
-      std::fprintf(stderr, "bench_CapturaRIF: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
-    }
+    BancoDosMotores bases("bench_CapturaRIF", llenar);
+    bases.Registrar("BM_SelectDirecto", selectDirecto, benchmark::kMicrosecond);
+    bases.Registrar("BM_BuscarCaptura", buscarCaptura, benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
   }
   benchmark::Shutdown();

@@ -7,8 +7,7 @@
 
 #include <QCoreApplication>
 
-#include "BaseClientesMariaDB.h"
-#include "BaseClientesSQLite.h"
+#include "support/BancoDosMotores.h"
 #include "InsercionEnBloque.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -20,7 +19,7 @@ constexpr int kSedes = 2000;
 constexpr int kHueco = 1990;
 
 void llenar(clsDB& db) {
-  if (!db.vBeginTrans()) abortarBanco("the transaction", db);
+  if (!db.vBeginTrans()) BancoDosMotores::Abortar("the transaction", db);
   db.EjecutarSQL(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('J000000019', 'CADENA'), "
                                 "('V000000027', 'OTRO')"));
   {
@@ -33,7 +32,7 @@ void llenar(clsDB& db) {
     for (int i = 1; i < kSedes; ++i)
       s.agregar({QStringLiteral("V000000027"), QStringLiteral("%1S").arg(i, 6, 10, QLatin1Char('0'))});
   }
-  if (!db.vCommitTrans()) abortarBanco("the commit", db);
+  if (!db.vCommitTrans()) BancoDosMotores::Abortar("the commit", db);
   db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL ? QStringLiteral("ANALYZE TABLE ClientesSedes")
                                                  : QStringLiteral("ANALYZE"));
 }
@@ -69,19 +68,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   {
-    BaseClientesSQLite sqlite(llenar);
-    BaseClientesMariaDB mariadb(llenar);
-    benchmark::RegisterBenchmark("BM_SelectCodigosSede/SQLite", selectCodigos, &sqlite.db)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_NuevoCodigoSede/SQLite", nuevoCodigo, &sqlite.db)->Unit(benchmark::kMicrosecond);
-    if (mariadb.abierta) {
-      benchmark::RegisterBenchmark("BM_SelectCodigosSede/MariaDB", selectCodigos, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark("BM_NuevoCodigoSede/MariaDB", nuevoCodigo, &mariadb.db)
-          ->Unit(benchmark::kMicrosecond);
-    } else {
-      std::fprintf(stderr, "bench_NuevoCodigoSede: MariaDB skipped: %s\n", qPrintable(mariadb.servidor.motivo()));
-    }
+    BancoDosMotores bases("bench_NuevoCodigoSede", llenar);
+    bases.Registrar("BM_SelectCodigosSede", selectCodigos, benchmark::kMicrosecond);
+    bases.Registrar("BM_NuevoCodigoSede", nuevoCodigo, benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
   }
   benchmark::Shutdown();

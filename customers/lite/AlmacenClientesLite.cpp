@@ -100,17 +100,7 @@ AlmacenClientesLite::Resultado AlmacenClientesLite::Guardar(const DatosClienteLi
     if (auto fresco = Cargar(codigo); fresco && final) *final = *fresco;
     return Resultado::Cambiado;
   }
-  if (QString motivo; !PasoSedePrincipal::Asegurar(db_, codigo, &motivo)) {
-    db_.vRollBackTrans();
-    if (error) *error = motivo;
-    return Resultado::Error;
-  }
-  if (!db_.vCommitTrans(false)) {
-    const QString motivo = db_.UltimoError().text();
-    db_.vRollBackTrans();
-    if (error) *error = motivo;
-    return Resultado::Error;
-  }
+  if (!PasoSedePrincipal::AsegurarYConfirmar(db_, codigo, error)) return Resultado::Error;
   if (final) {
     if (auto guardado = Cargar(codigo))
       *final = *guardado;

@@ -155,17 +155,7 @@ CapturaRIF::Resultado CapturaRIF::Guardar(const DatosClienteRIF& nuevo, const st
     if (auto fresco = Buscar({codigo}); fresco && final) *final = *fresco;
     return Resultado::Cambiado;
   }
-  if (QString motivo; !PasoSedePrincipal::Asegurar(db_, codigo, &motivo)) {
-    db_.vRollBackTrans();
-    if (error) *error = motivo;
-    return Resultado::Error;
-  }
-  if (!db_.vCommitTrans(false)) {
-    const QString motivo = db_.UltimoError().text();
-    db_.vRollBackTrans();
-    if (error) *error = motivo;
-    return Resultado::Error;
-  }
+  if (!PasoSedePrincipal::AsegurarYConfirmar(db_, codigo, error)) return Resultado::Error;
   if (final) {
     if (auto guardado = Buscar({codigo}))
       *final = *guardado;

@@ -189,14 +189,7 @@ bool frmDepositos::Local_LlenarForm(ArgumentosLlenarForm& a) {
   LecturaFicha r = LecturaFicha::Leido;
   if (!db) r = LecturaFicha::Error;
   else if (!a.vAgregar) r = AlmacenDepositos(*db).Leer(inventario(), a.id, d);
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (a.LlenarCampos) {
     descripcion_->setText(d.Descripcion);
     llenar(db_, AlmacenDepositos(*db).BasesExternas());

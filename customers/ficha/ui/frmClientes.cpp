@@ -349,14 +349,7 @@ bool frmClientes::Local_LlenarForm(ArgumentosLlenarForm& a) {
   clsDB* db = Core::BaseDatosAplicacion();
   DatosCliente d;
   const LecturaFicha r = db ? AlmacenFichaCliente(*db).Leer(a.id, a.vAgregar, d) : LecturaFicha::Error;
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   AlmacenFichaCliente almacen(*db);
   if (a.LlenarCampos) {
     llenar(listaPreferida_, almacen.ListasPrecios());

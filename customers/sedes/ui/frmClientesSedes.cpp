@@ -115,14 +115,7 @@ bool frmClientesSedes::Local_LlenarForm(ArgumentosLlenarForm& a) {
   if (!db) return false;
   QString nombre;
   const LecturaFicha r = AlmacenSedesCliente(*db).LeerCliente(a.id, nombre);
-  if (r == LecturaFicha::Error) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = true;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r == LecturaFicha::Error) return AvisarLecturaFallida(a, true);
   if (r == LecturaFicha::NoExiste) return false;
   if (a.LlenarCampos) desc_->setText(QStringLiteral("Direcciones del cliente ") + nombre);
   Agregar(false);

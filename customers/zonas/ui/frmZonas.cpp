@@ -53,14 +53,7 @@ bool frmZonas::Local_LlenarForm(ArgumentosLlenarForm& a) {
   AlmacenZonas almacen(*db);
   QString descripcion;
   const LecturaFicha r = almacen.Leer(a.id, a.vAgregar, descripcion);
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (a.LlenarCampos) {
     if (almacen.LongitudDescripcion() > 0) descripcion_->setMaxLength(almacen.LongitudDescripcion());
     descripcion_->setText(a.vAgregar ? QString() : descripcion);

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     BancoDosMotores bases("bench_AjustesSistema", llenar);
     bases.Registrar("BM_AjusteFilasSueltas", filasSueltas, benchmark::kMicrosecond);
     bases.Registrar("BM_AjusteFilasDelDocumento", filasDelDocumento, benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
+    bases.Correr();
   }
   benchmark::Shutdown();
   return 0;

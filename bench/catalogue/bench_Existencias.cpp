@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     BancoDosMotores bases("bench_Existencias", llenar);
     bases.Registrar("BM_SelectCantidad", selectCantidad, benchmark::kMicrosecond);
     bases.Registrar("BM_RegistroExistencia", registroExistencia, benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
+    bases.Correr();
   }
   benchmark::Shutdown();
   return 0;

@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     BancoDosMotores bases("bench_HistorialItem", llenar);
     bases.Registrar("BM_SelectMovimientos", selectMovimientos, benchmark::kMicrosecond);
     bases.Registrar("BM_ListaMovimientos", listaMovimientos, benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
+    bases.Correr();
   }
   benchmark::Shutdown();
   return 0;

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
                     [](benchmark::internal::Benchmark* b, bool mariadb) { b->Iterations(mariadb ? 4 : 8); });
     bases.Registrar("BM_Instantanea", instantanea, benchmark::kMillisecond,
                     [](benchmark::internal::Benchmark* b, bool mariadb) { b->Iterations(mariadb ? 4 : 8); });
-    benchmark::RunSpecifiedBenchmarks();
+    bases.Correr();
   }
   benchmark::Shutdown();
   return 0;

@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     BancoDosMotores bases("bench_UbicarPrecio", llenar);
     bases.Registrar("BM_SelectPrecio", selectPrecio, benchmark::kMicrosecond);
     bases.Registrar("BM_UbicarPrecioDesatendido", ubicarPrecioDesatendido, benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
+    bases.Correr();
   }
   benchmark::Shutdown();
   return 0;

@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     bases.Registrar("BM_SelectDesnudo", selectDesnudo, benchmark::kMicrosecond);
     bases.Registrar("BM_BusquedaCaptura", busquedaCaptura, benchmark::kMicrosecond);
     bases.Registrar("BM_LeerFichaCliente", leerFicha, benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
+    bases.Correr();
   }
   benchmark::Shutdown();
   return 0;

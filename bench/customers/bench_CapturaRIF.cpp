@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     BancoDosMotores bases("bench_CapturaRIF", llenar);
     bases.Registrar("BM_SelectDirecto", selectDirecto, benchmark::kMicrosecond);
     bases.Registrar("BM_BuscarCaptura", buscarCaptura, benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
+    bases.Correr();
   }
   benchmark::Shutdown();
   return 0;

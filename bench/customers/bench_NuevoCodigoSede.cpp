@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     BancoDosMotores bases("bench_NuevoCodigoSede", llenar);
     bases.Registrar("BM_SelectCodigosSede", selectCodigos, benchmark::kMicrosecond);
     bases.Registrar("BM_NuevoCodigoSede", nuevoCodigo, benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
+    bases.Correr();
   }
   benchmark::Shutdown();
   return 0;

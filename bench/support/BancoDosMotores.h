@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "EjecutorAccionesSQL.h"
 #include "UbicacionScripts.h"
@@ -45,12 +46,19 @@ class BancoDosMotores {
   BancoDosMotores(const BancoDosMotores&) = delete;
   BancoDosMotores& operator=(const BancoDosMotores&) = delete;
 
+  // Measures are run engine by engine, every SQLite one first, so that one
+  // engine's work does not cool the other's caches between its measures.
   void Registrar(const std::string& nombre, Medida medida, benchmark::TimeUnit unidad, const Ajustes& ajustes = {}) {
-    auto* s = benchmark::RegisterBenchmark((nombre + "/SQLite").c_str(), medida, &sqlite_)->Unit(unidad);
-    if (ajustes) ajustes(s, false);
-    if (!hayMariaDB_) return;
-    auto* m = benchmark::RegisterBenchmark((nombre + "/MariaDB").c_str(), medida, &mariadb_)->Unit(unidad);
-    if (ajustes) ajustes(m, true);
+    medidas_.push_back({nombre, medida, unidad, ajustes});
+  }
+
+  // Registers what was given, then runs the benchmarks the command line
+  // selects.
+  void Correr() {
+    for (const Registro& r : medidas_) registrar(r, false);
+    if (hayMariaDB_)
+      for (const Registro& r : medidas_) registrar(r, true);
+    benchmark::RunSpecifiedBenchmarks();
   }
 
   // A failed step of the filling or of a measure ends the program: a figure
@@ -70,7 +78,22 @@ class BancoDosMotores {
     if (!e.CrearBaseDeDatos(descripcion)) Abortar("the schema scripts", db);
   }
 
+  struct Registro {
+    std::string nombre;
+    Medida medida;
+    benchmark::TimeUnit unidad;
+    Ajustes ajustes;
+  };
+
+  void registrar(const Registro& r, bool mariadb) {
+    auto* b = benchmark::RegisterBenchmark((r.nombre + (mariadb ? "/MariaDB" : "/SQLite")).c_str(), r.medida,
+                                           mariadb ? &mariadb_ : &sqlite_)
+                  ->Unit(r.unidad);
+    if (r.ajustes) r.ajustes(b, mariadb);
+  }
+
   static inline const char* programa_ = "bench";
+  std::vector<Registro> medidas_;
   QTemporaryDir dir_;
   clsDB sqlite_;
   BaseMariaDBBench servidor_;

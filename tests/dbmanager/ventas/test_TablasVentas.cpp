@@ -221,14 +221,19 @@ TEST_P(TablasVentas, AnUnknownReferenceIsRefusedWithTheSystemsMessage) {
   EXPECT_EQ(cuantos(QStringLiteral("Ventas")), ventas);
 }
 
-// A customer, salesperson or company branch with sales cannot be deleted;
-// renaming one follows into its sales.
+// A customer, a salesperson or a company branch with sales cannot be
+// deleted; renaming one follows into its sales.
 TEST_P(TablasVentas, MasterRowsOfASaleCannotGoAndTheirRenamesFollow) {
   sql(QStringLiteral("INSERT INTO Clientes (idCliente) VALUES ('C1')"));
+  sql(QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede) VALUES ('C1', 'DEF'), ('C1', 'S2')"));
   sql(QStringLiteral("INSERT INTO Personal (idPersonal) VALUES ('V1')"));
-  sql(QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario) VALUES ('C1', 'V1')"));
+  sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES ('DEF', 'S9', 'DEF')"));
+  sql(QStringLiteral("INSERT INTO Ventas (idCliente, idSede, idUsuario, idCompania, idSedeCompania) VALUES ('C1', "
+                     "'S2', 'V1', 'DEF', 'S9')"));
   const int v = ultimo(QStringLiteral("idVenta"), QStringLiteral("Ventas"));
-  for (const char* s : {"DELETE FROM Clientes WHERE idCliente = 'C1'", "DELETE FROM Personal WHERE idPersonal = 'V1'"}) {
+  for (const char* s : {"DELETE FROM Clientes WHERE idCliente = 'C1'",
+                        "DELETE FROM Personal WHERE idPersonal = 'V1'",
+                        "DELETE FROM CompaniasSede WHERE idCompania = 'DEF' AND idCompaniaSede = 'S9'"}) {
     const QSqlError e = falla(QLatin1String(s));
     ASSERT_TRUE(e.isValid()) << s;
     EXPECT_EQ(RestriccionesSQL::Clasificar(e, esMySQL(), QLatin1String(s)), RestriccionesSQL::Tipo::EnUso)
@@ -236,11 +241,14 @@ TEST_P(TablasVentas, MasterRowsOfASaleCannotGoAndTheirRenamesFollow) {
   }
   sql(QStringLiteral("UPDATE Clientes SET idCliente = 'C2' WHERE idCliente = 'C1'"));
   sql(QStringLiteral("UPDATE Personal SET idPersonal = 'V2' WHERE idPersonal = 'V1'"));
+  sql(QStringLiteral("UPDATE CompaniasSede SET idCompaniaSede = 'S8' WHERE idCompania = 'DEF' AND idCompaniaSede = 'S9'"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT idSedeCompania FROM Ventas WHERE idVenta = %1").arg(v)).toString(), "S8");
   QSqlQuery q(db());
-  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idCliente, idUsuario FROM Ventas WHERE idVenta = %1").arg(v)));
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idCliente, idSede, idUsuario FROM Ventas WHERE idVenta = %1").arg(v)));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), "C2");
-  EXPECT_EQ(q.value(1).toString(), "V2");
+  EXPECT_EQ(q.value(1).toString(), "S2");
+  EXPECT_EQ(q.value(2).toString(), "V2");
 }
 
 TEST_P(TablasVentas, DeletingASaleTakesItsRemovalLog) {

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include "numeros/Monto.h"
+
+// One removal of a protected line, kept until the sale is saved as a row of
+// RenglonesQuitadosVenta (columns of the same names; RenglonAnulado other
+// than 0 is stored as EsAnulacion).
+struct RenglonQuitadoVenta {
+  QString idItem;
+  Monto Cant;
+  // PrecioTotalNeto minus DescuentoTotalNeto of the line.
+  Monto PrecioTotal;
+  QString idUnidad;
+  QString AutorizadoPor;
+  qint32 idRazon = 0;
+  QString Comentarios;
+  // Index of the line when it stays in the sale marked removed (an
+  // annulment); 0 when the line was deleted.
+  qint32 RenglonAnulado = 0;
+};

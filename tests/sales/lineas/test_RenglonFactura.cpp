@@ -5,6 +5,7 @@
 
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "lineas/LineaVenta.h"
+#include "lineas/RenglonQuitadoVenta.h"
 #include "lineas/TotalesVenta.h"
 #include "lineas/clsRenglonFactura.h"
 #include "medidas/CantidadArea.h"
@@ -380,6 +381,20 @@ TEST_F(RenglonFactura, ColeccionNuevaYLimpiar) {
   EXPECT_TRUE(lineas.EsBotonera());
   EXPECT_EQ(lineas.ModoMoneda(), 1);
   EXPECT_TRUE(lineas.Sincronizando());
+}
+
+TEST_F(RenglonFactura, RegistroDeLineaQuitada) {
+  LineaVenta devuelta = Linea("A", "-2", "10", "1");
+  const RenglonQuitadoVenta r = RenglonQuitadoVenta::DeLinea(devuelta, "SUPERVISOR", 4, "error de caja", 3);
+  EXPECT_EQ(r.idItem, "A");
+  EXPECT_EQ(r.Cant, M("-2"));
+  // The amount the line weighed in the sale: after its discount, with its sign.
+  EXPECT_EQ(r.PrecioTotal, M("-18"));
+  EXPECT_EQ(r.idUnidad, "UND");
+  EXPECT_EQ(r.AutorizadoPor, "SUPERVISOR");
+  EXPECT_EQ(r.idRazon, 4);
+  EXPECT_EQ(r.Comentarios, "error de caja");
+  EXPECT_EQ(r.RenglonAnulado, 3);
 }
 
 TEST_F(RenglonFactura, PermisosDeExistenciaSeLeenAlCrear) {

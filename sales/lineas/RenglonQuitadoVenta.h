@@ -25,8 +25,7 @@ struct RenglonQuitadoVenta {
   // stays in the sale marked removed, 0 when it is deleted.
   static RenglonQuitadoVenta DeLinea(const LineaVenta& linea, const QString& autorizadoPor, qint32 idRazon,
                                      const QString& comentarios, qint32 indiceAnulado) {
-    return {linea.idItem,      linea.Cant, linea.PrecioTotalNeto - linea.DescuentoTotalNeto,
-            linea.idUnidad,    autorizadoPor, idRazon,
-            comentarios,       indiceAnulado};
+    return {linea.idItem, linea.Cant, linea.PrecioTotalNeto - linea.DescuentoTotalNeto, linea.idUnidad,
+            autorizadoPor, idRazon, comentarios, indiceAnulado};
   }
 };

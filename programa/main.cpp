@@ -35,6 +35,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroFiscal.h"
+#include "ui/RegistroVentas.h"
 #include "ui/RegistroInternet.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   RegistrarCatalogo();
   RegistrarClientes();
   RegistrarFiscal();
+  RegistrarVentas();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();

@@ -1,0 +1,157 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+#include "lineas/IImpuestoLineas.h"
+#include "lineas/LineaVenta.h"
+#include "lineas/PermisosExistencia.h"
+#include "lineas/RenglonQuitadoVenta.h"
+#include "lineas/TotalesNotaVenta.h"
+
+// The lines of one sale document: it owns them, keeps their tax rows in
+// step (one per line, same 1-based index), merges a line into an equal one,
+// and totals them. Lines removed by annulment stay, marked Quitado, and
+// every total, count and merge skips them.
+class clsRenglonFactura {
+ public:
+  // Without a tax engine the lines are taxed at rate 0 in every class.
+  explicit clsRenglonFactura(std::shared_ptr<IImpuestoLineas> impuestos = nullptr, PermisosExistencia permisos = {});
+
+  // Public members reached by name.
+  QString FormatoMoneda;
+  QString FormatoMonedaExt;
+  qint32 ErrorRenglonCantidad = 0;
+  bool RegistrarServiciosAlFinal = false;
+
+  IImpuestoLineas& IVARenglon() { return *impuestos_; }
+  const IImpuestoLineas& IVARenglon() const { return *impuestos_; }
+
+  void Limpiar();
+  // Room for n lines at once, for a sale whose size is known (a load).
+  void Reservar(qint32 n) { lineas_.reserve(static_cast<size_t>(n)); }
+
+  // Window flags and permissions.
+  void SetEsBotonera(bool v) { EsBotonera_ = v; }
+  bool EsBotonera() const { return EsBotonera_; }
+  void SetesPOS(bool v) { esPOS_ = v; }
+  bool esPOS() const { return esPOS_; }
+  void SetHabilitarSolicitarCategoriaRenglon(bool v) { HabilitarSolicitarCategoriaRenglon_ = v; }
+  bool HabilitarSolicitarCategoriaRenglon() const { return HabilitarSolicitarCategoriaRenglon_; }
+  // A collection whose new lines cannot be removed lets protected lines go
+  // through the authorisation step.
+  void SetPermisoQuitarNuevaCuenta(bool v) {
+    PermisoQuitarNuevaCuenta_ = v;
+    if (!v) AutorizarParaQuitarRenglon_ = true;
+  }
+  bool PermisoQuitarNuevaCuenta() const { return PermisoQuitarNuevaCuenta_; }
+  void SetAutorizarParaQuitarRenglon(bool v) { AutorizarParaQuitarRenglon_ = v; }
+  bool AutorizarParaQuitarRenglon() const { return AutorizarParaQuitarRenglon_; }
+  void SetPermisoMoverRenglon(bool v) { PermisoMoverRenglon_ = v; }
+  bool PermisoMoverRenglon() const { return PermisoMoverRenglon_; }
+  // Serials are never edited from the lines, whatever the window passes.
+  void SetPermisoEditarSeriales(bool) { PermisoEditarSeriales_ = false; }
+  bool PermisoEditarSeriales() const { return PermisoEditarSeriales_; }
+  void SetSumarImpuestoAImporte(bool v) { SumarImpuestoAImporte_ = v; }
+  bool SumarImpuestoAImporte() const { return SumarImpuestoAImporte_; }
+  // A synchronisation builds lines unattended: no category prompt.
+  void SetSincronizando(bool v) {
+    Sincronizando_ = v;
+    HabilitarSolicitarCategoriaRenglon_ = !v;
+  }
+  bool Sincronizando() const { return Sincronizando_; }
+  bool PermisoVenderSinExistencia() const { return permisos_.VenderSinExistencia; }
+  bool PermisoVenderSinExistenciaCapas() const { return permisos_.VenderSinExistenciaCapas; }
+
+  // Currency mode: 0 local; any other value totals in the foreign currency.
+  void SetModoMoneda(qint32 modo) { ModoMoneda_ = modo; }
+  qint32 ModoMoneda() const { return ModoMoneda_; }
+  Monto FactorCambio() const { return FactorCambio_; }
+  const QString& MonedaExtranjera() const { return MonedaExtranjera_; }
+  const QString& SiguienteSerial() const { return SiguienteSerial_; }
+  bool EsHistorico() const { return EsHistorico_; }
+  Monto Piezas() const { return TotalPiezas_; }
+
+  // Note mode: amount and tax come from the document totals.
+  void ActivarModoNota(const TotalesNotaVenta& totales);
+  bool ModoNota() const { return ModoNota_; }
+
+  // Queries.
+  qint32 Renglones() const { return static_cast<qint32>(lineas_.size()); }
+  qint32 RenglonesNoQuitados() const;
+  // False past the last line (the record untouched); an index below 1 is an
+  // error of the call.
+  bool DevolverLineaVentaT(qint32 id, LineaVenta& linea) const;
+  const LineaVenta& Linea(qint32 id) const;
+  bool TieneRenglonesQuitados() const { return !quitados_.empty(); }
+  qint32 NumeroRenglonesQuitados() const { return static_cast<qint32>(quitados_.size()); }
+  const std::vector<RenglonQuitadoVenta>& RenglonesQuitados() const { return quitados_; }
+  void AgregarRenglonQuitado(const RenglonQuitadoVenta& r) { quitados_.push_back(r); }
+  // At least one live line sold and one returned.
+  bool EsCambio() const;
+
+  // The live line a record may be merged into; 0 for none.
+  qint32 BuscarLineaParaCondensar(const LineaVenta& linea) const;
+  // Appends the record, or with `condensar` joins it to an equal line;
+  // `condensar` comes back true only when it was joined. The index.
+  qint32 AnexarOCondensarLinea(const LineaVenta& linea, bool& condensar);
+  // Puts a filled line in the collection (merged when asked and possible):
+  // protection from PermisoQuitarNuevaCuenta, the line's tax row written
+  // (replaced after a merge), the pieces counted. The line's index.
+  qint32 AgregarLinea(const LineaVenta& linea, bool& condensar);
+  // Marks line `id` removed; it stays and every total skips it.
+  void MarcarQuitado(qint32 id, const QString& usuario, const QString& estacion, const QDateTime& cuando);
+
+  // Totals. A total is in foreign currency when forzarMonedaLocal is false
+  // and the currency mode is not 0.
+  Monto TotalImporte(bool forzarMonedaLocal) const;
+  Monto TotalCosto(bool forzarMonedaLocal) const;
+  Monto TotalCostoGAP(bool forzarMonedaLocal) const;
+  Monto TotalCostoPromedio(bool forzarMonedaLocal) const;
+  Monto TotalImpuesto() const;
+  Monto TotalDescuento() const;
+  Monto TotalPrP() const;
+
+  // The four totals a repaint needs (amount in local currency, discount,
+  // prompt-payment discount, tax) in one pass over the lines.
+  struct Sumas {
+    Monto Importe;
+    Monto Descuento;
+    Monto PrP;
+    Monto Impuesto;
+  };
+  Sumas SumasParaRepintar() const;
+
+ private:
+  Monto TotalCostoCon(Monto LineaVenta::*unitario, bool forzarMonedaLocal) const;
+  bool EnMonedaExtranjera(bool forzarMonedaLocal) const { return !forzarMonedaLocal && ModoMoneda_ != 0; }
+  LineaVenta& LineaMutable(qint32 id);
+  void EscribirImpuesto(qint32 id);
+
+  std::shared_ptr<IImpuestoLineas> impuestos_;
+  PermisosExistencia permisos_;
+  std::vector<LineaVenta> lineas_;
+  std::vector<RenglonQuitadoVenta> quitados_;
+  qint32 ModoMoneda_ = 0;
+  QString MonedaExtranjera_;
+  QString SimboloMonedaExtranjera_;
+  Monto FactorCambio_ = Monto(1);
+  bool SumarImpuestoAImporte_ = false;
+  Monto TotalPiezas_;
+  bool Sincronizando_ = false;
+  bool PermisoEditarSeriales_ = false;
+  bool esPOS_ = false;
+  bool EsBotonera_ = false;
+  bool HabilitarSolicitarCategoriaRenglon_ = true;
+  bool EsHistorico_ = false;
+  bool PermisoQuitarNuevaCuenta_ = true;
+  bool PermisoMoverRenglon_ = false;
+  QString SiguienteSerial_;
+  bool AutorizarParaQuitarRenglon_ = false;
+  Monto TotalVisor_;
+  bool TotalVisorCalculado_ = false;
+  bool ModoNota_ = false;
+  TotalesNotaVenta TotalesNota_;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the sales services with the framework, at start-up.
+void RegistrarVentas();

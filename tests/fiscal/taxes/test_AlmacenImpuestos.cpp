@@ -1,5 +1,5 @@
-// The rate table and a sale line's tax rows on a database made from the
-// shipped scripts, on each engine: the rows come back with the amounts they
+// The rate table (made here with the columns the loader reads) and a sale
+// line's tax rows on a database made from the shipped scripts, on each engine: the rows come back with the amounts they
 // were stored with, and they go with their ledger row.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,10 @@ class AlmacenImpuestosPrueba : public PruebaConEsquema {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     for (const char* s : {
+             "CREATE TABLE Impuestos (idImpuesto VARCHAR(12) NOT NULL PRIMARY KEY, Siglas VARCHAR(12) NULL, "
+             "Alicuota DECIMAL(19,8) NOT NULL DEFAULT 0, Visible INT NOT NULL DEFAULT 1, Clase VARCHAR(50) NULL, "
+             "IndiceClase INT NOT NULL DEFAULT 0, Activo INT NOT NULL DEFAULT 1, "
+             "DesglosarAdicional DECIMAL(19,8) NOT NULL DEFAULT 0, DenominacionDesgloseAdicional VARCHAR(50) NULL)",
              "INSERT INTO Items (idItem, Descripcion) VALUES ('A1', 'a')",
              "INSERT INTO MovimientoInventario_A (idItem, Cant) VALUES ('A1', 3)",
              "INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "

@@ -62,6 +62,21 @@ qint32 clsImpuesto::UbicarIndiceImpuestoPorID(const QString& id) const {
   return 0;
 }
 
+const FilaImpuesto* clsImpuesto::ValoresImpuesto(QString& idImpuesto, qint32 clase) const {
+  qint32 pos = 0;
+  if (idImpuesto.isEmpty()) {
+    if (clase == -1) clase = 0;
+    if (clase < 0 || clase >= kClases) return nullptr;
+    pos = indicePorClase_[clase];
+  } else {
+    pos = UbicarIndiceImpuestoPorID(idImpuesto);
+  }
+  const ImpuestoDocumento* i = Posicion(pos);
+  if (!i) return nullptr;
+  idImpuesto = i->fila.idImpuesto;
+  return &i->fila;
+}
+
 void clsImpuesto::EstablecerImpuestoPredeterminado(const QString& id) {
   idPorClase_[0] = id;
   indicePorClase_[0] = UbicarIndiceImpuestoPorID(id);

@@ -80,6 +80,10 @@ class clsImpuesto {
   const ImpuestoDocumento* Posicion(qint32 posicion) const;  // 1-based
   qint32 UbicarIndiceImpuestoPorID(const QString& id) const;
 
+  // A tax by id, or with an empty id the current tax of the class (-1 meaning
+  // class 0), whose id is then written back. Null when there is none.
+  const FilaImpuesto* ValoresImpuesto(QString& idImpuesto, qint32 clase = -1) const;
+
   QString ImpuestoPredeterminado() const { return idPorClase_[0]; }
   void EstablecerImpuestoPredeterminado(const QString& id);
   QString SiglasPredeterminadas() const;

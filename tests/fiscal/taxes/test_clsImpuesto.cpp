@@ -44,6 +44,21 @@ TEST_F(MotorImpuestos, TablaYClases) {
   TasaImpuesto adicional;
   EXPECT_EQ(clsImpuesto::DenominacionDesgloseAdicional(2, &adicional), QStringLiteral("IMPUESTO AL LUJO"));
   EXPECT_EQ(adicional, T("0.1"));
+  struct Caso {
+    const char* id;
+    qint32 clase;
+    const char* esperado;  // nullptr: none
+  };
+  for (const Caso& c : {Caso{"", -1, "IVA_16.0"}, Caso{"", 1, "IVA_08.0"}, Caso{"IVA_12.0", -1, "IVA_12.0"},
+                        Caso{"N/A", 2, "N/A"}, Caso{"iva_16.0", -1, nullptr}, Caso{"", 3, nullptr}}) {
+    SCOPED_TRACE(std::string(c.id) + "/" + std::to_string(c.clase));
+    QString id = QString::fromLatin1(c.id);
+    const FilaImpuesto* f = m.ValoresImpuesto(id, c.clase);
+    ASSERT_EQ(f != nullptr, c.esperado != nullptr);
+    if (f) {
+      EXPECT_EQ(id, QString::fromLatin1(c.esperado));
+    }
+  }
   // An unknown default tax reads as none until the document is reset.
   m.EstablecerImpuestoPredeterminado(QStringLiteral("XX"));
   EXPECT_EQ(m.SiglasPredeterminadas(), QStringLiteral("N/A"));

@@ -1,0 +1,54 @@
+#pragma once
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <compare>
+#include <optional>
+
+#include "numeros/Monto.h"
+
+// A tax rate as a fraction with the eight decimals of the rate columns
+// (DECIMAL(19,8)): 0.16 for 16 %, 0.125 for 12,5 %. Its digits never pass
+// through a double, and a tax is the exact product of an amount and the
+// rate, rounded half to even to the four decimals of money.
+class TasaImpuesto {
+ public:
+  static constexpr qint64 kEscala = 100000000;
+  static constexpr int kDecimales = 8;
+
+  constexpr TasaImpuesto() = default;
+  static constexpr TasaImpuesto desdeCienMillonesimas(qint64 v) {
+    TasaImpuesto t;
+    t.v_ = v;
+    return t;
+  }
+  // A money amount read as a rate (the four decimals are exact here).
+  static constexpr TasaImpuesto desdeMonto(const Monto& m) { return desdeCienMillonesimas(m.diezmilesimas() * 10000); }
+
+  constexpr qint64 cienMillonesimas() const { return v_; }
+  constexpr bool esCero() const { return v_ == 0; }
+
+  // Stored form "0.125", "-0.16", "1"; more than eight decimals round half to even.
+  static std::optional<TasaImpuesto> leerInvariante(QStringView texto);
+  // The value of a database column (a number or its text).
+  static std::optional<TasaImpuesto> desdeVariant(const QVariant& valor);
+  // A percent as people type and print it: "16", "12,5" (locale decimal separator).
+  static std::optional<TasaImpuesto> leerPorcentaje(QStringView texto, const QLocale& locale);
+
+  QString toString() const;
+  QString textoPorcentaje(const QLocale& locale) const;
+
+  // amount x rate, exact, half to even to four decimals; no value on overflow.
+  std::optional<Monto> aplicar(const Monto& monto) const;
+
+  TasaImpuesto operator+(const TasaImpuesto& o) const { return desdeCienMillonesimas(v_ + o.v_); }
+  TasaImpuesto operator-(const TasaImpuesto& o) const { return desdeCienMillonesimas(v_ - o.v_); }
+
+  constexpr auto operator<=>(const TasaImpuesto&) const = default;
+  constexpr bool operator==(const TasaImpuesto&) const = default;
+
+ private:
+  qint64 v_ = 0;
+};

@@ -1,0 +1,372 @@
+#include "taxes/clsImpuesto.h"
+
+#include <stdexcept>
+
+namespace {
+
+QString textoError(qint32 clase) {
+  return QStringLiteral("La clase de alícuota %1 no tiene un impuesto vigente.").arg(clase);
+}
+
+const QString kDesbordamiento = QStringLiteral("El monto del impuesto excede el rango permitido.");
+
+}  // namespace
+
+bool clsImpuesto::fallar(const QString& mensaje) {
+  error_ = mensaje;
+  return false;
+}
+
+bool clsImpuesto::Inicializar(const std::vector<FilaImpuesto>& filas) {
+  tabla_.clear();
+  modoGlobal_ = false;
+  error_.clear();
+  for (const FilaImpuesto& f : filas) {
+    if (f.activo && (f.indiceClase < -1 || f.indiceClase > 2))
+      return fallar(QStringLiteral("El impuesto %1 tiene una clase de alícuota inválida.").arg(f.idImpuesto));
+    ImpuestoDocumento i;
+    i.fila = f;
+    i.predeterminado = f.activo && f.indiceClase == 0;
+    tabla_.push_back(std::move(i));
+    if (f.activo && f.indiceClase >= 0) {
+      indicePorClase_[f.indiceClase] = NumeroImpuestos();
+      idPorClase_[f.indiceClase] = f.idImpuesto;
+      idActivoPorClase_[f.indiceClase] = f.idImpuesto;
+    }
+  }
+  return true;
+}
+
+QString clsImpuesto::NombreClase(qint32 clase) {
+  switch (clase) {
+    case 0: return QStringLiteral("ALICUOTA GENERAL");
+    case 1: return QStringLiteral("ALICUOTA REDUCIDA");
+    case 2: return QStringLiteral("ALICUOTA GENERAL MAS ADICIONAL");
+    default: return {};
+  }
+}
+
+QString clsImpuesto::DenominacionDesgloseAdicional(qint32 clase, TasaImpuesto* alicuota) {
+  if (alicuota) *alicuota = clase == 2 ? TasaImpuesto::desdeCienMillonesimas(10000000) : TasaImpuesto();
+  return clase == 2 ? QStringLiteral("IMPUESTO AL LUJO") : QString();
+}
+
+const ImpuestoDocumento* clsImpuesto::Posicion(qint32 p) const {
+  if (p < 1 || p > NumeroImpuestos()) return nullptr;
+  return &tabla_[static_cast<size_t>(p - 1)];
+}
+
+qint32 clsImpuesto::UbicarIndiceImpuestoPorID(const QString& id) const {
+  for (size_t k = 0; k < tabla_.size(); ++k)
+    if (tabla_[k].fila.idImpuesto == id) return static_cast<qint32>(k + 1);
+  return 0;
+}
+
+const FilaImpuesto* clsImpuesto::ValoresImpuesto(QString& idImpuesto, qint32 clase) const {
+  qint32 pos = 0;
+  if (idImpuesto.isEmpty()) {
+    if (clase == -1) clase = 0;
+    if (clase < 0 || clase >= kClases) return nullptr;
+    pos = indicePorClase_[clase];
+  } else {
+    pos = UbicarIndiceImpuestoPorID(idImpuesto);
+  }
+  const ImpuestoDocumento* i = Posicion(pos);
+  if (!i) return nullptr;
+  idImpuesto = i->fila.idImpuesto;
+  return &i->fila;
+}
+
+void clsImpuesto::EstablecerImpuestoPredeterminado(const QString& id) {
+  idPorClase_[0] = id;
+  indicePorClase_[0] = UbicarIndiceImpuestoPorID(id);
+}
+
+QString clsImpuesto::SiglasPredeterminadas() const {
+  const ImpuestoDocumento* i = Posicion(indicePorClase_[0]);
+  return i ? i->fila.siglas : QStringLiteral("N/A");
+}
+
+TasaImpuesto clsImpuesto::AlicuotaPredeterminada(qint32 clase) const {
+  if (clase < 0 || clase >= kClases) return {};
+  const ImpuestoDocumento* i = Posicion(indicePorClase_[clase]);
+  return i ? i->fila.alicuota : TasaImpuesto();
+}
+
+void clsImpuesto::ResetearRenglones() {
+  for (ImpuestoDocumento& i : tabla_) {
+    i.casosExentos = 0;
+    i.totalBaseImponible = i.totalExento = i.totalImpuesto = Monto();
+    i.detalles.clear();
+    i.pendiente = false;
+    i.sinDetalles = false;
+  }
+  if (idActivoPorClase_[0] != idPorClase_[0]) EstablecerImpuestoPredeterminado(idActivoPorClase_[0]);
+}
+
+qint32 clsImpuesto::ubicarDetalle(const ImpuestoDocumento& i, qint32 renglon) const {
+  for (size_t k = 0; k < i.detalles.size(); ++k)
+    if (i.detalles[k].renglon == renglon) return static_cast<qint32>(k);
+  return -1;
+}
+
+std::optional<ResultadoRenglonImpuesto> clsImpuesto::AgregarEditarDatos_Item(bool soloCantidad, const Monto& precio,
+                                                                             const Monto& cantidad, qint32 renglon,
+                                                                             bool esExento, qint32 claseI) {
+  error_.clear();
+  if (claseI < 0 || claseI >= kClases) {
+    fallar(textoError(claseI));
+    return std::nullopt;
+  }
+  const qint32 pos = indicePorClase_[claseI];
+  if (pos < 1 || pos > NumeroImpuestos()) {
+    fallar(textoError(claseI));
+    return std::nullopt;
+  }
+  ImpuestoDocumento& imp = tabla_[static_cast<size_t>(pos - 1)];
+  // Work on a copy: a line whose figures overflow leaves the document as it was.
+  const qint32 k = ubicarDetalle(imp, renglon);
+  DetalleImpuesto d = k >= 0 ? imp.detalles[static_cast<size_t>(k)] : DetalleImpuesto{};
+  d.renglon = renglon;
+  d.cantidad = cantidad;
+  if (!soloCantidad) {
+    d.exento = esExento;
+    d.precioBase = esExento ? Monto() : precio;
+    d.precioExento = esExento ? precio : Monto();
+  }
+  const auto base = d.precioBase.multiplicar(d.cantidad);
+  const auto exento = d.precioExento.multiplicar(d.cantidad);
+  const auto impuesto = base ? imp.fila.alicuota.aplicar(*base) : std::nullopt;
+  if (!base || !exento || !impuesto) {
+    fallar(kDesbordamiento);
+    return std::nullopt;
+  }
+  d.baseLinea = *base;
+  d.exentoLinea = *exento;
+  d.impuestoLinea = *impuesto;
+  if (k >= 0)
+    imp.detalles[static_cast<size_t>(k)] = d;
+  else
+    imp.detalles.push_back(d);
+  imp.sinDetalles = false;
+  imp.pendiente = true;
+  return ResultadoRenglonImpuesto{d.impuestoLinea, imp.fila.alicuota};
+}
+
+bool clsImpuesto::CargarDetalleGuardado(qint32 renglon, const QString& idImpuesto, const Monto& cantidad,
+                                        const Monto& base, const Monto& exento, const Monto& impuesto) {
+  const qint32 pos = UbicarIndiceImpuestoPorID(idImpuesto);
+  if (pos == 0) return fallar(QStringLiteral("El impuesto %1 no existe.").arg(idImpuesto));
+  ImpuestoDocumento& imp = tabla_[static_cast<size_t>(pos - 1)];
+  DetalleImpuesto d;
+  d.renglon = renglon;
+  d.cantidad = cantidad;
+  d.exento = !exento.esCero();
+  if (!cantidad.esCero()) {
+    d.precioBase = base.dividir(cantidad).value_or(Monto());
+    d.precioExento = exento.dividir(cantidad).value_or(Monto());
+  }
+  d.baseLinea = base;
+  d.exentoLinea = exento;
+  d.impuestoLinea = impuesto;
+  const qint32 k = ubicarDetalle(imp, renglon);
+  if (k >= 0)
+    imp.detalles[static_cast<size_t>(k)] = d;
+  else
+    imp.detalles.push_back(d);
+  imp.sinDetalles = false;
+  imp.pendiente = true;
+  return true;
+}
+
+void clsImpuesto::EliminarDetalle_Renglon(qint32 renglon) {
+  for (ImpuestoDocumento& i : tabla_) {
+    const qint32 k = ubicarDetalle(i, renglon);
+    if (k < 0) continue;
+    i.detalles.erase(i.detalles.begin() + k);
+    i.pendiente = true;
+  }
+}
+
+void clsImpuesto::CambiarDetalleRenglon(qint32 viejo, qint32 nuevo) {
+  for (ImpuestoDocumento& i : tabla_) {
+    const qint32 k = ubicarDetalle(i, viejo);
+    if (k >= 0) i.detalles[static_cast<size_t>(k)].renglon = nuevo;
+  }
+}
+
+std::vector<const DetalleImpuesto*> clsImpuesto::DetallesRenglon(qint32 renglon, std::vector<qint32>* posiciones) const {
+  std::vector<const DetalleImpuesto*> r;
+  for (size_t p = 0; p < tabla_.size(); ++p) {
+    const qint32 k = ubicarDetalle(tabla_[p], renglon);
+    if (k < 0) continue;
+    r.push_back(&tabla_[p].detalles[static_cast<size_t>(k)]);
+    if (posiciones) posiciones->push_back(static_cast<qint32>(p + 1));
+  }
+  return r;
+}
+
+Monto clsImpuesto::TotalImpuestoPorRenglon(qint32 renglon) const {
+  Monto t;
+  for (const DetalleImpuesto* d : DetallesRenglon(renglon)) t = t.sumar(d->impuestoLinea).value_or(t);
+  return t;
+}
+
+TasaImpuesto clsImpuesto::AlicuotaCompuesta(qint32 renglon) const {
+  TasaImpuesto t;
+  std::vector<qint32> pos;
+  const auto ds = DetallesRenglon(renglon, &pos);
+  for (size_t k = 0; k < ds.size(); ++k)
+    if (!ds[k]->exento) t = t + tabla_[static_cast<size_t>(pos[k] - 1)].fila.alicuota;
+  return t;
+}
+
+void clsImpuesto::marcarTodos() {
+  for (ImpuestoDocumento& i : tabla_)
+    if (!i.detalles.empty()) i.pendiente = true;
+}
+
+void clsImpuesto::EstablecerOtroDescuento(const Monto& descuento) {
+  if (descuento == otroDescuento_) return;
+  otroDescuento_ = descuento;
+  marcarTodos();
+}
+
+bool clsImpuesto::EstablecerTotalesGuardados(const QString& idImpuesto, const TasaImpuesto& alicuota,
+                                             const Monto& base, const Monto& exento, const Monto& impuesto,
+                                             const Monto& redBI, const Monto& redExento, const Monto& redImpuesto) {
+  qint32 pos = UbicarIndiceImpuestoPorID(idImpuesto);
+  if (pos == 0) {
+    // A rate no longer in the table: the document keeps it as stored.
+    ImpuestoDocumento i;
+    i.fila.idImpuesto = idImpuesto;
+    i.fila.alicuota = alicuota;
+    i.fila.activo = false;
+    i.fila.visible = false;
+    tabla_.push_back(std::move(i));
+    pos = NumeroImpuestos();
+  }
+  ImpuestoDocumento& i = tabla_[static_cast<size_t>(pos - 1)];
+  i.redBI = redBI;
+  i.redExento = redExento;
+  i.redImpuesto = redImpuesto;
+  if (!i.detalles.empty()) return true;  // the lines give the amounts
+  i.sinDetalles = true;
+  i.pendiente = false;
+  i.totalBaseImponible = base;
+  i.totalExento = exento;
+  i.totalImpuesto = impuesto;
+  i.casosExentos = exento.esCero() ? 0 : 1;
+  return true;
+}
+
+bool clsImpuesto::totalizar(ImpuestoDocumento& i) {
+  qint32 exentos = 0;
+  Monto base, exento, impuesto;
+  for (const DetalleImpuesto& d : i.detalles) {
+    if (d.exento && d.precioExento > Monto()) ++exentos;
+    const auto b = base.sumar(d.baseLinea), e = exento.sumar(d.exentoLinea), t = impuesto.sumar(d.impuestoLinea);
+    if (!b || !e || !t) return fallar(kDesbordamiento);
+    base = *b;
+    exento = *e;
+    impuesto = *t;
+  }
+  if (!otroDescuento_.esCero()) {
+    if (!base.esCero()) {
+      const auto b = base.restar(otroDescuento_);
+      const auto t = b ? i.fila.alicuota.aplicar(*b) : std::nullopt;
+      if (!t) return fallar(kDesbordamiento);
+      base = *b;
+      impuesto = *t;
+    }
+    if (!exento.esCero()) {
+      const auto e = exento.restar(otroDescuento_);
+      if (!e) return fallar(kDesbordamiento);
+      exento = *e;
+    }
+  }
+  i.casosExentos = exentos;
+  i.totalBaseImponible = base;
+  i.totalExento = exento;
+  i.totalImpuesto = impuesto;
+  i.pendiente = false;
+  return true;
+}
+
+bool clsImpuesto::Totalizar() {
+  if (modoGlobal_) return true;
+  error_.clear();
+  bool ok = true;
+  for (ImpuestoDocumento& i : tabla_)
+    if (i.pendiente && !totalizar(i)) ok = false;
+  return ok;
+}
+
+namespace {
+
+template <typename F>
+Monto sumar(const std::vector<ImpuestoDocumento>& t, F f) {
+  Monto s;
+  for (const ImpuestoDocumento& i : t) s = s.sumar(f(i)).value_or(s);
+  return s;
+}
+
+}  // namespace
+
+Monto clsImpuesto::TotalImpuestoGlobal(bool r) const {
+  return sumar(tabla_, [r](const ImpuestoDocumento& i) { return r ? i.totalImpuesto + i.redImpuesto : i.totalImpuesto; });
+}
+
+Monto clsImpuesto::TotalExentoGlobal(bool r) const {
+  return sumar(tabla_, [r](const ImpuestoDocumento& i) { return r ? i.totalExento + i.redExento : i.totalExento; });
+}
+
+Monto clsImpuesto::TotalBaseImponibleGlobal(bool r) const {
+  return sumar(tabla_,
+               [r](const ImpuestoDocumento& i) { return r ? i.totalBaseImponible + i.redBI : i.totalBaseImponible; });
+}
+
+Monto clsImpuesto::TotalImpuestoClase(qint32 c, bool r) const {
+  return sumar(tabla_, [c, r](const ImpuestoDocumento& i) {
+    if (i.fila.indiceClase != c) return Monto();
+    return r ? i.totalImpuesto + i.redImpuesto : i.totalImpuesto;
+  });
+}
+
+Monto clsImpuesto::TotalBaseImponibleClase(qint32 c, bool r) const {
+  return sumar(tabla_, [c, r](const ImpuestoDocumento& i) {
+    if (i.fila.indiceClase != c) return Monto();
+    return r ? i.totalBaseImponible + i.redBI : i.totalBaseImponible;
+  });
+}
+
+Monto clsImpuesto::MontoTotalConImpuestosAplicados(bool r) const {
+  return TotalImpuestoGlobal(r) + TotalExentoGlobal(r) + TotalBaseImponibleGlobal(r);
+}
+
+qint32 clsImpuesto::AlicuotasAplicadas() const {
+  qint32 n = 0;
+  for (const ImpuestoDocumento& i : tabla_)
+    if (i.ocurrencias() > 0) ++n;
+  return n;
+}
+
+bool clsImpuesto::InvertirSigno() {
+  try {
+    for (ImpuestoDocumento& i : tabla_) {
+      i.totalBaseImponible = -i.totalBaseImponible;
+      i.totalExento = -i.totalExento;
+      i.totalImpuesto = -i.totalImpuesto;
+      for (DetalleImpuesto& d : i.detalles) {
+        d.precioBase = -d.precioBase;
+        d.precioExento = -d.precioExento;
+        d.baseLinea = -d.baseLinea;
+        d.exentoLinea = -d.exentoLinea;
+        d.impuestoLinea = -d.impuestoLinea;
+      }
+    }
+  } catch (const std::overflow_error&) {
+    return fallar(kDesbordamiento);
+  }
+  return true;
+}

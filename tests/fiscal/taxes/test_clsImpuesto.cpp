@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "taxes/clsImpuesto.h"
+
+namespace {
+
+Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+TasaImpuesto T(const char* t) { return *TasaImpuesto::leerInvariante(QString::fromLatin1(t)); }
+
+FilaImpuesto fila(const char* id, const char* tasa, qint32 clase, bool activo = true) {
+  FilaImpuesto f;
+  f.idImpuesto = QString::fromLatin1(id);
+  f.siglas = QStringLiteral("IVA");
+  f.alicuota = T(tasa);
+  f.indiceClase = clase;
+  f.activo = activo;
+  return f;
+}
+
+// General 16 %, reduced 8 %, luxury 31 %, an old general rate and an exempt-only rate.
+class MotorImpuestos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m.Inicializar({fila("IVA_12.0", "0.12", 0, false), fila("IVA_16.0", "0.16", 0),
+                               fila("IVA_08.0", "0.08", 1), fila("IVA_31.0", "0.31", 2), fila("N/A", "0", -1)}));
+  }
+  ResultadoRenglonImpuesto linea(qint32 renglon, const char* precio, const char* cantidad, qint32 clase = 0,
+                                 bool exento = false) {
+    auto r = m.AgregarEditarDatos_Item(false, M(precio), M(cantidad), renglon, exento, clase);
+    EXPECT_TRUE(r.has_value()) << m.UltimoError().toStdString();
+    return r.value_or(ResultadoRenglonImpuesto{});
+  }
+  const ImpuestoDocumento& imp(const char* id) { return *m.Posicion(m.UbicarIndiceImpuestoPorID(QString::fromLatin1(id))); }
+  clsImpuesto m;
+};
+
+TEST_F(MotorImpuestos, TablaYClases) {
+  EXPECT_EQ(m.NumeroImpuestos(), 5);
+  EXPECT_EQ(m.ImpuestoPredeterminado(), QStringLiteral("IVA_16.0"));
+  EXPECT_EQ(m.AlicuotaPredeterminada(1), T("0.08"));
+  EXPECT_EQ(m.AlicuotaPredeterminada(3), TasaImpuesto());
+  EXPECT_EQ(clsImpuesto::NombreClase(3), QString());
+  EXPECT_EQ(clsImpuesto::NombreClase(2), QStringLiteral("ALICUOTA GENERAL MAS ADICIONAL"));
+  TasaImpuesto adicional;
+  EXPECT_EQ(clsImpuesto::DenominacionDesgloseAdicional(2, &adicional), QStringLiteral("IMPUESTO AL LUJO"));
+  EXPECT_EQ(adicional, T("0.1"));
+  struct Caso {
+    const char* id;
+    qint32 clase;
+    const char* esperado;  // nullptr: none
+  };
+  for (const Caso& c : {Caso{"", -1, "IVA_16.0"}, Caso{"", 1, "IVA_08.0"}, Caso{"IVA_12.0", -1, "IVA_12.0"},
+                        Caso{"N/A", 2, "N/A"}, Caso{"iva_16.0", -1, nullptr}, Caso{"", 3, nullptr}}) {
+    SCOPED_TRACE(std::string(c.id) + "/" + std::to_string(c.clase));
+    QString id = QString::fromLatin1(c.id);
+    const FilaImpuesto* f = m.ValoresImpuesto(id, c.clase);
+    ASSERT_EQ(f != nullptr, c.esperado != nullptr);
+    if (f) {
+      EXPECT_EQ(id, QString::fromLatin1(c.esperado));
+    }
+  }
+  // An unknown default tax reads as none until the document is reset.
+  m.EstablecerImpuestoPredeterminado(QStringLiteral("XX"));
+  EXPECT_EQ(m.SiglasPredeterminadas(), QStringLiteral("N/A"));
+  EXPECT_EQ(m.AlicuotaPredeterminada(), TasaImpuesto());
+  EXPECT_FALSE(m.AgregarEditarDatos_Item(false, M("1"), M("1"), 1, false, 0).has_value());
+  EXPECT_FALSE(m.UltimoError().isEmpty());
+  m.ResetearRenglones();
+  EXPECT_EQ(m.AlicuotaPredeterminada(), T("0.16"));
+}
+
+TEST(MotorImpuestosCarga, ClaseInvalidaEsUnResultado) {
+  clsImpuesto m;
+  EXPECT_FALSE(m.Inicializar({fila("A", "0.16", 0), fila("B", "0.1", 7)}));
+  EXPECT_EQ(m.NumeroImpuestos(), 1);
+  // A class without an active tax refuses the line instead of failing later.
+  EXPECT_FALSE(m.AgregarEditarDatos_Item(false, M("1"), M("1"), 1, false, 1).has_value());
+  EXPECT_FALSE(m.AgregarEditarDatos_Item(false, M("1"), M("1"), 1, false, 5).has_value());
+  EXPECT_FALSE(m.TieneDatos());
+}
+
+TEST_F(MotorImpuestos, TotalesDeDocumento) {
+  struct Linea {
+    const char* precio;
+    const char* cantidad;
+    qint32 clase;
+    bool exento;
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<Linea> lineas;
+    const char* descuento;
+    const char* base;
+    const char* exento;
+    const char* impuesto;
+    const char* total;
+  };
+  const std::vector<Caso> casos = {
+      {"una linea", {{"10", "3", 0, false}}, "0", "30", "0", "4.8", "34.8"},
+      {"exenta", {{"10", "2", 0, true}}, "0", "0", "20", "0", "20"},
+      {"varias tasas", {{"10", "1", 0, false}, {"10", "1", 1, false}, {"10", "1", 2, false}}, "0", "30", "0", "5.5",
+       "35.5"},
+      // Each line's tax is rounded on its own: three taxes of 0.000048 are 0, the tax of their sum would be 0.0001.
+      {"suma de lineas redondeadas",
+       {{"0.0003", "1", 0, false}, {"0.0003", "1", 0, false}, {"0.0003", "1", 0, false}},
+       "0",
+       "0.0009",
+       "0",
+       "0",
+       "0.0009"},
+      {"descuento", {{"100", "1", 0, false}}, "5", "95", "0", "15.2", "110.2"},
+      {"descuento con exento", {{"100", "1", 0, false}, {"20", "1", 0, true}}, "5", "95", "15", "15.2", "125.2"},
+      // Half to even on the discounted base: 0.015 x 0.31 = 0.00465 goes down to 0.0046.
+      {"medio al par tras descuento", {{"0.02", "1", 2, false}}, "0.005", "0.015", "0", "0.0046", "0.0196"},
+      {"medio al par hacia arriba", {{"0.005", "1", 2, false}}, "0", "0.005", "0", "0.0016", "0.0066"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    m.ResetearRenglones();
+    m.EstablecerOtroDescuento(M(c.descuento));
+    qint32 n = 0;
+    for (const Linea& l : c.lineas) linea(++n, l.precio, l.cantidad, l.clase, l.exento);
+    ASSERT_TRUE(m.Totalizar());
+    EXPECT_EQ(m.TotalBaseImponibleGlobal(), M(c.base));
+    EXPECT_EQ(m.TotalExentoGlobal(), M(c.exento));
+    EXPECT_EQ(m.TotalImpuestoGlobal(), M(c.impuesto));
+    EXPECT_EQ(m.MontoTotalConImpuestosAplicados(), M(c.total));
+  }
+}
+
+TEST_F(MotorImpuestos, LineaExentaYCompuesta) {
+  const auto r = linea(1, "10", "2", 0, true);
+  EXPECT_EQ(r.impuesto, Monto());
+  EXPECT_EQ(r.alicuota, T("0.16"));
+  EXPECT_EQ(m.AlicuotaCompuesta(1), TasaImpuesto());
+  linea(2, "10", "3");
+  EXPECT_EQ(m.TotalImpuestoPorRenglon(2), M("4.8"));
+  EXPECT_EQ(m.AlicuotaCompuesta(2), T("0.16"));
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(imp("IVA_16.0").casosExentos, 1);
+}
+
+TEST_F(MotorImpuestos, SoloCantidadConservaElPrecio) {
+  linea(1, "10", "3");
+  const auto r = m.AgregarEditarDatos_Item(true, M("999"), M("5"), 1, false, 0);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->impuesto, M("8"));
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(), M("50"));
+}
+
+TEST_F(MotorImpuestos, QuitarYRenumerarRenglones) {
+  linea(1, "10", "1");
+  linea(2, "20", "1");
+  linea(3, "30", "1", 1);
+  m.EliminarDetalle_Renglon(2);
+  m.CambiarDetalleRenglon(3, 2);
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(), M("40"));
+  EXPECT_EQ(m.TotalImpuestoPorRenglon(2), M("2.4"));
+  EXPECT_EQ(m.TotalImpuestoPorRenglon(3), Monto());
+  m.EliminarDetalle_Renglon(1);
+  m.EliminarDetalle_Renglon(2);
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_FALSE(m.TieneDatos());
+  EXPECT_EQ(m.TotalImpuestoGlobal(), Monto());
+}
+
+TEST_F(MotorImpuestos, TotalizarSoloRehaceLosImpuestosCambiados) {
+  // A stored document: its tax as printed (one cent off the recomputed figure) stays.
+  ASSERT_TRUE(m.EstablecerTotalesGuardados(QStringLiteral("IVA_08.0"), T("0.08"), M("10"), Monto(), M("0.81"),
+                                           M("0.01"), Monto(), M("-0.01")));
+  linea(1, "10", "1");
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(imp("IVA_08.0").totalImpuesto, M("0.81"));
+  EXPECT_EQ(imp("IVA_16.0").totalImpuesto, M("1.6"));
+  EXPECT_EQ(m.TotalImpuestoGlobal(true), M("2.4"));
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(true), M("20.01"));
+  EXPECT_EQ(m.TotalImpuestoClase(1), M("0.81"));
+  // A rate no longer in the table is kept with the document.
+  ASSERT_TRUE(m.EstablecerTotalesGuardados(QStringLiteral("IVA_09.0"), T("0.09"), M("1"), Monto(), M("0.09"),
+                                           Monto(), Monto(), Monto()));
+  EXPECT_EQ(m.NumeroImpuestos(), 6);
+  EXPECT_EQ(m.TotalImpuestoGlobal(), M("2.5"));
+}
+
+TEST_F(MotorImpuestos, RenglonGuardadoConservaSusMontos) {
+  // 3 units stored with a tax of 1.6001: not rebuilt from a divided unit price.
+  ASSERT_TRUE(m.CargarDetalleGuardado(1, QStringLiteral("IVA_16.0"), M("3"), M("10"), Monto(), M("1.6001")));
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.TotalImpuestoGlobal(), M("1.6001"));
+  EXPECT_EQ(m.TotalImpuestoPorRenglon(1), M("1.6001"));
+  EXPECT_FALSE(m.CargarDetalleGuardado(2, QStringLiteral("XX"), M("1"), M("1"), Monto(), Monto()));
+}
+
+TEST_F(MotorImpuestos, DesbordamientoEsUnResultado) {
+  linea(1, "10", "1");
+  EXPECT_FALSE(m.AgregarEditarDatos_Item(false, Monto::maximo(), M("2"), 1, false, 0).has_value());
+  EXPECT_FALSE(m.UltimoError().isEmpty());
+  // The line keeps its previous figures.
+  EXPECT_EQ(m.TotalImpuestoPorRenglon(1), M("1.6"));
+  linea(2, "922337203685477", "1", 1);
+  linea(3, "922337203685477", "1", 1);
+  EXPECT_FALSE(m.Totalizar());
+}
+
+TEST_F(MotorImpuestos, InvertirSignoParaDevoluciones) {
+  linea(1, "10", "3");
+  linea(2, "5", "1", 0, true);
+  linea(3, "10", "1", 1);
+  ASSERT_TRUE(m.Totalizar());
+  ASSERT_TRUE(m.InvertirSigno());
+  EXPECT_EQ(m.TotalImpuestoGlobal(), M("-5.6"));
+  EXPECT_EQ(m.TotalImpuestoPorRenglon(1), M("-4.8"));
+  linea(4, "0", "1");  // any change makes the tax be computed again from its negated lines
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(), M("-40"));
+  EXPECT_EQ(m.TotalExentoGlobal(), M("-5"));
+  EXPECT_EQ(imp("IVA_16.0").casosExentos, 0);
+}
+
+}  // namespace

@@ -3,7 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
+#include "lineas/ComponenteCompuesto.h"
 #include "lineas/DatosInfoBulto.h"
+#include "lineas/InfoCuotaServicio.h"
 #include "lineas/ListaCodigosLinea.h"
 #include "medidas/DatosModoCantidad.h"
 #include "numeros/Monto.h"
@@ -90,6 +94,14 @@ struct LineaVenta {
   qint32 TieneCapa = 0;
   bool TieneSaldoExistencia = false;
   Monto SaldoExistencia;
+  // The tip line (a stored PorcentajeTip that is not NULL).
+  bool EsTip = false;
+  // The quantity came from the sale scale.
+  bool UtilizaBalanzaVenta = false;
+  // Components of a composite line (fixed ones and chosen options).
+  std::vector<ComponenteCompuesto> Componentes;
+  // The service order and instalment the line invoices.
+  InfoCuotaServicio InfoCuota;
 
   // The discount as a percentage of the unit price; 0 for a line without
   // price. Computed, never stored.

@@ -124,6 +124,37 @@ class clsRenglonFactura {
   };
   Sumas SumasParaRepintar() const;
 
+  // Line `id` for the operations below that rework lines in place; an index
+  // outside 1..Renglones() is an error of the call.
+  LineaVenta& LineaEditable(qint32 id) { return LineaMutable(id); }
+
+  // ---- prices, currencies and discounts
+
+
+  // ---- composite options, variants and kitchen areas
+
+
+  // ---- line state and information
+
+
+  // ---- adding, editing and removing lines
+
+
+  // ---- save and load
+
+
+  // ---- layaways, serials and returns
+
+
+  // ---- stock
+
+
+  // ---- services, service orders, departments and restaurant lines
+
+
+  // ---- whole-sale preparation
+
+
  private:
   Monto TotalCostoCon(Monto LineaVenta::*unitario, bool forzarMonedaLocal) const;
   bool EnMonedaExtranjera(bool forzarMonedaLocal) const { return !forzarMonedaLocal && ModoMoneda_ != 0; }
@@ -154,4 +185,31 @@ class clsRenglonFactura {
   bool TotalVisorCalculado_ = false;
   bool ModoNota_ = false;
   TotalesNotaVenta TotalesNota_;
+
+  // ---- state: prices, currencies and discounts
+
+
+  // ---- state: composite options, variants and kitchen areas
+
+
+  // ---- state: line state and information
+
+
+  // ---- state: adding, editing and removing lines
+
+
+  // ---- state: save and load
+
+
+  // ---- state: layaways, serials and returns
+
+
+  // ---- state: stock
+
+
+  // ---- state: services, service orders, departments and restaurant lines
+
+
+  // ---- state: whole-sale preparation
+
 };

@@ -1,6 +1,12 @@
 #include "ui/RegistroVentas.h"
 
+#include <memory>
+
+#include "RegistroServicios.h"
+#include "ui/DialogosVentaQt.h"
+#include "venta/IDialogosVenta.h"
+
 void RegistrarVentas() {
-  // The sale lines need nothing installed yet: the tax rows come from the
-  // tax engine the sale document hands each collection.
+  RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosVentaQt>());
+  // ---- services each area of the sale installs
 }

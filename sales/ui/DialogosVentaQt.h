@@ -1,0 +1,20 @@
+#pragma once
+#include "venta/IDialogosVenta.h"
+
+// The dialogs of a sale as Qt windows, modal over the active window.
+class DialogosVentaQt : public IDialogosVenta {
+ public:
+  // ---- prices, currencies and discounts
+
+  // ---- composite options, variants and kitchen areas
+
+  // ---- adding, editing and removing lines
+
+  // ---- layaways, serials and returns
+
+  // ---- stock
+
+  // ---- services, service orders, departments and restaurant lines
+
+  // ---- controller: validation, annulment, withholdings
+};

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "correlativos/IPedirCorrelativo.h"
 #include "identity/FabricaIdentidadFiscal.h"
+#include "ui/PedirCorrelativoQt.h"
 
 void RegistrarFiscal() {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
+  RegistroServicios::Instalar<IPedirCorrelativo>(std::make_shared<PedirCorrelativoQt>());
 }

@@ -1,0 +1,306 @@
+// Document numbers from the shipped series of the default company: what
+// each kind of series hands out and leaves as the next number, the control
+// numbers, the questions asked before the posting, and two stations taking
+// numbers at once, on each engine.
+#include <gtest/gtest.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "EsquemaDePrueba.h"
+#include "ServicioPrestado.h"
+#include "ServiciosBusquedaFichas.h"
+#include "correlativos/IPedirCorrelativo.h"
+#include "numeracion/SeriesCorrelativo.h"
+
+namespace {
+
+// The number prompt: answers as scripted and notes what it was shown.
+class PedirCorrelativoGuionado : public IPedirCorrelativo {
+ public:
+  bool aceptar = true;
+  qint32 numero = 0;
+  QString prefijo;
+  qint32 control = 0;
+  QString prefijoControl;
+  std::vector<DatosPedirCorrelativo> vistos;
+  bool PedirCorrelativo(DatosPedirCorrelativo& d) override {
+    vistos.push_back(d);
+    if (!aceptar) return false;
+    if (d.NumeroHabilitado) {
+      d.Numero = numero;
+      d.Prefijo = prefijo;
+    }
+    if (d.ControlHabilitado) {
+      d.NumeroControl = control;
+      d.PrefijoControl = prefijoControl;
+    }
+    return true;
+  }
+};
+
+// The series pick: notes the request and answers the scripted series.
+class ElegirSerieGuionado : public ServiciosBusquedaFichas {
+ public:
+  QString serie;
+  std::vector<PeticionElemento> peticiones;
+  bool FormPedirElemento(const PeticionElemento& p, QString& codigo) override {
+    peticiones.push_back(p);
+    codigo = serie;
+    return !serie.isEmpty();
+  }
+};
+
+class SeriesCorrelativoPrueba : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    PrestarServicio<IPedirCorrelativo>(&prompt_);
+    PrestarServicio<ServiciosBusquedaFichas>(&series_);
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<IPedirCorrelativo>();
+    RegistroServicios::Retirar<ServiciosBusquedaFichas>();
+    PruebaConEsquema::TearDown();
+  }
+  void sql(const QString& s) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+  QVariant valor(const QString& s) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString();
+    return q.value(0);
+  }
+  qint32 siguiente(int tipo, const char* serie = "DEF") {
+    return valor(QStringLiteral("SELECT Correlativo FROM Correlativo WHERE idDocumento = %1 AND idCompania = 'DEF' "
+                                "AND idSedeCompania = 'DEF' AND Serie = '%2'")
+                     .arg(tipo)
+                     .arg(QLatin1String(serie)))
+        .toInt();
+  }
+  qint32 siguienteControl() {
+    return valor(QStringLiteral("SELECT Correlativo FROM Correlativo WHERE idDocumento = 11 AND idCompania = 'DEF'"))
+        .toInt();
+  }
+  static PedidoCorrelativo pedido(qint32 tipo) {
+    PedidoCorrelativo p;
+    p.idDocumento = tipo;
+    p.idCompania = QStringLiteral("DEF");
+    p.idSedeCompania = QStringLiteral("DEF");
+    return p;
+  }
+  // Prepares and takes one number in a transaction of its own.
+  bool numerar(PedidoCorrelativo p, NumeroCorrelativo& n, QString* motivo = nullptr) {
+    SeriesCorrelativo s(db_);
+    QString m;
+    if (!s.PrepararCorrelativo(p, m)) {
+      if (motivo) *motivo = m;
+      return false;
+    }
+    EXPECT_TRUE(db_.vBeginTrans());
+    const bool ok = s.ObtenerCorrelativo(p, n, m);
+    if (ok)
+      EXPECT_TRUE(db_.vCommitTrans(false));
+    else
+      db_.vRollBackTrans();
+    if (motivo) *motivo = m;
+    return ok;
+  }
+
+  PedirCorrelativoGuionado prompt_;
+  ElegirSerieGuionado series_;
+};
+
+TEST_P(SeriesCorrelativoPrueba, UnaSerieAutomaticaDaNumerosSeguidosYSuControl) {
+  // Invoices need a control number; the shipped control sequence numbers
+  // by itself.
+  NumeroCorrelativo a, b;
+  ASSERT_TRUE(numerar(pedido(0), a));
+  ASSERT_TRUE(numerar(pedido(0), b));
+  EXPECT_EQ(a.Numero, 1);
+  EXPECT_EQ(b.Numero, 2);
+  EXPECT_TRUE(a.RequiereControl);
+  EXPECT_EQ(a.NumeroControl, 1);
+  EXPECT_EQ(b.NumeroControl, 2);
+  EXPECT_EQ(siguiente(0), 3);
+  EXPECT_EQ(siguienteControl(), 3);
+  EXPECT_TRUE(prompt_.vistos.empty());
+  EXPECT_TRUE(series_.peticiones.empty()) << "a branch with only the default series was asked for one";
+
+  // A delivery note takes no control number and leaves the sequence alone.
+  NumeroCorrelativo nota;
+  ASSERT_TRUE(numerar(pedido(1), nota));
+  EXPECT_EQ(nota.Numero, 1);
+  EXPECT_FALSE(nota.RequiereControl);
+  EXPECT_EQ(siguienteControl(), 3);
+}
+
+TEST_P(SeriesCorrelativoPrueba, UnNumeroDadoOTecleadoDejaLaSerieEnElSiguiente) {
+  PedidoCorrelativo dado = pedido(0);
+  dado.NumeroDado = true;
+  dado.Numero = 500;
+  NumeroCorrelativo n;
+  ASSERT_TRUE(numerar(dado, n));
+  EXPECT_EQ(n.Numero, 500);
+  EXPECT_EQ(siguiente(0), 501);
+  EXPECT_EQ(siguienteControl(), 1) << "a number issued elsewhere took a control number";
+
+  sql(QStringLiteral("UPDATE Correlativo SET Manual = 1, Prefijo = 'A-' WHERE idDocumento = 4"));
+  prompt_.numero = 77;
+  prompt_.prefijo = QStringLiteral("  ");
+  ASSERT_TRUE(numerar(pedido(4), n));
+  ASSERT_EQ(prompt_.vistos.size(), 1u);
+  EXPECT_TRUE(prompt_.vistos[0].NumeroHabilitado);
+  EXPECT_EQ(prompt_.vistos[0].Numero, 1) << "the series' next number is proposed";
+  EXPECT_EQ(prompt_.vistos[0].Prefijo, QStringLiteral("A-"));
+  EXPECT_FALSE(prompt_.vistos[0].ControlHabilitado) << "an automatic control sequence was asked for";
+  EXPECT_EQ(n.Numero, 77);
+  EXPECT_EQ(siguiente(4), 78);
+  EXPECT_TRUE(valor(QStringLiteral("SELECT Prefijo FROM Correlativo WHERE idDocumento = 4")).isNull())
+      << "an empty typed prefix is stored as no prefix";
+  EXPECT_EQ(n.NumeroControl, 1);
+  EXPECT_EQ(siguienteControl(), 2);
+}
+
+TEST_P(SeriesCorrelativoPrueba, ElControlNuloSeExigeSalvoQueNoApliqueYUnaCompaniaSinSecuenciaLoPide) {
+  sql(QStringLiteral("UPDATE Correlativo SET RequiereControl = NULL WHERE idDocumento = 2"));
+  PedidoCorrelativo sin = pedido(2);
+  sin.SinControl = true;
+  NumeroCorrelativo n;
+  ASSERT_TRUE(numerar(sin, n));
+  EXPECT_FALSE(n.RequiereControl);
+  ASSERT_TRUE(numerar(pedido(2), n));
+  EXPECT_TRUE(n.RequiereControl);
+  EXPECT_EQ(n.NumeroControl, 1);
+
+  // Without a control sequence the number is typed: proposed as 1 with
+  // "00-"; the series' own number stays automatic.
+  sql(QStringLiteral("DELETE FROM Correlativo WHERE idDocumento = 11"));
+  SeriesCorrelativo s(db_);
+  qint32 sig = 0;
+  QString pre;
+  bool manual = false;
+  EXPECT_FALSE(s.LeerNumeroControl(QStringLiteral("DEF"), sig, pre, manual));
+  EXPECT_EQ(sig, 1);
+  EXPECT_EQ(pre, QStringLiteral("00-"));
+  EXPECT_TRUE(manual);
+  prompt_.control = 40;
+  prompt_.prefijoControl = QStringLiteral("00-");
+  ASSERT_TRUE(numerar(pedido(0), n));
+  ASSERT_EQ(prompt_.vistos.size(), 1u);
+  EXPECT_FALSE(prompt_.vistos[0].NumeroHabilitado);
+  EXPECT_TRUE(prompt_.vistos[0].ControlHabilitado);
+  EXPECT_EQ(prompt_.vistos[0].NumeroControl, 1);
+  EXPECT_EQ(n.Numero, 1);
+  EXPECT_EQ(n.NumeroControl, 40);
+  EXPECT_EQ(siguiente(0), 2);
+
+  // Cancelling the prompt takes no number.
+  prompt_.aceptar = false;
+  QString motivo;
+  EXPECT_FALSE(numerar(pedido(0), n, &motivo));
+  EXPECT_TRUE(motivo.isEmpty());
+  EXPECT_EQ(siguiente(0), 2);
+}
+
+TEST_P(SeriesCorrelativoPrueba, LaSerieSeEligeEnLaSedeYUnaQueFaltaNoDaNumero) {
+  sql(QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, Manual, "
+                     "RequiereControl) VALUES (0, 'DEF', 'DEF', 'B', 900, 0, 0)"));
+  series_.serie = QStringLiteral("B");
+  NumeroCorrelativo n;
+  ASSERT_TRUE(numerar(pedido(0), n));
+  ASSERT_EQ(series_.peticiones.size(), 1u);
+  EXPECT_EQ(series_.peticiones[0].codigoInicial, QStringLiteral("DEF"));
+  EXPECT_EQ(n.Serie, QStringLiteral("B"));
+  EXPECT_EQ(n.Numero, 900);
+  EXPECT_FALSE(n.RequiereControl);
+  EXPECT_EQ(siguiente(0, "B"), 901);
+  EXPECT_EQ(siguiente(0), 1);
+
+  // A series picked that has no row for the branch.
+  series_.serie = QStringLiteral("Z");
+  QString motivo;
+  EXPECT_FALSE(numerar(pedido(0), n, &motivo));
+  EXPECT_FALSE(motivo.isEmpty());
+  // The pick cancelled.
+  series_.serie.clear();
+  EXPECT_FALSE(numerar(pedido(0), n, &motivo));
+  EXPECT_TRUE(motivo.isEmpty());
+}
+
+TEST_P(SeriesCorrelativoPrueba, UnaPosteoDeshechoDevuelveSuNumero) {
+  SeriesCorrelativo s(db_);
+  PedidoCorrelativo p = pedido(0);
+  QString motivo;
+  ASSERT_TRUE(s.PrepararCorrelativo(p, motivo));
+  NumeroCorrelativo n;
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(s.ObtenerCorrelativo(p, n, motivo)) << motivo.toStdString();
+  EXPECT_EQ(n.Numero, 1);
+  db_.vRollBackTrans();
+  ASSERT_TRUE(numerar(pedido(0), n));
+  EXPECT_EQ(n.Numero, 1);
+  EXPECT_EQ(n.NumeroControl, 1);
+
+  // Unprepared requests are refused without touching the series.
+  ASSERT_TRUE(db_.vBeginTrans());
+  EXPECT_FALSE(s.ObtenerCorrelativo(pedido(0), n, motivo));
+  db_.vRollBackTrans();
+  EXPECT_EQ(siguiente(0), 2);
+}
+
+TEST_P(SeriesCorrelativoPrueba, DosEstacionesNuncaRecibenElMismoNumeroNiSaltanUno) {
+  constexpr int kPorEstacion = 40;
+  std::vector<qint32> numeros[2], controles[2];
+  QString errores[2];
+  auto estacion = [&](int i) {
+    QSqlDatabase otra = base().abrirOtraConexion();
+    {
+      clsDB d;
+      d.Conexion(otra);
+      SeriesCorrelativo s(d);
+      for (int k = 0; k < kPorEstacion; ++k) {
+        PedidoCorrelativo p = pedido(0);
+        QString m;
+        NumeroCorrelativo n;
+        if (!s.PrepararCorrelativo(p, m) || !d.vBeginTrans()) {
+          errores[i] = m + d.UltimoError().text();
+          break;
+        }
+        if (!s.ObtenerCorrelativo(p, n, m) || !d.vCommitTrans(false)) {
+          errores[i] = m + d.UltimoError().text();
+          d.vRollBackTrans();
+          break;
+        }
+        numeros[i].push_back(n.Numero);
+        controles[i].push_back(n.NumeroControl);
+      }
+      d.Conexion(QSqlDatabase());
+    }
+    otra.close();
+  };
+  std::thread a(estacion, 0), b(estacion, 1);
+  a.join();
+  b.join();
+  EXPECT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
+  EXPECT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
+  for (auto* lista : {numeros, controles}) {
+    std::vector<qint32> todos(lista[0]);
+    todos.insert(todos.end(), lista[1].begin(), lista[1].end());
+    std::sort(todos.begin(), todos.end());
+    ASSERT_EQ(todos.size(), 2u * kPorEstacion);
+    for (size_t k = 0; k < todos.size(); ++k) EXPECT_EQ(todos[k], qint32(k + 1)) << "given twice or skipped";
+  }
+  EXPECT_EQ(siguiente(0), 2 * kPorEstacion + 1);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(SeriesCorrelativoPrueba);

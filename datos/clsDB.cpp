@@ -335,6 +335,7 @@ bool clsDB::refusarEnTransaccionFallida(bool AvisarError) {
 // ---------------------------------------------------------------- trace
 
 bool clsDB::correr(QSqlQuery& q, const QString& sql, const QVariantList* parametros) const {
+  ++sentenciasEnviadas_;
   if (!parametros) return q.exec(sql);
   if (!q.prepare(sql)) return false;
   for (const QVariant& v : *parametros) q.addBindValue(valorParaMotor(v));

@@ -162,6 +162,11 @@ class VELMORA_DATOS_EXPORT clsDB {
   // value), else the connection's last generated key; 0 when none.
   qint32 LastInsertID(clsRecordset& rs, const QString& CampoClave);
   qint64 UltimoIdInsertado() const { return ultimoId_; }
+  // Statements sent to the engine through this object (text, bound and
+  // prepared runs; not the transaction's own BEGIN and COMMIT), for the
+  // benchmarks that hold a posting to its number of statements.
+  qint64 SentenciasEnviadas() const { return sentenciasEnviadas_; }
+  void ReiniciarSentenciasEnviadas() { sentenciasEnviadas_ = 0; }
 
   // --- Database variables (table Valores).
   bool Get_Variable(const QString& id, qint32& tipo, QString& ValorTexto, qint32& ValorLargo);
@@ -244,6 +249,7 @@ class VELMORA_DATOS_EXPORT clsDB {
   bool transaccionDeshecha_ = false;
   int comandosEnCurso_ = 0;
   qint64 ultimoId_ = 0;
+  mutable qint64 sentenciasEnviadas_ = 0;
   QSqlError ultimoError_;
   std::unique_ptr<clsFileLog> traza_;
   mutable std::unique_ptr<clsZelVuzazir> zel_;

@@ -40,6 +40,7 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
     bool ok = preparada_ || preparar(false);
     if (ok) {
       for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
+      ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }
     if (ok) {
@@ -75,6 +76,7 @@ bool clsSentenciaPreparada::Abrir(clsRecordset& rs, const QVariantList& valores)
     bool ok = preparada_ || preparar(false);
     if (ok) {
       for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
+      ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }
     if (ok) rs.cargar(q_, &db_, true, molde_.get());
@@ -119,6 +121,7 @@ bool clsSentenciaPreparada::Recorrer(const QVariantList& valores,
     bool ok = preparada_ || preparar(false);
     if (ok) {
       for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
+      ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }
     bool entregadas = false;

@@ -283,6 +283,28 @@ TEST_P(PruebaClsDB, SentenciaGuardadaLeeCadaVezSinDejarNadaAbierto) {
   EXPECT_TRUE(mensajes_->preguntas().empty());
 }
 
+TEST_P(PruebaClsDB, CuentaCadaSentenciaEnviadaYNoLaTransaccion) {
+  insertarArticulos(2);
+  db_.ReiniciarSentenciasEnviadas();
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("UPDATE Articulos SET Existencia = 1")));
+  ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("UPDATE Articulos SET Existencia = ? WHERE Codigo = ?"), nullptr,
+                                   {2, QStringLiteral("A001")}));
+  auto s = db_.Preparar(QStringLiteral("UPDATE Articulos SET Nombre = ? WHERE Codigo = ?"));
+  ASSERT_TRUE(s->Ejecutar({QStringLiteral("x"), QStringLiteral("A001")}));
+  ASSERT_TRUE(s->Ejecutar({QStringLiteral("y"), QStringLiteral("A002")}));
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT Codigo, Nombre FROM Articulos WHERE Codigo = 'A001'")));
+  rs.EstablecerValor(QStringLiteral("Nombre"), QStringLiteral("z"));
+  ASSERT_TRUE(rs.Update());
+  ASSERT_TRUE(db_.vCommitTrans());
+  // Two text statements, two prepared runs, the query and the row's write.
+  EXPECT_EQ(db_.SentenciasEnviadas(), 6);
+  // A statement the engine refuses was sent all the same.
+  EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("UPDATE NoHay SET a = 1"), nullptr, {.avisarError = false}));
+  EXPECT_EQ(db_.SentenciasEnviadas(), 7);
+}
+
 TEST_P(PruebaClsDB, SentenciaGuardadaQueNoSePreparaAvisaUnaVezYLuegoSirve) {
   clsSentenciaPreparada& consulta = db_.SentenciaReutilizable(QStringLiteral("SELECT a FROM NoHay WHERE a = ?"));
   clsSentenciaPreparada& insercion = db_.SentenciaReutilizable(QStringLiteral("INSERT INTO NoHay (a) VALUES (?)"));

@@ -80,7 +80,8 @@ bool AlmacenApartados::LeerApartado(const QString& idCliente, const clsRenglonFa
           });
   if (!leido) return false;
   for (auto& l : leidos)
-    if (std::find(cargados.begin(), cargados.end(), l.idApartado) == cargados.end()) renglones.push_back(std::move(l));
+    if (std::none_of(cargados.begin(), cargados.end(), [&](const auto& c) { return c.id == l.idApartado; }))
+      renglones.push_back(std::move(l));
   return true;
 }
 
@@ -108,11 +109,12 @@ bool AlmacenApartados::GuardarApartado(const QString& idCliente, const clsRenglo
     return false;
   }
   auto& borrar = db_.SentenciaReutilizableSilenciosa(
-      QStringLiteral("DELETE FROM MovimientoInventario_A WHERE idMovimientoInventario = ? AND idCliente = ?") +
+      QStringLiteral("DELETE FROM MovimientoInventario_A WHERE idMovimientoInventario = ? AND idCliente = ? "
+                     "AND Cant = ?") +
       QLatin1String(kFiltroApartado));
-  for (qint32 id : lineas.ApartadosCargados()) {
+  for (const auto& c : lineas.ApartadosCargados()) {
     qint32 n = 0;
-    if (!borrar.Ejecutar({id, idCliente}, &n)) {
+    if (!borrar.Ejecutar({c.id, idCliente, Fijo(c.cant)}, &n)) {
       motivo = QStringLiteral("Error al guardar el apartado");
       return false;
     }
@@ -179,11 +181,10 @@ bool AlmacenApartados::ConsumirApartado(const clsRenglonFactura& lineas, QString
   }
   if (vendido.empty()) return true;
   const QString cliente = lineas.ClienteApartado();
-  auto& leer = db_.SentenciaReutilizableSilenciosa(
-      QStringLiteral("SELECT Cant FROM MovimientoInventario_A WHERE idMovimientoInventario = ? AND idCliente = ?") +
-      QLatin1String(kFiltroApartado));
-  // The row must still hold what was read: another station that took part
-  // of it meanwhile makes this sale start again.
+  // Each row must still hold what it held when it was loaded: another
+  // station that took part of it meanwhile makes this sale start again
+  // (on each engine alike: the server's waiting update sees the other's
+  // commit, SQLite lets this one in only after it).
   auto& restar = db_.SentenciaReutilizableSilenciosa(
       QStringLiteral("UPDATE MovimientoInventario_A SET Cant = ? WHERE idMovimientoInventario = ? AND idCliente = ? "
                      "AND Cant = ?") +
@@ -192,20 +193,14 @@ bool AlmacenApartados::ConsumirApartado(const clsRenglonFactura& lineas, QString
       QStringLiteral("DELETE FROM MovimientoInventario_A WHERE idMovimientoInventario = ? AND idCliente = ? "
                      "AND Cant = ?") +
       QLatin1String(kFiltroApartado));
+  const auto& cargados = lineas.ApartadosCargados();
   for (const auto& [id, cant] : vendido) {
-    bool hay = false;
-    Monto guardado;
-    if (!leer.Recorrer({id, cliente}, [&](const QSqlQuery& r) {
-          hay = true;
-          guardado = clsRecordset::MontoDe(r.value(0));
-        })) {
-      motivo = QStringLiteral("Error al descontar el apartado");
-      return false;
-    }
-    if (!hay) {
+    const auto c = std::find_if(cargados.begin(), cargados.end(), [&](const auto& a) { return a.id == id; });
+    if (c == cargados.end()) {
       motivo = MensajeApartadoCambiado();
       return false;
     }
+    const Monto guardado = c->cant;
     const Monto queda = cant >= guardado ? Monto() : guardado - cant;
     qint32 n = 0;
     const bool ok = queda.esCero() ? borrar.Ejecutar({id, cliente, Fijo(guardado)}, &n)

@@ -175,8 +175,13 @@ class clsRenglonFactura {
   // remembers the rows: only they are consumed or replaced later.
   // False, adding nothing, when another customer's layaway is loaded.
   bool AnexarApartado(const QString& idCliente, const std::vector<LineaVenta>& renglones);
+  // A layaway row loaded into the sale, with the quantity it held then.
+  struct ApartadoCargado {
+    qint32 id = 0;
+    Monto cant;
+  };
   const QString& ClienteApartado() const { return ClienteApartado_; }
-  const std::vector<qint32>& ApartadosCargados() const { return ApartadosCargados_; }
+  const std::vector<ApartadoCargado>& ApartadosCargados() const { return ApartadosCargados_; }
 
 
   // ---- stock
@@ -254,7 +259,7 @@ class clsRenglonFactura {
   // ---- state: layaways, serials and returns
   std::shared_ptr<IRenglonSeriales> seriales_;
   QString ClienteApartado_;
-  std::vector<qint32> ApartadosCargados_;
+  std::vector<ApartadoCargado> ApartadosCargados_;
 
 
   // ---- state: stock

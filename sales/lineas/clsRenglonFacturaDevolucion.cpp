@@ -148,7 +148,7 @@ bool clsRenglonFactura::AnexarApartado(const QString& idCliente, const std::vect
     // Each row keeps a line of its own, so that its key stays with it.
     bool condensar = false;
     AgregarLinea(r, condensar);
-    ApartadosCargados_.push_back(r.idApartado);
+    ApartadosCargados_.push_back({r.idApartado, r.Cant});
   }
   if (!renglones.empty()) ClienteApartado_ = idCliente;
   return true;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "SerialesDePrueba.h"
 #include "lineas/ImpuestoLineasPorClase.h"
@@ -89,6 +90,8 @@ const CasoSigno kCasosSigno[] = {
     // A removed line was not sold: it stays as it is, out of every total.
     {"quitado", nullptr, "3", "30", "4.32", "0", false},
 };
+
+void PrintTo(const CasoSigno& c, std::ostream* os) { *os << c.nombre; }
 
 class SignosDevolucion : public Devolucion, public ::testing::WithParamInterface<CasoSigno> {};
 
@@ -192,6 +195,8 @@ const CasoRechazo kCasosRechazo[] = {
     {"sin el registro de seriales", false, true, "El registro de seriales no está disponible en esta instalación."},
     {"los seriales rechazan", true, true, "Los seriales del renglón 3 no admiten la devolución."},
 };
+
+void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
 
 class RechazosDevolucion : public Devolucion, public ::testing::WithParamInterface<CasoRechazo> {};
 
@@ -334,6 +339,8 @@ struct CasoNota {
   qint32 tipo;
   int signo;
 };
+
+void PrintTo(const CasoNota& c, std::ostream* os) { *os << "tipo " << c.tipo; }
 
 class NotaPorTipo : public Devolucion, public ::testing::WithParamInterface<CasoNota> {};
 

@@ -1,0 +1,144 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+#include "IInfoFiscalCliente.h"
+#include "cambios/clsRegTS.h"
+#include "lineas/clsRenglonFactura.h"
+#include "numeros/Monto.h"
+#include "venta/EncabezadoVenta.h"
+#include "venta/EntornoVenta.h"
+#include "venta/OpcionesVenta.h"
+#include "venta/PermisosVenta.h"
+
+class clsDB;
+class IVentanaVenta;
+
+// The controller of one sale document while a selling window shows it: the
+// header, the lines and the row stamp read with the sale, the user's rights
+// and the station options of the window, and the operations on the whole
+// document. It never touches a control: the window is reached only through
+// IVentanaVenta, passed to each call that needs it.
+class clsRegistroVenta {
+ public:
+  // A fresh empty line collection for the window (the tax engine and the
+  // stock rights already given); without one, a plain collection.
+  using FabricaRenglones = std::function<std::unique_ptr<clsRenglonFactura>()>;
+
+  // entorno: rights, options and workstation (the installed one when null).
+  // db: where sales are read (the application's database when null).
+  explicit clsRegistroVenta(std::shared_ptr<EntornoVenta> entorno = nullptr, FabricaRenglones fabrica = {},
+                            clsDB* db = nullptr);
+  ~clsRegistroVenta();
+  clsRegistroVenta(const clsRegistroVenta&) = delete;
+  clsRegistroVenta& operator=(const clsRegistroVenta&) = delete;
+
+  // Set and read by the windows.
+  qint32 MensajeValidar = 1;
+  qint32 MensajeValidarEfectivo = 1;
+  qint32 MensajeTransaccionRealizadaConExito = 1;
+  bool MostrarPreciosBusqueda = false;
+  bool BuscarDirectoCliente = false;
+  bool ModoClienteServicioFijo = false;
+  bool SumarImpuestoAImporte = false;
+  bool BloquearDocumentoCompra = false;
+  qint32 mTipoVentanaVenta = 0;
+
+  // ---- the document
+  // Empties the document: no discount, an empty header, new empty lines
+  // configured for the window type, no stamp. Rights, options and window
+  // type stay.
+  void Limpiar();
+  // Empties the document, then reads the stored sale into it. False when it
+  // cannot be read; the document is then empty.
+  bool Abrir(qint32 NumeroCC, bool RenglonesComoSoloLectura);
+  // Reads the stored sale again; false for a document without a row (the
+  // database is not touched then).
+  bool ReAbrirOK();
+
+  bool CargadoDB() const { return encabezado_.CargadoDB(); }
+  clsRenglonFactura& Renglones() { return *renglones_; }
+  const clsRenglonFactura& Renglones() const { return *renglones_; }
+  EncabezadoVenta Encabezado() const { return encabezado_; }
+  void Encabezado(const EncabezadoVenta& e) { encabezado_ = e; }
+  const clsRegTS& Sello() const { return sello_; }
+  // A stored sale is a return by the sign of its total; a new one by its
+  // lines.
+  bool EsDevolucion() const;
+  bool TieneCliente() const;
+  bool HuboConflictoConcurrenciaAlGuardar() const { return huboConflicto_; }
+  bool AnularPreguntarUsuario() const { return false; }
+  bool BotonValidarEnabled() const;
+  bool BotonSerialesEnabled() const { return renglones_->Renglones() >= 1; }
+  bool BotonAnularEnabled() const { return CargadoDB() && !encabezado_.Anulado; }
+  bool BotonRetencionesEnabled() const { return !encabezado_.Anulado && !encabezado_.VentaRealizada; }
+  bool BotonAbonoClienteEnabled() const { return BotonValidarEnabled() && TieneCliente() && CargadoDB(); }
+  bool BotonClonarEnabled() const;
+  const QString& DepositoPredeterminado() const { return opciones_.DepositoPredeterminado; }
+  IInfoFiscalCliente* InfoFiscal() const { return infoFiscal_.get(); }
+
+  // ---- rights and options of the window
+  // The rights belong to the session user: when another user has logged in
+  // since they were read, they are read again before answering.
+  bool PDesG() const { return permisos().PDesG; }
+  bool PDesP() const { return permisos().PDesP; }
+  bool PDesR() const { return permisos().PDesR; }
+  bool PermitirAplicarDescuento() const { return permisos().PermitirAplicarDescuento(); }
+  bool PermisoRenglonNegativo() const { return permisos().PermisoRenglonNegativo; }
+  bool PermisoCobroAdelantado() const { return permisos().PermisoCobroAdelantado; }
+  bool PermisoVenderADef() const { return permisos().PermisoVenderADef; }
+  bool PermitirDevolucion() const { return permisos().PermitirDevolucion; }
+  bool PermitirCambiarPrecio() const { return permisos().PermitirCambiarPrecio; }
+  bool PermitirVentaCredito() const { return permisos().PermitirVentaCredito; }
+  bool PermitirValidar() const { return permisos().PermitirValidar; }
+  bool PermitirDobleMoneda() const { return permisos().PermitirDobleMoneda; }
+  bool PermitirCambiarBorrador() const { return permisos().PermitirCambiarBorrador; }
+  bool PermitirNuevaVenta() const { return permisos().PermitirNuevaVenta; }
+  bool PermisoValidarVendedorDef() const { return permisos().PermisoValidarVendedorDef; }
+  bool PermisoRevisarTodo() const { return permisos().PermisoRevisarTodo; }
+  // The window may overwrite it; a new user's rights replace it.
+  bool PermisoMostrarCxC() const { return permisos().PermisoMostrarCxC; }
+  void PermisoMostrarCxC(bool v) {
+    permisos();
+    permisos_.PermisoMostrarCxC = v;
+  }
+  bool EmitirFacturaAuto() const { return opciones_.EmitirFacturaAuto; }
+  // The touch point of sale always issues the invoice after a validation.
+  bool EmitirFacturaAutoSiempre() const { return mTipoVentanaVenta == 2; }
+  // 0 back office, 1 keyboard point of sale, 2 touch point of sale.
+  void TipoVentanaVenta(qint32 tipo);
+  // The line-discount right: granted at once when the user holds it,
+  // otherwise asked again letting a supervisor authorise it.
+  bool AutorizacionDescuentoRenglonOK();
+  Monto DescuentoGlobal() const { return descuentoGlobal_; }
+  void DescuentoGlobal(const Monto& descuento);
+
+  // ---- annulment, return and clone
+
+  // ---- withholdings and payments on account
+
+ private:
+  const PermisosVenta& permisos() const;
+  void ConfigurarRenglones();
+  bool RenglonesSonDevolucion() const;
+
+  std::shared_ptr<EntornoVenta> entorno_;
+  FabricaRenglones fabrica_;
+  clsDB* db_ = nullptr;
+  std::unique_ptr<IInfoFiscalCliente> infoFiscal_;
+  mutable PermisosVenta permisos_;
+  mutable QString usuarioPermisos_;
+  OpcionesVenta opciones_;
+  Monto descuentoGlobal_;
+  EncabezadoVenta encabezado_;
+  std::unique_ptr<clsRenglonFactura> renglones_;
+  clsRegTS sello_;
+  bool huboConflicto_ = false;
+
+  // ---- annulment, return and clone
+
+  // ---- withholdings and payments on account
+};

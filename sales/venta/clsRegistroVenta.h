@@ -13,6 +13,8 @@
 #include "venta/EntornoVenta.h"
 #include "venta/OpcionesVenta.h"
 #include "venta/PermisosVenta.h"
+#include "venta/IPosteoVenta.h"
+#include "venta/PagosVenta.h"
 
 class clsDB;
 class IVentanaVenta;
@@ -117,6 +119,45 @@ class clsRegistroVenta {
   void DescuentoGlobal(const Monto& descuento);
 
   // ---- annulment, return and clone
+  // The stored sale may be annulled (or returned): it has a row and is not
+  // annulled; a sale without lines only when it is not a return.
+  bool SePuedeAnular() const;
+  // 0 nothing, 1 annul, 2 full return, 3 partial return: a sale not
+  // validated can only be annulled; a validated one asks.
+  qint32 PreguntarUsuarioReversar();
+  // Annuls the stored sale by its state: a validated or prepaid sale is
+  // annulled (stock, cash and receivable undone in one transaction), a
+  // draft deleted, any other put on hold. A return asked for comes back in
+  // DevolucionSolicitada (devolucionParcial for a partial one) with false.
+  // Each decision is taken on the sale read again, so a change made
+  // meanwhile at another station (an annulment too) is seen.
+  bool Anular(bool& DevolucionSolicitada, bool& devolucionParcial, IVentanaVenta& F, bool& ventaEliminada,
+              bool NoSolicitarDevolucion);
+  // The validated sale becomes a new unsaved return of it: the lines turned
+  // (removed ones dropped), the header pointing to the sale it reverses,
+  // the document discount negated. With PD true the user is asked first.
+  // Nothing changes when the lines cannot be turned.
+  bool VentanaPrepararDevolucion(bool& Agregar, Monto& DescuentoGlobal, bool& PD, PagosVenta& RFP);
+  // The stored sale becomes a new unsaved one with the same lines (removed
+  // ones dropped), for the same customer or the walk-in one.
+  bool VentanaPrepararClonar(bool& Agregar, PagosVenta& RFP);
+  // An annulled sale whose invoice came from a fiscal printer and that has
+  // no credit note yet.
+  bool VentaAmeritaImpresionNCPorAnulacion() const;
+
+  // Steps of an annulment that other parts do inside its transaction; each
+  // returns false with the reason, and the annulment is rolled back.
+  using PasoAnulacion = std::function<ResultadoPasoVenta(clsDB&, const EncabezadoVenta&, clsRenglonFactura&)>;
+  // A validated sale's stock given back. Until the stock part gives it, a
+  // validated sale cannot be annulled.
+  PasoAnulacion DevolverExistenciaAnulada;
+  // The sale's service orders and paid instalments let go; nothing to do
+  // while there are no service orders.
+  PasoAnulacion DesvincularServicios;
+  // Reads the stored sale again before each decision; ReAbrirOK unless set.
+  std::function<bool(clsRegistroVenta&)> RecargarParaReversar;
+  // The warehouse a return goes back to (empty: each line's own).
+  std::function<QString(const QDateTime& FechaValidacion)> SeleccionarDepositoDevolucion;
 
   // ---- withholdings and payments on account
 
@@ -139,6 +180,14 @@ class clsRegistroVenta {
   bool huboConflicto_ = false;
 
   // ---- annulment, return and clone
+  bool RecargarVenta();
+  // 1 validated, 2 prepaid, 3 draft, 4 any other stored sale.
+  qint32 TipoAnulacion() const;
+  bool AnularVentaRealizada(IVentanaVenta& F);
+  bool AsignarClienteParaAnular(IVentanaVenta& F);
+  bool MarcarLoteTransporte(clsDB& db);
+  clsDB* BaseVentas() const;
+  int Avisar(const QString& texto, int estilo, const QString& titulo = {}) const;
 
   // ---- withholdings and payments on account
 };

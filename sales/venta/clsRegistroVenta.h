@@ -160,6 +160,22 @@ class clsRegistroVenta {
   std::function<QString(const QDateTime& FechaValidacion)> SeleccionarDepositoDevolucion;
 
   // ---- withholdings and payments on account
+  // The VAT withholding window of the sale, under the right its state asks
+  // for; a validated sale only while the cash box is open. True when it was
+  // accepted (the sale is then read again).
+  bool AplicarRetencionIVA();
+  // The income-tax withholding of the header, chosen in the calculator (a
+  // return withholds negative amounts) or removed. Storing the header is
+  // the window's business.
+  bool AplicarRetencionISLR();
+  // The tax breakdown of the sale (a Venezuelan company only).
+  void FormularioDesglosarImpuesto(bool Agregar);
+  // A stored open sale or account with something to pay.
+  bool CalificaParaAbonarCaja() const;
+  // A payment on account for the stored open sale: read again before each
+  // stage, the amount no more than what remains, stored in one
+  // transaction.
+  bool AbonarCuentaAVenta(IVentanaVenta* FormOrigen);
 
  private:
   const PermisosVenta& permisos() const;
@@ -190,4 +206,6 @@ class clsRegistroVenta {
   int Avisar(const QString& texto, int estilo, const QString& titulo = {}) const;
 
   // ---- withholdings and payments on account
+  bool MontoPagado(Monto& pagado);
+  bool EsPaisCompania(const char* pais) const;
 };

@@ -13,7 +13,10 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "sedes/SedesCliente.h"
+#include "venta/ICobrosVenta.h"
 #include "venta/IVentanaVenta.h"
+#include "ServiciosCompania.h"
+#include "lineas/TotalesVenta.h"
 
 // ---- annulment, return and clone
 
@@ -339,3 +342,168 @@ bool clsRegistroVenta::VentanaPrepararClonar(bool& Agregar, PagosVenta& RFP) {
 }
 
 // ---- withholdings and payments on account
+
+bool clsRegistroVenta::EsPaisCompania(const char* pais) const {
+  return RegistroServicios::obtener<ServiciosCompania>()->DatosCompania().idPais.compare(QLatin1String(pais),
+                                                                                        Qt::CaseInsensitive) == 0;
+}
+
+bool clsRegistroVenta::AplicarRetencionIVA() {
+  if (encabezado_.Anulado) return false;
+  auto cobros = RegistroServicios::obtener<ICobrosVenta>();
+  clsDB* db = BaseVentas();
+  if (!db) return false;
+  qint32 permiso = 1608;
+  if (encabezado_.VentaRealizada) {
+    if (encabezado_.VentaACredito) {
+      QString siglas = infoFiscal_ ? infoFiscal_->SiglasPredeterminadasIVA() : QString();
+      if (siglas.isEmpty()) siglas = QStringLiteral("IVA");
+      Avisar(Texto("Esta venta es a crédito. Favor establezca la retención ") + siglas +
+                 QStringLiteral(" desde la ventana \"Cuentas por Cobrar\""),
+             vb::Information);
+      return false;
+    }
+    if (!cobros->CajaAbierta()) return false;
+    bool tiene = false;
+    if (!cobros->VentaTieneFacturaOCuenta(*db, encabezado_.idVenta, tiene)) return false;
+    if (!tiene) {
+      permiso = 1609;
+    } else if (EsPaisCompania("mx")) {
+      Avisar(Texto("No se puede alterar los valores de retención de IVA luego de haberse emitido el CFDI"),
+             vb::Exclamation);
+      return false;
+    } else {
+      permiso = 1610;
+    }
+  }
+  if (!entorno_->Permiso(permiso, false, true)) return false;
+  if (!cobros->EditarRetencionIVA(encabezado_.idVenta)) return false;
+  MarcarLoteTransporte(*db);
+  RecargarVenta();
+  return true;
+}
+
+bool clsRegistroVenta::AplicarRetencionISLR() {
+  if (encabezado_.Anulado) return false;
+  QString siglas = infoFiscal_ ? infoFiscal_->SiglasPredeterminadasISLR() : QString();
+  if (siglas.isEmpty()) siglas = QStringLiteral("ISLR");
+  auto cobros = RegistroServicios::obtener<ICobrosVenta>();
+  qint32 permiso = 1611;
+  if (encabezado_.VentaRealizada) {
+    if (encabezado_.VentaACredito) {
+      Avisar(Texto("Esta venta es a crédito. Favor establezca la retención ") + siglas +
+                 QStringLiteral(" desde la ventana \"Cuentas por Cobrar\""),
+             vb::Information);
+      return false;
+    }
+    clsDB* db = BaseVentas();
+    bool tiene = false;
+    if (!db || !cobros->VentaTieneFacturaOCuenta(*db, encabezado_.idVenta, tiene)) return false;
+    if (!tiene) {
+      permiso = 1612;
+    } else if (EsPaisCompania("mx")) {
+      Avisar(Texto("No se puede alterar los valores de retención de ") + siglas +
+                 QStringLiteral(" luego de haberse emitido el CFDI"),
+             vb::Exclamation);
+      return false;
+    } else {
+      permiso = 1613;
+    }
+  }
+  if (!entorno_->Permiso(permiso, false, true)) return false;
+
+  const TotalesVenta t = TotalesVentaParaRepintar(*renglones_, descuentoGlobal_,
+                                                  encabezado_.RetencionISLR.RetISLR_Alicuota, Monto());
+  const bool negativa = t.BaseImponible.esNegativo();
+  RetencionISLRVenta valores;
+  const std::optional<bool> elegida =
+      cobros->PrepararRetencionISLR(negativa ? -t.BaseImponible : t.BaseImponible, EsPaisCompania("ve"), valores);
+  if (!elegida) {
+    Avisar(ICobrosVenta::CalculadoraNoDisponible(), vb::Exclamation);
+    return false;
+  }
+  if (*elegida) {
+    // A return withholds negative amounts.
+    if (negativa) {
+      valores.RetISLR_Base = -valores.RetISLR_Base;
+      valores.RetISLR_Monto = -valores.RetISLR_Monto;
+      valores.RetISLR_Sustraendo = -valores.RetISLR_Sustraendo;
+    }
+  } else {
+    if (Avisar(Texto("¿Desea quitar la retencion aplicada?"), vb::YesNo | vb::Question | vb::DefaultButton2,
+               Texto("Quitar Retención")) != vb::Yes)
+      return false;
+    valores = RetencionISLRVenta{};
+  }
+  encabezado_.RetencionISLR = valores;
+  return true;
+}
+
+void clsRegistroVenta::FormularioDesglosarImpuesto(bool Agregar) {
+  if (!EsPaisCompania("ve")) return;
+  const TotalesVenta t = TotalesVentaParaRepintar(*renglones_, descuentoGlobal_,
+                                                  encabezado_.RetencionISLR.RetISLR_Alicuota, Monto());
+  RegistroServicios::obtener<ICobrosVenta>()->MostrarDesgloseImpuesto(t.BaseImponible,
+                                                                      Agregar && renglones_->Renglones() == 0);
+}
+
+bool clsRegistroVenta::CalificaParaAbonarCaja() const {
+  return encabezado_.GranTotal > Monto() && encabezado_.idVenta >= 1 && !encabezado_.Anulado &&
+         !encabezado_.CobroAdelantado && !encabezado_.VentaRealizada;
+}
+
+bool clsRegistroVenta::MontoPagado(Monto& pagado) {
+  clsDB* db = BaseVentas();
+  return db && RegistroServicios::obtener<ICobrosVenta>()->MontoPagadoVenta(*db, encabezado_.idVenta, pagado);
+}
+
+bool clsRegistroVenta::AbonarCuentaAVenta(IVentanaVenta* FormOrigen) {
+  auto cobros = RegistroServicios::obtener<ICobrosVenta>();
+  if (!cobros->CajaAbierta()) return false;
+  const auto fallo = [&]() {
+    Avisar(Texto("No se completó el abono a cuenta"), vb::Exclamation, QStringLiteral("Abono a cuenta"));
+    return false;
+  };
+  // The sale is read again before each stage: one validated, annulled or
+  // paid meanwhile at another station is not paid here.
+  const auto sigueAbierta = [&]() { return RecargarVenta() && CalificaParaAbonarCaja(); };
+  if (!CalificaParaAbonarCaja() || !sigueAbierta()) return fallo();
+  Monto pagado;
+  if (!MontoPagado(pagado)) return fallo();
+  if (pagado >= encabezado_.GranTotal) {
+    Avisar(QStringLiteral("El monto abonado ya supera el monto de la cuenta"), vb::Exclamation);
+    return fallo();
+  }
+  const Monto restante = encabezado_.GranTotal - pagado;
+  Monto monto = restante;
+  if (!cobros->PedirMonto(QStringLiteral("Favor introduzca el monto a abonar"), monto)) return fallo();
+  if (monto > restante) {
+    Avisar(QStringLiteral("Favor introduzca un monto igual o menor al monto restante (") + restante.aTextoLocal() +
+               QStringLiteral(")"),
+           vb::Exclamation);
+    return fallo();
+  }
+  if (monto <= Monto()) return fallo();
+  if (!sigueAbierta() || !MontoPagado(pagado)) return fallo();
+  // Paid meanwhile at another station: what remains now is the limit.
+  if (monto > encabezado_.GranTotal - pagado) return fallo();
+  PagosVenta pagos;
+  if (!cobros->SolicitarFormaDePago(FormOrigen, pagos, monto + pagado, mTipoVentanaVenta == 0 ? 0 : 1,
+                                    encabezado_.idVenta))
+    return fallo();
+  if (!sigueAbierta()) return fallo();
+  clsDB* db = BaseVentas();
+  if (!db || !db->vBeginTrans()) return fallo();
+  QString motivo;
+  bool ok = cobros->GuardarPagosVenta(*db, pagos, encabezado_.idVenta, motivo);
+  if (ok)
+    ok = db->vCommitTrans(true);
+  else
+    db->vRollBackTrans();
+  if (!ok) {
+    if (!motivo.isEmpty()) Avisar(motivo, vb::Exclamation);
+    return fallo();
+  }
+  Avisar(Texto("Abono a cuenta realizado con éxito"), vb::Information, QStringLiteral("Abono a cuenta"));
+  return true;
+}

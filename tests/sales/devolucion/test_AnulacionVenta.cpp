@@ -16,7 +16,7 @@
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
 #include "dialogos/DialogosInstalados.h"
-#include "venta/EntornoVenta.h"
+#include "FalsosVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/clsRegistroVenta.h"
@@ -24,19 +24,6 @@
 namespace {
 
 Monto M(const char* texto) { return *Monto::leerInvariante(QString::fromLatin1(texto)); }
-
-class EntornoDePrueba : public EntornoVenta {
- public:
-  bool Permiso(qint32 permiso, bool, bool) override { return permisos.count(permiso) > 0; }
-  QString Usuario() override { return QStringLiteral("ANA"); }
-  std::optional<qint32> NumeroOpcion(qint32) override { return std::nullopt; }
-  std::optional<QString> TextoOpcion(qint32) override { return std::nullopt; }
-  qint32 NumeroLocal(const QString&, qint32 porDefecto) override { return porDefecto; }
-  bool VentasHabilitadasEstacion() override { return true; }
-  bool EstacionImprimeGarantia() override { return false; }
-  QString NombreProducto() override { return QStringLiteral("Velmora"); }
-  std::set<qint32> permisos{270, 529, 457};
-};
 
 // Fails each step while its counter of failures left is above 0.
 class PosteoDePrueba : public IPosteoVenta {
@@ -69,19 +56,6 @@ class PosteoDePrueba : public IPosteoVenta {
   int llamadas = 0, caja = 0, cuenta = 0;
   int fallosEliminar = 0, fallosCaja = 0, fallosCuenta = 0;
   qint32 eliminada = 0;
-};
-
-class VentanaGrabadora : public IVentanaVenta {
- public:
-  void SolicitarDatosCliente(bool) override { ++pedidosCliente; }
-  QString TextoCMBCodigo() override { return codigo; }
-  bool PrepararFacturaMaquinaFiscal() override {
-    ++notasFiscales;
-    return true;
-  }
-  int pedidosCliente = 0;
-  int notasFiscales = 0;
-  QString codigo;
 };
 
 qint32 gOpcion = 0;

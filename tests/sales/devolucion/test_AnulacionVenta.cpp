@@ -9,7 +9,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QSemaphore>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <set>
 
 #include "EsquemaDePrueba.h"
@@ -117,11 +124,12 @@ class Anulacion : public PruebaConEsquema {
     EXPECT_TRUE(leer(*registro));
     return id;
   }
-  bool leer(clsRegistroVenta& r) {
+  bool leer(clsRegistroVenta& r) { return leerDe(r, db()); }
+  bool leerDe(clsRegistroVenta& r, QSqlDatabase conexion) {
     ++lecturas;
     if (antesDeLeer) antesDeLeer(lecturas);
     EncabezadoVenta e = r.Encabezado();
-    QSqlQuery q(db());
+    QSqlQuery q(conexion);
     if (!q.exec(QStringLiteral("SELECT idCliente, VentaRealizada, CobroAdelantado, Borrador, Anulado, "
                                "FechaAnulacion, GranTotal, idSede FROM Ventas WHERE idVenta = %1")
                     .arg(e.idVenta)) ||
@@ -376,6 +384,80 @@ TEST_P(Anulacion, LaVentaValidadaOfreceElReverso) {
   gOpcion = 3;
   EXPECT_TRUE(registro->Anular(devolucion, parcial, ventana, elim, false));
   EXPECT_FALSE(devolucion);
+}
+
+// Answers every question Yes and records the texts, from any thread.
+class MensajesDeDosEstaciones : public IServicioMensajes {
+ public:
+  int MsgBox(const QString& texto, int estilo, const QString&) override {
+    std::lock_guard<std::mutex> l(m_);
+    textos_.push_back(texto);
+    return (estilo & 7) == vb::YesNo ? vb::Yes : vb::OK;
+  }
+  bool InputBox(const QString&, const QString&, QString&) override { return false; }
+  std::vector<QString> textos() {
+    std::lock_guard<std::mutex> l(m_);
+    return textos_;
+  }
+
+ private:
+  std::mutex m_;
+  std::vector<QString> textos_;
+};
+
+// Two stations annul the same sale at once: the second has seen it not
+// annulled, waits for the first's transaction and then changes nothing.
+TEST_P(Anulacion, DosEstacionesAnulanLaMismaVenta) {
+  MensajesDeDosEstaciones mensajes;
+  ServicioMensajes::establecer(&mensajes);
+  const qint32 id = venta("VentaRealizada");
+
+  std::atomic<bool> anuloB{true};
+  std::atomic<bool> terminoB{false};
+  std::thread estacionB;
+  // The first station opens the second one while it holds its annulment's
+  // transaction (at the stock step).
+  auto existenciaA = registro->DevolverExistenciaAnulada;
+  registro->DevolverExistenciaAnulada = [&](clsDB& d, const EncabezadoVenta& e, clsRenglonFactura& r) {
+    QSemaphore lista;
+    estacionB = std::thread([&] {
+      {
+        QSqlDatabase otra = base().abrirOtraConexion();
+        clsDB dbB;
+        dbB.Conexion(otra);
+        clsRegistroVenta b(entorno, clsRegistroVenta::FabricaRenglones{}, &dbB);
+        b.RecargarParaReversar = [&](clsRegistroVenta& x) { return leerDe(x, otra); };
+        b.DevolverExistenciaAnulada = [](clsDB&, const EncabezadoVenta&, clsRenglonFactura&) {
+          return ResultadoPasoVenta{true, {}};
+        };
+        EncabezadoVenta h;
+        h.idVenta = id;
+        b.Encabezado(h);
+        lista.release();
+        VentanaGrabadora ventanaB;
+        bool dev = false, parcial = false, elim = false;
+        anuloB = b.Anular(dev, parcial, ventanaB, elim, true);
+        dbB.Conexion(QSqlDatabase());
+        otra.close();
+      }
+      terminoB = true;
+    });
+    lista.acquire();
+    QThread::msleep(300);
+    EXPECT_FALSE(terminoB.load()) << "the second station did not wait for the first";
+    return existenciaA(d, e, r);
+  };
+  const bool anuloA = anular();
+  estacionB.join();
+  ServicioMensajes::establecer(&guion);
+
+  EXPECT_TRUE(anuloA);
+  EXPECT_FALSE(anuloB.load());
+  EXPECT_EQ(anulado(id), 1);
+  EXPECT_EQ(posteo->caja, 1);
+  EXPECT_EQ(existencia, 1);
+  const auto t = mensajes.textos();
+  EXPECT_NE(std::find(t.begin(), t.end(), QStringLiteral("Este movimiento ya fue anulado")), t.end());
 }
 
 VELMORA_EN_CADA_MOTOR(Anulacion);

@@ -270,9 +270,9 @@ bool clsRegistroVenta::EmitirFacturaNumeroDocumento(qint32 NumeroDocumento) {
     auto servicios = Servicios();
     const ServiciosValidacionVenta::VentaDocumento v = servicios->VentaDeDocumento(NumeroDocumento);
     if (v.idVenta <= 0) return false;
-    if (!Abrir(v.idVenta, false)) return false;
     // A reprint is an issue too: the same right, for any customer.
     if (!PermisoEmitirDocumento(v.tipo)) return false;
+    if (!Abrir(v.idVenta, false)) return false;
     QString motivo;
     if (servicios->ImprimirFacturaVenta(v.idVenta, v.tipo, motivo)) return true;
     if (!motivo.isEmpty()) Avisar(motivo, vb::Exclamation);

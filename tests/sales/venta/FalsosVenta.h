@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <ostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,10 @@
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 // One log the fakes below write to in call order, so a test reads the
 // sequence of a flow.
@@ -133,7 +138,7 @@ struct PosteoFalso : IPosteoVenta {
     if (!guion.empty()) {
       ResultadoPosteoVenta r = guion.front();
       guion.pop_front();
-      if (!r.Guardado) return r;
+      return r;
     }
     ResultadoPosteoVenta r;
     r.Guardado = true;

@@ -7,14 +7,14 @@
 
 #include "IInfoFiscalCliente.h"
 #include "cambios/clsRegTS.h"
+#include "lineas/TotalesVenta.h"
 #include "lineas/clsRenglonFactura.h"
+#include "venta/PagosVenta.h"
 #include "numeros/Monto.h"
 #include "venta/EncabezadoVenta.h"
 #include "venta/EntornoVenta.h"
 #include "venta/OpcionesVenta.h"
-#include "venta/PagosVenta.h"
 #include "venta/PermisosVenta.h"
-#include "lineas/TotalesVenta.h"
 
 class clsDB;
 class IVentanaVenta;
@@ -169,7 +169,7 @@ class clsRegistroVenta {
   // of the controller changes and the reason is shown.
   bool Postear(IVentanaVenta& F, bool Contado, const PagosVenta& pagos, bool SoloGuardar, bool CobroAdelantado,
                bool PermitirRenglonVacio, bool& conflicto);
-  void Avisar(const QString& texto, int estilo) const;
+  void AvisarUsuario(const QString& texto, int estilo) const;
 
   std::shared_ptr<EntornoVenta> entorno_;
   FabricaRenglones fabrica_;

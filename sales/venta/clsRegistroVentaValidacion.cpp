@@ -20,7 +20,7 @@ std::shared_ptr<ServiciosValidacionVenta> Servicios() {
 
 }  // namespace
 
-void clsRegistroVenta::Avisar(const QString& texto, int estilo) const {
+void clsRegistroVenta::AvisarUsuario(const QString& texto, int estilo) const {
   ServicioMensajes::MsgBox(texto, estilo, entorno_->NombreProducto());
 }
 
@@ -46,7 +46,7 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
       QString motivo;
       const std::optional<Monto> pagado = servicios->MontoPagadoVenta(encabezado_.idVenta, motivo);
       if (!pagado) {
-        if (!motivo.isEmpty()) Avisar(motivo, vb::Exclamation);
+        if (!motivo.isEmpty()) AvisarUsuario(motivo, vb::Exclamation);
         return false;
       }
       if (!pagado->esCero()) {
@@ -85,11 +85,11 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     if (Contado) {
       const std::optional<bool> abierta = servicios->EstadoCaja();
       if (!abierta) {
-        Avisar(IPosteoVenta::NoDisponible(QStringLiteral("La consulta del estado de la caja")), vb::Exclamation);
+        AvisarUsuario(IPosteoVenta::NoDisponible(QStringLiteral("La consulta del estado de la caja")), vb::Exclamation);
         return false;
       }
       if (!*abierta) {
-        Avisar(Core::CargarTextoRecurso(35296), vb::Exclamation);
+        AvisarUsuario(Core::CargarTextoRecurso(35296), vb::Exclamation);
         return false;
       }
       if (!DefinirCobroAdelantado && !servicios->LoopSerialesValidados(*renglones_)) return false;
@@ -131,7 +131,7 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     servicios->ActualizarAbonadosVenta(idVenta, EsDevolucion(), F.CodigoPlanillaHalvex());
     F.AccionDespuesDeValidarNuevaVentaAntesDeAbrir(true);
     if (mTipoVentanaVenta != 2) {
-      Avisar(Core::CargarTextoRecurso(10025), vb::Information);
+      AvisarUsuario(Core::CargarTextoRecurso(10025), vb::Information);
       F.AbrirRegistro(-1, idVenta);
     }
     if ((EmitirFacturaAutoSiempre() || EmitirFacturaAuto()) &&
@@ -154,7 +154,7 @@ bool clsRegistroVenta::ClienteYVendedorOK(IVentanaVenta& F, bool ParaAnular) {
     if ((ParaAnular || !PermisoVenderADef()) && F.TextoCMBCodigo() == kDEF) {
       F.SolicitarDatosCliente(ParaAnular);
       if (F.TextoCMBCodigo() == kDEF) {
-        Avisar(Core::CargarTextoRecurso(36712) + kDEF, vb::Exclamation);
+        AvisarUsuario(Core::CargarTextoRecurso(36712) + kDEF, vb::Exclamation);
         return false;
       }
     }
@@ -167,7 +167,7 @@ bool clsRegistroVenta::ClienteYVendedorOK(IVentanaVenta& F, bool ParaAnular) {
       }
       if (F.TextoCMBVendedor() == kDEF) {
         F.FocoCampoVendedor();
-        Avisar(Core::CargarTextoRecurso(36996), vb::Exclamation);
+        AvisarUsuario(Core::CargarTextoRecurso(36996), vb::Exclamation);
         return false;
       }
     }
@@ -208,7 +208,7 @@ bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta&
   if (!r.Guardado) {
     // The posting has rolled back: the controller keeps the document as
     // the user left it, so the save can be tried again.
-    if (!r.Motivo.isEmpty()) Avisar(r.Motivo, vb::Exclamation);
+    if (!r.Motivo.isEmpty()) AvisarUsuario(r.Motivo, vb::Exclamation);
     return false;
   }
   encabezado_ = r.Encabezado;
@@ -239,7 +239,7 @@ bool clsRegistroVenta::GuardarCuentaRestaurant(IVentanaVenta& F, bool& Conflicto
     if (IncluirPorcentajeTip) {
       QString motivo;
       if (!Servicios()->RefrescarTip(*renglones_, PorcentajeTipActual(), motivo)) {
-        if (!motivo.isEmpty()) Avisar(motivo, vb::Exclamation);
+        if (!motivo.isEmpty()) AvisarUsuario(motivo, vb::Exclamation);
         return false;
       }
     }
@@ -275,7 +275,7 @@ bool clsRegistroVenta::EmitirFacturaNumeroDocumento(qint32 NumeroDocumento) {
     if (!Abrir(v.idVenta, false)) return false;
     QString motivo;
     if (servicios->ImprimirFacturaVenta(v.idVenta, v.tipo, motivo)) return true;
-    if (!motivo.isEmpty()) Avisar(motivo, vb::Exclamation);
+    if (!motivo.isEmpty()) AvisarUsuario(motivo, vb::Exclamation);
     return false;
   } catch (const std::exception&) {
     return false;

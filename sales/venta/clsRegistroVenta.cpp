@@ -38,6 +38,7 @@ const PermisosVenta& clsRegistroVenta::permisos() const {
 
 void clsRegistroVenta::Limpiar() {
   descuentoGlobal_ = Monto();
+  retencionIVA_ = Monto();
   encabezado_ = EncabezadoVenta{};
   renglones_ = fabrica_ ? fabrica_() : nullptr;
   if (!renglones_) renglones_ = std::make_unique<clsRenglonFactura>();
@@ -55,13 +56,15 @@ void clsRegistroVenta::ConfigurarRenglones() {
 
 bool clsRegistroVenta::Abrir(qint32 NumeroCC, bool RenglonesComoSoloLectura) {
   Limpiar();
-  clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
+  clsDB* db = BaseDatos();
   if (!db) return false;
   CargaVenta carga(*db);
   if (carga.CargarVenta(NumeroCC, encabezado_, *renglones_, sello_, RenglonesComoSoloLectura)) return true;
   Limpiar();
   return false;
 }
+
+clsDB* clsRegistroVenta::BaseDatos() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
 
 bool clsRegistroVenta::ReAbrirOK() {
   if (!CargadoDB()) return false;

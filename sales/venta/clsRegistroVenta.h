@@ -7,7 +7,9 @@
 
 #include "IInfoFiscalCliente.h"
 #include "cambios/clsRegTS.h"
+#include "lineas/TotalesVenta.h"
 #include "lineas/clsRenglonFactura.h"
+#include "venta/PagosVenta.h"
 #include "numeros/Monto.h"
 #include "venta/EncabezadoVenta.h"
 #include "venta/EntornoVenta.h"
@@ -118,6 +120,36 @@ class clsRegistroVenta {
   Monto DescuentoGlobal() const { return descuentoGlobal_; }
   void DescuentoGlobal(const Monto& descuento);
 
+  // ---- validation and save
+  // Checks the sale, settles how it is paid, stores and validates it, then
+  // numbers, issues and announces it. Agregar comes back false once the
+  // sale was stored. The result: the sale was stored. Nothing is stored
+  // and nothing of the controller changes when any step refuses.
+  bool ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool& Agregar, bool Preguntar, bool& Contado,
+                         bool SoloPagoEfectivo, bool& DefinirCobroAdelantado, bool& PreguntarContadoOCredito,
+                         bool EmitirComanda);
+  // The customer is not the walk-in one unless the user may sell to it (or
+  // the sale is being annulled), and the salesperson is not "DEF" unless
+  // the user may validate with it.
+  bool ClienteYVendedorOK(IVentanaVenta& F, bool ParaAnular);
+  // Stores the sale without validating it.
+  bool Guardar(IVentanaVenta& F);
+  // Stores a restaurant account, with the ambient's tip first when asked.
+  bool GuardarCuentaRestaurant(IVentanaVenta& F, bool& ConflictoConcurrencia, bool PermitirRenglonVacio,
+                               bool IncluirPorcentajeTip);
+  // Prints the invoice of an issued document again.
+  bool EmitirFacturaNumeroDocumento(qint32 NumeroDocumento);
+
+  // ---- typed line and totals
+  // The figures of the totals area, the same the save stores.
+  TotalesVenta TotalesVentaParaRepintar() const;
+  Monto MontoNetoConDescuentoAplicadoSinImpuestos() const;
+  // The tip percentage of the account's ambient; 0 when none.
+  Monto PorcentajeTipActual();
+  // The VAT withheld from the sale, set by the withholding.
+  Monto RetencionIVA() const { return retencionIVA_; }
+  void EstablecerRetencionIVA(const Monto& retencion) { retencionIVA_ = retencion; }
+
   // ---- annulment, return and clone
   // The stored sale may be annulled (or returned): it has a row and is not
   // annulled; a sale without lines only when it is not a return.
@@ -181,6 +213,20 @@ class clsRegistroVenta {
   const PermisosVenta& permisos() const;
   void ConfigurarRenglones();
   bool RenglonesSonDevolucion() const;
+  bool RequiereSeriales() const;
+  clsDB* BaseDatos() const;
+  bool GuardarYValidar(IVentanaVenta& F, bool Contado, PagosVenta& RFP, bool CobroAdelantado);
+  void OfrecerDocumentoGarantia();
+  Monto MontoNetoAPagar() const { return TotalesVentaParaRepintar().NetoAPagar; }
+  // The right to issue a document kind (174 invoice, 409 credit note), told
+  // when refused.
+  bool PermisoEmitirDocumento(qint32 tipo);
+  // Hands copies of the document to the posting; on success the stored
+  // header, stamp and lines replace the controller's, on failure nothing
+  // of the controller changes and the reason is shown.
+  bool Postear(IVentanaVenta& F, bool Contado, const PagosVenta& pagos, bool SoloGuardar, bool CobroAdelantado,
+               bool PermitirRenglonVacio, bool& conflicto);
+  void AvisarUsuario(const QString& texto, int estilo) const;
 
   std::shared_ptr<EntornoVenta> entorno_;
   FabricaRenglones fabrica_;
@@ -194,6 +240,7 @@ class clsRegistroVenta {
   std::unique_ptr<clsRenglonFactura> renglones_;
   clsRegTS sello_;
   bool huboConflicto_ = false;
+  Monto retencionIVA_;
 
   // ---- annulment, return and clone
   bool RecargarVenta();

@@ -412,8 +412,7 @@ bool clsRegistroVenta::AplicarRetencionISLR() {
   }
   if (!entorno_->Permiso(permiso, false, true)) return false;
 
-  const TotalesVenta t = TotalesVentaParaRepintar(*renglones_, descuentoGlobal_,
-                                                  encabezado_.RetencionISLR.RetISLR_Alicuota, Monto());
+  const TotalesVenta t = TotalesVentaParaRepintar();
   const bool negativa = t.BaseImponible.esNegativo();
   RetencionISLRVenta valores;
   const std::optional<bool> elegida =
@@ -441,8 +440,7 @@ bool clsRegistroVenta::AplicarRetencionISLR() {
 
 void clsRegistroVenta::FormularioDesglosarImpuesto(bool Agregar) {
   if (!EsPaisCompania("ve")) return;
-  const TotalesVenta t = TotalesVentaParaRepintar(*renglones_, descuentoGlobal_,
-                                                  encabezado_.RetencionISLR.RetISLR_Alicuota, Monto());
+  const TotalesVenta t = TotalesVentaParaRepintar();
   RegistroServicios::obtener<ICobrosVenta>()->MostrarDesgloseImpuesto(t.BaseImponible,
                                                                       Agregar && renglones_->Renglones() == 0);
 }

@@ -203,6 +203,10 @@ class clsRenglonFactura {
   void ActivarModoNota(qint32 TipoDoc, const TotalesNotaVenta& totales);
   static bool TipoDocNegativo(qint32 TipoDoc) { return TipoDoc == 3 || TipoDoc == 6 || TipoDoc == 8; }
   const TotalesNotaVenta& TotalesNota() const { return TotalesNota_; }
+  // Brings the tax totals up to date before a save. The line tax rows are
+  // kept in step with every change of a line, and a note's come from its
+  // totals: nothing is left to total.
+  void TotalizarIVA() {}
   // The serial set holds a line.
   bool RequiereSeriales();
   // Single-unit serialised lines take the category stored with their

@@ -55,6 +55,11 @@ class CobrosDePrueba : public ICobrosVenta {
     if (elegida) v = valores;
     return elegida;
   }
+  void MostrarDesgloseImpuesto(const Monto& base, bool cambiar) override {
+    ++desgloses;
+    baseDesglose = base;
+    cambiarImpuesto = cambiar;
+  }
   bool PedirMonto(const QString&, Monto& m) override {
     if (!monto) return false;
     m = *monto;
@@ -86,6 +91,9 @@ class CobrosDePrueba : public ICobrosVenta {
   std::optional<Monto> monto;
   RetencionISLRVenta valores;
   int ventanasIVA = 0;
+  int desgloses = 0;
+  Monto baseDesglose;
+  bool cambiarImpuesto = false;
   Monto montoISLR, montoFormaDePago;
   bool pedirMontoInicial = false;
 };
@@ -231,6 +239,27 @@ TEST_F(Retenciones, DeclinarLaCalculadoraQuitaLaRetencionSoloSiSeConfirma) {
   EXPECT_FALSE(registro->AplicarRetencionISLR());
   EXPECT_EQ(guion.ultima().texto, ICobrosVenta::CalculadoraNoDisponible());
   EXPECT_TRUE(registro->Encabezado().RetencionISLR.AplicaRetISLR);
+}
+
+TEST_F(Retenciones, DesgloseDeImpuestoSoloEnVenezuela) {
+  estado(false);
+  registro->FormularioDesglosarImpuesto(true);
+  EXPECT_EQ(cobros->desgloses, 1);
+  // The default tax may change only while the new sale has no lines.
+  EXPECT_TRUE(cobros->cambiarImpuesto);
+  LineaVenta l;
+  l.idItem = QStringLiteral("A");
+  l.Cant = M("3");
+  l.PrecioUnitario = M("5");
+  l.CalcularTotales();
+  bool condensar = false;
+  registro->Renglones().AgregarLinea(l, condensar);
+  registro->FormularioDesglosarImpuesto(true);
+  EXPECT_FALSE(cobros->cambiarImpuesto);
+  EXPECT_EQ(cobros->baseDesglose, M("15"));
+  compania->pais = QStringLiteral("co");
+  registro->FormularioDesglosarImpuesto(true);
+  EXPECT_EQ(cobros->desgloses, 2);
 }
 
 // Payments on account on a real database: the payment row goes in the

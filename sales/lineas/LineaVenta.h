@@ -103,6 +103,10 @@ struct LineaVenta {
   // The service order and instalment the line invoices.
   InfoCuotaServicio InfoCuota;
 
+  // Layaways: key of the customer's layaway row the line was loaded from;
+  // 0 for any other line. Never stored with the sale.
+  qint32 idApartado = 0;
+
   // The discount as a percentage of the unit price; 0 for a line without
   // price. Computed, never stored.
   Monto PorcentajeDescuento() const;

@@ -10,6 +10,7 @@
 #include "lineas/PermisosExistencia.h"
 #include "lineas/RenglonQuitadoVenta.h"
 #include "lineas/TotalesNotaVenta.h"
+#include "servicios/IRenglonSeriales.h"
 
 // The lines of one sale document: it owns them, keeps their tax rows in
 // step (one per line, same 1-based index), merges a line into an equal one,
@@ -144,6 +145,43 @@ class clsRenglonFactura {
 
 
   // ---- layaways, serials and returns
+  // The serial set of the lines: the serials module's when installed, else
+  // the default that holds none (made on first use).
+  IRenglonSeriales& SerialesRenglones();
+  void SetSerialesRenglones(std::shared_ptr<IRenglonSeriales> seriales) { seriales_ = std::move(seriales); }
+  // A live line that needs serial numbers.
+  bool TieneRenglonesConSeriales() const;
+  // Opens serial entry; false with the reason when there is nothing to
+  // enter or the serials module is missing.
+  bool MostrarSeriales(QString& motivo);
+  // The serials of every live line that needs them are complete and valid;
+  // false with the reason otherwise (always for such a line while the
+  // serials module is missing).
+  bool LoopSerialesValidados(QString& motivo);
+  // Every live line has a quantity of at least 1 (a sale with no lines too).
+  bool RenglonesPositivos() const;
+  QString Seriales(qint32 Renglon, qint32 SoloSerialIndice) const;
+  // Turns the live lines into their return: each quantity negated, service
+  // lines and lines of a measured quantity included, the warehouse
+  // vDeposito2 when given, amounts and tax rows redone. Removed lines stay
+  // as they are, out of every total. All or nothing: false with the reason,
+  // the lines as before, when a line is read-only (and not ignored), needs
+  // serials the serial set cannot take, or its serials refuse.
+  bool InvertirRenglones(bool QuitarNumeroMI, const QString& vDeposito2, bool IgnorarSoloLectura, QString& motivo);
+  void ResetearSerialesParaAgregar();
+  void BlanquearSerialesParaClonar();
+  // Appends the customer's layaway rows (read by AlmacenApartados) after
+  // the lines already entered, each with the key of its row, and
+  // remembers the rows: only they are consumed or replaced later.
+  // False, adding nothing, when another customer's layaway is loaded.
+  bool AnexarApartado(const QString& idCliente, const std::vector<LineaVenta>& renglones);
+  // A layaway row loaded into the sale, with the quantity it held then.
+  struct ApartadoCargado {
+    qint32 id = 0;
+    Monto cant;
+  };
+  const QString& ClienteApartado() const { return ClienteApartado_; }
+  const std::vector<ApartadoCargado>& ApartadosCargados() const { return ApartadosCargados_; }
 
 
   // ---- stock
@@ -153,6 +191,27 @@ class clsRenglonFactura {
 
 
   // ---- whole-sale preparation
+  // The lines of a stored sale become those of a new one: removed lines are
+  // dropped (with their tax rows and serials), the rest lose their kitchen
+  // tickets, protections, instalment, service index and stored key.
+  void BlanquearRenglonesParaClonar();
+  // Drops the removed lines and the removal log (a new document does not
+  // carry what its source had removed).
+  void QuitarRenglonesQuitados();
+  // Note mode for a document kind: credit kinds (3, 6 and 8) store the
+  // note's amounts negated.
+  void ActivarModoNota(qint32 TipoDoc, const TotalesNotaVenta& totales);
+  static bool TipoDocNegativo(qint32 TipoDoc) { return TipoDoc == 3 || TipoDoc == 6 || TipoDoc == 8; }
+  const TotalesNotaVenta& TotalesNota() const { return TotalesNota_; }
+  // Brings the tax totals up to date before a save. The line tax rows are
+  // kept in step with every change of a line, and a note's come from its
+  // totals: nothing is left to total.
+  void TotalizarIVA() {}
+  // The serial set holds a line.
+  bool RequiereSeriales();
+  // Single-unit serialised lines take the category stored with their
+  // first serial, when it has one.
+  void AcomodarCategoriasSerialParaValidar();
 
 
  private:
@@ -202,6 +261,9 @@ class clsRenglonFactura {
 
 
   // ---- state: layaways, serials and returns
+  std::shared_ptr<IRenglonSeriales> seriales_;
+  QString ClienteApartado_;
+  std::vector<ApartadoCargado> ApartadosCargados_;
 
 
   // ---- state: stock

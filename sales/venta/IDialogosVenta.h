@@ -24,4 +24,8 @@ class IDialogosVenta {
   // ---- services, service orders, departments and restaurant lines
 
   // ---- controller: validation, annulment, withholdings
+
+  // The salesperson of a sale, picked among the rows of sqlVendedores (key
+  // idPersonal), "DEF" offered first. False when nothing was picked.
+  virtual bool PedirVendedor(const QString& /*sqlVendedores*/, QString& /*idVendedor*/) { return false; }
 };

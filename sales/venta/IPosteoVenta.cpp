@@ -1,0 +1,23 @@
+#include "venta/IPosteoVenta.h"
+
+QString IPosteoVenta::NoDisponible(const QString& que) {
+  return que + QStringLiteral(" no está disponible en esta instalación.");
+}
+
+ResultadoPosteoVenta IPosteoVenta::GuardarVenta(const SolicitudPosteoVenta&, IVentanaVenta*) {
+  ResultadoPosteoVenta r;
+  r.Motivo = NoDisponible(QStringLiteral("La grabación de ventas"));
+  return r;
+}
+
+ResultadoPasoVenta IPosteoVenta::EliminarVenta(qint32) {
+  return {false, NoDisponible(QStringLiteral("La eliminación de ventas"))};
+}
+
+ResultadoPasoVenta IPosteoVenta::AnularMovimientosCaja(clsDB&, qint32) {
+  return {false, NoDisponible(QStringLiteral("La anulación de movimientos de caja"))};
+}
+
+ResultadoPasoVenta IPosteoVenta::EliminarCuentaPorCobrar(clsDB&, qint32) {
+  return {false, NoDisponible(QStringLiteral("La anulación de cuentas por cobrar"))};
+}

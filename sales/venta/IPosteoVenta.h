@@ -1,0 +1,74 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+#include "cambios/clsRegTS.h"
+#include "lineas/LineaVenta.h"
+#include "lineas/RenglonQuitadoVenta.h"
+#include "venta/EncabezadoVenta.h"
+#include "venta/PagosVenta.h"
+
+class clsDB;
+class IVentanaVenta;
+
+// What the posting of a sale receives: copies of the controller's header,
+// lines, row stamp and payments, and how to post.
+struct SolicitudPosteoVenta {
+  EncabezadoVenta Encabezado;
+  std::vector<LineaVenta> Lineas;
+  std::vector<RenglonQuitadoVenta> Quitados;
+  clsRegTS Sello;
+  PagosVenta Pagos;
+  bool Contado = false;
+  bool EsNueva = false;
+  bool SoloGuardar = false;
+  bool Apartado = false;
+  bool CobroAdelantado = false;
+  bool ForzarTouch = false;
+  bool PermitirRenglonVacio = false;
+};
+
+// What the posting gives back once its transaction has ended: after a
+// commit the header, stamp and lines as stored; after a rollback only the
+// reason (shown by the caller) and whether another station had changed the
+// sale.
+struct ResultadoPosteoVenta {
+  bool Guardado = false;
+  bool ConflictoConcurrencia = false;
+  QString Motivo;
+  EncabezadoVenta Encabezado;
+  clsRegTS Sello;
+  std::vector<LineaVenta> Lineas;
+};
+
+// The result of a step that runs inside the caller's transaction or on its
+// own: false with the reason, which the caller shows after the rollback.
+struct ResultadoPasoVenta {
+  bool Ok = false;
+  QString Motivo;
+};
+
+// The posting engine of sales: stores a sale with its lines, stock and
+// payments in one transaction, and the other writes of a whole sale. The
+// posting never asks anything (all questions come before it) and never
+// touches the caller's objects. Until the engine is installed every member
+// refuses, saying what is not available.
+class IPosteoVenta {
+ public:
+  virtual ~IPosteoVenta() = default;
+
+  // Posts the sale in one transaction of its own.
+  virtual ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& solicitud, IVentanaVenta* ventana);
+  // Deletes a stored draft sale with its lines and companions.
+  virtual ResultadoPasoVenta EliminarVenta(qint32 idVenta);
+  // Inside the caller's transaction, for an annulled sale: its cash
+  // movements are zeroed ...
+  virtual ResultadoPasoVenta AnularMovimientosCaja(clsDB& db, qint32 idVenta);
+  // ... and its receivable is removed.
+  virtual ResultadoPasoVenta EliminarCuentaPorCobrar(clsDB& db, qint32 idVenta);
+
+  // "<que> no está disponible en esta instalación."
+  static QString NoDisponible(const QString& que);
+};

@@ -1,0 +1,74 @@
+#include "venta/ServiciosValidacionVenta.h"
+
+#include "RegistroServicios.h"
+#include "ServiciosCaja.h"
+#include "lineas/clsRenglonFactura.h"
+#include "mensajes/ServicioMensajes.h"
+#include "seguridad/Seguridad.h"
+#include "venta/IPosteoVenta.h"
+
+namespace {
+
+void Avisar(const QString& texto) { ServicioMensajes::MsgBox(texto, vb::Exclamation, Seguridad::NombreProducto()); }
+
+}  // namespace
+
+std::optional<Monto> ServiciosValidacionVenta::MontoPagadoVenta(qint32, QString& motivo) {
+  motivo = IPosteoVenta::NoDisponible(QStringLiteral("La consulta de los pagos de una venta"));
+  return std::nullopt;
+}
+
+std::optional<bool> ServiciosValidacionVenta::EstadoCaja() { return Servicio<ServiciosCaja>()->EstadoCaja(QString()); }
+
+bool ServiciosValidacionVenta::CajaRecibeEfectivo() { return false; }
+
+bool ServiciosValidacionVenta::ClienteTieneEsquemaRetencion(const QString&) { return false; }
+
+bool ServiciosValidacionVenta::PedirEfectivo(const Monto&, Monto&, bool&) { return false; }
+
+bool ServiciosValidacionVenta::PrecioPorDebajoDelCostoOK(clsRenglonFactura& lineas) {
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
+    const LineaVenta& l = lineas.Linea(i);
+    if (l.Quitado || !(l.Cant > Monto())) continue;
+    if (l.PrecioUnitario - l.DescuentoUnitario < l.CostoUnitario) {
+      Avisar(IPosteoVenta::NoDisponible(QStringLiteral("La autorización de precios por debajo del costo")));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ServiciosValidacionVenta::LoopSerialesValidados(clsRenglonFactura& lineas) {
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
+    const LineaVenta& l = lineas.Linea(i);
+    if (!l.Quitado && (l.RequiereSeriales || l.RequiereSerialesCompuesto)) {
+      Avisar(IPosteoVenta::NoDisponible(QStringLiteral("El registro de seriales")));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ServiciosValidacionVenta::RefrescarTip(clsRenglonFactura&, const Monto&, QString& motivo) {
+  motivo = IPosteoVenta::NoDisponible(QStringLiteral("El cálculo de la propina"));
+  return false;
+}
+
+bool ServiciosValidacionVenta::RegistrarDocumentoVenta(qint32, qint32, const DatosDocumento&, IVentanaVenta&) {
+  return false;
+}
+
+bool ServiciosValidacionVenta::ActualizarAbonadosVenta(qint32, bool, qint32) { return false; }
+
+bool ServiciosValidacionVenta::ImprimirComandasVenta(qint32) { return false; }
+
+bool ServiciosValidacionVenta::EmitirDocumentoGarantia(qint32) { return false; }
+
+QString ServiciosValidacionVenta::ConsultaVendedores() { return {}; }
+
+ServiciosValidacionVenta::VentaDocumento ServiciosValidacionVenta::VentaDeDocumento(qint32) { return {}; }
+
+bool ServiciosValidacionVenta::ImprimirFacturaVenta(qint32, qint32, QString& motivo) {
+  motivo = IPosteoVenta::NoDisponible(QStringLiteral("La impresión de facturas"));
+  return false;
+}

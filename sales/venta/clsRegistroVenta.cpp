@@ -1,0 +1,113 @@
+#include "venta/clsRegistroVenta.h"
+
+#include "FormatoRIF.h"
+#include "RegistroServicios.h"
+#include "almacen/CargaVenta.h"
+#include "nucleo/Core.h"
+
+clsRegistroVenta::clsRegistroVenta(std::shared_ptr<EntornoVenta> entorno, FabricaRenglones fabrica, clsDB* db)
+    : entorno_(entorno ? std::move(entorno) : RegistroServicios::obtener<EntornoVenta>()),
+      fabrica_(std::move(fabrica)),
+      db_(db) {
+  QString pais;
+  infoFiscal_ = FormatoRIF::InfoFiscalCliente(pais);
+  usuarioPermisos_ = entorno_->Usuario();
+  permisos_ = PermisosVenta::Leer(*entorno_, mTipoVentanaVenta);
+  opciones_ = OpcionesVenta::Leer(*entorno_);
+  MensajeValidar = opciones_.MensajeValidar;
+  MensajeValidarEfectivo = opciones_.MensajeValidarEfectivo;
+  MensajeTransaccionRealizadaConExito = opciones_.MensajeTransaccionRealizadaConExito;
+  MostrarPreciosBusqueda = opciones_.MostrarPreciosBusqueda;
+  BuscarDirectoCliente = opciones_.BuscarDirectoCliente;
+  SumarImpuestoAImporte = opciones_.SumarImpuestoAImporte;
+  Limpiar();
+}
+
+clsRegistroVenta::~clsRegistroVenta() = default;
+
+const PermisosVenta& clsRegistroVenta::permisos() const {
+  // A log-out and log-in keeps the window open: the rights follow the user
+  // who is selling now, not the one who opened the window.
+  const QString usuario = entorno_->Usuario();
+  if (usuario != usuarioPermisos_) {
+    usuarioPermisos_ = usuario;
+    permisos_ = PermisosVenta::Leer(*entorno_, mTipoVentanaVenta);
+  }
+  return permisos_;
+}
+
+void clsRegistroVenta::Limpiar() {
+  descuentoGlobal_ = Monto();
+  retencionIVA_ = Monto();
+  encabezado_ = EncabezadoVenta{};
+  renglones_ = fabrica_ ? fabrica_() : nullptr;
+  if (!renglones_) renglones_ = std::make_unique<clsRenglonFactura>();
+  ConfigurarRenglones();
+  renglones_->SetSumarImpuestoAImporte(SumarImpuestoAImporte);
+  sello_ = clsRegTS{};
+}
+
+void clsRegistroVenta::ConfigurarRenglones() {
+  if (mTipoVentanaVenta == 1 || mTipoVentanaVenta == 2) {
+    renglones_->SetesPOS(true);
+    renglones_->SetEsBotonera(mTipoVentanaVenta == 2);
+  }
+}
+
+bool clsRegistroVenta::Abrir(qint32 NumeroCC, bool RenglonesComoSoloLectura) {
+  Limpiar();
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  CargaVenta carga(*db);
+  if (carga.CargarVenta(NumeroCC, encabezado_, *renglones_, sello_, RenglonesComoSoloLectura)) return true;
+  Limpiar();
+  return false;
+}
+
+clsDB* clsRegistroVenta::BaseDatos() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
+
+bool clsRegistroVenta::ReAbrirOK() {
+  if (!CargadoDB()) return false;
+  return Abrir(encabezado_.idVenta, false);
+}
+
+bool clsRegistroVenta::RenglonesSonDevolucion() const {
+  return renglones_->TotalImporte(true).esNegativo();
+}
+
+bool clsRegistroVenta::EsDevolucion() const {
+  if (CargadoDB()) return encabezado_.GranTotal.esNegativo();
+  return RenglonesSonDevolucion();
+}
+
+bool clsRegistroVenta::TieneCliente() const {
+  const QString& c = encabezado_.idCliente;
+  return !c.isEmpty() && c.compare(QStringLiteral("DEF"), Qt::CaseInsensitive) != 0;
+}
+
+bool clsRegistroVenta::BotonValidarEnabled() const {
+  return renglones_->Renglones() >= 1 && !encabezado_.VentaRealizada && !encabezado_.Anulado;
+}
+
+bool clsRegistroVenta::BotonClonarEnabled() const {
+  const PermisosVenta& p = permisos();
+  return p.PermitirNuevaVenta && p.PermitirClonar && CargadoDB();
+}
+
+void clsRegistroVenta::TipoVentanaVenta(qint32 tipo) {
+  mTipoVentanaVenta = tipo;
+  if (tipo == 1 || tipo == 2) ConfigurarRenglones();
+  permisos();
+  permisos_.PermisoRevisarTodo = entorno_->Permiso(PermisosVenta::NumeroRevisarTodo(tipo));
+}
+
+bool clsRegistroVenta::AutorizacionDescuentoRenglonOK() {
+  if (permisos().PDesP) return true;
+  return entorno_->Permiso(257, true, true);
+}
+
+void clsRegistroVenta::DescuentoGlobal(const Monto& descuento) {
+  descuentoGlobal_ = descuento;
+  // The lines' taxes follow the document discount once the tax engine
+  // behind them takes one; the totals below apply it meanwhile.
+}

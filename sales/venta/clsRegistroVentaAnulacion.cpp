@@ -1,0 +1,507 @@
+#include "venta/clsRegistroVenta.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "RegistroServicios.h"
+#include "ServiciosNube.h"
+#include "ServiciosSeguridad.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
+#include "dialogos/DialogosInstalados.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "sedes/SedesCliente.h"
+#include "venta/ICobrosVenta.h"
+#include "venta/IVentanaVenta.h"
+#include "ServiciosCompania.h"
+#include "lineas/TotalesVenta.h"
+
+// ---- annulment, return and clone
+
+namespace {
+
+const char* const kFormatoFecha = "dd/MM/yyyy";
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The rights that guard each annulment kind (none for putting on hold).
+qint32 PermisoAnulacion(qint32 tipo) {
+  switch (tipo) {
+    case 1: return 270;
+    case 2: return 529;
+    case 3: return 457;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+clsDB* clsRegistroVenta::BaseVentas() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
+
+int clsRegistroVenta::Avisar(const QString& texto, int estilo, const QString& titulo) const {
+  return ServicioMensajes::MsgBox(texto, estilo, titulo.isEmpty() ? entorno_->NombreProducto() : titulo);
+}
+
+bool clsRegistroVenta::RecargarVenta() {
+  if (RecargarParaReversar) return RecargarParaReversar(*this);
+  return ReAbrirOK();
+}
+
+bool clsRegistroVenta::SePuedeAnular() const {
+  if (encabezado_.idVenta < 1) return false;
+  if (renglones_->Renglones() < 1) return !encabezado_.Anulado && !EsDevolucion();
+  return !encabezado_.Anulado;
+}
+
+qint32 clsRegistroVenta::PreguntarUsuarioReversar() {
+  if (!SePuedeAnular()) return 0;
+  if (!encabezado_.VentaRealizada) return 1;
+  return DialogosInstalados::PromptOpciones(false, 3, 2, QStringLiteral("Opciones de Reverso"),
+                                            QStringLiteral("Anular Venta"), Texto("Realizar devolución Completa"),
+                                            Texto("Realizar devolución Parcial"));
+}
+
+qint32 clsRegistroVenta::TipoAnulacion() const {
+  if (encabezado_.VentaRealizada) return 1;
+  if (encabezado_.CobroAdelantado) return 2;
+  if (encabezado_.Borrador) return 3;
+  return 4;
+}
+
+bool clsRegistroVenta::Anular(bool& DevolucionSolicitada, bool& devolucionParcial, IVentanaVenta& F,
+                              bool& ventaEliminada, bool NoSolicitarDevolucion) {
+  DevolucionSolicitada = false;
+  ventaEliminada = false;
+  const qint32 eleccion = NoSolicitarDevolucion ? 1 : PreguntarUsuarioReversar();
+  if (eleccion == 2 || eleccion == 3) {
+    devolucionParcial = eleccion == 3;
+    DevolucionSolicitada = true;
+    return false;
+  }
+  if (eleccion != 1) return false;
+
+  QString exito = Texto("Anulación realizada con éxito");
+  const auto anular = [&]() -> bool {
+    if (!RecargarVenta()) return false;
+    if (encabezado_.Anulado) {
+      Avisar(QStringLiteral("Esta venta ya fue anulada el día ") +
+                 encabezado_.FechaAnulacion.toString(QLatin1String(kFormatoFecha)),
+             vb::Exclamation);
+      return false;
+    }
+    const qint32 tipo = TipoAnulacion();
+    if (tipo <= 3) {
+      if (Avisar(Texto("¿Seguro desea proceder con la anulación de esta venta?"),
+                 vb::YesNo | vb::Exclamation | vb::DefaultButton2) != vb::Yes)
+        return false;
+      if (!entorno_->Permiso(PermisoAnulacion(tipo), false, true)) return false;
+    }
+    if (!RecargarVenta()) return false;
+    if (encabezado_.idCliente.compare(QStringLiteral("DEF"), Qt::CaseInsensitive) == 0 &&
+        encabezado_.Documentos[EncabezadoVenta::DocFactura].Existe) {
+      Avisar(Texto("Para proceder con la anulación deberá especificar los datos del cliente"), vb::Exclamation,
+             QStringLiteral("Se requiere datos del cliente"));
+      if (!AsignarClienteParaAnular(F)) return false;
+    }
+    if (!RecargarVenta() || encabezado_.Anulado) return false;
+    // A sale whose state changed since the question is left alone.
+    if (TipoAnulacion() != tipo) return false;
+    switch (tipo) {
+      case 1:
+      case 2:
+        return AnularVentaRealizada(F);
+      case 3: {
+        const ResultadoPasoVenta r = RegistroServicios::obtener<IPosteoVenta>()->EliminarVenta(encabezado_.idVenta);
+        if (!r.Ok) {
+          if (!r.Motivo.isEmpty()) Avisar(r.Motivo, vb::Exclamation);
+          return false;
+        }
+        ventaEliminada = true;
+        Limpiar();
+        return true;
+      }
+      default: {
+        clsDB* db = BaseVentas();
+        if (!db) return false;
+        qint32 n = 0;
+        if (!db->EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET Borrador = 1 WHERE VentaRealizada = 0 AND "
+                                                 "idVenta = ?"),
+                                  &n, {encabezado_.idVenta}) ||
+            n != 1)
+          return false;
+        encabezado_.Borrador = true;
+        exito = QStringLiteral("Venta colocada en modo espera");
+        return true;
+      }
+    }
+  };
+  const bool ok = anular();
+  Avisar(ok ? exito : QStringLiteral("No se pudo anular la venta"), vb::Exclamation);
+  return ok;
+}
+
+bool clsRegistroVenta::AsignarClienteParaAnular(IVentanaVenta& F) {
+  F.SolicitarDatosCliente(true);
+  const QString codigo = F.TextoCMBCodigo().trimmed();
+  if (codigo.isEmpty() || codigo.compare(QStringLiteral("DEF"), Qt::CaseInsensitive) == 0) return false;
+  clsDB* db = BaseVentas();
+  if (!db) return false;
+  if (!SedesCliente(*db).AsegurarSedePrincipalCliente(codigo)) return false;
+  if (!db->EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET idCliente = ?, idSede = ? WHERE idVenta = ?"), nullptr,
+                            {codigo, SedesCliente::Principal(), encabezado_.idVenta}))
+    return false;
+  encabezado_.idCliente = codigo;
+  encabezado_.idSede = SedesCliente::Principal();
+  return true;
+}
+
+bool clsRegistroVenta::MarcarLoteTransporte(clsDB& db) {
+  auto seguridad = RegistroServicios::obtener<ServiciosSeguridad>();
+  const qint32 lote =
+      RegistroServicios::obtener<ServiciosNube>()->ObtenerLoteAbierto(seguridad->CodigoCompania(), seguridad->SedeCompania());
+  // No exchange client: the row belongs to no batch.
+  if (lote <= 0) return true;
+  return db.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET idLoteTransporte = ? WHERE idVenta = ?"), nullptr,
+                             {lote, encabezado_.idVenta}, {.avisarError = false});
+}
+
+bool clsRegistroVenta::AnularVentaRealizada(IVentanaVenta& F) {
+  if (EsDevolucion()) {
+    Avisar(Texto("No se puede anular una devolución.\nPuede reversar la misma con una venta o una salida de artículos"),
+           vb::Exclamation);
+    return false;
+  }
+  clsDB* db = BaseVentas();
+  if (!db) return false;
+  const qint32 id = encabezado_.idVenta;
+  // Payments on account and closed cash shifts are read only where their
+  // parts keep tables: without them a sale has neither.
+  if (db->ExisteTabla(QStringLiteral("PagosCuenta_Detalle")) && db->ExisteTabla(QStringLiteral("MovimientoCuenta"))) {
+    clsRecordset rs;
+    if (!db->AbrirRsParam(rs,
+                          QStringLiteral("SELECT P.idMovimientoCuenta FROM PagosCuenta_Detalle AS P INNER JOIN "
+                                         "MovimientoCuenta AS M ON P.idMovimientoCuenta = M.idMovimientoCuenta WHERE "
+                                         "M.idOrigenMovimientoCuenta = 'VENTA' AND M.CodigoOrigen = ?"),
+                          {QString::number(id)}))
+      return false;
+    if (!rs.Eof()) {
+      Avisar(Texto("No se puede anular esta venta debido a que ya existen pagos realizados relacionados a la misma "
+                   "en la ventana de Cuentas. Se sugiere realizar una devolución."),
+             vb::Exclamation);
+      return false;
+    }
+  }
+  // Only a movement of a closed shift stops the annulment (a shift gets its
+  // row when it closes): the money of an open shift is zeroed below.
+  if (!encabezado_.GranTotal.esCero() && db->ExisteTabla(QStringLiteral("MovimientoCaja")) &&
+      db->ExisteTabla(QStringLiteral("JornadaCaja"))) {
+    clsRecordset rs;
+    if (!db->AbrirRsParam(rs,
+                          QStringLiteral("SELECT M.idVenta FROM MovimientoCaja AS M INNER JOIN JornadaCaja AS J ON "
+                                         "M.idJornada = J.idJornada WHERE M.idVenta = ?"),
+                          {id}))
+      return false;
+    if (!rs.Eof()) {
+      Avisar(Texto("No se puede anular esta venta porque está relacionada a un movimiento de caja cuya jornada está "
+                   "cerrada."),
+             vb::Exclamation);
+      return false;
+    }
+  }
+
+  QDateTime ahora = RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false);
+  if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
+  const QString usuario = entorno_->Usuario();
+  bool anuladaPorOtro = false;
+  QString motivo;
+  if (!db->vBeginTrans()) {
+    Avisar(QStringLiteral("Error al anular movimiento"), vb::Exclamation);
+    return false;
+  }
+  auto posteo = RegistroServicios::obtener<IPosteoVenta>();
+  const auto paso = [&](const ResultadoPasoVenta& r) {
+    if (!r.Ok) motivo = r.Motivo;
+    return r.Ok;
+  };
+  const auto pasos = [&]() -> bool {
+    qint32 n = 0;
+    if (!db->EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET Anulado = 1, CobroAdelantado = 0, FechaAnulacion = "
+                                             "?, AnuladoPor = ?, idVentaAfectada = idVenta WHERE idVenta = ? AND "
+                                             "Anulado <> 1"),
+                              &n, {ahora, usuario, id}, {.avisarError = false}))
+      return false;
+    if (n != 1) {
+      anuladaPorOtro = true;
+      return false;
+    }
+    if (!MarcarLoteTransporte(*db)) return false;
+    if (encabezado_.VentaRealizada) {
+      if (!DevolverExistenciaAnulada)
+        return paso({false, IPosteoVenta::NoDisponible(Texto("La devolución de existencia de una venta anulada"))});
+      if (!paso(DevolverExistenciaAnulada(*db, encabezado_, *renglones_))) return false;
+    }
+    if (!db->EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1, Anulado = 1 WHERE "
+                                             "idVenta = ?"),
+                              nullptr, {id}, {.avisarError = false}))
+      return false;
+    if (!paso(posteo->AnularMovimientosCaja(*db, id))) return false;
+    if (!paso(posteo->EliminarCuentaPorCobrar(*db, id))) return false;
+    if (DesvincularServicios && !paso(DesvincularServicios(*db, encabezado_, *renglones_))) return false;
+    return true;
+  };
+  bool ok = pasos();
+  if (ok)
+    ok = db->vCommitTrans(true);
+  else
+    db->vRollBackTrans();
+  if (!ok) {
+    QString texto = anuladaPorOtro ? QStringLiteral("Este movimiento ya fue anulado")
+                                   : QStringLiteral("Error al anular movimiento");
+    if (!motivo.isEmpty()) texto += QStringLiteral("\n\n") + motivo;
+    Avisar(texto, vb::Exclamation);
+    return false;
+  }
+  encabezado_.Anulado = true;
+  encabezado_.CobroAdelantado = false;
+  encabezado_.FechaAnulacion = ahora;
+  encabezado_.idVentaAfectada = id;
+  RegistroServicios::obtener<ServiciosSeguridad>()->RegistrarEvento(
+      9, QStringLiteral("ANVEN"), Texto("Código: ") + QString::number(id), id, {}, 0, db);
+  if (VentaAmeritaImpresionNCPorAnulacion()) F.PrepararFacturaMaquinaFiscal();
+  return true;
+}
+
+bool clsRegistroVenta::VentaAmeritaImpresionNCPorAnulacion() const {
+  const auto& factura = encabezado_.Documentos[EncabezadoVenta::DocFactura];
+  return encabezado_.Anulado && factura.Existe && factura.EsFiscal &&
+         !encabezado_.Documentos[EncabezadoVenta::DocNotaCredito].Existe;
+}
+
+bool clsRegistroVenta::VentanaPrepararDevolucion(bool& Agregar, Monto& DescuentoGlobal, bool& PD, PagosVenta& RFP) {
+  if (!encabezado_.VentaRealizada || encabezado_.Anulado) return false;
+  if (EsDevolucion() || renglones_->EsCambio()) {
+    Avisar(Texto("Solo se puede reversar una devolución con una venta"), vb::Exclamation);
+    return false;
+  }
+  if (PD)
+    PD = Avisar(Texto("Desea realizar una devolución a partir de esta venta?"),
+                vb::YesNo | vb::Question | vb::DefaultButton2) == vb::Yes;
+  else
+    PD = true;
+  if (!PD) return false;
+
+  const QString deposito =
+      SeleccionarDepositoDevolucion ? SeleccionarDepositoDevolucion(encabezado_.FechaValidacion) : QString();
+  renglones_->ResetearSerialesParaAgregar();
+  QString motivo;
+  if (!renglones_->InvertirRenglones(true, deposito, true, motivo)) {
+    Avisar(motivo, vb::Exclamation);
+    return false;
+  }
+  // What the sale had removed was not sold: it is not returned either.
+  renglones_->QuitarRenglonesQuitados();
+  encabezado_.idVentaAfectada = encabezado_.idVenta;
+  encabezado_.idVenta = 0;
+  encabezado_.VentaRealizada = false;
+  encabezado_.Documentos = {};
+  sello_ = clsRegTS{};
+  RFP.LimpiarTodo();
+  Agregar = true;
+  DescuentoGlobal = -DescuentoGlobal;
+  return true;
+}
+
+bool clsRegistroVenta::VentanaPrepararClonar(bool& Agregar, PagosVenta& RFP) {
+  if (Agregar) return false;
+  const int r = Avisar(Texto("¿Desea dejar al mismo cliente ") + encabezado_.DescripcionCliente + QStringLiteral("?"),
+                       vb::YesNoCancel | vb::Question | vb::DefaultButton2, QStringLiteral("Clonar Venta"));
+  if (r != vb::Yes && r != vb::No) return false;
+  if (r == vb::No) {
+    encabezado_.idCliente = QStringLiteral("DEF");
+    encabezado_.DescripcionCliente = QStringLiteral("CONSUMIDOR FINAL");
+    encabezado_.idSede = SedesCliente::Principal();
+  }
+  // A new sale: none of the stored one's state goes with it.
+  encabezado_.VentaRealizada = false;
+  encabezado_.Anulado = false;
+  encabezado_.CobroAdelantado = false;
+  encabezado_.Borrador = false;
+  encabezado_.FechaAnulacion = {};
+  encabezado_.FechaValidacion = {};
+  encabezado_.idVentaAfectada = 0;
+  encabezado_.idVenta = 0;
+  encabezado_.Documentos = {};
+  sello_ = clsRegTS{};
+  renglones_->BlanquearRenglonesParaClonar();
+  renglones_->BlanquearSerialesParaClonar();
+  RFP.LimpiarTodo();
+  Agregar = true;
+  return true;
+}
+
+// ---- withholdings and payments on account
+
+bool clsRegistroVenta::EsPaisCompania(const char* pais) const {
+  return RegistroServicios::obtener<ServiciosCompania>()->DatosCompania().idPais.compare(QLatin1String(pais),
+                                                                                        Qt::CaseInsensitive) == 0;
+}
+
+bool clsRegistroVenta::AplicarRetencionIVA() {
+  if (encabezado_.Anulado) return false;
+  auto cobros = RegistroServicios::obtener<ICobrosVenta>();
+  clsDB* db = BaseVentas();
+  if (!db) return false;
+  qint32 permiso = 1608;
+  if (encabezado_.VentaRealizada) {
+    if (encabezado_.VentaACredito) {
+      QString siglas = infoFiscal_ ? infoFiscal_->SiglasPredeterminadasIVA() : QString();
+      if (siglas.isEmpty()) siglas = QStringLiteral("IVA");
+      Avisar(Texto("Esta venta es a crédito. Favor establezca la retención ") + siglas +
+                 QStringLiteral(" desde la ventana \"Cuentas por Cobrar\""),
+             vb::Information);
+      return false;
+    }
+    if (!cobros->CajaAbierta()) return false;
+    bool tiene = false;
+    if (!cobros->VentaTieneFacturaOCuenta(*db, encabezado_.idVenta, tiene)) return false;
+    if (!tiene) {
+      permiso = 1609;
+    } else if (EsPaisCompania("mx")) {
+      Avisar(Texto("No se puede alterar los valores de retención de IVA luego de haberse emitido el CFDI"),
+             vb::Exclamation);
+      return false;
+    } else {
+      permiso = 1610;
+    }
+  }
+  if (!entorno_->Permiso(permiso, false, true)) return false;
+  if (!cobros->EditarRetencionIVA(encabezado_.idVenta)) return false;
+  MarcarLoteTransporte(*db);
+  RecargarVenta();
+  return true;
+}
+
+bool clsRegistroVenta::AplicarRetencionISLR() {
+  if (encabezado_.Anulado) return false;
+  QString siglas = infoFiscal_ ? infoFiscal_->SiglasPredeterminadasISLR() : QString();
+  if (siglas.isEmpty()) siglas = QStringLiteral("ISLR");
+  auto cobros = RegistroServicios::obtener<ICobrosVenta>();
+  qint32 permiso = 1611;
+  if (encabezado_.VentaRealizada) {
+    if (encabezado_.VentaACredito) {
+      Avisar(Texto("Esta venta es a crédito. Favor establezca la retención ") + siglas +
+                 QStringLiteral(" desde la ventana \"Cuentas por Cobrar\""),
+             vb::Information);
+      return false;
+    }
+    clsDB* db = BaseVentas();
+    bool tiene = false;
+    if (!db || !cobros->VentaTieneFacturaOCuenta(*db, encabezado_.idVenta, tiene)) return false;
+    if (!tiene) {
+      permiso = 1612;
+    } else if (EsPaisCompania("mx")) {
+      Avisar(Texto("No se puede alterar los valores de retención de ") + siglas +
+                 QStringLiteral(" luego de haberse emitido el CFDI"),
+             vb::Exclamation);
+      return false;
+    } else {
+      permiso = 1613;
+    }
+  }
+  if (!entorno_->Permiso(permiso, false, true)) return false;
+
+  const TotalesVenta t = TotalesVentaParaRepintar();
+  const bool negativa = t.BaseImponible.esNegativo();
+  RetencionISLRVenta valores;
+  const std::optional<bool> elegida =
+      cobros->PrepararRetencionISLR(negativa ? -t.BaseImponible : t.BaseImponible, EsPaisCompania("ve"), valores);
+  if (!elegida) {
+    Avisar(ICobrosVenta::CalculadoraNoDisponible(), vb::Exclamation);
+    return false;
+  }
+  if (*elegida) {
+    // A return withholds negative amounts.
+    if (negativa) {
+      valores.RetISLR_Base = -valores.RetISLR_Base;
+      valores.RetISLR_Monto = -valores.RetISLR_Monto;
+      valores.RetISLR_Sustraendo = -valores.RetISLR_Sustraendo;
+    }
+  } else {
+    if (Avisar(Texto("¿Desea quitar la retencion aplicada?"), vb::YesNo | vb::Question | vb::DefaultButton2,
+               Texto("Quitar Retención")) != vb::Yes)
+      return false;
+    valores = RetencionISLRVenta{};
+  }
+  encabezado_.RetencionISLR = valores;
+  return true;
+}
+
+void clsRegistroVenta::FormularioDesglosarImpuesto(bool Agregar) {
+  if (!EsPaisCompania("ve")) return;
+  const TotalesVenta t = TotalesVentaParaRepintar();
+  RegistroServicios::obtener<ICobrosVenta>()->MostrarDesgloseImpuesto(t.BaseImponible,
+                                                                      Agregar && renglones_->Renglones() == 0);
+}
+
+bool clsRegistroVenta::CalificaParaAbonarCaja() const {
+  return encabezado_.GranTotal > Monto() && encabezado_.idVenta >= 1 && !encabezado_.Anulado &&
+         !encabezado_.CobroAdelantado && !encabezado_.VentaRealizada;
+}
+
+bool clsRegistroVenta::MontoPagado(Monto& pagado) {
+  clsDB* db = BaseVentas();
+  return db && RegistroServicios::obtener<ICobrosVenta>()->MontoPagadoVenta(*db, encabezado_.idVenta, pagado);
+}
+
+bool clsRegistroVenta::AbonarCuentaAVenta(IVentanaVenta* FormOrigen) {
+  auto cobros = RegistroServicios::obtener<ICobrosVenta>();
+  if (!cobros->CajaAbierta()) return false;
+  const auto fallo = [&]() {
+    Avisar(Texto("No se completó el abono a cuenta"), vb::Exclamation, QStringLiteral("Abono a cuenta"));
+    return false;
+  };
+  // The sale is read again before each stage: one validated, annulled or
+  // paid meanwhile at another station is not paid here.
+  const auto sigueAbierta = [&]() { return RecargarVenta() && CalificaParaAbonarCaja(); };
+  if (!CalificaParaAbonarCaja() || !sigueAbierta()) return fallo();
+  Monto pagado;
+  if (!MontoPagado(pagado)) return fallo();
+  if (pagado >= encabezado_.GranTotal) {
+    Avisar(QStringLiteral("El monto abonado ya supera el monto de la cuenta"), vb::Exclamation);
+    return fallo();
+  }
+  const Monto restante = encabezado_.GranTotal - pagado;
+  Monto monto = restante;
+  if (!cobros->PedirMonto(QStringLiteral("Favor introduzca el monto a abonar"), monto)) return fallo();
+  if (monto > restante) {
+    Avisar(QStringLiteral("Favor introduzca un monto igual o menor al monto restante (") + restante.aTextoLocal() +
+               QStringLiteral(")"),
+           vb::Exclamation);
+    return fallo();
+  }
+  if (monto <= Monto()) return fallo();
+  if (!sigueAbierta() || !MontoPagado(pagado)) return fallo();
+  // Paid meanwhile at another station: what remains now is the limit.
+  if (monto > encabezado_.GranTotal - pagado) return fallo();
+  PagosVenta pagos;
+  if (!cobros->SolicitarFormaDePago(FormOrigen, pagos, monto + pagado, mTipoVentanaVenta == 0 ? 0 : 1,
+                                    encabezado_.idVenta))
+    return fallo();
+  if (!sigueAbierta()) return fallo();
+  clsDB* db = BaseVentas();
+  if (!db || !db->vBeginTrans()) return fallo();
+  QString motivo;
+  bool ok = cobros->GuardarPagosVenta(*db, pagos, encabezado_.idVenta, motivo);
+  if (ok)
+    ok = db->vCommitTrans(true);
+  else
+    db->vRollBackTrans();
+  if (!ok) {
+    if (!motivo.isEmpty()) Avisar(motivo, vb::Exclamation);
+    return fallo();
+  }
+  Avisar(Texto("Abono a cuenta realizado con éxito"), vb::Information, QStringLiteral("Abono a cuenta"));
+  return true;
+}

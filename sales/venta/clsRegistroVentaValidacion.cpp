@@ -1,0 +1,283 @@
+#include <exception>
+
+#include "RegistroServicios.h"
+#include "dialogos/DialogosInstalados.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "venta/IDialogosVenta.h"
+#include "venta/IPosteoVenta.h"
+#include "venta/IVentanaVenta.h"
+#include "venta/ServiciosValidacionVenta.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+const QString kDEF = QStringLiteral("DEF");
+
+std::shared_ptr<ServiciosValidacionVenta> Servicios() {
+  return RegistroServicios::obtener<ServiciosValidacionVenta>();
+}
+
+}  // namespace
+
+void clsRegistroVenta::AvisarUsuario(const QString& texto, int estilo) const {
+  ServicioMensajes::MsgBox(texto, estilo, entorno_->NombreProducto());
+}
+
+bool clsRegistroVenta::RequiereSeriales() const {
+  for (qint32 i = 1; i <= renglones_->Renglones(); ++i) {
+    const LineaVenta& l = renglones_->Linea(i);
+    if (!l.Quitado && (l.RequiereSeriales || l.RequiereSerialesCompuesto)) return true;
+  }
+  return false;
+}
+
+bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool& Agregar, bool Preguntar,
+                                         bool& Contado, bool SoloPagoEfectivo, bool& DefinirCobroAdelantado,
+                                         bool& PreguntarContadoOCredito, bool EmitirComanda) {
+  try {
+    auto servicios = Servicios();
+    bool HuboComa = false;
+    RFP.LimpiarTodo();
+
+    // A sale that already took payments on account is settled as cash,
+    // never through the quick cash payment.
+    if (encabezado_.idVenta > 0 && !encabezado_.CobroAdelantado) {
+      QString motivo;
+      const std::optional<Monto> pagado = servicios->MontoPagadoVenta(encabezado_.idVenta, motivo);
+      if (!pagado) {
+        if (!motivo.isEmpty()) AvisarUsuario(motivo, vb::Exclamation);
+        return false;
+      }
+      if (!pagado->esCero()) {
+        Contado = true;
+        SoloPagoEfectivo = false;
+      }
+    }
+
+    const EncabezadoVenta cabecera = encabezado_;
+    if (cabecera.CobroAdelantado) {
+      // Paid when it was charged in advance.
+      PreguntarContadoOCredito = false;
+      Contado = false;
+    } else if (!Contado) {
+      if (PreguntarContadoOCredito && PermitirVentaCredito()) {
+        const qint32 opcion =
+            DialogosInstalados::PromptOpciones(mTipoVentanaVenta == 2, 2, 1, QStringLiteral("Seleccione Modalidad de Venta"),
+                                               QStringLiteral("Venta de Contado"), QStringLiteral("Venta a Crédito"));
+        if (opcion == 1)
+          Contado = true;
+        else if (opcion == 2)
+          Contado = false;
+        else
+          return false;
+      } else {
+        Contado = true;
+      }
+    }
+
+    if (!servicios->PrecioPorDebajoDelCostoOK(*renglones_)) return false;
+    if (!ClienteYVendedorOK(F, false)) return false;
+    if (DefinirCobroAdelantado && !RequiereSeriales()) DefinirCobroAdelantado = false;
+    F.ActualizarVisor();
+    if (encabezado_.VentaRealizada || encabezado_.Anulado) return false;
+
+    if (Contado) {
+      const std::optional<bool> abierta = servicios->EstadoCaja();
+      if (!abierta) {
+        AvisarUsuario(IPosteoVenta::NoDisponible(QStringLiteral("La consulta del estado de la caja")), vb::Exclamation);
+        return false;
+      }
+      if (!*abierta) {
+        AvisarUsuario(Core::CargarTextoRecurso(35296), vb::Exclamation);
+        return false;
+      }
+      if (!DefinirCobroAdelantado && !servicios->LoopSerialesValidados(*renglones_)) return false;
+      if (SoloPagoEfectivo && servicios->CajaRecibeEfectivo() &&
+          !servicios->ClienteTieneEsquemaRetencion(F.TextoCMBCodigo())) {
+        Monto recibido;
+        if (!servicios->PedirEfectivo(MontoNetoAPagar(), recibido, HuboComa)) return false;
+        RFP.MontoSoloEfectivo = recibido;
+        RFP.ProcesarSoloEfectivo = true;
+      }
+    } else if (!DefinirCobroAdelantado) {
+      if (!servicios->LoopSerialesValidados(*renglones_)) return false;
+    }
+
+    if (Preguntar) {
+      QString texto;
+      if (EsDevolucion()) {
+        if (!entorno_->Permiso(458, false, true)) return false;
+        texto = DefinirCobroAdelantado ? QStringLiteral("¿Seguro desea cobrar/facturar esta devolución?")
+                                       : Core::CargarTextoRecurso(35282);
+      } else {
+        texto = DefinirCobroAdelantado ? QStringLiteral("¿Seguro desea cobrar/facturar esta venta?")
+                                       : QStringLiteral("¿Seguro desea validar esta venta?");
+      }
+      if (ServicioMensajes::MsgBox(texto, vb::OKCancel | vb::Exclamation, entorno_->NombreProducto()) != vb::OK)
+        return false;
+    }
+
+    F.PrepararDatosVenta(false);
+    const bool guardado = GuardarYValidar(F, Contado, RFP, DefinirCobroAdelantado);
+    Agregar = !guardado;
+    if (!guardado) return false;
+
+    // Outside the save's transaction: a failure here does not undo it.
+    const qint32 idVenta = encabezado_.idVenta;
+    if (encabezado_.DocumentoPreestablecido)
+      servicios->RegistrarDocumentoVenta(idVenta, encabezado_.TipoDocumentoPreestablecido,
+                                         encabezado_.DatosDocumentoPreestablecido, F);
+    servicios->ActualizarAbonadosVenta(idVenta, EsDevolucion(), F.CodigoPlanillaHalvex());
+    F.AccionDespuesDeValidarNuevaVentaAntesDeAbrir(true);
+    if (mTipoVentanaVenta != 2) {
+      AvisarUsuario(Core::CargarTextoRecurso(10025), vb::Information);
+      F.AbrirRegistro(-1, idVenta);
+    }
+    if ((EmitirFacturaAutoSiempre() || EmitirFacturaAuto()) &&
+        !encabezado_.Documentos[EncabezadoVenta::DocFactura].Existe &&
+        !encabezado_.Documentos[EncabezadoVenta::DocNotaCredito].Existe) {
+      // Whoever the customer is, issuing the document needs its right.
+      if (PermisoEmitirDocumento(EsDevolucion() ? 6 : 0)) F.EmitirFacturaDeVenta(HuboComa);
+    }
+    OfrecerDocumentoGarantia();
+    if (EmitirComanda) servicios->ImprimirComandasVenta(idVenta);
+    F.AccionDespuesDeValidarNuevaVenta(true);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool clsRegistroVenta::ClienteYVendedorOK(IVentanaVenta& F, bool ParaAnular) {
+  try {
+    if ((ParaAnular || !PermisoVenderADef()) && F.TextoCMBCodigo() == kDEF) {
+      F.SolicitarDatosCliente(ParaAnular);
+      if (F.TextoCMBCodigo() == kDEF) {
+        AvisarUsuario(Core::CargarTextoRecurso(36712) + kDEF, vb::Exclamation);
+        return false;
+      }
+    }
+    if (!ParaAnular && !PermisoValidarVendedorDef() && F.TieneVariosVendedores() && F.TextoCMBVendedor() == kDEF) {
+      const QString sql = Servicios()->ConsultaVendedores();
+      if (!sql.isEmpty()) {
+        QString elegido = kDEF;
+        if (RegistroServicios::obtener<IDialogosVenta>()->PedirVendedor(sql, elegido) && !elegido.isEmpty())
+          F.FijarVendedor(elegido);
+      }
+      if (F.TextoCMBVendedor() == kDEF) {
+        F.FocoCampoVendedor();
+        AvisarUsuario(Core::CargarTextoRecurso(36996), vb::Exclamation);
+        return false;
+      }
+    }
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta& pagos, bool SoloGuardar,
+                               bool CobroAdelantado, bool PermitirRenglonVacio, bool& conflicto) {
+  SolicitudPosteoVenta s;
+  s.Encabezado = encabezado_;
+  // The save stores the figures the window showed.
+  const TotalesVenta t = TotalesVentaParaRepintar();
+  s.Encabezado.SubTotal = t.TotalImporte;
+  s.Encabezado.Descuentos = t.TotalDescuento;
+  s.Encabezado.OtroDescuento = t.DescuentoGlobal;
+  s.Encabezado.Impuestos = t.Impuesto;
+  s.Encabezado.GranTotal = t.Total;
+  if (s.Encabezado.RetencionISLR.AplicaRetISLR) {
+    s.Encabezado.RetencionISLR.RetISLR_Base = t.BaseImponible;
+    s.Encabezado.RetencionISLR.RetISLR_Monto = t.RetencionISLR;
+  }
+  s.Lineas.reserve(static_cast<size_t>(renglones_->Renglones()));
+  for (qint32 i = 1; i <= renglones_->Renglones(); ++i) s.Lineas.push_back(renglones_->Linea(i));
+  s.Quitados = renglones_->RenglonesQuitados();
+  s.Sello = sello_;
+  s.Pagos = pagos;
+  s.Contado = Contado;
+  s.EsNueva = encabezado_.idVenta == 0;
+  s.SoloGuardar = SoloGuardar;
+  s.CobroAdelantado = CobroAdelantado;
+  s.PermitirRenglonVacio = PermitirRenglonVacio;
+
+  const ResultadoPosteoVenta r = RegistroServicios::obtener<IPosteoVenta>()->GuardarVenta(s, &F);
+  conflicto = r.ConflictoConcurrencia;
+  if (!r.Guardado) {
+    // The posting has rolled back: the controller keeps the document as
+    // the user left it, so the save can be tried again.
+    if (!r.Motivo.isEmpty()) AvisarUsuario(r.Motivo, vb::Exclamation);
+    return false;
+  }
+  encabezado_ = r.Encabezado;
+  sello_ = r.Sello;
+  if (static_cast<qint32>(r.Lineas.size()) == renglones_->Renglones())
+    for (qint32 i = 1; i <= renglones_->Renglones(); ++i)
+      renglones_->LineaEditable(i) = r.Lineas[static_cast<size_t>(i - 1)];
+  return true;
+}
+
+bool clsRegistroVenta::GuardarYValidar(IVentanaVenta& F, bool Contado, PagosVenta& RFP, bool CobroAdelantado) {
+  huboConflicto_ = false;
+  return Postear(F, Contado, RFP, false, CobroAdelantado, false, huboConflicto_);
+}
+
+bool clsRegistroVenta::Guardar(IVentanaVenta& F) {
+  huboConflicto_ = false;
+  try {
+    return Postear(F, false, PagosVenta{}, true, false, false, huboConflicto_);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool clsRegistroVenta::GuardarCuentaRestaurant(IVentanaVenta& F, bool& ConflictoConcurrencia,
+                                               bool PermitirRenglonVacio, bool IncluirPorcentajeTip) {
+  try {
+    if (IncluirPorcentajeTip) {
+      QString motivo;
+      if (!Servicios()->RefrescarTip(*renglones_, PorcentajeTipActual(), motivo)) {
+        if (!motivo.isEmpty()) AvisarUsuario(motivo, vb::Exclamation);
+        return false;
+      }
+    }
+    const bool ok = Postear(F, false, PagosVenta{}, true, false, PermitirRenglonVacio, ConflictoConcurrencia);
+    huboConflicto_ = ConflictoConcurrencia;
+    return ok;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void clsRegistroVenta::OfrecerDocumentoGarantia() {
+  if (!RequiereSeriales() || !CargadoDB() || !encabezado_.VentaRealizada || !entorno_->EstacionImprimeGarantia())
+    return;
+  if (ServicioMensajes::MsgBox(QStringLiteral("¿Desea emitir el documento de garantía?"), vb::YesNo | vb::Question,
+                               entorno_->NombreProducto()) == vb::Yes)
+    Servicios()->EmitirDocumentoGarantia(encabezado_.idVenta);
+}
+
+bool clsRegistroVenta::PermisoEmitirDocumento(qint32 tipo) {
+  if (tipo == 0) return entorno_->Permiso(174, false, true);
+  if (tipo == 6) return entorno_->Permiso(409, false, true);
+  return true;
+}
+
+bool clsRegistroVenta::EmitirFacturaNumeroDocumento(qint32 NumeroDocumento) {
+  try {
+    auto servicios = Servicios();
+    const ServiciosValidacionVenta::VentaDocumento v = servicios->VentaDeDocumento(NumeroDocumento);
+    if (v.idVenta <= 0) return false;
+    // A reprint is an issue too: the same right, for any customer.
+    if (!PermisoEmitirDocumento(v.tipo)) return false;
+    if (!Abrir(v.idVenta, false)) return false;
+    QString motivo;
+    if (servicios->ImprimirFacturaVenta(v.idVenta, v.tipo, motivo)) return true;
+    if (!motivo.isEmpty()) AvisarUsuario(motivo, vb::Exclamation);
+    return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+}

@@ -1,0 +1,756 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "FalsosVenta.h"
+#include "MensajesGuionados.h"
+#include "lineas/ImpuestoLineasPorClase.h"
+#include "opciones/enumIndiceOpcionesSistema.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+Bitacora* bitacoraOpciones = nullptr;
+
+qint32 ElegirAnotando(bool t, qint32 n, qint32 pre, const QString& titulo, const QString& a, const QString& b,
+                      const QString& c, const QString& d) {
+  if (bitacoraOpciones) (*bitacoraOpciones)(QStringLiteral("opciones ") + titulo);
+  return OpcionesGuionadas::Elegir(t, n, pre, titulo, a, b, c, d);
+}
+
+struct MensajesAnotados : MensajesGuionados {
+  Bitacora* log = nullptr;
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    if (log) (*log)(QStringLiteral("msg ") + texto);
+    return MensajesGuionados::MsgBox(texto, estilo, titulo);
+  }
+};
+
+const QString kConfirmarVenta = QStringLiteral("msg ¿Seguro desea validar esta venta?");
+const QString kExito = QStringLiteral("msg Transacción realizada con éxito");
+
+// The arguments of one validation, as a window passes them.
+struct Llamada {
+  bool preguntar = true;
+  bool contado = false;
+  bool soloEfectivo = false;
+  bool cobroAdelantado = false;
+  bool preguntarContadoOCredito = true;
+  bool comanda = false;
+};
+
+class ValidarVenta : public ::testing::Test {
+ public:
+  Bitacora log;
+  std::shared_ptr<EntornoFalso> entorno = std::make_shared<EntornoFalso>();
+  PosteoFalso posteo;
+  ServiciosValidacionFalsos servicios;
+  DialogosFalsos dialogos;
+  MensajesAnotados mensajes;
+  VentanaGrabadora ventana;
+  std::unique_ptr<clsRegistroVenta> venta;
+  PagosVenta pagos;
+  bool agregar = true;
+  Llamada llamada;
+
+  void SetUp() override {
+    entorno->log = &log;
+    posteo.log = &log;
+    servicios.log = &log;
+    dialogos.log = &log;
+    mensajes.log = &log;
+    ventana.log = &log;
+    bitacoraOpciones = &log;
+    OpcionesGuionadas::respuestas.clear();
+    OpcionesGuionadas::preguntas.clear();
+    DialogosInstalados::InstalarOpciones(&ElegirAnotando);
+    PrestarServicio<IPosteoVenta>(&posteo);
+    PrestarServicio<ServiciosValidacionVenta>(&servicios);
+    PrestarServicio<IDialogosVenta>(&dialogos);
+    // The usual clerk: credit sales, walk-in customer and salesperson DEF
+    // refused, invoices allowed.
+    entorno->conceder({176, 174, 409, 458});
+    Crear();
+  }
+  void TearDown() override {
+    PrestarServicio<IPosteoVenta>(nullptr);
+    PrestarServicio<ServiciosValidacionVenta>(nullptr);
+    PrestarServicio<IDialogosVenta>(nullptr);
+    DialogosInstalados::InstalarOpciones(nullptr);
+    bitacoraOpciones = nullptr;
+  }
+
+  void Crear() {
+    venta = std::make_unique<clsRegistroVenta>(entorno, [] {
+      return std::make_unique<clsRenglonFactura>(
+          std::make_shared<ImpuestoLineasPorClase>(M("0.16"), M("0.08"), M("0.31")));
+    });
+    Agregar(Linea("A", "2", "10"));
+  }
+  void Agregar(const LineaVenta& l) {
+    bool condensar = false;
+    venta->Renglones().AgregarLinea(l, condensar);
+  }
+  void Encabezado(const std::function<void(EncabezadoVenta&)>& f) {
+    EncabezadoVenta e = venta->Encabezado();
+    f(e);
+    venta->Encabezado(e);
+  }
+  bool Validar() {
+    log.pasos.clear();
+    return venta->ValidarNuevaVenta(pagos, ventana, agregar, llamada.preguntar, llamada.contado,
+                                    llamada.soloEfectivo, llamada.cobroAdelantado,
+                                    llamada.preguntarContadoOCredito, llamada.comanda);
+  }
+};
+
+// Everything after a stored sale of a back-office window, in order.
+QStringList TrasGuardar(qint32 id = 501) {
+  return {QStringLiteral("posteo"),
+          QStringLiteral("abonados %1 0 0").arg(id),
+          QStringLiteral("ventana.AccionAntesDeAbrir 1"),
+          kExito,
+          QStringLiteral("ventana.AbrirRegistro -1 %1").arg(id),
+          QStringLiteral("ventana.AccionDespues 1")};
+}
+
+struct CasoOrden {
+  const char* nombre;
+  std::function<void(ValidarVenta&)> preparar;
+  QStringList pasos;
+  bool guardada;
+};
+
+class OrdenDeLaValidacion : public ValidarVenta, public ::testing::WithParamInterface<CasoOrden> {};
+
+TEST_P(OrdenDeLaValidacion, CadaDecisionEnSuTurno) {
+  GetParam().preparar(*this);
+  const bool guardada = Validar();
+  EXPECT_EQ(log.pasos, GetParam().pasos);
+  EXPECT_EQ(guardada, GetParam().guardada);
+  EXPECT_EQ(agregar, !GetParam().guardada);
+  EXPECT_EQ(posteo.solicitudes.size(), GetParam().guardada ? 1u : 0u);
+}
+
+const QString kPreparar = QStringLiteral("ventana.PrepararDatosVenta 0");
+
+QStringList Unir(QStringList a, const QStringList& b) {
+  a << b;
+  return a;
+}
+
+const CasoOrden kCasosOrden[] = {
+    {"contado_elegido",
+     [](ValidarVenta& t) {
+       OpcionesGuionadas::respuestas = {1};
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"opciones Seleccione Modalidad de Venta", "costo", "ventana.ActualizarVisor", "caja", "seriales",
+           kConfirmarVenta, kPreparar},
+          TrasGuardar()),
+     true},
+    {"credito_elegido_sin_caja",
+     [](ValidarVenta& t) {
+       OpcionesGuionadas::respuestas = {2};
+       t.servicios.cajaAbierta = false;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"opciones Seleccione Modalidad de Venta", "costo", "ventana.ActualizarVisor", "seriales",
+           kConfirmarVenta, kPreparar},
+          TrasGuardar()),
+     true},
+    {"sin_derecho_a_credito_es_contado",
+     [](ValidarVenta& t) {
+       t.entorno->negar(176);
+       t.Crear();
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", kConfirmarVenta, kPreparar}, TrasGuardar()),
+     true},
+    {"opciones_canceladas",
+     [](ValidarVenta&) { OpcionesGuionadas::respuestas = {0}; },
+     {"opciones Seleccione Modalidad de Venta"},
+     false},
+    {"precio_bajo_costo_rechazado",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.servicios.costoOK = false;
+     },
+     {"costo"},
+     false},
+    {"cliente_de_mostrador_cambiado",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.ventana.cliente = QStringLiteral("DEF");
+       t.ventana.clienteAlSolicitar = QStringLiteral("C002");
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.SolicitarDatosCliente 0", "ventana.ActualizarVisor", "caja", "seriales",
+           kConfirmarVenta, kPreparar},
+          TrasGuardar()),
+     true},
+    {"cliente_de_mostrador_sin_cambiar",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.ventana.cliente = QStringLiteral("DEF");
+     },
+     {"costo", "ventana.SolicitarDatosCliente 0", "msg Debe especificar un cliente válido diferente a DEF"},
+     false},
+    {"cliente_de_mostrador_con_derecho",
+     [](ValidarVenta& t) {
+       t.entorno->conceder({168});
+       t.Crear();
+       t.llamada.contado = true;
+       t.ventana.cliente = QStringLiteral("DEF");
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", kConfirmarVenta, kPreparar}, TrasGuardar()),
+     true},
+    {"vendedor_de_mostrador_elegido",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.ventana.vendedor = QStringLiteral("DEF");
+       t.ventana.variosVendedores = true;
+       t.servicios.sqlVendedores = QStringLiteral("SELECT idPersonal FROM Personal");
+       t.dialogos.vendedor = QStringLiteral("V02");
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "pedirVendedor SELECT idPersonal FROM Personal", "ventana.FijarVendedor V02",
+           "ventana.ActualizarVisor", "caja", "seriales", kConfirmarVenta, kPreparar},
+          TrasGuardar()),
+     true},
+    {"vendedor_de_mostrador_sin_elegir",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.ventana.vendedor = QStringLiteral("DEF");
+       t.ventana.variosVendedores = true;
+       t.servicios.sqlVendedores = QStringLiteral("SELECT idPersonal FROM Personal");
+     },
+     {"costo", "pedirVendedor SELECT idPersonal FROM Personal", "ventana.FocoCampoVendedor",
+      "msg Sólo se permite validar la venta a un vendedor diferente a DEF"},
+     false},
+    {"vendedor_de_mostrador_con_un_solo_vendedor",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.ventana.vendedor = QStringLiteral("DEF");
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", kConfirmarVenta, kPreparar}, TrasGuardar()),
+     true},
+    {"caja_cerrada",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.servicios.cajaAbierta = false;
+     },
+     {"costo", "ventana.ActualizarVisor", "caja",
+      "msg Actualmente la caja está cerrada. Si desea ponga esta venta en espera y realice una \"Apertura de "
+      "Caja\" en la ventana \"Movimiento Caja\""},
+     false},
+    {"estado_de_caja_desconocido",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.servicios.cajaAbierta = std::nullopt;
+     },
+     {"costo", "ventana.ActualizarVisor", "caja",
+      "msg La consulta del estado de la caja no está disponible en esta instalación."},
+     false},
+    {"seriales_incompletos",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.servicios.serialesOK = false;
+     },
+     {"costo", "ventana.ActualizarVisor", "caja", "seriales"},
+     false},
+    {"confirmacion_cancelada",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.mensajes.responder(vb::Cancel);
+     },
+     {"costo", "ventana.ActualizarVisor", "caja", "seriales", kConfirmarVenta},
+     false},
+    {"sin_confirmacion",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.llamada.preguntar = false;
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", kPreparar}, TrasGuardar()),
+     true},
+    {"devolucion_sin_derecho",
+     [](ValidarVenta& t) {
+       t.entorno->negar(458);
+       t.Crear();
+       t.Agregar(Linea("B", "-5", "10"));
+       t.llamada.contado = true;
+     },
+     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 no"},
+     false},
+    {"devolucion_con_derecho",
+     [](ValidarVenta& t) {
+       t.Agregar(Linea("B", "-5", "10"));
+       t.llamada.contado = true;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 si",
+           "msg ¿Seguro desea validar esta devolución?", kPreparar, "posteo", "abonados 501 1 0",
+           "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
+          {}),
+     true},
+    {"venta_ya_validada",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.Encabezado([](EncabezadoVenta& e) { e.VentaRealizada = true; });
+     },
+     {"costo", "ventana.ActualizarVisor"},
+     false},
+    {"venta_anulada",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.Encabezado([](EncabezadoVenta& e) { e.Anulado = true; });
+     },
+     {"costo", "ventana.ActualizarVisor"},
+     false},
+    // Payments already taken: settled as cash, never through the quick cash
+    // payment, with no cash-or-credit question.
+    {"con_abonos_previos",
+     [](ValidarVenta& t) {
+       t.Encabezado([](EncabezadoVenta& e) { e.idVenta = 40; });
+       t.servicios.pagado = M("5");
+       t.servicios.recibeEfectivo = true;
+       t.llamada.soloEfectivo = true;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"pagado 40", "costo", "ventana.ActualizarVisor", "caja", "seriales", kConfirmarVenta, kPreparar},
+          TrasGuardar(40)),
+     true},
+    {"sin_abonos_previos_se_pregunta",
+     [](ValidarVenta& t) {
+       t.Encabezado([](EncabezadoVenta& e) { e.idVenta = 40; });
+       OpcionesGuionadas::respuestas = {2};
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"pagado 40", "opciones Seleccione Modalidad de Venta", "costo", "ventana.ActualizarVisor", "seriales",
+           kConfirmarVenta, kPreparar},
+          TrasGuardar(40)),
+     true},
+    {"abonos_ilegibles",
+     [](ValidarVenta& t) {
+       t.Encabezado([](EncabezadoVenta& e) { e.idVenta = 40; });
+       t.servicios.pagado = std::nullopt;
+     },
+     {"pagado 40", "msg sin pagos"},
+     false},
+    // Charged in advance: paid earlier, no question, no cash box.
+    {"cobrada_por_adelantado",
+     [](ValidarVenta& t) {
+       t.Encabezado([](EncabezadoVenta& e) {
+         e.idVenta = 40;
+         e.CobroAdelantado = true;
+       });
+       t.llamada.contado = true;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "seriales", kConfirmarVenta, kPreparar}, TrasGuardar(40)),
+     true},
+    {"efectivo_rapido",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.llamada.soloEfectivo = true;
+       t.servicios.recibeEfectivo = true;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "esquema C001", "efectivo", kConfirmarVenta,
+           kPreparar},
+          TrasGuardar()),
+     true},
+    {"efectivo_rapido_cancelado",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.llamada.soloEfectivo = true;
+       t.servicios.recibeEfectivo = true;
+       t.servicios.aceptarEfectivo = false;
+     },
+     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "esquema C001", "efectivo"},
+     false},
+    {"cliente_con_retenciones_usa_la_ventana_de_pago",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.llamada.soloEfectivo = true;
+       t.servicios.recibeEfectivo = true;
+       t.servicios.esquemaRetencion = true;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "esquema C001", kConfirmarVenta, kPreparar},
+          TrasGuardar()),
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, OrdenDeLaValidacion, ::testing::ValuesIn(kCasosOrden),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST_F(ValidarVenta, LaPreguntaDeContadoOCreditoOfreceLasDosModalidades) {
+  OpcionesGuionadas::respuestas = {2};
+  mensajes.responder(vb::OK);
+  ASSERT_TRUE(Validar());
+  ASSERT_EQ(OpcionesGuionadas::preguntas.size(), 1);
+  EXPECT_EQ(OpcionesGuionadas::preguntas[0],
+            QStringLiteral("Seleccione Modalidad de Venta|2|1|Venta de Contado|Venta a Crédito"));
+  EXPECT_FALSE(llamada.contado);
+  EXPECT_FALSE(posteo.solicitudes[0].Contado);
+}
+
+TEST_F(ValidarVenta, LaVentaCobradaPorAdelantadoSeValidaSinContado) {
+  Encabezado([](EncabezadoVenta& e) {
+    e.idVenta = 40;
+    e.CobroAdelantado = true;
+  });
+  llamada.contado = true;
+  mensajes.responder(vb::OK);
+  ASSERT_TRUE(Validar());
+  EXPECT_FALSE(llamada.contado);
+  EXPECT_FALSE(llamada.preguntarContadoOCredito);
+  EXPECT_FALSE(posteo.solicitudes[0].Contado);
+  EXPECT_FALSE(posteo.solicitudes[0].EsNueva);
+}
+
+TEST_F(ValidarVenta, ElCobroAdelantadoSinLineasConSerialesSeQuita) {
+  llamada.contado = true;
+  llamada.cobroAdelantado = true;
+  mensajes.responder(vb::OK);
+  ASSERT_TRUE(Validar());
+  EXPECT_FALSE(llamada.cobroAdelantado);
+  EXPECT_FALSE(posteo.solicitudes[0].CobroAdelantado);
+  EXPECT_TRUE(log.contiene(QStringLiteral("seriales")));
+  EXPECT_TRUE(log.contiene(kConfirmarVenta));
+}
+
+TEST_F(ValidarVenta, ElCobroAdelantadoConSerialesNoLosPideYLoDiceAlConfirmar) {
+  LineaVenta l = Linea("S", "1", "50");
+  l.RequiereSeriales = true;
+  Agregar(l);
+  llamada.contado = true;
+  llamada.cobroAdelantado = true;
+  mensajes.responder(vb::OK);
+  ASSERT_TRUE(Validar());
+  EXPECT_TRUE(llamada.cobroAdelantado);
+  EXPECT_TRUE(posteo.solicitudes[0].CobroAdelantado);
+  EXPECT_FALSE(log.contiene(QStringLiteral("seriales")));
+  EXPECT_TRUE(log.contiene(QStringLiteral("msg ¿Seguro desea cobrar/facturar esta venta?")));
+}
+
+TEST_F(ValidarVenta, ElEfectivoRapidoCobraElNetoYLlegaAlPosteo) {
+  Agregar(Linea("B", "1", "5"));
+  llamada.contado = true;
+  llamada.soloEfectivo = true;
+  servicios.recibeEfectivo = true;
+  servicios.efectivoRecibido = M("40");
+  servicios.comaEfectivo = true;
+  entorno->numeros[ePuntoDeVentaEmitirFacturaAutomaticamente] = 1;
+  Crear();
+  Agregar(Linea("B", "1", "5"));
+  mensajes.responder(vb::OK);
+  ASSERT_TRUE(Validar());
+  EXPECT_EQ(servicios.montoPedido, M("29"));  // (20 + 5) + 16 %
+  EXPECT_TRUE(posteo.solicitudes[0].Pagos.ProcesarSoloEfectivo);
+  EXPECT_EQ(posteo.solicitudes[0].Pagos.MontoSoloEfectivo, M("40"));
+  // The comma key that closed the payment reaches the invoice.
+  EXPECT_TRUE(log.contiene(QStringLiteral("ventana.EmitirFacturaDeVenta 1")));
+}
+
+TEST_F(ValidarVenta, LosPagosDeUnIntentoAnteriorSeDescartan) {
+  pagos.Pagos.push_back({QStringLiteral("EFE"), M("3")});
+  pagos.ProcesarSoloEfectivo = true;
+  llamada.contado = true;
+  servicios.costoOK = false;
+  EXPECT_FALSE(Validar());
+  EXPECT_TRUE(pagos.Pagos.empty());
+  EXPECT_FALSE(pagos.ProcesarSoloEfectivo);
+}
+
+// A failed posting leaves the controller as the user left it, the reason
+// shown; trying again posts the same document and only then the stored
+// header, stamp and lines are taken.
+TEST_F(ValidarVenta, UnaGrabacionFallidaNoCambiaNadaYElReintentoLaGuarda) {
+  llamada.contado = true;
+  llamada.preguntar = false;
+  Encabezado([](EncabezadoVenta& e) { e.idCliente = QStringLiteral("C001"); });
+  posteo.guion.push_back(PosteoFalso::Fallo(QStringLiteral("Se perdió la conexión con el servidor.")));
+  const EncabezadoVenta antes = venta->Encabezado();
+
+  EXPECT_FALSE(Validar());
+  EXPECT_TRUE(agregar);
+  EXPECT_TRUE(log.contiene(QStringLiteral("msg Se perdió la conexión con el servidor.")));
+  EXPECT_FALSE(log.contiene(kExito));
+  EXPECT_FALSE(log.contiene(QStringLiteral("ventana.AccionDespues 1")));
+  EXPECT_EQ(venta->Encabezado().idVenta, 0);
+  EXPECT_EQ(venta->Encabezado().idCliente, antes.idCliente);
+  EXPECT_FALSE(venta->Encabezado().VentaRealizada);
+  EXPECT_FALSE(venta->Sello().Capturado());
+  EXPECT_EQ(venta->Renglones().Linea(1).idMovimientoInventario, 0);
+  EXPECT_FALSE(venta->CargadoDB());
+
+  EXPECT_TRUE(Validar());
+  EXPECT_FALSE(agregar);
+  ASSERT_EQ(posteo.solicitudes.size(), 2u);
+  EXPECT_EQ(posteo.solicitudes[1].Encabezado.idVenta, 0);
+  EXPECT_TRUE(posteo.solicitudes[1].EsNueva);
+  EXPECT_EQ(posteo.solicitudes[1].Lineas.size(), posteo.solicitudes[0].Lineas.size());
+  EXPECT_FALSE(posteo.solicitudes[1].Sello.Capturado());
+  EXPECT_EQ(venta->Encabezado().idVenta, 501);
+  EXPECT_TRUE(venta->Encabezado().VentaRealizada);
+  EXPECT_TRUE(venta->Sello().Capturado());
+  EXPECT_EQ(venta->Sello().Sello().toLongLong(), 7);
+  EXPECT_EQ(venta->Renglones().Linea(1).idMovimientoInventario, 9000);
+}
+
+TEST_F(ValidarVenta, UnConflictoConOtraEstacionQuedaSenaladoHastaLaSiguienteGrabacion) {
+  posteo.guion.push_back(PosteoFalso::Fallo(QStringLiteral("Otro usuario modificó esta venta."), true));
+  EXPECT_FALSE(venta->Guardar(ventana));
+  EXPECT_TRUE(venta->HuboConflictoConcurrenciaAlGuardar());
+  EXPECT_TRUE(venta->Guardar(ventana));
+  EXPECT_FALSE(venta->HuboConflictoConcurrenciaAlGuardar());
+}
+
+TEST_F(ValidarVenta, GuardarSinValidar) {
+  EXPECT_TRUE(venta->Guardar(ventana));
+  ASSERT_EQ(posteo.solicitudes.size(), 1u);
+  const SolicitudPosteoVenta& s = posteo.solicitudes[0];
+  EXPECT_TRUE(s.SoloGuardar);
+  EXPECT_FALSE(s.Contado);
+  EXPECT_FALSE(s.CobroAdelantado);
+  EXPECT_FALSE(s.PermitirRenglonVacio);
+  EXPECT_TRUE(s.EsNueva);
+  EXPECT_TRUE(s.Pagos.Pagos.empty());
+  EXPECT_EQ(venta->Encabezado().idVenta, 501);
+  EXPECT_FALSE(venta->Encabezado().VentaRealizada);
+}
+
+TEST_F(ValidarVenta, CuentaDeRestaurant) {
+  bool conflicto = true;
+  EXPECT_TRUE(venta->GuardarCuentaRestaurant(ventana, conflicto, true, false));
+  EXPECT_FALSE(conflicto);
+  EXPECT_TRUE(posteo.solicitudes[0].PermitirRenglonVacio);
+  EXPECT_TRUE(posteo.solicitudes[0].SoloGuardar);
+
+  posteo.guion.push_back(PosteoFalso::Fallo(QStringLiteral("Otro usuario modificó esta cuenta."), true));
+  EXPECT_FALSE(venta->GuardarCuentaRestaurant(ventana, conflicto, false, false));
+  EXPECT_TRUE(conflicto);
+  EXPECT_TRUE(venta->HuboConflictoConcurrenciaAlGuardar());
+}
+
+TEST_F(ValidarVenta, LaPropinaSinSuCalculoNoGuardaLaCuenta) {
+  PrestarServicio<ServiciosValidacionVenta>(nullptr);  // the installation's own
+  bool conflicto = false;
+  log.pasos.clear();
+  EXPECT_FALSE(venta->GuardarCuentaRestaurant(ventana, conflicto, false, true));
+  EXPECT_TRUE(posteo.solicitudes.empty());
+  EXPECT_EQ(log.pasos, QStringList{QStringLiteral("msg El cálculo de la propina no está disponible en esta instalación.")});
+}
+
+// The posting stores the figures the totals area shows, document discount
+// and income-tax withholding included.
+TEST_F(ValidarVenta, ElPosteoRecibeLosTotalesQueMuestraLaVentana) {
+  LineaVenta exenta = Linea("E", "1", "50");
+  exenta.Exento = true;
+  Agregar(exenta);
+  venta->DescuentoGlobal(M("10"));
+  Encabezado([](EncabezadoVenta& e) {
+    e.RetencionISLR.AplicaRetISLR = true;
+    e.RetencionISLR.RetISLR_Alicuota = M("2");
+    e.RetencionISLR.RetISLR_Sustraendo = M("0.5");
+  });
+  ASSERT_TRUE(venta->Guardar(ventana));
+  const TotalesVenta t = venta->TotalesVentaParaRepintar();
+  const EncabezadoVenta& e = posteo.solicitudes[0].Encabezado;
+  EXPECT_EQ(e.SubTotal, M("70"));
+  EXPECT_EQ(e.OtroDescuento, M("10"));
+  EXPECT_EQ(e.Impuestos, t.Impuesto);
+  EXPECT_EQ(e.Impuestos, M("1.6"));  // (20 - 10) x 16 %; the exempt 50 bears none
+  EXPECT_EQ(e.GranTotal, t.Total);
+  EXPECT_EQ(e.RetencionISLR.RetISLR_Base, M("60"));
+  EXPECT_EQ(e.RetencionISLR.RetISLR_Monto, t.RetencionISLR);
+  EXPECT_EQ(e.RetencionISLR.RetISLR_Monto, M("0.7"));  // 60 x 2 % - 0.5
+}
+
+struct CasoEmision {
+  const char* nombre;
+  qint32 tipoVentana;
+  bool opcionAuto;
+  bool derecho;
+  bool yaEmitida;
+  bool devolucion;
+  bool emite;
+  qint32 permisoPedido;  // 0: none asked
+};
+
+class EmisionAutomatica : public ValidarVenta, public ::testing::WithParamInterface<CasoEmision> {};
+
+// The issue after a validation needs the right of the document kind for
+// every customer, not only the walk-in one.
+TEST_P(EmisionAutomatica, EmiteSoloConSuDerecho) {
+  const CasoEmision& c = GetParam();
+  if (c.opcionAuto) entorno->numeros[ePuntoDeVentaEmitirFacturaAutomaticamente] = 1;
+  if (!c.derecho) {
+    entorno->negar(174);
+    entorno->negar(409);
+  }
+  Crear();
+  venta->TipoVentanaVenta(c.tipoVentana);
+  if (c.devolucion) Agregar(Linea("B", "-5", "10"));
+  if (c.yaEmitida) {
+    ResultadoPosteoVenta r;
+    r.Guardado = true;
+    r.Encabezado.idVenta = 501;
+    r.Encabezado.VentaRealizada = true;
+    r.Encabezado.GranTotal = c.devolucion ? M("-30") : M("20");
+    r.Encabezado.Documentos[c.devolucion ? EncabezadoVenta::DocNotaCredito : EncabezadoVenta::DocFactura].Existe =
+        true;
+    posteo.guion.push_back(r);
+  }
+  llamada.contado = true;
+  llamada.preguntar = false;
+  ASSERT_TRUE(Validar());
+  EXPECT_EQ(log.contiene(QStringLiteral("ventana.EmitirFacturaDeVenta 0")), c.emite);
+  // The touch window neither announces nor reloads.
+  EXPECT_EQ(log.contiene(kExito), c.tipoVentana != 2);
+  EXPECT_EQ(log.contiene(QStringLiteral("ventana.AbrirRegistro -1 501")), c.tipoVentana != 2);
+  bool pedido = false;
+  for (const auto& p : entorno->pedidos)
+    if (p.permiso == c.permisoPedido && p.mensaje && !p.autorizacion) pedido = true;
+  if (c.permisoPedido) EXPECT_TRUE(pedido) << c.permisoPedido;
+  for (const auto& p : entorno->pedidos) EXPECT_FALSE(c.permisoPedido == 0 && (p.permiso == 174 || p.permiso == 409));
+}
+
+const CasoEmision kCasosEmision[] = {
+    {"tactil_siempre", 2, false, true, false, false, true, 174},
+    {"tactil_ya_emitida", 2, false, true, true, false, false, 0},
+    {"tactil_sin_derecho", 2, false, false, false, false, false, 174},
+    {"oficina_con_opcion", 0, true, true, false, false, true, 174},
+    {"oficina_sin_opcion", 0, false, true, false, false, false, 0},
+    {"teclado_con_opcion", 1, true, true, false, false, true, 174},
+    {"devolucion_nota_de_credito", 2, false, true, false, true, true, 409},
+    {"devolucion_sin_derecho", 2, false, false, false, true, false, 409},
+    {"devolucion_con_nota_emitida", 2, false, true, true, true, false, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, EmisionAutomatica, ::testing::ValuesIn(kCasosEmision),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST_F(ValidarVenta, TrasValidarRegistraElDocumentoPrevioComandasYGarantia) {
+  LineaVenta s = Linea("S", "1", "50");
+  s.RequiereSeriales = true;
+  Agregar(s);
+  entorno->imprimeGarantia = true;
+  ventana.planilla = 12;
+  Encabezado([](EncabezadoVenta& e) {
+    e.DocumentoPreestablecido = true;
+    e.TipoDocumentoPreestablecido = 0;
+    e.DatosDocumentoPreestablecido.Numero = QStringLiteral("123");
+  });
+  llamada.contado = true;
+  llamada.comanda = true;
+  mensajes.responder(vb::OK).responder(vb::OK).responder(vb::Yes);
+  ASSERT_TRUE(Validar());
+  const QStringList esperado = {"costo",
+                                "ventana.ActualizarVisor",
+                                "caja",
+                                "seriales",
+                                kConfirmarVenta,
+                                kPreparar,
+                                "posteo",
+                                "registrar 501 0 123",
+                                "abonados 501 0 12",
+                                "ventana.AccionAntesDeAbrir 1",
+                                kExito,
+                                "ventana.AbrirRegistro -1 501",
+                                "msg ¿Desea emitir el documento de garantía?",
+                                "garantia 501",
+                                "comandas 501",
+                                "ventana.AccionDespues 1"};
+  EXPECT_EQ(log.pasos, esperado);
+}
+
+TEST_F(ValidarVenta, LaGarantiaRechazadaNoSeEmite) {
+  LineaVenta s = Linea("S", "1", "50");
+  s.RequiereSeriales = true;
+  Agregar(s);
+  entorno->imprimeGarantia = true;
+  llamada.contado = true;
+  llamada.preguntar = false;
+  mensajes.responder(vb::OK).responder(vb::No);
+  ASSERT_TRUE(Validar());
+  EXPECT_TRUE(log.contiene(QStringLiteral("msg ¿Desea emitir el documento de garantía?")));
+  EXPECT_FALSE(log.contiene(QStringLiteral("garantia 501")));
+}
+
+TEST_F(ValidarVenta, ParaAnularSiemprePideElClienteYNuncaElVendedor) {
+  entorno->conceder({168});
+  Crear();
+  ventana.cliente = QStringLiteral("DEF");
+  ventana.clienteAlSolicitar = QStringLiteral("C009");
+  ventana.vendedor = QStringLiteral("DEF");
+  ventana.variosVendedores = true;
+  log.pasos.clear();
+  EXPECT_TRUE(venta->ClienteYVendedorOK(ventana, true));
+  EXPECT_EQ(log.pasos, QStringList{QStringLiteral("ventana.SolicitarDatosCliente 1")});
+
+  // Without asking for a salesperson, "DEF" stays allowed to whoever holds 173.
+  entorno->conceder({173});
+  Crear();
+  ventana.cliente = QStringLiteral("C001");
+  log.pasos.clear();
+  EXPECT_TRUE(venta->ClienteYVendedorOK(ventana, false));
+  EXPECT_TRUE(log.pasos.isEmpty());
+}
+
+// A reprint issues the document again: it needs the right of its kind
+// whoever the customer is, and nothing is printed without it.
+TEST_F(ValidarVenta, LaReimpresionExigeElDerechoDelTipoDeDocumento) {
+  const struct {
+    qint32 tipo;
+    qint32 permiso;
+  } casos[] = {{0, 174}, {6, 409}};
+  for (const auto& c : casos) {
+    entorno->concedidos.clear();
+    entorno->pedidos.clear();
+    Crear();
+    servicios.documento = {77, M("20"), c.tipo};
+    log.pasos.clear();
+    EXPECT_FALSE(venta->EmitirFacturaNumeroDocumento(1234)) << c.tipo;
+    EXPECT_EQ(log.pasos, (QStringList{QStringLiteral("documento 1234"), QStringLiteral("permiso %1 no").arg(c.permiso)}))
+        << c.tipo;
+  }
+  servicios.documento = {};
+  log.pasos.clear();
+  EXPECT_FALSE(venta->EmitirFacturaNumeroDocumento(1));
+  EXPECT_EQ(log.pasos, QStringList{QStringLiteral("documento 1")});
+}
+
+// Without the parts the validation calls on, nothing is let through on a
+// guess.
+TEST_F(ValidarVenta, SinLasPiezasInstaladasLaVentaNoSeGuarda) {
+  PrestarServicio<ServiciosValidacionVenta>(nullptr);
+  PrestarServicio<IPosteoVenta>(nullptr);
+  llamada.contado = true;
+  llamada.preguntar = false;
+  EXPECT_FALSE(Validar());
+  EXPECT_TRUE(agregar);
+  EXPECT_TRUE(log.contiene(QStringLiteral("msg La consulta del estado de la caja no está disponible en esta instalación.")));
+
+  // A credit sale gets as far as the posting, which refuses.
+  llamada.contado = false;
+  OpcionesGuionadas::respuestas = {2};
+  EXPECT_FALSE(Validar());
+  EXPECT_TRUE(log.contiene(QStringLiteral("msg La grabación de ventas no está disponible en esta instalación.")));
+  EXPECT_EQ(venta->Encabezado().idVenta, 0);
+
+  LineaVenta s = Linea("S", "1", "50");
+  s.RequiereSeriales = true;
+  Agregar(s);
+  OpcionesGuionadas::respuestas = {2};
+  EXPECT_FALSE(Validar());
+  EXPECT_TRUE(log.contiene(QStringLiteral("msg El registro de seriales no está disponible en esta instalación.")));
+  EXPECT_FALSE(log.contiene(QStringLiteral("msg La grabación de ventas no está disponible en esta instalación.")));
+}
+
+}  // namespace

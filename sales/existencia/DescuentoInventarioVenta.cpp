@@ -64,7 +64,10 @@ DescuentoInventarioVenta::Clase DescuentoInventarioVenta::clasificar(const QStri
     return Clase::Error;
   if (rs.Eof()) return Clase::NoExiste;
   tipo = rs.Entero(QStringLiteral("TipoItem"));
-  if (tipo == ExistenciasInventario::kCompuesto || rs.Logico(QStringLiteral("Inventariar"))) return Clase::Mueve;
+  if (tipo == ExistenciasInventario::kCompuesto) return Clase::Mueve;
+  // A service has no stock row, whatever its flag says.
+  if (tipo == ExistenciasInventario::kServicio) return Clase::NoInventariado;
+  if (rs.Logico(QStringLiteral("Inventariar"))) return Clase::Mueve;
   return Clase::NoInventariado;
 }
 

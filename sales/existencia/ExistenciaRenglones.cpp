@@ -240,7 +240,9 @@ bool ExistenciaRenglones::ExistenciaInventarioVentaOK(bool modoEspera, const QSt
     if (l.Quitado) continue;
     // Items that keep no stock are never posted, so never checked: a check
     // would make them a stock row of zero and warn about it.
-    if (!existencias.EsItemInventariable(l.idItem)) continue;
+    if (!existencias.EsItemInventariable(l.idItem) ||
+        existencias.LeerTipoItem(l.idItem) == ExistenciasInventario::kServicio)
+      continue;
     const Verificacion v = VerificarExistenciaRenglonOK(l, true, n, inventario, modoEspera, sinAvisos);
     if (v.Detener) return false;
     // The components of a composite line are checked here too, for the

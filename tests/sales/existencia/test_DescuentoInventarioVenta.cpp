@@ -97,6 +97,9 @@ TEST_P(DescuentoVenta, RenglonesQueNoMuevenExistencia) {
   agregar(r, quitado);
   r.MarcarQuitado(1, QStringLiteral("ANA"), QStringLiteral("CAJA1"), QDateTime::currentDateTime());
   agregar(r, linea("N", "4"));
+  // A service keeps no stock, even flagged as if it did.
+  item(QStringLiteral("S"), 2);
+  agregar(r, linea("S", "1"));
   // A composite whose components keep no stock.
   agregar(r, compuesto("2", {{"N", "1"}}));
   ASSERT_TRUE(postear(r));

@@ -148,8 +148,11 @@ bool DescuentoInventarioVenta::DescontarInventario(bool descontar, const QString
     }
   }
   bool sinAvisos = false;
-  for (qint32 n = 1; n <= renglones_.Renglones(); ++n)
+  const QString progreso = cadena(35692, "Actualizando Inventario");
+  for (qint32 n = 1; n <= renglones_.Renglones(); ++n) {
     if (!lineaOK(n, descontar, esDevolucion, devolucionEsAnulacion, sinAvisos)) return false;
+    if (vecinos_.Progreso) vecinos_.Progreso(progreso, n, renglones_.Renglones());
+  }
   if (descontar && !idCliente.isEmpty() && vecinos_.ConsumirApartado &&
       !vecinos_.ConsumirApartado(db_, idCliente, motivo_))
     return false;

@@ -37,6 +37,9 @@ class DescuentoInventarioVenta {
     // unset: serials cannot be undone in this installation, and a sale
     // with serials is refused.
     std::function<bool(clsDB&, const clsRenglonFactura&, QString& motivo)> DeshacerSeriales;
+    // Told of each line done ("Actualizando Inventario", done, of all), for
+    // a window's caption; unset: nothing is shown.
+    std::function<void(const QString& descripcion, qint32 hechos, qint32 total)> Progreso;
   };
 
   DescuentoInventarioVenta(clsRenglonFactura& renglones, clsDB& db,

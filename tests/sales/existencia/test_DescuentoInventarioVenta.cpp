@@ -102,7 +102,16 @@ TEST_P(DescuentoVenta, RenglonesQueNoMuevenExistencia) {
   agregar(r, linea("S", "1"));
   // A composite whose components keep no stock.
   agregar(r, compuesto("2", {{"N", "1"}}));
-  ASSERT_TRUE(postear(r));
+  // They still count in the progress.
+  QStringList progreso;
+  DescuentoInventarioVenta::Vecinos v;
+  v.Progreso = [&](const QString& d, qint32 hechos, qint32 total) {
+    progreso << QStringLiteral("%1 %2/%3").arg(d).arg(hechos).arg(total);
+  };
+  ASSERT_TRUE(postear(r, true, false, nullptr, v));
+  EXPECT_EQ(progreso.join(QLatin1Char(',')),
+            "Actualizando Inventario 1/4,Actualizando Inventario 2/4,Actualizando Inventario 3/4,"
+            "Actualizando Inventario 4/4");
   EXPECT_EQ(foto(), antes);
   EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE idItem = 'N'")), 0);
   // An empty sale posts too.

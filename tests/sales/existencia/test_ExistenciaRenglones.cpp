@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "PruebaExistenciaVenta.h"
+#include "ServicioPrestado.h"
+#include "ServiciosSeguridad.h"
 #include "existencia/ExistenciaRenglones.h"
 
 namespace {
@@ -94,6 +96,48 @@ TEST_P(ChequeoExistencia, CuandoSePreguntaYCuandoSeRechaza) {
     EXPECT_TRUE(c.aviso == Caso::Pregunta ? esPregunta(p) : esRechazo(p)) << p.texto.toStdString();
     EXPECT_TRUE(p.texto.contains(QString::fromUtf8(c.texto))) << p.texto.toStdString();
     EXPECT_EQ(r.ErrorRenglonCantidad, 1);
+  }
+}
+
+class Derecho468 : public ServiciosSeguridad {
+ public:
+  explicit Derecho468(bool concedido) : concedido_(concedido) {}
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool permitirAutorizacion, bool mostrarNegado,
+                        QString*) override {
+    // Asked silently: nobody else's credentials, no denial shown.
+    EXPECT_FALSE(permitirAutorizacion);
+    EXPECT_FALSE(mostrarNegado);
+    return permiso == 468 && concedido_;
+  }
+
+ private:
+  bool concedido_;
+};
+
+TEST_P(ChequeoExistencia, EnEsperaDecideElDerecho468) {
+  const struct {
+    const char* caso;
+    bool concedido;
+    PermisosExistencia coleccion;
+    int preguntas;
+  } casos[] = {
+      {"468 lets the line through unasked", true, {}, 0},
+      // Without it the line is short; whether it is asked about or refused
+      // is still the collection's 158.
+      {"no 468, the collection's 158 asks", false, {true, true}, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Derecho468 seguridad(c.concedido);
+    PrestarServicio<ServiciosSeguridad>(&seguridad);
+    mensajes_.limpiar();
+    mensajes_.responder(vb::Yes);
+    clsRenglonFactura r(nullptr, c.coleccion);
+    agregar(r, linea("A", "12"));
+    EXPECT_TRUE(ExistenciaRenglones(r, db_, ExistenciaRenglones::Avisos::Preguntar, contexto_)
+                    .ExistenciaInventarioVentaOK(true, QStringLiteral("DEF")));
+    EXPECT_EQ(int(mensajes_.preguntas().size()), c.preguntas);
+    PrestarServicio<ServiciosSeguridad>(nullptr);
   }
 }
 

@@ -48,6 +48,11 @@ bool ExistenciaRenglones::EsCapaPredeterminada(const QString& capa) {
   return capa.isEmpty() || CapasInventario::EsCapaPredeterminada(capa);
 }
 
+bool ExistenciaRenglones::preguntar() const {
+  // Nobody is asked anything while a transaction holds its rows.
+  return avisos_ == Avisos::Preguntar && db_.NivelTransaccion() == 0;
+}
+
 AjustesSistema& ExistenciaRenglones::ajustes() {
   if (!ajustes_) ajustes_ = std::make_unique<AjustesSistema>(db_, contexto_);
   return *ajustes_;
@@ -88,8 +93,7 @@ QString ExistenciaRenglones::TextoExistenciaIlegible(const LineaVenta& linea) {
 
 bool ExistenciaRenglones::rechazar(qint32 n, const QString& texto) {
   motivo_ = texto;
-  if (avisos_ == Avisos::Preguntar)
-    ServicioMensajes::MsgBox(texto, vb::Exclamation, QCoreApplication::applicationName());
+  if (preguntar()) ServicioMensajes::MsgBox(texto, vb::Exclamation, QCoreApplication::applicationName());
   renglones_.ErrorRenglonCantidad = n;
   return true;
 }
@@ -101,7 +105,7 @@ bool ExistenciaRenglones::AvisarExistenciaInsuficiente(const LineaVenta& linea, 
   // Right 158 is the collection's own here, also in waiting mode.
   if (renglones_.PermisoVenderSinExistencia() && EsCapaPredeterminada(linea.ItemCapaCodigo)) {
     // Inside the posting the user has already been asked about this line.
-    if (sinAvisos || avisos_ == Avisos::Silencioso) return false;
+    if (sinAvisos || !preguntar()) return false;
     const int r = ServicioMensajes::MsgBox(TextoPregunta(linea, extra),
                                            vb::YesNoCancel | vb::Exclamation | vb::DefaultButton2,
                                            QCoreApplication::applicationName());
@@ -271,8 +275,7 @@ bool ExistenciaRenglones::CapasOK() {
   for (qint32 n = 1; n <= renglones_.Renglones(); ++n) {
     if (!renglones_.Linea(n).ItemCapaCodigo.isEmpty()) continue;
     motivo_ = QStringLiteral("El renglón %1 no tiene información de capa").arg(n);
-    if (avisos_ == Avisos::Preguntar)
-      ServicioMensajes::MsgBox(motivo_, vb::Exclamation, QCoreApplication::applicationName());
+    if (preguntar()) ServicioMensajes::MsgBox(motivo_, vb::Exclamation, QCoreApplication::applicationName());
     return false;
   }
   return true;

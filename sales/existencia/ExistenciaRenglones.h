@@ -29,6 +29,7 @@ class ExistenciaRenglones {
     Preguntar,   // before the transaction: questions and messages
     Silencioso,  // inside it: nothing is shown, a refusal keeps its reason
   };
+  // Asking is silent anyway while the connection has a transaction open.
   // The outcome of one line's (or component's) check.
   struct Verificacion {
     bool Detener = false;
@@ -86,6 +87,8 @@ class ExistenciaRenglones {
     bool p159 = false;
   };
   Permisos permisos(bool modoEspera);
+  // Questions and messages may be shown: asked for, and no transaction open.
+  bool preguntar() const;
   // The notice of a short line; true when it stops the line.
   bool AvisarExistenciaInsuficiente(const LineaVenta& linea, qint32 n, bool& sinAvisos, const QString& extra,
                                     bool pasarSinAviso, bool mostrarExistencia, const Monto& existencia);

@@ -155,6 +155,25 @@ TEST_P(ChequeoExistencia, UnaExistenciaIlegibleNoPasa) {
   sql(QStringLiteral("ALTER TABLE CantidadesFuera RENAME TO Cantidades"));
 }
 
+TEST_P(ChequeoExistencia, ConUnaTransaccionAbiertaNoSePregunta) {
+  const struct {
+    const char* caso;
+    PermisosExistencia permisos;
+    bool ok;
+  } casos[] = {{"a line that may go short goes", {true, false}, true}, {"one that may not is refused", {}, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    clsRenglonFactura r(nullptr, c.permisos);
+    agregar(r, linea("A", "12"));
+    ASSERT_TRUE(db_.vBeginTrans());
+    ExistenciaRenglones e(r, db_, ExistenciaRenglones::Avisos::Preguntar, contexto_);
+    EXPECT_EQ(e.ExistenciaInventarioVentaOK(false, QStringLiteral("DEF")), c.ok);
+    db_.vRollBackTrans();
+    EXPECT_TRUE(mensajes_.preguntas().empty());
+    EXPECT_EQ(e.Motivo().isEmpty(), c.ok);
+  }
+}
+
 TEST_P(ChequeoExistencia, UnaDevolucionNoSeChequea) {
   clsRenglonFactura r;
   agregar(r, linea("A", "-40"));

@@ -1,10 +1,12 @@
 #include "existencia/DescuentoInventarioVenta.h"
 
+#include <QSqlQuery>
 #include <QVariant>
 
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 #include "existencia/ExistenciaRenglones.h"
 #include "lineas/clsRenglonFactura.h"
 #include "patrones/Patrones.h"
@@ -55,35 +57,42 @@ bool DescuentoInventarioVenta::fallar(qint32 n, const QString& motivo) {
   return false;
 }
 
+// Every line of every posting asks these: their statements are prepared
+// once on the connection and kept.
 DescuentoInventarioVenta::Clase DescuentoInventarioVenta::clasificar(const QString& idItem, qint32& tipo) {
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  clsRecordset rs;
   tipo = 0;
-  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT TipoItem, Inventariar FROM Items WHERE idItem = ?"),
-                        {s.ValorStrg(idItem, false)}, {.soloAvance = true, .avisarError = false}))
+  bool hay = false, inventariar = false;
+  if (!db_.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT TipoItem, Inventariar FROM Items WHERE idItem = ?"))
+           .Recorrer({db_.Sintaxis().ValorStrg(idItem, false)}, [&](const QSqlQuery& q) {
+             hay = true;
+             tipo = clsRecordset::EnteroDe(q.value(0));
+             inventariar = clsRecordset::LogicoDe(q.value(1));
+           }))
     return Clase::Error;
-  if (rs.Eof()) return Clase::NoExiste;
-  tipo = rs.Entero(QStringLiteral("TipoItem"));
+  if (!hay) return Clase::NoExiste;
   if (tipo == ExistenciasInventario::kCompuesto) return Clase::Mueve;
   // A service has no stock row, whatever its flag says.
   if (tipo == ExistenciasInventario::kServicio) return Clase::NoInventariado;
-  if (rs.Logico(QStringLiteral("Inventariar"))) return Clase::Mueve;
-  return Clase::NoInventariado;
+  return inventariar ? Clase::Mueve : Clase::NoInventariado;
 }
 
 DescuentoInventarioVenta::Clase DescuentoInventarioVenta::clasificarComponente(const QString& idItem) {
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT TipoItem, Inventariar, RequiereSeriales FROM Items WHERE idItem = ?"),
-                        {s.ValorStrg(idItem, false)}, {.soloAvance = true, .avisarError = false}))
+  bool hay = false, inventariar = false, seriales = false;
+  qint32 tipo = 0;
+  if (!db_.SentenciaReutilizableSilenciosa(
+              QStringLiteral("SELECT TipoItem, Inventariar, RequiereSeriales FROM Items WHERE idItem = ?"))
+           .Recorrer({db_.Sintaxis().ValorStrg(idItem, false)}, [&](const QSqlQuery& q) {
+             hay = true;
+             tipo = clsRecordset::EnteroDe(q.value(0));
+             inventariar = clsRecordset::LogicoDe(q.value(1));
+             seriales = clsRecordset::LogicoDe(q.value(2));
+           }))
     return Clase::Error;
-  if (rs.Eof()) return Clase::NoExiste;
-  if (!rs.Logico(QStringLiteral("Inventariar"))) return Clase::NoInventariado;
+  if (!hay) return Clase::NoExiste;
+  if (!inventariar) return Clase::NoInventariado;
   // A component of another kind, or one followed by serials, cannot be
   // taken from stock on its own.
-  if (rs.Entero(QStringLiteral("TipoItem")) != ExistenciasInventario::kArticulo ||
-      rs.Logico(QStringLiteral("RequiereSeriales")))
-    return Clase::NoExiste;
+  if (tipo != ExistenciasInventario::kArticulo || seriales) return Clase::NoExiste;
   return Clase::Mueve;
 }
 
@@ -102,8 +111,11 @@ qint32 DescuentoInventarioVenta::mover(const QString& signo, const Monto& cantid
     valores << QVariant::fromValue(cantidad);
   }
   qint32 n = 0;
-  if (!db_.EjecutarSQLParam(sql, &n, valores, {.avisarError = false})) return -1;
-  return n;
+  // Without cells the text is one of four, kept; the cells' fragment
+  // carries its figures, so it is run once.
+  const bool ok = celdas.isEmpty() ? db_.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, &n)
+                                   : db_.EjecutarSQLParam(sql, &n, valores, {.avisarError = false});
+  return ok ? n : -1;
 }
 
 QString DescuentoInventarioVenta::motivoSinFila(const LineaVenta& linea, const QString& item, const QString& unidad,
@@ -195,12 +207,20 @@ bool DescuentoInventarioVenta::lineaOK(qint32 n, bool descontar, bool esDevoluci
   if (filas != 1 && !compuesto) return fallar(n, motivoSinFila(l, l.idItem, l.idUnidad, l.ItemCapaCodigo));
 
   if (!compuesto) {
-    qint32 t = 0;
-    QString unidad = l.idUnidad;
+    // The row the check read is held by this transaction and only this
+    // update moved it since: what it holds now is known without reading.
     Monto saldo;
-    if (!ExistenciasInventario(db_).RegistroExistenciaOK(l.idItem, l.idDeposito, t, unidad, inventario_,
-                                                         l.ItemCapaCodigo, saldo))
-      return fallar(n, ExistenciaRenglones::TextoExistenciaIlegible(l));
+    const std::optional<Monto> calculado = v.Leida && !v.Suficiente && descontar ? v.Existencia.restar(l.Cant)
+                                                                                   : std::nullopt;
+    if (calculado) {
+      saldo = *calculado;
+    } else {
+      qint32 t = 0;
+      QString unidad = l.idUnidad;
+      if (!ExistenciasInventario(db_).RegistroExistenciaOK(l.idItem, l.idDeposito, t, unidad, inventario_,
+                                                           l.ItemCapaCodigo, saldo))
+        return fallar(n, ExistenciaRenglones::TextoExistenciaIlegible(l));
+    }
     l.TieneSaldoExistencia = true;
     l.SaldoExistencia = saldo;
     if (devolucionEsAnulacion) {

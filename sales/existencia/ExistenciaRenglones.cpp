@@ -1,12 +1,14 @@
 #include "existencia/ExistenciaRenglones.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "patrones/Patrones.h"
@@ -128,20 +130,18 @@ bool ExistenciaRenglones::leerCantidad(const QString& inv, const QString& item, 
   // Inside the posting the row is read as committed and held: a station
   // that sold the last unit meanwhile is seen, and none sells it after.
   const QString sufijo = db_.NivelTransaccion() > 0 ? LecturaVigente::Sufijo(s) : QString();
-  clsRecordset rs;
   encontrada = false;
   cantidad = Monto();
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = ? AND idItem = ? AND idDeposito = ? "
-                                       "AND idUnidad = ? AND ItemCapaCodigo = ?") +
-                            sufijo,
-                        {s.ValorStrg(inv, false), s.ValorStrg(item, false), s.ValorStrg(deposito, false),
-                         s.ValorStrg(unidad, false), s.ValorStrg(capa, false)},
-                        {.soloAvance = true, .avisarError = false}))
-    return false;
-  encontrada = !rs.Eof();
-  if (encontrada) cantidad = rs.MontoCampo(QStringLiteral("Cantidad"));
-  return true;
+  return db_
+      .SentenciaReutilizableSilenciosa(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = ? AND idItem = ? "
+                                                      "AND idDeposito = ? AND idUnidad = ? AND ItemCapaCodigo = ?") +
+                                       sufijo)
+      .Recorrer({s.ValorStrg(inv, false), s.ValorStrg(item, false), s.ValorStrg(deposito, false),
+                 s.ValorStrg(unidad, false), s.ValorStrg(capa, false)},
+                [&](const QSqlQuery& q) {
+                  encontrada = true;
+                  cantidad = clsRecordset::MontoDe(q.value(0));
+                });
 }
 
 ExistenciaRenglones::Verificacion ExistenciaRenglones::VerificarExistenciaRenglonOK(const LineaVenta& linea,
@@ -171,6 +171,8 @@ ExistenciaRenglones::Verificacion ExistenciaRenglones::VerificarExistenciaRenglo
     v.Detener = rechazar(n, TextoExistenciaIlegible(linea));
     return v;
   }
+  v.Leida = encontrada;
+  v.Existencia = cantidad;
   if (!encontrada) {
     v.Detener = AvisarExistenciaInsuficiente(linea, n, sinAvisos, QString(), !descontar, false, Monto());
     return v;

@@ -36,6 +36,10 @@ class ExistenciaRenglones {
     qint32 TipoItem = 0;
     // Breaking larger units of the item covers the line.
     bool Suficiente = false;
+    // The stock row was read (inside a transaction: as committed, and held
+    // until it ends), with what it holds.
+    bool Leida = false;
+    Monto Existencia;
   };
 
   // The collection's permissions are read from it; right 468 decides in

@@ -79,6 +79,33 @@ TEST_P(DescuentoVenta, DescuentaYDevuelveCadaClaseDeRenglon) {
   }
 }
 
+TEST_P(DescuentoVenta, ElMismoArticuloEnDosRenglones) {
+  // Each line's balance is what its own move left, and the second is
+  // checked against what the first left.
+  clsRenglonFactura r;
+  agregar(r, linea("A", "3"));
+  LineaVenta otra = linea("A", "1");
+  otra.PrecioUnitario = Monto(9);
+  agregar(r, otra);
+  ASSERT_TRUE(postear(r));
+  ASSERT_EQ(r.Renglones(), 2);
+  EXPECT_EQ(r.Linea(1).SaldoExistencia, Monto(2));
+  EXPECT_EQ(r.Linea(2).SaldoExistencia, Monto(1));
+  EXPECT_EQ(stock("A"), 1);
+  clsRenglonFactura demasiado;
+  agregar(demasiado, linea("A", "1"));
+  agregar(demasiado, otra);
+  LineaVenta tercera = linea("A", "7");
+  tercera.PrecioUnitario = Monto(8);
+  agregar(demasiado, tercera);
+  QString motivo;
+  EXPECT_FALSE(postear(demasiado, true, false, &motivo));
+  EXPECT_EQ(demasiado.ErrorRenglonCantidad, 3);
+  // The box was broken for the second line, and five are left for the third.
+  EXPECT_TRUE(motivo.contains(QStringLiteral("Existencia actual: 5"))) << motivo.toStdString();
+  EXPECT_EQ(stock("A"), 1);
+}
+
 TEST_P(DescuentoVenta, SoloLasCeldasDelRenglonYSuTexto) {
   clsRenglonFactura r;
   agregar(r, tallas("3", {2, 0, 1}));

@@ -200,8 +200,10 @@ ExistenciaRenglones::Verificacion ExistenciaRenglones::VerificarExistenciaCompon
     const LineaVenta& linea, size_t i, const Monto& total, bool descontar, qint32 n, const QString& inv,
     bool modoEspera, bool& sinAvisos, QString& unidad) {
   Verificacion v;
-  unidad.clear();
   const ComponenteCompuesto& c = linea.Componentes.at(i);
+  // A stored line's component keeps the unit it was taken in; a new one
+  // is taken in the item's principal unit.
+  unidad = c.idUnidad;
   const Permisos p = permisos(modoEspera);
   if (p.p159) sinAvisos = true;
   const QString capa = capaDe(c.ItemCapaCodigo);

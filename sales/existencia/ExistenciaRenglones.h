@@ -61,7 +61,8 @@ class ExistenciaRenglones {
                                             bool modoEspera, bool& sinAvisos);
   // Component i (0-based) of composite line n, for `cantidad` units of it
   // in all (the line's quantity times the component's). unidad comes back
-  // as the unit the component is stocked in (its principal one).
+  // as the unit the component is taken in: its own when it has one (a
+  // stored line's), else the item's principal one.
   Verificacion VerificarExistenciaComponenteOK(const LineaVenta& linea, size_t i, const Monto& cantidad,
                                                bool descontar, qint32 n, const QString& inv, bool modoEspera,
                                                bool& sinAvisos, QString& unidad);

@@ -106,6 +106,17 @@ TEST_P(DescuentoVenta, ElMismoArticuloEnDosRenglones) {
   EXPECT_EQ(stock("A"), 1);
 }
 
+TEST_P(DescuentoVenta, UnComponenteGuardadoVuelveASuUnidad) {
+  // A stored line whose component was taken in boxes gives boxes back.
+  clsRenglonFactura r;
+  LineaVenta l = compuesto("1", {{"A", "1"}});
+  l.Componentes[0].idUnidad = QStringLiteral("CAJA");
+  agregar(r, l);
+  ASSERT_TRUE(postear(r, false));
+  EXPECT_EQ(stock("A", "DEF", "CAJA"), 2);
+  EXPECT_EQ(stock("A"), 5);
+}
+
 TEST_P(DescuentoVenta, SoloLasCeldasDelRenglonYSuTexto) {
   clsRenglonFactura r;
   agregar(r, tallas("3", {2, 0, 1}));
@@ -253,6 +264,53 @@ TEST_P(DescuentoVenta, UnFalloEnCualquierRenglonNoDejaNada) {
     EXPECT_EQ(foto(), antes);
     EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE EnviadoVWEB = 0")), 0);
   }
+}
+
+TEST_P(DescuentoVenta, UnFalloEnCadaPasoNoDejaNada) {
+  const bool sqlite = motor() == MotorPrueba::SQLite;
+  const struct {
+    const char* paso;
+    const char* evento;
+    const char* tabla;
+    const char* condicion;
+    qint32 renglon;
+  } casos[] = {
+      {"the stock of an article", "UPDATE", "Cantidades", "NEW.idItem = 'A'", 1},
+      {"the adjustment document", "INSERT", "AjusteInventario", "1 = 1", 1},
+      {"the stock of a component", "UPDATE", "Cantidades", "NEW.idItem = 'Y'", 2},
+      {"the ledger row of a component", "INSERT", "MovimientoInventario_A", "NEW.idItem = 'X'", 2},
+      {"the cells' text", "UPDATE", "Cantidades", "NEW.idItem = 'T' AND NEW.Cantidad = OLD.Cantidad", 3},
+  };
+  const QString antes = foto();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.paso);
+    const QString cond = QString::fromLatin1(c.condicion);
+    sql(sqlite ? QStringLiteral("CREATE TRIGGER falla BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'falla'); END")
+                     .arg(QString::fromLatin1(c.evento), QString::fromLatin1(c.tabla), cond)
+               : QStringLiteral("CREATE TRIGGER falla BEFORE %1 ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL SQLSTATE "
+                                "'45000' SET MESSAGE_TEXT = 'falla'; END IF; END")
+                     .arg(QString::fromLatin1(c.evento), QString::fromLatin1(c.tabla), cond));
+    // An annulment runs every step: the stock, its adjustment, the cells.
+    clsRenglonFactura r;
+    agregar(r, linea("A", "2"));
+    agregar(r, compuesto("1"));
+    agregar(r, tallas("1", {1}));
+    QString motivo;
+    EXPECT_FALSE(postear(r, false, true, &motivo));
+    EXPECT_EQ(r.ErrorRenglonCantidad, c.renglon);
+    EXPECT_FALSE(motivo.isEmpty());
+    sql(QStringLiteral("DROP TRIGGER falla"));
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(cuantos(QStringLiteral("AjusteInventario")), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 0);
+  }
+  // With nothing failing the same annulment goes through.
+  clsRenglonFactura r;
+  agregar(r, linea("A", "2"));
+  agregar(r, compuesto("1"));
+  agregar(r, tallas("1", {1}));
+  EXPECT_TRUE(postear(r, false, true));
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 4);
 }
 
 TEST_P(DescuentoVenta, LaAnulacionDejaUnAjustePorMovimiento) {

@@ -51,6 +51,12 @@ QString DescuentoInventarioVenta::TextoSinFila(const LineaVenta& l) {
          capaDe(l.ItemCapaCodigo);
 }
 
+bool DescuentoInventarioVenta::enTransaccion() {
+  if (db_.NivelTransaccion() > 0) return true;
+  motivo_ = QStringLiteral("El inventario de la venta solo se mueve dentro de la transacción que la guarda.");
+  return false;
+}
+
 bool DescuentoInventarioVenta::fallar(qint32 n, const QString& motivo) {
   renglones_.ErrorRenglonCantidad = n;
   motivo_ = motivo;
@@ -137,10 +143,7 @@ bool DescuentoInventarioVenta::DescontarInventario(bool descontar, const QString
                                                    bool devolucionEsAnulacion) {
   motivo_.clear();
   idAjuste_ = 0;
-  if (db_.NivelTransaccion() < 1) {
-    motivo_ = QStringLiteral("El inventario de la venta solo se mueve dentro de la transacción que la guarda.");
-    return false;
-  }
+  if (!enTransaccion()) return false;
   ajustes_ = std::make_unique<AjustesSistema>(db_, contexto_);
   verificacion_ = std::make_unique<ExistenciaRenglones>(renglones_, db_, ExistenciaRenglones::Avisos::Silencioso,
                                                         contexto_);
@@ -247,6 +250,7 @@ bool DescuentoInventarioVenta::DescontarInventarioCompuesto(qint32 n, bool desco
   (void)esDevolucion;
   LineaVenta& l = renglones_.LineaEditable(n);
   if (l.Componentes.empty()) return true;
+  if (!enTransaccion()) return fallar(n, motivo_);
   if (!ajustes_) ajustes_ = std::make_unique<AjustesSistema>(db_, contexto_);
   if (!verificacion_)
     verificacion_ = std::make_unique<ExistenciaRenglones>(renglones_, db_, ExistenciaRenglones::Avisos::Silencioso,

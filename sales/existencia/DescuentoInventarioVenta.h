@@ -74,6 +74,8 @@ class DescuentoInventarioVenta {
   qint32 mover(const QString& signo, const Monto& cantidad, const QString& celdas, const QString& item,
                const QString& deposito, const QString& unidad, const QString& capa, bool hasta);
   bool fallar(qint32 n, const QString& motivo);
+  // The caller's transaction is open; else the reason is kept.
+  bool enTransaccion();
   // Why a guarded or keyed update changed no row.
   QString motivoSinFila(const LineaVenta& linea, const QString& item, const QString& unidad, const QString& capa);
   bool lineaOK(qint32 n, bool descontar, bool esDevolucion, bool devolucionEsAnulacion, bool& sinAvisos);

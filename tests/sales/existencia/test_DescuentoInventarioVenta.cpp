@@ -377,10 +377,14 @@ TEST_P(DescuentoVenta, ElApartadoDelClienteDentroDeLaMismaTransaccion) {
 TEST_P(DescuentoVenta, FueraDeUnaTransaccionNoSeMueveNada) {
   clsRenglonFactura r;
   agregar(r, linea("A", "1"));
+  agregar(r, compuesto("1"));
   DescuentoInventarioVenta d(r, db_, contexto_);
   EXPECT_FALSE(d.DescontarInventario(true, QString(), false, false));
   EXPECT_FALSE(d.Motivo().isEmpty());
+  qint32 idAjuste = 0;
+  EXPECT_FALSE(d.DescontarInventarioCompuesto(2, true, false, false, idAjuste));
   EXPECT_EQ(stock("A"), 5);
+  EXPECT_EQ(stock("X"), 10);
 }
 
 }  // namespace

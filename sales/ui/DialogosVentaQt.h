@@ -7,6 +7,9 @@ class DialogosVentaQt : public IDialogosVenta {
   // ---- prices, currencies and discounts
 
   // ---- composite options, variants and kitchen areas
+  bool ElegirOpcionCompuesto(const QString& grupo, const QList<OpcionGrupo>& alternativas,
+                             QString& idItem) override;
+  bool ElegirOpcionesMultiplesCompuesto(SeleccionMultiple& seleccion) override;
 
   // ---- adding, editing and removing lines
 

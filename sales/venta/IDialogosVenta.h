@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "compuestos/OpcionGrupo.h"
+#include "compuestos/SeleccionMultiple.h"
+
 // The dialogs of composing and validating a sale (choices, reasons, data
 // entry), apart from plain messages and questions, which go through the
 // message service. sales/ui installs the windows; without them every dialog
@@ -14,6 +17,22 @@ class IDialogosVenta {
   // ---- prices, currencies and discounts
 
   // ---- composite options, variants and kitchen areas
+
+  // Composite options: the one alternative of group `grupo` a composite
+  // line takes, from `alternativas` (two or more; a choice is required).
+  // True with the chosen item in idItem.
+  virtual bool ElegirOpcionCompuesto(const QString& grupo, const QList<OpcionGrupo>& alternativas,
+                                     QString& idItem) {
+    (void)grupo, (void)alternativas, (void)idItem;
+    return false;
+  }
+  // The units of a group shared out among its alternatives: the rows of
+  // `seleccion` come in with every count 0; true when the user accepted a
+  // complete selection, with the counts set.
+  virtual bool ElegirOpcionesMultiplesCompuesto(SeleccionMultiple& seleccion) {
+    (void)seleccion;
+    return false;
+  }
 
   // ---- adding, editing and removing lines
 

@@ -1,0 +1,182 @@
+// What users fear of a posting's stock, on each engine: two stations
+// selling the last unit at the same time (one wins, the other is refused
+// with the reason and the stock never goes below zero), and a station
+// killed in the middle of its posting (the others find the stock as it was
+// and can post).
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSqlDatabase>
+
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "PruebaExistenciaVenta.h"
+#include "existencia/DescuentoInventarioVenta.h"
+
+namespace {
+
+class DosEstaciones : public PruebaExistenciaVenta {
+ protected:
+  void SetUp() override {
+    PruebaExistenciaVenta::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1 WHERE idItem IN ('A', 'X') AND idUnidad = 'UND' AND "
+                       "ItemCapaCodigo = 'DEF'"));
+    // No box to break: the last unit is the last.
+    sql(QStringLiteral("DELETE FROM Cantidades WHERE idUnidad = 'CAJA'"));
+  }
+
+  struct Resultado {
+    bool ok = false;
+    QString motivo;
+    qint32 renglon = 0;
+  };
+
+  // One station's whole posting on its own connection: begin, discount,
+  // commit or roll back. `listo` is called once the discount is done and
+  // before the commit.
+  Resultado estacion(clsDB& db, const LineaVenta& l, const std::function<void()>& listo = {}) {
+    Resultado r;
+    clsRenglonFactura renglones;
+    agregar(renglones, l);
+    if (!db.vBeginTrans()) {
+      r.motivo = QStringLiteral("sin transacción");
+      return r;
+    }
+    DescuentoInventarioVenta d(renglones, db, contexto_);
+    r.ok = d.DescontarInventario(true, QString(), false, false);
+    r.motivo = d.Motivo();
+    r.renglon = renglones.ErrorRenglonCantidad;
+    if (listo) listo();
+    if (r.ok)
+      r.ok = db.vCommitTrans(false);
+    else
+      db.vRollBackTrans();
+    return r;
+  }
+
+  // The same on a connection of its own, in another thread.
+  Resultado enOtroHilo(const LineaVenta& l, const std::function<void()>& antes = {},
+                       const std::function<void()>& listo = {}) {
+    Resultado r;
+    QSqlDatabase conexion;
+    {
+      std::lock_guard<std::mutex> g(apertura_);
+      conexion = base().abrirOtraConexion();
+    }
+    {
+      clsDB otra;
+      otra.Conexion(conexion);
+      if (antes) antes();
+      r = estacion(otra, l, listo);
+      otra.Conexion(QSqlDatabase());
+    }
+    const QString nombre = conexion.connectionName();
+    conexion.close();
+    conexion = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre);
+    return r;
+  }
+
+  std::mutex apertura_;
+};
+
+TEST_P(DosEstaciones, LaUltimaUnidadLaVendeUnaSola) {
+  const struct {
+    const char* caso;
+    LineaVenta linea;
+    const char* item;  // whose last unit it is
+  } casos[] = {{"article", linea("A", "1"), "A"}, {"component of a composite", compuesto("1", {{"X", "1"}}), "X"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    // This station has taken the unit and not yet committed when the other
+    // one posts; it commits while the other waits on the row (or, on
+    // SQLite, has already been turned away).
+    std::atomic<bool> empezo{false};
+    Resultado b;
+    std::thread otra;
+    const Resultado a = estacion(db_, c.linea, [&] {
+      otra = std::thread([&] { b = enOtroHilo(c.linea, [&] { empezo = true; }); });
+      while (!empezo.load()) std::this_thread::yield();
+      // Long enough for the other to reach the row and wait on it.
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    });
+    otra.join();
+    EXPECT_TRUE(a.ok) << a.motivo.toStdString();
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(b.renglon, 1);
+    EXPECT_FALSE(b.motivo.isEmpty());
+    EXPECT_EQ(stock(c.item), 0);
+    EXPECT_TRUE(mensajes_.preguntas().empty());
+  }
+}
+
+TEST_P(DosEstaciones, DosALaVezUnaGana) {
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1 WHERE idItem = 'A' AND ItemCapaCodigo = 'DEF'"));
+    std::barrier juntos(2);
+    Resultado r[2];
+    std::thread t1([&] { r[0] = enOtroHilo(linea("A", "1"), [&] { juntos.arrive_and_wait(); }); });
+    std::thread t2([&] { r[1] = enOtroHilo(linea("A", "1"), [&] { juntos.arrive_and_wait(); }); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(int(r[0].ok) + int(r[1].ok), 1) << r[0].motivo.toStdString() << " / " << r[1].motivo.toStdString();
+    EXPECT_EQ(stock("A"), 0);
+  }
+}
+
+// A station that dies (kill -9) with the stock taken and not committed:
+// the stock stays as it was and another station posts the same sale.
+TEST_P(DosEstaciones, EstacionMuertaAMitadDelAsiento) {
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem IN ('A', 'X') AND ItemCapaCodigo = 'DEF'"));
+  const QString antes = foto();
+  int tubo[2];
+  ASSERT_EQ(pipe(tubo), 0);
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    close(tubo[0]);
+    char r = 'x';
+    QSqlDatabase otra = base().abrirOtraConexion();
+    clsDB db;
+    db.Conexion(otra);
+    clsRenglonFactura renglones;
+    agregar(renglones, linea("A", "3"));
+    agregar(renglones, compuesto("2"));
+    agregar(renglones, tallas("2", {1, 1}));
+    if (otra.isOpen() && db.vBeginTrans() &&
+        DescuentoInventarioVenta(renglones, db, contexto_).DescontarInventario(true, QString(), false, false))
+      r = 'y';
+    (void)!write(tubo[1], &r, 1);
+    pause();
+    _exit(0);
+  }
+  close(tubo[1]);
+  char r = 0;
+  ASSERT_EQ(read(tubo[0], &r, 1), 1);
+  close(tubo[0]);
+  // The station had taken all of it and stood before its commit.
+  EXPECT_EQ(r, 'y');
+  kill(hijo, SIGKILL);
+  int estado = 0;
+  waitpid(hijo, &estado, 0);
+  ASSERT_TRUE(WIFSIGNALED(estado));
+
+  EXPECT_EQ(foto(), antes);
+  const Resultado otra = estacion(db_, linea("A", "3"));
+  EXPECT_TRUE(otra.ok) << otra.motivo.toStdString();
+  EXPECT_EQ(stock("A"), 2);
+  EXPECT_EQ(stock("X"), 5);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(DosEstaciones);

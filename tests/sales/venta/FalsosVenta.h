@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "ImpresionQt.h"
 #include "ServicioPrestado.h"
 #include "dialogos/DialogosInstalados.h"
 #include "lineas/LineaVenta.h"
@@ -18,10 +19,6 @@
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 // One log the fakes below write to in call order, so a test reads the
 // sequence of a flow.
@@ -121,6 +118,15 @@ struct VentanaGrabadora : IVentanaVenta {
     anotar(QStringLiteral("ventana.AccionAntesDeAbrir %1").arg(ok));
   }
   qint32 CodigoPlanillaHalvex() override { return planilla; }
+  std::optional<LineaVenta> pintada;
+  void LocalHabilitarCamposGrupo(qint32 tipo, bool habilitado) override {
+    anotar(QStringLiteral("ventana.LocalHabilitarCamposGrupo %1 %2").arg(tipo).arg(habilitado));
+  }
+  void RepintarLineaVenta(const LineaVenta& l, bool habilitar, bool limpiar) override {
+    anotar(QStringLiteral("ventana.RepintarLineaVenta %1 %2").arg(habilitar).arg(limpiar));
+    pintada = l;
+  }
+  QString CaptionVentana() override { return QStringLiteral("Punto de Venta"); }
 };
 
 // The posting: answers from a script of results, keeping every request.

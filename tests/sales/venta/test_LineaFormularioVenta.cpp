@@ -5,6 +5,8 @@
 #include "FalsosVenta.h"
 #include "PruebaItems.h"
 #include "lineas/ImpuestoLineasPorClase.h"
+#include "nucleo/Core.h"
+#include "seguridad/VendedorAsignado.h"
 #include "venta/ServiciosLineaVenta.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -173,5 +175,48 @@ TEST_P(LineaFormularioVenta, FueraDeUnaVentaNoHaceNada) {
 }
 
 VELMORA_EN_CADA_MOTOR(LineaFormularioVenta);
+
+}  // namespace
+
+namespace {
+
+// The salesperson a validation may pick: the visible staff who sell, or
+// only the one the user sells as.
+class VendedoresVenta : public PruebaItems {
+ protected:
+  void SetUp() override {
+    PruebaItems::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Core::EstablecerAplicacion(&db_, nullptr);
+    sql(QStringLiteral("INSERT INTO Personal (idPersonal, Oculto, Estado_Venta) VALUES ('V1', 0, 1)"));
+    sql(QStringLiteral("INSERT INTO Personal (idPersonal, Oculto, Estado_Venta) VALUES ('V2', 0, 0)"));
+    sql(QStringLiteral("INSERT INTO Personal (idPersonal, Oculto, Estado_Venta) VALUES ('V3', 1, 1)"));
+  }
+  void TearDown() override {
+    VendedorAsignado::establecer(QString());
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    PruebaItems::TearDown();
+  }
+  QStringList Vendedores() {
+    QStringList r;
+    QSqlQuery q(db());
+    const QString sql = ServiciosValidacionVenta().ConsultaVendedores();
+    EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+    while (q.next()) r << q.value(0).toString();
+    return r;
+  }
+};
+
+TEST_P(VendedoresVenta, SoloQuienesVendenYNoEstanOcultos) {
+  const QStringList v = Vendedores();
+  EXPECT_TRUE(v.contains(QStringLiteral("V1")));
+  EXPECT_FALSE(v.contains(QStringLiteral("V2")));
+  EXPECT_FALSE(v.contains(QStringLiteral("V3")));
+
+  VendedorAsignado::establecer(QStringLiteral("V2"));
+  EXPECT_EQ(Vendedores(), QStringList{QStringLiteral("V2")});
+}
+
+VELMORA_EN_CADA_MOTOR(VendedoresVenta);
 
 }  // namespace

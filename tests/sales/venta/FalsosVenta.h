@@ -182,6 +182,8 @@ struct ServiciosValidacionFalsos : ServiciosValidacionVenta {
   bool serialesOK = true;
   QString sqlVendedores;
   VentaDocumento documento;
+  // The steps after a stored validation answer this.
+  bool trasGuardarOK = true;
 
   void anotar(const QString& s) {
     if (log) (*log)(s);
@@ -217,19 +219,19 @@ struct ServiciosValidacionFalsos : ServiciosValidacionVenta {
   }
   bool RegistrarDocumentoVenta(qint32 id, qint32 tipo, const DatosDocumento& d, IVentanaVenta&) override {
     anotar(QStringLiteral("registrar %1 %2 %3").arg(id).arg(tipo).arg(d.Numero));
-    return true;
+    return trasGuardarOK;
   }
   bool ActualizarAbonadosVenta(qint32 id, bool dev, qint32 planilla) override {
     anotar(QStringLiteral("abonados %1 %2 %3").arg(id).arg(dev).arg(planilla));
-    return true;
+    return trasGuardarOK;
   }
   bool ImprimirComandasVenta(qint32 id) override {
     anotar(QStringLiteral("comandas %1").arg(id));
-    return true;
+    return trasGuardarOK;
   }
   bool EmitirDocumentoGarantia(qint32 id) override {
     anotar(QStringLiteral("garantia %1").arg(id));
-    return true;
+    return trasGuardarOK;
   }
   QString ConsultaVendedores() override { return sqlVendedores; }
   VentaDocumento VentaDeDocumento(qint32 n) override {

@@ -220,3 +220,27 @@ TEST_P(VendedoresVenta, SoloQuienesVendenYNoEstanOcultos) {
 VELMORA_EN_CADA_MOTOR(VendedoresVenta);
 
 }  // namespace
+
+namespace {
+
+class PropinaAmbiente : public PruebaItems {};
+
+TEST_P(PropinaAmbiente, ElPorcentajeDelAmbienteDeLaCuenta) {
+  sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, PorcentajeTip) VALUES ('TERRAZA', 10)"));
+  sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, PorcentajeTip) VALUES ('BAR''S', 12.5)"));
+  clsRegistroVenta venta(std::make_shared<EntornoFalso>(), {}, &db_);
+  const struct {
+    const char* ambiente;
+    const char* tip;
+  } casos[] = {{"TERRAZA", "10"}, {"BAR'S", "12.5"}, {"DEF", "0"}, {"NINGUNO", "0"}, {"", "0"}};
+  for (const auto& c : casos) {
+    EncabezadoVenta e;
+    e.Ambiente = QString::fromLatin1(c.ambiente);
+    venta.Encabezado(e);
+    EXPECT_EQ(venta.PorcentajeTipActual(), M(c.tip)) << c.ambiente;
+  }
+}
+
+VELMORA_EN_CADA_MOTOR(PropinaAmbiente);
+
+}  // namespace

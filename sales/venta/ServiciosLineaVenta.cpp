@@ -7,8 +7,8 @@
 #include "lineas/LineaVenta.h"
 #include "stock/ConsultasInventario.h"
 
-void ServiciosLineaVenta::ResolverCodigo(CodigoItemResuelto& r, clsDB& db) {
-  ResolucionCodigoItem::ResolverCodigoItem(r, {}, nullptr, false, false, &db);
+void ServiciosLineaVenta::ResolverCodigo(CodigoItemResuelto& r, bool exigirBarcode, clsDB& db) {
+  ResolucionCodigoItem::ResolverCodigoItem(r, {}, nullptr, false, exigirBarcode, &db);
 }
 
 qint32 ServiciosLineaVenta::LongitudCodigoItem(clsDB& db) { return ResolucionCodigoItem::ObtenerLongitudCodigoItem(&db); }

@@ -16,8 +16,9 @@ class ServiciosLineaVenta {
  public:
   virtual ~ServiciosLineaVenta() = default;
 
-  // Layer label, item code, barcode, serial number, in that order.
-  virtual void ResolverCodigo(CodigoItemResuelto& r, clsDB& db);
+  // Layer label, item code, barcode, serial number, in that order; the
+  // item code is skipped when a barcode is required.
+  virtual void ResolverCodigo(CodigoItemResuelto& r, bool exigirBarcode, clsDB& db);
   virtual qint32 LongitudCodigoItem(clsDB& db);
   // One of the item's sale units (the preselected one first); empty when
   // the item has none allowed for a sale.

@@ -54,7 +54,7 @@ void clsRegistroVenta::AgregarLineaFormularioVenta(
     auto servicios = RegistroServicios::obtener<ServiciosLineaVenta>();
     CodigoItemResuelto r;
     r.Codigo = codigo;
-    servicios->ResolverCodigo(r, *db);
+    servicios->ResolverCodigo(r, entorno_->ObligarBarcodeVenta(), *db);
     if (!r.Encontrado) {
       Cancel = true;
       return;

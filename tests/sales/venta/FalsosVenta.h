@@ -44,6 +44,7 @@ struct EntornoFalso : EntornoVenta {
   std::map<QString, qint32> locales;
   bool ventasHabilitadas = true;
   bool imprimeGarantia = false;
+  bool soloBarcode = false;
 
   void conceder(std::initializer_list<qint32> p) { concedidos[usuario].insert(p.begin(), p.end()); }
   void negar(qint32 p) { concedidos[usuario].erase(p); }
@@ -69,6 +70,7 @@ struct EntornoFalso : EntornoVenta {
   }
   bool VentasHabilitadasEstacion() override { return ventasHabilitadas; }
   bool EstacionImprimeGarantia() override { return imprimeGarantia; }
+  bool ObligarBarcodeVenta() override { return soloBarcode; }
   QString NombreProducto() override { return QStringLiteral("Velmora"); }
 };
 

@@ -125,6 +125,14 @@ TEST_P(LineaFormularioVenta, ArticulosQueNoSeVenden) {
   }
 }
 
+TEST_P(LineaFormularioVenta, UnaEstacionQueExigeBarcodeNoTomaElCodigoTecleado) {
+  entorno->soloBarcode = true;
+  Teclear(QStringLiteral("A1"));
+  EXPECT_TRUE(cancel);
+  EXPECT_FALSE(ventana.pintada.has_value());
+  EXPECT_TRUE(servicios.peticiones.empty());
+}
+
 TEST_P(LineaFormularioVenta, SinUnidadDeVentaOSinPrecioSeRechaza) {
   servicios.unidad.clear();
   Teclear(QStringLiteral("A1"));

@@ -1,9 +1,5 @@
 #include "ui/DialogosVentaQt.h"
 
-#include "RegistroServicios.h"
-#include "ServiciosBusquedaFichas.h"
-#include "nucleo/Core.h"
-
 // ---- prices, currencies and discounts
 
 // ---- composite options, variants and kitchen areas
@@ -17,16 +13,3 @@
 // ---- services, service orders, departments and restaurant lines
 
 // ---- controller: validation, annulment, withholdings
-
-bool DialogosVentaQt::PedirVendedor(const QString& sqlVendedores, QString& idVendedor) {
-  ServiciosBusquedaFichas::PeticionElemento p;
-  p.campoClave = QStringLiteral("idPersonal");
-  p.sqlLlenar = sqlVendedores;
-  p.titulo = Core::CargarTextoRecurso(35115);
-  p.prompt = Core::CargarTextoRecurso(37024);
-  p.codigoInicial = QStringLiteral("DEF");
-  QString codigo;
-  if (!Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(p, codigo) || codigo.isEmpty()) return false;
-  idVendedor = codigo;
-  return true;
-}

@@ -20,4 +20,5 @@ class DialogosVentaQt : public IDialogosVenta {
   // ---- services, service orders, departments and restaurant lines
 
   // ---- controller: validation, annulment, withholdings
+  bool PedirVendedor(const QString& sqlVendedores, QString& idVendedor) override;
 };

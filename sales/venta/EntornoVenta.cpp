@@ -72,4 +72,9 @@ bool EntornoVenta::EstacionImprimeGarantia() {
   return ws && ws->PosDocGar();
 }
 
+bool EntornoVenta::ObligarBarcodeVenta() {
+  const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
+  return ws && ws->CapObligarBarcodeVenta();
+}
+
 QString EntornoVenta::NombreProducto() { return Seguridad::NombreProducto(); }

@@ -30,5 +30,7 @@ class EntornoVenta {
   virtual bool VentasHabilitadasEstacion();
   // This workstation prints warranty documents.
   virtual bool EstacionImprimeGarantia();
+  // This workstation sells by barcode only: a typed item code is not taken.
+  virtual bool ObligarBarcodeVenta();
   virtual QString NombreProducto();
 };

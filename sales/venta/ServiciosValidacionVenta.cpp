@@ -2,7 +2,11 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 #include "lineas/clsRenglonFactura.h"
+#include "nucleo/Core.h"
+#include "seguridad/VendedorAsignado.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
 #include "venta/IPosteoVenta.h"
@@ -64,7 +68,16 @@ bool ServiciosValidacionVenta::ImprimirComandasVenta(qint32) { return false; }
 
 bool ServiciosValidacionVenta::EmitirDocumentoGarantia(qint32) { return false; }
 
-QString ServiciosValidacionVenta::ConsultaVendedores() { return {}; }
+QString ServiciosValidacionVenta::ConsultaVendedores() {
+  const clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return {};
+  const clsSQLSyntaxEngine& s = db->Sintaxis();
+  QString sql = QStringLiteral("SELECT idPersonal FROM Personal WHERE Oculto = ") + s.sFalse();
+  // A user who sells as one staff member picks only that one.
+  const QString propio = VendedorAsignado::codigo();
+  if (!propio.isEmpty()) return sql + QStringLiteral(" AND idPersonal = ") + s.Strg(propio);
+  return sql + QStringLiteral(" AND Estado_Venta = 1");
+}
 
 ServiciosValidacionVenta::VentaDocumento ServiciosValidacionVenta::VentaDeDocumento(qint32) { return {}; }
 

@@ -47,7 +47,8 @@ class ServiciosValidacionVenta {
   virtual bool ImprimirComandasVenta(qint32 idVenta);
   virtual bool EmitirDocumentoGarantia(qint32 idVenta);
 
-  // The query of the selling staff (key idPersonal); empty when none.
+  // The query of the selling staff (key idPersonal): the visible staff
+  // who sell, or only the one the user sells as; empty without a database.
   virtual QString ConsultaVendedores();
 
   // The sale, its total and the kind of the issued document numero; idVenta

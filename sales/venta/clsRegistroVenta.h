@@ -149,6 +149,19 @@ class clsRegistroVenta {
   // The VAT withheld from the sale, set by the withholding.
   Monto RetencionIVA() const { return retencionIVA_; }
   void EstablecerRetencionIVA(const Monto& retencion) { retencionIVA_ = retencion; }
+  // Turns the code typed in the window's item box (codigoItem, or
+  // vidItemAuto given by program with vAuto) into a priced line built on
+  // the window's template FLineaVenta and asks the window to show it; the
+  // window adds it once the user confirms. Cancel: the code was refused.
+  // Nothing is done unless Agregar (the window is composing a sale).
+  void AgregarLineaFormularioVenta(IVentanaVenta& FV, bool ClienteExento, bool mAgruparRenglon, QString& cache_idLista,
+                                   bool DobleMoneda, const QString& TextoDivisa, const Monto& FactorCambioVenta,
+                                   bool& SeleccionProductoPorBarcode, qint32& PosicionPatron, QString& SerialObtenido,
+                                   bool& AgregandoLinea, LineaVenta& FLineaVenta, bool Agregar, QString& codigoItem,
+                                   bool& Cancel, bool vAuto = false, const QString& vidItemAuto = {},
+                                   const QString& vidListaAuto = {}, qint32 vCantAuto = 0,
+                                   bool EstablecerPrecioAuto = false, const Monto& vPrecioAuto = {},
+                                   const QString& vUnidadAuto = {});
 
   // ---- annulment, return and clone
   // The stored sale may be annulled (or returned): it has a row and is not

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "ImpresionQt.h"
 #include "ServicioPrestado.h"
 #include "dialogos/DialogosInstalados.h"
 #include "lineas/LineaVenta.h"
@@ -18,10 +19,6 @@
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 // One log the fakes below write to in call order, so a test reads the
 // sequence of a flow.
@@ -47,6 +44,7 @@ struct EntornoFalso : EntornoVenta {
   std::map<QString, qint32> locales;
   bool ventasHabilitadas = true;
   bool imprimeGarantia = false;
+  bool soloBarcode = false;
 
   void conceder(std::initializer_list<qint32> p) { concedidos[usuario].insert(p.begin(), p.end()); }
   void negar(qint32 p) { concedidos[usuario].erase(p); }
@@ -72,6 +70,7 @@ struct EntornoFalso : EntornoVenta {
   }
   bool VentasHabilitadasEstacion() override { return ventasHabilitadas; }
   bool EstacionImprimeGarantia() override { return imprimeGarantia; }
+  bool ObligarBarcodeVenta() override { return soloBarcode; }
   QString NombreProducto() override { return QStringLiteral("Velmora"); }
 };
 
@@ -121,6 +120,15 @@ struct VentanaGrabadora : IVentanaVenta {
     anotar(QStringLiteral("ventana.AccionAntesDeAbrir %1").arg(ok));
   }
   qint32 CodigoPlanillaHalvex() override { return planilla; }
+  std::optional<LineaVenta> pintada;
+  void LocalHabilitarCamposGrupo(qint32 tipo, bool habilitado) override {
+    anotar(QStringLiteral("ventana.LocalHabilitarCamposGrupo %1 %2").arg(tipo).arg(habilitado));
+  }
+  void RepintarLineaVenta(const LineaVenta& l, bool habilitar, bool limpiar) override {
+    anotar(QStringLiteral("ventana.RepintarLineaVenta %1 %2").arg(habilitar).arg(limpiar));
+    pintada = l;
+  }
+  QString CaptionVentana() override { return QStringLiteral("Punto de Venta"); }
 };
 
 // The posting: answers from a script of results, keeping every request.
@@ -176,6 +184,8 @@ struct ServiciosValidacionFalsos : ServiciosValidacionVenta {
   bool serialesOK = true;
   QString sqlVendedores;
   VentaDocumento documento;
+  // The steps after a stored validation answer this.
+  bool trasGuardarOK = true;
 
   void anotar(const QString& s) {
     if (log) (*log)(s);
@@ -211,19 +221,19 @@ struct ServiciosValidacionFalsos : ServiciosValidacionVenta {
   }
   bool RegistrarDocumentoVenta(qint32 id, qint32 tipo, const DatosDocumento& d, IVentanaVenta&) override {
     anotar(QStringLiteral("registrar %1 %2 %3").arg(id).arg(tipo).arg(d.Numero));
-    return true;
+    return trasGuardarOK;
   }
   bool ActualizarAbonadosVenta(qint32 id, bool dev, qint32 planilla) override {
     anotar(QStringLiteral("abonados %1 %2 %3").arg(id).arg(dev).arg(planilla));
-    return true;
+    return trasGuardarOK;
   }
   bool ImprimirComandasVenta(qint32 id) override {
     anotar(QStringLiteral("comandas %1").arg(id));
-    return true;
+    return trasGuardarOK;
   }
   bool EmitirDocumentoGarantia(qint32 id) override {
     anotar(QStringLiteral("garantia %1").arg(id));
-    return true;
+    return trasGuardarOK;
   }
   QString ConsultaVendedores() override { return sqlVendedores; }
   VentaDocumento VentaDeDocumento(qint32 n) override {

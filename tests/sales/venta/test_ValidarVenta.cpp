@@ -670,6 +670,27 @@ TEST_F(ValidarVenta, TrasValidarRegistraElDocumentoPrevioComandasYGarantia) {
   EXPECT_EQ(log.pasos, esperado);
 }
 
+// Numbering, subscribers, warranty and kitchen tickets run after the save's
+// transaction: their failures leave the sale stored.
+TEST_F(ValidarVenta, LosPasosTrasGuardarQueFallanNoDeshacenLaVenta) {
+  LineaVenta s = Linea("S", "1", "50");
+  s.RequiereSeriales = true;
+  Agregar(s);
+  entorno->imprimeGarantia = true;
+  servicios.trasGuardarOK = false;
+  Encabezado([](EncabezadoVenta& e) { e.DocumentoPreestablecido = true; });
+  llamada.contado = true;
+  llamada.preguntar = false;
+  llamada.comanda = true;
+  mensajes.responder(vb::OK).responder(vb::Yes);
+  EXPECT_TRUE(Validar());
+  EXPECT_FALSE(agregar);
+  EXPECT_EQ(venta->Encabezado().idVenta, 501);
+  EXPECT_TRUE(venta->Sello().Capturado());
+  EXPECT_TRUE(log.contiene(QStringLiteral("comandas 501")));
+  EXPECT_TRUE(log.contiene(QStringLiteral("ventana.AccionDespues 1")));
+}
+
 TEST_F(ValidarVenta, LaGarantiaRechazadaNoSeEmite) {
   LineaVenta s = Linea("S", "1", "50");
   s.RequiereSeriales = true;

@@ -285,10 +285,10 @@ bool ExistenciaRenglones::CapasOK() {
   return true;
 }
 
-bool ExistenciaRenglones::EsDevolucion() const {
-  if (renglones_.Renglones() == 0) return false;
-  for (qint32 n = 1; n <= renglones_.Renglones(); ++n) {
-    const LineaVenta& l = renglones_.Linea(n);
+bool ExistenciaRenglones::EsDevolucionDe(const clsRenglonFactura& renglones) {
+  if (renglones.Renglones() == 0) return false;
+  for (qint32 n = 1; n <= renglones.Renglones(); ++n) {
+    const LineaVenta& l = renglones.Linea(n);
     if (!l.Quitado && l.Cant > Monto()) return false;
   }
   return true;

@@ -73,7 +73,9 @@ class ExistenciaRenglones {
   // Every line, removed ones included, names its lot.
   bool CapasOK();
   // All live quantities are zero or negative (false for no lines).
-  bool EsDevolucion() const;
+  bool EsDevolucion() const { return EsDevolucionDe(renglones_); }
+  // Every live line gives goods back (none sells); false without lines.
+  static bool EsDevolucionDe(const clsRenglonFactura& renglones);
   // Right 158 and the default lot (empty counts as default).
   bool PuedeQuedarCorta(const LineaVenta& linea, bool modoEspera = false);
 

@@ -3,6 +3,8 @@
 #include "FormatoRIF.h"
 #include "RegistroServicios.h"
 #include "almacen/CargaVenta.h"
+#include "existencia/DescuentoInventarioVenta.h"
+#include "existencia/ExistenciaRenglones.h"
 #include "nucleo/Core.h"
 
 clsRegistroVenta::clsRegistroVenta(std::shared_ptr<EntornoVenta> entorno, FabricaRenglones fabrica, clsDB* db)
@@ -20,6 +22,13 @@ clsRegistroVenta::clsRegistroVenta(std::shared_ptr<EntornoVenta> entorno, Fabric
   MostrarPreciosBusqueda = opciones_.MostrarPreciosBusqueda;
   BuscarDirectoCliente = opciones_.BuscarDirectoCliente;
   SumarImpuestoAImporte = opciones_.SumarImpuestoAImporte;
+  // An annulled validated sale gives its lines' stock back, every move also
+  // written as a system adjustment.
+  DevolverExistenciaAnulada = [](clsDB& db, const EncabezadoVenta&, clsRenglonFactura& r) -> ResultadoPasoVenta {
+    DescuentoInventarioVenta d(r, db);
+    if (d.DescontarInventario(false, QString(), false, true)) return {true, {}};
+    return {false, d.Motivo()};
+  };
   Limpiar();
 }
 
@@ -71,9 +80,7 @@ bool clsRegistroVenta::ReAbrirOK() {
   return Abrir(encabezado_.idVenta, false);
 }
 
-bool clsRegistroVenta::RenglonesSonDevolucion() const {
-  return renglones_->TotalImporte(true).esNegativo();
-}
+bool clsRegistroVenta::RenglonesSonDevolucion() const { return ExistenciaRenglones::EsDevolucionDe(*renglones_); }
 
 bool clsRegistroVenta::EsDevolucion() const {
   if (CargadoDB()) return encabezado_.GranTotal.esNegativo();

@@ -81,12 +81,13 @@ class ValidarVenta : public ::testing::Test {
     bitacoraOpciones = nullptr;
   }
 
-  void Crear() {
+  // A new controller, with the usual line sold unless told otherwise.
+  void Crear(bool conLinea = true) {
     venta = std::make_unique<clsRegistroVenta>(entorno, [] {
       return std::make_unique<clsRenglonFactura>(
           std::make_shared<ImpuestoLineasPorClase>(M("0.16"), M("0.08"), M("0.31")));
     });
-    Agregar(Linea("A", "2", "10"));
+    if (conLinea) Agregar(Linea("A", "2", "10"));
   }
   void Agregar(const LineaVenta& l) {
     bool condensar = false;
@@ -279,7 +280,7 @@ const CasoOrden kCasosOrden[] = {
     {"devolucion_sin_derecho",
      [](ValidarVenta& t) {
        t.entorno->negar(458);
-       t.Crear();
+       t.Crear(false);
        t.Agregar(Linea("B", "-5", "10"));
        t.llamada.contado = true;
      },
@@ -287,6 +288,7 @@ const CasoOrden kCasosOrden[] = {
      false},
     {"devolucion_con_derecho",
      [](ValidarVenta& t) {
+       t.Crear(false);
        t.Agregar(Linea("B", "-5", "10"));
        t.llamada.contado = true;
        t.mensajes.responder(vb::OK);
@@ -294,6 +296,20 @@ const CasoOrden kCasosOrden[] = {
      Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 si",
            "msg ¿Seguro desea validar esta devolución?", kPreparar, "posteo", "abonados 501 1 0",
            "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
+          {}),
+     true},
+    // Goods sold and given back in one sale is an exchange, not a return,
+    // even when it comes out in the customer's favour.
+    {"cambio_a_favor_del_cliente",
+     [](ValidarVenta& t) {
+       t.entorno->negar(458);
+       t.Agregar(Linea("B", "-5", "10"));
+       t.llamada.contado = true;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "msg ¿Seguro desea validar esta venta?", kPreparar,
+           "posteo", "abonados 501 1 0", "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501",
+           "ventana.AccionDespues 1"},
           {}),
      true},
     {"venta_ya_validada",

@@ -332,6 +332,68 @@ TEST_P(GuardadoRenglonesPrueba, ASaleWithoutLinesWritesNothingAndLoadsEmpty) {
   EXPECT_EQ(cargadas.Renglones(), 0);
 }
 
+// A station that dies in the middle of the posting, its transaction open,
+// leaves no row: the next station's save of the same sale is whole.
+TEST_P(GuardadoRenglonesPrueba, AStationKilledMidSaveLeavesNoRow) {
+  const QString nombre = QStringLiteral("estacion_caida");
+  {
+    QSqlDatabase otra = QSqlDatabase::cloneDatabase(db(), nombre);
+    ASSERT_TRUE(otra.open()) << otra.lastError().text().toStdString();
+    {
+      clsDB caida;
+      caida.Conexion(otra);
+      ASSERT_TRUE(caida.vBeginTrans());
+      GuardadoRenglones g(caida, contexto());
+      clsRenglonFactura lineas{tasas_};
+      llenar(lineas);
+      bool p = false;
+      ASSERT_TRUE(g.AgregarRenglones(lineas, idVenta_, QDateTime::currentDateTime(), QString(), false, false, p));
+      // The process ends here: the link goes without a commit.
+      caida.Conexion(QSqlDatabase());
+    }
+    otra.close();
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  EXPECT_EQ(filas(idVenta_), (Filas{0, 0, 0, 0, 0, 0, 0}));
+  clsRenglonFactura lineas{tasas_};
+  llenar(lineas);
+  ASSERT_TRUE(guardar(lineas, idVenta_));
+  EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 2, 3, 3, 0, 1}));
+}
+
+// Two stations hold the same sale and save it one after the other: the
+// stored lines are the last save's, never a mix of both.
+TEST_P(GuardadoRenglonesPrueba, TwoStationsSavingOneSaleLeaveTheLastSaveWhole) {
+  clsRenglonFactura lineas{tasas_};
+  llenar(lineas);
+  ASSERT_TRUE(guardar(lineas, idVenta_));
+  const QString nombre = QStringLiteral("segunda_estacion");
+  {
+    QSqlDatabase otra = QSqlDatabase::cloneDatabase(db(), nombre);
+    ASSERT_TRUE(otra.open());
+    clsDB segunda;
+    segunda.Conexion(otra);
+    clsRenglonFactura primera{tasas_}, suya{std::make_shared<ImpuestoLineasPorClase>()};
+    CargaRenglones c1(db_), c2(segunda);
+    ASSERT_TRUE(c1.CargarRenglones(primera, idVenta_, false, QString(), -1, false, false));
+    ASSERT_TRUE(c2.CargarRenglones(suya, idVenta_, false, QString(), -1, false, false));
+    bool no = false;
+    primera.AgregarLinea(linea("A1", "ARROZ", "4", "1"), no);
+    ASSERT_TRUE(guardar(primera, idVenta_));
+    suya.LineaEditable(1).Variante = {};
+    ASSERT_TRUE(segunda.vBeginTrans());
+    GuardadoRenglones g(segunda, contexto());
+    bool p = false;
+    ASSERT_TRUE(g.AgregarRenglones(suya, idVenta_, QDateTime::currentDateTime(), QString(), false, false, p));
+    ASSERT_TRUE(segunda.vCommitTrans());
+    segunda.Conexion(QSqlDatabase());
+    otra.close();
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 2, 0, 3, 0, 1}));
+  EXPECT_EQ(huerfanos(), 0);
+}
+
 VELMORA_EN_CADA_MOTOR(GuardadoRenglonesPrueba);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <vector>
@@ -49,97 +51,106 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
                           "SELECT M.*, I.Descripcion AS DescripcionItem, I.idDepartamento AS DepartamentoItem "
                           "FROM MovimientoInventario_A M LEFT JOIN Items I ON M.idItem = I.idItem WHERE ") +
                       (porCliente ? QStringLiteral("M.idCliente = ?") : QStringLiteral("M.idVenta = ?")) + orden;
-  clsRecordset rs;
-  if (!db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, {llave}))
-    return falla(QStringLiteral("No se pudieron leer los renglones de la venta"));
-
   std::vector<LineaVenta> nuevas;
-  nuevas.reserve(static_cast<size_t>(std::max(rs.RecordCount(), 0)));
   QHash<qint32, size_t> indice;
   const QDateTime ahora = QDateTime::currentDateTime();
-  for (; !rs.Eof(); rs.MoveNext()) {
+  // Columns are found by name once, on the first row.
+  QHash<const char*, int> posiciones;
+  QSqlRecord registro;
+  const auto leer = [&](const QSqlQuery& q) {
+    if (registro.isEmpty()) registro = q.record();
+    const auto v = [&](const char* nombre) -> QVariant {
+      auto it = posiciones.constFind(nombre);
+      if (it == posiciones.constEnd()) it = posiciones.insert(nombre, registro.indexOf(QLatin1String(nombre)));
+      return q.value(*it);
+    };
+    const auto texto = [&](const char* n) { return clsRecordset::TextoDe(v(n)); };
+    const auto entero = [&](const char* n) { return clsRecordset::EnteroDe(v(n)); };
+    const auto logico = [&](const char* n) { return clsRecordset::LogicoDe(v(n)); };
+    const auto monto = [&](const char* n) { return clsRecordset::MontoDe(v(n)); };
+    const auto nulo = [&](const char* n) { return v(n).isNull(); };
     LineaVenta l;
-    l.idMovimientoInventario = rs.Entero(QStringLiteral("idMovimientoInventario"));
-    l.SoloLectura = soloLectura || rs.Logico(QStringLiteral("SoloLectura"));
+    l.idMovimientoInventario = entero("idMovimientoInventario");
+    l.SoloLectura = soloLectura || logico("SoloLectura");
     l.RenglonProtegido = l.SoloLectura;
-    l.ModoCant.UtilizaBalanzaVenta = rs.Entero(QStringLiteral("UtilizaBalanzaVenta"));
-    l.ModoCant.ModoCantX1 = rs.MontoCampo(QStringLiteral("ModoCantX1"));
-    l.ModoCant.ModoCantY2 = rs.MontoCampo(QStringLiteral("ModoCantY2"));
-    l.ModoCant.ModoCantZ3 = rs.MontoCampo(QStringLiteral("ModoCantZ3"));
+    l.ModoCant.UtilizaBalanzaVenta = entero("UtilizaBalanzaVenta");
+    l.ModoCant.ModoCantX1 = monto("ModoCantX1");
+    l.ModoCant.ModoCantY2 = monto("ModoCantY2");
+    l.ModoCant.ModoCantZ3 = monto("ModoCantZ3");
     l.CantidadAutomatica = LineaVenta::EsModoAutomatico(l.ModoCant.UtilizaBalanzaVenta);
-    l.DescuentoPrP = rs.MontoCampo(QStringLiteral("DescuentoPrP"));
-    l.idDepartamento = rs.Texto(QStringLiteral("DepartamentoItem"));
-    l.idItem = rs.Texto(QStringLiteral("idItem"));
-    l.idUnidad = rs.Texto(QStringLiteral("idUnidad"));
-    l.ClaseI = rs.Entero(QStringLiteral("ClaseI"));
-    l.TieneDescripcionPersonal = rs.Logico(QStringLiteral("TieneDescripcionPersonal"));
-    l.Descripcion = rs.Texto(l.TieneDescripcionPersonal ? QStringLiteral("DescripcionPersonal")
-                                                        : QStringLiteral("DescripcionItem"));
-    l.TienePorcentajeTip = !rs.EsNulo(QStringLiteral("PorcentajeTip"));
-    l.PorcentajeTip = rs.MontoCampo(QStringLiteral("PorcentajeTip"));
+    l.DescuentoPrP = monto("DescuentoPrP");
+    l.idDepartamento = texto("DepartamentoItem");
+    l.idItem = texto("idItem");
+    l.idUnidad = texto("idUnidad");
+    l.ClaseI = entero("ClaseI");
+    l.TieneDescripcionPersonal = logico("TieneDescripcionPersonal");
+    l.Descripcion = l.TieneDescripcionPersonal ? texto("DescripcionPersonal") : texto("DescripcionItem");
+    l.TienePorcentajeTip = !nulo("PorcentajeTip");
+    l.PorcentajeTip = monto("PorcentajeTip");
     l.EsTip = l.TienePorcentajeTip;
-    l.ItemCapaCodigo = rs.Texto(QStringLiteral("ItemCapaCodigo"));
+    l.ItemCapaCodigo = texto("ItemCapaCodigo");
     l.TieneCapa = 1;
-    l.AlicuotaImpuesto = rs.MontoCampo(QStringLiteral("AlicuotaImpuesto"));
-    l.Cant = rs.MontoCampo(QStringLiteral("Cant"));
-    l.idDeposito = rs.Texto(QStringLiteral("idDeposito"));
-    l.idLista = rs.Texto(QStringLiteral("idLista"));
-    l.PrecioModificadoManual = rs.Logico(QStringLiteral("PrecioModificadoManual"));
-    l.PrecioUnitario = rs.MontoCampo(QStringLiteral("PrecioUnitario"));
-    l.DescuentoUnitario = rs.MontoCampo(QStringLiteral("DescuentoUnitario"));
-    l.DescuentoTotalNeto = rs.MontoCampo(QStringLiteral("DescuentoTotalNeto"));
-    l.PrecioTotalNeto = rs.MontoCampo(QStringLiteral("PrecioTotalNeto"));
-    l.Garantia = rs.Entero(QStringLiteral("Garantia"));
-    l.Impuesto = rs.MontoCampo(QStringLiteral("Impuesto"));
-    l.EsImportado = rs.Logico(QStringLiteral("EsImportado"));
-    l.Ext_FactorCambio = rs.MontoCampo(QStringLiteral("Ext_FactorCambio"));
-    l.Ext_Moneda = rs.Texto(QStringLiteral("Ext_Moneda"));
-    l.Ext_PrecioModificadoManual = rs.Logico(QStringLiteral("Ext_PrecioModificadoManual"));
-    l.Ext_PrecioTotalNeto = rs.MontoCampo(QStringLiteral("Ext_PrecioTotalNeto"));
-    l.Ext_PrecioUnitario = rs.MontoCampo(QStringLiteral("Ext_PrecioUnitario"));
-    l.Exento = rs.Logico(QStringLiteral("Exento"));
-    l.CostoUnitario = rs.MontoCampo(QStringLiteral("CostoUnitario"));
-    l.CostoTotalNeto = rs.MontoCampo(QStringLiteral("CostoTotalNeto"));
-    l.CostoCAPUnitario = rs.MontoCampo(QStringLiteral("CostoCAPUnitario"));
-    l.CostoCAPNeto = rs.MontoCampo(QStringLiteral("CostoCAPNeto"));
-    l.PorcentajeCAP = rs.MontoCampo(QStringLiteral("PorcentajeCAP"));
+    l.AlicuotaImpuesto = monto("AlicuotaImpuesto");
+    l.Cant = monto("Cant");
+    l.idDeposito = texto("idDeposito");
+    l.idLista = texto("idLista");
+    l.PrecioModificadoManual = logico("PrecioModificadoManual");
+    l.PrecioUnitario = monto("PrecioUnitario");
+    l.DescuentoUnitario = monto("DescuentoUnitario");
+    l.DescuentoTotalNeto = monto("DescuentoTotalNeto");
+    l.PrecioTotalNeto = monto("PrecioTotalNeto");
+    l.Garantia = entero("Garantia");
+    l.Impuesto = monto("Impuesto");
+    l.EsImportado = logico("EsImportado");
+    l.Ext_FactorCambio = monto("Ext_FactorCambio");
+    l.Ext_Moneda = texto("Ext_Moneda");
+    l.Ext_PrecioModificadoManual = logico("Ext_PrecioModificadoManual");
+    l.Ext_PrecioTotalNeto = monto("Ext_PrecioTotalNeto");
+    l.Ext_PrecioUnitario = monto("Ext_PrecioUnitario");
+    l.Exento = logico("Exento");
+    l.CostoUnitario = monto("CostoUnitario");
+    l.CostoTotalNeto = monto("CostoTotalNeto");
+    l.CostoCAPUnitario = monto("CostoCAPUnitario");
+    l.CostoCAPNeto = monto("CostoCAPNeto");
+    l.PorcentajeCAP = monto("PorcentajeCAP");
     // Rows stored before the average cost was kept carry the last cost.
-    if (rs.EsNulo(QStringLiteral("CostoUnitarioProm"))) {
+    if (nulo("CostoUnitarioProm")) {
       l.CostoUnitarioProm = l.CostoUnitario;
       l.CostoTotalNetoProm = l.CostoTotalNeto;
     } else {
-      l.CostoUnitarioProm = rs.MontoCampo(QStringLiteral("CostoUnitarioProm"));
-      l.CostoTotalNetoProm = rs.MontoCampo(QStringLiteral("CostoTotalNetoProm"));
+      l.CostoUnitarioProm = monto("CostoUnitarioProm");
+      l.CostoTotalNetoProm = monto("CostoTotalNetoProm");
     }
-    l.RequiereSeriales = rs.Logico(QStringLiteral("RequiereSeriales"));
-    l.RequiereSerialesCompuesto = rs.Logico(QStringLiteral("RequiereSerialesCompuesto"));
-    l.CategoriaRenglon = rs.Texto(QStringLiteral("CategoriaRenglon"));
-    l.idComanda = rs.Texto(QStringLiteral("idComanda"));
-    l.idComandaAnulacion = rs.Texto(QStringLiteral("idComandaAnulacion"));
-    l.Quitado = rs.Logico(QStringLiteral("Quitado"));
+    l.RequiereSeriales = logico("RequiereSeriales");
+    l.RequiereSerialesCompuesto = logico("RequiereSerialesCompuesto");
+    l.CategoriaRenglon = texto("CategoriaRenglon");
+    l.idComanda = texto("idComanda");
+    l.idComandaAnulacion = texto("idComandaAnulacion");
+    l.Quitado = logico("Quitado");
     if (l.Quitado) {
-      l.QuitadoPor = rs.Texto(QStringLiteral("QuitadoPor"));
-      l.QuitadoDesde = rs.Texto(QStringLiteral("QuitadoDesde"));
-      const QVariant f = rs.Valor(QStringLiteral("QuitadoFecha"));
+      l.QuitadoPor = texto("QuitadoPor");
+      l.QuitadoDesde = texto("QuitadoDesde");
+      const QVariant f = v("QuitadoFecha");
       l.QuitadoFecha = f.isNull() ? ahora : f.toDateTime();
     }
-    l.RequiereServidores = rs.Logico(QStringLiteral("RequiereServidores"));
-    if (rs.Logico(QStringLiteral("ContieneInfoBulto"))) {
+    l.RequiereServidores = logico("RequiereServidores");
+    if (logico("ContieneInfoBulto")) {
       l.InfoBulto.ContieneInfoBulto = true;
-      l.InfoBulto.InfoBultoPzas = rs.Entero(QStringLiteral("InfoBultoPzas"));
-      l.InfoBulto.InfoBultoTitulo = rs.Texto(QStringLiteral("InfoBultoTitulo"));
+      l.InfoBulto.InfoBultoPzas = entero("InfoBultoPzas");
+      l.InfoBulto.InfoBultoTitulo = texto("InfoBultoTitulo");
     }
-    l.TieneSaldoExistencia = !rs.EsNulo(QStringLiteral("SaldoExistencia"));
-    l.SaldoExistencia = rs.MontoCampo(QStringLiteral("SaldoExistencia"));
-    if (rs.Logico(QStringLiteral("ContieneInfoPresentacion"))) {
-      l.InfoPresentacionPzas = rs.MontoCampo(QStringLiteral("InfoPresentacionPzas"));
-      l.InfoPresentacionUnidad = rs.Texto(QStringLiteral("InfoPresentacionUnidad"));
+    l.TieneSaldoExistencia = !nulo("SaldoExistencia");
+    l.SaldoExistencia = monto("SaldoExistencia");
+    if (logico("ContieneInfoPresentacion")) {
+      l.InfoPresentacionPzas = monto("InfoPresentacionPzas");
+      l.InfoPresentacionUnidad = texto("InfoPresentacionUnidad");
       l.ContieneInfoPresentacion = !l.InfoPresentacionUnidad.isEmpty();
     }
     indice.insert(l.idMovimientoInventario, nuevas.size());
     nuevas.push_back(std::move(l));
-  }
-  rs.Close();
+  };
+  if (!db_.SentenciaReutilizableSilenciosa(sql).Recorrer({llave}, leer))
+    return falla(QStringLiteral("No se pudieron leer los renglones de la venta"));
 
   const auto lineaDe = [&](const QSqlQuery& q) -> LineaVenta* {
     const auto it = indice.constFind(clsRecordset::EnteroDe(q.value(0)));

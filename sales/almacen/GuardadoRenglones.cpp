@@ -172,18 +172,8 @@ bool GuardadoRenglones::escribir(clsRenglonFactura& lineas, qint32 idVenta, cons
 }
 
 bool GuardadoRenglones::borrarGuardados(qint32 idVenta) {
-  // The companions go first and by name: the ledger's keys cascade to them,
-  // but a re-save must leave no row of the earlier one whatever the link.
-  static const char* const companeros[] = {"MovimientoInventario_Impuestos_A", "MovimientoInventario_CompuestoDetalle_A",
-                                           "MovimientoInventario_A_Variantes", "MovimientoInventario_A_ComanderasDestino",
-                                           "MovimientoInventario_Patrones_A"};
-  for (const char* t : companeros) {
-    const QString sql = QStringLiteral("DELETE FROM ") + QLatin1String(t) +
-                        QStringLiteral(" WHERE idMovimientoInventario IN (SELECT idMovimientoInventario FROM "
-                                       "MovimientoInventario_A WHERE idVenta = ?)");
-    if (!db_.SentenciaReutilizableSilenciosa(sql).Ejecutar({idVenta}))
-      return falla(QStringLiteral("No se pudieron eliminar los renglones guardados de la venta"));
-  }
+  // Every companion table keys its rows to the ledger row with a cascading
+  // delete, so the lines take their companions with them.
   if (!db_.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM MovimientoInventario_A WHERE idVenta = ?"))
            .Ejecutar({idVenta}))
     return falla(QStringLiteral("No se pudieron eliminar los renglones guardados de la venta"));

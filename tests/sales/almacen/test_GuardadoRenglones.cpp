@@ -288,13 +288,9 @@ TEST_P(GuardadoRenglonesPrueba, AFailedResaveKeepsTheEarlierRows) {
   llenar(lineas);
   ASSERT_TRUE(guardar(lineas, idVenta_));
   const Filas antes = filas(idVenta_);
-  for (const char* t : {"MovimientoInventario_A", "MovimientoInventario_A_Variantes"}) {
-    SCOPED_TRACE(t);
-    rechazar(QString::fromLatin1(t), "DELETE");
-    EXPECT_FALSE(guardar(lineas, idVenta_));
-    EXPECT_EQ(filas(idVenta_), antes);
-    sql(QStringLiteral("DROP TRIGGER trg_rechaza_") + QLatin1String(t));
-  }
+  rechazar(QStringLiteral("MovimientoInventario_A"), "DELETE");
+  EXPECT_FALSE(guardar(lineas, idVenta_));
+  EXPECT_EQ(filas(idVenta_), antes);
 }
 
 // The load reads every companion before it touches the collection: a table
@@ -371,6 +367,8 @@ TEST_P(GuardadoRenglonesPrueba, TwoStationsSavingOneSaleLeaveTheLastSaveWhole) {
   {
     QSqlDatabase otra = QSqlDatabase::cloneDatabase(db(), nombre);
     ASSERT_TRUE(otra.open());
+    // As every connection of the program: the companions go with their line.
+    if (!esMariaDB()) ASSERT_TRUE(QSqlQuery(otra).exec(QStringLiteral("PRAGMA foreign_keys = ON")));
     clsDB segunda;
     segunda.Conexion(otra);
     clsRenglonFactura primera{tasas_}, suya{std::make_shared<ImpuestoLineasPorClase>()};

@@ -97,6 +97,7 @@ bool GuardadoRenglones::AgregarRenglones(clsRenglonFactura& lineas, qint32 idVen
                                          const QString& idCliente, bool esDummy, bool cerrarCicloSeriales,
                                          bool& pendienteComanda) {
   motivo_.clear();
+  costos_.clear();
   if (esDummy) return true;
   // What the save changes in the lines (descriptions, removal data, the
   // log's written mark) is undone when it fails: the caller rolls back and
@@ -229,12 +230,22 @@ bool GuardadoRenglones::guardarComponentes(const LineaVenta& l, qint32 idMovimie
                      "SaldoExistencia) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   CostosItem costos(db_);
   for (const ComponenteCompuesto& c : l.Componentes) {
-    RegistroCosto r;
-    r.idItem = c.idItem;
-    r.Capa = c.ItemCapaCodigo.isEmpty() ? QStringLiteral("DEF") : c.ItemCapaCodigo;
-    r.Inventario = ctx_.Inv;
-    // A component without a cost record leaves the sale at cost 0.
-    const bool conCosto = costos.CostoItem(r);
+    const QString lote = c.ItemCapaCodigo.isEmpty() ? QStringLiteral("DEF") : c.ItemCapaCodigo;
+    // A lot's cost cannot change inside the save's transaction: each one
+    // is read once however many lines carry it.
+    const QString clave = c.idItem + QChar(u'\x1f') + lote;
+    auto it = costos_.constFind(clave);
+    if (it == costos_.constEnd()) {
+      CostoLeido leido;
+      leido.registro.idItem = c.idItem;
+      leido.registro.Capa = lote;
+      leido.registro.Inventario = ctx_.Inv;
+      // A component without a cost record leaves the sale at cost 0.
+      leido.hay = costos.CostoItem(leido.registro);
+      it = costos_.insert(clave, leido);
+    }
+    const RegistroCosto& r = it->registro;
+    const bool conCosto = it->hay;
     const QString capa = conCosto && !r.Capa.isEmpty() ? r.Capa : QStringLiteral("DEF");
     if (!ins.Ejecutar({idMovimiento, c.idItem, c.idUnidad.isEmpty() ? QStringLiteral("DEF") : c.idUnidad,
                        monto(c.Cant), ctx_.Inv, capa, textoONulo(c.Opcion),

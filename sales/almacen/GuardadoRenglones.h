@@ -1,11 +1,13 @@
 #pragma once
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
 
 #include "almacen/ContextoGuardadoRenglones.h"
+#include "precios/RegistroCosto.h"
 
 class clsDB;
 class clsRenglonFactura;
@@ -85,7 +87,14 @@ class GuardadoRenglones {
   bool guardarComanderas(const LineaVenta& l, qint32 idMovimiento);
   bool falla(const QString& que);
 
+  struct CostoLeido {
+    bool hay = false;
+    RegistroCosto registro;
+  };
+
   clsDB& db_;
   ContextoGuardadoRenglones ctx_;
   QString motivo_;
+  // Component costs read during the current save, by item and lot.
+  QHash<QString, CostoLeido> costos_;
 };

@@ -196,6 +196,11 @@ class PruebaVentaGuardada : public PruebaConEsquema {
     c.ModoCant.UtilizaBalanzaVenta = DatosModoCantidad::kModoArea;
     c.ModoCant.ModoCantX1 = M("120");
     c.ModoCant.ModoCantY2 = M("80");
+    // A size pattern without its master row is still kept, with no text.
+    c.Patron.idPatron = QStringLiteral("TALLAS");
+    c.Patron.celda(1) = 2;
+    c.Patron.celda(36) = 1;
+    c.Patron.Cantidad = 3;
     lineas.AgregarLinea(c, no);
   }
 

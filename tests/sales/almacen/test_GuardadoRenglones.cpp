@@ -59,6 +59,9 @@ void esperarIgual(const LineaVenta& g, const LineaVenta& c) {
   EXPECT_EQ(c.ModoCant.ModoCantX1, g.ModoCant.ModoCantX1);
   EXPECT_EQ(c.ModoCant.ModoCantY2, g.ModoCant.ModoCantY2);
   EXPECT_EQ(c.Comandera, g.Comandera);
+  EXPECT_EQ(c.Patron.idPatron, g.Patron.idPatron);
+  EXPECT_EQ(c.Patron.C, g.Patron.C);
+  EXPECT_EQ(c.Patron.Cantidad, g.Patron.Cantidad);
   EXPECT_EQ(c.TieneCapa, 1);
   // A removed line keeps its kitchen areas but no variants or components.
   EXPECT_EQ(c.Variante, g.Quitado ? ListaCodigosLinea{} : g.Variante);
@@ -93,7 +96,7 @@ TEST_P(GuardadoRenglonesPrueba, LoadGivesBackEverySavedLineWithItsCompanions) {
   // The removed line sent to the kitchen has no annulment ticket yet.
   EXPECT_TRUE(pendiente);
   // Tax rows for the two live lines only; both components of one item.
-  EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 2, 3, 3, 0, 1}));
+  EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 2, 3, 3, 1, 1}));
   EXPECT_EQ(valor(QStringLiteral("SELECT SumarioVariantes FROM MovimientoInventario_A WHERE idVenta = %1 AND "
                                  "idItem = 'C1'")
                       .arg(idVenta_))
@@ -113,7 +116,8 @@ TEST_P(GuardadoRenglonesPrueba, LoadGivesBackEverySavedLineWithItsCompanions) {
                 .toInt(),
             1);
 
-  clsRenglonFactura cargadas{std::make_shared<ImpuestoLineasPorClase>(M("0.16"), M("0.08"), M("0.31"))};
+  auto cargadasTasas = std::make_shared<ImpuestoLineasPorClase>(M("0.16"), M("0.08"), M("0.31"));
+  clsRenglonFactura cargadas{cargadasTasas};
   ASSERT_TRUE(cargar(cargadas, idVenta_));
   ASSERT_EQ(cargadas.Renglones(), 3);
   for (qint32 i = 1; i <= 3; ++i) {
@@ -121,6 +125,13 @@ TEST_P(GuardadoRenglonesPrueba, LoadGivesBackEverySavedLineWithItsCompanions) {
     esperarIgual(lineas.Linea(i), cargadas.Linea(i));
   }
   EXPECT_TRUE(cargadas.Linea(3).CantidadAutomatica);
+  // The collection's tax rows stay in step with the lines, as before.
+  ASSERT_EQ(cargadasTasas->Filas(), tasas_->Filas());
+  for (qint32 i = 1; i <= 3; ++i) {
+    EXPECT_EQ(cargadasTasas->FilaRenglon(i).base, tasas_->FilaRenglon(i).base) << i;
+    EXPECT_EQ(cargadasTasas->FilaRenglon(i).impuesto, tasas_->FilaRenglon(i).impuesto) << i;
+    EXPECT_EQ(cargadasTasas->FilaRenglon(i).exento, tasas_->FilaRenglon(i).exento) << i;
+  }
   EXPECT_EQ(cargadas.Piezas(), lineas.Piezas());
   EXPECT_EQ(cargadas.TotalImpuesto(), lineas.TotalImpuesto());
   EXPECT_EQ(cargadas.TotalImporte(true), lineas.TotalImporte(true));
@@ -193,7 +204,7 @@ TEST_P(GuardadoRenglonesPrueba, AResaveLeavesNoRowOfTheEarlierOneAndLogsEachRemo
   cargadas.AgregarRenglonQuitado(RenglonQuitadoVenta::DeLinea(cargadas.Linea(3), QStringLiteral("GERENTE"), 1,
                                                               QString(), 0));
   ASSERT_TRUE(guardar(cargadas, idVenta_));
-  EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 0, 0, 3, 0, 2}));
+  EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 0, 0, 3, 1, 2}));
   EXPECT_EQ(huerfanos(), 0);
   ASSERT_TRUE(guardar(cargadas, idVenta_));
   EXPECT_EQ(filas(idVenta_).quitados, 2);
@@ -235,6 +246,7 @@ TEST_P(GuardadoRenglonesPrueba, AFailureAtAnyStepLeavesNoRowsAndTheLinesAsBefore
       {"kitchen areas", "MovimientoInventario_A_ComanderasDestino", 0},
       {"tax rows", "MovimientoInventario_Impuestos_A", 0},
       {"removal log", "RenglonesQuitadosVenta", 0},
+      {"size cells", "MovimientoInventario_Patrones_A", 0},
       {"instalment check", nullptr, 1},
       {"kitchen tickets", nullptr, 2},
   };
@@ -328,6 +340,82 @@ TEST_P(GuardadoRenglonesPrueba, ASaleWithoutLinesWritesNothingAndLoadsEmpty) {
   EXPECT_EQ(cargadas.Renglones(), 0);
 }
 
+// A line waits for the kitchen when it goes to a kitchen area and has no
+// ticket yet, or is removed and has no annulment ticket; only then are the
+// tickets asked for, after the removal log.
+TEST_P(GuardadoRenglonesPrueba, KitchenTicketsAreAskedOnlyForLinesStillWaiting) {
+  struct Caso {
+    const char* nombre;
+    bool area, quitado;
+    const char* comanda;
+    const char* anulacion;
+    bool pendiente;
+  };
+  for (const Caso& c : {Caso{"no kitchen area", false, false, "", "", false},
+                        Caso{"ticket given", true, false, "12", "", false},
+                        Caso{"no ticket yet", true, false, "", "", true},
+                        Caso{"removed, not annulled", true, true, "12", "", true},
+                        Caso{"removed and annulled", true, true, "12", "13", false},
+                        Caso{"ticket text not a number", true, false, "A7", "", false}}) {
+    SCOPED_TRACE(c.nombre);
+    const int venta = nuevaVenta();
+    clsRenglonFactura lineas{tasas_};
+    bool no = false;
+    LineaVenta l = linea("A1", "ARROZ", "1", "3");
+    if (c.area) l.Comandera.Agregar(QStringLiteral("COCINA"));
+    l.idComanda = QString::fromLatin1(c.comanda);
+    l.idComandaAnulacion = QString::fromLatin1(c.anulacion);
+    lineas.AgregarLinea(l, no);
+    if (c.quitado) lineas.MarcarQuitado(1, QStringLiteral("CAJERO1"), QStringLiteral("CAJA-01"), QDateTime());
+    GuardadoRenglones g(db_, contexto());
+    int llamadas = 0;
+    g.ComandasPendientes = [&](clsDB&, qint32 v, QString&) {
+      EXPECT_EQ(v, venta);
+      ++llamadas;
+      return true;
+    };
+    bool pendiente = false;
+    ASSERT_TRUE(guardar(g, lineas, venta, &pendiente));
+    EXPECT_EQ(pendiente, c.pendiente);
+    EXPECT_EQ(llamadas, c.pendiente ? 1 : 0);
+    // A ticket number that is not a number stores none.
+    const QVariant guardado =
+        valor(QStringLiteral("SELECT idComanda FROM MovimientoInventario_A WHERE idVenta = %1").arg(venta));
+    EXPECT_EQ(guardado.isNull(), QString::fromLatin1(c.comanda).toInt() == 0);
+  }
+}
+
+// A customer's layaway: its rows carry the customer and no sale, no
+// removal log is written, and they come back by the customer's code.
+TEST_P(GuardadoRenglonesPrueba, ALayawayIsKeptUnderItsCustomer) {
+  clsRenglonFactura lineas{tasas_};
+  llenar(lineas);
+  GuardadoRenglones g(db_, contexto());
+  ASSERT_TRUE(db_.vBeginTrans());
+  bool p = false;
+  ASSERT_TRUE(g.AgregarRenglones(lineas, 0, QDateTime::currentDateTime(), QStringLiteral("DEF"), false, false, p));
+  ASSERT_TRUE(db_.vCommitTrans());
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idCliente = 'DEF' AND idVenta IS NULL")), 3);
+  EXPECT_EQ(cuantos(QStringLiteral("RenglonesQuitadosVenta")), 0);
+  clsRenglonFactura cargadas{std::make_shared<ImpuestoLineasPorClase>()};
+  CargaRenglones c(db_);
+  ASSERT_TRUE(c.CargarRenglones(cargadas, 0, false, QStringLiteral("DEF"), -1, true, false));
+  ASSERT_EQ(cargadas.Renglones(), 3);
+  for (qint32 i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    esperarIgual(lineas.Linea(i), cargadas.Linea(i));
+  }
+}
+
+TEST_P(GuardadoRenglonesPrueba, ADummySaveWritesNothing) {
+  clsRenglonFactura lineas{tasas_};
+  llenar(lineas);
+  GuardadoRenglones g(db_, contexto());
+  bool p = false;
+  EXPECT_TRUE(g.AgregarRenglones(lineas, idVenta_, QDateTime::currentDateTime(), QString(), true, false, p));
+  EXPECT_EQ(filas(idVenta_), (Filas{0, 0, 0, 0, 0, 0, 0}));
+}
+
 // A station that dies in the middle of the posting, its transaction open,
 // leaves no row: the next station's save of the same sale is whole.
 TEST_P(GuardadoRenglonesPrueba, AStationKilledMidSaveLeavesNoRow) {
@@ -354,7 +442,7 @@ TEST_P(GuardadoRenglonesPrueba, AStationKilledMidSaveLeavesNoRow) {
   clsRenglonFactura lineas{tasas_};
   llenar(lineas);
   ASSERT_TRUE(guardar(lineas, idVenta_));
-  EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 2, 3, 3, 0, 1}));
+  EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 2, 3, 3, 1, 1}));
 }
 
 // Two stations hold the same sale and save it one after the other: the
@@ -388,7 +476,7 @@ TEST_P(GuardadoRenglonesPrueba, TwoStationsSavingOneSaleLeaveTheLastSaveWhole) {
     otra.close();
   }
   QSqlDatabase::removeDatabase(nombre);
-  EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 2, 0, 3, 0, 1}));
+  EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 2, 0, 3, 1, 1}));
   EXPECT_EQ(huerfanos(), 0);
 }
 

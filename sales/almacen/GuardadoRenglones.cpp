@@ -10,6 +10,7 @@
 #include "lineas/clsRenglonFactura.h"
 #include "patrones/Patrones.h"
 #include "precios/CostosItem.h"
+#include "texto/TablaCadenas.h"
 
 namespace {
 
@@ -114,10 +115,11 @@ bool GuardadoRenglones::AgregarRenglones(clsRenglonFactura& lineas, qint32 idVen
 
 bool GuardadoRenglones::escribir(clsRenglonFactura& lineas, qint32 idVenta, const QDateTime& fecha,
                                  const QString& idCliente, bool cerrarCicloSeriales, bool& pendiente) {
-  if (VerificarIntegridadInfoCuotaServicios && !VerificarIntegridadInfoCuotaServicios(lineas, motivo_)) return false;
+  if (VerificarIntegridadInfoCuotaServicios && !VerificarIntegridadInfoCuotaServicios(db_, lineas, motivo_))
+    return false;
   const bool esVenta = idCliente.isEmpty();
   if (lineas.Renglones() > 0) {
-    if (AcomodarDescripcionesMultilinea) AcomodarDescripcionesMultilinea(lineas);
+    if (AcomodarDescripcionesMultilinea && !AcomodarDescripcionesMultilinea(db_, lineas, motivo_)) return false;
     if (!borrarGuardados(esVenta ? idVenta : 0)) return false;
     Patrones patrones(db_);
     for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
@@ -168,7 +170,7 @@ bool GuardadoRenglones::escribir(clsRenglonFactura& lineas, qint32 idVenta, cons
     lineas.SetEsHistorico(false);
   }
   if (esVenta && !GuardarRenglonesQuitadosOK(lineas, idVenta)) return false;
-  if (pendiente && ComandasPendientes && !ComandasPendientes(db_, idVenta, motivo_)) return false;
+  if (pendiente && ComandasPendientes && !ComandasPendientes(db_, lineas, idVenta, motivo_)) return false;
   return true;
 }
 
@@ -177,7 +179,7 @@ bool GuardadoRenglones::borrarGuardados(qint32 idVenta) {
   // delete, so the lines take their companions with them.
   if (!db_.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM MovimientoInventario_A WHERE idVenta = ?"))
            .Ejecutar({idVenta}))
-    return falla(QStringLiteral("No se pudieron eliminar los renglones guardados de la venta"));
+    return falla(TablaCadenas::zelVuzazir().texto(15001));
   return true;
 }
 

@@ -32,16 +32,19 @@ class GuardadoRenglones {
   GuardadoRenglones(clsDB& db, ContextoGuardadoRenglones contexto) : db_(db), ctx_(std::move(contexto)) {}
 
   // Steps that belong to other areas of the sale, run in this order around
-  // the writing; each answers false with the reason to stop the save. No-op
-  // (true) until they are installed.
+  // the writing, each in the save's transaction on the save's clsDB and
+  // without a prompt; false, with the reason, stops the save. Not run until
+  // they are installed.
   // Before anything is written: the service-order instalments the lines bill
   // are still as loaded.
-  std::function<bool(clsRenglonFactura&, QString& motivo)> VerificarIntegridadInfoCuotaServicios;
+  using Paso = std::function<bool(clsDB&, clsRenglonFactura&, QString& motivo)>;
+  Paso VerificarIntegridadInfoCuotaServicios;
   // Before anything is written: typed descriptions with ";" become
   // multi-line personal descriptions.
-  std::function<void(clsRenglonFactura&)> AcomodarDescripcionesMultilinea;
-  // After the removal log, when a line still needs a kitchen ticket.
-  std::function<bool(clsDB&, qint32 idVenta, QString& motivo)> ComandasPendientes;
+  Paso AcomodarDescripcionesMultilinea;
+  // After the removal log, when a line still needs a kitchen ticket: the
+  // tickets of the sale's stored lines.
+  std::function<bool(clsDB&, clsRenglonFactura&, qint32 idVenta, QString& motivo)> ComandasPendientes;
   // Serial rows of a stored line that requires serials (sales only).
   std::function<bool(clsDB&, const clsRenglonFactura&, qint32 renglon, qint32 idMovimiento, bool cerrarCiclo,
                      qint32 idVenta, QString& motivo)>

@@ -237,7 +237,7 @@ TEST_P(GuardadoRenglonesPrueba, AFailureAtAnyStepLeavesNoRowsAndTheLinesAsBefore
   struct Caso {
     const char* nombre;
     const char* tabla;  // refuses inserts; nullptr for a step of another area
-    int paso;           // 1 the instalment check, 2 the kitchen tickets
+    int paso;           // 1 the instalment check, 2 the kitchen tickets, 3 the descriptions
   };
   const Caso casos[] = {
       {"ledger line", "MovimientoInventario_A", 0},
@@ -249,6 +249,7 @@ TEST_P(GuardadoRenglonesPrueba, AFailureAtAnyStepLeavesNoRowsAndTheLinesAsBefore
       {"size cells", "MovimientoInventario_Patrones_A", 0},
       {"instalment check", nullptr, 1},
       {"kitchen tickets", nullptr, 2},
+      {"descriptions", nullptr, 3},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -260,13 +261,20 @@ TEST_P(GuardadoRenglonesPrueba, AFailureAtAnyStepLeavesNoRowsAndTheLinesAsBefore
     const clsRenglonFactura antes = lineas;
     if (c.tabla) rechazar(QString::fromLatin1(c.tabla));
     GuardadoRenglones g(db_, contexto());
+    // The descriptions step changes a line before the writing starts.
+    g.AcomodarDescripcionesMultilinea = [&c](clsDB&, clsRenglonFactura& l, QString& m) {
+      l.LineaEditable(1).Descripcion = QStringLiteral("COMBO\r\nGRANDE");
+      l.LineaEditable(1).TieneDescripcionPersonal = true;
+      if (c.paso == 3) m = QStringLiteral("Descripción ilegible");
+      return c.paso != 3;
+    };
     if (c.paso == 1)
-      g.VerificarIntegridadInfoCuotaServicios = [](clsRenglonFactura&, QString& m) {
+      g.VerificarIntegridadInfoCuotaServicios = [](clsDB&, clsRenglonFactura&, QString& m) {
         m = QStringLiteral("La orden de servicio cambió");
         return false;
       };
     if (c.paso == 2)
-      g.ComandasPendientes = [](clsDB&, qint32, QString& m) {
+      g.ComandasPendientes = [](clsDB&, clsRenglonFactura&, qint32, QString& m) {
         m = QStringLiteral("No se pudo crear la comanda");
         return false;
       };
@@ -369,7 +377,7 @@ TEST_P(GuardadoRenglonesPrueba, KitchenTicketsAreAskedOnlyForLinesStillWaiting) 
     if (c.quitado) lineas.MarcarQuitado(1, QStringLiteral("CAJERO1"), QStringLiteral("CAJA-01"), QDateTime());
     GuardadoRenglones g(db_, contexto());
     int llamadas = 0;
-    g.ComandasPendientes = [&](clsDB&, qint32 v, QString&) {
+    g.ComandasPendientes = [&](clsDB&, clsRenglonFactura&, qint32 v, QString&) {
       EXPECT_EQ(v, venta);
       ++llamadas;
       return true;

@@ -106,7 +106,10 @@ bool GuardadoRenglones::AgregarRenglones(clsRenglonFactura& lineas, qint32 idVen
   const clsRenglonFactura antes = lineas;
   bool pendiente = false;
   if (!escribir(lineas, idVenta, fecha, idCliente, cerrarCicloSeriales, pendiente)) {
+    // The index of the line that failed is what the caller shows.
+    const qint32 error = lineas.ErrorRenglonCantidad;
     lineas = antes;
+    lineas.ErrorRenglonCantidad = error;
     return false;
   }
   pendienteComanda = pendiente;
@@ -150,10 +153,20 @@ bool GuardadoRenglones::escribir(clsRenglonFactura& lineas, qint32 idVenta, cons
           lineas.ErrorRenglonCantidad = i;
           return false;
         }
-        if (esVenta && (l.RequiereSeriales || l.RequiereSerialesCompuesto) && GuardarSeriales &&
-            !GuardarSeriales(db_, lineas, i, id, cerrarCicloSeriales, idVenta, motivo_)) {
-          lineas.ErrorRenglonCantidad = i;
-          return false;
+        if (esVenta && (l.RequiereSeriales || l.RequiereSerialesCompuesto)) {
+          // Without the serials' store a line that needs them cannot be
+          // kept: its serials would be lost.
+          if (!GuardarSeriales) {
+            lineas.ErrorRenglonCantidad = i;
+            motivo_ = QStringLiteral("El artículo %1 requiere seriales y el registro de seriales no está disponible "
+                                     "en esta instalación.")
+                          .arg(l.idItem);
+            return false;
+          }
+          if (!GuardarSeriales(db_, lineas, i, id, cerrarCicloSeriales, idVenta, motivo_)) {
+            lineas.ErrorRenglonCantidad = i;
+            return false;
+          }
         }
         const bool impuestos =
             GuardarImpuestos ? GuardarImpuestos(db_, lineas, i, id) : ImpuestoDeLaLinea(db_, lineas, i, id);

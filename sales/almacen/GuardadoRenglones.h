@@ -45,7 +45,8 @@ class GuardadoRenglones {
   // After the removal log, when a line still needs a kitchen ticket: the
   // tickets of the sale's stored lines.
   std::function<bool(clsDB&, clsRenglonFactura&, qint32 idVenta, QString& motivo)> ComandasPendientes;
-  // Serial rows of a stored line that requires serials (sales only).
+  // Serial rows of a stored line that requires serials (sales only); while
+  // it is not installed such a line fails the save.
   std::function<bool(clsDB&, const clsRenglonFactura&, qint32 renglon, qint32 idMovimiento, bool cerrarCiclo,
                      qint32 idVenta, QString& motivo)>
       GuardarSeriales;

@@ -415,6 +415,37 @@ TEST_P(GuardadoRenglonesPrueba, ALayawayIsKeptUnderItsCustomer) {
   }
 }
 
+// Serials belong to their own store: a sale line that needs them is saved
+// through it, at its place among the companions, and refused while no store
+// is installed. A layaway keeps no serials.
+TEST_P(GuardadoRenglonesPrueba, ALineNeedingSerialsGoesThroughTheSerialStore) {
+  clsRenglonFactura lineas{tasas_};
+  llenar(lineas);
+  lineas.LineaEditable(3).RequiereSeriales = true;
+  {
+    GuardadoRenglones g(db_, contexto());
+    EXPECT_FALSE(guardar(g, lineas, idVenta_));
+    EXPECT_TRUE(g.Motivo().contains(QStringLiteral("seriales")));
+    EXPECT_EQ(lineas.ErrorRenglonCantidad, 3);
+    EXPECT_EQ(filas(idVenta_).lineas, 0);
+  }
+  GuardadoRenglones g(db_, contexto());
+  std::vector<std::pair<qint32, bool>> llamadas;
+  g.GuardarSeriales = [&](clsDB&, const clsRenglonFactura&, qint32 renglon, qint32 idMov, bool cerrar, qint32 venta,
+                          QString&) {
+    EXPECT_GT(idMov, 0);
+    EXPECT_EQ(venta, idVenta_);
+    llamadas.emplace_back(renglon, cerrar);
+    return true;
+  };
+  ASSERT_TRUE(db_.vBeginTrans());
+  bool p = false;
+  ASSERT_TRUE(g.AgregarRenglones(lineas, idVenta_, QDateTime::currentDateTime(), QString(), false, true, p));
+  ASSERT_TRUE(g.AgregarRenglones(lineas, 0, QDateTime::currentDateTime(), QStringLiteral("DEF"), false, false, p));
+  db_.vRollBackTrans();
+  EXPECT_EQ(llamadas, (std::vector<std::pair<qint32, bool>>{{3, true}}));
+}
+
 TEST_P(GuardadoRenglonesPrueba, ADummySaveWritesNothing) {
   clsRenglonFactura lineas{tasas_};
   llenar(lineas);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "almacen/ResumenVariantes.h"
 #include "clsDB.h"
 #include "clsSentenciaPreparada.h"
 #include "lineas/LineaVenta.h"
@@ -23,11 +24,6 @@ QVariant numeroComanda(const QString& t) {
   bool ok = false;
   const qint32 n = t.trimmed().toInt(&ok);
   return ok && !t.trimmed().isEmpty() ? QVariant(n) : nulo(QMetaType::Int);
-}
-
-QString resumenVariantes(const LineaVenta& l) {
-  if (l.Variante.Cantidad < 1) return {};
-  return l.Variante.Lista.mid(0, l.Variante.Cantidad).join(QStringLiteral(", "));
 }
 
 bool tieneOpciones(const LineaVenta& l) {
@@ -67,13 +63,6 @@ bool GuardadoRenglones::falla(const QString& que) {
   const QString error = db_.UltimoError().text().trimmed();
   motivo_ = error.isEmpty() ? que : que + QStringLiteral(": ") + error;
   return false;
-}
-
-QString GuardadoRenglones::OpcionesDeLaLinea(const LineaVenta& linea) {
-  QStringList o;
-  for (const ComponenteCompuesto& c : linea.Componentes)
-    if (!c.Opcion.isEmpty()) o << c.Opcion;
-  return o.join(QStringLiteral(", ")).trimmed();
 }
 
 QString GuardadoRenglones::TextoMedidas(const LineaVenta& linea) {
@@ -203,7 +192,7 @@ bool GuardadoRenglones::insertarLinea(const LineaVenta& l, qint32 idVenta, const
   const bool opciones = tieneOpciones(l) && !l.Quitado;
   const bool variantes = l.Variante.Cantidad > 0 && !l.Quitado;
   const QString resumenOpciones =
-      opciones ? (ResumenOpcionesCompuesto ? ResumenOpcionesCompuesto(l) : OpcionesDeLaLinea(l)).trimmed() : QString();
+      opciones ? (ResumenOpcionesCompuesto ? ResumenOpcionesCompuesto(l) : ResumenVariantes::Opciones(l)).trimmed() : QString();
   const QString medidas = TextoMedidas(l).left(60);
   const QVariantList v{
       ctx_.idCompania, ctx_.idSedeCompania, ctx_.Inv, 2, fecha.isValid() ? QVariant(fecha) : nulo(QMetaType::QDateTime),
@@ -230,7 +219,7 @@ bool GuardadoRenglones::insertarLinea(const LineaVenta& l, qint32 idVenta, const
       l.Quitado && l.QuitadoFecha.isValid() ? QVariant(l.QuitadoFecha) : nulo(QMetaType::QDateTime),
       l.Quitado ? textoONulo(l.QuitadoDesde) : nulo(), l.TienePorcentajeTip ? monto(l.PorcentajeTip) : nulo(),
       logico(opciones), opciones ? textoONulo(resumenOpciones) : nulo(), logico(variantes),
-      variantes ? textoONulo(resumenVariantes(l)) : nulo()};
+      variantes ? textoONulo(ResumenVariantes::Renglon(l)) : nulo()};
   clsSentenciaPreparada& ins = db_.SentenciaReutilizableSilenciosa(sentenciaLinea());
   if (!ins.Ejecutar(v)) return falla(QStringLiteral("No se pudo guardar el renglón del artículo ") + l.idItem);
   idMovimiento = static_cast<qint32>(db_.UltimoIdInsertado());

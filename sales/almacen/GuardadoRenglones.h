@@ -75,8 +75,6 @@ class GuardadoRenglones {
   // The tax row written when no tax engine is installed: the line's class
   // (as its code), base or exempt amount, tax and rate.
   static bool ImpuestoDeLaLinea(clsDB& db, const clsRenglonFactura& lineas, qint32 renglon, qint32 idMovimiento);
-  // Options of a line's components joined with ", " in their order.
-  static QString OpcionesDeLaLinea(const LineaVenta& linea);
   // Width x height in mm for the area mode; empty for the other modes.
   static QString TextoMedidas(const LineaVenta& linea);
 

@@ -15,6 +15,7 @@ void clsRenglonFactura::Limpiar() {
   // stay: they belong to the window, not to the sale.
   lineas_.clear();
   quitados_.clear();
+  QuitadosGuardados_ = 0;
   MonedaExtranjera_.clear();
   SimboloMonedaExtranjera_.clear();
   FactorCambio_ = Monto(1);

@@ -142,6 +142,17 @@ class clsRenglonFactura {
 
 
   // ---- save and load
+  // Puts lines read from the database in place of the current ones, as they
+  // were read: no merge, their protection, amounts and taxes as stored, one
+  // tax row each so the rows stay in step with the lines. The removal log
+  // starts empty. Nothing here can fail: the reading is done before, so a
+  // failed load never leaves half a sale.
+  void AdoptarLineasCargadas(std::vector<LineaVenta> lineas, bool historico);
+  void SetEsHistorico(bool v) { EsHistorico_ = v; }
+  // Entries of the removal log already written by an earlier save of this
+  // sale; a save writes only the ones after them.
+  qint32 RenglonesQuitadosGuardados() const { return QuitadosGuardados_; }
+  void MarcarRenglonesQuitadosGuardados(qint32 n) { QuitadosGuardados_ = n; }
 
 
   // ---- layaways, serials and returns
@@ -258,6 +269,7 @@ class clsRenglonFactura {
 
 
   // ---- state: save and load
+  qint32 QuitadosGuardados_ = 0;
 
 
   // ---- state: layaways, serials and returns

@@ -50,9 +50,6 @@ class PruebaHistorial : public PruebaItems {
          QStringLiteral("idVenta INT NOT NULL PRIMARY KEY, idCompania %1, VentaRealizada INT NOT NULL DEFAULT 0, "
                         "Anulado INT NOT NULL DEFAULT 0, FechaValidacion DATETIME NULL, DiaValidacion DATETIME "
                         "NULL, idCliente %1")},
-        {QStringLiteral("Documentos"),
-         QStringLiteral("idDocumento INT NOT NULL PRIMARY KEY, idVenta INT NULL, Tipo INT NOT NULL DEFAULT 0, "
-                        "PrefijoNumero %1, Numero INT NULL")},
         {QStringLiteral("Clientes"), QStringLiteral("idCliente %1 NOT NULL PRIMARY KEY, Descripcion VARCHAR(100)")},
         {QStringLiteral("IngresoMercancia"),
          QStringLiteral("idIngreso INT NOT NULL PRIMARY KEY, idCompania %1, MovimientoRealizado INT NOT NULL "

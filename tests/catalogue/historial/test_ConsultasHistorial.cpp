@@ -139,8 +139,8 @@ TEST_P(ConsultasHistorialPrueba, VentasDelItemConFacturaClienteYUnidadesSimples)
   venta(5, "2024-03-08 09:00:00", "DEF", false);        // not completed
   venta(6, "2024-03-09 09:00:00", "DEF", true, false, "C2");
   venta(7, "2024-03-10 09:00:00");
-  sql(QStringLiteral("INSERT INTO Documentos (idDocumento, idVenta, Tipo, PrefijoNumero, Numero) VALUES "
-                     "(1, 1, 0, 'A-', 15), (2, 3, 1, 'NC-', 4)"));
+  sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, PrefijoNumero, Numero) VALUES "
+                     "(1, 0, 'A-', 15), (3, 1, 'NC-', 4)"));
   for (int v : {4, 5, 6})
     linea({.id = 20 + v, .tipo = 2, .fecha = "2024-03-07 09:00:00", .item = "A", .unidad = "UND", .cant = "1",
            .precio = "1", .venta = v});

@@ -26,6 +26,7 @@ void clsRenglonFactura::Limpiar() {
   EsHistorico_ = false;
   PermisoEditarSeriales_ = false;
   ModoNota_ = false;
+  ordenesServicioCargadas_.clear();
 }
 
 void clsRenglonFactura::ActivarModoNota(const TotalesNotaVenta& totales) {

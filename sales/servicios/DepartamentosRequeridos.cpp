@@ -57,7 +57,9 @@ bool DepartamentosRequeridos::LeerRequisitos(const clsRenglonFactura& renglones)
     const LineaVenta& l = renglones.Linea(i);
     if (l.Quitado) continue;
     clsRecordset rs;
-    if (!db_.AbrirRs(rs, consultaBase() + QStringLiteral(" WHERE V.idDepartamento = ") + s.Strg(l.idDepartamento, false)))
+    // In the required department's order, so every engine asks the same way.
+    if (!db_.AbrirRs(rs, consultaBase() + QStringLiteral(" WHERE V.idDepartamento = ") +
+                             s.Strg(l.idDepartamento, false) + QStringLiteral(" ORDER BY V.idDepartamentoRequerido")))
       return false;
     for (; !rs.Eof(); rs.MoveNext())
       AcumularDepartamentoRequerido(rs.Texto(QStringLiteral("idDepartamentoRequerido")),

@@ -91,7 +91,7 @@ bool LineasRestaurante::AutorizarQuitarRenglonOK(clsRenglonFactura& renglones, q
   if (autorizadoPor.isEmpty()) autorizadoPor = UsuarioActual::nombre();
   qint32 idRazon = 0;
   QString comentarios;
-  if (!Servicio<IDialogosVenta>()->PedirRazonQuitar(idRazon, comentarios)) return false;
+  if (!Servicio<IDialogosVenta>()->PedirRazonQuitarRenglon(idRazon, comentarios)) return false;
   RegistrarRenglonQuitado(renglones, id, autorizadoPor, comentarios, idRazon, paraAnular);
   return true;
 }

@@ -11,6 +11,11 @@ bool IOrdenesServicio::CargarRenglones(clsDB&, qint32, std::vector<LineaOrdenSer
 
 InfoCuotaServicio IOrdenesServicio::SeleccionarCuotaServicio(const QString&) { return {}; }
 
+bool IOrdenesServicio::CompletarRenglonServicio(clsRenglonFactura&, qint32, const QString&, QString& razon) {
+  razon = NoDisponible();
+  return false;
+}
+
 void IOrdenesServicio::PrecargarCliente(const QString&) {}
 
 qint32 IOrdenesServicio::RenglonesServicio(const clsRenglonFactura&) const { return 0; }

@@ -25,6 +25,11 @@ class IOrdenesServicio {
   // The instalment picker over the customer's orders (the customer and the
   // patient are chosen first); idOrden 0 when nothing was chosen.
   virtual InfoCuotaServicio SeleccionarCuotaServicio(const QString& idCliente);
+  // Opens the service-line editor for line `id` of a service item (preset
+  // from the line, with the default server) and, when one is chosen, gives
+  // the line its IndiceServicio. False with the reason when none was.
+  virtual bool CompletarRenglonServicio(clsRenglonFactura& renglones, qint32 id, const QString& servidor,
+                                        QString& razon);
   // The customer the next service line of the sale starts from.
   virtual void PrecargarCliente(const QString& idCliente);
   // Lines of the sale's own service-line object.

@@ -74,6 +74,26 @@ bool ServiciosRenglones::VerificarIntegridadInfoCuotaServiciosOK(const clsRenglo
   return true;
 }
 
+bool ServiciosRenglones::ChequearRenglonesConServicioOK(const QString& servidorPredeterminado) {
+  auto ordenes = Servicio<IOrdenesServicio>();
+  for (qint32 i = 1; i <= r_.Renglones(); ++i) {
+    const LineaVenta& l = r_.Linea(i);
+    if (l.Quitado || l.IndiceServicio != 0 || l.InfoCuota.Linea.idOrdenServicioDetalle != 0) continue;
+    if (l.Cant <= Monto()) continue;
+    clsRecordset rs;
+    if (!db_.AbrirRs(rs, QStringLiteral("SELECT TipoItem FROM Items WHERE idItem = ") +
+                             db_.Sintaxis().Strg(l.idItem, false)))
+      return false;
+    if (rs.Eof() || rs.Entero(QStringLiteral("TipoItem")) != kTipoItemServicio) continue;
+    QString razon;
+    if (!ordenes->CompletarRenglonServicio(r_, i, servidorPredeterminado, razon)) {
+      if (!razon.isEmpty()) avisar(razon);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ServiciosRenglones::ArmarLineaCuota(const InfoCuotaServicio& info, LineaVenta& l, QString& razon) {
   const LineaOrdenServicio& s = info.Linea;
   l = LineaVenta{};

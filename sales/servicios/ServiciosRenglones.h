@@ -21,6 +21,8 @@ struct LineaVenta;
 // caller to show after its rollback.
 class ServiciosRenglones {
  public:
+  static constexpr qint32 kTipoItemServicio = 2;
+
   ServiciosRenglones(clsRenglonFactura& renglones, clsDB& db) : r_(renglones), db_(db) {}
 
   // ---- adding (asks and tells: outside a transaction)
@@ -60,6 +62,11 @@ class ServiciosRenglones {
     return VerificarIntegridadInfoCuotaServiciosOK(renglones, db, false, true, razon);
   }
   static QString MensajeCuotasCambiadas();
+  // Before a validated sale is saved: every live line of a service item
+  // sold (quantity above 0) that has neither a service line nor an order
+  // line gets its service line now; the first refused stops the sale (its
+  // reason shown).
+  bool ChequearRenglonesConServicioOK(const QString& servidorPredeterminado);
 
   // ---- in the save's transaction
 

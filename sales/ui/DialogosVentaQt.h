@@ -15,6 +15,7 @@ class DialogosVentaQt : public IDialogosVenta {
   // ---- stock
 
   // ---- services, service orders, departments and restaurant lines
+  EleccionVariante SeleccionarVariantePrincipal(const QString& ambiente, QStringList& elegidas) override;
 
   // ---- controller: validation, annulment, withholdings
 };

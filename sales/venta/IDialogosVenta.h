@@ -23,7 +23,7 @@ class IDialogosVenta {
 
   // ---- services, service orders, departments and restaurant lines
   // Why a protected line is taken out: the reason's number and a comment.
-  virtual bool PedirRazonQuitar(qint32& idRazon, QString& comentarios) {
+  virtual bool PedirRazonQuitarRenglon(qint32& idRazon, QString& comentarios) {
     (void)idRazon;
     (void)comentarios;
     return false;

@@ -91,7 +91,7 @@ class DialogosFalsos : public IDialogosVenta {
   QString cuentaElegida;
   EleccionVariante variante = EleccionVariante::NoPreparado;
   QStringList variantes;
-  bool PedirRazonQuitar(qint32& idRazon, QString& comentarios) override {
+  bool PedirRazonQuitarRenglon(qint32& idRazon, QString& comentarios) override {
     idRazon = razon;
     comentarios = comentario;
     return razonAceptada;

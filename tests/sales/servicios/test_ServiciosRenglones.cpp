@@ -416,3 +416,52 @@ TEST_P(ServiciosRenglonesPrueba, ALineWithoutDepartmentStopsTheCosting) {
 }
 
 VELMORA_EN_CADA_MOTOR(ServiciosRenglonesPrueba);
+
+namespace {
+
+// A service-line editor where the user picks service line 4.
+class EditorServicios : public OrdenesFalsas {
+ public:
+  std::vector<qint32> abiertos;
+  bool CompletarRenglonServicio(clsRenglonFactura& r, qint32 id, const QString& servidor, QString&) override {
+    abiertos.push_back(id);
+    EXPECT_EQ(servidor, "ANA");
+    r.LineaEditable(id).IndiceServicio = 4;
+    return true;
+  }
+};
+
+}  // namespace
+
+// Before a validated sale: a sold line of a service item gets its service
+// line, or the sale stops (without the service part installed it stops).
+// Other items, returns, removed lines and lines that have one pass.
+TEST_P(ServiciosRenglonesPrueba, ASoldServiceItemNeedsItsServiceLine) {
+  sql(QStringLiteral("UPDATE Items SET TipoItem = 2 WHERE idItem = 'SRV'"));
+  sql(QStringLiteral("INSERT INTO Items (idItem, idDepartamento) VALUES ('P1', 'SRV')"));
+  auto linea = [](const char* item, const char* cant, qint32 indice = 0) {
+    LineaVenta l;
+    l.idItem = QString::fromLatin1(item);
+    l.Cant = m(cant);
+    l.IndiceServicio = indice;
+    l.EsServicio = true;
+    return l;
+  };
+  clsRenglonFactura r;
+  for (const LineaVenta& l : {linea("P1", "1"), linea("SRV", "-1"), linea("SRV", "1", 2), linea("SRV", "1"),
+                              linea("SRV", "2")}) {
+    bool condensar = false;
+    r.AgregarLinea(l, condensar);
+  }
+  r.MarcarQuitado(5, {}, {}, {});
+  ServiciosRenglones s(r, db_);
+  EXPECT_FALSE(s.ChequearRenglonesConServicioOK(QStringLiteral("ANA")));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, IOrdenesServicio::NoDisponible());
+
+  Instalado<IOrdenesServicio, EditorServicios> editor;
+  EXPECT_TRUE(s.ChequearRenglonesConServicioOK(QStringLiteral("ANA")));
+  EXPECT_EQ(editor->abiertos, std::vector<qint32>{4});
+  EXPECT_EQ(r.Linea(4).IndiceServicio, 4);
+  EXPECT_EQ(r.Linea(3).IndiceServicio, 2);
+}

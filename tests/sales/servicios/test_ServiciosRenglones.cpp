@@ -465,3 +465,61 @@ TEST_P(ServiciosRenglonesPrueba, ASoldServiceItemNeedsItsServiceLine) {
   EXPECT_EQ(r.Linea(4).IndiceServicio, 4);
   EXPECT_EQ(r.Linea(3).IndiceServicio, 2);
 }
+
+// Two sales load the same order whole at the same time; the first to save
+// closes it, the second finds the order changed and is not saved, so the
+// order is never invoiced twice.
+TEST_P(ServiciosRenglonesPrueba, TwoSalesInvoicingOneOrderOnlyTheFirstSaves) {
+  const int v1 = venta();
+  const int v2 = venta();
+  clsRenglonFactura r1, r2;
+  ServiciosRenglones s1(r1, db_), s2(r2, db_);
+  ASSERT_TRUE(s1.CargarServicioCuota(todaLaOrden(orden_)));
+  ASSERT_TRUE(s2.CargarServicioCuota(todaLaOrden(orden_)));
+  QString razon;
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(s1.MarcarTablasRelacionadas(v1, false, true, razon)) << razon.toStdString();
+  ASSERT_TRUE(db_.vCommitTrans());
+  ASSERT_TRUE(db_.vBeginTrans());
+  EXPECT_FALSE(s2.MarcarTablasRelacionadas(v2, false, true, razon));
+  db_.vRollBackTrans();
+  EXPECT_FALSE(razon.isEmpty());
+  EXPECT_EQ(valor(QStringLiteral("SELECT idVenta FROM OrdenServicios WHERE idOrden = %1").arg(orden_)).toInt(), v1);
+}
+
+namespace {
+
+class SelectorCuotas : public OrdenesFalsas {
+ public:
+  InfoCuotaServicio elegida;
+  QString preseleccionado;
+  InfoCuotaServicio SeleccionarCuotaServicio(const QString& idCliente) override {
+    preseleccionado = idCliente;
+    return elegida;
+  }
+};
+
+}  // namespace
+
+// The touch point of sale picks an instalment: the sale's customer becomes
+// the order's; nothing picked adds nothing.
+TEST(LineasDeServicioEnMemoria, PickingAnInstalmentSetsTheCustomer) {
+  MensajesGuionados mensajes;
+  Instalado<IOrdenesServicio, SelectorCuotas> selector;
+  clsDB sinBase;
+  clsRenglonFactura r;
+  ServiciosRenglones s(r, sinBase);
+  QString cliente = QStringLiteral("V-1");
+  EXPECT_FALSE(s.SeleccionarCuotaServicioParaAgregar(cliente));
+  EXPECT_EQ(selector->preseleccionado, "V-1");
+  EXPECT_EQ(cliente, "V-1");
+  selector->elegida = cuota(3, lineaOrden(8), 1);
+  selector->elegida.idCliente = QStringLiteral("J-2");
+  EXPECT_TRUE(s.SeleccionarCuotaServicioParaAgregar(cliente));
+  EXPECT_EQ(cliente, "J-2");
+  EXPECT_EQ(r.Renglones(), 1);
+  // The same instalment again is refused and the customer stays.
+  cliente = QStringLiteral("V-1");
+  EXPECT_FALSE(s.SeleccionarCuotaServicioParaAgregar(cliente));
+  EXPECT_EQ(cliente, "V-1");
+}

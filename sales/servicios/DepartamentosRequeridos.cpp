@@ -57,9 +57,12 @@ bool DepartamentosRequeridos::LeerRequisitos(const clsRenglonFactura& renglones)
     const LineaVenta& l = renglones.Linea(i);
     if (l.Quitado) continue;
     clsRecordset rs;
-    // In the required department's order, so every engine asks the same way.
-    if (!db_.AbrirRs(rs, consultaBase() + QStringLiteral(" WHERE V.idDepartamento = ") +
-                             s.Strg(l.idDepartamento, false) + QStringLiteral(" ORDER BY V.idDepartamentoRequerido")))
+    // Codes compare without regard to case on every engine (as MariaDB's
+    // collation does), in the required department's order, so every engine
+    // asks the same questions in the same order.
+    if (!db_.AbrirRs(rs, consultaBase() + QStringLiteral(" WHERE UPPER(V.idDepartamento) = ") +
+                             s.Strg(l.idDepartamento.toUpper(), false) +
+                             QStringLiteral(" ORDER BY V.idDepartamentoRequerido")))
       return false;
     for (; !rs.Eof(); rs.MoveNext())
       AcumularDepartamentoRequerido(rs.Texto(QStringLiteral("idDepartamentoRequerido")),

@@ -83,6 +83,8 @@ TEST_P(DepartamentosRequeridosPrueba, WhatTheLinesRequireAndWhatCountsTowardsIt)
       // The count is kept whole, halves to even at each step.
       {"two halves count as none", 1, {{"CEL", "1"}, {"CAR", "0.5"}, {"CAR", "0.5"}}, false, "1"},
       {"codes in another case count", 1, {{"CEL", "1"}, {"car", "1"}}, true, ""},
+      // and bring their rules, on either engine.
+      {"a code in another case requires", 1, {{"cel", "1"}}, false, "1"},
       {"a removed line neither requires", 1, {{"CEL", "1", true}, {"FUN", "1"}}, true, ""},
       {"nor counts", 1, {{"CEL", "1"}, {"CAR", "1", true}}, false, "1"},
       // A -1 rule needs at least one item, and its message shows -1 minus the count.

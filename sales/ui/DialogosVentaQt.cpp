@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "nucleo/Core.h"
+#include "restaurante/CuentasAbiertas.h"
+#include "ui/frmCuentaDestino.h"
 #include "variantes/ui/frmSeleccionarVariante.h"
 
 // ---- prices, currencies and discounts
@@ -31,6 +33,16 @@ IDialogosVenta::EleccionVariante DialogosVentaQt::SeleccionarVariantePrincipal(c
   elegidas.clear();
   for (qint32 i = 1; i <= f.NumeroSeleccionados(); ++i) elegidas.append(f.Seleccionado(i));
   return EleccionVariante::Aceptado;
+}
+
+bool DialogosVentaQt::SeleccionarCuentaDestino(const QString& ambiente, QString& clave) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  std::vector<CuentaAbierta> cuentas;
+  if (db == nullptr || !CuentasAbiertas::Leer(*db, ambiente, cuentas)) return false;
+  frmCuentaDestino f(cuentas, QApplication::activeWindow());
+  if (f.exec() != QDialog::Accepted || f.Clave().isEmpty()) return false;
+  clave = f.Clave();
+  return true;
 }
 
 // ---- controller: validation, annulment, withholdings

@@ -16,6 +16,7 @@ class DialogosVentaQt : public IDialogosVenta {
 
   // ---- services, service orders, departments and restaurant lines
   EleccionVariante SeleccionarVariantePrincipal(const QString& ambiente, QStringList& elegidas) override;
+  bool SeleccionarCuentaDestino(const QString& ambiente, QString& clave) override;
 
   // ---- controller: validation, annulment, withholdings
 };

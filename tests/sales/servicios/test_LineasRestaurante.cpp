@@ -10,7 +10,13 @@
 #include "MensajesGuionados.h"
 #include "ServiciosFalsos.h"
 #include "lineas/clsRenglonFactura.h"
+#include "restaurante/CuentasAbiertas.h"
 #include "restaurante/LineasRestaurante.h"
+#include "ui/frmCuentaDestino.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -259,7 +265,47 @@ TEST_P(LineasRestaurantePrueba, ALineMovesOnceAndOnlyWithItsAccountsRetotalled) 
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+// The accounts a line may move to: open ones of the ambient with a table.
+TEST_P(LineasRestaurantePrueba, TheOpenAccountsOfAnAmbient) {
+  struct Fila {
+    const char* ambiente;
+    const char* mesa;
+    bool realizada;
+    bool anulada;
+  };
+  const Fila filas[] = {{"SALON", "4", false, false}, {"SALON", "5", true, false}, {"SALON", "6", false, true},
+                        {"TERRAZA", "1", false, false}, {"SALON", nullptr, false, false}, {"SALON", "9", false, false}};
+  std::vector<int> ids;
+  for (const Fila& f : filas) {
+    const int v = cuenta(f.realizada, f.anulada);
+    sql(QStringLiteral("UPDATE Ventas SET Ambiente = '%1', Mesa = %2, GranTotal = 12.5 WHERE idVenta = %3")
+            .arg(QLatin1String(f.ambiente), f.mesa ? QStringLiteral("'%1'").arg(QLatin1String(f.mesa)) : QStringLiteral("NULL"))
+            .arg(v));
+    ids.push_back(v);
+  }
+  std::vector<CuentaAbierta> cuentas;
+  ASSERT_TRUE(CuentasAbiertas::Leer(db_, QStringLiteral("SALON"), cuentas));
+  ASSERT_EQ(cuentas.size(), 2u);
+  EXPECT_EQ(cuentas[0].idVenta, ids[0]);
+  EXPECT_EQ(cuentas[0].Mesa, "4");
+  EXPECT_EQ(cuentas[0].GranTotal, m("12.5"));
+  EXPECT_EQ(cuentas[1].idVenta, ids[5]);
+}
+
 VELMORA_EN_CADA_MOTOR(LineasRestaurantePrueba);
+
+// The window gives the chosen account's number, and only once one is chosen.
+TEST(VentanaCuentaDestino, GivesTheChosenAccount) {
+  frmCuentaDestino f({{12, QStringLiteral("4"), QStringLiteral("DEF"), m("10")},
+                      {15, QStringLiteral("7"), QStringLiteral("DEF"), m("20")}});
+  EXPECT_EQ(f.windowTitle(), "Seleccione la cuenta destino");
+  EXPECT_EQ(f.Tabla()->rowCount(), 2);
+  EXPECT_TRUE(f.Clave().isEmpty());
+  EXPECT_FALSE(f.Botones()->button(QDialogButtonBox::Ok)->isEnabled());
+  f.Tabla()->selectRow(1);
+  EXPECT_EQ(f.Clave(), "15");
+  EXPECT_TRUE(f.Botones()->button(QDialogButtonBox::Ok)->isEnabled());
+}
 
 // Who may take a protected line out, and what the removal log keeps.
 TEST(QuitarRenglonProtegido, RightsReasonsAndTheLog) {

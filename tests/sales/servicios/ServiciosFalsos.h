@@ -53,8 +53,10 @@ class ComandasFalsas : public IComandas {
  public:
   std::vector<qint32> impresas;
   bool fallarCreacion = false;
+  bool fallarAnulacion = false;
+  bool fallarConteo = false;
   bool CrearComanda(clsDB& db, qint32 idVenta, bool anulacion, qint32& numero, QString& razon) override {
-    if (fallarCreacion) {
+    if (fallarCreacion || (anulacion && fallarAnulacion)) {
       razon = QStringLiteral("sin papel");
       return false;
     }
@@ -67,7 +69,11 @@ class ComandasFalsas : public IComandas {
     numero = rs.Entero(QStringLiteral("N"));
     return true;
   }
-  bool EstablecerNumeroRenglones(clsDB& db, qint32 numero, qint32 renglones, QString&) override {
+  bool EstablecerNumeroRenglones(clsDB& db, qint32 numero, qint32 renglones, QString& razon) override {
+    if (fallarConteo) {
+      razon = QStringLiteral("sin conteo");
+      return false;
+    }
     return db.EjecutarSQL(
         QStringLiteral("UPDATE ComandasPrueba SET Renglones = %1 WHERE Numero = %2").arg(renglones).arg(numero));
   }
@@ -77,8 +83,13 @@ class ComandasFalsas : public IComandas {
 class CuentasFalsas : public ICuentasRestaurant {
  public:
   std::vector<qint32> recalculadas;
-  bool RecalcularCuenta(clsDB& db, qint32 idVenta, QString&) override {
+  qint32 fallarCon = 0;
+  bool RecalcularCuenta(clsDB& db, qint32 idVenta, QString& razon) override {
     recalculadas.push_back(idVenta);
+    if (idVenta == fallarCon) {
+      razon = QStringLiteral("sin totales");
+      return false;
+    }
     return db.NivelTransaccion() > 0;
   }
 };

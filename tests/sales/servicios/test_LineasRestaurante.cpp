@@ -265,6 +265,71 @@ TEST_P(LineasRestaurantePrueba, ALineMovesOnceAndOnlyWithItsAccountsRetotalled) 
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+// A failure at any step of the save's tickets leaves, after the caller's
+// rollback, no ticket and every line pending, and nothing printed.
+TEST_P(LineasRestaurantePrueba, AFailureAtEachTicketStepLeavesNothing) {
+  Instalado<IComandas, ComandasFalsas> comandas;
+  const int v = cuenta();
+  const int nuevo = renglon(v, false, true);
+  const int quitado = renglon(v, true, true, "7");
+  struct Caso {
+    const char* nombre;
+    bool creacion, anulacion, conteo;
+  };
+  const Caso casos[] = {{"the first ticket", true, false, false},
+                        {"the annulment ticket, after the new lines were numbered", false, true, false},
+                        {"the line counts", false, false, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    comandas->fallarCreacion = c.creacion;
+    comandas->fallarAnulacion = c.anulacion;
+    comandas->fallarConteo = c.conteo;
+    clsRenglonFactura r;
+    QString razon;
+    ASSERT_TRUE(db_.vBeginTrans());
+    EXPECT_FALSE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon));
+    EXPECT_FALSE(razon.isEmpty());
+    db_.vRollBackTrans();
+    LineasRestaurante::DescartarComandasEnCola(r);
+    LineasRestaurante::EnviarComandasEnCola(r);
+    EXPECT_TRUE(comandas->impresas.empty());
+    EXPECT_TRUE(columna("idComanda", nuevo).isNull());
+    EXPECT_TRUE(columna("idComandaAnulacion", quitado).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ComandasPrueba")).toInt(), 0);
+  }
+}
+
+// A failure at any step of a move leaves the line on its account and
+// nothing logged.
+TEST_P(LineasRestaurantePrueba, AFailureAtEachMoveStepLeavesTheLineWhereItWas) {
+  Instalado<ICuentasRestaurant, CuentasFalsas> cuentas;
+  const int origen = cuenta();
+  const int destino = cuenta();
+  const int id = renglon(origen, false, true);
+  clsRenglonFactura r;
+  agregar(r, linea("P1", "2", id));
+  struct Caso {
+    const char* nombre;
+    int fallarCon;
+    bool fallarEvento;
+  };
+  const Caso casos[] = {{"re-totalling the source", origen, false},
+                        {"re-totalling the target", destino, false},
+                        {"logging the move", 0, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    cuentas->fallarCon = c.fallarCon;
+    seguridad_->fallarEvento = c.fallarEvento;
+    QString razon;
+    EXPECT_FALSE(LineasRestaurante::MoverRenglonACuenta(r, db_, origen, 1, destino, razon));
+    EXPECT_FALSE(razon.isEmpty());
+    EXPECT_EQ(columna("idVenta", id).toInt(), origen);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+  }
+  EXPECT_TRUE(seguridad_->eventos.empty());
+  seguridad_->fallarEvento = false;
+}
+
 // The accounts a line may move to: open ones of the ambient with a table.
 TEST_P(LineasRestaurantePrueba, TheOpenAccountsOfAnAmbient) {
   struct Fila {

@@ -28,6 +28,7 @@ void clsRenglonFactura::Limpiar() {
   PermisoEditarSeriales_ = false;
   ModoNota_ = false;
   ClienteApartado_.clear(), ApartadosCargados_.clear();
+  ordenesServicioCargadas_.clear();
 }
 
 void clsRenglonFactura::ActivarModoNota(const TotalesNotaVenta& totales) {

@@ -3,10 +3,12 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "lineas/IImpuestoLineas.h"
 #include "lineas/LineaVenta.h"
+#include "lineas/OrdenServicioCargada.h"
 #include "lineas/PermisosExistencia.h"
 #include "lineas/RenglonQuitadoVenta.h"
 #include "lineas/TotalesNotaVenta.h"
@@ -199,6 +201,22 @@ class clsRenglonFactura {
 
 
   // ---- services, service orders, departments and restaurant lines
+  // Service orders invoiced whole by this sale, each with the row stamp it
+  // had when it was loaded; the save closes them only while the stamp holds.
+  const std::vector<OrdenServicioCargada>& OrdenesServicioCargadas() const { return ordenesServicioCargadas_; }
+  qint32 NumeroOrdenesServiciosCargadas() const { return static_cast<qint32>(ordenesServicioCargadas_.size()); }
+  bool OrdenServicioNoCargada(qint32 idOrden) const;
+  void AnotarOrdenServicioCargada(OrdenServicioCargada orden) { ordenesServicioCargadas_.push_back(std::move(orden)); }
+  // A committed save gives the orders it closed their new stamps.
+  std::vector<OrdenServicioCargada>& OrdenesServicioCargadasParaSellar() { return ordenesServicioCargadas_; }
+  // While set, a line being added asks no service data: it brings its own.
+  bool AgregandoCuotaServicio() const { return AgregandoCuotaServicio_; }
+  void SetAgregandoCuotaServicio(bool v) { AgregandoCuotaServicio_ = v; }
+  // Kitchen tickets numbered by the save of the lines, printed only once
+  // the save's transaction has committed.
+  const std::vector<qint32>& ComandasPorImprimir() const { return comandasPorImprimir_; }
+  void EncolarComanda(qint32 numero) { comandasPorImprimir_.push_back(numero); }
+  std::vector<qint32> TomarComandasPorImprimir() { return std::exchange(comandasPorImprimir_, {}); }
 
 
   // ---- whole-sale preparation
@@ -282,7 +300,9 @@ class clsRenglonFactura {
 
 
   // ---- state: services, service orders, departments and restaurant lines
-
+  std::vector<OrdenServicioCargada> ordenesServicioCargadas_;
+  bool AgregandoCuotaServicio_ = false;
+  std::vector<qint32> comandasPorImprimir_;
 
   // ---- state: whole-sale preparation
 

@@ -18,6 +18,8 @@ class DialogosVentaQt : public IDialogosVenta {
   // ---- stock
 
   // ---- services, service orders, departments and restaurant lines
+  EleccionVariante SeleccionarVariantePrincipal(const QString& ambiente, QStringList& elegidas) override;
+  bool SeleccionarCuentaDestino(const QString& ambiente, QString& clave) override;
 
   // ---- controller: validation, annulment, withholdings
   bool PedirVendedor(const QString& sqlVendedores, QString& idVendedor) override;

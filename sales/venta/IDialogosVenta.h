@@ -41,6 +41,26 @@ class IDialogosVenta {
   // ---- stock
 
   // ---- services, service orders, departments and restaurant lines
+  // Why a protected line is taken out: the reason's number and a comment.
+  virtual bool PedirRazonQuitarRenglon(qint32& idRazon, QString& comentarios) {
+    (void)idRazon;
+    (void)comentarios;
+    return false;
+  }
+  // The open account of ambient `ambiente` a line moves to ("Seleccione la
+  // cuenta destino"); the key of the chosen account.
+  virtual bool SeleccionarCuentaDestino(const QString& ambiente, QString& clave) {
+    (void)ambiente;
+    (void)clave;
+    return false;
+  }
+  // The principal-variant picker of ambient `ambiente`.
+  enum class EleccionVariante { NoPreparado, SinOpciones, Aceptado, Cancelado };
+  virtual EleccionVariante SeleccionarVariantePrincipal(const QString& ambiente, QStringList& elegidas) {
+    (void)ambiente;
+    (void)elegidas;
+    return EleccionVariante::NoPreparado;
+  }
 
   // ---- controller: validation, annulment, withholdings
 

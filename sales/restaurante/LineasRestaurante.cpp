@@ -1,0 +1,176 @@
+#include "restaurante/LineasRestaurante.h"
+
+#include <QCoreApplication>
+
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "cambios/UsuarioActual.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "lineas/clsRenglonFactura.h"
+#include "mensajes/ServicioMensajes.h"
+#include "restaurante/IComandas.h"
+#include "restaurante/ICuentasRestaurant.h"
+#include "venta/IDialogosVenta.h"
+
+namespace {
+
+void avisar(const QString& texto) {
+  ServicioMensajes::MsgBox(texto, vb::Exclamation, QCoreApplication::applicationName());
+}
+
+QString noSePudoMover() {
+  return QStringLiteral("No se pudo mover el renglón. La cuenta destino podría no estar disponible");
+}
+
+}  // namespace
+
+bool LineasRestaurante::ComandasPendientesOK(clsRenglonFactura& renglones, clsDB& db, qint32 idVenta,
+                                             QString& razon) {
+  // Tickets of an earlier attempt that was rolled back were never stored.
+  renglones.TomarComandasPorImprimir();
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset rs;
+  const QString sql =
+      QStringLiteral(
+          "SELECT idMovimientoInventario, Quitado, idComanda, idComandaAnulacion FROM MovimientoInventario_A WHERE "
+          "idVenta = %1 AND ((Quitado = %2 AND idComanda IS NULL) OR (Quitado = %3 AND idComandaAnulacion IS NULL)) "
+          "AND EXISTS (SELECT 1 FROM MovimientoInventario_A_ComanderasDestino C WHERE C.idMovimientoInventario = "
+          "MovimientoInventario_A.idMovimientoInventario) ORDER BY idMovimientoInventario")
+          .arg(QString::number(idVenta), s.sFalse(), s.sTrue());
+  if (!db.AbrirRs(rs, sql, {.avisarError = false})) {
+    razon = db.UltimoError().text();
+    return false;
+  }
+  auto comandas = Servicio<IComandas>();
+  qint32 numeros[2] = {0, 0};  // new lines, annulments
+  qint32 cuentas[2] = {0, 0};
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const int k = rs.Logico(QStringLiteral("Quitado")) ? 1 : 0;
+    if (numeros[k] == 0 && !comandas->CrearComanda(db, idVenta, k == 1, numeros[k], razon)) return false;
+    const QString columna = k == 1 ? QStringLiteral("idComandaAnulacion") : QStringLiteral("idComanda");
+    qint32 n = 0;
+    if (!db.EjecutarSQL(QStringLiteral("UPDATE MovimientoInventario_A SET %1 = %2 WHERE idMovimientoInventario = %3")
+                            .arg(columna, QString::number(numeros[k]),
+                                 QString::number(rs.Entero(QStringLiteral("idMovimientoInventario")))),
+                        &n, {.avisarError = false}) ||
+        n != 1) {
+      razon = QStringLiteral("No se pudo anotar la comanda del renglón: ") + db.UltimoError().text();
+      return false;
+    }
+    ++cuentas[k];
+  }
+  for (int k = 0; k < 2; ++k)
+    if (numeros[k] != 0 && !comandas->EstablecerNumeroRenglones(db, numeros[k], cuentas[k], razon)) return false;
+  for (int k = 0; k < 2; ++k)
+    if (numeros[k] != 0) renglones.EncolarComanda(numeros[k]);
+  return true;
+}
+
+void LineasRestaurante::EnviarComandasEnCola(clsRenglonFactura& renglones) {
+  auto comandas = Servicio<IComandas>();
+  for (qint32 numero : renglones.TomarComandasPorImprimir()) comandas->ImprimirComanda(numero);
+}
+
+void LineasRestaurante::DescartarComandasEnCola(clsRenglonFactura& renglones) { renglones.TomarComandasPorImprimir(); }
+
+bool LineasRestaurante::AutorizarQuitarRenglonOK(clsRenglonFactura& renglones, qint32 id, bool paraAnular,
+                                                 bool paraModificarCantidad) {
+  auto seguridad = Servicio<ServiciosSeguridad>();
+  if (paraModificarCantidad)
+    return seguridad->VerificarPermiso(kPermisoModificarCantidad, UsuarioActual::nombre(), {}, false, true);
+  if (renglones.RenglonesNoQuitados() < 2) {
+    avisar(QStringLiteral("No se puede quitar/anular el único renglón que queda. Si desea eliminar toda la cuenta "
+                          "haga click en el comando correspondiente"));
+    return false;
+  }
+  if (!renglones.AutorizarParaQuitarRenglon()) return false;
+  QString autorizadoPor;
+  if (!seguridad->VerificarPermiso(kPermisoQuitarRenglon, UsuarioActual::nombre(), {}, false, true, &autorizadoPor))
+    return false;
+  if (autorizadoPor.isEmpty()) autorizadoPor = UsuarioActual::nombre();
+  qint32 idRazon = 0;
+  QString comentarios;
+  if (!Servicio<IDialogosVenta>()->PedirRazonQuitarRenglon(idRazon, comentarios)) return false;
+  RegistrarRenglonQuitado(renglones, id, autorizadoPor, comentarios, idRazon, paraAnular);
+  return true;
+}
+
+void LineasRestaurante::RegistrarRenglonQuitado(clsRenglonFactura& renglones, qint32 id, const QString& autorizadoPor,
+                                                const QString& comentarios, qint32 idRazon, bool paraAnular) {
+  renglones.AgregarRenglonQuitado(
+      RenglonQuitadoVenta::DeLinea(renglones.Linea(id), autorizadoPor, idRazon, comentarios, paraAnular ? id : 0));
+}
+
+bool LineasRestaurante::HayRenglonesQuitados(const clsRenglonFactura& renglones) {
+  for (qint32 i = 1; i <= renglones.Renglones(); ++i)
+    if (renglones.Linea(i).Quitado) return true;
+  return false;
+}
+
+bool LineasRestaurante::TieneNuevosRenglones(const clsRenglonFactura& renglones) {
+  for (qint32 i = 1; i <= renglones.Renglones(); ++i) {
+    const LineaVenta& l = renglones.Linea(i);
+    if (!l.Quitado && !l.SoloLectura) return true;
+  }
+  return false;
+}
+
+bool LineasRestaurante::MoverRenglonOK(const clsRenglonFactura& renglones, clsDB& db, qint32 numeroCC, qint32 id,
+                                       const QString& ambienteActual) {
+  if (renglones.Linea(id).idMovimientoInventario <= 0) return false;
+  QString clave;
+  if (!Servicio<IDialogosVenta>()->SeleccionarCuentaDestino(ambienteActual, clave)) return false;
+  bool numerica = false;
+  const qint32 destino = clave.trimmed().toInt(&numerica);
+  if (!numerica) return false;
+  if (destino == numeroCC) {
+    avisar(QStringLiteral("Se ha seleccionado esta misma cuenta"));
+    return false;
+  }
+  QString razon;
+  if (MoverRenglonACuenta(renglones, db, numeroCC, id, destino, razon)) return true;
+  // Shown only now: the transaction is over.
+  avisar(razon);
+  return false;
+}
+
+bool LineasRestaurante::MoverRenglonACuenta(const clsRenglonFactura& renglones, clsDB& db, qint32 numeroCC,
+                                            qint32 id, qint32 destino, QString& razon) {
+  const LineaVenta& l = renglones.Linea(id);
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const QString abierta = QStringLiteral(" AND VentaRealizada = %1 AND Anulado = %1").arg(s.sFalse());
+  const QString sql =
+      QStringLiteral("UPDATE MovimientoInventario_A SET idVenta = %1 WHERE idMovimientoInventario = %2 AND idVenta = %3 "
+                     "AND EXISTS (SELECT 1 FROM Ventas VO WHERE VO.idVenta = %3") +
+      abierta + QStringLiteral(") AND EXISTS (SELECT 1 FROM Ventas VD WHERE VD.idVenta = %1") + abierta +
+      QStringLiteral(")");
+  if (!db.vBeginTrans()) {
+    razon = db.UltimoError().text();
+    return false;
+  }
+  auto fallar = [&](const QString& porQue) {
+    db.vRollBackTrans();
+    razon = porQue;
+    return false;
+  };
+  qint32 n = 0;
+  if (!db.EjecutarSQL(sql.arg(QString::number(destino), QString::number(l.idMovimientoInventario),
+                              QString::number(numeroCC)),
+                      &n, {.avisarError = false}))
+    return fallar(noSePudoMover() + QStringLiteral(": ") + db.UltimoError().text());
+  // The row already moved by another station, or either account closed.
+  if (n != 1) return fallar(noSePudoMover());
+  auto cuentas = Servicio<ICuentasRestaurant>();
+  QString porQue;
+  if (!cuentas->RecalcularCuenta(db, numeroCC, porQue) || !cuentas->RecalcularCuenta(db, destino, porQue))
+    return fallar(porQue);
+  const QString descripcion = QStringLiteral("Mover renglón desde cuenta %1 hacia %2: %3, (%4)")
+                                  .arg(QString::number(numeroCC), QString::number(destino), l.Descripcion,
+                                       l.Cant.toString());
+  if (!Servicio<ServiciosSeguridad>()->RegistrarEvento(kTipoEventoMoverRenglon, QStringLiteral("RMRC"), descripcion,
+                                                       l.idMovimientoInventario, {}, 0, &db))
+    return fallar(QStringLiteral("No se pudo registrar el evento del movimiento del renglón"));
+  if (!db.vCommitTrans(false)) return fallar(noSePudoMover() + QStringLiteral(": ") + db.UltimoError().text());
+  return true;
+}

@@ -1,0 +1,30 @@
+#include "servicios/IOrdenesServicio.h"
+
+QString IOrdenesServicio::NoDisponible() {
+  return QStringLiteral("Las órdenes de servicio no están disponibles en esta instalación.");
+}
+
+bool IOrdenesServicio::CargarRenglones(clsDB&, qint32, std::vector<LineaOrdenServicio>&, QString& razon) {
+  razon = NoDisponible();
+  return false;
+}
+
+InfoCuotaServicio IOrdenesServicio::SeleccionarCuotaServicio(const QString&) { return {}; }
+
+bool IOrdenesServicio::CompletarRenglonServicio(clsRenglonFactura&, qint32, const QString&, QString& razon) {
+  razon = NoDisponible();
+  return false;
+}
+
+void IOrdenesServicio::PrecargarCliente(const QString&) {}
+
+qint32 IOrdenesServicio::RenglonesServicio(const clsRenglonFactura&) const { return 0; }
+
+bool IOrdenesServicio::MarcarVentaServiciosSalida(clsDB&, const clsRenglonFactura&, qint32, QString& razon) {
+  razon = NoDisponible();
+  return false;
+}
+
+bool IOrdenesServicio::InfoCuotaComisionDesdeRenglon(const clsRenglonFactura&, qint32, InfoCuotaServicio&) {
+  return false;
+}

@@ -1,0 +1,324 @@
+#include "servicios/ServiciosRenglones.h"
+
+#include <QCoreApplication>
+
+#include "RegistroServicios.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "lineas/clsRenglonFactura.h"
+#include "mensajes/ServicioMensajes.h"
+#include "servicios/IComisionesServicio.h"
+#include "servicios/IOrdenesServicio.h"
+
+namespace {
+
+void avisar(const QString& texto, const QString& titulo = QCoreApplication::applicationName()) {
+  ServicioMensajes::MsgBox(texto, vb::Exclamation, titulo);
+}
+
+// An instalment line, or a whole service line checked as its down payment.
+qint32 cuotaParaVerificar(const InfoCuotaServicio& i) { return i.idCuota == -1 ? 0 : i.idCuota; }
+
+}  // namespace
+
+bool ServiciosRenglones::TieneRenglonServicio() const {
+  return Servicio<IOrdenesServicio>()->RenglonesServicio(r_) > 0;
+}
+
+bool ServiciosRenglones::CuotaServicioNoAgregadaOK(const InfoCuotaServicio& info, bool avisarLo) const {
+  for (qint32 i = 1; i <= r_.Renglones(); ++i) {
+    const LineaVenta& l = r_.Linea(i);
+    if (l.Quitado) continue;
+    if (l.InfoCuota.idOrden == info.idOrden &&
+        l.InfoCuota.Linea.idOrdenServicioDetalle == info.Linea.idOrdenServicioDetalle &&
+        l.InfoCuota.idCuota == info.idCuota) {
+      if (avisarLo) avisar(QStringLiteral("Esta cuota de servicio ya se encuentra agregada"), QStringLiteral("Cuota ya agregada"));
+      return false;
+    }
+  }
+  return true;
+}
+
+QString ServiciosRenglones::MensajeCuotasCambiadas() {
+  return QStringLiteral(
+      "Las cuotas de servicios agregadas sufrieron cambios mientras se estaba preparando esta venta.\r\n"
+      "Favor cierre la ventana de ventas y repita toda la operación.");
+}
+
+bool ServiciosRenglones::VerificarIntegridadInfoCuotaServiciosOK(const clsRenglonFactura& renglones, clsDB& db,
+                                                                 bool avisarError, bool ignorarVentaGuardada,
+                                                                 QString& razon) {
+  for (qint32 i = 1; i <= renglones.Renglones(); ++i) {
+    const LineaVenta& l = renglones.Linea(i);
+    const InfoCuotaServicio& c = l.InfoCuota;
+    if (l.Quitado || c.idOrden <= 0 || c.Linea.idOrdenServicioDetalle <= 0 || c.Linea.Tipo != 0) continue;
+    const qint32 cuota = cuotaParaVerificar(c);
+    QString sql = QStringLiteral(
+                      "SELECT OSD.idOrdenServicioDetalle, OSDC.MontoCuota AS Monto FROM OrdenServiciosDetalle OSD "
+                      "INNER JOIN OrdenServiciosDetalleCuotas OSDC ON OSD.idOrdenServicioDetalle = "
+                      "OSDC.idOrdenServicioDetalle AND OSD.idOrden = %1 AND OSD.idOrdenServicioDetalle = %2 AND "
+                      "OSDC.idCuota = %3")
+                      .arg(c.idOrden)
+                      .arg(c.Linea.idOrdenServicioDetalle)
+                      .arg(cuota);
+    if (!ignorarVentaGuardada) sql += QStringLiteral(" AND OSDC.idVenta IS NULL");
+    clsRecordset rs;
+    const Monto* esperado = c.Linea.Cuota(cuota);
+    const bool leida = db.AbrirRs(rs, sql, {.avisarError = avisarError});
+    if (!leida || rs.Eof() || esperado == nullptr || rs.MontoCampo(QStringLiteral("Monto")) != *esperado) {
+      razon = MensajeCuotasCambiadas();
+      if (avisarError) avisar(razon);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ServiciosRenglones::ChequearRenglonesConServicioOK(const QString& servidorPredeterminado) {
+  auto ordenes = Servicio<IOrdenesServicio>();
+  for (qint32 i = 1; i <= r_.Renglones(); ++i) {
+    const LineaVenta& l = r_.Linea(i);
+    if (l.Quitado || l.IndiceServicio != 0 || l.InfoCuota.Linea.idOrdenServicioDetalle != 0) continue;
+    if (l.Cant <= Monto()) continue;
+    clsRecordset rs;
+    if (!db_.AbrirRs(rs, QStringLiteral("SELECT TipoItem FROM Items WHERE idItem = ") +
+                             db_.Sintaxis().Strg(l.idItem, false)))
+      return false;
+    if (rs.Eof() || rs.Entero(QStringLiteral("TipoItem")) != kTipoItemServicio) continue;
+    QString razon;
+    if (!ordenes->CompletarRenglonServicio(r_, i, servidorPredeterminado, razon)) {
+      if (!razon.isEmpty()) avisar(razon);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ServiciosRenglones::ArmarLineaCuota(const InfoCuotaServicio& info, LineaVenta& l, QString& razon) {
+  const LineaOrdenServicio& s = info.Linea;
+  l = LineaVenta{};
+  l.InfoCuota = info;
+  l.ItemCapaCodigo = QStringLiteral("DEF");
+  l.idUnidad = QStringLiteral("DEF");
+  l.idItem = s.idItem;
+  l.Descripcion = s.Descripcion;
+  l.idLista = s.idLista;
+  l.idDeposito = s.idDeposito;
+  l.Exento = s.Exento;
+  l.ClaseI = s.ClaseI;
+  // A service line stands for work of its own: never merged with another.
+  l.EsServicio = true;
+  if (info.idCuota != -1) {
+    const Monto* monto = s.Cuota(info.idCuota);
+    if (monto == nullptr) {
+      razon = QStringLiteral("La cuota %1 no existe en esta orden de servicios").arg(info.idCuota);
+      return false;
+    }
+    l.TieneDescripcionPersonal = true;
+    l.Descripcion = info.idCuota == 0 ? QStringLiteral("INICIAL: ") + s.Descripcion
+                                      : QStringLiteral("CUOTA %1: ").arg(info.idCuota) + s.Descripcion;
+    if (!info.idPaciente.isEmpty()) l.Descripcion += QStringLiteral(" (") + info.idPaciente + QStringLiteral(")");
+    l.Cant = Monto(1);
+    l.PrecioUnitario = *monto;
+  } else {
+    l.Cant = s.Cant;
+    l.ModoCant = s.ModoCant;
+    l.PrecioUnitario = s.PrecioUnitario;
+    l.DescuentoUnitario = s.DescuentoUnitario;
+    l.CostoUnitario = s.CostoUnitario;
+    // Supplies and labour are whole-line figures: spread over the quantity.
+    if (!s.Cant.esCero()) l.CostoUnitario += s.CostoInsumos / s.Cant + s.CostoLab / s.Cant;
+  }
+  l.SoloLectura = true;
+  l.RenglonProtegido = info.idCuota == -1;
+  l.CalcularTotales();
+  l.CostoTotalNeto = l.CostoUnitario * l.Cant;
+  return true;
+}
+
+bool ServiciosRenglones::AgregarRenglonCuotaServicio(const InfoCuotaServicio& nuevo, bool noChequearCargadas) {
+  if (!noChequearCargadas && !r_.OrdenServicioNoCargada(nuevo.idOrden)) {
+    avisar(QStringLiteral("Esta cuota ya es parte de un servicio que se encuentra previamente cargado en esta ventana"));
+    return false;
+  }
+  if (nuevo.idCuota >= -1 && !CuotaServicioNoAgregadaOK(nuevo)) return false;
+  LineaVenta l;
+  QString razon;
+  if (!ArmarLineaCuota(nuevo, l, razon)) {
+    avisar(razon);
+    return false;
+  }
+  r_.SetAgregandoCuotaServicio(true);
+  bool condensar = false;
+  const qint32 id = r_.AgregarLinea(l, condensar);
+  r_.SetAgregandoCuotaServicio(false);
+  if (id <= 0) return false;
+  // The price comes from the order: the line stays read-only whatever the
+  // collection gives new lines.
+  LineaVenta& agregada = r_.LineaEditable(id);
+  agregada.SoloLectura = true;
+  agregada.RenglonProtegido = nuevo.idCuota == -1;
+  return true;
+}
+
+bool ServiciosRenglones::SeleccionarCuotaServicioParaAgregar(QString& idCliente) {
+  const InfoCuotaServicio elegida = Servicio<IOrdenesServicio>()->SeleccionarCuotaServicio(idCliente);
+  if (elegida.idOrden <= 0) return false;
+  if (!AgregarRenglonCuotaServicio(elegida, false)) return false;
+  idCliente = elegida.idCliente;
+  return true;
+}
+
+bool ServiciosRenglones::RegistrarOrdenServicioCargada(qint32 idOrden) {
+  if (!r_.OrdenServicioNoCargada(idOrden)) return false;
+  for (qint32 i = 1; i <= r_.Renglones(); ++i) {
+    const LineaVenta& l = r_.Linea(i);
+    if (!l.Quitado && l.InfoCuota.idOrden == idOrden) return false;
+  }
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs, QStringLiteral("SELECT idOrden, RWVS FROM OrdenServicios WHERE idOrden = %1").arg(idOrden)) ||
+      rs.Eof())
+    return false;
+  OrdenServicioCargada o;
+  o.idOrden = idOrden;
+  o.Sello.CapturarTS(rs);
+  r_.AnotarOrdenServicioCargada(std::move(o));
+  return true;
+}
+
+bool ServiciosRenglones::CargarServicioCuota(const ServicioCuotaSolicitud& s) {
+  if (s.Orden.idOrden <= 0) return false;
+  std::vector<LineaOrdenServicio> lineas;
+  QString razon;
+  auto ordenes = Servicio<IOrdenesServicio>();
+  if (!ordenes->CargarRenglones(db_, s.Orden.idOrden, lineas, razon)) return false;
+  InfoCuotaServicio info = s.Orden;
+  if (s.TodaLaOrden) {
+    if (!RegistrarOrdenServicioCargada(s.Orden.idOrden)) {
+      avisar(QStringLiteral("Esta orden de servicios ya está cargada"));
+      return false;
+    }
+    for (const LineaOrdenServicio& linea : lineas) {
+      // Elements occupied and supplies used are not sold.
+      if (linea.Tipo != 0 && linea.Tipo != 2) continue;
+      info.idCuota = -1;
+      info.Linea = linea;
+      if (!AgregarRenglonCuotaServicio(info, true)) return false;
+    }
+    return true;
+  }
+  if (s.NumeroLinea < 1 || static_cast<size_t>(s.NumeroLinea) > lineas.size()) return false;
+  info.idCuota = s.NumeroCuota;
+  info.Linea = lineas[static_cast<size_t>(s.NumeroLinea - 1)];
+  if (info.Linea.Tipo != 0) return false;
+  if (!AgregarRenglonCuotaServicio(info, false)) return false;
+  ordenes->PrecargarCliente(s.Orden.idCliente);
+  return true;
+}
+
+bool ServiciosRenglones::MarcarTablasRelacionadas(qint32 idVenta, bool huboPagoTDC, bool ventaEsBorrador,
+                                                  QString& razon, std::vector<qint64>* sellosNuevos) {
+  if (!ventaEsBorrador) {
+    if (!CostearCuotasServicioOK(huboPagoTDC, idVenta, razon)) return false;
+    if (!CostearRenglonesServicioOK(huboPagoTDC, idVenta, razon)) return false;
+    if (TieneRenglonServicio() &&
+        !Servicio<IOrdenesServicio>()->MarcarVentaServiciosSalida(db_, r_, idVenta, razon))
+      return false;
+  }
+  return MarcarOrdenesServicioCerradas(idVenta, razon, sellosNuevos, agendaManual_);
+}
+
+bool ServiciosRenglones::MarcarOrdenesServicioCerradas(qint32 idVenta, QString& razon,
+                                                       std::vector<qint64>* sellosNuevos, bool agendaManual) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  bool resultado = true;
+  if (sellosNuevos) sellosNuevos->clear();
+  for (const OrdenServicioCargada& o : r_.OrdenesServicioCargadas()) {
+    // An order already invoiced by another sale keeps that sale.
+    QString asignaciones = QStringLiteral("idVenta = COALESCE(idVenta, %1), Cerrado = %2, PuedeReAbrir = %3")
+                               .arg(QString::number(idVenta), s.sTrue(), s.sFalse());
+    if (!agendaManual)
+      asignaciones += QStringLiteral(", AgendaFin = ") + s.sTrue() + QStringLiteral(", AgendaFinFecha = ") +
+                      s.AhoraServidor();
+    qint64 sello = 0;
+    switch (o.Sello.ActualizarConSello(db_, QStringLiteral("OrdenServicios"), asignaciones,
+                                       QStringLiteral("idOrden = %1").arg(o.idOrden), &sello, false)) {
+      case clsRegTS::ResultadoSello::Guardado:
+        if (sellosNuevos) sellosNuevos->push_back(sello);
+        break;
+      case clsRegTS::ResultadoSello::Conflicto:
+        // Changed or deleted by another station since it was loaded.
+        resultado = false;
+        if (sellosNuevos) sellosNuevos->push_back(0);
+        if (razon.isEmpty())
+          razon = QStringLiteral("La orden de servicios %1 fue modificada o eliminada desde otra estación mientras "
+                                 "se preparaba esta venta.")
+                      .arg(o.idOrden);
+        break;
+      case clsRegTS::ResultadoSello::Error:
+        razon = QStringLiteral("No se pudo cerrar la orden de servicios %1: ").arg(o.idOrden) +
+                db_.UltimoError().text();
+        return false;
+    }
+  }
+  return resultado;
+}
+
+void ServiciosRenglones::AdoptarSellosOrdenes(const std::vector<qint64>& sellos) {
+  auto& ordenes = r_.OrdenesServicioCargadasParaSellar();
+  for (size_t i = 0; i < ordenes.size() && i < sellos.size(); ++i)
+    if (sellos[i] > 0) ordenes[i].Sello.AdoptarSello(QVariant(sellos[i]));
+}
+
+bool ServiciosRenglones::CostearCuotasServicioOK(bool huboPagoTDC, qint32 idVenta, QString& razon) {
+  for (qint32 i = 1; i <= r_.Renglones(); ++i) {
+    const LineaVenta& l = r_.Linea(i);
+    if (l.Quitado || l.InfoCuota.idOrden <= 0) continue;
+    const InfoCuotaServicio info = l.InfoCuota;
+    if (!CostearRenglonComisionOK(i, info, idVenta, huboPagoTDC, false, razon)) return false;
+  }
+  return true;
+}
+
+bool ServiciosRenglones::CostearRenglonesServicioOK(bool huboPagoTDC, qint32 idVenta, QString& razon) {
+  auto ordenes = Servicio<IOrdenesServicio>();
+  for (qint32 i = 1; i <= r_.Renglones(); ++i) {
+    const LineaVenta& l = r_.Linea(i);
+    if (l.Quitado || l.IndiceServicio <= 0) continue;
+    InfoCuotaServicio info;
+    if (!ordenes->InfoCuotaComisionDesdeRenglon(r_, l.IndiceServicio, info) || info.idOrden <= 0) continue;
+    if (!CostearRenglonComisionOK(i, info, idVenta, huboPagoTDC, true, razon)) return false;
+  }
+  return true;
+}
+
+bool ServiciosRenglones::CostearRenglonComisionOK(qint32 id, const InfoCuotaServicio& info, qint32 idVenta,
+                                                  bool huboPagoTDC, bool ventaEsSalida, QString& razon) {
+  CostosComisionServicio costos;
+  if (!Servicio<IComisionesServicio>()->Costear(db_, info, idVenta, ventaEsSalida, huboPagoTDC, costos, razon))
+    return false;
+  LineaVenta& l = r_.LineaEditable(id);
+  l.CostoUnitario = costos.Total();
+  l.CostoTotalNeto = l.CostoUnitario * l.Cant;
+  if (!CargarPorcentajeCAPOK(id)) {
+    razon = QStringLiteral("El artículo %1 no tiene departamento para calcular su costo CAP").arg(l.idItem);
+    return false;
+  }
+  l.CostoCAPUnitario = l.CostoUnitario * l.PorcentajeCAP;
+  l.CostoCAPNeto = l.CostoCAPUnitario * l.Cant;
+  return true;
+}
+
+bool ServiciosRenglones::CargarPorcentajeCAPOK(qint32 id) {
+  LineaVenta& l = r_.LineaEditable(id);
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs,
+                   QStringLiteral("SELECT PorcentajeCAP FROM Departamentos D INNER JOIN Items I ON D.idDepartamento = "
+                                  "I.idDepartamento AND I.idItem = ") +
+                       db_.Sintaxis().Strg(l.idItem, false),
+                   {.avisarError = false}) ||
+      rs.Eof())
+    return false;
+  l.PorcentajeCAP = rs.MontoCampo(QStringLiteral("PorcentajeCAP"));
+  return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+#include "restaurante/CuentaAbierta.h"
+
+class QDialogButtonBox;
+class QTableWidget;
+
+// The open accounts a line can move to, in touch size: one row per account
+// (number, table, customer, total); a double tap or "Aceptar" picks it.
+class frmCuentaDestino : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmCuentaDestino(const std::vector<CuentaAbierta>& cuentas, QWidget* parent = nullptr);
+
+  // The chosen account's number as text; empty while none is chosen.
+  QString Clave() const;
+  QTableWidget* Tabla() const { return tabla_; }
+  QDialogButtonBox* Botones() const { return botones_; }
+
+ private:
+  QTableWidget* tabla_ = nullptr;
+  QDialogButtonBox* botones_ = nullptr;
+};

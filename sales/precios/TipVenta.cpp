@@ -9,7 +9,8 @@
 
 const QString TipVenta::kVariableCodigo = QStringLiteral("CODTIP");
 
-TipVenta::TipVenta(clsRenglonFactura& lineas, clsDB& db) : lineas_(lineas), db_(db) {}
+TipVenta::TipVenta(clsRenglonFactura& lineas, clsDB& db, const QString& inventario)
+    : lineas_(lineas), db_(db), inventario_(inventario) {}
 
 void TipVenta::EliminarTip() {
   for (qint32 i = 1; i <= lineas_.Renglones(); ++i) {
@@ -34,7 +35,7 @@ bool TipVenta::ObtenerCodigoTipOK(QString& codigo) {
   }
   // No variable, or its item was deleted: a tip item of its own.
   QString nuevo;
-  if (!ConsultasInventario(db_).AsegurarItemConcepto(QStringLiteral("TIP"), QStringLiteral("SERVICIO"), nuevo))
+  if (!ConsultasInventario(db_, inventario_).AsegurarItemConcepto(QStringLiteral("TIP"), QStringLiteral("SERVICIO"), nuevo))
     return false;
   if (!db_.Set_Variable(kVariableCodigo, 0, nuevo, 0)) return false;
   codigo = nuevo;

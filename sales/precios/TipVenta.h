@@ -16,7 +16,8 @@ class TipVenta {
   // Database variable holding the tip item's code.
   static const QString kVariableCodigo;  // "CODTIP"
 
-  TipVenta(clsRenglonFactura& lineas, clsDB& db);
+  // The tip item is made for the inventory given (empty: the branch's).
+  TipVenta(clsRenglonFactura& lineas, clsDB& db, const QString& inventario = {});
 
   // Deletes the first tip line outright (no authorisation, no removal log).
   void EliminarTip();
@@ -35,4 +36,5 @@ class TipVenta {
  private:
   clsRenglonFactura& lineas_;
   clsDB& db_;
+  QString inventario_;
 };

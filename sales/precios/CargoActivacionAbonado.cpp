@@ -13,8 +13,7 @@ bool CargoActivacionAbonado::Disponible() const {
   return db_.ExisteTabla(QStringLiteral("Abonados")) && db_.ExisteTabla(QStringLiteral("hvTipoActivacion"));
 }
 
-bool CargoActivacionAbonado::VerificarServiciosHalvex(const QString& idCliente, qint32& idPlanilla,
-                                                      QString* motivo) {
+bool CargoActivacionAbonado::VerificarServiciosHalvex(const QString& idCliente, qint32& idPlanilla, QString* motivo) {
   auto negar = [&](const QString& texto) {
     if (motivo) *motivo = texto;
     return false;

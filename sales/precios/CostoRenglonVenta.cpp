@@ -24,8 +24,8 @@ CostoRenglonVenta::Resultado CostoRenglonVenta::CambiarRenglonCosto(qint32 id, q
   if (l.idMovimientoInventario <= 0) return Resultado::NadaHecho;
 
   QString autorizadoPor;
-  if (!Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoCambiarCosto, UsuarioActual::nombre(), QString(),
-                                                        true, true, &autorizadoPor))
+  if (!Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoCambiarCosto, UsuarioActual::nombre(), QString(), true,
+                                                        true, &autorizadoPor))
     return Resultado::NadaHecho;
   Monto costo = l.CostoUnitario;
   if (!RegistroServicios::obtener<IDialogosVenta>()->PedirMontoVenta(
@@ -44,9 +44,10 @@ CostoRenglonVenta::Resultado CostoRenglonVenta::CambiarRenglonCosto(qint32 id, q
   }
 
   const QString mascara = AjustesCampos().sDefaultMascaraMoneda;
-  const QString evento = QStringLiteral("Costo de renglón de venta %1, Item: %2, Anterior: %3, Nuevo: %4")
-                             .arg(QString::number(idVenta), l.idItem, FormatoValores::formatear(l.CostoUnitario, mascara),
-                                  FormatoValores::formatear(costo, mascara));
+  const QString evento =
+      QStringLiteral("Costo de renglón de venta %1, Item: %2, Anterior: %3, Nuevo: %4")
+          .arg(QString::number(idVenta), l.idItem, FormatoValores::formatear(l.CostoUnitario, mascara),
+               FormatoValores::formatear(costo, mascara));
   auto fallar = [&](const QString& motivo) {
     const QString detalle = db_.UltimoError().text();
     if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
@@ -63,13 +64,14 @@ CostoRenglonVenta::Resultado CostoRenglonVenta::CambiarRenglonCosto(qint32 id, q
       n != 1)
     return fallar(QStringLiteral("La venta %1 no existe").arg(idVenta));
   n = 0;
-  if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET CostoUnitario = ?, CostoTotalNeto = ?, "
-                                           "CostoCAPUnitario = ?, CostoCAPNeto = ? WHERE idMovimientoInventario = ? "
-                                           "AND idVenta = ?"),
-                            &n,
-                            {QVariant::fromValue(costo), QVariant::fromValue(costoTotal), QVariant::fromValue(capUnitario),
-                             QVariant::fromValue(capNeto), l.idMovimientoInventario, idVenta},
-                            silencioso) ||
+  if (!db_.EjecutarSQLParam(
+          QStringLiteral("UPDATE MovimientoInventario_A SET CostoUnitario = ?, CostoTotalNeto = ?, "
+                         "CostoCAPUnitario = ?, CostoCAPNeto = ? WHERE idMovimientoInventario = ? "
+                         "AND idVenta = ?"),
+          &n,
+          {QVariant::fromValue(costo), QVariant::fromValue(costoTotal), QVariant::fromValue(capUnitario),
+           QVariant::fromValue(capNeto), l.idMovimientoInventario, idVenta},
+          silencioso) ||
       n != 1)
     return fallar(QStringLiteral("El renglón %1 no está guardado en la venta %2").arg(id).arg(idVenta));
   if (!db_.EjecutarSQLParam(
@@ -88,6 +90,7 @@ CostoRenglonVenta::Resultado CostoRenglonVenta::CambiarRenglonCosto(qint32 id, q
   m.CostoTotalNeto = costoTotal;
   m.CostoCAPUnitario = capUnitario;
   m.CostoCAPNeto = capNeto;
-  ServicioMensajes::MsgBox(QStringLiteral("Costo actual ajustado con éxito"), vb::Information, TextosFichas::producto());
+  ServicioMensajes::MsgBox(QStringLiteral("Costo actual ajustado con éxito"), vb::Information,
+                           TextosFichas::producto());
   return Resultado::Guardado;
 }

@@ -18,7 +18,7 @@ class CostoRenglonVenta {
   enum class Resultado {
     NadaHecho,  // a line not stored, a refused right, a cancelled question or a negative cost
     Guardado,
-    Fallido,    // the database refused; nothing was changed (error says why)
+    Fallido,  // the database refused; nothing was changed (error says why)
   };
 
   CostoRenglonVenta(clsRenglonFactura& lineas, clsDB& db);

@@ -148,9 +148,9 @@ bool PrecioRenglonVenta::PrecioPorDebajoDelCostoOK() {
     ServicioMensajes::MsgBox(QStringLiteral("El precio de este Item fue fijado por debajo del costo:") + crlf + crlf +
                                  QStringLiteral("Renglon: ") + QString::number(i) + crlf + QStringLiteral("Item: ") +
                                  l.idItem + QLatin1Char(' ') + l.Descripcion + crlf +
-                                 QStringLiteral("Costo Unitario: ") + FormatoValores::formatear(l.CostoUnitario, mascara) +
-                                 crlf + QStringLiteral("Precio sin impuesto: ") +
-                                 FormatoValores::formatear(neto, mascara),
+                                 QStringLiteral("Costo Unitario: ") +
+                                 FormatoValores::formatear(l.CostoUnitario, mascara) + crlf +
+                                 QStringLiteral("Precio sin impuesto: ") + FormatoValores::formatear(neto, mascara),
                              vb::Exclamation, TextosFichas::producto());
     return false;
   }

@@ -126,8 +126,8 @@ bool PreciosVenta::RefrescarPrecioExt(QString& moneda, qint32 modo, Monto& facto
       q.AvisarErrorNoPrecio = false;
       q.Desatendido = true;
       if (!precios_->UbicarPrecio(q, db_))
-        return fallar(QStringLiteral("el renglón %1 (%2) no tiene precio en la lista %3").arg(i).arg(l.idItem,
-                                                                                                  l.idLista));
+        return fallar(
+            QStringLiteral("el renglón %1 (%2) no tiene precio en la lista %3").arg(i).arg(l.idItem, l.idLista));
       l.PrecioUnitario = q.Precio;
       l.Exento = q.Exento;
       l.EsImportado = q.Importado;
@@ -178,8 +178,7 @@ bool PreciosVenta::UnicaMonedaExtranjera(QString& moneda, QString& simbolo, bool
     QString simboloLeido = lineas_.SimboloMonedaExtranjera();
     bool esLocal = false;
     bool esExtranjera = false;
-    if (!Servicio<ServiciosDinero>()->ObtenerFactorCambio(codigo, f, false, simboloLeido, esLocal, false,
-                                                          esExtranjera))
+    if (!Servicio<ServiciosDinero>()->ObtenerFactorCambio(codigo, f, false, simboloLeido, esLocal, false, esExtranjera))
       simboloLeido = lineas_.SimboloMonedaExtranjera();
     lineas_.RecordarMonedaExtranjera(respuesta, simboloLeido);
   } else {
@@ -247,5 +246,6 @@ void PreciosVenta::CompletarInfoRenglon(qint32 id) {
   if (!l.CantidadAutomatica) sql += QStringLiteral(" AND Mostrar = ") + db_.Sintaxis().sTrue();
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, sql, {l.idUnidad})) return;
-  if (!rs.Eof() && !rs.EsNulo(QStringLiteral("Abreviatura"))) l.AbreviaturaUnidad = rs.Texto(QStringLiteral("Abreviatura"));
+  if (!rs.Eof() && !rs.EsNulo(QStringLiteral("Abreviatura")))
+    l.AbreviaturaUnidad = rs.Texto(QStringLiteral("Abreviatura"));
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
-
 #include <memory>
 
 #include "numeros/Monto.h"
@@ -22,8 +21,8 @@ class IImpuesto;
 // row and what the sale knew of its currency as they were.
 class PreciosVenta {
  public:
-  static constexpr qint32 kDescuentoAplicado = 35187;    // "Descuento aplicado con éxito"
-  static constexpr qint32 kPedirFactorCambio = 35529;    // "Introduzca el factor de cambio..."
+  static constexpr qint32 kDescuentoAplicado = 35187;       // "Descuento aplicado con éxito"
+  static constexpr qint32 kPedirFactorCambio = 35529;       // "Introduzca el factor de cambio..."
   static constexpr qint32 kErrorRecalcularPrecios = 10029;  // "Error al intentar recalcular precios"
 
   // Modes of settling the currency and factor of a re-pricing.

@@ -2,8 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "numeros/Monto.h"
 #include "RegistroServicios.h"
+#include "numeros/Monto.h"
 
 // What a sale line that bills a service line tells the service lines when
 // its price changes (the service lines of the sale install it). Until they
@@ -15,6 +15,5 @@ class ServiciosPrecioRenglonServicio {
   // The service line `indice` takes the sale line's new price; false with
   // the reason when it could not.
   virtual bool CambiarPrecioDesdeRenglonVentas(qint32 indice, const Monto& precioUnitario,
-                                               const Monto& descuentoUnitario, const Monto& cantidad,
-                                               QString& error);
+                                               const Monto& descuentoUnitario, const Monto& cantidad, QString& error);
 };

@@ -35,7 +35,8 @@ bool TipVenta::ObtenerCodigoTipOK(QString& codigo) {
   }
   // No variable, or its item was deleted: a tip item of its own.
   QString nuevo;
-  if (!ConsultasInventario(db_, inventario_).AsegurarItemConcepto(QStringLiteral("TIP"), QStringLiteral("SERVICIO"), nuevo))
+  if (!ConsultasInventario(db_, inventario_)
+           .AsegurarItemConcepto(QStringLiteral("TIP"), QStringLiteral("SERVICIO"), nuevo))
     return false;
   if (!db_.Set_Variable(kVariableCodigo, 0, nuevo, 0)) return false;
   codigo = nuevo;
@@ -44,7 +45,7 @@ bool TipVenta::ObtenerCodigoTipOK(QString& codigo) {
 
 bool TipVenta::RefrescarTipOK(const Monto& porcentaje) {
   EliminarTip();
-  if (porcentaje <= Monto() || lineas_.Renglones() == 0) return true;
+  if (porcentaje <= Monto() || lineas_.RenglonesNoQuitados() == 0) return true;
   Monto monto;
   try {
     monto = lineas_.TotalImporte(true) * porcentaje;

@@ -2,9 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QRegularExpressionValidator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 frmDescuentoGlobal::frmDescuentoGlobal(qint32 valor, QWidget* padre) : QDialog(padre) {
@@ -24,9 +24,8 @@ frmDescuentoGlobal::frmDescuentoGlobal(qint32 valor, QWidget* padre) : QDialog(p
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // An empty box is no percentage.
-  connect(txtDescuento_, &QLineEdit::textChanged, this, [this, botones] {
-    botones->button(QDialogButtonBox::Ok)->setEnabled(txtDescuento_->hasAcceptableInput());
-  });
+  connect(txtDescuento_, &QLineEdit::textChanged, this,
+          [this, botones] { botones->button(QDialogButtonBox::Ok)->setEnabled(txtDescuento_->hasAcceptableInput()); });
   auto* v = new QVBoxLayout(this);
   v->addLayout(forma);
   v->addWidget(botones);

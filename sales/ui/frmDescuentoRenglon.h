@@ -1,6 +1,5 @@
 #pragma once
 #include <QDialog>
-
 #include <optional>
 
 #include "precios/DescuentoPedido.h"

@@ -5,7 +5,6 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
-
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -51,8 +50,8 @@ struct MonedasFijas : ServiciosDinero {
   };
   QMap<QString, Moneda> monedas;
   int lecturas = 0;
-  bool ObtenerFactorCambio(QString& codigo, Monto& factor, bool, QString& simbolo, bool& esLocal,
-                           bool buscarExtranjera, bool& esExtranjera) override {
+  bool ObtenerFactorCambio(QString& codigo, Monto& factor, bool, QString& simbolo, bool& esLocal, bool buscarExtranjera,
+                           bool& esExtranjera) override {
     ++lecturas;
     for (auto it = monedas.cbegin(); it != monedas.cend(); ++it) {
       if (buscarExtranjera ? !it->extranjera : it.key() != codigo) continue;

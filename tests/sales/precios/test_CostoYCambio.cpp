@@ -6,7 +6,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -50,7 +49,8 @@ class CostoRenglon : public PruebaConEsquema {
   }
   Monto monto(const QString& texto) { return Monto::desdeVariant(valor(texto)).value_or(Monto::minimo()); }
   int nuevaVenta() {
-    sql(QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania) VALUES ('DEF', 'DEF', "
+    sql(
+        QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania) VALUES ('DEF', 'DEF', "
                        "'DEF', 'DEF')"));
     return valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
   }
@@ -65,8 +65,8 @@ class CostoRenglon : public PruebaConEsquema {
             .arg(c.toString(), u.toString(), (u * c).toString(), (u * p).toString(), (u * p * c).toString(),
                  p.toString()));
     LineaVenta l;
-    l.idMovimientoInventario = valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A"))
-                                   .toInt();
+    l.idMovimientoInventario =
+        valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")).toInt();
     l.idItem = QString::fromLatin1(item);
     l.Cant = c;
     l.CostoUnitario = u;
@@ -232,6 +232,29 @@ TEST_P(CostoRenglon, AFailureAtEachStepLeavesNothingHalfWritten) {
     EXPECT_TRUE(mensajes.preguntas().empty());
     vecinos.seguridad.fallarEvento = false;
   }
+}
+
+// A station that dies before its commit leaves nothing of the change: the
+// line, the totals and the log go together or not at all.
+TEST_P(CostoRenglon, AStationKilledBeforeCommitLeavesNothing) {
+  const Guardado antes = guardado();
+  QSqlDatabase conexion = base().abrirOtraConexion();
+  ASSERT_TRUE(conexion.isValid());
+  {
+    clsDB otra;
+    otra.Conexion(conexion);
+    ASSERT_TRUE(otra.vBeginTrans());
+    vecinos.dialogos.montos = {M("7")};
+    clsRenglonFactura suyas;
+    LineaVenta l = lineas.Linea(1);
+    bool condensar = false;
+    suyas.AgregarLinea(l, condensar);
+    ASSERT_EQ(CostoRenglonVenta(suyas, otra).CambiarRenglonCosto(1, venta), R::Guardado);
+    // The process goes: its connection closes with the transaction open.
+    otra.Conexion(QSqlDatabase());
+  }
+  conexion.close();
+  EXPECT_EQ(guardado(), antes);
 }
 
 // Two stations change two lines of one sale at once: the second waits for

@@ -6,7 +6,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <memory>
 
 #include "EsquemaDePrueba.h"
@@ -151,16 +150,20 @@ TEST_P(LineasDelSistema, WithoutTheSubscriberTablesNoChargeIsOffered) {
 }
 
 TEST_P(LineasDelSistema, TheFirstPendingSheetsChargeIsAddedNetOfTax) {
-  sql(QStringLiteral("CREATE TABLE hvTipoActivacion (idTipoActivacion INT NOT NULL PRIMARY KEY, "
+  sql(
+      QStringLiteral("CREATE TABLE hvTipoActivacion (idTipoActivacion INT NOT NULL PRIMARY KEY, "
                      "FacturablePrecioConImpuesto DECIMAL(19,4), FacturableClaseI INT, FacturableExento SMALLINT, "
                      "FacturableCodigoItem VARCHAR(20))"));
-  sql(QStringLiteral("CREATE TABLE Abonados (idAbonado VARCHAR(20), idPlanilla INT NOT NULL PRIMARY KEY, "
+  sql(
+      QStringLiteral("CREATE TABLE Abonados (idAbonado VARCHAR(20), idPlanilla INT NOT NULL PRIMARY KEY, "
                      "idTipoActivacion INT, RequiereFacturacion SMALLINT, velCodigoVenta INT NULL)"));
-  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, MonedaExtranjera) VALUES ('ACT', 'ACTIVACION', 'USD'), "
+  sql(
+      QStringLiteral("INSERT INTO Items (idItem, Descripcion, MonedaExtranjera) VALUES ('ACT', 'ACTIVACION', 'USD'), "
                      "('ACTX', 'ACTIVACION EXENTA', NULL)"));
   sql(QStringLiteral("INSERT INTO hvTipoActivacion VALUES (1, 116, 0, 0, 'ACT'), (2, 50, 1, 1, 'ACTX')"));
   // Sheet 1 is invoiced, 2 needs no invoice: 3 is the customer's first.
-  sql(QStringLiteral("INSERT INTO Abonados VALUES ('C1', 7, 2, 1, NULL), ('C1', 3, 1, 1, NULL), "
+  sql(
+      QStringLiteral("INSERT INTO Abonados VALUES ('C1', 7, 2, 1, NULL), ('C1', 3, 1, 1, NULL), "
                      "('C1', 1, 1, 1, 99), ('C1', 2, 1, 0, NULL), ('C2', 9, 1, 1, 55)"));
   CargoActivacionAbonado cargo(lineas, db_);
   ASSERT_TRUE(cargo.Disponible());
@@ -206,15 +209,19 @@ TEST_P(LineasDelSistema, TheFirstPendingSheetsChargeIsAddedNetOfTax) {
 // ---- unit abbreviations
 
 TEST_P(LineasDelSistema, UnitAbbreviationsForTheFiscalPrinter) {
-  sql(QStringLiteral("INSERT INTO Unidades (idUnidad, Abreviatura, Mostrar) VALUES ('U1', 'un', 1), "
+  sql(
+      QStringLiteral("INSERT INTO Unidades (idUnidad, Abreviatura, Mostrar) VALUES ('U1', 'un', 1), "
                      "('OCULTA', 'oc', 0), ('SINABR', NULL, 1)"));
   struct Caso {
     const char* unidad;
     bool automatica;
     const char* abreviatura;
   };
-  const Caso casos[] = {
-      {"U1", false, "un"}, {"OCULTA", false, ""}, {"OCULTA", true, "oc"}, {"SINABR", false, ""}, {"NOEXISTE", false, ""}};
+  const Caso casos[] = {{"U1", false, "un"},
+                        {"OCULTA", false, ""},
+                        {"OCULTA", true, "oc"},
+                        {"SINABR", false, ""},
+                        {"NOEXISTE", false, ""}};
   for (const Caso& c : casos) {
     LineaVenta l;
     l.idItem = QStringLiteral("A");

@@ -119,12 +119,11 @@ TEST_P(DescuentoGlobalCasos, SetsTheNetUnitDiscountAndTheTaxRow) {
   EXPECT_EQ(mensajes.ultima().texto, "Descuento aplicado con éxito");
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, DescuentoGlobalCasos, ::testing::ValuesIn(kCasosDescuentoGlobal),
-                         [](const auto& i) {
-                           QString n = QString::fromLatin1(i.param.nombre);
-                           n.replace(QLatin1Char(' '), QLatin1Char('_'));
-                           return n.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Casos, DescuentoGlobalCasos, ::testing::ValuesIn(kCasosDescuentoGlobal), [](const auto& i) {
+  QString n = QString::fromLatin1(i.param.nombre);
+  n.replace(QLatin1Char(' '), QLatin1Char('_'));
+  return n.toStdString();
+});
 
 TEST_F(PreciosVentaPrueba, GlobalDiscountSkipsRemovedAndReadOnlyLinesUnlessAsked) {
   Agregar(Linea("A", "1", "100"));
@@ -241,7 +240,8 @@ TEST_F(RefrescarPrecioExtPrueba, AFailureHalfWayChangesNothing) {
   const Caso casos[] = {
       {"sin precio en el segundo renglon", [](RefrescarPrecioExtPrueba& p) { p.precios->precios.remove("B"); }},
       {"fila de impuesto rechazada", [](RefrescarPrecioExtPrueba& p) { p.tasas->fallarEn = 2; }},
-      {"total fuera de rango en el primer renglon", [](RefrescarPrecioExtPrueba& p) { p.precios->precios["A"] = Monto::maximo(); }},
+      {"total fuera de rango en el primer renglon",
+       [](RefrescarPrecioExtPrueba& p) { p.precios->precios["A"] = Monto::maximo(); }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -406,8 +406,8 @@ TEST_F(PreciosVentaPrueba, LineTotalsCountCostsAndQuantity) {
 
 struct ImpuestoIVA : IImpuesto {
   bool conocido = true;
-  bool ValoresImpuesto(QString& id, QString& siglas, Monto& alicuota, bool& predeterminado, bool, qint32& clase,
-                       Monto&, QString&) override {
+  bool ValoresImpuesto(QString& id, QString& siglas, Monto& alicuota, bool& predeterminado, bool, qint32& clase, Monto&,
+                       QString&) override {
     if (!conocido) return false;
     id = QStringLiteral("IVA%1").arg(clase);
     siglas = QStringLiteral("IVA");

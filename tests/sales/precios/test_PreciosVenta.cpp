@@ -107,6 +107,10 @@ TEST_P(DescuentoGlobalCasos, SetsTheNetUnitDiscountAndTheTaxRow) {
   LineaVenta l = Linea("A", "2", c.precio, c.clase);
   l.Exento = c.exento;
   l.DescuentoUnitario = M("3");  // replaced, not added to
+  l.Ext_Moneda = QStringLiteral("USD");
+  l.Ext_FactorCambio = M("4");
+  l.Ext_PrecioUnitario = M("2.5");
+  l.CalcularTotales();
   Agregar(l);
   qint32 valor = c.porcentaje;
   ASSERT_TRUE(ops.DescuentoGlobal(valor, false, false));
@@ -116,6 +120,10 @@ TEST_P(DescuentoGlobalCasos, SetsTheNetUnitDiscountAndTheTaxRow) {
   const Monto neto = (M(c.precio) - M(c.descuento)) * 2;
   EXPECT_EQ(tasas->FilaRenglon(1).base, neto);
   EXPECT_EQ(r.Impuesto, neto * (c.exento ? Monto() : lineas.IVARenglon().AlicuotaClase(c.clase)));
+  // The discount is local: the foreign price stays what the customer was
+  // quoted.
+  EXPECT_EQ(r.Ext_PrecioUnitario, M("2.5"));
+  EXPECT_EQ(r.Ext_PrecioTotalNeto, M("5"));
   EXPECT_EQ(mensajes.ultima().texto, "Descuento aplicado con éxito");
 }
 

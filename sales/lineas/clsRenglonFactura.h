@@ -132,7 +132,30 @@ class clsRenglonFactura {
   LineaVenta& LineaEditable(qint32 id) { return LineaMutable(id); }
 
   // ---- prices, currencies and discounts
-
+  // The line's totals (amount, discount, foreign amount and the three
+  // costs) from its unit figures and quantity; a line in another foreign
+  // currency than the one known common to all lines makes it unknown again.
+  // The tax is not recomputed here.
+  void CalcularTotalesRenglon(LineaVenta& linea);
+  // The foreign currency known common to all lines, and its symbol.
+  const QString& SimboloMonedaExtranjera() const { return SimboloMonedaExtranjera_; }
+  void RecordarMonedaExtranjera(const QString& moneda, const QString& simbolo) {
+    MonedaExtranjera_ = moneda;
+    SimboloMonedaExtranjera_ = simbolo;
+  }
+  void OlvidarMonedaExtranjera() { RecordarMonedaExtranjera({}, {}); }
+  void EstablecerModo(qint32 modo) { ModoMoneda_ = modo; }
+  // Rewrites the tax row of line `id` from its net unit price, quantity,
+  // class and exemption; the line receives its tax and rate.
+  void RefrescarImpuestoRenglon(qint32 id) { EscribirImpuesto(id); }
+  // Replaces every line at once (same count, same order) and rewrites
+  // their tax rows; when a row cannot be written the lines and rows are put
+  // back as they were and the error goes on to the caller.
+  void SustituirLineas(std::vector<LineaVenta> nuevas);
+  // Deletes a line the program itself added (the tip line) outright: no
+  // authorisation, no removal log; its tax row goes and later lines and
+  // rows move down one.
+  void EliminarRenglonSistema(qint32 id);
 
   // ---- composite options, variants and kitchen areas
 

@@ -8,9 +8,36 @@
 #include "nucleo/Core.h"
 #include "restaurante/CuentasAbiertas.h"
 #include "ui/frmCuentaDestino.h"
+#include "ui/frmCuentaDestino.h"
+#include "ui/frmDescuentoGlobal.h"
+#include "ui/frmDescuentoRenglon.h"
+#include "ui/frmMontoVenta.h"
 #include "variantes/ui/frmSeleccionarVariante.h"
 
 // ---- prices, currencies and discounts
+
+bool DialogosVentaQt::PedirDescuentoGlobal(qint32& valor) {
+  frmDescuentoGlobal f(valor, QApplication::activeWindow());
+  if (f.exec() != QDialog::Accepted) return false;
+  valor = f.Valor();
+  return true;
+}
+
+bool DialogosVentaQt::PedirMontoVenta(const QString& texto, Monto& valor) {
+  frmMontoVenta f(texto, valor, QApplication::activeWindow());
+  if (f.exec() != QDialog::Accepted || !f.Valor()) return false;
+  valor = *f.Valor();
+  return true;
+}
+
+bool DialogosVentaQt::PedirDescuentoRenglon(const PeticionDescuentoRenglon& peticion, DescuentoPedido& respuesta) {
+  frmDescuentoRenglon f(peticion, QApplication::activeWindow());
+  if (f.exec() != QDialog::Accepted) return false;
+  respuesta = f.Respuesta();
+  return true;
+}
+
+void DialogosVentaQt::AvisoSonoro() { QApplication::beep(); }
 
 // ---- composite options, variants and kitchen areas
 

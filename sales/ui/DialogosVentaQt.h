@@ -5,6 +5,10 @@
 class DialogosVentaQt : public IDialogosVenta {
  public:
   // ---- prices, currencies and discounts
+  bool PedirDescuentoGlobal(qint32& valor) override;
+  bool PedirMontoVenta(const QString& texto, Monto& valor) override;
+  bool PedirDescuentoRenglon(const PeticionDescuentoRenglon& peticion, DescuentoPedido& respuesta) override;
+  void AvisoSonoro() override;
 
   // ---- composite options, variants and kitchen areas
   bool ElegirOpcionCompuesto(const QString& grupo, const QList<OpcionGrupo>& alternativas,

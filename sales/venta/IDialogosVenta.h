@@ -5,6 +5,9 @@
 
 #include "compuestos/OpcionGrupo.h"
 #include "compuestos/SeleccionMultiple.h"
+#include "numeros/Monto.h"
+#include "precios/DescuentoPedido.h"
+#include "precios/PeticionDescuentoRenglon.h"
 
 // The dialogs of composing and validating a sale (choices, reasons, data
 // entry), apart from plain messages and questions, which go through the
@@ -15,6 +18,18 @@ class IDialogosVenta {
   virtual ~IDialogosVenta() = default;
 
   // ---- prices, currencies and discounts
+  // The global discount: a whole percentage, shown with `valor`, which
+  // receives the one accepted.
+  virtual bool PedirDescuentoGlobal(qint32& valor) { return false; }
+  // An amount of a line or of the whole sale (an exchange factor, a unit
+  // cost), shown with `valor`, which receives the one accepted.
+  virtual bool PedirMontoVenta(const QString& texto, Monto& valor) { return false; }
+  // The discount of one line, as an amount, a percentage or a final price.
+  virtual bool PedirDescuentoRenglon(const PeticionDescuentoRenglon& peticion, DescuentoPedido& respuesta) {
+    return false;
+  }
+  // The system beep of a command with nothing to act on.
+  virtual void AvisoSonoro() {}
 
   // ---- composite options, variants and kitchen areas
 

@@ -1,0 +1,9 @@
+#include "precios/ServiciosPrecioRenglonServicio.h"
+
+#include "ServicioVecino.h"
+
+bool ServiciosPrecioRenglonServicio::CambiarPrecioDesdeRenglonVentas(qint32, const Monto&, const Monto&, const Monto&,
+                                                                     QString& error) {
+  error = ServicioVecino::textoNoDisponible(QStringLiteral("El cambio de precio de un renglón de servicio"));
+  return false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include "numeros/Monto.h"
+
+class clsDB;
+class clsRenglonFactura;
+
+// The tip (service charge) line of a restaurant account: a line the program
+// adds itself, read-only and protected, worth a share of the other lines.
+// A sale holds at most one: the old one goes before the new amount is
+// taken, so the tip never counts itself.
+class TipVenta {
+ public:
+  // Database variable holding the tip item's code.
+  static const QString kVariableCodigo;  // "CODTIP"
+
+  // The tip item is made for the inventory given (empty: the branch's).
+  TipVenta(clsRenglonFactura& lineas, clsDB& db, const QString& inventario = {});
+
+  // Deletes the first tip line outright (no authorisation, no removal log).
+  void EliminarTip();
+
+  // Replaces the tip line by one worth `porcentaje` (a fraction, 0.10) of
+  // the lines' local amount. A share not positive, or a sale without other
+  // lines, leaves no tip line. False only when a tip was due and could not
+  // be added (no tip item, a database failure); the old one is gone then.
+  bool RefrescarTipOK(const Monto& porcentaje);
+
+  // The tip item's code; the item is created the first time (the first free
+  // code among TIP, TIP001 ... TIP999) and its code stored. False when no
+  // item could be had.
+  bool ObtenerCodigoTipOK(QString& codigo);
+
+ private:
+  clsRenglonFactura& lineas_;
+  clsDB& db_;
+  QString inventario_;
+};

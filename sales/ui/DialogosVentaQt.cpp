@@ -8,7 +8,6 @@
 #include "nucleo/Core.h"
 #include "restaurante/CuentasAbiertas.h"
 #include "ui/frmCuentaDestino.h"
-#include "ui/frmCuentaDestino.h"
 #include "ui/frmDescuentoGlobal.h"
 #include "ui/frmDescuentoRenglon.h"
 #include "ui/frmMontoVenta.h"

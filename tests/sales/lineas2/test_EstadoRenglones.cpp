@@ -248,6 +248,18 @@ TEST_P(EstadoVentaGuardada, MarcaSoloLasFilasDeLaVentaYNuncaDesanula) {
   EXPECT_EQ(marcas(6), QStringLiteral("00"));
 }
 
+// The marks are written inside the posting's transaction: a posting that
+// fails later takes them back with everything else.
+TEST_P(EstadoVentaGuardada, UnaPublicacionRevertidaDejaLasMarcasComoEstaban) {
+  sql(QStringLiteral("INSERT INTO Items (idItem) VALUES ('P1')"));
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant) VALUES (2, 'P1', 5, 1)"));
+  clsRenglonFactura lineas;
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(lineas.EstablecerEstado(db_, 5, true, true));
+  db_.vRollBackTrans();
+  EXPECT_EQ(marcas(5), QStringLiteral("00"));
+}
+
 VELMORA_EN_CADA_MOTOR(EstadoVentaGuardada);
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "lineas/RenglonQuitadoVenta.h"
 #include "lineas/TotalesNotaVenta.h"
 #include "servicios/IEditorRenglonServicio.h"
-#include "servicios/ISerialesRenglon.h"
+#include "servicios/IRenglonSeriales.h"
 #include "servicios/IVisorCliente.h"
 
 class clsDB;
@@ -165,10 +165,9 @@ class clsRenglonFactura {
   void RefrescarCostosRenglon(LineaVenta& l);
 
   // ---- adding, editing and removing lines
-  // The sale's service lines and serial entries; without them those
-  // installed in the service registry answer.
+  // The sale's service lines; without them those installed in the
+  // service registry answer.
   void SetEditorServicios(std::shared_ptr<IEditorRenglonServicio> e) { servicios_ = std::move(e); }
-  void SetSerialesRenglon(std::shared_ptr<ISerialesRenglon> s) { seriales_ = std::move(s); }
   // The window takes service items (they ask for a service line).
   void SetPermitirAgregarServicios(bool v) { PermitirAgregarServicios_ = v; }
   bool PermitirAgregarServicios() const { return PermitirAgregarServicios_; }
@@ -253,7 +252,8 @@ class clsRenglonFactura {
 
   // ---- state: adding, editing and removing lines
   IEditorRenglonServicio& Servicios();
-  ISerialesRenglon& Seriales();
+  // The lines' serial set, the one SerialesRenglones() gives.
+  IRenglonSeriales& Seriales();
   // The removal rules of a protected line: 616 for a quantity change, never
   // the last live line, else 478 and a reason logged.
   bool AutorizarQuitarRenglon(qint32 id, bool ParaAnular, bool ParaModificarCantidad);
@@ -266,8 +266,8 @@ class clsRenglonFactura {
   void AjustarCantidadServicio(qint32 id);
   void EditarServicioRenglon(qint32 id);
   std::shared_ptr<IEditorRenglonServicio> servicios_;
-  std::shared_ptr<ISerialesRenglon> seriales_;
   bool PermitirAgregarServicios_ = true;
+  std::shared_ptr<IRenglonSeriales> serialesLineas_;
 
   // ---- state: save and load
 

@@ -11,6 +11,7 @@
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "servicios/IFabricaRenglonSeriales.h"
 #include "venta/IDialogosVenta.h"
 
 namespace {
@@ -30,9 +31,12 @@ IEditorRenglonServicio& clsRenglonFactura::Servicios() {
   return *servicios_;
 }
 
-ISerialesRenglon& clsRenglonFactura::Seriales() {
-  if (!seriales_) seriales_ = RegistroServicios::obtener<ISerialesRenglon>();
-  return *seriales_;
+IRenglonSeriales& clsRenglonFactura::Seriales() {
+  // Made as SerialesRenglones() makes it: the serials module's set when
+  // installed, else the one that holds none.
+  if (!serialesLineas_) serialesLineas_ = RegistroServicios::obtener<IFabricaRenglonSeriales>()->Crear();
+  if (!serialesLineas_) serialesLineas_ = std::make_shared<IRenglonSeriales>();
+  return *serialesLineas_;
 }
 
 qint32 clsRenglonFactura::Agregar(DatosAgregarLinea& d) {
@@ -123,7 +127,7 @@ qint32 clsRenglonFactura::InsertarRenglon(LineaVenta linea, bool& condensar, con
   linea.ClaseI = ClaseI;
   // A line whose serials cannot be kept could never be validated.
   if ((linea.RequiereSeriales || linea.RequiereSerialesCompuesto) && !Seriales().Disponible()) {
-    Avisar(ISerialesRenglon::MotivoNoDisponible());
+    Avisar(IRenglonSeriales::MensajeNoDisponible());
     return 0;
   }
   if (Renglones() >= kMaximoRenglones && (!condensar || BuscarLineaParaCondensar(linea) == 0))
@@ -137,15 +141,20 @@ qint32 clsRenglonFactura::InsertarRenglon(LineaVenta linea, bool& condensar, con
   }
   if (l.RequiereSeriales) {
     if (condensar)
-      Seriales().EditarRenglon(i, Entero(l.Cant), l.idDeposito, SerialObtenido, false, QString());
+      Seriales().EditarRenglonSerial(i, Entero(l.Cant), l.idDeposito, SerialObtenido, false, QString());
     else
       Seriales().AgregarRenglon(l.idItem, i, l.Descripcion, Entero(l.Cant), l.idDeposito, SerialObtenido, false);
   }
   if (l.RequiereSerialesCompuesto) {
-    if (condensar) Seriales().QuitarRenglon(i);
-    for (const auto& c : Consultas().ComponentesConSerial(l.idItem))
-      Seriales().AgregarRenglon(c.idItem, i, QStringLiteral("(") + l.idItem + QStringLiteral(") ") + c.Descripcion,
-                                Entero(c.Cant * l.Cant), l.idDeposito, QString(), true);
+    // A merged line's component entries take the new quantity in place, so
+    // no later line's entries move.
+    for (const auto& c : Consultas().ComponentesConSerial(l.idItem)) {
+      if (condensar)
+        Seriales().EditarRenglonSerial(i, Entero(c.Cant * l.Cant), l.idDeposito, QString(), false, c.idItem);
+      else
+        Seriales().AgregarRenglon(c.idItem, i, QStringLiteral("(") + l.idItem + QStringLiteral(") ") + c.Descripcion,
+                                  Entero(c.Cant * l.Cant), l.idDeposito, QString(), true);
+    }
   }
   MostrarRenglonEnVisor(i);
   if (!condensar && !RegistrarServiciosAlFinal && !CompletarRenglonServicioOK(i, QString())) {
@@ -205,6 +214,7 @@ bool clsRenglonFactura::Editar(qint32 id, DatosAgregarLinea& d, bool AvisarError
     // A class the caller forces stays; otherwise the item's own.
     const qint32 clase = d.ForzarClaseI == -1 ? Consultas().ClaseImpuestoItem(d.idItem) : d.ForzarClaseI;
     const Monto anterior = actual.Cant;
+    const bool teniaSeriales = actual.RequiereSeriales || actual.RequiereSerialesCompuesto;
     if (actual.CantidadAutomatica) d.Cant = actual.Cant;
     d.UtilizaBalanzaVenta = actual.CantidadAutomatica;
     d.Variante = actual.Variante;
@@ -222,14 +232,17 @@ bool clsRenglonFactura::Editar(qint32 id, DatosAgregarLinea& d, bool AvisarError
     LineaVenta& l = LineaMutable(id);
     l = std::move(nueva);
     TotalPiezas_ = TotalPiezas_ - anterior + l.Cant;
+    // A line that needs no serials any more keeps no entries (quantity 0:
+    // the entries of the later lines stay where they are).
     if (l.RequiereSeriales)
-      Seriales().EditarRenglon(id, Entero(l.Cant), l.idDeposito, QString(), QuitarNumeroMI, QString());
-    else if (!l.RequiereSerialesCompuesto)
-      Seriales().QuitarRenglon(id);
+      Seriales().EditarRenglon(id, Entero(l.Cant), l.idDeposito, QuitarNumeroMI);
+    else if (!l.RequiereSerialesCompuesto && teniaSeriales)
+      Seriales().EditarRenglon(id, 0, l.idDeposito, QuitarNumeroMI);
     EscribirImpuesto(id);
     if (l.RequiereSerialesCompuesto)
       for (const ComponenteCompuesto& c : l.Componentes)
-        Seriales().EditarRenglon(id, Entero(l.Cant * c.Cant), l.idDeposito, QString(), QuitarNumeroMI, c.idItem);
+        Seriales().EditarRenglonSerial(id, Entero(l.Cant * c.Cant), l.idDeposito, QString(), QuitarNumeroMI,
+                                       c.idItem);
     if (!ParaInvertir) EditarServicioRenglon(id);
     const LineaVenta& hecha = Linea(id);
     if (hecha.Ext_Moneda != MonedaExtranjera_) MonedaExtranjera_.clear();
@@ -370,9 +383,9 @@ void clsRenglonFactura::QuitarRenglonAutorizado(qint32 id, bool anular) {
     return;
   }
   LineaVenta& l = LineaMutable(id);
-  Seriales().QuitarRenglon(id);
-  // The annulled line keeps its place and its tax row, emptied, so the rows
-  // of the later lines keep their indexes.
+  // The annulled line keeps its place, its serial entries (emptied) and its
+  // tax row (emptied), so those of the later lines keep their indexes.
+  if (l.RequiereSeriales || l.RequiereSerialesCompuesto) Seriales().EditarRenglon(id, 0, l.idDeposito, false);
   Monto alicuota;
   impuestos_->RegistrarRenglon(id, l.ClaseI, l.Exento, Monto(), Monto(), alicuota);
   const qint32 servicio = l.IndiceServicio;
@@ -388,6 +401,7 @@ void clsRenglonFactura::QuitarRenglonAutorizado(qint32 id, bool anular) {
 
 void clsRenglonFactura::BorrarRenglon(qint32 id) {
   const LineaVenta l = Linea(id);
+  // Both companions move the entries of the later lines down by one.
   Seriales().QuitarRenglon(id);
   impuestos_->QuitarRenglon(id);
   if (!l.Quitado) TotalPiezas_ -= l.Cant;
@@ -399,7 +413,6 @@ void clsRenglonFactura::BorrarRenglon(qint32 id) {
     for (auto& otra : lineas_)
       if (otra.IndiceServicio > l.IndiceServicio) --otra.IndiceServicio;
   }
-  for (qint32 k = id; k <= Renglones(); ++k) Seriales().CambiarRenglonItem(k + 1, k);
   for (auto& q : quitados_)
     if (q.RenglonAnulado > id) --q.RenglonAnulado;
   TotalVisorCalculado_ = false;

@@ -15,7 +15,8 @@
 #include "ServiciosSeguridad.h"
 #include "lineas/IConsultasRenglon.h"
 #include "servicios/IEditorRenglonServicio.h"
-#include "servicios/ISerialesRenglon.h"
+#include "servicios/IFabricaRenglonSeriales.h"
+#include "servicios/IRenglonSeriales.h"
 #include "servicios/IVisorCliente.h"
 #include "venta/IDialogosVenta.h"
 
@@ -47,35 +48,48 @@ class ConsultasFalsas : public IConsultasRenglon {
   }
 };
 
-// Serial entries by line: "item/cantidad" for each entry.
-class SerialesFalsos : public ISerialesRenglon {
+// Serial entries by line: "item/cantidad" for each entry; removing a line
+// moves the entries of the later lines down, as the serials module does.
+class SerialesFalsos : public IRenglonSeriales {
  public:
   bool disponible = true;
   QMap<qint32, QStringList> entradas;
   QStringList operaciones;
 
   bool Disponible() const override { return disponible; }
-  void AgregarRenglon(const QString& idItem, qint32 renglon, const QString&, qint32 cantidad, const QString&,
-                      const QString&, bool) override {
-    entradas[renglon].append(QStringLiteral("%1/%2").arg(idItem).arg(cantidad));
+  bool AgregarRenglon(const QString& idItem, qint32 renglon, const QString&, qint32 cantidad, const QString&,
+                      const QString& serial, bool) override {
+    entradas[renglon].append(QStringLiteral("%1/%2").arg(idItem).arg(cantidad) +
+                             (serial.isEmpty() ? QString() : QStringLiteral("/") + serial));
     operaciones.append(QStringLiteral("agregar %1").arg(renglon));
+    return true;
   }
-  void EditarRenglon(qint32 renglon, qint32 cantidad, const QString&, const QString&, bool,
-                     const QString& componente) override {
+  bool EditarRenglon(qint32 renglon, qint32 cantidad, const QString& deposito, bool quitar) override {
+    return EditarRenglonSerial(renglon, cantidad, deposito, QString(), quitar, QString());
+  }
+  bool EditarRenglonSerial(qint32 renglon, qint32 cantidad, const QString&, const QString&, bool,
+                           const QString& componente) override {
     QStringList& e = entradas[renglon];
     for (QString& x : e)
       if (componente.isEmpty() || x.startsWith(componente + QStringLiteral("/")))
         x = x.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/%1").arg(cantidad);
     operaciones.append(QStringLiteral("editar %1").arg(renglon));
+    return true;
   }
   void QuitarRenglon(qint32 renglon) override {
-    entradas.remove(renglon);
+    QMap<qint32, QStringList> r;
+    for (auto it = entradas.cbegin(); it != entradas.cend(); ++it)
+      if (it.key() != renglon) r[it.key() > renglon ? it.key() - 1 : it.key()] = it.value();
+    entradas = r;
     operaciones.append(QStringLiteral("quitar %1").arg(renglon));
   }
-  void CambiarRenglonItem(qint32 anterior, qint32 nuevo) override {
-    if (entradas.contains(anterior)) entradas[nuevo] = entradas.take(anterior);
-    operaciones.append(QStringLiteral("mover %1>%2").arg(anterior).arg(nuevo));
-  }
+};
+
+// Makes the serial set of a new collection: the test's own.
+class FabricaSerialesFalsa : public IFabricaRenglonSeriales {
+ public:
+  std::shared_ptr<IRenglonSeriales> seriales;
+  std::shared_ptr<IRenglonSeriales> Crear() override { return seriales; }
 };
 
 // Service lines as a list of the sale lines' items they describe.

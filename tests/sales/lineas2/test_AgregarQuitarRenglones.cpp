@@ -24,10 +24,11 @@ class Renglones : public ::testing::Test {
     UsuarioActual::establecer(QStringLiteral("CAJERO"));
     RegistroServicios::Instalar<ServiciosSeguridad>(seguridad);
     RegistroServicios::Instalar<IDialogosVenta>(dialogos);
+    fabricaSeriales->seriales = seriales;
+    RegistroServicios::Instalar<IFabricaRenglonSeriales>(fabricaSeriales);
     consultas->clases[QStringLiteral("REDUCIDO")] = 1;
     consultas->servicios = {QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")};
     lineas.SetConsultasRenglon(consultas);
-    lineas.SetSerialesRenglon(seriales);
     lineas.SetEditorServicios(servicios);
     lineas.SetVisorCliente(visor);
     lineas.SetHabilitarSolicitarCategoriaRenglon(false);
@@ -35,6 +36,7 @@ class Renglones : public ::testing::Test {
   void TearDown() override {
     RegistroServicios::Retirar<ServiciosSeguridad>();
     RegistroServicios::Retirar<IDialogosVenta>();
+    RegistroServicios::Retirar<IFabricaRenglonSeriales>();
     UsuarioActual::establecer(QString());
   }
 
@@ -75,6 +77,7 @@ class Renglones : public ::testing::Test {
   std::shared_ptr<DialogosFalsos> dialogos = std::make_shared<DialogosFalsos>();
   std::shared_ptr<ConsultasFalsas> consultas = std::make_shared<ConsultasFalsas>();
   std::shared_ptr<SerialesFalsos> seriales = std::make_shared<SerialesFalsos>();
+  std::shared_ptr<FabricaSerialesFalsa> fabricaSeriales = std::make_shared<FabricaSerialesFalsa>();
   std::shared_ptr<ServiciosFalsos> servicios = std::make_shared<ServiciosFalsos>();
   std::shared_ptr<VisorFalso> visor = std::make_shared<VisorFalso>();
   std::shared_ptr<ImpuestoLineasPorClase> tasas =
@@ -213,13 +216,13 @@ TEST_F(Renglones, LineasRechazadasNoDejanRastro) {
          t.seriales->disponible = false;
          d.RequiereSerial = true;
        },
-       ISerialesRenglon::MotivoNoDisponible()},
+       IRenglonSeriales::MensajeNoDisponible()},
       {"seriales de componentes sin registro",
        [](Renglones& t, DatosAgregarLinea& d) {
          t.seriales->disponible = false;
          d.RequiereSerialCompuesto = true;
        },
-       ISerialesRenglon::MotivoNoDisponible()},
+       IRenglonSeriales::MensajeNoDisponible()},
       {"servicio sin editor", [](Renglones& t, DatosAgregarLinea&) { t.servicios->disponible = false; },
        IEditorRenglonServicio::MotivoNoDisponible()},
       {"ventana sin servicios", [](Renglones& t, DatosAgregarLinea&) { t.lineas.SetPermitirAgregarServicios(false); },
@@ -464,6 +467,20 @@ TEST_F(Renglones, UnaLineaProtegidaAnuladaQuedaMarcadaConQuienDondeYCuando) {
   EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Este renglón ya fue quitado"));
   EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Renglón ya quitado"));
   EXPECT_EQ(lineas.NumeroRenglonesQuitados(), 1);
+}
+
+TEST_F(Renglones, AnularUnaLineaConSerialesVaciaSusEntradasSinMoverLasDemas) {
+  lineas.SetPermisoQuitarNuevaCuenta(false);
+  for (const char* item : {"A", "B", "C"}) {
+    DatosAgregarLinea d = Datos(item, "2", "10");
+    d.RequiereSerial = true;
+    lineas.Agregar(d);
+  }
+  seguridad->concedidos = {478};
+  ASSERT_TRUE(lineas.EliminarItem(2, true));
+  EXPECT_EQ(seriales->entradas.value(2), QStringList{QStringLiteral("B/0")});
+  EXPECT_EQ(seriales->entradas.value(3), QStringList{QStringLiteral("C/2")});
+  EXPECT_FALSE(seriales->operaciones.contains(QStringLiteral("quitar 2")));
 }
 
 TEST_F(Renglones, UnaLineaProtegidaBorradaConAutorizacionSeRegistraSinAnulacion) {

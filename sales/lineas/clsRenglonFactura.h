@@ -253,7 +253,7 @@ class clsRenglonFactura {
   // ---- state: adding, editing and removing lines
   IEditorRenglonServicio& Servicios();
   // The lines' serial set, the one SerialesRenglones() gives.
-  IRenglonSeriales& Seriales();
+  IRenglonSeriales& SerialesLineas();
   // The removal rules of a protected line: 616 for a quantity change, never
   // the last live line, else 478 and a reason logged.
   bool AutorizarQuitarRenglon(qint32 id, bool ParaAnular, bool ParaModificarCantidad);

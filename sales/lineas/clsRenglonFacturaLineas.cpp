@@ -31,7 +31,7 @@ IEditorRenglonServicio& clsRenglonFactura::Servicios() {
   return *servicios_;
 }
 
-IRenglonSeriales& clsRenglonFactura::Seriales() {
+IRenglonSeriales& clsRenglonFactura::SerialesLineas() {
   // Made as SerialesRenglones() makes it: the serials module's set when
   // installed, else the one that holds none.
   if (!serialesLineas_) serialesLineas_ = RegistroServicios::obtener<IFabricaRenglonSeriales>()->Crear();
@@ -78,6 +78,9 @@ bool clsRenglonFactura::CargarLineaVenta(LineaVenta& l, DatosAgregarLinea& d, co
   l.DescripcionModificable = d.DescripcionModificable;
   l.EsServicio = Consultas().EsServicio(l.idItem);
   l.CalcularTotales();
+  // The costs follow the quantity (an edited line keeps its unit costs).
+  l.CostoTotalNeto = l.CostoUnitario * l.Cant;
+  l.CostoTotalNetoProm = l.CostoUnitarioProm * l.Cant;
 
   d.Descuento = l.DescuentoUnitario;
   d.DescuentoTotalNeto = l.DescuentoTotalNeto;
@@ -126,7 +129,7 @@ qint32 clsRenglonFactura::InsertarRenglon(LineaVenta linea, bool& condensar, con
                                           qint32 ClaseI) {
   linea.ClaseI = ClaseI;
   // A line whose serials cannot be kept could never be validated.
-  if ((linea.RequiereSeriales || linea.RequiereSerialesCompuesto) && !Seriales().Disponible()) {
+  if ((linea.RequiereSeriales || linea.RequiereSerialesCompuesto) && !SerialesLineas().Disponible()) {
     Avisar(IRenglonSeriales::MensajeNoDisponible());
     return 0;
   }
@@ -141,18 +144,18 @@ qint32 clsRenglonFactura::InsertarRenglon(LineaVenta linea, bool& condensar, con
   }
   if (l.RequiereSeriales) {
     if (condensar)
-      Seriales().EditarRenglonSerial(i, Entero(l.Cant), l.idDeposito, SerialObtenido, false, QString());
+      SerialesLineas().EditarRenglonSerial(i, Entero(l.Cant), l.idDeposito, SerialObtenido, false, QString());
     else
-      Seriales().AgregarRenglon(l.idItem, i, l.Descripcion, Entero(l.Cant), l.idDeposito, SerialObtenido, false);
+      SerialesLineas().AgregarRenglon(l.idItem, i, l.Descripcion, Entero(l.Cant), l.idDeposito, SerialObtenido, false);
   }
   if (l.RequiereSerialesCompuesto) {
     // A merged line's component entries take the new quantity in place, so
     // no later line's entries move.
     for (const auto& c : Consultas().ComponentesConSerial(l.idItem)) {
       if (condensar)
-        Seriales().EditarRenglonSerial(i, Entero(c.Cant * l.Cant), l.idDeposito, QString(), false, c.idItem);
+        SerialesLineas().EditarRenglonSerial(i, Entero(c.Cant * l.Cant), l.idDeposito, QString(), false, c.idItem);
       else
-        Seriales().AgregarRenglon(c.idItem, i, QStringLiteral("(") + l.idItem + QStringLiteral(") ") + c.Descripcion,
+        SerialesLineas().AgregarRenglon(c.idItem, i, QStringLiteral("(") + l.idItem + QStringLiteral(") ") + c.Descripcion,
                                   Entero(c.Cant * l.Cant), l.idDeposito, QString(), true);
     }
   }
@@ -235,13 +238,13 @@ bool clsRenglonFactura::Editar(qint32 id, DatosAgregarLinea& d, bool AvisarError
     // A line that needs no serials any more keeps no entries (quantity 0:
     // the entries of the later lines stay where they are).
     if (l.RequiereSeriales)
-      Seriales().EditarRenglon(id, Entero(l.Cant), l.idDeposito, QuitarNumeroMI);
+      SerialesLineas().EditarRenglon(id, Entero(l.Cant), l.idDeposito, QuitarNumeroMI);
     else if (!l.RequiereSerialesCompuesto && teniaSeriales)
-      Seriales().EditarRenglon(id, 0, l.idDeposito, QuitarNumeroMI);
+      SerialesLineas().EditarRenglon(id, 0, l.idDeposito, QuitarNumeroMI);
     EscribirImpuesto(id);
     if (l.RequiereSerialesCompuesto)
       for (const ComponenteCompuesto& c : l.Componentes)
-        Seriales().EditarRenglonSerial(id, Entero(l.Cant * c.Cant), l.idDeposito, QString(), QuitarNumeroMI,
+        SerialesLineas().EditarRenglonSerial(id, Entero(l.Cant * c.Cant), l.idDeposito, QString(), QuitarNumeroMI,
                                        c.idItem);
     if (!ParaInvertir) EditarServicioRenglon(id);
     const LineaVenta& hecha = Linea(id);
@@ -324,7 +327,7 @@ bool clsRenglonFactura::AnularConCantidad(qint32 id, const Monto& Cant) {
   const qint32 c = Renglones();
   TotalPiezas_ += copia.Cant;
   if (copia.RequiereSeriales)
-    Seriales().AgregarRenglon(copia.idItem, c, copia.Descripcion, Entero(copia.Cant), copia.idDeposito, QString(),
+    SerialesLineas().AgregarRenglon(copia.idItem, c, copia.Descripcion, Entero(copia.Cant), copia.idDeposito, QString(),
                               false);
   if (!EditarCantidad(c, Cant)) {
     BorrarRenglon(c);
@@ -385,7 +388,7 @@ void clsRenglonFactura::QuitarRenglonAutorizado(qint32 id, bool anular) {
   LineaVenta& l = LineaMutable(id);
   // The annulled line keeps its place, its serial entries (emptied) and its
   // tax row (emptied), so those of the later lines keep their indexes.
-  if (l.RequiereSeriales || l.RequiereSerialesCompuesto) Seriales().EditarRenglon(id, 0, l.idDeposito, false);
+  if (l.RequiereSeriales || l.RequiereSerialesCompuesto) SerialesLineas().EditarRenglon(id, 0, l.idDeposito, false);
   Monto alicuota;
   impuestos_->RegistrarRenglon(id, l.ClaseI, l.Exento, Monto(), Monto(), alicuota);
   const qint32 servicio = l.IndiceServicio;
@@ -402,7 +405,7 @@ void clsRenglonFactura::QuitarRenglonAutorizado(qint32 id, bool anular) {
 void clsRenglonFactura::BorrarRenglon(qint32 id) {
   const LineaVenta l = Linea(id);
   // Both companions move the entries of the later lines down by one.
-  Seriales().QuitarRenglon(id);
+  SerialesLineas().QuitarRenglon(id);
   impuestos_->QuitarRenglon(id);
   if (!l.Quitado) TotalPiezas_ -= l.Cant;
   lineas_.erase(lineas_.begin() + (id - 1));

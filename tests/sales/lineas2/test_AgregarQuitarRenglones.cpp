@@ -351,6 +351,16 @@ TEST_F(Renglones, EditarCantidadMueveLasPiezasYElImpuesto) {
   EXPECT_EQ(lineas.Linea(3).Impuesto, M("6.2"));
 }
 
+TEST_F(Renglones, LosCostosSiguenLaCantidadEditada) {
+  consultas->costos[QStringLiteral("A")] = {M("2"), M("3"), Monto()};
+  Agregar("A", "1");
+  consultas->costos.clear();  // the unit costs of the line stay
+  ASSERT_TRUE(lineas.EditarCantidad(1, M("4")));
+  EXPECT_EQ(lineas.Linea(1).CostoTotalNeto, M("8"));
+  EXPECT_EQ(lineas.Linea(1).CostoTotalNetoProm, M("12"));
+  EXPECT_EQ(lineas.TotalCosto(true), M("8"));
+}
+
 TEST_F(Renglones, LaCantidadMedidaNoSeEdita) {
   DatosAgregarLinea d = Datos("A", "1.25", "10");
   d.UtilizaBalanzaVenta = true;

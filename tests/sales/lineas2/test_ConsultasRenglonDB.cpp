@@ -6,6 +6,7 @@
 
 #include "EsquemaDePrueba.h"
 #include "lineas/ConsultasRenglonDB.h"
+#include "lineas/InfoPresentacionRenglon.h"
 
 namespace {
 
@@ -51,6 +52,39 @@ TEST_P(ConsultasRenglonesDB, SinDatosDeSerialesNiCostoNoHayCategoriaNiCosto) {
   EXPECT_TRUE(siguiente.isEmpty());
   IConsultasRenglon::Costo costo;
   EXPECT_FALSE(c.CostoItem(QStringLiteral("NOEXISTE"), QStringLiteral("UND"), QString(), costo));
+}
+
+// A line in boxes tells its pieces; a line in pieces tells its packages.
+TEST_P(ConsultasRenglonesDB, PresentacionYBultosDeLaUnidadDeLaLinea) {
+  for (const char* u : {"UND", "CJ"}) sql(QStringLiteral("INSERT INTO Unidades (idUnidad, NombreCompleto) VALUES ('%1', 'Nombre %1')").arg(u));
+  sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal, Multiplicador) VALUES ('CAB', 'UND', "
+                     "1, 1), ('CAB', 'CJ', 0, 12)"));
+  struct Caso {
+    const char* unidad;
+    const char* cant;
+    bool presentacion;
+    const char* piezas;
+    const char* principal;
+    bool bulto;
+    qint32 bultos;
+  };
+  const Caso casos[] = {{"CJ", "2", true, "12", "UND", false, 0}, {"UND", "25", false, "1", "", true, 3},
+                        {"UND", "24", false, "1", "", true, 2}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.unidad) + " " + c.cant);
+    LineaVenta l;
+    l.idItem = QStringLiteral("CAB");
+    l.idUnidad = QString::fromLatin1(c.unidad);
+    l.Cant = *Monto::leerInvariante(QString::fromLatin1(c.cant));
+    l.InfoPresentacionUnidad = QStringLiteral("VIEJA");
+    InfoPresentacionRenglon(db_).Refrescar(l);
+    EXPECT_EQ(l.ContieneInfoPresentacion, c.presentacion);
+    EXPECT_EQ(l.InfoPresentacionPzas, *Monto::leerInvariante(QString::fromLatin1(c.piezas)));
+    EXPECT_EQ(l.InfoPresentacionUnidad, QString::fromLatin1(c.principal));
+    EXPECT_EQ(l.InfoBulto.ContieneInfoBulto, c.bulto);
+    EXPECT_EQ(l.InfoBulto.InfoBultoPzas, c.bultos);
+    if (c.bulto) EXPECT_EQ(l.InfoBulto.InfoBultoTitulo, QStringLiteral("Nombre CJ"));
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(ConsultasRenglonesDB);

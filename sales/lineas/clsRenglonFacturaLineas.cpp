@@ -135,6 +135,12 @@ qint32 clsRenglonFactura::InsertarRenglon(LineaVenta linea, bool& condensar, con
   }
   if (Renglones() >= kMaximoRenglones && (!condensar || BuscarLineaParaCondensar(linea) == 0))
     throw std::length_error("la venta no admite más renglones");
+  // An exempt line and a taxed one, or lines of two tax classes, are never
+  // one line: the joined line would carry only one of the two taxes.
+  if (condensar) {
+    const qint32 igual = BuscarLineaParaCondensar(linea);
+    if (igual > 0 && (Linea(igual).Exento != linea.Exento || Linea(igual).ClaseI != linea.ClaseI)) condensar = false;
+  }
   RefrescarCostosRenglon(linea);
   const qint32 i = AgregarLinea(linea, condensar);
   LineaVenta& l = LineaMutable(i);
@@ -212,6 +218,12 @@ bool clsRenglonFactura::Editar(qint32 id, DatosAgregarLinea& d, bool AvisarError
     const LineaVenta& actual = Linea(id);
     if (actual.SoloLectura) {
       Avisar(QStringLiteral("Este renglón no se puede modificar"));
+      return false;
+    }
+    // A removed line is out of every total: changing it would count it
+    // again.
+    if (actual.Quitado) {
+      Avisar(QStringLiteral("Este renglón ya fue quitado"), QStringLiteral("Renglón ya quitado"));
       return false;
     }
     // A class the caller forces stays; otherwise the item's own.

@@ -133,6 +133,26 @@ TEST_F(Renglones, UnirONoUnirLaMismaLinea) {
   }
 }
 
+TEST_F(Renglones, NoSeUnenLineasDeDistintoImpuesto) {
+  struct Caso {
+    const char* nombre;
+    void (*cambiar)(DatosAgregarLinea& d);
+  };
+  const Caso casos[] = {{"exenta", [](DatosAgregarLinea& d) { d.Exento = true; }},
+                        {"otra clase", [](DatosAgregarLinea& d) { d.ForzarClaseI = 1; }}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    lineas.Limpiar();
+    Agregar("A", "1", "100");
+    DatosAgregarLinea d = Datos("A", "1", "100");
+    c.cambiar(d);
+    EXPECT_EQ(lineas.Agregar(d), 2);
+    EXPECT_FALSE(d.Condensar);
+    EXPECT_EQ(lineas.TotalImpuesto(), M("16") + lineas.Linea(2).Impuesto);
+    EXPECT_NE(lineas.Linea(2).Impuesto, M("16"));
+  }
+}
+
 TEST_F(Renglones, UnaLineaConPatronUnidaSumaLasCeldasYRehaceSuTexto) {
   DatosAgregarLinea a = Datos("T", "2", "10");
   a.idPatron = QStringLiteral("TALLAS");
@@ -332,6 +352,17 @@ TEST_F(Renglones, EditarUnaLineaDeSoloLecturaNoCambiaNada) {
   EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Este renglón no se puede modificar"));
   EXPECT_EQ(lineas.Linea(1).Cant, M("2"));
   EXPECT_EQ(lineas.Piezas(), M("2"));
+}
+
+TEST_F(Renglones, UnaLineaQuitadaNoSeEdita) {
+  CuentaProtegida();
+  lineas.SetPermisoQuitarNuevaCuenta(true);
+  lineas.LineaEditable(2).SoloLectura = false;
+  seguridad->concedidos = {478};
+  ASSERT_TRUE(lineas.EliminarItem(2, true));
+  EXPECT_FALSE(lineas.EditarCantidad(2, M("9")));
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Este renglón ya fue quitado"));
+  EXPECT_EQ(lineas.Piezas(), M("4"));
 }
 
 TEST_F(Renglones, EditarCantidadMueveLasPiezasYElImpuesto) {

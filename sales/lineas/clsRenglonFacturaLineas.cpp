@@ -142,7 +142,11 @@ qint32 clsRenglonFactura::InsertarRenglon(LineaVenta linea, bool& condensar, con
     if (igual > 0 && (Linea(igual).Exento != linea.Exento || Linea(igual).ClaseI != linea.ClaseI)) condensar = false;
   }
   RefrescarCostosRenglon(linea);
+  const bool visorAlDia = TotalVisorCalculado_;
   const qint32 i = AgregarLinea(linea, condensar);
+  // A new line adds its own amount to the display's total; a merged line's
+  // amount already holds what it had, so that total is made again.
+  if (!condensar) TotalVisorCalculado_ = visorAlDia;
   LineaVenta& l = LineaMutable(i);
   if (condensar && !l.Patron.idPatron.isEmpty()) {
     for (int c = 1; c <= DatosPatron::kCeldas; ++c) l.Patron.celda(c) += linea.Patron.celda(c);

@@ -340,6 +340,12 @@ TEST_F(Renglones, ElVisorRecibeElTotalCompletoTrasLimpiarOEditar) {
   lineas.Limpiar();
   Agregar("C", "1", "5");
   EXPECT_EQ(visor->entradas.back().total, M("5.8"));
+  // A merged line is not counted twice.
+  Agregar("C", "1", "5");
+  EXPECT_EQ(visor->entradas.back().importe, M("11.6"));
+  EXPECT_EQ(visor->entradas.back().total, M("11.6"));
+  Agregar("D", "1", "10");
+  EXPECT_EQ(visor->entradas.back().total, M("23.2"));
 }
 
 // ---- editing

@@ -9,6 +9,9 @@ class DialogosVentaQt : public IDialogosVenta {
   // ---- composite options, variants and kitchen areas
 
   // ---- adding, editing and removing lines
+  // The line-category picker of the program, among the categories of the
+  // point of sale or of office sales.
+  bool SeleccionarCategoriaRenglon(const QString& idItem, QString& categoria, bool esPOS) override;
 
   // ---- layaways, serials and returns
 

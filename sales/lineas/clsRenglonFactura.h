@@ -12,11 +12,12 @@
 #include "lineas/PermisosExistencia.h"
 #include "lineas/RenglonQuitadoVenta.h"
 #include "lineas/TotalesNotaVenta.h"
-#include "servicios/IEditorRenglonServicio.h"
 #include "servicios/IRenglonSeriales.h"
-#include "servicios/IVisorCliente.h"
 
 class clsDB;
+class IEditorRenglonServicio;
+class IEntradaSerialesRenglon;
+class IVisorCliente;
 
 // The lines of one sale document: it owns them, keeps their tax rows in
 // step (one per line, same 1-based index), merges a line into an equal one,
@@ -254,6 +255,8 @@ class clsRenglonFactura {
   IEditorRenglonServicio& Servicios();
   // The lines' serial set, the one SerialesRenglones() gives.
   IRenglonSeriales& SerialesLineas();
+  // Its entry of new lines; null when the set offers none.
+  IEntradaSerialesRenglon* EntradaSeriales();
   // The removal rules of a protected line: 616 for a quantity change, never
   // the last live line, else 478 and a reason logged.
   bool AutorizarQuitarRenglon(qint32 id, bool ParaAnular, bool ParaModificarCantidad);

@@ -6,6 +6,7 @@
 #include "lineas/InfoRenglonVenta.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
+#include "servicios/IVisorCliente.h"
 
 IConsultasRenglon& clsRenglonFactura::Consultas() {
   if (!consultas_) consultas_ = RegistroServicios::obtener<IConsultasRenglon>();

@@ -11,6 +11,8 @@
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "servicios/IEditorRenglonServicio.h"
+#include "servicios/IEntradaSerialesRenglon.h"
 #include "servicios/IFabricaRenglonSeriales.h"
 #include "venta/IDialogosVenta.h"
 
@@ -37,6 +39,10 @@ IRenglonSeriales& clsRenglonFactura::SerialesLineas() {
   if (!serialesLineas_) serialesLineas_ = RegistroServicios::obtener<IFabricaRenglonSeriales>()->Crear();
   if (!serialesLineas_) serialesLineas_ = std::make_shared<IRenglonSeriales>();
   return *serialesLineas_;
+}
+
+IEntradaSerialesRenglon* clsRenglonFactura::EntradaSeriales() {
+  return dynamic_cast<IEntradaSerialesRenglon*>(&SerialesLineas());
 }
 
 qint32 clsRenglonFactura::Agregar(DatosAgregarLinea& d) {
@@ -129,7 +135,8 @@ qint32 clsRenglonFactura::InsertarRenglon(LineaVenta linea, bool& condensar, con
                                           qint32 ClaseI) {
   linea.ClaseI = ClaseI;
   // A line whose serials cannot be kept could never be validated.
-  if ((linea.RequiereSeriales || linea.RequiereSerialesCompuesto) && !SerialesLineas().Disponible()) {
+  if ((linea.RequiereSeriales || linea.RequiereSerialesCompuesto) &&
+      (!SerialesLineas().Disponible() || !EntradaSeriales())) {
     Avisar(IRenglonSeriales::MensajeNoDisponible());
     return 0;
   }
@@ -154,28 +161,32 @@ qint32 clsRenglonFactura::InsertarRenglon(LineaVenta linea, bool& condensar, con
   }
   if (l.RequiereSeriales) {
     if (condensar)
-      SerialesLineas().EditarRenglonSerial(i, Entero(l.Cant), l.idDeposito, SerialObtenido, false, QString());
+      EntradaSeriales()->EditarRenglonSerial(i, Entero(l.Cant), l.idDeposito, SerialObtenido, false, QString());
     else
-      SerialesLineas().AgregarRenglon(l.idItem, i, l.Descripcion, Entero(l.Cant), l.idDeposito, SerialObtenido, false);
+      EntradaSeriales()->AgregarRenglon(l.idItem, i, l.Descripcion, Entero(l.Cant), l.idDeposito, SerialObtenido,
+                                        false);
   }
   if (l.RequiereSerialesCompuesto) {
     // A merged line's component entries take the new quantity in place, so
     // no later line's entries move.
     for (const auto& c : Consultas().ComponentesConSerial(l.idItem)) {
       if (condensar)
-        SerialesLineas().EditarRenglonSerial(i, Entero(c.Cant * l.Cant), l.idDeposito, QString(), false, c.idItem);
+        EntradaSeriales()->EditarRenglonSerial(i, Entero(c.Cant * l.Cant), l.idDeposito, QString(), false,
+                                               c.idItem);
       else
-        SerialesLineas().AgregarRenglon(c.idItem, i, QStringLiteral("(") + l.idItem + QStringLiteral(") ") + c.Descripcion,
-                                  Entero(c.Cant * l.Cant), l.idDeposito, QString(), true);
+        EntradaSeriales()->AgregarRenglon(c.idItem, i,
+                                        QStringLiteral("(") + l.idItem + QStringLiteral(") ") + c.Descripcion,
+                                        Entero(c.Cant * l.Cant), l.idDeposito, QString(), true);
     }
   }
-  MostrarRenglonEnVisor(i);
   if (!condensar && !RegistrarServiciosAlFinal && !CompletarRenglonServicioOK(i, QString())) {
     // The line was never the user's to keep: it goes without asking for
     // the right to remove a protected line.
     BorrarRenglon(i);
     return 0;
   }
+  // Shown once it stays, with the quantity its service line settled.
+  MostrarRenglonEnVisor(i);
   return i;
 }
 
@@ -258,10 +269,10 @@ bool clsRenglonFactura::Editar(qint32 id, DatosAgregarLinea& d, bool AvisarError
     else if (!l.RequiereSerialesCompuesto && teniaSeriales)
       SerialesLineas().EditarRenglon(id, 0, l.idDeposito, QuitarNumeroMI);
     EscribirImpuesto(id);
-    if (l.RequiereSerialesCompuesto)
+    IEntradaSerialesRenglon* entrada = EntradaSeriales();
+    if (l.RequiereSerialesCompuesto && entrada)
       for (const ComponenteCompuesto& c : l.Componentes)
-        SerialesLineas().EditarRenglonSerial(id, Entero(l.Cant * c.Cant), l.idDeposito, QString(), QuitarNumeroMI,
-                                       c.idItem);
+        entrada->EditarRenglonSerial(id, Entero(l.Cant * c.Cant), l.idDeposito, QString(), QuitarNumeroMI, c.idItem);
     if (!ParaInvertir) EditarServicioRenglon(id);
     const LineaVenta& hecha = Linea(id);
     if (hecha.Ext_Moneda != MonedaExtranjera_) MonedaExtranjera_.clear();
@@ -342,9 +353,8 @@ bool clsRenglonFactura::AnularConCantidad(qint32 id, const Monto& Cant) {
   lineas_.push_back(copia);
   const qint32 c = Renglones();
   TotalPiezas_ += copia.Cant;
-  if (copia.RequiereSeriales)
-    SerialesLineas().AgregarRenglon(copia.idItem, c, copia.Descripcion, Entero(copia.Cant), copia.idDeposito, QString(),
-                              false);
+  if (IEntradaSerialesRenglon* entrada = EntradaSeriales(); copia.RequiereSeriales && entrada)
+    entrada->AgregarRenglon(copia.idItem, c, copia.Descripcion, Entero(copia.Cant), copia.idDeposito, QString(), false);
   if (!EditarCantidad(c, Cant)) {
     BorrarRenglon(c);
     return false;
@@ -391,7 +401,8 @@ bool clsRenglonFactura::AutorizarQuitarRenglon(qint32 id, bool ParaAnular, bool 
   QString comentarios;
   if (!RegistroServicios::obtener<IDialogosVenta>()->PedirRazonQuitar(idRazon, comentarios, true)) return false;
   if (autorizadoPor.isEmpty()) autorizadoPor = UsuarioActual::nombre();
-  quitados_.push_back(RenglonQuitadoVenta::DeLinea(Linea(id), autorizadoPor, idRazon, comentarios, ParaAnular ? id : 0));
+  quitados_.push_back(
+      RenglonQuitadoVenta::DeLinea(Linea(id), autorizadoPor, idRazon, comentarios, ParaAnular ? id : 0));
   return true;
 }
 

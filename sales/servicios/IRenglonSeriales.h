@@ -55,21 +55,4 @@ class IRenglonSeriales {
   // extra data, found by the number or by its hexadecimal form); empty
   // when none.
   virtual QString CategoriaSerial(const QString& /*serial*/) const { return {}; }
-
-  // ---- entries of the lines as they are added and edited
-  // The entries of a new line `renglon` (or of one component of it,
-  // esComponente), with the serial read for it when one was. False when
-  // refused.
-  virtual bool AgregarRenglon(const QString& /*idItem*/, qint32 /*renglon*/, const QString& /*descripcion*/,
-                              qint32 /*cantidad*/, const QString& /*deposito*/, const QString& /*serial*/,
-                              bool /*esComponente*/) {
-    return false;
-  }
-  // EditarRenglon with the serial read for the line (a merged line) or for
-  // one component item of a composite line (idItemComponente not empty).
-  virtual bool EditarRenglonSerial(qint32 renglon, qint32 cantidad, const QString& deposito, const QString& serial,
-                                   bool quitarNumeroMI, const QString& idItemComponente) {
-    if (!serial.isEmpty() || !idItemComponente.isEmpty()) return false;
-    return EditarRenglon(renglon, cantidad, deposito, quitarNumeroMI);
-  }
 };

@@ -15,6 +15,7 @@
 #include "ServiciosSeguridad.h"
 #include "lineas/IConsultasRenglon.h"
 #include "servicios/IEditorRenglonServicio.h"
+#include "servicios/IEntradaSerialesRenglon.h"
 #include "servicios/IFabricaRenglonSeriales.h"
 #include "servicios/IRenglonSeriales.h"
 #include "servicios/IVisorCliente.h"
@@ -50,7 +51,7 @@ class ConsultasFalsas : public IConsultasRenglon {
 
 // Serial entries by line: "item/cantidad" for each entry; removing a line
 // moves the entries of the later lines down, as the serials module does.
-class SerialesFalsos : public IRenglonSeriales {
+class SerialesFalsos : public IRenglonSeriales, public IEntradaSerialesRenglon {
  public:
   bool disponible = true;
   QMap<qint32, QStringList> entradas;

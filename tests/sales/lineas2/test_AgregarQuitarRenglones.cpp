@@ -264,6 +264,7 @@ TEST_F(Renglones, LineasRechazadasNoDejanRastro) {
     lineas.SetPermisoQuitarNuevaCuenta(true);
     *seriales = SerialesFalsos();
     *servicios = ServiciosFalsos();
+    visor->entradas.clear();
     seguridad->pedidos.clear();
     mensajes.limpiar();
     Agregar("A", "1");
@@ -277,6 +278,7 @@ TEST_F(Renglones, LineasRechazadasNoDejanRastro) {
     EXPECT_TRUE(servicios->lineas.isEmpty());
     EXPECT_TRUE(seguridad->pedidos.empty());
     EXPECT_EQ(lineas.NumeroRenglonesQuitados(), 0);
+    EXPECT_EQ(visor->entradas.back().descripcion, QStringLiteral("Artículo A"));
     if (c.mensaje.isEmpty()) {
       EXPECT_TRUE(mensajes.preguntas().empty());
     } else {
@@ -300,6 +302,8 @@ TEST_F(Renglones, UnCambioDeArticulosEsUnaSolaOperacion) {
   servicios->cambioUnidad = true;
   ASSERT_EQ(Agregar("S1", "4", "10"), 1);
   EXPECT_EQ(lineas.Linea(1).Cant, M("1"));
+  EXPECT_EQ(visor->entradas.back().cantidad, M("1"));
+  EXPECT_EQ(visor->entradas.back().total, M("11.6"));
   EXPECT_EQ(lineas.Linea(1).PrecioTotalNeto, M("10"));
   EXPECT_EQ(tasas->FilaRenglon(1).base, M("10"));
   EXPECT_EQ(lineas.Piezas(), M("1"));

@@ -56,7 +56,8 @@ TEST_P(ConsultasRenglonesDB, SinDatosDeSerialesNiCostoNoHayCategoriaNiCosto) {
 
 // A line in boxes tells its pieces; a line in pieces tells its packages.
 TEST_P(ConsultasRenglonesDB, PresentacionYBultosDeLaUnidadDeLaLinea) {
-  for (const char* u : {"UND", "CJ"}) sql(QStringLiteral("INSERT INTO Unidades (idUnidad, NombreCompleto) VALUES ('%1', 'Nombre %1')").arg(u));
+  for (const char* u : {"UND", "CJ"})
+    sql(QStringLiteral("INSERT INTO Unidades (idUnidad, NombreCompleto) VALUES ('%1', 'Nombre %1')").arg(u));
   sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal, Multiplicador) VALUES ('CAB', 'UND', "
                      "1, 1), ('CAB', 'CJ', 0, 12)"));
   struct Caso {

@@ -5,6 +5,12 @@
 #include <memory>
 #include <vector>
 
+// What adding lines, their state and their display reach outside.
+class clsDB;
+class IEditorRenglonServicio;
+class IEntradaSerialesRenglon;
+class IVisorCliente;
+
 #include "lineas/DatosAgregarLinea.h"
 #include "lineas/IConsultasRenglon.h"
 #include "lineas/IImpuestoLineas.h"
@@ -13,11 +19,6 @@
 #include "lineas/RenglonQuitadoVenta.h"
 #include "lineas/TotalesNotaVenta.h"
 #include "servicios/IRenglonSeriales.h"
-
-class clsDB;
-class IEditorRenglonServicio;
-class IEntradaSerialesRenglon;
-class IVisorCliente;
 
 // The lines of one sale document: it owns them, keeps their tax rows in
 // step (one per line, same 1-based index), merges a line into an equal one,

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -170,6 +171,10 @@ class clsRenglonFactura {
   // The sale's service lines; without them those installed in the
   // service registry answer.
   void SetEditorServicios(std::shared_ptr<IEditorRenglonServicio> e) { servicios_ = std::move(e); }
+  // Builds the component list of a composite line (new or edited); none is
+  // built until the sale sets it.
+  using CargaComponentes = std::function<void(clsRenglonFactura&, qint32 id)>;
+  void SetCargarComponentesCompuesto(CargaComponentes f) { CargarComponentes_ = std::move(f); }
   // The window takes service items (they ask for a service line).
   void SetPermitirAgregarServicios(bool v) { PermitirAgregarServicios_ = v; }
   bool PermitirAgregarServicios() const { return PermitirAgregarServicios_; }
@@ -272,6 +277,7 @@ class clsRenglonFactura {
   std::shared_ptr<IEditorRenglonServicio> servicios_;
   bool PermitirAgregarServicios_ = true;
   std::shared_ptr<IRenglonSeriales> serialesLineas_;
+  CargaComponentes CargarComponentes_;
 
   // ---- state: save and load
 

@@ -154,6 +154,7 @@ qint32 clsRenglonFactura::InsertarRenglon(LineaVenta linea, bool& condensar, con
   // A new line adds its own amount to the display's total; a merged line's
   // amount already holds what it had, so that total is made again.
   if (!condensar) TotalVisorCalculado_ = visorAlDia;
+  if (!condensar && CargarComponentes_) CargarComponentes_(*this, i);
   LineaVenta& l = LineaMutable(i);
   if (condensar && !l.Patron.idPatron.isEmpty()) {
     for (int c = 1; c <= DatosPatron::kCeldas; ++c) l.Patron.celda(c) += linea.Patron.celda(c);
@@ -262,6 +263,8 @@ bool clsRenglonFactura::Editar(qint32 id, DatosAgregarLinea& d, bool AvisarError
     LineaVenta& l = LineaMutable(id);
     l = std::move(nueva);
     TotalPiezas_ = TotalPiezas_ - anterior + l.Cant;
+    // A return keeps the components the sale had.
+    if (!ParaInvertir && CargarComponentes_) CargarComponentes_(*this, id);
     // A line that needs no serials any more keeps no entries (quantity 0:
     // the entries of the later lines stay where they are).
     if (l.RequiereSeriales)

@@ -194,6 +194,26 @@ TEST_F(Renglones, SinPermisoDeQuitarLasLineasNuevasQuedanProtegidas) {
   EXPECT_TRUE(lineas.Linea(1).RenglonProtegido);
 }
 
+TEST_F(Renglones, LosComponentesSeArmanParaLineasNuevasYEditadas) {
+  std::vector<qint32> cargados;
+  lineas.SetCargarComponentesCompuesto([&](clsRenglonFactura& c, qint32 id) {
+    cargados.push_back(id);
+    c.LineaEditable(id).Componentes = {{QStringLiteral("PAN"), M("2")}};
+  });
+  Agregar("COMBO", "1");
+  Agregar("COMBO", "1");  // merged: its list stays
+  Agregar("OTRO", "1");
+  EXPECT_EQ(cargados, (std::vector<qint32>{1, 2}));
+  ASSERT_TRUE(lineas.EditarCantidad(1, M("3")));
+  EXPECT_EQ(cargados.back(), 1);
+  // Turning the sale into its return keeps the components it had.
+  DatosAgregarLinea d = Datos("COMBO", "-3", "10");
+  cargados.clear();
+  ASSERT_TRUE(lineas.Editar(1, d, true, false, QString(), true));
+  EXPECT_TRUE(cargados.empty());
+  EXPECT_EQ(lineas.Linea(1).Componentes.size(), 1u);
+}
+
 TEST_F(Renglones, LosCostosSeLeenDelArticulo) {
   consultas->costos[QStringLiteral("A")] = {M("2"), M("3"), M("0.1")};
   consultas->costos[QStringLiteral("SINULTIMO")] = {Monto(), M("3"), Monto()};

@@ -111,6 +111,7 @@ class ServiciosFalsos : public IEditorRenglonServicio {
   void Editar(qint32, const LineaVenta&) override { ++editados; }
   void Quitar(qint32 indice) override { lineas.removeAt(indice - 1); }
   bool EsCambioUnidad(qint32) const override { return cambioUnidad; }
+  void Limpiar() override { lineas.clear(); }
   QString DescripcionRenglonVenta(qint32 indice) const override {
     return QStringLiteral("Servicio de ") + lineas.value(indice - 1);
   }

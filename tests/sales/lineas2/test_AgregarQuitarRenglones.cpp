@@ -318,6 +318,14 @@ TEST_F(Renglones, UnServicioRecibeSuLineaDeServicio) {
   EXPECT_EQ(lineas.Linea(3).IndiceServicio, 2);
 }
 
+TEST_F(Renglones, LimpiarLaVentaVaciaSusLineasDeServicio) {
+  Agregar("S1");
+  lineas.Limpiar();
+  EXPECT_TRUE(servicios->lineas.isEmpty());
+  ASSERT_EQ(Agregar("S2"), 1);
+  EXPECT_EQ(lineas.Linea(1).IndiceServicio, 1);
+}
+
 TEST_F(Renglones, UnCambioDeArticulosEsUnaSolaOperacion) {
   servicios->cambioUnidad = true;
   ASSERT_EQ(Agregar("S1", "4", "10"), 1);

@@ -24,8 +24,9 @@ int ModeloRenglonesVenta::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : NumeroColumnas;
 }
 
-ModeloRenglonesVenta::Estado ModeloRenglonesVenta::EstadoDe(const LineaVenta& l) {
+ModeloRenglonesVenta::Estado ModeloRenglonesVenta::EstadoDe(const LineaVenta& l, bool sinExistencia) {
   if (l.Quitado) return Quitado;
+  if (sinExistencia) return SinExistencia;
   if (l.RenglonProtegido) return Protegido;
   if (l.SoloLectura) return SoloLectura;
   return Normal;
@@ -34,6 +35,7 @@ ModeloRenglonesVenta::Estado ModeloRenglonesVenta::EstadoDe(const LineaVenta& l)
 QColor ModeloRenglonesVenta::ColorTexto(Estado e) {
   switch (e) {
     case Quitado: return QColor(255, 0, 0);
+    case SinExistencia: return QColor(255, 128, 0);
     case Protegido: return QColor(0, 0, 255);
     case SoloLectura: return QColor(0, 255, 0);
     case Normal: break;
@@ -44,6 +46,7 @@ QColor ModeloRenglonesVenta::ColorTexto(Estado e) {
 QColor ModeloRenglonesVenta::ColorFondo(Estado e) {
   switch (e) {
     case Quitado: return QColor(255, 210, 210);
+    case SinExistencia: return QColor(255, 230, 200);
     case Protegido: return QColor(210, 210, 255);
     case SoloLectura: return QColor(210, 255, 210);
     case Normal: break;
@@ -134,6 +137,7 @@ QString ModeloRenglonesVenta::Texto(const LineaVenta& l, int columna) const {
 QVariant ModeloRenglonesVenta::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= filas_ || index.row() >= lineas_.Renglones()) return {};
   const LineaVenta& l = lineas_.Linea(index.row() + 1);
+  const Estado estado = EstadoDe(l, lineas_.ErrorRenglonCantidad == index.row() + 1);
   switch (role) {
     case Qt::DisplayRole: return Texto(l, index.column());
     case Qt::TextAlignmentRole: {
@@ -142,12 +146,12 @@ QVariant ModeloRenglonesVenta::data(const QModelIndex& index, int role) const {
       return QVariant::fromValue(Qt::Alignment((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
     case Qt::ForegroundRole:
-      if (estilo_ == Estilo::Lista && EstadoDe(l) != Normal) return ColorTexto(EstadoDe(l));
+      if (estilo_ == Estilo::Lista && estado != Normal) return ColorTexto(estado);
       return {};
     case Qt::BackgroundRole:
-      if (estilo_ == Estilo::Reporte && EstadoDe(l) != Normal) return ColorFondo(EstadoDe(l));
+      if (estilo_ == Estilo::Reporte && estado != Normal) return ColorFondo(estado);
       return {};
-    case EstadoRole: return static_cast<int>(EstadoDe(l));
+    case EstadoRole: return static_cast<int>(estado);
     default: return {};
   }
 }

@@ -36,10 +36,11 @@ class ModeloRenglonesVenta : public QAbstractTableModel {
     ColPorcentajeDescuento,
     NumeroColumnas
   };
-  // The line's state: 0 normal, 1 read-only, 2 protected, 3 removed (the
+  // The line's state: 0 normal, 1 read-only, 2 protected, 3 short of stock
+  // (the line the last stock check or posting stopped at), 4 removed (the
   // strongest one wins).
   static constexpr int EstadoRole = Qt::UserRole + 1;
-  enum Estado { Normal = 0, SoloLectura = 1, Protegido = 2, Quitado = 3 };
+  enum Estado { Normal = 0, SoloLectura = 1, Protegido = 2, SinExistencia = 3, Quitado = 4 };
 
   ModeloRenglonesVenta(const clsRenglonFactura& lineas, Estilo estilo, QObject* parent = nullptr);
   // The service lines whose text the report grid shows; the installed one
@@ -59,7 +60,7 @@ class ModeloRenglonesVenta : public QAbstractTableModel {
   // Line `id` (1-based) painted again; its row.
   QModelIndex RefrescarRenglon(qint32 id);
 
-  static Estado EstadoDe(const LineaVenta& l);
+  static Estado EstadoDe(const LineaVenta& l, bool sinExistencia = false);
   static QColor ColorTexto(Estado e);
   static QColor ColorFondo(Estado e);
   // The description of the list: typed, or with the pattern's text, on one

@@ -53,14 +53,16 @@ class ModeloRenglones : public ::testing::Test {
 TEST_F(ModeloRenglones, ColoresSegunElEstadoDeLaLinea) {
   struct Caso {
     const char* nombre;
-    bool quitado, protegido, soloLectura;
+    bool quitado, protegido, soloLectura, sinExistencia;
     QColor texto, fondo;
+    int estado;
   };
   const Caso casos[] = {
-      {"normal", false, false, false, QColor(), QColor()},
-      {"solo lectura", false, false, true, QColor(0, 255, 0), QColor(210, 255, 210)},
-      {"protegida de solo lectura", false, true, true, QColor(0, 0, 255), QColor(210, 210, 255)},
-      {"quitada", true, true, true, QColor(255, 0, 0), QColor(255, 210, 210)},
+      {"normal", false, false, false, false, QColor(), QColor(), 0},
+      {"solo lectura", false, false, true, false, QColor(0, 255, 0), QColor(210, 255, 210), 1},
+      {"protegida de solo lectura", false, true, true, false, QColor(0, 0, 255), QColor(210, 210, 255), 2},
+      {"sin existencia", false, true, true, true, QColor(255, 128, 0), QColor(255, 230, 200), 3},
+      {"quitada", true, true, true, true, QColor(255, 0, 0), QColor(255, 210, 210), 4},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -69,6 +71,8 @@ TEST_F(ModeloRenglones, ColoresSegunElEstadoDeLaLinea) {
     l.Quitado = c.quitado;
     l.RenglonProtegido = c.protegido;
     l.SoloLectura = c.soloLectura;
+    Agregar();  // a second line, always normal
+    lineas.ErrorRenglonCantidad = c.sinExistencia ? 1 : 0;
     ModeloRenglonesVenta lista(lineas, Estilo::Lista);
     ModeloRenglonesVenta reporte(lineas, Estilo::Reporte);
     for (int col : {ModeloRenglonesVenta::ColItem, ModeloRenglonesVenta::ColImporte}) {
@@ -76,7 +80,9 @@ TEST_F(ModeloRenglones, ColoresSegunElEstadoDeLaLinea) {
       EXPECT_FALSE(Celda(lista, col, Qt::BackgroundRole).isValid());
       EXPECT_EQ(Celda(reporte, col, Qt::BackgroundRole).value<QColor>(), c.fondo);
       EXPECT_FALSE(Celda(reporte, col, Qt::ForegroundRole).isValid());
+      EXPECT_FALSE(Celda(lista, col, Qt::ForegroundRole, 1).isValid());
     }
+    EXPECT_EQ(Celda(lista, 0, ModeloRenglonesVenta::EstadoRole).toInt(), c.estado);
   }
 }
 

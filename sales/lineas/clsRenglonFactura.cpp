@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "lineas/ImpuestoLineasPorClase.h"
+#include "servicios/IEditorRenglonServicio.h"
 
 clsRenglonFactura::clsRenglonFactura(std::shared_ptr<IImpuestoLineas> impuestos, PermisosExistencia permisos)
     : impuestos_(impuestos ? std::move(impuestos) : std::make_shared<ImpuestoLineasPorClase>()),
@@ -24,6 +25,7 @@ void clsRenglonFactura::Limpiar() {
   TotalVisor_ = Monto();
   TotalVisorCalculado_ = false;
   impuestos_->ResetearRenglones();
+  if (servicios_) servicios_->Limpiar();
   EsHistorico_ = false;
   PermisoEditarSeriales_ = false;
   ModoNota_ = false;

@@ -2,10 +2,19 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+// What adding lines, their state and their display reach outside.
+class clsDB;
+class IEditorRenglonServicio;
+class IEntradaSerialesRenglon;
+class IVisorCliente;
+
+#include "lineas/DatosAgregarLinea.h"
+#include "lineas/IConsultasRenglon.h"
 #include "lineas/IImpuestoLineas.h"
 #include "lineas/LineaVenta.h"
 #include "lineas/OrdenServicioCargada.h"
@@ -161,10 +170,59 @@ class clsRenglonFactura {
 
 
   // ---- line state and information
-
+  // Item look-ups and the customer display; without them those installed
+  // in the service registry answer.
+  void SetConsultasRenglon(std::shared_ptr<IConsultasRenglon> c) { consultas_ = std::move(c); }
+  void SetVisorCliente(std::shared_ptr<IVisorCliente> v) { visor_ = std::move(v); }
+  // Marks every stored row of the sale valid or not, and annulled when
+  // vAnulado (an annulment is never undone here). False when the statement
+  // failed (the database layer said why).
+  bool EstablecerEstado(clsDB& db, qint32 vidVenta, bool vValido, bool vAnulado) const;
+  qint32 videntificadorImpuesto() const { return 0; }
+  // The rate of the sale as text when every live line carries the same
+  // one; empty otherwise.
+  QString vAlicuotaImpuesto() const;
+  // The pieces as a whole number, halves to even.
+  qint32 PiezasEnteras() const;
+  // Shows the information text of line `id`.
+  void MasInfoRenglon(qint32 id) const;
+  // Sends line `id` to the customer display with the running total.
+  void MostrarRenglonEnVisor(qint32 id);
+  Monto TotalVisor() const { return TotalVisor_; }
+  // The line's costs from the item's cost record (0 without one).
+  void RefrescarCostosRenglon(LineaVenta& l);
 
   // ---- adding, editing and removing lines
-
+  // The sale's service lines; without them those installed in the
+  // service registry answer.
+  void SetEditorServicios(std::shared_ptr<IEditorRenglonServicio> e) { servicios_ = std::move(e); }
+  // Builds the component list of a composite line (new or edited); none is
+  // built until the sale sets it.
+  using CargaComponentes = std::function<void(clsRenglonFactura&, qint32 id)>;
+  void SetCargarComponentesCompuesto(CargaComponentes f) { CargarComponentes_ = std::move(f); }
+  // The window takes service items (they ask for a service line).
+  void SetPermitirAgregarServicios(bool v) { PermitirAgregarServicios_ = v; }
+  bool PermitirAgregarServicios() const { return PermitirAgregarServicios_; }
+  // Adds a line from the window's values (the out fields of `d` receive
+  // what was computed). The line's index, 0 when no line was added.
+  qint32 Agregar(DatosAgregarLinea& d);
+  // Fills `l` from the values: amounts computed, pattern text, serial
+  // flags, line category (given, from the serial read, or asked).
+  bool CargarLineaVenta(LineaVenta& l, DatosAgregarLinea& d, const QString& CategoriaRenglon, qint32 ClaseI);
+  // Puts a filled line in the collection with its costs, serial entries,
+  // tax row, pieces, display entry and service line. 0 when it was
+  // refused (serials that cannot be kept, a service not given).
+  qint32 InsertarRenglon(LineaVenta linea, bool& condensar, const QString& SerialObtenido, qint32 ClaseI);
+  // Re-fills line `id` from the values; false on a read-only line.
+  bool Editar(qint32 id, DatosAgregarLinea& d, bool AvisarError = true, bool QuitarNumeroMI = false,
+              const QString& CategoriaRenglonAnterior = {}, bool ParaInvertir = false);
+  bool EditarCantidad(qint32 id, const Monto& Cant);
+  // Replaces a registered line by a copy with another quantity, the line
+  // itself annulled; the removal is authorised before anything is copied.
+  bool AnularConCantidad(qint32 id, const Monto& Cant);
+  // Removes line `id`: deleted (later lines move down), or, for a protected
+  // line with ParaAnular, kept marked removed. True with no lines at all.
+  bool EliminarItem(qint32 id, bool ParaAnular = false, bool AvisarError = true, bool ParaModificarCantidad = false);
 
   // ---- save and load
   // Puts lines read from the database in place of the current ones, as they
@@ -304,10 +362,32 @@ class clsRenglonFactura {
 
 
   // ---- state: line state and information
-
+  IConsultasRenglon& Consultas();
+  IVisorCliente& Visor();
+  std::shared_ptr<IConsultasRenglon> consultas_;
+  std::shared_ptr<IVisorCliente> visor_;
 
   // ---- state: adding, editing and removing lines
-
+  IEditorRenglonServicio& Servicios();
+  // The lines' serial set, the one SerialesRenglones() gives.
+  IRenglonSeriales& SerialesLineas();
+  // Its entry of new lines; null when the set offers none.
+  IEntradaSerialesRenglon* EntradaSeriales();
+  // The removal rules of a protected line: 616 for a quantity change, never
+  // the last live line, else 478 and a reason logged.
+  bool AutorizarQuitarRenglon(qint32 id, bool ParaAnular, bool ParaModificarCantidad);
+  // Removal once allowed, without asking anything.
+  void QuitarRenglonAutorizado(qint32 id, bool anular);
+  // Deletes line `id` and moves the later lines, their serials, tax rows
+  // and service indexes down by one.
+  void BorrarRenglon(qint32 id);
+  bool CompletarRenglonServicioOK(qint32 id, const QString& ServidorPredeterminado);
+  void AjustarCantidadServicio(qint32 id);
+  void EditarServicioRenglon(qint32 id);
+  std::shared_ptr<IEditorRenglonServicio> servicios_;
+  bool PermitirAgregarServicios_ = true;
+  std::shared_ptr<IRenglonSeriales> serialesLineas_;
+  CargaComponentes CargarComponentes_;
 
   // ---- state: save and load
   qint32 QuitadosGuardados_ = 0;

@@ -16,6 +16,9 @@ class DialogosVentaQt : public IDialogosVenta {
   bool ElegirOpcionesMultiplesCompuesto(SeleccionMultiple& seleccion) override;
 
   // ---- adding, editing and removing lines
+  // The line-category picker of the program, among the categories of the
+  // point of sale or of office sales.
+  bool SeleccionarCategoriaRenglon(const QString& idItem, QString& categoria, bool esPOS) override;
 
   // ---- layaways, serials and returns
 

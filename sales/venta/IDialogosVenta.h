@@ -50,6 +50,15 @@ class IDialogosVenta {
   }
 
   // ---- adding, editing and removing lines
+  // The reason (and a comment) for removing a line (paraRenglon) or a whole
+  // sale; false when the user cancelled.
+  virtual bool PedirRazonQuitar(qint32& /*idRazon*/, QString& /*comentarios*/, bool /*paraRenglon*/) { return false; }
+  // The line category of a new line of the item (in: the current one, out:
+  // the chosen one), among those of the point of sale or of office sales;
+  // false when nothing was chosen.
+  virtual bool SeleccionarCategoriaRenglon(const QString& /*idItem*/, QString& /*categoria*/, bool /*esPOS*/) {
+    return false;
+  }
 
   // ---- layaways, serials and returns
 

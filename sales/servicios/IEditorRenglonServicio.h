@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include "lineas/LineaVenta.h"
+
+// The service lines of a sale (the service order lines kept beside the sale
+// lines): a sale line of a service item points at its entry by
+// IndiceServicio (1-based). Until the service orders are installed nobody
+// can add one: a service item is refused with the reason below, so no sale
+// ends with a service nobody described.
+class IEditorRenglonServicio {
+ public:
+  virtual ~IEditorRenglonServicio() = default;
+
+  // Service lines can be added at all.
+  virtual bool Disponible() const { return false; }
+  // Opens the service-line editor preset from the sale line, with the
+  // default server; the index of the new service line, 0 when the user
+  // cancelled.
+  virtual qint32 Agregar(const LineaVenta& /*linea*/, const QString& /*servidorPredeterminado*/) { return 0; }
+  // Copies an edited sale line into its service line and opens the editor.
+  virtual void Editar(qint32 /*indice*/, const LineaVenta& /*linea*/) {}
+  // Drops service line `indice`; the later ones move down by one.
+  virtual void Quitar(qint32 /*indice*/) {}
+  // The service line records an exchange of items (one operation, whatever
+  // the quantity typed).
+  virtual bool EsCambioUnidad(qint32 /*indice*/) const { return false; }
+  // The text the sale shows under the line's description.
+  virtual QString DescripcionRenglonVenta(qint32 /*indice*/) const { return {}; }
+  virtual void Limpiar() {}
+
+  static QString MotivoNoDisponible() {
+    return QStringLiteral("No se puede agregar un nuevo servicio a esta ventana");
+  }
+};

@@ -193,6 +193,11 @@ class clsRenglonFactura {
   void RefrescarCostosRenglon(LineaVenta& l);
 
   // ---- adding, editing and removing lines
+  // Whether protected line `id` may be removed (annulled when ParaAnular):
+  // a removal that only changes the quantity needs right 616 and leaves no
+  // trace; any other needs right 478 and a reason, and is logged in the
+  // collection. The last live line is never removed this way.
+  bool AutorizarQuitarRenglonOK(qint32 id, bool ParaAnular, bool ParaModificarCantidad);
   // The sale's service lines; without them those installed in the
   // service registry answer.
   void SetEditorServicios(std::shared_ptr<IEditorRenglonServicio> e) { servicios_ = std::move(e); }
@@ -375,7 +380,6 @@ class clsRenglonFactura {
   IEntradaSerialesRenglon* EntradaSeriales();
   // The removal rules of a protected line: 616 for a quantity change, never
   // the last live line, else 478 and a reason logged.
-  bool AutorizarQuitarRenglon(qint32 id, bool ParaAnular, bool ParaModificarCantidad);
   // Removal once allowed, without asking anything.
   void QuitarRenglonAutorizado(qint32 id, bool anular);
   // Deletes line `id` and moves the later lines, their serials, tax rows
@@ -386,7 +390,6 @@ class clsRenglonFactura {
   void EditarServicioRenglon(qint32 id);
   std::shared_ptr<IEditorRenglonServicio> servicios_;
   bool PermitirAgregarServicios_ = true;
-  std::shared_ptr<IRenglonSeriales> serialesLineas_;
   CargaComponentes CargarComponentes_;
 
   // ---- state: save and load

@@ -33,13 +33,7 @@ IEditorRenglonServicio& clsRenglonFactura::Servicios() {
   return *servicios_;
 }
 
-IRenglonSeriales& clsRenglonFactura::SerialesLineas() {
-  // Made as SerialesRenglones() makes it: the serials module's set when
-  // installed, else the one that holds none.
-  if (!serialesLineas_) serialesLineas_ = RegistroServicios::obtener<IFabricaRenglonSeriales>()->Crear();
-  if (!serialesLineas_) serialesLineas_ = std::make_shared<IRenglonSeriales>();
-  return *serialesLineas_;
-}
+IRenglonSeriales& clsRenglonFactura::SerialesLineas() { return SerialesRenglones(); }
 
 IEntradaSerialesRenglon* clsRenglonFactura::EntradaSeriales() {
   return dynamic_cast<IEntradaSerialesRenglon*>(&SerialesLineas());
@@ -192,6 +186,9 @@ qint32 clsRenglonFactura::InsertarRenglon(LineaVenta linea, bool& condensar, con
 }
 
 bool clsRenglonFactura::CompletarRenglonServicioOK(qint32 id, const QString& ServidorPredeterminado) {
+  // A line that bills a service order's instalment brings its service line
+  // with it: nothing to ask.
+  if (AgregandoCuotaServicio_) return true;
   LineaVenta& l = LineaMutable(id);
   if (l.Cant <= Monto()) return true;
   if (!l.EsServicio) {
@@ -221,6 +218,7 @@ void clsRenglonFactura::AjustarCantidadServicio(qint32 id) {
 }
 
 void clsRenglonFactura::EditarServicioRenglon(qint32 id) {
+  if (AgregandoCuotaServicio_) return;
   const LineaVenta& l = Linea(id);
   if (!PermitirAgregarServicios_ || l.IndiceServicio < 1) return;
   Servicios().Editar(l.IndiceServicio, l);
@@ -341,7 +339,7 @@ bool clsRenglonFactura::AnularConCantidad(qint32 id, const Monto& Cant) {
   // The right is asked before anything is copied: a refusal leaves the
   // sale exactly as it was.
   const bool protegido = l.RenglonProtegido;
-  if (protegido && !AutorizarQuitarRenglon(id, true, true)) {
+  if (protegido && !AutorizarQuitarRenglonOK(id, true, true)) {
     Avisar(QStringLiteral("Este renglón no se puede anular o quitar"));
     return false;
   }
@@ -376,7 +374,7 @@ bool clsRenglonFactura::EliminarItem(qint32 id, bool ParaAnular, bool AvisarErro
       return false;
     }
     const bool protegido = l.RenglonProtegido;
-    if (protegido && !AutorizarQuitarRenglon(id, ParaAnular, ParaModificarCantidad)) {
+    if (protegido && !AutorizarQuitarRenglonOK(id, ParaAnular, ParaModificarCantidad)) {
       Avisar(QStringLiteral("Este renglón no se puede anular o quitar"));
       return false;
     }
@@ -389,7 +387,7 @@ bool clsRenglonFactura::EliminarItem(qint32 id, bool ParaAnular, bool AvisarErro
   }
 }
 
-bool clsRenglonFactura::AutorizarQuitarRenglon(qint32 id, bool ParaAnular, bool ParaModificarCantidad) {
+bool clsRenglonFactura::AutorizarQuitarRenglonOK(qint32 id, bool ParaAnular, bool ParaModificarCantidad) {
   auto seguridad = Servicio<ServiciosSeguridad>();
   if (ParaModificarCantidad) return seguridad->VerificarPermiso(kPermisoModificarCantidad, {}, {}, false, true);
   if (RenglonesNoQuitados() < 2) {

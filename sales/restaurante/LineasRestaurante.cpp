@@ -76,24 +76,7 @@ void LineasRestaurante::DescartarComandasEnCola(clsRenglonFactura& renglones) { 
 
 bool LineasRestaurante::AutorizarQuitarRenglonOK(clsRenglonFactura& renglones, qint32 id, bool paraAnular,
                                                  bool paraModificarCantidad) {
-  auto seguridad = Servicio<ServiciosSeguridad>();
-  if (paraModificarCantidad)
-    return seguridad->VerificarPermiso(kPermisoModificarCantidad, UsuarioActual::nombre(), {}, false, true);
-  if (renglones.RenglonesNoQuitados() < 2) {
-    avisar(QStringLiteral("No se puede quitar/anular el único renglón que queda. Si desea eliminar toda la cuenta "
-                          "haga click en el comando correspondiente"));
-    return false;
-  }
-  if (!renglones.AutorizarParaQuitarRenglon()) return false;
-  QString autorizadoPor;
-  if (!seguridad->VerificarPermiso(kPermisoQuitarRenglon, UsuarioActual::nombre(), {}, false, true, &autorizadoPor))
-    return false;
-  if (autorizadoPor.isEmpty()) autorizadoPor = UsuarioActual::nombre();
-  qint32 idRazon = 0;
-  QString comentarios;
-  if (!Servicio<IDialogosVenta>()->PedirRazonQuitarRenglon(idRazon, comentarios)) return false;
-  RegistrarRenglonQuitado(renglones, id, autorizadoPor, comentarios, idRazon, paraAnular);
-  return true;
+  return renglones.AutorizarQuitarRenglonOK(id, paraAnular, paraModificarCantidad);
 }
 
 void LineasRestaurante::RegistrarRenglonQuitado(clsRenglonFactura& renglones, qint32 id, const QString& autorizadoPor,

@@ -65,12 +65,6 @@ class IDialogosVenta {
   // ---- stock
 
   // ---- services, service orders, departments and restaurant lines
-  // Why a protected line is taken out: the reason's number and a comment.
-  virtual bool PedirRazonQuitarRenglon(qint32& idRazon, QString& comentarios) {
-    (void)idRazon;
-    (void)comentarios;
-    return false;
-  }
   // The open account of ambient `ambiente` a line moves to ("Seleccione la
   // cuenta destino"); the key of the chosen account.
   virtual bool SeleccionarCuentaDestino(const QString& ambiente, QString& clave) {

@@ -102,7 +102,7 @@ class DialogosFalsos : public IDialogosVenta {
   QString cuentaElegida;
   EleccionVariante variante = EleccionVariante::NoPreparado;
   QStringList variantes;
-  bool PedirRazonQuitarRenglon(qint32& idRazon, QString& comentarios) override {
+  bool PedirRazonQuitar(qint32& idRazon, QString& comentarios, bool) override {
     idRazon = razon;
     comentarios = comentario;
     return razonAceptada;

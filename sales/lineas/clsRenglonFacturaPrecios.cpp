@@ -26,9 +26,7 @@ void clsRenglonFactura::SustituirLineas(std::vector<LineaVenta> nuevas) {
 }
 
 void clsRenglonFactura::EliminarRenglonSistema(qint32 id) {
-  const LineaVenta& l = Linea(id);
-  if (!l.Quitado) TotalPiezas_ -= l.Cant;
-  impuestos_->QuitarRenglon(id);
-  lineas_.erase(lineas_.begin() + (id - 1));
-  TotalVisorCalculado_ = false;
+  // Its serial entries, tax row and service line go with it, and the later
+  // lines keep theirs.
+  BorrarRenglon(id);
 }

@@ -3,6 +3,7 @@
 #include "FormatoRIF.h"
 #include "RegistroServicios.h"
 #include "almacen/CargaVenta.h"
+#include "compuestos/OpcionesCompuesto.h"
 #include "existencia/DescuentoInventarioVenta.h"
 #include "existencia/ExistenciaRenglones.h"
 #include "nucleo/Core.h"
@@ -57,6 +58,11 @@ void clsRegistroVenta::Limpiar() {
 }
 
 void clsRegistroVenta::ConfigurarRenglones() {
+  // A composite line gets its components (and its options asked) when it
+  // is added or edited.
+  renglones_->SetCargarComponentesCompuesto([this](clsRenglonFactura& r, qint32 id) {
+    if (clsDB* db = BaseDatos()) OpcionesCompuesto(r, *db).CargarComponentesCompuesto(id);
+  });
   if (mTipoVentanaVenta == 1 || mTipoVentanaVenta == 2) {
     renglones_->SetesPOS(true);
     renglones_->SetEsBotonera(mTipoVentanaVenta == 2);

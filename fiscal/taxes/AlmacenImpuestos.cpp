@@ -267,3 +267,25 @@ bool AlmacenImpuestos::RefrescarRetencion(clsDB& db, clsImpuesto& motor, qint32 
   motor.RecordarParteRetencion(ficha, codigo);
   return true;
 }
+
+bool AlmacenImpuestos::EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocumento, const TasaImpuesto& alicuota,
+                                          const Monto& baseObjetivo, const Monto& impuestoObjetivo) {
+  QString tabla, clave;
+  if (!DatosMovimiento(tipo, tabla, clave)) return false;
+  // The amounts are bound and cast to the column's type, so the difference
+  // is taken in decimal arithmetic on every engine.
+  const QString monto = QStringLiteral("CAST(? AS DECIMAL(19,4))");
+  const QString sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET RedBI = ") +
+                      (baseObjetivo.esCero() ? QStringLiteral("0") : monto + QStringLiteral(" - BaseImponible")) +
+                      QStringLiteral(", RedImpuesto = ") +
+                      (impuestoObjetivo.esCero() ? QStringLiteral("0") : monto + QStringLiteral(" - Impuesto")) +
+                      QStringLiteral(", RedExento = 0 WHERE Alicuota = CAST(? AS DECIMAL(19,8)) AND ") + clave +
+                      QStringLiteral(" = ?");
+  QVariantList valores;
+  if (!baseObjetivo.esCero()) valores << baseObjetivo.toStringFijo();
+  if (!impuestoObjetivo.esCero()) valores << impuestoObjetivo.toStringFijo();
+  valores << alicuota.toString() << idDocumento;
+  qint32 filas = 0;
+  if (!db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, &filas)) return false;
+  return filas == 1;
+}

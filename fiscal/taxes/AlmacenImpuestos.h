@@ -42,6 +42,13 @@ class AlmacenImpuestos {
   static bool CargarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento,
                               const Monto& montoGlobal);
 
+  // Stores the rounding adjustment of the document's row of one rate: the
+  // base and tax the document must show (0: no adjustment) less the stored
+  // ones; the exempt adjustment returns to 0. True only when exactly one row
+  // changed.
+  static bool EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocumento, const TasaImpuesto& alicuota,
+                                 const Monto& baseObjetivo, const Monto& impuestoObjetivo);
+
   // The free-zone setting (IVAZL); saving leaves the engine's flag as it is.
   static bool LeerZonaLibre(clsDB& db, bool& zonaLibre);
   static bool GuardarZonaLibre(clsDB& db, bool zonaLibre);

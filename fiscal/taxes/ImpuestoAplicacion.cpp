@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "texto/TablaCadenas.h"
@@ -9,7 +10,10 @@
 ImpuestoAplicacion::ImpuestoAplicacion(clsDB* db) : db_(db) { Inicializar(); }
 
 bool ImpuestoAplicacion::Inicializar() {
-  if (!db_) {
+  // The engine is made before the database is brought up to date: a
+  // database still without the rate table has no taxes yet, and no error
+  // is shown for it.
+  if (!db_ || !db_->ExisteTabla(QStringLiteral("Impuestos"))) {
     motor_.Inicializar({});
     return false;
   }

@@ -22,6 +22,9 @@ class ImpuestoLineasMotor : public IImpuestoLineas {
   void QuitarRenglon(qint32 renglon) override;
   void ResetearRenglones() override;
 
+  // The document discount: the engine takes it off each tax's base when it totals.
+  void ActualizarDescuentoImpuesto(const Monto& descuento) { motor_->EstablecerOtroDescuento(descuento); }
+
   // The exact rate applied to line n (0 for an exempt or untaxed line).
   TasaImpuesto AlicuotaExacta(qint32 renglon) const { return motor_->AlicuotaCompuesta(renglon); }
   qint32 Filas() const { return filas_; }

@@ -7,6 +7,10 @@
 #include <QSqlQuery>
 
 #include <QLocale>
+#include <QThread>
+
+#include <future>
+#include <thread>
 
 #include <map>
 #include <vector>
@@ -182,6 +186,21 @@ TEST_P(AlmacenImpuestosPrueba, ImpuestosDeLaVentaIdaYVuelta) {
   ASSERT_TRUE(AlmacenImpuestos::CargarDocumento(db_, conRedondeo, AlmacenImpuestos::kVenta, venta, M("0")));
   EXPECT_EQ(conRedondeo.TotalImpuestoGlobal(true), conRedondeo.TotalImpuestoGlobal() + M("0.01"));
 
+  // The adjustment of one rate: the tax the document must show less the
+  // stored one; a base of 0 asks for no base adjustment. A rate the
+  // document lacks changes nothing.
+  ASSERT_TRUE(AlmacenImpuestos::EstablecerRedondeo(db_, AlmacenImpuestos::kVenta, venta, T("0.16"), M("0"),
+                                                   M("12.35")));
+  clsImpuesto ajustado;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, ajustado));
+  ASSERT_TRUE(AlmacenImpuestos::CargarDocumento(db_, ajustado, AlmacenImpuestos::kVenta, venta, M("0")));
+  EXPECT_EQ(ajustado.TotalImpuestoClase(0, true), M("12.35"));
+  EXPECT_EQ(ajustado.TotalBaseImponibleGlobal(true), ajustado.TotalBaseImponibleGlobal());
+  EXPECT_FALSE(AlmacenImpuestos::EstablecerRedondeo(db_, AlmacenImpuestos::kVenta, venta, T("0.31234567"),
+                                                    M("1"), M("1")));
+  EXPECT_FALSE(AlmacenImpuestos::EstablecerRedondeo(db_, AlmacenImpuestos::kVenta, venta + 1, T("0.16"), M("1"),
+                                                    M("1")));
+
   // The rows go with their sale.
   sql(QStringLiteral("DELETE FROM Ventas WHERE idVenta = %1").arg(venta));
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos")), 0);
@@ -235,6 +254,61 @@ TEST_P(AlmacenImpuestosPrueba, ImpuestosDeLaVentaTodoONada) {
             1);
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos")), 1);
   EXPECT_FALSE(AlmacenImpuestos::GuardarDocumento(db_, global, 9, venta)) << "no table for that kind";
+}
+
+// A station that stops half-way through the posting (its connection goes
+// without a commit) leaves the sale's taxes as they were; two stations
+// saving the same sale at once leave one station's rows, never a mix.
+TEST_P(AlmacenImpuestosPrueba, EstacionQueSeCaeYDosEstacionesALaVez) {
+  clsImpuesto tres;
+  documento(tres);
+  const qint32 venta = nuevaVenta();
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(db_, tres, AlmacenImpuestos::kVenta, venta));
+  ASSERT_TRUE(db_.vCommitTrans());
+
+  clsImpuesto uno;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, uno));
+  ASSERT_TRUE(uno.AgregarEditarDatos_Item(false, M("50"), M("1"), 1, false, 1).has_value());
+  {
+    QSqlDatabase c = base().abrirOtraConexion();
+    clsDB caida;
+    caida.Conexion(c);
+    ASSERT_TRUE(caida.vBeginTrans());
+    ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(caida, uno, AlmacenImpuestos::kVenta, venta));
+    caida.Conexion(QSqlDatabase());
+    c.close();
+  }
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1").arg(venta)), 3);
+
+  std::promise<bool> escrito;
+  std::future<bool> enCurso = escrito.get_future();
+  bool otraOk = false;
+  std::thread otra([&] {
+    clsDB db2;
+    db2.Conexion(base().abrirOtraConexion());
+    const bool ok = db2.vBeginTrans() && AlmacenImpuestos::GuardarDocumento(db2, tres, AlmacenImpuestos::kVenta, venta);
+    escrito.set_value(ok);
+    QThread::msleep(600);
+    if (ok)
+      otraOk = db2.vCommitTrans();
+    else
+      db2.vRollBackTrans();
+    db2.Conexion(QSqlDatabase());
+  });
+  ASSERT_TRUE(enCurso.get());
+  // This station waits for the other one's commit, then replaces its rows.
+  bool aqui = db_.vBeginTrans() && AlmacenImpuestos::GuardarDocumento(db_, uno, AlmacenImpuestos::kVenta, venta);
+  aqui = aqui && db_.vCommitTrans();
+  if (!aqui) db_.vRollBackTrans();
+  otra.join();
+  EXPECT_TRUE(otraOk);
+  EXPECT_TRUE(aqui);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1").arg(venta)), 1);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1 AND idImpuesto = "
+                                  "'IVA_12.5' AND BaseImponible = 50")
+                       .arg(venta)),
+            1);
 }
 
 class ListaDePrueba : public IListaSeleccion {

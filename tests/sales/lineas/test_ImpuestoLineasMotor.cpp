@@ -159,6 +159,18 @@ TEST(ImpuestoLineasMotor, LaColeccionUsaLasFilasDelMotor) {
   ASSERT_TRUE(m->Totalizar());
   EXPECT_EQ(m->TotalImpuestoGlobal(), suma);
   EXPECT_EQ(m->TotalImpuestoClase(2), M("6.5593"));
+
+  // The document discount comes off each tax's base when the engine totals;
+  // a discount of 0 gives the lines' own figures back.
+  auto& filas = static_cast<ImpuestoLineasMotor&>(lineas.IVARenglon());
+  filas.ActualizarDescuentoImpuesto(M("5"));
+  ASSERT_TRUE(m->Totalizar());
+  EXPECT_EQ(m->TotalBaseImponibleClase(0), M("25"));
+  EXPECT_EQ(m->TotalImpuestoClase(0), M("4"));
+  EXPECT_EQ(m->TotalImpuestoClase(1), M("3.125"));  // (30.0003 - 5) x 0.125 = 3.1250375
+  filas.ActualizarDescuentoImpuesto(Monto());
+  ASSERT_TRUE(m->Totalizar());
+  EXPECT_EQ(m->TotalImpuestoGlobal(), suma);
 }
 
 }  // namespace

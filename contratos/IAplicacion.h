@@ -122,8 +122,8 @@ class IAplicacion {
   virtual bool ObtenerFactorCambio(QString& codigo, Monto& factor, bool buscarLocal, QString& simbolo,
                                    bool& esLocal, bool buscarExtranjera, bool& esExtranjera) = 0;
   virtual bool UbicarPrecio(PeticionPrecio& peticion) = 0;
-  virtual bool ImpuestoActual(QString& idImpuesto, QString& siglas, Monto& alicuota, bool& predeterminado,
-                              bool avisarError, qint32& clase, Monto& desgloseAdicional,
+  virtual bool ImpuestoActual(QString& idImpuesto, QString& siglas, TasaImpuesto& alicuota, bool& predeterminado,
+                              bool avisarError, qint32& clase, TasaImpuesto& desgloseAdicional,
                               QString& denominacionDesglose) = 0;
 
   virtual void AbrirFichaCombo_String(QObject* formulario, QObject* combo, qint32 ficha, const QString& sqlLlenar,

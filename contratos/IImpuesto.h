@@ -2,7 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "numeros/Monto.h"
+#include "numeros/TasaImpuesto.h"
 #include "ServicioArranque.h"
 
 // The tax engine (clsImpuesto), created by the start-up.
@@ -11,8 +11,9 @@ class IImpuesto : public ServicioArranque {
   // clsImpuesto.ValoresImpuesto: true when the tax exists. An empty id asks
   // for the default tax of the class (-1 meaning class 0) and gets its id
   // back; with avisarError a missing tax is reported to the user.
-  virtual bool ValoresImpuesto(QString& idImpuesto, QString& siglas, Monto& alicuota, bool& predeterminado,
-                               bool avisarError, qint32& clase, Monto& desgloseAdicional,
+  // Rates are exact fractions with eight decimals (0.125 for 12,5 %).
+  virtual bool ValoresImpuesto(QString& idImpuesto, QString& siglas, TasaImpuesto& alicuota, bool& predeterminado,
+                               bool avisarError, qint32& clase, TasaImpuesto& desgloseAdicional,
                                QString& denominacionDesglose) = 0;
   // Short name of the default tax (for example IVA).
   virtual QString SiglasPredeterminadas() const = 0;

@@ -24,27 +24,35 @@ QString claveBase(const clsDB& db) {
 
 }  // namespace
 
-std::optional<Monto> ServiciosAlicuotas::AlicuotaClase(qint32 clase, clsDB& db) {
+std::optional<TasaImpuesto> ServiciosAlicuotas::AlicuotaClase(qint32 clase, clsDB& db) {
   const QString clave = claveBase(db);
   {
     QMutexLocker l(&mutexSinTabla);
-    if (sinTabla.contains(clave)) return Monto();
+    if (sinTabla.contains(clave)) return TasaImpuesto();
   }
   // A kept statement: the rate is read on every line priced. Its errors are
   // not shown: a missing table means no taxes.
-  std::optional<Monto> alicuota;
+  std::optional<TasaImpuesto> alicuota;
   if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT Alicuota FROM Impuestos WHERE IndiceClase = ? AND "
                                                          "Activo = ") +
                                           db.Sintaxis().sTrue())
            .Recorrer({clase}, [&](const QSqlQuery& r) {
-             if (!alicuota) alicuota = clsRecordset::MontoDe(r.value(0));
+             if (!alicuota) alicuota = TasaImpuesto::desdeVariant(r.value(0)).value_or(TasaImpuesto());
            })) {
     // Only a missing table fails here: no taxes are kept.
     if (!db.ExisteTabla(QStringLiteral("Impuestos"))) {
       QMutexLocker l(&mutexSinTabla);
       sinTabla.insert(clave);
     }
-    return Monto();
+    return TasaImpuesto();
   }
-  return alicuota;
+  if (alicuota) return alicuota;
+  // No rate for the class: an installation whose rates were never set has
+  // no taxes at all, which is not the same as a class left without its rate.
+  bool hayTasas = false;
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT COUNT(*) FROM Impuestos"))
+           .Recorrer({}, [&](const QSqlQuery& r) { hayTasas = r.value(0).toLongLong() > 0; }))
+    return std::nullopt;
+  if (!hayTasas) return TasaImpuesto();
+  return std::nullopt;
 }

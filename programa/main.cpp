@@ -35,6 +35,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroFiscal.h"
+#include "taxes/ImpuestoAplicacion.h"
 #include "ui/RegistroVentas.h"
 #include "ui/RegistroInternet.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
   dep.fabricas.datosMonedas = [](Aplicacion& a) -> std::unique_ptr<IDatosMonedas> {
     return std::make_unique<clsDatosMonedas>(a.clsDB(), a.Zel() ? a.Zel()->sDefaultMascaraMoneda
                                                                 : QStringLiteral("#,##0.00"));
+  };
+  dep.fabricas.impuesto = [](Aplicacion& a) -> std::unique_ptr<IImpuesto> {
+    return std::make_unique<ImpuestoAplicacion>(a.clsDB());
   };
   dep.fabricas.ayuda = [](Aplicacion&) -> std::unique_ptr<IAyudaHTML> { return std::make_unique<AyudaHTMLArranque>(); };
   dep.fabricas.extensiones = [producto](Aplicacion& a) -> std::unique_ptr<IExtensionesArranque> {

@@ -291,7 +291,7 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   }
   std::map<qint32, Monto> tasas;
   for (const FilaAjustePrecio& x : filas)
-    if (!x.Exento && !tasas.count(x.ClaseI)) tasas[x.ClaseI] = alicuotas->AlicuotaActualSegunClase(x.ClaseI, db_);
+    if (!x.Exento && !tasas.count(x.ClaseI)) tasas[x.ClaseI] = alicuotas->AlicuotaActualSegunClase(x.ClaseI, db_).aMonto();
   QDateTime ahora = seguridad->FechaHoraServidor(false);
   if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
   const bool marcarPuntos = Servicio<ServiciosNube>()->EsServidorVWeb();

@@ -294,7 +294,7 @@ bool AlmacenListasPrecios::EliminarPreciosFisicos(const QString& codigo, const Q
   return true;
 }
 
-Monto AlmacenListasPrecios::AlicuotaListas() { return Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(0, db_); }
+Monto AlmacenListasPrecios::AlicuotaListas() { return Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(0, db_).aMonto(); }
 
 std::optional<Monto> AlmacenListasPrecios::DesdePorcentaje(const Monto& porcentaje) { return porcentaje.dividir(100); }
 std::optional<Monto> AlmacenListasPrecios::APorcentaje(const Monto& fraccion) { return fraccion.multiplicar(100); }

@@ -60,7 +60,7 @@ Monto CalculoPrecio::CalcularPrecio(Monto& margen, const Monto& costo, Monto& ne
                                     bool incluirImpuesto, const Monto& redondearA, bool exento, qint32 claseI,
                                     clsDB& db) {
   // An exempt item's class is never asked for.
-  const Monto alicuota = exento ? Monto() : Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(claseI, db);
+  const Monto alicuota = exento ? Monto() : Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(claseI, db).aMonto();
   return CalcularPrecio(margen, costo, neto, bruto, modoCalculo, incluirImpuesto, redondearA, exento, alicuota);
 }
 

@@ -57,7 +57,7 @@ bool ConsultaPrecios::Precios(const QString& codigo, qint32 claseImpuesto, QList
   filas.clear();
   ServiciosAlicuotas& impuestos = *Servicio<ServiciosAlicuotas>();
   if (!impuestos.AlicuotaClase(0, db_)) return false;
-  alicuota = impuestos.AlicuotaActualSegunClase(claseImpuesto, db_);
+  alicuota = impuestos.AlicuotaActualSegunClase(claseImpuesto, db_).aMonto();
 
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString principal = UnidadesInventario(db_).UnidadPrincipalItem(codigo);

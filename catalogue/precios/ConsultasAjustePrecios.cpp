@@ -86,7 +86,11 @@ bool ConsultasAjustePrecios::CodigosItems(const FiltroAjustePrecios& f, clsDB& d
 }
 
 std::optional<Monto> ConsultasAjustePrecios::AlicuotaImpuesto(const QString& idImpuesto, clsDB& db) {
-  if (idImpuesto.trimmed().isEmpty()) return Servicio<ServiciosAlicuotas>()->AlicuotaClase(0, db);
+  if (idImpuesto.trimmed().isEmpty()) {
+    const auto tasa = Servicio<ServiciosAlicuotas>()->AlicuotaClase(0, db);
+    if (!tasa) return std::nullopt;
+    return tasa->aMonto();
+  }
   clsRecordset rs;
   if (!db.AbrirRsParam(rs, QStringLiteral("SELECT Alicuota FROM Impuestos WHERE idImpuesto = ?"), {idImpuesto},
                        {.soloAvance = true, .avisarError = false}) ||
@@ -107,5 +111,5 @@ QString ConsultasAjustePrecios::ImpuestoPredeterminado(clsDB& db) {
 }
 
 Monto ConsultasAjustePrecios::FactorImpuestoPredeterminado(clsDB& db) {
-  return Monto(1) + Servicio<ServiciosAlicuotas>()->AlicuotaClase(0, db).value_or(Monto());
+  return Monto(1) + Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(0, db).aMonto();
 }

@@ -99,7 +99,7 @@ QList<PrecioVariosInventarios::PrecioInventario> PrecioVariosInventarios::Precio
   QList<PrecioInventario> r;
   const Monto bruto = s.precioConImpuesto.absoluto().value_or(Monto());
   const Monto factor = d.factorCambio.esCero() ? Monto(1) : d.factorCambio;
-  std::optional<Monto> alicuota;
+  std::optional<TasaImpuesto> alicuota;
   QSet<QString> vistos;
   for (const QString& inv : s.inventarios) {
     if (vistos.contains(inv)) continue;
@@ -111,7 +111,7 @@ QList<PrecioVariosInventarios::PrecioInventario> PrecioVariosInventarios::Precio
       p.precio = bruto;
     } else {
       if (!alicuota) alicuota = Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(d.claseI, db_);
-      p.precio = bruto.dividir(Monto(1) + *alicuota).value_or(Monto());
+      p.precio = alicuota->sinImpuesto(bruto).value_or(Monto());
     }
     p.precioExt = p.precio.dividir(factor).value_or(Monto());
     r << p;

@@ -192,9 +192,10 @@ ResultadoPreciosItem PreciosItem::FijarPrecioMinimoBase(const QString& idItem, c
   const bool exento = rs.Logico(QStringLiteral("Exento"));
   // The rate is read before the transaction: its query must not fail inside it.
   const Monto neto = exento ? montoConImpuesto
-                            : montoConImpuesto /
-                                  (Monto(1) + Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(
-                                                  rs.Entero(QStringLiteral("ClaseI")), db_));
+                            : Servicio<ServiciosAlicuotas>()
+                                  ->AlicuotaActualSegunClase(rs.Entero(QStringLiteral("ClaseI")), db_)
+                                  .sinImpuesto(montoConImpuesto)
+                                  .value_or(Monto());
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   auto fallar = [&](E estado, const QString& detalle) {
     db_.vRollBackTrans();

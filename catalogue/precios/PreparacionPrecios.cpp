@@ -50,13 +50,14 @@ bool PreparacionPrecios::preparar(const Datos& datos, const QList<ListaCandidata
   seleccionada_ = -1;
   factor_ = Monto(1);
 
-  const std::optional<Monto> alicuota = Servicio<ServiciosAlicuotas>()->AlicuotaClase(datos_.claseI, db_);
+  const std::optional<TasaImpuesto> alicuota = Servicio<ServiciosAlicuotas>()->AlicuotaClase(datos_.claseI, db_);
   if (!alicuota) return false;
-  factor_ = *alicuota + Monto(1);
+  tasa_ = *alicuota;
+  factor_ = tasa_.aMonto() + Monto(1);
 
   if (precios) {
     precios_ = *precios;
-    for (PrecioCapa& p : precios_) p.PrecioConImpuesto = p.Exento ? p.Precio : p.Precio * factor_;
+    for (PrecioCapa& p : precios_) p.PrecioConImpuesto = p.Exento ? p.Precio : conImpuesto(p.Precio);
   } else {
     cargarPrecios();
   }
@@ -82,7 +83,7 @@ bool PreparacionPrecios::cargarPrecios() {
     p.Precio = rs.MontoCampo(QStringLiteral("Precio"));
     p.ItemCapaCodigo = rs.Texto(QStringLiteral("ItemCapaCodigo"));
     p.Exento = rs.Logico(QStringLiteral("Exento"));
-    p.PrecioConImpuesto = p.Exento ? p.Precio : p.Precio * factor_;
+    p.PrecioConImpuesto = p.Exento ? p.Precio : conImpuesto(p.Precio);
     precios_ << p;
   }
   return true;
@@ -140,7 +141,7 @@ std::optional<Monto> PreparacionPrecios::precioDesdeCapa(const ListaCandidata& l
   const Monto costo = capa.Costo + capa.Costo * capa.PorcentajeCAP;
   Monto neto, bruto;
   return CalculoPrecio::CalcularPrecio(p.margen, costo, neto, bruto, p.modo, p.incluirImpuesto, p.redondearA,
-                                       datos_.itemExento, factor_ - Monto(1));
+                                       datos_.itemExento, tasa_.aMonto());
 }
 
 bool PreparacionPrecios::llenar(const QList<ListaCandidata>& listas, bool segundaPasada) {
@@ -206,6 +207,6 @@ bool PreparacionPrecios::llenar(const QList<ListaCandidata>& listas, bool segund
 }
 
 void PreparacionPrecios::agregar(PrecioOfrecido fila) {
-  fila.Precio.PrecioConImpuesto = fila.Precio.Exento ? fila.Precio.Precio : fila.Precio.Precio * factor_;
+  fila.Precio.PrecioConImpuesto = fila.Precio.Exento ? fila.Precio.Precio : conImpuesto(fila.Precio.Precio);
   filas_ << std::move(fila);
 }

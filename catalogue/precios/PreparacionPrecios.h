@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "numeros/Monto.h"
+#include "numeros/TasaImpuesto.h"
 #include "precios/ListaCandidata.h"
 #include "precios/PrecioCapa.h"
 #include "precios/PrecioOfrecido.h"
@@ -75,6 +76,9 @@ class PreparacionPrecios {
   clsDB& db_;
   Datos datos_;
   Monto factor_ = Monto(1);
+  TasaImpuesto tasa_;
+  // A price with the exact rate of the item's class added.
+  Monto conImpuesto(const Monto& precio) const { return tasa_.conImpuesto(precio).value_or(precio * factor_); }
   QList<PrecioCapa> precios_;
   QList<PrecioCapa> capas_;
   bool capasLeidas_ = false;

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <stdexcept>
+
 #include "ServiciosAlicuotas.h"
 #include "ServiciosSeguridad.h"
 #include "cambios/TraqueoCambios.h"
@@ -173,18 +175,20 @@ bool SeleccionPrecio::GuardarNuevoPrecio(bool avisarExito) {
     return false;
   }
   if (!caja_) return false;
-  const std::optional<Monto> alicuota = Servicio<ServiciosAlicuotas>()->AlicuotaClase(datos_.claseI, db_);
+  const std::optional<TasaImpuesto> alicuota = Servicio<ServiciosAlicuotas>()->AlicuotaClase(datos_.claseI, db_);
   if (!alicuota) return false;
 
+  // The exact rate adds and takes out the tax.
   const Monto t = absoluto(*caja_);
-  const Monto uno = *alicuota + Monto(1);
   Monto neto, bruto;
   if (ivaIncluido_) {
     bruto = t;
-    neto = exento || uno.esCero() ? t : t / uno;
+    neto = exento ? t : alicuota->sinImpuesto(t).value_or(t);  // only a rate of -1 gives none
   } else {
     neto = t;
-    bruto = exento ? t : t * uno;
+    const std::optional<Monto> b = alicuota->conImpuesto(t);
+    if (!exento && !b) throw std::overflow_error("Monto: desbordamiento");
+    bruto = exento ? t : *b;
   }
 
   // The right is asked again: the window may have stayed open across a

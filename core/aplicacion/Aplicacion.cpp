@@ -626,8 +626,9 @@ bool Aplicacion::UbicarPrecio(PeticionPrecio& peticion) {
   return atrapado(false, [&] { return Servicio<ServiciosDinero>()->UbicarPrecio(peticion, *db, *sintaxis_); });
 }
 
-bool Aplicacion::ImpuestoActual(QString& idImpuesto, QString& siglas, Monto& alicuota, bool& predeterminado,
-                                bool avisarError, qint32& clase, Monto& desgloseAdicional,
+bool Aplicacion::ImpuestoActual(QString& idImpuesto, QString& siglas, TasaImpuesto& alicuota,
+                                bool& predeterminado, bool avisarError, qint32& clase,
+                                TasaImpuesto& desgloseAdicional,
                                 QString& denominacionDesglose) {
   if (!impuesto_) return false;
   return atrapado(false, [&] {

@@ -152,8 +152,8 @@ class Aplicacion : public IAplicacion {
   bool ObtenerFactorCambio(QString& codigo, Monto& factor, bool buscarLocal, QString& simbolo, bool& esLocal,
                            bool buscarExtranjera, bool& esExtranjera) override;
   bool UbicarPrecio(PeticionPrecio& peticion) override;
-  bool ImpuestoActual(QString& idImpuesto, QString& siglas, Monto& alicuota, bool& predeterminado,
-                      bool avisarError, qint32& clase, Monto& desgloseAdicional,
+  bool ImpuestoActual(QString& idImpuesto, QString& siglas, TasaImpuesto& alicuota, bool& predeterminado,
+                      bool avisarError, qint32& clase, TasaImpuesto& desgloseAdicional,
                       QString& denominacionDesglose) override;
   void AbrirFichaCombo_String(QObject* formulario, QObject* combo, qint32 ficha, const QString& sqlLlenar,
                               const QString& claveLlenar, bool registroUnico, bool permitirEditar,

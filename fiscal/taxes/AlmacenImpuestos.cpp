@@ -8,6 +8,8 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "IListaSeleccion.h"
+#include "registro/Fichas.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -39,7 +41,11 @@ bool AlmacenImpuestos::CargarTabla(clsDB& db, clsImpuesto& motor) {
             filas.push_back(std::move(f));
           });
   if (!leido) return false;
-  return motor.Inicializar(filas);
+  if (!motor.Inicializar(filas)) return false;
+  bool zonaLibre = false;
+  LeerZonaLibre(db, zonaLibre);
+  motor.EstablecerZonaLibre(zonaLibre);
+  return true;
 }
 
 bool AlmacenImpuestos::GuardarRenglon(clsDB& db, const clsImpuesto& motor, qint32 renglon, qint32 idMovimiento) {
@@ -82,4 +88,204 @@ bool AlmacenImpuestos::CargarRenglon(clsDB& db, clsImpuesto& motor, qint32 rengl
   for (const Fila& f : filas)
     if (!motor.CargarDetalleGuardado(renglon, f.id, cantidad, f.base, f.exento, f.impuesto)) return false;
   return true;
+}
+
+bool AlmacenImpuestos::DatosMovimiento(qint32 tipo, QString& tabla, QString& clave) {
+  switch (tipo) {
+    case kVenta:
+      tabla = QStringLiteral("Ventas_Impuestos");
+      clave = QStringLiteral("idVenta");
+      return true;
+    case kMovimientoCuenta:
+      tabla = QStringLiteral("MovimientoCuenta_Impuestos");
+      clave = QStringLiteral("idMovimientoCuenta");
+      return true;
+    case kCompra:
+      tabla = QStringLiteral("Compras_Impuestos");
+      clave = QStringLiteral("idCompra");
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool AlmacenImpuestos::GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento) {
+  QString tabla, clave;
+  if (!DatosMovimiento(tipo, tabla, clave)) return false;
+  // The rows hold the totals the document shows: lines changed since the
+  // last total are counted first.
+  if (!motor.Totalizar()) return false;
+  // Silent: a failure is shown by the caller once its transaction is rolled back.
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE ") + clave +
+                                          QStringLiteral(" = ?"))
+           .Ejecutar({idDocumento}))
+    return false;
+  clsSentenciaPreparada& ins = db.SentenciaReutilizableSilenciosa(
+      QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + clave +
+      QStringLiteral(", idImpuesto, Exento, BaseImponible, Impuesto, Alicuota, BaseRetencion, AlicuotaRetencion, "
+                     "MontoRetencion, RedBI, RedImpuesto, RedExento, DesglosarAdicional, "
+                     "DenominacionDesgloseAdicional) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?)"));
+  bool alguna = false;
+  for (qint32 p = 1; p <= motor.NumeroImpuestos(); ++p) {
+    const ImpuestoDocumento* i = motor.Posicion(p);
+    if (i->ocurrencias() <= 0) continue;
+    alguna = true;
+    if (!ins.Ejecutar({idDocumento, i->fila.idImpuesto, i->totalExento.toStringFijo(),
+                       i->totalBaseImponible.toStringFijo(), i->totalImpuesto.toStringFijo(),
+                       i->fila.alicuota.toString(), i->totalBaseRetencion.toStringFijo(),
+                       i->alicuotaRetencion.toString(), i->montoRetencion.toStringFijo(),
+                       i->fila.desglosarAdicional.toString(), textoONulo(i->fila.denominacionDesgloseAdicional)}))
+      return false;
+  }
+  if (!alguna && !motor.MontoBaseGlobal().esCero()) {
+    // A document taxed as a whole without any tax used: its amount is kept
+    // as exempt under the default tax.
+    if (!ins.Ejecutar({idDocumento, motor.ImpuestoPredeterminado(), motor.MontoBaseGlobal().toStringFijo(),
+                       QStringLiteral("0"), QStringLiteral("0"), motor.AlicuotaPredeterminada(0).toString(),
+                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                       QVariant(QMetaType(QMetaType::QString))}))
+      return false;
+  }
+  return true;
+}
+
+bool AlmacenImpuestos::CargarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento,
+                                       const Monto& montoGlobal) {
+  QString tabla, clave;
+  if (!DatosMovimiento(tipo, tabla, clave)) return false;
+  struct Fila {
+    QString id;
+    TasaImpuesto alicuota, alicuotaRetencion;
+    Monto exento, base, impuesto, baseRetencion, montoRetencion, redBI, redExento, redImpuesto;
+  };
+  std::vector<Fila> filas;
+  const bool leido =
+      db.SentenciaReutilizable(QStringLiteral("SELECT idImpuesto, Alicuota, Exento, BaseImponible, Impuesto, "
+                                              "BaseRetencion, AlicuotaRetencion, MontoRetencion, RedBI, RedExento, "
+                                              "RedImpuesto FROM ") +
+                               tabla + QStringLiteral(" WHERE ") + clave + QStringLiteral(" = ? ORDER BY idImpuesto"))
+          .Recorrer({idDocumento}, [&](const QSqlQuery& r) {
+            Fila f;
+            f.id = clsRecordset::TextoDe(r.value(0));
+            f.alicuota = tasaDe(r.value(1));
+            f.exento = clsRecordset::MontoDe(r.value(2));
+            f.base = clsRecordset::MontoDe(r.value(3));
+            f.impuesto = clsRecordset::MontoDe(r.value(4));
+            f.baseRetencion = clsRecordset::MontoDe(r.value(5));
+            f.alicuotaRetencion = tasaDe(r.value(6));
+            f.montoRetencion = clsRecordset::MontoDe(r.value(7));
+            f.redBI = clsRecordset::MontoDe(r.value(8));
+            f.redExento = clsRecordset::MontoDe(r.value(9));
+            f.redImpuesto = clsRecordset::MontoDe(r.value(10));
+            filas.push_back(std::move(f));
+          });
+  if (!leido) return false;
+  // Without lines the stored rows are the whole document: nothing else may
+  // stand beside them.
+  bool conRenglones = false;
+  for (qint32 p = 1; p <= motor.NumeroImpuestos() && !conRenglones; ++p)
+    conRenglones = !motor.Posicion(p)->detalles.empty();
+  if (!conRenglones) motor.ResetearRenglones();
+  motor.EstablecerMontoGlobal(montoGlobal, false);
+  for (const Fila& f : filas) {
+    if (!motor.EstablecerTotalesGuardados(f.id, f.alicuota, f.base, f.exento, f.impuesto, f.redBI, f.redExento,
+                                          f.redImpuesto) ||
+        !motor.EstablecerRetencionGuardada(f.id, f.baseRetencion, f.alicuotaRetencion, f.montoRetencion))
+      return false;
+  }
+  return true;
+}
+
+bool AlmacenImpuestos::LeerZonaLibre(clsDB& db, bool& zonaLibre) {
+  qint32 tipo = 1, largo = 0;
+  QString texto;
+  zonaLibre = false;
+  if (!db.Get_Variable(QStringLiteral("IVAZL"), tipo, texto, largo)) return false;
+  zonaLibre = largo == 1;
+  return true;
+}
+
+bool AlmacenImpuestos::GuardarZonaLibre(clsDB& db, bool zonaLibre) {
+  return db.Set_Variable(QStringLiteral("IVAZL"), 1, QString(), zonaLibre ? 1 : 0);
+}
+
+bool AlmacenImpuestos::LlenarLista(clsDB& db, const clsImpuesto& motor, IListaSeleccion& lista, bool ubicarActual) {
+  QStringList ids;
+  if (!db.SentenciaReutilizable(QStringLiteral("SELECT idImpuesto FROM Impuestos WHERE Visible = ") +
+                                db.Sintaxis().sTrue() + QStringLiteral(" ORDER BY Activo DESC, idImpuesto"))
+           .Recorrer({}, [&](const QSqlQuery& r) { ids << clsRecordset::TextoDe(r.value(0)); }))
+    return false;
+  lista.Limpiar();
+  for (const QString& id : ids) lista.Agregar(id);
+  if (ubicarActual) {
+    const qint32 k = static_cast<qint32>(ids.indexOf(motor.ImpuestoPredeterminado()));
+    if (k >= 0) lista.Seleccionar(k);
+  }
+  return true;
+}
+
+bool AlmacenImpuestos::LeerEsquema(clsDB& db, const QString& esquema, std::map<QString, TasaImpuesto>& porcentajes) {
+  porcentajes.clear();
+  if (esquema.isEmpty() || esquema == QStringLiteral("DEF")) return true;
+  return db
+      .SentenciaReutilizable(QStringLiteral("SELECT idImpuesto, Porcentaje FROM EsquemaRetencionesImpuestos_Detalle "
+                                            "WHERE idEsquema = ?"))
+      .Recorrer({esquema}, [&](const QSqlQuery& r) {
+        porcentajes[clsRecordset::TextoDe(r.value(0))] = tasaDe(r.value(1));
+      });
+}
+
+bool AlmacenImpuestos::RefrescarEsquema(clsDB& db, clsImpuesto& motor) {
+  std::map<QString, TasaImpuesto> porcentajes;
+  const QString esquema = motor.EsquemaRetencionActual();
+  if (!LeerEsquema(db, esquema, porcentajes)) return false;
+  motor.AplicarEsquemaRetencion(esquema, porcentajes);
+  return true;
+}
+
+bool AlmacenImpuestos::RefrescarRetencion(clsDB& db, clsImpuesto& motor, qint32 ficha, const QString& codigo) {
+  if (motor.ParteRetencionEnCache(ficha, codigo)) {
+    motor.RefrescarEsquemaRetencionCache();
+    motor.RecordarParteRetencion(ficha, codigo);
+    return true;
+  }
+  QString tabla, clave;
+  if (!Fichas::TablaClaveFicha(ficha, tabla, clave)) return false;
+  std::optional<QString> esquema;
+  // The table and column come from the card registry, the code is bound.
+  if (!db.SentenciaReutilizable(QStringLiteral("SELECT EsquemaRetencion FROM ") + tabla + QStringLiteral(" WHERE ") +
+                                clave + QStringLiteral(" = ?"))
+           .Recorrer({codigo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(codigo)},
+                     [&](const QSqlQuery& r) {
+                       if (!esquema) esquema = clsRecordset::TextoDe(r.value(0));
+                     }) ||
+      !esquema)
+    return false;
+  std::map<QString, TasaImpuesto> porcentajes;
+  if (!LeerEsquema(db, *esquema, porcentajes)) return false;
+  motor.AplicarEsquemaRetencion(*esquema, porcentajes);
+  motor.RecordarParteRetencion(ficha, codigo);
+  return true;
+}
+
+bool AlmacenImpuestos::EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocumento, const TasaImpuesto& alicuota,
+                                          const Monto& baseObjetivo, const Monto& impuestoObjetivo) {
+  QString tabla, clave;
+  if (!DatosMovimiento(tipo, tabla, clave)) return false;
+  // The amounts are bound and cast to the column's type, so the difference
+  // is taken in decimal arithmetic on every engine.
+  const QString monto = QStringLiteral("CAST(? AS DECIMAL(19,4))");
+  const QString sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET RedBI = ") +
+                      (baseObjetivo.esCero() ? QStringLiteral("0") : monto + QStringLiteral(" - BaseImponible")) +
+                      QStringLiteral(", RedImpuesto = ") +
+                      (impuestoObjetivo.esCero() ? QStringLiteral("0") : monto + QStringLiteral(" - Impuesto")) +
+                      QStringLiteral(", RedExento = 0 WHERE Alicuota = CAST(? AS DECIMAL(19,8)) AND ") + clave +
+                      QStringLiteral(" = ?");
+  QVariantList valores;
+  if (!baseObjetivo.esCero()) valores << baseObjetivo.toStringFijo();
+  if (!impuestoObjetivo.esCero()) valores << impuestoObjetivo.toStringFijo();
+  valores << alicuota.toString() << idDocumento;
+  qint32 filas = 0;
+  if (!db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, &filas)) return false;
+  return filas == 1;
 }

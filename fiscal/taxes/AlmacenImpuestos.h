@@ -1,21 +1,69 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 
+#include <map>
+
 #include "numeros/Monto.h"
+#include "numeros/TasaImpuesto.h"
 
 class clsDB;
 class clsImpuesto;
+class IListaSeleccion;
 
-// The rate table and the taxes of stored document lines on the database.
-// The writers open no transaction: they run inside the caller's, and a false
-// leaves the rollback to it.
+// The rate table and the taxes of stored documents and their lines on the
+// database. The writers open no transaction: they run inside the caller's,
+// never prompt, and a false leaves the rollback to it (the reason is in the
+// database object's last error).
 class AlmacenImpuestos {
  public:
-  // Loads the engine's rate table from Impuestos in its usual order.
+  // Kinds of document whose taxes are stored per tax.
+  enum TipoDocumento : qint32 { kVenta = 1, kMovimientoCuenta = 2, kCompra = 3 };
+
+  // Loads the engine's rate table from Impuestos in its usual order, and the
+  // free-zone setting.
   static bool CargarTabla(clsDB& db, clsImpuesto& motor);
   // Writes one row per tax of engine line renglon for stored line idMovimiento.
   static bool GuardarRenglon(clsDB& db, const clsImpuesto& motor, qint32 renglon, qint32 idMovimiento);
   // Rebuilds engine line renglon from the stored rows, amounts as stored.
   static bool CargarRenglon(clsDB& db, clsImpuesto& motor, qint32 renglon, qint32 idMovimiento,
                             const Monto& cantidad);
+
+  // The table and key column of a kind's tax rows; false for another kind.
+  static bool DatosMovimiento(qint32 tipo, QString& tabla, QString& clave);
+  // Replaces the document's tax rows with the engine's totals (after
+  // totalling): one row per tax used, or, with none and a document-level
+  // amount, one row of that amount under the default tax.
+  static bool GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento);
+  // Loads the document's stored totals into the engine. With lines already
+  // loaded the lines keep their amounts and only the withholding and the
+  // rounding adjustments are taken; without them the stored totals stand
+  // for the document. True also when the document has no rows.
+  static bool CargarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento,
+                              const Monto& montoGlobal);
+
+  // Stores the rounding adjustment of the document's row of one rate: the
+  // base and tax the document must show (0: no adjustment) less the stored
+  // ones; the exempt adjustment returns to 0. True only when exactly one row
+  // changed.
+  static bool EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocumento, const TasaImpuesto& alicuota,
+                                 const Monto& baseObjetivo, const Monto& impuestoObjetivo);
+
+  // The free-zone setting (IVAZL); saving leaves the engine's flag as it is.
+  static bool LeerZonaLibre(clsDB& db, bool& zonaLibre);
+  static bool GuardarZonaLibre(clsDB& db, bool zonaLibre);
+
+  // Fills a list with the visible tax ids, the active first, and selects
+  // the engine's default tax when asked and listed.
+  static bool LlenarLista(clsDB& db, const clsImpuesto& motor, IListaSeleccion& lista, bool ubicarActual = true);
+
+  // The withheld fraction of each tax under a scheme.
+  static bool LeerEsquema(clsDB& db, const QString& esquema, std::map<QString, TasaImpuesto>& porcentajes);
+  // Applies the withholding scheme of a party (card 0 customer, 1
+  // supplier). A party read last time with a scheme is not read again.
+  // False when the card has no table or the party is not found: the
+  // engine's scheme and withholdings stay as they were.
+  static bool RefrescarRetencion(clsDB& db, clsImpuesto& motor, qint32 ficha, const QString& codigo);
+  // Reads the engine's current scheme again and applies it to its totals.
+  static bool RefrescarEsquema(clsDB& db, clsImpuesto& motor);
 };

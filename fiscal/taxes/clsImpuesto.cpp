@@ -21,6 +21,10 @@ bool clsImpuesto::Inicializar(const std::vector<FilaImpuesto>& filas) {
   tabla_.clear();
   modoGlobal_ = false;
   error_.clear();
+  esquemaRetencion_.clear();
+  porcentajesRetencion_.clear();
+  codigoRetencionCache_.clear();
+  fichaRetencionCache_ = -1;
   for (const FilaImpuesto& f : filas) {
     if (f.activo && (f.indiceClase < -1 || f.indiceClase > 2))
       return fallar(QStringLiteral("El impuesto %1 tiene una clase de alícuota inválida.").arg(f.idImpuesto));
@@ -100,6 +104,8 @@ void clsImpuesto::ResetearRenglones() {
     i.detalles.clear();
     i.pendiente = false;
     i.sinDetalles = false;
+    i.totalBaseRetencion = i.montoRetencion = Monto();
+    i.alicuotaRetencion = TasaImpuesto();
   }
   if (idActivoPorClase_[0] != idPorClase_[0]) EstablecerImpuestoPredeterminado(idActivoPorClase_[0]);
 }
@@ -290,6 +296,7 @@ bool clsImpuesto::totalizar(ImpuestoDocumento& i) {
   i.totalExento = exento;
   i.totalImpuesto = impuesto;
   i.pendiente = false;
+  retener(i, false);
   return true;
 }
 
@@ -368,5 +375,168 @@ bool clsImpuesto::InvertirSigno() {
   } catch (const std::overflow_error&) {
     return fallar(kDesbordamiento);
   }
+  return true;
+}
+
+// ---- document-level amounts
+
+bool clsImpuesto::EstablecerImpuestoGlobal(qint32 posicion, bool limpiar, const Monto& base, const Monto& exento) {
+  if (posicion < 1 || posicion > NumeroImpuestos())
+    return fallar(QStringLiteral("No hay impuesto en la posición %1.").arg(posicion));
+  ImpuestoDocumento& i = tabla_[static_cast<size_t>(posicion - 1)];
+  if (limpiar || (base.esCero() && exento.esCero())) {
+    i.casosExentos = 0;
+    i.totalBaseImponible = i.totalExento = i.totalImpuesto = Monto();
+    i.sinDetalles = false;
+    i.pendiente = false;
+    return true;
+  }
+  const auto impuesto = i.fila.alicuota.aplicar(base);
+  if (!impuesto) return fallar(kDesbordamiento);
+  if (!exento.esCero()) i.casosExentos = 1;
+  i.totalExento = exento;
+  i.totalBaseImponible = base;
+  i.totalImpuesto = *impuesto;
+  // The totals stand for the document: no line recomputes them.
+  i.sinDetalles = true;
+  i.pendiente = false;
+  return true;
+}
+
+bool clsImpuesto::EstablecerMontoGlobal(const Monto& valor, bool resetear) {
+  montoBaseGlobal_ = valor;
+  if (!resetear) return true;
+  ResetearRenglones();
+  return EstablecerImpuestoGlobal(indicePorClase_[0], false, montoBaseGlobal_, Monto());
+}
+
+bool clsImpuesto::EstablecerMontoBIExento(const Monto& base, const Monto& exento, bool resetear) {
+  const auto suma = base.sumar(exento);
+  if (!suma) return fallar(kDesbordamiento);
+  montoBaseGlobal_ = *suma;
+  if (!resetear) return true;
+  ResetearRenglones();
+  return EstablecerImpuestoGlobal(indicePorClase_[0], false, base, exento);
+}
+
+bool clsImpuesto::EstablecerBaseImponibleClases(const Monto& exento, const Monto& general, const Monto& reducida,
+                                                const Monto& adicional) {
+  bool ok = true;
+  const Monto bases[kClases] = {general, reducida, adicional};
+  for (qint32 c = 0; c < kClases; ++c) {
+    const qint32 pos = UbicarIndiceImpuestoPorID(idPorClase_[c]);
+    if (pos == 0 || idPorClase_[c].isEmpty()) continue;
+    if (!EstablecerImpuestoGlobal(pos, false, bases[c], c == 0 ? exento : Monto())) ok = false;
+  }
+  RefrescarEsquemaRetencionCache();
+  return ok;
+}
+
+std::optional<ImpuestoUnico> clsImpuesto::UnicoImpuestoUnicaAlicuota(bool ignorarCasosExentos) {
+  Totalizar();
+  if (tabla_.empty()) return std::nullopt;
+  const ImpuestoDocumento* elegido = nullptr;
+  bool detenido = false;
+  size_t k = 0;
+  for (; k < tabla_.size(); ++k) {
+    const ImpuestoDocumento& i = tabla_[k];
+    const qint32 n = i.ocurrencias();
+    if (n == 0) continue;
+    if (i.casosExentos == 0 || i.casosExentos == n) {
+      elegido = &i;
+      detenido = true;
+      break;
+    }
+    if (!ignorarCasosExentos) return std::nullopt;
+    elegido = &i;
+  }
+  if (!elegido) return std::nullopt;
+  if (detenido)
+    for (size_t j = k + 1; j < tabla_.size(); ++j)
+      if (tabla_[j].ocurrencias() > 0) return std::nullopt;
+  return ImpuestoUnico{elegido->fila.idImpuesto, elegido->fila.alicuota,
+                       elegido->casosExentos == elegido->ocurrencias(), elegido->fila.siglas};
+}
+
+// ---- withholding
+
+void clsImpuesto::retener(ImpuestoDocumento& i, bool conRedondeo) const {
+  if (i.alicuotaRetencion.esCero()) {
+    i.totalBaseRetencion = i.montoRetencion = Monto();
+    return;
+  }
+  const auto impuesto = conRedondeo ? i.totalImpuesto.sumar(i.redImpuesto) : std::optional<Monto>(i.totalImpuesto);
+  const auto base = impuesto ? impuesto->redondearComprobado(decimalesMoneda_) : std::nullopt;
+  i.totalBaseRetencion = base.value_or(Monto());
+  i.montoRetencion = i.alicuotaRetencion.aplicar(i.totalBaseRetencion).value_or(Monto());
+}
+
+void clsImpuesto::aplicarRetenciones(bool conRedondeo) {
+  for (ImpuestoDocumento& i : tabla_) {
+    if (esquemaRetencion_.isEmpty()) {
+      i.alicuotaRetencion = TasaImpuesto();
+    } else {
+      const auto p = porcentajesRetencion_.find(i.fila.idImpuesto);
+      i.alicuotaRetencion = p == porcentajesRetencion_.end() ? TasaImpuesto() : p->second;
+    }
+    retener(i, conRedondeo);
+  }
+}
+
+QString clsImpuesto::EsquemaRetencionActual() const {
+  return esquemaRetencion_.isEmpty() ? QStringLiteral("DEF") : esquemaRetencion_;
+}
+
+void clsImpuesto::EstablecerEsquemaRetencionActual(const QString& esquema) {
+  codigoRetencionCache_.clear();
+  fichaRetencionCache_ = -1;
+  if (esquema != esquemaRetencion_) porcentajesRetencion_.clear();
+  esquemaRetencion_ = esquema == QStringLiteral("DEF") ? QString() : esquema;
+}
+
+void clsImpuesto::AplicarEsquemaRetencion(const QString& esquema, const std::map<QString, TasaImpuesto>& porcentajes) {
+  esquemaRetencion_ = esquema == QStringLiteral("DEF") ? QString() : esquema;
+  porcentajesRetencion_ = esquemaRetencion_.isEmpty() ? std::map<QString, TasaImpuesto>() : porcentajes;
+  aplicarRetenciones(true);
+}
+
+void clsImpuesto::RefrescarEsquemaRetencionCache() {
+  codigoRetencionCache_.clear();
+  fichaRetencionCache_ = -1;
+  aplicarRetenciones(true);
+}
+
+void clsImpuesto::RecordarParteRetencion(qint32 ficha, const QString& codigo) {
+  fichaRetencionCache_ = ficha;
+  codigoRetencionCache_ = codigo;
+}
+
+bool clsImpuesto::ParteRetencionEnCache(qint32 ficha, const QString& codigo) const {
+  return !esquemaRetencion_.isEmpty() && ficha == fichaRetencionCache_ && codigo == codigoRetencionCache_;
+}
+
+Monto clsImpuesto::TotalRetenciones() const {
+  return sumar(tabla_, [](const ImpuestoDocumento& i) { return i.montoRetencion; });
+}
+
+Monto clsImpuesto::TotalRetencionClase(qint32 c) const {
+  return sumar(tabla_, [c](const ImpuestoDocumento& i) { return i.fila.indiceClase == c ? i.montoRetencion : Monto(); });
+}
+
+Monto clsImpuesto::MontoTotalConImpuestosAplicados(bool incluirRedondeo, bool incluirRetencion,
+                                                   const Monto& retencionISLR) const {
+  Monto t = MontoTotalConImpuestosAplicados(incluirRedondeo);
+  if (incluirRetencion) t = t - TotalRetenciones();
+  return t - retencionISLR;
+}
+
+bool clsImpuesto::EstablecerRetencionGuardada(const QString& idImpuesto, const Monto& base,
+                                              const TasaImpuesto& alicuota, const Monto& monto) {
+  const qint32 pos = UbicarIndiceImpuestoPorID(idImpuesto);
+  if (pos == 0) return fallar(QStringLiteral("El impuesto %1 no existe.").arg(idImpuesto));
+  ImpuestoDocumento& i = tabla_[static_cast<size_t>(pos - 1)];
+  i.totalBaseRetencion = base;
+  i.alicuotaRetencion = alicuota;
+  i.montoRetencion = monto;
   return true;
 }

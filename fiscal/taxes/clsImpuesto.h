@@ -2,11 +2,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "numeros/Monto.h"
-#include "taxes/TasaImpuesto.h"
+#include "numeros/TasaImpuesto.h"
 
 // One row of the rate table (Impuestos).
 struct FilaImpuesto {
@@ -44,6 +45,11 @@ struct ImpuestoDocumento {
   Monto totalExento;
   Monto totalImpuesto;
   Monto redBI, redExento, redImpuesto;
+  // The customer's or supplier's withholding of this tax: the tax rounded to
+  // the currency's decimals, the fraction withheld and the amount withheld.
+  Monto totalBaseRetencion;
+  TasaImpuesto alicuotaRetencion;
+  Monto montoRetencion;
   std::vector<DetalleImpuesto> detalles;
   // Only a tax whose lines changed is computed again; totals loaded from a
   // stored document stay as stored.
@@ -52,6 +58,14 @@ struct ImpuestoDocumento {
   bool sinDetalles = false;
 
   qint32 ocurrencias() const { return sinDetalles ? 1 : static_cast<qint32>(detalles.size()); }
+};
+
+// The one tax that covers a whole document.
+struct ImpuestoUnico {
+  QString idImpuesto;
+  TasaImpuesto alicuota;
+  bool exento = false;
+  QString siglas;
 };
 
 // What a line gets back from the engine.
@@ -114,6 +128,10 @@ class clsImpuesto {
                                   const Monto& exento, const Monto& impuesto, const Monto& redBI,
                                   const Monto& redExento, const Monto& redImpuesto);
 
+  // The stored withholding of one tax (by id; false when it is not in the table).
+  bool EstablecerRetencionGuardada(const QString& idImpuesto, const Monto& base, const TasaImpuesto& alicuota,
+                                   const Monto& monto);
+
   // Recomputes the taxes whose lines changed. False on overflow.
   bool Totalizar();
 
@@ -129,6 +147,48 @@ class clsImpuesto {
   // Negates the document's amounts (returns).
   bool InvertirSigno();
 
+  // ---- document-level amounts (a document taxed as a whole, without lines)
+  // Sets (or, with limpiar or both amounts 0, clears) the totals of the tax
+  // at 1-based position; its lines are not touched. False for a position
+  // outside the table or on overflow.
+  bool EstablecerImpuestoGlobal(qint32 posicion, bool limpiar, const Monto& base, const Monto& exento);
+  // The whole amount as the base of the current tax of class 0.
+  bool EstablecerMontoGlobal(const Monto& valor, bool resetear = true);
+  bool EstablecerMontoBIExento(const Monto& base, const Monto& exento, bool resetear = true);
+  Monto MontoBaseGlobal() const { return montoBaseGlobal_; }
+  // Bases of the three classes (the exempt amount goes with class 0); the
+  // withholding scheme is applied again afterwards.
+  bool EstablecerBaseImponibleClases(const Monto& exento, const Monto& general, const Monto& reducida,
+                                     const Monto& adicional);
+  // The tax that covers every line, when one does (exempt lines left aside
+  // with ignorarCasosExentos).
+  std::optional<ImpuestoUnico> UnicoImpuestoUnicaAlicuota(bool ignorarCasosExentos = false);
+
+  // ---- withholding of the tax by the customer or supplier
+  // "DEF" when no scheme applies; setting "DEF" applies none. Setting it
+  // forgets the party it was read for and recomputes nothing.
+  QString EsquemaRetencionActual() const;
+  void EstablecerEsquemaRetencionActual(const QString& esquema);
+  // Applies a scheme (the fraction withheld of each tax id; a tax not
+  // listed withholds nothing) to the current totals and keeps it.
+  void AplicarEsquemaRetencion(const QString& esquema, const std::map<QString, TasaImpuesto>& porcentajes);
+  // Applies the kept scheme again to the current totals.
+  void RefrescarEsquemaRetencionCache();
+  // The party (card, code) whose scheme is applied; card -1 for none.
+  void RecordarParteRetencion(qint32 ficha, const QString& codigo);
+  bool ParteRetencionEnCache(qint32 ficha, const QString& codigo) const;
+  Monto TotalRetenciones() const;
+  Monto TotalRetencionClase(qint32 clase) const;
+  // Decimals of the currency the withholding base is rounded to.
+  void EstablecerDecimalesMoneda(int decimales) { decimalesMoneda_ = decimales; }
+  // Grand total less the VAT withheld (when asked) and an income-tax withholding.
+  Monto MontoTotalConImpuestosAplicados(bool incluirRedondeo, bool incluirRetencion,
+                                        const Monto& retencionISLR = Monto()) const;
+
+  // ---- free zone (the IVAZL setting): only kept and reported here
+  bool ZonaLibre() const { return zonaLibre_; }
+  void EstablecerZonaLibre(bool v) { zonaLibre_ = v; }
+
   const QString& UltimoError() const { return error_; }
 
  private:
@@ -136,6 +196,8 @@ class clsImpuesto {
   qint32 ubicarDetalle(const ImpuestoDocumento& i, qint32 renglon) const;
   bool totalizar(ImpuestoDocumento& i);
   void marcarTodos();
+  void retener(ImpuestoDocumento& i, bool conRedondeo) const;
+  void aplicarRetenciones(bool conRedondeo);
 
   std::vector<ImpuestoDocumento> tabla_;
   QString idActivoPorClase_[kClases];
@@ -143,5 +205,12 @@ class clsImpuesto {
   qint32 indicePorClase_[kClases] = {0, 0, 0};
   bool modoGlobal_ = false;
   Monto otroDescuento_;
+  Monto montoBaseGlobal_;
+  bool zonaLibre_ = false;
+  QString esquemaRetencion_;
+  std::map<QString, TasaImpuesto> porcentajesRetencion_;
+  QString codigoRetencionCache_;
+  qint32 fichaRetencionCache_ = -1;
+  int decimalesMoneda_ = 2;
   QString error_;
 };

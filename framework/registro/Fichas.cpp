@@ -56,7 +56,7 @@ std::optional<QString> siglasImpuestoAplicacion() {
   IImpuesto* impuesto = a ? a->clsImpuesto() : nullptr;
   if (!impuesto) return std::nullopt;
   QString id, siglas, denominacion;
-  Monto alicuota, desglose;
+  TasaImpuesto alicuota, desglose;
   bool predeterminado = false;
   qint32 clase = -1;
   if (!impuesto->ValoresImpuesto(id, siglas, alicuota, predeterminado, false, clase, desglose, denominacion))

@@ -36,12 +36,12 @@ Monto factorImpuestoGeneral() {
   IImpuesto* impuesto = app ? app->clsImpuesto() : nullptr;
   if (!impuesto) return Monto(1);
   QString id, siglas, denominacion;
-  Monto tasa, desglose;
+  TasaImpuesto tasa, desglose;
   bool predeterminado = false;
   qint32 clase = 0;
   if (!impuesto->ValoresImpuesto(id, siglas, tasa, predeterminado, false, clase, desglose, denominacion))
     return Monto(1);
-  return Monto(1) + tasa;
+  return Monto(1) + tasa.aMonto();
 }
 }  // namespace
 

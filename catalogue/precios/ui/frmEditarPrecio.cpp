@@ -369,7 +369,7 @@ void frmEditarPrecio::cargarParametrosLista(const QString& idLista) {
 Monto frmEditarPrecio::tasaImpuesto() const {
   clsDB* d = db();
   if (exento_->isChecked() || !d) return Monto();
-  return Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(e_.ClaseI, *d);
+  return Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(e_.ClaseI, *d).aMonto();
 }
 
 void frmEditarPrecio::recalcular(bool calcular, qint32 modo, bool recargarLista) {

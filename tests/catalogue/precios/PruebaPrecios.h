@@ -174,12 +174,15 @@ class PruebaPrecios : public PruebaCatalogo {
             .arg(exento ? 1 : 0));
   }
 
-  // A tax table of the classes given; a class left out has no tax.
+  // The shipped rate table holding one active rate for each class given; a
+  // class left out has no tax.
   void impuestos(const QList<std::pair<int, const char*>>& clases) {
-    sql(QStringLiteral("CREATE TABLE Impuestos (IndiceClase INT NOT NULL, Activo INT NOT NULL, Alicuota "
-                       "DECIMAL(19,8) NOT NULL)"));
+    sql(QStringLiteral("DELETE FROM Impuestos"));
     for (const auto& [clase, alicuota] : clases)
-      sql(QStringLiteral("INSERT INTO Impuestos VALUES (%1, 1, %2)").arg(clase).arg(QString::fromLatin1(alicuota)));
+      sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) VALUES "
+                         "('IVA_C%1', 'IVA', %2, %1, 1)")
+              .arg(clase)
+              .arg(QString::fromLatin1(alicuota)));
   }
 
   SeguridadDePrecios seguridadPrecios_;

@@ -94,11 +94,11 @@ class ServicioDePrueba : public Base {
 
 class ImpuestoDePrueba : public ServicioDePrueba<IImpuesto> {
  public:
-  bool ValoresImpuesto(QString& id, QString& siglas, Monto& alicuota, bool& predeterminado, bool, qint32&, Monto&,
-                       QString&) override {
+  bool ValoresImpuesto(QString& id, QString& siglas, TasaImpuesto& alicuota, bool& predeterminado, bool, qint32&,
+                       TasaImpuesto&, QString&) override {
     if (id.isEmpty()) id = QStringLiteral("G");
     siglas = QStringLiteral("IVA");
-    alicuota = Monto(16);
+    alicuota = TasaImpuesto::desdeCienMillonesimas(16000000);
     predeterminado = true;
     return true;
   }

@@ -81,7 +81,7 @@ TEST_F(PruebaArranque, ServicesNotInstalledLeaveTheirPlaceEmpty) {
   // Without an extension loader nothing stops the start-up.
   EXPECT_TRUE(pasos.contains(QStringLiteral("verificarVersion")));
   QString id, siglas, denominacion;
-  Monto tasa, desglose;
+  TasaImpuesto tasa, desglose;
   bool predeterminado = false;
   qint32 clase = -1;
   EXPECT_FALSE(app.ImpuestoActual(id, siglas, tasa, predeterminado, false, clase, desglose, denominacion));

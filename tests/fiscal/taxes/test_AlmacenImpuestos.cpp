@@ -1,13 +1,25 @@
-// The rate table (made here with the columns the loader reads) and a sale
-// line's tax rows on a database made from the shipped scripts, on each engine: the rows come back with the amounts they
-// were stored with, and they go with their ledger row.
+// The shipped rate table and a sale line's tax rows on a database made from
+// the shipped scripts, on each engine: the rows come back with the amounts
+// they were stored with, and they go with their ledger row.
 #include <gtest/gtest.h>
 
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QLocale>
+#include <QThread>
+
+#include <future>
+#include <thread>
+
+#include <map>
+#include <vector>
+
 #include "EsquemaDePrueba.h"
+#include "IListaSeleccion.h"
+#include "ServiciosAlicuotas.h"
 #include "taxes/AlmacenImpuestos.h"
+#include "taxes/ImpuestoAplicacion.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -21,10 +33,6 @@ class AlmacenImpuestosPrueba : public PruebaConEsquema {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     for (const char* s : {
-             "CREATE TABLE Impuestos (idImpuesto VARCHAR(12) NOT NULL PRIMARY KEY, Siglas VARCHAR(12) NULL, "
-             "Alicuota DECIMAL(19,8) NOT NULL DEFAULT 0, Visible INT NOT NULL DEFAULT 1, Clase VARCHAR(50) NULL, "
-             "IndiceClase INT NOT NULL DEFAULT 0, Activo INT NOT NULL DEFAULT 1, "
-             "DesglosarAdicional DECIMAL(19,8) NOT NULL DEFAULT 0, DenominacionDesgloseAdicional VARCHAR(50) NULL)",
              "INSERT INTO Items (idItem, Descripcion) VALUES ('A1', 'a')",
              "INSERT INTO MovimientoInventario_A (idItem, Cant) VALUES ('A1', 3)",
              "INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "
@@ -41,6 +49,30 @@ class AlmacenImpuestosPrueba : public PruebaConEsquema {
     QSqlQuery q(db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")) && q.next());
     idMov_ = q.value(0).toInt();
+  }
+  void sql(const QString& s) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+  qint64 contar(const QString& s) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(s)) << s.toStdString();
+    return q.next() ? q.value(0).toLongLong() : -1;
+  }
+  qint32 nuevaVenta() {
+    sql(QStringLiteral("INSERT INTO Ventas (Notas) VALUES ('X')"));
+    return static_cast<qint32>(contar(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")));
+  }
+  // A sale of a 16 % line, a 12,5 % line, an eight-decimal luxury line and
+  // an exempt one, under a scheme that withholds 75 % of the general tax.
+  void documento(clsImpuesto& m) {
+    ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, m));
+    ASSERT_TRUE(m.AgregarEditarDatos_Item(false, M("77.16"), M("1"), 1, false, 0).has_value());
+    ASSERT_TRUE(m.AgregarEditarDatos_Item(false, M("10.0001"), M("3"), 2, false, 1).has_value());
+    ASSERT_TRUE(m.AgregarEditarDatos_Item(false, M("7"), M("3"), 3, false, 2).has_value());
+    ASSERT_TRUE(m.AgregarEditarDatos_Item(false, M("9"), M("2"), 4, true, 0).has_value());
+    ASSERT_TRUE(m.Totalizar());
+    m.AplicarEsquemaRetencion(QStringLiteral("R75"), {{QStringLiteral("IVA_16.0"), T("0.75")}});
   }
   qint64 filas(const QString& donde) {
     QSqlQuery q(db());
@@ -109,6 +141,297 @@ TEST_P(AlmacenImpuestosPrueba, LasFilasVanConSuRenglonYUnFalloNoDejaNada) {
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM MovimientoInventario_A")));
   EXPECT_EQ(filas(QString()), 0);
+}
+
+TEST_P(AlmacenImpuestosPrueba, ImpuestosDeLaVentaIdaYVuelta) {
+  clsImpuesto m;
+  documento(m);
+  const qint32 venta = nuevaVenta();
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(db_, m, AlmacenImpuestos::kVenta, venta));
+  ASSERT_TRUE(db_.vCommitTrans());
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1").arg(venta)), 3);
+  EXPECT_EQ(TasaImpuesto::desdeVariant(
+                [&] {
+                  QSqlQuery q(db());
+                  q.exec(QStringLiteral("SELECT Alicuota FROM Ventas_Impuestos WHERE idImpuesto = 'IVA_31.0'"));
+                  return q.next() ? q.value(0) : QVariant();
+                }()),
+            T("0.31234567"));
+
+  // A document opened without its lines shows the stored totals as they were.
+  clsImpuesto leido;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, leido));
+  ASSERT_TRUE(AlmacenImpuestos::CargarDocumento(db_, leido, AlmacenImpuestos::kVenta, venta, M("0")));
+  ASSERT_TRUE(leido.Totalizar());
+  EXPECT_EQ(leido.AlicuotasAplicadas(), 3);
+  EXPECT_EQ(leido.TotalImpuestoGlobal(), m.TotalImpuestoGlobal());
+  EXPECT_EQ(leido.TotalBaseImponibleGlobal(), m.TotalBaseImponibleGlobal());
+  EXPECT_EQ(leido.TotalExentoGlobal(), M("18"));
+  EXPECT_EQ(leido.TotalImpuestoClase(2), M("6.5593"));
+  EXPECT_EQ(leido.TotalRetenciones(), M("9.2625"));
+  EXPECT_EQ(leido.MontoTotalConImpuestosAplicados(true, true), m.MontoTotalConImpuestosAplicados(true, true));
+
+  // Saved again with a line less, the rows are replaced, not added to.
+  m.EliminarDetalle_Renglon(3);
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(db_, m, AlmacenImpuestos::kVenta, venta));
+  ASSERT_TRUE(db_.vCommitTrans());
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1").arg(venta)), 2);
+
+  // The rounding adjustment set later is read back with the totals.
+  sql(QStringLiteral("UPDATE Ventas_Impuestos SET RedImpuesto = 0.01 WHERE idImpuesto = 'IVA_16.0'"));
+  clsImpuesto conRedondeo;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, conRedondeo));
+  ASSERT_TRUE(AlmacenImpuestos::CargarDocumento(db_, conRedondeo, AlmacenImpuestos::kVenta, venta, M("0")));
+  EXPECT_EQ(conRedondeo.TotalImpuestoGlobal(true), conRedondeo.TotalImpuestoGlobal() + M("0.01"));
+
+  // The adjustment of one rate: the tax the document must show less the
+  // stored one; a base of 0 asks for no base adjustment. A rate the
+  // document lacks changes nothing.
+  ASSERT_TRUE(AlmacenImpuestos::EstablecerRedondeo(db_, AlmacenImpuestos::kVenta, venta, T("0.16"), M("0"),
+                                                   M("12.35")));
+  clsImpuesto ajustado;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, ajustado));
+  ASSERT_TRUE(AlmacenImpuestos::CargarDocumento(db_, ajustado, AlmacenImpuestos::kVenta, venta, M("0")));
+  EXPECT_EQ(ajustado.TotalImpuestoClase(0, true), M("12.35"));
+  EXPECT_EQ(ajustado.TotalBaseImponibleGlobal(true), ajustado.TotalBaseImponibleGlobal());
+  EXPECT_FALSE(AlmacenImpuestos::EstablecerRedondeo(db_, AlmacenImpuestos::kVenta, venta, T("0.31234567"),
+                                                    M("1"), M("1")));
+  EXPECT_FALSE(AlmacenImpuestos::EstablecerRedondeo(db_, AlmacenImpuestos::kVenta, venta + 1, T("0.16"), M("1"),
+                                                    M("1")));
+
+  // The rows go with their sale.
+  sql(QStringLiteral("DELETE FROM Ventas WHERE idVenta = %1").arg(venta));
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos")), 0);
+}
+
+TEST_P(AlmacenImpuestosPrueba, ImpuestosDeLaVentaTodoONada) {
+  clsImpuesto m;
+  documento(m);
+  const qint32 venta = nuevaVenta();
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(db_, m, AlmacenImpuestos::kVenta, venta));
+  ASSERT_TRUE(db_.vCommitTrans());
+
+  // A rewrite that fails half-way (the old rows deleted, one new row in,
+  // the next refused: two taxes of one id) is rolled back by the caller:
+  // the rows stored before stay exactly as they were.
+  clsImpuesto roto;
+  FilaImpuesto general;
+  general.idImpuesto = QStringLiteral("IVA_16.0");
+  general.alicuota = T("0.16");
+  FilaImpuesto repetido = general;
+  repetido.indiceClase = 1;
+  ASSERT_TRUE(roto.Inicializar({general, repetido}));
+  ASSERT_TRUE(roto.AgregarEditarDatos_Item(false, M("1"), M("1"), 1, false, 0).has_value());
+  ASSERT_TRUE(roto.AgregarEditarDatos_Item(false, M("1"), M("1"), 2, false, 1).has_value());
+  ASSERT_TRUE(db_.vBeginTrans());
+  EXPECT_FALSE(AlmacenImpuestos::GuardarDocumento(db_, roto, AlmacenImpuestos::kVenta, venta));
+  db_.vRollBackTrans();
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1 AND idImpuesto = "
+                                  "'IVA_16.0' AND Impuesto = 12.3456")
+                       .arg(venta)),
+            1);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos")), 3);
+  // A sale that does not exist takes no tax rows.
+  ASSERT_TRUE(db_.vBeginTrans());
+  EXPECT_FALSE(AlmacenImpuestos::GuardarDocumento(db_, m, AlmacenImpuestos::kVenta, venta + 1000));
+  db_.vRollBackTrans();
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos")), 3);
+
+  // A document taxed as a whole with nothing under a tax keeps its amount
+  // as exempt under the default tax.
+  clsImpuesto global;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, global));
+  ASSERT_TRUE(global.EstablecerMontoGlobal(M("50"), false));
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(db_, global, AlmacenImpuestos::kVenta, venta));
+  ASSERT_TRUE(db_.vCommitTrans());
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1 AND idImpuesto = "
+                                  "'IVA_16.0' AND Exento = 50 AND BaseImponible = 0")
+                       .arg(venta)),
+            1);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos")), 1);
+  EXPECT_FALSE(AlmacenImpuestos::GuardarDocumento(db_, global, 9, venta)) << "no table for that kind";
+}
+
+// A station that stops half-way through the posting (its connection goes
+// without a commit) leaves the sale's taxes as they were; two stations
+// saving the same sale at once leave one station's rows, never a mix.
+TEST_P(AlmacenImpuestosPrueba, EstacionQueSeCaeYDosEstacionesALaVez) {
+  clsImpuesto tres;
+  documento(tres);
+  const qint32 venta = nuevaVenta();
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(db_, tres, AlmacenImpuestos::kVenta, venta));
+  ASSERT_TRUE(db_.vCommitTrans());
+
+  clsImpuesto uno;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, uno));
+  ASSERT_TRUE(uno.AgregarEditarDatos_Item(false, M("50"), M("1"), 1, false, 1).has_value());
+  {
+    QSqlDatabase c = base().abrirOtraConexion();
+    clsDB caida;
+    caida.Conexion(c);
+    ASSERT_TRUE(caida.vBeginTrans());
+    ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(caida, uno, AlmacenImpuestos::kVenta, venta));
+    caida.Conexion(QSqlDatabase());
+    c.close();
+  }
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1").arg(venta)), 3);
+
+  std::promise<bool> escrito;
+  std::future<bool> enCurso = escrito.get_future();
+  bool otraOk = false;
+  std::thread otra([&] {
+    clsDB db2;
+    db2.Conexion(base().abrirOtraConexion());
+    const bool ok = db2.vBeginTrans() && AlmacenImpuestos::GuardarDocumento(db2, tres, AlmacenImpuestos::kVenta, venta);
+    escrito.set_value(ok);
+    QThread::msleep(600);
+    if (ok)
+      otraOk = db2.vCommitTrans();
+    else
+      db2.vRollBackTrans();
+    db2.Conexion(QSqlDatabase());
+  });
+  ASSERT_TRUE(enCurso.get());
+  // This station waits for the other one's commit, then replaces its rows.
+  bool aqui = db_.vBeginTrans() && AlmacenImpuestos::GuardarDocumento(db_, uno, AlmacenImpuestos::kVenta, venta);
+  aqui = aqui && db_.vCommitTrans();
+  if (!aqui) db_.vRollBackTrans();
+  otra.join();
+  EXPECT_TRUE(otraOk);
+  EXPECT_TRUE(aqui);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1").arg(venta)), 1);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1 AND idImpuesto = "
+                                  "'IVA_12.5' AND BaseImponible = 50")
+                       .arg(venta)),
+            1);
+}
+
+class ListaDePrueba : public IListaSeleccion {
+ public:
+  void Limpiar() override { textos.clear(), seleccionado = -1; }
+  void Agregar(const QString& t) override { textos << t; }
+  bool Seleccionar(int p) override {
+    if (p < 0 || p >= textos.size()) return false;
+    seleccionado = p;
+    return true;
+  }
+  int Seleccionado() const override { return seleccionado; }
+  int Cantidad() const override { return static_cast<int>(textos.size()); }
+  QStringList textos{QStringLiteral("viejo")};
+  int seleccionado = -1;
+};
+
+TEST_P(AlmacenImpuestosPrueba, ListaZonaLibreYContrato) {
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo, Visible) VALUES "
+                     "('IVA_12.0', 'IVA', 0.12, 0, 0, 1), ('OCULTO', 'IVA', 0.2, -1, 0, 0)"));
+  clsImpuesto m;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, m));
+  ListaDePrueba l;
+  ASSERT_TRUE(AlmacenImpuestos::LlenarLista(db_, m, l));
+  EXPECT_EQ(l.textos, (QStringList{"IVA_12.5", "IVA_16.0", "IVA_31.0", "IVA_12.0"}));
+  EXPECT_EQ(l.seleccionado, 1);
+  m.EstablecerImpuestoPredeterminado(QStringLiteral("NO_EXISTE"));
+  ASSERT_TRUE(AlmacenImpuestos::LlenarLista(db_, m, l));
+  EXPECT_EQ(l.seleccionado, -1) << "a default not listed selects nothing";
+
+  // The free-zone setting: missing reads off; saving does not change a loaded engine.
+  EXPECT_FALSE(m.ZonaLibre());
+  ASSERT_TRUE(AlmacenImpuestos::GuardarZonaLibre(db_, true));
+  EXPECT_FALSE(m.ZonaLibre());
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, m));
+  EXPECT_TRUE(m.ZonaLibre());
+  ASSERT_TRUE(AlmacenImpuestos::GuardarZonaLibre(db_, false));
+  bool zl = true;
+  ASSERT_TRUE(AlmacenImpuestos::LeerZonaLibre(db_, zl));
+  EXPECT_FALSE(zl);
+
+  // What the windows read through the contract is the exact rate.
+  ImpuestoAplicacion app(&db_);
+  const QLocale ve(QLocale::Spanish, QLocale::Venezuela);
+  struct Caso {
+    const char* id;
+    qint32 clase;
+    const char* idEsperado;
+    const char* impreso;
+  };
+  for (const Caso& c : {Caso{"", -1, "IVA_16.0", "16"}, Caso{"", 1, "IVA_12.5", "12,5"},
+                        Caso{"IVA_31.0", 0, "IVA_31.0", "31,234567"}}) {
+    SCOPED_TRACE(c.idEsperado);
+    QString id = QString::fromLatin1(c.id), siglas, denominacion;
+    TasaImpuesto tasa, desglose;
+    bool predeterminado = false;
+    qint32 clase = c.clase;
+    ASSERT_TRUE(app.ValoresImpuesto(id, siglas, tasa, predeterminado, false, clase, desglose, denominacion));
+    EXPECT_EQ(id, QString::fromLatin1(c.idEsperado));
+    EXPECT_EQ(tasa.textoPorcentaje(ve), QString::fromLatin1(c.impreso));
+    EXPECT_EQ(siglas, QStringLiteral("IVA"));
+  }
+  QString id = QStringLiteral("NO_EXISTE"), siglas, denominacion;
+  TasaImpuesto tasa, desglose;
+  bool predeterminado = false;
+  qint32 clase = -1;
+  EXPECT_FALSE(app.ValoresImpuesto(id, siglas, tasa, predeterminado, false, clase, desglose, denominacion));
+  EXPECT_EQ(app.SiglasPredeterminadas(), QStringLiteral("IVA"));
+}
+
+TEST_P(AlmacenImpuestosPrueba, TasaDeClaseParaLosPrecios) {
+  ServiciosAlicuotas s;
+  EXPECT_EQ(s.AlicuotaClase(2, db_), T("0.31234567")) << "eight decimals reach the price engine";
+  EXPECT_EQ(s.AlicuotaClase(1, db_), T("0.125"));
+  sql(QStringLiteral("UPDATE Impuestos SET Activo = 0 WHERE IndiceClase = 1"));
+  EXPECT_EQ(s.AlicuotaClase(1, db_), std::nullopt) << "rates exist, none for the class";
+  EXPECT_EQ(s.AlicuotaActualSegunClase(1, db_), TasaImpuesto());
+  // An installation whose rates were never set has no taxes: every class is 0.
+  sql(QStringLiteral("DELETE FROM Impuestos"));
+  EXPECT_EQ(s.AlicuotaClase(0, db_), TasaImpuesto());
+  EXPECT_EQ(s.AlicuotaClase(1, db_), TasaImpuesto());
+}
+
+TEST_P(AlmacenImpuestosPrueba, RetencionDelCliente) {
+  sql(QStringLiteral("INSERT INTO EsquemaRetencionesImpuestos (idEsquema, Descripcion) VALUES ('R75', '75'), "
+                     "('R100', '100')"));
+  sql(QStringLiteral("INSERT INTO EsquemaRetencionesImpuestos_Detalle (idEsquema, idImpuesto, Porcentaje) VALUES "
+                     "('R75', 'IVA_16.0', 0.75), ('R100', 'IVA_16.0', 1), ('R100', 'IVA_12.5', 1)"));
+  sql(QStringLiteral("INSERT INTO Clientes (idCliente, EsquemaRetencion) VALUES ('AGENTE', 'R75'), ('COMUN', 'DEF'), "
+                     "('SINESQ', NULL)"));
+  clsImpuesto m;
+  documento(m);
+  m.AplicarEsquemaRetencion(QStringLiteral("DEF"), {});
+
+  struct Caso {
+    const char* cliente;
+    bool leido;
+    const char* esquema;
+    const char* retenido;
+  };
+  for (const Caso& c : {Caso{"AGENTE", true, "R75", "9.2625"}, Caso{"COMUN", true, "DEF", "0"},
+                        Caso{"SINESQ", true, "DEF", "0"}, Caso{"NADIE", false, "DEF", "0"},
+                        Caso{"", false, "DEF", "0"}}) {
+    SCOPED_TRACE(c.cliente);
+    EXPECT_EQ(AlmacenImpuestos::RefrescarRetencion(db_, m, 0, QString::fromLatin1(c.cliente)), c.leido);
+    EXPECT_EQ(m.EsquemaRetencionActual(), QString::fromLatin1(c.esquema));
+    EXPECT_EQ(m.TotalRetenciones(), M(c.retenido));
+  }
+  EXPECT_FALSE(AlmacenImpuestos::RefrescarRetencion(db_, m, 77, QStringLiteral("AGENTE"))) << "card without a table";
+
+  // The party read last with a scheme is not read again: a scheme changed
+  // meanwhile applies once the scheme is refreshed.
+  ASSERT_TRUE(AlmacenImpuestos::RefrescarRetencion(db_, m, 0, QStringLiteral("AGENTE")));
+  sql(QStringLiteral("UPDATE Clientes SET EsquemaRetencion = 'R100' WHERE idCliente = 'AGENTE'"));
+  ASSERT_TRUE(AlmacenImpuestos::RefrescarRetencion(db_, m, 0, QStringLiteral("AGENTE")));
+  EXPECT_EQ(m.EsquemaRetencionActual(), QStringLiteral("R75"));
+  m.EstablecerEsquemaRetencionActual(QStringLiteral("R100"));
+  ASSERT_TRUE(AlmacenImpuestos::RefrescarEsquema(db_, m));
+  EXPECT_EQ(m.TotalRetenciones(), M("12.35") + m.TotalImpuestoClase(1).redondear(2));
+
+  // A scheme goes with its rates.
+  sql(QStringLiteral("DELETE FROM Impuestos WHERE idImpuesto = 'IVA_16.0'"));
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EsquemaRetencionesImpuestos_Detalle")), 1);
 }
 
 VELMORA_EN_CADA_MOTOR(AlmacenImpuestosPrueba);

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "taxes/TasaImpuesto.h"
+#include "numeros/TasaImpuesto.h"
 
 namespace {
 
@@ -61,6 +61,43 @@ TEST(TasaImpuesto, ImpuestoExactoRedondeoAlPar) {
     EXPECT_EQ(T(c.tasa).aplicar(M(c.monto)), M(c.impuesto));
   }
   EXPECT_EQ(T("2").aplicar(Monto::maximo()), std::nullopt);
+}
+
+// The price engine adds and takes out the tax with the exact rate: the
+// figures equal the four-decimal ones for a rate money can hold and keep
+// the eight decimals otherwise.
+TEST(TasaImpuesto, PrecioConYSinImpuesto) {
+  struct Caso {
+    const char* tasa;
+    const char* neto;
+    const char* conImpuesto;  // neto with the tax added
+    const char* deVuelta;     // conImpuesto without the tax
+  };
+  for (const Caso& c : {
+           Caso{"0.16", "100", "116", "100"},
+           Caso{"0.16", "0.0001", "0.0001", "0.0001"},       // 0.000016 of tax rounds to 0
+           Caso{"0.125", "10.0001", "11.2501", "10.0001"},   // 1.2500125 -> 1.25
+           Caso{"0.12345678", "100", "112.3457", "100"},     // eighth decimal counts
+           Caso{"0.16", "-50", "-58", "-50"},
+           Caso{"0", "7.5", "7.5", "7.5"},
+       }) {
+    SCOPED_TRACE(std::string(c.tasa) + " / " + c.neto);
+    EXPECT_EQ(T(c.tasa).conImpuesto(M(c.neto)), M(c.conImpuesto));
+    EXPECT_EQ(T(c.tasa).sinImpuesto(M(c.conImpuesto)), M(c.deVuelta));
+  }
+  // 116.01 / 1.16 = 100.00862068...; 0.0025 / 1.25 = 0.002 exactly; a tie
+  // 0.00025 / 1.25... goes to the even digit.
+  EXPECT_EQ(T("0.16").sinImpuesto(M("116.01")), M("100.0086"));
+  EXPECT_EQ(T("0.25").sinImpuesto(M("0.0025")), M("0.002"));
+  EXPECT_EQ(T("1").sinImpuesto(M("0.0001")), M("0"));   // 0.00005 -> even 0
+  EXPECT_EQ(T("1").sinImpuesto(M("0.0003")), M("0.0002"));  // 0.00015 -> even 2
+  EXPECT_EQ(T("-1").sinImpuesto(M("1")), std::nullopt);
+  EXPECT_EQ(T("0.16").conImpuesto(Monto::maximo()), std::nullopt);
+  // Money keeps four decimals of the rate, half to even.
+  EXPECT_EQ(T("0.12345678").aMonto(), M("0.1235"));
+  EXPECT_EQ(T("0.00005").aMonto(), M("0"));
+  EXPECT_EQ(T("0.00015").aMonto(), M("0.0002"));
+  EXPECT_EQ(T("0.125").aMonto(), M("0.125"));
 }
 
 }  // namespace

@@ -219,4 +219,115 @@ TEST_F(MotorImpuestos, InvertirSignoParaDevoluciones) {
   EXPECT_EQ(imp("IVA_16.0").casosExentos, 0);
 }
 
+// A document taxed as a whole: the amounts stand without lines, a cleared
+// tax has no occurrence, and the document mode keeps them over Totalizar.
+TEST_F(MotorImpuestos, MontosDeDocumentoSinRenglones) {
+  ASSERT_TRUE(m.EstablecerMontoGlobal(M("250")));
+  EXPECT_EQ(m.AlicuotasAplicadas(), 1);
+  EXPECT_EQ(imp("IVA_16.0").totalBaseImponible, M("250"));
+  EXPECT_EQ(m.TotalImpuestoGlobal(), M("40"));
+  EXPECT_EQ(m.MontoBaseGlobal(), M("250"));
+
+  ASSERT_TRUE(m.EstablecerBaseImponibleClases(M("20"), M("100"), M("0"), M("10")));
+  EXPECT_EQ(imp("IVA_16.0").totalExento, M("20"));
+  EXPECT_EQ(imp("IVA_16.0").casosExentos, 1);
+  EXPECT_EQ(imp("IVA_08.0").ocurrencias(), 0) << "both amounts 0 clear the class";
+  EXPECT_EQ(m.TotalImpuestoClase(2), M("3.1"));
+  EXPECT_EQ(m.MontoTotalConImpuestosAplicados(), M("149.1"));
+
+  EXPECT_FALSE(m.EstablecerImpuestoGlobal(0, false, M("1"), M("0")));
+  EXPECT_FALSE(m.EstablecerImpuestoGlobal(m.NumeroImpuestos() + 1, false, M("1"), M("0")));
+  ASSERT_TRUE(m.EstablecerImpuestoGlobal(m.UbicarIndiceImpuestoPorID(QStringLiteral("IVA_31.0")), true, M("5"),
+                                         M("5")));
+  EXPECT_EQ(imp("IVA_31.0").ocurrencias(), 0);
+
+  // In document mode a line changes nothing the totals show.
+  m.EstablecerModoGlobal(true);
+  linea(1, "1000", "1");
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(imp("IVA_16.0").totalBaseImponible, M("100"));
+  ASSERT_TRUE(m.EstablecerMontoBIExento(M("30"), M("5")));
+  EXPECT_EQ(m.MontoBaseGlobal(), M("35"));
+  EXPECT_EQ(imp("IVA_16.0").totalExento, M("5"));
+}
+
+TEST_F(MotorImpuestos, UnicoImpuestoUnicaAlicuota) {
+  struct Renglon {
+    const char* precio;
+    qint32 clase;
+    bool exento;
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<Renglon> renglones;
+    bool ignorarExentos;
+    const char* id;  // nullptr: no single tax
+    bool exento;
+  };
+  const std::vector<Caso> casos = {
+      {"sin renglones", {}, false, nullptr, false},
+      {"todo gravado", {{"10", 0, false}, {"5", 0, false}}, false, "IVA_16.0", false},
+      {"todo exento", {{"10", 0, true}, {"5", 0, true}}, false, "IVA_16.0", true},
+      {"mezcla sin ignorar", {{"10", 0, false}, {"5", 0, true}}, false, nullptr, false},
+      {"mezcla ignorando exentos", {{"10", 0, false}, {"5", 0, true}}, true, "IVA_16.0", false},
+      {"dos clases", {{"10", 0, false}, {"5", 1, false}}, false, nullptr, false},
+      {"dos clases ignorando", {{"10", 0, false}, {"5", 1, false}}, true, nullptr, false},
+      {"solo reducida", {{"10", 1, false}}, false, "IVA_08.0", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    m.ResetearRenglones();
+    qint32 n = 0;
+    for (const Renglon& r : c.renglones) linea(++n, r.precio, "1", r.clase, r.exento);
+    const auto u = m.UnicoImpuestoUnicaAlicuota(c.ignorarExentos);
+    ASSERT_EQ(u.has_value(), c.id != nullptr);
+    if (!u) continue;
+    EXPECT_EQ(u->idImpuesto, QString::fromLatin1(c.id));
+    EXPECT_EQ(u->exento, c.exento);
+    EXPECT_EQ(u->siglas, QStringLiteral("IVA"));
+    EXPECT_EQ(u->alicuota, imp(c.id).fila.alicuota);
+  }
+}
+
+// The customer withholds a fraction of each tax: on the tax rounded to the
+// currency's decimals, following the totals as lines change.
+TEST_F(MotorImpuestos, RetencionDeIVA) {
+  linea(1, "77.16", "1");     // 12.3456 of tax at 16 %
+  linea(2, "10", "1", 1);     // 0.80 at 8 %
+  linea(3, "10", "1", 2);     // 3.10 at 31 %, not in the scheme
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.EsquemaRetencionActual(), QStringLiteral("DEF"));
+  m.AplicarEsquemaRetencion(QStringLiteral("R75"),
+                            {{QStringLiteral("IVA_16.0"), T("0.75")}, {QStringLiteral("IVA_08.0"), T("1")}});
+  EXPECT_EQ(m.EsquemaRetencionActual(), QStringLiteral("R75"));
+  EXPECT_EQ(imp("IVA_16.0").totalBaseRetencion, M("12.35"));
+  EXPECT_EQ(imp("IVA_16.0").montoRetencion, M("9.2625"));
+  EXPECT_EQ(imp("IVA_08.0").montoRetencion, M("0.8"));
+  EXPECT_EQ(imp("IVA_31.0").montoRetencion, M("0"));
+  EXPECT_EQ(m.TotalRetenciones(), M("10.0625"));
+  EXPECT_EQ(m.TotalRetencionClase(1), M("0.8"));
+  const Monto total = m.MontoTotalConImpuestosAplicados();
+  EXPECT_EQ(m.MontoTotalConImpuestosAplicados(true, true, M("2")), total - M("10.0625") - M("2"));
+
+  // A changed line moves its tax's withholding at the next total.
+  linea(1, "100", "1");
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(imp("IVA_16.0").montoRetencion, M("12"));
+
+  // Three decimals of currency round the base differently.
+  m.EstablecerDecimalesMoneda(0);
+  m.RefrescarEsquemaRetencionCache();
+  EXPECT_EQ(imp("IVA_08.0").totalBaseRetencion, M("1"));
+
+  // Resetting keeps the scheme for the next refresh; "DEF" drops it.
+  m.ResetearRenglones();
+  EXPECT_EQ(m.TotalRetenciones(), M("0"));
+  EXPECT_EQ(m.EsquemaRetencionActual(), QStringLiteral("R75"));
+  m.EstablecerEsquemaRetencionActual(QStringLiteral("DEF"));
+  m.RefrescarEsquemaRetencionCache();
+  linea(1, "100", "1");
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.TotalRetenciones(), M("0"));
+}
+
 }  // namespace

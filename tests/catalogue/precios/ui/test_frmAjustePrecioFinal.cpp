@@ -88,10 +88,8 @@ class FichaAjustePrecios : public PruebaPrecios {
     PruebaPrecios::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     seguridadPrecios_.permisos = {frmAjustePrecioFinal::kPermiso, AjustePrecios::kPermisoAjustar};
-    sql("CREATE TABLE Impuestos (idImpuesto VARCHAR(10) NOT NULL, IndiceClase INT NOT NULL, Activo INT NOT NULL, "
-        "Alicuota DECIMAL(19,8) NOT NULL)");
-    sql("INSERT INTO Impuestos VALUES ('IVA12', 1, 1, 0.12)");
-    sql("INSERT INTO Impuestos VALUES ('IVA16', 0, 1, 0.16)");
+    sql("INSERT INTO Impuestos (idImpuesto, IndiceClase, Activo, Alicuota) VALUES ('IVA12', 1, 1, 0.12)");
+    sql("INSERT INTO Impuestos (idImpuesto, IndiceClase, Activo, Alicuota) VALUES ('IVA16', 0, 1, 0.16)");
     lista({.id = "DETAL"});
     lista({.id = "MAYOR", .orden = 2});
     lista({.id = "VIRT", .orden = 3, .virtual_ = true, .basadoEn = "DETAL"});

@@ -140,10 +140,10 @@ TEST_P(FichaPrecios, PrecioMinimoBase) {
   EXPECT_FALSE(g->FijarPrecioMinimoBase());
   EXPECT_EQ(texto("SELECT Precio FROM Precios WHERE idLista = 'BASE' AND idItem = 'A'").left(3), "100");
 
-  // A database without taxes takes the amount as the price.
+  // An installation without rates takes the amount as the price.
   PreciosItem p(db_);
   precio("DETAL", "A", "10");
-  sql("DROP TABLE Impuestos");
+  sql("DELETE FROM Impuestos");
   EXPECT_EQ(p.FijarPrecioMinimoBase("A", "DEF", M("50"), true, true).estado, ResultadoPreciosItem::Estado::Hecho);
   EXPECT_EQ(entero("SELECT COUNT(*) FROM Precios WHERE idLista = 'DETAL' AND idItem = 'A'"), 0);
 }

@@ -1,4 +1,4 @@
-#include "taxes/TasaImpuesto.h"
+#include "numeros/TasaImpuesto.h"
 
 #include <QVariant>
 
@@ -122,4 +122,29 @@ std::optional<Monto> TasaImpuesto::aplicar(const Monto& monto) const {
   const Entero128 r = dividirPar(producto, kEscala);
   if (r > INT64_MAX || r < INT64_MIN) return std::nullopt;
   return Monto::desdeDiezmilesimas(static_cast<qint64>(r));
+}
+
+std::optional<Monto> TasaImpuesto::conImpuesto(const Monto& monto) const {
+  const auto impuesto = aplicar(monto);
+  if (!impuesto) return std::nullopt;
+  const Entero128 r = static_cast<Entero128>(monto.diezmilesimas()) + impuesto->diezmilesimas();
+  if (r > INT64_MAX || r < INT64_MIN) return std::nullopt;
+  return Monto::desdeDiezmilesimas(static_cast<qint64>(r));
+}
+
+std::optional<Monto> TasaImpuesto::sinImpuesto(const Monto& montoConImpuesto) const {
+  Entero128 divisor = static_cast<Entero128>(kEscala) + v_;
+  Entero128 dividendo = static_cast<Entero128>(montoConImpuesto.diezmilesimas()) * kEscala;
+  if (divisor == 0) return std::nullopt;
+  if (divisor < 0) {
+    divisor = -divisor;
+    dividendo = -dividendo;
+  }
+  const Entero128 r = dividirPar(dividendo, divisor);
+  if (r > INT64_MAX || r < INT64_MIN) return std::nullopt;
+  return Monto::desdeDiezmilesimas(static_cast<qint64>(r));
+}
+
+Monto TasaImpuesto::aMonto() const {
+  return Monto::desdeDiezmilesimas(static_cast<qint64>(dividirPar(v_, kEscala / 10000)));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "ZelVuzazirExport.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringView>
@@ -13,7 +15,7 @@
 // (DECIMAL(19,8)): 0.16 for 16 %, 0.125 for 12,5 %. Its digits never pass
 // through a double, and a tax is the exact product of an amount and the
 // rate, rounded half to even to the four decimals of money.
-class TasaImpuesto {
+class ZEL_VUZAZIR_EXPORT TasaImpuesto {
  public:
   static constexpr qint64 kEscala = 100000000;
   static constexpr int kDecimales = 8;
@@ -42,6 +44,15 @@ class TasaImpuesto {
 
   // amount x rate, exact, half to even to four decimals; no value on overflow.
   std::optional<Monto> aplicar(const Monto& monto) const;
+
+  // An amount with the tax added (amount + amount x rate); no value on overflow.
+  std::optional<Monto> conImpuesto(const Monto& monto) const;
+  // An amount that holds the tax, without it: amount / (1 + rate), exact,
+  // half to even to four decimals; no value for a rate of -1 or on overflow.
+  std::optional<Monto> sinImpuesto(const Monto& montoConImpuesto) const;
+  // The rate with the four decimals of money (half to even), for the
+  // figures still kept as money.
+  Monto aMonto() const;
 
   TasaImpuesto operator+(const TasaImpuesto& o) const { return desdeCienMillonesimas(v_ + o.v_); }
   TasaImpuesto operator-(const TasaImpuesto& o) const { return desdeCienMillonesimas(v_ - o.v_); }

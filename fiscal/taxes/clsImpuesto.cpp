@@ -266,7 +266,7 @@ bool clsImpuesto::EstablecerTotalesGuardados(const QString& idImpuesto, const Ta
   return true;
 }
 
-bool clsImpuesto::totalizar(ImpuestoDocumento& i) {
+bool clsImpuesto::totalizar(ImpuestoDocumento& i, const Monto& descuentoBase, const Monto& descuentoExento) {
   qint32 exentos = 0;
   Monto base, exento, impuesto;
   for (const DetalleImpuesto& d : i.detalles) {
@@ -277,19 +277,17 @@ bool clsImpuesto::totalizar(ImpuestoDocumento& i) {
     exento = *e;
     impuesto = *t;
   }
-  if (!otroDescuento_.esCero()) {
-    if (!base.esCero()) {
-      const auto b = base.restar(otroDescuento_);
-      const auto t = b ? i.fila.alicuota.aplicar(*b) : std::nullopt;
-      if (!t) return fallar(kDesbordamiento);
-      base = *b;
-      impuesto = *t;
-    }
-    if (!exento.esCero()) {
-      const auto e = exento.restar(otroDescuento_);
-      if (!e) return fallar(kDesbordamiento);
-      exento = *e;
-    }
+  if (!descuentoBase.esCero()) {
+    const auto b = base.restar(descuentoBase);
+    const auto t = b ? i.fila.alicuota.aplicar(*b) : std::nullopt;
+    if (!t) return fallar(kDesbordamiento);
+    base = *b;
+    impuesto = *t;
+  }
+  if (!descuentoExento.esCero()) {
+    const auto e = exento.restar(descuentoExento);
+    if (!e) return fallar(kDesbordamiento);
+    exento = *e;
   }
   i.casosExentos = exentos;
   i.totalBaseImponible = base;
@@ -300,12 +298,75 @@ bool clsImpuesto::totalizar(ImpuestoDocumento& i) {
   return true;
 }
 
+namespace {
+
+// discount x part / whole, half to even to the fourth decimal.
+qint64 proporcion(qint64 descuento, qint64 parte, qint64 todo) {
+  const __int128 n = static_cast<__int128>(descuento) * parte;
+  __int128 q = n / todo, r = n % todo;
+  if (r != 0) {
+    const bool negativo = (n < 0) != (todo < 0);
+    const __int128 r2 = (r < 0 ? -r : r) * 2, t = todo < 0 ? -todo : todo;
+    if (r2 > t || (r2 == t && (q % 2 != 0))) q += negativo ? -1 : 1;
+  }
+  return static_cast<qint64>(q);
+}
+
+}  // namespace
+
 bool clsImpuesto::Totalizar() {
   if (modoGlobal_) return true;
   error_.clear();
   bool ok = true;
-  for (ImpuestoDocumento& i : tabla_)
-    if (i.pendiente && !totalizar(i)) ok = false;
+  if (otroDescuento_.esCero()) {
+    for (ImpuestoDocumento& i : tabla_)
+      if (i.pendiente && !totalizar(i, Monto(), Monto())) ok = false;
+    return ok;
+  }
+  // The document discount is shared among the taxable bases and exempt
+  // amounts of every tax in proportion to each, so that together they lose
+  // exactly the discount once (each part's share rounded on the running
+  // sum). Any line changed moves every share: every tax is totalled again.
+  struct Partes {
+    ImpuestoDocumento* impuesto;
+    __int128 base;
+    __int128 exento;
+  };
+  std::vector<Partes> partes;
+  __int128 todo = 0;
+  for (ImpuestoDocumento& i : tabla_) {
+    if (i.detalles.empty()) continue;
+    __int128 base = 0, exento = 0;
+    for (const DetalleImpuesto& d : i.detalles) {
+      base += d.baseLinea.diezmilesimas();
+      exento += d.exentoLinea.diezmilesimas();
+    }
+    partes.push_back({&i, base, exento});
+    todo += base + exento;
+  }
+  bool enRango = todo != 0 && todo <= INT64_MAX && todo >= INT64_MIN;
+  for (const Partes& p : partes)
+    enRango = enRango && p.base <= INT64_MAX && p.base >= INT64_MIN && p.exento <= INT64_MAX && p.exento >= INT64_MIN;
+  if (!enRango) {
+    // Nothing to take the discount from (or past what money holds).
+    for (const Partes& p : partes)
+      if (!totalizar(*p.impuesto, Monto(), Monto())) ok = false;
+    return ok;
+  }
+  const qint64 descuento = otroDescuento_.diezmilesimas();
+  qint64 acumulado = 0, dado = 0;
+  const auto tomar = [&](__int128 parte) {
+    acumulado += static_cast<qint64>(parte);
+    const qint64 hasta = proporcion(descuento, acumulado, static_cast<qint64>(todo));
+    const qint64 cuota = hasta - dado;
+    dado = hasta;
+    return Monto::desdeDiezmilesimas(cuota);
+  };
+  for (const Partes& p : partes) {
+    const Monto dBase = tomar(p.base);
+    const Monto dExento = tomar(p.exento);
+    if (!totalizar(*p.impuesto, dBase, dExento)) ok = false;
+  }
   return ok;
 }
 

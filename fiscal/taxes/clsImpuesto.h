@@ -194,7 +194,9 @@ class clsImpuesto {
  private:
   bool fallar(const QString& mensaje);
   qint32 ubicarDetalle(const ImpuestoDocumento& i, qint32 renglon) const;
-  bool totalizar(ImpuestoDocumento& i);
+  // The tax from its lines, less its share of the document discount (on
+  // the taxable base and on the exempt amount).
+  bool totalizar(ImpuestoDocumento& i, const Monto& descuentoBase, const Monto& descuentoExento);
   void marcarTodos();
   void retener(ImpuestoDocumento& i, bool conRedondeo) const;
   void aplicarRetenciones(bool conRedondeo);

@@ -218,10 +218,10 @@ bool PreciosVenta::UnicoImpuesto(QString& descriptor, bool& exitoEnImpuesto, IIm
   if (impuestos) {
     QString id;
     QString siglas;
-    Monto alicuota;
+    TasaImpuesto alicuota;
     bool predeterminado = false;
     qint32 clase = primera->ClaseI;
-    Monto desglose;
+    TasaImpuesto desglose;
     QString denominacion;
     if (impuestos->ValoresImpuesto(id, siglas, alicuota, predeterminado, false, clase, desglose, denominacion)) {
       exitoEnImpuesto = true;

@@ -122,7 +122,7 @@ TEST_P(Credenciales, SessionOpensOnlyForTheRightKeyUserPasswordAndCompany) {
     EXPECT_EQ(VendedorAsignado::codigo(), QStringLiteral("VP"));
   }
   // Failures say nothing.
-  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_TRUE(mensajes.preguntas().empty()) << mensajes.ultima().texto.toStdString() << " / " << mensajes.ultima().titulo.toStdString();
 }
 
 namespace {

@@ -109,7 +109,21 @@ TEST_F(MotorImpuestos, TotalesDeDocumento) {
        "0",
        "0.0009"},
       {"descuento", {{"100", "1", 0, false}}, "5", "95", "0", "15.2", "110.2"},
-      {"descuento con exento", {{"100", "1", 0, false}, {"20", "1", 0, true}}, "5", "95", "15", "15.2", "125.2"},
+      // The document discount is shared by the taxable base and the exempt
+      // amount in proportion (4.1667 and 0.8333), never taken from each whole.
+      {"descuento con exento", {{"100", "1", 0, false}, {"20", "1", 0, true}}, "5", "95.8333", "19.1667", "15.3333",
+       "130.3333"},
+      // ... and by the bases of two rates: 4 from 100 at 16 %, 2 from 50 at 8 %.
+      {"descuento entre dos tasas", {{"100", "1", 0, false}, {"50", "1", 1, false}}, "6", "144", "0", "19.2", "163.2"},
+      // Shares rounded on the running sum still add up to the discount:
+      // 1 over three equal bases is 0.3333, 0.3334, 0.3333.
+      {"descuento en tres partes iguales",
+       {{"10", "1", 0, false}, {"10", "1", 1, false}, {"10", "1", 2, false}},
+       "1",
+       "29",
+       "0",
+       "5.3167",
+       "34.3167"},
       // Half to even on the discounted base: 0.015 x 0.31 = 0.00465 goes down to 0.0046.
       {"medio al par tras descuento", {{"0.02", "1", 2, false}}, "0.005", "0.015", "0", "0.0046", "0.0196"},
       {"medio al par hacia arriba", {{"0.005", "1", 2, false}}, "0", "0.005", "0", "0.0016", "0.0066"},

@@ -160,14 +160,16 @@ TEST(ImpuestoLineasMotor, LaColeccionUsaLasFilasDelMotor) {
   EXPECT_EQ(m->TotalImpuestoGlobal(), suma);
   EXPECT_EQ(m->TotalImpuestoClase(2), M("6.5593"));
 
-  // The document discount comes off each tax's base when the engine totals;
-  // a discount of 0 gives the lines' own figures back.
+  // The document discount is shared by the bases when the engine totals
+  // (1.8518, 1.8519 and 1.2963 of 5 over 30, 30.0003 and 21); a discount of
+  // 0 gives the lines' own figures back.
   auto& filas = static_cast<ImpuestoLineasMotor&>(lineas.IVARenglon());
   filas.ActualizarDescuentoImpuesto(M("5"));
   ASSERT_TRUE(m->Totalizar());
-  EXPECT_EQ(m->TotalBaseImponibleClase(0), M("25"));
-  EXPECT_EQ(m->TotalImpuestoClase(0), M("4"));
-  EXPECT_EQ(m->TotalImpuestoClase(1), M("3.125"));  // (30.0003 - 5) x 0.125 = 3.1250375
+  EXPECT_EQ(m->TotalBaseImponibleClase(0), M("28.1482"));
+  EXPECT_EQ(m->TotalImpuestoClase(0), M("4.5037"));
+  EXPECT_EQ(m->TotalImpuestoClase(1), M("3.5186"));  // 28.1484 x 0.125 = 3.51855, half to even
+  EXPECT_EQ(m->TotalBaseImponibleGlobal(), M("76.0003"));
   filas.ActualizarDescuentoImpuesto(Monto());
   ASSERT_TRUE(m->Totalizar());
   EXPECT_EQ(m->TotalImpuestoGlobal(), suma);

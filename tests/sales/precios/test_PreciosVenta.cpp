@@ -414,12 +414,12 @@ TEST_F(PreciosVentaPrueba, LineTotalsCountCostsAndQuantity) {
 
 struct ImpuestoIVA : IImpuesto {
   bool conocido = true;
-  bool ValoresImpuesto(QString& id, QString& siglas, Monto& alicuota, bool& predeterminado, bool, qint32& clase, Monto&,
-                       QString&) override {
+  bool ValoresImpuesto(QString& id, QString& siglas, TasaImpuesto& alicuota, bool& predeterminado, bool, qint32& clase,
+                       TasaImpuesto&, QString&) override {
     if (!conocido) return false;
     id = QStringLiteral("IVA%1").arg(clase);
     siglas = QStringLiteral("IVA");
-    alicuota = M("0.16");
+    alicuota = *TasaImpuesto::leerInvariante(QStringLiteral("0.16"));
     predeterminado = true;
     return true;
   }

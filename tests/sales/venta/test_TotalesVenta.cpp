@@ -75,8 +75,10 @@ const CasoTotales kCasos[] = {
     {"descuento_del_documento", {Linea("A", "1", "100")}, "10", {}, "0", false,
      "100", "10", "90", "14.4", "0", "104.4", "104.4", "(10%) "},
     // The exempt amount bears no tax under a document discount either.
+    // The document discount is shared by the taxable and the exempt amount
+    // (6.6667 and 3.3333): (100 - 6.6667) x 16 % = 14.9333.
     {"descuento_del_documento_con_linea_exenta", {Linea("A", "1", "100"), Exenta("E", "1", "50")}, "10", {}, "0",
-     false, "150", "10", "140", "14.4", "0", "154.4", "154.4", "(7%) "},
+     false, "150", "10", "140", "14.9333", "0", "154.9333", "154.9333", "(7%) "},
     // Each class at its own rate, not the general one.
     {"descuento_del_documento_en_clase_reducida", {DeClase(1, "R", "1", "100")}, "10", {}, "0", false,
      "100", "10", "90", "7.2", "0", "97.2", "97.2", "(10%) "},
@@ -155,9 +157,10 @@ TEST(TotalesVenta, ElControladorMuestraLoQueCalculaConSuDescuentoYSuRetencion) {
   venta.Encabezado(e);
 
   const TotalesVenta t = venta.TotalesVentaParaRepintar();
-  EXPECT_EQ(t.Impuesto, M("14.4"));
+  // The discount of 10 is shared by the taxable 100 and the exempt 50.
+  EXPECT_EQ(t.Impuesto, M("14.9333"));
   EXPECT_EQ(t.RetencionISLR, M("1.4"));
-  EXPECT_EQ(t.NetoAPagar, M("140") + M("14.4") - M("1") - M("1.4"));
+  EXPECT_EQ(t.NetoAPagar, M("140") + M("14.9333") - M("1") - M("1.4"));
   EXPECT_EQ(venta.MontoNetoConDescuentoAplicadoSinImpuestos(), M("138"));  // 150 - 10 - 2
 
   venta.Limpiar();

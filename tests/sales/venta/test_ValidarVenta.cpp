@@ -581,7 +581,9 @@ TEST_F(ValidarVenta, ElPosteoRecibeLosTotalesQueMuestraLaVentana) {
   EXPECT_EQ(e.SubTotal, M("70"));
   EXPECT_EQ(e.OtroDescuento, M("10"));
   EXPECT_EQ(e.Impuestos, t.Impuesto);
-  EXPECT_EQ(e.Impuestos, M("1.6"));  // (20 - 10) x 16 %; the exempt 50 bears none
+  // The discount is shared by the taxable 20 and the exempt 50:
+  // (20 - 2.8571) x 16 % = 2.7429.
+  EXPECT_EQ(e.Impuestos, M("2.7429"));
   EXPECT_EQ(e.GranTotal, t.Total);
   EXPECT_EQ(e.RetencionISLR.RetISLR_Base, M("60"));
   EXPECT_EQ(e.RetencionISLR.RetISLR_Monto, t.RetencionISLR);

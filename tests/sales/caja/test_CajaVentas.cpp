@@ -10,6 +10,7 @@
 #include "IListaSeleccion.h"
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
+#include "caja/ServiciosCajaVentas.h"
 
 namespace {
 
@@ -296,6 +297,26 @@ TEST_P(Caja, LasCuentasBancariasSeFiltranSoloPorLosUsosPedidos) {
   lista.elementos << QStringLiteral("VIEJA");
   EXPECT_FALSE(caja().LlenarCuentasBancarias(lista, false, false, false, false, true, false));
   EXPECT_TRUE(lista.elementos.isEmpty()) << "the list is cleared even when nothing fits";
+}
+
+
+TEST_P(Caja, ElServicioDelProgramaLeeElEstadoDeLaCajaCadaVezQueSePregunta) {
+  // The service it was installed over keeps the workstation's box as the
+  // card shows it.
+  class Anterior : public ServiciosCaja {
+   public:
+    QString CajaEstacion(bool) override { return QStringLiteral("DEL NUCLEO"); }
+  };
+  clsDB* base = &db_;
+  ServiciosCajaVentas servicio(std::make_shared<Anterior>(), [&base] { return base; }, [this] { return sesion_; });
+  EXPECT_EQ(servicio.CajaEstacion(true), QStringLiteral("DEL NUCLEO"));
+  EXPECT_EQ(servicio.EstadoCaja(QString()), std::optional<bool>(false));
+  // Another station opens the workstation's box: seen at the next question.
+  movimiento("C1", "APERTURA");
+  EXPECT_EQ(servicio.EstadoCaja(QString()), std::optional<bool>(true));
+  EXPECT_EQ(servicio.EstadoCaja(QStringLiteral("C2")), std::optional<bool>(false));
+  base = nullptr;
+  EXPECT_FALSE(servicio.EstadoCaja(QString()).has_value()) << "a state was given without a database";
 }
 
 }  // namespace

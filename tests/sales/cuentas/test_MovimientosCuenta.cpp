@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <thread>
+
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
@@ -305,6 +307,45 @@ TEST_P(Cuentas, LimpiarFechaLasCuatroFechasConElServidorYLeerUnaFaltanteNoToca) 
   guion_.responder(vb::OK);
   EXPECT_FALSE(cuentas().CargarMovimientoCuenta(m, 4242, false));
   EXPECT_EQ(m.Concepto, venta().Concepto);
+}
+
+
+TEST_P(Cuentas, DosEstacionesALaVezRecibenCadaUnaLaClaveDeSuPropioMovimiento) {
+  constexpr int kPorEstacion = 25;
+  QString errores[2];
+  std::vector<std::pair<qint32, QString>> escritos[2];
+  auto estacion = [&](int i) {
+    QSqlDatabase otra = base().abrirOtraConexion();
+    {
+      clsDB d;
+      d.Conexion(otra);
+      MovimientosCuenta c(d, sesion_);
+      for (int k = 0; k < kPorEstacion && errores[i].isEmpty(); ++k) {
+        typeMovimientoCuenta m = venta();
+        m.Concepto = QStringLiteral("E%1-%2").arg(i).arg(k);
+        QString motivo;
+        if (!d.vBeginTrans() ||
+            !c.AgregarMovimientoCuenta(m, nullptr, QStringLiteral("CXCOBRAR"), false, true, motivo) ||
+            !d.vCommitTrans(false)) {
+          errores[i] = motivo + d.UltimoError().text();
+          d.vRollBackTrans();
+          break;
+        }
+        escritos[i].emplace_back(m.idMovimientoCuenta, m.Concepto);
+      }
+      d.Conexion(QSqlDatabase());
+    }
+    otra.close();
+  };
+  std::thread a(estacion, 0), b(estacion, 1);
+  a.join();
+  b.join();
+  ASSERT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
+  ASSERT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
+  EXPECT_EQ(filas("MovimientoCuenta"), 2 * kPorEstacion);
+  // Each record holds the key of the row it wrote, not the other station's.
+  for (const auto& lista : escritos)
+    for (const auto& [id, concepto] : lista) EXPECT_EQ(columna("Concepto", id).toString(), concepto) << id;
 }
 
 }  // namespace

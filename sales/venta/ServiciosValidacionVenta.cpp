@@ -2,14 +2,15 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
+#include "lineas/clsRenglonFactura.h"
+#include "mensajes/ServicioMensajes.h"
+#include "seguridad/Seguridad.h"
+#include "venta/IPosteoVenta.h"
+// The cash movements and the desk answer for the cash.
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
 #include "clsDB.h"
-#include "lineas/clsRenglonFactura.h"
-#include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
-#include "seguridad/Seguridad.h"
-#include "venta/IPosteoVenta.h"
 
 namespace {
 

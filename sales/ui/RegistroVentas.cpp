@@ -6,8 +6,14 @@
 #include "lineas/ConsultasRenglonAplicacion.h"
 #include "ui/DialogosVentaQt.h"
 #include "venta/IDialogosVenta.h"
+// cash
+#include "ServiciosCaja.h"
+#include "caja/ServiciosCajaVentas.h"
 
 void RegistrarVentas() {
+  // cash: a box's state read from its movements, over the core's service.
+  RegistroServicios::Instalar<ServiciosCaja>(
+      std::make_shared<ServiciosCajaVentas>(RegistroServicios::obtener<ServiciosCaja>()));
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosVentaQt>());
   // ---- services each area of the sale installs
   RegistroServicios::Instalar<IConsultasRenglon>(std::make_shared<ConsultasRenglonAplicacion>());

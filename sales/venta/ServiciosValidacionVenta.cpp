@@ -10,6 +10,11 @@
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
 #include "venta/IPosteoVenta.h"
+// The cash movements and the desk answer for the cash.
+#include "caja/CajaVentas.h"
+#include "caja/MovimientosCaja.h"
+#include "clsDB.h"
+#include "nucleo/Core.h"
 
 namespace {
 
@@ -17,14 +22,22 @@ void Avisar(const QString& texto) { ServicioMensajes::MsgBox(texto, vb::Exclamat
 
 }  // namespace
 
-std::optional<Monto> ServiciosValidacionVenta::MontoPagadoVenta(qint32, QString& motivo) {
-  motivo = IPosteoVenta::NoDisponible(QStringLiteral("La consulta de los pagos de una venta"));
-  return std::nullopt;
+std::optional<Monto> ServiciosValidacionVenta::MontoPagadoVenta(qint32 idVenta, QString& motivo) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  Monto pagado;
+  if (!db || !MovimientosCaja(*db, SesionCaja::DeLaAplicacion()).MontoPagadoVenta(idVenta, pagado)) {
+    motivo = IPosteoVenta::NoDisponible(QStringLiteral("La consulta de los pagos de una venta"));
+    return std::nullopt;
+  }
+  return pagado;
 }
 
 std::optional<bool> ServiciosValidacionVenta::EstadoCaja() { return Servicio<ServiciosCaja>()->EstadoCaja(QString()); }
 
-bool ServiciosValidacionVenta::CajaRecibeEfectivo() { return false; }
+bool ServiciosValidacionVenta::CajaRecibeEfectivo() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  return db && CajaVentas(*db, SesionCaja::DeLaAplicacion()).CajaRecibeEfectivo();
+}
 
 bool ServiciosValidacionVenta::ClienteTieneEsquemaRetencion(const QString&) { return false; }
 

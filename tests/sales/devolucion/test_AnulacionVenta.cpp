@@ -326,18 +326,16 @@ TEST_P(Anulacion, ElBorradorQueNoSeEliminaSeReintenta) {
 
 TEST_P(Anulacion, SoloUnaJornadaCerradaImpideAnular) {
   sql("CREATE TABLE JornadaCaja (idJornada INT NOT NULL PRIMARY KEY)");
-  sql("CREATE TABLE MovimientoCaja (idMovimientoCaja INT NOT NULL PRIMARY KEY, idVenta INT NULL, "
-      "idJornada INT NULL)");
   sql("INSERT INTO JornadaCaja (idJornada) VALUES (7)");
   // The money of a shift still open is zeroed by the annulment.
   const qint32 abierta = venta("VentaRealizada");
-  sql(QStringLiteral("INSERT INTO MovimientoCaja (idMovimientoCaja, idVenta, idJornada) VALUES (1, %1, NULL)")
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, idJornada) VALUES ('DEF', 'VENTA', %1, NULL)")
           .arg(abierta));
   guion.responder(vb::Yes);
   EXPECT_TRUE(anular()) << ultimoAviso().toStdString();
 
   const qint32 cerrada = venta("VentaRealizada");
-  sql(QStringLiteral("INSERT INTO MovimientoCaja (idMovimientoCaja, idVenta, idJornada) VALUES (2, %1, 7)")
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, idJornada) VALUES ('DEF', 'VENTA', %1, 7)")
           .arg(cerrada));
   guion.limpiar();
   guion.responder(vb::Yes);

@@ -1,0 +1,77 @@
+#include "caja/MovimientosCaja.h"
+
+#include <QVariant>
+
+#include <vector>
+
+#include "RegistroServicios.h"
+#include "caja/CajaVentas.h"
+#include "caja/IVentanasCaja.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+
+namespace {
+
+QVariant TextoONulo(const QString& t) {
+  return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+}
+QVariant EnteroONulo(qint32 n) { return n > 0 ? QVariant(n) : QVariant(QMetaType(QMetaType::Int)); }
+
+}  // namespace
+
+MovimientosCaja::MovimientosCaja(clsDB& db, SesionCaja sesion, CacheCaja& cache)
+    : db_(db), sesion_(std::move(sesion)), cache_(cache) {}
+
+bool MovimientosCaja::AgregarMovimientoCaja(const QString& idFormaDePago, const QString& infoAdic, bool entrada,
+                                            const QString& idOperacionCaja, const Monto& monto,
+                                            const QString& idPuntoVenta, qint32 idMovimientoBanco,
+                                            const QString& idCaja) {
+  const QString caja = idCaja.isEmpty() ? CajaVentas(db_, sesion_, cache_).CajaEstacion(false) : idCaja;
+  return db_.EjecutarSQLParam(
+      QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idCompania, idFormaDePago, InfoAdic, Entrada, RealizadoPor, "
+                     "idOperacionCaja, Monto, idPuntoVenta, Fecha, idSedeCompania, idMovimientoBanco, "
+                     "idLoteTransporte) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      nullptr,
+      {caja, TextoONulo(sesion_.idCompania), TextoONulo(idFormaDePago), TextoONulo(infoAdic), entrada ? 1 : 0,
+       TextoONulo(sesion_.usuario), idOperacionCaja, monto.toStringFijo(), TextoONulo(idPuntoVenta), sesion_.Ahora(),
+       TextoONulo(sesion_.idSedeCompania), EnteroONulo(idMovimientoBanco), EnteroONulo(sesion_.LoteAbierto())});
+}
+
+bool MovimientosCaja::MontoPagadoVenta(qint32 idVenta, Monto& monto) {
+  monto = Monto();
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT SUM(Monto) AS SumaMonto FROM MovimientoCaja WHERE idVenta = ?"),
+                        {idVenta}, {.avisarError = false}))
+    return false;
+  if (!rs.Eof() && !rs.EsNulo(QStringLiteral("SumaMonto"))) monto = rs.MontoCampo(QStringLiteral("SumaMonto"));
+  return true;
+}
+
+bool MovimientosCaja::VerificarReferenciaBancariaDuplicada(QWidget* dueno, const QString& referencia) {
+  if (referencia.trimmed().isEmpty()) return true;
+  // Without the banks' movements no reference can be taken yet.
+  if (!db_.ExisteTabla(QStringLiteral("MovimientoBancos"))) return true;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString sql = s.LimitarRegistrosSQL(
+      kMaximoDuplicados,
+      QStringLiteral("SELECT idMovimiento, Documento FROM MovimientoBancos WHERE ") +
+          s.CondicionLike(QStringLiteral("Documento"), referencia, clsSQLSyntaxEngine::PosicionLike::TerminaEn) +
+          QStringLiteral(" ORDER BY idMovimiento DESC"));
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false})) return false;
+  std::vector<IVentanasCaja::MovimientoBanco> encontrados;
+  for (; !rs.Eof(); rs.MoveNext())
+    encontrados.push_back({rs.Entero(QStringLiteral("idMovimiento")), rs.Texto(QStringLiteral("Documento"))});
+  if (encontrados.empty()) return true;
+  return RegistroServicios::obtener<IVentanasCaja>()->ConfirmarReferenciaDuplicada(dueno, referencia, encontrados);
+}
+
+void MovimientosCaja::MostrarPlanillaDeposito(QWidget* dueno) {
+  RegistroServicios::obtener<IVentanasCaja>()->MostrarPlanillaDeposito(dueno);
+}
+
+void MovimientosCaja::MostrarFormaDePagoVenta(qint32 idVenta, const Monto& granTotal) {
+  Monto pagado;
+  if (MontoPagadoVenta(idVenta, pagado) && !(pagado < granTotal)) return;
+  RegistroServicios::obtener<IVentanasCaja>()->MostrarPagosVenta(idVenta, granTotal);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include "caja/CacheCaja.h"
+#include "caja/SesionCaja.h"
+#include "numeros/Monto.h"
+
+class QWidget;
+class clsDB;
+
+// Writing a cash movement of a cash operation, the amount already paid for
+// a sale, the check that a bank reference is not used yet, and the windows
+// of the deposit slip and of a sale's payments. The writer runs on the
+// caller's connection and in its transaction when one is open; it opens
+// none of its own.
+class MovimientosCaja {
+ public:
+  MovimientosCaja(clsDB& db, SesionCaja sesion, CacheCaja& cache = CacheCaja::Proceso());
+
+  // One movement of the operation in the box (this workstation's when
+  // empty), dated by the server, by the session's user, company and branch,
+  // in the open upload lot. Money going out is a negative amount. An empty
+  // payment point or information is stored as none; so is a bank movement
+  // of 0. False when it was not written (the database told the user).
+  bool AgregarMovimientoCaja(const QString& idFormaDePago, const QString& infoAdic, bool entrada,
+                             const QString& idOperacionCaja, const Monto& monto, const QString& idPuntoVenta,
+                             qint32 idMovimientoBanco, const QString& idCaja);
+  // The signed sum of the sale's cash movements (change given back lowers
+  // it); 0 for a sale without movements. False when it cannot be read.
+  bool MontoPagadoVenta(qint32 idVenta, Monto& monto);
+  // True when the operation may go on with this bank reference: no bank
+  // movement's document ends with it, or the user chose to go on after
+  // seeing the 20 newest that do. A query that fails refuses it.
+  bool VerificarReferenciaBancariaDuplicada(QWidget* dueno, const QString& referencia);
+  void MostrarPlanillaDeposito(QWidget* dueno);
+  // A sale's recorded payments, read-only; nothing is shown when they
+  // cover the sale.
+  void MostrarFormaDePagoVenta(qint32 idVenta, const Monto& granTotal);
+
+  static constexpr int kMaximoDuplicados = 20;
+
+ private:
+  clsDB& db_;
+  SesionCaja sesion_;
+  CacheCaja& cache_;
+};

@@ -1,0 +1,21 @@
+#include "caja/ServiciosCajaVentas.h"
+
+#include "caja/CajaVentas.h"
+#include "clsDB.h"
+#include "nucleo/Core.h"
+
+ServiciosCajaVentas::ServiciosCajaVentas(std::shared_ptr<ServiciosCaja> anterior, FuenteBase base,
+                                         FuenteSesion sesion)
+    : anterior_(anterior ? std::move(anterior) : std::make_shared<ServiciosCaja>()),
+      base_(base ? std::move(base) : FuenteBase(&Core::BaseDatosAplicacion)),
+      sesion_(sesion ? std::move(sesion) : FuenteSesion(&SesionCaja::DeLaAplicacion)) {}
+
+Monto ServiciosCajaVentas::ContarDinero(QWidget* dueno) { return anterior_->ContarDinero(dueno); }
+
+QString ServiciosCajaVentas::CajaEstacion(bool refrescar) { return anterior_->CajaEstacion(refrescar); }
+
+std::optional<bool> ServiciosCajaVentas::EstadoCaja(const QString& idCaja) {
+  clsDB* db = base_();
+  if (!db || !db->EstaAbierta()) return std::nullopt;
+  return CajaVentas(*db, sesion_()).EstadoCajaActual(idCaja);
+}

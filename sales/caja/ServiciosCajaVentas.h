@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ServiciosCaja.h"
+#include "caja/SesionCaja.h"
+
+class clsDB;
+
+// The state of a box for the rest of the program (the sale's validation,
+// the cash desks' card), read from its movements each time it is asked:
+// another station's opening or closing is seen at once. The workstation's
+// box as the card shows it and the money counting stay with the service
+// this one was installed over.
+class ServiciosCajaVentas : public ServiciosCaja {
+ public:
+  using FuenteBase = std::function<clsDB*()>;
+  using FuenteSesion = std::function<SesionCaja()>;
+
+  // With no database or session given, the application's.
+  explicit ServiciosCajaVentas(std::shared_ptr<ServiciosCaja> anterior, FuenteBase base = {},
+                               FuenteSesion sesion = {});
+
+  Monto ContarDinero(QWidget* dueno) override;
+  QString CajaEstacion(bool refrescar) override;
+  // Nothing while no database is open.
+  std::optional<bool> EstadoCaja(const QString& idCaja) override;
+
+ private:
+  std::shared_ptr<ServiciosCaja> anterior_;
+  FuenteBase base_;
+  FuenteSesion sesion_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+// Who moves money: this workstation, the session's company, branch and user,
+// the database server's clock and the open upload lot of the company and
+// branch. The running application fills it (DeLaAplicacion); tests and
+// unattended runs build their own.
+struct SesionCaja {
+  QString idEstacion;
+  QString idCompania;
+  QString idSedeCompania;
+  QString usuario;
+  // The database server's date and time.
+  std::function<QDateTime()> ahora;
+  // The open upload lot of the company and branch; 0 or below while no
+  // exchange client keeps lots (the row then belongs to none).
+  std::function<qint32()> loteAbierto;
+  // The decimals of the company currency, to which ledger amounts are
+  // rounded.
+  qint32 decimalesMoneda = 2;
+
+  QDateTime Ahora() const;
+  qint32 LoteAbierto() const { return loteAbierto ? loteAbierto() : 0; }
+
+  static SesionCaja DeLaAplicacion();
+};

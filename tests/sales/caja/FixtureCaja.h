@@ -1,0 +1,58 @@
+#pragma once
+// A fresh database of the shipped scripts with a workstation, two cash
+// boxes and a session of its own (company and branch DEF, a fixed server
+// clock and an upload lot the test sets), on each engine.
+#include <gtest/gtest.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
+#include "caja/CacheCaja.h"
+#include "caja/SesionCaja.h"
+
+class PruebaCaja : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) VALUES ('C1', 'CAJA 1', "
+        "'CB-1', 1)");
+    sql("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) VALUES ('C2', 'CAJA 2', "
+        "NULL, 0)");
+    sql("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS1', 'ESTACION 1', 'C1')");
+    sesion_.idEstacion = QStringLiteral("WS1");
+    sesion_.idCompania = QStringLiteral("DEF");
+    sesion_.idSedeCompania = QStringLiteral("DEF");
+    sesion_.usuario = QStringLiteral("CAJERO");
+    sesion_.ahora = [this] { return reloj_; };
+    sesion_.loteAbierto = [this] { return lote_; };
+  }
+
+  void sql(const QString& s) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+  void sql(const char* s) { sql(QString::fromUtf8(s)); }
+  QVariant valor(const QString& s) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString() << ": " << q.lastError().text().toStdString();
+    return q.value(0);
+  }
+  qint32 cuenta(const QString& tabla) { return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toInt(); }
+  // A movement of an operation in a box, of the session's company and
+  // branch unless told otherwise; its key.
+  qint32 movimiento(const char* caja, const char* operacion, const char* compania = "DEF", const char* sede = "DEF") {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, Fecha) "
+                       "VALUES ('%1', '%2', '%3', '%4', 10, '2026-05-01 08:00:00')")
+            .arg(QLatin1String(caja), QLatin1String(operacion), QLatin1String(compania), QLatin1String(sede)));
+    return valor(QStringLiteral("SELECT MAX(idMovimiento) FROM MovimientoCaja")).toInt();
+  }
+
+  MensajesGuionados guion_;
+  CacheCaja cache_;
+  SesionCaja sesion_;
+  QDateTime reloj_ = QDateTime(QDate(2026, 5, 2), QTime(9, 15, 30));
+  qint32 lote_ = 0;
+};

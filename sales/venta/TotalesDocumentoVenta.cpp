@@ -1,8 +1,8 @@
 #include "venta/TotalesDocumentoVenta.h"
 
-#include <cmath>
 #include <vector>
 
+#include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
 #include "taxes/clsImpuesto.h"
 
@@ -10,21 +10,40 @@ namespace {
 
 QString TextoPorcentaje(const Monto& porcentaje) {
   // Half to even to a whole number: 12.5 shows 12, 13.5 shows 14.
-  const double v = static_cast<double>(porcentaje.diezmilesimas()) / 10000.0;
-  return QStringLiteral("(") + QString::number(static_cast<qint64>(std::nearbyint(v))) + QStringLiteral("%) ");
+  const auto entero = porcentaje.redondearComprobado(0);
+  return QStringLiteral("(") + QString::number(entero ? entero->diezmilesimas() / Monto::kEscala : 0) +
+         QStringLiteral("%) ");
 }
 
 // (parte × 100) ÷ total, as the window shows it: a percentage kept to the
-// money's four decimals.
+// money's four decimals, half to even.
 Monto Porcentaje(const Monto& parte, const Monto& total) {
-  const double p = static_cast<double>(parte.diezmilesimas()) * 100.0 / static_cast<double>(total.diezmilesimas());
-  return Monto::desdeDiezmilesimas(static_cast<qint64>(std::nearbyint(p * 10000.0)));
+  if (total.esCero()) return {};
+  const __int128 n = static_cast<__int128>(parte.diezmilesimas()) * 100 * Monto::kEscala;
+  const __int128 d = total.diezmilesimas();
+  __int128 q = n / d;
+  const __int128 r = n % d;
+  if (r != 0) {
+    const __int128 r2 = (r < 0 ? -r : r) * 2, dd = d < 0 ? -d : d;
+    if (r2 > dd || (r2 == dd && q % 2 != 0)) q += ((n < 0) != (d < 0)) ? -1 : 1;
+  }
+  if (q > INT64_MAX || q < INT64_MIN) return {};
+  return Monto::desdeDiezmilesimas(static_cast<qint64>(q));
 }
 
 }  // namespace
 
 std::optional<Monto> TotalesDocumentoVenta::ImpuestoConDescuento(const clsRenglonFactura& lineas,
                                                                  const Monto& descuentoGlobal) {
+  // Lines taxed by the document's engine are totalled by a copy of it, so
+  // the figure is the one its stored rows will give (same rates, same
+  // order of the shares of the discount).
+  if (const auto* filas = dynamic_cast<const ImpuestoLineasMotor*>(&lineas.IVARenglon())) {
+    clsImpuesto copia = filas->Motor();
+    copia.EstablecerOtroDescuento(descuentoGlobal);
+    if (!copia.Totalizar()) return std::nullopt;
+    return copia.TotalImpuestoGlobal();
+  }
   // The rates the lines are taxed at, one tax per class, as the document's
   // tax engine holds them.
   std::vector<FilaImpuesto> filas;

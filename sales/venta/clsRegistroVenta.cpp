@@ -4,6 +4,9 @@
 #include "RegistroServicios.h"
 #include "almacen/CargaVenta.h"
 #include "compuestos/OpcionesCompuesto.h"
+#include "lineas/ImpuestoLineasMotor.h"
+#include "taxes/AlmacenImpuestos.h"
+#include "taxes/clsImpuesto.h"
 #include "existencia/DescuentoInventarioVenta.h"
 #include "existencia/ExistenciaRenglones.h"
 #include "nucleo/Core.h"
@@ -51,10 +54,23 @@ void clsRegistroVenta::Limpiar() {
   retencionIVA_ = Monto();
   encabezado_ = EncabezadoVenta{};
   renglones_ = fabrica_ ? fabrica_() : nullptr;
-  if (!renglones_) renglones_ = std::make_unique<clsRenglonFactura>();
+  if (!renglones_) renglones_ = NuevosRenglones();
   ConfigurarRenglones();
   renglones_->SetSumarImpuestoAImporte(SumarImpuestoAImporte);
   sello_ = clsRegTS{};
+}
+
+std::unique_ptr<clsRenglonFactura> clsRegistroVenta::NuevosRenglones() const {
+  // The user's two stock rights are read once, silently, for the lines'
+  // life; the lines are taxed by the installation's rate table.
+  PermisosExistencia permisos;
+  permisos.VenderSinExistencia = entorno_->Permiso(158);
+  permisos.VenderSinExistenciaCapas = entorno_->Permiso(159);
+  auto motor = std::make_shared<clsImpuesto>();
+  clsDB* db = BaseDatos();
+  if (db && AlmacenImpuestos::CargarTabla(*db, *motor))
+    return std::make_unique<clsRenglonFactura>(std::make_shared<ImpuestoLineasMotor>(motor), permisos);
+  return std::make_unique<clsRenglonFactura>(nullptr, permisos);
 }
 
 void clsRegistroVenta::ConfigurarRenglones() {
@@ -121,6 +137,8 @@ bool clsRegistroVenta::AutorizacionDescuentoRenglonOK() {
 
 void clsRegistroVenta::DescuentoGlobal(const Monto& descuento) {
   descuentoGlobal_ = descuento;
-  // The lines' taxes follow the document discount once the tax engine
-  // behind them takes one; the totals below apply it meanwhile.
+  // The lines' tax rows follow the document discount, so the rows stored
+  // with the sale total what the window shows.
+  if (auto* motor = dynamic_cast<ImpuestoLineasMotor*>(&renglones_->IVARenglon()))
+    motor->ActualizarDescuentoImpuesto(descuento);
 }

@@ -225,6 +225,7 @@ class clsRegistroVenta {
  private:
   const PermisosVenta& permisos() const;
   void ConfigurarRenglones();
+  std::unique_ptr<clsRenglonFactura> NuevosRenglones() const;
   bool RenglonesSonDevolucion() const;
   bool RequiereSeriales() const;
   clsDB* BaseDatos() const;

@@ -1,0 +1,157 @@
+#pragma once
+// A fresh database of the shipped scripts on each engine, with two
+// customers of their own credit terms, a session with a fixed server clock,
+// scripted prompts, a charge-to-account and cash window that act from a
+// script, a drawer that records its openings, and the sale's taxes (the VAT
+// withheld and one tax row per movement, or a failure when told).
+#include <gtest/gtest.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <deque>
+#include <optional>
+
+#include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
+#include "RegistroServicios.h"
+#include "ServicioPrestado.h"
+#include "ServiciosPerifericos.h"
+#include "caja/SesionCaja.h"
+#include "clsDB.h"
+#include "cobros/IVentanasCobro.h"
+#include "cuentas/IImpuestosMovimientoCuenta.h"
+#include "venta/EncabezadoVenta.h"
+
+// The windows, acting from a script; every call is logged in order with the
+// drawer's openings, so a test can tell which came first.
+class VentanasCobroGuionadas : public IVentanasCobro {
+ public:
+  std::deque<std::optional<RespuestaPosteoCredito>> creditos;  // nullopt: cancelled
+  std::deque<std::optional<Monto>> efectivos;
+  std::vector<PreguntaPosteoCredito> preguntasCredito;
+  QStringList *registro = nullptr;
+  bool disponible = true;
+
+  bool Disponible() const override { return disponible; }
+  bool PosteoCredito(const PreguntaPosteoCredito& p, RespuestaPosteoCredito& r) override {
+    preguntasCredito.push_back(p);
+    if (registro) *registro << QStringLiteral("credito");
+    if (creditos.empty()) return false;
+    const auto a = creditos.front();
+    creditos.pop_front();
+    if (!a) return false;
+    r = *a;
+    return true;
+  }
+  bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override {
+    if (registro) *registro << QStringLiteral("efectivo ") + monto.toStringFijo();
+    if (efectivos.empty()) return false;
+    const auto a = efectivos.front();
+    efectivos.pop_front();
+    if (!a) return false;
+    recibido = *a;
+    coma = true;
+    return true;
+  }
+};
+
+class GavetaGrabada : public ServiciosPerifericos {
+ public:
+  QStringList* registro = nullptr;
+  bool AbrirGaveta(bool, bool) override {
+    if (registro) *registro << QStringLiteral("gaveta");
+    return true;
+  }
+};
+
+class ImpuestosVenta : public IImpuestosMovimientoCuenta {
+ public:
+  Monto retenido;
+  bool fallar = false;
+  Monto TotalRetenciones() const override { return retenido; }
+  bool AgregarEnMovimiento(clsDB& db, qint32 id) override {
+    if (fallar) return false;
+    return db.EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto, "
+                                              "BaseImponible, Impuesto, Alicuota) VALUES (?, 'IVA', '100', '16', '0.16')"),
+                               nullptr, {id});
+  }
+};
+
+inline Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+
+class PruebaCobros : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql("UPDATE Clientes SET DiasCredito = 30, DiasTolerancia = 5, LimiteCredito = 1000 WHERE idCliente = 'DEF'");
+    sql("INSERT INTO Clientes (idCliente, Descripcion, DiasCredito) VALUES ('C2', 'OTRO CLIENTE', -15)");
+    sesion_.idCompania = QStringLiteral("DEF");
+    sesion_.idSedeCompania = QStringLiteral("DEF");
+    sesion_.usuario = QStringLiteral("CAJERO");
+    sesion_.ahora = [this] { return reloj_; };
+    sesion_.loteAbierto = [] { return 0; };
+    ventanas_.registro = &registro_;
+    gaveta_.registro = &registro_;
+    PrestarServicio<IVentanasCobro>(&ventanas_);
+    PrestarServicio<ServiciosPerifericos>(&gaveta_);
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<IVentanasCobro>();
+    RegistroServicios::Retirar<ServiciosPerifericos>();
+    PruebaConEsquema::TearDown();
+  }
+
+  void sql(const QString& s) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+  void sql(const char* s) { sql(QString::fromUtf8(s)); }
+  QVariant valor(const QString& s) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString() << ": " << q.lastError().text().toStdString();
+    return q.value(0);
+  }
+  qint32 filas(const char* tabla) {
+    return valor(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla)).toInt();
+  }
+  QVariant columna(const char* c, qint32 id) {
+    return valor(QStringLiteral("SELECT %1 FROM MovimientoCuenta WHERE idMovimientoCuenta = %2")
+                     .arg(QLatin1String(c))
+                     .arg(id));
+  }
+  Monto monto(const char* c, qint32 id) { return *Monto::desdeVariant(columna(c, id)); }
+
+  // A stored sale of the customer for the total, with its tax total.
+  EncabezadoVenta venta(const char* total, const char* impuestos = "0", const char* cliente = "DEF") {
+    EncabezadoVenta e;
+    sql(QStringLiteral("INSERT INTO Ventas (idCliente, Notas) VALUES ('%1', 'V')").arg(QLatin1String(cliente)));
+    e.idVenta = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    e.idCliente = QString::fromLatin1(cliente);
+    e.idUsuario = QStringLiteral("VENDEDOR");
+    e.FechaCreacion = QDateTime(QDate(2026, 5, 2), QTime(10, 0));
+    e.GranTotal = M(total);
+    e.Impuestos = M(impuestos);
+    return e;
+  }
+
+  static RespuestaPosteoCredito acepta(const char* cliente, qint32 dias, const char* concepto = "",
+                                       bool diferente = false, bool facturar = false) {
+    RespuestaPosteoCredito r;
+    r.idCliente = QString::fromLatin1(cliente);
+    r.DiasCredito = dias;
+    r.Concepto = QString::fromUtf8(concepto);
+    r.ClienteDiferente = diferente;
+    r.FacturarAlFinal = facturar;
+    return r;
+  }
+
+  MensajesGuionados guion_;
+  VentanasCobroGuionadas ventanas_;
+  GavetaGrabada gaveta_;
+  QStringList registro_;
+  ImpuestosVenta impuestos_;
+  SesionCaja sesion_;
+  QDateTime reloj_ = QDateTime(QDate(2026, 5, 2), QTime(10, 5, 0));
+};

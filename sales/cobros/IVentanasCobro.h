@@ -34,6 +34,9 @@ class IVentanasCobro {
   virtual ~IVentanasCobro() = default;
 
   virtual bool Disponible() const { return false; }
+  // The workstation works by touch: the payment window opens in its touch
+  // layout.
+  virtual bool SoportaTouch() const { return false; }
 
   // The charge-to-account window; false when cancelled.
   virtual bool PosteoCredito(const PreguntaPosteoCredito& /*pregunta*/, RespuestaPosteoCredito& /*respuesta*/) {
@@ -58,6 +61,14 @@ class IVentanasCobro {
   // window's to fill.
   virtual bool PrepararFormaDePago(const AperturaFormaDePago& /*apertura*/, PagosVenta& /*pagos*/) { return false; }
   virtual bool MostrarFormaDePago(const AperturaFormaDePago& /*apertura*/, PagosVenta& /*pagos*/) { return false; }
+
+  // The payment lines stored for the sale, replacing `pagos`' lines; a sale
+  // not stored yet has none. False when they could not be read.
+  virtual bool CargarPagosVenta(qint32 idVenta, PagosVenta& pagos) {
+    if (idVenta > 0) return false;
+    pagos.Pagos.clear();
+    return true;
+  }
 
   // The transfer data (destination account, reference, beneficiary);
   // false when not given.

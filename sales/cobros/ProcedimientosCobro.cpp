@@ -63,8 +63,10 @@ void ProcedimientosCobro::EstamparContextoDocumento(QList<clsSQLSyntaxEngine::Co
                                                     QVariantList& valores, const ContextoDocumento& contexto) {
   const std::pair<const char*, const QString*> campos[] = {
       {"idCompania", &contexto.idCompania}, {"idSedeCompania", &contexto.idSedeCompania}, {"Inv", &contexto.Inv}};
+  // An empty one leaves the column to its default.
   for (const auto& [columna, valor] : campos) {
+    if (valor->isEmpty()) continue;
     columnas.push_back({QLatin1String(columna), QStringLiteral("?")});
-    valores.push_back(valor->isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(*valor));
+    valores.push_back(*valor);
   }
 }

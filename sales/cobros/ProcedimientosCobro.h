@@ -35,7 +35,7 @@ class ProcedimientosCobro {
   static Accion PreguntarAccionDespuesDeGuardar(qint32 opcionGuardada, bool permitirEspera, bool permitirAbandonar);
 
   // The company, branch and stock context of a new document row, added to
-  // the columns of its insert.
+  // the columns of its insert; an empty one is left to the column's default.
   struct ContextoDocumento {
     QString idCompania;
     QString idSedeCompania;

@@ -11,6 +11,8 @@
 
 #include <deque>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
@@ -42,6 +44,52 @@ class VentanasCobroGuionadas : public IVentanasCobro {
     creditos.pop_front();
     if (!a) return false;
     r = *a;
+    return true;
+  }
+  // Payment window: stored lines of the sale (nullopt: unreadable), whether
+  // it can be prepared, and the lines the user enters (nullopt: cancelled).
+  std::optional<std::vector<PagoVenta>> guardados = std::vector<PagoVenta>{};
+  bool preparable = true;
+  bool tactil = false;
+  std::optional<std::vector<PagoVenta>> tecleados;
+  std::vector<AperturaFormaDePago> aperturas;
+  std::optional<std::pair<QString, QString>> transferencia;  // account, reference
+  // After-save question: the option the user picks (nullopt: cancelled)
+  // and whether it made it the default; the options it was opened with.
+  std::optional<std::pair<qint32, bool>> accion;
+  std::vector<std::tuple<qint32, bool, bool>> accionesAbiertas;
+
+  bool SoportaTouch() const override { return tactil; }
+  bool CargarPagosVenta(qint32, PagosVenta& pagos) override {
+    if (!guardados) return false;
+    pagos.Pagos = *guardados;
+    return true;
+  }
+  bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta&) override {
+    aperturas.push_back(a);
+    if (registro) *registro << QStringLiteral("preparar");
+    return preparable;
+  }
+  bool MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& pagos) override {
+    if (registro) *registro << QStringLiteral("mostrar");
+    if (!tecleados) return false;
+    pagos.Pagos = *tecleados;
+    return true;
+  }
+  bool DatosTransferencia(QString& cuenta, QString& referencia, QString& beneficiario) override {
+    if (registro) *registro << QStringLiteral("transferencia ") + beneficiario;
+    if (!transferencia) return false;
+    cuenta = transferencia->first;
+    referencia = transferencia->second;
+    beneficiario = QStringLiteral("BENEFICIARIO");
+    return true;
+  }
+  bool AccionDespuesDeGuardar(qint32 inicial, bool abandonar, bool espera, qint32& opcion,
+                              bool& predeterminar) override {
+    accionesAbiertas.emplace_back(inicial, abandonar, espera);
+    if (!accion) return false;
+    opcion = accion->first;
+    predeterminar = accion->second;
     return true;
   }
   bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override {

@@ -40,6 +40,29 @@ bool ProcedimientosCobro::ClienteTieneEsquemaRetencion(const QString& idCliente)
          !rs.Eof();
 }
 
+bool ProcedimientosCobro::HuboPagoConTarjeta(const PagosVenta* pagos) {
+  if (!pagos || pagos->Pagos.empty()) return false;
+  QString marcas;
+  QVariantList formas;
+  for (const PagoVenta& p : pagos->Pagos) {
+    marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+    formas.push_back(p.idFormaPago);
+  }
+  formas.push_back(1);
+  clsRecordset rs;
+  return db_.AbrirRsParam(rs,
+                          QStringLiteral("SELECT idFormaDePago FROM FormasDePago WHERE idFormaDePago IN (") + marcas +
+                              QStringLiteral(") AND RequiereTarjeta = ?"),
+                          formas, {.avisarError = false}) &&
+         !rs.Eof();
+}
+
+ListaCodigosLinea ProcedimientosCobro::ComanderasDestinoDesdeTexto(const QString& idArea) {
+  ListaCodigosLinea l;
+  if (!idArea.isEmpty()) l.Agregar(idArea);
+  return l;
+}
+
 ProcedimientosCobro::Accion ProcedimientosCobro::PreguntarAccionDespuesDeGuardar(qint32 opcionGuardada,
                                                                                 bool permitirEspera,
                                                                                 bool permitirAbandonar) {

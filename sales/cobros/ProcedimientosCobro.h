@@ -5,6 +5,8 @@
 #include <QtGlobal>
 
 #include "clsSQLSyntaxEngine.h"
+#include "lineas/ListaCodigosLinea.h"
+#include "venta/PagosVenta.h"
 
 class clsDB;
 
@@ -23,6 +25,14 @@ class ProcedimientosCobro {
 
   // The customer has a withholding scheme other than the default.
   bool ClienteTieneEsquemaRetencion(const QString& idCliente);
+
+  // Some line is paid with a form that takes a card; false without lines
+  // and when the forms cannot be read.
+  bool HuboPagoConTarjeta(const PagosVenta* pagos);
+
+  // The kitchen areas a line added by program goes to: the one area given,
+  // or none (an empty list, like ListaCodigosLinea{}).
+  static ListaCodigosLinea ComanderasDestinoDesdeTexto(const QString& idArea);
 
   // The question after a document is saved, opened on the option stored
   // as the default (0 when none). `predeterminada` is set when the user made

@@ -35,6 +35,36 @@ TEST_P(Procedimientos, EsquemaDeRetencionDelCliente) {
   EXPECT_FALSE(p.ClienteTieneEsquemaRetencion(QStringLiteral("NADIE")));
 }
 
+TEST_P(Procedimientos, PagoConTarjetaSegunLaFormaDeCadaLinea) {
+  // The card forms are those that go through a payment point.
+  sql("UPDATE FormasDePago SET RequiereTarjeta = 1 WHERE UtilizaPunto = 1");
+  const QString tarjeta = valor(QStringLiteral("SELECT MIN(idFormaDePago) FROM FormasDePago WHERE RequiereTarjeta = 1"))
+                              .toString();
+  ASSERT_FALSE(tarjeta.isEmpty());
+  auto pagos = [](std::initializer_list<QString> formas) {
+    PagosVenta p;
+    for (const QString& f : formas) p.Pagos.push_back(PagoVenta{f, M("10")});
+    return p;
+  };
+  ProcedimientosCobro p(db_);
+  EXPECT_FALSE(p.HuboPagoConTarjeta(nullptr));
+  const PagosVenta vacios;
+  EXPECT_FALSE(p.HuboPagoConTarjeta(&vacios));
+  const PagosVenta efectivo = pagos({QStringLiteral("EFECTIVO")});
+  EXPECT_FALSE(p.HuboPagoConTarjeta(&efectivo));
+  const PagosVenta mixto = pagos({QStringLiteral("EFECTIVO"), tarjeta});
+  EXPECT_TRUE(p.HuboPagoConTarjeta(&mixto));
+  const PagosVenta raro = pagos({QStringLiteral("O'NO")});
+  EXPECT_FALSE(p.HuboPagoConTarjeta(&raro));
+}
+
+TEST(ComanderasDestino, UnaAreaONinguna) {
+  const ListaCodigosLinea una = ProcedimientosCobro::ComanderasDestinoDesdeTexto(QStringLiteral("COCINA"));
+  EXPECT_EQ(una.Cantidad, 1);
+  EXPECT_EQ(una.Lista, QStringList{QStringLiteral("COCINA")});
+  EXPECT_EQ(ProcedimientosCobro::ComanderasDestinoDesdeTexto(QString()), ListaCodigosLinea{});
+}
+
 TEST_P(Procedimientos, AccionDespuesDeGuardar) {
   const struct {
     const char* caso;

@@ -19,6 +19,20 @@ constexpr int kDia = 36733;
 constexpr qsizetype kTamanoConcepto = 255;
 constexpr qsizetype kTamanoCobrador = 20;
 
+// The sale's taxes with the VAT withheld rounded to the currency, as every
+// amount of the ledger is stored.
+class ImpuestosRedondeados : public IImpuestosMovimientoCuenta {
+ public:
+  ImpuestosRedondeados(IImpuestosMovimientoCuenta& de, qint32 decimales)
+      : de_(de), retenido_(de.TotalRetenciones().redondear(decimales)) {}
+  Monto TotalRetenciones() const override { return retenido_; }
+  bool AgregarEnMovimiento(clsDB& db, qint32 id) override { return de_.AgregarEnMovimiento(db, id); }
+
+ private:
+  IImpuestosMovimientoCuenta& de_;
+  Monto retenido_;
+};
+
 }  // namespace
 
 QString CuentaPorCobrarVenta::DescripcionModoPago(qint32 dias) {
@@ -63,8 +77,10 @@ bool CuentaPorCobrarVenta::Generar(EncabezadoVenta& e, const AcuerdoCreditoVenta
                                    QString& motivo) {
   idMovimientoCuenta = 0;
   const qint32 dias = acuerdo.NotaCredito ? 0 : acuerdo.DiasCredito;
-  const Monto g = e.GranTotal;
-  const Monto r = impuestos.TotalRetenciones();
+  const qint32 d = sesion_.decimalesMoneda;
+  ImpuestosRedondeados redondeados(impuestos, d);
+  const Monto g = e.GranTotal.redondear(d);
+  const Monto r = redondeados.TotalRetenciones();
   const Monto neto = g - r;
 
   typeMovimientoCuenta m;
@@ -82,7 +98,7 @@ bool CuentaPorCobrarVenta::Generar(EncabezadoVenta& e, const AcuerdoCreditoVenta
   }
   m.Concepto = concepto.left(kTamanoConcepto);
   m.Monto = -neto;
-  m.MontoBruto = -(g - e.Impuestos);
+  m.MontoBruto = -(g - e.Impuestos.redondear(d));
   if (acuerdo.NotaCredito)
     m.Haber = -neto;
   else
@@ -91,7 +107,7 @@ bool CuentaPorCobrarVenta::Generar(EncabezadoVenta& e, const AcuerdoCreditoVenta
   m.FechaValidacion = sesion_.Ahora();
 
   MovimientosCuenta cuentas(db_, sesion_);
-  if (!cuentas.AgregarMovimientoCuenta(m, &impuestos, QStringLiteral("CXCOBRAR"), true, false, motivo)) return false;
+  if (!cuentas.AgregarMovimientoCuenta(m, &redondeados, QStringLiteral("CXCOBRAR"), true, false, motivo)) return false;
   // The collector and the invoice-at-settlement answer are the sale's own.
   if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoCuenta SET Cobrador = ?, FacturarAlFiniquitarPago = ? "
                                            "WHERE idMovimientoCuenta = ?"),

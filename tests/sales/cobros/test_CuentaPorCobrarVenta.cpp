@@ -70,6 +70,8 @@ TEST_P(CuentaPorCobrar, ElSignoDelLibroYElVencimientoSiguenALaVentaOLaDevolucion
        "Crédito: 15 Días."},
       {"one day reads cash", "50", "0", "0", 1, "VENTA", "-50", "-50", "50", "0", 1, "Contado"},
       {"a total of 0 is a sale and asks", "0", "0", "0", 0, "VENTA", "0", "0", "0", "0", 0, "Contado"},
+      {"amounts rounded to the currency", "10.1260", "1.3960", "0.1049", 30, "VENTA", "-10.03", "-8.73", "10.03",
+       "0", 30, "Crédito: 30 Días."},
       {"return of 100", "-100", "0", "0", std::nullopt, "NCVENTA", "100", "100", "0", "100", 0, "Contado"},
       {"return with VAT withheld", "-116", "-16", "-12", std::nullopt, "NCVENTA", "104", "100", "0", "104", 0,
        "Contado"},
@@ -93,7 +95,7 @@ TEST_P(CuentaPorCobrar, ElSignoDelLibroYElVencimientoSiguenALaVentaOLaDevolucion
     EXPECT_EQ(monto("MontoBruto", p.id), M(c.bruto));
     EXPECT_EQ(monto("Debe", p.id), M(c.debe));
     EXPECT_EQ(monto("Haber", p.id), M(c.haber));
-    EXPECT_EQ(monto("TotalRetencionesIVA", p.id), M(c.retenido));
+    EXPECT_EQ(monto("TotalRetencionesIVA", p.id), M(c.retenido).redondear(2));
     EXPECT_EQ(monto("Cancelado", p.id), Monto());
     EXPECT_TRUE(columna("Valido", p.id).toBool());
     EXPECT_EQ(columna("FechaValidacion", p.id).toDateTime(), reloj_);

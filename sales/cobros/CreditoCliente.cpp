@@ -9,9 +9,11 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
+#include "venta/EntornoVenta.h"
 
 namespace {
 
+constexpr int kPermisoTeclearSaldoAFavor = 611;
 constexpr int kExcedeCredito = 36731;
 constexpr int kTieneFacturaOCuenta = 36992;
 
@@ -90,6 +92,11 @@ Monto CreditoCliente::UsarSaldoAFavorCliente(const QString& idCliente, const Mon
       return usado;
     if (!puedeTeclearMonto) return Monto();
   }
+}
+
+Monto CreditoCliente::UsarSaldoAFavorCliente(const QString& idCliente, const Monto& montoOperacion,
+                                             EntornoVenta& entorno) {
+  return UsarSaldoAFavorCliente(idCliente, montoOperacion, entorno.Permiso(kPermisoTeclearSaldoAFavor, false, false));
 }
 
 bool CreditoCliente::VentaTieneFacturaOCuenta(qint32 idVenta, bool avisar, bool* leido) {

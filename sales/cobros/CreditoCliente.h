@@ -5,6 +5,7 @@
 #include "numeros/Monto.h"
 
 class clsDB;
+class EntornoVenta;
 
 // A customer's or supplier's credit terms and a customer's credit balance
 // in the receivables ledger, and the question by which a cash sale may
@@ -35,6 +36,8 @@ class CreditoCliente {
   // it (never above the balance or the operation), otherwise the proposal
   // is used as it is.
   Monto UsarSaldoAFavorCliente(const QString& idCliente, const Monto& montoOperacion, bool puedeTeclearMonto);
+  // The same, with the user's right 611 (typing the amount) asked silently.
+  Monto UsarSaldoAFavorCliente(const QString& idCliente, const Monto& montoOperacion, EntornoVenta& entorno);
 
   // The sale has an issued invoice, credit or debit note, or a receivable
   // in any state. With `avisar` the user is told so. False also when it

@@ -8,6 +8,7 @@
 
 #include "PruebaCobros.h"
 #include "cobros/CreditoCliente.h"
+#include "venta/EntornoVenta.h"
 
 namespace {
 
@@ -119,6 +120,31 @@ TEST_P(Credito, UsarSaldoAFavorConRespuestasGuionadas) {
         << guion_.preguntas().front().texto.toStdString();
   }
   EXPECT_EQ(filas("MovimientoCuenta"), 1) << "the question wrote something";
+}
+
+// The right to type the amount is asked silently, and only it decides.
+TEST_P(Credito, ElPermisoDeTeclearElMontoSePreguntaEnSilencio) {
+  struct Entorno : EntornoVenta {
+    bool tiene = false;
+    std::vector<std::tuple<qint32, bool, bool>> pedidos;
+    bool Permiso(qint32 p, bool autorizar, bool negado) override {
+      pedidos.emplace_back(p, autorizar, negado);
+      return tiene;
+    }
+  };
+  movimiento("DEF", "40");
+  for (bool tiene : {false, true}) {
+    SCOPED_TRACE(tiene);
+    Entorno entorno;
+    entorno.tiene = tiene;
+    guion_.limpiar();
+    guion_.responder(vb::Yes);
+    if (tiene) guion_.responderTexto(QStringLiteral("7"));
+    guion_.responder(vb::Yes);
+    EXPECT_EQ(credito().UsarSaldoAFavorCliente(QStringLiteral("DEF"), M("100"), entorno), tiene ? M("7") : M("40"));
+    EXPECT_EQ(entorno.pedidos, (std::vector{std::make_tuple(611, false, false)}));
+    EXPECT_EQ(guion_.sinGuion(), 0);
+  }
 }
 
 TEST_P(Credito, SinSaldoAFavorNoSePregunta) {

@@ -13,6 +13,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "comunes/ConsultasDocumento.h"
+#include "comunes/DocumentosMovimientoCuenta.h"
 
 namespace {
 
@@ -176,4 +177,28 @@ TEST(ConsultasDocumento, DEFSeAgregaAlFinalCuandoFaltaYSiempreQuedaElegido) {
   EXPECT_EQ(seleccion, -1);
   ConsultasDocumento::CompletarVendedores({}, true, seleccion);
   EXPECT_EQ(seleccion, 0);
+}
+
+TEST(DocumentosMovimientoCuenta, TodosLosDocumentosEnElTextoYSoloTresEnlazados) {
+  using D = DocumentosMovimientoCuenta::Documento;
+  struct Caso {
+    const char* nombre;
+    std::vector<D> documentos;
+    const char* texto;
+    std::array<qint32, 3> enlaces;
+  };
+  const Caso casos[] = {
+      {"ninguno", {}, "", {-1, -1, -1}},
+      {"uno", {{7, "00012", "FAC"}}, "FAC 00012", {7, -1, -1}},
+      {"cuatro",
+       {{7, "00012", "FAC"}, {9, "A00003", "NC"}, {4, "00001", "NE"}, {11, "00002", "PED"}},
+       "FAC 00012, NC A00003, NE 00001, PED 00002",
+       {7, 9, 4}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const auto l = DocumentosMovimientoCuenta::Resumir(c.documentos);
+    EXPECT_EQ(l.Texto, QString::fromLatin1(c.texto));
+    EXPECT_EQ(l.Doc, c.enlaces);
+  }
 }

@@ -113,6 +113,34 @@ TEST_P(Integridad, UnaVentaSinSuFilaSeAnotaDiciendoSiTieneRenglones) {
   EXPECT_EQ(invalidos(40), 1);
 }
 
+// A goods exit is checked on its own header table and key. The header is a
+// temporary table of this connection, which hides any stored one, so the
+// case needs only the two columns the check reads.
+TEST_P(Integridad, UnaSalidaSeVerificaEnSuTablaYConSusCodigos) {
+  sql(QStringLiteral("CREATE TEMPORARY TABLE EgresoMercancia (idEgreso INT PRIMARY KEY, MovimientoRealizado INT "
+                     "NOT NULL DEFAULT 0)"));
+  sql(QStringLiteral("INSERT INTO EgresoMercancia (idEgreso, MovimientoRealizado) VALUES (5, 1)"));
+  for (bool valido : {false, false, true})
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idEgreso, Cant, Valido) "
+                       "VALUES (1, 'DEF', 5, 1, %1)")
+            .arg(valido ? 1 : 0));
+  renglon(5, false);  // a sale's line with the same number is not the exit's
+
+  VerificacionIntegridad(db_).VerificarIntegridadEntradaSalida(5, QStringLiteral("PROV1"), true, false);
+  VerificacionIntegridad(db_).VerificarIntegridadEntradaSalida(6, QStringLiteral("PROV1"), true, false);
+
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A WHERE Valido = 0 AND idEgreso = 5")) &&
+              q.next());
+  EXPECT_EQ(q.value(0).toInt(), 0);
+  EXPECT_EQ(invalidos(5), 1);
+  ASSERT_EQ(seguridad_->eventos.size(), 2u);
+  EXPECT_EQ(seguridad_->eventos[0].nombre, QStringLiteral("D004"));
+  EXPECT_EQ(seguridad_->eventos[0].descripcion, QStringLiteral("Campo Valido Cambiado a 1:M=5, R=True, P=PROV1R=True"));
+  EXPECT_EQ(seguridad_->eventos[1].nombre, QStringLiteral("D003"));
+  EXPECT_EQ(seguridad_->eventos[1].descripcion, QStringLiteral("V=6, R=True, C=PROV1R=False"));
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(Integridad);

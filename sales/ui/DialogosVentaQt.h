@@ -30,4 +30,8 @@ class DialogosVentaQt : public IDialogosVenta {
 
   // ---- controller: validation, annulment, withholdings
   bool PedirVendedor(const QString& sqlVendedores, QString& idVendedor) override;
+
+  // ---- prompts shared by the document windows
+  bool PedirMontoDocumento(PeticionMonto& peticion) override;
+  bool PedirFechaDocumento(QDate& fecha, const QString& prompt, bool forzarTouch) override;
 };

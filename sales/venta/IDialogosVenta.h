@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <QDate>
+
+#include "comunes/PeticionMonto.h"
 #include "compuestos/OpcionGrupo.h"
 #include "compuestos/SeleccionMultiple.h"
 #include "numeros/Monto.h"
@@ -85,4 +88,11 @@ class IDialogosVenta {
   // The salesperson of a sale, picked among the rows of sqlVendedores (key
   // idPersonal), "DEF" offered first. False when nothing was picked.
   virtual bool PedirVendedor(const QString& /*sqlVendedores*/, QString& /*idVendedor*/) { return false; }
+
+  // ---- prompts shared by the document windows
+  // The amount window: the request's in-part is shown, its out-part filled
+  // when the user accepts. False when cancelled (nothing else changes).
+  virtual bool PedirMontoDocumento(PeticionMonto& /*peticion*/) { return false; }
+  // The date window, showing `fecha`, which receives the chosen date.
+  virtual bool PedirFechaDocumento(QDate& /*fecha*/, const QString& /*prompt*/, bool /*forzarTouch*/) { return false; }
 };

@@ -1,0 +1,42 @@
+#include "comunes/SaldoAFavorVenta.h"
+
+#include <stdexcept>
+
+#include "clsDB.h"
+#include "cuentas/MovimientosCuenta.h"
+#include "cuentas/typeMovimientoCuenta.h"
+#include "texto/TablaCadenas.h"
+#include "venta/EncabezadoVenta.h"
+
+bool SaldoAFavorVenta::AplicarSaldoAFavorVenta(const EncabezadoVenta& venta, const Monto& saldoAFavorUsado,
+                                               IImpuestosMovimientoCuenta* impuestos, qint32& idMovimiento,
+                                               QString& motivo) {
+  idMovimiento = 0;
+  if (saldoAFavorUsado == Monto(0)) return true;
+  typeMovimientoCuenta m;
+  m.idCuenta = QStringLiteral("CXCOBRAR");
+  m.Fecha = sesion_.Ahora();
+  m.FechaValidacion = m.Fecha;
+  m.Vencimiento = m.Fecha;
+  m.Concepto = TablaCadenas::zelVuzazir().texto(36732) + QString::number(venta.idVenta);
+  m.idCliente = venta.idCliente;
+  m.idPersonal = venta.idUsuario;
+  m.idOrigenMovimientoCuenta = QStringLiteral("VENTA");
+  m.CodigoOrigen = venta.idVenta;
+  try {
+    m.Monto = -saldoAFavorUsado;
+    m.MontoBruto = -(venta.GranTotal - venta.Impuestos);
+  } catch (const std::exception&) {
+    motivo = QStringLiteral("Monto fuera de rango");
+    return false;
+  }
+  m.Debe = saldoAFavorUsado;
+  m.Valido = true;
+  m.Anulado = false;
+  m.RealizadoPor = sesion_.usuario;
+  if (!MovimientosCuenta(db_, sesion_)
+           .AgregarMovimientoCuenta(m, impuestos, m.idCuenta, false, false, motivo))
+    return false;
+  idMovimiento = m.idMovimientoCuenta;
+  return true;
+}

@@ -1,0 +1,119 @@
+// The part of a sale paid from the customer's credit balance becomes one
+// receivable movement of the sale inside the sale's transaction: a balance
+// of 0 writes nothing, a failure of its tax rows or a rollback leaves
+// nothing, on each engine.
+#include <gtest/gtest.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "../servicios/ServiciosFalsos.h"
+#include "EsquemaDePrueba.h"
+#include "ServicioPrestado.h"
+#include "clsDB.h"
+#include "comunes/SaldoAFavorVenta.h"
+#include "cuentas/IImpuestosMovimientoCuenta.h"
+#include "cuentas/SaldosCuentas.h"
+#include "venta/EncabezadoVenta.h"
+
+namespace {
+
+class SaldosIgnorados : public SaldosCuentas {
+ public:
+  void MarcarSaldoCliente(const QString&) override {}
+  void MarcarSaldoProveedor(const QString&) override {}
+  void MarcarSaldoPersonal(const QString&) override {}
+};
+
+// The sale's tax object: its withholdings, and tax rows that fail when told.
+class ImpuestosDePrueba : public IImpuestosMovimientoCuenta {
+ public:
+  bool fallar = false;
+  Monto TotalRetenciones() const override { return Monto(3); }
+  bool AgregarEnMovimiento(clsDB&, qint32) override { return !fallar; }
+};
+
+class SaldoAFavor : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sesion_.idCompania = QStringLiteral("DEF");
+    sesion_.idSedeCompania = QStringLiteral("DEF");
+    sesion_.usuario = QStringLiteral("CAJERO");
+    sesion_.ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(9, 30)); };
+    PrestarServicio<SaldosCuentas>(&saldos_);
+    venta_.idVenta = 12;
+    venta_.idCliente = QStringLiteral("DEF");
+    venta_.idUsuario = QStringLiteral("DEF");
+    venta_.GranTotal = Monto(116);
+    venta_.Impuestos = Monto(16);
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<SaldosCuentas>();
+    PruebaConEsquema::TearDown();
+  }
+  int movimientos() {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta")) && q.next());
+    return q.value(0).toInt();
+  }
+  // Runs the procedure in a transaction of its own, committed when told and
+  // when it succeeded.
+  bool aplicar(const Monto& saldo, IImpuestosMovimientoCuenta* impuestos, bool confirmar, qint32& id) {
+    EXPECT_TRUE(db_.vBeginTrans());
+    QString motivo;
+    const bool ok = SaldoAFavorVenta(db_, sesion_).AplicarSaldoAFavorVenta(venta_, saldo, impuestos, id, motivo);
+    if (ok && confirmar)
+      EXPECT_TRUE(db_.vCommitTrans(false));
+    else
+      db_.vRollBackTrans();
+    return ok;
+  }
+  SesionCaja sesion_;
+  SaldosIgnorados saldos_;
+  EncabezadoVenta venta_;
+  ImpuestosDePrueba impuestos_;
+};
+
+TEST_P(SaldoAFavor, ElSaldoUsadoQuedaComoUnMovimientoDeLaVenta) {
+  qint32 id = -1;
+  EXPECT_TRUE(aplicar(Monto(0), &impuestos_, true, id));
+  EXPECT_EQ(id, 0);
+  EXPECT_EQ(movimientos(), 0);
+
+  ASSERT_TRUE(aplicar(Monto(30), &impuestos_, true, id));
+  ASSERT_GT(id, 0);
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idCuenta, Monto, MontoBruto, Debe, Haber, Cancelado, idVenta, Valido, "
+                                    "Concepto, idOrigenMovimientoCuenta, TotalRetencionesIVA FROM MovimientoCuenta "
+                                    "WHERE idMovimientoCuenta = %1")
+                         .arg(id)) &&
+              q.next())
+      << q.lastError().text().toStdString();
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("CXCOBRAR"));
+  EXPECT_EQ(Monto::desdeVariant(q.value(1)), Monto(-30));
+  EXPECT_EQ(Monto::desdeVariant(q.value(2)), Monto(-100));
+  EXPECT_EQ(Monto::desdeVariant(q.value(3)), Monto(30));
+  EXPECT_EQ(Monto::desdeVariant(q.value(4)), Monto(0));
+  EXPECT_EQ(Monto::desdeVariant(q.value(5)), Monto(0));
+  EXPECT_EQ(q.value(6).toInt(), 12);
+  EXPECT_EQ(q.value(7).toInt(), 1);
+  EXPECT_EQ(q.value(8).toString(), QStringLiteral("SALDO PARCIAL DE LA VENTA  12"));
+  EXPECT_EQ(q.value(9).toString(), QStringLiteral("VENTA"));
+  EXPECT_EQ(Monto::desdeVariant(q.value(10)), Monto(3));
+}
+
+TEST_P(SaldoAFavor, UnFalloOUnaTransaccionDeshechaNoDejanNada) {
+  qint32 id = 0;
+  impuestos_.fallar = true;
+  EXPECT_FALSE(aplicar(Monto(30), &impuestos_, true, id));
+  EXPECT_EQ(movimientos(), 0);
+  impuestos_.fallar = false;
+  EXPECT_TRUE(aplicar(Monto(30), &impuestos_, false, id));
+  EXPECT_EQ(movimientos(), 0);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(SaldoAFavor);

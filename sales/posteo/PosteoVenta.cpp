@@ -36,9 +36,10 @@ const char* const kColumnas =
     "SubTotal, Descuentos, OtroDescuento, Neto, Impuestos, GranTotal, CostoActual, CostoCAP, CostoProm, Categoria, "
     "PuntoDeVenta, CotizarEn, Borrador, EsNota, DocumentoCompra, MonedaExtranjeraUtilizada, ModoMostrarDivisa, "
     "FactorDeCambioUtilizado, DescripcionModoPago, CobroAdelantado, RetISLR_idRetencion, RetISLR_Base, "
-    "RetISLR_Alicuota, RetISLR_Monto, RetISLR_Sustraendo";
+    "RetISLR_Alicuota, RetISLR_Monto, RetISLR_Sustraendo, PrimerRenglon";
 
-QVariantList valoresEncabezado(const EncabezadoVenta& e, const ContextoAjusteSistema& c, bool cobroAdelantado) {
+QVariantList valoresEncabezado(const EncabezadoVenta& e, const ContextoAjusteSistema& c, bool cobroAdelantado,
+                               const QString& primerRenglon) {
   const bool divisa = e.CotizarEn != 0;
   const RetencionISLRVenta& r = e.RetencionISLR;
   return {c.Compania,
@@ -74,7 +75,8 @@ QVariantList valoresEncabezado(const EncabezadoVenta& e, const ContextoAjusteSis
           r.AplicaRetISLR ? monto(r.RetISLR_Base) : nulo(),
           r.AplicaRetISLR ? QVariant(r.RetISLR_Alicuota.toString()) : nulo(),
           monto(r.AplicaRetISLR ? r.RetISLR_Monto : Monto()),
-          r.AplicaRetISLR ? monto(r.RetISLR_Sustraendo) : nulo()};
+          r.AplicaRetISLR ? monto(r.RetISLR_Sustraendo) : nulo(),
+          textoONulo(primerRenglon.left(100))};
 }
 
 // A failure the server resolved by undoing the whole transaction: the
@@ -182,7 +184,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // Before the transaction: the rates, the context and the server's time.
   auto motor = std::make_shared<clsImpuesto>();
   AlmacenImpuestos::CargarTabla(base, *motor);
-  const ContextoAjusteSistema contexto = ContextoAjusteSistema::Actual();
+  const ContextoAjusteSistema contexto = Contexto ? *Contexto : ContextoAjusteSistema::Actual();
   QDateTime ahora = RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false);
   if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
   ahora = ahora.addMSecs(-ahora.time().msec());
@@ -201,15 +203,12 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       r.Encabezado = w.enc;
       r.Sello.AdoptarSello(QVariant(w.sello));
       for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) r.Lineas.push_back(w.lineas->Linea(i));
-      // After the commit: the stock rows of a realised sale are valid and
-      // the sale shows its first line (neither can undo the sale).
+      // After the commit: the stock rows of a realised sale are all valid
+      // (a repair only: it cannot undo the sale).
       if (w.enc.VentaRealizada)
         base.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1 WHERE idVenta = ? AND "
                                              "Valido = 0"),
                               nullptr, {w.enc.idVenta}, callar());
-      if (!r.Lineas.empty())
-        base.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET PrimerRenglon = ? WHERE idVenta = ?"), nullptr,
-                              {r.Lineas.front().Descripcion.left(100), w.enc.idVenta}, callar());
       return r;
     }
     if (fin == Fin::Repetir && intentos_ < IntentosInterbloqueo) continue;
@@ -254,7 +253,9 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
   // A stored sale: its header first, under the stamp this station read, so
   // that of two stations only one goes on (and locks the row before any
   // stock row).
-  const QVariantList valores = valoresEncabezado(e, w.contexto, s.CobroAdelantado);
+  // The text lists show for the sale: its first line's description.
+  const QVariantList valores =
+      valoresEncabezado(e, w.contexto, s.CobroAdelantado, s.Lineas.empty() ? QString() : s.Lineas.front().Descripcion);
   if (!s.EsNueva) {
     if (!paso(Paso::Encabezado, w)) return deshacer(Fin::Fallo);
     bool ok = false;
@@ -377,17 +378,19 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
     const bool ok = base.EjecutarSQLParam(
         QStringLiteral("UPDATE Ventas SET VentaRealizada = ?, FechaValidacion = ?, DiaValidacion = ?, Notas = ?, "
                        "FechaCreacion = ?, DiaCreacion = ?, MesCreacion = ?, DescripcionModoPago = ?, "
-                       "Vencimiento = ?, CostoActual = ? WHERE idVenta = ?"),
+                       "Vencimiento = ?, CostoActual = ?, RWVS = ? WHERE idVenta = ?"),
         &n,
         {logico(e.VentaRealizada), e.VentaRealizada ? QVariant(w.ahora) : nulo(QMetaType::QDateTime),
          e.VentaRealizada ? dia(w.ahora) : nulo(QMetaType::QDateTime), textoONulo(notas), w.ahora, dia(w.ahora),
          primeroDeMes(w.ahora), textoONulo(e.DescripcionModoPago), e.EsNota ? QVariant(w.ahora) : dia(e.Vencimiento.isValid() ? e.Vencimiento : w.ahora),
-         monto(lineas.TotalCosto(true)), e.idVenta},
+         monto(lineas.TotalCosto(true)), w.sello + 1, e.idVenta},
         callar());
     if (!ok || n != 1) {
       w.motivo = QStringLiteral("No se pudo marcar la venta como realizada.");
       return deshacer(Fin::Fallo);
     }
+    // Each write of the row moves its stamp once, and says so itself.
+    ++w.sello;
     if (!e.EsNota && e.VentaRealizada && !g.EstablecerEstado(e.idVenta, true, false)) {
       w.motivo = g.Motivo();
       return deshacer(Fin::Fallo);

@@ -4,7 +4,9 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
+#include "stock/ContextoAjusteSistema.h"
 #include "venta/IPosteoVenta.h"
 
 class clsDB;
@@ -37,6 +39,9 @@ class PosteoVenta : public IPosteoVenta {
   // Called as each step begins (Confirmado: right after the commit); false
   // makes that step fail as if its statement had. Unset: every step runs.
   std::function<bool(Paso)> AlPaso;
+  // The company, branch, inventory and user the sale is stamped with;
+  // unset: the current ones.
+  std::optional<ContextoAjusteSistema> Contexto;
   // The attempts a deadlocked transaction is given in all.
   qint32 IntentosInterbloqueo = 4;
   // How many attempts the last call made.

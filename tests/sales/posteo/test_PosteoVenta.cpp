@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
+#include <atomic>
 #include <barrier>
+#include <chrono>
 #include <thread>
 
 #include "PruebaPosteo.h"
@@ -221,6 +224,53 @@ TEST_P(Posteo, DosEstacionesValidanLaMismaVenta) {
     EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 1);
     EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 2);
   }
+}
+
+// A MariaDB server that gives up on a deadlock undoes the whole posting:
+// it is run again from the start and stores the sale once. Another station
+// holds stock rows and then waits on the sale's header row, which the
+// posting has locked first; having done more, it is kept and the posting
+// is the one undone.
+TEST_P(Posteo, UnInterbloqueoSeDeshaceYSeRepite) {
+  if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "SQLite postings take the write lock at BEGIN: they wait, never deadlock";
+  const SolicitudPosteoVenta s = guardada();
+  std::atomic<bool> lista{false};
+  std::atomic<bool> otraFallo{false};
+  std::thread otra;
+  auto p = posteo(db_);
+  int veces = 0;
+  p->AlPaso = [&](Paso x) {
+    if (x != Paso::Inventario || veces++ > 0) return true;
+    otra = std::thread([&] {
+      QSqlDatabase c = base().abrirOtraConexion();
+      {
+        QSqlQuery q(c);
+        c.transaction();
+        // Every stock row, A's included.
+        q.exec(QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 1 - EnviadoVWEB"));
+        lista = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (!q.exec(QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = %1 FOR UPDATE").arg(s.Encabezado.idVenta)))
+          otraFallo = true;
+        c.rollback();
+      }
+      const QString nombre = c.connectionName();
+      c.close();
+      c = QSqlDatabase();
+      QSqlDatabase::removeDatabase(nombre);
+    });
+    while (!lista.load()) std::this_thread::yield();
+    return true;
+  };
+  const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);
+  otra.join();
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_FALSE(otraFallo.load());
+  EXPECT_EQ(p->Intentos(), 2);
+  EXPECT_EQ(stock("A"), 3);
+  EXPECT_EQ(stock("Y"), 3);
+  EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 2);
 }
 
 TEST_P(Posteo, LoQueSeRechazaAntesDeEmpezar) {

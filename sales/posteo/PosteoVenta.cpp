@@ -99,6 +99,12 @@ bool esInterbloqueo(clsDB& db) {
   return n == QLatin1String("1213") || n == QLatin1String("1205");
 }
 
+// The stock rows of a realised sale are all valid.
+void repararValidez(clsDB& db, qint32 idVenta) {
+  db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1 WHERE idVenta = ? AND Valido = 0"),
+                      nullptr, {idVenta}, callar());
+}
+
 }  // namespace
 
 // One attempt's working copies: what a rolled-back attempt leaves here is
@@ -175,6 +181,9 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   bool yaRealizada = false, yaCobrado = false;
   if (!preparar(s, base, r, yaRealizada, yaCobrado)) return r;
   if (yaRealizada) {
+    // A realised sale is never saved again; only its stock rows are made
+    // valid, should any have been left otherwise.
+    repararValidez(base, s.Encabezado.idVenta);
     r.Guardado = true;
     r.Encabezado = s.Encabezado;
     r.Sello = s.Sello;
@@ -205,10 +214,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) r.Lineas.push_back(w.lineas->Linea(i));
       // After the commit: the stock rows of a realised sale are all valid
       // (a repair only: it cannot undo the sale).
-      if (w.enc.VentaRealizada)
-        base.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1 WHERE idVenta = ? AND "
-                                             "Valido = 0"),
-                              nullptr, {w.enc.idVenta}, callar());
+      if (w.enc.VentaRealizada) repararValidez(base, w.enc.idVenta);
       return r;
     }
     if (fin == Fin::Repetir && intentos_ < IntentosInterbloqueo) continue;

@@ -112,10 +112,12 @@ TEST_P(Posteo, UnaVentaCobradaPorAdelantadoNoSeCobraDosVeces) {
   EXPECT_TRUE(r2.Encabezado.VentaRealizada);
   EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
   EXPECT_EQ(stock("A"), 3);
-  // Realised: a further save changes nothing.
+  // Realised: a further save changes nothing but stock rows left invalid.
   const QString antes = todo();
+  sql(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 0 WHERE idVenta = %1").arg(v.Encabezado.idVenta));
   EXPECT_TRUE(posteo(db_)->GuardarVenta(v, nullptr).Guardado);
   EXPECT_EQ(todo(), antes);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Valido = 0")), 0);
 }
 
 TEST_P(Posteo, UnFalloEnCadaPasoNoDejaNadaYElReintentoGuardaUnaSola) {

@@ -4,6 +4,7 @@
 
 #include "RegistroServicios.h"
 #include "lineas/ConsultasRenglonAplicacion.h"
+#include "posteo/PosteoVenta.h"
 #include "ui/DialogosVentaQt.h"
 #include "venta/IDialogosVenta.h"
 // cash
@@ -17,4 +18,6 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosVentaQt>());
   // ---- services each area of the sale installs
   RegistroServicios::Instalar<IConsultasRenglon>(std::make_shared<ConsultasRenglonAplicacion>());
+  // posting: the sale transaction.
+  RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());
 }

@@ -1,0 +1,416 @@
+#include "posteo/PosteoVenta.h"
+
+#include <QSqlError>
+#include <QVariant>
+
+#include <memory>
+
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "almacen/GuardadoRenglones.h"
+#include "almacen/PasosGuardadoVenta.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "existencia/DescuentoInventarioVenta.h"
+#include "lineas/ImpuestoLineasMotor.h"
+#include "lineas/clsRenglonFactura.h"
+#include "nucleo/Core.h"
+#include "posteo/ICobroPosteoVenta.h"
+#include "stock/ContextoAjusteSistema.h"
+#include "taxes/AlmacenImpuestos.h"
+#include "taxes/clsImpuesto.h"
+
+namespace {
+
+QVariant nulo(QMetaType::Type t = QMetaType::QString) { return QVariant(QMetaType(t)); }
+QVariant textoONulo(const QString& t) { return t.isEmpty() ? nulo() : QVariant(t); }
+QVariant logico(bool v) { return v ? 1 : 0; }
+QVariant monto(const Monto& m) { return m.toStringFijo(); }
+QVariant dia(const QDateTime& t) { return QDateTime(t.date(), QTime(0, 0)); }
+QVariant primeroDeMes(const QDateTime& t) { return QDateTime(QDate(t.date().year(), t.date().month(), 1), QTime(0, 0)); }
+
+// The columns of the header row the posting writes, in this order, on a
+// new sale and on a stored one; the creation dates only on a new one.
+const char* const kColumnas =
+    "idCompania, idSedeCompania, Inv, idCliente, idSede, idUsuario, RealizadoPor, idVentaAfectada, ecPedido, "
+    "SubTotal, Descuentos, OtroDescuento, Neto, Impuestos, GranTotal, CostoActual, CostoCAP, CostoProm, Categoria, "
+    "PuntoDeVenta, CotizarEn, Borrador, EsNota, DocumentoCompra, MonedaExtranjeraUtilizada, ModoMostrarDivisa, "
+    "FactorDeCambioUtilizado, DescripcionModoPago, CobroAdelantado, RetISLR_idRetencion, RetISLR_Base, "
+    "RetISLR_Alicuota, RetISLR_Monto, RetISLR_Sustraendo, PrimerRenglon";
+
+QVariantList valoresEncabezado(const EncabezadoVenta& e, const ContextoAjusteSistema& c, bool cobroAdelantado,
+                               const QString& primerRenglon) {
+  const bool divisa = e.CotizarEn != 0;
+  const RetencionISLRVenta& r = e.RetencionISLR;
+  return {c.Compania,
+          c.Sede,
+          c.Inventario,
+          e.idCliente,
+          textoONulo(e.idSede),
+          textoONulo(e.idUsuario),
+          textoONulo(e.RealizadoPor),
+          e.idVentaAfectada > 0 ? QVariant(e.idVentaAfectada) : nulo(QMetaType::Int),
+          textoONulo(e.ecPedido),
+          monto(e.SubTotal),
+          monto(e.Descuentos),
+          monto(e.OtroDescuento),
+          monto(e.SubTotal - e.Descuentos - e.OtroDescuento),
+          monto(e.Impuestos),
+          monto(e.GranTotal),
+          monto(e.CostoActual),
+          monto(e.CostoCAP),
+          monto(e.CostoProm),
+          textoONulo(e.Categoria),
+          logico(e.PuntoDeVenta),
+          e.CotizarEn,
+          logico(e.Borrador),
+          logico(e.EsNota),
+          textoONulo(e.DocumentoCompra),
+          divisa ? textoONulo(e.MonedaExtranjeraUtilizada) : nulo(),
+          divisa ? e.ModoMostrarDivisa : 0,
+          divisa ? e.FactorDeCambioUtilizado.toString() : QStringLiteral("1"),
+          textoONulo(e.DescripcionModoPago),
+          logico(cobroAdelantado),
+          textoONulo(r.AplicaRetISLR ? r.RetISLR_idRetencion : QString()),
+          r.AplicaRetISLR ? monto(r.RetISLR_Base) : nulo(),
+          r.AplicaRetISLR ? QVariant(r.RetISLR_Alicuota.toString()) : nulo(),
+          monto(r.AplicaRetISLR ? r.RetISLR_Monto : Monto()),
+          r.AplicaRetISLR ? monto(r.RetISLR_Sustraendo) : nulo(),
+          textoONulo(primerRenglon.left(100))};
+}
+
+// A failure the server resolved by undoing the whole transaction: the
+// attempt may be run again from the start.
+// Failures are told after the rollback, never while the transaction is open.
+OpcionesSQL callar() {
+  OpcionesSQL o;
+  o.avisarError = false;
+  return o;
+}
+OpcionesRs silencio() {
+  OpcionesRs o;
+  o.avisarError = false;
+  return o;
+}
+
+bool esInterbloqueo(clsDB& db) {
+  if (db.TransaccionFallida()) return true;
+  const QString n = db.UltimoError().nativeErrorCode();
+  return n == QLatin1String("1213") || n == QLatin1String("1205");
+}
+
+// The stock rows of a realised sale are all valid.
+void repararValidez(clsDB& db, qint32 idVenta) {
+  db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1 WHERE idVenta = ? AND Valido = 0"),
+                      nullptr, {idVenta}, callar());
+}
+
+}  // namespace
+
+// One attempt's working copies: what a rolled-back attempt leaves here is
+// thrown away with it.
+struct PosteoVenta::Intento {
+  EncabezadoVenta enc;
+  std::shared_ptr<clsImpuesto> motor;
+  std::unique_ptr<clsRenglonFactura> lineas;
+  ContextoAjusteSistema contexto;
+  QDateTime ahora;
+  bool yaCobrado = false;
+  qint64 sello = 0;
+  QString motivo;
+};
+
+QString PosteoVenta::NombrePaso(Paso p) {
+  switch (p) {
+    case Paso::Inicio: return QStringLiteral("inicio");
+    case Paso::Inventario: return QStringLiteral("inventario");
+    case Paso::Encabezado: return QStringLiteral("encabezado");
+    case Paso::Pagos: return QStringLiteral("pagos");
+    case Paso::Renglones: return QStringLiteral("renglones");
+    case Paso::Impuestos: return QStringLiteral("impuestos");
+    case Paso::Sello: return QStringLiteral("sello");
+    case Paso::Confirmado: return QStringLiteral("confirmado");
+  }
+  return {};
+}
+
+clsDB& PosteoVenta::db() const { return db_ ? *db_ : *Core::BaseDatosAplicacion(); }
+
+bool PosteoVenta::paso(Paso p, Intento& w) {
+  if (!AlPaso || AlPaso(p)) return true;
+  w.motivo = QStringLiteral("No se pudo completar el paso ") + NombrePaso(p) + QStringLiteral(" de la venta.");
+  return false;
+}
+
+bool PosteoVenta::preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPosteoVenta& r, bool& yaRealizada,
+                           bool& yaCobrado) {
+  const EncabezadoVenta& e = s.Encabezado;
+  if (s.Lineas.empty() && !e.EsNota && !s.PermitirRenglonVacio) return false;
+  if (s.Apartado) {
+    r.Motivo = NoDisponible(QStringLiteral("El apartado de artículos desde la grabación de ventas"));
+    return false;
+  }
+  if (!s.EsNueva && e.idVenta <= 0) {
+    r.Motivo = QStringLiteral("La venta no tiene número y no es nueva.");
+    return false;
+  }
+  yaRealizada = yaCobrado = false;
+  if (s.EsNueva) return true;
+  // A sale already realised is never saved again; one charged in advance
+  // is not charged twice.
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT VentaRealizada, CobroAdelantado FROM Ventas WHERE idVenta = ?"),
+                       {e.idVenta}, silencio())) {
+    r.Motivo = QStringLiteral("No se pudo leer la venta.");
+    return false;
+  }
+  if (rs.Eof()) {
+    r.Motivo = QStringLiteral("La venta ya no existe: fue eliminada desde otra estación.");
+    r.ConflictoConcurrencia = true;
+    return false;
+  }
+  yaRealizada = rs.Valor(0).toInt() != 0;
+  yaCobrado = rs.Valor(1).toInt() != 0;
+  return true;
+}
+
+ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta* ventana) {
+  ResultadoPosteoVenta r;
+  intentos_ = 0;
+  clsDB& base = db();
+  bool yaRealizada = false, yaCobrado = false;
+  if (!preparar(s, base, r, yaRealizada, yaCobrado)) return r;
+  if (yaRealizada) {
+    // A realised sale is never saved again; only its stock rows are made
+    // valid, should any have been left otherwise.
+    repararValidez(base, s.Encabezado.idVenta);
+    r.Guardado = true;
+    r.Encabezado = s.Encabezado;
+    r.Sello = s.Sello;
+    r.Lineas = s.Lineas;
+    return r;
+  }
+  // Before the transaction: the rates, the context and the server's time.
+  auto motor = std::make_shared<clsImpuesto>();
+  AlmacenImpuestos::CargarTabla(base, *motor);
+  const ContextoAjusteSistema contexto = Contexto ? *Contexto : ContextoAjusteSistema::Actual();
+  QDateTime ahora = RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false);
+  if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
+  ahora = ahora.addMSecs(-ahora.time().msec());
+
+  for (;;) {
+    ++intentos_;
+    Intento w;
+    w.enc = s.Encabezado;
+    w.motor = std::make_shared<clsImpuesto>(*motor);
+    w.contexto = contexto;
+    w.ahora = ahora;
+    w.yaCobrado = yaCobrado;
+    const Fin fin = intentar(s, w, ventana);
+    if (fin == Fin::Hecho) {
+      r.Guardado = true;
+      r.Encabezado = w.enc;
+      r.Sello.AdoptarSello(QVariant(w.sello));
+      for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) r.Lineas.push_back(w.lineas->Linea(i));
+      // After the commit: the stock rows of a realised sale are all valid
+      // (a repair only: it cannot undo the sale).
+      if (w.enc.VentaRealizada) repararValidez(base, w.enc.idVenta);
+      return r;
+    }
+    if (fin == Fin::Repetir && intentos_ < IntentosInterbloqueo) continue;
+    r.ConflictoConcurrencia = fin == Fin::Conflicto;
+    r.Motivo = w.motivo;
+    if (fin == Fin::Repetir)
+      r.Motivo = QStringLiteral("La venta no pudo guardarse: otra estación ocupaba los mismos datos. Intente de nuevo.");
+    return r;
+  }
+}
+
+PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w, IVentanaVenta*) {
+  clsDB& base = db();
+  EncabezadoVenta& e = w.enc;
+  // The lines as the station showed them: no merge, their stored amounts.
+  w.lineas = std::make_unique<clsRenglonFactura>(std::make_shared<ImpuestoLineasMotor>(w.motor));
+  w.lineas->AdoptarLineasCargadas(s.Lineas, false);
+  for (const RenglonQuitadoVenta& q : s.Quitados) w.lineas->AgregarRenglonQuitado(q);
+  clsRenglonFactura& lineas = *w.lineas;
+  // One meaning everywhere: Descuentos are the lines' own discounts,
+  // OtroDescuento the document's.
+  e.Descuentos = lineas.TotalDescuento();
+  w.motor->EstablecerOtroDescuento(e.OtroDescuento);
+  e.CostoActual = lineas.TotalCosto(true);
+  e.CostoProm = lineas.TotalCostoPromedio(true);
+  e.CostoCAP = lineas.TotalCostoGAP(true);
+  const bool mueveInventario = !s.SoloGuardar && !s.CobroAdelantado && !e.EsNota;
+  const bool estampar = !s.SoloGuardar || e.EsNota;
+
+  const auto deshacer = [&](Fin fin) {
+    const bool repetir = fin == Fin::Fallo && esInterbloqueo(base);
+    base.vRollBackTrans();
+    return repetir ? Fin::Repetir : fin;
+  };
+
+  if (!paso(Paso::Inicio, w)) return Fin::Fallo;
+  if (!base.vBeginTrans()) {
+    w.motivo = QStringLiteral("No se pudo iniciar la transacción para guardar la venta.");
+    return esInterbloqueo(base) ? Fin::Repetir : Fin::Fallo;
+  }
+
+  // A stored sale: its header first, under the stamp this station read, so
+  // that of two stations only one goes on (and locks the row before any
+  // stock row).
+  // The text lists show for the sale: its first line's description.
+  const QVariantList valores =
+      valoresEncabezado(e, w.contexto, s.CobroAdelantado, s.Lineas.empty() ? QString() : s.Lineas.front().Descripcion);
+  if (!s.EsNueva) {
+    if (!paso(Paso::Encabezado, w)) return deshacer(Fin::Fallo);
+    bool ok = false;
+    const qint64 leido = s.Sello.Sello().toLongLong(&ok);
+    if (!s.Sello.Capturado() || !ok) {
+      w.motivo = clsRegTS::TextoConflicto(QStringLiteral("No se ha definido el semáforo de concurrencia de datos."));
+      return deshacer(Fin::Conflicto);
+    }
+    QString asignar;
+    for (const QString& c : QString::fromLatin1(kColumnas).split(QStringLiteral(", ")))
+      asignar += c + QStringLiteral(" = ?, ");
+    QVariantList v = valores;
+    v << e.idVenta << leido;
+    qint32 n = -1;
+    if (!base.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET ") + asignar +
+                                   QStringLiteral("RWVS = RWVS + 1 WHERE idVenta = ? AND RWVS = ?"),
+                               &n, v, callar())) {
+      w.motivo = QStringLiteral("No se pudo guardar el encabezado de la venta.");
+      return deshacer(Fin::Fallo);
+    }
+    if (n != 1) {
+      w.motivo = clsRegTS::TextoConflicto(
+          QStringLiteral("Esta venta/cuenta ha sido modificada desde otra estación mientras se mostraba aquí en "
+                         "pantalla"));
+      return deshacer(Fin::Conflicto);
+    }
+    w.sello = leido + 1;
+  }
+
+  if (mueveInventario) {
+    if (!paso(Paso::Inventario, w)) return deshacer(Fin::Fallo);
+    DescuentoInventarioVenta d(lineas, base, w.contexto);
+    if (!d.DescontarInventario(true, e.idCliente, false, false)) {
+      w.motivo = d.Motivo();
+      return deshacer(Fin::Fallo);
+    }
+  }
+
+  if (s.EsNueva) {
+    if (!paso(Paso::Encabezado, w)) return deshacer(Fin::Fallo);
+    QVariantList v = valores;
+    v << w.ahora << dia(w.ahora) << primeroDeMes(w.ahora) << w.ahora;
+    qint32 n = 0;
+    if (!base.EjecutarSQLParam(QStringLiteral("INSERT INTO Ventas (") + QLatin1String(kColumnas) +
+                                   QStringLiteral(", FechaCreacion, DiaCreacion, MesCreacion, Vencimiento, RWVS) "
+                                                  "VALUES (") +
+                                   QStringLiteral("?, ").repeated(static_cast<int>(v.size())) + QStringLiteral("1)"),
+                               &n, v, callar()) ||
+        n != 1 || base.UltimoIdInsertado() <= 0) {
+      w.motivo = QStringLiteral("No se pudo guardar el encabezado de la venta.");
+      return deshacer(Fin::Fallo);
+    }
+    e.idVenta = static_cast<qint32>(base.UltimoIdInsertado());
+    e.FechaCreacion = e.Vencimiento = w.ahora;
+    w.sello = 1;
+  }
+
+  if (!s.SoloGuardar && !w.yaCobrado) {
+    if (!paso(Paso::Pagos, w)) return deshacer(Fin::Fallo);
+    auto cobro = RegistroServicios::obtener<ICobroPosteoVenta>();
+    const bool devolucion = e.GranTotal < Monto();
+    ResultadoPasoVenta p;
+    if (s.Contado) {
+      p = cobro->RegistrarPagos(base, e, s.Pagos);
+      if (p.Ok) {
+        e.DetallesPago = cobro->DetallesPago(s.Pagos, QStringLiteral("; "));
+        e.DescripcionModoPago = QStringLiteral("Contado");
+      }
+    } else {
+      p = cobro->RegistrarCuentaPorCobrar(base, e, devolucion);
+    }
+    if (!p.Ok) {
+      w.motivo = p.Motivo;
+      return deshacer(Fin::Fallo);
+    }
+  }
+
+  if (!paso(Paso::Renglones, w)) return deshacer(Fin::Fallo);
+  if (!s.EsNueva) {
+    // The log entries already stored for this sale are not written again.
+    clsRecordset rs;
+    if (!base.AbrirRsParam(rs, QStringLiteral("SELECT COUNT(*) FROM RenglonesQuitadosVenta WHERE idVenta = ?"),
+                           {e.idVenta}, silencio())) {
+      w.motivo = QStringLiteral("No se pudieron leer los renglones quitados de la venta.");
+      return deshacer(Fin::Fallo);
+    }
+    lineas.MarcarRenglonesQuitadosGuardados(rs.Eof() ? 0 : rs.Valor(0).toInt());
+  }
+  ContextoGuardadoRenglones cg;
+  cg.idCompania = w.contexto.Compania;
+  cg.idSedeCompania = w.contexto.Sede;
+  cg.Inv = w.contexto.Inventario;
+  cg.idUsuario = w.contexto.Usuario;
+  GuardadoRenglones g(base, cg);
+  PasosGuardadoVenta::Instalar(g);
+  if (!g.GuardarImpuestos) {
+    const std::shared_ptr<clsImpuesto> motor = w.motor;
+    g.GuardarImpuestos = [motor](clsDB& db, const clsRenglonFactura&, qint32 renglon, qint32 idMovimiento) {
+      return AlmacenImpuestos::GuardarRenglon(db, *motor, renglon, idMovimiento);
+    };
+  }
+  bool pendiente = false;
+  if (!g.AgregarRenglones(lineas, e.idVenta, w.ahora, QString(), false, mueveInventario, pendiente)) {
+    w.motivo = g.Motivo();
+    return deshacer(Fin::Fallo);
+  }
+
+  if (!paso(Paso::Impuestos, w)) return deshacer(Fin::Fallo);
+  if (!AlmacenImpuestos::GuardarDocumento(base, *w.motor, 1, e.idVenta)) {
+    w.motivo = QStringLiteral("No se pudieron guardar los impuestos de la venta.");
+    return deshacer(Fin::Fallo);
+  }
+
+  if (estampar) {
+    if (!paso(Paso::Sello, w)) return deshacer(Fin::Fallo);
+    e.VentaRealizada = e.EsNota || !s.CobroAdelantado;
+    e.CobroAdelantado = s.CobroAdelantado;
+    const QString notas = e.Notas.isEmpty() ? e.DetallesPago : e.Notas;
+    qint32 n = 0;
+    const bool ok = base.EjecutarSQLParam(
+        QStringLiteral("UPDATE Ventas SET VentaRealizada = ?, FechaValidacion = ?, DiaValidacion = ?, Notas = ?, "
+                       "FechaCreacion = ?, DiaCreacion = ?, MesCreacion = ?, DescripcionModoPago = ?, "
+                       "Vencimiento = ?, CostoActual = ?, RWVS = ? WHERE idVenta = ?"),
+        &n,
+        {logico(e.VentaRealizada), e.VentaRealizada ? QVariant(w.ahora) : nulo(QMetaType::QDateTime),
+         e.VentaRealizada ? dia(w.ahora) : nulo(QMetaType::QDateTime), textoONulo(notas), w.ahora, dia(w.ahora),
+         primeroDeMes(w.ahora), textoONulo(e.DescripcionModoPago), e.EsNota ? QVariant(w.ahora) : dia(e.Vencimiento.isValid() ? e.Vencimiento : w.ahora),
+         monto(lineas.TotalCosto(true)), w.sello + 1, e.idVenta},
+        callar());
+    if (!ok || n != 1) {
+      w.motivo = QStringLiteral("No se pudo marcar la venta como realizada.");
+      return deshacer(Fin::Fallo);
+    }
+    // Each write of the row moves its stamp once, and says so itself.
+    ++w.sello;
+    if (!e.EsNota && e.VentaRealizada && !g.EstablecerEstado(e.idVenta, true, false)) {
+      w.motivo = g.Motivo();
+      return deshacer(Fin::Fallo);
+    }
+    e.FechaCreacion = w.ahora;
+    if (e.VentaRealizada) e.FechaValidacion = w.ahora;
+    e.Notas = notas;
+  }
+
+  if (!base.vCommitTrans(false)) {
+    w.motivo = QStringLiteral("No se pudo confirmar la transacción de la venta.");
+    base.vRollBackTrans();
+    return esInterbloqueo(base) ? Fin::Repetir : Fin::Fallo;
+  }
+  paso(Paso::Confirmado, w);
+  return Fin::Hecho;
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+#include "stock/ContextoAjusteSistema.h"
+#include "venta/IPosteoVenta.h"
+
+class clsDB;
+class clsRenglonFactura;
+
+// Posts a sale in one transaction: its stock, its header row, its payments
+// or receivable, its lines with their companions, its tax totals and the
+// stamp that makes it realised. Everything that may be asked is settled
+// before the transaction begins; inside it nothing is asked, and a failure
+// rolls everything back and is told through the result's reason. The
+// posting works on copies of what it is given: the header, stamp and lines
+// it returns are those committed, never those of a rolled-back attempt, so
+// the same request can simply be tried again.
+//
+// On an existing sale the first statement is the update of its header row
+// under the stamp the station read: one row, or another station changed the
+// sale (a conflict). A server that gives up on a deadlock has undone the
+// whole attempt, which is then run again from the start a few times.
+class PosteoVenta : public IPosteoVenta {
+ public:
+  // The steps of the transaction, in their order.
+  enum class Paso { Inicio, Inventario, Encabezado, Pagos, Renglones, Impuestos, Sello, Confirmado };
+  static QString NombrePaso(Paso p);
+
+  // db: the connection to post on; null for the application's.
+  explicit PosteoVenta(clsDB* db = nullptr) : db_(db) {}
+
+  ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& solicitud, IVentanaVenta* ventana) override;
+
+  // Called as each step begins (Confirmado: right after the commit); false
+  // makes that step fail as if its statement had. Unset: every step runs.
+  std::function<bool(Paso)> AlPaso;
+  // The company, branch, inventory and user the sale is stamped with;
+  // unset: the current ones.
+  std::optional<ContextoAjusteSistema> Contexto;
+  // The attempts a deadlocked transaction is given in all.
+  qint32 IntentosInterbloqueo = 4;
+  // How many attempts the last call made.
+  qint32 Intentos() const { return intentos_; }
+
+ private:
+  enum class Fin { Hecho, Fallo, Conflicto, Repetir };
+  struct Intento;
+  clsDB& db() const;
+  Fin intentar(const SolicitudPosteoVenta& s, Intento& w, IVentanaVenta* ventana);
+  bool preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPosteoVenta& r, bool& yaRealizada,
+                bool& yaCobrado);
+  bool paso(Paso p, Intento& w);
+
+  clsDB* db_;
+  qint32 intentos_ = 0;
+};

@@ -1,0 +1,125 @@
+// A station killed (kill -9) in the middle of posting a sale, on each
+// engine, at every step of the transaction and right after its commit, as
+// many times as fit in about a minute: after each kill the database holds
+// the whole sale (its stock moved once per line, its payments equal to its
+// total, its tax rows, its stamp advanced) or nothing of it, and a stored
+// sale being validated is left exactly as it was stored.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSqlDatabase>
+
+#include <chrono>
+
+#include "PruebaPosteo.h"
+
+namespace {
+
+using Paso = PosteoVenta::Paso;
+
+class PosteoInterrumpido : public PruebaPosteo {
+ protected:
+  void SetUp() override {
+    PruebaPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 100000 WHERE idItem IN ('A', 'Y') AND idUnidad = 'UND' AND "
+                       "ItemCapaCodigo = 'DEF'"));
+  }
+
+  // A child process posts `s` on its own connection and stops for good at
+  // step `donde` (telling the parent it is there), where it is killed.
+  void matarEn(const SolicitudPosteoVenta& s, Paso donde) {
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      close(tubo[0]);
+      QSqlDatabase c = base().abrirOtraConexion();
+      clsDB db;
+      db.Conexion(c);
+      auto p = posteo(db);
+      p->AlPaso = [&](Paso x) {
+        if (x == donde) {
+          const char r = 'k';
+          (void)!write(tubo[1], &r, 1);
+          for (;;) pause();
+        }
+        return true;
+      };
+      p->GuardarVenta(s, nullptr);
+      // It got past the step without stopping: the parent sees 'x'.
+      const char r = 'x';
+      (void)!write(tubo[1], &r, 1);
+      _exit(0);
+    }
+    close(tubo[1]);
+    char r = 0;
+    const bool leido = read(tubo[0], &r, 1) == 1;
+    close(tubo[0]);
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(leido);
+    ASSERT_EQ(r, 'k') << "the child did not reach " << PosteoVenta::NombrePaso(donde).toStdString();
+  }
+};
+
+TEST_P(PosteoInterrumpido, LaVentaEnteraONada) {
+  const Paso pasos[] = {Paso::Inicio,    Paso::Encabezado, Paso::Inventario, Paso::Pagos,
+                        Paso::Renglones, Paso::Impuestos,  Paso::Sello,      Paso::Confirmado};
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(55);
+  int realizadas = 0, muertes = 0;
+  for (int i = 0; std::chrono::steady_clock::now() < fin; ++i) {
+    const Paso donde = pasos[i % 8];
+    const bool nueva = (i / 8) % 2 == 0;
+    SCOPED_TRACE(QStringLiteral("kill %1 at %2 of a %3 sale")
+                     .arg(i)
+                     .arg(PosteoVenta::NombrePaso(donde), nueva ? QStringLiteral("new") : QStringLiteral("stored"))
+                     .toStdString());
+    SolicitudPosteoVenta s = nueva ? venta() : guardada();
+    const qint64 selloGuardado = s.Sello.Sello().toLongLong();
+    matarEn(s, donde);
+    if (HasFatalFailure()) return;
+    ++muertes;
+    if (donde == Paso::Confirmado) ++realizadas;
+
+    // Every realised sale is whole; nothing else was left by the dead.
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), realizadas);
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas V WHERE VentaRealizada = 1 AND (SELECT COUNT(*) FROM "
+                                     "MovimientoInventario_A M WHERE M.idVenta = V.idVenta AND M.Valido = 1) <> 2")),
+              0);
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas V WHERE VentaRealizada = 1 AND (SELECT SUM(Monto) FROM PagosPrueba P "
+                                     "WHERE P.idVenta = V.idVenta) <> V.GranTotal")),
+              0);
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas V WHERE VentaRealizada = 1 AND NOT EXISTS (SELECT 1 FROM "
+                                     "Ventas_Impuestos I WHERE I.idVenta = V.idVenta)")),
+              0);
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1 AND RWVS < 2")), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba P WHERE NOT EXISTS (SELECT 1 FROM Ventas V WHERE V.idVenta = "
+                                     "P.idVenta AND V.VentaRealizada = 1)")),
+              0);
+    EXPECT_EQ(stock("A"), 100000 - 2 * realizadas);
+    EXPECT_EQ(stock("Y"), 100000 - realizadas);
+    if (!nueva && donde != Paso::Confirmado) {
+      // The stored sale is as it was stored: open, with its stamp.
+      EXPECT_EQ(valor(QStringLiteral("SELECT RWVS FROM Ventas WHERE idVenta = %1").arg(s.Encabezado.idVenta)).toLongLong(),
+                selloGuardado);
+      EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(s.Encabezado.idVenta)).toInt(),
+                0);
+    }
+    if (HasFailure()) return;
+  }
+  RecordProperty("kills", muertes);
+  std::printf("%d kills, %d sales committed\n", muertes, realizadas);
+  // And the shop goes on: a sale posts after all of that.
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(venta(), nullptr);
+  EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(PosteoInterrumpido);

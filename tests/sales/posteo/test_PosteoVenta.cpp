@@ -1,0 +1,308 @@
+// A sale posted in one transaction, on each engine: what a new cash sale
+// stores; the two discounts kept apart; a failure at every step leaving
+// nothing and the request still good for a retry that stores exactly one
+// sale; a stored sale saved only under the stamp this station read; two
+// stations validating the same stored sale at once.
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <thread>
+
+#include "PruebaPosteo.h"
+
+namespace {
+
+using Paso = PosteoVenta::Paso;
+
+class Posteo : public PruebaPosteo {};
+
+TEST_P(Posteo, UnaVentaNuevaDeContado) {
+  auto p = posteo(db_);
+  const SolicitudPosteoVenta s = venta();
+  const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  const int id = r.Encabezado.idVenta;
+  ASSERT_GT(id, 0);
+  EXPECT_TRUE(r.Encabezado.VentaRealizada);
+  EXPECT_TRUE(r.Sello.Capturado());
+  EXPECT_EQ(r.Sello.Sello().toLongLong(), valor(QStringLiteral("SELECT RWVS FROM Ventas WHERE idVenta = %1").arg(id)).toLongLong());
+  ASSERT_EQ(r.Lineas.size(), 2u);
+  EXPECT_EQ(r.Lineas[0].SaldoExistencia, Monto(3));
+  // The request is a copy: it still has no id.
+  EXPECT_EQ(s.Encabezado.idVenta, 0);
+
+  // Descuentos are the lines' own discounts, OtroDescuento the document's,
+  // whatever the window sent.
+  const auto col = [&](const char* c) {
+    return valor(QStringLiteral("SELECT %1 FROM Ventas WHERE idVenta = %2").arg(QLatin1String(c)).arg(id));
+  };
+  EXPECT_DOUBLE_EQ(col("Descuentos").toDouble(), 2);
+  EXPECT_DOUBLE_EQ(col("OtroDescuento").toDouble(), 2);
+  EXPECT_DOUBLE_EQ(col("Neto").toDouble(), 21);
+  EXPECT_EQ(r.Encabezado.Descuentos, Monto(2));
+  EXPECT_EQ(col("VentaRealizada").toInt(), 1);
+  EXPECT_FALSE(col("FechaValidacion").isNull());
+  EXPECT_EQ(col("DescripcionModoPago").toString(), "Contado");
+  EXPECT_EQ(col("Notas").toString(), "EFECTIVO 21");
+  EXPECT_EQ(col("PrimerRenglon").toString(), "ITEM A");
+  EXPECT_EQ(col("idCompania").toString(), "DEF");
+
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1 AND Valido = 1").arg(id)), 2);
+  EXPECT_GE(cuantos(QStringLiteral("MovimientoInventario_Impuestos_A")), 1);
+  EXPECT_GE(cuantos(QStringLiteral("Ventas_Impuestos WHERE idVenta = %1").arg(id)), 1);
+  EXPECT_EQ(stock("A"), 3);
+  EXPECT_EQ(stock("Y"), 3);
+  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1 AND Tipo = 'P'").arg(id)).toDouble(), 21);
+  EXPECT_EQ(cobro_.cuentasPedidas, 0);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+TEST_P(Posteo, QueEscribeCadaManera) {
+  const struct Caso {
+    const char* caso;
+    bool contado, soloGuardar, cobroAdelantado, nota;
+    int realizada;       // VentaRealizada stored
+    double stockA;       // A left
+    const char* cobros;  // PagosPrueba kinds
+  } casos[] = {
+      {"cash", true, false, false, false, 1, 3, "P"},
+      {"on credit: a receivable", false, false, false, false, 1, 3, "C"},
+      {"save only: no stock, no payment", true, true, false, false, 0, 5, ""},
+      {"charged in advance: paid, stock not moved, not realised", true, false, true, false, 0, 5, "P"},
+      {"a note is realised and moves no stock", false, true, false, true, 1, 5, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'A' AND idUnidad = 'UND' AND ItemCapaCodigo = 'DEF'"));
+    SolicitudPosteoVenta s = venta();
+    s.Contado = c.contado;
+    s.SoloGuardar = c.soloGuardar;
+    s.CobroAdelantado = c.cobroAdelantado;
+    s.Encabezado.EsNota = c.nota;
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const int id = r.Encabezado.idVenta;
+    EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), c.realizada);
+    EXPECT_EQ(r.Encabezado.VentaRealizada, c.realizada == 1);
+    EXPECT_EQ(stock("A"), c.stockA);
+    QString tipos;
+    QSqlQuery q(db());
+    q.exec(QStringLiteral("SELECT Tipo FROM PagosPrueba WHERE idVenta = %1").arg(id));
+    while (q.next()) tipos += q.value(0).toString();
+    EXPECT_EQ(tipos, QString::fromLatin1(c.cobros));
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(id)), 2);
+  }
+}
+
+TEST_P(Posteo, UnaVentaCobradaPorAdelantadoNoSeCobraDosVeces) {
+  SolicitudPosteoVenta s = venta();
+  s.CobroAdelantado = true;
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  SolicitudPosteoVenta v = venta(false);
+  v.Encabezado.idVenta = r.Encabezado.idVenta;
+  v.Sello = r.Sello;
+  const ResultadoPosteoVenta r2 = posteo(db_)->GuardarVenta(v, nullptr);
+  ASSERT_TRUE(r2.Guardado) << r2.Motivo.toStdString();
+  EXPECT_TRUE(r2.Encabezado.VentaRealizada);
+  EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
+  EXPECT_EQ(stock("A"), 3);
+  // Realised: a further save changes nothing but stock rows left invalid.
+  const QString antes = todo();
+  sql(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 0 WHERE idVenta = %1").arg(v.Encabezado.idVenta));
+  EXPECT_TRUE(posteo(db_)->GuardarVenta(v, nullptr).Guardado);
+  EXPECT_EQ(todo(), antes);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Valido = 0")), 0);
+}
+
+TEST_P(Posteo, UnFalloEnCadaPasoNoDejaNadaYElReintentoGuardaUnaSola) {
+  for (const bool nueva : {true, false}) {
+    for (Paso falla : {Paso::Inicio, Paso::Encabezado, Paso::Inventario, Paso::Pagos, Paso::Renglones,
+                       Paso::Impuestos, Paso::Sello}) {
+      SCOPED_TRACE((nueva ? "new sale, " : "stored sale, ") + PosteoVenta::NombrePaso(falla).toStdString());
+      sql(QStringLiteral("DELETE FROM PagosPrueba"));
+      sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+      sql(QStringLiteral("DELETE FROM Ventas"));
+      sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'A' AND idUnidad = 'UND' AND ItemCapaCodigo = 'DEF'"));
+      sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 4 WHERE idItem = 'Y'"));
+      const SolicitudPosteoVenta s = nueva ? venta() : guardada();
+      const QString antes = todo();
+      auto p = posteo(db_);
+      p->AlPaso = [falla](Paso x) { return x != falla; };
+      const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);
+      EXPECT_FALSE(r.Guardado);
+      EXPECT_FALSE(r.Motivo.isEmpty());
+      EXPECT_FALSE(r.ConflictoConcurrencia);
+      // Nothing of the rolled-back attempt comes back: no id, no state.
+      EXPECT_EQ(r.Encabezado.idVenta, 0);
+      EXPECT_FALSE(r.Encabezado.VentaRealizada);
+      EXPECT_TRUE(r.Lineas.empty());
+      EXPECT_EQ(todo(), antes);
+      EXPECT_EQ(db_.NivelTransaccion(), 0);
+
+      p->AlPaso = {};
+      const ResultadoPosteoVenta bien = p->GuardarVenta(s, nullptr);
+      ASSERT_TRUE(bien.Guardado) << bien.Motivo.toStdString();
+      EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 1);
+      EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1);
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(bien.Encabezado.idVenta)), 2);
+      EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
+      EXPECT_EQ(stock("A"), 3);
+      EXPECT_EQ(stock("Y"), 3);
+    }
+  }
+}
+
+TEST_P(Posteo, UnaVentaGuardadaSoloConSuSello) {
+  const struct Caso {
+    const char* caso;
+    int sello;  // -1: never taken; otherwise added to the stored stamp
+    bool guarda;
+  } casos[] = {{"the stamp read", 0, true}, {"a stamp never taken", -1, false}, {"an older stamp", -1000, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    SolicitudPosteoVenta s = guardada();
+    const QString antes = todo();
+    if (c.sello == -1)
+      s.Sello.Olvidar();
+    else if (c.sello != 0)
+      s.Sello.AdoptarSello(s.Sello.Sello().toLongLong() - 1);
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    EXPECT_EQ(r.Guardado, c.guarda) << r.Motivo.toStdString();
+    EXPECT_EQ(r.ConflictoConcurrencia, !c.guarda);
+    if (!c.guarda) {
+      EXPECT_TRUE(r.Motivo.contains(QStringLiteral("concurrencia")) || r.Motivo.contains(QStringLiteral("otra estación")))
+          << r.Motivo.toStdString();
+      EXPECT_EQ(todo(), antes);
+    } else {
+      // The stamp handed back is the row's own, past the one read.
+      const qint64 fila = valor(QStringLiteral("SELECT RWVS FROM Ventas WHERE idVenta = %1").arg(s.Encabezado.idVenta)).toLongLong();
+      EXPECT_EQ(r.Sello.Sello().toLongLong(), fila);
+      EXPECT_GT(fila, s.Sello.Sello().toLongLong());
+    }
+  }
+}
+
+TEST_P(Posteo, DosEstacionesValidanLaMismaVenta) {
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'A' AND idUnidad = 'UND' AND ItemCapaCodigo = 'DEF'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 4 WHERE idItem = 'Y'"));
+    const SolicitudPosteoVenta s = guardada();
+    std::barrier juntos(2);
+    std::mutex apertura;
+    ResultadoPosteoVenta r[2];
+    const auto estacion = [&](int i) {
+      QSqlDatabase conexion;
+      {
+        std::lock_guard<std::mutex> g(apertura);
+        conexion = base().abrirOtraConexion();
+      }
+      {
+        clsDB otra;
+        otra.Conexion(conexion);
+        auto p = posteo(otra);
+        juntos.arrive_and_wait();
+        r[i] = p->GuardarVenta(s, nullptr);
+        otra.Conexion(QSqlDatabase());
+      }
+      const QString nombre = conexion.connectionName();
+      conexion.close();
+      conexion = QSqlDatabase();
+      QSqlDatabase::removeDatabase(nombre);
+    };
+    std::thread a(estacion, 0), b(estacion, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1) << r[0].Motivo.toStdString() << " / " << r[1].Motivo.toStdString();
+    EXPECT_EQ(int(r[0].ConflictoConcurrencia) + int(r[1].ConflictoConcurrencia), 1);
+    EXPECT_EQ(stock("A"), 3);
+    EXPECT_EQ(stock("Y"), 3);
+    EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 2);
+  }
+}
+
+// A MariaDB server that gives up on a deadlock undoes the whole posting:
+// it is run again from the start and stores the sale once. Another station
+// holds stock rows and then waits on the sale's header row, which the
+// posting has locked first; having done more, it is kept and the posting
+// is the one undone.
+TEST_P(Posteo, UnInterbloqueoSeDeshaceYSeRepite) {
+  if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "SQLite postings take the write lock at BEGIN: they wait, never deadlock";
+  const SolicitudPosteoVenta s = guardada();
+  std::atomic<bool> lista{false};
+  std::atomic<bool> otraFallo{false};
+  std::thread otra;
+  auto p = posteo(db_);
+  int veces = 0;
+  p->AlPaso = [&](Paso x) {
+    if (x != Paso::Inventario || veces++ > 0) return true;
+    otra = std::thread([&] {
+      QSqlDatabase c = base().abrirOtraConexion();
+      {
+        QSqlQuery q(c);
+        c.transaction();
+        // Every stock row, A's included.
+        q.exec(QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 1 - EnviadoVWEB"));
+        lista = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (!q.exec(QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = %1 FOR UPDATE").arg(s.Encabezado.idVenta)))
+          otraFallo = true;
+        c.rollback();
+      }
+      const QString nombre = c.connectionName();
+      c.close();
+      c = QSqlDatabase();
+      QSqlDatabase::removeDatabase(nombre);
+    });
+    while (!lista.load()) std::this_thread::yield();
+    return true;
+  };
+  const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);
+  otra.join();
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_FALSE(otraFallo.load());
+  EXPECT_EQ(p->Intentos(), 2);
+  EXPECT_EQ(stock("A"), 3);
+  EXPECT_EQ(stock("Y"), 3);
+  EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 2);
+}
+
+TEST_P(Posteo, LoQueSeRechazaAntesDeEmpezar) {
+  SolicitudPosteoVenta vacia = venta();
+  vacia.Lineas.clear();
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(vacia, nullptr);
+  EXPECT_FALSE(r.Guardado);
+  vacia.PermitirRenglonVacio = true;
+  vacia.SoloGuardar = true;
+  EXPECT_TRUE(posteo(db_)->GuardarVenta(vacia, nullptr).Guardado);
+
+  // Without a cash box installed a cash sale is refused, saying why.
+  PrestarServicio<ICobroPosteoVenta>(nullptr);
+  const QString antes = todo();
+  const ResultadoPosteoVenta sinCaja = posteo(db_)->GuardarVenta(venta(), nullptr);
+  EXPECT_FALSE(sinCaja.Guardado);
+  EXPECT_TRUE(sinCaja.Motivo.contains(QStringLiteral("no está disponible"))) << sinCaja.Motivo.toStdString();
+  EXPECT_EQ(todo(), antes);
+
+  // Short stock: refused with the reason, nothing asked.
+  PrestarServicio<ICobroPosteoVenta>(&cobro_);
+  SolicitudPosteoVenta mucho = venta();
+  mucho.Lineas[0].Cant = Monto(50);
+  const ResultadoPosteoVenta corto = posteo(db_)->GuardarVenta(mucho, nullptr);
+  EXPECT_FALSE(corto.Guardado);
+  EXPECT_TRUE(corto.Motivo.contains(QStringLiteral("Existencia"))) << corto.Motivo.toStdString();
+  EXPECT_EQ(todo(), antes);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(Posteo);

@@ -8,6 +8,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <mutex>
@@ -417,6 +421,50 @@ TEST_P(RegistroDocumentosPrueba, DosEstacionesNuncaGuardanUnNumeroDosVeces) {
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Documentos WHERE Numero >= 1000")).toInt(), kPorEstacion);
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(DISTINCT NumeroControl) FROM Documentos WHERE Numero < 1000")).toInt(),
             2 * kPorEstacion);
+}
+
+// A station that dies (kill -9) with its invoice written and not
+// committed: its number and control number are given to the next station,
+// and nothing of the dead one's document is left.
+TEST_P(RegistroDocumentosPrueba, EstacionMuertaAntesDeConfirmarDevuelveSuNumero) {
+  int tubo[2];
+  ASSERT_EQ(pipe(tubo), 0);
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    close(tubo[0]);
+    char r = 'x';
+    QSqlDatabase otra = base().abrirOtraConexion();
+    clsDB d;
+    d.Conexion(otra);
+    RegistroDocumentosVenta reg(d);
+    SolicitudDocumentoVenta s = solicitud(SolicitudDocumentoVenta::Factura);
+    DocumentoVentaRegistrado n;
+    QString m;
+    if (otra.isOpen() && reg.Preparar(s, m) && d.vBeginTrans() && reg.Registrar(s, n, m) && n.Numero == 1)
+      r = 'y';
+    (void)!write(tubo[1], &r, 1);
+    pause();
+    _exit(0);
+  }
+  close(tubo[1]);
+  char r = 0;
+  ASSERT_EQ(read(tubo[0], &r, 1), 1);
+  close(tubo[0]);
+  EXPECT_EQ(r, 'y') << "the station did not stand before its commit";
+  kill(hijo, SIGKILL);
+  int estado = 0;
+  waitpid(hijo, &estado, 0);
+  ASSERT_TRUE(WIFSIGNALED(estado));
+
+  EXPECT_EQ(cuenta(QStringLiteral("Documentos")), 0);
+  EXPECT_EQ(siguiente(0), 1);
+  DocumentoVentaRegistrado r2;
+  QString motivo;
+  ASSERT_TRUE(emitir(solicitud(SolicitudDocumentoVenta::Factura), r2, &motivo)) << motivo.toStdString();
+  EXPECT_EQ(r2.Numero, 1);
+  EXPECT_EQ(r2.NumeroControl, 1);
+  EXPECT_EQ(cuenta(QStringLiteral("Documentos")), 1);
 }
 
 TEST_P(RegistroDocumentosPrueba, LaClaveUnicaSeparaCompaniaSedeYSerie) {

@@ -93,6 +93,21 @@ bool RegistroDocumentosVenta::Preparar(SolicitudDocumentoVenta& s, QString& moti
     return true;
   }
 
+  if (s.NumeroFiscal == -1) {
+    // The number the printer gave, typed now: nothing waits for it inside
+    // the transaction. A number that is not a whole number above zero
+    // issues nothing (number 0 or -1 would be stored as if real).
+    QString texto = QStringLiteral("0");
+    ServicioMensajes::actual().InputBox(QStringLiteral("Introduzca el código del documento fiscal generado"),
+                                        Seguridad::NombreProducto(), texto);
+    bool ok = false;
+    const qint32 n = texto.trimmed().toInt(&ok);
+    if (!ok || n <= 0) {
+      motivo = QStringLiteral("No se indicó el número del documento fiscal generado.");
+      return false;
+    }
+    s.NumeroFiscal = n;
+  }
   s.UsaSerie = s.NumeroFiscal == 0 || s.AvanzarSerie;
   if (s.UsaSerie) {
     PedidoCorrelativo& p = s.Correlativo;

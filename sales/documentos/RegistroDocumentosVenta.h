@@ -24,9 +24,12 @@ class RegistroDocumentosVenta {
 
   // Before the transaction: fills the current company and branch when none
   // is named, finds whether the sale has exactly one document of the kind
-  // (a reprint when asked) and prepares the series number. False with the
-  // reason when the documents could not be read or the series is missing;
-  // empty reason when the user cancelled a series question.
+  // (a reprint when asked), asks the printer's number when told to
+  // (NumeroFiscal -1) and prepares the series number. False with the reason
+  // when the documents could not be read, no number was typed or the series
+  // is missing; empty reason when the user cancelled a series question.
+  // Callers that confirm ask ConfirmarEmision afterwards, only when the
+  // preparation found no document to reprint.
   bool Preparar(SolicitudDocumentoVenta& s, QString& motivo);
 
   // The kind's question "are you sure you want to issue ...", Yes and No,

@@ -35,10 +35,11 @@ struct SolicitudDocumentoVenta {
   // reprint of it instead of issuing a new one.
   bool Reimprimir = false;
 
-  // 0: the number comes from the kind's series. Any other value is the
-  // document's number, given by a fiscal printer or typed by the user
-  // before the transaction; it is stored with the printer's daily number
-  // and serial, and moves the series past it only with AvanzarSerie.
+  // 0: the number comes from the kind's series. -1: the preparation asks
+  // the user for the number the fiscal printer gave and puts it here. Any
+  // other value is the document's number, given by a fiscal printer; it is
+  // stored with the printer's daily number and serial, and moves the
+  // series past it only with AvanzarSerie.
   qint32 NumeroFiscal = 0;
   qint32 NumeroFiscalDia = 0;
   QString SerialImpresoraFiscal;

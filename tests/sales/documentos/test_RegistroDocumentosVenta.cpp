@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
@@ -421,6 +422,42 @@ TEST_P(RegistroDocumentosPrueba, DosEstacionesNuncaGuardanUnNumeroDosVeces) {
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Documentos WHERE Numero >= 1000")).toInt(), kPorEstacion);
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(DISTINCT NumeroControl) FROM Documentos WHERE Numero < 1000")).toInt(),
             2 * kPorEstacion);
+}
+
+TEST_P(RegistroDocumentosPrueba, ElNumeroDeLaImpresoraSePreguntaAntesDeLaTransaccion) {
+  struct Caso {
+    const char* tecleado;
+    bool aceptado;
+    qint32 numero;  // 0: nothing issued
+  };
+  const Caso casos[] = {{"731", true, 731}, {"0", true, 0}, {"abc", true, 0}, {"", false, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    MensajesGuionados m;
+    m.responderTexto(QString::fromLatin1(c.tecleado), c.aceptado);
+    SolicitudDocumentoVenta s = solicitud(SolicitudDocumentoVenta::Factura);
+    s.NumeroFiscal = -1;
+    RegistroDocumentosVenta reg(db_);
+    QString motivo;
+    const bool preparada = reg.Preparar(s, motivo);
+    ASSERT_EQ(m.preguntas().size(), 1u);
+    EXPECT_EQ(m.ultima().texto, QStringLiteral("Introduzca el código del documento fiscal generado"));
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    if (c.numero == 0) {
+      EXPECT_FALSE(preparada);
+      EXPECT_FALSE(motivo.isEmpty());
+      continue;
+    }
+    ASSERT_TRUE(preparada) << motivo.toStdString();
+    ASSERT_TRUE(db_.vBeginTrans());
+    DocumentoVentaRegistrado r;
+    ASSERT_TRUE(reg.Registrar(s, r, motivo)) << motivo.toStdString();
+    ASSERT_TRUE(db_.vCommitTrans(false));
+    EXPECT_EQ(r.Numero, c.numero);
+    EXPECT_EQ(m.preguntas().size(), 1u) << "asked inside the transaction";
+  }
+  EXPECT_EQ(cuenta(QStringLiteral("Documentos")), 1);
+  EXPECT_EQ(siguiente(0), 1);
 }
 
 // A station that dies (kill -9) with its invoice written and not

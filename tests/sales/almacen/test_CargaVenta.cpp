@@ -102,7 +102,7 @@ TEST_P(CargaVentaPrueba, ASaleThatCannotBeReadLeavesWhatTheWindowHeld) {
   };
   for (const Caso& caso : {Caso{"unknown sale", 999999, nullptr},
                            Caso{"lines unreadable", 0, "DROP TABLE MovimientoInventario_A_Variantes"},
-                           Caso{"documents unreadable", 0, "DROP TABLE Documentos"}}) {
+                           Caso{"documents unreadable", 0, "ALTER TABLE Documentos RENAME TO DocumentosAparte"}}) {
     SCOPED_TRACE(caso.nombre);
     if (caso.romper) sql(QString::fromLatin1(caso.romper));
     EncabezadoVenta e;

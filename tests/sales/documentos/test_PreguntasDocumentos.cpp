@@ -1,0 +1,59 @@
+// The questions and notices around issuing a document, asked before the
+// posting's transaction: the kind's confirmation and the notice of a
+// workstation without electronic invoices.
+#include <gtest/gtest.h>
+
+#include "MensajesGuionados.h"
+#include "documentos/ConsultasDocumentosVenta.h"
+#include "documentos/RegistroDocumentosVenta.h"
+
+namespace {
+
+TEST(PreguntasDocumentos, CadaTipoPreguntaLoSuyoYSoloSiEmite) {
+  struct Caso {
+    qint32 tipo;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {0, "¿Seguro desea emitir factura?"},
+      {1, "Seguro desea emitir esta nota de entrega"},
+      {2, "¿Seguro desea emitir este presupuesto?"},
+      {3, "¿Seguro desea emitir esta devolución?"},
+      {4, "¿Seguro desea emitir este pedido?"},
+      {5, "¿Seguro desea emitir esta Nota de Débito?"},
+      {7, "¿Seguro desea emitir esta Nota de Débito?"},
+      {6, "¿Seguro desea emitir esta Nota de Crédito?"},
+      {8, "¿Seguro desea emitir esta Nota de Crédito?"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    MensajesGuionados m;
+    m.responder(vb::Yes).responder(vb::No);
+    EXPECT_TRUE(RegistroDocumentosVenta::ConfirmarEmision(c.tipo));
+    EXPECT_FALSE(RegistroDocumentosVenta::ConfirmarEmision(c.tipo));
+    ASSERT_EQ(m.preguntas().size(), 2u);
+    EXPECT_EQ(m.ultima().texto, QString::fromUtf8(c.texto));
+    EXPECT_EQ(m.ultima().estilo, vb::YesNo | vb::Exclamation);
+  }
+  // A kind the system does not issue is still asked with a text.
+  MensajesGuionados m;
+  m.responder(vb::No);
+  EXPECT_FALSE(RegistroDocumentosVenta::ConfirmarEmision(42));
+  EXPECT_FALSE(m.ultima().texto.isEmpty());
+}
+
+TEST(PreguntasDocumentos, ElAvisoDeCFDINoConfigurado) {
+  MensajesGuionados m;
+  m.responder(vb::OK);
+  ConsultasDocumentosVenta::AvisarCFDINoConfigurado();
+  ASSERT_EQ(m.preguntas().size(), 1u);
+  EXPECT_EQ(m.ultima().titulo, QStringLiteral("No se ha configurado la emisión del CFDI en este equipo"));
+  EXPECT_EQ(m.ultima().estilo, vb::Exclamation);
+  const QStringList partes = m.ultima().texto.split(u'\n');
+  ASSERT_EQ(partes.size(), 5);
+  EXPECT_TRUE(partes[1].isEmpty());
+  EXPECT_TRUE(partes[3].isEmpty());
+  EXPECT_TRUE(partes[4].startsWith(u'"') && partes[4].endsWith(u'"')) << partes[4].toStdString();
+}
+
+}  // namespace

@@ -9,6 +9,9 @@
 // cash
 #include "ServiciosCaja.h"
 #include "caja/ServiciosCajaVentas.h"
+// goods entries and exits
+#include "ServiciosEntradaSalidaInventario.h"
+#include "entradas/PosteoEntradaSalida.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -17,4 +20,6 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosVentaQt>());
   // ---- services each area of the sale installs
   RegistroServicios::Instalar<IConsultasRenglon>(std::make_shared<ConsultasRenglonAplicacion>());
+  // goods entries and exits: posted in a transaction of their own.
+  RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
 }

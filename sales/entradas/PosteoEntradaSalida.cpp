@@ -80,21 +80,54 @@ bool PosteoEntradaSalida::paso(const char* nombre, QString& error) {
   return false;
 }
 
-// Everything that can refuse the document is asked here, before BEGIN.
-bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, QString& error) {
-  const bool conPunto = !d.PuntoDestino.isEmpty();
-  if (d.idCompania.isEmpty()) {
-    // A point's company is found through the web exchange, which this
-    // posting does not reach: the caller gives it with the document.
-    if (conPunto) {
+// A document without its company is stamped from the point it is an order
+// for, else from its destination inventory's branch, else with the
+// session's company, branch and inventory.
+bool PosteoEntradaSalida::contexto(DocumentoEntradaSalida& d, clsDB& db, QString& error) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset rs;
+  if (!d.PuntoDestino.isEmpty()) {
+    if (!db.AbrirRsParam(rs,
+                         QStringLiteral("SELECT P.idCompania, P.idSedeCompania, CS.Inv FROM Puntos P INNER JOIN "
+                                        "CompaniasSede CS ON CS.idCompania = P.idCompania AND CS.idCompaniaSede = "
+                                        "P.idSedeCompania WHERE P.idPunto = ?"),
+                         {s.ValorStrg(d.PuntoDestino, false)}, {.soloAvance = true, .avisarError = false}) ||
+        rs.Eof()) {
       error = QStringLiteral("No se encontró una compañía/sede/inventario asociado al siguiente punto VelmoraCloud: ") +
               d.PuntoDestino;
       return false;
     }
-    d.idCompania = entorno_.Contexto.Compania;
-    d.idSedeCompania = entorno_.Contexto.Sede;
+    d.idCompania = rs.Texto(QStringLiteral("idCompania"));
+    d.idSedeCompania = rs.Texto(QStringLiteral("idSedeCompania"));
+    d.Inv = rs.Texto(QStringLiteral("Inv"));
+    return true;
   }
-  if (d.Inv.isEmpty()) d.Inv = entorno_.Contexto.Inventario.isEmpty() ? QStringLiteral("DEF") : entorno_.Contexto.Inventario;
+  if (!d.InventarioDestino.isEmpty()) {
+    if (db.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idCompania, idCompaniaSede FROM CompaniasSede WHERE Inv = ? ORDER BY "
+                                       "idCompania, idCompaniaSede"),
+                        {s.ValorStrg(d.InventarioDestino, false)}, {.soloAvance = true, .avisarError = false}) &&
+        !rs.Eof()) {
+      d.idCompania = rs.Texto(QStringLiteral("idCompania"));
+      d.idSedeCompania = rs.Texto(QStringLiteral("idCompaniaSede"));
+    } else {
+      d.idCompania = entorno_.Contexto.Compania;
+      d.idSedeCompania = entorno_.Contexto.Sede;
+    }
+    d.Inv = d.InventarioDestino;
+    return true;
+  }
+  d.idCompania = entorno_.Contexto.Compania;
+  d.idSedeCompania = entorno_.Contexto.Sede;
+  return true;
+}
+
+// Everything that can refuse the document is asked here, before BEGIN.
+bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QString& error) {
+  const bool conPunto = !d.PuntoDestino.isEmpty();
+  if (d.idCompania.isEmpty() && !contexto(d, db, error)) return false;
+  if (d.Inv.isEmpty())
+    d.Inv = entorno_.Contexto.Inventario.isEmpty() ? QStringLiteral("DEF") : entorno_.Contexto.Inventario;
   qint32 propios = 0;
   for (const RenglonEntradaSalida& r : d.Renglones)
     if (r.EsEntrada == d.EsEntrada) ++propios;
@@ -421,7 +454,7 @@ bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida&
   // The posting works on a copy: the caller's document takes the new
   // identifier and context only after the commit.
   DocumentoEntradaSalida d = documento;
-  if (!comprobar(d, error)) return false;
+  if (!comprobar(d, db, error)) return false;
   Estado e;
   for (const RenglonEntradaSalida& r : d.Renglones) (r.EsEntrada == d.EsEntrada ? e.propios : e.opuestos) << r;
 

@@ -61,7 +61,8 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
 
  private:
   struct Estado;
-  bool comprobar(DocumentoEntradaSalida& d, QString& error);
+  bool comprobar(DocumentoEntradaSalida& d, clsDB& db, QString& error);
+  bool contexto(DocumentoEntradaSalida& d, clsDB& db, QString& error);
   bool postear(DocumentoEntradaSalida& d, clsDB& db, Estado& e, QString& error);
   bool paso(const char* nombre, QString& error);
   bool moverExistencia(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, bool prueba,

@@ -96,7 +96,7 @@ TEST_P(DosEstacionesSalida, LaSegundaNoTomaLoQueLaPrimeraYaTomo) {
     }
     return true;
   });
-  otra.join();
+  if (otra.joinable()) otra.join();
   EXPECT_TRUE(a) << error.toStdString();
   EXPECT_FALSE(b.ok);
   EXPECT_FALSE(b.error.isEmpty());

@@ -259,4 +259,43 @@ TEST_P(Posteo, VerificacionDeIntegridad) {
 
 }  // namespace
 
+// A document that comes without its company is stamped from the point it
+// is an order for, else from its destination inventory, else from the
+// session; its stock moves in that inventory.
+TEST_P(Posteo, ElDocumentoSinCompaniaSeEstampaDeSuDestino) {
+  sql(QStringLiteral("INSERT INTO Puntos (idPunto, Descripcion, idCompania, idSedeCompania) VALUES ('TIENDA2', "
+                     "'Tienda 2', 'DEF', 'DEF')"));
+  DocumentoEntradaSalida sesion = documento(true, {renglon("B", "1", true)});
+  DocumentoEntradaSalida inventario = sesion;
+  inventario.InventarioDestino = QStringLiteral("INV2");
+  DocumentoEntradaSalida punto = sesion;
+  punto.PuntoDestino = QStringLiteral("TIENDA2");
+  const struct {
+    const char* caso;
+    DocumentoEntradaSalida doc;
+    const char* inv;
+    int filasB;  // B's stock rows in that inventory after
+  } casos[] = {{"the session's", sesion, "DEF", 1}, {"the destination inventory", inventario, "INV2", 1},
+               {"the point's, whose order moves no stock", punto, "DEF", 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM Cantidades WHERE idItem = 'B'"));
+    DocumentoEntradaSalida d = c.doc;
+    QString error;
+    ASSERT_TRUE(validar(d, error)) << error.toStdString();
+    EXPECT_EQ(d.idCompania, "DEF");
+    EXPECT_EQ(d.Inv, QString::fromLatin1(c.inv));
+    const QString donde = QStringLiteral(" FROM IngresoMercancia WHERE idIngreso = %1").arg(d.idDocumento);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Inv") + donde).toString(), QString::fromLatin1(c.inv));
+    EXPECT_EQ(valor(QStringLiteral("SELECT idSedeCompania") + donde).toString(), "DEF");
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idIngreso = %1 AND Inv = '%2'")
+                          .arg(d.idDocumento)
+                          .arg(QString::fromLatin1(c.inv))),
+              1);
+    EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE idItem = 'B' AND Inv = '%1'").arg(QString::fromLatin1(c.inv))),
+              c.filasB);
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = 'B' AND Inv = 'DEF'")).toDouble(), 0);
+}
+
 VELMORA_EN_CADA_MOTOR(Posteo);

@@ -2,7 +2,10 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <QSqlError>
 #include <QVariant>
+
+#include <algorithm>
 
 #include "DocumentoEntradaSalida.h"
 #include "RegistroServicios.h"
@@ -226,15 +229,26 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   // Stock first, then the header: locks are taken stock rows by key, then
   // the document's row.
   if (!paso("existencia", error)) return false;
-  QList<Monto> saldos;
-  for (const RenglonEntradaSalida& r : e.propios) {
-    Monto saldo;
+  // The rows are taken in the order of their keys, whatever the order of
+  // the lines, so that two stations moving the same rows never wait on each
+  // other crosswise.
+  QList<qsizetype> orden;
+  for (qsizetype i = 0; i < e.propios.size(); ++i) orden << i;
+  const auto clave = [&](qsizetype i) {
+    const RenglonEntradaSalida& r = e.propios[i];
+    return QStringList{r.idItem.toUpper(), r.idDeposito.toUpper(), r.idUnidad.toUpper(),
+                       capaDe(r.ItemCapaCodigo).toUpper()}
+        .join(QChar(0x1f));
+  };
+  std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) { return clave(a) < clave(b); });
+  QList<Monto> saldos(e.propios.size());
+  for (qsizetype i : orden) {
+    const RenglonEntradaSalida& r = e.propios[i];
     ExistenciasInventario ex(db);
     const qint32 tipo = ex.LeerTipoItem(r.idItem);
     if (tipo == ExistenciasInventario::kArticulo && ex.EsItemInventariable(r.idItem)) {
-      if (!moverExistencia(db, d, r, conPunto, saldo, error)) return false;
+      if (!moverExistencia(db, d, r, conPunto, saldos[i], error)) return false;
     }
-    saldos << saldo;
   }
 
   if (!paso("encabezado", error)) return false;
@@ -453,21 +467,29 @@ bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida&
   numeroPedido.clear();
   // The posting works on a copy: the caller's document takes the new
   // identifier and context only after the commit.
-  DocumentoEntradaSalida d = documento;
-  if (!comprobar(d, db, error)) return false;
+  DocumentoEntradaSalida d;
   Estado e;
-  for (const RenglonEntradaSalida& r : d.Renglones) (r.EsEntrada == d.EsEntrada ? e.propios : e.opuestos) << r;
-
-  if (!db.vBeginTrans()) {
-    error = db.UltimoError().text();
-    if (error.trimmed().isEmpty()) error = QStringLiteral("No se pudo iniciar la transacción.");
-    return false;
-  }
-  bool ok = postear(d, db, e, error);
-  if (ok) ok = paso("commit", error);
-  if (!ok) {
+  // The server undoes a transaction it chose as a deadlock's victim: the
+  // posting starts again from the caller's document, a few times.
+  constexpr int kIntentos = 3;
+  for (int intento = 1;; ++intento) {
+    d = documento;
+    e = Estado{};
+    if (!comprobar(d, db, error)) return false;
+    for (const RenglonEntradaSalida& r : d.Renglones) (r.EsEntrada == d.EsEntrada ? e.propios : e.opuestos) << r;
+    if (!db.vBeginTrans()) {
+      error = db.UltimoError().text();
+      if (error.trimmed().isEmpty()) error = QStringLiteral("No se pudo iniciar la transacción.");
+      return false;
+    }
+    bool ok = postear(d, db, e, error);
+    if (ok) ok = paso("commit", error);
+    if (ok) break;
+    const QString codigo = db.UltimoError().nativeErrorCode();
+    const bool interbloqueo = codigo == QStringLiteral("1213") || codigo == QStringLiteral("1205");
     db.vRollBackTrans();
-    return false;
+    if (!interbloqueo || intento >= kIntentos) return false;
+    error.clear();
   }
   if (!db.vCommitTrans(false)) {
     error = db.UltimoError().text();

@@ -36,6 +36,10 @@ class DosEstacionesSalida : public PruebaEntradas {
   // One station's exit of the last unit on a connection of its own.
   Resultado enOtraConexion(const std::function<void()>& antes = {},
                            const std::function<bool(const QString&)>& antesDe = {}) {
+    return documentoEnOtraConexion(documento(false, {renglon("A", "1", false)}), antes, antesDe);
+  }
+  Resultado documentoEnOtraConexion(DocumentoEntradaSalida d, const std::function<void()>& antes = {},
+                                    const std::function<bool(const QString&)>& antesDe = {}) {
     Resultado r;
     QSqlDatabase conexion;
     {
@@ -46,7 +50,6 @@ class DosEstacionesSalida : public PruebaEntradas {
       clsDB otra;
       otra.Conexion(conexion);
       if (antes) antes();
-      DocumentoEntradaSalida d = documento(false, {renglon("A", "1", false)});
       r.ok = validarEn(otra, d, r.error, antesDe);
       otra.Conexion(QSqlDatabase());
     }
@@ -77,6 +80,31 @@ TEST_P(DosEstacionesSalida, DosALaVezUnaSolaSeLlevaLaUltimaUnidad) {
   EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia WHERE MovimientoRealizado = 1")), 3);
   EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 3);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Tipo = 1")), 3);
+}
+
+// Two exits of the same articles with their lines in opposite orders: the
+// rows are taken in one order, so neither station is turned away.
+TEST_P(DosEstacionesSalida, LineasEnOrdenCruzadoNoSeTrabanEntreSi) {
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 20 WHERE idItem IN ('A', 'T')"));
+  for (int vuelta = 0; vuelta < 5; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    std::barrier juntos(2);
+    Resultado r[2];
+    std::thread t1([&] {
+      r[0] = documentoEnOtraConexion(documento(false, {renglon("A", "1", false), renglon("T", "1", false)}),
+                                     [&] { juntos.arrive_and_wait(); });
+    });
+    std::thread t2([&] {
+      r[1] = documentoEnOtraConexion(documento(false, {renglon("T", "1", false), renglon("A", "1", false)}),
+                                     [&] { juntos.arrive_and_wait(); });
+    });
+    t1.join();
+    t2.join();
+    EXPECT_TRUE(r[0].ok) << r[0].error.toStdString();
+    EXPECT_TRUE(r[1].ok) << r[1].error.toStdString();
+  }
+  EXPECT_EQ(stock("A"), 10);
+  EXPECT_EQ(stock("T"), 10);
 }
 
 // The first station has taken the unit and stands before its commit when

@@ -58,7 +58,8 @@ struct PosteoEntradaSalida::Estado {
 const QStringList& PosteoEntradaSalida::Pasos() {
   static const QStringList pasos{QStringLiteral("existencia"), QStringLiteral("encabezado"),
                                  QStringLiteral("renglones"),  QStringLiteral("realizado"),
-                                 QStringLiteral("estado"),     QStringLiteral("opuesto"),
+                                 QStringLiteral("estado"),     QStringLiteral("costo"),
+                                 QStringLiteral("opuesto"),
                                  QStringLiteral("commit")};
   return pasos;
 }
@@ -435,6 +436,22 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
                            nullptr, {entrada ? 0 : 1, d.idDocumento}, {.avisarError = false})) {
     error = db.UltimoError().text();
     return false;
+  }
+
+  // The average cost of what came in, once per item, in the order of the
+  // keys as the stock was taken.
+  if (entrada && !conPunto && entorno_.RefrescarCostoPromedio) {
+    if (!paso("costo", error)) return false;
+    QStringList hechos;
+    for (qsizetype i : orden) {
+      const QString& item = e.propios[i].idItem;
+      if (hechos.contains(item, Qt::CaseInsensitive)) continue;
+      hechos << item;
+      if (!entorno_.RefrescarCostoPromedio(db, item, d.Inv, error)) {
+        if (error.isEmpty()) error = QStringLiteral("No se pudo recalcular el costo promedio del artículo ") + item;
+        return false;
+      }
+    }
   }
 
   if (!e.opuestos.isEmpty()) {

@@ -37,6 +37,10 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
     // that step fail (the posting rolls back as for any failure). Unset:
     // every step goes on.
     std::function<bool(const QString& paso)> AntesDe;
+    // Refreshes the average cost of an item an entry brought in, inside
+    // the posting's transaction; false fails the posting with the reason.
+    // Unset: the installation keeps no average cost and none is refreshed.
+    std::function<bool(clsDB&, const QString& idItem, const QString& inv, QString& motivo)> RefrescarCostoPromedio;
 
     static Entorno Actual();
   };

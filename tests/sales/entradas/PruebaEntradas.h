@@ -69,6 +69,14 @@ class PruebaEntradas : public PruebaItems {
     e.Estacion = QStringLiteral("WS1");
     e.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
     e.AntesDe = std::move(antesDe);
+    e.RefrescarCostoPromedio = [this](clsDB& db, const QString& item, const QString& inv, QString& motivo) {
+      costos_ << item + QLatin1Char('@') + inv + (db.NivelTransaccion() > 0 ? QString() : QStringLiteral("!"));
+      if (item == fallarCosto_) {
+        motivo = QStringLiteral("costo de ") + item;
+        return false;
+      }
+      return true;
+    };
     return e;
   }
 
@@ -144,4 +152,8 @@ class PruebaEntradas : public PruebaItems {
   }
 
   SeguridadRegistro seguridad_;
+  // The items whose average cost was refreshed ("item@inv", "!" when
+  // outside a transaction); the one whose refresh fails.
+  QStringList costos_;
+  QString fallarCosto_;
 };

@@ -298,4 +298,27 @@ TEST_P(Posteo, ElDocumentoSinCompaniaSeEstampaDeSuDestino) {
   EXPECT_EQ(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = 'B' AND Inv = 'DEF'")).toDouble(), 0);
 }
 
+// Each item an entry brings in has its average cost refreshed once, inside
+// the transaction; exits and orders refresh none, and a refresh that fails
+// fails the posting.
+TEST_P(Posteo, LaEntradaRefrescaElCostoPromedioDeSusArticulos) {
+  DocumentoEntradaSalida d =
+      documento(true, {renglon("B", "1", true), renglon("A", "2", true), renglon("B", "1", true),
+                       renglon("T", "1", false)});
+  QString error;
+  ASSERT_TRUE(validar(d, error)) << error.toStdString();
+  EXPECT_EQ(costos_, (QStringList{"A@DEF", "B@DEF"}));
+  costos_.clear();
+  DocumentoEntradaSalida s = documento(false, {renglon("A", "1", false)});
+  ASSERT_TRUE(validar(s, error)) << error.toStdString();
+  EXPECT_TRUE(costos_.isEmpty());
+
+  const QString antes = foto();
+  fallarCosto_ = QStringLiteral("B");
+  DocumentoEntradaSalida f = documento(true, {renglon("A", "1", true), renglon("B", "1", true)});
+  EXPECT_FALSE(validar(f, error));
+  EXPECT_EQ(error, "costo de B");
+  EXPECT_EQ(foto(), antes);
+}
+
 VELMORA_EN_CADA_MOTOR(Posteo);

@@ -144,7 +144,9 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
       if (r.RequiereSeriales) {
         // Serials are not kept in this installation: a line that needs
         // them cannot be completed.
-        error = cadena(37121, "Necesita validar primero los seriales antes de continuar");
+        error = cadena(37121, "Necesita validar primero los seriales antes de continuar") +
+                QStringLiteral(" (artículo ") + r.idItem +
+                QStringLiteral("): el control de seriales no está disponible en esta instalación.");
         return false;
       }
   }

@@ -134,11 +134,15 @@ TEST_P(DosEstacionesSalida, LaSegundaNoTomaLoQueLaPrimeraYaTomo) {
 
 // A station killed (kill -9) at each step of its transaction, the exit and
 // its companion entry written up to there: nothing of it stays, and the
-// same document posts afterwards.
+// same document posts afterwards. Killed right after its commit, all of it
+// stays, once.
 TEST_P(DosEstacionesSalida, EstacionMuertaEnCadaPaso) {
   sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'A'"));
   const QString antes = foto();
-  for (const QString& paso : PosteoEntradaSalida::Pasos()) {
+  const QString despues = QStringLiteral("tras el commit");
+  QStringList pasos = PosteoEntradaSalida::Pasos();
+  pasos << despues;
+  for (const QString& paso : pasos) {
     SCOPED_TRACE(paso.toStdString());
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);
@@ -151,7 +155,7 @@ TEST_P(DosEstacionesSalida, EstacionMuertaEnCadaPaso) {
       db.Conexion(otra);
       DocumentoEntradaSalida d = documento(false, {renglon("A", "3", false), renglon("B", "2", true)});
       QString error;
-      validarEn(db, d, error, [&](const QString& p) {
+      const bool ok = validarEn(db, d, error, [&](const QString& p) {
         if (p == paso) {
           const char r = 'y';
           (void)!write(tubo[1], &r, 1);
@@ -159,29 +163,35 @@ TEST_P(DosEstacionesSalida, EstacionMuertaEnCadaPaso) {
         }
         return true;
       });
-      const char r = 'n';
+      const char r = ok && paso == despues ? 'y' : 'n';
       (void)!write(tubo[1], &r, 1);
+      pause();
       _exit(0);
     }
     close(tubo[1]);
     char r = 0;
     ASSERT_EQ(read(tubo[0], &r, 1), 1);
     close(tubo[0]);
-    // The station stood at the step, its transaction open.
+    // The station stood at the step, its transaction open (or committed).
     EXPECT_EQ(r, 'y');
     kill(hijo, SIGKILL);
     int estado = 0;
     waitpid(hijo, &estado, 0);
     ASSERT_TRUE(WIFSIGNALED(estado));
-    EXPECT_EQ(foto(), antes);
+    if (paso != despues) EXPECT_EQ(foto(), antes);
   }
-  DocumentoEntradaSalida d = documento(false, {renglon("A", "3", false), renglon("B", "2", true)});
-  QString error;
-  ASSERT_TRUE(validar(d, error)) << error.toStdString();
   EXPECT_EQ(stock("A"), 2);
   EXPECT_EQ(stock("B"), 2);
-  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 1);
-  EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia WHERE MovimientoRealizado = 1")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia WHERE MovimientoRealizado = 1")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Valido = 1")), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 2);
+  // The stations go on posting on what the dead one left.
+  DocumentoEntradaSalida d = documento(false, {renglon("A", "2", false), renglon("B", "2", true)});
+  QString error;
+  ASSERT_TRUE(validar(d, error)) << error.toStdString();
+  EXPECT_EQ(stock("A"), 0);
+  EXPECT_EQ(stock("B"), 4);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 // cash
 #include "ServiciosCaja.h"
 #include "caja/ServiciosCajaVentas.h"
+// goods entries and exits
+#include "ServiciosEntradaSalidaInventario.h"
+#include "entradas/PosteoEntradaSalida.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -20,4 +23,6 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IConsultasRenglon>(std::make_shared<ConsultasRenglonAplicacion>());
   // posting: the sale transaction.
   RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());
+  // goods entries and exits: posted in a transaction of their own.
+  RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
 }

@@ -1,0 +1,77 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <functional>
+
+#include "ServiciosEntradaSalidaInventario.h"
+#include "numeros/Monto.h"
+#include "stock/ContextoAjusteSistema.h"
+
+class clsDB;
+struct DocumentoEntradaSalida;
+struct RenglonEntradaSalida;
+
+// Posts a goods entry or exit outside sales in one transaction of its own:
+// the stock of its lines, the header row, the ledger rows, the realised
+// mark and, for the lines moving the other way, a companion document inside
+// the same transaction. Everything is checked before BEGIN; inside it
+// nothing asks or shows, and a failure at any step rolls back all of it,
+// the companion included. After the commit the document's rows are checked
+// ("D003"/"D004") and the event "ENTIV" or "SALIV" is logged.
+//
+// Stock that leaves is taken by one conditional update that only passes
+// while the row still holds the quantity, so two stations taking the last
+// unit cannot both have it.
+class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
+ public:
+  // What the posting takes from the session; Actual() reads the
+  // application's.
+  struct Entorno {
+    ContextoAjusteSistema Contexto;
+    QString Estacion;
+    std::function<QDateTime()> Ahora;
+    // Called before each named step inside the transaction; false makes
+    // that step fail (the posting rolls back as for any failure). Unset:
+    // every step goes on.
+    std::function<bool(const QString& paso)> AntesDe;
+    // Refreshes the average cost of an item an entry brought in, inside
+    // the posting's transaction; false fails the posting with the reason.
+    // Unset: the installation keeps no average cost and none is refreshed.
+    std::function<bool(clsDB&, const QString& idItem, const QString& inv, QString& motivo)> RefrescarCostoPromedio;
+
+    static Entorno Actual();
+  };
+
+  PosteoEntradaSalida() = default;
+  explicit PosteoEntradaSalida(Entorno entorno) : entorno_(std::move(entorno)), fijo_(true) {}
+
+  bool ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget* dueno, clsDB& db,
+                                      QString& numeroPedido, QString& error) override;
+
+  // Ventas.VerificarIntegridadEntradaSalida: a realised document whose
+  // ledger rows are not all valid has them made valid ("D004"); a document
+  // whose row is missing is logged as "D003".
+  static void VerificarIntegridad(clsDB& db, bool esEntrada, qint32 idDocumento);
+
+  // "0042" is stored as "42"; a text that is not a whole number as typed.
+  static QString NormalizarNumeroPedido(const QString& numero);
+
+  // The steps the transaction goes through, in order, as AntesDe names
+  // them.
+  static const QStringList& Pasos();
+
+ private:
+  struct Estado;
+  bool comprobar(DocumentoEntradaSalida& d, clsDB& db, QString& error);
+  bool contexto(DocumentoEntradaSalida& d, clsDB& db, QString& error);
+  bool postear(DocumentoEntradaSalida& d, clsDB& db, Estado& e, QString& error);
+  bool paso(const char* nombre, QString& error);
+  bool moverExistencia(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, bool prueba,
+                       Monto& saldo, QString& error);
+
+  Entorno entorno_;
+  bool fijo_ = false;
+};

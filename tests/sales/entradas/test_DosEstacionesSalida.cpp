@@ -1,0 +1,199 @@
+// What users fear of a goods exit, on each engine: two stations taking the
+// last unit at once (one has it, the other is refused and the stock never
+// goes below zero), and a station killed in the middle of its posting at
+// each step (the others find everything as it was and can post).
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSqlDatabase>
+
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "PruebaEntradas.h"
+
+namespace {
+
+class DosEstacionesSalida : public PruebaEntradas {
+ protected:
+  void SetUp() override {
+    PruebaEntradas::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1 WHERE idItem = 'A'"));
+  }
+
+  struct Resultado {
+    bool ok = false;
+    QString error;
+  };
+
+  // One station's exit of the last unit on a connection of its own.
+  Resultado enOtraConexion(const std::function<void()>& antes = {},
+                           const std::function<bool(const QString&)>& antesDe = {}) {
+    return documentoEnOtraConexion(documento(false, {renglon("A", "1", false)}), antes, antesDe);
+  }
+  Resultado documentoEnOtraConexion(DocumentoEntradaSalida d, const std::function<void()>& antes = {},
+                                    const std::function<bool(const QString&)>& antesDe = {}) {
+    Resultado r;
+    QSqlDatabase conexion;
+    {
+      std::lock_guard<std::mutex> g(apertura_);
+      conexion = base().abrirOtraConexion();
+    }
+    {
+      clsDB otra;
+      otra.Conexion(conexion);
+      if (antes) antes();
+      r.ok = validarEn(otra, d, r.error, antesDe);
+      otra.Conexion(QSqlDatabase());
+    }
+    const QString nombre = conexion.connectionName();
+    conexion.close();
+    conexion = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre);
+    return r;
+  }
+
+  std::mutex apertura_;
+};
+
+TEST_P(DosEstacionesSalida, DosALaVezUnaSolaSeLlevaLaUltimaUnidad) {
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1 WHERE idItem = 'A'"));
+    std::barrier juntos(2);
+    Resultado r[2];
+    std::thread t1([&] { r[0] = enOtraConexion([&] { juntos.arrive_and_wait(); }); });
+    std::thread t2([&] { r[1] = enOtraConexion([&] { juntos.arrive_and_wait(); }); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(int(r[0].ok) + int(r[1].ok), 1) << r[0].error.toStdString() << " / " << r[1].error.toStdString();
+    EXPECT_FALSE((r[0].ok ? r[1] : r[0]).error.isEmpty());
+    EXPECT_EQ(stock("A"), 0);
+  }
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia WHERE MovimientoRealizado = 1")), 3);
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 3);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Tipo = 1")), 3);
+}
+
+// Two exits of the same articles with their lines in opposite orders: the
+// rows are taken in one order, so neither station is turned away.
+TEST_P(DosEstacionesSalida, LineasEnOrdenCruzadoNoSeTrabanEntreSi) {
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 20 WHERE idItem IN ('A', 'T')"));
+  for (int vuelta = 0; vuelta < 5; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    std::barrier juntos(2);
+    Resultado r[2];
+    std::thread t1([&] {
+      r[0] = documentoEnOtraConexion(documento(false, {renglon("A", "1", false), renglon("T", "1", false)}),
+                                     [&] { juntos.arrive_and_wait(); });
+    });
+    std::thread t2([&] {
+      r[1] = documentoEnOtraConexion(documento(false, {renglon("T", "1", false), renglon("A", "1", false)}),
+                                     [&] { juntos.arrive_and_wait(); });
+    });
+    t1.join();
+    t2.join();
+    EXPECT_TRUE(r[0].ok) << r[0].error.toStdString();
+    EXPECT_TRUE(r[1].ok) << r[1].error.toStdString();
+  }
+  EXPECT_EQ(stock("A"), 10);
+  EXPECT_EQ(stock("T"), 10);
+}
+
+// The first station has taken the unit and stands before its commit when
+// the second one posts: the second waits on the row (or is turned away) and
+// never takes a unit that is gone.
+TEST_P(DosEstacionesSalida, LaSegundaNoTomaLoQueLaPrimeraYaTomo) {
+  std::atomic<bool> empezo{false};
+  Resultado b;
+  std::thread otra;
+  DocumentoEntradaSalida d = documento(false, {renglon("A", "1", false)});
+  QString error;
+  const bool a = validar(d, error, [&](const QString& paso) {
+    if (paso == QStringLiteral("commit")) {
+      otra = std::thread([&] { b = enOtraConexion([&] { empezo = true; }); });
+      while (!empezo.load()) std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    return true;
+  });
+  if (otra.joinable()) otra.join();
+  EXPECT_TRUE(a) << error.toStdString();
+  EXPECT_FALSE(b.ok);
+  EXPECT_FALSE(b.error.isEmpty());
+  EXPECT_EQ(stock("A"), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 1);
+}
+
+// A station killed (kill -9) at each step of its transaction, the exit and
+// its companion entry written up to there: nothing of it stays, and the
+// same document posts afterwards. Killed right after its commit, all of it
+// stays, once.
+TEST_P(DosEstacionesSalida, EstacionMuertaEnCadaPaso) {
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'A'"));
+  const QString antes = foto();
+  const QString despues = QStringLiteral("tras el commit");
+  QStringList pasos = PosteoEntradaSalida::Pasos();
+  pasos << despues;
+  for (const QString& paso : pasos) {
+    SCOPED_TRACE(paso.toStdString());
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      close(tubo[0]);
+      QSqlDatabase otra = base().abrirOtraConexion();
+      clsDB db;
+      db.Conexion(otra);
+      DocumentoEntradaSalida d = documento(false, {renglon("A", "3", false), renglon("B", "2", true)});
+      QString error;
+      const bool ok = validarEn(db, d, error, [&](const QString& p) {
+        if (p == paso) {
+          const char r = 'y';
+          (void)!write(tubo[1], &r, 1);
+          pause();
+        }
+        return true;
+      });
+      const char r = ok && paso == despues ? 'y' : 'n';
+      (void)!write(tubo[1], &r, 1);
+      pause();
+      _exit(0);
+    }
+    close(tubo[1]);
+    char r = 0;
+    ASSERT_EQ(read(tubo[0], &r, 1), 1);
+    close(tubo[0]);
+    // The station stood at the step, its transaction open (or committed).
+    EXPECT_EQ(r, 'y');
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    if (paso != despues) EXPECT_EQ(foto(), antes);
+  }
+  EXPECT_EQ(stock("A"), 2);
+  EXPECT_EQ(stock("B"), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia WHERE MovimientoRealizado = 1")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia WHERE MovimientoRealizado = 1")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Valido = 1")), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 2);
+  // The stations go on posting on what the dead one left.
+  DocumentoEntradaSalida d = documento(false, {renglon("A", "2", false), renglon("B", "2", true)});
+  QString error;
+  ASSERT_TRUE(validar(d, error)) << error.toStdString();
+  EXPECT_EQ(stock("A"), 0);
+  EXPECT_EQ(stock("B"), 4);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(DosEstacionesSalida);

@@ -1,0 +1,362 @@
+// Posting a physical count, on each engine: an adjustment sets the counted
+// stock and a stock check only records it; either leaves its header, its
+// ledger rows and one event, or, after a failure at any step, a kill in the
+// middle, nothing at all, with the caller's header as it was.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSqlDatabase>
+
+#include <barrier>
+#include <mutex>
+#include <thread>
+
+#include "PruebaConteo.h"
+
+namespace {
+
+using Paso = PosteoConteo::Paso;
+
+class PosteoConteoPrueba : public PruebaConteo {};
+
+TEST_P(PosteoConteoPrueba, AjusteFijaLoContadoYDejaSusMovimientos) {
+  EncabezadoConteo e = encabezado();
+  RenglonesConteo r = conteo();
+  PosteoConteo p = posteo(db_);
+  ASSERT_TRUE(p.ValidarAjusteInventario(e, r)) << p.Motivo().toStdString();
+
+  EXPECT_EQ(stock("A"), 12);
+  EXPECT_EQ(stock("B"), 4);
+  EXPECT_EQ(stock("C"), 84);
+  ASSERT_GT(e.idDocumento, 0);
+  EXPECT_TRUE(e.Realizado);
+  EXPECT_EQ(e.TotalCantidadFisica, m("100"));
+  EXPECT_EQ(e.TotalCantidadInventario, m("98"));
+  EXPECT_EQ(e.TotalCostoFisico, m("120"));    // 24 + 12 + 84
+  EXPECT_EQ(e.TotalCostoInventario, m("118"));  // 20 + 15 + 83
+
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT Estacion, Motivo, AjusteRealizado, Sistema, TotalCantidadFisica, "
+                                    "TotalCantidadInventario, RealizadoPor, RWVS, Fecha FROM AjusteInventario "
+                                    "WHERE idAjuste = %1")
+                         .arg(e.idDocumento)));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("CAJA1"));
+  // An empty reason leaves the column unwritten, never an empty text.
+  EXPECT_TRUE(q.value(1).isNull());
+  EXPECT_EQ(q.value(2).toInt(), 1);
+  EXPECT_EQ(q.value(3).toInt(), 0);
+  EXPECT_EQ(q.value(4).toDouble(), 100);
+  EXPECT_EQ(q.value(5).toDouble(), 98);
+  EXPECT_EQ(q.value(6).toString(), QStringLiteral("ALMACEN"));
+  EXPECT_EQ(q.value(7).toInt(), 1);
+  EXPECT_FALSE(q.value(8).isNull());
+
+  // Each ledger row tells what the stock row held when it was replaced.
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idItem, Tipo, Cant, CantAnterior, DiferenciaAjuste, CostoTotalNeto, "
+                                    "SaldoExistencia, Valido FROM MovimientoInventario_A WHERE idAjuste = %1 "
+                                    "ORDER BY idItem")
+                         .arg(e.idDocumento)));
+  const struct {
+    const char* item;
+    double cant, anterior, diferencia, costo;
+  } esperados[] = {{"A", 12, 10, 2, 24}, {"B", 4, 5, -1, 12}, {"C", 84, 83, 1, 84}};
+  for (const auto& x : esperados) {
+    SCOPED_TRACE(x.item);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(x.item));
+    EXPECT_EQ(q.value(1).toInt(), RenglonesConteo::kTipoAjuste);
+    EXPECT_EQ(q.value(2).toDouble(), x.cant);
+    EXPECT_EQ(q.value(3).toDouble(), x.anterior);
+    EXPECT_EQ(q.value(4).toDouble(), x.diferencia);
+    EXPECT_EQ(q.value(5).toDouble(), x.costo);
+    EXPECT_EQ(q.value(6).toDouble(), x.cant);
+    EXPECT_EQ(q.value(7).toInt(), 1);
+  }
+  EXPECT_FALSE(q.next());
+
+  ASSERT_EQ(bitacora_->eventos.size(), 1u);
+  const auto& ev = bitacora_->eventos[0];
+  EXPECT_EQ(ev.tipo, 3);
+  EXPECT_EQ(ev.nombre, QStringLiteral("AJUIV"));
+  EXPECT_EQ(ev.descripcion, QStringLiteral("Inventario: 98, Física: 100, Diferencia: 2, Renglones: 3"));
+  // The record number is 0, not the document's.
+  EXPECT_EQ(ev.codigo, 0);
+  EXPECT_TRUE(ev.enTransaccion);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+TEST_P(PosteoConteoPrueba, ChequeoRegistraSinTocarLaExistencia) {
+  EncabezadoConteo e = encabezado();
+  e.Motivo = QStringLiteral("Cierre de mes");
+  RenglonesConteo r = conteo();
+  r.OpcionPrecargar = 2;
+  const QString antes = foto();
+  PosteoConteo p = posteo(db_);
+  ASSERT_TRUE(p.ValidarChequeoInventario(e, r)) << p.Motivo().toStdString();
+
+  EXPECT_EQ(stock("A"), 10);
+  EXPECT_EQ(stock("B"), 5);
+  EXPECT_EQ(stock("C"), 83);
+  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM AjusteInventario")), 0);
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT Tipo, idDeposito, Motivo, ChequeoRealizado, TotalCantidadFisica, "
+                                    "TotalCantidadInventario FROM ChequeoInventario WHERE idChequeo = %1")
+                         .arg(e.idDocumento)));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 2);
+  EXPECT_EQ(q.value(1).toString(), QStringLiteral("PRINCIPAL"));
+  EXPECT_EQ(q.value(2).toString(), QStringLiteral("Cierre de mes"));
+  EXPECT_EQ(q.value(3).toInt(), 1);
+  EXPECT_EQ(q.value(4).toDouble(), 100);
+  EXPECT_EQ(q.value(5).toDouble(), 98);
+  // The check's rows compare against the books as counted.
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idItem, Tipo, Cant, CantAnterior, DiferenciaAjuste, idAjuste FROM "
+                                    "MovimientoInventario_A WHERE idChequeo = %1 ORDER BY idItem")
+                         .arg(e.idDocumento)));
+  const struct {
+    const char* item;
+    double cant, anterior, diferencia;
+  } esperados[] = {{"A", 12, 10, 2}, {"B", 4, 5, -1}, {"C", 84, 83, 1}};
+  for (const auto& x : esperados) {
+    SCOPED_TRACE(x.item);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toInt(), RenglonesConteo::kTipoChequeo);
+    EXPECT_EQ(q.value(2).toDouble(), x.cant);
+    EXPECT_EQ(q.value(3).toDouble(), x.anterior);
+    EXPECT_EQ(q.value(4).toDouble(), x.diferencia);
+    EXPECT_TRUE(q.value(5).isNull());
+  }
+  ASSERT_EQ(bitacora_->eventos.size(), 1u);
+  EXPECT_EQ(bitacora_->eventos[0].tipo, 5);
+  EXPECT_EQ(bitacora_->eventos[0].nombre, QStringLiteral("CHQIV"));
+  EXPECT_EQ(bitacora_->eventos[0].descripcion,
+            QStringLiteral("Chequeo Inventario 98, Física: 100, Diferencia: 2, Renglones: 3"));
+  EXPECT_EQ(bitacora_->eventos[0].codigo, 0);
+}
+
+// A count of a row never stored creates it with what was found.
+TEST_P(PosteoConteoPrueba, AjusteDeUnaFilaSinExistenciaLaCrea) {
+  item(QStringLiteral("D"));
+  unidad(QStringLiteral("D"), QStringLiteral("UND"), true, QStringLiteral("DEF"));
+  EncabezadoConteo e = encabezado();
+  RenglonesConteo r;
+  r.Agregar(renglon("D", "7", "0", "1"));
+  PosteoConteo p = posteo(db_);
+  ASSERT_TRUE(p.ValidarAjusteInventario(e, r)) << p.Motivo().toStdString();
+  EXPECT_EQ(stock("D"), 7);
+  EXPECT_EQ(valor(QStringLiteral("SELECT CantAnterior FROM MovimientoInventario_A WHERE idItem = 'D'")).toDouble(), 0);
+}
+
+TEST_P(PosteoConteoPrueba, SinRenglonesNoEscribeNada) {
+  for (bool chequeo : {false, true}) {
+    SCOPED_TRACE(chequeo ? "stock check" : "adjustment");
+    const QString antes = foto();
+    EncabezadoConteo e = encabezado();
+    RenglonesConteo vacio;
+    PosteoConteo p = posteo(db_);
+    EXPECT_FALSE(chequeo ? p.ValidarChequeoInventario(e, vacio) : p.ValidarAjusteInventario(e, vacio));
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(e.idDocumento, 0);
+    ASSERT_FALSE(mensajes_.preguntas().empty());
+    EXPECT_EQ(mensajes_.preguntas().back().texto, QStringLiteral("Esta operación no tiene renglones"));
+  }
+  EXPECT_TRUE(bitacora_->eventos.empty());
+}
+
+// A failure at any step leaves nothing and the caller's header as it was;
+// posting the same document again then stores exactly one.
+TEST_P(PosteoConteoPrueba, FallaEnCadaPasoNoDejaNada) {
+  const struct {
+    const char* caso;
+    bool chequeo;
+    Paso paso;
+  } casos[] = {
+      {"adjustment, stock", false, Paso::Existencia},     {"adjustment, header", false, Paso::Encabezado},
+      {"adjustment, ledger", false, Paso::Renglones},     {"adjustment, realised", false, Paso::Realizado},
+      {"adjustment, event", false, Paso::Evento},         {"adjustment, commit", false, Paso::Confirmacion},
+      {"check, header", true, Paso::Encabezado},          {"check, ledger", true, Paso::Renglones},
+      {"check, realised", true, Paso::Realizado},         {"check, commit", true, Paso::Confirmacion},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString antes = foto();
+    EncabezadoConteo e = encabezado();
+    RenglonesConteo r = conteo();
+    PosteoConteo p = posteo(db_);
+    std::vector<Paso> vistos;
+    p.AlPaso = [&](Paso x) {
+      vistos.push_back(x);
+      return x != c.paso;
+    };
+    EXPECT_FALSE(c.chequeo ? p.ValidarChequeoInventario(e, r) : p.ValidarAjusteInventario(e, r));
+    EXPECT_EQ(vistos.back(), c.paso);
+    EXPECT_FALSE(p.Motivo().isEmpty());
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    EXPECT_EQ(e.idDocumento, 0);
+    EXPECT_FALSE(e.Realizado);
+    EXPECT_EQ(e.TotalCantidadFisica, Monto());
+
+    p.AlPaso = {};
+    ASSERT_TRUE(c.chequeo ? p.ValidarChequeoInventario(e, r) : p.ValidarAjusteInventario(e, r))
+        << p.Motivo().toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A WHERE %1 = %2")
+                         .arg(c.chequeo ? QStringLiteral("idChequeo") : QStringLiteral("idAjuste"))
+                         .arg(e.idDocumento)),
+              3);
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM AjusteInventario"));
+    sql(QStringLiteral("DELETE FROM ChequeoInventario"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'A'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'B'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 83 WHERE idItem = 'C'"));
+  }
+}
+
+// Failures the database or the log report themselves, not a stop asked for.
+TEST_P(PosteoConteoPrueba, FallasRealesNoDejanNada) {
+  const struct {
+    const char* caso;
+    bool chequeo;
+    bool eventoFalla;
+    const char* itemFinal;  // the last line's item
+  } casos[] = {{"adjustment, unknown item", false, false, "NOEXISTE"},
+               {"check, unknown item", true, false, "NOEXISTE"},
+               {"adjustment, event not written", false, true, "C"},
+               {"check, event not written", true, true, "C"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString antes = foto();
+    bitacora_->fallar = c.eventoFalla;
+    EncabezadoConteo e = encabezado();
+    RenglonesConteo r;
+    r.Agregar(renglon("A", "12", "10", "2"));
+    r.Agregar(renglon(c.itemFinal, "84", "83", "1"));
+    PosteoConteo p = posteo(db_);
+    EXPECT_FALSE(c.chequeo ? p.ValidarChequeoInventario(e, r) : p.ValidarAjusteInventario(e, r));
+    EXPECT_FALSE(p.Motivo().isEmpty());
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(e.idDocumento, 0);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+  }
+}
+
+// A station killed (kill -9) at each step of its posting: the stock and the
+// documents stay as they were, and the count can be posted again.
+TEST_P(PosteoConteoPrueba, EstacionMuertaAMitadDelAsiento) {
+  for (Paso paso : {Paso::Existencia, Paso::Encabezado, Paso::Renglones, Paso::Realizado, Paso::Evento,
+                    Paso::Confirmacion}) {
+    SCOPED_TRACE(static_cast<int>(paso));
+    const QString antes = foto();
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      close(tubo[0]);
+      QSqlDatabase otra = base().abrirOtraConexion();
+      clsDB db;
+      db.Conexion(otra);
+      EncabezadoConteo e = encabezado();
+      RenglonesConteo r = conteo();
+      PosteoConteo p = posteo(db);
+      p.AlPaso = [&](Paso x) {
+        if (x == paso) {
+          const char listo = 'y';
+          (void)!write(tubo[1], &listo, 1);
+          pause();
+        }
+        return true;
+      };
+      p.ValidarAjusteInventario(e, r);
+      const char fin = 'n';
+      (void)!write(tubo[1], &fin, 1);
+      _exit(0);
+    }
+    close(tubo[1]);
+    char r = 0;
+    ASSERT_EQ(read(tubo[0], &r, 1), 1);
+    close(tubo[0]);
+    EXPECT_EQ(r, 'y');
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+
+    EXPECT_EQ(foto(), antes);
+    EncabezadoConteo e = encabezado();
+    RenglonesConteo otra = conteo();
+    PosteoConteo p = posteo(db_);
+    ASSERT_TRUE(p.ValidarAjusteInventario(e, otra)) << p.Motivo().toStdString();
+    EXPECT_EQ(stock("A"), 12);
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'A'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'B'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 83 WHERE idItem = 'C'"));
+  }
+}
+
+// Two stations adjusting the same rows at once: both are stored, one after
+// the other, the stock ends at the count committed last, and each ledger
+// row names the quantity it really replaced.
+TEST_P(PosteoConteoPrueba, DosEstacionesAjustanALaVez) {
+  std::mutex apertura;
+  std::barrier juntos(2);
+  bool ok[2] = {false, false};
+  QString motivo[2];
+  auto estacion = [&](int n) {
+    QSqlDatabase conexion;
+    {
+      std::lock_guard<std::mutex> g(apertura);
+      conexion = base().abrirOtraConexion();
+    }
+    {
+      clsDB otra;
+      otra.Conexion(conexion);
+      EncabezadoConteo e = encabezado();
+      RenglonesConteo r;
+      // Listed in opposite orders: the rows are still locked alike.
+      if (n == 0) {
+        r.Agregar(renglon("A", "20", "10", "2"));
+        r.Agregar(renglon("C", "80", "83", "1"));
+      } else {
+        r.Agregar(renglon("C", "90", "83", "1"));
+        r.Agregar(renglon("A", "30", "10", "2"));
+      }
+      PosteoConteo p(otra, contexto_, QStringLiteral("CAJA%1").arg(n + 1));
+      juntos.arrive_and_wait();
+      ok[n] = p.ValidarAjusteInventario(e, r);
+      motivo[n] = p.Motivo();
+      otra.Conexion(QSqlDatabase());
+    }
+    const QString nombre = conexion.connectionName();
+    conexion.close();
+    conexion = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre);
+  };
+  std::thread t1(estacion, 0), t2(estacion, 1);
+  t1.join();
+  t2.join();
+  EXPECT_TRUE(ok[0]) << motivo[0].toStdString();
+  EXPECT_TRUE(ok[1]) << motivo[1].toStdString();
+  // The one stored last found what the first had counted.
+  const int ultimo = cuenta(QStringLiteral("SELECT MAX(idAjuste) FROM AjusteInventario"));
+  const QString estacionUltima =
+      valor(QStringLiteral("SELECT Estacion FROM AjusteInventario WHERE idAjuste = %1").arg(ultimo)).toString();
+  const bool ganoSegunda = estacionUltima == QStringLiteral("CAJA2");
+  EXPECT_EQ(stock("A"), ganoSegunda ? 30 : 20);
+  EXPECT_EQ(stock("C"), ganoSegunda ? 90 : 80);
+  EXPECT_EQ(valor(QStringLiteral("SELECT CantAnterior FROM MovimientoInventario_A WHERE idAjuste = %1 AND "
+                                 "idItem = 'A'")
+                      .arg(ultimo))
+                .toDouble(),
+            ganoSegunda ? 20 : 30);
+  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A")), 4);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(PosteoConteoPrueba);

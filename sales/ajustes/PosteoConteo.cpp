@@ -65,11 +65,32 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
   if (lote < 0) return avisar(QStringLiteral("No se pudo abrir el lote de transporte del documento"));
   const QVariant vLote = lote > 0 ? QVariant(lote) : QVariant(QMetaType::fromType<qint32>());
 
-  if (!db_.vBeginTrans()) return avisar(QStringLiteral("No se pudo iniciar la transacción: ") + db_.UltimoError().text());
+  // A deadlock or a lock waited for in vain undoes the whole transaction
+  // on the server: the posting starts again from its copies, a few times.
+  for (int intento = 1;; ++intento) {
+    EncabezadoConteo copia = e;
+    bool repetir = false;
+    if (asentar(chequeo, copia, renglones, vLote, repetir)) {
+      encabezado = copia;
+      return true;
+    }
+    if (!repetir || intento >= kIntentos) return avisar(motivo_);
+  }
+}
+
+bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& renglones, const QVariant& vLote,
+                           bool& repetir) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  if (!db_.vBeginTrans()) {
+    motivo_ = QStringLiteral("No se pudo iniciar la transacción: ") + db_.UltimoError().text();
+    return false;
+  }
   QString razon;
   auto fallar = [&](const QString& porQue) {
+    repetir = db_.TransaccionFallida();
     db_.vRollBackTrans();
-    return avisar(porQue);
+    motivo_ = porQue;
+    return false;
   };
   auto detenido = [&] { return fallar(QStringLiteral("La operación fue detenida")); };
   ContextoAjusteSistema contexto = contexto_;
@@ -142,6 +163,5 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
 
   if (!paso(Paso::Confirmacion)) return detenido();
   if (!db_.vCommitTrans(false)) return fallar(QStringLiteral("No se pudo confirmar el documento: ") + db_.UltimoError().text());
-  encabezado = e;
   return true;
 }

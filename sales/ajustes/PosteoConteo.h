@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <functional>
 
@@ -46,7 +47,10 @@ class PosteoConteo {
 
  private:
   bool validar(bool chequeo, EncabezadoConteo& encabezado, RenglonesConteo& renglones);
+  bool asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& renglones, const QVariant& lote, bool& repetir);
   bool paso(Paso p);
+
+  static constexpr int kIntentos = 3;
 
   clsDB& db_;
   ContextoAjusteSistema contexto_;

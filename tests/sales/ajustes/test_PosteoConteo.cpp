@@ -10,7 +10,9 @@
 
 #include <QSqlDatabase>
 
+#include <atomic>
 #include <barrier>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -355,6 +357,64 @@ TEST_P(PosteoConteoPrueba, DosEstacionesAjustanALaVez) {
                 .toDouble(),
             ganoSegunda ? 20 : 30);
   EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A")), 4);
+}
+
+// A deadlock with another station undoes the server's whole transaction;
+// the posting starts again from its copies and is stored once. The other
+// station holds C, has written much (so the server picks the posting as
+// its victim) and then wants A, which the posting holds while it waits on C.
+TEST_P(PosteoConteoPrueba, InterbloqueoSeRepiteYSeGuardaUnaVez) {
+  if (motor() == MotorPrueba::SQLite) GTEST_SKIP() << "SQLite postings take the write lock at BEGIN";
+  std::atomic<int> fase{0};
+  bool otraOk = false;
+  std::thread otra([&] {
+    QSqlDatabase conexion = base().abrirOtraConexion();
+    {
+      QSqlQuery q(conexion);
+      bool ok = conexion.transaction() &&
+                q.exec(QStringLiteral("UPDATE Cantidades SET Cantidad = 50 WHERE idItem = 'C'"));
+      for (int i = 0; ok && i < 200; ++i)
+        ok = q.exec(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idUnidad, Cant) VALUES "
+                                   "(4, 'B', 'UND', 1)"));
+      fase = 1;
+      while (fase.load() < 2) std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      ok = ok && q.exec(QStringLiteral("UPDATE Cantidades SET Cantidad = 60 WHERE idItem = 'A'"));
+      otraOk = ok && conexion.commit();
+      if (!otraOk) conexion.rollback();
+    }
+    const QString nombre = conexion.connectionName();
+    conexion.close();
+    conexion = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre);
+  });
+  while (fase.load() < 1) std::this_thread::yield();
+  EncabezadoConteo e = encabezado();
+  RenglonesConteo r = conteo();
+  PosteoConteo p = posteo(db_);
+  int encabezados = 0;
+  p.AlPaso = [&](Paso x) {
+    if (x == Paso::Existencia) fase = 2;
+    if (x == Paso::Encabezado) ++encabezados;
+    return true;
+  };
+  const bool ok = p.ValidarAjusteInventario(e, r);
+  otra.join();
+  ASSERT_TRUE(otraOk);
+  ASSERT_TRUE(ok) << p.Motivo().toStdString();
+  EXPECT_EQ(encabezados, 1);
+  EXPECT_EQ(stock("A"), 12);
+  EXPECT_EQ(stock("C"), 84);
+  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM AjusteInventario")), 1);
+  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A WHERE idAjuste = %1").arg(e.idDocumento)),
+            3);
+  // The rows it replaced are the other station's.
+  EXPECT_EQ(valor(QStringLiteral("SELECT CantAnterior FROM MovimientoInventario_A WHERE idAjuste = %1 AND "
+                                 "idItem = 'A'")
+                      .arg(e.idDocumento))
+                .toDouble(),
+            60);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 }  // namespace

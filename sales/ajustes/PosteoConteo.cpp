@@ -46,6 +46,10 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
     return false;
   };
   if (renglones.Renglones() < 1) return avisar(QStringLiteral("Esta operación no tiene renglones"));
+  // Nothing on a shelf counts below zero; such a line is a typing error.
+  for (const RenglonConteo& r : renglones.Lista())
+    if (r.CantidadFisica < Monto(0))
+      return avisar(QStringLiteral("La cantidad contada de ") + r.idItem + QStringLiteral(" no puede ser negativa"));
 
   // Everything below works on this copy; the caller's header adopts it
   // after the commit.

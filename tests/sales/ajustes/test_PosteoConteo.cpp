@@ -153,18 +153,30 @@ TEST_P(PosteoConteoPrueba, AjusteDeUnaFilaSinExistenciaLaCrea) {
   EXPECT_EQ(valor(QStringLiteral("SELECT CantAnterior FROM MovimientoInventario_A WHERE idItem = 'D'")).toDouble(), 0);
 }
 
-TEST_P(PosteoConteoPrueba, SinRenglonesNoEscribeNada) {
-  for (bool chequeo : {false, true}) {
-    SCOPED_TRACE(chequeo ? "stock check" : "adjustment");
-    const QString antes = foto();
-    EncabezadoConteo e = encabezado();
-    RenglonesConteo vacio;
-    PosteoConteo p = posteo(db_);
-    EXPECT_FALSE(chequeo ? p.ValidarChequeoInventario(e, vacio) : p.ValidarAjusteInventario(e, vacio));
-    EXPECT_EQ(foto(), antes);
-    EXPECT_EQ(e.idDocumento, 0);
-    ASSERT_FALSE(mensajes_.preguntas().empty());
-    EXPECT_EQ(mensajes_.preguntas().back().texto, QStringLiteral("Esta operación no tiene renglones"));
+// Documents refused before anything is written, with the reason shown.
+TEST_P(PosteoConteoPrueba, DocumentosRechazadosNoEscribenNada) {
+  RenglonesConteo negativo;
+  negativo.Agregar(renglon("A", "12", "10", "2"));
+  negativo.Agregar(renglon("B", "-1", "5", "3"));
+  const struct {
+    const char* caso;
+    RenglonesConteo renglones;
+    const char* aviso;
+  } casos[] = {{"no lines", RenglonesConteo(), "Esta operación no tiene renglones"},
+               {"a line counted below zero", negativo, "La cantidad contada de B no puede ser negativa"}};
+  for (const auto& c : casos) {
+    for (bool chequeo : {false, true}) {
+      SCOPED_TRACE(std::string(c.caso) + (chequeo ? ", stock check" : ", adjustment"));
+      const QString antes = foto();
+      EncabezadoConteo e = encabezado();
+      RenglonesConteo r = c.renglones;
+      PosteoConteo p = posteo(db_);
+      EXPECT_FALSE(chequeo ? p.ValidarChequeoInventario(e, r) : p.ValidarAjusteInventario(e, r));
+      EXPECT_EQ(foto(), antes);
+      EXPECT_EQ(e.idDocumento, 0);
+      ASSERT_FALSE(mensajes_.preguntas().empty());
+      EXPECT_EQ(mensajes_.preguntas().back().texto, QString::fromUtf8(c.aviso));
+    }
   }
   EXPECT_TRUE(bitacora_->eventos.empty());
 }

@@ -94,6 +94,15 @@ class PruebaConteo : public PruebaItems {
                                  .arg(QString::fromLatin1(item)));
     return v.isNull() ? -1 : v.toDouble();
   }
+  // Back to the books of the fixture, with no count posted.
+  void reponer() {
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM AjusteInventario"));
+    sql(QStringLiteral("DELETE FROM ChequeoInventario"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'A'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'B'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 83 WHERE idItem = 'C'"));
+  }
   int cuenta(const QString& sqlCuenta) { return valor(sqlCuenta).toInt(); }
   // The stock and every count document and ledger row, in one comparable text.
   QString foto() {

@@ -14,6 +14,8 @@
 #include <barrier>
 #include <chrono>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "PruebaConteo.h"
@@ -96,7 +98,6 @@ TEST_P(PosteoConteoPrueba, ChequeoRegistraSinTocarLaExistencia) {
   e.Motivo = QStringLiteral("Cierre de mes");
   RenglonesConteo r = conteo();
   r.OpcionPrecargar = 2;
-  const QString antes = foto();
   PosteoConteo p = posteo(db_);
   ASSERT_TRUE(p.ValidarChequeoInventario(e, r)) << p.Motivo().toStdString();
 
@@ -222,12 +223,7 @@ TEST_P(PosteoConteoPrueba, FallaEnCadaPasoNoDejaNada) {
                          .arg(c.chequeo ? QStringLiteral("idChequeo") : QStringLiteral("idAjuste"))
                          .arg(e.idDocumento)),
               3);
-    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
-    sql(QStringLiteral("DELETE FROM AjusteInventario"));
-    sql(QStringLiteral("DELETE FROM ChequeoInventario"));
-    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'A'"));
-    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'B'"));
-    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 83 WHERE idItem = 'C'"));
+    reponer();
   }
 }
 
@@ -260,11 +256,22 @@ TEST_P(PosteoConteoPrueba, FallasRealesNoDejanNada) {
 }
 
 // A station killed (kill -9) at each step of its posting: the stock and the
-// documents stay as they were, and the count can be posted again.
+// documents stay as they were, and the count can be posted again. Killed
+// right after its commit, the whole document is there.
 TEST_P(PosteoConteoPrueba, EstacionMuertaAMitadDelAsiento) {
-  for (Paso paso : {Paso::Existencia, Paso::Encabezado, Paso::Renglones, Paso::Realizado, Paso::Evento,
-                    Paso::Confirmacion}) {
-    SCOPED_TRACE(static_cast<int>(paso));
+  const struct {
+    const char* caso;
+    bool chequeo;
+    std::optional<Paso> paso;  // none: after the commit
+  } casos[] = {
+      {"adjustment, stock", false, Paso::Existencia},      {"adjustment, header", false, Paso::Encabezado},
+      {"adjustment, ledger", false, Paso::Renglones},      {"adjustment, realised", false, Paso::Realizado},
+      {"adjustment, event", false, Paso::Evento},          {"adjustment, commit", false, Paso::Confirmacion},
+      {"adjustment, after commit", false, std::nullopt},  {"check, ledger", true, Paso::Renglones},
+      {"check, commit", true, Paso::Confirmacion},        {"check, after commit", true, std::nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
     const QString antes = foto();
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);
@@ -278,15 +285,17 @@ TEST_P(PosteoConteoPrueba, EstacionMuertaAMitadDelAsiento) {
       EncabezadoConteo e = encabezado();
       RenglonesConteo r = conteo();
       PosteoConteo p = posteo(db);
+      auto detenerse = [&] {
+        const char listo = 'y';
+        (void)!write(tubo[1], &listo, 1);
+        pause();
+      };
       p.AlPaso = [&](Paso x) {
-        if (x == paso) {
-          const char listo = 'y';
-          (void)!write(tubo[1], &listo, 1);
-          pause();
-        }
+        if (c.paso && x == *c.paso) detenerse();
         return true;
       };
-      p.ValidarAjusteInventario(e, r);
+      const bool ok = c.chequeo ? p.ValidarChequeoInventario(e, r) : p.ValidarAjusteInventario(e, r);
+      if (ok && !c.paso) detenerse();
       const char fin = 'n';
       (void)!write(tubo[1], &fin, 1);
       _exit(0);
@@ -301,15 +310,24 @@ TEST_P(PosteoConteoPrueba, EstacionMuertaAMitadDelAsiento) {
     waitpid(hijo, &estado, 0);
     ASSERT_TRUE(WIFSIGNALED(estado));
 
-    EXPECT_EQ(foto(), antes);
-    EncabezadoConteo e = encabezado();
-    RenglonesConteo otra = conteo();
-    PosteoConteo p = posteo(db_);
-    ASSERT_TRUE(p.ValidarAjusteInventario(e, otra)) << p.Motivo().toStdString();
-    EXPECT_EQ(stock("A"), 12);
-    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'A'"));
-    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'B'"));
-    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 83 WHERE idItem = 'C'"));
+    if (!c.paso) {
+      const char* tabla = c.chequeo ? "ChequeoInventario" : "AjusteInventario";
+      const char* realizado = c.chequeo ? "ChequeoRealizado" : "AjusteRealizado";
+      EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 1")
+                           .arg(QString::fromLatin1(tabla), QString::fromLatin1(realizado))),
+                1);
+      EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A")), 3);
+      EXPECT_EQ(stock("A"), c.chequeo ? 10 : 12);
+    } else {
+      EXPECT_EQ(foto(), antes);
+      EncabezadoConteo e = encabezado();
+      RenglonesConteo otra = conteo();
+      PosteoConteo p = posteo(db_);
+      ASSERT_TRUE(c.chequeo ? p.ValidarChequeoInventario(e, otra) : p.ValidarAjusteInventario(e, otra))
+          << p.Motivo().toStdString();
+      EXPECT_EQ(stock("A"), c.chequeo ? 10 : 12);
+    }
+    reponer();
   }
 }
 

@@ -9,7 +9,9 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "estacion/clsEstacionDeTrabajo.h"
 #include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
 
 namespace {
 QVariant monto(const Monto& m) { return QVariant::fromValue(m); }
@@ -17,6 +19,11 @@ QVariant monto(const Monto& m) { return QVariant::fromValue(m); }
 
 PosteoConteo::PosteoConteo(clsDB& db, ContextoAjusteSistema contexto, QString estacion)
     : db_(db), contexto_(std::move(contexto)), estacion_(std::move(estacion)) {}
+
+PosteoConteo PosteoConteo::Actual(clsDB& db) {
+  const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
+  return PosteoConteo(db, ContextoAjusteSistema::Actual(), ws ? ws->idWS() : QString());
+}
 
 bool PosteoConteo::ValidarAjusteInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones) {
   return validar(false, encabezado, renglones);

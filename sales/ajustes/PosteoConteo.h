@@ -27,6 +27,9 @@ class PosteoConteo {
   enum class Paso { Existencia, Encabezado, Renglones, Realizado, Evento, Confirmacion };
 
   PosteoConteo(clsDB& db, ContextoAjusteSistema contexto, QString estacion);
+  // On db with the current company, branch, inventory and upload batch,
+  // and this workstation.
+  static PosteoConteo Actual(clsDB& db);
 
   bool ValidarAjusteInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones);
   bool ValidarChequeoInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones);

@@ -163,15 +163,19 @@ TEST_P(PosteoConteoPrueba, DocumentosRechazadosNoEscribenNada) {
     const char* caso;
     RenglonesConteo renglones;
     const char* aviso;
+    qint32 lote = 0;  // the upload batch the exchange answers
   } casos[] = {{"no lines", RenglonesConteo(), "Esta operación no tiene renglones"},
-               {"a line counted below zero", negativo, "La cantidad contada de B no puede ser negativa"}};
+               {"a line counted below zero", negativo, "La cantidad contada de B no puede ser negativa"},
+               {"no upload batch to be had", conteo(), "No se pudo abrir el lote de transporte del documento", -1}};
   for (const auto& c : casos) {
     for (bool chequeo : {false, true}) {
       SCOPED_TRACE(std::string(c.caso) + (chequeo ? ", stock check" : ", adjustment"));
       const QString antes = foto();
       EncabezadoConteo e = encabezado();
       RenglonesConteo r = c.renglones;
-      PosteoConteo p = posteo(db_);
+      ContextoAjusteSistema contexto = contexto_;
+      contexto.LoteAbierto = [&](const QString&, const QString&) { return c.lote; };
+      PosteoConteo p(db_, contexto, QStringLiteral("CAJA1"));
       EXPECT_FALSE(chequeo ? p.ValidarChequeoInventario(e, r) : p.ValidarAjusteInventario(e, r));
       EXPECT_EQ(foto(), antes);
       EXPECT_EQ(e.idDocumento, 0);

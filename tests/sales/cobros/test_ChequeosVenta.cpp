@@ -12,7 +12,8 @@ class Chequeos : public PruebaCobros {
   qint32 ventaCon(std::vector<std::pair<int, bool>> documentos) {  // kind, printed on a fiscal printer
     const qint32 id = venta("10").idVenta;
     for (const auto& [tipo, fiscal] : documentos)
-      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, SerialImpresoraFiscal) VALUES (%1, %2, 1, %3)")
+      // Each document its own number: a number is issued once per kind.
+      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, SerialImpresoraFiscal) VALUES (%1, %2, %1, %3)")
               .arg(id)
               .arg(tipo)
               .arg(fiscal ? QStringLiteral("'Z1A000001'") : QStringLiteral("NULL")));

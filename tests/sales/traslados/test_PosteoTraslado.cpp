@@ -1,15 +1,21 @@
 // A transfer between two warehouses of one inventory, on each engine: what
 // the stock, the ledger and the document row hold after it, what a refused
-// or failed posting leaves (nothing, and a header that adopted nothing),
-// and two stations moving the last unit at once.
+// or failed posting leaves (nothing, and a header that adopted nothing), a
+// station killed at each step of its posting, and two stations moving the
+// last unit at once.
 #include <gtest/gtest.h>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "PruebaItems.h"
@@ -79,6 +85,17 @@ class Traslados : public PruebaItems {
     EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia")), 0);
     EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 0);
     EXPECT_EQ(cuantos(QStringLiteral("Items WHERE RevisarSerial = 1")), 0);
+  }
+
+  // The fixture's stock again, with no transfer, for the next case.
+  void reponer() {
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM TrasladoMercancia"));
+    sql(QStringLiteral("DELETE FROM Cantidades WHERE idDeposito = 'TIENDA' AND idItem = 'S'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idDeposito = 'DEF' AND idItem = 'A'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1 WHERE idDeposito = 'TIENDA' AND idItem = 'A'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 2 WHERE idDeposito = 'DEF' AND idItem = 'S'"));
+    sql(QStringLiteral("UPDATE Items SET RevisarSerial = 0"));
   }
 
   PosteoTraslado::Opciones opciones_;
@@ -199,14 +216,7 @@ TEST_P(Traslados, UnFalloEnCadaPasoNoDejaNadaYElReintentoGuardaUnoSolo) {
     EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia")), 1);
     EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 2);
     EXPECT_EQ(stock("DEF", "A"), 3);
-    // Back to the start for the next step.
-    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
-    sql(QStringLiteral("DELETE FROM TrasladoMercancia"));
-    sql(QStringLiteral("DELETE FROM Cantidades WHERE idDeposito = 'TIENDA' AND idItem = 'S'"));
-    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idDeposito = 'DEF' AND idItem = 'A'"));
-    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1 WHERE idDeposito = 'TIENDA' AND idItem = 'A'"));
-    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 2 WHERE idDeposito = 'DEF' AND idItem = 'S'"));
-    sql(QStringLiteral("UPDATE Items SET RevisarSerial = 0"));
+    reponer();
   }
 }
 
@@ -261,6 +271,70 @@ TEST_P(Traslados, DosEstacionesTrasladanLaUltimaUnidad) {
   EXPECT_EQ(stock("TIENDA", "A"), 2);
   EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia")), 1);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 1);
+}
+
+// A station killed (kill -9) before each step of its posting leaves nothing
+// and the next station posts; killed right after its commit, the whole
+// transfer is there.
+TEST_P(Traslados, UnaEstacionMuertaEnCadaPasoDejaTodoONada) {
+  using P = PosteoTraslado::Paso;
+  const struct {
+    const char* caso;
+    std::optional<P> paso;  // none: after the commit
+  } casos[] = {{"stock", P::Existencia}, {"header", P::Encabezado}, {"lines", P::Renglones},
+               {"done mark", P::Realizado}, {"valid mark", P::Estado}, {"commit", P::Confirmar},
+               {"after the commit", std::nullopt}};
+  const QString antes = foto();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      close(tubo[0]);
+      QSqlDatabase otra = base().abrirOtraConexion();
+      clsDB db;
+      db.Conexion(otra);
+      auto avisar = [&] {
+        const char r = 'y';
+        (void)!write(tubo[1], &r, 1);
+        pause();
+      };
+      PosteoTraslado::Opciones o = opciones_;
+      o.fallar = [&](P p) {
+        if (c.paso && p == *c.paso) avisar();
+        return true;
+      };
+      RegistroTraslado e = encabezado();
+      if (PosteoTraslado(db, o).ValidarTraslado(e, {renglon("A", "2"), renglon("S", "1")})) avisar();
+      const char r = 'n';
+      (void)!write(tubo[1], &r, 1);
+      _exit(0);
+    }
+    close(tubo[1]);
+    char r = 0;
+    ASSERT_EQ(read(tubo[0], &r, 1), 1);
+    close(tubo[0]);
+    EXPECT_EQ(r, 'y');
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    if (c.paso) {
+      nadaEscrito(antes);
+      RegistroTraslado e = encabezado();
+      PosteoTraslado p(db_, opciones_);
+      EXPECT_TRUE(p.ValidarTraslado(e, {renglon("A", "2"), renglon("S", "1")})) << p.Motivo().toStdString();
+    }
+    // One whole transfer: by the killed station or by the next one.
+    EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia WHERE MovimientoRealizado = 1")), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Valido = 1")), 2);
+    EXPECT_EQ(stock("DEF", "A"), 3);
+    EXPECT_EQ(stock("TIENDA", "A"), 3);
+    EXPECT_EQ(stock("TIENDA", "S"), 1);
+    reponer();
+  }
 }
 
 TEST_P(Traslados, ElDepositoDeBloqueoSeCreaUnaVezConElCodigoLibre) {

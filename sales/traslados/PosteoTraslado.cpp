@@ -111,48 +111,63 @@ qint32 PosteoTraslado::ajustar(const RenglonTraslado& r, const QString& deposito
   return db_.EjecutarSQLParam(sql, &n, v, {.avisarError = false}) ? n : -1;
 }
 
-bool PosteoTraslado::moverExistencia(const std::vector<RenglonTraslado>& renglones) {
-  // Stock rows are taken in the order of their keys, so that two postings
-  // over the same rows wait for each other instead of crossing.
-  std::vector<size_t> orden(renglones.size());
-  for (size_t i = 0; i < orden.size(); ++i) orden[i] = i;
-  auto clave = [&](size_t i) {
-    const RenglonTraslado& r = renglones[i];
-    return std::tuple(r.idItem.toUpper(), r.idUnidad.toUpper(), r.ItemCapaCodigo.toUpper(),
-                      r.idDepositoOrigen.toUpper());
-  };
-  std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return clave(a) < clave(b); });
+bool PosteoTraslado::sacar(const RenglonTraslado& r, qint32 n) {
+  const qint32 filas = ajustar(r, r.idDepositoOrigen, true);
+  if (filas == 1) return true;
+  renglonError_ = n;
+  if (filas < 0) return fallo(QStringLiteral("No se pudo actualizar la existencia del renglón %1.").arg(n));
+  return fallo(QStringLiteral("No hay existencia suficiente de %1 en el depósito %2 para trasladar %3.")
+                   .arg(r.idItem, r.idDepositoOrigen, r.Cant.toString()));
+}
+
+bool PosteoTraslado::llevar(const RenglonTraslado& r, qint32 n) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  for (size_t i : orden) {
+  const qint32 m = ajustar(r, r.idDepositoDestino, false);
+  bool ok = m == 1;
+  if (m == 0) {
+    // The target has no row yet: it takes the shape of the source's (which
+    // exists, taken or about to be taken by the guarded update).
+    qint32 k = 0;
+    ok = db_.EjecutarSQLParam(
+             QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad, "
+                            "EsUnidadPrincipal) SELECT Inv, ?, idItem, idUnidad, ItemCapaCodigo, ?, "
+                            "EsUnidadPrincipal FROM Cantidades WHERE Inv = ? AND idDeposito = ? AND idItem = ? "
+                            "AND idUnidad = ? AND ItemCapaCodigo = ?"),
+             &k,
+             {s.ValorStrg(r.idDepositoDestino, false), QVariant::fromValue(r.Cant),
+              s.ValorStrg(o_.contexto.Inventario, false), s.ValorStrg(r.idDepositoOrigen, false),
+              s.ValorStrg(r.idItem, false), s.ValorStrg(r.idUnidad, false), s.ValorStrg(r.ItemCapaCodigo, false)},
+             {.avisarError = false}) &&
+         k == 1;
+  }
+  if (ok) return true;
+  renglonError_ = n;
+  return fallo(QStringLiteral("No se pudo llevar %1 al depósito %2.").arg(r.idItem, r.idDepositoDestino));
+}
+
+bool PosteoTraslado::moverExistencia(const std::vector<RenglonTraslado>& renglones) {
+  // Every stock row the transfer touches is taken in the order of its key
+  // (item, unit, lot, warehouse), so that two postings over the same rows,
+  // even in opposite directions, wait for each other instead of crossing.
+  struct Movimiento {
+    std::tuple<QString, QString, QString, QString> clave;
+    size_t renglon;
+    bool sale;
+  };
+  std::vector<Movimiento> movimientos;
+  for (size_t i = 0; i < renglones.size(); ++i) {
     const RenglonTraslado& r = renglones[i];
-    const qint32 n = ajustar(r, r.idDepositoOrigen, true);
-    if (n != 1) {
-      renglonError_ = static_cast<qint32>(i + 1);
-      if (n < 0) return fallo(QStringLiteral("No se pudo actualizar la existencia del renglón %1.").arg(i + 1));
-      return fallo(QStringLiteral("No hay existencia suficiente de %1 en el depósito %2 para trasladar %3.")
-                       .arg(r.idItem, r.idDepositoOrigen, r.Cant.toString()));
-    }
-    const qint32 m = ajustar(r, r.idDepositoDestino, false);
-    bool ok = m == 1;
-    if (m == 0) {
-      // The target has no row yet: it takes the source row's shape.
-      qint32 k = 0;
-      ok = db_.EjecutarSQLParam(
-               QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad, "
-                              "EsUnidadPrincipal) SELECT Inv, ?, idItem, idUnidad, ItemCapaCodigo, ?, "
-                              "EsUnidadPrincipal FROM Cantidades WHERE Inv = ? AND idDeposito = ? AND idItem = ? "
-                              "AND idUnidad = ? AND ItemCapaCodigo = ?"),
-               &k,
-               {s.ValorStrg(r.idDepositoDestino, false), QVariant::fromValue(r.Cant),
-                s.ValorStrg(o_.contexto.Inventario, false), s.ValorStrg(r.idDepositoOrigen, false),
-                s.ValorStrg(r.idItem, false), s.ValorStrg(r.idUnidad, false), s.ValorStrg(r.ItemCapaCodigo, false)},
-               {.avisarError = false}) &&
-           k == 1;
-    }
-    if (!ok) {
-      renglonError_ = static_cast<qint32>(i + 1);
-      return fallo(QStringLiteral("No se pudo llevar %1 al depósito %2.").arg(r.idItem, r.idDepositoDestino));
-    }
+    for (bool sale : {true, false})
+      movimientos.push_back({std::tuple(r.idItem.toUpper(), r.idUnidad.toUpper(), r.ItemCapaCodigo.toUpper(),
+                                        (sale ? r.idDepositoOrigen : r.idDepositoDestino).toUpper()),
+                             i, sale});
+  }
+  std::stable_sort(movimientos.begin(), movimientos.end(),
+                   [](const Movimiento& a, const Movimiento& b) { return a.clave < b.clave; });
+  for (const Movimiento& m : movimientos) {
+    const RenglonTraslado& r = renglones[m.renglon];
+    const qint32 n = static_cast<qint32>(m.renglon + 1);
+    if (!(m.sale ? sacar(r, n) : llevar(r, n))) return false;
   }
   return true;
 }

@@ -58,6 +58,9 @@ class PosteoTraslado {
   bool escribirEncabezado(RegistroTraslado& copia);
   bool escribirRenglones(qint32 id, const std::vector<RenglonTraslado>& renglones, const QDateTime& fecha,
                          bool anulado);
+  // The source's guarded decrement and the target's increment of line n.
+  bool sacar(const RenglonTraslado& r, qint32 n);
+  bool llevar(const RenglonTraslado& r, qint32 n);
   qint32 ajustar(const RenglonTraslado& r, const QString& deposito, bool sale);
   bool fallo(const QString& motivo);
 

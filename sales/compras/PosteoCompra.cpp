@@ -130,6 +130,10 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
   poner("OrigenCompra", fiscal && c.OrigenCompra ? 1 : 0);
   poner("Vencimiento", FechaONula(c.Vencimiento));
   if (c.idEntrada != 0) poner("idEntrada", c.idEntrada);
+  if (!o_.ctIdPlan.isEmpty() || !o_.tcIdCuenta.isEmpty()) {
+    poner("ctIdPlan", TextoONulo(o_.ctIdPlan));
+    poner("tcIdCuenta", TextoONulo(o_.tcIdCuenta));
+  }
   if (!db_.EjecutarSQLParam(db_.Sintaxis().SentenciaInsertar(QStringLiteral("Compras"), columnas), nullptr, valores,
                             {.avisarError = false}))
     return fallo(QStringLiteral("No se pudo registrar la compra."));

@@ -43,6 +43,10 @@ class PosteoCompra {
     std::function<bool(clsDB&, qint32 idCompra, const Monto& monto, const QString& documento, bool fiscal,
                        QString& motivo)>
         pagarEfectivo;
+    // The accounting plan and account the window's chooser picked, stored
+    // on the row; empty: none chosen.
+    QString ctIdPlan;
+    QString tcIdCuenta;
     // Asked before each step; false makes it fail. Unset: none fails.
     std::function<bool(Paso)> fallar;
   };

@@ -143,6 +143,8 @@ class Compras : public PruebaConEsquema {
 };
 
 TEST_P(Compras, UnaFacturaConImpuestoQuedaComoDeudaDelProveedor) {
+  o_.ctIdPlan = QStringLiteral("PLAN1");
+  o_.tcIdCuenta = QStringLiteral("5.1.01");
   RegistroCompra c = factura();
   ASSERT_TRUE(validar(c)) << motivo_.toStdString();
   ASSERT_GT(c.idCompra, 0);
@@ -156,6 +158,9 @@ TEST_P(Compras, UnaFacturaConImpuestoQuedaComoDeudaDelProveedor) {
   EXPECT_EQ(compra("Fiscal", c.idCompra), 1);
   EXPECT_EQ(compra("CreditoFiscal", c.idCompra), 1);
   EXPECT_EQ(compra("idEntrada", c.idCompra), 41);
+  EXPECT_EQ(valor(QStringLiteral("SELECT tcIdCuenta FROM Compras")).toString(), QStringLiteral("5.1.01"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT ctIdPlan FROM Compras")).toString(), QStringLiteral("PLAN1"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Documento FROM Compras")).toString(), QStringLiteral("0012"));
   EXPECT_EQ(impuestos_.compras, std::vector<qint32>{c.idCompra});
   EXPECT_EQ(filas("ComprasInventario WHERE idMovimiento = 41 AND Tipo = 0"), 1);
 
@@ -206,6 +211,8 @@ TEST_P(Compras, NotasDeCreditoGastosYDescuentosExcesivos) {
     EXPECT_EQ(compra("DescuentoAlTotal", c.idCompra), k.descuentoGuardado);
     EXPECT_EQ(compra("AlicuotaImpuesto", c.idCompra), 0);
     EXPECT_EQ(compra("CreditoFiscal", c.idCompra), 0);
+    // Nothing chosen leaves the accounting columns empty.
+    EXPECT_TRUE(valor(QStringLiteral("SELECT tcIdCuenta FROM Compras WHERE idCompra = %1").arg(c.idCompra)).isNull());
     EXPECT_EQ(c.DescuentoAlTotal, Monto::desdeDiezmilesimas(static_cast<qint64>(k.descuentoGuardado * 10000)));
     EXPECT_EQ(movimiento("Monto"), k.monto);
     EXPECT_EQ(movimiento("Debe"), k.debe);

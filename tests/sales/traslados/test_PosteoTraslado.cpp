@@ -170,7 +170,8 @@ TEST_P(Traslados, UnTrasladoRechazadoNoEscribeNada) {
     qint32 renglon;  // the line named
   } casos[] = {
       {"no lines", {}, 0},
-      {"more than the source holds", {renglon("S", "1"), renglon("A", "6")}, 2},
+      // A has moved when S is found short.
+      {"more than the source holds", {renglon("A", "1"), renglon("S", "3")}, 2},
       {"a row the source does not have", {renglon("S", "1", "TIENDA", "DEF")}, 1},
       {"the same warehouse", {renglon("A", "1", "DEF", "DEF")}, 1},
       {"no quantity", {renglon("A", "0")}, 1},

@@ -1,12 +1,18 @@
 // A supplier's document posted to payables or paid from the box, on each
 // engine: the stored row and the payable after it, the mode the user's
 // rights choose, and what a refusal or a failure at each step leaves
-// (nothing, and a header that adopted nothing).
+// (nothing, and a header that adopted nothing), and a station killed in
+// the middle of it.
 #include <gtest/gtest.h>
 
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
 #include <set>
 
 #include "EsquemaDePrueba.h"
@@ -343,6 +349,62 @@ TEST_P(Compras, UnFalloEnCadaPasoNoDejaNadaYElReintentoGuardaUnaSola) {
     EXPECT_EQ(filas(k.modo == 1 ? "MovimientoCuenta" : "MovimientoCaja"), 1);
     for (const char* t : {"ComprasInventario", "MovimientoCuenta_Impuestos", "MovimientoCuenta", "MovimientoCaja",
                           "Compras"})
+      sql((std::string("DELETE FROM ") + t).c_str());
+  }
+}
+
+// A station killed (kill -9) before each step of its posting leaves no
+// purchase and no payable; killed right after its commit, both are there.
+TEST_P(Compras, UnaEstacionMuertaEnCadaPasoDejaTodoONada) {
+  using P = PosteoCompra::Paso;
+  const struct {
+    const char* caso;
+    std::optional<P> paso;  // none: after the commit
+  } casos[] = {{"header", P::Encabezado}, {"taxes", P::Impuestos}, {"payable", P::Pago},
+               {"commit", P::Confirmar},  {"after the commit", std::nullopt}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      close(tubo[0]);
+      QSqlDatabase otra = base().abrirOtraConexion();
+      clsDB db;
+      db.Conexion(otra);
+      auto avisar = [&] {
+        const char r = 'y';
+        (void)!write(tubo[1], &r, 1);
+        pause();
+      };
+      PosteoCompra::Opciones o = o_;
+      o.fallar = [&](P p) {
+        if (c.paso && p == *c.paso) avisar();
+        return true;
+      };
+      RegistroCompra r = factura();
+      qint32 modo = 0, id = 0;
+      if (PosteoCompra(db, o).ValidarCompra(r, &impuestos_, true, true, false, modo, id)) avisar();
+      const char n = 'n';
+      (void)!write(tubo[1], &n, 1);
+      _exit(0);
+    }
+    close(tubo[1]);
+    char r = 0;
+    ASSERT_EQ(read(tubo[0], &r, 1), 1);
+    close(tubo[0]);
+    EXPECT_EQ(r, 'y');
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    const int hay = c.paso ? 0 : 1;
+    EXPECT_EQ(filas("Compras"), hay);
+    EXPECT_EQ(filas("ComprasInventario"), hay);
+    EXPECT_EQ(filas("MovimientoCuenta WHERE idCuenta = 'CXPAGAR' AND Debe = 98"), hay);
+    EXPECT_EQ(filas("MovimientoCuenta_Impuestos"), hay);
+    for (const char* t : {"ComprasInventario", "MovimientoCuenta_Impuestos", "MovimientoCuenta", "Compras"})
       sql((std::string("DELETE FROM ") + t).c_str());
   }
 }

@@ -25,6 +25,8 @@ class PosteoTraslado {
  public:
   // The named steps of the posting, in their order, for the failure hook.
   enum class Paso { Existencia, Encabezado, Renglones, Realizado, Estado, Confirmar };
+  // Postings the server undid, before the posting gives up.
+  static constexpr int kIntentos = 3;
 
   struct Opciones {
     ContextoAjusteSistema contexto = ContextoAjusteSistema::Actual();

@@ -338,6 +338,48 @@ TEST_P(Traslados, UnaEstacionMuertaEnCadaPasoDejaTodoONada) {
   }
 }
 
+// On the server, a station that crosses another one's locks is the one
+// undone when it has written less; the transfer then posts again by itself.
+TEST_P(Traslados, UnTrasladoDeshechoPorUnCruceSePublicaDeNuevo) {
+  if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "only a server undoes one of two crossing stations";
+  QSqlDatabase conexion = base().abrirOtraConexion();
+  {
+    clsDB otra;
+    otra.Conexion(conexion);
+    ASSERT_TRUE(otra.vBeginTrans());
+    // Heavier than the transfer, so that the server undoes the transfer.
+    for (int i = 0; i < 30; ++i)
+      ASSERT_TRUE(
+          otra.EjecutarSQL(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito) VALUES ('INV2', 'P%1')").arg(i)));
+    ASSERT_TRUE(otra.EjecutarSQL(
+        QStringLiteral("UPDATE Cantidades SET Cantidad = Cantidad WHERE idItem = 'S' AND idDeposito = 'DEF'")));
+    bool ok = false;
+    QString motivo;
+    std::thread estacion([&] {
+      RegistroTraslado e = encabezado();
+      PosteoTraslado p(db_, opciones_);
+      ok = p.ValidarTraslado(e, {renglon("A", "1"), renglon("S", "1")});
+      motivo = p.Motivo();
+    });
+    // The transfer holds A's rows and waits for S's; this one now wants A's.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    otra.EjecutarSQL(
+        QStringLiteral("UPDATE Cantidades SET Cantidad = Cantidad WHERE idItem = 'A' AND idDeposito = 'DEF'"), nullptr,
+        {.avisarError = false});
+    otra.vRollBackTrans();
+    estacion.join();
+    EXPECT_TRUE(ok) << motivo.toStdString();
+    otra.Conexion(QSqlDatabase());
+  }
+  const QString nombre = conexion.connectionName();
+  conexion.close();
+  conexion = QSqlDatabase();
+  QSqlDatabase::removeDatabase(nombre);
+  EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia")), 1);
+  EXPECT_EQ(stock("DEF", "A"), 4);
+  EXPECT_EQ(stock("TIENDA", "S"), 1);
+}
+
 TEST_P(Traslados, ElDepositoDeBloqueoSeCreaUnaVezConElCodigoLibre) {
   // "BLOQUEO" is an ordinary warehouse of another inventory.
   sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('INV2', 'BLOQUEO', 'Otro')"));

@@ -1,0 +1,78 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+#include "caja/SesionCaja.h"
+#include "compras/RegistroCompra.h"
+
+class clsDB;
+class IImpuestosCompra;
+
+// Stores a supplier's document in Compras and settles how it is paid: a
+// payable of the supplier (account "CXPAGAR") or cash leaving this
+// workstation's box. The mode is chosen, and the box read, before any
+// write; inside the transaction nothing is asked or shown, and on false the
+// caller shows Motivo() after the rollback. With its own transaction the
+// header adopts the new key only after the commit.
+class PosteoCompra {
+ public:
+  enum ModoPago : qint32 { Ninguno = 0, CuentasPorPagar = 1, Efectivo = 2 };
+  enum class Paso { Encabezado, Impuestos, Pago, Confirmar };
+  static constexpr qint32 kPermisoEfectivo = 613;
+  static constexpr qint32 kPermisoCuentasPorPagar = 614;
+
+  struct Opciones {
+    SesionCaja sesion;
+    QString inventario = QStringLiteral("DEF");
+    // The user's rights, checked silently. Unset: none.
+    std::function<bool(qint32 permiso)> permiso;
+    // Whether this workstation's box is open, read without cache. Unset:
+    // closed.
+    std::function<bool()> cajaAbierta;
+    // The payment mode question (default: payables); 0 when cancelled.
+    // Unset: payables.
+    std::function<qint32()> preguntarModo;
+    // The short name of a supplier's document kind, for the payable's
+    // concept. Unset: the kind's number.
+    std::function<QString(qint32 tipo)> nombreTipoDocumento;
+    // The cash payment: one movement leaving the box for the purchase, on
+    // the caller's connection and in the open transaction. Unset: not
+    // available in this installation.
+    std::function<bool(clsDB&, qint32 idCompra, const Monto& monto, const QString& documento, bool fiscal,
+                       QString& motivo)>
+        pagarEfectivo;
+    // The accounting plan and account the window's chooser picked, stored
+    // on the row; empty: none chosen.
+    QString ctIdPlan;
+    QString tcIdCuenta;
+    // Asked before each step; false makes it fail. Unset: none fails.
+    std::function<bool(Paso)> fallar;
+  };
+
+  PosteoCompra(clsDB& db, Opciones opciones);
+
+  // iniciarTransaccion false: runs inside the caller's transaction, which
+  // the caller rolls back on false. fiscal: the document carries tax (the
+  // tax object is then required). modoPago and idMovimientoCuenta are set
+  // on success.
+  bool ValidarCompra(RegistroCompra& encabezado, IImpuestosCompra* impuestos, bool iniciarTransaccion, bool fiscal,
+                     bool preguntarModoPago, qint32& modoPago, qint32& idMovimientoCuenta);
+
+  const QString& Motivo() const { return motivo_; }
+
+  static QString TextoSinPermisos();
+  static QString TextoCajaCerrada();
+  static QString TextoEfectivoNoDisponible();
+
+ private:
+  bool paso(Paso p);
+  bool fallo(const QString& motivo);
+  bool escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool fiscal, qint32 modo, qint32& idMovimiento);
+  QString concepto(const RegistroCompra& c) const;
+
+  clsDB& db_;
+  Opciones o_;
+  QString motivo_;
+};

@@ -1,0 +1,433 @@
+// A supplier's document posted to payables or paid from the box, on each
+// engine: the stored row and the payable after it, the mode the user's
+// rights choose, and what a refusal or a failure at each step leaves
+// (nothing, and a header that adopted nothing), and a station killed in
+// the middle of it.
+#include <gtest/gtest.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+#include <set>
+
+#include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
+#include "clsDB.h"
+#include "compras/IImpuestosCompra.h"
+#include "compras/PosteoCompra.h"
+
+namespace {
+
+// The purchase's taxes: a 16 tax total and 12 withheld; their rows are
+// written as the account movement's, or refused when told.
+class ImpuestosDePrueba : public IImpuestosCompra {
+ public:
+  bool fallarCompra = false;
+  bool fallarMovimiento = false;
+  std::vector<qint32> compras;
+  Monto TotalImpuestoGlobal() const override { return Monto::desdeDiezmilesimas(160000); }
+  Monto TotalRetenciones() const override { return Monto::desdeDiezmilesimas(120000); }
+  bool AgregarEnCompra(clsDB&, qint32 id) override {
+    if (fallarCompra) return false;
+    compras.push_back(id);
+    return true;
+  }
+  bool AgregarEnMovimiento(clsDB& db, qint32 id) override {
+    if (fallarMovimiento) return false;
+    return db.EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto, "
+                                              "BaseImponible, Impuesto, Alicuota) VALUES (?, 'IVA', '100', '16', '0.16')"),
+                               nullptr, {id});
+  }
+};
+
+struct Pago {
+  qint32 idCompra;
+  Monto monto;
+  QString documento;
+  bool fiscal;
+};
+
+class Compras : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    o_.sesion.idCompania = o_.sesion.idSedeCompania = QStringLiteral("DEF");
+    o_.sesion.usuario = QStringLiteral("COMPRAS");
+    o_.sesion.ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(9, 0)); };
+    o_.sesion.loteAbierto = [] { return 0; };
+    o_.permiso = [this](qint32 p) { return permisos_.count(p) > 0; };
+    o_.cajaAbierta = [this] { return cajaAbierta_; };
+    o_.preguntarModo = [this] {
+      ++preguntas_;
+      return respuesta_;
+    };
+    o_.nombreTipoDocumento = [](qint32 t) { return t == 1 ? QStringLiteral("FACT") : QStringLiteral("NC"); };
+    o_.pagarEfectivo = [this](clsDB& db, qint32 id, const Monto& m, const QString& doc, bool fiscal, QString& motivo) {
+      if (fallarPago_) {
+        motivo = QStringLiteral("sin caja");
+        return false;
+      }
+      pagos_.push_back({id, m, doc, fiscal});
+      // The box movement is written in the posting's transaction.
+      return db.EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, Monto, "
+                                                "idEntrada) VALUES ('DEF', 'PAGO', ?, ?)"),
+                                 nullptr, {QVariant::fromValue(m), id});
+    };
+  }
+  void sql(const char* s) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QString::fromUtf8(s))) << s << ": " << q.lastError().text().toStdString();
+  }
+  QVariant valor(const QString& s) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString() << ": " << q.lastError().text().toStdString();
+    return q.value(0);
+  }
+  qint32 filas(const char* desde) { return valor(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(desde)).toInt(); }
+  void nadaEscrito() {
+    EXPECT_EQ(filas("Compras"), 0);
+    EXPECT_EQ(filas("ComprasInventario"), 0);
+    EXPECT_EQ(filas("MovimientoCuenta"), 0);
+    EXPECT_EQ(filas("MovimientoCuenta_Impuestos"), 0);
+    EXPECT_EQ(filas("MovimientoCaja"), 0);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+  }
+  static RegistroCompra factura() {
+    RegistroCompra c;
+    c.idProveedor = QStringLiteral("P01");
+    c.FechaCreacion = QDateTime(QDate(2026, 6, 1), QTime(9, 0));
+    c.FechaFactura = QDateTime(QDate(2026, 5, 30), QTime(0, 0));
+    c.Vencimiento = QDateTime(QDate(2026, 7, 1), QTime(0, 0));
+    c.RealizadoPor = QStringLiteral("COMPRAS");
+    c.Descripcion = QStringLiteral("  COMPRA DE MERCANCIA ");
+    c.Documento = QStringLiteral("0012");
+    c.NumeroControl = QStringLiteral("00-55");
+    c.TipoDocumento = 1;
+    c.SubTotal = Monto::desdeDiezmilesimas(1000000);
+    c.Total = Monto::desdeDiezmilesimas(1160000);
+    c.AlicuotaImpuesto = Monto::desdeDiezmilesimas(1600);
+    c.CreditoFiscal = true;
+    c.DescuentoAlTotal = Monto::desdeDiezmilesimas(60000);
+    c.idEntrada = 41;
+    return c;
+  }
+  bool validar(RegistroCompra& c, bool fiscal = true, bool preguntar = true, bool propia = true) {
+    PosteoCompra p(db_, o_);
+    const bool ok = p.ValidarCompra(c, &impuestos_, propia, fiscal, preguntar, modo_, idMovimiento_);
+    motivo_ = p.Motivo();
+    return ok;
+  }
+  double compra(const char* columna, qint32 id) {
+    return valor(QStringLiteral("SELECT %1 FROM Compras WHERE idCompra = %2").arg(QLatin1String(columna)).arg(id))
+        .toDouble();
+  }
+  double movimiento(const char* columna) {
+    return valor(QStringLiteral("SELECT %1 FROM MovimientoCuenta WHERE idMovimientoCuenta = %2")
+                     .arg(QLatin1String(columna))
+                     .arg(idMovimiento_))
+        .toDouble();
+  }
+
+  PosteoCompra::Opciones o_;
+  ImpuestosDePrueba impuestos_;
+  std::set<qint32> permisos_{613, 614};
+  bool cajaAbierta_ = true;
+  qint32 respuesta_ = PosteoCompra::CuentasPorPagar;
+  int preguntas_ = 0;
+  bool fallarPago_ = false;
+  std::vector<Pago> pagos_;
+  qint32 modo_ = -1;
+  qint32 idMovimiento_ = 0;
+  QString motivo_;
+  MensajesGuionados mensajes_;
+};
+
+TEST_P(Compras, UnaFacturaConImpuestoQuedaComoDeudaDelProveedor) {
+  o_.ctIdPlan = QStringLiteral("PLAN1");
+  o_.tcIdCuenta = QStringLiteral("5.1.01");
+  RegistroCompra c = factura();
+  ASSERT_TRUE(validar(c)) << motivo_.toStdString();
+  ASSERT_GT(c.idCompra, 0);
+  EXPECT_EQ(modo_, PosteoCompra::CuentasPorPagar);
+  EXPECT_EQ(preguntas_, 1);
+  // The stored tax is the tax object's, not the window's.
+  EXPECT_EQ(compra("SubTotal", c.idCompra), 100);
+  EXPECT_EQ(compra("Impuesto", c.idCompra), 16);
+  EXPECT_EQ(compra("Total", c.idCompra), 116);
+  EXPECT_EQ(compra("DescuentoAlTotal", c.idCompra), 6);
+  EXPECT_EQ(compra("Fiscal", c.idCompra), 1);
+  EXPECT_EQ(compra("CreditoFiscal", c.idCompra), 1);
+  EXPECT_EQ(compra("idEntrada", c.idCompra), 41);
+  EXPECT_EQ(valor(QStringLiteral("SELECT tcIdCuenta FROM Compras")).toString(), QStringLiteral("5.1.01"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT ctIdPlan FROM Compras")).toString(), QStringLiteral("PLAN1"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Documento FROM Compras")).toString(), QStringLiteral("0012"));
+  EXPECT_EQ(impuestos_.compras, std::vector<qint32>{c.idCompra});
+  EXPECT_EQ(filas("ComprasInventario WHERE idMovimiento = 41 AND Tipo = 0"), 1);
+
+  // Owed: 116 - 6 discount - 12 withheld.
+  ASSERT_GT(idMovimiento_, 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT idCuenta FROM MovimientoCuenta")).toString(), QStringLiteral("CXPAGAR"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT idOrigenMovimientoCuenta FROM MovimientoCuenta")).toString(),
+            QStringLiteral("COMPRA"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Concepto FROM MovimientoCuenta")).toString(),
+            QStringLiteral("COMPRA DE MERCANCIA FACT 0012 Control: 00-55"));
+  EXPECT_EQ(movimiento("Monto"), -98);
+  EXPECT_EQ(movimiento("MontoBruto"), -94);
+  EXPECT_EQ(movimiento("Debe"), 98);
+  EXPECT_EQ(movimiento("Haber"), 0);
+  EXPECT_EQ(movimiento("TotalRetencionesIVA"), 12);
+  EXPECT_EQ(movimiento("idCompra"), c.idCompra);
+  EXPECT_EQ(movimiento("Valido"), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT idProveedor FROM MovimientoCuenta")).toString(), QStringLiteral("P01"));
+  // A purchase keeps the supplier's due date.
+  EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento FROM MovimientoCuenta")).toDateTime().date(), QDate(2026, 7, 1));
+  EXPECT_EQ(filas("MovimientoCuenta_Impuestos"), 1);
+  EXPECT_EQ(filas("MovimientoCaja"), 0);
+}
+
+TEST_P(Compras, NotasDeCreditoGastosYDescuentosExcesivos) {
+  const struct {
+    const char* caso;
+    bool fiscal;
+    qint64 subtotal, total, descuento;  // ten-thousandths
+    // What is stored and owed.
+    double impuesto, totalGuardado, descuentoGuardado, monto, debe, haber;
+    const char* origen;
+    int tipoVinculo;
+  } casos[] = {
+      {"a credit note without tax", false, -500000, -580000, 0, 0, -50, 0, 50, 0, 50, "NCCOMPRA", 1},
+      {"an expense without tax", false, 1000000, 1160000, 0, 0, 100, 0, -100, 100, 0, "COMPRA", 0},
+      {"a discount larger than the document", false, 1000000, 1000000, 1500000, 0, 100, 100, 0, 0, 0, "COMPRA", 0},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    RegistroCompra c = factura();
+    c.SubTotal = Monto::desdeDiezmilesimas(k.subtotal);
+    c.Total = Monto::desdeDiezmilesimas(k.total);
+    c.DescuentoAlTotal = Monto::desdeDiezmilesimas(k.descuento);
+    ASSERT_TRUE(validar(c, k.fiscal)) << motivo_.toStdString();
+    EXPECT_EQ(compra("Impuesto", c.idCompra), k.impuesto);
+    EXPECT_EQ(compra("Total", c.idCompra), k.totalGuardado);
+    EXPECT_EQ(compra("DescuentoAlTotal", c.idCompra), k.descuentoGuardado);
+    EXPECT_EQ(compra("AlicuotaImpuesto", c.idCompra), 0);
+    EXPECT_EQ(compra("CreditoFiscal", c.idCompra), 0);
+    // Nothing chosen leaves the accounting columns empty.
+    EXPECT_TRUE(valor(QStringLiteral("SELECT tcIdCuenta FROM Compras WHERE idCompra = %1").arg(c.idCompra)).isNull());
+    EXPECT_EQ(c.DescuentoAlTotal, Monto::desdeDiezmilesimas(static_cast<qint64>(k.descuentoGuardado * 10000)));
+    EXPECT_EQ(movimiento("Monto"), k.monto);
+    EXPECT_EQ(movimiento("Debe"), k.debe);
+    EXPECT_EQ(movimiento("Haber"), k.haber);
+    EXPECT_EQ(movimiento("TotalRetencionesIVA"), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT idOrigenMovimientoCuenta FROM MovimientoCuenta WHERE idMovimientoCuenta = "
+                                   "%1")
+                        .arg(idMovimiento_))
+                  .toString(),
+              QString::fromLatin1(k.origen));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Tipo FROM ComprasInventario WHERE idCompra = %1").arg(c.idCompra)).toInt(),
+              k.tipoVinculo);
+  }
+  EXPECT_TRUE(impuestos_.compras.empty());
+  EXPECT_EQ(filas("MovimientoCuenta_Impuestos"), 0);
+}
+
+TEST_P(Compras, ElModoDePagoSaleDeLosPermisos) {
+  const struct {
+    const char* caso;
+    std::set<qint32> permisos;
+    bool preguntar, importacion;
+    qint32 respuesta;
+    bool ok;
+    qint32 modo;
+    int preguntas;
+  } casos[] = {
+      {"cash right only", {613}, true, false, 1, true, PosteoCompra::Efectivo, 0},
+      {"payables right only", {614}, true, false, 2, true, PosteoCompra::CuentasPorPagar, 0},
+      {"both, the user picks cash", {613, 614}, true, false, 2, true, PosteoCompra::Efectivo, 1},
+      {"both, not to be asked", {613, 614}, false, false, 2, true, PosteoCompra::CuentasPorPagar, 0},
+      {"both, an import is never asked", {613, 614}, true, true, 2, true, PosteoCompra::CuentasPorPagar, 0},
+      {"both, the question cancelled", {613, 614}, true, false, 0, false, -1, 1},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    permisos_ = k.permisos;
+    respuesta_ = k.respuesta;
+    preguntas_ = 0;
+    pagos_.clear();
+    modo_ = -1;
+    sql("DELETE FROM MovimientoCaja");
+    sql("DELETE FROM MovimientoCuenta");
+    RegistroCompra c = factura();
+    c.OrigenCompra = k.importacion;
+    EXPECT_EQ(validar(c, true, k.preguntar), k.ok) << motivo_.toStdString();
+    EXPECT_EQ(modo_, k.modo);
+    EXPECT_EQ(preguntas_, k.preguntas);
+    if (k.modo == PosteoCompra::Efectivo) {
+      ASSERT_EQ(pagos_.size(), 1u);
+      EXPECT_EQ(pagos_[0].idCompra, c.idCompra);
+      EXPECT_EQ(pagos_[0].monto, Monto::desdeDiezmilesimas(-1100000));
+      EXPECT_EQ(pagos_[0].documento, QStringLiteral("0012"));
+      EXPECT_EQ(filas("MovimientoCaja"), 1);
+      EXPECT_EQ(filas("MovimientoCuenta"), 0);
+    } else {
+      EXPECT_TRUE(pagos_.empty());
+      EXPECT_EQ(filas("MovimientoCuenta"), k.ok ? 1 : 0);
+    }
+  }
+  // Cash without a tax carries no document number.
+  permisos_ = {613};
+  pagos_.clear();
+  RegistroCompra c = factura();
+  ASSERT_TRUE(validar(c, false)) << motivo_.toStdString();
+  ASSERT_EQ(pagos_.size(), 1u);
+  EXPECT_TRUE(pagos_[0].documento.isEmpty());
+  EXPECT_EQ(pagos_[0].monto, Monto::desdeDiezmilesimas(-940000));
+}
+
+TEST_P(Compras, SinPermisoOConLaCajaCerradaNoSeEscribeNada) {
+  const struct {
+    const char* caso;
+    std::set<qint32> permisos;
+    bool caja;
+    QString motivo;
+  } casos[] = {
+      {"neither right", {}, true, PosteoCompra::TextoSinPermisos()},
+      {"cash with the box closed", {613}, false, PosteoCompra::TextoCajaCerrada()},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    permisos_ = k.permisos;
+    cajaAbierta_ = k.caja;
+    RegistroCompra c = factura();
+    EXPECT_FALSE(validar(c));
+    EXPECT_EQ(motivo_, k.motivo);
+    EXPECT_EQ(c.idCompra, 0);
+    EXPECT_TRUE(pagos_.empty());
+    nadaEscrito();
+  }
+}
+
+TEST_P(Compras, UnFalloEnCadaPasoNoDejaNadaYElReintentoGuardaUnaSola) {
+  using P = PosteoCompra::Paso;
+  const struct {
+    const char* caso;
+    qint32 modo;
+    std::function<void(PosteoCompra::Opciones&)> preparar;
+  } casos[] = {
+      {"header", 1, [](PosteoCompra::Opciones& o) { o.fallar = [](P p) { return p != P::Encabezado; }; }},
+      {"tax step", 1, [](PosteoCompra::Opciones& o) { o.fallar = [](P p) { return p != P::Impuestos; }; }},
+      {"tax rows", 1, [this](PosteoCompra::Opciones&) { impuestos_.fallarCompra = true; }},
+      {"payment step", 1, [](PosteoCompra::Opciones& o) { o.fallar = [](P p) { return p != P::Pago; }; }},
+      {"payable's tax rows", 1, [this](PosteoCompra::Opciones&) { impuestos_.fallarMovimiento = true; }},
+      {"cash movement", 2, [this](PosteoCompra::Opciones&) { fallarPago_ = true; }},
+      {"commit", 1, [](PosteoCompra::Opciones& o) { o.fallar = [](P p) { return p != P::Confirmar; }; }},
+  };
+  const PosteoCompra::Opciones base = o_;
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    respuesta_ = k.modo;
+    o_ = base;
+    k.preparar(o_);
+    RegistroCompra c = factura();
+    EXPECT_FALSE(validar(c));
+    EXPECT_FALSE(motivo_.isEmpty());
+    EXPECT_EQ(c.idCompra, 0);
+    EXPECT_EQ(c.DescuentoAlTotal, Monto::desdeDiezmilesimas(60000));
+    nadaEscrito();
+    // The same header again with nothing failing: one purchase.
+    o_ = base;
+    impuestos_.fallarCompra = impuestos_.fallarMovimiento = false;
+    fallarPago_ = false;
+    pagos_.clear();
+    ASSERT_TRUE(validar(c)) << motivo_.toStdString();
+    EXPECT_EQ(filas("Compras"), 1);
+    EXPECT_EQ(filas(k.modo == 1 ? "MovimientoCuenta" : "MovimientoCaja"), 1);
+    for (const char* t : {"ComprasInventario", "MovimientoCuenta_Impuestos", "MovimientoCuenta", "MovimientoCaja",
+                          "Compras"})
+      sql((std::string("DELETE FROM ") + t).c_str());
+  }
+}
+
+// A station killed (kill -9) before each step of its posting leaves no
+// purchase and no payable; killed right after its commit, both are there.
+TEST_P(Compras, UnaEstacionMuertaEnCadaPasoDejaTodoONada) {
+  using P = PosteoCompra::Paso;
+  const struct {
+    const char* caso;
+    std::optional<P> paso;  // none: after the commit
+  } casos[] = {{"header", P::Encabezado}, {"taxes", P::Impuestos}, {"payable", P::Pago},
+               {"commit", P::Confirmar},  {"after the commit", std::nullopt}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      close(tubo[0]);
+      QSqlDatabase otra = base().abrirOtraConexion();
+      clsDB db;
+      db.Conexion(otra);
+      auto avisar = [&] {
+        const char r = 'y';
+        (void)!write(tubo[1], &r, 1);
+        pause();
+      };
+      PosteoCompra::Opciones o = o_;
+      o.fallar = [&](P p) {
+        if (c.paso && p == *c.paso) avisar();
+        return true;
+      };
+      RegistroCompra r = factura();
+      qint32 modo = 0, id = 0;
+      if (PosteoCompra(db, o).ValidarCompra(r, &impuestos_, true, true, false, modo, id)) avisar();
+      const char n = 'n';
+      (void)!write(tubo[1], &n, 1);
+      _exit(0);
+    }
+    close(tubo[1]);
+    char r = 0;
+    ASSERT_EQ(read(tubo[0], &r, 1), 1);
+    close(tubo[0]);
+    EXPECT_EQ(r, 'y');
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    const int hay = c.paso ? 0 : 1;
+    EXPECT_EQ(filas("Compras"), hay);
+    EXPECT_EQ(filas("ComprasInventario"), hay);
+    EXPECT_EQ(filas("MovimientoCuenta WHERE idCuenta = 'CXPAGAR' AND Debe = 98"), hay);
+    EXPECT_EQ(filas("MovimientoCuenta_Impuestos"), hay);
+    for (const char* t : {"ComprasInventario", "MovimientoCuenta_Impuestos", "MovimientoCuenta", "Compras"})
+      sql((std::string("DELETE FROM ") + t).c_str());
+  }
+}
+
+TEST_P(Compras, EnLaTransaccionDelLlamadorSuRetrocesoLoDeshaceTodo) {
+  ASSERT_TRUE(db_.vBeginTrans());
+  RegistroCompra c = factura();
+  ASSERT_TRUE(validar(c, true, false, false)) << motivo_.toStdString();
+  EXPECT_GT(c.idCompra, 0);
+  EXPECT_EQ(db_.NivelTransaccion(), 1);
+  db_.vRollBackTrans();
+  nadaEscrito();
+}
+
+TEST_P(Compras, ElVinculoConLaEntradaQueFallaNoDetieneLaCompra) {
+  // The link's table refuses the row; the purchase goes on.
+  sql("DROP TABLE ComprasInventario");
+  RegistroCompra c = factura();
+  ASSERT_TRUE(validar(c)) << motivo_.toStdString();
+  EXPECT_EQ(filas("Compras"), 1);
+  EXPECT_EQ(filas("MovimientoCuenta"), 1);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(Compras);

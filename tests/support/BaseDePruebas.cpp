@@ -3,12 +3,16 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <mutex>
 
 #include "ServidorMariaDB.h"
 
 namespace {
 
 std::atomic<int> contadorConexiones{0};
+// Tests of two stations open their second connections from their own
+// threads: the list of connections to close is shared by them.
+std::mutex mutexConexiones;
 
 bool ejecutar(QSqlDatabase& db, const QString& sql, QString* error) {
   QSqlQuery q(db);
@@ -56,7 +60,10 @@ QSqlDatabase BaseDePruebas::abrirOtraConexion() {
 }
 
 QSqlDatabase BaseDePruebas::conectar(const QString& nombre) {
-  conexiones_ << nombre;
+  {
+    const std::lock_guard<std::mutex> cerrojo(mutexConexiones);
+    conexiones_ << nombre;
+  }
   if (motor_ == MotorPrueba::SQLite) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
     db.setDatabaseName(archivoSQLite_);

@@ -57,12 +57,13 @@ bool EmisionFiscalVenta::DocumentoPendiente(qint32 idVenta, qint32 tipo) {
   return LeerPendiente(idVenta, tipo, d);
 }
 
-bool EmisionFiscalVenta::LeerPendiente(qint32 idVenta, qint32 tipo, IRegistroDocumentoFiscal::Documento& d) {
+bool EmisionFiscalVenta::LeerPendiente(qint32 idVenta, qint32 tipo, IRegistroDocumentoFiscal::Documento& d,
+                                       qint32* antes) {
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT NumeroFiscal, SerialIF, UltimoZ, UsarFecha, Fecha, RutaArchivoBinario, "
-                                       "ClaseArchivoBinario, RequiereTimbrado FROM DocumentosFiscalesPendientes "
-                                       "WHERE idVenta = ? AND Tipo = ?"),
+                                       "ClaseArchivoBinario, RequiereTimbrado, UltimoImpresoAntes "
+                                       "FROM DocumentosFiscalesPendientes WHERE idVenta = ? AND Tipo = ?"),
                         {idVenta, tipo}, {.avisarError = false}) ||
       rs.Eof())
     return false;
@@ -77,20 +78,69 @@ bool EmisionFiscalVenta::LeerPendiente(qint32 idVenta, qint32 tipo, IRegistroDoc
   d.RutaArchivoBinario = rs.Texto(QStringLiteral("RutaArchivoBinario"));
   d.ClaseArchivoBinario = rs.Texto(QStringLiteral("ClaseArchivoBinario"));
   d.RequiereTimbrado = rs.Logico(QStringLiteral("RequiereTimbrado"));
+  if (antes)
+    *antes = rs.EsNulo(QStringLiteral("UltimoImpresoAntes")) ? -1 : rs.Entero(QStringLiteral("UltimoImpresoAntes"));
   return true;
 }
 
-bool EmisionFiscalVenta::GuardarPendiente(const IRegistroDocumentoFiscal::Documento& d) {
+bool EmisionFiscalVenta::TomarPendiente(qint32 idVenta, qint32 tipo, const QString& serial, qint32 antes) {
   return db_.EjecutarSQLParam(
       QStringLiteral("INSERT INTO DocumentosFiscalesPendientes (idVenta, Tipo, NumeroFiscal, SerialIF, UltimoZ, "
-                     "UsarFecha, Fecha, RutaArchivoBinario, ClaseArchivoBinario, RequiereTimbrado) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     "UsarFecha, RequiereTimbrado, UltimoImpresoAntes) VALUES (?, ?, -1, ?, 0, 0, 0, ?)"),
       nullptr,
-      {d.idVenta, d.Tipo, d.NumeroFiscal, TextoONulo(d.SerialImpresora), d.UltimoZ, d.UsarFecha ? 1 : 0,
-       d.Fecha.isValid() ? QVariant(d.Fecha) : QVariant(QMetaType(QMetaType::QDateTime)),
-       TextoONulo(d.RutaArchivoBinario), TextoONulo(d.ClaseArchivoBinario), d.RequiereTimbrado ? 1 : 0},
+      {idVenta, tipo, TextoONulo(serial), antes >= 0 ? QVariant(antes) : QVariant(QMetaType(QMetaType::Int))},
       {.avisarError = false});
 }
+
+bool EmisionFiscalVenta::CompletarPendiente(const IRegistroDocumentoFiscal::Documento& d) {
+  qint32 n = 0;
+  return db_.EjecutarSQLParam(
+             QStringLiteral("UPDATE DocumentosFiscalesPendientes SET NumeroFiscal = ?, SerialIF = ?, UltimoZ = ?, "
+                            "UsarFecha = ?, Fecha = ?, RutaArchivoBinario = ?, ClaseArchivoBinario = ?, "
+                            "RequiereTimbrado = ? WHERE idVenta = ? AND Tipo = ?"),
+             &n,
+             {d.NumeroFiscal, TextoONulo(d.SerialImpresora), d.UltimoZ, d.UsarFecha ? 1 : 0,
+              d.Fecha.isValid() ? QVariant(d.Fecha) : QVariant(QMetaType(QMetaType::QDateTime)),
+              TextoONulo(d.RutaArchivoBinario), TextoONulo(d.ClaseArchivoBinario), d.RequiereTimbrado ? 1 : 0,
+              d.idVenta, d.Tipo},
+             {.avisarError = false}) &&
+         n == 1;
+}
+
+void EmisionFiscalVenta::SoltarPendiente(qint32 idVenta, qint32 tipo) {
+  db_.EjecutarSQLParam(
+      QStringLiteral("DELETE FROM DocumentosFiscalesPendientes WHERE idVenta = ? AND Tipo = ? AND NumeroFiscal = -1"),
+      nullptr, {idVenta, tipo}, {.avisarError = false});
+}
+
+bool EmisionFiscalVenta::AsignarNumeroPendiente(IRegistroDocumentoFiscal::Documento& d, qint32 numero) {
+  CorrelativosIF correlativos(db_);
+  d.NumeroFiscal = numero;
+  qint32 n = 0;
+  const bool ok = db_.vBeginTrans() &&
+                  db_.EjecutarSQLParam(QStringLiteral("UPDATE DocumentosFiscalesPendientes SET NumeroFiscal = ? "
+                                                      "WHERE idVenta = ? AND Tipo = ? AND NumeroFiscal = -1"),
+                                       &n, {numero, d.idVenta, d.Tipo}, {.avisarError = false}) &&
+                  n == 1 && correlativos.Guardar(d.SerialImpresora, d.Tipo, numero) && db_.vCommitTrans(false);
+  if (!ok && db_.NivelTransaccion() > 0) db_.vRollBackTrans();
+  return ok;
+}
+
+bool EmisionFiscalVenta::RegistrarPendiente(const IRegistroDocumentoFiscal::Documento& d) {
+  numero_ = d.NumeroFiscal;
+  QString motivo;
+  if (Registrar(d, motivo)) {
+    estado_ = Estado::Registrado;
+    return true;
+  }
+  estado_ = Estado::ImpresoSinRegistrar;
+  Avisar(QStringLiteral("El documento fiscal %1 fue impreso pero no se pudo registrar.\n%2\n"
+                        "Queda pendiente: al reintentar se registra sin imprimirlo de nuevo.")
+             .arg(d.NumeroFiscal)
+             .arg(motivo));
+  return false;
+}
+
 
 bool EmisionFiscalVenta::Registrar(const IRegistroDocumentoFiscal::Documento& d, QString& motivo) {
   for (int intento = 1; intento <= kIntentosRegistro; ++intento) {
@@ -151,18 +201,11 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
     return true;
   }
 
-  // Printed before and not registered: register it, never print again.
   IRegistroDocumentoFiscal::Documento doc;
-  if (LeerPendiente(idVenta, tipo, doc)) {
-    numero_ = doc.NumeroFiscal;
-    QString motivo;
-    if (Registrar(doc, motivo)) {
-      estado_ = Estado::Registrado;
-      return true;
-    }
-    estado_ = Estado::ImpresoSinRegistrar;
-    return false;
-  }
+  qint32 antes = -1;
+  const bool hayPendiente = LeerPendiente(idVenta, tipo, doc, &antes);
+  // Printed before and not registered: register it, never print again.
+  if (hayPendiente && doc.NumeroFiscal >= 0) return RegistrarPendiente(doc);
 
   if (tipoImpresora != -1) {
     if (!DescuentoGlobal.esCero() && impresora.PermiteDescuentoGlobal() != std::optional<bool>(true)) {
@@ -182,14 +225,41 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
     return true;
   }
 
-  // The printer's memory first: a number beyond the stored counter is a
-  // print whose record was lost.
   CorrelativosIF correlativos(db_);
   const QString serial = impresora.NumeroSerialImpresora();
-  if (!serial.trimmed().isEmpty()) {
-    const std::optional<qint32> ultimoImpreso = impresora.UltimoNumeroImpreso(tipo);
+  const std::optional<qint32> ultimoImpreso =
+      serial.trimmed().isEmpty() ? std::nullopt : impresora.UltimoNumeroImpreso(tipo);
+
+  if (hayPendiente) {
+    // Taken for printing and never told: another station's printer, or
+    // this one's whose memory says whether it printed.
+    if (doc.SerialImpresora != serial) {
+      Avisar(QStringLiteral("Esta venta se está imprimiendo en la impresora fiscal %1.").arg(doc.SerialImpresora));
+      Abortar = true;
+      return true;
+    }
+    if (!ultimoImpreso || antes < 0) {
+      estado_ = Estado::ImpresoSinRegistrar;
+      Avisar(QStringLiteral("No se sabe si el documento de esta venta se imprimió en la impresora fiscal %1.\n"
+                            "Verifique la impresora antes de imprimirlo de nuevo.")
+                 .arg(serial));
+      Abortar = true;
+      return false;
+    }
+    // The first document after it was taken is this sale's.
+    if (*ultimoImpreso > antes) {
+      if (!AsignarNumeroPendiente(doc, antes + 1)) {
+        estado_ = Estado::ImpresoSinRegistrar;
+        return false;
+      }
+      return RegistrarPendiente(doc);
+    }
+  } else if (ultimoImpreso) {
+    // The printer's memory first: a number beyond the stored counter is a
+    // print whose record was lost.
     qint32 guardado = -1;
-    if (ultimoImpreso && correlativos.Numero(serial, tipo, guardado) && guardado >= 0 && *ultimoImpreso > guardado) {
+    if (!correlativos.Numero(serial, tipo, guardado)) return false;
+    if (guardado >= 0 && *ultimoImpreso > guardado) {
       numero_ = *ultimoImpreso;
       const QString texto = QStringLiteral(
                                 "La impresora fiscal %1 tiene impreso el documento %2, que no fue registrado.\n"
@@ -207,27 +277,27 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
         doc = {};
         doc.idVenta = idVenta;
         doc.Tipo = tipo;
-        doc.NumeroFiscal = *ultimoImpreso;
         doc.SerialImpresora = serial;
-        QString motivo;
-        const bool guardadoPendiente = db_.vBeginTrans() && GuardarPendiente(doc) &&
-                                       correlativos.Guardar(serial, tipo, *ultimoImpreso) && db_.vCommitTrans(false);
-        if (!guardadoPendiente) {
-          if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
+        if (!TomarPendiente(idVenta, tipo, serial, -1) || !AsignarNumeroPendiente(doc, *ultimoImpreso)) {
+          SoltarPendiente(idVenta, tipo);
           estado_ = Estado::ImpresoSinRegistrar;
           return false;
         }
-        if (Registrar(doc, motivo)) {
-          estado_ = Estado::Registrado;
-          return true;
-        }
-        estado_ = Estado::ImpresoSinRegistrar;
-        return false;
+        return RegistrarPendiente(doc);
       }
       // Another document's: the counter catches up and this one prints.
       if (!correlativos.Guardar(serial, tipo, *ultimoImpreso)) return false;
       numero_ = -1;
     }
+  }
+
+  // Taken before printing: a second station finds it and does not print.
+  if (!hayPendiente && !TomarPendiente(idVenta, tipo, serial, ultimoImpreso.value_or(-1))) {
+    IRegistroDocumentoFiscal::Documento otro;
+    const QString donde = LeerPendiente(idVenta, tipo, otro) ? otro.SerialImpresora : QString();
+    Avisar(QStringLiteral("Esta venta se está imprimiendo en la impresora fiscal %1.").arg(donde));
+    Abortar = true;
+    return true;
   }
 
   IImpresoraFiscalVenta::Pedido pedido;
@@ -246,6 +316,7 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
   const IImpresoraFiscalVenta::Resultado r = impresora.Imprimir(pedido);
 
   if (!r.ImpresionFiscalOK) {
+    SoltarPendiente(idVenta, tipo);
     estado_ = Estado::NoImpreso;
     if (!impresora.CorrelativoAutomatico(tipo))
       correlativos.MarcarSolicitarProximo(r.NumeroSerialImpresora.isEmpty() ? serial : r.NumeroSerialImpresora,
@@ -254,9 +325,11 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
     return false;
   }
   estado_ = Estado::SinRegistrar;
-  if (r.FacturaSkipped) return true;
-  // The queue server registers what it prints.
-  if ((impresora.Compartir() && !r.ServidorCola) || tipoImpresora == -1) return true;
+  // Skipped, or left to the queue server, which registers what it prints.
+  if (r.FacturaSkipped || (impresora.Compartir() && !r.ServidorCola) || tipoImpresora == -1) {
+    SoltarPendiente(idVenta, tipo);
+    return true;
+  }
 
   qint32 numero = r.NumeroCF;
   doc = {};
@@ -270,7 +343,8 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
   doc.ClaseArchivoBinario = r.ClaseArchivoBinario;
   doc.RequiereTimbrado = r.RequiereTimbrado;
 
-  // Kept pending before anything else, so that no retry prints it again.
+  // The number kept with the pending row before anything else, so that no
+  // retry prints it again.
   bool guardado = db_.vBeginTrans();
   if (guardado && numero < 0) {
     RegistroServicios::obtener<ServiciosSeguridad>()->RegistrarEvento(
@@ -282,22 +356,11 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
     guardado = correlativos.Guardar(r.NumeroSerialImpresora, tipo, numero);
   }
   doc.NumeroFiscal = numero;
-  numero_ = numero;
-  if (guardado) guardado = GuardarPendiente(doc) && db_.vCommitTrans(false);
+  if (guardado) guardado = CompletarPendiente(doc) && db_.vCommitTrans(false);
   if (!guardado && db_.NivelTransaccion() > 0) db_.vRollBackTrans();
-
-  QString motivo;
-  if (Registrar(doc, motivo)) {
-    estado_ = Estado::Registrado;
-    return true;
-  }
-  estado_ = Estado::ImpresoSinRegistrar;
-  Avisar(QStringLiteral("El documento fiscal %1 fue impreso pero no se pudo registrar.\n%2\n"
-                        "Queda pendiente: al reintentar se registra sin imprimirlo de nuevo.")
-             .arg(numero)
-             .arg(motivo));
-  return false;
+  return RegistrarPendiente(doc);
 }
+
 
 bool EmisionFiscalVenta::VentaAnuladaSinNotaCredito(qint32 idVenta) {
   bool exito = false;

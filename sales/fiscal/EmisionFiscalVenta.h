@@ -15,12 +15,15 @@ class clsRenglonFactura;
 class EntornoVenta;
 
 // Issues a saved sale on the fiscal printer and registers the printed
-// document. A document is never printed twice: as soon as the printer has
-// printed, the document is kept pending (DocumentosFiscalesPendientes)
-// until the transaction that registers it removes it, and a retry of a
-// pending one only registers. Before printing, the printer's last number is
-// compared with its stored counter, so a print whose record was lost (a
-// killed program) is found instead of printed again.
+// document. A document is never printed twice: before printing the sale is
+// taken (a DocumentosFiscalesPendientes row, which a second station cannot
+// take too), as soon as the printer has printed the row gets the number,
+// and the transaction that registers the document removes it; a retry of a
+// pending one only registers. The printer's last number is read first: a
+// taken sale whose print outcome was lost (a killed program) is printed
+// when the printer's memory shows nothing after it, registered when it
+// does; a number beyond the stored counter with nothing taken is asked
+// about instead of printed over.
 class EmisionFiscalVenta {
  public:
   enum class Estado {
@@ -80,8 +83,20 @@ class EmisionFiscalVenta {
 
  private:
   bool YaEmitido(qint32 idVenta, qint32 tipo);
-  bool GuardarPendiente(const IRegistroDocumentoFiscal::Documento& d);
-  bool LeerPendiente(qint32 idVenta, qint32 tipo, IRegistroDocumentoFiscal::Documento& d);
+  // The pending row of the sale and kind; NumeroFiscal -1 while taken for
+  // printing, antes the printer's last number when it was taken (-1 unknown).
+  bool LeerPendiente(qint32 idVenta, qint32 tipo, IRegistroDocumentoFiscal::Documento& d, qint32* antes = nullptr);
+  // Taken before printing; false when another station holds it.
+  bool TomarPendiente(qint32 idVenta, qint32 tipo, const QString& serial, qint32 antes);
+  // The print's outcome written into the taken row.
+  bool CompletarPendiente(const IRegistroDocumentoFiscal::Documento& d);
+  // Let go of a row taken for a print that did not happen.
+  void SoltarPendiente(qint32 idVenta, qint32 tipo);
+  // A taken row's document found in the printer's memory: its number, and
+  // the printer's counter with it.
+  bool AsignarNumeroPendiente(IRegistroDocumentoFiscal::Documento& d, qint32 numero);
+  // Registers a pending document; told as pending when it fails.
+  bool RegistrarPendiente(const IRegistroDocumentoFiscal::Documento& d);
   // At most five attempts, each in one transaction with the removal of the
   // pending row.
   bool Registrar(const IRegistroDocumentoFiscal::Documento& d, QString& motivo);

@@ -299,6 +299,15 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
     Abortar = true;
     return true;
   }
+  // Checked again once taken: a station that registered the document
+  // between the first check and the taking let go of its row in the same
+  // transaction, so its document is seen now.
+  if (!hayPendiente && YaEmitido(idVenta, tipo)) {
+    SoltarPendiente(idVenta, tipo);
+    Avisar(QStringLiteral("Esta venta ya tiene un documento fiscal emitido. No se permite reimpresión."));
+    Abortar = true;
+    return true;
+  }
 
   IImpresoraFiscalVenta::Pedido pedido;
   pedido.Encabezado = Encabezado;

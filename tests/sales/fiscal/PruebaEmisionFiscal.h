@@ -44,6 +44,9 @@ class ImpresoraGrabada : public IImpresoraFiscalVenta {
   qint32 ultimo = 100;
   bool sabeUltimo = true;
   bool daNumero = true;
+  QString serial = QStringLiteral("IF-01");
+  // Runs once the printer has printed, before it answers.
+  std::function<void()> alImprimir;
 
   qint32 Tipo() override { return tipo; }
   bool Compartir() override { return compartida; }
@@ -51,7 +54,7 @@ class ImpresoraGrabada : public IImpresoraFiscalVenta {
   bool SoportaDevolucionMontoCero() override { return tipo == 1; }
   bool SoportaCambioMercancia() override { return true; }
   bool CorrelativoAutomatico(qint32) override { return automatico; }
-  QString NumeroSerialImpresora() override { return QStringLiteral("IF-01"); }
+  QString NumeroSerialImpresora() override { return serial; }
   std::optional<qint32> UltimoNumeroImpreso(qint32) override {
     return sabeUltimo ? std::optional<qint32>(ultimo) : std::nullopt;
   }
@@ -60,7 +63,7 @@ class ImpresoraGrabada : public IImpresoraFiscalVenta {
     impresos.push_back(p);
     const Salida s = impresos.size() <= salidas.size() ? salidas[impresos.size() - 1] : Imprime;
     Resultado r;
-    r.NumeroSerialImpresora = QStringLiteral("IF-01");
+    r.NumeroSerialImpresora = serial;
     r.UltimoZ = 7;
     if (s == Falla) return r;
     r.ImpresionFiscalOK = true;
@@ -69,6 +72,7 @@ class ImpresoraGrabada : public IImpresoraFiscalVenta {
       ++ultimo;
       r.NumeroCF = daNumero ? ultimo : -1;
     }
+    if (alImprimir) alImprimir();
     return r;
   }
 };

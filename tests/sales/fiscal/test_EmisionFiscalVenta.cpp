@@ -342,6 +342,36 @@ TEST_P(EmisionFiscal, SinNumeroDeLaImpresoraSeTomaDelContadorOSePregunta) {
   }
 }
 
+// Until the printer drivers and the issued documents are installed, their
+// fallbacks: no printer prints nothing and stops; no registration keeps
+// the printed document pending.
+TEST_P(EmisionFiscal, SinImpresoraNiRegistroInstaladosNadaSePierde) {
+  {
+    SCOPED_TRACE("sin impresora");
+    EmisionFiscalVenta e(db_, entorno_);
+    e.Esperar = [](int) {};
+    bool abortar = false;
+    EXPECT_FALSE(intento(e, abortar));
+    EXPECT_TRUE(abortar);
+    ASSERT_EQ(guion_.preguntas().size(), 1u);
+    EXPECT_TRUE(guion_.preguntas()[0].texto.contains(QStringLiteral("no está disponible")));
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(documentos(), 0);
+  }
+  {
+    SCOPED_TRACE("sin registro");
+    EmisionFiscalVenta e(db_, entorno_, impresora_);
+    e.Esperar = [](int) {};
+    e.RegistrarMensaje = [](int, const QString&) {};
+    bool abortar = false;
+    EXPECT_FALSE(intento(e, abortar));
+    EXPECT_EQ(e.UltimoEstado(), Estado::ImpresoSinRegistrar);
+    EXPECT_EQ(impresora_->impresos.size(), 1u);
+    EXPECT_EQ(pendientes(), 1);
+    EXPECT_EQ(documentos(), 0);
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(EmisionFiscal);

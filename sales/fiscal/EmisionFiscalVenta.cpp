@@ -372,17 +372,16 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
 
 
 bool EmisionFiscalVenta::VentaAnuladaSinNotaCredito(qint32 idVenta) {
-  bool exito = false;
-  if (!db_.HayRegistrosSQL(QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = %1 AND Anulado = %2")
-                               .arg(idVenta)
-                               .arg(db_.Sintaxis().sTrue()),
-                           &exito) ||
-      !exito)
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = ? AND Anulado = ?"),
+                        {idVenta, true}, {.avisarError = false}) ||
+      rs.Eof())
     return false;
-  const bool tiene = db_.HayRegistrosSQL(
-      QStringLiteral("SELECT idFactura FROM Documentos WHERE idVenta = %1 AND Tipo = %2").arg(idVenta).arg(kNotaCredito),
-      &exito);
-  return exito && !tiene;
+  clsRecordset nc;
+  if (!db_.AbrirRsParam(nc, QStringLiteral("SELECT idFactura FROM Documentos WHERE idVenta = ? AND Tipo = ?"),
+                        {idVenta, kNotaCredito}, {.avisarError = false}))
+    return false;
+  return nc.Eof();
 }
 
 bool EmisionFiscalVenta::AnulacionFiscalPermitida(qint32 idVenta, const EncabezadoVenta& Encabezado,

@@ -372,6 +372,55 @@ TEST_P(EmisionFiscal, SinImpresoraNiRegistroInstaladosNadaSePierde) {
   }
 }
 
+// The annulment credit note of an annulled sale: only once, never of a
+// return; the lines and the document discount are turned over first.
+TEST_P(EmisionFiscal, LaNotaDeCreditoDeAnulacionSoloUnaVez) {
+  struct Caso {
+    const char* nombre;
+    bool anulada;
+    bool conNotaCredito;
+    bool resultado;
+    size_t impresos;
+  };
+  const std::vector<Caso> casos = {
+      {"anulada sin nota: se imprime invertida", true, false, true, 1},
+      {"anulada con nota: se niega antes de imprimir", true, true, false, 0},
+      {"no anulada: se niega", false, false, false, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    idVenta_ = nuevaVenta("C1");
+    encabezado_.idVenta = idVenta_;
+    encabezado_.idVentaAfectada = idVenta_;
+    encabezado_.GranTotal = M("23");
+    lineas_.Limpiar();
+    agregar("A", "2", "10", "1");
+    if (c.anulada) sql(QStringLiteral("UPDATE Ventas SET Anulado = 1 WHERE idVenta = %1").arg(idVenta_));
+    if (c.conNotaCredito)
+      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero) VALUES (%1, 6, 5)").arg(idVenta_));
+    impresora_->impresos.clear();
+    guion_.limpiar();
+    EmisionFiscalVenta e = emision();
+    Monto global = M("1");
+    EmisionFiscalVenta::Opciones op;
+    op.ParaAnular = true;
+    EXPECT_EQ(e.EmitirDocumentoFiscal(idVenta_, global, QString(), encabezado_, lineas_, op), c.resultado);
+    ASSERT_EQ(impresora_->impresos.size(), c.impresos);
+    if (c.impresos) {
+      const auto& p = impresora_->impresos[0];
+      EXPECT_TRUE(p.EsNotaDeCreditoPorAnulacion);
+      EXPECT_EQ(global, M("-1"));
+      EXPECT_EQ(p.Encabezado.OtroDescuento, M("-1"));
+      EXPECT_EQ(p.Encabezado.Descuentos, M("-2"));
+      EXPECT_EQ(p.Encabezado.GranTotal, M("-17"));
+      EXPECT_EQ(valor(QStringLiteral("SELECT Tipo FROM Documentos WHERE idVenta = %1").arg(idVenta_)).toInt(), 6);
+    } else {
+      EXPECT_EQ(guion_.preguntas().size(), 1u);
+      EXPECT_EQ(global, M("1"));
+    }
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(EmisionFiscal);

@@ -352,19 +352,20 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
   doc.ClaseArchivoBinario = r.ClaseArchivoBinario;
   doc.RequiereTimbrado = r.RequiereTimbrado;
 
-  // The number kept with the pending row before anything else, so that no
-  // retry prints it again.
-  bool guardado = db_.vBeginTrans();
-  if (guardado && numero < 0) {
+  // A printer that gave no number: the counter's next, or the user's
+  // (asked with no transaction open).
+  if (numero < 0) {
     RegistroServicios::obtener<ServiciosSeguridad>()->RegistrarEvento(
         31, QStringLiteral("CORX"),
         QStringLiteral("Impresora %1 no retornó correlativo en la venta %2").arg(r.NumeroSerialImpresora).arg(idVenta),
         idVenta, {}, 0, &db_);
     numero = correlativos.ObtenerNumeroFiscal(r.NumeroSerialImpresora, tipo);
-  } else if (guardado) {
-    guardado = correlativos.Guardar(r.NumeroSerialImpresora, tipo, numero);
   }
   doc.NumeroFiscal = numero;
+  // The number kept with the pending row before anything else, so that no
+  // retry prints it again.
+  bool guardado = db_.vBeginTrans();
+  if (guardado && r.NumeroCF >= 0) guardado = correlativos.Guardar(r.NumeroSerialImpresora, tipo, numero);
   if (guardado) guardado = CompletarPendiente(doc) && db_.vCommitTrans(false);
   if (!guardado && db_.NivelTransaccion() > 0) db_.vRollBackTrans();
   return RegistrarPendiente(doc);

@@ -1,0 +1,161 @@
+// What users fear of a fiscal print, on each engine: two stations issuing
+// the same sale at once (one prints), and a station killed right after its
+// printer printed, before anything was recorded (the printer's memory
+// decides whether the retry prints or only registers).
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSqlDatabase>
+
+#include <barrier>
+#include <mutex>
+#include <thread>
+
+#include "PruebaEmisionFiscal.h"
+
+namespace {
+
+class EstacionesEmisionFiscal : public PruebaEmisionFiscal {
+ protected:
+  struct Estacion {
+    bool resultado = false;
+    bool abortar = false;
+    size_t impresos = 0;
+  };
+  // One station on its own connection and printer.
+  Estacion enOtroHilo(const QString& serial, const std::function<void()>& antes) {
+    Estacion r;
+    QSqlDatabase conexion;
+    {
+      std::lock_guard<std::mutex> g(apertura_);
+      conexion = base().abrirOtraConexion();
+    }
+    {
+      clsDB otra;
+      otra.Conexion(conexion);
+      auto impresora = std::make_shared<ImpresoraGrabada>();
+      impresora->serial = serial;
+      EmisionFiscalVenta e(otra, std::make_shared<EntornoConDerechos>(), impresora, registro_);
+      e.Esperar = [](int) {};
+      e.RegistrarMensaje = [](int, const QString&) {};
+      EncabezadoVenta h = encabezado_;
+      if (antes) antes();
+      r.resultado = e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), h, lineas_, {}, r.abortar);
+      r.impresos = impresora->impresos.size();
+      otra.Conexion(QSqlDatabase());
+    }
+    const QString nombre = conexion.connectionName();
+    conexion.close();
+    conexion = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre);
+    return r;
+  }
+  std::mutex apertura_;
+};
+
+// The other station tries while this one's printer is printing: it finds
+// the sale taken and prints nothing.
+TEST_P(EstacionesEmisionFiscal, OtraEstacionNoImprimeLaVentaQueSeEstaImprimiendo) {
+  Estacion otra;
+  impresora_->alImprimir = [&] {
+    std::thread t([&] { otra = enOtroHilo(QStringLiteral("IF-02"), {}); });
+    t.join();
+  };
+  EmisionFiscalVenta e = emision();
+  bool abortar = false;
+  EXPECT_TRUE(intento(e, abortar));
+  EXPECT_EQ(impresora_->impresos.size(), 1u);
+  EXPECT_EQ(otra.impresos, 0u);
+  EXPECT_TRUE(otra.abortar);
+  EXPECT_EQ(documentos(), 1);
+  EXPECT_EQ(pendientes(), 0);
+}
+
+TEST_P(EstacionesEmisionFiscal, DosALaVezUnaSolaImprime) {
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    idVenta_ = nuevaVenta("C1");
+    encabezado_.idVenta = idVenta_;
+    std::barrier juntos(2);
+    Estacion r[2];
+    std::thread t1([&] { r[0] = enOtroHilo(QStringLiteral("IF-01"), [&] { juntos.arrive_and_wait(); }); });
+    std::thread t2([&] { r[1] = enOtroHilo(QStringLiteral("IF-02"), [&] { juntos.arrive_and_wait(); }); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(r[0].impresos + r[1].impresos, 1u);
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(pendientes(), 0);
+  }
+}
+
+// Killed after the print and before its number was kept: the sale stays
+// taken; the printer's memory says whether the document came out.
+TEST_P(EstacionesEmisionFiscal, MuertaTrasImprimirLaMemoriaDeLaImpresoraDecide) {
+  struct Caso {
+    const char* nombre;
+    qint32 ultimoEnImpresora;  // what the printer holds after the kill
+    size_t impresos;           // on the retry
+    qint32 numero;             // registered
+  };
+  const std::vector<Caso> casos = {
+      {"salió el documento: se registra sin imprimir", 101, 0, 101},
+      {"no salió: se imprime", 100, 1, 101},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    idVenta_ = nuevaVenta("C1");
+    encabezado_.idVenta = idVenta_;
+    sql(QStringLiteral("UPDATE CorrelativosIF SET Numero = 100"));
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      close(tubo[0]);
+      QSqlDatabase otra = base().abrirOtraConexion();
+      clsDB db;
+      db.Conexion(otra);
+      auto impresora = std::make_shared<ImpresoraGrabada>();
+      impresora->alImprimir = [&] {
+        char r = 'y';
+        (void)!write(tubo[1], &r, 1);
+        pause();
+      };
+      EmisionFiscalVenta e(db, entorno_, impresora, registro_);
+      bool abortar = false;
+      e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), encabezado_, lineas_, {}, abortar);
+      char r = 'n';
+      (void)!write(tubo[1], &r, 1);
+      _exit(0);
+    }
+    close(tubo[1]);
+    char r = 0;
+    ASSERT_EQ(read(tubo[0], &r, 1), 1);
+    close(tubo[0]);
+    EXPECT_EQ(r, 'y');
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    EXPECT_EQ(pendientes(), 1);
+    EXPECT_EQ(documentos(), 0);
+
+    impresora_->impresos.clear();
+    impresora_->ultimo = c.ultimoEnImpresora;
+    EmisionFiscalVenta e = emision();
+    bool abortar = false;
+    EXPECT_TRUE(intento(e, abortar));
+    EXPECT_EQ(impresora_->impresos.size(), c.impresos);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1").arg(idVenta_)).toInt(), c.numero);
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(contador(), 101);
+    EXPECT_TRUE(guion_.preguntas().empty());
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(EstacionesEmisionFiscal);

@@ -242,6 +242,9 @@ bool RegistroDocumentosVenta::Registrar(const SolicitudDocumentoVenta& s, Docume
   if (s.NumeroFiscal != 0) {
     poner("NumeroFiscalDia", s.NumeroFiscalDia);
     poner("SerialImpresoraFiscal", textoONulo(s.SerialImpresoraFiscal));
+    // The printer's own numbers are its series.
+    const QString serial = s.SerialImpresoraFiscal.trimmed();
+    poner("SerialNumeracion", serial.isEmpty() ? QStringLiteral("") : serial);
   }
   poner("TieneControl", sx.BoolOLEDBRs(d.TieneControl));
   if (s.NumeroControl != 0 || n.RequiereControl) {
@@ -259,7 +262,11 @@ bool RegistroDocumentosVenta::Registrar(const SolicitudDocumentoVenta& s, Docume
   const QString insertar = sx.SentenciaInsertar(QStringLiteral("Documentos"), columnas);
   if (!db_.EjecutarSQLParam(insertar, nullptr, valores, {.avisarError = false})) {
     const auto tipo = RestriccionesSQL::Clasificar(db_.UltimoError(), sx.SintaxisSQL() == esSQL_MySQL, insertar);
-    motivo = tipo == RestriccionesSQL::Tipo::YaExiste
+    const QString serial = s.NumeroFiscal != 0 ? s.SerialImpresoraFiscal.trimmed() : QString();
+    motivo = tipo == RestriccionesSQL::Tipo::YaExiste && !serial.isEmpty()
+                 ? QStringLiteral("El documento número %1 de la impresora fiscal %2 ya fue registrado.")
+                       .arg(QString::number(d.Numero), serial)
+             : tipo == RestriccionesSQL::Tipo::YaExiste
                  ? QStringLiteral("El documento número %1%2 de la serie %3 ya fue emitido; intente de nuevo.")
                        .arg(d.PrefijoNumero, QString::number(d.Numero), d.Serie)
                  : QStringLiteral("No se pudo registrar el documento de la venta: ") + db_.UltimoError().text();

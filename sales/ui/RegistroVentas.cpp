@@ -13,6 +13,9 @@
 // goods entries and exits
 #include "ServiciosEntradaSalidaInventario.h"
 #include "entradas/PosteoEntradaSalida.h"
+// fiscal documents
+#include "documentos/RegistroDocumentoFiscalVenta.h"
+#include "fiscal/IRegistroDocumentoFiscal.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -25,4 +28,6 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());
   // goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
+  // fiscal documents: a printed document registered as the sale's.
+  RegistroServicios::Instalar<IRegistroDocumentoFiscal>(std::make_shared<RegistroDocumentoFiscalVenta>());
 }

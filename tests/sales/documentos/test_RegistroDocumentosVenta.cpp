@@ -25,6 +25,7 @@
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
+#include "documentos/RegistroDocumentoFiscalVenta.h"
 #include "documentos/RegistroDocumentosVenta.h"
 
 namespace {
@@ -519,6 +520,63 @@ TEST_P(RegistroDocumentosPrueba, LaClaveUnicaSeparaCompaniaSedeYSerie) {
   EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO Documentos (Tipo, Numero, Serie, idCompania, idSedeCompania) "
                                      "VALUES (0, 5, 'DEF', 'DEF', 'DEF')")));
   EXPECT_EQ(cuenta(QStringLiteral("Documentos")), 4);
+}
+
+TEST_P(RegistroDocumentosPrueba, CadaImpresoraFiscalNumeraSuPropiaSerie) {
+  // Two printers of one branch give the same numbers; the same number of
+  // one printer twice is refused; the system's own series is apart.
+  RegistroDocumentoFiscalVenta registro;
+  auto registrar = [&](qint32 idVenta, qint32 numero, const char* serial, QString& motivo) {
+    IRegistroDocumentoFiscal::Documento d;
+    d.idVenta = idVenta;
+    d.Tipo = SolicitudDocumentoVenta::Factura;
+    d.NumeroFiscal = numero;
+    d.SerialImpresora = QLatin1String(serial);
+    d.UltimoZ = 3;
+    motivo.clear();
+    bool ok = db_.vBeginTrans() && registro.RegistrarDocumentoVenta(db_, d, motivo);
+    ok = ok && db_.vCommitTrans(false);
+    if (!ok && db_.NivelTransaccion() > 0) db_.vRollBackTrans();
+    return ok;
+  };
+  struct Caso {
+    const char* nombre;
+    bool ventaNueva;
+    qint32 numero;
+    const char* serial;
+    bool registra;
+    qint32 documentosDespues;
+  };
+  const Caso casos[] = {
+      {"first printer", true, 101, "IF-01", true, 1},
+      {"second printer, same number", true, 101, "IF-02", true, 2},
+      {"a sale registered again counts a reprint", false, 102, "IF-02", true, 2},
+      {"first printer's number again", true, 101, "IF-01", false, 2},
+      {"no number", true, 0, "IF-01", false, 2},
+      {"no serial", true, 103, " ", false, 2},
+  };
+  qint32 venta = idVenta_;
+  bool primera = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.ventaNueva && !primera) venta = nuevaVenta();
+    primera = false;
+    QString motivo;
+    EXPECT_EQ(registrar(venta, c.numero, c.serial, motivo), c.registra) << motivo.toStdString();
+    if (!c.registra) EXPECT_FALSE(motivo.isEmpty());
+    EXPECT_EQ(cuenta(QStringLiteral("Documentos")), c.documentosDespues);
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT NumeroImpresiones FROM Documentos WHERE Numero = 101 AND "
+                                 "SerialNumeracion = 'IF-02'"))
+                .toInt(),
+            2);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Z FROM Documentos WHERE SerialNumeracion = 'IF-01'")).toInt(), 4);
+  // A number of the system's series is not one of a printer's.
+  sql(QStringLiteral("INSERT INTO Documentos (Tipo, Numero, Serie, idCompania, idSedeCompania) VALUES "
+                     "(0, 101, 'DEF', 'DEF', 'DEF')"));
+  QSqlQuery q(db());
+  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO Documentos (Tipo, Numero, Serie, idCompania, idSedeCompania) "
+                                     "VALUES (0, 101, 'DEF', 'DEF', 'DEF')")));
 }
 
 }  // namespace

@@ -93,9 +93,10 @@ class RegistroGrabado : public IRegistroDocumentoFiscal {
       motivo = QStringLiteral("sin enlace");
       return false;
     }
-    if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, SerialImpresoraFiscal, Z) "
-                                            "VALUES (?, ?, ?, ?, ?)"),
-                             nullptr, {d.idVenta, d.Tipo, d.NumeroFiscal, d.SerialImpresora, d.UltimoZ},
+    if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, SerialImpresoraFiscal, "
+                                            "SerialNumeracion, Z) VALUES (?, ?, ?, ?, ?, ?)"),
+                             nullptr,
+                             {d.idVenta, d.Tipo, d.NumeroFiscal, d.SerialImpresora, d.SerialImpresora, d.UltimoZ},
                              {.avisarError = false})) {
       motivo = QStringLiteral("no se pudo escribir");
       return false;

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 
 #include <barrier>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -38,6 +39,12 @@ class EstacionesEmisionFiscal : public PruebaEmisionFiscal {
       otra.Conexion(conexion);
       auto impresora = std::make_shared<ImpresoraGrabada>();
       impresora->serial = serial;
+      // A printer's memory outlives the station's program: it goes on
+      // from the last number it printed.
+      {
+        std::lock_guard<std::mutex> g(apertura_);
+        if (auto i = memoria_.find(serial); i != memoria_.end()) impresora->ultimo = i->second;
+      }
       EmisionFiscalVenta e(otra, std::make_shared<EntornoConDerechos>(), impresora, registro_);
       e.Esperar = [](int) {};
       e.RegistrarMensaje = [](int, const QString&) {};
@@ -45,6 +52,10 @@ class EstacionesEmisionFiscal : public PruebaEmisionFiscal {
       if (antes) antes();
       r.resultado = e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), h, lineas_, {}, r.abortar);
       r.impresos = impresora->impresos.size();
+      {
+        std::lock_guard<std::mutex> g(apertura_);
+        memoria_[serial] = impresora->ultimo;
+      }
       otra.Conexion(QSqlDatabase());
     }
     const QString nombre = conexion.connectionName();
@@ -54,6 +65,7 @@ class EstacionesEmisionFiscal : public PruebaEmisionFiscal {
     return r;
   }
   std::mutex apertura_;
+  std::map<QString, qint32> memoria_;
 };
 
 // The other station tries while this one's printer is printing: it finds
@@ -96,19 +108,21 @@ TEST_P(EstacionesEmisionFiscal, DosALaVezUnaSolaImprime) {
 TEST_P(EstacionesEmisionFiscal, MuertaTrasImprimirLaMemoriaDeLaImpresoraDecide) {
   struct Caso {
     const char* nombre;
-    qint32 ultimoEnImpresora;  // what the printer holds after the kill
-    size_t impresos;           // on the retry
-    qint32 numero;             // registered
+    bool salio;       // the printer holds the document after the kill
+    size_t impresos;  // on the retry
   };
   const std::vector<Caso> casos = {
-      {"salió el documento: se registra sin imprimir", 101, 0, 101},
-      {"no salió: se imprime", 100, 1, 101},
+      {"salió el documento: se registra sin imprimir", true, 0},
+      {"no salió: se imprime", false, 1},
   };
+  // Each case on numbers of its own: a printer never gives one twice.
+  qint32 inicio = 100;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
+    inicio += 10;
     idVenta_ = nuevaVenta("C1");
     encabezado_.idVenta = idVenta_;
-    sql(QStringLiteral("UPDATE CorrelativosIF SET Numero = 100"));
+    sql(QStringLiteral("UPDATE CorrelativosIF SET Numero = %1").arg(inicio));
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);
     const pid_t hijo = fork();
@@ -119,6 +133,7 @@ TEST_P(EstacionesEmisionFiscal, MuertaTrasImprimirLaMemoriaDeLaImpresoraDecide) 
       clsDB db;
       db.Conexion(otra);
       auto impresora = std::make_shared<ImpresoraGrabada>();
+      impresora->ultimo = inicio;
       impresora->alImprimir = [&] {
         char r = 'y';
         (void)!write(tubo[1], &r, 1);
@@ -144,14 +159,14 @@ TEST_P(EstacionesEmisionFiscal, MuertaTrasImprimirLaMemoriaDeLaImpresoraDecide) 
     EXPECT_EQ(documentos(), 0);
 
     impresora_->impresos.clear();
-    impresora_->ultimo = c.ultimoEnImpresora;
+    impresora_->ultimo = inicio + (c.salio ? 1 : 0);
     EmisionFiscalVenta e = emision();
     bool abortar = false;
     EXPECT_TRUE(intento(e, abortar));
     EXPECT_EQ(impresora_->impresos.size(), c.impresos);
-    EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1").arg(idVenta_)).toInt(), c.numero);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1").arg(idVenta_)).toInt(), inicio + 1);
     EXPECT_EQ(pendientes(), 0);
-    EXPECT_EQ(contador(), 101);
+    EXPECT_EQ(contador(), inicio + 1);
     EXPECT_TRUE(guion_.preguntas().empty());
   }
 }

@@ -290,7 +290,7 @@ clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError, cons
       // the statement waited for a lock in vain: either way the transaction
       // cannot be completed as the caller meant it.
       const int n = numeroError(error);
-      if (n == 1213 || n == 1205) transaccionFallida_ = true;
+      if (n == 1213 || n == 1205) transaccionFallida_ = deshechaPorServidor_ = true;
     }
     if (AvisarError) mostrarError(error, QStringLiteral("Error"), sentencia);
     return Resultado::Fallo;
@@ -539,10 +539,37 @@ bool clsDB::vBeginTrans() {
   serieTransaccion_ = ++serieTransacciones;
   transaccionFallida_ = false;
   transaccionDeshecha_ = false;
+  deshechaPorServidor_ = false;
   enlacePerdidoEnTransaccion_ = false;
   registrarTraza(QStringLiteral("BeginTrans"));
   actualizarPanel();
   return true;
+}
+
+bool clsDB::TransaccionDeshechaPorServidor() const {
+  if (deshechaPorServidor_) return true;
+  // A commit the server refused for the same reasons.
+  if (sintaxis_ != esSQL_MySQL) return false;
+  const int n = numeroError(ultimoError_);
+  return n == 1213 || n == 1205;
+}
+
+clsDB::FinTransaccion clsDB::EjecutarTransaccion(const std::function<bool()>& cuerpo, int intentos) {
+  const bool anidada = nivelTransaccion_ > 0;
+  for (int intento = 1;; ++intento) {
+    if (!vBeginTrans()) return FinTransaccion::NoIniciada;
+    if (!cuerpo()) {
+      const bool deshecha = !anidada && TransaccionDeshechaPorServidor();
+      vRollBackTrans();
+      if (deshecha && intento < intentos) continue;
+      return FinTransaccion::Fallida;
+    }
+    if (vCommitTrans(false)) return FinTransaccion::Confirmada;
+    // A failed outermost commit has already rolled back.
+    if (nivelTransaccion_ > 0 && !anidada) vRollBackTrans();
+    if (!anidada && TransaccionDeshechaPorServidor() && intento < intentos) continue;
+    return FinTransaccion::NoConfirmada;
+  }
 }
 
 bool clsDB::vCommitTrans(bool AvisarError) {

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -158,6 +159,29 @@ class VELMORA_DATOS_EXPORT clsDB {
   // while NivelTransaccion() > 0.
   quint64 SerieTransaccion() const { return serieTransaccion_; }
 
+  // How a transaction run by EjecutarTransaccion ended.
+  enum class FinTransaccion {
+    Confirmada,
+    // The body returned False (or a statement of it failed): rolled back.
+    Fallida,
+    NoIniciada,
+    // The body succeeded and the commit did not: nothing was kept.
+    NoConfirmada,
+  };
+  // A transaction the server undid is run again this many times in all.
+  static constexpr int kIntentosTransaccion = 3;
+  // Runs `cuerpo` in a transaction of its own and commits it; the body
+  // returns False to roll back. A transaction the server undid (chosen as a
+  // deadlock's victim, or a lock waited for in vain) is rolled back and run
+  // again from the start, at most `intentos` times in all, so the body must
+  // start each time from the caller's copies: nothing of an undone attempt
+  // is left. Inside a caller's transaction it runs once: undoing that one
+  // is its owner's business.
+  FinTransaccion EjecutarTransaccion(const std::function<bool()>& cuerpo, int intentos = kIntentosTransaccion);
+  // The last failure undid (or doomed) the whole transaction on the server:
+  // running it again from the start may succeed. Ask before the rollback.
+  bool TransaccionDeshechaPorServidor() const;
+
   // Key of the row just inserted through rs (its key column when it has a
   // value), else the connection's last generated key; 0 when none.
   qint32 LastInsertID(clsRecordset& rs, const QString& CampoClave);
@@ -247,6 +271,9 @@ class VELMORA_DATOS_EXPORT clsDB {
   bool transaccionFallida_ = false;
   bool enlacePerdidoEnTransaccion_ = false;
   bool transaccionDeshecha_ = false;
+  // A statement of the transaction opened last was a deadlock's victim or
+  // waited for a lock in vain (kept past the rollback, for the caller).
+  bool deshechaPorServidor_ = false;
   int comandosEnCurso_ = 0;
   qint64 ultimoId_ = 0;
   mutable qint64 sentenciasEnviadas_ = 0;

@@ -78,28 +78,32 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
 
   // A deadlock or a lock waited for in vain undoes the whole transaction
   // on the server: the posting starts again from its copies, a few times.
-  for (int intento = 1;; ++intento) {
-    EncabezadoConteo copia = e;
-    bool repetir = false;
-    if (asentar(chequeo, copia, renglones, vLote, repetir)) {
+  EncabezadoConteo copia;
+  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion(
+      [&] {
+        copia = e;
+        motivo_.clear();
+        return asentar(chequeo, copia, renglones, vLote);
+      },
+      kIntentos);
+  switch (fin) {
+    case clsDB::FinTransaccion::Confirmada:
       encabezado = copia;
       return true;
-    }
-    if (!repetir || intento >= kIntentos) return avisar(motivo_);
+    case clsDB::FinTransaccion::NoIniciada:
+      return avisar(QStringLiteral("No se pudo iniciar la transacción: ") + db_.UltimoError().text());
+    case clsDB::FinTransaccion::NoConfirmada:
+      return avisar(QStringLiteral("No se pudo confirmar el documento: ") + db_.UltimoError().text());
+    case clsDB::FinTransaccion::Fallida:
+      break;
   }
+  return avisar(motivo_);
 }
 
-bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& renglones, const QVariant& vLote,
-                           bool& repetir) {
+bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& renglones, const QVariant& vLote) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  if (!db_.vBeginTrans()) {
-    motivo_ = QStringLiteral("No se pudo iniciar la transacción: ") + db_.UltimoError().text();
-    return false;
-  }
   QString razon;
   auto fallar = [&](const QString& porQue) {
-    repetir = db_.TransaccionFallida();
-    db_.vRollBackTrans();
     motivo_ = porQue;
     return false;
   };
@@ -173,6 +177,5 @@ bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& r
     return fallar(QStringLiteral("No se pudo registrar el evento del documento"));
 
   if (!paso(Paso::Confirmacion)) return detenido();
-  if (!db_.vCommitTrans(false)) return fallar(QStringLiteral("No se pudo confirmar el documento: ") + db_.UltimoError().text());
   return true;
 }

@@ -50,7 +50,7 @@ class PosteoConteo {
 
  private:
   bool validar(bool chequeo, EncabezadoConteo& encabezado, RenglonesConteo& renglones);
-  bool asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& renglones, const QVariant& lote, bool& repetir);
+  bool asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& renglones, const QVariant& vLote);
   bool paso(Paso p);
 
   static constexpr int kIntentos = 3;

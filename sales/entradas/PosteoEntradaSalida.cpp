@@ -486,38 +486,32 @@ bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida&
   numeroPedido.clear();
   // The posting works on a copy: the caller's document takes the new
   // identifier and context only after the commit.
+  DocumentoEntradaSalida base = documento;
+  if (!comprobar(base, db, error)) return false;
   DocumentoEntradaSalida d;
   Estado e;
   // The server undoes a transaction it chose as a deadlock's victim: the
-  // posting starts again from the caller's document, a few times.
-  constexpr int kIntentos = 3;
-  for (int intento = 1;; ++intento) {
-    d = documento;
+  // posting starts again from the checked copy, a few times.
+  const clsDB::FinTransaccion fin = db.EjecutarTransaccion([&] {
+    d = base;
     e = Estado{};
-    if (!comprobar(d, db, error)) return false;
-    for (const RenglonEntradaSalida& r : d.Renglones) (r.EsEntrada == d.EsEntrada ? e.propios : e.opuestos) << r;
-    if (!db.vBeginTrans()) {
-      error = db.UltimoError().text();
-      if (error.trimmed().isEmpty()) error = QStringLiteral("No se pudo iniciar la transacción.");
-      return false;
-    }
-    bool ok = postear(d, db, e, error);
-    if (ok) ok = paso("commit", error);
-    if (ok) break;
-    const QString codigo = db.UltimoError().nativeErrorCode();
-    const bool interbloqueo = codigo == QStringLiteral("1213") || codigo == QStringLiteral("1205");
-    db.vRollBackTrans();
-    if (!interbloqueo || intento >= kIntentos) return false;
     error.clear();
-  }
-  if (!db.vCommitTrans(false)) {
+    for (const RenglonEntradaSalida& r : d.Renglones) (r.EsEntrada == d.EsEntrada ? e.propios : e.opuestos) << r;
+    return postear(d, db, e, error) && paso("commit", error);
+  });
+  if (fin == clsDB::FinTransaccion::NoIniciada) {
     error = db.UltimoError().text();
-    db.vRollBackTrans();
+    if (error.trimmed().isEmpty()) error = QStringLiteral("No se pudo iniciar la transacción.");
+    return false;
+  }
+  if (fin == clsDB::FinTransaccion::NoConfirmada) {
+    error = db.UltimoError().text();
     RegistroServicios::obtener<ServiciosSeguridad>()->RegistrarEvento(
         kTipoEventoRollback, QStringLiteral("RB"), QStringLiteral("Commit Fallido, Rollback en Validacion ES Inventario"),
         0, {}, 0, &db);
     return false;
   }
+  if (fin != clsDB::FinTransaccion::Confirmada) return false;
   documento.idDocumento = d.idDocumento;
   documento.idCompania = d.idCompania;
   documento.idSedeCompania = d.idSedeCompania;

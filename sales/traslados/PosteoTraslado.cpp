@@ -51,48 +51,42 @@ bool PosteoTraslado::ValidarTraslado(RegistroTraslado& encabezado, const std::ve
   RegistroTraslado copia;
   // A posting the server undid (a deadlock with another station, a lock
   // waited for in vain) is posted again from the start, a few times.
-  for (int intento = 1;; ++intento) {
-    // The header is posted as a copy: the caller's adopts its key and state
-    // only after the commit.
-    copia = encabezado;
-    motivo_.clear();
-    renglonError_ = 0;
-    if (!db_.vBeginTrans()) return fallo(QStringLiteral("No se pudo iniciar la transacción del traslado."));
-    const QDateTime ahora = o_.ahora ? o_.ahora() : QDateTime::currentDateTime();
-    bool ok = paso(Paso::Existencia) && moverExistencia(renglones) && paso(Paso::Encabezado) &&
-              escribirEncabezado(copia) && paso(Paso::Renglones) &&
-              escribirRenglones(copia.idTraslado, renglones, ahora, copia.Anulado) && paso(Paso::Realizado);
-    if (ok) {
-      qint32 n = 0;
-      ok = db_.EjecutarSQLParam(
-               QStringLiteral("UPDATE TrasladoMercancia SET MovimientoRealizado = ?, FechaValidacion = ? "
-                              "WHERE idTraslado = ?"),
-               &n, {1, ahora, copia.idTraslado}, {.avisarError = false}) &&
-           n == 1;
-      if (!ok) fallo(QStringLiteral("No se pudo marcar el traslado como realizado."));
-    }
-    ok = ok && paso(Paso::Estado);
-    if (ok) {
-      qint32 n = 0;
-      ok = db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1, Anulado = ? "
-                                               "WHERE idTraslado = ? AND Tipo = 4"),
-                                &n, {copia.Anulado ? 1 : 0, copia.idTraslado}, {.avisarError = false}) &&
-           n == static_cast<qint32>(renglones.size());
-      if (!ok) fallo(QStringLiteral("No se pudieron validar los renglones del traslado."));
-    }
-    ok = ok && paso(Paso::Confirmar);
-    if (!ok) {
-      const bool deshecha = db_.TransaccionFallida();
-      db_.vRollBackTrans();
-      if (deshecha && intento < kIntentos) continue;
-      return false;
-    }
-    if (!db_.vCommitTrans(false)) {
-      db_.vRollBackTrans();
-      return fallo(QStringLiteral("No se pudo confirmar el traslado."));
-    }
-    break;
-  }
+  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion(
+      [&] {
+        // The header is posted as a copy: the caller's adopts its key and
+        // state only after the commit.
+        copia = encabezado;
+        motivo_.clear();
+        renglonError_ = 0;
+        const QDateTime ahora = o_.ahora ? o_.ahora() : QDateTime::currentDateTime();
+        bool ok = paso(Paso::Existencia) && moverExistencia(renglones) && paso(Paso::Encabezado) &&
+                  escribirEncabezado(copia) && paso(Paso::Renglones) &&
+                  escribirRenglones(copia.idTraslado, renglones, ahora, copia.Anulado) && paso(Paso::Realizado);
+        if (ok) {
+          qint32 n = 0;
+          ok = db_.EjecutarSQLParam(
+                   QStringLiteral("UPDATE TrasladoMercancia SET MovimientoRealizado = ?, FechaValidacion = ? "
+                                  "WHERE idTraslado = ?"),
+                   &n, {1, ahora, copia.idTraslado}, {.avisarError = false}) &&
+               n == 1;
+          if (!ok) fallo(QStringLiteral("No se pudo marcar el traslado como realizado."));
+        }
+        ok = ok && paso(Paso::Estado);
+        if (ok) {
+          qint32 n = 0;
+          ok = db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1, Anulado = ? "
+                                                   "WHERE idTraslado = ? AND Tipo = 4"),
+                                    &n, {copia.Anulado ? 1 : 0, copia.idTraslado}, {.avisarError = false}) &&
+               n == static_cast<qint32>(renglones.size());
+          if (!ok) fallo(QStringLiteral("No se pudieron validar los renglones del traslado."));
+        }
+        return ok && paso(Paso::Confirmar);
+      },
+      kIntentos);
+  if (fin == clsDB::FinTransaccion::NoIniciada)
+    return fallo(QStringLiteral("No se pudo iniciar la transacción del traslado."));
+  if (fin == clsDB::FinTransaccion::NoConfirmada) return fallo(QStringLiteral("No se pudo confirmar el traslado."));
+  if (fin != clsDB::FinTransaccion::Confirmada) return false;
   copia.MovimientoRealizado = true;
   encabezado = copia;
   // Outside the transaction: a failure here leaves the transfer stored.

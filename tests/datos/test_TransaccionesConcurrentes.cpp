@@ -94,4 +94,100 @@ TEST_P(TransaccionesConcurrentes, LaSegundaEstacionEsperaYVendeEntera) {
   EXPECT_EQ(q.value(0).toInt(), 8);
 }
 
+// A transaction run by the connection's runner: a body that fails for its
+// own reasons is rolled back once and not run again; inside a caller's
+// transaction it runs once and leaves the outcome to the caller.
+TEST_P(TransaccionesConcurrentes, ElEjecutorDeshaceUnCuerpoFallidoSinRepetirlo) {
+  struct Caso {
+    const char* nombre;
+    bool anidada;
+    bool cuerpoOk;
+    clsDB::FinTransaccion fin;
+    int cantidadDespues;
+  };
+  const Caso casos[] = {
+      {"committed", false, true, clsDB::FinTransaccion::Confirmada, 9},
+      {"body fails", false, false, clsDB::FinTransaccion::Fallida, 9},
+      {"inside a caller's transaction, kept by the caller", true, true, clsDB::FinTransaccion::Confirmada, 8},
+      {"inside a caller's transaction, body fails", true, false, clsDB::FinTransaccion::Fallida, 8},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.anidada) ASSERT_TRUE(db_.vBeginTrans());
+    int veces = 0;
+    const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+      ++veces;
+      return db_.EjecutarSQL(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad - 1 WHERE idItem = 'A'"),
+                             nullptr, {.avisarError = false}) &&
+             c.cuerpoOk;
+    });
+    EXPECT_EQ(fin, c.fin);
+    EXPECT_EQ(veces, 1);
+    if (c.anidada) {
+      // A failed inner body dooms the outer transaction.
+      EXPECT_EQ(db_.vCommitTrans(false), c.cuerpoOk);
+      if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
+    }
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Cantidad FROM Existencia WHERE idItem = 'A'")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), c.cantidadDespues);
+  }
+}
+
+// Two stations lock the same rows in opposite order; the server undoes the
+// one that wrote less, and the runner posts it again whole.
+TEST_P(TransaccionesConcurrentes, ElEjecutorRepiteLaTransaccionDeshechaPorUnInterbloqueo) {
+  if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "SQLite transactions take the write lock at BEGIN: they wait";
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Existencia (idItem, Cantidad) VALUES ('B', 10)")));
+  for (int k = 0; k < 50; ++k)
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Existencia (idItem, Cantidad) VALUES ('X%1', 0)").arg(k)));
+  QSemaphore tieneB;
+  std::atomic<bool> otraFallo{false};
+  std::thread otra;
+  int veces = 0;
+  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+    ++veces;
+    if (!db_.EjecutarSQL(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad - 1 WHERE idItem = 'A'"), nullptr,
+                         {.avisarError = false}))
+      return false;
+    if (veces == 1) {
+      otra = std::thread([&] {
+        QSqlDatabase c = base().abrirOtraConexion();
+        {
+          QSqlQuery o(c);
+          c.transaction();
+          // Many rows: the other station is the costlier one to undo.
+          if (!o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 1 WHERE idItem LIKE 'X%'")) ||
+              !o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 100 WHERE idItem = 'B'")))
+            otraFallo = true;
+          tieneB.release();
+          // Waits for A, which the first station holds.
+          if (!o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 100 WHERE idItem = 'A'")))
+            otraFallo = true;
+          c.rollback();
+        }
+        const QString nombre = c.connectionName();
+        c.close();
+        c = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nombre);
+      });
+      tieneB.acquire();
+      QThread::msleep(300);
+    }
+    return db_.EjecutarSQL(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad - 1 WHERE idItem = 'B'"), nullptr,
+                           {.avisarError = false});
+  });
+  if (otra.joinable()) otra.join();
+  EXPECT_EQ(fin, clsDB::FinTransaccion::Confirmada) << db_.UltimoError().text().toStdString();
+  EXPECT_EQ(veces, 2);
+  EXPECT_FALSE(otraFallo.load());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT Cantidad FROM Existencia WHERE idItem IN ('A', 'B') ORDER BY idItem")));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 9);
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 9);
+}
+
 VELMORA_EN_CADA_MOTOR(TransaccionesConcurrentes);

@@ -2,18 +2,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
-
-namespace {
-struct Documento {
-  qint32 tipo;
-  const char* tabla;
-  const char* clave;
-};
-// The document table of each ledger kind that has one.
-constexpr Documento kDocumentos[] = {{0, "IngresoMercancia", "idIngreso"}, {1, "EgresoMercancia", "idEgreso"},
-                                     {2, "Ventas", "idVenta"},             {3, "Ventas", "idDevolucion"},
-                                     {4, "TrasladoMercancia", "idTraslado"}, {5, "AjusteInventario", "idAjuste"}};
-}  // namespace
+#include "comunes/ConsultasDocumento.h"
 
 QString CategoriaMovimiento::CategoriaMovimientoInventario(clsDB& db, qint32 idMovimientoInventario) {
   clsRecordset rs;
@@ -24,20 +13,19 @@ QString CategoriaMovimiento::CategoriaMovimientoInventario(clsDB& db, qint32 idM
       rs.Eof())
     return {};
   const qint32 tipo = rs.Valor(QStringLiteral("Tipo")).toInt();
-  for (const Documento& d : kDocumentos) {
-    if (d.tipo != tipo) continue;
-    const QVariant id = rs.Valor(QString::fromLatin1(d.clave));
-    const QString tabla = QString::fromLatin1(d.tabla);
-    // A return names its sale through the sale's own key.
-    const QString clave = tipo == 3 ? QStringLiteral("idVenta") : QString::fromLatin1(d.clave);
-    if (id.isNull() || !db.ExisteTabla(tabla)) return {};
-    clsRecordset doc;
-    if (!db.AbrirRsParam(doc, QStringLiteral("SELECT Categoria FROM ") + tabla + QStringLiteral(" WHERE ") + clave +
-                                  QStringLiteral(" = ?"),
-                         {id.toInt()}, {.avisarError = false}) ||
-        doc.Eof())
-      return {};
-    return doc.Valor(QStringLiteral("Categoria")).toString();
-  }
-  return {};
+  // The document table of the ledger kind, where it has one.
+  QString columna, tabla;
+  ConsultasDocumento::TablaMovimientoInventario(tipo, columna, false, tabla, 0);
+  if (columna.isEmpty() || tabla.isEmpty()) return {};
+  const QVariant id = rs.Valor(columna);
+  // A return names its sale through the sale's own key.
+  const QString clave = columna == QLatin1String("idDevolucion") ? QStringLiteral("idVenta") : columna;
+  if (id.isNull() || !db.ExisteTabla(tabla)) return {};
+  clsRecordset doc;
+  if (!db.AbrirRsParam(doc, QStringLiteral("SELECT Categoria FROM ") + tabla + QStringLiteral(" WHERE ") + clave +
+                                QStringLiteral(" = ?"),
+                       {id.toInt()}, {.avisarError = false}) ||
+      doc.Eof())
+    return {};
+  return doc.Valor(QStringLiteral("Categoria")).toString();
 }

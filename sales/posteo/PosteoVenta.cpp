@@ -7,6 +7,7 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
+#include "almacen/AjusteVentaGuardada.h"
 #include "almacen/GuardadoRenglones.h"
 #include "almacen/PasosGuardadoVenta.h"
 #include "clsDB.h"
@@ -103,6 +104,19 @@ bool esInterbloqueo(clsDB& db) {
 void repararValidez(clsDB& db, qint32 idVenta) {
   db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1 WHERE idVenta = ? AND Valido = 0"),
                       nullptr, {idVenta}, callar());
+}
+
+// The tidying of a stored sale, after its commit (it moves neither money
+// nor stock): the categories its lines' departments do not keep go. Only
+// lines that carry a category can lose one, so a sale without any costs no
+// statement. A failure is told, never dropped: the sale stands.
+void despuesDeGuardar(clsDB& db, ResultadoPosteoVenta& r, const std::vector<LineaVenta>& lineas) {
+  bool conCategoria = false;
+  for (const LineaVenta& l : lineas) conCategoria = conCategoria || !l.CategoriaRenglon.isEmpty();
+  if (!conCategoria) return;
+  AjusteVentaGuardada ajuste(db);
+  if (!ajuste.AjustarCategorias(r.Encabezado.idVenta))
+    r.Aviso = QStringLiteral("La venta quedó guardada, pero: ") + ajuste.Motivo();
 }
 
 }  // namespace
@@ -215,6 +229,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       // After the commit: the stock rows of a realised sale are all valid
       // (a repair only: it cannot undo the sale).
       if (w.enc.VentaRealizada) repararValidez(base, w.enc.idVenta);
+      despuesDeGuardar(base, r, s.Lineas);
       return r;
     }
     if (fin == Fin::Repetir && intentos_ < IntentosInterbloqueo) continue;
@@ -261,7 +276,8 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
   // stock row).
   // The text lists show for the sale: its first line's description.
   const QVariantList valores =
-      valoresEncabezado(e, w.contexto, s.CobroAdelantado, s.Lineas.empty() ? QString() : s.Lineas.front().Descripcion);
+      valoresEncabezado(e, w.contexto, s.CobroAdelantado,
+                        s.Lineas.empty() ? QString() : AjusteVentaGuardada::ResumenRenglon(s.Lineas.front().Descripcion));
   if (!s.EsNueva) {
     if (!paso(Paso::Encabezado, w)) return deshacer(Fin::Fallo);
     bool ok = false;

@@ -100,10 +100,16 @@ bool esInterbloqueo(clsDB& db) {
   return n == QLatin1String("1213") || n == QLatin1String("1205");
 }
 
-// The stock rows of a realised sale are all valid.
-void repararValidez(clsDB& db, qint32 idVenta) {
-  db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1 WHERE idVenta = ? AND Valido = 0"),
-                      nullptr, {idVenta}, callar());
+// The stock rows of a realised sale are all valid. A repair that cannot
+// run is told (the sale itself stands).
+void repararValidez(clsDB& db, qint32 idVenta, QString& aviso) {
+  const QString si = db.Sintaxis().sTrue();
+  if (!db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = ") + si +
+                               QStringLiteral(" WHERE idVenta = ? AND Valido <> ") + si,
+                           nullptr, {idVenta}, callar()))
+    aviso = QStringLiteral("La venta quedó guardada, pero no se pudieron marcar como válidos los renglones de la "
+                           "venta %1.")
+                .arg(idVenta);
 }
 
 // The tidying of a stored sale, after its commit (it moves neither money
@@ -115,8 +121,10 @@ void despuesDeGuardar(clsDB& db, ResultadoPosteoVenta& r, const std::vector<Line
   for (const LineaVenta& l : lineas) conCategoria = conCategoria || !l.CategoriaRenglon.isEmpty();
   if (!conCategoria) return;
   AjusteVentaGuardada ajuste(db);
-  if (!ajuste.AjustarCategorias(r.Encabezado.idVenta))
-    r.Aviso = QStringLiteral("La venta quedó guardada, pero: ") + ajuste.Motivo();
+  if (!ajuste.AjustarCategorias(r.Encabezado.idVenta)) {
+    const QString aviso = QStringLiteral("La venta quedó guardada, pero: ") + ajuste.Motivo();
+    r.Aviso = r.Aviso.isEmpty() ? aviso : r.Aviso + QLatin1Char('\n') + aviso;
+  }
 }
 
 }  // namespace
@@ -197,7 +205,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   if (yaRealizada) {
     // A realised sale is never saved again; only its stock rows are made
     // valid, should any have been left otherwise.
-    repararValidez(base, s.Encabezado.idVenta);
+    repararValidez(base, s.Encabezado.idVenta, r.Aviso);
     r.Guardado = true;
     r.Encabezado = s.Encabezado;
     r.Sello = s.Sello;
@@ -228,7 +236,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) r.Lineas.push_back(w.lineas->Linea(i));
       // After the commit: the stock rows of a realised sale are all valid
       // (a repair only: it cannot undo the sale).
-      if (w.enc.VentaRealizada) repararValidez(base, w.enc.idVenta);
+      if (w.enc.VentaRealizada) repararValidez(base, w.enc.idVenta, r.Aviso);
       despuesDeGuardar(base, r, s.Lineas);
       return r;
     }

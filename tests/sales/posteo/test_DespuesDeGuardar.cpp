@@ -63,6 +63,41 @@ TEST_P(DespuesDeGuardar, ElResumenDelPrimerRenglonEsDeUnaLinea) {
   EXPECT_EQ(guardado, (QStringLiteral("ARROZ..BLANCO.") + QString(120, u'Z')).left(100));
 }
 
+// A realised sale saved again is not posted twice; only its stock rows
+// are made valid again, and a repair that cannot run is told.
+TEST_P(DespuesDeGuardar, LaValidezDeUnaVentaRealizadaSeReparaOSeAvisa) {
+  for (const bool falla : {false, true}) {
+    SCOPED_TRACE(falla ? "the repair refused" : "the repair runs");
+    const ResultadoPosteoVenta primera = posteo(db_)->GuardarVenta(venta(), nullptr);
+    ASSERT_TRUE(primera.Guardado) << primera.Motivo.toStdString();
+    const int id = primera.Encabezado.idVenta;
+    sql(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 0 WHERE idVenta = %1").arg(id));
+    if (falla) {
+      if (motor() == MotorPrueba::MariaDB)
+        sql(QStringLiteral("CREATE TRIGGER trg_valido BEFORE UPDATE ON MovimientoInventario_A FOR EACH ROW "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rechazado en la prueba'"));
+      else
+        sql(QStringLiteral("CREATE TRIGGER trg_valido BEFORE UPDATE ON MovimientoInventario_A "
+                           "BEGIN SELECT RAISE(ABORT, 'rechazado en la prueba'); END"));
+    }
+    const QString antes = todo();
+    SolicitudPosteoVenta otraVez = venta(false);
+    otraVez.Encabezado.idVenta = id;
+    otraVez.Sello = primera.Sello;
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(otraVez, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const int validas = cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1 AND Valido = 1").arg(id));
+    if (falla) {
+      EXPECT_EQ(validas, 0);
+      EXPECT_TRUE(r.Aviso.contains(QString::number(id))) << r.Aviso.toStdString();
+      EXPECT_EQ(todo(), antes);
+    } else {
+      EXPECT_EQ(validas, 2);
+      EXPECT_EQ(r.Aviso, QString());
+    }
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(DespuesDeGuardar);
 
 }  // namespace

@@ -311,7 +311,12 @@ bool RegistroDocumentosVenta::ActualizarNumeroPedidoVenta(qint32 idVenta) {
     return false;
   QVariant numero(QMetaType(QMetaType::Int)), fecha(QMetaType(QMetaType::QDateTime));
   if (!rs.Eof()) {
-    numero = rs.Entero(QStringLiteral("Numero"));
+    // The order's number is bound as a whole number; a number that is not
+    // one (a prefix typed into it, say) leaves the sale without one rather
+    // than turning into SQL or into a wrong number.
+    bool entero = false;
+    const qint32 n = rs.Texto(QStringLiteral("Numero")).trimmed().toInt(&entero);
+    if (entero) numero = n;
     const QDateTime f = rs.FechaHora(QStringLiteral("Fecha"));
     if (f.isValid()) fecha = QDateTime(f.date(), QTime(0, 0));
   }

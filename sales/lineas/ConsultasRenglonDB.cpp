@@ -11,11 +11,17 @@ constexpr qint32 kTipoItemServicio = 2;
 
 
 qint32 ConsultasRenglonDB::ClaseImpuestoItem(const QString& idItem) {
+  bool exento = false;
+  return ClaseImpuestoItem(idItem, exento);
+}
+
+qint32 ConsultasRenglonDB::ClaseImpuestoItem(const QString& idItem, bool& exento) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT ClaseI FROM Items WHERE idItem = ?"),
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT ClaseI, Exento FROM Items WHERE idItem = ?"),
                         {db_.Sintaxis().ValorStrg(idItem, false)}, {.avisarError = false}) ||
       rs.Eof())
     return 0;
+  exento = clsRecordset::LogicoDe(rs.Valor(QStringLiteral("Exento")));
   return clsRecordset::EnteroDe(rs.Valor(QStringLiteral("ClaseI")));
 }
 

@@ -7,6 +7,7 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
+#include "almacen/AjusteVentaGuardada.h"
 #include "almacen/GuardadoRenglones.h"
 #include "almacen/PasosGuardadoVenta.h"
 #include "clsDB.h"
@@ -99,10 +100,31 @@ bool esInterbloqueo(clsDB& db) {
   return n == QLatin1String("1213") || n == QLatin1String("1205");
 }
 
-// The stock rows of a realised sale are all valid.
-void repararValidez(clsDB& db, qint32 idVenta) {
-  db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1 WHERE idVenta = ? AND Valido = 0"),
-                      nullptr, {idVenta}, callar());
+// The stock rows of a realised sale are all valid. A repair that cannot
+// run is told (the sale itself stands).
+void repararValidez(clsDB& db, qint32 idVenta, QString& aviso) {
+  const QString si = db.Sintaxis().sTrue();
+  if (!db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = ") + si +
+                               QStringLiteral(" WHERE idVenta = ? AND Valido <> ") + si,
+                           nullptr, {idVenta}, callar()))
+    aviso = QStringLiteral("La venta quedó guardada, pero no se pudieron marcar como válidos los renglones de la "
+                           "venta %1.")
+                .arg(idVenta);
+}
+
+// The tidying of a stored sale, after its commit (it moves neither money
+// nor stock): the categories its lines' departments do not keep go. Only
+// lines that carry a category can lose one, so a sale without any costs no
+// statement. A failure is told, never dropped: the sale stands.
+void despuesDeGuardar(clsDB& db, ResultadoPosteoVenta& r, const std::vector<LineaVenta>& lineas) {
+  bool conCategoria = false;
+  for (const LineaVenta& l : lineas) conCategoria = conCategoria || !l.CategoriaRenglon.isEmpty();
+  if (!conCategoria) return;
+  AjusteVentaGuardada ajuste(db);
+  if (!ajuste.AjustarCategorias(r.Encabezado.idVenta)) {
+    const QString aviso = QStringLiteral("La venta quedó guardada, pero: ") + ajuste.Motivo();
+    r.Aviso = r.Aviso.isEmpty() ? aviso : r.Aviso + QLatin1Char('\n') + aviso;
+  }
 }
 
 }  // namespace
@@ -183,7 +205,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   if (yaRealizada) {
     // A realised sale is never saved again; only its stock rows are made
     // valid, should any have been left otherwise.
-    repararValidez(base, s.Encabezado.idVenta);
+    repararValidez(base, s.Encabezado.idVenta, r.Aviso);
     r.Guardado = true;
     r.Encabezado = s.Encabezado;
     r.Sello = s.Sello;
@@ -214,7 +236,8 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) r.Lineas.push_back(w.lineas->Linea(i));
       // After the commit: the stock rows of a realised sale are all valid
       // (a repair only: it cannot undo the sale).
-      if (w.enc.VentaRealizada) repararValidez(base, w.enc.idVenta);
+      if (w.enc.VentaRealizada) repararValidez(base, w.enc.idVenta, r.Aviso);
+      despuesDeGuardar(base, r, s.Lineas);
       return r;
     }
     if (fin == Fin::Repetir && intentos_ < IntentosInterbloqueo) continue;
@@ -261,7 +284,8 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
   // stock row).
   // The text lists show for the sale: its first line's description.
   const QVariantList valores =
-      valoresEncabezado(e, w.contexto, s.CobroAdelantado, s.Lineas.empty() ? QString() : s.Lineas.front().Descripcion);
+      valoresEncabezado(e, w.contexto, s.CobroAdelantado,
+                        s.Lineas.empty() ? QString() : AjusteVentaGuardada::ResumenRenglon(s.Lineas.front().Descripcion));
   if (!s.EsNueva) {
     if (!paso(Paso::Encabezado, w)) return deshacer(Fin::Fallo);
     bool ok = false;

@@ -41,6 +41,10 @@ struct ResultadoPosteoVenta {
   EncabezadoVenta Encabezado;
   clsRegTS Sello;
   std::vector<LineaVenta> Lineas;
+  // ---- after-save updates
+  // What could not be tidied after the commit of a stored sale (the sale
+  // itself stands); empty when everything ran. The caller tells the user.
+  QString Aviso;
 };
 
 // The result of a step that runs inside the caller's transaction or on its

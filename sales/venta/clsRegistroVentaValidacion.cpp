@@ -213,6 +213,8 @@ bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta&
   }
   encabezado_ = r.Encabezado;
   sello_ = r.Sello;
+  // The sale is stored; what could not be tidied after it is still told.
+  if (!r.Aviso.isEmpty()) AvisarUsuario(r.Aviso, vb::Information);
   if (static_cast<qint32>(r.Lineas.size()) == renglones_->Renglones())
     for (qint32 i = 1; i <= renglones_->Renglones(); ++i)
       renglones_->LineaEditable(i) = r.Lineas[static_cast<size_t>(i - 1)];

@@ -374,6 +374,43 @@ TEST_P(RegistroDocumentosPrueba, ElNumeroDePedidoPasaALaVenta) {
   EXPECT_EQ(q.value(1).toDateTime(), QDateTime(QDate(2026, 4, 2), QTime(0, 0)));
 }
 
+// The order's number reaches the sale bound, as a whole number; a stored
+// number that is not one (SQLite keeps whatever text it was given) leaves
+// the sale without an order number and never becomes SQL.
+TEST_P(RegistroDocumentosPrueba, ElNumeroDePedidoNuncaSeVuelveSQL) {
+  const struct Caso {
+    const char* caso;
+    const char* numero;
+    bool soloSQLite;
+    QVariant esperado;
+  } casos[] = {
+      {"leading zeros", "0042", false, 42},
+      {"a statement in the number", "5; DELETE FROM Ventas", true, QVariant()},
+      {"a condition in the number", "0 OR 1 = 1", true, QVariant()},
+      {"a prefix typed into it", "A-17", true, QVariant()},
+  };
+  const int otra = nuevaVenta();
+  RegistroDocumentosVenta reg(db_);
+  for (const Caso& k : casos) {
+    if (k.soloSQLite && motor() != MotorPrueba::SQLite) continue;
+    SCOPED_TRACE(k.caso);
+    sql(QStringLiteral("DELETE FROM Documentos"));
+    sql(QStringLiteral("UPDATE Ventas SET NumeroPedido = 9"));
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Fecha) VALUES (%1, 4, %2, "
+                       "'2026-04-02 10:30:00')")
+            .arg(idVenta_)
+            .arg(db_.Sintaxis().Strg(QString::fromLatin1(k.numero))));
+    ASSERT_TRUE(reg.ActualizarNumeroPedidoVenta(idVenta_));
+    const QVariant n = valor(QStringLiteral("SELECT NumeroPedido FROM Ventas WHERE idVenta = %1").arg(idVenta_));
+    if (k.esperado.isNull())
+      EXPECT_TRUE(n.isNull()) << n.toString().toStdString();
+    else
+      EXPECT_EQ(n.toInt(), k.esperado.toInt());
+    // The other sale is untouched, and still there.
+    EXPECT_EQ(valor(QStringLiteral("SELECT NumeroPedido FROM Ventas WHERE idVenta = %1").arg(otra)).toInt(), 9);
+  }
+}
+
 TEST_P(RegistroDocumentosPrueba, DosEstacionesNuncaGuardanUnNumeroDosVeces) {
   // Both stations issue invoices from the series at once, and both try to
   // store the same printer numbers: every series number once, in order,

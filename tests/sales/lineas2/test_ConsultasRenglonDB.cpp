@@ -88,6 +88,26 @@ TEST_P(ConsultasRenglonesDB, PresentacionYBultosDeLaUnidadDeLaLinea) {
   }
 }
 
+// The tax class with the exempt flag: a known item sets the flag both ways;
+// an unknown one is class 0 and leaves the caller's flag as it was.
+TEST_P(ConsultasRenglonesDB, ClaseYExencionDelArticulo) {
+  sql(QStringLiteral("UPDATE Items SET Exento = 1 WHERE idItem = 'TEL'"));
+  const struct Caso {
+    const char* item;
+    bool antes;
+    qint32 clase;
+    bool exento;
+  } casos[] = {{"TEL", false, 2, true},     {"O'BRIEN", true, 1, false}, {"NOEXISTE", true, 0, true},
+               {"NOEXISTE", false, 0, false}, {"' OR 1=1 --", true, 0, true}};
+  ConsultasRenglonDB c(db_);
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.item);
+    bool exento = k.antes;
+    EXPECT_EQ(c.ClaseImpuestoItem(QString::fromLatin1(k.item), exento), k.clase);
+    EXPECT_EQ(exento, k.exento);
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(ConsultasRenglonesDB);
 
 }  // namespace

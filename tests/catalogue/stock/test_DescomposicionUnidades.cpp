@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "EstacionMatable.h"
 #include "PruebaItems.h"
 #include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
@@ -331,35 +332,15 @@ TEST_P(DescomposicionPrueba, UnFalloEnCadaPasoNoDejaNada) {
 TEST_P(DescomposicionPrueba, EstacionMuertaAMitadDelAsiento) {
   cadena(kTresNiveles);
   existencias({0, 0, 5});
-  int tubo[2];
-  ASSERT_EQ(pipe(tubo), 0);
-  const pid_t hijo = fork();
-  ASSERT_GE(hijo, 0);
-  if (hijo == 0) {
-    close(tubo[0]);
-    char r = 'x';
-    QSqlDatabase otra = base().abrirOtraConexion();
-    clsDB db;
-    db.Conexion(otra);
-    if (otra.isOpen() && db.vBeginTrans()) {
-      AjustesSistema ajustes(db, contexto_);
-      qint32 idAjuste = 0;
-      if (DescomposicionUnidades(ajustes).Descomponer(linea("PZA", "60"), Operacion::Venta, idAjuste)) r = 'y';
-    }
-    (void)!write(tubo[1], &r, 1);
-    pause();
-    _exit(0);
-  }
-  close(tubo[1]);
-  char r = 0;
-  ASSERT_EQ(read(tubo[0], &r, 1), 1);
-  close(tubo[0]);
+  EstacionMatable estacion;
+  ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+    if (!db.vBeginTrans()) return;
+    AjustesSistema ajustes(db, contexto_);
+    qint32 idAjuste = 0;
+    if (DescomposicionUnidades(ajustes).Descomponer(linea("PZA", "60"), Operacion::Venta, idAjuste)) detenerse();
+  }));
   // The station had posted everything and stood before its commit.
-  EXPECT_EQ(r, 'y');
-  kill(hijo, SIGKILL);
-  int estado = 0;
-  waitpid(hijo, &estado, 0);
-  ASSERT_TRUE(WIFSIGNALED(estado));
+  ASSERT_TRUE(estacion.MatarAlDetenerse());
 
   // Posting here waits for the dead station's locks to go, then finds the
   // stock untouched.

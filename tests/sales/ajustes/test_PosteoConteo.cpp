@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "EstacionMatable.h"
 #include "PruebaConteo.h"
 
 namespace {
@@ -277,42 +278,19 @@ TEST_P(PosteoConteoPrueba, EstacionMuertaAMitadDelAsiento) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     const QString antes = foto();
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      QSqlDatabase otra = base().abrirOtraConexion();
-      clsDB db;
-      db.Conexion(otra);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
       EncabezadoConteo e = encabezado();
       RenglonesConteo r = conteo();
       PosteoConteo p = posteo(db);
-      auto detenerse = [&] {
-        const char listo = 'y';
-        (void)!write(tubo[1], &listo, 1);
-        pause();
-      };
       p.AlPaso = [&](Paso x) {
         if (c.paso && x == *c.paso) detenerse();
         return true;
       };
       const bool ok = c.chequeo ? p.ValidarChequeoInventario(e, r) : p.ValidarAjusteInventario(e, r);
       if (ok && !c.paso) detenerse();
-      const char fin = 'n';
-      (void)!write(tubo[1], &fin, 1);
-      _exit(0);
-    }
-    close(tubo[1]);
-    char r = 0;
-    ASSERT_EQ(read(tubo[0], &r, 1), 1);
-    close(tubo[0]);
-    EXPECT_EQ(r, 'y');
-    kill(hijo, SIGKILL);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(WIFSIGNALED(estado));
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
 
     if (!c.paso) {
       const char* tabla = c.chequeo ? "ChequeoInventario" : "AjusteInventario";

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "EstacionMatable.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
@@ -502,35 +503,16 @@ TEST_P(RegistroDocumentosPrueba, ElNumeroDeLaImpresoraSePreguntaAntesDeLaTransac
 // committed: its number and control number are given to the next station,
 // and nothing of the dead one's document is left.
 TEST_P(RegistroDocumentosPrueba, EstacionMuertaAntesDeConfirmarDevuelveSuNumero) {
-  int tubo[2];
-  ASSERT_EQ(pipe(tubo), 0);
-  const pid_t hijo = fork();
-  ASSERT_GE(hijo, 0);
-  if (hijo == 0) {
-    close(tubo[0]);
-    char r = 'x';
-    QSqlDatabase otra = base().abrirOtraConexion();
-    clsDB d;
-    d.Conexion(otra);
+  EstacionMatable estacion;
+  ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& d, const std::function<void()>& detenerse) {
     RegistroDocumentosVenta reg(d);
     SolicitudDocumentoVenta s = solicitud(SolicitudDocumentoVenta::Factura);
     DocumentoVentaRegistrado n;
     QString m;
-    if (otra.isOpen() && reg.Preparar(s, m) && d.vBeginTrans() && reg.Registrar(s, n, m) && n.Numero == 1)
-      r = 'y';
-    (void)!write(tubo[1], &r, 1);
-    pause();
-    _exit(0);
-  }
-  close(tubo[1]);
-  char r = 0;
-  ASSERT_EQ(read(tubo[0], &r, 1), 1);
-  close(tubo[0]);
-  EXPECT_EQ(r, 'y') << "the station did not stand before its commit";
-  kill(hijo, SIGKILL);
-  int estado = 0;
-  waitpid(hijo, &estado, 0);
-  ASSERT_TRUE(WIFSIGNALED(estado));
+    if (reg.Preparar(s, m) && d.vBeginTrans() && reg.Registrar(s, n, m) && n.Numero == 1) detenerse();
+  }));
+  // The station stood before its commit.
+  ASSERT_TRUE(estacion.MatarAlDetenerse());
 
   EXPECT_EQ(cuenta(QStringLiteral("Documentos")), 0);
   EXPECT_EQ(siguiente(0), 1);

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <thread>
 
+#include "EstacionMatable.h"
 #include "PruebaEntradas.h"
 
 namespace {
@@ -144,40 +145,18 @@ TEST_P(DosEstacionesSalida, EstacionMuertaEnCadaPaso) {
   pasos << despues;
   for (const QString& paso : pasos) {
     SCOPED_TRACE(paso.toStdString());
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      QSqlDatabase otra = base().abrirOtraConexion();
-      clsDB db;
-      db.Conexion(otra);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
       DocumentoEntradaSalida d = documento(false, {renglon("A", "3", false), renglon("B", "2", true)});
       QString error;
       const bool ok = validarEn(db, d, error, [&](const QString& p) {
-        if (p == paso) {
-          const char r = 'y';
-          (void)!write(tubo[1], &r, 1);
-          pause();
-        }
+        if (p == paso) detenerse();
         return true;
       });
-      const char r = ok && paso == despues ? 'y' : 'n';
-      (void)!write(tubo[1], &r, 1);
-      pause();
-      _exit(0);
-    }
-    close(tubo[1]);
-    char r = 0;
-    ASSERT_EQ(read(tubo[0], &r, 1), 1);
-    close(tubo[0]);
+      if (ok && paso == despues) detenerse();
+    }));
     // The station stood at the step, its transaction open (or committed).
-    EXPECT_EQ(r, 'y');
-    kill(hijo, SIGKILL);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(WIFSIGNALED(estado));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
     if (paso != despues) EXPECT_EQ(foto(), antes);
   }
   EXPECT_EQ(stock("A"), 2);

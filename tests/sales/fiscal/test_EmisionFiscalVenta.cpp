@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "EstacionMatable.h"
 #include "PruebaEmisionFiscal.h"
 
 namespace {
@@ -137,37 +138,15 @@ TEST_P(EmisionFiscal, UnaImpresionSinRegistroSeEncuentraPorElNumeroDeLaImpresora
 // the registration stays, the print is pending, and the retry registers it
 // once without printing.
 TEST_P(EmisionFiscal, EstacionMuertaAlRegistrarNoImprimeDosVeces) {
-  int tubo[2];
-  ASSERT_EQ(pipe(tubo), 0);
-  const pid_t hijo = fork();
-  ASSERT_GE(hijo, 0);
-  if (hijo == 0) {
-    close(tubo[0]);
-    QSqlDatabase otra = base().abrirOtraConexion();
-    clsDB db;
-    db.Conexion(otra);
+  EstacionMatable estacion;
+  ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
     auto registro = std::make_shared<RegistroGrabado>();
-    registro->alEscribir = [&] {
-      char r = 'y';
-      (void)!write(tubo[1], &r, 1);
-      pause();
-    };
+    registro->alEscribir = [&] { detenerse(); };
     EmisionFiscalVenta e(db, entorno_, impresora_, registro);
     bool abortar = false;
     e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), encabezado_, lineas_, {}, abortar);
-    char r = 'n';
-    (void)!write(tubo[1], &r, 1);
-    _exit(0);
-  }
-  close(tubo[1]);
-  char r = 0;
-  ASSERT_EQ(read(tubo[0], &r, 1), 1);
-  close(tubo[0]);
-  EXPECT_EQ(r, 'y');
-  kill(hijo, SIGKILL);
-  int estado = 0;
-  waitpid(hijo, &estado, 0);
-  ASSERT_TRUE(WIFSIGNALED(estado));
+  }));
+  ASSERT_TRUE(estacion.MatarAlDetenerse());
 
   EXPECT_EQ(documentos(), 0);
   EXPECT_EQ(pendientes(), 1);

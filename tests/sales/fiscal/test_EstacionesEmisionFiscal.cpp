@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "EstacionMatable.h"
 #include "PruebaEmisionFiscal.h"
 
 namespace {
@@ -123,38 +124,16 @@ TEST_P(EstacionesEmisionFiscal, MuertaTrasImprimirLaMemoriaDeLaImpresoraDecide) 
     idVenta_ = nuevaVenta("C1");
     encabezado_.idVenta = idVenta_;
     sql(QStringLiteral("UPDATE CorrelativosIF SET Numero = %1").arg(inicio));
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      QSqlDatabase otra = base().abrirOtraConexion();
-      clsDB db;
-      db.Conexion(otra);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
       auto impresora = std::make_shared<ImpresoraGrabada>();
       impresora->ultimo = inicio;
-      impresora->alImprimir = [&] {
-        char r = 'y';
-        (void)!write(tubo[1], &r, 1);
-        pause();
-      };
+      impresora->alImprimir = [&] { detenerse(); };
       EmisionFiscalVenta e(db, entorno_, impresora, registro_);
       bool abortar = false;
       e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), encabezado_, lineas_, {}, abortar);
-      char r = 'n';
-      (void)!write(tubo[1], &r, 1);
-      _exit(0);
-    }
-    close(tubo[1]);
-    char r = 0;
-    ASSERT_EQ(read(tubo[0], &r, 1), 1);
-    close(tubo[0]);
-    EXPECT_EQ(r, 'y');
-    kill(hijo, SIGKILL);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(WIFSIGNALED(estado));
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
     EXPECT_EQ(pendientes(), 1);
     EXPECT_EQ(documentos(), 0);
 

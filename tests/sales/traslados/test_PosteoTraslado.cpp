@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 
+#include "EstacionMatable.h"
 #include "PruebaItems.h"
 #include "clsDB.h"
 #include "traslados/PosteoTraslado.h"
@@ -288,40 +289,17 @@ TEST_P(Traslados, UnaEstacionMuertaEnCadaPasoDejaTodoONada) {
   const QString antes = foto();
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      QSqlDatabase otra = base().abrirOtraConexion();
-      clsDB db;
-      db.Conexion(otra);
-      auto avisar = [&] {
-        const char r = 'y';
-        (void)!write(tubo[1], &r, 1);
-        pause();
-      };
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
       PosteoTraslado::Opciones o = opciones_;
       o.fallar = [&](P p) {
-        if (c.paso && p == *c.paso) avisar();
+        if (c.paso && p == *c.paso) detenerse();
         return true;
       };
       RegistroTraslado e = encabezado();
-      if (PosteoTraslado(db, o).ValidarTraslado(e, {renglon("A", "2"), renglon("S", "1")})) avisar();
-      const char r = 'n';
-      (void)!write(tubo[1], &r, 1);
-      _exit(0);
-    }
-    close(tubo[1]);
-    char r = 0;
-    ASSERT_EQ(read(tubo[0], &r, 1), 1);
-    close(tubo[0]);
-    EXPECT_EQ(r, 'y');
-    kill(hijo, SIGKILL);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(WIFSIGNALED(estado));
+      if (PosteoTraslado(db, o).ValidarTraslado(e, {renglon("A", "2"), renglon("S", "1")})) detenerse();
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
     if (c.paso) {
       nadaEscrito(antes);
       RegistroTraslado e = encabezado();

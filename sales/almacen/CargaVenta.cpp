@@ -10,6 +10,7 @@
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "lineas/clsRenglonFactura.h"
+#include "retenciones/RetencionISLRFilaVenta.h"
 
 namespace {
 
@@ -66,25 +67,6 @@ void leerEncabezado(const clsRecordset& rs, EncabezadoVenta& e) {
                                             ? QDateTime::currentDateTime()
                                             : fechaDe(rs, QStringLiteral("FechaRegistroComprobanteRetencion"));
   e.ComprobanteRetencionRegistradoPor = rs.Texto(QStringLiteral("ComprobanteRetencionRegistradoPor"));
-  // The withholding is read only when it names its concept and the
-  // beneficiary's kind and residence.
-  RetencionISLRVenta r;
-  if (!rs.EsNulo(QStringLiteral("RetISLR_idRetencion")) && !rs.EsNulo(QStringLiteral("RetISLR_PersoneriaBeneficiario")) &&
-      !rs.EsNulo(QStringLiteral("RetISLR_DomicilioBeneficiario"))) {
-    r.AplicaRetISLR = true;
-    r.RetISLR_idRetencion = rs.Texto(QStringLiteral("RetISLR_idRetencion"));
-    r.RetISLR_PersoneriaBeneficiario = rs.Entero(QStringLiteral("RetISLR_PersoneriaBeneficiario"));
-    r.RetISLR_DomicilioBeneficiario = rs.Entero(QStringLiteral("RetISLR_DomicilioBeneficiario"));
-    r.RetISLR_Base = rs.MontoCampo(QStringLiteral("RetISLR_Base"));
-    r.RetISLR_Alicuota = rs.MontoCampo(QStringLiteral("RetISLR_Alicuota"));
-    r.RetISLR_Monto = rs.MontoCampo(QStringLiteral("RetISLR_Monto"));
-    r.RetISLR_Sustraendo = rs.MontoCampo(QStringLiteral("RetISLR_Sustraendo"));
-    if (rs.Entero(QStringLiteral("RetISLR_CorrelativoNumero")) != 0) {
-      r.RetISLR_CorrelativoNumero = rs.Entero(QStringLiteral("RetISLR_CorrelativoNumero"));
-      r.RetISLR_CorrelativoString = rs.Texto(QStringLiteral("RetISLR_CorrelativoString"));
-    }
-  }
-  e.RetencionISLR = r;
 }
 
 }  // namespace
@@ -103,6 +85,7 @@ bool CargaVenta::CargarVenta(qint32 idVenta, EncabezadoVenta& encabezado, clsRen
   }
   EncabezadoVenta e;
   leerEncabezado(rs, e);
+  if (!RetencionISLRFilaVenta::Leer(db_, rs, e.RetencionISLR, &motivo_)) return false;
   clsRegTS s;
   s.CapturarTS(rs);
   rs.Close();

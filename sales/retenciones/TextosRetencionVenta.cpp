@@ -56,5 +56,6 @@ void TextosRetencionVenta::TextoEmisionFiscal(const DatosDocumento& d, EtiquetaE
                         QStringLiteral(", Z: ") + d.Z;
   }
   if (d.TieneControl)
-    etiqueta.Ayuda += QStringLiteral(", ") + Cadena(90365) + QLatin1Char(' ') + d.PrefijoNumeroControl + d.NumeroControl;
+    etiqueta.Ayuda +=
+        QStringLiteral(", ") + Cadena(90365) + QLatin1Char(' ') + d.PrefijoNumeroControl + d.NumeroControl;
 }

@@ -206,10 +206,20 @@ TEST(TextosRetencionVenta, TituloDeLasRetenciones) {
                                                      QStringLiteral("I.V.A.")),
               QString::fromLatin1(c.esperado))
         << c.impuesto << " " << c.islr;
+  // From a window's totals: the tax withheld is the default tax's.
+  FilaImpuesto general;
+  general.idImpuesto = QStringLiteral("IVA_16.0");
+  general.siglas = QStringLiteral("I.V.A.");
+  general.indiceClase = 0;
+  clsImpuesto impuestos;
+  ASSERT_TRUE(impuestos.Inicializar({general}));
   TotalesVenta t;
   t.RetencionIVA = M("2");
-  clsImpuesto sinTabla;
-  EXPECT_EQ(TextosRetencionVenta::TextoRetenciones(t, QStringLiteral("I.S.L.R."), sinTabla), QStringLiteral("N/A retenido:"));
+  EXPECT_EQ(TextosRetencionVenta::TextoRetenciones(t, QStringLiteral("I.S.L.R."), impuestos),
+            QStringLiteral("IVA retenido:"));
+  t.RetencionISLR = M("0.0001");
+  EXPECT_EQ(TextosRetencionVenta::TextoRetenciones(t, QStringLiteral("I.S.L.R."), impuestos),
+            QStringLiteral("IVA e ISLR retenido:"));
 }
 
 DatosDocumento documento(const char* prefijo, const char* numero, const char* impresora, bool control) {

@@ -140,6 +140,45 @@ TEST_P(DescomposicionCostos, LeeYEscribeEnLaTransaccionDelLlamador) {
   EXPECT_EQ(cuantos(QStringLiteral("ItemsUnidadesInv WHERE CostoActual <> 0")), 0);
 }
 
+// A write refused at each step ends the walk with the unit it was at;
+// the caller's rollback then leaves every cost as it was.
+TEST_P(DescomposicionCostos, UnFalloEnCadaEscrituraTerminaElRecorrido) {
+  struct Caso {
+    const char* tabla;
+    const char* operacion;
+  };
+  const Caso casos[] = {
+      {"ItemsUnidadesInv", "INSERT"},
+      {"ItemsUnidadesInvCapas", "INSERT"},
+      {"ItemsUnidadesInvCapas", "UPDATE"},
+      {"ItemsUnidadesInv", "UPDATE"},
+  };
+  cadena({{"PAQ", "10"}, {"PZA", "12"}});
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tabla) + " " + c.operacion);
+    const QString disparador = QStringLiteral("trg_rechaza_prueba");
+    if (motor() == MotorPrueba::MariaDB)
+      sql(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                         "'rechazado en la prueba'")
+              .arg(disparador, QLatin1String(c.operacion), QLatin1String(c.tabla)));
+    else
+      sql(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'rechazado en la prueba'); END")
+              .arg(disparador, QLatin1String(c.operacion), QLatin1String(c.tabla)));
+    ASSERT_TRUE(db_.vBeginTrans());
+    DescomposicionCostosUnidad d(db_);
+    EXPECT_FALSE(carga("240", d));
+    EXPECT_TRUE(d.Motivo().contains(QStringLiteral("PAQ"))) << d.Motivo().toStdString();
+    db_.vRollBackTrans();
+    sql(QStringLiteral("DROP TRIGGER ") + disparador);
+    EXPECT_EQ(cuantos(QStringLiteral("ItemsUnidadesInvCapas")), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("ItemsUnidadesInv WHERE CostoActual <> 0")), 0);
+  }
+  // With nothing refused any more the same walk goes through.
+  DescomposicionCostosUnidad d(db_);
+  EXPECT_TRUE(carga("240", d)) << d.Motivo().toStdString();
+  EXPECT_EQ(costoCapa("PZA"), "2.0000");
+}
+
 TEST_P(DescomposicionCostos, LaCapaQueYaTieneCostoGuardaElAnterior) {
   cadena({{"PAQ", "10"}});
   DescomposicionCostosUnidad d(db_);

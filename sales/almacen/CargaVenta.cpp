@@ -13,6 +13,7 @@
 #include "clsSentenciaPreparada.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
+#include "retenciones/RetencionISLRFilaVenta.h"
 #include "taxes/AlmacenImpuestos.h"
 
 namespace {
@@ -79,25 +80,6 @@ void leerEncabezado(const clsRecordset& rs, EncabezadoVenta& e) {
       e.FechaRegistroComprobanteRetencion = fechaDe(rs, QStringLiteral("FechaRegistroComprobanteRetencion"));
     }
   }
-  // The withholding is read only when it names its concept and the
-  // beneficiary's kind and residence.
-  RetencionISLRVenta r;
-  if (!rs.EsNulo(QStringLiteral("RetISLR_idRetencion")) && !rs.EsNulo(QStringLiteral("RetISLR_PersoneriaBeneficiario")) &&
-      !rs.EsNulo(QStringLiteral("RetISLR_DomicilioBeneficiario"))) {
-    r.AplicaRetISLR = true;
-    r.RetISLR_idRetencion = rs.Texto(QStringLiteral("RetISLR_idRetencion"));
-    r.RetISLR_PersoneriaBeneficiario = rs.Entero(QStringLiteral("RetISLR_PersoneriaBeneficiario"));
-    r.RetISLR_DomicilioBeneficiario = rs.Entero(QStringLiteral("RetISLR_DomicilioBeneficiario"));
-    r.RetISLR_Base = rs.MontoCampo(QStringLiteral("RetISLR_Base"));
-    r.RetISLR_Alicuota = rs.MontoCampo(QStringLiteral("RetISLR_Alicuota"));
-    r.RetISLR_Monto = rs.MontoCampo(QStringLiteral("RetISLR_Monto"));
-    r.RetISLR_Sustraendo = rs.MontoCampo(QStringLiteral("RetISLR_Sustraendo"));
-    if (rs.Entero(QStringLiteral("RetISLR_CorrelativoNumero")) != 0) {
-      r.RetISLR_CorrelativoNumero = rs.Entero(QStringLiteral("RetISLR_CorrelativoNumero"));
-      r.RetISLR_CorrelativoString = rs.Texto(QStringLiteral("RetISLR_CorrelativoString"));
-    }
-  }
-  e.RetencionISLR = r;
 }
 
 }  // namespace
@@ -116,6 +98,7 @@ bool CargaVenta::LeerEncabezadoVenta(qint32 idVenta, EncabezadoVenta& encabezado
   EncabezadoVenta e;
   leerEncabezado(rs, e);
   e.idVenta = idVenta;
+  if (!RetencionISLRFilaVenta::Leer(db_, rs, e.RetencionISLR, &motivo_)) return false;
   clsRegTS s;
   s.CapturarTS(rs);
   rs.Close();

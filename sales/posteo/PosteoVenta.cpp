@@ -17,6 +17,7 @@
 #include "lineas/clsRenglonFactura.h"
 #include "nucleo/Core.h"
 #include "posteo/ICobroPosteoVenta.h"
+#include "retenciones/RetencionISLRFilaVenta.h"
 #include "stock/ContextoAjusteSistema.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
@@ -31,53 +32,54 @@ QVariant dia(const QDateTime& t) { return QDateTime(t.date(), QTime(0, 0)); }
 QVariant primeroDeMes(const QDateTime& t) { return QDateTime(QDate(t.date().year(), t.date().month(), 1), QTime(0, 0)); }
 
 // The columns of the header row the posting writes, in this order, on a
-// new sale and on a stored one; the creation dates only on a new one.
-const char* const kColumnas =
-    "idCompania, idSedeCompania, Inv, idCliente, idSede, idUsuario, RealizadoPor, idVentaAfectada, ecPedido, "
-    "SubTotal, Descuentos, OtroDescuento, Neto, Impuestos, GranTotal, CostoActual, CostoCAP, CostoProm, Categoria, "
-    "PuntoDeVenta, CotizarEn, Borrador, EsNota, DocumentoCompra, MonedaExtranjeraUtilizada, ModoMostrarDivisa, "
-    "FactorDeCambioUtilizado, DescripcionModoPago, CobroAdelantado, RetISLR_idRetencion, RetISLR_Base, "
-    "RetISLR_Alicuota, RetISLR_Monto, RetISLR_Sustraendo, PrimerRenglon";
+// new sale and on a stored one; the creation dates only on a new one. The
+// withholding's columns come last, as its own writer lists them.
+const QString& columnasEncabezado() {
+  static const QString c =
+      QStringLiteral("idCompania, idSedeCompania, Inv, idCliente, idSede, idUsuario, RealizadoPor, idVentaAfectada, "
+                     "ecPedido, SubTotal, Descuentos, OtroDescuento, Neto, Impuestos, GranTotal, CostoActual, "
+                     "CostoCAP, CostoProm, Categoria, PuntoDeVenta, CotizarEn, Borrador, EsNota, DocumentoCompra, "
+                     "MonedaExtranjeraUtilizada, ModoMostrarDivisa, FactorDeCambioUtilizado, DescripcionModoPago, "
+                     "CobroAdelantado, PrimerRenglon, ") +
+      RetencionISLRFilaVenta::Columnas().join(QStringLiteral(", "));
+  return c;
+}
 
 QVariantList valoresEncabezado(const EncabezadoVenta& e, const ContextoAjusteSistema& c, bool cobroAdelantado,
                                const QString& primerRenglon) {
   const bool divisa = e.CotizarEn != 0;
-  const RetencionISLRVenta& r = e.RetencionISLR;
-  return {c.Compania,
-          c.Sede,
-          c.Inventario,
-          e.idCliente,
-          textoONulo(e.idSede),
-          textoONulo(e.idUsuario),
-          textoONulo(e.RealizadoPor),
-          e.idVentaAfectada > 0 ? QVariant(e.idVentaAfectada) : nulo(QMetaType::Int),
-          textoONulo(e.ecPedido),
-          monto(e.SubTotal),
-          monto(e.Descuentos),
-          monto(e.OtroDescuento),
-          monto(e.SubTotal - e.Descuentos - e.OtroDescuento),
-          monto(e.Impuestos),
-          monto(e.GranTotal),
-          monto(e.CostoActual),
-          monto(e.CostoCAP),
-          monto(e.CostoProm),
-          textoONulo(e.Categoria),
-          logico(e.PuntoDeVenta),
-          e.CotizarEn,
-          logico(e.Borrador),
-          logico(e.EsNota),
-          textoONulo(e.DocumentoCompra),
-          divisa ? textoONulo(e.MonedaExtranjeraUtilizada) : nulo(),
-          divisa ? e.ModoMostrarDivisa : 0,
-          divisa ? e.FactorDeCambioUtilizado.toString() : QStringLiteral("1"),
-          textoONulo(e.DescripcionModoPago),
-          logico(cobroAdelantado),
-          textoONulo(r.AplicaRetISLR ? r.RetISLR_idRetencion : QString()),
-          r.AplicaRetISLR ? monto(r.RetISLR_Base) : nulo(),
-          r.AplicaRetISLR ? QVariant(r.RetISLR_Alicuota.toString()) : nulo(),
-          monto(r.AplicaRetISLR ? r.RetISLR_Monto : Monto()),
-          r.AplicaRetISLR ? monto(r.RetISLR_Sustraendo) : nulo(),
-          textoONulo(primerRenglon.left(100))};
+  QVariantList v{c.Compania,
+                 c.Sede,
+                 c.Inventario,
+                 e.idCliente,
+                 textoONulo(e.idSede),
+                 textoONulo(e.idUsuario),
+                 textoONulo(e.RealizadoPor),
+                 e.idVentaAfectada > 0 ? QVariant(e.idVentaAfectada) : nulo(QMetaType::Int),
+                 textoONulo(e.ecPedido),
+                 monto(e.SubTotal),
+                 monto(e.Descuentos),
+                 monto(e.OtroDescuento),
+                 monto(e.SubTotal - e.Descuentos - e.OtroDescuento),
+                 monto(e.Impuestos),
+                 monto(e.GranTotal),
+                 monto(e.CostoActual),
+                 monto(e.CostoCAP),
+                 monto(e.CostoProm),
+                 textoONulo(e.Categoria),
+                 logico(e.PuntoDeVenta),
+                 e.CotizarEn,
+                 logico(e.Borrador),
+                 logico(e.EsNota),
+                 textoONulo(e.DocumentoCompra),
+                 divisa ? textoONulo(e.MonedaExtranjeraUtilizada) : nulo(),
+                 divisa ? e.ModoMostrarDivisa : 0,
+                 divisa ? e.FactorDeCambioUtilizado.toString() : QStringLiteral("1"),
+                 textoONulo(e.DescripcionModoPago),
+                 logico(cobroAdelantado),
+                 textoONulo(primerRenglon.left(100))};
+  v << RetencionISLRFilaVenta::Valores(e.RetencionISLR);
+  return v;
 }
 
 // A failure the server resolved by undoing the whole transaction: the
@@ -295,7 +297,7 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
       return deshacer(Fin::Conflicto);
     }
     QString asignar;
-    for (const QString& c : QString::fromLatin1(kColumnas).split(QStringLiteral(", ")))
+    for (const QString& c : columnasEncabezado().split(QStringLiteral(", ")))
       asignar += c + QStringLiteral(" = ?, ");
     QVariantList v = valores;
     v << e.idVenta << leido;
@@ -329,7 +331,7 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
     QVariantList v = valores;
     v << w.ahora << dia(w.ahora) << primeroDeMes(w.ahora) << w.ahora;
     qint32 n = 0;
-    if (!base.EjecutarSQLParam(QStringLiteral("INSERT INTO Ventas (") + QLatin1String(kColumnas) +
+    if (!base.EjecutarSQLParam(QStringLiteral("INSERT INTO Ventas (") + columnasEncabezado() +
                                    QStringLiteral(", FechaCreacion, DiaCreacion, MesCreacion, Vencimiento, RWVS) "
                                                   "VALUES (") +
                                    QStringLiteral("?, ").repeated(static_cast<int>(v.size())) + QStringLiteral("1)"),

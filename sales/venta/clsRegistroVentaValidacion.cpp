@@ -1,6 +1,8 @@
 #include <exception>
 
 #include "RegistroServicios.h"
+#include "clientes/ClientesVenta.h"
+#include "clsDB.h"
 #include "dialogos/DialogosInstalados.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -179,6 +181,9 @@ bool clsRegistroVenta::ClienteYVendedorOK(IVentanaVenta& F, bool ParaAnular) {
 
 bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta& pagos, bool SoloGuardar,
                                bool CobroAdelantado, bool PermitirRenglonVacio, bool& conflicto) {
+  // The branch the goods go to, chosen before anything is written; the
+  // customer keeps whether it is active.
+  if (clsDB* db = BaseVentas(); db && !ClientesVenta(*db).AsegurarSedeEntregaVenta(encabezado_)) return false;
   SolicitudPosteoVenta s;
   s.Encabezado = encabezado_;
   // The save stores the figures the window showed.

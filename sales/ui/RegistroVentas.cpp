@@ -13,6 +13,9 @@
 // goods entries and exits
 #include "ServiciosEntradaSalidaInventario.h"
 #include "entradas/PosteoEntradaSalida.h"
+// q7: warranty document
+#include "garantia/ValidacionVentaConGarantia.h"
+#include "venta/ServiciosValidacionVenta.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -25,4 +28,10 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());
   // goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
+  // ---- q7: the warranty document offered after a sale's validation, made
+  // from the workstation's template; the other steps stay with what was
+  // installed before.
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ValidacionVentaConGarantia>(
+      RegistroServicios::instalado<ServiciosValidacionVenta>()));
+  // ---- end q7
 }

@@ -14,6 +14,7 @@
 #include "MensajesGuionados.h"
 #include "PlantillasDePrueba.h"
 #include "garantia/DocumentoGarantia.h"
+#include "garantia/ValidacionVentaConGarantia.h"
 
 namespace {
 
@@ -171,6 +172,33 @@ TEST_P(Garantia, LoQueSeDiceCuandoAlgoFalla) {
     EXPECT_TRUE(mensajes_.ultima().texto.endsWith(QLatin1String("Garantia-1.docx")));
   }
   EXPECT_EQ(abridor_.abiertos.size(), 1);
+}
+
+class ValidacionAnterior : public ServiciosValidacionVenta {
+ public:
+  std::vector<qint32> comandas, garantias;
+  bool ImprimirComandasVenta(qint32 idVenta) override {
+    comandas.push_back(idVenta);
+    return true;
+  }
+  bool EmitirDocumentoGarantia(qint32 idVenta) override {
+    garantias.push_back(idVenta);
+    return true;
+  }
+};
+
+// After a validation the warranty document is made here, from this
+// workstation's template (none set here), and every other step still goes
+// to what was installed before.
+TEST_P(Garantia, LaValidacionDeLaVentaHaceElDocumentoYDejaLoDemasAlAnterior) {
+  auto anterior = std::make_shared<ValidacionAnterior>();
+  ValidacionVentaConGarantia v(anterior, &db_);
+  EXPECT_TRUE(v.ImprimirComandasVenta(5));
+  EXPECT_EQ(anterior->comandas, std::vector<qint32>{5});
+  EXPECT_FALSE(v.EmitirDocumentoGarantia(1));
+  EXPECT_TRUE(anterior->garantias.empty());
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(QLatin1String("Error al abrir la plantilla de Word:")));
 }
 
 VELMORA_EN_CADA_MOTOR(Garantia);

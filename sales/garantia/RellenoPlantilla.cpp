@@ -217,6 +217,90 @@ void rellenarParrafo(pugi::xml_node p, Formato f, const RellenoPlantilla::Campos
   for (auto k = hallados.rbegin(); k != hallados.rend(); ++k) reemplazar(piezas, inicio, largo, f, *k);
 }
 
+// A value written over a text node: the first text in it, the rest (line
+// breaks and further text) after it.
+void escribirValor(pugi::xml_node n, Formato f, const QString& valor) {
+  std::vector<Token> ts = tokens(valor, f);
+  size_t primero = 0;
+  QString inicial;
+  if (!ts.empty() && ts[0].tipo == Token::Texto) {
+    inicial = ts[0].texto;
+    primero = 1;
+  }
+  ponerTexto(n, f, inicial);
+  pugi::xml_node actual = n;
+  for (size_t k = primero; k < ts.size(); ++k) actual = insertar(actual, f, ts[k]);
+}
+
+// Word's own text form fields (a field of kind FORMTEXT whose form data
+// names it): the field's result, between its separator and its end, takes
+// the value.
+void rellenarCamposFormularioWord(pugi::xml_node raiz, const RellenoPlantilla::Campos& campos, QStringList* usados) {
+  std::vector<pugi::xml_node> inicios;
+  std::vector<pugi::xml_node> pendientes{raiz};
+  while (!pendientes.empty()) {
+    pugi::xml_node n = pendientes.back();
+    pendientes.pop_back();
+    for (pugi::xml_node h = n.last_child(); h; h = h.previous_sibling()) {
+      if (h.type() != pugi::node_element) continue;
+      if (es(h, "w:fldChar") && std::strcmp(h.attribute("w:fldCharType").value(), "begin") == 0 &&
+          h.child("w:ffData"))
+        inicios.push_back(h);
+      pendientes.push_back(h);
+    }
+  }
+  for (pugi::xml_node inicio : inicios) {
+    const QString nombre = QString::fromUtf8(inicio.child("w:ffData").child("w:name").attribute("w:val").value());
+    const QString* valor = nullptr;
+    QString clave;
+    for (const auto& [c, v] : campos)
+      if (c.compare(nombre, Qt::CaseInsensitive) == 0) {
+        valor = &v;
+        clave = c;
+        break;
+      }
+    if (!valor) continue;
+    pugi::xml_node corrida = inicio.parent();
+    int profundidad = 0;
+    bool enResultado = false;
+    bool terminado = false;
+    pugi::xml_node separador;
+    std::vector<pugi::xml_node> textos;
+    for (pugi::xml_node r = corrida.next_sibling(); r && !terminado; r = r.next_sibling()) {
+      for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
+        if (es(c, "w:fldChar")) {
+          const char* tipo = c.attribute("w:fldCharType").value();
+          if (std::strcmp(tipo, "begin") == 0) {
+            ++profundidad;
+          } else if (std::strcmp(tipo, "separate") == 0) {
+            if (profundidad == 0) {
+              enResultado = true;
+              separador = r;
+            }
+          } else if (std::strcmp(tipo, "end") == 0) {
+            if (profundidad == 0) {
+              terminado = true;
+              break;
+            }
+            --profundidad;
+          }
+        } else if (enResultado && profundidad == 0 && es(c, "w:t")) {
+          textos.push_back(c);
+        }
+      }
+    }
+    if (!terminado || !separador) continue;
+    if (textos.empty()) {
+      pugi::xml_node nueva = separador.parent().insert_child_after("w:r", separador);
+      if (pugi::xml_node formato = corrida.child("w:rPr")) nueva.append_copy(formato);
+      textos.push_back(nueva.append_child("w:t"));
+    }
+    escribirValor(textos[0], Formato::Word, *valor);
+    for (size_t k = 1; k < textos.size(); ++k) ponerTexto(textos[k], Formato::Word, QString());
+    if (usados && !usados->contains(clave)) usados->append(clave);
+  }
+}
+
 // Word's template and macro-enabled kinds of the main part.
 bool esTipoPrincipalWord(const char* tipo) {
   return std::strstr(tipo, "wordprocessingml.template.main+xml") || std::strstr(tipo, "ms-word.document.macroEnabled") ||
@@ -311,6 +395,7 @@ bool RellenoPlantilla::RellenarParte(QByteArray& xml, Formato formato, const Cam
   std::vector<pugi::xml_node> parrafos;
   recogerParrafos(doc, formato, parrafos);
   for (pugi::xml_node p : parrafos) rellenarParrafo(p, formato, campos, usados);
+  if (formato == Formato::Word) rellenarCamposFormularioWord(doc, campos, usados);
   if (formato == Formato::OpenDocument) quitarEventos(doc);
   xml = guardar(doc);
   return true;

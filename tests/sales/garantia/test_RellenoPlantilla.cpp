@@ -122,6 +122,38 @@ TEST_F(Plantillas, LosSaltosDeLineaYLosBlancosDeUnValor) {
   }
 }
 
+// Word's own text form fields: the result between the field's separator
+// and its end takes the value, over as many runs as it had, or in a run of
+// its own when it had none.
+TEST_F(Plantillas, LosCamposDeFormularioDeWordTomanElValor) {
+  auto campo = [](const char* nombre, const char* resultado) {
+    return QByteArrayLiteral("<w:r><w:rPr><w:b/></w:rPr><w:fldChar w:fldCharType=\"begin\"><w:ffData><w:name w:val=\"") +
+           nombre +
+           QByteArrayLiteral("\"/><w:textInput/></w:ffData></w:fldChar></w:r><w:r><w:instrText xml:space=\"preserve\">"
+                             " FORMTEXT </w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>") +
+           resultado + QByteArrayLiteral("<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>");
+  };
+  const QString plantilla = escribir(
+      "p.docx",
+      plantillas::paqueteWord(QByteArrayLiteral("<w:p><w:r><w:t xml:space=\"preserve\">Cliente: </w:t></w:r>") +
+                              campo("cliente", "<w:r><w:t xml:space=\"preserve\">   </w:t></w:r><w:r><w:t>  </w:t></w:r>") +
+                              QByteArrayLiteral("<w:r><w:t xml:space=\"preserve\"> fin</w:t></w:r></w:p><w:p>") +
+                              campo("NumeroFactura", "") + QByteArrayLiteral("</w:p><w:p>") +
+                              campo("Seriales", "<w:r><w:t>x</w:t></w:r>") + campo("Otro", "<w:r><w:t>queda</w:t></w:r>") +
+                              QByteArrayLiteral("</w:p>")));
+  const QString destino = tmp_.ruta(QStringLiteral("d.docx"));
+  RellenoPlantilla r;
+  ASSERT_TRUE(r.Rellenar(plantilla, destino, campos_)) << r.Motivo().toStdString();
+  EXPECT_EQ(parrafosDe(destino, "word/document.xml"),
+            (QStringList{QStringLiteral("Cliente: ") + campos_[1].second + QStringLiteral(" fin"),
+                         QStringLiteral("A-0042"),
+                         QStringLiteral("DESCRIPCION Y SERIALES DE LOS EQUIPOS:\nTV S/N X1\nRadio  R7queda")}));
+  const QByteArray xml = plantillas::parte(leer(destino), "word/document.xml")->datos;
+  // The field's own formatting goes with a result it did not have.
+  EXPECT_TRUE(xml.contains("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">A-0042</w:t></w:r>")) << xml.toStdString();
+  EXPECT_EQ(r.CamposUsados().size(), 3);
+}
+
 TEST_F(Plantillas, LosEncabezadosTambienSeLlenanYUnCampoQueFaltaSeOmite) {
   const QString plantilla =
       escribir("p.docx", plantillas::paqueteWord("<w:p><w:r><w:t>{{Cliente}}</w:t></w:r></w:p>", false,

@@ -41,10 +41,9 @@ bool DocumentoGarantia::LeerDatos(qint32 idVenta, Datos& datos) {
       rs.Eof())
     return false;
   datos.Cliente = rs.Texto(QStringLiteral("NombreCliente"));
-  datos.NumeroFactura =
-      rs.EsNulo(QStringLiteral("DocumentoNumero"))
-          ? QString()
-          : rs.Texto(QStringLiteral("Prefijo")) + rs.Texto(QStringLiteral("DocumentoNumero"));
+  datos.NumeroFactura = rs.EsNulo(QStringLiteral("DocumentoNumero"))
+                            ? QString()
+                            : rs.Texto(QStringLiteral("Prefijo")) + rs.Texto(QStringLiteral("DocumentoNumero"));
   std::vector<EquipoVendido> equipos;
   // An installation that keeps no serials has sold no serialised piece.
   if (db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"))) {
@@ -82,8 +81,7 @@ bool DocumentoGarantia::EmitirDocumentoGarantia(qint32 idVenta, QString* ruta) {
                              Seguridad::NombreProducto());
     return false;
   }
-  const QString final =
-      QDir(carpeta).filePath(QStringLiteral("Garantia-%1.").arg(idVenta) + relleno.Extension());
+  const QString final = QDir(carpeta).filePath(QStringLiteral("Garantia-%1.").arg(idVenta) + relleno.Extension());
   if (!relleno.Escribir(final, {{QStringLiteral("NumeroFactura"), d.NumeroFactura},
                                 {QStringLiteral("Cliente"), d.Cliente},
                                 {QStringLiteral("Seriales"), d.Seriales}})) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-
 #include <vector>
 
 // The parts of a zip package (an office document is one: XML parts and

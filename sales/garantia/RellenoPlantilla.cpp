@@ -1,12 +1,9 @@
 #include "garantia/RellenoPlantilla.h"
 
-#include <pugixml.hpp>
-
 #include <QRegularExpression>
-
 #include <cstring>
+#include <pugixml.hpp>
 #include <vector>
-
 
 namespace {
 
@@ -243,8 +240,7 @@ void rellenarCamposFormularioWord(pugi::xml_node raiz, const RellenoPlantilla::C
     pendientes.pop_back();
     for (pugi::xml_node h = n.last_child(); h; h = h.previous_sibling()) {
       if (h.type() != pugi::node_element) continue;
-      if (es(h, "w:fldChar") && std::strcmp(h.attribute("w:fldCharType").value(), "begin") == 0 &&
-          h.child("w:ffData"))
+      if (es(h, "w:fldChar") && std::strcmp(h.attribute("w:fldCharType").value(), "begin") == 0 && h.child("w:ffData"))
         inicios.push_back(h);
       pendientes.push_back(h);
     }
@@ -303,8 +299,8 @@ void rellenarCamposFormularioWord(pugi::xml_node raiz, const RellenoPlantilla::C
 
 // Word's template and macro-enabled kinds of the main part.
 bool esTipoPrincipalWord(const char* tipo) {
-  return std::strstr(tipo, "wordprocessingml.template.main+xml") || std::strstr(tipo, "ms-word.document.macroEnabled") ||
-         std::strstr(tipo, "ms-word.template.macroEnabled");
+  return std::strstr(tipo, "wordprocessingml.template.main+xml") ||
+         std::strstr(tipo, "ms-word.document.macroEnabled") || std::strstr(tipo, "ms-word.template.macroEnabled");
 }
 
 bool esParteMacros(const QString& nombre, Formato f) {
@@ -382,7 +378,8 @@ void quitarEventos(pugi::xml_node n) {
 }
 
 bool parteConCampos(const QString& nombre, Formato f) {
-  if (f == Formato::OpenDocument) return nombre == QLatin1String("content.xml") || nombre == QLatin1String("styles.xml");
+  if (f == Formato::OpenDocument)
+    return nombre == QLatin1String("content.xml") || nombre == QLatin1String("styles.xml");
   static const QRegularExpression partes(QStringLiteral(R"(^word/(document|header\d*|footer\d*)\.xml$)"));
   return partes.match(nombre).hasMatch();
 }

@@ -4,7 +4,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 #include "garantia/PaqueteZip.h"

@@ -31,9 +31,7 @@ QString EntornoOrdenServicio::ActorServicioSinDosPuntos() {
   return ws ? ws->ActorServicioSinDosPuntos() : QStringLiteral("Paciente");
 }
 
-QDateTime EntornoOrdenServicio::FechaHoraServidor() {
-  return Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
-}
+QDateTime EntornoOrdenServicio::FechaHoraServidor() { return Servicio<ServiciosSeguridad>()->FechaHoraServidor(false); }
 
 QString EntornoOrdenServicio::NombreProducto() { return Seguridad::NombreProducto(); }
 

@@ -72,8 +72,8 @@ bool OrdenesServicio::GuardarOrdenServicio(DatosOrdenServicio& orden, IRenglones
   DatosOrdenServicio copia = orden;
   bool marcaAbierto = entorno_.SrvMarcarNuevoAbierto();
   if (preguntarAbierto && puedePreguntar) {
-    switch (ServicioMensajes::MsgBox(TextoPreguntaAbierto(), vb::YesNoCancel | vb::Question,
-                                     entorno_.NombreProducto())) {
+    switch (
+        ServicioMensajes::MsgBox(TextoPreguntaAbierto(), vb::YesNoCancel | vb::Question, entorno_.NombreProducto())) {
       case vb::Yes:
         marcaAbierto = true;
         if (!HistoriaPacienteOK(copia, true, true)) return false;
@@ -156,8 +156,7 @@ bool OrdenesServicio::guardarDentro(DatosOrdenServicio& copia, IRenglonesOrdenSe
     numero = n.ConPrefijo();
     if (numero.trimmed().isEmpty()) return fallo(QStringLiteral("La orden de servicio no recibió número."));
   }
-  if (!paso(Paso::Encabezado) ||
-      !escribirEncabezado(copia, nueva, marcaAbierto, numero, renglones.HayFinanciamiento()))
+  if (!paso(Paso::Encabezado) || !escribirEncabezado(copia, nueva, marcaAbierto, numero, renglones.HayFinanciamiento()))
     return false;
   QString razon;
   if (!paso(Paso::Renglones)) return false;
@@ -336,11 +335,13 @@ bool OrdenesServicio::ActualizarMontosPagadosServicio(qint32 idOrdenServicioDeta
     const QString condicion = QString::fromLatin1(pagadaPor) + QStringLiteral(" IS NOT NULL");
     const QString sql =
         QStringLiteral("UPDATE OrdenServiciosDetalle SET ") + QString::fromLatin1(columna) +
-        QStringLiteral(" = (SELECT SUM(OC.MontoCuotaMasImpuesto) FROM OrdenServiciosDetalleCuotas OC WHERE "
-                       "OC.idOrdenServicioDetalle = OrdenServiciosDetalle.idOrdenServicioDetalle AND OC.") +
+        QStringLiteral(
+            " = (SELECT SUM(OC.MontoCuotaMasImpuesto) FROM OrdenServiciosDetalleCuotas OC WHERE "
+            "OC.idOrdenServicioDetalle = OrdenServiciosDetalle.idOrdenServicioDetalle AND OC.") +
         condicion + QStringLiteral(") WHERE ") + filtro +
-        QStringLiteral(" AND EXISTS (SELECT 1 FROM OrdenServiciosDetalleCuotas OC WHERE OC.idOrdenServicioDetalle = "
-                       "OrdenServiciosDetalle.idOrdenServicioDetalle AND OC.") +
+        QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM OrdenServiciosDetalleCuotas OC WHERE OC.idOrdenServicioDetalle = "
+            "OrdenServiciosDetalle.idOrdenServicioDetalle AND OC.") +
         condicion + u')';
     return db_.EjecutarSQLParam(sql, nullptr, {clave});
   };

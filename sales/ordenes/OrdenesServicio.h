@@ -1,11 +1,10 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
-
 #include <functional>
 
-#include "ordenes/DatosOrdenServicio.h"
 #include "numeracion/PedidoCorrelativo.h"
+#include "ordenes/DatosOrdenServicio.h"
 #include "ordenes/IHistoriaPaciente.h"
 
 class clsDB;

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
-
 #include <vector>
 
 #include "garantia/PaqueteZip.h"
@@ -41,7 +40,8 @@ inline std::vector<PaqueteZip::Parte> paqueteWord(const QByteArray& cuerpo, bool
       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
       "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>");
-  if (conMacros) tipos += QByteArrayLiteral("<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>");
+  if (conMacros)
+    tipos += QByteArrayLiteral("<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>");
   tipos += QByteArrayLiteral("<Override PartName=\"/word/document.xml\" ContentType=\"") + principal +
            QByteArrayLiteral("\"/></Types>");
   QByteArray rels = QByteArrayLiteral(
@@ -85,8 +85,9 @@ inline std::vector<PaqueteZip::Parte> paqueteOdt(const QByteArray& cuerpo, bool 
                               "1.0\" manifest:version=\"1.2\">"
                               "<manifest:file-entry manifest:full-path=\"/\" manifest:media-type=\"") +
                           tipo +
-                          QByteArrayLiteral("\"/><manifest:file-entry manifest:full-path=\"content.xml\" "
-                                            "manifest:media-type=\"text/xml\"/>");
+                          QByteArrayLiteral(
+                              "\"/><manifest:file-entry manifest:full-path=\"content.xml\" "
+                              "manifest:media-type=\"text/xml\"/>");
   QByteArray contenido = cuerpo;
   if (plantillaConMacros) {
     manifiesto += QByteArrayLiteral(

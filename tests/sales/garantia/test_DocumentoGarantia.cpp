@@ -23,7 +23,8 @@ class Garantia : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    sql(QStringLiteral("INSERT INTO Departamentos (idDepartamento, Descripcion, RotuloSerial) VALUES ('TV', 'TV', 'S/N')"));
+    sql(QStringLiteral(
+        "INSERT INTO Departamentos (idDepartamento, Descripcion, RotuloSerial) VALUES ('TV', 'TV', 'S/N')"));
     sql(QStringLiteral("INSERT INTO Departamentos (idDepartamento, Descripcion) VALUES ('RAD', 'Radios')"));
     sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, idDepartamento) VALUES ('TV1', 'Televisor 42', 'TV')"));
     sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, idDepartamento) VALUES ('RAD1', 'Radio', 'RAD')"));
@@ -43,12 +44,14 @@ class Garantia : public PruebaConEsquema {
   }
   int ultimo() {
     QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")) || !q.next()) return 0;
+    if (!q.exec(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")) || !q.next())
+      return 0;
     return q.value(0).toInt();
   }
   // Serials are kept by an area of their own; its table is made here.
   void conSeriales() {
-    sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMovimientoInventario INT NOT NULL, "
+    sql(
+        QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMovimientoInventario INT NOT NULL, "
                        "Serial VARCHAR(40) NOT NULL)"));
   }
   void linea(int venta, const char* item, std::initializer_list<const char*> seriales) {
@@ -57,7 +60,8 @@ class Garantia : public PruebaConEsquema {
             .arg(venta));
     const int id = ultimo();
     for (const char* s : seriales)
-      sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial) VALUES (%1, '%2')")
+      sql(QStringLiteral(
+              "INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial) VALUES (%1, '%2')")
               .arg(id)
               .arg(QLatin1String(s)));
   }
@@ -132,9 +136,10 @@ TEST_P(Garantia, ElDocumentoSeLlenaYSeEntregaAlEscritorio) {
   std::vector<PaqueteZip::Parte> partes;
   QString razon;
   ASSERT_TRUE(PaqueteZip::Leer(ruta, partes, razon));
-  EXPECT_EQ(plantillas::parrafos(plantillas::parte(partes, "word/document.xml")->datos),
-            (QStringList{QStringLiteral("Factura: A-15"), QStringLiteral("Pérez & Hijos <C.A.>"),
-                         QStringLiteral("DESCRIPCION Y SERIALES DE LOS EQUIPOS:\nTelevisor 42 S/N TV-001\nRadio  R-7")}));
+  EXPECT_EQ(
+      plantillas::parrafos(plantillas::parte(partes, "word/document.xml")->datos),
+      (QStringList{QStringLiteral("Factura: A-15"), QStringLiteral("Pérez & Hijos <C.A.>"),
+                   QStringLiteral("DESCRIPCION Y SERIALES DE LOS EQUIPOS:\nTelevisor 42 S/N TV-001\nRadio  R-7")}));
 
   // Made again, the document is replaced.
   sql(QStringLiteral("UPDATE Clientes SET Descripcion = 'Otro nombre' WHERE idCliente = 'DEF'"));
@@ -157,9 +162,8 @@ TEST_P(Garantia, LoQueSeDiceCuandoAlgoFalla) {
     DocumentoGarantia g(db_, falta, carpeta);
     EXPECT_FALSE(g.EmitirDocumentoGarantia(1));
     ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-    EXPECT_EQ(mensajes_.ultima().texto,
-              QStringLiteral("Error al abrir la plantilla de Word:\n") + falta +
-                  QStringLiteral("\nFavor verifique el acceso a este archivo"));
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Error al abrir la plantilla de Word:\n") + falta +
+                                            QStringLiteral("\nFavor verifique el acceso a este archivo"));
     EXPECT_FALSE(QFile::exists(carpeta + QStringLiteral("/Garantia-1.docx")));
   }
   {

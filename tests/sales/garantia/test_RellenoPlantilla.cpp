@@ -4,8 +4,8 @@
 // document, and a document that is either written whole or not at all.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 
 #include "EntornoTemporal.h"
 #include "PlantillasDePrueba.h"
@@ -58,7 +58,8 @@ TEST_F(Plantillas, LosCamposPartidosEntreTramosSeLlenanYLosValoresSeEscapan) {
        plantillas::paqueteWord(
            "<w:p><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Cliente: {{Cli</w:t></w:r>"
            "<w:r><w:t>en</w:t></w:r><w:r><w:rPr><w:i/></w:rPr><w:t xml:space=\"preserve\">te}} fin</w:t></w:r></w:p>"
-           "<w:p><w:r><w:t xml:space=\"preserve\">Factura {{numerofactura}} / {{NumeroFactura}} {{Otro}}</w:t></w:r></w:p>"),
+           "<w:p><w:r><w:t xml:space=\"preserve\">Factura {{numerofactura}} / {{NumeroFactura}} "
+           "{{Otro}}</w:t></w:r></w:p>"),
        "word/document.xml"},
       {"opendocument",
        plantillas::paqueteOdt("<text:p>Cliente: {{Cli<text:span text:style-name=\"T1\">en</text:span>te}} fin</text:p>"
@@ -86,9 +87,9 @@ TEST_F(Plantillas, LosCamposPartidosEntreTramosSeLlenanYLosValoresSeEscapan) {
 
 // The value goes where its field begins: in Word, in the bold run.
 TEST_F(Plantillas, ElValorTomaElFormatoDondeEmpiezaSuCampo) {
-  const QString plantilla = escribir(
-      "p.docx", plantillas::paqueteWord("<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>{{Clie</w:t></w:r>"
-                                        "<w:r><w:t>nte}}</w:t></w:r></w:p>"));
+  const QString plantilla =
+      escribir("p.docx", plantillas::paqueteWord("<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>{{Clie</w:t></w:r>"
+                                                 "<w:r><w:t>nte}}</w:t></w:r></w:p>"));
   const QString destino = tmp_.ruta(QStringLiteral("d.docx"));
   RellenoPlantilla r;
   ASSERT_TRUE(r.Rellenar(plantilla, destino, {{QStringLiteral("Cliente"), QStringLiteral("ACME")}}));
@@ -127,30 +128,33 @@ TEST_F(Plantillas, LosSaltosDeLineaYLosBlancosDeUnValor) {
 // its own when it had none.
 TEST_F(Plantillas, LosCamposDeFormularioDeWordTomanElValor) {
   auto campo = [](const char* nombre, const char* resultado) {
-    return QByteArrayLiteral("<w:r><w:rPr><w:b/></w:rPr><w:fldChar w:fldCharType=\"begin\"><w:ffData><w:name w:val=\"") +
+    return QByteArrayLiteral(
+               "<w:r><w:rPr><w:b/></w:rPr><w:fldChar w:fldCharType=\"begin\"><w:ffData><w:name w:val=\"") +
            nombre +
-           QByteArrayLiteral("\"/><w:textInput/></w:ffData></w:fldChar></w:r><w:r><w:instrText xml:space=\"preserve\">"
-                             " FORMTEXT </w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>") +
+           QByteArrayLiteral(
+               "\"/><w:textInput/></w:ffData></w:fldChar></w:r><w:r><w:instrText xml:space=\"preserve\">"
+               " FORMTEXT </w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>") +
            resultado + QByteArrayLiteral("<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>");
   };
   const QString plantilla = escribir(
       "p.docx",
-      plantillas::paqueteWord(QByteArrayLiteral("<w:p><w:r><w:t xml:space=\"preserve\">Cliente: </w:t></w:r>") +
-                              campo("cliente", "<w:r><w:t xml:space=\"preserve\">   </w:t></w:r><w:r><w:t>  </w:t></w:r>") +
-                              QByteArrayLiteral("<w:r><w:t xml:space=\"preserve\"> fin</w:t></w:r></w:p><w:p>") +
-                              campo("NumeroFactura", "") + QByteArrayLiteral("</w:p><w:p>") +
-                              campo("Seriales", "<w:r><w:t>x</w:t></w:r>") + campo("Otro", "<w:r><w:t>queda</w:t></w:r>") +
-                              QByteArrayLiteral("</w:p>")));
+      plantillas::paqueteWord(
+          QByteArrayLiteral("<w:p><w:r><w:t xml:space=\"preserve\">Cliente: </w:t></w:r>") +
+          campo("cliente", "<w:r><w:t xml:space=\"preserve\">   </w:t></w:r><w:r><w:t>  </w:t></w:r>") +
+          QByteArrayLiteral("<w:r><w:t xml:space=\"preserve\"> fin</w:t></w:r></w:p><w:p>") +
+          campo("NumeroFactura", "") + QByteArrayLiteral("</w:p><w:p>") + campo("Seriales", "<w:r><w:t>x</w:t></w:r>") +
+          campo("Otro", "<w:r><w:t>queda</w:t></w:r>") + QByteArrayLiteral("</w:p>")));
   const QString destino = tmp_.ruta(QStringLiteral("d.docx"));
   RellenoPlantilla r;
   ASSERT_TRUE(r.Rellenar(plantilla, destino, campos_)) << r.Motivo().toStdString();
-  EXPECT_EQ(parrafosDe(destino, "word/document.xml"),
-            (QStringList{QStringLiteral("Cliente: ") + campos_[1].second + QStringLiteral(" fin"),
-                         QStringLiteral("A-0042"),
-                         QStringLiteral("DESCRIPCION Y SERIALES DE LOS EQUIPOS:\nTV S/N X1\nRadio  R7queda")}));
+  EXPECT_EQ(
+      parrafosDe(destino, "word/document.xml"),
+      (QStringList{QStringLiteral("Cliente: ") + campos_[1].second + QStringLiteral(" fin"), QStringLiteral("A-0042"),
+                   QStringLiteral("DESCRIPCION Y SERIALES DE LOS EQUIPOS:\nTV S/N X1\nRadio  R7queda")}));
   const QByteArray xml = plantillas::parte(leer(destino), "word/document.xml")->datos;
   // The field's own formatting goes with a result it did not have.
-  EXPECT_TRUE(xml.contains("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">A-0042</w:t></w:r>")) << xml.toStdString();
+  EXPECT_TRUE(xml.contains("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">A-0042</w:t></w:r>"))
+      << xml.toStdString();
   EXPECT_EQ(r.CamposUsados().size(), 3);
 }
 
@@ -175,12 +179,13 @@ TEST_F(Plantillas, UnaPlantillaConMacrosDaUnDocumentoSinMacros) {
     SCOPED_TRACE("word");
     const QString destino = tmp_.ruta(QStringLiteral("d.docx"));
     RellenoPlantilla r;
-    ASSERT_TRUE(r.Rellenar(escribir("p.dotm", plantillas::paqueteWord("<w:p><w:r><w:t>{{Cliente}}</w:t></w:r></w:p>",
-                                                                       true)),
-                           destino, campos_));
+    ASSERT_TRUE(
+        r.Rellenar(escribir("p.dotm", plantillas::paqueteWord("<w:p><w:r><w:t>{{Cliente}}</w:t></w:r></w:p>", true)),
+                   destino, campos_));
     EXPECT_EQ(r.Extension(), "docx");
     const auto partes = leer(destino);
-    for (const PaqueteZip::Parte& p : partes) EXPECT_FALSE(p.nombre.contains(QLatin1String("vba"))) << p.nombre.toStdString();
+    for (const PaqueteZip::Parte& p : partes)
+      EXPECT_FALSE(p.nombre.contains(QLatin1String("vba"))) << p.nombre.toStdString();
     const QByteArray tipos = plantillas::parte(partes, "[Content_Types].xml")->datos;
     EXPECT_FALSE(tipos.contains("macroEnabled"));
     EXPECT_FALSE(tipos.contains("vbaProject"));
@@ -192,8 +197,8 @@ TEST_F(Plantillas, UnaPlantillaConMacrosDaUnDocumentoSinMacros) {
     SCOPED_TRACE("opendocument");
     const QString destino = tmp_.ruta(QStringLiteral("d.odt"));
     RellenoPlantilla r;
-    ASSERT_TRUE(r.Rellenar(escribir("p.ott", plantillas::paqueteOdt("<text:p>{{Cliente}}</text:p>", true)), destino,
-                           campos_));
+    ASSERT_TRUE(
+        r.Rellenar(escribir("p.ott", plantillas::paqueteOdt("<text:p>{{Cliente}}</text:p>", true)), destino, campos_));
     EXPECT_EQ(r.Extension(), "odt");
     const auto partes = leer(destino);
     ASSERT_FALSE(partes.empty());
@@ -229,7 +234,8 @@ TEST_F(Plantillas, ElDocumentoSeEscribeEnteroONoSeEscribe) {
   EXPECT_EQ(r.FormatoPlantilla(), F::Desconocido);
   EXPECT_FALSE(QFile::exists(destino));
 
-  const QString mala = escribir("mala.docx", {{QStringLiteral("word/document.xml"), QByteArrayLiteral("<w:document>")}});
+  const QString mala =
+      escribir("mala.docx", {{QStringLiteral("word/document.xml"), QByteArrayLiteral("<w:document>")}});
   EXPECT_FALSE(r.Rellenar(mala, destino, campos_));
   EXPECT_FALSE(QFile::exists(destino));
 

@@ -8,177 +8,15 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-
 #include <atomic>
 #include <chrono>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <vector>
 
-#include "EsquemaDePrueba.h"
-#include "MensajesGuionados.h"
-#include "ServicioPrestado.h"
-#include "clsDB.h"
-#include "clsRecordset.h"
-#include "ordenes/EntornoOrdenServicio.h"
-#include "ordenes/IEstimacionComisionServicio.h"
-#include "ordenes/IHistoriaPaciente.h"
-#include "ordenes/IRenglonesOrdenServicio.h"
-#include "ordenes/OrdenesServicio.h"
+#include "PruebaOrdenes.h"
 
 namespace {
-
-class EntornoPrueba : public EntornoOrdenServicio {
- public:
-  std::set<qint32> concedidos{OrdenesServicio::kPermisoGuardar};
-  std::vector<qint32> pedidos;
-  bool marcarAbierto = false;
-  bool agendaManual = true;
-  bool capHistoria = false;
-  QDateTime ahora{QDate(2026, 5, 4), QTime(10, 15)};
-
-  bool Permiso(qint32 permiso, bool) override {
-    pedidos.push_back(permiso);
-    return concedidos.count(permiso) > 0;
-  }
-  bool SrvMarcarNuevoAbierto() override { return marcarAbierto; }
-  bool ServicioAgendaManual() override { return agendaManual; }
-  bool CapHistoria() override { return capHistoria; }
-  QString ActorServicioSinDosPuntos() override { return QStringLiteral("Paciente"); }
-  QDateTime FechaHoraServidor() override { return ahora; }
-  QString NombreProducto() override { return QStringLiteral("Velmora"); }
-  QString Compania() override { return QStringLiteral("DEF"); }
-  QString Sede() override { return QStringLiteral("DEF"); }
-};
-
-// The order's lines as rows of OrdenServiciosDetalle, written again on each
-// save as the line collection does.
-class RenglonesPrueba : public IRenglonesOrdenServicio {
- public:
-  struct Renglon {
-    qint32 tipo;
-    QString idItem;
-  };
-  std::vector<Renglon> renglones;
-  bool financiado = false;
-  bool fallar = false;
-
-  bool HayFinanciamiento() const override { return financiado; }
-  qint32 Renglones() const override { return static_cast<qint32>(renglones.size()); }
-  qint32 TipoRenglon(qint32 i) const override { return renglones[static_cast<size_t>(i - 1)].tipo; }
-  bool AgregarRenglones(clsDB& db, qint32 idOrden, qint32, const QString&, QString& razon) override {
-    if (fallar) {
-      razon = QStringLiteral("renglones rechazados");
-      return false;
-    }
-    if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM OrdenServiciosDetalle WHERE idOrden = ?"), nullptr,
-                             {idOrden}))
-      return false;
-    for (const Renglon& r : renglones)
-      if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, Tipo, idItem) VALUES "
-                                              "(?, ?, ?)"),
-                               nullptr, {idOrden, r.tipo, r.idItem}))
-        return false;
-    return true;
-  }
-};
-
-class EstimacionPrueba : public IEstimacionComisionServicio {
- public:
-  std::vector<qint32> estimados;
-  qint32 rechazar = 0;
-  bool EstimarRenglon(clsDB& db, const DatosOrdenServicio&, const IRenglonesOrdenServicio&, qint32 i, bool soloEstimar,
-                      QString& razon) override {
-    EXPECT_TRUE(soloEstimar);
-    EXPECT_GT(db.NivelTransaccion(), 0);
-    estimados.push_back(i);
-    if (i == rechazar) {
-      razon = QStringLiteral("sin tarifa de comisión");
-      return false;
-    }
-    return true;
-  }
-};
-
-class HistoriaPrueba : public IHistoriaPaciente {
- public:
-  bool aceptar = true;
-  int llamadas = 0;
-  bool Solicitar(Historia& h, bool puedeCambiarPaciente, bool) override {
-    ++llamadas;
-    EXPECT_TRUE(puedeCambiarPaciente);
-    if (!aceptar) return false;
-    h.NumeroHistoria = QStringLiteral("77");
-    h.idPaciente = QStringLiteral("PAC-1");
-    return true;
-  }
-};
-
-class OrdenesServicioPrueba : public PruebaConEsquema {
- protected:
-  void SetUp() override {
-    PruebaConEsquema::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    PrestarServicio<IEstimacionComisionServicio>(&comisiones_);
-    PrestarServicio<IHistoriaPaciente>(&historias_);
-    sql(QStringLiteral("INSERT INTO Departamentos (idDepartamento, Descripcion, ServicioPieDocumento) VALUES "
-                       "('TALLER', 'Taller', 'Garantia de taller 30 dias')"));
-    sql(QStringLiteral("INSERT INTO Departamentos (idDepartamento, Descripcion, ServicioPieDocumento) VALUES "
-                       "('VIDRIO', 'Vidrios', 'Los vidrios no tienen garantia')"));
-    sql(QStringLiteral("INSERT INTO Departamentos (idDepartamento, Descripcion) VALUES ('INSUMO', 'Insumos')"));
-    for (const char* par : {"REPARA:TALLER", "CRISTAL:VIDRIO", "TORNILLO:INSUMO", "PULIDO:TALLER"}) {
-      const QStringList p = QString::fromLatin1(par).split(u':');
-      sql(QStringLiteral("INSERT INTO Items (idItem, idDepartamento) VALUES ('%1', '%2')").arg(p[0], p[1]));
-    }
-    renglones_.renglones = {{0, QStringLiteral("REPARA")}, {2, QStringLiteral("TORNILLO")}};
-  }
-  void TearDown() override {
-    RegistroServicios::Retirar<IEstimacionComisionServicio>();
-    RegistroServicios::Retirar<IHistoriaPaciente>();
-    PruebaConEsquema::TearDown();
-  }
-
-  void sql(const QString& texto) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(texto)) << texto.toStdString() << ": " << q.lastError().text().toStdString();
-  }
-  QVariant valor(const QString& texto) {
-    QSqlQuery q(db());
-    if (!q.exec(texto) || !q.next()) return {};
-    return q.value(0);
-  }
-  int cuantas(const char* tabla) {
-    return valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabla))).toInt();
-  }
-  int siguienteNumero() {
-    return valor(QStringLiteral("SELECT Correlativo FROM Correlativo WHERE idDocumento = 12 AND idCompania = 'DEF' "
-                                "AND idSedeCompania = 'DEF' AND Serie = 'DEF'"))
-        .toInt();
-  }
-  QVariant columna(qint32 idOrden, const char* nombre) {
-    return valor(QStringLiteral("SELECT %1 FROM OrdenServicios WHERE idOrden = %2").arg(QLatin1String(nombre)).arg(idOrden));
-  }
-  static DatosOrdenServicio nueva() {
-    DatosOrdenServicio o;
-    o.idCliente = QStringLiteral("DEF");
-    o.FechaCreacion = QDateTime(QDate(2026, 5, 4), QTime(9, 0));
-    o.Descripcion = QStringLiteral("Cambio de pantalla");
-    o.CodigoDia = 14;
-    return o;
-  }
-  // Saves an order in a transaction of its own, with nothing asked.
-  bool guardar(DatosOrdenServicio& o, clsDB* db = nullptr) {
-    OrdenesServicio s(db ? *db : db_, entorno_);
-    return s.GuardarOrdenServicio(o, renglones_, true, false);
-  }
-
-  EntornoPrueba entorno_;
-  RenglonesPrueba renglones_;
-  EstimacionPrueba comisiones_;
-  HistoriaPrueba historias_;
-  MensajesGuionados mensajes_;
-};
 
 TEST_P(OrdenesServicioPrueba, UnaOrdenNuevaGuardaEncabezadoRenglonesNumeroYPie) {
   const int antes = siguienteNumero();
@@ -202,8 +40,8 @@ TEST_P(OrdenesServicioPrueba, UnaOrdenNuevaGuardaEncabezadoRenglonesNumeroYPie) 
   // supply's department has none.
   EXPECT_EQ(columna(o.idOrden, "PieDocumento").toString(), "Garantia de taller 30 dias");
   EXPECT_EQ(o.PieDocumento, "Garantia de taller 30 dias");
-  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServiciosDetalle WHERE idOrden = %1").arg(o.idOrden)).toInt(),
-            2);
+  EXPECT_EQ(
+      valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServiciosDetalle WHERE idOrden = %1").arg(o.idOrden)).toInt(), 2);
   // Only the service line is estimated.
   EXPECT_EQ(comisiones_.estimados, std::vector<qint32>{1});
   // The header carries the stamp its row holds.
@@ -218,7 +56,8 @@ TEST_P(OrdenesServicioPrueba, ElPieJuntaLosTextosDeCadaDepartamentoOConservaElDe
     const char* pie;
   } casos[] = {
       {"no department text", {{2, "TORNILLO"}}, "pie de la ventana"},
-      {"two departments", {{0, "REPARA"}, {0, "CRISTAL"}, {0, "PULIDO"}},
+      {"two departments",
+       {{0, "REPARA"}, {0, "CRISTAL"}, {0, "PULIDO"}},
        "Garantia de taller 30 dias\r\n\r\nLos vidrios no tienen garantia"},
   };
   for (const Caso& c : casos) {
@@ -244,7 +83,8 @@ TEST_P(OrdenesServicioPrueba, LosCamposDelEncabezadoSeGuardanNormalizados) {
        "PctAbono", 1.0},
       {"down payment 0.25", [](DatosOrdenServicio& o) { o.PctAbono = *Monto::leerInvariante(QStringLiteral("0.25")); },
        "PctAbono", 0.25},
-      {"history not numeric", [](DatosOrdenServicio& o) { o.Historia = QStringLiteral("12a"); }, "Historia", QVariant()},
+      {"history not numeric", [](DatosOrdenServicio& o) { o.Historia = QStringLiteral("12a"); }, "Historia",
+       QVariant()},
       {"history numeric", [](DatosOrdenServicio& o) { o.Historia = QStringLiteral("120"); }, "Historia", 120},
       {"patient code", [](DatosOrdenServicio& o) { o.idPaciente = QStringLiteral("PACIENTE-0123456789"); },
        "idPaciente", QStringLiteral("PACIENTE-0123456789")},
@@ -259,14 +99,16 @@ TEST_P(OrdenesServicioPrueba, LosCamposDelEncabezadoSeGuardanNormalizados) {
        "LENGTH(TiempoDeEntrega)", 255},
       {"warranty number without warranty", [](DatosOrdenServicio& o) { o.NumeroGarantia = QStringLiteral("G1"); },
        "NumeroGarantia", QVariant()},
-      {"warranty number", [](DatosOrdenServicio& o) {
+      {"warranty number",
+       [](DatosOrdenServicio& o) {
          o.NumeroGarantia = QStringLiteral("G1");
          o.EsGarantia = true;
        },
        "NumeroGarantia", QStringLiteral("G1")},
-      {"agenda date without agenda", [](DatosOrdenServicio& o) { o.AgendaFecha = QDateTime(QDate(2026, 1, 1), QTime()); },
-       "AgendaFecha", QVariant()},
-      {"home visit server", [](DatosOrdenServicio& o) {
+      {"agenda date without agenda",
+       [](DatosOrdenServicio& o) { o.AgendaFecha = QDateTime(QDate(2026, 1, 1), QTime()); }, "AgendaFecha", QVariant()},
+      {"home visit server",
+       [](DatosOrdenServicio& o) {
          o.ADomicilio = 1;
          o.ServidorAsignadoVisitaDomicilio = QStringLiteral("TECNICO");
        },
@@ -313,8 +155,9 @@ TEST_P(OrdenesServicioPrueba, UnaOrdenGuardadaSeReescribeSinNumeroNuevoYSusNotas
   EXPECT_EQ(columna(o.idOrden, "Descripcion").toString(), "Cambio de pantalla");
   EXPECT_EQ(columna(o.idOrden, "CodigoDia").toInt(), 14);
   EXPECT_EQ(columna(o.idOrden, "PieDocumento").toString(), "Garantia de taller 30 dias");
-  EXPECT_EQ(valor(QStringLiteral("SELECT idItem FROM OrdenServiciosDetalle WHERE idOrden = %1").arg(o.idOrden)).toString(),
-            "CRISTAL");
+  EXPECT_EQ(
+      valor(QStringLiteral("SELECT idItem FROM OrdenServiciosDetalle WHERE idOrden = %1").arg(o.idOrden)).toString(),
+      "CRISTAL");
   EXPECT_EQ(o.Sello.Sello().toLongLong(), sello + 1);
   EXPECT_EQ(columna(o.idOrden, "RWVS").toLongLong(), sello + 1);
 }
@@ -517,8 +360,10 @@ TEST_P(OrdenesServicioPrueba, LaPreguntaDeAbiertoYLaHistoriaClinica) {
 // Supplies and consumables get no estimate; a refused estimate on a later
 // service line takes the whole order back.
 TEST_P(OrdenesServicioPrueba, LaEstimacionDeComisionesSoloVeLosServiciosYSuRechazoDeshaceLaOrden) {
-  renglones_.renglones = {{0, QStringLiteral("REPARA")}, {2, QStringLiteral("TORNILLO")},
-                          {3, QStringLiteral("TORNILLO")}, {1, QStringLiteral("PULIDO")},
+  renglones_.renglones = {{0, QStringLiteral("REPARA")},
+                          {2, QStringLiteral("TORNILLO")},
+                          {3, QStringLiteral("TORNILLO")},
+                          {1, QStringLiteral("PULIDO")},
                           {0, QStringLiteral("CRISTAL")}};
   comisiones_.rechazar = 5;
   DatosOrdenServicio o = nueva();

@@ -104,7 +104,9 @@ bool OrdenesServicio::GuardarOrdenServicio(DatosOrdenServicio& orden, IRenglones
     if (!series.PrepararCorrelativo(pedido, motivo)) return fallo(motivo);
   }
 
-  if (!conTransaccion) {
+  // A save asked to run in its caller's transaction when none is open
+  // still runs in one: header and lines never commit apart.
+  if (!conTransaccion && !puedePreguntar) {
     qint64 sello = 0;
     if (!guardarDentro(copia, renglones, nueva, marcaAbierto, pedido, sello)) return false;
     copia.Sello.AdoptarSello(QVariant(sello));

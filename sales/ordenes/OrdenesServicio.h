@@ -40,7 +40,8 @@ class OrdenesServicio {
   // conTransaccion: the save opens and closes its own transaction (and
   // shows what stopped it after the rollback); without it the save runs in
   // the caller's transaction, asks nothing, and on false the caller rolls
-  // back and shows Motivo(). The right to save orders is checked in every
+  // back and shows Motivo() (with no transaction open, the save opens its
+  // own all the same). The right to save orders is checked in every
   // case; omitirPermiso is kept for the callers that pass it and no longer
   // skips it.
   bool GuardarOrdenServicio(DatosOrdenServicio& orden, IRenglonesOrdenServicio& renglones, bool conTransaccion,

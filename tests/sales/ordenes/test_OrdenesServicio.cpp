@@ -230,6 +230,18 @@ TEST_P(OrdenesServicioPrueba, DentroDeLaTransaccionDelLlamadorNoPreguntaYSuRollb
   EXPECT_EQ(cuantas("OrdenServiciosDetalle"), 0);
 }
 
+// Asked to save within its caller's transaction when none is open, the save
+// still keeps header and lines together.
+TEST_P(OrdenesServicioPrueba, SinTransaccionDelLlamadorLaOrdenNoQuedaAMedias) {
+  DatosOrdenServicio o = nueva();
+  renglones_.fallar = true;
+  OrdenesServicio s(db_, entorno_);
+  EXPECT_FALSE(s.GuardarOrdenServicio(o, renglones_, false, false));
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  EXPECT_EQ(cuantas("OrdenServicios"), 0);
+  EXPECT_EQ(o.idOrden, 0);
+}
+
 // Two stations hold the same stored order: the first to save wins, the
 // second is told of the conflict and keeps its header; an order read
 // without its stamp is not written over.

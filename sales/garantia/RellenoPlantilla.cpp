@@ -297,6 +297,49 @@ void rellenarCamposFormularioWord(pugi::xml_node raiz, const RellenoPlantilla::C
   }
 }
 
+// OpenDocument's named fields: an input field by its description and a
+// user field by its name become the value as plain text (the document is
+// final), and the user field's declaration takes the value too.
+void rellenarCamposOpenDocument(pugi::xml_node raiz, const RellenoPlantilla::Campos& campos, QStringList* usados) {
+  auto buscar = [&](const char* nombre, QString& clave) -> const QString* {
+    for (const auto& [c, v] : campos)
+      if (c.compare(QString::fromUtf8(nombre), Qt::CaseInsensitive) == 0) {
+        clave = c;
+        return &v;
+      }
+    return nullptr;
+  };
+  std::vector<pugi::xml_node> campo;
+  std::vector<pugi::xml_node> pendientes{raiz};
+  while (!pendientes.empty()) {
+    pugi::xml_node n = pendientes.back();
+    pendientes.pop_back();
+    for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling()) {
+      if (h.type() != pugi::node_element) continue;
+      if (es(h, "text:text-input") || es(h, "text:user-field-get") || es(h, "text:user-field-decl"))
+        campo.push_back(h);
+      else
+        pendientes.push_back(h);
+    }
+  }
+  for (pugi::xml_node h : campo) {
+    const bool entrada = es(h, "text:text-input");
+    QString clave;
+    const QString* valor = buscar(h.attribute(entrada ? "text:description" : "text:name").value(), clave);
+    if (!valor) continue;
+    if (usados && !usados->contains(clave)) usados->append(clave);
+    if (es(h, "text:user-field-decl")) {
+      pugi::xml_attribute a = h.attribute("office:string-value");
+      if (!a) a = h.append_attribute("office:string-value");
+      a.set_value(valor->toUtf8().constData());
+      continue;
+    }
+    pugi::xml_node texto = h.parent().insert_child_before(pugi::node_pcdata, h);
+    escribirValor(texto, Formato::OpenDocument, *valor);
+    h.parent().remove_child(h);
+  }
+}
+
 // Word's template and macro-enabled kinds of the main part.
 bool esTipoPrincipalWord(const char* tipo) {
   return std::strstr(tipo, "wordprocessingml.template.main+xml") ||
@@ -393,7 +436,10 @@ bool RellenoPlantilla::RellenarParte(QByteArray& xml, Formato formato, const Cam
   recogerParrafos(doc, formato, parrafos);
   for (pugi::xml_node p : parrafos) rellenarParrafo(p, formato, campos, usados);
   if (formato == Formato::Word) rellenarCamposFormularioWord(doc, campos, usados);
-  if (formato == Formato::OpenDocument) quitarEventos(doc);
+  if (formato == Formato::OpenDocument) {
+    rellenarCamposOpenDocument(doc, campos, usados);
+    quitarEventos(doc);
+  }
   xml = guardar(doc);
   return true;
 }

@@ -12,8 +12,9 @@
 // template kind, with or without macros) into a new document: every field
 // written "{{Nombre}}" in the text of the body, the headers and the footers
 // takes its value, even where the word processor split the field over
-// several runs of differently formatted text; in Word, a text form field
-// (FORMTEXT) of that name takes it as its result too. A value keeps the
+// several runs of differently formatted text; a named field of the word
+// processor takes it too (Word's text form fields, OpenDocument's input
+// fields by their description and user fields by their name). A value keeps the
 // formatting of the text where its field begins; its line breaks become
 // line breaks of the document. The result is always an ordinary document:
 // a template kind becomes a document kind, and the macros of a template are

@@ -158,6 +158,31 @@ TEST_F(Plantillas, LosCamposDeFormularioDeWordTomanElValor) {
   EXPECT_EQ(r.CamposUsados().size(), 3);
 }
 
+// OpenDocument's named fields: an input field by its description, a user
+// field by its name (and its declaration), each replaced by its value.
+TEST_F(Plantillas, LosCamposConNombreDeOpenDocumentTomanElValor) {
+  const QString plantilla = escribir(
+      "p.odt",
+      plantillas::paqueteOdt(
+          "<text:user-field-decls><text:user-field-decl office:value-type=\"string\" "
+          "office:string-value=\"\" text:name=\"NumeroFactura\"/></text:user-field-decls>"
+          "<text:p>Cliente: <text:text-input text:description=\"cliente\">escriba aqui</text:text-input> fin</text:p>"
+          "<text:p>Factura <text:user-field-get text:name=\"NumeroFactura\">0</text:user-field-get></text:p>"
+          "<text:p><text:text-input text:description=\"Seriales\"/></text:p>"
+          "<text:p><text:text-input text:description=\"Otro\">queda</text:text-input></text:p>"));
+  const QString destino = tmp_.ruta(QStringLiteral("d.odt"));
+  RellenoPlantilla r;
+  ASSERT_TRUE(r.Rellenar(plantilla, destino, campos_)) << r.Motivo().toStdString();
+  EXPECT_EQ(
+      parrafosDe(destino, "content.xml"),
+      (QStringList{
+          QStringLiteral("Cliente: ") + campos_[1].second + QStringLiteral(" fin"), QStringLiteral("Factura A-0042"),
+          QStringLiteral("DESCRIPCION Y SERIALES DE LOS EQUIPOS:\nTV S/N X1\nRadio  R7"), QStringLiteral("queda")}));
+  const QByteArray xml = plantillas::parte(leer(destino), "content.xml")->datos;
+  EXPECT_TRUE(xml.contains("office:string-value=\"A-0042\"")) << xml.toStdString();
+  EXPECT_FALSE(xml.contains("escriba aqui"));
+}
+
 TEST_F(Plantillas, LosEncabezadosTambienSeLlenanYUnCampoQueFaltaSeOmite) {
   const QString plantilla =
       escribir("p.docx", plantillas::paqueteWord("<w:p><w:r><w:t>{{Cliente}}</w:t></w:r></w:p>", false,

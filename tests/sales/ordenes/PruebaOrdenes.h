@@ -26,6 +26,10 @@ class EntornoPrueba : public EntornoOrdenServicio {
  public:
   std::set<qint32> concedidos{OrdenesServicio::kPermisoGuardar};
   std::vector<qint32> pedidos;
+  // Every box shown takes the product name as its title: the transaction
+  // depth of the connection each time one was about to be shown.
+  clsDB* db = nullptr;
+  std::vector<int> nivelesAlMostrar;
   bool marcarAbierto = false;
   bool agendaManual = true;
   bool capHistoria = false;
@@ -40,7 +44,10 @@ class EntornoPrueba : public EntornoOrdenServicio {
   bool CapHistoria() override { return capHistoria; }
   QString ActorServicioSinDosPuntos() override { return QStringLiteral("Paciente"); }
   QDateTime FechaHoraServidor() override { return ahora; }
-  QString NombreProducto() override { return QStringLiteral("Velmora"); }
+  QString NombreProducto() override {
+    if (db) nivelesAlMostrar.push_back(db->NivelTransaccion());
+    return QStringLiteral("Velmora");
+  }
   QString Compania() override { return QStringLiteral("DEF"); }
   QString Sede() override { return QStringLiteral("DEF"); }
 };
@@ -114,6 +121,7 @@ class OrdenesServicioPrueba : public PruebaConEsquema {
     if (IsSkipped() || HasFatalFailure()) return;
     PrestarServicio<IEstimacionComisionServicio>(&comisiones_);
     PrestarServicio<IHistoriaPaciente>(&historias_);
+    entorno_.db = &db_;
     sql(
         QStringLiteral("INSERT INTO Departamentos (idDepartamento, Descripcion, ServicioPieDocumento) VALUES "
                        "('TALLER', 'Taller', 'Garantia de taller 30 dias')"));

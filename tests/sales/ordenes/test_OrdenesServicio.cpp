@@ -200,6 +200,8 @@ TEST_P(OrdenesServicioPrueba, UnaFallaEnCadaPasoNoDejaNadaYElReintentoGuardaUnaO
     EXPECT_EQ(siguienteNumero(), numero);
     // Told once, after the rollback.
     ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(entorno_.nivelesAlMostrar, std::vector<int>{0});
+    entorno_.nivelesAlMostrar.clear();
   }
   for (auto [falla, rechazo] : {std::pair{true, 0}, std::pair{false, 1}}) {
     DatosOrdenServicio o = nueva();
@@ -355,6 +357,10 @@ TEST_P(OrdenesServicioPrueba, LaPreguntaDeAbiertoYLaHistoriaClinica) {
     EXPECT_EQ(mensajes_.preguntas()[0].texto, OrdenesServicio::TextoPreguntaAbierto());
     EXPECT_EQ(mensajes_.preguntas()[0].estilo, vb::YesNoCancel | vb::Question);
     EXPECT_EQ(historias_.llamadas, c.respuesta == vb::Yes && c.capHistoria ? 1 : 0);
+    // Asked, and warned, with no transaction open.
+    for (int nivel : entorno_.nivelesAlMostrar) EXPECT_EQ(nivel, 0);
+    EXPECT_FALSE(entorno_.nivelesAlMostrar.empty());
+    entorno_.nivelesAlMostrar.clear();
     if (c.aviso) {
       ASSERT_EQ(mensajes_.preguntas().size(), 2u);
       EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8(c.aviso));

@@ -16,6 +16,9 @@
 // fiscal documents
 #include "documentos/RegistroDocumentoFiscalVenta.h"
 #include "fiscal/IRegistroDocumentoFiscal.h"
+// q7: warranty document
+#include "garantia/ValidacionVentaConGarantia.h"
+#include "venta/ServiciosValidacionVenta.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -30,4 +33,10 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
   // fiscal documents: a printed document registered as the sale's.
   RegistroServicios::Instalar<IRegistroDocumentoFiscal>(std::make_shared<RegistroDocumentoFiscalVenta>());
+  // ---- q7: the warranty document offered after a sale's validation, made
+  // from the workstation's template; the other steps stay with what was
+  // installed before.
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ValidacionVentaConGarantia>(
+      RegistroServicios::instalado<ServiciosValidacionVenta>()));
+  // ---- end q7
 }

@@ -1,0 +1,3 @@
+#include "ordenes/IHistoriaPaciente.h"
+
+bool IHistoriaPaciente::Solicitar(Historia&, bool, bool) { return false; }

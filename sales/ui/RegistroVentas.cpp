@@ -13,6 +13,9 @@
 // goods entries and exits
 #include "ServiciosEntradaSalidaInventario.h"
 #include "entradas/PosteoEntradaSalida.h"
+// Q8: the selling windows' one-answer windows
+#include "comunes/IVentanasVenta.h"
+#include "ui/VentanasVentaQt.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -25,4 +28,7 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());
   // goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
+  // ---- Q8: the sale summary, ticket barcode and withholding voucher windows.
+  RegistroServicios::Instalar<IVentanasVenta>(std::make_shared<VentanasVentaQt>());
+  // ---- end Q8
 }

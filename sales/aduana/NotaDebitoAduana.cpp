@@ -4,6 +4,7 @@
 #include "ServiciosAlicuotas.h"
 #include "aduana/ImpuestosCompraAduana.h"
 #include "clsDB.h"
+#include <QSqlError>
 #include "cuentas/MovimientosCuenta.h"
 #include "stock/CostosImportacion.h"
 #include "taxes/AlmacenImpuestos.h"
@@ -36,6 +37,47 @@ QString NotaDebitoAduana::DescripcionEntrada(qint32 numeroEntrada) {
 }
 QString NotaDebitoAduana::ConceptoNota(const QString& factura) {
   return QStringLiteral("CONCEPTOS REEMBOLSABLES CALCULADOS SERVICIO ADUANAL FACTURA ") + factura;
+}
+
+namespace {
+
+bool esInterbloqueo(clsDB& db) {
+  if (db.TransaccionFallida()) return true;
+  const QString n = db.UltimoError().nativeErrorCode();
+  return n == QLatin1String("1213") || n == QLatin1String("1205");
+}
+
+}  // namespace
+
+bool NotaDebitoAduana::escribir(RegistroCompra& compra, IImpuestosCompra& impuestos, typeMovimientoCuenta& nota,
+                                bool conTransaccion, qint32& modo, qint32& idMovimiento, bool& interbloqueo) {
+  if (conTransaccion && !db_.vBeginTrans()) {
+    interbloqueo = esInterbloqueo(db_);
+    return fallo(QStringLiteral("No se pudo iniciar la transacción del servicio aduanal."));
+  }
+  bool ok = paso(Paso::Compra);
+  if (ok) {
+    // Its own transaction would let the purchase stay without its note.
+    PosteoCompra posteo(db_, o_.compra);
+    ok = posteo.ValidarCompra(compra, &impuestos, false, true, false, modo, idMovimiento);
+    if (!ok) fallo(posteo.Motivo().isEmpty() ? QStringLiteral("No se pudo registrar la compra.") : posteo.Motivo());
+  }
+  ok = ok && paso(Paso::Nota);
+  if (ok) {
+    QString motivo;
+    MovimientosCuenta cuentas(db_, o_.compra.sesion);
+    ok = cuentas.AgregarMovimientoCuenta(nota, nullptr, kCuenta, false, true, motivo);
+    if (!ok) fallo(motivo);
+  }
+  if (conTransaccion) {
+    ok = ok && paso(Paso::Confirmar);
+    if (ok && !db_.vCommitTrans(false)) ok = fallo(QStringLiteral("No se pudo confirmar el servicio aduanal."));
+    if (!ok) {
+      interbloqueo = esInterbloqueo(db_);
+      db_.vRollBackTrans();
+    }
+  }
+  return ok;
 }
 
 NotaDebitoAduana::NotaDebitoAduana(clsDB& db, Opciones opciones) : db_(db), o_(std::move(opciones)) {}
@@ -97,31 +139,23 @@ bool NotaDebitoAduana::GenerarNotaDebitoAduana(const typeDatosImportacion& datos
   nota.Fecha = nota.FechaValidacion = nota.Vencimiento = ahora;
   nota.Valido = true;
 
-  if (conTransaccion && !db_.vBeginTrans())
-    return fallo(QStringLiteral("No se pudo iniciar la transacción del servicio aduanal."));
   qint32 modo = 0, idMovimiento = 0;
-  bool ok = paso(Paso::Compra);
-  if (ok) {
-    // Its own transaction would let the purchase stay without its note.
-    PosteoCompra posteo(db_, o_.compra);
-    ok = posteo.ValidarCompra(compra, &impuestos, false, true, false, modo, idMovimiento);
-    if (!ok) fallo(posteo.Motivo().isEmpty() ? QStringLiteral("No se pudo registrar la compra.") : posteo.Motivo());
-  }
-  ok = ok && paso(Paso::Nota);
-  if (ok) {
-    QString motivo;
-    MovimientosCuenta cuentas(db_, sesion);
-    ok = cuentas.AgregarMovimientoCuenta(nota, nullptr, kCuenta, false, true, motivo);
-    if (!ok) fallo(motivo);
-  }
-  if (conTransaccion) {
-    ok = ok && paso(Paso::Confirmar);
-    if (ok && !db_.vCommitTrans(false)) ok = fallo(QStringLiteral("No se pudo confirmar el servicio aduanal."));
-    if (!ok) db_.vRollBackTrans();
+  RegistroCompra copia;
+  typeMovimientoCuenta notaEscrita;
+  bool ok = false;
+  // A server that gave up on a deadlock has undone everything: the bill
+  // is booked again from the start, a bounded number of times.
+  for (qint32 intento = 1;; ++intento) {
+    motivo_.clear();
+    copia = compra;
+    notaEscrita = nota;
+    bool interbloqueo = false;
+    ok = escribir(copia, impuestos, notaEscrita, conTransaccion, modo, idMovimiento, interbloqueo);
+    if (ok || !conTransaccion || !interbloqueo || intento >= kIntentosInterbloqueo) break;
   }
   if (!ok) return false;
-  idCompra_ = compra.idCompra;
-  idNota_ = nota.idMovimientoCuenta;
+  idCompra_ = copia.idCompra;
+  idNota_ = notaEscrita.idMovimientoCuenta;
   modoPago_ = modo;
   return true;
 }

@@ -11,6 +11,8 @@
 #include "stock/typeDatosImportacion.h"
 
 class clsDB;
+class IImpuestosCompra;
+struct typeMovimientoCuenta;
 
 // The customs agent's bill of an import, booked in two sides: the agent's
 // own charges (taxable and exempt) as a purchase from the agent with its
@@ -25,6 +27,8 @@ class NotaDebitoAduana {
  public:
   enum class Paso { Compra, Nota, Confirmar };
   static constexpr qint32 kDiasVencimiento = 30;
+  // The attempts a deadlocked bill is given in all (own transaction only).
+  static constexpr qint32 kIntentosInterbloqueo = 4;
 
   struct Opciones {
     // The purchase posting's session, rights, box and cash payment; its
@@ -74,6 +78,8 @@ class NotaDebitoAduana {
   const QString& Motivo() const { return motivo_; }
 
  private:
+  bool escribir(RegistroCompra& compra, IImpuestosCompra& impuestos, typeMovimientoCuenta& nota, bool conTransaccion,
+                qint32& modo, qint32& idMovimiento, bool& interbloqueo);
   bool paso(Paso p);
   bool fallo(const QString& motivo);
 

@@ -14,6 +14,8 @@
 
 #include <optional>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "EsquemaDePrueba.h"
 #include "aduana/NotaDebitoAduana.h"
@@ -293,6 +295,49 @@ TEST_P(Aduana, EnLaTransaccionDeLaEntradaUnaNotaFallidaDevuelveFalso) {
   EXPECT_EQ(db_.NivelTransaccion(), 1);
   db_.vRollBackTrans();
   nadaEscrito();
+}
+
+// Two stations booking bills at once: each purchase keeps its own note,
+// and each station gets the keys of its own rows.
+TEST_P(Aduana, DosEstacionesALaVezGuardanCadaUnaSuCompraYSuNota) {
+  constexpr int kPorEstacion = 12;
+  QString errores[2];
+  std::vector<std::pair<qint32, QString>> compras[2], notas[2];
+  auto estacion = [&](int i) {
+    QSqlDatabase otra = base().abrirOtraConexion();
+    {
+      clsDB d;
+      d.Conexion(otra);
+      for (int k = 0; k < kPorEstacion && errores[i].isEmpty(); ++k) {
+        const QString factura = QStringLiteral("E%1-%2").arg(i).arg(k);
+        NotaDebitoAduana n(d, o_);
+        if (!n.GenerarNotaDebitoAduana(bill(), 0, factura, QString(), QDateTime(QDate(2026, 6, 1), QTime(0, 0)),
+                                       NotaDebitoAduana::DescripcionCompra(factura), 0, true)) {
+          errores[i] = n.Motivo();
+          break;
+        }
+        compras[i].emplace_back(n.IdCompra(), factura);
+        notas[i].emplace_back(n.IdNotaDebito(), NotaDebitoAduana::ConceptoNota(factura));
+      }
+      d.Conexion(QSqlDatabase());
+    }
+    otra.close();
+  };
+  std::thread a(estacion, 0), b(estacion, 1);
+  a.join();
+  b.join();
+  ASSERT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
+  ASSERT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
+  EXPECT_EQ(filas("Compras"), 2 * kPorEstacion);
+  EXPECT_EQ(filas("MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'NDEBITO'"), 2 * kPorEstacion);
+  for (int i = 0; i < 2; ++i) {
+    for (const auto& [id, factura] : compras[i])
+      EXPECT_EQ(valor(QStringLiteral("SELECT Documento FROM Compras WHERE idCompra = %1").arg(id)).toString(), factura);
+    for (const auto& [id, concepto] : notas[i])
+      EXPECT_EQ(valor(QStringLiteral("SELECT Concepto FROM MovimientoCuenta WHERE idMovimientoCuenta = %1").arg(id))
+                    .toString(),
+                concepto);
+  }
 }
 
 // A station killed (kill -9) at each step leaves neither side; killed right

@@ -96,7 +96,7 @@ bool NotaDebitoAduana::GenerarNotaDebitoAduana(const typeDatosImportacion& datos
                                                const QString& factura, const QString& control, const QDateTime& fecha,
                                                const QString& descripcion, qint32 idEntrada, bool conTransaccion) {
   motivo_.clear();
-  idCompra_ = idNota_ = modoPago_ = 0;
+  idCompra_ = idNota_ = modoPago_ = intentos_ = 0;
   const typeDatosAgenteAduanal& agente = datos.Agente;
   const SesionCaja& sesion = o_.compra.sesion;
 
@@ -146,6 +146,7 @@ bool NotaDebitoAduana::GenerarNotaDebitoAduana(const typeDatosImportacion& datos
   // A server that gave up on a deadlock has undone everything: the bill
   // is booked again from the start, a bounded number of times.
   for (qint32 intento = 1;; ++intento) {
+    intentos_ = intento;
     motivo_.clear();
     copia = compra;
     notaEscrita = nota;

@@ -76,6 +76,8 @@ class NotaDebitoAduana {
   qint32 IdNotaDebito() const { return idNota_; }
   qint32 ModoPago() const { return modoPago_; }
   const QString& Motivo() const { return motivo_; }
+  // The attempts the last bill took (more than one after a deadlock).
+  qint32 Intentos() const { return intentos_; }
 
  private:
   bool escribir(RegistroCompra& compra, IImpuestosCompra& impuestos, typeMovimientoCuenta& nota, bool conTransaccion,
@@ -88,5 +90,6 @@ class NotaDebitoAduana {
   qint32 idCompra_ = 0;
   qint32 idNota_ = 0;
   qint32 modoPago_ = 0;
+  qint32 intentos_ = 0;
   QString motivo_;
 };

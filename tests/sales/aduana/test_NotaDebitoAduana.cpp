@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <thread>
@@ -58,6 +60,11 @@ class Aduana : public PruebaConEsquema {
     QSqlQuery q(db());
     EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString() << ": " << q.lastError().text().toStdString();
     return q.value(0);
+  }
+  // A value read on the posting's own connection, inside its transaction.
+  static qint32 valorEn(clsDB& d, const char* s) {
+    QSqlQuery q(d.Conexion());
+    return q.exec(QString::fromLatin1(s)) && q.next() ? q.value(0).toInt() : 0;
   }
   qint32 filas(const char* desde) { return valor(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(desde)).toInt(); }
   Monto monto(const QString& s) { return *Monto::leerInvariante(valor(s).toString()); }
@@ -338,6 +345,53 @@ TEST_P(Aduana, DosEstacionesALaVezGuardanCadaUnaSuCompraYSuNota) {
                     .toString(),
                 concepto);
   }
+}
+
+// A server that gives up on a deadlock undoes the whole bill: it is booked
+// again from the start and stored once. Another station holds every row of
+// the ledger and then waits on the purchase the bill has written; having
+// changed more, it is kept and the bill is the one undone.
+TEST_P(Aduana, UnInterbloqueoSeDeshaceYSeRepite) {
+  if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "SQLite writers take the write lock at BEGIN: they wait, never deadlock";
+  for (int k = 0; k < 30; ++k)
+    sql("INSERT INTO MovimientoCuenta (idCuenta, Concepto, Monto) VALUES ('CXPAGAR', 'ANTES', 1)");
+  permisos_ = {613};  // paid from the box: the ledger is first touched by the note
+  std::atomic<bool> lista{false}, otraFallo{false};
+  std::thread otra;
+  int veces = 0;
+  o_.fallar = [&](NotaDebitoAduana::Paso p) {
+    if (p != NotaDebitoAduana::Paso::Nota || veces++ > 0) return true;
+    const qint32 idCompra = valorEn(db_, "SELECT MAX(idCompra) FROM Compras");
+    otra = std::thread([&, idCompra] {
+      QSqlDatabase c = base().abrirOtraConexion();
+      {
+        QSqlQuery q(c);
+        c.transaction();
+        q.exec(QStringLiteral("UPDATE MovimientoCuenta SET Concepto = 'DURANTE'"));
+        lista = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (!q.exec(QStringLiteral("SELECT idCompra FROM Compras WHERE idCompra = %1 FOR UPDATE").arg(idCompra)))
+          otraFallo = true;
+        c.rollback();
+      }
+      const QString nombre = c.connectionName();
+      c.close();
+      c = QSqlDatabase();
+      QSqlDatabase::removeDatabase(nombre);
+    });
+    while (!lista.load()) std::this_thread::yield();
+    return true;
+  };
+  NotaDebitoAduana n(db_, o_);
+  const bool ok = n.GenerarNotaDebitoAduana(bill(), 0, QStringLiteral("F-1"), QString(),
+                                            QDateTime(QDate(2026, 6, 1), QTime(0, 0)), QStringLiteral("X"), 0, true);
+  otra.join();
+  ASSERT_TRUE(ok) << n.Motivo().toStdString();
+  EXPECT_FALSE(otraFallo.load());
+  EXPECT_EQ(n.Intentos(), 2);
+  EXPECT_EQ(filas("Compras"), 1);
+  EXPECT_EQ(filas("MovimientoCaja"), 1);
+  EXPECT_EQ(filas("MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'NDEBITO'"), 1);
 }
 
 // A station killed (kill -9) at each step leaves neither side; killed right

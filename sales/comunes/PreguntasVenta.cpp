@@ -11,6 +11,7 @@
 #include "comunes/IVentanasVenta.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
+#include "seguridad/VendedorAsignado.h"
 #include "venta/IDialogosVenta.h"
 
 QString PreguntasVenta::TextoCambiosGuardados() { return QStringLiteral("Cambios Guardados con éxito"); }
@@ -34,6 +35,8 @@ QString PreguntasVenta::PedirVendedor(const QString& vendedorAsignado) {
   if (!RegistroServicios::obtener<IDialogosVenta>()->PedirVendedor(sql, elegido)) return {};
   return elegido;
 }
+
+QString PreguntasVenta::PedirVendedor() { return PedirVendedor(VendedorAsignado::codigo()); }
 
 qint32 PreguntasVenta::CodigoNumerico(const QString& texto) {
   bool ok = false;

@@ -24,6 +24,8 @@ class PreguntasVenta {
   // person. A single one is the answer without a window. "" when none was
   // chosen.
   QString PedirVendedor(const QString& vendedorAsignado);
+  // The same for the session user.
+  QString PedirVendedor();
   // The sale number of the scanned ticket; 0 when none or not a number
   // that fits.
   static qint32 PedirCodigoBarras(QObject* dueno);

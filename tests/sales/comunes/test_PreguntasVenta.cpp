@@ -17,6 +17,7 @@
 #include "comunes/EstadoCuentaVenta.h"
 #include "comunes/IVentanasVenta.h"
 #include "comunes/PreguntasVenta.h"
+#include "seguridad/VendedorAsignado.h"
 #include "venta/IDialogosVenta.h"
 
 namespace {
@@ -171,7 +172,10 @@ TEST_P(PreguntasVentaPrueba, ElVendedorUnicoSeTomaSinVentana) {
       sql(QStringLiteral("INSERT INTO Personal (idPersonal, Estado_Venta) VALUES ('%1', 1)").arg(QLatin1String(v)));
     dialogos_.veces = 0;
     dialogos_.respuesta = c.eleccion;
-    EXPECT_EQ(PreguntasVenta(db_, sesion_).PedirVendedor(QString::fromLatin1(c.asignado)), c.esperado);
+    // The session user's own salesperson, when the user sells as one.
+    VendedorAsignado::establecer(QString::fromLatin1(c.asignado));
+    EXPECT_EQ(PreguntasVenta(db_, sesion_).PedirVendedor(), c.esperado);
+    VendedorAsignado::establecer(QString());
     EXPECT_EQ(dialogos_.veces, c.ventanas);
   }
 }

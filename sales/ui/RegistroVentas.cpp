@@ -19,6 +19,9 @@
 // q7: warranty document
 #include "garantia/ValidacionVentaConGarantia.h"
 #include "venta/ServiciosValidacionVenta.h"
+// Q8: the selling windows' one-answer windows
+#include "comunes/IVentanasVenta.h"
+#include "ui/VentanasVentaQt.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -39,4 +42,7 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ValidacionVentaConGarantia>(
       RegistroServicios::instalado<ServiciosValidacionVenta>()));
   // ---- end q7
+  // ---- Q8: the sale summary, ticket barcode and withholding voucher windows.
+  RegistroServicios::Instalar<IVentanasVenta>(std::make_shared<VentanasVentaQt>());
+  // ---- end Q8
 }

@@ -13,6 +13,9 @@
 // goods entries and exits
 #include "ServiciosEntradaSalidaInventario.h"
 #include "entradas/PosteoEntradaSalida.h"
+// ---- Q3: web-shop orders
+#include "venta/IPedidoWebVenta.h"
+#include "web/PedidoWebVenta.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -25,4 +28,9 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());
   // goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
+  // ---- Q3: a sale linked to a web-shop order is checked before its
+  // payment (the shop itself answers that it is not available until its
+  // exchange is installed).
+  RegistroServicios::Instalar<IPedidoWebVenta>(std::make_shared<PedidoWebVenta>());
+  // ---- end Q3
 }

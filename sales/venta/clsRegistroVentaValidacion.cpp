@@ -5,6 +5,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "venta/IDialogosVenta.h"
+#include "venta/IPedidoWebVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
@@ -39,6 +40,25 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     auto servicios = Servicios();
     bool HuboComa = false;
     RFP.LimpiarTodo();
+
+    // ---- web-shop orders: a linked order is checked against the sale
+    // before any payment is asked. When the order carries the payment the
+    // sale goes to the customer's receivable, which the order's online
+    // payments pay inside the save; unlinked, it is asked like any sale.
+    if (!encabezado_.ecPedido.isEmpty()) {
+      bool pedirPago = true, pedidoWeb = false;
+      QString motivo;
+      if (!RegistroServicios::obtener<IPedidoWebVenta>()->VerificarPedidoWebVenta(
+              encabezado_, TotalesVentaParaRepintar().Total, pedirPago, pedidoWeb, motivo)) {
+        if (!motivo.isEmpty()) AvisarUsuario(motivo, vb::Exclamation);
+        return false;
+      }
+      if (!pedirPago) {
+        Contado = false;
+        PreguntarContadoOCredito = false;
+        SoloPagoEfectivo = false;
+      }
+    }
 
     // A sale that already took payments on account is settled as cash,
     // never through the quick cash payment.

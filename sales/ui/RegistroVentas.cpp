@@ -16,6 +16,9 @@
 // ---- Q3: web-shop orders
 #include "venta/IPedidoWebVenta.h"
 #include "web/PedidoWebVenta.h"
+// ---- Q3: subscriber lines
+#include "abonados/ServiciosValidacionVentaAbonados.h"
+#include "venta/ServiciosValidacionVenta.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -32,5 +35,9 @@ void RegistrarVentas() {
   // payment (the shop itself answers that it is not available until its
   // exchange is installed).
   RegistroServicios::Instalar<IPedidoWebVenta>(std::make_shared<PedidoWebVenta>());
+  // ---- Q3: the subscriber lines a validated sale sold are marked with it
+  // (the services installed before answer the rest).
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ServiciosValidacionVentaAbonados>(
+      RegistroServicios::obtener<ServiciosValidacionVenta>()));
   // ---- end Q3
 }

@@ -4,9 +4,19 @@
 // the sale when any of it fails.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <barrier>
+#include <chrono>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "../posteo/PruebaPosteo.h"
 #include "web/ITiendaWeb.h"
@@ -42,13 +52,20 @@ class TiendaGrabada : public ITiendaWeb {
   }
   ResultadoPasoVenta AplicarPagosPedido(clsDB& db, const EncabezadoVenta& v, qint32 idCredito,
                                         const QString& cobrador) override {
-    aplicaciones.push_back({v.idVenta, idCredito, v.idCliente, cobrador});
+    {
+      std::lock_guard<std::mutex> g(m);
+      aplicaciones.push_back({v.idVenta, idCredito, v.idCliente, cobrador});
+    }
     if (!aplicar) return {false, QStringLiteral("abono rechazado")};
     if (!db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = -Haber WHERE idMovimientoCuenta = ?"),
                              nullptr, {idCredito}))
       return {false, QStringLiteral("abono no escrito")};
+    if (alAplicar) alAplicar();
     return {true, {}};
   }
+  // Called once the credit is applied, still inside the transaction.
+  std::function<void()> alAplicar;
+  std::mutex m;
 };
 
 PedidoTiendaWeb pedido(qint32 orden, const char* monto, const char* pagado) {
@@ -248,6 +265,123 @@ TEST_P(PedidoWeb, UnAbonoFallidoDetieneElGuardadoYNoDejaNada) {
   EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 1);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idVenta = %1").arg(r.Encabezado.idVenta)), 1);
   EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
+}
+
+// Two stations validating the same stored sale of an order: one posts it
+// with one credit applied, the other is told of the conflict and writes
+// nothing.
+TEST_P(PedidoWeb, DosEstacionesValidanLaMismaVentaDelPedido) {
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    SolicitudPosteoVenta s = guardada();
+    s.Contado = false;
+    s.Pagos = {};
+    s.Encabezado.ecPedido = QStringLiteral("W-%1").arg(vuelta);
+    s.Encabezado.MontoPagadoPedido = Monto(21);
+    s.Encabezado.OrdenPedido = vuelta;
+    tienda_.aplicaciones.clear();
+    std::barrier juntos(2);
+    std::mutex apertura;
+    ResultadoPosteoVenta r[2];
+    const auto estacion = [&](int i) {
+      QSqlDatabase conexion;
+      {
+        std::lock_guard<std::mutex> g(apertura);
+        conexion = base().abrirOtraConexion();
+      }
+      {
+        clsDB otra;
+        otra.Conexion(conexion);
+        auto p = posteo(otra);
+        juntos.arrive_and_wait();
+        r[i] = p->GuardarVenta(s, nullptr);
+        otra.Conexion(QSqlDatabase());
+      }
+      const QString nombre = conexion.connectionName();
+      conexion.close();
+      conexion = QSqlDatabase();
+      QSqlDatabase::removeDatabase(nombre);
+    };
+    std::thread a(estacion, 0), b(estacion, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1) << r[0].Motivo.toStdString() << " / "
+                                                           << r[1].Motivo.toStdString();
+    EXPECT_EQ(int(r[0].ConflictoConcurrencia) + int(r[1].ConflictoConcurrencia), 1);
+    const qint32 id = s.Encabezado.idVenta;
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idVenta = %1").arg(id)), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idVenta = %1 AND Cancelado = -Haber").arg(id)), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba WHERE idVenta = %1").arg(id)), 1);
+  }
+}
+
+// A station killed while it credits an order's payments, or after, up to
+// its commit: the database holds the sale with its receivable and its one
+// applied credit, or nothing of it.
+TEST_P(PedidoWeb, UnaEstacionMuertaAlAbonarDejaLaVentaEnteraONada) {
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 100000 WHERE idItem IN ('A', 'Y') AND idUnidad = 'UND' AND "
+                     "ItemCapaCodigo = 'DEF'"));
+  // nullopt: killed while the credit is applied.
+  const std::optional<PosteoVenta::Paso> puntos[] = {std::nullopt, PosteoVenta::Paso::Renglones,
+                                                     PosteoVenta::Paso::Sello, PosteoVenta::Paso::Confirmado};
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int realizadas = 0, muertes = 0;
+  for (int i = 0; std::chrono::steady_clock::now() < fin; ++i) {
+    const auto donde = puntos[i % 4];
+    SCOPED_TRACE(QStringLiteral("kill %1 at %2")
+                     .arg(i)
+                     .arg(donde ? PosteoVenta::NombrePaso(*donde) : QStringLiteral("the credit"))
+                     .toStdString());
+    SolicitudPosteoVenta s = ventaPedido();
+    s.Encabezado.MontoPagadoPedido = Monto(21);
+    s.Encabezado.OrdenPedido = i;
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      close(tubo[0]);
+      const auto parar = [&] {
+        const char r = 'k';
+        (void)!write(tubo[1], &r, 1);
+        for (;;) pause();
+      };
+      QSqlDatabase c = base().abrirOtraConexion();
+      clsDB db;
+      db.Conexion(c);
+      if (!donde) tienda_.alAplicar = parar;
+      auto p = posteo(db);
+      p->AlPaso = [&](PosteoVenta::Paso x) {
+        if (donde && x == *donde) parar();
+        return true;
+      };
+      p->GuardarVenta(s, nullptr);
+      const char r = 'x';
+      (void)!write(tubo[1], &r, 1);
+      _exit(0);
+    }
+    close(tubo[1]);
+    char r = 0;
+    const bool leido = read(tubo[0], &r, 1) == 1;
+    close(tubo[0]);
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(leido);
+    ASSERT_EQ(r, 'k');
+    ++muertes;
+    if (donde == PosteoVenta::Paso::Confirmado) ++realizadas;
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas")), realizadas);
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), realizadas);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta")), realizadas);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta M WHERE Cancelado = -Haber AND Haber = 21 AND EXISTS (SELECT 1 "
+                                     "FROM Ventas V WHERE V.idVenta = M.idVenta AND V.VentaRealizada = 1)")),
+              realizadas);
+    EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), realizadas);
+    EXPECT_EQ(stock("A"), 100000 - 2 * realizadas);
+    if (HasFailure()) return;
+  }
+  std::printf("%d kills, %d sales committed\n", muertes, realizadas);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     // before any payment is asked. When the order carries the payment the
     // sale goes to the customer's receivable, which the order's online
     // payments pay inside the save; unlinked, it is asked like any sale.
+    bool pagaElPedido = false;
     if (!encabezado_.ecPedido.isEmpty()) {
       bool pedirPago = true, pedidoWeb = false;
       QString motivo;
@@ -53,11 +54,7 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
         if (!motivo.isEmpty()) AvisarUsuario(motivo, vb::Exclamation);
         return false;
       }
-      if (!pedirPago) {
-        Contado = false;
-        PreguntarContadoOCredito = false;
-        SoloPagoEfectivo = false;
-      }
+      pagaElPedido = !pedirPago;
     }
 
     // A sale that already took payments on account is settled as cash,
@@ -79,6 +76,11 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     if (cabecera.CobroAdelantado) {
       // Paid when it was charged in advance.
       PreguntarContadoOCredito = false;
+      Contado = false;
+    } else if (pagaElPedido) {
+      // ---- web-shop orders: on the receivable, nothing asked.
+      PreguntarContadoOCredito = false;
+      SoloPagoEfectivo = false;
       Contado = false;
     } else if (!Contado) {
       if (PreguntarContadoOCredito && PermitirVentaCredito()) {

@@ -19,12 +19,10 @@ class IPedidoWebVenta {
   // carries the payment, the sale goes to the customer's receivable and
   // its online payments are credited inside the save. False stops the
   // validation (motivo, when not empty, is shown by the caller).
-  virtual bool VerificarPedidoWebVenta(EncabezadoVenta& e, const Monto& granTotal, bool& pedirPago,
+  virtual bool VerificarPedidoWebVenta(EncabezadoVenta& e, const Monto& /*granTotal*/, bool& /*pedirPago*/,
                                        bool& pedidoWeb, QString& motivo) {
     pedidoWeb = false;
     if (e.ecPedido.isEmpty()) return true;
-    (void)granTotal;
-    (void)pedirPago;
     motivo = IPosteoVenta::NoDisponible(QStringLiteral("La tienda web"));
     return false;
   }

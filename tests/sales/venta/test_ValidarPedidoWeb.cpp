@@ -137,6 +137,18 @@ TEST_F(ValidarPedidoWeb, UnPedidoQueDetieneNoGuardaYDiceElPorque) {
   EXPECT_EQ(mensajes.preguntas()[0].texto, QStringLiteral("pedido ilegible"));
 }
 
+// Until the web area is installed a linked sale is never saved as if its
+// order were settled.
+TEST_F(ValidarPedidoWeb, SinLaTiendaInstaladaUnaVentaDePedidoNoSeGuarda) {
+  PrestarServicio<IPedidoWebVenta>(nullptr);
+  Vincular("W-9");
+  mensajes.limpiar();
+  EXPECT_FALSE(Validar());
+  EXPECT_TRUE(posteo.solicitudes.empty());
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_TRUE(mensajes.preguntas()[0].texto.contains(QStringLiteral("no está disponible")));
+}
+
 TEST_F(ValidarPedidoWeb, UnaVentaSinPedidoNoLoConsulta) {
   OpcionesGuionadas::respuestas = {1};
   ASSERT_TRUE(Validar());

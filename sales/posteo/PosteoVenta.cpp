@@ -18,6 +18,9 @@
 #include "nucleo/Core.h"
 #include "posteo/ICobroPosteoVenta.h"
 #include "retenciones/RetencionISLRFilaVenta.h"
+#include "ServiciosNube.h"
+#include "caja/SesionCaja.h"
+#include "web/PedidoWebVenta.h"
 #include "stock/ContextoAjusteSistema.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
@@ -156,6 +159,21 @@ QString PosteoVenta::NombrePaso(Paso p) {
     case Paso::Confirmado: return QStringLiteral("confirmado");
   }
   return {};
+}
+
+// ---- web-shop orders: the posting's company, branch, user and clock.
+SesionCaja PosteoVenta::sesionPedido(const Intento& w) {
+  SesionCaja s = SesionCaja::DeLaAplicacion();
+  s.idCompania = w.contexto.Compania;
+  s.idSedeCompania = w.contexto.Sede;
+  s.usuario = w.contexto.Usuario;
+  const QDateTime ahora = w.ahora;
+  s.ahora = [ahora] { return ahora; };
+  const QString compania = s.idCompania, sede = s.idSedeCompania;
+  s.loteAbierto = [compania, sede] {
+    return RegistroServicios::obtener<ServiciosNube>()->ObtenerLoteAbierto(compania, sede);
+  };
+  return s;
 }
 
 clsDB& PosteoVenta::db() const { return db_ ? *db_ : *Core::BaseDatosAplicacion(); }
@@ -358,6 +376,9 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
       }
     } else {
       p = cobro->RegistrarCuentaPorCobrar(base, e, devolucion);
+      // ---- web-shop orders: what was paid online pays the receivable just
+      // written, in this same transaction.
+      if (p.Ok && !e.ecPedido.isEmpty()) p = PedidoWebVenta(&base).RegistrarPagosPedido(base, sesionPedido(w), e);
     }
     if (!p.Ok) {
       w.motivo = p.Motivo;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "caja/SesionCaja.h"
 #include "stock/ContextoAjusteSistema.h"
 #include "venta/IPosteoVenta.h"
 
@@ -55,6 +56,8 @@ class PosteoVenta : public IPosteoVenta {
   bool preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPosteoVenta& r, bool& yaRealizada,
                 bool& yaCobrado);
   bool paso(Paso p, Intento& w);
+  // ---- web-shop orders
+  static SesionCaja sesionPedido(const Intento& w);
 
   clsDB* db_;
   qint32 intentos_ = 0;

@@ -22,6 +22,12 @@
 // Q8: the selling windows' one-answer windows
 #include "comunes/IVentanasVenta.h"
 #include "ui/VentanasVentaQt.h"
+// ---- Q3: web-shop orders
+#include "venta/IPedidoWebVenta.h"
+#include "web/PedidoWebVenta.h"
+// ---- Q3: subscriber lines
+#include "abonados/ServiciosValidacionVentaAbonados.h"
+#include "venta/ServiciosValidacionVenta.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -45,4 +51,13 @@ void RegistrarVentas() {
   // ---- Q8: the sale summary, ticket barcode and withholding voucher windows.
   RegistroServicios::Instalar<IVentanasVenta>(std::make_shared<VentanasVentaQt>());
   // ---- end Q8
+  // ---- Q3: a sale linked to a web-shop order is checked before its
+  // payment (the shop itself answers that it is not available until its
+  // exchange is installed).
+  RegistroServicios::Instalar<IPedidoWebVenta>(std::make_shared<PedidoWebVenta>());
+  // ---- Q3: the subscriber lines a validated sale sold are marked with it
+  // (the services installed before answer the rest).
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ServiciosValidacionVentaAbonados>(
+      RegistroServicios::obtener<ServiciosValidacionVenta>()));
+  // ---- end Q3
 }

@@ -7,6 +7,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "venta/IDialogosVenta.h"
+#include "venta/IPedidoWebVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
@@ -42,6 +43,22 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     bool HuboComa = false;
     RFP.LimpiarTodo();
 
+    // ---- web-shop orders: a linked order is checked against the sale
+    // before any payment is asked. When the order carries the payment the
+    // sale goes to the customer's receivable, which the order's online
+    // payments pay inside the save; unlinked, it is asked like any sale.
+    bool pagaElPedido = false;
+    if (!encabezado_.ecPedido.isEmpty()) {
+      bool pedirPago = true, pedidoWeb = false;
+      QString motivo;
+      if (!RegistroServicios::obtener<IPedidoWebVenta>()->VerificarPedidoWebVenta(
+              encabezado_, TotalesVentaParaRepintar().Total, pedirPago, pedidoWeb, motivo)) {
+        if (!motivo.isEmpty()) AvisarUsuario(motivo, vb::Exclamation);
+        return false;
+      }
+      pagaElPedido = !pedirPago;
+    }
+
     // A sale that already took payments on account is settled as cash,
     // never through the quick cash payment.
     if (encabezado_.idVenta > 0 && !encabezado_.CobroAdelantado) {
@@ -61,6 +78,11 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     if (cabecera.CobroAdelantado) {
       // Paid when it was charged in advance.
       PreguntarContadoOCredito = false;
+      Contado = false;
+    } else if (pagaElPedido) {
+      // ---- web-shop orders: on the receivable, nothing asked.
+      PreguntarContadoOCredito = false;
+      SoloPagoEfectivo = false;
       Contado = false;
     } else if (!Contado) {
       if (PreguntarContadoOCredito && PermitirVentaCredito()) {

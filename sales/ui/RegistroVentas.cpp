@@ -13,6 +13,11 @@
 // goods entries and exits
 #include "ServiciosEntradaSalidaInventario.h"
 #include "entradas/PosteoEntradaSalida.h"
+// ---- Q5: kitchen tickets
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
+#include "restaurante/ComandasVenta.h"
+// ---- end Q5
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -25,4 +30,10 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());
   // goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
+  // ---- Q5: kitchen tickets numbered in the save of the lines, printed from
+  // the program's database after it committed.
+  RegistroServicios::Instalar<IComandas>(std::make_shared<ComandasVenta>(
+      [] { return Core::BaseDatosAplicacion(); },
+      [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
+  // ---- end Q5
 }

@@ -16,7 +16,8 @@ QString AperturaMesa::MensajeMesaOcupada(const QString& mesa) {
   return QStringLiteral("La mesa %1 ya tiene una cuenta abierta de otro usuario").arg(mesa);
 }
 
-bool AperturaMesa::Abrir(clsDB& db, const Solicitud& s, Resultado& resultado, QString& razon) {
+bool AperturaMesa::Abrir(clsDB& db, const Solicitud& s, Resultado& resultado, QString& razon,
+                         const AvisoPaso& alPaso) {
   resultado = {};
   razon.clear();
   if (s.Ambiente.trimmed().isEmpty() || s.Mesa.trimmed().isEmpty()) {
@@ -26,7 +27,7 @@ bool AperturaMesa::Abrir(clsDB& db, const Solicitud& s, Resultado& resultado, QS
   for (int intento = 1;; ++intento) {
     Resultado r;
     razon.clear();
-    const Fin fin = intentar(db, s, r, razon);
+    const Fin fin = intentar(db, s, r, razon, alPaso);
     if (fin == Fin::Listo) {
       // Adopted only now: the transaction committed.
       resultado = r;
@@ -36,12 +37,17 @@ bool AperturaMesa::Abrir(clsDB& db, const Solicitud& s, Resultado& resultado, QS
   }
 }
 
-AperturaMesa::Fin AperturaMesa::intentar(clsDB& db, const Solicitud& s, Resultado& r, QString& razon) {
+AperturaMesa::Fin AperturaMesa::intentar(clsDB& db, const Solicitud& s, Resultado& r, QString& razon,
+                                         const AvisoPaso& alPaso) {
   const clsSQLSyntaxEngine& sx = db.Sintaxis();
+  auto paso = [&](Paso p) {
+    if (alPaso) alPaso(p);
+  };
   if (!db.vBeginTrans()) {
     razon = db.UltimoError().text();
     return deshechoPorElServidor(db) ? Fin::Repetir : Fin::Fallo;
   }
+  paso(Paso::Inicio);
   auto fallar = [&](const QString& porQue) {
     const bool repetir = deshechoPorElServidor(db);
     db.vRollBackTrans();
@@ -58,6 +64,7 @@ AperturaMesa::Fin AperturaMesa::intentar(clsDB& db, const Solicitud& s, Resultad
   const bool existe = !rs.Eof();
   rs.Close();
   if (!existe) return fallar(QStringLiteral("La mesa %1 no está disponible en el ambiente %2").arg(s.Mesa, s.Ambiente));
+  paso(Paso::Mesa);
   // A claim whose account was completed, annulled or taken out of the
   // accounts no longer holds the table.
   if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM MesasOcupadas WHERE idMesa = ? AND idVenta IN (SELECT "
@@ -66,6 +73,7 @@ AperturaMesa::Fin AperturaMesa::intentar(clsDB& db, const Solicitud& s, Resultad
                                QStringLiteral(" OR Borrador = ") + sx.sFalse() + QStringLiteral(")"),
                            nullptr, {s.Mesa}, {.avisarError = false}))
     return errorDB();
+  paso(Paso::Reclamos);
   // The table's account: its claim, or an open account at the table that
   // was stored without one.
   if (!db.AbrirRsParam(
@@ -108,6 +116,7 @@ AperturaMesa::Fin AperturaMesa::intentar(clsDB& db, const Solicitud& s, Resultad
     return fallar(QStringLiteral("No se pudo abrir la cuenta de la mesa %1: ").arg(s.Mesa) +
                   db.UltimoError().text());
   const qint32 idVenta = static_cast<qint32>(db.UltimoIdInsertado());
+  paso(Paso::Cuenta);
   if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO MesasOcupadas (idMesa, idVenta, idUsuario, FechaApertura) "
                                           "VALUES (?, ?, ?, ") +
                                ahora + QStringLiteral(")"),
@@ -117,7 +126,9 @@ AperturaMesa::Fin AperturaMesa::intentar(clsDB& db, const Solicitud& s, Resultad
     if (deshechoPorElServidor(db)) return fallar(db.UltimoError().text());
     return fallar(MensajeMesaOcupada(s.Mesa));
   }
+  paso(Paso::Reclamo);
   if (!db.vCommitTrans(false)) return errorDB();
+  paso(Paso::Confirmado);
   r.idVenta = idVenta;
   return Fin::Listo;
 }

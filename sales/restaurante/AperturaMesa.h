@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class clsDB;
 
 // Opening a table: the open account a waiter starts at a free table, and the
@@ -32,11 +34,17 @@ class AperturaMesa {
   // The attempts a transaction the server undid in a deadlock is given.
   static constexpr int kIntentos = 4;
 
+  // The named steps of the transaction, in their order, and right after
+  // its commit; alPaso (when given) hears each one as it is reached.
+  enum class Paso { Inicio, Mesa, Reclamos, Cuenta, Reclamo, Confirmado };
+  using AvisoPaso = std::function<void(Paso)>;
+
   // False with the reason (shown by the caller; the transaction is over).
-  static bool Abrir(clsDB& db, const Solicitud& solicitud, Resultado& resultado, QString& razon);
+  static bool Abrir(clsDB& db, const Solicitud& solicitud, Resultado& resultado, QString& razon,
+                    const AvisoPaso& alPaso = {});
   static QString MensajeMesaOcupada(const QString& mesa);
 
  private:
   enum class Fin { Listo, Fallo, Repetir };
-  static Fin intentar(clsDB& db, const Solicitud& s, Resultado& r, QString& razon);
+  static Fin intentar(clsDB& db, const Solicitud& s, Resultado& r, QString& razon, const AvisoPaso& alPaso);
 };

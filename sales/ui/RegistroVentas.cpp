@@ -17,6 +17,7 @@
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
 #include "restaurante/ComandasVenta.h"
+#include "ui/VentanasRestauranteQt.h"
 // ---- end Q5
 
 void RegistrarVentas() {
@@ -35,5 +36,7 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IComandas>(std::make_shared<ComandasVenta>(
       [] { return Core::BaseDatosAplicacion(); },
       [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
+  // The table a waiter picks.
+  RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
   // ---- end Q5
 }

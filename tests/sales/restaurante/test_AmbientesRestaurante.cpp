@@ -15,6 +15,7 @@
 #include "restaurante/AmbientesRestaurante.h"
 #include "restaurante/ConsultaCuentasAbiertas.h"
 #include "restaurante/IVentanasRestaurante.h"
+#include "restaurante/RazonesQuitar.h"
 
 namespace {
 
@@ -190,6 +191,25 @@ TEST_P(AmbientesRestaurantePrueba, FreeTablesLeaveOutOtherWaitersOpenAccountsAnd
   ASSERT_TRUE(AmbientesRestaurante::MesasLibres(db_, QStringLiteral("MESERO1"), QString(), libres));
   EXPECT_EQ(libres.size(), 4u);
   EXPECT_EQ(libres.front().idAmbiente, "BAR");
+}
+
+// A line's removal offers the reasons for lines, an account's those for
+// accounts; the system's own come first, then by number.
+TEST_P(AmbientesRestaurantePrueba, RemovalReasonsApplyToLinesOrAccountsSystemsFirst) {
+  sql(QStringLiteral("INSERT INTO RazonesQuitarRenglonVenta (idRazon, Descripcion, AplicaRenglon, AplicaVenta, "
+                     "Sistema) VALUES (5, 'Error', 1, 1, 1), (2, 'Demora', 1, 0, 0), (1, 'Cliente se fue', 0, 1, 0), "
+                     "(3, 'Frio', 1, 0, 0)"));
+  std::vector<RazonesQuitar::Razon> r;
+  auto ids = [&] {
+    std::vector<qint32> v;
+    for (const auto& x : r) v.push_back(x.idRazon);
+    return v;
+  };
+  ASSERT_TRUE(RazonesQuitar::Leer(db_, true, r));
+  EXPECT_EQ(ids(), (std::vector<qint32>{2, 3, 5}));
+  EXPECT_EQ(r[0].Descripcion, "Demora");
+  ASSERT_TRUE(RazonesQuitar::Leer(db_, false, r));
+  EXPECT_EQ(ids(), (std::vector<qint32>{1, 5}));
 }
 
 VELMORA_EN_CADA_MOTOR(AmbientesRestaurantePrueba);

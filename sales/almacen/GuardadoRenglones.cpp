@@ -192,7 +192,7 @@ bool GuardadoRenglones::insertarLinea(const LineaVenta& l, qint32 idVenta, const
   const bool opciones = tieneOpciones(l) && !l.Quitado;
   const bool variantes = l.Variante.Cantidad > 0 && !l.Quitado;
   const QString resumenOpciones =
-      opciones ? (ResumenOpcionesCompuesto ? ResumenOpcionesCompuesto(l) : ResumenVariantes::Opciones(l)).trimmed() : QString();
+      opciones ? ResumenVariantes::Opciones(l, false).trimmed() : QString();
   const QString medidas = TextoMedidas(l).left(60);
   const QVariantList v{
       ctx_.idCompania, ctx_.idSedeCompania, ctx_.Inv, 2, fecha.isValid() ? QVariant(fecha) : nulo(QMetaType::QDateTime),

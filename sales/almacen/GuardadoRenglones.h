@@ -53,8 +53,6 @@ class GuardadoRenglones {
   // Tax rows of a stored line. Until the document tax engine is installed
   // behind the collection, one row per line from the line's own figures.
   std::function<bool(clsDB&, const clsRenglonFactura&, qint32 renglon, qint32 idMovimiento)> GuardarImpuestos;
-  // Summary of a composite line's chosen options, stored beside the line.
-  std::function<QString(const LineaVenta&)> ResumenOpcionesCompuesto;
 
   // Writes the lines; with esDummy nothing is done. `fecha` is stamped on
   // every row (the server's time). A non-empty idCliente keeps the lines as

@@ -58,16 +58,6 @@ bool CopiasRenglones::CambiarVariantePrincipal(clsRenglonFactura& renglones, qin
   return false;
 }
 
-QString CopiasRenglones::ResumenOpcionesCompuesto(const clsRenglonFactura& renglones, qint32 id, bool abreviado) {
-  QString texto;
-  for (const ComponenteCompuesto& c : renglones.Linea(id).Componentes) {
-    if (c.Opcion.isEmpty()) continue;
-    texto += QLatin1Char(' ') + c.Cant.toString();
-    texto += abreviado ? c.Opcion.left(4) : QLatin1Char(' ') + c.Opcion;
-  }
-  return texto;
-}
-
 LineaVenta CopiasRenglones::ArmarLineaComponente(const LineaVenta& compuesto, qint32 componente) {
   const ComponenteCompuesto& c = compuesto.Componentes.at(static_cast<size_t>(componente - 1));
   LineaVenta l;

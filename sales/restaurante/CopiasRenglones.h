@@ -7,9 +7,10 @@ class clsRenglonFactura;
 struct LineaVenta;
 
 // Single-line operations of the touch point of sale and of the save: a
-// line repeated as a new one, its principal variants, the summary of a
-// composite line's options, a component as a line of its own for the stock
-// posting, and descriptions typed with ";" kept as several lines.
+// line repeated as a new one, its principal variants, a component as a
+// line of its own for the stock posting, and descriptions typed with ";"
+// kept as several lines. (The summary of a composite line's options is
+// ResumenVariantes::Opciones.)
 class CopiasRenglones {
  public:
   // Repeats line `id` as a new last line (never merged): unsaved, not
@@ -23,9 +24,6 @@ class CopiasRenglones {
   // false and the line unchanged when the picker is cancelled or cannot be
   // prepared. A picker without choices is not shown (true).
   static bool CambiarVariantePrincipal(clsRenglonFactura& renglones, qint32 id, const QString& ambiente);
-  // " 2 Pepperoni 1 Queso" (abbreviated: " 2Pepp 1Ques") from the
-  // components chosen as options; fixed components say nothing.
-  static QString ResumenOpcionesCompuesto(const clsRenglonFactura& renglones, qint32 id, bool abreviado);
   // Component `componente` (1-based) of composite line `compuesto` as a
   // line of its own, in the composite line's warehouse.
   static LineaVenta ArmarLineaComponente(const LineaVenta& compuesto, qint32 componente);

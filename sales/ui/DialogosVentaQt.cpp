@@ -8,6 +8,7 @@
 #include "nucleo/Core.h"
 #include "restaurante/CuentasAbiertas.h"
 #include "ui/frmCuentaDestino.h"
+#include "ui/frmQuitarVenta.h"
 #include "ui/frmDescuentoGlobal.h"
 #include "ui/frmDescuentoRenglon.h"
 #include "ui/frmMontoVenta.h"
@@ -72,6 +73,17 @@ bool DialogosVentaQt::ElegirOpcionesMultiplesCompuesto(SeleccionMultiple& selecc
 }
 
 // ---- adding, editing and removing lines
+
+bool DialogosVentaQt::PedirRazonQuitar(qint32& idRazon, QString& comentarios, bool paraRenglon) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  std::vector<RazonesQuitar::Razon> razones;
+  if (db == nullptr || !RazonesQuitar::Leer(*db, paraRenglon, razones)) return false;
+  frmQuitarVenta f(razones, paraRenglon, QApplication::activeWindow());
+  if (f.exec() != QDialog::Accepted || f.Razon() == 0) return false;
+  idRazon = f.Razon();
+  comentarios = f.Comentarios();
+  return true;
+}
 
 // ---- layaways, serials and returns
 

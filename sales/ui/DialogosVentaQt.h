@@ -19,6 +19,8 @@ class DialogosVentaQt : public IDialogosVenta {
   // The line-category picker of the program, among the categories of the
   // point of sale or of office sales.
   bool SeleccionarCategoriaRenglon(const QString& idItem, QString& categoria, bool esPOS) override;
+  // The removal window over the reasons that apply (restaurant accounts).
+  bool PedirRazonQuitar(qint32& idRazon, QString& comentarios, bool paraRenglon) override;
 
   // ---- layaways, serials and returns
 

@@ -28,6 +28,12 @@
 // ---- Q3: subscriber lines
 #include "abonados/ServiciosValidacionVentaAbonados.h"
 #include "venta/ServiciosValidacionVenta.h"
+// ---- Q5: kitchen tickets
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
+#include "restaurante/ComandasVenta.h"
+#include "ui/VentanasRestauranteQt.h"
+// ---- end Q5
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -60,4 +66,12 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ServiciosValidacionVentaAbonados>(
       RegistroServicios::obtener<ServiciosValidacionVenta>()));
   // ---- end Q3
+  // ---- Q5: kitchen tickets numbered in the save of the lines, printed from
+  // the program's database after it committed.
+  RegistroServicios::Instalar<IComandas>(std::make_shared<ComandasVenta>(
+      [] { return Core::BaseDatosAplicacion(); },
+      [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
+  // The table a waiter picks.
+  RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
+  // ---- end Q5
 }

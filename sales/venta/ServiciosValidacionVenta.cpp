@@ -13,6 +13,8 @@
 // The cash movements and the desk answer for the cash.
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
+// Kitchen tickets, sent once the sale is stored.
+#include "restaurante/ImpresionComandas.h"
 #include "clsDB.h"
 #include "nucleo/Core.h"
 
@@ -77,7 +79,13 @@ bool ServiciosValidacionVenta::RegistrarDocumentoVenta(qint32, qint32, const Dat
 
 bool ServiciosValidacionVenta::ActualizarAbonadosVenta(qint32, bool, qint32) { return false; }
 
-bool ServiciosValidacionVenta::ImprimirComandasVenta(qint32) { return false; }
+bool ServiciosValidacionVenta::ImprimirComandasVenta(qint32 idVenta) {
+  // The committed sale's tickets never printed; one that cannot reach its
+  // kitchen stays unprinted for the next time.
+  clsDB* db = Core::BaseDatosAplicacion();
+  QString razon;
+  return db && ImpresionComandas::ImprimirComandasVenta(*db, idVenta, razon);
+}
 
 bool ServiciosValidacionVenta::EmitirDocumentoGarantia(qint32) { return false; }
 

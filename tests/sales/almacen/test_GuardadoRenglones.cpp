@@ -106,7 +106,7 @@ TEST_P(GuardadoRenglonesPrueba, LoadGivesBackEverySavedLineWithItsCompanions) {
                                  "AND idItem = 'C1'")
                       .arg(idVenta_))
                 .toString(),
-            "DOBLE");
+            "2 DOBLE");
   EXPECT_EQ(valor(QStringLiteral("SELECT ModoCantTexto FROM MovimientoInventario_A WHERE idVenta = %1 AND "
                                  "idItem = 'P1'")
                       .arg(idVenta_))

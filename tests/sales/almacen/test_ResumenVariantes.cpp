@@ -19,8 +19,8 @@ TEST(ResumenVariantes, VariantsThenOptionsWithTheBreakOnlyWhenThereIsText) {
   const Caso casos[] = {
       {"nothing", {}, {}, true, ""},
       {"variants only, no trailing blank", {"SIN SAL", "TERMINO MEDIO"}, {}, false, "SIN SAL, TERMINO MEDIO"},
-      {"options only", {}, {"DOBLE", "PAPAS"}, false, "DOBLE, PAPAS"},
-      {"both, with a break", {"SIN SAL"}, {"DOBLE"}, true, "\r\nSIN SAL DOBLE"},
+      {"options only, cut to four characters", {}, {"DOBLE", "PAPAS"}, false, "1DOBL 1PAPA"},
+      {"both, with a break", {"SIN SAL"}, {"DOBLE"}, true, "\r\nSIN SAL  1DOBL"},
       {"an empty variant keeps its place", {"", "FRIO"}, {}, false, ", FRIO"},
   };
   for (const Caso& c : casos) {
@@ -39,18 +39,32 @@ TEST(ResumenVariantes, VariantsThenOptionsWithTheBreakOnlyWhenThereIsText) {
   }
 }
 
-TEST(ResumenVariantes, TheInstalledOptionsSummaryIsAskedWithTheShortFlag) {
+// The one options summary: quantity and text of each chosen component, the
+// text cut only when abbreviated; a line with fixed components only says
+// nothing, with or without the break.
+TEST(ResumenVariantes, OptionsSummaryGivesQuantitiesAndTextsAndFollowsTheShortFlag) {
   clsRenglonFactura lineas{std::make_shared<ImpuestoLineasPorClase>()};
   LineaVenta l;
   l.idItem = QStringLiteral("C1");
   l.Variante.Agregar(QStringLiteral("SIN SAL"));
+  l.Componentes.push_back({QStringLiteral("MASA"), Monto(1), {}, {}, {}, QStringLiteral("DEF"), false, {}});
+  l.Componentes.push_back({QStringLiteral("PEP"), Monto(2), {}, QStringLiteral("Pepperoni"), {},
+                           QStringLiteral("DEF"), false, {}});
+  l.Componentes.push_back({QStringLiteral("QUE"), Monto(1), {}, QStringLiteral("Queso"), {}, QStringLiteral("DEF"),
+                           false, {}});
+  LineaVenta fija = l;
+  fija.idItem = QStringLiteral("C2");
+  fija.Variante = {};
+  fija.Componentes.resize(1);
   bool no = false;
   lineas.AgregarLinea(l, no);
-  const auto opciones = [](const clsRenglonFactura&, qint32 id, bool abreviado) {
-    return QStringLiteral("%1:%2").arg(id).arg(abreviado ? QStringLiteral("corto") : QStringLiteral("largo"));
-  };
-  EXPECT_EQ(ResumenVariantes::Compuesto(lineas, 1, true, false, opciones), "SIN SAL 1:corto");
-  EXPECT_EQ(ResumenVariantes::Compuesto(lineas, 1, false, false, opciones), "SIN SAL 1:largo");
+  lineas.AgregarLinea(fija, no);
+  EXPECT_EQ(ResumenVariantes::Opciones(lineas.Linea(1), false), " 2 Pepperoni 1 Queso");
+  EXPECT_EQ(ResumenVariantes::Opciones(lineas.Linea(1), true), " 2Pepp 1Ques");
+  EXPECT_EQ(ResumenVariantes::Compuesto(lineas, 1, true, false), "SIN SAL  2Pepp 1Ques");
+  EXPECT_EQ(ResumenVariantes::Compuesto(lineas, 1, false, false), "SIN SAL  2 Pepperoni 1 Queso");
+  EXPECT_EQ(ResumenVariantes::Opciones(lineas.Linea(2), false), "");
+  EXPECT_EQ(ResumenVariantes::Compuesto(lineas, 2, false, true), "");
 }
 
 }  // namespace

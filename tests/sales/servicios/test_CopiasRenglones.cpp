@@ -5,6 +5,7 @@
 #include "MensajesGuionados.h"
 #include "ServiciosFalsos.h"
 #include "lineas/clsRenglonFactura.h"
+#include "almacen/ResumenVariantes.h"
 #include "restaurante/CopiasRenglones.h"
 
 namespace {
@@ -130,12 +131,8 @@ TEST(CopiasRenglones, PrincipalVariants) {
 TEST(CopiasRenglones, OptionsSummaryAndComponentLines) {
   clsRenglonFactura r;
   agregar(r, pizza());
-  LineaVenta soloFijos = pizza();
-  soloFijos.Componentes = {componente("MASA", "1", "")};
-  agregar(r, soloFijos);
-  EXPECT_EQ(CopiasRenglones::ResumenOpcionesCompuesto(r, 1, false), " 2 Pepperoni 1 Queso");
-  EXPECT_EQ(CopiasRenglones::ResumenOpcionesCompuesto(r, 1, true), " 2Pepp 1Ques");
-  EXPECT_EQ(CopiasRenglones::ResumenOpcionesCompuesto(r, 2, false), "");
+  EXPECT_EQ(ResumenVariantes::Opciones(r.Linea(1), false), " 2 Pepperoni 1 Queso");
+  EXPECT_EQ(ResumenVariantes::Opciones(r.Linea(1), true), " 2Pepp 1Ques");
 
   const LineaVenta c = CopiasRenglones::ArmarLineaComponente(r.Linea(1), 2);
   EXPECT_EQ(c.idItem, "PEP");

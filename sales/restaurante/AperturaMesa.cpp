@@ -1,0 +1,134 @@
+#include "restaurante/AperturaMesa.h"
+
+#include "clsDB.h"
+#include "clsRecordset.h"
+
+namespace {
+
+bool deshechoPorElServidor(clsDB& db) {
+  const QString n = db.UltimoError().nativeErrorCode();
+  return n == QLatin1String("1213") || n == QLatin1String("1205");
+}
+
+}  // namespace
+
+QString AperturaMesa::MensajeMesaOcupada(const QString& mesa) {
+  return QStringLiteral("La mesa %1 ya tiene una cuenta abierta de otro usuario").arg(mesa);
+}
+
+bool AperturaMesa::Abrir(clsDB& db, const Solicitud& s, Resultado& resultado, QString& razon,
+                         const AvisoPaso& alPaso) {
+  resultado = {};
+  razon.clear();
+  if (s.Ambiente.trimmed().isEmpty() || s.Mesa.trimmed().isEmpty()) {
+    razon = QStringLiteral("Debe indicar el ambiente y la mesa de la cuenta");
+    return false;
+  }
+  for (int intento = 1;; ++intento) {
+    Resultado r;
+    razon.clear();
+    const Fin fin = intentar(db, s, r, razon, alPaso);
+    if (fin == Fin::Listo) {
+      // Adopted only now: the transaction committed.
+      resultado = r;
+      return true;
+    }
+    if (fin == Fin::Fallo || intento >= kIntentos) return false;
+  }
+}
+
+AperturaMesa::Fin AperturaMesa::intentar(clsDB& db, const Solicitud& s, Resultado& r, QString& razon,
+                                         const AvisoPaso& alPaso) {
+  const clsSQLSyntaxEngine& sx = db.Sintaxis();
+  auto paso = [&](Paso p) {
+    if (alPaso) alPaso(p);
+  };
+  if (!db.vBeginTrans()) {
+    razon = db.UltimoError().text();
+    return deshechoPorElServidor(db) ? Fin::Repetir : Fin::Fallo;
+  }
+  paso(Paso::Inicio);
+  auto fallar = [&](const QString& porQue) {
+    const bool repetir = deshechoPorElServidor(db);
+    db.vRollBackTrans();
+    razon = porQue;
+    return repetir ? Fin::Repetir : Fin::Fallo;
+  };
+  auto errorDB = [&]() { return fallar(db.UltimoError().text()); };
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs,
+                       QStringLiteral("SELECT idMesa FROM Mesas WHERE idMesa = ? AND idAmbiente = ? AND Activa = ") +
+                           sx.sTrue(),
+                       {s.Mesa, s.Ambiente}, {.soloAvance = true, .avisarError = false}))
+    return errorDB();
+  const bool existe = !rs.Eof();
+  rs.Close();
+  if (!existe) return fallar(QStringLiteral("La mesa %1 no está disponible en el ambiente %2").arg(s.Mesa, s.Ambiente));
+  paso(Paso::Mesa);
+  // A claim whose account was completed, annulled or taken out of the
+  // accounts no longer holds the table.
+  if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM MesasOcupadas WHERE idMesa = ? AND idVenta IN (SELECT "
+                                          "idVenta FROM Ventas WHERE VentaRealizada = ") +
+                               sx.sTrue() + QStringLiteral(" OR Anulado = ") + sx.sTrue() +
+                               QStringLiteral(" OR Borrador = ") + sx.sFalse() + QStringLiteral(")"),
+                           nullptr, {s.Mesa}, {.avisarError = false}))
+    return errorDB();
+  paso(Paso::Reclamos);
+  // The table's account: its claim, or an open account at the table that
+  // was stored without one.
+  if (!db.AbrirRsParam(
+          rs,
+          QStringLiteral("SELECT O.idVenta, O.idUsuario FROM MesasOcupadas O WHERE O.idMesa = ? UNION ALL SELECT "
+                         "V.idVenta, V.idUsuario FROM Ventas V WHERE V.Ambiente = ? AND V.Mesa = ? AND "
+                         "V.VentaRealizada = ") +
+              sx.sFalse() + QStringLiteral(" AND V.Anulado = ") + sx.sFalse() + QStringLiteral(" AND V.Borrador = ") +
+              sx.sTrue() + QStringLiteral(" AND V.PuntoDeVenta = ") + sx.sTrue(),
+          {s.Mesa, s.Ambiente, s.Mesa}, {.soloAvance = true, .avisarError = false}))
+    return errorDB();
+  if (!rs.Eof()) {
+    const qint32 idVenta = rs.Entero(QStringLiteral("idVenta"));
+    const QString usuario = rs.Texto(QStringLiteral("idUsuario"));
+    rs.Close();
+    db.vRollBackTrans();
+    if (usuario.compare(s.idUsuario, Qt::CaseInsensitive) != 0 || usuario.isEmpty()) {
+      razon = MensajeMesaOcupada(s.Mesa);
+      return Fin::Fallo;
+    }
+    r.idVenta = idVenta;
+    r.Existente = true;
+    return Fin::Listo;
+  }
+  rs.Close();
+  const QString ahora = sx.AhoraServidor();
+  qint32 n = 0;
+  if (!db.EjecutarSQLParam(
+          QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, Inv, Estacion, idCliente, idUsuario, "
+                         "RealizadoPor, VentaRealizada, Anulado, Borrador, PuntoDeVenta, FechaCreacion, Ambiente, "
+                         "Mesa) VALUES (?, ?, ?, ?, ?, ?, ?, ") +
+              sx.sFalse() + QStringLiteral(", ") + sx.sFalse() + QStringLiteral(", ") + sx.sTrue() +
+              QStringLiteral(", ") + sx.sTrue() + QStringLiteral(", ") + ahora + QStringLiteral(", ?, ?)"),
+          &n,
+          {sx.ValorStrg(s.idCompania), sx.ValorStrg(s.idSedeCompania), s.Inv.isEmpty() ? QStringLiteral("DEF") : s.Inv,
+           sx.ValorStrg(s.Estacion), s.idCliente.isEmpty() ? QStringLiteral("DEF") : s.idCliente,
+           sx.ValorStrg(s.idUsuario), sx.ValorStrg(s.RealizadoPor), s.Ambiente, s.Mesa},
+          {.avisarError = false}) ||
+      n != 1)
+    return fallar(QStringLiteral("No se pudo abrir la cuenta de la mesa %1: ").arg(s.Mesa) +
+                  db.UltimoError().text());
+  const qint32 idVenta = static_cast<qint32>(db.UltimoIdInsertado());
+  paso(Paso::Cuenta);
+  if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO MesasOcupadas (idMesa, idVenta, idUsuario, FechaApertura) "
+                                          "VALUES (?, ?, ?, ") +
+                               ahora + QStringLiteral(")"),
+                           &n, {s.Mesa, idVenta, sx.ValorStrg(s.idUsuario)}, {.avisarError = false}) ||
+      n != 1) {
+    // Another station claimed the table first (its key refused this row).
+    if (deshechoPorElServidor(db)) return fallar(db.UltimoError().text());
+    return fallar(MensajeMesaOcupada(s.Mesa));
+  }
+  paso(Paso::Reclamo);
+  if (!db.vCommitTrans(false)) return errorDB();
+  paso(Paso::Confirmado);
+  r.idVenta = idVenta;
+  return Fin::Listo;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+#include "numeros/Monto.h"
+
+// One kitchen ticket as one kitchen area prints it: the ticket, the area's
+// printer and template, and the ticket's lines that go to that area.
+struct ComandaCocina {
+  struct Renglon {
+    qint32 idMovimientoInventario = 0;
+    QString idItem;
+    QString Descripcion;
+    Monto Cant;
+  };
+  qint32 idComanda = 0;
+  qint32 idVenta = 0;
+  bool EsAnulacion = false;
+  QString idAreaComanda;
+  QString UbicacionImpresora;
+  QString UbicacionPlantilla;
+  std::vector<Renglon> Renglones;
+};

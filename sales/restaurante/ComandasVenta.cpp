@@ -1,0 +1,43 @@
+#include "restaurante/ComandasVenta.h"
+
+#include "clsDB.h"
+#include "restaurante/ImpresionComandas.h"
+
+ComandasVenta::ComandasVenta(std::function<clsDB*()> base, std::function<QString()> estacion)
+    : base_(std::move(base)), estacion_(std::move(estacion)) {}
+
+bool ComandasVenta::CrearComanda(clsDB& db, qint32 idVenta, bool anulacion, qint32& numero, QString& razon) {
+  numero = 0;
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const QString estacion = estacion_ ? estacion_() : QString();
+  qint32 n = 0;
+  if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Comandas (idVenta, Estacion, FechaCreacion, Renglones, "
+                                          "NumeroImpresiones, EsAnulacion) VALUES (?, ?, ") +
+                               s.AhoraServidor() + QStringLiteral(", 0, 0, ?)"),
+                           &n, {idVenta, s.ValorStrg(estacion), anulacion ? 1 : 0}, {.avisarError = false}) ||
+      n != 1) {
+    razon = QStringLiteral("No se pudo crear la comanda de la venta %1: ").arg(idVenta) + db.UltimoError().text();
+    return false;
+  }
+  numero = static_cast<qint32>(db.UltimoIdInsertado());
+  if (numero > 0) return true;
+  razon = QStringLiteral("No se pudo leer el número de la comanda de la venta %1").arg(idVenta);
+  return false;
+}
+
+bool ComandasVenta::EstablecerNumeroRenglones(clsDB& db, qint32 numero, qint32 renglones, QString& razon) {
+  qint32 n = 0;
+  if (db.EjecutarSQLParam(QStringLiteral("UPDATE Comandas SET Renglones = ? WHERE idComanda = ?"), &n,
+                          {renglones, numero}, {.avisarError = false}) &&
+      n == 1)
+    return true;
+  razon = QStringLiteral("No se pudo anotar los renglones de la comanda %1: ").arg(numero) + db.UltimoError().text();
+  return false;
+}
+
+void ComandasVenta::ImprimirComanda(qint32 numero) {
+  clsDB* db = base_ ? base_() : nullptr;
+  if (!db) return;
+  QString razon;
+  ImpresionComandas::ImprimirComanda(*db, numero, razon);
+}

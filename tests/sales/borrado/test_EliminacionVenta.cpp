@@ -1,0 +1,270 @@
+// Deleting a draft sale on each engine: everything that belongs to it goes
+// with the header, its services are let go in the same transaction, a
+// realised sale or one money moved for is refused, a failure at any step
+// leaves the sale whole, and two stations deleting or posting the same
+// draft at once leave exactly one outcome.
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+
+#include <barrier>
+#include <mutex>
+#include <thread>
+
+#include "../posteo/PruebaPosteo.h"
+#include "borrado/DesvinculacionServiciosVenta.h"
+#include "borrado/EliminacionVenta.h"
+
+namespace {
+
+class Eliminacion : public PruebaPosteo {
+ protected:
+  void SetUp() override {
+    PruebaPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    v_ = guardada();
+    id_ = v_.Encabezado.idVenta;
+    ASSERT_GT(id_, 0);
+    // Another stored draft, whose rows must stay whatever happens to the first.
+    otra_ = guardada().Encabezado.idVenta;
+    for (qint32 id : {id_, otra_}) companeros(id);
+  }
+
+  // What a sale can own, and the service order it invoiced.
+  void companeros(qint32 id) {
+    const QString n = QString::number(id);
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero) VALUES (%1, 2, %1)").arg(n));
+    sql(QStringLiteral("INSERT INTO DocumentosExt (idFactura, Tipo) SELECT idFactura, 'PDF' FROM Documentos WHERE "
+                       "idVenta = %1").arg(n));
+    sql(QStringLiteral("INSERT INTO RenglonesQuitadosVenta (idVenta, idItem, Cant) VALUES (%1, 'A', 1)").arg(n));
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
+                       "DepositoActual, idItemCompuesto) SELECT idMovimientoInventario, 'S%1', 'PRINCIPAL', idItem "
+                       "FROM MovimientoInventario_A WHERE idVenta = %1").arg(n));
+    sql(QStringLiteral("INSERT INTO OrdenServicios (idVenta, DesdeVenta) VALUES (%1, 1)").arg(n));
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden) SELECT MAX(idOrden) FROM OrdenServicios"));
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, idVenta, "
+                       "ComisionGenerada) SELECT MAX(idOrdenServicioDetalle), 1, %1, 1 FROM OrdenServiciosDetalle")
+            .arg(n));
+  }
+
+  // Every row of sale id, in one comparable text.
+  QString filas(qint32 id) {
+    const QString n = QString::number(id);
+    QString t;
+    for (const char* q :
+         {"SELECT COUNT(*) FROM Ventas WHERE idVenta = %1", "SELECT COUNT(*) FROM MovimientoInventario_A WHERE idVenta = %1",
+          "SELECT COUNT(*) FROM MovimientoInventario_Impuestos_A I INNER JOIN MovimientoInventario_A M ON "
+          "M.idMovimientoInventario = I.idMovimientoInventario WHERE M.idVenta = %1",
+          "SELECT COUNT(*) FROM MovimientoInventario_Seriales_A WHERE Serial = 'S%1'",
+          "SELECT COUNT(*) FROM Documentos WHERE idVenta = %1",
+          "SELECT COUNT(*) FROM DocumentosExt E INNER JOIN Documentos D ON D.idFactura = E.idFactura WHERE D.idVenta = %1",
+          "SELECT COUNT(*) FROM RenglonesQuitadosVenta WHERE idVenta = %1",
+          "SELECT COUNT(*) FROM OrdenServicios WHERE idVenta = %1 AND DesdeVenta = 1",
+          "SELECT COUNT(*) FROM OrdenServiciosDetalleCuotas WHERE idVenta = %1 AND ComisionGenerada = 1"})
+      t += valor(QString::fromLatin1(q).arg(n)).toString() + QLatin1Char(' ');
+    return t;
+  }
+  // Rows left anywhere that nothing owns any more.
+  QString huerfanas() {
+    QString t;
+    for (const char* q :
+         {"SELECT COUNT(*) FROM MovimientoInventario_A WHERE idVenta IS NOT NULL AND idVenta NOT IN (SELECT idVenta "
+          "FROM Ventas)",
+          "SELECT COUNT(*) FROM MovimientoInventario_Impuestos_A WHERE idMovimientoInventario NOT IN (SELECT "
+          "idMovimientoInventario FROM MovimientoInventario_A)",
+          "SELECT COUNT(*) FROM MovimientoInventario_Seriales_A WHERE idMovimientoInventario NOT IN (SELECT "
+          "idMovimientoInventario FROM MovimientoInventario_A)",
+          "SELECT COUNT(*) FROM Documentos WHERE idVenta NOT IN (SELECT idVenta FROM Ventas)",
+          "SELECT COUNT(*) FROM DocumentosExt WHERE idFactura NOT IN (SELECT idFactura FROM Documentos)",
+          "SELECT COUNT(*) FROM RenglonesQuitadosVenta WHERE idVenta NOT IN (SELECT idVenta FROM Ventas)",
+          "SELECT COUNT(*) FROM OrdenServicios WHERE idVenta IS NOT NULL AND idVenta NOT IN (SELECT idVenta FROM "
+          "Ventas)"})
+      t += valor(QString::fromLatin1(q)).toString() + QLatin1Char(' ');
+    return t;
+  }
+
+  SolicitudPosteoVenta v_;
+  qint32 id_ = 0;
+  qint32 otra_ = 0;
+};
+
+TEST_P(Eliminacion, ElBorradorSeVaConTodoLoSuyoYSusServiciosQuedanLibres) {
+  const QString deLaOtra = filas(otra_);
+  ASSERT_EQ(filas(id_), deLaOtra);
+  ASSERT_NE(filas(id_).left(4), QStringLiteral("0 0 "));
+  const ResultadoPasoVenta r = EliminacionVenta(db_).EliminarVenta(id_);
+  ASSERT_TRUE(r.Ok) << r.Motivo.toStdString();
+  EXPECT_EQ(filas(id_), QStringLiteral("0 0 0 0 0 0 0 0 0 "));
+  EXPECT_EQ(huerfanas(), QStringLiteral("0 0 0 0 0 0 0 "));
+  EXPECT_EQ(filas(otra_), deLaOtra);
+  // The order and its instalment stay, with neither sale nor marks.
+  EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE idVenta IS NULL AND DesdeVenta = 0")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalleCuotas WHERE idVenta IS NULL AND ComisionGenerada = 0")), 1);
+  // Deleting it again finds it gone.
+  const ResultadoPasoVenta otra = EliminacionVenta(db_).EliminarVenta(id_);
+  EXPECT_FALSE(otra.Ok);
+  EXPECT_EQ(otra.Motivo, EliminacionVenta::TextoNoExiste());
+}
+
+TEST_P(Eliminacion, UnaVentaRealizadaOConDineroNoSeElimina) {
+  const struct {
+    const char* caso;
+    const char* preparar;
+    QString motivo;
+  } casos[] = {
+      {"realised", "UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1", EliminacionVenta::TextoRealizada()},
+      {"cash movement", "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta) VALUES ('C1', 'VEN', %1)", EliminacionVenta::TextoConDinero()},
+      {"account movement", "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta) VALUES ('CXC', 'DEF', %1)", EliminacionVenta::TextoConDinero()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const qint32 id = guardada().Encabezado.idVenta;
+    companeros(id);
+    sql(QString::fromLatin1(c.preparar).arg(id));
+    const QString antes = filas(id) + todo();
+    const ResultadoPasoVenta r = EliminacionVenta(db_).EliminarVenta(id);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Motivo, c.motivo);
+    EXPECT_EQ(filas(id) + todo(), antes);
+  }
+}
+
+TEST_P(Eliminacion, UnFalloEnCualquierPasoDejaLaVentaEnteraYOtroIntentoLaElimina) {
+  using P = EliminacionVenta::Paso;
+  for (P falla : {P::Inicio, P::Encabezado, P::Dinero, P::Servicios, P::Renglones, P::Documentos, P::Venta,
+                  P::Confirmar}) {
+    SCOPED_TRACE(static_cast<int>(falla));
+    const qint32 id = guardada().Encabezado.idVenta;
+    companeros(id);
+    const QString antes = filas(id) + todo() + huerfanas();
+    EliminacionVenta e(db_);
+    e.AlPaso = [&](P p) { return p != falla; };
+    const ResultadoPasoVenta r = e.EliminarVenta(id);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Motivo.isEmpty());
+    EXPECT_EQ(e.Intentos(), 1);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    EXPECT_EQ(filas(id) + todo() + huerfanas(), antes);
+    e.AlPaso = nullptr;
+    EXPECT_TRUE(e.EliminarVenta(id).Ok);
+    EXPECT_EQ(filas(id), QStringLiteral("0 0 0 0 0 0 0 0 0 "));
+  }
+  EXPECT_EQ(filas(otra_).left(2), QStringLiteral("1 "));
+}
+
+TEST_P(Eliminacion, LaLiberacionDeServiciosDiceQueSoltoEnLaBitacora) {
+  const struct {
+    qint32 venta, devolucion;
+    int ordenes, cuotas;
+    QString descripcion;
+  } casos[] = {
+      {0, 0, 0, 0, {}},
+      {otra_, 0, 1, 1, QStringLiteral("Código Venta: %1, Servicios: 1, Cuotas: 1").arg(otra_)},
+      {otra_, 77, 0, 0, QStringLiteral("Código Devolución: 77, Código Venta: %1, Servicios: 0, Cuotas: 0").arg(otra_)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.venta);
+    DesvinculacionServiciosVenta d(db_);
+    EXPECT_TRUE(d.DesvincularServiciosVenta(c.venta, c.devolucion).Ok);
+    EXPECT_EQ(d.Ordenes(), c.ordenes);
+    EXPECT_EQ(d.Cuotas(), c.cuotas);
+    if (c.venta > 0)
+      EXPECT_EQ(DesvinculacionServiciosVenta::DescripcionEvento(c.venta, c.devolucion, d.Ordenes(), d.Cuotas()),
+                c.descripcion);
+  }
+  // The order's stamp moved: a station holding it sees it changed.
+  EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE RWVS = 1")), 1);
+}
+
+// Two stations on their own connections, at once.
+class EliminacionDosEstaciones : public Eliminacion {
+ protected:
+  template <typename F>
+  void enOtraConexion(F&& trabajo) {
+    QSqlDatabase conexion;
+    {
+      std::lock_guard<std::mutex> g(apertura_);
+      conexion = base().abrirOtraConexion();
+    }
+    {
+      clsDB otra;
+      otra.Conexion(conexion);
+      trabajo(otra);
+      otra.Conexion(QSqlDatabase());
+    }
+    const QString nombre = conexion.connectionName();
+    conexion.close();
+    conexion = QSqlDatabase();
+    std::lock_guard<std::mutex> g(apertura_);
+    QSqlDatabase::removeDatabase(nombre);
+  }
+  std::mutex apertura_;
+};
+
+TEST_P(EliminacionDosEstaciones, BorrarYValidarElMismoBorradorDejaUnSoloDesenlace) {
+  for (int vuelta = 0; vuelta < 4; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    const SolicitudPosteoVenta v = guardada();
+    const qint32 id = v.Encabezado.idVenta;
+    companeros(id);
+    const double stockA = stock("A");
+    std::barrier juntos(2);
+    ResultadoPasoVenta borrado;
+    ResultadoPosteoVenta validado;
+    std::thread t1([&] {
+      enOtraConexion([&](clsDB& db) {
+        juntos.arrive_and_wait();
+        borrado = EliminacionVenta(db).EliminarVenta(id);
+      });
+    });
+    std::thread t2([&] {
+      enOtraConexion([&](clsDB& db) {
+        auto p = posteo(db);
+        juntos.arrive_and_wait();
+        validado = p->GuardarVenta(v, nullptr);
+      });
+    });
+    t1.join();
+    t2.join();
+    EXPECT_NE(borrado.Ok, validado.Guardado) << borrado.Motivo.toStdString() << " / "
+                                              << validado.Motivo.toStdString();
+    EXPECT_EQ(huerfanas(), QStringLiteral("0 0 0 0 0 0 0 "));
+    if (validado.Guardado) {
+      EXPECT_EQ(borrado.Motivo, EliminacionVenta::TextoRealizada());
+      EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 1);
+      EXPECT_EQ(stock("A"), stockA - 2);
+    } else {
+      EXPECT_TRUE(validado.ConflictoConcurrencia) << validado.Motivo.toStdString();
+      EXPECT_EQ(filas(id), QStringLiteral("0 0 0 0 0 0 0 0 0 "));
+      EXPECT_EQ(stock("A"), stockA);
+    }
+  }
+}
+
+TEST_P(EliminacionDosEstaciones, DosBorrandoElMismoBorradorUnoLoElimina) {
+  for (int vuelta = 0; vuelta < 4; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    const qint32 id = guardada().Encabezado.idVenta;
+    companeros(id);
+    std::barrier juntos(2);
+    ResultadoPasoVenta r[2];
+    std::thread t[2];
+    for (int i = 0; i < 2; ++i)
+      t[i] = std::thread([&, i] {
+        enOtraConexion([&](clsDB& db) {
+          juntos.arrive_and_wait();
+          r[i] = EliminacionVenta(db).EliminarVenta(id);
+        });
+      });
+    for (auto& h : t) h.join();
+    EXPECT_NE(r[0].Ok, r[1].Ok);
+    EXPECT_EQ((r[0].Ok ? r[1] : r[0]).Motivo, EliminacionVenta::TextoNoExiste());
+    EXPECT_EQ(filas(id), QStringLiteral("0 0 0 0 0 0 0 0 0 "));
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE idVenta IS NULL")), 1 + vuelta);
+  }
+}
+
+VELMORA_EN_CADA_MOTOR(Eliminacion);
+VELMORA_EN_CADA_MOTOR(EliminacionDosEstaciones);
+
+}  // namespace

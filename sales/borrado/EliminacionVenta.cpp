@@ -103,5 +103,6 @@ EliminacionVenta::Fin EliminacionVenta::intentar(qint32 idVenta, QString& motivo
     motivo = error;
     return esInterbloqueo(db_) ? Fin::Repetir : Fin::Fallo;
   }
+  paso(Paso::Eliminada);
   return Fin::Hecho;
 }

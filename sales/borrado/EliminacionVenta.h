@@ -22,14 +22,15 @@ class clsDB;
 // has undone the attempt, which is run again a few times.
 class EliminacionVenta {
  public:
-  enum class Paso { Inicio, Encabezado, Dinero, Servicios, Renglones, Documentos, Venta, Confirmar };
+  enum class Paso { Inicio, Encabezado, Dinero, Servicios, Renglones, Documentos, Venta, Confirmar, Eliminada };
 
   explicit EliminacionVenta(clsDB& db) : db_(db) {}
 
   ResultadoPasoVenta EliminarVenta(qint32 idVenta);
 
   // Called as each step begins; false makes that step fail as if its
-  // statement had (tests of a failure at each step).
+  // statement had (tests of a failure at each step). Eliminada comes right
+  // after the commit and cannot fail any more.
   std::function<bool(Paso)> AlPaso;
   qint32 IntentosInterbloqueo = 4;
   qint32 Intentos() const { return intentos_; }

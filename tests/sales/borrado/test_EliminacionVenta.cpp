@@ -5,6 +5,10 @@
 // draft at once leave exactly one outcome.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QSqlDatabase>
 
 #include <barrier>
@@ -262,6 +266,64 @@ TEST_P(EliminacionDosEstaciones, DosBorrandoElMismoBorradorUnoLoElimina) {
     EXPECT_EQ(filas(id), QStringLiteral("0 0 0 0 0 0 0 0 0 "));
     EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE idVenta IS NULL")), 1 + vuelta);
   }
+}
+
+// A station killed (kill -9) while deleting, at every step and right after
+// the commit: the sale is there whole or gone whole, and nothing it owned
+// is left behind.
+TEST_P(Eliminacion, UnaEstacionMuertaAMitadDeBorrarDejaLaVentaEnteraONada) {
+  using P = EliminacionVenta::Paso;
+  const P pasos[] = {P::Inicio,     P::Encabezado, P::Dinero, P::Servicios, P::Renglones,
+                     P::Documentos, P::Venta,      P::Confirmar, P::Eliminada};
+  for (int vuelta = 0; vuelta < 2; ++vuelta)
+    for (P donde : pasos) {
+      SCOPED_TRACE(QStringLiteral("round %1, step %2").arg(vuelta).arg(static_cast<int>(donde)).toStdString());
+      const qint32 id = guardada().Encabezado.idVenta;
+      companeros(id);
+      const QString entera = filas(id);
+      int tubo[2];
+      ASSERT_EQ(pipe(tubo), 0);
+      const pid_t hijo = fork();
+      ASSERT_GE(hijo, 0);
+      if (hijo == 0) {
+        close(tubo[0]);
+        QSqlDatabase c = base().abrirOtraConexion();
+        clsDB db;
+        db.Conexion(c);
+        EliminacionVenta e(db);
+        e.AlPaso = [&](P x) {
+          if (x == donde) {
+            const char r = 'k';
+            (void)!write(tubo[1], &r, 1);
+            for (;;) pause();
+          }
+          return true;
+        };
+        e.EliminarVenta(id);
+        const char r = 'x';
+        (void)!write(tubo[1], &r, 1);
+        _exit(0);
+      }
+      close(tubo[1]);
+      char r = 0;
+      const bool leido = read(tubo[0], &r, 1) == 1;
+      close(tubo[0]);
+      kill(hijo, SIGKILL);
+      int estado = 0;
+      waitpid(hijo, &estado, 0);
+      ASSERT_TRUE(leido);
+      ASSERT_EQ(r, 'k');
+      // The server lets go of a dead station's transaction in its own time:
+      // the next deletion waits for it, then finds the sale as it was left.
+      const QString despues = filas(id);
+      if (donde == P::Eliminada) {
+        EXPECT_EQ(despues, QStringLiteral("0 0 0 0 0 0 0 0 0 "));
+      } else {
+        EXPECT_EQ(despues, entera);
+        EXPECT_TRUE(EliminacionVenta(db_).EliminarVenta(id).Ok);
+      }
+      EXPECT_EQ(huerfanas(), QStringLiteral("0 0 0 0 0 0 0 "));
+    }
 }
 
 VELMORA_EN_CADA_MOTOR(Eliminacion);

@@ -208,6 +208,9 @@ class EliminacionDosEstaciones : public Eliminacion {
 TEST_P(EliminacionDosEstaciones, BorrarYValidarElMismoBorradorDejaUnSoloDesenlace) {
   for (int vuelta = 0; vuelta < 4; ++vuelta) {
     SCOPED_TRACE(vuelta);
+    // Enough units that no box is broken: the stock moves by the sale alone.
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 100 WHERE idItem IN ('A', 'Y') AND idUnidad = 'UND' AND "
+                       "ItemCapaCodigo = 'DEF'"));
     const SolicitudPosteoVenta v = guardada();
     const qint32 id = v.Encabezado.idVenta;
     companeros(id);

@@ -62,14 +62,12 @@ EliminacionVenta::Fin EliminacionVenta::intentar(qint32 idVenta, QString& motivo
   // The header first: a draft only, and its row held until the end.
   qint32 n = 0;
   if (!paso(Paso::Encabezado)) return fallar(error);
-  if (!sql("UPDATE Ventas SET RWVS = RWVS + 1 WHERE idVenta = ? AND VentaRealizada = 0", &n))
-    return deshacer(error);
+  if (!sql("UPDATE Ventas SET RWVS = RWVS + 1 WHERE idVenta = ? AND VentaRealizada = 0", &n)) return deshacer(error);
   if (n != 1) {
     clsRecordset rs;
-    const bool existe =
-        db_.AbrirRsParam(rs, QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = ?"), {idVenta},
-                         {.avisarError = false}) &&
-        !rs.Eof();
+    const bool existe = db_.AbrirRsParam(rs, QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = ?"), {idVenta},
+                                         {.avisarError = false}) &&
+                        !rs.Eof();
     db_.vRollBackTrans();
     motivo = existe ? TextoRealizada() : TextoNoExiste();
     return Fin::Fallo;
@@ -81,8 +79,8 @@ EliminacionVenta::Fin EliminacionVenta::intentar(qint32 idVenta, QString& motivo
     clsRecordset caja, cuenta;
     if (!db_.AbrirRsParam(caja, QStringLiteral("SELECT idVenta FROM MovimientoCaja WHERE idVenta = ?"), {idVenta},
                           {.avisarError = false}) ||
-        !db_.AbrirRsParam(cuenta, QStringLiteral("SELECT idVenta FROM MovimientoCuenta WHERE idVenta = ?"),
-                          {idVenta}, {.avisarError = false}))
+        !db_.AbrirRsParam(cuenta, QStringLiteral("SELECT idVenta FROM MovimientoCuenta WHERE idVenta = ?"), {idVenta},
+                          {.avisarError = false}))
       return deshacer(error);
     if (!caja.Eof() || !cuenta.Eof()) return fallar(TextoConDinero());
   }

@@ -16,8 +16,7 @@ DepositoDevolucion::DepositoDevolucion(clsDB& db, ContextoAjusteSistema contexto
     : db_(db), contexto_(std::move(contexto)) {
   Ahora = [] { return RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false); };
   Elegir = [this](const QString& sql, QString& clave) {
-    return Core::PedirElementoLista(sql, clave, TablaCadenas::zelVuzazir().texto(kPromptDeposito), {}, false, {},
-                                    &db_);
+    return Core::PedirElementoLista(sql, clave, TablaCadenas::zelVuzazir().texto(kPromptDeposito), {}, false, {}, &db_);
   };
 }
 
@@ -25,8 +24,7 @@ QString DepositoDevolucion::SQLDepositosDevolucion(qint64 dias) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   return QStringLiteral("SELECT idDeposito, Descripcion FROM Depositos WHERE Inv = ") +
          s.Strg(contexto_.Inventario, false) + QStringLiteral(" AND ParaDevolucion = ") + s.sTrue() +
-         QStringLiteral(" AND DiasParaDevolucion <= ") + QString::number(dias) +
-         QStringLiteral(" ORDER BY idDeposito");
+         QStringLiteral(" AND DiasParaDevolucion <= ") + QString::number(dias) + QStringLiteral(" ORDER BY idDeposito");
 }
 
 QString DepositoDevolucion::SeleccionarDepositoDevolucion(const QDateTime& fechaVenta) {

@@ -42,8 +42,9 @@ QString VentaAfectadaDevolucion::SQLFacturasConNumero(qint32 numero) const {
          s.FormatoFecha(QStringLiteral("Ventas.FechaCreacion"), s.nC(Cadena(kAliasFecha))) +
          QStringLiteral(", Ventas.idUsuario AS ") + s.nC(Cadena(kAliasVendedor)) +
          QStringLiteral(", Ventas.GranTotal AS ") + s.nC(Cadena(kAliasMonto)) +
-         QStringLiteral(" FROM (Ventas LEFT JOIN Clientes ON Clientes.idCliente = Ventas.idCliente) "
-                        "INNER JOIN Documentos ON Documentos.idVenta = Ventas.idVenta WHERE Ventas.idCompania = ") +
+         QStringLiteral(
+             " FROM (Ventas LEFT JOIN Clientes ON Clientes.idCliente = Ventas.idCliente) "
+             "INNER JOIN Documentos ON Documentos.idVenta = Ventas.idVenta WHERE Ventas.idCompania = ") +
          s.Strg(contexto_.Compania, false) + QStringLiteral(" AND Documentos.Tipo = 0 AND Documentos.Numero = ") +
          QString::number(numero) + QStringLiteral(" ORDER BY Ventas.idVenta DESC");
 }
@@ -89,17 +90,17 @@ bool VentaAfectadaDevolucion::SeleccionarVentaAfectada(qint32 idVenta, qint32& n
 
 bool VentaAfectadaDevolucion::TieneVentaAfectada(qint32 idVenta) {
   clsRecordset rs;
-  return db_.AbrirRsParam(rs, QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = ? AND idVentaAfectada IS NOT NULL"),
-                          {idVenta}) &&
+  return db_.AbrirRsParam(
+             rs, QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = ? AND idVentaAfectada IS NOT NULL"),
+             {idVenta}) &&
          !rs.Eof();
 }
 
 bool VentaAfectadaDevolucion::ExigirVentaAfectada(qint32 idVenta) {
   for (bool primera = true;; primera = false) {
     if (TieneVentaAfectada(idVenta)) return true;
-    if (!primera &&
-        ServicioMensajes::MsgBox(Cadena(kDebeSeleccionar), vb::RetryCancel | vb::Exclamation,
-                                 Seguridad::NombreProducto()) != vb::Retry)
+    if (!primera && ServicioMensajes::MsgBox(Cadena(kDebeSeleccionar), vb::RetryCancel | vb::Exclamation,
+                                             Seguridad::NombreProducto()) != vb::Retry)
       return false;
     // Only the test above decides: what the selection answers is not asked.
     qint32 numero = 0;

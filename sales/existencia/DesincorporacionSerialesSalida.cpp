@@ -43,10 +43,9 @@ bool DesincorporacionSerialesSalida::DesincorporarSerialesSalida(qint32 idEgreso
   }
   if (!db_.vCommitTrans()) return false;
   liberados_ = n;
-  Servicio<ServiciosSeguridad>()->RegistrarEvento(15, QStringLiteral("DESER"),
-                                                  QStringLiteral("Serial desincorporado Salida: ") +
-                                                      QString::number(idEgreso),
-                                                  idEgreso, {}, 1, &db_);
+  Servicio<ServiciosSeguridad>()->RegistrarEvento(
+      15, QStringLiteral("DESER"), QStringLiteral("Serial desincorporado Salida: ") + QString::number(idEgreso),
+      idEgreso, {}, 1, &db_);
   ServicioMensajes::MsgBox(Cadena(kLiberados), vb::Information, Seguridad::NombreProducto());
   return true;
 }

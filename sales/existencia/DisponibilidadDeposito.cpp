@@ -16,8 +16,7 @@ bool DisponibilidadDeposito::TieneExistencia(const QString& idDeposito, const QS
          !rs.Eof();
 }
 
-bool DisponibilidadDeposito::SerialEnDeposito(const QString& idDeposito, const QString& idItem,
-                                              const QString& serial) {
+bool DisponibilidadDeposito::SerialEnDeposito(const QString& idDeposito, const QString& idItem, const QString& serial) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   clsRecordset rs;
   return db_.AbrirRsParam(rs,
@@ -36,9 +35,8 @@ bool DisponibilidadDeposito::califica(const QString& idDeposito, const QString& 
   return serial.isEmpty() || SerialEnDeposito(idDeposito, idItem, serial);
 }
 
-QString DisponibilidadDeposito::DepositoConExistencia(const QStringList& lista, int seleccionado,
-                                                      const QString& texto, const QString& idItem,
-                                                      const QString& serial) {
+QString DisponibilidadDeposito::DepositoConExistencia(const QStringList& lista, int seleccionado, const QString& texto,
+                                                      const QString& idItem, const QString& serial) {
   if (lista.isEmpty()) return QStringLiteral("DEF");
   const bool haySeleccion = seleccionado >= 0 && seleccionado < lista.size();
   if (haySeleccion && califica(lista.at(seleccionado), idItem, serial)) return lista.at(seleccionado);

@@ -17,8 +17,8 @@ class DisponibilidadDeposito {
   // position of its selected entry (-1 for none); texto: the list's text,
   // which comes back when no warehouse has the item ("DEF" for an empty
   // list). serial empty: any stock of the item will do.
-  QString DepositoConExistencia(const QStringList& lista, int seleccionado, const QString& texto,
-                                const QString& idItem, const QString& serial);
+  QString DepositoConExistencia(const QStringList& lista, int seleccionado, const QString& texto, const QString& idItem,
+                                const QString& serial);
   // Whether warehouse idDeposito of the branch inventory has some of the
   // item on hand, in any unit and lot.
   bool TieneExistencia(const QString& idDeposito, const QString& idItem);

@@ -5,9 +5,9 @@
 // draft at once leave exactly one outcome.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <QSqlDatabase>
 
@@ -39,11 +39,13 @@ class Eliminacion : public PruebaPosteo {
     const QString n = QString::number(id);
     sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero) VALUES (%1, 2, %1)").arg(n));
     sql(QStringLiteral("INSERT INTO DocumentosExt (idFactura, Tipo) SELECT idFactura, 'PDF' FROM Documentos WHERE "
-                       "idVenta = %1").arg(n));
+                       "idVenta = %1")
+            .arg(n));
     sql(QStringLiteral("INSERT INTO RenglonesQuitadosVenta (idVenta, idItem, Cant) VALUES (%1, 'A', 1)").arg(n));
     sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
                        "DepositoActual, idItemCompuesto) SELECT idMovimientoInventario, 'S%1', 'PRINCIPAL', idItem "
-                       "FROM MovimientoInventario_A WHERE idVenta = %1").arg(n));
+                       "FROM MovimientoInventario_A WHERE idVenta = %1")
+            .arg(n));
     sql(QStringLiteral("INSERT INTO OrdenServicios (idVenta, DesdeVenta) VALUES (%1, 1)").arg(n));
     sql(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden) SELECT MAX(idOrden) FROM OrdenServicios"));
     sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, idVenta, "
@@ -56,12 +58,14 @@ class Eliminacion : public PruebaPosteo {
     const QString n = QString::number(id);
     QString t;
     for (const char* q :
-         {"SELECT COUNT(*) FROM Ventas WHERE idVenta = %1", "SELECT COUNT(*) FROM MovimientoInventario_A WHERE idVenta = %1",
+         {"SELECT COUNT(*) FROM Ventas WHERE idVenta = %1",
+          "SELECT COUNT(*) FROM MovimientoInventario_A WHERE idVenta = %1",
           "SELECT COUNT(*) FROM MovimientoInventario_Impuestos_A I INNER JOIN MovimientoInventario_A M ON "
           "M.idMovimientoInventario = I.idMovimientoInventario WHERE M.idVenta = %1",
           "SELECT COUNT(*) FROM MovimientoInventario_Seriales_A WHERE Serial = 'S%1'",
           "SELECT COUNT(*) FROM Documentos WHERE idVenta = %1",
-          "SELECT COUNT(*) FROM DocumentosExt E INNER JOIN Documentos D ON D.idFactura = E.idFactura WHERE D.idVenta = %1",
+          "SELECT COUNT(*) FROM DocumentosExt E INNER JOIN Documentos D ON D.idFactura = E.idFactura WHERE D.idVenta = "
+          "%1",
           "SELECT COUNT(*) FROM RenglonesQuitadosVenta WHERE idVenta = %1",
           "SELECT COUNT(*) FROM OrdenServicios WHERE idVenta = %1 AND DesdeVenta = 1",
           "SELECT COUNT(*) FROM OrdenServiciosDetalleCuotas WHERE idVenta = %1 AND ComisionGenerada = 1"})
@@ -117,8 +121,10 @@ TEST_P(Eliminacion, UnaVentaRealizadaOConDineroNoSeElimina) {
     QString motivo;
   } casos[] = {
       {"realised", "UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1", EliminacionVenta::TextoRealizada()},
-      {"cash movement", "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta) VALUES ('C1', 'VEN', %1)", EliminacionVenta::TextoConDinero()},
-      {"account movement", "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta) VALUES ('CXC', 'DEF', %1)", EliminacionVenta::TextoConDinero()},
+      {"cash movement", "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta) VALUES ('C1', 'VEN', %1)",
+       EliminacionVenta::TextoConDinero()},
+      {"account movement", "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta) VALUES ('CXC', 'DEF', %1)",
+       EliminacionVenta::TextoConDinero()},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -135,8 +141,8 @@ TEST_P(Eliminacion, UnaVentaRealizadaOConDineroNoSeElimina) {
 
 TEST_P(Eliminacion, UnFalloEnCualquierPasoDejaLaVentaEnteraYOtroIntentoLaElimina) {
   using P = EliminacionVenta::Paso;
-  for (P falla : {P::Inicio, P::Encabezado, P::Dinero, P::Servicios, P::Renglones, P::Documentos, P::Venta,
-                  P::Confirmar}) {
+  for (P falla :
+       {P::Inicio, P::Encabezado, P::Dinero, P::Servicios, P::Renglones, P::Documentos, P::Venta, P::Confirmar}) {
     SCOPED_TRACE(static_cast<int>(falla));
     const qint32 id = guardada().Encabezado.idVenta;
     companeros(id);
@@ -209,7 +215,8 @@ TEST_P(EliminacionDosEstaciones, BorrarYValidarElMismoBorradorDejaUnSoloDesenlac
   for (int vuelta = 0; vuelta < 4; ++vuelta) {
     SCOPED_TRACE(vuelta);
     // Enough units that no box is broken: the stock moves by the sale alone.
-    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 100 WHERE idItem IN ('A', 'Y') AND idUnidad = 'UND' AND "
+    sql(
+        QStringLiteral("UPDATE Cantidades SET Cantidad = 100 WHERE idItem IN ('A', 'Y') AND idUnidad = 'UND' AND "
                        "ItemCapaCodigo = 'DEF'"));
     const SolicitudPosteoVenta v = guardada();
     const qint32 id = v.Encabezado.idVenta;
@@ -233,8 +240,7 @@ TEST_P(EliminacionDosEstaciones, BorrarYValidarElMismoBorradorDejaUnSoloDesenlac
     });
     t1.join();
     t2.join();
-    EXPECT_NE(borrado.Ok, validado.Guardado) << borrado.Motivo.toStdString() << " / "
-                                              << validado.Motivo.toStdString();
+    EXPECT_NE(borrado.Ok, validado.Guardado) << borrado.Motivo.toStdString() << " / " << validado.Motivo.toStdString();
     EXPECT_EQ(huerfanas(), QStringLiteral("0 0 0 0 0 0 0 "));
     if (validado.Guardado) {
       EXPECT_EQ(borrado.Motivo, EliminacionVenta::TextoRealizada());
@@ -276,7 +282,7 @@ TEST_P(EliminacionDosEstaciones, DosBorrandoElMismoBorradorUnoLoElimina) {
 // is left behind.
 TEST_P(Eliminacion, UnaEstacionMuertaAMitadDeBorrarDejaLaVentaEnteraONada) {
   using P = EliminacionVenta::Paso;
-  const P pasos[] = {P::Inicio,     P::Encabezado, P::Dinero, P::Servicios, P::Renglones,
+  const P pasos[] = {P::Inicio,     P::Encabezado, P::Dinero,    P::Servicios, P::Renglones,
                      P::Documentos, P::Venta,      P::Confirmar, P::Eliminada};
   for (int vuelta = 0; vuelta < 2; ++vuelta)
     for (P donde : pasos) {

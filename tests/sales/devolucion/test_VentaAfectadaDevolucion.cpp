@@ -51,8 +51,9 @@ class VentaAfectada : public PruebaItems {
   // The link stored on a sale: "afectada/noEnDB", Null as "-".
   QString enlace(qint32 id) {
     QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT idVentaAfectada, VentaAfectadaNoEnDB FROM Ventas WHERE idVenta = %1").arg(id)) &&
-                q.next());
+    EXPECT_TRUE(
+        q.exec(QStringLiteral("SELECT idVentaAfectada, VentaAfectadaNoEnDB FROM Ventas WHERE idVenta = %1").arg(id)) &&
+        q.next());
     const auto t = [](const QVariant& v) { return v.isNull() ? QStringLiteral("-") : QString::number(v.toInt()); };
     return t(q.value(0)) + QLatin1Char('/') + t(q.value(1));
   }
@@ -90,7 +91,13 @@ TEST_P(VentaAfectada, LaFacturaTecleadaSeBuscaYSeVinculaALaDevolucion) {
     QString enlace;
   } casos[] = {
       {"one invoice: linked, no window", 123, true, {}, true, unica_, false, QStringLiteral("%1/0").arg(unica_)},
-      {"two invoices: the newest is offered first", 200, true, {}, true, nuevo_, false,
+      {"two invoices: the newest is offered first",
+       200,
+       true,
+       {},
+       true,
+       nuevo_,
+       false,
        QStringLiteral("%1/0").arg(nuevo_)},
       {"not in the database, confirmed", 555, true, vb::Yes, true, 555, true, QStringLiteral("555/1")},
       {"not in the database, refused", 556, true, vb::No, false, 556, false, QStringLiteral("-/-")},
@@ -139,7 +146,8 @@ TEST_P(VentaAfectada, LaBusquedaMuestraLasColumnasDeLaFacturaYSoloLasDeLaCompani
   ContextoAjusteSistema otra = contexto_;
   otra.Compania = QStringLiteral("O'TRA");
   QSqlQuery o(db());
-  ASSERT_TRUE(o.exec(VentaAfectadaDevolucion(db_, otra).SQLFacturasConNumero(123))) << o.lastError().text().toStdString();
+  ASSERT_TRUE(o.exec(VentaAfectadaDevolucion(db_, otra).SQLFacturasConNumero(123)))
+      << o.lastError().text().toStdString();
   EXPECT_FALSE(o.next());
 }
 
@@ -157,7 +165,12 @@ TEST_P(VentaAfectada, ExigirInsisteHastaQueLaDevolucionTengaSuFactura) {
       {"already linked: no prompt", true, {}, {}, true, 0, QStringLiteral("%1/0").arg(viejo_)},
       {"cancelled, then Cancel", false, {std::nullopt}, {vb::Cancel}, false, 1, QStringLiteral("-/-")},
       {"cancelled, Retry, found", false, {std::nullopt, 123}, {vb::Retry}, true, 2, QStringLiteral("%1/0").arg(unica_)},
-      {"refused typed number, Retry, confirmed", false, {999, 999}, {vb::No, vb::Retry, vb::Yes}, true, 2,
+      {"refused typed number, Retry, confirmed",
+       false,
+       {999, 999},
+       {vb::No, vb::Retry, vb::Yes},
+       true,
+       2,
        QStringLiteral("999/1")},
   };
   for (const auto& c : casos) {
@@ -208,16 +221,36 @@ TEST_P(DepositosDevolucion, SeOfrecenLosDeDevolucionCuyosDiasYaPasaron) {
     QStringList ofrecidos;            // empty: the list is not shown
     QString resultado;
   } casos[] = {
-      {"sold today, late in the day: only 0 days", QDateTime(QDate(2026, 5, 20), QTime(23, 0)), QStringLiteral("DEF"),
-       {}, {}, QStringLiteral("DEV0")},
-      {"sold yesterday evening: 1 day", QDateTime(QDate(2026, 5, 19), QTime(23, 0)), QStringLiteral("DEF"), {}, {},
+      {"sold today, late in the day: only 0 days",
+       QDateTime(QDate(2026, 5, 20), QTime(23, 0)),
+       QStringLiteral("DEF"),
+       {},
+       {},
        QStringLiteral("DEV0")},
-      {"30 days: both, the user chooses", QDateTime(QDate(2026, 4, 20), QTime(9, 0)), QStringLiteral("DEF"),
-       QStringLiteral("DEV30"), {QStringLiteral("DEV0"), QStringLiteral("DEV30")}, QStringLiteral("DEV30")},
-      {"both, cancelled", QDateTime(QDate(2026, 4, 1), QTime(9, 0)), QStringLiteral("DEF"), std::nullopt,
-       {QStringLiteral("DEV0"), QStringLiteral("DEV30")}, QString()},
-      {"an inventory without returns warehouses", QDateTime(QDate(2026, 5, 20), QTime(9, 0)), QStringLiteral("X'Y"),
-       {}, {}, QString()},
+      {"sold yesterday evening: 1 day",
+       QDateTime(QDate(2026, 5, 19), QTime(23, 0)),
+       QStringLiteral("DEF"),
+       {},
+       {},
+       QStringLiteral("DEV0")},
+      {"30 days: both, the user chooses",
+       QDateTime(QDate(2026, 4, 20), QTime(9, 0)),
+       QStringLiteral("DEF"),
+       QStringLiteral("DEV30"),
+       {QStringLiteral("DEV0"), QStringLiteral("DEV30")},
+       QStringLiteral("DEV30")},
+      {"both, cancelled",
+       QDateTime(QDate(2026, 4, 1), QTime(9, 0)),
+       QStringLiteral("DEF"),
+       std::nullopt,
+       {QStringLiteral("DEV0"), QStringLiteral("DEV30")},
+       QString()},
+      {"an inventory without returns warehouses",
+       QDateTime(QDate(2026, 5, 20), QTime(9, 0)),
+       QStringLiteral("X'Y"),
+       {},
+       {},
+       QString()},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

@@ -48,8 +48,9 @@ class Disponibilidad : public PruebaExistenciaVenta {
   qint32 linea(int tipo, const char* serial, const char* deposito, int egreso = 0, bool valido = true,
                bool anulado = false, bool enCiclo = false) {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idUnidad, idDeposito, Cant, idEgreso, "
-                             "Valido, Anulado) VALUES (?, 'Z', 'UND', ?, 1, ?, ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idUnidad, idDeposito, Cant, idEgreso, "
+                       "Valido, Anulado) VALUES (?, 'Z', 'UND', ?, 1, ?, ?, ?)"));
     q.addBindValue(tipo);
     q.addBindValue(QString::fromLatin1(deposito));
     q.addBindValue(egreso > 0 ? QVariant(egreso) : QVariant(QMetaType(QMetaType::Int)));
@@ -58,8 +59,9 @@ class Disponibilidad : public PruebaExistenciaVenta {
     EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
     const qint32 id = valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")).toInt();
     QSqlQuery s(db());
-    s.prepare(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
-                             "DepositoActual, idItemCompuesto, idCiclo) VALUES (?, ?, ?, 'Z', ?)"));
+    s.prepare(
+        QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
+                       "DepositoActual, idItemCompuesto, idCiclo) VALUES (?, ?, ?, 'Z', ?)"));
     s.addBindValue(id);
     s.addBindValue(QString::fromLatin1(serial));
     s.addBindValue(QString::fromLatin1(deposito));
@@ -148,8 +150,8 @@ TEST_P(Disponibilidad, LiberarUnaSalidaQuitaSoloSusFilasDeSeriales) {
   EXPECT_EQ(serialesDe("S1"), 2);
   EXPECT_EQ(serialesDe("S2"), 0);
   EXPECT_EQ(serialesDe("S3"), 1);
-  EXPECT_TRUE(DisponibilidadDeposito(db_, contexto_).SerialEnDeposito(QStringLiteral("TIENDA"), QStringLiteral("Z"),
-                                                                      QStringLiteral("S1")));
+  EXPECT_TRUE(DisponibilidadDeposito(db_, contexto_)
+                  .SerialEnDeposito(QStringLiteral("TIENDA"), QStringLiteral("Z"), QStringLiteral("S1")));
   ASSERT_EQ(bitacora_.eventos.size(), 1);
   EXPECT_EQ(bitacora_.eventos.front(), QStringLiteral("15 DESER Serial desincorporado Salida: 7 7 1"));
   ASSERT_EQ(mensajes_.preguntas().size(), 2u);

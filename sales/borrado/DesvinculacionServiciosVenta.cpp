@@ -3,6 +3,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
+#include "clsRecordset.h"
 
 QString DesvinculacionServiciosVenta::DescripcionEvento(qint32 idVenta, qint32 idVentaDevolucion, qint32 ordenes,
                                                         qint32 cuotas) {
@@ -31,4 +32,17 @@ ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosVenta(qint3
                                                   DescripcionEvento(idVenta, idVentaDevolucion, ordenes_, cuotas_),
                                                   idVenta, {}, 0, &db_);
   return {true, {}};
+}
+
+ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosDevolucion(qint32 idVentaDevolucion) {
+  ordenes_ = cuotas_ = 0;
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idVentaAfectada, VentaAfectadaNoEnDB FROM Ventas WHERE idVenta = ?"),
+                        {idVentaDevolucion}, {.avisarError = false}))
+    return {false, QStringLiteral("No se pudo leer la venta afectada por la devolución.")};
+  if (rs.Eof()) return {true, {}};
+  const QVariant afectada = rs.Valor(0);
+  const QVariant noEnDB = rs.Valor(1);
+  if (afectada.isNull() || (!noEnDB.isNull() && noEnDB.toInt() != 0)) return {true, {}};
+  return DesvincularServiciosVenta(afectada.toInt(), idVentaDevolucion);
 }

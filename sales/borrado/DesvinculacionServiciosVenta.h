@@ -18,6 +18,11 @@ class DesvinculacionServiciosVenta {
   // idVentaDevolucion: the return being saved, 0 for an annulment or a
   // deletion. Nothing to do for a sale below 1.
   ResultadoPasoVenta DesvincularServiciosVenta(qint32 idVenta, qint32 idVentaDevolucion = 0);
+  // For return idVentaDevolucion being saved: the services of the sale it
+  // affects, read from the return's row. A return whose affected invoice
+  // is a typed number (not a sale of this database) or that names none
+  // lets nothing go: that number may well be the key of some other sale.
+  ResultadoPasoVenta DesvincularServiciosDevolucion(qint32 idVentaDevolucion);
 
   // What the last release touched.
   qint32 Ordenes() const { return ordenes_; }

@@ -277,6 +277,35 @@ TEST_P(EliminacionDosEstaciones, DosBorrandoElMismoBorradorUnoLoElimina) {
   }
 }
 
+TEST_P(Eliminacion, UnaDevolucionSueltaSoloLosServiciosDeUnaVentaDeEstaBase) {
+  // The return of sale otra_: linked by key, by a typed number that happens
+  // to be another sale's key, or to nothing.
+  sql(
+      QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania) VALUES ('DEF', 'DEF', "
+                     "'DEF', 'DEF')"));
+  const qint32 devolucion = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+  const struct {
+    const char* caso;
+    QString afectada;
+    const char* noEnDB;
+    int ordenes;
+  } casos[] = {
+      {"a typed number that is another sale's key", QString::number(otra_), "1", 0},
+      {"no affected sale", QStringLiteral("NULL"), "NULL", 0},
+      {"the affected sale's key", QString::number(otra_), "0", 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("UPDATE Ventas SET idVentaAfectada = %1, VentaAfectadaNoEnDB = %2 WHERE idVenta = %3")
+            .arg(c.afectada, QLatin1String(c.noEnDB))
+            .arg(devolucion));
+    DesvinculacionServiciosVenta d(db_);
+    ASSERT_TRUE(d.DesvincularServiciosDevolucion(devolucion).Ok);
+    EXPECT_EQ(d.Ordenes(), c.ordenes);
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE idVenta = %1").arg(otra_)), 1 - c.ordenes);
+  }
+}
+
 // A station killed (kill -9) while deleting, at every step and right after
 // the commit: the sale is there whole or gone whole, and nothing it owned
 // is left behind.

@@ -36,6 +36,8 @@ class PosteoVenta : public IPosteoVenta {
   explicit PosteoVenta(clsDB* db = nullptr) : db_(db) {}
 
   ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& solicitud, IVentanaVenta* ventana) override;
+  // ---- deletion of a draft sale (body in PosteoVentaEliminacion.cpp)
+  ResultadoPasoVenta EliminarVenta(qint32 idVenta) override;
 
   // Called as each step begins (Confirmado: right after the commit); false
   // makes that step fail as if its statement had. Unset: every step runs.

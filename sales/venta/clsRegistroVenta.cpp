@@ -3,6 +3,8 @@
 #include "FormatoRIF.h"
 #include "RegistroServicios.h"
 #include "almacen/CargaVenta.h"
+#include "borrado/DesvinculacionServiciosVenta.h"
+#include "devolucion/DepositoDevolucion.h"
 #include "compuestos/OpcionesCompuesto.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "taxes/AlmacenImpuestos.h"
@@ -32,6 +34,15 @@ clsRegistroVenta::clsRegistroVenta(std::shared_ptr<EntornoVenta> entorno, Fabric
     DescuentoInventarioVenta d(r, db);
     if (d.DescontarInventario(false, QString(), false, true)) return {true, {}};
     return {false, d.Motivo()};
+  };
+  // ---- returns support: an annulled sale lets its services go in the
+  // annulment's transaction; a return's goods go to a returns warehouse.
+  DesvincularServicios = [](clsDB& db, const EncabezadoVenta& e, clsRenglonFactura&) {
+    return DesvinculacionServiciosVenta(db).DesvincularServiciosVenta(e.idVenta, 0);
+  };
+  SeleccionarDepositoDevolucion = [this](const QDateTime& fecha) {
+    clsDB* db = BaseVentas();
+    return db ? DepositoDevolucion(*db).SeleccionarDepositoDevolucion(fecha) : QString();
   };
   Limpiar();
 }

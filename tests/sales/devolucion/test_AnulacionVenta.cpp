@@ -458,6 +458,42 @@ TEST_P(Anulacion, DosEstacionesAnulanLaMismaVenta) {
   EXPECT_NE(std::find(t.begin(), t.end(), QStringLiteral("Este movimiento ya fue anulado")), t.end());
 }
 
+// ---- services of an annulled sale
+// The annulment lets the sale's service orders and instalments go inside
+// its own transaction: when the orders refuse the change, the instalments
+// released just before are linked again and the sale stays as it was.
+TEST_P(Anulacion, LaAnulacionSueltaLosServiciosDeLaVentaEnSuTransaccion) {
+  const qint32 id = venta("VentaRealizada");
+  sql(QStringLiteral("INSERT INTO OrdenServicios (idVenta, DesdeVenta) VALUES (%1, 1)").arg(id));
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden) SELECT MAX(idOrden) FROM OrdenServicios"));
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, idVenta, "
+                     "ComisionGenerada) SELECT MAX(idOrdenServicioDetalle), 1, %1, 1 FROM OrdenServiciosDetalle")
+          .arg(id));
+  const auto ligados = [&] {
+    return valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServicios WHERE idVenta = %1 AND DesdeVenta = 1").arg(id))
+               .toInt() +
+           valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServiciosDetalleCuotas WHERE idVenta = %1 AND "
+                                "ComisionGenerada = 1")
+                     .arg(id))
+               .toInt();
+  };
+  if (motor() == MotorPrueba::SQLite)
+    sql("CREATE TRIGGER OrdenesBloqueadas BEFORE UPDATE ON OrdenServicios BEGIN SELECT RAISE(ABORT, 'bloqueada'); "
+        "END");
+  else
+    sql("CREATE TRIGGER OrdenesBloqueadas BEFORE UPDATE ON OrdenServicios FOR EACH ROW SIGNAL SQLSTATE '45000' SET "
+        "MESSAGE_TEXT = 'bloqueada'");
+  guion.responder(vb::Yes);
+  EXPECT_FALSE(anular());
+  EXPECT_EQ(ligados(), 2);
+  EXPECT_EQ(anulado(id), 0);
+  sql("DROP TRIGGER OrdenesBloqueadas");
+  guion.responder(vb::Yes);
+  ASSERT_TRUE(anular());
+  EXPECT_EQ(ligados(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServiciosDetalleCuotas WHERE idVenta IS NULL")).toInt(), 1);
+}
+
 VELMORA_EN_CADA_MOTOR(Anulacion);
 
 // The return and the clone work on the controller's document alone.

@@ -1,0 +1,48 @@
+#include "borrado/DesvinculacionServiciosVenta.h"
+
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+
+QString DesvinculacionServiciosVenta::DescripcionEvento(qint32 idVenta, qint32 idVentaDevolucion, qint32 ordenes,
+                                                        qint32 cuotas) {
+  QString d;
+  if (idVentaDevolucion > 0)
+    d = QStringLiteral("Código Devolución: ") + QString::number(idVentaDevolucion) + QStringLiteral(", ");
+  return d + QStringLiteral("Código Venta: ") + QString::number(idVenta) + QStringLiteral(", Servicios: ") +
+         QString::number(ordenes) + QStringLiteral(", Cuotas: ") + QString::number(cuotas);
+}
+
+ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosVenta(qint32 idVenta, qint32 idVentaDevolucion) {
+  ordenes_ = cuotas_ = 0;
+  if (idVenta < 1) return {true, {}};
+  const QString error = QStringLiteral("No se pudieron liberar los servicios de la venta.");
+  if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = NULL, "
+                                           "ComisionGenerada = ? WHERE idVenta = ?"),
+                            &cuotas_, {0, idVenta}, {.avisarError = false}))
+    return {false, error};
+  // The orders' row stamps move: a station holding one of them sees it
+  // changed.
+  if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET idVenta = NULL, DesdeVenta = ?, RWVS = RWVS "
+                                           "+ 1 WHERE idVenta = ?"),
+                            &ordenes_, {0, idVenta}, {.avisarError = false}))
+    return {false, error};
+  Servicio<ServiciosSeguridad>()->RegistrarEvento(45, QStringLiteral("SRVV"),
+                                                  DescripcionEvento(idVenta, idVentaDevolucion, ordenes_, cuotas_),
+                                                  idVenta, {}, 0, &db_);
+  return {true, {}};
+}
+
+ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosDevolucion(qint32 idVentaDevolucion) {
+  ordenes_ = cuotas_ = 0;
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idVentaAfectada, VentaAfectadaNoEnDB FROM Ventas WHERE idVenta = ?"),
+                        {idVentaDevolucion}, {.avisarError = false}))
+    return {false, QStringLiteral("No se pudo leer la venta afectada por la devolución.")};
+  if (rs.Eof()) return {true, {}};
+  const QVariant afectada = rs.Valor(0);
+  const QVariant noEnDB = rs.Valor(1);
+  if (afectada.isNull() || (!noEnDB.isNull() && noEnDB.toInt() != 0)) return {true, {}};
+  return DesvincularServiciosVenta(afectada.toInt(), idVentaDevolucion);
+}

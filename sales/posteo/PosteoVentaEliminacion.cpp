@@ -1,0 +1,8 @@
+#include "borrado/EliminacionVenta.h"
+#include "posteo/PosteoVenta.h"
+
+// A draft sale goes whole, on the connection the sales are posted on.
+ResultadoPasoVenta PosteoVenta::EliminarVenta(qint32 idVenta) {
+  EliminacionVenta e(db());
+  return e.EliminarVenta(idVenta);
+}

@@ -24,6 +24,13 @@ DesincorporacionSerialesSalida::DesincorporacionSerialesSalida(clsDB& db) : db_(
 bool DesincorporacionSerialesSalida::DesincorporarSerialesSalida(qint32 idEgreso) {
   liberados_ = 0;
   if (!Permiso || !Permiso(kPermisoDesincorporar)) return false;
+  // The serials are kept by their own area; without its table there is
+  // nothing to release.
+  if (!db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"))) {
+    ServicioMensajes::MsgBox(QStringLiteral("El control de seriales no está disponible en esta instalación."),
+                             vb::Information, Seguridad::NombreProducto());
+    return false;
+  }
   if (ServicioMensajes::MsgBox(Cadena(kAdvertencia) + QStringLiteral("\r\n") + Cadena(kPregunta),
                                vb::YesNo | vb::DefaultButton2 | vb::Exclamation) != vb::Yes)
     return false;

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "SerialesDePrueba.h"
 #include "../posteo/PruebaPosteo.h"
 #include "borrado/DesvinculacionServiciosVenta.h"
 #include "borrado/EliminacionVenta.h"
@@ -26,6 +27,8 @@ class Eliminacion : public PruebaPosteo {
   void SetUp() override {
     PruebaPosteo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    CrearSerialesMovimiento(db());
+    if (HasFatalFailure()) return;
     v_ = guardada();
     id_ = v_.Encabezado.idVenta;
     ASSERT_GT(id_, 0);

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "SerialesDePrueba.h"
 #include "PruebaExistenciaVenta.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
@@ -29,6 +30,8 @@ class Disponibilidad : public PruebaExistenciaVenta {
   void SetUp() override {
     PruebaExistenciaVenta::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    CrearSerialesMovimiento(db());
+    if (HasFatalFailure()) return;
     PrestarServicio<ServiciosSeguridad>(&bitacora_);
     // A: only in PRINCIPAL; Z: in PRINCIPAL and TIENDA; an emptied row of A
     // in TIENDA and stock of A in another inventory count for nothing.

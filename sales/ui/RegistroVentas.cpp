@@ -16,24 +16,23 @@
 // fiscal documents
 #include "documentos/RegistroDocumentoFiscalVenta.h"
 #include "fiscal/IRegistroDocumentoFiscal.h"
-// q7: warranty document
+// warranty document
 #include "garantia/ValidacionVentaConGarantia.h"
 #include "venta/ServiciosValidacionVenta.h"
-// Q8: the selling windows' one-answer windows
+// the selling windows' one-answer windows
 #include "comunes/IVentanasVenta.h"
 #include "ui/VentanasVentaQt.h"
-// ---- Q3: web-shop orders
+// web-shop orders
 #include "venta/IPedidoWebVenta.h"
 #include "web/PedidoWebVenta.h"
-// ---- Q3: subscriber lines
+// subscriber lines
 #include "abonados/ServiciosValidacionVentaAbonados.h"
 #include "venta/ServiciosValidacionVenta.h"
-// ---- Q5: kitchen tickets
+// kitchen tickets
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
 #include "restaurante/ComandasVenta.h"
 #include "ui/VentanasRestauranteQt.h"
-// ---- end Q5
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -48,30 +47,26 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
   // fiscal documents: a printed document registered as the sale's.
   RegistroServicios::Instalar<IRegistroDocumentoFiscal>(std::make_shared<RegistroDocumentoFiscalVenta>());
-  // ---- q7: the warranty document offered after a sale's validation, made
+  // the warranty document offered after a sale's validation, made
   // from the workstation's template; the other steps stay with what was
   // installed before.
   RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ValidacionVentaConGarantia>(
       RegistroServicios::instalado<ServiciosValidacionVenta>()));
-  // ---- end q7
-  // ---- Q8: the sale summary, ticket barcode and withholding voucher windows.
+  // the sale summary, ticket barcode and withholding voucher windows.
   RegistroServicios::Instalar<IVentanasVenta>(std::make_shared<VentanasVentaQt>());
-  // ---- end Q8
-  // ---- Q3: a sale linked to a web-shop order is checked before its
+  // a sale linked to a web-shop order is checked before its
   // payment (the shop itself answers that it is not available until its
   // exchange is installed).
   RegistroServicios::Instalar<IPedidoWebVenta>(std::make_shared<PedidoWebVenta>());
-  // ---- Q3: the subscriber lines a validated sale sold are marked with it
+  // the subscriber lines a validated sale sold are marked with it
   // (the services installed before answer the rest).
   RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ServiciosValidacionVentaAbonados>(
       RegistroServicios::obtener<ServiciosValidacionVenta>()));
-  // ---- end Q3
-  // ---- Q5: kitchen tickets numbered in the save of the lines, printed from
+  // kitchen tickets numbered in the save of the lines, printed from
   // the program's database after it committed.
   RegistroServicios::Instalar<IComandas>(std::make_shared<ComandasVenta>(
       [] { return Core::BaseDatosAplicacion(); },
       [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
-  // ---- end Q5
 }

@@ -65,16 +65,20 @@ bool AbonadosVenta::ActualizarAbonadosVenta(qint32 idVenta, bool esDevolucion, q
       ok &= Ejecutar(QStringLiteral("DELETE FROM InfoSeriales WHERE Formato = 0 AND Serial IN (") + kSerialesDocumento +
                          QStringLiteral(")"),
                      {idVenta});
-    // A return whose affected sale was typed (VentaAfectadaNoEnDB set)
+    // A return whose affected sale was typed (VentaAfectadaNoEnDB True)
     // releases nothing: that number need not be a sale of this database.
-    // A database that cannot keep that mark has no typed ones.
+    // One linked by choosing its sale carries False, one linked otherwise
+    // no mark: both name a sale of this database. A database that cannot
+    // keep that mark has no typed ones.
     const bool marcaTecleada =
         base.Conexion().record(QStringLiteral("Ventas")).contains(QStringLiteral("VentaAfectadaNoEnDB"));
     ok &= Ejecutar(QStringLiteral("UPDATE Abonados SET velCodigoVenta = NULL WHERE RequiereFacturacion = ") +
                        sx.sTrue() +
                        QStringLiteral(" AND velCodigoVenta IN (SELECT idVentaAfectada FROM Ventas WHERE idVenta = ? "
                                       "AND idVentaAfectada IS NOT NULL") +
-                       (marcaTecleada ? QStringLiteral(" AND VentaAfectadaNoEnDB IS NULL)") : QStringLiteral(")")),
+                       (marcaTecleada ? QStringLiteral(" AND (VentaAfectadaNoEnDB IS NULL OR VentaAfectadaNoEnDB = ") +
+                                            sx.sFalse() + QStringLiteral("))")
+                                      : QStringLiteral(")")),
                    {idVenta});
     return ok;
   }

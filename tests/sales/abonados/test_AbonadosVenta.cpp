@@ -151,13 +151,16 @@ TEST_P(Abonados, UnaDevolucionLiberaLoQueVendioSuVentaAfectada) {
   venta(50, "C1", true, false, {});
   venta(51, "C1", true, false, {});
   sql(QStringLiteral("INSERT INTO InfoSeriales VALUES ('111', 0), ('111', 1), ('999', 0)"));
-  // A return linked by a typed number releases nothing, True or False.
+  // A return linked by a typed number releases nothing.
   venta(200, "C1", true, false, {}, 50, 1);
-  venta(201, "C1", true, false, {}, 50, 0);
   AbonadosVenta a(&db_);
   EXPECT_TRUE(a.ActualizarAbonadosVenta(200, true, 0));
-  EXPECT_TRUE(a.ActualizarAbonadosVenta(201, true, 0));
   EXPECT_EQ(vendidas(), QStringLiteral("50 50 50 51"));
+  // One linked by choosing its sale carries False: it names a sale of this
+  // database and releases what that sale sold.
+  venta(201, "C1", true, false, {}, 50, 0);
+  EXPECT_TRUE(a.ActualizarAbonadosVenta(201, true, 0));
+  EXPECT_EQ(vendidas(), QStringLiteral("- - 50 51"));
 
   venta(202, "C1", true, false, {"111"}, 50);
   EXPECT_TRUE(a.ActualizarAbonadosVenta(202, true, 0));

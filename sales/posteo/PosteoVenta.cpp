@@ -116,6 +116,7 @@ struct PosteoVenta::Intento {
   ContextoAjusteSistema contexto;
   QDateTime ahora;
   bool yaCobrado = false;
+  AcuerdoCreditoVenta acuerdo;
   qint64 sello = 0;
   QString motivo;
 };
@@ -197,6 +198,19 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   QDateTime ahora = RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false);
   if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
   ahora = ahora.addMSecs(-ahora.time().msec());
+  // A sale left on the account has its terms settled now, the only
+  // question of the posting; a return becomes the customer's credit.
+  AcuerdoCreditoVenta acuerdo;
+  acuerdo.NotaCredito = s.Encabezado.GranTotal < Monto();
+  acuerdo.idCliente = s.Encabezado.idCliente;
+  if (!s.SoloGuardar && !yaCobrado && !s.Contado) {
+    const ResultadoPasoVenta p =
+        RegistroServicios::obtener<ICobroPosteoVenta>()->PrepararCuentaPorCobrar(base, s.Encabezado, acuerdo);
+    if (!p.Ok) {
+      r.Motivo = p.Motivo;
+      return r;
+    }
+  }
 
   for (;;) {
     ++intentos_;
@@ -206,6 +220,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     w.contexto = contexto;
     w.ahora = ahora;
     w.yaCobrado = yaCobrado;
+    w.acuerdo = acuerdo;
     const Fin fin = intentar(s, w, ventana);
     if (fin == Fin::Hecho) {
       r.Guardado = true;
@@ -322,7 +337,8 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
   if (!s.SoloGuardar && !w.yaCobrado) {
     if (!paso(Paso::Pagos, w)) return deshacer(Fin::Fallo);
     auto cobro = RegistroServicios::obtener<ICobroPosteoVenta>();
-    const bool devolucion = e.GranTotal < Monto();
+    // The money is dated as the sale is stamped.
+    e.FechaCreacion = w.ahora;
     ResultadoPasoVenta p;
     if (s.Contado) {
       p = cobro->RegistrarPagos(base, e, s.Pagos);
@@ -331,7 +347,7 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
         e.DescripcionModoPago = QStringLiteral("Contado");
       }
     } else {
-      p = cobro->RegistrarCuentaPorCobrar(base, e, devolucion);
+      p = cobro->RegistrarCuentaPorCobrar(base, e, w.acuerdo, *w.motor);
     }
     if (!p.Ok) {
       w.motivo = p.Motivo;

@@ -13,6 +13,10 @@
 // goods entries and exits
 #include "ServiciosEntradaSalidaInventario.h"
 #include "entradas/PosteoEntradaSalida.h"
+// ---- q: the money of a posted sale
+#include "posteo/CobroPosteoVenta.h"
+#include "posteo/ICobroPosteoVenta.h"
+// ---- end q
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -23,6 +27,9 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IConsultasRenglon>(std::make_shared<ConsultasRenglonAplicacion>());
   // posting: the sale transaction.
   RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());
+  // ---- q: its payments in the box and its receivable, inside its transaction.
+  RegistroServicios::Instalar<ICobroPosteoVenta>(std::make_shared<CobroPosteoVenta>());
+  // ---- end q
   // goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
 }

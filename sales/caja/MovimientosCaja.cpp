@@ -55,6 +55,11 @@ bool MovimientosCaja::AgregarPagoVenta(qint32 idVenta, const QString& idFormaDeP
                  sesion_.Ahora(), EnteroONulo(sesion_.LoteAbierto())});
 }
 
+Monto MovimientosCaja::MontoLocal(const PagoVenta& p) {
+  if (p.Moneda.trimmed().isEmpty() || p.FactorCambio == Monto(1)) return p.MontoPago;
+  return p.MontoPago * p.FactorCambio;
+}
+
 std::optional<bool> MovimientosCaja::VentaTieneMovimientos(qint32 idVenta) {
   bool hay = false;
   if (!db_.SentenciaReutilizableSilenciosa(

@@ -11,21 +11,11 @@
 #include "cobros/CuentaPorCobrarVenta.h"
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "formato/FormatoValores.h"
-#include "nucleo/Core.h"
 
 namespace {
 
-constexpr int kTextoCajaCerrada = 35298;
-constexpr int kTituloCajaCerrada = 35297;
-
 bool esEfectivo(const QString& forma) {
   return forma.trimmed().compare(CajaVentas::FormaDePagoEfectivo(), Qt::CaseInsensitive) == 0;
-}
-
-// What a payment line is worth in the company's currency.
-Monto montoLocal(const PagoVenta& p) {
-  if (p.Moneda.trimmed().isEmpty() || p.FactorCambio == Monto(1)) return p.MontoPago;
-  return p.MontoPago * p.FactorCambio;
 }
 
 }  // namespace
@@ -61,7 +51,7 @@ bool CobroPosteoVenta::FilasPago(const PagosVenta& pagos, const Monto& total, st
     }
     Monto pagado;
     for (const PagoVenta& p : pagos.Pagos) {
-      const Monto m = montoLocal(p);
+      const Monto m = MovimientosCaja::MontoLocal(p);
       pagado += m;
       filas.push_back({p.idFormaPago.trimmed(), p.Banco.trimmed(), p.Referencia.trimmed(), m});
     }
@@ -101,11 +91,8 @@ ResultadoPasoVenta CobroPosteoVenta::RegistrarPagos(clsDB& db, const EncabezadoV
   // closed it since this one last looked.
   CajaVentas caja(db, s, cache_);
   const QString idCaja = caja.CajaEstacion(false);
-  const std::optional<bool> abierta = caja.EstadoCajaActual(idCaja);
-  if (!abierta) return {false, QStringLiteral("No se pudo leer el estado de la caja ") + idCaja + QLatin1Char('.')};
-  if (!*abierta)
-    return {false, Core::CargarTextoRecurso(kTituloCajaCerrada) + QStringLiteral(" (") + idCaja +
-                       QStringLiteral("): ") + Core::CargarTextoRecurso(kTextoCajaCerrada)};
+  const QString cerrada = caja.MotivoCajaNoDisponible(idCaja);
+  if (!cerrada.isEmpty()) return {false, cerrada};
   for (const Fila& f : filas)
     if (!movimientos.AgregarPagoVenta(e.idVenta, f.idFormaDePago, f.idBanco, f.Documento, f.Monto, idCaja))
       return {false, QStringLiteral("No se pudo registrar el pago ") + f.idFormaDePago +

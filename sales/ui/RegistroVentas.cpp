@@ -16,6 +16,8 @@
 // ---- q: the money of a posted sale
 #include "posteo/CobroPosteoVenta.h"
 #include "posteo/ICobroPosteoVenta.h"
+#include "cobros/CobrosVenta.h"
+#include "venta/ICobrosVenta.h"
 // ---- end q
 
 void RegistrarVentas() {
@@ -29,6 +31,8 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());
   // ---- q: its payments in the box and its receivable, inside its transaction.
   RegistroServicios::Instalar<ICobroPosteoVenta>(std::make_shared<CobroPosteoVenta>());
+  // The stored sale's cash and receivable facts, from the box and ledger.
+  RegistroServicios::Instalar<ICobrosVenta>(std::make_shared<CobrosVenta>());
   // ---- end q
   // goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());

@@ -228,8 +228,9 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       r.Sello.AdoptarSello(QVariant(w.sello));
       for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) r.Lineas.push_back(w.lineas->Linea(i));
       // After the commit: the stock rows of a realised sale are all valid
-      // (a repair only: it cannot undo the sale).
-      if (w.enc.VentaRealizada) repararValidez(base, w.enc.idVenta);
+      // (a repair only: it cannot undo the sale). A sale that moved its
+      // stock had them made valid inside the transaction already.
+      if (w.enc.VentaRealizada && w.enc.EsNota) repararValidez(base, w.enc.idVenta);
       return r;
     }
     if (fin == Fin::Repetir && intentos_ < IntentosInterbloqueo) continue;

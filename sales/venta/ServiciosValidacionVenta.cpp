@@ -13,6 +13,7 @@
 // The cash movements and the desk answer for the cash.
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
+#include "cobros/PreguntasCobro.h"
 #include "clsDB.h"
 #include "nucleo/Core.h"
 
@@ -41,7 +42,12 @@ bool ServiciosValidacionVenta::CajaRecibeEfectivo() {
 
 bool ServiciosValidacionVenta::ClienteTieneEsquemaRetencion(const QString&) { return false; }
 
-bool ServiciosValidacionVenta::PedirEfectivo(const Monto&, Monto&, bool&) { return false; }
+bool ServiciosValidacionVenta::PedirEfectivo(const Monto& aPagar, Monto& recibido, bool& huboComa) {
+  // The drawer and the cash window of the payment entry, as every cash
+  // payment asks them.
+  recibido = aPagar;
+  return PreguntasCobro::PedirEfectivo(recibido, huboComa);
+}
 
 bool ServiciosValidacionVenta::PrecioPorDebajoDelCostoOK(clsRenglonFactura& lineas) {
   for (qint32 i = 1; i <= lineas.Renglones(); ++i) {

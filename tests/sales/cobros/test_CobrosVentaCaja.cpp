@@ -9,6 +9,7 @@
 #include "PruebaCobros.h"
 #include "caja/CacheCaja.h"
 #include "cobros/CobrosVenta.h"
+#include "venta/ServiciosValidacionVenta.h"
 
 namespace {
 
@@ -96,6 +97,20 @@ TEST_P(CobrosVentaCaja, UnaVentaConCuentaPorCobrarSeReconoce) {
           .arg(e.idVenta));
   ASSERT_TRUE(cobros_->VentaTieneFacturaOCuenta(db_, e.idVenta, tiene));
   EXPECT_TRUE(tiene);
+}
+
+// The quick cash payment of a validation is the payment entry's own: the
+// drawer, then the cash window, and what was tendered.
+TEST_P(CobrosVentaCaja, ElEfectivoRapidoAbreLaGavetaYPreguntaLoRecibido) {
+  ServiciosValidacionVenta validacion;
+  Monto recibido;
+  bool coma = false;
+  ventanas_.efectivos = {M("30"), std::nullopt};
+  ASSERT_TRUE(validacion.PedirEfectivo(M("21"), recibido, coma));
+  EXPECT_EQ(recibido, M("30"));
+  EXPECT_TRUE(coma);
+  EXPECT_EQ(registro_, QStringList({"gaveta", "efectivo 21.0000"}));
+  EXPECT_FALSE(validacion.PedirEfectivo(M("21"), recibido, coma)) << "a cancelled window";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
 #include "cobros/CreditoCliente.h"
+#include "cobros/IVentanasCobro.h"
 #include "posteo/CobroPosteoVenta.h"
 
 namespace {
@@ -48,6 +49,24 @@ class CobroQueFalla : public CobroPosteoVenta {
   }
 };
 
+// The charge-to-account window: answers as told and notes whether the
+// posting's connection had a transaction open when it was shown.
+class VentanaCredito : public IVentanasCobro {
+ public:
+  clsDB* db = nullptr;
+  std::optional<RespuestaPosteoCredito> respuesta;
+  int vista = 0;
+  bool enTransaccion = false;
+  bool Disponible() const override { return true; }
+  bool PosteoCredito(const PreguntaPosteoCredito&, RespuestaPosteoCredito& r) override {
+    ++vista;
+    enTransaccion = enTransaccion || (db && db->NivelTransaccion() > 0);
+    if (!respuesta) return false;
+    r = *respuesta;
+    return true;
+  }
+};
+
 class CobroPosteo : public PruebaPosteo {
  protected:
   void SetUp() override {
@@ -60,6 +79,7 @@ class CobroPosteo : public PruebaPosteo {
     PrestarServicio<ICobroPosteoVenta>(&real_);
   }
   void TearDown() override {
+    PrestarServicio<IVentanasCobro>(nullptr);
     PrestarServicio<ICobroPosteoVenta>(nullptr);
     PruebaPosteo::TearDown();
   }
@@ -240,6 +260,36 @@ TEST_P(CobroPosteo, UnaVentaACreditoDejaUnaCuentaPorCobrarDeSuTotal) {
   EXPECT_EQ(r.Encabezado.Vencimiento.date(), r.Encabezado.FechaCreacion.date().addDays(30));
   EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento FROM Ventas WHERE idVenta = %1").arg(id)).toDateTime().date(),
             r.Encabezado.FechaCreacion.date().addDays(30));
+}
+
+TEST_P(CobroPosteo, LosDiasDeCreditoSePreguntanAntesDeLaTransaccion) {
+  VentanaCredito ventana;
+  ventana.db = &db_;
+  PrestarServicio<IVentanasCobro>(&ventana);
+  real_.Preestablecido = {};
+  SolicitudPosteoVenta s = venta();
+  s.Contado = false;
+  s.Pagos = {};
+  // Cancelled: nothing posted, nothing written.
+  const QString antes = todo();
+  const ResultadoPosteoVenta cancelada = posteo(db_)->GuardarVenta(s, nullptr);
+  EXPECT_FALSE(cancelada.Guardado);
+  EXPECT_EQ(todo(), antes);
+  EXPECT_EQ(cuentas(), 0);
+  // Accepted for 15 days: the receivable falls due then.
+  RespuestaPosteoCredito r;
+  r.idCliente = QStringLiteral("DEF");
+  r.DiasCredito = 15;
+  ventana.respuesta = r;
+  const ResultadoPosteoVenta aceptada = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(aceptada.Guardado) << aceptada.Motivo.toStdString();
+  EXPECT_EQ(ventana.vista, 2);
+  EXPECT_FALSE(ventana.enTransaccion) << "the window was shown inside the transaction";
+  EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento FROM MovimientoCuenta WHERE CodigoOrigen = %1")
+                      .arg(aceptada.Encabezado.idVenta))
+                .toDateTime()
+                .date(),
+            aceptada.Encabezado.FechaCreacion.date().addDays(15));
 }
 
 TEST_P(CobroPosteo, UnaDevolucionACreditoQuedaAFavorDelCliente) {

@@ -77,16 +77,19 @@ bool CobroPosteoVenta::FilasPago(const PagosVenta& pagos, const Monto& total, st
   }
 }
 
-ResultadoPasoVenta CobroPosteoVenta::RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& pagos) {
+ResultadoPasoVenta CobroPosteoVenta::RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& pagos,
+                                                    bool ventaNueva) {
   std::vector<Fila> filas;
   QString motivo;
   if (!FilasPago(pagos, e.GranTotal, filas, motivo)) return {false, motivo};
   const SesionCaja s = sesion(e);
   MovimientosCaja movimientos(db, s, cache_);
-  // A sale whose payments are already in the box is not paid twice.
-  const std::optional<bool> pagada = movimientos.VentaTieneMovimientos(e.idVenta);
-  if (!pagada) return {false, QStringLiteral("No se pudieron leer los pagos de la venta.")};
-  if (*pagada) return {true, {}};
+  // A stored sale whose payments are already in the box is not paid twice.
+  if (!ventaNueva) {
+    const std::optional<bool> pagada = movimientos.VentaTieneMovimientos(e.idVenta);
+    if (!pagada) return {false, QStringLiteral("No se pudieron leer los pagos de la venta.")};
+    if (*pagada) return {true, {}};
+  }
   // The box as it is now, on this transaction: another station may have
   // closed it since this one last looked.
   CajaVentas caja(db, s, cache_);

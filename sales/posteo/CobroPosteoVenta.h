@@ -25,7 +25,8 @@ class CobroPosteoVenta : public ICobroPosteoVenta {
 
   ResultadoPasoVenta PrepararCuentaPorCobrar(clsDB& db, const EncabezadoVenta& encabezado,
                                              AcuerdoCreditoVenta& acuerdo) override;
-  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& encabezado, const PagosVenta& pagos) override;
+  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& encabezado, const PagosVenta& pagos,
+                                    bool ventaNueva) override;
   ResultadoPasoVenta RegistrarCuentaPorCobrar(clsDB& db, EncabezadoVenta& encabezado,
                                               const AcuerdoCreditoVenta& acuerdo, clsImpuesto& impuestos) override;
   // Each payment as its form's first 3 letters, the bank's first 5, the

@@ -29,9 +29,11 @@ class ICobroPosteoVenta {
                                                      AcuerdoCreditoVenta& /*acuerdo*/) {
     return {true, {}};
   }
-  // The payment lines of the stored sale `encabezado.idVenta`.
+  // The payment lines of the stored sale `encabezado.idVenta`; ventaNueva:
+  // its row was written by this very transaction, so it has no payment
+  // yet.
   virtual ResultadoPasoVenta RegistrarPagos(clsDB& /*db*/, const EncabezadoVenta& /*encabezado*/,
-                                            const PagosVenta& /*pagos*/) {
+                                            const PagosVenta& /*pagos*/, bool /*ventaNueva*/) {
     return {false, IPosteoVenta::NoDisponible(QStringLiteral("El registro de pagos de ventas"))};
   }
   // The receivable (or, for a return, the customer's credit) of the sale

@@ -342,7 +342,7 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
     e.FechaCreacion = w.ahora;
     ResultadoPasoVenta p;
     if (s.Contado) {
-      p = cobro->RegistrarPagos(base, e, s.Pagos);
+      p = cobro->RegistrarPagos(base, e, s.Pagos, s.EsNueva);
       if (p.Ok) {
         e.DetallesPago = cobro->DetallesPago(s.Pagos, QStringLiteral("; "));
         e.DescripcionModoPago = QStringLiteral("Contado");

@@ -18,7 +18,7 @@
 // on the posting's connection, so a rolled-back posting leaves none.
 class CobroGrabador : public ICobroPosteoVenta {
  public:
-  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& pagos) override {
+  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& pagos, bool) override {
     {
       std::lock_guard<std::mutex> g(m);
       ++pagosPedidos;

@@ -30,8 +30,8 @@ class CobroQueFalla : public CobroPosteoVenta {
  public:
   using CobroPosteoVenta::CobroPosteoVenta;
   bool fallarPagos = false, fallarCuenta = false;
-  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& p) override {
-    ResultadoPasoVenta r = CobroPosteoVenta::RegistrarPagos(db, e, p);
+  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& p, bool nueva) override {
+    ResultadoPasoVenta r = CobroPosteoVenta::RegistrarPagos(db, e, p, nueva);
     if (r.Ok && fallarPagos) {
       fallarPagos = false;
       return {false, QStringLiteral("pagos interrumpidos")};
@@ -236,6 +236,18 @@ TEST_P(CobroPosteo, LaCajaSeLeeAhoraAunqueOtraEstacionLaHayaCerrado) {
   const ResultadoPosteoVenta otra = posteo(db_)->GuardarVenta(venta(), nullptr);
   ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
   EXPECT_DOUBLE_EQ(pagado(otra.Encabezado.idVenta), 21);
+}
+
+TEST_P(CobroPosteo, UnaVentaGuardadaConSusPagosEnCajaNoSeCobraDosVeces) {
+  SolicitudPosteoVenta s = guardada();
+  // Its payment was taken in the box before it is validated.
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, idCompania, idSedeCompania, "
+                     "Monto, Entrada) VALUES (%1, 'DEF', 'VENTA', 'DEF', 'DEF', 21, 1)")
+          .arg(s.Encabezado.idVenta));
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 1);
+  EXPECT_DOUBLE_EQ(pagado(s.Encabezado.idVenta), 21);
 }
 
 TEST_P(CobroPosteo, UnaVentaACreditoDejaUnaCuentaPorCobrarDeSuTotal) {

@@ -1,6 +1,7 @@
 // A new cash sale of 1, 5, 20 and 100 plain lines posted through the sale
 // posting (its stock, header, payment, lines with their tax rows, tax
-// totals and realised stamp, in one committed transaction), against the
+// totals and realised stamp, in one committed transaction; the payment
+// into the open cash box), against the
 // hand-written minimum: the same rows written by statements prepared once,
 // in one transaction. On SQLite (the disk's flush off) and on MariaDB.
 // Goal: within 2x of the minimum. The posting's own check fails the
@@ -16,6 +17,8 @@
 #include "clsDB.h"
 #include "clsSentenciaPreparada.h"
 #include "lineas/clsRenglonFactura.h"
+#include "caja/SesionCaja.h"
+#include "posteo/CobroPosteoVenta.h"
 #include "posteo/ICobroPosteoVenta.h"
 #include "posteo/PosteoVenta.h"
 #include "support/BancoDosMotores.h"
@@ -35,7 +38,8 @@ void llenar(clsDB& db) {
                                      "VALUES ('UND', 'UNIDAD', 'UNIDAD', 'Und.')")) ||
       !db.EjecutarSQL(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, "
                                      "Activo) VALUES ('IVA_16.0', 'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1)")) ||
-      !db.EjecutarSQL(QStringLiteral("CREATE TABLE PagosBanco (idVenta INT NOT NULL, Monto DECIMAL(19,4) NOT NULL)")))
+      !db.EjecutarSQL(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, "
+                                     "Monto) VALUES ('DEF', 'APERTURA', 'DEF', 'DEF', 0)")))
     BancoDosMotores::Abortar("the masters", db);
   db.vBeginTrans();
   for (int i = 0; i < kMaxLineas; ++i) {
@@ -54,17 +58,16 @@ void llenar(clsDB& db) {
   if (!db.vCommitTrans()) BancoDosMotores::Abortar("the items", db);
 }
 
-// The cash box: one payment row in the posting's transaction.
-class CajaDeBanco : public ICobroPosteoVenta {
- public:
-  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& pagos) override {
-    for (const PagoVenta& p : pagos.Pagos)
-      if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("INSERT INTO PagosBanco (idVenta, Monto) VALUES (?, ?)"))
-               .Ejecutar({e.idVenta, p.MontoPago.toStringFijo()}))
-        return {false, QStringLiteral("payment")};
-    return {true, {}};
-  }
-};
+// The cash box of the shop: open, read by the posting on its own
+// transaction; the payment is one cash movement.
+SesionCaja sesion() {
+  SesionCaja s;
+  s.idEstacion = QStringLiteral("BANCO");
+  s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
+  s.usuario = QStringLiteral("CAJERO");
+  s.loteAbierto = [] { return 0; };
+  return s;
+}
 
 ContextoAjusteSistema contexto() {
   ContextoAjusteSistema c;
@@ -168,8 +171,11 @@ void minimo(benchmark::State& state, clsDB* db) {
                                                                   "BaseImponible, Impuesto, Alicuota) VALUES (?, "
                                                                   "'IVA_16.0', ?, 0, 0.16)"))
                     .Ejecutar({id, s.Encabezado.SubTotal.toStringFijo()});
-    ok = ok && db->SentenciaReutilizableSilenciosa(QStringLiteral("INSERT INTO PagosBanco (idVenta, Monto) VALUES (?, ?)"))
-                   .Ejecutar({id, s.Encabezado.GranTotal.toStringFijo()});
+    ok = ok && db->SentenciaReutilizableSilenciosa(
+                     QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idCompania, idSedeCompania, "
+                                    "idFormaDePago, Entrada, RealizadoPor, idOperacionCaja, Monto, Fecha) VALUES (?, "
+                                    "'DEF', 'DEF', 'DEF', 'EFECTIVO', 1, 'CAJERO', 'VENTA', ?, ?)"))
+                   .Ejecutar({id, s.Encabezado.GranTotal.toStringFijo(), QDateTime::currentDateTime()});
     ok = ok && db->SentenciaReutilizableSilenciosa(
                      QStringLiteral("UPDATE Ventas SET VentaRealizada = 1, FechaValidacion = ?, RWVS = 2 WHERE idVenta = ?"))
                    .Ejecutar({QDateTime::currentDateTime(), id});
@@ -186,7 +192,7 @@ void minimo(benchmark::State& state, clsDB* db) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  RegistroServicios::Instalar<ICobroPosteoVenta>(std::make_shared<CajaDeBanco>());
+  RegistroServicios::Instalar<ICobroPosteoVenta>(std::make_shared<CobroPosteoVenta>(&sesion));
   {
     BancoDosMotores bases("bench_PosteoVenta", llenar);
     const auto lineas = [](benchmark::internal::Benchmark* b, bool) {

@@ -1,11 +1,13 @@
 #include "caja/CajaVentas.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
 #include "IListaSeleccion.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 
@@ -198,11 +200,36 @@ bool CajaVentas::EstadoCaja(const QString& idCaja, bool avisar, bool usarCache) 
 
 std::optional<bool> CajaVentas::EstadoCajaActual(const QString& idCaja) {
   const QString caja = idCaja.isEmpty() ? CajaEstacion(false) : idCaja;
-  qint32 a = -1, c = -1;
-  QDateTime fa, fc;
-  const std::optional<bool> abierta = leerEstado(caja, a, c, fa, fc, false);
-  if (abierta) cache_.RecordarEstado(caja, *abierta);
+  // Both newest movements in one reading: the posting asks it of every
+  // cash sale.
+  qint64 apertura = -1, cierre = -1;
+  bool leido = false;
+  if (!db_.SentenciaReutilizableSilenciosa(
+              QStringLiteral("SELECT MAX(CASE WHEN idOperacionCaja = ? THEN idMovimiento END), MAX(CASE WHEN "
+                             "idOperacionCaja = ? THEN idMovimiento END) FROM MovimientoCaja WHERE idCaja = ? AND "
+                             "idCompania = ? AND idSedeCompania = ? AND idOperacionCaja IN (?, ?)"))
+           .Recorrer({OperacionApertura(), OperacionCierre(), caja, sesion_.idCompania, sesion_.idSedeCompania,
+                      OperacionApertura(), OperacionCierre()},
+                     [&](const QSqlQuery& q) {
+                       leido = true;
+                       if (!q.value(0).isNull()) apertura = clsRecordset::LargoDe(q.value(0));
+                       if (!q.value(1).isNull()) cierre = clsRecordset::LargoDe(q.value(1));
+                     }) ||
+      !leido)
+    return std::nullopt;
+  // A box never opened is closed; one opened and never closed is open.
+  const bool abierta = apertura > 0 && apertura > cierre;
+  cache_.RecordarEstado(caja, abierta);
   return abierta;
+}
+
+QString CajaVentas::MotivoCajaNoDisponible(const QString& idCaja) {
+  const QString caja = idCaja.isEmpty() ? CajaEstacion(false) : idCaja;
+  const std::optional<bool> abierta = EstadoCajaActual(caja);
+  if (!abierta) return QStringLiteral("No se pudo leer el estado de la caja ") + caja + QLatin1Char('.');
+  if (*abierta) return {};
+  return Core::CargarTextoRecurso(kTituloCajaCerrada) + QStringLiteral(" (") + caja + QStringLiteral("): ") +
+         Core::CargarTextoRecurso(kTextoCajaCerrada);
 }
 
 bool CajaVentas::LlenarCuentasBancarias(IListaSeleccion& lista, bool activo, bool recibeDesdeCaja, bool dvo, bool dpv,

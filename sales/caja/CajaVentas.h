@@ -63,6 +63,9 @@ class CajaVentas {
   // inside its transaction), never from what was remembered; nothing when
   // it cannot be read. Asks nothing.
   std::optional<bool> EstadoCajaActual(const QString& idCaja);
+  // Money may go into the box now, as read on this connection: empty when
+  // it is open, else why not (closed, or its state unreadable).
+  QString MotivoCajaNoDisponible(const QString& idCaja);
   // The company's bank accounts for the uses asked (a use not asked is no
   // condition; none asked lists every account), into the list, cleared
   // first, with its first entry selected. True when accounts were listed.

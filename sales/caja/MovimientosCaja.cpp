@@ -1,5 +1,6 @@
 #include "caja/MovimientosCaja.h"
 
+#include <QSqlQuery>
 #include <QVariant>
 
 #include <vector>
@@ -9,6 +10,8 @@
 #include "caja/IVentanasCaja.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
+#include "clsSQLSyntaxEngine.h"
 
 namespace {
 
@@ -35,6 +38,36 @@ bool MovimientosCaja::AgregarMovimientoCaja(const QString& idFormaDePago, const 
       {caja, TextoONulo(sesion_.idCompania), TextoONulo(idFormaDePago), TextoONulo(infoAdic), entrada ? 1 : 0,
        TextoONulo(sesion_.usuario), idOperacionCaja, monto.toStringFijo(), TextoONulo(idPuntoVenta), sesion_.Ahora(),
        TextoONulo(sesion_.idSedeCompania), EnteroONulo(idMovimientoBanco), EnteroONulo(sesion_.LoteAbierto())});
+}
+
+bool MovimientosCaja::AgregarPagoVenta(qint32 idVenta, const QString& idFormaDePago, const QString& idBanco,
+                                       const QString& documento, const Monto& monto, const QString& idCaja) {
+  const QString caja = idCaja.isEmpty() ? CajaVentas(db_, sesion_, cache_).CajaEstacion(false) : idCaja;
+  constexpr qsizetype kTamanoDocumento = 50;
+  return db_
+      .SentenciaReutilizableSilenciosa(QStringLiteral(
+          "INSERT INTO MovimientoCaja (idVenta, idCaja, idCompania, idSedeCompania, idFormaDePago, idBanco, "
+          "Documento, Entrada, RealizadoPor, idOperacionCaja, Monto, Fecha, idLoteTransporte) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+      .Ejecutar({idVenta, caja, TextoONulo(sesion_.idCompania), TextoONulo(sesion_.idSedeCompania),
+                 TextoONulo(idFormaDePago), TextoONulo(idBanco), TextoONulo(documento.left(kTamanoDocumento)),
+                 monto < Monto() ? 0 : 1, TextoONulo(sesion_.usuario), OperacionVenta(), monto.toStringFijo(),
+                 sesion_.Ahora(), EnteroONulo(sesion_.LoteAbierto())});
+}
+
+Monto MovimientosCaja::MontoLocal(const PagoVenta& p) {
+  if (p.Moneda.trimmed().isEmpty() || p.FactorCambio == Monto(1)) return p.MontoPago;
+  return p.MontoPago * p.FactorCambio;
+}
+
+std::optional<bool> MovimientosCaja::VentaTieneMovimientos(qint32 idVenta) {
+  bool hay = false;
+  if (!db_.SentenciaReutilizableSilenciosa(
+              db_.Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT idMovimiento FROM MovimientoCaja WHERE "
+                                                                   "idVenta = ?")))
+           .Recorrer({idVenta}, [&hay](const QSqlQuery&) { hay = true; }))
+    return std::nullopt;
+  return hay;
 }
 
 bool MovimientosCaja::MontoPagadoVenta(qint32 idVenta, Monto& monto) {

@@ -3,6 +3,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <optional>
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -68,7 +71,11 @@ bool DescuentoInventarioVenta::fallar(qint32 n, const QString& motivo) {
 DescuentoInventarioVenta::Clase DescuentoInventarioVenta::clasificar(const QString& idItem, qint32& tipo) {
   tipo = 0;
   bool hay = false, inventariar = false;
-  if (!db_.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT TipoItem, Inventariar FROM Items WHERE idItem = ?"))
+  if (const DatosItem* d = itemLeido(idItem)) {
+    hay = true;
+    tipo = d->tipo;
+    inventariar = d->inventariar;
+  } else if (!db_.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT TipoItem, Inventariar FROM Items WHERE idItem = ?"))
            .Recorrer({db_.Sintaxis().ValorStrg(idItem, false)}, [&](const QSqlQuery& q) {
              hay = true;
              tipo = clsRecordset::EnteroDe(q.value(0));
@@ -85,7 +92,12 @@ DescuentoInventarioVenta::Clase DescuentoInventarioVenta::clasificar(const QStri
 DescuentoInventarioVenta::Clase DescuentoInventarioVenta::clasificarComponente(const QString& idItem) {
   bool hay = false, inventariar = false, seriales = false;
   qint32 tipo = 0;
-  if (!db_.SentenciaReutilizableSilenciosa(
+  if (const DatosItem* d = itemLeido(idItem)) {
+    hay = true;
+    tipo = d->tipo;
+    inventariar = d->inventariar;
+    seriales = d->seriales;
+  } else if (!db_.SentenciaReutilizableSilenciosa(
               QStringLiteral("SELECT TipoItem, Inventariar, RequiereSeriales FROM Items WHERE idItem = ?"))
            .Recorrer({db_.Sintaxis().ValorStrg(idItem, false)}, [&](const QSqlQuery& q) {
              hay = true;
@@ -121,7 +133,151 @@ qint32 DescuentoInventarioVenta::mover(const QString& signo, const Monto& cantid
   // carries its figures, so it is run once.
   const bool ok = celdas.isEmpty() ? db_.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, &n)
                                    : db_.EjecutarSQLParam(sql, &n, valores, {.avisarError = false});
+  if (ok && n == 1)
+    movidas_.push_back({clave(inventario_, item, deposito, unidad, capa), signo == QLatin1String("-") ? -cantidad : cantidad});
   return ok ? n : -1;
+}
+
+QString DescuentoInventarioVenta::clave(const QString& inv, const QString& item, const QString& deposito,
+                                        const QString& unidad, const QString& capa) {
+  // As the servers compare codes: blanks at the end and case do not count.
+  const QChar sep(0x1f);
+  return inv.trimmed().toUpper() + sep + item.trimmed().toUpper() + sep + deposito.trimmed().toUpper() + sep +
+         unidad.trimmed().toUpper() + sep + capa.trimmed().toUpper();
+}
+
+namespace {
+
+// Statements with a list of codes take them in parts of this size.
+constexpr size_t kParte = 200;
+
+QString marcas(size_t n) {
+  QString t = QStringLiteral("?");
+  for (size_t i = 1; i < n; ++i) t += QStringLiteral(", ?");
+  return t;
+}
+
+}  // namespace
+
+void DescuentoInventarioVenta::leerItems() {
+  items_.clear();
+  std::vector<QString> codigos;
+  std::map<QString, bool> vistos;
+  const auto agregar = [&](const QString& c) {
+    if (!c.isEmpty() && vistos.emplace(c, true).second) codigos.push_back(c);
+  };
+  for (qint32 n = 1; n <= renglones_.Renglones(); ++n) {
+    const LineaVenta& l = renglones_.Linea(n);
+    if (l.Quitado) continue;
+    agregar(l.idItem);
+    for (const ComponenteCompuesto& c : l.Componentes) agregar(c.idItem);
+  }
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  for (size_t i = 0; i < codigos.size(); i += kParte) {
+    const size_t k = std::min(kParte, codigos.size() - i);
+    QVariantList valores;
+    for (size_t j = 0; j < k; ++j) valores << s.ValorStrg(codigos[i + j], false);
+    std::map<QString, DatosItem> leidos;
+    // A failed reading leaves the items to be read one by one.
+    if (!db_.SentenciaReutilizableSilenciosa(
+                QStringLiteral("SELECT idItem, TipoItem, Inventariar, RequiereSeriales FROM Items WHERE idItem IN (") +
+                marcas(k) + QLatin1Char(')'))
+             .Recorrer(valores, [&](const QSqlQuery& q) {
+               DatosItem d;
+               d.tipo = clsRecordset::EnteroDe(q.value(1));
+               d.inventariar = clsRecordset::LogicoDe(q.value(2));
+               d.seriales = clsRecordset::LogicoDe(q.value(3));
+               leidos[clsRecordset::TextoDe(q.value(0))] = d;
+             }))
+      continue;
+    items_.merge(leidos);
+  }
+}
+
+const DescuentoInventarioVenta::DatosItem* DescuentoInventarioVenta::itemLeido(const QString& idItem) const {
+  // An item not found as it is written is asked on its own: the server
+  // may compare codes otherwise.
+  const auto it = items_.find(idItem);
+  return it == items_.end() ? nullptr : &it->second;
+}
+
+bool DescuentoInventarioVenta::lineaDirecta(qint32 n, bool& fallo) {
+  fallo = false;
+  LineaVenta& l = renglones_.LineaEditable(n);
+  if (!l.Patron.idPatron.isEmpty() || !l.Componentes.empty() || l.NumeroComponentes != 0 || !(l.Cant > Monto()) ||
+      l.idUnidad.isEmpty())
+    return false;
+  const DatosItem* d = itemLeido(l.idItem);
+  if (!d || d->tipo != ExistenciasInventario::kArticulo || !d->inventariar) return false;
+  if (l.ItemCapaCodigo.isEmpty()) l.ItemCapaCodigo = CapasInventario::kCapaPredeterminada;
+  // Only while the row holds the quantity: a row that does not goes the
+  // long way, which may break a larger unit or let it go short.
+  const qint32 filas = mover(QStringLiteral("-"), l.Cant, QString(), l.idItem, l.idDeposito, l.idUnidad,
+                             l.ItemCapaCodigo, true);
+  if (filas < 0) {
+    fallo = true;
+    return fallar(n, db_.UltimoError().text());
+  }
+  if (filas != 1) return false;
+  pendientes_.push_back({n, movidas_.size() - 1});
+  return true;
+}
+
+bool DescuentoInventarioVenta::leerSaldos() {
+  if (pendientes_.empty()) {
+    movidas_.clear();
+    return true;
+  }
+  std::vector<QString> codigos;
+  std::map<QString, bool> vistos;
+  for (const Pendiente& p : pendientes_) {
+    const QString& c = renglones_.Linea(p.n).idItem;
+    if (vistos.emplace(c, true).second) codigos.push_back(c);
+  }
+  // Each row's amount now; nothing for a key two rows share.
+  std::map<QString, std::optional<Monto>> finales;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  bool leido = true;
+  for (size_t i = 0; i < codigos.size() && leido; i += kParte) {
+    const size_t k = std::min(kParte, codigos.size() - i);
+    QVariantList valores{s.ValorStrg(inventario_, false)};
+    for (size_t j = 0; j < k; ++j) valores << s.ValorStrg(codigos[i + j], false);
+    leido = db_.SentenciaReutilizableSilenciosa(
+                   QStringLiteral("SELECT idItem, idDeposito, idUnidad, ItemCapaCodigo, Cantidad FROM Cantidades "
+                                  "WHERE Inv = ? AND idItem IN (") +
+                   marcas(k) + QLatin1Char(')'))
+                .Recorrer(valores, [&](const QSqlQuery& q) {
+                  const QString c = clave(inventario_, clsRecordset::TextoDe(q.value(0)),
+                                          clsRecordset::TextoDe(q.value(1)), clsRecordset::TextoDe(q.value(2)),
+                                          clsRecordset::TextoDe(q.value(3)));
+                  const auto [it, nueva] = finales.emplace(c, clsRecordset::MontoDe(q.value(4)));
+                  if (!nueva) it->second.reset();
+                });
+  }
+  for (const Pendiente& p : pendientes_) {
+    LineaVenta& l = renglones_.LineaEditable(p.n);
+    const QString& c = movidas_[p.movida].clave;
+    const auto it = leido ? finales.find(c) : finales.end();
+    Monto saldo;
+    if (it != finales.end() && it->second) {
+      // What the row held right after this line: now, less what moved it
+      // since.
+      saldo = *it->second;
+      for (size_t j = p.movida + 1; j < movidas_.size(); ++j)
+        if (movidas_[j].clave == c) saldo -= movidas_[j].delta;
+    } else {
+      qint32 t = 0;
+      QString unidad = l.idUnidad;
+      if (!ExistenciasInventario(db_).RegistroExistenciaOK(l.idItem, l.idDeposito, t, unidad, inventario_,
+                                                           l.ItemCapaCodigo, saldo))
+        return fallar(p.n, ExistenciaRenglones::TextoExistenciaIlegible(l));
+    }
+    l.TieneSaldoExistencia = true;
+    l.SaldoExistencia = saldo;
+  }
+  pendientes_.clear();
+  movidas_.clear();
+  return true;
 }
 
 QString DescuentoInventarioVenta::motivoSinFila(const LineaVenta& linea, const QString& item, const QString& unidad,
@@ -164,10 +320,14 @@ bool DescuentoInventarioVenta::DescontarInventario(bool descontar, const QString
   }
   bool sinAvisos = false;
   const QString progreso = cadena(35692, "Actualizando Inventario");
+  movidas_.clear();
+  pendientes_.clear();
+  leerItems();
   for (qint32 n = 1; n <= renglones_.Renglones(); ++n) {
     if (!lineaOK(n, descontar, esDevolucion, devolucionEsAnulacion, sinAvisos)) return false;
     if (vecinos_.Progreso) vecinos_.Progreso(progreso, n, renglones_.Renglones());
   }
+  if (!leerSaldos()) return false;
   if (descontar && !idCliente.isEmpty() && vecinos_.ConsumirApartado &&
       !vecinos_.ConsumirApartado(db_, idCliente, motivo_))
     return false;
@@ -178,6 +338,11 @@ bool DescuentoInventarioVenta::lineaOK(qint32 n, bool descontar, bool esDevoluci
                                        bool& sinAvisos) {
   LineaVenta& l = renglones_.LineaEditable(n);
   if (l.Quitado) return true;
+  if (descontar && !devolucionEsAnulacion) {
+    bool fallo = false;
+    if (lineaDirecta(n, fallo)) return true;
+    if (fallo) return false;
+  }
   qint32 tipo = 0;
   switch (clasificar(l.idItem, tipo)) {
     case Clase::Mueve:
@@ -195,6 +360,9 @@ bool DescuentoInventarioVenta::lineaOK(qint32 n, bool descontar, bool esDevoluci
       verificacion_->VerificarExistenciaRenglonOK(l, descontar, n, inventario_, false, sinAvisos);
   if (v.Detener) return fallar(n, verificacion_->Motivo());
   const bool compuesto = tipo == ExistenciasInventario::kCompuesto;
+  // A unit broken moves rows the balances still to be read may share:
+  // they are read first.
+  if (v.Suficiente && !compuesto && !leerSaldos()) return false;
   if (v.Suficiente && !compuesto)
     DescomposicionUnidades(*ajustes_).Descomponer({l.idItem, l.Cant, l.idUnidad, l.idDeposito, l.ItemCapaCodigo},
                                                   DescomposicionUnidades::Operacion::Venta, idAjuste_);
@@ -277,6 +445,7 @@ bool DescuentoInventarioVenta::DescontarInventarioCompuesto(qint32 n, bool desco
     const ExistenciaRenglones::Verificacion v = verificacion_->VerificarExistenciaComponenteOK(
         l, i, *total, descontar, n, inventario_, false, sinAvisos, unidad);
     if (v.Detener) return fallar(n, verificacion_->Motivo());
+    if (v.Suficiente && !leerSaldos()) return false;
     if (v.Suficiente)
       DescomposicionUnidades(*ajustes_).Descomponer({c.idItem, *total, unidad, l.idDeposito, c.ItemCapaCodigo},
                                                     DescomposicionUnidades::Operacion::Venta, idAjuste);

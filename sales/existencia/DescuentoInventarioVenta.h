@@ -3,7 +3,9 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "numeros/Monto.h"
 #include "stock/ContextoAjusteSistema.h"
@@ -26,6 +28,12 @@ struct LineaVenta;
 // changed), so that two stations cannot both sell the last unit. Composite
 // lines move the stock of their components, for the line's whole quantity.
 // A line whose lot is empty is posted on the default lot, and keeps it.
+//
+// A plain article line costs one statement: the kinds of every item are
+// read at once before the lines, the guarded update is tried first (its
+// row count is the check), and the balances the lines keep are read for
+// all of them in one statement. Only a line the update refused goes the
+// long way, which says why or breaks a larger unit to cover it.
 class DescuentoInventarioVenta {
  public:
   // What the posting hands over from the parts around the sale.
@@ -65,6 +73,31 @@ class DescuentoInventarioVenta {
 
  private:
   enum class Clase { Mueve, NoInventariado, NoExiste, Error };
+  struct DatosItem {
+    qint32 tipo = 0;
+    bool inventariar = false;
+    bool seriales = false;
+  };
+  // A change of one stock row by this run, in its order.
+  struct Movida {
+    QString clave;
+    Monto delta;
+  };
+  // A line taken by its guarded update whose balance is still to be read.
+  struct Pendiente {
+    qint32 n = 0;
+    size_t movida = 0;
+  };
+  // The kinds of the lines' items and of their components, in one reading.
+  void leerItems();
+  const DatosItem* itemLeido(const QString& idItem) const;
+  // The one-statement line; false when it must go the long way (nothing
+  // was changed then), or on a failure (`fallo` set).
+  bool lineaDirecta(qint32 n, bool& fallo);
+  // The balances of the lines taken directly, read in one statement.
+  bool leerSaldos();
+  static QString clave(const QString& inv, const QString& item, const QString& deposito, const QString& unidad,
+                       const QString& capa);
   // Whether the item moves stock, with its kind.
   Clase clasificar(const QString& idItem, qint32& tipo);
   // Component item: an article kept in stock without serials.
@@ -88,5 +121,8 @@ class DescuentoInventarioVenta {
   std::unique_ptr<ExistenciaRenglones> verificacion_;
   QString inventario_;
   QString motivo_;
+  std::map<QString, DatosItem> items_;
+  std::vector<Movida> movidas_;
+  std::vector<Pendiente> pendientes_;
   qint32 idAjuste_ = 0;
 };

@@ -2,30 +2,46 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "cobros/AcuerdoCreditoVenta.h"
 #include "venta/EncabezadoVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/PagosVenta.h"
 
 class clsDB;
+class clsImpuesto;
 
-// What the posting of a sale asks of the cash box and of the receivable,
-// inside its transaction and without a prompt: the payment lines of a cash
-// sale, the receivable of a sale on credit (or the credit of a return kept
-// on the customer's account), and the text that sums up the payments. The
-// cash and accounts areas install their own; until then a sale that needs
-// one of them is refused with a reason, and nothing is written.
+// What the posting of a sale asks of the cash box and of the receivable:
+// before its transaction, the terms of a sale left on the customer's
+// account (the only step that may ask); inside it and without a prompt, the
+// payment lines of a cash sale, the receivable of a sale on credit (or the
+// credit of a return kept on the customer's account), and the text that
+// sums up the payments. Until the cash and accounts areas are installed a
+// sale that needs one of them is refused with a reason, and nothing is
+// written.
 class ICobroPosteoVenta {
  public:
   virtual ~ICobroPosteoVenta() = default;
 
-  // The payment lines of the stored sale `encabezado.idVenta`.
+  // Before BEGIN: how the sale goes on the account. `acuerdo` comes in as
+  // a credit note for a return, a plain charge otherwise. False: cancelled
+  // (an empty reason) or not possible.
+  virtual ResultadoPasoVenta PrepararCuentaPorCobrar(clsDB& /*db*/, const EncabezadoVenta& /*encabezado*/,
+                                                     AcuerdoCreditoVenta& /*acuerdo*/) {
+    return {true, {}};
+  }
+  // The payment lines of the stored sale `encabezado.idVenta`; ventaNueva:
+  // its row was written by this very transaction, so it has no payment
+  // yet.
   virtual ResultadoPasoVenta RegistrarPagos(clsDB& /*db*/, const EncabezadoVenta& /*encabezado*/,
-                                            const PagosVenta& /*pagos*/) {
+                                            const PagosVenta& /*pagos*/, bool /*ventaNueva*/) {
     return {false, IPosteoVenta::NoDisponible(QStringLiteral("El registro de pagos de ventas"))};
   }
-  // The receivable (or, for a return, the customer's credit) of the sale.
-  virtual ResultadoPasoVenta RegistrarCuentaPorCobrar(clsDB& /*db*/, const EncabezadoVenta& /*encabezado*/,
-                                                      bool /*esDevolucion*/) {
+  // The receivable (or, for a return, the customer's credit) of the sale
+  // under the terms prepared, with the sale's taxes; the header takes its
+  // due date and payment-mode text.
+  virtual ResultadoPasoVenta RegistrarCuentaPorCobrar(clsDB& /*db*/, EncabezadoVenta& /*encabezado*/,
+                                                      const AcuerdoCreditoVenta& /*acuerdo*/,
+                                                      clsImpuesto& /*impuestos*/) {
     return {false, IPosteoVenta::NoDisponible(QStringLiteral("Las cuentas por cobrar de ventas"))};
   }
   // The payments in one line, each part separated by `separador`.

@@ -143,6 +143,7 @@ struct PosteoVenta::Intento {
   ContextoAjusteSistema contexto;
   QDateTime ahora;
   bool yaCobrado = false;
+  AcuerdoCreditoVenta acuerdo;
   qint64 sello = 0;
   QString motivo;
 };
@@ -239,6 +240,19 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   QDateTime ahora = RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false);
   if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
   ahora = ahora.addMSecs(-ahora.time().msec());
+  // A sale left on the account has its terms settled now, the only
+  // question of the posting; a return becomes the customer's credit.
+  AcuerdoCreditoVenta acuerdo;
+  acuerdo.NotaCredito = s.Encabezado.GranTotal < Monto();
+  acuerdo.idCliente = s.Encabezado.idCliente;
+  if (!s.SoloGuardar && !yaCobrado && !s.Contado) {
+    const ResultadoPasoVenta p =
+        RegistroServicios::obtener<ICobroPosteoVenta>()->PrepararCuentaPorCobrar(base, s.Encabezado, acuerdo);
+    if (!p.Ok) {
+      r.Motivo = p.Motivo;
+      return r;
+    }
+  }
 
   for (;;) {
     ++intentos_;
@@ -248,6 +262,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     w.contexto = contexto;
     w.ahora = ahora;
     w.yaCobrado = yaCobrado;
+    w.acuerdo = acuerdo;
     const Fin fin = intentar(s, w, ventana);
     if (fin == Fin::Hecho) {
       r.Guardado = true;
@@ -255,8 +270,9 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       r.Sello.AdoptarSello(QVariant(w.sello));
       for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) r.Lineas.push_back(w.lineas->Linea(i));
       // After the commit: the stock rows of a realised sale are all valid
-      // (a repair only: it cannot undo the sale).
-      if (w.enc.VentaRealizada) repararValidez(base, w.enc.idVenta, r.Aviso);
+      // (a repair only: it cannot undo the sale). A sale that moved its
+      // stock had them made valid inside the transaction already.
+      if (w.enc.VentaRealizada && w.enc.EsNota) repararValidez(base, w.enc.idVenta, r.Aviso);
       despuesDeGuardar(base, r, s.Lineas);
       return r;
     }
@@ -366,16 +382,17 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
   if (!s.SoloGuardar && !w.yaCobrado) {
     if (!paso(Paso::Pagos, w)) return deshacer(Fin::Fallo);
     auto cobro = RegistroServicios::obtener<ICobroPosteoVenta>();
-    const bool devolucion = e.GranTotal < Monto();
+    // The money is dated as the sale is stamped.
+    e.FechaCreacion = w.ahora;
     ResultadoPasoVenta p;
     if (s.Contado) {
-      p = cobro->RegistrarPagos(base, e, s.Pagos);
+      p = cobro->RegistrarPagos(base, e, s.Pagos, s.EsNueva);
       if (p.Ok) {
         e.DetallesPago = cobro->DetallesPago(s.Pagos, QStringLiteral("; "));
         e.DescripcionModoPago = QStringLiteral("Contado");
       }
     } else {
-      p = cobro->RegistrarCuentaPorCobrar(base, e, devolucion);
+      p = cobro->RegistrarCuentaPorCobrar(base, e, w.acuerdo, *w.motor);
       // ---- web-shop orders: what was paid online pays the receivable just
       // written, in this same transaction.
       if (p.Ok && !e.ecPedido.isEmpty()) p = PedidoWebVenta(&base).RegistrarPagosPedido(base, sesionPedido(w), e);

@@ -33,6 +33,11 @@
 #include "nucleo/Core.h"
 #include "restaurante/ComandasVenta.h"
 #include "ui/VentanasRestauranteQt.h"
+// the money of a posted sale
+#include "posteo/CobroPosteoVenta.h"
+#include "posteo/ICobroPosteoVenta.h"
+#include "cobros/CobrosVenta.h"
+#include "venta/ICobrosVenta.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -43,7 +48,11 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IConsultasRenglon>(std::make_shared<ConsultasRenglonAplicacion>());
   // posting: the sale transaction.
   RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());
-  // goods entries and exits: posted in a transaction of their own.
+  // its payments in the box and its receivable, inside its transaction.
+  RegistroServicios::Instalar<ICobroPosteoVenta>(std::make_shared<CobroPosteoVenta>());
+  // The stored sale's cash and receivable facts, from the box and ledger.
+  RegistroServicios::Instalar<ICobrosVenta>(std::make_shared<CobrosVenta>());
+    // goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
   // fiscal documents: a printed document registered as the sale's.
   RegistroServicios::Instalar<IRegistroDocumentoFiscal>(std::make_shared<RegistroDocumentoFiscalVenta>());

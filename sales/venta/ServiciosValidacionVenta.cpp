@@ -15,6 +15,7 @@
 #include "caja/MovimientosCaja.h"
 // Kitchen tickets, sent once the sale is stored.
 #include "restaurante/ImpresionComandas.h"
+#include "cobros/PreguntasCobro.h"
 #include "clsDB.h"
 #include "nucleo/Core.h"
 
@@ -43,7 +44,12 @@ bool ServiciosValidacionVenta::CajaRecibeEfectivo() {
 
 bool ServiciosValidacionVenta::ClienteTieneEsquemaRetencion(const QString&) { return false; }
 
-bool ServiciosValidacionVenta::PedirEfectivo(const Monto&, Monto&, bool&) { return false; }
+bool ServiciosValidacionVenta::PedirEfectivo(const Monto& aPagar, Monto& recibido, bool& huboComa) {
+  // The drawer and the cash window of the payment entry, as every cash
+  // payment asks them.
+  recibido = aPagar;
+  return PreguntasCobro::PedirEfectivo(recibido, huboComa);
+}
 
 bool ServiciosValidacionVenta::PrecioPorDebajoDelCostoOK(clsRenglonFactura& lineas) {
   for (qint32 i = 1; i <= lineas.Renglones(); ++i) {

@@ -215,6 +215,34 @@ TEST_P(DescuentoVenta, UnaCajaSeAbreParaCubrirElRenglon) {
   EXPECT_EQ(stock("A", "DEF", "CAJA"), 0);
 }
 
+// Lines of one row are taken one after the other: each keeps the balance
+// its own move left, also when a later line had a box opened for it or
+// took a component from that row.
+TEST_P(DescuentoVenta, CadaRenglonGuardaElSaldoQueDejoSuMovimiento) {
+  clsRenglonFactura r;
+  agregar(r, linea("A", "2"));
+  agregar(r, linea("Y", "1"));
+  agregar(r, linea("A", "1"));
+  agregar(r, linea("A", "4"));  // 2 left: the box is opened, 6 more
+  agregar(r, linea("A", "1"));
+  agregar(r, compuesto("1"));   // 2 X and 1 Y
+  agregar(r, linea("Y", "1"));
+  QString motivo;
+  ASSERT_TRUE(postear(r, true, false, &motivo)) << motivo.toStdString();
+  const double saldos[] = {3, 3, 2, 4, 3, -1, 1};
+  for (qint32 n = 1; n <= r.Renglones(); ++n) {
+    SCOPED_TRACE(n);
+    const LineaVenta& l = r.Linea(n);
+    if (!l.Componentes.empty()) continue;
+    EXPECT_TRUE(l.TieneSaldoExistencia);
+    EXPECT_DOUBLE_EQ(l.SaldoExistencia.toString().toDouble(), saldos[n - 1]);
+  }
+  EXPECT_EQ(stock("A"), 3);
+  EXPECT_EQ(stock("A", "DEF", "CAJA"), 0);
+  EXPECT_EQ(stock("Y"), 1);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
 TEST_P(DescuentoVenta, ArticulosQueNoSePuedenTomar) {
   struct Caso {
     const char* caso;

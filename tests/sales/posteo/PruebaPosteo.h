@@ -18,7 +18,7 @@
 // on the posting's connection, so a rolled-back posting leaves none.
 class CobroGrabador : public ICobroPosteoVenta {
  public:
-  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& pagos) override {
+  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& pagos, bool) override {
     {
       std::lock_guard<std::mutex> g(m);
       ++pagosPedidos;
@@ -29,11 +29,12 @@ class CobroGrabador : public ICobroPosteoVenta {
         return {false, QStringLiteral("pago no escrito")};
     return {true, {}};
   }
-  ResultadoPasoVenta RegistrarCuentaPorCobrar(clsDB& db, const EncabezadoVenta& e, bool devolucion) override {
+  ResultadoPasoVenta RegistrarCuentaPorCobrar(clsDB& db, EncabezadoVenta& e, const AcuerdoCreditoVenta& a,
+                                              clsImpuesto&) override {
     {
       std::lock_guard<std::mutex> g(m);
       ++cuentasPedidas;
-      ultimaEraDevolucion = devolucion;
+      ultimaEraDevolucion = a.NotaCredito;
     }
     if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO PagosPrueba (idVenta, Tipo, Monto) VALUES (?, 'C', ?)"),
                              nullptr, {e.idVenta, e.GranTotal.toStringFijo()}, silencio()))

@@ -1,0 +1,55 @@
+#include "cobros/CobrosVenta.h"
+
+#include <stdexcept>
+
+#include "caja/CajaVentas.h"
+#include "caja/MovimientosCaja.h"
+#include "clsDB.h"
+#include "cobros/CreditoCliente.h"
+#include "nucleo/Core.h"
+
+CobrosVenta::CobrosVenta(FuenteBase base, FuenteSesion sesion, CacheCaja& cache)
+    : base_(base ? std::move(base) : FuenteBase(&Core::BaseDatosAplicacion)),
+      sesion_(sesion ? std::move(sesion) : FuenteSesion(&SesionCaja::DeLaAplicacion)),
+      cache_(cache) {}
+
+bool CobrosVenta::CajaAbierta() {
+  clsDB* db = base_();
+  if (!db || !db->EstaAbierta()) return false;
+  return CajaVentas(*db, sesion_(), cache_).EstadoCajaActual(QString()).value_or(false);
+}
+
+bool CobrosVenta::VentaTieneFacturaOCuenta(clsDB& db, qint32 idVenta, bool& tiene) {
+  bool leido = false;
+  tiene = CreditoCliente(db).VentaTieneFacturaOCuenta(idVenta, false, &leido);
+  return leido;
+}
+
+bool CobrosVenta::MontoPagadoVenta(clsDB& db, qint32 idVenta, Monto& pagado) {
+  return MovimientosCaja(db, sesion_(), cache_).MontoPagadoVenta(idVenta, pagado);
+}
+
+bool CobrosVenta::GuardarPagosVenta(clsDB& db, const PagosVenta& pagos, qint32 idVenta, QString& motivo) {
+  SesionCaja s = sesion_();
+  // One lot for every row of the payment.
+  const qint32 lote = s.LoteAbierto();
+  s.loteAbierto = [lote] { return lote; };
+  CajaVentas caja(db, s, cache_);
+  const QString idCaja = caja.CajaEstacion(false);
+  motivo = caja.MotivoCajaNoDisponible(idCaja);
+  if (!motivo.isEmpty()) return false;
+  MovimientosCaja movimientos(db, s, cache_);
+  try {
+    for (const PagoVenta& p : pagos.Pagos)
+      if (!movimientos.AgregarPagoVenta(idVenta, p.idFormaPago.trimmed(), p.Banco.trimmed(), p.Referencia.trimmed(),
+                                        MovimientosCaja::MontoLocal(p), idCaja)) {
+        motivo = QStringLiteral("No se pudo registrar el pago ") + p.idFormaPago + QStringLiteral(" de la venta: ") +
+                 db.UltimoError().text();
+        return false;
+      }
+  } catch (const std::exception&) {
+    motivo = QStringLiteral("Monto fuera de rango");
+    return false;
+  }
+  return true;
+}

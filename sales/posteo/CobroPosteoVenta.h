@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <vector>
+
+#include "caja/CacheCaja.h"
+#include "caja/SesionCaja.h"
+#include "numeros/Monto.h"
+#include "posteo/ICobroPosteoVenta.h"
+
+// The money of a posted sale: the payments of a cash sale become cash
+// movements of this workstation's box, which must be open as read now on
+// the posting's own connection (never as remembered); a sale on credit
+// becomes a receivable of the customer, a return on credit the customer's
+// credit. The terms of the credit are the only question, asked before the
+// transaction; the rows are written inside it and never ask.
+class CobroPosteoVenta : public ICobroPosteoVenta {
+ public:
+  using FuenteSesion = std::function<SesionCaja()>;
+
+  // Without a session source, the application's.
+  explicit CobroPosteoVenta(FuenteSesion sesion = {}, CacheCaja& cache = CacheCaja::Proceso());
+
+  ResultadoPasoVenta PrepararCuentaPorCobrar(clsDB& db, const EncabezadoVenta& encabezado,
+                                             AcuerdoCreditoVenta& acuerdo) override;
+  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& encabezado, const PagosVenta& pagos,
+                                    bool ventaNueva) override;
+  ResultadoPasoVenta RegistrarCuentaPorCobrar(clsDB& db, EncabezadoVenta& encabezado,
+                                              const AcuerdoCreditoVenta& acuerdo, clsImpuesto& impuestos) override;
+  // Each payment as its form's first 3 letters, the bank's first 5, the
+  // reference, ": " and the amount in the money mask.
+  QString DetallesPago(const PagosVenta& pagos, const QString& separador) override;
+
+  // One cash movement of a sale's payment, in the company's currency.
+  struct Fila {
+    QString idFormaDePago;
+    QString idBanco;
+    QString Documento;
+    ::Monto Monto;
+  };
+  // The rows that pay `total`: one a payment line, or one cash row for the
+  // whole total when there are none or the quick cash amount is taken. The
+  // change of what is paid above the total comes off the first cash row
+  // (a row of its own when no payment is cash), so the rows add up to the
+  // total exactly. False with the reason when the payments fall short.
+  static bool FilasPago(const PagosVenta& pagos, const Monto& total, std::vector<Fila>& filas, QString& motivo);
+
+  // Terms agreed before the save, which spare the charge-to-account window.
+  CreditoPreestablecido Preestablecido;
+  // The charge-to-account window may not change the customer.
+  bool ClienteFijo = false;
+
+ private:
+  // The session with the sale's own date and one upload lot for all rows.
+  SesionCaja sesion(const EncabezadoVenta& e) const;
+
+  FuenteSesion fuente_;
+  CacheCaja& cache_;
+};

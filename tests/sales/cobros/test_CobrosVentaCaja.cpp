@@ -1,0 +1,118 @@
+// The cash and receivable facts a stored sale's withholdings and further
+// payments ask, answered by the box and the ledger on each engine: the box
+// open only as its movements say now (never as this station remembered
+// it), the further payments of a sale written into the open box in the
+// company's currency and nothing into a closed one, and whether a sale has
+// a receivable.
+#include <gtest/gtest.h>
+
+#include "PruebaCobros.h"
+#include "caja/CacheCaja.h"
+#include "cobros/CobrosVenta.h"
+#include "venta/ServiciosValidacionVenta.h"
+
+namespace {
+
+class CobrosVentaCaja : public PruebaCobros {
+ protected:
+  void SetUp() override {
+    PruebaCobros::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    cobros_ = std::make_unique<CobrosVenta>([this] { return &db_; }, [this] { return sesion_; }, cache_);
+  }
+  void mover(const char* operacion, const char* caja = "DEF") {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto) "
+                       "VALUES ('%1', '%2', 'DEF', 'DEF', 0)")
+            .arg(QLatin1String(caja), QLatin1String(operacion)));
+  }
+  static PagoVenta pago(const char* forma, const char* monto, const char* moneda = "", const char* factor = "1") {
+    PagoVenta p;
+    p.idFormaPago = QString::fromLatin1(forma);
+    p.MontoPago = M(monto);
+    p.Moneda = QString::fromLatin1(moneda);
+    p.FactorCambio = M(factor);
+    return p;
+  }
+  // The payments stored in one transaction of their own, as a further
+  // payment on a sale is taken.
+  bool abonar(qint32 idVenta, const std::vector<PagoVenta>& pagos, QString& motivo) {
+    PagosVenta p;
+    p.Pagos = pagos;
+    EXPECT_TRUE(db_.vBeginTrans());
+    const bool ok = cobros_->GuardarPagosVenta(db_, p, idVenta, motivo);
+    if (ok) return db_.vCommitTrans(false);
+    db_.vRollBackTrans();
+    return false;
+  }
+
+  CacheCaja cache_;
+  std::unique_ptr<CobrosVenta> cobros_;
+};
+
+TEST_P(CobrosVentaCaja, LaCajaEstaAbiertaSoloComoDicenSusMovimientosAhora) {
+  EXPECT_FALSE(cobros_->CajaAbierta()) << "a box never opened";
+  mover("APERTURA", "OTRA");
+  EXPECT_FALSE(cobros_->CajaAbierta()) << "another box's opening";
+  mover("APERTURA");
+  EXPECT_TRUE(cobros_->CajaAbierta());
+  // Closed by another station while this one remembers it open.
+  cache_.RecordarEstado(QStringLiteral("DEF"), true);
+  mover("CIERRE");
+  EXPECT_FALSE(cobros_->CajaAbierta());
+  mover("APERTURA");
+  EXPECT_TRUE(cobros_->CajaAbierta());
+}
+
+TEST_P(CobrosVentaCaja, UnAbonoEntraEnLaCajaAbiertaYNadaEnUnaCerrada) {
+  const EncabezadoVenta e = venta("100");
+  QString motivo;
+  EXPECT_FALSE(abonar(e.idVenta, {pago("EFECTIVO", "30")}, motivo));
+  EXPECT_FALSE(motivo.isEmpty());
+  EXPECT_EQ(filas("MovimientoCaja"), 0);
+
+  mover("APERTURA");
+  ASSERT_TRUE(abonar(e.idVenta, {pago("EFECTIVO", "30"), pago("DIVISA", "2", "USD", "10")}, motivo))
+      << motivo.toStdString();
+  Monto pagado;
+  ASSERT_TRUE(cobros_->MontoPagadoVenta(db_, e.idVenta, pagado));
+  EXPECT_EQ(pagado, Monto(50));
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idVenta = %1 AND idCaja = 'DEF' AND "
+                                 "idOperacionCaja = 'VENTA'")
+                      .arg(e.idVenta))
+                .toInt(),
+            2);
+  // A further payment adds to what was paid.
+  ASSERT_TRUE(abonar(e.idVenta, {pago("EFECTIVO", "5")}, motivo)) << motivo.toStdString();
+  ASSERT_TRUE(cobros_->MontoPagadoVenta(db_, e.idVenta, pagado));
+  EXPECT_EQ(pagado, Monto(55));
+}
+
+TEST_P(CobrosVentaCaja, UnaVentaConCuentaPorCobrarSeReconoce) {
+  const EncabezadoVenta e = venta("100");
+  bool tiene = true;
+  ASSERT_TRUE(cobros_->VentaTieneFacturaOCuenta(db_, e.idVenta, tiene));
+  EXPECT_FALSE(tiene);
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, "
+                     "Monto) VALUES ('CXCOBRAR', 'DEF', 'VENTA', %1, -100)")
+          .arg(e.idVenta));
+  ASSERT_TRUE(cobros_->VentaTieneFacturaOCuenta(db_, e.idVenta, tiene));
+  EXPECT_TRUE(tiene);
+}
+
+// The quick cash payment of a validation is the payment entry's own: the
+// drawer, then the cash window, and what was tendered.
+TEST_P(CobrosVentaCaja, ElEfectivoRapidoAbreLaGavetaYPreguntaLoRecibido) {
+  ServiciosValidacionVenta validacion;
+  Monto recibido;
+  bool coma = false;
+  ventanas_.efectivos = {M("30"), std::nullopt};
+  ASSERT_TRUE(validacion.PedirEfectivo(M("21"), recibido, coma));
+  EXPECT_EQ(recibido, M("30"));
+  EXPECT_TRUE(coma);
+  EXPECT_EQ(registro_, QStringList({"gaveta", "efectivo 21.0000"}));
+  EXPECT_FALSE(validacion.PedirEfectivo(M("21"), recibido, coma)) << "a cancelled window";
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(CobrosVentaCaja);

@@ -1,0 +1,370 @@
+// The money of a posted sale, on each engine, with the real cash box and
+// receivable: a cash sale's movements add up to its total in the box that
+// is open now (another station's closing is seen, whatever was
+// remembered), a credit sale leaves one receivable of its total, a return
+// on credit becomes the customer's credit, and a failure at the payment or
+// receivable step (or after it) leaves nothing, so that the retry stores
+// exactly one sale with one set of payments.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "PruebaPosteo.h"
+#include "caja/CacheCaja.h"
+#include "campos/AjustesCampos.h"
+#include "formato/FormatoValores.h"
+#include "cobros/CreditoCliente.h"
+#include "cobros/IVentanasCobro.h"
+#include "posteo/CobroPosteoVenta.h"
+
+namespace {
+
+using Paso = PosteoVenta::Paso;
+
+inline Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+// An amount as the payment text shows it, in the money mask.
+QString dinero(int n) { return FormatoValores::formatear(Monto(n), AjustesCampos().sDefaultMascaraMoneda); }
+
+// The real steps, told to fail once right after they wrote their rows.
+class CobroQueFalla : public CobroPosteoVenta {
+ public:
+  using CobroPosteoVenta::CobroPosteoVenta;
+  bool fallarPagos = false, fallarCuenta = false;
+  ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& p, bool nueva) override {
+    ResultadoPasoVenta r = CobroPosteoVenta::RegistrarPagos(db, e, p, nueva);
+    if (r.Ok && fallarPagos) {
+      fallarPagos = false;
+      return {false, QStringLiteral("pagos interrumpidos")};
+    }
+    return r;
+  }
+  ResultadoPasoVenta RegistrarCuentaPorCobrar(clsDB& db, EncabezadoVenta& e, const AcuerdoCreditoVenta& a,
+                                              clsImpuesto& i) override {
+    ResultadoPasoVenta r = CobroPosteoVenta::RegistrarCuentaPorCobrar(db, e, a, i);
+    if (r.Ok && fallarCuenta) {
+      fallarCuenta = false;
+      return {false, QStringLiteral("cuenta interrumpida")};
+    }
+    return r;
+  }
+};
+
+// The charge-to-account window: answers as told and notes whether the
+// posting's connection had a transaction open when it was shown.
+class VentanaCredito : public IVentanasCobro {
+ public:
+  clsDB* db = nullptr;
+  std::optional<RespuestaPosteoCredito> respuesta;
+  int vista = 0;
+  bool enTransaccion = false;
+  bool Disponible() const override { return true; }
+  bool PosteoCredito(const PreguntaPosteoCredito&, RespuestaPosteoCredito& r) override {
+    ++vista;
+    enTransaccion = enTransaccion || (db && db->NivelTransaccion() > 0);
+    if (!respuesta) return false;
+    r = *respuesta;
+    return true;
+  }
+};
+
+class CobroPosteo : public PruebaPosteo {
+ protected:
+  void SetUp() override {
+    PruebaPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1000 WHERE idItem IN ('A', 'Y') AND idUnidad = 'UND' AND "
+                       "ItemCapaCodigo = 'DEF'"));
+    moverCaja("APERTURA");
+    real_.Preestablecido = {true, 30, {}};
+    PrestarServicio<ICobroPosteoVenta>(&real_);
+  }
+  void TearDown() override {
+    PrestarServicio<IVentanasCobro>(nullptr);
+    PrestarServicio<ICobroPosteoVenta>(nullptr);
+    PruebaPosteo::TearDown();
+  }
+
+  static SesionCaja sesion() {
+    SesionCaja s;
+    s.idEstacion = QStringLiteral("EST1");
+    s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
+    s.usuario = QStringLiteral("CAJERO");
+    s.loteAbierto = [] { return 0; };
+    return s;
+  }
+  void moverCaja(const char* operacion) {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, Entrada) "
+                       "VALUES ('DEF', '%1', 'DEF', 'DEF', 0, 1)")
+            .arg(QLatin1String(operacion)));
+  }
+  double suma(const QString& sql) { return valor(sql).toDouble(); }
+  double pagado(int id) {
+    return suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idVenta = %1").arg(id));
+  }
+  int ventas() { return cuantos(QStringLiteral("Ventas")); }
+  int pagos() { return cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL")); }
+  int cuentas() { return cuantos(QStringLiteral("MovimientoCuenta WHERE idOrigenMovimientoCuenta IN ('VENTA', 'NCVENTA')")); }
+
+  // A return of 1 Y (exempt, at 5) left on the account.
+  SolicitudPosteoVenta devolucion() {
+    SolicitudPosteoVenta s = venta();
+    s.Contado = false;
+    s.Pagos = {};
+    LineaVenta y = linea("Y", "-1");
+    y.PrecioUnitario = Monto(5);
+    y.Exento = true;
+    clsRenglonFactura calculo;
+    calculo.CalcularTotalesRenglon(y);
+    s.Lineas = {y};
+    s.Encabezado.SubTotal = s.Encabezado.GranTotal = Monto(-5);
+    s.Encabezado.Descuentos = s.Encabezado.OtroDescuento = Monto();
+    return s;
+  }
+
+  CacheCaja cache_;
+  CobroQueFalla real_{&CobroPosteo::sesion, cache_};
+};
+
+TEST(FilasPagoVenta, LosPagosSumanElTotalYElVueltoSaleDelEfectivo) {
+  const auto pago = [](const char* forma, const char* monto, const char* moneda = "", const char* factor = "1") {
+    PagoVenta p;
+    p.idFormaPago = QString::fromLatin1(forma);
+    p.MontoPago = M(monto);
+    p.Moneda = QString::fromLatin1(moneda);
+    p.FactorCambio = M(factor);
+    return p;
+  };
+  const struct {
+    const char* caso;
+    std::vector<PagoVenta> pagos;
+    bool soloEfectivo;
+    const char* efectivoRecibido;
+    const char* total;
+    bool ok;
+    std::vector<std::pair<const char*, const char*>> filas;
+  } casos[] = {
+      {"exact cash", {pago("EFECTIVO", "21")}, false, "0", "21", true, {{"EFECTIVO", "21"}}},
+      {"change off the cash", {pago("EFECTIVO", "50")}, false, "0", "21", true, {{"EFECTIVO", "21"}}},
+      {"card and cash with change",
+       {pago("TCREDITO", "15"), pago("EFECTIVO", "10")},
+       false, "0", "21", true, {{"TCREDITO", "15"}, {"EFECTIVO", "6"}}},
+      {"card above the total gives change in cash",
+       {pago("TCREDITO", "25")},
+       false, "0", "21", true, {{"TCREDITO", "25"}, {"EFECTIVO", "-4"}}},
+      {"short payments refused", {pago("EFECTIVO", "20")}, false, "0", "21", false, {}},
+      {"no lines: the total in cash", {}, false, "0", "21", true, {{"EFECTIVO", "21"}}},
+      {"quick cash above the total", {pago("TCREDITO", "3")}, true, "30", "21", true, {{"EFECTIVO", "21"}}},
+      {"quick cash short", {}, true, "20", "21", false, {}},
+      {"foreign currency at its rate", {pago("DIVISA", "1", "USD", "21")}, false, "0", "21", true, {{"DIVISA", "21"}}},
+      {"a return gives back all", {pago("EFECTIVO", "-5")}, false, "0", "-5", true, {{"EFECTIVO", "-5"}}},
+      {"a return giving back too little", {pago("EFECTIVO", "-4")}, false, "0", "-5", false, {}},
+      {"a return with no lines", {}, false, "0", "-5", true, {{"EFECTIVO", "-5"}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    PagosVenta p;
+    p.Pagos = c.pagos;
+    p.ProcesarSoloEfectivo = c.soloEfectivo;
+    p.MontoSoloEfectivo = M(c.efectivoRecibido);
+    std::vector<CobroPosteoVenta::Fila> filas;
+    QString motivo;
+    EXPECT_EQ(CobroPosteoVenta::FilasPago(p, M(c.total), filas, motivo), c.ok);
+    EXPECT_EQ(motivo.isEmpty(), c.ok);
+    ASSERT_EQ(filas.size(), c.filas.size());
+    for (size_t i = 0; i < filas.size(); ++i) {
+      EXPECT_EQ(filas[i].idFormaDePago, QString::fromLatin1(c.filas[i].first));
+      EXPECT_EQ(filas[i].Monto, M(c.filas[i].second));
+    }
+  }
+}
+
+TEST(DetallesPagoVenta, UnaLineaPorPagoConBancoYReferencia) {
+  PagosVenta p;
+  PagoVenta efectivo;
+  efectivo.idFormaPago = QStringLiteral("EFECTIVO");
+  efectivo.MontoPago = Monto(100);
+  PagoVenta tarjeta;
+  tarjeta.idFormaPago = QStringLiteral("TCREDITO");
+  tarjeta.Banco = QStringLiteral("BANCO1");
+  tarjeta.Referencia = QStringLiteral("9061");
+  tarjeta.MontoPago = Monto(50);
+  p.Pagos = {efectivo, tarjeta};
+  EXPECT_EQ(CobroPosteoVenta().DetallesPago(p, QStringLiteral("; ")),
+            QStringLiteral("EFE: ") + dinero(100) + QStringLiteral("; TCR BANCO 9061: ") + dinero(50));
+}
+
+TEST_P(CobroPosteo, UnaVentaDeContadoDejaSusPagosEnLaCajaAbierta) {
+  SolicitudPosteoVenta s = venta();
+  PagoVenta tarjeta;
+  tarjeta.idFormaPago = QStringLiteral("TCREDITO");
+  tarjeta.MontoPago = Monto(11);
+  tarjeta.Referencia = QStringLiteral("4411");
+  s.Pagos.Pagos[0].MontoPago = Monto(20);  // 10 back as change
+  s.Pagos.Pagos.push_back(tarjeta);
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  const int id = r.Encabezado.idVenta;
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(id)), 2);
+  EXPECT_DOUBLE_EQ(pagado(id), 21);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND idCaja = 'DEF' AND Entrada = 1 AND "
+                                   "idOperacionCaja = 'VENTA' AND idCompania = 'DEF' AND RealizadoPor = 'CAJERO'")
+                        .arg(id)),
+            2);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Documento FROM MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = "
+                                 "'TCREDITO'").arg(id)).toString(),
+            "4411");
+  EXPECT_EQ(valor(QStringLiteral("SELECT Notas FROM Ventas WHERE idVenta = %1").arg(id)).toString(),
+            QStringLiteral("EFE: ") + dinero(20) + QStringLiteral("; TCR 4411: ") + dinero(11));
+  EXPECT_EQ(cuentas(), 0);
+  EXPECT_EQ(stock("A"), 998);
+}
+
+TEST_P(CobroPosteo, LaCajaSeLeeAhoraAunqueOtraEstacionLaHayaCerrado) {
+  // This station saw the box open and remembers it; another one closes it.
+  cache_.RecordarEstado(QStringLiteral("DEF"), true);
+  moverCaja("CIERRE");
+  const QString antes = todo();
+  const int movimientos = cuantos(QStringLiteral("MovimientoCaja"));
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(venta(), nullptr);
+  EXPECT_FALSE(r.Guardado);
+  EXPECT_TRUE(r.Motivo.contains(QStringLiteral("apertura"))) << r.Motivo.toStdString();
+  EXPECT_EQ(todo(), antes);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja")), movimientos);
+  EXPECT_EQ(cache_.Estado(QStringLiteral("DEF")), std::optional<bool>(false));
+  // Opened again, the same request posts.
+  moverCaja("APERTURA");
+  const ResultadoPosteoVenta otra = posteo(db_)->GuardarVenta(venta(), nullptr);
+  ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
+  EXPECT_DOUBLE_EQ(pagado(otra.Encabezado.idVenta), 21);
+}
+
+TEST_P(CobroPosteo, UnaVentaGuardadaConSusPagosEnCajaNoSeCobraDosVeces) {
+  SolicitudPosteoVenta s = guardada();
+  // Its payment was taken in the box before it is validated.
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, idCompania, idSedeCompania, "
+                     "Monto, Entrada) VALUES (%1, 'DEF', 'VENTA', 'DEF', 'DEF', 21, 1)")
+          .arg(s.Encabezado.idVenta));
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 1);
+  EXPECT_DOUBLE_EQ(pagado(s.Encabezado.idVenta), 21);
+}
+
+TEST_P(CobroPosteo, UnaVentaACreditoDejaUnaCuentaPorCobrarDeSuTotal) {
+  SolicitudPosteoVenta s = venta();
+  s.Contado = false;
+  s.Pagos = {};
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  const int id = r.Encabezado.idVenta;
+  EXPECT_EQ(pagos(), 0);
+  ASSERT_EQ(cuentas(), 1);
+  const QString fila = QStringLiteral(" FROM MovimientoCuenta WHERE idCuenta = 'CXCOBRAR' AND CodigoOrigen = %1 AND "
+                                      "idOrigenMovimientoCuenta = 'VENTA' AND idCliente = 'DEF'")
+                           .arg(id);
+  EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT Monto") + fila), -21);
+  EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT Debe") + fila), 21);
+  EXPECT_GE(cuantos(QStringLiteral("MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = (SELECT "
+                                   "idMovimientoCuenta") + fila + QLatin1Char(')')),
+            1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT DescripcionModoPago FROM Ventas WHERE idVenta = %1").arg(id)).toString(),
+            "Crédito: 30 Días.");
+  EXPECT_EQ(r.Encabezado.Vencimiento.date(), r.Encabezado.FechaCreacion.date().addDays(30));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento FROM Ventas WHERE idVenta = %1").arg(id)).toDateTime().date(),
+            r.Encabezado.FechaCreacion.date().addDays(30));
+}
+
+TEST_P(CobroPosteo, LosDiasDeCreditoSePreguntanAntesDeLaTransaccion) {
+  VentanaCredito ventana;
+  ventana.db = &db_;
+  PrestarServicio<IVentanasCobro>(&ventana);
+  real_.Preestablecido = {};
+  SolicitudPosteoVenta s = venta();
+  s.Contado = false;
+  s.Pagos = {};
+  // Cancelled: nothing posted, nothing written.
+  const QString antes = todo();
+  const ResultadoPosteoVenta cancelada = posteo(db_)->GuardarVenta(s, nullptr);
+  EXPECT_FALSE(cancelada.Guardado);
+  EXPECT_EQ(todo(), antes);
+  EXPECT_EQ(cuentas(), 0);
+  // Accepted for 15 days: the receivable falls due then.
+  RespuestaPosteoCredito r;
+  r.idCliente = QStringLiteral("DEF");
+  r.DiasCredito = 15;
+  ventana.respuesta = r;
+  const ResultadoPosteoVenta aceptada = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(aceptada.Guardado) << aceptada.Motivo.toStdString();
+  EXPECT_EQ(ventana.vista, 2);
+  EXPECT_FALSE(ventana.enTransaccion) << "the window was shown inside the transaction";
+  EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento FROM MovimientoCuenta WHERE CodigoOrigen = %1")
+                      .arg(aceptada.Encabezado.idVenta))
+                .toDateTime()
+                .date(),
+            aceptada.Encabezado.FechaCreacion.date().addDays(15));
+}
+
+TEST_P(CobroPosteo, UnaDevolucionACreditoQuedaAFavorDelCliente) {
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(), nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE CodigoOrigen = %1 AND idOrigenMovimientoCuenta = "
+                                   "'NCVENTA' AND Monto = 5").arg(r.Encabezado.idVenta)),
+            1);
+  Monto saldo;
+  EXPECT_TRUE(CreditoCliente(db_).TotalCreditoCliente(QStringLiteral("DEF"), saldo));
+  EXPECT_EQ(saldo, Monto(5));
+  EXPECT_EQ(stock("Y"), 1001);
+  EXPECT_EQ(pagos(), 0);
+}
+
+TEST_P(CobroPosteo, UnFalloAlCobrarNoDejaNadaYElReintentoCobraUnaVez) {
+  const struct {
+    const char* caso;
+    bool contado;
+    bool nueva;
+    bool fallarPagos, fallarCuenta;
+    Paso pasoQueFalla;  // Inicio: none
+  } casos[] = {
+      {"cash, the payments fail", true, true, true, false, Paso::Inicio},
+      {"cash, the lines after the payments fail", true, true, false, false, Paso::Renglones},
+      {"cash, the stamp fails", true, false, false, false, Paso::Sello},
+      {"credit, the receivable fails", false, true, false, true, Paso::Inicio},
+      {"credit, the taxes after the receivable fail", false, false, false, false, Paso::Impuestos},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    SolicitudPosteoVenta s = c.nueva ? venta() : guardada();
+    s.Contado = c.contado;
+    if (!c.contado) s.Pagos = {};
+    const QString antes = todo();
+    const int v = ventas(), p = pagos(), k = cuentas();
+    real_.fallarPagos = c.fallarPagos;
+    real_.fallarCuenta = c.fallarCuenta;
+    auto falla = posteo(db_);
+    falla->AlPaso = [&](Paso x) { return x != c.pasoQueFalla || x == Paso::Inicio; };
+    const ResultadoPosteoVenta r = falla->GuardarVenta(s, nullptr);
+    EXPECT_FALSE(r.Guardado);
+    EXPECT_EQ(todo(), antes);
+    EXPECT_EQ(pagos(), p);
+    EXPECT_EQ(cuentas(), k);
+
+    const ResultadoPosteoVenta otra = posteo(db_)->GuardarVenta(s, nullptr);
+    ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
+    const int id = otra.Encabezado.idVenta;
+    EXPECT_EQ(ventas(), v + (c.nueva ? 1 : 0));
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVenta = %1 AND VentaRealizada = 1").arg(id)), 1);
+    if (c.contado) {
+      EXPECT_EQ(pagos(), p + 1);
+      EXPECT_DOUBLE_EQ(pagado(id), 21);
+      EXPECT_EQ(cuentas(), k);
+    } else {
+      EXPECT_EQ(pagos(), p);
+      EXPECT_EQ(cuentas(), k + 1);
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE CodigoOrigen = %1").arg(id)), 1);
+    }
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(CobroPosteo);

@@ -300,6 +300,9 @@ clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError, cons
     // new connection would write half of it.
     transaccionFallida_ = true;
     enlacePerdidoEnTransaccion_ = true;
+    // The server undid it with the link: it may run again from the start
+    // on a new connection.
+    deshechaPorServidor_ = true;
     if (AvisarError) mostrarError(error, QStringLiteral("Error"));
     return Resultado::Fallo;
   }

@@ -172,7 +172,8 @@ class VELMORA_DATOS_EXPORT clsDB {
   static constexpr int kIntentosTransaccion = 3;
   // Runs `cuerpo` in a transaction of its own and commits it; the body
   // returns False to roll back. A transaction the server undid (chosen as a
-  // deadlock's victim, or a lock waited for in vain) is rolled back and run
+  // deadlock's victim, a lock waited for in vain, or its link dropped before
+  // the commit) is rolled back and run
   // again from the start, at most `intentos` times in all, so the body must
   // start each time from the caller's copies: nothing of an undone attempt
   // is left. Inside a caller's transaction it runs once: undoing that one
@@ -271,8 +272,10 @@ class VELMORA_DATOS_EXPORT clsDB {
   bool transaccionFallida_ = false;
   bool enlacePerdidoEnTransaccion_ = false;
   bool transaccionDeshecha_ = false;
-  // A statement of the transaction opened last was a deadlock's victim or
-  // waited for a lock in vain (kept past the rollback, for the caller).
+  // A statement of the transaction opened last was a deadlock's victim,
+  // waited for a lock in vain or lost the link (kept past the rollback, for
+  // the caller). A commit whose link dropped is not one: its outcome is
+  // unknown.
   bool deshechaPorServidor_ = false;
   int comandosEnCurso_ = 0;
   qint64 ultimoId_ = 0;

@@ -39,22 +39,8 @@ QString NotaDebitoAduana::ConceptoNota(const QString& factura) {
   return QStringLiteral("CONCEPTOS REEMBOLSABLES CALCULADOS SERVICIO ADUANAL FACTURA ") + factura;
 }
 
-namespace {
-
-bool esInterbloqueo(clsDB& db) {
-  if (db.TransaccionFallida()) return true;
-  const QString n = db.UltimoError().nativeErrorCode();
-  return n == QLatin1String("1213") || n == QLatin1String("1205");
-}
-
-}  // namespace
-
 bool NotaDebitoAduana::escribir(RegistroCompra& compra, IImpuestosCompra& impuestos, typeMovimientoCuenta& nota,
-                                bool conTransaccion, qint32& modo, qint32& idMovimiento, bool& interbloqueo) {
-  if (conTransaccion && !db_.vBeginTrans()) {
-    interbloqueo = esInterbloqueo(db_);
-    return fallo(QStringLiteral("No se pudo iniciar la transacción del servicio aduanal."));
-  }
+                                qint32& modo, qint32& idMovimiento) {
   bool ok = paso(Paso::Compra);
   if (ok) {
     // Its own transaction would let the purchase stay without its note.
@@ -68,14 +54,6 @@ bool NotaDebitoAduana::escribir(RegistroCompra& compra, IImpuestosCompra& impues
     MovimientosCuenta cuentas(db_, o_.compra.sesion);
     ok = cuentas.AgregarMovimientoCuenta(nota, nullptr, kCuenta, false, true, motivo);
     if (!ok) fallo(motivo);
-  }
-  if (conTransaccion) {
-    ok = ok && paso(Paso::Confirmar);
-    if (ok && !db_.vCommitTrans(false)) ok = fallo(QStringLiteral("No se pudo confirmar el servicio aduanal."));
-    if (!ok) {
-      interbloqueo = esInterbloqueo(db_);
-      db_.vRollBackTrans();
-    }
   }
   return ok;
 }
@@ -142,17 +120,27 @@ bool NotaDebitoAduana::GenerarNotaDebitoAduana(const typeDatosImportacion& datos
   qint32 modo = 0, idMovimiento = 0;
   RegistroCompra copia;
   typeMovimientoCuenta notaEscrita;
-  bool ok = false;
-  // A server that gave up on a deadlock has undone everything: the bill
-  // is booked again from the start, a bounded number of times.
-  for (qint32 intento = 1;; ++intento) {
-    intentos_ = intento;
+  auto intento = [&] {
+    ++intentos_;
     motivo_.clear();
     copia = compra;
     notaEscrita = nota;
-    bool interbloqueo = false;
-    ok = escribir(copia, impuestos, notaEscrita, conTransaccion, modo, idMovimiento, interbloqueo);
-    if (ok || !conTransaccion || !interbloqueo || intento >= kIntentosInterbloqueo) break;
+    return escribir(copia, impuestos, notaEscrita, modo, idMovimiento);
+  };
+  bool ok = false;
+  if (!conTransaccion) {
+    // Inside the caller's transaction: a failure makes it roll back.
+    ok = intento();
+  } else {
+    // A server that gave up on a deadlock has undone everything: the bill
+    // is booked again from the start, a bounded number of times.
+    const clsDB::FinTransaccion fin =
+        db_.EjecutarTransaccion([&] { return intento() && paso(Paso::Confirmar); }, kIntentosInterbloqueo);
+    ok = fin == clsDB::FinTransaccion::Confirmada;
+    if (fin == clsDB::FinTransaccion::NoIniciada)
+      fallo(QStringLiteral("No se pudo iniciar la transacción del servicio aduanal."));
+    else if (fin == clsDB::FinTransaccion::NoConfirmada)
+      fallo(QStringLiteral("No se pudo confirmar el servicio aduanal."));
   }
   if (!ok) return false;
   idCompra_ = copia.idCompra;

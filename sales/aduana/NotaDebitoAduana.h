@@ -80,8 +80,8 @@ class NotaDebitoAduana {
   qint32 Intentos() const { return intentos_; }
 
  private:
-  bool escribir(RegistroCompra& compra, IImpuestosCompra& impuestos, typeMovimientoCuenta& nota, bool conTransaccion,
-                qint32& modo, qint32& idMovimiento, bool& interbloqueo);
+  bool escribir(RegistroCompra& compra, IImpuestosCompra& impuestos, typeMovimientoCuenta& nota, qint32& modo,
+                qint32& idMovimiento);
   bool paso(Paso p);
   bool fallo(const QString& motivo);
 

@@ -40,8 +40,8 @@ class EliminacionVenta {
   static QString TextoConDinero();
 
  private:
-  enum class Fin { Hecho, Fallo, Repetir };
-  Fin intentar(qint32 idVenta, QString& motivo);
+  // One attempt inside the runner's transaction; false with the reason.
+  bool eliminar(qint32 idVenta, QString& motivo);
   bool paso(Paso p);
 
   clsDB& db_;

@@ -116,29 +116,25 @@ bool OrdenesServicio::GuardarOrdenServicio(DatosOrdenServicio& orden, IRenglones
 
   DatosOrdenServicio trabajo;
   qint64 sello = 0;
-  for (int intento = 1;; ++intento) {
-    trabajo = copia;
-    motivo_.clear();
-    conflicto_ = false;
-    if (!db_.vBeginTrans()) {
-      fallo(QStringLiteral("No se pudo iniciar la transacción de la orden de servicio."));
-      break;
-    }
-    bool ok = guardarDentro(trabajo, renglones, nueva, marcaAbierto, pedido, sello) && paso(Paso::Confirmar);
-    if (ok && !db_.vCommitTrans(false)) {
-      fallo(QStringLiteral("No se pudo confirmar la orden de servicio."));
-      ok = false;
-    }
-    if (ok) {
-      trabajo.Sello.AdoptarSello(QVariant(sello));
-      orden = trabajo;
-      return true;
-    }
-    const bool deshecha = db_.TransaccionFallida();
-    db_.vRollBackTrans();
-    if (deshecha && !conflicto_ && intento < kIntentos) continue;
-    break;
+  // A save the server undid (a deadlock) runs again from the copies, a few
+  // times; a stamp conflict is no deadlock and is not repeated.
+  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion(
+      [&] {
+        trabajo = copia;
+        motivo_.clear();
+        conflicto_ = false;
+        return guardarDentro(trabajo, renglones, nueva, marcaAbierto, pedido, sello) && paso(Paso::Confirmar);
+      },
+      kIntentos);
+  if (fin == clsDB::FinTransaccion::Confirmada) {
+    trabajo.Sello.AdoptarSello(QVariant(sello));
+    orden = trabajo;
+    return true;
   }
+  if (fin == clsDB::FinTransaccion::NoIniciada)
+    fallo(QStringLiteral("No se pudo iniciar la transacción de la orden de servicio."));
+  else if (fin == clsDB::FinTransaccion::NoConfirmada)
+    fallo(QStringLiteral("No se pudo confirmar la orden de servicio."));
   // Told only now, with the transaction rolled back.
   if (conflicto_)
     orden.Sello.MensajeNoSeGuardaranCambios(motivo_);

@@ -85,8 +85,6 @@ QVariantList valoresEncabezado(const EncabezadoVenta& e, const ContextoAjusteSis
   return v;
 }
 
-// A failure the server resolved by undoing the whole transaction: the
-// attempt may be run again from the start.
 // Failures are told after the rollback, never while the transaction is open.
 OpcionesSQL callar() {
   OpcionesSQL o;
@@ -97,12 +95,6 @@ OpcionesRs silencio() {
   OpcionesRs o;
   o.avisarError = false;
   return o;
-}
-
-bool esInterbloqueo(clsDB& db) {
-  if (db.TransaccionFallida()) return true;
-  const QString n = db.UltimoError().nativeErrorCode();
-  return n == QLatin1String("1213") || n == QLatin1String("1205");
 }
 
 // The stock rows of a realised sale are all valid. A repair that cannot
@@ -146,6 +138,8 @@ struct PosteoVenta::Intento {
   AcuerdoCreditoVenta acuerdo;
   qint64 sello = 0;
   QString motivo;
+  // The stored sale changed since this station read it.
+  bool conflicto = false;
 };
 
 QString PosteoVenta::NombrePaso(Paso p) {
@@ -254,38 +248,47 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     }
   }
 
-  for (;;) {
-    ++intentos_;
-    Intento w;
-    w.enc = s.Encabezado;
-    w.motor = std::make_shared<clsImpuesto>(*motor);
-    w.contexto = contexto;
-    w.ahora = ahora;
-    w.yaCobrado = yaCobrado;
-    w.acuerdo = acuerdo;
-    const Fin fin = intentar(s, w, ventana);
-    if (fin == Fin::Hecho) {
-      r.Guardado = true;
-      r.Encabezado = w.enc;
-      r.Sello.AdoptarSello(QVariant(w.sello));
-      for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) r.Lineas.push_back(w.lineas->Linea(i));
-      // After the commit: the stock rows of a realised sale are all valid
-      // (a repair only: it cannot undo the sale). A sale that moved its
-      // stock had them made valid inside the transaction already.
-      if (w.enc.VentaRealizada && w.enc.EsNota) repararValidez(base, w.enc.idVenta, r.Aviso);
-      despuesDeGuardar(base, r, s.Lineas);
-      return r;
-    }
-    if (fin == Fin::Repetir && intentos_ < IntentosInterbloqueo) continue;
-    r.ConflictoConcurrencia = fin == Fin::Conflicto;
-    r.Motivo = w.motivo;
-    if (fin == Fin::Repetir)
-      r.Motivo = QStringLiteral("La venta no pudo guardarse: otra estación ocupaba los mismos datos. Intente de nuevo.");
+  Intento w;
+  // A posting the server undid (a deadlock, a dropped link) runs again from
+  // the caller's copies, a few times; a stamp conflict is no such failure.
+  const clsDB::FinTransaccion fin = base.EjecutarTransaccion(
+      [&] {
+        ++intentos_;
+        w = Intento{};
+        w.enc = s.Encabezado;
+        w.motor = std::make_shared<clsImpuesto>(*motor);
+        w.contexto = contexto;
+        w.ahora = ahora;
+        w.yaCobrado = yaCobrado;
+        w.acuerdo = acuerdo;
+        return escribir(s, w, ventana);
+      },
+      IntentosInterbloqueo);
+  if (fin == clsDB::FinTransaccion::Confirmada) {
+    paso(Paso::Confirmado, w);
+    r.Guardado = true;
+    r.Encabezado = w.enc;
+    r.Sello.AdoptarSello(QVariant(w.sello));
+    for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) r.Lineas.push_back(w.lineas->Linea(i));
+    // After the commit: the stock rows of a realised sale are all valid
+    // (a repair only: it cannot undo the sale). A sale that moved its
+    // stock had them made valid inside the transaction already.
+    if (w.enc.VentaRealizada && w.enc.EsNota) repararValidez(base, w.enc.idVenta, r.Aviso);
+    despuesDeGuardar(base, r, s.Lineas);
     return r;
   }
+  r.ConflictoConcurrencia = w.conflicto;
+  r.Motivo = w.motivo;
+  if (fin == clsDB::FinTransaccion::NoIniciada)
+    r.Motivo = QStringLiteral("No se pudo iniciar la transacción para guardar la venta.");
+  else if (fin == clsDB::FinTransaccion::NoConfirmada)
+    r.Motivo = QStringLiteral("No se pudo confirmar la transacción de la venta.");
+  if (!w.conflicto && base.TransaccionDeshechaPorServidor())
+    r.Motivo = QStringLiteral("La venta no pudo guardarse: otra estación ocupaba los mismos datos. Intente de nuevo.");
+  return r;
 }
 
-PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w, IVentanaVenta*) {
+bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVenta*) {
   clsDB& base = db();
   EncabezadoVenta& e = w.enc;
   // The lines as the station showed them: no merge, their stored amounts.
@@ -303,17 +306,14 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
   const bool mueveInventario = !s.SoloGuardar && !s.CobroAdelantado && !e.EsNota;
   const bool estampar = !s.SoloGuardar || e.EsNota;
 
+  // Inside the runner's transaction: a failure leaves its reason and the
+  // runner rolls back; a stamp conflict is marked as one.
   const auto deshacer = [&](Fin fin) {
-    const bool repetir = fin == Fin::Fallo && esInterbloqueo(base);
-    base.vRollBackTrans();
-    return repetir ? Fin::Repetir : fin;
+    if (fin == Fin::Conflicto) w.conflicto = true;
+    return false;
   };
 
-  if (!paso(Paso::Inicio, w)) return Fin::Fallo;
-  if (!base.vBeginTrans()) {
-    w.motivo = QStringLiteral("No se pudo iniciar la transacción para guardar la venta.");
-    return esInterbloqueo(base) ? Fin::Repetir : Fin::Fallo;
-  }
+  if (!paso(Paso::Inicio, w)) return false;
 
   // A stored sale: its header first, under the stamp this station read, so
   // that of two stations only one goes on (and locks the row before any
@@ -470,11 +470,5 @@ PosteoVenta::Fin PosteoVenta::intentar(const SolicitudPosteoVenta& s, Intento& w
     e.Notas = notas;
   }
 
-  if (!base.vCommitTrans(false)) {
-    w.motivo = QStringLiteral("No se pudo confirmar la transacción de la venta.");
-    base.vRollBackTrans();
-    return esInterbloqueo(base) ? Fin::Repetir : Fin::Fallo;
-  }
-  paso(Paso::Confirmado, w);
-  return Fin::Hecho;
+  return true;
 }

@@ -51,10 +51,11 @@ class PosteoVenta : public IPosteoVenta {
   qint32 Intentos() const { return intentos_; }
 
  private:
-  enum class Fin { Hecho, Fallo, Conflicto, Repetir };
+  enum class Fin { Fallo, Conflicto };
   struct Intento;
   clsDB& db() const;
-  Fin intentar(const SolicitudPosteoVenta& s, Intento& w, IVentanaVenta* ventana);
+  // One attempt inside the runner's transaction; false with the reason.
+  bool escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVenta* ventana);
   bool preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPosteoVenta& r, bool& yaRealizada,
                 bool& yaCobrado);
   bool paso(Paso p, Intento& w);

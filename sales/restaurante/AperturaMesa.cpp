@@ -3,15 +3,6 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 
-namespace {
-
-bool deshechoPorElServidor(clsDB& db) {
-  const QString n = db.UltimoError().nativeErrorCode();
-  return n == QLatin1String("1213") || n == QLatin1String("1205");
-}
-
-}  // namespace
-
 QString AperturaMesa::MensajeMesaOcupada(const QString& mesa) {
   return QStringLiteral("La mesa %1 ya tiene una cuenta abierta de otro usuario").arg(mesa);
 }
@@ -24,35 +15,36 @@ bool AperturaMesa::Abrir(clsDB& db, const Solicitud& s, Resultado& resultado, QS
     razon = QStringLiteral("Debe indicar el ambiente y la mesa de la cuenta");
     return false;
   }
-  for (int intento = 1;; ++intento) {
-    Resultado r;
-    razon.clear();
-    const Fin fin = intentar(db, s, r, razon, alPaso);
-    if (fin == Fin::Listo) {
-      // Adopted only now: the transaction committed.
-      resultado = r;
-      return true;
-    }
-    if (fin == Fin::Fallo || intento >= kIntentos) return false;
+  // An opening the server undid (a deadlock) runs again from the start, a
+  // few times; a table another station holds is no deadlock.
+  Resultado r;
+  const clsDB::FinTransaccion fin = db.EjecutarTransaccion(
+      [&] {
+        r = {};
+        razon.clear();
+        return abrirDentro(db, s, r, razon, alPaso);
+      },
+      kIntentos);
+  if (fin == clsDB::FinTransaccion::Confirmada) {
+    if (!r.Existente && alPaso) alPaso(Paso::Confirmado);
+    // Adopted only now: the transaction committed.
+    resultado = r;
+    return true;
   }
+  if (fin != clsDB::FinTransaccion::Fallida || razon.isEmpty()) razon = db.UltimoError().text();
+  return false;
 }
 
-AperturaMesa::Fin AperturaMesa::intentar(clsDB& db, const Solicitud& s, Resultado& r, QString& razon,
-                                         const AvisoPaso& alPaso) {
+bool AperturaMesa::abrirDentro(clsDB& db, const Solicitud& s, Resultado& r, QString& razon,
+                               const AvisoPaso& alPaso) {
   const clsSQLSyntaxEngine& sx = db.Sintaxis();
   auto paso = [&](Paso p) {
     if (alPaso) alPaso(p);
   };
-  if (!db.vBeginTrans()) {
-    razon = db.UltimoError().text();
-    return deshechoPorElServidor(db) ? Fin::Repetir : Fin::Fallo;
-  }
   paso(Paso::Inicio);
   auto fallar = [&](const QString& porQue) {
-    const bool repetir = deshechoPorElServidor(db);
-    db.vRollBackTrans();
     razon = porQue;
-    return repetir ? Fin::Repetir : Fin::Fallo;
+    return false;
   };
   auto errorDB = [&]() { return fallar(db.UltimoError().text()); };
   clsRecordset rs;
@@ -89,14 +81,12 @@ AperturaMesa::Fin AperturaMesa::intentar(clsDB& db, const Solicitud& s, Resultad
     const qint32 idVenta = rs.Entero(QStringLiteral("idVenta"));
     const QString usuario = rs.Texto(QStringLiteral("idUsuario"));
     rs.Close();
-    db.vRollBackTrans();
-    if (usuario.compare(s.idUsuario, Qt::CaseInsensitive) != 0 || usuario.isEmpty()) {
-      razon = MensajeMesaOcupada(s.Mesa);
-      return Fin::Fallo;
-    }
+    if (usuario.compare(s.idUsuario, Qt::CaseInsensitive) != 0 || usuario.isEmpty())
+      return fallar(MensajeMesaOcupada(s.Mesa));
+    // The waiter's own open account: nothing written, nothing to undo.
     r.idVenta = idVenta;
     r.Existente = true;
-    return Fin::Listo;
+    return true;
   }
   rs.Close();
   const QString ahora = sx.AhoraServidor();
@@ -123,12 +113,10 @@ AperturaMesa::Fin AperturaMesa::intentar(clsDB& db, const Solicitud& s, Resultad
                            &n, {s.Mesa, idVenta, sx.ValorStrg(s.idUsuario)}, {.avisarError = false}) ||
       n != 1) {
     // Another station claimed the table first (its key refused this row).
-    if (deshechoPorElServidor(db)) return fallar(db.UltimoError().text());
+    if (db.TransaccionDeshechaPorServidor()) return fallar(db.UltimoError().text());
     return fallar(MensajeMesaOcupada(s.Mesa));
   }
   paso(Paso::Reclamo);
-  if (!db.vCommitTrans(false)) return errorDB();
-  paso(Paso::Confirmado);
   r.idVenta = idVenta;
-  return Fin::Listo;
+  return true;
 }

@@ -45,6 +45,6 @@ class AperturaMesa {
   static QString MensajeMesaOcupada(const QString& mesa);
 
  private:
-  enum class Fin { Listo, Fallo, Repetir };
-  static Fin intentar(clsDB& db, const Solicitud& s, Resultado& r, QString& razon, const AvisoPaso& alPaso);
+  // One attempt inside the runner's transaction; false with the reason.
+  static bool abrirDentro(clsDB& db, const Solicitud& s, Resultado& r, QString& razon, const AvisoPaso& alPaso);
 };

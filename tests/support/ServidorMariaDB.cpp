@@ -270,9 +270,12 @@ bool ServidorMariaDB::arrancar() {
         "--pid-file=" + a8(carpeta_ + "/mariadb.pid"), "--log-error=" + a8(carpeta_ + "/error.log"),
         "--tmpdir=" + a8(carpeta_), "--lower-case-table-names=1", "--character-set-server=utf8mb4",
         std::string("--collation-server=") + kCotejamiento, std::string("--sql-mode=") + kModoSQL,
-        "--skip-name-resolve", "--skip-log-bin", "--innodb-buffer-pool-size=32M",
+        "--skip-name-resolve", "--skip-log-bin", "--innodb-buffer-pool-size=1G", "--innodb-log-file-size=256M",
         // Durability is of no use in a throw-away server and costs seconds.
-        "--innodb-flush-log-at-trx-commit=0", "--loose-innodb-doublewrite=0", "--max-connections=1000"};
+        "--innodb-flush-log-at-trx-commit=0", "--loose-innodb-doublewrite=0", "--max-connections=1000",
+        // Every test makes its tables anew: a file a table and a flush at
+        // each write are what makes that slow.
+        "--innodb-file-per-table=0", "--loose-innodb-flush-method=nosync"};
     if (geteuid() == 0) args.emplace_back("--user=root");
     pid_ = lanzar(args, a8(carpeta_ + "/salida.log"), a8(carpeta_));
     if (pid_ < 0) {

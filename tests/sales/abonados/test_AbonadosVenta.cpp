@@ -39,11 +39,8 @@ class Abonados : public PruebaItems {
   // A sale (or a return) of the customer with one movement line per serial.
   // The mark of a return linked by a typed number belongs to the returns;
   // the tests that need it give the sales table that column.
-  void marcaTecleada() {
-    sql(QStringLiteral("ALTER TABLE Ventas ADD VentaAfectadaNoEnDB %1 NULL")
-            .arg(motor() == MotorPrueba::SQLite ? QStringLiteral("INTEGER") : QStringLiteral("BIT")));
-    conMarca_ = true;
-  }
+  // The schema keeps whether a return's affected sale was typed.
+  void marcaTecleada() { conMarca_ = true; }
   void venta(qint32 id, const char* cliente, bool realizada, bool anulada, const QStringList& seriales,
              const QVariant& afectada = {}, const QVariant& noEnDB = {}) {
     sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCliente, VentaRealizada, Anulado, idVentaAfectada%1) "

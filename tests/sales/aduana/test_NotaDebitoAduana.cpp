@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "EstacionMatable.h"
 #include "EsquemaDePrueba.h"
 #include "aduana/NotaDebitoAduana.h"
 #include "clsDB.h"
@@ -404,38 +405,15 @@ TEST_P(Aduana, UnaEstacionMuertaEnCadaPasoDejaAmbasONinguna) {
   } casos[] = {{"purchase", P::Compra}, {"note", P::Nota}, {"commit", P::Confirmar}, {"after the commit", std::nullopt}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      QSqlDatabase otra = base().abrirOtraConexion();
-      clsDB db;
-      db.Conexion(otra);
-      auto avisar = [&] {
-        const char r = 'y';
-        (void)!write(tubo[1], &r, 1);
-        pause();
-      };
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
       o_.fallar = [&](P p) {
-        if (c.paso && p == *c.paso) avisar();
+        if (c.paso && p == *c.paso) detenerse();
         return true;
       };
-      if (generar(bill(), 0, QDate(2026, 6, 1), true, &db)) avisar();
-      const char n = 'n';
-      (void)!write(tubo[1], &n, 1);
-      _exit(0);
-    }
-    close(tubo[1]);
-    char r = 0;
-    ASSERT_EQ(read(tubo[0], &r, 1), 1);
-    close(tubo[0]);
-    EXPECT_EQ(r, 'y');
-    kill(hijo, SIGKILL);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(WIFSIGNALED(estado));
+      if (generar(bill(), 0, QDate(2026, 6, 1), true, &db)) detenerse();
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
     const int hay = c.paso ? 0 : 1;
     EXPECT_EQ(filas("Compras"), hay);
     EXPECT_EQ(filas("Compras_Impuestos"), hay);

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "EstacionMatable.h"
 #include "SerialesDePrueba.h"
 #include "../posteo/PruebaPosteo.h"
 #include "borrado/DesvinculacionServiciosVenta.h"
@@ -322,38 +323,16 @@ TEST_P(Eliminacion, UnaEstacionMuertaAMitadDeBorrarDejaLaVentaEnteraONada) {
       const qint32 id = guardada().Encabezado.idVenta;
       companeros(id);
       const QString entera = filas(id);
-      int tubo[2];
-      ASSERT_EQ(pipe(tubo), 0);
-      const pid_t hijo = fork();
-      ASSERT_GE(hijo, 0);
-      if (hijo == 0) {
-        close(tubo[0]);
-        QSqlDatabase c = base().abrirOtraConexion();
-        clsDB db;
-        db.Conexion(c);
+      EstacionMatable estacion;
+      ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
         EliminacionVenta e(db);
         e.AlPaso = [&](P x) {
-          if (x == donde) {
-            const char r = 'k';
-            (void)!write(tubo[1], &r, 1);
-            for (;;) pause();
-          }
+          if (x == donde) detenerse();
           return true;
         };
         e.EliminarVenta(id);
-        const char r = 'x';
-        (void)!write(tubo[1], &r, 1);
-        _exit(0);
-      }
-      close(tubo[1]);
-      char r = 0;
-      const bool leido = read(tubo[0], &r, 1) == 1;
-      close(tubo[0]);
-      kill(hijo, SIGKILL);
-      int estado = 0;
-      waitpid(hijo, &estado, 0);
-      ASSERT_TRUE(leido);
-      ASSERT_EQ(r, 'k');
+      }));
+      ASSERT_TRUE(estacion.MatarAlDetenerse());
       // The server lets go of a dead station's transaction in its own time:
       // the next deletion waits for it, then finds the sale as it was left.
       const QString despues = filas(id);

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "EstacionMatable.h"
 #include "PruebaCobros.h"
 #include "cobros/CuentaPorCobrarVenta.h"
 
@@ -236,34 +237,15 @@ TEST_P(CuentaPorCobrar, EstacionMuertaAntesDelCommitNoDejaNada) {
   ventanas_.creditos.push_back(acepta("DEF", 30));
   QString motivo;
   ASSERT_TRUE(cxc.Preparar(e, false, {}, a, motivo));
-  int tubo[2];
-  ASSERT_EQ(pipe(tubo), 0);
-  const pid_t hijo = fork();
-  ASSERT_GE(hijo, 0);
-  if (hijo == 0) {
-    close(tubo[0]);
-    char r = 'x';
-    QSqlDatabase otra = base().abrirOtraConexion();
-    clsDB db;
-    db.Conexion(otra);
+  EstacionMatable estacion;
+  ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
     EncabezadoVenta copia = e;
     qint32 id = 0;
     QString m;
-    if (otra.isOpen() && db.vBeginTrans() && CuentaPorCobrarVenta(db, sesion_).Generar(copia, a, impuestos_, id, m))
-      r = 'y';
-    (void)!write(tubo[1], &r, 1);
-    pause();
-    _exit(0);
-  }
-  close(tubo[1]);
-  char r = 0;
-  ASSERT_EQ(read(tubo[0], &r, 1), 1);
-  close(tubo[0]);
-  EXPECT_EQ(r, 'y');
-  kill(hijo, SIGKILL);
-  int estado = 0;
-  waitpid(hijo, &estado, 0);
-  ASSERT_TRUE(WIFSIGNALED(estado));
+    if (db.vBeginTrans() && CuentaPorCobrarVenta(db, sesion_).Generar(copia, a, impuestos_, id, m)) detenerse();
+  }));
+  // The station stood before its commit.
+  ASSERT_TRUE(estacion.MatarAlDetenerse());
 
   EXPECT_EQ(filas("MovimientoCuenta"), 0);
   EXPECT_EQ(filas("MovimientoCuenta_Impuestos"), 0);

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 
+#include "EstacionMatable.h"
 #include "PruebaExistenciaVenta.h"
 #include "existencia/DescuentoInventarioVenta.h"
 
@@ -138,37 +139,18 @@ TEST_P(DosEstaciones, DosALaVezUnaGana) {
 TEST_P(DosEstaciones, EstacionMuertaAMitadDelAsiento) {
   sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem IN ('A', 'X') AND ItemCapaCodigo = 'DEF'"));
   const QString antes = foto();
-  int tubo[2];
-  ASSERT_EQ(pipe(tubo), 0);
-  const pid_t hijo = fork();
-  ASSERT_GE(hijo, 0);
-  if (hijo == 0) {
-    close(tubo[0]);
-    char r = 'x';
-    QSqlDatabase otra = base().abrirOtraConexion();
-    clsDB db;
-    db.Conexion(otra);
+  EstacionMatable muerta;
+  ASSERT_TRUE(muerta.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
     clsRenglonFactura renglones;
     agregar(renglones, linea("A", "3"));
     agregar(renglones, compuesto("2"));
     agregar(renglones, tallas("2", {1, 1}));
-    if (otra.isOpen() && db.vBeginTrans() &&
+    if (db.vBeginTrans() &&
         DescuentoInventarioVenta(renglones, db, contexto_).DescontarInventario(true, QString(), false, false))
-      r = 'y';
-    (void)!write(tubo[1], &r, 1);
-    pause();
-    _exit(0);
-  }
-  close(tubo[1]);
-  char r = 0;
-  ASSERT_EQ(read(tubo[0], &r, 1), 1);
-  close(tubo[0]);
+      detenerse();
+  }));
   // The station had taken all of it and stood before its commit.
-  EXPECT_EQ(r, 'y');
-  kill(hijo, SIGKILL);
-  int estado = 0;
-  waitpid(hijo, &estado, 0);
-  ASSERT_TRUE(WIFSIGNALED(estado));
+  ASSERT_TRUE(muerta.MatarAlDetenerse());
 
   EXPECT_EQ(foto(), antes);
   const Resultado otra = estacion(db_, linea("A", "3"));

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "EstacionMatable.h"
 #include "PruebaOrdenes.h"
 
 namespace {
@@ -24,38 +25,19 @@ class OrdenInterrumpida : public OrdenesServicioPrueba {
   // step `donde` (or, with despues, once the save has returned), telling
   // the parent it is there; there it is killed.
   void matarEn(const DatosOrdenServicio& o, Paso donde, bool despues) {
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      QSqlDatabase c = base().abrirOtraConexion();
-      clsDB db;
-      db.Conexion(c);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
       OrdenesServicio s(db, entorno_);
-      auto parar = [&](char r) {
-        (void)!write(tubo[1], &r, 1);
-        for (;;) pause();
-      };
       s.fallar = [&](Paso x) {
-        if (!despues && x == donde) parar('k');
+        if (!despues && x == donde) detenerse();
         return true;
       };
       DatosOrdenServicio copia = o;
       const bool ok = s.GuardarOrdenServicio(copia, renglones_, true, false);
-      if (despues) parar(ok ? 'k' : 'f');
-      parar('x');
-    }
-    close(tubo[1]);
-    char r = 0;
-    const bool leido = read(tubo[0], &r, 1) == 1;
-    close(tubo[0]);
-    kill(hijo, SIGKILL);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(leido);
-    ASSERT_EQ(r, 'k') << "the child did not reach step " << static_cast<int>(donde) << (despues ? " (after)" : "");
+      if (despues && ok) detenerse();
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse())
+        << "the child did not reach step " << static_cast<int>(donde) << (despues ? " (after)" : "");
   }
 };
 

@@ -14,6 +14,7 @@
 
 #include <chrono>
 
+#include "EstacionMatable.h"
 #include "PruebaPosteo.h"
 #include "caja/CacheCaja.h"
 #include "posteo/CobroPosteoVenta.h"
@@ -34,39 +35,16 @@ class PosteoInterrumpido : public PruebaPosteo {
   // A child process posts `s` on its own connection and stops for good at
   // step `donde` (telling the parent it is there), where it is killed.
   void matarEn(const SolicitudPosteoVenta& s, Paso donde) {
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      QSqlDatabase c = base().abrirOtraConexion();
-      clsDB db;
-      db.Conexion(c);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
       auto p = posteo(db);
       p->AlPaso = [&](Paso x) {
-        if (x == donde) {
-          const char r = 'k';
-          (void)!write(tubo[1], &r, 1);
-          for (;;) pause();
-        }
+        if (x == donde) detenerse();
         return true;
       };
       p->GuardarVenta(s, nullptr);
-      // It got past the step without stopping: the parent sees 'x'.
-      const char r = 'x';
-      (void)!write(tubo[1], &r, 1);
-      _exit(0);
-    }
-    close(tubo[1]);
-    char r = 0;
-    const bool leido = read(tubo[0], &r, 1) == 1;
-    close(tubo[0]);
-    kill(hijo, SIGKILL);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(leido);
-    ASSERT_EQ(r, 'k') << "the child did not reach " << PosteoVenta::NombrePaso(donde).toStdString();
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse()) << "the child did not reach " << PosteoVenta::NombrePaso(donde).toStdString();
   }
 
   // Kills at each step in turn, new and stored sales alternately, for

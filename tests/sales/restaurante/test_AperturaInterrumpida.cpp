@@ -10,6 +10,7 @@
 
 #include <chrono>
 
+#include "EstacionMatable.h"
 #include "PruebaRestaurante.h"
 #include "clsDB.h"
 #include "restaurante/AperturaMesa.h"
@@ -36,36 +37,15 @@ class AperturaInterrumpida : public PruebaRestaurante {
   // A child opens the table on its own connection and stops for good at
   // step `donde` (telling the parent it is there), where it is killed.
   void matarEn(Paso donde) {
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      QSqlDatabase c = base().abrirOtraConexion();
-      clsDB db;
-      db.Conexion(c);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
       AperturaMesa::Resultado r;
       QString razon;
       AperturaMesa::Abrir(db, solicitud(), r, razon, [&](Paso x) {
-        if (x != donde) return;
-        const char k = 'k';
-        (void)!write(tubo[1], &k, 1);
-        for (;;) pause();
+        if (x == donde) detenerse();
       });
-      const char x = 'x';
-      (void)!write(tubo[1], &x, 1);
-      _exit(0);
-    }
-    close(tubo[1]);
-    char r = 0;
-    const bool leido = read(tubo[0], &r, 1) == 1;
-    close(tubo[0]);
-    kill(hijo, SIGKILL);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(leido);
-    ASSERT_EQ(r, 'k');
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
   }
 };
 

@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 
+#include "EstacionMatable.h"
 #include "../posteo/PruebaPosteo.h"
 #include "web/ITiendaWeb.h"
 #include "web/PedidoWebVenta.h"
@@ -335,40 +336,17 @@ TEST_P(PedidoWeb, UnaEstacionMuertaAlAbonarDejaLaVentaEnteraONada) {
     SolicitudPosteoVenta s = ventaPedido();
     s.Encabezado.MontoPagadoPedido = Monto(21);
     s.Encabezado.OrdenPedido = i;
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      const auto parar = [&] {
-        const char r = 'k';
-        (void)!write(tubo[1], &r, 1);
-        for (;;) pause();
-      };
-      QSqlDatabase c = base().abrirOtraConexion();
-      clsDB db;
-      db.Conexion(c);
-      if (!donde) tienda_.alAplicar = parar;
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      if (!donde) tienda_.alAplicar = [&] { detenerse(); };
       auto p = posteo(db);
       p->AlPaso = [&](PosteoVenta::Paso x) {
-        if (donde && x == *donde) parar();
+        if (donde && x == *donde) detenerse();
         return true;
       };
       p->GuardarVenta(s, nullptr);
-      const char r = 'x';
-      (void)!write(tubo[1], &r, 1);
-      _exit(0);
-    }
-    close(tubo[1]);
-    char r = 0;
-    const bool leido = read(tubo[0], &r, 1) == 1;
-    close(tubo[0]);
-    kill(hijo, SIGKILL);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(leido);
-    ASSERT_EQ(r, 'k');
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
     ++muertes;
     if (donde == PosteoVenta::Paso::Confirmado) ++realizadas;
     EXPECT_EQ(cuantos(QStringLiteral("Ventas")), realizadas);

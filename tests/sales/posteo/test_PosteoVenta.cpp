@@ -13,6 +13,7 @@
 #include <chrono>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "PruebaPosteo.h"
 
 namespace {
@@ -195,26 +196,13 @@ TEST_P(Posteo, DosEstacionesValidanLaMismaVenta) {
     sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 4 WHERE idItem = 'Y'"));
     const SolicitudPosteoVenta s = guardada();
     std::barrier juntos(2);
-    std::mutex apertura;
     ResultadoPosteoVenta r[2];
     const auto estacion = [&](int i) {
-      QSqlDatabase conexion;
-      {
-        std::lock_guard<std::mutex> g(apertura);
-        conexion = base().abrirOtraConexion();
-      }
-      {
-        clsDB otra;
-        otra.Conexion(conexion);
+      EnConexionPropia(base(), [&](clsDB& otra) {
         auto p = posteo(otra);
         juntos.arrive_and_wait();
         r[i] = p->GuardarVenta(s, nullptr);
-        otra.Conexion(QSqlDatabase());
-      }
-      const QString nombre = conexion.connectionName();
-      conexion.close();
-      conexion = QSqlDatabase();
-      QSqlDatabase::removeDatabase(nombre);
+      });
     };
     std::thread a(estacion, 0), b(estacion, 1);
     a.join();

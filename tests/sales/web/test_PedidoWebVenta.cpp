@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "../posteo/PruebaPosteo.h"
 #include "web/ITiendaWeb.h"
@@ -282,26 +283,13 @@ TEST_P(PedidoWeb, DosEstacionesValidanLaMismaVentaDelPedido) {
     s.Encabezado.OrdenPedido = vuelta;
     tienda_.aplicaciones.clear();
     std::barrier juntos(2);
-    std::mutex apertura;
     ResultadoPosteoVenta r[2];
     const auto estacion = [&](int i) {
-      QSqlDatabase conexion;
-      {
-        std::lock_guard<std::mutex> g(apertura);
-        conexion = base().abrirOtraConexion();
-      }
-      {
-        clsDB otra;
-        otra.Conexion(conexion);
+      EnConexionPropia(base(), [&](clsDB& otra) {
         auto p = posteo(otra);
         juntos.arrive_and_wait();
         r[i] = p->GuardarVenta(s, nullptr);
-        otra.Conexion(QSqlDatabase());
-      }
-      const QString nombre = conexion.connectionName();
-      conexion.close();
-      conexion = QSqlDatabase();
-      QSqlDatabase::removeDatabase(nombre);
+      });
     };
     std::thread a(estacion, 0), b(estacion, 1);
     a.join();

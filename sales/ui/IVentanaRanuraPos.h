@@ -1,0 +1,21 @@
+#pragma once
+
+class FichaRegistro;
+
+// What the point-of-sale hub needs of the sale window of one of its slots
+// (the keyboard point of sale, later the touch one). The hub creates the
+// window, reads PermisoOK and calls LlenarCodigo through the card, changes
+// its caption and its "Tag" property, shows it modally, and keeps it while
+// its sale is on hold; a window no longer Cargado is forgotten and the slot
+// is free again.
+class IVentanaRanuraPos {
+ public:
+  virtual ~IVentanaRanuraPos() = default;
+
+  // The window itself, as the record card it also is.
+  virtual FichaRegistro* VentanaFicha() = 0;
+  // True from the window's loading to its unloading.
+  virtual bool Cargado() const = 0;
+  // Re-reads the options that may have changed while the window was hidden.
+  virtual void ValoresAgruparOrdenar() = 0;
+};

@@ -77,7 +77,7 @@ QString clave(const QString& carpetaScripts) {
 QString carpetaPlantillas() {
   const QByteArray propia = qgetenv("VELMORA_PLANTILLAS");
   const QString carpeta = !propia.isEmpty() ? QString::fromLocal8Bit(propia)
-                                            : QDir::tempPath() + QStringLiteral("/velmora-plantillas-%1").arg(getuid());
+                                            : CarpetaRapida() + QStringLiteral("/velmora-plantillas-%1").arg(getuid());
   QDir().mkpath(carpeta);
   return carpeta;
 }

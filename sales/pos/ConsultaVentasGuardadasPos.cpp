@@ -4,6 +4,7 @@
 #include "nucleo/Core.h"
 
 namespace {
+// A column caption from the string table, as " AS <name>".
 QString Titulo(const clsSQLSyntaxEngine& s, int cadena) {
   return QStringLiteral(" AS ") + s.nC(Core::CargarTextoRecurso(cadena));
 }
@@ -16,7 +17,7 @@ QString ConsultaVentasGuardadasPos::Sql(const clsSQLSyntaxEngine& s, qint32 tipo
   // A document without a prefix still shows its number.
   const QString documento = s.Concat({QStringLiteral("COALESCE(D.PrefijoNumero, '')"),
                                       s.FormatoNumero_Ceros(QStringLiteral("D.Numero"))});
-  QString sql = QStringLiteral("SELECT V.idVenta, ") + s.FormatoNumero_Ceros(QStringLiteral("V.idVenta"), Titulo(s, 61410)) +
+  QString sql = QStringLiteral("SELECT V.idVenta, ") + s.FormatoNumero_Ceros(QStringLiteral("V.idVenta"), s.nC(Core::CargarTextoRecurso(61410))) +
                 s.Sep() + documento + Titulo(s, 61411) + s.Sep() + QStringLiteral("C.Descripcion") +
                 Titulo(s, 61412) + s.Sep() +
                 s.FormatoFecha(QStringLiteral("V.FechaCreacion"), Titulo(s, 61413)) + s.Sep() +

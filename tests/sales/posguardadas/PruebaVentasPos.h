@@ -58,6 +58,12 @@ class PruebaVentasPos : public PruebaConEsquema {
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'UNO')");
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C2', 'DOS')");
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C3', 'TRES')");
+    for (const char* c : {"O''H", "OTRA"}) {
+      sql(QStringLiteral("INSERT INTO Companias (idCompania, Descripcion) VALUES ('%1', 'X')").arg(QLatin1String(c)));
+      sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) SELECT '%1', 'DEF', Inv FROM "
+                         "CompaniasSede WHERE idCompania = 'DEF' AND idCompaniaSede = 'DEF'")
+              .arg(QLatin1String(c)));
+    }
   }
 
   void sql(const QString& texto) {
@@ -97,7 +103,9 @@ class PruebaVentasPos : public PruebaConEsquema {
     return valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
   }
   void documento(qint32 idVenta, int tipo, int numero, const char* prefijo = "") {
-    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero) VALUES (%1, %2, %3, %4)")
+    // Numbered in the sale's company.
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero, idCompania) SELECT idVenta, %2, "
+                       "%3, %4, idCompania FROM Ventas WHERE idVenta = %1")
             .arg(idVenta)
             .arg(tipo)
             .arg(numero)

@@ -197,6 +197,35 @@ TEST_P(frmPos01Guardadas, OnHoldTheDisplayGoesIdleAndTheWindowHides) {
   EXPECT_TRUE(f.TieneVenta());
 }
 
+// A return of the shown sale: a partial one waits with its message while
+// the user removes lines; a complete one goes to validation at once.
+TEST_P(frmPos01Guardadas, AReturnOfTheShownSaleIsPreparedAsANewSale) {
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('A', 'ARTICULO')"));
+  for (const bool parcial : {true, false}) {
+    SCOPED_TRACE(parcial ? "partial" : "complete");
+    const qint32 id = venta(true);
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, idDeposito) VALUES (2, 'A', "
+                       "%1, 2, 'DEF')")
+            .arg(id));
+    frmPos01& f = mostrando(id);
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    mensajes_.limpiar();
+    f.PrepararDevolucion(parcial);
+    EXPECT_TRUE(f.Agregar());
+    EXPECT_EQ(f.Venta().Encabezado().idVenta, 0);
+    EXPECT_EQ(f.Venta().Encabezado().idVentaAfectada, id);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(-2));
+    EXPECT_EQ(f.CodigoDelCliente(), "C1");
+    bool avisoParcial = false;
+    for (const auto& p : mensajes_.preguntas())
+      if (p.titulo == QString::fromUtf8("Devolución Parcial")) avisoParcial = true;
+    EXPECT_EQ(avisoParcial, parcial);
+    if (!parcial) EXPECT_FALSE(mensajes_.preguntas().empty()) << "the validation asked or told something";
+    // Nothing was stored by preparing it.
+    EXPECT_EQ(guardado(id), "C1");
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(frmPos01Guardadas);

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -22,6 +23,8 @@ class SeguridadPos : public ServiciosSeguridad {
  public:
   std::set<qint32> concedidos;
   std::atomic<bool> fallarEvento{false};
+  // Run once the event row is written, still inside the caller's transaction.
+  std::function<void()> despuesDelEvento;
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
     return concedidos.count(permiso) > 0;
   }
@@ -29,13 +32,15 @@ class SeguridadPos : public ServiciosSeguridad {
                        const QString& cadena, qint32, clsDB* db, const QString&) override {
     if (fallarEvento || !db) return false;
     // PeligrosidadEvento keeps whether it was written inside a transaction.
-    return db->EjecutarSQLParam(
+    const bool escrito = db->EjecutarSQLParam(
         QStringLiteral("INSERT INTO Eventos (Fecha, Tipo, NombreCorto, Descripcion, CodigoRegistroNumerico, "
                        "CodigoRegistroCadena, PeligrosidadEvento) VALUES (?, ?, ?, ?, ?, ?, ?)"),
         nullptr,
         {QDateTime::currentDateTime(), tipo, nombreCorto, descripcion, codigo, cadena,
          db->NivelTransaccion() > 0 ? 1 : 0},
         {.avisarError = false});
+    if (escrito && despuesDelEvento) despuesDelEvento();
+    return escrito;
   }
 };
 

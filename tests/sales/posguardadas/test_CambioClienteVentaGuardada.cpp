@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "MensajesGuionados.h"
 #include "PruebaVentasPos.h"
 #include "cambios/clsRegTS.h"
@@ -162,6 +163,43 @@ TEST_P(CambioCliente, TwoStationsAtOnceKeepOneChange) {
     EXPECT_EQ(cliente(id_), ganador == 0 ? "C2" : "C3");
     EXPECT_EQ(sello(id_), antes + 1);
     EXPECT_EQ(eventos(), 1);
+  }
+}
+
+// A station killed while it changes the customer, with the row and the
+// event written but not committed, leaves the sale as it was; killed right
+// after the commit, it leaves the whole change. Either way the sale can be
+// changed again.
+TEST_P(CambioCliente, AStationKilledMidChangeLeavesAllOrNothing) {
+  for (const bool enTransaccion : {true, false}) {
+    SCOPED_TRACE(enTransaccion ? "killed inside the transaction" : "killed after the commit");
+    id_ = venta({});
+    const clsRegTS s = leido(id_);
+    const qint64 antes = sello(id_);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      if (enTransaccion) seguridad_->despuesDelEvento = detenerse;
+      qint64 nuevo = 0;
+      QString anterior, motivo;
+      CambioClienteVentaGuardada(db).Cambiar(id_, QStringLiteral("C2"), s, nuevo, anterior, motivo);
+      detenerse();
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    if (enTransaccion) {
+      EXPECT_EQ(cliente(id_), "C1");
+      EXPECT_EQ(sello(id_), antes);
+      EXPECT_EQ(eventos(), 0);
+    } else {
+      EXPECT_EQ(cliente(id_), "C2");
+      EXPECT_EQ(sello(id_), antes + 1);
+      EXPECT_EQ(eventos(), 1);
+    }
+    // The row is not left locked by the dead station.
+    qint64 nuevo = 0;
+    QString anterior, motivo;
+    EXPECT_EQ(CambioClienteVentaGuardada(db_).Cambiar(id_, QStringLiteral("C3"), leido(id_), nuevo, anterior, motivo),
+              Resultado::Cambiado)
+        << motivo.toStdString();
   }
 }
 

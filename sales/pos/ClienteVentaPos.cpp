@@ -60,9 +60,13 @@ bool ClienteVentaPos::CargarApartado(clsRenglonFactura& lineas, const QString& i
 }
 
 QStringList ClienteVentaPos::DatosAbonado(clsRenglonFactura& lineas, const QString& idCliente, qint32& planilla,
-                                          bool& serviciosAgregados) {
+                                          qint32& planillaCargada, bool& serviciosAgregados) {
   const QStringList seriales = AbonadosVenta(&db_).SerialesAbonado(idCliente, planilla);
+  if (lineas.Renglones() == 0) planillaCargada = 0;
+  serviciosAgregados = false;
+  if (planilla >= 1 && planilla == planillaCargada) return seriales;
   CargoActivacionAbonado cargo(lineas, db_);
   serviciosAgregados = cargo.Disponible() && cargo.VerificarServiciosHalvex(idCliente, planilla);
+  if (serviciosAgregados) planillaCargada = planilla;
   return seriales;
 }

@@ -48,10 +48,12 @@ class ClienteVentaPos {
   // unsold equipment serials and SIM codes to offer in the article box
   // (with the sheet planilla when 1 or more), then the pending services of
   // the sheet added as lines; with no sheet yet the customer's first one is
-  // looked up and planilla receives it. serviciosAgregados: lines were
-  // added.
+  // looked up and planilla receives it. planillaCargada is the sheet whose
+  // charge the sale already holds (forgotten while the sale has no lines):
+  // a sheet's charge is added once however often the data are refreshed.
+  // serviciosAgregados: lines were added.
   QStringList DatosAbonado(clsRenglonFactura& lineas, const QString& idCliente, qint32& planilla,
-                           bool& serviciosAgregados);
+                           qint32& planillaCargada, bool& serviciosAgregados);
 
  private:
   clsDB& db_;

@@ -416,5 +416,7 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // ---- end of state: totals panel
 
   // ---- state: stored sales, returns and customer
+  // The subscriber sheet whose charge the sale holds (0: none).
+  qint32 mPlanillaCargada = 0;
   // ---- end of state: stored sales, returns and customer
 };

@@ -79,7 +79,8 @@ void frmPos01::RefrescarDatosCliente() {
   if (!db) return;
   bool servicios = false;
   const QStringList seriales =
-      ClienteVentaPos(*db).DatosAbonado(mVenta->Renglones(), CodigoDelCliente(), mCodigoPlanilla, servicios);
+      ClienteVentaPos(*db).DatosAbonado(mVenta->Renglones(), CodigoDelCliente(), mCodigoPlanilla,
+                                        mPlanillaCargada, servicios);
   if (!seriales.isEmpty()) {
     const QString texto = cmbItem_->currentText();
     cmbItem_->clear();

@@ -226,6 +226,31 @@ TEST_P(frmPos01Guardadas, AReturnOfTheShownSaleIsPreparedAsANewSale) {
   }
 }
 
+// A new sale of a customer with a layaway offers it and takes it when
+// accepted; a shown stored sale never takes one.
+TEST_P(frmPos01Guardadas, TheCustomersLayawayIsOfferedToANewSaleOnly) {
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('A', 'ARTICULO')"));
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idCliente, Cant, PrecioUnitario, idDeposito, "
+                     "idUnidad) VALUES (2, 'A', 'C1', 3, 10, 'DEF', 'UND')"));
+  for (const int respuesta : {vb::Yes, vb::No}) {
+    SCOPED_TRACE(respuesta == vb::Yes ? "accepted" : "declined");
+    frmPos01& f = ventana();
+    mensajes_.limpiar();
+    mensajes_.responder(respuesta);
+    ArgumentosLlenarForm a;
+    a.id = QStringLiteral("C1");
+    ASSERT_TRUE(f.Local_LlenarForm(a));
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), respuesta == vb::Yes ? 1 : 0);
+  }
+  const qint32 id = venta(true);
+  frmPos01& g = mostrando(id);
+  mensajes_.limpiar();
+  g.CargarApartadoCliente();
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_EQ(g.Venta().Renglones().Renglones(), 0);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(frmPos01Guardadas);

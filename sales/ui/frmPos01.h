@@ -337,6 +337,11 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // it or when another station changed it: the box then shows the stored
   // customer again and the user is told why).
   void ActualizarCliente();
+  // The customer may be the walk-in one only with right 168 (the customer
+  // card is offered first), and unless OmitirVendedor the salesperson "DEF"
+  // only with right 173 (a salesperson is asked for first). False after
+  // telling the user why.
+  bool ClienteYVendedorValidos(bool OmitirVendedor);
   // The review's number prompt (true and the number when accepted) and
   // list (the chosen sale's key, empty for none); the program's own when
   // empty.

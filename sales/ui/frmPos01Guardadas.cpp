@@ -11,6 +11,7 @@
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
 #include "pos/AperturaVentaGuardadaPos.h"
 #include "pos/ClienteVentaPos.h"
 #include "pos/DevolucionVentaPos.h"
@@ -176,6 +177,19 @@ void frmPos01::PrepararDevolucion(bool Parcial) {
     bValidar_Click();
   else
     ServicioMensajes::MsgBox(DevolucionVentaPos::TextoParcial(), vb::Information, DevolucionVentaPos::TituloParcial());
+}
+
+bool frmPos01::ClienteYVendedorValidos(bool OmitirVendedor) {
+  if (!mVenta) return false;
+  // The document's own check covers both; only the customer's part is
+  // repeated here for the callers that leave the salesperson alone.
+  if (!OmitirVendedor) return mVenta->ClienteYVendedorOK(*this, false);
+  const QString kDEF = QStringLiteral("DEF");
+  if (mVenta->PermisoVenderADef() || CodigoDelCliente() != kDEF) return true;
+  if (bAbrirCliente_->isEnabled()) bAbrirCliente_Click();
+  if (CodigoDelCliente() != kDEF) return true;
+  ServicioMensajes::MsgBox(Core::CargarTextoRecurso(36712) + kDEF, vb::Exclamation, windowTitle());
+  return false;
 }
 
 void frmPos01::PonerEnEspera() {

@@ -251,6 +251,40 @@ TEST_P(frmPos01Guardadas, TheCustomersLayawayIsOfferedToANewSaleOnly) {
   EXPECT_EQ(g.Venta().Renglones().Renglones(), 0);
 }
 
+// The walk-in customer needs right 168: the card is offered first, and a
+// customer named there lets the sale go on.
+TEST_P(frmPos01Guardadas, TheWalkInCustomerNeedsItsRightOrACustomerFromTheCard) {
+  struct Caso {
+    const char* nombre;
+    bool derecho;
+    const char* desdeFicha;  // what the card gives back; nullptr: closed without one
+    bool valido;
+    size_t fichas;
+  };
+  const Caso casos[] = {{"with the right", true, nullptr, true, 0},
+                        {"a customer named in the card", false, "C1", true, 1},
+                        {"the card closed without one", false, nullptr, false, 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    entorno_->permisos = {frmPos01::kPermisoVentana};
+    if (c.derecho) entorno_->permisos.insert(168);
+    frmPos01& f = ventanaConVenta();
+    f.AbridorFichas = [&](const ArgumentosAbrirFicha& a) {
+      fichas.push_back(a);
+      ResultadoAbrirFicha r;
+      r.Abierta = true;
+      if (c.desdeFicha) r.Clave = QString::fromLatin1(c.desdeFicha);
+      return r;
+    };
+    fichas.clear();
+    mensajes_.limpiar();
+    EXPECT_EQ(f.ClienteYVendedorValidos(true), c.valido);
+    EXPECT_EQ(fichas.size(), c.fichas);
+    EXPECT_EQ(mensajes_.preguntas().size(), c.valido ? 0u : 1u);
+    if (!c.valido) EXPECT_TRUE(mensajes_.ultima().texto.endsWith(QStringLiteral("DEF")));
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(frmPos01Guardadas);

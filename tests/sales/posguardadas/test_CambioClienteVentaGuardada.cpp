@@ -118,21 +118,26 @@ TEST_P(CambioCliente, TheCustomerChangesOnlyWhileNoMoneyMovedForTheSale) {
   }
 }
 
-// A statement that fails after the row was written takes the write back.
-TEST_P(CambioCliente, AFailedCheckAfterTheWriteLeavesTheRowAsItWas) {
-  const clsRegTS s = leido(id_);
-  const qint64 antes = sello(id_);
-  // The receivable check is the last read before the event.
-  sql("ALTER TABLE MovimientoCuenta RENAME TO MovimientoCuentaAparte");
-  qint64 nuevo = 0;
-  QString anterior, motivo;
-  EXPECT_EQ(CambioClienteVentaGuardada(db_).Cambiar(id_, QStringLiteral("C2"), s, nuevo, anterior, motivo),
-            Resultado::Error);
-  EXPECT_FALSE(motivo.isEmpty());
-  EXPECT_EQ(cliente(id_), "C1");
-  EXPECT_EQ(sello(id_), antes);
-  EXPECT_EQ(eventos(), 0);
-  EXPECT_EQ(db_.NivelTransaccion(), 0);
+// A statement that fails at any step (the read of the sale, the checks
+// after the row was written) leaves the row as it was.
+TEST_P(CambioCliente, AFailedStatementAtEachStepLeavesTheRowAsItWas) {
+  for (const char* tabla : {"Ventas", "MovimientoCaja", "MovimientoCuenta"}) {
+    SCOPED_TRACE(tabla);
+    id_ = venta({});
+    const clsRegTS s = leido(id_);
+    const qint64 antes = sello(id_);
+    sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1Aparte").arg(QLatin1String(tabla)));
+    qint64 nuevo = 0;
+    QString anterior, motivo;
+    EXPECT_EQ(CambioClienteVentaGuardada(db_).Cambiar(id_, QStringLiteral("C2"), s, nuevo, anterior, motivo),
+              Resultado::Error);
+    EXPECT_FALSE(motivo.isEmpty());
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    sql(QStringLiteral("ALTER TABLE %1Aparte RENAME TO %1").arg(QLatin1String(tabla)));
+    EXPECT_EQ(cliente(id_), "C1");
+    EXPECT_EQ(sello(id_), antes);
+    EXPECT_EQ(eventos(), 0);
+  }
 }
 
 // Two stations that read the same sale and give it different customers at

@@ -38,6 +38,9 @@
 #include "posteo/ICobroPosteoVenta.h"
 #include "cobros/CobrosVenta.h"
 #include "venta/ICobrosVenta.h"
+// F: the point-of-sale hub
+#include "fichas/FabricaFichas.h"
+#include "ui/frmPuntoDeVenta.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -78,4 +81,9 @@ void RegistrarVentas() {
       [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
+  // F: the point-of-sale hub is card 18. Its slots make their sale windows
+  // through the factory installed with frmPuntoDeVenta::InstalarFabricaRanuras;
+  // until the keyboard point of sale installs one every slot says it is not
+  // available.
+  FabricaFichas::Registrar(frmPuntoDeVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmPuntoDeVenta; });
 }

@@ -1,0 +1,255 @@
+// The hub driven as a cashier does (offscreen), with stand-in sale windows:
+// a slot opens its window once and keeps it while its sale is on hold
+// ("ESPERA"), frees itself when the sale ends or when the window was
+// refused or could not be prepared, the digit keys pick slots, the drawer
+// needs its right and leaves an event, and the background jobs start the
+// program with the right switch.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <deque>
+
+#include "texto/TablaCadenas.h"
+
+#include "DispositivosDePrueba.h"
+#include "EntornoTemporal.h"
+#include "MensajesGuionados.h"
+#include "ui/IVentanaRanuraPos.h"
+#include "ui/frmPuntoDeVenta.h"
+
+namespace {
+
+// What the stand-in window does when shown: put its sale on hold (hide,
+// stay loaded) or finish it (unload).
+enum class AlMostrar { Esperar, Terminar };
+
+class VentanaDePrueba : public FichaRegistro, public IVentanaRanuraPos {
+ public:
+  VentanaDePrueba(bool permiso, bool llenar, std::vector<VentanaDePrueba*>* vivas)
+      : llenar_(llenar), vivas_(vivas) {
+    PermisoOK(permiso);
+    setWindowTitle(QStringLiteral("Punto de venta"));
+    setProperty("Tag", QStringLiteral("20033"));
+    vivas_->push_back(this);
+  }
+  ~VentanaDePrueba() override { std::erase(*vivas_, this); }
+
+  FichaRegistro* VentanaFicha() override { return this; }
+  bool Cargado() const override { return cargado; }
+  void ValoresAgruparOrdenar() override { ++reagrupados; }
+  bool LlenarCodigo() override {
+    ++llenados;
+    return llenar_;
+  }
+  int exec() override {
+    ++mostrados;
+    if (alMostrar == AlMostrar::Terminar) cargado = false;
+    return 0;
+  }
+  bool Local_LlenarForm(ArgumentosLlenarForm&) override { return true; }
+  void local_MostrarCampos(bool) override {}
+  void local_FocoPrimerCampo() override {}
+  void cmbCodigo_Validate(bool&) override {}
+  void bGuardar_Click() override {}
+  QComboBox* cmbCodigo() const override { return nullptr; }
+  QAbstractButton* bGuardar() const override { return nullptr; }
+  QStatusBar* StatusBar1() const override { return nullptr; }
+
+  AlMostrar alMostrar = AlMostrar::Esperar;
+  bool cargado = true;
+  int llenados = 0, mostrados = 0, reagrupados = 0;
+
+ private:
+  bool llenar_;
+  std::vector<VentanaDePrueba*>* vivas_;
+};
+
+class Hub : public PruebaConEntorno {
+ protected:
+  struct Pedido {
+    int ranura;
+    bool touch;
+  };
+  std::unique_ptr<frmPuntoDeVenta> crear() {
+    auto f = std::make_unique<frmPuntoDeVenta>(
+        [this](int ranura, bool touch, QWidget*) -> IVentanaRanuraPos* {
+          pedidos.push_back({ranura, touch});
+          if (!fabricar) return nullptr;
+          return new VentanaDePrueba(permiso, llenar, &vivas);
+        });
+    f->EstablecerPitido([this] { ++pitidos; });
+    return f;
+  }
+  QString estado(frmPuntoDeVenta& f, int r) { return f.lblEstado(r)->text(); }
+  QColor fondo(frmPuntoDeVenta& f, int r) { return f.lblEstado(r)->palette().color(QPalette::Window); }
+
+  SeguridadDePrueba seguridad;
+  GavetaDePrueba gaveta;
+  MensajesGuionados mensajes;
+  std::vector<VentanaDePrueba*> vivas;
+  std::vector<Pedido> pedidos;
+  bool fabricar = true, permiso = true, llenar = true;
+  int pitidos = 0;
+};
+
+TEST_F(Hub, ASaleOnHoldKeepsItsWindowAndFinishingItFreesTheSlot) {
+  auto f = crear();
+  EXPECT_EQ(estado(*f, 2), QStringLiteral("LIBRE"));
+  EXPECT_EQ(fondo(*f, 2), QColor(0, 255, 0));
+  EXPECT_TRUE(f->mMostrarFicha(2));
+  ASSERT_EQ(vivas.size(), 1u);
+  VentanaDePrueba* v = vivas[0];
+  EXPECT_EQ(v->llenados, 1);
+  EXPECT_EQ(v->mostrados, 1);
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Punto de venta (2)"));
+  EXPECT_EQ(v->property("Tag").toString(), QStringLiteral("20033_2"));
+  EXPECT_EQ(estado(*f, 2), QStringLiteral("ESPERA"));
+  EXPECT_EQ(fondo(*f, 2), QColor(255, 0, 0));
+  EXPECT_EQ(f->lblEstado(2)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+  EXPECT_EQ(estado(*f, 1), QStringLiteral("LIBRE"));
+
+  // Shown again: the same window with its sale, not prepared again.
+  v->alMostrar = AlMostrar::Terminar;
+  EXPECT_FALSE(f->mMostrarFicha(2));
+  ASSERT_EQ(vivas.size(), 0u) << "a finished sale's window was kept";
+  EXPECT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(estado(*f, 2), QStringLiteral("LIBRE"));
+}
+
+TEST_F(Hub, ReopeningAHeldSlotShowsTheSameWindowWithoutPreparingItAgain) {
+  auto f = crear();
+  ASSERT_TRUE(f->mMostrarFicha(1));
+  VentanaDePrueba* v = vivas.at(0);
+  EXPECT_FALSE(f->mMostrarFicha(1));
+  EXPECT_EQ(vivas.size(), 1u);
+  EXPECT_EQ(v->llenados, 1);
+  EXPECT_EQ(v->mostrados, 2);
+  EXPECT_EQ(v->reagrupados, 1);
+  EXPECT_EQ(estado(*f, 1), QStringLiteral("ESPERA"));
+}
+
+TEST_F(Hub, AWindowRefusedOrNotPreparedLeavesTheSlotFree) {
+  const struct {
+    const char* nombre;
+    bool fabricar, permiso, llenar;
+    int mensajes;
+    int texto;
+  } casos[] = {
+      {"refused", true, false, true, 1, 10006},
+      {"not prepared", true, true, false, 0, 0},
+      {"not available", false, true, true, 1, 61501},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    fabricar = c.fabricar;
+    permiso = c.permiso;
+    llenar = c.llenar;
+    mensajes.limpiar();
+    auto f = crear();
+    EXPECT_FALSE(f->mMostrarFicha(1));
+    EXPECT_TRUE(vivas.empty()) << "the window was kept";
+    EXPECT_EQ(f->VentanaRanura(1), nullptr);
+    EXPECT_EQ(estado(*f, 1), QStringLiteral("LIBRE"));
+    ASSERT_EQ(static_cast<int>(mensajes.preguntas().size()), c.mensajes);
+    if (c.mensajes) EXPECT_EQ(mensajes.ultima().texto, TablaCadenas::zelVuzazir().texto(c.texto));
+  }
+}
+
+TEST_F(Hub, DigitKeysPickSlotsAndTheFourthIsTouchUnlessTheWorkstationSaysOtherwise) {
+  auto f = crear();
+  EXPECT_EQ(f->bTarea(0)->text(), QStringLiteral("F11 - Precios"));
+  EXPECT_EQ(f->bTarea(1)->text(), QStringLiteral("F12 - Entrada"));
+  EXPECT_EQ(f->bCerrar()->text(), QStringLiteral("&Ocultar"));
+  QTest::keyClicks(f->cmbPos(1), QStringLiteral("3"));
+  QTest::keyClicks(f.get(), QStringLiteral("4"));
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0].ranura, 3);
+  EXPECT_FALSE(pedidos[0].touch);
+  EXPECT_EQ(pedidos[1].ranura, 4);
+  EXPECT_TRUE(pedidos[1].touch);
+  QTest::keyClicks(f.get(), QStringLiteral("7a0"));
+  EXPECT_EQ(pitidos, 3);
+  EXPECT_EQ(pedidos.size(), 2u);
+  EXPECT_FALSE(f->mMostrarFicha(5));
+  EXPECT_EQ(pitidos, 4);
+}
+
+TEST_F(Hub, TheDrawerOpensByHandOnlyWithTheRightAndEachOpeningIsLogged) {
+  auto f = crear();
+  QTest::keyClick(f.get(), Qt::Key_F9);
+  f->bTarea(2)->click();
+  EXPECT_EQ(gaveta.aperturas, 0);
+  EXPECT_TRUE(seguridad.eventos.empty());
+  seguridad.concedidos.insert(PuntoDeVenta::kPermisoGaveta);
+  QTest::keyClick(f.get(), Qt::Key_F9);
+  f->bTarea(2)->click();
+  EXPECT_EQ(gaveta.aperturas, 2);
+  ASSERT_EQ(seguridad.eventos.size(), 2u);
+  EXPECT_EQ(seguridad.eventos[1].codigo, QStringLiteral("GAVM"));
+}
+
+TEST_F(Hub, WithoutTheListRightTheRecentSalesStayEmpty) {
+  auto f = crear();
+  EXPECT_FALSE(f->PermisoOK());
+  EXPECT_FALSE(f->LlenarLista());
+  EXPECT_EQ(f->rpVenta()->topLevelItemCount(), 0);
+  EXPECT_EQ(f->lblListaVacia()->text(), QStringLiteral("Haga clic en los botones 1, 2, 3, 4 para iniciar una nueva venta"));
+  seguridad.concedidos = {PuntoDeVenta::kPermiso, PuntoDeVenta::kPermisoLista};
+  auto g = crear();
+  EXPECT_TRUE(g->PermisoOK());
+  EXPECT_TRUE(g->PermisoLista());
+  EXPECT_EQ(g->rpVenta()->columnCount(), 5);
+}
+
+TEST_F(Hub, TheReportToTheServerStartsTheProgramWithItsSwitch) {
+  auto f = crear();
+  std::vector<QStringList> lanzados;
+  f->EstablecerLanzador([&](const QStringList& a) {
+    lanzados.push_back(a);
+    return true;
+  });
+  std::deque<qint32> respuestas{1, 2, 0, 3, 1};
+  f->EstablecerPromptOpciones([&](int, const QString&, const QStringList&) {
+    const qint32 r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+  });
+  f->ReportarServidor();
+  f->ReportarServidor();
+  f->ReportarServidor();
+  ASSERT_EQ(lanzados.size(), 2u);
+  EXPECT_EQ(lanzados[0], QStringList{QStringLiteral("/reportarventas2")});
+  EXPECT_EQ(lanzados[1], QStringList{QStringLiteral("/reportarventas")});
+  // Option 3 is the menu-board update: via the Internet, both questions
+  // answered yes, then the hub hides.
+  mensajes.responder(vb::Yes).responder(vb::OK);
+  f->show();
+  f->ReportarServidor();
+  ASSERT_EQ(lanzados.size(), 3u);
+  EXPECT_EQ(lanzados[2], QStringList{QStringLiteral("/actualizarmenuboard2")});
+  EXPECT_FALSE(f->isVisible());
+  ASSERT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_EQ(mensajes.preguntas()[0].titulo, QStringLiteral("Actualizar Menu Board"));
+}
+
+TEST_F(Hub, ClosingOrEscapeOnlyHidesTheHubWithItsSlotsKept) {
+  auto f = crear();
+  f->show();
+  ASSERT_TRUE(f->mMostrarFicha(1));
+  QTest::keyClick(f.get(), Qt::Key_Escape);
+  EXPECT_FALSE(f->isVisible());
+  f->show();
+  f->close();
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_NE(f->VentanaRanura(1), nullptr);
+  EXPECT_EQ(vivas.size(), 1u);
+  f.reset();
+  EXPECT_TRUE(vivas.empty()) << "the hub left a slot window behind";
+}
+
+}  // namespace

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -18,7 +20,10 @@
 
 #include "DispositivosDePrueba.h"
 #include "EntornoTemporal.h"
+#include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
+#include "ServiciosFichas.h"
+#include "fichas/FabricaFichas.h"
 #include "ui/IVentanaRanuraPos.h"
 #include "ui/frmPuntoDeVenta.h"
 
@@ -253,3 +258,107 @@ TEST_F(Hub, ClosingOrEscapeOnlyHidesTheHubWithItsSlotsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The price checker as the hub keeps it, and the card framework as the
+// other tasks reach it.
+class PreciosDePrueba : public VentanaDePrueba {
+ public:
+  using VentanaDePrueba::VentanaDePrueba;
+};
+
+class FichasDePrueba : public ServiciosFichas {
+ public:
+  FichasDePrueba() { PrestarServicio<ServiciosFichas>(this); }
+  ~FichasDePrueba() override { PrestarServicio<ServiciosFichas>(nullptr); }
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
+    abiertas.push_back(p);
+    return true;
+  }
+  std::vector<PeticionFicha> abiertas;
+};
+
+class Tareas : public Hub {
+ protected:
+  void SetUp() override {
+    FabricaFichas::Registrar(PuntoDeVenta::kFichaPrecios, [this](qint32) -> FichaRegistro* {
+      ++preciosCreados;
+      return new PreciosDePrueba(true, true, &vivas);
+    });
+  }
+  void TearDown() override { FabricaFichas::Quitar(PuntoDeVenta::kFichaPrecios); }
+  FichasDePrueba fichas;
+  int preciosCreados = 0;
+};
+
+TEST_F(Tareas, ThePriceCheckerIsKeptBetweenUsesAndOtherTasksOpenThroughTheCards) {
+  auto f = crear();
+  QTest::keyClick(f.get(), Qt::Key_F11);
+  QTest::keyClick(f.get(), Qt::Key_F11);
+  EXPECT_EQ(preciosCreados, 1) << "the price checker was made again";
+  ASSERT_EQ(vivas.size(), 1u);
+  EXPECT_EQ(vivas[0]->mostrados, 2);
+  EXPECT_EQ(vivas[0]->llenados, 1);
+  EXPECT_EQ(vivas[0]->windowTitle(), f->windowTitle() + QStringLiteral(" - Punto de venta"));
+  EXPECT_TRUE(fichas.abiertas.empty());
+
+  // F12 (goods entry): a beep, then the card framework opens card 77
+  // owned by the hub.
+  QTest::keyClick(f.get(), Qt::Key_F12);
+  EXPECT_EQ(pitidos, 1);
+  ASSERT_EQ(fichas.abiertas.size(), 1u);
+  EXPECT_EQ(fichas.abiertas[0].numero, 77);
+  EXPECT_EQ(fichas.abiertas[0].padre, f.get());
+  EXPECT_TRUE(fichas.abiertas[0].fondoTransparente);
+  EXPECT_FALSE(fichas.abiertas[0].registroUnico);
+
+  // F6 opens card 53 with its extra value and no owner.
+  QTest::keyClick(f.get(), Qt::Key_F6);
+  ASSERT_EQ(fichas.abiertas.size(), 2u);
+  EXPECT_EQ(fichas.abiertas[1].numero, 53);
+  EXPECT_EQ(fichas.abiertas[1].padre, nullptr);
+  EXPECT_EQ(fichas.abiertas[1].extra1, QVariant(true));
+}
+
+TEST_F(Tareas, TheHubsCaptionIsTheProductAndItsOwnName) {
+  auto f = crear();
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" - Punto de Ventas Tienda")));
+  EXPECT_GT(f->windowTitle().size(), QStringLiteral(" - Punto de Ventas Tienda").size());
+}
+
+}  // namespace
+
+namespace {
+
+class ListaHub : public PruebaConEsquema {
+ protected:
+  EntornoTemporal entorno_;
+  SeguridadDePrueba seguridad_;
+};
+
+TEST_P(ListaHub, TheGridShowsTheNewestPointOfSaleSalesOrSaysThereAreNone) {
+  seguridad_.concedidos = {PuntoDeVenta::kPermisoLista};
+  frmPuntoDeVenta f([](int, bool, QWidget*) -> IVentanaRanuraPos* { return nullptr; }, &db_);
+  ASSERT_TRUE(f.LlenarLista());
+  EXPECT_EQ(f.rpVenta()->topLevelItemCount(), 0);
+  EXPECT_FALSE(f.lblListaVacia()->isHidden());
+  EXPECT_EQ(f.lblListaVacia()->text(),
+            QStringLiteral("No se encontraron movimientos en este periodo, haga clic en los botones 1,2,3,4 para "
+                           "iniciar una venta."));
+  QSqlQuery q(db());
+  for (const char* total : {"5", "7"})
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, PuntoDeVenta, GranTotal, "
+                                      "Anulado) VALUES ('DEF', 'DEF', 1, %1, 1)")
+                           .arg(QLatin1String(total))))
+        << q.lastError().text().toStdString();
+  ASSERT_TRUE(f.LlenarLista());
+  ASSERT_EQ(f.rpVenta()->topLevelItemCount(), 2);
+  EXPECT_EQ(f.rpVenta()->topLevelItem(0)->text(0), QStringLiteral("2"));
+  EXPECT_EQ(f.rpVenta()->topLevelItem(0)->text(4), QStringLiteral("Si"));
+  EXPECT_TRUE(f.lblListaVacia()->isHidden());
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(ListaHub);

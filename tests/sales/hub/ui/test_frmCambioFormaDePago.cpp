@@ -153,6 +153,32 @@ TEST_P(VentanaCambio, AnUnknownCodeIsRefusedWithItsMessage) {
   EXPECT_FALSE(f->bAgregar()->isEnabled());
 }
 
+TEST_P(VentanaCambio, EnterInTheSelectorMovesToTheNextFieldAndOnlyAFurtherEnterAccepts) {
+  auto f = ventana("C1");
+  f->activateWindow();
+  f->cmbFormaPago()->setFocus();
+  f->cmbFormaPago()->setEditText(QStringLiteral("CHQ"));
+  QTest::keyClick(f->cmbFormaPago(), Qt::Key_Return);
+  EXPECT_EQ(f->focusWidget(), f->txtNumero()) << "a form with a number goes to the number";
+  EXPECT_FALSE(f->SeAcepto());
+  QTest::keyClicks(f->txtNumero(), QStringLiteral("77"));
+  QTest::keyClick(f->txtNumero(), Qt::Key_Return);
+  EXPECT_EQ(f->focusWidget(), f->bAgregar());
+  EXPECT_FALSE(f->SeAcepto());
+  EXPECT_EQ(f->NuevoNumero(), QStringLiteral("77"));
+
+  auto g = ventana("C2");
+  g->activateWindow();
+  g->cmbFormaPago()->setFocus();
+  g->cmbFormaPago()->setEditText(QStringLiteral("EFECTIVO"));
+  QTest::keyClick(g->cmbFormaPago(), Qt::Key_Return);
+  EXPECT_EQ(g->focusWidget(), g->bAgregar()) << "a form with neither number nor point goes to accept";
+  EXPECT_FALSE(g->SeAcepto());
+  QTest::keyClick(g->bAgregar(), Qt::Key_Return);
+  EXPECT_TRUE(g->SeAcepto());
+  EXPECT_EQ(g->NuevaFormaDePago(), QStringLiteral("EFECTIVO"));
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(VentanaCambio);

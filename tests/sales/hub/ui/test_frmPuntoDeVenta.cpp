@@ -198,6 +198,19 @@ TEST_F(Hub, TheDrawerOpensByHandOnlyWithTheRightAndEachOpeningIsLogged) {
   EXPECT_EQ(seguridad.eventos[1].codigo, QStringLiteral("GAVM"));
 }
 
+TEST_F(Hub, TheCashRegisterButtonSaysItIsNotAvailableAndF8OnlyBeepsWithItsRight) {
+  auto f = crear();
+  f->bTarea(3)->click();
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, TablaCadenas::zelVuzazir().texto(61502));
+  QTest::keyClick(f.get(), Qt::Key_F8);
+  EXPECT_EQ(pitidos, 0) << "F8 acted without right 411";
+  seguridad.concedidos.insert(PuntoDeVenta::kPermisoF8);
+  auto g = crear();
+  QTest::keyClick(g.get(), Qt::Key_F8);
+  EXPECT_EQ(pitidos, 1);
+}
+
 TEST_F(Hub, WithoutTheListRightTheRecentSalesStayEmpty) {
   auto f = crear();
   EXPECT_FALSE(f->PermisoOK());

@@ -27,7 +27,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {15, A::Ventana, {"frmPrecios", nullptr, nullptr}, 20031, B::Propia, nullptr},
       {16, A::Ventana, {"frmEditarPrecio", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {17, A::Ventana, {"frmPos01", nullptr, nullptr}, 0, B::Ninguna, nullptr},
-      {18, A::Ventana, {"frmPuntoDeVenta", nullptr, nullptr}, 0, B::Ninguna, nullptr},
+      {18, A::Ventana, {"frmPuntoDeVenta", nullptr, nullptr}, 20033, B::Ninguna, nullptr},
       {19, A::Ventana, {"frmIngresoMercancia", nullptr, nullptr}, 20035, B::Ninguna, nullptr},
       {20, A::Ventana, {"frmBancos", nullptr, nullptr}, 20037, B::Propia, nullptr},
       {21, A::Ventana, {"frmAgregarMovimientoCaja", nullptr, nullptr}, 0, B::Ninguna, nullptr},

@@ -41,6 +41,11 @@
 // ---- C: the keyboard point of sale
 #include "ui/RegistroFichasPos01.h"
 // ---- end of C
+// ---- F: the point-of-sale hub
+#include "fichas/FabricaFichas.h"
+#include "ui/frmPos01.h"
+#include "ui/frmPuntoDeVenta.h"
+// ---- end of F
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -84,4 +89,13 @@ void RegistrarVentas() {
   // ---- C: the keyboard point of sale, record card 17.
   RegistrarFichasPos01();
   // ---- end of C
+  // ---- F: the point-of-sale hub, record card 18. A keyboard slot holds
+  // its own keyboard point of sale; a touch slot says the touch point of
+  // sale is not available until it is installed.
+  frmPuntoDeVenta::InstalarFabricaRanuras([](int, bool touch, QWidget* parent) -> IVentanaRanuraPos* {
+    if (touch) return nullptr;
+    return new frmPos01(nullptr, nullptr, parent);
+  });
+  FabricaFichas::Registrar(frmPuntoDeVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmPuntoDeVenta; });
+  // ---- end of F
 }

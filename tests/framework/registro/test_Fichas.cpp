@@ -121,7 +121,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {15, V, "frmPrecios", "Precios", Si, 0},
       {16, V, "frmEditarPrecio", "", No, 0},
       {17, V, "frmPos01", "", No, 0},
-      {18, V, "frmPuntoDeVenta", "", No, 0},
+      {18, V, "frmPuntoDeVenta", "Punto de Ventas Tienda", No, 0},
       {19, V, "frmIngresoMercancia", "Entrada de artículos", No, 0},
       {20, V, "frmBancos", "Bancos", Si, 0},
       {21, V, "frmAgregarMovimientoCaja", "", No, 0},

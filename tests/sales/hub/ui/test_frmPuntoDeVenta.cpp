@@ -1,0 +1,377 @@
+// The hub driven as a cashier does (offscreen), with stand-in sale windows:
+// a slot opens its window once and keeps it while its sale is on hold
+// ("ESPERA"), frees itself when the sale ends or when the window was
+// refused or could not be prepared, the digit keys pick slots, the drawer
+// needs its right and leaves an event, and the background jobs start the
+// program with the right switch.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <deque>
+
+#include "texto/TablaCadenas.h"
+
+#include "DispositivosDePrueba.h"
+#include "EntornoTemporal.h"
+#include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
+#include "ServiciosFichas.h"
+#include "fichas/FabricaFichas.h"
+#include "ui/IVentanaRanuraPos.h"
+#include "ui/frmPuntoDeVenta.h"
+
+namespace {
+
+// What the stand-in window does when shown: put its sale on hold (hide,
+// stay loaded) or finish it (unload).
+enum class AlMostrar { Esperar, Terminar };
+
+class VentanaDePrueba : public FichaRegistro, public IVentanaRanuraPos {
+ public:
+  VentanaDePrueba(bool permiso, bool llenar, std::vector<VentanaDePrueba*>* vivas)
+      : llenar_(llenar), vivas_(vivas) {
+    PermisoOK(permiso);
+    setWindowTitle(QStringLiteral("Punto de venta"));
+    setProperty("Tag", QStringLiteral("20033"));
+    vivas_->push_back(this);
+  }
+  ~VentanaDePrueba() override { std::erase(*vivas_, this); }
+
+  FichaRegistro* VentanaFicha() override { return this; }
+  bool Cargado() const override { return cargado; }
+  void ValoresAgruparOrdenar() override { ++reagrupados; }
+  bool LlenarCodigo() override {
+    ++llenados;
+    return llenar_;
+  }
+  int exec() override {
+    ++mostrados;
+    if (alMostrar == AlMostrar::Terminar) cargado = false;
+    return 0;
+  }
+  bool Local_LlenarForm(ArgumentosLlenarForm&) override { return true; }
+  void local_MostrarCampos(bool) override {}
+  void local_FocoPrimerCampo() override {}
+  void cmbCodigo_Validate(bool&) override {}
+  void bGuardar_Click() override {}
+  QComboBox* cmbCodigo() const override { return nullptr; }
+  QAbstractButton* bGuardar() const override { return nullptr; }
+  QStatusBar* StatusBar1() const override { return nullptr; }
+
+  AlMostrar alMostrar = AlMostrar::Esperar;
+  bool cargado = true;
+  int llenados = 0, mostrados = 0, reagrupados = 0;
+
+ private:
+  bool llenar_;
+  std::vector<VentanaDePrueba*>* vivas_;
+};
+
+class Hub : public PruebaConEntorno {
+ protected:
+  struct Pedido {
+    int ranura;
+    bool touch;
+  };
+  std::unique_ptr<frmPuntoDeVenta> crear() {
+    auto f = std::make_unique<frmPuntoDeVenta>(
+        [this](int ranura, bool touch, QWidget*) -> IVentanaRanuraPos* {
+          pedidos.push_back({ranura, touch});
+          if (!fabricar) return nullptr;
+          return new VentanaDePrueba(permiso, llenar, &vivas);
+        });
+    f->EstablecerPitido([this] { ++pitidos; });
+    return f;
+  }
+  QString estado(frmPuntoDeVenta& f, int r) { return f.lblEstado(r)->text(); }
+  QColor fondo(frmPuntoDeVenta& f, int r) { return f.lblEstado(r)->palette().color(QPalette::Window); }
+
+  SeguridadDePrueba seguridad;
+  GavetaDePrueba gaveta;
+  MensajesGuionados mensajes;
+  std::vector<VentanaDePrueba*> vivas;
+  std::vector<Pedido> pedidos;
+  bool fabricar = true, permiso = true, llenar = true;
+  int pitidos = 0;
+};
+
+TEST_F(Hub, ASaleOnHoldKeepsItsWindowAndFinishingItFreesTheSlot) {
+  auto f = crear();
+  EXPECT_EQ(estado(*f, 2), QStringLiteral("LIBRE"));
+  EXPECT_EQ(fondo(*f, 2), QColor(0, 255, 0));
+  EXPECT_TRUE(f->mMostrarFicha(2));
+  ASSERT_EQ(vivas.size(), 1u);
+  VentanaDePrueba* v = vivas[0];
+  EXPECT_EQ(v->llenados, 1);
+  EXPECT_EQ(v->mostrados, 1);
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Punto de venta (2)"));
+  EXPECT_EQ(v->property("Tag").toString(), QStringLiteral("20033_2"));
+  EXPECT_EQ(estado(*f, 2), QStringLiteral("ESPERA"));
+  EXPECT_EQ(fondo(*f, 2), QColor(255, 0, 0));
+  EXPECT_EQ(f->lblEstado(2)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+  EXPECT_EQ(estado(*f, 1), QStringLiteral("LIBRE"));
+
+  // Shown again: the same window with its sale, not prepared again.
+  v->alMostrar = AlMostrar::Terminar;
+  EXPECT_FALSE(f->mMostrarFicha(2));
+  ASSERT_EQ(vivas.size(), 0u) << "a finished sale's window was kept";
+  EXPECT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(estado(*f, 2), QStringLiteral("LIBRE"));
+}
+
+TEST_F(Hub, ReopeningAHeldSlotShowsTheSameWindowWithoutPreparingItAgain) {
+  auto f = crear();
+  ASSERT_TRUE(f->mMostrarFicha(1));
+  VentanaDePrueba* v = vivas.at(0);
+  EXPECT_FALSE(f->mMostrarFicha(1));
+  EXPECT_EQ(vivas.size(), 1u);
+  EXPECT_EQ(v->llenados, 1);
+  EXPECT_EQ(v->mostrados, 2);
+  EXPECT_EQ(v->reagrupados, 1);
+  EXPECT_EQ(estado(*f, 1), QStringLiteral("ESPERA"));
+}
+
+TEST_F(Hub, AWindowRefusedOrNotPreparedLeavesTheSlotFree) {
+  const struct {
+    const char* nombre;
+    bool fabricar, permiso, llenar;
+    int mensajes;
+    int texto;
+  } casos[] = {
+      {"refused", true, false, true, 1, 10006},
+      {"not prepared", true, true, false, 0, 0},
+      {"not available", false, true, true, 1, 61501},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    fabricar = c.fabricar;
+    permiso = c.permiso;
+    llenar = c.llenar;
+    mensajes.limpiar();
+    auto f = crear();
+    EXPECT_FALSE(f->mMostrarFicha(1));
+    EXPECT_TRUE(vivas.empty()) << "the window was kept";
+    EXPECT_EQ(f->VentanaRanura(1), nullptr);
+    EXPECT_EQ(estado(*f, 1), QStringLiteral("LIBRE"));
+    ASSERT_EQ(static_cast<int>(mensajes.preguntas().size()), c.mensajes);
+    if (c.mensajes) EXPECT_EQ(mensajes.ultima().texto, TablaCadenas::zelVuzazir().texto(c.texto));
+  }
+}
+
+TEST_F(Hub, DigitKeysPickSlotsAndTheFourthIsTouchUnlessTheWorkstationSaysOtherwise) {
+  auto f = crear();
+  EXPECT_EQ(f->bTarea(0)->text(), QStringLiteral("F11 - Precios"));
+  EXPECT_EQ(f->bTarea(1)->text(), QStringLiteral("F12 - Entrada"));
+  EXPECT_EQ(f->bCerrar()->text(), QStringLiteral("&Ocultar"));
+  QTest::keyClicks(f->cmbPos(1), QStringLiteral("3"));
+  QTest::keyClicks(f.get(), QStringLiteral("4"));
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0].ranura, 3);
+  EXPECT_FALSE(pedidos[0].touch);
+  EXPECT_EQ(pedidos[1].ranura, 4);
+  EXPECT_TRUE(pedidos[1].touch);
+  QTest::keyClicks(f.get(), QStringLiteral("7a0"));
+  EXPECT_EQ(pitidos, 3);
+  EXPECT_EQ(pedidos.size(), 2u);
+  EXPECT_FALSE(f->mMostrarFicha(5));
+  EXPECT_EQ(pitidos, 4);
+}
+
+TEST_F(Hub, TheDrawerOpensByHandOnlyWithTheRightAndEachOpeningIsLogged) {
+  auto f = crear();
+  QTest::keyClick(f.get(), Qt::Key_F9);
+  f->bTarea(2)->click();
+  EXPECT_EQ(gaveta.aperturas, 0);
+  EXPECT_TRUE(seguridad.eventos.empty());
+  seguridad.concedidos.insert(PuntoDeVenta::kPermisoGaveta);
+  QTest::keyClick(f.get(), Qt::Key_F9);
+  f->bTarea(2)->click();
+  EXPECT_EQ(gaveta.aperturas, 2);
+  ASSERT_EQ(seguridad.eventos.size(), 2u);
+  EXPECT_EQ(seguridad.eventos[1].codigo, QStringLiteral("GAVM"));
+}
+
+TEST_F(Hub, TheCashRegisterButtonSaysItIsNotAvailableAndF8OnlyBeepsWithItsRight) {
+  auto f = crear();
+  f->bTarea(3)->click();
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, TablaCadenas::zelVuzazir().texto(61502));
+  QTest::keyClick(f.get(), Qt::Key_F8);
+  EXPECT_EQ(pitidos, 0) << "F8 acted without right 411";
+  seguridad.concedidos.insert(PuntoDeVenta::kPermisoF8);
+  auto g = crear();
+  QTest::keyClick(g.get(), Qt::Key_F8);
+  EXPECT_EQ(pitidos, 1);
+}
+
+TEST_F(Hub, WithoutTheListRightTheRecentSalesStayEmpty) {
+  auto f = crear();
+  EXPECT_FALSE(f->PermisoOK());
+  EXPECT_FALSE(f->LlenarLista());
+  EXPECT_EQ(f->rpVenta()->topLevelItemCount(), 0);
+  EXPECT_EQ(f->lblListaVacia()->text(), QStringLiteral("Haga clic en los botones 1, 2, 3, 4 para iniciar una nueva venta"));
+  seguridad.concedidos = {PuntoDeVenta::kPermiso, PuntoDeVenta::kPermisoLista};
+  auto g = crear();
+  EXPECT_TRUE(g->PermisoOK());
+  EXPECT_TRUE(g->PermisoLista());
+  EXPECT_EQ(g->rpVenta()->columnCount(), 5);
+}
+
+TEST_F(Hub, TheReportToTheServerStartsTheProgramWithItsSwitch) {
+  auto f = crear();
+  std::vector<QStringList> lanzados;
+  f->EstablecerLanzador([&](const QStringList& a) {
+    lanzados.push_back(a);
+    return true;
+  });
+  std::deque<qint32> respuestas{1, 2, 0, 3, 1};
+  f->EstablecerPromptOpciones([&](int, const QString&, const QStringList&) {
+    const qint32 r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+  });
+  f->ReportarServidor();
+  f->ReportarServidor();
+  f->ReportarServidor();
+  ASSERT_EQ(lanzados.size(), 2u);
+  EXPECT_EQ(lanzados[0], QStringList{QStringLiteral("/reportarventas2")});
+  EXPECT_EQ(lanzados[1], QStringList{QStringLiteral("/reportarventas")});
+  // Option 3 is the menu-board update: via the Internet, both questions
+  // answered yes, then the hub hides.
+  mensajes.responder(vb::Yes).responder(vb::OK);
+  f->show();
+  f->ReportarServidor();
+  ASSERT_EQ(lanzados.size(), 3u);
+  EXPECT_EQ(lanzados[2], QStringList{QStringLiteral("/actualizarmenuboard2")});
+  EXPECT_FALSE(f->isVisible());
+  ASSERT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_EQ(mensajes.preguntas()[0].titulo, QStringLiteral("Actualizar Menu Board"));
+}
+
+TEST_F(Hub, ClosingOrEscapeOnlyHidesTheHubWithItsSlotsKept) {
+  auto f = crear();
+  f->show();
+  ASSERT_TRUE(f->mMostrarFicha(1));
+  QTest::keyClick(f.get(), Qt::Key_Escape);
+  EXPECT_FALSE(f->isVisible());
+  f->show();
+  f->close();
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_NE(f->VentanaRanura(1), nullptr);
+  EXPECT_EQ(vivas.size(), 1u);
+  f.reset();
+  EXPECT_TRUE(vivas.empty()) << "the hub left a slot window behind";
+}
+
+}  // namespace
+
+namespace {
+
+// The price checker as the hub keeps it, and the card framework as the
+// other tasks reach it.
+class PreciosDePrueba : public VentanaDePrueba {
+ public:
+  using VentanaDePrueba::VentanaDePrueba;
+};
+
+class FichasDePrueba : public ServiciosFichas {
+ public:
+  FichasDePrueba() { PrestarServicio<ServiciosFichas>(this); }
+  ~FichasDePrueba() override { PrestarServicio<ServiciosFichas>(nullptr); }
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
+    abiertas.push_back(p);
+    return true;
+  }
+  std::vector<PeticionFicha> abiertas;
+};
+
+class Tareas : public Hub {
+ protected:
+  void SetUp() override {
+    FabricaFichas::Registrar(PuntoDeVenta::kFichaPrecios, [this](qint32) -> FichaRegistro* {
+      ++preciosCreados;
+      return new PreciosDePrueba(true, true, &vivas);
+    });
+  }
+  void TearDown() override { FabricaFichas::Quitar(PuntoDeVenta::kFichaPrecios); }
+  FichasDePrueba fichas;
+  int preciosCreados = 0;
+};
+
+TEST_F(Tareas, ThePriceCheckerIsKeptBetweenUsesAndOtherTasksOpenThroughTheCards) {
+  auto f = crear();
+  QTest::keyClick(f.get(), Qt::Key_F11);
+  QTest::keyClick(f.get(), Qt::Key_F11);
+  EXPECT_EQ(preciosCreados, 1) << "the price checker was made again";
+  ASSERT_EQ(vivas.size(), 1u);
+  EXPECT_EQ(vivas[0]->mostrados, 2);
+  EXPECT_EQ(vivas[0]->llenados, 1);
+  EXPECT_EQ(vivas[0]->windowTitle(), f->windowTitle() + QStringLiteral(" - Punto de venta"));
+  EXPECT_TRUE(fichas.abiertas.empty());
+
+  // F12 (goods entry): a beep, then the card framework opens card 77
+  // owned by the hub.
+  QTest::keyClick(f.get(), Qt::Key_F12);
+  EXPECT_EQ(pitidos, 1);
+  ASSERT_EQ(fichas.abiertas.size(), 1u);
+  EXPECT_EQ(fichas.abiertas[0].numero, 77);
+  EXPECT_EQ(fichas.abiertas[0].padre, f.get());
+  EXPECT_TRUE(fichas.abiertas[0].fondoTransparente);
+  EXPECT_FALSE(fichas.abiertas[0].registroUnico);
+
+  // F6 opens card 53 with its extra value and no owner.
+  QTest::keyClick(f.get(), Qt::Key_F6);
+  ASSERT_EQ(fichas.abiertas.size(), 2u);
+  EXPECT_EQ(fichas.abiertas[1].numero, 53);
+  EXPECT_EQ(fichas.abiertas[1].padre, nullptr);
+  EXPECT_EQ(fichas.abiertas[1].extra1, QVariant(true));
+}
+
+TEST_F(Tareas, TheHubsCaptionIsTheProductAndItsOwnName) {
+  auto f = crear();
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" - Punto de Ventas Tienda")));
+  EXPECT_GT(f->windowTitle().size(), QStringLiteral(" - Punto de Ventas Tienda").size());
+}
+
+}  // namespace
+
+namespace {
+
+class ListaHub : public PruebaConEsquema {
+ protected:
+  EntornoTemporal entorno_;
+  SeguridadDePrueba seguridad_;
+};
+
+TEST_P(ListaHub, TheGridShowsTheNewestPointOfSaleSalesOrSaysThereAreNone) {
+  seguridad_.concedidos = {PuntoDeVenta::kPermisoLista};
+  frmPuntoDeVenta f([](int, bool, QWidget*) -> IVentanaRanuraPos* { return nullptr; }, &db_);
+  ASSERT_TRUE(f.LlenarLista());
+  EXPECT_EQ(f.rpVenta()->topLevelItemCount(), 0);
+  EXPECT_FALSE(f.lblListaVacia()->isHidden());
+  EXPECT_EQ(f.lblListaVacia()->text(),
+            QStringLiteral("No se encontraron movimientos en este periodo, haga clic en los botones 1,2,3,4 para "
+                           "iniciar una venta."));
+  QSqlQuery q(db());
+  for (const char* total : {"5", "7"})
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, PuntoDeVenta, GranTotal, "
+                                      "Anulado) VALUES ('DEF', 'DEF', 1, %1, 1)")
+                           .arg(QLatin1String(total))))
+        << q.lastError().text().toStdString();
+  ASSERT_TRUE(f.LlenarLista());
+  ASSERT_EQ(f.rpVenta()->topLevelItemCount(), 2);
+  EXPECT_EQ(f.rpVenta()->topLevelItem(0)->text(0), QStringLiteral("2"));
+  EXPECT_EQ(f.rpVenta()->topLevelItem(0)->text(4), QStringLiteral("Si"));
+  EXPECT_TRUE(f.lblListaVacia()->isHidden());
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(ListaHub);

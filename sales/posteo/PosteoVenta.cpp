@@ -196,7 +196,7 @@ bool PosteoVenta::preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPo
   // A sale already realised is never saved again; one charged in advance
   // is not charged twice.
   clsRecordset rs;
-  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT VentaRealizada, CobroAdelantado FROM Ventas WHERE idVenta = ?"),
+  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT VentaRealizada, CobroAdelantado, RWVS FROM Ventas WHERE idVenta = ?"),
                        {e.idVenta}, silencio())) {
     r.Motivo = QStringLiteral("No se pudo leer la venta.");
     return false;
@@ -208,6 +208,18 @@ bool PosteoVenta::preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPo
   }
   yaRealizada = rs.Valor(0).toInt() != 0;
   yaCobrado = rs.Valor(1).toInt() != 0;
+  // Realised by another station while this one showed it: its payment was
+  // taken there, not here, so this save is a conflict, never a success.
+  // Only the station that realised it (holding the stamp it got back) is
+  // told the sale is saved.
+  bool ok = false;
+  const qint64 leido = s.Sello.Sello().toLongLong(&ok);
+  if (yaRealizada && (!s.Sello.Capturado() || !ok || leido != rs.Valor(2).toLongLong())) {
+    r.Motivo = clsRegTS::TextoConflicto(
+        QStringLiteral("Esta venta/cuenta ha sido modificada desde otra estación mientras se mostraba aquí en pantalla"));
+    r.ConflictoConcurrencia = true;
+    return false;
+  }
   return true;
 }
 

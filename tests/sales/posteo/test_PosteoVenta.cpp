@@ -116,9 +116,30 @@ TEST_P(Posteo, UnaVentaCobradaPorAdelantadoNoSeCobraDosVeces) {
   // Realised: a further save changes nothing but stock rows left invalid.
   const QString antes = todo();
   sql(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 0 WHERE idVenta = %1").arg(v.Encabezado.idVenta));
+  v.Sello = r2.Sello;
   EXPECT_TRUE(posteo(db_)->GuardarVenta(v, nullptr).Guardado);
   EXPECT_EQ(todo(), antes);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Valido = 0")), 0);
+}
+
+TEST_P(Posteo, UnaVentaRealizadaEnOtraEstacionEsUnConflictoYNoUnExito) {
+  // Both stations show the same stored sale; the first validates it.
+  const SolicitudPosteoVenta s = guardada();
+  const ResultadoPosteoVenta primera = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(primera.Guardado) << primera.Motivo.toStdString();
+  const QString antes = todo();
+  // The second still holds the stamp it read: its cashier took no money
+  // that was recorded, so it must not be told the sale is saved.
+  const ResultadoPosteoVenta segunda = posteo(db_)->GuardarVenta(s, nullptr);
+  EXPECT_FALSE(segunda.Guardado);
+  EXPECT_TRUE(segunda.ConflictoConcurrencia);
+  EXPECT_TRUE(segunda.Motivo.contains(QStringLiteral("otra estación"))) << segunda.Motivo.toStdString();
+  EXPECT_EQ(todo(), antes);
+  // The station that realised it, with the stamp it got back, may save again.
+  SolicitudPosteoVenta propia = s;
+  propia.Sello = primera.Sello;
+  EXPECT_TRUE(posteo(db_)->GuardarVenta(propia, nullptr).Guardado);
+  EXPECT_EQ(todo(), antes);
 }
 
 TEST_P(Posteo, UnFalloEnCadaPasoNoDejaNadaYElReintentoGuardaUnaSola) {

@@ -1,0 +1,48 @@
+#pragma once
+#include <QIdentityProxyModel>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "reportes/ColumnaReport.h"
+#include "reportes/ModeloReport.h"
+
+class clsRenglonFactura;
+class ModeloRenglonesVenta;
+
+// The rows of the keyboard point of sale's line list: the sale's lines as
+// every selling window paints them in its report grid (one row a line, in
+// the sale's order), under the sale-lines column set of the keyboard window
+// (code, description, quantity, unit price, amount and percentage shown;
+// warehouse, unit and price list hidden).
+//
+// The sale document replaces its line collection when it is cleared, so the
+// window hands the collection in on every repaint; the model follows it.
+class ModeloLineasPos : public QIdentityProxyModel {
+  Q_OBJECT
+ public:
+  explicit ModeloLineasPos(QObject* parent = nullptr);
+  ~ModeloLineasPos() override;
+
+  // Every line of the collection again (an empty list for none).
+  void Repintar(const clsRenglonFactura* renglones);
+  // The collection's line (1-based) shown in `fila`; 0 for no such row.
+  qint32 IndiceLinea(int fila) const;
+  // The item code of `fila`; empty for no such row.
+  QString CodigoFila(int fila) const;
+
+  // The column set: caption, width, visibility and alignment by position.
+  const ColumnaReport& Columna(int posicion) const { return columnas_.Columna(posicion); }
+  int CantidadColumnas() const { return columnas_.CantidadColumnas(); }
+  // The two lines the list shows while it has no rows.
+  static QString TextoSinFilas();
+
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+ private:
+  ModeloReport columnas_;
+  const clsRenglonFactura* renglones_ = nullptr;
+  std::unique_ptr<ModeloRenglonesVenta> lineas_;
+};

@@ -16,6 +16,9 @@
 
 class EntornoVenta;
 class ModeloLineasPos;
+struct EstadoEntradaPos;
+class FiltroCampos;
+class TeclasEntradaPos;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -268,6 +271,18 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void EditarLinea(qint32 indice);
   // The more-information view of the selected line.
   void MasInformacion();
+  // The article box's rule: the sale document resolves the typed code and
+  // fills the current line (nothing while the sale is not open for entry).
+  void cmbItem_Validate(bool& Cancel);
+  // The keys and focus arrivals of the entry boxes, before their filters.
+  bool TeclaEntrada(QWidget* caja, QEvent* e);
+  // The current line's amount in txtImporte.
+  void MostrarImporte();
+  // The focus parked on the command buttons.
+  void EnfocarBotones();
+  // The line being entered and the marks of its entry.
+  LineaVenta& LineaActual() { return mLineaActual; }
+  EstadoEntradaPos& EstadoEntrada();
   // ---- end of line entry fields
 
   // ---- totals panel
@@ -367,6 +382,13 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   int pitidos_ = 0;
 
   // ---- state: line entry fields
+  // Shared so the header needs no more than the names.
+  std::shared_ptr<EstadoEntradaPos> mEstadoEntrada;
+  FiltroCampos* mFiltroEntrada = nullptr;
+  TeclasEntradaPos* mTeclasEntrada = nullptr;
+  // The code the article box resolved last: leaving the box with the same
+  // code does not price the line again.
+  QString mCodigoResuelto;
   // ---- end of state: line entry fields
 
   // ---- state: totals panel

@@ -82,8 +82,14 @@ void frmPos01::PrepararCamposEntrada() {
   AsignarIconos();
   mFiltroEntrada = new FiltroCampos(this);
   FormatearCamposMonto();
+  // Enter moves as Tab: quantity, price, discount, then the add button.
+  QWidget::setTabOrder(cmbItem_, txtCantidad_);
+  QWidget::setTabOrder(txtCantidad_, txtPU_);
+  QWidget::setTabOrder(txtPU_, txtDescuento_);
+  QWidget::setTabOrder(txtDescuento_, bAgregar_);
   txtCantidad_->setMaxLength(3);
-  mFiltroEntrada->numero(txtCantidad_, QVariant(), QVariant(), false);
+  // The quantity box filters its own keys (the negative sign follows the
+  // sale's right) and refuses to be left with a beep and "1", not a message.
   mFiltroEntrada->resaltarAlEntrar(txtCantidad_);
   mFiltroEntrada->alValidar(txtCantidad_, [this](QWidget*, bool& cancelar) {
     const auto r = CamposEntradaPos::ValidarCantidad(txtCantidad_->text(), EstadoEntrada(), mLineaActual);
@@ -279,8 +285,6 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
     } else if (caja == txtCantidad_) {
       cmbItem_->setEnabled(false);
       e.AlEnfocarCantidad();
-      if (mFiltroEntrada) mFiltroEntrada->numero(txtCantidad_, QVariant(), QVariant(),
-                                                 mVenta && mVenta->PermisoRenglonNegativo());
     } else if (caja == txtPU_) {
       cmbItem_->setEnabled(false);
       e.AlEnfocarPrecio();
@@ -373,6 +377,18 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
       } else {
         focusNextChild();
       }
+      return true;
+    }
+    if (texto.isEmpty() || texto.at(0).unicode() < 0x20 ||
+        (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+      return false;
+    bool modificado = false;
+    const int tecla_ = tecla == Qt::Key_Backspace ? ReglasCampos::kRetroceso : texto.at(0).unicode();
+    const int nueva = ReglasCampos::teclaNumero(tecla_, txtCantidad_->text(), txtCantidad_->selectedText(),
+                                                mVenta && mVenta->PermisoRenglonNegativo(), modificado);
+    if (modificado) e.CantidadEditada = true;
+    if (nueva == 0) {
+      CamposFormulario::pitar();
       return true;
     }
     return false;

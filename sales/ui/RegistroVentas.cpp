@@ -38,6 +38,9 @@
 #include "posteo/ICobroPosteoVenta.h"
 #include "cobros/CobrosVenta.h"
 #include "venta/ICobrosVenta.h"
+// ---- C: the keyboard point of sale
+#include "ui/RegistroFichasPos01.h"
+// ---- end of C
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -78,4 +81,7 @@ void RegistrarVentas() {
       [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
+  // ---- C: the keyboard point of sale, record card 17.
+  RegistrarFichasPos01();
+  // ---- end of C
 }

@@ -3,18 +3,23 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "fichas/ui/FichaRegistro.h"
 #include "lineas/LineaVenta.h"
+#include "cobros/ProcedimientosCobro.h"
+#include "fichas/ArgumentosAbrirFicha.h"
+#include "fichas/ui/ResultadoAbrirFicha.h"
 #include "numeros/Monto.h"
+#include "pos01/ReglasPos01.h"
 #include "ui/IVentanaRanuraPos.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/PagosVenta.h"
 
-class EntornoVenta;
+class EntornoPos01;
 class ModeloLineasPos;
 struct EstadoEntradaPos;
 class FiltroCampos;
@@ -78,10 +83,13 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The choices of the close dialog.
   enum AccionCierre { kValidar = 1, kAbandonarYLimpiar = 2, kEnEspera = 3, kCerrar = 4 };
 
-  // entorno: rights, options and workstation (the installed ones when
-  // null). db: where sales and customers are read (the application's
+  // The string of the question before a sale being entered is left.
+  static constexpr qint32 kCadenaAbandonarVenta = 61200;
+
+  // entorno: rights, options, workstation and devices (the installed ones
+  // when null). db: where sales and customers are read (the application's
   // database when null).
-  explicit frmPos01(std::shared_ptr<EntornoVenta> entorno = nullptr, clsDB* db = nullptr,
+  explicit frmPos01(std::shared_ptr<EntornoPos01> entorno = nullptr, clsDB* db = nullptr,
                     QWidget* parent = nullptr);
   ~frmPos01() override;
 
@@ -145,8 +153,24 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void RevisarVentas(qint32 TipoBusqueda);
   // The customer card opened from the window.
   void AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta);
+  // The close command: PorBoton for a click on bCancelar, false for
+  // Escape (the focus stays where it was).
+  void Cerrar(bool PorBoton);
   // Unloads the window by code (the close box only puts it on hold).
   void Descargar();
+  // The sale fields were cleared by "abandon and clear" and no sale was
+  // opened since.
+  bool VentaLimpiada() const { return ventaLimpiada_; }
+
+  // The close dialog, opened on the stored choice (0 to 3); the window's
+  // own dialog unless replaced.
+  std::function<ProcedimientosCobro::Accion(qint32 guardada)> PreguntarCierre;
+  // The opening of other cards (customer, price checker); the card
+  // framework's unless replaced.
+  std::function<ResultadoAbrirFicha(const ArgumentosAbrirFicha&)> AbridorFichas;
+  // The pop-up menus' showing (under their button, or at the list row);
+  // shown modally unless replaced.
+  std::function<void(QMenu*)> MostrarMenu;
 
   // The window's sale document.
   clsRegistroVenta& Venta() { return *mVenta; }
@@ -329,7 +353,9 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  void showEvent(QShowEvent* e) override;
+
+ public:
+  void reject() override;
 
  private:
   void CrearControles();
@@ -339,7 +365,12 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void PrepararDocumentoVenta();
   bool LlenarVendedores(bool ventaAbierta);
   bool LlenarDepositos();
-  void FocoIgnorandoErrores(QWidget* w);
+  clsDB* BaseDatos() const;
+  ResultadoAbrirFicha AbrirFicha(const ArgumentosAbrirFicha& a);
+  ReglasPos01::Descuentos DescuentosPermitidos() const;
+  bool AbandonarVentaEnCursoOK();
+  static bool EsTeclaFuncion(int tecla);
+  bool ManejarTecla(QKeyEvent* k, bool soltada);
   void LimpiarArticulo();
   void EjecutarDescuento(QAction* entrada);
   void ValidarVenta(bool Preguntar, bool SoloPagoEfectivo);
@@ -356,7 +387,7 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The beep of a refused command (counted for the tests).
   void Pitar();
 
-  std::shared_ptr<EntornoVenta> entorno_;
+  std::shared_ptr<EntornoPos01> entorno_;
   clsDB* db_ = nullptr;
   bool cargado_ = false;
 
@@ -373,6 +404,7 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   LineaVenta mLineaActual;
   LineaVenta mLineaVacia;
   qint32 mCodigoPlanilla = 0;
+  bool ventaLimpiada_ = false;
 
  public:
   // Beeps given so far (refused commands).

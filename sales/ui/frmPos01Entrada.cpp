@@ -25,7 +25,7 @@
 #include "ui/ModeloLineasPos.h"
 #include "ui/TeclasEntradaPos.h"
 #include "ui/frmPos01.h"
-#include "venta/EntornoVenta.h"
+#include "pos01/EntornoPos01.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -204,7 +204,6 @@ void frmPos01::AgregarLineaActual() {
     RepintarLista(editado, false);
   else
     RepintarLista(0, r.RepintarTodo);
-  RepintarTotal();
 }
 
 void frmPos01::PedirDescripcion() {
@@ -235,11 +234,7 @@ void frmPos01::EditarLinea(qint32 indice) {
   cmbItem_->setEditText(mLineaActual.idItem);
   mCodigoResuelto = mLineaActual.idItem;
   RepintarLineaVenta(mLineaActual, true, false);
-  EntradaLineaRepintada(mLineaActual, true, false);
   bAgregar_->setText(cadena(kModificar));
-  txtCantidad_->setText(QString::number(mLineaActual.Cant.aEntero64()));
-  txtPU_->setText(FormatoValores::formatear(mLineaActual.PrecioUnitario, MascaraCaja()));
-  txtDescuento_->setText(FormatoValores::formatear(mLineaActual.DescuentoUnitario, MascaraCaja()));
   Enfocar(txtCantidad_);
 }
 
@@ -280,7 +275,6 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
     if (caja == cmbItem_) {
       bAgregar_->setText(cadena(kAgregar));
       RepintarLineaVenta(mLineaVacia, false, true);
-      EntradaLineaRepintada(mLineaVacia, false, true);
       e.AlEnfocarArticulo();
     } else if (caja == txtCantidad_) {
       cmbItem_->setEnabled(false);
@@ -339,7 +333,7 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
           bAgregar_Click();
         }
       } else if (FilaSeleccionada() >= 0) {
-        EditarLinea(IndiceLineaSeleccionada(false));
+        ListaClick();
       }
       return true;
     }

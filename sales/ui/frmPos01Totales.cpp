@@ -14,7 +14,7 @@
 #include "precios/PreciosVenta.h"
 #include "texto/TablaCadenas.h"
 #include "ui/frmPos01.h"
-#include "venta/EntornoVenta.h"
+#include "pos01/EntornoPos01.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {

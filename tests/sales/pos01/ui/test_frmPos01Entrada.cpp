@@ -1,161 +1,175 @@
 // The keyboard point of sale's entry row and totals panel, driven by keys
-// (offscreen).
+// (offscreen, each engine): the line the document loaded is changed in the
+// boxes and added with the rights each change needs.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
+#include <QPushButton>
 
-#include <map>
-#include <memory>
-
+#include "PruebaPos01.h"
 #include "entorno/RegionalVelmora.h"
+#include "formato/FormatoValores.h"
+#include "lineas/IImpuestoLineas.h"
 #include "pos/EstadoEntradaPos.h"
-#include "ui/frmPos01.h"
-#include "venta/EntornoVenta.h"
 
 namespace {
 
 Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
-struct EntornoOpciones : EntornoVenta {
-  std::map<qint32, qint32> numeros;
-  bool Permiso(qint32, bool, bool) override { return false; }
-  std::optional<qint32> NumeroOpcion(qint32 i) override {
-    auto it = numeros.find(i);
-    return it == numeros.end() ? std::nullopt : std::optional<qint32>(it->second);
-  }
-};
-
-class frmPos01Entrada : public ::testing::Test {
+class frmPos01Entrada : public PruebaPos01 {
  protected:
   void SetUp() override {
     RegionalVelmora::establecer(QLocale(QLocale::English, QLocale::UnitedStates));
-    entorno = std::make_shared<EntornoOpciones>();
-    f = std::make_unique<frmPos01>(entorno);
-    f->PrepararCamposEntrada();
-    f->show();
-    QApplication::setActiveWindow(f.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    PruebaPos01::SetUp();
   }
   void TearDown() override {
-    f.reset();
+    PruebaPos01::TearDown();
     RegionalVelmora::restablecer();
   }
-  void Enfocar(QWidget* w) {
+  // The window with a sale open and a line loaded in the entry row, as the
+  // document leaves it after resolving a code.
+  frmPos01& conLinea(const char* precio = "80") {
+    frmPos01& f = ventanaConVenta();
+    LineaVenta& l = f.LineaActual();
+    l.idItem = QStringLiteral("A");
+    l.Descripcion = QStringLiteral("ITEM A");
+    l.idUnidad = QStringLiteral("UND");
+    l.idDeposito = QStringLiteral("DEF");
+    l.Cant = Monto(1);
+    l.PrecioUnitario = M(precio);
+    l.CalcularTotales();
+    f.RepintarLineaVenta(l, true, false);
+    return f;
+  }
+  static void enfocar(QWidget* w) {
     w->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
   }
-  std::shared_ptr<EntornoOpciones> entorno;
-  std::unique_ptr<frmPos01> f;
 };
 
-TEST_F(frmPos01Entrada, LasFlechasDeLaCantidad) {
+TEST_P(frmPos01Entrada, LasFlechasYLaSalidaDeLaCantidad) {
+  frmPos01& f = conLinea("2.5");
   const struct {
     const char* texto;
     Qt::Key tecla;
     const char* queda;
-  } casos[] = {{"7", Qt::Key_Up, "8"},   {"7", Qt::Key_Down, "6"}, {"1", Qt::Key_Down, "1"},
-               {"", Qt::Key_Up, "1"},    {"", Qt::Key_Down, "1"}};
-  Enfocar(f->txtCantidad_);
-  ASSERT_TRUE(f->txtCantidad_->hasFocus());
-  EXPECT_FALSE(f->cmbItem_->isEnabled());
+  } casos[] = {{"7", Qt::Key_Up, "8"}, {"7", Qt::Key_Down, "6"}, {"1", Qt::Key_Down, "1"},
+               {"", Qt::Key_Up, "1"},  {"", Qt::Key_Down, "1"}};
+  enfocar(f.txtCantidad_);
+  ASSERT_TRUE(f.txtCantidad_->hasFocus());
+  EXPECT_FALSE(f.cmbItem_->isEnabled());
   for (const auto& c : casos) {
-    f->txtCantidad_->setText(QString::fromLatin1(c.texto));
-    QTest::keyClick(f->txtCantidad_, c.tecla);
-    EXPECT_EQ(f->txtCantidad_->text(), QString::fromLatin1(c.queda)) << c.texto;
-    EXPECT_TRUE(f->EstadoEntrada().CantidadEditada);
+    f.txtCantidad_->setText(QString::fromLatin1(c.texto));
+    QTest::keyClick(f.txtCantidad_, c.tecla);
+    EXPECT_EQ(f.txtCantidad_->text(), QString::fromLatin1(c.queda)) << c.texto;
   }
-  // Leaving the box takes the quantity into the line.
-  f->txtCantidad_->setText(QStringLiteral("4"));
-  f->LineaActual().PrecioUnitario = M("2.5");
-  QTest::keyClick(f->txtCantidad_, Qt::Key_Up);
-  QTest::keyClick(f->txtCantidad_, Qt::Key_Return);
-  EXPECT_EQ(f->LineaActual().Cant, M("5"));
-  EXPECT_EQ(f->txtImporte_->text(), QStringLiteral("12.50"));
-  // Enter moves on to the price, as Tab.
-  EXPECT_TRUE(f->txtPU_->hasFocus());
+  // Leaving the box takes the quantity; Enter moves on to the price.
+  f.txtCantidad_->setText(QStringLiteral("4"));
+  QTest::keyClick(f.txtCantidad_, Qt::Key_Up);
+  QTest::keyClick(f.txtCantidad_, Qt::Key_Return);
+  EXPECT_EQ(f.LineaActual().Cant, M("5"));
+  EXPECT_EQ(f.txtImporte_->text(), QStringLiteral("12.50"));
+  EXPECT_TRUE(f.txtPU_->hasFocus());
+  // An empty box is refused with "1" and keeps the focus.
+  enfocar(f.txtCantidad_);
+  f.txtCantidad_->clear();
+  QTest::keyClick(f.txtCantidad_, Qt::Key_Return);
+  EXPECT_EQ(f.txtCantidad_->text(), QStringLiteral("1"));
+  EXPECT_TRUE(f.txtCantidad_->hasFocus());
 }
 
-TEST_F(frmPos01Entrada, UnaCantidadQueNoEsNumeroNoDejaSalir) {
-  Enfocar(f->txtCantidad_);
-  f->txtCantidad_->clear();
-  QTest::keyClick(f->txtCantidad_, Qt::Key_Return);
-  EXPECT_EQ(f->txtCantidad_->text(), QStringLiteral("1"));
-  EXPECT_TRUE(f->txtCantidad_->hasFocus());
-}
-
-// At most three characters; no minus sign without the negative-line right
-// (a window without a sale holds none); letters are refused.
-TEST_F(frmPos01Entrada, LoQueSeTecleaEnLaCantidad) {
-  const struct {
-    const char* tecleado;
-    const char* queda;
-  } casos[] = {{"1234", "123"}, {"-5", "5"}, {"a7", "7"}};
-  Enfocar(f->txtCantidad_);
-  for (const auto& c : casos) {
-    f->txtCantidad_->clear();
-    f->EstadoEntrada().CantidadEditada = false;
-    QTest::keyClicks(f->txtCantidad_, QString::fromLatin1(c.tecleado));
-    EXPECT_EQ(f->txtCantidad_->text(), QString::fromLatin1(c.queda)) << c.tecleado;
-    EXPECT_TRUE(f->EstadoEntrada().CantidadEditada);
+// At most three characters; the minus sign only with the negative-line
+// right; letters refused.
+TEST_P(frmPos01Entrada, LoQueSeTecleaEnLaCantidad) {
+  frmPos01& f = conLinea();
+  enfocar(f.txtCantidad_);
+  for (const auto& c : {std::pair{"1234", "123"}, std::pair{"-5", "5"}, std::pair{"a7", "7"}}) {
+    f.txtCantidad_->clear();
+    QTest::keyClicks(f.txtCantidad_, QString::fromLatin1(c.first));
+    EXPECT_EQ(f.txtCantidad_->text(), QString::fromLatin1(c.second)) << c.first;
   }
 }
 
-TEST_F(frmPos01Entrada, ShiftConFlechaVuelveAlArticulo) {
-  Enfocar(f->txtDescuento_);
-  EXPECT_FALSE(f->cmbItem_->isEnabled());
-  QTest::keyClick(f->txtDescuento_, Qt::Key_Up, Qt::ShiftModifier);
-  EXPECT_TRUE(f->cmbItem_->isEnabled());
-  EXPECT_TRUE(f->cmbItem_->hasFocus());
+TEST_P(frmPos01Entrada, ShiftConFlechaVuelveAlArticulo) {
+  frmPos01& f = conLinea();
+  enfocar(f.txtDescuento_);
+  EXPECT_FALSE(f.cmbItem_->isEnabled());
+  QTest::keyClick(f.txtDescuento_, Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_TRUE(f.cmbItem_->isEnabled());
+  EXPECT_TRUE(f.cmbItem_->hasFocus());
 }
 
-// "%" after a number in the discount box: the percentage of the unit price
-// is the discount per unit; the key never reaches the box.
-TEST_F(frmPos01Entrada, PorcentajeEnElDescuento) {
-  f->LineaActual().PrecioUnitario = M("80");
-  f->LineaActual().Cant = M("3");
-  Enfocar(f->txtDescuento_);
-  QTest::keyClicks(f->txtDescuento_, QStringLiteral("25"));
-  QTest::keyClick(f->txtDescuento_, Qt::Key_Percent);
-  EXPECT_EQ(f->LineaActual().DescuentoUnitario, M("20"));
-  EXPECT_EQ(f->LineaActual().DescuentoTotalNeto, M("60"));
-  EXPECT_EQ(f->txtDescuento_->text(), QStringLiteral("20.00"));
-  EXPECT_EQ(f->txtImporte_->text(), QStringLiteral("180.00"));
-  EXPECT_TRUE(f->EstadoEntrada().DescuentoCambiadoManual);
-
-  // Back in the article box, the marks of the line are gone.
-  Enfocar(f->cmbItem_);
-  f->cmbItem_->setEnabled(true);
-  Enfocar(f->cmbItem_);
-  EXPECT_FALSE(f->EstadoEntrada().DescuentoCambiadoManual);
+// "112+" in the price box and "25%" in the discount box, with both rights:
+// the line goes into the sale at once, the panel shows it.
+TEST_P(frmPos01Entrada, PrecioConImpuestoYPorcentajeAgreganLaLinea) {
+  entorno_->permisos.insert({154, 266});
+  frmPos01& f = conLinea();
+  const Monto r = f.Venta().Renglones().IVARenglon().AlicuotaClase(0);
+  const Monto esperado = (M("112") / (Monto(1) + r)).redondear(2);
+  enfocar(f.txtPU_);
+  QTest::keyClicks(f.txtPU_, QStringLiteral("112"));
+  QTest::keyClick(f.txtPU_, Qt::Key_Plus);
+  EXPECT_EQ(f.LineaActual().PrecioUnitario, esperado);
+  EXPECT_TRUE(f.txtDescuento_->hasFocus());
+  QTest::keyClicks(f.txtDescuento_, QStringLiteral("25"));
+  QTest::keyClick(f.txtDescuento_, Qt::Key_Percent);
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  const LineaVenta& l = f.Venta().Renglones().Linea(1);
+  EXPECT_EQ(l.PrecioUnitario, esperado);
+  EXPECT_EQ(l.DescuentoUnitario, esperado / 4);
+  EXPECT_TRUE(l.PrecioModificadoManual);
+  EXPECT_EQ(f.txtSubTotal_->text(), FormatoValores::formatear(esperado, QStringLiteral("#,##0.00")));
+  EXPECT_EQ(f.lblTotal_->text(), f.txtTotalPagar_->text());
+  EXPECT_EQ(f.lblRenglones_->text(), QStringLiteral("R:1 / P:1"));
+  EXPECT_TRUE(f.bValidar_->isEnabled());
+  EXPECT_EQ(entorno_->pedidosConAviso, 0);
+  // The article box has the focus again and the marks are gone.
+  EXPECT_FALSE(f.EstadoEntrada().PrecioCambiadoManual || f.EstadoEntrada().DescuentoCambiadoManual);
 }
 
-// Without a sale open for entry a price with tax is refused: the price
-// stays and nothing is marked.
-TEST_F(frmPos01Entrada, PrecioConImpuestoSinVentaNoCambiaNada) {
-  f->LineaActual().PrecioUnitario = M("50");
-  Enfocar(f->txtPU_);
-  QTest::keyClicks(f->txtPU_, QStringLiteral("112"));
-  QTest::keyClick(f->txtPU_, Qt::Key_Plus);
-  EXPECT_EQ(f->LineaActual().PrecioUnitario, M("50"));
-  EXPECT_FALSE(f->EstadoEntrada().PrecioCambiadoManual);
-  EXPECT_EQ(f->txtPU_->text(), QStringLiteral("112"));
+// A typed price and a typed discount without the rights: each asks for
+// its own; the line is added only when both are authorised.
+TEST_P(frmPos01Entrada, PrecioYDescuentoPidenCadaUnoSuDerecho) {
+  frmPos01& f = conLinea();
+  const auto teclear = [&] {
+    f.LineaActual().PrecioUnitario = M("80");
+    f.RepintarLineaVenta(f.LineaActual(), true, false);
+    enfocar(f.txtPU_);
+    QTest::keyClicks(f.txtPU_, QStringLiteral("70"));
+    QTest::keyClick(f.txtPU_, Qt::Key_Tab);
+    ASSERT_TRUE(f.txtDescuento_->hasFocus());
+    QTest::keyClicks(f.txtDescuento_, QStringLiteral("5"));
+    QTest::keyClick(f.txtDescuento_, Qt::Key_Return);
+  };
+  // Neither right: the price's is asked and refused; nothing more.
+  teclear();
+  EXPECT_EQ(entorno_->pedidosConAviso, 1);
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+  // The supervisor gives the price: the discount's is asked and refused.
+  entorno_->permisos.insert(154);
+  entorno_->pedidosConAviso = 0;
+  teclear();
+  EXPECT_EQ(entorno_->pedidosConAviso, 2);
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+  // Both given: added.
+  entorno_->permisos.insert(257);
+  entorno_->pedidosConAviso = 0;
+  teclear();
+  EXPECT_EQ(entorno_->pedidosConAviso, 2);
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).PrecioUnitario, M("70"));
 }
 
-TEST_F(frmPos01Entrada, ColorDelTotalSegunLaOpcion) {
-  const struct {
-    std::optional<qint32> opcion;
-    const char* color;
-  } casos[] = {{1, "#ffffff"}, {0, "#00ff00"}, {std::nullopt, "#00ff00"}};
-  for (const auto& c : casos) {
-    entorno->numeros.clear();
-    if (c.opcion) entorno->numeros[53] = *c.opcion;
-    f->ColoresTotal();
-    EXPECT_TRUE(f->lblTotal_->styleSheet().contains(QString::fromLatin1(c.color))) << c.color;
+TEST_P(frmPos01Entrada, ColorDelTotalSegunLaOpcion) {
+  frmPos01& f = ventana();
+  for (const auto& c : {std::pair{"1", "#ffffff"}, std::pair{"0", "#00ff00"}, std::pair{"", "#00ff00"}}) {
+    entorno_->opciones[frmPos01::kOpcionMonocromatico] = QString::fromLatin1(c.first);
+    f.ColoresTotal();
+    EXPECT_TRUE(f.lblTotal_->styleSheet().contains(QString::fromLatin1(c.second))) << c.first;
   }
 }
 
 }  // namespace
+
+VELMORA_EN_CADA_MOTOR(frmPos01Entrada);

@@ -16,7 +16,8 @@ void TeclasEntradaPos::vigilar(QWidget* caja) {
 }
 
 bool TeclasEntradaPos::eventFilter(QObject* objeto, QEvent* e) {
-  if (e->type() != QEvent::KeyPress && e->type() != QEvent::FocusIn) return false;
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::FocusIn && e->type() != QEvent::MouseButtonRelease)
+    return false;
   QWidget* caja = cajas_.value(objeto);
   if (!caja || !manejador_) return false;
   return manejador_(caja, e);

@@ -7,8 +7,8 @@
 class QEvent;
 class QWidget;
 
-// Hands the key presses and focus arrivals of the keyboard sale window's
-// entry boxes to the window before the boxes' own filters see them, so the
+// Hands the key presses, focus arrivals and clicks of the keyboard sale
+// window's entry boxes to the window before the boxes' own filters see them, so the
 // window can take its own keys (arrows, Enter, "%" and "+") and leave the
 // rest to the amount and number filters.
 class TeclasEntradaPos : public QObject {

@@ -307,6 +307,11 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The line being entered and the marks of its entry.
   LineaVenta& LineaActual() { return mLineaActual; }
   EstadoEntradaPos& EstadoEntrada();
+  // Space in the article box: the item search; the chosen code is added.
+  void BuscarArticulo();
+  // The description prompt (the framework's one unless a test sets it):
+  // the text shown, the text kept, and whether it changed.
+  std::function<QString(const QString& texto, bool& modificado)> PreguntarDescripcion;
   // ---- end of line entry fields
 
   // ---- totals panel
@@ -321,6 +326,8 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The discount actions: kind 0 global, 1 percentage by lines, 2 round the
   // total, 3 remove the discounts.
   void AccionDescuento(qint32 Tipo);
+  // A click on the tax box opens the tax breakdown.
+  void PrepararPanelTotales();
   // ---- end of totals panel
 
   // ---- stored sales, returns and customer
@@ -421,6 +428,8 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The code the article box resolved last: leaving the box with the same
   // code does not price the line again.
   QString mCodigoResuelto;
+  // The column layout the item search query gave last.
+  QString mDisenoBusquedaItems;
   // ---- end of state: line entry fields
 
   // ---- state: totals panel

@@ -8,9 +8,12 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "ServiciosBusquedaFichas.h"
+#include "ServiciosRegistroFichas.h"
 #include "campos/ReglasCampos.h"
 #include "cobros/ChequeosVenta.h"
 #include "contexto/DatosPreciosImpuestos.h"
+#include "dialogos/ui/frmPromptDescripcion.h"
 #include "formato/FormatoValores.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
@@ -32,6 +35,7 @@ namespace {
 
 QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
 
+constexpr qint32 kFichaItems = 2;
 constexpr int kAgregar = 120;            // "A&gregar"
 constexpr int kModificar = 119;          // "&Modificar"
 constexpr int kSeleccioneElemento = 10016;  // "Seleccione primero un elemento de la lista"
@@ -125,6 +129,7 @@ void frmPos01::PrepararCamposEntrada() {
     if (caja == txtDescuento_) e.DescuentoEditado = true;
   });
   mTeclasEntrada = new TeclasEntradaPos([this](QWidget* caja, QEvent* e) { return TeclaEntrada(caja, e); }, this);
+  PrepararPanelTotales();
   for (QWidget* w : std::initializer_list<QWidget*>{cmbItem_, txtCantidad_, txtPU_, txtDescuento_, cmbVendedor_,
                                                     cmbDeposito_})
     mTeclasEntrada->vigilar(w);
@@ -207,8 +212,47 @@ void frmPos01::AgregarLineaActual() {
 }
 
 void frmPos01::PedirDescripcion() {
-  // The description prompt belongs to the commands; an item whose
-  // description may be changed keeps its own until it lands.
+  if (!mLineaActual.DescripcionModificable) return;
+  Enfocar(txtCantidad_);
+  bool modificado = false;
+  const QString texto =
+      PreguntarDescripcion
+          ? PreguntarDescripcion(mLineaActual.Descripcion, modificado)
+          : frmPromptDescripcion::PedirDescripcion(mLineaActual.Descripcion, QString(), 0, this, false, &modificado,
+                                                   db_ ? db_ : Core::BaseDatosAplicacion());
+  if (!modificado) return;
+  mLineaActual.Descripcion = texto;
+  mLineaActual.TieneDescripcionPersonal = true;
+  RepintarLineaVenta(mLineaActual, true, false);
+}
+
+void frmPos01::BuscarArticulo() {
+  if (!Agregar()) return;
+  ServiciosRegistroFichas::BusquedaFicha b;
+  b.ficha = kFichaItems;
+  b.texto = cmbItem_->currentText();
+  b.soloActivo = true;
+  b.patronColumnas = mDisenoBusquedaItems;
+  b.infoAdic01 = cmbDeposito_->currentText();
+  b.infoAdic02 = mCodigoPredeterminado;
+  // So the list can show the prices with tax.
+  b.infoAdic03 = (Monto(1) + mAlicuotaPredeterminada).toString();
+  ServiciosBusquedaFichas::PeticionBusqueda p;
+  p.sql = Servicio<ServiciosRegistroFichas>()->CadenaBusquedaFicha(b);
+  mDisenoBusquedaItems = b.patronColumnas;
+  p.anchosColumnas = mDisenoBusquedaItems;
+  p.origen = this;
+  p.ordenClave = QStringLiteral("_vpos");
+  QString elegido;
+  if (p.sql.isEmpty() || !Servicio<ServiciosBusquedaFichas>()->MostrarVentanaBusqueda(p, elegido, nullptr)) return;
+  if (elegido.isEmpty()) return;
+  cmbItem_->setEditText(elegido);
+  bool cancelar = false;
+  cmbItem_Validate(cancelar);
+  if (cancelar) return;
+  Enfocar(cmbItem_);
+  EstadoEntrada().EditandoLineaListada = false;
+  bAgregar_Click();
 }
 
 void frmPos01::RepintarLista(qint32, bool) {
@@ -271,6 +315,10 @@ void frmPos01::cmbItem_Validate(bool& Cancel) {
 
 bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
   EstadoEntradaPos& e = EstadoEntrada();
+  if (ev->type() == QEvent::MouseButtonRelease) {
+    if (caja == txtImpuesto_ && mVenta) mVenta->FormularioDesglosarImpuesto(Agregar());
+    return false;
+  }
   if (ev->type() == QEvent::FocusIn) {
     if (caja == cmbItem_) {
       bAgregar_->setText(cadena(kAgregar));
@@ -338,8 +386,7 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
       return true;
     }
     if (tecla == Qt::Key_Space && Agregar()) {
-      // The item search of the commands.
-      bArticulo_Click();
+      BuscarArticulo();
       return true;
     }
     return false;

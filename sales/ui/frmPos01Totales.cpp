@@ -13,6 +13,7 @@
 #include "pos/PanelTotalesPos.h"
 #include "precios/PreciosVenta.h"
 #include "texto/TablaCadenas.h"
+#include "ui/TeclasEntradaPos.h"
 #include "ui/frmPos01.h"
 #include "pos01/EntornoPos01.h"
 #include "venta/clsRegistroVenta.h"
@@ -72,6 +73,10 @@ void frmPos01::MostrarTotalVisor() {
   // The customer display shows the running total of every line it is
   // given (the line collection's display); a display of its own for the
   // total comes with the devices.
+}
+
+void frmPos01::PrepararPanelTotales() {
+  if (mTeclasEntrada) mTeclasEntrada->vigilar(txtImpuesto_);
 }
 
 void frmPos01::AccionDescuento(qint32 Tipo) {

@@ -8,6 +8,9 @@
 #include <QPushButton>
 
 #include "PruebaPos01.h"
+#include "ServicioPrestado.h"
+#include "ServiciosBusquedaFichas.h"
+#include "ServiciosRegistroFichas.h"
 #include "entorno/RegionalVelmora.h"
 #include "formato/FormatoValores.h"
 #include "lineas/IImpuestoLineas.h"
@@ -159,6 +162,73 @@ TEST_P(frmPos01Entrada, PrecioYDescuentoPidenCadaUnoSuDerecho) {
   EXPECT_EQ(entorno_->pedidosConAviso, 2);
   ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
   EXPECT_EQ(f.Venta().Renglones().Linea(1).PrecioUnitario, M("70"));
+}
+
+// An item whose description may be changed asks for it when added from
+// the article box; the typed description goes with the line.
+TEST_P(frmPos01Entrada, LaDescripcionModificableSePideAlAgregar) {
+  frmPos01& f = ventanaConVenta();
+  // The add command from the article box, once the document has loaded
+  // the line.
+  enfocar(f.cmbItem_);
+  LineaVenta& l = f.LineaActual();
+  l.idItem = QStringLiteral("A");
+  l.Descripcion = QStringLiteral("ITEM A");
+  l.idDeposito = QStringLiteral("DEF");
+  l.Cant = Monto(1);
+  l.PrecioUnitario = M("80");
+  QStringList vistas;
+  f.PreguntarDescripcion = [&](const QString& texto, bool& modificado) {
+    vistas << texto;
+    modificado = true;
+    return QStringLiteral("A MEDIDA");
+  };
+  l.DescripcionModificable = true;
+  ASSERT_TRUE(f.cmbItem_->hasFocus());
+  f.bAgregar_Click();
+  EXPECT_EQ(vistas, QStringList{QStringLiteral("ITEM A")});
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).Descripcion, QStringLiteral("A MEDIDA"));
+  EXPECT_TRUE(f.Venta().Renglones().Linea(1).TieneDescripcionPersonal);
+}
+
+// Space in the article box searches the items (active ones, with the
+// window's warehouse, in the layout the query gives); the chosen code is
+// resolved by the document, and a code it does not find adds nothing.
+TEST_P(frmPos01Entrada, EspacioBuscaElArticulo) {
+  struct Fichas : ServiciosRegistroFichas {
+    std::vector<BusquedaFicha> pedidas;
+    QString CadenaBusquedaFicha(BusquedaFicha& b) override {
+      pedidas.push_back(b);
+      b.patronColumnas = QStringLiteral("COD;DESC");
+      return QStringLiteral("SELECT idItem FROM Items");
+    }
+  } fichas;
+  struct Busqueda : ServiciosBusquedaFichas {
+    std::vector<PeticionBusqueda> pedidas;
+    bool MostrarVentanaBusqueda(const PeticionBusqueda& p, QString& r, qint32*) override {
+      pedidas.push_back(p);
+      r = QStringLiteral("NOEXISTE");
+      return true;
+    }
+  } busqueda;
+  PrestarServicio<ServiciosRegistroFichas>(&fichas);
+  PrestarServicio<ServiciosBusquedaFichas>(&busqueda);
+  frmPos01& f = ventanaConVenta();
+  enfocar(f.cmbItem_);
+  f.cmbItem_->setEditText(QStringLiteral("tornillo"));
+  QTest::keyClick(f.cmbItem_, Qt::Key_Space);
+  PrestarServicio<ServiciosRegistroFichas>(nullptr);
+  PrestarServicio<ServiciosBusquedaFichas>(nullptr);
+  ASSERT_EQ(fichas.pedidas.size(), 1u);
+  EXPECT_EQ(fichas.pedidas[0].ficha, 2);
+  EXPECT_TRUE(fichas.pedidas[0].soloActivo);
+  EXPECT_EQ(fichas.pedidas[0].texto, QStringLiteral("tornillo"));
+  EXPECT_EQ(fichas.pedidas[0].infoAdic01, f.cmbDeposito_->currentText());
+  ASSERT_EQ(busqueda.pedidas.size(), 1u);
+  EXPECT_EQ(busqueda.pedidas[0].anchosColumnas, QStringLiteral("COD;DESC"));
+  EXPECT_EQ(busqueda.pedidas[0].ordenClave, QStringLiteral("_vpos"));
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
 }
 
 TEST_P(frmPos01Entrada, ColorDelTotalSegunLaOpcion) {

@@ -385,6 +385,7 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void AbandonarYLimpiar();
   void VisorEnReposo();
   bool TeclaFuncion(int tecla);
+  void AjustarColumnasLista();
   void ListaClick();
   void ListaDobleClick();
   void ListaMenu(const QPoint& donde);

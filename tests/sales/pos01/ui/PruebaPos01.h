@@ -19,6 +19,7 @@
 #include "MensajesGuionados.h"
 #include "lineas/clsRenglonFactura.h"
 #include "pos01/EntornoPos01.h"
+#include "texto/TablaCadenas.h"
 #include "ui/frmPos01.h"
 #include "venta/clsRegistroVenta.h"
 

@@ -312,6 +312,9 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The description prompt (the framework's one unless a test sets it):
   // the text shown, the text kept, and whether it changed.
   std::function<QString(const QString& texto, bool& modificado)> PreguntarDescripcion;
+  // The cells of a line's size pattern (the pattern dialog unless a test
+  // sets it): true when accepted, with the cells and their total.
+  std::function<bool(DatosPatron& patron)> PreguntarCeldasPatron;
   // ---- end of line entry fields
 
   // ---- totals panel
@@ -429,6 +432,8 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The code the article box resolved last: leaving the box with the same
   // code does not price the line again.
   QString mCodigoResuelto;
+  // The pattern's cells asked for the current line.
+  bool CeldasPatron(DatosPatron& patron);
   // The column layout the item search query gave last.
   QString mDisenoBusquedaItems;
   // ---- end of state: line entry fields

@@ -14,6 +14,7 @@
 #include "cobros/ChequeosVenta.h"
 #include "contexto/DatosPreciosImpuestos.h"
 #include "dialogos/ui/frmPromptDescripcion.h"
+#include "patrones/ui/frmDesglosarPatrones.h"
 #include "formato/FormatoValores.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
@@ -197,9 +198,18 @@ void frmPos01::AgregarLineaActual() {
   if (!mLineaActual.UtilizaBalanzaVenta) {
     if (clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion()) maximo = ChequeosVenta(*db).MaxCantidadRenglonVenta(mLineaActual.idItem);
   }
-  // A scanned code carries its pattern cell; the cells of a pattern are
-  // otherwise given with its quantity.
-  if (!mLineaActual.Patron.idPatron.isEmpty()) e.PosicionPatron = 0;
+  // A scanned code carries its pattern cell; otherwise the quantity is
+  // broken into the pattern's cells, and that total is the quantity.
+  if (!mLineaActual.Patron.idPatron.isEmpty()) {
+    mLineaActual.Patron.Cantidad = static_cast<qint32>(mLineaActual.Cant.aEntero64());
+    if (e.PosicionPatron == 0) {
+      if (!CeldasPatron(mLineaActual.Patron)) return;
+      mLineaActual.Cant = Monto::desdeEntero(mLineaActual.Patron.Cantidad);
+      if (mLineaActual.Cant.esCero()) return;
+      txtCantidad_->setText(QString::number(mLineaActual.Patron.Cantidad));
+    }
+    e.PosicionPatron = 0;
+  }
   RepintarLineaVenta(mLineaActual, true, false);
   const qint32 editado = e.EditandoLineaListada ? IndiceLineaSeleccionada(false) : 0;
   const auto r = AgregadoLineaPos::Agregar(*mVenta, mLineaActual, e, cmbDeposito_->currentText(), mAgruparRenglon,
@@ -209,6 +219,21 @@ void frmPos01::AgregarLineaActual() {
     RepintarLista(editado, false);
   else
     RepintarLista(0, r.RepintarTodo);
+}
+
+bool frmPos01::CeldasPatron(DatosPatron& patron) {
+  if (PreguntarCeldasPatron) return PreguntarCeldasPatron(patron);
+  clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
+  if (!db) return false;
+  frmDesglosarPatrones d(*db, this);
+  if (!d.PrepararForm(patron.idPatron, patron.Cantidad, 1, DatosPatron::kCeldas)) return false;
+  d.PermitirCambioCantidad(true);
+  d.CargarDatosPatron(patron.C);
+  d.exec();
+  if (d.SeCancelo()) return false;
+  d.GuardarDatosPatron(patron.C);
+  patron.Cantidad = d.CantidadIngresada();
+  return true;
 }
 
 void frmPos01::PedirDescripcion() {

@@ -231,6 +231,47 @@ TEST_P(frmPos01Entrada, EspacioBuscaElArticulo) {
   EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
 }
 
+// A line with a size pattern: without a scanned cell the quantity is
+// broken into cells first, and their total is the quantity; a cancelled
+// dialog or a total of 0 adds nothing; a scanned cell asks nothing.
+TEST_P(frmPos01Entrada, ElPatronPideSusCeldas) {
+  const struct {
+    const char* nombre;
+    qint32 posicionEscaneada;
+    bool acepta;
+    qint32 total;
+    int pedidos;
+    const char* cantidad;  // nullptr: nothing added
+  } casos[] = {{"celdas_dan_la_cantidad", 0, true, 4, 1, "4"},
+               {"cancelado", 0, false, 4, 1, nullptr},
+               {"total_cero", 0, true, 0, 1, nullptr},
+               {"celda_escaneada", 3, true, 9, 0, "2"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmPos01& f = conLinea();
+    int pedidos = 0;
+    f.PreguntarCeldasPatron = [&](DatosPatron& p) {
+      ++pedidos;
+      EXPECT_EQ(p.Cantidad, 2);
+      p.celda(1) = c.total;
+      p.Cantidad = c.total;
+      return c.acepta;
+    };
+    f.LineaActual().Patron.idPatron = QStringLiteral("TALLAS");
+    f.LineaActual().Cant = Monto(2);
+    f.EstadoEntrada().PosicionPatron = c.posicionEscaneada;
+    f.AgregarLineaActual();
+    EXPECT_EQ(pedidos, c.pedidos);
+    if (!c.cantidad) {
+      EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+      continue;
+    }
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, M(c.cantidad));
+    EXPECT_EQ(f.EstadoEntrada().PosicionPatron, 0);
+  }
+}
+
 TEST_P(frmPos01Entrada, ColorDelTotalSegunLaOpcion) {
   frmPos01& f = ventana();
   for (const auto& c : {std::pair{"1", "#ffffff"}, std::pair{"0", "#00ff00"}, std::pair{"", "#00ff00"}}) {

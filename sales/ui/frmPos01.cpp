@@ -789,7 +789,7 @@ void frmPos01::bArticulo_Click() {
   a.TransparenciaFondo = true;
   a.FPadre = this;
   const ResultadoAbrirFicha r = AbrirFicha(a);
-  if (Agregar()) {
+  if (Agregar() && r.Abierta) {
     cmbItem_->setEditText(r.Clave);
     if (cmbItem_->lineEdit()) cmbItem_->lineEdit()->selectAll();
   }

@@ -437,12 +437,11 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
       return true;
     }
     if (EsEnter(tecla)) {
+      // Enter goes on by the user's rights, as the add command decides
+      // from the box it is pressed in (price when it may be changed, then
+      // discount, else the line is added), whatever box is locked.
       if (mFiltroEntrada && !mFiltroEntrada->validar(txtCantidad_)) return true;
-      if (txtPU_->isReadOnly() && txtDescuento_->isReadOnly()) {
-        if (bAgregar_->isEnabled()) bAgregar_Click();
-      } else {
-        focusNextChild();
-      }
+      if (bAgregar_->isEnabled()) bAgregar_Click();
       return true;
     }
     if (texto.isEmpty() || texto.at(0).unicode() < 0x20 ||
@@ -462,11 +461,7 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
   if (caja == txtPU_) {
     if (EsEnter(tecla)) {
       if (mFiltroEntrada && !mFiltroEntrada->validar(txtPU_)) return true;
-      if (txtDescuento_->isReadOnly()) {
-        if (bAgregar_->isEnabled()) bAgregar_Click();
-      } else {
-        focusNextChild();
-      }
+      if (bAgregar_->isEnabled()) bAgregar_Click();
       return true;
     }
     if (texto.size() == 1 && CamposEntradaPos::EsSignoPorcentaje(texto.at(0).unicode())) {

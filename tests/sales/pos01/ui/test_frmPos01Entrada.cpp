@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <set>
+
 #include "PruebaPos01.h"
 #include "ServicioPrestado.h"
 #include "ServiciosBusquedaFichas.h"
@@ -52,6 +54,7 @@ class frmPos01Entrada : public PruebaPos01 {
 };
 
 TEST_P(frmPos01Entrada, LasFlechasYLaSalidaDeLaCantidad) {
+  entorno_->permisos.insert(154);
   frmPos01& f = conLinea("2.5");
   const struct {
     const char* texto;
@@ -67,7 +70,8 @@ TEST_P(frmPos01Entrada, LasFlechasYLaSalidaDeLaCantidad) {
     QTest::keyClick(f.txtCantidad_, c.tecla);
     EXPECT_EQ(f.txtCantidad_->text(), QString::fromLatin1(c.queda)) << c.texto;
   }
-  // Leaving the box takes the quantity; Enter moves on to the price.
+  // Leaving the box takes the quantity; Enter moves on to the price, which
+  // the user may change.
   f.txtCantidad_->setText(QStringLiteral("4"));
   QTest::keyClick(f.txtCantidad_, Qt::Key_Up);
   QTest::keyClick(f.txtCantidad_, Qt::Key_Return);
@@ -91,6 +95,38 @@ TEST_P(frmPos01Entrada, LoQueSeTecleaEnLaCantidad) {
     f.txtCantidad_->clear();
     QTest::keyClicks(f.txtCantidad_, QString::fromLatin1(c.first));
     EXPECT_EQ(f.txtCantidad_->text(), QString::fromLatin1(c.second)) << c.first;
+  }
+}
+
+// Enter in the quantity and price boxes goes on by the user's rights, not
+// by which box is locked: to the price with the right to change it, to the
+// discount with the line-discount right, else the line is added.
+TEST_P(frmPos01Entrada, EnterSigueLosDerechos) {
+  const struct {
+    const char* nombre;
+    std::set<qint32> derechos;
+    bool desdePrecio;
+    const char* foco;  // nullptr: the line was added
+  } casos[] = {{"cantidad_con_154_va_al_precio", {154}, false, "txtPU"},
+               {"cantidad_con_257_va_al_descuento", {257}, false, "txtDescuento"},
+               {"cantidad_sin_derechos_agrega", {}, false, nullptr},
+               {"precio_con_257_va_al_descuento", {154, 257}, true, "txtDescuento"},
+               {"precio_sin_257_agrega", {154}, true, nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    entorno_->permisos = {frmPos01::kPermisoVentana};
+    entorno_->permisos.insert(c.derechos.begin(), c.derechos.end());
+    frmPos01& f = conLinea();
+    QLineEdit* caja = c.desdePrecio ? f.txtPU_ : f.txtCantidad_;
+    enfocar(caja);
+    QTest::keyClick(caja, Qt::Key_Return);
+    if (c.foco) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.foco));
+      EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+    } else {
+      EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+    }
   }
 }
 

@@ -17,6 +17,8 @@
 #include "formato/FormatoValores.h"
 #include "lineas/IImpuestoLineas.h"
 #include "pos/EstadoEntradaPos.h"
+#include "pos01/ReglasPos01.h"
+#include "texto/TablaCadenas.h"
 
 namespace {
 
@@ -306,6 +308,35 @@ TEST_P(frmPos01Entrada, ElPatronPideSusCeldas) {
     EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, M(c.cantidad));
     EXPECT_EQ(f.EstadoEntrada().PosicionPatron, 0);
   }
+}
+
+// The discount command from the window: nothing without lines (a
+// warning), and "remove discounts" takes the lines' and the sale's off
+// together, with the panel painted again.
+TEST_P(frmPos01Entrada, QuitarDescuentosDesdeLaVentana) {
+  entorno_->permisos.insert(266);
+  frmPos01& f = ventanaConVenta();
+  f.AccionDescuento(ReglasPos01::kGlobal);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.preguntas()[0].texto, TablaCadenas::zelVuzazir().texto(10022));
+
+  LineaVenta l;
+  l.idItem = QStringLiteral("A");
+  l.idDeposito = QStringLiteral("DEF");
+  l.Cant = Monto(2);
+  l.PrecioUnitario = Monto(50);
+  l.DescuentoUnitario = Monto(5);
+  l.CalcularTotales();
+  bool condensar = false;
+  f.Venta().Renglones().AgregarLinea(l, condensar);
+  f.Venta().DescuentoGlobal(Monto(10));
+  f.RepintarTotal();
+  EXPECT_EQ(f.txtDescuentoTotal_->text(), QStringLiteral("(20%) 20.00"));
+  f.AccionDescuento(ReglasPos01::kQuitar);
+  EXPECT_EQ(f.Venta().DescuentoGlobal(), Monto());
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).DescuentoUnitario, Monto());
+  EXPECT_EQ(f.txtDescuentoTotal_->text(), QStringLiteral("(0%) 0.00"));
+  EXPECT_EQ(f.txtNeto_->text(), QStringLiteral("100.00"));
 }
 
 TEST_P(frmPos01Entrada, ColorDelTotalSegunLaOpcion) {

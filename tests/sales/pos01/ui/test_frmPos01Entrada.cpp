@@ -339,6 +339,16 @@ TEST_P(frmPos01Entrada, QuitarDescuentosDesdeLaVentana) {
   EXPECT_EQ(f.txtNeto_->text(), QStringLiteral("100.00"));
 }
 
+// The salesperson's Enter goes to the article box when there is one
+// warehouse.
+TEST_P(frmPos01Entrada, EnterDelVendedor) {
+  frmPos01& f = ventanaConVenta();
+  ASSERT_LT(f.cmbDeposito_->count(), 2);
+  enfocar(f.cmbVendedor_);
+  QTest::keyClick(f.cmbVendedor_, Qt::Key_Return);
+  EXPECT_TRUE(f.cmbItem_->hasFocus());
+}
+
 TEST_P(frmPos01Entrada, ColorDelTotalSegunLaOpcion) {
   frmPos01& f = ventana();
   for (const auto& c : {std::pair{"1", "#ffffff"}, std::pair{"0", "#00ff00"}, std::pair{"", "#00ff00"}}) {

@@ -404,7 +404,8 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
 
   // The sale document (window type 1): created once, cleared for each sale.
   std::unique_ptr<clsRegistroVenta> mVenta;
-  // The payment lines handed to the document when a sale is validated.
+  // The payment lines handed to the document when a sale is validated, in
+  // the form the document's validation takes them.
   PagosVenta mPagos;
   bool mAgruparRenglon = false;
   QString mDepositoPredeterminado;

@@ -247,3 +247,18 @@ TEST_P(frmPos01TeclasDescuento, AFailedReloadAfterAnAnnulmentHidesTheWindowOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, frmPos01TeclasDescuento, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());
+
+TEST_P(frmPos01TeclasDescuento, RemovingTheLastLineDropsTheDocumentDiscount) {
+  frmPos01& f = ventanaConVenta();
+  agregarLinea(f, "A");
+  agregarLinea(f, "B");
+  f.Venta().DescuentoGlobal(Monto(5));
+  for (int quedan : {1, 0}) {
+    SCOPED_TRACE(quedan);
+    f.rpVenta_->selectRow(0);
+    f.bElim_Click();
+    ASSERT_EQ(f.Venta().Renglones().RenglonesNoQuitados(), quedan);
+    // Kept while a line remains, dropped with the last one.
+    EXPECT_EQ(f.Venta().DescuentoGlobal(), quedan ? Monto(5) : Monto());
+  }
+}

@@ -89,15 +89,31 @@ TEST_P(frmPos01Entrada, LasFlechasYLaSalidaDeLaCantidad) {
 }
 
 // At most three characters; the minus sign only with the negative-line
-// right; letters refused.
+// right; letters refused; a backspace is an edit too.
 TEST_P(frmPos01Entrada, LoQueSeTecleaEnLaCantidad) {
+  const struct {
+    bool negativos;
+    const char* tecleado;
+    const char* queda;
+  } casos[] = {{false, "1234", "123"}, {false, "-5", "5"}, {false, "a7", "7"}, {true, "-5", "-5"},
+               {true, "-99", "-99"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    entorno_->permisos = {frmPos01::kPermisoVentana};
+    if (c.negativos) entorno_->permisos.insert(264);
+    frmPos01& f = conLinea();
+    enfocar(f.txtCantidad_);
+    f.txtCantidad_->clear();
+    QTest::keyClicks(f.txtCantidad_, QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(f.txtCantidad_->text(), QString::fromLatin1(c.queda));
+  }
   frmPos01& f = conLinea();
   enfocar(f.txtCantidad_);
-  for (const auto& c : {std::pair{"1234", "123"}, std::pair{"-5", "5"}, std::pair{"a7", "7"}}) {
-    f.txtCantidad_->clear();
-    QTest::keyClicks(f.txtCantidad_, QString::fromLatin1(c.first));
-    EXPECT_EQ(f.txtCantidad_->text(), QString::fromLatin1(c.second)) << c.first;
-  }
+  f.txtCantidad_->setText(QStringLiteral("25"));
+  f.txtCantidad_->end(false);
+  QTest::keyClick(f.txtCantidad_, Qt::Key_Backspace);
+  QTest::keyClick(f.txtCantidad_, Qt::Key_Tab);
+  EXPECT_EQ(f.LineaActual().Cant, Monto(2));
 }
 
 // Enter in the quantity and price boxes goes on by the user's rights, not

@@ -195,9 +195,9 @@ void frmPos01::AgregarLineaActual() {
   if (!mVenta) return;
   EstadoEntradaPos& e = EstadoEntrada();
   qint32 maximo = 0;
-  if (!mLineaActual.UtilizaBalanzaVenta) {
-    if (clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion()) maximo = ChequeosVenta(*db).MaxCantidadRenglonVenta(mLineaActual.idItem);
-  }
+  // A weighed line keeps the scale's quantity.
+  clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
+  if (!mLineaActual.UtilizaBalanzaVenta && db) maximo = ChequeosVenta(*db).MaxCantidadRenglonVenta(mLineaActual.idItem);
   // A scanned code carries its pattern cell; otherwise the quantity is
   // broken into the pattern's cells, and that total is the quantity.
   if (!mLineaActual.Patron.idPatron.isEmpty()) {
@@ -452,7 +452,8 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
         (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
       return false;
     bool modificado = false;
-    const int nueva = ReglasCampos::teclaNumero(texto.at(0).unicode(), txtCantidad_->text(), txtCantidad_->selectedText(),
+    const int nueva = ReglasCampos::teclaNumero(texto.at(0).unicode(), txtCantidad_->text(),
+                                                txtCantidad_->selectedText(),
                                                 mVenta && mVenta->PermisoRenglonNegativo(), modificado);
     if (modificado) e.CantidadEditada = true;
     if (nueva == 0) {

@@ -365,6 +365,33 @@ TEST_P(frmPos01Entrada, EnterDelVendedor) {
   EXPECT_TRUE(f.cmbItem_->hasFocus());
 }
 
+// The sale's issued invoice and credit note, each with its issue date as
+// tool tip; a sale without them leaves both labels empty.
+TEST_P(frmPos01Entrada, NumeracionDeLosDocumentos) {
+  frmPos01& f = ventanaConVenta();
+  f.RepintarNumeracion();
+  for (QLabel* l : f.lblNumeracion_) {
+    EXPECT_TRUE(l->text().isEmpty());
+    EXPECT_TRUE(l->toolTip().isEmpty());
+  }
+  EncabezadoVenta e = f.Venta().Encabezado();
+  auto& factura = e.Documentos[EncabezadoVenta::DocFactura];
+  factura.Existe = true;
+  factura.PrefijoNumero = QStringLiteral("A-");
+  factura.Numero = QStringLiteral("12");
+  factura.Fecha = QDateTime(QDate(2026, 3, 4), QTime(10, 0));
+  auto& nota = e.Documentos[EncabezadoVenta::DocNotaCredito];
+  nota.Existe = true;
+  nota.Numero = QStringLiteral("7");
+  nota.Fecha = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
+  f.Venta().Encabezado(e);
+  f.RepintarNumeracion();
+  EXPECT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("A-12"));
+  EXPECT_TRUE(f.lblNumeracion_[0]->toolTip().contains(QStringLiteral("04/03/2026")));
+  EXPECT_EQ(f.lblNumeracion_[1]->text(), QStringLiteral("7"));
+  EXPECT_TRUE(f.lblNumeracion_[1]->toolTip().contains(QStringLiteral("05/03/2026")));
+}
+
 TEST_P(frmPos01Entrada, ColorDelTotalSegunLaOpcion) {
   frmPos01& f = ventana();
   for (const auto& c : {std::pair{"1", "#ffffff"}, std::pair{"0", "#00ff00"}, std::pair{"", "#00ff00"}}) {

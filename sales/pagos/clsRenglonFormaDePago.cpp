@@ -547,6 +547,7 @@ bool clsRenglonFormaDePago::AgregarRenglonesPagoCuenta(clsDB& db, qint32 idPagoC
     f.idTarjeta = SiRequiere(l.RequiereTarjeta, l.idTarjeta);
     // An empty concept is written as an empty text, not as none.
     f.InfoAdic = Concepto;
+    f.InfoAdicComoEsta = true;
     f.Documento = SiRequiere(l.RequiereNumero, l.Numero);
     f.Beneficiario = l.Beneficiario;
     f.idProveedor = l.idProveedor;

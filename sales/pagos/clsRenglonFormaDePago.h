@@ -54,7 +54,7 @@ class clsRenglonFormaDePago {
   Monto MontoSoloEfectivo() const { return montoSoloEfectivo_; }
   void SetMontoSoloEfectivo(const Monto& v) { montoSoloEfectivo_ = v; }
   // The smallest amount of the company's currency: a remainder below it is
-  // paid. 0.01 unless the currency says otherwise.
+  // paid: the company currency's when it is loaded, else 0.01.
   Monto MinimoMoneda() const { return minimo_; }
   void SetMinimoMoneda(const Monto& v) { minimo_ = v; }
 

@@ -9,6 +9,7 @@
 
 #include <QSqlQuery>
 
+#include "MensajesGuionados.h"
 #include "PruebaPosteo.h"
 #include "caja/CacheCaja.h"
 #include "campos/AjustesCampos.h"
@@ -325,6 +326,26 @@ TEST_P(CobroPosteo, UnaDevolucionACreditoQuedaAFavorDelCliente) {
   EXPECT_TRUE(CreditoCliente(db_).TotalCreditoCliente(QStringLiteral("DEF"), saldo));
   EXPECT_EQ(saldo, Monto(5));
   EXPECT_EQ(stock("Y"), 1001);
+  EXPECT_EQ(pagos(), 0);
+}
+
+// Change that no payment form gives is refused inside the posting without a
+// word (the warning belongs to the payment request, before the
+// transaction): nothing is posted, and the reason comes back.
+TEST_P(CobroPosteo, UnCambioQueNingunaFormaDaSeRehusaEnSilencio) {
+  MensajesGuionados guion;
+  SolicitudPosteoVenta s = venta();
+  LineaFormaDePago tarjeta;
+  tarjeta.idFormaDePago = QStringLiteral("TCREDITO");
+  tarjeta.Monto = Monto(30);
+  s.Pagos.LimpiarRenglones();
+  s.Pagos.AgregarLinea(tarjeta);
+  const QString antes = todo();
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  EXPECT_FALSE(r.Guardado);
+  EXPECT_TRUE(r.Motivo.contains(QStringLiteral("supera el monto a pagar"))) << r.Motivo.toStdString();
+  EXPECT_TRUE(guion.preguntas().empty()) << guion.ultima().texto.toStdString();
+  EXPECT_EQ(todo(), antes);
   EXPECT_EQ(pagos(), 0);
 }
 

@@ -1,5 +1,10 @@
 #include "BaseDePruebas.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
@@ -22,6 +27,20 @@ bool ejecutar(QSqlDatabase& db, const QString& sql, QString* error) {
 }
 
 }  // namespace
+
+QString CarpetaRapida() {
+  static const QString carpeta = [] {
+    const QByteArray propia = qgetenv("VELMORA_CARPETA_PRUEBAS");
+    if (!propia.isEmpty()) return QString::fromLocal8Bit(propia);
+    struct statvfs s {};
+    constexpr unsigned long long kMinimo = 4ULL << 30;
+    if (QFileInfo(QStringLiteral("/dev/shm")).isDir() && access("/dev/shm", W_OK) == 0 &&
+        statvfs("/dev/shm", &s) == 0 && static_cast<unsigned long long>(s.f_bavail) * s.f_frsize >= kMinimo)
+      return QStringLiteral("/dev/shm");
+    return QDir::tempPath();
+  }();
+  return carpeta;
+}
 
 std::string nombreMotor(MotorPrueba motor) { return motor == MotorPrueba::SQLite ? "SQLite" : "MariaDB"; }
 

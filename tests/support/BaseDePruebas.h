@@ -10,6 +10,11 @@
 enum class MotorPrueba { SQLite, MariaDB };
 
 std::string nombreMotor(MotorPrueba motor);
+
+// Where the tests keep their databases: /dev/shm when it is a memory file
+// system with room to spare (the server's and SQLite's syncs cost nothing
+// there), else the temporary folder.
+QString CarpetaRapida();
 inline void PrintTo(MotorPrueba motor, std::ostream* os) { *os << nombreMotor(motor); }
 
 // A fresh, empty database of one engine with an open connection set up as
@@ -39,7 +44,7 @@ class BaseDePruebas {
   QSqlDatabase conectar(const QString& nombreConexion);
 
   MotorPrueba motor_;
-  QTemporaryDir carpeta_;
+  QTemporaryDir carpeta_{CarpetaRapida() + QStringLiteral("/velmora-prueba-XXXXXX")};
   QString archivoSQLite_;
   QString baseMariaDB_;
   QString conexion_;

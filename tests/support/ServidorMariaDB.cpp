@@ -1,5 +1,7 @@
 #include "ServidorMariaDB.h"
 
+#include "BaseDePruebas.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -191,9 +193,10 @@ bool ServidorMariaDB::iniciar() {
     return false;
   }
   // A socket path must stay under about 100 bytes, so a long TMPDIR is not used.
-  QString base = QDir::tempPath();
+  QString base = CarpetaRapida();
   if (base.size() > 60 || !QFileInfo(base).isDir()) base = QStringLiteral("/tmp");
   limpiarCarpetasHuerfanas(base);
+  if (base != QDir::tempPath() && QDir::tempPath().size() <= 60) limpiarCarpetasHuerfanas(QDir::tempPath());
   QByteArray plantilla =
       QFile::encodeName(base + u'/' + QLatin1String(kPrefijoCarpeta) + QStringLiteral("XXXXXX"));
   if (!mkdtemp(plantilla.data())) {

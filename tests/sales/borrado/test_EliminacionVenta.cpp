@@ -12,9 +12,9 @@
 #include <QSqlDatabase>
 
 #include <barrier>
-#include <mutex>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "SerialesDePrueba.h"
 #include "../posteo/PruebaPosteo.h"
@@ -182,9 +182,10 @@ TEST_P(Eliminacion, LaLiberacionDeServiciosDiceQueSoltoEnLaBitacora) {
     EXPECT_TRUE(d.DesvincularServiciosVenta(c.venta, c.devolucion).Ok);
     EXPECT_EQ(d.Ordenes(), c.ordenes);
     EXPECT_EQ(d.Cuotas(), c.cuotas);
-    if (c.venta > 0)
+    if (c.venta > 0) {
       EXPECT_EQ(DesvinculacionServiciosVenta::DescripcionEvento(c.venta, c.devolucion, d.Ordenes(), d.Cuotas()),
                 c.descripcion);
+    }
   }
   // The order's stamp moved: a station holding it sees it changed.
   EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE RWVS = 1")), 1);
@@ -195,24 +196,8 @@ class EliminacionDosEstaciones : public Eliminacion {
  protected:
   template <typename F>
   void enOtraConexion(F&& trabajo) {
-    QSqlDatabase conexion;
-    {
-      std::lock_guard<std::mutex> g(apertura_);
-      conexion = base().abrirOtraConexion();
-    }
-    {
-      clsDB otra;
-      otra.Conexion(conexion);
-      trabajo(otra);
-      otra.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    std::lock_guard<std::mutex> g(apertura_);
-    QSqlDatabase::removeDatabase(nombre);
+    EnConexionPropia(base(), trabajo);
   }
-  std::mutex apertura_;
 };
 
 TEST_P(EliminacionDosEstaciones, BorrarYValidarElMismoBorradorDejaUnSoloDesenlace) {

@@ -11,4 +11,8 @@ class IVisorCliente {
   virtual ~IVisorCliente() = default;
   virtual void EntradaItem(const QString& /*descripcion*/, const Monto& /*importe*/, const Monto& /*total*/,
                            const Monto& /*cantidad*/) {}
+  // A point-of-sale entry of a given type: 3 shows "SU CAMBIO:" and the
+  // change, 4 a payment form code and its amount.
+  virtual void EntradaPOS(int /*tipo*/, const QString& /*texto*/, const Monto& /*monto*/, const Monto& /*total*/,
+                          const Monto& /*cantidad*/) {}
 };

@@ -1,0 +1,12 @@
+#include "pagos/IMovimientosBancoPago.h"
+
+#include "nucleo/Core.h"
+
+namespace {
+constexpr int kBancosNoDisponibles = 61000;
+}
+
+bool IMovimientosBancoPago::Agregar(const MovimientoBancoPago& /*movimiento*/, QString& motivo) {
+  motivo = Core::CargarTextoRecurso(kBancosNoDisponibles);
+  return false;
+}

@@ -38,6 +38,9 @@
 #include "posteo/ICobroPosteoVenta.h"
 #include "cobros/CobrosVenta.h"
 #include "venta/ICobrosVenta.h"
+// B: the payment entry windows
+#include "cobros/IVentanasCobro.h"
+#include "ui/VentanasCobroQt.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -78,4 +81,8 @@ void RegistrarVentas() {
       [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
+  // B: the payment entry windows (keyboard, or touch by the workstation's
+  // flag) over the other windows of taking money installed before.
+  RegistroServicios::Instalar<IVentanasCobro>(
+      std::make_shared<VentanasCobroQt>(RegistroServicios::instalado<IVentanasCobro>()));
 }

@@ -55,6 +55,30 @@ bool MovimientosCaja::AgregarPagoVenta(qint32 idVenta, const QString& idFormaDeP
                  sesion_.Ahora(), EnteroONulo(sesion_.LoteAbierto())});
 }
 
+bool MovimientosCaja::AgregarFila(FilaMovimientoCaja& f) {
+  if (f.idCaja.isEmpty()) f.idCaja = CajaVentas(db_, sesion_, cache_).CajaEstacion(false);
+  constexpr qsizetype kTamanoDocumento = 50;
+  const auto montoONulo = [](const std::optional<Monto>& m) {
+    return m ? QVariant(m->toStringFijo()) : QVariant(QMetaType(QMetaType::QString));
+  };
+  return db_
+      .SentenciaReutilizableSilenciosa(QStringLiteral(
+          "INSERT INTO MovimientoCaja (idLoteTransporte, Entrada, idVenta, idCuenta, idMovimientoCuenta, idCompra, "
+          "Estacion, idCompania, idSedeCompania, idCaja, idFormaDePago, idBanco, idTarjeta, InfoAdic, Documento, "
+          "Beneficiario, idProveedor, idOperacionCaja, idPuntoVenta, CBDestino, MonedaExtranjera, "
+          "MontoMonedaExtranjera, Fecha, RealizadoPor, Monto, MontoPagadoVenta) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+      .Ejecutar({EnteroONulo(sesion_.LoteAbierto()), f.Entrada ? 1 : 0, EnteroONulo(f.idVenta),
+                 EnteroONulo(f.idCuenta), EnteroONulo(f.idMovimientoCuenta), EnteroONulo(f.idCompra),
+                 TextoONulo(sesion_.idEstacion), TextoONulo(sesion_.idCompania), TextoONulo(sesion_.idSedeCompania),
+                 f.idCaja, TextoONulo(f.idFormaDePago), TextoONulo(f.idBanco), TextoONulo(f.idTarjeta),
+                 TextoONulo(f.InfoAdic), TextoONulo(f.Documento.left(kTamanoDocumento)), TextoONulo(f.Beneficiario),
+                 TextoONulo(f.idProveedor), f.idOperacionCaja.isNull() ? QString(QLatin1String("")) : f.idOperacionCaja,
+                 TextoONulo(f.idPuntoVenta), TextoONulo(f.CBDestino), TextoONulo(f.MonedaExtranjera),
+                 montoONulo(f.MontoMonedaExtranjera), f.Fecha.isValid() ? f.Fecha : sesion_.Ahora(),
+                 TextoONulo(sesion_.usuario), f.Monto.toStringFijo(), montoONulo(f.MontoPagadoVenta)});
+}
+
 Monto MovimientosCaja::MontoLocal(const PagoVenta& p) {
   if (p.Moneda.trimmed().isEmpty() || p.FactorCambio == Monto(1)) return p.MontoPago;
   return p.MontoPago * p.FactorCambio;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "caja/CacheCaja.h"
+#include "caja/FilaMovimientoCaja.h"
 #include "caja/SesionCaja.h"
 #include "numeros/Monto.h"
 #include "venta/PagoVenta.h"
@@ -36,6 +37,11 @@ class MovimientosCaja {
   // written (nothing is shown: the caller's transaction rolls back).
   bool AgregarPagoVenta(qint32 idVenta, const QString& idFormaDePago, const QString& idBanco,
                         const QString& documento, const Monto& monto, const QString& idCaja);
+  // One row of a payment, with every column it carries; the box is this
+  // workstation's when empty, and is handed back in `fila`. The document
+  // number is cut to the column's 50 characters. False when it was not
+  // written (nothing is shown: the caller's transaction rolls back).
+  bool AgregarFila(FilaMovimientoCaja& fila);
   // Whether the sale has any cash movement (its payments were recorded);
   // nothing when it cannot be read.
   std::optional<bool> VentaTieneMovimientos(qint32 idVenta);

@@ -47,8 +47,8 @@ void aPagos(const clsRenglonFormaDePago& lineas, PagosVenta& pagos) {
 
 }  // namespace
 
-VentanasCobroQt::VentanasCobroQt(std::shared_ptr<IVentanasCobro> anterior)
-    : anterior_(anterior ? std::move(anterior) : std::make_shared<IVentanasCobro>()) {}
+VentanasCobroQt::VentanasCobroQt(std::shared_ptr<IVentanasCobro> anterior, clsDB* db, std::optional<SesionCaja> sesion)
+    : anterior_(anterior ? std::move(anterior) : std::make_shared<IVentanasCobro>()), db_(db), sesion_(std::move(sesion)) {}
 
 VentanasCobroQt::~VentanasCobroQt() = default;
 
@@ -56,10 +56,11 @@ bool VentanasCobroQt::SoportaTouch() const { return ZelC_ConfiguracionesVentana_
 
 bool VentanasCobroQt::Preparar(const AperturaFormaDePago& a, clsRenglonFormaDePago& lineas) {
   QWidget* dueno = QApplication::activeWindow();
+  SesionCaja sesion = sesion_ ? *sesion_ : SesionCaja::DeLaAplicacion();
   if (a.touch)
-    ventana_ = std::make_unique<frmFormaDePagoTouch>(dueno);
+    ventana_ = std::make_unique<frmFormaDePagoTouch>(dueno, db_, std::move(sesion));
   else
-    ventana_ = std::make_unique<frmFormaDePago>(dueno);
+    ventana_ = std::make_unique<frmFormaDePago>(dueno, db_, std::move(sesion));
   frmFormaDePago& f = *ventana_;
   if (a.soloLectura) f.SoloLectura(true);
   lineas.SetAPagar(a.aPagar);

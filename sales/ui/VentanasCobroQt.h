@@ -1,8 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 
+#include "caja/SesionCaja.h"
 #include "cobros/IVentanasCobro.h"
 
+class clsDB;
 class clsRenglonFormaDePago;
 class frmFormaDePago;
 
@@ -13,7 +16,10 @@ class frmFormaDePago;
 // money are answered by those installed before.
 class VentanasCobroQt : public IVentanasCobro {
  public:
-  explicit VentanasCobroQt(std::shared_ptr<IVentanasCobro> anterior = nullptr);
+  // The windows read the application's database and session unless given
+  // their own.
+  explicit VentanasCobroQt(std::shared_ptr<IVentanasCobro> anterior = nullptr, clsDB* db = nullptr,
+                           std::optional<SesionCaja> sesion = std::nullopt);
   ~VentanasCobroQt() override;
 
   bool Disponible() const override { return anterior_->Disponible(); }
@@ -40,6 +46,8 @@ class VentanasCobroQt : public IVentanasCobro {
 
  private:
   std::shared_ptr<IVentanasCobro> anterior_;
+  clsDB* db_;
+  std::optional<SesionCaja> sesion_;
   std::unique_ptr<frmFormaDePago> ventana_;
   // The lines the simplified payments are entered on.
   std::unique_ptr<clsRenglonFormaDePago> lineas_;

@@ -15,6 +15,9 @@
 #include <QVBoxLayout>
 
 #include "campos/AjustesCampos.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "ui/ventanas/CodeJockDrawable.h"
+#include "ui/ventanas/IconosForm.h"
 #include "clsDB.h"
 #include "opciones/enumIndiceOpcionesSistema.h"
 #include "fichas/TextosFichas.h"
@@ -35,6 +38,7 @@ constexpr int kRenglones = 61104;            // "Renglones:"
 constexpr int kNoSeEncuentra = 35126;
 constexpr int kNoSePuedeAbrir = 35127;
 constexpr int kSeguroValidar = 35158;
+constexpr qint32 kIconoAbrir = 101;
 
 QString T(int n) { return Core::CargarTextoRecurso(n); }
 
@@ -64,6 +68,8 @@ frmFormaDePago::frmFormaDePago(bool tactil, QWidget* padre, clsDB* db, SesionCaj
   setObjectName(tactil ? QStringLiteral("frmFormaDePagoTouch") : QStringLiteral("frmFormaDePago"));
   setModal(true);
   construir();
+  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"));
+  CodeJockDrawable::AsignarIconoControl(bAbrirFormaDePago_, kIconoAbrir, TamanoBaseIcono16);
   cargarColores();
   SoloLectura(false);
   dejarRegistro_ = false;
@@ -71,7 +77,11 @@ frmFormaDePago::frmFormaDePago(bool tactil, QWidget* padre, clsDB* db, SesionCaj
   seCancelo_ = false;
 }
 
-frmFormaDePago::~frmFormaDePago() { renglones_ = nullptr; }
+frmFormaDePago::~frmFormaDePago() {
+  // The lines stay with the caller; the layout is kept for next time.
+  renglones_ = nullptr;
+  ZelC_ConfiguracionesVentana::GuardarVentana(this);
+}
 
 void frmFormaDePago::construir() {
   const qreal letra = tactil_ ? 11.25 : 9;

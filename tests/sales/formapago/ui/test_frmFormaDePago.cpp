@@ -145,7 +145,10 @@ TEST_P(frmFormaDePagoPrueba, RemovingTakesTheSelectedOrTheLastLine) {
   EXPECT_EQ(lineas_.Linea(1)->Monto, M("20"));
   EXPECT_EQ(f.txtTResta()->text(), ReglasFormaDePago::FormatoMonto(M("80")));
   EXPECT_EQ(f.lbl(11)->text(), "Renglones: 1");
-  f.bElim()->click();
+  // Delete in the selector removes as the button does.
+  f.comboFormaPago()->setFocus();
+  esperar();
+  QTest::keyClick(f.comboFormaPago(), Qt::Key_Delete);
   EXPECT_EQ(lineas_.Renglones(), 0);
   const int antes = pitidos_;
   f.bElim()->click();
@@ -253,6 +256,38 @@ TEST_P(frmFormaDePagoPrueba, TheDepositSlipTakesChequesWithANumberOnly) {
   EXPECT_EQ(globos_.back().caja, f.txtNumero());
   EXPECT_EQ(globos_.back().texto, "Debe ingresar el número de cheque");
   EXPECT_EQ(foco(), f.txtNumero());
+
+  // A number already used on a bank movement is refused too; a new one is
+  // taken into the line with the account.
+  QStringList consultados;
+  bool libre = false;
+  f.Reglas().EstablecerReferenciaLibre([&](const QString& n) {
+    consultados << n;
+    return libre;
+  });
+  teclear(f.txtNumero(), "000123");
+  enter(f.txtNumero());
+  enter(f.cmbPunto());
+  enter(f.txtMonto());
+  EXPECT_EQ(lineas_.Renglones(), 0);
+  EXPECT_EQ(consultados, QStringList{QStringLiteral("000123")});
+  // Shift+Up goes back to the selector; the line waits as typed.
+  f.txtNumero()->setFocus();
+  esperar();
+  QTest::keyClick(f.txtNumero(), Qt::Key_Up, Qt::ShiftModifier);
+  esperar();
+  EXPECT_EQ(foco(), f.cmbFormaPago());
+  libre = true;
+  enter(f.comboFormaPago());
+  teclear(f.txtNumero(), "000123");
+  enter(f.txtNumero());
+  enter(f.cmbPunto());
+  guion_.responder(vb::Yes);
+  enter(f.txtMonto());
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  EXPECT_EQ(lineas_.Linea(1)->Numero, "000123");
+  EXPECT_EQ(lineas_.Linea(1)->idCBDestino, "CB1");
+  EXPECT_TRUE(lineas_.Linea(1)->idPuntoVenta.isEmpty());
 }
 
 VELMORA_EN_CADA_MOTOR(frmFormaDePagoPrueba);

@@ -10,7 +10,10 @@
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
 #include "ServiciosPerifericos.h"
+#include "clsZelVuzazir.h"
 #include "cobros/LanzadorFormaDePago.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
 #include "ui/VentanasCobroQt.h"
 
 namespace {
@@ -114,6 +117,19 @@ TEST_P(VentanasCobroQtPrueba, TheTouchWindowWhenAsked) {
   EXPECT_FALSE(solicitar("100", true));
   EXPECT_TRUE(tactilMostrada_);
   EXPECT_TRUE(pagos_.Pagos.empty());
+}
+
+TEST_P(VentanasCobroQtPrueba, AWorkstationThatWorksByTouchGetsTheTouchWindow) {
+  clsZelVuzazir zel;
+  clsEstacionDeTrabajo estacion(db_, zel, QStringLiteral("CAJA-01"));
+  for (bool touch : {true, false}) {
+    estacion.SoportaTouch(touch);
+    Core::EstablecerAplicacion(&db_, &estacion);
+    alMostrar([](frmFormaDePago& f) { f.bCancelar()->click(); });
+    EXPECT_FALSE(solicitar("100"));
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    EXPECT_EQ(tactilMostrada_, touch);
+  }
 }
 
 TEST_P(VentanasCobroQtPrueba, NoFormToOfferShowsNoWindow) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "RegistroServicios.h"
 #include "campos/AjustesCampos.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "ui/ventanas/CodeJockDrawable.h"
@@ -226,7 +227,7 @@ void frmFormaDePago::construir() {
 }
 
 void frmFormaDePago::cargarColores() {
-  const auto v = EntornoVenta().NumeroOpcion(ePuntoDeVentaPantalla_ModoMonocromatico);
+  const auto v = RegistroServicios::obtener<EntornoVenta>()->NumeroOpcion(ePuntoDeVentaPantalla_ModoMonocromatico);
   monocromo_ = v && *v == 1;
   QPalette p = lbl_[1]->palette();
   p.setColor(QPalette::Window, Qt::black);

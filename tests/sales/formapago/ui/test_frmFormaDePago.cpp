@@ -3,6 +3,13 @@
 // confirmation answered from a script, and every way of closing it.
 #include "PruebaVentanaPago.h"
 
+#include <functional>
+
+#include "RegistroServicios.h"
+#include "ServicioPrestado.h"
+#include "opciones/enumIndiceOpcionesSistema.h"
+#include "venta/EntornoVenta.h"
+
 namespace {
 
 class frmFormaDePagoPrueba : public PruebaVentanaPago {};
@@ -155,17 +162,43 @@ TEST_P(frmFormaDePagoPrueba, RemovingTakesTheSelectedOrTheLastLine) {
   EXPECT_EQ(pitidos_, antes + 1);
 }
 
-TEST_P(frmFormaDePagoPrueba, OverpaidCashShowsTheChange) {
-  frmFormaDePago& f = abrir("100");
-  elegir(f, "EFECTIVO");
-  teclear(f.txtMonto(), "120");
-  guion_.responder(vb::Yes);
-  enter(f.txtMonto());
-  EXPECT_EQ(f.txtTResta()->text(), ReglasFormaDePago::FormatoMonto(Monto()));
-  EXPECT_EQ(f.lbl(1)->text(), ReglasFormaDePago::FormatoMonto(M("20")));
-  EXPECT_EQ(f.lbl(1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_FALSE(f.SeCancelo());
-  EXPECT_TRUE(lineas_.Listo());
+// The option store answering the monochrome screen option.
+class EntornoMonocromo : public EntornoVenta {
+ public:
+  explicit EntornoMonocromo(qint32 v) : v_(v) {}
+  std::optional<qint32> NumeroOpcion(qint32 indice) override {
+    if (indice == ePuntoDeVentaPantalla_ModoMonocromatico) return v_;
+    return std::nullopt;
+  }
+
+ private:
+  qint32 v_;
+};
+
+TEST_P(frmFormaDePagoPrueba, OverpaidCashShowsTheChangeInTheScreensColours) {
+  struct Caso {
+    qint32 opcion;
+    QColor monto, vuelto;
+  } casos[] = {{0, QColor(0, 255, 0), QColor(255, 0, 0)}, {1, QColor(255, 255, 255), QColor(255, 255, 0)}};
+  for (const auto& c : casos) {
+    EntornoMonocromo entorno(c.opcion);
+    PrestarServicio<EntornoVenta>(&entorno);
+    lineas_.LimpiarRenglones();
+    guion_.limpiar();
+    frmFormaDePago& f = abrir("100");
+    EXPECT_EQ(f.lbl(1)->palette().color(QPalette::WindowText), c.monto) << c.opcion;
+    elegir(f, "EFECTIVO");
+    teclear(f.txtMonto(), "120");
+    guion_.responder(vb::Yes);
+    enter(f.txtMonto());
+    EXPECT_EQ(f.txtTResta()->text(), ReglasFormaDePago::FormatoMonto(Monto())) << c.opcion;
+    EXPECT_EQ(f.lbl(1)->text(), ReglasFormaDePago::FormatoMonto(M("20"))) << c.opcion;
+    EXPECT_EQ(f.lbl(1)->palette().color(QPalette::WindowText), c.vuelto) << c.opcion;
+    EXPECT_FALSE(f.SeCancelo()) << c.opcion;
+    EXPECT_TRUE(lineas_.Listo()) << c.opcion;
+    ventana_.reset();
+    RegistroServicios::Retirar<EntornoVenta>();
+  }
 }
 
 TEST_P(frmFormaDePagoPrueba, ARefundProposesTheAbsoluteAmountAndKeepsItNegative) {

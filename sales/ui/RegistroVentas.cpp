@@ -46,6 +46,9 @@
 #include "ui/frmPos01.h"
 #include "ui/frmPuntoDeVenta.h"
 // ---- end of F
+// B: the payment entry windows
+#include "cobros/IVentanasCobro.h"
+#include "ui/VentanasCobroQt.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -98,4 +101,8 @@ void RegistrarVentas() {
   });
   FabricaFichas::Registrar(frmPuntoDeVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmPuntoDeVenta; });
   // ---- end of F
+  // B: the payment entry windows (keyboard, or touch by the workstation's
+  // flag) over the other windows of taking money installed before.
+  RegistroServicios::Instalar<IVentanasCobro>(
+      std::make_shared<VentanasCobroQt>(RegistroServicios::instalado<IVentanasCobro>()));
 }

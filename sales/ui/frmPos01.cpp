@@ -197,6 +197,10 @@ void frmPos01::CrearControles() {
   rpVenta_ = crear<QTableView>(this, "rpVenta");
   modeloVenta_ = new ModeloLineasPos(this);
   rpVenta_->setModel(modeloVenta_);
+  // The model's columns come and go with the document's line collection:
+  // their widths and visibility are set again each time.
+  connect(modeloVenta_, &QAbstractItemModel::modelReset, this, [this] { AjustarColumnasLista(); });
+  connect(modeloVenta_, &QAbstractItemModel::columnsInserted, this, [this] { AjustarColumnasLista(); });
   rpVenta_->setSelectionBehavior(QAbstractItemView::SelectRows);
   rpVenta_->setSelectionMode(QAbstractItemView::SingleSelection);
   rpVenta_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -785,7 +789,7 @@ void frmPos01::bArticulo_Click() {
   a.TransparenciaFondo = true;
   a.FPadre = this;
   const ResultadoAbrirFicha r = AbrirFicha(a);
-  if (Agregar()) {
+  if (Agregar() && r.Abierta) {
     cmbItem_->setEditText(r.Clave);
     if (cmbItem_->lineEdit()) cmbItem_->lineEdit()->selectAll();
   }
@@ -1014,6 +1018,17 @@ qint32 frmPos01::FilaSeleccionada() const {
   const QModelIndexList filas =
       rpVenta_->selectionModel() ? rpVenta_->selectionModel()->selectedRows() : QModelIndexList();
   return filas.size() == 1 ? filas.front().row() : -1;
+}
+
+void frmPos01::AjustarColumnasLista() {
+  QHeaderView* h = rpVenta_->horizontalHeader();
+  for (int i = 0; i < modeloVenta_->CantidadColumnas() && i < modeloVenta_->columnCount(); ++i) {
+    const ColumnaReport& c = modeloVenta_->Columna(i);
+    rpVenta_->setColumnHidden(i, !c.visible);
+    // The description takes the spare width; the others keep theirs.
+    h->setSectionResizeMode(i, i == 1 ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (i != 1) rpVenta_->setColumnWidth(i, c.ancho);
+  }
 }
 
 void frmPos01::ListaClick() {

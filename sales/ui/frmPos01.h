@@ -363,6 +363,7 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void AbandonarYLimpiar();
   void VisorEnReposo();
   bool TeclaFuncion(int tecla);
+  void AjustarColumnasLista();
   void ListaClick();
   void ListaDobleClick();
   void ListaMenu(const QPoint& donde);
@@ -378,7 +379,8 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
 
   // The sale document (window type 1): created once, cleared for each sale.
   std::unique_ptr<clsRegistroVenta> mVenta;
-  // The payment lines handed to the document when a sale is validated.
+  // The payment lines handed to the document when a sale is validated, in
+  // the form the document's validation takes them.
   PagosVenta mPagos;
   bool mAgruparRenglon = false;
   QString mDepositoPredeterminado;

@@ -101,7 +101,9 @@ class PruebaPos01 : public PruebaConEsquema {
       r.Clave = a.Clave;
       return r;
     };
-    if (f.PermisoOK()) EXPECT_TRUE(f.LlenarCodigo());
+    if (f.PermisoOK()) {
+      EXPECT_TRUE(f.LlenarCodigo());
+    }
     f.show();
     f.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&f));

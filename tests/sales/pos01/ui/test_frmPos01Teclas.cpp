@@ -189,3 +189,76 @@ TEST_P(frmPos01Teclas, RemovingALineNeedsAnOpenSaleAndASelectedRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, frmPos01Teclas, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());
+
+class frmPos01TeclasDescuento : public PruebaPos01 {};
+
+TEST_P(frmPos01TeclasDescuento, EachDiscountKeyActsOnlyWithItsOwnRight) {
+  // The key that acts moves the focus to the discount button before the
+  // discount runs; one that does not leaves it in the article box.
+  const struct {
+    const char* caso;
+    qint32 derecho;
+    bool f5, f7, f8;
+  } casos[] = {{"global only", 266, true, false, true}, {"rounding only", 258, false, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    entorno_->permisos = {frmPos01::kPermisoVentana, c.derecho};
+    frmPos01& f = ventanaConVenta();
+    f.RepintarLineaVenta(LineaVenta{}, false, true);
+    ASSERT_TRUE(f.bDescuento_->isEnabled());
+    for (const auto& [k, actua] : {std::pair{Qt::Key_F5, c.f5}, std::pair{Qt::Key_F7, c.f7},
+                                   std::pair{Qt::Key_F8, c.f8}}) {
+      SCOPED_TRACE(k);
+      f.cmbItem_->setFocus();
+      tecla(f.cmbItem_, k);
+      EXPECT_EQ(f.focusWidget() == f.bDescuento_, actua);
+    }
+  }
+}
+
+TEST_P(frmPos01TeclasDescuento, F4OpensThePriceCheckerOnTheTypedCode) {
+  frmPos01& f = ventanaConVenta();
+  f.cmbItem_->setEditText(QStringLiteral("CAFE"));
+  tecla(f.cmbItem_, Qt::Key_F4);
+  ASSERT_EQ(fichas.size(), 1u);
+  EXPECT_EQ(fichas.back().Ficha, 25);
+  EXPECT_EQ(fichas.back().Clave, "CAFE");
+  EXPECT_TRUE(fichas.back().DevolverClave);
+}
+
+TEST_P(frmPos01TeclasDescuento, AFailedReloadAfterAnAnnulmentHidesTheWindowOnce) {
+  frmPos01& f = ventanaConVenta();
+  // A stored sale shown whose row is gone: the annulment is refused and
+  // the sale cannot be read again.
+  f.Agregar(false);
+  mensajes_.limpiar();
+  f.bAnular_Click();
+  int avisos = 0;
+  for (const auto& p : mensajes_.preguntas())
+    if (p.texto == "No se pudo cargar el registro de venta actual, se cerrará esta ventana") {
+      ++avisos;
+      EXPECT_EQ(p.titulo, "Velmora");
+    }
+  EXPECT_EQ(avisos, 1);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(f.Cargado());
+  // Hidden as on hold, but the customer display is left as it was.
+  EXPECT_EQ(entorno_->reposos, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SQLite, frmPos01TeclasDescuento, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());
+
+TEST_P(frmPos01TeclasDescuento, RemovingTheLastLineDropsTheDocumentDiscount) {
+  frmPos01& f = ventanaConVenta();
+  agregarLinea(f, "A");
+  agregarLinea(f, "B");
+  f.Venta().DescuentoGlobal(Monto(5));
+  for (int quedan : {1, 0}) {
+    SCOPED_TRACE(quedan);
+    f.rpVenta_->selectRow(0);
+    f.bElim_Click();
+    ASSERT_EQ(f.Venta().Renglones().RenglonesNoQuitados(), quedan);
+    // Kept while a line remains, dropped with the last one.
+    EXPECT_EQ(f.Venta().DescuentoGlobal(), quedan ? Monto(5) : Monto());
+  }
+}

@@ -1,0 +1,108 @@
+// Validating from the keyboard point of sale (offscreen): F9 asks first and
+// F11 does not; both hand the document's posting the sale on screen, and a
+// posting that refuses leaves the sale open for entry with its lines and
+// tells why once.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "PruebaPos01.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCaja.h"
+#include "venta/IPosteoVenta.h"
+
+namespace {
+
+// The workstation's cash box, open.
+class CajaAbierta : public ServiciosCaja {
+ public:
+  QString CajaEstacion(bool) override { return QStringLiteral("CAJA1"); }
+  std::optional<bool> EstadoCaja(const QString&) override { return true; }
+};
+
+// A posting that refuses every sale and keeps what it was asked.
+class PosteoRechazado : public IPosteoVenta {
+ public:
+  ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta* ventana) override {
+    solicitudes.push_back(s);
+    ventanas.push_back(ventana);
+    ResultadoPosteoVenta r;
+    r.Motivo = QStringLiteral("Sin conexión con el servidor");
+    return r;
+  }
+  std::vector<SolicitudPosteoVenta> solicitudes;
+  std::vector<IVentanaVenta*> ventanas;
+};
+
+}  // namespace
+
+class frmPos01Validar : public PruebaPos01 {
+ protected:
+  void SetUp() override {
+    PruebaPos01::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // May sell to and validate with the walk-in customer and salesperson.
+    entorno_->permisos.insert({168, 173, 289});
+    PrestarServicio<ServiciosCaja>(&caja_);
+    PrestarServicio<IPosteoVenta>(&posteo_);
+  }
+  void TearDown() override {
+    PrestarServicio<IPosteoVenta>(nullptr);
+    PrestarServicio<ServiciosCaja>(nullptr);
+    PruebaPos01::TearDown();
+  }
+  // The walk-in customer at its main branch, as the header the window
+  // writes for the sale.
+  static void cabecera(frmPos01& f) {
+    EncabezadoVenta e = f.Venta().Encabezado();
+    e.idCliente = e.idSede = QStringLiteral("DEF");
+    f.Venta().Encabezado(e);
+  }
+  CajaAbierta caja_;
+  PosteoRechazado posteo_;
+};
+
+TEST_P(frmPos01Validar, ARefusedPostingLeavesTheSaleOpen) {
+  const struct {
+    const char* caso;
+    Qt::Key tecla;
+    bool pregunta;
+  } casos[] = {{"F9", Qt::Key_F9, true}, {"F11, cash only", Qt::Key_F11, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    posteo_.solicitudes.clear();
+    posteo_.ventanas.clear();
+    mensajes_.limpiar();
+    if (c.pregunta) mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
+    frmPos01& f = ventanaConVenta();
+    agregarLinea(f);
+    cabecera(f);
+    f.RepintarLineaVenta(LineaVenta{}, false, true);
+    tecla(f.cmbItem_, c.tecla);
+    ASSERT_EQ(posteo_.solicitudes.size(), 1u);
+    const SolicitudPosteoVenta& s = posteo_.solicitudes.front();
+    EXPECT_EQ(posteo_.ventanas.front(), static_cast<IVentanaVenta*>(&f));
+    EXPECT_TRUE(s.Contado);
+    EXPECT_TRUE(s.EsNueva);
+    ASSERT_EQ(s.Lineas.size(), 1u);
+    EXPECT_EQ(s.Lineas.front().idItem, "A");
+    // The question only for F9; the refusal told once.
+    ASSERT_EQ(mensajes_.preguntas().size(), c.pregunta ? 2u : 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, "Sin conexión con el servidor");
+    EXPECT_TRUE(f.Agregar());
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_FALSE(f.Venta().CargadoDB());
+  }
+}
+
+TEST_P(frmPos01Validar, DeclinedAtTheQuestionNothingIsPosted) {
+  frmPos01& f = ventanaConVenta();
+  agregarLinea(f);
+  f.RepintarLineaVenta(LineaVenta{}, false, true);
+  mensajes_.responder(vb::Cancel);
+  f.bValidar_Click();
+  EXPECT_TRUE(posteo_.solicitudes.empty());
+  EXPECT_TRUE(f.Agregar());
+}
+
+INSTANTIATE_TEST_SUITE_P(SQLite, frmPos01Validar, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());

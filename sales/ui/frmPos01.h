@@ -21,6 +21,9 @@
 
 class EntornoPos01;
 class ModeloLineasPos;
+struct EstadoEntradaPos;
+class FiltroCampos;
+class TeclasEntradaPos;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -292,6 +295,26 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void EditarLinea(qint32 indice);
   // The more-information view of the selected line.
   void MasInformacion();
+  // The article box's rule: the sale document resolves the typed code and
+  // fills the current line (nothing while the sale is not open for entry).
+  void cmbItem_Validate(bool& Cancel);
+  // The keys and focus arrivals of the entry boxes, before their filters.
+  bool TeclaEntrada(QWidget* caja, QEvent* e);
+  // The current line's amount in txtImporte.
+  void MostrarImporte();
+  // The focus parked on the command buttons.
+  void EnfocarBotones();
+  // The line being entered and the marks of its entry.
+  LineaVenta& LineaActual() { return mLineaActual; }
+  EstadoEntradaPos& EstadoEntrada();
+  // Space in the article box: the item search; the chosen code is added.
+  void BuscarArticulo();
+  // The description prompt (the framework's one unless a test sets it):
+  // the text shown, the text kept, and whether it changed.
+  std::function<QString(const QString& texto, bool& modificado)> PreguntarDescripcion;
+  // The cells of a line's size pattern (the pattern dialog unless a test
+  // sets it): true when accepted, with the cells and their total.
+  std::function<bool(DatosPatron& patron)> PreguntarCeldasPatron;
   // ---- end of line entry fields
 
   // ---- totals panel
@@ -306,6 +329,8 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The discount actions: kind 0 global, 1 percentage by lines, 2 round the
   // total, 3 remove the discounts.
   void AccionDescuento(qint32 Tipo);
+  // A click on the tax box opens the tax breakdown.
+  void PrepararPanelTotales();
   // ---- end of totals panel
 
   // ---- stored sales, returns and customer
@@ -401,6 +426,17 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   int pitidos_ = 0;
 
   // ---- state: line entry fields
+  // Shared so the header needs no more than the names.
+  std::shared_ptr<EstadoEntradaPos> mEstadoEntrada;
+  FiltroCampos* mFiltroEntrada = nullptr;
+  TeclasEntradaPos* mTeclasEntrada = nullptr;
+  // The code the article box resolved last: leaving the box with the same
+  // code does not price the line again.
+  QString mCodigoResuelto;
+  // The pattern's cells asked for the current line.
+  bool CeldasPatron(DatosPatron& patron);
+  // The column layout the item search query gave last.
+  QString mDisenoBusquedaItems;
   // ---- end of state: line entry fields
 
   // ---- state: totals panel

@@ -1,0 +1,66 @@
+#include "pos/AccionDescuentoPos.h"
+
+#include "lineas/IImpuestoLineas.h"
+#include "lineas/TotalesVenta.h"
+#include "lineas/clsRenglonFactura.h"
+#include "pos/PanelTotalesPos.h"
+#include "venta/clsRegistroVenta.h"
+
+std::optional<AccionDescuentoPos::TasaUnica> AccionDescuentoPos::UnicaTasa(const clsRenglonFactura& lineas) {
+  std::optional<std::pair<bool, qint32>> clase;
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
+    const LineaVenta& l = lineas.Linea(i);
+    if (l.Quitado) continue;
+    const std::pair<bool, qint32> esta{l.Exento, l.Exento ? 0 : l.ClaseI};
+    if (clase && *clase != esta) return std::nullopt;
+    clase = esta;
+  }
+  if (!clase) return std::nullopt;
+  TasaUnica t;
+  t.Exento = clase->first;
+  if (!t.Exento) t.Alicuota = lineas.IVARenglon().AlicuotaClase(clase->second);
+  return t;
+}
+
+bool AccionDescuentoPos::Ejecutar(clsRegistroVenta& venta, Tipo tipo, bool agregar, const Preguntas& p) {
+  if (!agregar || !venta.PermitirAplicarDescuento()) return false;
+  clsRenglonFactura& lineas = venta.Renglones();
+  if (lineas.Renglones() == 0) {
+    if (p.Avisar) p.Avisar(kSinRenglones);
+    return false;
+  }
+  const auto porRenglones = [&](qint32 porcentaje, bool pedir) {
+    return p.PorcentajeRenglones && p.PorcentajeRenglones(porcentaje, pedir);
+  };
+  if (tipo == kPorRenglones) return porRenglones(10, true);
+  if (tipo == kQuitar) {
+    porRenglones(0, false);
+    venta.DescuentoGlobal(Monto());
+    return true;
+  }
+  const std::optional<TasaUnica> unica = UnicaTasa(lineas);
+  // A discount on the whole sale is converted at the sale's one rate; with
+  // several rates the discount goes on the lines, each at its own.
+  if (!unica) return porRenglones(10, true);
+  const bool redondeo = tipo == kRedondear;
+  const Monto deLineas = lineas.TotalDescuento();
+  const Monto bruto = lineas.TotalImporte(true);
+  const Monto ofrecido = redondeo
+                             ? PanelTotalesPos::TotalRedondeadoOfrecido(venta.TotalesVentaParaRepintar().NetoAPagar)
+                             : venta.DescuentoGlobal() + deLineas;
+  Monto d;
+  bool esPorcentaje = false;
+  bool esTotal = false;
+  if (!p.DescuentoGlobal ||
+      !p.DescuentoGlobal(bruto, d, esPorcentaje, ofrecido, venta.PDesR(), esTotal,
+                         TasaImpuesto::desdeMonto(unica->Alicuota), deLineas, redondeo))
+    return false;
+  if (redondeo && !PanelTotalesPos::RedondeoAceptable(d)) {
+    if (p.Avisar) p.Avisar(kRedondeoExcesivo);
+    return false;
+  }
+  if (!deLineas.esCero() && !esTotal) porRenglones(0, false);
+  venta.DescuentoGlobal(
+      PanelTotalesPos::DescuentoDocumento(d, esPorcentaje, unica->Exento, unica->Alicuota, deLineas, esTotal));
+  return true;
+}

@@ -1,0 +1,83 @@
+#include "pos/PanelTotalesPos.h"
+
+#include "formato/FormatoValores.h"
+#include "lineas/ImpuestoLineasMotor.h"
+#include "lineas/TotalesVenta.h"
+#include "lineas/clsRenglonFactura.h"
+#include "numeros/TasaImpuesto.h"
+#include "retenciones/TextosRetencionVenta.h"
+#include "texto/TablaCadenas.h"
+#include "venta/EncabezadoVenta.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+QString Cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
+
+constexpr int kRetencion = 61300;  // "Retención"
+constexpr int kEmision = 90363;    // "Emisión:"
+
+EtiquetaEmisionFiscal Etiqueta(const DatosDocumento& d, const QString& mascaraFecha) {
+  EtiquetaEmisionFiscal e;
+  if (!d.Existe) return e;
+  e.Texto = d.PrefijoNumero + d.Numero;
+  e.Ayuda = Cadena(kEmision) + QLatin1Char(' ') + FormatoValores::formatear(d.Fecha, mascaraFecha);
+  return e;
+}
+
+}  // namespace
+
+TextosTotalesPos PanelTotalesPos::Textos(const TotalesVenta& t, const QString& m, const QString& siglasImpuesto,
+                                         const QString& siglasISLR) {
+  TextosTotalesPos x;
+  x.Subtotal = FormatoValores::formatear(t.TotalImporte, m);
+  x.Descuento = t.TextoPorcentajeDescuento + FormatoValores::formatear(t.DescuentoTotal, m);
+  x.Neto = FormatoValores::formatear(t.BaseImponible, m);
+  x.Impuesto = FormatoValores::formatear(t.Impuesto, m);
+  x.Retenciones = FormatoValores::formatear(t.RetencionIVA.sumar(t.RetencionISLR).value_or(t.RetencionIVA), m);
+  x.AyudaRetenciones = Cadena(kRetencion) + QLatin1Char(' ') + siglasImpuesto + QStringLiteral(": ") +
+                       FormatoValores::formatear(t.RetencionIVA, m) + QStringLiteral(" / ") + siglasISLR +
+                       QStringLiteral(": ") + FormatoValores::formatear(t.RetencionISLR, m);
+  x.TotalGeneral = FormatoValores::formatear(t.NetoAPagar, m);
+  x.ResumenRetenciones = TextosRetencionVenta::TextoRetenciones(t.RetencionIVA, t.RetencionISLR, siglasISLR,
+                                                                siglasImpuesto);
+  x.TotalAPagar = t.NetoAPagar;
+  return x;
+}
+
+TextosTotalesPos PanelTotalesPos::Textos(const clsRegistroVenta& documento, const QString& mascara,
+                                         const QString& siglasISLR) {
+  return Textos(documento.TotalesVentaParaRepintar(), mascara, SiglasImpuesto(documento.Renglones()), siglasISLR);
+}
+
+QString PanelTotalesPos::SiglasImpuesto(const clsRenglonFactura& lineas) {
+  if (const auto* motor = dynamic_cast<const ImpuestoLineasMotor*>(&lineas.IVARenglon())) {
+    const QString s = motor->Motor().SiglasPredeterminadas();
+    if (!s.isEmpty()) return s;
+  }
+  return QStringLiteral("IVA");
+}
+
+quint32 PanelTotalesPos::ColorTotal(std::optional<qint32> opcion) {
+  return opcion && *opcion == 1 ? kBlanco : kVerde;
+}
+
+std::array<EtiquetaEmisionFiscal, 2> PanelTotalesPos::Numeracion(const EncabezadoVenta& e,
+                                                                 const QString& mascaraFecha) {
+  return {Etiqueta(e.Documentos[EncabezadoVenta::DocFactura], mascaraFecha),
+          Etiqueta(e.Documentos[EncabezadoVenta::DocNotaCredito], mascaraFecha)};
+}
+
+Monto PanelTotalesPos::TotalRedondeadoOfrecido(const Monto& total) {
+  const std::optional<Monto> entero = total.redondearComprobado(0);
+  if (!entero) return total;
+  const qint64 unidades = entero->aEntero64();
+  return Monto::desdeEntero(unidades - unidades % kMultiploRedondeo);
+}
+
+Monto PanelTotalesPos::DescuentoDocumento(const Monto& d, bool esPorcentaje, bool exento, const Monto& alicuota,
+                                          const Monto& descuentosLineas, bool derivadoDeTotal) {
+  if (d.esCero() || esPorcentaje || exento || alicuota.esCero()) return d;
+  if (!descuentosLineas.esCero() && !derivadoDeTotal) return d;
+  return TasaImpuesto::desdeMonto(alicuota).sinImpuesto(d).value_or(d);
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "AyudaPos.h"
+#include "lineas/ImpuestoLineasPorClase.h"
+#include "lineas/clsRenglonFactura.h"
+#include "pos/AccionDescuentoPos.h"
+#include "venta/EntornoVenta.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+struct EntornoDerechos : EntornoVenta {
+  std::set<qint32> concedidos;
+  bool Permiso(qint32 p, bool, bool) override { return concedidos.count(p) > 0; }
+  QString Usuario() override { return QStringLiteral("ANA"); }
+};
+
+// What the user answers, and what was asked.
+struct Guion {
+  bool aceptaGlobal = true;
+  Monto descuento;
+  bool esPorcentaje = false;
+  bool esTotal = false;
+  std::vector<std::pair<qint32, bool>> porcentajes;  // (porcentaje, pedir)
+  std::vector<Monto> ofrecidos;
+  std::vector<Monto> alicuotas;
+  std::vector<qint32> avisos;
+};
+
+struct CasoDescuento {
+  const char* nombre;
+  std::vector<LineaVenta> lineas;
+  AccionDescuentoPos::Tipo tipo;
+  const char* tecleado;
+  bool esPorcentaje, esTotal;
+  // Expected.
+  bool cambio;
+  const char* descuentoDocumento;
+  std::vector<std::pair<qint32, bool>> porcentajes;
+  const char* ofrecido;  // nullptr: the global question is not asked
+  std::vector<qint32> avisos;
+};
+
+using T = AccionDescuentoPos;
+// Rates 12 % general, 8 % reduced.
+const CasoDescuento kCasos[] = {
+    {"monto_con_impuesto_a_la_tasa_unica", {LineaPos("1", "200")}, T::kGlobal, "112", false, false,
+     true, "100", {}, "0", {}},
+    // The sale's one rate is its lines' own: reduced here, not the general.
+    {"monto_a_tasa_reducida", {LineaPos("1", "200", "0", 1)}, T::kGlobal, "108", false, false,
+     true, "100", {}, "0", {}},
+    {"venta_exenta_no_se_convierte", {LineaPos("1", "200", "0", 0, true)}, T::kGlobal, "50", false, false,
+     true, "50", {}, "0", {}},
+    {"porcentaje_sin_conversion", {LineaPos("1", "200")}, T::kGlobal, "20", true, false,
+     true, "20", {}, "0", {}},
+    // A plain amount over line discounts: the line discounts go, the amount stays.
+    {"monto_sobre_descuentos_de_linea", {LineaPos("1", "200", "10")}, T::kGlobal, "30", false, false,
+     true, "30", {{0, false}}, "10", {}},
+    // A total typed with tax over line discounts keeps them.
+    {"total_sobre_descuentos_de_linea", {LineaPos("1", "200", "10")}, T::kGlobal, "33.6", false, true,
+     true, "30", {}, "10", {}},
+    {"tasas_distintas_van_a_los_renglones", {LineaPos("1", "100"), LineaPos("1", "100", "0", 1)}, T::kGlobal,
+     "0", false, false, true, "0", {{10, true}}, nullptr, {}},
+    {"porcentaje_por_renglones", {LineaPos("1", "100")}, T::kPorRenglones, "0", false, false,
+     true, "0", {{10, true}}, nullptr, {}},
+    {"quitar_descuentos", {LineaPos("1", "100", "5")}, T::kQuitar, "0", false, false,
+     true, "0", {{0, false}}, nullptr, {}},
+    // 11,022.92 x 1.12 = 12,345.67: offered 12,000; 345.67 off with tax.
+    {"redondear_total", {LineaPos("1", "11022.92")}, T::kRedondear, "345.67", false, true,
+     true, "308.6339", {}, "12000", {}},
+    {"redondeo_excesivo", {LineaPos("1", "11022.92")}, T::kRedondear, "1000.01", false, true,
+     false, "0", {}, "12000", {T::kRedondeoExcesivo}},
+    {"sin_renglones", {}, T::kGlobal, "0", false, false, false, "0", {}, nullptr, {T::kSinRenglones}},
+};
+
+class AccionDescuentoPosTabla : public ::testing::TestWithParam<CasoDescuento> {};
+
+TEST_P(AccionDescuentoPosTabla, Descuento) {
+  const CasoDescuento& c = GetParam();
+  auto entorno = std::make_shared<EntornoDerechos>();
+  entorno->concedidos = {266, 257, 258};
+  clsRegistroVenta venta(entorno, [] {
+    return std::make_unique<clsRenglonFactura>(
+        std::make_shared<ImpuestoLineasPorClase>(M("0.12"), M("0.08"), M("0.31")));
+  });
+  venta.TipoVentanaVenta(1);
+  venta.Limpiar();
+  for (const LineaVenta& l : c.lineas) {
+    bool condensar = false;
+    venta.Renglones().AgregarLinea(l, condensar);
+  }
+  Guion g;
+  g.descuento = M(c.tecleado);
+  g.esPorcentaje = c.esPorcentaje;
+  g.esTotal = c.esTotal;
+  AccionDescuentoPos::Preguntas p;
+  p.PorcentajeRenglones = [&](qint32& porcentaje, bool pedir) {
+    g.porcentajes.emplace_back(porcentaje, pedir);
+    return true;
+  };
+  p.DescuentoGlobal = [&](const Monto&, Monto& d, bool& pct, const Monto& ofrecido, bool, bool& total,
+                          const TasaImpuesto& r, const Monto&, bool) {
+    g.ofrecidos.push_back(ofrecido);
+    g.alicuotas.push_back(r.aMonto());
+    d = g.descuento;
+    pct = g.esPorcentaje;
+    total = g.esTotal;
+    return g.aceptaGlobal;
+  };
+  p.Avisar = [&](qint32 n) { g.avisos.push_back(n); };
+
+  EXPECT_EQ(AccionDescuentoPos::Ejecutar(venta, c.tipo, true, p), c.cambio);
+  EXPECT_EQ(venta.DescuentoGlobal(), M(c.descuentoDocumento));
+  EXPECT_EQ(g.porcentajes, c.porcentajes);
+  if (c.ofrecido) {
+    ASSERT_EQ(g.ofrecidos.size(), 1u);
+    EXPECT_EQ(g.ofrecidos[0], M(c.ofrecido));
+  } else {
+    EXPECT_TRUE(g.ofrecidos.empty());
+  }
+  EXPECT_EQ(g.avisos, c.avisos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descuentos, AccionDescuentoPosTabla, ::testing::ValuesIn(kCasos),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST(AccionDescuentoPos, SoloAbiertaYConDerecho) {
+  int preguntas = 0;
+  AccionDescuentoPos::Preguntas p;
+  p.PorcentajeRenglones = [&](qint32&, bool) { return ++preguntas > 0; };
+  p.DescuentoGlobal = [&](const Monto&, Monto&, bool&, const Monto&, bool, bool&, const TasaImpuesto&,
+                          const Monto&, bool) { return ++preguntas > 0; };
+  p.Avisar = [&](qint32) { ++preguntas; };
+  const struct {
+    std::set<qint32> derechos;
+    bool agregar;
+  } casos[] = {{{}, true}, {{266, 257, 258}, false}};
+  for (const auto& c : casos) {
+    auto entorno = std::make_shared<EntornoDerechos>();
+    entorno->concedidos = c.derechos;
+    clsRegistroVenta venta(entorno, [] {
+      return std::make_unique<clsRenglonFactura>(
+          std::make_shared<ImpuestoLineasPorClase>(M("0.12"), M("0"), M("0")));
+    });
+    venta.TipoVentanaVenta(1);
+    venta.Limpiar();
+    bool condensar = false;
+    venta.Renglones().AgregarLinea(LineaPos("1", "100"), condensar);
+    venta.DescuentoGlobal(M("5"));
+    for (auto tipo : {AccionDescuentoPos::kGlobal, AccionDescuentoPos::kQuitar})
+      EXPECT_FALSE(AccionDescuentoPos::Ejecutar(venta, tipo, c.agregar, p));
+    EXPECT_EQ(venta.DescuentoGlobal(), M("5"));
+  }
+  EXPECT_EQ(preguntas, 0);
+}
+
+}  // namespace

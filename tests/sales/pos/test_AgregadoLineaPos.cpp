@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AyudaPos.h"
+#include "lineas/ImpuestoLineasPorClase.h"
+#include "lineas/clsRenglonFactura.h"
+#include "pos/AgregadoLineaPos.h"
+#include "pos/EstadoEntradaPos.h"
+#include "venta/EntornoVenta.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+class AgregadoLineaPosPrueba : public ::testing::Test {
+ protected:
+  AgregadoLineaPosPrueba()
+      : venta(std::make_shared<EntornoVenta>(), [] {
+          return std::make_unique<clsRenglonFactura>(
+              std::make_shared<ImpuestoLineasPorClase>(M("0.12"), M("0.08"), M("0.31")));
+        }) {
+    venta.Limpiar();
+  }
+  LineaVenta Linea(const char* item, const char* cant, const char* precio) {
+    LineaVenta l = LineaPos(cant, precio);
+    l.idItem = QString::fromLatin1(item);
+    l.idUnidad = QStringLiteral("UND");
+    l.idDeposito = QStringLiteral("DEF");
+    return l;
+  }
+  clsRegistroVenta venta;
+  EstadoEntradaPos estado;
+};
+
+TEST_F(AgregadoLineaPosPrueba, UnaLineaNuevaQuitaElDescuentoDelDocumento) {
+  LineaVenta a = Linea("A", "2", "10");
+  ASSERT_TRUE(AgregadoLineaPos::Agregar(venta, a, estado, QStringLiteral("D2"), false, 0, 0).Agregada);
+  venta.DescuentoGlobal(M("5"));
+  LineaVenta b = Linea("B", "1", "30");
+  const auto r = AgregadoLineaPos::Agregar(venta, b, estado, QStringLiteral("D2"), false, 0, 0);
+  EXPECT_TRUE(r.Agregada);
+  EXPECT_EQ(r.Indice, 2);
+  EXPECT_FALSE(r.RepintarTodo);
+  EXPECT_EQ(venta.DescuentoGlobal(), Monto());
+  ASSERT_EQ(venta.Renglones().Renglones(), 2);
+  EXPECT_EQ(venta.Renglones().Linea(2).idDeposito, QStringLiteral("D2"));
+  EXPECT_EQ(venta.TotalesVentaParaRepintar().TotalImporte, M("50"));
+}
+
+TEST_F(AgregadoLineaPosPrueba, ElDepartamentoFijaLaCantidad) {
+  LineaVenta a = Linea("A", "5", "10");
+  AgregadoLineaPos::Agregar(venta, a, estado, QString(), false, 1, 0);
+  EXPECT_EQ(venta.Renglones().Linea(1).Cant, M("1"));
+  EXPECT_EQ(venta.TotalesVentaParaRepintar().TotalImporte, M("10"));
+}
+
+TEST_F(AgregadoLineaPosPrueba, AgrupandoLaMismaLineaSeUneYSeRepintaTodo) {
+  LineaVenta a = Linea("A", "1", "10");
+  AgregadoLineaPos::Agregar(venta, a, estado, QString(), true, 0, 0);
+  LineaVenta otra = Linea("A", "2", "10");
+  const auto r = AgregadoLineaPos::Agregar(venta, otra, estado, QString(), true, 0, 0);
+  EXPECT_TRUE(r.Agregada);
+  EXPECT_TRUE(r.RepintarTodo);
+  ASSERT_EQ(venta.Renglones().Renglones(), 1);
+  EXPECT_EQ(venta.Renglones().Linea(1).Cant, M("3"));
+}
+
+TEST_F(AgregadoLineaPosPrueba, UnaLineaListadaSeReemplazaEnSuLugar) {
+  LineaVenta a = Linea("A", "1", "10");
+  LineaVenta b = Linea("B", "1", "20");
+  AgregadoLineaPos::Agregar(venta, a, estado, QString(), false, 0, 0);
+  AgregadoLineaPos::Agregar(venta, b, estado, QString(), false, 0, 0);
+  LineaVenta editada;
+  ASSERT_TRUE(venta.Renglones().DevolverLineaVentaT(1, editada));
+  editada.Cant = M("4");
+  estado.EditandoLineaListada = true;
+  const auto r = AgregadoLineaPos::Agregar(venta, editada, estado, QString(), false, 0, 1);
+  EXPECT_TRUE(r.Agregada);
+  EXPECT_EQ(r.Indice, 1);
+  EXPECT_FALSE(estado.EditandoLineaListada);
+  ASSERT_EQ(venta.Renglones().Renglones(), 2);
+  EXPECT_EQ(venta.Renglones().Linea(1).idItem, QStringLiteral("A"));
+  EXPECT_EQ(venta.Renglones().Linea(1).Cant, M("4"));
+  EXPECT_EQ(venta.TotalesVentaParaRepintar().TotalImporte, M("60"));
+}
+
+}  // namespace

@@ -356,6 +356,22 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void PrepararDevolucion(bool Parcial);
   // On hold: the customer display idle and refreshed, the window hidden.
   void PonerEnEspera();
+  // The follow-up of a new customer code: the name shown; a sale being
+  // entered takes the customer's withholding and totals again; a shown
+  // completed sale gets the customer stored (refused once money moved for
+  // it or when another station changed it: the box then shows the stored
+  // customer again and the user is told why).
+  void ActualizarCliente();
+  // The customer may be the walk-in one only with right 168 (the customer
+  // card is offered first), and unless OmitirVendedor the salesperson "DEF"
+  // only with right 173 (a salesperson is asked for first). False after
+  // telling the user why.
+  bool ClienteYVendedorValidos(bool OmitirVendedor);
+  // The review's number prompt (true and the number when accepted) and
+  // list (the chosen sale's key, empty for none); the program's own when
+  // empty.
+  std::function<bool(const QString& prompt, qint32& numero)> PedirNumeroRevision;
+  std::function<QString(const QString& sql)> BuscarVentaRevision;
   // ---- end of stored sales, returns and customer
 
  protected:
@@ -443,5 +459,7 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // ---- end of state: totals panel
 
   // ---- state: stored sales, returns and customer
+  // The subscriber sheet whose charge the sale holds (0: none).
+  qint32 mPlanillaCargada = 0;
   // ---- end of state: stored sales, returns and customer
 };

@@ -1,0 +1,182 @@
+// The review list of the keyboard point of sale, run on each engine over a
+// small set of sales: which sales each kind lists, in which order, and what
+// its columns show; and which sale the window's review opens.
+#include <QSqlRecord>
+
+#include <vector>
+
+#include "PruebaVentasPos.h"
+#include "pos/AperturaVentaGuardadaPos.h"
+#include "pos/ConsultaVentasGuardadasPos.h"
+
+namespace {
+
+using Tipo = ConsultaVentasGuardadasPos::Tipo;
+
+class ListaVentasPos : public PruebaVentasPos {
+ protected:
+  void SetUp() override {
+    PruebaVentasPos::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The company code has a quote: it goes into the list as a literal.
+    Venta v;
+    v.compania = "O'H";
+    v.fecha = "2026-01-03 10:00:00";
+    sinDocumento_ = venta(v);
+    v.fecha = "2026-01-01 10:00:00";
+    v.descuentos = "5";
+    v.otroDescuento = "5";
+    conFactura_ = venta(v);
+    documento(conFactura_, 0, 123, "F-");
+    v.descuentos = "0";
+    v.otroDescuento = "0";
+    v.fecha = "2026-01-02 10:00:00";
+    conNota_ = venta(v);
+    documento(conNota_, 6, 123);
+    // An invoice of another number, and a quote that is not an issued document.
+    v.subTotal = "0";
+    v.fecha = "2026-01-01 12:00:00";
+    conOtra_ = venta(v);
+    documento(conOtra_, 0, 124);
+    documento(conOtra_, 2, 123);
+    // Never listed: another company, a note, a back-office sale, a sale
+    // not completed.
+    Venta fuera;
+    fuera.compania = "OTRA";
+    documento(venta(fuera), 0, 123);
+    fuera.compania = "O'H";
+    fuera.esNota = true;
+    venta(fuera);
+    fuera.esNota = false;
+    fuera.puntoDeVenta = false;
+    venta(fuera);
+    fuera.puntoDeVenta = true;
+    fuera.realizada = false;
+    venta(fuera);
+  }
+  std::vector<qint32> ids(qint32 tipo, bool servidorVWeb = false, qint32 numero = 0) {
+    std::vector<qint32> r;
+    QSqlQuery q(db());
+    const QString sql = ConsultaVentasGuardadasPos::Sql(db_.Sintaxis(), tipo, QStringLiteral("O'H"), servidorVWeb, numero);
+    EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    while (q.next()) r.push_back(q.value(0).toInt());
+    return r;
+  }
+  qint32 sinDocumento_ = 0, conFactura_ = 0, conNota_ = 0, conOtra_ = 0;
+};
+
+TEST_P(ListaVentasPos, EachKindListsTheCompanysCompletedPointOfSaleSalesNewestFirst) {
+  using V = std::vector<qint32>;
+  EXPECT_EQ(ids(Tipo::kTodas), (V{conOtra_, conNota_, conFactura_, sinDocumento_}));
+  EXPECT_EQ(ids(-1), ids(Tipo::kTodas));
+  // The web exchange server lists by creation date.
+  EXPECT_EQ(ids(Tipo::kTodas, true), (V{sinDocumento_, conNota_, conOtra_, conFactura_}));
+  EXPECT_EQ(ids(Tipo::kSinDocumento), (V{sinDocumento_}));
+  EXPECT_EQ(ids(Tipo::kPorFactura, false, 123), (V{conFactura_}));
+  EXPECT_EQ(ids(Tipo::kPorNotaCredito, false, 123), (V{conNota_}));
+  EXPECT_EQ(ids(Tipo::kPorFactura, false, 125), V{});
+  EXPECT_TRUE(ConsultaVentasGuardadasPos::Sql(db_.Sintaxis(), 2, QStringLiteral("O'H"), false).isEmpty());
+}
+
+TEST_P(ListaVentasPos, TheColumnsShowCodesPaddedTheDocumentAndTheDiscountShare) {
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(ConsultaVentasGuardadasPos::Sql(db_.Sintaxis(), Tipo::kTodas, QStringLiteral("O'H"), false)));
+  struct Fila {
+    QString codigo, documento, cliente;
+    double descuento;
+  };
+  std::map<qint32, Fila> filas;
+  while (q.next())
+    filas[q.value(0).toInt()] = {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                 q.value(7).toDouble()};
+  ASSERT_EQ(filas.size(), 4u);
+  EXPECT_EQ(filas[conFactura_].codigo, QStringLiteral("%1").arg(conFactura_, 5, 10, QLatin1Char('0')));
+  EXPECT_EQ(filas[conFactura_].documento, "F-00123");
+  EXPECT_EQ(filas[conNota_].documento, "00123") << "a document without a prefix still shows its number";
+  EXPECT_TRUE(filas[sinDocumento_].documento.isEmpty());
+  EXPECT_EQ(filas[conFactura_].cliente, "UNO");
+  EXPECT_DOUBLE_EQ(filas[conFactura_].descuento, 10.0);
+  EXPECT_DOUBLE_EQ(filas[conOtra_].descuento, 0.0) << "a sub-total of 0 shows no share";
+  EXPECT_EQ(q.record().count(), 10);
+}
+
+TEST_P(ListaVentasPos, TheReviewOpensTheSaleAskedForOrTheOneChosen) {
+  struct Caso {
+    const char* nombre;
+    qint32 tipo, idVenta;
+    bool aceptaNumero;
+    const char* elegida;  // the list's answer; nullptr: no list expected
+    bool preguntaNumero;
+    qint32 esperado;  // -1: the chosen sale
+    bool desdeLista;
+  };
+  const Caso casos[] = {
+      {"a sale by id", 0, 7, true, nullptr, false, 7, false},
+      {"a sale by id from the document", -1, 9, true, nullptr, false, 9, false},
+      {"all sales, one chosen", -1, -1, true, "", false, -1, true},
+      {"all sales, list closed", 0, -1, true, "", false, 0, false},
+      {"without document, one chosen", 1, -1, true, "", false, -1, true},
+      {"by invoice number", 3, -1, true, "", true, -1, true},
+      {"by credit note, prompt cancelled", 4, -1, false, nullptr, true, 0, false},
+      {"a kind without a list", 2, -1, true, nullptr, false, 0, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    int preguntas = 0;
+    QString prompt, sqlVista;
+    const bool eligeFila = c.esperado == -1;
+    AperturaVentaGuardadaPos a(
+        db_, QStringLiteral("O'H"), false,
+        [&](const QString& p, qint32& numero) {
+          ++preguntas;
+          prompt = p;
+          numero = 123;
+          return c.aceptaNumero;
+        },
+        [&](const QString& sql) {
+          sqlVista = sql;
+          return eligeFila ? QString::number(conFactura_) : QString();
+        });
+    bool desdeLista = !c.desdeLista;
+    EXPECT_EQ(a.Elegir(c.tipo, c.idVenta, desdeLista), eligeFila ? conFactura_ : c.esperado);
+    EXPECT_EQ(desdeLista, c.desdeLista);
+    EXPECT_EQ(preguntas, c.preguntaNumero ? 1 : 0);
+    EXPECT_EQ(sqlVista.isEmpty(), c.elegida == nullptr);
+    if (c.tipo == 3) {
+      EXPECT_EQ(prompt, QString::fromUtf8("Favor introduzca el número de la FACTURA a buscar:"));
+      QSqlQuery q(db());
+      ASSERT_TRUE(q.exec(sqlVista));
+      ASSERT_TRUE(q.next());
+      EXPECT_EQ(q.value(0).toInt(), conFactura_) << "the typed number reaches the list";
+    }
+    if (c.tipo == 4) EXPECT_EQ(prompt, QString::fromUtf8("Favor introduzca el número de la NOTA DE CREDITO a buscar:"));
+  }
+}
+
+TEST(VistaVentaPos, ACompletedSaleIsShownReadOnlyWithTheFocusByItsState) {
+  struct Caso {
+    bool realizada, anulado;
+    bool agregar, focoArticulo;
+  };
+  const Caso casos[] = {{false, false, true, false}, {true, false, false, false}, {true, true, false, true}};
+  for (const Caso& c : casos) {
+    EncabezadoVenta e;
+    e.idVenta = 4;
+    e.idCliente = QStringLiteral("C1");
+    e.DescripcionCliente = QStringLiteral("UNO");
+    e.idUsuario = QStringLiteral("V1");
+    e.VentaRealizada = c.realizada;
+    e.Anulado = c.anulado;
+    const auto v = AperturaVentaGuardadaPos::VistaDe(e);
+    EXPECT_EQ(v.Agregar, c.agregar);
+    EXPECT_EQ(v.FocoArticulo, c.focoArticulo);
+    EXPECT_EQ(v.Anulado, c.anulado);
+    EXPECT_EQ(v.idCliente, "C1");
+    EXPECT_EQ(v.NombreCliente, "UNO");
+    EXPECT_EQ(v.Vendedor, "V1");
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(ListaVentasPos);

@@ -49,6 +49,10 @@
 // B: the payment entry windows
 #include "cobros/IVentanasCobro.h"
 #include "ui/VentanasCobroQt.h"
+// ---- G: the hub made by the main window
+#include "ServiciosVentanasModulos.h"
+#include "ui/VentanasModulosVentas.h"
+// ---- end of G
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -105,4 +109,9 @@ void RegistrarVentas() {
   // flag) over the other windows of taking money installed before.
   RegistroServicios::Instalar<IVentanasCobro>(
       std::make_shared<VentanasCobroQt>(RegistroServicios::instalado<IVentanasCobro>()));
+  // ---- G: the main window's point-of-sale command makes a new hub; its
+  // other module windows stay with what was installed before.
+  RegistroServicios::Instalar<ServiciosVentanasModulos>(
+      std::make_shared<VentanasModulosVentas>(RegistroServicios::instalado<ServiciosVentanasModulos>()));
+  // ---- end of G
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -216,29 +217,48 @@ class VentaCompleta : public PruebaItems {
   Monto totalMostrado_;
 };
 
-// F9: asked once, posted with the payment the sale gives (the whole total
-// in cash when no payment line was taken).
-TEST_P(VentaCompleta, ValidatedWithF9TheSaleIsStoredWithItsLineStockAndCash) {
-  frmPuntoDeVenta& h = hub();
-  Monto precio;
-  mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
-  auto guion = enLaRanura([&](frmPos01& f) {
-    venderB(f);
-    if (HasFatalFailure()) return;
-    precio = f.Venta().Renglones().Linea(1).PrecioUnitario;
-    const Monto r = f.Venta().Renglones().IVARenglon().AlicuotaClase(0);
-    EXPECT_EQ(precio, (M("116") / (Monto(1) + r)).redondear(2));
-    // A payment window, if the sale asks one, is paid in cash.
-    auto pago = alAbrir<frmFormaDePago>([](frmFormaDePago* p) { p->bCancelar()->click(); });
-    QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
-    tecla(foco, Qt::Key_F9);
-  });
-  h.mMostrarFicha(1);
-  guion.reset();
-  ASSERT_FALSE(HasFatalFailure());
-  comprobarVenta(precio);
-  // The drawer opened at most once for the sale.
-  EXPECT_LE(gaveta_.aperturas, 1);
+// F9 asks once, F11 (quick cash) asks nothing; both post the sale with the
+// payment it gives: the whole total in cash when no payment line was taken
+// (the box takes no counted cash, so no amount is asked).
+TEST_P(VentaCompleta, ValidatedTheSaleIsStoredWithItsLineStockAndCash) {
+  const struct {
+    const char* caso;
+    Qt::Key tecla;
+    bool pregunta;
+  } casos[] = {{"F9", Qt::Key_F9, true}, {"F11", Qt::Key_F11, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM Ventas"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+    mensajes_.limpiar();
+    gaveta_.aperturas = 0;
+    frmPuntoDeVenta& h = hub();
+    Monto precio;
+    if (c.pregunta) mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
+    auto guion = enLaRanura([&](frmPos01& f) {
+      venderB(f);
+      if (HasFatalFailure()) return;
+      precio = f.Venta().Renglones().Linea(1).PrecioUnitario;
+      const Monto r = f.Venta().Renglones().IVARenglon().AlicuotaClase(0);
+      EXPECT_EQ(precio, (M("116") / (Monto(1) + r)).redondear(2));
+      // A payment window, if the sale asks one, is cancelled.
+      auto pago = alAbrir<frmFormaDePago>([](frmFormaDePago* p) { p->bCancelar()->click(); });
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, c.tecla);
+      EXPECT_GT(f.Venta().Encabezado().idVenta, 0);
+    });
+    h.mMostrarFicha(1);
+    guion.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    comprobarVenta(precio);
+    const bool preguntado = std::any_of(mensajes_.preguntas().begin(), mensajes_.preguntas().end(), [](const auto& q) {
+      return q.texto == QStringLiteral("¿Seguro desea validar esta venta?");
+    });
+    EXPECT_EQ(preguntado, c.pregunta);
+    // The drawer opened at most once for the sale.
+    EXPECT_LE(gaveta_.aperturas, 1);
+  }
 }
 
 // Paid part in cash and part in dollars at the day's rate, with change:

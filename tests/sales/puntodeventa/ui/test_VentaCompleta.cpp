@@ -295,6 +295,36 @@ TEST_P(VentaCompleta, DISABLED_PaidInCashAndDollarsWithChange) {
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL AND idFormaDePago = 'DOLAR'")), 1);
   const QVariant pagado = valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
   EXPECT_EQ(*Monto::leerInvariante(pagado.toString()), totalMostrado_);
+  // The change comes out of the cash tendered.
+  const QVariant efectivo = valor(QStringLiteral(
+      "SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL AND idFormaDePago = 'EFECTIVO'"));
+  EXPECT_EQ(*Monto::leerInvariante(efectivo.toString()), totalMostrado_ - Monto(200));
+  EXPECT_LE(gaveta_.aperturas, 1);
+}
+
+// Cancelled in the payment window: nothing stored, the stock untouched, the
+// drawer opened at most once; waits for the validation to ask the payment
+// through the payment window.
+TEST_P(VentaCompleta, DISABLED_CancelledInThePaymentWindowNothingIsStored) {
+  frmPuntoDeVenta& h = hub();
+  mensajes_.responder(vb::OK);
+  bool pagoVisto = false;
+  auto guion = enLaRanura([&](frmPos01& f) {
+    venderB(f);
+    if (HasFatalFailure()) return;
+    auto pago = alAbrir<frmFormaDePago>([&](frmFormaDePago* p) {
+      pagoVisto = true;
+      p->bCancelar()->click();
+    });
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+  });
+  h.mMostrarFicha(1);
+  guion.reset();
+  EXPECT_TRUE(pagoVisto);
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL")), 0);
+  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 10.0);
   EXPECT_LE(gaveta_.aperturas, 1);
 }
 

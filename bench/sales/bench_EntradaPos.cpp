@@ -22,6 +22,10 @@
 #include "UbicacionScripts.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
+#include "cobros/ChequeosVenta.h"
+#include "pos/AgregadoLineaPos.h"
+#include "pos/EstadoEntradaPos.h"
+#include "pos/PanelTotalesPos.h"
 #include "pos01/EntornoPos01.h"
 #include "ui/frmPos01.h"
 #include "venta/IVentanaVenta.h"
@@ -158,8 +162,20 @@ void BM_VentanaEscaneo(benchmark::State& state) {
   }
 }
 
-// Baseline: the sale document alone looks the code up and computes the line,
-// the line is added and the totals computed.
+// Where the window's time goes: the line list rebuilt from the sale and the
+// window painted, as every added line does, without any look-up.
+void BM_VentanaListaRepintada(benchmark::State& state) {
+  auto f = Ventana(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    f->RepintarLista(0, true);
+    QApplication::processEvents();
+    f->repaint();
+  }
+}
+
+// Baseline: the engine calls the window makes, without the window: the sale
+// document looks the code up and computes the line, the line's quantity
+// limit is read, the line is added and the totals panel's texts computed.
 void BM_MotorEscaneo(benchmark::State& state) {
   const int lineas = static_cast<int>(state.range(0));
   clsRegistroVenta v(std::make_shared<EntornoBanco>(), clsRegistroVenta::FabricaRenglones{}, &g_base->db);
@@ -183,9 +199,13 @@ void BM_MotorEscaneo(benchmark::State& state) {
       state.SkipWithError("the code was not found");
       break;
     }
-    bool condensar = false;
-    v.Renglones().AgregarLinea(linea, condensar);
-    benchmark::DoNotOptimize(v.TotalesVentaParaRepintar());
+    const qint32 maximo = ChequeosVenta(g_base->db).MaxCantidadRenglonVenta(linea.idItem);
+    EstadoEntradaPos e;
+    if (!AgregadoLineaPos::Agregar(v, linea, e, QStringLiteral("DEF"), false, maximo, 0).Agregada) {
+      state.SkipWithError("the line was not added");
+      break;
+    }
+    benchmark::DoNotOptimize(PanelTotalesPos::Textos(v, QStringLiteral("#,##0.00"), QStringLiteral("ISLR")));
     state.PauseTiming();
     v.Renglones().EliminarRenglonSistema(lineas + 1);
     state.ResumeTiming();
@@ -194,6 +214,7 @@ void BM_MotorEscaneo(benchmark::State& state) {
 
 BENCHMARK(BM_MotorEscaneo)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VentanaEscaneo)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VentanaListaRepintada)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "../../hub/DispositivosDePrueba.h"
 #include "../../pos01/ui/PruebaPos01.h"
 #include "AyudaModal.h"
+#include "EstacionEnHilo.h"
 #include "PruebaItems.h"
 #include "ServicioPrestado.h"
 #include "ServiciosCaja.h"
@@ -28,6 +30,8 @@
 #include "clsZelVuzazir.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
+#include "posteo/PosteoVenta.h"
+#include "stock/ContextoAjusteSistema.h"
 #include "stock/ConsultasInventario.h"
 #include "ui/RegistroVentas.h"
 #include "ui/frmFormaDePago.h"
@@ -378,6 +382,66 @@ TEST_P(VentaCompleta, ASaleHeldInOneSlotIsFinishedAfterAnotherSlotsSale) {
   EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 2);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta IS NOT NULL")), 2);
   EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 4.0);
+}
+
+// Another station sells 8 of the 10 B on its own connection while the
+// cashier's 3 are on screen: the cashier's validation is refused, nothing of
+// it is stored, the other station's sale and stock stay, and the sale stays
+// open in its slot with its line.
+TEST_P(VentaCompleta, AnotherStationSellingTheStockFirstLeavesTheSaleOnScreen) {
+  frmPuntoDeVenta& h = hub();
+  mensajes_.responder(vb::OK);
+  ResultadoPosteoVenta otra;
+  auto guion = enLaRanura([&](frmPos01& f) {
+    venderB(f);
+    if (HasFatalFailure()) return;
+    std::thread estacion([&] {
+      EnConexionPropia(base(), [&](clsDB& db) {
+        PosteoVenta p(&db);
+        ContextoAjusteSistema c;
+        c.Inventario = c.Compania = c.Sede = QStringLiteral("DEF");
+        c.Usuario = QStringLiteral("OTRO");
+        c.LoteAbierto = [](const QString&, const QString&) { return 0; };
+        p.Contexto = c;
+        SolicitudPosteoVenta s;
+        s.EsNueva = s.Contado = true;
+        s.Encabezado.idCliente = s.Encabezado.idUsuario = QStringLiteral("DEF");
+        LineaVenta l;
+        l.idItem = QStringLiteral("B");
+        l.Descripcion = QStringLiteral("ITEM B");
+        l.idDeposito = l.ItemCapaCodigo = QStringLiteral("DEF");
+        l.idUnidad = QStringLiteral("UND");
+        l.Cant = Monto(8);
+        l.PrecioUnitario = Monto(100);
+        l.Exento = true;
+        clsRenglonFactura calculo;
+        calculo.CalcularTotalesRenglon(l);
+        s.Lineas = {l};
+        s.Encabezado.SubTotal = s.Encabezado.GranTotal = Monto(800);
+        otra = p.GuardarVenta(s, nullptr);
+      });
+    });
+    estacion.join();
+    ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    EXPECT_TRUE(f.Agregar());
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().Encabezado().idVenta, 0);
+    // The cashier is told why, once.
+    EXPECT_EQ(std::count_if(mensajes_.preguntas().begin(), mensajes_.preguntas().end(),
+                            [](const auto& q) { return q.texto.contains(QStringLiteral("insuficiente")); }),
+              1);
+  });
+  h.mMostrarFicha(1);
+  guion.reset();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(otra.Encabezado.idVenta)), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL AND idVenta <> %1")
+                        .arg(otra.Encabezado.idVenta)),
+            0);
+  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 2.0);
+  EXPECT_NE(h.VentanaRanura(1), nullptr);
 }
 
 VELMORA_EN_CADA_MOTOR(VentaCompleta);

@@ -1,5 +1,6 @@
 #include "ui/frmFormaDePago.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -410,6 +411,21 @@ void frmFormaDePago::entrarSelector() {
   MostrarRenglon(ReglasFormaDePago::Renglon{}, false, true);
 }
 
+void frmFormaDePago::salirSelector(Qt::FocusReason razon) {
+  // Leaving the selector by the keyboard or a click loads the form chosen,
+  // as the go button does; another window or a pop-up taking the focus
+  // loads nothing, nor does the close button.
+  if (soloLectura_ || dejarRegistro_) return;
+  if (razon != Qt::TabFocusReason && razon != Qt::BacktabFocusReason && razon != Qt::MouseFocusReason) return;
+  QWidget* nuevo = QApplication::focusWidget();
+  if (nuevo == bCancelar_) return;
+  if (txtMonto_->isVisible() && actual_.idFormaDePago == codigoSelector() && !codigoSelector().isEmpty()) return;
+  dejarRegistro_ = true;
+  const bool ok = cargarFormaDePago();
+  dejarRegistro_ = false;
+  if (!ok) QTimer::singleShot(0, this, [this] { enfocar(cmbFormaPago()); });
+}
+
 bool frmFormaDePago::cargarFormaDePago() {
   if (cmbFormaPago_) {
     QString texto = cmbFormaPago_->currentText();
@@ -693,6 +709,7 @@ bool frmFormaDePago::eventFilter(QObject* objeto, QEvent* evento) {
   if (tipo == QEvent::FocusOut) {
     if (w == cmbFormaPago()) {
       if (!soloLectura_) bAgregar_->show();
+      salirSelector(static_cast<QFocusEvent*>(evento)->reason());
     } else if ((w == txtMonto_ || w == txtMontoExt_ || w == txtNumero_) && SalidaOK()) {
       if (w != txtNumero_) CamposFormulario::CampoMonedaLostFocus(w);
       if (w != txtMontoExt_) agregarPredeterminado_ = false;

@@ -120,6 +120,7 @@ class frmFormaDePago : public QDialog {
   int renglonSeleccionado() const;
   void enfocar(QWidget* w);
   void entrarSelector();
+  void salirSelector(Qt::FocusReason razon);
   QString codigoSelector() const;
   QString textoPunto() const;
   void llenarPuntos(const QStringList& puntos);

@@ -249,6 +249,22 @@ TEST_P(frmFormaDePagoPrueba, ACodeNotInTheTableIsWarnedAndKeepsTheFocus) {
   EXPECT_TRUE(guion_.ultima().texto.startsWith(QStringLiteral("No se encuentra este artículo")));
   EXPECT_EQ(f.comboFormaPago()->currentText(), "NOHAY");
   EXPECT_EQ(foco(), f.cmbFormaPago());
+
+  // Leaving the selector with Tab checks it as Enter does.
+  guion_.responder(vb::OK);
+  QTest::keyClick(f.comboFormaPago(), Qt::Key_Tab);
+  esperar();
+  EXPECT_EQ(guion_.preguntas().size(), 2u);
+  EXPECT_EQ(foco(), f.cmbFormaPago());
+  EXPECT_FALSE(f.txtMonto()->isVisible());
+  // A code typed in small letters is the form's code.
+  f.comboFormaPago()->setEditText(QStringLiteral("tcredito"));
+  QTest::keyClick(f.comboFormaPago(), Qt::Key_Tab);
+  esperar();
+  EXPECT_EQ(guion_.preguntas().size(), 2u);
+  EXPECT_EQ(f.RenglonActual().idFormaDePago, "TCREDITO");
+  EXPECT_TRUE(f.txtNumero()->isVisible());
+  EXPECT_TRUE(f.txtMonto()->isVisible());
 }
 
 TEST_P(frmFormaDePagoPrueba, ReadOnlyShowsOnlyTheLinesAndTotals) {

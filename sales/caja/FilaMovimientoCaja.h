@@ -24,6 +24,8 @@ struct FilaMovimientoCaja {
   QString idBanco;
   QString idTarjeta;
   QString InfoAdic;
+  // The information as given, an empty one as an empty text.
+  bool InfoAdicComoEsta = false;
   QString Documento;
   QString Beneficiario;
   QString idProveedor;

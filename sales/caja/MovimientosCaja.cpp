@@ -72,7 +72,9 @@ bool MovimientosCaja::AgregarFila(FilaMovimientoCaja& f) {
                  EnteroONulo(f.idCuenta), EnteroONulo(f.idMovimientoCuenta), EnteroONulo(f.idCompra),
                  TextoONulo(sesion_.idEstacion), TextoONulo(sesion_.idCompania), TextoONulo(sesion_.idSedeCompania),
                  f.idCaja, TextoONulo(f.idFormaDePago), TextoONulo(f.idBanco), TextoONulo(f.idTarjeta),
-                 TextoONulo(f.InfoAdic), TextoONulo(f.Documento.left(kTamanoDocumento)), TextoONulo(f.Beneficiario),
+                 f.InfoAdicComoEsta ? QVariant(f.InfoAdic.isNull() ? QString(QLatin1String("")) : f.InfoAdic)
+                                     : TextoONulo(f.InfoAdic),
+                 TextoONulo(f.Documento.left(kTamanoDocumento)), TextoONulo(f.Beneficiario),
                  TextoONulo(f.idProveedor), f.idOperacionCaja.isNull() ? QString(QLatin1String("")) : f.idOperacionCaja,
                  TextoONulo(f.idPuntoVenta), TextoONulo(f.CBDestino), TextoONulo(f.MonedaExtranjera),
                  montoONulo(f.MontoMonedaExtranjera), f.Fecha.isValid() ? f.Fecha : sesion_.Ahora(),

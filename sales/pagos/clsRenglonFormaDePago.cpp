@@ -25,9 +25,9 @@ namespace {
 
 constexpr int kMontoSupera = 61001;         // "El monto ingresado supera el monto a pagar"
 constexpr int kReviseRenglones = 61002;     // "Favor revise los renglones ingresados."
-constexpr int kVueltoSuperaMaximo = 61003;  // "El cambio de %1 supera el máximo de %2 ..."
-constexpr int kRenglonNoExiste = 61004;     // "El renglón de pago %1 no existe."
-constexpr int kNoSeRegistro = 61005;        // "No se pudo registrar el pago %1: %2"
+constexpr int kVueltoSuperaMaximo = 61003;  // "El cambio de ... supera el máximo de ..."
+constexpr int kRenglonNoExiste = 61004;     // "El renglón de pago ... no existe."
+constexpr int kNoSeRegistro = 61005;        // "No se pudo registrar el pago ...: ..."
 constexpr int kNoSeLeyeron = 61006;         // "No se pudieron leer los pagos registrados..."
 
 constexpr int kVisorCambio = 3;
@@ -547,6 +547,7 @@ bool clsRenglonFormaDePago::AgregarRenglonesPagoCuenta(clsDB& db, qint32 idPagoC
     f.idTarjeta = SiRequiere(l.RequiereTarjeta, l.idTarjeta);
     // An empty concept is written as an empty text, not as none.
     f.InfoAdic = Concepto;
+    f.InfoAdicComoEsta = true;
     f.Documento = SiRequiere(l.RequiereNumero, l.Numero);
     f.Beneficiario = l.Beneficiario;
     f.idProveedor = l.idProveedor;

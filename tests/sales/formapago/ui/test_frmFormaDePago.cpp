@@ -86,6 +86,23 @@ TEST_P(frmFormaDePagoPrueba, PartInCashThenByCardAtItsPoint) {
   EXPECT_FALSE(f.SeCancelo());
 }
 
+TEST_P(frmFormaDePagoPrueba, ChangeAFormMayNotGiveKeepsTheWindowWaiting) {
+  frmFormaDePago& f = abrir("100");
+  elegir(f, "TCREDITO");
+  teclear(f.txtNumero(), "1");
+  enter(f.txtNumero());
+  enter(f.cmbPunto());
+  teclear(f.txtMonto(), "120");
+  enter(f.txtMonto());
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  // The lines refused to settle the change: no confirmation, still open.
+  for (const auto& p : guion_.preguntas()) EXPECT_NE(p.texto, kSeguro);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(foco(), f.cmbFormaPago());
+  f.bElim()->click();
+  EXPECT_EQ(lineas_.Renglones(), 0);
+}
+
 TEST_P(frmFormaDePagoPrueba, ForeignCurrencyAtTheDaysRate) {
   tasa_ = M("4.5");
   frmFormaDePago& f = abrir("100");

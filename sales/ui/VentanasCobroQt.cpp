@@ -48,7 +48,9 @@ void aPagos(const clsRenglonFormaDePago& lineas, PagosVenta& pagos) {
 }  // namespace
 
 VentanasCobroQt::VentanasCobroQt(std::shared_ptr<IVentanasCobro> anterior, clsDB* db, std::optional<SesionCaja> sesion)
-    : anterior_(anterior ? std::move(anterior) : std::make_shared<IVentanasCobro>()), db_(db), sesion_(std::move(sesion)) {}
+    : anterior_(anterior ? std::move(anterior) : std::make_shared<IVentanasCobro>()),
+      db_(db),
+      sesion_(std::move(sesion)) {}
 
 VentanasCobroQt::~VentanasCobroQt() = default;
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <QString>
-
 #include <memory>
 
 #include "caja/SesionCaja.h"

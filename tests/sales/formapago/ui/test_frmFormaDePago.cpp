@@ -1,10 +1,9 @@
 // The keyboard payment window driven as a cashier drives it (offscreen):
 // forms chosen with Enter, amounts typed, lines added and removed, the
 // confirmation answered from a script, and every way of closing it.
-#include "PruebaVentanaPago.h"
-
 #include <functional>
 
+#include "PruebaVentanaPago.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
 #include "opciones/enumIndiceOpcionesSistema.h"

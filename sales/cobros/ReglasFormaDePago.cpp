@@ -75,7 +75,8 @@ ReglasFormaDePago::FormaCargada ReglasFormaDePago::CargarFormaDePago(const QStri
   FormaCargada f;
   if (codigo.isEmpty()) return f;
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, QStringLiteral("SELECT * FROM FormasDePago WHERE idFormaDePago = ") + db_.Sintaxis().Strg(codigo),
+  if (!db_.AbrirRs(rs,
+                   QStringLiteral("SELECT * FROM FormasDePago WHERE idFormaDePago = ") + db_.Sintaxis().Strg(codigo),
                    {.avisarError = false})) {
     f.resultado = Carga::SinLectura;
     return f;
@@ -102,7 +103,8 @@ ReglasFormaDePago::FormaCargada ReglasFormaDePago::CargarFormaDePago(const QStri
   if (n.RequierePunto) {
     const QString caja = CajaVentas(db_, sesion_).CajaEstacion(false);
     clsRecordset p;
-    if (db_.AbrirRs(p, ConsultasDocumento::SQLPuntosDePagoCaja(db_, caja, sesion_.idCompania, codigo, n.RequiereTarjeta),
+    if (db_.AbrirRs(p,
+                    ConsultasDocumento::SQLPuntosDePagoCaja(db_, caja, sesion_.idCompania, codigo, n.RequiereTarjeta),
                     {.soloAvance = true, .avisarError = false}))
       for (; !p.Eof(); p.MoveNext()) f.puntos << p.Texto(QStringLiteral("idPunto"));
     f.etiquetaPunto = QStringLiteral("Punto de Pago:");
@@ -159,8 +161,8 @@ Monto ReglasFormaDePago::ExtranjeroDesdeLocal(const Monto& local, const Monto& t
   if (tasa <= Monto()) return Monto();
   // The quotient in ten-thousandths; nearbyint rounds half to even in the
   // default rounding mode.
-  const double q = static_cast<double>(local.diezmilesimas()) * Monto::kEscala /
-                   static_cast<double>(tasa.diezmilesimas());
+  const double q =
+      static_cast<double>(local.diezmilesimas()) * Monto::kEscala / static_cast<double>(tasa.diezmilesimas());
   return Monto::desdeDiezmilesimas(static_cast<qint64>(std::nearbyint(q)));
 }
 
@@ -176,8 +178,8 @@ Monto ReglasFormaDePago::ConSigno(const Monto& monto, const Monto& aPagar) { ret
 
 void ReglasFormaDePago::TomarMonto(Renglon& r, const Monto& monto, const Monto& aPagar) {
   r.MontoRenglon = ConSigno(monto, aPagar);
-  r.MontoExtranjero = r.TieneMoneda() && r.TasaDeCambio > Monto() ? ExtranjeroDesdeLocal(r.MontoRenglon, r.TasaDeCambio)
-                                                                  : Monto();
+  r.MontoExtranjero =
+      r.TieneMoneda() && r.TasaDeCambio > Monto() ? ExtranjeroDesdeLocal(r.MontoRenglon, r.TasaDeCambio) : Monto();
 }
 
 void ReglasFormaDePago::TomarMontoExtranjero(Renglon& r, const Monto& extranjero, const Monto& aPagar) {

@@ -2,7 +2,6 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-
 #include <functional>
 #include <optional>
 
@@ -54,9 +53,9 @@ class ReglasFormaDePago {
     bool monto = false;
     bool montoExtranjero = false;  // with its label and the rate button
     bool punto = false;
-    bool agregar = false;          // enabled
-    bool quitar = false;           // enabled
-    bool selector = false;         // the form selector, its label and go button
+    bool agregar = false;   // enabled
+    bool quitar = false;    // enabled
+    bool selector = false;  // the form selector, its label and go button
     // The texts of the number and amount boxes (empty when cleared).
     QString textoNumero;
     QString textoMonto;

@@ -18,16 +18,26 @@ TecladoNumericoPos::TecladoNumericoPos(QWidget* padre) : QWidget(padre) {
 void TecladoNumericoPos::Preparar() {
   if (teclas_.empty()) {
     const QString decimal = AjustesCampos::regionales().sSepDecimal;
-    etiquetas_ = {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("4"),
-                  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"),
-                  QStringLiteral("3"), QStringLiteral("0"), decimal.isEmpty() ? QStringLiteral(".") : decimal,
-                  kRetroceso,          kBorrar,            kEntrar};
+    etiquetas_ = {QStringLiteral("7"),
+                  QStringLiteral("8"),
+                  QStringLiteral("9"),
+                  QStringLiteral("4"),
+                  QStringLiteral("5"),
+                  QStringLiteral("6"),
+                  QStringLiteral("1"),
+                  QStringLiteral("2"),
+                  QStringLiteral("3"),
+                  QStringLiteral("0"),
+                  decimal.isEmpty() ? QStringLiteral(".") : decimal,
+                  kRetroceso,
+                  kBorrar,
+                  kEntrar};
     auto* g = new QGridLayout(this);
     g->setSpacing(4);
     g->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < etiquetas_.size(); ++i) {
       const QString& e = etiquetas_[i];
-      const QString texto = e == kBorrar ? QStringLiteral("C")
+      const QString texto = e == kBorrar      ? QStringLiteral("C")
                             : e == kRetroceso ? QStringLiteral("←")
                             : e == kEntrar    ? QStringLiteral("Entrar")
                                               : e;
@@ -85,7 +95,7 @@ void TecladoNumericoPos::EventoPulsacion(int indice) {
   } else {
     texto = e;
     tecla = e == QStringLiteral(".") || e == QStringLiteral(",") ? (e == "." ? Qt::Key_Period : Qt::Key_Comma)
-                                                                  : Qt::Key_0 + e.toInt();
+                                                                 : Qt::Key_0 + e.toInt();
     if (primera_) ed->selectAll();
   }
   primera_ = false;

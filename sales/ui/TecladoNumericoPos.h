@@ -2,7 +2,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
-
 #include <vector>
 
 class QPushButton;

@@ -48,19 +48,32 @@ void aPagos(const clsRenglonFormaDePago& lineas, PagosVenta& pagos) {
 }  // namespace
 
 VentanasCobroQt::VentanasCobroQt(std::shared_ptr<IVentanasCobro> anterior, clsDB* db, std::optional<SesionCaja> sesion)
-    : anterior_(anterior ? std::move(anterior) : std::make_shared<IVentanasCobro>()), db_(db), sesion_(std::move(sesion)) {}
+    : anterior_(anterior ? std::move(anterior) : std::make_shared<IVentanasCobro>()),
+      db_(db),
+      sesion_(std::move(sesion)) {}
 
-VentanasCobroQt::~VentanasCobroQt() = default;
+VentanasCobroQt::~VentanasCobroQt() { cerrarVentana(); }
+
+frmFormaDePago* VentanasCobroQt::Ventana() const { return ventana_.data(); }
+
+void VentanasCobroQt::cerrarVentana() {
+  if (ventana_) {
+    ventana_->RenglonesF(nullptr);
+    delete ventana_.data();
+  }
+  ventana_ = nullptr;
+}
 
 bool VentanasCobroQt::SoportaTouch() const { return ZelC_ConfiguracionesVentana_Touch::SoportaTouch(); }
 
 bool VentanasCobroQt::Preparar(const AperturaFormaDePago& a, clsRenglonFormaDePago& lineas) {
+  cerrarVentana();
   QWidget* dueno = QApplication::activeWindow();
   SesionCaja sesion = sesion_ ? *sesion_ : SesionCaja::DeLaAplicacion();
   if (a.touch)
-    ventana_ = std::make_unique<frmFormaDePagoTouch>(dueno, db_, std::move(sesion));
+    ventana_ = new frmFormaDePagoTouch(dueno, db_, std::move(sesion));
   else
-    ventana_ = std::make_unique<frmFormaDePago>(dueno, db_, std::move(sesion));
+    ventana_ = new frmFormaDePago(dueno, db_, std::move(sesion));
   frmFormaDePago& f = *ventana_;
   if (a.soloLectura) f.SoloLectura(true);
   lineas.SetAPagar(a.aPagar);
@@ -70,7 +83,7 @@ bool VentanasCobroQt::Preparar(const AperturaFormaDePago& a, clsRenglonFormaDePa
   f.RenglonesF(&lineas);
   f.APagar(a.aPagar);
   if (!f.LlenarCodigo() || !f.Local_LlenarForm(QString(), true)) {
-    ventana_.reset();
+    cerrarVentana();
     return false;
   }
   if (!a.titulo.isEmpty()) f.setWindowTitle(a.titulo);
@@ -79,13 +92,12 @@ bool VentanasCobroQt::Preparar(const AperturaFormaDePago& a, clsRenglonFormaDePa
 
 bool VentanasCobroQt::Mostrar(clsRenglonFormaDePago& lineas) {
   if (!ventana_) return false;
-  frmFormaDePago& f = *ventana_;
-  f.local_FocoPrimerCampo();
-  f.exec();
-  const bool aceptado = !f.SeCancelo() && lineas.Listo();
-  // The window lets go of the lines before it goes.
-  f.RenglonesF(nullptr);
-  ventana_.reset();
+  ventana_->local_FocoPrimerCampo();
+  ventana_->exec();
+  // Gone with its owner: nothing was confirmed.
+  if (!ventana_) return false;
+  const bool aceptado = !ventana_->SeCancelo() && lineas.Listo();
+  cerrarVentana();
   return aceptado;
 }
 

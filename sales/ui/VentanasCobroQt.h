@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -32,7 +33,7 @@ class VentanasCobroQt : public IVentanasCobro {
   // complete. The window is released afterwards.
   bool Mostrar(clsRenglonFormaDePago& lineas);
   // The window prepared and not yet shown (the tests drive it).
-  frmFormaDePago* Ventana() const { return ventana_.get(); }
+  frmFormaDePago* Ventana() const;
 
   bool PrepararFormaDePago(const AperturaFormaDePago& apertura, PagosVenta& pagos) override;
   bool MostrarFormaDePago(const AperturaFormaDePago& apertura, PagosVenta& pagos) override;
@@ -48,7 +49,10 @@ class VentanasCobroQt : public IVentanasCobro {
   std::shared_ptr<IVentanasCobro> anterior_;
   clsDB* db_;
   std::optional<SesionCaja> sesion_;
-  std::unique_ptr<frmFormaDePago> ventana_;
+  // Owned by the calling window too: it may go first.
+  QPointer<frmFormaDePago> ventana_;
   // The lines the simplified payments are entered on.
   std::unique_ptr<clsRenglonFormaDePago> lineas_;
+
+  void cerrarVentana();
 };

@@ -1,5 +1,6 @@
 #include "ui/frmFormaDePago.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,26 +17,26 @@
 
 #include "RegistroServicios.h"
 #include "campos/AjustesCampos.h"
-#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
-#include "ui/ventanas/CodeJockDrawable.h"
-#include "ui/ventanas/IconosForm.h"
 #include "clsDB.h"
-#include "opciones/enumIndiceOpcionesSistema.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "opciones/enumIndiceOpcionesSistema.h"
 #include "pagos/clsRenglonFormaDePago.h"
 #include "ui/CamposFormulario.h"
+#include "ui/ventanas/CodeJockDrawable.h"
+#include "ui/ventanas/IconosForm.h"
 #include "venta/EntornoVenta.h"
 
 namespace {
 
 // Texts of the window (string table).
-constexpr int kTituloIngresar = 61100;       // "Ingresar formas de pago"
-constexpr int kTituloDetalles = 61101;       // "Detalles del pago"
-constexpr int kFaltaCheque = 61102;          // "Debe ingresar el número de cheque"
-constexpr int kErrorValidacion = 61103;      // "Error de Validacion"
-constexpr int kRenglones = 61104;            // "Renglones:"
+constexpr int kTituloIngresar = 61100;   // "Ingresar formas de pago"
+constexpr int kTituloDetalles = 61101;   // "Detalles del pago"
+constexpr int kFaltaCheque = 61102;      // "Debe ingresar el número de cheque"
+constexpr int kErrorValidacion = 61103;  // "Error de Validacion"
+constexpr int kRenglones = 61104;        // "Renglones:"
 constexpr int kNoSeEncuentra = 35126;
 constexpr int kNoSePuedeAbrir = 35127;
 constexpr int kSeguroValidar = 35158;
@@ -210,10 +211,10 @@ void frmFormaDePago::construir() {
   for (int i : {5, 7, 8, 10}) lbl_[i]->hide();
   resize(tactil_ ? QSize(539, 557) : QSize(555, 385));
 
-  for (QWidget* w : {cmbFormaPago(), cmbPunto(), static_cast<QWidget*>(txtNumero_), static_cast<QWidget*>(txtMonto_),
-                     static_cast<QWidget*>(txtMontoExt_), static_cast<QWidget*>(bAgregar_),
-                     static_cast<QWidget*>(bElim_), static_cast<QWidget*>(bCancelar_),
-                     static_cast<QWidget*>(bContarDinero_)})
+  for (QWidget* w :
+       {cmbFormaPago(), cmbPunto(), static_cast<QWidget*>(txtNumero_), static_cast<QWidget*>(txtMonto_),
+        static_cast<QWidget*>(txtMontoExt_), static_cast<QWidget*>(bAgregar_), static_cast<QWidget*>(bElim_),
+        static_cast<QWidget*>(bCancelar_), static_cast<QWidget*>(bContarDinero_)})
     w->installEventFilter(this);
   if (cmbFormaPago_) cmbFormaPago_->lineEdit()->installEventFilter(this);
 
@@ -307,9 +308,8 @@ void frmFormaDePago::local_MostrarCampos(bool mostrar) {
   campoMostrar_ = mostrar;
   const bool editar = mostrar && !soloLectura_;
   for (int i : {1, 2, 3, 4, 6, 9, 11}) lbl_[i]->setVisible(mostrar);
-  for (QWidget* w : {static_cast<QWidget*>(txtNumero_), static_cast<QWidget*>(txtMonto_),
-                     static_cast<QWidget*>(rp_), static_cast<QWidget*>(txtTImporte_),
-                     static_cast<QWidget*>(txtTResta_), cmbPunto()})
+  for (QWidget* w : {static_cast<QWidget*>(txtNumero_), static_cast<QWidget*>(txtMonto_), static_cast<QWidget*>(rp_),
+                     static_cast<QWidget*>(txtTImporte_), static_cast<QWidget*>(txtTResta_), cmbPunto()})
     w->setVisible(mostrar);
   if (tactil_) {
     for (QWidget* w : {cmbFormaPago(), static_cast<QWidget*>(lbl_[0])}) w->setVisible(editar);
@@ -408,6 +408,21 @@ void frmFormaDePago::entrarSelector() {
   bAgregar_->setText(QStringLiteral("A&gregar"));
   bAgregar_->hide();
   MostrarRenglon(ReglasFormaDePago::Renglon{}, false, true);
+}
+
+void frmFormaDePago::salirSelector(Qt::FocusReason razon) {
+  // Leaving the selector by the keyboard or a click loads the form chosen,
+  // as the go button does; another window or a pop-up taking the focus
+  // loads nothing, nor does the close button.
+  if (soloLectura_ || dejarRegistro_) return;
+  if (razon != Qt::TabFocusReason && razon != Qt::BacktabFocusReason && razon != Qt::MouseFocusReason) return;
+  QWidget* nuevo = QApplication::focusWidget();
+  if (nuevo == bCancelar_) return;
+  if (txtMonto_->isVisible() && actual_.idFormaDePago == codigoSelector() && !codigoSelector().isEmpty()) return;
+  dejarRegistro_ = true;
+  const bool ok = cargarFormaDePago();
+  dejarRegistro_ = false;
+  if (!ok) QTimer::singleShot(0, this, [this] { enfocar(cmbFormaPago()); });
 }
 
 bool frmFormaDePago::cargarFormaDePago() {
@@ -693,6 +708,7 @@ bool frmFormaDePago::eventFilter(QObject* objeto, QEvent* evento) {
   if (tipo == QEvent::FocusOut) {
     if (w == cmbFormaPago()) {
       if (!soloLectura_) bAgregar_->show();
+      salirSelector(static_cast<QFocusEvent*>(evento)->reason());
     } else if ((w == txtMonto_ || w == txtMontoExt_ || w == txtNumero_) && SalidaOK()) {
       if (w != txtNumero_) CamposFormulario::CampoMonedaLostFocus(w);
       if (w != txtMontoExt_) agregarPredeterminado_ = false;

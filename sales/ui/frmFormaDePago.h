@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <QString>
-
 #include <memory>
 
 #include "caja/SesionCaja.h"
@@ -120,6 +119,7 @@ class frmFormaDePago : public QDialog {
   int renglonSeleccionado() const;
   void enfocar(QWidget* w);
   void entrarSelector();
+  void salirSelector(Qt::FocusReason razon);
   QString codigoSelector() const;
   QString textoPunto() const;
   void llenarPuntos(const QStringList& puntos);

@@ -14,7 +14,6 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
-
 #include <memory>
 #include <optional>
 

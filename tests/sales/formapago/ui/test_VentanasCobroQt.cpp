@@ -3,10 +3,9 @@
 // as the sale's payments, the close box is a cancellation that leaves
 // nothing, the touch window is chosen when asked, and a window with no form
 // to offer is never shown.
-#include "PruebaVentanaPago.h"
-
 #include <QTimer>
 
+#include "PruebaVentanaPago.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
 #include "ServiciosPerifericos.h"
@@ -143,7 +142,8 @@ TEST_P(VentanasCobroQtPrueba, MoneyCountingSaysItIsNotAvailable) {
   alMostrar([this](frmFormaDePago& f) {
     f.bContarDinero()->click();
     ASSERT_FALSE(guion_.preguntas().empty());
-    EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("no está disponible"))) << guion_.ultima().texto.toStdString();
+    EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("no está disponible")))
+        << guion_.ultima().texto.toStdString();
     f.bCancelar()->click();
   });
   EXPECT_FALSE(solicitar("100"));

@@ -1,10 +1,9 @@
 // The keyboard payment window driven as a cashier drives it (offscreen):
 // forms chosen with Enter, amounts typed, lines added and removed, the
 // confirmation answered from a script, and every way of closing it.
-#include "PruebaVentanaPago.h"
-
 #include <functional>
 
+#include "PruebaVentanaPago.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
 #include "opciones/enumIndiceOpcionesSistema.h"
@@ -84,6 +83,23 @@ TEST_P(frmFormaDePagoPrueba, PartInCashThenByCardAtItsPoint) {
   EXPECT_TRUE(t.idCBDestino.isEmpty());
   EXPECT_EQ(t.Monto, M("60"));
   EXPECT_FALSE(f.SeCancelo());
+}
+
+TEST_P(frmFormaDePagoPrueba, ChangeAFormMayNotGiveKeepsTheWindowWaiting) {
+  frmFormaDePago& f = abrir("100");
+  elegir(f, "TCREDITO");
+  teclear(f.txtNumero(), "1");
+  enter(f.txtNumero());
+  enter(f.cmbPunto());
+  teclear(f.txtMonto(), "120");
+  enter(f.txtMonto());
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  // The lines refused to settle the change: no confirmation, still open.
+  for (const auto& p : guion_.preguntas()) EXPECT_NE(p.texto, kSeguro);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(foco(), f.cmbFormaPago());
+  f.bElim()->click();
+  EXPECT_EQ(lineas_.Renglones(), 0);
 }
 
 TEST_P(frmFormaDePagoPrueba, ForeignCurrencyAtTheDaysRate) {
@@ -249,6 +265,22 @@ TEST_P(frmFormaDePagoPrueba, ACodeNotInTheTableIsWarnedAndKeepsTheFocus) {
   EXPECT_TRUE(guion_.ultima().texto.startsWith(QStringLiteral("No se encuentra este artículo")));
   EXPECT_EQ(f.comboFormaPago()->currentText(), "NOHAY");
   EXPECT_EQ(foco(), f.cmbFormaPago());
+
+  // Leaving the selector with Tab checks it as Enter does.
+  guion_.responder(vb::OK);
+  QTest::keyClick(f.comboFormaPago(), Qt::Key_Tab);
+  esperar();
+  EXPECT_EQ(guion_.preguntas().size(), 2u);
+  EXPECT_EQ(foco(), f.cmbFormaPago());
+  EXPECT_FALSE(f.txtMonto()->isVisible());
+  // A code typed in small letters is the form's code.
+  f.comboFormaPago()->setEditText(QStringLiteral("tcredito"));
+  QTest::keyClick(f.comboFormaPago(), Qt::Key_Tab);
+  esperar();
+  EXPECT_EQ(guion_.preguntas().size(), 2u);
+  EXPECT_EQ(f.RenglonActual().idFormaDePago, "TCREDITO");
+  EXPECT_TRUE(f.txtNumero()->isVisible());
+  EXPECT_TRUE(f.txtMonto()->isVisible());
 }
 
 TEST_P(frmFormaDePagoPrueba, ReadOnlyShowsOnlyTheLinesAndTotals) {

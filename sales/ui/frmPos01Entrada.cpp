@@ -10,6 +10,7 @@
 
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosRegistroFichas.h"
+#include "ui/ventanas/CodeJockDrawable.h"
 #include "campos/ReglasCampos.h"
 #include "cobros/ChequeosVenta.h"
 #include "contexto/DatosPreciosImpuestos.h"
@@ -37,6 +38,9 @@ namespace {
 QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
 
 constexpr qint32 kFichaItems = 2;
+// Pictures of the shared icon set on the customer row's small buttons.
+constexpr qint32 kIconoAbrirCliente = 101;
+constexpr qint32 kIconoFijarDeposito = 55;
 constexpr int kAgregar = 120;            // "A&gregar"
 constexpr int kModificar = 119;          // "&Modificar"
 constexpr int kSeleccioneElemento = 10016;  // "Seleccione primero un elemento de la lista"
@@ -84,7 +88,6 @@ void frmPos01::cmbCodigo_Validate(bool& Cancel) {
 
 void frmPos01::PrepararCamposEntrada() {
   if (mFiltroEntrada) return;
-  AsignarIconos();
   mFiltroEntrada = new FiltroCampos(this);
   FormatearCamposMonto();
   // Enter moves as Tab: quantity, price, discount, then the add button.
@@ -137,11 +140,8 @@ void frmPos01::PrepararCamposEntrada() {
 }
 
 void frmPos01::AsignarIconos() {
-  // The icon gallery's pictures 101 and 55; the buttons keep a caption
-  // until the gallery gives them.
-  if (bAbrirCliente_->icon().isNull() && bAbrirCliente_->text().isEmpty()) bAbrirCliente_->setText(QStringLiteral("..."));
-  if (bFijarDeposito_->icon().isNull() && bFijarDeposito_->text().isEmpty())
-    bFijarDeposito_->setText(QStringLiteral("..."));
+  CodeJockDrawable::AsignarIconoControl(bAbrirCliente_, kIconoAbrirCliente, TamanoBaseIcono16);
+  CodeJockDrawable::AsignarIconoControl(bFijarDeposito_, kIconoFijarDeposito, TamanoBaseIcono16);
 }
 
 void frmPos01::FormatearCamposMonto() {
@@ -195,9 +195,9 @@ void frmPos01::AgregarLineaActual() {
   if (!mVenta) return;
   EstadoEntradaPos& e = EstadoEntrada();
   qint32 maximo = 0;
-  if (!mLineaActual.UtilizaBalanzaVenta) {
-    if (clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion()) maximo = ChequeosVenta(*db).MaxCantidadRenglonVenta(mLineaActual.idItem);
-  }
+  // A weighed line keeps the scale's quantity.
+  clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
+  if (!mLineaActual.UtilizaBalanzaVenta && db) maximo = ChequeosVenta(*db).MaxCantidadRenglonVenta(mLineaActual.idItem);
   // A scanned code carries its pattern cell; otherwise the quantity is
   // broken into the pattern's cells, and that total is the quantity.
   if (!mLineaActual.Patron.idPatron.isEmpty()) {
@@ -418,7 +418,7 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
   }
 
   // Quantity, price and discount boxes.
-  auto* caja_ = static_cast<QLineEdit*>(caja);
+  auto* edicion = static_cast<QLineEdit*>(caja);
   if (EsFlecha(tecla) && SoloShiftOCtrl(k->modifiers())) {
     cmbItem_->setEnabled(true);
     Enfocar(cmbItem_);
@@ -444,12 +444,16 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
       if (bAgregar_->isEnabled()) bAgregar_Click();
       return true;
     }
+    if (tecla == Qt::Key_Backspace || tecla == Qt::Key_Delete) {
+      e.CantidadEditada = true;
+      return false;
+    }
     if (texto.isEmpty() || texto.at(0).unicode() < 0x20 ||
         (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
       return false;
     bool modificado = false;
-    const int tecla_ = tecla == Qt::Key_Backspace ? ReglasCampos::kRetroceso : texto.at(0).unicode();
-    const int nueva = ReglasCampos::teclaNumero(tecla_, txtCantidad_->text(), txtCantidad_->selectedText(),
+    const int nueva = ReglasCampos::teclaNumero(texto.at(0).unicode(), txtCantidad_->text(),
+                                                txtCantidad_->selectedText(),
                                                 mVenta && mVenta->PermisoRenglonNegativo(), modificado);
     if (modificado) e.CantidadEditada = true;
     if (nueva == 0) {
@@ -473,7 +477,7 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
           mVenta ? CamposEntradaPos::AlicuotaLinea(mLineaActual, mVenta->Renglones().IVARenglon()) : Monto();
       const auto r = CamposEntradaPos::PrecioConImpuesto(txtPU_->text(), mVenta && mVenta->PermitirCambiarPrecio(),
                                                          alicuota, redondeo, MascaraCaja(), e, mLineaActual);
-      Aplicar(r, caja_);
+      Aplicar(r, edicion);
       if (r.Aplicado) {
         MostrarImporte();
         if (!r.Cancelar) focusNextChild();
@@ -493,7 +497,7 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
           mVenta ? CamposEntradaPos::AlicuotaLinea(mLineaActual, mVenta->Renglones().IVARenglon()) : Monto();
       const auto r =
           CamposEntradaPos::DescuentoPorcentaje(txtDescuento_->text(), alicuota, MascaraCaja(), e, mLineaActual);
-      Aplicar(r, caja_);
+      Aplicar(r, edicion);
       if (r.Aplicado) {
         MostrarImporte();
         if (!r.Cancelar && bAgregar_->isEnabled()) bAgregar_Click();

@@ -124,7 +124,8 @@ TEST(RedondeoTotalPos, BajaAMultiploDeQuinientos) {
   const struct {
     const char* total;
     const char* ofrecido;
-  } casos[] = {{"12345.67", "12000"}, {"12499.5", "12500"}, {"12498.5", "12000"}, {"12500.5", "12500"}, {"499.99", "500"},
+  } casos[] = {{"12345.67", "12000"}, {"12499.5", "12500"}, {"12498.5", "12000"},
+               {"12500.5", "12500"}, {"499.99", "500"},
                {"499.4", "0"}, {"1000", "1000"}};
   for (const auto& c : casos)
     EXPECT_EQ(PanelTotalesPos::TotalRedondeadoOfrecido(M(c.total)), M(c.ofrecido)) << c.total;

@@ -89,15 +89,31 @@ TEST_P(frmPos01Entrada, LasFlechasYLaSalidaDeLaCantidad) {
 }
 
 // At most three characters; the minus sign only with the negative-line
-// right; letters refused.
+// right; letters refused; a backspace is an edit too.
 TEST_P(frmPos01Entrada, LoQueSeTecleaEnLaCantidad) {
+  const struct {
+    bool negativos;
+    const char* tecleado;
+    const char* queda;
+  } casos[] = {{false, "1234", "123"}, {false, "-5", "5"}, {false, "a7", "7"}, {true, "-5", "-5"},
+               {true, "-99", "-99"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    entorno_->permisos = {frmPos01::kPermisoVentana};
+    if (c.negativos) entorno_->permisos.insert(264);
+    frmPos01& f = conLinea();
+    enfocar(f.txtCantidad_);
+    f.txtCantidad_->clear();
+    QTest::keyClicks(f.txtCantidad_, QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(f.txtCantidad_->text(), QString::fromLatin1(c.queda));
+  }
   frmPos01& f = conLinea();
   enfocar(f.txtCantidad_);
-  for (const auto& c : {std::pair{"1234", "123"}, std::pair{"-5", "5"}, std::pair{"a7", "7"}}) {
-    f.txtCantidad_->clear();
-    QTest::keyClicks(f.txtCantidad_, QString::fromLatin1(c.first));
-    EXPECT_EQ(f.txtCantidad_->text(), QString::fromLatin1(c.second)) << c.first;
-  }
+  f.txtCantidad_->setText(QStringLiteral("25"));
+  f.txtCantidad_->end(false);
+  QTest::keyClick(f.txtCantidad_, Qt::Key_Backspace);
+  QTest::keyClick(f.txtCantidad_, Qt::Key_Tab);
+  EXPECT_EQ(f.LineaActual().Cant, Monto(2));
 }
 
 // Enter in the quantity and price boxes goes on by the user's rights, not
@@ -347,6 +363,33 @@ TEST_P(frmPos01Entrada, EnterDelVendedor) {
   enfocar(f.cmbVendedor_);
   QTest::keyClick(f.cmbVendedor_, Qt::Key_Return);
   EXPECT_TRUE(f.cmbItem_->hasFocus());
+}
+
+// The sale's issued invoice and credit note, each with its issue date as
+// tool tip; a sale without them leaves both labels empty.
+TEST_P(frmPos01Entrada, NumeracionDeLosDocumentos) {
+  frmPos01& f = ventanaConVenta();
+  f.RepintarNumeracion();
+  for (QLabel* l : f.lblNumeracion_) {
+    EXPECT_TRUE(l->text().isEmpty());
+    EXPECT_TRUE(l->toolTip().isEmpty());
+  }
+  EncabezadoVenta e = f.Venta().Encabezado();
+  auto& factura = e.Documentos[EncabezadoVenta::DocFactura];
+  factura.Existe = true;
+  factura.PrefijoNumero = QStringLiteral("A-");
+  factura.Numero = QStringLiteral("12");
+  factura.Fecha = QDateTime(QDate(2026, 3, 4), QTime(10, 0));
+  auto& nota = e.Documentos[EncabezadoVenta::DocNotaCredito];
+  nota.Existe = true;
+  nota.Numero = QStringLiteral("7");
+  nota.Fecha = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
+  f.Venta().Encabezado(e);
+  f.RepintarNumeracion();
+  EXPECT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("A-12"));
+  EXPECT_TRUE(f.lblNumeracion_[0]->toolTip().contains(QStringLiteral("04/03/2026")));
+  EXPECT_EQ(f.lblNumeracion_[1]->text(), QStringLiteral("7"));
+  EXPECT_TRUE(f.lblNumeracion_[1]->toolTip().contains(QStringLiteral("05/03/2026")));
 }
 
 TEST_P(frmPos01Entrada, ColorDelTotalSegunLaOpcion) {

@@ -99,10 +99,10 @@ SolicitudPosteoVenta venta(int n) {
   }
   s.Encabezado.SubTotal = total;
   s.Encabezado.GranTotal = total;
-  PagoVenta p;
-  p.idFormaPago = QStringLiteral("EFECTIVO");
-  p.MontoPago = total;
-  s.Pagos.Pagos = {p};
+  LineaFormaDePago p;
+  p.idFormaDePago = QStringLiteral("EFECTIVO");
+  p.Monto = total;
+  s.Pagos.AgregarLinea(p);
   return s;
 }
 

@@ -81,11 +81,6 @@ bool MovimientosCaja::AgregarFila(FilaMovimientoCaja& f) {
                  TextoONulo(sesion_.usuario), f.Monto.toStringFijo(), montoONulo(f.MontoPagadoVenta)});
 }
 
-Monto MovimientosCaja::MontoLocal(const PagoVenta& p) {
-  if (p.Moneda.trimmed().isEmpty() || p.FactorCambio == Monto(1)) return p.MontoPago;
-  return p.MontoPago * p.FactorCambio;
-}
-
 std::optional<bool> MovimientosCaja::VentaTieneMovimientos(qint32 idVenta) {
   bool hay = false;
   if (!db_.SentenciaReutilizableSilenciosa(

@@ -8,7 +8,6 @@
 #include "caja/FilaMovimientoCaja.h"
 #include "caja/SesionCaja.h"
 #include "numeros/Monto.h"
-#include "venta/PagoVenta.h"
 
 class QWidget;
 class clsDB;
@@ -45,8 +44,6 @@ class MovimientosCaja {
   // Whether the sale has any cash movement (its payments were recorded);
   // nothing when it cannot be read.
   std::optional<bool> VentaTieneMovimientos(qint32 idVenta);
-  // What a payment line is worth in the company's currency.
-  static Monto MontoLocal(const PagoVenta& pago);
   // The operation of a sale's payments.
   static QString OperacionVenta() { return QStringLiteral("VENTA"); }
 

@@ -38,18 +38,21 @@ bool CobrosVenta::GuardarPagosVenta(clsDB& db, const PagosVenta& pagos, qint32 i
   const QString idCaja = caja.CajaEstacion(false);
   motivo = caja.MotivoCajaNoDisponible(idCaja);
   if (!motivo.isEmpty()) return false;
-  MovimientosCaja movimientos(db, s, cache_);
+  // A further payment on the sale: its lines become rows of the sale
+  // beside those already there. Lines given without an amount to pay pay
+  // what they bring.
+  PagosVenta lineas = pagos;
+  if (lineas.APagar().esCero()) lineas.SetMontoAPagar(lineas.TotalImporte());
+  lineas.SetSesion(s);
+  lineas.SetCacheCaja(&cache_);
+  QString enCaja = idCaja;
   try {
-    for (const PagoVenta& p : pagos.Pagos)
-      if (!movimientos.AgregarPagoVenta(idVenta, p.idFormaPago.trimmed(), p.Banco.trimmed(), p.Referencia.trimmed(),
-                                        MovimientosCaja::MontoLocal(p), idCaja)) {
-        motivo = QStringLiteral("No se pudo registrar el pago ") + p.idFormaPago + QStringLiteral(" de la venta: ") +
-                 db.UltimoError().text();
-        return false;
-      }
+    if (lineas.Lineas().empty()) return true;
+    if (lineas.AgregarRenglonesVenta(db, idVenta, enCaja, true, true)) return true;
   } catch (const std::exception&) {
     motivo = QStringLiteral("Monto fuera de rango");
     return false;
   }
-  return true;
+  motivo = lineas.UltimoMotivo();
+  return false;
 }

@@ -66,7 +66,7 @@ class IVentanasCobro {
   // not stored yet has none. False when they could not be read.
   virtual bool CargarPagosVenta(qint32 idVenta, PagosVenta& pagos) {
     if (idVenta > 0) return false;
-    pagos.Pagos.clear();
+    pagos.LimpiarRenglones();
     return true;
   }
 

@@ -13,9 +13,8 @@ constexpr int kOperacionCancelada = 10024;
 }  // namespace
 
 bool LanzadorFormaDePago::Listo(const PagosVenta& pagos, const Monto& monto) {
-  Monto suma;
-  for (const PagoVenta& p : pagos.Pagos) suma += p.MontoPago * p.FactorCambio;
-  if (pagos.Pagos.empty()) return false;
+  if (pagos.Lineas().empty()) return false;
+  const Monto suma = pagos.TotalImporte();
   return monto < Monto() ? suma <= monto : suma >= monto;
 }
 
@@ -24,23 +23,26 @@ bool LanzadorFormaDePago::SolicitarFormaDePago(IVentanaVenta* ventana, PagosVent
                                                QString& beneficiario, ModoFormaDePago modo) {
   IVentanasCobro& ventanas = *Servicio<IVentanasCobro>();
   bool resultado = false;
+  pagos.SetMontoAPagar(monto);
+  pagos.SetModoBanco(modo.Banco);
+  pagos.SetModoTransferencia(modo.Transferencia);
   if (modo.Banco && modo.Transferencia) {
     QString cuenta, referencia;
     if (ventanas.DatosTransferencia(cuenta, referencia, beneficiario)) {
-      PagoVenta p;
-      p.idFormaPago = CodigoTransferencia();
-      p.MontoPago = monto;
-      p.Referencia = referencia;
-      p.Banco = cuenta;
-      pagos.Pagos.push_back(p);
+      ValoresLineaFormaDePago v;
+      v.idFormaDePago = CodigoTransferencia();
+      v.Monto = monto;
+      v.RequiereNumero = true;
+      v.Numero = referencia;
+      v.idCBDestino = cuenta;
+      pagos.Agregar(v);
       resultado = true;
     }
-  } else if (pagos.Pagos.empty() && pagos.ProcesarSoloEfectivo && !soloLectura) {
+  } else if (pagos.Lineas().empty() && pagos.ProcesarSoloEfectivo() && !soloLectura) {
     // A refund always goes out whole, whatever was typed as received.
-    PagoVenta p;
-    p.idFormaPago = CodigoEfectivo();
-    p.MontoPago = monto < Monto() ? monto : (pagos.MontoSoloEfectivo != Monto() ? pagos.MontoSoloEfectivo : monto);
-    pagos.Pagos.push_back(p);
+    ValoresLineaFormaDePago v = ValoresLineaFormaDePago::Efectivo(
+        monto < Monto() ? monto : (pagos.MontoSoloEfectivo() != Monto() ? pagos.MontoSoloEfectivo() : monto));
+    pagos.Agregar(v);
     resultado = true;
   } else if (ventanas.CargarPagosVenta(idVenta, pagos)) {
     if (Listo(pagos, monto)) {
@@ -60,8 +62,11 @@ bool LanzadorFormaDePago::SolicitarFormaDePago(IVentanaVenta* ventana, PagosVent
       }
     }
   }
+  // The change is settled now, with its warning, so that the recording
+  // inside the transaction only writes.
+  if (resultado && !soloLectura && !pagos.IngresarVuelto()) resultado = false;
   if (!resultado && !soloLectura) {
-    pagos.Pagos.clear();
+    pagos.LimpiarRenglones();
     ServicioMensajes::MsgBox(Core::CargarTextoRecurso(kOperacionCancelada), vb::Exclamation, QStringLiteral("Pagos"));
   }
   return resultado;

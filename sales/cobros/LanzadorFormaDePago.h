@@ -28,8 +28,10 @@ class LanzadorFormaDePago {
   // by lines as negative as it).
   static bool Listo(const PagosVenta& pagos, const Monto& monto);
 
-  // True when the lines cover the amount. For a transfer the destination
-  // account goes in the line's Banco and its reference in Referencia.
+  // True when the lines cover the amount, their change settled (the change
+  // warning is shown here, before any transaction, and a refusal is a
+  // cancelled payment). For a transfer the destination account goes in the
+  // line's idCBDestino and its reference in Numero.
   static bool SolicitarFormaDePago(IVentanaVenta* ventana, PagosVenta& pagos, const Monto& monto, qint32 origen,
                                    bool forzarTouch, qint32 idVenta, bool soloLectura, QString& beneficiario,
                                    ModoFormaDePago modo = {});

@@ -41,12 +41,12 @@ bool ProcedimientosCobro::ClienteTieneEsquemaRetencion(const QString& idCliente)
 }
 
 bool ProcedimientosCobro::HuboPagoConTarjeta(const PagosVenta* pagos) {
-  if (!pagos || pagos->Pagos.empty()) return false;
+  if (!pagos || pagos->Lineas().empty()) return false;
   QString marcas;
   QVariantList formas;
-  for (const PagoVenta& p : pagos->Pagos) {
+  for (const LineaFormaDePago& p : pagos->Lineas()) {
     marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-    formas.push_back(p.idFormaPago);
+    formas.push_back(p.idFormaDePago);
   }
   formas.push_back(1);
   clsRecordset rs;

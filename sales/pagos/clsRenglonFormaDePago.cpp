@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "IDatosMonedas.h"
+#include "RegistroServicios.h"
 #include "caja/CacheCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/FilaMovimientoCaja.h"
@@ -52,7 +54,12 @@ Monto EnMonedaExtranjera(const Monto& monto, const Monto& tasa) {
 
 }  // namespace
 
-clsRenglonFormaDePago::clsRenglonFormaDePago() { LimpiarTodo(); }
+clsRenglonFormaDePago::clsRenglonFormaDePago() {
+  LimpiarTodo();
+  // The company currency's own smallest amount, once the currency is loaded.
+  const auto monedas = RegistroServicios::instalado<IDatosMonedas>();
+  if (monedas && Monto() < monedas->Minimo()) minimo_ = monedas->Minimo();
+}
 clsRenglonFormaDePago::~clsRenglonFormaDePago() = default;
 clsRenglonFormaDePago::clsRenglonFormaDePago(const clsRenglonFormaDePago&) = default;
 clsRenglonFormaDePago& clsRenglonFormaDePago::operator=(const clsRenglonFormaDePago&) = default;

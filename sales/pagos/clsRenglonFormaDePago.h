@@ -54,7 +54,7 @@ class clsRenglonFormaDePago {
   Monto MontoSoloEfectivo() const { return montoSoloEfectivo_; }
   void SetMontoSoloEfectivo(const Monto& v) { montoSoloEfectivo_ = v; }
   // The smallest amount of the company's currency: a remainder below it is
-  // paid. 0.01 unless the currency says otherwise.
+  // paid: the company currency's when it is loaded, else 0.01.
   Monto MinimoMoneda() const { return minimo_; }
   void SetMinimoMoneda(const Monto& v) { minimo_ = v; }
 
@@ -73,6 +73,9 @@ class clsRenglonFormaDePago {
   // A cheque asks the cheque reader first: a MICR line read replaces the
   // number, also in `valores`.
   void Agregar(ValoresLineaFormaDePago& valores);
+  // A line given whole (read back from the box, or kept by a window), added
+  // as it is: neither the cheque reader nor the customer display hear of it.
+  void AgregarLinea(const LineaFormaDePago& linea) { lineas_.push_back(linea); }
   bool CargarLineaFormaDePago(const ValoresLineaFormaDePago& valores, bool AvisarError = true);
   // False for a recorded line or a number outside the lines.
   bool Editar(qint32 renglon, const ValoresLineaFormaDePago& valores, bool AvisarError = true);

@@ -12,14 +12,6 @@
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "formato/FormatoValores.h"
 
-namespace {
-
-bool esEfectivo(const QString& forma) {
-  return forma.trimmed().compare(CajaVentas::FormaDePagoEfectivo(), Qt::CaseInsensitive) == 0;
-}
-
-}  // namespace
-
 CobroPosteoVenta::CobroPosteoVenta(FuenteSesion sesion, CacheCaja& cache)
     : fuente_(std::move(sesion)), cache_(cache) {}
 
@@ -35,56 +27,61 @@ SesionCaja CobroPosteoVenta::sesion(const EncabezadoVenta& e) const {
   return s;
 }
 
-bool CobroPosteoVenta::FilasPago(const PagosVenta& pagos, const Monto& total, std::vector<Fila>& filas,
-                                 QString& motivo) {
-  filas.clear();
+bool CobroPosteoVenta::LineasPago(const PagosVenta& pagos, const Monto& total, PagosVenta& lineas,
+                                  QString& motivo) {
   try {
-    if (pagos.ProcesarSoloEfectivo || pagos.Pagos.empty()) {
+    lineas = pagos;
+    lineas.SetMontoAPagar(total);
+    if (pagos.ProcesarSoloEfectivo() || pagos.Lineas().empty()) {
       // The quick cash amount (or no line at all) pays the total in cash;
-      // what was tendered above it went back as change.
-      if (pagos.ProcesarSoloEfectivo && !total.esNegativo() && pagos.MontoSoloEfectivo < total) {
+      // what was tendered above it goes back as change.
+      const bool tecleado = pagos.ProcesarSoloEfectivo() && !total.esNegativo();
+      if (tecleado && pagos.MontoSoloEfectivo() < total) {
         motivo = QStringLiteral("El efectivo recibido no cubre el total de la venta.");
         return false;
       }
-      filas.push_back({CajaVentas::FormaDePagoEfectivo(), {}, {}, total});
-      return true;
+      lineas = PagosVenta();
+      lineas.SetMontoAPagar(total);
+      LineaFormaDePago efectivo;
+      efectivo.idFormaDePago = CajaVentas::FormaDePagoEfectivo();
+      efectivo.Monto = tecleado ? pagos.MontoSoloEfectivo() : total;
+      lineas.AgregarLinea(efectivo);
     }
-    Monto pagado;
-    for (const PagoVenta& p : pagos.Pagos) {
-      const Monto m = MovimientosCaja::MontoLocal(p);
-      pagado += m;
-      filas.push_back({p.idFormaPago.trimmed(), p.Banco.trimmed(), p.Referencia.trimmed(), m});
-    }
-    // A sale is paid up to its total; a return gives back all of it.
-    const Monto vuelto = pagado - total;
-    if (total.esNegativo() ? vuelto > Monto() : vuelto < Monto()) {
+    if (!lineas.Listo()) {
       motivo = QStringLiteral("Los pagos no cubren el total de la venta.");
-      filas.clear();
       return false;
     }
-    if (vuelto.esCero()) return true;
-    for (Fila& f : filas)
-      if (esEfectivo(f.idFormaDePago)) {
-        f.Monto -= vuelto;
-        return true;
-      }
-    filas.push_back({CajaVentas::FormaDePagoEfectivo(), {}, {}, -vuelto});
+    if (!lineas.IngresarVueltoSilencioso()) {
+      motivo = lineas.UltimoMotivo();
+      return false;
+    }
     return true;
   } catch (const std::exception&) {
     motivo = QStringLiteral("Monto fuera de rango");
-    filas.clear();
     return false;
   }
 }
 
+bool CobroPosteoVenta::FilasPago(const PagosVenta& pagos, const Monto& total, std::vector<Fila>& filas,
+                                 QString& motivo) {
+  filas.clear();
+  PagosVenta lineas;
+  if (!LineasPago(pagos, total, lineas, motivo)) return false;
+  for (const LineaFormaDePago& l : lineas.Lineas())
+    filas.push_back({l.idFormaDePago.trimmed(), l.RequiereBanco ? l.idBanco.trimmed() : QString(),
+                     l.RequiereNumero ? l.Numero.trimmed() : QString(), l.Monto});
+  return true;
+}
+
 ResultadoPasoVenta CobroPosteoVenta::RegistrarPagos(clsDB& db, const EncabezadoVenta& e, const PagosVenta& pagos,
                                                     bool ventaNueva) {
-  std::vector<Fila> filas;
+  PagosVenta lineas;
   QString motivo;
-  if (!FilasPago(pagos, e.GranTotal, filas, motivo)) return {false, motivo};
+  if (!LineasPago(pagos, e.GranTotal, lineas, motivo)) return {false, motivo};
   const SesionCaja s = sesion(e);
   MovimientosCaja movimientos(db, s, cache_);
   // A stored sale whose payments are already in the box is not paid twice.
+  // A new sale has none, and is spared the look.
   if (!ventaNueva) {
     const std::optional<bool> pagada = movimientos.VentaTieneMovimientos(e.idVenta);
     if (!pagada) return {false, QStringLiteral("No se pudieron leer los pagos de la venta.")};
@@ -93,13 +90,12 @@ ResultadoPasoVenta CobroPosteoVenta::RegistrarPagos(clsDB& db, const EncabezadoV
   // The box as it is now, on this transaction: another station may have
   // closed it since this one last looked.
   CajaVentas caja(db, s, cache_);
-  const QString idCaja = caja.CajaEstacion(false);
+  QString idCaja = caja.CajaEstacion(false);
   const QString cerrada = caja.MotivoCajaNoDisponible(idCaja);
   if (!cerrada.isEmpty()) return {false, cerrada};
-  for (const Fila& f : filas)
-    if (!movimientos.AgregarPagoVenta(e.idVenta, f.idFormaDePago, f.idBanco, f.Documento, f.Monto, idCaja))
-      return {false, QStringLiteral("No se pudo registrar el pago ") + f.idFormaDePago +
-                         QStringLiteral(" de la venta: ") + db.UltimoError().text()};
+  lineas.SetSesion(s);
+  lineas.SetCacheCaja(&cache_);
+  if (!lineas.AgregarRenglonesVenta(db, e.idVenta, idCaja, true, true)) return {false, lineas.UltimoMotivo()};
   return {true, {}};
 }
 
@@ -123,16 +119,5 @@ ResultadoPasoVenta CobroPosteoVenta::RegistrarCuentaPorCobrar(clsDB& db, Encabez
 }
 
 QString CobroPosteoVenta::DetallesPago(const PagosVenta& pagos, const QString& separador) {
-  const QString mascara = AjustesCampos().sDefaultMascaraMoneda;
-  QStringList partes;
-  for (const PagoVenta& p : pagos.Pagos) {
-    QString t = p.idFormaPago.trimmed().left(3);
-    if (!p.Banco.trimmed().isEmpty()) t += QLatin1Char(' ') + p.Banco.trimmed().left(5);
-    if (!p.Referencia.trimmed().isEmpty()) t += QLatin1Char(' ') + p.Referencia.trimmed();
-    t += QStringLiteral(": ") + FormatoValores::formatear(p.MontoPago, mascara);
-    partes << t;
-  }
-  QString texto = partes.join(separador).trimmed();
-  while (texto.contains(QStringLiteral("  "))) texto.replace(QStringLiteral("  "), QStringLiteral(" "));
-  return texto;
+  return pagos.DetallesTransaccion(separador, QString());
 }

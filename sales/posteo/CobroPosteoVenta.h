@@ -40,11 +40,15 @@ class CobroPosteoVenta : public ICobroPosteoVenta {
     QString Documento;
     ::Monto Monto;
   };
-  // The rows that pay `total`: one a payment line, or one cash row for the
-  // whole total when there are none or the quick cash amount is taken. The
-  // change of what is paid above the total comes off the first cash row
-  // (a row of its own when no payment is cash), so the rows add up to the
-  // total exactly. False with the reason when the payments fall short.
+  // The lines that pay `total`, their change settled without a word: the
+  // payment lines, or one cash line of what was tendered (the total when
+  // nothing was) when there are none or the quick cash amount is taken.
+  // The change comes off the cash (a line of its own when no payment is
+  // cash and a form gives change), so the lines add up to the total.
+  // False with the reason when the payments fall short or the change is
+  // refused.
+  static bool LineasPago(const PagosVenta& pagos, const Monto& total, PagosVenta& lineas, QString& motivo);
+  // The rows those lines become.
   static bool FilasPago(const PagosVenta& pagos, const Monto& total, std::vector<Fila>& filas, QString& motivo);
 
   // Terms agreed before the save, which spare the charge-to-account window.

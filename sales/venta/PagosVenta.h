@@ -1,15 +1,6 @@
 #pragma once
-#include <vector>
+#include "pagos/clsRenglonFormaDePago.h"
 
-#include "numeros/Monto.h"
-#include "venta/PagoVenta.h"
-
-// The payments a validation takes for a sale: the payment lines, or a
-// quick cash-only amount received.
-struct PagosVenta {
-  std::vector<PagoVenta> Pagos;
-  Monto MontoSoloEfectivo;
-  bool ProcesarSoloEfectivo = false;
-
-  void LimpiarTodo() { *this = PagosVenta{}; }
-};
+// The payments a validation takes for a sale are the document's payment
+// lines, with their quick cash-only amount.
+using PagosVenta = clsRenglonFormaDePago;

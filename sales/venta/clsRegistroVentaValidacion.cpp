@@ -121,8 +121,8 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
           !servicios->ClienteTieneEsquemaRetencion(F.TextoCMBCodigo())) {
         Monto recibido;
         if (!servicios->PedirEfectivo(MontoNetoAPagar(), recibido, HuboComa)) return false;
-        RFP.MontoSoloEfectivo = recibido;
-        RFP.ProcesarSoloEfectivo = true;
+        RFP.SetMontoSoloEfectivo(recibido);
+        RFP.SetProcesarSoloEfectivo(true);
       }
     } else if (!DefinirCobroAdelantado) {
       if (!servicios->LoopSerialesValidados(*renglones_)) return false;

@@ -48,10 +48,10 @@ class VentanasCobroGuionadas : public IVentanasCobro {
   }
   // Payment window: stored lines of the sale (nullopt: unreadable), whether
   // it can be prepared, and the lines the user enters (nullopt: cancelled).
-  std::optional<std::vector<PagoVenta>> guardados = std::vector<PagoVenta>{};
+  std::optional<std::vector<LineaFormaDePago>> guardados = std::vector<LineaFormaDePago>{};
   bool preparable = true;
   bool tactil = false;
-  std::optional<std::vector<PagoVenta>> tecleados;
+  std::optional<std::vector<LineaFormaDePago>> tecleados;
   std::vector<AperturaFormaDePago> aperturas;
   std::optional<std::pair<QString, QString>> transferencia;  // account, reference
   // After-save question: the option the user picks (nullopt: cancelled)
@@ -62,7 +62,8 @@ class VentanasCobroGuionadas : public IVentanasCobro {
   bool SoportaTouch() const override { return tactil; }
   bool CargarPagosVenta(qint32, PagosVenta& pagos) override {
     if (!guardados) return false;
-    pagos.Pagos = *guardados;
+    pagos.LimpiarRenglones();
+    for (const LineaFormaDePago& l : *guardados) pagos.AgregarLinea(l);
     return true;
   }
   bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta&) override {
@@ -73,7 +74,8 @@ class VentanasCobroGuionadas : public IVentanasCobro {
   bool MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& pagos) override {
     if (registro) *registro << QStringLiteral("mostrar");
     if (!tecleados) return false;
-    pagos.Pagos = *tecleados;
+    pagos.LimpiarRenglones();
+    for (const LineaFormaDePago& l : *tecleados) pagos.AgregarLinea(l);
     return true;
   }
   bool DatosTransferencia(QString& cuenta, QString& referencia, QString& beneficiario) override {

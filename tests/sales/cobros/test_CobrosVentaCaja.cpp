@@ -25,19 +25,21 @@ class CobrosVentaCaja : public PruebaCobros {
                        "VALUES ('%1', '%2', 'DEF', 'DEF', 0)")
             .arg(QLatin1String(caja), QLatin1String(operacion)));
   }
-  static PagoVenta pago(const char* forma, const char* monto, const char* moneda = "", const char* factor = "1") {
-    PagoVenta p;
-    p.idFormaPago = QString::fromLatin1(forma);
-    p.MontoPago = M(monto);
-    p.Moneda = QString::fromLatin1(moneda);
-    p.FactorCambio = M(factor);
+  // A foreign line's amount is in the company's currency already.
+  static LineaFormaDePago pago(const char* forma, const char* monto, const char* moneda = "",
+                               const char* factor = "1") {
+    LineaFormaDePago p;
+    p.idFormaDePago = QString::fromLatin1(forma);
+    p.Monto = M(monto);
+    p.MonedaExtranjera = QString::fromLatin1(moneda);
+    p.MonedaExtranjeraTasaDeCambio = M(factor);
     return p;
   }
   // The payments stored in one transaction of their own, as a further
   // payment on a sale is taken.
-  bool abonar(qint32 idVenta, const std::vector<PagoVenta>& pagos, QString& motivo) {
+  bool abonar(qint32 idVenta, const std::vector<LineaFormaDePago>& pagos, QString& motivo) {
     PagosVenta p;
-    p.Pagos = pagos;
+    for (const LineaFormaDePago& l : pagos) p.AgregarLinea(l);
     EXPECT_TRUE(db_.vBeginTrans());
     const bool ok = cobros_->GuardarPagosVenta(db_, p, idVenta, motivo);
     if (ok) return db_.vCommitTrans(false);
@@ -71,7 +73,7 @@ TEST_P(CobrosVentaCaja, UnAbonoEntraEnLaCajaAbiertaYNadaEnUnaCerrada) {
   EXPECT_EQ(filas("MovimientoCaja"), 0);
 
   mover("APERTURA");
-  ASSERT_TRUE(abonar(e.idVenta, {pago("EFECTIVO", "30"), pago("DIVISA", "2", "USD", "10")}, motivo))
+  ASSERT_TRUE(abonar(e.idVenta, {pago("EFECTIVO", "30"), pago("DIVISA", "20", "USD", "10")}, motivo))
       << motivo.toStdString();
   Monto pagado;
   ASSERT_TRUE(cobros_->MontoPagadoVenta(db_, e.idVenta, pagado));

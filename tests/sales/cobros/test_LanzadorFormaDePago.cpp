@@ -12,15 +12,17 @@ namespace {
 
 class Lanzador : public PruebaCobros {};
 
-PagoVenta pago(const char* forma, const char* monto) {
-  PagoVenta p;
-  p.idFormaPago = QString::fromLatin1(forma);
-  p.MontoPago = M(monto);
+LineaFormaDePago pago(const char* forma, const char* monto, bool vuelto = false, const char* maximo = "0") {
+  LineaFormaDePago p;
+  p.idFormaDePago = QString::fromLatin1(forma);
+  p.Monto = M(monto);
+  p.PermiteVuelto = vuelto;
+  p.VueltoMaximo = M(maximo);
   return p;
 }
 
 TEST_P(Lanzador, VentanaDePagoSegunLasLineasYElModo) {
-  using Lineas = std::optional<std::vector<PagoVenta>>;
+  using Lineas = std::optional<std::vector<LineaFormaDePago>>;
   const struct {
     const char* caso;
     bool soloLectura;
@@ -36,19 +38,19 @@ TEST_P(Lanzador, VentanaDePagoSegunLasLineasYElModo) {
   } casos[] = {
       {"stored lines already complete", false, {}, std::vector{pago("EFECTIVO", "100")}, true, std::nullopt, false,
        true, {}, 1, false},
-      {"window accepted", false, {}, std::vector<PagoVenta>{}, true, std::vector{pago("EFECTIVO", "100")}, false, true,
+      {"window accepted", false, {}, std::vector<LineaFormaDePago>{}, true, std::vector{pago("EFECTIVO", "100")}, false, true,
        {QStringLiteral("preparar"), QStringLiteral("gaveta"), QStringLiteral("mostrar")}, 1, false},
       {"lines that do not cover the amount open the window", false, {}, std::vector{pago("EFECTIVO", "60")}, true,
        std::vector{pago("EFECTIVO", "60"), pago("TDC", "40")}, true, true,
        {QStringLiteral("preparar"), QStringLiteral("gaveta"), QStringLiteral("mostrar")}, 2, false},
-      {"window cancelled", false, {}, std::vector<PagoVenta>{}, true, std::nullopt, false, false,
+      {"window cancelled", false, {}, std::vector<LineaFormaDePago>{}, true, std::nullopt, false, false,
        {QStringLiteral("preparar"), QStringLiteral("gaveta"), QStringLiteral("mostrar")}, 0, true},
       {"read-only and cancelled", true, {}, std::vector{pago("EFECTIVO", "30")}, true, std::nullopt, false, false,
        {QStringLiteral("preparar"), QStringLiteral("mostrar")}, 1, false},
-      {"window not preparable", false, {}, std::vector<PagoVenta>{}, false, std::nullopt, false, false,
+      {"window not preparable", false, {}, std::vector<LineaFormaDePago>{}, false, std::nullopt, false, false,
        {QStringLiteral("preparar")}, 0, true},
       {"stored lines unreadable", false, {}, std::nullopt, true, std::nullopt, false, false, {}, 0, true},
-      {"bank deposit sheet", false, {true, false}, std::vector<PagoVenta>{}, true, std::vector{pago("DEP", "100")},
+      {"bank deposit sheet", false, {true, false}, std::vector<LineaFormaDePago>{}, true, std::vector{pago("DEP", "100")},
        false, true, {QStringLiteral("preparar"), QStringLiteral("mostrar")}, 1, false},
   };
   for (const auto& c : casos) {
@@ -66,7 +68,7 @@ TEST_P(Lanzador, VentanaDePagoSegunLasLineasYElModo) {
                                                         beneficiario, c.modo),
               c.resultado);
     EXPECT_EQ(registro_, c.orden);
-    EXPECT_EQ(static_cast<int>(pagos.Pagos.size()), c.lineasDespues);
+    EXPECT_EQ(pagos.Renglones(), c.lineasDespues);
     ASSERT_EQ(guion_.preguntas().size(), c.aviso ? 1u : 0u);
     if (c.aviso) {
       EXPECT_EQ(guion_.ultima().texto, QString::fromUtf8("Operación cancelada por el Usuario"));
@@ -91,30 +93,32 @@ TEST_P(Lanzador, EfectivoRapidoSinVentana) {
     const char* recibido;  // MontoSoloEfectivo
     bool soloLectura;
     bool resultado;
-    const char* linea;     // the cash line's amount; nullptr: none
+    const char* linea;     // the cash line's amount, the change settled; nullptr: none
+    const char* pagado;    // what the line keeps as tendered
   } casos[] = {
-      {"what was received", "12.5", "20", false, true, "20"},
-      {"nothing typed: the amount", "12.5", "0", false, true, "12.5"},
-      {"a refund goes out whole", "-5", "20", false, true, "-5"},
-      {"read-only goes to the window", "12.5", "20", true, false, nullptr},
+      {"what was received", "12.5", "20", false, true, "12.5", "20"},
+      {"nothing typed: the amount", "12.5", "0", false, true, "12.5", "0"},
+      {"a refund goes out whole", "-5", "20", false, true, "-5", "0"},
+      {"read-only goes to the window", "12.5", "20", true, false, nullptr, nullptr},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     registro_.clear();
     guion_.limpiar();
-    ventanas_.guardados = std::vector<PagoVenta>{};
+    ventanas_.guardados = std::vector<LineaFormaDePago>{};
     ventanas_.tecleados = std::nullopt;
     PagosVenta pagos;
-    pagos.ProcesarSoloEfectivo = true;
-    pagos.MontoSoloEfectivo = M(c.recibido);
+    pagos.SetProcesarSoloEfectivo(true);
+    pagos.SetMontoSoloEfectivo(M(c.recibido));
     QString beneficiario;
     EXPECT_EQ(LanzadorFormaDePago::SolicitarFormaDePago(nullptr, pagos, M(c.monto), 1, false, 0, c.soloLectura,
                                                         beneficiario),
               c.resultado);
     if (c.linea) {
-      ASSERT_EQ(pagos.Pagos.size(), 1u);
-      EXPECT_EQ(pagos.Pagos[0].idFormaPago, QStringLiteral("EFECTIVO"));
-      EXPECT_EQ(pagos.Pagos[0].MontoPago, M(c.linea));
+      ASSERT_EQ(pagos.Renglones(), 1);
+      EXPECT_EQ(pagos.Linea(1)->idFormaDePago, QStringLiteral("EFECTIVO"));
+      EXPECT_EQ(pagos.Linea(1)->Monto, M(c.linea));
+      EXPECT_EQ(pagos.Linea(1)->MontoPagadoVenta, M(c.pagado));
       EXPECT_TRUE(registro_.isEmpty());
     }
   }
@@ -133,14 +137,57 @@ TEST_P(Lanzador, TransferenciaBancaria) {
                                                         {true, true}),
               dada);
     EXPECT_EQ(registro_, QStringList{QStringLiteral("transferencia O'HARA")});
-    ASSERT_EQ(pagos.Pagos.size(), dada ? 1u : 0u);
+    ASSERT_EQ(pagos.Renglones(), dada ? 1 : 0);
     EXPECT_EQ(guion_.preguntas().size(), dada ? 0u : 1u);
     if (dada) {
-      EXPECT_EQ(pagos.Pagos[0].idFormaPago, QStringLiteral(" _TR"));
-      EXPECT_EQ(pagos.Pagos[0].MontoPago, M("75"));
-      EXPECT_EQ(pagos.Pagos[0].Referencia, QStringLiteral("REF-9"));
-      EXPECT_EQ(pagos.Pagos[0].Banco, QStringLiteral("0102-55"));
+      EXPECT_EQ(pagos.Linea(1)->idFormaDePago, QStringLiteral(" _TR"));
+      EXPECT_EQ(pagos.Linea(1)->Monto, M("75"));
+      EXPECT_EQ(pagos.Linea(1)->Numero, QStringLiteral("REF-9"));
+      EXPECT_EQ(pagos.Linea(1)->idCBDestino, QStringLiteral("0102-55"));
+      EXPECT_TRUE(pagos.ModoBanco());
+      EXPECT_TRUE(pagos.ModoTransferencia());
       EXPECT_EQ(beneficiario, QStringLiteral("BENEFICIARIO"));
+    }
+  }
+}
+
+// The change is settled by the payment request, with its warning, before
+// the sale's transaction: the lines handed on are the lines to record, and
+// change beyond what the forms give is a cancelled payment.
+TEST_P(Lanzador, ElCambioSeSaldaAlPedirElPago) {
+  const struct {
+    const char* caso;
+    std::vector<LineaFormaDePago> tecleados;
+    bool resultado;
+    std::vector<std::pair<const char*, const char*>> lineas;  // amount, tendered
+    const char* aviso;                                          // nullptr: none
+  } casos[] = {
+      {"cash above the amount", {pago("EFECTIVO", "150")}, true, {{"100", "150"}}, nullptr},
+      {"card giving change", {pago("TDC", "130", true, "50")}, true, {{"130", "0"}, {"-30", "0"}}, nullptr},
+      {"card without change", {pago("TDC", "130")}, false, {}, "supera el monto a pagar"},
+      {"change above the card's limit", {pago("TDC", "130", true, "20")}, false, {}, "supera el máximo"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    registro_.clear();
+    guion_.limpiar();
+    ventanas_.guardados = std::vector<LineaFormaDePago>{};
+    ventanas_.tecleados = c.tecleados;
+    PagosVenta pagos;
+    QString beneficiario;
+    EXPECT_EQ(LanzadorFormaDePago::SolicitarFormaDePago(nullptr, pagos, M("100"), 0, false, 0, false, beneficiario),
+              c.resultado);
+    ASSERT_EQ(pagos.Renglones(), static_cast<qint32>(c.lineas.size()));
+    for (size_t i = 0; i < c.lineas.size(); ++i) {
+      EXPECT_EQ(pagos.Lineas()[i].Monto, M(c.lineas[i].first));
+      EXPECT_EQ(pagos.Lineas()[i].MontoPagadoVenta, M(c.lineas[i].second));
+    }
+    if (c.aviso) {
+      ASSERT_EQ(guion_.preguntas().size(), 2u) << "the warning, then the cancelled payment";
+      EXPECT_TRUE(guion_.preguntas()[0].texto.contains(QString::fromUtf8(c.aviso)))
+          << guion_.preguntas()[0].texto.toStdString();
+    } else {
+      EXPECT_TRUE(guion_.preguntas().empty());
     }
   }
 }

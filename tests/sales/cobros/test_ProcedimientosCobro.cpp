@@ -43,7 +43,12 @@ TEST_P(Procedimientos, PagoConTarjetaSegunLaFormaDeCadaLinea) {
   ASSERT_FALSE(tarjeta.isEmpty());
   auto pagos = [](std::initializer_list<QString> formas) {
     PagosVenta p;
-    for (const QString& f : formas) p.Pagos.push_back(PagoVenta{f, M("10")});
+    for (const QString& f : formas) {
+      LineaFormaDePago l;
+      l.idFormaDePago = f;
+      l.Monto = M("10");
+      p.AgregarLinea(l);
+    }
     return p;
   };
   ProcedimientosCobro p(db_);

@@ -522,7 +522,8 @@ class PreparacionVenta : public ::testing::Test {
     }
     r.LineaEditable(2).RenglonProtegido = true;
     r.MarcarQuitado(2, "U", "E", {});
-    pagos.Pagos = {PagoVenta{}};
+    pagos.LimpiarTodo();
+    pagos.AgregarLinea(LineaFormaDePago{});
   }
   std::unique_ptr<clsRegistroVenta> registro;
   MensajesGuionados guion;
@@ -538,7 +539,7 @@ TEST_F(PreparacionVenta, DevolucionDeLaVentaConSuDescuento) {
   EXPECT_TRUE(agregar);
   EXPECT_TRUE(pd);
   EXPECT_EQ(descuento, M("-5"));
-  EXPECT_TRUE(pagos.Pagos.empty());
+  EXPECT_TRUE(pagos.Lineas().empty());
   const EncabezadoVenta e = registro->Encabezado();
   EXPECT_EQ(e.idVenta, 0);
   EXPECT_EQ(e.idVentaAfectada, 12);
@@ -598,7 +599,7 @@ TEST_F(PreparacionVenta, DevolucionRechazadaNoTocaLaVenta) {
     EXPECT_EQ(registro->Encabezado().idVenta, 12);
     EXPECT_EQ(registro->Renglones().Renglones(), 2);
     EXPECT_EQ(registro->Renglones().Linea(1).Cant, M("2"));
-    EXPECT_EQ(pagos.Pagos.size(), 1u);
+    EXPECT_EQ(pagos.Renglones(), 1);
   }
 }
 
@@ -638,7 +639,7 @@ TEST_F(PreparacionVenta, ClonSegunLaRespuesta) {
     // The removed line is not revived.
     ASSERT_EQ(registro->Renglones().Renglones(), 1);
     EXPECT_EQ(registro->Renglones().Linea(1).idItem, "A");
-    EXPECT_TRUE(pagos.Pagos.empty());
+    EXPECT_TRUE(pagos.Lineas().empty());
   }
   // A window composing a sale clones nothing.
   bool agregar = true;

@@ -68,14 +68,17 @@ class CobrosDePrueba : public ICobrosVenta {
   bool SolicitarFormaDePago(IVentanaVenta*, PagosVenta& p, const Monto& m, qint32, qint32) override {
     montoFormaDePago = m;
     if (!formaDePago) return false;
-    p.Pagos.push_back(PagoVenta{QStringLiteral("EFE"), m, {}, Monto(1), {}, {}});
+    LineaFormaDePago l;
+    l.idFormaDePago = QStringLiteral("EFE");
+    l.Monto = m;
+    p.AgregarLinea(l);
     return true;
   }
   bool GuardarPagosVenta(clsDB& db, const PagosVenta& p, qint32 idVenta, QString& motivo) override {
     // The payment row is written first, so that a later failure shows
     // whether the rollback took it away.
     if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO AbonosPrueba (idVenta, Monto) VALUES (?, ?)"), nullptr,
-                             {idVenta, p.Pagos.front().MontoPago.toStringFijo()}))
+                             {idVenta, p.Lineas().front().Monto.toStringFijo()}))
       return false;
     if (fallosGuardar > 0) {
       --fallosGuardar;

@@ -6,11 +6,14 @@
 
 #include <QSqlQuery>
 
+#include <barrier>
+
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "../caja/FixtureCaja.h"
+#include "EstacionEnHilo.h"
 #include "pagos/IMovimientosBancoPago.h"
 #include "pagos/clsRenglonFormaDePago.h"
 
@@ -353,6 +356,59 @@ TEST_P(RegistroPagos, UnaFilaQueFallaNoDejaNadaTrasLaReversion) {
   sql("DROP TRIGGER trg_rechaza_debito");
   ASSERT_TRUE(p.AgregarRenglonesVenta(db_, 9, caja, true, false));
   EXPECT_EQ(filasVenta(9), (std::vector<Fila>{F("EFECTIVO", 40, true), F("TDEBITO", 60, true)}));
+}
+
+// Two stations take payments into the same box at once, each sale in its
+// own transaction, retried whole when the database makes one wait too
+// long: every sale ends with exactly its own rows.
+TEST_P(RegistroPagos, DosEstacionesCobranALaVezEnLaMismaCaja) {
+  constexpr int kVentas = 12;
+  std::barrier juntos(2);
+  int registradas[2] = {0, 0};
+  const auto estacion = [&](int i) {
+    EnConexionPropia(base(), [&](clsDB& otra) {
+      SesionCaja s = sesion_;
+      s.idEstacion = i == 0 ? QStringLiteral("WS1") : QStringLiteral("WS2");
+      CacheCaja cache;
+      juntos.arrive_and_wait();
+      for (int v = 0; v < kVentas; ++v) {
+        const qint32 idVenta = 1000 * (i + 1) + v;
+        for (int intento = 0; intento < 20; ++intento) {
+          clsRenglonFormaDePago p;
+          p.SetSesion(s);
+          p.SetCacheCaja(&cache);
+          p.SetMontoAPagar(M(100));
+          ValoresLineaFormaDePago tarjeta;
+          tarjeta.idFormaDePago = QStringLiteral("TDEBITO");
+          tarjeta.Monto = M(30);
+          tarjeta.PermiteVuelto = true;
+          p.Agregar(tarjeta);
+          ValoresLineaFormaDePago efectivo = ValoresLineaFormaDePago::Efectivo(M(80));
+          p.Agregar(efectivo);
+          QString caja = QStringLiteral("C1");
+          if (!otra.vBeginTrans()) continue;
+          if (p.AgregarRenglonesVenta(otra, idVenta, caja, true, false) && otra.vCommitTrans(false)) {
+            ++registradas[i];
+            break;
+          }
+          if (otra.NivelTransaccion() > 0) otra.vRollBackTrans();
+        }
+      }
+    });
+  };
+  std::thread a(estacion, 0), b(estacion, 1);
+  a.join();
+  b.join();
+  EXPECT_EQ(registradas[0], kVentas);
+  EXPECT_EQ(registradas[1], kVentas);
+  for (int i = 0; i < 2; ++i)
+    for (int v = 0; v < kVentas; ++v) {
+      const int idVenta = 1000 * (i + 1) + v;
+      EXPECT_EQ(filasVenta(idVenta), (std::vector<Fila>{F("TDEBITO", 30, true), F("EFECTIVO", 70, true)}))
+          << "sale " << idVenta;
+      EXPECT_EQ(columna("MIN(Estacion)", QStringLiteral("idVenta = %1").arg(idVenta)).toString(),
+                i == 0 ? QStringLiteral("WS1") : QStringLiteral("WS2"));
+    }
 }
 
 VELMORA_EN_CADA_MOTOR(RegistroPagos);

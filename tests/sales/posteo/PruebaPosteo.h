@@ -23,9 +23,9 @@ class CobroGrabador : public ICobroPosteoVenta {
       std::lock_guard<std::mutex> g(m);
       ++pagosPedidos;
     }
-    for (const PagoVenta& p : pagos.Pagos)
+    for (const LineaFormaDePago& p : pagos.Lineas())
       if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO PagosPrueba (idVenta, Tipo, Monto) VALUES (?, 'P', ?)"),
-                               nullptr, {e.idVenta, p.MontoPago.toStringFijo()}, silencio()))
+                               nullptr, {e.idVenta, p.Monto.toStringFijo()}, silencio()))
         return {false, QStringLiteral("pago no escrito")};
     return {true, {}};
   }
@@ -43,7 +43,7 @@ class CobroGrabador : public ICobroPosteoVenta {
   }
   QString DetallesPago(const PagosVenta& pagos, const QString& sep) override {
     QStringList t;
-    for (const PagoVenta& p : pagos.Pagos) t << p.idFormaPago + QLatin1Char(' ') + p.MontoPago.toString();
+    for (const LineaFormaDePago& p : pagos.Lineas()) t << p.idFormaDePago + QLatin1Char(' ') + p.Monto.toString();
     return t.join(sep);
   }
   static OpcionesSQL silencio() {
@@ -102,10 +102,10 @@ class PruebaPosteo : public PruebaExistenciaVenta {
     e.Descuentos = Monto(2) + Monto(2);
     e.OtroDescuento = Monto(2);
     e.GranTotal = Monto(21);
-    PagoVenta p;
-    p.idFormaPago = QStringLiteral("EFECTIVO");
-    p.MontoPago = Monto(21);
-    s.Pagos.Pagos = {p};
+    LineaFormaDePago p;
+    p.idFormaDePago = QStringLiteral("EFECTIVO");
+    p.Monto = Monto(21);
+    s.Pagos.AgregarLinea(p);
     return s;
   }
 

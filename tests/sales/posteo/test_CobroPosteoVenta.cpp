@@ -9,6 +9,7 @@
 
 #include <QSqlQuery>
 
+#include "MensajesGuionados.h"
 #include "PruebaPosteo.h"
 #include "caja/CacheCaja.h"
 #include "campos/AjustesCampos.h"
@@ -126,17 +127,20 @@ class CobroPosteo : public PruebaPosteo {
 };
 
 TEST(FilasPagoVenta, LosPagosSumanElTotalYElVueltoSaleDelEfectivo) {
+  // Every form of these sales gives change; a foreign line's amount is
+  // already in the company's currency.
   const auto pago = [](const char* forma, const char* monto, const char* moneda = "", const char* factor = "1") {
-    PagoVenta p;
-    p.idFormaPago = QString::fromLatin1(forma);
-    p.MontoPago = M(monto);
-    p.Moneda = QString::fromLatin1(moneda);
-    p.FactorCambio = M(factor);
+    LineaFormaDePago p;
+    p.idFormaDePago = QString::fromLatin1(forma);
+    p.Monto = M(monto);
+    p.MonedaExtranjera = QString::fromLatin1(moneda);
+    p.MonedaExtranjeraTasaDeCambio = M(factor);
+    p.PermiteVuelto = true;
     return p;
   };
   const struct {
     const char* caso;
-    std::vector<PagoVenta> pagos;
+    std::vector<LineaFormaDePago> pagos;
     bool soloEfectivo;
     const char* efectivoRecibido;
     const char* total;
@@ -155,7 +159,7 @@ TEST(FilasPagoVenta, LosPagosSumanElTotalYElVueltoSaleDelEfectivo) {
       {"no lines: the total in cash", {}, false, "0", "21", true, {{"EFECTIVO", "21"}}},
       {"quick cash above the total", {pago("TCREDITO", "3")}, true, "30", "21", true, {{"EFECTIVO", "21"}}},
       {"quick cash short", {}, true, "20", "21", false, {}},
-      {"foreign currency at its rate", {pago("DIVISA", "1", "USD", "21")}, false, "0", "21", true, {{"DIVISA", "21"}}},
+      {"foreign currency at its rate", {pago("DIVISA", "21", "USD", "21")}, false, "0", "21", true, {{"DIVISA", "21"}}},
       {"a return gives back all", {pago("EFECTIVO", "-5")}, false, "0", "-5", true, {{"EFECTIVO", "-5"}}},
       {"a return giving back too little", {pago("EFECTIVO", "-4")}, false, "0", "-5", false, {}},
       {"a return with no lines", {}, false, "0", "-5", true, {{"EFECTIVO", "-5"}}},
@@ -163,9 +167,9 @@ TEST(FilasPagoVenta, LosPagosSumanElTotalYElVueltoSaleDelEfectivo) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     PagosVenta p;
-    p.Pagos = c.pagos;
-    p.ProcesarSoloEfectivo = c.soloEfectivo;
-    p.MontoSoloEfectivo = M(c.efectivoRecibido);
+    for (const LineaFormaDePago& l : c.pagos) p.AgregarLinea(l);
+    p.SetProcesarSoloEfectivo(c.soloEfectivo);
+    p.SetMontoSoloEfectivo(M(c.efectivoRecibido));
     std::vector<CobroPosteoVenta::Fila> filas;
     QString motivo;
     EXPECT_EQ(CobroPosteoVenta::FilasPago(p, M(c.total), filas, motivo), c.ok);
@@ -180,27 +184,35 @@ TEST(FilasPagoVenta, LosPagosSumanElTotalYElVueltoSaleDelEfectivo) {
 
 TEST(DetallesPagoVenta, UnaLineaPorPagoConBancoYReferencia) {
   PagosVenta p;
-  PagoVenta efectivo;
-  efectivo.idFormaPago = QStringLiteral("EFECTIVO");
-  efectivo.MontoPago = Monto(100);
-  PagoVenta tarjeta;
-  tarjeta.idFormaPago = QStringLiteral("TCREDITO");
-  tarjeta.Banco = QStringLiteral("BANCO1");
-  tarjeta.Referencia = QStringLiteral("9061");
-  tarjeta.MontoPago = Monto(50);
-  p.Pagos = {efectivo, tarjeta};
+  LineaFormaDePago efectivo;
+  efectivo.idFormaDePago = QStringLiteral("EFECTIVO");
+  efectivo.Monto = Monto(100);
+  LineaFormaDePago tarjeta;
+  tarjeta.idFormaDePago = QStringLiteral("TCREDITO");
+  tarjeta.RequiereBanco = true;
+  tarjeta.idBanco = QStringLiteral("BANCO1");
+  tarjeta.RequiereNumero = true;
+  tarjeta.Numero = QStringLiteral("9061");
+  tarjeta.Monto = Monto(50);
+  p.AgregarLinea(efectivo);
+  p.AgregarLinea(tarjeta);
   EXPECT_EQ(CobroPosteoVenta().DetallesPago(p, QStringLiteral("; ")),
             QStringLiteral("EFE: ") + dinero(100) + QStringLiteral("; TCR BANCO 9061: ") + dinero(50));
 }
 
 TEST_P(CobroPosteo, UnaVentaDeContadoDejaSusPagosEnLaCajaAbierta) {
   SolicitudPosteoVenta s = venta();
-  PagoVenta tarjeta;
-  tarjeta.idFormaPago = QStringLiteral("TCREDITO");
-  tarjeta.MontoPago = Monto(11);
-  tarjeta.Referencia = QStringLiteral("4411");
-  s.Pagos.Pagos[0].MontoPago = Monto(20);  // 10 back as change
-  s.Pagos.Pagos.push_back(tarjeta);
+  LineaFormaDePago efectivo = s.Pagos.Lineas()[0];
+  efectivo.Monto = Monto(20);  // 10 back as change
+  LineaFormaDePago tarjeta;
+  tarjeta.idFormaDePago = QStringLiteral("TCREDITO");
+  tarjeta.Monto = Monto(11);
+  tarjeta.RequiereNumero = true;
+  tarjeta.Numero = QStringLiteral("4411");
+  tarjeta.PermiteVuelto = true;  // change above a card is given only when its form allows it
+  s.Pagos.LimpiarRenglones();
+  s.Pagos.AgregarLinea(efectivo);
+  s.Pagos.AgregarLinea(tarjeta);
   const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
   ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
   const int id = r.Encabezado.idVenta;
@@ -314,6 +326,26 @@ TEST_P(CobroPosteo, UnaDevolucionACreditoQuedaAFavorDelCliente) {
   EXPECT_TRUE(CreditoCliente(db_).TotalCreditoCliente(QStringLiteral("DEF"), saldo));
   EXPECT_EQ(saldo, Monto(5));
   EXPECT_EQ(stock("Y"), 1001);
+  EXPECT_EQ(pagos(), 0);
+}
+
+// Change that no payment form gives is refused inside the posting without a
+// word (the warning belongs to the payment request, before the
+// transaction): nothing is posted, and the reason comes back.
+TEST_P(CobroPosteo, UnCambioQueNingunaFormaDaSeRehusaEnSilencio) {
+  MensajesGuionados guion;
+  SolicitudPosteoVenta s = venta();
+  LineaFormaDePago tarjeta;
+  tarjeta.idFormaDePago = QStringLiteral("TCREDITO");
+  tarjeta.Monto = Monto(30);
+  s.Pagos.LimpiarRenglones();
+  s.Pagos.AgregarLinea(tarjeta);
+  const QString antes = todo();
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  EXPECT_FALSE(r.Guardado);
+  EXPECT_TRUE(r.Motivo.contains(QStringLiteral("supera el monto a pagar"))) << r.Motivo.toStdString();
+  EXPECT_TRUE(guion.preguntas().empty()) << guion.ultima().texto.toStdString();
+  EXPECT_EQ(todo(), antes);
   EXPECT_EQ(pagos(), 0);
 }
 

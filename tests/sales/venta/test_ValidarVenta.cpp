@@ -467,20 +467,23 @@ TEST_F(ValidarVenta, ElEfectivoRapidoCobraElNetoYLlegaAlPosteo) {
   mensajes.responder(vb::OK);
   ASSERT_TRUE(Validar());
   EXPECT_EQ(servicios.montoPedido, M("29"));  // (20 + 5) + 16 %
-  EXPECT_TRUE(posteo.solicitudes[0].Pagos.ProcesarSoloEfectivo);
-  EXPECT_EQ(posteo.solicitudes[0].Pagos.MontoSoloEfectivo, M("40"));
+  EXPECT_TRUE(posteo.solicitudes[0].Pagos.ProcesarSoloEfectivo());
+  EXPECT_EQ(posteo.solicitudes[0].Pagos.MontoSoloEfectivo(), M("40"));
   // The comma key that closed the payment reaches the invoice.
   EXPECT_TRUE(log.contiene(QStringLiteral("ventana.EmitirFacturaDeVenta 1")));
 }
 
 TEST_F(ValidarVenta, LosPagosDeUnIntentoAnteriorSeDescartan) {
-  pagos.Pagos.push_back({QStringLiteral("EFE"), M("3")});
-  pagos.ProcesarSoloEfectivo = true;
+  LineaFormaDePago anterior;
+  anterior.idFormaDePago = QStringLiteral("EFE");
+  anterior.Monto = M("3");
+  pagos.AgregarLinea(anterior);
+  pagos.SetProcesarSoloEfectivo(true);
   llamada.contado = true;
   servicios.costoOK = false;
   EXPECT_FALSE(Validar());
-  EXPECT_TRUE(pagos.Pagos.empty());
-  EXPECT_FALSE(pagos.ProcesarSoloEfectivo);
+  EXPECT_TRUE(pagos.Lineas().empty());
+  EXPECT_FALSE(pagos.ProcesarSoloEfectivo());
 }
 
 // A failed posting leaves the controller as the user left it, the reason
@@ -536,7 +539,7 @@ TEST_F(ValidarVenta, GuardarSinValidar) {
   EXPECT_FALSE(s.CobroAdelantado);
   EXPECT_FALSE(s.PermitirRenglonVacio);
   EXPECT_TRUE(s.EsNueva);
-  EXPECT_TRUE(s.Pagos.Pagos.empty());
+  EXPECT_TRUE(s.Pagos.Lineas().empty());
   EXPECT_EQ(venta->Encabezado().idVenta, 501);
   EXPECT_FALSE(venta->Encabezado().VentaRealizada);
 }

@@ -4,48 +4,10 @@
 #include <QWidget>
 
 #include "diseno/ZelC_ConfiguracionesVentana_Touch.h"
+#include "nucleo/Core.h"
 #include "pagos/clsRenglonFormaDePago.h"
 #include "ui/frmFormaDePago.h"
 #include "ui/frmFormaDePagoTouch.h"
-
-namespace {
-
-// The simplified payments of the posting and the payment lines, both ways.
-void aLineas(const PagosVenta& pagos, clsRenglonFormaDePago& lineas) {
-  lineas.LimpiarRenglones();
-  for (const PagoVenta& p : pagos.Pagos) {
-    ValoresLineaFormaDePago v;
-    v.idFormaDePago = p.idFormaPago;
-    v.Numero = p.Referencia;
-    v.idBanco = p.Banco;
-    if (!p.Moneda.isEmpty()) {
-      v.MonedaExtranjera = p.Moneda;
-      v.MonedaExtranjeraTasaDeCambio = p.FactorCambio;
-    }
-    v.Monto = p.MontoPago * p.FactorCambio;
-    lineas.Agregar(v);
-  }
-}
-
-void aPagos(const clsRenglonFormaDePago& lineas, PagosVenta& pagos) {
-  pagos.Pagos.clear();
-  for (const LineaFormaDePago& l : lineas.Lineas()) {
-    PagoVenta p;
-    p.idFormaPago = l.idFormaDePago;
-    p.Referencia = l.Numero;
-    p.Banco = l.RequiereBanco ? l.idCBDestino : l.idBanco;
-    if (!l.MonedaExtranjera.isEmpty() && l.MonedaExtranjeraTasaDeCambio > Monto()) {
-      p.Moneda = l.MonedaExtranjera;
-      p.FactorCambio = l.MonedaExtranjeraTasaDeCambio;
-      p.MontoPago = l.MontoMonedaExtranjera;
-    } else {
-      p.MontoPago = l.Monto;
-    }
-    pagos.Pagos.push_back(p);
-  }
-}
-
-}  // namespace
 
 VentanasCobroQt::VentanasCobroQt(std::shared_ptr<IVentanasCobro> anterior, clsDB* db, std::optional<SesionCaja> sesion)
     : anterior_(anterior ? std::move(anterior) : std::make_shared<IVentanasCobro>()),
@@ -66,7 +28,7 @@ void VentanasCobroQt::cerrarVentana() {
 
 bool VentanasCobroQt::SoportaTouch() const { return ZelC_ConfiguracionesVentana_Touch::SoportaTouch(); }
 
-bool VentanasCobroQt::Preparar(const AperturaFormaDePago& a, clsRenglonFormaDePago& lineas) {
+bool VentanasCobroQt::PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta& lineas) {
   cerrarVentana();
   QWidget* dueno = QApplication::activeWindow();
   SesionCaja sesion = sesion_ ? *sesion_ : SesionCaja::DeLaAplicacion();
@@ -90,7 +52,7 @@ bool VentanasCobroQt::Preparar(const AperturaFormaDePago& a, clsRenglonFormaDePa
   return true;
 }
 
-bool VentanasCobroQt::Mostrar(clsRenglonFormaDePago& lineas) {
+bool VentanasCobroQt::MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& lineas) {
   if (!ventana_) return false;
   ventana_->local_FocoPrimerCampo();
   ventana_->exec();
@@ -101,20 +63,6 @@ bool VentanasCobroQt::Mostrar(clsRenglonFormaDePago& lineas) {
   return aceptado;
 }
 
-bool VentanasCobroQt::PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta& pagos) {
-  lineas_ = std::make_unique<clsRenglonFormaDePago>();
-  aLineas(pagos, *lineas_);
-  return Preparar(a, *lineas_);
-}
-
-bool VentanasCobroQt::MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& pagos) {
-  if (!lineas_) return false;
-  const bool aceptado = Mostrar(*lineas_);
-  if (aceptado) aPagos(*lineas_, pagos);
-  lineas_.reset();
-  return aceptado;
-}
-
 bool VentanasCobroQt::PosteoCredito(const PreguntaPosteoCredito& p, RespuestaPosteoCredito& r) {
   return anterior_->PosteoCredito(p, r);
 }
@@ -122,6 +70,10 @@ bool VentanasCobroQt::Efectivo(const Monto& monto, Monto& recibido, bool& coma) 
   return anterior_->Efectivo(monto, recibido, coma);
 }
 bool VentanasCobroQt::CargarPagosVenta(qint32 idVenta, PagosVenta& pagos) {
+  // A stored sale's recorded payments, for its read-only view or to pay
+  // what is still owed.
+  clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
+  if (idVenta > 0 && db) return pagos.CargarRenglonesVenta(*db, idVenta);
   return anterior_->CargarPagosVenta(idVenta, pagos);
 }
 bool VentanasCobroQt::DatosTransferencia(QString& cuenta, QString& referencia, QString& beneficiario) {

@@ -7,7 +7,6 @@
 #include "cobros/IVentanasCobro.h"
 
 class clsDB;
-class clsRenglonFormaDePago;
 class frmFormaDePago;
 
 // The payment entry windows of the sale: the keyboard window, or the touch
@@ -26,17 +25,15 @@ class VentanasCobroQt : public IVentanasCobro {
   bool Disponible() const override { return anterior_->Disponible(); }
   bool SoportaTouch() const override;
 
-  // The window prepared on the lines: false when no payment form can be
-  // listed (nothing is shown then).
-  bool Preparar(const AperturaFormaDePago& apertura, clsRenglonFormaDePago& lineas);
-  // Shows the prepared window; true when the user confirmed lines that are
-  // complete. The window is released afterwards.
-  bool Mostrar(clsRenglonFormaDePago& lineas);
   // The window prepared and not yet shown (the tests drive it).
   frmFormaDePago* Ventana() const;
 
-  bool PrepararFormaDePago(const AperturaFormaDePago& apertura, PagosVenta& pagos) override;
-  bool MostrarFormaDePago(const AperturaFormaDePago& apertura, PagosVenta& pagos) override;
+  // The window prepared on the caller's lines: false when no payment form
+  // can be listed (nothing is shown then).
+  bool PrepararFormaDePago(const AperturaFormaDePago& apertura, PagosVenta& lineas) override;
+  // Shows the prepared window; true when the user confirmed lines that are
+  // complete. The window is released afterwards.
+  bool MostrarFormaDePago(const AperturaFormaDePago& apertura, PagosVenta& lineas) override;
 
   bool PosteoCredito(const PreguntaPosteoCredito& p, RespuestaPosteoCredito& r) override;
   bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override;
@@ -51,8 +48,5 @@ class VentanasCobroQt : public IVentanasCobro {
   std::optional<SesionCaja> sesion_;
   // Owned by the calling window too: it may go first.
   QPointer<frmFormaDePago> ventana_;
-  // The lines the simplified payments are entered on.
-  std::unique_ptr<clsRenglonFormaDePago> lineas_;
-
   void cerrarVentana();
 };

@@ -85,13 +85,14 @@ TEST_P(VentanasCobroQtPrueba, AConfirmedPaymentComesBackAsTheSalesPayments) {
   EXPECT_TRUE(solicitar("100"));
   EXPECT_FALSE(tactilMostrada_);
   EXPECT_EQ(gaveta_.aperturas, 1);
-  ASSERT_EQ(pagos_.Pagos.size(), 2u);
-  EXPECT_EQ(pagos_.Pagos[0].idFormaPago, "DOLAR");
-  EXPECT_EQ(pagos_.Pagos[0].Moneda, "USD");
-  EXPECT_EQ(pagos_.Pagos[0].MontoPago, M("10"));
-  EXPECT_EQ(pagos_.Pagos[0].FactorCambio, M("4.5"));
-  EXPECT_EQ(pagos_.Pagos[1].idFormaPago, "EFECTIVO");
-  EXPECT_EQ(pagos_.Pagos[1].MontoPago, M("55"));
+  ASSERT_EQ(pagos_.Renglones(), 2);
+  EXPECT_EQ(pagos_.Linea(1)->idFormaDePago, "DOLAR");
+  EXPECT_EQ(pagos_.Linea(1)->MonedaExtranjera, "USD");
+  EXPECT_EQ(pagos_.Linea(1)->MontoMonedaExtranjera, M("10"));
+  EXPECT_EQ(pagos_.Linea(1)->MonedaExtranjeraTasaDeCambio, M("4.5"));
+  EXPECT_EQ(pagos_.Linea(1)->Monto, M("45"));
+  EXPECT_EQ(pagos_.Linea(2)->idFormaDePago, "EFECTIVO");
+  EXPECT_EQ(pagos_.Linea(2)->Monto, M("55"));
   EXPECT_TRUE(LanzadorFormaDePago::Listo(pagos_, M("100")));
   EXPECT_EQ(ventanas_->Ventana(), nullptr);
 }
@@ -106,7 +107,7 @@ TEST_P(VentanasCobroQtPrueba, ClosingTheWindowCancelsEvenWithCompleteLines) {
   });
   EXPECT_FALSE(solicitar("100"));
   EXPECT_NE(mostrada_, nullptr);
-  EXPECT_TRUE(pagos_.Pagos.empty());
+  EXPECT_TRUE(pagos_.Lineas().empty());
   ASSERT_EQ(guion_.preguntas().size(), 1u);
   EXPECT_EQ(guion_.ultima().texto, "Operación cancelada por el Usuario");
 }
@@ -115,7 +116,7 @@ TEST_P(VentanasCobroQtPrueba, TheTouchWindowWhenAsked) {
   alMostrar([](frmFormaDePago& f) { f.bCancelar()->click(); });
   EXPECT_FALSE(solicitar("100", true));
   EXPECT_TRUE(tactilMostrada_);
-  EXPECT_TRUE(pagos_.Pagos.empty());
+  EXPECT_TRUE(pagos_.Lineas().empty());
 }
 
 TEST_P(VentanasCobroQtPrueba, AWorkstationThatWorksByTouchGetsTheTouchWindow) {

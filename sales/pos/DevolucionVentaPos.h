@@ -2,7 +2,7 @@
 #include <QString>
 
 class clsRegistroVenta;
-struct PagosVenta;
+#include "venta/PagosVenta.h"
 
 // The return of the shown sale after an annulment asked for one: the
 // document turns it into a new unsaved return (its global discount may

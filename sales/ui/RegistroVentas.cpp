@@ -46,6 +46,13 @@
 #include "ui/frmPos01.h"
 #include "ui/frmPuntoDeVenta.h"
 // ---- end of F
+// B: the payment entry windows
+#include "cobros/IVentanasCobro.h"
+#include "ui/VentanasCobroQt.h"
+// ---- G: the hub made by the main window
+#include "ServiciosVentanasModulos.h"
+#include "ui/VentanasModulosVentas.h"
+// ---- end of G
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -98,4 +105,13 @@ void RegistrarVentas() {
   });
   FabricaFichas::Registrar(frmPuntoDeVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmPuntoDeVenta; });
   // ---- end of F
+  // B: the payment entry windows (keyboard, or touch by the workstation's
+  // flag) over the other windows of taking money installed before.
+  RegistroServicios::Instalar<IVentanasCobro>(
+      std::make_shared<VentanasCobroQt>(RegistroServicios::instalado<IVentanasCobro>()));
+  // ---- G: the main window's point-of-sale command makes a new hub; its
+  // other module windows stay with what was installed before.
+  RegistroServicios::Instalar<ServiciosVentanasModulos>(
+      std::make_shared<VentanasModulosVentas>(RegistroServicios::instalado<ServiciosVentanasModulos>()));
+  // ---- end of G
 }

@@ -25,12 +25,17 @@ struct ModulosSesion::Partes {
       : seguridad(*a.clsDB(), a.clsOpcionManager()),
         ventanasSeguridad(seguridad),
         credenciales(seguridad),
-        ventanasModulos(seguridad, nullptr),
+        modulosAnteriores(RegistroServicios::instalado<ServiciosVentanasModulos>()),
+        ventanasModulos(seguridad, modulosAnteriores.get()),
         ventanasCore(c),
         compania(*a.clsDB()) {}
   Seguridad seguridad;
   VentanasSeguridadQt ventanasSeguridad;
   VentanaCredencialesQt credenciales;
+  // The module windows the program installed before the session (the
+  // point-of-sale hub among them): security answers its own and hands
+  // them the rest.
+  std::shared_ptr<ServiciosVentanasModulos> modulosAnteriores;
   VentanasModulosSeguridadQt ventanasModulos;
   VentanasCoreQt ventanasCore;
   Compania compania;

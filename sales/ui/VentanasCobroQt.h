@@ -1,0 +1,52 @@
+#pragma once
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+#include "caja/SesionCaja.h"
+#include "cobros/IVentanasCobro.h"
+
+class clsDB;
+class frmFormaDePago;
+
+// The payment entry windows of the sale: the keyboard window, or the touch
+// one when the workstation works by touch or the caller asks for it. One
+// window is prepared on the caller's lines, shown modally and then
+// released; the lines stay with the caller. The other windows of taking
+// money are answered by those installed before.
+class VentanasCobroQt : public IVentanasCobro {
+ public:
+  // The windows read the application's database and session unless given
+  // their own.
+  explicit VentanasCobroQt(std::shared_ptr<IVentanasCobro> anterior = nullptr, clsDB* db = nullptr,
+                           std::optional<SesionCaja> sesion = std::nullopt);
+  ~VentanasCobroQt() override;
+
+  bool Disponible() const override { return anterior_->Disponible(); }
+  bool SoportaTouch() const override;
+
+  // The window prepared and not yet shown (the tests drive it).
+  frmFormaDePago* Ventana() const;
+
+  // The window prepared on the caller's lines: false when no payment form
+  // can be listed (nothing is shown then).
+  bool PrepararFormaDePago(const AperturaFormaDePago& apertura, PagosVenta& lineas) override;
+  // Shows the prepared window; true when the user confirmed lines that are
+  // complete. The window is released afterwards.
+  bool MostrarFormaDePago(const AperturaFormaDePago& apertura, PagosVenta& lineas) override;
+
+  bool PosteoCredito(const PreguntaPosteoCredito& p, RespuestaPosteoCredito& r) override;
+  bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override;
+  bool CargarPagosVenta(qint32 idVenta, PagosVenta& pagos) override;
+  bool DatosTransferencia(QString& cuenta, QString& referencia, QString& beneficiario) override;
+  bool AccionDespuesDeGuardar(qint32 inicial, bool abandonar, bool espera, qint32& opcion,
+                              bool& predeterminar) override;
+
+ private:
+  std::shared_ptr<IVentanasCobro> anterior_;
+  clsDB* db_;
+  std::optional<SesionCaja> sesion_;
+  // Owned by the calling window too: it may go first.
+  QPointer<frmFormaDePago> ventana_;
+  void cerrarVentana();
+};

@@ -1,0 +1,118 @@
+// The touch payment window (offscreen): nothing chosen at first, a touch
+// on a form loads it, the keypad types into the registered box through its
+// own filter, and the read-only window hides what edits.
+#include "PruebaVentanaPago.h"
+#include "ui/TecladoNumericoPos.h"
+
+namespace {
+
+class frmFormaDePagoTouchPrueba : public PruebaVentanaPago {
+ protected:
+  static void tocar(frmFormaDePagoTouch& f, const QString& tecla) {
+    QPushButton* b = f.pbTeclado()->Tecla(tecla);
+    ASSERT_NE(b, nullptr) << tecla.toStdString();
+    b->click();
+    esperar();
+  }
+  static void tocarForma(frmFormaDePago& f, const char* forma) {
+    QListWidget* l = f.listaFormaPago();
+    const auto items = l->findItems(QString::fromLatin1(forma), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << forma;
+    const QRect r = l->visualItemRect(items.front());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+    esperar();
+  }
+};
+
+TEST_P(frmFormaDePagoTouchPrueba, TouchAFormThenTypeOnTheKeypad) {
+  auto& f = static_cast<frmFormaDePagoTouch&>(abrir("100", true));
+  EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" - Ingresar pago")));
+  EXPECT_TRUE(f.listaFormaPago()->selectedItems().isEmpty());
+  EXPECT_FALSE(f.txtMonto()->isVisible());
+  EXPECT_FALSE(f.bContarDinero()->isVisible());
+  EXPECT_TRUE(f.pbTeclado()->isVisible());
+
+  tocarForma(f, "EFECTIVO");
+  ASSERT_EQ(foco(), f.txtMonto());
+  // The proposed amount as a plain number, replaced by the first key.
+  EXPECT_EQ(f.txtMonto()->text(), M("100").aTextoLocal());
+  tocar(f, QStringLiteral("2"));
+  tocar(f, QStringLiteral("5"));
+  EXPECT_EQ(f.txtMonto()->text(), "25");
+  EXPECT_EQ(foco(), f.txtMonto());
+  tocar(f, TecladoNumericoPos::kEntrar);
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  EXPECT_EQ(lineas_.Linea(1)->Monto, M("25"));
+  EXPECT_EQ(f.txtTResta()->text(), ReglasFormaDePago::FormatoMonto(M("75")));
+
+  // The erase key empties the box; Enter on nothing adds nothing.
+  tocarForma(f, "EFECTIVO");
+  ASSERT_EQ(foco(), f.txtMonto());
+  tocar(f, TecladoNumericoPos::kBorrar);
+  EXPECT_TRUE(f.txtMonto()->text().isEmpty());
+  tocar(f, TecladoNumericoPos::kEntrar);
+  EXPECT_EQ(lineas_.Renglones(), 1);
+
+  tocar(f, QStringLiteral("7"));
+  tocar(f, QStringLiteral("5"));
+  EXPECT_EQ(f.txtMonto()->text(), "75");
+  EXPECT_EQ(foco(), f.txtMonto());
+  guion_.responder(vb::Yes);
+  tocar(f, TecladoNumericoPos::kEntrar);
+  // Settling the change joins the cash lines.
+  EXPECT_EQ(lineas_.TotalImporte(), M("100"));
+  EXPECT_TRUE(lineas_.Listo());
+  EXPECT_EQ(guion_.preguntas().size(), 1u);
+  EXPECT_FALSE(f.SeCancelo());
+  EXPECT_FALSE(f.isVisible());
+}
+
+TEST_P(frmFormaDePagoTouchPrueba, TheKeypadTypesTheNumberAndLeavesTheAmountReformattedWhenLeft) {
+  auto& f = static_cast<frmFormaDePagoTouch&>(abrir("100", true));
+  tocarForma(f, "TCREDITO");
+  ASSERT_EQ(foco(), f.txtNumero());
+  for (const char* k : {"9", "0", "1"}) tocar(f, QString::fromLatin1(k));
+  EXPECT_EQ(f.txtNumero()->text(), "901");
+  tocar(f, TecladoNumericoPos::kRetroceso);
+  EXPECT_EQ(f.txtNumero()->text(), "90");
+  tocar(f, TecladoNumericoPos::kEntrar);
+  ASSERT_EQ(foco(), f.cmbPunto());
+  enter(f.cmbPunto());
+  ASSERT_EQ(foco(), f.txtMonto());
+  tocar(f, QStringLiteral("6"));
+  tocar(f, QStringLiteral("0"));
+  EXPECT_EQ(f.txtMonto()->text(), "60");
+  // Moving to another control reformats the amount with its mask.
+  f.bElim()->setFocus();
+  esperar();
+  EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M("60")));
+}
+
+TEST_P(frmFormaDePagoTouchPrueba, ReadOnlyHidesTheListAndTheCommands) {
+  auto v = ValoresLineaFormaDePago::Efectivo(M("30"));
+  lineas_.Agregar(v);
+  auto& f = static_cast<frmFormaDePagoTouch&>(abrir("100", true, true));
+  EXPECT_EQ(f.windowTitle(), "Detalles del pago");
+  for (QWidget* w : {f.cmbFormaPago(), static_cast<QWidget*>(f.lbl(0)), static_cast<QWidget*>(f.bAgregar()),
+                     static_cast<QWidget*>(f.bElim())})
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  EXPECT_TRUE(f.bAbrirFormaDePago()->isVisible());
+  const int antes = pitidos_;
+  f.bAbrirFormaDePago()->click();
+  EXPECT_EQ(pitidos_, antes + 1);
+  EXPECT_EQ(f.rp()->rowCount(), 1);
+}
+
+TEST_P(frmFormaDePagoTouchPrueba, TheCloseBoxCancels) {
+  auto v = ValoresLineaFormaDePago::Efectivo(M("100"));
+  lineas_.Agregar(v);
+  frmFormaDePago& f = abrir("100", true);
+  f.close();
+  esperar();
+  EXPECT_TRUE(f.SeCancelo());
+  EXPECT_TRUE(guion_.preguntas().empty());
+}
+
+VELMORA_EN_CADA_MOTOR(frmFormaDePagoTouchPrueba);
+
+}  // namespace

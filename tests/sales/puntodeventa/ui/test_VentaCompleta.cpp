@@ -1,0 +1,449 @@
+// A whole sale at the point of sale, on a fresh database of each engine, with
+// the program's own sales services: the hub opens slot 1 with the keyboard
+// point of sale, the cashier takes the walk-in customer, scans an item,
+// changes its quantity, types the price with tax and a percentage discount,
+// and validates; what is checked is what the sale stored (the sale realised,
+// its line, the stock, the cash movements adding up to its total). The
+// drawer and the customer display are recording stand-ins.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "../../hub/DispositivosDePrueba.h"
+#include "../../pos01/ui/PruebaPos01.h"
+#include "AyudaModal.h"
+#include "EstacionEnHilo.h"
+#include "PruebaItems.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCaja.h"
+#include "ServiciosCompania.h"
+#include "clsZelVuzazir.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
+#include "posteo/PosteoVenta.h"
+#include "stock/ContextoAjusteSistema.h"
+#include "stock/ConsultasInventario.h"
+#include "ui/RegistroVentas.h"
+#include "ui/frmFormaDePago.h"
+#include "ui/frmPuntoDeVenta.h"
+#include "venta/ServiciosLineaVenta.h"
+
+namespace {
+
+Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+
+// The workstation's cash box is "DEF"; whether it is open is read from its
+// movements by the sales services.
+class CajaDeLaEstacion : public ServiciosCaja {
+ public:
+  QString CajaEstacion(bool) override { return QStringLiteral("DEF"); }
+};
+
+// The shop's price of the scanned item (its list price look-up belongs to
+// the catalogue), and its sale units read in the shop's inventory; the rest
+// about the item is read from its rows.
+class PrecioDeLista : public ServiciosLineaVenta {
+ public:
+  QString SeleccionarPresentacion(clsDB& db, const QString& idItem, const QString& preseleccion) override {
+    const qint32 no = ConsultasInventario::Ignorar;
+    return ConsultasInventario(db, QStringLiteral("DEF"))
+        .SeleccionarPresentacion(idItem, no, no, no, ConsultasInventario::Si, no, preseleccion);
+  }
+  bool UbicarPrecio(clsDB&, PeticionPrecio& p) override {
+    p.Precio = Monto(100);
+    if (!p.ForzarLista) p.idLista = QStringLiteral("1");
+    return true;
+  }
+};
+
+// The session's company: its main branch and inventory, "DEF".
+class CompaniaDEF : public ServiciosCompania {
+ public:
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+    return d;
+  }
+};
+
+class VentaCompleta : public PruebaItems {
+ protected:
+  void SetUp() override {
+    PruebaItems::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "
+                       "VALUES ('IVA_16.0', 'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1)"));
+    item(QStringLiteral("B"));
+    unidad(QStringLiteral("B"), QStringLiteral("UND"), true, QStringLiteral("DEF"));
+    existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("B"), QStringLiteral("UND"),
+               QStringLiteral("10"));
+    sql(QStringLiteral("UPDATE Cantidades SET EsUnidadPrincipal = 1 WHERE idItem = 'B'"));
+    // The box opened for the day.
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, "
+                       "Entrada) VALUES ('DEF', 'APERTURA', 'DEF', 'DEF', 0, 1)"));
+    // A currency taken at the day's rate.
+    sql(QStringLiteral("INSERT INTO FormasDePago (idFormaDePago, Descripcion, MonedaExtranjera, PermiteVuelto) "
+                       "VALUES ('DOLAR', 'DOLARES', 'USD', 1)"));
+
+    estacion_ = std::make_unique<clsEstacionDeTrabajo>(db_, zel_, QStringLiteral("CAJA-01"));
+    Core::EstablecerAplicacion(&db_, estacion_.get());
+    PrestarServicio<ServiciosCaja>(&caja_);
+    PrestarServicio<ServiciosCompania>(&compania_);
+    PrestarServicio<ServiciosLineaVenta>(&precio_);
+    RegistrarVentas();
+
+    // The salesperson may sell with this window, to the walk-in customer,
+    // and change prices and discounts.
+    entorno_->permisos.insert({168, 173, 289, 154, 266});
+    seguridad_.concedidos = {frmPuntoDeVenta::kPermiso, frmPos01::kPermisoVentana};
+  }
+  void TearDown() override {
+    hub_.reset();
+    PrestarServicio<ServiciosLineaVenta>(nullptr);
+    PrestarServicio<ServiciosCaja>(nullptr);
+    PrestarServicio<ServiciosCompania>(nullptr);
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    estacion_.reset();
+    PruebaItems::TearDown();
+  }
+
+  // The hub whose keyboard slots hold the point of sale of this test's
+  // salesperson.
+  frmPuntoDeVenta& hub() {
+    hub_ = std::make_unique<frmPuntoDeVenta>(
+        [this](int, bool touch, QWidget* padre) -> IVentanaRanuraPos* {
+          if (touch) return nullptr;
+          auto* f = new frmPos01(entorno_, &db_, padre);
+          f->PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
+          ventanas_.push_back(f);
+          return f;
+        },
+        &db_);
+    hub_->EstablecerPitido([] {});
+    return *hub_;
+  }
+
+  static void esperar() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  static void tecla(QWidget* w, Qt::Key k) {
+    QTest::keyClick(w, k);
+    esperar();
+  }
+  static void teclear(QWidget* w, const QString& texto) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+    QTest::keyClicks(w, texto);
+    esperar();
+  }
+
+  // What the cashier does in slot 1: the walk-in customer, 3 of B at 116
+  // with tax less 10 %. Leaves the total shown.
+  void venderB(frmPos01& f) {
+    f.cmbCodigo_->setFocus();
+    f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+    // The code box's validation, as the card's code box runs it on Enter.
+    bool cancelar = false;
+    f.cmbCodigo_Validate(cancelar);
+    esperar();
+    ASSERT_FALSE(cancelar);
+    ASSERT_TRUE(f.Agregar());
+    f.cmbItem_->setFocus();
+    f.cmbItem_->setEditText(QStringLiteral("B"));
+    // Tab takes the code and loads its line; Enter would add it at once.
+    tecla(f.cmbItem_, Qt::Key_Tab);
+    ASSERT_EQ(f.LineaActual().idItem, QStringLiteral("B"));
+    // The cashier goes to the quantity box.
+    ASSERT_TRUE(f.txtCantidad_->isEnabled());
+    f.txtCantidad_->setFocus();
+    esperar();
+    teclear(f.txtCantidad_, QStringLiteral("3"));
+    tecla(f.txtCantidad_, Qt::Key_Return);
+    ASSERT_TRUE(f.txtPU_->hasFocus());
+    teclear(f.txtPU_, QStringLiteral("116"));
+    tecla(f.txtPU_, Qt::Key_Plus);
+    ASSERT_TRUE(f.txtDescuento_->hasFocus());
+    teclear(f.txtDescuento_, QStringLiteral("10"));
+    tecla(f.txtDescuento_, Qt::Key_Percent);
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    totalMostrado_ = f.Venta().TotalesVentaParaRepintar().Total;
+  }
+
+  // Runs `accion` on the slot window once the hub has shown it modally,
+  // then hides it (a sale on hold) if it is still up.
+  std::unique_ptr<BuscadorModal> enLaRanura(std::function<void(frmPos01&)> accion) {
+    return alAbrir<frmPos01>([accion](frmPos01* f) {
+      accion(*f);
+      if (f->isVisible()) f->hide();
+    });
+  }
+
+  // The stored sale of B: realised, one line of 3 at the typed price and
+  // discount, stock down by 3, cash movements adding up to its total.
+  void comprobarVenta(const Monto& precio) {
+    ASSERT_EQ(cuantos(QStringLiteral("Ventas")), 1);
+    const QVariant id = valor(QStringLiteral("SELECT idVenta FROM Ventas"));
+    ASSERT_TRUE(id.isValid());
+    EXPECT_GT(id.toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas")).toInt(), 1);
+    EXPECT_EQ(*Monto::leerInvariante(valor(QStringLiteral("SELECT GranTotal FROM Ventas")).toString()), totalMostrado_);
+    ASSERT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(id.toInt())), 1);
+    const QString linea = QStringLiteral("SELECT %2 FROM MovimientoInventario_A WHERE idVenta = %1").arg(id.toInt());
+    EXPECT_EQ(valor(linea.arg(QStringLiteral("idItem"))).toString(), QStringLiteral("B"));
+    EXPECT_DOUBLE_EQ(valor(linea.arg(QStringLiteral("Cant"))).toDouble(), 3.0);
+    EXPECT_EQ(*Monto::leerInvariante(valor(linea.arg(QStringLiteral("PrecioUnitario"))).toString()), precio);
+    EXPECT_EQ(*Monto::leerInvariante(valor(linea.arg(QStringLiteral("DescuentoUnitario"))).toString()), precio / 10);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 7.0);
+    const QVariant pagado =
+        valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta = %1").arg(id.toInt()));
+    EXPECT_EQ(*Monto::leerInvariante(pagado.toString()), totalMostrado_);
+  }
+
+  clsZelVuzazir zel_;
+  std::unique_ptr<clsEstacionDeTrabajo> estacion_;
+  CajaDeLaEstacion caja_;
+  CompaniaDEF compania_;
+  PrecioDeLista precio_;
+  SeguridadDePrueba seguridad_;
+  GavetaDePrueba gaveta_;
+  std::shared_ptr<EntornoPos01Prueba> entorno_ = std::make_shared<EntornoPos01Prueba>();
+  std::unique_ptr<frmPuntoDeVenta> hub_;
+  std::vector<frmPos01*> ventanas_;
+  Monto totalMostrado_;
+};
+
+// F9 asks once, F11 (quick cash) asks nothing; both post the sale with the
+// payment it gives: the whole total in cash when no payment line was taken
+// (the box takes no counted cash, so no amount is asked).
+TEST_P(VentaCompleta, ValidatedTheSaleIsStoredWithItsLineStockAndCash) {
+  const struct {
+    const char* caso;
+    Qt::Key tecla;
+    bool pregunta;
+  } casos[] = {{"F9", Qt::Key_F9, true}, {"F11", Qt::Key_F11, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM Ventas"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+    mensajes_.limpiar();
+    gaveta_.aperturas = 0;
+    frmPuntoDeVenta& h = hub();
+    Monto precio;
+    if (c.pregunta) mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
+    auto guion = enLaRanura([&](frmPos01& f) {
+      venderB(f);
+      if (HasFatalFailure()) return;
+      precio = f.Venta().Renglones().Linea(1).PrecioUnitario;
+      const Monto r = f.Venta().Renglones().IVARenglon().AlicuotaClase(0);
+      EXPECT_EQ(precio, (M("116") / (Monto(1) + r)).redondear(2));
+      // A payment window, if the sale asks one, is cancelled.
+      auto pago = alAbrir<frmFormaDePago>([](frmFormaDePago* p) { p->bCancelar()->click(); });
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, c.tecla);
+      EXPECT_GT(f.Venta().Encabezado().idVenta, 0);
+    });
+    h.mMostrarFicha(1);
+    guion.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    comprobarVenta(precio);
+    const bool preguntado = std::any_of(mensajes_.preguntas().begin(), mensajes_.preguntas().end(), [](const auto& q) {
+      return q.texto == QStringLiteral("¿Seguro desea validar esta venta?");
+    });
+    EXPECT_EQ(preguntado, c.pregunta);
+    // The drawer opened at most once for the sale.
+    EXPECT_LE(gaveta_.aperturas, 1);
+  }
+}
+
+// Paid part in cash and part in dollars at the day's rate, with change:
+// waits for the validation to ask the payment through the payment window.
+TEST_P(VentaCompleta, DISABLED_PaidInCashAndDollarsWithChange) {
+  frmPuntoDeVenta& h = hub();
+  mensajes_.responder(vb::OK);
+  bool pagoVisto = false;
+  auto guion = enLaRanura([&](frmPos01& f) {
+    venderB(f);
+    if (HasFatalFailure()) return;
+    auto pago = alAbrir<frmFormaDePago>([&](frmFormaDePago* p) {
+      pagoVisto = true;
+      p->Reglas().EstablecerBuscarTasa([](const QString&, Monto& t) {
+        t = M("10");
+        return true;
+      });
+      // 20 dollars (200) and the rest and 50 more in cash: 50 back.
+      p->comboFormaPago()->setCurrentText(QStringLiteral("DOLAR"));
+      p->AbrirFormaDePago();
+      p->txtMonto()->setText(QStringLiteral("20"));
+      p->ComandoAgregar(p->txtMonto());
+      p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
+      p->AbrirFormaDePago();
+      p->txtMonto()->setText((totalMostrado_ - Monto(200) + Monto(50)).toString());
+      p->ComandoAgregar(p->txtMonto());
+    });
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+  });
+  h.mMostrarFicha(1);
+  guion.reset();
+  EXPECT_TRUE(pagoVisto);
+  ASSERT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL AND idFormaDePago = 'DOLAR'")), 1);
+  const QVariant pagado = valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+  EXPECT_EQ(*Monto::leerInvariante(pagado.toString()), totalMostrado_);
+  // The change comes out of the cash tendered.
+  const QVariant efectivo = valor(QStringLiteral(
+      "SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL AND idFormaDePago = 'EFECTIVO'"));
+  EXPECT_EQ(*Monto::leerInvariante(efectivo.toString()), totalMostrado_ - Monto(200));
+  EXPECT_LE(gaveta_.aperturas, 1);
+}
+
+// Cancelled in the payment window: nothing stored, the stock untouched, the
+// drawer opened at most once; waits for the validation to ask the payment
+// through the payment window.
+TEST_P(VentaCompleta, DISABLED_CancelledInThePaymentWindowNothingIsStored) {
+  frmPuntoDeVenta& h = hub();
+  mensajes_.responder(vb::OK);
+  bool pagoVisto = false;
+  auto guion = enLaRanura([&](frmPos01& f) {
+    venderB(f);
+    if (HasFatalFailure()) return;
+    auto pago = alAbrir<frmFormaDePago>([&](frmFormaDePago* p) {
+      pagoVisto = true;
+      p->bCancelar()->click();
+    });
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+  });
+  h.mMostrarFicha(1);
+  guion.reset();
+  EXPECT_TRUE(pagoVisto);
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL")), 0);
+  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 10.0);
+  EXPECT_LE(gaveta_.aperturas, 1);
+}
+
+// Declined at the question: nothing stored, the stock untouched, the sale
+// still open in its slot.
+TEST_P(VentaCompleta, DeclinedAtTheQuestionNothingIsStored) {
+  frmPuntoDeVenta& h = hub();
+  mensajes_.responder(vb::Cancel);
+  auto guion = enLaRanura([&](frmPos01& f) {
+    venderB(f);
+    if (HasFatalFailure()) return;
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+  });
+  h.mMostrarFicha(1);
+  guion.reset();
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL")), 0);
+  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 10.0);
+  EXPECT_LE(gaveta_.aperturas, 1);
+}
+
+// A sale held in slot 1 while another is sold in slot 2; slot 1 is then
+// resumed with its line and finished: two sales, each with its own line.
+TEST_P(VentaCompleta, ASaleHeldInOneSlotIsFinishedAfterAnotherSlotsSale) {
+  frmPuntoDeVenta& h = hub();
+  auto retener = enLaRanura([&](frmPos01& f) { venderB(f); });
+  h.mMostrarFicha(1);
+  retener.reset();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NE(h.VentanaRanura(1), nullptr);
+
+  mensajes_.responder(vb::OK);
+  auto otra = enLaRanura([&](frmPos01& f) {
+    venderB(f);
+    if (HasFatalFailure()) return;
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+  });
+  h.mMostrarFicha(2);
+  otra.reset();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1);
+
+  mensajes_.responder(vb::OK);
+  auto reanudar = enLaRanura([&](frmPos01& f) {
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+  });
+  h.mMostrarFicha(1);
+  reanudar.reset();
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta IS NOT NULL")), 2);
+  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 4.0);
+}
+
+// Another station sells 8 of the 10 B on its own connection while the
+// cashier's 3 are on screen: the cashier's validation is refused, nothing of
+// it is stored, the other station's sale and stock stay, and the sale stays
+// open in its slot with its line.
+TEST_P(VentaCompleta, AnotherStationSellingTheStockFirstLeavesTheSaleOnScreen) {
+  frmPuntoDeVenta& h = hub();
+  mensajes_.responder(vb::OK);
+  ResultadoPosteoVenta otra;
+  auto guion = enLaRanura([&](frmPos01& f) {
+    venderB(f);
+    if (HasFatalFailure()) return;
+    std::thread estacion([&] {
+      EnConexionPropia(base(), [&](clsDB& db) {
+        PosteoVenta p(&db);
+        ContextoAjusteSistema c;
+        c.Inventario = c.Compania = c.Sede = QStringLiteral("DEF");
+        c.Usuario = QStringLiteral("OTRO");
+        c.LoteAbierto = [](const QString&, const QString&) { return 0; };
+        p.Contexto = c;
+        SolicitudPosteoVenta s;
+        s.EsNueva = s.Contado = true;
+        s.Encabezado.idCliente = s.Encabezado.idUsuario = QStringLiteral("DEF");
+        LineaVenta l;
+        l.idItem = QStringLiteral("B");
+        l.Descripcion = QStringLiteral("ITEM B");
+        l.idDeposito = l.ItemCapaCodigo = QStringLiteral("DEF");
+        l.idUnidad = QStringLiteral("UND");
+        l.Cant = Monto(8);
+        l.PrecioUnitario = Monto(100);
+        l.Exento = true;
+        clsRenglonFactura calculo;
+        calculo.CalcularTotalesRenglon(l);
+        s.Lineas = {l};
+        s.Encabezado.SubTotal = s.Encabezado.GranTotal = Monto(800);
+        otra = p.GuardarVenta(s, nullptr);
+      });
+    });
+    estacion.join();
+    ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    EXPECT_TRUE(f.Agregar());
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().Encabezado().idVenta, 0);
+    // The cashier is told why, once.
+    EXPECT_EQ(std::count_if(mensajes_.preguntas().begin(), mensajes_.preguntas().end(),
+                            [](const auto& q) { return q.texto.contains(QStringLiteral("insuficiente")); }),
+              1);
+  });
+  h.mMostrarFicha(1);
+  guion.reset();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(otra.Encabezado.idVenta)), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL AND idVenta <> %1")
+                        .arg(otra.Encabezado.idVenta)),
+            0);
+  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 2.0);
+  EXPECT_NE(h.VentanaRanura(1), nullptr);
+}
+
+VELMORA_EN_CADA_MOTOR(VentaCompleta);
+
+}  // namespace

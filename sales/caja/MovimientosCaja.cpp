@@ -40,21 +40,6 @@ bool MovimientosCaja::AgregarMovimientoCaja(const QString& idFormaDePago, const 
        TextoONulo(sesion_.idSedeCompania), EnteroONulo(idMovimientoBanco), EnteroONulo(sesion_.LoteAbierto())});
 }
 
-bool MovimientosCaja::AgregarPagoVenta(qint32 idVenta, const QString& idFormaDePago, const QString& idBanco,
-                                       const QString& documento, const Monto& monto, const QString& idCaja) {
-  const QString caja = idCaja.isEmpty() ? CajaVentas(db_, sesion_, cache_).CajaEstacion(false) : idCaja;
-  constexpr qsizetype kTamanoDocumento = 50;
-  return db_
-      .SentenciaReutilizableSilenciosa(QStringLiteral(
-          "INSERT INTO MovimientoCaja (idVenta, idCaja, idCompania, idSedeCompania, idFormaDePago, idBanco, "
-          "Documento, Entrada, RealizadoPor, idOperacionCaja, Monto, Fecha, idLoteTransporte) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-      .Ejecutar({idVenta, caja, TextoONulo(sesion_.idCompania), TextoONulo(sesion_.idSedeCompania),
-                 TextoONulo(idFormaDePago), TextoONulo(idBanco), TextoONulo(documento.left(kTamanoDocumento)),
-                 monto < Monto() ? 0 : 1, TextoONulo(sesion_.usuario), OperacionVenta(), monto.toStringFijo(),
-                 sesion_.Ahora(), EnteroONulo(sesion_.LoteAbierto())});
-}
-
 bool MovimientosCaja::AgregarFila(FilaMovimientoCaja& f) {
   if (f.idCaja.isEmpty()) f.idCaja = CajaVentas(db_, sesion_, cache_).CajaEstacion(false);
   constexpr qsizetype kTamanoDocumento = 50;

@@ -29,13 +29,6 @@ class MovimientosCaja {
   bool AgregarMovimientoCaja(const QString& idFormaDePago, const QString& infoAdic, bool entrada,
                              const QString& idOperacionCaja, const Monto& monto, const QString& idPuntoVenta,
                              qint32 idMovimientoBanco, const QString& idCaja);
-  // One payment of the sale `idVenta` in the box (this workstation's when
-  // empty), dated by the server, by the session's user, company and branch,
-  // in the open upload lot: money in for an amount of 0 or more. The
-  // statement is prepared once on the connection. False when it was not
-  // written (nothing is shown: the caller's transaction rolls back).
-  bool AgregarPagoVenta(qint32 idVenta, const QString& idFormaDePago, const QString& idBanco,
-                        const QString& documento, const Monto& monto, const QString& idCaja);
   // One row of a payment, with every column it carries; the box is this
   // workstation's when empty, and is handed back in `fila`. The document
   // number is cut to the column's 50 characters. False when it was not

@@ -99,8 +99,9 @@ void clsRenglonFormaDePago::LimpiarRenglones() {
 }
 
 void clsRenglonFormaDePago::Agregar(ValoresLineaFormaDePago& v) {
-  if (v.idFormaDePago == kCheque && lector_) {
-    const QString micr = lector_->LeerMICRCheque(v.Monto);
+  if (v.idFormaDePago == kCheque) {
+    const auto lector = lector_ ? lector_ : RegistroServicios::obtener<ILectorChequePago>();
+    const QString micr = lector->LeerMICRCheque(v.Monto);
     if (!micr.isEmpty()) v.Numero = micr;
   }
   if (!CargarLineaFormaDePago(v, true)) return;
@@ -460,7 +461,8 @@ bool clsRenglonFormaDePago::CargarRenglonesVenta(clsDB& db, qint32 idVenta) {
 SesionCaja clsRenglonFormaDePago::Sesion() const { return sesion_ ? *sesion_ : SesionCaja::DeLaAplicacion(); }
 
 void clsRenglonFormaDePago::MostrarEnVisor(int tipo, const QString& texto, const Monto& monto) {
-  if (visor_) visor_->EntradaPOS(tipo, texto, monto, Monto(), Monto(1));
+  const auto visor = visor_ ? visor_ : RegistroServicios::obtener<IVisorCliente>();
+  visor->EntradaPOS(tipo, texto, monto, Monto(), Monto(1));
 }
 
 namespace {
@@ -573,8 +575,7 @@ bool clsRenglonFormaDePago::AgregarRenglonesBancos(bool IngresoAlBanco, qint32 i
                                                    const QString& Concepto, bool EsMovimientoCuenta,
                                                    const QString& BeneficiarioCheque) {
   motivo_.clear();
-  IMovimientosBancoPago sinBancos;
-  IMovimientosBancoPago& bancos = bancos_ ? *bancos_ : sinBancos;
+  const auto bancos = bancos_ ? bancos_ : RegistroServicios::obtener<IMovimientosBancoPago>();
   using Op = MovimientoBancoPago::Operacion;
   for (const LineaFormaDePago& l : lineas_) {
     MovimientoBancoPago m;
@@ -598,7 +599,7 @@ bool clsRenglonFormaDePago::AgregarRenglonesBancos(bool IngresoAlBanco, qint32 i
       m.CompletarInformacionEnPrompt = true;
     }
     m.Monto = l.Monto;
-    if (!bancos.Agregar(m, motivo_)) return false;
+    if (!bancos->Agregar(m, motivo_)) return false;
   }
   return true;
 }

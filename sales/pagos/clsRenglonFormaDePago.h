@@ -28,7 +28,8 @@ class QDateTime;
 // and the payment windows add and remove lines, and the owner then has the
 // lines recorded as cash movements inside its own transaction. It never
 // opens a window itself; the customer display, the cheque reader and the
-// bank movements are reached through their seams (none: nothing is shown,
+// bank movements are reached through their seams, the object's own when
+// set, else the installed services (none installed: nothing is shown,
 // nothing is read, bank movements are refused).
 class clsRenglonFormaDePago {
  public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MensajesGuionados.h"
+#include "ServicioPrestado.h"
 #include "formato/FormatoValores.h"
 #include "pagos/ILectorChequePago.h"
 #include "pagos/clsRenglonFormaDePago.h"
@@ -289,6 +290,26 @@ TEST_F(RenglonesPago, UnPuntoDePagoNoPasaAlRenglonSiguiente) {
   EXPECT_EQ(visor->entradas[0].tipo, 4);
   EXPECT_EQ(visor->entradas[0].texto, QStringLiteral("TDEBITO"));
   EXPECT_EQ(visor->entradas[1].monto, M(60));
+}
+
+// Without seams of its own, the lines reach the installed display and
+// cheque reader.
+TEST_F(RenglonesPago, SinSusPropiosDispositivosUsaLosInstalados) {
+  struct Lector : ILectorChequePago {
+    QString LeerMICRCheque(const Monto&) override { return QStringLiteral("MICR-1"); }
+  } lector;
+  VisorGrabado instalado;
+  PrestarServicio<IVisorCliente>(&instalado);
+  PrestarServicio<ILectorChequePago>(&lector);
+  clsRenglonFormaDePago propio;
+  ValoresLineaFormaDePago v = Valores({"CHQ", 15});
+  v.RequiereNumero = true;
+  propio.Agregar(v);
+  PrestarServicio<IVisorCliente>(nullptr);
+  PrestarServicio<ILectorChequePago>(nullptr);
+  ASSERT_EQ(instalado.entradas.size(), 1u);
+  EXPECT_EQ(instalado.entradas[0].tipo, 4);
+  EXPECT_EQ(propio.Linea(1)->Numero, QStringLiteral("MICR-1"));
 }
 
 TEST_F(RenglonesPago, ElChequeLeidoReemplazaElNumero) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,15 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
 
   explicit ImpresoraFiscalGrabadora(std::shared_ptr<PapelFiscal> papel = std::make_shared<PapelFiscal>())
       : papel_(std::move(papel)) {}
+  ImpresoraFiscalGrabadora(const ImpresoraFiscalGrabadora&) = default;
+  // The controller releases its driver at the end of each operation; this
+  // hands the test what the driver saw.
+  ~ImpresoraFiscalGrabadora() override {
+    if (alLiberar) alLiberar(*this);
+  }
+  std::function<void(const ImpresoraFiscalGrabadora&)> alLiberar;
+  // Runs inside Totalizar before the printer answers (a slow printer).
+  std::function<void()> alTotalizar;
 
   // The n-th call (1-based) of an operation fails.
   void FallarEn(const QString& operacion, int vez = 1, Falla f = Falla::Rechazo) { fallas_[operacion] = {vez, f}; }
@@ -149,6 +159,7 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
     std::unique_lock<std::mutex> l(papel_->mutex);
     if (!papel_->abierto) return anotar("Totalizar"), false;
     l.unlock();
+    if (alTotalizar) alTotalizar();
     const Falla* f = nullptr;
     const bool falla_ = falla("Totalizar", &f);
     if (falla_ && *f == Falla::Rechazo) return false;

@@ -4,6 +4,9 @@
 #include <QSqlQuery>
 
 #include "EsquemaDePrueba.h"
+#include "ImpresoraFiscalGrabadora.h"
+#include "impresora/ControladorImpresoraFiscal.h"
+#include "impresora/FabricaImpresorasFiscales.h"
 #include "impresora/LectorVentaFiscal.h"
 
 namespace {
@@ -136,6 +139,33 @@ TEST_P(LectorVentaFiscalTest, LasTasasActualesSonFraccionesPorClase) {
   EXPECT_EQ(t[0].cienMillonesimas(), 16000000);
   EXPECT_TRUE(t[1].esCero());
   EXPECT_EQ(t[2].cienMillonesimas(), 12500000);
+}
+
+TEST_P(LectorVentaFiscalTest, UnaVentaGuardadaSeImprimePorSuTotal) {
+  // 2 x (100 - 10) at 16 % less the document's 18 (10 % of 180): 162 + 25.92.
+  sql("INSERT INTO Ventas (idCliente, SubTotal, Descuentos, OtroDescuento, GranTotal) "
+      "VALUES ('C1', 200, 20, 18, 187.92)");
+  const QString id = valor("SELECT MAX(idVenta) FROM Ventas").toString();
+  sql("INSERT INTO MovimientoInventario_A (idItem, idUnidad, idVenta, Cant, PrecioUnitario, DescuentoUnitario, "
+      "AlicuotaImpuesto) VALUES ('A1', 'CJ', " + id + ", 2, 100, 10, 0.16)");
+  sql("INSERT INTO MovimientoInventario_A (idItem, idUnidad, idVenta, Cant, PrecioUnitario, Quitado) "
+      "VALUES ('B2', 'CJ', " + id + ", 1, 7, 1)");
+  auto papel = std::make_shared<PapelFiscal>();
+  FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kBMC,
+                                       [papel] { return std::make_unique<ImpresoraFiscalGrabadora>(papel); });
+  ConfiguracionImpresionFiscal cfg;
+  cfg.Habilitada = true;
+  cfg.Tipo = TipoImpresoraFiscal::kBMC;
+  ControladorImpresoraFiscal c(cfg);
+  c.EstablecerRelojServidor([papel] { return papel->fecha; });
+  QString error;
+  ASSERT_TRUE(c.CargarVenta(db_, id.toInt(), &error)) << error.toStdString();
+  const bool ok = c.ImprimirFiscal();
+  FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kBMC, {});
+  ASSERT_TRUE(ok) << c.Log().toStdString();
+  ASSERT_EQ(papel->documentos.size(), 1u);
+  EXPECT_EQ(papel->documentos[0], M("187.92"));
+  EXPECT_EQ(c.NumeroCF, 101);
 }
 
 VELMORA_EN_CADA_MOTOR(LectorVentaFiscalTest);

@@ -197,6 +197,27 @@ void ControladorImpresoraFiscal::TomarResultado(const ResultadoImpresionFiscal& 
   }
 }
 
+void ControladorImpresoraFiscal::EstablecerIntentoPrevio(qint32 idVenta, bool esDevolucion, qint32 numeroAntes) {
+  pendiente_ = IntentoPendiente{idVenta, esDevolucion, numeroAntes};
+}
+
+std::optional<qint32> ControladorImpresoraFiscal::UltimoNumeroImpreso(qint32 tipoDocumento) {
+  const qint32 t = cfg_.Tipo;
+  if (!EsInterfaz(t) || (tipoDocumento != 0 && tipoDocumento != 6)) return std::nullopt;
+  const qint32 puerto = cfg_.Puerto;
+  std::optional<qint32> numero;
+  EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
+    auto driver = FabricaImpresorasFiscales::Crear(t);
+    if (driver) {
+      driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
+      if (driver->LoopAbrirPuerto(false) && driver->LeerInfo())
+        numero = tipoDocumento == 6 ? driver->NumeroNC() : driver->NumeroCF();
+    }
+    return ResultadoImpresionFiscal();
+  });
+  return numero;
+}
+
 bool ControladorImpresoraFiscal::ImprimirFiscal() {
   // Nothing of an earlier print survives into this one.
   mAccion_ = kInactivo;

@@ -91,6 +91,14 @@ class ControladorImpresoraFiscal : public QObject {
   qint32 Accion() const { return mAccion_; }
   bool ImprimirFiscal();
 
+  // The number of the printer's last document of a kind (0 invoice, 6
+  // credit note), read from the printer; nothing when it cannot tell.
+  std::optional<qint32> UltimoNumeroImpreso(qint32 tipoDocumento);
+  // An attempt of this sale that another run of the program left unsettled
+  // (its number before printing kept by the caller): the next print asks
+  // the printer first and prints only when it holds no newer number.
+  void EstablecerIntentoPrevio(qint32 idVenta, bool esDevolucion, qint32 numeroAntes);
+
   qint32 tipo() const { return cfg_.Tipo; }
   bool Habilitado() const { return cfg_.Habilitada; }
   qint32 ColumnasDisplay() const { return cfg_.ColumnasDisplay == 16 ? 16 : 20; }

@@ -279,3 +279,51 @@ TEST_F(ControladorImpresoraFiscalTest, LasOperacionesDeCajaSoloConLaImpresoraHab
 }
 
 }  // namespace
+
+namespace {
+
+class IntentoDeOtraEjecucionTest : public PruebaControladorImpresora {};
+
+// A program killed between the printer's close of a document and its
+// registration leaves the caller the number read before printing; the
+// restarted program's fresh controller must not print that sale again.
+TEST_F(IntentoDeOtraEjecucionTest, UnControladorNuevoNoReimprimeLoQueLaImpresoraYaNumero) {
+  {
+    auto muerto = Controlador();
+    const auto antes = muerto->UltimoNumeroImpreso(0);
+    ASSERT_TRUE(antes);
+    EXPECT_EQ(*antes, 100);
+    ASSERT_TRUE(muerto->ImprimirFiscal());  // printed; its answer never registered
+  }
+  auto nuevo = Controlador();
+  nuevo->EstablecerIntentoPrevio(5001, false, 100);
+  ASSERT_TRUE(nuevo->ImprimirFiscal()) << nuevo->Log().toStdString();
+  EXPECT_EQ(nuevo->NumeroCF, 101);
+  EXPECT_EQ(papel->documentos.size(), 1u);
+  EXPECT_FALSE(vistos.back().llamadas.contains(QStringLiteral("AbrirCF")));
+}
+
+TEST_F(IntentoDeOtraEjecucionTest, SiLaImpresoraNoLoNumeroSeImprime) {
+  auto nuevo = Controlador();
+  nuevo->EstablecerIntentoPrevio(5001, false, 100);
+  ASSERT_TRUE(nuevo->ImprimirFiscal()) << nuevo->Log().toStdString();
+  EXPECT_EQ(papel->documentos.size(), 1u);
+  EXPECT_EQ(nuevo->NumeroCF, 101);
+  // Another sale's unsettled attempt does not hold this one.
+  nuevo->EstablecerIntentoPrevio(4000, false, 50);
+  nuevo->Venta = VentaSimple(5002);
+  ASSERT_TRUE(nuevo->ImprimirFiscal());
+  EXPECT_EQ(papel->documentos.size(), 2u);
+}
+
+TEST_F(IntentoDeOtraEjecucionTest, ElUltimoNumeroPorClaseYSinImpresoraLegible) {
+  auto c = Controlador();
+  EXPECT_EQ(c->UltimoNumeroImpreso(6), 40);
+  EXPECT_FALSE(c->UltimoNumeroImpreso(1));
+  preparar = [](ImpresoraFiscalGrabadora& d, int) { d.leerInfoFalla = true; };
+  EXPECT_FALSE(c->UltimoNumeroImpreso(0));
+  cfg.Tipo = TipoImpresoraFiscal::kEpson;
+  EXPECT_FALSE(Controlador()->UltimoNumeroImpreso(0));
+}
+
+}  // namespace

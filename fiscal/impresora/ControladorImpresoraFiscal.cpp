@@ -7,6 +7,7 @@
 #include "RegistroServicios.h"
 #include "impresora/EntornoHiloImpresion.h"
 #include "impresora/FabricaImpresorasFiscales.h"
+#include "impresora/HiloImpresoraFiscal.h"
 #include "impresora/IColaImpresionFiscal.h"
 #include "impresora/ImpresionVentaInterfaz.h"
 #include "impresora/LectorVentaFiscal.h"
@@ -154,15 +155,15 @@ ResultadoImpresionFiscal ControladorImpresoraFiscal::EjecutarEnHilo(
     const std::function<ResultadoImpresionFiscal(IEntornoImpresionFiscal&)>& rutina) {
   EntornoHiloImpresion entorno(*this, espera_);
   ResultadoImpresionFiscal r;
-  QThread* hilo = QThread::create([&] { r = rutina(entorno); });
   QEventLoop espera;
-  connect(hilo, &QThread::finished, &espera, &QEventLoop::quit);
-  hilo->start();
+  HiloImpresoraFiscal::Instancia().Ejecutar([&] {
+    r = rutina(entorno);
+    // The last thing the job touches: after this the caller may go on.
+    QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
+  });
   espera.exec();
-  hilo->wait();
-  delete hilo;
-  // The worker's last queued lines come before its end, but keep any
-  // straggler from landing after the result.
+  // Every line the worker queued lands before the result.
+  entorno.Vaciar();
   QCoreApplication::sendPostedEvents(this);
   return r;
 }

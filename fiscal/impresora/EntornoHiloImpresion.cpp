@@ -16,21 +16,51 @@ void EntornoHiloImpresion::EnElControlador(std::function<void()> f, bool esperar
   QMetaObject::invokeMethod(&c_, std::move(f), esperar ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
 }
 
+void EntornoHiloImpresion::Encolar(std::function<void()> f) {
+  if (QThread::currentThread() == c_.thread()) {
+    Vaciar();
+    f();
+    return;
+  }
+  bool pedir = false;
+  {
+    std::lock_guard<std::mutex> l(mutex_);
+    pendientes_.push_back(std::move(f));
+    pedir = !vaciadoPedido_;
+    vaciadoPedido_ = true;
+  }
+  if (pedir) QMetaObject::invokeMethod(&c_, [this] { Vaciar(); }, Qt::QueuedConnection);
+}
+
+void EntornoHiloImpresion::Vaciar() {
+  std::vector<std::function<void()>> lote;
+  {
+    std::lock_guard<std::mutex> l(mutex_);
+    lote.swap(pendientes_);
+    vaciadoPedido_ = false;
+  }
+  for (auto& f : lote) f();
+}
+
 void EntornoHiloImpresion::Log(const QString& texto) {
-  EnElControlador([this, texto] { c_.AgregarLogVentana(texto); }, false);
+  Encolar([this, texto] { c_.AgregarLogVentana(texto); });
 }
 
 void EntornoHiloImpresion::LogOK() {
-  EnElControlador([this] { c_.AgregarLogVentana({}, true, false); }, false);
+  Encolar([this] { c_.AgregarLogVentana({}, true, false); });
 }
 
 void EntornoHiloImpresion::LogError() {
-  EnElControlador([this] { c_.AgregarLogVentana({}, false, true); }, false);
+  Encolar([this] { c_.AgregarLogVentana({}, false, true); });
 }
 
 int EntornoHiloImpresion::Preguntar(const QString& texto, int estilo) {
   int respuesta = 0;
-  EnElControlador([&] { respuesta = c_.PreguntarEnEsteHilo(texto, estilo); }, true);
+  // The log up to the question shows before it.
+  EnElControlador([&] {
+    Vaciar();
+    respuesta = c_.PreguntarEnEsteHilo(texto, estilo);
+  }, true);
   return respuesta;
 }
 
@@ -42,5 +72,5 @@ void EntornoHiloImpresion::Esperar(int milisegundos) {
 }
 
 void EntornoHiloImpresion::Progreso(int hecho, int total) {
-  EnElControlador([this, hecho, total] { emit c_.Progreso(hecho, total); }, false);
+  Encolar([this, hecho, total] { emit c_.Progreso(hecho, total); });
 }

@@ -2,6 +2,8 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
+#include <vector>
 
 #include "impresora/IEntornoImpresionFiscal.h"
 
@@ -21,8 +23,19 @@ class EntornoHiloImpresion : public IEntornoImpresionFiscal {
   void Esperar(int milisegundos) override;
   void Progreso(int hecho, int total) override;
 
+  // Delivers what is still queued; on the controller's thread.
+  void Vaciar();
+
  private:
   void EnElControlador(std::function<void()> f, bool esperar);
+  // Log lines and progress travel in batches: one wake-up of the
+  // controller's thread carries every line queued since the last one, in
+  // their order.
+  void Encolar(std::function<void()> f);
+
+  std::mutex mutex_;
+  std::vector<std::function<void()>> pendientes_;
+  bool vaciadoPedido_ = false;
 
   ControladorImpresoraFiscal& c_;
   std::function<void(int)> espera_;

@@ -4,6 +4,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -35,6 +36,12 @@ QString Normalizar(const QString& s) {
 
 }  // namespace
 
+// The reader's statements are fixed texts: each is prepared once per
+// database object and kept, as a station prints sale after sale.
+bool LectorVentaFiscal::Abrir(clsRecordset& rs, const QString& sql, const QVariantList& valores) {
+  return db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, valores);
+}
+
 std::optional<VentaFiscal> LectorVentaFiscal::Leer(qint32 idVenta, QString* error) {
   VentaFiscal v;
   if (!LeerEncabezado(idVenta, v, error)) return std::nullopt;
@@ -46,11 +53,11 @@ std::optional<VentaFiscal> LectorVentaFiscal::Leer(qint32 idVenta, QString* erro
 
 bool LectorVentaFiscal::LeerEncabezado(qint32 idVenta, VentaFiscal& v, QString* error) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
+  if (!Abrir(rs,
                         QStringLiteral("SELECT idVenta, idCliente, idSede, idUsuario, SubTotal, Descuentos, "
                                        "OtroDescuento, GranTotal, Notas, DocumentoCompra, Anulado, "
                                        "VentaRealizada, RetISLR_Monto FROM Ventas WHERE idVenta = ?"),
-                        {idVenta}, {.avisarError = false}))
+                        {idVenta}))
     return Falla(db_, error);
   if (rs.Eof()) {
     if (error) *error = Cadena(kCadenaVentaNoExiste, "La venta %1 no existe.").arg(idVenta);
@@ -77,10 +84,10 @@ bool LectorVentaFiscal::LeerEncabezado(qint32 idVenta, VentaFiscal& v, QString* 
 bool LectorVentaFiscal::LeerCliente(VentaFiscal& v, QString* error) {
   // The default customer prints no customer data.
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
+  if (!Abrir(rs,
                         QStringLiteral("SELECT Descripcion, RIF, Direccion FROM Clientes "
                                        "WHERE idCliente = ? AND idCliente <> ?"),
-                        {v.Encabezado.idCliente, QStringLiteral("DEF")}, {.avisarError = false}))
+                        {v.Encabezado.idCliente, QStringLiteral("DEF")}))
     return Falla(db_, error);
   if (!rs.Eof()) {
     v.ClienteNombre = rs.Texto(QStringLiteral("Descripcion"));
@@ -88,7 +95,7 @@ bool LectorVentaFiscal::LeerCliente(VentaFiscal& v, QString* error) {
     v.ClienteDireccion = rs.Texto(QStringLiteral("Direccion"));
   }
   clsRecordset s;
-  if (!db_.AbrirRsParam(
+  if (!Abrir(
           s,
           QStringLiteral(
               "SELECT S.Direccion AS Calle, "
@@ -109,7 +116,7 @@ bool LectorVentaFiscal::LeerCliente(VentaFiscal& v, QString* error) {
               "AND DC.idMunicipio = D.idMunicipio AND DC.idParroquia = D.idParroquia "
               "AND DC.idComunidad = D.idComunidad) "
               "WHERE S.idCliente = ? AND S.idSede = ?"),
-          {v.Encabezado.idCliente, v.Encabezado.idSede}, {.avisarError = false}))
+          {v.Encabezado.idCliente, v.Encabezado.idSede}))
     return Falla(db_, error);
   if (!s.Eof()) {
     v.SedeCalle = Normalizar(s.Texto(QStringLiteral("Calle")));
@@ -124,7 +131,7 @@ bool LectorVentaFiscal::LeerCliente(VentaFiscal& v, QString* error) {
 
 bool LectorVentaFiscal::LeerRenglones(qint32 idVenta, VentaFiscal& v, QString* error) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
+  if (!Abrir(rs,
                         QStringLiteral("SELECT M.idItem, M.TieneDescripcionPersonal, M.DescripcionPersonal, "
                                        "I.Descripcion AS DescripcionItem, M.Quitado, M.Cant, M.Exento, "
                                        "M.AlicuotaImpuesto, M.PrecioUnitario, M.DescuentoUnitario, "
@@ -135,7 +142,7 @@ bool LectorVentaFiscal::LeerRenglones(qint32 idVenta, VentaFiscal& v, QString* e
                                        "LEFT JOIN Items I ON I.idItem = M.idItem "
                                        "LEFT JOIN Unidades U ON U.idUnidad = M.idUnidad "
                                        "WHERE M.idVenta = ? ORDER BY M.idMovimientoInventario"),
-                        {idVenta}, {.avisarError = false}))
+                        {idVenta}))
     return Falla(db_, error);
   for (; !rs.Eof(); rs.MoveNext()) {
     RenglonVentaFiscal r;
@@ -169,11 +176,11 @@ bool LectorVentaFiscal::LeerRenglones(qint32 idVenta, VentaFiscal& v, QString* e
 
 bool LectorVentaFiscal::LeerRetenciones(qint32 idVenta, VentaFiscal& v, QString* error) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
+  if (!Abrir(rs,
                         QStringLiteral("SELECT I.IndiceClase, VI.MontoRetencion FROM Ventas_Impuestos VI "
                                        "INNER JOIN Impuestos I ON I.idImpuesto = VI.idImpuesto "
                                        "WHERE VI.idVenta = ?"),
-                        {idVenta}, {.avisarError = false}))
+                        {idVenta}))
     return Falla(db_, error);
   for (; !rs.Eof(); rs.MoveNext()) {
     const qint32 clase = rs.Entero(QStringLiteral("IndiceClase"));
@@ -184,10 +191,10 @@ bool LectorVentaFiscal::LeerRetenciones(qint32 idVenta, VentaFiscal& v, QString*
 
 bool LectorVentaFiscal::LeerPagos(qint32 idVenta, VentaFiscal& v, QString* error) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
+  if (!Abrir(rs,
                         QStringLiteral("SELECT idFormaDePago, Monto FROM MovimientoCaja WHERE idVenta = ? "
                                        "ORDER BY idMovimiento"),
-                        {idVenta}, {.avisarError = false}))
+                        {idVenta}))
     return Falla(db_, error);
   auto& p = v.Pagos;
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -213,10 +220,10 @@ bool LectorVentaFiscal::LeerPagos(qint32 idVenta, VentaFiscal& v, QString* error
 std::array<TasaImpuesto, 3> LectorVentaFiscal::TasasActuales() {
   std::array<TasaImpuesto, 3> t{};
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
+  if (!Abrir(rs,
                         QStringLiteral("SELECT IndiceClase, Alicuota FROM Impuestos WHERE Activo = ? "
                                        "ORDER BY idImpuesto"),
-                        {true}, {.avisarError = false}))
+                        {true}))
     return t;
   for (; !rs.Eof(); rs.MoveNext()) {
     const qint32 clase = rs.Entero(QStringLiteral("IndiceClase"));

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "numeros/TasaImpuesto.h"
 
 class clsDB;
+class clsRecordset;
 
 // Reads a stored sale as its fiscal document prints it: the header, the
 // customer and branch address, the lines, the VAT withheld per tax class
@@ -25,6 +27,7 @@ class LectorVentaFiscal {
   std::array<TasaImpuesto, 3> TasasActuales();
 
  private:
+  bool Abrir(clsRecordset& rs, const QString& sql, const QVariantList& valores);
   bool LeerEncabezado(qint32 idVenta, VentaFiscal& v, QString* error);
   bool LeerCliente(VentaFiscal& v, QString* error);
   bool LeerRenglones(qint32 idVenta, VentaFiscal& v, QString* error);

@@ -219,6 +219,35 @@ std::optional<qint32> ControladorImpresoraFiscal::UltimoNumeroImpreso(qint32 tip
   return numero;
 }
 
+void ControladorImpresoraFiscal::AperturaGaveta() {
+  const qint32 t = cfg_.Tipo;
+  if (!EsInterfaz(t)) return;
+  const qint32 puerto = cfg_.Puerto;
+  EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
+    if (auto driver = FabricaImpresorasFiscales::Crear(t)) {
+      driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
+      if (driver->LoopAbrirPuerto(false)) driver->AbrirGaveta();
+    }
+    return ResultadoImpresionFiscal();
+  });
+}
+
+bool ControladorImpresoraFiscal::MensajeDisplay(const QString& Linea1, const QString& Linea2) {
+  const qint32 t = cfg_.Tipo;
+  if (!EsInterfaz(t)) return false;
+  const qint32 puerto = cfg_.Puerto;
+  bool ok = false;
+  EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
+    if (auto driver = FabricaImpresorasFiscales::Crear(t)) {
+      driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
+      // The display is written while the cashier works: no port warning.
+      ok = driver->LoopAbrirPuerto(true) && driver->MensajeDisplay(Linea1, Linea2);
+    }
+    return ResultadoImpresionFiscal();
+  });
+  return ok;
+}
+
 bool ControladorImpresoraFiscal::ImprimirFiscal() {
   // Nothing of an earlier print survives into this one.
   mAccion_ = kInactivo;

@@ -99,6 +99,11 @@ class ControladorImpresoraFiscal : public QObject {
   // the printer first and prints only when it holds no newer number.
   void EstablecerIntentoPrevio(qint32 idVenta, bool esDevolucion, qint32 numeroAntes);
 
+  // The drawer and the customer display attached to an interface printer
+  // (types 1 and 5); other families answer no and do nothing.
+  void AperturaGaveta();
+  bool MensajeDisplay(const QString& Linea1, const QString& Linea2 = {});
+
   qint32 tipo() const { return cfg_.Tipo; }
   bool Habilitado() const { return cfg_.Habilitada; }
   qint32 ColumnasDisplay() const { return cfg_.ColumnasDisplay == 16 ? 16 : 20; }

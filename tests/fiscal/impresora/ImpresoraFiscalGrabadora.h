@@ -72,6 +72,8 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
   bool puedeReintentar = true;
   bool soportaCancelacion = false;
   bool leerInfoFalla = false;  // every LeerInfo fails
+  bool silenciarError = false;
+  QStringList display;
 
   std::shared_ptr<PapelFiscal> papel() const { return papel_; }
 
@@ -121,7 +123,10 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
   QString Puerto() override { return puerto; }
   void Puerto(const QString& v) override { anotar("Puerto="), puerto = v; }
   QString TipoImpresora() override { return QStringLiteral("FALSA"); }
-  bool LoopAbrirPuerto(bool) override { return !falla("LoopAbrirPuerto"); }
+  bool LoopAbrirPuerto(bool silenciar) override {
+    silenciarError = silenciar;
+    return !falla("LoopAbrirPuerto");
+  }
   bool AbrirPuerto() override { return true; }
   bool CerrarPuerto() override { return true; }
   bool AbrirCF() override {
@@ -198,7 +203,10 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
   bool ReporteZRango(qint32, qint32, bool) override { return true; }
   qint32 UltimoZLeido() override { return anotar("UltimoZLeido"), ultimoZ_; }
   bool ResetearImpresora() override { return true; }
-  bool MensajeDisplay(const QString&, const QString&) override { return anotar("MensajeDisplay"), true; }
+  bool MensajeDisplay(const QString& a, const QString& b) override {
+    display = QStringList{a, b};
+    return anotar("MensajeDisplay"), true;
+  }
   bool ImprimirCopiaDocumentoNumero(qint32, qint32, const QString&) override {
     return anotar("ImprimirCopiaDocumentoNumero"), true;
   }

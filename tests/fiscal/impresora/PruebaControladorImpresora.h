@@ -24,6 +24,8 @@ struct DriverVisto {
   QStringList traza;
   QString puerto;
   TasaImpuesto tasas[3];
+  bool silenciarError = false;
+  QStringList display;
 };
 
 inline Monto M(const char* texto) { return *Monto::leerInvariante(QString::fromLatin1(texto)); }
@@ -64,6 +66,8 @@ class PruebaControladorImpresora : public ::testing::Test {
         v.traza = g.traza;
         v.puerto = g.puerto;
         for (int i = 0; i < 3; ++i) v.tasas[i] = g.tasas[i];
+        v.silenciarError = g.silenciarError;
+        v.display = g.display;
         vistos.push_back(v);
       };
       ++creados;

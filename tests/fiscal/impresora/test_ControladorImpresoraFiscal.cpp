@@ -327,3 +327,36 @@ TEST_F(IntentoDeOtraEjecucionTest, ElUltimoNumeroPorClaseYSinImpresoraLegible) {
 }
 
 }  // namespace
+
+namespace {
+
+class GavetaYDisplayTest : public PruebaControladorImpresora {};
+
+TEST_F(GavetaYDisplayTest, LaGavetaYElDisplayDeUnaImpresoraDeInterfaz) {
+  auto c = Controlador();
+  c->AperturaGaveta();
+  ASSERT_EQ(vistos.size(), 1u);
+  EXPECT_EQ(vistos[0].llamadas, (QStringList{"Puerto=", "LoopAbrirPuerto", "AbrirGaveta"}));
+  EXPECT_FALSE(vistos[0].silenciarError);
+
+  EXPECT_TRUE(c->MensajeDisplay(QStringLiteral("TOTAL"), QStringLiteral("232,00")));
+  ASSERT_EQ(vistos.size(), 2u);
+  EXPECT_EQ(vistos[1].llamadas, (QStringList{"Puerto=", "LoopAbrirPuerto", "MensajeDisplay"}));
+  EXPECT_TRUE(vistos[1].silenciarError);
+  EXPECT_EQ(vistos[1].display, (QStringList{"TOTAL", "232,00"}));
+
+  // A port that does not open sends nothing.
+  preparar = [](ImpresoraFiscalGrabadora& d, int) { d.FallarEn(QStringLiteral("LoopAbrirPuerto")); };
+  c->AperturaGaveta();
+  EXPECT_FALSE(c->MensajeDisplay(QStringLiteral("X")));
+  EXPECT_EQ(vistos[2].llamadas, (QStringList{"Puerto=", "LoopAbrirPuerto"}));
+  EXPECT_EQ(vistos[3].llamadas, (QStringList{"Puerto=", "LoopAbrirPuerto"}));
+
+  cfg.Tipo = TipoImpresoraFiscal::kEpson;
+  auto epson = Controlador();
+  EXPECT_FALSE(epson->MensajeDisplay(QStringLiteral("X")));
+  epson->AperturaGaveta();
+  EXPECT_EQ(vistos.size(), 4u);
+}
+
+}  // namespace

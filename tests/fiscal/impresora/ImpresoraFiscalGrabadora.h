@@ -79,14 +79,10 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
 
   // ---- the contract
   bool RegistrarRetencionISLR(bool, const Monto& m) override {
-    if (falla("RegistrarRetencionISLR")) return false;
-    retencionesISLR.push_back(m);
-    return true;
+    return paso("RegistrarRetencionISLR", [&] { retencionesISLR.push_back(m); });
   }
   bool RegistrarRetencionIVA(qint32 t, bool, const Monto& m) override {
-    if (falla("RegistrarRetencionIVA")) return false;
-    retencionesIVA.emplace_back(t, m);
-    return true;
+    return paso("RegistrarRetencionIVA", [&] { retencionesIVA.emplace_back(t, m); });
   }
   void Tasa1Alicuota(const TasaImpuesto& v) override { anotar("Tasa1Alicuota="), tasas[0] = v; }
   bool RequiereTimbradoDocumento() override { return anotar("RequiereTimbradoDocumento"), false; }
@@ -130,29 +126,27 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
   bool AbrirPuerto() override { return true; }
   bool CerrarPuerto() override { return true; }
   bool AbrirCF() override {
-    if (falla("AbrirCF")) return false;
-    leerContadores();
-    return true;
+    return paso("AbrirCF", [&] { leerContadores(); });
   }
   QString UltimoEstadoString(qint32) override { return anotar("UltimoEstadoString"), estado_; }
   QString UltimoErrorString(qint32) override { return anotar("UltimoErrorString"), error_; }
   bool DatosEncabezado(const EncabezadoDocumentoFiscal& d) override {
-    if (falla("DatosEncabezado")) return false;
-    encabezados.push_back(d);
-    std::lock_guard<std::mutex> l(papel_->mutex);
-    papel_->abierto = true;
-    papel_->subtotalAbierto = Monto();
-    papel_->impuestoAbierto = Monto();
-    return true;
+    return paso("DatosEncabezado", [&] {
+      encabezados.push_back(d);
+      std::lock_guard<std::mutex> l(papel_->mutex);
+      papel_->abierto = true;
+      papel_->subtotalAbierto = Monto();
+      papel_->impuestoAbierto = Monto();
+    });
   }
   bool PasarLinea(const LineaDocumentoFiscal& linea) override {
-    if (falla("PasarLinea")) return false;
-    lineas.push_back(linea);
-    std::lock_guard<std::mutex> l(papel_->mutex);
-    const Monto neto = linea.Cantidad * (linea.PrecioUnit - linea.DescuentoUnitario);
-    papel_->subtotalAbierto += neto;
-    if (!linea.Exento) papel_->impuestoAbierto += *linea.Alicuota.aplicar(neto);
-    return true;
+    return paso("PasarLinea", [&] {
+      lineas.push_back(linea);
+      std::lock_guard<std::mutex> l(papel_->mutex);
+      const Monto neto = linea.Cantidad * (linea.PrecioUnit - linea.DescuentoUnitario);
+      papel_->subtotalAbierto += neto;
+      if (!linea.Exento) papel_->impuestoAbierto += *linea.Alicuota.aplicar(neto);
+    });
   }
   bool PasarTextoExtra(const QString&) override { return true; }
   QString BMCTextoFiscal(const QString& s, bool) override { return s; }
@@ -186,9 +180,8 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
   bool AbrirGaveta() override { return anotar("AbrirGaveta"), true; }
   bool ReporteCierre(const QString&, qint32) override { return true; }
   bool LeerInfo() override {
-    if (falla("LeerInfo") || leerInfoFalla) return false;
-    leerContadores();
-    return true;
+    if (leerInfoFalla) return anotar("LeerInfo"), false;
+    return paso("LeerInfo", [&] { leerContadores(); });
   }
   qint32 NumeroCF() override { return anotar("NumeroCF"), numeroCF_; }
   qint32 NumeroCFDia() override { return anotar("NumeroCFDia"), numeroCFDia_; }
@@ -237,6 +230,16 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
 
  private:
   void anotar(const char* nombre) { llamadas << QString::fromLatin1(nombre); }
+
+  // A step that acts on the printer: a refusal stops it before, a lost reply
+  // lets it act and then answers false.
+  template <class F>
+  bool paso(const char* nombre, F&& accion) {
+    const Falla* f = nullptr;
+    if (falla(nombre, &f) && *f == Falla::Rechazo) return false;
+    accion();
+    return f == nullptr;
+  }
 
   // Records the call and decides its failure.
   bool falla(const char* nombre, const Falla** tipo = nullptr) {

@@ -394,3 +394,74 @@ TEST_F(RelojImpresoraTest, SoloUnDesfaseDeMasDeCuarentaYCincoMinutosAdvierte) {
 }
 
 }  // namespace
+
+namespace {
+
+// Answers Retry and notes the thread it was asked on.
+class MensajesDelHilo : public IServicioMensajes {
+ public:
+  int MsgBox(const QString&, int, const QString&) override {
+    hilo = QThread::currentThread();
+    return vb::Retry;
+  }
+  bool InputBox(const QString&, const QString&, QString&) override { return false; }
+  QThread* hilo = nullptr;
+};
+
+class PreguntasImpresoraTest : public PruebaControladorImpresora {};
+
+TEST_F(PreguntasImpresoraTest, LaPreguntaDeUnaRespuestaPerdidaSeHaceEnElHiloDelControlador) {
+  MensajesDelHilo m;
+  ServicioMensajes::establecer(&m);
+  preparar = [](ImpresoraFiscalGrabadora& d, int) {
+    d.FallarEn(QStringLiteral("PasarLinea"), 1, ImpresoraFiscalGrabadora::Falla::RespuestaPerdida);
+  };
+  auto c = Controlador();
+  const bool ok = c->ImprimirFiscal();
+  ServicioMensajes::establecer(&mensajes);
+  ASSERT_TRUE(ok) << c->Log().toStdString();
+  EXPECT_EQ(m.hilo, c->thread());
+  ASSERT_EQ(vistos[0].lineas.size(), 1u);  // the resent frame added no line
+  EXPECT_EQ(papel->documentos.size(), 1u);
+}
+
+// Two controllers of the same program print at once from two threads: each
+// keeps its own log, numbers and printer.
+TEST_F(PreguntasImpresoraTest, DosControladoresAlMismoTiempoNoSeMezclan) {
+  auto otroPapel = std::make_shared<PapelFiscal>();
+  otroPapel->numeroCF = 500;
+  FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kFacturaElectronica,
+                                       [otroPapel] { return std::make_unique<ImpresoraFiscalGrabadora>(otroPapel); });
+  ConfiguracionImpresionFiscal otra = cfg;
+  otra.Tipo = TipoImpresoraFiscal::kFacturaElectronica;
+  otra.Cache = false;
+  bool okOtro = false;
+  qint32 numeroOtro = 0;
+  QString logOtro;
+  QThread* estacion = QThread::create([&] {
+    ControladorImpresoraFiscal c(otra);
+    c.Venta = VentaSimple(7001);
+    c.EstablecerRelojServidor([otroPapel] { return otroPapel->fecha; });
+    okOtro = c.ImprimirFiscal();
+    numeroOtro = c.NumeroCF;
+    logOtro = c.Log();
+  });
+  estacion->start();
+  auto c = Controlador();
+  const bool ok = c->ImprimirFiscal();
+  estacion->wait();
+  delete estacion;
+  FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kFacturaElectronica, {});
+  ASSERT_TRUE(ok) << c->Log().toStdString();
+  ASSERT_TRUE(okOtro) << logOtro.toStdString();
+  EXPECT_EQ(c->NumeroCF, 101);
+  EXPECT_EQ(numeroOtro, 501);
+  EXPECT_EQ(papel->documentos.size(), 1u);
+  EXPECT_EQ(otroPapel->documentos.size(), 1u);
+  EXPECT_EQ(c->Log().count(QStringLiteral("Preparando Impresion fiscal")), 1);
+  EXPECT_EQ(logOtro.count(QStringLiteral("Preparando Impresion fiscal")), 1);
+  EXPECT_TRUE(logOtro.contains(QStringLiteral("Obtener Datos de Ultima Transacción...OK")));
+  EXPECT_FALSE(c->Log().contains(QStringLiteral("Obtener Datos de Ultima Transacción")));
+}
+
+}  // namespace

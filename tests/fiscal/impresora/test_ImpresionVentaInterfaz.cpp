@@ -465,3 +465,40 @@ TEST_F(PreguntasImpresoraTest, DosControladoresAlMismoTiempoNoSeMezclan) {
 }
 
 }  // namespace
+
+namespace {
+
+class CopiaFacturaTest : public PruebaControladorImpresora {};
+
+TEST_F(CopiaFacturaTest, LaCopiaSegunElControladorYLaRespuesta) {
+  struct Caso {
+    qint32 copias;
+    int respuesta;  // 0: no question expected
+    bool imprime;
+    int estiloBoton;
+  } casos[] = {
+      {0, 0, false, 0},
+      {1, 0, true, 0},
+      {2, vb::OK, true, 0},
+      {3, vb::OK, true, vb::DefaultButton1},
+      {3, vb::Cancel, false, vb::DefaultButton1},
+      {4, vb::OK, true, vb::DefaultButton2},
+      {4, vb::Cancel, false, vb::DefaultButton2},
+      {7, 0, false, 0},
+  };
+  for (const auto& k : casos) {
+    vistos.clear();
+    mensajes.limpiar();
+    if (k.respuesta) mensajes.responder(k.respuesta);
+    preparar = [&k](ImpresoraFiscalGrabadora& d, int) { d.copias = k.copias; };
+    auto c = Controlador();
+    c->EstablecerEspera([](int) {});
+    ASSERT_TRUE(c->ImprimirFiscal()) << k.copias;
+    EXPECT_EQ(vistos[0].llamadas.contains(QStringLiteral("ImprimirCopiaDocumentoNumero")), k.imprime) << k.copias;
+    EXPECT_EQ(mensajes.preguntas().size(), k.respuesta ? 1u : 0u) << k.copias;
+    if (k.copias >= 3 && !mensajes.preguntas().empty())
+      EXPECT_EQ(mensajes.preguntas()[0].estilo & (vb::DefaultButton2 | vb::DefaultButton3), k.estiloBoton);
+  }
+}
+
+}  // namespace

@@ -209,6 +209,20 @@ TEST_F(ImpresionVentaInterfazTest, LosNumerosSeLimpianEnCadaImpresion) {
   EXPECT_EQ(c->UltimoZ, -1);
   EXPECT_EQ(c->NumeroSerialImpresora, QStringLiteral("IF"));
   EXPECT_FALSE(c->FechaObtenida());
+
+  // Nor on a path that never reaches a printer.
+  preparar = nullptr;
+  c->Venta = VentaSimple(5003);
+  ASSERT_TRUE(c->ImprimirFiscal());
+  ASSERT_EQ(c->NumeroCF, 102);
+  ConfiguracionImpresionFiscal sinRutina = cfg;
+  sinRutina.Tipo = TipoImpresoraFiscal::kVMAX;
+  c->EstablecerConfiguracion(sinRutina);
+  EXPECT_FALSE(c->ImprimirFiscal());
+  EXPECT_EQ(c->NumeroCF, -1);
+  EXPECT_EQ(c->UltimoZ, -1);
+  EXPECT_EQ(c->NumeroSerialImpresora, QStringLiteral("IF"));
+  EXPECT_TRUE(c->Fecha.isNull());
 }
 
 TEST_F(ImpresionVentaInterfazTest, UnLeerInfoFallidoTrasTotalizarDaMenosUnoYNoElNumeroAnterior) {

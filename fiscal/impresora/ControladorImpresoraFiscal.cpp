@@ -13,6 +13,7 @@
 #include "impresora/LectorVentaFiscal.h"
 #include "impresora/PedidoImpresionFiscal.h"
 #include "impresora/RegistroRutinasImpresionFiscal.h"
+#include "mantenimiento/ServiciosMantenimiento.h"
 #include "mensajes/ServicioMensajes.h"
 #include "texto/TablaCadenas.h"
 
@@ -58,6 +59,9 @@ bool ControladorImpresoraFiscal::CargarVenta(clsDB& db, qint32 idVenta, QString*
   if (!v) return false;
   Venta = std::move(*v);
   Tasas = lector.TasasActuales();
+  // The printer's clock is checked against the server's, through the same
+  // database (open for the controller's whole use).
+  if (!relojServidor_) relojServidor_ = [&db] { return ServiciosMantenimiento::FechaHoraServidor(db); };
   return true;
 }
 
@@ -117,7 +121,7 @@ void ControladorImpresoraFiscal::RegistrarAdvertenciasPendientes() {
 }
 
 int ControladorImpresoraFiscal::PreguntarEnEsteHilo(const QString& texto, int estilo) {
-  return ServicioMensajes::MsgBox(texto, estilo, QCoreApplication::applicationName());
+  return ServicioMensajes::MsgBox(texto, estilo, ServiciosMantenimiento::TituloMensajes());
 }
 
 bool ControladorImpresoraFiscal::EnviarVentaACola() {

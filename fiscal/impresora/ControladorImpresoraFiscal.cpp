@@ -14,6 +14,7 @@
 #include "impresora/PedidoImpresionFiscal.h"
 #include "impresora/RegistroRutinasImpresionFiscal.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
+#include "taxes/AlmacenImpuestos.h"
 #include "mensajes/ServicioMensajes.h"
 #include "texto/TablaCadenas.h"
 
@@ -66,6 +67,15 @@ bool ControladorImpresoraFiscal::CargarVenta(clsDB& db, qint32 idVenta, QString*
 }
 
 void ControladorImpresoraFiscal::Accion(qint32 valor) { mAccion_ = valor; }
+
+bool ControladorImpresoraFiscal::RegistrarRedondeo(clsDB& db) {
+  if (!ImpresionFiscalOK || !TotalesImpresoraLeidos || !Venta.ImpuestoUnico) return true;
+  // An exempt document has no base or tax to adjust.
+  const Monto base = Venta.ExentoUnico ? Monto() : TotalSubTotalImpresora;
+  const Monto impuesto = Venta.ExentoUnico ? Monto() : TotalImpuestoImpresora;
+  return AlmacenImpuestos::EstablecerRedondeo(db, AlmacenImpuestos::kVenta, Venta.Encabezado.idVenta,
+                                              Venta.AlicuotaUnica, base, impuesto);
+}
 
 void ControladorImpresoraFiscal::PermiteOperacionesCaja(bool& Cierres, bool& Operaciones) const {
   Cierres = cfg_.Habilitada && cfg_.CierresCaja;

@@ -86,6 +86,10 @@ class ControladorImpresoraFiscal : public QObject {
   // the current rates, on this thread. False with the reason in *error.
   bool CargarVenta(clsDB& db, qint32 idVenta, QString* error = nullptr);
   void DatosVenta(const EncabezadoVentaFiscal& encabezado) { Venta.Encabezado = encabezado; }
+  // After a printed sale taxed by one tax at one rate: stores the printer's
+  // totals as the rounding of the sale's tax row, on this thread. True when
+  // there was nothing to store or it was stored.
+  bool RegistrarRedondeo(clsDB& db);
 
   void Accion(qint32 valor);
   qint32 Accion() const { return mAccion_; }

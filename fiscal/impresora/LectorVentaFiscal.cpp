@@ -177,15 +177,23 @@ bool LectorVentaFiscal::LeerRenglones(qint32 idVenta, VentaFiscal& v, QString* e
 bool LectorVentaFiscal::LeerRetenciones(qint32 idVenta, VentaFiscal& v, QString* error) {
   clsRecordset rs;
   if (!Abrir(rs,
-                        QStringLiteral("SELECT I.IndiceClase, VI.MontoRetencion FROM Ventas_Impuestos VI "
-                                       "INNER JOIN Impuestos I ON I.idImpuesto = VI.idImpuesto "
+                        QStringLiteral("SELECT I.IndiceClase, VI.MontoRetencion, VI.Alicuota, VI.BaseImponible, "
+                                       "VI.Exento FROM Ventas_Impuestos VI "
+                                       "LEFT JOIN Impuestos I ON I.idImpuesto = VI.idImpuesto "
                                        "WHERE VI.idVenta = ?"),
                         {idVenta}))
     return Falla(db_, error);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const qint32 clase = rs.Entero(QStringLiteral("IndiceClase"));
-    if (clase >= 0 && clase < 3) v.RetencionIVAClase[clase] += rs.MontoCampo(QStringLiteral("MontoRetencion"));
+  int filas = 0;
+  for (; !rs.Eof(); rs.MoveNext(), ++filas) {
+    if (!rs.EsNulo(QStringLiteral("IndiceClase"))) {
+      const qint32 clase = rs.Entero(QStringLiteral("IndiceClase"));
+      if (clase >= 0 && clase < 3) v.RetencionIVAClase[clase] += rs.MontoCampo(QStringLiteral("MontoRetencion"));
+    }
+    v.AlicuotaUnica = TasaImpuesto::desdeVariant(rs.Valor(QStringLiteral("Alicuota"))).value_or(TasaImpuesto());
+    v.ExentoUnico = rs.MontoCampo(QStringLiteral("BaseImponible")).esCero() &&
+                    !rs.MontoCampo(QStringLiteral("Exento")).esCero();
   }
+  v.ImpuestoUnico = filas == 1;
   return true;
 }
 

@@ -21,6 +21,11 @@ struct VentaFiscal {
   // VAT withheld per tax class 0, 1 and 2.
   std::array<Monto, 3> RetencionIVAClase{};
   bool EsCambio = false;  // an exchange of goods
+  // The sale is taxed by one tax at one rate (its only tax row): the
+  // printer's totals then become the stored rounding of that row.
+  bool ImpuestoUnico = false;
+  TasaImpuesto AlicuotaUnica;
+  bool ExentoUnico = false;
 
   // The customer as printed (empty for the default customer "DEF").
   QString ClienteNombre;

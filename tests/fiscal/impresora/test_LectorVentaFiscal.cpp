@@ -106,6 +106,7 @@ TEST_P(LectorVentaFiscalTest, LeeLaVentaGuardadaComoLaImprimeElDocumentoFiscal) 
   EXPECT_EQ(v->RetencionIVAClase[0], M("4.5"));
   EXPECT_EQ(v->RetencionIVAClase[1], M("0"));
   EXPECT_EQ(v->RetencionIVAClase[2], M("1.25"));
+  EXPECT_FALSE(v->ImpuestoUnico);  // two taxes: no rounding is stored
 
   const auto& p = v->Pagos;
   EXPECT_TRUE(p.HayPagos);
@@ -150,6 +151,9 @@ TEST_P(LectorVentaFiscalTest, UnaVentaGuardadaSeImprimePorSuTotal) {
       "AlicuotaImpuesto) VALUES ('A1', 'CJ', " + id + ", 2, 100, 10, 0.16)");
   sql("INSERT INTO MovimientoInventario_A (idItem, idUnidad, idVenta, Cant, PrecioUnitario, Quitado) "
       "VALUES ('B2', 'CJ', " + id + ", 1, 7, 1)");
+  // The stored tax is two cents off what the printer computes.
+  sql("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, Alicuota) VALUES (" + id +
+      ", 'ZG', 162, 25.9, 0.16)");
   auto papel = std::make_shared<PapelFiscal>();
   FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kBMC,
                                        [papel] { return std::make_unique<ImpresoraFiscalGrabadora>(papel); });
@@ -166,6 +170,13 @@ TEST_P(LectorVentaFiscalTest, UnaVentaGuardadaSeImprimePorSuTotal) {
   ASSERT_EQ(papel->documentos.size(), 1u);
   EXPECT_EQ(papel->documentos[0], M("187.92"));
   EXPECT_EQ(c.NumeroCF, 101);
+
+  // The printer's figures become the stored rounding of the sale's one tax.
+  ASSERT_TRUE(c.RegistrarRedondeo(db_));
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec("SELECT RedBI, RedImpuesto FROM Ventas_Impuestos WHERE idVenta = " + id) && q.next());
+  EXPECT_EQ(Monto::desdeVariant(q.value(0)), M("0"));
+  EXPECT_EQ(Monto::desdeVariant(q.value(1)), M("0.02"));
 }
 
 VELMORA_EN_CADA_MOTOR(LectorVentaFiscalTest);

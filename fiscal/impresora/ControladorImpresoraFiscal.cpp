@@ -263,6 +263,12 @@ bool ControladorImpresoraFiscal::MensajeDisplay(const QString& Linea1, const QSt
 }
 
 bool ControladorImpresoraFiscal::ImprimirFiscal() {
+  if (imprimiendo_) return false;
+  imprimiendo_ = true;
+  struct Fin {
+    bool& b;
+    ~Fin() { b = false; }
+  } fin{imprimiendo_};
   // Nothing of an earlier print survives into this one.
   mAccion_ = kInactivo;
   mFechaObtenida_ = false;

@@ -93,7 +93,11 @@ class ControladorImpresoraFiscal : public QObject {
 
   void Accion(qint32 valor);
   qint32 Accion() const { return mAccion_; }
+  // While a print runs this thread keeps serving its events, so a second
+  // request may arrive meanwhile: it is refused (false) and leaves the
+  // running one alone.
   bool ImprimirFiscal();
+  bool Imprimiendo() const { return imprimiendo_; }
 
   // The number of the printer's last document of a kind (0 invoice, 6
   // credit note), read from the printer; nothing when it cannot tell.
@@ -154,6 +158,7 @@ class ControladorImpresoraFiscal : public QObject {
   ConfiguracionImpresionFiscal cfg_;
   qint32 mAccion_ = kMantenimiento;
   bool mFechaObtenida_ = false;
+  bool imprimiendo_ = false;
   QString log_;
   QString advertencias_;
   std::shared_ptr<IColaImpresionFiscal> cola_;

@@ -516,3 +516,41 @@ TEST_F(CopiaFacturaTest, LaCopiaSegunElControladorYLaRespuesta) {
 }
 
 }  // namespace
+
+namespace {
+
+class ImpresionEnCursoTest : public PruebaControladorImpresora {};
+
+TEST_F(ImpresionEnCursoTest, UnSegundoPedidoMientrasImprimeSeRechazaSinTocarElPrimero) {
+  std::atomic<bool> enTotalizar{false};
+  std::atomic<bool> seguir{false};
+  preparar = [&](ImpresoraFiscalGrabadora& d, int) {
+    d.alTotalizar = [&] {
+      enTotalizar = true;
+      QElapsedTimer real;
+      real.start();
+      while (!seguir && real.elapsed() < 10000) QThread::msleep(1);
+    };
+  };
+  auto c = Controlador();
+  int rechazos = 0;
+  bool intentado = false;
+  QTimer tic;
+  QObject::connect(&tic, &QTimer::timeout, [&] {
+    if (!enTotalizar || intentado) return;
+    intentado = true;
+    EXPECT_TRUE(c->Imprimiendo());
+    if (!c->ImprimirFiscal()) ++rechazos;
+    seguir = true;
+  });
+  tic.start(1);
+  ASSERT_TRUE(c->ImprimirFiscal()) << c->Log().toStdString();
+  tic.stop();
+  EXPECT_EQ(rechazos, 1);
+  EXPECT_EQ(creados, 1);
+  EXPECT_EQ(papel->documentos.size(), 1u);
+  EXPECT_EQ(c->Log().count(QStringLiteral("Preparando Impresion fiscal")), 1);
+  EXPECT_FALSE(c->Imprimiendo());
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "impresora/FabricaImpresorasFiscales.h"
 #include "impresora/HiloImpresoraFiscal.h"
 #include "impresora/IColaImpresionFiscal.h"
+#include "impresora/IConfiguracionImpresoraFiscal.h"
 #include "impresora/ImpresionVentaInterfaz.h"
 #include "impresora/LectorVentaFiscal.h"
 #include "impresora/PedidoImpresionFiscal.h"
@@ -45,7 +46,28 @@ ControladorImpresoraFiscal::ControladorImpresoraFiscal(const ConfiguracionImpres
   EstablecerConfiguracion(configuracion);
 }
 
+ControladorImpresoraFiscal::ControladorImpresoraFiscal(QObject* parent) : QObject(parent) {
+  auto ajustes = RegistroServicios::instalado<IConfiguracionImpresoraFiscal>();
+  EstablecerConfiguracion(ajustes ? ajustes->Leer() : ConfiguracionImpresionFiscal());
+}
+
 ControladorImpresoraFiscal::~ControladorImpresoraFiscal() = default;
+
+bool ControladorImpresoraFiscal::ConfigurarImpresora() {
+  if (mAccion_ != kMantenimiento) return false;
+  const QString titulo = ServiciosMantenimiento::TituloMensajes();
+  if (UsuarioActual.compare(QLatin1String("DEF"), Qt::CaseInsensitive) != 0) {
+    ServicioMensajes::MsgBox(QStringLiteral("Para configurar la impresora fiscal debe iniciar ") + titulo +
+                                 QStringLiteral(" como el usuario DEF"),
+                             vb::OKOnly | vb::Exclamation, titulo);
+    return false;
+  }
+  auto ajustes = RegistroServicios::instalado<IConfiguracionImpresoraFiscal>();
+  if (!ajustes || !ajustes->MostrarOpciones()) return false;
+  // The settings may have changed.
+  EstablecerConfiguracion(ajustes->Leer());
+  return true;
+}
 
 void ControladorImpresoraFiscal::EstablecerConfiguracion(const ConfiguracionImpresionFiscal& c) {
   cfg_ = c;

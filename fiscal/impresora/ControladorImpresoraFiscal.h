@@ -38,6 +38,9 @@ class ControladorImpresoraFiscal : public QObject {
   static constexpr qint32 kImprimirNoFiscal = 2;
   static constexpr qint32 kInactivo = -1;
 
+  // With the workstation's settings as installed (a disabled printer when
+  // none are).
+  explicit ControladorImpresoraFiscal(QObject* parent = nullptr);
   explicit ControladorImpresoraFiscal(const ConfiguracionImpresionFiscal& configuracion, QObject* parent = nullptr);
   ~ControladorImpresoraFiscal() override;
 
@@ -53,6 +56,7 @@ class ControladorImpresoraFiscal : public QObject {
   QString DAF_SerialIF;
   Monto DAF_MontoTotal;
   QString TextoNoFiscal;
+  QString UsuarioActual;  // the logged-in user, for the configuring check
   // The current rates of tax classes 0, 1 and 2 (CargarVenta reads them).
   std::array<TasaImpuesto, 3> Tasas{};
 
@@ -123,6 +127,10 @@ class ControladorImpresoraFiscal : public QObject {
   bool FechaObtenida() const { return mFechaObtenida_; }
   // True runs the printer clock check against the server's time.
   void FechaObtenida(bool valor);
+
+  // Maintenance only, and only the built-in user "DEF": shows the printer
+  // options and reads the settings again. False when it did not run.
+  bool ConfigurarImpresora();
 
   const ConfiguracionImpresionFiscal& Configuracion() const { return cfg_; }
   void EstablecerConfiguracion(const ConfiguracionImpresionFiscal& c);

@@ -1,6 +1,7 @@
 #include "impresora/ui/frmImpresoraFiscal.h"
 
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,7 +42,22 @@ frmImpresoraFiscal::frmImpresoraFiscal(ControladorImpresoraFiscal& controlador, 
   raiz->addWidget(progreso_);
   raiz->addLayout(botones);
 
+  // The printer commands; each is enabled by the part of the system that
+  // carries it out.
+  mnuComando_ = new QMenu(QStringLiteral("Comandos"), this);
+  for (const char* t : {"Reporte &Z", "Reporte &X", "Reporte por &fecha", "&Reimprimir Z", "&Imprimir copia de Factura"})
+    mnuComando_->addAction(QString::fromUtf8(t))->setEnabled(false);
+  mnuComando_->addSeparator();
+  QMenu* avanzado = mnuComando_->addMenu(QStringLiteral("&Avanzado"));
+  for (const char* t : {"&Información", "&Encabezados", "&Resetear", "&Establecer fecha y hora del sistema",
+                        "&Instalar Aplicativo para Cambio de Tasa"})
+    avanzado->addAction(QString::fromUtf8(t))->setEnabled(false);
+  bComando_->setMenu(mnuComando_);
+
   connect(bCerrar_, &QPushButton::clicked, this, &frmImpresoraFiscal::Cerrar);
+  connect(bConfigurar_, &QPushButton::clicked, this, [this] {
+    if (c_.ConfigurarImpresora()) PrepararModoVentana();
+  });
   connect(&c_, &ControladorImpresoraFiscal::LogReiniciado, text1_, &QPlainTextEdit::clear);
   connect(&c_, &ControladorImpresoraFiscal::LogAgregado, this, [this](const QString& t) {
     QTextCursor cur = text1_->textCursor();
@@ -95,7 +111,18 @@ void frmImpresoraFiscal::showEvent(QShowEvent* e) {
 
 void frmImpresoraFiscal::Activar() {
   PrepararModoVentana();
-  if (c_.Accion() == ControladorImpresoraFiscal::kImprimirVenta) c_.ImprimirFiscal();
+  if (c_.Accion() == ControladorImpresoraFiscal::kImprimirVenta) {
+    c_.ImprimirFiscal();
+  } else if (c_.Accion() == ControladorImpresoraFiscal::kMantenimiento) {
+    // A printer not enabled yet has nothing to command: straight to its
+    // configuration.
+    if (c_.Habilitado()) {
+      bComando_->setFocus();
+    } else {
+      bConfigurar_->setFocus();
+      if (c_.ConfigurarImpresora()) PrepararModoVentana();
+    }
+  }
 }
 
 void frmImpresoraFiscal::Cerrar() {

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 class ControladorImpresoraFiscal;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -22,6 +23,7 @@ class frmImpresoraFiscal : public QDialog {
   QPushButton* bConfigurar() const { return bConfigurar_; }
   QPushButton* bX() const { return bX_; }
   QPushButton* bZ() const { return bZ_; }
+  QMenu* mnuComando() const { return mnuComando_; }
 
   // The look of the controller's mode: the caption and which buttons show.
   void PrepararModoVentana();
@@ -41,5 +43,6 @@ class frmImpresoraFiscal : public QDialog {
   QPushButton* bConfigurar_ = nullptr;
   QPushButton* bX_ = nullptr;
   QPushButton* bZ_ = nullptr;
+  QMenu* mnuComando_ = nullptr;
   bool activado_ = false;
 };

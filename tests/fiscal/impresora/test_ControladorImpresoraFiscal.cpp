@@ -3,7 +3,9 @@
 #include <QSignalSpy>
 
 #include "PruebaControladorImpresora.h"
+#include "RegistroServicios.h"
 #include "impresora/IColaImpresionFiscal.h"
+#include "impresora/IConfiguracionImpresoraFiscal.h"
 #include "impresora/RegistroRutinasImpresionFiscal.h"
 
 namespace {
@@ -357,6 +359,63 @@ TEST_F(GavetaYDisplayTest, LaGavetaYElDisplayDeUnaImpresoraDeInterfaz) {
   EXPECT_FALSE(epson->MensajeDisplay(QStringLiteral("X")));
   epson->AperturaGaveta();
   EXPECT_EQ(vistos.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+class AjustesGrabados : public IConfiguracionImpresoraFiscal {
+ public:
+  ConfiguracionImpresionFiscal Leer() override { return cfg; }
+  bool MostrarOpciones() override {
+    ++mostradas;
+    cfg.Tipo = TipoImpresoraFiscal::kFacturaElectronica;  // the user changed the printer
+    return true;
+  }
+  ConfiguracionImpresionFiscal cfg;
+  int mostradas = 0;
+};
+
+class ConfigurarImpresoraTest : public PruebaControladorImpresora {
+ protected:
+  void SetUp() override {
+    PruebaControladorImpresora::SetUp();
+    ajustes->cfg = cfg;
+    RegistroServicios::Instalar<IConfiguracionImpresoraFiscal>(ajustes);
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<IConfiguracionImpresoraFiscal>();
+    PruebaControladorImpresora::TearDown();
+  }
+  std::shared_ptr<AjustesGrabados> ajustes = std::make_shared<AjustesGrabados>();
+};
+
+TEST_F(ConfigurarImpresoraTest, SoloDEFEnMantenimientoConfiguraYLosAjustesSeRecargan) {
+  ControladorImpresoraFiscal c;
+  EXPECT_EQ(c.tipo(), TipoImpresoraFiscal::kBMC);  // read from the installed settings
+  c.UsuarioActual = QStringLiteral("ana");
+  mensajes.responder(vb::OK);
+  EXPECT_FALSE(c.ConfigurarImpresora());
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.preguntas()[0].texto.startsWith(QStringLiteral("Para configurar la impresora fiscal debe")));
+  EXPECT_TRUE(mensajes.preguntas()[0].texto.endsWith(QStringLiteral(" como el usuario DEF")));
+  EXPECT_EQ(ajustes->mostradas, 0);
+
+  c.UsuarioActual = QStringLiteral("def");
+  c.Accion(ControladorImpresoraFiscal::kImprimirVenta);
+  EXPECT_FALSE(c.ConfigurarImpresora());  // not in maintenance
+  EXPECT_EQ(ajustes->mostradas, 0);
+  c.Accion(ControladorImpresoraFiscal::kMantenimiento);
+  EXPECT_TRUE(c.ConfigurarImpresora());
+  EXPECT_EQ(ajustes->mostradas, 1);
+  EXPECT_EQ(c.tipo(), TipoImpresoraFiscal::kFacturaElectronica);
+}
+
+TEST(ControladorSinAjustes, SinAjustesInstaladosLaImpresoraEstaDeshabilitada) {
+  ControladorImpresoraFiscal c;
+  EXPECT_FALSE(c.Habilitado());
+  EXPECT_EQ(c.tipo(), TipoImpresoraFiscal::kNinguna);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -84,6 +86,26 @@ TEST_F(frmImpresoraFiscalTest, ElModoMantenimientoMuestraLosComandos) {
   EXPECT_TRUE(w.bComando()->isVisibleTo(&w));
   EXPECT_TRUE(w.bConfigurar()->isEnabled());
   EXPECT_EQ(w.bConfigurar()->text(), QStringLiteral("Co&nfigurar Impresora fiscal"));
+  ASSERT_NE(w.mnuComando(), nullptr);
+  EXPECT_EQ(w.bComando()->menu(), w.mnuComando());
+  QStringList textos;
+  for (QAction* a : w.mnuComando()->actions()) textos << a->text();
+  EXPECT_EQ(textos.first(), QStringLiteral("Reporte &Z"));
+  EXPECT_EQ(textos.last(), QStringLiteral("&Avanzado"));
+}
+
+TEST_F(frmImpresoraFiscalTest, UnaImpresoraDeshabilitadaEnMantenimientoVaDirectoAConfigurar) {
+  cfg.Habilitada = false;
+  auto c = Controlador();
+  c->UsuarioActual = QStringLiteral("ANA");
+  c->Accion(ControladorImpresoraFiscal::kMantenimiento);
+  frmImpresoraFiscal w(*c);
+  mensajes.responder(vb::OK);
+  w.show();
+  QTest::qWait(20);
+  // Not the DEF user: the configuring flow ran and said so.
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.preguntas()[0].texto.endsWith(QStringLiteral(" como el usuario DEF")));
 }
 
 }  // namespace

@@ -510,8 +510,9 @@ TEST_F(CopiaFacturaTest, LaCopiaSegunElControladorYLaRespuesta) {
     ASSERT_TRUE(c->ImprimirFiscal()) << k.copias;
     EXPECT_EQ(vistos[0].llamadas.contains(QStringLiteral("ImprimirCopiaDocumentoNumero")), k.imprime) << k.copias;
     EXPECT_EQ(mensajes.preguntas().size(), k.respuesta ? 1u : 0u) << k.copias;
-    if (k.copias >= 3 && !mensajes.preguntas().empty())
+    if (k.copias >= 3 && !mensajes.preguntas().empty()) {
       EXPECT_EQ(mensajes.preguntas()[0].estilo & (vb::DefaultButton2 | vb::DefaultButton3), k.estiloBoton);
+    }
   }
 }
 

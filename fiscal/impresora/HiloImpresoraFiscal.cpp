@@ -1,8 +1,31 @@
 #include "impresora/HiloImpresoraFiscal.h"
 
+#include <unistd.h>
+
+namespace {
+
+// The thread belongs to the process that started it: a child made by fork
+// (a second station in the tests) inherits the object but not the thread,
+// so it starts its own and leaves the parent's alone.
+struct Instancias {
+  std::mutex mutex;
+  HiloImpresoraFiscal* hilo = nullptr;
+  pid_t proceso = 0;
+  ~Instancias() {
+    if (hilo && proceso == getpid()) delete hilo;
+  }
+};
+
+}  // namespace
+
 HiloImpresoraFiscal& HiloImpresoraFiscal::Instancia() {
-  static HiloImpresoraFiscal h;
-  return h;
+  static Instancias i;
+  std::lock_guard<std::mutex> l(i.mutex);
+  if (!i.hilo || i.proceso != getpid()) {
+    i.hilo = new HiloImpresoraFiscal();
+    i.proceso = getpid();
+  }
+  return *i.hilo;
 }
 
 HiloImpresoraFiscal::HiloImpresoraFiscal() : hilo_([this] { Correr(); }) {}

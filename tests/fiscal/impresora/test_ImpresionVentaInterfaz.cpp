@@ -7,6 +7,10 @@
 
 #include <atomic>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "PruebaControladorImpresora.h"
 #include "impresora/ImpresionVentaInterfaz.h"
 
@@ -552,6 +556,38 @@ TEST_F(ImpresionEnCursoTest, UnSegundoPedidoMientrasImprimeSeRechazaSinTocarElPr
   EXPECT_EQ(papel->documentos.size(), 1u);
   EXPECT_EQ(c->Log().count(QStringLiteral("Preparando Impresion fiscal")), 1);
   EXPECT_FALSE(c->Imprimiendo());
+}
+
+}  // namespace
+
+namespace {
+
+class ProcesoHijoTest : public PruebaControladorImpresora {};
+
+// A second station made by fork prints on a printer thread of its own.
+TEST_F(ProcesoHijoTest, UnProcesoHijoImprimeConSuPropioHiloDeImpresora) {
+  auto c = Controlador();
+  ASSERT_TRUE(c->ImprimirFiscal());  // the parent's printer thread is running
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    auto otro = Controlador();
+    otro->Venta = VentaSimple(6001);
+    const bool ok = otro->ImprimirFiscal() && otro->NumeroCF == 102;
+    _exit(ok ? 0 : 1);
+  }
+  int estado = 0;
+  QElapsedTimer real;
+  real.start();
+  pid_t r = 0;
+  while ((r = waitpid(hijo, &estado, WNOHANG)) == 0 && real.elapsed() < 20000) QThread::msleep(5);
+  if (r == 0) {
+    kill(hijo, SIGKILL);
+    waitpid(hijo, &estado, 0);
+    FAIL() << "the child never finished its print";
+  }
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
 }
 
 }  // namespace

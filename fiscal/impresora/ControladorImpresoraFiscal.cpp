@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <mutex>
+
 #include "RegistroServicios.h"
 #include "impresora/EntornoHiloImpresion.h"
 #include "impresora/FabricaImpresorasFiscales.h"
@@ -31,6 +33,22 @@ QString Cadena(int id, const char* respaldo) {
 
 bool EsInterfaz(qint32 tipo) {
   return tipo == TipoImpresoraFiscal::kBMC || tipo == TipoImpresoraFiscal::kFacturaElectronica;
+}
+
+// The server's time as this machine's clock plus the difference last read
+// from the server: the difference is asked again after five minutes, not
+// on every document.
+QDateTime HoraServidor(clsDB& db) {
+  static std::mutex mutex;
+  static qint64 diferenciaMs = 0;
+  static QDateTime leida;
+  std::lock_guard<std::mutex> l(mutex);
+  const QDateTime ahora = QDateTime::currentDateTime();
+  if (!leida.isValid() || leida.msecsTo(ahora) > 5 * 60 * 1000 || ahora < leida) {
+    diferenciaMs = ahora.msecsTo(ServiciosMantenimiento::FechaHoraServidor(db));
+    leida = ahora;
+  }
+  return ahora.addMSecs(diferenciaMs);
 }
 
 bool EsFamiliaAntigua(qint32 tipo) {
@@ -84,7 +102,7 @@ bool ControladorImpresoraFiscal::CargarVenta(clsDB& db, qint32 idVenta, QString*
   Tasas = lector.TasasActuales();
   // The printer's clock is checked against the server's, through the same
   // database (open for the controller's whole use).
-  if (!relojServidor_) relojServidor_ = [&db] { return ServiciosMantenimiento::FechaHoraServidor(db); };
+  if (!relojServidor_) relojServidor_ = [&db] { return HoraServidor(db); };
   return true;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+#include "numeros/Monto.h"
+
+// What the payments of a sale give the printer's media.
+struct TotalesPagoFiscal {
+  bool HayPagos = false;  // the sale has cash movement rows
+  Monto Efectivo;
+  Monto Cheques;
+  Monto TarjetasDebito;
+  Monto TarjetasCredito;
+  Monto Otros;
+};

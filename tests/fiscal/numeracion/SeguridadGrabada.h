@@ -11,6 +11,7 @@
 
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
+#include "clsDB.h"
 
 class SeguridadGrabada : public ServiciosSeguridad {
  public:
@@ -19,12 +20,15 @@ class SeguridadGrabada : public ServiciosSeguridad {
     QString codigo;
     QString descripcion;
     qint32 registro;
+    // Written inside the caller's open transaction.
+    bool enTransaccion;
   };
 
   SeguridadGrabada() { PrestarServicio<ServiciosSeguridad>(this); }
   ~SeguridadGrabada() override { RegistroServicios::Retirar<ServiciosSeguridad>(); }
 
   std::set<qint32> concedidos;
+  bool fallarEvento = false;
   QDateTime ahora = QDateTime(QDate(2026, 3, 14), QTime(10, 30));
 
   std::vector<Evento> eventos() {
@@ -37,9 +41,10 @@ class SeguridadGrabada : public ServiciosSeguridad {
   }
   QDateTime FechaHoraServidor(bool) override { return ahora; }
   bool RegistrarEvento(qint32 tipo, const QString& codigo, const QString& descripcion, qint32 registro,
-                       const QString&, qint32, clsDB*, const QString&) override {
+                       const QString&, qint32, clsDB* db, const QString&) override {
     std::lock_guard<std::mutex> g(m_);
-    eventos_.push_back({tipo, codigo, descripcion, registro});
+    if (fallarEvento) return false;
+    eventos_.push_back({tipo, codigo, descripcion, registro, db && db->NivelTransaccion() > 0});
     return true;
   }
 

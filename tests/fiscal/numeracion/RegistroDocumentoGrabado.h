@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 #include "ServicioPrestado.h"
 #include "clsDB.h"
@@ -16,6 +17,8 @@ class RegistroDocumentoGrabado : public IRegistroDocumentoAsignado {
   Falla falla = Falla::Ninguna;
   std::atomic<int> siguiente{55};
   std::atomic<int> preparados{0};
+  // Runs once the row is written, inside the transaction.
+  std::function<void()> alEscribir;
 
   RegistroDocumentoGrabado() { PrestarServicio<IRegistroDocumentoAsignado>(this); }
   ~RegistroDocumentoGrabado() override { RegistroServicios::Retirar<IRegistroDocumentoAsignado>(); }
@@ -42,6 +45,7 @@ class RegistroDocumentoGrabado : public IRegistroDocumentoAsignado {
                              {s.idVenta, s.Tipo, siguiente++, std::any_cast<QString>(s.Preparacion), s.Fecha},
                              {.avisarError = false}))
       return false;
+    if (alEscribir) alEscribir();
     if (falla == Falla::FallaDespues) {
       motivo = QStringLiteral("fallo al terminar");
       return false;

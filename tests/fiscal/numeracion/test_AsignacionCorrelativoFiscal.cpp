@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "MensajesGuionados.h"
 #include "PruebaAsignacion.h"
 #include "numeracion/AsignacionCorrelativoFiscal.h"
@@ -177,6 +178,26 @@ TEST_P(Asignacion, DosEstacionesAsignanLaMismaVentaALaVez) {
   EXPECT_EQ(emitidos, 1);
   EXPECT_EQ(documentos(id), 1);
   EXPECT_EQ(seguridad.eventos().size(), 1u);
+}
+
+TEST_P(Asignacion, UnaEstacionMuertaAMitadNoDejaDocumentoNiBloqueo) {
+  const qint32 id = venta("64");
+  {
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& otra, const std::function<void()>& detenerse) {
+      // Killed with the document written and the transaction open.
+      registro.alEscribir = detenerse;
+      A a(otra);
+      A::Venta v;
+      QString m;
+      if (a.LeerVenta(id, v)) a.Asignar(v, pedido(A::kFactura, "IF5", "2"), m);
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+  }
+  EXPECT_EQ(documentos(id), 0);
+  // The sale is free again: the next assignment goes through once.
+  ASSERT_EQ(asignar(id, pedido(A::kFactura, "IF5", "2")), R::Hecho);
+  EXPECT_EQ(documentos(id), 1);
 }
 
 VELMORA_EN_CADA_MOTOR(Asignacion);

@@ -9,6 +9,7 @@
 
 #include "EsquemaDePrueba.h"
 #include "EstacionEnHilo.h"
+#include "MensajesGuionados.h"
 #include "SeguridadGrabada.h"
 #include "clsRecordset.h"
 #include "numeracion/ContadoresImpresoraFiscal.h"
@@ -39,6 +40,7 @@ class ContadoresIF : public PruebaConEsquema {
     return rs.Entero(QStringLiteral("n"));
   }
   SeguridadGrabada seguridad;
+  MensajesGuionados mensajes;
 };
 
 TEST_P(ContadoresIF, UnaImpresoraNuevaPideSuPrimerNumeroYLeerNoAvanza) {
@@ -138,6 +140,14 @@ TEST_P(ContadoresIF, SinTablaCadaPasoFallaSinInventarNumero) {
   EXPECT_FALSE(c.GuardarCorrelativoDB(QStringLiteral("S1"), 0, 10));
   EXPECT_FALSE(c.GuardarCorrelativoConfirmado(QStringLiteral("S1"), 0, 10));
   EXPECT_FALSE(c.MarcarSolicitarProximo(QStringLiteral("S1"), 0));
+  // Outside a posting's transaction each failure is told as it happens.
+  EXPECT_FALSE(mensajes.preguntas().empty());
+  // Inside one nothing is shown while it is open: the caller tells after
+  // the rollback.
+  mensajes.limpiar();
+  EXPECT_EQ(db_.EjecutarTransaccion([&] { return c.GuardarCorrelativoDB(QStringLiteral("S1"), 0, 10); }),
+            clsDB::FinTransaccion::Fallida);
+  EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
 TEST_P(ContadoresIF, DentroDeLaTransaccionDelPosteoSeDeshaceConElla) {

@@ -151,3 +151,25 @@ TEST_P(CambioCorrelativoUI, UnaSerieVaciaNoNombraFila) {
 VELMORA_EN_CADA_MOTOR(CambioCorrelativoUI);
 
 }  // namespace
+
+#include "ServiciosIdentidadFiscal.h"
+#include "correlativos/IPedirCorrelativo.h"
+#include "fichas/FabricaFichas.h"
+#include "ui/RegistroFiscal.h"
+
+namespace {
+
+TEST(RegistroFiscal, LaFicha43AbreLosCorrelativos) {
+  RegistrarFiscal();
+  std::unique_ptr<FichaRegistro> f(FabricaFichas::CrearFormFicha(frmCambioCorrelativo::kFicha, 0));
+  EXPECT_NE(dynamic_cast<frmCambioCorrelativo*>(f.get()), nullptr);
+  // Without the right the card says so before anything is read.
+  ASSERT_TRUE(f);
+  EXPECT_FALSE(f->PermisoOK());
+  f.reset();
+  FabricaFichas::Quitar(frmCambioCorrelativo::kFicha);
+  RegistroServicios::Retirar<IPedirCorrelativo>();
+  RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
+}
+
+}  // namespace

@@ -99,8 +99,10 @@ class ConfiguracionImpresoraFiscal {
   // issuer values stay empty.
   static ConfiguracionImpresoraFiscal Cargar(clsZelVuzazir& zel, clsOpcionManager& opciones, clsDB* db);
   // Writes everything back, the options at once so that every process of
-  // the workstation sees them; values are normalised first. False at the
-  // first write that failed.
+  // the workstation sees them; values are normalised first. The issuer
+  // values of the branch are written only for the electronic-invoice type,
+  // the only one that prints with them. False at the first write that
+  // failed.
   bool Guardar(clsZelVuzazir& zel, clsOpcionManager& opciones, clsDB* db) const;
 
   // The sub-model rules of the BMC/HKA family.

@@ -11,6 +11,7 @@
 
 #include "numeracion/TextoNumeroCorrelativo.h"
 #include "ui/CamposFormulario.h"
+#include "ui/ventanas/IconosForm.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ frmPedirCorrelativo::frmPedirCorrelativo(const DatosPedirCorrelativo& datos, QWi
   setObjectName(QStringLiteral("frmPedirCorrelativo"));
   setWindowTitle(QStringLiteral("Introducir Correlativo"));
   setModal(true);
+  IconosForm::EstablecerIconoFormulario(this);
   auto* l = new QVBoxLayout(this);
   auto* g = new QGridLayout;
   l->addLayout(g);

@@ -16,6 +16,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "ui/BalonesEdicion.h"
+#include "ui/ventanas/IconosForm.h"
 
 namespace {
 const QString kNinguno = QStringLiteral("(Ninguno)");
@@ -25,6 +26,7 @@ frmAsignarCorrelativo::frmAsignarCorrelativo(clsDB* db, QWidget* parent)
     : QDialog(parent), db_(db ? db : Core::BaseDatosAplicacion()) {
   setObjectName(QStringLiteral("frmAsignarCorrelativo"));
   construir();
+  IconosForm::EstablecerIconoFormulario(this);
 }
 
 void frmAsignarCorrelativo::construir() {

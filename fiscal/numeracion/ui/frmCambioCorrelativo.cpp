@@ -8,18 +8,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
+#include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "numeracion/AlmacenCorrelativo.h"
 #include "numeracion/TextoNumeroCorrelativo.h"
 #include "ui/CamposFormulario.h"
+#include "ui/ventanas/IconosForm.h"
 
 namespace {
 
@@ -34,6 +37,9 @@ QLineEdit* cajaNumero(const QString& nombre) {
   auto* c = new QLineEdit;
   c->setObjectName(nombre);
   c->setAlignment(Qt::AlignRight);
+  // Digits and the thousands separators the number may be shown with; no
+  // sign.
+  c->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]{0,14}")), c));
   return c;
 }
 
@@ -49,6 +55,7 @@ frmCambioCorrelativo::frmCambioCorrelativo(clsDB* db, const QString& compania, c
     if (sede_.isEmpty()) sede_ = c.idCompaniaSede;
   }
   construir();
+  IconosForm::EstablecerIconoFormulario(this);
   DejarRegistro(false);
   PermisoOK(Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermiso, QString(), QString(), false, false));
   PermitirEdicion(PermisoOK());
@@ -56,6 +63,7 @@ frmCambioCorrelativo::frmCambioCorrelativo(clsDB* db, const QString& compania, c
   PermitirAgregar(false);
   if (!PermisoOK()) return;
   local_MostrarCampos(false);
+  MemoriaVentana::Instalar(this);
   const QDateTime ahora = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
   dtFecha_->setDate(ahora.isValid() ? ahora.date() : QDate::currentDate());
   pbDian_->setVisible(chkResolucion_->isChecked());

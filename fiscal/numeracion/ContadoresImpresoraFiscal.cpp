@@ -20,7 +20,6 @@ bool ContadoresImpresoraFiscal::SinSerial(const QString& serial) {
 }
 
 bool ContadoresImpresoraFiscal::AsegurarFila(const QString& serial, qint32 tipo) {
-  bool exito = true;
   clsRecordset rs;
   if (db_.AbrirRsParam(rs, QStringLiteral("SELECT Numero FROM CorrelativosIF WHERE Tipo = ? AND SerialIF = ?"),
                        {tipo, serial}, {.avisarError = mostrarErrores(db_)}) &&
@@ -33,8 +32,7 @@ bool ContadoresImpresoraFiscal::AsegurarFila(const QString& serial, qint32 tipo)
       QStringLiteral("CorrelativosIF"),
       {{QStringLiteral("SerialIF"), QStringLiteral("?")}, {QStringLiteral("Tipo"), QStringLiteral("?")}},
       {{QStringLiteral("SolicitarProximo"), s.sTrue()}});
-  exito = db_.EjecutarSQLParam(sql, nullptr, {serial, tipo}, {.avisarError = mostrarErrores(db_)});
-  return exito;
+  return db_.EjecutarSQLParam(sql, nullptr, {serial, tipo}, {.avisarError = mostrarErrores(db_)});
 }
 
 bool ContadoresImpresoraFiscal::Actualizar(const QString& asignaciones, const QString& serial, qint32 tipo,
@@ -69,6 +67,19 @@ bool ContadoresImpresoraFiscal::ObtenerCorrelativoDB(const QString& serial, qint
   numero = rs.Entero(QStringLiteral("Numero")) + 1;
   solicitar = rs.Logico(QStringLiteral("SolicitarSiempre")) || rs.Logico(QStringLiteral("SolicitarProximo"));
   return true;
+}
+
+std::optional<qint32> ContadoresImpresoraFiscal::UltimoNumero(const QString& serial, qint32 tipo, bool* ok) {
+  if (ok) *ok = true;
+  if (SinSerial(serial)) return std::nullopt;
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT Numero FROM CorrelativosIF WHERE Tipo = ? AND SerialIF = ?"),
+                        {tipo, serial}, {.avisarError = mostrarErrores(db_)})) {
+    if (ok) *ok = false;
+    return std::nullopt;
+  }
+  if (rs.Eof()) return std::nullopt;
+  return rs.Entero(QStringLiteral("Numero"));
 }
 
 bool ContadoresImpresoraFiscal::GuardarCorrelativoDB(const QString& serial, qint32 tipo, qint32 numero) {

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class clsDB;
 
 // The document counters of each fiscal printer (table CorrelativosIF): per
@@ -28,6 +30,9 @@ class ContadoresImpresoraFiscal {
   // with the caller's number, leaves the number as given, asks for it and
   // answers true. False when the row could not be made or read.
   bool ObtenerCorrelativoDB(const QString& serial, qint32 tipo, qint32& numero, bool& solicitar);
+  // The last number stored for the printer and kind, without making a row:
+  // nothing when there is none (or no serial). *ok false when unreadable.
+  std::optional<qint32> UltimoNumero(const QString& serial, qint32 tipo, bool* ok = nullptr);
   // Stores the number the printer reported, making the row when missing;
   // the flags stay. False for a printer without a serial (nothing written).
   bool GuardarCorrelativoDB(const QString& serial, qint32 tipo, qint32 numero);

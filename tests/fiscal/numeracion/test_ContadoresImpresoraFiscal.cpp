@@ -63,9 +63,14 @@ TEST_P(ContadoresIF, UnaImpresoraNuevaPideSuPrimerNumeroYLeerNoAvanza) {
 TEST_P(ContadoresIF, ElNumeroDeLaImpresoraSeGuardaYElConfirmadoDejaDePreguntar) {
   ContadoresImpresoraFiscal c(db_);
   const QString s = QStringLiteral("EPS0001");
+  bool legible = false;
+  EXPECT_FALSE(c.UltimoNumero(s, 6, &legible));
+  EXPECT_TRUE(legible);
+  EXPECT_EQ(filas(), 0);
   // Stored for a kind never seen: the row is made, the flags stay a new row's.
   ASSERT_TRUE(c.GuardarCorrelativoDB(s, 6, 41));
   EXPECT_EQ(fila(s, 6).numero, 41);
+  EXPECT_EQ(c.UltimoNumero(s, 6), 41);
   EXPECT_TRUE(fila(s, 6).proximo);
   qint32 n = 0;
   bool pedir = false;
@@ -140,6 +145,9 @@ TEST_P(ContadoresIF, SinTablaCadaPasoFallaSinInventarNumero) {
   EXPECT_FALSE(c.GuardarCorrelativoDB(QStringLiteral("S1"), 0, 10));
   EXPECT_FALSE(c.GuardarCorrelativoConfirmado(QStringLiteral("S1"), 0, 10));
   EXPECT_FALSE(c.MarcarSolicitarProximo(QStringLiteral("S1"), 0));
+  bool legible = true;
+  EXPECT_FALSE(c.UltimoNumero(QStringLiteral("S1"), 0, &legible));
+  EXPECT_FALSE(legible);
   // Outside a posting's transaction each failure is told as it happens.
   EXPECT_FALSE(mensajes.preguntas().empty());
   // Inside one nothing is shown while it is open: the caller tells after

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -265,6 +266,19 @@ bool frmCambioCorrelativo::Local_GuardarRegistro() {
       return false;
   }
   return false;
+}
+
+void frmCambioCorrelativo::keyPressEvent(QKeyEvent* e) {
+  // Enter moves on like Tab; a number box lets go only of a valid number.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    QWidget* w = focusWidget();
+    const bool esNumero =
+        w == txtCorrelativo_ || w == txtResolucionDesde_[0] || w == txtResolucionDesde_[1];
+    if (esNumero && !Numero(static_cast<QLineEdit*>(w))) return;
+    focusNextChild();
+    return;
+  }
+  FichaRegistro::keyPressEvent(e);
 }
 
 void frmCambioCorrelativo::bGuardar_Click() {

@@ -62,6 +62,9 @@ class frmCambioCorrelativo : public FichaRegistro {
   QLineEdit* txtResolucionDesde(int i) const { return txtResolucionDesde_[i]; }
   QPushButton* bCancelar() const { return bCancelar_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void construir();
   bool CargarSerie(const QString& serie);

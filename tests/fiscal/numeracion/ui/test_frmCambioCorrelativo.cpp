@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -135,6 +137,44 @@ TEST_P(CambioCorrelativoUI, UnaFilaCambiadaEnOtraEstacionNoSePisaYSeVuelveAMostr
   f->txtCorrelativo()->setText(QStringLiteral("601"));
   EXPECT_TRUE(f->Local_GuardarRegistro());
   EXPECT_EQ(correlativo("B"), 601);
+}
+
+TEST_P(CambioCorrelativoUI, ActivarLaResolucionDeUnaFilaSinEllaGuardaLaFechaDelServidor) {
+  auto f = abrir();
+  elegirSerie(*f, "DEF");
+  EXPECT_TRUE(f->pbDian()->isHidden());
+  f->chkResolucion()->setChecked(true);
+  EXPECT_FALSE(f->pbDian()->isHidden());
+  EXPECT_TRUE(f->txtResolucion()->text().isEmpty());
+  EXPECT_EQ(f->txtResolucionDesde(0)->text(), QStringLiteral("0"));
+  EXPECT_EQ(f->txtResolucionDesde(1)->text(), QStringLiteral("0"));
+  EXPECT_EQ(f->dtFecha()->date(), seguridad.ahora.date());
+  ASSERT_TRUE(f->Local_GuardarRegistro());
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT ResolucionActiva, ResolucionFecha, ResolucionNumero, "
+                                             "ResolucionDesde FROM Correlativo WHERE idDocumento = 0 AND "
+                                             "idCompania = 'DEF' AND Serie = 'DEF'")));
+  EXPECT_TRUE(rs.Logico(QStringLiteral("ResolucionActiva")));
+  EXPECT_EQ(rs.FechaHora(QStringLiteral("ResolucionFecha")), QDateTime(seguridad.ahora.date(), QTime(0, 0)));
+  EXPECT_TRUE(rs.Valor(QStringLiteral("ResolucionNumero")).isNull());
+  EXPECT_EQ(rs.Entero(QStringLiteral("ResolucionDesde")), 0);
+}
+
+TEST_P(CambioCorrelativoUI, EnterAvanzaSoloConUnNumeroValido) {
+  auto f = abrir();
+  elegirSerie(*f, "B");
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  f->txtCorrelativo()->setFocus();
+  f->txtCorrelativo()->setText(QStringLiteral("1.2"));
+  QTest::keyClick(f->txtCorrelativo(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), f->txtCorrelativo());
+  EXPECT_EQ(globos.size(), 1u);
+  f->txtCorrelativo()->setText(QStringLiteral("1.200"));
+  QTest::keyClick(f->txtCorrelativo(), Qt::Key_Return);
+  EXPECT_NE(QApplication::focusWidget(), f->txtCorrelativo());
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(correlativo("B"), 500);
 }
 
 TEST_P(CambioCorrelativoUI, UnaSerieVaciaNoNombraFila) {

@@ -83,7 +83,8 @@ void ConfiguracionImpresoraFiscal::Normalizar() {
   if (EtiquetaOC.isEmpty()) EtiquetaOC = kEtiquetaOCPredeterminada;
   if (ImprimirOrdenCompra != 0 && ImprimirOrdenCompra != 2 && ImprimirOrdenCompra != 3) ImprimirOrdenCompra = -1;
   EpsonModelo = EpsonModelo.trimmed().toUpper();
-  if (EpsonModelo != QStringLiteral("PF300") && EpsonModelo != QStringLiteral("PT100")) EpsonModelo = QStringLiteral("PF220");
+  if (EpsonModelo != QStringLiteral("PF300") && EpsonModelo != QStringLiteral("PT100"))
+    EpsonModelo = QStringLiteral("PF220");
   EpsonModoOperacion = dentroDe(EpsonModoOperacion, 0, 1, 0);
   BematechModoDescripcion = dentroDe(BematechModoDescripcion, 0, 1, 0);
   BematechIncluirIVA = dentroDe(BematechIncluirIVA, 0, 1, 0);
@@ -98,8 +99,7 @@ void ConfiguracionImpresoraFiscal::Normalizar() {
     *t = normalTexto(*t);
 }
 
-ConfiguracionImpresoraFiscal ConfiguracionImpresoraFiscal::Cargar(clsZelVuzazir& zel, clsOpcionManager& o,
-                                                                  clsDB* db) {
+ConfiguracionImpresoraFiscal ConfiguracionImpresoraFiscal::Cargar(clsZelVuzazir& zel, clsOpcionManager& o, clsDB* db) {
   ConfiguracionImpresoraFiscal c;
   c.Habilitada = opcion(o, eImpresoraFiscalHabilitada, true) == 1;
   c.Tipo = opcion(o, eImpresoraFiscalTipo, true);
@@ -129,7 +129,8 @@ ConfiguracionImpresoraFiscal ConfiguracionImpresoraFiscal::Cargar(clsZelVuzazir&
   c.EpsonAbrirGaveta = bandera(zel, kSeccionEpson, QStringLiteral("Abrir Gaveta"), true);
 
   c.BematechModoDescripcion = numero(zel, kSeccionBematech, QStringLiteral("Modo Descripcion"), 0);
-  c.BematechIgnorarRestriccionSerial = bandera(zel, kSeccionBematech, QStringLiteral("Ignorar Restriccion Serial"), false);
+  c.BematechIgnorarRestriccionSerial =
+      bandera(zel, kSeccionBematech, QStringLiteral("Ignorar Restriccion Serial"), false);
   c.BematechIncluirIVA = numero(zel, kSeccionBematech, QStringLiteral("Incluir IVA"), 0);
 
   c.BMCModelo = numero(zel, kSeccionBMC, QStringLiteral("Modelo"), 0);
@@ -160,15 +161,14 @@ bool ConfiguracionImpresoraFiscal::Guardar(clsZelVuzazir& zel, clsOpcionManager&
   c.Normalizar();
   const auto opc = [&o](enumIndiceOpcionesSistema i, qint32 v) { return o.SetOpcionA(i, v, true); };
   const auto b = [](bool v) { return v ? 1 : 0; };
-  bool ok = opc(eImpresoraFiscalHabilitada, b(c.Habilitada)) && opc(eImpresoraFiscalTipo, c.Tipo) &&
-            opc(eImpresoraFiscalPuerto, c.Puerto) &&
-            opc(eImpresoraFiscalDisponibleVentasPorOficina, b(c.VentasPorOficina)) &&
-            opc(eImpresoraFiscalDisponiblePuntoDeVenta, b(c.PuntoDeVenta)) &&
-            opc(eImpresoraFiscalPreguntarVentasPorOficina, b(c.PreguntarVentasPorOficina)) &&
-            opc(eImpresoraFiscalPreguntarPuntoDeVenta, b(c.PreguntarPuntoDeVenta)) &&
-            opc(eImpresoraFiscalCompartir, b(c.Compartir)) &&
-            opc(eImpresoraFiscalDisponibleCierreCaja, b(c.CierreCaja)) &&
-            opc(eImpresoraFiscalDisponibleMovimientoCaja, b(c.OperacionCaja));
+  bool ok =
+      opc(eImpresoraFiscalHabilitada, b(c.Habilitada)) && opc(eImpresoraFiscalTipo, c.Tipo) &&
+      opc(eImpresoraFiscalPuerto, c.Puerto) && opc(eImpresoraFiscalDisponibleVentasPorOficina, b(c.VentasPorOficina)) &&
+      opc(eImpresoraFiscalDisponiblePuntoDeVenta, b(c.PuntoDeVenta)) &&
+      opc(eImpresoraFiscalPreguntarVentasPorOficina, b(c.PreguntarVentasPorOficina)) &&
+      opc(eImpresoraFiscalPreguntarPuntoDeVenta, b(c.PreguntarPuntoDeVenta)) &&
+      opc(eImpresoraFiscalCompartir, b(c.Compartir)) && opc(eImpresoraFiscalDisponibleCierreCaja, b(c.CierreCaja)) &&
+      opc(eImpresoraFiscalDisponibleMovimientoCaja, b(c.OperacionCaja));
   ok = ok && guardarNumero(zel, kSeccionIF, QStringLiteral("Columnas Display"), c.ColumnasDisplay) &&
        guardarBandera(zel, kSeccionIF, QStringLiteral("Seriales"), c.Seriales) &&
        guardarBandera(zel, kSeccionIF, QStringLiteral("Barcode"), c.Barcode) &&
@@ -233,7 +233,9 @@ qint32 ConfiguracionImpresoraFiscal::ModoOperacionEpson(clsZelVuzazir& zel) {
   return numero(zel, kSeccionEpson, QStringLiteral("Modo Operacion SENIAT"), 1) == 0 ? 0 : 1;
 }
 
-bool ConfiguracionImpresoraFiscal::Cache(clsZelVuzazir& zel) { return bandera(zel, kSeccionIF, QStringLiteral("Cache"), true); }
+bool ConfiguracionImpresoraFiscal::Cache(clsZelVuzazir& zel) {
+  return bandera(zel, kSeccionIF, QStringLiteral("Cache"), true);
+}
 
 qint32 ConfiguracionImpresoraFiscal::ProtocoloParaDevolucionBMC(clsZelVuzazir& zel) {
   return numero(zel, kSeccionIF, QStringLiteral("PROTOCOLOPARADEVOLUCION"), 0);

@@ -29,8 +29,7 @@ bool AlmacenCorrelativo::Series(qint32 idDocumento, QStringList& series) {
   return true;
 }
 
-AlmacenCorrelativo::Resultado AlmacenCorrelativo::Leer(qint32 idDocumento, const QString& serie,
-                                                       DatosCorrelativo& d) {
+AlmacenCorrelativo::Resultado AlmacenCorrelativo::Leer(qint32 idDocumento, const QString& serie, DatosCorrelativo& d) {
   if (serie.trimmed().isEmpty()) return Resultado::SerieVacia;
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,

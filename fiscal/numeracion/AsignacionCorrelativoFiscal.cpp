@@ -11,8 +11,9 @@
 bool AsignacionCorrelativoFiscal::LeerVenta(qint32 idVenta, Venta& v) {
   v = Venta();
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idVenta, VentaRealizada, Anulado, GranTotal FROM Ventas WHERE idVenta = ?"),
-                        {idVenta}))
+  if (!db_.AbrirRsParam(
+          rs, QStringLiteral("SELECT idVenta, VentaRealizada, Anulado, GranTotal FROM Ventas WHERE idVenta = ?"),
+          {idVenta}))
     return false;
   if (rs.Eof()) return true;
   v.idVenta = rs.Entero(QStringLiteral("idVenta"));
@@ -81,9 +82,9 @@ AsignacionCorrelativoFiscal::Resultado AsignacionCorrelativoFiscal::Asignar(cons
   const QString descripcion =
       QStringLiteral("Correlativo fiscal asignado manualmente a la venta ") + QString::number(v.idVenta) +
       (p.Tipo == kFactura ? QStringLiteral(" (Factura)") : QStringLiteral(" (Nota de Crédito)")) +
-      (p.SerialImpresora.isEmpty() ? QString()
-                                   : QStringLiteral(" en IF ") + p.SerialImpresora + QStringLiteral(", Z ") +
-                                         QString::number(z));
+      (p.SerialImpresora.isEmpty()
+           ? QString()
+           : QStringLiteral(" en IF ") + p.SerialImpresora + QStringLiteral(", Z ") + QString::number(z));
   QString motivo;
   bool emitidoYa = false;
   const auto fin = db_.EjecutarTransaccion([&] {

@@ -40,19 +40,19 @@ bool ContadoresImpresoraFiscal::Actualizar(const QString& asignaciones, const QS
   QVariantList p = valores;
   p << tipo << serial;
   qint32 n = 0;
-  return db_.EjecutarSQLParam(
-             QStringLiteral("UPDATE CorrelativosIF SET ") + asignaciones + QStringLiteral(" WHERE Tipo = ? AND SerialIF = ?"),
-             &n, p, {.avisarError = mostrarErrores(db_)}) &&
+  return db_.EjecutarSQLParam(QStringLiteral("UPDATE CorrelativosIF SET ") + asignaciones +
+                                  QStringLiteral(" WHERE Tipo = ? AND SerialIF = ?"),
+                              &n, p, {.avisarError = mostrarErrores(db_)}) &&
          n == 1;
 }
 
 bool ContadoresImpresoraFiscal::ObtenerCorrelativoDB(const QString& serial, qint32 tipo, qint32& numero,
                                                      bool& solicitar) {
   if (SinSerial(serial)) {
-    Servicio<ServiciosSeguridad>()->RegistrarEvento(
-        kTipoEventoNumeracion, QStringLiteral("CORM"),
-        QStringLiteral("Correlativo ") + QString::number(numero) + QStringLiteral(" establecido por DB en IF ") + serial,
-        numero, QString(), 0, &db_);
+    Servicio<ServiciosSeguridad>()->RegistrarEvento(kTipoEventoNumeracion, QStringLiteral("CORM"),
+                                                    QStringLiteral("Correlativo ") + QString::number(numero) +
+                                                        QStringLiteral(" establecido por DB en IF ") + serial,
+                                                    numero, QString(), 0, &db_);
     solicitar = true;
     return true;
   }

@@ -1,7 +1,6 @@
 #include "numeracion/TextoNumeroCorrelativo.h"
 
 #include <QRegularExpression>
-
 #include <limits>
 
 std::optional<qint32> TextoNumeroCorrelativo::Leer(const QString& texto) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
-
 #include <optional>
 
 // A document number as a user types or a box shows it: digits, optionally

@@ -15,8 +15,7 @@ void RegistrarFiscal() {
 
   // P2: the numbering card (its browse list is the core's).
   {
-    FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* {
-      return new frmCambioCorrelativo;
-    });
+    FabricaFichas::Registrar(frmCambioCorrelativo::kFicha,
+                             [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });
   }
 }

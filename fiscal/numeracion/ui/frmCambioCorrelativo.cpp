@@ -272,8 +272,7 @@ void frmCambioCorrelativo::keyPressEvent(QKeyEvent* e) {
   // Enter moves on like Tab; a number box lets go only of a valid number.
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     QWidget* w = focusWidget();
-    const bool esNumero =
-        w == txtCorrelativo_ || w == txtResolucionDesde_[0] || w == txtResolucionDesde_[1];
+    const bool esNumero = w == txtCorrelativo_ || w == txtResolucionDesde_[0] || w == txtResolucionDesde_[1];
     if (esNumero && !Numero(static_cast<QLineEdit*>(w))) return;
     focusNextChild();
     return;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
-
 #include <functional>
 #include <memory>
 
@@ -32,8 +31,8 @@ class CompaniaEnMemoria : public ServiciosCompania {
   QMap<QString, Valor> valores;
   CompaniaEnMemoria() { PrestarServicio<ServiciosCompania>(this); }
   ~CompaniaEnMemoria() override { RegistroServicios::Retirar<ServiciosCompania>(); }
-  bool EstablecerValorSede(const QString& id, qint32 tipo, const QString& texto, qint32, const QString& ruta,
-                           QString&, QString&) override {
+  bool EstablecerValorSede(const QString& id, qint32 tipo, const QString& texto, qint32, const QString& ruta, QString&,
+                           QString&) override {
     valores[id] = {tipo, texto, ruta};
     return true;
   }
@@ -67,17 +66,27 @@ TEST_F(ConfiguracionIF, UnaEstacionSinNadaGuardadoLeeLosValoresDeFabrica) {
     qint32 esperado;
   };
   const Caso casos[] = {
-      {"habilitada", c.Habilitada, 0},          {"tipo", c.Tipo, 1},
-      {"puerto", c.Puerto, 1},                  {"ventas por oficina", c.VentasPorOficina, 1},
-      {"punto de venta", c.PuntoDeVenta, 1},    {"preguntar oficina", c.PreguntarVentasPorOficina, 1},
-      {"preguntar punto", c.PreguntarPuntoDeVenta, 0}, {"compartir", c.Compartir, 0},
-      {"cierre caja", c.CierreCaja, 0},         {"operacion caja", c.OperacionCaja, 0},
-      {"columnas", c.ColumnasDisplay, 20},      {"seriales", c.Seriales, 1},
-      {"barcode", c.Barcode, 0},                {"orden compra", c.ImprimirOrdenCompra, -1},
-      {"epson sensor", c.EpsonSensorPapel, 1},  {"epson modo", c.EpsonModoOperacion, 0},
-      {"epson gaveta", c.EpsonAbrirGaveta, 1},  {"bmc lineas", c.BMCLineasRenglon, 6},
+      {"habilitada", c.Habilitada, 0},
+      {"tipo", c.Tipo, 1},
+      {"puerto", c.Puerto, 1},
+      {"ventas por oficina", c.VentasPorOficina, 1},
+      {"punto de venta", c.PuntoDeVenta, 1},
+      {"preguntar oficina", c.PreguntarVentasPorOficina, 1},
+      {"preguntar punto", c.PreguntarPuntoDeVenta, 0},
+      {"compartir", c.Compartir, 0},
+      {"cierre caja", c.CierreCaja, 0},
+      {"operacion caja", c.OperacionCaja, 0},
+      {"columnas", c.ColumnasDisplay, 20},
+      {"seriales", c.Seriales, 1},
+      {"barcode", c.Barcode, 0},
+      {"orden compra", c.ImprimirOrdenCompra, -1},
+      {"epson sensor", c.EpsonSensorPapel, 1},
+      {"epson modo", c.EpsonModoOperacion, 0},
+      {"epson gaveta", c.EpsonAbrirGaveta, 1},
+      {"bmc lineas", c.BMCLineasRenglon, 6},
       {"bmc clave", c.BMCClaveCajero, Config::kClaveCajeroPredeterminada},
-      {"incrementar", c.IncrementarCorrelativoInterno, 1}, {"nota pie", c.SolicitarNotaPie, 0},
+      {"incrementar", c.IncrementarCorrelativoInterno, 1},
+      {"nota pie", c.SolicitarNotaPie, 0},
   };
   for (const Caso& k : casos) EXPECT_EQ(k.leido, k.esperado) << k.que;
   EXPECT_EQ(c.EtiquetaOC, QStringLiteral("Ord. Compra:"));
@@ -108,8 +117,10 @@ TEST_F(ConfiguracionIF, UnValorFueraDeRangoSeLeeComoDiceSuTabla) {
       {"Impresora Fiscal", "IF Puerto", "30", [&](const Config& c) { return n(c.Puerto); }, "30"},
       {"Impresora Fiscal", "Columnas Display", "18", [&](const Config& c) { return n(c.ColumnasDisplay); }, "20"},
       {"Impresora Fiscal", "Columnas Display", "16", [&](const Config& c) { return n(c.ColumnasDisplay); }, "16"},
-      {"Impresora Fiscal", "Imprimir Orden Compra", "5", [&](const Config& c) { return n(c.ImprimirOrdenCompra); }, "-1"},
-      {"Impresora Fiscal", "Imprimir Orden Compra", "3", [&](const Config& c) { return n(c.ImprimirOrdenCompra); }, "3"},
+      {"Impresora Fiscal", "Imprimir Orden Compra", "5", [&](const Config& c) { return n(c.ImprimirOrdenCompra); },
+       "-1"},
+      {"Impresora Fiscal", "Imprimir Orden Compra", "3", [&](const Config& c) { return n(c.ImprimirOrdenCompra); },
+       "3"},
       {"Impresora Fiscal", "Incluir OC Etiqueta", "  O.C.  ", [](const Config& c) { return c.EtiquetaOC; }, "O.C."},
       {"Impresora Fiscal", "Seriales", "2", [&](const Config& c) { return n(c.Seriales); }, "0"},
       {"IFEPSON", "Modelo", "pt100", [](const Config& c) { return c.EpsonModelo; }, "PT100"},
@@ -153,8 +164,8 @@ TEST_F(ConfiguracionIF, GuardarDejaValoresValidosYLoQueSigueAlSubmodelo) {
     const char* puntero;
     const char* noAck;
   };
-  for (const Caso& k : {Caso{0, "ve", "4", "0"}, Caso{1, "ve", "4", "1"}, Caso{3, "ve", "3", "0"},
-                        Caso{4, "pa", "4", "0"}}) {
+  for (const Caso& k :
+       {Caso{0, "ve", "4", "0"}, Caso{1, "ve", "4", "1"}, Caso{3, "ve", "3", "0"}, Caso{4, "pa", "4", "0"}}) {
     SCOPED_TRACE(k.modelo);
     c.BMCModelo = k.modelo;
     guardar(c);
@@ -218,8 +229,8 @@ TEST_P(VariablesIF, EncendidaSoloConUnoYAusenteComoSuValorDeFabrica) {
     bool incrementa;
     bool pideNota;
   };
-  const Caso casos[] = {{std::nullopt, std::nullopt, true, false}, {0, 1, false, true}, {2, 2, false, false},
-                        {1, 0, true, false}};
+  const Caso casos[] = {
+      {std::nullopt, std::nullopt, true, false}, {0, 1, false, true}, {2, 2, false, false}, {1, 0, true, false}};
   for (const Caso& k : casos) {
     ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM Valores WHERE idVariable LIKE 'IF!_%' ESCAPE '!'")));
     if (k.incremento) ASSERT_TRUE(db_.Set_Variable(QStringLiteral("IF_INCCOR"), 1, {}, *k.incremento));

@@ -3,7 +3,6 @@
 // document from its own counter, writes the Documentos row on the
 // transaction it is given, and fails at the step it is told to.
 #include <QString>
-
 #include <atomic>
 #include <functional>
 
@@ -41,8 +40,7 @@ class RegistroDocumentoGrabado : public IRegistroDocumentoAsignado {
     if (falla == Falla::NoEscribe) return true;
     if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero, Fecha) "
                                             "VALUES (?, ?, ?, ?, ?)"),
-                             nullptr,
-                             {s.idVenta, s.Tipo, siguiente++, std::any_cast<QString>(s.Preparacion), s.Fecha},
+                             nullptr, {s.idVenta, s.Tipo, siguiente++, std::any_cast<QString>(s.Preparacion), s.Fecha},
                              {.avisarError = false}))
       return false;
     if (alEscribir) alEscribir();

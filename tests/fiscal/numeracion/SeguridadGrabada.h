@@ -4,7 +4,6 @@
 // commit or roll back with the caller's transaction) and the server clock.
 #include <QDateTime>
 #include <QString>
-
 #include <mutex>
 #include <set>
 #include <vector>
@@ -40,8 +39,8 @@ class SeguridadGrabada : public ServiciosSeguridad {
     return concedidos.count(permiso) > 0;
   }
   QDateTime FechaHoraServidor(bool) override { return ahora; }
-  bool RegistrarEvento(qint32 tipo, const QString& codigo, const QString& descripcion, qint32 registro,
-                       const QString&, qint32, clsDB* db, const QString&) override {
+  bool RegistrarEvento(qint32 tipo, const QString& codigo, const QString& descripcion, qint32 registro, const QString&,
+                       qint32, clsDB* db, const QString&) override {
     std::lock_guard<std::mutex> g(m_);
     if (fallarEvento) return false;
     eventos_.push_back({tipo, codigo, descripcion, registro, db && db->NivelTransaccion() > 0});

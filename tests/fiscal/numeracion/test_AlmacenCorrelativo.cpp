@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
-
 #include <barrier>
 #include <thread>
 
@@ -22,10 +21,10 @@ class AlmacenCorrelativoPrueba : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
-        "INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, Manual, "
-        "DescripcionDocumento, ResolucionActiva, ResolucionNumero, ResolucionDesde, ResolucionHasta) "
-        "VALUES (0, 'DEF', 'DEF', 'B', 500, 1, 'Factura', 1, 'RES-9', 1, 900)")));
+    ASSERT_TRUE(db_.EjecutarSQL(
+        QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, Manual, "
+                       "DescripcionDocumento, ResolucionActiva, ResolucionNumero, ResolucionDesde, ResolucionHasta) "
+                       "VALUES (0, 'DEF', 'DEF', 'B', 500, 1, 'Factura', 1, 'RES-9', 1, 900)")));
   }
   AlmacenCorrelativo almacen() { return AlmacenCorrelativo(db_, QStringLiteral("DEF"), QStringLiteral("DEF")); }
   QVariant columna(const char* col, const char* serie = "DEF") {

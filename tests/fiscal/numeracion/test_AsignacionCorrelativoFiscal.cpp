@@ -87,10 +87,11 @@ TEST_P(Asignacion, ElDocumentoLlevaLosDatosDeLaImpresoraYSuEvento) {
   const qint32 id = venta("120.5");
   ASSERT_EQ(asignar(id, pedido(A::kFactura, "Z1B'01", "15")), R::Hecho);
   clsRecordset rs;
-  ASSERT_TRUE(db_.AbrirRsParam(rs,
-                               QStringLiteral("SELECT Numero, PrefijoNumero, SerialImpresoraFiscal, Z, NumeroFiscalDia, "
-                                              "TieneControl, NumeroControl, Fecha FROM Documentos WHERE idVenta = ?"),
-                               {id}));
+  ASSERT_TRUE(
+      db_.AbrirRsParam(rs,
+                       QStringLiteral("SELECT Numero, PrefijoNumero, SerialImpresoraFiscal, Z, NumeroFiscalDia, "
+                                      "TieneControl, NumeroControl, Fecha FROM Documentos WHERE idVenta = ?"),
+                       {id}));
   ASSERT_FALSE(rs.Eof());
   EXPECT_EQ(rs.Entero(QStringLiteral("Numero")), 55);
   EXPECT_EQ(rs.Texto(QStringLiteral("SerialImpresoraFiscal")), QStringLiteral("Z1B'01"));
@@ -116,9 +117,9 @@ TEST_P(Asignacion, ElDocumentoLlevaLosDatosDeLaImpresoraYSuEvento) {
   // Without a printer nothing of a printer is written.
   const qint32 otra = venta("10");
   ASSERT_EQ(asignar(otra, pedido(A::kFactura, "", "77")), R::Hecho);
-  EXPECT_TRUE(valor(QStringLiteral("SELECT SerialImpresoraFiscal FROM Documentos WHERE idVenta = ") +
-                    QString::number(otra))
-                  .isNull());
+  EXPECT_TRUE(
+      valor(QStringLiteral("SELECT SerialImpresoraFiscal FROM Documentos WHERE idVenta = ") + QString::number(otra))
+          .isNull());
   EXPECT_TRUE(valor(QStringLiteral("SELECT Z FROM Documentos WHERE idVenta = ") + QString::number(otra)).isNull());
 }
 

@@ -161,7 +161,8 @@ TEST_P(ContadoresIF, SinTablaCadaPasoFallaSinInventarNumero) {
 TEST_P(ContadoresIF, DentroDeLaTransaccionDelPosteoSeDeshaceConElla) {
   ContadoresImpresoraFiscal c(db_);
   ASSERT_TRUE(c.GuardarCorrelativoConfirmado(QStringLiteral("S2"), 0, 20));
-  const auto fin = db_.EjecutarTransaccion([&] { return c.GuardarCorrelativoDB(QStringLiteral("S2"), 0, 21) && false; });
+  const auto fin =
+      db_.EjecutarTransaccion([&] { return c.GuardarCorrelativoDB(QStringLiteral("S2"), 0, 21) && false; });
   EXPECT_EQ(fin, clsDB::FinTransaccion::Fallida);
   EXPECT_EQ(fila(QStringLiteral("S2"), 0).numero, 20);
 }

@@ -56,7 +56,8 @@ TEST_P(AsignarCorrelativoUI, SoloDEFLaUsa) {
 }
 
 TEST_P(AsignarCorrelativoUI, LosTiposSiguenAlTotalYLasImpresorasVanTrasNinguno) {
-  sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, SerialImpresoraFiscal) VALUES (NULL, 0, 1, 'IF-A')"));
+  sql(QStringLiteral(
+      "INSERT INTO Documentos (idVenta, Tipo, Numero, SerialImpresoraFiscal) VALUES (NULL, 0, 1, 'IF-A')"));
   struct Caso {
     const char* total;
     bool anulada;
@@ -98,7 +99,8 @@ TEST_P(AsignarCorrelativoUI, UnDocumentoYaEmitidoSeDiceYNadaSeEscribe) {
 }
 
 TEST_P(AsignarCorrelativoUI, ConImpresoraHaceFaltaLaZYConEllaSeRegistraYCierra) {
-  sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, SerialImpresoraFiscal) VALUES (NULL, 0, 1, 'IF-A')"));
+  sql(QStringLiteral(
+      "INSERT INTO Documentos (idVenta, Tipo, Numero, SerialImpresoraFiscal) VALUES (NULL, 0, 1, 'IF-A')"));
   const qint32 id = venta("30");
   frmAsignarCorrelativo f(&db_);
   ASSERT_TRUE(f.CargarForm(id));

@@ -4,8 +4,8 @@
 // after it was shown is not overwritten.
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -29,11 +29,12 @@ class CambioCorrelativoUI : public PruebaConEsquema {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     seguridad.concedidos = {frmCambioCorrelativo::kPermiso};
-    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
-        "INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, Manual, "
-        "DescripcionDocumento, ResolucionActiva, ResolucionNumero, ResolucionDesde, ResolucionHasta) "
-        "VALUES (0, 'DEF', 'DEF', 'B', 500, 1, 'Factura', 1, 'RES-9', 1, 900)")));
-    CamposFormulario::establecerGlobo([this](QWidget* caja, const QString&, const QString&, int) { globos.push_back(caja); });
+    ASSERT_TRUE(db_.EjecutarSQL(
+        QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, Manual, "
+                       "DescripcionDocumento, ResolucionActiva, ResolucionNumero, ResolucionDesde, ResolucionHasta) "
+                       "VALUES (0, 'DEF', 'DEF', 'B', 500, 1, 'Factura', 1, 'RES-9', 1, 900)")));
+    CamposFormulario::establecerGlobo(
+        [this](QWidget* caja, const QString&, const QString&, int) { globos.push_back(caja); });
   }
   void TearDown() override {
     CamposFormulario::establecerGlobo({});
@@ -102,8 +103,8 @@ TEST_P(CambioCorrelativoUI, UnNumeroQueNoLoEsSeQuedaEnSuCaja) {
     const char* texto;
     int caja;  // 0 next number, 1 and 2 the resolution's range
   };
-  for (const Caso& k : {Caso{"12a", 0}, Caso{"", 0}, Caso{"-4", 0}, Caso{"2147483648", 0}, Caso{"1.23", 1},
-                        Caso{"x", 2}}) {
+  for (const Caso& k :
+       {Caso{"12a", 0}, Caso{"", 0}, Caso{"-4", 0}, Caso{"2147483648", 0}, Caso{"1.23", 1}, Caso{"x", 2}}) {
     SCOPED_TRACE(k.texto);
     globos.clear();
     auto f = abrir();
@@ -178,9 +179,9 @@ TEST_P(CambioCorrelativoUI, EnterAvanzaSoloConUnNumeroValido) {
 }
 
 TEST_P(CambioCorrelativoUI, UnaSerieVaciaNoNombraFila) {
-  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
-      "INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo) "
-      "VALUES (20, 'DEF', 'DEF', '', 5)")));
+  ASSERT_TRUE(db_.EjecutarSQL(
+      QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo) "
+                     "VALUES (20, 'DEF', 'DEF', '', 5)")));
   auto f = abrir("20");
   EXPECT_FALSE(llenado);
   EXPECT_FALSE(f->Local_GuardarRegistro());

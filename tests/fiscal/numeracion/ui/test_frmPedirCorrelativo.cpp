@@ -18,8 +18,9 @@ namespace {
 class PedirCorrelativoUI : public ::testing::Test {
  protected:
   void SetUp() override {
-    CamposFormulario::establecerGlobo(
-        [this](QWidget* caja, const QString& texto, const QString&, int) { globos.push_back({caja, texto}); });
+    CamposFormulario::establecerGlobo([this](QWidget* caja, const QString& texto, const QString&, int) {
+      globos.push_back({caja, texto});
+    });
   }
   void TearDown() override { CamposFormulario::establecerGlobo({}); }
 
@@ -98,8 +99,8 @@ TEST_F(PedirCorrelativoUI, UnNumeroQueNoCabeNoSeAcepta) {
     bool aceptado;
     qint32 numero;
   };
-  const Caso casos[] = {{"-5", false, 0},         {"2147483648", false, 0}, {"99999999999", false, 0},
-                        {"12a", false, 0},        {"2147483647", true, 2147483647}, {" 42 ", true, 42}};
+  const Caso casos[] = {{"-5", false, 0},  {"2147483648", false, 0},         {"99999999999", false, 0},
+                        {"12a", false, 0}, {"2147483647", true, 2147483647}, {" 42 ", true, 42}};
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.texto);
     globos.clear();
@@ -132,12 +133,23 @@ TEST(TextoNumeroCorrelativo, SoloDigitosAgrupadosPorMiles) {
     const char* texto;
     std::optional<qint32> numero;
   };
-  const Caso casos[] = {{"1234", 1234},     {"1.234", 1234},  {"1,234", 1234},   {" 12.345.678 ", 12345678},
-                        {"0", 0},           {"007", 7},       {"", std::nullopt}, {"1.23", std::nullopt},
-                        {"1.234,5", std::nullopt}, {"-1", std::nullopt}, {"+1", std::nullopt},
-                        {"2147483647", 2147483647}, {"2.147.483.648", std::nullopt}, {"1e3", std::nullopt},
+  const Caso casos[] = {{"1234", 1234},
+                        {"1.234", 1234},
+                        {"1,234", 1234},
+                        {" 12.345.678 ", 12345678},
+                        {"0", 0},
+                        {"007", 7},
+                        {"", std::nullopt},
+                        {"1.23", std::nullopt},
+                        {"1.234,5", std::nullopt},
+                        {"-1", std::nullopt},
+                        {"+1", std::nullopt},
+                        {"2147483647", 2147483647},
+                        {"2.147.483.648", std::nullopt},
+                        {"1e3", std::nullopt},
                         {"12 34", std::nullopt}};
-  for (const Caso& k : casos) EXPECT_EQ(TextoNumeroCorrelativo::Leer(QString::fromLatin1(k.texto)), k.numero) << k.texto;
+  for (const Caso& k : casos)
+    EXPECT_EQ(TextoNumeroCorrelativo::Leer(QString::fromLatin1(k.texto)), k.numero) << k.texto;
 }
 
 }  // namespace

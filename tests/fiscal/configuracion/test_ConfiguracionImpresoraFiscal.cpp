@@ -189,6 +189,15 @@ TEST_F(ConfiguracionIF, GuardarDejaValoresValidosYLoQueSigueAlSubmodelo) {
   EXPECT_EQ(Config::ModoOperacionEpson(zel), 0);
 }
 
+TEST_F(ConfiguracionIF, UnRegistroQueNoSePuedeEscribirSeDice) {
+  Config c = cargar();
+  c.Puerto = 4;
+  clsOpcionManager o(zel);
+  romperRaiz(HKEY_LOCAL_MACHINE);
+  EXPECT_FALSE(c.Guardar(zel, o, nullptr));
+  repararRaiz(HKEY_LOCAL_MACHINE);
+}
+
 TEST_F(ConfiguracionIF, ElEmisorSeGuardaEnMayusculasYLaClaveSoloSellada) {
   Config c = cargar();
   c.Tipo = Config::kTipoCFDI;

@@ -1,0 +1,286 @@
+#include "numeracion/ui/frmCambioCorrelativo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "ServiciosCompania.h"
+#include "ServiciosSeguridad.h"
+#include "diseno/ui/MemoriaVentana.h"
+#include "fichas/TextosFichas.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "numeracion/AlmacenCorrelativo.h"
+#include "numeracion/TextoNumeroCorrelativo.h"
+#include "ui/CamposFormulario.h"
+#include "ui/ventanas/IconosForm.h"
+
+namespace {
+
+void mayusculasAlSalir(QLineEdit* c) {
+  QObject::connect(c, &QLineEdit::editingFinished, c, [c] {
+    const QString t = c->text().trimmed().toUpper();
+    if (t != c->text()) c->setText(t);
+  });
+}
+
+QLineEdit* cajaNumero(const QString& nombre) {
+  auto* c = new QLineEdit;
+  c->setObjectName(nombre);
+  c->setAlignment(Qt::AlignRight);
+  // Digits and the thousands separators the number may be shown with; no
+  // sign.
+  c->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]{0,14}")), c));
+  return c;
+}
+
+}  // namespace
+
+frmCambioCorrelativo::frmCambioCorrelativo(clsDB* db, const QString& compania, const QString& sede, QWidget* parent)
+    : FichaRegistro(parent), db_(db ? db : Core::BaseDatosAplicacion()), compania_(compania), sede_(sede) {
+  setObjectName(QStringLiteral("frmCambioCorrelativo"));
+  Ficha(kFicha);
+  if (compania_.isEmpty() || sede_.isEmpty()) {
+    const typeDatosCompania c = Servicio<ServiciosCompania>()->DatosCompania();
+    if (compania_.isEmpty()) compania_ = c.idCompania;
+    if (sede_.isEmpty()) sede_ = c.idCompaniaSede;
+  }
+  construir();
+  IconosForm::EstablecerIconoFormulario(this);
+  DejarRegistro(false);
+  PermisoOK(Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermiso, QString(), QString(), false, false));
+  PermitirEdicion(PermisoOK());
+  PermitirEliminar(PermisoOK());
+  PermitirAgregar(false);
+  if (!PermisoOK()) return;
+  local_MostrarCampos(false);
+  MemoriaVentana::Instalar(this);
+  const QDateTime ahora = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
+  dtFecha_->setDate(ahora.isValid() ? ahora.date() : QDate::currentDate());
+  pbDian_->setVisible(chkResolucion_->isChecked());
+}
+
+void frmCambioCorrelativo::construir() {
+  setWindowTitle(QStringLiteral("Definir Correlativos"));
+  auto* l = new QVBoxLayout(this);
+  campos_ = new QWidget;
+  auto* g = new QGridLayout(campos_);
+  l->addWidget(campos_);
+
+  cmbSerie_ = new QComboBox;
+  cmbSerie_->setObjectName(QStringLiteral("cmbSerie"));
+  g->addWidget(new QLabel(QStringLiteral("Serie:")), 0, 0);
+  g->addWidget(cmbSerie_, 0, 1, 1, 2);
+
+  txtDescripcion_ = new QLineEdit;
+  txtDescripcion_->setObjectName(QStringLiteral("txtDescripcion"));
+  txtDescripcion_->setMaxLength(20);
+  mayusculasAlSalir(txtDescripcion_);
+  txtCorrelativo_ = cajaNumero(QStringLiteral("txtCorrelativo"));
+  g->addWidget(new QLabel(QStringLiteral("Prefijo / Correlativo:")), 1, 0);
+  g->addWidget(txtDescripcion_, 1, 1);
+  g->addWidget(txtCorrelativo_, 1, 2);
+
+  chkManual_ = new QCheckBox(QStringLiteral("Solicitar correlativo manualmente"));
+  chkManual_->setObjectName(QStringLiteral("chkManual"));
+  g->addWidget(chkManual_, 2, 0, 1, 3);
+  chkResolucion_ = new QCheckBox(QStringLiteral("Activar resolución del organismo tributario:"));
+  chkResolucion_->setObjectName(QStringLiteral("chkResolucion"));
+  g->addWidget(chkResolucion_, 3, 0, 1, 3);
+
+  pbDian_ = new QWidget;
+  pbDian_->setObjectName(QStringLiteral("pbDian"));
+  auto* gd = new QGridLayout(pbDian_);
+  txtResolucion_ = new QLineEdit;
+  txtResolucion_->setObjectName(QStringLiteral("txtResolucion"));
+  txtResolucion_->setMaxLength(50);
+  mayusculasAlSalir(txtResolucion_);
+  dtFecha_ = new QDateEdit;
+  dtFecha_->setObjectName(QStringLiteral("dtFecha"));
+  dtFecha_->setCalendarPopup(true);
+  gd->addWidget(new QLabel(QStringLiteral("Resolución Número:")), 0, 0);
+  gd->addWidget(txtResolucion_, 0, 1);
+  gd->addWidget(new QLabel(QStringLiteral("Resolución Fecha:")), 1, 0);
+  gd->addWidget(dtFecha_, 1, 1);
+  const char* etiquetas[2] = {"Numeración Desde:", "Numeración Hasta:"};
+  for (int i = 0; i < 2; ++i) {
+    txtResolucionDesde_[i] = cajaNumero(QStringLiteral("txtResolucionDesde%1").arg(i));
+    gd->addWidget(new QLabel(QString::fromUtf8(etiquetas[i])), 2 + i, 0);
+    gd->addWidget(txtResolucionDesde_[i], 2 + i, 1);
+  }
+  g->addWidget(pbDian_, 4, 0, 1, 3);
+
+  auto* b = new QHBoxLayout;
+  b->addStretch();
+  bGuardar_ = new QPushButton(QStringLiteral("&Guardar"));
+  bGuardar_->setObjectName(QStringLiteral("bGuardar"));
+  bCancelar_ = new QPushButton(QStringLiteral("&Cancelar"));
+  bCancelar_->setObjectName(QStringLiteral("bCancelar"));
+  bGuardar_->setAutoDefault(false);
+  bCancelar_->setAutoDefault(false);
+  b->addWidget(bGuardar_);
+  b->addWidget(bCancelar_);
+  l->addLayout(b);
+  status_ = new QStatusBar;
+  status_->setVisible(false);
+  l->addWidget(status_);
+
+  connect(bGuardar_, &QPushButton::clicked, this, &frmCambioCorrelativo::bGuardar_Click);
+  connect(bCancelar_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(chkResolucion_, &QCheckBox::toggled, pbDian_, &QWidget::setVisible);
+  // Another series shows its own row: what is saved is always the row on
+  // screen.
+  connect(cmbSerie_, &QComboBox::currentTextChanged, this, [this](const QString& serie) {
+    if (idDocumento_ >= 0 && serie != serieMostrada_) CargarSerie(serie);
+  });
+}
+
+QAbstractButton* frmCambioCorrelativo::bGuardar() const { return bGuardar_; }
+
+void frmCambioCorrelativo::local_MostrarCampos(bool mostrar) {
+  CampoMostrar(mostrar);
+  campos_->setEnabled(mostrar);
+}
+
+void frmCambioCorrelativo::local_FocoPrimerCampo() { txtDescripcion_->setFocus(); }
+
+bool frmCambioCorrelativo::Local_LlenarForm(ArgumentosLlenarForm& a) {
+  a.ErrorAlAbrir = false;
+  a.vAgregar = false;
+  bool ok = false;
+  const qint32 id = a.id.trimmed().toInt(&ok);
+  if (!ok || !db_) return false;
+  AlmacenCorrelativo almacen(*db_, compania_, sede_);
+  QStringList series;
+  if (!almacen.Series(id, series)) {
+    a.ErrorAlAbrir = true;
+    return false;
+  }
+  {
+    const QSignalBlocker bloqueo(cmbSerie_);
+    cmbSerie_->clear();
+    cmbSerie_->addItems(series);
+    if (!series.isEmpty()) cmbSerie_->setCurrentIndex(0);
+  }
+  idDocumento_ = id;
+  if (series.isEmpty() || !CargarSerie(cmbSerie_->currentText())) {
+    idDocumento_ = -1;
+    if (a.AvisarError)
+      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
+                               windowTitle());
+    return false;
+  }
+  Agregar(false);
+  return true;
+}
+
+bool frmCambioCorrelativo::CargarSerie(const QString& serie) {
+  AlmacenCorrelativo almacen(*db_, compania_, sede_);
+  DatosCorrelativo d;
+  const auto r = almacen.Leer(idDocumento_, serie, d);
+  if (r != AlmacenCorrelativo::Resultado::Hecho) {
+    // Nothing of another series stays on screen to be saved over this one.
+    serieMostrada_.clear();
+    local_MostrarCampos(false);
+    if (r == AlmacenCorrelativo::Resultado::SerieVacia && isVisible())
+      ServicioMensajes::MsgBox(TextosFichas::texto(kSerieVacia), vb::Exclamation, windowTitle());
+    return false;
+  }
+  Mostrar(d);
+  local_MostrarCampos(true);
+  return true;
+}
+
+void frmCambioCorrelativo::Mostrar(const DatosCorrelativo& d) {
+  leido_ = d;
+  serieMostrada_ = d.Serie;
+  txtDescripcion_->setText(d.Prefijo);
+  txtCorrelativo_->setText(QString::number(d.Correlativo));
+  chkManual_->setChecked(d.Manual);
+  chkResolucion_->setChecked(d.ResolucionActiva);
+  txtResolucion_->setText(d.ResolucionNumero);
+  txtResolucionDesde_[0]->setText(QString::number(d.ResolucionDesde));
+  txtResolucionDesde_[1]->setText(QString::number(d.ResolucionHasta));
+  if (d.ResolucionActiva && d.ResolucionFecha.isValid()) dtFecha_->setDate(d.ResolucionFecha);
+  pbDian_->setVisible(d.ResolucionActiva);
+}
+
+std::optional<qint32> frmCambioCorrelativo::Numero(QLineEdit* caja) {
+  const auto n = TextoNumeroCorrelativo::Leer(caja->text());
+  if (n) return n;
+  caja->setFocus();
+  caja->selectAll();
+  CamposFormulario::mostrarGlobo(caja, TextoNumeroCorrelativo::MensajeFueraDeRango());
+  return std::nullopt;
+}
+
+bool frmCambioCorrelativo::Local_GuardarRegistro() {
+  if (!db_ || idDocumento_ < 0) return false;
+  if (serieMostrada_.trimmed().isEmpty() || cmbSerie_->currentText() != serieMostrada_) {
+    ServicioMensajes::MsgBox(TextosFichas::texto(kSerieVacia), vb::Exclamation, windowTitle());
+    return false;
+  }
+  DatosCorrelativo d = leido_;
+  const auto correlativo = Numero(txtCorrelativo_);
+  if (!correlativo) return false;
+  d.Correlativo = *correlativo;
+  d.Prefijo = txtDescripcion_->text();
+  d.Manual = chkManual_->isChecked();
+  d.ResolucionActiva = chkResolucion_->isChecked();
+  if (d.ResolucionActiva) {
+    const auto desde = Numero(txtResolucionDesde_[0]);
+    if (!desde) return false;
+    const auto hasta = Numero(txtResolucionDesde_[1]);
+    if (!hasta) return false;
+    d.ResolucionDesde = *desde;
+    d.ResolucionHasta = *hasta;
+    d.ResolucionNumero = txtResolucion_->text();
+    d.ResolucionFecha = dtFecha_->date();
+  }
+  AlmacenCorrelativo almacen(*db_, compania_, sede_);
+  switch (almacen.Guardar(d)) {
+    case AlmacenCorrelativo::Resultado::Hecho:
+      AlmacenCorrelativo::Guardado(d);
+      leido_ = d;
+      return true;
+    case AlmacenCorrelativo::Resultado::CambiadoPorOtro:
+      ServicioMensajes::MsgBox(TextosFichas::texto(kCambiadoPorOtro), vb::Exclamation, windowTitle());
+      CargarSerie(serieMostrada_);
+      return false;
+    case AlmacenCorrelativo::Resultado::SerieVacia:
+    case AlmacenCorrelativo::Resultado::NoExiste:
+      ServicioMensajes::MsgBox(TextosFichas::texto(kSerieVacia), vb::Exclamation, windowTitle());
+      return false;
+    case AlmacenCorrelativo::Resultado::Error:
+      // The database object has shown its error with the explanation.
+      return false;
+  }
+  return false;
+}
+
+void frmCambioCorrelativo::keyPressEvent(QKeyEvent* e) {
+  // Enter moves on like Tab; a number box lets go only of a valid number.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    QWidget* w = focusWidget();
+    const bool esNumero = w == txtCorrelativo_ || w == txtResolucionDesde_[0] || w == txtResolucionDesde_[1];
+    if (esNumero && !Numero(static_cast<QLineEdit*>(w))) return;
+    focusNextChild();
+    return;
+  }
+  FichaRegistro::keyPressEvent(e);
+}
+
+void frmCambioCorrelativo::bGuardar_Click() {
+  if (!PermitirEdicion()) return;
+  if (Local_GuardarRegistro()) hide();
+}

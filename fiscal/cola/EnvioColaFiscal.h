@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+class clsDB;
+
+// The selling workstation's side of the fiscal print queue: instead of
+// printing, the controller leaves the sale's document in the queue for the
+// machine that drives the printer.
+class EnvioColaFiscal {
+ public:
+  explicit EnvioColaFiscal(clsDB& db) : db_(db) {}
+
+  // One entry for the sale's invoice, or for the credit note of its
+  // annulment, stamped with the database server's clock. False (with its
+  // message) when that document is queued already or the row was not
+  // written.
+  bool EnviarVentaACola(qint32 idVenta, bool esAnulacion, const QString& idEstacion);
+
+  // The controller's log: the step, then its "...OK" or "...ERROR" marker.
+  std::function<void(const QString& texto)> Log;
+  // The caption of the controller's window, for the confirmation.
+  QString Titulo;
+
+ private:
+  // The document has an entry; false too when the test could not be made.
+  bool EnCola(qint32 idVenta, bool esAnulacion, bool& enCola);
+  void log(const QString& texto) const;
+
+  clsDB& db_;
+};

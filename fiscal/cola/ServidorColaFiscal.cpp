@@ -1,12 +1,15 @@
 #include "cola/ServidorColaFiscal.h"
 
 #include <optional>
+
+#include <QSqlQuery>
 #include <utility>
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "clsSQLSyntaxEngine.h"
 #include "cola/IImpresionVentaCola.h"
 #include "mensajes/ServicioMensajes.h"
@@ -27,6 +30,13 @@ QVariant bit(bool v) { return v ? 1 : 0; }
 ServidorColaFiscal::ServidorColaFiscal(clsDB& db, std::shared_ptr<IImpresionVentaCola> impresora,
                                        const QString& idEstacion)
     : db_(db), impresora_(std::move(impresora)), idEstacion_(idEstacion.trimmed()) {
+  // The annulment of a sale waits while its invoice is still queued.
+  sqlSiguiente_ = clsSQLSyntaxEngine(db_.SintaxisSQL())
+                      .LimitarRegistrosSQL(1, QStringLiteral(
+                                                  "SELECT c.idVenta, c.EsAnulacion FROM ColaImpresionFiscal c WHERE "
+                                                  "c.EnUso = 0 AND NOT (c.EsAnulacion = 1 AND EXISTS (SELECT f.idVenta "
+                                                  "FROM ColaImpresionFiscal f WHERE f.idVenta = c.idVenta AND "
+                                                  "f.EsAnulacion = 0)) ORDER BY c.Fecha, c.idVenta"));
   VerificarPermiso = [](qint32 permiso) {
     return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, QString(), QString(), true, true);
   };
@@ -149,20 +159,18 @@ bool ServidorColaFiscal::VentaYaProcesada(qint32 idVenta, bool esAnulacion, bool
 
 ServidorColaFiscal::Paso ServidorColaFiscal::ProcesarSiguiente() {
   if (pausa_) return Paso::Pausada;
-  const clsSQLSyntaxEngine s(db_.SintaxisSQL());
-  // The annulment of a sale waits while its invoice is still queued.
-  const QString sql = s.LimitarRegistrosSQL(
-      1, QStringLiteral("SELECT c.idVenta, c.EsAnulacion FROM ColaImpresionFiscal c WHERE c.EnUso = 0 AND NOT "
-                        "(c.EsAnulacion = 1 AND EXISTS (SELECT f.idVenta FROM ColaImpresionFiscal f WHERE "
-                        "f.idVenta = c.idVenta AND f.EsAnulacion = 0)) ORDER BY c.Fecha, c.idVenta"));
+  // Run every few seconds all day long: prepared once, read by position.
+  bool hay = false;
   qint32 idVenta = 0;
   bool esAnulacion = false;
-  {
-    clsRecordset rs;
-    if (!db_.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false}) || rs.Eof()) return Paso::Vacia;
-    idVenta = rs.Entero(QStringLiteral("idVenta"));
-    esAnulacion = rs.Logico(QStringLiteral("EsAnulacion"));
-  }
+  if (!db_.SentenciaReutilizableSilenciosa(sqlSiguiente_).Recorrer({}, [&](const QSqlQuery& q) {
+        if (hay) return;
+        hay = true;
+        idVenta = q.value(0).toInt();
+        esAnulacion = clsRecordset::LogicoDe(q.value(1));
+      }) ||
+      !hay)
+    return Paso::Vacia;
 
   bool ya = false;
   if (!VentaYaProcesada(idVenta, esAnulacion, ya)) return Paso::Vacia;

@@ -100,4 +100,6 @@ class ServidorColaFiscal {
   QString idEstacion_;
   bool pausa_ = false;
   QString motivoPausa_;
+  // The oldest waiting entry, in the engine's own words.
+  QString sqlSiguiente_;
 };

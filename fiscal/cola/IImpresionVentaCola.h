@@ -2,11 +2,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 
 // The fiscal printer as the queue server drives it: the sales floor puts
 // the issue of a sale (print, then register) behind it, the tests a fake
-// printer. Every call talks to the printer of this machine.
+// printer. Every call talks to the printer of this machine; the
+// implementation runs the exchanges on the thread that owns the port.
 class IImpresionVentaCola {
  public:
   // What one print of a queued entry came to.
@@ -37,4 +39,8 @@ class IImpresionVentaCola {
   virtual bool RegistrarImpreso(qint32 idVenta, bool esAnulacion, qint32 numero, const QString& serial) = 0;
   virtual bool Resetear() = 0;
   virtual bool ReporteZ() = 0;
+
+  // Until the sales floor installs its own: the printer is not available,
+  // nothing prints and every entry stays queued.
+  static std::shared_ptr<IImpresionVentaCola> CrearRespaldo();
 };

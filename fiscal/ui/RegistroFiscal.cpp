@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "cola/ui/RegistroColaFiscal.h"
 #include "correlativos/IPedirCorrelativo.h"
 #include "identity/FabricaIdentidadFiscal.h"
 #include "ui/PedirCorrelativoQt.h"
@@ -10,4 +11,5 @@
 void RegistrarFiscal() {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
   RegistroServicios::Instalar<IPedirCorrelativo>(std::make_shared<PedirCorrelativoQt>());
+  RegistrarColaFiscal();
 }

@@ -1,0 +1,72 @@
+// The queue server's window on each engine: it shows what the server holds
+// and forwards the operator's commands, and one machine runs one of it.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "PruebaColaFiscal.h"
+#include "cola/ui/frmColaFiscal.h"
+
+namespace {
+
+class VentanaCola : public PruebaColaFiscal {
+ protected:
+  std::unique_ptr<frmColaFiscal> ventana(const QString& estacion = QStringLiteral("WS-Q")) {
+    auto v = std::make_unique<frmColaFiscal>(db_, std::make_shared<ImpresoraDeCola>(db_, memoria_), estacion,
+                                             equipo_.path());
+    v->show();
+    return v;
+  }
+  QTemporaryDir equipo_;
+};
+
+TEST_P(VentanaCola, UnTicImprimeYLaPausaSeVe) {
+  const qint32 a = nuevaVenta(), b = nuevaVenta();
+  encolar(a, false, 1);
+  encolar(b, false, 2, "WS-OTRA");
+  auto v = ventana();
+  EXPECT_TRUE(v->Temporizador()->isActive());
+  EXPECT_EQ(v->Temporizador()->interval(), 5000);
+  EXPECT_FALSE(v->BotonResetear()->isEnabled());
+  ASSERT_EQ(v->Lista()->topLevelItemCount(), 2);
+  EXPECT_EQ(v->Lista()->topLevelItem(1)->text(3), QStringLiteral("Emitiendo"));
+
+  v->Tic();
+  EXPECT_EQ(salidas(a), 1);
+  ASSERT_EQ(v->Lista()->topLevelItemCount(), 1);
+
+  v->Servidor().EstablecerPausa(true);
+  EXPECT_TRUE(v->windowTitle().endsWith(QStringLiteral(" (EN PAUSA)")));
+  EXPECT_FALSE(v->Temporizador()->isActive());
+  EXPECT_TRUE(v->BotonResetear()->isEnabled());
+  EXPECT_TRUE(v->BotonZ()->isEnabled());
+  EXPECT_EQ(v->BotonPausa()->text(), QStringLiteral("Re&anudar"));
+  v->BotonPausa()->click();
+  EXPECT_FALSE(v->Servidor().EnPausa());
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Cola de Impresión Fiscal"));
+  EXPECT_TRUE(v->Temporizador()->isActive());
+  EXPECT_FALSE(v->BotonZ()->isEnabled());
+}
+
+TEST_P(VentanaCola, SoloUnaColaPorEquipo) {
+  auto primera = ventana();
+  auto segunda = ventana(QStringLiteral("WS-R"));
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("Solo puede abrir UNA")));
+  EXPECT_FALSE(segunda->Temporizador()->isActive());
+  EXPECT_TRUE(primera->Temporizador()->isActive());
+}
+
+// "Salir" waits for nothing when idle: the window closes at once.
+TEST_P(VentanaCola, SalirCierraSinTrabajoEnCurso) {
+  auto v = ventana();
+  v->BotonSalir()->click();
+  EXPECT_FALSE(v->isVisible());
+}
+
+VELMORA_EN_CADA_MOTOR(VentanaCola);
+
+}  // namespace

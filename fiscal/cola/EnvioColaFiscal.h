@@ -13,6 +13,17 @@ class EnvioColaFiscal {
  public:
   explicit EnvioColaFiscal(clsDB& db) : db_(db) {}
 
+  // When the controller leaves a sale to the queue instead of printing it.
+  // A station that shares the printer through the queue (the setting
+  // "Compartir" at 1) queues at once, before any printer is opened; a
+  // station with no printer type (-1) queues a sale that has something to
+  // print. The queue server itself never queues: what it cannot print
+  // waits in the queue already.
+  static bool EnviarAntesDeAbrir(qint32 compartir, bool servidorCola) { return compartir == 1 && !servidorCola; }
+  static bool EnviarSinImpresora(qint32 tipoImpresora, bool hayLineasValidas, bool servidorCola) {
+    return tipoImpresora == -1 && hayLineasValidas && !servidorCola;
+  }
+
   // One entry for the sale's invoice, or for the credit note of its
   // annulment, stamped with the database server's clock. False (with its
   // message) when that document is queued already or the row was not

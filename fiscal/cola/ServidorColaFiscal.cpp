@@ -191,7 +191,15 @@ ServidorColaFiscal::Paso ServidorColaFiscal::ProcesarSiguiente() {
   }
   if (filas != 1) return Paso::Omitida;
 
+  if (Log) {
+    Log(QString());
+    Log((esAnulacion ? QStringLiteral("Anulación de la venta %1") : QStringLiteral("Venta %1")).arg(idVenta));
+  }
   const IImpresionVentaCola::Resultado r = impresora_->Imprimir(idVenta, esAnulacion);
+  if (Log)
+    Log(r.Impreso     ? QStringLiteral("...OK (%1 %2)").arg(r.Serial).arg(r.Numero)
+        : r.Descartar ? QStringLiteral("...no se imprimirá")
+                      : QStringLiteral("...ERROR"));
   if (r.Impreso || r.Descartar) {
     if (!Quitar(idVenta, esAnulacion)) {
       // Left taken: resuming settles it by the printer's memory.
@@ -225,7 +233,13 @@ bool ServidorColaFiscal::Limpiar() {
   if (!Autorizado(QStringLiteral("¿Desea quitar de la cola todas las impresiones pendientes? Las que se están "
                                  "emitiendo se conservan.")))
     return false;
-  return db_.EjecutarSQL(QStringLiteral("DELETE FROM ColaImpresionFiscal WHERE EnUso = 0"));
+  qint32 filas = 0;
+  if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM ColaImpresionFiscal WHERE EnUso = 0"), &filas)) return false;
+  Servicio<ServiciosSeguridad>()->RegistrarEvento(
+      2, QStringLiteral("COLA"),
+      QStringLiteral("Se quitaron %1 impresiones pendientes de la cola de impresión fiscal").arg(filas), 0,
+      idEstacion_, 0, &db_);
+  return true;
 }
 
 bool ServidorColaFiscal::Resetear() {

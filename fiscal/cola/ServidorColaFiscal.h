@@ -85,6 +85,8 @@ class ServidorColaFiscal {
   std::function<bool(qint32 permiso)> VerificarPermiso;
   // The pause state changed (the window retitles itself and comes forward).
   std::function<void()> AlCambiarPausa;
+  // The log of the entry being printed: empty text starts a new entry.
+  std::function<void(const QString& texto)> Log;
 
  private:
   bool VentaYaProcesada(qint32 idVenta, bool esAnulacion, bool& yaProcesada);

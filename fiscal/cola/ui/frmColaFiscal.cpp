@@ -66,10 +66,21 @@ frmColaFiscal::frmColaFiscal(clsDB& db, std::shared_ptr<IImpresionVentaCola> imp
   connect(bZ_, &QPushButton::clicked, this, [this] { servidor_.ReporteZ(); });
   connect(bCancelar_, &QPushButton::clicked, this, &frmColaFiscal::Salir);
   servidor_.AlCambiarPausa = [this] { MostrarPausa(); };
+  servidor_.Log = [this](const QString& texto) {
+    if (texto.isEmpty())
+      txtEventoImpresora_->clear();
+    else
+      txtEventoImpresora_->appendPlainText(texto);
+  };
   MostrarPausa();
 }
 
-frmColaFiscal::~frmColaFiscal() { servidor_.AlCambiarPausa = nullptr; }
+frmColaFiscal::~frmColaFiscal() {
+  servidor_.AlCambiarPausa = nullptr;
+  servidor_.Log = nullptr;
+}
+
+QString frmColaFiscal::Registro() const { return txtEventoImpresora_->toPlainText(); }
 
 void frmColaFiscal::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);

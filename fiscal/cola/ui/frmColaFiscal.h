@@ -41,6 +41,8 @@ class frmColaFiscal : public QWidget {
   QPushButton* BotonZ() const { return bZ_; }
   QPushButton* BotonSalir() const { return bCancelar_; }
   QTimer* Temporizador() const { return timer_; }
+  // The log of the last entry.
+  QString Registro() const;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -36,6 +36,7 @@ TEST_P(VentanaCola, UnTicImprimeYLaPausaSeVe) {
 
   v->Tic();
   EXPECT_EQ(salidas(a), 1);
+  EXPECT_EQ(v->Registro(), QStringLiteral("Venta %1\n...OK (IF-01 101)").arg(a));
   ASSERT_EQ(v->Lista()->topLevelItemCount(), 1);
 
   v->Servidor().EstablecerPausa(true);

@@ -20,6 +20,10 @@ class IImpresionVentaCola {
     // print failed in a way that may not be retried). Not printed without
     // it: the entry waits again and the queue pauses.
     bool Descartar = false;
+    // The document came out and its registration failed: the entry stays
+    // taken and the queue pauses; resuming settles it by the printer's
+    // memory, so that it is registered and never printed again.
+    bool ImpresoSinRegistrar = false;
     // The number the printer gave and its serial, when printed.
     qint32 Numero = -1;
     QString Serial;

@@ -200,6 +200,13 @@ ServidorColaFiscal::Paso ServidorColaFiscal::ProcesarSiguiente() {
     Log(r.Impreso     ? QStringLiteral("...OK (%1 %2)").arg(r.Serial).arg(r.Numero)
         : r.Descartar ? QStringLiteral("...no se imprimirá")
                       : QStringLiteral("...ERROR"));
+  if (r.ImpresoSinRegistrar && !r.Impreso) {
+    // Kept taken: giving it back would print it again.
+    Pausar(kPausa + QStringLiteral("\r\n\r\nla venta %1 salió impresa y no se pudo registrar; al reanudar se "
+                                   "registrará sin imprimirla de nuevo.")
+                        .arg(idVenta));
+    return Paso::Pausada;
+  }
   if (r.Impreso || r.Descartar) {
     if (!Quitar(idVenta, esAnulacion)) {
       // Left taken: resuming settles it by the printer's memory.

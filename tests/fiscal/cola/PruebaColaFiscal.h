@@ -40,6 +40,8 @@ class ImpresoraDeCola : public IImpresionVentaCola {
   int fallas = 0;
   bool descartar = false;
   bool sinMemoria = false;
+  // The next documents come out and their registration fails.
+  int fallasRegistro = 0;
   int registrosSinImprimir = 0;
 
   QString serial() const { return i_ == 0 ? QStringLiteral("IF-01") : QStringLiteral("IF-02"); }
@@ -56,6 +58,11 @@ class ImpresoraDeCola : public IImpresionVentaCola {
     const int numero = ++m_->ultimo[i_][t];
     ++m_->salidas[idVenta % MemoriaImpresoras::kVentas][t];
     if (trasImprimir) trasImprimir();
+    if (fallasRegistro > 0) {
+      --fallasRegistro;
+      r.ImpresoSinRegistrar = true;
+      return r;
+    }
     r.Impreso = registrar(idVenta, esAnulacion, numero);
     r.Numero = numero;
     r.Serial = serial();

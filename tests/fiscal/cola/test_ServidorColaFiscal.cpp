@@ -176,6 +176,50 @@ TEST_P(ServidorCola, ReclamoFallidoPausa) {
   EXPECT_EQ(enCola(), 1);
 }
 
+// A failure after the document came out never prints it twice: the entry
+// stays taken, the queue pauses, and resuming settles it by the printer's
+// memory.
+TEST_P(ServidorCola, FalloTrasImprimir) {
+  struct Caso {
+    const char* nombre;
+    bool registroFalla;
+    bool quitarFalla;
+  };
+  const Caso casos[] = {
+      {"el registro falla", true, false},
+      {"quitarla de la cola falla", false, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const qint32 v = nuevaVenta();
+    encolar(v, false, 1);
+    auto i = impresora();
+    i->fallasRegistro = c.registroFalla ? 1 : 0;
+    if (c.quitarFalla) {
+      if (motor() == MotorPrueba::SQLite)
+        sql("CREATE TRIGGER NoQuitar BEFORE DELETE ON ColaImpresionFiscal BEGIN SELECT RAISE(ABORT, 'x'); END");
+      else
+        sql("CREATE TRIGGER NoQuitar BEFORE DELETE ON ColaImpresionFiscal FOR EACH ROW "
+            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'x'");
+    }
+    ServidorColaFiscal s(db_, i, QStringLiteral("WS-Q"));
+    s.Trabajar();
+    EXPECT_TRUE(s.EnPausa());
+    EXPECT_EQ(salidas(v), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ColaImpresionFiscal WHERE idVenta = %1 AND EnUso = 1 AND "
+                                   "ReclamadoPor = 'WS-Q'")
+                        .arg(v)),
+              1);
+    if (c.quitarFalla) sql("DROP TRIGGER NoQuitar");
+    s.EstablecerPausa(false);
+    s.Trabajar();
+    EXPECT_FALSE(s.EnPausa()) << s.MotivoPausa().toStdString();
+    EXPECT_EQ(salidas(v), 1);
+    EXPECT_EQ(documentos(v), 1);
+    EXPECT_EQ(enCola(), 0);
+  }
+}
+
 // An entry another server holds is never taken, nor printed.
 TEST_P(ServidorCola, EntradaDeOtroServidorNoSeToca) {
   const qint32 v = nuevaVenta();

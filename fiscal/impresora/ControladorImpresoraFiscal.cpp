@@ -1,0 +1,302 @@
+#include "impresora/ControladorImpresoraFiscal.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+
+#include "RegistroServicios.h"
+#include "impresora/EntornoHiloImpresion.h"
+#include "impresora/FabricaImpresorasFiscales.h"
+#include "impresora/IColaImpresionFiscal.h"
+#include "impresora/ImpresionVentaInterfaz.h"
+#include "impresora/LectorVentaFiscal.h"
+#include "impresora/PedidoImpresionFiscal.h"
+#include "impresora/RegistroRutinasImpresionFiscal.h"
+#include "mensajes/ServicioMensajes.h"
+#include "texto/TablaCadenas.h"
+
+namespace {
+
+constexpr int kCadenaSinCola = 62004;
+constexpr int kCadenaRutinaNoDisponible = 62005;
+
+QString Cadena(int id, const char* respaldo) {
+  const QString t = TablaCadenas::zelVuzazir().texto(id);
+  return t.isEmpty() ? QString::fromUtf8(respaldo) : t;
+}
+
+bool EsInterfaz(qint32 tipo) {
+  return tipo == TipoImpresoraFiscal::kBMC || tipo == TipoImpresoraFiscal::kFacturaElectronica;
+}
+
+bool EsFamiliaAntigua(qint32 tipo) {
+  return tipo == TipoImpresoraFiscal::kEpson || tipo == TipoImpresoraFiscal::kNPF542 ||
+         tipo == TipoImpresoraFiscal::kBematech || tipo == TipoImpresoraFiscal::kVMAX;
+}
+
+}  // namespace
+
+ControladorImpresoraFiscal::ControladorImpresoraFiscal(const ConfiguracionImpresionFiscal& configuracion,
+                                                       QObject* parent)
+    : QObject(parent) {
+  EstablecerConfiguracion(configuracion);
+}
+
+ControladorImpresoraFiscal::~ControladorImpresoraFiscal() = default;
+
+void ControladorImpresoraFiscal::EstablecerConfiguracion(const ConfiguracionImpresionFiscal& c) {
+  cfg_ = c;
+  Compartir = c.Compartir;
+  TocarCorrelativo = c.TocarCorrelativo;
+  SolicitarNota = c.SolicitarNota;
+}
+
+bool ControladorImpresoraFiscal::CargarVenta(clsDB& db, qint32 idVenta, QString* error) {
+  LectorVentaFiscal lector(db);
+  auto v = lector.Leer(idVenta, error);
+  if (!v) return false;
+  Venta = std::move(*v);
+  Tasas = lector.TasasActuales();
+  return true;
+}
+
+void ControladorImpresoraFiscal::Accion(qint32 valor) { mAccion_ = valor; }
+
+void ControladorImpresoraFiscal::PermiteOperacionesCaja(bool& Cierres, bool& Operaciones) const {
+  Cierres = cfg_.Habilitada && cfg_.CierresCaja;
+  Operaciones = cfg_.Habilitada && cfg_.OperacionesCaja;
+}
+
+bool ControladorImpresoraFiscal::CorrelativoAutomatico(qint32 tipoDocumento) const {
+  if (tipoDocumento == 0) return CorrelativoAutomaticoFactura;
+  if (tipoDocumento == 6) return CorrelativoAutomaticoNC;
+  return false;
+}
+
+bool ControladorImpresoraFiscal::SoportaDisplay() const {
+  return cfg_.Habilitada && cfg_.Tipo == TipoImpresoraFiscal::kBMC;
+}
+
+bool ControladorImpresoraFiscal::SoportaGaveta() const {
+  return cfg_.Habilitada && (cfg_.Tipo == TipoImpresoraFiscal::kEpson || cfg_.Tipo == TipoImpresoraFiscal::kBMC ||
+                             cfg_.Tipo == TipoImpresoraFiscal::kBematech);
+}
+
+bool ControladorImpresoraFiscal::SoportaDevolucionMontoCero() const { return cfg_.Tipo == TipoImpresoraFiscal::kBMC; }
+
+void ControladorImpresoraFiscal::FechaObtenida(bool valor) {
+  mFechaObtenida_ = valor;
+  if (!valor || !Fecha.isValid()) return;
+  const QDateTime servidor = relojServidor_ ? relojServidor_() : QDateTime::currentDateTime();
+  const qint64 minutos = servidor.secsTo(Fecha) / 60;
+  if (minutos > 45 || minutos < -45)
+    advertencias_ += QStringLiteral("\nADVERTENCIA: El reloj de la impresora fiscal está desfasado por ") +
+                     QString::number(minutos) +
+                     QStringLiteral(" minuto(s) respecto a la fecha del sistema. Favor solucione este error "
+                                    "ajustando la fecha donde corresponda.");
+}
+
+void ControladorImpresoraFiscal::AgregarLogVentana(const QString& texto, bool ok, bool error) {
+  QString linea;
+  if (ok)
+    linea = QStringLiteral("...OK\n");
+  else if (error)
+    linea = QStringLiteral("...ERROR\n");
+  else
+    linea = texto;
+  if (linea.isEmpty()) return;
+  log_ += linea;
+  emit LogAgregado(linea);
+  if (error) emit RequiereMostrarseEnPantalla();
+}
+
+void ControladorImpresoraFiscal::RegistrarAdvertenciasPendientes() {
+  if (!advertencias_.isEmpty()) AgregarLogVentana(advertencias_);
+  advertencias_.clear();
+}
+
+int ControladorImpresoraFiscal::PreguntarEnEsteHilo(const QString& texto, int estilo) {
+  return ServicioMensajes::MsgBox(texto, estilo, QCoreApplication::applicationName());
+}
+
+bool ControladorImpresoraFiscal::EnviarVentaACola() {
+  auto cola = cola_ ? cola_ : RegistroServicios::instalado<IColaImpresionFiscal>();
+  QString error;
+  if (!cola) error = Cadena(kCadenaSinCola, "La cola de impresión fiscal no está disponible en esta instalación.");
+  const bool ok = cola && cola->EnviarVentaACola(Venta.Encabezado.idVenta, EsNotaDeCreditoPorAnulacion, &error);
+  if (!ok) {
+    AgregarLogVentana(error + QLatin1Char('\n'));
+    AgregarLogVentana({}, false, true);
+  }
+  return ok;
+}
+
+PedidoImpresionFiscal ControladorImpresoraFiscal::ArmarPedido() const {
+  PedidoImpresionFiscal p;
+  p.Venta = Venta;
+  p.Configuracion = cfg_;
+  p.EsDevolucion = EsDevolucion;
+  p.EsNotaDeCreditoPorAnulacion = EsNotaDeCreditoPorAnulacion;
+  p.Tasas = Tasas;
+  p.DAF_Numero = DAF_Numero;
+  p.DAF_Prefijo = DAF_Prefijo;
+  p.DAF_Fecha = DAF_Fecha;
+  p.DAF_SerialIF = DAF_SerialIF;
+  p.DAF_MontoTotal = DAF_MontoTotal;
+  if (pendiente_ && pendiente_->idVenta == Venta.Encabezado.idVenta && pendiente_->esDevolucion == EsDevolucion) {
+    p.VerificarEmisionPrevia = true;
+    p.NumeroAntes = pendiente_->numeroAntes;
+  }
+  return p;
+}
+
+ResultadoImpresionFiscal ControladorImpresoraFiscal::EjecutarEnHilo(
+    const std::function<ResultadoImpresionFiscal(IEntornoImpresionFiscal&)>& rutina) {
+  EntornoHiloImpresion entorno(*this, espera_);
+  ResultadoImpresionFiscal r;
+  QThread* hilo = QThread::create([&] { r = rutina(entorno); });
+  QEventLoop espera;
+  connect(hilo, &QThread::finished, &espera, &QEventLoop::quit);
+  hilo->start();
+  espera.exec();
+  hilo->wait();
+  delete hilo;
+  // The worker's last queued lines come before its end, but keep any
+  // straggler from landing after the result.
+  QCoreApplication::sendPostedEvents(this);
+  return r;
+}
+
+void ControladorImpresoraFiscal::TomarResultado(const ResultadoImpresionFiscal& r) {
+  FacturaSkipped = r.FacturaSkipped;
+  PuedeReintentarImpresionFiscal = r.PuedeReintentar;
+  NumeroCFObtenido = r.NumeroCFObtenido;
+  NumeroCF = r.NumeroCF;
+  NumeroCFDia = r.NumeroCFDia;
+  UltimoZ = r.UltimoZ;
+  NumeroSerialImpresora = r.NumeroSerialImpresora;
+  RutaArchivoBinario = r.RutaArchivoBinario;
+  ClaseArchivoBinario = r.ClaseArchivoBinario;
+  RequiereTimbrado = r.RequiereTimbrado;
+  RequiereCopiaFisica = r.RequiereCopiaFisica;
+  MismoCorrelativoParaFacturaYNDC = r.MismoCorrelativoParaFacturaYNDC;
+  CorrelativoAutomaticoFactura = r.CorrelativoAutomaticoFactura;
+  CorrelativoAutomaticoNC = r.CorrelativoAutomaticoNC;
+  TotalesImpresoraLeidos = r.TotalesLeidos;
+  TotalSubTotalImpresora = r.TotalSubTotal;
+  TotalImpuestoImpresora = r.TotalImpuesto;
+  if (r.FechaObtenida) Fecha = r.Fecha;
+  FechaObtenida(r.FechaObtenida);
+  if (r.OK) {
+    pendiente_.reset();
+  } else if (r.DocumentoIniciado) {
+    // Keep the first attempt's number: a later attempt that failed before
+    // reading the printer must not move it.
+    if (!pendiente_ || pendiente_->idVenta != Venta.Encabezado.idVenta || pendiente_->esDevolucion != EsDevolucion)
+      pendiente_ = IntentoPendiente{Venta.Encabezado.idVenta, EsDevolucion, r.NumeroAntes};
+  }
+}
+
+void ControladorImpresoraFiscal::EstablecerIntentoPrevio(qint32 idVenta, bool esDevolucion, qint32 numeroAntes) {
+  pendiente_ = IntentoPendiente{idVenta, esDevolucion, numeroAntes};
+}
+
+std::optional<qint32> ControladorImpresoraFiscal::UltimoNumeroImpreso(qint32 tipoDocumento) {
+  const qint32 t = cfg_.Tipo;
+  if (!EsInterfaz(t) || (tipoDocumento != 0 && tipoDocumento != 6)) return std::nullopt;
+  const qint32 puerto = cfg_.Puerto;
+  std::optional<qint32> numero;
+  EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
+    auto driver = FabricaImpresorasFiscales::Crear(t);
+    if (driver) {
+      driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
+      if (driver->LoopAbrirPuerto(false) && driver->LeerInfo())
+        numero = tipoDocumento == 6 ? driver->NumeroNC() : driver->NumeroCF();
+    }
+    return ResultadoImpresionFiscal();
+  });
+  return numero;
+}
+
+bool ControladorImpresoraFiscal::ImprimirFiscal() {
+  // Nothing of an earlier print survives into this one.
+  mAccion_ = kInactivo;
+  mFechaObtenida_ = false;
+  FacturaSkipped = false;
+  PuedeReintentarImpresionFiscal = true;
+  ImpresionFiscalOK = false;
+  NumeroCF = -1;
+  NumeroCFDia = 0;
+  UltimoZ = -1;
+  NumeroSerialImpresora = QStringLiteral("IF");
+  NumeroCFObtenido = false;
+  Fecha = QDateTime();
+  RutaArchivoBinario.clear();
+  ClaseArchivoBinario.clear();
+  RequiereTimbrado = false;
+  RequiereCopiaFisica = false;
+  TotalesImpresoraLeidos = false;
+  TotalSubTotalImpresora = Monto();
+  TotalImpuestoImpresora = Monto();
+  log_.clear();
+  emit LogReiniciado();
+  emit ImpresionIniciada();
+  AgregarLogVentana(QStringLiteral("Preparando Impresion fiscal: \n"));
+
+  bool ok = false;
+  if (Compartir && !ServidorCola) {
+    ok = EnviarVentaACola();
+  } else {
+    if (EsDevolucion) emit RequiereMostrarseEnPantalla();
+    const qint32 t = cfg_.Tipo;
+    if (Venta.RenglonesNoQuitados() < 1) {
+      AgregarLogVentana(
+          QStringLiteral("Esta venta no tiene renglones válidos para imprimir. No se emitirá factura.\n"));
+      FacturaSkipped = true;
+      ok = true;
+    } else if (EsInterfaz(t)) {
+      const PedidoImpresionFiscal pedido = ArmarPedido();
+      const ResultadoImpresionFiscal r = EjecutarEnHilo([&pedido, t](IEntornoImpresionFiscal& e) {
+        ResultadoImpresionFiscal res;
+        QString error;
+        // The driver is born, used and released on the worker: its port
+        // never outlives this one document.
+        std::unique_ptr<IImpresoraFiscal> driver = FabricaImpresorasFiscales::Crear(t, &error);
+        if (!driver) {
+          e.Log(error + QLatin1Char('\n'));
+          e.LogError();
+          res.PuedeReintentar = false;
+          return res;
+        }
+        driver->Puerto(QStringLiteral("COM") + QString::number(pedido.Configuracion.Puerto));
+        ImpresionVentaInterfaz rutina(*driver, e);
+        return rutina.Imprimir(pedido);
+      });
+      TomarResultado(r);
+      ok = r.OK;
+    } else if (EsFamiliaAntigua(t)) {
+      auto rutina = RegistroRutinasImpresionFiscal::Buscar(t);
+      if (!rutina) {
+        AgregarLogVentana(Cadena(kCadenaRutinaNoDisponible,
+                                 "La impresión de ventas en la impresora fiscal %1 no está disponible en esta "
+                                 "instalación.")
+                              .arg(FabricaImpresorasFiscales::NombreTipo(t)) +
+                          QLatin1Char('\n'));
+        AgregarLogVentana({}, false, true);
+        PuedeReintentarImpresionFiscal = false;
+      } else {
+        const PedidoImpresionFiscal pedido = ArmarPedido();
+        const ResultadoImpresionFiscal r =
+            EjecutarEnHilo([&pedido, &rutina](IEntornoImpresionFiscal& e) { return rutina(pedido, e); });
+        TomarResultado(r);
+        ok = r.OK;
+      }
+    } else if (t == TipoImpresoraFiscal::kNinguna) {
+      ok = EnviarVentaACola();
+    }
+  }
+  ImpresionFiscalOK = ok;
+  RegistrarAdvertenciasPendientes();
+  emit ImpresionTerminada(ok);
+  return ok;
+}

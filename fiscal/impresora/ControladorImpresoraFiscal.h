@@ -1,0 +1,160 @@
+#pragma once
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "impresora/ConfiguracionImpresionFiscal.h"
+#include "impresora/IEntornoImpresionFiscal.h"
+#include "impresora/ResultadoImpresionFiscal.h"
+#include "impresora/VentaFiscal.h"
+#include "numeros/Monto.h"
+#include "numeros/TasaImpuesto.h"
+
+class clsDB;
+class IColaImpresionFiscal;
+struct PedidoImpresionFiscal;
+
+// The one way to the workstation's fiscal printer. A caller makes one
+// controller per use, gives it the sale and a mode, calls ImprimirFiscal
+// and reads the results back from the public members. The sale is read on
+// the caller's thread; every exchange with the printer runs on a worker
+// thread that owns the driver for that one operation, while this thread
+// keeps serving its events (the window paints, timers tick, questions are
+// asked here through the prompt service). The window (ui) only shows the
+// log and the progress this object signals.
+class ControladorImpresoraFiscal : public QObject {
+  Q_OBJECT
+
+ public:
+  // Modes of Accion.
+  static constexpr qint32 kMantenimiento = 0;
+  static constexpr qint32 kImprimirVenta = 1;
+  static constexpr qint32 kImprimirNoFiscal = 2;
+  static constexpr qint32 kInactivo = -1;
+
+  explicit ControladorImpresoraFiscal(const ConfiguracionImpresionFiscal& configuracion, QObject* parent = nullptr);
+  ~ControladorImpresoraFiscal() override;
+
+  // ---- what the caller sets
+  VentaFiscal Venta;  // the sale to print (CargarVenta fills it)
+  Monto Pago;
+  bool EsDevolucion = false;
+  bool EsNotaDeCreditoPorAnulacion = false;
+  bool ServidorCola = false;  // this instance prints for the queue
+  qint32 DAF_Numero = 0;
+  QString DAF_Prefijo;
+  QDateTime DAF_Fecha;
+  QString DAF_SerialIF;
+  Monto DAF_MontoTotal;
+  QString TextoNoFiscal;
+  // The current rates of tax classes 0, 1 and 2 (CargarVenta reads them).
+  std::array<TasaImpuesto, 3> Tasas{};
+
+  // ---- what a print leaves
+  qint32 NumeroCF = -1;
+  qint32 NumeroCFDia = 0;
+  QString NumeroSerialImpresora = QStringLiteral("IF");
+  qint32 UltimoZ = -1;
+  bool NumeroCFObtenido = false;
+  bool ImpresionFiscalOK = false;
+  bool Compartir = false;
+  bool MismoCorrelativoParaFacturaYNDC = true;
+  bool RequiereTimbrado = false;
+  bool RequiereCopiaFisica = false;
+  bool TocarCorrelativo = true;
+  bool CorrelativoAutomaticoFactura = false;
+  bool CorrelativoAutomaticoNC = false;
+  bool SolicitarNota = false;
+  QDateTime Fecha;
+  bool SoportaCambioMercancia = false;
+  bool FacturaSkipped = false;
+  QString RutaArchivoBinario;
+  QString ClaseArchivoBinario;
+  bool PuedeReintentarImpresionFiscal = true;
+  // The printer's totals of the last document, for the tax rounding.
+  bool TotalesImpresoraLeidos = false;
+  Monto TotalSubTotalImpresora;
+  Monto TotalImpuestoImpresora;
+
+  // Reads the sale's stored header, customer, lines, taxes and payments and
+  // the current rates, on this thread. False with the reason in *error.
+  bool CargarVenta(clsDB& db, qint32 idVenta, QString* error = nullptr);
+  void DatosVenta(const EncabezadoVentaFiscal& encabezado) { Venta.Encabezado = encabezado; }
+
+  void Accion(qint32 valor);
+  qint32 Accion() const { return mAccion_; }
+  bool ImprimirFiscal();
+
+  // The number of the printer's last document of a kind (0 invoice, 6
+  // credit note), read from the printer; nothing when it cannot tell.
+  std::optional<qint32> UltimoNumeroImpreso(qint32 tipoDocumento);
+  // An attempt of this sale that another run of the program left unsettled
+  // (its number before printing kept by the caller): the next print asks
+  // the printer first and prints only when it holds no newer number.
+  void EstablecerIntentoPrevio(qint32 idVenta, bool esDevolucion, qint32 numeroAntes);
+
+  qint32 tipo() const { return cfg_.Tipo; }
+  bool Habilitado() const { return cfg_.Habilitada; }
+  qint32 ColumnasDisplay() const { return cfg_.ColumnasDisplay == 16 ? 16 : 20; }
+  void PermiteOperacionesCaja(bool& Cierres, bool& Operaciones) const;
+  bool CorrelativoAutomatico(qint32 tipoDocumento) const;
+  bool SoportaDisplay() const;
+  bool SoportaGaveta() const;
+  bool SoportaDevolucionMontoCero() const;
+  bool FechaObtenida() const { return mFechaObtenida_; }
+  // True runs the printer clock check against the server's time.
+  void FechaObtenida(bool valor);
+
+  const ConfiguracionImpresionFiscal& Configuracion() const { return cfg_; }
+  void EstablecerConfiguracion(const ConfiguracionImpresionFiscal& c);
+  // The log of the current operation.
+  QString Log() const { return log_; }
+
+  // ---- seams (tests, the queue, the clock)
+  void EstablecerCola(std::shared_ptr<IColaImpresionFiscal> cola) { cola_ = std::move(cola); }
+  // How the worker waits (the copy's pause, the drivers' waits).
+  void EstablecerEspera(std::function<void(int)> espera) { espera_ = std::move(espera); }
+  void EstablecerRelojServidor(std::function<QDateTime()> reloj) { relojServidor_ = std::move(reloj); }
+
+ signals:
+  void LogAgregado(const QString& Texto);
+  void RequiereMostrarseEnPantalla();
+  void LogReiniciado();
+  void Progreso(int hecho, int total);
+  void ImpresionIniciada();
+  void ImpresionTerminada(bool ok);
+
+ private:
+  friend class EntornoHiloImpresion;
+  void AgregarLogVentana(const QString& texto, bool ok = false, bool error = false);
+  void RegistrarAdvertenciasPendientes();
+  bool EnviarVentaACola();
+  // Runs a routine on a worker thread while this thread serves its events.
+  ResultadoImpresionFiscal EjecutarEnHilo(
+      const std::function<ResultadoImpresionFiscal(IEntornoImpresionFiscal&)>& rutina);
+  PedidoImpresionFiscal ArmarPedido() const;
+  void TomarResultado(const ResultadoImpresionFiscal& r);
+  int PreguntarEnEsteHilo(const QString& texto, int estilo);
+
+  ConfiguracionImpresionFiscal cfg_;
+  qint32 mAccion_ = kMantenimiento;
+  bool mFechaObtenida_ = false;
+  QString log_;
+  QString advertencias_;
+  std::shared_ptr<IColaImpresionFiscal> cola_;
+  std::function<void(int)> espera_;
+  std::function<QDateTime()> relojServidor_;
+  // A failed attempt that may have left a numbered document in the printer.
+  struct IntentoPendiente {
+    qint32 idVenta = 0;
+    bool esDevolucion = false;
+    qint32 numeroAntes = -1;
+  };
+  std::optional<IntentoPendiente> pendiente_;
+};

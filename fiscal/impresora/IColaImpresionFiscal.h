@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// The fiscal print queue as a printing station sees it: a sale handed to
+// the station that prints for the network. Installed through
+// RegistroServicios by the queue; without it a queued sale is refused.
+class IColaImpresionFiscal {
+ public:
+  virtual ~IColaImpresionFiscal() = default;
+  // True when the sale is in the queue; the reason in *error otherwise.
+  virtual bool EnviarVentaACola(qint32 idVenta, bool esAnulacion, QString* error) = 0;
+};

@@ -25,14 +25,18 @@ bool EnvioColaFiscal::EnCola(qint32 idVenta, bool esAnulacion, bool& enCola) {
   return true;
 }
 
+bool EnvioColaFiscal::rechazar(const QString& motivo, int estilo) {
+  motivo_ = motivo;
+  log(QStringLiteral("...ERROR"));
+  ServicioMensajes::MsgBox(motivo, vb::OKOnly | estilo);
+  return false;
+}
+
 bool EnvioColaFiscal::EnviarVentaACola(qint32 idVenta, bool esAnulacion, const QString& idEstacion) {
+  motivo_.clear();
   log(QStringLiteral("Enviando impresión a cola"));
   bool enCola = false;
-  if (EnCola(idVenta, esAnulacion, enCola) && enCola) {
-    log(QStringLiteral("...ERROR"));
-    ServicioMensajes::MsgBox(kYaEnCola, vb::OKOnly | vb::Exclamation);
-    return false;
-  }
+  if (EnCola(idVenta, esAnulacion, enCola) && enCola) return rechazar(kYaEnCola, vb::Exclamation);
   const clsSQLSyntaxEngine s(db_.SintaxisSQL());
   const QString estacion = idEstacion.trimmed();
   qint32 filas = 0;
@@ -47,14 +51,9 @@ bool EnvioColaFiscal::EnviarVentaACola(qint32 idVenta, bool esAnulacion, const Q
                              vb::OKOnly | vb::Information, Titulo);
     return true;
   }
-  log(QStringLiteral("...ERROR"));
   // Two stations queueing the same sale at once: the key refused the second.
-  if (EnCola(idVenta, esAnulacion, enCola) && enCola) {
-    ServicioMensajes::MsgBox(kYaEnCola, vb::OKOnly | vb::Exclamation);
-  } else {
-    ServicioMensajes::MsgBox(QStringLiteral("No se pudo enviar la venta a la cola de impresión fiscal: ") +
-                                 db_.UltimoError().text(),
-                             vb::OKOnly | vb::Critical);
-  }
-  return false;
+  if (EnCola(idVenta, esAnulacion, enCola) && enCola) return rechazar(kYaEnCola, vb::Exclamation);
+  return rechazar(QStringLiteral("No se pudo enviar la venta a la cola de impresión fiscal: ") +
+                      db_.UltimoError().text(),
+                  vb::Critical);
 }

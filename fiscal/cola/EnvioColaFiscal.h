@@ -34,11 +34,16 @@ class EnvioColaFiscal {
   std::function<void(const QString& texto)> Log;
   // The caption of the controller's window, for the confirmation.
   QString Titulo;
+  // Why the last sale was not queued (empty when it was).
+  const QString& Motivo() const { return motivo_; }
 
  private:
   // The document has an entry; false too when the test could not be made.
   bool EnCola(qint32 idVenta, bool esAnulacion, bool& enCola);
   void log(const QString& texto) const;
 
+  bool rechazar(const QString& motivo, int estilo);
+
   clsDB& db_;
+  QString motivo_;
 };

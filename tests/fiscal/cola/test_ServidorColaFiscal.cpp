@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PruebaColaFiscal.h"
+#include "cola/ColaImpresionFiscalBD.h"
 #include "cola/EnvioColaFiscal.h"
 
 namespace {
@@ -46,6 +47,23 @@ TEST_P(ServidorCola, EnviarUnaVezPorDocumento) {
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ColaImpresionFiscal WHERE EnUso = 0 AND idEstacion = 'WS-A' "
                                  "AND ReclamadoPor IS NULL AND Fecha IS NOT NULL")),
             2);
+}
+
+// The controller's side: the reason of a refusal comes back for its log.
+TEST_P(ServidorCola, ControladorEnviaConSuEstacion) {
+  const qint32 v = nuevaVenta();
+  ColaImpresionFiscalBD cola([this] { return &db_; }, [] { return QStringLiteral(" WS-A "); });
+  QString error;
+  EXPECT_TRUE(cola.EnviarVentaACola(v, false, &error));
+  EXPECT_TRUE(error.isEmpty());
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ColaImpresionFiscal WHERE idEstacion = 'WS-A'")), 1);
+  EXPECT_FALSE(cola.EnviarVentaACola(v, false, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("ya está en cola"))) << error.toStdString();
+  ColaImpresionFiscalBD sinBase([] { return static_cast<clsDB*>(nullptr); }, [] { return QString(); });
+  error.clear();
+  EXPECT_FALSE(sinBase.EnviarVentaACola(v, true, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(enCola(), 1);
 }
 
 // Oldest first, the sale's id between entries of the same moment, and an

@@ -17,6 +17,8 @@
 
 namespace {
 const QString kTitulo = QStringLiteral("Cola de Impresión Fiscal");
+// As the server's own loop: a tick never runs away.
+constexpr int kPasosPorTic = 1000;
 }  // namespace
 
 frmColaFiscal::frmColaFiscal(clsDB& db, std::shared_ptr<IImpresionVentaCola> impresora, const QString& idEstacion,
@@ -136,11 +138,27 @@ void frmColaFiscal::Tic() {
     return;
   }
   ocioso_ = false;
-  frame2_->setEnabled(false);
-  servidor_.Trabajar();
-  frame2_->setEnabled(true);
+  // The printer's exchanges let window events run: "Salir" or a close from
+  // outside ends the loop after the entry being printed.
+  for (int paso = 0; paso < kPasosPorTic && seguir_ && !servidor_.EnPausa(); ++paso) {
+    HabilitarComandosCola(false);
+    const ServidorColaFiscal::Paso p = servidor_.ProcesarSiguiente();
+    HabilitarComandosCola(true);
+    if (p == ServidorColaFiscal::Paso::Vacia || p == ServidorColaFiscal::Paso::Pausada) break;
+  }
   ocioso_ = true;
+  if (!seguir_) {
+    cerrando_ = true;
+    close();
+    return;
+  }
   ActualizarLista();
+}
+
+void frmColaFiscal::HabilitarComandosCola(bool habilitar) {
+  // "Salir" stays: it ends the work after the entry being printed.
+  bPausa_->setEnabled(habilitar);
+  bLimpiar_->setEnabled(habilitar);
 }
 
 void frmColaFiscal::Salir() {

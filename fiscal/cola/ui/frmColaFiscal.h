@@ -50,6 +50,7 @@ class frmColaFiscal : public QWidget {
 
  private:
   void MostrarPausa();
+  void HabilitarComandosCola(bool habilitar);
   void Salir();
   void MostrarVentana();
 

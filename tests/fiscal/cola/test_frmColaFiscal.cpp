@@ -68,6 +68,29 @@ TEST_P(VentanaCola, SalirCierraSinTrabajoEnCurso) {
   EXPECT_FALSE(v->isVisible());
 }
 
+// "Salir" pressed while an entry prints: the entry finishes, the next one
+// waits, and the window closes.
+TEST_P(VentanaCola, SalirMientrasImprimeTerminaLaEntradaYCierra) {
+  const qint32 a = nuevaVenta(), b = nuevaVenta();
+  encolar(a, false, 1);
+  encolar(b, false, 2);
+  auto i = std::make_shared<ImpresoraDeCola>(db_, memoria_);
+  frmColaFiscal v(db_, i, QStringLiteral("WS-Q"), equipo_.path());
+  v.show();
+  i->antesDeImprimir = [&] {
+    // What the window gets while the printer works.
+    EXPECT_FALSE(v.BotonLimpiar()->isEnabled());
+    EXPECT_FALSE(v.BotonPausa()->isEnabled());
+    v.BotonSalir()->click();
+    EXPECT_EQ(v.BotonSalir()->text(), QStringLiteral("Espere..."));
+  };
+  v.Tic();
+  EXPECT_EQ(salidas(a), 1);
+  EXPECT_EQ(salidas(b), 0);
+  EXPECT_EQ(enCola(), 1);
+  EXPECT_FALSE(v.isVisible());
+}
+
 VELMORA_EN_CADA_MOTOR(VentanaCola);
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
@@ -24,10 +25,12 @@ constexpr int kPasosPorTic = 1000;
 frmColaFiscal::frmColaFiscal(clsDB& db, std::shared_ptr<IImpresionVentaCola> impresora, const QString& idEstacion,
                              const QString& carpetaEquipo, QWidget* parent)
     : QWidget(parent), servidor_(db, std::move(impresora), idEstacion), bloqueo_(carpetaEquipo) {
+  setObjectName(QStringLiteral("frmColaFiscal"));
   setWindowTitle(kTitulo);
   auto* raiz = new QVBoxLayout(this);
   raiz->addWidget(new QLabel(QStringLiteral("Impresiones fiscales pendientes:"), this));
   lvCola_ = new QTreeWidget(this);
+  lvCola_->setObjectName(QStringLiteral("lvCola"));
   lvCola_->setRootIsDecorated(false);
   lvCola_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Fecha"), QStringLiteral("Estación"),
                             QStringLiteral("Estado"), QStringLiteral("Vendedor"), QStringLiteral("Cliente")});
@@ -88,6 +91,8 @@ void frmColaFiscal::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (activada_) return;
   activada_ = true;
+  ZelC_ConfiguracionesVentana::CargarVentana(this);
+  ZelC_ConfiguracionesVentana::CargarListView(lvCola_);
   // One server per machine: a second one says so and ends.
   if (!bloqueo_.Tomar()) {
     timer_->stop();
@@ -198,5 +203,7 @@ void frmColaFiscal::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  ZelC_ConfiguracionesVentana::GuardarListView(lvCola_);
+  ZelC_ConfiguracionesVentana::GuardarVentana(this);
   e->accept();
 }

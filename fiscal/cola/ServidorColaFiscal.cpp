@@ -159,18 +159,27 @@ bool ServidorColaFiscal::VentaYaProcesada(qint32 idVenta, bool esAnulacion, bool
 
 ServidorColaFiscal::Paso ServidorColaFiscal::ProcesarSiguiente() {
   if (pausa_) return Paso::Pausada;
-  // Run every few seconds all day long: prepared once, read by position.
+  // Run every few seconds all day long. SQLite answers fastest from a
+  // statement kept prepared; MariaDB from the plain text, which its driver
+  // sends in one exchange.
   bool hay = false;
   qint32 idVenta = 0;
   bool esAnulacion = false;
-  if (!db_.SentenciaReutilizableSilenciosa(sqlSiguiente_).Recorrer({}, [&](const QSqlQuery& q) {
-        if (hay) return;
-        hay = true;
-        idVenta = q.value(0).toInt();
-        esAnulacion = clsRecordset::LogicoDe(q.value(1));
-      }) ||
-      !hay)
-    return Paso::Vacia;
+  if (db_.SintaxisSQL() == esSQL_MySQL) {
+    clsRecordset rs;
+    if (!db_.AbrirRs(rs, sqlSiguiente_, {.soloAvance = true, .avisarError = false}) || rs.Eof()) return Paso::Vacia;
+    idVenta = rs.Entero(QStringLiteral("idVenta"));
+    esAnulacion = rs.Logico(QStringLiteral("EsAnulacion"));
+  } else {
+    if (!db_.SentenciaReutilizableSilenciosa(sqlSiguiente_).Recorrer({}, [&](const QSqlQuery& q) {
+          if (hay) return;
+          hay = true;
+          idVenta = q.value(0).toInt();
+          esAnulacion = clsRecordset::LogicoDe(q.value(1));
+        }) ||
+        !hay)
+      return Paso::Vacia;
+  }
 
   bool ya = false;
   if (!VentaYaProcesada(idVenta, esAnulacion, ya)) return Paso::Vacia;

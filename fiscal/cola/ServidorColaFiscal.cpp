@@ -57,6 +57,8 @@ void ServidorColaFiscal::EstablecerPausa(bool pausa) {
     motivoPausa_.clear();
     if (!Sanear()) return;
   }
+  // The operator's own pause has no reason to show.
+  if (pausa) motivoPausa_.clear();
   pausa_ = pausa;
   if (AlCambiarPausa) AlCambiarPausa();
 }

@@ -121,8 +121,8 @@ void frmColaFiscal::MostrarPausa() {
   fraComandosImpresora_->setEnabled(pausa);
   bPausa_->setText(pausa ? QStringLiteral("Re&anudar") : QStringLiteral("P&ausar"));
   setWindowTitle(pausa ? kTitulo + QStringLiteral(" (EN PAUSA)") : kTitulo);
-  if (pausa) {
-    txtEventoImpresora_->setPlainText(servidor_.MotivoPausa());
+  if (pausa && !servidor_.MotivoPausa().isEmpty()) {
+    txtEventoImpresora_->appendPlainText(servidor_.MotivoPausa());
     MostrarVentana();
   }
 }

@@ -52,6 +52,28 @@ TEST_P(VentanaCola, UnTicImprimeYLaPausaSeVe) {
   EXPECT_FALSE(v->BotonZ()->isEnabled());
 }
 
+// A printer out of paper: the entry waits again, the window shows why and
+// offers the printer's commands; resumed, the next tick prints it.
+TEST_P(VentanaCola, ImpresoraSinPapel) {
+  const qint32 a = nuevaVenta();
+  encolar(a, false, 1);
+  auto i = std::make_shared<ImpresoraDeCola>(db_, memoria_);
+  i->fallas = 1;
+  frmColaFiscal v(db_, i, QStringLiteral("WS-Q"), equipo_.path());
+  v.show();
+  v.Tic();
+  EXPECT_EQ(salidas(a), 0);
+  EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral(" (EN PAUSA)")));
+  EXPECT_TRUE(v.BotonZ()->isEnabled());
+  EXPECT_TRUE(v.Registro().contains(QStringLiteral("Reanudar")));
+  ASSERT_EQ(v.Lista()->topLevelItemCount(), 1);
+  EXPECT_EQ(v.Lista()->topLevelItem(0)->text(3), QString());
+  v.BotonPausa()->click();
+  v.Tic();
+  EXPECT_EQ(salidas(a), 1);
+  EXPECT_EQ(v.Lista()->topLevelItemCount(), 0);
+}
+
 TEST_P(VentanaCola, SoloUnaColaPorEquipo) {
   auto primera = ventana();
   auto segunda = ventana(QStringLiteral("WS-R"));

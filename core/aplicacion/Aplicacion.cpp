@@ -65,12 +65,14 @@ R atrapado(R siFalla, F&& f) {
   }
 }
 
-// A batch run, the fiscal print queue and the scheduled maintenance have
-// nobody in front of them.
+// A batch run and the scheduled maintenance have nobody in front of them.
+// The fiscal print queue has its operator, who logs in.
 bool esDesatendido(const LineaComandos& l) {
-  return l.modoLote() != ModoLote::Ninguno || l.modoColaFiscal() ||
-         l.accion() == AccionLineaComandos::MantenimientoDBDesatendido;
+  return l.modoLote() != ModoLote::Ninguno || l.accion() == AccionLineaComandos::MantenimientoDBDesatendido;
 }
+
+// The right to run the fiscal print queue on this machine.
+constexpr qint32 kPermisoColaFiscal = 26053;
 }  // namespace
 
 Aplicacion::Aplicacion(DependenciasAplicacion dependencias) : dep_(std::move(dependencias)) {}
@@ -428,7 +430,13 @@ void Aplicacion::DecidirSesion() {
                       CodigoSalida());
     }
   } else if (EstadoAplicacion::modoColaFiscal()) {
-    aplicacionOK_ = Servicio<ServiciosCompania>()->SeleccionarCompaniaSesion(false);
+    // The queue prints for every station: only a user who holds the right
+    // starts it, after a normal login.
+    Servicio<ServiciosSeguridad>()->IniciarSesionUsuario();
+    if (!UsuarioActual::nombre().isEmpty() &&
+        Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoColaFiscal, UsuarioActual::nombre(), QString(),
+                                                         true, true))
+      aplicacionOK_ = Servicio<ServiciosCompania>()->SeleccionarCompaniaSesion(false);
   } else {
     Servicio<ServiciosSeguridad>()->IniciarSesionUsuario();
     if (!UsuarioActual::nombre().isEmpty() && ProcesarTareasDBPendientes(false))

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "RegistroServicios.h"
 #include "ServicioVecino.h"
+#include "VentanaColaFiscal.h"
 
 IVentanasArranque::~IVentanasArranque() = default;
 
@@ -12,9 +14,7 @@ bool IVentanasArranque::MostrarTareasDB(qint32, clsDB&, clsZelVuzazir&) {
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de tareas de la base de datos"));
 }
 
-bool IVentanasArranque::MostrarColaFiscal() {
-  return ServicioVecino::avisarNoDisponible(QStringLiteral("La cola de impresión fiscal"));
-}
+bool IVentanasArranque::MostrarColaFiscal() { return Servicio<VentanaColaFiscal>()->Mostrar(); }
 
 IVentanasArranque& IVentanasArranque::ninguna() {
   static IVentanasArranque v;

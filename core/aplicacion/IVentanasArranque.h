@@ -19,7 +19,7 @@ class IVentanasArranque {
   // true when the task ran and committed.
   virtual bool MostrarTareasDB(qint32 tipo, clsDB& db, clsZelVuzazir& zel);
   // The fiscal print queue window, shown modeless; true when a window now
-  // keeps the process alive.
+  // keeps the process alive. The one the fiscal printing part installs.
   virtual bool MostrarColaFiscal();
 
   // The instance the start-up uses when none is given.

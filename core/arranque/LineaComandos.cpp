@@ -15,13 +15,14 @@ struct Exacto {
 };
 
 // Compared exactly, case included, in this order.
-constexpr std::array<Exacto, 13> kExactos{{
+constexpr std::array<Exacto, 14> kExactos{{
     {"/shell", A::Shell, ModoLote::Ninguno},
     {"/reportartr", A::Lote, ModoLote::ReportarTR},
     {"/reportartr2", A::Lote, ModoLote::ReportarTR2},
     {"/tomarinventario", A::Lote, ModoLote::TomarInventario},
     {"/archivar", A::Lote, ModoLote::Archivar},
     {"/colafiscal", A::ColaFiscal, ModoLote::Ninguno},
+    {"--colafiscal", A::ColaFiscal, ModoLote::Ninguno},
     {"/revisarseriales", A::Lote, ModoLote::RevisarSeriales},
     {"/actualizarlan", A::Lote, ModoLote::ActualizarLan},
     {"/actualizarprograma", A::Lote, ModoLote::ActualizarPrograma},

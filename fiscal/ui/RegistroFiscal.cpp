@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "cola/ui/RegistroColaFiscal.h"
 #include "correlativos/IPedirCorrelativo.h"
 #include "fichas/FabricaFichas.h"
 #include "identity/FabricaIdentidadFiscal.h"
@@ -13,9 +14,8 @@ void RegistrarFiscal() {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
   RegistroServicios::Instalar<IPedirCorrelativo>(std::make_shared<PedirCorrelativoQt>());
 
-  // P2: the numbering card (its browse list is the core's).
-  {
-    FabricaFichas::Registrar(frmCambioCorrelativo::kFicha,
-                             [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });
-  }
+  // The numbering card (its browse list is the core's).
+  FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });
+  // The fiscal print queue: its window and the queue behind the controller.
+  RegistrarColaFiscal();
 }

@@ -213,6 +213,12 @@ class SeguridadDePrueba : public ServiciosSeguridad {
   // user -> password
   QHash<QString, QString> claves;
   QStringList comprobados;
+  // The rights the logged-in user holds.
+  QSet<qint32> derechos;
+  bool VerificarPermiso(qint32 permiso, const QString& usuario, const QString&, bool, bool, QString*) override {
+    pasos_ << QStringLiteral("permiso:%1:%2").arg(permiso).arg(usuario);
+    return derechos.contains(permiso);
+  }
   bool IniciarSesionUsuario() override {
     pasos_ << QStringLiteral("login");
     UsuarioActual::establecer(usuarioLogin);

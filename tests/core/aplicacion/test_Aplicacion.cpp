@@ -150,19 +150,43 @@ TEST_F(PruebaArranque, HandedBackBatchModesMarkTheStartUpAsSuccessful) {
   }
 }
 
-TEST_F(PruebaArranque, FiscalQueueChoosesTheCompanyWithoutAUser) {
-  for (bool companiaElegida : {true, false}) {
-    SCOPED_TRACE(companiaElegida);
+// The queue prints for every station: it starts after a normal login of a
+// user who holds its right, then the company is chosen; anything short of
+// that ends the start.
+TEST_F(PruebaArranque, FiscalQueueStartsAfterALoginWithItsRight) {
+  struct Caso {
+    const char* nombre;
+    const char* linea;
+    const char* usuario;
+    bool derecho;
+    bool companiaElegida;
+    QStringList pasos;
+    bool ok;
+  };
+  const QStringList antes{QStringLiteral("credenciales"), QStringLiteral("verificarVersion"),
+                          QStringLiteral("login")};
+  const QString permiso = QStringLiteral("permiso:26053:ANA");
+  const Caso casos[] = {
+      {"con derecho", "/colafiscal", "ANA", true, true, antes + QStringList{permiso, QStringLiteral("compania")}, true},
+      {"la otra forma del interruptor", "--colafiscal", "ANA", true, true,
+       antes + QStringList{permiso, QStringLiteral("compania")}, true},
+      {"sin compañía", "/colafiscal", "ANA", true, false, antes + QStringList{permiso, QStringLiteral("compania")},
+       false},
+      {"sin derecho", "/colafiscal", "ANA", false, true, antes + QStringList{permiso}, false},
+      {"nadie entró", "/colafiscal", "", true, true, antes, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
     pasos.clear();
-    compania.sesionOK = companiaElegida;
-    auto app = arrancar(QStringLiteral("/colafiscal"));
-    EXPECT_TRUE(ServicioMensajes::desatendido());
+    seguridad.usuarioLogin = QString::fromUtf8(c.usuario);
+    seguridad.derechos = c.derecho ? QSet<qint32>{26053} : QSet<qint32>{};
+    compania.sesionOK = c.companiaElegida;
+    auto app = arrancar(QString::fromLatin1(c.linea));
+    // Its operator answers its questions.
+    EXPECT_FALSE(ServicioMensajes::desatendido());
     EXPECT_TRUE(EstadoAplicacion::modoColaFiscal());
-    EXPECT_EQ(pasosSinServicios(pasos).mid(1), (QStringList{QStringLiteral("credenciales"),
-                                                            QStringLiteral("verificarVersion"),
-                                                            QStringLiteral("compania")}));
-    EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
-    EXPECT_EQ(app->AplicacionOK(), companiaElegida);
+    EXPECT_EQ(pasosSinServicios(pasos).mid(1), c.pasos);
+    EXPECT_EQ(app->AplicacionOK(), c.ok);
   }
 }
 

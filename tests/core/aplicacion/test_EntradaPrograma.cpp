@@ -79,6 +79,7 @@ TEST_F(Entrada, FailedStartReleasesEverythingAndShowsNoWindow) {
 }
 
 TEST_F(Entrada, FiscalQueueShowsOnlyItsWindowWithoutTheCalendar) {
+  seguridad.derechos = {26053};
   ASSERT_TRUE(entrada.Main(dependencias(QStringLiteral("/colafiscal")), ganchos));
   EXPECT_TRUE(pasos.contains(QStringLiteral("colaFiscal")));
   EXPECT_FALSE(pasos.contains(QStringLiteral("pantallaInicio")));
@@ -87,8 +88,10 @@ TEST_F(Entrada, FiscalQueueShowsOnlyItsWindowWithoutTheCalendar) {
 }
 
 TEST_F(Entrada, FiscalQueueThatCannotShowItsWindowEndsTheProcess) {
+  seguridad.derechos = {26053};
   ventanas.colaFiscal = false;
   EXPECT_FALSE(entrada.Main(dependencias(QStringLiteral("/colafiscal")), ganchos));
+  EXPECT_TRUE(pasos.contains(QStringLiteral("colaFiscal")));
   EXPECT_NE(entrada.CodigoSalida(), 0);
   EXPECT_EQ(AplicacionActual::get(), nullptr);
 }

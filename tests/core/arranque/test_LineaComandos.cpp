@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"/tomarinventario", A::Lote, M::TomarInventario, ""},
         Caso{"/archivar", A::Lote, M::Archivar, ""},
         Caso{"/colafiscal", A::ColaFiscal, M::Ninguno, ""},
+        Caso{"--colafiscal", A::ColaFiscal, M::Ninguno, ""},
         Caso{"/revisarseriales", A::Lote, M::RevisarSeriales, ""},
         Caso{"/actualizarlan", A::Lote, M::ActualizarLan, ""},
         Caso{"/actualizarprograma", A::Lote, M::ActualizarPrograma, ""},

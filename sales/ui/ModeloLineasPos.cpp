@@ -12,7 +12,7 @@ ModeloLineasPos::~ModeloLineasPos() {
   setSourceModel(nullptr);
 }
 
-void ModeloLineasPos::Repintar(const clsRenglonFactura* renglones) {
+void ModeloLineasPos::Repintar(const clsRenglonFactura* renglones, qint32 indice, bool limpiar) {
   if (renglones != renglones_ || !lineas_) {
     // A new collection: a new source over it, the old one dropped only once
     // the view no longer reads it.
@@ -20,8 +20,23 @@ void ModeloLineasPos::Repintar(const clsRenglonFactura* renglones) {
     renglones_ = renglones;
     if (renglones_) lineas_ = std::make_unique<ModeloRenglonesVenta>(*renglones_, ModeloRenglonesVenta::Estilo::Reporte);
     setSourceModel(lineas_.get());
+    return;
   }
-  if (lineas_) lineas_->Repintar();
+  if (!lineas_) return;
+  if (limpiar) {
+    lineas_->Repintar();
+    return;
+  }
+  if (indice > 0) {
+    lineas_->RefrescarRenglon(indice);
+    return;
+  }
+  // Appended lines become new rows (a collection that lost lines is laid
+  // out again). With no line appended, a listed one changed in place (a
+  // merged quantity): the view reads again only the rows it shows.
+  const int antes = rowCount();
+  lineas_->AgregarUltimo();
+  if (rowCount() == antes && antes > 0) emit dataChanged(index(0, 0), index(antes - 1, columnCount() - 1));
 }
 
 qint32 ModeloLineasPos::IndiceLinea(int fila) const {

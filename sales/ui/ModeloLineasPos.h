@@ -19,14 +19,20 @@ class ModeloRenglonesVenta;
 //
 // The sale document replaces its line collection when it is cleared, so the
 // window hands the collection in on every repaint; the model follows it.
+// A repaint touches only what changed: the rows of appended lines, or the
+// one edited line; everything is laid out again only for a new collection,
+// a clearing repaint, or a collection that lost lines.
 class ModeloLineasPos : public QIdentityProxyModel {
   Q_OBJECT
  public:
   explicit ModeloLineasPos(QObject* parent = nullptr);
   ~ModeloLineasPos() override;
 
-  // Every line of the collection again (an empty list for none).
-  void Repintar(const clsRenglonFactura* renglones);
+  // The list after a change of the collection (an empty list for none):
+  // with `limpiar`, every line again; otherwise line `indice` (1-based)
+  // painted again, or for 0 the appended lines added and the listed ones
+  // refreshed in place.
+  void Repintar(const clsRenglonFactura* renglones, qint32 indice = 0, bool limpiar = true);
   // The collection's line (1-based) shown in `fila`; 0 for no such row.
   qint32 IndiceLinea(int fila) const;
   // The item code of `fila`; empty for no such row.

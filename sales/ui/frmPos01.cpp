@@ -656,7 +656,9 @@ void frmPos01::bAgregar_Click() {
     case ReglasPos01::PasoAgregar::DescripcionYAgregar: PedirDescripcion(); break;
     case ReglasPos01::PasoAgregar::Agregar: break;
   }
-  ValidarCamposEntrada();
+  // A refused box stops the add: the line keeps its entry and the box the
+  // focus.
+  if (!ValidarCamposEntrada()) return;
   if (AutorizarPrecioDescuento()) {
     AgregarLineaActual();
     RepintarTotal();

@@ -259,7 +259,8 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   std::array<QAction*, 4> mnuRevisarEntradas_{};
 
   // ---- line entry fields
-  // The customer code box's rule: a typed code opens a sale for it.
+  // The customer code box's rule (Enter and leaving the box): a known
+  // customer code opens a sale for it; an unknown one is refused.
   void cmbCodigo_Validate(bool& Cancel) override;
   // Wires the entry fields' own keys and checks (called once, after the
   // controls exist).
@@ -276,8 +277,10 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void EntradaLineaRepintada(const LineaVenta& linea, bool Habilitar, bool Limpiar);
   // The salesperson box's Enter: accepts the salesperson and moves on.
   void cmbVendedor_Enter();
-  // The checks of the quantity, price and discount boxes (before an add).
-  void ValidarCamposEntrada();
+  // The checks of the quantity, price and discount boxes (before an add):
+  // false when the box with the focus refused its value (it keeps the
+  // focus).
+  bool ValidarCamposEntrada();
   // The price and discount of the line may be taken (asks for an
   // authorisation when needed).
   bool AutorizarPrecioDescuento();

@@ -9,9 +9,12 @@
 #include <QToolButton>
 
 #include "ServiciosBusquedaFichas.h"
+#include "ServiciosCompania.h"
 #include "ServiciosRegistroFichas.h"
 #include "ui/ventanas/CodeJockDrawable.h"
 #include "campos/ReglasCampos.h"
+#include "companias/PaisesCompania.h"
+#include "fichas/ui/CajaCodigo.h"
 #include "cobros/ChequeosVenta.h"
 #include "contexto/DatosPreciosImpuestos.h"
 #include "dialogos/ui/frmPromptDescripcion.h"
@@ -80,10 +83,13 @@ EstadoEntradaPos& frmPos01::EstadoEntrada() {
 
 void frmPos01::cmbCodigo_Validate(bool& Cancel) {
   Cancel = false;
-  ArgumentosLlenarForm a;
-  a.id = cmbCodigo_->currentText().trimmed();
-  if (a.id.isEmpty()) return;
-  if (Local_LlenarForm(a)) local_FocoPrimerCampo();
+  // The box is disabled while a sale is open: only a new customer is taken.
+  if (!cmbCodigo_->isEnabled()) return;
+  // A customer code is as long as the company country's tax id; an unknown
+  // one is refused (the window never adds customers itself).
+  const qint16 longitud =
+      PaisesCompania::LongitudIdentificacionFiscal(Servicio<ServiciosCompania>()->DatosCompania().idPais);
+  CajaCodigo::CampoCodigoValidate(*this, Cancel, longitud, false);
 }
 
 void frmPos01::PrepararCamposEntrada() {
@@ -120,6 +126,11 @@ void frmPos01::PrepararCamposEntrada() {
     cancelar = r.Cancelar;
     if (r.Aplicado) MostrarImporte();
   });
+  // Leaving the customer box with a code opens the sale for it, as Enter does.
+  mFiltroEntrada->alValidar(cmbCodigo_, [this](QWidget*, bool& cancelar) {
+    if (cmbCodigo_->currentText().trimmed().isEmpty()) return;
+    cmbCodigo_Validate(cancelar);
+  });
   mFiltroEntrada->alValidar(cmbItem_, [this](QWidget*, bool& cancelar) {
     // Enter and the search resolve the code themselves; leaving the box
     // resolves only a code not resolved yet.
@@ -134,8 +145,8 @@ void frmPos01::PrepararCamposEntrada() {
   });
   mTeclasEntrada = new TeclasEntradaPos([this](QWidget* caja, QEvent* e) { return TeclaEntrada(caja, e); }, this);
   PrepararPanelTotales();
-  for (QWidget* w : std::initializer_list<QWidget*>{cmbItem_, txtCantidad_, txtPU_, txtDescuento_, cmbVendedor_,
-                                                    cmbDeposito_})
+  for (QWidget* w : std::initializer_list<QWidget*>{cmbCodigo_, cmbItem_, txtCantidad_, txtPU_, txtDescuento_,
+                                                    cmbVendedor_, cmbDeposito_})
     mTeclasEntrada->vigilar(w);
 }
 
@@ -179,10 +190,13 @@ void frmPos01::cmbVendedor_Enter() {
   Enfocar(cmbDeposito_);
 }
 
-void frmPos01::ValidarCamposEntrada() {
+bool frmPos01::ValidarCamposEntrada() {
+  // The boxes left before were checked on leaving; the one still holding
+  // the focus is checked here.
   for (QWidget* caja : {static_cast<QWidget*>(txtCantidad_), static_cast<QWidget*>(txtPU_),
                         static_cast<QWidget*>(txtDescuento_)})
-    if (mFiltroEntrada && caja->hasFocus()) mFiltroEntrada->validar(caja);
+    if (mFiltroEntrada && caja->hasFocus() && !mFiltroEntrada->validar(caja)) return false;
+  return true;
 }
 
 bool frmPos01::AutorizarPrecioDescuento() {
@@ -280,8 +294,10 @@ void frmPos01::BuscarArticulo() {
   bAgregar_Click();
 }
 
-void frmPos01::RepintarLista(qint32, bool) {
-  modeloVenta_->Repintar(mVenta ? &mVenta->Renglones() : nullptr);
+void frmPos01::RepintarLista(qint32 indice, bool LimpiarPrimero) {
+  // Only the edited row, or the appended rows, are painted again: a sale of
+  // many lines costs the same per scanned code as an empty one.
+  modeloVenta_->Repintar(mVenta ? &mVenta->Renglones() : nullptr, indice, LimpiarPrimero);
   const qint32 n = mVenta ? mVenta->Renglones().Renglones() : 0;
   lblRenglones_->setText(CamposEntradaPos::Contador(n, mVenta ? mVenta->Renglones().Piezas() : Monto()));
   bValidar_->setEnabled(n > 0);
@@ -345,7 +361,10 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
     return false;
   }
   if (ev->type() == QEvent::FocusIn) {
-    if (caja == cmbItem_) {
+    if (caja == cmbCodigo_) {
+      // Waiting for the next customer: the customer display rests.
+      VisorEnReposo();
+    } else if (caja == cmbItem_) {
       bAgregar_->setText(cadena(kAgregar));
       RepintarLineaVenta(mLineaVacia, false, true);
       e.AlEnfocarArticulo();
@@ -376,6 +395,16 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
   auto* k = static_cast<QKeyEvent*>(ev);
   const int tecla = k->key();
   const QString texto = k->text();
+
+  if (caja == cmbCodigo_) {
+    if (!EsEnter(tecla)) return false;
+    // Enter takes the code (a known customer, "DEF" included, opens the
+    // sale) and moves on to the sale's first field.
+    bool cancelar = false;
+    cmbCodigo_Validate(cancelar);
+    if (!cancelar && Agregar()) local_FocoPrimerCampo();
+    return true;
+  }
 
   if (caja == cmbVendedor_ || caja == cmbDeposito_) {
     if (!EsEnter(tecla)) return false;
@@ -412,6 +441,19 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
     }
     if (tecla == Qt::Key_Space && Agregar()) {
       BuscarArticulo();
+      return true;
+    }
+    if (tecla == Qt::Key_Tab && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+      // The row's boxes open only once the code is resolved, so the code is
+      // resolved before the focus moves: Tab then lands in the quantity box
+      // instead of skipping the still closed row.
+      if (!cmbItem_->currentText().trimmed().isEmpty() && cmbItem_->currentText() != mCodigoResuelto) {
+        bool cancelar = false;
+        cmbItem_Validate(cancelar);
+        if (cancelar) return true;
+      }
+      if (!txtCantidad_->isEnabled() || !txtCantidad_->isVisible()) return false;
+      Enfocar(txtCantidad_);
       return true;
     }
     return false;

@@ -15,10 +15,12 @@ class frmPos01Cierre : public PruebaPos01 {};
 TEST_P(frmPos01Cierre, TheCloseBoxPutsTheSaleOnHoldAndItSurvives) {
   frmPos01& f = ventanaConVenta();
   agregarLinea(f);
+  // The customer box rested the display when the window came up.
+  const int antes = entorno_->reposos;
   f.close();
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(f.Cargado());
-  EXPECT_EQ(entorno_->reposos, 1);
+  EXPECT_EQ(entorno_->reposos, antes + 1);
   // The hub shows the slot again: the same sale, still open for entry.
   f.show();
   EXPECT_TRUE(f.Agregar());
@@ -29,11 +31,12 @@ TEST_P(frmPos01Cierre, TheCloseBoxPutsTheSaleOnHoldAndItSurvives) {
 
 TEST_P(frmPos01Cierre, EscapeWithTheFieldsHiddenUnloads) {
   frmPos01& f = ventana();
+  const int antes = entorno_->reposos;
   tecla(f.cmbCodigo_, Qt::Key_Escape);
   EXPECT_FALSE(f.Cargado());
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(guardadasVistas.empty());
-  EXPECT_EQ(entorno_->reposos, 1);
+  EXPECT_EQ(entorno_->reposos, antes + 1);
 }
 
 TEST_P(frmPos01Cierre, EscapeEmptiesTheArticleBoxBeforeItAsks) {

@@ -155,7 +155,10 @@ TEST_P(frmPos01Guardadas, IssuingTheShownSaleClearsTheWindowForTheNext) {
   EXPECT_TRUE(f.EmitirVentaAbierta());
   EXPECT_EQ(rutas_->emitidos, QStringList{QStringLiteral("reporte %1 0").arg(id)});
   EXPECT_TRUE(f.VentaLimpiada());
-  EXPECT_EQ(entorno_->reposos, reposos + 1);
+  // The issue rests the display, and so does the customer box taking the
+  // focus for the next customer.
+  EXPECT_TRUE(f.cmbCodigo_->hasFocus());
+  EXPECT_EQ(entorno_->reposos, reposos + 2);
 
   // A sale being entered has nothing to issue; the display still goes idle.
   frmPos01& g = ventanaConVenta();

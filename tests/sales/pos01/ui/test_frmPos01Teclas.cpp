@@ -232,6 +232,7 @@ TEST_P(frmPos01TeclasDescuento, AFailedReloadAfterAnAnnulmentHidesTheWindowOnce)
   // the sale cannot be read again.
   f.Agregar(false);
   mensajes_.limpiar();
+  const int reposos = entorno_->reposos;
   f.bAnular_Click();
   int avisos = 0;
   for (const auto& p : mensajes_.preguntas())
@@ -243,7 +244,7 @@ TEST_P(frmPos01TeclasDescuento, AFailedReloadAfterAnAnnulmentHidesTheWindowOnce)
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(f.Cargado());
   // Hidden as on hold, but the customer display is left as it was.
-  EXPECT_EQ(entorno_->reposos, 0);
+  EXPECT_EQ(entorno_->reposos, reposos);
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, frmPos01TeclasDescuento, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());

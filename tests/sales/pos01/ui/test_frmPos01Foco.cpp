@@ -1,0 +1,229 @@
+// The keyboard point of sale driven by the keys a cashier presses
+// (offscreen, each engine): the customer box takes its code, Tab walks the
+// entry row, a refused box stops the add, and the line list repaints only
+// the rows that changed.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+
+#include "PruebaPos01.h"
+#include "ServicioPrestado.h"
+#include "modelo/ModeloRenglonesVenta.h"
+#include "ui/ModeloLineasPos.h"
+#include "venta/ServiciosLineaVenta.h"
+
+namespace {
+
+// The unit and the price of every item, without the price engine.
+class PrecioFijo : public ServiciosLineaVenta {
+ public:
+  QString SeleccionarPresentacion(clsDB&, const QString&, const QString&) override { return QStringLiteral("UND"); }
+  bool UbicarPrecio(clsDB&, PeticionPrecio& p) override {
+    p.Precio = Monto(25);
+    if (!p.ForzarLista) p.idLista = QStringLiteral("1");
+    return true;
+  }
+};
+
+class frmPos01Foco : public PruebaPos01 {
+ protected:
+  void SetUp() override {
+    PruebaPos01::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) "
+                       "VALUES ('UND', 'UNIDAD', 'UNIDAD', 'Und.')"));
+    for (const char* item : {"A", "B"}) {
+      sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('%1', 'ITEM %1')").arg(QLatin1String(item)));
+      sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('%1', 'UND', 1)")
+              .arg(QLatin1String(item)));
+    }
+    PrestarServicio<ServiciosLineaVenta>(&precio_);
+  }
+  void TearDown() override {
+    PrestarServicio<ServiciosLineaVenta>(nullptr);
+    PruebaPos01::TearDown();
+  }
+  static void enfocar(QWidget* w) {
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+  // A code typed in the article box and the key that follows it.
+  static void escanear(frmPos01& f, const char* codigo, Qt::Key k = Qt::Key_Return) {
+    enfocar(f.cmbItem_);
+    f.cmbItem_->setEditText(QString::fromLatin1(codigo));
+    QTest::keyClick(f.cmbItem_, k);
+    QApplication::processEvents();
+  }
+
+  PrecioFijo precio_;
+};
+
+// Enter and leaving the box take the code the same way: a known customer
+// ("DEF" included) opens the sale laid out for entry; an unknown one opens
+// nothing, says so and keeps the box.
+TEST_P(frmPos01Foco, TheCustomerBoxTakesItsCode) {
+  const struct {
+    const char* caso;
+    const char* codigo;
+    bool salir;  // leave the box instead of pressing Enter
+    bool abre;
+  } casos[] = {{"Enter on DEF", "DEF", false, true},
+               {"leaving with DEF", "DEF", true, true},
+               {"Enter on an unknown code", "NADIE", false, false},
+               {"leaving with an unknown code", "NADIE", true, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    frmPos01& f = ventana();
+    enfocar(f.cmbCodigo_);
+    ASSERT_TRUE(f.cmbCodigo_->hasFocus());
+    f.cmbCodigo_->setEditText(QString::fromLatin1(c.codigo));
+    mensajes_.limpiar();
+    if (c.salir)
+      enfocar(f.bAbrir_);
+    else
+      QTest::keyClick(f.cmbCodigo_, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Agregar(), c.abre);
+    EXPECT_EQ(f.cmbItem_->isVisible(), c.abre);
+    EXPECT_EQ(f.cmbCodigo_->isEnabled(), !c.abre);
+    if (c.abre) {
+      EXPECT_TRUE(mensajes_.preguntas().empty());
+      // Enter goes on to the sale (one salesperson, one warehouse: the
+      // article box).
+      if (!c.salir) {
+        EXPECT_TRUE(f.cmbItem_->hasFocus());
+      }
+    } else {
+      EXPECT_EQ(mensajes_.preguntas().size(), 1u);
+      EXPECT_TRUE(f.cmbCodigo_->hasFocus());
+    }
+  }
+}
+
+// Waiting for the next customer rests the customer display: each arrival in
+// the customer box, however it comes.
+TEST_P(frmPos01Foco, TheCustomerBoxRestsTheDisplay) {
+  frmPos01& f = ventana();
+  // An empty box is left without opening a sale.
+  f.cmbCodigo_->setEditText(QString());
+  enfocar(f.bCancelar_);
+  const int antes = entorno_->reposos;
+  enfocar(f.cmbCodigo_);
+  EXPECT_EQ(entorno_->reposos, antes + 1);
+  enfocar(f.bCancelar_);
+  f.cmbCodigo_->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(entorno_->reposos, antes + 2);
+}
+
+// Tab from the article box resolves the code and walks the row: quantity,
+// price, discount, then the add button. An unknown code keeps the focus
+// and the row closed.
+TEST_P(frmPos01Foco, TabWalksTheEntryRow) {
+  entorno_->permisos.insert({154, 257});
+  frmPos01& f = ventanaConVenta();
+  escanear(f, "A", Qt::Key_Tab);
+  EXPECT_EQ(f.LineaActual().idItem, "A");
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+  for (QWidget* siguiente : std::initializer_list<QWidget*>{f.txtCantidad_, f.txtPU_, f.txtDescuento_, f.bAgregar_}) {
+    SCOPED_TRACE(siguiente->objectName().toStdString());
+    EXPECT_TRUE(siguiente->hasFocus()) << "focus in " << QApplication::focusWidget()->objectName().toStdString();
+    if (siguiente == f.bAgregar_) break;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  // The add from its button takes the loaded line and goes back to the
+  // article box.
+  f.bAgregar_Click();
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+  escanear(f, "NOEXISTE", Qt::Key_Tab);
+  EXPECT_TRUE(f.cmbItem_->hasFocus());
+  EXPECT_FALSE(f.txtCantidad_->isEnabled());
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+}
+
+// The add command run with a box that refuses its text (a command key, or
+// "%" in the discount box) adds nothing: the box keeps the focus and the
+// line its values, until the box is corrected.
+TEST_P(frmPos01Foco, ARefusedBoxStopsTheAdd) {
+  const struct {
+    const char* caso;
+    QLineEdit* frmPos01::*caja;
+    const char* texto;
+  } casos[] = {{"empty quantity", &frmPos01::txtCantidad_, ""},
+               {"quantity not a number", &frmPos01::txtCantidad_, "x"},
+               {"discount not an amount", &frmPos01::txtDescuento_, "1a"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    frmPos01& f = ventanaConVenta();
+    escanear(f, "A", Qt::Key_Tab);
+    QLineEdit* caja = f.*c.caja;
+    enfocar(caja);
+    ASSERT_TRUE(caja->hasFocus());
+    caja->setText(QString::fromLatin1(c.texto));
+    f.bAgregar_Click();
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+    EXPECT_TRUE(caja->hasFocus());
+    EXPECT_EQ(f.LineaActual().idItem, "A");
+    // Corrected, the same command adds the line.
+    caja->setText(QStringLiteral("2"));
+    f.bAgregar_Click();
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_TRUE(f.cmbItem_->hasFocus());
+  }
+}
+
+// A scanned line adds its row to the list and an edited line repaints its
+// own row: the list is laid out again only when lines went away. The rows
+// follow the sale's lines in every case.
+TEST_P(frmPos01Foco, TheListRepaintsOnlyWhatChanged) {
+  frmPos01& f = ventanaConVenta();
+  for (const char* item : {"A", "B", "A"}) agregarLinea(f, item);
+  QAbstractItemModel* m = f.rpVenta_->model();
+  QSignalSpy reinicios(m, &QAbstractItemModel::modelReset);
+  QSignalSpy insertadas(m, &QAbstractItemModel::rowsInserted);
+  QSignalSpy cambiadas(m, &QAbstractItemModel::dataChanged);
+  const auto filas = [&] {
+    QStringList r;
+    for (int i = 0; i < m->rowCount(); ++i) r << f.modeloVenta_->CodigoFila(i);
+    return r.join(QLatin1Char(','));
+  };
+
+  escanear(f, "B");
+  EXPECT_EQ(filas(), "A,B,A,B");
+  EXPECT_EQ(reinicios.count(), 0);
+  ASSERT_EQ(insertadas.count(), 1);
+  EXPECT_EQ(insertadas[0][1].toInt(), 3);
+  EXPECT_EQ(insertadas[0][2].toInt(), 3);
+
+  // Line 2 edited: its quantity typed and the change stored.
+  f.rpVenta_->selectRow(1);
+  f.EditarLinea(2);
+  ASSERT_TRUE(f.txtCantidad_->hasFocus());
+  cambiadas.clear();
+  f.txtCantidad_->selectAll();
+  QTest::keyClicks(f.txtCantidad_, QStringLiteral("7"));
+  QTest::keyClick(f.txtCantidad_, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Venta().Renglones().Linea(2).Cant, Monto(7));
+  EXPECT_EQ(reinicios.count(), 0);
+  ASSERT_FALSE(cambiadas.isEmpty());
+  for (const auto& s : cambiadas) {
+    EXPECT_EQ(s[0].toModelIndex().row(), 1);
+    EXPECT_EQ(s[1].toModelIndex().row(), 1);
+  }
+  EXPECT_TRUE(m->index(1, ModeloRenglonesVenta::ColCantidad).data().toString().startsWith(QLatin1Char('7')));
+
+  // A line taken off: everything again.
+  f.Venta().Renglones().EliminarRenglonSistema(1);
+  f.RepintarLista(0, true);
+  EXPECT_EQ(reinicios.count(), 1);
+  EXPECT_EQ(filas(), "B,A,B");
+}
+
+VELMORA_EN_CADA_MOTOR(frmPos01Foco);
+
+}  // namespace

@@ -162,12 +162,23 @@ void BM_VentanaEscaneo(benchmark::State& state) {
   }
 }
 
-// Where the window's time goes: the line list rebuilt from the sale and the
-// window painted, as every added line does, without any look-up.
+// The line list rebuilt whole from the sale and the window painted, as a
+// clearing repaint does (a line taken off, a discount over the lines),
+// without any look-up; an added line no longer pays it.
 void BM_VentanaListaRepintada(benchmark::State& state) {
   auto f = Ventana(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     f->RepintarLista(0, true);
+    QApplication::processEvents();
+    f->repaint();
+  }
+}
+
+// The floor under every Enter: the window painted once more with nothing
+// changed (its list, entry row and totals as they stand).
+void BM_VentanaPintada(benchmark::State& state) {
+  auto f = Ventana(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
     QApplication::processEvents();
     f->repaint();
   }
@@ -215,6 +226,7 @@ void BM_MotorEscaneo(benchmark::State& state) {
 BENCHMARK(BM_MotorEscaneo)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VentanaEscaneo)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VentanaListaRepintada)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VentanaPintada)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

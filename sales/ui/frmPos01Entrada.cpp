@@ -295,8 +295,8 @@ void frmPos01::BuscarArticulo() {
 }
 
 void frmPos01::RepintarLista(qint32 indice, bool LimpiarPrimero) {
-  // Only the edited row, or the appended rows, are painted again: a sale of
-  // many lines costs the same per scanned code as an empty one.
+  // Only the edited row, or the appended rows, are painted again: the rows
+  // already listed are not laid out again for every scanned code.
   modeloVenta_->Repintar(mVenta ? &mVenta->Renglones() : nullptr, indice, LimpiarPrimero);
   const qint32 n = mVenta ? mVenta->Renglones().Renglones() : 0;
   lblRenglones_->setText(CamposEntradaPos::Contador(n, mVenta ? mVenta->Renglones().Piezas() : Monto()));

@@ -12,6 +12,7 @@
 #include "almacen/PasosGuardadoVenta.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "cobros/LanzadorFormaDePago.h"
 #include "existencia/DescuentoInventarioVenta.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
@@ -223,6 +224,13 @@ bool PosteoVenta::preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPo
   return true;
 }
 
+Monto PosteoVenta::MontoAPagar(const SolicitudPosteoVenta& s) { return s.Encabezado.GranTotal; }
+
+bool PosteoVenta::PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado) {
+  return s.Contado && !s.SoloGuardar && !s.Apartado && !yaCobrado && !s.Pagos.ProcesarSoloEfectivo() &&
+         !MontoAPagar(s).esCero();
+}
+
 ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta* ventana) {
   ResultadoPosteoVenta r;
   intentos_ = 0;
@@ -260,6 +268,22 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     }
   }
 
+  // A cash sale shown in a window is paid now, before the transaction: the
+  // payment window (or the lines already taken) settles every line and its
+  // change, and a payment not completed refuses the save (the request has
+  // told the user). Without a window nobody can be asked: the lines given
+  // are posted as they are, and no line at all is the total in cash.
+  std::optional<SolicitudPosteoVenta> pagada;
+  if (ventana && PideFormaDePago(s, yaCobrado)) {
+    pagada = s;
+    QString beneficiario;
+    if (!LanzadorFormaDePago::SolicitarFormaDePago(ventana, pagada->Pagos, MontoAPagar(s),
+                                                   s.Encabezado.PuntoDeVenta ? 1 : 0, s.ForzarTouch,
+                                                   s.Encabezado.idVenta, false, beneficiario))
+      return r;
+  }
+  const SolicitudPosteoVenta& aPostear = pagada ? *pagada : s;
+
   Intento w;
   // A posting the server undid (a deadlock, a dropped link) runs again from
   // the caller's copies, a few times; a stamp conflict is no such failure.
@@ -273,7 +297,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         w.ahora = ahora;
         w.yaCobrado = yaCobrado;
         w.acuerdo = acuerdo;
-        return escribir(s, w, ventana);
+        return escribir(aPostear, w, ventana);
       },
       IntentosInterbloqueo);
   if (fin == clsDB::FinTransaccion::Confirmada) {

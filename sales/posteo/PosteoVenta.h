@@ -36,6 +36,14 @@ class PosteoVenta : public IPosteoVenta {
   explicit PosteoVenta(clsDB* db = nullptr) : db_(db) {}
 
   ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& solicitud, IVentanaVenta* ventana) override;
+  // What a cash sale is paid for: its total, the amount its payment rows
+  // must add up to. No credit balance of the customer is taken by the
+  // save, so none is deducted.
+  static Monto MontoAPagar(const SolicitudPosteoVenta& s);
+  // Whether the save asks how the sale is paid: cash, really charged now
+  // (neither only saved, nor charged already in advance, nor taken as quick
+  // cash), for an amount.
+  static bool PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado);
   // ---- deletion of a draft sale (body in PosteoVentaEliminacion.cpp)
   ResultadoPasoVenta EliminarVenta(qint32 idVenta) override;
 

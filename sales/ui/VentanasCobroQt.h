@@ -36,6 +36,8 @@ class VentanasCobroQt : public IVentanasCobro {
   bool MostrarFormaDePago(const AperturaFormaDePago& apertura, PagosVenta& lineas) override;
 
   bool PosteoCredito(const PreguntaPosteoCredito& p, RespuestaPosteoCredito& r) override;
+  // The cash tender of the quick cash payment: the amount window, which
+  // accepts only cash that covers the amount to pay.
   bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override;
   bool CargarPagosVenta(qint32 idVenta, PagosVenta& pagos) override;
   bool DatosTransferencia(QString& cuenta, QString& referencia, QString& beneficiario) override;

@@ -9,6 +9,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 #include "MensajesGuionados.h"
 #include "PruebaPosteo.h"
 #include "caja/CacheCaja.h"
@@ -17,6 +19,7 @@
 #include "cobros/CreditoCliente.h"
 #include "cobros/IVentanasCobro.h"
 #include "posteo/CobroPosteoVenta.h"
+#include "venta/IVentanaVenta.h"
 
 namespace {
 
@@ -394,6 +397,155 @@ TEST_P(CobroPosteo, UnFalloAlCobrarNoDejaNadaYElReintentoCobraUnaVez) {
       EXPECT_EQ(cuentas(), k + 1);
       EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE CodigoOrigen = %1").arg(id)), 1);
     }
+  }
+}
+
+// The payment window of a cash sale: the lines the cashier enters
+// (nullopt: cancelled); notes how it was opened and whether the posting's
+// connection had a transaction open then.
+class VentanaDePago : public IVentanasCobro {
+ public:
+  clsDB* db = nullptr;
+  std::optional<std::vector<LineaFormaDePago>> tecleados;
+  std::vector<AperturaFormaDePago> aperturas;
+  bool enTransaccion = false;
+  bool Disponible() const override { return true; }
+  bool CargarPagosVenta(qint32, PagosVenta&) override { return true; }
+  bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta&) override {
+    aperturas.push_back(a);
+    enTransaccion = enTransaccion || (db && db->NivelTransaccion() > 0);
+    return true;
+  }
+  bool MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& pagos) override {
+    if (!tecleados) return false;
+    pagos.LimpiarRenglones();
+    for (const LineaFormaDePago& l : *tecleados) pagos.AgregarLinea(l);
+    return true;
+  }
+};
+
+// Messages as scripted, noting any shown while the posting's transaction
+// was open.
+class MensajesFueraDeTransaccion : public MensajesGuionados {
+ public:
+  explicit MensajesFueraDeTransaccion(clsDB& db) : db_(db) {}
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    enTransaccion = enTransaccion || db_.NivelTransaccion() > 0;
+    return MensajesGuionados::MsgBox(texto, estilo, titulo);
+  }
+  bool enTransaccion = false;
+
+ private:
+  clsDB& db_;
+};
+
+LineaFormaDePago lineaPago(const char* forma, int monto, const char* numero = "") {
+  LineaFormaDePago l;
+  l.idFormaDePago = QString::fromLatin1(forma);
+  l.Monto = Monto(monto);
+  l.Numero = QString::fromLatin1(numero);
+  l.RequiereNumero = !l.Numero.isEmpty();
+  return l;
+}
+
+// A cash sale saved from a window is asked how it is paid before its
+// transaction, with its total, its origin and its number: what the
+// cashier enters is what the box gets; a payment cancelled, or whose
+// change cannot be given, or a step failing after it, writes nothing.
+// What asks nothing: a sale only saved, on credit, taken as quick cash, of
+// no amount, or posted with no window (whose lines, or its total in cash
+// when it has none, are posted as they are).
+TEST_P(CobroPosteo, UnaVentaDeContadoPreguntaComoSePagaAntesDeSuTransaccion) {
+  using Lineas = std::optional<std::vector<LineaFormaDePago>>;
+  enum class Tipo { Contado, SoloGuardar, Credito, SoloEfectivo, SinMonto };
+  const struct {
+    const char* caso;
+    Tipo tipo;
+    bool conVentana;
+    bool puntoDeVenta;
+    Lineas tecleados;
+    Paso pasoQueFalla;  // Inicio: none
+    bool pregunta;
+    bool guardada;
+    std::vector<std::pair<const char*, int>> filas;  // form, amount
+  } casos[] = {
+      {"cancelled in the window", Tipo::Contado, true, true, std::nullopt, Paso::Inicio, true, false, {}},
+      {"paid in cash and by card", Tipo::Contado, true, false,
+       std::vector{lineaPago("EFECTIVO", 10), lineaPago("TCREDITO", 11, "4411")}, Paso::Inicio, true, true,
+       {{"EFECTIVO", 10}, {"TCREDITO", 11}}},
+      {"a card above the total: no change to give", Tipo::Contado, true, true,
+       std::vector{lineaPago("TCREDITO", 30, "4411")}, Paso::Inicio, true, false, {}},
+      {"paid, then the lines fail", Tipo::Contado, true, true, std::vector{lineaPago("EFECTIVO", 21)},
+       Paso::Renglones, true, false, {}},
+      {"no window: the total in cash", Tipo::Contado, false, true, std::nullopt, Paso::Inicio, false, true,
+       {{"EFECTIVO", 21}}},
+      {"only saved", Tipo::SoloGuardar, true, true, std::nullopt, Paso::Inicio, false, true, {}},
+      {"on credit", Tipo::Credito, true, true, std::nullopt, Paso::Inicio, false, true, {}},
+      {"quick cash", Tipo::SoloEfectivo, true, true, std::nullopt, Paso::Inicio, false, true, {{"EFECTIVO", 21}}},
+      {"nothing to pay", Tipo::SinMonto, true, true, std::nullopt, Paso::Inicio, false, true, {}},
+  };
+  struct : IVentanaVenta {
+  } ventana;
+  VentanaDePago pago;
+  pago.db = &db_;
+  PrestarServicio<IVentanasCobro>(&pago);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    MensajesFueraDeTransaccion mensajes(db_);
+    pago.aperturas.clear();
+    pago.tecleados = c.tecleados;
+    SolicitudPosteoVenta s = venta();
+    s.Pagos = {};
+    s.Encabezado.PuntoDeVenta = c.puntoDeVenta;
+    if (c.tipo == Tipo::SoloGuardar) s.SoloGuardar = true;
+    if (c.tipo == Tipo::Credito) s.Contado = false;
+    if (c.tipo == Tipo::SoloEfectivo) {
+      s.Pagos.SetProcesarSoloEfectivo(true);
+      s.Pagos.SetMontoSoloEfectivo(Monto(21));
+    }
+    if (c.tipo == Tipo::SinMonto) {
+      // A note of no amount, paid by nobody.
+      s.Lineas.clear();
+      s.Encabezado.EsNota = true;
+      s.Encabezado.SubTotal = s.Encabezado.GranTotal = s.Encabezado.Descuentos = s.Encabezado.OtroDescuento = Monto();
+    }
+    const QString antes = todo();
+    const int p = pagos(), k = cuentas();
+    auto posteo = this->posteo(db_);
+    posteo->AlPaso = [&](Paso x) { return x != c.pasoQueFalla || x == Paso::Inicio; };
+    const ResultadoPosteoVenta r = posteo->GuardarVenta(s, c.conVentana ? &ventana : nullptr);
+    EXPECT_EQ(r.Guardado, c.guardada) << r.Motivo.toStdString();
+    ASSERT_EQ(pago.aperturas.size(), c.pregunta ? 1u : 0u);
+    if (c.pregunta) {
+      EXPECT_EQ(pago.aperturas[0].aPagar, Monto(21));
+      EXPECT_EQ(pago.aperturas[0].origen, c.puntoDeVenta ? 1 : 0);
+      EXPECT_FALSE(pago.aperturas[0].soloLectura);
+    }
+    EXPECT_FALSE(pago.enTransaccion);
+    EXPECT_FALSE(mensajes.enTransaccion);
+    const bool cancelado = std::any_of(mensajes.preguntas().begin(), mensajes.preguntas().end(), [](const auto& q) {
+      return q.texto == QStringLiteral("Operación cancelada por el Usuario");
+    });
+    // Every payment the request refuses is told as cancelled, once.
+    EXPECT_EQ(cancelado, c.pregunta && !c.guardada && c.pasoQueFalla == Paso::Inicio);
+    if (!c.guardada) {
+      EXPECT_EQ(todo(), antes);
+      EXPECT_EQ(pagos(), p);
+      EXPECT_EQ(cuentas(), k);
+      continue;
+    }
+    const int id = r.Encabezado.idVenta;
+    // A sale of nothing is not looked at for its cash rows.
+    if (c.tipo == Tipo::SinMonto) continue;
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(id)),
+              static_cast<int>(c.filas.size()));
+    for (const auto& [forma, monto] : c.filas)
+      EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta = %1 AND "
+                                           "idFormaDePago = '%2'")
+                                .arg(id)
+                                .arg(QLatin1String(forma))),
+                       monto)
+          << forma;
   }
 }
 

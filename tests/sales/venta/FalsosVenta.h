@@ -140,8 +140,12 @@ struct PosteoFalso : IPosteoVenta {
   qint32 siguienteId = 501;
   qint64 siguienteSello = 7;
 
-  ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta*) override {
+  // The window each request came with (the posting asks its payment there).
+  std::vector<IVentanaVenta*> ventanas;
+
+  ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta* ventana) override {
     solicitudes.push_back(s);
+    ventanas.push_back(ventana);
     if (log) (*log)(QStringLiteral("posteo"));
     if (!guion.empty()) {
       ResultadoPosteoVenta r = guion.front();

@@ -473,6 +473,35 @@ TEST_F(ValidarVenta, ElEfectivoRapidoCobraElNetoYLlegaAlPosteo) {
   EXPECT_TRUE(log.contiene(QStringLiteral("ventana.EmitirFacturaDeVenta 1")));
 }
 
+// Without the quick cash (F9, or a box that takes no counted cash) the
+// sale reaches the posting cash and unpaid, with the calling window: the
+// posting asks how it is paid there, before its transaction.
+TEST_F(ValidarVenta, SinEfectivoRapidoElPosteoPideElPagoEnLaVentana) {
+  const struct {
+    const char* caso;
+    bool soloEfectivo;
+    bool recibeEfectivo;
+  } casos[] = {{"F9", false, true}, {"F11 at a box that takes no counted cash", true, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    llamada.contado = true;
+    llamada.preguntar = false;
+    llamada.soloEfectivo = c.soloEfectivo;
+    servicios.recibeEfectivo = c.recibeEfectivo;
+    Crear();
+    Agregar(Linea("B", "1", "5"));
+    posteo.solicitudes.clear();
+    posteo.ventanas.clear();
+    ASSERT_TRUE(Validar());
+    EXPECT_FALSE(log.contiene(QStringLiteral("efectivo")));
+    ASSERT_EQ(posteo.solicitudes.size(), 1u);
+    EXPECT_TRUE(posteo.solicitudes[0].Contado);
+    EXPECT_FALSE(posteo.solicitudes[0].Pagos.ProcesarSoloEfectivo());
+    EXPECT_TRUE(posteo.solicitudes[0].Pagos.Lineas().empty());
+    EXPECT_EQ(posteo.ventanas[0], &ventana);
+  }
+}
+
 TEST_F(ValidarVenta, LosPagosDeUnIntentoAnteriorSeDescartan) {
   LineaFormaDePago anterior;
   anterior.idFormaDePago = QStringLiteral("EFE");

@@ -35,6 +35,7 @@
 #include "stock/ConsultasInventario.h"
 #include "ui/RegistroVentas.h"
 #include "ui/frmFormaDePago.h"
+#include "ui/frmMontoVenta.h"
 #include "ui/frmPuntoDeVenta.h"
 #include "venta/ServiciosLineaVenta.h"
 
@@ -187,6 +188,18 @@ class VentaCompleta : public PruebaItems {
     });
   }
 
+  // The payment window, once it shows: the whole amount in cash.
+  std::unique_ptr<BuscadorModal> pagarEnEfectivo(bool* visto = nullptr) {
+    return alAbrir<frmFormaDePago>([this, visto](frmFormaDePago* p) {
+      if (visto) *visto = true;
+      p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
+      p->AbrirFormaDePago();
+      p->txtMonto()->setText(p->APagar().toString());
+      mensajes_.responder(vb::Yes);  // the window's "are you sure"
+      p->ComandoAgregar(p->txtMonto());
+    });
+  }
+
   // The stored sale of B: realised, one line of 3 at the typed price and
   // discount, stock down by 3, cash movements adding up to its total.
   void comprobarVenta(const Monto& precio) {
@@ -222,24 +235,32 @@ class VentaCompleta : public PruebaItems {
 };
 
 // F9 asks once, F11 (quick cash) asks nothing; both post the sale with the
-// payment it gives: the whole total in cash when no payment line was taken
-// (the box takes no counted cash, so no amount is asked).
+// payment it gives. At a box that takes no counted cash the payment window
+// asks how it is paid (here all in cash); at one that does, F11 asks only
+// the cash handed over (above the total: the rest goes back as change).
 TEST_P(VentaCompleta, ValidatedTheSaleIsStoredWithItsLineStockAndCash) {
   const struct {
     const char* caso;
     Qt::Key tecla;
     bool pregunta;
-  } casos[] = {{"F9", Qt::Key_F9, true}, {"F11", Qt::Key_F11, false}};
+    bool cuentaEfectivo;  // the box takes counted cash
+  } casos[] = {{"F9", Qt::Key_F9, true, false},
+               {"F11", Qt::Key_F11, false, false},
+               {"F9 at a box that counts cash", Qt::Key_F9, true, true},
+               {"F11 at a box that counts cash", Qt::Key_F11, false, true}};
+  sql(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion, RecibeEfectivo) VALUES ('DEF', 'CAJA', 0)"));
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
     sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
     sql(QStringLiteral("DELETE FROM Ventas"));
     sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+    sql(QStringLiteral("UPDATE Cajas SET RecibeEfectivo = %1 WHERE idCaja = 'DEF'").arg(c.cuentaEfectivo ? 1 : 0));
     mensajes_.limpiar();
     gaveta_.aperturas = 0;
     frmPuntoDeVenta& h = hub();
     Monto precio;
+    bool pagoVisto = false, efectivoVisto = false;
     if (c.pregunta) mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
     auto guion = enLaRanura([&](frmPos01& f) {
       venderB(f);
@@ -247,8 +268,16 @@ TEST_P(VentaCompleta, ValidatedTheSaleIsStoredWithItsLineStockAndCash) {
       precio = f.Venta().Renglones().Linea(1).PrecioUnitario;
       const Monto r = f.Venta().Renglones().IVARenglon().AlicuotaClase(0);
       EXPECT_EQ(precio, (M("116") / (Monto(1) + r)).redondear(2));
-      // A payment window, if the sale asks one, is cancelled.
-      auto pago = alAbrir<frmFormaDePago>([](frmFormaDePago* p) { p->bCancelar()->click(); });
+      auto pago = pagarEnEfectivo(&pagoVisto);
+      auto efectivo = alAbrir<frmMontoVenta>([&](frmMontoVenta* m) {
+        efectivoVisto = true;
+        // Less than the total is not taken; 400 is.
+        m->txtMonto()->setText(QStringLiteral("100"));
+        EXPECT_FALSE(m->cmdAceptar()->isEnabled());
+        m->txtMonto()->setText(QStringLiteral("400"));
+        ASSERT_TRUE(m->cmdAceptar()->isEnabled());
+        m->cmdAceptar()->click();
+      });
       tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, c.tecla);
       EXPECT_GT(f.Venta().Encabezado().idVenta, 0);
     });
@@ -256,6 +285,15 @@ TEST_P(VentaCompleta, ValidatedTheSaleIsStoredWithItsLineStockAndCash) {
     guion.reset();
     ASSERT_FALSE(HasFatalFailure());
     comprobarVenta(precio);
+    const bool rapido = c.cuentaEfectivo && c.tecla == Qt::Key_F11;
+    EXPECT_EQ(efectivoVisto, rapido);
+    EXPECT_EQ(pagoVisto, !rapido);
+    if (rapido) {
+      ASSERT_LT(totalMostrado_, Monto(400));
+      // One cash row: the change came out of the cash handed over.
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL")), 1);
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL AND idFormaDePago = 'EFECTIVO'")), 1);
+    }
     const bool preguntado = std::any_of(mensajes_.preguntas().begin(), mensajes_.preguntas().end(), [](const auto& q) {
       return q.texto == QStringLiteral("¿Seguro desea validar esta venta?");
     });
@@ -265,9 +303,8 @@ TEST_P(VentaCompleta, ValidatedTheSaleIsStoredWithItsLineStockAndCash) {
   }
 }
 
-// Paid part in cash and part in dollars at the day's rate, with change:
-// waits for the validation to ask the payment through the payment window.
-TEST_P(VentaCompleta, DISABLED_PaidInCashAndDollarsWithChange) {
+// Paid part in cash and part in dollars at the day's rate, with change.
+TEST_P(VentaCompleta, PaidInCashAndDollarsWithChange) {
   frmPuntoDeVenta& h = hub();
   mensajes_.responder(vb::OK);
   bool pagoVisto = false;
@@ -280,14 +317,16 @@ TEST_P(VentaCompleta, DISABLED_PaidInCashAndDollarsWithChange) {
         t = M("10");
         return true;
       });
-      // 20 dollars (200) and the rest and 50 more in cash: 50 back.
+      // 20 dollars (200, the amount typed in local money) and the rest and
+      // 50 more in cash: 50 back.
       p->comboFormaPago()->setCurrentText(QStringLiteral("DOLAR"));
       p->AbrirFormaDePago();
-      p->txtMonto()->setText(QStringLiteral("20"));
+      p->txtMonto()->setText(QStringLiteral("200"));
       p->ComandoAgregar(p->txtMonto());
       p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
       p->AbrirFormaDePago();
       p->txtMonto()->setText((totalMostrado_ - Monto(200) + Monto(50)).toString());
+      mensajes_.responder(vb::Yes);  // the window's "are you sure"
       p->ComandoAgregar(p->txtMonto());
     });
     tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
@@ -307,9 +346,8 @@ TEST_P(VentaCompleta, DISABLED_PaidInCashAndDollarsWithChange) {
 }
 
 // Cancelled in the payment window: nothing stored, the stock untouched, the
-// drawer opened at most once; waits for the validation to ask the payment
-// through the payment window.
-TEST_P(VentaCompleta, DISABLED_CancelledInThePaymentWindowNothingIsStored) {
+// drawer opened at most once, the cashier told the payment was cancelled.
+TEST_P(VentaCompleta, CancelledInThePaymentWindowNothingIsStored) {
   frmPuntoDeVenta& h = hub();
   mensajes_.responder(vb::OK);
   bool pagoVisto = false;
@@ -326,6 +364,9 @@ TEST_P(VentaCompleta, DISABLED_CancelledInThePaymentWindowNothingIsStored) {
   h.mMostrarFicha(1);
   guion.reset();
   EXPECT_TRUE(pagoVisto);
+  EXPECT_EQ(std::count_if(mensajes_.preguntas().begin(), mensajes_.preguntas().end(),
+                          [](const auto& q) { return q.texto == QStringLiteral("Operación cancelada por el Usuario"); }),
+            1);
   EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL")), 0);
   EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 10.0);
@@ -365,6 +406,7 @@ TEST_P(VentaCompleta, ASaleHeldInOneSlotIsFinishedAfterAnotherSlotsSale) {
   auto otra = enLaRanura([&](frmPos01& f) {
     venderB(f);
     if (HasFatalFailure()) return;
+    auto pago = pagarEnEfectivo();
     tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
   });
   h.mMostrarFicha(2);
@@ -375,6 +417,7 @@ TEST_P(VentaCompleta, ASaleHeldInOneSlotIsFinishedAfterAnotherSlotsSale) {
   mensajes_.responder(vb::OK);
   auto reanudar = enLaRanura([&](frmPos01& f) {
     EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+    auto pago = pagarEnEfectivo();
     tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
   });
   h.mMostrarFicha(1);
@@ -423,6 +466,7 @@ TEST_P(VentaCompleta, AnotherStationSellingTheStockFirstLeavesTheSaleOnScreen) {
     });
     estacion.join();
     ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
+    auto pago = pagarEnEfectivo();
     tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
     EXPECT_TRUE(f.Agregar());
     EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);

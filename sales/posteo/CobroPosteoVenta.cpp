@@ -81,8 +81,13 @@ ResultadoPasoVenta CobroPosteoVenta::RegistrarPagos(clsDB& db, const EncabezadoV
   const SesionCaja s = sesion(e);
   MovimientosCaja movimientos(db, s, cache_);
   // A stored sale whose payments are already in the box is not paid twice.
-  // A new sale has none, and is spared the look.
-  if (!ventaNueva) {
+  // A new sale has none, and is spared the look. Lines that come with the
+  // sale's recorded payments loaded are the rest of its payment: the new
+  // ones are written and the recorded ones skipped, never dropped.
+  bool grabadas = false;
+  bool nuevas = false;
+  for (const LineaFormaDePago& l : lineas.Lineas()) (l.idMovimiento > 0 ? grabadas : nuevas) = true;
+  if (!ventaNueva && !(grabadas && nuevas)) {
     const std::optional<bool> pagada = movimientos.VentaTieneMovimientos(e.idVenta);
     if (!pagada) return {false, QStringLiteral("No se pudieron leer los pagos de la venta.")};
     if (*pagada) return {true, {}};

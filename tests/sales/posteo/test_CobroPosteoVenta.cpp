@@ -265,6 +265,30 @@ TEST_P(CobroPosteo, UnaVentaGuardadaConSusPagosEnCajaNoSeCobraDosVeces) {
   EXPECT_DOUBLE_EQ(pagado(s.Encabezado.idVenta), 21);
 }
 
+TEST_P(CobroPosteo, LoQueFaltabaDeUnaVentaAbonadaSeGuardaJuntoASuAbono) {
+  SolicitudPosteoVenta s = guardada();
+  // 8 of its 21 were paid on account before it is validated.
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, idCompania, idSedeCompania, "
+                     "idFormaDePago, Monto, Entrada) VALUES (%1, 'DEF', 'VENTA', 'DEF', 'DEF', 'EFECTIVO', 8, 1)")
+          .arg(s.Encabezado.idVenta));
+  // The payment window comes with that payment loaded; the cashier adds the rest.
+  PagosVenta p;
+  ASSERT_TRUE(p.CargarRenglonesVenta(db_, s.Encabezado.idVenta));
+  ASSERT_EQ(p.Lineas().size(), 1u);
+  LineaFormaDePago tarjeta;
+  tarjeta.idFormaDePago = QStringLiteral("TCREDITO");
+  tarjeta.Monto = Monto(13);
+  p.AgregarLinea(tarjeta);
+  s.Pagos = p;
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = 'TCREDITO'")
+                        .arg(s.Encabezado.idVenta)),
+            1);
+  EXPECT_DOUBLE_EQ(pagado(s.Encabezado.idVenta), 21);
+}
+
 TEST_P(CobroPosteo, UnaVentaACreditoDejaUnaCuentaPorCobrarDeSuTotal) {
   SolicitudPosteoVenta s = venta();
   s.Contado = false;

@@ -51,10 +51,10 @@ bool SeriesCorrelativo::LeerNumeroControl(const QString& idCompania, qint32& sig
 bool SeriesCorrelativo::AvanzarNumeroControl(const QString& idCompania, qint32 siguiente, const QString& prefijo,
                                              bool incrementar) {
   if (incrementar)
-    return db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = Correlativo + 1 WHERE "
+    return db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = Correlativo + 1, RWVS = RWVS + 1 WHERE "
                                                "idDocumento = ? AND idCompania = ?"),
                                 nullptr, {kTipoNumeroControl, idCompania}, {.avisarError = false});
-  return db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?, Prefijo = ? WHERE "
+  return db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?, Prefijo = ?, RWVS = RWVS + 1 WHERE "
                                              "idDocumento = ? AND idCompania = ?"),
                               nullptr, {siguiente, prefijo, kTipoNumeroControl, idCompania},
                               {.avisarError = false});
@@ -211,11 +211,11 @@ bool SeriesCorrelativo::ObtenerCorrelativo(const PedidoCorrelativo& p, NumeroCor
     r.Numero = p.NumeroDado ? p.Numero : p.NumeroEscrito;
     if (p.NumeroDado) {
       r.Prefijo = rs.Texto(QStringLiteral("Prefijo"));
-      escrito = db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?") + donde, &cambiadas,
+      escrito = db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?, RWVS = RWVS + 1") + donde, &cambiadas,
                                      QVariantList{r.Numero + 1} + clave, {.avisarError = false});
     } else {
       r.Prefijo = p.PrefijoEscrito;
-      escrito = db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?, Prefijo = ?") + donde,
+      escrito = db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?, Prefijo = ?, RWVS = RWVS + 1") + donde,
                                      &cambiadas, QVariantList{r.Numero + 1, prefijoGuardado(r.Prefijo)} + clave,
                                      {.avisarError = false});
     }
@@ -224,7 +224,7 @@ bool SeriesCorrelativo::ObtenerCorrelativo(const PedidoCorrelativo& p, NumeroCor
     r.Prefijo = rs.Texto(QStringLiteral("Prefijo"));
     // The number read must still be the series' next one when it is moved
     // past: a station that advanced it meanwhile makes this one fail.
-    escrito = db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = Correlativo + 1") + donde +
+    escrito = db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = Correlativo + 1, RWVS = RWVS + 1") + donde +
                                        QStringLiteral(" AND Correlativo = ?"),
                                    &cambiadas, clave + QVariantList{r.Numero}, {.avisarError = false});
   }

@@ -5,6 +5,12 @@
 // queue server.
 #include <gtest/gtest.h>
 
+#include <QSqlDatabase>
+
+#include <barrier>
+#include <mutex>
+#include <thread>
+
 #include "../../fiscal/impresora/ImpresoraFiscalGrabadora.h"
 #include "PruebaEmisionFiscal.h"
 #include "cola/ServidorColaFiscal.h"
@@ -200,6 +206,61 @@ TEST_P(ImpresionPorControlador, LaColaImprimeLaVentaUnaVezPorLaEmision) {
   EXPECT_TRUE(cola->RegistrarImpreso(otra, false, papel_->numeroCF, QStringLiteral("Z1B0001234")))
       << "a registered document is done";
   EXPECT_EQ(documentos(), 1);
+}
+
+// Two stations issue the same sale at once, each on its own connection and
+// controller: the sale is printed once and registered once.
+TEST_P(ImpresionPorControlador, DosEstacionesALaVezUnaSolaImprime) {
+  std::mutex apertura;
+  auto estacion = [&](std::barrier<>& juntos) {
+    QSqlDatabase conexion;
+    {
+      std::lock_guard<std::mutex> g(apertura);
+      conexion = base().abrirOtraConexion();
+    }
+    {
+      clsDB otra;
+      otra.Conexion(conexion);
+      auto impresora = std::make_shared<ImpresoraFiscalVentaControlador>(
+          [&otra] { return &otra; },
+          [this] {
+            auto c = std::make_unique<ControladorImpresoraFiscal>(cfg_);
+            c->EstablecerRelojServidor([this] { return papel_->fecha; });
+            return c;
+          },
+          [this] { return cfg_; });
+      EmisionFiscalVenta e(otra, std::make_shared<EntornoConDerechos>(), impresora, registro_);
+      e.Esperar = [](int) {};
+      e.RegistrarMensaje = [](int, const QString&) {};
+      EncabezadoVenta h = encabezado_;
+      bool abortar = false;
+      juntos.arrive_and_wait();
+      e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), h, lineas_, {}, abortar);
+      impresora->Accion(-1);
+      otra.Conexion(QSqlDatabase());
+    }
+    const QString nombre = conexion.connectionName();
+    conexion.close();
+    conexion = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre);
+  };
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    if (vuelta > 0) {
+      idVenta_ = nuevaVenta("C1");
+      encabezado_.idVenta = idVenta_;
+      renglones(idVenta_);
+    }
+    const size_t antes = papel_->documentos.size();
+    std::barrier<> juntos(2);
+    std::thread t1([&] { estacion(juntos); });
+    std::thread t2([&] { estacion(juntos); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(papel_->documentos.size(), antes + 1);
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(pendientes(), 0);
+  }
 }
 
 }  // namespace

@@ -208,6 +208,33 @@ TEST_P(ImpresionPorControlador, LaColaImprimeLaVentaUnaVezPorLaEmision) {
   EXPECT_EQ(documentos(), 1);
 }
 
+// The queue's print whose registration fails: the entry stays taken and
+// the queue pauses; resumed, the printer's memory and its counter say the
+// document came out, and it is registered without printing it again.
+TEST_P(ImpresionPorControlador, LaColaReanudadaRegistraSinReimprimirLoQueNoSeRegistro) {
+  sql(QStringLiteral("INSERT INTO ColaImpresionFiscal (idVenta, EsAnulacion, idEstacion, Fecha, EnUso) "
+                     "VALUES (%1, 0, 'WS-A', '2026-03-01 10:00:00', 0)")
+          .arg(idVenta_));
+  auto cola = std::make_shared<ImpresionVentaColaEmision>([this] { return &db_; }, controlador_, registro_, entorno_);
+  ServidorColaFiscal servidor(db_, cola, QStringLiteral("WS-Q"));
+  registro_->fallas = 5;
+  EXPECT_EQ(servidor.ProcesarSiguiente(), ServidorColaFiscal::Paso::Pausada);
+  EXPECT_TRUE(servidor.EnPausa());
+  EXPECT_EQ(papel_->documentos.size(), 1u);
+  EXPECT_EQ(documentos(), 0);
+  EXPECT_EQ(pendientes(), 1);
+  EXPECT_EQ(contadorImpresora(), 101) << "the printed number was not kept with the pending print";
+
+  registro_->fallas = 0;
+  servidor.EstablecerPausa(false);
+  EXPECT_FALSE(servidor.EnPausa());
+  EXPECT_EQ(servidor.ProcesarSiguiente(), ServidorColaFiscal::Paso::Impresa);
+  EXPECT_EQ(papel_->documentos.size(), 1u) << "printed twice";
+  EXPECT_EQ(registrado(idVenta_), QStringLiteral("101|Z1B0001234"));
+  EXPECT_EQ(pendientes(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ColaImpresionFiscal")).toInt(), 0);
+}
+
 // Two stations issue the same sale at once, each on its own connection and
 // controller: the sale is printed once and registered once.
 TEST_P(ImpresionPorControlador, DosEstacionesALaVezUnaSolaImprime) {

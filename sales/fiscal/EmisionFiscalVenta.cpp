@@ -7,9 +7,9 @@
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
-#include "fiscal/CorrelativosIF.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
+#include "numeracion/ContadoresImpresoraFiscal.h"
 #include "venta/EntornoVenta.h"
 
 namespace {
@@ -19,6 +19,12 @@ constexpr qint32 kNotaCredito = 6;
 constexpr int kIntentosRegistro = 5;
 
 QVariant TextoONulo(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+
+// A number the printer reported moves its counter; a printer without a
+// serial has none to move, which is no failure.
+bool GuardarNumeroImpresora(ContadoresImpresoraFiscal& c, const QString& serial, qint32 tipo, qint32 numero) {
+  return ContadoresImpresoraFiscal::SinSerial(serial) || c.GuardarCorrelativoDB(serial, tipo, numero);
+}
 
 }  // namespace
 
@@ -114,14 +120,15 @@ void EmisionFiscalVenta::SoltarPendiente(qint32 idVenta, qint32 tipo) {
 }
 
 bool EmisionFiscalVenta::AsignarNumeroPendiente(IRegistroDocumentoFiscal::Documento& d, qint32 numero) {
-  CorrelativosIF correlativos(db_);
+  ContadoresImpresoraFiscal correlativos(db_);
   d.NumeroFiscal = numero;
   qint32 n = 0;
   const bool ok = db_.vBeginTrans() &&
                   db_.EjecutarSQLParam(QStringLiteral("UPDATE DocumentosFiscalesPendientes SET NumeroFiscal = ? "
                                                       "WHERE idVenta = ? AND Tipo = ? AND NumeroFiscal = -1"),
                                        &n, {numero, d.idVenta, d.Tipo}, {.avisarError = false}) &&
-                  n == 1 && correlativos.Guardar(d.SerialImpresora, d.Tipo, numero) && db_.vCommitTrans(false);
+                  n == 1 && GuardarNumeroImpresora(correlativos, d.SerialImpresora, d.Tipo, numero) &&
+                  db_.vCommitTrans(false);
   if (!ok && db_.NivelTransaccion() > 0) db_.vRollBackTrans();
   return ok;
 }
@@ -225,7 +232,7 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
     return true;
   }
 
-  CorrelativosIF correlativos(db_);
+  ContadoresImpresoraFiscal correlativos(db_);
   const QString serial = impresora.NumeroSerialImpresora();
   const std::optional<qint32> ultimoImpreso =
       serial.trimmed().isEmpty() ? std::nullopt : impresora.UltimoNumeroImpreso(tipo);
@@ -257,9 +264,10 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
   } else if (ultimoImpreso) {
     // The printer's memory first: a number beyond the stored counter is a
     // print whose record was lost.
-    qint32 guardado = -1;
-    if (!correlativos.Numero(serial, tipo, guardado)) return false;
-    if (guardado >= 0 && *ultimoImpreso > guardado) {
+    bool leido = false;
+    const std::optional<qint32> guardado = correlativos.UltimoNumero(serial, tipo, &leido);
+    if (!leido) return false;
+    if (guardado && *ultimoImpreso > *guardado) {
       numero_ = *ultimoImpreso;
       const QString texto = QStringLiteral(
                                 "La impresora fiscal %1 tiene impreso el documento %2, que no fue registrado.\n"
@@ -286,7 +294,7 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
         return RegistrarPendiente(doc);
       }
       // Another document's: the counter catches up and this one prints.
-      if (!correlativos.Guardar(serial, tipo, *ultimoImpreso)) return false;
+      if (!GuardarNumeroImpresora(correlativos, serial, tipo, *ultimoImpreso)) return false;
       numero_ = -1;
     }
   }
@@ -327,9 +335,10 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
   if (!r.ImpresionFiscalOK) {
     SoltarPendiente(idVenta, tipo);
     estado_ = Estado::NoImpreso;
-    if (!impresora.CorrelativoAutomatico(tipo))
-      correlativos.MarcarSolicitarProximo(r.NumeroSerialImpresora.isEmpty() ? serial : r.NumeroSerialImpresora,
-                                          tipo);
+    // A printer without a serial asks for every number anyway.
+    const QString serialFallo = r.NumeroSerialImpresora.isEmpty() ? serial : r.NumeroSerialImpresora;
+    if (!impresora.CorrelativoAutomatico(tipo) && !ContadoresImpresoraFiscal::SinSerial(serialFallo))
+      correlativos.MarcarSolicitarProximo(serialFallo, tipo);
     if (!r.PuedeReintentarImpresionFiscal) Abortar = true;
     return false;
   }
@@ -359,18 +368,36 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
         31, QStringLiteral("CORX"),
         QStringLiteral("Impresora %1 no retornó correlativo en la venta %2").arg(r.NumeroSerialImpresora).arg(idVenta),
         idVenta, {}, 0, &db_);
-    numero = correlativos.ObtenerNumeroFiscal(r.NumeroSerialImpresora, tipo);
+    numero = ObtenerNumeroSinImpresora(correlativos, r.NumeroSerialImpresora, tipo);
   }
   doc.NumeroFiscal = numero;
   // The number kept with the pending row before anything else, so that no
   // retry prints it again.
   bool guardado = db_.vBeginTrans();
-  if (guardado && r.NumeroCF >= 0) guardado = correlativos.Guardar(r.NumeroSerialImpresora, tipo, numero);
+  if (guardado && r.NumeroCF >= 0)
+    guardado = GuardarNumeroImpresora(correlativos, r.NumeroSerialImpresora, tipo, numero);
+  else if (guardado && numero >= 0 && !ContadoresImpresoraFiscal::SinSerial(r.NumeroSerialImpresora))
+    guardado = correlativos.GuardarCorrelativoConfirmado(r.NumeroSerialImpresora, tipo, numero);
   if (guardado) guardado = CompletarPendiente(doc) && db_.vCommitTrans(false);
   if (!guardado && db_.NivelTransaccion() > 0) db_.vRollBackTrans();
   return RegistrarPendiente(doc);
 }
 
+
+qint32 EmisionFiscalVenta::ObtenerNumeroSinImpresora(ContadoresImpresoraFiscal& correlativos, const QString& serial,
+                                                     qint32 tipo) {
+  qint32 numero = 0;
+  bool solicitar = false;
+  if (!correlativos.ObtenerCorrelativoDB(serial, tipo, numero, solicitar)) return -1;
+  if (!solicitar) return numero;
+  QString texto = numero > 0 ? QString::number(numero) : QString();
+  if (!ServicioMensajes::actual().InputBox(
+          QStringLiteral("Favor introduzca el NUMERO que aparece en el ticket fiscal generado"), QString(), texto))
+    return -1;
+  bool ok = false;
+  numero = texto.trimmed().toInt(&ok);
+  return ok && numero >= 0 ? numero : -1;
+}
 
 bool EmisionFiscalVenta::VentaAnuladaSinNotaCredito(qint32 idVenta) {
   clsRecordset rs;

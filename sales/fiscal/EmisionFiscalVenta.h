@@ -11,6 +11,7 @@
 #include "venta/EncabezadoVenta.h"
 
 class clsDB;
+class ContadoresImpresoraFiscal;
 class clsRenglonFactura;
 class EntornoVenta;
 
@@ -101,6 +102,11 @@ class EmisionFiscalVenta {
   // pending row.
   bool Registrar(const IRegistroDocumentoFiscal::Documento& d, QString& motivo);
   void Avisar(const QString& texto) const;
+  // The number of a document the printer gave none for: the counter's
+  // next, asked of the user when the counter says so (always for a printer
+  // without a serial); -1 when cancelled or unreadable. Asked with no
+  // transaction open; the counter is written with the pending row.
+  qint32 ObtenerNumeroSinImpresora(ContadoresImpresoraFiscal& correlativos, const QString& serial, qint32 tipo);
 
   clsDB& db_;
   std::shared_ptr<EntornoVenta> entorno_;

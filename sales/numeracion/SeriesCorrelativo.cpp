@@ -51,13 +51,12 @@ bool SeriesCorrelativo::LeerNumeroControl(const QString& idCompania, qint32& sig
 bool SeriesCorrelativo::AvanzarNumeroControl(const QString& idCompania, qint32 siguiente, const QString& prefijo,
                                              bool incrementar) {
   if (incrementar)
-    return db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = Correlativo + 1 WHERE "
-                                               "idDocumento = ? AND idCompania = ?"),
+    return db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = Correlativo + 1, RWVS = RWVS + 1 "
+                                               "WHERE idDocumento = ? AND idCompania = ?"),
                                 nullptr, {kTipoNumeroControl, idCompania}, {.avisarError = false});
-  return db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?, Prefijo = ? WHERE "
-                                             "idDocumento = ? AND idCompania = ?"),
-                              nullptr, {siguiente, prefijo, kTipoNumeroControl, idCompania},
-                              {.avisarError = false});
+  return db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?, Prefijo = ?, RWVS = RWVS + 1 "
+                                             "WHERE idDocumento = ? AND idCompania = ?"),
+                              nullptr, {siguiente, prefijo, kTipoNumeroControl, idCompania}, {.avisarError = false});
 }
 
 bool SeriesCorrelativo::LeerSerie(const PedidoCorrelativo& p, clsRecordset& rs, bool bloquear, QString& motivo) {
@@ -211,22 +210,23 @@ bool SeriesCorrelativo::ObtenerCorrelativo(const PedidoCorrelativo& p, NumeroCor
     r.Numero = p.NumeroDado ? p.Numero : p.NumeroEscrito;
     if (p.NumeroDado) {
       r.Prefijo = rs.Texto(QStringLiteral("Prefijo"));
-      escrito = db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?") + donde, &cambiadas,
-                                     QVariantList{r.Numero + 1} + clave, {.avisarError = false});
+      escrito = db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?, RWVS = RWVS + 1") + donde,
+                                     &cambiadas, QVariantList{r.Numero + 1} + clave, {.avisarError = false});
     } else {
       r.Prefijo = p.PrefijoEscrito;
-      escrito = db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = ?, Prefijo = ?") + donde,
-                                     &cambiadas, QVariantList{r.Numero + 1, prefijoGuardado(r.Prefijo)} + clave,
-                                     {.avisarError = false});
+      escrito = db_.EjecutarSQLParam(
+          QStringLiteral("UPDATE Correlativo SET Correlativo = ?, Prefijo = ?, RWVS = RWVS + 1") + donde, &cambiadas,
+          QVariantList{r.Numero + 1, prefijoGuardado(r.Prefijo)} + clave, {.avisarError = false});
     }
   } else {
     r.Numero = rs.Entero(QStringLiteral("Correlativo"));
     r.Prefijo = rs.Texto(QStringLiteral("Prefijo"));
     // The number read must still be the series' next one when it is moved
     // past: a station that advanced it meanwhile makes this one fail.
-    escrito = db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = Correlativo + 1") + donde +
-                                       QStringLiteral(" AND Correlativo = ?"),
-                                   &cambiadas, clave + QVariantList{r.Numero}, {.avisarError = false});
+    escrito =
+        db_.EjecutarSQLParam(QStringLiteral("UPDATE Correlativo SET Correlativo = Correlativo + 1, RWVS = RWVS + 1") +
+                                 donde + QStringLiteral(" AND Correlativo = ?"),
+                             &cambiadas, clave + QVariantList{r.Numero}, {.avisarError = false});
   }
   if (!escrito || cambiadas != 1) {
     motivo = escrito ? QStringLiteral("Otra estación cambió el correlativo del documento; intente de nuevo.")

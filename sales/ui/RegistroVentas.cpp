@@ -15,6 +15,12 @@
 #include "entradas/PosteoEntradaSalida.h"
 // fiscal documents
 #include "documentos/RegistroDocumentoFiscalVenta.h"
+#include "documentos/RegistroDocumentoAsignadoVenta.h"
+#include "numeracion/IRegistroDocumentoAsignado.h"
+#include "fiscal/IImpresoraFiscalVenta.h"
+#include "fiscal/ImpresoraFiscalVentaControlador.h"
+#include "fiscal/ImpresionVentaColaEmision.h"
+#include "cola/IImpresionVentaCola.h"
 #include "fiscal/IRegistroDocumentoFiscal.h"
 // warranty document
 #include "garantia/ValidacionVentaConGarantia.h"
@@ -114,4 +120,17 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ServiciosVentanasModulos>(
       std::make_shared<VentanasModulosVentas>(RegistroServicios::instalado<ServiciosVentanasModulos>()));
   // ---- end of G
+  // ---- X3: the fiscal floor's services the sales floor answers. A number
+  // assigned by hand to a sale is registered as its document.
+  RegistroServicios::Instalar<IRegistroDocumentoAsignado>(
+      std::make_shared<RegistroDocumentoAsignadoVenta>([] { return Core::BaseDatosAplicacion(); }));
+  // The issue of a sale prints through the workstation's fiscal printer
+  // controller.
+  RegistroServicios::Instalar<IImpresoraFiscalVenta>(
+      std::make_shared<ImpresoraFiscalVentaControlador>([] { return Core::BaseDatosAplicacion(); }));
+  // The fiscal queue server prints the queued sales through the same
+  // issue, unattended.
+  RegistroServicios::Instalar<IImpresionVentaCola>(
+      std::make_shared<ImpresionVentaColaEmision>([] { return Core::BaseDatosAplicacion(); }));
+  // ---- end of X3
 }

@@ -24,10 +24,14 @@
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "documentos/RegistroDocumentoFiscalVenta.h"
+#include "documentos/RegistroDocumentoAsignadoVenta.h"
 #include "documentos/RegistroDocumentosVenta.h"
+#include "numeracion/AsignacionCorrelativoFiscal.h"
+#include "numeracion/IRegistroDocumentoAsignado.h"
 
 namespace {
 
@@ -601,3 +605,51 @@ TEST_P(RegistroDocumentosPrueba, CadaImpresoraFiscalNumeraSuPropiaSerie) {
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(RegistroDocumentosPrueba);
+
+// A number assigned by hand through the fiscal floor: the series numbers
+// it with the window's date, the printer data is the assignment's, and a
+// registration handed a request nobody prepared writes nothing.
+// The company and branch the program runs in.
+class CompaniaActualDEF : public ServiciosCompania {
+ public:
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = QStringLiteral("DEF");
+    d.idCompaniaSede = QStringLiteral("DEF");
+    return d;
+  }
+};
+
+TEST_P(RegistroDocumentosPrueba, UnCorrelativoAsignadoSeNumeraPorLaSerieConLaFechaDeLaVentana) {
+  CompaniaActualDEF compania;
+  PrestarServicio<ServiciosCompania>(&compania);
+  auto registro = std::make_shared<RegistroDocumentoAsignadoVenta>([this] { return &db_; });
+  PrestarServicio<IRegistroDocumentoAsignado>(registro.get());
+  AsignacionCorrelativoFiscal asignacion(db_);
+  AsignacionCorrelativoFiscal::Venta v;
+  v.idVenta = idVenta_;
+  v.Realizada = true;
+  AsignacionCorrelativoFiscal::Pedido p;
+  p.Tipo = AsignacionCorrelativoFiscal::kFactura;
+  p.Fecha = QDateTime(QDate(2026, 4, 2), QTime(9, 15));
+  p.SerialImpresora = QStringLiteral("Z9B'1");
+  p.TextoZ = QStringLiteral("12");
+  QString mensaje;
+  ASSERT_EQ(asignacion.Asignar(v, p, mensaje), AsignacionCorrelativoFiscal::Resultado::Hecho) << mensaje.toStdString();
+  const qint32 id =
+      valor(QStringLiteral("SELECT idFactura FROM Documentos WHERE idVenta = %1 AND Tipo = 0").arg(idVenta_)).toInt();
+  EXPECT_EQ(fila(id, "Numero, Serie, SerialImpresoraFiscal, Z"), QStringLiteral("1|DEF|Z9B'1|12"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Fecha FROM Documentos WHERE idFactura = %1").arg(id)).toDateTime(), p.Fecha);
+  EXPECT_EQ(siguiente(0), 2);
+
+  IRegistroDocumentoAsignado::Solicitud sinPreparar;
+  sinPreparar.idVenta = nuevaVenta();
+  ASSERT_TRUE(db_.vBeginTrans());
+  QString motivo;
+  EXPECT_FALSE(registro->Registrar(db_, sinPreparar, motivo));
+  EXPECT_FALSE(motivo.isEmpty());
+  db_.vRollBackTrans();
+  EXPECT_EQ(cuenta(QStringLiteral("Documentos")), 1);
+  RegistroServicios::Retirar<IRegistroDocumentoAsignado>();
+  RegistroServicios::Retirar<ServiciosCompania>();
+}

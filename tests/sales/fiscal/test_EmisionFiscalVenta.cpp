@@ -10,6 +10,7 @@
 
 #include "EstacionMatable.h"
 #include "PruebaEmisionFiscal.h"
+#include "../../fiscal/numeracion/SeguridadGrabada.h"
 
 namespace {
 
@@ -318,6 +319,30 @@ TEST_P(EmisionFiscal, SinNumeroDeLaImpresoraSeTomaDelContadorOSePregunta) {
     EXPECT_TRUE(intento(e, abortar));
     EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1").arg(idVenta_)).toInt(), 250);
     EXPECT_EQ(contador(), 250);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SolicitarProximo FROM CorrelativosIF WHERE SerialIF = 'IF-01' AND Tipo = 0"))
+                  .toInt(),
+              0)
+        << "the typed number was not taken as confirmed";
+  }
+  {
+    // No serial, no counter: the number is always asked, the event says
+    // so, and no row shared by every such printer is made.
+    SCOPED_TRACE("impresora sin serial");
+    SeguridadGrabada seguridad;
+    idVenta_ = nuevaVenta("C1");
+    encabezado_.idVenta = idVenta_;
+    impresora_->serial = QStringLiteral("  ");
+    impresora_->salidas.clear();
+    impresora_->automatico = true;
+    EmisionFiscalVenta e = emision();
+    bool abortar = false;
+    guion_.responderTexto(QStringLiteral("31"));
+    EXPECT_TRUE(intento(e, abortar));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1").arg(idVenta_)).toInt(), 31);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CorrelativosIF WHERE SerialIF <> 'IF-01'")).toInt(), 0);
+    bool corm = false;
+    for (const auto& ev : seguridad.eventos()) corm = corm || ev.codigo == QStringLiteral("CORM");
+    EXPECT_TRUE(corm);
   }
 }
 

@@ -169,6 +169,44 @@ TEST_P(SeriesCorrelativoPrueba, UnNumeroDadoOTecleadoDejaLaSerieEnElSiguiente) {
   EXPECT_EQ(siguienteControl(), 2);
 }
 
+TEST_P(SeriesCorrelativoPrueba, CadaAvanceDeLaSerieCambiaSuVersionDeFila) {
+  // The numbering card saves over the row it loaded only while its
+  // version is the same: every way a posting moves a series must change
+  // it, or the card writes an older number back over the posting's.
+  auto version = [&](int tipo) {
+    return valor(QStringLiteral("SELECT RWVS FROM Correlativo WHERE idDocumento = %1 AND idCompania = 'DEF' AND "
+                                "Serie = 'DEF'")
+                     .arg(tipo))
+        .toInt();
+  };
+  auto versionControl = [&] {
+    return valor(QStringLiteral("SELECT RWVS FROM Correlativo WHERE idDocumento = 11 AND idCompania = 'DEF'")).toInt();
+  };
+  sql(QStringLiteral("UPDATE Correlativo SET Manual = 1 WHERE idDocumento = 4"));
+  prompt_.numero = 40;
+  struct Caso {
+    const char* nombre;
+    qint32 tipo;
+    bool dado;
+    bool tomaControl;
+  };
+  const Caso casos[] = {{"automatic", 0, false, true}, {"given", 0, true, false}, {"typed", 4, false, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const int serie = version(c.tipo);
+    const int control = versionControl();
+    PedidoCorrelativo p = pedido(c.tipo);
+    p.NumeroDado = c.dado;
+    p.Numero = 900;
+    NumeroCorrelativo n;
+    ASSERT_TRUE(numerar(p, n));
+    EXPECT_GT(version(c.tipo), serie);
+    if (c.tomaControl) {
+      EXPECT_GT(versionControl(), control) << "the control sequence moved unseen";
+    }
+  }
+}
+
 TEST_P(SeriesCorrelativoPrueba, ElControlNuloSeExigeSalvoQueNoApliqueYUnaCompaniaSinSecuenciaLoPide) {
   sql(QStringLiteral("UPDATE Correlativo SET RequiereControl = NULL WHERE idDocumento = 2"));
   PedidoCorrelativo sin = pedido(2);

@@ -1,0 +1,295 @@
+// The sale's fiscal issue printing through the real controller onto a
+// recording fake printer, on each engine: printed once and registered with
+// the printer's number and serial, never printed twice across a lost
+// answer or a restarted program, and a queued sale printed once by the
+// queue server.
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+
+#include <barrier>
+#include <mutex>
+#include <thread>
+
+#include "../../fiscal/impresora/ImpresoraFiscalGrabadora.h"
+#include "PruebaEmisionFiscal.h"
+#include "cola/ServidorColaFiscal.h"
+#include "fiscal/ImpresionVentaColaEmision.h"
+#include "fiscal/ImpresoraFiscalVentaControlador.h"
+#include "impresora/ControladorImpresoraFiscal.h"
+#include "impresora/FabricaImpresorasFiscales.h"
+
+namespace {
+
+using Falla = ImpresoraFiscalGrabadora::Falla;
+using Estado = EmisionFiscalVenta::Estado;
+
+class ImpresionPorControlador : public PruebaEmisionFiscal {
+ protected:
+  void SetUp() override {
+    PruebaEmisionFiscal::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The fixture's sale as it is stored: 2 x (10 - 1) at 16 % and 1 x 5.
+    sql("INSERT INTO Items (idItem, Descripcion) VALUES ('A', 'ARROZ')");
+    sql("INSERT INTO Items (idItem, Descripcion) VALUES ('B', 'HARINA')");
+    sql(QStringLiteral("UPDATE Ventas SET SubTotal = 25, Descuentos = 2, GranTotal = 25.88, VentaRealizada = 1 "
+                       "WHERE idVenta = %1")
+            .arg(idVenta_));
+    renglones(idVenta_);
+    sql("INSERT INTO CorrelativosIF (SerialIF, Tipo, Numero) VALUES ('Z1B0001234', 0, 100)");
+    cfg_.Habilitada = true;
+    cfg_.Tipo = TipoImpresoraFiscal::kBMC;
+    FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kBMC, [this] {
+      auto d = std::make_unique<ImpresoraFiscalGrabadora>(papel_);
+      ++drivers_;
+      if (preparar_) preparar_(*d, drivers_);
+      return d;
+    });
+    controlador_ = nuevaImpresora();
+  }
+  void TearDown() override {
+    FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kBMC, {});
+    PruebaEmisionFiscal::TearDown();
+  }
+  void renglones(qint32 idVenta) {
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, idUnidad, idVenta, Cant, PrecioUnitario, "
+                       "DescuentoUnitario, AlicuotaImpuesto) VALUES ('A', 'UND', %1, 2, 10, 1, 0.16)")
+            .arg(idVenta));
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, idUnidad, idVenta, Cant, PrecioUnitario) "
+                       "VALUES ('B', 'UND', %1, 1, 5)")
+            .arg(idVenta));
+  }
+  // A new run of the program: a controller that remembers nothing.
+  std::shared_ptr<ImpresoraFiscalVentaControlador> nuevaImpresora() {
+    return std::make_shared<ImpresoraFiscalVentaControlador>(
+        [this] { return &db_; },
+        [this] {
+          auto c = std::make_unique<ControladorImpresoraFiscal>(cfg_);
+          c->EstablecerRelojServidor([this] { return papel_->fecha; });
+          return c;
+        },
+        [this] { return cfg_; });
+  }
+  EmisionFiscalVenta emisionReal() {
+    EmisionFiscalVenta e(db_, entorno_, controlador_, registro_);
+    e.Esperar = [](int) {};
+    e.RegistrarMensaje = [](int, const QString&) {};
+    return e;
+  }
+  // One attempt, ended as the issue's loop ends it.
+  bool intentoReal(EmisionFiscalVenta& e, bool& abortar) {
+    const bool ok = e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), encabezado_, lineas_, {}, abortar);
+    controlador_->Accion(-1);
+    return ok;
+  }
+  QString registrado(qint32 idVenta) {
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("SELECT Numero, SerialImpresoraFiscal FROM Documentos WHERE idVenta = %1 AND Tipo = 0")
+                    .arg(idVenta)) ||
+        !q.next())
+      return QStringLiteral("(none)");
+    return q.value(0).toString() + u'|' + q.value(1).toString();
+  }
+  qint32 contadorImpresora() {
+    return valor(QStringLiteral("SELECT Numero FROM CorrelativosIF WHERE SerialIF = 'Z1B0001234' AND Tipo = 0")).toInt();
+  }
+
+  ConfiguracionImpresionFiscal cfg_;
+  std::shared_ptr<PapelFiscal> papel_ = std::make_shared<PapelFiscal>();
+  std::function<void(ImpresoraFiscalGrabadora&, int)> preparar_;
+  int drivers_ = 0;
+  std::shared_ptr<ImpresoraFiscalVentaControlador> controlador_;
+};
+
+TEST_P(ImpresionPorControlador, UnaVentaSeImprimeUnaVezYSeRegistraConElNumeroDeLaImpresora) {
+  EmisionFiscalVenta e = emisionReal();
+  Monto descuento;
+  ASSERT_TRUE(e.EmitirDocumentoFiscal(idVenta_, descuento, QString(), encabezado_, lineas_, {}));
+  EXPECT_EQ(e.UltimoEstado(), Estado::Registrado);
+  ASSERT_EQ(papel_->documentos.size(), 1u);
+  EXPECT_EQ(papel_->documentos[0], M("25.88"));
+  EXPECT_EQ(registrado(idVenta_), QStringLiteral("101|Z1B0001234"));
+  EXPECT_EQ(contadorImpresora(), 101);
+  EXPECT_EQ(pendientes(), 0);
+
+  // Asked again, nothing prints: the sale has its document.
+  guion_.limpiar();
+  EXPECT_TRUE(e.EmitirDocumentoFiscal(idVenta_, descuento, QString(), encabezado_, lineas_, {}));
+  EXPECT_EQ(papel_->documentos.size(), 1u);
+  EXPECT_EQ(documentos(), 1);
+}
+
+// The printer printed and its answer was lost; the user gave up on the
+// resend. The next attempt asks the printer first and registers what it
+// printed instead of printing it again.
+TEST_P(ImpresionPorControlador, UnaRespuestaPerdidaNoImprimeDosVecesEnElSiguienteIntento) {
+  preparar_ = [](ImpresoraFiscalGrabadora& d, int) {
+    d.FallarEn(QStringLiteral("Totalizar"), 1, Falla::RespuestaPerdida);
+  };
+  guion_.responder(vb::Cancel);
+  EmisionFiscalVenta e = emisionReal();
+  bool abortar = false;
+  EXPECT_FALSE(intentoReal(e, abortar));
+  ASSERT_EQ(papel_->documentos.size(), 1u);
+  EXPECT_EQ(documentos(), 0);
+
+  preparar_ = {};
+  EXPECT_TRUE(intentoReal(e, abortar));
+  EXPECT_EQ(papel_->documentos.size(), 1u) << "printed twice";
+  EXPECT_EQ(registrado(idVenta_), QStringLiteral("101|Z1B0001234"));
+  EXPECT_EQ(pendientes(), 0);
+}
+
+// A program killed while the printer was printing leaves the sale taken
+// with the printer's number before it. The next run registers the
+// document the printer holds, or prints it once when the printer has
+// nothing after that number.
+TEST_P(ImpresionPorControlador, TrasReiniciarElProgramaLaVentaTomadaSeImprimeUnaSolaVez) {
+  struct Caso {
+    const char* nombre;
+    bool salioImpresa;
+    size_t papeles;
+  };
+  const Caso casos[] = {{"printed before the kill", true, 1}, {"killed before printing", false, 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    idVenta_ = nuevaVenta("C1");
+    encabezado_.idVenta = idVenta_;
+    renglones(idVenta_);
+    papel_->documentos.clear();
+    const qint32 antes = papel_->numeroCF;
+    sql(QStringLiteral("INSERT INTO DocumentosFiscalesPendientes (idVenta, Tipo, NumeroFiscal, SerialIF, UltimoZ, "
+                       "UsarFecha, RequiereTimbrado, UltimoImpresoAntes) VALUES (%1, 0, -1, 'IF', 0, 0, 0, %2)")
+            .arg(idVenta_)
+            .arg(antes));
+    if (c.salioImpresa) {
+      ++papel_->numeroCF;
+      papel_->documentos.push_back(M("25.88"));
+    }
+    controlador_ = nuevaImpresora();
+    EmisionFiscalVenta e = emisionReal();
+    bool abortar = false;
+    EXPECT_TRUE(intentoReal(e, abortar));
+    EXPECT_EQ(papel_->documentos.size(), c.papeles);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1").arg(idVenta_)).toInt(),
+              antes + 1);
+    EXPECT_EQ(pendientes(), 0);
+  }
+}
+
+// A sale queued by a station that shares its printer is printed by the
+// queue server once, registered with the printer's number, and the
+// printer's counter follows it (the server's start-up check reads it).
+TEST_P(ImpresionPorControlador, LaColaImprimeLaVentaUnaVezPorLaEmision) {
+  sql(QStringLiteral("INSERT INTO ColaImpresionFiscal (idVenta, EsAnulacion, idEstacion, Fecha, EnUso) "
+                     "VALUES (%1, 0, 'WS-A', '2026-03-01 10:00:00', 0)")
+          .arg(idVenta_));
+  auto cola = std::make_shared<ImpresionVentaColaEmision>([this] { return &db_; }, controlador_, registro_, entorno_);
+  ServidorColaFiscal servidor(db_, cola, QStringLiteral("WS-Q"));
+  EXPECT_EQ(servidor.ProcesarSiguiente(), ServidorColaFiscal::Paso::Impresa);
+  EXPECT_EQ(servidor.ProcesarSiguiente(), ServidorColaFiscal::Paso::Vacia);
+  EXPECT_EQ(papel_->documentos.size(), 1u);
+  EXPECT_EQ(registrado(idVenta_), QStringLiteral("101|Z1B0001234"));
+  EXPECT_EQ(contadorImpresora(), 101);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ColaImpresionFiscal")).toInt(), 0);
+
+  // Printed and its registration lost with the program: the retry
+  // registers the number the printer holds, without printing.
+  const qint32 otra = nuevaVenta("C1");
+  renglones(otra);
+  ++papel_->numeroCF;
+  EXPECT_TRUE(cola->RegistrarImpreso(otra, false, papel_->numeroCF, QStringLiteral("Z1B0001234")));
+  EXPECT_EQ(papel_->documentos.size(), 1u);
+  EXPECT_EQ(registrado(otra), QStringLiteral("102|Z1B0001234"));
+  EXPECT_EQ(contadorImpresora(), 102);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM DocumentosFiscalesPendientes")).toInt(), 0);
+  EXPECT_TRUE(cola->RegistrarImpreso(otra, false, papel_->numeroCF, QStringLiteral("Z1B0001234")))
+      << "a registered document is done";
+  EXPECT_EQ(documentos(), 1);
+}
+
+// The queue's print whose registration fails: the entry stays taken and
+// the queue pauses; resumed, the printer's memory and its counter say the
+// document came out, and it is registered without printing it again.
+TEST_P(ImpresionPorControlador, LaColaReanudadaRegistraSinReimprimirLoQueNoSeRegistro) {
+  sql(QStringLiteral("INSERT INTO ColaImpresionFiscal (idVenta, EsAnulacion, idEstacion, Fecha, EnUso) "
+                     "VALUES (%1, 0, 'WS-A', '2026-03-01 10:00:00', 0)")
+          .arg(idVenta_));
+  auto cola = std::make_shared<ImpresionVentaColaEmision>([this] { return &db_; }, controlador_, registro_, entorno_);
+  ServidorColaFiscal servidor(db_, cola, QStringLiteral("WS-Q"));
+  registro_->fallas = 5;
+  EXPECT_EQ(servidor.ProcesarSiguiente(), ServidorColaFiscal::Paso::Pausada);
+  EXPECT_TRUE(servidor.EnPausa());
+  EXPECT_EQ(papel_->documentos.size(), 1u);
+  EXPECT_EQ(documentos(), 0);
+  EXPECT_EQ(pendientes(), 1);
+  EXPECT_EQ(contadorImpresora(), 101) << "the printed number was not kept with the pending print";
+
+  registro_->fallas = 0;
+  servidor.EstablecerPausa(false);
+  EXPECT_FALSE(servidor.EnPausa());
+  EXPECT_EQ(servidor.ProcesarSiguiente(), ServidorColaFiscal::Paso::Impresa);
+  EXPECT_EQ(papel_->documentos.size(), 1u) << "printed twice";
+  EXPECT_EQ(registrado(idVenta_), QStringLiteral("101|Z1B0001234"));
+  EXPECT_EQ(pendientes(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ColaImpresionFiscal")).toInt(), 0);
+}
+
+// Two stations issue the same sale at once, each on its own connection and
+// controller: the sale is printed once and registered once.
+TEST_P(ImpresionPorControlador, DosEstacionesALaVezUnaSolaImprime) {
+  std::mutex apertura;
+  auto estacion = [&](std::barrier<>& juntos) {
+    QSqlDatabase conexion;
+    {
+      std::lock_guard<std::mutex> g(apertura);
+      conexion = base().abrirOtraConexion();
+    }
+    {
+      clsDB otra;
+      otra.Conexion(conexion);
+      auto impresora = std::make_shared<ImpresoraFiscalVentaControlador>(
+          [&otra] { return &otra; },
+          [this] {
+            auto c = std::make_unique<ControladorImpresoraFiscal>(cfg_);
+            c->EstablecerRelojServidor([this] { return papel_->fecha; });
+            return c;
+          },
+          [this] { return cfg_; });
+      EmisionFiscalVenta e(otra, std::make_shared<EntornoConDerechos>(), impresora, registro_);
+      e.Esperar = [](int) {};
+      e.RegistrarMensaje = [](int, const QString&) {};
+      EncabezadoVenta h = encabezado_;
+      bool abortar = false;
+      juntos.arrive_and_wait();
+      e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), h, lineas_, {}, abortar);
+      impresora->Accion(-1);
+      otra.Conexion(QSqlDatabase());
+    }
+    const QString nombre = conexion.connectionName();
+    conexion.close();
+    conexion = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre);
+  };
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    if (vuelta > 0) {
+      idVenta_ = nuevaVenta("C1");
+      encabezado_.idVenta = idVenta_;
+      renglones(idVenta_);
+    }
+    const size_t antes = papel_->documentos.size();
+    std::barrier<> juntos(2);
+    std::thread t1([&] { estacion(juntos); });
+    std::thread t2([&] { estacion(juntos); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(papel_->documentos.size(), antes + 1);
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(pendientes(), 0);
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(ImpresionPorControlador);

@@ -25,7 +25,7 @@
 // warranty document
 #include "garantia/ValidacionVentaConGarantia.h"
 #include "venta/ServiciosValidacionVenta.h"
-// the selling windows' one-answer windows
+// The selling windows' one-answer windows
 #include "comunes/IVentanasVenta.h"
 #include "ui/VentanasVentaQt.h"
 // web-shop orders
@@ -39,26 +39,23 @@
 #include "nucleo/Core.h"
 #include "restaurante/ComandasVenta.h"
 #include "ui/VentanasRestauranteQt.h"
-// the money of a posted sale
+// The money of a posted sale
 #include "posteo/CobroPosteoVenta.h"
 #include "posteo/ICobroPosteoVenta.h"
 #include "cobros/CobrosVenta.h"
 #include "venta/ICobrosVenta.h"
-// ---- C: the keyboard point of sale
+// The keyboard point of sale
 #include "ui/RegistroFichasPos01.h"
-// ---- end of C
-// ---- F: the point-of-sale hub
+// The point-of-sale hub
 #include "fichas/FabricaFichas.h"
 #include "ui/frmPos01.h"
 #include "ui/frmPuntoDeVenta.h"
-// ---- end of F
-// B: the payment entry windows
+// The payment entry windows
 #include "cobros/IVentanasCobro.h"
 #include "ui/VentanasCobroQt.h"
-// ---- G: the hub made by the main window
+// The hub made by the main window
 #include "ServiciosVentanasModulos.h"
 #include "ui/VentanasModulosVentas.h"
-// ---- end of G
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -73,36 +70,35 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ICobroPosteoVenta>(std::make_shared<CobroPosteoVenta>());
   // The stored sale's cash and receivable facts, from the box and ledger.
   RegistroServicios::Instalar<ICobrosVenta>(std::make_shared<CobrosVenta>());
-    // goods entries and exits: posted in a transaction of their own.
+  // Goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
   // fiscal documents: a printed document registered as the sale's.
   RegistroServicios::Instalar<IRegistroDocumentoFiscal>(std::make_shared<RegistroDocumentoFiscalVenta>());
-  // the warranty document offered after a sale's validation, made
+  // The warranty document offered after a sale's validation, made
   // from the workstation's template; the other steps stay with what was
   // installed before.
   RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ValidacionVentaConGarantia>(
       RegistroServicios::instalado<ServiciosValidacionVenta>()));
-  // the sale summary, ticket barcode and withholding voucher windows.
+  // The sale summary, ticket barcode and withholding voucher windows.
   RegistroServicios::Instalar<IVentanasVenta>(std::make_shared<VentanasVentaQt>());
   // a sale linked to a web-shop order is checked before its
   // payment (the shop itself answers that it is not available until its
   // exchange is installed).
   RegistroServicios::Instalar<IPedidoWebVenta>(std::make_shared<PedidoWebVenta>());
-  // the subscriber lines a validated sale sold are marked with it
+  // The subscriber lines a validated sale sold are marked with it
   // (the services installed before answer the rest).
   RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ServiciosValidacionVentaAbonados>(
       RegistroServicios::obtener<ServiciosValidacionVenta>()));
-  // kitchen tickets numbered in the save of the lines, printed from
+  // Kitchen tickets numbered in the save of the lines, printed from
   // the program's database after it committed.
   RegistroServicios::Instalar<IComandas>(std::make_shared<ComandasVenta>(
       [] { return Core::BaseDatosAplicacion(); },
       [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
-  // ---- C: the keyboard point of sale, record card 17.
+  // The keyboard point of sale, record card 17.
   RegistrarFichasPos01();
-  // ---- end of C
-  // ---- F: the point-of-sale hub, record card 18. A keyboard slot holds
+  // The point-of-sale hub, record card 18. A keyboard slot holds
   // its own keyboard point of sale; a touch slot says the touch point of
   // sale is not available until it is installed.
   frmPuntoDeVenta::InstalarFabricaRanuras([](int, bool touch, QWidget* parent) -> IVentanaRanuraPos* {
@@ -110,17 +106,15 @@ void RegistrarVentas() {
     return new frmPos01(nullptr, nullptr, parent);
   });
   FabricaFichas::Registrar(frmPuntoDeVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmPuntoDeVenta; });
-  // ---- end of F
-  // B: the payment entry windows (keyboard, or touch by the workstation's
+  // The payment entry windows (keyboard, or touch by the workstation's
   // flag) over the other windows of taking money installed before.
   RegistroServicios::Instalar<IVentanasCobro>(
       std::make_shared<VentanasCobroQt>(RegistroServicios::instalado<IVentanasCobro>()));
-  // ---- G: the main window's point-of-sale command makes a new hub; its
+  // The main window's point-of-sale command makes a new hub; its
   // other module windows stay with what was installed before.
   RegistroServicios::Instalar<ServiciosVentanasModulos>(
       std::make_shared<VentanasModulosVentas>(RegistroServicios::instalado<ServiciosVentanasModulos>()));
-  // ---- end of G
-  // ---- X3: the fiscal floor's services the sales floor answers. A number
+  // The fiscal floor's services the sales floor answers. A number
   // assigned by hand to a sale is registered as its document.
   RegistroServicios::Instalar<IRegistroDocumentoAsignado>(
       std::make_shared<RegistroDocumentoAsignadoVenta>([] { return Core::BaseDatosAplicacion(); }));
@@ -132,5 +126,4 @@ void RegistrarVentas() {
   // issue, unattended.
   RegistroServicios::Instalar<IImpresionVentaCola>(
       std::make_shared<ImpresionVentaColaEmision>([] { return Core::BaseDatosAplicacion(); }));
-  // ---- end of X3
 }

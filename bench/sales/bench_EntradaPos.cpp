@@ -148,9 +148,33 @@ void BM_VentanaEscaneo(benchmark::State& state) {
     f->cmbItem_->setFocus(Qt::OtherFocusReason);
     f->cmbItem_->setEditText(kCodigo);
     QTest::keyClick(f->cmbItem_, Qt::Key_Return);
+    // The window paints what the line changed (its row, the entry row and
+    // the totals), as it does on screen; nothing forces a whole repaint.
     QApplication::processEvents();
-    f->repaint();
     state.PauseTiming();
+    if (f->Venta().Renglones().Renglones() != lineas + 1) {
+      state.SkipWithError("the scanned line was not added");
+      break;
+    }
+    f->Venta().Renglones().EliminarRenglonSistema(lineas + 1);
+    f->RepintarLista(0, true);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+// The same Enter with the painting left out: the window's own work (its
+// checks, the line handed to the sale, the list model and the totals'
+// texts), apart from what Qt spends painting it.
+void BM_VentanaEscaneoSinPintar(benchmark::State& state) {
+  const int lineas = static_cast<int>(state.range(0));
+  auto f = Ventana(lineas);
+  for (auto _ : state) {
+    f->cmbItem_->setFocus(Qt::OtherFocusReason);
+    f->cmbItem_->setEditText(kCodigo);
+    QTest::keyClick(f->cmbItem_, Qt::Key_Return);
+    state.PauseTiming();
+    QApplication::processEvents();
     if (f->Venta().Renglones().Renglones() != lineas + 1) {
       state.SkipWithError("the scanned line was not added");
       break;
@@ -225,6 +249,7 @@ void BM_MotorEscaneo(benchmark::State& state) {
 
 BENCHMARK(BM_MotorEscaneo)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VentanaEscaneo)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VentanaEscaneoSinPintar)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VentanaListaRepintada)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VentanaPintada)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -112,19 +112,25 @@ bool plantillaSQLite(const QString& archivo, const PlantillaEsquema::Creador& cr
   }
   if (QFileInfo::exists(archivo)) return true;
   const QString temporal = archivo + QStringLiteral(".%1.tmp").arg(getpid());
-  QFile::remove(temporal);
-  const QString nombre = QStringLiteral("velmora_plantilla_%1").arg(++contador);
+  // Many programs of a run start at once and make their templates side by
+  // side; a disk error of SQLite seen once under that load is not the
+  // scripts' fault, so one more attempt on a fresh file is made. A script
+  // that fails, fails both and is reported.
   bool ok = false;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-    db.setDatabaseName(temporal);
-    // One file, complete once closed.
-    ok = db.open() && ejecutar(db, QStringLiteral("PRAGMA foreign_keys = ON"), error) &&
-         ejecutar(db, QStringLiteral("PRAGMA journal_mode = DELETE"), error) && crear(db, error);
-    db.close();
+  for (int intento = 0; intento < 2 && !ok; ++intento) {
+    QFile::remove(temporal);
+    const QString nombre = QStringLiteral("velmora_plantilla_%1").arg(++contador);
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+      db.setDatabaseName(temporal);
+      // One file, complete once closed.
+      ok = db.open() && ejecutar(db, QStringLiteral("PRAGMA foreign_keys = ON"), error) &&
+           ejecutar(db, QStringLiteral("PRAGMA journal_mode = DELETE"), error) && crear(db, error);
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    if (ok) ok = QFile::rename(temporal, archivo);
   }
-  QSqlDatabase::removeDatabase(nombre);
-  if (ok) ok = QFile::rename(temporal, archivo);
   if (!ok) QFile::remove(temporal);
   return ok;
 }

@@ -23,5 +23,7 @@ struct RenglonVentaFiscal {
   QString CategoriaRenglon;
   QString Abreviatura;
   QStringList Seriales;
+  // The text printed under each serial, index for index with Seriales.
+  QStringList TextosSeriales;
   QString ResumenVariantes;
 };

@@ -5,6 +5,9 @@
 struct TotalesPagoFiscal {
   bool HayPagos = false;  // the sale has cash movement rows
   Monto Efectivo;
+  // Cash counting what the customer handed over where it exceeds the
+  // movement (MontoPagadoVenta): the printer works out the change.
+  Monto EfectivoEntregado;
   Monto Cheques;
   Monto TarjetasDebito;
   Monto TarjetasCredito;

@@ -34,6 +34,11 @@ struct VentaFiscal {
   QString ClienteTelefono;
   QString SedeCalle, SedeComunidad, SedeParroquia, SedeMunicipio, SedeEstado, SedePais;
 
+  // The sale notes' second line of 20 characters and the salesperson
+  // text, as the caller hands them over.
+  QString Nota;
+  QString Vendedor;
+
   std::vector<RenglonVentaFiscal> Renglones;
   TotalesPagoFiscal Pagos;
 

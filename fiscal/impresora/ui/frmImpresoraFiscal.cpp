@@ -42,16 +42,12 @@ frmImpresoraFiscal::frmImpresoraFiscal(ControladorImpresoraFiscal& controlador, 
   raiz->addWidget(progreso_);
   raiz->addLayout(botones);
 
-  // The printer commands; each is enabled by the part of the system that
-  // carries it out.
+  // The printer commands: the reports and copies, then the maintenance
+  // commands under "&Avanzado".
   mnuComando_ = new QMenu(QStringLiteral("Comandos"), this);
-  for (const char* t : {"Reporte &Z", "Reporte &X", "Reporte por &fecha", "&Reimprimir Z", "&Imprimir copia de Factura"})
-    mnuComando_->addAction(QString::fromUtf8(t))->setEnabled(false);
+  PrepararMenuComandos();
   mnuComando_->addSeparator();
-  QMenu* avanzado = mnuComando_->addMenu(QStringLiteral("&Avanzado"));
-  for (const char* t : {"&Información", "&Encabezados", "&Resetear", "&Establecer fecha y hora del sistema",
-                        "&Instalar Aplicativo para Cambio de Tasa"})
-    avanzado->addAction(QString::fromUtf8(t))->setEnabled(false);
+  PrepararMenuAvanzado(mnuComando_->addMenu(QStringLiteral("&Avanzado")));
   bComando_->setMenu(mnuComando_);
 
   connect(bCerrar_, &QPushButton::clicked, this, &frmImpresoraFiscal::Cerrar);

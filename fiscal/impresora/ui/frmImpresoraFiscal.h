@@ -34,6 +34,10 @@ class frmImpresoraFiscal : public QDialog {
  private:
   void Cerrar();
   void Activar();
+  // The reports and copies of the "Comandos" menu.
+  void PrepararMenuComandos();
+  // The maintenance commands of its "&Avanzado" submenu.
+  void PrepararMenuAvanzado(QMenu* avanzado);
 
   ControladorImpresoraFiscal& c_;
   QPlainTextEdit* text1_ = nullptr;

@@ -36,6 +36,7 @@
 #include "pos01/EntornoPos01.h"
 #include "pos01/ReglasPos01.h"
 #include "texto/TablaCadenas.h"
+#include "ui/DelegadoLineasPos.h"
 #include "ui/ModeloLineasPos.h"
 #include "ui/frmAccionDespuesDeGuardar.h"
 #include "ui/ventanas/IconosForm.h"
@@ -197,6 +198,7 @@ void frmPos01::CrearControles() {
   rpVenta_ = crear<QTableView>(this, "rpVenta");
   modeloVenta_ = new ModeloLineasPos(this);
   rpVenta_->setModel(modeloVenta_);
+  rpVenta_->setItemDelegate(new DelegadoLineasPos(rpVenta_));
   // The model's columns come and go with the document's line collection:
   // their widths and visibility are set again each time.
   connect(modeloVenta_, &QAbstractItemModel::modelReset, this, [this] { AjustarColumnasLista(); });
@@ -557,15 +559,20 @@ bool frmPos01::PrepararFacturaMaquinaFiscal() {
 void frmPos01::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool Limpiar) {
   const bool agregar = Agregar();
   const bool editable = Habilitar && agregar;
+  // A scanned line passes here several times in one Enter: a box whose text
+  // stands is left alone, so it is not laid out again.
+  const auto poner = [](auto* t, const QString& texto) {
+    if (t->text() != texto) t->setText(texto);
+  };
   if (!Limpiar && agregar) {
-    txtCantidad_->setText(linea.Cant.toString());
-    txtPU_->setText(FormatoValores::formatear(linea.PrecioUnitario, kMascaraMonto));
-    txtImporte_->setText(FormatoValores::formatear(linea.PrecioTotalNeto - linea.DescuentoTotalNeto, kMascaraMonto));
-    txtDescuento_->setText(FormatoValores::formatear(linea.DescuentoUnitario, kMascaraMonto));
-    txtDescripcion_->setText(linea.Descripcion + QStringLiteral(" ") + linea.DescripcionPatron);
+    poner(txtCantidad_, linea.Cant.toString());
+    poner(txtPU_, FormatoValores::formatear(linea.PrecioUnitario, kMascaraMonto));
+    poner(txtImporte_, FormatoValores::formatear(linea.PrecioTotalNeto - linea.DescuentoTotalNeto, kMascaraMonto));
+    poner(txtDescuento_, FormatoValores::formatear(linea.DescuentoUnitario, kMascaraMonto));
+    poner(txtDescripcion_, linea.Descripcion + QStringLiteral(" ") + linea.DescripcionPatron);
   } else {
-    for (QLineEdit* t : {txtCantidad_, txtPU_, txtImporte_, txtDescuento_}) t->clear();
-    txtDescripcion_->clear();
+    for (QLineEdit* t : {txtCantidad_, txtPU_, txtImporte_, txtDescuento_}) poner(t, QString());
+    poner(txtDescripcion_, QString());
   }
   const bool hayLineas = mVenta && mVenta->Renglones().Renglones() > 0;
   const bool anulado = mVenta && mVenta->Encabezado().Anulado;

@@ -336,7 +336,8 @@ void frmPos01::EnfocarBotones() {
 }
 
 void frmPos01::MostrarImporte() {
-  txtImporte_->setText(FormatoValores::formatear(CamposEntradaPos::RecalcularImporte(mLineaActual), MascaraCaja()));
+  const QString importe = FormatoValores::formatear(CamposEntradaPos::RecalcularImporte(mLineaActual), MascaraCaja());
+  if (txtImporte_->text() != importe) txtImporte_->setText(importe);
 }
 
 void frmPos01::cmbItem_Validate(bool& Cancel) {

@@ -18,6 +18,8 @@
 
 class clsDB;
 class IColaImpresionFiscal;
+class IDialogosReportesFiscales;
+class RutinasReportesFiscales;
 struct PedidoImpresionFiscal;
 
 // The one way to the workstation's fiscal printer. A caller makes one
@@ -142,6 +144,41 @@ class ControladorImpresoraFiscal : public QObject {
   // How the worker waits (the copy's pause, the drivers' waits).
   void EstablecerEspera(std::function<void(int)> espera) { espera_ = std::move(espera); }
   void EstablecerRelojServidor(std::function<QDateTime()> reloj) { relojServidor_ = std::move(reloj); }
+
+  // ---- fiscal reports, non-fiscal documents and copies
+  // The serial of the printer that printed the last non-fiscal document;
+  // empty after a failure.
+  QString SerialIFResultante;
+  // X report (tipo 0) or Z report (any other): the right to report with the
+  // cash register open, the user's confirmation, then the printer. True
+  // only when the printer printed it.
+  bool ReporteCierreFiscal(qint32 tipo = 0);
+  // The fiscal memory between two dates; a range of Z reports (Epson can
+  // read it from memory as a text copy); copies of issued invoices or
+  // credit notes. True only when the printer did it.
+  bool ReportePorFecha();
+  bool ReimprimirRangoZ();
+  bool ImprimirCopiaDocumento();
+  // The line width of a non-fiscal document on this printer; 0 when it
+  // cannot print one.
+  qint32 AnchoDNF() const;
+  // Prints TextoNoFiscal once: the mode goes to inactive first, so a later
+  // activation prints nothing. The printer's serial to *SerialIF.
+  bool ImprimirDNF(QString* SerialIF = nullptr);
+  // Which of the commands the configured family serves.
+  bool SoportaReporteCierre() const;
+  bool SoportaReportePorFecha() const;
+  bool SoportaReimprimirRangoZ() const;
+  bool SoportaCopiaDocumento() const;
+  // The reports' own dialogs (the installed ones by default).
+  void EstablecerDialogosReportes(std::shared_ptr<IDialogosReportesFiscales> d) { dialogosReportes_ = std::move(d); }
+
+ private:
+  IDialogosReportesFiscales& DialogosReportes();
+  // Creates the family's driver on the printer's worker thread, runs the
+  // step on it and releases it there. False when no driver is available.
+  bool EjecutarRutinaReporte(const std::function<bool(RutinasReportesFiscales&)>& paso);
+  std::shared_ptr<IDialogosReportesFiscales> dialogosReportes_;
 
  signals:
   void LogAgregado(const QString& Texto);

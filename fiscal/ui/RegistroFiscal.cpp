@@ -10,11 +10,15 @@
 #include "identity/FabricaIdentidadFiscal.h"
 #include "impresora/IConfiguracionImpresoraFiscal.h"
 #include "numeracion/ui/frmCambioCorrelativo.h"
+#include "reportes/IDialogosReportesFiscales.h"
+#include "reportes/ui/DialogosReportesFiscalesQt.h"
 #include "ui/PedirCorrelativoQt.h"
 
 void RegistrarFiscal() {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
   RegistroServicios::Instalar<IPedirCorrelativo>(std::make_shared<PedirCorrelativoQt>());
+  // The dates and numbers the fiscal reports ask.
+  RegistroServicios::Instalar<IDialogosReportesFiscales>(std::make_shared<DialogosReportesFiscalesQt>());
 
   // The numbering card (its browse list is the core's).
   FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });

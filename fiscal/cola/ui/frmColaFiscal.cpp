@@ -15,6 +15,7 @@
 
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "mensajes/ServicioMensajes.h"
+#include "reportes/ImpresionColaReportes.h"
 
 namespace {
 const QString kTitulo = QStringLiteral("Cola de Impresión Fiscal");
@@ -24,7 +25,9 @@ constexpr int kPasosPorTic = 1000;
 
 frmColaFiscal::frmColaFiscal(clsDB& db, std::shared_ptr<IImpresionVentaCola> impresora, const QString& idEstacion,
                              const QString& carpetaEquipo, QWidget* parent)
-    : QWidget(parent), servidor_(db, std::move(impresora), idEstacion), bloqueo_(carpetaEquipo) {
+    : QWidget(parent),
+      // The Z report goes through the fiscal controller, as every Z does.
+      servidor_(db, std::make_shared<ImpresionColaReportes>(std::move(impresora)), idEstacion), bloqueo_(carpetaEquipo) {
   setObjectName(QStringLiteral("frmColaFiscal"));
   setWindowTitle(kTitulo);
   auto* raiz = new QVBoxLayout(this);

@@ -109,6 +109,10 @@ void frmImpresoraFiscal::Activar() {
   PrepararModoVentana();
   if (c_.Accion() == ControladorImpresoraFiscal::kImprimirVenta) {
     c_.ImprimirFiscal();
+  } else if (c_.Accion() == ControladorImpresoraFiscal::kImprimirNoFiscal) {
+    // Printed once; the caller, waiting on this window, reads the serial
+    // when it hides. A failure keeps the log on screen.
+    if (c_.ImprimirDNF()) Cerrar();
   } else if (c_.Accion() == ControladorImpresoraFiscal::kMantenimiento) {
     // A printer not enabled yet has nothing to command: straight to its
     // configuration.

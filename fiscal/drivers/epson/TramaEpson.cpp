@@ -34,3 +34,10 @@ QByteArray TramaEpson::Armar(quint8 secuencia, quint8 comando, const QList<QByte
   t += Hex(Suma(t), 4);
   return t;
 }
+
+QByteArray TramaEpson::ConSecuencia(const QByteArray& trama, quint8 secuencia) {
+  if (trama.size() < 8) return trama;
+  QByteArray t = trama.left(trama.size() - 4);
+  t[1] = static_cast<char>(secuencia);
+  return t + Hex(Suma(t), 4);
+}

@@ -30,4 +30,6 @@ class TramaEpson {
   static QByteArray Hex(quint32 valor, int ancho);
 
   static QByteArray Armar(quint8 secuencia, quint8 comando, const QList<QByteArray>& campos);
+  // The same frame under another sequence byte, its check digits redone.
+  static QByteArray ConSecuencia(const QByteArray& trama, quint8 secuencia);
 };

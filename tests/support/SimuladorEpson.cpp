@@ -1,6 +1,8 @@
 #include "SimuladorEpson.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "PuertoSimulado.h"
 
@@ -105,7 +107,14 @@ QByteArray SimuladorEpson::Llegan(const QByteArray& bytes) {
     pendiente_.remove(0, etx + 5);
     salida += Atender(trama);
   }
-  enviados_ += salida.size();
+  const QByteArray goteo = goteo_;
+  goteo_.clear();
+  enviados_ += salida.size() + goteo.size();
+  l.unlock();
+  for (char c : goteo) {
+    puerto_->Enviar(QByteArray(1, c));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return salida;
 }
 
@@ -155,6 +164,7 @@ QByteArray SimuladorEpson::Atender(const QByteArray& trama) {
     }
     case Falla::Ocupada: return QByteArray("\x0C\x0C") + respuesta;
     case Falla::SinPapel: return QByteArray("\x0E\x0E") + respuesta;
+    case Falla::Goteo: goteo_ += respuesta; return QByteArray();
     default: return respuesta;
   }
 }

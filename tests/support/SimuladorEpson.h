@@ -29,6 +29,7 @@ class SimuladorEpson {
     SinPapel,         // done, after two "insert paper" bytes
     Silencio,         // not done, nothing said
     Rechazo,          // not done: status words with bit 15 and "ERROR 79"
+    Goteo,            // done, the reply comes a byte at a time
   };
   struct Comando {
     quint8 secuencia = 0;
@@ -66,6 +67,7 @@ class SimuladorEpson {
  private:
   QByteArray Llegan(const QByteArray& bytes);
   QByteArray Atender(const QByteArray& trama);
+  QByteArray goteo_;  // bytes to trickle out once the lock is let go
 
   std::unique_ptr<PuertoSimulado> puerto_;
   mutable std::mutex m_;

@@ -31,6 +31,13 @@ bool EnlaceEpson::AbrirPuerto() {
   return false;
 }
 
+bool EnlaceEpson::LoopAbrirPuerto(const std::function<int(const QString& puerto)>& avisar) {
+  while (!AbrirPuerto()) {
+    if (!avisar || avisar(nombrePuerto_) == vb::Cancel) return false;
+  }
+  return true;
+}
+
 bool EnlaceEpson::CerrarPuerto() {
   puerto_.Cerrar();
   return false;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "drivers/epson/RespuestaEpson.h"
 
 class IEntornoImpresionFiscal;
@@ -38,6 +40,10 @@ class EnlaceEpson {
   void EstablecerPuerto(const QString& puerto) { nombrePuerto_ = puerto; }
   const QString& Puerto() const { return nombrePuerto_; }
   bool AbrirPuerto();
+  // Tries AbrirPuerto until it opens; after each failure `avisar` gets the
+  // port's name and answers as the port warning box does: vb::Cancel ends
+  // the attempts. True when the port opened.
+  bool LoopAbrirPuerto(const std::function<int(const QString& puerto)>& avisar);
   // Always false, as the driver's callers expect.
   bool CerrarPuerto();
 

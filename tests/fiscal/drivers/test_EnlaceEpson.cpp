@@ -210,6 +210,16 @@ TEST_F(EnlaceEpsonTest, EsperasDeLaImpresoraAlarganElPlazo) {
   EXPECT_TRUE(entorno.preguntas.empty());
 }
 
+TEST_F(EnlaceEpsonTest, UnaRespuestaQueLlegaByteAByteSeJunta) {
+  sim.Contestar(0x43, {"000000012345", "", "000000001600"});
+  sim.Guionar(SimuladorEpson::Falla::Goteo);
+  ASSERT_TRUE(enlace->EnviarComando(0x43, {"", ""}));
+  EXPECT_EQ(sim.Tramas().size(), 1);
+  EXPECT_EQ(enlace->LeerCampo(3), QStringLiteral("000000012345"));
+  EXPECT_EQ(enlace->LeerCampo(5), QStringLiteral("000000001600"));
+  EXPECT_TRUE(entorno.preguntas.empty());
+}
+
 TEST_F(EnlaceEpsonTest, SilencioVenceEnElRelojInyectadoSinEsperarDeVerdad) {
   sim.Guionar(SimuladorEpson::Falla::Silencio);
   QElapsedTimer real;
@@ -287,5 +297,30 @@ TEST_F(EnlaceEpsonTest, PuertoQueNoExisteNoAbre) {
   otro.EstablecerPuerto(dir.filePath(QStringLiteral("no-hay")));
   EXPECT_FALSE(otro.AbrirPuerto());
   EXPECT_TRUE(TrazaContiene(QStringLiteral("No se pudo abrir el puerto")));
+}
+
+TEST_F(EnlaceEpsonTest, ElBucleDeAperturaAvisaHastaQueSeCancela) {
+  enlace->CerrarPuerto();
+  EnlaceEpson otro(puerto, reloj, &entorno, traza.get());
+  const QString falta = dir.filePath(QStringLiteral("no-hay"));
+  otro.EstablecerPuerto(falta);
+  QStringList avisos;
+  std::deque<int> respuestas{vb::Retry, vb::Retry, vb::Cancel};
+  EXPECT_FALSE(otro.LoopAbrirPuerto([&](const QString& p) {
+    avisos << p;
+    const int r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+  }));
+  EXPECT_EQ(avisos, QStringList({falta, falta, falta}));
+  // Once the port is there, it opens at the first try and nobody is warned.
+  otro.EstablecerPuerto(sim.Ruta());
+  avisos.clear();
+  EXPECT_TRUE(otro.LoopAbrirPuerto([&](const QString& p) {
+    avisos << p;
+    return int(vb::Cancel);
+  }));
+  EXPECT_TRUE(avisos.isEmpty());
+  EXPECT_TRUE(otro.EnviarComando(0x38, {"N"}));
 }
 }  // namespace

@@ -171,6 +171,18 @@ TEST_F(EnlaceEpsonTest, CanceladaLaPreguntaElReintentoPosteriorEsIdentico) {
   EXPECT_EQ(quint8(sim.Tramas().at(2).at(1)), 0x21);
 }
 
+TEST_F(EnlaceEpsonTest, SinPuertoElFalloDeEscrituraLlegaALaPregunta) {
+  EXPECT_FALSE(enlace->ReintentarUltimoEnvio());  // nothing sent yet
+  enlace->CerrarPuerto();
+  EXPECT_FALSE(enlace->EnviarComando(0x38, {"N"}));
+  ASSERT_EQ(entorno.preguntas.size(), 1u);
+  EXPECT_TRUE(entorno.preguntas.at(0).contains(QStringLiteral("Error al enviar comando a la impresora: ")))
+      << entorno.preguntas.at(0).toStdString();
+  EXPECT_TRUE(enlace->UltimoError().startsWith(QStringLiteral("Error al enviar comando a la impresora: ")));
+  EXPECT_EQ(enlace->CodigoResultado(), RespuestaEpson::SinRespuesta);
+  EXPECT_TRUE(sim.Tramas().isEmpty());
+}
+
 TEST_F(EnlaceEpsonTest, NAKSeReenviaSinPreguntar) {
   sim.Guionar(SimuladorEpson::Falla::NAK);
   sim.Guionar(SimuladorEpson::Falla::NAK);

@@ -1,0 +1,85 @@
+#pragma once
+// An Epson-protocol fiscal printer on a pseudo-terminal, byte for byte: the
+// code under test opens Ruta() as its serial port. It records every byte
+// and every frame it gets, answers each frame with STX, the frame's
+// sequence byte, the command, FS and the two status words, FS and the data
+// fields scripted for that command, ETX and the check digits; a frame with
+// the sequence byte of the previous one is answered with the previous reply
+// and not done again, as the printer does. Faults are scripted per frame.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <mutex>
+
+class PuertoSimulado;
+
+class SimuladorEpson {
+ public:
+  enum class Falla {
+    Ninguna,
+    PerderRespuesta,  // done, the reply never leaves
+    CortarRespuesta,  // done, the reply stops one check digit short
+    SumaErronea,      // done, the reply's check digits are wrong
+    NAK,              // not done: the printer could not read the frame
+    Ocupada,          // done, after two "working on it" bytes
+    SinPapel,         // done, after two "insert paper" bytes
+    Silencio,         // not done, nothing said
+    Rechazo,          // not done: status words with bit 15 and "ERROR 79"
+    Goteo,            // done, the reply comes a byte at a time
+  };
+  struct Comando {
+    quint8 secuencia = 0;
+    quint8 comando = 0;
+    QList<QByteArray> campos;
+  };
+
+  SimuladorEpson();
+  ~SimuladorEpson();
+  SimuladorEpson(const SimuladorEpson&) = delete;
+  SimuladorEpson& operator=(const SimuladorEpson&) = delete;
+
+  bool valido() const;
+  QString Ruta() const;
+
+  // The faults of the coming frames, one a frame in the order received.
+  void Guionar(Falla f);
+  // The data fields that follow the status words in the reply to `comando`.
+  void Contestar(quint8 comando, const QList<QByteArray>& campos);
+  void EstablecerEstados(quint16 impresora, quint16 fiscal);
+
+  // Each command done, once.
+  QList<Comando> Ejecutados() const;
+  // Every whole frame received, as it came, repeats included.
+  QList<QByteArray> Tramas() const;
+  // Every byte received / sent.
+  QByteArray Recibido() const;
+  qint64 BytesEnviados() const;
+  void Olvidar();
+
+  // The reply this printer gives, for tests that build one by hand.
+  static QByteArray Respuesta(quint8 secuencia, quint8 comando, quint16 impresora, quint16 fiscal,
+                              const QList<QByteArray>& campos);
+
+ private:
+  QByteArray Llegan(const QByteArray& bytes);
+  QByteArray Atender(const QByteArray& trama);
+  QByteArray goteo_;  // bytes to trickle out once the lock is let go
+
+  std::unique_ptr<PuertoSimulado> puerto_;
+  mutable std::mutex m_;
+  QByteArray pendiente_;
+  std::deque<Falla> fallas_;
+  QMap<quint8, QList<QByteArray>> contestaciones_;
+  quint16 estadoImpresora_ = 0x0080;
+  quint16 estadoFiscal_ = 0x0600;
+  QList<Comando> ejecutados_;
+  QList<QByteArray> tramas_;
+  bool haySecuencia_ = false;
+  quint8 ultimaSecuencia_ = 0;
+  QByteArray ultimaRespuesta_;
+  qint64 enviados_ = 0;
+};

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "impresora/ConfiguracionImpresionFiscal.h"
 #include "impresora/IEntornoImpresionFiscal.h"
@@ -142,6 +143,12 @@ class ControladorImpresoraFiscal : public QObject {
   // How the worker waits (the copy's pause, the drivers' waits).
   void EstablecerEspera(std::function<void(int)> espera) { espera_ = std::move(espera); }
   void EstablecerRelojServidor(std::function<QDateTime()> reloj) { relojServidor_ = std::move(reloj); }
+
+  // ---- the older printer families' sale routines (Epson, NPF542, Bematech,
+  // VMAX): the per-rate figures the printer printed, stored as the
+  // document's rounding by RegistrarRedondeo.
+  bool RedondeosPorTasa = false;
+  std::vector<RedondeoTasaFiscal> RedondeosImpresora;
 
  signals:
   void LogAgregado(const QString& Texto);

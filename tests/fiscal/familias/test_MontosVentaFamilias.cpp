@@ -1,0 +1,262 @@
+#include "PruebaFamilias.h"
+
+namespace {
+
+using Estilo = RutinaVentaFamilia::EstiloSeriales;
+
+// ---- the serials of a line
+
+struct CasoSeriales {
+  const char* nombre;
+  const char* cantidad;
+  QStringList seriales;
+  QStringList textos;
+  Estilo estilo;
+  bool imprimirSeriales;
+  const char* esperado;
+};
+
+class SerialesTest : public ::testing::TestWithParam<CasoSeriales> {};
+
+TEST_P(SerialesTest, TextoExtraDeLosSeriales) {
+  const CasoSeriales& k = GetParam();
+  RenglonVentaFiscal r = RenglonF("S", k.cantidad, "10", "0.16");
+  r.RequiereSerial = true;
+  r.Seriales = k.seriales;
+  r.TextosSeriales = k.textos;
+  EXPECT_EQ(RutinaVentaFamilia::TextoSeriales(r, k.imprimirSeriales, k.estilo), QString::fromUtf8(k.esperado));
+}
+
+const QStringList kCinco = {"S1", "S2", "S3", "S4", "S5"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SerialesTest,
+    ::testing::Values(
+        // Half to even: 2.5 reads two serials, 3.5 four.
+        CasoSeriales{"DosYMedio", "2.5", kCinco, {}, Estilo::Epson, true, "S1\rS2"},
+        CasoSeriales{"TresYMedio", "3.5", kCinco, {}, Estilo::Epson, true, "S1\rS2\rS3\rS4"},
+        CasoSeriales{"Devolucion", "-2", kCinco, {}, Estilo::Epson, true, "S1\rS2"},
+        // The part before the first blank, with the text of that serial.
+        CasoSeriales{"ConBlanco", "1", {"ABC 123"}, {"Color: Rojo"}, Estilo::Epson, true, "ABC\rColor: Rojo"},
+        CasoSeriales{"EpsonTextos", "2", {"S1", "S2"}, {"T1", ""}, Estilo::Epson, true, "S1\rT1\rS2"},
+        CasoSeriales{"BematechTextos", "2", {"S1", "S2"}, {"T1", ""}, Estilo::Bematech, true, "S1 T1 S2"},
+        CasoSeriales{"VMAXTextos", "2", {"S1", "S2"}, {"T1", ""}, Estilo::VMAX, true, "S1 T1\r\nS2"},
+        // Empty serials and blanks around a text leave nothing behind.
+        CasoSeriales{"Vacios", "3", {"", "S2", ""}, {"", "  T2  ", ""}, Estilo::Bematech, true, "S2 T2"},
+        CasoSeriales{"MenosSerialesQueCantidad", "4", {"S1"}, {}, Estilo::VMAX, true, "S1"},
+        CasoSeriales{"SerialesApagados", "2", {"S1", "S2"}, {"T1", "T2"}, Estilo::Epson, false, ""}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST(SerialesTest, UnRenglonSinSerialesNoLosImprime) {
+  RenglonVentaFiscal r = RenglonF("S", "1", "10", "0.16");
+  r.Seriales = {"S1"};
+  EXPECT_TRUE(RutinaVentaFamilia::TextoSeriales(r, true, Estilo::Epson).isEmpty());
+  r.RequiereSerialCompuesto = true;
+  EXPECT_EQ(RutinaVentaFamilia::TextoSeriales(r, true, Estilo::Epson), QStringLiteral("S1"));
+}
+
+TEST(SerialesTest, ElResumenDelCompuestoSigueALosSerialesSegunLaFamilia) {
+  struct Caso {
+    Familia familia;
+    bool seriales;
+    const char* esperado;
+  };
+  for (const Caso& k : {Caso{Familia::Epson, true, "S1\rT1\rRojo, Grande"}, Caso{Familia::Epson, false, "Rojo, Grande"},
+                        Caso{Familia::Bematech, true, "S1 T1 Rojo, Grande"}, Caso{Familia::NPF542, true, "S1\rT1"},
+                        Caso{Familia::VMAX, true, "S1 T1"}}) {
+    SCOPED_TRACE(std::string(NombreFamilia(k.familia)) + (k.seriales ? "" : " sin seriales"));
+    PedidoImpresionFiscal p = PedidoSimple();
+    p.Configuracion.Seriales = k.seriales;
+    RenglonVentaFiscal& r = p.Venta.Renglones[0];
+    r.Cant = MF("1");
+    r.RequiereSerial = true;
+    r.Seriales = {"S1"};
+    r.TextosSeriales = {"T1"};
+    r.ResumenVariantes = QStringLiteral("Rojo, Grande");
+    ImpresoraFamiliaGrabadora d;
+    EntornoGrabado e;
+    ASSERT_TRUE(ImprimirCon(k.familia, d, e, p).OK);
+    ASSERT_EQ(d.lineas.size(), 1u);
+    EXPECT_EQ(d.lineas[0].TextoExtra, QString::fromUtf8(k.esperado));
+  }
+}
+
+// ---- the discount percentage
+
+struct CasoPorcentaje {
+  const char* subTotal;
+  const char* descuentos;
+  const char* esperado;
+};
+
+class PorcentajeTest : public ::testing::TestWithParam<CasoPorcentaje> {};
+
+TEST_P(PorcentajeTest, CienPorDescuentosEntreSubTotalACuatroDecimales) {
+  EncabezadoVentaFiscal e;
+  e.SubTotal = MF(GetParam().subTotal);
+  e.Descuentos = MF(GetParam().descuentos);
+  EXPECT_EQ(RutinaVentaFamilia::PorcentajeDescuento(e), MF(GetParam().esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PorcentajeTest,
+                         ::testing::Values(CasoPorcentaje{"200", "15", "7.5"}, CasoPorcentaje{"200", "0", "0"},
+                                           CasoPorcentaje{"0", "15", "0"},
+                                           // A credit note's negative figures.
+                                           CasoPorcentaje{"-200", "-15", "7.5"},
+                                           CasoPorcentaje{"3", "1", "33.3333"},
+                                           // 100 x 1 / 6 = 16.66666..., half to even at the fourth decimal.
+                                           CasoPorcentaje{"6", "1", "16.6667"},
+                                           // 100 x 0.0001 / 8 = 0.00125: half to even keeps 0.0012.
+                                           CasoPorcentaje{"8", "0.0001", "0.0012"}));
+
+// ---- payments: the slots, the direct-payment code, the cash counted once
+
+struct CasoPagos {
+  const char* nombre;
+  bool hayPagos;
+  bool devolucion;
+  qint32 directo;
+  const char* efectivo;  // slot 0
+};
+
+class PagosTest : public ::testing::TestWithParam<CasoPagos> {};
+
+TEST_P(PagosTest, RanurasYFormaDePagoDirecto) {
+  const CasoPagos& k = GetParam();
+  VentaFiscal v;
+  v.Pagos.HayPagos = k.hayPagos;
+  if (k.hayPagos) {
+    v.Pagos.Efectivo = MF("232");
+    v.Pagos.EfectivoEntregado = MF("250");
+    v.Pagos.Cheques = MF("40");
+    v.Pagos.Otros = MF("3");
+    v.Pagos.TarjetasDebito = MF("20");
+    v.Pagos.TarjetasCredito = MF("10");
+  }
+  v.RetencionIVAClase = {MF("2"), MF("0"), MF("1")};
+  qint32 directo = -1;
+  const PagosFiscales p = RutinaVentaFamilia::Pagos(v, k.devolucion, &directo);
+  EXPECT_EQ(directo, k.directo);
+  PagosFiscales esperado{};
+  if (k.hayPagos) {
+    esperado[0] = MF(k.efectivo);
+    esperado[4] = MF("40");
+    esperado[5] = MF("6");  // other forms and the VAT withheld
+    esperado[8] = MF("20");
+    esperado[12] = MF("10");
+  }
+  EXPECT_EQ(p, esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PagosTest,
+                         ::testing::Values(
+                             // A sale prints what was handed over; a credit note what was applied.
+                             CasoPagos{"Venta", true, false, 0, "250"}, CasoPagos{"NotaDeCredito", true, true, 1, "232"},
+                             CasoPagos{"VentaSinPagos", false, false, 2, "0"},
+                             CasoPagos{"NotaSinPagos", false, true, 1, "0"}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST(PagosTest, SinEntregadoLeidoLaVentaImprimeLoAplicado) {
+  VentaFiscal v;
+  v.Pagos.HayPagos = true;
+  v.Pagos.Efectivo = MF("232");
+  qint32 directo = -1;
+  EXPECT_EQ(RutinaVentaFamilia::Pagos(v, false, &directo)[0], MF("232"));
+}
+
+TEST(PagosTest, CadaFamiliaCierraConElEfectivoEntregadoUnaSolaVez) {
+  for (Familia f : {Familia::Epson, Familia::NPF542, Familia::Bematech, Familia::VMAX}) {
+    for (bool dev : {false, true}) {
+      SCOPED_TRACE(std::string(NombreFamilia(f)) + (dev ? " nota" : " venta"));
+      PedidoImpresionFiscal p = PedidoSimple();
+      p.EsDevolucion = dev;
+      ImpresoraFamiliaGrabadora d;
+      EntornoGrabado e;
+      ASSERT_TRUE(ImprimirCon(f, d, e, p).OK);
+      EXPECT_EQ(d.pagos[0], dev ? MF("232") : MF("250"));
+      Monto resto;
+      for (size_t i = 1; i < d.pagos.size(); ++i) resto += d.pagos[i];
+      EXPECT_EQ(resto, Monto());
+      EXPECT_EQ(d.formaDePagoDirecto, dev ? 1 : 0);
+    }
+  }
+}
+
+// ---- notes and the discount amount at the close
+
+TEST(CierreTest, NotasSoloEnEpsonConSolicitarNota) {
+  struct Caso {
+    Familia familia;
+    bool solicitar;
+    bool conNotas;
+  };
+  for (const Caso& k : {Caso{Familia::Epson, true, true}, Caso{Familia::Epson, false, false},
+                        Caso{Familia::NPF542, true, false}, Caso{Familia::Bematech, true, false}}) {
+    SCOPED_TRACE(NombreFamilia(k.familia));
+    PedidoImpresionFiscal p = PedidoSimple();
+    p.Configuracion.SolicitarNota = k.solicitar;
+    p.Venta.Encabezado.Descuentos = MF("20");
+    ImpresoraFamiliaGrabadora d;
+    EntornoGrabado e;
+    ASSERT_TRUE(ImprimirCon(k.familia, d, e, p).OK);
+    EXPECT_EQ(d.notas, k.conNotas ? QStringLiteral("Entregar en la tarde") : QString());
+    EXPECT_EQ(d.montoDescuento, MF("20"));
+    EXPECT_EQ(d.porcentajeDescuentoGlobal, MF("10"));
+  }
+  // VMAX closes with the contract's four arguments only.
+  PedidoImpresionFiscal p = PedidoSimple();
+  p.Configuracion.SolicitarNota = true;
+  ImpresoraFamiliaGrabadora d;
+  EntornoGrabado e;
+  ASSERT_TRUE(ImprimirCon(Familia::VMAX, d, e, p).OK);
+  EXPECT_FALSE(d.totalizoConNotas);
+}
+
+// ---- the printed total is the sale's
+
+struct CasoTotal {
+  const char* nombre;
+  std::vector<RenglonVentaFiscal> renglones;
+  const char* subTotal;
+  const char* descuentos;
+  const char* granTotal;
+};
+
+class TotalImpresoTest : public ::testing::TestWithParam<std::tuple<Familia, CasoTotal>> {};
+
+TEST_P(TotalImpresoTest, ElTotalImpresoEsElDeLaVenta) {
+  const Familia f = std::get<0>(GetParam());
+  const CasoTotal& k = std::get<1>(GetParam());
+  PedidoImpresionFiscal p = PedidoSimple();
+  p.Venta.Renglones = k.renglones;
+  p.Venta.Encabezado.SubTotal = MF(k.subTotal);
+  p.Venta.Encabezado.Descuentos = MF(k.descuentos);
+  p.Venta.Encabezado.GranTotal = MF(k.granTotal);
+  ImpresoraFamiliaGrabadora d;
+  EntornoGrabado e;
+  ASSERT_TRUE(ImprimirCon(f, d, e, p).OK) << e.log.toStdString();
+  ASSERT_EQ(d.papel()->documentos.size(), 1u);
+  EXPECT_EQ(d.papel()->documentos[0], MF(k.granTotal)) << d.papel()->documentos[0].toString().toStdString();
+  ASSERT_EQ(d.lineas.size(), k.renglones.size());
+  for (size_t i = 0; i < k.renglones.size(); ++i) EXPECT_EQ(d.lineas[i].Alicuota, k.renglones[i].AlicuotaImpuesto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ventas, TotalImpresoTest,
+    ::testing::Combine(
+        ::testing::Values(Familia::Epson, Familia::NPF542, Familia::Bematech, Familia::VMAX),
+        ::testing::Values(
+            CasoTotal{"UnRenglon", {RenglonF("A", "2", "100", "0.16")}, "200", "0", "232"},
+            CasoTotal{"Exento", {RenglonF("E", "1", "50", "0", true), RenglonF("A", "1", "100", "0.16")}, "150", "0",
+                      "166"},
+            CasoTotal{"DoceComaCinco", {RenglonF("L", "1", "80", "0.125")}, "80", "0", "90"},
+            CasoTotal{"VariasTasas", {RenglonF("A", "3", "10", "0.16"), RenglonF("B", "1", "25", "0.08")}, "55", "0",
+                      "61.8"},
+            // The header's discount taken off the whole as its percentage
+            // (10 % of 200 = 180, tax 28.80).
+            CasoTotal{"DescuentoDelEncabezado", {RenglonF("A", "2", "100", "0.16")}, "200", "20", "208.8"})),
+    [](const auto& i) {
+      return std::string(NombreFamilia(std::get<0>(i.param))) + "_" + std::get<1>(i.param).nombre;
+    });
+
+}  // namespace

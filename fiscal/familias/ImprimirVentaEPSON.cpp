@@ -67,6 +67,7 @@ ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFisca
   }
 
   if (!AbrirPuerto(QStringLiteral("Abrir conexion a puerto COM") + QString::number(c.Puerto))) return r;
+  if (p.VerificarEmisionPrevia && YaEmitido(p, r, true)) return r;
 
   Log(QStringLiteral("Iniciar Documento Fiscal"));
   if (!Paso([&] { return d_.AbrirCF(); })) {
@@ -75,7 +76,8 @@ ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFisca
   }
   LogOK();
   r.NumeroCFObtenido = true;
-  Log(QStringLiteral("CF Acumulado: ") + QString::number(d_.NumeroCF()) + QLatin1Char('\n'));
+  const qint32 cfAntes = d_.NumeroCF();
+  Log(QStringLiteral("CF Acumulado: ") + QString::number(cfAntes) + QLatin1Char('\n'));
   Log(QStringLiteral("CF Dia: ") + QString::number(d_.NumeroCFDia()) + QLatin1Char('\n'));
   Log(QStringLiteral("Ultimo Z: ") + QString::number(d_.UltimoZLeido()) + QLatin1Char('\n'));
   {
@@ -83,6 +85,10 @@ ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFisca
     r.FechaObtenida = d_.FechaObtenida(f);
     if (r.FechaObtenida) r.Fecha = f;
   }
+  // From here on the printer may number the document: a failed attempt
+  // keeps the number before it, so the next one asks the printer first.
+  r.DocumentoIniciado = true;
+  r.NumeroAntes = dev ? d_.NumeroNC() : cfAntes;
 
   if (!Paso([&] { return d_.DatosEncabezado(h); })) return r;
   if (!PasarLineas(lineas, items)) return r;
@@ -94,6 +100,7 @@ ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFisca
   }
   // Closed on the printer: the sale is printed whatever follows.
   r.OK = true;
+  r.DocumentoIniciado = false;
   r.RedondeosPorTasa = true;
 
   if (!p.EsNotaDeCreditoPorAnulacion) {

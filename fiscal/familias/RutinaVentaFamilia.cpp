@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kCadenaSinRespuesta = 62001;
+constexpr int kCadenaYaEmitido = 62002;
+constexpr int kCadenaNoVerificable = 62003;
 constexpr int kCadenaCamposExcedidos = 62300;
 
 QString Cadena(int id, const char* respaldo) {
@@ -158,4 +160,30 @@ void RutinaVentaFamilia::LeerUltimaTransaccion(ResultadoImpresionFiscal& r, bool
     r.UltimoZ = -1;
     LogErrorImpresora();
   }
+}
+
+bool RutinaVentaFamilia::YaEmitido(const PedidoImpresionFiscal& p, ResultadoImpresionFiscal& r, bool ncPropio) {
+  Log(QStringLiteral("Verificar documento del intento anterior"));
+  if (!Paso([&] { return d_.LeerInfo(); })) {
+    LogErrorImpresora();
+    Log(Cadena(kCadenaNoVerificable,
+               "No se pudo leer la impresora fiscal para saber si el documento anterior fue emitido. "
+               "No se enviará de nuevo hasta poder verificarlo.\n"));
+    r.OK = false;
+    r.DocumentoIniciado = true;
+    r.NumeroAntes = p.NumeroAntes;
+    return true;
+  }
+  LogOK();
+  const qint32 ultimo = p.EsDevolucion && ncPropio ? d_.NumeroNC() : d_.NumeroCF();
+  if (ultimo <= p.NumeroAntes) return false;
+  r.OK = true;
+  r.NumeroCFObtenido = true;
+  r.NumeroCF = ultimo;
+  r.NumeroCFDia = d_.NumeroCFDia();
+  r.UltimoZ = d_.UltimoZLeido();
+  r.NumeroSerialImpresora = d_.SerialImpresora();
+  Log(Cadena(kCadenaYaEmitido, "El documento ya había sido emitido por la impresora fiscal con el número %1.\n")
+          .arg(ultimo));
+  return true;
 }

@@ -76,6 +76,11 @@ class RutinaVentaFamilia {
   // "Obtener Datos de Ultima Transacción": LeerInfo and the numbers; the
   // credit-note counter when ncPropio and the document is a credit note.
   void LeerUltimaTransaccion(ResultadoImpresionFiscal& r, bool dev, bool ncPropio);
+  // A former attempt failed after the printer started the document; the
+  // printer's counter says whether it was issued after all. True when the
+  // routine must not print: it was (r holds its numbers), or the printer
+  // could not be read to know.
+  bool YaEmitido(const PedidoImpresionFiscal& p, ResultadoImpresionFiscal& r, bool ncPropio);
   // Sends the lines in order; false at the first refused one.
   bool PasarLineas(const std::vector<LineaDocumentoFiscal>& lineas, const std::vector<QString>& items);
 

@@ -2,6 +2,7 @@
 #include <QSqlQuery>
 
 #include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
 #include "PruebaFamilias.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "impresora/ControladorImpresoraFiscal.h"
@@ -83,6 +84,29 @@ TEST(ControladorFamiliasSinDriverTest, UnaVentaBematechDeTotalCeroQuedaOmitida) 
   EXPECT_TRUE(c.ImprimirFiscal());
   EXPECT_TRUE(c.FacturaSkipped);
   EXPECT_TRUE(drivers.papel->documentos.empty());
+}
+
+TEST(ControladorFamiliasSinDriverTest, TrasUnaRespuestaPerdidaElReintentoNoImprimeDosVeces) {
+  RegistrarRutinasFamilias();
+  DriversDePrueba drivers(TipoImpresoraFiscal::kEpson);
+  int creados = 0;
+  // The first attempt's closing acts on the printer but its answer is lost.
+  drivers.preparar = [&creados](ImpresoraFamiliaGrabadora& d) {
+    if (++creados == 1) d.FallarEn(QStringLiteral("Totalizar"), 1, ImpresoraFiscalGrabadora::Falla::RespuestaPerdida);
+  };
+  MensajesGuionados mensajes;
+  mensajes.responder(vb::Cancel);
+  ControladorImpresoraFiscal c(Configuracion(TipoImpresoraFiscal::kEpson));
+  c.Venta = PedidoSimple().Venta;
+  c.EstablecerRelojServidor([&drivers] { return drivers.papel->fecha; });
+  EXPECT_FALSE(c.ImprimirFiscal());
+  ASSERT_EQ(drivers.papel->documentos.size(), 1u);
+  // The caller tries again: the printer already holds the document.
+  EXPECT_TRUE(c.ImprimirFiscal()) << c.Log().toStdString();
+  EXPECT_EQ(drivers.papel->documentos.size(), 1u);
+  EXPECT_EQ(c.NumeroCF, 101);
+  ASSERT_EQ(drivers.llamadas.size(), 2u);
+  EXPECT_FALSE(drivers.llamadas[1].contains(QStringLiteral("AbrirCF")));
 }
 
 // ---- the rounding the printer returns is stored on the controller's thread

@@ -180,4 +180,62 @@ TEST(RespuestaPerdidaTest, CancelarDejaElDocumentoSinConfirmar) {
   EXPECT_FALSE(d.llamadas.contains(QStringLiteral("Totalizar")));
 }
 
+// ---- a former attempt left unsettled: the printer's counter decides
+
+struct CasoPrevio {
+  const char* nombre;
+  bool devolucion;
+  qint32 numeroAntes;  // the printer holds 100 invoices, 40 credit notes
+  bool leerInfoFalla;
+  bool ok;
+  bool imprime;
+  qint32 numeroCF;
+};
+
+class IntentoPrevioEpsonTest : public ::testing::TestWithParam<CasoPrevio> {};
+
+TEST_P(IntentoPrevioEpsonTest, SoloSeImprimeSiLaImpresoraNoLoNumero) {
+  const CasoPrevio& k = GetParam();
+  PedidoImpresionFiscal p = PedidoSimple();
+  p.EsDevolucion = k.devolucion;
+  p.VerificarEmisionPrevia = true;
+  p.NumeroAntes = k.numeroAntes;
+  ImpresoraFamiliaGrabadora d;
+  d.leerInfoFalla = k.leerInfoFalla;
+  EntornoGrabado e;
+  const ResultadoImpresionFiscal r = ImprimirCon(Familia::Epson, d, e, p);
+  EXPECT_EQ(r.OK, k.ok) << e.log.toStdString();
+  EXPECT_EQ(d.llamadas.contains(QStringLiteral("AbrirCF")), k.imprime);
+  EXPECT_EQ(d.papel()->documentos.size(), k.imprime ? 1u : 0u);
+  EXPECT_EQ(r.NumeroCF, k.numeroCF);
+  // Unverified, the attempt stays pending with its number before.
+  if (k.leerInfoFalla) {
+    EXPECT_TRUE(r.DocumentoIniciado);
+    EXPECT_EQ(r.NumeroAntes, k.numeroAntes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, IntentoPrevioEpsonTest,
+                         ::testing::Values(CasoPrevio{"YaEmitida", false, 99, false, true, false, 100},
+                                           CasoPrevio{"NoEmitida", false, 100, false, true, true, 101},
+                                           CasoPrevio{"NotaYaEmitida", true, 39, false, true, false, 40},
+                                           CasoPrevio{"NotaNoEmitida", true, 40, false, true, true, 41},
+                                           CasoPrevio{"SinVerificar", false, 99, true, false, false, -1}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST(IntentoPrevioEpsonTest, UnaFallaTrasAbrirGuardaElNumeroAnterior) {
+  for (bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "nota" : "factura");
+    PedidoImpresionFiscal p = PedidoSimple();
+    p.EsDevolucion = dev;
+    ImpresoraFamiliaGrabadora d;
+    d.FallarEn(QStringLiteral("PasarLinea"));
+    EntornoGrabado e;
+    const ResultadoImpresionFiscal r = ImprimirCon(Familia::Epson, d, e, p);
+    EXPECT_FALSE(r.OK);
+    EXPECT_TRUE(r.DocumentoIniciado);
+    EXPECT_EQ(r.NumeroAntes, dev ? 40 : 100);
+  }
+}
+
 }  // namespace

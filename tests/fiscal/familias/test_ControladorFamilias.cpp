@@ -213,3 +213,19 @@ TEST_P(RedondeoFamiliasTest, BematechCalculaDelGranTotal) {
 VELMORA_EN_CADA_MOTOR(RedondeoFamiliasTest);
 
 }  // namespace
+
+#include "ui/RegistroFiscal.h"
+
+namespace {
+
+TEST(ArranqueFamiliasTest, ElPisoFiscalInstalaLasRutinasDeLasFamiliasAntiguas) {
+  const qint32 tipos[] = {TipoImpresoraFiscal::kEpson, TipoImpresoraFiscal::kNPF542, TipoImpresoraFiscal::kBematech,
+                          TipoImpresoraFiscal::kVMAX};
+  for (qint32 t : tipos) RegistroRutinasImpresionFiscal::Registrar(t, {});
+  RegistrarFiscal();
+  for (qint32 t : tipos) EXPECT_TRUE(RegistroRutinasImpresionFiscal::Buscar(t)) << t;
+  // The interface families keep their own routine.
+  EXPECT_FALSE(RegistroRutinasImpresionFiscal::Buscar(TipoImpresoraFiscal::kBMC));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "impresora/TiposImpresoraFiscal.h"
+#include "numeros/Monto.h"
 
 // The workstation's fiscal printer settings as printing uses them. They are
 // read once per controller (and again after configuring the printer).
@@ -26,4 +27,11 @@ struct ConfiguracionImpresionFiscal {
 
   bool TocarCorrelativo = true;
   bool SolicitarNota = false;
+
+  // ---- the older printer families' sale routines
+  // The company currency as the Bematech zero-sale check and its computed
+  // rounding need it: amounts closer than MinimoMoneda are equal, and
+  // figures are rounded to DecimalesMoneda.
+  Monto MinimoMoneda = Monto::desdeDiezmilesimas(100);
+  qint32 DecimalesMoneda = 2;
 };

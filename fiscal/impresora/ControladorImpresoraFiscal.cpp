@@ -109,7 +109,17 @@ bool ControladorImpresoraFiscal::CargarVenta(clsDB& db, qint32 idVenta, QString*
 void ControladorImpresoraFiscal::Accion(qint32 valor) { mAccion_ = valor; }
 
 bool ControladorImpresoraFiscal::RegistrarRedondeo(clsDB& db) {
-  if (!ImpresionFiscalOK || !TotalesImpresoraLeidos || !Venta.ImpuestoUnico) return true;
+  if (!ImpresionFiscalOK) return true;
+  if (RedondeosPorTasa) {
+    // The older families: one adjustment per rate the printer reported.
+    bool ok = true;
+    for (const RedondeoTasaFiscal& t : RedondeosImpresora)
+      ok = AlmacenImpuestos::EstablecerRedondeo(db, AlmacenImpuestos::kVenta, Venta.Encabezado.idVenta, t.Alicuota,
+                                                t.BaseImponible, t.Impuesto) &&
+           ok;
+    return ok;
+  }
+  if (!TotalesImpresoraLeidos || !Venta.ImpuestoUnico) return true;
   // An exempt document has no base or tax to adjust.
   const Monto base = Venta.ExentoUnico ? Monto() : TotalSubTotalImpresora;
   const Monto impuesto = Venta.ExentoUnico ? Monto() : TotalImpuestoImpresora;
@@ -240,6 +250,8 @@ void ControladorImpresoraFiscal::TomarResultado(const ResultadoImpresionFiscal& 
   TotalesImpresoraLeidos = r.TotalesLeidos;
   TotalSubTotalImpresora = r.TotalSubTotal;
   TotalImpuestoImpresora = r.TotalImpuesto;
+  RedondeosPorTasa = r.RedondeosPorTasa;
+  RedondeosImpresora = r.Redondeos;
   if (r.FechaObtenida) Fecha = r.Fecha;
   FechaObtenida(r.FechaObtenida);
   if (r.OK) {
@@ -328,6 +340,8 @@ bool ControladorImpresoraFiscal::ImprimirFiscal() {
   TotalesImpresoraLeidos = false;
   TotalSubTotalImpresora = Monto();
   TotalImpuestoImpresora = Monto();
+  RedondeosPorTasa = false;
+  RedondeosImpresora.clear();
   log_.clear();
   emit LogReiniciado();
   emit ImpresionIniciada();

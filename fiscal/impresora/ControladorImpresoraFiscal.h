@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "impresora/ConfiguracionImpresionFiscal.h"
 #include "impresora/IEntornoImpresionFiscal.h"
@@ -173,12 +174,11 @@ class ControladorImpresoraFiscal : public QObject {
   // The reports' own dialogs (the installed ones by default).
   void EstablecerDialogosReportes(std::shared_ptr<IDialogosReportesFiscales> d) { dialogosReportes_ = std::move(d); }
 
- private:
-  IDialogosReportesFiscales& DialogosReportes();
-  // Creates the family's driver on the printer's worker thread, runs the
-  // step on it and releases it there. False when no driver is available.
-  bool EjecutarRutinaReporte(const std::function<bool(RutinasReportesFiscales&)>& paso);
-  std::shared_ptr<IDialogosReportesFiscales> dialogosReportes_;
+  // ---- the older printer families' sale routines (Epson, NPF542, Bematech,
+  // VMAX): the per-rate figures the printer printed, stored as the
+  // document's rounding by RegistrarRedondeo.
+  bool RedondeosPorTasa = false;
+  std::vector<RedondeoTasaFiscal> RedondeosImpresora;
 
  signals:
   void LogAgregado(const QString& Texto);
@@ -190,6 +190,11 @@ class ControladorImpresoraFiscal : public QObject {
 
  private:
   friend class EntornoHiloImpresion;
+  // The reports' dialogs and the step a report runs on the printer's
+  // worker thread (false when no driver is available).
+  IDialogosReportesFiscales& DialogosReportes();
+  bool EjecutarRutinaReporte(const std::function<bool(RutinasReportesFiscales&)>& paso);
+  std::shared_ptr<IDialogosReportesFiscales> dialogosReportes_;
   void AgregarLogVentana(const QString& texto, bool ok = false, bool error = false);
   void RegistrarAdvertenciasPendientes();
   bool EnviarVentaACola();

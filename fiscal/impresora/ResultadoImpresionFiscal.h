@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
+#include "impresora/RedondeoTasaFiscal.h"
 #include "numeros/Monto.h"
 
 // What one printing attempt leaves for the controller's public variables.
@@ -37,4 +40,10 @@ struct ResultadoImpresionFiscal {
   // The last number of the document's kind before it (valid with
   // DocumentoIniciado).
   qint32 NumeroAntes = -1;
+
+  // ---- the older printer families (Epson, NPF542, Bematech, VMAX)
+  // The rounding is given per rate (RedondeosPorTasa set), in place of the
+  // two totals above; an empty list with the flag set stores nothing.
+  bool RedondeosPorTasa = false;
+  std::vector<RedondeoTasaFiscal> Redondeos;
 };

@@ -6,6 +6,7 @@
 #include "cola/ui/RegistroColaFiscal.h"
 #include "configuracion/AjustesImpresoraFiscalEstacion.h"
 #include "correlativos/IPedirCorrelativo.h"
+#include "familias/RegistroRutinasFamilias.h"
 #include "fichas/FabricaFichas.h"
 #include "identity/FabricaIdentidadFiscal.h"
 #include "impresora/IConfiguracionImpresoraFiscal.h"
@@ -24,6 +25,8 @@ void RegistrarFiscal() {
   FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });
   // The fiscal print queue: its window and the queue behind the controller.
   RegistrarColaFiscal();
+  // The sale routines of the older printer families (types 0, 2, 3, 4).
+  RegistrarRutinasFamilias();
   // The controller's settings: the workstation's stored ones, unless the
   // program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())

@@ -1,0 +1,138 @@
+#include "familias/ImprimirVentaEPSON.h"
+
+#include <array>
+
+#include "familias/ITotalesTasasImpresora.h"
+
+ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFiscal& p) {
+  ResultadoImpresionFiscal r;
+  const VentaFiscal& v = p.Venta;
+  const ConfiguracionImpresionFiscal& c = p.Configuracion;
+  const bool dev = p.EsDevolucion;
+
+  r.NumeroCFObtenido = false;
+  Log(QStringLiteral("PROTOCOLO FISCAL EPSON\n"));
+  if (v.EsCambio) {
+    Log(QStringLiteral("Esta impresora fiscal no soporta cambios de mercancía\n"));
+    r.PuedeReintentar = false;
+    return r;
+  }
+  d_.Tasa1Alicuota(p.Tasas[0]);
+  CopiarCapacidades(r);
+
+  // The whole document is prepared first: the driver may refuse a figure
+  // its fields cannot hold before anything reaches the printer.
+  EncabezadoDocumentoFiscal h;
+  h.Nombre = v.ClienteNombre;
+  h.RIF = v.ClienteRIF;
+  h.Direccion = v.ClienteDireccion;
+  h.Telefono = v.ClienteTelefono;
+  h.Vendedor = v.Vendedor;
+  h.EsDevolucion = dev;
+  // The affected invoice travels with the header record (the line record
+  // has no place for it); the driver prints it on the credit note.
+  h.DAF_Numero = p.DAF_Numero;
+  h.DAF_Fecha = p.DAF_Fecha;
+  h.DAF_SerialIF = p.DAF_SerialIF;
+
+  std::vector<LineaDocumentoFiscal> lineas;
+  std::vector<QString> items;
+  for (const RenglonVentaFiscal& rv : v.Renglones) {
+    if (rv.Quitado) continue;
+    LineaDocumentoFiscal l;
+    l.TextoExtra = TextoSeriales(rv, c.Seriales, EstiloSeriales::Epson);
+    if (!l.TextoExtra.isEmpty() && !rv.ResumenVariantes.isEmpty()) l.TextoExtra += QLatin1Char('\r');
+    l.TextoExtra += rv.ResumenVariantes;
+    l.EsDevolucion = dev;
+    l.Descripcion = rv.Descripcion;
+    l.Alicuota = rv.AlicuotaImpuesto;
+    // A return line's sign is the document's: the credit note says it.
+    l.Cantidad = rv.Cant.esNegativo() ? -rv.Cant : rv.Cant;
+    l.PrecioUnit = rv.PrecioUnitario;
+    l.DescuentoUnitario = rv.Descuento + rv.DescuentoPrP;
+    l.AbreviaturaUnidad = rv.Abreviatura;
+    l.Exento = rv.Exento;
+    l.SoloDescripcionCompleta = c.ObligarDescripcionCompleta || rv.EsDescripcionAlternativa;
+    l.CodigoItem = rv.idItem;
+    lineas.push_back(l);
+    items.push_back(rv.idItem);
+  }
+  qint32 directo = 0;
+  const PagosFiscales pagos = Pagos(v, dev, &directo);
+  const Monto pct = PorcentajeDescuento(v.Encabezado);
+  const QString notas = c.SolicitarNota ? v.Encabezado.Notas : QString();
+  if (!CamposAdmitidos(h, lineas, pagos, pct)) {
+    r.PuedeReintentar = false;
+    return r;
+  }
+
+  if (!AbrirPuerto(QStringLiteral("Abrir conexion a puerto COM") + QString::number(c.Puerto))) return r;
+  if (p.VerificarEmisionPrevia && YaEmitido(p, r, true)) return r;
+
+  Log(QStringLiteral("Iniciar Documento Fiscal"));
+  if (!Paso([&] { return d_.AbrirCF(); })) {
+    LogErrorImpresora();
+    return r;
+  }
+  LogOK();
+  r.NumeroCFObtenido = true;
+  const qint32 cfAntes = d_.NumeroCF();
+  Log(QStringLiteral("CF Acumulado: ") + QString::number(cfAntes) + QLatin1Char('\n'));
+  Log(QStringLiteral("CF Dia: ") + QString::number(d_.NumeroCFDia()) + QLatin1Char('\n'));
+  Log(QStringLiteral("Ultimo Z: ") + QString::number(d_.UltimoZLeido()) + QLatin1Char('\n'));
+  {
+    QDateTime f;
+    r.FechaObtenida = d_.FechaObtenida(f);
+    if (r.FechaObtenida) r.Fecha = f;
+  }
+  // From here on the printer may number the document: a failed attempt
+  // keeps the number before it, so the next one asks the printer first.
+  r.DocumentoIniciado = true;
+  r.NumeroAntes = dev ? d_.NumeroNC() : cfAntes;
+
+  if (!Paso([&] { return d_.DatosEncabezado(h); })) return r;
+  if (!PasarLineas(lineas, items)) return r;
+
+  Log(QStringLiteral("Totalizar y cerrar documento fiscal"));
+  if (!Totalizar(dev, directo, pagos, pct, notas, v.Encabezado.OtroDescuento)) {
+    LogError();
+    return r;
+  }
+  // Closed on the printer: the sale is printed whatever follows.
+  r.OK = true;
+  r.DocumentoIniciado = false;
+  r.RedondeosPorTasa = true;
+
+  if (!p.EsNotaDeCreditoPorAnulacion) {
+    LogOK();
+    Log(QStringLiteral("Leer información de redondeo"));
+    auto* t = dynamic_cast<ITotalesTasasImpresora*>(&d_);
+    Monto exento;
+    std::array<TotalTasaImpresora, 3> tasas{};
+    if (t && Paso([&] { return t->TotalesObtenidosOK(exento, tasas); })) {
+      for (const TotalTasaImpresora& k : tasas) {
+        // A rate the printer did not use on this document adjusts nothing.
+        if (k.Alicuota.esCero() && k.BaseImponible.esCero() && k.Impuesto.esCero()) continue;
+        r.Redondeos.push_back(RedondeoTasaFiscal{k.Alicuota, k.BaseImponible, Monto(), k.Impuesto});
+      }
+      LogOK();
+    } else {
+      LogError();
+    }
+  } else {
+    LogOK();
+  }
+
+  if (c.Cache && r.NumeroCFObtenido) {
+    // The counters read when the document opened, one document later.
+    Log(QStringLiteral("Determinar Datos de Ultima Transacción (C)"));
+    r.NumeroCF = (dev ? d_.NumeroNC() : d_.NumeroCF()) + 1;
+    r.NumeroCFDia = d_.NumeroCFDia() + 1;
+    r.UltimoZ = d_.UltimoZLeido();
+    r.NumeroSerialImpresora = d_.SerialImpresora();
+    LogOK();
+  } else {
+    LeerUltimaTransaccion(r, dev, true);
+  }
+  return r;
+}

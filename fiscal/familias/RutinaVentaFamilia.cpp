@@ -1,0 +1,190 @@
+#include "familias/RutinaVentaFamilia.h"
+
+#include "familias/ITotalizarConNotas.h"
+#include "familias/IVerificacionCamposFiscales.h"
+#include "impresora/ImpresionVentaInterfaz.h"
+#include "mensajes/ServicioMensajes.h"
+#include "texto/TablaCadenas.h"
+
+namespace {
+
+constexpr int kCadenaSinRespuesta = 62001;
+constexpr int kCadenaYaEmitido = 62002;
+constexpr int kCadenaNoVerificable = 62003;
+constexpr int kCadenaCamposExcedidos = 62300;
+
+QString Cadena(int id, const char* respaldo) {
+  const QString t = TablaCadenas::zelVuzazir().texto(id);
+  return t.isEmpty() ? QString::fromUtf8(respaldo) : t;
+}
+
+Monto Absoluto(const Monto& m) { return m.esNegativo() ? -m : m; }
+
+}  // namespace
+
+RutinaVentaFamilia::RutinaVentaFamilia(IImpresoraFiscal& driver, IEntornoImpresionFiscal& entorno)
+    : d_(driver), e_(entorno) {}
+
+Monto RutinaVentaFamilia::PorcentajeDescuento(const EncabezadoVentaFiscal& e) {
+  // The lines' own discounts already went with each line: the document's
+  // percentage is its own discount over what the lines left, as on the
+  // interface printers.
+  return ImpresionVentaInterfaz::PorcentajeDescuentoGlobal(e);
+}
+
+PagosFiscales RutinaVentaFamilia::Pagos(const VentaFiscal& v, bool esDevolucion, qint32* formaDePagoDirecto) {
+  TotalesPagoFiscal t = v.Pagos;
+  // A sale prints what the customer handed over (never less than what the
+  // sale took); a credit note gives back only what was applied.
+  if (!esDevolucion && t.EfectivoEntregado > t.Efectivo) t.Efectivo = t.EfectivoEntregado;
+  Monto retenido;
+  for (const Monto& m : v.RetencionIVAClase) retenido += m;
+  return ImpresionVentaInterfaz::ArregloPagos(t, retenido, esDevolucion, formaDePagoDirecto);
+}
+
+QString RutinaVentaFamilia::TextoSeriales(const RenglonVentaFiscal& r, bool seriales, EstiloSeriales estilo) {
+  if (!seriales || !(r.RequiereSerial || r.RequiereSerialCompuesto)) return {};
+  const QString separador = estilo == EstiloSeriales::Epson      ? QStringLiteral("\r")
+                            : estilo == EstiloSeriales::Bematech ? QStringLiteral(" ")
+                                                                 : QStringLiteral("\r\n");
+  const QString antesDelTexto = estilo == EstiloSeriales::Epson ? QStringLiteral("\r") : QStringLiteral(" ");
+  const qint64 n = Absoluto(r.Cant).aEntero64();
+  QString extra;
+  for (qint64 i = 0; i < n && i < r.Seriales.size(); ++i) {
+    QString s = r.Seriales.at(static_cast<int>(i));
+    const int blanco = s.indexOf(QLatin1Char(' '));
+    if (blanco >= 0) s.truncate(blanco);
+    if (s.isEmpty()) continue;
+    const QString texto = i < r.TextosSeriales.size() ? r.TextosSeriales.at(static_cast<int>(i)).trimmed() : QString();
+    if (!extra.isEmpty()) extra += separador;
+    extra += s;
+    if (!texto.isEmpty()) extra += antesDelTexto + texto;
+  }
+  return extra;
+}
+
+void RutinaVentaFamilia::Log(const QString& texto) {
+  if (texto.isEmpty()) return;
+  e_.Log(texto);
+  d_.AgregarUC(QStringLiteral("VENTANA -- ") + texto);
+}
+
+void RutinaVentaFamilia::LogOK() {
+  e_.LogOK();
+  d_.AgregarUC(QStringLiteral("VENTANA -- Resultado OK"));
+}
+
+void RutinaVentaFamilia::LogError() {
+  e_.LogError();
+  d_.AgregarUC(QStringLiteral("VENTANA -- Resultado ERROR"));
+}
+
+void RutinaVentaFamilia::LogErrorImpresora() {
+  LogError();
+  QString texto;
+  const QString estado = d_.UltimoEstadoString().trimmed();
+  const QString error = d_.UltimoErrorString().trimmed();
+  if (!estado.isEmpty()) texto += QStringLiteral("\nEstado Impresora: \n") + estado;
+  if (!error.isEmpty()) texto += QStringLiteral("\nMensaje Error: \n") + error + QLatin1Char('\n');
+  Log(texto);
+}
+
+bool RutinaVentaFamilia::PreguntarReintento() {
+  return e_.Preguntar(Cadena(kCadenaSinRespuesta, "La impresora fiscal no respondió. ¿Desea reintentar el último envío?"),
+                      vb::RetryCancel | vb::Exclamation) == vb::Retry;
+}
+
+void RutinaVentaFamilia::CopiarCapacidades(ResultadoImpresionFiscal& r) {
+  r.CorrelativoAutomaticoFactura = d_.CorrelativoAutomaticoFactura();
+  r.CorrelativoAutomaticoNC = d_.CorrelativoAutomaticoNC();
+  r.MismoCorrelativoParaFacturaYNDC = d_.MismoCorrelativoParaFacturaYNDC();
+}
+
+bool RutinaVentaFamilia::CamposAdmitidos(const EncabezadoDocumentoFiscal& h,
+                                         const std::vector<LineaDocumentoFiscal>& lineas, const PagosFiscales& pagos,
+                                         const Monto& porcentaje) {
+  auto* v = dynamic_cast<IVerificacionCamposFiscales*>(&d_);
+  if (!v || v->VerificarCampos(h, lineas, pagos, porcentaje)) return true;
+  Log(Cadena(kCadenaCamposExcedidos,
+             "Verificar montos del documento: una cifra no cabe en los campos de la impresora fiscal. "
+             "El documento no se envió."));
+  LogErrorImpresora();
+  return false;
+}
+
+bool RutinaVentaFamilia::AbrirPuerto(const QString& texto) {
+  Log(texto);
+  if (!d_.LoopAbrirPuerto(false)) {
+    LogError();
+    return false;
+  }
+  LogOK();
+  return true;
+}
+
+bool RutinaVentaFamilia::Totalizar(bool dev, qint32 directo, const PagosFiscales& pagos, const Monto& porcentaje,
+                                   const QString& notas, const Monto& montoDescuento) {
+  if (auto* t = dynamic_cast<ITotalizarConNotas*>(&d_))
+    return Paso([&] { return t->TotalizarConNotas(dev, directo, pagos, porcentaje, notas, montoDescuento); });
+  return Paso([&] { return d_.Totalizar(dev, directo, pagos, porcentaje); });
+}
+
+bool RutinaVentaFamilia::PasarLineas(const std::vector<LineaDocumentoFiscal>& lineas,
+                                     const std::vector<QString>& items) {
+  const int total = static_cast<int>(lineas.size());
+  for (int i = 0; i < total; ++i) {
+    Log(QStringLiteral("Agregar Item ") + items[static_cast<size_t>(i)]);
+    if (!Paso([&] { return d_.PasarLinea(lineas[static_cast<size_t>(i)]); })) {
+      LogErrorImpresora();
+      return false;
+    }
+    LogOK();
+    e_.Progreso(i + 1, total);
+  }
+  return true;
+}
+
+void RutinaVentaFamilia::LeerUltimaTransaccion(ResultadoImpresionFiscal& r, bool dev, bool ncPropio) {
+  Log(QStringLiteral("Obtener Datos de Ultima Transacción"));
+  if (Paso([&] { return d_.LeerInfo(); })) {
+    r.NumeroCFObtenido = true;
+    r.NumeroCF = dev && ncPropio ? d_.NumeroNC() : d_.NumeroCF();
+    r.NumeroCFDia = d_.NumeroCFDia();
+    r.UltimoZ = d_.UltimoZLeido();
+    r.NumeroSerialImpresora = d_.SerialImpresora();
+    LogOK();
+  } else {
+    // The number is unknown: -1 makes the caller ask for it.
+    r.NumeroSerialImpresora = QStringLiteral("IF");
+    r.NumeroCF = -1;
+    r.NumeroCFDia = 0;
+    r.UltimoZ = -1;
+    LogErrorImpresora();
+  }
+}
+
+bool RutinaVentaFamilia::YaEmitido(const PedidoImpresionFiscal& p, ResultadoImpresionFiscal& r, bool ncPropio) {
+  Log(QStringLiteral("Verificar documento del intento anterior"));
+  if (!Paso([&] { return d_.LeerInfo(); })) {
+    LogErrorImpresora();
+    Log(Cadena(kCadenaNoVerificable,
+               "No se pudo leer la impresora fiscal para saber si el documento anterior fue emitido. "
+               "No se enviará de nuevo hasta poder verificarlo.\n"));
+    r.OK = false;
+    r.DocumentoIniciado = true;
+    r.NumeroAntes = p.NumeroAntes;
+    return true;
+  }
+  LogOK();
+  const qint32 ultimo = p.EsDevolucion && ncPropio ? d_.NumeroNC() : d_.NumeroCF();
+  if (ultimo <= p.NumeroAntes) return false;
+  r.OK = true;
+  r.NumeroCFObtenido = true;
+  r.NumeroCF = ultimo;
+  r.NumeroCFDia = d_.NumeroCFDia();
+  r.UltimoZ = d_.UltimoZLeido();
+  r.NumeroSerialImpresora = d_.SerialImpresora();
+  Log(Cadena(kCadenaYaEmitido, "El documento ya había sido emitido por la impresora fiscal con el número %1.\n")
+          .arg(ultimo));
+  return true;
+}

@@ -17,6 +17,7 @@
 #include "numeros/TasaImpuesto.h"
 
 class clsDB;
+class IImpresoraFiscal;
 class IColaImpresionFiscal;
 struct PedidoImpresionFiscal;
 
@@ -142,6 +143,18 @@ class ControladorImpresoraFiscal : public QObject {
   // How the worker waits (the copy's pause, the drivers' waits).
   void EstablecerEspera(std::function<void(int)> espera) { espera_ = std::move(espera); }
   void EstablecerRelojServidor(std::function<QDateTime()> reloj) { relojServidor_ = std::move(reloj); }
+
+  // ---- cheques (the bank's cheque window): the abilities of the configured
+  // printer's cheque slot, a cheque front, the magnetic-ink line. None shows
+  // a message; only the abilities look at the printer being enabled.
+  bool CapacidadesChequeOK(bool& PuedeEstampar, bool& PuedeEndosar, bool& PuedeLeer);
+  bool EstamparChequeOK(const QString& Beneficiario, const Monto& MontoCheque, const QDateTime& FechaCheque);
+  bool LeerMICROK(QString& MICRObtenido);
+
+ private:
+  // A driver of the configured interface printer with its port open, on
+  // the printer's thread, for one cheque operation.
+  bool OperacionCheque(const std::function<bool(IImpresoraFiscal&)>& operacion);
 
  signals:
   void LogAgregado(const QString& Texto);

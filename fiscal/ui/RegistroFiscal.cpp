@@ -4,12 +4,12 @@
 
 #include "RegistroServicios.h"
 #include "cola/ui/RegistroColaFiscal.h"
-#include "configuracion/AjustesImpresoraFiscalEstacion.h"
 #include "correlativos/IPedirCorrelativo.h"
 #include "fichas/FabricaFichas.h"
 #include "identity/FabricaIdentidadFiscal.h"
 #include "impresora/IConfiguracionImpresoraFiscal.h"
 #include "numeracion/ui/frmCambioCorrelativo.h"
+#include "opciones/ui/AjustesImpresoraFiscalConVentana.h"
 #include "ui/PedirCorrelativoQt.h"
 
 void RegistrarFiscal() {
@@ -20,8 +20,8 @@ void RegistrarFiscal() {
   FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });
   // The fiscal print queue: its window and the queue behind the controller.
   RegistrarColaFiscal();
-  // The controller's settings: the workstation's stored ones, unless the
-  // program installed others first.
+  // The controller's settings: the workstation's stored ones, edited in the
+  // options window, unless the program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())
-    RegistroServicios::Instalar<IConfiguracionImpresoraFiscal>(std::make_shared<AjustesImpresoraFiscalEstacion>());
+    RegistroServicios::Instalar<IConfiguracionImpresoraFiscal>(std::make_shared<AjustesImpresoraFiscalConVentana>());
 }

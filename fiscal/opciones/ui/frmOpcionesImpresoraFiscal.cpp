@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "cheques/ui/frmFormatoChequeIF.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "impresora/FabricaImpresorasFiscales.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
 #include "mensajes/ServicioMensajes.h"
@@ -90,7 +92,48 @@ frmOpcionesImpresoraFiscal::frmOpcionesImpresoraFiscal(clsZelVuzazir& zel, clsOp
   IconosForm::EstablecerIconoFormulario(this);
   setModal(true);
   Construir();
+  PrepararTeclado();
+  // Captions from the string table by tag.
+  setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, 37124);
+  bAceptar->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, 101);
+  bCancelar->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, 102);
+  ZelC_ConfiguracionesVentana::CargarTextosRecursos(this);
   PrepararForm();
+}
+
+void frmOpcionesImpresoraFiscal::PrepararTeclado() {
+  // Enter moves on as Tab in the boxes and lists where values are typed or
+  // picked one after another; the boxes select their text on entry.
+  QList<QWidget*> conEnter{cmbTipoImpresora, cmbPuerto,          cmbColumnasDisplay, cmbEpsonModelo,
+                           cmbLineasRenglon, cmbBMCDatosCliente, cmbBemaIncluirImp,  txtBMCClaveCajero};
+  for (QCheckBox* c : chk) conEnter << c;
+  for (QLineEdit* t : txtCFDIContrasena) conEnter << t;
+  for (QLineEdit* t : txtCFDIEmisor) conEnter << t;
+  for (QWidget* w : conEnter) w->installEventFilter(this);
+}
+
+bool frmOpcionesImpresoraFiscal::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  } else if (evento->type() == QEvent::FocusIn) {
+    if (auto* t = qobject_cast<QLineEdit*>(objeto))
+      QMetaObject::invokeMethod(t, &QLineEdit::selectAll, Qt::QueuedConnection);
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void frmOpcionesImpresoraFiscal::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  ZelC_ConfiguracionesVentana::CargarVentana(this);
+}
+
+void frmOpcionesImpresoraFiscal::done(int resultado) {
+  if (isVisible()) ZelC_ConfiguracionesVentana::GuardarVentana(this);
+  QDialog::done(resultado);
 }
 
 void frmOpcionesImpresoraFiscal::Construir() {

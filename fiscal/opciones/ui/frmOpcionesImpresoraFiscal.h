@@ -101,8 +101,14 @@ class frmOpcionesImpresoraFiscal : public QDialog {
   void ConfigurarPACs();
   void CrearAtajoCola();
 
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* e) override;
+  void done(int resultado) override;
+
  private:
   void Construir();
+  void PrepararTeclado();
   QWidget* PaginaPrincipal();
   QWidget* PaginaDocumentos();
   QWidget* PaginaParametros();

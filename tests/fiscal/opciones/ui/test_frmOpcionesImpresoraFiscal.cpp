@@ -15,7 +15,9 @@
 
 #include "../../impresora/ImpresoraFiscalGrabadora.h"
 #include "../CompaniaEnMemoria.h"
+#include "AyudaModal.h"
 #include "AyudaOpciones.h"
+#include "cheques/ui/frmFormatoChequeIF.h"
 #include "impresora/FabricaImpresorasFiscales.h"
 #include "opciones/AccesoDirectoColaFiscal.h"
 #include "opciones/clsOpcionManager.h"
@@ -463,6 +465,23 @@ TEST_F(OpcionesIF, DiagnosticoPACsYAccesoDirecto) {
   ASSERT_EQ(textos().size(), 1);
   EXPECT_TRUE(textos()[0].startsWith(
       QStringLiteral("Se creó un acceso directo en el escritorio llamado COLA IMPRESION FISCAL")));
+}
+
+TEST_F(OpcionesIF, ImpresionDeChequesAbreElFormatoDelCheque) {
+  auto f = Abrir();
+  f->cmbBMCFabricante->setCurrentIndex(7);
+  ASSERT_TRUE(f->cmbImpresionCheques->isEnabled());
+  bool abierto = false;
+  auto modal = alAbrir<frmFormatoChequeIF>([&](frmFormatoChequeIF* d) {
+    abierto = true;
+    EXPECT_EQ(d->parentWidget(), f.get());
+    d->Frontal(4)->setText(QStringLiteral("5"));
+    d->BotonGuardar()->click();
+  });
+  f->cmbImpresionCheques->click();
+  EXPECT_TRUE(abierto);
+  EXPECT_EQ(leido(QStringLiteral("IFBMC"), QStringLiteral("EspacioFrontalCheque_F5")), QStringLiteral("5"));
+  EXPECT_EQ(leido(QStringLiteral("IFBMC"), QStringLiteral("EspacioFrontalCheque_F1")), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 #include "opciones/ReglasSubmodeloBMC.h"
 
+#include "configuracion/ConfiguracionImpresoraFiscal.h"
+
 ReglasSubmodeloBMC ReglasSubmodeloBMC::Para(qint32 modelo) {
   ReglasSubmodeloBMC r;
+  // The hidden values are the ones saving derives from the sub-model.
+  r.PunteroTotal = ConfiguracionImpresoraFiscal::PunteroTotalBMC(modelo);
+  r.ForzarNoAck = ConfiguracionImpresoraFiscal::ForzarNoAckBMC(modelo);
   switch (modelo) {
-    case 1:  // Aclas: no acknowledgement, no copies, no initialising.
-      r.ForzarNoAck = true;
+    case 1:  // Aclas: no copies, no initialising.
       r.CopiasHabilitado = false;
       r.Inicializar = false;
       break;
     case 2:  // BMC Camel and Spark 614: old customer commands, a price mode.
     case 3:
-      r.PunteroTotal = modelo == 3 ? 3 : 4;
       r.ModoTasasHabilitado = true;
       r.ModoTasasNoAuto = true;
       r.CopiasHabilitado = false;

@@ -373,6 +373,21 @@ TEST_F(OpcionesIF, ClavesDistintasNoGuardanNadaYLaVentanaSigue) {
   EXPECT_EQ(textos().last(), QStringLiteral("Cambios Guardados con éxito"));
 }
 
+TEST_F(OpcionesIF, UnSoloArchivoDeFirmaBorraAmbasElecciones) {
+  auto f = Abrir();
+  f->cmbTipoImpresora->setCurrentIndex(Config::kTipoCFDI + 1);
+  f->cmbPuerto->setCurrentIndex(3);
+  f->CFDINombreArchivoCER(QStringLiteral("/tmp/firma.cer"));
+  EXPECT_EQ(f->lbArchivoFirma[0]->text(), QStringLiteral("/tmp/firma.cer"));
+  EXPECT_FALSE(f->GuardarOpciones());
+  ASSERT_EQ(textos().size(), 2);
+  EXPECT_EQ(textos()[0], QStringLiteral("Debe seleccionar ambos archivos: El archivo .CER  y el archivo .KEY"));
+  EXPECT_TRUE(f->lbArchivoFirma[0]->text().isEmpty() && f->lbArchivoFirma[1]->text().isEmpty());
+  // Nothing of the refused save was written, the port included.
+  EXPECT_FALSE(leido(QStringLiteral("Impresora Fiscal"), QStringLiteral("IF Puerto")));
+  EXPECT_TRUE(compania.valores.isEmpty());
+}
+
 TEST_F(OpcionesIF, ComandosDeImpresoraUsanElPuertoEnPantalla) {
   RegistrarBMC();
   auto f = Abrir();

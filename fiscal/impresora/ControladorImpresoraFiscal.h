@@ -18,6 +18,7 @@
 #include "numeros/TasaImpuesto.h"
 
 class clsDB;
+class IImpresoraFiscal;
 class IColaImpresionFiscal;
 class IDialogosReportesFiscales;
 class RutinasReportesFiscales;
@@ -179,6 +180,12 @@ class ControladorImpresoraFiscal : public QObject {
   // document's rounding by RegistrarRedondeo.
   bool RedondeosPorTasa = false;
   std::vector<RedondeoTasaFiscal> RedondeosImpresora;
+  // ---- cheques (the bank's cheque window): the abilities of the configured
+  // printer's cheque slot, a cheque front, the magnetic-ink line. None shows
+  // a message; only the abilities look at the printer being enabled.
+  bool CapacidadesChequeOK(bool& PuedeEstampar, bool& PuedeEndosar, bool& PuedeLeer);
+  bool EstamparChequeOK(const QString& Beneficiario, const Monto& MontoCheque, const QDateTime& FechaCheque);
+  bool LeerMICROK(QString& MICRObtenido);
 
  signals:
   void LogAgregado(const QString& Texto);
@@ -190,6 +197,9 @@ class ControladorImpresoraFiscal : public QObject {
 
  private:
   friend class EntornoHiloImpresion;
+  // A driver of the configured interface printer with its port open, on
+  // the printer's thread, for one cheque operation.
+  bool OperacionCheque(const std::function<bool(IImpresoraFiscal&)>& operacion);
   // The reports' dialogs and the step a report runs on the printer's
   // worker thread (false when no driver is available).
   IDialogosReportesFiscales& DialogosReportes();

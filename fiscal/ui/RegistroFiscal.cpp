@@ -4,7 +4,6 @@
 
 #include "RegistroServicios.h"
 #include "cola/ui/RegistroColaFiscal.h"
-#include "configuracion/AjustesImpresoraFiscalEstacion.h"
 #include "correlativos/IPedirCorrelativo.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "fichas/FabricaFichas.h"
@@ -13,6 +12,7 @@
 #include "numeracion/ui/frmCambioCorrelativo.h"
 #include "reportes/IDialogosReportesFiscales.h"
 #include "reportes/ui/DialogosReportesFiscalesQt.h"
+#include "opciones/ui/AjustesImpresoraFiscalConVentana.h"
 #include "ui/PedirCorrelativoQt.h"
 
 void RegistrarFiscal() {
@@ -27,8 +27,8 @@ void RegistrarFiscal() {
   RegistrarColaFiscal();
   // The sale routines of the older printer families (types 0, 2, 3, 4).
   RegistrarRutinasFamilias();
-  // The controller's settings: the workstation's stored ones, unless the
-  // program installed others first.
+  // The controller's settings: the workstation's stored ones, edited in the
+  // options window, unless the program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())
-    RegistroServicios::Instalar<IConfiguracionImpresoraFiscal>(std::make_shared<AjustesImpresoraFiscalEstacion>());
+    RegistroServicios::Instalar<IConfiguracionImpresoraFiscal>(std::make_shared<AjustesImpresoraFiscalConVentana>());
 }

@@ -53,7 +53,24 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
   // The n-th call (1-based) of an operation fails.
   void FallarEn(const QString& operacion, int vez = 1, Falla f = Falla::Rechazo) { fallas_[operacion] = {vez, f}; }
 
+  // The cheque slot (a BMC/HKA printer's answers by default) and the
+  // set-up commands' answers.
+  bool puedeEstamparCheque = true;
+  bool puedeEndosarCheque = false;
+  bool puedeLeerMICR = true;
+  bool respuestaCheque = true;
+  QString micr = QStringLiteral("C00123456A0105B1234567890C");
+  bool respuestaConfiguracion = true;
+  QString entradaElegida = QStringLiteral("USB");
+  struct Cheque {
+    QString beneficiario;
+    Monto monto;
+    QDateTime fecha;
+  };
+
   // What the driver was given.
+  std::vector<Cheque> cheques;
+  QStringList nombresPreconfigurados;
   QStringList llamadas;
   std::vector<LineaDocumentoFiscal> lineas;
   std::vector<EncabezadoDocumentoFiscal> encabezados;
@@ -188,9 +205,17 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
   QString SerialImpresora() override { return anotar("SerialImpresora"), serial_; }
   bool ReporteFiscalFecha(const QDateTime&, const QDateTime&, const QString&) override { return true; }
   bool Recibo(bool, const PagosFiscales&) override { return true; }
-  bool ImprimirConfiguracion(QString&) override { return true; }
-  bool PreConfigurarEntrada(QString&) override { return true; }
-  bool PreconfigurarVelmora(const QString&, const QString&) override { return true; }
+  bool ImprimirConfiguracion(QString&) override { return anotar("ImprimirConfiguracion"), respuestaConfiguracion; }
+  bool PreConfigurarEntrada(QString& entrada) override {
+    anotar("PreConfigurarEntrada");
+    entrada = entradaElegida;
+    return respuestaConfiguracion;
+  }
+  bool PreconfigurarVelmora(const QString& fiscal, const QString& comercial) override {
+    anotar("PreconfigurarVelmora");
+    nombresPreconfigurados = QStringList{fiscal, comercial};
+    return respuestaConfiguracion;
+  }
   bool GavetaOK() override { return false; }
   bool ImprimirDNF(const QString&) override { return true; }
   bool ReporteZRango(qint32, qint32, bool) override { return true; }
@@ -209,11 +234,19 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
   bool SoportaCancelacion() override { return anotar("SoportaCancelacion"), soportaCancelacion; }
   bool Cancelar(const EncabezadoVentaFiscal&) override { return anotar("Cancelar"), true; }
   bool PuedeReintentar() override { return anotar("PuedeReintentar"), puedeReintentar; }
-  bool PuedeEstamparCheque() override { return true; }
-  bool PuedeEndosarCheque() override { return false; }
-  bool PuedeLeerMIRCCheque() override { return true; }
-  bool EstamparCheque(const QString&, const Monto&, const QDateTime&) override { return true; }
-  bool LeerMICROK(QString&) override { return true; }
+  bool PuedeEstamparCheque() override { return anotar("PuedeEstamparCheque"), puedeEstamparCheque; }
+  bool PuedeEndosarCheque() override { return anotar("PuedeEndosarCheque"), puedeEndosarCheque; }
+  bool PuedeLeerMIRCCheque() override { return anotar("PuedeLeerMIRCCheque"), puedeLeerMICR; }
+  bool EstamparCheque(const QString& beneficiario, const Monto& monto, const QDateTime& fecha) override {
+    anotar("EstamparCheque");
+    cheques.push_back({beneficiario, monto, fecha});
+    return respuestaCheque;
+  }
+  bool LeerMICROK(QString& leida) override {
+    anotar("LeerMICROK");
+    leida = micr;
+    return respuestaCheque;
+  }
   bool RespuestaPerdida() override { return perdida_; }
   bool ReintentarUltimoEnvio() override {
     anotar("ReintentarUltimoEnvio");

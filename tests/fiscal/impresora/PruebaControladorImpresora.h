@@ -26,6 +26,7 @@ struct DriverVisto {
   TasaImpuesto tasas[3];
   bool silenciarError = false;
   QStringList display;
+  std::vector<ImpresoraFiscalGrabadora::Cheque> cheques;
 };
 
 inline Monto M(const char* texto) { return *Monto::leerInvariante(QString::fromLatin1(texto)); }
@@ -68,6 +69,7 @@ class PruebaControladorImpresora : public ::testing::Test {
         for (int i = 0; i < 3; ++i) v.tasas[i] = g.tasas[i];
         v.silenciarError = g.silenciarError;
         v.display = g.display;
+        v.cheques = g.cheques;
         vistos.push_back(v);
       };
       ++creados;

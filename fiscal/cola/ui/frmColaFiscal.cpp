@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "mantenimiento/ImpresionColaConReinicio.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int kPasosPorTic = 1000;
 
 frmColaFiscal::frmColaFiscal(clsDB& db, std::shared_ptr<IImpresionVentaCola> impresora, const QString& idEstacion,
                              const QString& carpetaEquipo, QWidget* parent)
-    : QWidget(parent), servidor_(db, std::move(impresora), idEstacion), bloqueo_(carpetaEquipo) {
+    : QWidget(parent), servidor_(db, ImpresionColaConReinicio::Envolver(std::move(impresora)), idEstacion), bloqueo_(carpetaEquipo) {
   setObjectName(QStringLiteral("frmColaFiscal"));
   setWindowTitle(kTitulo);
   auto* raiz = new QVBoxLayout(this);

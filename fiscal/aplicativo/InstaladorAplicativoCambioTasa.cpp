@@ -1,5 +1,6 @@
 #include "aplicativo/InstaladorAplicativoCambioTasa.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +55,7 @@ InstaladorAplicativoCambioTasa::InstaladorAplicativoCambioTasa(qint32 tipoImpres
       ClavePublica(ClavePublicador::Actual(clsZelVuzazir())),
       CarpetaDocumentos(FileTool().Ruta_MisDocumentos()),
       RutaPkexec(Ajuste(QStringLiteral("Pkexec"), QString())),
-      RutaAyudante(Ajuste(QStringLiteral("Ayudante"), kAyudantePredeterminado)),
+      RutaAyudante(Ajuste(QStringLiteral("Ayudante"), QString())),
       tipo_(tipoImpresora) {
   ElegirMarca = [] {
     return DialogosInstalados::PromptOpciones(false, 2, 1, QStringLiteral("Seleccione la marca de su impresora"),
@@ -62,6 +63,19 @@ InstaladorAplicativoCambioTasa::InstaladorAplicativoCambioTasa(qint32 tipoImpres
                                               QStringLiteral("BMC"));
   };
   AyudanteConfiable = &InstaladorAplicativoCambioTasa::ArchivoDeRoot;
+  if (RutaAyudante.isEmpty()) RutaAyudante = AyudanteInstalado();
+}
+
+QString InstaladorAplicativoCambioTasa::AyudanteInstalado() {
+  // Installed beside the program (prefix/bin and prefix/libexec/velmora),
+  // else where the system's packages put it.
+  const QString nombre = QFileInfo(kAyudantePredeterminado).fileName();
+  const QStringList candidatos{
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../libexec/velmora/") + nombre),
+      kAyudantePredeterminado, QStringLiteral("/usr/local/libexec/velmora/") + nombre};
+  for (const QString& c : candidatos)
+    if (QFileInfo(c).isFile()) return c;
+  return kAyudantePredeterminado;
 }
 
 QString InstaladorAplicativoCambioTasa::RutaCopiaLocal() const {

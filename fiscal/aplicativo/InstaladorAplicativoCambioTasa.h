@@ -43,7 +43,7 @@ class InstaladorAplicativoCambioTasa {
   QByteArray ClavePublica;
   QString CarpetaDocumentos;
   // pkexec itself (registry value "Pkexec", else found on PATH) and the
-  // helper (registry value "Ayudante").
+  // helper (registry value "Ayudante", else AyudanteInstalado).
   QString RutaPkexec;
   QString RutaAyudante;
   // The brand question of the interface family: 1, 2, or 0 when cancelled.
@@ -60,6 +60,9 @@ class InstaladorAplicativoCambioTasa {
   QStringList ArgumentosPkexec(const QByteArray& firma) const;
 
   static bool ArchivoDeRoot(const QString& ruta);
+  // Where the helper was installed: beside the program, else the system's
+  // folder.
+  static QString AyudanteInstalado();
 
  private:
   enum class Paso { Siguiente, Terminar, Valido };

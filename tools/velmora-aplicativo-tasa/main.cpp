@@ -86,7 +86,9 @@ bool ClavePublica(std::vector<unsigned char>& clave) {
 }
 
 bool LeerHerramienta(const char* ruta, std::vector<unsigned char>& datos) {
-  const int fd = open(ruta, O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe or a device in place of the tool must not hold
+  // the helper; only a plain file is read.
+  const int fd = open(ruta, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st {};
   bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kTamanoMaximo;

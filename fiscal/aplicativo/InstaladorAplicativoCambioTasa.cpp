@@ -59,8 +59,7 @@ InstaladorAplicativoCambioTasa::InstaladorAplicativoCambioTasa(qint32 tipoImpres
       tipo_(tipoImpresora) {
   ElegirMarca = [] {
     return DialogosInstalados::PromptOpciones(false, 2, 1, QStringLiteral("Seleccione la marca de su impresora"),
-                                              QStringLiteral("BIXOLON, CUSTOM, ACLAS, OKIDATA"),
-                                              QStringLiteral("BMC"));
+                                              QStringLiteral("BIXOLON, CUSTOM, ACLAS, OKIDATA"), QStringLiteral("BMC"));
   };
   AyudanteConfiable = &InstaladorAplicativoCambioTasa::ArchivoDeRoot;
   if (RutaAyudante.isEmpty()) RutaAyudante = AyudanteInstalado();
@@ -173,8 +172,8 @@ InstaladorAplicativoCambioTasa::Paso InstaladorAplicativoCambioTasa::Descargar(
   Borrar(http.rutaArchivoDescargado());
 
   const bool md5 = !a.MD5.isEmpty() && FileTool().MD5VerificarHash(local, a.MD5);
-  const bool firmado = VerificadorFirma::VerificarArchivo(local, firma, ClavePublica) ==
-                       VerificadorFirma::Resultado::Valida;
+  const bool firmado =
+      VerificadorFirma::VerificarArchivo(local, firma, ClavePublica) == VerificadorFirma::Resultado::Valida;
   if (!md5 || !firmado) {
     // Nothing unchecked stays where the user could start it by hand.
     QFile::remove(local);

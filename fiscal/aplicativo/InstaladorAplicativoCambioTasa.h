@@ -27,8 +27,8 @@ class InstaladorAplicativoCambioTasa {
     SinInformacion,  // no tool is known for this printer
     ErrorCopia,      // the documents folder refused the copy
     Iniciado,
-    NoIniciado,      // a valid tool that could not be started
-    SinUbicacion,    // no site gave a valid tool
+    NoIniciado,    // a valid tool that could not be started
+    SinUbicacion,  // no site gave a valid tool
   };
 
   // Where the helper is installed, and the line it writes once the tool has

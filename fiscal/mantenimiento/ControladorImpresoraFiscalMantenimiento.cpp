@@ -78,7 +78,8 @@ struct Ocupado {
 
 bool ControladorImpresoraFiscal::Resetear(bool NoAvisar) {
   if (imprimiendo_) {
-    AgregarLogVentana(Cadena(kCadenaOcupada, "La impresora fiscal está ocupada con otra operación.") + QLatin1Char('\n'));
+    AgregarLogVentana(Cadena(kCadenaOcupada, "La impresora fiscal está ocupada con otra operación.") +
+                      QLatin1Char('\n'));
     return false;
   }
   const qint32 t = cfg_.Tipo;
@@ -87,9 +88,9 @@ bool ControladorImpresoraFiscal::Resetear(bool NoAvisar) {
   // even a question or a message.
   if (!EsInterfaz(t) && t != TipoImpresoraFiscal::kEpson && t != TipoImpresoraFiscal::kBematech) return false;
   if (!Permitido(VerificarPermisoMantenimiento, kPermisoMantenimiento)) return false;
-  if (!NoAvisar && ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea resetear la impresora?"),
-                                            vb::YesNo | vb::Exclamation | vb::DefaultButton2,
-                                            TituloVentana()) != vb::Yes)
+  if (!NoAvisar &&
+      ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea resetear la impresora?"),
+                               vb::YesNo | vb::Exclamation | vb::DefaultButton2, TituloVentana()) != vb::Yes)
     return false;
 
   Ocupado ocupado(imprimiendo_);
@@ -143,12 +144,13 @@ bool ControladorImpresoraFiscal::Resetear(bool NoAvisar) {
 
 bool ControladorImpresoraFiscal::EstablecerFechaHora() {
   if (imprimiendo_) {
-    AgregarLogVentana(Cadena(kCadenaOcupada, "La impresora fiscal está ocupada con otra operación.") + QLatin1Char('\n'));
+    AgregarLogVentana(Cadena(kCadenaOcupada, "La impresora fiscal está ocupada con otra operación.") +
+                      QLatin1Char('\n'));
     return false;
   }
   // Setting the printer's clock is for DEF alone, whatever the printer.
-  const bool esDEF = EsUsuarioDEFMantenimiento ? EsUsuarioDEFMantenimiento()
-                                               : Servicio<ServiciosAplicacion>()->EsUsuarioDEF(true);
+  const bool esDEF =
+      EsUsuarioDEFMantenimiento ? EsUsuarioDEFMantenimiento() : Servicio<ServiciosAplicacion>()->EsUsuarioDEF(true);
   if (!esDEF) return false;
   if (!Permitido(VerificarPermisoMantenimiento, kPermisoMantenimiento)) return false;
   const qint32 t = cfg_.Tipo;
@@ -173,8 +175,9 @@ bool ControladorImpresoraFiscal::EstablecerFechaHora() {
                                                 : Servicio<ServiciosSeguridad>()->VerificarPermiso(
                                                       kPermisoReporteCajaAbierta, QString(), QString(), false, false);
       if (!puede) {
-        ServicioMensajes::MsgBox(QStringLiteral("Debe cerrar primero la caja para poder emitir reportes X o reportes Z"),
-                                 vb::Exclamation, QStringLiteral("Caja Abierta"));
+        ServicioMensajes::MsgBox(
+            QStringLiteral("Debe cerrar primero la caja para poder emitir reportes X o reportes Z"), vb::Exclamation,
+            QStringLiteral("Caja Abierta"));
         return false;
       }
     }
@@ -207,9 +210,9 @@ bool ControladorImpresoraFiscal::EstablecerFechaHora() {
     // The clock of a printer whose day is still open would be refused or,
     // worse, date the day's documents wrongly: it waits for a Z that came out.
     if (!zOK) {
-      AgregarLogVentana(Cadena(kCadenaZNoEmitido,
-                               "No se estableció la fecha y hora de la impresora: el reporte Z no se emitió.") +
-                        QLatin1Char('\n'));
+      AgregarLogVentana(
+          Cadena(kCadenaZNoEmitido, "No se estableció la fecha y hora de la impresora: el reporte Z no se emitió.") +
+          QLatin1Char('\n'));
       return false;
     }
   }

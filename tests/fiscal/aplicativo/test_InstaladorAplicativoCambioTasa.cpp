@@ -3,6 +3,7 @@
 // signature, and started through a fake pkexec that runs the real helper,
 // which checks the signature again and runs a copy of its own.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -14,10 +15,7 @@
 #include <QThread>
 
 #include <functional>
-
 #include <memory>
-
-#include <sodium.h>
 
 #include "CertificadoDePrueba.h"
 #include "MensajesGuionados.h"
@@ -30,16 +28,22 @@
 namespace {
 
 const QString kNoValido = QStringLiteral("El archivo descargado no es válido");
-const QString kSinUbicacion = QStringLiteral("No se puede descargar el aplicativo desde ninguna de las ubicaciones "
-                                             "disponibles.");
-const QString kSinInformacion = QStringLiteral("No se tiene información para descargar automáticamente el "
-                                               "aplicativo para este tipo de impresora, favor consulte con el "
-                                               "vendedor de la misma.");
+const QString kSinUbicacion = QStringLiteral(
+    "No se puede descargar el aplicativo desde ninguna de las ubicaciones "
+    "disponibles.");
+const QString kSinInformacion = QStringLiteral(
+    "No se tiene información para descargar automáticamente el "
+    "aplicativo para este tipo de impresora, favor consulte con el "
+    "vendedor de la misma.");
 
 // The helper as the test suite builds it, with the public half of the key
 // made from this seed compiled in; the installed one is the other.
-QString Ayudante() { return QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-aplicativo-tasa-prueba"); }
-QString AyudanteInstalable() { return QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-aplicativo-tasa"); }
+QString Ayudante() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-aplicativo-tasa-prueba");
+}
+QString AyudanteInstalable() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-aplicativo-tasa");
+}
 
 bool ParClavesDePrueba(QByteArray& publica, QByteArray& secreta) {
   if (sodium_init() < 0) return false;
@@ -102,8 +106,7 @@ class PruebaAplicativo : public ::testing::Test {
   }
   void TearDown() override {
     QSslConfiguration::setDefaultConfiguration(original_);
-    for (const char* v : {"VELMORA_PRUEBA_MARCA", "VELMORA_PRUEBA_REGISTRO", "TMPDIR"})
-      qunsetenv(v);
+    for (const char* v : {"VELMORA_PRUEBA_MARCA", "VELMORA_PRUEBA_REGISTRO", "TMPDIR"}) qunsetenv(v);
   }
 
   static QByteArray Md5(const QByteArray& datos) {
@@ -132,9 +135,7 @@ class PruebaAplicativo : public ::testing::Test {
     return i;
   }
 
-  static QString Sitio(const ServidorHTTPDePrueba& s) {
-    return QStringLiteral("https://127.0.0.1:%1").arg(s.puerto());
-  }
+  static QString Sitio(const ServidorHTTPDePrueba& s) { return QStringLiteral("https://127.0.0.1:%1").arg(s.puerto()); }
 
   // The pkexec runs, each the list of its arguments.
   QList<QStringList> LlamadasPkexec() const {
@@ -215,10 +216,18 @@ TEST_F(PruebaAplicativo, UnArchivoInvalidoSeBorraYNoSeEjecuta) {
   };
   using R = InstaladorAplicativoCambioTasa::Resultado;
   const std::vector<Caso> casos{
-      {"firma de otra clave", {herramienta_, VerificadorFirma::Firmar(herramienta_, otraSecreta)},
-       {herramienta_, VerificadorFirma::Firmar(herramienta_, otraSecreta)}, R::SinUbicacion, 2, false},
-      {"MD5 distinto con firma buena", {alterada, VerificadorFirma::Firmar(alterada, secreta_)},
-       {alterada, VerificadorFirma::Firmar(alterada, secreta_)}, R::SinUbicacion, 2, false},
+      {"firma de otra clave",
+       {herramienta_, VerificadorFirma::Firmar(herramienta_, otraSecreta)},
+       {herramienta_, VerificadorFirma::Firmar(herramienta_, otraSecreta)},
+       R::SinUbicacion,
+       2,
+       false},
+      {"MD5 distinto con firma buena",
+       {alterada, VerificadorFirma::Firmar(alterada, secreta_)},
+       {alterada, VerificadorFirma::Firmar(alterada, secreta_)},
+       R::SinUbicacion,
+       2,
+       false},
       {"sin firma", {herramienta_, QByteArray()}, {herramienta_, QByteArray()}, R::SinUbicacion, 2, false},
       {"el primero alterado, el segundo bueno", {alterada, buena}, {herramienta_, buena}, R::Iniciado, 1, true},
       {"el primero no lo tiene", {"no hay", QByteArray(), 404}, {herramienta_, buena}, R::Iniciado, 0, true},
@@ -267,7 +276,8 @@ TEST_F(PruebaAplicativo, QueAplicativoCorrespondeALaImpresora) {
     qint32 eleccion;
     QByteArray ruta;
   };
-  for (const Marca& m : {Marca{0, ""}, Marca{1, "descargas/linux/TasasBixolon2"}, Marca{2, "descargas/linux/TasasBMC"}}) {
+  for (const Marca& m :
+       {Marca{0, ""}, Marca{1, "descargas/linux/TasasBixolon2"}, Marca{2, "descargas/linux/TasasBMC"}}) {
     SCOPED_TRACE(m.eleccion);
     ServidorHTTPDePrueba s(cert_->certificado, cert_->clave);
     MensajesGuionados mensajes;
@@ -357,7 +367,8 @@ TEST_F(PruebaAplicativo, SinCopiaEnDocumentosTermina) {
   ASSERT_TRUE(Escribir(tmp_.filePath(QStringLiteral("NoEsCarpeta")), "x"));
   i->CarpetaDocumentos = tmp_.filePath(QStringLiteral("NoEsCarpeta"));
   EXPECT_EQ(i->Instalar(), InstaladorAplicativoCambioTasa::Resultado::ErrorCopia);
-  EXPECT_TRUE(mensajes.ultima().texto.startsWith(QStringLiteral("Error al intentar mover archivo descargado a la ruta ")));
+  EXPECT_TRUE(
+      mensajes.ultima().texto.startsWith(QStringLiteral("Error al intentar mover archivo descargado a la ruta ")));
   EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Mover archivo descargado"));
   EXPECT_TRUE(dos.peticiones().isEmpty());
   EXPECT_TRUE(LlamadasPkexec().isEmpty());
@@ -398,8 +409,10 @@ TEST_F(PruebaAplicativo, ElAyudanteVuelveAVerificar) {
   };
   const QString buena = QString::fromLatin1(VerificadorFirma::Firmar(herramienta_, secreta_).toBase64());
   for (const Caso& c : std::vector<Caso>{
-           {"otra clave", {"--firma", QString::fromLatin1(VerificadorFirma::Firmar(herramienta_, otraSecreta).toBase64()),
-                           herramienta}, 65},
+           {"otra clave",
+            {"--firma", QString::fromLatin1(VerificadorFirma::Firmar(herramienta_, otraSecreta).toBase64()),
+             herramienta},
+            65},
            {"firma rota", {"--firma", "no-es-base64", herramienta}, 65},
            {"sin aplicativo", {"--firma", buena, tmp_.filePath(QStringLiteral("no-existe"))}, 66},
            {"argumentos de mas", {"--firma", buena, herramienta, "-x"}, 64},

@@ -173,9 +173,9 @@ TEST_F(PruebaMantenimiento, FechaHoraSoloDEF) {
 }
 
 TEST_F(PruebaMantenimiento, FechaHoraNoImplementadaFueraDeEpson) {
-  for (qint32 tipo : {TipoImpresoraFiscal::kBMC, TipoImpresoraFiscal::kNPF542, TipoImpresoraFiscal::kBematech,
-                      TipoImpresoraFiscal::kVMAX, TipoImpresoraFiscal::kFacturaElectronica,
-                      TipoImpresoraFiscal::kNinguna}) {
+  for (qint32 tipo :
+       {TipoImpresoraFiscal::kBMC, TipoImpresoraFiscal::kNPF542, TipoImpresoraFiscal::kBematech,
+        TipoImpresoraFiscal::kVMAX, TipoImpresoraFiscal::kFacturaElectronica, TipoImpresoraFiscal::kNinguna}) {
     SCOPED_TRACE(tipo);
     mensajes.limpiar();
     auto c = Mantenimiento(tipo);
@@ -211,8 +211,8 @@ TEST_F(PruebaMantenimiento, FechaHoraDespuesDeLaZ) {
   auto c = Mantenimiento(TipoImpresoraFiscal::kEpson);
   mensajes.responder(vb::Yes);
   EXPECT_TRUE(c->EstablecerFechaHora());
-  EXPECT_EQ(b->eventos, (QStringList{"crear", "Puerto=COM3", "LoopAbrirPuerto", "ReporteCierre Z 0", "liberar",
-                                     "crear", "Puerto=COM3", "LoopAbrirPuerto", "ReestablecerFecha", "liberar"}));
+  EXPECT_EQ(b->eventos, (QStringList{"crear", "Puerto=COM3", "LoopAbrirPuerto", "ReporteCierre Z 0", "liberar", "crear",
+                                     "Puerto=COM3", "LoopAbrirPuerto", "ReestablecerFecha", "liberar"}));
   EXPECT_EQ(c->Log(), QStringLiteral("Abrir conexion a puerto COM3...OK\nGenerar Reporte...OK\nAbrir conexion a "
                                      "puerto COM3...OK\nEnviar comando de fecha y hora a la impresora...OK\n"));
 }
@@ -267,8 +267,9 @@ TEST_F(PruebaMantenimiento, FechaRechazadaNoDiceOK) {
   auto c = Mantenimiento(TipoImpresoraFiscal::kEpson);
   mensajes.responder(vb::No);
   EXPECT_FALSE(c->EstablecerFechaHora());
-  EXPECT_TRUE(c->Log().startsWith(QStringLiteral("Abrir conexion a puerto COM3...OK\nEnviar comando de fecha y hora a "
-                                                 "la impresora...ERROR\n")));
+  EXPECT_TRUE(
+      c->Log().startsWith(QStringLiteral("Abrir conexion a puerto COM3...OK\nEnviar comando de fecha y hora a "
+                                         "la impresora...ERROR\n")));
   EXPECT_TRUE(c->Log().contains(QStringLiteral("Memoria fiscal llena")));
 }
 

@@ -1,10 +1,19 @@
 #include "aplicativo/InstaladorAplicativoCambioTasa.h"
 
+#include <signal.h>
+
+#include <cerrno>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 
 #include "actualizacion/ClavePublicador.h"
@@ -17,8 +26,6 @@
 #include "mantenimiento/ServiciosMantenimiento.h"
 #include "mensajes/ServicioMensajes.h"
 #include "registro/ZelC_FuncionesRegistro.h"
-#include "sistema/EjecutorComandos.h"
-#include "sistema/IEjecutorComandos.h"
 #include "texto/TablaCadenas.h"
 
 const QString InstaladorAplicativoCambioTasa::kAyudantePredeterminado =
@@ -184,7 +191,6 @@ InstaladorAplicativoCambioTasa::Paso InstaladorAplicativoCambioTasa::Descargar(
 }
 
 bool InstaladorAplicativoCambioTasa::Ejecutar(const QByteArray& firma) {
-  IEjecutorComandos& ejecutor = Ejecutor ? *Ejecutor : EjecutorComandos::actual();
   if (!AyudanteConfiable || !AyudanteConfiable(RutaAyudante)) {
     ServicioMensajes::MsgBox(Cadena(kCadenaAyudante,
                                     "El programa auxiliar %1 no está instalado como corresponde (debe pertenecer a "
@@ -195,8 +201,45 @@ bool InstaladorAplicativoCambioTasa::Ejecutar(const QByteArray& firma) {
   }
   const QString pkexec = RutaPkexec.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("pkexec")) : RutaPkexec;
   if (pkexec.isEmpty()) return false;
+
   // pkexec asks the person at the screen for an administrator's password;
-  // the helper writes its line once the tool passed its own check.
-  const ResultadoComando r = ejecutor.ejecutarHastaSenal(pkexec, ArgumentosPkexec(firma), kSenalIniciado, false);
-  return r.iniciado() && r.senal;
+  // the helper writes its line once the tool passed its own check. The
+  // tool then runs on by itself (it may outlive the program), so pkexec is
+  // started apart with its output in a private file, and this thread keeps
+  // serving its events while it waits for the line.
+  QTemporaryDir carpeta;
+  if (!carpeta.isValid()) return false;
+  const QString salida = carpeta.filePath(QStringLiteral("salida"));
+  QProcess p;
+  p.setProgram(pkexec);
+  p.setArguments(ArgumentosPkexec(firma));
+  p.setStandardInputFile(QProcess::nullDevice());
+  p.setStandardOutputFile(salida);
+  p.setStandardErrorFile(QProcess::nullDevice());
+  qint64 pid = 0;
+  if (!p.startDetached(&pid) || pid <= 0) return false;
+
+  bool iniciado = false;
+  QEventLoop bucle;
+  QTimer reloj;
+  QElapsedTimer transcurrido;
+  transcurrido.start();
+  const auto leer = [&] {
+    QFile f(salida);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    for (const QByteArray& linea : f.readAll().split('\n'))
+      if (linea.trimmed() == kSenalIniciado) iniciado = true;
+  };
+  QObject::connect(&reloj, &QTimer::timeout, &bucle, [&] {
+    leer();
+    // Ended (refused, cancelled, or a tool that failed its check) without
+    // the line; a process of root's answers EPERM while it lives.
+    const bool termino = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    if (iniciado || termino || transcurrido.elapsed() > EsperaAutorizacionMs) bucle.quit();
+  });
+  reloj.start(50);
+  bucle.exec();
+  // It may have written the line just before it ended.
+  if (!iniciado) leer();
+  return iniciado;
 }

@@ -8,8 +8,6 @@
 
 #include "aplicativo/TablaAplicativosCambioTasa.h"
 
-class IEjecutorComandos;
-
 // Fetches the rate-change tool of the configured printer, checks it and
 // starts it with administrator rights. A tool is accepted only when its MD5
 // digest is the configured one AND its detached Ed25519 signature (the
@@ -50,7 +48,9 @@ class InstaladorAplicativoCambioTasa {
   std::function<qint32()> ElegirMarca;
   // The helper may be run as root: owned by root, writable by nobody else.
   std::function<bool(const QString& ruta)> AyudanteConfiable;
-  IEjecutorComandos* Ejecutor = nullptr;
+  // How long the person at the screen has to answer the system's password
+  // request.
+  int EsperaAutorizacionMs = 10 * 60 * 1000;
 
   Resultado Instalar();
 

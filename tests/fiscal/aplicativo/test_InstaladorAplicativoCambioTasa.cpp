@@ -395,6 +395,25 @@ TEST_F(PruebaAplicativo, ElAyudanteDebeSerDeRoot) {
   EXPECT_FALSE(QFile::exists(marca_));
 }
 
+// The system refused (or the person dismissed) the password request: the
+// valid tool is not tried again and the user is told.
+TEST_F(PruebaAplicativo, ElevacionNegada) {
+  ServidorHTTPDePrueba uno(cert_->certificado, cert_->clave), dos(cert_->certificado, cert_->clave);
+  const QByteArray firma = VerificadorFirma::Firmar(herramienta_, secreta_);
+  Servir(uno, "descargas/linux/CIVAEP", herramienta_, firma);
+  Servir(dos, "descargas/linux/CIVAEP", herramienta_, firma);
+  const QString negado = tmp_.filePath(QStringLiteral("pkexec-negado"));
+  ASSERT_TRUE(Escribir(negado, "#!/bin/sh\nexit 126\n", true));
+  MensajesGuionados mensajes;
+  mensajes.responder(vb::Yes);
+  auto i = Instalador(TipoImpresoraFiscal::kEpson, {Sitio(uno), Sitio(dos)});
+  i->RutaPkexec = negado;
+  EXPECT_EQ(i->Instalar(), InstaladorAplicativoCambioTasa::Resultado::NoIniciado);
+  EXPECT_TRUE(mensajes.ultima().texto.startsWith(QStringLiteral("No se pudo ejecutar el archivo descargado.")));
+  EXPECT_TRUE(dos.peticiones().isEmpty());
+  EXPECT_FALSE(QFile::exists(marca_));
+}
+
 // The helper itself checks the signature over the bytes it runs, whatever
 // the program said, and ships the program's publisher key.
 TEST_F(PruebaAplicativo, ElAyudanteVuelveAVerificar) {

@@ -186,6 +186,29 @@ class ControladorImpresoraFiscal : public QObject {
   bool CapacidadesChequeOK(bool& PuedeEstampar, bool& PuedeEndosar, bool& PuedeLeer);
   bool EstamparChequeOK(const QString& Beneficiario, const Monto& MontoCheque, const QDateTime& FechaCheque);
   bool LeerMICROK(QString& MICRObtenido);
+  // ---- maintenance: reset, the printer's clock, the rate-change tool
+  // (bodies in mantenimiento/ControladorImpresoraFiscalMantenimiento.cpp)
+  // The right every maintenance command needs.
+  static constexpr qint32 kPermisoMantenimiento = 26053;
+  // The right to print an X or Z report while the cash register is open.
+  static constexpr qint32 kPermisoReporteCajaAbierta = 463;
+  // Resets the printer, asking first unless NoAvisar. True when the printer
+  // took the command.
+  bool Resetear(bool NoAvisar = false);
+  // Sets the printer's date and time from the database server's clock:
+  // only the user DEF, only the Epson family, after an optional Z report
+  // that must come out first. True when the printer took the new time.
+  bool EstablecerFechaHora();
+  // Fetches, checks and starts the printer maker's rate-change tool.
+  void InstalarAplicativoCambioTasa();
+  // Seams of the maintenance commands (the session's services by default):
+  // whether the user holds a right (may ask for a supervisor, tells a
+  // denial), whether the user is DEF (tells the user when not), whether the
+  // workstation's cash register is open (no value: not known).
+  std::function<bool(qint32 permiso)> VerificarPermisoMantenimiento;
+  std::function<bool(qint32 permiso)> TienePermisoSilencioso;
+  std::function<bool()> EsUsuarioDEFMantenimiento;
+  std::function<std::optional<bool>()> CajaAbiertaMantenimiento;
 
  signals:
   void LogAgregado(const QString& Texto);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "mantenimiento/ImpresionColaConReinicio.h"
 #include "mensajes/ServicioMensajes.h"
 #include "reportes/ImpresionColaReportes.h"
 
@@ -26,8 +27,11 @@ constexpr int kPasosPorTic = 1000;
 frmColaFiscal::frmColaFiscal(clsDB& db, std::shared_ptr<IImpresionVentaCola> impresora, const QString& idEstacion,
                              const QString& carpetaEquipo, QWidget* parent)
     : QWidget(parent),
-      // The Z report goes through the fiscal controller, as every Z does.
-      servidor_(db, std::make_shared<ImpresionColaReportes>(std::move(impresora)), idEstacion), bloqueo_(carpetaEquipo) {
+      // The Z report and the reset go through the fiscal controller, as
+      // every Z and reset does.
+      servidor_(db, std::make_shared<ImpresionColaReportes>(ImpresionColaConReinicio::Envolver(std::move(impresora))),
+                idEstacion),
+      bloqueo_(carpetaEquipo) {
   setObjectName(QStringLiteral("frmColaFiscal"));
   setWindowTitle(kTitulo);
   auto* raiz = new QVBoxLayout(this);

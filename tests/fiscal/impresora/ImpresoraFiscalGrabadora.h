@@ -220,7 +220,7 @@ class ImpresoraFiscalGrabadora : public IImpresoraFiscal, public IInterfazImpres
   bool ImprimirDNF(const QString&) override { return true; }
   bool ReporteZRango(qint32, qint32, bool) override { return true; }
   qint32 UltimoZLeido() override { return anotar("UltimoZLeido"), ultimoZ_; }
-  bool ResetearImpresora() override { return true; }
+  bool ResetearImpresora() override { return !falla("ResetearImpresora"); }
   bool MensajeDisplay(const QString& a, const QString& b) override {
     display = QStringList{a, b};
     return anotar("MensajeDisplay"), true;

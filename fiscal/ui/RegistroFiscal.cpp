@@ -10,11 +10,14 @@
 #include "identity/FabricaIdentidadFiscal.h"
 #include "impresora/IConfiguracionImpresoraFiscal.h"
 #include "numeracion/ui/frmCambioCorrelativo.h"
+#include "perifericos/ui/ServiciosPerifericosEstacion.h"
 #include "ui/PedirCorrelativoQt.h"
 
 void RegistrarFiscal() {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
   RegistroServicios::Instalar<IPedirCorrelativo>(std::make_shared<PedirCorrelativoQt>());
+  // The workstation's cash drawer, customer display and printer choice.
+  RegistroServicios::Instalar<ServiciosPerifericos>(std::make_shared<ServiciosPerifericosEstacion>());
 
   // The numbering card (its browse list is the core's).
   FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });

@@ -1,0 +1,100 @@
+#include "perifericos/HiloDispositivos.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+struct HiloDispositivos::Estado {
+  struct Trabajo {
+    std::function<void()> hacer;
+    QString clave;
+  };
+  std::mutex m;
+  std::condition_variable cv;
+  std::deque<Trabajo> cola;
+  bool ocupado = false;
+  bool fin = false;
+
+  void correr() {
+    std::unique_lock<std::mutex> l(m);
+    for (;;) {
+      cv.wait(l, [&] { return fin || !cola.empty(); });
+      if (cola.empty()) return;
+      Trabajo t = std::move(cola.front());
+      cola.pop_front();
+      ocupado = true;
+      l.unlock();
+      t.hacer();
+      l.lock();
+      ocupado = false;
+      cv.notify_all();
+    }
+  }
+};
+
+HiloDispositivos::HiloDispositivos(Reloj reloj) : estado_(std::make_shared<Estado>()), reloj_(std::move(reloj)) {
+  if (!reloj_) reloj_ = [] { return std::chrono::steady_clock::now(); };
+  std::thread([e = estado_] { e->correr(); }).detach();
+}
+
+HiloDispositivos::~HiloDispositivos() {
+  {
+    std::lock_guard<std::mutex> l(estado_->m);
+    // What is queued still goes out (the display's last frame); a job that
+    // hangs keeps only its own thread.
+    estado_->fin = true;
+  }
+  estado_->cv.notify_all();
+}
+
+void HiloDispositivos::Encolar(std::function<void()> trabajo, const QString& clave) {
+  {
+    std::lock_guard<std::mutex> l(estado_->m);
+    bool reemplazado = false;
+    if (!clave.isEmpty()) {
+      for (auto& t : estado_->cola)
+        if (t.clave == clave) {
+          t.hacer = std::move(trabajo);
+          reemplazado = true;
+          break;
+        }
+    }
+    if (!reemplazado) estado_->cola.push_back({std::move(trabajo), clave});
+  }
+  estado_->cv.notify_all();
+}
+
+bool HiloDispositivos::esperar(std::function<void()> trabajo, int limiteMs) {
+  auto hecho = std::make_shared<bool>(false);
+  auto e = estado_;
+  {
+    std::lock_guard<std::mutex> l(e->m);
+    e->cola.push_back({[trabajo = std::move(trabajo), hecho, e]() {
+                         trabajo();
+                         std::lock_guard<std::mutex> l2(e->m);
+                         *hecho = true;
+                       },
+                       QString()});
+  }
+  e->cv.notify_all();
+  const auto limite = reloj_() + std::chrono::milliseconds(std::max(0, limiteMs));
+  std::unique_lock<std::mutex> l(e->m);
+  while (!*hecho) {
+    if (reloj_() >= limite) return false;
+    // Short slices, so that an injected clock is looked at again soon.
+    e->cv.wait_for(l, std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+bool HiloDispositivos::Libre() const {
+  std::lock_guard<std::mutex> l(estado_->m);
+  return estado_->cola.empty() && !estado_->ocupado;
+}
+
+bool HiloDispositivos::EsperarLibre(int limiteMs) const {
+  std::unique_lock<std::mutex> l(estado_->m);
+  return estado_->cv.wait_for(l, std::chrono::milliseconds(limiteMs),
+                              [&] { return estado_->cola.empty() && !estado_->ocupado; });
+}

@@ -18,9 +18,14 @@ constexpr int kOtraVez = 35387;
 DialogosImpresora::DialogosImpresora(Dialogo dialogo, Instaladas instaladas, Preguntar preguntar)
     : dialogo_(std::move(dialogo)), instaladas_(std::move(instaladas)), preguntar_(std::move(preguntar)) {
   if (!dialogo_)
-    dialogo_ = [](QWidget* propietario, QPrinter& p) {
+    dialogo_ = [](QWidget* propietario, const QString& inicial, int orientacion) -> std::optional<QString> {
+      QPrinter p;
+      if (!inicial.isEmpty()) p.setPrinterName(inicial);
+      if (orientacion == 1) p.setPageOrientation(QPageLayout::Portrait);
+      if (orientacion == 2) p.setPageOrientation(QPageLayout::Landscape);
       QPrintDialog d(&p, propietario);
-      return d.exec() == QDialog::Accepted;
+      if (d.exec() != QDialog::Accepted) return std::nullopt;
+      return p.printerName();
     };
   if (!instaladas_) instaladas_ = [] { return QPrinterInfo::availablePrinterNames(); };
   if (!preguntar_)
@@ -50,12 +55,9 @@ bool DialogosImpresora::VerificarImpresoraInstalada() {
 
 bool DialogosImpresora::ShowPrinter(QWidget* propietario, QString& nombreImpresora, int orientacion) {
   if (!VerificarImpresoraInstalada()) return false;
-  QPrinter p;
-  if (!actual_.isEmpty()) p.setPrinterName(actual_);
-  if (orientacion == 1) p.setPageOrientation(QPageLayout::Portrait);
-  if (orientacion == 2) p.setPageOrientation(QPageLayout::Landscape);
-  if (!dialogo_(propietario, p)) return false;
-  const QString elegida = EleccionImpresora::Elegir(instaladas_(), p.printerName());
+  const auto nombre = dialogo_(propietario, actual_, orientacion);
+  if (!nombre) return false;
+  const QString elegida = EleccionImpresora::Elegir(instaladas_(), *nombre);
   if (!elegida.isEmpty()) actual_ = elegida;
   nombreImpresora = actual_;
   return true;

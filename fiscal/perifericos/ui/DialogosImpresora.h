@@ -2,8 +2,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
-class QPrinter;
 class QWidget;
 
 // The choice of a page printer with the print dialog, among the
@@ -13,8 +13,10 @@ class QWidget;
 // goes.
 class DialogosImpresora {
  public:
-  // Shows the dialog for the printer; false when cancelled.
-  using Dialogo = std::function<bool(QWidget* propietario, QPrinter& impresora)>;
+  // Shows the dialog starting at a printer (and an orientation, -1 not
+  // given); the name the user chose, nothing when cancelled.
+  using Dialogo =
+      std::function<std::optional<QString>(QWidget* propietario, const QString& inicial, int orientacion)>;
   // The installed printers' names, in order.
   using Instaladas = std::function<QStringList()>;
   // Asks the user (Yes/No) whether to try again to set up a printer.

@@ -68,6 +68,13 @@ void ServiciosPerifericosEstacion::DetectarVisor() {
 
 void ServiciosPerifericosEstacion::Actualizar() { Visor().Actualizar(); }
 
+void ServiciosPerifericosEstacion::EntradaPOS(int tipo, const QString& articulo, const Monto& monto,
+                                              const Monto& total, const Monto& cantidad) {
+  Visor().EntradaPOS(tipo, articulo, monto, total, cantidad);
+}
+
+void ServiciosPerifericosEstacion::VisorIdle(bool reposo) { Visor().VisorIdle(reposo); }
+
 void ServiciosPerifericosEstacion::VentanaOpcionesDisplay(QWidget* propietario) {
   VisorCliente& v = Visor();
   AjustesVisor a = v.Ajustes();

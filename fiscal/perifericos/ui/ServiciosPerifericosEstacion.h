@@ -23,6 +23,9 @@ class ServiciosPerifericosEstacion : public ServiciosPerifericos {
   void DetectarVisor() override;
   void Actualizar() override;
   void VentanaOpcionesDisplay(QWidget* propietario) override;
+  void EntradaPOS(int tipo, const QString& articulo, const Monto& monto, const Monto& total,
+                  const Monto& cantidad) override;
+  void VisorIdle(bool reposo) override;
   bool ShowPrinter(QWidget* propietario, QString& impresora) override;
 
   // What became of the last drawer opening.

@@ -3,7 +3,8 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
+
+#include <QThread>
 
 struct HiloDispositivos::Estado {
   struct Trabajo {
@@ -35,17 +36,24 @@ struct HiloDispositivos::Estado {
 
 HiloDispositivos::HiloDispositivos(Reloj reloj) : estado_(std::make_shared<Estado>()), reloj_(std::move(reloj)) {
   if (!reloj_) reloj_ = [] { return std::chrono::steady_clock::now(); };
-  std::thread([e = estado_] { e->correr(); }).detach();
+  // A QThread, so that the serial ports made on it have its event
+  // dispatcher for their notifiers.
+  hilo_ = QThread::create([e = estado_] { e->correr(); });
+  hilo_->setObjectName(QStringLiteral("Dispositivos"));
+  hilo_->start();
 }
 
 HiloDispositivos::~HiloDispositivos() {
   {
     std::lock_guard<std::mutex> l(estado_->m);
-    // What is queued still goes out (the display's last frame); a job that
-    // hangs keeps only its own thread.
+    // What is queued still goes out (the display's last frame).
     estado_->fin = true;
   }
   estado_->cv.notify_all();
+  // A job that hangs past the wait keeps its thread: it is left to end on
+  // its own rather than hold the program's close.
+  if (hilo_->wait(kEsperaCierreMs))
+    delete hilo_;
 }
 
 void HiloDispositivos::Encolar(std::function<void()> trabajo, const QString& clave) {

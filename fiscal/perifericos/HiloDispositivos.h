@@ -9,11 +9,15 @@
 // never waits on a device longer than it chose: a job either is queued
 // (the display's frames: a newer frame with the same key replaces one not
 // yet sent) or is waited for up to a limit, after which the caller goes on
-// with "no answer" and the job ends on its own in the background. The
-// thread outlives this object while a job still runs, so a job holds
-// (shares) whatever it uses.
+// with "no answer" and the job ends on its own in the background. A job
+// holds (shares) whatever it uses: one that hangs may outlive this object.
+class QThread;
+
 class HiloDispositivos {
  public:
+  // How long the close waits for the job on the way.
+  static constexpr int kEsperaCierreMs = 2000;
+
   using Reloj = std::function<std::chrono::steady_clock::time_point()>;
 
   // `reloj` measures the waits (null: the steady clock).
@@ -45,4 +49,5 @@ class HiloDispositivos {
   bool esperar(std::function<void()> trabajo, int limiteMs);
   std::shared_ptr<Estado> estado_;
   Reloj reloj_;
+  QThread* hilo_ = nullptr;
 };

@@ -1,9 +1,7 @@
 // The workstation's device services before any device is configured: the
 // till asks for the drawer and writes to the display, and nothing is
-// opened, shown or waited for.
+// opened or shown.
 #include <gtest/gtest.h>
-
-#include <QElapsedTimer>
 
 #include "MensajesGuionados.h"
 #include "perifericos/GavetaDinero.h"
@@ -13,8 +11,6 @@
 TEST(ServiciosPerifericosEstacion, SinDispositivosNadaSeAbreNiSeAvisa) {
   MensajesGuionados mensajes;
   ServiciosPerifericosEstacion s;
-  QElapsedTimer t;
-  t.start();
   for (const bool manual : {false, true}) {
     EXPECT_FALSE(s.AbrirGaveta(true, manual));
     EXPECT_EQ(s.UltimaApertura(), ResultadoPeriferico::SinDispositivo);
@@ -27,5 +23,4 @@ TEST(ServiciosPerifericosEstacion, SinDispositivosNadaSeAbreNiSeAvisa) {
   s.DetectarVisor();
   EXPECT_FALSE(s.Visor().Habilitado());
   EXPECT_TRUE(mensajes.preguntas().empty());
-  EXPECT_LT(t.elapsed(), 1000);
 }

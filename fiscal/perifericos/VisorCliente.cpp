@@ -59,7 +59,18 @@ void VisorCliente::mostrarTextoIdle() {
 void VisorCliente::enviarLineas() {
   if (!puerto_) return;
   if (puerto_->PuertoIF()) {
-    puerto_->Fiscal_EnviarLineaVisor(linea1_, linea2_);
+    if (enviandoFiscal_) {
+      pendienteFiscal_ = true;
+      return;
+    }
+    enviandoFiscal_ = true;
+    do {
+      pendienteFiscal_ = false;
+      const QString l1 = linea1_;
+      const QString l2 = linea2_;
+      puerto_->Fiscal_EnviarLineaVisor(l1, l2);
+    } while (pendienteFiscal_ && puerto_ && puerto_->PuertoIF());
+    enviandoFiscal_ = false;
     return;
   }
   puerto_->EnviarDatosPuertoSinEsperar(ComposicionVisor::Trama(modo_, linea1_, linea2_));

@@ -68,6 +68,11 @@ class VisorCliente {
   int modo_ = ComposicionVisor::kModoCD5220;
   bool habilitado_ = false;
   bool idle_ = true;
+  // The fiscal printer's display is written while this thread keeps
+  // serving its events: lines that arrive meanwhile go out after it, the
+  // newest only, never inside the running write.
+  bool enviandoFiscal_ = false;
+  bool pendienteFiscal_ = false;
   QString linea1_;
   QString linea2_;
 };

@@ -234,6 +234,47 @@ TEST_F(PruebaVisor, ElVisorDeLaImpresoraFiscalTomaSuAncho) {
   EXPECT_TRUE(fiscal->mensajes.empty());
 }
 
+// While the printer writes the display, the till keeps serving its events
+// and more lines may come: they wait for the write on the way, and only
+// the newest goes out.
+class RutaFiscalReentrante : public RutaFiscalGrabada {
+ public:
+  std::function<void()> durante;
+  int anidadas = 0;
+  int enCurso = 0;
+  bool MensajeDisplay(const QString& l1, const QString& l2) override {
+    ++enCurso;
+    anidadas = std::max(anidadas, enCurso);
+    RutaFiscalGrabada::MensajeDisplay(l1, l2);
+    if (auto f = std::exchange(durante, nullptr)) f();
+    --enCurso;
+    return true;
+  }
+};
+
+TEST(VisorFiscal, LasLineasQueLleganDuranteUnaEscrituraSalenDespues) {
+  auto ruta = std::make_shared<RutaFiscalReentrante>();
+  auto hilo = std::make_shared<HiloDispositivos>();
+  AjustesDispositivoSerial puerto;
+  puerto.puerto = AjustesDispositivoSerial::kPuertoFiscal;
+  AjustesVisor ajustes;
+  ajustes.simbolo = QStringLiteral("Bs");
+  ajustes.cajaAbiertaLinea1 = QStringLiteral("BIENVENIDO");
+  VisorCliente v([&] { return std::make_unique<DispositivoSerial>(hilo, nullptr, [ruta] { return ruta; }); },
+                 [&] { return puerto; }, [&] { return ajustes; }, [] { return std::optional<bool>(true); });
+  ASSERT_EQ(ruta->mensajes.size(), 1u);
+  ruta->mensajes.clear();
+  ruta->durante = [&] {
+    v.EntradaPOS(1, QStringLiteral("MAIZ"), Monto(1), Monto(2), Monto(1));
+    v.EntradaPOS(1, QStringLiteral("CAFE"), Monto(3), Monto(5), Monto(1));
+  };
+  v.EntradaPOS(1, QStringLiteral("ARROZ"), Monto(1), Monto(1), Monto(1));
+  EXPECT_EQ(ruta->anidadas, 1);
+  ASSERT_EQ(ruta->mensajes.size(), 2u);
+  EXPECT_EQ(ruta->mensajes[0].first, QStringLiteral("ARROZ"));
+  EXPECT_EQ(ruta->mensajes[1].first, QStringLiteral("CAFE"));
+}
+
 TEST(HiloDispositivos, UnCuadroNuevoReemplazaAlQueEsperaba) {
   auto hilo = std::make_shared<HiloDispositivos>();
   auto control = std::make_shared<PuertoColgado::Control>();

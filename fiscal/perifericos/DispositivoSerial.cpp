@@ -92,8 +92,12 @@ void DispositivoSerial::ProbarFFiscal() {
 
 ResultadoPeriferico DispositivoSerial::AbrirGaveta(bool avisarError, bool aperturaManual) {
   if (puertoIF_) {
-    if (!aperturaManual) return ResultadoPeriferico::NoAplica;
+    // A second request while the printer opens the drawer (this thread
+    // serves its events meanwhile) is the same opening.
+    if (!aperturaManual || abriendoFiscal_) return ResultadoPeriferico::NoAplica;
+    abriendoFiscal_ = true;
     fiscal_->AperturaGaveta();
+    abriendoFiscal_ = false;
     return ResultadoPeriferico::Hecho;
   }
   return enviar(ajustes_.apertura, avisarError, kNoAbreGaveta);

@@ -73,4 +73,5 @@ class DispositivoSerial {
   std::shared_ptr<std::atomic<bool>> puertoOK_ = std::make_shared<std::atomic<bool>>(false);
   bool puertoIF_ = false;
   bool modoOPOS_ = false;
+  bool abriendoFiscal_ = false;
 };

@@ -117,6 +117,34 @@ TEST_F(PruebaGaveta, EnLaImpresoraFiscalSoloLaAperturaManual) {
   EXPECT_EQ(*puertosCreados, 0);
 }
 
+namespace {
+class RutaGavetaReentrante : public RutaFiscalGrabada {
+ public:
+  std::function<void()> durante;
+  void AperturaGaveta() override {
+    RutaFiscalGrabada::AperturaGaveta();
+    if (auto f = std::exchange(durante, nullptr)) f();
+  }
+};
+}  // namespace
+
+TEST(GavetaFiscal, UnaSegundaAperturaDuranteLaPrimeraNoSeRepite) {
+  auto ruta = std::make_shared<RutaGavetaReentrante>();
+  auto hilo = std::make_shared<HiloDispositivos>();
+  DispositivoSerial d(hilo, nullptr, [ruta] { return ruta; });
+  AjustesDispositivoSerial a;
+  a.puerto = AjustesDispositivoSerial::kPuertoFiscal;
+  d.InicializarValoresPuerto(AjustesDispositivoSerial::kGaveta, a);
+  ResultadoPeriferico segunda = ResultadoPeriferico::Hecho;
+  ruta->durante = [&] { segunda = d.AbrirGaveta(true, true); };
+  EXPECT_EQ(d.AbrirGaveta(true, true), ResultadoPeriferico::Hecho);
+  EXPECT_EQ(segunda, ResultadoPeriferico::NoAplica);
+  EXPECT_EQ(ruta->aperturas, 1);
+  // Once done, the next request opens it again.
+  EXPECT_EQ(d.AbrirGaveta(true, true), ResultadoPeriferico::Hecho);
+  EXPECT_EQ(ruta->aperturas, 2);
+}
+
 TEST_F(PruebaGaveta, EnUnaImpresoraDeTextoUnTrabajoCrudoASuCola) {
   const struct {
     int emulacion;

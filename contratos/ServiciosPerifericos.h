@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "numeros/Monto.h"
+
 class QWidget;
 
 // The program's cash drawer, customer display and OPOS manager, and the
@@ -22,6 +24,12 @@ class ServiciosPerifericos {
   virtual void DetectarVisor() {}
   virtual void Actualizar() {}
   virtual void VentanaOpcionesDisplay(QWidget* propietario);
+  // clsVisor.EntradaPOS and VisorIdle: a sale's event on the display (1
+  // an item, 2 the operation total, 3 the change, 4 a payment line), and
+  // the welcome text between customers (shown by the next Actualizar).
+  virtual void EntradaPOS(int /*tipo*/, const QString& /*articulo*/, const Monto& /*monto*/,
+                          const Monto& /*total*/, const Monto& /*cantidad*/) {}
+  virtual void VisorIdle(bool /*reposo*/) {}
 
   // clsDispositivosOPOS: device classes 1 to 4; an empty module is the
   // main module.

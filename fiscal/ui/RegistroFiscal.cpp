@@ -13,6 +13,7 @@
 #include "reportes/IDialogosReportesFiscales.h"
 #include "reportes/ui/DialogosReportesFiscalesQt.h"
 #include "opciones/ui/AjustesImpresoraFiscalConVentana.h"
+#include "perifericos/ui/ServiciosPerifericosEstacion.h"
 #include "ui/PedirCorrelativoQt.h"
 
 void RegistrarFiscal() {
@@ -20,6 +21,8 @@ void RegistrarFiscal() {
   RegistroServicios::Instalar<IPedirCorrelativo>(std::make_shared<PedirCorrelativoQt>());
   // The dates and numbers the fiscal reports ask.
   RegistroServicios::Instalar<IDialogosReportesFiscales>(std::make_shared<DialogosReportesFiscalesQt>());
+  // The workstation's cash drawer, customer display and printer choice.
+  RegistroServicios::Instalar<ServiciosPerifericos>(std::make_shared<ServiciosPerifericosEstacion>());
 
   // The numbering card (its browse list is the core's).
   FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });

@@ -53,6 +53,8 @@
 // The payment entry windows
 #include "cobros/IVentanasCobro.h"
 #include "ui/VentanasCobroQt.h"
+// The customer display
+#include "servicios/VisorClientePerifericos.h"
 // The hub made by the main window
 #include "ServiciosVentanasModulos.h"
 #include "ui/VentanasModulosVentas.h"
@@ -62,6 +64,12 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ServiciosCaja>(
       std::make_shared<ServiciosCajaVentas>(RegistroServicios::obtener<ServiciosCaja>()));
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosVentaQt>());
+  // The sale's lines and idle screen on the workstation's customer display.
+  {
+    auto visor = std::make_shared<VisorClientePerifericos>();
+    RegistroServicios::Instalar<IVisorCliente>(visor);
+    RegistroServicios::Instalar<IVisorEspera>(visor);
+  }
   // ---- services each area of the sale installs
   RegistroServicios::Instalar<IConsultasRenglon>(std::make_shared<ConsultasRenglonAplicacion>());
   // posting: the sale transaction.

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QMap>
+#include <thread>
 
 #include "PuertoSimulado.h"
 #include "perifericos/AjustesLineaSerie.h"
@@ -96,4 +97,22 @@ TEST(PuertoSerieQt, PuertosQueNoAbren) {
     EXPECT_FALSE(puerto.Abierto());
     EXPECT_FALSE(puerto.Error().isEmpty()) << c.puerto;
   }
+}
+
+// The fiscal printer's worker is a plain thread without an event loop: the
+// port's blocking calls must serve there too.
+TEST(PuertoSerieQt, SirveEnUnHiloSinBucleDeEventos) {
+  PuertoSimulado dispositivo;
+  ASSERT_TRUE(dispositivo.valido());
+  dispositivo.Responder([](const QByteArray& b) { return b.endsWith('\x05') ? QByteArray("\x02R\x03", 3) : QByteArray(); });
+  QByteArray respuesta;
+  bool escrito = false;
+  std::thread([&] {
+    PuertoSerieQt puerto;
+    if (!puerto.Abrir(dispositivo.Ruta(), QStringLiteral("9600,n,8,1"))) return;
+    escrito = puerto.Escribir(QByteArray("\x05", 1), 1000);
+    for (int i = 0; i < 20 && respuesta.size() < 3; ++i) respuesta += puerto.Leer(100);
+  }).join();
+  EXPECT_TRUE(escrito);
+  EXPECT_EQ(respuesta, QByteArray("\x02R\x03", 3));
 }

@@ -1,0 +1,11 @@
+#pragma once
+#include "perifericos/IEnvioCrudoImpresora.h"
+
+// The raw job through the workstation's CUPS library, loaded when first
+// used (no shell, no command line: the queue name is passed as it is to
+// the library). Without the library every job fails and says why.
+class EnvioCrudoCups : public IEnvioCrudoImpresora {
+ public:
+  bool EnviarCrudo(const QString& cola, const QString& titulo, const QByteArray& bytes,
+                   QString* error = nullptr) override;
+};

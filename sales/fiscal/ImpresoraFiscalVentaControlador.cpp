@@ -8,6 +8,8 @@
 #include "impresora/IConfiguracionImpresoraFiscal.h"
 #include "impresora/ControladorImpresoraFiscal.h"
 #include "impresora/TiposImpresoraFiscal.h"
+#include "mensajes/ServicioMensajes.h"
+#include "seguridad/Seguridad.h"
 
 ImpresoraFiscalVentaControlador::ImpresoraFiscalVentaControlador(std::function<clsDB*()> base, Fabrica fabrica,
                                                                  Ajustes ajustes)
@@ -37,11 +39,9 @@ qint32 ImpresoraFiscalVentaControlador::Tipo() { return Controlador().tipo(); }
 bool ImpresoraFiscalVentaControlador::Compartir() { return Controlador().Compartir; }
 
 std::optional<bool> ImpresoraFiscalVentaControlador::PermiteDescuentoGlobal() {
-  // The interface printers take the document's discount as a percentage
-  // of the subtotal; the older families do not tell.
-  const qint32 t = Controlador().tipo();
-  if (t == TipoImpresoraFiscal::kBMC || t == TipoImpresoraFiscal::kFacturaElectronica) return true;
-  return std::nullopt;
+  // By the printer family: the NPF542 takes none, the queue and the
+  // electronic invoice do not tell.
+  return Controlador().PermiteDescuentoGlobal();
 }
 
 bool ImpresoraFiscalVentaControlador::SoportaDevolucionMontoCero() {
@@ -77,6 +77,19 @@ IImpresoraFiscalVenta::Resultado ImpresoraFiscalVentaControlador::Imprimir(const
     qWarning().noquote() << QStringLiteral("No se pudo leer la venta %1 para la impresora fiscal: %2")
                                 .arg(idVenta)
                                 .arg(error);
+    return r;
+  }
+  c.VentasNotas(pedido.Notas);
+  c.VentasVendedor(pedido.Vendedor);
+  // The invoice a credit note refers to. One whose number the printer
+  // cannot print stops the document before anything is sent.
+  if (!c.CargarDocumentoAfectado(*db, &error)) {
+    qWarning().noquote() << error;
+    if (!pedido.ServidorCola) {
+      ServicioMensajes::MsgBox(error, vb::Exclamation, Seguridad::NombreProducto());
+      // Trying again gives the same number: the attempt ends here.
+      r.PuedeReintentarImpresionFiscal = false;
+    }
     return r;
   }
   c.EsDevolucion = pedido.EsDevolucion;

@@ -126,6 +126,10 @@ IImpresoraFiscalVenta::Resultado ImpresoraFiscalVentaControlador::Imprimir(const
   if (r.ImpresionFiscalOK) intentadas_.erase({idVenta, tipo});
   // The printer's own totals become the sale's tax rounding; a failure
   // here leaves the sale's computed tax, never the print unregistered.
+  // The log says why the printer's totals are not kept: an annulment, or
+  // a sale taxed at more than one rate.
+  if (r.ImpresionFiscalOK && !r.FacturaSkipped && (!c.TotalesImpresoraLeidos || !c.Venta.ImpuestoUnico))
+    c.RegistrarRedondeoNoProcesado();
   if (r.ImpresionFiscalOK && !r.FacturaSkipped && !c.RegistrarRedondeo(*db))
     qWarning().noquote() << QStringLiteral("No se pudo guardar el redondeo fiscal de la venta %1").arg(idVenta);
   return r;

@@ -344,6 +344,43 @@ TEST_P(ImpresionPorControlador, LaNotaDeCreditoLlevaSuFacturaOSeRechazaAntesDeIm
   }
 }
 
+// A sale whose taxes are not one rate keeps its computed tax, and the log
+// says why; a sale of one tax row takes the printer's totals silently.
+TEST_P(ImpresionPorControlador, ElRegistroDiceCuandoNoSeGuardaElRedondeo) {
+  struct Caso {
+    bool unImpuesto;
+    bool avisa;
+  };
+  for (const Caso caso : {Caso{false, true}, Caso{true, false}}) {
+    SCOPED_TRACE(caso.unImpuesto);
+    const qint32 venta = nuevaVenta("C1");
+    renglones(venta);
+    if (caso.unImpuesto) {
+      if (valor(QStringLiteral("SELECT COUNT(*) FROM Impuestos WHERE idImpuesto = 'ZG'")).toInt() == 0)
+        sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) VALUES ('ZG', 'G', 0.16, 0, 1)");
+      sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, Alicuota) "
+                         "VALUES (%1, 'ZG', 18, 2.88, 0.16)")
+              .arg(venta));
+    }
+    ControladorImpresoraFiscal* hecho = nullptr;
+    auto impresora = std::make_shared<ImpresoraFiscalVentaControlador>(
+        [this] { return &db_; },
+        [this, &hecho] {
+          auto c = std::make_unique<ControladorImpresoraFiscal>(cfg_);
+          c->EstablecerRelojServidor([this] { return papel_->fecha; });
+          hecho = c.get();
+          return c;
+        },
+        [this] { return cfg_; });
+    IImpresoraFiscalVenta::Pedido pedido;
+    pedido.Encabezado.idVenta = venta;
+    ASSERT_TRUE(impresora->Imprimir(pedido).ImpresionFiscalOK);
+    ASSERT_NE(hecho, nullptr);
+    EXPECT_EQ(hecho->Log().contains(QStringLiteral("No se procesó redondeo (varias alicuotas)")), caso.avisa)
+        << hecho->Log().toStdString();
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(ImpresionPorControlador);

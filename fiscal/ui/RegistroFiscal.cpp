@@ -5,7 +5,9 @@
 #include "RegistroServicios.h"
 #include "cola/ui/RegistroColaFiscal.h"
 #include "configuracion/AjustesImpresoraFiscalEstacion.h"
+#include "ServiciosVentanasModulos.h"
 #include "correlativos/IPedirCorrelativo.h"
+#include "entradas/ui/VentanasModulosFiscal.h"
 #include "fichas/FabricaFichas.h"
 #include "identity/FabricaIdentidadFiscal.h"
 #include "impresora/IConfiguracionImpresoraFiscal.h"
@@ -15,6 +17,10 @@
 void RegistrarFiscal() {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
   RegistroServicios::Instalar<IPedirCorrelativo>(std::make_shared<PedirCorrelativoQt>());
+  // The main window's fiscal printer command opens the printer window for
+  // reports and maintenance; its other module windows stay as installed.
+  RegistroServicios::Instalar<ServiciosVentanasModulos>(
+      std::make_shared<VentanasModulosFiscal>(RegistroServicios::instalado<ServiciosVentanasModulos>()));
 
   // The numbering card (its browse list is the core's).
   FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });

@@ -24,14 +24,16 @@ void llenar(clsDB& db) {
   if (!db.vBeginTrans()) BancoDosMotores::Abortar("the transaction", db);
   db.EjecutarSQL(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, RIF) VALUES ('C1', 'UNO', 'J-1')"));
   db.EjecutarSQL(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('A1', 'ARROZ')"));
-  db.EjecutarSQL(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) "
-                                "VALUES ('ZG', 'G', 0.16, 0, 1)"));
+  db.EjecutarSQL(
+      QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) "
+                     "VALUES ('ZG', 'G', 0.16, 0, 1)"));
   {
     InsercionEnBloqueDe<100> v(db, QStringLiteral("INSERT INTO Ventas (idCliente, SubTotal, GranTotal) VALUES"),
                                QStringLiteral("('C1', 1000, 1160)"));
     for (int i = 0; i < kVentas; ++i) v.agregar({});
   }
-  db.EjecutarSQL(QStringLiteral("UPDATE Ventas SET idVentaAfectada = %1 WHERE idVenta = %2").arg(kFactura).arg(kNotaCredito));
+  db.EjecutarSQL(
+      QStringLiteral("UPDATE Ventas SET idVentaAfectada = %1 WHERE idVenta = %2").arg(kFactura).arg(kNotaCredito));
   {
     InsercionEnBloqueDe<100> m(db,
                                QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, idVenta, Cant, "
@@ -67,8 +69,7 @@ void llenar(clsDB& db) {
 }
 
 bool abrir(benchmark::State& state, clsDB* db, clsRecordset& rs, const char* sql, const QVariantList& valores) {
-  if (db->AbrirRsParam(rs, QString::fromLatin1(sql), valores, {.soloAvance = true, .avisarError = false}))
-    return true;
+  if (db->AbrirRsParam(rs, QString::fromLatin1(sql), valores, {.soloAvance = true, .avisarError = false})) return true;
   state.SkipWithError("the look-up failed");
   return false;
 }
@@ -76,23 +77,34 @@ bool abrir(benchmark::State& state, clsDB* db, clsRecordset& rs, const char* sql
 void aMano(benchmark::State& state, clsDB* db) {
   for (auto _ : state) {
     clsRecordset v, c, s, l, t, p, d;
-    if (!abrir(state, db, v, "SELECT idCliente, idSede, SubTotal, Descuentos, OtroDescuento, GranTotal, Notas "
-                             "FROM Ventas WHERE idVenta = ?", {kNotaCredito}) ||
-        !abrir(state, db, c, "SELECT Descripcion, RIF, Direccion FROM Clientes WHERE idCliente = ? AND "
-                             "idCliente <> ?", {QStringLiteral("C1"), QStringLiteral("DEF")}) ||
-        !abrir(state, db, s, "SELECT S.Direccion FROM ClientesSedes S INNER JOIN ClientesSedesDirecciones D ON "
-                             "(S.idCliente = D.idCliente AND S.idSede = D.idSede) WHERE S.idCliente = ? AND "
-                             "S.idSede = ?", {QStringLiteral("C1"), QStringLiteral("DEF")}) ||
-        !abrir(state, db, l, "SELECT idItem, Cant, PrecioUnitario, AlicuotaImpuesto, CategoriaRenglon "
-                             "FROM MovimientoInventario_A WHERE idVenta = ?", {kNotaCredito}) ||
+    if (!abrir(state, db, v,
+               "SELECT idCliente, idSede, SubTotal, Descuentos, OtroDescuento, GranTotal, Notas "
+               "FROM Ventas WHERE idVenta = ?",
+               {kNotaCredito}) ||
+        !abrir(state, db, c,
+               "SELECT Descripcion, RIF, Direccion FROM Clientes WHERE idCliente = ? AND "
+               "idCliente <> ?",
+               {QStringLiteral("C1"), QStringLiteral("DEF")}) ||
+        !abrir(state, db, s,
+               "SELECT S.Direccion FROM ClientesSedes S INNER JOIN ClientesSedesDirecciones D ON "
+               "(S.idCliente = D.idCliente AND S.idSede = D.idSede) WHERE S.idCliente = ? AND "
+               "S.idSede = ?",
+               {QStringLiteral("C1"), QStringLiteral("DEF")}) ||
+        !abrir(state, db, l,
+               "SELECT idItem, Cant, PrecioUnitario, AlicuotaImpuesto, CategoriaRenglon "
+               "FROM MovimientoInventario_A WHERE idVenta = ?",
+               {kNotaCredito}) ||
         !abrir(state, db, t, "SELECT idImpuesto, MontoRetencion FROM Ventas_Impuestos WHERE idVenta = ?",
                {kNotaCredito}) ||
-        !abrir(state, db, p, "SELECT F.Descripcion, M.idFormaDePago, M.Monto, M.MontoPagadoVenta FROM MovimientoCaja M "
-                             "LEFT JOIN FormasDePago F ON M.idFormaDePago = F.idFormaDePago WHERE M.idVenta = ?",
+        !abrir(state, db, p,
+               "SELECT F.Descripcion, M.idFormaDePago, M.Monto, M.MontoPagadoVenta FROM MovimientoCaja M "
+               "LEFT JOIN FormasDePago F ON M.idFormaDePago = F.idFormaDePago WHERE M.idVenta = ?",
                {kNotaCredito}) ||
-        !abrir(state, db, d, "SELECT V.GranTotal, D.Numero, D.Fecha FROM Documentos D INNER JOIN Ventas V ON "
-                             "D.idVenta = V.idVenta WHERE D.Tipo = ? AND D.idVenta IN (SELECT idVentaAfectada FROM "
-                             "Ventas WHERE idVenta = ?)", {0, kNotaCredito}))
+        !abrir(state, db, d,
+               "SELECT V.GranTotal, D.Numero, D.Fecha FROM Documentos D INNER JOIN Ventas V ON "
+               "D.idVenta = V.idVenta WHERE D.Tipo = ? AND D.idVenta IN (SELECT idVentaAfectada FROM "
+               "Ventas WHERE idVenta = ?)",
+               {0, kNotaCredito}))
       return;
     int n = 0;
     for (; !l.Eof(); l.MoveNext()) ++n;

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-
 #include <memory>
 
 #include "numeros/Monto.h"

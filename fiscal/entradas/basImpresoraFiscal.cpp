@@ -111,9 +111,9 @@ QString basImpresoraFiscal::FormatearMontoSinSeparador(const Monto& monto, qint3
   return FormatearMonto(monto, ancho, decimales, soloRecortar, redondear, true, QString());
 }
 
-std::optional<QString> basImpresoraFiscal::FormatearMontoComprobado(const Monto& monto, qint32 ancho,
-                                                                    qint32 decimales, bool soloRecortar,
-                                                                    bool redondear, bool anchoIncluyeDecimales,
+std::optional<QString> basImpresoraFiscal::FormatearMontoComprobado(const Monto& monto, qint32 ancho, qint32 decimales,
+                                                                    bool soloRecortar, bool redondear,
+                                                                    bool anchoIncluyeDecimales,
                                                                     const QString& separador) {
   if (monto.esNegativo()) return std::nullopt;
   Partes p;
@@ -127,8 +127,8 @@ std::optional<QString> basImpresoraFiscal::FormatearMontoComprobado(const Monto&
 }
 
 std::optional<QString> basImpresoraFiscal::FormatearMontoSinSeparadorComprobado(const Monto& monto, qint32 ancho,
-                                                                                qint32 decimales,
-                                                                                bool soloRecortar, bool redondear) {
+                                                                                qint32 decimales, bool soloRecortar,
+                                                                                bool redondear) {
   return FormatearMontoComprobado(monto, ancho, decimales, soloRecortar, redondear, true, QString());
 }
 

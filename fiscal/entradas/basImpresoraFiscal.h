@@ -1,9 +1,7 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
-
 #include <functional>
-#include <optional>
 #include <memory>
 #include <optional>
 
@@ -42,9 +40,8 @@ class basImpresoraFiscal {
                                                          bool soloRecortar = false, bool redondear = false,
                                                          bool anchoIncluyeDecimales = false,
                                                          const QString& separador = QString());
-  static std::optional<QString> FormatearMontoSinSeparadorComprobado(const Monto& monto, qint32 ancho,
-                                                                     qint32 decimales, bool soloRecortar = false,
-                                                                     bool redondear = false);
+  static std::optional<QString> FormatearMontoSinSeparadorComprobado(const Monto& monto, qint32 ancho, qint32 decimales,
+                                                                     bool soloRecortar = false, bool redondear = false);
 
   // ---- the port
   // Asks, through the prompt service, what to do about a port the printer

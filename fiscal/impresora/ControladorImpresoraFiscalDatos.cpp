@@ -19,8 +19,7 @@ void ControladorImpresoraFiscal::VentasNotas(const QString& notas) {
   Venta.Nota = lineas.size() > 1 ? lineas.at(1) : QString();
 }
 
-bool ControladorImpresoraFiscal::TotalesFormasDePago(clsDB& db, qint32 idVenta, TotalesPagoFiscal& t,
-                                                     QString* error) {
+bool ControladorImpresoraFiscal::TotalesFormasDePago(clsDB& db, qint32 idVenta, TotalesPagoFiscal& t, QString* error) {
   return LectorVentaFiscal(db).TotalesFormasDePago(idVenta, t, error);
 }
 
@@ -59,7 +58,9 @@ std::optional<bool> ControladorImpresoraFiscal::PermiteDescuentoGlobal(qint32 ti
   }
 }
 
-std::optional<bool> ControladorImpresoraFiscal::PermiteDescuentoGlobal() const { return PermiteDescuentoGlobal(cfg_.Tipo); }
+std::optional<bool> ControladorImpresoraFiscal::PermiteDescuentoGlobal() const {
+  return PermiteDescuentoGlobal(cfg_.Tipo);
+}
 
 void ControladorImpresoraFiscal::RegistrarRedondeoNoProcesado() {
   AgregarLogVentana(EsNotaDeCreditoPorAnulacion ? QStringLiteral("No se proceso redondeo (Anulación de Venta)\n")

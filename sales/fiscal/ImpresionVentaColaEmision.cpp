@@ -53,7 +53,8 @@ IImpresionVentaCola::Resultado ImpresionVentaColaEmision::Imprimir(qint32 idVent
   QString motivo;
   if (!ImpresionVentaFiscal::CargarVenta(*db, idVenta, encabezado, lineas, &motivo)) {
     // Unreadable now: the entry waits and the queue pauses.
-    qWarning().noquote() << QStringLiteral("No se pudo leer la venta %1 de la cola fiscal: %2").arg(idVenta).arg(motivo);
+    qWarning().noquote()
+        << QStringLiteral("No se pudo leer la venta %1 de la cola fiscal: %2").arg(idVenta).arg(motivo);
     return r;
   }
   IImpresoraFiscalVenta& impresora = Impresora();

@@ -41,8 +41,9 @@ bool ImpresionVentaFiscal::ImprimirVentaFiscal(qint32 idVenta, bool anulacion) {
   EncabezadoVenta encabezado;
   clsRenglonFactura lineas;
   if (!CargarVenta(db_, idVenta, encabezado, lineas)) {
-    ServicioMensajes::MsgBox(Cadena(kCadenaVentaNoCargada, "Error al cargar los datos de la venta para imprimir. "
-                                                           "Intente de nuevo mas tarde."),
+    ServicioMensajes::MsgBox(Cadena(kCadenaVentaNoCargada,
+                                    "Error al cargar los datos de la venta para imprimir. "
+                                    "Intente de nuevo mas tarde."),
                              vb::OKOnly | vb::Exclamation, Seguridad::NombreProducto());
     return false;
   }

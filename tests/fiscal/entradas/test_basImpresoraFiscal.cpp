@@ -27,17 +27,17 @@ TEST(FormatearMonto, CamposDeAnchoFijo) {
       {"1234.5", 8, 2, false, false, true, "", "00123450"},
       {"1234.5", 6, 2, false, false, false, ".", "001234.50"},
       {"7", 3, 0, false, false, false, "", "007"},
-      {"123456", 4, 0, false, false, false, "", "3456"},  // the leading digits are lost
+      {"123456", 4, 0, false, false, false, "", "3456"},   // the leading digits are lost
       {"1234.5", 3, 2, true, false, false, "", "123450"},  // trimmed only: no width
       {"0.129", 3, 2, false, false, false, "", "00012"},   // extra decimals cut
       {"1.239", 2, 2, false, false, false, "", "0123"},
-      {"1.235", 2, 2, false, true, false, "", "0124"},     // half to even first
+      {"1.235", 2, 2, false, true, false, "", "0124"},  // half to even first
       {"1.245", 2, 2, false, true, false, "", "0124"},
-      {"12.75", 5, 0, false, false, false, "", "00012"},   // no decimals, never rounded
+      {"12.75", 5, 0, false, false, false, "", "00012"},  // no decimals, never rounded
       {"0", 3, 2, false, false, false, "", "00000"},
       {"3", 2, 2, false, false, false, ",", "03,00"},
       {"0.0001", 2, 4, false, false, false, "", "000001"},
-      {"99.99", 2, 2, false, false, true, "", "99"},       // all the width taken by decimals
+      {"99.99", 2, 2, false, false, true, "", "99"},  // all the width taken by decimals
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.monto) + " ancho " + std::to_string(c.ancho));
@@ -65,7 +65,7 @@ TEST(FormatearMonto, UnCampoQueNoCabeSeRechaza) {
       {"1234.5", 3, 2, false, false, false, nullptr},
       {"1234.5", 6, 2, false, false, true, "123450"},
       {"1234.5", 5, 2, false, false, true, nullptr},
-      {"123456", 2, 0, true, false, false, "123456"},  // trimmed only: nothing to overflow
+      {"123456", 2, 0, true, false, false, "123456"},   // trimmed only: nothing to overflow
       {"9999.999", 4, 2, false, true, false, nullptr},  // the rounding makes it 10000.00
       {"9999.994", 4, 2, false, true, false, "999999"},
       {"-1", 4, 2, false, false, false, nullptr},
@@ -134,8 +134,8 @@ TEST_F(InstanciaImpresoraTest, SoloLaOpcionEnUnoHabilitaYCreaUnaVez) {
     bool creada;
   };
   const Caso casos[] = {
-      {0, false, false, false},           {2, false, false, false}, {std::nullopt, false, false, false},
-      {-1, false, false, false},          {1, true, true, false},   {1, false, true, true},
+      {0, false, false, false},  {2, false, false, false}, {std::nullopt, false, false, false},
+      {-1, false, false, false}, {1, true, true, false},   {1, false, true, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.opcion ? *c.opcion : -99);
@@ -199,8 +199,8 @@ TEST(LeerMICRCheque, SoloUnaVentanaQuePuedeYSeAceptaCambiaElTexto) {
     int mostradas;
     const char* esperado;
   };
-  for (const Caso c : {Caso{false, true, 0, "antes"}, Caso{true, false, 1, "antes"},
-                       Caso{true, true, 1, "T0102 000123 0004567"}}) {
+  for (const Caso c :
+       {Caso{false, true, 0, "antes"}, Caso{true, false, 1, "antes"}, Caso{true, true, 1, "T0102 000123 0004567"}}) {
     auto fabrica = std::make_shared<FabricaChequeFalsa>();
     fabrica->puede = c.puede;
     fabrica->acepta = c.acepta;

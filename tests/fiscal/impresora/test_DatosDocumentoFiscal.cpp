@@ -38,8 +38,8 @@ TEST(PermiteDescuentoGlobal, PorFamiliaDeImpresora) {
     qint32 tipo;
     std::optional<bool> esperado;
   };
-  const Caso casos[] = {{0, true}, {1, true}, {2, false}, {3, true}, {4, true}, {-1, std::nullopt}, {5, std::nullopt},
-                        {9, std::nullopt}};
+  const Caso casos[] = {{0, true}, {1, true},          {2, false},        {3, true},
+                        {4, true}, {-1, std::nullopt}, {5, std::nullopt}, {9, std::nullopt}};
   for (const auto& c : casos) {
     ConfiguracionImpresionFiscal cfg;
     cfg.Tipo = c.tipo;
@@ -121,14 +121,46 @@ TEST_P(DatosDocumentoFiscalTest, TotalesDeLasFormasDePago) {
   const Caso casos[] = {
       {"tendered above the movement", {{"EFECTIVO", "100", "150"}}, nullptr, true, "100", "150", "0", "0", "0", "0"},
       {"tendered below the movement", {{"EFECTIVO", "100", "80"}}, nullptr, true, "100", "100", "0", "0", "0", "0"},
-      {"tendered null or zero", {{"EFECTIVO", "40", "NULL"}, {"efectivo", "10", "0"}}, nullptr, true, "50", "50", "0",
-       "0", "0", "0"},
-      {"a credit note's negative cash", {{"EFECTIVO", "-100", "-150"}}, nullptr, true, "-100", "-150", "0", "0", "0",
+      {"tendered null or zero",
+       {{"EFECTIVO", "40", "NULL"}, {"efectivo", "10", "0"}},
+       nullptr,
+       true,
+       "50",
+       "50",
+       "0",
+       "0",
+       "0",
        "0"},
-      {"deposit among the others", {{"DEPOSITO", "70", "NULL"}, {"CHQ", "5", "NULL"}}, nullptr, true, "0", "0", "5",
-       "0", "0", "70"},
-      {"cards and change", {{"TDEBITO", "30", "NULL"}, {"TCREDITO", "40", "NULL"}, {"VUE", "-9", "NULL"}}, nullptr,
-       true, "0", "0", "0", "30", "40", "0"},
+      {"a credit note's negative cash",
+       {{"EFECTIVO", "-100", "-150"}},
+       nullptr,
+       true,
+       "-100",
+       "-150",
+       "0",
+       "0",
+       "0",
+       "0"},
+      {"deposit among the others",
+       {{"DEPOSITO", "70", "NULL"}, {"CHQ", "5", "NULL"}},
+       nullptr,
+       true,
+       "0",
+       "0",
+       "5",
+       "0",
+       "0",
+       "70"},
+      {"cards and change",
+       {{"TDEBITO", "30", "NULL"}, {"TCREDITO", "40", "NULL"}, {"VUE", "-9", "NULL"}},
+       nullptr,
+       true,
+       "0",
+       "0",
+       "0",
+       "30",
+       "40",
+       "0"},
       {"withholding with payments", {{"TCREDITO", "88", "NULL"}}, "12", true, "0", "0", "0", "0", "88", "12"},
       {"withholding without cash rows", {}, "12", false, "0", "0", "0", "0", "0", "12"},
   };
@@ -137,8 +169,8 @@ TEST_P(DatosDocumentoFiscalTest, TotalesDeLasFormasDePago) {
     const qint32 v = NuevaVenta();
     for (const auto& f : c.filas) Caja(v, f.forma, f.monto, f.pagado);
     if (c.retenido) {
-      sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) VALUES ('ZR" +
-          QString::number(v) + "', 'G', 0.16, 0, 1)");
+      sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) VALUES ('ZR" + QString::number(v) +
+          "', 'G', 0.16, 0, 1)");
       sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, MontoRetencion) VALUES (%1, 'ZR%1', %2)")
               .arg(v)
               .arg(QString::fromLatin1(c.retenido)));

@@ -339,7 +339,8 @@ TEST_P(ImpresionPorControlador, LaNotaDeCreditoLlevaSuFacturaOSeRechazaAntesDeIm
       EXPECT_TRUE(vistos.empty());  // no driver ever saw the document
       EXPECT_FALSE(r.PuedeReintentarImpresionFiscal);
       ASSERT_EQ(guion_.preguntas().size(), 1u);
-      EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("\"-1\""))) << guion_.ultima().texto.toStdString();
+      EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("\"-1\"")))
+          << guion_.ultima().texto.toStdString();
     }
   }
 }
@@ -357,7 +358,8 @@ TEST_P(ImpresionPorControlador, ElRegistroDiceCuandoNoSeGuardaElRedondeo) {
     renglones(venta);
     if (caso.unImpuesto) {
       if (valor(QStringLiteral("SELECT COUNT(*) FROM Impuestos WHERE idImpuesto = 'ZG'")).toInt() == 0)
-        sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) VALUES ('ZG', 'G', 0.16, 0, 1)");
+        sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) "
+            "VALUES ('ZG', 'G', 0.16, 0, 1)");
       sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, Alicuota) "
                          "VALUES (%1, 'ZG', 18, 2.88, 0.16)")
               .arg(venta));

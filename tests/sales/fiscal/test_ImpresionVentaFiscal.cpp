@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "PruebaEmisionFiscal.h"
+#include "RegistroServicios.h"
+#include "entradas/IVentanaChequeFiscal.h"
 #include "entradas/basImpresoraFiscal.h"
-#include "impresora/ControladorImpresoraFiscal.h"
 #include "fiscal/ImpresionVentaFiscal.h"
 #include "fiscal/LectorChequePagoFiscal.h"
 #include "fiscal/RutasEmisionFacturaFiscal.h"
-#include "RegistroServicios.h"
-#include "entradas/IVentanaChequeFiscal.h"
+#include "impresora/ControladorImpresoraFiscal.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST(RutasEmisionFacturaFiscal, LaOpcionLeidaEnVivoDecideYNadaSeCrea) {
     return nullptr;
   });
   RutasEmisionFacturaFiscal rutas([]() -> clsDB* { return nullptr; });
-  for (const auto& [valor, habilitada] : std::vector<std::pair<std::optional<qint32>, bool>>{
-           {std::nullopt, false}, {0, false}, {2, false}, {1, true}}) {
+  for (const auto& [valor, habilitada] :
+       std::vector<std::pair<std::optional<qint32>, bool>>{{std::nullopt, false}, {0, false}, {2, false}, {1, true}}) {
     opcion = valor;
     EXPECT_EQ(rutas.ImpresoraFiscalHabilitada(), habilitada);
   }

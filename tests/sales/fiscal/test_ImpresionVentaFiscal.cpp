@@ -106,4 +106,26 @@ TEST(LectorChequePagoFiscal, ElPagoConChequeLeeLaLineaPorLaVentanaDeLaImpresora)
   RegistroServicios::Retirar<IFabricaVentanaChequeFiscal>();
 }
 
+// The invoice report is not the fiscal printer's: it stays with the route
+// installed before.
+struct RutasAnteriores : IRutasEmisionFactura {
+  std::vector<std::pair<qint32, qint32>> reportes;
+  bool ImprimirFacturaReporte(qint32 idVenta, qint32 tipo) override {
+    reportes.push_back({idVenta, tipo});
+    return true;
+  }
+};
+
+TEST(RutasEmisionFacturaFiscal, ElReporteDeFacturaSigueConLaRutaAnterior) {
+  auto anteriores = std::make_shared<RutasAnteriores>();
+  RutasEmisionFacturaFiscal rutas([]() -> clsDB* { return nullptr; }, anteriores);
+  EXPECT_TRUE(rutas.ImprimirFacturaReporte(12, 0));
+  ASSERT_EQ(anteriores->reportes.size(), 1u);
+  EXPECT_EQ(anteriores->reportes[0], std::make_pair(12, 0));
+  // Without a database there is nothing to print: the user is told.
+  MensajesGuionados m;
+  EXPECT_FALSE(rutas.ImprimirVentaFiscal(12));
+  EXPECT_EQ(m.preguntas().size(), 1u);
+}
+
 }  // namespace

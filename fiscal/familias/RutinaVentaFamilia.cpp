@@ -33,13 +33,9 @@ Monto RutinaVentaFamilia::PorcentajeDescuento(const EncabezadoVentaFiscal& e) {
 }
 
 PagosFiscales RutinaVentaFamilia::Pagos(const VentaFiscal& v, bool esDevolucion, qint32* formaDePagoDirecto) {
-  TotalesPagoFiscal t = v.Pagos;
-  // A sale prints what the customer handed over (never less than what the
-  // sale took); a credit note gives back only what was applied.
-  if (!esDevolucion && t.EfectivoEntregado > t.Efectivo) t.Efectivo = t.EfectivoEntregado;
-  Monto retenido;
-  for (const Monto& m : v.RetencionIVAClase) retenido += m;
-  return ImpresionVentaInterfaz::ArregloPagos(t, retenido, esDevolucion, formaDePagoDirecto);
+  // A sale prints what the customer handed over, a credit note gives back
+  // only what was applied; the VAT withheld is among the other forms.
+  return ImpresionVentaInterfaz::ArregloPagos(v.Pagos, esDevolucion, formaDePagoDirecto);
 }
 
 QString RutinaVentaFamilia::TextoSeriales(const RenglonVentaFiscal& r, bool seriales, EstiloSeriales estilo) {

@@ -209,6 +209,32 @@ class ControladorImpresoraFiscal : public QObject {
   std::function<bool(qint32 permiso)> TienePermisoSilencioso;
   std::function<bool()> EsUsuarioDEFMantenimiento;
   std::function<std::optional<bool>()> CajaAbiertaMantenimiento;
+ // ---- customer, notes, payments, line texts and the affected invoice
+  // (ControladorImpresoraFiscalDatos.cpp). Every reading runs on the
+  // caller's thread, before a print; set the notes and the salesperson
+  // after CargarVenta, which reads the sale afresh.
+  // The customer and branch printed in the header (none for "DEF").
+  bool EstablecerClienteSede(clsDB& db, const QString& idCliente, const QString& idSede, QString* error = nullptr);
+  // Keeps the second line of the notes wrapped to 20 characters in
+  // Venta.Nota (empty when there is none).
+  void VentasNotas(const QString& notas);
+  void VentasVendedor(const QString& vendedor) { Venta.Vendedor = vendedor; }
+  // The sale's payments by form (the cash applied and the cash tendered,
+  // the VAT withheld among the other forms).
+  bool TotalesFormasDePago(clsDB& db, qint32 idVenta, TotalesPagoFiscal& t, QString* error = nullptr);
+  // The invoice the current sale returns into the DAF_ values, reset
+  // first. False (with *error) when it cannot be printed: the caller does
+  // not print the document then.
+  bool CargarDocumentoAfectado(clsDB& db, QString* error = nullptr);
+  QString TextoSerial(clsDB& db, const QString& serial, const QString& categoria);
+  QString DescripcionCategoriaRenglon(clsDB& db, const QString& categoria);
+  // Whether the printer family takes a discount on the whole document;
+  // nothing for the queue and the electronic invoice (taken as no).
+  std::optional<bool> PermiteDescuentoGlobal() const;
+  static std::optional<bool> PermiteDescuentoGlobal(qint32 tipo);
+  // The log line of a document whose printer totals were not kept for the
+  // tax rounding.
+  void RegistrarRedondeoNoProcesado();
 
  signals:
   void LogAgregado(const QString& Texto);

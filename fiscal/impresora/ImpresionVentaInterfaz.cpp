@@ -29,13 +29,15 @@ Monto ImpresionVentaInterfaz::PorcentajeDescuentoGlobal(const EncabezadoVentaFis
   return Absoluto(e.OtroDescuento) * 100 / base;
 }
 
-PagosFiscales ImpresionVentaInterfaz::ArregloPagos(const TotalesPagoFiscal& t, const Monto& retencionIVA,
-                                                   bool esDevolucion, qint32* formaDePagoDirecto) {
+PagosFiscales ImpresionVentaInterfaz::ArregloPagos(const TotalesPagoFiscal& t, bool esDevolucion,
+                                                   qint32* formaDePagoDirecto) {
   PagosFiscales p{};
   if (t.HayPagos) {
-    p[0] = t.Efectivo;
+    // A sale prints what the customer handed over (never less than what it
+    // took); a credit note only what was applied.
+    p[0] = !esDevolucion && t.EfectivoEntregado > t.Efectivo ? t.EfectivoEntregado : t.Efectivo;
     p[4] = t.Cheques;
-    p[5] = t.Otros + retencionIVA;
+    p[5] = t.Otros;
     p[8] = t.TarjetasDebito;
     p[12] = t.TarjetasCredito;
     *formaDePagoDirecto = esDevolucion ? 1 : 0;
@@ -260,6 +262,9 @@ ResultadoImpresionFiscal ImpresionVentaInterfaz::Imprimir(const PedidoImpresionF
         if (s.isEmpty()) continue;
         if (!l.TextoExtra.isEmpty()) l.TextoExtra += QLatin1Char('\n');
         l.TextoExtra += s;
+        const int k = static_cast<int>(i);
+        if (k < rv.TextosSeriales.size() && !rv.TextosSeriales.at(k).isEmpty())
+          l.TextoExtra += QLatin1Char(' ') + rv.TextosSeriales.at(k);
       }
     }
     l.TextoExtra += rv.ResumenVariantes;
@@ -303,10 +308,8 @@ ResultadoImpresionFiscal ImpresionVentaInterfaz::Imprimir(const PedidoImpresionF
     }
     Log(QStringLiteral("Totalizar y cerrar documento fiscal"));
     const Monto pct = PorcentajeDescuentoGlobal(v.Encabezado);
-    Monto retIVA;
-    for (const Monto& m : v.RetencionIVAClase) retIVA += m;
     qint32 directo = 0;
-    const PagosFiscales pagos = ArregloPagos(v.Pagos, retIVA, dev, &directo);
+    const PagosFiscales pagos = ArregloPagos(v.Pagos, dev, &directo);
     totalOK = Paso([&] { return d_.Totalizar(dev, directo, pagos, pct); });
     if (totalOK)
       LogOK();

@@ -21,9 +21,10 @@ class ImpresionVentaInterfaz {
   // 100 x OtroDescuento / (SubTotal - Descuentos), four decimals half to
   // even; 0 when there is no document discount or nothing to take it from.
   static Monto PorcentajeDescuentoGlobal(const EncabezadoVentaFiscal& e);
-  // The payments array and its direct-payment code.
-  static PagosFiscales ArregloPagos(const TotalesPagoFiscal& t, const Monto& retencionIVA, bool esDevolucion,
-                                    qint32* formaDePagoDirecto);
+  // The payments array and its direct-payment code: the cash tendered for
+  // a sale, the cash applied for a credit note; the other forms already
+  // carry the VAT withheld.
+  static PagosFiscales ArregloPagos(const TotalesPagoFiscal& t, bool esDevolucion, qint32* formaDePagoDirecto);
   static QString TextoNumeroOrden(qint32 idVenta, qint32 ancho);
   static QString TextoBarcode(qint32 idVenta);
 

@@ -24,15 +24,21 @@ bool Falla(clsDB& db, QString* error) {
   return false;
 }
 
-// Accented and special Latin letters in plain upper case, as the printers
-// take the branch address parts.
-QString Normalizar(const QString& s) {
-  static const QString de = QStringLiteral("ŠŽšžŸÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝàáâãäåçèéêëìíîïðñòóôõöùúûüýÿ");
-  static const QString a = QStringLiteral("SZszYAAAAAACEEEEIIIIDNOOOOOUUUUYaaaaaaceeeeiiiidnooooouuuuyy");
-  QString r = s;
-  for (int i = 0; i < de.size() && i < a.size(); ++i) r.replace(de.at(i), a.at(i));
-  return r.toUpper();
+constexpr int kCadenaNumeroAfectado = 62206;
+
+// A stored document number the printer can print: digits only, within a
+// 32-bit number.
+std::optional<qint32> NumeroPlano(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty() || t.size() > 10) return std::nullopt;
+  for (const QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  const qint64 n = t.toLongLong();
+  if (n > 2147483647LL) return std::nullopt;
+  return static_cast<qint32>(n);
 }
+
+Monto Absoluto(const Monto& m) { return m.esNegativo() ? -m : m; }
 
 }  // namespace
 
@@ -42,12 +48,26 @@ bool LectorVentaFiscal::Abrir(clsRecordset& rs, const QString& sql, const QVaria
   return db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, valores);
 }
 
+// Accented and special Latin letters in plain upper case, as the printers
+// take the branch address parts.
+QString LectorVentaFiscal::NormalizarTexto(QString& texto) {
+  static const QString de = QStringLiteral("ŠŽšžŸÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝàáâãäåçèéêëìíîïðñòóôõöùúûüýÿ");
+  static const QString a = QStringLiteral("SZszYAAAAAACEEEEIIIIDNOOOOOUUUUYaaaaaaceeeeiiiidnooooouuuuyy");
+  for (qsizetype i = 0; i < de.size() && i < a.size(); ++i) texto.replace(de.at(i), a.at(i));
+  texto = texto.toUpper();
+  return texto;
+}
+
 std::optional<VentaFiscal> LectorVentaFiscal::Leer(qint32 idVenta, QString* error) {
   VentaFiscal v;
   if (!LeerEncabezado(idVenta, v, error)) return std::nullopt;
-  if (!LeerCliente(v, error) || !LeerRenglones(idVenta, v, error) || !LeerRetenciones(idVenta, v, error) ||
-      !LeerPagos(idVenta, v, error))
+  Monto retenido;
+  if (!LeerCliente(v, error) || !LeerRenglones(idVenta, v, error) ||
+      !LeerRetenciones(idVenta, v, retenido, error) || !LeerPagos(idVenta, retenido, v.Pagos, error))
     return std::nullopt;
+  // The texts under the serials are read here, so that no printer routine
+  // ever reads the database.
+  LlenarTextosSeriales(v);
   return v;
 }
 
@@ -81,13 +101,20 @@ bool LectorVentaFiscal::LeerEncabezado(qint32 idVenta, VentaFiscal& v, QString* 
   return true;
 }
 
-bool LectorVentaFiscal::LeerCliente(VentaFiscal& v, QString* error) {
+bool LectorVentaFiscal::LeerClienteSede(const QString& idCliente, const QString& idSede, VentaFiscal& v,
+                                        QString* error) {
+  v.ClienteNombre.clear();
+  v.ClienteRIF.clear();
+  v.ClienteDireccion.clear();
+  v.ClienteTelefono.clear();
+  for (QString* s : {&v.SedeCalle, &v.SedeComunidad, &v.SedeParroquia, &v.SedeMunicipio, &v.SedeEstado, &v.SedePais})
+    s->clear();
   // The default customer prints no customer data.
   clsRecordset rs;
   if (!Abrir(rs,
                         QStringLiteral("SELECT Descripcion, RIF, Direccion FROM Clientes "
                                        "WHERE idCliente = ? AND idCliente <> ?"),
-                        {v.Encabezado.idCliente, QStringLiteral("DEF")}))
+                        {idCliente, QStringLiteral("DEF")}))
     return Falla(db_, error);
   if (!rs.Eof()) {
     v.ClienteNombre = rs.Texto(QStringLiteral("Descripcion"));
@@ -116,15 +143,19 @@ bool LectorVentaFiscal::LeerCliente(VentaFiscal& v, QString* error) {
               "AND DC.idMunicipio = D.idMunicipio AND DC.idParroquia = D.idParroquia "
               "AND DC.idComunidad = D.idComunidad) "
               "WHERE S.idCliente = ? AND S.idSede = ?"),
-          {v.Encabezado.idCliente, v.Encabezado.idSede}))
+          {idCliente, idSede}))
     return Falla(db_, error);
   if (!s.Eof()) {
-    v.SedeCalle = Normalizar(s.Texto(QStringLiteral("Calle")));
-    v.SedeComunidad = Normalizar(s.Texto(QStringLiteral("Comunidad")));
-    v.SedeParroquia = Normalizar(s.Texto(QStringLiteral("Parroquia")));
-    v.SedeMunicipio = Normalizar(s.Texto(QStringLiteral("Municipio")));
-    v.SedeEstado = Normalizar(s.Texto(QStringLiteral("Estado")));
-    v.SedePais = Normalizar(s.Texto(QStringLiteral("Pais")));
+    auto parte = [&s](const char* alias) {
+      QString t = s.Texto(QString::fromLatin1(alias));
+      return NormalizarTexto(t);
+    };
+    v.SedeCalle = parte("Calle");
+    v.SedeComunidad = parte("Comunidad");
+    v.SedeParroquia = parte("Parroquia");
+    v.SedeMunicipio = parte("Municipio");
+    v.SedeEstado = parte("Estado");
+    v.SedePais = parte("Pais");
   }
   return true;
 }
@@ -174,7 +205,8 @@ bool LectorVentaFiscal::LeerRenglones(qint32 idVenta, VentaFiscal& v, QString* e
   return true;
 }
 
-bool LectorVentaFiscal::LeerRetenciones(qint32 idVenta, VentaFiscal& v, QString* error) {
+bool LectorVentaFiscal::LeerRetenciones(qint32 idVenta, VentaFiscal& v, Monto& retenido, QString* error) {
+  retenido = Monto();
   clsRecordset rs;
   if (!Abrir(rs,
                         QStringLiteral("SELECT I.IndiceClase, VI.MontoRetencion, VI.Alicuota, VI.BaseImponible, "
@@ -185,6 +217,7 @@ bool LectorVentaFiscal::LeerRetenciones(qint32 idVenta, VentaFiscal& v, QString*
     return Falla(db_, error);
   int filas = 0;
   for (; !rs.Eof(); rs.MoveNext(), ++filas) {
+    retenido += rs.MontoCampo(QStringLiteral("MontoRetencion"));
     if (!rs.EsNulo(QStringLiteral("IndiceClase"))) {
       const qint32 clase = rs.Entero(QStringLiteral("IndiceClase"));
       if (clase >= 0 && clase < 3) v.RetencionIVAClase[clase] += rs.MontoCampo(QStringLiteral("MontoRetencion"));
@@ -197,31 +230,125 @@ bool LectorVentaFiscal::LeerRetenciones(qint32 idVenta, VentaFiscal& v, QString*
   return true;
 }
 
-bool LectorVentaFiscal::LeerPagos(qint32 idVenta, VentaFiscal& v, QString* error) {
+bool LectorVentaFiscal::TotalesFormasDePago(qint32 idVenta, TotalesPagoFiscal& t, QString* error) {
+  clsRecordset rs;
+  if (!Abrir(rs, QStringLiteral("SELECT MontoRetencion FROM Ventas_Impuestos WHERE idVenta = ?"), {idVenta}))
+    return Falla(db_, error);
+  Monto retenido;
+  for (; !rs.Eof(); rs.MoveNext()) retenido += rs.MontoCampo(QStringLiteral("MontoRetencion"));
+  return LeerPagos(idVenta, retenido, t, error);
+}
+
+// One pass gives both cash figures, so every printer family takes the same
+// sums: the cash tendered prints a sale (the printer works out the change),
+// the cash applied prints a credit note.
+bool LectorVentaFiscal::LeerPagos(qint32 idVenta, const Monto& retenido, TotalesPagoFiscal& p, QString* error) {
+  p = TotalesPagoFiscal();
   clsRecordset rs;
   if (!Abrir(rs,
-                        QStringLiteral("SELECT idFormaDePago, Monto FROM MovimientoCaja WHERE idVenta = ? "
-                                       "ORDER BY idMovimiento"),
-                        {idVenta}))
+             QStringLiteral("SELECT F.Descripcion, M.idFormaDePago, M.Monto, M.idBanco, M.Documento, "
+                            "M.MontoPagadoVenta FROM MovimientoCaja M "
+                            "LEFT JOIN FormasDePago F ON M.idFormaDePago = F.idFormaDePago "
+                            "WHERE M.idVenta = ? ORDER BY M.idMovimiento"),
+             {idVenta}))
     return Falla(db_, error);
-  auto& p = v.Pagos;
   for (; !rs.Eof(); rs.MoveNext()) {
     p.HayPagos = true;
     const QString forma = rs.Texto(QStringLiteral("idFormaDePago")).toUpper();
     const Monto m = rs.MontoCampo(QStringLiteral("Monto"));
-    if (forma == QLatin1String("EFECTIVO"))
+    if (forma == QLatin1String("EFECTIVO")) {
       p.Efectivo += m;
-    else if (forma == QLatin1String("CHQ"))
+      const Monto entregado = rs.MontoCampo(QStringLiteral("MontoPagadoVenta"));  // null reads as 0
+      p.EfectivoEntregado += !entregado.esCero() && Absoluto(entregado) > Absoluto(m) ? entregado : m;
+    } else if (forma == QLatin1String("CHQ")) {
       p.Cheques += m;
-    else if (forma == QLatin1String("TDEBITO"))
+    } else if (forma == QLatin1String("TDEBITO")) {
       p.TarjetasDebito += m;
-    else if (forma == QLatin1String("TCREDITO"))
+    } else if (forma == QLatin1String("TCREDITO")) {
       p.TarjetasCredito += m;
-    else if (forma == QLatin1String("VUE"))
+    } else if (forma == QLatin1String("VUE")) {
       continue;  // change handed back: the printer works it out from the cash
-    else
+    } else {
       p.Otros += m;
+    }
   }
+  // The VAT the customer withheld pays part of the document as well.
+  if (retenido > Monto()) p.Otros += retenido;
+  return true;
+}
+
+QString LectorVentaFiscal::DescripcionCategoriaRenglon(const QString& categoria) {
+  clsRecordset rs;
+  if (!Abrir(rs, QStringLiteral("SELECT Descripcion FROM CategoriasRenglones WHERE idCategoria = ?"), {categoria}) ||
+      rs.Eof())
+    return {};
+  return rs.Texto(QStringLiteral("Descripcion")).trimmed();
+}
+
+QString LectorVentaFiscal::TextoSerial(const QString& serial, const QString& categoria) {
+  QString texto;
+  if (!sinInfoSeriales_) {
+    clsRecordset rs;
+    if (!Abrir(rs, QStringLiteral("SELECT Serial, T01, V01, T02, V02 FROM InfoSeriales WHERE Serial = ?"), {serial})) {
+      // The serials' extra data belongs to the warranty records, which
+      // this database may not hold: nothing to print under the serial.
+      sinInfoSeriales_ = true;
+    } else if (!rs.Eof()) {
+      auto c = [&rs](const char* campo) { return rs.Texto(QString::fromLatin1(campo)); };
+      texto = categoria.isEmpty()
+                  ? (c("T01") + QLatin1Char(' ') + c("V01") + QLatin1Char(' ') + c("T02") + QLatin1Char(' ') +
+                     c("V02"))
+                        .trimmed()
+                  : (c("T01") + QLatin1Char(' ') + c("V01")).trimmed();
+    }
+  }
+  if (!categoria.isEmpty()) {
+    const QString d = DescripcionCategoriaRenglon(categoria);
+    if (!d.isEmpty()) texto += QStringLiteral("\r\n") + d;
+  }
+  return texto;
+}
+
+void LectorVentaFiscal::LlenarTextosSeriales(VentaFiscal& v) {
+  for (RenglonVentaFiscal& r : v.Renglones) {
+    r.TextosSeriales.clear();
+    // A serial text may carry a suffix after a blank: the number alone is
+    // the key of its stored data.
+    for (const QString& s : r.Seriales)
+      r.TextosSeriales << (s.isEmpty() ? QString()
+                                       : TextoSerial(s.section(QLatin1Char(' '), 0, 0), r.CategoriaRenglon).trimmed());
+  }
+}
+
+bool LectorVentaFiscal::CargarDocumentoAfectado(qint32 idVenta, DocumentoAfectadoFiscal& d, QString* error) {
+  d = DocumentoAfectadoFiscal();
+  clsRecordset rs;
+  // The latest invoice of the returned sale, when it has several.
+  if (!Abrir(rs,
+             QStringLiteral("SELECT V.GranTotal, D.Numero, D.PrefijoNumero, D.Fecha, D.SerialImpresoraFiscal "
+                            "FROM Documentos D INNER JOIN Ventas V ON D.idVenta = V.idVenta "
+                            "WHERE D.Tipo = ? AND D.idVenta IN (SELECT idVentaAfectada FROM Ventas WHERE idVenta = ?) "
+                            "ORDER BY D.Fecha DESC, D.idFactura DESC"),
+             {0, idVenta}))
+    return Falla(db_, error);
+  if (rs.Eof()) return true;
+  const QString numero = rs.Texto(QStringLiteral("Numero"));
+  const std::optional<qint32> n = NumeroPlano(numero);
+  if (!n) {
+    if (error)
+      *error = Cadena(kCadenaNumeroAfectado,
+                      "La factura afectada por esta nota de crédito tiene el número \"%1\", que la impresora fiscal "
+                      "no puede imprimir (sólo dígitos). Corrija el número de la factura antes de emitir la nota "
+                      "de crédito.")
+                   .arg(numero);
+    return false;
+  }
+  d.Numero = *n;
+  d.Prefijo = rs.Texto(QStringLiteral("PrefijoNumero"));
+  const QDateTime fecha = rs.FechaHora(QStringLiteral("Fecha"));
+  if (fecha.isValid()) d.Fecha = fecha;
+  d.SerialIF = rs.Texto(QStringLiteral("SerialImpresoraFiscal"));
+  d.MontoTotal = rs.MontoCampo(QStringLiteral("GranTotal"));
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include "cola/ui/RegistroColaFiscal.h"
 #include "correlativos/IPedirCorrelativo.h"
 #include "familias/RegistroRutinasFamilias.h"
+#include "ServiciosVentanasModulos.h"
+#include "entradas/ui/VentanasModulosFiscal.h"
 #include "fichas/FabricaFichas.h"
 #include "identity/FabricaIdentidadFiscal.h"
 #include "impresora/IConfiguracionImpresoraFiscal.h"
@@ -23,6 +25,10 @@ void RegistrarFiscal() {
   RegistroServicios::Instalar<IDialogosReportesFiscales>(std::make_shared<DialogosReportesFiscalesQt>());
   // The workstation's cash drawer, customer display and printer choice.
   RegistroServicios::Instalar<ServiciosPerifericos>(std::make_shared<ServiciosPerifericosEstacion>());
+  // The main window's fiscal printer command opens the printer window for
+  // reports and maintenance; its other module windows stay as installed.
+  RegistroServicios::Instalar<ServiciosVentanasModulos>(
+      std::make_shared<VentanasModulosFiscal>(RegistroServicios::instalado<ServiciosVentanasModulos>()));
 
   // The numbering card (its browse list is the core's).
   FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });

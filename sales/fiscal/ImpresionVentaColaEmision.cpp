@@ -4,13 +4,12 @@
 
 #include "RegistroServicios.h"
 #include "ServicioVecino.h"
-#include "almacen/CargaVenta.h"
-#include "cambios/clsRegTS.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "fiscal/EmisionFiscalVenta.h"
 #include "fiscal/IImpresoraFiscalVenta.h"
 #include "fiscal/IRegistroDocumentoFiscal.h"
+#include "fiscal/ImpresionVentaFiscal.h"
 #include "lineas/clsRenglonFactura.h"
 #include "numeracion/ContadoresImpresoraFiscal.h"
 #include "venta/EntornoVenta.h"
@@ -51,13 +50,11 @@ IImpresionVentaCola::Resultado ImpresionVentaColaEmision::Imprimir(qint32 idVent
   if (!db) return r;
   EncabezadoVenta encabezado;
   clsRenglonFactura lineas;
-  clsRegTS sello;
-  CargaVenta carga(*db);
-  if (!carga.CargarVenta(idVenta, encabezado, lineas, sello, true)) {
+  QString motivo;
+  if (!ImpresionVentaFiscal::CargarVenta(*db, idVenta, encabezado, lineas, &motivo)) {
     // Unreadable now: the entry waits and the queue pauses.
-    qWarning().noquote() << QStringLiteral("No se pudo leer la venta %1 de la cola fiscal: %2")
-                                .arg(idVenta)
-                                .arg(carga.Motivo());
+    qWarning().noquote()
+        << QStringLiteral("No se pudo leer la venta %1 de la cola fiscal: %2").arg(idVenta).arg(motivo);
     return r;
   }
   IImpresoraFiscalVenta& impresora = Impresora();

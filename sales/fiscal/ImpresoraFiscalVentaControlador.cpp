@@ -8,6 +8,8 @@
 #include "impresora/IConfiguracionImpresoraFiscal.h"
 #include "impresora/ControladorImpresoraFiscal.h"
 #include "impresora/TiposImpresoraFiscal.h"
+#include "mensajes/ServicioMensajes.h"
+#include "seguridad/Seguridad.h"
 
 ImpresoraFiscalVentaControlador::ImpresoraFiscalVentaControlador(std::function<clsDB*()> base, Fabrica fabrica,
                                                                  Ajustes ajustes)
@@ -37,11 +39,9 @@ qint32 ImpresoraFiscalVentaControlador::Tipo() { return Controlador().tipo(); }
 bool ImpresoraFiscalVentaControlador::Compartir() { return Controlador().Compartir; }
 
 std::optional<bool> ImpresoraFiscalVentaControlador::PermiteDescuentoGlobal() {
-  // The interface printers take the document's discount as a percentage
-  // of the subtotal; the older families do not tell.
-  const qint32 t = Controlador().tipo();
-  if (t == TipoImpresoraFiscal::kBMC || t == TipoImpresoraFiscal::kFacturaElectronica) return true;
-  return std::nullopt;
+  // By the printer family: the NPF542 takes none, the queue and the
+  // electronic invoice do not tell.
+  return Controlador().PermiteDescuentoGlobal();
 }
 
 bool ImpresoraFiscalVentaControlador::SoportaDevolucionMontoCero() {
@@ -79,6 +79,19 @@ IImpresoraFiscalVenta::Resultado ImpresoraFiscalVentaControlador::Imprimir(const
                                 .arg(error);
     return r;
   }
+  c.VentasNotas(pedido.Notas);
+  c.VentasVendedor(pedido.Vendedor);
+  // The invoice a credit note refers to. One whose number the printer
+  // cannot print stops the document before anything is sent.
+  if (!c.CargarDocumentoAfectado(*db, &error)) {
+    qWarning().noquote() << error;
+    if (!pedido.ServidorCola) {
+      ServicioMensajes::MsgBox(error, vb::Exclamation, Seguridad::NombreProducto());
+      // Trying again gives the same number: the attempt ends here.
+      r.PuedeReintentarImpresionFiscal = false;
+    }
+    return r;
+  }
   c.EsDevolucion = pedido.EsDevolucion;
   c.EsNotaDeCreditoPorAnulacion = pedido.EsNotaDeCreditoPorAnulacion;
   c.ServidorCola = pedido.ServidorCola;
@@ -113,6 +126,10 @@ IImpresoraFiscalVenta::Resultado ImpresoraFiscalVentaControlador::Imprimir(const
   if (r.ImpresionFiscalOK) intentadas_.erase({idVenta, tipo});
   // The printer's own totals become the sale's tax rounding; a failure
   // here leaves the sale's computed tax, never the print unregistered.
+  // The log says why the printer's totals are not kept: an annulment, or
+  // a sale taxed at more than one rate.
+  if (r.ImpresionFiscalOK && !r.FacturaSkipped && (!c.TotalesImpresoraLeidos || !c.Venta.ImpuestoUnico))
+    c.RegistrarRedondeoNoProcesado();
   if (r.ImpresionFiscalOK && !r.FacturaSkipped && !c.RegistrarRedondeo(*db))
     qWarning().noquote() << QStringLiteral("No se pudo guardar el redondeo fiscal de la venta %1").arg(idVenta);
   return r;

@@ -20,6 +20,10 @@
 #include "fiscal/IImpresoraFiscalVenta.h"
 #include "fiscal/ImpresoraFiscalVentaControlador.h"
 #include "fiscal/ImpresionVentaColaEmision.h"
+#include "fiscal/LectorChequePagoFiscal.h"
+#include "fiscal/RutasEmisionFacturaFiscal.h"
+#include "documentos/IRutasEmisionFactura.h"
+#include "pagos/ILectorChequePago.h"
 #include "cola/IImpresionVentaCola.h"
 #include "fiscal/IRegistroDocumentoFiscal.h"
 // warranty document
@@ -134,4 +138,11 @@ void RegistrarVentas() {
   // issue, unattended.
   RegistroServicios::Instalar<IImpresionVentaCola>(
       std::make_shared<ImpresionVentaColaEmision>([] { return Core::BaseDatosAplicacion(); }));
+  // A stored sale's invoice goes to the fiscal printer when option 70 is
+  // on; the invoice report stays with the route installed before.
+  RegistroServicios::Instalar<IRutasEmisionFactura>(std::make_shared<RutasEmisionFacturaFiscal>(
+      [] { return Core::BaseDatosAplicacion(); }, RegistroServicios::instalado<IRutasEmisionFactura>()));
+  // A payment by cheque reads its MICR line through the fiscal printer's
+  // cheque window (none until the banks install theirs).
+  RegistroServicios::Instalar<ILectorChequePago>(std::make_shared<LectorChequePagoFiscal>());
 }

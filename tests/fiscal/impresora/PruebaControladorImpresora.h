@@ -97,6 +97,7 @@ class PruebaControladorImpresora : public ::testing::Test {
     v.Renglones.push_back(Renglon("A1", "2", "100", "0.16"));
     v.Pagos.HayPagos = true;
     v.Pagos.Efectivo = M("232");
+    v.Pagos.EfectivoEntregado = M("232");
     return v;
   }
 

@@ -200,6 +200,7 @@ TEST_F(ControladorImpresoraFiscalTest, ElEncabezadoYLasLineasLlevanLosDatosDeLaV
   venta.ClienteRIF = QStringLiteral("J-12345678-9");
   venta.SedeEstado = QStringLiteral("MERIDA");
   venta.RetencionIVAClase = {M("4.5"), M("0"), M("1")};
+  venta.Pagos.Otros = M("5.5");  // the reader puts the VAT withheld among the other forms
   venta.RetencionISLR = true;
   venta.MontoRetencionISLR = M("2");
   RenglonVentaFiscal s = Renglon("S1", "-3", "10", "0.16", "1");

@@ -365,22 +365,24 @@ TEST(ImpresionVentaInterfazCalculos, OrdenYCodigoDeBarras) {
 
 TEST(ImpresionVentaInterfazCalculos, ArregloDePagos) {
   TotalesPagoFiscal t;
+  t.Otros = M("3");  // only the VAT withheld, no movement rows
   qint32 directo = -1;
-  auto p = ImpresionVentaInterfaz::ArregloPagos(t, M("3"), false, &directo);
+  auto p = ImpresionVentaInterfaz::ArregloPagos(t, false, &directo);
   EXPECT_EQ(directo, 2);
   for (const Monto& m : p) EXPECT_TRUE(m.esCero());
-  ImpresionVentaInterfaz::ArregloPagos(t, M("3"), true, &directo);
+  ImpresionVentaInterfaz::ArregloPagos(t, true, &directo);
   EXPECT_EQ(directo, 1);
 
   t.HayPagos = true;
   t.Efectivo = M("10");
+  t.EfectivoEntregado = M("15");
   t.Cheques = M("20");
-  t.Otros = M("5");
+  t.Otros = M("8");  // other forms plus the VAT withheld
   t.TarjetasDebito = M("30");
   t.TarjetasCredito = M("40");
-  p = ImpresionVentaInterfaz::ArregloPagos(t, M("3"), false, &directo);
+  p = ImpresionVentaInterfaz::ArregloPagos(t, false, &directo);
   EXPECT_EQ(directo, 0);
-  EXPECT_EQ(p[0], M("10"));
+  EXPECT_EQ(p[0], M("15"));  // a sale: what the customer handed over
   EXPECT_EQ(p[4], M("20"));
   EXPECT_EQ(p[5], M("8"));
   EXPECT_EQ(p[8], M("30"));
@@ -388,6 +390,9 @@ TEST(ImpresionVentaInterfazCalculos, ArregloDePagos) {
   Monto resto;
   for (int i : {1, 2, 3, 6, 7, 9, 10, 11, 13, 14, 15}) resto += p[static_cast<size_t>(i)];
   EXPECT_TRUE(resto.esCero());
+  p = ImpresionVentaInterfaz::ArregloPagos(t, true, &directo);
+  EXPECT_EQ(directo, 1);
+  EXPECT_EQ(p[0], M("10"));  // a credit note: the cash applied
 }
 
 }  // namespace

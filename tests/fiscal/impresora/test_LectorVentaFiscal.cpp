@@ -114,7 +114,9 @@ TEST_P(LectorVentaFiscalTest, LeeLaVentaGuardadaComoLaImprimeElDocumentoFiscal) 
   EXPECT_EQ(p.Cheques, M("50"));
   EXPECT_EQ(p.TarjetasDebito, M("30"));
   EXPECT_EQ(p.TarjetasCredito, M("40"));
-  EXPECT_EQ(p.Otros, M("61.25"));  // the change handed back is left out
+  // The change handed back is left out; the VAT withheld (4.5 + 1.25) is
+  // paid like another form.
+  EXPECT_EQ(p.Otros, M("67"));
 }
 
 TEST_P(LectorVentaFiscalTest, ElClientePredeterminadoNoImprimeDatosYUnaVentaSinPagosLoDice) {

@@ -290,6 +290,99 @@ TEST_P(ImpresionPorControlador, DosEstacionesALaVezUnaSolaImprime) {
   }
 }
 
+// A credit note prints the invoice it refers to; one whose stored number
+// the printer cannot print stops the document before anything is sent, and
+// the issue does not try it again.
+TEST_P(ImpresionPorControlador, LaNotaDeCreditoLlevaSuFacturaOSeRechazaAntesDeImprimir) {
+  struct Caso {
+    qint32 numero;
+    bool imprime;
+  };
+  for (const Caso c : {Caso{57, true}, Caso{-1, false}}) {
+    SCOPED_TRACE(c.numero);
+    const qint32 factura = nuevaVenta("C1");
+    renglones(factura);
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Fecha, SerialImpresoraFiscal) "
+                       "VALUES (%1, 0, %2, '2026-02-03 09:00:00', 'Z1B0001234')")
+            .arg(factura)
+            .arg(c.numero));
+    const qint32 devolucion = nuevaVenta("C1");
+    sql(QStringLiteral("UPDATE Ventas SET idVentaAfectada = %1, SubTotal = -5, GranTotal = -5 WHERE idVenta = %2")
+            .arg(factura)
+            .arg(devolucion));
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, idUnidad, idVenta, Cant, PrecioUnitario) "
+                       "VALUES ('B', 'UND', %1, -1, 5)")
+            .arg(devolucion));
+    std::vector<EncabezadoDocumentoFiscal> vistos;
+    preparar_ = [&vistos](ImpresoraFiscalGrabadora& d, int) {
+      d.alLiberar = [&vistos](const ImpresoraFiscalGrabadora& g) {
+        vistos.insert(vistos.end(), g.encabezados.begin(), g.encabezados.end());
+      };
+    };
+    guion_.limpiar();
+    const size_t antes = papel_->documentos.size();
+    IImpresoraFiscalVenta::Pedido pedido;
+    pedido.Encabezado.idVenta = devolucion;
+    pedido.EsDevolucion = true;
+    auto impresora = nuevaImpresora();
+    const IImpresoraFiscalVenta::Resultado r = impresora->Imprimir(pedido);
+    impresora->Accion(-1);
+    EXPECT_EQ(r.ImpresionFiscalOK, c.imprime);
+    if (c.imprime) {
+      EXPECT_EQ(papel_->documentos.size(), antes + 1);
+      ASSERT_EQ(vistos.size(), 1u);
+      EXPECT_EQ(vistos[0].DAF_Numero, 57);
+      EXPECT_EQ(vistos[0].DAF_SerialIF, QStringLiteral("Z1B0001234"));
+      EXPECT_EQ(vistos[0].DAF_Fecha.date(), QDate(2026, 2, 3));
+    } else {
+      EXPECT_EQ(papel_->documentos.size(), antes);
+      EXPECT_TRUE(vistos.empty());  // no driver ever saw the document
+      EXPECT_FALSE(r.PuedeReintentarImpresionFiscal);
+      ASSERT_EQ(guion_.preguntas().size(), 1u);
+      EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("\"-1\"")))
+          << guion_.ultima().texto.toStdString();
+    }
+  }
+}
+
+// A sale whose taxes are not one rate keeps its computed tax, and the log
+// says why; a sale of one tax row takes the printer's totals silently.
+TEST_P(ImpresionPorControlador, ElRegistroDiceCuandoNoSeGuardaElRedondeo) {
+  struct Caso {
+    bool unImpuesto;
+    bool avisa;
+  };
+  for (const Caso caso : {Caso{false, true}, Caso{true, false}}) {
+    SCOPED_TRACE(caso.unImpuesto);
+    const qint32 venta = nuevaVenta("C1");
+    renglones(venta);
+    if (caso.unImpuesto) {
+      if (valor(QStringLiteral("SELECT COUNT(*) FROM Impuestos WHERE idImpuesto = 'ZG'")).toInt() == 0)
+        sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) "
+            "VALUES ('ZG', 'G', 0.16, 0, 1)");
+      sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, Alicuota) "
+                         "VALUES (%1, 'ZG', 18, 2.88, 0.16)")
+              .arg(venta));
+    }
+    ControladorImpresoraFiscal* hecho = nullptr;
+    auto impresora = std::make_shared<ImpresoraFiscalVentaControlador>(
+        [this] { return &db_; },
+        [this, &hecho] {
+          auto c = std::make_unique<ControladorImpresoraFiscal>(cfg_);
+          c->EstablecerRelojServidor([this] { return papel_->fecha; });
+          hecho = c.get();
+          return c;
+        },
+        [this] { return cfg_; });
+    IImpresoraFiscalVenta::Pedido pedido;
+    pedido.Encabezado.idVenta = venta;
+    ASSERT_TRUE(impresora->Imprimir(pedido).ImpresionFiscalOK);
+    ASSERT_NE(hecho, nullptr);
+    EXPECT_EQ(hecho->Log().contains(QStringLiteral("No se procesó redondeo (varias alicuotas)")), caso.avisa)
+        << hecho->Log().toStdString();
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(ImpresionPorControlador);

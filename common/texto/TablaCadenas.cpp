@@ -9,6 +9,11 @@ TablaCadenas::TablaCadenas(const QString& recurso) {
 
 QString TablaCadenas::texto(int id) const { return textos_.value(id); }
 
+QString TablaCadenas::texto(int id, const char* respaldo) const {
+  const auto it = textos_.constFind(id);
+  return it == textos_.constEnd() || it->isEmpty() ? QString::fromUtf8(respaldo) : *it;
+}
+
 QHash<int, QString> TablaCadenas::leer(const QByteArray& contenido) {
   QHash<int, QString> out;
   const QString todo = QString::fromUtf8(contenido);

@@ -13,6 +13,8 @@ class ZEL_VUZAZIR_EXPORT TablaCadenas {
   explicit TablaCadenas(const QString& recurso);
 
   QString texto(int id) const;
+  // The text, or `respaldo` (UTF-8) while the table lacks the number.
+  QString texto(int id, const char* respaldo) const;
   bool contiene(int id) const { return textos_.contains(id); }
 
   // Parses the table's text; exposed for the tables' own checks.

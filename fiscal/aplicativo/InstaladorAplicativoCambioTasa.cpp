@@ -36,10 +36,7 @@ namespace {
 
 constexpr int kCadenaAyudante = 62510;
 
-QString Cadena(int id, const char* respaldo) {
-  const QString t = TablaCadenas::zelVuzazir().texto(id);
-  return t.isEmpty() ? QString::fromUtf8(respaldo) : t;
-}
+QString Cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 QString Producto() { return FileTool::kProductoPredeterminado; }
 QString Titulo() { return ServiciosMantenimiento::TituloMensajes(); }

@@ -22,10 +22,7 @@ constexpr int kCadenaPuerto3 = 62203;
 constexpr int kCadenaPuerto4 = 62204;
 constexpr int kCadenaPuerto5 = 62205;
 
-QString Cadena(int id, const char* respaldo) {
-  const QString t = TablaCadenas::zelVuzazir().texto(id);
-  return t.isEmpty() ? QString::fromUtf8(respaldo) : t;
-}
+QString Cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 struct Seams {
   std::mutex m;

@@ -1,5 +1,6 @@
 #include "familias/RutinaVentaFamilia.h"
 
+#include "impresora/BitacoraRutinaFiscal.h"
 #include "familias/ITotalizarConNotas.h"
 #include "familias/IVerificacionCamposFiscales.h"
 #include "impresora/ImpresionVentaInterfaz.h"
@@ -8,15 +9,11 @@
 
 namespace {
 
-constexpr int kCadenaSinRespuesta = 62001;
 constexpr int kCadenaYaEmitido = 62002;
 constexpr int kCadenaNoVerificable = 62003;
 constexpr int kCadenaCamposExcedidos = 62300;
 
-QString Cadena(int id, const char* respaldo) {
-  const QString t = TablaCadenas::zelVuzazir().texto(id);
-  return t.isEmpty() ? QString::fromUtf8(respaldo) : t;
-}
+QString Cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 Monto Absoluto(const Monto& m) { return m.esNegativo() ? -m : m; }
 
@@ -59,36 +56,12 @@ QString RutinaVentaFamilia::TextoSeriales(const RenglonVentaFiscal& r, bool seri
   return extra;
 }
 
-void RutinaVentaFamilia::Log(const QString& texto) {
-  if (texto.isEmpty()) return;
-  e_.Log(texto);
-  d_.AgregarUC(QStringLiteral("VENTANA -- ") + texto);
-}
+void RutinaVentaFamilia::Log(const QString& texto) { BitacoraRutinaFiscal(e_, d_).Log(texto); }
+void RutinaVentaFamilia::LogOK() { BitacoraRutinaFiscal(e_, d_).LogOK(); }
+void RutinaVentaFamilia::LogError() { BitacoraRutinaFiscal(e_, d_).LogError(); }
+void RutinaVentaFamilia::LogErrorImpresora() { BitacoraRutinaFiscal(e_, d_).LogErrorImpresora(); }
 
-void RutinaVentaFamilia::LogOK() {
-  e_.LogOK();
-  d_.AgregarUC(QStringLiteral("VENTANA -- Resultado OK"));
-}
-
-void RutinaVentaFamilia::LogError() {
-  e_.LogError();
-  d_.AgregarUC(QStringLiteral("VENTANA -- Resultado ERROR"));
-}
-
-void RutinaVentaFamilia::LogErrorImpresora() {
-  LogError();
-  QString texto;
-  const QString estado = d_.UltimoEstadoString().trimmed();
-  const QString error = d_.UltimoErrorString().trimmed();
-  if (!estado.isEmpty()) texto += QStringLiteral("\nEstado Impresora: \n") + estado;
-  if (!error.isEmpty()) texto += QStringLiteral("\nMensaje Error: \n") + error + QLatin1Char('\n');
-  Log(texto);
-}
-
-bool RutinaVentaFamilia::PreguntarReintento() {
-  return e_.Preguntar(Cadena(kCadenaSinRespuesta, "La impresora fiscal no respondió. ¿Desea reintentar el último envío?"),
-                      vb::RetryCancel | vb::Exclamation) == vb::Retry;
-}
+bool RutinaVentaFamilia::PreguntarReintento() { return BitacoraRutinaFiscal(e_, d_).PreguntarReintento(); }
 
 void RutinaVentaFamilia::CopiarCapacidades(ResultadoImpresionFiscal& r) {
   r.CorrelativoAutomaticoFactura = d_.CorrelativoAutomaticoFactura();

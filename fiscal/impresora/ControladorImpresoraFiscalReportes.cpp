@@ -24,10 +24,7 @@ constexpr int kCadenaZInvalido = 62400;
 constexpr int kCadenaNoImplementado = 62401;
 constexpr int kCadenaNoSoportado = 62402;
 
-QString Cadena(int id, const char* respaldo) {
-  const QString t = TablaCadenas::zelVuzazir().texto(id);
-  return t.isEmpty() ? QString::fromUtf8(respaldo) : t;
-}
+QString Cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 QString TextoNoImplementado() { return Cadena(kCadenaNoImplementado, "Comando no implementado para esta impresora"); }
 

@@ -1,18 +1,15 @@
 #include "impresora/ImpresionVentaInterfaz.h"
 
+#include "impresora/BitacoraRutinaFiscal.h"
 #include "mensajes/ServicioMensajes.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
 
-constexpr int kCadenaSinRespuesta = 62001;
 constexpr int kCadenaYaEmitido = 62002;
 constexpr int kCadenaNoVerificable = 62003;
 
-QString Cadena(int id, const char* respaldo) {
-  const QString t = TablaCadenas::zelVuzazir().texto(id);
-  return t.isEmpty() ? QString::fromUtf8(respaldo) : t;
-}
+QString Cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 Monto Absoluto(const Monto& m) { return m.esNegativo() ? -m : m; }
 
@@ -58,31 +55,10 @@ QString ImpresionVentaInterfaz::TextoBarcode(qint32 idVenta) {
   return (QString(12, QLatin1Char('0')) + QString::number(idVenta)).right(12);
 }
 
-void ImpresionVentaInterfaz::Log(const QString& texto) {
-  if (texto.isEmpty()) return;
-  e_.Log(texto);
-  d_.AgregarUC(QStringLiteral("VENTANA -- ") + texto);
-}
-
-void ImpresionVentaInterfaz::LogOK() {
-  e_.LogOK();
-  d_.AgregarUC(QStringLiteral("VENTANA -- Resultado OK"));
-}
-
-void ImpresionVentaInterfaz::LogError() {
-  e_.LogError();
-  d_.AgregarUC(QStringLiteral("VENTANA -- Resultado ERROR"));
-}
-
-void ImpresionVentaInterfaz::LogErrorImpresora() {
-  LogError();
-  QString texto;
-  const QString estado = d_.UltimoEstadoString().trimmed();
-  const QString error = d_.UltimoErrorString().trimmed();
-  if (!estado.isEmpty()) texto += QStringLiteral("\nEstado Impresora: \n") + estado;
-  if (!error.isEmpty()) texto += QStringLiteral("\nMensaje Error: \n") + error + QLatin1Char('\n');
-  Log(texto);
-}
+void ImpresionVentaInterfaz::Log(const QString& texto) { BitacoraRutinaFiscal(e_, d_).Log(texto); }
+void ImpresionVentaInterfaz::LogOK() { BitacoraRutinaFiscal(e_, d_).LogOK(); }
+void ImpresionVentaInterfaz::LogError() { BitacoraRutinaFiscal(e_, d_).LogError(); }
+void ImpresionVentaInterfaz::LogErrorImpresora() { BitacoraRutinaFiscal(e_, d_).LogErrorImpresora(); }
 
 template <class F>
 bool ImpresionVentaInterfaz::Paso(F&& operacion) {
@@ -90,10 +66,7 @@ bool ImpresionVentaInterfaz::Paso(F&& operacion) {
   // A lost reply: the printer may have acted. Only the same frame may go
   // again (the printer knows its sequence byte); a new one could print twice.
   while (!ok && d_.RespuestaPerdida()) {
-    if (e_.Preguntar(Cadena(kCadenaSinRespuesta,
-                            "La impresora fiscal no respondió. ¿Desea reintentar el último envío?"),
-                     vb::RetryCancel | vb::Exclamation) != vb::Retry)
-      break;
+    if (!BitacoraRutinaFiscal(e_, d_).PreguntarReintento()) break;
     ok = d_.ReintentarUltimoEnvio();
   }
   return ok;

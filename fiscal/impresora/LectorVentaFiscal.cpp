@@ -12,10 +12,7 @@ namespace {
 constexpr int kCadenaVentaNoExiste = 62006;
 constexpr int kCadenaLecturaFallida = 62007;
 
-QString Cadena(int id, const char* respaldo) {
-  const QString t = TablaCadenas::zelVuzazir().texto(id);
-  return t.isEmpty() ? QString::fromUtf8(respaldo) : t;
-}
+QString Cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 bool Falla(clsDB& db, QString* error) {
   if (error)

@@ -23,10 +23,7 @@ namespace {
 constexpr int kCadenaZNoEmitido = 62500;
 constexpr int kCadenaOcupada = 62501;
 
-QString Cadena(int id, const char* respaldo) {
-  const QString t = TablaCadenas::zelVuzazir().texto(id);
-  return t.isEmpty() ? QString::fromUtf8(respaldo) : t;
-}
+QString Cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 // The caption of the controller's window in maintenance mode, the title of
 // its own questions.

@@ -1,5 +1,6 @@
 #include "reportes/RutinasReportesFiscales.h"
 
+#include "impresora/BitacoraRutinaFiscal.h"
 #include "impresora/TiposImpresoraFiscal.h"
 #include "mensajes/ServicioMensajes.h"
 #include "reportes/ICamposRespuestaFiscal.h"
@@ -17,27 +18,9 @@ bool RutinasReportesFiscales::EsInterfaz() const {
   return tipo_ == TipoImpresoraFiscal::kBMC || tipo_ == TipoImpresoraFiscal::kFacturaElectronica;
 }
 
-void RutinasReportesFiscales::Log(const QString& texto) {
-  if (texto.isEmpty()) return;
-  e_.Log(texto);
-  d_.AgregarUC(QStringLiteral("VENTANA -- ") + texto);
-}
-
-void RutinasReportesFiscales::LogOK() {
-  e_.LogOK();
-  d_.AgregarUC(QStringLiteral("VENTANA -- Resultado OK"));
-}
-
-void RutinasReportesFiscales::LogErrorImpresora() {
-  e_.LogError();
-  d_.AgregarUC(QStringLiteral("VENTANA -- Resultado ERROR"));
-  QString texto;
-  const QString estado = d_.UltimoEstadoString().trimmed();
-  const QString error = d_.UltimoErrorString().trimmed();
-  if (!estado.isEmpty()) texto += QStringLiteral("\nEstado Impresora: \n") + estado;
-  if (!error.isEmpty()) texto += QStringLiteral("\nMensaje Error: \n") + error + QLatin1Char('\n');
-  Log(texto);
-}
+void RutinasReportesFiscales::Log(const QString& texto) { BitacoraRutinaFiscal(e_, d_).Log(texto); }
+void RutinasReportesFiscales::LogOK() { BitacoraRutinaFiscal(e_, d_).LogOK(); }
+void RutinasReportesFiscales::LogErrorImpresora() { BitacoraRutinaFiscal(e_, d_).LogErrorImpresora(); }
 
 QString RutinasReportesFiscales::LineaPuertoNumerada() const {
   return QStringLiteral("Abrir conexion a puerto COM") + QString::number(puerto_);

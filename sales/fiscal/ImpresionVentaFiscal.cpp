@@ -16,10 +16,7 @@ namespace {
 
 constexpr int kCadenaVentaNoCargada = 62207;
 
-QString Cadena(int id, const char* respaldo) {
-  const QString t = TablaCadenas::zelVuzazir().texto(id);
-  return t.isEmpty() ? QString::fromUtf8(respaldo) : t;
-}
+QString Cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 }  // namespace
 

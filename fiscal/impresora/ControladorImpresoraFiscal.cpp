@@ -51,6 +51,12 @@ QDateTime HoraServidor(clsDB& db) {
   return ahora.addMSecs(diferenciaMs);
 }
 
+// A printer that gave no serial answers blank or "IF".
+bool EsSerial(const QString& serial) {
+  const QString s = serial.trimmed();
+  return !s.isEmpty() && s.compare(QLatin1String("IF"), Qt::CaseInsensitive) != 0;
+}
+
 bool EsFamiliaAntigua(qint32 tipo) {
   return tipo == TipoImpresoraFiscal::kEpson || tipo == TipoImpresoraFiscal::kNPF542 ||
          tipo == TipoImpresoraFiscal::kBematech || tipo == TipoImpresoraFiscal::kVMAX;
@@ -88,6 +94,14 @@ bool ControladorImpresoraFiscal::ConfigurarImpresora() {
 }
 
 void ControladorImpresoraFiscal::EstablecerConfiguracion(const ConfiguracionImpresionFiscal& c) {
+  // Other settings may name another printer: what was read of this one
+  // no longer holds.
+  if (c.Tipo != cfg_.Tipo || c.Puerto != cfg_.Puerto) {
+    serialConocido_.clear();
+    UltimoNumeroFactura = -1;
+    UltimoNumeroNC = -1;
+    if (!imprimiendo_) NumeroSerialImpresora = QStringLiteral("IF");
+  }
   cfg_ = c;
   Compartir = c.Compartir;
   TocarCorrelativo = c.TocarCorrelativo;
@@ -178,7 +192,11 @@ bool ControladorImpresoraFiscal::EnviarVentaACola() {
   auto cola = cola_ ? cola_ : RegistroServicios::instalado<IColaImpresionFiscal>();
   QString error;
   if (!cola) error = Cadena(kCadenaSinCola, "La cola de impresión fiscal no está disponible en esta instalación.");
-  const bool ok = cola && cola->EnviarVentaACola(Venta.Encabezado.idVenta, EsNotaDeCreditoPorAnulacion, &error);
+  // A returned sale is filed as the credit note it prints as; an
+  // annulment is its own entry.
+  const qint32 tipoDocumento = EsDevolucion || EsNotaDeCreditoPorAnulacion ? 6 : 0;
+  const bool ok = cola && cola->EnviarDocumentoACola(Venta.Encabezado.idVenta, EsNotaDeCreditoPorAnulacion,
+                                                     tipoDocumento, &error);
   if (!ok) {
     AgregarLogVentana(error + QLatin1Char('\n'));
     AgregarLogVentana({}, false, true);
@@ -229,7 +247,11 @@ void ControladorImpresoraFiscal::TomarResultado(const ResultadoImpresionFiscal& 
   NumeroCF = r.NumeroCF;
   NumeroCFDia = r.NumeroCFDia;
   UltimoZ = r.UltimoZ;
+  // The print's own serial ("IF" when it could not read one, so that its
+  // number is asked); a serial it read is this printer's from now on.
   NumeroSerialImpresora = r.NumeroSerialImpresora;
+  if (EsSerial(r.NumeroSerialImpresora)) serialConocido_ = r.NumeroSerialImpresora.trimmed();
+  if (r.NumeroCFObtenido && r.NumeroCF >= 0) (EsDevolucion ? UltimoNumeroNC : UltimoNumeroFactura) = r.NumeroCF;
   RutaArchivoBinario = r.RutaArchivoBinario;
   ClaseArchivoBinario = r.ClaseArchivoBinario;
   RequiereTimbrado = r.RequiereTimbrado;
@@ -256,21 +278,75 @@ void ControladorImpresoraFiscal::EstablecerIntentoPrevio(qint32 idVenta, bool es
   pendiente_ = IntentoPendiente{idVenta, esDevolucion, numeroAntes};
 }
 
+bool ControladorImpresoraFiscal::LeeSinImpresora() const {
+  // A station that shares the printer through the queue has none of its
+  // own to ask.
+  return cfg_.Tipo == TipoImpresoraFiscal::kNinguna || (Compartir && !ServidorCola);
+}
+
+void ControladorImpresoraFiscal::AnotarLectura(bool leida, const QString& serial, qint32 factura, qint32 nc) {
+  if (!leida) return;
+  UltimoNumeroFactura = factura;
+  UltimoNumeroNC = nc;
+  if (!EsSerial(serial)) return;
+  serialConocido_ = serial.trimmed();
+  // Never under a print: its own result tells the serial it printed on.
+  if (!imprimiendo_) NumeroSerialImpresora = serialConocido_;
+}
+
+bool ControladorImpresoraFiscal::ConocerImpresora(bool releer) {
+  if (SerialConocido() && !releer) return true;
+  if (LeeSinImpresora() || imprimiendo_) return SerialConocido();
+  const qint32 t = cfg_.Tipo;
+  const qint32 puerto = cfg_.Puerto;
+  bool leida = false;
+  QString serial;
+  qint32 factura = -1;
+  qint32 nc = -1;
+  EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
+    QString error;
+    if (auto driver = FabricaImpresorasFiscales::Crear(t, &error)) {
+      driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
+      // Asked before a print or when the queue starts: a printer that does
+      // not answer is told by the print itself.
+      if (driver->LoopAbrirPuerto(true) && driver->LeerInfo()) {
+        leida = true;
+        serial = driver->SerialImpresora();
+        factura = driver->NumeroCF();
+        nc = driver->NumeroNC();
+      }
+    }
+    return ResultadoImpresionFiscal();
+  });
+  AnotarLectura(leida, serial, factura, nc);
+  return SerialConocido();
+}
+
 std::optional<qint32> ControladorImpresoraFiscal::UltimoNumeroImpreso(qint32 tipoDocumento) {
   const qint32 t = cfg_.Tipo;
-  if (!EsInterfaz(t) || (tipoDocumento != 0 && tipoDocumento != 6)) return std::nullopt;
+  if (!EsInterfaz(t) || (tipoDocumento != 0 && tipoDocumento != 6) || LeeSinImpresora()) return std::nullopt;
   const qint32 puerto = cfg_.Puerto;
-  std::optional<qint32> numero;
+  bool leida = false;
+  QString serial;
+  qint32 factura = -1;
+  qint32 nc = -1;
   EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
     auto driver = FabricaImpresorasFiscales::Crear(t);
     if (driver) {
       driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
-      if (driver->LoopAbrirPuerto(false) && driver->LeerInfo())
-        numero = tipoDocumento == 6 ? driver->NumeroNC() : driver->NumeroCF();
+      if (driver->LoopAbrirPuerto(false) && driver->LeerInfo()) {
+        leida = true;
+        serial = driver->SerialImpresora();
+        factura = driver->NumeroCF();
+        nc = driver->NumeroNC();
+      }
     }
     return ResultadoImpresionFiscal();
   });
-  return numero;
+  // The same reading tells the serial.
+  AnotarLectura(leida, serial, factura, nc);
+  if (!leida) return std::nullopt;
+  return tipoDocumento == 6 ? nc : factura;
 }
 
 void ControladorImpresoraFiscal::AperturaGaveta() {

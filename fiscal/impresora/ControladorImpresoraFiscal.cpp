@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <chrono>
 #include <mutex>
 
 #include "RegistroServicios.h"
@@ -38,17 +39,21 @@ bool EsInterfaz(qint32 tipo) {
 // The server's time as this machine's clock plus the difference last read
 // from the server: the difference is asked again after five minutes, not
 // on every document.
+// Kept in UTC and timed by the monotonic clock: asked after every print,
+// it costs no conversion to local time (the comparison with the printer's
+// clock makes the only one).
 QDateTime HoraServidor(clsDB& db) {
   static std::mutex mutex;
   static qint64 diferenciaMs = 0;
-  static QDateTime leida;
+  static std::optional<std::chrono::steady_clock::time_point> leida;
   std::lock_guard<std::mutex> l(mutex);
-  const QDateTime ahora = QDateTime::currentDateTime();
-  if (!leida.isValid() || leida.msecsTo(ahora) > 5 * 60 * 1000 || ahora < leida) {
-    diferenciaMs = ahora.msecsTo(ServiciosMantenimiento::FechaHoraServidor(db));
-    leida = ahora;
+  const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+  const auto ahoraMonotono = std::chrono::steady_clock::now();
+  if (!leida || ahoraMonotono - *leida > std::chrono::minutes(5)) {
+    diferenciaMs = ServiciosMantenimiento::FechaHoraServidor(db).toMSecsSinceEpoch() - ahora;
+    leida = ahoraMonotono;
   }
-  return ahora.addMSecs(diferenciaMs);
+  return QDateTime::fromMSecsSinceEpoch(ahora + diferenciaMs, Qt::UTC);
 }
 
 // A printer that gave no serial answers blank or "IF".
@@ -228,12 +233,15 @@ ResultadoImpresionFiscal ControladorImpresoraFiscal::EjecutarEnHilo(
   EntornoHiloImpresion entorno(*this, espera_);
   ResultadoImpresionFiscal r;
   QEventLoop espera;
-  HiloImpresoraFiscal::Instancia().Ejecutar([&] {
+  HiloImpresoraFiscal::Instancia().Ejecutar([&r, &rutina, &entorno, traspaso = entorno.traspaso()] {
     r = rutina(entorno);
     // The last thing the job touches: after this the caller may go on.
-    QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
+    traspaso->Terminar();
   });
-  espera.exec();
+  // A printer that answers at once is waited for without an event loop (one
+  // wake-up instead of one per batch of log lines); a slower one, or a
+  // question, gets the loop before the window could notice.
+  entorno.EsperarTrabajo(espera, std::chrono::milliseconds(2));
   // Every line the worker queued lands before the result.
   entorno.Vaciar();
   QCoreApplication::sendPostedEvents(this);

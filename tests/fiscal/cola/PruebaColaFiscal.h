@@ -70,6 +70,12 @@ class ImpresoraDeCola : public IImpresionVentaCola {
     return r;
   }
   QString NumeroSerialImpresora() override { return serial(); }
+  // Times the printer was read anew.
+  int lecturas = 0;
+  bool ConocerImpresora() override {
+    ++lecturas;
+    return true;
+  }
   std::optional<qint32> UltimoNumeroImpreso(qint32 tipo) override {
     if (sinMemoria) return std::nullopt;
     return m_->ultimo[i_][tipo == ServidorColaFiscal::kTipoNotaCredito ? 1 : 0].load();

@@ -241,7 +241,7 @@ ResultadoImpresionFiscal ControladorImpresoraFiscal::EjecutarEnHilo(
   // A printer that answers at once is waited for without an event loop (one
   // wake-up instead of one per batch of log lines); a slower one, or a
   // question, gets the loop before the window could notice.
-  entorno.EsperarTrabajo(espera, std::chrono::milliseconds(2));
+  entorno.EsperarTrabajo(espera, std::chrono::microseconds(150), std::chrono::milliseconds(2));
   // Every line the worker queued lands before the result.
   entorno.Vaciar();
   QCoreApplication::sendPostedEvents(this);

@@ -12,11 +12,21 @@ EntornoHiloImpresion::EntornoHiloImpresion(ControladorImpresoraFiscal& controlad
 void EntornoHiloImpresion::Traspaso::Terminar() {
   std::lock_guard<std::mutex> l(mutex);
   hecho = true;
+  terminado.store(true, std::memory_order_release);
   if (bucle) QMetaObject::invokeMethod(bucle, &QEventLoop::quit, Qt::QueuedConnection);
   listo.notify_one();
 }
 
-void EntornoHiloImpresion::EsperarTrabajo(QEventLoop& bucle, std::chrono::microseconds breve) {
+void EntornoHiloImpresion::EsperarTrabajo(QEventLoop& bucle, std::chrono::microseconds atento,
+                                          std::chrono::microseconds breve) {
+  // A job that ends within a few microseconds is seen without going to
+  // sleep: neither side pays for a wake-up through the kernel.
+  const auto hasta = std::chrono::steady_clock::now() + atento;
+  while (!t_->terminado.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < hasta) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
   {
     std::unique_lock<std::mutex> l(t_->mutex);
     if (t_->listo.wait_for(l, breve, [this] { return t_->hecho || t_->llamado; }) && t_->hecho) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -32,6 +33,9 @@ class EntornoHiloImpresion : public IEntornoImpresionFiscal {
     std::mutex mutex;
     std::condition_variable listo;
     bool hecho = false;
+    // The same, read without the lock by a waiter that has not gone to
+    // sleep yet.
+    std::atomic<bool> terminado{false};
     // The worker needs the controller's thread (a question).
     bool llamado = false;
     // The waiter's event loop, while it runs one.
@@ -51,8 +55,9 @@ class EntornoHiloImpresion : public IEntornoImpresionFiscal {
 
   std::shared_ptr<Traspaso> traspaso() const { return t_; }
   // On the controller's thread, after posting the job: waits for it,
-  // briefly without serving events, then in the loop given.
-  void EsperarTrabajo(QEventLoop& bucle, std::chrono::microseconds breve);
+  // briefly without serving events (watching it for the first
+  // microseconds, then asleep), then in the loop given.
+  void EsperarTrabajo(QEventLoop& bucle, std::chrono::microseconds atento, std::chrono::microseconds breve);
 
   // Delivers what is still queued; on the controller's thread.
   void Vaciar();

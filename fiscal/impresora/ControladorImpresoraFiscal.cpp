@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kCadenaSinCola = 62004;
 constexpr int kCadenaRutinaNoDisponible = 62005;
+constexpr int kCadenaServidorSinImpresora = 62700;
 
 QString Cadena(int id, const char* respaldo) {
   const QString t = TablaCadenas::zelVuzazir().texto(id);
@@ -466,7 +467,18 @@ bool ControladorImpresoraFiscal::ImprimirFiscal() {
         ok = r.OK;
       }
     } else if (t == TipoImpresoraFiscal::kNinguna) {
-      ok = EnviarVentaACola();
+      if (ServidorCola) {
+        // The queue server's own sale would only go back to the queue it
+        // came from: it waits there, and the queue pauses, until this
+        // machine has a printer.
+        AgregarLogVentana(Cadena(kCadenaServidorSinImpresora,
+                                 "Este equipo no tiene impresora fiscal configurada: la cola de impresión fiscal no "
+                                 "puede imprimir la venta.") +
+                          QLatin1Char('\n'));
+        AgregarLogVentana({}, false, true);
+      } else {
+        ok = EnviarVentaACola();
+      }
     }
   }
   ImpresionFiscalOK = ok;

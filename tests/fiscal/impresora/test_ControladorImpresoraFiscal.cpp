@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDestino{"CompartidaVaALaCola", 1, true, false, false, true, 0, 1, 0, "Preparando"},
         CasoDestino{"CompartidaEnElServidorImprime", 1, true, true, false, true, 1, 0, 0, "Resultado Operación: OK"},
         CasoDestino{"SinImpresoraVaALaCola", -1, false, false, false, true, 0, 1, 0, "Preparando"},
+        CasoDestino{"SinImpresoraEnElServidorNoVuelveALaCola", -1, false, true, false, false, 0, 0, 0,
+                    "no tiene impresora fiscal configurada"},
         CasoDestino{"FacturaElectronicaSinControlador", 5, false, false, false, false, 0, 0, 0,
                     "CFDI no está disponible en esta instalación."},
         CasoDestino{"EpsonSinRutina", 0, false, false, false, false, 0, 0, 0,

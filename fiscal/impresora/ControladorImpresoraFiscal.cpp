@@ -360,12 +360,25 @@ std::optional<qint32> ControladorImpresoraFiscal::UltimoNumeroImpreso(qint32 tip
 
 void ControladorImpresoraFiscal::AperturaGaveta() {
   const qint32 t = cfg_.Tipo;
-  if (!EsInterfaz(t)) return;
+  if (!EsInterfaz(t) && !EsFamiliaAntigua(t)) return;
   const qint32 puerto = cfg_.Puerto;
   EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
-    if (auto driver = FabricaImpresorasFiscales::Crear(t)) {
+    QString error;
+    if (auto driver = FabricaImpresorasFiscales::Crear(t, &error)) {
       driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
-      if (driver->LoopAbrirPuerto(false)) driver->AbrirGaveta();
+      // Each family reaches its drawer its own way; every step only after
+      // the one before it worked.
+      switch (t) {
+        case TipoImpresoraFiscal::kEpson:
+          if (driver->GavetaOK() && driver->AbrirPuerto()) driver->AbrirGaveta();
+          break;
+        case TipoImpresoraFiscal::kNPF542:
+          if (driver->AbrirPuerto() && driver->GavetaOK()) driver->AbrirGaveta();
+          break;
+        default:
+          if (driver->LoopAbrirPuerto(false)) driver->AbrirGaveta();
+          break;
+      }
     }
     return ResultadoImpresionFiscal();
   });

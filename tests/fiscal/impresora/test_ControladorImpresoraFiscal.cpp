@@ -458,6 +458,47 @@ TEST_F(GavetaYDisplayTest, LaGavetaYElDisplayDeUnaImpresoraDeInterfaz) {
   EXPECT_EQ(vistos.size(), 4u);
 }
 
+// The older families reach the drawer each its own way, every step only
+// after the one before it worked.
+class ImpresoraConGaveta : public ImpresoraFiscalGrabadora {
+ public:
+  using ImpresoraFiscalGrabadora::ImpresoraFiscalGrabadora;
+  bool gavetaLista = true;
+  bool GavetaOK() override { return llamadas << QStringLiteral("GavetaOK"), gavetaLista; }
+  bool AbrirPuerto() override { return llamadas << QStringLiteral("AbrirPuerto"), true; }
+};
+
+TEST_F(GavetaYDisplayTest, LaGavetaDeLasFamiliasAntiguas) {
+  struct Caso {
+    const char* nombre;
+    qint32 tipo;
+    bool gavetaLista;
+    QStringList llamadas;
+  };
+  const Caso casos[] = {
+      {"Epson", TipoImpresoraFiscal::kEpson, true, {"Puerto=", "GavetaOK", "AbrirPuerto", "AbrirGaveta"}},
+      {"Epson, gaveta no lista", TipoImpresoraFiscal::kEpson, false, {"Puerto=", "GavetaOK"}},
+      {"NPF542", TipoImpresoraFiscal::kNPF542, true, {"Puerto=", "AbrirPuerto", "GavetaOK", "AbrirGaveta"}},
+      {"NPF542, gaveta no lista", TipoImpresoraFiscal::kNPF542, false, {"Puerto=", "AbrirPuerto", "GavetaOK"}},
+      {"Bematech", TipoImpresoraFiscal::kBematech, true, {"Puerto=", "LoopAbrirPuerto", "AbrirGaveta"}},
+      {"VMAX", TipoImpresoraFiscal::kVMAX, true, {"Puerto=", "LoopAbrirPuerto", "AbrirGaveta"}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    QStringList vistas;
+    FabricaImpresorasFiscales::Registrar(k.tipo, [&] {
+      auto d = std::make_unique<ImpresoraConGaveta>(papel);
+      d->gavetaLista = k.gavetaLista;
+      d->alLiberar = [&vistas](const ImpresoraFiscalGrabadora& g) { vistas = g.llamadas; };
+      return d;
+    });
+    cfg.Tipo = k.tipo;
+    Controlador()->AperturaGaveta();
+    FabricaImpresorasFiscales::Registrar(k.tipo, {});
+    EXPECT_EQ(vistas, k.llamadas);
+  }
+}
+
 }  // namespace
 
 namespace {

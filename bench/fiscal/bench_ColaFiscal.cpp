@@ -45,7 +45,7 @@ class SinImpresora : public IImpresionVentaCola {
   Resultado Imprimir(qint32, bool) override { return {}; }
   QString NumeroSerialImpresora() override { return QStringLiteral("IF-01"); }
   std::optional<qint32> UltimoNumeroImpreso(qint32) override { return std::nullopt; }
-  bool RegistrarImpreso(qint32, bool, qint32, const QString&) override { return false; }
+  bool RegistrarImpreso(qint32, bool, qint32, qint32, const QString&) override { return false; }
   bool Resetear() override { return false; }
   bool ReporteZ() override { return false; }
 };

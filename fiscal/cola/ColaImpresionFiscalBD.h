@@ -16,6 +16,7 @@ class ColaImpresionFiscalBD : public IColaImpresionFiscal {
       : db_(std::move(db)), idEstacion_(std::move(idEstacion)) {}
 
   bool EnviarVentaACola(qint32 idVenta, bool esAnulacion, QString* error) override;
+  bool EnviarDocumentoACola(qint32 idVenta, bool esAnulacion, qint32 tipoDocumento, QString* error) override;
 
  private:
   std::function<clsDB*()> db_;

@@ -32,7 +32,9 @@ bool EnvioColaFiscal::rechazar(const QString& motivo, int estilo) {
   return false;
 }
 
-bool EnvioColaFiscal::EnviarVentaACola(qint32 idVenta, bool esAnulacion, const QString& idEstacion) {
+bool EnvioColaFiscal::EnviarVentaACola(qint32 idVenta, bool esAnulacion, const QString& idEstacion,
+                                       qint32 tipoDocumento) {
+  const qint32 tipo = esAnulacion || tipoDocumento == kNotaCredito ? kNotaCredito : kFactura;
   motivo_.clear();
   log(QStringLiteral("Enviando impresión a cola"));
   bool enCola = false;
@@ -41,9 +43,11 @@ bool EnvioColaFiscal::EnviarVentaACola(qint32 idVenta, bool esAnulacion, const Q
   const QString estacion = idEstacion.trimmed();
   qint32 filas = 0;
   const bool ok = db_.EjecutarSQLParam(
-      QStringLiteral("INSERT INTO ColaImpresionFiscal (idVenta, EsAnulacion, idEstacion, Fecha, EnUso) VALUES (?, ?, ?, ") +
+      QStringLiteral("INSERT INTO ColaImpresionFiscal (idVenta, EsAnulacion, Tipo, idEstacion, Fecha, EnUso) VALUES (?, ?, ?, ?, ") +
           s.AhoraServidor() + QStringLiteral(", 0)"),
-      &filas, {idVenta, esAnulacion ? 1 : 0, estacion.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(estacion)},
+      &filas,
+      {idVenta, esAnulacion ? 1 : 0, tipo,
+       estacion.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(estacion)},
       {.avisarError = false});
   if (ok && filas == 1) {
     log(QStringLiteral("...OK"));

@@ -11,6 +11,10 @@ class clsDB;
 // machine that drives the printer.
 class EnvioColaFiscal {
  public:
+  // Kinds of document an entry prints as.
+  static constexpr qint32 kFactura = 0;
+  static constexpr qint32 kNotaCredito = 6;
+
   explicit EnvioColaFiscal(clsDB& db) : db_(db) {}
 
   // When the controller leaves a sale to the queue instead of printing it.
@@ -27,8 +31,10 @@ class EnvioColaFiscal {
   // One entry for the sale's invoice, or for the credit note of its
   // annulment, stamped with the database server's clock. False (with its
   // message) when that document is queued already or the row was not
-  // written.
-  bool EnviarVentaACola(qint32 idVenta, bool esAnulacion, const QString& idEstacion);
+  // written. The entry is filed with the kind of document it prints as: a
+  // returned sale as the credit note it is; an annulment always is one.
+  bool EnviarVentaACola(qint32 idVenta, bool esAnulacion, const QString& idEstacion,
+                        qint32 tipoDocumento = kFactura);
 
   // The controller's log: the step, then its "...OK" or "...ERROR" marker.
   std::function<void(const QString& texto)> Log;

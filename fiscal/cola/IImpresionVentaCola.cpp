@@ -12,7 +12,8 @@ class ImpresionColaNoDisponible : public IImpresionVentaCola {
   }
   QString NumeroSerialImpresora() override { return {}; }
   std::optional<qint32> UltimoNumeroImpreso(qint32) override { return std::nullopt; }
-  bool RegistrarImpreso(qint32, bool, qint32, const QString&) override { return false; }
+  bool ConocerImpresora() override { return false; }
+  bool RegistrarImpreso(qint32, bool, qint32, qint32, const QString&) override { return false; }
   bool Resetear() override { return ServicioVecino::avisarNoDisponible(QStringLiteral("La impresora fiscal")); }
   bool ReporteZ() override { return ServicioVecino::avisarNoDisponible(QStringLiteral("La impresora fiscal")); }
 };

@@ -35,12 +35,18 @@ class IImpresionVentaCola {
   // registers the document.
   virtual Resultado Imprimir(qint32 idVenta, bool esAnulacion) = 0;
   virtual QString NumeroSerialImpresora() = 0;
+  // Reads the printer's serial and last numbers anew: the queue starts, or
+  // resumes after the operator may have reset or replaced the printer.
+  // True when the printer told its serial.
+  virtual bool ConocerImpresora() { return !NumeroSerialImpresora().trimmed().isEmpty(); }
   // The number of the last document of the kind in the printer's memory;
   // nothing when the printer cannot tell.
   virtual std::optional<qint32> UltimoNumeroImpreso(qint32 tipo) = 0;
-  // Registers a document the printer printed under that number whose
-  // registration was lost, without printing it again.
-  virtual bool RegistrarImpreso(qint32 idVenta, bool esAnulacion, qint32 numero, const QString& serial) = 0;
+  // Registers a document of the kind (0 invoice, 6 credit note) the
+  // printer printed under that number whose registration was lost, without
+  // printing it again.
+  virtual bool RegistrarImpreso(qint32 idVenta, bool esAnulacion, qint32 tipo, qint32 numero,
+                                const QString& serial) = 0;
   virtual bool Resetear() = 0;
   virtual bool ReporteZ() = 0;
 

@@ -86,8 +86,8 @@ bool ServidorColaFiscal::CorrelativoRegistrado(const QString& serial, qint32 tip
   return true;
 }
 
-bool ServidorColaFiscal::SanearEntrada(qint32 idVenta, bool esAnulacion) {
-  const qint32 tipo = esAnulacion ? kTipoNotaCredito : kTipoFactura;
+bool ServidorColaFiscal::SanearEntrada(qint32 idVenta, bool esAnulacion, qint32 tipo) {
+  if (esAnulacion || tipo != kTipoFactura) tipo = kTipoNotaCredito;
   const QString serial = impresora_->NumeroSerialImpresora().trimmed();
   const std::optional<qint32> ultimo = impresora_->UltimoNumeroImpreso(tipo);
   qint32 registrado = -1;
@@ -100,7 +100,7 @@ bool ServidorColaFiscal::SanearEntrada(qint32 idVenta, bool esAnulacion) {
   }
   if (*ultimo == registrado + 1) {
     // The document came out and its registration was lost with the program.
-    if (!impresora_->RegistrarImpreso(idVenta, esAnulacion, *ultimo, serial) || !Quitar(idVenta, esAnulacion)) {
+    if (!impresora_->RegistrarImpreso(idVenta, esAnulacion, tipo, *ultimo, serial) || !Quitar(idVenta, esAnulacion)) {
       Pausar(kPausa + QStringLiteral("\r\n\r\n") + venta +
              QStringLiteral(", salió impresa y no se pudo registrar.") + kRevise);
       return false;
@@ -125,20 +125,29 @@ bool ServidorColaFiscal::SanearEntrada(qint32 idVenta, bool esAnulacion) {
 }
 
 bool ServidorColaFiscal::Sanear() {
+  // Asked whatever is taken: a server that starts or resumes learns its
+  // printer before it settles or prints anything.
+  impresora_->ConocerImpresora();
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT idVenta, EsAnulacion FROM ColaImpresionFiscal WHERE EnUso = 1 AND "
+                        QStringLiteral("SELECT idVenta, EsAnulacion, Tipo FROM ColaImpresionFiscal WHERE EnUso = 1 AND "
                                        "ReclamadoPor = ? ORDER BY Fecha, idVenta"),
                         {idEstacion_}, {.avisarError = false})) {
     Pausar(kPausa + QStringLiteral("\r\n\r\nno se pudo leer la cola: ") + db_.UltimoError().text());
     return false;
   }
-  std::vector<std::pair<qint32, bool>> tomadas;
+  struct Tomada {
+    qint32 idVenta;
+    bool esAnulacion;
+    qint32 tipo;
+  };
+  std::vector<Tomada> tomadas;
   for (; !rs.Eof(); rs.MoveNext())
-    tomadas.emplace_back(rs.Entero(QStringLiteral("idVenta")), rs.Logico(QStringLiteral("EsAnulacion")));
+    tomadas.push_back({rs.Entero(QStringLiteral("idVenta")), rs.Logico(QStringLiteral("EsAnulacion")),
+                       rs.Entero(QStringLiteral("Tipo"))});
   rs.Close();
-  for (const auto& [id, anulacion] : tomadas)
-    if (!SanearEntrada(id, anulacion)) return false;
+  for (const Tomada& t : tomadas)
+    if (!SanearEntrada(t.idVenta, t.esAnulacion, t.tipo)) return false;
   return true;
 }
 

@@ -55,7 +55,10 @@ class ServidorColaFiscal {
   // Entries this station left taken when it stopped, settled by the
   // printer's memory: a document one past the stored counter came out and
   // is registered; the counter itself means it did not, and the entry waits
-  // again; anything else pauses the queue for the operator. True when none
+  // again; anything else pauses the queue for the operator. Each entry is
+  // settled by the counter of the kind it was filed as (a returned sale by
+  // the credit notes'). The printer is read anew first (its serial and
+  // numbers), so that a server that never printed knows it. True when none
   // is left taken.
   bool Sanear();
   // Works off the oldest waiting entry.
@@ -92,7 +95,7 @@ class ServidorColaFiscal {
   bool VentaYaProcesada(qint32 idVenta, bool esAnulacion, bool& yaProcesada);
   bool Quitar(qint32 idVenta, bool esAnulacion);
   bool Soltar(qint32 idVenta, bool esAnulacion);
-  bool SanearEntrada(qint32 idVenta, bool esAnulacion);
+  bool SanearEntrada(qint32 idVenta, bool esAnulacion, qint32 tipo);
   bool CorrelativoRegistrado(const QString& serial, qint32 tipo, qint32& numero);
   bool Autorizado(const QString& pregunta);
   void Pausar(const QString& motivo);

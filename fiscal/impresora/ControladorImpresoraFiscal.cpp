@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <chrono>
 #include <mutex>
 
 #include "RegistroServicios.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kCadenaSinCola = 62004;
 constexpr int kCadenaRutinaNoDisponible = 62005;
+constexpr int kCadenaServidorSinImpresora = 62700;
 
 QString Cadena(int id, const char* respaldo) {
   const QString t = TablaCadenas::zelVuzazir().texto(id);
@@ -38,17 +40,27 @@ bool EsInterfaz(qint32 tipo) {
 // The server's time as this machine's clock plus the difference last read
 // from the server: the difference is asked again after five minutes, not
 // on every document.
+// Kept in UTC and timed by the monotonic clock: asked after every print,
+// it costs no conversion to local time (the comparison with the printer's
+// clock makes the only one).
 QDateTime HoraServidor(clsDB& db) {
   static std::mutex mutex;
   static qint64 diferenciaMs = 0;
-  static QDateTime leida;
+  static std::optional<std::chrono::steady_clock::time_point> leida;
   std::lock_guard<std::mutex> l(mutex);
-  const QDateTime ahora = QDateTime::currentDateTime();
-  if (!leida.isValid() || leida.msecsTo(ahora) > 5 * 60 * 1000 || ahora < leida) {
-    diferenciaMs = ahora.msecsTo(ServiciosMantenimiento::FechaHoraServidor(db));
-    leida = ahora;
+  const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+  const auto ahoraMonotono = std::chrono::steady_clock::now();
+  if (!leida || ahoraMonotono - *leida > std::chrono::minutes(5)) {
+    diferenciaMs = ServiciosMantenimiento::FechaHoraServidor(db).toMSecsSinceEpoch() - ahora;
+    leida = ahoraMonotono;
   }
-  return ahora.addMSecs(diferenciaMs);
+  return QDateTime::fromMSecsSinceEpoch(ahora + diferenciaMs, Qt::UTC);
+}
+
+// A printer that gave no serial answers blank or "IF".
+bool EsSerial(const QString& serial) {
+  const QString s = serial.trimmed();
+  return !s.isEmpty() && s.compare(QLatin1String("IF"), Qt::CaseInsensitive) != 0;
 }
 
 bool EsFamiliaAntigua(qint32 tipo) {
@@ -88,6 +100,14 @@ bool ControladorImpresoraFiscal::ConfigurarImpresora() {
 }
 
 void ControladorImpresoraFiscal::EstablecerConfiguracion(const ConfiguracionImpresionFiscal& c) {
+  // Other settings may name another printer: what was read of this one
+  // no longer holds.
+  if (c.Tipo != cfg_.Tipo || c.Puerto != cfg_.Puerto) {
+    serialConocido_.clear();
+    UltimoNumeroFactura = -1;
+    UltimoNumeroNC = -1;
+    if (!imprimiendo_) NumeroSerialImpresora = QStringLiteral("IF");
+  }
   cfg_ = c;
   Compartir = c.Compartir;
   TocarCorrelativo = c.TocarCorrelativo;
@@ -188,7 +208,11 @@ bool ControladorImpresoraFiscal::EnviarVentaACola() {
   auto cola = cola_ ? cola_ : RegistroServicios::instalado<IColaImpresionFiscal>();
   QString error;
   if (!cola) error = Cadena(kCadenaSinCola, "La cola de impresión fiscal no está disponible en esta instalación.");
-  const bool ok = cola && cola->EnviarVentaACola(Venta.Encabezado.idVenta, EsNotaDeCreditoPorAnulacion, &error);
+  // A returned sale is filed as the credit note it prints as; an
+  // annulment is its own entry.
+  const qint32 tipoDocumento = EsDevolucion || EsNotaDeCreditoPorAnulacion ? 6 : 0;
+  const bool ok = cola && cola->EnviarDocumentoACola(Venta.Encabezado.idVenta, EsNotaDeCreditoPorAnulacion,
+                                                     tipoDocumento, &error);
   if (!ok) {
     AgregarLogVentana(error + QLatin1Char('\n'));
     AgregarLogVentana({}, false, true);
@@ -220,12 +244,15 @@ ResultadoImpresionFiscal ControladorImpresoraFiscal::EjecutarEnHilo(
   EntornoHiloImpresion entorno(*this, espera_);
   ResultadoImpresionFiscal r;
   QEventLoop espera;
-  HiloImpresoraFiscal::Instancia().Ejecutar([&] {
+  HiloImpresoraFiscal::Instancia().Ejecutar([&r, &rutina, &entorno, traspaso = entorno.traspaso()] {
     r = rutina(entorno);
     // The last thing the job touches: after this the caller may go on.
-    QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
+    traspaso->Terminar();
   });
-  espera.exec();
+  // A printer that answers at once is waited for without an event loop (one
+  // wake-up instead of one per batch of log lines); a slower one, or a
+  // question, gets the loop before the window could notice.
+  entorno.EsperarTrabajo(espera, std::chrono::microseconds(150), std::chrono::milliseconds(2));
   // Every line the worker queued lands before the result.
   entorno.Vaciar();
   QCoreApplication::sendPostedEvents(this);
@@ -239,7 +266,11 @@ void ControladorImpresoraFiscal::TomarResultado(const ResultadoImpresionFiscal& 
   NumeroCF = r.NumeroCF;
   NumeroCFDia = r.NumeroCFDia;
   UltimoZ = r.UltimoZ;
+  // The print's own serial ("IF" when it could not read one, so that its
+  // number is asked); a serial it read is this printer's from now on.
   NumeroSerialImpresora = r.NumeroSerialImpresora;
+  if (EsSerial(r.NumeroSerialImpresora)) serialConocido_ = r.NumeroSerialImpresora.trimmed();
+  if (r.NumeroCFObtenido && r.NumeroCF >= 0) (EsDevolucion ? UltimoNumeroNC : UltimoNumeroFactura) = r.NumeroCF;
   RutaArchivoBinario = r.RutaArchivoBinario;
   ClaseArchivoBinario = r.ClaseArchivoBinario;
   RequiereTimbrado = r.RequiereTimbrado;
@@ -268,31 +299,98 @@ void ControladorImpresoraFiscal::EstablecerIntentoPrevio(qint32 idVenta, bool es
   pendiente_ = IntentoPendiente{idVenta, esDevolucion, numeroAntes};
 }
 
+bool ControladorImpresoraFiscal::LeeSinImpresora() const {
+  // A station that shares the printer through the queue has none of its
+  // own to ask.
+  return cfg_.Tipo == TipoImpresoraFiscal::kNinguna || (Compartir && !ServidorCola);
+}
+
+void ControladorImpresoraFiscal::AnotarLectura(bool leida, const QString& serial, qint32 factura, qint32 nc) {
+  if (!leida) return;
+  UltimoNumeroFactura = factura;
+  UltimoNumeroNC = nc;
+  if (!EsSerial(serial)) return;
+  serialConocido_ = serial.trimmed();
+  // Never under a print: its own result tells the serial it printed on.
+  if (!imprimiendo_) NumeroSerialImpresora = serialConocido_;
+}
+
+bool ControladorImpresoraFiscal::ConocerImpresora(bool releer) {
+  if (SerialConocido() && !releer) return true;
+  if (LeeSinImpresora() || imprimiendo_) return SerialConocido();
+  const qint32 t = cfg_.Tipo;
+  const qint32 puerto = cfg_.Puerto;
+  bool leida = false;
+  QString serial;
+  qint32 factura = -1;
+  qint32 nc = -1;
+  EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
+    QString error;
+    if (auto driver = FabricaImpresorasFiscales::Crear(t, &error)) {
+      driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
+      // Asked before a print or when the queue starts: a printer that does
+      // not answer is told by the print itself.
+      if (driver->LoopAbrirPuerto(true) && driver->LeerInfo()) {
+        leida = true;
+        serial = driver->SerialImpresora();
+        factura = driver->NumeroCF();
+        nc = driver->NumeroNC();
+      }
+    }
+    return ResultadoImpresionFiscal();
+  });
+  AnotarLectura(leida, serial, factura, nc);
+  return SerialConocido();
+}
+
 std::optional<qint32> ControladorImpresoraFiscal::UltimoNumeroImpreso(qint32 tipoDocumento) {
   const qint32 t = cfg_.Tipo;
-  if (!EsInterfaz(t) || (tipoDocumento != 0 && tipoDocumento != 6)) return std::nullopt;
+  if (!EsInterfaz(t) || (tipoDocumento != 0 && tipoDocumento != 6) || LeeSinImpresora()) return std::nullopt;
   const qint32 puerto = cfg_.Puerto;
-  std::optional<qint32> numero;
+  bool leida = false;
+  QString serial;
+  qint32 factura = -1;
+  qint32 nc = -1;
   EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
     auto driver = FabricaImpresorasFiscales::Crear(t);
     if (driver) {
       driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
-      if (driver->LoopAbrirPuerto(false) && driver->LeerInfo())
-        numero = tipoDocumento == 6 ? driver->NumeroNC() : driver->NumeroCF();
+      if (driver->LoopAbrirPuerto(false) && driver->LeerInfo()) {
+        leida = true;
+        serial = driver->SerialImpresora();
+        factura = driver->NumeroCF();
+        nc = driver->NumeroNC();
+      }
     }
     return ResultadoImpresionFiscal();
   });
-  return numero;
+  // The same reading tells the serial.
+  AnotarLectura(leida, serial, factura, nc);
+  if (!leida) return std::nullopt;
+  return tipoDocumento == 6 ? nc : factura;
 }
 
 void ControladorImpresoraFiscal::AperturaGaveta() {
   const qint32 t = cfg_.Tipo;
-  if (!EsInterfaz(t)) return;
+  if (!EsInterfaz(t) && !EsFamiliaAntigua(t)) return;
   const qint32 puerto = cfg_.Puerto;
   EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
-    if (auto driver = FabricaImpresorasFiscales::Crear(t)) {
+    QString error;
+    if (auto driver = FabricaImpresorasFiscales::Crear(t, &error)) {
       driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
-      if (driver->LoopAbrirPuerto(false)) driver->AbrirGaveta();
+      // Each family reaches its drawer its own way; every step only after
+      // the one before it worked.
+      switch (t) {
+        case TipoImpresoraFiscal::kEpson:
+          if (driver->GavetaOK() && driver->AbrirPuerto()) driver->AbrirGaveta();
+          break;
+        case TipoImpresoraFiscal::kNPF542:
+          if (driver->AbrirPuerto() && driver->GavetaOK()) driver->AbrirGaveta();
+          break;
+        default:
+          if (driver->LoopAbrirPuerto(false)) driver->AbrirGaveta();
+          break;
+      }
     }
     return ResultadoImpresionFiscal();
   });
@@ -396,7 +494,18 @@ bool ControladorImpresoraFiscal::ImprimirFiscal() {
         ok = r.OK;
       }
     } else if (t == TipoImpresoraFiscal::kNinguna) {
-      ok = EnviarVentaACola();
+      if (ServidorCola) {
+        // The queue server's own sale would only go back to the queue it
+        // came from: it waits there, and the queue pauses, until this
+        // machine has a printer.
+        AgregarLogVentana(Cadena(kCadenaServidorSinImpresora,
+                                 "Este equipo no tiene impresora fiscal configurada: la cola de impresión fiscal no "
+                                 "puede imprimir la venta.") +
+                          QLatin1Char('\n'));
+        AgregarLogVentana({}, false, true);
+      } else {
+        ok = EnviarVentaACola();
+      }
     }
   }
   ImpresionFiscalOK = ok;

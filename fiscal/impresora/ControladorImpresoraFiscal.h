@@ -235,6 +235,23 @@ class ControladorImpresoraFiscal : public QObject {
   // The log line of a document whose printer totals were not kept for the
   // tax rounding.
   void RegistrarRedondeoNoProcesado();
+  // ---- the printer's identity before a print (controller and queue)
+  // The printer's serial and its last invoice and credit note numbers,
+  // read with LeerInfo on the printer's thread when this controller does
+  // not know the serial yet (a new controller: a restarted program or
+  // queue server), or always with releer (the operator may have reset or
+  // replaced the printer). A station that leaves its prints to the queue,
+  // or that has no printer type, reads nothing. True when the serial is
+  // known; a print keeps it while the settings name the same printer.
+  bool ConocerImpresora(bool releer = false);
+  bool SerialConocido() const { return !serialConocido_.isEmpty(); }
+  // The serial known of the printer ("IF" while none is).
+  QString SerialImpresoraConocido() const {
+    return SerialConocido() ? serialConocido_ : QStringLiteral("IF");
+  }
+  // The last numbers the printer gave when it was last read (-1 unknown).
+  qint32 UltimoNumeroFactura = -1;
+  qint32 UltimoNumeroNC = -1;
 
  signals:
   void LogAgregado(const QString& Texto);
@@ -280,4 +297,8 @@ class ControladorImpresoraFiscal : public QObject {
     qint32 numeroAntes = -1;
   };
   std::optional<IntentoPendiente> pendiente_;
+  // The serial the printer of these settings gave (empty: not known yet).
+  QString serialConocido_;
+  void AnotarLectura(bool leida, const QString& serial, qint32 factura, qint32 nc);
+  bool LeeSinImpresora() const;
 };

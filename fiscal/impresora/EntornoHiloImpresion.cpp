@@ -1,5 +1,6 @@
 #include "impresora/EntornoHiloImpresion.h"
 
+#include <QEventLoop>
 #include <QMetaObject>
 #include <QThread>
 
@@ -7,6 +8,41 @@
 
 EntornoHiloImpresion::EntornoHiloImpresion(ControladorImpresoraFiscal& controlador, std::function<void(int)> espera)
     : c_(controlador), espera_(std::move(espera)) {}
+
+void EntornoHiloImpresion::Traspaso::Terminar() {
+  std::lock_guard<std::mutex> l(mutex);
+  hecho = true;
+  terminado.store(true, std::memory_order_release);
+  if (bucle) QMetaObject::invokeMethod(bucle, &QEventLoop::quit, Qt::QueuedConnection);
+  listo.notify_one();
+}
+
+void EntornoHiloImpresion::EsperarTrabajo(QEventLoop& bucle, std::chrono::microseconds atento,
+                                          std::chrono::microseconds breve) {
+  // A job that ends within a few microseconds is seen without going to
+  // sleep: neither side pays for a wake-up through the kernel.
+  const auto hasta = std::chrono::steady_clock::now() + atento;
+  while (!t_->terminado.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < hasta) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  {
+    std::unique_lock<std::mutex> l(t_->mutex);
+    if (t_->listo.wait_for(l, breve, [this] { return t_->hecho || t_->llamado; }) && t_->hecho) return;
+    t_->bucle = &bucle;
+  }
+  {
+    // From now on a queued line wakes this thread; those written so far
+    // are shown now.
+    std::lock_guard<std::mutex> l(mutex_);
+    enBucle_ = true;
+  }
+  Vaciar();
+  // A job that ends from now on posts its quit to the loop (it saw the
+  // loop); one that ended before was seen by the wait.
+  bucle.exec();
+}
 
 void EntornoHiloImpresion::EnElControlador(std::function<void()> f, bool esperar) {
   if (QThread::currentThread() == c_.thread()) {
@@ -26,8 +62,8 @@ void EntornoHiloImpresion::Encolar(std::function<void()> f) {
   {
     std::lock_guard<std::mutex> l(mutex_);
     pendientes_.push_back(std::move(f));
-    pedir = !vaciadoPedido_;
-    vaciadoPedido_ = true;
+    pedir = enBucle_ && !vaciadoPedido_;
+    if (pedir) vaciadoPedido_ = true;
   }
   if (pedir) QMetaObject::invokeMethod(&c_, [this] { Vaciar(); }, Qt::QueuedConnection);
 }
@@ -56,6 +92,12 @@ void EntornoHiloImpresion::LogError() {
 
 int EntornoHiloImpresion::Preguntar(const QString& texto, int estilo) {
   int respuesta = 0;
+  {
+    // The controller's thread stops its short wait and serves the question.
+    std::lock_guard<std::mutex> l(t_->mutex);
+    t_->llamado = true;
+    t_->listo.notify_one();
+  }
   // The log up to the question shows before it.
   EnElControlador([&] {
     Vaciar();

@@ -10,4 +10,11 @@ class IColaImpresionFiscal {
   virtual ~IColaImpresionFiscal() = default;
   // True when the sale is in the queue; the reason in *error otherwise.
   virtual bool EnviarVentaACola(qint32 idVenta, bool esAnulacion, QString* error) = 0;
+  // The same, filed with the kind of document the sale prints as (0
+  // invoice, 6 credit note: a returned sale, or an annulment), so that the
+  // queue server settles and registers it under that kind.
+  virtual bool EnviarDocumentoACola(qint32 idVenta, bool esAnulacion, qint32 tipoDocumento, QString* error) {
+    (void)tipoDocumento;
+    return EnviarVentaACola(idVenta, esAnulacion, error);
+  }
 };

@@ -10,6 +10,7 @@
 #include "fiscal/IImpresoraFiscalVenta.h"
 #include "fiscal/IRegistroDocumentoFiscal.h"
 #include "fiscal/ImpresionVentaFiscal.h"
+#include "fiscal/ImpresoraFiscalVentaControlador.h"
 #include "lineas/clsRenglonFactura.h"
 #include "numeracion/ContadoresImpresoraFiscal.h"
 #include "venta/EntornoVenta.h"
@@ -91,15 +92,22 @@ IImpresionVentaCola::Resultado ImpresionVentaColaEmision::Imprimir(qint32 idVent
 
 QString ImpresionVentaColaEmision::NumeroSerialImpresora() { return Impresora().NumeroSerialImpresora(); }
 
+bool ImpresionVentaColaEmision::ConocerImpresora() {
+  if (auto* controlador = dynamic_cast<ImpresoraFiscalVentaControlador*>(&Impresora()))
+    return controlador->ConocerImpresoraParaCola();
+  return !ContadoresImpresoraFiscal::SinSerial(Impresora().NumeroSerialImpresora());
+}
+
 std::optional<qint32> ImpresionVentaColaEmision::UltimoNumeroImpreso(qint32 tipo) {
   return Impresora().UltimoNumeroImpreso(tipo);
 }
 
-bool ImpresionVentaColaEmision::RegistrarImpreso(qint32 idVenta, bool esAnulacion, qint32 numero,
+bool ImpresionVentaColaEmision::RegistrarImpreso(qint32 idVenta, bool esAnulacion, qint32 tipo, qint32 numero,
                                                  const QString& serial) {
   clsDB* db = base_ ? base_() : nullptr;
   if (!db || numero < 0) return false;
-  const qint32 tipo = esAnulacion ? kNotaCredito : kFactura;
+  // A returned sale's document is its credit note, as an annulment's is.
+  if (esAnulacion || tipo != kFactura) tipo = kNotaCredito;
   {
     // Registered meanwhile (the answer lost on the way back): done.
     clsRecordset rs;

@@ -25,11 +25,13 @@ class ImpresionVentaColaEmision : public IImpresionVentaCola {
 
   Resultado Imprimir(qint32 idVenta, bool esAnulacion) override;
   QString NumeroSerialImpresora() override;
+  // The printer read anew through the controller, as the queue server's.
+  bool ConocerImpresora() override;
   std::optional<qint32> UltimoNumeroImpreso(qint32 tipo) override;
   // The number goes into the sale's pending print (made when the program
   // that printed it left none) with the printer's counter, and the issue
   // then registers it without printing.
-  bool RegistrarImpreso(qint32 idVenta, bool esAnulacion, qint32 numero, const QString& serial) override;
+  bool RegistrarImpreso(qint32 idVenta, bool esAnulacion, qint32 tipo, qint32 numero, const QString& serial) override;
   bool Resetear() override;
   bool ReporteZ() override;
 

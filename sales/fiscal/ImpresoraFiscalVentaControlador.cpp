@@ -54,7 +54,18 @@ bool ImpresoraFiscalVentaControlador::CorrelativoAutomatico(qint32 tipo) {
   return Controlador().CorrelativoAutomatico(tipo);
 }
 
-QString ImpresoraFiscalVentaControlador::NumeroSerialImpresora() { return Controlador().NumeroSerialImpresora; }
+QString ImpresoraFiscalVentaControlador::NumeroSerialImpresora() {
+  // Asked before a print: a controller that never printed reads the
+  // printer first, so the sale is taken under the printer's own serial.
+  ControladorImpresoraFiscal& c = Controlador();
+  return c.ConocerImpresora() ? c.SerialImpresoraConocido() : c.NumeroSerialImpresora;
+}
+
+bool ImpresoraFiscalVentaControlador::ConocerImpresoraParaCola() {
+  ControladorImpresoraFiscal& c = Controlador();
+  c.ServidorCola = true;
+  return c.ConocerImpresora(true);
+}
 
 std::optional<qint32> ImpresoraFiscalVentaControlador::UltimoNumeroImpreso(qint32 tipo) {
   return Controlador().UltimoNumeroImpreso(tipo);

@@ -37,6 +37,9 @@ class ImpresoraFiscalVentaControlador : public IImpresoraFiscalVenta {
   std::optional<qint32> UltimoNumeroImpreso(qint32 tipo) override;
   void Accion(qint32 accion) override;
   Resultado Imprimir(const Pedido& pedido) override;
+  // The queue server's printer read anew (its serial and last numbers),
+  // when the queue starts or resumes. True when the serial is known.
+  bool ConocerImpresoraParaCola();
 
  private:
   ControladorImpresoraFiscal& Controlador();

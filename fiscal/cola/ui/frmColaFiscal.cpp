@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
-#include "mantenimiento/ImpresionColaConReinicio.h"
 #include "mensajes/ServicioMensajes.h"
-#include "reportes/ImpresionColaReportes.h"
+#include "cola/ImpresionColaControlador.h"
 
 namespace {
 const QString kTitulo = QStringLiteral("Cola de Impresión Fiscal");
@@ -29,7 +28,7 @@ frmColaFiscal::frmColaFiscal(clsDB& db, std::shared_ptr<IImpresionVentaCola> imp
     : QWidget(parent),
       // The Z report and the reset go through the fiscal controller, as
       // every Z and reset does.
-      servidor_(db, std::make_shared<ImpresionColaReportes>(ImpresionColaConReinicio::Envolver(std::move(impresora))),
+      servidor_(db, std::make_shared<ImpresionColaControlador>(std::move(impresora)),
                 idEstacion),
       bloqueo_(carpetaEquipo) {
   setObjectName(QStringLiteral("frmColaFiscal"));

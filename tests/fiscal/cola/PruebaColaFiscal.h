@@ -70,13 +70,19 @@ class ImpresoraDeCola : public IImpresionVentaCola {
     return r;
   }
   QString NumeroSerialImpresora() override { return serial(); }
+  // Times the printer was read anew.
+  int lecturas = 0;
+  bool ConocerImpresora() override {
+    ++lecturas;
+    return true;
+  }
   std::optional<qint32> UltimoNumeroImpreso(qint32 tipo) override {
     if (sinMemoria) return std::nullopt;
     return m_->ultimo[i_][tipo == ServidorColaFiscal::kTipoNotaCredito ? 1 : 0].load();
   }
-  bool RegistrarImpreso(qint32 idVenta, bool esAnulacion, qint32 numero, const QString&) override {
+  bool RegistrarImpreso(qint32 idVenta, bool, qint32 tipo, qint32 numero, const QString&) override {
     ++registrosSinImprimir;
-    return registrar(idVenta, esAnulacion, numero);
+    return registrar(idVenta, tipo == ServidorColaFiscal::kTipoNotaCredito, numero);
   }
   bool Resetear() override {
     ++m_->resets;

@@ -294,6 +294,51 @@ TEST_P(ServidorCola, SaneamientoAlArrancar) {
   }
 }
 
+// A returned sale's entry, filed as a credit note, left taken by this
+// station: settled by the credit notes' counter, never the invoices' (the
+// printer's last invoice says nothing of it), and registered as a credit
+// note. The printer is read anew when the server starts and resumes.
+TEST_P(ServidorCola, DevolucionTomadaSeSaneaConLasNotasDeCredito) {
+  struct Caso {
+    const char* nombre;
+    int ultimaNota;  // the registered counters are 100; the last invoice too
+    bool sano;
+    const char* registrado;  // "Tipo|Numero" of the sale's document
+    int enUso;
+  };
+  const Caso casos[] = {
+      {"una nota más: salió, se registra como nota de crédito", 101, true, "6|101", -1},
+      {"igual: no salió, vuelve a esperar", 100, true, "", 0},
+      {"dos notas más: pausa", 102, false, "", 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM ColaImpresionFiscal");
+    sql("DELETE FROM Documentos");
+    sql("UPDATE CorrelativosIF SET Numero = 100");
+    const qint32 v = nuevaVenta();
+    sql(QStringLiteral("INSERT INTO ColaImpresionFiscal (idVenta, EsAnulacion, Tipo, idEstacion, Fecha, EnUso, "
+                       "ReclamadoPor) VALUES (%1, 0, 6, 'WS-A', '2026-03-01 10:01:00', 1, 'WS-Q')")
+            .arg(v));
+    memoria_->ultimo[0][0] = 100;
+    memoria_->ultimo[0][1] = c.ultimaNota;
+    auto i = impresora();
+    ServidorColaFiscal s(db_, i, QStringLiteral("WS-Q"));
+    EXPECT_EQ(s.Sanear(), c.sano);
+    EXPECT_EQ(i->lecturas, 1);
+    EXPECT_EQ(salidas(v) + salidas(v, true), 0) << "printed while settling";
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Tipo, Numero FROM Documentos WHERE idVenta = %1").arg(v)));
+    EXPECT_EQ(q.next() ? q.value(0).toString() + u'|' + q.value(1).toString() : QString(),
+              QString::fromLatin1(c.registrado));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(MAX(CAST(EnUso AS INT)), -1) FROM ColaImpresionFiscal")), c.enUso);
+    if (!c.sano) {
+      s.EstablecerPausa(false);
+      EXPECT_EQ(i->lecturas, 2) << "resuming reads the printer again";
+    }
+  }
+}
+
 // Cleaning, reset and Z: a question, the right, and never an entry being
 // printed.
 TEST_P(ServidorCola, ComandosDelOperador) {

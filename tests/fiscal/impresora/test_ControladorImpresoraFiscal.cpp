@@ -2,6 +2,10 @@
 
 #include <QSignalSpy>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "PruebaControladorImpresora.h"
 #include "RegistroServicios.h"
 #include "impresora/IColaImpresionFiscal.h"
@@ -87,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDestino{"CompartidaVaALaCola", 1, true, false, false, true, 0, 1, 0, "Preparando"},
         CasoDestino{"CompartidaEnElServidorImprime", 1, true, true, false, true, 1, 0, 0, "Resultado Operación: OK"},
         CasoDestino{"SinImpresoraVaALaCola", -1, false, false, false, true, 0, 1, 0, "Preparando"},
+        CasoDestino{"SinImpresoraEnElServidorNoVuelveALaCola", -1, false, true, false, false, 0, 0, 0,
+                    "no tiene impresora fiscal configurada"},
         CasoDestino{"FacturaElectronicaSinControlador", 5, false, false, false, false, 0, 0, 0,
                     "CFDI no está disponible en esta instalación."},
         CasoDestino{"EpsonSinRutina", 0, false, false, false, false, 0, 0, 0,
@@ -333,6 +339,97 @@ TEST_F(IntentoDeOtraEjecucionTest, ElUltimoNumeroPorClaseYSinImpresoraLegible) {
 
 namespace {
 
+// Who reads the printer's serial and last numbers before a print.
+class ConocerImpresoraTest : public PruebaControladorImpresora {};
+
+TEST_F(ConocerImpresoraTest, QuienLeeLaImpresoraAntesDeImprimir) {
+  struct Caso {
+    const char* nombre;
+    qint32 tipo;
+    bool compartir;
+    bool servidorCola;
+    bool leerInfoFalla;
+    bool conocido;
+    int drivers;
+  };
+  const Caso casos[] = {
+      {"impresora de interfaz", 1, false, false, false, true, 1},
+      {"el servidor de la cola de una impresora compartida", 1, true, true, false, true, 1},
+      {"estación que comparte: no tiene impresora", 1, true, false, false, false, 0},
+      {"sin tipo de impresora", -1, false, false, false, false, 0},
+      {"la impresora no responde", 1, false, false, true, false, 1},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    creados = 0;
+    cfg.Tipo = k.tipo;
+    cfg.Compartir = k.compartir;
+    preparar = [&k](ImpresoraFiscalGrabadora& d, int) { d.leerInfoFalla = k.leerInfoFalla; };
+    auto c = Controlador();
+    c->ServidorCola = k.servidorCola;
+    EXPECT_EQ(c->ConocerImpresora(), k.conocido);
+    EXPECT_EQ(creados, k.drivers);
+    EXPECT_EQ(c->SerialImpresoraConocido(), k.conocido ? QStringLiteral("Z1B0001234") : QStringLiteral("IF"));
+    EXPECT_EQ(c->UltimoNumeroFactura, k.conocido ? 100 : -1);
+    EXPECT_EQ(c->UltimoNumeroNC, k.conocido ? 40 : -1);
+    EXPECT_TRUE(papel->documentos.empty());
+  }
+}
+
+TEST_F(ConocerImpresoraTest, SeLeeUnaVezYSeOlvidaConOtraImpresora) {
+  auto c = Controlador();
+  ASSERT_TRUE(c->ConocerImpresora());
+  EXPECT_TRUE(c->ConocerImpresora());
+  EXPECT_EQ(creados, 1) << "a known serial is not read again";
+  papel->numeroCF = 150;
+  EXPECT_TRUE(c->ConocerImpresora(true));
+  EXPECT_EQ(creados, 2);
+  EXPECT_EQ(c->UltimoNumeroFactura, 150);
+
+  // A print that fails before reading the printer tells no serial ("IF":
+  // its number is asked), and the printer's is still known.
+  preparar = [](ImpresoraFiscalGrabadora& d, int) { d.FallarEn(QStringLiteral("LoopAbrirPuerto")); };
+  EXPECT_FALSE(c->ImprimirFiscal());
+  EXPECT_EQ(c->NumeroSerialImpresora, QStringLiteral("IF"));
+  EXPECT_EQ(c->SerialImpresoraConocido(), QStringLiteral("Z1B0001234"));
+
+  // Settings naming another port name another printer.
+  preparar = nullptr;
+  ConfiguracionImpresionFiscal otra = cfg;
+  otra.Puerto = 4;
+  c->EstablecerConfiguracion(otra);
+  EXPECT_FALSE(c->SerialConocido());
+  papel->serial = QStringLiteral("Z1B0009999");
+  EXPECT_TRUE(c->ConocerImpresora());
+  EXPECT_EQ(c->SerialImpresoraConocido(), QStringLiteral("Z1B0009999"));
+}
+
+// A routine's log line reaches the caller's thread while the routine still
+// runs: the caller stops waiting quietly and serves its events, so the
+// window shows the progress of a slow printer.
+TEST_F(ConocerImpresoraTest, ElLogLlegaMientrasLaRutinaSigue) {
+  cfg.Tipo = TipoImpresoraFiscal::kEpson;
+  std::atomic<bool> visto{false};
+  RegistroRutinasImpresionFiscal::Registrar(
+      TipoImpresoraFiscal::kEpson, [&visto](const PedidoImpresionFiscal&, IEntornoImpresionFiscal& e) {
+        e.Log(QStringLiteral("primera línea\n"));
+        ResultadoImpresionFiscal r;
+        for (int i = 0; i < 5000 && !visto; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        r.OK = visto;
+        return r;
+      });
+  auto c = Controlador();
+  QObject::connect(c.get(), &ControladorImpresoraFiscal::LogAgregado, [&visto](const QString& t) {
+    if (t.contains(QStringLiteral("primera línea"))) visto = true;
+  });
+  EXPECT_TRUE(c->ImprimirFiscal()) << "the line arrived only once the routine ended";
+  RegistroRutinasImpresionFiscal::Registrar(TipoImpresoraFiscal::kEpson, {});
+}
+
+}  // namespace
+
+namespace {
+
 class GavetaYDisplayTest : public PruebaControladorImpresora {};
 
 TEST_F(GavetaYDisplayTest, LaGavetaYElDisplayDeUnaImpresoraDeInterfaz) {
@@ -360,6 +457,47 @@ TEST_F(GavetaYDisplayTest, LaGavetaYElDisplayDeUnaImpresoraDeInterfaz) {
   EXPECT_FALSE(epson->MensajeDisplay(QStringLiteral("X")));
   epson->AperturaGaveta();
   EXPECT_EQ(vistos.size(), 4u);
+}
+
+// The older families reach the drawer each its own way, every step only
+// after the one before it worked.
+class ImpresoraConGaveta : public ImpresoraFiscalGrabadora {
+ public:
+  using ImpresoraFiscalGrabadora::ImpresoraFiscalGrabadora;
+  bool gavetaLista = true;
+  bool GavetaOK() override { return llamadas << QStringLiteral("GavetaOK"), gavetaLista; }
+  bool AbrirPuerto() override { return llamadas << QStringLiteral("AbrirPuerto"), true; }
+};
+
+TEST_F(GavetaYDisplayTest, LaGavetaDeLasFamiliasAntiguas) {
+  struct Caso {
+    const char* nombre;
+    qint32 tipo;
+    bool gavetaLista;
+    QStringList llamadas;
+  };
+  const Caso casos[] = {
+      {"Epson", TipoImpresoraFiscal::kEpson, true, {"Puerto=", "GavetaOK", "AbrirPuerto", "AbrirGaveta"}},
+      {"Epson, gaveta no lista", TipoImpresoraFiscal::kEpson, false, {"Puerto=", "GavetaOK"}},
+      {"NPF542", TipoImpresoraFiscal::kNPF542, true, {"Puerto=", "AbrirPuerto", "GavetaOK", "AbrirGaveta"}},
+      {"NPF542, gaveta no lista", TipoImpresoraFiscal::kNPF542, false, {"Puerto=", "AbrirPuerto", "GavetaOK"}},
+      {"Bematech", TipoImpresoraFiscal::kBematech, true, {"Puerto=", "LoopAbrirPuerto", "AbrirGaveta"}},
+      {"VMAX", TipoImpresoraFiscal::kVMAX, true, {"Puerto=", "LoopAbrirPuerto", "AbrirGaveta"}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    QStringList vistas;
+    FabricaImpresorasFiscales::Registrar(k.tipo, [&] {
+      auto d = std::make_unique<ImpresoraConGaveta>(papel);
+      d->gavetaLista = k.gavetaLista;
+      d->alLiberar = [&vistas](const ImpresoraFiscalGrabadora& g) { vistas = g.llamadas; };
+      return d;
+    });
+    cfg.Tipo = k.tipo;
+    Controlador()->AperturaGaveta();
+    FabricaImpresorasFiscales::Registrar(k.tipo, {});
+    EXPECT_EQ(vistas, k.llamadas);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "PruebaReportesFiscales.h"
 #include "impresora/ui/frmImpresoraFiscal.h"
-#include "reportes/ImpresionColaReportes.h"
+#include "cola/ImpresionColaControlador.h"
 
 namespace {
 
@@ -242,14 +242,14 @@ class ColaBase : public IImpresionVentaCola {
   Resultado Imprimir(qint32, bool) override { return {}; }
   QString NumeroSerialImpresora() override { return QStringLiteral("S1"); }
   std::optional<qint32> UltimoNumeroImpreso(qint32) override { return 7; }
-  bool RegistrarImpreso(qint32, bool, qint32, const QString&) override { return true; }
+  bool RegistrarImpreso(qint32, bool, qint32, qint32, const QString&) override { return true; }
   bool Resetear() override { return true; }
   bool ReporteZ() override { return ++zBase, true; }
 };
 
 TEST_F(DocumentosNoFiscalesTest, ElZDeLaColaPasaPorElControlador) {
   auto base = std::make_shared<ColaBase>();
-  ImpresionColaReportes cola(base, [this] { return Controlador(0); });
+  ImpresionColaControlador cola(base, [this] { return Controlador(0); });
   EXPECT_EQ(cola.NumeroSerialImpresora(), QStringLiteral("S1"));
   EXPECT_EQ(cola.UltimoNumeroImpreso(0), std::optional<qint32>(7));
   {

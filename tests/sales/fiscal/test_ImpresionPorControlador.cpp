@@ -7,12 +7,17 @@
 
 #include <QSqlDatabase>
 
+#include <sys/mman.h>
+
+#include <atomic>
 #include <barrier>
 #include <mutex>
 #include <thread>
 
 #include "../../fiscal/impresora/ImpresoraFiscalGrabadora.h"
+#include "EstacionMatable.h"
 #include "PruebaEmisionFiscal.h"
+#include "cola/ColaImpresionFiscalBD.h"
 #include "cola/ServidorColaFiscal.h"
 #include "fiscal/ImpresionVentaColaEmision.h"
 #include "fiscal/ImpresoraFiscalVentaControlador.h"
@@ -60,15 +65,59 @@ class ImpresionPorControlador : public PruebaEmisionFiscal {
             .arg(idVenta));
   }
   // A new run of the program: a controller that remembers nothing.
-  std::shared_ptr<ImpresoraFiscalVentaControlador> nuevaImpresora() {
+  std::shared_ptr<ImpresoraFiscalVentaControlador> nuevaImpresora() { return impresoraSobre(db_, cfg_); }
+  std::shared_ptr<ImpresoraFiscalVentaControlador> impresoraSobre(clsDB& db, const ConfiguracionImpresionFiscal& cfg) {
     return std::make_shared<ImpresoraFiscalVentaControlador>(
-        [this] { return &db_; },
-        [this] {
-          auto c = std::make_unique<ControladorImpresoraFiscal>(cfg_);
+        [&db] { return &db; },
+        [this, cfg, &db] {
+          auto c = std::make_unique<ControladorImpresoraFiscal>(cfg);
           c->EstablecerRelojServidor([this] { return papel_->fecha; });
+          // A station that shares its printer files its sales in the
+          // queue of this database.
+          c->EstablecerCola(std::make_shared<ColaImpresionFiscalBD>([&db] { return &db; },
+                                                                    [] { return QStringLiteral("WS-A"); }));
           return c;
         },
-        [this] { return cfg_; });
+        [cfg] { return cfg; });
+  }
+  // A returned sale of the fixture's sale: one unit of A given back.
+  qint32 devolucion(EncabezadoVenta& h, clsRenglonFactura& lineas) {
+    const qint32 id = nuevaVenta("C1");
+    sql(QStringLiteral("UPDATE Ventas SET idVentaAfectada = %1, SubTotal = -10, GranTotal = -11.6, VentaRealizada = 1 "
+                       "WHERE idVenta = %2")
+            .arg(idVenta_)
+            .arg(id));
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, idUnidad, idVenta, Cant, PrecioUnitario, "
+                       "PrecioTotalNeto, Impuesto, AlicuotaImpuesto) VALUES ('A', 'UND', %1, -1, 10, -10, -1.6, "
+                       "0.16)")
+            .arg(id));
+    h = encabezado_;
+    h.idVenta = id;
+    h.idVentaAfectada = idVenta_;
+    lineas.Limpiar();
+    LineaVenta l;
+    l.idItem = QStringLiteral("A");
+    l.idUnidad = QStringLiteral("UND");
+    l.idDeposito = QStringLiteral("DEF");
+    l.ItemCapaCodigo = QStringLiteral("DEF");
+    l.idLista = QStringLiteral("1");
+    l.Cant = M("-1");
+    l.PrecioUnitario = M("10");
+    l.CalcularTotales();
+    bool condensar = false;
+    lineas.AgregarLinea(l, condensar);
+    return id;
+  }
+  QString registradoComo(qint32 idVenta) {
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("SELECT Tipo, Numero, SerialImpresoraFiscal FROM Documentos WHERE idVenta = %1")
+                    .arg(idVenta)) ||
+        !q.next())
+      return QStringLiteral("(none)");
+    return q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString();
+  }
+  qint32 contadorNC() {
+    return valor(QStringLiteral("SELECT Numero FROM CorrelativosIF WHERE SerialIF = 'Z1B0001234' AND Tipo = 6")).toInt();
   }
   EmisionFiscalVenta emisionReal() {
     EmisionFiscalVenta e(db_, entorno_, controlador_, registro_);
@@ -141,7 +190,8 @@ TEST_P(ImpresionPorControlador, UnaRespuestaPerdidaNoImprimeDosVecesEnElSiguient
 }
 
 // A program killed while the printer was printing leaves the sale taken
-// with the printer's number before it. The next run registers the
+// under the printer's serial (read before the print, even by a controller
+// that never printed) with the printer's number before it. The next run registers the
 // document the printer holds, or prints it once when the printer has
 // nothing after that number.
 TEST_P(ImpresionPorControlador, TrasReiniciarElProgramaLaVentaTomadaSeImprimeUnaSolaVez) {
@@ -159,7 +209,7 @@ TEST_P(ImpresionPorControlador, TrasReiniciarElProgramaLaVentaTomadaSeImprimeUna
     papel_->documentos.clear();
     const qint32 antes = papel_->numeroCF;
     sql(QStringLiteral("INSERT INTO DocumentosFiscalesPendientes (idVenta, Tipo, NumeroFiscal, SerialIF, UltimoZ, "
-                       "UsarFecha, RequiereTimbrado, UltimoImpresoAntes) VALUES (%1, 0, -1, 'IF', 0, 0, 0, %2)")
+                       "UsarFecha, RequiereTimbrado, UltimoImpresoAntes) VALUES (%1, 0, -1, 'Z1B0001234', 0, 0, 0, %2)")
             .arg(idVenta_)
             .arg(antes));
     if (c.salioImpresa) {
@@ -198,12 +248,12 @@ TEST_P(ImpresionPorControlador, LaColaImprimeLaVentaUnaVezPorLaEmision) {
   const qint32 otra = nuevaVenta("C1");
   renglones(otra);
   ++papel_->numeroCF;
-  EXPECT_TRUE(cola->RegistrarImpreso(otra, false, papel_->numeroCF, QStringLiteral("Z1B0001234")));
+  EXPECT_TRUE(cola->RegistrarImpreso(otra, false, 0, papel_->numeroCF, QStringLiteral("Z1B0001234")));
   EXPECT_EQ(papel_->documentos.size(), 1u);
   EXPECT_EQ(registrado(otra), QStringLiteral("102|Z1B0001234"));
   EXPECT_EQ(contadorImpresora(), 102);
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM DocumentosFiscalesPendientes")).toInt(), 0);
-  EXPECT_TRUE(cola->RegistrarImpreso(otra, false, papel_->numeroCF, QStringLiteral("Z1B0001234")))
+  EXPECT_TRUE(cola->RegistrarImpreso(otra, false, 0, papel_->numeroCF, QStringLiteral("Z1B0001234")))
       << "a registered document is done";
   EXPECT_EQ(documentos(), 1);
 }
@@ -381,6 +431,173 @@ TEST_P(ImpresionPorControlador, ElRegistroDiceCuandoNoSeGuardaElRedondeo) {
     EXPECT_EQ(hecho->Log().contains(QStringLiteral("No se procesó redondeo (varias alicuotas)")), caso.avisa)
         << hecho->Log().toStdString();
   }
+}
+
+// A returned sale and an annulment left to the queue by a station that
+// shares its printer: each filed as the credit note it is (the annulment
+// under its own entry), printed by the queue server as a credit note and
+// registered under the credit notes' counter; the invoices' is untouched.
+TEST_P(ImpresionPorControlador, LaColaImprimeDevolucionesYAnulacionesComoNotasDeCredito) {
+  sql("INSERT INTO CorrelativosIF (SerialIF, Tipo, Numero) VALUES ('Z1B0001234', 6, 40)");
+  struct Caso {
+    const char* nombre;
+    bool anulacion;
+  };
+  const Caso casos[] = {{"devolución", false}, {"anulación", true}};
+  ConfiguracionImpresionFiscal compartida = cfg_;
+  compartida.Compartir = true;
+  qint32 notas = 40;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EncabezadoVenta h;
+    clsRenglonFactura lineas;
+    EmisionFiscalVenta::Opciones op;
+    qint32 id = 0;
+    if (c.anulacion) {
+      // An invoiced sale, annulled afterwards.
+      id = nuevaVenta("C1");
+      renglones(id);
+      sql(QStringLiteral("UPDATE Ventas SET SubTotal = 25, Descuentos = 2, GranTotal = 25.88, VentaRealizada = 1, "
+                         "Anulado = 1, idVentaAfectada = %1 WHERE idVenta = %1")
+              .arg(id));
+      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, SerialImpresoraFiscal) VALUES (%1, 0, 77, "
+                         "'Z1B0001234')")
+              .arg(id));
+      h = encabezado_;
+      h.idVenta = id;
+      h.idVentaAfectada = id;
+      lineas = lineas_;
+      op.ParaAnular = true;
+    } else {
+      id = devolucion(h, lineas);
+    }
+    // The selling station files it.
+    EmisionFiscalVenta estacion(db_, entorno_, impresoraSobre(db_, compartida), registro_);
+    estacion.Esperar = [](int) {};
+    estacion.RegistrarMensaje = [](int, const QString&) {};
+    bool abortar = false;
+    EXPECT_TRUE(estacion.GenerarDocumentoFiscal(id, Monto(), QString(), h, lineas, op, abortar));
+    EXPECT_EQ(papel_->documentos.size(), 0u) << "the sharing station printed";
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ColaImpresionFiscal WHERE idVenta = %1 AND EsAnulacion = %2 "
+                                   "AND Tipo = 6")
+                        .arg(id)
+                        .arg(c.anulacion ? 1 : 0))
+                  .toInt(),
+              1);
+
+    // The queue server prints it.
+    auto cola = std::make_shared<ImpresionVentaColaEmision>([this] { return &db_; }, nuevaImpresora(), registro_,
+                                                            entorno_);
+    ServidorColaFiscal servidor(db_, cola, QStringLiteral("WS-Q"));
+    ASSERT_TRUE(servidor.Sanear()) << servidor.MotivoPausa().toStdString();
+    EXPECT_EQ(servidor.ProcesarSiguiente(), ServidorColaFiscal::Paso::Impresa) << servidor.MotivoPausa().toStdString();
+    ++notas;
+    ASSERT_EQ(papel_->documentos.size(), 1u);
+    EXPECT_TRUE(papel_->documentos[0].esNegativo() || c.anulacion) << "printed as an invoice";
+    EXPECT_EQ(papel_->numeroNC, notas);
+    EXPECT_EQ(papel_->numeroCF, 100) << "printed as an invoice";
+    EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 6").arg(id)).toInt(),
+              notas);
+    EXPECT_EQ(contadorNC(), notas);
+    EXPECT_EQ(contadorImpresora(), 100);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ColaImpresionFiscal")).toInt(), 0);
+    papel_->documentos.clear();
+  }
+}
+
+// The queue server killed (SIGKILL) once the printer printed, then started
+// again as a new program whose controller never printed: it reads the
+// printer first, settles the entry it left taken by the printer's last
+// number of the entry's kind, and registers the document without printing
+// it again and without pausing. The printer's memory outlives the killed
+// program, as a real printer's does.
+TEST_P(ImpresionPorControlador, ColaMatadaTrasImprimirRegistraSinReimprimirAlArrancar) {
+  sql("INSERT INTO CorrelativosIF (SerialIF, Tipo, Numero) VALUES ('Z1B0001234', 6, 40)");
+  struct MemoriaImpresora {
+    std::atomic<int> numeroCF, numeroNC, documentos;
+  };
+  void* p = mmap(nullptr, sizeof(MemoriaImpresora), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(p, MAP_FAILED);
+  auto* memoria = new (p) MemoriaImpresora();
+  struct Caso {
+    const char* nombre;
+    bool devolucion;
+    bool alRegistrar;  // killed while registering, else as the printer finished
+  };
+  const Caso casos[] = {
+      {"factura, al terminar la impresora", false, false},
+      {"factura, al registrar", false, true},
+      {"devolución, al terminar la impresora", true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    qint32 id = 0;
+    if (c.devolucion) {
+      EncabezadoVenta h;
+      clsRenglonFactura lineas;
+      id = devolucion(h, lineas);
+    } else {
+      id = nuevaVenta("C1");
+      renglones(id);
+      sql(QStringLiteral("UPDATE Ventas SET SubTotal = 25, Descuentos = 2, GranTotal = 25.88, VentaRealizada = 1 "
+                         "WHERE idVenta = %1")
+              .arg(id));
+    }
+    sql(QStringLiteral("INSERT INTO ColaImpresionFiscal (idVenta, EsAnulacion, Tipo, idEstacion, Fecha, EnUso) "
+                       "VALUES (%1, 0, %2, 'WS-A', '2026-03-01 10:00:00', 0)")
+            .arg(id)
+            .arg(c.devolucion ? 6 : 0));
+    const qint32 facturasAntes = papel_->numeroCF;
+    const qint32 notasAntes = papel_->numeroNC;
+    const size_t papeles = papel_->documentos.size();
+
+    EstacionMatable servidorMatado;
+    ASSERT_TRUE(servidorMatado.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      auto quedarse = [&] {
+        memoria->numeroCF = papel_->numeroCF;
+        memoria->numeroNC = papel_->numeroNC;
+        memoria->documentos = static_cast<int>(papel_->documentos.size());
+        detenerse();
+      };
+      if (c.alRegistrar)
+        registro_->alEscribir = quedarse;
+      else
+        preparar_ = [&](ImpresoraFiscalGrabadora& d, int) {
+          d.alLiberar = [&](const ImpresoraFiscalGrabadora& g) {
+            if (g.llamadas.contains(QStringLiteral("Totalizar"))) quedarse();
+          };
+        };
+      auto cola = std::make_shared<ImpresionVentaColaEmision>([&db] { return &db; }, impresoraSobre(db, cfg_),
+                                                              registro_, entorno_);
+      ServidorColaFiscal s(db, cola, QStringLiteral("WS-Q"));
+      s.Trabajar();
+    }));
+    ASSERT_TRUE(servidorMatado.MatarAlDetenerse());
+    // What the printer holds after the killed program printed.
+    papel_->numeroCF = memoria->numeroCF;
+    papel_->numeroNC = memoria->numeroNC;
+    ASSERT_EQ(memoria->documentos, static_cast<int>(papeles) + 1);
+    papel_->documentos.push_back(Monto());
+    ASSERT_EQ(papel_->numeroCF, facturasAntes + (c.devolucion ? 0 : 1));
+    ASSERT_EQ(papel_->numeroNC, notasAntes + (c.devolucion ? 1 : 0));
+    EXPECT_EQ(registradoComo(id), QStringLiteral("(none)"));
+
+    auto cola = std::make_shared<ImpresionVentaColaEmision>([this] { return &db_; }, nuevaImpresora(), registro_,
+                                                            entorno_);
+    ServidorColaFiscal servidor(db_, cola, QStringLiteral("WS-Q"));
+    ASSERT_TRUE(servidor.Sanear()) << servidor.MotivoPausa().toStdString();
+    servidor.Trabajar();
+    EXPECT_FALSE(servidor.EnPausa()) << servidor.MotivoPausa().toStdString();
+    EXPECT_EQ(papel_->documentos.size(), papeles + 1) << "printed again";
+    const qint32 numero = c.devolucion ? papel_->numeroNC : papel_->numeroCF;
+    EXPECT_EQ(registradoComo(id), QStringLiteral("%1|%2|Z1B0001234").arg(c.devolucion ? 6 : 0).arg(numero));
+    EXPECT_EQ(c.devolucion ? contadorNC() : contadorImpresora(), numero);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ColaImpresionFiscal")).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM DocumentosFiscalesPendientes WHERE idVenta = %1").arg(id))
+                  .toInt(),
+              0);
+  }
+  munmap(p, sizeof(MemoriaImpresora));
 }
 
 }  // namespace

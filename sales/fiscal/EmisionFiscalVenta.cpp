@@ -7,6 +7,7 @@
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "fiscal/BloqueoEmisionVenta.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "numeracion/ContadoresImpresoraFiscal.h"
@@ -196,6 +197,16 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
     devolucion = impresora.SoportaDevolucionMontoCero();
   const qint32 tipo = (devolucion || op.ParaAnular) ? kNotaCredito : kFactura;
 
+  // One issue of this document at a time on this machine: another window
+  // or run that took it first prints it, and this one would find its
+  // pending row and print it again.
+  BloqueoEmisionVenta bloqueo(db_.Conexion().hostName() + QLatin1Char('/') + db_.Conexion().databaseName(), idVenta,
+                              tipo);
+  if (bloqueo.Tomar() == BloqueoEmisionVenta::Toma::Ocupado) {
+    Avisar(QStringLiteral("Esta venta se está imprimiendo en otra ventana de este equipo."));
+    Abortar = true;
+    return true;
+  }
   if (YaEmitido(idVenta, tipo)) {
     Avisar(QStringLiteral("Esta venta ya tiene un documento fiscal emitido. No se permite reimpresión."));
     Abortar = true;

@@ -167,7 +167,7 @@ bool EnlaceVMAX::EnviarComando(const QString& comando, QByteArray* respuesta, in
         AgregarTraza(QStringLiteral(" << ") + Legible(recibido) + QStringLiteral(" (impresora ocupada)"));
         Esperar(kPausaOcupadaMs);
         if (++ocupada < kReenviosOcupada) continue;
-        if (!averiguando_ &&
+        if (!averiguando_ && !(opciones & kSinPregunta) &&
             Preguntar(QStringLiteral("La impresora fiscal sigue ocupada.") + kCRLF + kCRLF + QStringLiteral("Comando: ") +
                           Legible(trama) + kCRLF + kCRLF + QStringLiteral("¿Desea reintentar?"),
                       vb::RetryCancel | vb::Exclamation) == vb::Retry) {

@@ -94,7 +94,13 @@ QString clsPrinterFiscalVMAX::BMCTextoFiscal(const QString& S, bool SoloRTrim) {
 
 bool clsPrinterFiscalVMAX::LeerConfiguracion() {
   QByteArray r;
-  if (!Enviar(QStringLiteral("Y0"), &r) || r.isEmpty()) return Error(QStringLiteral("No se pudo leer la configuración de la impresora fiscal"));
+  // A read may go again when its answer was lost; it changes nothing.
+  bool leida = false;
+  for (int i = 0; i < kLecturasConfiguracion && !leida; ++i) {
+    leida = Enviar(QStringLiteral("Y0"), &r);
+    if (!leida && enlace_.UltimoResultado() != EnlaceVMAX::Resultado::SinRespuesta) break;
+  }
+  if (!leida || r.isEmpty()) return Error(QStringLiteral("No se pudo leer la configuración de la impresora fiscal"));
   const QStringList campos = TextoVMAX::DesdeBytes(r).split(QLatin1Char('*'));
   if (campos.size() < 4) return Error(QStringLiteral("Configuración de la impresora fiscal incompleta"));
   bool tasasOK = true;
@@ -527,15 +533,16 @@ bool clsPrinterFiscalVMAX::AbrirNoFiscal() {
 bool clsPrinterFiscalVMAX::ImprimirDNF(const QString& TextoDelimitadoCR) {
   QString texto = TextoDelimitadoCR;
   texto.remove(QLatin1Char('\n'));
-  const QStringList lineas = TextoVMAX::Lineas(texto, kAnchoTexto);
+  QStringList lineas = TextoVMAX::Lineas(texto, kAnchoTexto);
+  for (QString& l : lineas) {
+    l.remove(QLatin1Char('\r'));
+    while (l.endsWith(QLatin1Char(' '))) l.chop(1);
+  }
+  lineas.removeAll(QString());
   if (lineas.isEmpty()) return true;
   if (!AbrirNoFiscal()) return false;
   bool ok = true;
-  for (QString l : lineas) {
-    l.remove(QLatin1Char('\r'));
-    l.remove(QLatin1Char('\n'));
-    while (l.endsWith(QLatin1Char(' '))) l.chop(1);
-    if (l.isEmpty()) continue;
+  for (const QString& l : lineas) {
     if (!Enviar(QStringLiteral("V") + TextoVMAX::Limpiar(l, true))) {
       ok = false;
       break;

@@ -33,6 +33,7 @@ class clsPrinterFiscalVMAX : public IImpresoraFiscal,
   static constexpr int kIntentosEstado = 20;
   static constexpr int kLecturasContador = 13;  // the first and 12 more
   static constexpr int kPausaContadorMs = 1100;
+  static constexpr int kLecturasConfiguracion = 3;
   static constexpr int kReiniciosSinPregunta = 3;
   static constexpr int kZMaximo = 1850;
   // Decimals of the amount fields until the printer's configuration is read.

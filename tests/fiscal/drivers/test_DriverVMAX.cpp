@@ -290,6 +290,22 @@ TEST_F(DriverVMAXTest, UnaLecturaPerdidaSeRepite) {
   EXPECT_EQ(Veces("Y3"), 2);
   EXPECT_EQ(d->NumeroCF(), 100);
   EXPECT_EQ(esperadoMs, clsPrinterFiscalVMAX::kPausaContadorMs);
+  sim.Guionar(Falla::PerderRespuesta, "Y0");
+  sim.Guionar(Falla::PerderRespuesta, "Y1");
+  sim.Guionar(Falla::PerderRespuesta, "_");
+  ASSERT_TRUE(d->AbrirCF()) << d->UltimoErrorString().toStdString();
+  EXPECT_EQ(Veces("Y0"), 2);
+  EXPECT_EQ(Veces("Y1"), 2);
+  EXPECT_EQ(Veces("_"), 2);
+  EXPECT_EQ(d->UltimoZLeido(), 41);
+}
+
+TEST_F(DriverVMAXTest, ElVisorNuncaPregunta) {
+  for (int i = 0; i < 8; ++i) sim.Guionar(Falla::Ocupada, "cU");
+  sim.Guionar(Falla::Silencio, "cL");
+  EXPECT_FALSE(d->MensajeDisplay(QStringLiteral("Hola")));
+  EXPECT_FALSE(d->MensajeDisplay(QStringLiteral("Hola")));
+  EXPECT_TRUE(preguntas.empty());
 }
 
 TEST_F(DriverVMAXTest, UnaImpresoraSiempreOcupadaTerminaEnPregunta) {

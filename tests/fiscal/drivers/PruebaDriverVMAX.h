@@ -51,13 +51,11 @@ class PruebaDriverVMAX : public ::testing::Test {
   // Releases the driver (a document left open is cancelled) and waits for
   // its last frame to reach the printer.
   void Liberar() {
-    const qsizetype antes = sim.Recibido().size();
+    const qsizetype antes = sim.Tramas().size();
     const bool abierto = d->EstadoDocumento() != 0;
     d.reset();
-    if (abierto) EsperarBytes(antes + 3);
-  }
-  void EsperarBytes(qsizetype n) {
-    for (int i = 0; i < 200 && sim.Recibido().size() < n; ++i) QThread::msleep(5);
+    // The cancelling frame is sent without waiting for its answer.
+    for (int i = 0; abierto && i < 400 && sim.Tramas().size() <= antes; ++i) QThread::msleep(5);
   }
   int Veces(const QByteArray& comando) const {
     int n = 0;

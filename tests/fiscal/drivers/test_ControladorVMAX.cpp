@@ -7,6 +7,7 @@
 #include "familias/RegistroRutinasFamilias.h"
 #include "impresora/ControladorImpresoraFiscal.h"
 #include "impresora/FabricaImpresorasFiscales.h"
+#include "reportes/RutinasReportesFiscales.h"
 
 namespace {
 
@@ -53,6 +54,27 @@ TEST(ControladorVMAXTest, ElControladorImprimeUnaVentaEnElSimuladorConUnSoloDocu
   EXPECT_EQ(pagos, QList<QByteArray>{"P1Efectivo            000000025000"});
   EXPECT_EQ(sim.Impresos().count("M"), 1);
   EXPECT_EQ(sim.Impresos().count("Q"), 0);
+}
+
+// The report routine on the simulated printer: each report once, and a
+// range the printer cannot print is reported as failed.
+TEST(ControladorVMAXTest, LaRutinaDeReportesImprimeEnElSimulador) {
+  SimuladorVMAX sim;
+  ASSERT_TRUE(sim.valido());
+  const QString ruta = sim.Ruta();
+  clsPrinterFiscalVMAX d(
+      std::make_unique<PuertoSerieQt>([ruta](const QString& n) { return n == QStringLiteral("COM3") ? ruta : QString(); }),
+      std::make_unique<RelojVMAXDePrueba>(), [](const QString&, int e) { return ServicioMensajes::respuestaSegura(e); },
+      [](int) {}, QString());
+  EntornoGrabado e;
+  RutinasReportesFiscales r(d, e, TipoImpresoraFiscal::kVMAX, 3);
+  EXPECT_TRUE(r.Cierre(QStringLiteral("Z"), 0)) << e.log.toStdString();
+  EXPECT_EQ(sim.UltimoZ(), 42);
+  sim.EstablecerGrupo(SimuladorVMAX::STV, 0x82);
+  EXPECT_TRUE(r.RangoZ(1, 42, false)) << e.log.toStdString();
+  EXPECT_FALSE(r.RangoZ(1, 2000, false));
+  EXPECT_TRUE(r.DocumentoNoFiscal(QStringLiteral("Hola"), nullptr)) << e.log.toStdString();
+  EXPECT_EQ(sim.Impresos(), (QList<QByteArray>{"Z", "I3A000001000042", "S", "VHola", "T"}));
 }
 
 }  // namespace

@@ -284,6 +284,18 @@ TEST_F(DriverVMAXTest, CadaFallaGuionadaDeUnRenglon) {
   }
 }
 
+TEST_F(DriverVMAXTest, UnaAperturaSinRespuestaSeAnulaAlTerminar) {
+  ASSERT_TRUE(d->AbrirCF());
+  sim.Guionar(Falla::PerderRespuesta, "L&0");
+  EXPECT_FALSE(d->PasarLinea(Linea("uno", "1", "5", "0.16")));
+  EXPECT_EQ(Veces("L&0"), 1);
+  EXPECT_EQ(Veces("N1"), 0);
+  Liberar();
+  // The printer did open it: it must not wait for the next sale.
+  EXPECT_EQ(sim.Tramas().last(), QByteArray("Q"));
+  EXPECT_EQ(sim.Estado(), 0);
+}
+
 TEST_F(DriverVMAXTest, UnaLecturaPerdidaSeRepite) {
   sim.Guionar(Falla::PerderRespuesta, "Y3");
   ASSERT_TRUE(d->LeerInfo());

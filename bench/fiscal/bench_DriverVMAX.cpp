@@ -52,9 +52,9 @@ void BM_ReciboVMAX20Lineas(benchmark::State& state) {
     sim.Olvidar();
     const double antes = CpuDelHilo();
     {
-      clsPrinterFiscalVMAX d(std::make_unique<PuertoSerieQt>(), std::make_unique<RelojMonotonoSistema>(),
-                             [](const QString&, int e) { return ServicioMensajes::respuestaSegura(e); }, [](int) {},
-                             QString());
+      clsPrinterFiscalVMAX d(
+          std::make_unique<PuertoSerieQt>(), std::make_unique<RelojMonotonoSistema>(),
+          [](const QString&, int e) { return ServicioMensajes::respuestaSegura(e); }, [](int) {}, QString());
       d.Puerto(sim.Ruta());
       bool ok = d.LoopAbrirPuerto(true) && d.AbrirCF() && d.DatosEncabezado(h);
       for (const LineaDocumentoFiscal& l : lineas) ok = ok && d.PasarLinea(l);

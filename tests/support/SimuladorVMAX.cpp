@@ -22,12 +22,12 @@ bool SimuladorVMAX::valido() const { return puerto_->valido(); }
 QString SimuladorVMAX::Ruta() const { return puerto_->Ruta(); }
 
 QByteArray SimuladorVMAX::Configuracion(const QByteArray& tasas, char decimales, char incluido,
-                                         const QByteArray& serial) {
+                                        const QByteArray& serial) {
   // Field 1 carries 25 characters before the first rate; field 4 the
   // decimals, 13 characters, the tax-included mark, the serial, the date
   // and the time.
-  return QByteArray(25, 'X') + tasas + '*' + decimales + QByteArray(13, '0') + incluido + serial.leftJustified(10, ' ') +
-         "28122026" + "1030";
+  return QByteArray(25, 'X') + tasas + '*' + decimales + QByteArray(13, '0') + incluido +
+         serial.leftJustified(10, ' ') + "28122026" + "1030";
 }
 
 void SimuladorVMAX::Guionar(Falla f, const QByteArray& prefijo) {

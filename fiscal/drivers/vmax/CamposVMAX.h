@@ -17,7 +17,9 @@ class CamposVMAX {
   // of the field: the printer would keep only the last ones.
   static std::optional<QString> Monto(const ::Monto& valor, int ancho, int decimales, bool redondear = false);
   // True when the amount fits such a field.
-  static bool Cabe(const ::Monto& valor, int ancho, int decimales) { return Monto(valor, ancho, decimales).has_value(); }
+  static bool Cabe(const ::Monto& valor, int ancho, int decimales) {
+    return Monto(valor, ancho, decimales).has_value();
+  }
 
   // An amount the printer answered, its last `decimales` digits being the
   // fraction: "-1250" with 2 is -12.50. No value for a text that is not a

@@ -108,8 +108,8 @@ bool EnlaceVMAX::AbrirPuerto() {
 bool EnlaceVMAX::LoopAbrirPuerto(bool silenciar) {
   while (!AbrirPuerto()) {
     if (silenciar) return false;
-    if (Preguntar(QStringLiteral("El puerto de esta impresora fiscal esta ocupado."), vb::RetryCancel | vb::Exclamation) !=
-        vb::Retry)
+    if (Preguntar(QStringLiteral("El puerto de esta impresora fiscal esta ocupado."),
+                  vb::RetryCancel | vb::Exclamation) != vb::Retry)
       return false;
   }
   return true;
@@ -160,7 +160,8 @@ bool EnlaceVMAX::EnviarComando(const QString& comando, QByteArray* respuesta, in
           continue;
         }
         if (ultimoError_.isEmpty())
-          ultimoError_ = QStringLiteral("La impresora fiscal rechazó el comando: ") + Legible(TextoVMAX::Bytes(comando));
+          ultimoError_ =
+              QStringLiteral("La impresora fiscal rechazó el comando: ") + Legible(TextoVMAX::Bytes(comando));
         resultado_ = Resultado::Rechazado;
         return false;
       case Respuesta::Ocupada:
@@ -168,8 +169,9 @@ bool EnlaceVMAX::EnviarComando(const QString& comando, QByteArray* respuesta, in
         Esperar(kPausaOcupadaMs);
         if (++ocupada < kReenviosOcupada) continue;
         if (!averiguando_ && !(opciones & kSinPregunta) &&
-            Preguntar(QStringLiteral("La impresora fiscal sigue ocupada.") + kCRLF + kCRLF + QStringLiteral("Comando: ") +
-                          Legible(trama) + kCRLF + kCRLF + QStringLiteral("¿Desea reintentar?"),
+            Preguntar(QStringLiteral("La impresora fiscal sigue ocupada.") + kCRLF + kCRLF +
+                          QStringLiteral("Comando: ") + Legible(trama) + kCRLF + kCRLF +
+                          QStringLiteral("¿Desea reintentar?"),
                       vb::RetryCancel | vb::Exclamation) == vb::Retry) {
           ocupada = 0;
           continue;
@@ -180,7 +182,8 @@ bool EnlaceVMAX::EnviarComando(const QString& comando, QByteArray* respuesta, in
       case Respuesta::Incompleta:
       case Respuesta::Invalida:
         AgregarTraza(QStringLiteral("Timeout: ") + Legible(recibido));
-        ultimoError_ = QStringLiteral("La impresora fiscal no respondió al comando: ") + Legible(TextoVMAX::Bytes(comando));
+        ultimoError_ =
+            QStringLiteral("La impresora fiscal no respondió al comando: ") + Legible(TextoVMAX::Bytes(comando));
         resultado_ = Resultado::SinRespuesta;
         return false;
     }
@@ -228,7 +231,8 @@ bool EnlaceVMAX::LeerEstado(bool avisar) {
     return false;
   }
   estado_ = *e;
-  AgregarTraza(QStringLiteral("Estado Obtenido: ") + EstadoVMAX::TextoEstado(estado_.estado()) + kCRLF + estado_.Bloque());
+  AgregarTraza(QStringLiteral("Estado Obtenido: ") + EstadoVMAX::TextoEstado(estado_.estado()) + kCRLF +
+               estado_.Bloque());
   estadoEnlace_ = 0;
   ultimoError_.clear();
   return true;

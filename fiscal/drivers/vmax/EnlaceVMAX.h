@@ -33,9 +33,9 @@ class EnlaceVMAX {
   using Esperador = std::function<void(int milisegundos)>;
 
   static constexpr char STX = 0x02, ETX = 0x03, ENQ = 0x05, ACK = 0x06, NAK = 0x15;
-  static constexpr int kPlazoMs = 18000;     // without a byte; each new byte gives as much again
-  static constexpr int kPasoLecturaMs = 50;  // longest single wait on the port
-  static constexpr int kReenviosNAK = 2;     // frames refused unread, sent again unasked
+  static constexpr int kPlazoMs = 18000;      // without a byte; each new byte gives as much again
+  static constexpr int kPasoLecturaMs = 50;   // longest single wait on the port
+  static constexpr int kReenviosNAK = 2;      // frames refused unread, sent again unasked
   static constexpr int kReenviosOcupada = 5;  // busy answers before the operator is asked
   static constexpr int kPausaOcupadaMs = 400;
   static constexpr int kLecturasEstado = 3;

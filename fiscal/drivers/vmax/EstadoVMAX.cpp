@@ -93,9 +93,8 @@ QString EstadoVMAX::TextoEstado(int estado) {
 }
 
 QString EstadoVMAX::Bloque() const {
-  static const std::pair<Grupo, const char*> kGrupos[] = {{STI, "STI: "}, {STV, "STV: "}, {IMP, "IMP: "},
-                                                           {PRT, "PRT: "}, {INT, "INT: "}, {SI2, "SI2: "},
-                                                           {VAL, "VAL: "}};
+  static const std::pair<Grupo, const char*> kGrupos[] = {
+      {STI, "STI: "}, {STV, "STV: "}, {IMP, "IMP: "}, {PRT, "PRT: "}, {INT, "INT: "}, {SI2, "SI2: "}, {VAL, "VAL: "}};
   QString t = QStringLiteral("Leer Estados: \r\n     76543210");
   for (const auto& [g, etiqueta] : kGrupos) {
     t += QStringLiteral("\r\n") + QLatin1String(etiqueta) + QStringLiteral("%1").arg(byte(g), 8, 2, QLatin1Char('0'));

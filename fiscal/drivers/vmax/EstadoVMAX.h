@@ -15,8 +15,17 @@ class EstadoVMAX {
 
   // Printer states.
   enum : int {
-    EnEspera = 0, InicioVenta = 1, EnVenta = 2, SubTotal = 3, Pago = 4, FinVenta = 5, NoFiscal = 6,
-    Programacion = 7, Error = 8, InicioDevolucion = 9, Devolucion = 10,
+    EnEspera = 0,
+    InicioVenta = 1,
+    EnVenta = 2,
+    SubTotal = 3,
+    Pago = 4,
+    FinVenta = 5,
+    NoFiscal = 6,
+    Programacion = 7,
+    Error = 8,
+    InicioDevolucion = 9,
+    Devolucion = 10,
   };
 
   // No value for fewer than eight bytes. A state digit that is not 0-9 or

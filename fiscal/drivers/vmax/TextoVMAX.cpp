@@ -11,9 +11,9 @@ struct Letra {
 
 // CP850 (CP437 agrees on every lower-case letter and on Ñ, É, Ü).
 constexpr Letra kTabla[] = {
-    {u'á', 0xA0}, {u'é', 0x82}, {u'í', 0xA1}, {u'ó', 0xA2}, {u'ú', 0xA3}, {u'ñ', 0xA4}, {u'Ñ', 0xA5},
-    {u'ü', 0x81}, {u'Ü', 0x9A}, {u'Á', 0xB5}, {u'É', 0x90}, {u'Í', 0xD6}, {u'Ó', 0xE0}, {u'Ú', 0xE9},
-    {u'¿', 0xA8}, {u'¡', 0xAD}, {u'°', 0xF8},
+    {u'á', 0xA0}, {u'é', 0x82}, {u'í', 0xA1}, {u'ó', 0xA2}, {u'ú', 0xA3}, {u'ñ', 0xA4},
+    {u'Ñ', 0xA5}, {u'ü', 0x81}, {u'Ü', 0x9A}, {u'Á', 0xB5}, {u'É', 0x90}, {u'Í', 0xD6},
+    {u'Ó', 0xE0}, {u'Ú', 0xE9}, {u'¿', 0xA8}, {u'¡', 0xAD}, {u'°', 0xF8},
 };
 
 const QString kAcentuadas = QStringLiteral("áéíóúÁÉÍÓÚüÜ");

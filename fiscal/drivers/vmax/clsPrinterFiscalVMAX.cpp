@@ -88,7 +88,9 @@ QString clsPrinterFiscalVMAX::NombreFormaDePago(int slot) {
   }
 }
 
-QString clsPrinterFiscalVMAX::BMCTextoFiscal(const QString& S, bool SoloRTrim) { return TextoVMAX::Limpiar(S, SoloRTrim); }
+QString clsPrinterFiscalVMAX::BMCTextoFiscal(const QString& S, bool SoloRTrim) {
+  return TextoVMAX::Limpiar(S, SoloRTrim);
+}
 
 // ---- configuration and counters
 
@@ -188,9 +190,7 @@ bool clsPrinterFiscalVMAX::AbrirCF() {
     if (!enlace_.LeerEstado()) return false;
     const int s = enlace_.EstadoImpresora();
     switch (s) {
-      case EstadoVMAX::EnEspera:
-        numeroCF_ = 0;
-        return LeerConfiguracion();
+      case EstadoVMAX::EnEspera: numeroCF_ = 0; return LeerConfiguracion();
       case EstadoVMAX::InicioVenta:
       case EstadoVMAX::EnVenta:
       case EstadoVMAX::NoFiscal:
@@ -211,8 +211,8 @@ bool clsPrinterFiscalVMAX::AbrirCF() {
         // A printer that stays in a state the reset does not clear is not
         // reset forever: after a few rounds the operator decides.
         if (reinicios >= kReiniciosSinPregunta) {
-          if (enlace_.Preguntar(QStringLiteral("La impresora fiscal sigue en el estado: ") + EstadoVMAX::TextoEstado(s) +
-                                    kCRLF + kCRLF + QStringLiteral("¿Desea reintentar?"),
+          if (enlace_.Preguntar(QStringLiteral("La impresora fiscal sigue en el estado: ") +
+                                    EstadoVMAX::TextoEstado(s) + kCRLF + kCRLF + QStringLiteral("¿Desea reintentar?"),
                                 vb::RetryCancel | vb::Exclamation) != vb::Retry)
             return Error(QStringLiteral("La impresora fiscal no vuelve al estado de espera: ") +
                          EstadoVMAX::TextoEstado(s));
@@ -302,7 +302,8 @@ bool clsPrinterFiscalVMAX::PasarLinea(const LineaDocumentoFiscal& l) {
   if (!exento) {
     slot = IndiceAlicuota(l.Alicuota);
     if (slot == 0)
-      return Error(QStringLiteral("ERROR -- Esta alicuota no está registrada en la impresora: ") + Porcentaje(l.Alicuota));
+      return Error(QStringLiteral("ERROR -- Esta alicuota no está registrada en la impresora: ") +
+                   Porcentaje(l.Alicuota));
   }
   const Monto cantidad = Absoluto(l.Cantidad);
   Monto precio = l.PrecioUnit;
@@ -448,8 +449,9 @@ bool clsPrinterFiscalVMAX::Totalizar(bool dev, qint32 directo, const PagosFiscal
   return true;
 }
 
-bool clsPrinterFiscalVMAX::VerificarCampos(const EncabezadoDocumentoFiscal&, const std::vector<LineaDocumentoFiscal>& lineas,
-                                           const PagosFiscales& pagos, const Monto&) {
+bool clsPrinterFiscalVMAX::VerificarCampos(const EncabezadoDocumentoFiscal&,
+                                           const std::vector<LineaDocumentoFiscal>& lineas, const PagosFiscales& pagos,
+                                           const Monto&) {
   const int d = DecimalesCampos();
   int signo = 0;
   std::array<Monto, 4> sumas{};
@@ -465,9 +467,11 @@ bool clsPrinterFiscalVMAX::VerificarCampos(const EncabezadoDocumentoFiscal&, con
     sumas[clase] += q * (l.PrecioUnit - l.DescuentoUnitario);
   }
   for (const Monto& s : sumas)
-    if (!CamposVMAX::Cabe(s, 12, d)) return Error(QStringLiteral("El total del documento no cabe en los campos de la impresora fiscal"));
+    if (!CamposVMAX::Cabe(s, 12, d))
+      return Error(QStringLiteral("El total del documento no cabe en los campos de la impresora fiscal"));
   for (const Monto& p : pagos)
-    if (!CamposVMAX::Cabe(p, 12, 2)) return Error(QStringLiteral("El monto del pago no cabe en el campo de la impresora fiscal"));
+    if (!CamposVMAX::Cabe(p, 12, 2))
+      return Error(QStringLiteral("El monto del pago no cabe en el campo de la impresora fiscal"));
   return true;
 }
 
@@ -507,14 +511,16 @@ bool clsPrinterFiscalVMAX::ReporteCierre(const QString& XZ, qint32 Rango) {
 
 bool clsPrinterFiscalVMAX::ReporteFiscalFecha(const QDateTime& dDesde, const QDateTime& dHasta, const QString& tipo) {
   if (!VerificarAntesDeReporte()) return false;
-  return Enviar(QStringLiteral("I2") + tipo + CamposVMAX::FechaCorta(dDesde.date()) + CamposVMAX::FechaCorta(dHasta.date()));
+  return Enviar(QStringLiteral("I2") + tipo + CamposVMAX::FechaCorta(dDesde.date()) +
+                CamposVMAX::FechaCorta(dHasta.date()));
 }
 
 bool clsPrinterFiscalVMAX::ReporteZRango(qint32 Desde, qint32 Hasta, bool) {
   if (!VerificarAntesDeReporte()) return false;
   if (Desde < 1 || Desde > kZMaximo || Hasta < 1 || Hasta > kZMaximo) {
     // Nothing was printed: the caller must not take it as done.
-    const QString t = QStringLiteral("Se debe especificar un número de reporte Z entre 1 y ") + QString::number(kZMaximo);
+    const QString t =
+        QStringLiteral("Se debe especificar un número de reporte Z entre 1 y ") + QString::number(kZMaximo);
     Error(t);
     enlace_.Preguntar(t, vb::OKOnly | vb::Exclamation);
     return false;

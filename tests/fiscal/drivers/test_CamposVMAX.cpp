@@ -51,8 +51,8 @@ TEST(CamposVMAXTest, LosMontosLeidosTomanLosUltimosDigitosComoFraccion) {
     int decimales;
     const char* esperado;
   } casos[] = {
-      {"-1250", 2, "-12.5"}, {"5", 2, nullptr},       {"12345", 3, "12.345"}, {" 000023200 ", 2, "232"},
-      {"12a4", 2, nullptr},  {"", 2, nullptr},         {"100", 0, "100"},      {"--5", 0, nullptr},
+      {"-1250", 2, "-12.5"}, {"5", 2, nullptr}, {"12345", 3, "12.345"}, {" 000023200 ", 2, "232"},
+      {"12a4", 2, nullptr},  {"", 2, nullptr},  {"100", 0, "100"},      {"--5", 0, nullptr},
   };
   for (const auto& c : casos) {
     const std::optional<Monto> r = CamposVMAX::LeerMonto(QString::fromLatin1(c.texto), c.decimales);
@@ -78,9 +78,13 @@ TEST(TextoVMAXTest, LimpiezaDeTextosYBytesDeLaPaginaDeCodigos) {
     QString limpio;
     QByteArray bytes;
   } casos[] = {
-      {QStringLiteral("  Piñata TOTAL\r\n"), false, QStringLiteral("Piñata TOT.."), QByteArray("Pi\xA4" "ata TOT..")},
+      {QStringLiteral("  Piñata TOTAL\r\n"), false, QStringLiteral("Piñata TOT.."),
+       QByteArray("Pi\xA4"
+                  "ata TOT..")},
       {QStringLiteral("  Sangría  "), true, QStringLiteral("  Sangria"), QByteArray("  Sangria")},
-      {QStringLiteral("ÑANDÚ € Ü"), false, QStringLiteral("ÑANDU . U"), QByteArray("\xA5" "ANDU . U")},
+      {QStringLiteral("ÑANDÚ € Ü"), false, QStringLiteral("ÑANDU . U"),
+       QByteArray("\xA5"
+                  "ANDU . U")},
       {QStringLiteral("Total"), false, QStringLiteral("Total"), QByteArray("Total")},
   };
   for (const auto& c : casos) {
@@ -90,7 +94,9 @@ TEST(TextoVMAXTest, LimpiezaDeTextosYBytesDeLaPaginaDeCodigos) {
   }
   // Uncleaned texts (the customer display) still travel in CP850.
   EXPECT_EQ(TextoVMAX::Bytes(QStringLiteral("é¿")), QByteArray("\x82\xA8"));
-  EXPECT_EQ(TextoVMAX::DesdeBytes(QByteArray("Pi\xA4" "a")), QStringLiteral("Piña"));
+  EXPECT_EQ(TextoVMAX::DesdeBytes(QByteArray("Pi\xA4"
+                                             "a")),
+            QStringLiteral("Piña"));
   EXPECT_EQ(TextoVMAX::AjustarAncho(QStringLiteral("abc"), 5), QStringLiteral("abc  "));
   EXPECT_EQ(TextoVMAX::AjustarAncho(QString(25, QLatin1Char('x')), 20), QString(20, QLatin1Char('x')));
 }
@@ -107,17 +113,48 @@ TEST(EnlaceVMAXTest, LasRespuestasSeLeenPorLaPosicionDeSusBytes) {
       {QByteArray("\x15"), R::Rechazada, false, {}},
       {QByteArray("\x05"), R::Ocupada, false, {}},
       {QByteArray("  \x06"), R::Aceptada, false, {}},
-      {QByteArray("\x02" "123\x03\x06"), R::Aceptada, true, QByteArray("123")},
-      {QByteArray("\x02" "123\x03\x15"), R::Rechazada, true, QByteArray("123")},
-      {QByteArray("\x02" "12"), R::Incompleta, false, {}},
-      {QByteArray("\x02" "12\x03"), R::Incompleta, false, {}},
+      {QByteArray("\x02"
+                  "123\x03\x06"),
+       R::Aceptada, true, QByteArray("123")},
+      {QByteArray("\x02"
+                  "123\x03\x15"),
+       R::Rechazada, true, QByteArray("123")},
+      {QByteArray("\x02"
+                  "12"),
+       R::Incompleta,
+       false,
+       {}},
+      {QByteArray("\x02"
+                  "12\x03"),
+       R::Incompleta,
+       false,
+       {}},
       // Control bytes inside the data are data: a NAK or ACK byte in a
       // status group decides nothing.
-      {QByteArray("\x02" "A\x15" "B\x03\x06"), R::Aceptada, true, QByteArray("A\x15" "B")},
-      {QByteArray("\x02" "A\x06" "B\x03\x06"), R::Aceptada, true, QByteArray("A\x06" "B")},
-      {QByteArray("\x02" "A\x03" "B\x03\x06"), R::Aceptada, true, QByteArray("A\x03" "B")},
+      {QByteArray("\x02"
+                  "A\x15"
+                  "B\x03\x06"),
+       R::Aceptada, true,
+       QByteArray("A\x15"
+                  "B")},
+      {QByteArray("\x02"
+                  "A\x06"
+                  "B\x03\x06"),
+       R::Aceptada, true,
+       QByteArray("A\x06"
+                  "B")},
+      {QByteArray("\x02"
+                  "A\x03"
+                  "B\x03\x06"),
+       R::Aceptada, true,
+       QByteArray("A\x03"
+                  "B")},
       // A status group equal to STX is kept.
-      {QByteArray("\x02\x02" "AB\x03\x06"), R::Aceptada, true, QByteArray("\x02" "AB")},
+      {QByteArray("\x02\x02"
+                  "AB\x03\x06"),
+       R::Aceptada, true,
+       QByteArray("\x02"
+                  "AB")},
       {QByteArray("X\x06"), R::Invalida, false, {}},
       {QByteArray(""), R::Incompleta, false, {}},
   };
@@ -146,7 +183,10 @@ TEST(EstadoVMAXTest, LosOchoBytesDelEstado) {
     EXPECT_EQ(EstadoVMAX::TextoEstado(e->estado()), QString::fromUtf8(c.texto)) << c.digito;
   }
   // PRT bits 4 and 6, STI bit 3: the faults in their fixed order.
-  QByteArray b("\x88\x82\x80\x50\x80\x80" "0\x98", 8);
+  QByteArray b(
+      "\x88\x82\x80\x50\x80\x80"
+      "0\x98",
+      8);
   const auto e = EstadoVMAX::Leer(b);
   ASSERT_TRUE(e.has_value());
   EXPECT_EQ(e->TextoError(),
@@ -157,7 +197,10 @@ TEST(EstadoVMAXTest, LosOchoBytesDelEstado) {
   EXPECT_TRUE(bloque.contains(QStringLiteral("VAL: 10011000 VAL_3_ReporteMemoriaDia VAL_4_ReporteMemoriaMes")))
       << bloque.toStdString();
   // Bit 7 of PRT is a fault too; bit 0 of STV is not a kept flag.
-  const auto sin = EstadoVMAX::Leer(QByteArray("\x80\x81\x80\x80\x80\x80" "0\x80", 8));
+  const auto sin =
+      EstadoVMAX::Leer(QByteArray("\x80\x81\x80\x80\x80\x80"
+                                  "0\x80",
+                                  8));
   EXPECT_EQ(sin->TextoError(), QStringLiteral("Memoria ROM no conectada\r\n"));
 }
 

@@ -21,9 +21,11 @@ TEST(ControladorVMAXTest, ElControladorImprimeUnaVentaEnElSimuladorConUnSoloDocu
     ++drivers;
     const QString ruta = sim.Ruta();
     return std::make_unique<clsPrinterFiscalVMAX>(
-        std::make_unique<PuertoSerieQt>([ruta](const QString& n) { return n == QStringLiteral("COM3") ? ruta : QString(); }),
-        std::make_unique<RelojVMAXDePrueba>(), [](const QString&, int e) { return ServicioMensajes::respuestaSegura(e); },
-        [](int) {}, dir.filePath(QStringLiteral("traza.txt")));
+        std::make_unique<PuertoSerieQt>(
+            [ruta](const QString& n) { return n == QStringLiteral("COM3") ? ruta : QString(); }),
+        std::make_unique<RelojVMAXDePrueba>(),
+        [](const QString&, int e) { return ServicioMensajes::respuestaSegura(e); }, [](int) {},
+        dir.filePath(QStringLiteral("traza.txt")));
   });
   RegistrarRutinasFamilias();
 
@@ -63,7 +65,8 @@ TEST(ControladorVMAXTest, LaRutinaDeReportesImprimeEnElSimulador) {
   ASSERT_TRUE(sim.valido());
   const QString ruta = sim.Ruta();
   clsPrinterFiscalVMAX d(
-      std::make_unique<PuertoSerieQt>([ruta](const QString& n) { return n == QStringLiteral("COM3") ? ruta : QString(); }),
+      std::make_unique<PuertoSerieQt>(
+          [ruta](const QString& n) { return n == QStringLiteral("COM3") ? ruta : QString(); }),
       std::make_unique<RelojVMAXDePrueba>(), [](const QString&, int e) { return ServicioMensajes::respuestaSegura(e); },
       [](int) {}, QString());
   EntornoGrabado e;

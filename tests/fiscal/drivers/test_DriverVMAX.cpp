@@ -31,7 +31,8 @@ TEST_F(DriverVMAXTest, UnaVentaEnviaSusTramasExactas) {
   const QList<QByteArray> esperado = {
       "L&0",
       "VDATOS DEL CLIENTE",
-      "VDistribuidora Pe\xA4" "alver",
+      "VDistribuidora Pe\xA4"
+      "alver",
       "VRIF: J-1",
       Separador(),
       "N1Articulo uno        00000030001",
@@ -54,7 +55,9 @@ TEST_F(DriverVMAXTest, UnaVentaEnviaSusTramasExactas) {
   ASSERT_TRUE(d->LeerInfo());
   EXPECT_EQ(d->NumeroCF(), 101);
   // The frame on the wire, byte for byte.
-  EXPECT_TRUE(sim.Recibido().contains(QByteArray("\x02" "L&0\x03")));
+  EXPECT_TRUE(
+      sim.Recibido().contains(QByteArray("\x02"
+                                         "L&0\x03")));
   Liberar();
   // Closed: nothing is cancelled on release.
   EXPECT_NE(sim.Tramas().last(), QByteArray("Q"));
@@ -75,8 +78,14 @@ TEST_F(DriverVMAXTest, UnaNotaDeCreditoNombraLaFacturaAfectadaYNoPaga) {
   ASSERT_TRUE(d->PasarLinea(Linea("Devuelto", "-1", "50", "0.08", true)));
   ASSERT_TRUE(d->Totalizar(true, 0, Efectivo("54"), Monto()));
   const QList<QByteArray> esperado = {
-      "L&2", "VFACTURA AFECTADA: 123", "VFECHA: 05-03-2015", "VREGISTRO I.F.: VMX9", Separador(),
-      "R1Devuelto            00000050002", "O1", "M",
+      "L&2",
+      "VFACTURA AFECTADA: 123",
+      "VFECHA: 05-03-2015",
+      "VREGISTRO I.F.: VMX9",
+      Separador(),
+      "R1Devuelto            00000050002",
+      "O1",
+      "M",
   };
   EXPECT_EQ(sim.Impresos(), esperado);
   ASSERT_TRUE(d->LeerInfo());
@@ -104,7 +113,9 @@ TEST_F(DriverVMAXTest, ReportesYOtrosComandos) {
        },
        true,
        {"I2A050315310315"}},
-      {"copia", [](auto& p) { return p.ImprimirCopiaDocumentoNumero(9, 3, QStringLiteral("F")); }, true,
+      {"copia",
+       [](auto& p) { return p.ImprimirCopiaDocumentoNumero(9, 3, QStringLiteral("F")); },
+       true,
        {"hF00000000300000009"}},
       {"gaveta", [](auto& p) { return p.AbrirGaveta(); }, true, {"0"}},
       {"reset", [](auto& p) { return p.ResetearImpresora(); }, true, {"b"}},
@@ -112,7 +123,9 @@ TEST_F(DriverVMAXTest, ReportesYOtrosComandos) {
        [](auto& p) { return p.MensajeDisplay(QStringLiteral("Bienvenido a la tienda!!"), QStringLiteral("Total 12")); },
        true,
        {"cUBienvenido a la tien", "cLTotal 12            "}},
-      {"no fiscal", [](auto& p) { return p.ImprimirDNF(QStringLiteral("uno\r\n\rtres  ")); }, true,
+      {"no fiscal",
+       [](auto& p) { return p.ImprimirDNF(QStringLiteral("uno\r\n\rtres  ")); },
+       true,
        {"S", "Vuno", "Vtres", "T"}},
       {"no fiscal vacio", [](auto& p) { return p.ImprimirDNF(QString()); }, true, {}},
   };
@@ -205,8 +218,11 @@ TEST_F(DriverVMAXTest, ElPagoDeAjusteCubreSoloElRedondeo) {
     bool ok;
     QList<QByteArray> pagos;
   } casos[] = {
-      {"20", "11.31", true, {"P1Efectivo            000000002000", "P1Cheque              000000001131",
-                             "P1Pago                000000000001"}},
+      {"20",
+       "11.31",
+       true,
+       {"P1Efectivo            000000002000", "P1Cheque              000000001131",
+        "P1Pago                000000000001"}},
       {"20", "11.32", true, {"P1Efectivo            000000002000", "P1Cheque              000000001132"}},
       {"50", "0", true, {"P1Efectivo            000000005000"}},
       // Thirty cents short is not a rounding: the document stays open.
@@ -248,8 +264,8 @@ TEST_F(DriverVMAXTest, CadaFallaGuionadaDeUnRenglon) {
     const char* nombre;
     Falla falla;
     bool ok;
-    int enviados;   // item frames that reached the printer
-    int hechos;     // item frames the printer did
+    int enviados;  // item frames that reached the printer
+    int hechos;    // item frames the printer did
     const char* error;
   } casos[] = {
       // Done but unanswered: never sent again (the item would print twice).

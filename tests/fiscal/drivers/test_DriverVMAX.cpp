@@ -251,6 +251,21 @@ TEST_F(DriverVMAXTest, SinPagosUnSoloPagoPorElTotal) {
   EXPECT_TRUE(sim.Impresos().contains("P1Pago                000000003132"));
 }
 
+TEST_F(DriverVMAXTest, UnaDescripcionLargaSeParteSoloConSuMarca) {
+  ASSERT_TRUE(d->AbrirCF());
+  LineaDocumentoFiscal l = Linea("Detergente líquido concentrado", "1", "5", "0.16");
+  l.TextoExtra = QStringLiteral("S/N 123");
+  ASSERT_TRUE(d->PasarLinea(l));
+  l.SoloDescripcionCompleta = true;
+  ASSERT_TRUE(d->PasarLinea(l));
+  const QList<QByteArray> esperado = {"L&0",
+                                      "N1Detergente liquido c00000005001",
+                                      "VS/N 123",
+                                      "N1Detergente liquido  00000005001",
+                                      "Vconcentrado"};
+  EXPECT_EQ(sim.Impresos(), esperado);
+}
+
 TEST_F(DriverVMAXTest, DescuentoGlobalPorClaseDeImpuesto) {
   ASSERT_TRUE(d->AbrirCF());
   ASSERT_TRUE(d->PasarLinea(Linea("exento", "1", "100", "0")));
@@ -310,6 +325,16 @@ TEST_F(DriverVMAXTest, UnaAperturaSinRespuestaSeAnulaAlTerminar) {
   // The printer did open it: it must not wait for the next sale.
   EXPECT_EQ(sim.Tramas().last(), QByteArray("Q"));
   EXPECT_EQ(sim.Estado(), 0);
+}
+
+TEST_F(DriverVMAXTest, UnSilencioPreguntaSiSeguirEsperandoYNoReenvia) {
+  sim.Guionar(Falla::Silencio, "0");
+  respuestas = {vb::Yes, vb::No};
+  EXPECT_FALSE(d->AbrirGaveta());
+  ASSERT_EQ(preguntas.size(), 2u);
+  for (const QString& p : preguntas) EXPECT_TRUE(p.contains(QStringLiteral("seguir esperando"))) << p.toStdString();
+  EXPECT_EQ(Veces("0"), 1);
+  EXPECT_EQ(d->Enlace().UltimoResultado(), EnlaceVMAX::Resultado::SinRespuesta);
 }
 
 TEST_F(DriverVMAXTest, UnaLecturaPerdidaSeRepite) {

@@ -5,6 +5,7 @@
 #include "RegistroServicios.h"
 #include "cola/ui/RegistroColaFiscal.h"
 #include "correlativos/IPedirCorrelativo.h"
+#include "drivers/vmax/RegistroDriverVMAX.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "ServiciosVentanasModulos.h"
 #include "entradas/ui/VentanasModulosFiscal.h"
@@ -38,6 +39,10 @@ void RegistrarFiscal() {
   RegistrarRutinasFamilias();
   // The controller's settings: the workstation's stored ones, edited in the
   // options window, unless the program installed others first.
+  // The VMAX printers' driver (type 4).
+  RegistrarDriverVMAX();
+  // The controller's settings: the workstation's stored ones, unless the
+  // program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())
     RegistroServicios::Instalar<IConfiguracionImpresoraFiscal>(std::make_shared<AjustesImpresoraFiscalConVentana>());
 }

@@ -8,6 +8,7 @@
 
 #include "RegistroServicios.h"
 #include "impresora/EntornoHiloImpresion.h"
+#include "impresora/EntornoImpresionActual.h"
 #include "impresora/FabricaImpresorasFiscales.h"
 #include "impresora/HiloImpresoraFiscal.h"
 #include "impresora/IColaImpresionFiscal.h"
@@ -221,6 +222,8 @@ ResultadoImpresionFiscal ControladorImpresoraFiscal::EjecutarEnHilo(
   ResultadoImpresionFiscal r;
   QEventLoop espera;
   HiloImpresoraFiscal::Instancia().Ejecutar([&] {
+    // Drivers created by the routine ask through this operation.
+    EntornoImpresionActual::Alcance alcance(&entorno);
     r = rutina(entorno);
     // The last thing the job touches: after this the caller may go on.
     QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);

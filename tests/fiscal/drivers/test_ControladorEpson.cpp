@@ -6,7 +6,6 @@
 
 #include "MensajesGuionados.h"
 #include "PruebaDriverEpson.h"
-#include "drivers/RelojMonotonoSistema.h"
 #include "drivers/epson/RegistroDriverEpson.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "impresora/ControladorImpresoraFiscal.h"
@@ -38,7 +37,7 @@ class ControladorEpsonTest : public PruebaDriverEpson {
       const QString ruta = sim.Ruta();
       auto puerto = std::make_unique<PuertoSerieQt>(
           [ruta](const QString& n) { return n == QStringLiteral("COM4") ? ruta : QString(); });
-      return std::make_unique<clsPrinterFiscalEPSON>(std::move(puerto), std::make_unique<RelojMonotonoSistema>(),
+      return std::make_unique<clsPrinterFiscalEPSON>(std::move(puerto), std::make_unique<RelojRapido>(),
                                                      nullptr, EntornoImpresionActual::Obtener(), ajustes);
     });
     mensajes.responder(vb::Cancel);
@@ -93,6 +92,39 @@ TEST_F(ControladorEpsonTest, UnaVentaSaleEnUnDocumentoYSusNumerosSeLeenDeVuelta)
   EXPECT_TRUE(c.Log().contains(QStringLiteral("PROTOCOLO FISCAL EPSON"))) << c.Log().toStdString();
   EXPECT_TRUE(c.RedondeosPorTasa);
   ASSERT_EQ(c.RedondeosImpresora.size(), 1u);
+}
+
+TEST_F(ControladorEpsonTest, UnaRespuestaPerdidaAMitadDeVentaNoImprimeDosVecesElRenglon) {
+  ConfiguracionImpresionFiscal cfg;
+  cfg.Habilitada = true;
+  cfg.Tipo = TipoImpresoraFiscal::kEpson;
+  cfg.Puerto = 4;
+  ControladorImpresoraFiscal c(cfg);
+  c.Venta.Encabezado.idVenta = 9003;
+  c.Venta.Encabezado.SubTotal = ME("30");
+  c.Venta.Encabezado.GranTotal = ME("34.8");
+  c.Venta.Renglones.push_back(Renglon("A1", "2", "10"));
+  c.Venta.Renglones.push_back(Renglon("B2", "1", "10"));
+  c.Venta.Pagos.HayPagos = true;
+  c.Venta.Pagos.Efectivo = ME("34.8");
+  c.Tasas = {TE("0.16"), TE("0"), TE("0")};
+  c.EstablecerRelojServidor([] { return QDateTime(QDate(2009, 3, 5), QTime(14, 30)); });
+  // status, credit note, serial, opening, first item: the second item's
+  // reply is lost.
+  for (int i = 0; i < 5; ++i) sim.Guionar(SimuladorEpson::Falla::Ninguna);
+  sim.Guionar(SimuladorEpson::Falla::PerderRespuesta);
+  // The link's own retry box is declined; the sale routine's question is
+  // answered Retry.
+  mensajes.limpiar();
+  mensajes.responder(vb::Cancel).responder(vb::Retry);
+
+  ASSERT_TRUE(c.ImprimirFiscal()) << c.Log().toStdString();
+  EXPECT_EQ(Cuenta('@'), 1);
+  EXPECT_EQ(Cuenta('B'), 2);
+  EXPECT_EQ(Cuenta('E'), 2);
+  ASSERT_GE(mensajes.preguntas().size(), 2u);
+  EXPECT_TRUE(mensajes.preguntas()[0].texto.startsWith(QStringLiteral("Error al enviar comando.")));
+  EXPECT_EQ(mensajes.preguntas()[1].respuesta, vb::Retry);
 }
 
 TEST_F(ControladorEpsonTest, UnaCifraQueNoCabeRechazaLaVentaSinTocarLaImpresora) {

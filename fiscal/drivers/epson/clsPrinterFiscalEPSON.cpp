@@ -1,5 +1,6 @@
 #include "drivers/epson/clsPrinterFiscalEPSON.h"
 
+#include "drivers/IndiceTasaAlicuota.h"
 #include "drivers/RelojMonotonoSistema.h"
 #include "drivers/epson/CampoMontoEpson.h"
 #include "drivers/epson/EnlaceEpson.h"
@@ -368,10 +369,18 @@ bool clsPrinterFiscalEPSON::TotalizarConNotas(bool EsDevolucion, qint32 FormaDeP
     ObtenerSubtotales(EsDevolucion);
     return Enviar(kTotalizar, {"A"}, pie);
   };
-  if (PorcentajeDescuentoGlobal > Monto())
-    return Enviar(kDescuento,
-                  {QByteArray(), CampoMontoEpson::Digitos(Monto(100) - PorcentajeDescuentoGlobal, 6), "D"}, totalizar);
-  return totalizar();
+  if (PorcentajeDescuentoGlobal <= Monto()) return totalizar();
+  auto aceptado = std::make_shared<bool>(false);
+  const QList<QByteArray> campos{QByteArray(), CampoMontoEpson::Digitos(Monto(100) - PorcentajeDescuentoGlobal, 6),
+                                 "D"};
+  if (Enviar(kDescuento, campos, [aceptado, totalizar] {
+        *aceptado = true;
+        return totalizar();
+      }))
+    return true;
+  // A refused discount closes nothing, but the subtotals are still read.
+  if (!*aceptado && !hayPendiente_) ObtenerSubtotales(EsDevolucion);
+  return false;
 }
 
 bool clsPrinterFiscalEPSON::ObtenerSubtotales(bool esDevolucion) {
@@ -399,6 +408,10 @@ bool clsPrinterFiscalEPSON::TotalesObtenidosOK(Monto& Exento, std::array<TotalTa
   Exento = exento_;
   Tasas = totales_;
   return true;
+}
+
+qint32 clsPrinterFiscalEPSON::IndiceTasaAlicuota(const TasaImpuesto& Alicuota) const {
+  return ::IndiceTasaAlicuota::Indice(Alicuota, tasas_);
 }
 
 bool clsPrinterFiscalEPSON::AbrirGaveta() { return Enviar(kGaveta, {}); }

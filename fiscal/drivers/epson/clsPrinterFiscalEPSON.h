@@ -168,6 +168,9 @@ class clsPrinterFiscalEPSON : public IImpresoraFiscal,
   qint32 CodigoEstado() const { return ue_; }
   // Sets the printer's clock (date and time of day).
   bool ReestablecerFecha(const QDateTime& Fecha);
+  // The class (1 to 3) of the rates set above that a line's rate falls in;
+  // 0 for none. This printer files the lines by itself.
+  qint32 IndiceTasaAlicuota(const TasaImpuesto& Alicuota) const;
   // The text of a state code as the printer's manual names it.
   static QString TextoEstado(qint32 ue);
 

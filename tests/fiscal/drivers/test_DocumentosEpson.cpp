@@ -184,6 +184,28 @@ INSTANTIATE_TEST_SUITE_P(
                        {"A|(KG) Cable de cobre|S", "B|calibre doce rojo|1000|100|1600|M|~|~|~"}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
+TEST_F(DocumentosEpsonTest, UnDescuentoGlobalRechazadoNoCierraPeroLeeLosSubtotales) {
+  Crear();
+  ASSERT_TRUE(d->DatosEncabezado(Encabezado()));
+  ASSERT_TRUE(d->PasarLinea(Linea("Arroz", "1", "1", "0.16")));
+  sim.Olvidar();
+  sim.Guionar(SimuladorEpson::Falla::Rechazo);
+  EXPECT_FALSE(d->Totalizar(false, 1, PagosFiscales{}, ME("12.5")));
+  EXPECT_FALSE(d->RespuestaPerdida());
+  EXPECT_EQ(Formas(), (QList<QByteArray>{"D|~|87500000|D", "C|~|~"})) << Unidas(Formas());
+  EXPECT_EQ(d->EstadoDocumento(), clsPrinterFiscalEPSON::kFactura);
+}
+
+TEST_F(DocumentosEpsonTest, LaClaseDeTasaEsLaDeLasTasasDelDriver) {
+  Crear();
+  d->Tasa1Alicuota(TE("0.12"));
+  d->Tasa2Alicuota(TE("0.08"));
+  d->Tasa3Alicuota(TE("0.08"));
+  EXPECT_EQ(d->IndiceTasaAlicuota(TE("0.12")), 1);
+  EXPECT_EQ(d->IndiceTasaAlicuota(TE("0.08")), 3);
+  EXPECT_EQ(d->IndiceTasaAlicuota(TE("0.22")), 0);
+}
+
 TEST_F(DocumentosEpsonTest, TextoLibreDeCincoLineasImprimeTresYAcepta) {
   Crear();
   const QString texto = QStringLiteral("uno\rdos\rtres\rcuatro\rcinco");

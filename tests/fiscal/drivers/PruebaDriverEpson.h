@@ -113,6 +113,15 @@ class PruebaDriverEpson : public ::testing::Test {
     d->Puerto(sim.Ruta());
     ASSERT_TRUE(d->AbrirPuerto());
   }
+  // The driver as the routines get it: the port by its station name COM4,
+  // which the station maps to the simulated printer; not yet open.
+  void CrearEnCOM4() {
+    const QString ruta = sim.Ruta();
+    auto puerto = std::make_unique<PuertoSerieQt>(
+        [ruta](const QString& n) { return n == QStringLiteral("COM4") ? ruta : QString(); });
+    d = std::make_unique<clsPrinterFiscalEPSON>(std::move(puerto), std::make_unique<RelojRapido>(), nullptr,
+                                                &operador, ajustes);
+  }
   // The forms of the frames received from `desde` on.
   QList<QByteArray> Formas(int desde = 0) const {
     QList<QByteArray> r;

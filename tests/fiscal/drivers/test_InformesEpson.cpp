@@ -216,6 +216,19 @@ TEST_F(InformesEpsonTest, DocumentoNoFiscalSaltaLineasVaciasYSiempreCierra) {
   }
 }
 
+TEST_F(InformesEpsonTest, UnaLineaNoFiscalPerdidaSeRepiteYSigueConLasDemas) {
+  Crear();
+  for (int i = 0; i < 4; ++i) sim.Guionar(SimuladorEpson::Falla::Ninguna);
+  sim.Guionar(SimuladorEpson::Falla::PerderRespuesta);
+  EXPECT_FALSE(d->ImprimirDNF(QStringLiteral("uno\rdos\rtres")));
+  ASSERT_TRUE(d->RespuestaPerdida());
+  EXPECT_TRUE(d->ReintentarUltimoEnvio());
+  QByteArray hechos;
+  for (const auto& c : sim.Ejecutados()) hechos += static_cast<char>(c.comando);
+  EXPECT_EQ(hechos, QByteArray("88\x80HIIIJ"));
+  EXPECT_EQ(sim.Tramas().size(), 9);
+}
+
 TEST_F(InformesEpsonTest, ElReinicioSonDiecisieteBytesSinTramaNiRespuesta) {
   Crear();
   ASSERT_TRUE(d->ResetearImpresora());

@@ -127,6 +127,39 @@ TEST_F(ControladorEpsonTest, UnaRespuestaPerdidaAMitadDeVentaNoImprimeDosVecesEl
   EXPECT_EQ(mensajes.preguntas()[1].respuesta, vb::Retry);
 }
 
+TEST_F(ControladorEpsonTest, UnaNotaDeCreditoLlevaLaFacturaAfectadaYDaSuPropioNumero) {
+  ConfiguracionImpresionFiscal cfg;
+  cfg.Habilitada = true;
+  cfg.Tipo = TipoImpresoraFiscal::kEpson;
+  cfg.Puerto = 4;
+  cfg.Cache = false;
+  ControladorImpresoraFiscal c(cfg);
+  c.Venta.Encabezado.idVenta = 9004;
+  c.Venta.Encabezado.SubTotal = ME("10");
+  c.Venta.Encabezado.GranTotal = ME("11.6");
+  c.Venta.ClienteNombre = QStringLiteral("Comercial Andes");
+  c.Venta.ClienteRIF = QStringLiteral("J-12345678-9");
+  c.Venta.Renglones.push_back(Renglon("A1", "-1", "10"));
+  c.Venta.Pagos.HayPagos = true;
+  c.Venta.Pagos.Efectivo = ME("11.6");
+  c.Tasas = {TE("0.16"), TE("0"), TE("0")};
+  c.EsDevolucion = true;
+  c.DAF_Numero = 123;
+  c.DAF_SerialIF = QStringLiteral("Z1A_00 12");
+  c.DAF_Fecha = QDateTime(QDate(2009, 3, 5), QTime(10, 7, 2));
+  c.EstablecerRelojServidor([] { return QDateTime(QDate(2009, 3, 5), QTime(14, 30)); });
+
+  ASSERT_TRUE(c.ImprimirFiscal()) << c.Log().toStdString();
+  QList<QByteArray> aperturas;
+  for (const QByteArray& f : Formas())
+    if (f.startsWith('@')) aperturas << f;
+  EXPECT_EQ(aperturas,
+            QList<QByteArray>{"@|Comercial Andes|J-12345678-9|00000123|Z1A0012|05-03-09|10:07:02|D|~"});
+  EXPECT_TRUE(Formas().contains("B|(UND) Articulo A1|1000|1000|1600|M|~|~|~")) << Unidas(Formas());
+  // Credit notes have their own series in the printer.
+  EXPECT_EQ(c.NumeroCF, 17);
+}
+
 TEST_F(ControladorEpsonTest, UnaCifraQueNoCabeRechazaLaVentaSinTocarLaImpresora) {
   ConfiguracionImpresionFiscal cfg;
   cfg.Habilitada = true;

@@ -206,6 +206,29 @@ TEST_F(DocumentosEpsonTest, LaClaseDeTasaEsLaDeLasTasasDelDriver) {
   EXPECT_EQ(d->IndiceTasaAlicuota(TE("0.22")), 0);
 }
 
+TEST_F(DocumentosEpsonTest, LosPagosSalenEnElOrdenDelRecibo) {
+  ajustes.AbrirGaveta = false;
+  Crear();
+  EncabezadoDocumentoFiscal h = Encabezado();
+  h.Direccion.clear();
+  h.Vendedor.clear();
+  ASSERT_TRUE(d->DatosEncabezado(h));
+  ASSERT_TRUE(d->PasarLinea(Linea("Arroz", "1", "1", "0.16")));
+  sim.Olvidar();
+  PagosFiscales pagos{};
+  pagos[12] = ME("4");
+  pagos[8] = ME("3");
+  pagos[5] = ME("5");
+  pagos[4] = ME("2");
+  pagos[0] = ME("1");
+  pagos[1] = ME("9");  // a medium the receipt does not name
+  ASSERT_TRUE(d->Totalizar(false, 0, pagos, Monto()));
+  QList<QByteArray> textos;
+  for (const QByteArray& f : Formas())
+    if (f.startsWith("A|")) textos << f.mid(2, 10);
+  EXPECT_EQ(textos, (QList<QByteArray>{"Efectivo: ", "Cheque:   ", "Debito:   ", "Credito:  ", "Otros:    "}));
+}
+
 TEST_F(DocumentosEpsonTest, TextoLibreDeCincoLineasImprimeTresYAcepta) {
   Crear();
   const QString texto = QStringLiteral("uno\rdos\rtres\rcuatro\rcinco");

@@ -9,6 +9,7 @@
 
 #include "RegistroServicios.h"
 #include "impresora/EntornoHiloImpresion.h"
+#include "impresora/EntornoImpresionActual.h"
 #include "impresora/FabricaImpresorasFiscales.h"
 #include "impresora/HiloImpresoraFiscal.h"
 #include "impresora/IColaImpresionFiscal.h"
@@ -245,6 +246,8 @@ ResultadoImpresionFiscal ControladorImpresoraFiscal::EjecutarEnHilo(
   ResultadoImpresionFiscal r;
   QEventLoop espera;
   HiloImpresoraFiscal::Instancia().Ejecutar([&r, &rutina, &entorno, traspaso = entorno.traspaso()] {
+    // Drivers created by the routine ask through this operation.
+    EntornoImpresionActual::Alcance alcance(&entorno);
     r = rutina(entorno);
     // The last thing the job touches: after this the caller may go on.
     traspaso->Terminar();

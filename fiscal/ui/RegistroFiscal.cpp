@@ -5,6 +5,7 @@
 #include "RegistroServicios.h"
 #include "cola/ui/RegistroColaFiscal.h"
 #include "correlativos/IPedirCorrelativo.h"
+#include "drivers/epson/RegistroDriverEpson.h"
 #include "drivers/vmax/RegistroDriverVMAX.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "ServiciosVentanasModulos.h"
@@ -37,12 +38,11 @@ void RegistrarFiscal() {
   RegistrarColaFiscal();
   // The sale routines of the older printer families (types 0, 2, 3, 4).
   RegistrarRutinasFamilias();
+  // The printer drivers, by printer type.
+  RegistrarDriverEpson();
+  RegistrarDriverVMAX();
   // The controller's settings: the workstation's stored ones, edited in the
   // options window, unless the program installed others first.
-  // The VMAX printers' driver (type 4).
-  RegistrarDriverVMAX();
-  // The controller's settings: the workstation's stored ones, unless the
-  // program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())
     RegistroServicios::Instalar<IConfiguracionImpresoraFiscal>(std::make_shared<AjustesImpresoraFiscalConVentana>());
 }

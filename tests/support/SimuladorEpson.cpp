@@ -38,6 +38,11 @@ void SimuladorEpson::Contestar(quint8 comando, const QList<QByteArray>& campos) 
   contestaciones_[comando] = campos;
 }
 
+void SimuladorEpson::ContestarSegun(quint8 comando, const QByteArray& primerCampo, const QList<QByteArray>& campos) {
+  std::lock_guard<std::mutex> l(m_);
+  contestacionesSegun_[qMakePair(comando, primerCampo)] = campos;
+}
+
 void SimuladorEpson::EstablecerEstados(quint16 impresora, quint16 fiscal) {
   std::lock_guard<std::mutex> l(m_);
   estadoImpresora_ = impresora;
@@ -55,6 +60,8 @@ QList<QByteArray> SimuladorEpson::Tramas() const {
 }
 
 QByteArray SimuladorEpson::Recibido() const { return puerto_->Recibido(); }
+
+bool SimuladorEpson::EsperarBytes(qsizetype n, int ms) const { return puerto_->EsperarBytes(n, ms); }
 
 qint64 SimuladorEpson::BytesEnviados() const {
   std::lock_guard<std::mutex> l(m_);
@@ -148,7 +155,10 @@ QByteArray SimuladorEpson::Atender(const QByteArray& trama) {
       }
     }
     ejecutados_ << c;
-    respuesta = Respuesta(secuencia, comando, estadoImpresora_, estadoFiscal_, contestaciones_.value(comando));
+    const auto segun = contestacionesSegun_.find(qMakePair(comando, c.campos.value(0)));
+    const QList<QByteArray> datos =
+        segun != contestacionesSegun_.end() ? segun.value() : contestaciones_.value(comando);
+    respuesta = Respuesta(secuencia, comando, estadoImpresora_, estadoFiscal_, datos);
   }
   haySecuencia_ = true;
   ultimaSecuencia_ = secuencia;

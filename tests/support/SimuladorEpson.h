@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <deque>
@@ -49,6 +50,10 @@ class SimuladorEpson {
   void Guionar(Falla f);
   // The data fields that follow the status words in the reply to `comando`.
   void Contestar(quint8 comando, const QList<QByteArray>& campos);
+  // The same for the frames of `comando` whose first field is `primerCampo`
+  // (a status request "N" and "T" answer differently); it comes before the
+  // command's own reply.
+  void ContestarSegun(quint8 comando, const QByteArray& primerCampo, const QList<QByteArray>& campos);
   void EstablecerEstados(quint16 impresora, quint16 fiscal);
 
   // Each command done, once.
@@ -57,6 +62,8 @@ class SimuladorEpson {
   QList<QByteArray> Tramas() const;
   // Every byte received / sent.
   QByteArray Recibido() const;
+  // Waits (at most `ms`) until at least `n` bytes arrived in all.
+  bool EsperarBytes(qsizetype n, int ms = 2000) const;
   qint64 BytesEnviados() const;
   void Olvidar();
 
@@ -74,6 +81,7 @@ class SimuladorEpson {
   QByteArray pendiente_;
   std::deque<Falla> fallas_;
   QMap<quint8, QList<QByteArray>> contestaciones_;
+  QMap<QPair<quint8, QByteArray>, QList<QByteArray>> contestacionesSegun_;
   quint16 estadoImpresora_ = 0x0080;
   quint16 estadoFiscal_ = 0x0600;
   QList<Comando> ejecutados_;

@@ -30,7 +30,9 @@ LecturaBalanza::Estado LecturaBalanza::Atender() {
   Estado e;
   const qint64 ahora = reloj_.AhoraMs();
   if (puerto_.Abierto()) {
-    const QByteArray llegados = puerto_.Leer(0);
+    // Pendientes lets the line take what came in since the last look, with
+    // no wait; Leer then hands it over.
+    const QByteArray llegados = puerto_.Pendientes() > 0 ? puerto_.Leer(0) : QByteArray();
     if (!llegados.isEmpty()) {
       ultimoByteMs_ = ahora;
       const TramaBalanza::Resultado r = trama_.Alimentar(llegados);

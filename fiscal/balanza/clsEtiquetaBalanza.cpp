@@ -43,15 +43,14 @@ bool clsEtiquetaBalanza::Validar(const QString& CadenaEntrada) {
   const Monto precio = Monto::desdeDiezmilesimas(centesimas * 100);
   if (!(precio > Monto())) return false;
 
-  // Of the items that share the number, the first by code that can be sold:
-  // both engines pick the same one, and an inactive or hidden item never
-  // stands in the way of the one in use.
+  // The item table keeps each look-up number once; an inactive or hidden
+  // item holding it is no label.
   clsDB& db = balanza_.Db();
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   clsRecordset rs;
   if (!db.AbrirRsParam(rs,
                        QStringLiteral("SELECT idItem FROM Items WHERE Plu = ? AND Activo = ") + s.sTrue() +
-                           QStringLiteral(" AND Oculto = ") + s.sFalse() + QStringLiteral(" ORDER BY idItem"),
+                           QStringLiteral(" AND Oculto = ") + s.sFalse(),
                        {plu}, {.avisarError = false}))
     return false;
   if (rs.Eof()) return false;

@@ -9,6 +9,13 @@
 Balanza::Balanza(clsDB& db, AjustesBalanza ajustes, IDialogosBalanza* dialogos)
     : db_(db), ajustes_(std::move(ajustes)), dialogos_(dialogos) {}
 
+Balanza::Balanza(clsDB& db, IDialogosBalanza* dialogos) : db_(db), dialogos_(dialogos) {}
+
+const AjustesBalanza& Balanza::Ajustes() {
+  if (!ajustes_) ajustes_ = AjustesBalanza::Leer();
+  return *ajustes_;
+}
+
 bool Balanza::ModoCantidadPermiteDecimales(qint32 modo) {
   return modo == kPeso || modo == kDecimales || modo == kArea || modo == kOtroDecimal;
 }
@@ -82,7 +89,7 @@ std::optional<qint32> Balanza::LeerPeso() {
   if (!dialogos_) return std::nullopt;
   std::optional<qint32> g;
   if (BalanzaConfigurada()) {
-    g = dialogos_->LeerBalanza(LecturaBalanza::NombrePuerto(ajustes_.puerto));
+    g = dialogos_->LeerBalanza(LecturaBalanza::NombrePuerto(Ajustes().puerto));
   } else {
     g = dialogos_->PedirGramos();
   }

@@ -30,6 +30,9 @@ class Balanza {
   // `dialogos` may be null where nobody can be asked (a weight is then
   // never obtained, and neither is an area).
   Balanza(clsDB& db, AjustesBalanza ajustes, IDialogosBalanza* dialogos);
+  // The workstation's settings, read the first time they are needed (a
+  // line that is not weighed never reads them).
+  Balanza(clsDB& db, IDialogosBalanza* dialogos);
 
   // The quantity of a line of that item and unit. True when the line may be
   // added: `cantidad`, `fijada` (the quantity came from the mode) and
@@ -46,7 +49,7 @@ class Balanza {
   // Grams from the scale window, or typed when no scale is configured;
   // nothing when the user dismissed it or gave no weight above 0.
   std::optional<qint32> LeerPeso();
-  bool BalanzaConfigurada() const { return ajustes_.Configurada(); }
+  bool BalanzaConfigurada() { return Ajustes().Configurada(); }
   // The area dialog: true with mode 4, the lengths and the square metres.
   bool PedirArea(DatosModoCantidad& info, Monto& cantidad);
 
@@ -63,11 +66,11 @@ class Balanza {
   // `precioEtiqueta` the label's price; otherwise only the price becomes 0.
   void InterpretarEtiquetaBalanza(QString& codigo, QString& idUnidad, Monto& precioEtiqueta);
 
-  const AjustesBalanza& Ajustes() const { return ajustes_; }
+  const AjustesBalanza& Ajustes();
   clsDB& Db() { return db_; }
 
  private:
   clsDB& db_;
-  AjustesBalanza ajustes_;
+  std::optional<AjustesBalanza> ajustes_;
   IDialogosBalanza* dialogos_;
 };

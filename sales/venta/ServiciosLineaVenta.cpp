@@ -2,7 +2,6 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosDinero.h"
-#include "balanza/AjustesBalanza.h"
 #include "balanza/Balanza.h"
 #include "balanza/IDialogosBalanza.h"
 #include "clsDB.h"
@@ -23,7 +22,7 @@ QString ServiciosLineaVenta::SeleccionarPresentacion(clsDB& db, const QString& i
 }
 
 bool ServiciosLineaVenta::CantidadSegunModo(clsDB& db, LineaVenta& linea) {
-  Balanza balanza(db, AjustesBalanza::Leer(), Servicio<IDialogosBalanza>().get());
+  Balanza balanza(db, Servicio<IDialogosBalanza>().get());
   Monto cantidad = linea.Cant;
   // Each new line starts typed; only its own mode fixes the quantity.
   bool fijada = false;

@@ -121,6 +121,21 @@ TEST_P(EtiquetasBalanza, ElPrefijoSaleDelRegistro) {
   a = AjustesBalanza::Leer();
   EXPECT_EQ(a.puerto, 3);
   EXPECT_EQ(a.prefijosEtiqueta, (QStringList{QStringLiteral("29"), QStringLiteral("28")}));
+
+  // The quantity modes read the same settings: the scale on its port, the
+  // labels by their prefix.
+  itemPesable(QStringLiteral("QUESO"), 1, 15);
+  dialogos.balanza = 400;
+  Balanza b(db_, &dialogos);
+  Monto cantidad;
+  bool fijada = false;
+  DatosModoCantidad info;
+  ASSERT_TRUE(b.ObtenerCantidadSegunModo(QStringLiteral("QUESO"), QStringLiteral("DEF"), cantidad, fijada, Monto(), info));
+  EXPECT_EQ(dialogos.puertosLeidos, QList<QString>{QStringLiteral("COM3")});
+  EXPECT_EQ(cantidad, Monto::desdeDiezmilesimas(4000));
+  clsEtiquetaBalanza e(b);
+  EXPECT_TRUE(e.Validar(conDigito("290015001250")));
+  EXPECT_FALSE(e.Validar(conDigito("200015001250")));
 }
 
 VELMORA_EN_CADA_MOTOR(EtiquetasBalanza);

@@ -24,8 +24,9 @@ Monto Balanza::Kilos(qint32 gramos) { return Monto::desdeDiezmilesimas(qint64(gr
 
 qint32 Balanza::ModoUnidad(const QString& idItem, const QString& idUnidad) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT UtilizaBalanzaVenta FROM ItemsUnidades WHERE idItem = ? AND idUnidad = ?"),
-                        {idItem, idUnidad}, {.avisarError = false}))
+  if (!db_.AbrirRsParam(
+          rs, QStringLiteral("SELECT UtilizaBalanzaVenta FROM ItemsUnidades WHERE idItem = ? AND idUnidad = ?"),
+          {idItem, idUnidad}, {.avisarError = false}))
     return kEnteros;
   if (rs.Eof()) return kEnteros;
   return rs.Entero(QStringLiteral("UtilizaBalanzaVenta"));

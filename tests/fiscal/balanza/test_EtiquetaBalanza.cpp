@@ -22,10 +22,9 @@ TEST(EtiquetaBalanzaDigito, DigitoDeControl) {
     const char* codigo;
     bool valido;
   } casos[] = {
-      {"2000150012500", true},   {"2000150012501", false}, {"4006381333931", true},  // a maker's code
-      {"4006381333932", false},  {"200015001250", false},  {"20001500125000", false},
-      {"200015001250O", false},  {"+000150012500", false}, {"20001500125.0", false},
-      {" 000150012500", false},  {"", false},
+      {"2000150012500", true},  {"2000150012501", false}, {"4006381333931", true},  // a maker's code
+      {"4006381333932", false}, {"200015001250", false},  {"20001500125000", false}, {"200015001250O", false},
+      {"+000150012500", false}, {"20001500125.0", false}, {" 000150012500", false},  {"", false},
   };
   for (const auto& c : casos)
     EXPECT_EQ(clsEtiquetaBalanza::EsEan13(QString::fromLatin1(c.codigo)), c.valido) << c.codigo;
@@ -48,23 +47,23 @@ TEST_P(EtiquetasBalanza, TablaDeEtiquetas) {
     qint64 precioDiezmilesimas;
   } casos[] = {
       {conDigito("200015001250"), {"2"}, "QUESO", 125000},
-      {conDigito("299042000001"), {"2"}, "JAMON", 100},                  // 0.01
-      {conDigito("200042999999"), {"2"}, "JAMON", 99999900},             // 9999.99
-      {QStringLiteral("2000150012501"), {"2"}, "", 0},                    // check digit
-      {conDigito("200015000000"), {"2"}, "", 0},                          // no price
-      {conDigito("400015001250"), {"2"}, "", 0},                          // a maker's code with the same digits
+      {conDigito("299042000001"), {"2"}, "JAMON", 100},       // 0.01
+      {conDigito("200042999999"), {"2"}, "JAMON", 99999900},  // 9999.99
+      {QStringLiteral("2000150012501"), {"2"}, "", 0},        // check digit
+      {conDigito("200015000000"), {"2"}, "", 0},              // no price
+      {conDigito("400015001250"), {"2"}, "", 0},              // a maker's code with the same digits
       {conDigito("700015001250"), {"2"}, "", 0},
-      {conDigito("290015001250"), {"29", "28"}, "QUESO", 125000},         // a prefix of its own
+      {conDigito("290015001250"), {"29", "28"}, "QUESO", 125000},  // a prefix of its own
       {conDigito("280015001250"), {"29", "28"}, "QUESO", 125000},
       {conDigito("200015001250"), {"29", "28"}, "", 0},
-      {conDigito("200015001250"), {}, "", 0},                             // labels turned off
-      {conDigito("200099001250"), {"2"}, "", 0},                          // no item with that number
-      {conDigito("200077001250"), {"2"}, "", 0},                          // inactive
-      {conDigito("200078001250"), {"2"}, "", 0},                          // hidden
-      {conDigito("200016001250"), {"2"}, "", 0},                          // sold by the piece
-      {conDigito("200017001250"), {"2"}, "", 0},                          // sold by area
-      {QStringLiteral("200015001250"), {"2"}, "", 0},                     // 12 digits
-      {conDigito("200015001250") + QStringLiteral("0"), {"2"}, "", 0},    // 14 digits
+      {conDigito("200015001250"), {}, "", 0},                           // labels turned off
+      {conDigito("200099001250"), {"2"}, "", 0},                        // no item with that number
+      {conDigito("200077001250"), {"2"}, "", 0},                        // inactive
+      {conDigito("200078001250"), {"2"}, "", 0},                        // hidden
+      {conDigito("200016001250"), {"2"}, "", 0},                        // sold by the piece
+      {conDigito("200017001250"), {"2"}, "", 0},                        // sold by area
+      {QStringLiteral("200015001250"), {"2"}, "", 0},                   // 12 digits
+      {conDigito("200015001250") + QStringLiteral("0"), {"2"}, "", 0},  // 14 digits
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo.toStdString());
@@ -111,10 +110,9 @@ TEST_P(EtiquetasBalanza, ElPrefijoSaleDelRegistro) {
   AjustesBalanza a = AjustesBalanza::Leer();
   EXPECT_EQ(a.puerto, 0);
   EXPECT_EQ(a.prefijosEtiqueta, QStringList{QStringLiteral("2")});
-  ASSERT_TRUE(ZelC_FuncionesRegistro::Registro_SetValor(FileTool::kCompaniaPredeterminada,
-                                                        FileTool::kProductoPredeterminado, AjustesBalanza::kSeccion,
-                                                        AjustesBalanza::kValorPrefijo, QStringLiteral(" 29, ,28 "),
-                                                        eCadena));
+  ASSERT_TRUE(ZelC_FuncionesRegistro::Registro_SetValor(
+      FileTool::kCompaniaPredeterminada, FileTool::kProductoPredeterminado, AjustesBalanza::kSeccion,
+      AjustesBalanza::kValorPrefijo, QStringLiteral(" 29, ,28 "), eCadena));
   ASSERT_TRUE(ZelC_FuncionesRegistro::Registro_SetValor(FileTool::kCompaniaPredeterminada,
                                                         FileTool::kProductoPredeterminado, AjustesBalanza::kSeccion,
                                                         AjustesBalanza::kValorPuerto, 3, eNumerico));
@@ -130,7 +128,8 @@ TEST_P(EtiquetasBalanza, ElPrefijoSaleDelRegistro) {
   Monto cantidad;
   bool fijada = false;
   DatosModoCantidad info;
-  ASSERT_TRUE(b.ObtenerCantidadSegunModo(QStringLiteral("QUESO"), QStringLiteral("DEF"), cantidad, fijada, Monto(), info));
+  ASSERT_TRUE(
+      b.ObtenerCantidadSegunModo(QStringLiteral("QUESO"), QStringLiteral("DEF"), cantidad, fijada, Monto(), info));
   EXPECT_EQ(dialogos.puertosLeidos, QList<QString>{QStringLiteral("COM3")});
   EXPECT_EQ(cantidad, Monto::desdeDiezmilesimas(4000));
   clsEtiquetaBalanza e(b);

@@ -9,6 +9,8 @@
 #include "drivers/vmax/RegistroDriverVMAX.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "ServiciosVentanasModulos.h"
+#include "balanza/IDialogosBalanza.h"
+#include "balanza/ui/DialogosBalanzaQt.h"
 #include "entradas/ui/VentanasModulosFiscal.h"
 #include "fichas/FabricaFichas.h"
 #include "identity/FabricaIdentidadFiscal.h"
@@ -27,6 +29,7 @@ void RegistrarFiscal() {
   RegistroServicios::Instalar<IDialogosReportesFiscales>(std::make_shared<DialogosReportesFiscalesQt>());
   // The workstation's cash drawer, customer display and printer choice.
   RegistroServicios::Instalar<ServiciosPerifericos>(std::make_shared<ServiciosPerifericosEstacion>());
+  RegistroServicios::Instalar<IDialogosBalanza>(std::make_shared<DialogosBalanzaQt>());
   // The main window's fiscal printer command opens the printer window for
   // reports and maintenance; its other module windows stay as installed.
   RegistroServicios::Instalar<ServiciosVentanasModulos>(

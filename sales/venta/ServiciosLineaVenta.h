@@ -23,9 +23,9 @@ class ServiciosLineaVenta {
   // One of the item's sale units (the preselected one first); empty when
   // the item has none allowed for a sale.
   virtual QString SeleccionarPresentacion(clsDB& db, const QString& idItem, const QString& preseleccion);
-  // The quantity by the unit's mode (scale, one piece, decimals, area).
-  // False when the user gave none. Until the scale part is installed every
-  // unit counts as typed: the line keeps its quantity.
+  // The quantity by the unit's mode (scale, one piece, decimals, area) of
+  // the line's item and unit. False when the user gave none (a scale
+  // window or an area dialog dismissed).
   virtual bool CantidadSegunModo(clsDB& db, LineaVenta& linea);
   virtual bool UbicarPrecio(clsDB& db, PeticionPrecio& peticion);
 };

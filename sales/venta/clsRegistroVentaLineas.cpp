@@ -96,6 +96,8 @@ void clsRegistroVenta::AgregarLineaFormularioVenta(
       return;
     }
     l.idUnidad = unidad;
+    // The mode belongs to this item's unit, not to the line the template held.
+    l.idItem = rs.Texto(QStringLiteral("idItem"));
     SeleccionProductoPorBarcode = PosicionPatron > 0;
     if (!servicios->CantidadSegunModo(*db, l)) {
       Cancel = true;

@@ -4,6 +4,7 @@
 
 #include "FalsosVenta.h"
 #include "PruebaItems.h"
+#include "balanza/IDialogosBalanza.h"
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "nucleo/Core.h"
 #include "seguridad/VendedorAsignado.h"
@@ -180,6 +181,54 @@ TEST_P(LineaFormularioVenta, FueraDeUnaVentaNoHaceNada) {
   EXPECT_FALSE(agregando);
   EXPECT_TRUE(log.pasos.isEmpty());
   EXPECT_TRUE(servicios.peticiones.empty());
+}
+
+// The grams typed where no scale is configured; nothing: dismissed.
+struct GramosGuionados : IDialogosBalanza {
+  std::optional<qint32> gramos;
+  int preguntas = 0;
+  std::optional<qint32> PedirGramos() override {
+    ++preguntas;
+    return gramos;
+  }
+};
+
+TEST_P(LineaFormularioVenta, LaCantidadSaleDelModoDeLaUnidad) {
+  // The real quantity modes on the item's own unit: a weighed unit takes
+  // the weight, a dismissed weight adds no line, one piece is 1.
+  GramosGuionados dialogos;
+  PrestarServicio<IDialogosBalanza>(&dialogos);
+  unidad(QStringLiteral("A1"), QStringLiteral("UND"), true);
+  auto modo = [&](int m) {
+    sql(QStringLiteral("UPDATE ItemsUnidades SET UtilizaBalanzaVenta = %1 WHERE idItem = 'A1'").arg(m));
+  };
+
+  modo(1);
+  dialogos.gramos = 750;
+  Teclear(QStringLiteral("A1"));
+  EXPECT_FALSE(cancel);
+  ASSERT_TRUE(ventana.pintada.has_value());
+  EXPECT_EQ(ventana.pintada->Cant, M("0.75"));
+  EXPECT_TRUE(ventana.pintada->UtilizaBalanzaVenta);
+  EXPECT_EQ(ventana.pintada->ModoCant.UtilizaBalanzaVenta, 1);
+
+  ventana.pintada.reset();
+  dialogos.gramos.reset();
+  Teclear(QStringLiteral("A1"));
+  EXPECT_TRUE(cancel);
+  EXPECT_FALSE(ventana.pintada.has_value());
+  EXPECT_EQ(dialogos.preguntas, 2);
+
+  cancel = false;
+  modo(2);
+  plantilla.Cant = M("9");
+  Teclear(QStringLiteral("A1"));
+  EXPECT_FALSE(cancel);
+  ASSERT_TRUE(ventana.pintada.has_value());
+  EXPECT_EQ(ventana.pintada->Cant, M("1"));
+  EXPECT_EQ(ventana.pintada->ModoCant.UtilizaBalanzaVenta, 2);
+  EXPECT_EQ(dialogos.preguntas, 2);
+  PrestarServicio<IDialogosBalanza>(nullptr);
 }
 
 VELMORA_EN_CADA_MOTOR(LineaFormularioVenta);

@@ -6,6 +6,7 @@
 #include "cola/ui/RegistroColaFiscal.h"
 #include "configuracion/AjustesImpresoraFiscalEstacion.h"
 #include "correlativos/IPedirCorrelativo.h"
+#include "drivers/bmc/RegistroDriverBMC.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "fichas/FabricaFichas.h"
 #include "identity/FabricaIdentidadFiscal.h"
@@ -27,6 +28,8 @@ void RegistrarFiscal() {
   RegistrarColaFiscal();
   // The sale routines of the older printer families (types 0, 2, 3, 4).
   RegistrarRutinasFamilias();
+  // The BMC / HKA driver (type 1), printed through the interface sale.
+  RegistrarDriverBMC();
   // The controller's settings: the workstation's stored ones, unless the
   // program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())

@@ -1,6 +1,8 @@
 #include "SimuladorBMC.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "PuertoSimulado.h"
 
@@ -67,6 +69,18 @@ QList<QByteArray> SimuladorBMC::Ejecutados() const {
 QList<QByteArray> SimuladorBMC::Tramas() const {
   std::lock_guard<std::mutex> l(m_);
   return tramas_;
+}
+
+bool SimuladorBMC::EsperarComando(const QByteArray& prefijo, int n, int ms) const {
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    int vistos = 0;
+    for (const QByteArray& t : Tramas())
+      if (t.mid(1).startsWith(prefijo)) ++vistos;
+    if (vistos >= n) return true;
+    if (std::chrono::steady_clock::now() >= fin) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 QByteArray SimuladorBMC::Recibido() const { return puerto_->Recibido(); }

@@ -54,6 +54,9 @@ class SimuladorBMC {
   // Every whole frame received, as it came, repeats included.
   QList<QByteArray> Tramas() const;
   QByteArray Recibido() const;
+  // Waits (at most `ms`) until `n` frames whose command starts with
+  // `prefijo` came: for commands sent without waiting for an answer.
+  bool EsperarComando(const QByteArray& prefijo, int n = 1, int ms = 2000) const;
   qint64 BytesEnviados() const;
   void Olvidar();
 

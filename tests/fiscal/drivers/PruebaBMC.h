@@ -1,6 +1,6 @@
 #pragma once
-// A BMC / HKA driver on the simulated printer, with a clock that runs half
-// a second a look (a silent printer times out at once) and an operator whose
+// A BMC / HKA driver on the simulated printer, with a clock that runs a
+// second a look (a silent printer times out at once) and an operator whose
 // answers are scripted (unscripted questions get the safe answer).
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 
 class RelojBMCDePrueba : public IRelojMonotono {
  public:
-  qint64 AhoraMs() override { return t_ += 500; }
+  qint64 AhoraMs() override { return t_ += 1000; }
   qint64 t_ = 0;
 };
 

@@ -61,6 +61,12 @@ void SimuladorBMC::Numeros(int numeroCF, int numeroNC, int ultimoZ) {
   ultimoZ_ = ultimoZ;
 }
 
+void SimuladorBMC::DejarFacturaAbierta() {
+  std::lock_guard<std::mutex> l(m_);
+  abierto_ = 1;
+  subtotal_ = 1000;
+}
+
 QList<QByteArray> SimuladorBMC::Ejecutados() const {
   std::lock_guard<std::mutex> l(m_);
   return ejecutados_;

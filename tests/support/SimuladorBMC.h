@@ -48,6 +48,8 @@ class SimuladorBMC {
   // The three rate lines and the fourth line of the S3 answer.
   void Tasas(const QStringList& lineas);
   void Numeros(int numeroCF, int numeroNC, int ultimoZ);
+  // An invoice left open, as after a till that died mid-document.
+  void DejarFacturaAbierta();
 
   // Each command done, once, in order.
   QList<QByteArray> Ejecutados() const;

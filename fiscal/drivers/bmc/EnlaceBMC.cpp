@@ -1,5 +1,6 @@
 #include "drivers/bmc/EnlaceBMC.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "impresora/IEntornoImpresionFiscal.h"
 #include "mensajes/ServicioMensajes.h"
 #include "perifericos/ISerialPort.h"
+#include "seguridad/Seguridad.h"
 
 namespace {
 constexpr qsizetype kLargoTramaEstado = 5;  // STX S1 S2 ETX LRC
@@ -32,8 +34,18 @@ void EnlaceBMC::Esperar(int ms) {
 }
 
 int EnlaceBMC::Preguntar(const QString& texto, int estilo) {
-  // Without an operator (batch, the queue server) the safe answer stops.
-  return entorno_ ? entorno_->Preguntar(texto, estilo) : ServicioMensajes::respuestaSegura(estilo);
+  if (entorno_) return entorno_->Preguntar(texto, estilo);
+  // Batch and the queue server: the safe answer, nobody is there to ask.
+  if (ServicioMensajes::desatendido()) return ServicioMensajes::respuestaSegura(estilo);
+  const QString titulo = Seguridad::NombreProducto();
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) return ServicioMensajes::MsgBox(texto, estilo, titulo);
+  // The driver runs on the printer's worker thread; the question is asked
+  // on the window thread, which keeps serving events while a job runs.
+  int r = ServicioMensajes::respuestaSegura(estilo);
+  QMetaObject::invokeMethod(
+      app, [&] { r = ServicioMensajes::MsgBox(texto, estilo, titulo); }, Qt::BlockingQueuedConnection);
+  return r;
 }
 
 QString EnlaceBMC::Legible(const QByteArray& bytes) {

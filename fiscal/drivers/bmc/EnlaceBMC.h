@@ -48,8 +48,9 @@ class EnlaceBMC {
     bool lectura = false;       // asks without changing anything: may be asked again
   };
 
-  // None of the objects is owned. Without `entorno` every question gets its
-  // safe answer; without `traza` nothing is traced.
+  // None of the objects is owned. Without `entorno` questions go to the
+  // prompt service on the window thread (unattended: the safe answer);
+  // without `traza` nothing is traced.
   EnlaceBMC(ISerialPort& puerto, IRelojMonotono& reloj, IEntornoImpresionFiscal* entorno, TrazaBMC* traza);
 
   static QString AjustesLinea() { return QStringLiteral("9600,e,8,1"); }

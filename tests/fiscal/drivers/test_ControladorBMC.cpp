@@ -103,4 +103,18 @@ TEST_F(ControladorBMCTest, UnaLineaSinRespuestaNoSeImprimeDosVeces) {
   EXPECT_EQ(sim.DocumentosCancelados(), 1);
   EXPECT_FALSE(sim.DocumentoAbierto());
 }
+// The question reaches the operator from the printer's worker thread.
+TEST_F(ControladorBMCTest, UnTicketAbiertoSeAbortaConLaVeniaDelOperador) {
+  sim.DejarFacturaAbierta();
+  mensajes.responder(vb::Yes);
+  ControladorImpresoraFiscal c(cfg);
+  c.Venta = Venta();
+  c.Tasas = {T("0.16"), T("0.08"), T("0.125")};
+  ASSERT_TRUE(c.ImprimirFiscal()) << c.Log().toStdString();
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_TRUE(mensajes.preguntas().front().texto.contains(QStringLiteral("ticket abierto sin finalizar")));
+  EXPECT_EQ(sim.DocumentosCancelados(), 1);
+  EXPECT_EQ(sim.DocumentosCerrados(), 1);
+  EXPECT_EQ(c.NumeroCF, 101);
+}
 }  // namespace

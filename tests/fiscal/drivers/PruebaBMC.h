@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,8 @@
 
 class RelojBMCDePrueba : public IRelojMonotono {
  public:
-  qint64 AhoraMs() override { return t_ += 1000; }
+  qint64 AhoraMs() override { return t_ += paso; }
+  qint64 paso = 1000;
   qint64 t_ = 0;
 };
 
@@ -31,6 +33,7 @@ class OperadorBMC : public IEntornoImpresionFiscal {
   void LogError() override {}
   int Preguntar(const QString& texto, int estilo) override {
     preguntas.push_back(texto);
+    if (alPreguntar) alPreguntar();
     if (respuestas.empty()) return ServicioMensajes::respuestaSegura(estilo);
     const int r = respuestas.front();
     respuestas.pop_front();
@@ -44,6 +47,7 @@ class OperadorBMC : public IEntornoImpresionFiscal {
     return false;
   }
 
+  std::function<void()> alPreguntar;
   std::deque<int> respuestas;
   std::vector<QString> preguntas;
   qint64 esperado = 0;

@@ -258,4 +258,26 @@ TEST_F(FallasBMCTest, UnDocumentoAbiertoSeAbortaSoloSiElOperadorLoDice) {
   EXPECT_EQ(Veces("7", false), 0);
   EXPECT_TRUE(Comandos().isEmpty());
 }
+TEST_F(FallasBMCTest, LaEsperaDeRespuestaCreceConElFactor) {
+  for (qint32 factor : {1, 2, 3}) {
+    SCOPED_TRACE(factor);
+    auto reloj = std::make_unique<RelojBMCDePrueba>();
+    RelojBMCDePrueba* r = reloj.get();
+    r->paso = 3000;
+    ImpresoraBMC d(std::make_unique<PuertoSerieQt>(), std::move(reloj), &operador, AjustesBMC(), QString());
+    d.Puerto(sim.Ruta());
+    ASSERT_TRUE(d.AbrirPuerto());
+    d.FactorTimeout(factor);
+    const qint64 inicio = r->t_;
+    qint64 alPreguntar = -1;
+    operador.preguntas.clear();
+    operador.alPreguntar = [&] { alPreguntar = r->t_ - inicio; };
+    sim.Guionar(SimuladorBMC::Falla::Silencio);
+    EXPECT_FALSE(d.AbrirGaveta());
+    EXPECT_TRUE(operador.Pregunto(QStringLiteral("¿Desea seguir esperando?")));
+    EXPECT_GE(alPreguntar, 18000 * factor);
+    EXPECT_LT(alPreguntar, 18000 * factor + 2 * r->paso);
+    operador.alPreguntar = nullptr;
+  }
+}
 }  // namespace

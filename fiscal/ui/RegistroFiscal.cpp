@@ -5,6 +5,7 @@
 #include "RegistroServicios.h"
 #include "cola/ui/RegistroColaFiscal.h"
 #include "correlativos/IPedirCorrelativo.h"
+#include "drivers/bmc/RegistroDriverBMC.h"
 #include "drivers/epson/RegistroDriverEpson.h"
 #include "drivers/vmax/RegistroDriverVMAX.h"
 #include "familias/RegistroRutinasFamilias.h"
@@ -44,6 +45,8 @@ void RegistrarFiscal() {
   // The printer drivers, by printer type.
   RegistrarDriverEpson();
   RegistrarDriverVMAX();
+  // The BMC / HKA driver (type 1), printed through the interface sale.
+  RegistrarDriverBMC();
   // The controller's settings: the workstation's stored ones, edited in the
   // options window, unless the program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())

@@ -1,0 +1,47 @@
+#include "drivers/bmc/TrazaBMC.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "archivos/FileTool.h"
+#include "seguridad/Seguridad.h"
+
+TrazaBMC::TrazaBMC(QString ruta) : ruta_(std::move(ruta)) {}
+
+QString TrazaBMC::RutaPredeterminada() {
+  FileTool f;
+  return f.Ruta_CalificarRuta(f.Ruta_MisDocumentos()) + Seguridad::NombreProducto() + QStringLiteral("_BMCTRACE.txt");
+}
+
+void TrazaBMC::Ocultar(const QString& secreto) {
+  if (!secreto.isEmpty() && !secretos_.contains(secreto)) secretos_ << secreto;
+}
+
+void TrazaBMC::Escribir(const QByteArray& bytes) {
+  if (ruta_.isEmpty()) return;
+  QByteArray todo;
+  if (!abierta_) {
+    abierta_ = true;
+    QFileInfo info(ruta_);
+    QDir().mkpath(info.absolutePath());
+    if (info.exists() && info.size() > kTamanoReinicio) QFile::remove(ruta_);
+    todo = "\r\n*** Fecha y Hora: " +
+           QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")).toLatin1();
+  }
+  todo += bytes;
+  QFile f(ruta_);
+  // A trace that cannot be written never stops a document.
+  if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(todo);
+}
+
+void TrazaBMC::Agregar(const QString& texto) {
+  QString t = texto;
+  for (const QString& s : secretos_) t.replace(s, QString(s.size(), QLatin1Char('*')));
+  textos_ << t;
+  const QString linea = QStringLiteral("\r\n") +
+                        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
+                        QStringLiteral(" -- ") + t;
+  Escribir(linea.toLatin1());
+}

@@ -1,0 +1,98 @@
+#pragma once
+// A BMC / The Factory HKA fiscal printer on a pseudo-terminal, byte for
+// byte: the code under test opens Ruta() as its serial port. It records
+// every byte and every frame it gets; it answers ENQ with its status frame
+// (STX, S1, S2, ETX, check byte), a frame with a bad check byte with NAK,
+// the reads S1, S2 and S3 with a frame and every other command with ACK.
+// It keeps the open document, its lines, payments and totals, and numbers
+// each document it closes. Faults are scripted per frame.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+class PuertoSimulado;
+
+class SimuladorBMC {
+ public:
+  enum class Falla {
+    Ninguna,
+    PerderRespuesta,  // done, the answer never leaves
+    NAK,              // not done: the printer could not read the frame
+    Anuncio,          // done, then ENQ and (after the ACK) a clean status
+    Ocupada,          // not done: ENQ and a busy status
+    SinPapel,         // done: ENQ and a paper-out status
+    Rechazo,          // not done: ENQ and a fiscal-error status
+    Silencio,         // not done, nothing said
+  };
+
+  SimuladorBMC();
+  ~SimuladorBMC();
+  SimuladorBMC(const SimuladorBMC&) = delete;
+  SimuladorBMC& operator=(const SimuladorBMC&) = delete;
+
+  bool valido() const;
+  QString Ruta() const;
+
+  // The faults of the coming frames, one a frame in the order received.
+  void Guionar(Falla f);
+  // The fault of the next frame whose command starts with `prefijo`.
+  void GuionarComando(const QByteArray& prefijo, Falla f);
+  // Fixed status bytes for every status frame (0 for both: as the state says).
+  void FijarEstado(quint8 s1, quint8 s2);
+  // The three rate lines and the fourth line of the S3 answer.
+  void Tasas(const QStringList& lineas);
+  void Numeros(int numeroCF, int numeroNC, int ultimoZ);
+  // An invoice left open, as after a till that died mid-document.
+  void DejarFacturaAbierta();
+
+  // Each command done, once, in order.
+  QList<QByteArray> Ejecutados() const;
+  // Every whole frame received, as it came, repeats included.
+  QList<QByteArray> Tramas() const;
+  QByteArray Recibido() const;
+  // Waits (at most `ms`) until `n` frames whose command starts with
+  // `prefijo` came: for commands sent without waiting for an answer.
+  bool EsperarComando(const QByteArray& prefijo, int n = 1, int ms = 2000) const;
+  qint64 BytesEnviados() const;
+  void Olvidar();
+
+  int DocumentosCerrados() const;
+  int DocumentosCancelados() const;
+  int NumeroCF() const;
+  int NumeroNC() const;
+  bool DocumentoAbierto() const;
+
+  // The frame of a command, worked out here on its own.
+  static QByteArray Trama(const QByteArray& comando);
+
+ private:
+  QByteArray Llegan(const QByteArray& bytes);
+  QByteArray Atender(const QByteArray& cuerpo);
+  QByteArray Ejecutar(const QByteArray& cuerpo);
+  QByteArray TramaEstado(quint8 s2extra, bool ocupada) const;
+  void Cerrar();
+
+  std::unique_ptr<PuertoSimulado> puerto_;
+  mutable std::mutex m_;
+  QByteArray pendiente_;
+  std::deque<Falla> fallas_;
+  QList<std::pair<QByteArray, Falla>> fallasComando_;
+  QByteArray anuncio_;  // the status frame owed after the host's ACK
+  quint8 s1Fijo_ = 0, s2Fijo_ = 0;
+  QStringList tasas_{QStringLiteral("01600"), QStringLiteral("00800"), QStringLiteral("02200"),
+                     QStringLiteral("1234567890")};
+  QList<QByteArray> ejecutados_;
+  QList<QByteArray> tramas_;
+  qint64 enviados_ = 0;
+
+  int abierto_ = 0;  // 0 none, 1 invoice, 2 credit note
+  qint64 subtotal_ = 0, impuesto_ = 0, pagado_ = 0;  // cents
+  qint64 ultimaBase_ = 0, ultimaTasa_ = 0;
+  int numeroCF_ = 100, numeroNC_ = 20, ultimoZ_ = 7, cerrados_ = 0, cancelados_ = 0;
+};

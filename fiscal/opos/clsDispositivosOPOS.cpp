@@ -1,6 +1,8 @@
 #include "opos/clsDispositivosOPOS.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QVariant>
 
 #include "archivos/FileTool.h"
@@ -197,6 +199,7 @@ QString clsDispositivosOPOS::RutaDiagnostico() {
 
 QString clsDispositivosOPOS::RealizarDignostico() {
   const QString ruta = RutaDiagnostico();
+  QDir().mkpath(QFileInfo(ruta).absolutePath());
   FileTool().Archivo_EscribirString(TextoDiagnostico(), ruta, true);
   const QString producto = Seguridad::NombreProducto();
   const int r = pregunta_(QStringLiteral("Diagnostico guardado en el archivo: ") + kSalto + ruta + kSalto + kSalto +

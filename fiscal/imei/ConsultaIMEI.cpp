@@ -91,7 +91,9 @@ ConsultaIMEI::Resultado ConsultaIMEI::Consultar(const QString& imei) {
   }
   if (!direccion_.Valida()) return r;
   QString captcha;
-  if (!internet_->LeerCaptcha(direccion_.servidor, kRutaCaptcha, captcha, direccion_.puerto, true, direccion_.ssl)) {
+  // An error page in place of the picture is no captcha either.
+  if (!internet_->LeerCaptcha(direccion_.servidor, kRutaCaptcha, captcha, direccion_.puerto, true, direccion_.ssl) ||
+      internet_->RespuestaHTTP() != QLatin1String("200")) {
     r.estado = Estado::SinCaptcha;
     return r;
   }

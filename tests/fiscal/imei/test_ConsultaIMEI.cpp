@@ -17,37 +17,13 @@
 #include "ServiciosSeguridad.h"
 #include "imei/ConsultaIMEI.h"
 #include "imei/DireccionRegistroIMEI.h"
+#include "SeguridadGuionada.h"
 
 namespace {
 
 using Estado = ConsultaIMEI::Estado;
 
 const QString kIMEI = QStringLiteral("356938035643809");
-
-class SeguridadGuionada : public ServiciosSeguridad {
- public:
-  struct Evento {
-    qint32 tipo;
-    QString corto;
-    QString descripcion;
-  };
-  bool permitir = true;
-  int verificaciones = 0;
-  std::vector<Evento> eventos;
-
-  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool permitirAutorizacion, bool,
-                        QString*) override {
-    ++verificaciones;
-    EXPECT_EQ(permiso, 26162);
-    EXPECT_TRUE(permitirAutorizacion);
-    return permitir;
-  }
-  bool RegistrarEvento(qint32 tipo, const QString& corto, const QString& descripcion, qint32, const QString&, qint32,
-                       clsDB*, const QString&) override {
-    eventos.push_back({tipo, corto, descripcion});
-    return true;
-  }
-};
 
 QByteArray PaginaVeredicto(const QByteArray& veredicto, const QByteArray& operador = "Claro") {
   return "<html><table><tr><td>IMEI</td><!-- fila --><td align=\"center\">" + veredicto +

@@ -54,7 +54,15 @@ class PruebaControles : public ::testing::Test {
   PuertoSimulado dispositivo;
   std::shared_ptr<ColaGrabada> cola = std::make_shared<ColaGrabada>();
   QString serie() const { return QStringLiteral("serie:") + dispositivo.Ruta(); }
-  void SetUp() override { ASSERT_TRUE(dispositivo.valido()); }
+  void SetUp() override {
+    ASSERT_TRUE(dispositivo.valido());
+    // The claims' locks of this test only: other test programs running at
+    // the same time claim devices of the same names.
+    anterior_ = qgetenv("TMPDIR");
+    qputenv("TMPDIR", entorno.ruta().toLocal8Bit());
+  }
+  void TearDown() override { qputenv("TMPDIR", anterior_); }
+  QByteArray anterior_;
 };
 
 }  // namespace

@@ -10,11 +10,9 @@
 #include "perifericos/ISerialPort.h"
 #include "perifericos/RutaPuertoSerie.h"
 
-namespace {
-
 // One lock per physical device, so two programs (or two controls of this
 // one) never drive the same port or queue at once.
-QString rutaCerrojo(const NombreLogicoOPOS& n) {
+QString ControlOPOS::RutaCerrojo(const NombreLogicoOPOS& n) {
   QString clave = QString::number(static_cast<int>(n.via)) + u'|';
   if (n.via == NombreLogicoOPOS::Via::Serie) {
     const QString ruta = RutaPuertoSerie::Resolver(n.destino);
@@ -26,8 +24,6 @@ QString rutaCerrojo(const NombreLogicoOPOS& n) {
   return QDir(QDir::tempPath()).filePath(QStringLiteral("velmora-opos-") + QString::fromLatin1(h) +
                                          QStringLiteral(".lock"));
 }
-
-}  // namespace
 
 ControlOPOS::ControlOPOS(int clase, QString descripcion, FabricaPuerto puertos)
     : clase_(clase), descripcion_(std::move(descripcion)), puertos_(std::move(puertos)) {}
@@ -63,7 +59,7 @@ int ControlOPOS::Open(const QString& nombreLogico) {
 int ControlOPOS::ClaimDevice(int esperaMs) {
   if (!abierto_) return CodigosOPOS::kCerrado;
   if (reservado_) return CodigosOPOS::kExito;
-  auto cerrojo = std::make_unique<QLockFile>(rutaCerrojo(nombre_));
+  auto cerrojo = std::make_unique<QLockFile>(RutaCerrojo(nombre_));
   // A lock left by a program that ended is taken over at once.
   cerrojo->setStaleLockTime(0);
   if (!cerrojo->tryLock(esperaMs < 0 ? 0 : esperaMs)) {

@@ -38,6 +38,9 @@ class ControlOPOS : public IControlOPOS {
   QString ServiceObjectDescription() const override;
 
   const NombreLogicoOPOS& Nombre() const { return nombre_; }
+  // The lock file that every program of the workstation takes to claim
+  // the device a name reaches.
+  static QString RutaCerrojo(const NombreLogicoOPOS& nombre);
 
  protected:
   // 0 when the device may work now (open, claimed and enabled), else the

@@ -5,7 +5,11 @@
 // display of port -3 through the manager.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QHostInfo>
+#include <QProcess>
 #include <QStringList>
+#include <QSysInfo>
 #include <vector>
 
 #include "EntornoTemporal.h"
@@ -200,6 +204,30 @@ TEST_F(PruebaControles, UnaReservaExcluyeALaOtraHastaLiberarse) {
   EXPECT_EQ(segunda.Close(), CodigosOPOS::kExito);
   EXPECT_EQ(primera.ClaimDevice(50), CodigosOPOS::kExito);
   EXPECT_EQ(segunda.ClaimDevice(50), CodigosOPOS::kCerrado);
+}
+
+TEST_F(PruebaControles, UnDispositivoDeOtroProgramaEstaReservado) {
+  // Another program of the workstation (a live process) holds the
+  // drawer's lock, as Qt writes it.
+  QProcess otro;
+  otro.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+  ASSERT_TRUE(otro.waitForStarted());
+  const NombreLogicoOPOS nombre = NombreLogicoOPOS::Leer(QStringLiteral("cups:TICKET"));
+  QFile cerrojo(ControlOPOS::RutaCerrojo(nombre));
+  ASSERT_TRUE(cerrojo.open(QIODevice::WriteOnly));
+  cerrojo.write(QByteArray::number(otro.processId()) + "\nsleep\n" + QHostInfo::localHostName().toUtf8() + "\n" +
+                QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+  cerrojo.close();
+
+  GavetaOPOS gaveta(puertos(), cola);
+  ASSERT_EQ(gaveta.Open(QStringLiteral("cups:TICKET")), CodigosOPOS::kExito);
+  EXPECT_EQ(gaveta.ClaimDevice(50), CodigosOPOS::kReservado);
+  EXPECT_FALSE(gaveta.Claimed());
+
+  // Once that program is gone its lock is stale and taken over.
+  otro.kill();
+  otro.waitForFinished();
+  EXPECT_EQ(gaveta.ClaimDevice(50), CodigosOPOS::kExito);
 }
 
 TEST_F(PruebaControles, UnPuertoQueNoExisteEsFaltaDeHardware) {

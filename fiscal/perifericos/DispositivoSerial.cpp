@@ -2,8 +2,10 @@
 
 #include "mensajes/ServicioMensajes.h"
 #include "perifericos/HiloDispositivos.h"
+#include "perifericos/IPuertoOPOS.h"
 #include "perifericos/IRutaFiscalPerifericos.h"
 #include "perifericos/ISerialPort.h"
+#include "perifericos/ServiciosPuertosOPOS.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -29,10 +31,23 @@ ResultadoPeriferico enviarPorPuerto(ISerialPort& p, const QString& puerto, int b
 }  // namespace
 
 DispositivoSerial::DispositivoSerial(std::shared_ptr<HiloDispositivos> hilo, FabricaPuerto puertos,
-                                     FabricaRutaFiscal fiscal, int limiteMs)
-    : hilo_(std::move(hilo)), puertos_(std::move(puertos)), fabricaFiscal_(std::move(fiscal)), limiteMs_(limiteMs) {}
+                                     FabricaRutaFiscal fiscal, int limiteMs, FabricaOPOS opos)
+    : hilo_(std::move(hilo)),
+      puertos_(std::move(puertos)),
+      fabricaFiscal_(std::move(fiscal)),
+      fabricaOPOS_(std::move(opos)),
+      limiteMs_(limiteMs) {}
 
-DispositivoSerial::~DispositivoSerial() = default;
+DispositivoSerial::~DispositivoSerial() { soltarOPOS(); }
+
+void DispositivoSerial::soltarOPOS() {
+  // The OPOS device's port belongs to the worker: it is let go there,
+  // after whatever is still queued for it.
+  if (!opos_) return;
+  if (hilo_)
+    hilo_->Encolar([p = std::move(opos_)]() mutable { p.reset(); });
+  opos_.reset();
+}
 
 QString DispositivoSerial::NombrePuerto() const { return QStringLiteral("COM%1").arg(ajustes_.puerto); }
 
@@ -42,14 +57,20 @@ void DispositivoSerial::InicializarValoresPuerto(int tipoDispositivo, const Ajus
   puertoOK_->store(false);
   puertoIF_ = false;
   modoOPOS_ = false;
+  soltarOPOS();
   if (tipo_ != AjustesDispositivoSerial::kGaveta && tipo_ != AjustesDispositivoSerial::kVisor) return;
   ajustes_ = ajustes;
   if (ajustes_.puerto == AjustesDispositivoSerial::kPuertoFiscal)
     ProbarFFiscal();
-  else if (ajustes_.puerto == AjustesDispositivoSerial::kPuertoOPOS)
-    // OPOS controls are served by the OPOS devices of this system; until
-    // one is installed the device stays absent.
+  else if (ajustes_.puerto == AjustesDispositivoSerial::kPuertoOPOS) {
+    // The OPOS device the options name, made and opened at once; without
+    // one the device stays absent.
     modoOPOS_ = true;
+    opos_ = fabricaOPOS_ ? fabricaOPOS_(tipo_) : Servicio<ServiciosPuertosOPOS>()->Crear(tipo_);
+    habilitado_ = opos_ != nullptr;
+    puertoOK_->store(habilitado_);
+    if (opos_ && tipo_ == AjustesDispositivoSerial::kVisor) columnas_ = opos_->Columnas();
+  }
   else if (ajustes_.puerto >= 1)
     ProbarPuerto();
 }
@@ -100,7 +121,37 @@ ResultadoPeriferico DispositivoSerial::AbrirGaveta(bool avisarError, bool apertu
     abriendoFiscal_ = false;
     return ResultadoPeriferico::Hecho;
   }
+  if (modoOPOS_) return abrirGavetaOPOS(avisarError);
   return enviar(ajustes_.apertura, avisarError, kNoAbreGaveta);
+}
+
+ResultadoPeriferico DispositivoSerial::abrirGavetaOPOS(bool avisarError) {
+  if (!opos_) return ResultadoPeriferico::SinDispositivo;
+  auto p = opos_;
+  const QByteArray apertura = ajustes_.apertura;
+  const auto r =
+      hilo_->Ejecutar<ResultadoPeriferico>([p, apertura]() { return p->AbrirGaveta(apertura); }, limiteMs_);
+  const ResultadoPeriferico res = r.value_or(ResultadoPeriferico::TiempoAgotado);
+  puertoOK_->store(res == ResultadoPeriferico::Hecho);
+  if (avisarError) avisar(res, kNoAbreGaveta, QStringLiteral("OPOS"));
+  return res;
+}
+
+void DispositivoSerial::OPOS_EnviarLineasVisor(const QString& linea1, const QString& linea2) {
+  if (!opos_) return;
+  auto p = opos_;
+  auto ok = puertoOK_;
+  hilo_->Encolar([p, ok, linea1, linea2]() { ok->store(p->MostrarLineas(linea1, linea2) == ResultadoPeriferico::Hecho); },
+                 QStringLiteral("visor:OPOS"));
+}
+
+void DispositivoSerial::avisar(ResultadoPeriferico res, int primeraLinea, const QString& puerto) const {
+  if (res == ResultadoPeriferico::Hecho) return;
+  const QString texto = cadena(primeraLinea) + QStringLiteral("\r\n") +
+                        (res == ResultadoPeriferico::TiempoAgotado ? TextoResultadoPeriferico(res)
+                                                                   : cadena(kErrorPuerto)) +
+                        QStringLiteral(" (") + puerto + QStringLiteral(")");
+  ServicioMensajes::MsgBox(texto, vb::Exclamation, cadena(kFuente));
 }
 
 ResultadoPeriferico DispositivoSerial::EnviarDatosPuerto(const QByteArray& datos, bool avisarError) {
@@ -123,13 +174,7 @@ ResultadoPeriferico DispositivoSerial::enviar(const QByteArray& datos, bool avis
       },
       limiteMs_);
   const ResultadoPeriferico res = r.value_or(ResultadoPeriferico::TiempoAgotado);
-  if (res != ResultadoPeriferico::Hecho && avisarError) {
-    const QString texto = cadena(primeraLinea) + QStringLiteral("\r\n") +
-                          (res == ResultadoPeriferico::TiempoAgotado ? TextoResultadoPeriferico(res)
-                                                                     : cadena(kErrorPuerto)) +
-                          QStringLiteral(" (") + puerto + QStringLiteral(")");
-    ServicioMensajes::MsgBox(texto, vb::Exclamation, cadena(kFuente));
-  }
+  if (avisarError) avisar(res, primeraLinea, puerto);
   return res;
 }
 

@@ -9,24 +9,29 @@
 #include "perifericos/ResultadoPeriferico.h"
 
 class HiloDispositivos;
+class IPuertoOPOS;
 class ISerialPort;
 class IRutaFiscalPerifericos;
 
 // The connection of the drawer or of the customer display, whichever way
 // it is made: a serial port (opened and closed around every send, on the
 // devices' worker thread, every wait bounded), the fiscal printer, or
-// nothing. A port number of 0, -1 or any other below 1 is "no device":
-// nothing is opened and nothing is shown, and the requests say so.
+// an OPOS device (port -3, the device the OPOS options name), or nothing.
+// A port number of 0, -1 or any other below 1 is "no device": nothing is
+// opened and nothing is shown, and the requests say so.
 class DispositivoSerial {
  public:
   using FabricaPuerto = std::function<std::unique_ptr<ISerialPort>()>;
   using FabricaRutaFiscal = std::function<std::shared_ptr<IRutaFiscalPerifericos>()>;
+  // The OPOS drawer or display by device type; null: the installed OPOS
+  // device manager's (ServiciosPuertosOPOS).
+  using FabricaOPOS = std::function<std::shared_ptr<IPuertoOPOS>(int tipoDispositivo)>;
 
   // How long the till waits for a send (open, write, close) to finish.
   static constexpr int kLimiteEnvioMs = 2000;
 
   DispositivoSerial(std::shared_ptr<HiloDispositivos> hilo, FabricaPuerto puertos, FabricaRutaFiscal fiscal,
-                    int limiteMs = kLimiteEnvioMs);
+                    int limiteMs = kLimiteEnvioMs, FabricaOPOS opos = nullptr);
   ~DispositivoSerial();
   DispositivoSerial(const DispositivoSerial&) = delete;
   DispositivoSerial& operator=(const DispositivoSerial&) = delete;
@@ -46,6 +51,9 @@ class DispositivoSerial {
   // yet sent is replaced by a newer one.
   void EnviarDatosPuertoSinEsperar(const QByteArray& datos);
   bool Fiscal_EnviarLineaVisor(const QString& linea1, const QString& linea2);
+  // Queues two lines for the OPOS display; a newer pair replaces one not
+  // yet shown.
+  void OPOS_EnviarLineasVisor(const QString& linea1, const QString& linea2);
 
   int TipoDispositivo() const { return tipo_; }
   int NumeroPuerto() const { return ajustes_.puerto; }
@@ -60,11 +68,16 @@ class DispositivoSerial {
 
  private:
   ResultadoPeriferico enviar(const QByteArray& datos, bool avisarError, int primeraLinea);
+  ResultadoPeriferico abrirGavetaOPOS(bool avisarError);
+  void avisar(ResultadoPeriferico res, int primeraLinea, const QString& puerto) const;
+  void soltarOPOS();
 
   std::shared_ptr<HiloDispositivos> hilo_;
   FabricaPuerto puertos_;
   FabricaRutaFiscal fabricaFiscal_;
   std::shared_ptr<IRutaFiscalPerifericos> fiscal_;
+  FabricaOPOS fabricaOPOS_;
+  std::shared_ptr<IPuertoOPOS> opos_;
   int limiteMs_;
   int tipo_ = 0;
   AjustesDispositivoSerial ajustes_;

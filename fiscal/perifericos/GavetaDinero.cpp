@@ -43,6 +43,5 @@ ResultadoPeriferico GavetaDinero::AbrirGaveta(bool avisarError, bool aperturaMan
     return *r ? ResultadoPeriferico::Hecho : ResultadoPeriferico::FallaImpresora;
   }
   if (!puerto_) return ResultadoPeriferico::SinDispositivo;
-  if (puerto_->ModoOPOS()) return ResultadoPeriferico::SinDispositivo;
   return puerto_->AbrirGaveta(avisarError, aperturaManual);
 }

@@ -73,6 +73,10 @@ void VisorCliente::enviarLineas() {
     enviandoFiscal_ = false;
     return;
   }
+  if (puerto_->ModoOPOS()) {
+    puerto_->OPOS_EnviarLineasVisor(linea1_, linea2_);
+    return;
+  }
   puerto_->EnviarDatosPuertoSinEsperar(ComposicionVisor::Trama(modo_, linea1_, linea2_));
 }
 

@@ -20,6 +20,8 @@
 #include "reportes/IDialogosReportesFiscales.h"
 #include "reportes/ui/DialogosReportesFiscalesQt.h"
 #include "opciones/ui/AjustesImpresoraFiscalConVentana.h"
+#include "opos/FabricaPuertosOPOS.h"
+#include "opos/clsDispositivosOPOS.h"
 #include "perifericos/ui/ServiciosPerifericosEstacion.h"
 #include "ui/PedirCorrelativoQt.h"
 
@@ -28,6 +30,13 @@ void RegistrarFiscal() {
   RegistroServicios::Instalar<IPedirCorrelativo>(std::make_shared<PedirCorrelativoQt>());
   // The dates and numbers the fiscal reports ask.
   RegistroServicios::Instalar<IDialogosReportesFiscales>(std::make_shared<DialogosReportesFiscalesQt>());
+  // The program's one OPOS device manager (before the drawer), and the
+  // drawer and display of port -3 made from it.
+  {
+    auto opos = std::make_shared<clsDispositivosOPOS>();
+    RegistroServicios::Instalar<clsDispositivosOPOS>(opos);
+    RegistroServicios::Instalar<ServiciosPuertosOPOS>(std::make_shared<FabricaPuertosOPOS>(opos));
+  }
   // The workstation's cash drawer, customer display and printer choice.
   RegistroServicios::Instalar<ServiciosPerifericos>(std::make_shared<ServiciosPerifericosEstacion>());
   RegistroServicios::Instalar<IDialogosBalanza>(std::make_shared<DialogosBalanzaQt>());

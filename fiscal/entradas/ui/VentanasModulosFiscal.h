@@ -12,6 +12,8 @@ class VentanasModulosFiscal : public ServiciosVentanasModulosDelegados {
       : ServiciosVentanasModulosDelegados(siguiente.get()), anterior_(std::move(siguiente)) {}
 
   void MostrarVentanaImpresoraFiscal(QWidget* dueno) override;
+  // The IMEI check window.
+  bool VerificarIMEI(QWidget* dueno, const QString& imei) override;
 
  private:
   std::shared_ptr<ServiciosVentanasModulos> anterior_;

@@ -5,6 +5,7 @@
 #include "RegistroServicios.h"
 #include "cola/ui/RegistroColaFiscal.h"
 #include "correlativos/IPedirCorrelativo.h"
+#include "drivers/npf542/RegistroDriverNPF542.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "ServiciosVentanasModulos.h"
 #include "entradas/ui/VentanasModulosFiscal.h"
@@ -36,6 +37,8 @@ void RegistrarFiscal() {
   RegistrarColaFiscal();
   // The sale routines of the older printer families (types 0, 2, 3, 4).
   RegistrarRutinasFamilias();
+  // The NPF542 printers' driver (type 2).
+  RegistrarDriverNPF542();
   // The controller's settings: the workstation's stored ones, edited in the
   // options window, unless the program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())

@@ -51,6 +51,11 @@ void SimuladorNPF542::EstablecerSerial(const QByteArray& serial) {
   serial_ = serial;
 }
 
+void SimuladorNPF542::EstablecerLineasInformacion(int lineas) {
+  std::lock_guard<std::mutex> l(m_);
+  lineasInformacion_ = lineas;
+}
+
 QList<QByteArray> SimuladorNPF542::Ejecutados() const {
   std::lock_guard<std::mutex> l(m_);
   return ejecutados_;
@@ -162,7 +167,13 @@ QByteArray SimuladorNPF542::Atender(const QByteArray& trama) {
       ++ultimoZ_;
       documentosDia_ = 0;
       break;
-    case 'c': texto = Informacion(ultimoDocumento_, documentosDia_, serial_); break;
+    case 'c': {
+      QList<QByteArray> lineas = Informacion(ultimoDocumento_, documentosDia_, serial_).split('\n');
+      while (lineas.size() > lineasInformacion_) lineas.removeLast();
+      while (lineas.size() < lineasInformacion_) lineas << "Linea extra: 0";
+      texto = lineas.join('\n');
+      break;
+    }
     case '^': {
       char z[16];
       std::snprintf(z, sizeof z, "Z:%04d", ultimoZ_);

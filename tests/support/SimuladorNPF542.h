@@ -42,6 +42,8 @@ class SimuladorNPF542 {
   void EstablecerPapel(bool hay);
   void EstablecerContadores(qint32 ultimoDocumento, qint32 documentosDia, qint32 ultimoZ);
   void EstablecerSerial(const QByteArray& serial);
+  // A printer whose information answer has another number of lines.
+  void EstablecerLineasInformacion(int lineas);
 
   // Each frame the printer carried out, without STX and ETX, once.
   QList<QByteArray> Ejecutados() const;
@@ -78,5 +80,6 @@ class SimuladorNPF542 {
   qint32 documentosDia_ = 7;
   qint32 ultimoZ_ = 41;
   QByteArray serial_ = "CPL0012345";
+  int lineasInformacion_ = 29;
   qint64 enviados_ = 0;
 };

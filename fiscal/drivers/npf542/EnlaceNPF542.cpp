@@ -55,6 +55,8 @@ bool EnlaceNPF542::CerrarPuerto() {
 
 bool EnlaceNPF542::Abierto() const { return puerto_.Abierto(); }
 
+void EnlaceNPF542::Descartar() { puerto_.Descartar(); }
+
 QByteArray EnlaceNPF542::ArmarTrama(const QList<QByteArray>& campos) {
   QByteArray t(1, STX);
   for (const QByteArray& c : campos) t += c;

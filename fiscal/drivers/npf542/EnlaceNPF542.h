@@ -54,6 +54,8 @@ class EnlaceNPF542 {
   bool LoopAbrirPuerto(const std::function<int()>& avisar);
   bool CerrarPuerto();
   bool Abierto() const;
+  // Drops what the printer sent and nobody read (a late answer).
+  void Descartar();
 
   // STX, the fields one after the other, ETX.
   static QByteArray ArmarTrama(const QList<QByteArray>& campos);

@@ -397,10 +397,13 @@ bool clsPrinterFiscalNPF542::LeerInfo() {
 std::optional<qint32> clsPrinterFiscalNPF542::LeerUltimoZ(bool conReintento) {
   QByteArray respuesta;
   bool ok = false;
-  if (conReintento)
+  if (conReintento) {
     ok = Enviar({B("^")}, true, &respuesta);
-  else
+  } else {
+    // A late answer to the Z must not be read as the counter's.
+    enlace_->Descartar();
     ok = enlace_->Intercambiar({B("^")}, true, &respuesta) == EnlaceNPF542::Resultado::Aceptado;
+  }
   if (!ok) return std::nullopt;
   return Numero(QString::fromLatin1(respuesta.mid(2, 4)));
 }

@@ -315,3 +315,98 @@ TEST(ControladorNPF542, ElControladorImprimeUnaVentaEnElSimulador) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NPF542Test, LeerInfoSinSus29LineasFalla) {
+  for (int lineas : {28, 30}) {
+    sim.Olvidar();
+    sim.EstablecerLineasInformacion(lineas);
+    EXPECT_FALSE(driver->LeerInfo()) << lineas;
+    EXPECT_EQ(driver->UltimoZLeido(), -1) << lineas;
+    EXPECT_EQ(Hechos(), QStringList{QStringLiteral("c")}) << lineas;
+  }
+}
+
+TEST_F(NPF542Test, DescripcionCompletaPasaElRestoComoTexto) {
+  LineaDocumentoFiscal l = Linea(QStringLiteral("Aceite de oliva extra virgen"), "1", "10", "0.16");
+  l.SoloDescripcionCompleta = true;
+  l.TextoExtra = QStringLiteral("se reemplaza");
+  ASSERT_TRUE(driver->PasarLinea(l));
+  const QStringList hechos = Hechos();
+  ASSERT_EQ(hechos.size(), 3);
+  EXPECT_EQ(hechos.at(1), QStringLiteral("L1") + Relleno(QStringLiteral("Aceite de oliva"), 20) +
+                              QStringLiteral("0000001000"));
+  EXPECT_EQ(hechos.at(2), QStringLiteral("UNextra virgen"));
+}
+
+TEST_F(NPF542Test, ElPuertoOcupadoSePreguntaHastaQueSeCancela) {
+  driver.reset();  // frees the simulator's port
+  auto otro = Crear();
+  otro->Puerto(dir.filePath(QStringLiteral("no-hay")));
+  operador.respuestas = {vb::Retry, vb::Retry, vb::Cancel};
+  EXPECT_FALSE(otro->LoopAbrirPuerto(false));
+  ASSERT_EQ(operador.preguntas.size(), 3u);
+  EXPECT_EQ(operador.preguntas.at(0), QStringLiteral("El puerto de esta impresora fiscal esta ocupado."));
+  EXPECT_EQ(operador.estilos.at(0), vb::RetryCancel | vb::Exclamation);
+  // Silenced (the customer display) it only tries.
+  operador.preguntas.clear();
+  EXPECT_FALSE(otro->LoopAbrirPuerto(true));
+  EXPECT_TRUE(operador.preguntas.empty());
+  otro->Puerto(sim.Ruta());
+  EXPECT_TRUE(otro->LoopAbrirPuerto(false));
+  EXPECT_TRUE(otro->ChequearConexionImpresora());
+  EXPECT_TRUE(operador.preguntas.empty());
+}
+
+TEST(TrazaNPF542, VaALaCarpetaDeDocumentosConElNombreDelProducto) {
+  const QString ruta = clsPrinterFiscalNPF542::RutaTrazaPredeterminada();
+  EXPECT_TRUE(ruta.endsWith(QStringLiteral("_NPF542TRACE.txt"))) << ruta.toStdString();
+  EXPECT_FALSE(ruta.startsWith(QStringLiteral("C:"))) << ruta.toStdString();
+}
+
+// A lost answer in the middle of a sale, through the controller: the
+// document fails and is cancelled, no line is printed twice, and the
+// controller is not offered a resend.
+TEST(ControladorNPF542, UnaRespuestaPerdidaAnulaLaVentaSinImprimirDosVeces) {
+  SimuladorNPF542 sim;
+  ASSERT_TRUE(sim.valido());
+  const QString ruta = sim.Ruta();
+  RegistrarRutinasFamilias();
+  FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kNPF542, [ruta]() -> std::unique_ptr<IImpresoraFiscal> {
+    auto puerto = std::make_unique<PuertoSerieQt>([ruta](const QString&) { return ruta; });
+    return std::make_unique<clsPrinterFiscalNPF542>(std::move(puerto), std::make_unique<RelojNPF542DePrueba>(),
+                                                    nullptr, QString());
+  });
+  ConfiguracionImpresionFiscal cfg;
+  cfg.Habilitada = true;
+  cfg.Tipo = TipoImpresoraFiscal::kNPF542;
+  cfg.Puerto = 1;
+  ControladorImpresoraFiscal c(cfg);
+  for (const char* item : {"A1", "A2", "A3"}) {
+    RenglonVentaFiscal r;
+    r.idItem = QString::fromLatin1(item);
+    r.Descripcion = QStringLiteral("Artículo ") + r.idItem;
+    r.Cant = MF("1");
+    r.PrecioUnitario = MF("10");
+    r.AlicuotaImpuesto = TF("0.16");
+    c.Venta.Renglones.push_back(r);
+  }
+  c.Venta.Encabezado.SubTotal = MF("30");
+  c.Venta.Encabezado.GranTotal = MF("34.8");
+  c.Tasas = {TF("0.16"), TF("0.08"), TF("0.31")};
+  sim.Guionar(SimuladorNPF542::Falla::Ninguna);          // K
+  sim.Guionar(SimuladorNPF542::Falla::Ninguna);          // A1
+  sim.Guionar(SimuladorNPF542::Falla::PerderRespuesta);  // A2
+  const bool ok = c.ImprimirFiscal();
+  FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kNPF542, {});
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(sim.DocumentosEmitidos(), 0);
+  EXPECT_EQ(sim.DocumentosAnulados(), 1);
+  QStringList letras;
+  for (const QByteArray& e : sim.Ejecutados()) letras << QString(QLatin1Char(e.at(0)));
+  EXPECT_EQ(letras, (QStringList{"K", "L", "L", "O"})) << letras.join(' ').toStdString();
+  EXPECT_TRUE(c.Log().contains(QStringLiteral("el documento se anuló"))) << c.Log().toStdString();
+}
+
+}  // namespace

@@ -176,7 +176,10 @@ bool clsPrinterFiscalNPF542::CancelarDocumento() {
 
 QString clsPrinterFiscalNPF542::ProblemaLinea(const LineaDocumentoFiscal& l, QByteArray* monto, QByteArray* descuento,
                                               char* codigo) const {
-  if (l.Cantidad.esNegativo())
+  // A credit note's lines come back with their quantities negative: the
+  // document says they are returns. On a sale a negative line would print
+  // as one more item sold.
+  if (l.Cantidad.esNegativo() && !l.EsDevolucion)
     return Cadena(kCadenaCantidadNegativa,
                   "La impresora fiscal no admite renglones con cantidad negativa: \"%1\" no se puede imprimir.")
         .arg(l.Descripcion.trimmed());
@@ -189,12 +192,13 @@ QString clsPrinterFiscalNPF542::ProblemaLinea(const LineaDocumentoFiscal& l, QBy
   const QString excedido =
       Cadena(kCadenaMontoExcedido, "El monto del renglón \"%1\" no cabe en el campo de la impresora fiscal.")
           .arg(l.Descripcion.trimmed());
-  const auto total = l.PrecioUnit.multiplicar(l.Cantidad);
+  const Monto cantidad = Absoluto(l.Cantidad);
+  const auto total = l.PrecioUnit.multiplicar(cantidad);
   const auto campo = total ? TextoNPF542::Monto(*total, 8) : std::nullopt;
   if (!campo) return excedido;
   if (monto) *monto = *campo;
   if (l.DescuentoUnitario > Monto()) {
-    const auto d = l.DescuentoUnitario.multiplicar(l.Cantidad);
+    const auto d = l.DescuentoUnitario.multiplicar(cantidad);
     const auto campoD = d ? TextoNPF542::Monto(*d, 8) : std::nullopt;
     if (!campoD) return excedido;
     if (descuento) *descuento = *campoD;
@@ -298,8 +302,9 @@ bool clsPrinterFiscalNPF542::PasarLinea(const LineaDocumentoFiscal& linea) {
   if (!AbrirDocumento(l.EsDevolucion)) return false;
   const QByteArray descripcion = TextoNPF542::LimpiarTexto(l.Descripcion, kAnchoDescripcion);
   if (!Enviar({B("L"), QByteArray(1, codigo), descripcion, monto})) return false;
-  if (l.Cantidad != Monto(1)) {
-    PasarTextoExtra(QStringLiteral("##Cant: ") + l.Cantidad.aTextoLocal() + QStringLiteral(" P.U.: ") +
+  const Monto cantidad = Absoluto(l.Cantidad);
+  if (cantidad != Monto(1)) {
+    PasarTextoExtra(QStringLiteral("##Cant: ") + cantidad.aTextoLocal() + QStringLiteral(" P.U.: ") +
                         FormatoValores::formatear(l.PrecioUnit, mascaraMoneda_) + QStringLiteral("##"),
                     0, 0);
     if (estadoDocumento_ == 0) return false;

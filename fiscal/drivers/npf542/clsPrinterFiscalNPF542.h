@@ -26,9 +26,10 @@ class TrazaEpson;
 // the driver ends, or one whose answer was lost on the way, is cancelled.
 //
 // Before anything is sent, VerificarCampos refuses a document the printer
-// would print wrongly: a rate it does not have, a negative quantity (its
-// item command carries no sign), a figure wider than its field, or a
-// document discount.
+// would print wrongly: a rate it does not have, a negative quantity on a
+// sale (its item command carries no sign; a credit note's lines are returns
+// whatever their sign), a figure wider than its field, or a document
+// discount.
 class clsPrinterFiscalNPF542 : public IImpresoraFiscal,
                                public IInterfazImpresoraFiscal,
                                public IVerificacionCamposFiscales {

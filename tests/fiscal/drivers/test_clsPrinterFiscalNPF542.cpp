@@ -86,6 +86,10 @@ TEST_F(NPF542Test, UnaNotaDeCreditoConPagoDirecto) {
   LineaDocumentoFiscal l = Linea(QStringLiteral("Total devuelto"), "1", "12.5", "0.08");
   l.EsDevolucion = true;
   ASSERT_TRUE(driver->PasarLinea(l));
+  // A returned line keeps its negative quantity: it is the document's sign.
+  LineaDocumentoFiscal negativa = Linea(QStringLiteral("Queso"), "-3", "4115.25", "0.16");
+  negativa.EsDevolucion = true;
+  ASSERT_TRUE(driver->PasarLinea(negativa));
   EXPECT_EQ(driver->EstadoDocumento(), 2);
   PagosFiscales pagos{};
   pagos[0] = MF("12.5");
@@ -93,6 +97,11 @@ TEST_F(NPF542Test, UnaNotaDeCreditoConPagoDirecto) {
   EXPECT_EQ(Hechos(), (QStringList{QStringLiteral("K"),
                                    QStringLiteral("L2") + Relleno(QStringLiteral("tot.. devuelto"), 20) +
                                        QStringLiteral("0000001250"),
+                                   QStringLiteral("L1") + Relleno(QStringLiteral("Queso"), 20) +
+                                       QStringLiteral("0001234575"),
+                                   QStringLiteral("UN##Cant: 3 P.U.: ") +
+                                       FormatoValores::formatear(MF("4115.25"), QStringLiteral("#,##0.00")) +
+                                       QStringLiteral("##"),
                                    QStringLiteral("R"), QStringLiteral("S")}));
   EXPECT_EQ(sim.DocumentosEmitidos(), 1);
 }
@@ -193,7 +202,8 @@ TEST_F(NPF542Test, LoQueLaImpresoraNoPuedeImprimirSeRechazaAntesDeEnviar) {
     const char* error;
   } casos[] = {
       {"alicuota desconocida", Linea(QStringLiteral("Vino"), "1", "10", "0.12"), "no está programada"},
-      {"cantidad negativa", Linea(QStringLiteral("Devuelto"), "-3", "4115.25", "0.16"), "cantidad negativa"},
+      {"cantidad negativa en una venta", Linea(QStringLiteral("Devuelto"), "-3", "4115.25", "0.16"),
+       "cantidad negativa"},
       {"monto demasiado ancho", Linea(QStringLiteral("Tractor"), "2", "60000000", "0.16"), "no cabe"},
       {"descuento demasiado ancho", Linea(QStringLiteral("Tractor"), "2", "1", "0.16", "60000000"), "no cabe"},
   };

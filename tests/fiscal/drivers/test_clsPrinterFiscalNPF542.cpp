@@ -1,8 +1,14 @@
 // The NPF542 driver's documents and reports on the simulated printer.
-#include <QFile>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
+#include <atomic>
+#include <thread>
+
+#include "MensajesGuionados.h"
 #include "PruebaNPF542.h"
 #include "drivers/RelojMonotonoSistema.h"
+#include "drivers/npf542/EntornoDriverNPF542.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "formato/FormatoValores.h"
 #include "impresora/ControladorImpresoraFiscal.h"
@@ -417,6 +423,34 @@ TEST(ControladorNPF542, UnaRespuestaPerdidaAnulaLaVentaSinImprimirDosVeces) {
   for (const QByteArray& e : sim.Ejecutados()) letras << QString(QLatin1Char(e.at(0)));
   EXPECT_EQ(letras, (QStringList{"K", "L", "L", "O"})) << letras.join(' ').toStdString();
   EXPECT_TRUE(c.Log().contains(QStringLiteral("el documento se anuló"))) << c.Log().toStdString();
+}
+
+}  // namespace
+
+
+namespace {
+
+// The driver runs on the printer's worker thread; its questions reach the
+// prompt service on the main thread, which keeps serving its events.
+TEST(EntornoDriverNPF542, LaPreguntaDesdeElHiloDeLaImpresoraSeHaceEnElPrincipal) {
+  MensajesGuionados mensajes;
+  mensajes.responder(vb::Retry);
+  std::atomic<int> respuesta{0};
+  std::atomic<bool> listo{false};
+  std::thread hilo([&] {
+    EntornoDriverNPF542 e;
+    respuesta = e.Preguntar(QStringLiteral("El puerto de esta impresora fiscal esta ocupado."),
+                            vb::RetryCancel | vb::Exclamation);
+    listo = true;
+  });
+  QElapsedTimer t;
+  t.start();
+  while (!listo && t.elapsed() < 5000) QCoreApplication::processEvents();
+  hilo.join();
+  EXPECT_EQ(respuesta.load(), int(vb::Retry));
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Impresora Fiscal"));
+  EXPECT_EQ(mensajes.ultima().estilo, vb::RetryCancel | vb::Exclamation);
 }
 
 }  // namespace

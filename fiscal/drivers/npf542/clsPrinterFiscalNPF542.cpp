@@ -261,8 +261,12 @@ bool clsPrinterFiscalNPF542::DatosEncabezado(const EncabezadoDocumentoFiscal& d)
 
 bool clsPrinterFiscalNPF542::AbrirDocumento(bool esDevolucion) {
   if (estadoDocumento_ == 1 || estadoDocumento_ == 2) return true;
-  if (!Enviar({B("K")})) return false;
+  // Until its answer comes the printer may already hold the document open.
   estadoDocumento_ = esDevolucion ? 2 : 1;
+  if (!Enviar({B("K")})) {
+    estadoDocumento_ = 0;
+    return false;
+  }
   bool alguna = false;
   auto texto = [&](const QString& t, int lineas) {
     // A header line the printer refused does not stop the document; a lost
@@ -497,6 +501,9 @@ bool clsPrinterFiscalNPF542::Recibo(bool EsSalida, const PagosFiscales& Pagos) {
     if (m.esCero()) continue;
     const auto campo = TextoNPF542::Monto(Absoluto(m), 10);
     if (!campo) {
+      enlace_->EstablecerUltimoError(
+          Cadena(kCadenaMontoExcedido, "El monto del renglón \"%1\" no cabe en el campo de la impresora fiscal.")
+              .arg(NombrePago(i)));
       ok = false;
       continue;
     }

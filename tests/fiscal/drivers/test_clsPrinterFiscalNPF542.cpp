@@ -174,6 +174,15 @@ TEST_F(NPF542Test, UnaRespuestaPerdidaAMitadDeDocumentoLoAnulaSinRepetirNada) {
   EXPECT_FALSE(operador.Pregunto(QStringLiteral("Error al enviar comando.")));
 }
 
+TEST_F(NPF542Test, SiSePierdeLaRespuestaDeLaAperturaElDocumentoSeAnula) {
+  sim.Guionar(SimuladorNPF542::Falla::PerderRespuesta);
+  EXPECT_FALSE(driver->PasarLinea(Linea(QStringLiteral("Uno"), "1", "1", "0.16")));
+  EXPECT_EQ(driver->EstadoDocumento(), 0);
+  driver.reset();
+  EXPECT_EQ(Hechos(), (QStringList{QStringLiteral("K"), QStringLiteral("O")}));
+  EXPECT_FALSE(sim.DocumentoAbierto());
+}
+
 TEST_F(NPF542Test, UnPagoPerdidoNoCierraElDocumento) {
   ASSERT_TRUE(driver->PasarLinea(Linea(QStringLiteral("Uno"), "1", "1", "0.16")));
   PagosFiscales pagos{};

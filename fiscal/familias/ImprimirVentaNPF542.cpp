@@ -34,7 +34,9 @@ ResultadoImpresionFiscal ImprimirVentaNPF542::Imprimir(const PedidoImpresionFisc
     l.EsDevolucion = dev;
     l.Descripcion = rv.Descripcion;
     l.Alicuota = rv.AlicuotaImpuesto;
-    l.Cantidad = rv.Cant.esNegativo() ? -rv.Cant : rv.Cant;
+    // With its sign: the driver takes a credit note's lines as returns and
+    // refuses a negative line inside a sale rather than print it as sold.
+    l.Cantidad = rv.Cant;
     l.PrecioUnit = rv.PrecioUnitario;
     l.DescuentoUnitario = rv.Descuento + rv.DescuentoPrP;
     l.Exento = rv.Exento;

@@ -8,6 +8,7 @@
 #include "drivers/bmc/RegistroDriverBMC.h"
 #include "drivers/epson/RegistroDriverEpson.h"
 #include "drivers/vmax/RegistroDriverVMAX.h"
+#include "drivers/npf542/RegistroDriverNPF542.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "ServiciosVentanasModulos.h"
 #include "balanza/IDialogosBalanza.h"
@@ -56,6 +57,8 @@ void RegistrarFiscal() {
   RegistrarDriverVMAX();
   // The BMC / HKA driver (type 1), printed through the interface sale.
   RegistrarDriverBMC();
+  // The NPF542 printers' driver (type 2).
+  RegistrarDriverNPF542();
   // The controller's settings: the workstation's stored ones, edited in the
   // options window, unless the program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())

@@ -181,7 +181,7 @@ TEST_P(RenglonFamiliaTest, LaCantidadDeUnaDevolucionYLosDatosDelRenglon) {
 
 INSTANTIATE_TEST_SUITE_P(Familias, RenglonFamiliaTest,
                          ::testing::Values(CasoCantidad{Familia::Epson, "3", true},
-                                           CasoCantidad{Familia::NPF542, "3", false},
+                                           CasoCantidad{Familia::NPF542, "-3", false},
                                            CasoCantidad{Familia::Bematech, "3", true},
                                            // This driver takes the absolute value itself.
                                            CasoCantidad{Familia::VMAX, "-3", false}),

@@ -9,7 +9,6 @@
 #include "caja/IDialogosCaja.h"
 #include "caja/SaldoCaja.h"
 #include "clsDB.h"
-#include "clsSQLSyntaxEngine.h"
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
 
@@ -132,12 +131,12 @@ bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnt
     cambiada = true;
     return false;
   }
-  // The balance as the database holds it under the lock: no movement can
-  // join the shift between this sum and the stamping.
+  // The balance and the totals as the database holds them under the lock:
+  // no movement can join the shift between this reading and the stamping.
   if (!paso(Paso::Saldo)) return false;
-  const std::optional<SaldoCaja::Saldos> saldos = SaldoCaja(db_, sesion_).Leer(idCaja, idCierreAnterior);
-  if (!saldos) return false;
-  const Monto retiro = saldos->Total - fondo;
+  const std::optional<SaldoCaja::Turno> turno = SaldoCaja(db_, sesion_).LeerTurno(idCaja, idCierreAnterior);
+  if (!turno) return false;
+  const Monto retiro = turno->Saldo.Total - fondo;
   if (retiro < Monto()) {
     negativo = true;
     return false;
@@ -157,22 +156,26 @@ bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnt
   if (!paso(Paso::Retiro) || !movimiento(CajaVentas::OperacionRetiroCaja(), -retiro, false, t)) return false;
   if (!paso(Paso::Cierre) || !movimiento(CajaVentas::OperacionCierre(), -fondo, true, t.addSecs(1))) return false;
 
+  // The withdrawal and the float's closing carry no payment form: they
+  // count in neither the incomings nor the outgoings.
+  const qint32 movimientos = turno->Movimientos + 2;
   if (!paso(Paso::Jornada) ||
       !db_.EjecutarSQLParam(
           QStringLiteral("INSERT INTO JornadaCaja (idCaja, idCompania, idSedeCompania, FechaApertura, FechaCierre, "
-                         "CierreRealizadoPor, SaldoRestante, BancosPendiente, idLoteTransporte) VALUES (?, ?, ?, ?, ?, "
-                         "?, 0, 1, ?)"),
+                         "CierreRealizadoPor, NumeroMovimientos, MontoApertura, Ingresos, Egresos, MontoCierre, "
+                         "SaldoRestante, BancosPendiente, idLoteTransporte) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                         "0, 1, ?)"),
           nullptr,
           {idCaja, sesion_.idCompania, sesion_.idSedeCompania,
            fechaApertura.isValid() ? QVariant(fechaApertura) : QVariant(QMetaType(QMetaType::QDateTime)), t,
-           sesion_.usuario.toUpper(), loteONulo(lote)},
+           sesion_.usuario.toUpper(), movimientos, turno->Aperturas.toStringFijo(), turno->Ingresos.toStringFijo(),
+           turno->Egresos.toStringFijo(), (turno->Retiros - retiro).toStringFijo(), loteONulo(lote)},
           {.avisarError = false}))
     return false;
   const qint32 idJornada = static_cast<qint32>(db_.UltimoIdInsertado());
   if (idJornada < 1) return false;
 
-  // Every movement of the shift carries its number, annulled ones too;
-  // the totals leave those out.
+  // Every movement of the shift carries its number, annulled ones too.
   qint32 estampados = 0;
   QVariantList valores{idJornada};
   QString estampar = QStringLiteral("UPDATE MovimientoCaja SET idJornada = ?");
@@ -185,23 +188,8 @@ bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnt
   valores << idCaja << idCierreAnterior << sesion_.idCompania << sesion_.idSedeCompania;
   if (!paso(Paso::Estampado) || !db_.EjecutarSQLParam(estampar, &estampados, valores, {.avisarError = false}))
     return false;
-
-  const QString noAnulado = QStringLiteral(" AND Anulado = ") + db_.Sintaxis().sFalse();
-  const QString deLaJornada =
-      QStringLiteral("FROM MovimientoCaja WHERE idCaja = ? AND idJornada = ?") + noAnulado + QStringLiteral(" AND ");
-  const QString suma = QStringLiteral("(SELECT COALESCE(SUM(Monto), 0) ") + deLaJornada;
-  const QString sql = QStringLiteral("UPDATE JornadaCaja SET NumeroMovimientos = ?, MontoApertura = ") + suma +
-                      QStringLiteral("idOperacionCaja = ?), Ingresos = ") + suma +
-                      QStringLiteral("Entrada <> 0 AND COALESCE(idFormaDePago, '') <> ?), Egresos = 0 - ") + suma +
-                      QStringLiteral("Entrada = 0 AND COALESCE(idFormaDePago, '') <> ?), MontoCierre = ") + suma +
-                      QStringLiteral("idOperacionCaja = ?), SaldoRestante = 0 WHERE idJornada = ?");
-  const QString na = CajaVentas::FormaDePagoNoAplica();
-  if (!paso(Paso::Totales) ||
-      !db_.EjecutarSQLParam(sql, nullptr,
-                            {estampados, idCaja, idJornada, CajaVentas::OperacionApertura(), idCaja, idJornada, na,
-                             idCaja, idJornada, na, idCaja, idJornada, CajaVentas::OperacionRetiroCaja(), idJornada},
-                            {.avisarError = false}))
-    return false;
-  jornada_ = {idJornada, estampados, saldos->Total, fondo};
+  // The shift row's totals are those of the rows stamped, or nothing holds.
+  if (estampados != movimientos) return false;
+  jornada_ = {idJornada, estampados, turno->Saldo.Total, fondo};
   return true;
 }

@@ -20,8 +20,9 @@ class IDialogosCaja;
 // the register since the count), the balance and cash summed by the
 // database over the shift's movements (annulled ones left out), the
 // withdrawal of all but the float ("RETIROCAJA"), the float's own closing
-// movement ("CIERRE"), the shift row, the stamping of the shift's
-// movements and the shift's totals. The shift is left pending for the bank
+// movement ("CIERRE"), the shift row with its totals (from the same one
+// reading as the balance) and the stamping of the shift's movements,
+// which must be exactly the ones read. The shift is left pending for the bank
 // posting, which is a step of its own after the commit.
 class CierreCaja {
  public:
@@ -41,7 +42,7 @@ class CierreCaja {
     RetiroNegativo,
     Fallida,
   };
-  enum class Paso { Bloqueo, Saldo, Retiro, Cierre, Jornada, Estampado, Totales, Confirmacion };
+  enum class Paso { Bloqueo, Saldo, Retiro, Cierre, Jornada, Estampado, Confirmacion };
 
   struct Jornada {
     qint32 idJornada = 0;

@@ -456,7 +456,7 @@ TEST_P(Jornada, UnFalloEnCadaSentenciaNoDejaNada) {
 }
 
 TEST_P(Jornada, UnaEstacionMuertaAMitadDelCierreNoDejaNadaAMedias) {
-  for (CierreCaja::Paso donde : {CierreCaja::Paso::Cierre, CierreCaja::Paso::Estampado, CierreCaja::Paso::Totales,
+  for (CierreCaja::Paso donde : {CierreCaja::Paso::Cierre, CierreCaja::Paso::Jornada, CierreCaja::Paso::Estampado,
                                  CierreCaja::Paso::Confirmacion}) {
     SCOPED_TRACE(static_cast<int>(donde));
     sql("DELETE FROM MovimientoCaja");

@@ -7,7 +7,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "../../sales/caja/FixtureCaja.h"
 #include "DialogosGrabados.h"
@@ -414,6 +417,41 @@ TEST_P(Jornada, DosEstacionesSobreLaMismaCajaGanaUnaYLaOtraNoEscribe) {
                 -M("57"));
     }
   }
+}
+
+TEST_P(Jornada, UnaVentaQueTieneLaCajaHaceEsperarAlCierreQueLuegoNoEscribe) {
+  DialogosGrabados a(db_);
+  a.montos = {M("10")};
+  ASSERT_EQ(abrir(db_, a), AperturaCaja::Resultado::Abierta);
+  std::promise<void> tomada;
+  std::thread venta;
+  DialogosGrabados d(db_);
+  d.montos = {Monto()};
+  // While the cashier types the float, another station's sale takes the
+  // register and holds it a while before its commit.
+  d.mientrasPide = [&] {
+    venta = std::thread([&] {
+      EnConexionPropia(base(), [&](clsDB& otra) {
+        ASSERT_TRUE(otra.vBeginTrans());
+        EXPECT_TRUE(MovimientosCaja(otra, sesion_, cache_)
+                        .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("VENTA"),
+                                               M("12"), QString(), 0, QStringLiteral("C1")));
+        tomada.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(otra.vCommitTrans(false)) << otra.UltimoError().text().toStdString();
+      });
+    });
+    tomada.get_future().wait();
+  };
+  const CierreCaja::Resultado r = cerrar(db_, d);
+  venta.join();
+  // The closing waited for the sale, then found the register changed (or
+  // gave up waiting): either way it wrote nothing and the sale is kept.
+  EXPECT_NE(r, CierreCaja::Resultado::Cerrada);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja IN ('RETIROCAJA', 'CIERRE')").toInt(), 0);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM JornadaCaja").toInt(), 0);
+  EXPECT_EQ(suma(QStringLiteral("idOperacionCaja = 'VENTA'")), M("12"));
+  EXPECT_FALSE(d.enTransaccion);
 }
 
 TEST_P(Jornada, UnFalloEnCadaSentenciaNoDejaNada) {

@@ -19,9 +19,10 @@
 #include "caja/AperturaCaja.h"
 #include "caja/BloqueoCaja.h"
 #include "caja/CierreCaja.h"
-#include "caja/FilaMovimientoCaja.h"
 #include "caja/IConciliacionCaja.h"
 #include "caja/MovimientosCaja.h"
+#include "cobros/CobrosVenta.h"
+#include "venta/PagosVenta.h"
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
 
@@ -54,19 +55,20 @@ class Jornada : public PruebaCaja {
   CierreCaja::Resultado cerrar(clsDB& db, DialogosGrabados& d, std::shared_ptr<IConciliacionCaja> c = {}) {
     return CierreCaja(db, sesion(), d, std::move(c), cache_).Cerrar(QStringLiteral("C1"), QStringLiteral("Caja"));
   }
-  // A payment line of a sale as the payment writer stores it, behind the
-  // register's lock, in its own transaction.
+  // A payment of a sale as the sale's payment writer stores it (behind the
+  // register's lock), in its own transaction.
   void pago(qint32 idVenta, const char* forma, const char* monto) {
+    LineaFormaDePago l;
+    l.idFormaDePago = QString::fromLatin1(forma);
+    l.Monto = M(monto);
+    PagosVenta p;
+    p.AgregarLinea(l);
+    CobrosVenta cobros([this] { return &db_; }, [this] { return sesion_; }, cache_);
+    QString motivo;
     ASSERT_TRUE(db_.vBeginTrans());
-    ASSERT_EQ(BloqueoCaja(db_, sesion_, cache_).Tomar(QStringLiteral("C1")), QString());
-    FilaMovimientoCaja f;
-    f.idCaja = QStringLiteral("C1");
-    f.idVenta = idVenta;
-    f.idFormaDePago = QString::fromLatin1(forma);
-    f.idOperacionCaja = QStringLiteral("VENTA");
-    f.Monto = M(monto);
-    f.Entrada = !(f.Monto < Monto());
-    ASSERT_TRUE(MovimientosCaja(db_, sesion_, cache_).AgregarFila(f));
+    const bool ok = cobros.GuardarPagosVenta(db_, p, idVenta, motivo);
+    if (!ok) db_.vRollBackTrans();
+    ASSERT_TRUE(ok) << motivo.toStdString();
     ASSERT_TRUE(db_.vCommitTrans());
   }
   Monto suma(const QString& donde) {

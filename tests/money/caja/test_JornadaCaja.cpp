@@ -456,6 +456,17 @@ TEST_P(Jornada, UnaVentaQueTieneLaCajaHaceEsperarAlCierreQueLuegoNoEscribe) {
   EXPECT_FALSE(d.enTransaccion);
 }
 
+TEST_P(Jornada, UnNumeroDeJornadaNuncaSeVuelveAUsar) {
+  // The shift numbers stamped on movements must never name two shifts,
+  // even after the newest shift row is gone.
+  sql("INSERT INTO JornadaCaja (idCaja) VALUES ('C1')");
+  sql("INSERT INTO JornadaCaja (idCaja) VALUES ('C1')");
+  const qint32 segunda = valor("SELECT MAX(idJornada) FROM JornadaCaja").toInt();
+  sql(QStringLiteral("DELETE FROM JornadaCaja WHERE idJornada = %1").arg(segunda));
+  sql("INSERT INTO JornadaCaja (idCaja) VALUES ('C1')");
+  EXPECT_GT(valor("SELECT MAX(idJornada) FROM JornadaCaja").toInt(), segunda);
+}
+
 TEST_P(Jornada, UnFalloEnCadaSentenciaNoDejaNada) {
   for (int p = 0; p <= static_cast<int>(CierreCaja::Paso::Confirmacion); ++p) {
     SCOPED_TRACE(p);

@@ -7,9 +7,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <barrier>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "../../sales/caja/FixtureCaja.h"
@@ -465,6 +467,44 @@ TEST_P(Jornada, UnNumeroDeJornadaNuncaSeVuelveAUsar) {
   sql(QStringLiteral("DELETE FROM JornadaCaja WHERE idJornada = %1").arg(segunda));
   sql("INSERT INTO JornadaCaja (idCaja) VALUES ('C1')");
   EXPECT_GT(valor("SELECT MAX(idJornada) FROM JornadaCaja").toInt(), segunda);
+}
+
+TEST_P(Jornada, DosEstacionesALaVezAbrenOCierranUnaSolaVez) {
+  DialogosGrabados a(db_);
+  a.montos = {M("40")};
+  ASSERT_EQ(abrir(db_, a), AperturaCaja::Resultado::Abierta);
+  a.montos = {M("40")};
+  ASSERT_EQ(cerrar(db_, a), CierreCaja::Resultado::Cerrada);
+  for (bool cierre : {false, true}) {
+    SCOPED_TRACE(cierre ? "closings" : "openings");
+    // Both cashiers have their question up before either writes.
+    std::barrier<> juntos(2);
+    int hechas = 0;
+    std::mutex m;
+    auto estacion = [&] {
+      EnConexionPropia(base(), [&](clsDB& otra) {
+        DialogosGrabados d(otra);
+        d.montos = {Monto()};
+        d.mientrasPide = [&] { juntos.arrive_and_wait(); };
+        const bool ok = cierre ? cerrar(otra, d) == CierreCaja::Resultado::Cerrada
+                               : abrir(otra, d) == AperturaCaja::Resultado::Abierta;
+        EXPECT_FALSE(d.enTransaccion);
+        std::lock_guard<std::mutex> l(m);
+        hechas += ok;
+      });
+    };
+    std::thread t1(estacion), t2(estacion);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(hechas, 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'APERTURA'").toInt(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM JornadaCaja").toInt(), cierre ? 2 : 1);
+    // The float of 40.00 came back once and, closed again, left once.
+    EXPECT_EQ(suma(QStringLiteral("idOperacionCaja = 'APERTURA' AND idMovimiento = (SELECT MAX(idMovimiento) FROM "
+                                  "MovimientoCaja WHERE idOperacionCaja = 'APERTURA')")),
+              M("40"));
+    EXPECT_EQ(suma(QStringLiteral("Anulado = 0 AND idJornada IS NOT NULL")), Monto());
+  }
 }
 
 TEST_P(Jornada, UnFalloEnCadaSentenciaNoDejaNada) {

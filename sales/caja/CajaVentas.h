@@ -31,6 +31,12 @@ class CajaVentas {
   static QString CodigoPredeterminado() { return QStringLiteral("DEF"); }
   static QString OperacionApertura() { return QStringLiteral("APERTURA"); }
   static QString OperacionCierre() { return QStringLiteral("CIERRE"); }
+  // The closing's withdrawal of all but the float.
+  static QString OperacionRetiroCaja() { return QStringLiteral("RETIROCAJA"); }
+  // The change handed back to a customer: money out of the register's cash.
+  static QString FormaDePagoVuelto() { return QStringLiteral("VUE"); }
+  // No payment form: the closing's two movements.
+  static QString FormaDePagoNoAplica() { return QStringLiteral("N/A"); }
 
   // The operation's rules. Clearing empties the record without a query.
   // False when there is no such operation (the record stays as it was).

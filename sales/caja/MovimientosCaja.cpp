@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RegistroServicios.h"
+#include "caja/BloqueoCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/IVentanasCaja.h"
 #include "clsDB.h"
@@ -30,6 +31,7 @@ bool MovimientosCaja::AgregarMovimientoCaja(const QString& idFormaDePago, const 
                                             const QString& idPuntoVenta, qint32 idMovimientoBanco,
                                             const QString& idCaja) {
   const QString caja = idCaja.isEmpty() ? CajaVentas(db_, sesion_, cache_).CajaEstacion(false) : idCaja;
+  if (!BloqueoCaja(db_, sesion_, cache_).Tomar(caja).isEmpty()) return false;
   return db_.EjecutarSQLParam(
       QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idCompania, idFormaDePago, InfoAdic, Entrada, RealizadoPor, "
                      "idOperacionCaja, Monto, idPuntoVenta, Fecha, idSedeCompania, idMovimientoBanco, "

@@ -25,7 +25,8 @@ class MovimientosCaja {
   // empty), dated by the server, by the session's user, company and branch,
   // in the open upload lot. Money going out is a negative amount. An empty
   // payment point or information is stored as none; so is a bank movement
-  // of 0. False when it was not written (the database told the user).
+  // of 0. The register must be open: its lock is taken first (BloqueoCaja).
+  // False when it was not written (the database told the user).
   bool AgregarMovimientoCaja(const QString& idFormaDePago, const QString& infoAdic, bool entrada,
                              const QString& idOperacionCaja, const Monto& monto, const QString& idPuntoVenta,
                              qint32 idMovimientoBanco, const QString& idCaja);

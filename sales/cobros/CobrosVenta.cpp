@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "caja/BloqueoCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
 #include "clsDB.h"
@@ -36,7 +37,7 @@ bool CobrosVenta::GuardarPagosVenta(clsDB& db, const PagosVenta& pagos, qint32 i
   s.loteAbierto = [lote] { return lote; };
   CajaVentas caja(db, s, cache_);
   const QString idCaja = caja.CajaEstacion(false);
-  motivo = caja.MotivoCajaNoDisponible(idCaja);
+  motivo = BloqueoCaja(db, s, cache_).Tomar(idCaja);
   if (!motivo.isEmpty()) return false;
   // A further payment on the sale: its lines become rows of the sale
   // beside those already there. Lines given without an amount to pay pay

@@ -8,6 +8,7 @@
 
 #include "IDatosMonedas.h"
 #include "RegistroServicios.h"
+#include "caja/BloqueoCaja.h"
 #include "caja/CacheCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/FilaMovimientoCaja.h"
@@ -543,6 +544,8 @@ bool clsRenglonFormaDePago::AgregarRenglonesPagoCuenta(clsDB& db, qint32 idPagoC
   if (idCaja.isEmpty()) idCaja = CajaVentas(db, s, cache).CajaEstacion(false);
   if (lineas_.empty()) return true;
   if (!IngresarVueltoSilencioso()) return false;
+  motivo_ = BloqueoCaja(db, s, cache).Tomar(idCaja);
+  if (!motivo_.isEmpty()) return false;
   MovimientosCaja movimientos(db, s, cache);
   for (const LineaFormaDePago& l : lineas_) {
     FilaMovimientoCaja f;

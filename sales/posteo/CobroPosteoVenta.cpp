@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "caja/BloqueoCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
 #include "campos/AjustesCampos.h"
@@ -96,7 +97,9 @@ ResultadoPasoVenta CobroPosteoVenta::RegistrarPagos(clsDB& db, const EncabezadoV
   // closed it since this one last looked.
   CajaVentas caja(db, s, cache_);
   QString idCaja = caja.CajaEstacion(false);
-  const QString cerrada = caja.MotivoCajaNoDisponible(idCaja);
+  // The register's lock, in this transaction: a closing of another
+  // station waits for this sale or sees it and starts over.
+  const QString cerrada = BloqueoCaja(db, s, cache_).Tomar(idCaja);
   if (!cerrada.isEmpty()) return {false, cerrada};
   lineas.SetSesion(s);
   lineas.SetCacheCaja(&cache_);

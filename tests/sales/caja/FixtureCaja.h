@@ -50,6 +50,15 @@ class PruebaCaja : public PruebaConEsquema {
     return valor(QStringLiteral("SELECT MAX(idMovimiento) FROM MovimientoCaja")).toInt();
   }
 
+  // The boxes C1 and C2 open for the writers of money (their lock rows),
+  // without a movement.
+  void abrirCajas() {
+    for (const char* c : {"C1", "C2"})
+      sql(QStringLiteral("INSERT INTO CajasEstado (idCompania, idSedeCompania, idCaja, Abierta, RWVS) VALUES ('DEF', "
+                         "'DEF', '%1', 1, 0)")
+              .arg(QLatin1String(c)));
+  }
+
   MensajesGuionados guion_;
   CacheCaja cache_;
   SesionCaja sesion_;

@@ -208,6 +208,7 @@ TEST_P(Caja, LasReglasDeUnaOperacionSeLeenPorSuCodigo) {
 
 TEST_P(Caja, UnMovimientoGuardadoSeLeeConLosRequisitosDeSuFormaDePago) {
   reloj_ = QDateTime(QDate(2026, 5, 3), QTime(14, 5, 9));
+  abrirCajas();
   MovimientosCaja movs(db_, sesion_, cache_);
   ASSERT_TRUE(movs.AgregarMovimientoCaja(QStringLiteral("CHQ"), QStringLiteral("CHEQUE 123"), true,
                                          QStringLiteral("APERTURA"), Monto(40), QString(), 0, QString()));

@@ -30,6 +30,11 @@ class VentanasCajaGrabadas : public IVentanasCaja {
 
 class MovimientosCajaPrueba : public PruebaCaja {
  protected:
+  void SetUp() override {
+    PruebaCaja::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    abrirCajas();
+  }
   void TearDown() override {
     RegistroServicios::Retirar<IVentanasCaja>();
     PruebaCaja::TearDown();

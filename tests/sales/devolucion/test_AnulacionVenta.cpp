@@ -325,8 +325,8 @@ TEST_P(Anulacion, ElBorradorQueNoSeEliminaSeReintenta) {
 }
 
 TEST_P(Anulacion, SoloUnaJornadaCerradaImpideAnular) {
-  sql("CREATE TABLE JornadaCaja (idJornada INT NOT NULL PRIMARY KEY)");
-  sql("INSERT INTO JornadaCaja (idJornada) VALUES (7)");
+  // A closed shift of the cash registers' own table.
+  sql("INSERT INTO JornadaCaja (idJornada, idCaja) VALUES (7, 'DEF')");
   // The money of a shift still open is zeroed by the annulment.
   const qint32 abierta = venta("VentaRealizada");
   sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, idJornada) VALUES ('DEF', 'VENTA', %1, NULL)")

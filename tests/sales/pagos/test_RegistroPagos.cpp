@@ -59,6 +59,7 @@ class RegistroPagos : public PruebaCaja {
   void SetUp() override {
     PruebaCaja::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    abrirCajas();
     lote_ = 4;
   }
   clsRenglonFormaDePago pago(double aPagar, const std::vector<L>& lineas) {

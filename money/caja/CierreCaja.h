@@ -1,0 +1,79 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+#include "caja/CacheCaja.h"
+#include "caja/SesionCaja.h"
+#include "numeros/Monto.h"
+
+class clsDB;
+class IConciliacionCaja;
+class IDialogosCaja;
+
+// Closing the current shift of a register. First, with no transaction open:
+// the unprinted-invoice check, the count by payment form, the register's
+// lock counter, the confirmation and the float. Then one transaction:
+// the lock (it closes only if no money moved and nobody opened or closed
+// the register since the count), the balance and cash summed by the
+// database over the shift's movements (annulled ones left out), the
+// withdrawal of all but the float ("RETIROCAJA"), the float's own closing
+// movement ("CIERRE"), the shift row with its totals (from the same one
+// reading as the balance) and the stamping of the shift's movements,
+// which must be exactly the ones read. The shift is left pending for the bank
+// posting, which is a step of its own after the commit.
+class CierreCaja {
+ public:
+  static constexpr qint32 kPermisoAbrirCerrar = 125;
+
+  enum class Resultado {
+    Cerrada,
+    // Stopped by a check, a question or the count: nothing written.
+    Cancelada,
+    SinPermiso,
+    // The register was not open.
+    NoAbierta,
+    // Money moved, or another station opened or closed the register, since
+    // the count: nothing written, the cashier counts again.
+    CajaCambiada,
+    // The float is above what the register holds.
+    RetiroNegativo,
+    Fallida,
+  };
+  enum class Paso { Bloqueo, Saldo, Retiro, Cierre, Jornada, Estampado, Confirmacion };
+
+  struct Jornada {
+    qint32 idJornada = 0;
+    qint32 NumeroMovimientos = 0;
+    Monto Saldo;
+    Monto Fondo;
+  };
+
+  CierreCaja(clsDB& db, SesionCaja sesion, IDialogosCaja& dialogos,
+             std::shared_ptr<IConciliacionCaja> conciliacion = {}, CacheCaja& cache = CacheCaja::Proceso());
+
+  // `titulo` is the window's caption for its messages.
+  Resultado Cerrar(const QString& idCaja, const QString& titulo);
+  // The shift the last successful closing wrote.
+  const Jornada& UltimaJornada() const { return jornada_; }
+
+  // Asked before each statement; false makes that statement fail.
+  std::function<bool(Paso)> AlPaso;
+
+ private:
+  bool paso(Paso p) { return !AlPaso || AlPaso(p); }
+  Resultado cerrar(const QString& idCaja, const QString& titulo);
+  // The transaction's statements; false to roll back (`cambiada` when the
+  // lock found the register changed).
+  bool escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnterior, const QDateTime& fechaApertura,
+                const Monto& fondo, bool& cambiada, bool& negativo);
+
+  clsDB& db_;
+  SesionCaja sesion_;
+  IDialogosCaja& dialogos_;
+  std::shared_ptr<IConciliacionCaja> conciliacion_;
+  CacheCaja& cache_;
+  Jornada jornada_;
+};

@@ -80,6 +80,15 @@ TEST_F(ProgramacionBMCTest, LasOrdenesPorFabricanteYModelo) {
        {"PI         X          ", "PJ2901", "PJ1801", "PJ1901", "PJ0100", "PJ1401", "PJ2000", "PJ2100", "PJ2200",
         "PJ2301", "PJ2400", "PJ2800", "PJ3100"},
        2},
+      // Exactly the display's width still counts as short; one more is long.
+      {"justo al ancho", kTasasHKA, 20, 0, QStringLiteral("Abasto La Esquina CA"), QString(), {3, 1},
+       {"PIAbasto La Esquina CA", "PJ1801", "PJ1901", "PJ0100", "PJ1401", "PJ2000", "PJ2100", "PJ2200", "PJ2301",
+        "PJ2400", "PJ2800", "PJ3100"},
+       2},
+      {"uno de mas", kTasasHKA, 20, 0, QStringLiteral("Abasto La Esquina C.A"), QString(), {3, 1},
+       {"PIAbasto La Esquina C.A", "PJ1801", "PJ1900", "PJ0100", "PJ1401", "PJ2000", "PJ2100", "PJ2200", "PJ2301",
+        "PJ2400", "PJ2800", "PJ3100"},
+       2},
       {"nombre de 50", kTasasBMC, 20, 0, QString(60, QLatin1Char('N')), QString(), {},
        {QByteArray("PI") + QByteArray(50, 'N'), "PJ1801"}, 0},
   };
@@ -163,6 +172,24 @@ TEST_F(ProgramacionBMCTest, LaEntradaDeDatos) {
     EXPECT_EQ(titulos, QStringList{QStringLiteral("Selección de entrada de datos")});
     EXPECT_EQ(operador.Pregunto(QStringLiteral("La programación de la impresora se envió con éxito")), c.aviso);
   }
+}
+
+// Nobody at the workstation (batch, the queue server): no choice dialog is
+// shown; the flags take their first options and no input is chosen.
+TEST_F(ProgramacionBMCTest, DesatendidaNadaSeElige) {
+  ServicioMensajes::establecerDesatendido(true);
+  sim.Tasas(kTasasHKA);
+  {
+    auto d = Driver(Ajustes(20, 0));
+    QString salida;
+    EXPECT_FALSE(d->PreConfigurarEntrada(salida));
+    EXPECT_TRUE(Comandos().isEmpty());
+    EXPECT_TRUE(d->PreconfigurarVelmora(QStringLiteral("Bodega Sol"), QString()));
+  }
+  ServicioMensajes::establecerDesatendido(false);
+  const QList<QByteArray> c = Comandos();
+  EXPECT_TRUE(c.contains("PJ2900"));
+  EXPECT_TRUE(c.contains("PJ1401"));
 }
 
 }  // namespace

@@ -84,10 +84,10 @@ bool ImpresoraBMC::PreconfigurarVelmora(const QString& NCOMP, const QString& NCO
   const bool hka = fabricante_ == 1;
   const bool extendida = ajustes_.Modelo == 4 || ajustes_.Modelo == 5;
   if (ok && hka) {
-    const qint32 visorElegido = ElegirOpcion(
-        QStringLiteral("Seleccionar tipo o marca de visor de precios"),
-        {QStringLiteral("Bixolon / HKA112"), QStringLiteral("Aclas"), QStringLiteral("Display conectado en BMC Camel o Spark")},
-        1);
+    const QStringList visores{QStringLiteral("Bixolon / HKA112"), QStringLiteral("Aclas"),
+                              QStringLiteral("Display conectado en BMC Camel o Spark")};
+    const qint32 visorElegido =
+        ElegirOpcion(QStringLiteral("Seleccionar tipo o marca de visor de precios"), visores, 1);
     if (visorElegido == 2)
       ok = ProgramarFlag(29, 1);
     else if (visorElegido != 3)
@@ -98,10 +98,9 @@ bool ImpresoraBMC::PreconfigurarVelmora(const QString& NCOMP, const QString& NCO
     if (ok) ok = ProgramarFlag(19, largo ? 0 : 1);
     if (ok) ok = ProgramarFlag(1, 0);
     if (ok) {
-      const qint32 vuelto = ElegirOpcion(
-          QStringLiteral("Seleccionar la manera de dar vuelto o cambio"),
-          {QStringLiteral("El vuelto SIEMPRE se da en efectivo"), QStringLiteral("El vuelto NO SIEMPRE es en efectivo")},
-          1);
+      const QStringList vueltos{QStringLiteral("El vuelto SIEMPRE se da en efectivo"),
+                                QStringLiteral("El vuelto NO SIEMPRE es en efectivo")};
+      const qint32 vuelto = ElegirOpcion(QStringLiteral("Seleccionar la manera de dar vuelto o cambio"), vueltos, 1);
       ok = ProgramarFlag(14, vuelto == 2 ? 3 : 1);
     }
     if (ok) ok = extendida ? ProgramarFlag(9, 0) : ProgramarFlag(20, 0);

@@ -67,6 +67,26 @@ void SimuladorBMC::DejarFacturaAbierta() {
   subtotal_ = 1000;
 }
 
+void SimuladorBMC::PapelSlip(const QList<bool>& enSuSitio) {
+  std::lock_guard<std::mutex> l(m_);
+  papelSlip_ = enSuSitio.isEmpty() ? QList<bool>{false} : enSuSitio;
+}
+
+void SimuladorBMC::LineaMICR(const QByteArray& linea) {
+  std::lock_guard<std::mutex> l(m_);
+  micr_ = linea;
+}
+
+bool SimuladorBMC::SlipActivo() const {
+  std::lock_guard<std::mutex> l(m_);
+  return slip_;
+}
+
+int SimuladorBMC::ChequesEstampados() const {
+  std::lock_guard<std::mutex> l(m_);
+  return estampados_;
+}
+
 QList<QByteArray> SimuladorBMC::Ejecutados() const {
   std::lock_guard<std::mutex> l(m_);
   return ejecutados_;
@@ -240,6 +260,25 @@ QByteArray SimuladorBMC::Ejecutar(const QByteArray& c) {
     return Trama("S2" + l.join('\n'));
   }
   if (c == "S3") return Trama("S3" + tasas_.join(QLatin1Char('\n')).toLatin1());
+  if (c == ":1" || c == ":0") {
+    slip_ = c == ":1";
+    if (!slip_) micrLeido_ = false;
+    return ack;
+  }
+  if (c == "S6") {
+    const bool papel = slip_ && papelSlip_.first();
+    if (papelSlip_.size() > 1) papelSlip_.removeFirst();
+    return Trama(QByteArray("S60") + (papel ? '1' : '0') + "00");
+  }
+  if (c == "?") {
+    micrLeido_ = slip_;
+    return ack;
+  }
+  if (c == "S7") return Trama("S7" + (micrLeido_ ? micr_ : QByteArray()));
+  if (c.startsWith('<')) {
+    if (slip_) ++estampados_;
+    return ack;
+  }
   const auto b = static_cast<unsigned char>(c.isEmpty() ? 0 : c.at(0));
   if (c.startsWith('i') || c.startsWith('j')) {
     if (!abierto_) abierto_ = 1;

@@ -3,7 +3,8 @@
 // byte: the code under test opens Ruta() as its serial port. It records
 // every byte and every frame it gets; it answers ENQ with its status frame
 // (STX, S1, S2, ETX, check byte), a frame with a bad check byte with NAK,
-// the reads S1, S2 and S3 with a frame and every other command with ACK.
+// the reads S1, S2, S3, S6 and S7 with a frame and every other command
+// with ACK.
 // It keeps the open document, its lines, payments and totals, and numbers
 // each document it closes. Faults are scripted per frame.
 #include <QByteArray>
@@ -50,6 +51,13 @@ class SimuladorBMC {
   void Numeros(int numeroCF, int numeroNC, int ultimoZ);
   // An invoice left open, as after a till that died mid-document.
   void DejarFacturaAbierta();
+  // The slip station: whether a sheet is in place at each "S6" in turn (the
+  // last one stays), and the magnetic-ink line the reader finds.
+  void PapelSlip(const QList<bool>& enSuSitio);
+  void LineaMICR(const QByteArray& linea);
+  bool SlipActivo() const;
+  // Cheque fronts printed (the station on and a sheet in place).
+  int ChequesEstampados() const;
 
   // Each command done, once, in order.
   QList<QByteArray> Ejecutados() const;
@@ -94,5 +102,10 @@ class SimuladorBMC {
   int abierto_ = 0;  // 0 none, 1 invoice, 2 credit note
   qint64 subtotal_ = 0, impuesto_ = 0, pagado_ = 0;  // cents
   qint64 ultimaBase_ = 0, ultimaTasa_ = 0;
+  bool slip_ = false;
+  QList<bool> papelSlip_{true};
+  QByteArray micr_ = "123456789012345678901234567890";
+  bool micrLeido_ = false;
+  int estampados_ = 0;
   int numeroCF_ = 100, numeroNC_ = 20, ultimoZ_ = 7, cerrados_ = 0, cancelados_ = 0;
 };

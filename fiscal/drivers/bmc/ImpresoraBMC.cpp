@@ -1,5 +1,7 @@
 #include "drivers/bmc/ImpresoraBMC.h"
 
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
 #include "drivers/IRelojMonotono.h"
 #include "drivers/RelojMonotonoSistema.h"
 #include "drivers/bmc/TextoBMC.h"
@@ -11,7 +13,6 @@
 namespace {
 QString B(bool v) { return v ? QStringLiteral("Verdadero") : QStringLiteral("Falso"); }
 Monto Abs(const Monto& m) { return m.esNegativo() ? -m : m; }
-const QString kNoDisponible = QStringLiteral("Esta operación no está disponible para la impresora BMC/HKA");
 }  // namespace
 
 ImpresoraBMC::ImpresoraBMC(std::unique_ptr<ISerialPort> puerto, std::unique_ptr<IRelojMonotono> reloj,
@@ -52,8 +53,11 @@ ImpresoraBMC::~ImpresoraBMC() {
 }
 
 std::unique_ptr<IImpresoraFiscal> ImpresoraBMC::Crear(IEntornoImpresionFiscal* entorno) {
-  return std::make_unique<ImpresoraBMC>(std::make_unique<PuertoSerieQt>(), std::make_unique<RelojMonotonoSistema>(),
-                                        entorno, AjustesBMC::Leer(), TrazaBMC::RutaPredeterminada());
+  auto d = std::make_unique<ImpresoraBMC>(std::make_unique<PuertoSerieQt>(), std::make_unique<RelojMonotonoSistema>(),
+                                          entorno, AjustesBMC::Leer(), TrazaBMC::RutaPredeterminada());
+  Aplicacion* app = AplicacionActual::get();
+  if (app && app->Zel()) d->EspaciosCheque(EspaciosChequeIF::Cargar(*app->Zel()));
+  return d;
 }
 
 // --- Formats
@@ -676,24 +680,4 @@ bool ImpresoraBMC::ResetearImpresora() {
   const int r = enlace_.Preguntar(
       QStringLiteral("Modo reseteo\n\nSí: Enviar comando reset\nNo: Abortar ticket en proceso"), vb::YesNo | vb::Question);
   return Comando(r == vb::Yes ? QByteArrayLiteral("e") : QByteArrayLiteral("7"));
-}
-
-bool ImpresoraBMC::PreConfigurarEntrada(QString&) {
-  Traza(kNoDisponible);
-  return false;
-}
-
-bool ImpresoraBMC::PreconfigurarVelmora(const QString&, const QString&) {
-  Traza(kNoDisponible);
-  return false;
-}
-
-bool ImpresoraBMC::EstamparCheque(const QString&, const Monto&, const QDateTime&) {
-  Traza(kNoDisponible);
-  return false;
-}
-
-bool ImpresoraBMC::LeerMICROK(QString&) {
-  Traza(kNoDisponible);
-  return false;
 }

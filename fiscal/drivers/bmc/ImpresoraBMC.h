@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "cheques/EspaciosChequeIF.h"
 #include "drivers/bmc/AjustesBMC.h"
 #include "drivers/bmc/EnlaceBMC.h"
 #include "drivers/bmc/TrazaBMC.h"
@@ -55,6 +57,20 @@ class ImpresoraBMC : public IImpresoraFiscal, public IInterfazImpresoraFiscal {
   int ModoTasa(int indice) const { return (indice >= 1 && indice <= 3) ? modos_[indice - 1] : 0; }
   int IndiceTasa(const TasaImpuesto& tasa) const;
   bool CajeroIdentificado() const { return cajeroIdentificado_; }
+  // The lines before each field of a cheque's front (the workstation's
+  // settings when the program makes the driver).
+  void EspaciosCheque(const EspaciosChequeIF& e) { espacios_ = e; }
+  // Chooses one of a few options for the programming questions: the title,
+  // the options and the preselected one (1 based); the answer is 1 based, 0
+  // when nothing was chosen. Without one the choice dialog is shown on the
+  // window thread (unattended: nothing chosen).
+  using Elector = std::function<qint32(const QString& titulo, const QStringList& opciones, qint32 predeterminada)>;
+  void EstablecerElector(Elector e) { elector_ = std::move(e); }
+  // The cheque's front as sent; empty when the amount does not fit.
+  QByteArray ComandoCheque(const QString& beneficiario, const Monto& monto, const QDate& fecha) const;
+  // The idle text of the customer display, and whether it was too long to
+  // centre in the display's columns.
+  static QString TextoVisor(const QString& texto, int columnas, bool* largo);
 
   // Field formats of the frames (empty when the value does not fit).
   static QByteArray Digitos(qint64 valor, int ancho);
@@ -163,6 +179,12 @@ class ImpresoraBMC : public IImpresoraFiscal, public IInterfazImpresoraFiscal {
   bool LineaNumerada(const QString& texto);
   bool LineaEtiquetada(const QString& texto, const QString& etiqueta);
   static QByteArray Porcentaje(const Monto& pct);
+  // Slip station and printer programming.
+  bool ActivarSlip(bool activar);
+  bool VerificarPapelSlip();
+  bool ProgramarFlag(int flag, int valor);
+  bool ProgramarMedioPago(int numero, const QString& nombre);
+  qint32 ElegirOpcion(const QString& titulo, const QStringList& opciones, qint32 predeterminada);
   QString Dinero(const Monto& m) const;
 
   std::unique_ptr<ISerialPort> puerto_;
@@ -190,4 +212,6 @@ class ImpresoraBMC : public IImpresoraFiscal, public IInterfazImpresoraFiscal {
   Monto subTotal_, totalImpuesto_, totalGeneral_;
   bool subTotalOK_ = false, totalImpuestoOK_ = false, totalGeneralOK_ = false;
   Monto minimoMoneda_ = Monto::desdeDiezmilesimas(100);
+  EspaciosChequeIF espacios_;
+  Elector elector_;
 };

@@ -1,35 +1,11 @@
 #pragma once
-#include <QString>
-#include <QStringList>
+#include "drivers/TrazaImpresoraFiscal.h"
 
-// The BMC / HKA driver's trace: every line reaches the file as it is
-// written, so a program that dies mid-document leaves the exchange up to
-// that point on disk. A file grown past the restart size is started afresh
-// when the trace opens. Secrets handed to Ocultar never reach a line: the
-// cashier's key travels in a frame, and the trace shows stars instead.
-class TrazaBMC {
+// The BMC / HKA driver's trace ("_BMCTRACE.txt" in the documents folder);
+// the cashier's key is hidden from it.
+class TrazaBMC : public TrazaImpresoraFiscal {
  public:
-  static constexpr qint64 kTamanoReinicio = 409600;
+  using TrazaImpresoraFiscal::TrazaImpresoraFiscal;
 
-  // An empty path keeps the lines in memory only.
-  explicit TrazaBMC(QString ruta);
-
-  // The user's documents folder, the product name and "_BMCTRACE.txt".
-  static QString RutaPredeterminada();
-
-  void Ocultar(const QString& secreto);
-  // One line: CRLF, date and time, " -- " and the text.
-  void Agregar(const QString& texto);
-
-  const QString& ruta() const { return ruta_; }
-  // The texts written by this object, without date and time.
-  const QStringList& textos() const { return textos_; }
-
- private:
-  void Escribir(const QByteArray& bytes);
-
-  QString ruta_;
-  bool abierta_ = false;
-  QStringList secretos_;
-  QStringList textos_;
+  static QString RutaPredeterminada() { return RutaEnDocumentos(QStringLiteral("_BMCTRACE.txt")); }
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "drivers/IRelojMonotono.h"
-#include "drivers/epson/TrazaEpson.h"
+#include "drivers/TrazaImpresoraFiscal.h"
 #include "impresora/IEntornoImpresionFiscal.h"
 #include "mensajes/ServicioMensajes.h"
 #include "perifericos/ISerialPort.h"
@@ -19,7 +19,7 @@ QByteArray SinControl(QByteArray r) {
 }  // namespace
 
 EnlaceNPF542::EnlaceNPF542(ISerialPort& puerto, IRelojMonotono& reloj, IEntornoImpresionFiscal* entorno,
-                           TrazaEpson* traza)
+                           TrazaImpresoraFiscal* traza)
     : puerto_(puerto), reloj_(reloj), entorno_(entorno), traza_(traza) {}
 
 void EnlaceNPF542::AgregarTraza(const QString& texto) {

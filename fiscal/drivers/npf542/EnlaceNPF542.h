@@ -8,7 +8,7 @@
 class IEntornoImpresionFiscal;
 class IRelojMonotono;
 class ISerialPort;
-class TrazaEpson;
+class TrazaImpresoraFiscal;
 
 // The link to a printer of the NPF542 family, on the printer's worker
 // thread: a frame is STX, the command's fixed-width fields and ETX, with no
@@ -42,7 +42,7 @@ class EnlaceNPF542 {
 
   // None of the objects is owned. Without `entorno` no question is asked
   // (every failure is final); without `traza` nothing is traced.
-  EnlaceNPF542(ISerialPort& puerto, IRelojMonotono& reloj, IEntornoImpresionFiscal* entorno, TrazaEpson* traza);
+  EnlaceNPF542(ISerialPort& puerto, IRelojMonotono& reloj, IEntornoImpresionFiscal* entorno, TrazaImpresoraFiscal* traza);
 
   void EstablecerPuerto(const QString& puerto) { nombrePuerto_ = puerto; }
   const QString& Puerto() const { return nombrePuerto_; }
@@ -85,7 +85,7 @@ class EnlaceNPF542 {
   ISerialPort& puerto_;
   IRelojMonotono& reloj_;
   IEntornoImpresionFiscal* entorno_;
-  TrazaEpson* traza_;
+  TrazaImpresoraFiscal* traza_;
 
   QString nombrePuerto_ = QStringLiteral("COM1");
   QByteArray ultimaTrama_;

@@ -7,7 +7,7 @@
 #include "archivos/FileTool.h"
 #include "clsZelVuzazir.h"
 #include "drivers/RelojMonotonoSistema.h"
-#include "drivers/epson/TrazaEpson.h"
+#include "drivers/TrazaImpresoraFiscal.h"
 #include "drivers/npf542/EnlaceNPF542.h"
 #include "drivers/npf542/EntornoDriverNPF542.h"
 #include "drivers/npf542/TextoNPF542.h"
@@ -79,7 +79,7 @@ clsPrinterFiscalNPF542::clsPrinterFiscalNPF542(std::unique_ptr<ISerialPort> puer
     entornoPropio_ = std::make_unique<EntornoDriverNPF542>();
     entorno_ = entornoPropio_.get();
   }
-  traza_ = std::make_unique<TrazaEpson>(rutaTraza);
+  traza_ = std::make_unique<TrazaImpresoraFiscal>(rutaTraza);
   enlace_ = std::make_unique<EnlaceNPF542>(*puerto_, *reloj_, entorno_, traza_.get());
   tasas_[0] = TasaImpuesto::desdeMonto(Monto::desdeDiezmilesimas(1100));
   tasas_[1] = TasaImpuesto::desdeMonto(Monto::desdeDiezmilesimas(8000));
@@ -97,9 +97,7 @@ clsPrinterFiscalNPF542::~clsPrinterFiscalNPF542() {
 }
 
 QString clsPrinterFiscalNPF542::RutaTrazaPredeterminada() {
-  FileTool f;
-  return f.Ruta_CalificarRuta(f.Ruta_MisDocumentos()) + Seguridad::NombreProducto() +
-         QStringLiteral("_NPF542TRACE.txt");
+  return TrazaImpresoraFiscal::RutaEnDocumentos(QStringLiteral("_NPF542TRACE.txt"));
 }
 
 QStringList clsPrinterFiscalNPF542::Traza() const { return traza_->textos(); }

@@ -16,7 +16,7 @@ class EnlaceNPF542;
 class IEntornoImpresionFiscal;
 class IRelojMonotono;
 class ISerialPort;
-class TrazaEpson;
+class TrazaImpresoraFiscal;
 
 // The driver of the NPF542 printers (printer type 2), for one job on the
 // printer's worker thread. The printer numbers invoices and credit notes
@@ -176,7 +176,7 @@ class clsPrinterFiscalNPF542 : public IImpresoraFiscal,
   std::unique_ptr<IRelojMonotono> reloj_;
   std::unique_ptr<IEntornoImpresionFiscal> entornoPropio_;
   IEntornoImpresionFiscal* entorno_ = nullptr;
-  std::unique_ptr<TrazaEpson> traza_;
+  std::unique_ptr<TrazaImpresoraFiscal> traza_;
   std::unique_ptr<EnlaceNPF542> enlace_;
 
   TasaImpuesto tasas_[3];

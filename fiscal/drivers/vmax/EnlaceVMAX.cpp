@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "drivers/IRelojMonotono.h"
-#include "drivers/epson/TrazaEpson.h"
+#include "drivers/TrazaImpresoraFiscal.h"
 #include "drivers/vmax/TextoVMAX.h"
 #include "mensajes/ServicioMensajes.h"
 #include "perifericos/ISerialPort.h"
@@ -18,7 +18,7 @@ qsizetype SaltarBlancos(const QByteArray& b, qsizetype i) {
 }  // namespace
 
 EnlaceVMAX::EnlaceVMAX(ISerialPort& puerto, IRelojMonotono& reloj, Preguntador preguntar, Esperador esperar,
-                       TrazaEpson* traza)
+                       TrazaImpresoraFiscal* traza)
     : puerto_(puerto), reloj_(reloj), preguntar_(std::move(preguntar)), esperar_(std::move(esperar)), traza_(traza) {}
 
 EnlaceVMAX::Respuesta EnlaceVMAX::Analizar(const QByteArray& b) {

@@ -8,7 +8,7 @@
 
 class IRelojMonotono;
 class ISerialPort;
-class TrazaEpson;
+class TrazaImpresoraFiscal;
 
 // The link to a VMAX printer: the frame (STX, the command, ETX; no check
 // digits, no sequence byte), the exchange of one command with its answer,
@@ -58,7 +58,7 @@ class EnlaceVMAX {
   static QString Legible(const QByteArray& bytes);
 
   // None of the objects is owned; `traza` may be null.
-  EnlaceVMAX(ISerialPort& puerto, IRelojMonotono& reloj, Preguntador preguntar, Esperador esperar, TrazaEpson* traza);
+  EnlaceVMAX(ISerialPort& puerto, IRelojMonotono& reloj, Preguntador preguntar, Esperador esperar, TrazaImpresoraFiscal* traza);
 
   void EstablecerPuerto(const QString& p) { nombrePuerto_ = p; }
   const QString& Puerto() const { return nombrePuerto_; }
@@ -99,7 +99,7 @@ class EnlaceVMAX {
   IRelojMonotono& reloj_;
   Preguntador preguntar_;
   Esperador esperar_;
-  TrazaEpson* traza_;
+  TrazaImpresoraFiscal* traza_;
 
   QString nombrePuerto_ = QStringLiteral("COM1");
   EstadoVMAX estado_;

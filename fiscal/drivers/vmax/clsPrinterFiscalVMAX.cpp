@@ -4,7 +4,7 @@
 
 #include "archivos/FileTool.h"
 #include "drivers/IRelojMonotono.h"
-#include "drivers/epson/TrazaEpson.h"
+#include "drivers/TrazaImpresoraFiscal.h"
 #include "drivers/vmax/CamposVMAX.h"
 #include "drivers/vmax/TextoVMAX.h"
 #include "formato/FormatoValores.h"
@@ -30,7 +30,7 @@ clsPrinterFiscalVMAX::clsPrinterFiscalVMAX(std::unique_ptr<ISerialPort> puerto, 
                                            const QString& rutaTraza)
     : puerto_(std::move(puerto)),
       reloj_(std::move(reloj)),
-      traza_(std::make_unique<TrazaEpson>(rutaTraza)),
+      traza_(std::make_unique<TrazaImpresoraFiscal>(rutaTraza)),
       enlace_(*puerto_, *reloj_, std::move(preguntar), std::move(esperar), traza_.get()) {
   tasas_ = {*TasaImpuesto::leerInvariante(u"0.14"), *TasaImpuesto::leerInvariante(u"0.08"),
             *TasaImpuesto::leerInvariante(u"0.24")};
@@ -47,8 +47,7 @@ clsPrinterFiscalVMAX::~clsPrinterFiscalVMAX() {
 }
 
 QString clsPrinterFiscalVMAX::RutaTraza() {
-  FileTool f;
-  return f.Ruta_CalificarRuta(f.Ruta_MisDocumentos()) + Seguridad::NombreProducto() + QStringLiteral("_VMAXTRACE.txt");
+  return TrazaImpresoraFiscal::RutaEnDocumentos(QStringLiteral("_VMAXTRACE.txt"));
 }
 
 bool clsPrinterFiscalVMAX::Enviar(const QString& comando, QByteArray* respuesta, int opciones) {

@@ -12,7 +12,7 @@
 
 class IRelojMonotono;
 class ISerialPort;
-class TrazaEpson;
+class TrazaImpresoraFiscal;
 
 // The driver of the VMAX fiscal printers, for one operation on the
 // printer's worker thread: a sale or credit note, an X or Z report, a
@@ -53,7 +53,7 @@ class clsPrinterFiscalVMAX : public IImpresoraFiscal,
   static QString NombreFormaDePago(int slot);
 
   EnlaceVMAX& Enlace() { return enlace_; }
-  const TrazaEpson& Traza() const { return *traza_; }
+  const TrazaImpresoraFiscal& Traza() const { return *traza_; }
   int Decimales() const { return decimales_; }
   bool ImpuestoIncluido() const { return incluido_ != 0; }
   int EstadoDocumento() const { return estadoDocumento_; }
@@ -166,7 +166,7 @@ class clsPrinterFiscalVMAX : public IImpresoraFiscal,
 
   std::unique_ptr<ISerialPort> puerto_;
   std::unique_ptr<IRelojMonotono> reloj_;
-  std::unique_ptr<TrazaEpson> traza_;
+  std::unique_ptr<TrazaImpresoraFiscal> traza_;
   EnlaceVMAX enlace_;
 
   qint32 cajero_ = 1;

@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "PruebaNPF542.h"
-#include "drivers/epson/TrazaEpson.h"
+#include "drivers/TrazaImpresoraFiscal.h"
 #include "drivers/npf542/EnlaceNPF542.h"
 
 namespace {
@@ -17,7 +17,7 @@ class EnlaceNPF542Test : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(sim.valido());
     ASSERT_TRUE(dir.isValid());
-    traza = std::make_unique<TrazaEpson>(dir.filePath(QStringLiteral("traza.txt")));
+    traza = std::make_unique<TrazaImpresoraFiscal>(dir.filePath(QStringLiteral("traza.txt")));
     enlace = std::make_unique<EnlaceNPF542>(puerto, reloj, &operador, traza.get());
     enlace->EstablecerPuerto(sim.Ruta());
     ASSERT_TRUE(enlace->AbrirPuerto()) << puerto.Error().toStdString();
@@ -36,7 +36,7 @@ class EnlaceNPF542Test : public ::testing::Test {
   RelojNPF542DePrueba reloj;
   OperadorNPF542 operador;
   QTemporaryDir dir;
-  std::unique_ptr<TrazaEpson> traza;
+  std::unique_ptr<TrazaImpresoraFiscal> traza;
   std::unique_ptr<EnlaceNPF542> enlace;
 };
 

@@ -1,4 +1,4 @@
-#include "drivers/epson/TrazaEpson.h"
+#include "drivers/TrazaImpresoraFiscal.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,14 +8,18 @@
 #include "archivos/FileTool.h"
 #include "seguridad/Seguridad.h"
 
-TrazaEpson::TrazaEpson(QString ruta) : ruta_(std::move(ruta)) {}
+TrazaImpresoraFiscal::TrazaImpresoraFiscal(QString ruta) : ruta_(std::move(ruta)) {}
 
-QString TrazaEpson::RutaPredeterminada() {
+QString TrazaImpresoraFiscal::RutaEnDocumentos(const QString& sufijo) {
   FileTool f;
-  return f.Ruta_CalificarRuta(f.Ruta_MisDocumentos()) + Seguridad::NombreProducto() + QStringLiteral("_EPSONTRACE.txt");
+  return f.Ruta_CalificarRuta(f.Ruta_MisDocumentos()) + Seguridad::NombreProducto() + sufijo;
 }
 
-void TrazaEpson::Escribir(const QByteArray& bytes) {
+void TrazaImpresoraFiscal::Ocultar(const QString& secreto) {
+  if (!secreto.isEmpty() && !secretos_.contains(secreto)) secretos_ << secreto;
+}
+
+void TrazaImpresoraFiscal::Escribir(const QByteArray& bytes) {
   if (ruta_.isEmpty()) return;
   QByteArray todo;
   if (!abierta_) {
@@ -32,11 +36,13 @@ void TrazaEpson::Escribir(const QByteArray& bytes) {
   if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(todo);
 }
 
-void TrazaEpson::Agregar(const QString& texto) {
-  textos_ << texto;
+void TrazaImpresoraFiscal::Agregar(const QString& texto) {
+  QString t = texto;
+  for (const QString& s : secretos_) t.replace(s, QString(s.size(), QLatin1Char('*')));
+  textos_ << t;
   const QString linea = QStringLiteral("\r\n") +
                         QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-                        QStringLiteral(" -- ") + texto;
+                        QStringLiteral(" -- ") + t;
   // One character a byte, as the frames travel; accents of our own texts
   // keep their single-byte form.
   Escribir(linea.toLatin1());

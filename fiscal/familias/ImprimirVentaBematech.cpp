@@ -54,35 +54,18 @@ ResultadoImpresionFiscal ImprimirVentaBematech::Imprimir(const PedidoImpresionFi
   CopiarCapacidades(r);
   auto* bematech = dynamic_cast<IImpresoraBematech*>(&d_);
 
-  EncabezadoDocumentoFiscal h;
-  h.Nombre = v.ClienteNombre;
-  h.RIF = v.ClienteRIF;
-  h.Direccion = v.ClienteDireccion;
-  h.Telefono = v.ClienteTelefono;
-  h.Vendedor = v.Vendedor;
-  h.EsDevolucion = dev;
-  h.DAF_Numero = p.DAF_Numero;
-  h.DAF_Fecha = p.DAF_Fecha;
-  h.DAF_SerialIF = p.DAF_SerialIF;
+  EncabezadoDocumentoFiscal h = Encabezado(p, true);
   h.NumeroOrden = ImpresionVentaInterfaz::TextoNumeroOrden(v.Encabezado.idVenta, c.ImprimirOrdenCompra);
 
   std::vector<LineaDocumentoFiscal> lineas;
   std::vector<QString> items;
   for (const RenglonVentaFiscal& rv : v.Renglones) {
     if (rv.Quitado) continue;
-    LineaDocumentoFiscal l;
-    l.TextoExtra = TextoSeriales(rv, c.Seriales, EstiloSeriales::Bematech);
+    LineaDocumentoFiscal l = Linea(p, rv, EstiloSeriales::Bematech);
     if (!l.TextoExtra.isEmpty() && !rv.ResumenVariantes.isEmpty()) l.TextoExtra += QLatin1Char(' ');
     l.TextoExtra += rv.ResumenVariantes;
-    l.EsDevolucion = dev;
-    l.Descripcion = rv.Descripcion;
-    l.Alicuota = rv.AlicuotaImpuesto;
-    l.Cantidad = rv.Cant.esNegativo() ? -rv.Cant : rv.Cant;
-    l.PrecioUnit = rv.PrecioUnitario;
-    l.DescuentoUnitario = rv.Descuento + rv.DescuentoPrP;
+    if (l.Cantidad.esNegativo()) l.Cantidad = -l.Cantidad;
     l.AbreviaturaUnidad = rv.Abreviatura;
-    l.Exento = rv.Exento;
-    l.SoloDescripcionCompleta = c.ObligarDescripcionCompleta || rv.EsDescripcionAlternativa;
     l.CodigoItem = rv.idItem;
     lineas.push_back(l);
     items.push_back(rv.idItem);
@@ -90,21 +73,13 @@ ResultadoImpresionFiscal ImprimirVentaBematech::Imprimir(const PedidoImpresionFi
   qint32 directo = 0;
   const PagosFiscales pagos = Pagos(v, dev, &directo);
   const Monto pct = PorcentajeDescuento(v.Encabezado);
-  if (!CamposAdmitidos(h, lineas, pagos, pct)) {
-    r.PuedeReintentar = false;
-    return r;
-  }
+  if (!Preparado(h, lineas, pagos, pct, r)) return r;
 
   // The maker's library picks the port itself.
   if (!AbrirPuerto(QStringLiteral("Abrir conexion a puerto de comunicaciones"))) return r;
   if (bematech) bematech->OptimizarPrecio(c.OptimizarPrecio);
 
-  Log(QStringLiteral("Iniciar Documento Fiscal"));
-  if (!Paso([&] { return d_.AbrirCF(); })) {
-    LogErrorImpresora();
-    return r;
-  }
-  LogOK();
+  if (!IniciarDocumento()) return r;
 
   if (!Paso([&] { return d_.DatosEncabezado(h); })) return r;
   if (!PasarLineas(lineas, items)) return r;

@@ -10,49 +10,22 @@ ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFisca
   const ConfiguracionImpresionFiscal& c = p.Configuracion;
   const bool dev = p.EsDevolucion;
 
-  r.NumeroCFObtenido = false;
-  Log(QStringLiteral("PROTOCOLO FISCAL EPSON\n"));
-  if (v.EsCambio) {
-    Log(QStringLiteral("Esta impresora fiscal no soporta cambios de mercancía\n"));
-    r.PuedeReintentar = false;
-    return r;
-  }
-  d_.Tasa1Alicuota(p.Tasas[0]);
-  CopiarCapacidades(r);
+  if (!Comenzar(p, QStringLiteral("EPSON"), r)) return r;
 
   // The whole document is prepared first: the driver may refuse a figure
   // its fields cannot hold before anything reaches the printer.
-  EncabezadoDocumentoFiscal h;
-  h.Nombre = v.ClienteNombre;
-  h.RIF = v.ClienteRIF;
-  h.Direccion = v.ClienteDireccion;
-  h.Telefono = v.ClienteTelefono;
-  h.Vendedor = v.Vendedor;
-  h.EsDevolucion = dev;
-  // The affected invoice travels with the header record (the line record
-  // has no place for it); the driver prints it on the credit note.
-  h.DAF_Numero = p.DAF_Numero;
-  h.DAF_Fecha = p.DAF_Fecha;
-  h.DAF_SerialIF = p.DAF_SerialIF;
+  const EncabezadoDocumentoFiscal h = Encabezado(p, true);
 
   std::vector<LineaDocumentoFiscal> lineas;
   std::vector<QString> items;
   for (const RenglonVentaFiscal& rv : v.Renglones) {
     if (rv.Quitado) continue;
-    LineaDocumentoFiscal l;
-    l.TextoExtra = TextoSeriales(rv, c.Seriales, EstiloSeriales::Epson);
+    LineaDocumentoFiscal l = Linea(p, rv, EstiloSeriales::Epson);
     if (!l.TextoExtra.isEmpty() && !rv.ResumenVariantes.isEmpty()) l.TextoExtra += QLatin1Char('\r');
     l.TextoExtra += rv.ResumenVariantes;
-    l.EsDevolucion = dev;
-    l.Descripcion = rv.Descripcion;
-    l.Alicuota = rv.AlicuotaImpuesto;
     // A return line's sign is the document's: the credit note says it.
-    l.Cantidad = rv.Cant.esNegativo() ? -rv.Cant : rv.Cant;
-    l.PrecioUnit = rv.PrecioUnitario;
-    l.DescuentoUnitario = rv.Descuento + rv.DescuentoPrP;
+    if (l.Cantidad.esNegativo()) l.Cantidad = -l.Cantidad;
     l.AbreviaturaUnidad = rv.Abreviatura;
-    l.Exento = rv.Exento;
-    l.SoloDescripcionCompleta = c.ObligarDescripcionCompleta || rv.EsDescripcionAlternativa;
     l.CodigoItem = rv.idItem;
     lineas.push_back(l);
     items.push_back(rv.idItem);
@@ -61,20 +34,12 @@ ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFisca
   const PagosFiscales pagos = Pagos(v, dev, &directo);
   const Monto pct = PorcentajeDescuento(v.Encabezado);
   const QString notas = c.SolicitarNota ? v.Encabezado.Notas : QString();
-  if (!CamposAdmitidos(h, lineas, pagos, pct)) {
-    r.PuedeReintentar = false;
-    return r;
-  }
+  if (!Preparado(h, lineas, pagos, pct, r)) return r;
 
   if (!AbrirPuerto(QStringLiteral("Abrir conexion a puerto COM") + QString::number(c.Puerto))) return r;
   if (p.VerificarEmisionPrevia && YaEmitido(p, r, true)) return r;
 
-  Log(QStringLiteral("Iniciar Documento Fiscal"));
-  if (!Paso([&] { return d_.AbrirCF(); })) {
-    LogErrorImpresora();
-    return r;
-  }
-  LogOK();
+  if (!IniciarDocumento()) return r;
   r.NumeroCFObtenido = true;
   const qint32 cfAntes = d_.NumeroCF();
   Log(QStringLiteral("CF Acumulado: ") + QString::number(cfAntes) + QLatin1Char('\n'));

@@ -6,61 +6,26 @@ ResultadoImpresionFiscal ImprimirVentaVMAX::Imprimir(const PedidoImpresionFiscal
   const ConfiguracionImpresionFiscal& c = p.Configuracion;
   const bool dev = p.EsDevolucion;
 
-  r.NumeroCFObtenido = false;
-  Log(QStringLiteral("PROTOCOLO FISCAL VMAX\n"));
-  if (v.EsCambio) {
-    Log(QStringLiteral("Esta impresora fiscal no soporta cambios de mercancía\n"));
-    r.PuedeReintentar = false;
-    return r;
-  }
-  d_.Tasa1Alicuota(p.Tasas[0]);
-  CopiarCapacidades(r);
+  if (!Comenzar(p, QStringLiteral("VMAX"), r)) return r;
 
-  EncabezadoDocumentoFiscal h;
-  h.Nombre = v.ClienteNombre;
-  h.RIF = v.ClienteRIF;
-  h.Direccion = v.ClienteDireccion;
-  h.Telefono = v.ClienteTelefono;
-  h.Vendedor = v.Vendedor;
-  h.EsDevolucion = dev;
-  h.DAF_Numero = p.DAF_Numero;
-  h.DAF_Fecha = p.DAF_Fecha;
-  h.DAF_SerialIF = p.DAF_SerialIF;
+  const EncabezadoDocumentoFiscal h = Encabezado(p, true);
 
   std::vector<LineaDocumentoFiscal> lineas;
   std::vector<QString> items;
   for (const RenglonVentaFiscal& rv : v.Renglones) {
     if (rv.Quitado) continue;
-    LineaDocumentoFiscal l;
-    l.TextoExtra = TextoSeriales(rv, c.Seriales, EstiloSeriales::VMAX);
-    l.EsDevolucion = dev;
-    l.Descripcion = rv.Descripcion;
-    l.Alicuota = rv.AlicuotaImpuesto;
-    // With its sign: this driver takes the absolute value itself.
-    l.Cantidad = rv.Cant;
-    l.PrecioUnit = rv.PrecioUnitario;
-    l.DescuentoUnitario = rv.Descuento + rv.DescuentoPrP;
-    l.Exento = rv.Exento;
-    l.SoloDescripcionCompleta = c.ObligarDescripcionCompleta || rv.EsDescripcionAlternativa;
-    lineas.push_back(l);
+    // The quantity with its sign: this driver takes the absolute value itself.
+    lineas.push_back(Linea(p, rv, EstiloSeriales::VMAX));
     items.push_back(rv.idItem);
   }
   qint32 directo = 0;
   const PagosFiscales pagos = Pagos(v, dev, &directo);
   const Monto pct = PorcentajeDescuento(v.Encabezado);
-  if (!CamposAdmitidos(h, lineas, pagos, pct)) {
-    r.PuedeReintentar = false;
-    return r;
-  }
+  if (!Preparado(h, lineas, pagos, pct, r)) return r;
 
   if (!AbrirPuerto(QStringLiteral("Abrir conexion a puerto COM") + QString::number(c.Puerto))) return r;
 
-  Log(QStringLiteral("Iniciar Documento Fiscal"));
-  if (!Paso([&] { return d_.AbrirCF(); })) {
-    LogErrorImpresora();
-    return r;
-  }
-  LogOK();
+  if (!IniciarDocumento()) return r;
   Log(QStringLiteral("Ultimo Reporte Z: ") + QString::number(d_.UltimoZLeido()) + QLatin1Char('\n'));
   {
     QDateTime f;

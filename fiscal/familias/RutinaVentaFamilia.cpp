@@ -63,6 +63,72 @@ void RutinaVentaFamilia::LogErrorImpresora() { BitacoraRutinaFiscal(e_, d_).LogE
 
 bool RutinaVentaFamilia::PreguntarReintento() { return BitacoraRutinaFiscal(e_, d_).PreguntarReintento(); }
 
+bool RutinaVentaFamilia::Comenzar(const PedidoImpresionFiscal& p, const QString& protocolo,
+                                  ResultadoImpresionFiscal& r) {
+  r.NumeroCFObtenido = false;
+  Log(QStringLiteral("PROTOCOLO FISCAL ") + protocolo + QLatin1Char('\n'));
+  if (p.Venta.EsCambio) {
+    Log(QStringLiteral("Esta impresora fiscal no soporta cambios de mercancía\n"));
+    r.PuedeReintentar = false;
+    return false;
+  }
+  d_.Tasa1Alicuota(p.Tasas[0]);
+  CopiarCapacidades(r);
+  return true;
+}
+
+EncabezadoDocumentoFiscal RutinaVentaFamilia::Encabezado(const PedidoImpresionFiscal& p, bool conFacturaAfectada) {
+  const VentaFiscal& v = p.Venta;
+  EncabezadoDocumentoFiscal h;
+  h.Nombre = v.ClienteNombre;
+  h.RIF = v.ClienteRIF;
+  h.Direccion = v.ClienteDireccion;
+  h.Telefono = v.ClienteTelefono;
+  h.Vendedor = v.Vendedor;
+  h.EsDevolucion = p.EsDevolucion;
+  if (conFacturaAfectada) {
+    // The affected invoice travels with the header record (the line record
+    // has no place for it); the driver prints it on the credit note.
+    h.DAF_Numero = p.DAF_Numero;
+    h.DAF_Fecha = p.DAF_Fecha;
+    h.DAF_SerialIF = p.DAF_SerialIF;
+  }
+  return h;
+}
+
+LineaDocumentoFiscal RutinaVentaFamilia::Linea(const PedidoImpresionFiscal& p, const RenglonVentaFiscal& rv,
+                                               EstiloSeriales e) {
+  const ConfiguracionImpresionFiscal& c = p.Configuracion;
+  LineaDocumentoFiscal l;
+  l.TextoExtra = TextoSeriales(rv, c.Seriales, e);
+  l.EsDevolucion = p.EsDevolucion;
+  l.Descripcion = rv.Descripcion;
+  l.Alicuota = rv.AlicuotaImpuesto;
+  l.Cantidad = rv.Cant;
+  l.PrecioUnit = rv.PrecioUnitario;
+  l.DescuentoUnitario = rv.Descuento + rv.DescuentoPrP;
+  l.Exento = rv.Exento;
+  l.SoloDescripcionCompleta = c.ObligarDescripcionCompleta || rv.EsDescripcionAlternativa;
+  return l;
+}
+
+bool RutinaVentaFamilia::Preparado(const EncabezadoDocumentoFiscal& h, const std::vector<LineaDocumentoFiscal>& lineas,
+                                   const PagosFiscales& pagos, const Monto& porcentaje, ResultadoImpresionFiscal& r) {
+  if (CamposAdmitidos(h, lineas, pagos, porcentaje)) return true;
+  r.PuedeReintentar = false;
+  return false;
+}
+
+bool RutinaVentaFamilia::IniciarDocumento() {
+  Log(QStringLiteral("Iniciar Documento Fiscal"));
+  if (!Paso([&] { return d_.AbrirCF(); })) {
+    LogErrorImpresora();
+    return false;
+  }
+  LogOK();
+  return true;
+}
+
 void RutinaVentaFamilia::CopiarCapacidades(ResultadoImpresionFiscal& r) {
   r.CorrelativoAutomaticoFactura = d_.CorrelativoAutomaticoFactura();
   r.CorrelativoAutomaticoNC = d_.CorrelativoAutomaticoNC();

@@ -63,6 +63,22 @@ class RutinaVentaFamilia {
 
   // The numbering capabilities of the driver, for the caller.
   void CopiarCapacidades(ResultadoImpresionFiscal& r);
+  // The protocol's line, the refusal of an exchange of goods, the default
+  // rate and the capabilities. False when the routine stops here.
+  bool Comenzar(const PedidoImpresionFiscal& p, const QString& protocolo, ResultadoImpresionFiscal& r);
+  // The customer as the header prints it, with the invoice a credit note
+  // affects where the family prints it.
+  static EncabezadoDocumentoFiscal Encabezado(const PedidoImpresionFiscal& p, bool conFacturaAfectada);
+  // A line's description, rate, price, unit discount, exemption, full
+  // description flag and serial texts; its quantity with its sign. Each
+  // family adds what its printer prints beyond that.
+  static LineaDocumentoFiscal Linea(const PedidoImpresionFiscal& p, const RenglonVentaFiscal& rv, EstiloSeriales e);
+  // The refusal of a figure that does not fit, before anything is sent.
+  // False when refused (the result then says not to retry).
+  bool Preparado(const EncabezadoDocumentoFiscal& h, const std::vector<LineaDocumentoFiscal>& lineas,
+                 const PagosFiscales& pagos, const Monto& porcentaje, ResultadoImpresionFiscal& r);
+  // "Iniciar Documento Fiscal": AbrirCF with its OK or the printer's error.
+  bool IniciarDocumento();
   // A figure that does not fit the printer's fields refuses the document
   // before anything is sent (the driver tells). False when refused.
   bool CamposAdmitidos(const EncabezadoDocumentoFiscal& h, const std::vector<LineaDocumentoFiscal>& lineas,

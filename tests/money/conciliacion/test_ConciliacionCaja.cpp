@@ -220,15 +220,13 @@ TEST_P(Conciliacion, UnaFilaQueNoSeGrabaDetieneLaAceptacion) {
   c.Declarar(0, M("510"));
   c.Declarar(1, M("90"));
   c.Declarar(2, M("50.25"));
-  // The kind of the shortage rows is gone: its insert fails in the database.
-  sql("DELETE FROM OperacionCaja WHERE idOperacionCaja = 'FALTANTE'");
+  // The database refuses the rows: the column of their information is gone.
+  sql("ALTER TABLE MovimientoCaja RENAME COLUMN InfoAdic TO InfoAdicional");
   QString error;
-  if (valor("SELECT COUNT(*) FROM OperacionCaja WHERE idOperacionCaja = 'FALTANTE'").toInt() != 0)
-    GTEST_SKIP() << "the kind cannot be removed";
   const auto r = c.Cuadrar(true, true, error);
-  if (r == ConciliacionCaja::Resultado::Aceptada) GTEST_SKIP() << "no key from movements to their kind";
   EXPECT_EQ(r, ConciliacionCaja::Resultado::Fallida);
   EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(c.Aceptada());
   EXPECT_EQ(diferencias(), 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "RegistroServicios.h"
 #include "IDatosMonedas.h"
+#include "caja/IDialogosCaja.h"
 #include "conciliacion/ConciliacionCaja.h"
 #include "nucleo/Core.h"
 #include "ui/frmResumenMovimientoCaja.h"
@@ -28,6 +29,12 @@ bool iguales(const Monto& a, const Monto& b) {
 }  // namespace
 
 ConciliacionCajaVentana::ConciliacionCajaVentana(clsDB& db, SesionCaja sesion, IDialogosCaja& dialogos,
+                                                 QWidget* dueno, CacheCaja& cache)
+    : db_(db), sesion_(std::move(sesion)), dialogos_(dialogos), dueno_(dueno), cache_(cache) {
+  Mostrar = [](frmResumenMovimientoCaja& ventana) { ventana.exec(); };
+}
+
+ConciliacionCajaVentana::ConciliacionCajaVentana(clsDB& db, SesionCaja sesion, IDialogosCaja& dialogos,
                                                  bool restringido, QWidget* dueno, CacheCaja& cache)
     : db_(db), sesion_(std::move(sesion)), dialogos_(dialogos), restringido_(restringido), dueno_(dueno),
       cache_(cache) {
@@ -36,10 +43,12 @@ ConciliacionCajaVentana::ConciliacionCajaVentana(clsDB& db, SesionCaja sesion, I
 
 IConciliacionCaja::Resultado ConciliacionCajaVentana::Conciliar(const QString& idCaja, bool modoCierre,
                                                                 bool permitirFaltante) {
+  const bool restringido =
+      restringido_ ? *restringido_ : !dialogos_.Permitido(kPermisoConciliacionCompleta, false);
   ConciliacionCaja conciliacion(db_, sesion_, cache_, iguales);
   frmResumenMovimientoCaja ventana(conciliacion, dialogos_, dueno_);
-  ventana.SetModoRestringido(restringido_);
-  ventana.BotonFaltante()->setVisible(permitirFaltante && !restringido_);
+  ventana.SetModoRestringido(restringido);
+  ventana.BotonFaltante()->setVisible(permitirFaltante && !restringido);
   ventana.BotonAceptar()->setVisible(modoCierre);
   ventana.BotonCerrar()->setText(Core::CargarTextoRecurso(modoCierre ? kCancelar : kCerrar));
   Resultado r;

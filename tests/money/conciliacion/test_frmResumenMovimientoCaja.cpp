@@ -194,6 +194,25 @@ TEST_P(Ventana, ElCierrePreguntaPorLaCajaElegida) {
   }
 }
 
+TEST_P(Ventana, SinElDerechoAlConteoCompletoSeDeclaraACiegas) {
+  for (const bool derecho : {true, false}) {
+    SCOPED_TRACE(derecho);
+    DialogosGrabados d(db_);
+    if (!derecho) d.negados.insert(ConciliacionCajaVentana::kPermisoConciliacionCompleta);
+    ConciliacionCajaVentana conteo(db_, sesion_, d, nullptr, cache_);
+    bool visto = false;
+    conteo.Mostrar = [&](frmResumenMovimientoCaja& v) {
+      visto = true;
+      EXPECT_EQ(v.ModoRestringido(), !derecho);
+      EXPECT_EQ(v.BotonFaltante()->isVisibleTo(&v), derecho);
+      EXPECT_EQ(v.Lista()->topLevelItem(0)->text(3), derecho ? enMoneda("500") : QString());
+      v.BotonCerrar()->click();
+    };
+    EXPECT_FALSE(conteo.Conciliar(QStringLiteral("C2"), true, true).Aceptada);
+    EXPECT_TRUE(visto);
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(Ventana);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../../sales/caja/FixtureCaja.h"
+#include "caja/BloqueoCaja.h"
 #include "conciliacion/ConciliacionCaja.h"
 
 namespace {
@@ -242,6 +243,28 @@ TEST_P(Conciliacion, UnaCajaCerradaPorOtraEstacionNoRecibeDiferencias) {
   EXPECT_EQ(c.Cuadrar(true, true, error), ConciliacionCaja::Resultado::CajaCerrada);
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(diferencias(), 0);
+}
+
+TEST_P(Conciliacion, LasDiferenciasMuevenElContadorDeLaCaja) {
+  // A closing that read the counter before the differences were written
+  // finds the register changed and closes nothing.
+  turno();
+  BloqueoCaja bloqueo(db_, sesion_, cache_);
+  const auto antes = bloqueo.Leer(QStringLiteral("C2"));
+  ASSERT_TRUE(antes);
+  ConciliacionCaja c = nueva();
+  ASSERT_TRUE(c.Llenar(QStringLiteral("C2")));
+  c.Declarar(0, M("510"));
+  c.Declarar(1, M("100"));
+  c.Declarar(2, M("50.25"));
+  QString error;
+  ASSERT_EQ(c.Cuadrar(true, true, error), ConciliacionCaja::Resultado::Aceptada) << error.toStdString();
+  EXPECT_EQ(valor("SELECT RWVS FROM CajasEstado WHERE idCaja = 'C1'").toInt(), 0);
+  EXPECT_FALSE(bloqueo.Cerrar(QStringLiteral("C2"), antes->RWVS));
+  const auto despues = bloqueo.Leer(QStringLiteral("C2"));
+  ASSERT_TRUE(despues);
+  EXPECT_TRUE(despues->Abierta);
+  EXPECT_TRUE(bloqueo.Cerrar(QStringLiteral("C2"), despues->RWVS));
 }
 
 TEST_P(Conciliacion, ElFaltanteDeclaradoAManoEsUnaSalidaDeEfectivoDeLaCajaElegida) {

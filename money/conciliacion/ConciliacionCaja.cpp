@@ -15,6 +15,7 @@
 namespace {
 
 Monto montoDe(clsRecordset& rs, const QString& campo) { return rs.EsNulo(campo) ? Monto() : rs.MontoCampo(campo); }
+QString textoDe(clsRecordset& rs, const QString& campo) { return rs.EsNulo(campo) ? QString() : rs.Texto(campo); }
 
 }  // namespace
 
@@ -50,8 +51,8 @@ bool ConciliacionCaja::Llenar(const QString& idCaja) {
     return false;
   for (; !rs.Eof(); rs.MoveNext()) {
     Renglon r;
-    r.idFormaDePago = rs.EsNulo(QStringLiteral("idFormaDePago")) ? QString() : rs.Texto(QStringLiteral("idFormaDePago"));
-    r.idPuntoVenta = rs.EsNulo(QStringLiteral("idPuntoVenta")) ? QString() : rs.Texto(QStringLiteral("idPuntoVenta"));
+    r.idFormaDePago = textoDe(rs, QStringLiteral("idFormaDePago"));
+    r.idPuntoVenta = textoDe(rs, QStringLiteral("idPuntoVenta"));
     r.Monto = montoDe(rs, QStringLiteral("SumaDeMonto"));
     r.MontoMonedaExtranjera = montoDe(rs, QStringLiteral("SumaDeMontoMonedaExtranjera"));
     if (r.idFormaDePago.toUpper() == CajaVentas::FormaDePagoEfectivo().toUpper())

@@ -14,6 +14,8 @@
 #include "campos/AjustesCampos.h"
 #include "conciliacion/ConciliacionCaja.h"
 #include "dialogos/DialogosInstalados.h"
+#include "diseno/ui/MemoriaVentana.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "formato/FormatoValores.h"
 #include "nucleo/Core.h"
 
@@ -68,6 +70,10 @@ frmResumenMovimientoCaja::frmResumenMovimientoCaja(ConciliacionCaja& conciliacio
   lvDesglose_->setRootIsDecorated(false);
   lvDesglose_->setHeaderLabels({cadena(kColumnaForma), cadena(kColumnaPunto), cadena(kColumnaMoneda),
                                 cadena(kColumnaSaldo), cadena(kColumnaCuadra)});
+  // The list's arrangement is remembered under its own name; without one,
+  // its columns get the window's default widths.
+  lvDesglose_->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QStringLiteral("lvDesgloseCaja2"));
+  MemoriaVentana::Instalar(this)->RecordarLista(lvDesglose_, {102, 112, 86, 99, 69});
   auto* etiqueta = new QLabel(cadena(kSaldoGeneral), this);
   lblMonto_ = new QLabel(this);
   lblMonto_->setObjectName(QStringLiteral("lblMonto"));

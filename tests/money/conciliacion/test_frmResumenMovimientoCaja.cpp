@@ -20,7 +20,9 @@
 namespace {
 
 Monto M(const char* texto) { return *Monto::leerInvariante(QString::fromLatin1(texto)); }
-QString enMoneda(const char* texto) { return FormatoValores::formatear(M(texto), AjustesCampos().sDefaultMascaraMoneda); }
+QString enMoneda(const char* texto) {
+  return FormatoValores::formatear(M(texto), AjustesCampos().sDefaultMascaraMoneda);
+}
 
 class Ventana : public PruebaCaja {
  protected:

@@ -10,6 +10,7 @@
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "formato/FormatoValores.h"
 #include "nucleo/Core.h"
 
@@ -62,10 +63,18 @@ TransferenciaCaja::Resultado TransferenciaCaja::Transferir(const QString& idOrig
   QString destino;
   if (otras->size() == 1)
     destino = otras->front().idCaja;
-  else if (elegir)
-    destino = elegir(*otras, cadena(kTituloDestino),
-                     cadena(kTransferir) + QLatin1Char(' ') + enMoneda(monto) + QLatin1Char(' ') +
-                         cadena(kALaSiguienteCaja));
+  else {
+    const QString texto =
+        cadena(kTransferir) + QLatin1Char(' ') + enMoneda(monto) + QLatin1Char(' ') + cadena(kALaSiguienteCaja);
+    if (elegir) {
+      destino = elegir(*otras, cadena(kTituloDestino), texto);
+    } else if (!Core::PedirElementoLista(
+                   QStringLiteral("SELECT idCaja, Descripcion FROM Cajas WHERE idCaja <> ") +
+                       db_.Sintaxis().Strg(idOrigen, false) + QStringLiteral(" ORDER BY idCaja"),
+                   destino, texto, {}, false, cadena(kTituloDestino), &db_)) {
+      destino.clear();
+    }
+  }
   if (destino.isEmpty()) return Resultado::Cancelada;
   if (!caja.EstadoCaja(destino, false, false)) {
     dialogos_.Avisar(BloqueoCaja::TextoCajaCerrada(destino), titulo);

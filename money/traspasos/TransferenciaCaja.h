@@ -44,7 +44,8 @@ class TransferenciaCaja {
 
   // The dialogue for the source register: the amount, the destination
   // (chosen without asking when only one other register exists), then the
-  // recording; `titulo` is the caption of its messages.
+  // recording; `titulo` is the caption of its messages. Without `elegir`
+  // the application's list prompt is shown.
   Resultado Transferir(const QString& idOrigen, const QString& titulo, const Elegir& elegir);
   // The recording alone; the reason of a failure is told after the
   // rollback.

@@ -98,6 +98,26 @@ QString CambioFormaDePago::CajaDelMovimiento(qint32 idMovimiento) {
   return rs.Eof() ? QString() : rs.Texto(QStringLiteral("idCaja"));
 }
 
+CambioFormaDePago::Correccion CambioFormaDePago::Corregible(qint32 idMovimiento) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT m.idJornada, m.idMovimientoBanco, COALESCE(o.Sistema, 0) AS OpSistema, "
+                                       "COALESCE(f.Sistema, 0) AS FormaSistema FROM MovimientoCaja m LEFT JOIN "
+                                       "OperacionCaja o ON o.idOperacionCaja = m.idOperacionCaja LEFT JOIN FormasDePago "
+                                       "f ON f.idFormaDePago = m.idFormaDePago WHERE m.idMovimiento = ?"),
+                        {idMovimiento}, {.avisarError = false}))
+    return Correccion::Fallida;
+  if (rs.Eof()) return Correccion::NoExiste;
+  if (!rs.EsNulo(QStringLiteral("idJornada"))) return Correccion::JornadaCerrada;
+  // The bank already holds what was posted under the old form.
+  if (!rs.EsNulo(QStringLiteral("idMovimientoBanco"))) return Correccion::Depositado;
+  // Openings, closings, change, deposits, transfers, account payments: the
+  // operation that wrote the row decided its form, and a second row of the
+  // same operation often mirrors it.
+  if (rs.Logico(QStringLiteral("OpSistema")) || rs.Logico(QStringLiteral("FormaSistema"))) return Correccion::DelSistema;
+  return Correccion::Hecha;
+}
+
 CambioFormaDePago::Correccion CambioFormaDePago::AplicarCorreccion(qint32 idMovimiento, const Eleccion& e,
                                                                    const QString& autorizadoPor,
                                                                    const Anterior& anterior, QString* motivo) {
@@ -116,25 +136,16 @@ CambioFormaDePago::Correccion CambioFormaDePago::AplicarCorreccion(qint32 idMovi
     if (motivo) *motivo = db_.UltimoError().text();
     return Correccion::Fallida;
   }
+  if (!paso(Paso::Bloqueo)) return fallo(Correccion::Fallida, db_.UltimoError().text());
   const QString bloqueo = BloqueoCaja(db_, sesion_).Tomar(idCaja);
   if (!bloqueo.isEmpty()) return fallo(Correccion::CajaCerrada, bloqueo);
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT m.idCaja, m.idJornada, m.idMovimientoBanco, COALESCE(o.Sistema, 0) "
-                                       "AS OpSistema, COALESCE(f.Sistema, 0) AS FormaSistema FROM MovimientoCaja m "
-                                       "LEFT JOIN OperacionCaja o ON o.idOperacionCaja = m.idOperacionCaja LEFT JOIN "
-                                       "FormasDePago f ON f.idFormaDePago = m.idFormaDePago WHERE m.idMovimiento = ?"),
-                        {idMovimiento}, {.avisarError = false}))
-    return fallo(Correccion::Fallida, db_.UltimoError().text());
-  if (rs.Eof()) return fallo(Correccion::NoExiste, {});
-  if (!rs.EsNulo(QStringLiteral("idJornada"))) return fallo(Correccion::JornadaCerrada, {});
-  if (!rs.EsNulo(QStringLiteral("idMovimientoBanco"))) return fallo(Correccion::Depositado, {});
-  if (rs.Logico(QStringLiteral("OpSistema")) || rs.Logico(QStringLiteral("FormaSistema")))
-    return fallo(Correccion::DelSistema, {});
+  if (!paso(Paso::Lectura)) return fallo(Correccion::Fallida, db_.UltimoError().text());
+  const Correccion antes = Corregible(idMovimiento);
+  if (antes != Correccion::Hecha) return fallo(antes, antes == Correccion::Fallida ? db_.UltimoError().text() : QString());
   // The same conditions once more in the statement itself: a closing that
   // got in first leaves no row to change.
   qint32 n = 0;
-  const bool ok = db_.EjecutarSQLParam(
+  const bool ok = paso(Paso::Cambio) && db_.EjecutarSQLParam(
       QStringLiteral("UPDATE MovimientoCaja SET idFormaDePago = ?, idPuntoVenta = ?, CBDestino = ?, Documento = ? "
                      "WHERE idMovimiento = ? AND idJornada IS NULL AND idMovimientoBanco IS NULL AND NOT EXISTS "
                      "(SELECT 1 FROM OperacionCaja o WHERE o.idOperacionCaja = MovimientoCaja.idOperacionCaja AND "
@@ -149,9 +160,9 @@ CambioFormaDePago::Correccion CambioFormaDePago::AplicarCorreccion(qint32 idMovi
                               QString::number(idMovimiento) + QStringLiteral(", Anterior: ") + anterior.forma +
                               QStringLiteral("/") + anterior.punto + QStringLiteral(", Nuevo: ") + e.codigo +
                               QStringLiteral("/") + nuevoPunto;
-  if (!Servicio<ServiciosSeguridad>()->RegistrarEvento(kTipoEventoCambio, QStringLiteral("CFP"), descripcion,
+  if (!paso(Paso::Evento) || !Servicio<ServiciosSeguridad>()->RegistrarEvento(kTipoEventoCambio, QStringLiteral("CFP"), descripcion,
                                                        idMovimiento, idCaja, 0, &db_, autorizadoPor))
     return fallo(Correccion::Fallida, QStringLiteral("No se pudo registrar el evento del cambio."));
-  if (!db_.vCommitTrans(false)) return fallo(Correccion::Fallida, db_.UltimoError().text());
+  if (!paso(Paso::Confirmacion) || !db_.vCommitTrans(false)) return fallo(Correccion::Fallida, db_.UltimoError().text());
   return Correccion::Hecha;
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 #include "caja/SesionCaja.h"
@@ -76,8 +77,14 @@ class CambioFormaDePago {
     QString forma;
     QString punto;
   };
+  // The statements of a correction, in order, for the tests that make one
+  // fail.
+  enum class Paso { Bloqueo, Lectura, Cambio, Evento, Confirmacion };
   // The movement's register, empty when it is not there.
   QString CajaDelMovimiento(qint32 idMovimiento);
+  // Whether the movement may be corrected now (Hecha), else why not; read
+  // before the window opens, and again behind the lock when saving.
+  Correccion Corregible(qint32 idMovimiento);
   // The cash registers' correction of a movement's form, in one
   // transaction behind the register's lock: only while no closed shift
   // holds the movement, never once it was posted to a bank, never on a
@@ -87,7 +94,12 @@ class CambioFormaDePago {
   Correccion AplicarCorreccion(qint32 idMovimiento, const Eleccion& e, const QString& autorizadoPor = {},
                                const Anterior& anterior = {}, QString* motivo = nullptr);
 
+  // Asked before each statement of a correction; false makes it fail.
+  std::function<bool(Paso)> AlPaso;
+
  private:
+  bool paso(Paso p) { return !AlPaso || AlPaso(p); }
+
   clsDB& db_;
   SesionCaja sesion_;
 };

@@ -29,6 +29,11 @@ class AnulacionAnticipo {
   AnulacionAnticipo(clsDB& db, SesionCaja sesion, IDialogosCaja& dialogos, IAutorizacionCaja& autorizacion,
                     CacheCaja& cache = CacheCaja::Proceso());
 
+  // The register window's "Anular adelanto" button is enabled for the
+  // selected movement of this kind and account movement.
+  static bool BotonHabilitado(const QString& idOperacionCaja, qint32 idMovimientoCuenta) {
+    return idOperacionCaja.trimmed().toUpper() == QStringLiteral("INGRESOCTA") && idMovimientoCuenta > 0;
+  }
   // Whether the movement may be voided here: an advance received into the
   // register ("INGRESOCTA" with an account movement), in no closed shift.
   bool Califica(qint32 idMovimiento);

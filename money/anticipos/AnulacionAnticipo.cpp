@@ -70,8 +70,9 @@ AnulacionAnticipo::Resultado AnulacionAnticipo::Anular(qint32 idMovimiento, cons
       dialogos_.Avisar(motivo, titulo);
       break;
     default:
-      dialogos_.Avisar(motivo.isEmpty() ? cadena(kNoSePudoAnular) : cadena(kNoSePudoAnular) + QStringLiteral("\n\n") + motivo,
-                       titulo);
+      dialogos_.Avisar(
+          motivo.isEmpty() ? cadena(kNoSePudoAnular) : cadena(kNoSePudoAnular) + QStringLiteral("\n\n") + motivo,
+          titulo);
       break;
   }
   return r;
@@ -126,8 +127,9 @@ AnulacionAnticipo::Resultado AnulacionAnticipo::anular(qint32 idMovimiento, cons
       n < 1)
     return fallo(Resultado::Fallido, {});
   if (!paso(Paso::BorradoCuenta) ||
-      !db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoCuenta WHERE idMovimientoCuenta = ? AND Cancelado = 0"),
-                            &n, {a.idMovimientoCuenta}, {.avisarError = false}) ||
+      !db_.EjecutarSQLParam(
+          QStringLiteral("DELETE FROM MovimientoCuenta WHERE idMovimientoCuenta = ? AND Cancelado = 0"), &n,
+          {a.idMovimientoCuenta}, {.avisarError = false}) ||
       n != 1)
     return fallo(Resultado::Fallido, {});
   if (!paso(Paso::Evento) ||

@@ -103,8 +103,8 @@ CambioFormaDePago::Correccion CambioFormaDePago::Corregible(qint32 idMovimiento)
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT m.idJornada, m.idMovimientoBanco, COALESCE(o.Sistema, 0) AS OpSistema, "
                                        "COALESCE(f.Sistema, 0) AS FormaSistema FROM MovimientoCaja m LEFT JOIN "
-                                       "OperacionCaja o ON o.idOperacionCaja = m.idOperacionCaja LEFT JOIN FormasDePago "
-                                       "f ON f.idFormaDePago = m.idFormaDePago WHERE m.idMovimiento = ?"),
+                                       "OperacionCaja o ON o.idOperacionCaja = m.idOperacionCaja LEFT JOIN "
+                                       "FormasDePago f ON f.idFormaDePago = m.idFormaDePago WHERE m.idMovimiento = ?"),
                         {idMovimiento}, {.avisarError = false}))
     return Correccion::Fallida;
   if (rs.Eof()) return Correccion::NoExiste;
@@ -114,7 +114,8 @@ CambioFormaDePago::Correccion CambioFormaDePago::Corregible(qint32 idMovimiento)
   // Openings, closings, change, deposits, transfers, account payments: the
   // operation that wrote the row decided its form, and a second row of the
   // same operation often mirrors it.
-  if (rs.Logico(QStringLiteral("OpSistema")) || rs.Logico(QStringLiteral("FormaSistema"))) return Correccion::DelSistema;
+  if (rs.Logico(QStringLiteral("OpSistema")) || rs.Logico(QStringLiteral("FormaSistema")))
+    return Correccion::DelSistema;
   return Correccion::Hecha;
 }
 
@@ -141,18 +142,22 @@ CambioFormaDePago::Correccion CambioFormaDePago::AplicarCorreccion(qint32 idMovi
   if (!bloqueo.isEmpty()) return fallo(Correccion::CajaCerrada, bloqueo);
   if (!paso(Paso::Lectura)) return fallo(Correccion::Fallida, db_.UltimoError().text());
   const Correccion antes = Corregible(idMovimiento);
-  if (antes != Correccion::Hecha) return fallo(antes, antes == Correccion::Fallida ? db_.UltimoError().text() : QString());
+  if (antes != Correccion::Hecha)
+    return fallo(antes, antes == Correccion::Fallida ? db_.UltimoError().text() : QString());
   // The same conditions once more in the statement itself: a closing that
   // got in first leaves no row to change.
   qint32 n = 0;
-  const bool ok = paso(Paso::Cambio) && db_.EjecutarSQLParam(
+  const QString sql =
       QStringLiteral("UPDATE MovimientoCaja SET idFormaDePago = ?, idPuntoVenta = ?, CBDestino = ?, Documento = ? "
                      "WHERE idMovimiento = ? AND idJornada IS NULL AND idMovimientoBanco IS NULL AND NOT EXISTS "
                      "(SELECT 1 FROM OperacionCaja o WHERE o.idOperacionCaja = MovimientoCaja.idOperacionCaja AND "
                      "o.Sistema = ") +
-          s.sTrue() + QStringLiteral(")"),
-      &n, {e.codigo, textoONulo(e.NuevoPunto()), textoONulo(e.NuevaCuenta()), textoONulo(e.numero), idMovimiento},
-      {.avisarError = false});
+      s.sTrue() + QStringLiteral(")");
+  const bool ok = paso(Paso::Cambio) &&
+                  db_.EjecutarSQLParam(sql, &n,
+                                       {e.codigo, textoONulo(e.NuevoPunto()), textoONulo(e.NuevaCuenta()),
+                                        textoONulo(e.numero), idMovimiento},
+                                       {.avisarError = false});
   if (!ok) return fallo(Correccion::Fallida, db_.UltimoError().text());
   if (n != 1) return fallo(Correccion::JornadaCerrada, {});
   const QString nuevoPunto = !e.NuevoPunto().isEmpty() ? e.NuevoPunto() : e.NuevaCuenta();
@@ -160,9 +165,11 @@ CambioFormaDePago::Correccion CambioFormaDePago::AplicarCorreccion(qint32 idMovi
                               QString::number(idMovimiento) + QStringLiteral(", Anterior: ") + anterior.forma +
                               QStringLiteral("/") + anterior.punto + QStringLiteral(", Nuevo: ") + e.codigo +
                               QStringLiteral("/") + nuevoPunto;
-  if (!paso(Paso::Evento) || !Servicio<ServiciosSeguridad>()->RegistrarEvento(kTipoEventoCambio, QStringLiteral("CFP"), descripcion,
+  if (!paso(Paso::Evento) ||
+      !Servicio<ServiciosSeguridad>()->RegistrarEvento(kTipoEventoCambio, QStringLiteral("CFP"), descripcion,
                                                        idMovimiento, idCaja, 0, &db_, autorizadoPor))
     return fallo(Correccion::Fallida, QStringLiteral("No se pudo registrar el evento del cambio."));
-  if (!paso(Paso::Confirmacion) || !db_.vCommitTrans(false)) return fallo(Correccion::Fallida, db_.UltimoError().text());
+  if (!paso(Paso::Confirmacion) || !db_.vCommitTrans(false))
+    return fallo(Correccion::Fallida, db_.UltimoError().text());
   return Correccion::Hecha;
 }

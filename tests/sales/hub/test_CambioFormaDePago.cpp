@@ -186,7 +186,8 @@ TEST_P(Cambio, AMovementIsCorrectedOnlyWhileNoClosedShiftHoldsIt) {
   ASSERT_EQ(seguridad.eventos.size(), 1u);
   EXPECT_TRUE(seguridad.eventos[0].conBase) << "the event commits with the change";
 
-  EXPECT_EQ(c.AplicarCorreccion(2, e), CambioFormaDePago::Correccion::JornadaCerrada) << "a movement of a closed shift was changed";
+  EXPECT_EQ(c.AplicarCorreccion(2, e), CambioFormaDePago::Correccion::JornadaCerrada)
+      << "a movement of a closed shift was changed";
   EXPECT_EQ(valor(QStringLiteral("SELECT idFormaDePago FROM MovimientoCaja WHERE idMovimiento = 2")).toString(),
             QStringLiteral("EFECTIVO"));
   EXPECT_EQ(c.AplicarCorreccion(99, e), CambioFormaDePago::Correccion::NoExiste);

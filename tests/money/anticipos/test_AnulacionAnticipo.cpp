@@ -10,6 +10,7 @@
 #include "../../sales/caja/FixtureCaja.h"
 #include "../caja/DialogosGrabados.h"
 #include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "SeguridadGrabada.h"
 #include "anticipos/AnulacionAnticipo.h"
 
@@ -227,6 +228,32 @@ TEST_P(Anulacion, DosEstacionesAnulanElMismoAbonoYSoloUnaEscribe) {
   EXPECT_EQ(huella(), trasLaOtra) << "the second void wrote something";
   EXPECT_EQ(s.eventos.size(), 1u);
   EXPECT_FALSE(d.enTransaccion);
+}
+
+TEST_P(Anulacion, UnaEstacionMuertaAMitadDeLaAnulacionNoDejaNadaAMedias) {
+  using P = AnulacionAnticipo::Paso;
+  for (P donde : {P::BorradoCaja, P::BorradoCuenta, P::Evento, P::Confirmacion}) {
+    SCOPED_TRACE(static_cast<int>(donde));
+    const QString antes = huella();
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      SeguridadGrabada s(db, QStringLiteral("CAJERO"));
+      s.propios = {AnulacionAnticipo::kPermisoAnular};
+      DialogosGrabados d(db);
+      anular(db, d, s, anticipo_, [&](P x) {
+        if (x == donde) detenerse();
+        return true;
+      });
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    EXPECT_EQ(huella(), antes);
+  }
+  // The advance is still whole and can be voided.
+  SeguridadGrabada s(db_, QStringLiteral("CAJERO"));
+  s.propios = {AnulacionAnticipo::kPermisoAnular};
+  DialogosGrabados d(db_);
+  EXPECT_EQ(anular(db_, d, s, anticipo_), AnulacionAnticipo::Resultado::Anulado);
+  EXPECT_EQ(cuenta(QStringLiteral("MovimientoCuenta")), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "ServiciosSeguridad.h"
+#include "caja/BloqueoCaja.h"
 #include "caja/CajaVentas.h"
 #include "campos/ReglasCampos.h"
 #include "clsDB.h"
@@ -11,7 +12,7 @@
 #include "comunes/ConsultasDocumento.h"
 
 namespace {
-constexpr qint32 kTipoEventoCambio = 62;
+constexpr qint32 kTipoEventoCambio = 19;
 
 QVariant textoONulo(const QString& t) { return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); }
 
@@ -90,22 +91,85 @@ CambioFormaDePago::Rechazo CambioFormaDePago::Verificar(const QString& textoForm
   return Rechazo::Ninguno;
 }
 
-bool CambioFormaDePago::AplicarCorreccion(qint32 idMovimiento, const Eleccion& e) {
-  if (e.codigo.isEmpty()) return false;
-  if (!db_.vBeginTrans()) return false;
-  qint32 n = 0;
-  const bool ok = db_.EjecutarSQLParam(
-      QStringLiteral("UPDATE MovimientoCaja SET idFormaDePago = ?, idPuntoVenta = ?, CBDestino = ?, Documento = ? "
-                     "WHERE idMovimiento = ? AND idJornada IS NULL"),
-      &n, {e.codigo, textoONulo(e.NuevoPunto()), textoONulo(e.NuevaCuenta()), textoONulo(e.numero), idMovimiento});
-  if (!ok || n != 1) {
+QString CambioFormaDePago::CajaDelMovimiento(qint32 idMovimiento) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idCaja FROM MovimientoCaja WHERE idMovimiento = ?"), {idMovimiento}))
+    return {};
+  return rs.Eof() ? QString() : rs.Texto(QStringLiteral("idCaja"));
+}
+
+CambioFormaDePago::Correccion CambioFormaDePago::Corregible(qint32 idMovimiento) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT m.idJornada, m.idMovimientoBanco, COALESCE(o.Sistema, 0) AS OpSistema, "
+                                       "COALESCE(f.Sistema, 0) AS FormaSistema FROM MovimientoCaja m LEFT JOIN "
+                                       "OperacionCaja o ON o.idOperacionCaja = m.idOperacionCaja LEFT JOIN "
+                                       "FormasDePago f ON f.idFormaDePago = m.idFormaDePago WHERE m.idMovimiento = ?"),
+                        {idMovimiento}, {.avisarError = false}))
+    return Correccion::Fallida;
+  if (rs.Eof()) return Correccion::NoExiste;
+  if (!rs.EsNulo(QStringLiteral("idJornada"))) return Correccion::JornadaCerrada;
+  // The bank already holds what was posted under the old form.
+  if (!rs.EsNulo(QStringLiteral("idMovimientoBanco"))) return Correccion::Depositado;
+  // Openings, closings, change, deposits, transfers, account payments: the
+  // operation that wrote the row decided its form, and a second row of the
+  // same operation often mirrors it.
+  if (rs.Logico(QStringLiteral("OpSistema")) || rs.Logico(QStringLiteral("FormaSistema")))
+    return Correccion::DelSistema;
+  return Correccion::Hecha;
+}
+
+CambioFormaDePago::Correccion CambioFormaDePago::AplicarCorreccion(qint32 idMovimiento, const Eleccion& e,
+                                                                   const QString& autorizadoPor,
+                                                                   const Anterior& anterior, QString* motivo) {
+  if (e.codigo.isEmpty()) return Correccion::Fallida;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  auto fallo = [&](Correccion c, const QString& por) {
+    if (motivo) *motivo = por;
     db_.vRollBackTrans();
-    return false;
+    return c;
+  };
+  // A movement never changes register: the lock comes first, then what
+  // the movement is now and why it may not be changed.
+  const QString idCaja = CajaDelMovimiento(idMovimiento);
+  if (idCaja.isEmpty()) return Correccion::NoExiste;
+  if (!db_.vBeginTrans()) {
+    if (motivo) *motivo = db_.UltimoError().text();
+    return Correccion::Fallida;
   }
-  Servicio<ServiciosSeguridad>()->RegistrarEvento(
-      kTipoEventoCambio, QStringLiteral("CFPC"),
-      QStringLiteral("Cambio de forma de pago del movimiento de caja ") + QString::number(idMovimiento) +
-          QStringLiteral(" a ") + e.codigo,
-      idMovimiento, e.codigo, 0, &db_);
-  return db_.vCommitTrans(false);
+  if (!paso(Paso::Bloqueo)) return fallo(Correccion::Fallida, db_.UltimoError().text());
+  const QString bloqueo = BloqueoCaja(db_, sesion_).Tomar(idCaja);
+  if (!bloqueo.isEmpty()) return fallo(Correccion::CajaCerrada, bloqueo);
+  if (!paso(Paso::Lectura)) return fallo(Correccion::Fallida, db_.UltimoError().text());
+  const Correccion antes = Corregible(idMovimiento);
+  if (antes != Correccion::Hecha)
+    return fallo(antes, antes == Correccion::Fallida ? db_.UltimoError().text() : QString());
+  // The same conditions once more in the statement itself: a closing that
+  // got in first leaves no row to change.
+  qint32 n = 0;
+  const QString sql =
+      QStringLiteral("UPDATE MovimientoCaja SET idFormaDePago = ?, idPuntoVenta = ?, CBDestino = ?, Documento = ? "
+                     "WHERE idMovimiento = ? AND idJornada IS NULL AND idMovimientoBanco IS NULL AND NOT EXISTS "
+                     "(SELECT 1 FROM OperacionCaja o WHERE o.idOperacionCaja = MovimientoCaja.idOperacionCaja AND "
+                     "o.Sistema = ") +
+      s.sTrue() + QStringLiteral(")");
+  const bool ok = paso(Paso::Cambio) &&
+                  db_.EjecutarSQLParam(sql, &n,
+                                       {e.codigo, textoONulo(e.NuevoPunto()), textoONulo(e.NuevaCuenta()),
+                                        textoONulo(e.numero), idMovimiento},
+                                       {.avisarError = false});
+  if (!ok) return fallo(Correccion::Fallida, db_.UltimoError().text());
+  if (n != 1) return fallo(Correccion::JornadaCerrada, {});
+  const QString nuevoPunto = !e.NuevoPunto().isEmpty() ? e.NuevoPunto() : e.NuevaCuenta();
+  const QString descripcion = QStringLiteral("Caja: ") + idCaja + QStringLiteral(", Código: ") +
+                              QString::number(idMovimiento) + QStringLiteral(", Anterior: ") + anterior.forma +
+                              QStringLiteral("/") + anterior.punto + QStringLiteral(", Nuevo: ") + e.codigo +
+                              QStringLiteral("/") + nuevoPunto;
+  if (!paso(Paso::Evento) ||
+      !Servicio<ServiciosSeguridad>()->RegistrarEvento(kTipoEventoCambio, QStringLiteral("CFP"), descripcion,
+                                                       idMovimiento, idCaja, 0, &db_, autorizadoPor))
+    return fallo(Correccion::Fallida, QStringLiteral("No se pudo registrar el evento del cambio."));
+  if (!paso(Paso::Confirmacion) || !db_.vCommitTrans(false))
+    return fallo(Correccion::Fallida, db_.UltimoError().text());
+  return Correccion::Hecha;
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 #include "caja/SesionCaja.h"
@@ -68,12 +69,37 @@ class CambioFormaDePago {
   static Rechazo Verificar(const QString& textoForma, const Eleccion& e, bool modoAvance, const QString& textoMonto,
                            Monto* monto);
 
-  // The cash registers' correction of a movement's form, only while the
-  // movement belongs to no closed shift; one event is logged. False when
-  // the movement was closed already or is not there.
-  bool AplicarCorreccion(qint32 idMovimiento, const Eleccion& e);
+  // Why a correction was not stored.
+  enum class Correccion { Hecha, JornadaCerrada, Depositado, DelSistema, CajaCerrada, NoExiste, Fallida };
+  // What the register window showed of the movement before the change,
+  // for the event's text.
+  struct Anterior {
+    QString forma;
+    QString punto;
+  };
+  // The statements of a correction, in order, for the tests that make one
+  // fail.
+  enum class Paso { Bloqueo, Lectura, Cambio, Evento, Confirmacion };
+  // The movement's register, empty when it is not there.
+  QString CajaDelMovimiento(qint32 idMovimiento);
+  // Whether the movement may be corrected now (Hecha), else why not; read
+  // before the window opens, and again behind the lock when saving.
+  Correccion Corregible(qint32 idMovimiento);
+  // The cash registers' correction of a movement's form, in one
+  // transaction behind the register's lock: only while no closed shift
+  // holds the movement, never once it was posted to a bank, never on a
+  // movement the system writes itself (its own operations or forms). One
+  // event names the change and who authorised it. *motivo gets the
+  // database's or the lock's reason on CajaCerrada and Fallida.
+  Correccion AplicarCorreccion(qint32 idMovimiento, const Eleccion& e, const QString& autorizadoPor = {},
+                               const Anterior& anterior = {}, QString* motivo = nullptr);
+
+  // Asked before each statement of a correction; false makes it fail.
+  std::function<bool(Paso)> AlPaso;
 
  private:
+  bool paso(Paso p) { return !AlPaso || AlPaso(p); }
+
   clsDB& db_;
   SesionCaja sesion_;
 };

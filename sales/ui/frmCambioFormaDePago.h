@@ -33,6 +33,8 @@ class frmCambioFormaDePago : public QDialog {
   QString NuevaCuenta() const { return eleccion_.NuevaCuenta(); }
   QString NuevoNumero() const { return eleccion_.numero; }
   ::Monto Monto() const { return monto_; }
+  // The whole choice, as the correction stores it.
+  const CambioFormaDePago::Eleccion& Eleccion() const { return eleccion_; }
 
   // Fills the payment forms offered at the box; false when there is none
   // (the window is then not to be shown).

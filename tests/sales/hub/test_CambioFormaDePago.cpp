@@ -106,6 +106,7 @@ class Cambio : public PruebaConEsquema {
              "('C1', 'VENTA', 'EFECTIVO', 10, 'PX')",
              "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, Monto, idJornada) VALUES "
              "('C1', 'VENTA', 'EFECTIVO', 20, 7)",
+             "INSERT INTO CajasEstado (idCompania, idSedeCompania, idCaja, Abierta) VALUES ('DEF', 'DEF', 'C1', 1)",
          }) {
       QSqlQuery q(db());
       ASSERT_TRUE(q.exec(QString::fromLatin1(s))) << s << ": " << q.lastError().text().toStdString();
@@ -173,7 +174,7 @@ TEST_P(Cambio, AMovementIsCorrectedOnlyWhileNoClosedShiftHoldsIt) {
   ASSERT_EQ(c.CargarFormaDePago(QStringLiteral("TRF"), e), CambioFormaDePago::Carga::Cargada);
   e.GuardarPuntoOCuenta(QStringLiteral("CB1"));
   e.numero = QStringLiteral("REF-1");
-  ASSERT_TRUE(c.AplicarCorreccion(1, e));
+  ASSERT_EQ(c.AplicarCorreccion(1, e), CambioFormaDePago::Correccion::Hecha);
   EXPECT_EQ(valor(QStringLiteral("SELECT idFormaDePago FROM MovimientoCaja WHERE idMovimiento = 1")).toString(),
             QStringLiteral("TRF"));
   EXPECT_EQ(valor(QStringLiteral("SELECT CBDestino FROM MovimientoCaja WHERE idMovimiento = 1")).toString(),
@@ -185,10 +186,11 @@ TEST_P(Cambio, AMovementIsCorrectedOnlyWhileNoClosedShiftHoldsIt) {
   ASSERT_EQ(seguridad.eventos.size(), 1u);
   EXPECT_TRUE(seguridad.eventos[0].conBase) << "the event commits with the change";
 
-  EXPECT_FALSE(c.AplicarCorreccion(2, e)) << "a movement of a closed shift was changed";
+  EXPECT_EQ(c.AplicarCorreccion(2, e), CambioFormaDePago::Correccion::JornadaCerrada)
+      << "a movement of a closed shift was changed";
   EXPECT_EQ(valor(QStringLiteral("SELECT idFormaDePago FROM MovimientoCaja WHERE idMovimiento = 2")).toString(),
             QStringLiteral("EFECTIVO"));
-  EXPECT_FALSE(c.AplicarCorreccion(99, e));
+  EXPECT_EQ(c.AplicarCorreccion(99, e), CambioFormaDePago::Correccion::NoExiste);
   EXPECT_EQ(seguridad.eventos.size(), 1u);
   EXPECT_EQ(db_.NivelTransaccion(), 0);
 }

@@ -1,0 +1,38 @@
+#include "anticipos/EntregaAnticipo.h"
+
+#include "anticipos/IAutorizacionCaja.h"
+#include "anticipos/ICuentasAnticipo.h"
+#include "anticipos/IPreguntasAnticipo.h"
+
+EntregaAnticipo::EntregaAnticipo(IPreguntasAnticipo& preguntas, IAutorizacionCaja& autorizacion,
+                                 ICuentasAnticipo& cuentas)
+    : preguntas_(preguntas), autorizacion_(autorizacion), cuentas_(cuentas) {}
+
+QString EntregaAnticipo::ConceptoCliente(const QString& codigo, const QString& descripcion) {
+  return QStringLiteral("ABONO DESDE CAJA CLIENTE ") + codigo + QLatin1Char(' ') + descripcion;
+}
+
+QString EntregaAnticipo::ConceptoEmpleado(const QString& codigo, const QString& descripcion) {
+  return QStringLiteral("VALE EMPLEADO ") + codigo + QLatin1Char(' ') + descripcion;
+}
+
+EntregaAnticipo::Resultado EntregaAnticipo::Entregar() {
+  const qint32 opcion = preguntas_.ElegirOpcion(
+      QStringLiteral("Seleccionar Tipo de Movimiento"),
+      {QStringLiteral("Abono del Cliente"), QStringLiteral("Vale para un empleado")}, 1);
+  if (opcion != 1 && opcion != 2) return Resultado::Cancelado;
+  const bool cliente = opcion == 1;
+  QString codigo, descripcion;
+  if (!preguntas_.Buscar(cliente ? kBusquedaClientes : kBusquedaPersonal, codigo, descripcion) ||
+      codigo.trimmed().isEmpty())
+    return Resultado::Cancelado;
+  if (!autorizacion_.Autorizar(cliente ? kPermisoAbonoCliente : kPermisoValeEmpleado, false, nullptr))
+    return Resultado::SinPermiso;
+  // The accounts' window asks the amount.
+  if (cliente) {
+    cuentas_.AdelantoCliente(codigo, Monto(), ConceptoCliente(codigo, descripcion));
+    return Resultado::AbonoCliente;
+  }
+  cuentas_.AdelantoPersonal(codigo, Monto(), ConceptoEmpleado(codigo, descripcion));
+  return Resultado::ValeEmpleado;
+}

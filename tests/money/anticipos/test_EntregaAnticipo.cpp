@@ -1,0 +1,100 @@
+// Handing out an advance or a voucher from the register: which search and
+// which right each choice takes, the concept the accounts receive, and
+// that a cancelled choice or a missing right reaches no account.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "anticipos/EntregaAnticipo.h"
+#include "anticipos/IAutorizacionCaja.h"
+#include "anticipos/ICuentasAnticipo.h"
+#include "anticipos/IPreguntasAnticipo.h"
+
+namespace {
+
+struct Guion : IPreguntasAnticipo, IAutorizacionCaja, ICuentasAnticipo {
+  qint32 opcion = 1;
+  bool encuentra = true;
+  QString codigo = QStringLiteral("C-7");
+  QString descripcion = QStringLiteral("ANA PEREZ");
+  bool concede = true;
+
+  QString titulo;
+  QStringList opciones;
+  qint32 predeterminada = -1;
+  std::vector<qint32> modos;
+  std::vector<std::pair<qint32, bool>> permisos;
+  std::vector<QString> llamadas;  // "cliente|<code>|<amount>|<concept>"
+
+  qint32 ElegirOpcion(const QString& t, const QStringList& o, qint32 p) override {
+    titulo = t;
+    opciones = o;
+    predeterminada = p;
+    return opcion;
+  }
+  bool Buscar(qint32 modo, QString& c, QString& d) override {
+    modos.push_back(modo);
+    if (!encuentra) return false;
+    c = codigo;
+    d = descripcion;
+    return true;
+  }
+  bool Autorizar(qint32 permiso, bool pedir, QString*) override {
+    permisos.emplace_back(permiso, pedir);
+    return concede;
+  }
+  void AdelantoCliente(const QString& c, const Monto& m, const QString& concepto) override {
+    llamadas.push_back(QStringLiteral("cliente|") + c + QLatin1Char('|') + m.toStringFijo() + QLatin1Char('|') +
+                       concepto);
+  }
+  void AdelantoPersonal(const QString& c, const Monto& m, const QString& concepto) override {
+    llamadas.push_back(QStringLiteral("empleado|") + c + QLatin1Char('|') + m.toStringFijo() + QLatin1Char('|') +
+                       concepto);
+  }
+};
+
+TEST(EntregaAnticipo, CadaEleccionLlevaSuBusquedaSuDerechoYSuConcepto) {
+  using R = EntregaAnticipo::Resultado;
+  struct Caso {
+    const char* nombre;
+    qint32 opcion;
+    bool encuentra;
+    bool concede;
+    R esperado;
+    qint32 modo;     // the search asked, 0 for none
+    qint32 permiso;  // the right asked, 0 for none
+    const char* llamada;
+  };
+  const Caso casos[] = {
+      {"a customer's advance", 1, true, true, R::AbonoCliente, 2, 547,
+       "cliente|C-7|0.0000|ABONO DESDE CAJA CLIENTE C-7 ANA PEREZ"},
+      {"an employee's voucher", 2, true, true, R::ValeEmpleado, 8, 622,
+       "empleado|C-7|0.0000|VALE EMPLEADO C-7 ANA PEREZ"},
+      {"the option box cancelled", 0, true, true, R::Cancelado, 0, 0, ""},
+      {"an answer that is neither", 3, true, true, R::Cancelado, 0, 0, ""},
+      {"the search cancelled", 1, false, true, R::Cancelado, 2, 0, ""},
+      {"no right to a voucher", 2, true, false, R::SinPermiso, 8, 622, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Guion g;
+    g.opcion = c.opcion;
+    g.encuentra = c.encuentra;
+    g.concede = c.concede;
+    EXPECT_EQ(EntregaAnticipo(g, g, g).Entregar(), c.esperado);
+    EXPECT_EQ(g.titulo, QStringLiteral("Seleccionar Tipo de Movimiento"));
+    EXPECT_EQ(g.opciones, (QStringList{QStringLiteral("Abono del Cliente"), QStringLiteral("Vale para un empleado")}));
+    EXPECT_EQ(g.predeterminada, 1);
+    EXPECT_EQ(g.modos, c.modo ? std::vector<qint32>{c.modo} : std::vector<qint32>{});
+    if (c.permiso) {
+      ASSERT_EQ(g.permisos.size(), 1u);
+      EXPECT_EQ(g.permisos[0].first, c.permiso);
+      EXPECT_FALSE(g.permisos[0].second) << "another user was asked to authorise";
+    } else {
+      EXPECT_TRUE(g.permisos.empty());
+    }
+    EXPECT_EQ(g.llamadas, *c.llamada ? std::vector<QString>{QString::fromUtf8(c.llamada)} : std::vector<QString>{});
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "reportestemp/clsTextoPlanoLongitudFija.h"
 
 bool ConteoDinero::Cargar(clsDB& db, const QString& idMoneda) {
   std::vector<std::pair<QString, Monto>> filas;
@@ -85,4 +86,17 @@ QString ConteoDinero::LineaTitulos(int ancho) {
 
 QString ConteoDinero::TextoFila(const DenominacionConteo& fila) {
   return QString::number(fila.Cantidad).leftJustified(5, u' ') + u' ' + fila.Descripcion;
+}
+
+void ConteoDinero::Remesa(clsTextoPlanoLongitudFija& texto, const QString& encabezado) const {
+  const QString cabeza = RecortarEspacios(encabezado.trimmed());
+  if (!cabeza.isEmpty()) {
+    texto.AgregarTexto(cabeza);
+    texto.AgregarLineaEnBlanco();
+  }
+  texto.AgregarLineaSimple(LineaTitulos(texto.AnchoMaximo()));
+  for (const auto& f : filas_)
+    if (f.Denominacion != Monto() && f.Cantidad != 0) texto.AgregarLineaValor(TextoFila(f), f.Total);
+  texto.AgregarHR(QStringLiteral("-"), true);
+  texto.AgregarLineaValor(QStringLiteral("SUMA MONTO"), total_, clsTextoPlanoLongitudFija::alDerecha);
 }

@@ -11,6 +11,7 @@
 #include "numeros/Monto.h"
 
 class clsDB;
+class clsTextoPlanoLongitudFija;
 
 // One denomination row of a money count.
 struct DenominacionConteo {
@@ -59,6 +60,10 @@ class ConteoDinero {
   // The text of a row's value line: quantity padded to five, a blank and
   // the name.
   static QString TextoFila(const DenominacionConteo& fila);
+  // The remittance print-out into `texto` (its width already set): the
+  // header when not blank, the rule line, a line for each row with a face
+  // value and a quantity, and the sum.
+  void Remesa(clsTextoPlanoLongitudFija& texto, const QString& encabezado) const;
 
  private:
   void Calcular();

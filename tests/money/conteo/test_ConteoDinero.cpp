@@ -7,6 +7,8 @@
 
 #include "EsquemaDePrueba.h"
 #include "conteo/ConteoDinero.h"
+#include "formato/FormatoValores.h"
+#include "reportestemp/clsTextoPlanoLongitudFija.h"
 
 namespace {
 
@@ -101,6 +103,40 @@ TEST(ConteoDinero, TextosDeLaRemesa) {
   EXPECT_EQ(ConteoDinero::Marcador(QStringLiteral("CAJA [] FECHA []"), 6), std::make_pair(14, 2));
   EXPECT_FALSE(ConteoDinero::Marcador(QStringLiteral("CAJA [] FECHA []"), 15));
   EXPECT_FALSE(ConteoDinero::Marcador(QString(), 0));
+}
+
+}  // namespace
+
+namespace {
+
+QString enMoneda(const char* t) { return FormatoValores::formatear(M(t), clsTextoPlanoLongitudFija::kMascaraMoneda); }
+
+TEST(ConteoDinero, RemesaSoloFilasContadas) {
+  ConteoDinero c;
+  c.Llenar({{QStringLiteral("BILLETE 100"), M("100")}, {QStringLiteral("BILLETE 50"), M("50")},
+            {QStringLiteral("MONEDA 1"), M("1")}});
+  c.FijarCantidad(0, 2);
+  c.FijarCantidad(2, 3);
+  c.FijarCantidad(7, 4);  // an empty row is not printed
+  clsTextoPlanoLongitudFija t;
+  t.AnchoMaximo(40);
+  c.Remesa(t, QStringLiteral("  REMESA CAJA 1 \r\n"));
+  const QStringList l = t.Lineas();
+  ASSERT_GE(l.size(), 6);
+  EXPECT_EQ(l[0].trimmed(), QStringLiteral("REMESA CAJA 1"));
+  EXPECT_EQ(l[1].trimmed(), QString());
+  EXPECT_EQ(l[2].trimmed(), ConteoDinero::LineaTitulos(40));
+  EXPECT_TRUE(l[3].startsWith(QStringLiteral("2     BILLETE 100"))) << l[3].toStdString();
+  EXPECT_TRUE(l[3].contains(enMoneda("200"))) << l[3].toStdString();
+  EXPECT_TRUE(l[4].startsWith(QStringLiteral("3     MONEDA 1"))) << l[4].toStdString();
+  EXPECT_FALSE(t.salida().contains(QStringLiteral("BILLETE 50")));
+  EXPECT_TRUE(l.last().contains(QStringLiteral("SUMA MONTO")));
+  EXPECT_TRUE(l.last().contains(enMoneda("203"))) << l.last().toStdString();
+
+  clsTextoPlanoLongitudFija sin;
+  sin.AnchoMaximo(40);
+  c.Remesa(sin, QStringLiteral(" \n "));
+  EXPECT_EQ(sin.Lineas().value(0).trimmed(), ConteoDinero::LineaTitulos(40));
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ void frmPedirEfectivo::Efecto(EntradaEfectivo::Efecto efecto) {
     case E::Cerrar: reject(); break;
     case E::Aceptado: accept(); break;
     case E::Insuficiente:
-      ultimoAviso_ = QStringLiteral("El monto a pagar no es suficiente");
-      ServicioMensajes::MsgBox(ultimoAviso_, vb::Exclamation, QStringLiteral("Monto insuficiente"));
+      ServicioMensajes::MsgBox(QStringLiteral("El monto a pagar no es suficiente"), vb::Exclamation,
+                               QStringLiteral("Monto insuficiente"));
       break;
   }
 }

@@ -31,8 +31,6 @@ class frmPedirEfectivo : public QDialog {
   TecladoNumericoPos* Teclado() const { return teclado_; }
   QPushButton* bAceptar() const { return bAceptar_; }
   QPushButton* bCancelar() const { return bCancelar_; }
-  // Set by the tests to see the shortfall warning instead of a message box.
-  QString UltimoAviso() const { return ultimoAviso_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -49,5 +47,4 @@ class frmPedirEfectivo : public QDialog {
   TecladoNumericoPos* teclado_ = nullptr;
   QPushButton* bAceptar_ = nullptr;
   QPushButton* bCancelar_ = nullptr;
-  QString ultimoAviso_;
 };

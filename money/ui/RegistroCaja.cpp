@@ -5,9 +5,11 @@
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
 #include "cobros/IVentanasCobro.h"
+#include "fichas/FabricaFichas.h"
 #include "ui/DialogosCajaQt.h"
 #include "ui/ServiciosCajaConteo.h"
 #include "ui/VentanasCobroCaja.h"
+#include "ui/frmOperacionCaja.h"
 #include "venta/IDialogosVenta.h"
 
 void RegistrarCaja() {
@@ -16,4 +18,5 @@ void RegistrarCaja() {
   RegistroServicios::Instalar<IVentanasCobro>(
       std::make_shared<VentanasCobroCaja>(RegistroServicios::instalado<IVentanasCobro>()));
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosCajaQt>());
+  FabricaFichas::Registrar(frmOperacionCaja::kFicha, [](qint32) -> FichaRegistro* { return new frmOperacionCaja; });
 }

@@ -5,13 +5,16 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
+#include "cobros/IVentanasCobro.h"
 #include "comunes/PeticionMonto.h"
 #include "ui/frmPedirMonto.h"
 
 bool DialogosCajaQt::PedirMontoDocumento(PeticionMonto& peticion) {
   if (peticion.AbrirContarDinero) {
-    // Counting only: the count is the answer.
-    peticion.Valor = Servicio<ServiciosCaja>()->ContarDinero(QApplication::activeWindow());
+    // Counting only: the count is the answer; nothing counted keeps the
+    // default.
+    const Monto contado = Servicio<ServiciosCaja>()->ContarDinero(QApplication::activeWindow());
+    peticion.Valor = contado > Monto() ? contado : peticion.MontoPredeterminado;
     peticion.EsPorcentaje = false;
     peticion.EsTotal = false;
     return true;
@@ -24,6 +27,7 @@ bool DialogosCajaQt::PedirMontoDocumento(PeticionMonto& peticion) {
   f.sAceptarPorcentaje(peticion.PermitirPorcentaje);
   f.sAceptarT(peticion.PermitirTotal);
   f.bAbrirMonto()->setEnabled(peticion.PermitirContarDinero && !peticion.ModoEntero);
+  if (peticion.ForzarTouch || Servicio<IVentanasCobro>()->SoportaTouch()) f.PrepararTouch();
   f.exec();
   const auto r = f.Respuesta();
   peticion.Valor = r.Valor;

@@ -12,6 +12,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
 #include "texto/TablaCadenas.h"
+#include "ui/TecladoNumericoPos.h"
 
 namespace {
 QString Cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
@@ -50,10 +51,10 @@ frmPedirMonto::frmPedirMonto(QWidget* padre) : QDialog(padre) {
   botones->addStretch();
   botones->addWidget(bAceptar_);
   botones->addWidget(bCancelar_);
-  auto* v = new QVBoxLayout(this);
-  v->addWidget(lblPrompt_);
-  v->addLayout(fila);
-  v->addLayout(botones);
+  disposicion_ = new QVBoxLayout(this);
+  disposicion_->addWidget(lblPrompt_);
+  disposicion_->addLayout(fila);
+  disposicion_->addLayout(botones);
   FormatoCampo(true, false, false);
 }
 
@@ -73,6 +74,17 @@ void frmPedirMonto::SetPrompt(const QString& prompt) {
 void frmPedirMonto::FijarValor(const Monto& valor) {
   txtMonto_->setText(reglas_.Texto(valor));
   txtMonto_->selectAll();
+}
+
+void frmPedirMonto::PrepararTouch() {
+  if (teclado_) return;
+  teclado_ = new TecladoNumericoPos(this);
+  disposicion_->insertWidget(2, teclado_);
+  teclado_->Preparar();
+  teclado_->RegistrarFoco(txtMonto_, TecladoNumericoPos::kTipoMonto, true);
+  // The keypad's Enter reaches the box, which validates and moves on; the
+  // buttons then answer.
+  adjustSize();
 }
 
 bool frmPedirMonto::Verificar() const {

@@ -6,6 +6,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
+class TecladoNumericoPos;
 
 // One amount (two decimals) or one whole number in answer to a prompt. A
 // final "+" or "%" accepts the amount as a percentage where allowed, a
@@ -21,6 +23,10 @@ class frmPedirMonto : public QDialog {
   void sAceptarT(bool si) { reglas_.AceptarT(si); }
   void SetPrompt(const QString& prompt);
   void FijarValor(const Monto& valor);
+
+  // The point of sale's numeric keypad under the box, typing into it.
+  void PrepararTouch();
+  TecladoNumericoPos* Teclado() const { return teclado_; }
 
   bool Verificar() const;
   // Fills the box from a count of money (over this window); an amount
@@ -50,5 +56,7 @@ class frmPedirMonto : public QDialog {
   QPushButton* bAceptar_ = nullptr;
   QPushButton* bCancelar_ = nullptr;
   QPushButton* bAbrirMonto_ = nullptr;
+  QVBoxLayout* disposicion_ = nullptr;
+  TecladoNumericoPos* teclado_ = nullptr;
   bool seCancelo_ = false;
 };

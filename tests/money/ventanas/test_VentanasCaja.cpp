@@ -156,6 +156,23 @@ TEST(VentanaPedirMonto, NumeroEnteroSinSignoNiLetras) {
   EXPECT_FALSE(r.Porcentaje);
 }
 
+TEST(VentanaPedirMonto, ElTecladoEnPantallaEscribeEnElCuadro) {
+  frmPedirMonto f;
+  f.PrepararTouch();
+  f.FijarValor(M("9"));
+  f.show();
+  f.txtMonto()->setFocus();
+  TecladoNumericoPos* t = f.Teclado();
+  ASSERT_NE(t, nullptr);
+  // The first key replaces the default.
+  for (const char* k : {"4", "2"}) QTest::mouseClick(t->Tecla(QString::fromLatin1(k)), Qt::LeftButton);
+  EXPECT_EQ(f.txtMonto()->text(), QStringLiteral("42"));
+  QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  const auto r = f.Respuesta();
+  EXPECT_TRUE(r.Aceptada);
+  EXPECT_EQ(r.Valor, M("42"));
+}
+
 // ---- counting
 
 class VentanaConteo : public PruebaConEsquema {

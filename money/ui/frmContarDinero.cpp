@@ -13,6 +13,9 @@
 #include <QVBoxLayout>
 
 #include "campos/AjustesCampos.h"
+#include "FabricaTecladoTouch.h"
+#include "RegistroServicios.h"
+#include "TecladoTouch.h"
 #include "clsDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/TextosFichas.h"
@@ -87,12 +90,23 @@ frmContarDinero::frmContarDinero(clsDB* db, const QString& idMoneda, QWidget* pa
   botones->addWidget(bImprimir_);
   botones->addWidget(bCopiar_);
   derecha->addLayout(botones);
-  auto* h = new QHBoxLayout(this);
-  h->addLayout(g);
-  h->addLayout(derecha);
+  auto* arriba = new QHBoxLayout;
+  arriba->addLayout(g);
+  arriba->addLayout(derecha);
+  auto* pbTeclado = new QWidget(this);
+  pbTeclado->setObjectName(QStringLiteral("pbTeclado"));
+  pbTeclado->hide();
+  auto* v = new QVBoxLayout(this);
+  v->addLayout(arriba);
+  v->addWidget(pbTeclado);
+  for (QPushButton* b : {bImprimir_, bCopiar_}) b->installEventFilter(this);
+  teclado_ = Servicio<FabricaTecladoTouch>()->Crear();
+  if (teclado_) teclado_->Preparar(this, false, nullptr);
   CalcularTotales();
   lblMontoExacto_->clear();
 }
+
+frmContarDinero::~frmContarDinero() = default;
 
 void frmContarDinero::CalcularTotales() {
   for (int i = 0; i < ConteoDinero::kFilas; ++i)
@@ -172,6 +186,9 @@ void frmContarDinero::Imprimir() {
 }
 
 bool frmContarDinero::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::FocusIn && teclado_ &&
+      (objeto == txtEncabezado_ || objeto == bImprimir_ || objeto == bCopiar_))
+    teclado_->RegistrarFoco(objeto, 0, true);
   if (objeto == txtEncabezado_ && evento->type() == QEvent::FocusOut) {
     const QString recortado = ConteoDinero::RecortarEspacios(txtEncabezado_->toPlainText());
     if (recortado != txtEncabezado_->toPlainText()) txtEncabezado_->setPlainText(recortado);
@@ -184,7 +201,7 @@ bool frmContarDinero::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (objeto != txtCantidad_[i]) continue;
     if (evento->type() == QEvent::FocusIn) {
-      txtCantidad_[i]->selectAll();
+      if (!teclado_ || teclado_->RegistrarFoco(objeto, 1, true)) txtCantidad_[i]->selectAll();
       return false;
     }
     if (evento->type() == QEvent::FocusOut) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 #include "conteo/ConteoDinero.h"
 
@@ -11,6 +12,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class clsDB;
+class TecladoTouch;
 
 // The count of a till's notes and coins in the company currency: a
 // quantity per denomination, the row totals and the grand total, which the
@@ -21,6 +23,7 @@ class frmContarDinero : public QDialog {
   Q_OBJECT
  public:
   frmContarDinero(clsDB* db, const QString& idMoneda, QWidget* padre = nullptr);
+  ~frmContarDinero() override;
 
   Monto TotalGeneral() const { return conteo_.TotalGeneral(); }
   const ConteoDinero& Conteo() const { return conteo_; }
@@ -64,4 +67,6 @@ class frmContarDinero : public QDialog {
   QPlainTextEdit* txtEncabezado_ = nullptr;
   QPushButton* bImprimir_ = nullptr;
   QPushButton* bCopiar_ = nullptr;
+  // The full on-screen keyboard of a touch workstation, when installed.
+  std::unique_ptr<TecladoTouch> teclado_;
 };

@@ -17,6 +17,7 @@
 #include "RegistroServicios.h"
 #include "TecladoTouch.h"
 #include "clsDB.h"
+#include "diseno/ui/MemoriaVentana.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/TextosFichas.h"
 #include "formato/FormatoValores.h"
@@ -100,6 +101,7 @@ frmContarDinero::frmContarDinero(clsDB* db, const QString& idMoneda, QWidget* pa
   v->addLayout(arriba);
   v->addWidget(pbTeclado);
   for (QPushButton* b : {bImprimir_, bCopiar_}) b->installEventFilter(this);
+  MemoriaVentana::Instalar(this);
   teclado_ = Servicio<FabricaTecladoTouch>()->Crear();
   if (teclado_) teclado_->Preparar(this, false, nullptr);
   CalcularTotales();

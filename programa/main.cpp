@@ -37,6 +37,7 @@
 #include "ui/RegistroFiscal.h"
 #include "taxes/ImpuestoAplicacion.h"
 #include "ui/RegistroVentas.h"
+#include "ui/RegistroCaja.h"
 #include "ui/RegistroInternet.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   RegistrarClientes();
   RegistrarFiscal();
   RegistrarVentas();
+  RegistrarCaja();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();

@@ -64,7 +64,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {52, A::Ventana, {"frmDepositosUsuarios", nullptr, nullptr}, 26063, B::Propia, nullptr},
       {53, A::ExitoSinVentana, {nullptr, nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {54, A::Fallo, {nullptr, nullptr, nullptr}, 0, B::Ninguna, nullptr},
-      {55, A::Ventana, {"frmOperacionCaja", nullptr, nullptr}, 0, B::Propia, nullptr},
+      {55, A::Ventana, {"frmOperacionCaja", nullptr, nullptr}, 26069, B::Propia, nullptr},
       {56, A::Ventana, {"frmItemsB2B", nullptr, nullptr}, 0, B::Items, nullptr},
       {57, A::Ventana, {"frmUnidades", nullptr, nullptr}, 26073, B::Propia, nullptr},
       {58, A::Fallo, {nullptr, nullptr, nullptr}, 0, B::Ninguna, nullptr},

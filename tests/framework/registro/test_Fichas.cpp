@@ -158,7 +158,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {52, V, "frmDepositosUsuarios", "Asignación de Depósitos a Usuarios", Si, 0},
       {53, Exito, "", "", No, 0},
       {54, Falla, "", "", No, 0},
-      {55, V, "frmOperacionCaja", "", Si, 0},
+      {55, V, "frmOperacionCaja", "Operaciones Caja", Si, 0},
       {56, V, "frmItemsB2B", "", It, 0},
       {57, V, "frmUnidades", "Unidades", Si, 0},
       {58, Falla, "", "", No, 0},

@@ -1,0 +1,18 @@
+#include "ui/VentanasCobroCaja.h"
+
+#include <QApplication>
+
+#include "ui/frmPedirEfectivo.h"
+
+VentanasCobroCaja::VentanasCobroCaja(std::shared_ptr<IVentanasCobro> anterior)
+    : anterior_(anterior ? std::move(anterior) : std::make_shared<IVentanasCobro>()) {}
+
+bool VentanasCobroCaja::Efectivo(const Monto& monto, Monto& recibido, bool& coma) {
+  frmPedirEfectivo f(QApplication::activeWindow());
+  f.FijarMonto(monto);
+  f.exec();
+  if (!f.SeAcepto()) return false;
+  recibido = f.APagar();
+  coma = f.ComaActivado();
+  return true;
+}

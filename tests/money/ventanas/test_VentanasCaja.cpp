@@ -1,0 +1,251 @@
+// The till's windows under the keyboard and the mouse: the cash tender on
+// the point of sale's keypad, the amount prompt and the count of notes and
+// coins, with what the caller gets back from each.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <string>
+
+#include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
+#include "campos/AjustesCampos.h"
+#include "formato/FormatoValores.h"
+#include "ui/TecladoNumericoPos.h"
+#include "ui/frmContarDinero.h"
+#include "ui/frmPedirEfectivo.h"
+#include "ui/frmPedirMonto.h"
+
+namespace {
+
+Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+QString enMoneda(const char* t) { return FormatoValores::formatear(M(t), AjustesCampos::regionales().sDefaultMascaraMoneda); }
+
+// ---- cash tender
+
+struct CasoEfectivo {
+  const char* nombre;
+  const char* aPagar;
+  std::string teclas;  // keyboard: digits, ',' keypad decimal, '<' Backspace, 'D' Delete, 'E' Enter
+  const char* recibido;
+  const char* vuelto;
+  bool visible;
+  bool aceptado;
+  int avisos;
+};
+
+class TecladoEfectivo : public ::testing::TestWithParam<CasoEfectivo> {};
+
+TEST_P(TecladoEfectivo, TeclasDelTeclado) {
+  const CasoEfectivo& c = GetParam();
+  MensajesGuionados mensajes;
+  frmPedirEfectivo f;
+  f.FijarMonto(M(c.aPagar));
+  f.show();
+  for (char k : c.teclas) {
+    if (k >= '0' && k <= '9')
+      QTest::keyClick(&f, static_cast<Qt::Key>(Qt::Key_0 + (k - '0')));
+    else if (k == ',')
+      QTest::keyClick(&f, Qt::Key_Period, Qt::KeypadModifier);
+    else if (k == '<')
+      QTest::keyClick(&f, Qt::Key_Backspace);
+    else if (k == 'D')
+      QTest::keyClick(&f, Qt::Key_Delete);
+    else if (k == 'E')
+      QTest::keyClick(&f, Qt::Key_Return);
+  }
+  EXPECT_EQ(f.APagar(), M(c.recibido)) << c.nombre;
+  EXPECT_EQ(f.lbl(1)->text(), enMoneda(c.aPagar)) << c.nombre;
+  EXPECT_EQ(f.lbl(3)->text(), enMoneda(c.recibido)) << c.nombre;
+  EXPECT_EQ(f.lbl(5)->text(), enMoneda(c.vuelto)) << c.nombre;
+  EXPECT_EQ(f.isVisible(), c.visible) << c.nombre;
+  EXPECT_EQ(f.SeAcepto(), c.aceptado) << c.nombre;
+  ASSERT_EQ(static_cast<int>(mensajes.preguntas().size()), c.avisos) << c.nombre;
+  if (c.avisos) {
+    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("El monto a pagar no es suficiente"));
+    EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Monto insuficiente"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TecladoEfectivo,
+    ::testing::Values(CasoEfectivo{"20 covers 12.50", "12.50", "20E", "20", "7.50", false, true, 0},
+                      CasoEfectivo{"10 does not", "12.50", "10E", "10", "-2.50", true, false, 1},
+                      CasoEfectivo{"Enter at once", "12.50", "E", "12.50", "0", false, true, 0},
+                      CasoEfectivo{"5,05 as keyed", "1", "5,05", "5.05", "4.05", true, false, 0},
+                      CasoEfectivo{"Delete drops the decimals", "1", "5,7D", "5", "4", true, false, 0},
+                      CasoEfectivo{"Backspace back to the amount to pay", "3", "4<<", "3", "0", true, false, 0}),
+    [](const ::testing::TestParamInfo<CasoEfectivo>& i) { return "caso" + std::to_string(i.index); });
+
+TEST(VentanaEfectivo, LasTeclasDelTecladoEnPantalla) {
+  MensajesGuionados mensajes;
+  frmPedirEfectivo f;
+  f.FijarMonto(M("3"));
+  f.show();
+  TecladoNumericoPos* t = f.Teclado();
+  const QString decimal = AjustesCampos::regionales().sSepDecimal;
+  for (const QString& e : {QStringLiteral("5"), decimal.isEmpty() ? QStringLiteral(".") : decimal, QStringLiteral("0"),
+                           QStringLiteral("5")}) {
+    ASSERT_NE(t->Tecla(e), nullptr) << e.toStdString();
+    QTest::mouseClick(t->Tecla(e), Qt::LeftButton);
+  }
+  EXPECT_EQ(f.APagar(), M("5.05"));
+  // Clear: the first press drops what was keyed, the second closes.
+  QTest::mouseClick(t->Tecla(TecladoNumericoPos::kBorrar), Qt::LeftButton);
+  EXPECT_EQ(f.APagar(), M("3"));
+  EXPECT_TRUE(f.isVisible());
+  QTest::mouseClick(f.bCancelar(), Qt::LeftButton);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(f.SeAcepto());
+}
+
+// ---- amount prompt
+
+TEST(VentanaPedirMonto, PorcentajeConLaTecla) {
+  frmPedirMonto f;
+  f.sAceptarPorcentaje(true);
+  f.show();
+  f.txtMonto()->setFocus();
+  f.txtMonto()->clear();
+  QTest::keyClicks(f.txtMonto(), QStringLiteral("150%"));
+  EXPECT_FALSE(f.isVisible());
+  const auto r = f.Respuesta();
+  EXPECT_TRUE(r.Aceptada);
+  EXPECT_TRUE(r.Porcentaje);
+  EXPECT_EQ(r.Valor, M("100"));
+}
+
+TEST(VentanaPedirMonto, CancelarDevuelveCeroYFalso) {
+  for (const char* tecleado : {"55", ""}) {
+    frmPedirMonto f;
+    f.show();
+    f.txtMonto()->setFocus();
+    f.txtMonto()->clear();
+    QTest::keyClicks(f.txtMonto(), QString::fromLatin1(tecleado));
+    QTest::mouseClick(f.bCancelar(), Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f.SeCancelo());
+    const auto r = f.Respuesta();
+    EXPECT_FALSE(r.Aceptada) << tecleado;
+    EXPECT_EQ(r.Valor, Monto()) << tecleado;
+  }
+}
+
+TEST(VentanaPedirMonto, NumeroEnteroSinSignoNiLetras) {
+  frmPedirMonto f;
+  f.FormatoCampo(false, false, false);
+  f.sAceptarT(true);
+  f.show();
+  f.txtMonto()->setFocus();
+  f.txtMonto()->clear();
+  QTest::keyClicks(f.txtMonto(), QStringLiteral("-1T%2"));
+  EXPECT_EQ(f.txtMonto()->text(), QStringLiteral("12"));
+  EXPECT_TRUE(f.isVisible());
+  QTest::keyClick(f.txtMonto(), Qt::Key_Return);  // validates, moves on
+  EXPECT_EQ(f.focusWidget(), f.bAceptar());
+  QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  const auto r = f.Respuesta();
+  EXPECT_TRUE(r.Aceptada);
+  EXPECT_EQ(r.Valor, M("12"));
+  EXPECT_FALSE(r.Porcentaje);
+}
+
+TEST(VentanaPedirMonto, ElTecladoEnPantallaEscribeEnElCuadro) {
+  frmPedirMonto f;
+  f.PrepararTouch();
+  f.FijarValor(M("9"));
+  f.show();
+  f.txtMonto()->setFocus();
+  TecladoNumericoPos* t = f.Teclado();
+  ASSERT_NE(t, nullptr);
+  // The first key replaces the default.
+  for (const char* k : {"4", "2"}) QTest::mouseClick(t->Tecla(QString::fromLatin1(k)), Qt::LeftButton);
+  EXPECT_EQ(f.txtMonto()->text(), QStringLiteral("42"));
+  QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  const auto r = f.Respuesta();
+  EXPECT_TRUE(r.Aceptada);
+  EXPECT_EQ(r.Valor, M("42"));
+}
+
+// ---- counting
+
+class VentanaConteo : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    for (const auto& [monto, nombre] : {std::pair{"100", "BILLETE 100"}, {"20", "BILLETE 20"}, {"0.25", "MONEDA 0,25"}}) {
+      QSqlQuery q(db());
+      q.prepare(QStringLiteral("INSERT INTO MonedasDenominaciones (idMoneda, Monto, Descripcion) VALUES ('VES', ?, ?)"));
+      q.addBindValue(QString::fromLatin1(monto));
+      q.addBindValue(QString::fromLatin1(nombre));
+      ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+  }
+  MensajesGuionados mensajes_;
+};
+
+TEST_P(VentanaConteo, TotalesPorDenominacionYEscape) {
+  frmContarDinero f(&db_, QStringLiteral("VES"));
+  f.show();
+  EXPECT_EQ(f.txtDenominacion(0)->text(), QStringLiteral("BILLETE 100"));
+  EXPECT_TRUE(f.txtDenominacion(0)->isReadOnly());
+  const char* cantidades[] = {"3", "7", "13"};
+  for (int i = 0; i < 3; ++i) {
+    f.txtCantidad(i)->setFocus();
+    f.txtCantidad(i)->selectAll();
+    QTest::keyClicks(f.txtCantidad(i), QString::fromLatin1(cantidades[i]));
+    QTest::keyClick(f.txtCantidad(i), Qt::Key_Return);
+  }
+  EXPECT_EQ(f.lblTotal(0)->text(), enMoneda("300"));
+  EXPECT_EQ(f.lblTotal(1)->text(), enMoneda("140"));
+  EXPECT_EQ(f.lblTotal(2)->text(), enMoneda("3.25"));
+  EXPECT_EQ(f.lblTotalGeneral()->text(), enMoneda("443.25"));
+  EXPECT_EQ(f.TotalGeneral(), M("443.25"));
+  // A letter is refused; the total stays.
+  f.txtCantidad(3)->setFocus();
+  QTest::keyClicks(f.txtCantidad(3), QStringLiteral("x"));
+  EXPECT_EQ(f.txtCantidad(3)->text(), QStringLiteral("0"));
+  // Up on the first row beeps and stays; Escape hides with the total kept.
+  f.txtCantidad(0)->setFocus();
+  QTest::keyClick(f.txtCantidad(0), Qt::Key_Up);
+  EXPECT_EQ(f.focusWidget(), f.txtCantidad(0));
+  QTest::keyClick(&f, Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.TotalGeneral(), M("443.25"));
+}
+
+TEST_P(VentanaConteo, EncabezadoGuardadoYRecuperadoPorTecla) {
+  frmContarDinero f(&db_, QStringLiteral("VES"));
+  f.show();
+  f.txtEncabezadoReporte()->setPlainText(QStringLiteral("REMESA CAJA [] FECHA []"));
+  QTest::keyClick(&f, Qt::Key_F7, Qt::ShiftModifier);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.endsWith(QStringLiteral("F7"))) << mensajes_.ultima().texto.toStdString();
+  qint32 tipo = 0;
+  QString texto;
+  qint32 largo = 0;
+  ASSERT_TRUE(db_.Get_Variable(QStringLiteral("TPC07"), tipo, texto, largo));
+  EXPECT_EQ(texto, QStringLiteral("REMESA CAJA [] FECHA []"));
+
+  frmContarDinero otra(&db_, QStringLiteral("VES"));
+  otra.show();
+  QTest::keyClick(&otra, Qt::Key_F7);
+  EXPECT_EQ(otra.txtEncabezadoReporte()->toPlainText(), QStringLiteral("REMESA CAJA [] FECHA []"));
+  const QTextCursor c = otra.txtEncabezadoReporte()->textCursor();
+  EXPECT_EQ(c.selectionStart(), 12);
+  EXPECT_EQ(c.selectionEnd(), 14);
+  // A key with nothing kept leaves the header as it was.
+  QTest::keyClick(&otra, Qt::Key_F9);
+  EXPECT_EQ(otra.txtEncabezadoReporte()->toPlainText(), QStringLiteral("REMESA CAJA [] FECHA []"));
+}
+
+VELMORA_EN_CADA_MOTOR(VentanaConteo);
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The users' kinds of cash movement card on each engine: a new kind, its
+// changes, its deletion, "DEF" kept, the system's kinds out of reach, and
+// a read-only card without the edit right.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+#include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
+#include "ServicioPrestado.h"
+#include "ServiciosSeguridad.h"
+#include "nucleo/Core.h"
+#include "ui/frmOperacionCaja.h"
+
+namespace {
+
+class SeguridadCaja : public ServiciosSeguridad {
+ public:
+  QSet<qint32> permisos{26069, 26070};
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
+    return permisos.contains(permiso);
+  }
+};
+
+class FichaOperacionCaja : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
+    Core::EstablecerAplicacion(&db_, nullptr);
+  }
+  void TearDown() override {
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    PruebaConEsquema::TearDown();
+  }
+  QString fila(const char* codigo) {
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("SELECT Descripcion, Entrada, RequiereBeneficiario, RequiereProveedor, RequiereInfo, "
+                               "RequiereDocumento, Usuario, Sistema FROM OperacionCaja WHERE idOperacionCaja = '%1'")
+                    .arg(QLatin1String(codigo))) ||
+        !q.next())
+      return QString();
+    QString r = q.value(0).toString() + QLatin1Char('|');
+    for (int i = 1; i <= 7; ++i) r += QString::number(q.value(i).toInt());
+    return r;
+  }
+  void teclear(frmOperacionCaja& f, const char* codigo) {
+    f.cmbCodigo()->setFocus();
+    f.cmbCodigo()->setEditText(QString());
+    QTest::keyClicks(f.cmbCodigo(), QString::fromLatin1(codigo));
+    QTest::keyClick(f.cmbCodigo(), Qt::Key_Return);
+  }
+  bool hubo(const QString& texto) const {
+    for (const auto& p : mensajes_.preguntas())
+      if (p.texto.contains(texto)) return true;
+    return false;
+  }
+  SeguridadCaja seguridad_;
+  MensajesGuionados mensajes_;
+};
+
+TEST_P(FichaOperacionCaja, NuevaCambiadaYBorrada) {
+  frmOperacionCaja f;
+  ASSERT_TRUE(f.PermisoOK());
+  f.show();
+  ASSERT_TRUE(f.LlenarCodigo());
+  EXPECT_EQ(f.cmbCodigo()->count(), 0);  // the shipped kinds are the system's
+  mensajes_.responder(vb::Yes);
+  teclear(f, "propina");
+  ASSERT_TRUE(f.CampoMostrar());
+  EXPECT_FALSE(f.bEliminar()->isEnabled());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.chk(i)->isChecked(), i == 3) << i;
+  f.txtDescripcion()->setText(QStringLiteral(" propinas "));
+  f.chk(0)->setChecked(true);
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
+  EXPECT_EQ(fila("PROPINA"), QStringLiteral("PROPINAS|1001010"));
+  EXPECT_NE(f.cmbCodigo()->findText(QStringLiteral("PROPINA")), -1);
+
+  teclear(f, "PROPINA");
+  ASSERT_TRUE(f.CampoMostrar());
+  EXPECT_TRUE(f.chk(0)->isChecked());
+  f.chk(3)->setChecked(false);
+  f.chk(4)->setChecked(true);
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_EQ(fila("PROPINA"), QStringLiteral("PROPINAS|1000110"));
+
+  teclear(f, "PROPINA");
+  ASSERT_TRUE(f.CampoMostrar());
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Yes);
+  QTest::mouseClick(f.bEliminar(), Qt::LeftButton);
+  EXPECT_EQ(fila("PROPINA"), QString());
+}
+
+TEST_P(FichaOperacionCaja, LasDelSistemaYDefQuedan) {
+  const QString apertura = fila("APERTURA");
+  ASSERT_FALSE(apertura.isEmpty());
+  {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Usuario) VALUES "
+                                      "('DEF', 'PREDETERMINADA', 1)")))
+        << q.lastError().text().toStdString();
+  }
+  frmOperacionCaja f;
+  f.show();
+  ASSERT_TRUE(f.LlenarCodigo());
+  EXPECT_EQ(f.cmbCodigo()->findText(QStringLiteral("APERTURA")), -1);
+  // A system code is unknown here: offered as new, refused by its key.
+  mensajes_.responder(vb::Yes);
+  teclear(f, "APERTURA");
+  if (f.CampoMostrar()) {
+    EXPECT_TRUE(f.txtDescripcion()->text().isEmpty());
+    f.txtDescripcion()->setText(QStringLiteral("OTRA"));
+    QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+    QTest::keyClick(&f, Qt::Key_Escape);
+  }
+  EXPECT_EQ(fila("APERTURA"), apertura);
+
+  mensajes_.limpiar();
+  mensajes_.responder(vb::No);  // leaving the refused new record unsaved
+  teclear(f, "def");
+  ASSERT_TRUE(f.CampoMostrar());
+  EXPECT_EQ(f.txtDescripcion()->text(), QStringLiteral("PREDETERMINADA"));
+  QTest::mouseClick(f.bEliminar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("No se puede eliminar el elemento predeterminado del sistema.")));
+  EXPECT_FALSE(fila("DEF").isEmpty());
+}
+
+TEST_P(FichaOperacionCaja, SinDerechoDeEdicionSoloSeMira) {
+  {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Usuario) VALUES "
+                                      "('PROPINA', 'PROPINAS', 1)")));
+  }
+  seguridad_.permisos = {26069};
+  frmOperacionCaja f;
+  ASSERT_TRUE(f.PermisoOK());
+  f.show();
+  ASSERT_TRUE(f.LlenarCodigo());
+  teclear(f, "PROPINA");
+  ASSERT_TRUE(f.CampoMostrar());
+  EXPECT_TRUE(f.txtDescripcion()->isReadOnly());
+  EXPECT_FALSE(f.bGuardar()->isEnabled());
+  EXPECT_FALSE(f.bEliminar()->isEnabled());
+  EXPECT_FALSE(f.chk(0)->isEnabled());
+}
+
+VELMORA_EN_CADA_MOTOR(FichaOperacionCaja);
+
+}  // namespace

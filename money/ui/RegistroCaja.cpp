@@ -1,0 +1,5 @@
+#include "ui/RegistroCaja.h"
+
+#include "ui/RegistroFichasMovimientosCaja.h"
+
+void RegistrarCaja() { RegistrarFichasMovimientosCaja(); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Installs the cash registers' windows: the cards they register by number.
+void RegistrarCaja();

@@ -18,7 +18,7 @@ frmAgregarEntradaCaja::frmAgregarEntradaCaja(QWidget* parent)
 frmMovimientoEfectivoCaja::Guardado frmAgregarEntradaCaja::guardar(const DatosMovimientoCaja& datos) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return Guardado::No;
-  switch (EntradaCaja(*db, SesionCaja::DeLaAplicacion(), *dialogos_, *pago_).Guardar(datos, lineas_, windowTitle())) {
+  switch (EntradaCaja(*db, Sesion(), *dialogos_, *pago_).Guardar(datos, lineas_, windowTitle())) {
     case EntradaCaja::Resultado::Guardada:
       return Guardado::Si;
     case EntradaCaja::Resultado::FaltaCampo:

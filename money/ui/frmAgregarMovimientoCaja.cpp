@@ -17,7 +17,7 @@ frmAgregarMovimientoCaja::frmAgregarMovimientoCaja(QWidget* parent)
 frmMovimientoEfectivoCaja::Guardado frmAgregarMovimientoCaja::guardar(const DatosMovimientoCaja& datos) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return Guardado::No;
-  switch (SalidaCaja(*db, SesionCaja::DeLaAplicacion(), *dialogos_).Guardar(datos, windowTitle())) {
+  switch (SalidaCaja(*db, Sesion(), *dialogos_).Guardar(datos, windowTitle())) {
     case SalidaCaja::Resultado::Guardada:
       return Guardado::Si;
     case SalidaCaja::Resultado::FaltaCampo:

@@ -12,6 +12,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "fichas/TextosFichas.h"
+#include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 
@@ -70,6 +71,11 @@ frmMovimientoEfectivoCaja::frmMovimientoEfectivoCaja(qint32 ficha, qint32 permis
                                                      QWidget* parent)
     : FichaEstandar(definicionMovimiento(ficha, permiso), parent), entrada_(entrada) {
   setWindowTitle(titulo);
+  // The right that opens the card is the one that records: no second
+  // number edits, and a movement is never deleted here.
+  PermitirEdicion(PermisoOK());
+  PermitirAgregar(PermisoOK());
+  PermitirEliminar(false);
   auto* l = new QFormLayout(marcoCampos());
   descripcion_ = new QLabel;
   descripcion_->setObjectName(QStringLiteral("lblDescripcion"));
@@ -125,7 +131,7 @@ bool frmMovimientoEfectivoCaja::Local_LlenarForm(ArgumentosLlenarForm& a) {
   if (!a.vAgregar) return AvisarLecturaFallida(a, false);
   clsDB* db = Core::BaseDatosAplicacion();
   typeOperacionCaja op;
-  if (!db || !CajaVentas(*db, SesionCaja::DeLaAplicacion()).CargarOperacionCaja(op, a.id, false) ||
+  if (!db || !CajaVentas(*db, Sesion()).CargarOperacionCaja(op, a.id, false) ||
       op.Entrada != entrada_ || op.Sistema)
     return false;
   op_ = op;
@@ -133,7 +139,7 @@ bool frmMovimientoEfectivoCaja::Local_LlenarForm(ArgumentosLlenarForm& a) {
   if (a.LlenarCampos) {
     documento_->clear();
     detalles_->clear();
-    monto_->setText(QStringLiteral("0.00"));
+    monto_->setText(FormatoValores::formatear(Monto(), QStringLiteral("#,##0.00")));
   }
   Agregar(true);
   local_MostrarCampos(true);

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
+#include "caja/SesionCaja.h"
 #include "caja/typeOperacionCaja.h"
 #include "fichas/ui/FichaEstandar.h"
 #include "movimientos/DatosMovimientoCaja.h"
@@ -38,6 +41,9 @@ class frmMovimientoEfectivoCaja : public FichaEstandar {
   // What the fields hold now, the amount read as typed (none when it is
   // not an amount: 0, which the save refuses).
   DatosMovimientoCaja Datos() const;
+  // Who records: the application's session unless a test gives its own.
+  void SetSesion(SesionCaja s) { sesion_ = std::move(s); }
+  SesionCaja Sesion() const { return sesion_ ? *sesion_ : SesionCaja::DeLaAplicacion(); }
 
  protected:
   frmMovimientoEfectivoCaja(qint32 ficha, qint32 permiso, bool entrada, const QString& titulo,
@@ -52,6 +58,7 @@ class frmMovimientoEfectivoCaja : public FichaEstandar {
   void avisarFaltante(DatosMovimientoCaja::Campo campo);
 
   bool entrada_;
+  std::optional<SesionCaja> sesion_;
   typeOperacionCaja op_;
   QLabel* descripcion_ = nullptr;
   QLineEdit* documento_ = nullptr;

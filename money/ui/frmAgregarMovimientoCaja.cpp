@@ -1,5 +1,10 @@
 #include "ui/frmAgregarMovimientoCaja.h"
 
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ServiciosCaja.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
 #include "clsDB.h"
@@ -12,6 +17,17 @@ frmAgregarMovimientoCaja::frmAgregarMovimientoCaja(QWidget* parent)
                                 QStringLiteral("Monto a pagar en efectivo"), parent),
       dialogos_(std::make_shared<DialogosCajaAplicacion>()) {
   setObjectName(QStringLiteral("frmAgregarMovimientoCaja"));
+  abrirMonto_ = new QPushButton(QStringLiteral("..."));
+  abrirMonto_->setObjectName(QStringLiteral("bAbrirMonto"));
+  abrirMonto_->setAutoDefault(false);
+  static_cast<QHBoxLayout*>(filaMonto()->layout())->addWidget(abrirMonto_);
+  connect(abrirMonto_, &QPushButton::clicked, this, &frmAgregarMovimientoCaja::bAbrirMonto_Click);
+}
+
+void frmAgregarMovimientoCaja::bAbrirMonto_Click() {
+  txtMontoAPagar()->setFocus(Qt::OtherFocusReason);
+  const Monto total = Servicio<ServiciosCaja>()->ContarDinero(this);
+  if (Monto() < total) txtMontoAPagar()->setText(total.aTextoLocal());
 }
 
 frmMovimientoEfectivoCaja::Guardado frmAgregarMovimientoCaja::guardar(const DatosMovimientoCaja& datos) {

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "../caja/DialogosGrabados.h"
 #include "PagoGuionado.h"
 #include "ServicioPrestado.h"
+#include "ServiciosCaja.h"
 #include "ServiciosSeguridad.h"
 #include "nucleo/Core.h"
 #include "ui/frmAgregarEntradaCaja.h"
@@ -147,6 +149,30 @@ TEST_P(FichasMovimientos, LaEntradaCobraPorLaVentanaDePagosYSeOculta) {
   EXPECT_TRUE(f.isHidden());
   EXPECT_EQ(d->gavetas, 1);
   EXPECT_EQ(f.Lineas().Renglones(), 0);
+}
+
+class ConteoDePrueba : public ServiciosCaja {
+ public:
+  Monto total;
+  Monto ContarDinero(QWidget*) override { return total; }
+};
+
+TEST_P(FichasMovimientos, ElConteoDeDineroSoloCambiaElMontoSiContoAlgo) {
+  ConteoDePrueba conteo;
+  PrestarServicio<ServiciosCaja>(&conteo);
+  frmAgregarMovimientoCaja f;
+  f.SetSesion(sesion_);
+  f.show();
+  ASSERT_TRUE(f.LlenarCodigo());
+  elegir(f, "SALGASTO");
+  f.txtMontoAPagar()->setText(tecleado("12.5"));
+  f.bAbrirMonto_Click();
+  EXPECT_EQ(f.txtMontoAPagar()->text(), tecleado("12.5"));
+  conteo.total = *Monto::leerInvariante(u"45.25");
+  f.bAbrirMonto_Click();
+  EXPECT_EQ(f.txtMontoAPagar()->text(), tecleado("45.25"));
+  EXPECT_EQ(f.Datos().Monto, conteo.total);
+  RegistroServicios::Retirar<ServiciosCaja>();
 }
 
 TEST_P(FichasMovimientos, SinElPermisoLaFichaNoSeAbre) {

@@ -11,6 +11,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
@@ -97,6 +98,7 @@ frmMovimientoEfectivoCaja::frmMovimientoEfectivoCaja(qint32 ficha, qint32 permis
   monto_->setAlignment(Qt::AlignRight);
   fila->addWidget(monto_);
   l->addRow(QStringLiteral("Monto:"), filaMonto_);
+  MemoriaVentana::Instalar(this);
   local_MostrarCampos(false);
 }
 

@@ -34,6 +34,7 @@
 #include "seguridad/ui/RegistroFichasSeguridad.h"
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
+#include "ui/RegistroCaja.h"
 #include "ui/RegistroFiscal.h"
 #include "taxes/ImpuestoAplicacion.h"
 #include "ui/RegistroVentas.h"

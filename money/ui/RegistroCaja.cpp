@@ -7,6 +7,7 @@
 #include "cobros/IVentanasCobro.h"
 #include "fichas/FabricaFichas.h"
 #include "ui/DialogosCajaQt.h"
+#include "ui/RegistroFichasMovimientosCaja.h"
 #include "ui/ServiciosCajaConteo.h"
 #include "ui/VentanasCobroCaja.h"
 #include "ui/frmOperacionCaja.h"
@@ -19,4 +20,6 @@ void RegistrarCaja() {
       std::make_shared<VentanasCobroCaja>(RegistroServicios::instalado<IVentanasCobro>()));
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosCajaQt>());
   FabricaFichas::Registrar(frmOperacionCaja::kFicha, [](qint32) -> FichaRegistro* { return new frmOperacionCaja; });
+  // The cash-out and cash-in cards.
+  RegistrarFichasMovimientosCaja();
 }

@@ -35,6 +35,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroFiscal.h"
+#include "ui/RegistroCaja.h"
 #include "taxes/ImpuestoAplicacion.h"
 #include "ui/RegistroVentas.h"
 #include "ui/RegistroInternet.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   RegistrarClientes();
   RegistrarFiscal();
   RegistrarVentas();
+  RegistrarCaja();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();

@@ -1,0 +1,98 @@
+#include "ventana/ListaMovimientosCaja.h"
+
+#include <QVariant>
+
+#include "caja/CajaVentas.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+
+namespace {
+
+QString cinco(qint32 n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+ListaMovimientosCaja::ListaMovimientosCaja(clsDB& db, SesionCaja sesion) : db_(db), sesion_(std::move(sesion)) {}
+
+std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(Alcance alcance, const QString& idCaja) {
+  const QString falso = db_.Sintaxis().sFalse();
+  QString sql = QStringLiteral(
+                    "SELECT m.idMovimiento, m.Fecha, m.idCaja, m.idOperacionCaja, m.idVenta, m.Monto, "
+                    "m.idFormaDePago, m.idPuntoVenta, m.Documento, o.Descripcion AS DescripcionOperacion, "
+                    "mc.Concepto AS ConceptoCuenta, mc.idCliente AS ClienteCuenta FROM MovimientoCaja m "
+                    "LEFT JOIN OperacionCaja o ON o.idOperacionCaja = m.idOperacionCaja "
+                    "LEFT JOIN MovimientoCuenta mc ON mc.idMovimientoCuenta = m.idMovimientoCuenta "
+                    "WHERE m.idCompania = ? AND m.idSedeCompania = ? AND m.Anulado = ") +
+                falso;
+  QVariantList p{sesion_.idCompania, sesion_.idSedeCompania};
+  if (alcance == Alcance::Todas) {
+    sql += QStringLiteral(" AND m.idJornada IS NULL");
+  } else {
+    // Above the register's latest closing; all of it when never closed.
+    sql += QStringLiteral(
+        " AND m.idCaja = ? AND m.idMovimiento > COALESCE((SELECT MAX(c.idMovimiento) FROM MovimientoCaja c "
+        "WHERE c.idCaja = ? AND c.idOperacionCaja = ? AND c.idCompania = ? AND c.idSedeCompania = ?), 0)");
+    p << idCaja << idCaja << CajaVentas::OperacionCierre() << sesion_.idCompania << sesion_.idSedeCompania;
+  }
+  sql += QStringLiteral(" ORDER BY m.idMovimiento DESC");
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, sql, p, {.soloAvance = true, .avisarError = false})) return std::nullopt;
+  Lista l;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    Fila f;
+    f.idMovimiento = rs.Entero(QStringLiteral("idMovimiento"));
+    f.Fecha = rs.FechaHora(QStringLiteral("Fecha"));
+    f.idCaja = rs.Texto(QStringLiteral("idCaja"));
+    const Monto monto = rs.EsNulo(QStringLiteral("Monto")) ? Monto() : rs.MontoCampo(QStringLiteral("Monto"));
+    if (monto < Monto()) f.Egreso = -monto;
+    else f.Ingreso = monto;
+    f.Medio = rs.Texto(QStringLiteral("idFormaDePago")).left(3);
+    f.Punto = rs.Texto(QStringLiteral("idPuntoVenta"));
+    f.Numero = rs.Texto(QStringLiteral("Documento"));
+    f.Cliente = rs.Texto(QStringLiteral("ClienteCuenta"));
+    const QString operacion = rs.Texto(QStringLiteral("idOperacionCaja")).trimmed();
+    const qint32 idVenta = rs.EsNulo(QStringLiteral("idVenta")) ? 0 : rs.Entero(QStringLiteral("idVenta"));
+    if (operacion.isEmpty()) {
+      f.Concepto = idVenta > 0 ? QStringLiteral("VTA/DEV ") + cinco(idVenta) : QStringLiteral("VTA, DEVOL.");
+    } else {
+      const QString cuenta = rs.Texto(QStringLiteral("ConceptoCuenta"));
+      f.Concepto = cuenta.isEmpty() ? rs.Texto(QStringLiteral("DescripcionOperacion")) : cuenta;
+    }
+    l.Ingresos += f.Ingreso;
+    l.Egresos += f.Egreso;
+    l.filas.push_back(std::move(f));
+  }
+  return l;
+}
+
+std::optional<std::vector<ListaMovimientosCaja::JornadaPendiente>> ListaMovimientosCaja::JornadasPendientes(
+    const QString& idCaja) {
+  QString sql = QStringLiteral(
+                    "SELECT idJornada, idCaja, FechaCierre, MontoCierre FROM JornadaCaja WHERE idCompania = ? AND "
+                    "idSedeCompania = ? AND BancosPendiente = ") +
+                db_.Sintaxis().sTrue();
+  QVariantList p{sesion_.idCompania, sesion_.idSedeCompania};
+  if (!idCaja.isEmpty()) {
+    sql += QStringLiteral(" AND idCaja = ?");
+    p << idCaja;
+  }
+  sql += QStringLiteral(" ORDER BY idJornada");
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, sql, p, {.soloAvance = true, .avisarError = false})) return std::nullopt;
+  std::vector<JornadaPendiente> v;
+  for (; !rs.Eof(); rs.MoveNext())
+    v.push_back({rs.Entero(QStringLiteral("idJornada")), rs.Texto(QStringLiteral("idCaja")),
+                 rs.FechaHora(QStringLiteral("FechaCierre")), rs.MontoCampo(QStringLiteral("MontoCierre"))});
+  return v;
+}
+
+std::optional<QStringList> ListaMovimientosCaja::OtrasCajas(const QString& idCaja) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idCaja FROM Cajas WHERE idCaja <> ? ORDER BY idCaja"), {idCaja},
+                        {.soloAvance = true, .avisarError = false}))
+    return std::nullopt;
+  QStringList l;
+  for (; !rs.Eof(); rs.MoveNext()) l << rs.Texto(QStringLiteral("idCaja"));
+  return l;
+}

@@ -1,0 +1,89 @@
+// What the register window lists, on each engine: one register since its
+// latest closing, or every register's unstamped movements; annulled rows,
+// other companies and stamped shifts never counted; the totals and the
+// balance of the rows read; the shifts still waiting for the banks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "FixtureVentanaCaja.h"
+#include "ventana/ListaMovimientosCaja.h"
+
+namespace {
+
+Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+
+class Lista : public PruebaVentanaCaja {
+ protected:
+  std::vector<qint32> ids(const ListaMovimientosCaja::Lista& l) {
+    std::vector<qint32> v;
+    for (const auto& f : l.filas) v.push_back(f.idMovimiento);
+    return v;
+  }
+};
+
+TEST_P(Lista, UnaCajaDesdeSuUltimoCierreSinAnuladosNiOtrasCompanias) {
+  mov({.monto = "999"});                                  // before the closing
+  mov({.operacion = "CIERRE", .monto = "50", .jornada = 0});
+  const qint32 a = mov({.monto = "100.25"});
+  mov({.operacion = "PAGOCTA", .monto = "-7", .anulado = true});
+  mov({.caja = "C2", .monto = "40"});
+  mov({.monto = "30", .compania = "OTRA"});
+  const qint32 b = mov({.operacion = "BCODEP", .monto = "-20.5"});
+  const auto l = ListaMovimientosCaja(db_, sesion_).Leer(ListaMovimientosCaja::Alcance::UnaCaja, "C1");
+  ASSERT_TRUE(l);
+  EXPECT_EQ(ids(*l), (std::vector<qint32>{b, a}));
+  EXPECT_EQ(l->Ingresos, M("100.25"));
+  EXPECT_EQ(l->Egresos, M("20.5"));
+  EXPECT_EQ(l->Saldo(), M("79.75"));
+  EXPECT_EQ(l->filas[0].Egreso, M("20.5"));
+  EXPECT_EQ(l->filas[0].Ingreso, Monto());
+  EXPECT_EQ(l->filas[0].Concepto, QStringLiteral("DEPOSITO BANCARIO"));
+  EXPECT_EQ(l->filas[0].Medio, QStringLiteral("N/A"));
+}
+
+TEST_P(Lista, UnaCajaNuncaCerradaListaTodoLoSuyo) {
+  const qint32 a = mov({.monto = "10"});
+  const qint32 b = mov({.operacion = "PAGOCTA", .monto = "-25"});
+  const auto l = ListaMovimientosCaja(db_, sesion_).Leer(ListaMovimientosCaja::Alcance::UnaCaja, "C1");
+  ASSERT_TRUE(l);
+  EXPECT_EQ(ids(*l), (std::vector<qint32>{b, a}));
+  // More out than in: the balance goes negative.
+  EXPECT_EQ(l->Saldo(), M("-15"));
+}
+
+TEST_P(Lista, TodasLasCajasSonLosMovimientosSinJornada) {
+  const qint32 j = jornada("C1", false);
+  mov({.monto = "500", .jornada = j});
+  const qint32 a = mov({.monto = "10"});
+  const qint32 b = mov({.caja = "C2", .monto = "20"});
+  mov({.caja = "C2", .monto = "5", .anulado = true});
+  const auto l = ListaMovimientosCaja(db_, sesion_).Leer(ListaMovimientosCaja::Alcance::Todas, QString());
+  ASSERT_TRUE(l);
+  EXPECT_EQ(ids(*l), (std::vector<qint32>{b, a}));
+  EXPECT_EQ(l->Ingresos, M("30"));
+}
+
+TEST_P(Lista, JornadasPendientesDeBancosYOtrasCajas) {
+  const qint32 p1 = jornada("C1", true);
+  jornada("C1", false);
+  const qint32 p2 = jornada("C2", true);
+  ListaMovimientosCaja lista(db_, sesion_);
+  const auto todas = lista.JornadasPendientes(QString());
+  ASSERT_TRUE(todas);
+  ASSERT_EQ(todas->size(), 2u);
+  EXPECT_EQ((*todas)[0].idJornada, p1);
+  EXPECT_EQ((*todas)[1].idJornada, p2);
+  EXPECT_EQ((*todas)[0].MontoCierre, M("150"));
+  const auto c2 = lista.JornadasPendientes(QStringLiteral("C2"));
+  ASSERT_TRUE(c2);
+  ASSERT_EQ(c2->size(), 1u);
+  EXPECT_EQ((*c2)[0].idCaja, QStringLiteral("C2"));
+  const auto otras = lista.OtrasCajas(QStringLiteral("C1"));
+  ASSERT_TRUE(otras);
+  EXPECT_EQ(*otras, QStringList{QStringLiteral("C2")});
+}
+
+VELMORA_EN_CADA_MOTOR(Lista);
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The register window as a cashier works it, on each engine: the register
+// choice follows the rights, the buttons follow the choice and the
+// handlers refuse on their own, the totals and their colour, the blind
+// user, the shifts waiting for the banks and the operations installed by
+// others.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "../caja/DialogosGrabados.h"
+#include "FixtureVentanaCaja.h"
+#include "RegistroServicios.h"
+#include "fichas/FabricaFichas.h"
+#include "texto/TablaCadenas.h"
+#include "ui/RegistroCaja.h"
+#include "ui/frmCaja.h"
+#include "ventana/IContabilizacionBancosCaja.h"
+
+namespace {
+
+using Op = OperacionesVentanaCaja::Operacion;
+
+QString cadena(int n) { return TablaCadenas::zelVuzazir().texto(n); }
+
+class Bancos : public IContabilizacionBancosCaja {
+ public:
+  explicit Bancos(Resultado r) : r_(r) {}
+  std::vector<qint32> pedidas;
+  Resultado Contabilizar(qint32 idJornada, const QString&) override {
+    pedidas.push_back(idJornada);
+    if (r_ == Resultado::Contabilizada) limpiar(idJornada);
+    return r_;
+  }
+  std::function<void(qint32)> limpiar;
+
+ private:
+  Resultado r_;
+};
+
+class VentanaCaja : public PruebaVentanaCaja {
+ protected:
+  void SetUp() override {
+    PruebaVentanaCaja::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    dialogos = std::make_shared<DialogosGrabados>(db_);
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<IContabilizacionBancosCaja>();
+    for (Op op : {Op::Abono, Op::Transferir}) OperacionesVentanaCaja::Quitar(op);
+    PruebaVentanaCaja::TearDown();
+  }
+  std::unique_ptr<frmCaja> abrir() {
+    auto f = std::make_unique<frmCaja>(&db_, sesion_, dialogos);
+    EXPECT_TRUE(f->LlenarCodigo());
+    ArgumentosLlenarForm a;
+    a.AvisarError = false;
+    EXPECT_TRUE(f->Local_LlenarForm(a));
+    return f;
+  }
+  static void elegir(frmCaja& f, int i) {
+    f.cmbCaja()->setCurrentIndex(i);
+    emit f.cmbCaja()->activated(i);
+  }
+  bool huboMensaje(int n) {
+    for (const auto& m : dialogos->mensajes)
+      if (m.texto == cadena(n)) return true;
+    return false;
+  }
+  std::shared_ptr<DialogosGrabados> dialogos;
+};
+
+TEST_P(VentanaCaja, SinPermisoDeOtrasCajasSoloEstaCaja) {
+  dialogos->negados = {frmCaja::kPermisoOtrasCajas};
+  auto f = abrir();
+  ASSERT_EQ(f->cmbCaja()->count(), 1);
+  EXPECT_EQ(f->cmbCaja()->itemText(0), cadena(frmCaja::kEstaCaja) + QStringLiteral(" (C1)"));
+}
+
+TEST_P(VentanaCaja, LaEleccionDeCajaGobiernaLosBotones) {
+  auto f = abrir();
+  ASSERT_EQ(f->cmbCaja()->count(), 3);
+  EXPECT_EQ(f->cmbCaja()->itemText(1), cadena(frmCaja::kTodos));
+  EXPECT_EQ(f->cmbCaja()->itemText(2), QStringLiteral("C2"));
+  struct Caso {
+    int indice;
+    const char* caja;
+    bool aperturaCierre;
+    bool entradaSalida;
+  };
+  for (const Caso& c : {Caso{1, "C1", false, false}, Caso{2, "C2", true, false}, Caso{0, "C1", true, true}}) {
+    SCOPED_TRACE(c.indice);
+    elegir(*f, c.indice);
+    EXPECT_EQ(f->CajaActuada(), QString::fromLatin1(c.caja));
+    EXPECT_EQ(f->boton("bApertura")->isEnabled(), c.aperturaCierre);
+    EXPECT_EQ(f->boton("bCierre")->isEnabled(), c.aperturaCierre);
+    EXPECT_EQ(f->boton("bEntrada")->isEnabled(), c.entradaSalida);
+    EXPECT_EQ(f->boton("bSalida")->isEnabled(), c.entradaSalida);
+  }
+}
+
+TEST_P(VentanaCaja, LaAperturaActuaSobreLaCajaElegida) {
+  auto f = abrir();
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" -- CAJA C1 CERRADA")));
+  elegir(*f, 2);
+  dialogos->montos = {Monto()};
+  f->bApertura_Click();
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idCaja = 'C2' AND "
+                                 "idOperacionCaja = 'APERTURA'"))
+                .toInt(),
+            1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idCaja = 'C1'")).toInt(), 0);
+  EXPECT_FALSE(dialogos->enTransaccion);
+}
+
+// The handlers check the right and the choice themselves: a button left
+// enabled, or a call from elsewhere, writes nothing.
+TEST_P(VentanaCaja, SinDerechoOConTodasLasCajasNoSeAbreNiSeCierra) {
+  {
+    dialogos->negados = {frmCaja::kPermisoAbrirCerrar};
+    auto f = abrir();
+    EXPECT_FALSE(f->boton("bApertura")->isEnabled());
+    f->boton("bApertura")->setEnabled(true);
+    f->boton("bApertura")->click();
+    f->bCierre_Click();
+  }
+  {
+    dialogos->negados.clear();
+    auto f = abrir();
+    elegir(*f, 1);
+    dialogos->montos = {Monto()};
+    f->bApertura_Click();
+    f->bCierre_Click();
+    EXPECT_TRUE(dialogos->preguntasMonto.empty());
+  }
+  EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CajasEstado WHERE Abierta = 1")).toInt(), 0);
+}
+
+TEST_P(VentanaCaja, TotalesYSaldoNegativoEnRojo) {
+  mov({.monto = "10"});
+  mov({.operacion = "PAGOCTA", .monto = "-25.5"});
+  auto f = abrir();
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 2);
+  EXPECT_EQ(f->Saldo(), *Monto::leerInvariante(QStringLiteral("-15.5")));
+  EXPECT_FALSE(f->lblSaldo()->text().isEmpty());
+  EXPECT_EQ(f->lblSaldo()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  // Zero shows empty in the money cells.
+  EXPECT_EQ(f->rpCaja()->topLevelItem(0)->text(5), QString());
+  mov({.monto = "100"});
+  elegir(*f, 0);
+  EXPECT_NE(f->lblSaldo()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST_P(VentanaCaja, ElUsuarioCiegoNoVeFilasNiTotalesPeroLaVentanaLosSuma) {
+  mov({.monto = "40"});
+  dialogos->negados = {frmCaja::kPermisoCiego};
+  auto f = abrir();
+  EXPECT_EQ(f->cmbCaja()->count(), 1);
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 0);
+  EXPECT_TRUE(f->lblHaber()->text().isEmpty());
+  EXPECT_EQ(f->TotalIngresos(), *Monto::leerInvariante(QStringLiteral("40")));
+}
+
+TEST_P(VentanaCaja, JornadasPendientesSeMuestranYSeContabilizan) {
+  const qint32 j = jornada("C1", true);
+  jornada("C2", false);
+  auto f = abrir();
+  ASSERT_EQ(f->lstPendientes()->count(), 1);
+
+  // Nobody installed the bank posting: told, still pending.
+  f->boton("bContabilizar")->click();
+  EXPECT_TRUE(huboMensaje(frmCaja::kContabilizacionNoDisponible));
+  EXPECT_EQ(f->lstPendientes()->count(), 1);
+
+  auto fallida = std::make_shared<Bancos>(IContabilizacionBancosCaja::Resultado::Fallida);
+  RegistroServicios::Instalar<IContabilizacionBancosCaja>(fallida);
+  f->boton("bContabilizar")->click();
+  EXPECT_EQ(fallida->pedidas, std::vector<qint32>{j});
+  EXPECT_TRUE(huboMensaje(frmCaja::kContabilizacionFallida));
+  EXPECT_EQ(f->lstPendientes()->count(), 1);
+
+  auto buena = std::make_shared<Bancos>(IContabilizacionBancosCaja::Resultado::Contabilizada);
+  buena->limpiar = [this](qint32 id) {
+    sql(QStringLiteral("UPDATE JornadaCaja SET BancosPendiente = 0 WHERE idJornada = %1").arg(id));
+  };
+  RegistroServicios::Instalar<IContabilizacionBancosCaja>(buena);
+  f->boton("bContabilizar")->click();
+  EXPECT_EQ(buena->pedidas, std::vector<qint32>{j});
+  EXPECT_EQ(f->lstPendientes()->count(), 0);
+}
+
+TEST_P(VentanaCaja, LasOperacionesInstaladasRecibenLaCajaYRecarganLaLista) {
+  auto f = abrir();
+  f->boton("bAbonar")->click();
+  EXPECT_TRUE(huboMensaje(frmCaja::kOperacionNoDisponible));
+
+  elegir(*f, 2);
+  QString caja;
+  OperacionesVentanaCaja::Registrar(Op::Transferir, [&](const OperacionesVentanaCaja::Contexto& c) {
+    caja = c.idCaja;
+    mov({.caja = "C2", .monto = "12"});
+    return true;
+  });
+  f->boton("bTransferirAOtraCaja")->click();
+  EXPECT_EQ(caja, QStringLiteral("C2"));
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 1);
+}
+
+TEST_P(VentanaCaja, CerrarLaVentanaLaOculta) {
+  auto f = abrir();
+  f->show();
+  QPointer<frmCaja> vigilada(f.get());
+  f->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_FALSE(vigilada.isNull());
+  f->boton("bCancelar")->click();
+  f->show();
+  f->boton("bCancelar")->click();
+  EXPECT_FALSE(f->isVisible());
+}
+
+TEST(RegistroCaja, LaFicha22EsLaVentanaDeCaja) {
+  RegistrarCaja();
+  EXPECT_TRUE(FabricaFichas::Registrada(frmCaja::kFicha));
+}
+
+VELMORA_EN_CADA_MOTOR(VentanaCaja);
+
+}  // namespace

@@ -22,14 +22,17 @@
 #include "caja/CierreCaja.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/IConciliacionCaja.h"
+#include "caja/IVentanasCaja.h"
 #include "caja/typeMovimientoCaja.h"
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "diseno/ui/MemoriaVentana.h"
 #include "fichas/FabricaFichas.h"
 #include "formato/FormatoValores.h"
 #include "nucleo/Core.h"
 #include "texto/TablaCadenas.h"
+#include "ui/DialogoOpciones.h"
 #include "ui/ventanas/IconosForm.h"
 #include "ventana/IContabilizacionBancosCaja.h"
 #include "ventana/ListaMovimientosCaja.h"
@@ -40,6 +43,7 @@ using Op = OperacionesVentanaCaja::Operacion;
 
 constexpr qint32 kFichaEntrada = 23;
 constexpr qint32 kFichaSalidaEfectivo = 21;
+constexpr qint32 kFichaCompras = 35;
 
 QString enMoneda(const Monto& m) { return FormatoValores::formatear(m, AjustesCampos().sDefaultMascaraMoneda); }
 QString celda(const Monto& m) { return m == Monto() ? QString() : enMoneda(m); }
@@ -69,6 +73,7 @@ frmCaja::frmCaja(clsDB* db, std::optional<SesionCaja> sesion, std::shared_ptr<ID
   PermitirAgregar(PermisoOK());
   PermitirEliminar(PermisoOK());
   local_MostrarCampos(PermisoOK());
+  if (PermisoOK()) MemoriaVentana::Instalar(this);
 }
 
 frmCaja::~frmCaja() = default;
@@ -119,6 +124,7 @@ void frmCaja::construir() {
   detalles_->setObjectName(QStringLiteral("fraDetalles"));
   auto* gd = new QGridLayout(detalles_);
   lblFormaDePago_ = new QLabel;
+  lblFormaDePago_->setObjectName(QStringLiteral("lblFormaDePago"));
   lblTarjeta_ = new QLabel;
   lblNumeroDocumento_ = new QLabel;
   lblPuntoD_ = new QLabel;
@@ -390,7 +396,7 @@ void frmCaja::seleccionar() {
   bool numero = false;
   const qint32 id = sel.isEmpty() ? 0 : sel.first()->text(0).toInt(&numero);
   typeMovimientoCaja m;
-  if (numero && db_ && CajaVentas(*db_, sesion_).CargarMovimientoCaja(m, id, true)) {
+  if (numero && db_ && CajaVentas(*db_, sesion_).CargarMovimientoCaja(m, id, false)) {
     detalles_->setVisible(true);
     idMovimiento_ = id;
     idMovimientoCuenta_ = m.idMovimientoCuenta;
@@ -483,20 +489,48 @@ void frmCaja::bEntrada_Click() {
     Operar(Op::Entrada);
     return;
   }
-  if (!FabricaFichas::Registrada(kFichaEntrada)) {
-    dialogos_->Informar(cadena(kOperacionNoDisponible), tituloInicial_);
-    return;
-  }
-  PeticionFicha p;
-  p.numero = kFichaEntrada;
-  p.padre = this;
-  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
-  Recargar();
+  if (abrirFicha(kFichaEntrada)) Recargar();
 }
 
 void frmCaja::bSalida_Click() {
   if (cmbCaja_->currentIndex() > 0 || !PermitirEdicion()) return;
-  Operar(Op::Salida);
+  const QStringList opciones{QStringLiteral("Realizar depósito bancario"),
+                             QStringLiteral("Registrar número de planilla de depósito"),
+                             QStringLiteral("Compra o gasto"), QStringLiteral("Avance de efectivo")};
+  const QString titulo = QStringLiteral("Favor selecciona el tipo de salida");
+  const qint32 r = prompt_ ? prompt_(titulo, opciones)
+                           : DialogoOpciones::PromptOpciones(false, 4, 1, titulo, opciones[0], opciones[1],
+                                                             opciones[2], opciones[3]);
+  switch (r) {
+    case 1:
+      Operar(Op::DepositoBancario);
+      return;
+    case 2:
+      RegistroServicios::obtener<IVentanasCaja>()->MostrarPlanillaDeposito(this);
+      break;
+    case 3:
+      if (!abrirFicha(kFichaCompras)) return;
+      elegirCaja(cmbCaja_->currentIndex());
+      return;
+    case 4:
+      Operar(Op::AvanceEfectivo);
+      return;
+    default:
+      return;
+  }
+  Recargar();
+}
+
+bool frmCaja::abrirFicha(qint32 ficha) {
+  if (!FabricaFichas::Registrada(ficha)) {
+    dialogos_->Informar(cadena(kOperacionNoDisponible), tituloInicial_);
+    return false;
+  }
+  PeticionFicha p;
+  p.numero = ficha;
+  p.padre = this;
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
+  return true;
 }
 
 void frmCaja::mnuSalidaEfectivo_Click() {
@@ -505,15 +539,7 @@ void frmCaja::mnuSalidaEfectivo_Click() {
     Operar(Op::SalidaEfectivo);
     return;
   }
-  if (!FabricaFichas::Registrada(kFichaSalidaEfectivo)) {
-    dialogos_->Informar(cadena(kOperacionNoDisponible), tituloInicial_);
-    return;
-  }
-  PeticionFicha p;
-  p.numero = kFichaSalidaEfectivo;
-  p.padre = this;
-  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
-  Recargar();
+  if (abrirFicha(kFichaSalidaEfectivo)) Recargar();
 }
 
 void frmCaja::closeEvent(QCloseEvent* e) {

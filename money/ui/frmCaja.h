@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "caja/SesionCaja.h"
@@ -80,6 +81,11 @@ class frmCaja : public FichaRegistro {
   void bContabilizar_Click();
   void Operar(OperacionesVentanaCaja::Operacion op, qint32 opcion = 0);
 
+  // The choice among a few options (1 to 4, 0 cancelled); tests give their
+  // own.
+  using PromptOpciones = std::function<qint32(const QString& titulo, const QStringList& opciones)>;
+  void EstablecerPromptOpciones(PromptOpciones p) { prompt_ = std::move(p); }
+
   QString CajaActuada() const { return cajaActuada_; }
   QString CajaEstacion() const { return cajaEstacion_; }
   const Monto& TotalIngresos() const { return ingresos_; }
@@ -107,10 +113,14 @@ class frmCaja : public FichaRegistro {
   // The workstation's register open, else told.
   bool estacionAbierta();
   QString cadena(int n) const;
+  // Opens a card of the registry as a new record over this window; false
+  // (with the cashier told) when it is not installed.
+  bool abrirFicha(qint32 ficha);
 
   clsDB* db_;
   SesionCaja sesion_;
   std::shared_ptr<IDialogosCaja> dialogos_;
+  PromptOpciones prompt_;
   QString tituloInicial_;
   QString cajaEstacion_;
   QString cajaActuada_;

@@ -20,9 +20,16 @@ std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(Alcance al
   QString sql = QStringLiteral(
                     "SELECT m.idMovimiento, m.Fecha, m.idCaja, m.idOperacionCaja, m.idVenta, m.Monto, "
                     "m.idFormaDePago, m.idPuntoVenta, m.Documento, o.Descripcion AS DescripcionOperacion, "
-                    "mc.Concepto AS ConceptoCuenta, mc.idCliente AS ClienteCuenta FROM MovimientoCaja m "
+                    "mc.Concepto AS ConceptoCuenta, mc.idCliente AS ClienteCuenta, v.idCliente AS ClienteVenta, "
+                    "v.Anulado AS VentaAnulada, v.GranTotal, "
+                    // The sale's first line: the description of its first item.
+                    "(SELECT i.Descripcion FROM MovimientoInventario_A a JOIN Items i ON i.idItem = a.idItem "
+                    "WHERE a.idMovimientoInventario = (SELECT MIN(a2.idMovimientoInventario) FROM "
+                    "MovimientoInventario_A a2 WHERE a2.idVenta = m.idVenta)) AS PrimeraLinea "
+                    "FROM MovimientoCaja m "
                     "LEFT JOIN OperacionCaja o ON o.idOperacionCaja = m.idOperacionCaja "
                     "LEFT JOIN MovimientoCuenta mc ON mc.idMovimientoCuenta = m.idMovimientoCuenta "
+                    "LEFT JOIN Ventas v ON v.idVenta = m.idVenta "
                     "WHERE m.idCompania = ? AND m.idSedeCompania = ? AND m.Anulado = ") +
                 falso;
   QVariantList p{sesion_.idCompania, sesion_.idSedeCompania};
@@ -50,11 +57,22 @@ std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(Alcance al
     f.Medio = rs.Texto(QStringLiteral("idFormaDePago")).left(3);
     f.Punto = rs.Texto(QStringLiteral("idPuntoVenta"));
     f.Numero = rs.Texto(QStringLiteral("Documento"));
-    f.Cliente = rs.Texto(QStringLiteral("ClienteCuenta"));
+    f.Cliente = rs.EsNulo(QStringLiteral("ClienteVenta")) ? rs.Texto(QStringLiteral("ClienteCuenta"))
+                                                          : rs.Texto(QStringLiteral("ClienteVenta"));
     const QString operacion = rs.Texto(QStringLiteral("idOperacionCaja")).trimmed();
     const qint32 idVenta = rs.EsNulo(QStringLiteral("idVenta")) ? 0 : rs.Entero(QStringLiteral("idVenta"));
     if (operacion.isEmpty()) {
-      f.Concepto = idVenta > 0 ? QStringLiteral("VTA/DEV ") + cinco(idVenta) : QStringLiteral("VTA, DEVOL.");
+      const QString primera = rs.Texto(QStringLiteral("PrimeraLinea"));
+      if (idVenta <= 0 || rs.EsNulo(QStringLiteral("PrimeraLinea"))) {
+        f.Concepto = QStringLiteral("VTA, DEVOL.");
+      } else if (rs.Entero(QStringLiteral("VentaAnulada")) != 0) {
+        // The grand total in whole units, as the sale number is shown.
+        const Monto total = rs.MontoCampo(QStringLiteral("GranTotal"));
+        f.Concepto = QStringLiteral("VTA/DEV ") + cinco(idVenta) + QStringLiteral(": *** A N U L A D A: Monto: ") +
+                     cinco(static_cast<qint32>(total.aEntero64()));
+      } else {
+        f.Concepto = QStringLiteral("VTA/DEV ") + cinco(idVenta) + QStringLiteral(": ") + primera;
+      }
     } else {
       const QString cuenta = rs.Texto(QStringLiteral("ConceptoCuenta"));
       f.Concepto = cuenta.isEmpty() ? rs.Texto(QStringLiteral("DescripcionOperacion")) : cuenta;

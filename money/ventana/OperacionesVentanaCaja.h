@@ -15,8 +15,9 @@ class OperacionesVentanaCaja {
  public:
   enum class Operacion {
     Entrada,
-    Salida,
     SalidaEfectivo,
+    DepositoBancario,
+    AvanceEfectivo,
     Abono,
     AnularAdelanto,
     CorregirFormaDePago,

@@ -84,6 +84,43 @@ TEST_P(Lista, JornadasPendientesDeBancosYOtrasCajas) {
   EXPECT_EQ(*otras, QStringList{QStringLiteral("C2")});
 }
 
+// A sale's payment shows the sale and its first line, an annulled sale its
+// total, a sale without lines the plain caption; the customer is the sale's.
+TEST_P(Lista, ElConceptoDeUnPagoDeVentaEsLaVentaYSuPrimeraLinea) {
+  sql("INSERT INTO Items (idItem, Descripcion) VALUES ('T1', 'TORNILLO')");
+  sql("INSERT INTO Items (idItem, Descripcion) VALUES ('T2', 'TUERCA')");
+  struct Caso {
+    bool anulada;
+    bool conLineas;
+    const char* concepto;
+  };
+  const Caso casos[] = {
+      {false, true, "VTA/DEV %1: TORNILLO"},
+      {true, true, "VTA/DEV %1: *** A N U L A D A: Monto: 00124"},
+      {false, false, "VTA, DEVOL."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.concepto);
+    sql(QStringLiteral("INSERT INTO Ventas (idCliente, Anulado, GranTotal) VALUES ('DEF', %1, 123.6)")
+            .arg(c.anulada ? 1 : 0));
+    const qint32 venta = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    if (c.conLineas)
+      for (const char* item : {"T1", "T2"})
+        sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, idVenta) VALUES ('%1', %2)")
+                .arg(QLatin1String(item))
+                .arg(venta));
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, "
+                       "idVenta) VALUES ('C1', '', 'DEF', 'DEF', 10, %1)")
+            .arg(venta));
+    const auto l = ListaMovimientosCaja(db_, sesion_).Leer(ListaMovimientosCaja::Alcance::UnaCaja, "C1");
+    ASSERT_TRUE(l);
+    ASSERT_FALSE(l->filas.empty());
+    EXPECT_EQ(l->filas[0].Concepto,
+              QString::fromLatin1(c.concepto).arg(venta, 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(l->filas[0].Cliente, QStringLiteral("DEF"));
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(Lista);
 
 }  // namespace

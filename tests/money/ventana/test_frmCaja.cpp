@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "../caja/DialogosGrabados.h"
@@ -52,7 +53,8 @@ class VentanaCaja : public PruebaVentanaCaja {
   }
   void TearDown() override {
     RegistroServicios::Retirar<IContabilizacionBancosCaja>();
-    for (Op op : {Op::Abono, Op::Transferir}) OperacionesVentanaCaja::Quitar(op);
+    for (Op op : {Op::Abono, Op::Transferir, Op::DepositoBancario, Op::AvanceEfectivo, Op::Entrada})
+      OperacionesVentanaCaja::Quitar(op);
     PruebaVentanaCaja::TearDown();
   }
   std::unique_ptr<frmCaja> abrir() {
@@ -116,6 +118,10 @@ TEST_P(VentanaCaja, LaAperturaActuaSobreLaCajaElegida) {
             1);
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idCaja = 'C1'")).toInt(), 0);
   EXPECT_FALSE(dialogos->enTransaccion);
+  // The caption follows the workstation's register, the list the chosen one.
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" -- CAJA C1 CERRADA")));
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 1);
+  EXPECT_TRUE(f->StatusBar1()->findChildren<QLabel*>().first()->text().startsWith(QStringLiteral("Caja: C2, ")));
 }
 
 // The handlers check the right and the choice themselves: a button left
@@ -224,6 +230,81 @@ TEST_P(VentanaCaja, CerrarLaVentanaLaOculta) {
   f->show();
   f->boton("bCancelar")->click();
   EXPECT_FALSE(f->isVisible());
+}
+
+TEST_P(VentanaCaja, LaSalidaPreguntaElTipoYLlamaASuOperacion) {
+  std::vector<Op> llamadas;
+  for (Op op : {Op::DepositoBancario, Op::AvanceEfectivo})
+    OperacionesVentanaCaja::Registrar(op, [&llamadas, op](const OperacionesVentanaCaja::Contexto& c) {
+      EXPECT_EQ(c.idCaja, QStringLiteral("C1"));
+      llamadas.push_back(op);
+      return false;
+    });
+  auto f = abrir();
+  int preguntas = 0;
+  qint32 respuesta = 0;
+  f->EstablecerPromptOpciones([&](const QString&, const QStringList& o) {
+    EXPECT_EQ(o.size(), 4);
+    ++preguntas;
+    return respuesta;
+  });
+  struct Caso {
+    qint32 respuesta;
+    std::vector<Op> llamadas;
+    bool noDisponible;
+  };
+  const Caso casos[] = {{1, {Op::DepositoBancario}, false},
+                        {4, {Op::AvanceEfectivo}, false},
+                        {0, {}, false},
+                        // The purchases card is not installed here.
+                        {3, {}, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.respuesta);
+    llamadas.clear();
+    dialogos->mensajes.clear();
+    respuesta = c.respuesta;
+    f->boton("bSalida")->click();
+    EXPECT_EQ(llamadas, c.llamadas);
+    EXPECT_EQ(huboMensaje(frmCaja::kOperacionNoDisponible), c.noDisponible);
+  }
+  // Another register chosen: nothing asked, even through the handler.
+  preguntas = 0;
+  elegir(*f, 2);
+  f->bSalida_Click();
+  EXPECT_EQ(preguntas, 0);
+}
+
+TEST_P(VentanaCaja, LaEntradaEsperaQueLaCajaDeLaEstacionEsteAbierta) {
+  int entradas = 0;
+  OperacionesVentanaCaja::Registrar(Op::Entrada, [&](const OperacionesVentanaCaja::Contexto&) {
+    ++entradas;
+    return true;
+  });
+  auto f = abrir();
+  f->bEntrada_Click();
+  EXPECT_EQ(entradas, 0);
+  dialogos->montos = {Monto()};
+  f->bApertura_Click();
+  f->bEntrada_Click();
+  EXPECT_EQ(entradas, 1);
+}
+
+TEST_P(VentanaCaja, ElRenglonElegidoMuestraSusDetallesYElRecibo) {
+  mov({.operacion = "APERTURA", .monto = "10"});
+  mov({.operacion = "PAGOCTA", .monto = "-4"});
+  auto f = abrir();
+  ASSERT_EQ(f->rpCaja()->topLevelItemCount(), 2);
+  struct Caso {
+    int fila;
+    bool recibo;
+  };
+  for (const Caso& c : {Caso{0, true}, Caso{1, false}}) {
+    SCOPED_TRACE(c.fila);
+    f->rpCaja()->setCurrentItem(f->rpCaja()->topLevelItem(c.fila));
+    EXPECT_EQ(f->boton("bImprimirRecibo")->isEnabled(), c.recibo);
+    EXPECT_FALSE(f->boton("bAnularAdelanto")->isEnabled());
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblFormaDePago"))->text(), QStringLiteral("N/A"));
+  }
 }
 
 TEST(RegistroCaja, LaFicha22EsLaVentanaDeCaja) {

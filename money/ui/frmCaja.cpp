@@ -270,7 +270,9 @@ bool frmCaja::LlenarCodigo() {
       for (const QString& c : *otras) cmbCaja_->addItem(c, c);
     ok = otras.has_value();
   }
-  cmbCaja_->setCurrentIndex(0);
+  // Choosing the first item reads its list: a card opened without a key
+  // is shown right after this.
+  elegirCaja(0);
   return ok;
 }
 
@@ -286,7 +288,7 @@ bool frmCaja::Local_LlenarForm(ArgumentosLlenarForm& a) {
     return false;
   }
   if (cmbCaja_->count() == 0) LlenarCodigo();
-  elegirCaja(cmbCaja_->currentIndex() < 0 ? 0 : cmbCaja_->currentIndex());
+  local_MostrarCampos(true);
   return true;
 }
 

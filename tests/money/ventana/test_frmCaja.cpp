@@ -307,6 +307,16 @@ TEST_P(VentanaCaja, ElRenglonElegidoMuestraSusDetallesYElRecibo) {
   }
 }
 
+// Opened without a key the card is only asked for its codes before it is
+// shown: the list must be there already.
+TEST_P(VentanaCaja, LlenarLasCajasYaMuestraLaLista) {
+  mov({.monto = "10"});
+  frmCaja f(&db_, sesion_, dialogos);
+  ASSERT_TRUE(f.LlenarCodigo());
+  EXPECT_EQ(f.rpCaja()->topLevelItemCount(), 1);
+  EXPECT_EQ(f.CajaActuada(), QStringLiteral("C1"));
+}
+
 TEST(RegistroCaja, LaFicha22EsLaVentanaDeCaja) {
   RegistrarCaja();
   EXPECT_TRUE(FabricaFichas::Registrada(frmCaja::kFicha));

@@ -68,6 +68,8 @@ frmCaja::frmCaja(clsDB* db, std::optional<SesionCaja> sesion, std::shared_ptr<ID
   restringido_ = !dialogos_->Permitido(kPermisoRestringido, false);
   abrirCerrar_ = dialogos_->Permitido(kPermisoAbrirCerrar, false);
   otrasCajas_ = dialogos_->Permitido(kPermisoOtrasCajas, false);
+  // A blind user may not ask what the register should hold.
+  if (QAction* estado = findChild<QAction*>(QStringLiteral("mnuR4"))) estado->setEnabled(!ciego_);
   PermisoOK(dialogos_->Permitido(kPermiso, false));
   PermitirEdicion(PermisoOK());
   PermitirAgregar(PermisoOK());
@@ -331,8 +333,11 @@ void frmCaja::Recargar() {
   if (!db_) return;
   const int indice = cmbCaja_->currentIndex();
   const bool todas = indice == 1 && otrasCajas_ && !ciego_;
-  const auto alcance = todas ? ListaMovimientosCaja::Alcance::Todas : ListaMovimientosCaja::Alcance::UnaCaja;
-  const std::optional<ListaMovimientosCaja::Lista> lista = ListaMovimientosCaja(*db_, sesion_).Leer(alcance, cajaActuada_);
+  ListaMovimientosCaja::PedidoFiltro pedido;
+  pedido.alcance = todas ? ListaMovimientosCaja::Alcance::Todas : ListaMovimientosCaja::Alcance::UnaCaja;
+  pedido.idCaja = cajaActuada_;
+  pedido.cajaEstacion = indice <= 0;
+  const std::optional<ListaMovimientosCaja::Lista> lista = ListaMovimientosCaja(*db_, sesion_).Leer(pedido);
   leerPendientes();
   if (!lista) {
     dialogos_->Avisar(cadena(kListaIlegible), tituloInicial_);
@@ -341,11 +346,7 @@ void frmCaja::Recargar() {
   // The totals serve the closing even when the user may not see them.
   ingresos_ = lista->Ingresos;
   egresos_ = lista->Egresos;
-  QString cubre = todas ? cadena(kTodasLasCajas)
-                  : indice <= 0 ? cmbCaja_->itemText(0)
-                                : QStringLiteral("Caja: ") + cajaActuada_;
-  if (!todas) cubre += QStringLiteral(", ") + cadena(63205);
-  panel1_->setText(cubre + QLatin1Char('.'));
+  panel1_->setText(lista->descripcion);
   if (ciego_) return;
   for (const ListaMovimientosCaja::Fila& f : lista->filas) {
     auto* it = new QTreeWidgetItem(rpCaja_);

@@ -1,22 +1,81 @@
 #include "ventana/ListaMovimientosCaja.h"
 
+#include <QLocale>
 #include <QVariant>
 
 #include "caja/CajaVentas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "texto/TablaCadenas.h"
 
 namespace {
 
 QString cinco(qint32 n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); }
 
+QString cadena(int n) { return TablaCadenas::zelVuzazir().texto(n); }
+
 }  // namespace
+
+ListaMovimientosCaja::Filtro ListaMovimientosCaja::ConstruirFiltro(const PedidoFiltro& p) {
+  const QString a = p.alias.isEmpty() ? QString() : p.alias + QLatin1Char('.');
+  QStringList condiciones;
+  Filtro f;
+  condiciones << a + QStringLiteral("idCompania = ?") << a + QStringLiteral("idSedeCompania = ?")
+              << a + QStringLiteral("Anulado = ") + db_.Sintaxis().sFalse();
+  f.valores << sesion_.idCompania << sesion_.idSedeCompania;
+  if (p.idJornada > 0) {
+    condiciones << a + QStringLiteral("idJornada = ?");
+    f.valores << p.idJornada;
+    f.descripcion = cadena(35306);
+    clsRecordset rs;
+    if (db_.AbrirRsParam(rs, QStringLiteral("SELECT FechaApertura, FechaCierre FROM JornadaCaja WHERE idJornada = ?"),
+                         {p.idJornada}, {.soloAvance = true, .avisarError = false}) &&
+        !rs.Eof())
+      f.descripcion += QLatin1Char(' ') + cadena(35308) + QLatin1Char(' ') +
+                       QLocale().toString(rs.FechaHora(QStringLiteral("FechaApertura")), QLocale::ShortFormat) +
+                       QLatin1Char(' ') + cadena(35309) + QLatin1Char(' ') +
+                       QLocale().toString(rs.FechaHora(QStringLiteral("FechaCierre")), QLocale::ShortFormat);
+  } else {
+    if (p.alcance == Alcance::Todas) {
+      condiciones << a + QStringLiteral("idJornada IS NULL");
+      f.descripcion = cadena(35233);
+    } else {
+      condiciones << a + QStringLiteral("idCaja = ?");
+      f.valores << p.idCaja;
+      f.descripcion = p.cajaEstacion ? cadena(35211) + QStringLiteral(" (") + p.idCaja + QLatin1Char(')')
+                                     : QStringLiteral("Caja: ") + p.idCaja;
+    }
+    if (!p.condicionExtra.isEmpty()) {
+      condiciones << p.condicionExtra;
+      f.valores << p.valoresExtra;
+      if (!p.descripcionExtra.isEmpty()) f.descripcion += QStringLiteral(", ") + p.descripcionExtra;
+    } else if (p.alcance == Alcance::UnaCaja) {
+      // Above the register's latest closing; all of it when never closed.
+      condiciones << a + QStringLiteral(
+                             "idMovimiento > COALESCE((SELECT MAX(c.idMovimiento) FROM MovimientoCaja c WHERE "
+                             "c.idCaja = ? AND c.idOperacionCaja = ? AND c.idCompania = ? AND "
+                             "c.idSedeCompania = ?), 0)");
+      f.valores << p.idCaja << CajaVentas::OperacionCierre() << sesion_.idCompania << sesion_.idSedeCompania;
+      f.descripcion += QStringLiteral(", ") + cadena(63205);
+    }
+  }
+  f.descripcion += QLatin1Char('.');
+  f.condicion = (p.conAnd ? QStringLiteral(" AND (") : QStringLiteral("(")) +
+                condiciones.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+  return f;
+}
 
 ListaMovimientosCaja::ListaMovimientosCaja(clsDB& db, SesionCaja sesion) : db_(db), sesion_(std::move(sesion)) {}
 
 std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(Alcance alcance, const QString& idCaja) {
-  const QString falso = db_.Sintaxis().sFalse();
+  PedidoFiltro pedido;
+  pedido.alcance = alcance;
+  pedido.idCaja = idCaja;
+  return Leer(std::move(pedido));
+}
+
+std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(PedidoFiltro pedido) {
   QString sql = QStringLiteral(
                     "SELECT m.idMovimiento, m.Fecha, m.idCaja, m.idOperacionCaja, m.idVenta, m.Monto, "
                     "m.idFormaDePago, m.idPuntoVenta, m.Documento, o.Descripcion AS DescripcionOperacion, "
@@ -30,22 +89,17 @@ std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(Alcance al
                     "LEFT JOIN OperacionCaja o ON o.idOperacionCaja = m.idOperacionCaja "
                     "LEFT JOIN MovimientoCuenta mc ON mc.idMovimientoCuenta = m.idMovimientoCuenta "
                     "LEFT JOIN Ventas v ON v.idVenta = m.idVenta "
-                    "WHERE m.idCompania = ? AND m.idSedeCompania = ? AND m.Anulado = ") +
-                falso;
-  QVariantList p{sesion_.idCompania, sesion_.idSedeCompania};
-  if (alcance == Alcance::Todas) {
-    sql += QStringLiteral(" AND m.idJornada IS NULL");
-  } else {
-    // Above the register's latest closing; all of it when never closed.
-    sql += QStringLiteral(
-        " AND m.idCaja = ? AND m.idMovimiento > COALESCE((SELECT MAX(c.idMovimiento) FROM MovimientoCaja c "
-        "WHERE c.idCaja = ? AND c.idOperacionCaja = ? AND c.idCompania = ? AND c.idSedeCompania = ?), 0)");
-    p << idCaja << idCaja << CajaVentas::OperacionCierre() << sesion_.idCompania << sesion_.idSedeCompania;
-  }
+                    "WHERE ");
+  pedido.alias = QStringLiteral("m");
+  pedido.conAnd = false;
+  const Filtro filtro = ConstruirFiltro(pedido);
+  sql += filtro.condicion;
+  const QVariantList& p = filtro.valores;
   sql += QStringLiteral(" ORDER BY m.idMovimiento DESC");
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, sql, p, {.soloAvance = true, .avisarError = false})) return std::nullopt;
   Lista l;
+  l.descripcion = filtro.descripcion;
   for (; !rs.Eof(); rs.MoveNext()) {
     Fila f;
     f.idMovimiento = rs.Entero(QStringLiteral("idMovimiento"));

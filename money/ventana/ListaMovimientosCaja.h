@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <optional>
@@ -26,6 +27,31 @@ class ListaMovimientosCaja {
     Todas,
   };
 
+  // Which movements a list, a count or a report of the register takes: the
+  // condition (columns qualified by `alias`, values bound in order) and
+  // what it covers in words, ending with a full stop.
+  struct Filtro {
+    QString condicion;
+    QVariantList valores;
+    QString descripcion;
+  };
+  struct PedidoFiltro {
+    Alcance alcance = Alcance::UnaCaja;
+    QString idCaja;
+    // The register is this workstation's (described as "Esta caja").
+    bool cajaEstacion = true;
+    // " AND " before the condition.
+    bool conAnd = false;
+    // Replaces the bound of the latest closing (the reports by date).
+    QString condicionExtra;
+    QVariantList valoresExtra;
+    QString descripcionExtra;
+    // A shift's movements instead of anything else (> 0).
+    qint32 idJornada = 0;
+    QString alias;
+  };
+  Filtro ConstruirFiltro(const PedidoFiltro& p);
+
   struct Fila {
     qint32 idMovimiento = 0;
     QDateTime Fecha;
@@ -43,6 +69,8 @@ class ListaMovimientosCaja {
     std::vector<Fila> filas;
     Monto Ingresos;
     Monto Egresos;
+    // What the list covers.
+    QString descripcion;
     Monto Saldo() const { return Ingresos - Egresos; }
   };
 
@@ -58,6 +86,7 @@ class ListaMovimientosCaja {
 
   // Nothing when the list could not be read.
   std::optional<Lista> Leer(Alcance alcance, const QString& idCaja);
+  std::optional<Lista> Leer(PedidoFiltro pedido);
   // The register's shifts still pending for the banks, oldest first; every
   // register's when `idCaja` is empty. Nothing when they could not be read.
   std::optional<std::vector<JornadaPendiente>> JornadasPendientes(const QString& idCaja);

@@ -19,15 +19,15 @@ class PruebaVentanaCaja : public PruebaCaja {
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, Fecha, "
                        "Anulado, idJornada, idFormaDePago) VALUES ('%1', '%2', '%3', 'DEF', %4, '2026-05-01 08:00:00', "
                        "%5, %6, 'N/A')")
-            .arg(QLatin1String(m.caja), QLatin1String(m.operacion), QLatin1String(m.compania),
-                 QLatin1String(m.monto), QString::number(m.anulado ? 1 : 0),
-                 m.jornada ? QString::number(m.jornada) : QStringLiteral("NULL")));
+            .arg(QLatin1String(m.caja), QLatin1String(m.operacion), QLatin1String(m.compania), QLatin1String(m.monto),
+                 QString::number(m.anulado ? 1 : 0), m.jornada ? QString::number(m.jornada) : QStringLiteral("NULL")));
     return valor(QStringLiteral("SELECT MAX(idMovimiento) FROM MovimientoCaja")).toInt();
   }
   // A closed shift of a register; `pendiente` while its bank posting waits.
   qint32 jornada(const char* caja, bool pendiente) {
-    sql(QStringLiteral("INSERT INTO JornadaCaja (idCaja, idCompania, idSedeCompania, FechaCierre, MontoCierre, "
-                       "BancosPendiente) VALUES ('%1', 'DEF', 'DEF', '2026-05-01 20:00:00', 150, %2)")
+    sql(QStringLiteral(
+            "INSERT INTO JornadaCaja (idCaja, idCompania, idSedeCompania, FechaApertura, FechaCierre, MontoCierre, "
+            "BancosPendiente) VALUES ('%1', 'DEF', 'DEF', '2026-05-01 08:00:00', '2026-05-01 20:00:00', 150, %2)")
             .arg(QLatin1String(caja), QString::number(pendiente ? 1 : 0)));
     return valor(QStringLiteral("SELECT MAX(idJornada) FROM JornadaCaja")).toInt();
   }

@@ -23,7 +23,7 @@ class Lista : public PruebaVentanaCaja {
 };
 
 TEST_P(Lista, UnaCajaDesdeSuUltimoCierreSinAnuladosNiOtrasCompanias) {
-  mov({.monto = "999"});                                  // before the closing
+  mov({.monto = "999"});  // before the closing
   mov({.operacion = "CIERRE", .monto = "50", .jornada = 0});
   const qint32 a = mov({.monto = "100.25"});
   mov({.operacion = "PAGOCTA", .monto = "-7", .anulado = true});
@@ -115,10 +115,57 @@ TEST_P(Lista, ElConceptoDeUnPagoDeVentaEsLaVentaYSuPrimeraLinea) {
     const auto l = ListaMovimientosCaja(db_, sesion_).Leer(ListaMovimientosCaja::Alcance::UnaCaja, "C1");
     ASSERT_TRUE(l);
     ASSERT_FALSE(l->filas.empty());
-    EXPECT_EQ(l->filas[0].Concepto,
-              QString::fromLatin1(c.concepto).arg(venta, 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(l->filas[0].Concepto, QString::fromLatin1(c.concepto).arg(venta, 5, 10, QLatin1Char('0')));
     EXPECT_EQ(l->filas[0].Cliente, QStringLiteral("DEF"));
   }
+}
+
+// The one filter of the lists, counts and reports: what it takes and how it
+// describes it, for each way of asking.
+TEST_P(Lista, ElFiltroDescribeLoQueToma) {
+  const qint32 j = jornada("C1", false);
+  const qint32 estampado = mov({.monto = "500", .jornada = j});
+  mov({.operacion = "CIERRE", .monto = "0", .jornada = j});
+  const qint32 nuevo = mov({.monto = "10"});
+  const qint32 otra = mov({.caja = "C2", .monto = "20"});
+  mov({.monto = "7", .anulado = true});
+  using P = ListaMovimientosCaja::PedidoFiltro;
+  using A = ListaMovimientosCaja::Alcance;
+  struct Caso {
+    const char* nombre;
+    P pedido;
+    std::vector<qint32> ids;
+    QString descripcion;
+  };
+  const QString desdeCierre = QStringLiteral(", Mostrando todos los movimientos a partir del último cierre.");
+  P extra{.idCaja = QStringLiteral("C1"),
+          .condicionExtra = QStringLiteral("m.Monto >= ?"),
+          .valoresExtra = {100},
+          .descripcionExtra = QStringLiteral("grandes")};
+  const Caso casos[] = {
+      {"esta caja", P{.idCaja = QStringLiteral("C1")}, {nuevo}, QStringLiteral("Esta caja (C1)") + desdeCierre},
+      {"otra caja",
+       P{.idCaja = QStringLiteral("C2"), .cajaEstacion = false},
+       {otra},
+       QStringLiteral("Caja: C2") + desdeCierre},
+      {"todas", P{.alcance = A::Todas}, {otra, nuevo}, QStringLiteral("Todas las cajas.")},
+      // The extra condition replaces the bound of the closing.
+      {"extra", extra, {estampado}, QStringLiteral("Esta caja (C1), grandes.")},
+      {"jornada", P{.idCaja = QStringLiteral("C2"), .idJornada = j}, {estampado + 1, estampado}, QString()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const auto l = ListaMovimientosCaja(db_, sesion_).Leer(c.pedido);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(ids(*l), c.ids);
+    if (c.pedido.idJornada > 0)
+      EXPECT_TRUE(l->descripcion.startsWith(QStringLiteral("Jornada del "))) << l->descripcion.toStdString();
+    else
+      EXPECT_EQ(l->descripcion, c.descripcion);
+  }
+  ListaMovimientosCaja::PedidoFiltro conAnd{.idCaja = QStringLiteral("C1"), .conAnd = true};
+  EXPECT_TRUE(
+      ListaMovimientosCaja(db_, sesion_).ConstruirFiltro(conAnd).condicion.startsWith(QStringLiteral(" AND (")));
 }
 
 VELMORA_EN_CADA_MOTOR(Lista);

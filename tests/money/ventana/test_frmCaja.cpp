@@ -5,6 +5,7 @@
 // others.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -171,6 +172,7 @@ TEST_P(VentanaCaja, ElUsuarioCiegoNoVeFilasNiTotalesPeroLaVentanaLosSuma) {
   EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 0);
   EXPECT_TRUE(f->lblHaber()->text().isEmpty());
   EXPECT_EQ(f->TotalIngresos(), *Monto::leerInvariante(QStringLiteral("40")));
+  EXPECT_FALSE(f->findChild<QAction*>(QStringLiteral("mnuR4"))->isEnabled());
 }
 
 TEST_P(VentanaCaja, JornadasPendientesSeMuestranYSeContabilizan) {

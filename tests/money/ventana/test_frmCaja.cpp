@@ -18,6 +18,7 @@
 #include "../caja/DialogosGrabados.h"
 #include "FixtureVentanaCaja.h"
 #include "RegistroServicios.h"
+#include "ServiciosCaja.h"
 #include "fichas/FabricaFichas.h"
 #include "texto/TablaCadenas.h"
 #include "ui/RegistroCaja.h"
@@ -319,9 +320,38 @@ TEST_P(VentanaCaja, LlenarLasCajasYaMuestraLaLista) {
   EXPECT_EQ(f.CajaActuada(), QStringLiteral("C1"));
 }
 
-TEST(RegistroCaja, LaFicha22EsLaVentanaDeCaja) {
+class Conteo : public ServiciosCaja {
+ public:
+  std::vector<QWidget*> duenos;
+  Monto ContarDinero(QWidget* dueno) override {
+    duenos.push_back(dueno);
+    return Monto(5);
+  }
+};
+
+// The installation opens card 22 as this window and gives its count and
+// fiscal printer buttons their services, leaving alone what the program
+// installed before.
+TEST_P(VentanaCaja, LaInstalacionDaLaFicha22YLasOperacionesPredeterminadas) {
+  int fiscal = 0;
+  OperacionesVentanaCaja::Registrar(Op::ImpresoraFiscal, [&](const OperacionesVentanaCaja::Contexto&) {
+    ++fiscal;
+    return false;
+  });
+  OperacionesVentanaCaja::Quitar(Op::ContarDinero);
   RegistrarCaja();
   EXPECT_TRUE(FabricaFichas::Registrada(frmCaja::kFicha));
+  auto conteo = std::make_shared<Conteo>();
+  RegistroServicios::Instalar<ServiciosCaja>(conteo);
+  auto f = abrir();
+  f->boton("bContarDinero")->click();
+  f->boton("bFiscal")->click();
+  RegistroServicios::Retirar<ServiciosCaja>();
+  OperacionesVentanaCaja::Quitar(Op::ImpresoraFiscal);
+  OperacionesVentanaCaja::Quitar(Op::ContarDinero);
+  EXPECT_EQ(conteo->duenos, std::vector<QWidget*>{f.get()});
+  EXPECT_EQ(fiscal, 1);
+  EXPECT_FALSE(huboMensaje(frmCaja::kOperacionNoDisponible));
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaCaja);

@@ -320,6 +320,26 @@ TEST_P(VentanaCaja, LlenarLasCajasYaMuestraLaLista) {
   EXPECT_EQ(f.CajaActuada(), QStringLiteral("C1"));
 }
 
+// A closing from the window leaves its shift pending and tries the posting
+// at once; with no bank posting installed the cashier is told and the
+// shift stays in the list.
+TEST_P(VentanaCaja, ElCierreDejaLaJornadaPendienteEIntentaContabilizarla) {
+  auto f = abrir();
+  dialogos->montos = {Monto(100)};
+  f->bApertura_Click();
+  ASSERT_EQ(f->rpCaja()->topLevelItemCount(), 1);
+  EXPECT_EQ(f->Saldo(), Monto(100));
+  dialogos->montos = {Monto(0)};
+  f->bCierre_Click();
+  EXPECT_FALSE(dialogos->enTransaccion);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM JornadaCaja WHERE BancosPendiente = 1")).toInt(), 1);
+  ASSERT_EQ(f->lstPendientes()->count(), 1);
+  EXPECT_TRUE(huboMensaje(frmCaja::kContabilizacionNoDisponible));
+  // The new shift starts empty.
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 0);
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" CERRADA")));
+}
+
 class Conteo : public ServiciosCaja {
  public:
   std::vector<QWidget*> duenos;

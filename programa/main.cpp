@@ -38,7 +38,6 @@
 #include "ui/RegistroFiscal.h"
 #include "taxes/ImpuestoAplicacion.h"
 #include "ui/RegistroVentas.h"
-#include "ui/RegistroCaja.h"
 #include "ui/RegistroInternet.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"

@@ -4,14 +4,70 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
+#include "ServiciosVentanasModulos.h"
+#include "caja/DialogosCajaAplicacion.h"
+#include "caja/SesionCaja.h"
 #include "cobros/IVentanasCobro.h"
 #include "fichas/FabricaFichas.h"
+#include "nucleo/Core.h"
+#include "seguridad/Seguridad.h"
+#include "traspasos/TransferenciaCaja.h"
+#include "traspasos/ui/DialogoAvanceEfectivo.h"
+#include "ui/AccionesAnticiposCaja.h"
 #include "ui/DialogosCajaQt.h"
 #include "ui/RegistroFichasMovimientosCaja.h"
 #include "ui/ServiciosCajaConteo.h"
 #include "ui/VentanasCobroCaja.h"
+#include "ui/frmCaja.h"
 #include "ui/frmOperacionCaja.h"
 #include "venta/IDialogosVenta.h"
+#include "ventana/OperacionesVentanaCaja.h"
+
+namespace {
+
+using Op = OperacionesVentanaCaja::Operacion;
+using Contexto = OperacionesVentanaCaja::Contexto;
+
+// An operation the window reaches through a service of its own, unless the
+// program installed another first.
+void predeterminada(Op op, OperacionesVentanaCaja::Accion accion) {
+  if (!OperacionesVentanaCaja::Instalada(op)) OperacionesVentanaCaja::Registrar(op, std::move(accion));
+}
+
+// The register window's operations that move money, with the running
+// program's database, session, questions and drawer.
+void OperacionesDeLaCaja() {
+  predeterminada(Op::Abono, [](const Contexto& c) { return AccionesAnticiposCaja::AbonoVale(c.dueno); });
+  predeterminada(Op::AnularAdelanto, [](const Contexto& c) {
+    clsDB* db = Core::BaseDatosAplicacion();
+    return db && AccionesAnticiposCaja::AnularAdelanto(*db, SesionCaja::DeLaAplicacion(), c.idMovimiento);
+  });
+  predeterminada(Op::AvanceEfectivo, [](const Contexto& c) {
+    clsDB* db = Core::BaseDatosAplicacion();
+    if (!db) return false;
+    DialogosCajaAplicacion dialogos;
+    return DialogoAvanceEfectivo(*db, SesionCaja::DeLaAplicacion(), dialogos, c.dueno).Ejecutar(c.idCaja);
+  });
+  predeterminada(Op::Transferir, [](const Contexto& c) {
+    clsDB* db = Core::BaseDatosAplicacion();
+    if (!db) return false;
+    DialogosCajaAplicacion dialogos;
+    return TransferenciaCaja(*db, SesionCaja::DeLaAplicacion(), dialogos)
+               .Transferir(c.idCaja, Seguridad::NombreProducto(), {}) == TransferenciaCaja::Resultado::Realizada;
+  });
+  // The fiscal printer's window for reports and maintenance.
+  predeterminada(Op::ImpresoraFiscal, [](const Contexto& c) {
+    Servicio<ServiciosVentanasModulos>()->MostrarVentanaImpresoraFiscal(c.dueno);
+    return false;
+  });
+  // The money count, modal over the window; it writes nothing.
+  predeterminada(Op::ContarDinero, [](const Contexto& c) {
+    Servicio<ServiciosCaja>()->ContarDinero(c.dueno);
+    return false;
+  });
+}
+
+}  // namespace
 
 void RegistrarCaja() {
   RegistroServicios::Instalar<ServiciosCaja>(
@@ -19,7 +75,11 @@ void RegistrarCaja() {
   RegistroServicios::Instalar<IVentanasCobro>(
       std::make_shared<VentanasCobroCaja>(RegistroServicios::instalado<IVentanasCobro>()));
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosCajaQt>());
+  // The register window: the hub's and the main window's cash commands
+  // open card 22.
+  FabricaFichas::Registrar(frmCaja::kFicha, [](qint32) -> FichaRegistro* { return new frmCaja; });
+  // The cash operation kinds, the cash-out and the cash-in cards.
   FabricaFichas::Registrar(frmOperacionCaja::kFicha, [](qint32) -> FichaRegistro* { return new frmOperacionCaja; });
-  // The cash-out and cash-in cards.
   RegistrarFichasMovimientosCaja();
+  OperacionesDeLaCaja();
 }

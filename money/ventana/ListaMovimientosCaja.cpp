@@ -1,0 +1,170 @@
+#include "ventana/ListaMovimientosCaja.h"
+
+#include <QLocale>
+#include <QVariant>
+
+#include "caja/CajaVentas.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "texto/TablaCadenas.h"
+
+namespace {
+
+QString cinco(qint32 n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); }
+
+QString cadena(int n) { return TablaCadenas::zelVuzazir().texto(n); }
+
+}  // namespace
+
+ListaMovimientosCaja::Filtro ListaMovimientosCaja::ConstruirFiltro(const PedidoFiltro& p) {
+  const QString a = p.alias.isEmpty() ? QString() : p.alias + QLatin1Char('.');
+  QStringList condiciones;
+  Filtro f;
+  condiciones << a + QStringLiteral("idCompania = ?") << a + QStringLiteral("idSedeCompania = ?")
+              << a + QStringLiteral("Anulado = ") + db_.Sintaxis().sFalse();
+  f.valores << sesion_.idCompania << sesion_.idSedeCompania;
+  if (p.idJornada > 0) {
+    condiciones << a + QStringLiteral("idJornada = ?");
+    f.valores << p.idJornada;
+    f.descripcion = cadena(35306);
+    clsRecordset rs;
+    if (db_.AbrirRsParam(rs, QStringLiteral("SELECT FechaApertura, FechaCierre FROM JornadaCaja WHERE idJornada = ?"),
+                         {p.idJornada}, {.soloAvance = true, .avisarError = false}) &&
+        !rs.Eof())
+      f.descripcion += QLatin1Char(' ') + cadena(35308) + QLatin1Char(' ') +
+                       QLocale().toString(rs.FechaHora(QStringLiteral("FechaApertura")), QLocale::ShortFormat) +
+                       QLatin1Char(' ') + cadena(35309) + QLatin1Char(' ') +
+                       QLocale().toString(rs.FechaHora(QStringLiteral("FechaCierre")), QLocale::ShortFormat);
+  } else {
+    if (p.alcance == Alcance::Todas) {
+      condiciones << a + QStringLiteral("idJornada IS NULL");
+      f.descripcion = cadena(35233);
+    } else {
+      condiciones << a + QStringLiteral("idCaja = ?");
+      f.valores << p.idCaja;
+      f.descripcion = p.cajaEstacion ? cadena(35211) + QStringLiteral(" (") + p.idCaja + QLatin1Char(')')
+                                     : QStringLiteral("Caja: ") + p.idCaja;
+    }
+    if (!p.condicionExtra.isEmpty()) {
+      condiciones << p.condicionExtra;
+      f.valores << p.valoresExtra;
+      if (!p.descripcionExtra.isEmpty()) f.descripcion += QStringLiteral(", ") + p.descripcionExtra;
+    } else if (p.alcance == Alcance::UnaCaja) {
+      // Above the register's latest closing; all of it when never closed.
+      condiciones << a + QStringLiteral(
+                             "idMovimiento > COALESCE((SELECT MAX(c.idMovimiento) FROM MovimientoCaja c WHERE "
+                             "c.idCaja = ? AND c.idOperacionCaja = ? AND c.idCompania = ? AND "
+                             "c.idSedeCompania = ?), 0)");
+      f.valores << p.idCaja << CajaVentas::OperacionCierre() << sesion_.idCompania << sesion_.idSedeCompania;
+      f.descripcion += QStringLiteral(", ") + cadena(63205);
+    }
+  }
+  f.descripcion += QLatin1Char('.');
+  f.condicion = (p.conAnd ? QStringLiteral(" AND (") : QStringLiteral("(")) +
+                condiciones.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+  return f;
+}
+
+ListaMovimientosCaja::ListaMovimientosCaja(clsDB& db, SesionCaja sesion) : db_(db), sesion_(std::move(sesion)) {}
+
+std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(Alcance alcance, const QString& idCaja) {
+  PedidoFiltro pedido;
+  pedido.alcance = alcance;
+  pedido.idCaja = idCaja;
+  return Leer(std::move(pedido));
+}
+
+std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(PedidoFiltro pedido) {
+  QString sql = QStringLiteral(
+                    "SELECT m.idMovimiento, m.Fecha, m.idCaja, m.idOperacionCaja, m.idVenta, m.Monto, "
+                    "m.idFormaDePago, m.idPuntoVenta, m.Documento, o.Descripcion AS DescripcionOperacion, "
+                    "mc.Concepto AS ConceptoCuenta, mc.idCliente AS ClienteCuenta, v.idCliente AS ClienteVenta, "
+                    "v.Anulado AS VentaAnulada, v.GranTotal, "
+                    // The sale's first line: the description of its first item.
+                    "(SELECT i.Descripcion FROM MovimientoInventario_A a JOIN Items i ON i.idItem = a.idItem "
+                    "WHERE a.idMovimientoInventario = (SELECT MIN(a2.idMovimientoInventario) FROM "
+                    "MovimientoInventario_A a2 WHERE a2.idVenta = m.idVenta)) AS PrimeraLinea "
+                    "FROM MovimientoCaja m "
+                    "LEFT JOIN OperacionCaja o ON o.idOperacionCaja = m.idOperacionCaja "
+                    "LEFT JOIN MovimientoCuenta mc ON mc.idMovimientoCuenta = m.idMovimientoCuenta "
+                    "LEFT JOIN Ventas v ON v.idVenta = m.idVenta "
+                    "WHERE ");
+  pedido.alias = QStringLiteral("m");
+  pedido.conAnd = false;
+  const Filtro filtro = ConstruirFiltro(pedido);
+  sql += filtro.condicion;
+  const QVariantList& p = filtro.valores;
+  sql += QStringLiteral(" ORDER BY m.idMovimiento DESC");
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, sql, p, {.soloAvance = true, .avisarError = false})) return std::nullopt;
+  Lista l;
+  l.descripcion = filtro.descripcion;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    Fila f;
+    f.idMovimiento = rs.Entero(QStringLiteral("idMovimiento"));
+    f.Fecha = rs.FechaHora(QStringLiteral("Fecha"));
+    f.idCaja = rs.Texto(QStringLiteral("idCaja"));
+    const Monto monto = rs.EsNulo(QStringLiteral("Monto")) ? Monto() : rs.MontoCampo(QStringLiteral("Monto"));
+    if (monto < Monto()) f.Egreso = -monto;
+    else f.Ingreso = monto;
+    f.Medio = rs.Texto(QStringLiteral("idFormaDePago")).left(3);
+    f.Punto = rs.Texto(QStringLiteral("idPuntoVenta"));
+    f.Numero = rs.Texto(QStringLiteral("Documento"));
+    f.Cliente = rs.EsNulo(QStringLiteral("ClienteVenta")) ? rs.Texto(QStringLiteral("ClienteCuenta"))
+                                                          : rs.Texto(QStringLiteral("ClienteVenta"));
+    const QString operacion = rs.Texto(QStringLiteral("idOperacionCaja")).trimmed();
+    const qint32 idVenta = rs.EsNulo(QStringLiteral("idVenta")) ? 0 : rs.Entero(QStringLiteral("idVenta"));
+    if (operacion.isEmpty()) {
+      const QString primera = rs.Texto(QStringLiteral("PrimeraLinea"));
+      if (idVenta <= 0 || rs.EsNulo(QStringLiteral("PrimeraLinea"))) {
+        f.Concepto = QStringLiteral("VTA, DEVOL.");
+      } else if (rs.Entero(QStringLiteral("VentaAnulada")) != 0) {
+        // The grand total in whole units, as the sale number is shown.
+        const Monto total = rs.MontoCampo(QStringLiteral("GranTotal"));
+        f.Concepto = QStringLiteral("VTA/DEV ") + cinco(idVenta) + QStringLiteral(": *** A N U L A D A: Monto: ") +
+                     cinco(static_cast<qint32>(total.aEntero64()));
+      } else {
+        f.Concepto = QStringLiteral("VTA/DEV ") + cinco(idVenta) + QStringLiteral(": ") + primera;
+      }
+    } else {
+      const QString cuenta = rs.Texto(QStringLiteral("ConceptoCuenta"));
+      f.Concepto = cuenta.isEmpty() ? rs.Texto(QStringLiteral("DescripcionOperacion")) : cuenta;
+    }
+    l.Ingresos += f.Ingreso;
+    l.Egresos += f.Egreso;
+    l.filas.push_back(std::move(f));
+  }
+  return l;
+}
+
+std::optional<std::vector<ListaMovimientosCaja::JornadaPendiente>> ListaMovimientosCaja::JornadasPendientes(
+    const QString& idCaja) {
+  QString sql = QStringLiteral(
+                    "SELECT idJornada, idCaja, FechaCierre, MontoCierre FROM JornadaCaja WHERE idCompania = ? AND "
+                    "idSedeCompania = ? AND BancosPendiente = ") +
+                db_.Sintaxis().sTrue();
+  QVariantList p{sesion_.idCompania, sesion_.idSedeCompania};
+  if (!idCaja.isEmpty()) {
+    sql += QStringLiteral(" AND idCaja = ?");
+    p << idCaja;
+  }
+  sql += QStringLiteral(" ORDER BY idJornada");
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, sql, p, {.soloAvance = true, .avisarError = false})) return std::nullopt;
+  std::vector<JornadaPendiente> v;
+  for (; !rs.Eof(); rs.MoveNext())
+    v.push_back({rs.Entero(QStringLiteral("idJornada")), rs.Texto(QStringLiteral("idCaja")),
+                 rs.FechaHora(QStringLiteral("FechaCierre")), rs.MontoCampo(QStringLiteral("MontoCierre"))});
+  return v;
+}
+
+std::optional<QStringList> ListaMovimientosCaja::OtrasCajas(const QString& idCaja) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idCaja FROM Cajas WHERE idCaja <> ? ORDER BY idCaja"), {idCaja},
+                        {.soloAvance = true, .avisarError = false}))
+    return std::nullopt;
+  QStringList l;
+  for (; !rs.Eof(); rs.MoveNext()) l << rs.Texto(QStringLiteral("idCaja"));
+  return l;
+}

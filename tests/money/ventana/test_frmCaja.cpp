@@ -1,0 +1,379 @@
+// The register window as a cashier works it, on each engine: the register
+// choice follows the rights, the buttons follow the choice and the
+// handlers refuse on their own, the totals and their colour, the blind
+// user, the shifts waiting for the banks and the operations installed by
+// others.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include "../caja/DialogosGrabados.h"
+#include "FixtureVentanaCaja.h"
+#include "RegistroServicios.h"
+#include "ServiciosCaja.h"
+#include "fichas/FabricaFichas.h"
+#include "texto/TablaCadenas.h"
+#include "ui/RegistroCaja.h"
+#include "ui/frmCaja.h"
+#include "ventana/IContabilizacionBancosCaja.h"
+
+namespace {
+
+using Op = OperacionesVentanaCaja::Operacion;
+
+QString cadena(int n) { return TablaCadenas::zelVuzazir().texto(n); }
+
+class Bancos : public IContabilizacionBancosCaja {
+ public:
+  explicit Bancos(Resultado r) : r_(r) {}
+  std::vector<qint32> pedidas;
+  Resultado Contabilizar(qint32 idJornada, const QString&) override {
+    pedidas.push_back(idJornada);
+    if (r_ == Resultado::Contabilizada) limpiar(idJornada);
+    return r_;
+  }
+  std::function<void(qint32)> limpiar;
+
+ private:
+  Resultado r_;
+};
+
+class VentanaCaja : public PruebaVentanaCaja {
+ protected:
+  void SetUp() override {
+    PruebaVentanaCaja::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    dialogos = std::make_shared<DialogosGrabados>(db_);
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<IContabilizacionBancosCaja>();
+    for (Op op : {Op::Abono, Op::Transferir, Op::DepositoBancario, Op::AvanceEfectivo, Op::Entrada})
+      OperacionesVentanaCaja::Quitar(op);
+    PruebaVentanaCaja::TearDown();
+  }
+  std::unique_ptr<frmCaja> abrir() {
+    auto f = std::make_unique<frmCaja>(&db_, sesion_, dialogos);
+    EXPECT_TRUE(f->LlenarCodigo());
+    ArgumentosLlenarForm a;
+    a.AvisarError = false;
+    EXPECT_TRUE(f->Local_LlenarForm(a));
+    return f;
+  }
+  static void elegir(frmCaja& f, int i) {
+    f.cmbCaja()->setCurrentIndex(i);
+    emit f.cmbCaja()->activated(i);
+  }
+  bool huboMensaje(int n) {
+    for (const auto& m : dialogos->mensajes)
+      if (m.texto == cadena(n)) return true;
+    return false;
+  }
+  std::shared_ptr<DialogosGrabados> dialogos;
+};
+
+TEST_P(VentanaCaja, SinPermisoDeOtrasCajasSoloEstaCaja) {
+  dialogos->negados = {frmCaja::kPermisoOtrasCajas};
+  auto f = abrir();
+  ASSERT_EQ(f->cmbCaja()->count(), 1);
+  EXPECT_EQ(f->cmbCaja()->itemText(0), cadena(frmCaja::kEstaCaja) + QStringLiteral(" (C1)"));
+}
+
+TEST_P(VentanaCaja, LaEleccionDeCajaGobiernaLosBotones) {
+  auto f = abrir();
+  ASSERT_EQ(f->cmbCaja()->count(), 3);
+  EXPECT_EQ(f->cmbCaja()->itemText(1), cadena(frmCaja::kTodos));
+  EXPECT_EQ(f->cmbCaja()->itemText(2), QStringLiteral("C2"));
+  struct Caso {
+    int indice;
+    const char* caja;
+    bool aperturaCierre;
+    bool entradaSalida;
+  };
+  for (const Caso& c : {Caso{1, "C1", false, false}, Caso{2, "C2", true, false}, Caso{0, "C1", true, true}}) {
+    SCOPED_TRACE(c.indice);
+    elegir(*f, c.indice);
+    EXPECT_EQ(f->CajaActuada(), QString::fromLatin1(c.caja));
+    EXPECT_EQ(f->boton("bApertura")->isEnabled(), c.aperturaCierre);
+    EXPECT_EQ(f->boton("bCierre")->isEnabled(), c.aperturaCierre);
+    EXPECT_EQ(f->boton("bEntrada")->isEnabled(), c.entradaSalida);
+    EXPECT_EQ(f->boton("bSalida")->isEnabled(), c.entradaSalida);
+  }
+}
+
+TEST_P(VentanaCaja, LaAperturaActuaSobreLaCajaElegida) {
+  auto f = abrir();
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" -- CAJA C1 CERRADA")));
+  elegir(*f, 2);
+  dialogos->montos = {Monto()};
+  f->bApertura_Click();
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idCaja = 'C2' AND "
+                                 "idOperacionCaja = 'APERTURA'"))
+                .toInt(),
+            1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idCaja = 'C1'")).toInt(), 0);
+  EXPECT_FALSE(dialogos->enTransaccion);
+  // The caption follows the workstation's register, the list the chosen one.
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" -- CAJA C1 CERRADA")));
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 1);
+  EXPECT_TRUE(f->StatusBar1()->findChildren<QLabel*>().first()->text().startsWith(QStringLiteral("Caja: C2, ")));
+}
+
+// The handlers check the right and the choice themselves: a button left
+// enabled, or a call from elsewhere, writes nothing.
+TEST_P(VentanaCaja, SinDerechoOConTodasLasCajasNoSeAbreNiSeCierra) {
+  {
+    dialogos->negados = {frmCaja::kPermisoAbrirCerrar};
+    auto f = abrir();
+    EXPECT_FALSE(f->boton("bApertura")->isEnabled());
+    f->boton("bApertura")->setEnabled(true);
+    f->boton("bApertura")->click();
+    f->bCierre_Click();
+  }
+  {
+    dialogos->negados.clear();
+    auto f = abrir();
+    elegir(*f, 1);
+    dialogos->montos = {Monto()};
+    f->bApertura_Click();
+    f->bCierre_Click();
+    EXPECT_TRUE(dialogos->preguntasMonto.empty());
+  }
+  EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CajasEstado WHERE Abierta = 1")).toInt(), 0);
+}
+
+TEST_P(VentanaCaja, TotalesYSaldoNegativoEnRojo) {
+  mov({.monto = "10"});
+  mov({.operacion = "PAGOCTA", .monto = "-25.5"});
+  auto f = abrir();
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 2);
+  EXPECT_EQ(f->Saldo(), *Monto::leerInvariante(QStringLiteral("-15.5")));
+  EXPECT_FALSE(f->lblSaldo()->text().isEmpty());
+  EXPECT_EQ(f->lblSaldo()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  // Zero shows empty in the money cells.
+  EXPECT_EQ(f->rpCaja()->topLevelItem(0)->text(5), QString());
+  mov({.monto = "100"});
+  elegir(*f, 0);
+  EXPECT_NE(f->lblSaldo()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST_P(VentanaCaja, ElUsuarioCiegoNoVeFilasNiTotalesPeroLaVentanaLosSuma) {
+  mov({.monto = "40"});
+  dialogos->negados = {frmCaja::kPermisoCiego};
+  auto f = abrir();
+  EXPECT_EQ(f->cmbCaja()->count(), 1);
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 0);
+  EXPECT_TRUE(f->lblHaber()->text().isEmpty());
+  EXPECT_EQ(f->TotalIngresos(), *Monto::leerInvariante(QStringLiteral("40")));
+  EXPECT_FALSE(f->findChild<QAction*>(QStringLiteral("mnuR4"))->isEnabled());
+}
+
+TEST_P(VentanaCaja, JornadasPendientesSeMuestranYSeContabilizan) {
+  const qint32 j = jornada("C1", true);
+  jornada("C2", false);
+  auto f = abrir();
+  ASSERT_EQ(f->lstPendientes()->count(), 1);
+
+  // Nobody installed the bank posting: told, still pending.
+  f->boton("bContabilizar")->click();
+  EXPECT_TRUE(huboMensaje(frmCaja::kContabilizacionNoDisponible));
+  EXPECT_EQ(f->lstPendientes()->count(), 1);
+
+  auto fallida = std::make_shared<Bancos>(IContabilizacionBancosCaja::Resultado::Fallida);
+  RegistroServicios::Instalar<IContabilizacionBancosCaja>(fallida);
+  f->boton("bContabilizar")->click();
+  EXPECT_EQ(fallida->pedidas, std::vector<qint32>{j});
+  EXPECT_TRUE(huboMensaje(frmCaja::kContabilizacionFallida));
+  EXPECT_EQ(f->lstPendientes()->count(), 1);
+
+  auto buena = std::make_shared<Bancos>(IContabilizacionBancosCaja::Resultado::Contabilizada);
+  buena->limpiar = [this](qint32 id) {
+    sql(QStringLiteral("UPDATE JornadaCaja SET BancosPendiente = 0 WHERE idJornada = %1").arg(id));
+  };
+  RegistroServicios::Instalar<IContabilizacionBancosCaja>(buena);
+  f->boton("bContabilizar")->click();
+  EXPECT_EQ(buena->pedidas, std::vector<qint32>{j});
+  EXPECT_EQ(f->lstPendientes()->count(), 0);
+}
+
+TEST_P(VentanaCaja, LasOperacionesInstaladasRecibenLaCajaYRecarganLaLista) {
+  auto f = abrir();
+  f->boton("bAbonar")->click();
+  EXPECT_TRUE(huboMensaje(frmCaja::kOperacionNoDisponible));
+
+  elegir(*f, 2);
+  QString caja;
+  OperacionesVentanaCaja::Registrar(Op::Transferir, [&](const OperacionesVentanaCaja::Contexto& c) {
+    caja = c.idCaja;
+    mov({.caja = "C2", .monto = "12"});
+    return true;
+  });
+  f->boton("bTransferirAOtraCaja")->click();
+  EXPECT_EQ(caja, QStringLiteral("C2"));
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 1);
+}
+
+TEST_P(VentanaCaja, CerrarLaVentanaLaOculta) {
+  auto f = abrir();
+  f->show();
+  QPointer<frmCaja> vigilada(f.get());
+  f->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_FALSE(vigilada.isNull());
+  f->boton("bCancelar")->click();
+  f->show();
+  f->boton("bCancelar")->click();
+  EXPECT_FALSE(f->isVisible());
+}
+
+TEST_P(VentanaCaja, LaSalidaPreguntaElTipoYLlamaASuOperacion) {
+  std::vector<Op> llamadas;
+  for (Op op : {Op::DepositoBancario, Op::AvanceEfectivo})
+    OperacionesVentanaCaja::Registrar(op, [&llamadas, op](const OperacionesVentanaCaja::Contexto& c) {
+      EXPECT_EQ(c.idCaja, QStringLiteral("C1"));
+      llamadas.push_back(op);
+      return false;
+    });
+  auto f = abrir();
+  int preguntas = 0;
+  qint32 respuesta = 0;
+  f->EstablecerPromptOpciones([&](const QString&, const QStringList& o) {
+    EXPECT_EQ(o.size(), 4);
+    ++preguntas;
+    return respuesta;
+  });
+  struct Caso {
+    qint32 respuesta;
+    std::vector<Op> llamadas;
+    bool noDisponible;
+  };
+  const Caso casos[] = {{1, {Op::DepositoBancario}, false},
+                        {4, {Op::AvanceEfectivo}, false},
+                        {0, {}, false},
+                        // The purchases card is not installed here.
+                        {3, {}, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.respuesta);
+    llamadas.clear();
+    dialogos->mensajes.clear();
+    respuesta = c.respuesta;
+    f->boton("bSalida")->click();
+    EXPECT_EQ(llamadas, c.llamadas);
+    EXPECT_EQ(huboMensaje(frmCaja::kOperacionNoDisponible), c.noDisponible);
+  }
+  // Another register chosen: nothing asked, even through the handler.
+  preguntas = 0;
+  elegir(*f, 2);
+  f->bSalida_Click();
+  EXPECT_EQ(preguntas, 0);
+}
+
+TEST_P(VentanaCaja, LaEntradaEsperaQueLaCajaDeLaEstacionEsteAbierta) {
+  int entradas = 0;
+  OperacionesVentanaCaja::Registrar(Op::Entrada, [&](const OperacionesVentanaCaja::Contexto&) {
+    ++entradas;
+    return true;
+  });
+  auto f = abrir();
+  f->bEntrada_Click();
+  EXPECT_EQ(entradas, 0);
+  dialogos->montos = {Monto()};
+  f->bApertura_Click();
+  f->bEntrada_Click();
+  EXPECT_EQ(entradas, 1);
+}
+
+TEST_P(VentanaCaja, ElRenglonElegidoMuestraSusDetallesYElRecibo) {
+  mov({.operacion = "APERTURA", .monto = "10"});
+  mov({.operacion = "PAGOCTA", .monto = "-4"});
+  auto f = abrir();
+  ASSERT_EQ(f->rpCaja()->topLevelItemCount(), 2);
+  struct Caso {
+    int fila;
+    bool recibo;
+  };
+  for (const Caso& c : {Caso{0, true}, Caso{1, false}}) {
+    SCOPED_TRACE(c.fila);
+    f->rpCaja()->setCurrentItem(f->rpCaja()->topLevelItem(c.fila));
+    EXPECT_EQ(f->boton("bImprimirRecibo")->isEnabled(), c.recibo);
+    EXPECT_FALSE(f->boton("bAnularAdelanto")->isEnabled());
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblFormaDePago"))->text(), QStringLiteral("N/A"));
+  }
+}
+
+// Opened without a key the card is only asked for its codes before it is
+// shown: the list must be there already.
+TEST_P(VentanaCaja, LlenarLasCajasYaMuestraLaLista) {
+  mov({.monto = "10"});
+  frmCaja f(&db_, sesion_, dialogos);
+  ASSERT_TRUE(f.LlenarCodigo());
+  EXPECT_EQ(f.rpCaja()->topLevelItemCount(), 1);
+  EXPECT_EQ(f.CajaActuada(), QStringLiteral("C1"));
+}
+
+// A closing from the window leaves its shift pending and tries the posting
+// at once; with no bank posting installed the cashier is told and the
+// shift stays in the list.
+TEST_P(VentanaCaja, ElCierreDejaLaJornadaPendienteEIntentaContabilizarla) {
+  auto f = abrir();
+  dialogos->montos = {Monto(100)};
+  f->bApertura_Click();
+  ASSERT_EQ(f->rpCaja()->topLevelItemCount(), 1);
+  EXPECT_EQ(f->Saldo(), Monto(100));
+  dialogos->montos = {Monto(0)};
+  f->bCierre_Click();
+  EXPECT_FALSE(dialogos->enTransaccion);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM JornadaCaja WHERE BancosPendiente = 1")).toInt(), 1);
+  ASSERT_EQ(f->lstPendientes()->count(), 1);
+  EXPECT_TRUE(huboMensaje(frmCaja::kContabilizacionNoDisponible));
+  // The new shift starts empty.
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 0);
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" CERRADA")));
+}
+
+class Conteo : public ServiciosCaja {
+ public:
+  std::vector<QWidget*> duenos;
+  Monto ContarDinero(QWidget* dueno) override {
+    duenos.push_back(dueno);
+    return Monto(5);
+  }
+};
+
+// The installation opens card 22 as this window and gives its count and
+// fiscal printer buttons their services, leaving alone what the program
+// installed before.
+TEST_P(VentanaCaja, LaInstalacionDaLaFicha22YLasOperacionesPredeterminadas) {
+  int fiscal = 0;
+  OperacionesVentanaCaja::Registrar(Op::ImpresoraFiscal, [&](const OperacionesVentanaCaja::Contexto&) {
+    ++fiscal;
+    return false;
+  });
+  OperacionesVentanaCaja::Quitar(Op::ContarDinero);
+  RegistrarCaja();
+  EXPECT_TRUE(FabricaFichas::Registrada(frmCaja::kFicha));
+  auto conteo = std::make_shared<Conteo>();
+  RegistroServicios::Instalar<ServiciosCaja>(conteo);
+  auto f = abrir();
+  f->boton("bContarDinero")->click();
+  f->boton("bFiscal")->click();
+  RegistroServicios::Retirar<ServiciosCaja>();
+  OperacionesVentanaCaja::Quitar(Op::ImpresoraFiscal);
+  OperacionesVentanaCaja::Quitar(Op::ContarDinero);
+  EXPECT_EQ(conteo->duenos, std::vector<QWidget*>{f.get()});
+  EXPECT_EQ(fiscal, 1);
+  EXPECT_FALSE(huboMensaje(frmCaja::kOperacionNoDisponible));
+}
+
+VELMORA_EN_CADA_MOTOR(VentanaCaja);
+
+}  // namespace

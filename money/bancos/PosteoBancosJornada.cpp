@@ -1,0 +1,234 @@
+#include "bancos/PosteoBancosJornada.h"
+
+#include <QVariant>
+
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "caja/CajaVentas.h"
+#include "campos/AjustesCampos.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "formato/FormatoValores.h"
+#include "nucleo/Core.h"
+
+namespace {
+
+constexpr qint32 kTipoEventoPosteo = 63;
+constexpr int kBancosNoDisponible = 63010;
+constexpr int kPosteoCancelado = 63350;
+constexpr int kPosteoFallido = 63351;
+constexpr int kJornadaNoExiste = 63352;
+constexpr int kPosteoRealizado = 63353;
+
+QString operacionesBanco() { return QStringLiteral("'BCODEP', 'BCORET'"); }
+
+}  // namespace
+
+PosteoBancosJornada::PosteoBancosJornada(clsDB& db, SesionCaja sesion,
+                                         std::shared_ptr<IConstructorMovimientoBanco> bancos)
+    : db_(db),
+      sesion_(std::move(sesion)),
+      bancos_(bancos ? std::move(bancos) : std::make_shared<IConstructorMovimientoBanco>()) {}
+
+QString PosteoBancosJornada::Mensaje(Resultado r) {
+  switch (r) {
+    case Resultado::Posteada: return Core::CargarTextoRecurso(kPosteoRealizado);
+    case Resultado::NoDisponible: return Core::CargarTextoRecurso(kBancosNoDisponible);
+    case Resultado::Cancelada: return Core::CargarTextoRecurso(kPosteoCancelado);
+    case Resultado::NoExiste: return Core::CargarTextoRecurso(kJornadaNoExiste);
+    case Resultado::Fallida: return Core::CargarTextoRecurso(kPosteoFallido);
+    case Resultado::YaPosteada: break;
+  }
+  return {};
+}
+
+PosteoBancosJornada::Resultado PosteoBancosJornada::Postear(qint32 idJornada) {
+  posteos_.clear();
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idCaja, BancosPendiente FROM JornadaCaja WHERE idJornada = ?"),
+                        {idJornada}, {.soloAvance = true, .avisarError = false}))
+    return Resultado::Fallida;
+  if (rs.Eof()) return Resultado::NoExiste;
+  if (rs.Entero(QStringLiteral("BancosPendiente")) == 0) return Resultado::YaPosteada;
+  const QString idCaja = rs.Texto(QStringLiteral("idCaja"));
+  rs.Close();
+
+  std::vector<qint32> etiquetas;
+  if (!leer(idJornada, idCaja, etiquetas)) return Resultado::Fallida;
+  if ((!posteos_.empty() || !etiquetas.empty()) && !bancos_->Disponible()) return Resultado::NoDisponible;
+  // Every question of the banks before anything is written.
+  for (Posteo& p : posteos_)
+    if (!bancos_->Preparar(p.Pedido)) return Resultado::Cancelada;
+
+  bool yaPosteada = false;
+  if (!db_.vBeginTrans()) return Resultado::Fallida;
+  bool ok = escribir(idJornada, idCaja, etiquetas, yaPosteada);
+  if (ok) ok = paso(Paso::Confirmacion) && db_.vCommitTrans(false);
+  if (!ok) {
+    db_.vRollBackTrans();
+    return yaPosteada ? Resultado::YaPosteada : Resultado::Fallida;
+  }
+  return Resultado::Posteada;
+}
+
+// What the shift owes the banks, read before the banks are asked. Sums of
+// 0 or less make no bank movement: their rows stay as they are.
+bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vector<qint32>& etiquetas) {
+  const QString vivo = QStringLiteral(" AND Anulado = ") + db_.Sintaxis().sFalse();
+  const QString sinPosteo = QStringLiteral(" AND idMovimientoBanco IS NULL");
+  const QString delTurno = QStringLiteral("idJornada = ?") + vivo;
+  const QString jornada = QString::number(idJornada);
+  const QString efectivo = QStringLiteral(
+      "idPuntoVenta IS NULL AND (idFormaDePago IN (?, ?) OR idOperacionCaja IN (?, ?))");
+  const QVariantList valoresEfectivo{CajaVentas::FormaDePagoEfectivo(), CajaVentas::FormaDePagoVuelto(),
+                                     CajaVentas::OperacionApertura(), CajaVentas::OperacionCierre()};
+  const QString mascara = AjustesCampos().sDefaultMascaraMoneda;
+  const OpcionesRs opciones{.soloAvance = true, .avisarError = false};
+  clsRecordset rs;
+
+  // The bank movements of the deposits and withdrawals made in the shift.
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idMovimientoBanco FROM MovimientoCaja WHERE ") + delTurno +
+                            QStringLiteral(" AND idMovimientoBanco IS NOT NULL AND idOperacionCaja IN (") +
+                            operacionesBanco() + QStringLiteral(") ORDER BY idMovimiento"),
+                        {idJornada}, opciones))
+    return false;
+  for (; !rs.Eof(); rs.MoveNext()) etiquetas.push_back(rs.Entero(QStringLiteral("idMovimientoBanco")));
+  rs.Close();
+
+  // The takings of each card terminal.
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idPuntoVenta, SUM(Monto) AS Suma, COUNT(*) AS Filas FROM "
+                                       "MovimientoCaja WHERE ") +
+                            delTurno + sinPosteo +
+                            QStringLiteral(" AND idPuntoVenta IS NOT NULL GROUP BY idPuntoVenta ORDER BY idPuntoVenta"),
+                        {idJornada}, opciones))
+    return false;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const Monto suma = rs.EsNulo(QStringLiteral("Suma")) ? Monto() : rs.MontoCampo(QStringLiteral("Suma"));
+    if (!(Monto() < suma)) continue;
+    Posteo p;
+    const QString punto = rs.Texto(QStringLiteral("idPuntoVenta"));
+    p.Pedido.CodigoOperacion = IConstructorMovimientoBanco::MovimientoPredeterminadoPunto();
+    p.Pedido.Monto = suma;
+    p.Pedido.idPunto = punto;
+    p.Pedido.InfoAdicional = punto + QStringLiteral(" #") + jornada + QStringLiteral(", Caja: ") + idCaja +
+                             QStringLiteral(", Monto: ") + FormatoValores::formatear(suma, mascara);
+    p.Pedido.CompletarInformacionEnPrompt = true;
+    p.Condicion = QStringLiteral("idPuntoVenta = ?");
+    p.Valores = {punto};
+    p.Filas = rs.Entero(QStringLiteral("Filas"));
+    posteos_.push_back(std::move(p));
+  }
+  rs.Close();
+
+  // The cash the shift hands over: its deposits made during the shift
+  // (already posted) lower it, the closing's withdrawal is not in it and the
+  // float's closing takes out what stays for the next shift.
+  QVariantList valores{idJornada};
+  valores += valoresEfectivo;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT SUM(Monto) AS Suma, SUM(CASE WHEN idMovimientoBanco IS NULL THEN 1 "
+                                       "ELSE 0 END) AS Filas FROM MovimientoCaja WHERE ") +
+                            delTurno + QStringLiteral(" AND ") + efectivo,
+                        valores, opciones))
+    return false;
+  if (!rs.Eof() && !rs.EsNulo(QStringLiteral("Suma")) && Monto() < rs.MontoCampo(QStringLiteral("Suma"))) {
+    Posteo p;
+    const QString cuenta = CajaVentas(db_, sesion_).CuentaBancariaEfectivoCaja(idCaja);
+    p.Pedido.CodigoOperacion = IConstructorMovimientoBanco::MovimientoPredeterminadoDepositoEfectivo();
+    p.Pedido.Monto = rs.MontoCampo(QStringLiteral("Suma"));
+    p.Pedido.idCB = cuenta;
+    p.Pedido.InfoAdicional = QStringLiteral("EFECTIVO JORNADA CAJA #") + jornada + QStringLiteral(", Caja: ") + idCaja;
+    p.Pedido.CompletarInformacionEnPrompt = true;
+    p.Pedido.RestringirCuentasSoloCaja = true;
+    p.Condicion = efectivo;
+    p.Valores = valoresEfectivo;
+    p.Filas = rs.EsNulo(QStringLiteral("Filas")) ? 0 : rs.Entero(QStringLiteral("Filas"));
+    posteos_.push_back(std::move(p));
+  }
+  rs.Close();
+
+  // Each cheque or transfer with a destination account; a cash one is in
+  // the cash deposit already.
+  valores = {idJornada};
+  valores += valoresEfectivo;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idMovimiento, idFormaDePago, Monto, CBDestino, Documento FROM "
+                                       "MovimientoCaja WHERE ") +
+                            delTurno + sinPosteo +
+                            QStringLiteral(" AND idPuntoVenta IS NULL AND CBDestino IS NOT NULL AND NOT (") +
+                            efectivo + QStringLiteral(") ORDER BY idMovimiento"),
+                        valores, opciones))
+    return false;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const Monto monto = rs.MontoCampo(QStringLiteral("Monto"));
+    if (!(Monto() < monto)) continue;
+    const bool cheque = rs.Texto(QStringLiteral("idFormaDePago")) == CajaVentas::FormaDePagoCheque();
+    Posteo p;
+    p.Pedido.CodigoOperacion = cheque ? IConstructorMovimientoBanco::MovimientoPredeterminadoDepositoCHQ()
+                                      : IConstructorMovimientoBanco::MovimientoPredeterminadoDepositoTransferencia();
+    p.Pedido.Monto = monto;
+    p.Pedido.idCB = rs.Texto(QStringLiteral("CBDestino"));
+    p.Pedido.Documento = rs.Texto(QStringLiteral("Documento"));
+    p.Pedido.InfoAdicional =
+        (cheque ? QStringLiteral("CHEQUE JORNADA CAJA #") : QStringLiteral("DEP/TRANS JORNADA CAJA #")) + jornada;
+    p.Condicion = QStringLiteral("idMovimiento = ?");
+    p.Valores = {rs.Entero(QStringLiteral("idMovimiento"))};
+    p.Filas = 1;
+    posteos_.push_back(std::move(p));
+  }
+  for (Posteo& p : posteos_) {
+    p.Pedido.idMovimientoCaja = -idJornada;
+    p.Pedido.BloquearControlDisponibilidad = true;
+    p.Pedido.DeshabilitarBotonCancelar = true;
+  }
+  return true;
+}
+
+bool PosteoBancosJornada::escribir(qint32 idJornada, const QString& idCaja, const std::vector<qint32>& etiquetas,
+                                   bool& yaPosteada) {
+  // The pending mark is cleared first: a second station posting the same
+  // shift waits here for this one, then finds nothing left to post.
+  qint32 n = 0;
+  if (!paso(Paso::Pendiente) ||
+      !db_.EjecutarSQLParam(
+          QStringLiteral("UPDATE JornadaCaja SET BancosPendiente = 0 WHERE idJornada = ? AND BancosPendiente = 1"), &n,
+          {idJornada}, {.avisarError = false}))
+    return false;
+  if (n != 1) {
+    yaPosteada = true;
+    return false;
+  }
+  if (!etiquetas.empty()) {
+    if (!paso(Paso::Etiquetas) ||
+        !bancos_->EtiquetarJornada(db_, QList<qint32>(etiquetas.begin(), etiquetas.end()), -idJornada,
+                                   sesion_.LoteAbierto()))
+      return false;
+  }
+  const QString enlazar = QStringLiteral(
+                              "UPDATE MovimientoCaja SET idMovimientoBanco = ? WHERE idJornada = ? AND "
+                              "idMovimientoBanco IS NULL AND Anulado = ") +
+                          db_.Sintaxis().sFalse() + QStringLiteral(" AND ");
+  for (const Posteo& p : posteos_) {
+    if (!paso(Paso::Movimiento)) return false;
+    const qint32 idBanco = bancos_->Escribir(db_, p.Pedido);
+    if (idBanco < 1) return false;
+    QVariantList valores{idBanco, idJornada};
+    valores += p.Valores;
+    // Exactly the rows that were summed, or the bank movement is not theirs.
+    qint32 enlazados = 0;
+    if (!paso(Paso::Enlace) ||
+        !db_.EjecutarSQLParam(enlazar + p.Condicion, &enlazados, valores, {.avisarError = false}) ||
+        enlazados != p.Filas)
+      return false;
+  }
+  if (!paso(Paso::Evento)) return false;
+  return Servicio<ServiciosSeguridad>()->RegistrarEvento(
+      kTipoEventoPosteo, QStringLiteral("BCOJC"),
+      QStringLiteral("Contabilización en bancos de la jornada de caja ") + QString::number(idJornada) +
+          QStringLiteral(" (caja ") + idCaja + QStringLiteral(", ") + QString::number(posteos_.size()) +
+          QStringLiteral(" movimientos bancarios)"),
+      idJornada, idCaja, 0, &db_);
+}

@@ -72,6 +72,18 @@ PosteoBancosJornada::Resultado PosteoBancosJornada::Postear(qint32 idJornada) {
   return Resultado::Posteada;
 }
 
+std::optional<std::vector<qint32>> PosteoBancosJornada::JornadasPendientes(const QString& idCaja) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idJornada FROM JornadaCaja WHERE idCaja = ? AND idCompania = ? AND "
+                                       "idSedeCompania = ? AND BancosPendiente = 1 ORDER BY idJornada"),
+                        {idCaja, sesion_.idCompania, sesion_.idSedeCompania}, {.soloAvance = true, .avisarError = false}))
+    return std::nullopt;
+  std::vector<qint32> jornadas;
+  for (; !rs.Eof(); rs.MoveNext()) jornadas.push_back(rs.Entero(QStringLiteral("idJornada")));
+  return jornadas;
+}
+
 // What the shift owes the banks, read before the banks are asked. Sums of
 // 0 or less make no bank movement: their rows stay as they are.
 bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vector<qint32>& etiquetas) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "caja/SesionCaja.h"
@@ -50,6 +51,9 @@ class PosteoBancosJornada {
   PosteoBancosJornada(clsDB& db, SesionCaja sesion, std::shared_ptr<IConstructorMovimientoBanco> bancos = {});
 
   Resultado Postear(qint32 idJornada);
+  // The register's closed shifts still waiting for the banks, oldest
+  // first, of the session's company and branch; nothing when unreadable.
+  std::optional<std::vector<qint32>> JornadasPendientes(const QString& idCaja);
   // The movements the last posting made (or would have made), in order.
   const std::vector<Posteo>& Posteos() const { return posteos_; }
   // What the user is told for a result; empty when nothing is to be said.

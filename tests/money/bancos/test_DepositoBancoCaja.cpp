@@ -187,6 +187,42 @@ TEST_P(Deposito, LaJornadaEtiquetaElDepositoYLoDescuentaDelEfectivo) {
   EXPECT_EQ(valor("SELECT idMovimientoBanco FROM MovimientoCaja WHERE idOperacionCaja = 'BCODEP'").toInt(), banco);
 }
 
+// The closing posts its shift once it has committed; banks that cannot
+// complete a movement leave the closed shift pending, to be posted later.
+TEST_P(Deposito, ElCierrePosteaLaJornadaOLaDejaPendiente) {
+  for (const bool rechazar : {false, true}) {
+    SCOPED_TRACE(rechazar);
+    sql("DELETE FROM MovimientoCaja");
+    sql("DELETE FROM MovBancoPrueba");
+    sql("DELETE FROM JornadaCaja");
+    sql("DELETE FROM CajasEstado");
+    abrir("10");
+    ASSERT_TRUE(MovimientosCaja(db_, sesion_, cache_)
+                    .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("VENTA"),
+                                           M("40"), QString(), 0, QStringLiteral("C1")));
+    auto b = std::make_shared<BancosDePrueba>(db_);
+    b->rechazarPreparar = rechazar ? 1 : 0;
+    DialogosGrabados c(db_);
+    c.montos = {Monto()};
+    CierreCaja cierre(db_, sesion_, c, {}, cache_);
+    cierre.UsarBancos(b);
+    ASSERT_EQ(cierre.Cerrar(QStringLiteral("C1"), QStringLiteral("Caja")), CierreCaja::Resultado::Cerrada);
+    EXPECT_TRUE(c.Dijo(QStringLiteral("con éxito")));
+    EXPECT_EQ(valor("SELECT BancosPendiente FROM JornadaCaja").toInt(), rechazar ? 1 : 0);
+    EXPECT_EQ(cuenta(QStringLiteral("MovBancoPrueba")), rechazar ? 0 : 1);
+    EXPECT_EQ(c.Dijo(QStringLiteral("queda pendiente de contabilizar")), rechazar);
+    PosteoBancosJornada posteo(db_, sesion_, bancos_);
+    const std::optional<std::vector<qint32>> pendientes = posteo.JornadasPendientes(QStringLiteral("C1"));
+    ASSERT_TRUE(pendientes);
+    EXPECT_EQ(pendientes->size(), rechazar ? 1u : 0u);
+    if (rechazar) {
+      ASSERT_EQ(posteo.Postear(pendientes->front()), PosteoBancosJornada::Resultado::Posteada);
+      EXPECT_EQ(Monto::desdeVariant(valor("SELECT Monto FROM MovBancoPrueba")), M("50"));
+      EXPECT_TRUE(posteo.JornadasPendientes(QStringLiteral("C1"))->empty());
+    }
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(Deposito);

@@ -54,9 +54,10 @@ PosteoBancosJornada::Resultado PosteoBancosJornada::Postear(qint32 idJornada) {
   const QString idCaja = rs.Texto(QStringLiteral("idCaja"));
   rs.Close();
 
+  // Without the banks nothing is read: the shift waits for them as it is.
+  if (!bancos_->Disponible()) return Resultado::NoDisponible;
   std::vector<qint32> etiquetas;
   if (!leer(idJornada, idCaja, etiquetas)) return Resultado::Fallida;
-  if ((!posteos_.empty() || !etiquetas.empty()) && !bancos_->Disponible()) return Resultado::NoDisponible;
   // Every question of the banks before anything is written.
   for (Posteo& p : posteos_)
     if (!bancos_->Preparar(p.Pedido)) return Resultado::Cancelada;
@@ -89,7 +90,8 @@ std::optional<std::vector<qint32>> PosteoBancosJornada::JornadasPendientes(const
 bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vector<qint32>& etiquetas) {
   const QString vivo = QStringLiteral(" AND Anulado = ") + db_.Sintaxis().sFalse();
   const QString sinPosteo = QStringLiteral(" AND idMovimientoBanco IS NULL");
-  const QString delTurno = QStringLiteral("idJornada = ?") + vivo;
+  // By register and shift, as the shift's index has them.
+  const QString delTurno = QStringLiteral("idCaja = ? AND idJornada = ?") + vivo;
   const QString jornada = QString::number(idJornada);
   const QString efectivo = QStringLiteral(
       "idPuntoVenta IS NULL AND (idFormaDePago IN (?, ?) OR idOperacionCaja IN (?, ?))");
@@ -104,7 +106,7 @@ bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vec
                         QStringLiteral("SELECT idMovimientoBanco FROM MovimientoCaja WHERE ") + delTurno +
                             QStringLiteral(" AND idMovimientoBanco IS NOT NULL AND idOperacionCaja IN (") +
                             operacionesBanco() + QStringLiteral(") ORDER BY idMovimiento"),
-                        {idJornada}, opciones))
+                        {idCaja, idJornada}, opciones))
     return false;
   for (; !rs.Eof(); rs.MoveNext()) etiquetas.push_back(rs.Entero(QStringLiteral("idMovimientoBanco")));
   rs.Close();
@@ -115,7 +117,7 @@ bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vec
                                        "MovimientoCaja WHERE ") +
                             delTurno + sinPosteo +
                             QStringLiteral(" AND idPuntoVenta IS NOT NULL GROUP BY idPuntoVenta ORDER BY idPuntoVenta"),
-                        {idJornada}, opciones))
+                        {idCaja, idJornada}, opciones))
     return false;
   for (; !rs.Eof(); rs.MoveNext()) {
     const Monto suma = rs.EsNulo(QStringLiteral("Suma")) ? Monto() : rs.MontoCampo(QStringLiteral("Suma"));
@@ -138,7 +140,7 @@ bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vec
   // The cash the shift hands over: its deposits made during the shift
   // (already posted) lower it, the closing's withdrawal is not in it and the
   // float's closing takes out what stays for the next shift.
-  QVariantList valores{idJornada};
+  QVariantList valores{idCaja, idJornada};
   valores += valoresEfectivo;
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT SUM(Monto) AS Suma, SUM(CASE WHEN idMovimientoBanco IS NULL THEN 1 "
@@ -164,7 +166,7 @@ bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vec
 
   // Each cheque or transfer with a destination account; a cash one is in
   // the cash deposit already.
-  valores = {idJornada};
+  valores = {idCaja, idJornada};
   valores += valoresEfectivo;
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT idMovimiento, idFormaDePago, Monto, CBDestino, Documento FROM "
@@ -220,14 +222,14 @@ bool PosteoBancosJornada::escribir(qint32 idJornada, const QString& idCaja, cons
       return false;
   }
   const QString enlazar = QStringLiteral(
-                              "UPDATE MovimientoCaja SET idMovimientoBanco = ? WHERE idJornada = ? AND "
-                              "idMovimientoBanco IS NULL AND Anulado = ") +
+                              "UPDATE MovimientoCaja SET idMovimientoBanco = ? WHERE idCaja = ? AND idJornada = ? "
+                              "AND idMovimientoBanco IS NULL AND Anulado = ") +
                           db_.Sintaxis().sFalse() + QStringLiteral(" AND ");
   for (const Posteo& p : posteos_) {
     if (!paso(Paso::Movimiento)) return false;
     const qint32 idBanco = bancos_->Escribir(db_, p.Pedido);
     if (idBanco < 1) return false;
-    QVariantList valores{idBanco, idJornada};
+    QVariantList valores{idBanco, idCaja, idJornada};
     valores += p.Valores;
     // Exactly the rows that were summed, or the bank movement is not theirs.
     qint32 enlazados = 0;

@@ -29,7 +29,7 @@ DepositoBancoCaja::DepositoBancoCaja(clsDB& db, SesionCaja sesion, IDialogosCaja
     : db_(db),
       sesion_(std::move(sesion)),
       dialogos_(dialogos),
-      bancos_(bancos ? std::move(bancos) : std::make_shared<IConstructorMovimientoBanco>()),
+      bancos_(bancos ? std::move(bancos) : IConstructorMovimientoBanco::Instalado()),
       cache_(cache) {}
 
 DepositoBancoCaja::Resultado DepositoBancoCaja::Depositar(const QString& titulo) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <memory>
 #include <QString>
 #include <QtGlobal>
 
@@ -42,6 +43,11 @@ class IConstructorMovimientoBanco {
   static QString MovimientoPredeterminadoDepositoEfectivo() { return QStringLiteral("DEPEFE"); }
   static QString MovimientoPredeterminadoDepositoCHQ() { return QStringLiteral("DEPCHQ"); }
   static QString MovimientoPredeterminadoDepositoTransferencia() { return QStringLiteral("DEPTRA"); }
+
+  // The banks the installation set up (the unavailable ones until then);
+  // the cash operations take these when they are given none.
+  static std::shared_ptr<IConstructorMovimientoBanco> Instalado();
+  static void Instalar(std::shared_ptr<IConstructorMovimientoBanco> bancos);
 
   virtual bool Disponible() const { return false; }
   // Completes the movement with the user; false when it cannot be made.

@@ -29,7 +29,7 @@ PosteoBancosJornada::PosteoBancosJornada(clsDB& db, SesionCaja sesion,
                                          std::shared_ptr<IConstructorMovimientoBanco> bancos)
     : db_(db),
       sesion_(std::move(sesion)),
-      bancos_(bancos ? std::move(bancos) : std::make_shared<IConstructorMovimientoBanco>()) {}
+      bancos_(bancos ? std::move(bancos) : IConstructorMovimientoBanco::Instalado()) {}
 
 QString PosteoBancosJornada::Mensaje(Resultado r) {
   switch (r) {

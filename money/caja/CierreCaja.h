@@ -60,8 +60,9 @@ class CierreCaja {
   // The shift the last successful closing wrote.
   const Jornada& UltimaJornada() const { return jornada_; }
 
-  // The banks the closed shift is posted to after the commit; until they
-  // are installed the shift stays pending.
+  // The banks the closed shift is posted to after the commit (the
+  // installed ones when none is given); without them the shift stays
+  // pending.
   void UsarBancos(std::shared_ptr<IConstructorMovimientoBanco> bancos) { bancos_ = std::move(bancos); }
 
   // Asked before each statement; false makes that statement fail.

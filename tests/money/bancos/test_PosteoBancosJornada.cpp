@@ -240,6 +240,11 @@ TEST_P(Posteo, SinBancosLaJornadaQuedaPendienteYSeDice) {
   EXPECT_TRUE(PosteoBancosJornada::Mensaje(PosteoBancosJornada::Resultado::NoDisponible)
                   .contains(QStringLiteral("no está disponible en esta instalación")));
   EXPECT_EQ(postear(j + 50), PosteoBancosJornada::Resultado::NoExiste);
+  // Banks installed for the whole program are taken when none is given.
+  IConstructorMovimientoBanco::Instalar(bancos_);
+  EXPECT_EQ(PosteoBancosJornada(db_, sesion_).Postear(j), PosteoBancosJornada::Resultado::Posteada);
+  IConstructorMovimientoBanco::Instalar(nullptr);
+  EXPECT_FALSE(IConstructorMovimientoBanco::Instalado()->Disponible());
 }
 
 // Whatever stops the posting, nothing of it is left and the shift stays

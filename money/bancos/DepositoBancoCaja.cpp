@@ -103,6 +103,7 @@ bool DepositoBancoCaja::escribir(const QString& idCaja, const PedidoMovimientoBa
   if (!paso(Paso::Evento)) return false;
   return Servicio<ServiciosSeguridad>()->RegistrarEvento(
       kTipoEventoDeposito, QStringLiteral("BCODEP"),
-      QStringLiteral("Depósito bancario desde la caja ") + idCaja + QStringLiteral(" por ") + pedido.Monto.toStringFijo(),
+      QStringLiteral("Depósito bancario desde la caja ") + idCaja + QStringLiteral(" por ") +
+          pedido.Monto.toStringFijo(),
       idMovimiento, idCaja, 0, &db_);
 }

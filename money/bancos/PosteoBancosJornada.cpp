@@ -78,7 +78,8 @@ std::optional<std::vector<qint32>> PosteoBancosJornada::JornadasPendientes(const
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT idJornada FROM JornadaCaja WHERE idCaja = ? AND idCompania = ? AND "
                                        "idSedeCompania = ? AND BancosPendiente = 1 ORDER BY idJornada"),
-                        {idCaja, sesion_.idCompania, sesion_.idSedeCompania}, {.soloAvance = true, .avisarError = false}))
+                        {idCaja, sesion_.idCompania, sesion_.idSedeCompania},
+                        {.soloAvance = true, .avisarError = false}))
     return std::nullopt;
   std::vector<qint32> jornadas;
   for (; !rs.Eof(); rs.MoveNext()) jornadas.push_back(rs.Entero(QStringLiteral("idJornada")));
@@ -130,8 +131,8 @@ bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vec
     p.Pedido.InfoAdicional = punto + QStringLiteral(" #") + jornada + QStringLiteral(", Caja: ") + idCaja +
                              QStringLiteral(", Monto: ") + FormatoValores::formatear(suma, mascara);
     p.Pedido.CompletarInformacionEnPrompt = true;
-    p.Condicion = QStringLiteral("idPuntoVenta = ?");
-    p.Valores = {punto};
+    p.Columna = QStringLiteral("idPuntoVenta");
+    p.Clave = punto;
     p.Filas = rs.Entero(QStringLiteral("Filas"));
     posteos_.push_back(std::move(p));
   }
@@ -188,8 +189,8 @@ bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vec
     p.Pedido.Documento = rs.Texto(QStringLiteral("Documento"));
     p.Pedido.InfoAdicional =
         (cheque ? QStringLiteral("CHEQUE JORNADA CAJA #") : QStringLiteral("DEP/TRANS JORNADA CAJA #")) + jornada;
-    p.Condicion = QStringLiteral("idMovimiento = ?");
-    p.Valores = {rs.Entero(QStringLiteral("idMovimiento"))};
+    p.Columna = QStringLiteral("idMovimiento");
+    p.Clave = rs.Entero(QStringLiteral("idMovimiento"));
     p.Filas = 1;
     posteos_.push_back(std::move(p));
   }
@@ -221,21 +222,49 @@ bool PosteoBancosJornada::escribir(qint32 idJornada, const QString& idCaja, cons
                                    sesion_.LoteAbierto()))
       return false;
   }
-  const QString enlazar = QStringLiteral(
-                              "UPDATE MovimientoCaja SET idMovimientoBanco = ? WHERE idCaja = ? AND idJornada = ? "
-                              "AND idMovimientoBanco IS NULL AND Anulado = ") +
-                          db_.Sintaxis().sFalse() + QStringLiteral(" AND ");
+  std::vector<qint32> bancos;
   for (const Posteo& p : posteos_) {
     if (!paso(Paso::Movimiento)) return false;
-    const qint32 idBanco = bancos_->Escribir(db_, p.Pedido);
-    if (idBanco < 1) return false;
-    QVariantList valores{idBanco, idCaja, idJornada};
-    valores += p.Valores;
-    // Exactly the rows that were summed, or the bank movement is not theirs.
+    bancos.push_back(bancos_->Escribir(db_, p.Pedido));
+    if (bancos.back() < 1) return false;
+  }
+  // Exactly the rows that were summed point to each bank movement, or none
+  // of it holds: one statement for the terminals, one for the cash and one
+  // for the cheques and transfers.
+  const QString enlazar = QStringLiteral("UPDATE MovimientoCaja SET idMovimientoBanco = ");
+  const QString delTurno = QStringLiteral(
+                               " WHERE idCaja = ? AND idJornada = ? AND idMovimientoBanco IS NULL AND Anulado = ") +
+                           db_.Sintaxis().sFalse() + QStringLiteral(" AND ");
+  const auto enlazarFilas = [&](const QString& sql, const QVariantList& valores, qint32 filas) {
     qint32 enlazados = 0;
-    if (!paso(Paso::Enlace) ||
-        !db_.EjecutarSQLParam(enlazar + p.Condicion, &enlazados, valores, {.avisarError = false}) ||
-        enlazados != p.Filas)
+    return paso(Paso::Enlace) && db_.EjecutarSQLParam(sql, &enlazados, valores, {.avisarError = false}) &&
+           enlazados == filas;
+  };
+  for (const QString& columna : {QStringLiteral("idPuntoVenta"), QStringLiteral("idMovimiento")}) {
+    QString casos, lista;
+    QVariantList valores, claves;
+    qint32 filas = 0;
+    for (size_t k = 0; k < posteos_.size(); ++k) {
+      if (posteos_[k].Columna != columna) continue;
+      casos += QStringLiteral(" WHEN ? THEN ?");
+      lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+      valores << posteos_[k].Clave << bancos[k];
+      claves << posteos_[k].Clave;
+      filas += posteos_[k].Filas;
+    }
+    if (casos.isEmpty()) continue;
+    valores << idCaja << idJornada;
+    valores += claves;
+    if (!enlazarFilas(enlazar + QStringLiteral("CASE ") + columna + casos + QStringLiteral(" END") + delTurno +
+                          columna + QStringLiteral(" IN (") + lista + QStringLiteral(")"),
+                      valores, filas))
+      return false;
+  }
+  for (size_t k = 0; k < posteos_.size(); ++k) {
+    if (!posteos_[k].Columna.isEmpty()) continue;
+    QVariantList valores{bancos[k], idCaja, idJornada};
+    valores += posteos_[k].Valores;
+    if (!enlazarFilas(enlazar + QStringLiteral("?") + delTurno + posteos_[k].Condicion, valores, posteos_[k].Filas))
       return false;
   }
   if (!paso(Paso::Evento)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <functional>
@@ -41,8 +42,11 @@ class PosteoBancosJornada {
   // One bank movement to make and the cash rows it stands for.
   struct Posteo {
     PedidoMovimientoBanco Pedido;
-    // The condition on MovimientoCaja (beyond the shift, unposted and not
-    // annulled) that picks its rows, with its values.
+    // Its rows (beyond the shift, unposted and not annulled): those whose
+    // column holds the key, or, without a column, those of the condition
+    // with its values.
+    QString Columna;
+    QVariant Clave;
     QString Condicion;
     QVariantList Valores;
     qint32 Filas = 0;

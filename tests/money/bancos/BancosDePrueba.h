@@ -48,7 +48,9 @@ class BancosDePrueba : public IConstructorMovimientoBanco {
     const qint32 id = q.value(0).toInt();
     q.prepare(QStringLiteral("INSERT INTO MovBancoPrueba (id, Operacion, Monto, idPunto, idCB, Documento, Info, "
                              "idCaja, Ajustes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const auto texto = [](const QString& t) { return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); };
+    const auto texto = [](const QString& t) {
+      return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+    };
     const QString ajustes = QString::number(p.CompletarInformacionEnPrompt) +
                             QString::number(p.BloquearControlDisponibilidad) +
                             QString::number(p.DeshabilitarBotonCancelar) + QString::number(p.RestringirCuentasSoloCaja);

@@ -127,6 +127,10 @@ TEST_P(Posteo, UnaJornadaHaceSusMovimientosBancariosYEnlazaLoSumado) {
   EXPECT_FALSE(bancos_->enTransaccion) << "the banks asked while a transaction was open";
   const QString J = QString::number(j);
   const QString mascara = AjustesCampos().sDefaultMascaraMoneda;
+  const auto punto = [&](const char* p, const char* m) {
+    return QLatin1String(p) + QStringLiteral(" #") + J + QStringLiteral(", Caja: C1, Monto: ") +
+           FormatoValores::formatear(M(m), mascara);
+  };
   const struct {
     const char* operacion;
     const char* monto;
@@ -136,16 +140,12 @@ TEST_P(Posteo, UnaJornadaHaceSusMovimientosBancariosYEnlazaLoSumado) {
     QString info;
     const char* ajustes;
   } esperados[] = {
-      {"POS", "200", "P1", nullptr, nullptr,
-       QStringLiteral("P1 #") + J + QStringLiteral(", Caja: C1, Monto: ") + FormatoValores::formatear(M("200"), mascara),
-       "1110"},
-      {"POS", "100", "P2", nullptr, nullptr,
-       QStringLiteral("P2 #") + J + QStringLiteral(", Caja: C1, Monto: ") + FormatoValores::formatear(M("100"), mascara),
-       "1110"},
+      {"POS", "200", "P1", nullptr, nullptr, punto("P1", "200"), "1110"},
+      {"POS", "100", "P2", nullptr, nullptr, punto("P2", "100"), "1110"},
       // 50 + 280 - 20 + 15 - 60 - 100: the deposit made in the shift and the
       // float are out of it, the withdrawal and the annulled advance too.
-      {"DEPEFE", "165", nullptr, "CB-1", nullptr, QStringLiteral("EFECTIVO JORNADA CAJA #") + J + QStringLiteral(", Caja: C1"),
-       "1111"},
+      {"DEPEFE", "165", nullptr, "CB-1", nullptr,
+       QStringLiteral("EFECTIVO JORNADA CAJA #") + J + QStringLiteral(", Caja: C1"), "1111"},
       {"DEPCHQ", "40", nullptr, "CB-9", "123", QStringLiteral("CHEQUE JORNADA CAJA #") + J, "0110"},
       {"DEPTRA", "25", nullptr, "CB-8", "T-1", QStringLiteral("DEP/TRANS JORNADA CAJA #") + J, "0110"},
   };

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "bancos/PosteoBancosJornada.h"
 #include "caja/BloqueoCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/ChequeosCierre.h"
@@ -21,7 +22,6 @@ constexpr int kErrorAgregar = 15002;
 constexpr int kCajaCambiadaCierre = 63001;
 constexpr int kNoSeLeyoCaja = 63008;
 constexpr int kFaltanteRegistrado = 63009;
-constexpr int kBancosNoDisponible = 63010;
 constexpr int kJornadaCerrada = 63011;
 
 QString cadena(int n) { return Core::CargarTextoRecurso(n); }
@@ -118,8 +118,12 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
     return Resultado::Fallida;
   }
   cache_.Olvidar(idCaja);
-  // The shift stays pending for the banks until their posting is installed.
-  dialogos_.Informar(cadena(kBancosNoDisponible), Seguridad::NombreProducto());
+  // The shift's money goes to the banks now, a step of its own: when it
+  // cannot, the shift stays pending and the cashier is told why.
+  const PosteoBancosJornada::Resultado posteo =
+      PosteoBancosJornada(db_, sesion_, bancos_).Postear(jornada_.idJornada);
+  if (posteo != PosteoBancosJornada::Resultado::Posteada && posteo != PosteoBancosJornada::Resultado::YaPosteada)
+    dialogos_.Informar(PosteoBancosJornada::Mensaje(posteo), Seguridad::NombreProducto());
   dialogos_.Informar(cadena(kJornadaCerrada), Seguridad::NombreProducto());
   return Resultado::Cerrada;
 }

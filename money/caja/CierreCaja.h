@@ -11,6 +11,7 @@
 
 class clsDB;
 class IConciliacionCaja;
+class IConstructorMovimientoBanco;
 class IDialogosCaja;
 
 // Closing the current shift of a register. First, with no transaction open:
@@ -59,6 +60,11 @@ class CierreCaja {
   // The shift the last successful closing wrote.
   const Jornada& UltimaJornada() const { return jornada_; }
 
+  // The banks the closed shift is posted to after the commit (the
+  // installed ones when none is given); without them the shift stays
+  // pending.
+  void UsarBancos(std::shared_ptr<IConstructorMovimientoBanco> bancos) { bancos_ = std::move(bancos); }
+
   // Asked before each statement; false makes that statement fail.
   std::function<bool(Paso)> AlPaso;
 
@@ -75,5 +81,6 @@ class CierreCaja {
   IDialogosCaja& dialogos_;
   std::shared_ptr<IConciliacionCaja> conciliacion_;
   CacheCaja& cache_;
+  std::shared_ptr<IConstructorMovimientoBanco> bancos_;
   Jornada jornada_;
 };

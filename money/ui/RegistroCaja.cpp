@@ -5,6 +5,8 @@
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
 #include "ServiciosVentanasModulos.h"
+#include "bancos/ContabilizacionBancosJornada.h"
+#include "bancos/DepositoBancoCaja.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
 #include "cobros/IVentanasCobro.h"
@@ -55,6 +57,13 @@ void OperacionesDeLaCaja() {
     return TransferenciaCaja(*db, SesionCaja::DeLaAplicacion(), dialogos)
                .Transferir(c.idCaja, Seguridad::NombreProducto(), {}) == TransferenciaCaja::Resultado::Realizada;
   });
+  predeterminada(Op::DepositoBancario, [](const Contexto&) {
+    clsDB* db = Core::BaseDatosAplicacion();
+    if (!db) return false;
+    DialogosCajaAplicacion dialogos;
+    return DepositoBancoCaja(*db, SesionCaja::DeLaAplicacion(), dialogos).Depositar(Seguridad::NombreProducto()) ==
+           DepositoBancoCaja::Resultado::Depositado;
+  });
   // The fiscal printer's window for reports and maintenance.
   predeterminada(Op::ImpresoraFiscal, [](const Contexto& c) {
     Servicio<ServiciosVentanasModulos>()->MostrarVentanaImpresoraFiscal(c.dueno);
@@ -82,4 +91,7 @@ void RegistrarCaja() {
   FabricaFichas::Registrar(frmOperacionCaja::kFicha, [](qint32) -> FichaRegistro* { return new frmOperacionCaja; });
   RegistrarFichasMovimientosCaja();
   OperacionesDeLaCaja();
+  // Pending shifts posted to the banks from the register window.
+  if (!RegistroServicios::instalado<IContabilizacionBancosCaja>())
+    RegistroServicios::Instalar<IContabilizacionBancosCaja>(std::make_shared<ContabilizacionBancosJornada>());
 }

@@ -16,6 +16,7 @@
 #include "traspasos/TransferenciaCaja.h"
 #include "traspasos/ui/DialogoAvanceEfectivo.h"
 #include "ui/AccionesAnticiposCaja.h"
+#include "ui/ConciliacionCajaAplicacion.h"
 #include "ui/DialogosCajaQt.h"
 #include "ui/RegistroFichasMovimientosCaja.h"
 #include "ui/ServiciosCajaConteo.h"
@@ -91,6 +92,9 @@ void RegistrarCaja() {
   FabricaFichas::Registrar(frmOperacionCaja::kFicha, [](qint32) -> FichaRegistro* { return new frmOperacionCaja; });
   RegistrarFichasMovimientosCaja();
   OperacionesDeLaCaja();
+  // The count by payment form before each closing.
+  if (!RegistroServicios::instalado<IConciliacionCaja>())
+    RegistroServicios::Instalar<IConciliacionCaja>(std::make_shared<ConciliacionCajaAplicacion>());
   // Pending shifts posted to the banks from the register window.
   if (!RegistroServicios::instalado<IContabilizacionBancosCaja>())
     RegistroServicios::Instalar<IContabilizacionBancosCaja>(std::make_shared<ContabilizacionBancosJornada>());

@@ -7,6 +7,7 @@
 #include "caja/ChequeosCierre.h"
 #include "caja/IConciliacionCaja.h"
 #include "caja/IDialogosCaja.h"
+#include "caja/IReportesCierre.h"
 #include "caja/SaldoCaja.h"
 #include "clsDB.h"
 #include "nucleo/Core.h"
@@ -35,7 +36,12 @@ CierreCaja::CierreCaja(clsDB& db, SesionCaja sesion, IDialogosCaja& dialogos,
       sesion_(std::move(sesion)),
       dialogos_(dialogos),
       conciliacion_(conciliacion ? std::move(conciliacion) : std::make_shared<IConciliacionCaja>()),
-      cache_(cache) {}
+      cache_(cache),
+      reportes_(std::make_shared<IReportesCierre>()) {}
+
+void CierreCaja::Reportes(std::shared_ptr<IReportesCierre> r) {
+  reportes_ = r ? std::move(r) : std::make_shared<IReportesCierre>();
+}
 
 CierreCaja::Resultado CierreCaja::Cerrar(const QString& idCaja, const QString& titulo) {
   if (!dialogos_.Permitido(kPermisoAbrirCerrar, true)) return Resultado::SinPermiso;
@@ -118,6 +124,8 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
     return Resultado::Fallida;
   }
   cache_.Olvidar(idCaja);
+  // Printed only now, with the shift committed and no transaction open.
+  reportes_->TrasCerrar(idCaja, jornada_.idJornada);
   // The shift stays pending for the banks until their posting is installed.
   dialogos_.Informar(cadena(kBancosNoDisponible), Seguridad::NombreProducto());
   dialogos_.Informar(cadena(kJornadaCerrada), Seguridad::NombreProducto());

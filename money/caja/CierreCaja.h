@@ -12,6 +12,7 @@
 class clsDB;
 class IConciliacionCaja;
 class IDialogosCaja;
+class IReportesCierre;
 
 // Closing the current shift of a register. First, with no transaction open:
 // the unprinted-invoice check, the count by payment form, the register's
@@ -59,6 +60,9 @@ class CierreCaja {
   // The shift the last successful closing wrote.
   const Jornada& UltimaJornada() const { return jornada_; }
 
+  // What prints the new shift once it is committed (nothing by default).
+  void Reportes(std::shared_ptr<IReportesCierre> r);
+
   // Asked before each statement; false makes that statement fail.
   std::function<bool(Paso)> AlPaso;
 
@@ -75,5 +79,6 @@ class CierreCaja {
   IDialogosCaja& dialogos_;
   std::shared_ptr<IConciliacionCaja> conciliacion_;
   CacheCaja& cache_;
+  std::shared_ptr<IReportesCierre> reportes_;
   Jornada jornada_;
 };

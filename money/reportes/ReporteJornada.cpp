@@ -14,9 +14,7 @@ namespace {
 const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 constexpr int kEtiquetaCorta = 19;
 
-Monto montoDe(clsRecordset& rs, const QString& campo) {
-  return rs.EsNulo(campo) ? Monto() : rs.MontoCampo(campo);
-}
+Monto montoDe(clsRecordset& rs, const QString& campo) { return rs.EsNulo(campo) ? Monto() : rs.MontoCampo(campo); }
 
 // A payment form's first three letters in front of a label, unless the
 // movement has none.
@@ -74,8 +72,8 @@ bool ReporteJornada::filtro(const QString& idCaja, qint32 idJornada, Filtro& f) 
   QString caja = idCaja;
   QDateTime fecha;
   Monto monto;
-  if (!CajaVentas(db_, sesion_).UltimoMovimientoOperacionCaja(idCierre, caja, fecha, limite,
-                                                              CajaVentas::OperacionCierre(), false, monto))
+  if (!CajaVentas(db_, sesion_)
+           .UltimoMovimientoOperacionCaja(idCierre, caja, fecha, limite, CajaVentas::OperacionCierre(), false, monto))
     return false;
   f.sql += QStringLiteral(" AND M.idCaja = ? AND M.idJornada IS NULL AND M.idMovimiento > ?");
   f.valores << idCaja << idCierre;
@@ -86,20 +84,21 @@ bool ReporteJornada::seccion(clsTextoPlanoLongitudFija& t, const Filtro& f, cons
                              const QString& etiqueta, const QString& condicion, Monto& suma, Monto& total) {
   const QString facturada = QStringLiteral("CASE WHEN D.idVenta IS NULL THEN 0 ELSE 1 END");
   const QString signo = QStringLiteral("CASE WHEN M.Monto < 0 THEN -1 ELSE 1 END");
-  const QString sql =
-      QStringLiteral("SELECT O.Descripcion AS Operacion, ") + facturada + QStringLiteral(" AS Facturada, ") +
-      QStringLiteral("M.idFormaDePago AS Forma, ") + signo +
-      QStringLiteral(" AS Signo, C.Descripcion AS Compra, MC.Concepto AS ConceptoCuenta, SUM(M.Monto) AS Total "
-                     "FROM MovimientoCaja M LEFT JOIN OperacionCaja O ON O.idOperacionCaja = M.idOperacionCaja "
-                     "LEFT JOIN (SELECT DISTINCT idVenta FROM Documentos WHERE Tipo IN (0, 6)) D "
-                     "ON D.idVenta = M.idVenta "
-                     "LEFT JOIN Compras C ON C.idCompra = M.idCompra "
-                     "LEFT JOIN MovimientoCuenta MC ON MC.idMovimientoCuenta = M.idMovimientoCuenta "
-                     "WHERE ") +
-      condicion + f.sql + QStringLiteral(" GROUP BY O.Descripcion, ") + facturada +
-      QStringLiteral(", M.idFormaDePago, ") + signo +
-      QStringLiteral(", C.Descripcion, MC.Concepto ORDER BY O.Descripcion, Facturada, M.idFormaDePago, Signo, "
-                     "C.Descripcion, MC.Concepto");
+  const QString sql = QStringLiteral("SELECT O.Descripcion AS Operacion, ") + facturada +
+                      QStringLiteral(" AS Facturada, ") + QStringLiteral("M.idFormaDePago AS Forma, ") + signo +
+                      QStringLiteral(
+                          " AS Signo, C.Descripcion AS Compra, MC.Concepto AS ConceptoCuenta, SUM(M.Monto) AS Total "
+                          "FROM MovimientoCaja M LEFT JOIN OperacionCaja O ON O.idOperacionCaja = M.idOperacionCaja "
+                          "LEFT JOIN (SELECT DISTINCT idVenta FROM Documentos WHERE Tipo IN (0, 6)) D "
+                          "ON D.idVenta = M.idVenta "
+                          "LEFT JOIN Compras C ON C.idCompra = M.idCompra "
+                          "LEFT JOIN MovimientoCuenta MC ON MC.idMovimientoCuenta = M.idMovimientoCuenta "
+                          "WHERE ") +
+                      condicion + f.sql + QStringLiteral(" GROUP BY O.Descripcion, ") + facturada +
+                      QStringLiteral(", M.idFormaDePago, ") + signo +
+                      QStringLiteral(
+                          ", C.Descripcion, MC.Concepto ORDER BY O.Descripcion, Facturada, M.idFormaDePago, Signo, "
+                          "C.Descripcion, MC.Concepto");
   QVariantList valores = {kOperacionCompra};
   if (!condicion.contains(u'?')) valores.clear();
   valores += f.valores;
@@ -143,8 +142,9 @@ bool ReporteJornada::conciliacion(clsTextoPlanoLongitudFija& t, const Filtro& f)
                           "SELECT M.idFormaDePago AS Forma, M.idPuntoVenta AS Punto, SUM(M.Monto) AS Total "
                           "FROM MovimientoCaja M WHERE COALESCE(M.idFormaDePago, '') <> ?") +
                       f.sql +
-                      QStringLiteral(" GROUP BY M.idFormaDePago, M.idPuntoVenta ORDER BY M.idFormaDePago, "
-                                     "M.idPuntoVenta");
+                      QStringLiteral(
+                          " GROUP BY M.idFormaDePago, M.idPuntoVenta ORDER BY M.idFormaDePago, "
+                          "M.idPuntoVenta");
   QVariantList valores = {CajaVentas::FormaDePagoNoAplica()};
   valores += f.valores;
   clsRecordset rs;
@@ -181,8 +181,10 @@ bool ReporteJornada::Componer(const QString& idCaja, const Opciones& o, clsTexto
     t.AgregarLineaSimple(QStringLiteral("REPORTE JORNADA ") + QString::number(o.idJornada),
                          clsTextoPlanoLongitudFija::alCentrado, guion);
     t.AgregarLineaSimple(QStringLiteral("Caja  : ") + rs.Texto(QStringLiteral("idCaja")));
-    t.AgregarLineaSimple(QStringLiteral("Desde : ") + rs.FechaHora(QStringLiteral("FechaApertura")).toString(kFormatoFecha));
-    t.AgregarLineaSimple(QStringLiteral("Hasta : ") + rs.FechaHora(QStringLiteral("FechaCierre")).toString(kFormatoFecha));
+    t.AgregarLineaSimple(QStringLiteral("Desde : ") +
+                         rs.FechaHora(QStringLiteral("FechaApertura")).toString(kFormatoFecha));
+    t.AgregarLineaSimple(QStringLiteral("Hasta : ") +
+                         rs.FechaHora(QStringLiteral("FechaCierre")).toString(kFormatoFecha));
     t.AgregarLineaSimple(QStringLiteral("Mov.  : ") + QString::number(rs.Entero(QStringLiteral("NumeroMovimientos"))));
     t.AgregarLineaSimple(QStringLiteral("Cierra: ") + rs.Texto(QStringLiteral("CierreRealizadoPor")));
     t.AgregarHR(guion);

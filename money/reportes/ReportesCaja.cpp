@@ -46,20 +46,22 @@ std::optional<ReportesCaja::Consulta> ReportesCaja::Movimientos(const QString& i
     QString caja = idCaja;
     QDateTime fecha;
     Monto monto;
-    if (!CajaVentas(db_, sesion_).UltimoMovimientoOperacionCaja(idCierre, caja, fecha, limite,
-                                                                CajaVentas::OperacionCierre(), false, monto))
+    if (!CajaVentas(db_, sesion_)
+             .UltimoMovimientoOperacionCaja(idCierre, caja, fecha, limite, CajaVentas::OperacionCierre(), false, monto))
       return std::nullopt;
     donde += QStringLiteral(" AND M.idCaja = ") + s.Strg(idCaja, false) +
              QStringLiteral(" AND M.idJornada IS NULL AND M.idMovimiento > ") + QString::number(idCierre);
   }
   // The columns go by the names the report's design reads: nothing in the
   // statement is rewritten after it is built.
-  c.sql = QStringLiteral("SELECT ") + s.FormatoNumero_Ceros(QStringLiteral("M.idMovimiento"), QStringLiteral("cpoCODIGO")) +
-          QStringLiteral(", M.Fecha AS cpoFECHA, M.idCaja AS cpoIDCAJA, O.Descripcion AS cpoTIPO_OPERACION, "
-                         "M.Beneficiario AS cpoBENEFICIARIO, CASE WHEN M.Monto < 0 THEN -M.Monto ELSE 0 END AS "
-                         "cpoHABER, CASE WHEN M.Monto > 0 THEN M.Monto ELSE 0 END AS cpoDEBE, M.idFormaDePago, "
-                         "M.InfoAdic FROM MovimientoCaja M LEFT JOIN OperacionCaja O ON O.idOperacionCaja = "
-                         "M.idOperacionCaja") +
+  c.sql = QStringLiteral("SELECT ") +
+          s.FormatoNumero_Ceros(QStringLiteral("M.idMovimiento"), QStringLiteral("cpoCODIGO")) +
+          QStringLiteral(
+              ", M.Fecha AS cpoFECHA, M.idCaja AS cpoIDCAJA, O.Descripcion AS cpoTIPO_OPERACION, "
+              "M.Beneficiario AS cpoBENEFICIARIO, CASE WHEN M.Monto < 0 THEN -M.Monto ELSE 0 END AS "
+              "cpoHABER, CASE WHEN M.Monto > 0 THEN M.Monto ELSE 0 END AS cpoDEBE, M.idFormaDePago, "
+              "M.InfoAdic FROM MovimientoCaja M LEFT JOIN OperacionCaja O ON O.idOperacionCaja = "
+              "M.idOperacionCaja") +
           donde + QStringLiteral(" ORDER BY M.idMovimiento");
   return c;
 }
@@ -98,19 +100,22 @@ std::optional<bool> ReportesCaja::TieneJornadasCerradas(const QString& idCaja) {
                         db_.Sintaxis().LimitarRegistrosSQL(
                             1, QStringLiteral("SELECT idJornada FROM JornadaCaja WHERE idCaja = ? AND idCompania = ? "
                                               "AND idSedeCompania = ?")),
-                        {idCaja, sesion_.idCompania, sesion_.idSedeCompania}, {.soloAvance = true, .avisarError = false}))
+                        {idCaja, sesion_.idCompania, sesion_.idSedeCompania},
+                        {.soloAvance = true, .avisarError = false}))
     return std::nullopt;
   return !rs.Eof();
 }
 
 QString ReportesCaja::ConsultaJornadas(const QString& idCaja) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  return QStringLiteral("SELECT idJornada, ") + s.FormatoNumero_Ceros(QStringLiteral("idJornada"), QStringLiteral("Codigo")) +
+  return QStringLiteral("SELECT idJornada, ") +
+         s.FormatoNumero_Ceros(QStringLiteral("idJornada"), QStringLiteral("Codigo")) +
          QStringLiteral(", FechaApertura AS ") + s.nC(cadena(kApertura)) + QStringLiteral(", ") +
-         s.FormatoFecha(QStringLiteral("FechaCierre"), s.nC(cadena(kCierre))) + QStringLiteral(", NumeroMovimientos AS ") +
-         s.nC(cadena(kMovimientos)) + QStringLiteral(", SaldoAnterior AS ") + s.nC(cadena(kSaldoInicial)) +
-         QStringLiteral(", idCaja AS ") + s.nC(cadena(kCaja)) + QStringLiteral(" FROM JornadaCaja WHERE idCaja = ") +
-         s.Strg(idCaja, false) + QStringLiteral(" AND idCompania = ") + s.Strg(sesion_.idCompania, false) +
+         s.FormatoFecha(QStringLiteral("FechaCierre"), s.nC(cadena(kCierre))) +
+         QStringLiteral(", NumeroMovimientos AS ") + s.nC(cadena(kMovimientos)) +
+         QStringLiteral(", SaldoAnterior AS ") + s.nC(cadena(kSaldoInicial)) + QStringLiteral(", idCaja AS ") +
+         s.nC(cadena(kCaja)) + QStringLiteral(" FROM JornadaCaja WHERE idCaja = ") + s.Strg(idCaja, false) +
+         QStringLiteral(" AND idCompania = ") + s.Strg(sesion_.idCompania, false) +
          QStringLiteral(" AND idSedeCompania = ") + s.Strg(sesion_.idSedeCompania, false) +
          QStringLiteral(" ORDER BY idJornada DESC");
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
-
 #include <optional>
 
 #include "caja/SesionCaja.h"
@@ -16,8 +15,8 @@ class IServicioReportes;
 // the report's design reads; annulled movements are left out.
 class ReportesCaja {
  public:
-  static constexpr qint16 kReporteMovimientos = 3;       // "Ventas - Movimiento caja"
-  static constexpr qint16 kReporteResumenVentas = 5;     // "Diario - Resumen diario de ventas"
+  static constexpr qint16 kReporteMovimientos = 3;    // "Ventas - Movimiento caja"
+  static constexpr qint16 kReporteResumenVentas = 5;  // "Diario - Resumen diario de ventas"
   static constexpr qint16 kReporteArticulosVendidos = 47;
   static constexpr qint16 kReporteArticuloCliente = 102;
 

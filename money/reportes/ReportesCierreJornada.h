@@ -16,8 +16,10 @@ class IServicioReportes;
 // server's clock.
 class ReportesCierreJornada : public IReportesCierre {
  public:
-  ReportesCierreJornada(clsDB& db, SesionCaja sesion, int anchoTexto, std::shared_ptr<IImpresoraNoFiscalCaja> fiscal = {},
-                        std::shared_ptr<IReportesExpreso> expreso = {}, std::shared_ptr<IServicioReportes> servicio = {});
+  ReportesCierreJornada(clsDB& db, SesionCaja sesion, int anchoTexto,
+                        std::shared_ptr<IImpresoraNoFiscalCaja> fiscal = {},
+                        std::shared_ptr<IReportesExpreso> expreso = {},
+                        std::shared_ptr<IServicioReportes> servicio = {});
 
   void TrasCerrar(const QString& idCaja, qint32 idJornada) override;
 

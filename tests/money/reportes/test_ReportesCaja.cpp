@@ -8,7 +8,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
 #include <vector>
 
 #include "../../sales/caja/FixtureCaja.h"
@@ -73,17 +72,24 @@ TEST_P(ReportesDeCaja, LosMovimientosVanConLosNombresDelReporteYSinAnulados) {
     QStringList esperado;
     const char* descripcion2;
   } casos[] = {
-      {4, "", {"00001|C1|APERTURA DE CAJA|0.0000|50.0000", "00002|C1|GASTOS|10.0000|0.0000", "00005|C1|CIERRE DE CAJA|0.0000|0.0000"}, "Jornada 4"},
+      {4,
+       "",
+       {"00001|C1|APERTURA DE CAJA|0.0000|50.0000", "00002|C1|GASTOS|10.0000|0.0000",
+        "00005|C1|CIERRE DE CAJA|0.0000|0.0000"},
+       "Jornada 4"},
       {0, "", {"00006|C1|APERTURA DE CAJA|0.0000|20.0000"}, ""},
-      {0, "M.idMovimiento IN (2, 6, 7)", {"00002|C1|GASTOS|10.0000|0.0000", "00006|C1|APERTURA DE CAJA|0.0000|20.0000"}, "Intervalo"},
+      {0,
+       "M.idMovimiento IN (2, 6, 7)",
+       {"00002|C1|GASTOS|10.0000|0.0000", "00006|C1|APERTURA DE CAJA|0.0000|20.0000"},
+       "Intervalo"},
   };
   sql("UPDATE OperacionCaja SET Descripcion = 'CIERRE DE CAJA' WHERE idOperacionCaja = 'CIERRE'");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.jornada);
     const QString condicion = QString::fromLatin1(c.condicion);
-    const auto consulta =
-        ReportesCaja(db_, sesion_).Movimientos(QStringLiteral("C1"), QStringLiteral("CAJA 1"), c.jornada, condicion,
-                                               condicion.isEmpty() ? QString() : QStringLiteral("Intervalo"));
+    const auto consulta = ReportesCaja(db_, sesion_)
+                              .Movimientos(QStringLiteral("C1"), QStringLiteral("CAJA 1"), c.jornada, condicion,
+                                           condicion.isEmpty() ? QString() : QStringLiteral("Intervalo"));
     ASSERT_TRUE(consulta);
     EXPECT_EQ(filas(consulta->sql), c.esperado);
     EXPECT_EQ(consulta->Descripcion1, QStringLiteral("CAJA 1"));
@@ -101,14 +107,14 @@ TEST_P(ReportesDeCaja, ElCodigoDeCajaNoCambiaLaSentencia) {
 TEST_P(ReportesDeCaja, ElReporteDeMovimientosRecibeLaConsultaYSusTextos) {
   ReportesGrabados r;
   ReportesCaja reportes(db_, sesion_, &r);
-  ASSERT_TRUE(reportes.ReporteMovimientos(QStringLiteral("Caja"), {QStringLiteral("SELECT 1"), QStringLiteral("a"),
-                                                                     QStringLiteral("b")}));
+  ASSERT_TRUE(reportes.ReporteMovimientos(QStringLiteral("Caja"),
+                                          {QStringLiteral("SELECT 1"), QStringLiteral("a"), QStringLiteral("b")}));
   ASSERT_EQ(r.solicitudes.size(), 1u);
   EXPECT_EQ(r.solicitudes[0].Numero, ReportesCaja::kReporteMovimientos);
   EXPECT_EQ(r.solicitudes[0].Titulo, QStringLiteral("Caja"));
   EXPECT_TRUE(r.solicitudes[0].VistaPrevia);
-  EXPECT_EQ(r.solicitudes[0].ids.mid(0, 3), (QStringList{QStringLiteral("SELECT 1"), QStringLiteral("a"),
-                                                         QStringLiteral("b")}));
+  EXPECT_EQ(r.solicitudes[0].ids.mid(0, 3),
+            (QStringList{QStringLiteral("SELECT 1"), QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 TEST_P(ReportesDeCaja, ReportesDeVentasPorIndice) {

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "RegistroServicios.h"
 #include "caja/BloqueoCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/ChequeosCierre.h"
@@ -36,12 +37,9 @@ CierreCaja::CierreCaja(clsDB& db, SesionCaja sesion, IDialogosCaja& dialogos,
       sesion_(std::move(sesion)),
       dialogos_(dialogos),
       conciliacion_(conciliacion ? std::move(conciliacion) : std::make_shared<IConciliacionCaja>()),
-      cache_(cache),
-      reportes_(std::make_shared<IReportesCierre>()) {}
+      cache_(cache) {}
 
-void CierreCaja::Reportes(std::shared_ptr<IReportesCierre> r) {
-  reportes_ = r ? std::move(r) : std::make_shared<IReportesCierre>();
-}
+void CierreCaja::Reportes(std::shared_ptr<IReportesCierre> r) { reportes_ = std::move(r); }
 
 CierreCaja::Resultado CierreCaja::Cerrar(const QString& idCaja, const QString& titulo) {
   if (!dialogos_.Permitido(kPermisoAbrirCerrar, true)) return Resultado::SinPermiso;
@@ -125,7 +123,7 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
   }
   cache_.Olvidar(idCaja);
   // Printed only now, with the shift committed and no transaction open.
-  reportes_->TrasCerrar(idCaja, jornada_.idJornada);
+  (reportes_ ? reportes_ : Servicio<IReportesCierre>())->TrasCerrar(idCaja, jornada_.idJornada);
   // The shift stays pending for the banks until their posting is installed.
   dialogos_.Informar(cadena(kBancosNoDisponible), Seguridad::NombreProducto());
   dialogos_.Informar(cadena(kJornadaCerrada), Seguridad::NombreProducto());

@@ -60,7 +60,8 @@ class CierreCaja {
   // The shift the last successful closing wrote.
   const Jornada& UltimaJornada() const { return jornada_; }
 
-  // What prints the new shift once it is committed (nothing by default).
+  // What prints the new shift once it is committed; unless one is given,
+  // the one installed for the program (nothing while none is).
   void Reportes(std::shared_ptr<IReportesCierre> r);
 
   // Asked before each statement; false makes that statement fail.

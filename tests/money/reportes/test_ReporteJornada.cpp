@@ -8,12 +8,19 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "../../sales/caja/FixtureCaja.h"
+#include "../caja/DialogosGrabados.h"
 #include "IServicioReportes.h"
+#include "RegistroServicios.h"
+#include "caja/AperturaCaja.h"
 #include "caja/CajaVentas.h"
+#include "caja/CierreCaja.h"
+#include "caja/IReportesCierre.h"
+#include "caja/MovimientosCaja.h"
 #include "formato/FormatoValores.h"
 #include "reportes/IImpresoraNoFiscalCaja.h"
 #include "reportes/IReportesExpreso.h"
@@ -358,6 +365,61 @@ TEST_P(ReporteDeJornada, ElCierreImprimeUnaODosVecesYEnviaLosExpresos) {
     ASSERT_EQ(expreso->fechas.size(), 1u);
     EXPECT_EQ(expreso->fechas[0], reloj_);
   }
+}
+
+// What the closing hands to its prints, and what they see of the database.
+class ReportesCierreGrabados : public IReportesCierre {
+ public:
+  explicit ReportesCierreGrabados(std::function<void(const QString&, qint32)> f) : f_(std::move(f)) {}
+  void TrasCerrar(const QString& idCaja, qint32 idJornada) override { f_(idCaja, idJornada); }
+
+ private:
+  std::function<void(const QString&, qint32)> f_;
+};
+
+TEST_P(ReporteDeJornada, ElCierreImprimeLaJornadaNuevaYaConfirmada) {
+  DialogosGrabados d(db_);
+  d.montos = {*Monto::leerInvariante(QStringLiteral("50"))};
+  ASSERT_EQ(AperturaCaja(db_, sesion_, d, cache_).Abrir(QStringLiteral("C1"), QStringLiteral("Caja")),
+            AperturaCaja::Resultado::Abierta);
+  ASSERT_TRUE(MovimientosCaja(db_, sesion_, cache_)
+                  .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("INGRESOCTA"),
+                                         *Monto::leerInvariante(QStringLiteral("280")), QString(), 0,
+                                         QStringLiteral("C1")));
+  auto servicio = std::make_shared<ReportesGrabados>(db_);
+  std::vector<qint32> jornadas;
+  bool abierta = false;
+  auto grabados = std::make_shared<ReportesCierreGrabados>([&](const QString& caja, qint32 idJornada) {
+    jornadas.push_back(idJornada);
+    abierta = abierta || db_.NivelTransaccion() > 0;
+    ReportesCierreJornada(db_, sesion_, 40, nullptr, nullptr, servicio).TrasCerrar(caja, idJornada);
+  });
+
+  // A closing that stops at the float question prints nothing.
+  CierreCaja cancelado(db_, sesion_, d, {}, cache_);
+  cancelado.Reportes(grabados);
+  d.montos.clear();
+  EXPECT_EQ(cancelado.Cerrar(QStringLiteral("C1"), QStringLiteral("Caja")), CierreCaja::Resultado::Cancelada);
+  EXPECT_TRUE(jornadas.empty());
+
+  // The program's installed prints answer when the closing is given none.
+  RegistroServicios::Instalar<IReportesCierre>(grabados);
+  CierreCaja cierre(db_, sesion_, d, {}, cache_);
+  d.montos = {*Monto::leerInvariante(QStringLiteral("100"))};
+  const CierreCaja::Resultado r = cierre.Cerrar(QStringLiteral("C1"), QStringLiteral("Caja"));
+  RegistroServicios::Retirar<IReportesCierre>();
+  ASSERT_EQ(r, CierreCaja::Resultado::Cerrada);
+  ASSERT_EQ(jornadas, std::vector<qint32>{cierre.UltimaJornada().idJornada});
+  EXPECT_FALSE(abierta);
+  ASSERT_EQ(servicio->llamadas.size(), 1u);
+  const QStringList l = sinBlancosFinales(servicio->llamadas[0].lineas);
+  // 50.00 opening and 280.00 paid into an account; 230.00 withdrawn and
+  // 100.00 left as the float by the closing's own movements, which carry no
+  // payment form: the reconciliation counts the 330.00 taken in cash.
+  for (const char* linea : {"Efe Apertura De Caja:              50.00", "Efe Ingreso A Cuenta:             280.00",
+                            "Cierre De Caja:                  -100.00", "Saldo a cuadrar:                  230.00",
+                            "Retiro De Caja:                  -230.00", "Suma Medios de Pago:              330.00"})
+    EXPECT_TRUE(l.contains(enLocal(QString::fromLatin1(linea)))) << linea << "\n" << l.join(u'\n').toStdString();
 }
 
 TEST(NombrePropio, CadaPalabraConSuInicialEnMayuscula) {

@@ -4,10 +4,13 @@
 
 #include "IServicioReportes.h"
 #include "caja/CajaVentas.h"
+#include "caja/IDialogosCaja.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "nucleo/Core.h"
+#include "reportes/ReporteJornada.h"
+#include "seguridad/Seguridad.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ constexpr int kMovimientos = 35303;
 constexpr int kCaja = 35304;
 constexpr int kSaldoInicial = 35305;
 constexpr int kJornada = 63300;
+constexpr int kIncluirGastos = 63301;
 
 QString cadena(int n) { return Core::CargarTextoRecurso(n); }
 
@@ -118,4 +122,14 @@ QString ReportesCaja::ConsultaJornadas(const QString& idCaja) const {
          QStringLiteral(" AND idCompania = ") + s.Strg(sesion_.idCompania, false) +
          QStringLiteral(" AND idSedeCompania = ") + s.Strg(sesion_.idSedeCompania, false) +
          QStringLiteral(" ORDER BY idJornada DESC");
+}
+
+bool ReportesCaja::ReimprimirJornada(const QString& idCaja, qint32 idJornada, IDialogosCaja& dialogos, int anchoTexto,
+                                     IImpresoraNoFiscalCaja* fiscal) {
+  ReporteJornada::Opciones o;
+  o.idJornada = idJornada;
+  o.Reimpresion = true;
+  if (ReporteJornada::SinGastosPermitido(db_))
+    o.IncluirGastos = dialogos.Confirmar(cadena(kIncluirGastos), Seguridad::NombreProducto(), false);
+  return ReporteJornada(db_, sesion_).Imprimir(idCaja, o, anchoTexto, fiscal, servicio_);
 }

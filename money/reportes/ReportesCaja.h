@@ -6,6 +6,8 @@
 #include "caja/SesionCaja.h"
 
 class clsDB;
+class IDialogosCaja;
+class IImpresoraNoFiscalCaja;
 class IServicioReportes;
 
 // The register window's reports through the report service: the movement
@@ -43,6 +45,12 @@ class ReportesCaja {
   // sold); each report asks its own data. False for another index or when
   // it did not run.
   bool ReporteVentas(int indice);
+
+  // The reprint of closed shift idJornada: with its expenses, unless the
+  // database allows reports without them and the user answers No to
+  // including them. False when nothing was printed.
+  bool ReimprimirJornada(const QString& idCaja, qint32 idJornada, IDialogosCaja& dialogos, int anchoTexto,
+                         IImpresoraNoFiscalCaja* fiscal = nullptr);
 
   // Whether the register has a closed shift; nothing when it cannot be read.
   std::optional<bool> TieneJornadasCerradas(const QString& idCaja);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../sales/caja/FixtureCaja.h"
+#include "../caja/DialogosGrabados.h"
 #include "IServicioReportes.h"
 #include "reportes/ReportesCaja.h"
 
@@ -18,12 +19,25 @@ namespace {
 
 class ReportesGrabados : public IServicioReportes {
  public:
+  explicit ReportesGrabados(clsDB* db = nullptr) : db_(db) {}
   bool Disponible() const override { return true; }
   bool Reporte(const Solicitud& s) override {
     solicitudes.push_back(s);
+    if (db_) {
+      QSqlQuery q(db_->Conexion());
+      q.exec(QStringLiteral("SELECT Texto FROM rptTemporal_TextoPlano WHERE idInstancia = '") + s.ids[0] +
+             QStringLiteral("'"));
+      QStringList l;
+      while (q.next()) l << q.value(0).toString();
+      textos.push_back(l);
+    }
     return true;
   }
   std::vector<Solicitud> solicitudes;
+  std::vector<QStringList> textos;
+
+ private:
+  clsDB* db_;
 };
 
 class ReportesDeCaja : public PruebaCaja {
@@ -154,6 +168,30 @@ TEST_P(ReportesDeCaja, JornadasCerradasDeLaCajaLaMasNuevaPrimero) {
     r << q.value(QStringLiteral("Codigo")).toString() + u'|' + q.value(QStringLiteral("Movimientos")).toString() +
              u'|' + q.value(QStringLiteral("Caja")).toString();
   EXPECT_EQ(r, (QStringList{QStringLiteral("00008|9|C1"), QStringLiteral("00003|4|C1")}));
+}
+
+TEST_P(ReportesDeCaja, LaReimpresionPreguntaPorLosGastosSoloSiSePermiteOmitirlos) {
+  sql("INSERT INTO JornadaCaja (idJornada, idCaja, idCompania, idSedeCompania) VALUES (3, 'C1', 'DEF', 'DEF')");
+  mov("C1", "GASTO", "-10", "3");
+  struct Caso {
+    bool variable;
+    std::deque<bool> respuestas;
+    size_t preguntas;
+    bool conGastos;
+  } casos[] = {{false, {}, 0, true}, {true, {true}, 1, true}, {true, {false}, 1, false}};
+  for (Caso& c : casos) {
+    SCOPED_TRACE(c.preguntas + (c.conGastos ? 10 : 0));
+    if (c.variable) ASSERT_TRUE(db_.Set_Variable(QStringLiteral("IDEX2"), 1, {}, 1));
+    DialogosGrabados d(db_);
+    d.respuestas = c.respuestas;
+    ReportesGrabados r(&db_);
+    ASSERT_TRUE(ReportesCaja(db_, sesion_, &r).ReimprimirJornada(QStringLiteral("C1"), 3, d, 40));
+    EXPECT_EQ(d.mensajes.size(), c.preguntas);
+    ASSERT_EQ(r.solicitudes.size(), 1u);
+    EXPECT_EQ(r.solicitudes[0].Titulo, QStringLiteral("Reimpresión Cierre Jornada Caja"));
+    EXPECT_EQ(r.textos[0].contains(QStringLiteral("RETIROS DE FONDOS")), c.conGastos);
+    EXPECT_FALSE(d.enTransaccion);
+  }
 }
 
 }  // namespace

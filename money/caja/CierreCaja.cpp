@@ -2,12 +2,14 @@
 
 #include <QVariant>
 
+#include "RegistroServicios.h"
 #include "bancos/PosteoBancosJornada.h"
 #include "caja/BloqueoCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/ChequeosCierre.h"
 #include "caja/IConciliacionCaja.h"
 #include "caja/IDialogosCaja.h"
+#include "caja/IReportesCierre.h"
 #include "caja/SaldoCaja.h"
 #include "clsDB.h"
 #include "nucleo/Core.h"
@@ -36,6 +38,8 @@ CierreCaja::CierreCaja(clsDB& db, SesionCaja sesion, IDialogosCaja& dialogos,
       dialogos_(dialogos),
       conciliacion_(conciliacion ? std::move(conciliacion) : std::make_shared<IConciliacionCaja>()),
       cache_(cache) {}
+
+void CierreCaja::Reportes(std::shared_ptr<IReportesCierre> r) { reportes_ = std::move(r); }
 
 CierreCaja::Resultado CierreCaja::Cerrar(const QString& idCaja, const QString& titulo) {
   if (!dialogos_.Permitido(kPermisoAbrirCerrar, true)) return Resultado::SinPermiso;
@@ -124,6 +128,8 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
       PosteoBancosJornada(db_, sesion_, bancos_).Postear(jornada_.idJornada);
   if (posteo != PosteoBancosJornada::Resultado::Posteada && posteo != PosteoBancosJornada::Resultado::YaPosteada)
     dialogos_.Informar(PosteoBancosJornada::Mensaje(posteo), Seguridad::NombreProducto());
+  // Printed only now, with the shift committed and no transaction open.
+  (reportes_ ? reportes_ : Servicio<IReportesCierre>())->TrasCerrar(idCaja, jornada_.idJornada);
   dialogos_.Informar(cadena(kJornadaCerrada), Seguridad::NombreProducto());
   return Resultado::Cerrada;
 }

@@ -13,6 +13,7 @@ class clsDB;
 class IConciliacionCaja;
 class IConstructorMovimientoBanco;
 class IDialogosCaja;
+class IReportesCierre;
 
 // Closing the current shift of a register. First, with no transaction open:
 // the unprinted-invoice check, the count by payment form, the register's
@@ -64,6 +65,9 @@ class CierreCaja {
   // installed ones when none is given); without them the shift stays
   // pending.
   void UsarBancos(std::shared_ptr<IConstructorMovimientoBanco> bancos) { bancos_ = std::move(bancos); }
+  // What prints the new shift once it is committed; unless one is given,
+  // the one installed for the program (nothing while none is).
+  void Reportes(std::shared_ptr<IReportesCierre> r);
 
   // Asked before each statement; false makes that statement fail.
   std::function<bool(Paso)> AlPaso;
@@ -82,5 +86,6 @@ class CierreCaja {
   std::shared_ptr<IConciliacionCaja> conciliacion_;
   CacheCaja& cache_;
   std::shared_ptr<IConstructorMovimientoBanco> bancos_;
+  std::shared_ptr<IReportesCierre> reportes_;
   Jornada jornada_;
 };

@@ -15,6 +15,7 @@
 #include "seguridad/Seguridad.h"
 #include "traspasos/TransferenciaCaja.h"
 #include "traspasos/ui/DialogoAvanceEfectivo.h"
+#include "reportes/ReportesCierreAplicacion.h"
 #include "ui/AccionesAnticiposCaja.h"
 #include "ui/ConciliacionCajaAplicacion.h"
 #include "ui/DialogosCajaQt.h"
@@ -92,6 +93,8 @@ void RegistrarCaja() {
   FabricaFichas::Registrar(frmOperacionCaja::kFicha, [](qint32) -> FichaRegistro* { return new frmOperacionCaja; });
   RegistrarFichasMovimientosCaja();
   OperacionesDeLaCaja();
+  // What a closing prints once its shift is committed.
+  InstalarReportesCaja();
   // The count by payment form before each closing.
   if (!RegistroServicios::instalado<IConciliacionCaja>())
     RegistroServicios::Instalar<IConciliacionCaja>(std::make_shared<ConciliacionCajaAplicacion>());

@@ -1,0 +1,135 @@
+#include "reportes/ReportesCaja.h"
+
+#include <QVariant>
+
+#include "IServicioReportes.h"
+#include "caja/CajaVentas.h"
+#include "caja/IDialogosCaja.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "nucleo/Core.h"
+#include "reportes/ReporteJornada.h"
+#include "seguridad/Seguridad.h"
+
+namespace {
+
+constexpr int kApertura = 35301;
+constexpr int kCierre = 35302;
+constexpr int kMovimientos = 35303;
+constexpr int kCaja = 35304;
+constexpr int kSaldoInicial = 35305;
+constexpr int kJornada = 63300;
+constexpr int kIncluirGastos = 63301;
+
+QString cadena(int n) { return Core::CargarTextoRecurso(n); }
+
+}  // namespace
+
+ReportesCaja::ReportesCaja(clsDB& db, SesionCaja sesion, IServicioReportes* servicio)
+    : db_(db), sesion_(std::move(sesion)), servicio_(servicio) {}
+
+std::optional<ReportesCaja::Consulta> ReportesCaja::Movimientos(const QString& idCaja, const QString& nombreCaja,
+                                                                qint32 idJornada, const QString& condicionFecha,
+                                                                const QString& descriptorFecha) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  Consulta c;
+  c.Descripcion1 = nombreCaja;
+  QString donde = QStringLiteral(" WHERE M.idCompania = ") + s.Strg(sesion_.idCompania, false) +
+                  QStringLiteral(" AND M.idSedeCompania = ") + s.Strg(sesion_.idSedeCompania, false) +
+                  QStringLiteral(" AND M.Anulado = ") + s.sFalse();
+  if (!condicionFecha.isEmpty()) {
+    donde += QStringLiteral(" AND M.idCaja = ") + s.Strg(idCaja, false) + QStringLiteral(" AND (") + condicionFecha +
+             QStringLiteral(")");
+    c.Descripcion2 = descriptorFecha;
+  } else if (idJornada > 0) {
+    donde += QStringLiteral(" AND M.idJornada = ") + QString::number(idJornada);
+    c.Descripcion2 = cadena(kJornada) + QStringLiteral(" ") + QString::number(idJornada);
+  } else {
+    qint32 idCierre = -1, limite = 1;
+    QString caja = idCaja;
+    QDateTime fecha;
+    Monto monto;
+    if (!CajaVentas(db_, sesion_)
+             .UltimoMovimientoOperacionCaja(idCierre, caja, fecha, limite, CajaVentas::OperacionCierre(), false, monto))
+      return std::nullopt;
+    donde += QStringLiteral(" AND M.idCaja = ") + s.Strg(idCaja, false) +
+             QStringLiteral(" AND M.idJornada IS NULL AND M.idMovimiento > ") + QString::number(idCierre);
+  }
+  // The columns go by the names the report's design reads: nothing in the
+  // statement is rewritten after it is built.
+  c.sql = QStringLiteral("SELECT ") +
+          s.FormatoNumero_Ceros(QStringLiteral("M.idMovimiento"), QStringLiteral("cpoCODIGO")) +
+          QStringLiteral(
+              ", M.Fecha AS cpoFECHA, M.idCaja AS cpoIDCAJA, O.Descripcion AS cpoTIPO_OPERACION, "
+              "M.Beneficiario AS cpoBENEFICIARIO, CASE WHEN M.Monto < 0 THEN -M.Monto ELSE 0 END AS "
+              "cpoHABER, CASE WHEN M.Monto > 0 THEN M.Monto ELSE 0 END AS cpoDEBE, M.idFormaDePago, "
+              "M.InfoAdic FROM MovimientoCaja M LEFT JOIN OperacionCaja O ON O.idOperacionCaja = "
+              "M.idOperacionCaja") +
+          donde + QStringLiteral(" ORDER BY M.idMovimiento");
+  return c;
+}
+
+bool ReportesCaja::reporte(qint16 numero, const QString& titulo, const QString& sql, const QString& d1,
+                           const QString& d2) {
+  const std::shared_ptr<IServicioReportes> instalado = servicio_ ? nullptr : Servicio<IServicioReportes>();
+  IServicioReportes& reportes = servicio_ ? *servicio_ : *instalado;
+  if (!reportes.Disponible()) return false;
+  IServicioReportes::Solicitud s;
+  s.Numero = numero;
+  s.Titulo = titulo;
+  s.VistaPrevia = true;
+  s.ids[0] = sql;
+  s.ids[1] = d1;
+  s.ids[2] = d2;
+  return reportes.Reporte(s);
+}
+
+bool ReportesCaja::ReporteMovimientos(const QString& titulo, const Consulta& c) {
+  return reporte(kReporteMovimientos, titulo, c.sql, c.Descripcion1, c.Descripcion2);
+}
+
+bool ReportesCaja::ReporteVentas(int indice) {
+  switch (indice) {
+    case 0: return reporte(kReporteResumenVentas, QStringLiteral("Resumen de Ventas"));
+    case 1: return reporte(kReporteArticuloCliente, QStringLiteral("Facturación artículo cliente"));
+    case 2: return reporte(kReporteArticulosVendidos, QStringLiteral("Articulos vendidos"));
+    default: return false;
+  }
+}
+
+std::optional<bool> ReportesCaja::TieneJornadasCerradas(const QString& idCaja) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        db_.Sintaxis().LimitarRegistrosSQL(
+                            1, QStringLiteral("SELECT idJornada FROM JornadaCaja WHERE idCaja = ? AND idCompania = ? "
+                                              "AND idSedeCompania = ?")),
+                        {idCaja, sesion_.idCompania, sesion_.idSedeCompania},
+                        {.soloAvance = true, .avisarError = false}))
+    return std::nullopt;
+  return !rs.Eof();
+}
+
+QString ReportesCaja::ConsultaJornadas(const QString& idCaja) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  return QStringLiteral("SELECT idJornada, ") +
+         s.FormatoNumero_Ceros(QStringLiteral("idJornada"), QStringLiteral("Codigo")) +
+         QStringLiteral(", FechaApertura AS ") + s.nC(cadena(kApertura)) + QStringLiteral(", ") +
+         s.FormatoFecha(QStringLiteral("FechaCierre"), s.nC(cadena(kCierre))) +
+         QStringLiteral(", NumeroMovimientos AS ") + s.nC(cadena(kMovimientos)) +
+         QStringLiteral(", SaldoAnterior AS ") + s.nC(cadena(kSaldoInicial)) + QStringLiteral(", idCaja AS ") +
+         s.nC(cadena(kCaja)) + QStringLiteral(" FROM JornadaCaja WHERE idCaja = ") + s.Strg(idCaja, false) +
+         QStringLiteral(" AND idCompania = ") + s.Strg(sesion_.idCompania, false) +
+         QStringLiteral(" AND idSedeCompania = ") + s.Strg(sesion_.idSedeCompania, false) +
+         QStringLiteral(" ORDER BY idJornada DESC");
+}
+
+bool ReportesCaja::ReimprimirJornada(const QString& idCaja, qint32 idJornada, IDialogosCaja& dialogos, int anchoTexto,
+                                     IImpresoraNoFiscalCaja* fiscal) {
+  ReporteJornada::Opciones o;
+  o.idJornada = idJornada;
+  o.Reimpresion = true;
+  if (ReporteJornada::SinGastosPermitido(db_))
+    o.IncluirGastos = dialogos.Confirmar(cadena(kIncluirGastos), Seguridad::NombreProducto(), false);
+  return ReporteJornada(db_, sesion_).Imprimir(idCaja, o, anchoTexto, fiscal, servicio_);
+}

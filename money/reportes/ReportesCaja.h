@@ -1,0 +1,68 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+#include "caja/SesionCaja.h"
+
+class clsDB;
+class IDialogosCaja;
+class IImpresoraNoFiscalCaja;
+class IServicioReportes;
+
+// The register window's reports through the report service: the movement
+// report of a shift, of the current shift or of a date interval, the list
+// of the register's closed shifts to choose one from, and the three sales
+// reports. The movement report's query names its columns with the fields
+// the report's design reads; annulled movements are left out.
+class ReportesCaja {
+ public:
+  static constexpr qint16 kReporteMovimientos = 3;    // "Ventas - Movimiento caja"
+  static constexpr qint16 kReporteResumenVentas = 5;  // "Diario - Resumen diario de ventas"
+  static constexpr qint16 kReporteArticulosVendidos = 47;
+  static constexpr qint16 kReporteArticuloCliente = 102;
+
+  struct Consulta {
+    QString sql;
+    // What the selection is: the register, then the shift or the interval.
+    QString Descripcion1;
+    QString Descripcion2;
+  };
+
+  ReportesCaja(clsDB& db, SesionCaja sesion, IServicioReportes* servicio = nullptr);
+
+  // The movements of closed shift idJornada (above 0), or of the register's
+  // current shift (0). `condicionFecha`, a condition on M.Fecha from the
+  // interval dialog, replaces the shift with the interval, and its
+  // descriptor is the second text. Nothing when the current shift cannot be
+  // found.
+  std::optional<Consulta> Movimientos(const QString& idCaja, const QString& nombreCaja, qint32 idJornada,
+                                      const QString& condicionFecha = {}, const QString& descriptorFecha = {});
+  // Report 3 in preview with the query and its two texts; false when it
+  // did not run.
+  bool ReporteMovimientos(const QString& titulo, const Consulta& c);
+  // The sales menu by index (0 summary, 1 by item and customer, 2 items
+  // sold); each report asks its own data. False for another index or when
+  // it did not run.
+  bool ReporteVentas(int indice);
+
+  // The reprint of closed shift idJornada: with its expenses, unless the
+  // database allows reports without them and the user answers No to
+  // including them. False when nothing was printed.
+  bool ReimprimirJornada(const QString& idCaja, qint32 idJornada, IDialogosCaja& dialogos, int anchoTexto,
+                         IImpresoraNoFiscalCaja* fiscal = nullptr);
+
+  // Whether the register has a closed shift; nothing when it cannot be read.
+  std::optional<bool> TieneJornadasCerradas(const QString& idCaja);
+  // The search window's query over the register's closed shifts, newest
+  // first, its columns under the captions of the string table.
+  QString ConsultaJornadas(const QString& idCaja) const;
+
+ private:
+  bool reporte(qint16 numero, const QString& titulo, const QString& sql = {}, const QString& d1 = {},
+               const QString& d2 = {});
+
+  clsDB& db_;
+  SesionCaja sesion_;
+  IServicioReportes* servicio_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "caja/IReportesCierre.h"
+#include "caja/SesionCaja.h"
+
+class clsDB;
+class IImpresoraNoFiscalCaja;
+class IReportesExpreso;
+class IServicioReportes;
+
+// What a closing prints after its commit: the new shift's report with its
+// expenses, once more without them where the database allows reports
+// without expenses, and then the daily reports sent by mail as of the
+// server's clock.
+class ReportesCierreJornada : public IReportesCierre {
+ public:
+  ReportesCierreJornada(clsDB& db, SesionCaja sesion, int anchoTexto,
+                        std::shared_ptr<IImpresoraNoFiscalCaja> fiscal = {},
+                        std::shared_ptr<IReportesExpreso> expreso = {},
+                        std::shared_ptr<IServicioReportes> servicio = {});
+
+  void TrasCerrar(const QString& idCaja, qint32 idJornada) override;
+
+ private:
+  clsDB& db_;
+  SesionCaja sesion_;
+  int anchoTexto_;
+  std::shared_ptr<IImpresoraNoFiscalCaja> fiscal_;
+  std::shared_ptr<IReportesExpreso> expreso_;
+  std::shared_ptr<IServicioReportes> servicio_;
+};

@@ -461,13 +461,13 @@ void frmCaja::bCierre_Click() {
   CierreCaja cierre(*db_, sesion_, *dialogos_, RegistroServicios::instalado<IConciliacionCaja>());
   const CierreCaja::Resultado r = cierre.Cerrar(cajaActuada_, tituloInicial_);
   Recargar();
-  // The shift's bank posting follows the commit, as a step of its own; a
-  // shift it leaves undone stays in the pending list.
+  // The closing posted the shift to the banks after its commit and told
+  // why when it could not: a shift it left undone stays in the pending
+  // list, chosen, for "Contabilizar en bancos" later.
   if (r == CierreCaja::Resultado::Cerrada && cierre.UltimaJornada().idJornada > 0) {
     for (int i = 0; i < lstPendientes_->count(); ++i)
       if (lstPendientes_->item(i)->data(Qt::UserRole).toInt() == cierre.UltimaJornada().idJornada)
         lstPendientes_->setCurrentRow(i);
-    bContabilizar_Click();
   }
 }
 

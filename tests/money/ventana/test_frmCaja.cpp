@@ -323,7 +323,10 @@ TEST_P(VentanaCaja, LlenarLasCajasYaMuestraLaLista) {
 // A closing from the window leaves its shift pending and tries the posting
 // at once; with no bank posting installed the cashier is told and the
 // shift stays in the list.
-TEST_P(VentanaCaja, ElCierreDejaLaJornadaPendienteEIntentaContabilizarla) {
+// The closing itself tries the banks after its commit and says why the
+// shift stays pending; the window does not ask them a second time, and
+// keeps the shift chosen in its pending list.
+TEST_P(VentanaCaja, ElCierreDejaLaJornadaPendienteYElegidaSinPreguntarDosVeces) {
   auto f = abrir();
   dialogos->montos = {Monto(100)};
   f->bApertura_Click();
@@ -334,7 +337,8 @@ TEST_P(VentanaCaja, ElCierreDejaLaJornadaPendienteEIntentaContabilizarla) {
   EXPECT_FALSE(dialogos->enTransaccion);
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM JornadaCaja WHERE BancosPendiente = 1")).toInt(), 1);
   ASSERT_EQ(f->lstPendientes()->count(), 1);
-  EXPECT_TRUE(huboMensaje(frmCaja::kContabilizacionNoDisponible));
+  EXPECT_EQ(f->lstPendientes()->currentRow(), 0);
+  EXPECT_FALSE(huboMensaje(frmCaja::kContabilizacionNoDisponible));
   // The new shift starts empty.
   EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 0);
   EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" CERRADA")));

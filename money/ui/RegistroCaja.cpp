@@ -46,6 +46,11 @@ void OperacionesDeLaCaja() {
     clsDB* db = Core::BaseDatosAplicacion();
     return db && AccionesAnticiposCaja::AnularAdelanto(*db, SesionCaja::DeLaAplicacion(), c.idMovimiento);
   });
+  predeterminada(Op::CorregirFormaDePago, [](const Contexto& c) {
+    clsDB* db = Core::BaseDatosAplicacion();
+    return db && AccionesAnticiposCaja::CambiarFormaDePago(c.dueno, *db, SesionCaja::DeLaAplicacion(), c.idMovimiento,
+                                                           c.formaDePago, c.puntoDePago);
+  });
   predeterminada(Op::AvanceEfectivo, [](const Contexto& c) {
     clsDB* db = Core::BaseDatosAplicacion();
     if (!db) return false;

@@ -428,6 +428,8 @@ OperacionesVentanaCaja::Contexto frmCaja::contexto(qint32 opcion) const {
   c.idMovimiento = idMovimiento_;
   c.idMovimientoCuenta = idMovimientoCuenta_;
   c.idOperacionCaja = idOperacionCaja_;
+  c.formaDePago = lblFormaDePago_->text();
+  c.puntoDePago = lblPuntoD_->text();
   c.restringido = restringido_;
   c.opcion = opcion;
   return c;

@@ -36,6 +36,10 @@ class OperacionesVentanaCaja {
     qint32 idMovimiento = 0;
     qint32 idMovimientoCuenta = 0;
     QString idOperacionCaja;
+    // The selected movement's payment form and point as the window shows
+    // them.
+    QString formaDePago;
+    QString puntoDePago;
     // The user may not see what the register should hold.
     bool restringido = false;
     // The report asked, by its place in the report menu.

@@ -310,6 +310,30 @@ TEST_P(VentanaCaja, ElRenglonElegidoMuestraSusDetallesYElRecibo) {
   }
 }
 
+// The payment-form correction gets the chosen movement with the form and
+// point its detail labels show (the correction records them as the old
+// values).
+TEST_P(VentanaCaja, LaCorreccionRecibeElMovimientoConSuFormaYPunto) {
+  const qint32 id = mov({.operacion = "APERTURA", .monto = "10"});
+  sql(QStringLiteral("UPDATE MovimientoCaja SET idFormaDePago = 'EFECTIVO', idPuntoVenta = 'P1' WHERE idMovimiento = %1")
+          .arg(id));
+  std::vector<OperacionesVentanaCaja::Contexto> vistos;
+  OperacionesVentanaCaja::Registrar(Op::CorregirFormaDePago, [&](const OperacionesVentanaCaja::Contexto& c) {
+    vistos.push_back(c);
+    return false;
+  });
+  auto f = abrir();
+  f->boton("bCorregirFP")->click();  // nothing chosen: nothing asked
+  EXPECT_TRUE(vistos.empty());
+  f->rpCaja()->setCurrentItem(f->rpCaja()->topLevelItem(0));
+  f->boton("bCorregirFP")->click();
+  ASSERT_EQ(vistos.size(), 1u);
+  EXPECT_EQ(vistos[0].idMovimiento, id);
+  EXPECT_EQ(vistos[0].formaDePago, QStringLiteral("EFECTIVO"));
+  EXPECT_EQ(vistos[0].puntoDePago, QStringLiteral("P1"));
+  OperacionesVentanaCaja::Quitar(Op::CorregirFormaDePago);
+}
+
 // Opened without a key the card is only asked for its codes before it is
 // shown: the list must be there already.
 TEST_P(VentanaCaja, LlenarLasCajasYaMuestraLaLista) {

@@ -7,9 +7,10 @@
 // driver's CPU time under 5 % of the wire time (counter "proporcion_pct").
 #include <benchmark/benchmark.h>
 
+#include "../support/TiempoLineaSerie.h"
+
 #include <QCoreApplication>
 
-#include <ctime>
 
 #include "SimuladorBMC.h"
 #include "drivers/RelojMonotonoSistema.h"
@@ -17,12 +18,6 @@
 #include "perifericos/PuertoSerieQt.h"
 
 namespace {
-
-double CpuDelHilo() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 bool Recibo(const QString& ruta, bool& fallo) {
   ImpresoraBMC d(std::make_unique<PuertoSerieQt>(), std::make_unique<RelojMonotonoSistema>(), nullptr, AjustesBMC(),
@@ -74,12 +69,7 @@ void BM_ReciboBMC20Lineas(benchmark::State& state) {
     cpu += usado;
     bytes += sim.Recibido().size() + sim.BytesEnviados();
   }
-  const double n = static_cast<double>(state.iterations());
-  const double linea = static_cast<double>(bytes) * 11.0 / 9600.0;
-  state.counters["bytes_recibo"] = static_cast<double>(bytes) / n;
-  state.counters["cpu_driver_ms"] = cpu / n * 1e3;
-  state.counters["tiempo_linea_ms"] = linea / n * 1e3;
-  state.counters["proporcion_pct"] = linea > 0 ? 100.0 * cpu / linea : 0;
+  PublicarProporcionLinea(state, cpu, bytes, 11.0);
 }
 BENCHMARK(BM_ReciboBMC20Lineas)->UseManualTime()->Unit(benchmark::kMillisecond);
 

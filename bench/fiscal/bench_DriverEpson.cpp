@@ -8,10 +8,11 @@
 // 5 % (counter "proporcion_pct").
 #include <benchmark/benchmark.h>
 
+#include "../support/TiempoLineaSerie.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <ctime>
 #include <memory>
 
 #include "SimuladorEpson.h"
@@ -21,12 +22,6 @@
 #include "perifericos/PuertoSerieQt.h"
 
 namespace {
-
-double CpuDelHilo() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 Monto M(qint64 diezmilesimas) { return Monto::desdeDiezmilesimas(diezmilesimas); }
 
@@ -90,12 +85,7 @@ void BM_ReciboDriverEpson20Lineas(benchmark::State& state) {
     cpu += usado;
     bytes += sim.Recibido().size() + sim.BytesEnviados();
   }
-  const double n = static_cast<double>(state.iterations());
-  const double linea = static_cast<double>(bytes) * 10.0 / 9600.0;
-  state.counters["bytes_recibo"] = static_cast<double>(bytes) / n;
-  state.counters["cpu_driver_ms"] = cpu / n * 1e3;
-  state.counters["tiempo_linea_ms"] = linea / n * 1e3;
-  state.counters["proporcion_pct"] = linea > 0 ? 100.0 * cpu / linea : 0;
+  PublicarProporcionLinea(state, cpu, bytes, 10.0);
 }
 BENCHMARK(BM_ReciboDriverEpson20Lineas)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -8,10 +8,11 @@
 // line by line to a file, as at a till.
 #include <benchmark/benchmark.h>
 
+#include "../support/TiempoLineaSerie.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <ctime>
 
 #include "SimuladorNPF542.h"
 #include "drivers/RelojMonotonoSistema.h"
@@ -19,12 +20,6 @@
 #include "perifericos/PuertoSerieQt.h"
 
 namespace {
-
-double CpuDelHilo() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 Monto MF(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
@@ -79,12 +74,7 @@ void BM_ReciboNPF54220Lineas(benchmark::State& state) {
     cpu += usado;
     bytes += sim.Recibido().size() + sim.BytesEnviados();
   }
-  const double n = static_cast<double>(state.iterations());
-  const double linea = static_cast<double>(bytes) * 10.0 / 9600.0;
-  state.counters["bytes_recibo"] = static_cast<double>(bytes) / n;
-  state.counters["cpu_driver_ms"] = cpu / n * 1e3;
-  state.counters["tiempo_linea_ms"] = linea / n * 1e3;
-  state.counters["proporcion_pct"] = linea > 0 ? 100.0 * cpu / linea : 0;
+  PublicarProporcionLinea(state, cpu, bytes, 10.0);
 }
 BENCHMARK(BM_ReciboNPF54220Lineas)->ArgName("traza_en_archivo")->Arg(0)->Arg(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);

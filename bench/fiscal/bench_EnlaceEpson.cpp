@@ -6,9 +6,10 @@
 // under 5 % of the wire time (counter "proporcion_pct").
 #include <benchmark/benchmark.h>
 
+#include "../support/TiempoLineaSerie.h"
+
 #include <QCoreApplication>
 
-#include <ctime>
 
 #include "SimuladorEpson.h"
 #include "drivers/RelojMonotonoSistema.h"
@@ -17,12 +18,6 @@
 #include "perifericos/PuertoSerieQt.h"
 
 namespace {
-
-double CpuDelHilo() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 struct Trama {
   quint8 comando;
@@ -86,12 +81,7 @@ void BM_ReciboEpson20Lineas(benchmark::State& state) {
     bytes += sim.Recibido().size() + sim.BytesEnviados();
   }
   enlace.CerrarPuerto();
-  const double n = static_cast<double>(state.iterations());
-  const double linea = static_cast<double>(bytes) * 10.0 / 9600.0;
-  state.counters["bytes_recibo"] = static_cast<double>(bytes) / n;
-  state.counters["cpu_enlace_ms"] = cpu / n * 1e3;
-  state.counters["tiempo_linea_ms"] = linea / n * 1e3;
-  state.counters["proporcion_pct"] = linea > 0 ? 100.0 * cpu / linea : 0;
+  PublicarProporcionLinea(state, cpu, bytes, 10.0, "cpu_enlace_ms");
 }
 BENCHMARK(BM_ReciboEpson20Lineas)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,7 @@
 // program hands it its company and product names and takes the connection
 // to work on from it at every opening of its database.
 //
-// The connection wizard, the diagnostics and backup windows, unattended
+// The connection wizard, the backup windows, unattended
 // backups, the upgrade with program publication and the maintenance runs
 // are not part of this version: those members say so and answer False.
 class ZEL_DBCNXMANAGER_EXPORT clsZelDBCnxManager : public IFuenteConexion {

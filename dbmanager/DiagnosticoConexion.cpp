@@ -41,6 +41,10 @@ QString DiagnosticoConexion::Titulo(int numero) {
 }
 
 QString DiagnosticoConexion::SitioInternet() {
+  // A site of the installation's own network can stand in (tests, closed
+  // networks).
+  const QString entorno = qEnvironmentVariable("VELMORA_SITIO_INTERNET").trimmed();
+  if (!entorno.isEmpty()) return entorno;
   QVariant v;
   EstadoDBCnxManager::actual().Vuzazir().Registro_GetValor(QStringLiteral("Diagnostico"),
                                                            QStringLiteral("Sitio Internet"), v, eCadena,

@@ -34,7 +34,8 @@ class ZEL_DBCNXMANAGER_EXPORT DiagnosticoConexion {
 
   // The site whose reachability says that this computer has Internet
   // access: setting "Diagnostico"/"Sitio Internet" of the program's
-  // machine keys, "deb.debian.org:80" unless set.
+  // machine keys, "deb.debian.org:80" unless set; the environment variable
+  // VELMORA_SITIO_INTERNET comes first.
   static QString SitioInternet();
 
   // The server value of a connection string: Server, Host or Data Source,

@@ -191,7 +191,15 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
   QString descripcion;
   if (!ejecutor.CrearBaseDeDatos(descripcion)) {
     const QString e = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
-    if (servidor) deshacerCreacion(admin, base, existia);
+    if (servidor) {
+      deshacerCreacion(admin, base, existia);
+    } else {
+      // The file held no table before: whatever the run made goes again.
+      QSqlQuery d(admin);
+      d.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+      for (const QString& t : admin.tables(QSql::Tables)) d.exec(QStringLiteral("DROP TABLE IF EXISTS \"") + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"');
+      d.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
     RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(63604) + u' ' + nombre, e, false);
     return fallar(error, CadenasDBCnxManager::TextoRecurso(63604) + u' ' + nombre + QStringLiteral("\r\n") + e);
   }

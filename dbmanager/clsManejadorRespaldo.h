@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 #include "IManejadorRespaldo.h"
 
 // The one way every program of the system backs up or restores a database:
@@ -86,6 +88,27 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // lower case, as every archive of the system); empty means none.
   void Password(const QString& v);
   QString Password() const { return password_; }
+  // The archive password kept in this computer's settings (sealed with the
+  // installation key), and keeping one.
+  static QString PasswordGuardado();
+  static void GuardarPassword(const QString& password);
+  // Who made the backup, for the archive comment ("(Automatico)" when
+  // unattended).
+  void Autor(const QString& v) { autor_ = v; }
+
+  // The archive holds a database of this product and engine, undamaged in
+  // its entry names and its manifest; the entry holding it in *entrada, or
+  // why not in *motivo. Restaurar checks the same before anything else.
+  bool ComprobarArchivo(const QString& archivo, QString* entrada = nullptr, QString* motivo = nullptr);
+
+  // Progress of a long operation: the fraction done and the number of the
+  // text saying what is being done; false asks to stop where stopping
+  // leaves everything as it was.
+  using Avance = std::function<bool(double fraccion, int texto)>;
+  void EstablecerAvance(Avance a);
+  // Seconds a restore waits for other connections' open work before it
+  // gives up, leaving the database as it was.
+  void EsperaBloqueo(int segundos) { esperaBloqueoSegundos_ = segundos; }
 
   // --- What the window and the callers read.
   Motor MotorConexion() const { return motor_; }
@@ -112,7 +135,8 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   bool ProbarConexion();
   bool AvisarNoImplementado();
   bool falla(const QString& texto);
-  void avisar(const QString& texto, int estilo, bool mostrar) const;
+  bool escribirRespaldo(const QString& destino, const QDateTime& momento);
+  bool avanzar(double fraccion, int texto) const;
 
   QString cadena_;
   QString catalogo_;
@@ -125,6 +149,10 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   bool avisarOK_ = true;
   bool avisarError_ = true;
   QString password_;
+  QString autor_;
+  QString archivoSQLite_;
+  Avance avance_;
+  int esperaBloqueoSegundos_ = 30;
   QString ultimoArchivo_;
   QString copiaSeguridad_;
   QString ultimoError_;

@@ -119,7 +119,7 @@ bool RespaldoSQLite::Reemplazar(const QString& copia, const QString& destino, QS
   // In steps: the write transaction on the working file stays open from
   // the first step to the end, so nobody sees half a restore.
   for (;;) {
-    rc = sqlite3_backup_step(b, 1024);
+    rc = sqlite3_backup_step(b, 256);
     if (rc == SQLITE_DONE) break;
     if (ocupado(rc)) {
       if (reloj.elapsed() >= esperaMs) break;

@@ -48,6 +48,17 @@ QString nombreMotor(clsManejadorRespaldo::Motor m) {
 
 QString producto() { return EstadoDBCnxManager::actual().NombreProducto; }
 
+// A name no file has yet: two archives made within the same second never
+// overwrite one another.
+QString nombreLibre(const QString& ruta) {
+  if (!QFileInfo::exists(ruta)) return ruta;
+  const QString base = ruta.left(ruta.size() - 4);
+  for (int i = 2;; ++i) {
+    const QString otro = base + QStringLiteral("_%1.zip").arg(i);
+    if (!QFileInfo::exists(otro)) return otro;
+  }
+}
+
 // "clave=valor" lines of the manifest.
 QString valorManifiesto(const QByteArray& texto, const QString& clave) {
   for (const QByteArray& linea : texto.split('\n')) {
@@ -215,7 +226,7 @@ bool clsManejadorRespaldo::Respaldar(const QString& archivo) {
     const QString carpeta = RutaRespaldo();
     QDir().mkpath(carpeta);
     if (!QFileInfo(carpeta).isDir()) return falla(CadenasDBCnxManager::TextoRecurso(35074));
-    destino = QDir(carpeta).filePath(NombreArchivoRespaldo(momento));
+    destino = nombreLibre(QDir(carpeta).filePath(NombreArchivoRespaldo(momento)));
   } else {
     QDir().mkpath(QFileInfo(destino).absolutePath());
   }
@@ -350,7 +361,7 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo) {
     QDir().mkpath(carpeta);
     QString nombre = NombreArchivoRespaldo(momento);
     nombre.insert(nombre.size() - 4, QStringLiteral("_previo"));
-    const QString copia = QDir(carpeta).filePath(nombre);
+    const QString copia = nombreLibre(QDir(carpeta).filePath(nombre));
     const bool hecha = QFileInfo(carpeta).isDir() && escribirRespaldo(copia, momento);
     permisoRespaldo_ = permiso;
     if (!hecha) return falla(CadenasDBCnxManager::TextoRecurso(63817) + u' ' + ultimoError_);

@@ -91,6 +91,6 @@ class ZEL_DBCNXMANAGER_EXPORT ArchivoZip {
   QString password_;
   QString comentario_;
   Progreso progreso_;
-  int nivel_ = 0;
+  int nivel_ = 1;
   QString detalle_;
 };

@@ -239,6 +239,7 @@ bool clsManejadorRespaldo::Respaldar(const QString& archivo) {
 bool clsManejadorRespaldo::escribirRespaldo(const QString& destino, const QDateTime& momento) {
   ArchivoZip zip;
   zip.Password(password_);
+  zip.NivelCompresion(nivel_);
   zip.Comentario(TextoInformacion(momento));
   zip.EstablecerProgreso([this](double f) { return avanzar(f, 35078); });
 
@@ -341,7 +342,7 @@ bool clsManejadorRespaldo::ComprobarArchivo(const QString& archivo, QString* ent
   return true;
 }
 
-bool clsManejadorRespaldo::Restaurar(const QString& archivo) {
+bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
   ultimoError_.clear();
   ultimoArchivo_ = archivo;
   copiaSeguridad_.clear();
@@ -352,7 +353,7 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo) {
 
   // The working database is kept in an archive of its own first: whatever
   // the restored one turns out to be, the previous one can come back.
-  {
+  if (copiaPrevia) {
     const bool permiso = permisoRespaldo_;
     const QString error = ultimoError_;
     permisoRespaldo_ = true;

@@ -74,10 +74,12 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // upgrade, the scheduled maintenance): no window, no question. Each needs
   // its right (SetPermisos) and a usable connection. Respaldar writes the
   // archive (an empty name: a dated name in the backup folder of the
-  // engine); Restaurar replaces the working database by the archive's. Both
-  // answer the real outcome; UltimoError() says why not.
+  // engine); Restaurar replaces the working database by the archive's,
+  // after a safety copy of it (copiaPrevia false only where the caller has
+  // just made one, as the upgrade's backup). Both answer the real outcome;
+  // UltimoError() says why not.
   bool Respaldar(const QString& archivo = QString());
-  bool Restaurar(const QString& archivo);
+  bool Restaurar(const QString& archivo, bool copiaPrevia = true);
   // The archive the last operation wrote or read, the safety copy written
   // before the last restore, and the reason of the last failure.
   QString UltimoArchivo() const { return ultimoArchivo_; }
@@ -109,6 +111,10 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // Seconds a restore waits for other connections' open work before it
   // gives up, leaving the database as it was.
   void EsperaBloqueo(int segundos) { esperaBloqueoSegundos_ = segundos; }
+  // Deflate level of new archives: 1 (the default: a backup of a large
+  // database is taken several times faster, for archives about a fifth
+  // larger) to 9.
+  void NivelCompresion(int nivel) { nivel_ = nivel; }
 
   // --- What the window and the callers read.
   Motor MotorConexion() const { return motor_; }
@@ -153,6 +159,7 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   QString archivoSQLite_;
   Avance avance_;
   int esperaBloqueoSegundos_ = 30;
+  int nivel_ = 1;
   QString ultimoArchivo_;
   QString copiaSeguridad_;
   QString ultimoError_;

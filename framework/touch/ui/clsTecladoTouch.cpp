@@ -6,12 +6,12 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
 #include "diseno/ConversionTwips.h"
+#include "entorno/RegionalVelmora.h"
 #include "touch/DisenoTecladoTouch.h"
 #include "touch/TeclasTouch.h"
 #include "ui/CamposFormulario.h"
@@ -85,7 +85,7 @@ void clsTecladoTouch::Preparar(QWidget* dialogo, bool vNumerico, QWidget* sStatu
 
 void clsTecladoTouch::crearTeclas() {
   const QList<TeclasTouch::Tecla> tabla =
-      numerico_ ? TeclasTouch::Numerico(QString(QLocale().decimalPoint())) : TeclasTouch::Alfanumerico();
+      numerico_ ? TeclasTouch::Numerico(QString(RegionalVelmora::separadorDecimal())) : TeclasTouch::Alfanumerico();
   for (int i = 0; i < tabla.size(); ++i) {
     const TeclasTouch::Tecla& t = tabla[i];
     auto* b = new QPushButton(t.caption, pbTeclado_);

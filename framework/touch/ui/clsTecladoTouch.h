@@ -23,6 +23,8 @@ class QWidget;
 // editing form: a money field is formatted when another served control takes
 // the focus, not on a key press.
 //
+// The decimal key is the separator of the program's locale.
+//
 // One keyboard belongs to one dialog. The dialog prepares it once, then
 // either hands each control over with Servir or calls RegistrarFoco itself
 // from the control's focus-in.

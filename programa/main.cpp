@@ -20,6 +20,7 @@
 #include "arranque/LineaComandos.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
+#include "busqueda/ui/ServiciosBusquedaTouchVentana.h"
 #include "registro/RegistroFichasFramework.h"
 #include "registro/ui/VentanasFicha.h"
 #include "busqueda/ui/frmBusqueda.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   InstalacionDialogos::Instalar();
   frmBusqueda::Registrar();
   ServiciosBusquedaFramework::Instalar();
+  ServiciosBusquedaTouchVentana::Instalar();
   RegistroFichasFramework::Instalar();
   VentanasFicha::VigilarSalida();
   RegistrarFichasSeguridad();

@@ -1,6 +1,7 @@
 #include "ValidacionConexion.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -68,7 +69,12 @@ ValidacionConexion::Resultado ValidacionConexion::ValidarConexion(const QString&
       r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo, CadenasDBCnxManager::texto(36920)};
       return r;
     }
-    if (!AperturaConexion::abrir(db, nombre, cadena, &e)) {
+    const QString archivo = CadenaConexion::leer(cadena).valor(QStringLiteral("Data Source"));
+    if (driver == QLatin1String("QSQLITE") && !QFileInfo(archivo).isFile()) {
+      // Opening would create an empty file: a check changes nothing.
+      r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo,
+                                       CadenasDBCnxManager::texto(63638) + u' ' + archivo};
+    } else if (!AperturaConexion::abrir(db, nombre, cadena, &e)) {
       r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo,
                                        CadenasDBCnxManager::texto(63614) + u' ' + AperturaConexion::textoError(e)};
     } else {

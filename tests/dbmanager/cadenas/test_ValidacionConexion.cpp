@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -87,14 +88,17 @@ TEST_P(PruebaValidacion, LoQueNoLlegaAUnaBaseDelProgramaNoEsValido) {
   ASSERT_EQ(r.comprobaciones.size(), 1);
   EXPECT_EQ(r.comprobaciones[0].clave, QStringLiteral("conexion"));
 
+  // A database that is not there is not made by looking for it.
+  const QString ausente = db().databaseName() + QStringLiteral(".ausente");
   CadenaConexion mala = cadenaConexionDePrueba(motor(), db());
   if (motor() == MotorPrueba::SQLite)
-    mala.establecer(QStringLiteral("Data Source"), QStringLiteral("/no/existe/carpeta/x.db"));
+    mala.establecer(QStringLiteral("Data Source"), ausente);
   else
     mala.establecer(QStringLiteral("Socket"), QStringLiteral("/no/existe.sock"));
   r = ValidacionConexion::ValidarConexion(mala.texto(), guiones.carpeta());
   EXPECT_FALSE(r.valida);
   EXPECT_EQ(r.buscar(QStringLiteral("conexion"))->nivel, Nivel::Fallo);
+  EXPECT_FALSE(QFileInfo::exists(ausente));
 }
 
 TEST_P(PruebaValidacion, UnaBaseDelServidorQueDistingueMayusculasSeRechaza) {

@@ -31,7 +31,7 @@ bool esCuentaDelServidor(const QString& login) {
   return false;
 }
 
-QString cuenta(const clsSQLSyntaxEngine& sql, const QString& login, const QString& host) {
+QString cuentaSQL(const clsSQLSyntaxEngine& sql, const QString& login, const QString& host) {
   return sql.Strg(login, false) + u'@' + sql.Strg(host, false);
 }
 
@@ -76,7 +76,7 @@ bool tieneDerechosGlobales(QSqlDatabase& admin, const QString& login, const QStr
 
 bool concederPermisos(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, const QString& baseDatos,
                       const QString& login, const QString& host, QString* error) {
-  const QString quien = cuenta(sql, login, host);
+  const QString quien = cuentaSQL(sql, login, host);
   const QString base = identificador(baseDatos);
   // What the login held on the database before is taken back, so a login
   // that had more ends with exactly the data rights. A login without any
@@ -157,7 +157,7 @@ bool CuentaDiaria::Crear(QSqlDatabase admin, const QString& baseDatos, const QSt
   if (globales)
     return fallar(error, QStringLiteral("El usuario ") + login +
                              QStringLiteral(" ya existe con permisos de administrador; la cuenta diaria debe ser otra."));
-  const QString quien = cuenta(sql, login, hostPermitido);
+  const QString quien = cuentaSQL(sql, login, hostPermitido);
   // A second run with the same login changes its password instead of
   // failing.
   if (!ejecutar(admin, QStringLiteral("CREATE USER IF NOT EXISTS ") + quien, error,

@@ -16,6 +16,7 @@
 #include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
 #include "EstadoDBCnxManager.h"
+#include "IVentanaIconoRespaldo.h"
 #include "IVentanaRespaldo.h"
 #include "RegistroDBCnxManager.h"
 #include "RegistroServicios.h"
@@ -27,6 +28,7 @@
 #include "mensajes/ServicioMensajes.h"
 
 IVentanaRespaldo::~IVentanaRespaldo() = default;
+IVentanaIconoRespaldo::~IVentanaIconoRespaldo() = default;
 
 namespace {
 QAtomicInt contador{0};

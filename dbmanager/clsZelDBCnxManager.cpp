@@ -12,6 +12,8 @@
 #include "CadenasDBCnxManager.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
+#include "IVentanaIconoRespaldo.h"
+#include "RegistroServicios.h"
 #include "RegistroDBCnxManager.h"
 #include "UbicacionScripts.h"
 #include "clsZelVuzazir.h"
@@ -154,7 +156,12 @@ void clsZelDBCnxManager::VentanaDiagnosticoConexion(QString&) {
   NoDisponible(QStringLiteral("VentanaDiagnosticoConexion"), true);
 }
 
-void clsZelDBCnxManager::ProgramarIconoConexion() { NoDisponible(QStringLiteral("ProgramarIconoConexion"), true); }
+void clsZelDBCnxManager::ProgramarIconoConexion() {
+  if (const auto ventana = RegistroServicios::instalado<IVentanaIconoRespaldo>(); ventana && !ServicioMensajes::desatendido())
+    ventana->Mostrar();
+  else
+    NoDisponible(QStringLiteral("ProgramarIconoConexion"), true);
+}
 
 bool clsZelDBCnxManager::RespaldoAutomatico(QString) { return NoDisponible(QStringLiteral("RespaldoAutomatico"), false); }
 

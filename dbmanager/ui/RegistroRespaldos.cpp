@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "FabricaManejadorRespaldo.h"
+#include "IVentanaIconoRespaldo.h"
 #include "IVentanaRespaldo.h"
 #include "RegistroServicios.h"
 #include "clsManejadorRespaldo.h"
+#include "frmIconoRespaldo.h"
 #include "frmRespaldo.h"
 
 namespace {
@@ -20,9 +22,18 @@ class VentanaRespaldo : public IVentanaRespaldo {
     return f.HuboOperacion();
   }
 };
+
+class VentanaIcono : public IVentanaIconoRespaldo {
+ public:
+  void Mostrar() override {
+    frmIconoRespaldo f;
+    f.exec();
+  }
+};
 }  // namespace
 
 void RegistroRespaldos::Instalar() {
+  RegistroServicios::Instalar<IVentanaIconoRespaldo>(std::make_shared<VentanaIcono>());
   RegistroServicios::Instalar<IVentanaRespaldo>(std::make_shared<VentanaRespaldo>());
   RegistroServicios::Instalar<FabricaManejadorRespaldo>(std::make_shared<FabricaManejadorRespaldo>(
       []() -> std::unique_ptr<IManejadorRespaldo> { return std::make_unique<clsManejadorRespaldo>(); }));

@@ -100,6 +100,17 @@ bool clsManejadorRespaldo::ProbarConexion() {
   const QString nombre =
       QStringLiteral("velmora-prueba-respaldo-%1-%2").arg(QCoreApplication::applicationPid()).arg(++contador);
   {
+    // Opening a missing SQLite file would create an empty one.
+    const ::CadenaConexion c = ::CadenaConexion::leer(cadena_);
+    if (c.proveedor().trimmed().compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0) {
+      QString archivo = c.valor(QStringLiteral("Data Source"));
+      if (archivo.isEmpty()) archivo = c.valor(QStringLiteral("Database"));
+      if (archivo.isEmpty() || !QFileInfo(archivo).isFile()) {
+        ultimoError_ = CadenasDBCnxManager::TextoRecurso(63810) + u' ' + archivo;
+        RegistroDBCnxManager::RegistrarError(ultimoError_, QString(), false);
+        return false;
+      }
+    }
     QSqlDatabase db;
     QSqlError e;
     if (!AperturaConexion::abrir(db, nombre, cadena_, &e)) {

@@ -171,14 +171,13 @@ bool RespaldoMariaDB::IniciarVolcado() {
 qint64 RespaldoMariaDB::LeerVolcado(char* buffer, qint64 maximo) {
   if (!proceso_) return -1;
   for (;;) {
-    const qint64 n = proceso_->read(buffer, maximo);
-    if (n > 0) return n;
-    if (n < 0) return -1;
+    // After the dump has ended its channel reads only what is left.
+    if (proceso_->bytesAvailable() > 0) {
+      const qint64 n = proceso_->read(buffer, maximo);
+      if (n > 0) return n;
+    }
     if (proceso_->state() == QProcess::NotRunning) break;
     proceso_->waitForReadyRead(1000);
-    if (proceso_->bytesAvailable() == 0 && proceso_->state() == QProcess::NotRunning) {
-      if (proceso_->bytesAvailable() == 0) break;
-    }
   }
   // The end of the text counts only when the dump ended well: otherwise the
   // archive would hold half a database.

@@ -312,7 +312,6 @@ bool clsManejadorRespaldo::escribirRespaldo(const QString& destino, const QDateT
                                          [&servidor](char* b, qint64 m) { return servidor.LeerVolcado(b, m); }}});
   const bool volcado = servidor.TerminarVolcado();
   if (r != ArchivoZip::kExito || !volcado) {
-    QFile::remove(destino + QStringLiteral(".part"));
     if (!volcado) return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") + servidor.UltimoError());
     return falla(CadenasDBCnxManager::texto(35081) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError());
   }

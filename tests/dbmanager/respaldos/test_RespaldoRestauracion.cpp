@@ -130,6 +130,14 @@ TEST_P(RespaldoEnMotor, RoundTripWhileAnotherConnectionHoldsUncommittedWork) {
   ASSERT_TRUE(m.Restaurar(hecho)) << m.UltimoError().toStdString();
   EXPECT_EQ(huellaDe(db()), comprometida);
   EXPECT_TRUE(restosEnServidor().isEmpty()) << restosEnServidor().join(u' ').toStdString();
+  // The restored tables' foreign keys hold on the working database.
+  {
+    QSqlQuery q(db());
+    EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO Ventas (Id, Cliente, Total) VALUES (99, 'NO-EXISTE', 1)")));
+    EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO Ventas (Id, Cliente, Total) VALUES (99, 'C1', 1)")))
+        << q.lastError().text().toStdString();
+    EXPECT_TRUE(q.exec(QStringLiteral("DELETE FROM Ventas WHERE Id = 99")));
+  }
 
   // The safety copy taken first holds the database as it was just before.
   const QString copia = m.UltimaCopiaSeguridad();

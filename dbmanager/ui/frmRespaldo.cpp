@@ -93,6 +93,10 @@ frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDi
 
 frmRespaldo::~frmRespaldo() = default;
 
+void frmRespaldo::reject() {
+  if (!trabajando_) QDialog::reject();
+}
+
 void frmRespaldo::RutaRespaldo(const QString& carpeta) {
   ruta_ = carpeta;
   txtCarpetaRespaldo_->setText(QDir::toNativeSeparators(carpeta));

@@ -35,6 +35,10 @@ class ZEL_DBCNXMANAGER_EXPORT frmRespaldo : public QDialog {
   QPushButton* bCerrar() const { return bCerrar_; }
   QPushButton* bAbrirCarpeta() const { return bAbrirCarpeta_; }
 
+ protected:
+  // Neither Escape nor the close box end the window during an operation.
+  void reject() override;
+
  private:
   void ocupado(bool si);
 

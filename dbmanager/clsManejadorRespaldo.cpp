@@ -16,7 +16,6 @@
 #include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
 #include "EstadoDBCnxManager.h"
-#include "IVentanaIconoRespaldo.h"
 #include "IVentanaRespaldo.h"
 #include "RegistroDBCnxManager.h"
 #include "RegistroServicios.h"
@@ -27,8 +26,6 @@
 #include "clsZelVuzazir.h"
 #include "mensajes/ServicioMensajes.h"
 
-IVentanaRespaldo::~IVentanaRespaldo() = default;
-IVentanaIconoRespaldo::~IVentanaIconoRespaldo() = default;
 
 namespace {
 QAtomicInt contador{0};

@@ -11,6 +11,11 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
 
@@ -166,14 +171,13 @@ bool RespaldoMariaDB::IniciarVolcado() {
 qint64 RespaldoMariaDB::LeerVolcado(char* buffer, qint64 maximo) {
   if (!proceso_) return -1;
   for (;;) {
-    const qint64 n = proceso_->read(buffer, maximo);
-    if (n > 0) return n;
-    if (n < 0) return -1;
+    // After the dump has ended its channel reads only what is left.
+    if (proceso_->bytesAvailable() > 0) {
+      const qint64 n = proceso_->read(buffer, maximo);
+      if (n > 0) return n;
+    }
     if (proceso_->state() == QProcess::NotRunning) break;
     proceso_->waitForReadyRead(1000);
-    if (proceso_->bytesAvailable() == 0 && proceso_->state() == QProcess::NotRunning) {
-      if (proceso_->bytesAvailable() == 0) break;
-    }
   }
   // The end of the text counts only when the dump ended well: otherwise the
   // archive would hold half a database.
@@ -248,13 +252,29 @@ bool RespaldoMariaDB::IniciarRestauracion() {
   if (!ejecutar(QStringLiteral("CREATE DATABASE ") + ident(temporal_) + QStringLiteral(" CHARACTER SET ") + juego +
                 QStringLiteral(" COLLATE ") + orden))
     return false;
+  // The client reads the dump from a socket of ours rather than through
+  // QProcess's buffer: each write waits in the kernel while the client
+  // works, so unpacking the next part and loading the last one overlap.
+  int par[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0) {
+    falla(QStringLiteral("socketpair"));
+    Abandonar();
+    return false;
+  }
+  const int tamano = 1 << 20;
+  ::setsockopt(par[0], SOL_SOCKET, SO_SNDBUF, &tamano, sizeof tamano);
+  ::setsockopt(par[1], SOL_SOCKET, SO_RCVBUF, &tamano, sizeof tamano);
+  entrada_ = par[0];
   proceso_ = std::make_unique<QProcess>();
+  proceso_->setStandardInputFile(QProcess::nullDevice());
   proceso_->setStandardErrorFile(carpeta_->filePath(QStringLiteral("errores.txt")));
   proceso_->setStandardOutputFile(QProcess::nullDevice());
+  proceso_->setChildProcessModifier([lectura = par[1]] { ::dup2(lectura, 0); });
   proceso_->setProgram(ProgramaCliente());
   proceso_->setArguments(argumentos({QStringLiteral("--binary-mode"), QStringLiteral("--batch"),
                                      QStringLiteral("--database=") + temporal_}));
-  proceso_->start(QIODevice::WriteOnly);
+  proceso_->start(QIODevice::NotOpen);
+  ::close(par[1]);
   if (!proceso_->waitForStarted(kEsperaProcesoMs)) {
     falla(QStringLiteral("No se puede ejecutar ") + ProgramaCliente() + QStringLiteral(": ") + proceso_->errorString());
     Abandonar();
@@ -264,16 +284,31 @@ bool RespaldoMariaDB::IniciarRestauracion() {
 }
 
 bool RespaldoMariaDB::EscribirRestauracion(const char* datos, qint64 n) {
-  if (!proceso_ || proceso_->state() != QProcess::Running) return falla(errorProceso());
-  if (proceso_->write(datos, n) != n) return falla(errorProceso());
-  while (proceso_->bytesToWrite() > (8 << 20)) {
-    if (!proceso_->waitForBytesWritten(kEsperaProcesoMs) && proceso_->state() != QProcess::Running)
+  if (!proceso_ || entrada_ < 0) return falla(QStringLiteral("Sin restauración"));
+  while (n > 0) {
+    const ssize_t r = ::send(entrada_, datos, size_t(n), MSG_NOSIGNAL);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      // The client is gone: why is in its status.
+      proceso_->waitForFinished(kEsperaProcesoMs);
       return falla(errorProceso());
+    }
+    datos += r;
+    n -= r;
   }
   return true;
 }
 
+void RespaldoMariaDB::cerrarEntrada() {
+  if (entrada_ >= 0) {
+    ::shutdown(entrada_, SHUT_WR);
+    ::close(entrada_);
+    entrada_ = -1;
+  }
+}
+
 void RespaldoMariaDB::Abandonar() {
+  cerrarEntrada();
   if (proceso_) {
     if (proceso_->state() != QProcess::NotRunning) {
       proceso_->kill();
@@ -290,7 +325,7 @@ void RespaldoMariaDB::Abandonar() {
 
 bool RespaldoMariaDB::TerminarRestauracion() {
   if (!proceso_) return falla(QStringLiteral("Sin restauración"));
-  proceso_->closeWriteChannel();
+  cerrarEntrada();
   while (proceso_->state() != QProcess::NotRunning) proceso_->waitForFinished(1000);
   const bool cargada = proceso_->exitStatus() == QProcess::NormalExit && proceso_->exitCode() == 0;
   if (!cargada) {

@@ -78,6 +78,7 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   QString errorProceso() const;
   void limpiarRestosAnteriores();
   bool intercambiar();
+  void cerrarEntrada();
 
   QString cadena_;
   QString catalogo_;
@@ -87,6 +88,7 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   std::unique_ptr<QTemporaryDir> carpeta_;
   QString opciones_;
   std::unique_ptr<QProcess> proceso_;
+  int entrada_ = -1;  // the client's standard input, our end
   QString temporal_;
   qint64 version_ = 0;
   int esperaBloqueo_ = 30;

@@ -26,7 +26,6 @@
 #include "clsZelVuzazir.h"
 #include "mensajes/ServicioMensajes.h"
 
-IVentanaRespaldo::~IVentanaRespaldo() = default;
 
 namespace {
 QAtomicInt contador{0};
@@ -98,6 +97,17 @@ bool clsManejadorRespaldo::ProbarConexion() {
   const QString nombre =
       QStringLiteral("velmora-prueba-respaldo-%1-%2").arg(QCoreApplication::applicationPid()).arg(++contador);
   {
+    // Opening a missing SQLite file would create an empty one.
+    const ::CadenaConexion c = ::CadenaConexion::leer(cadena_);
+    if (c.proveedor().trimmed().compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0) {
+      QString archivo = c.valor(QStringLiteral("Data Source"));
+      if (archivo.isEmpty()) archivo = c.valor(QStringLiteral("Database"));
+      if (archivo.isEmpty() || !QFileInfo(archivo).isFile()) {
+        ultimoError_ = CadenasDBCnxManager::TextoRecurso(63810) + u' ' + archivo;
+        RegistroDBCnxManager::RegistrarError(ultimoError_, QString(), false);
+        return false;
+      }
+    }
     QSqlDatabase db;
     QSqlError e;
     if (!AperturaConexion::abrir(db, nombre, cadena_, &e)) {
@@ -299,7 +309,6 @@ bool clsManejadorRespaldo::escribirRespaldo(const QString& destino, const QDateT
                                          [&servidor](char* b, qint64 m) { return servidor.LeerVolcado(b, m); }}});
   const bool volcado = servidor.TerminarVolcado();
   if (r != ArchivoZip::kExito || !volcado) {
-    QFile::remove(destino + QStringLiteral(".part"));
     if (!volcado) return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") + servidor.UltimoError());
     return falla(CadenasDBCnxManager::texto(35081) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError());
   }

@@ -15,6 +15,8 @@
 #include "DialogosDBCnxManager.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
+#include "IVentanaIconoRespaldo.h"
+#include "RegistroServicios.h"
 #include "RegistroDBCnxManager.h"
 #include "UbicacionScripts.h"
 #include "clsZelVuzazir.h"
@@ -157,7 +159,12 @@ void clsZelDBCnxManager::VentanaDiagnosticoConexion(QString& vCadenaConexion) {
   DialogosDBCnxManager::VentanaDiagnosticoConexion(vCadenaConexion);
 }
 
-void clsZelDBCnxManager::ProgramarIconoConexion() { NoDisponible(QStringLiteral("ProgramarIconoConexion"), true); }
+void clsZelDBCnxManager::ProgramarIconoConexion() {
+  if (const auto ventana = RegistroServicios::instalado<IVentanaIconoRespaldo>(); ventana && !ServicioMensajes::desatendido())
+    ventana->Mostrar();
+  else
+    NoDisponible(QStringLiteral("ProgramarIconoConexion"), true);
+}
 
 bool clsZelDBCnxManager::RespaldoAutomatico(QString) { return NoDisponible(QStringLiteral("RespaldoAutomatico"), false); }
 

@@ -130,6 +130,14 @@ TEST_P(RespaldoEnMotor, RoundTripWhileAnotherConnectionHoldsUncommittedWork) {
   ASSERT_TRUE(m.Restaurar(hecho)) << m.UltimoError().toStdString();
   EXPECT_EQ(huellaDe(db()), comprometida);
   EXPECT_TRUE(restosEnServidor().isEmpty()) << restosEnServidor().join(u' ').toStdString();
+  // The restored tables' foreign keys hold on the working database.
+  {
+    QSqlQuery q(db());
+    EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO Ventas (Id, Cliente, Total) VALUES (99, 'NO-EXISTE', 1)")));
+    EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO Ventas (Id, Cliente, Total) VALUES (99, 'C1', 1)")))
+        << q.lastError().text().toStdString();
+    EXPECT_TRUE(q.exec(QStringLiteral("DELETE FROM Ventas WHERE Id = 99")));
+  }
 
   // The safety copy taken first holds the database as it was just before.
   const QString copia = m.UltimaCopiaSeguridad();
@@ -304,6 +312,31 @@ TEST_P(RespaldoEnMotor, RightsAreNeededForEachOperation) {
 }
 
 VELMORA_EN_CADA_MOTOR(RespaldoEnMotor);
+
+TEST(ConexionSinRespaldo, UnusableConnectionsSayWhyAndCreateNothing) {
+  EntornoTemporal entorno;
+  MensajesGuionados mensajes;
+  struct Caso {
+    const char* nombre;
+    QString cadena;
+  };
+  const QString falta = entorno.ruta(QStringLiteral("no-existe.db"));
+  for (const Caso& c : {Caso{"a missing embedded file", QStringLiteral("Provider=QSQLITE;Data Source=") + falta},
+                        Caso{"an unknown driver", QStringLiteral("Provider=QODBC;Data Source=x")},
+                        Caso{"a server that is not there", QStringLiteral("Provider=QMYSQL;Server=127.0.0.1;Port=1;User ID=x")}}) {
+    SCOPED_TRACE(c.nombre);
+    mensajes.limpiar();
+    clsManejadorRespaldo m;
+    m.SetPermisos(true, true);
+    EXPECT_FALSE(m.SetCadenaConexion(c.cadena, QString()));
+    EXPECT_TRUE(m.RequiereReiniciarParaBackup());
+    EXPECT_FALSE(m.Implementado());
+    EXPECT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_FALSE(m.Respaldar(entorno.ruta(QStringLiteral("x.zip"))));
+    EXPECT_FALSE(QFileInfo::exists(entorno.ruta(QStringLiteral("x.zip"))));
+    EXPECT_FALSE(QFileInfo::exists(falta));
+  }
+}
 
 // --- A restore killed half-way.
 

@@ -1,0 +1,45 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QThread;
+class clsDB;
+
+// A background thread that one window keeps for its searches, with one
+// connection of its own that stays open between them: a touch search is
+// typed and run many times while the window is up, and opening a new
+// connection for each would cost more than the search. The jobs run one
+// after another, in the order given.
+class HiloBusqueda {
+ public:
+  HiloBusqueda();
+  // Runs the jobs already given, then closes the connection.
+  ~HiloBusqueda();
+  HiloBusqueda(const HiloBusqueda&) = delete;
+  HiloBusqueda& operator=(const HiloBusqueda&) = delete;
+
+  void Ejecutar(std::function<void()> trabajo);
+
+  // The database object the thread reads through, made with the thread (its
+  // making costs more than a search): the thread attaches its connection to
+  // it for each read and lets it go after, so the rows read may keep it.
+  const std::shared_ptr<clsDB>& Lector() const { return lector_; }
+
+  // --- On the thread, from a job.
+  // The connection to the database of the connection string, opened on
+  // first use and again when the string changed or the link went.
+  bool Conexion(const QString& cadena, QSqlDatabase& c, QSqlError* error);
+  // Closes it (after a failed query, so the next one starts afresh).
+  void Cerrar();
+
+ private:
+  std::unique_ptr<QThread> hilo_;
+  std::shared_ptr<clsDB> lector_;
+  QObject* receptor_ = nullptr;
+  QString nombre_;
+  QString cadena_;
+};

@@ -201,6 +201,21 @@ TEST_P(VentanaBusquedaTouch, SinEleccionSinFilasYCancelar) {
   EXPECT_EQ(w->ElementoSeleccionado(), QString());
 }
 
+TEST_P(VentanaBusquedaTouch, UnaConsultaQueNoAbreSeInformaYSePuedeSeguirBuscando) {
+  ASSERT_NO_FATAL_FAILURE(llenar());
+  auto w = abrir(M::kClientes);
+  ASSERT_NO_FATAL_FAILURE(buscar(*w, QStringLiteral("_")));
+  QSignalSpy atendida(w.get(), &frmBusquedaTouch::consultaAtendida);
+  w->LlenarLista(QStringLiteral("SELECT idCliente FROM NoExiste"));
+  ASSERT_TRUE(atendida.count() > 0 || atendida.wait(10000));
+  EXPECT_EQ(mensajes.preguntas().size(), 1u) << "the failure is reported";
+  EXPECT_EQ(w->Grid().CantidadRegistros(), 0);
+  EXPECT_TRUE(w->rpBusqueda()->isVisible());
+  EXPECT_FALSE(w->cmdSeleccionar()->isVisible());
+  ASSERT_NO_FATAL_FAILURE(buscar(*w, QStringLiteral("'")));
+  EXPECT_EQ(codigos(*w), QStringList{QStringLiteral("C5")});
+}
+
 TEST_P(VentanaBusquedaTouch, DesdeLaEntradaDeBusquedaTactil) {
   ASSERT_NO_FATAL_FAILURE(llenar());
   ServiciosBusquedaTouchVentana::Instalar();

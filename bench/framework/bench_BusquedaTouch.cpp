@@ -25,9 +25,9 @@ namespace {
 constexpr int kClientes = 100000;
 // One customer in twenty has this surname: 5,000 match, the page takes 100.
 const QString kTexto = QStringLiteral("garcia");
-const char* kApellidos[] = {"GARCIA", "PEREZ",  "RODRIGUEZ", "GONZALEZ", "HERNANDEZ", "LOPEZ",   "MARTINEZ",
-                            "SANCHEZ", "RAMIREZ", "TORRES",  "FLORES",   "RIVERA",    "GOMEZ",   "DIAZ",
-                            "CRUZ",   "MORALES", "REYES",     "GUTIERREZ", "ORTIZ",    "CASTILLO"};
+const char* kApellidos[] = {"GARCIA",  "PEREZ",   "RODRIGUEZ", "GONZALEZ",  "HERNANDEZ", "LOPEZ",   "MARTINEZ",
+                            "SANCHEZ", "RAMIREZ", "TORRES",    "FLORES",    "RIVERA",    "GOMEZ",   "DIAZ",
+                            "CRUZ",    "MORALES", "REYES",     "GUTIERREZ", "ORTIZ",     "CASTILLO"};
 
 void llenar(clsDB& db) {
   if (!db.vBeginTrans()) BancoDosMotores::Abortar("the transaction", db);
@@ -40,7 +40,8 @@ void llenar(clsDB& db) {
                  QStringLiteral("J-%1").arg(30000000 + i)});
   }
   if (!db.vCommitTrans()) BancoDosMotores::Abortar("the commit", db);
-  db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL ? QStringLiteral("ANALYZE TABLE Clientes") : QStringLiteral("ANALYZE"));
+  db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL ? QStringLiteral("ANALYZE TABLE Clientes")
+                                                 : QStringLiteral("ANALYZE"));
 }
 
 QString paginaTouch(clsDB& db) {

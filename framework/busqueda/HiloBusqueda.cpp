@@ -22,7 +22,8 @@ HiloBusqueda::HiloBusqueda()
 }
 
 HiloBusqueda::~HiloBusqueda() {
-  QMetaObject::invokeMethod(receptor_, [this] { Cerrar(); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      receptor_, [this] { Cerrar(); }, Qt::BlockingQueuedConnection);
   hilo_->quit();
   hilo_->wait();
   delete receptor_;

@@ -25,8 +25,9 @@ class HiloBusquedaPrueba : public PruebaConMotor {
     if (IsSkipped() || HasFatalFailure()) return;
     db_.Conexion(db());
     QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Clientes (idCliente VARCHAR(10) NOT NULL PRIMARY KEY, "
-                                      "Nombre VARCHAR(40))")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("CREATE TABLE Clientes (idCliente VARCHAR(10) NOT NULL PRIMARY KEY, "
+                              "Nombre VARCHAR(40))")));
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Clientes VALUES ('C1', 'Ana'), ('C2', 'Luis')")));
     hilo_ = std::make_shared<HiloBusqueda>();
   }
@@ -93,8 +94,7 @@ TEST_P(HiloBusquedaPrueba, TrasUnaLecturaFallidaLaSiguienteFunciona) {
 TEST_P(HiloBusquedaPrueba, UnaTransaccionAbiertaSeBuscaEnSuConexion) {
   ASSERT_TRUE(db_.vBeginTrans());
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Clientes VALUES ('C3', 'Rosa')")));
-  EXPECT_EQ(leer(QStringLiteral("SELECT idCliente FROM Clientes ORDER BY idCliente")),
-            (QStringList{"C1", "C2", "C3"}));
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCliente FROM Clientes ORDER BY idCliente")), (QStringList{"C1", "C2", "C3"}));
   db_.vRollBackTrans();
 }
 

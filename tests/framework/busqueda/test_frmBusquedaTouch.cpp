@@ -51,8 +51,7 @@ class VentanaBusquedaTouch : public PruebaBusquedaTouch {
   // Customers C000 ... in code order, inserted out of it.
   void clientes(int n) {
     QStringList filas;
-    for (int i = n - 1; i >= 0; --i)
-      filas << QStringLiteral("('C%1', 'Cliente %1')").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = n - 1; i >= 0; --i) filas << QStringLiteral("('C%1', 'Cliente %1')").arg(i, 3, 10, QLatin1Char('0'));
     ejecutar(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ") + filas.join(u','));
   }
 
@@ -106,10 +105,7 @@ TEST_P(VentanaBusquedaTouch, ElTextoSeBuscaLiteralmente) {
     const char* texto;
     QStringList codigos;
   } casos[] = {
-      {"%", {"C1"}},
-      {"_", {"C3"}},
-      {"'", {"C5"}},
-      {"  a_b  ", {"C3"}},  // trimmed
+      {"%", {"C1"}}, {"_", {"C3"}}, {"'", {"C5"}}, {"  a_b  ", {"C3"}},  // trimmed
   };
   for (const auto& c : casos) {
     ASSERT_NO_FATAL_FAILURE(buscar(*w, QString::fromUtf8(c.texto)));

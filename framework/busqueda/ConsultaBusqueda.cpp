@@ -176,15 +176,15 @@ bool ConsultaBusqueda::abrirEnSegundoPlano(clsDB& db, const QString& sql) {
     terminarPendiente();
   };
   if (hilo_) {
-    hilo_->Ejecutar([hilo = hilo_.get(), enlace = enlace_, r, cadena, sql, entregarDesdeFondo]() mutable {
+    hilo_->Ejecutar([enlace = enlace_, r, cadena, sql, entregarDesdeFondo](HiloBusqueda::EnHilo& hilo) mutable {
       QSqlDatabase c;
       QSqlError e;
-      if (!hilo->Conexion(cadena, c, &e)) {
+      if (!hilo.Conexion(cadena, c, &e)) {
         r->error = e;
       } else {
         leer(*r->lector, *r, c, cadena, sql);
         c = QSqlDatabase();
-        if (!r->exito) hilo->Cerrar();
+        if (!r->exito) hilo.Cerrar();
       }
       entregarDesdeFondo(std::move(enlace), std::move(r));
     });
@@ -225,9 +225,9 @@ void ConsultaBusqueda::entregar(const std::shared_ptr<Enlace>& enlace, std::shar
 void ConsultaBusqueda::PrepararHilo(HiloBusqueda& hilo, clsDB& db) {
   const QSqlDatabase c = db.Conexion();
   if (!c.isValid() || !c.isOpen() || soloEstaConexion(c)) return;
-  hilo.Ejecutar([h = &hilo, cadena = cadenaDe(c)] {
+  hilo.Ejecutar([cadena = cadenaDe(c)](HiloBusqueda::EnHilo& h) {
     QSqlDatabase abierta;
-    h->Conexion(cadena, abierta, nullptr);
+    h.Conexion(cadena, abierta, nullptr);
   });
 }
 

@@ -12,28 +12,37 @@ std::atomic<int> g_hilos{0};
 }  // namespace
 
 HiloBusqueda::HiloBusqueda()
-    : hilo_(std::make_unique<QThread>()),
-      lector_(std::make_shared<clsDB>()),
+    : hilo_(new QThread),
       receptor_(new QObject),
-      nombre_(QStringLiteral("velmora_hilo_busqueda_%1").arg(++g_hilos)) {
+      enHilo_(std::make_shared<EnHilo>()),
+      lector_(std::make_shared<clsDB>()) {
+  enHilo_->nombre_ = QStringLiteral("velmora_hilo_busqueda_%1").arg(++g_hilos);
   hilo_->setObjectName(QStringLiteral("HiloBusqueda"));
-  receptor_->moveToThread(hilo_.get());
+  receptor_->moveToThread(hilo_);
+  // The thread object goes once the thread has ended, wherever it was made.
+  QObject::connect(hilo_, &QThread::finished, hilo_, &QObject::deleteLater);
   hilo_->start();
 }
 
 HiloBusqueda::~HiloBusqueda() {
+  // The last job: the connection closed, the receiver let go (objects of an
+  // ending thread are deleted as it ends) and the thread's loop left.
   QMetaObject::invokeMethod(
-      receptor_, [this] { Cerrar(); }, Qt::BlockingQueuedConnection);
-  hilo_->quit();
-  hilo_->wait();
-  delete receptor_;
+      receptor_,
+      [enHilo = enHilo_, receptor = receptor_] {
+        enHilo->Cerrar();
+        receptor->deleteLater();
+        QThread::currentThread()->quit();
+      },
+      Qt::QueuedConnection);
 }
 
-void HiloBusqueda::Ejecutar(std::function<void()> trabajo) {
-  QMetaObject::invokeMethod(receptor_, std::move(trabajo), Qt::QueuedConnection);
+void HiloBusqueda::Ejecutar(std::function<void(EnHilo&)> trabajo) {
+  QMetaObject::invokeMethod(
+      receptor_, [enHilo = enHilo_, t = std::move(trabajo)] { t(*enHilo); }, Qt::QueuedConnection);
 }
 
-bool HiloBusqueda::Conexion(const QString& cadena, QSqlDatabase& c, QSqlError* error) {
+bool HiloBusqueda::EnHilo::Conexion(const QString& cadena, QSqlDatabase& c, QSqlError* error) {
   if (cadena != cadena_) Cerrar();
   if (QSqlDatabase::contains(nombre_)) {
     c = QSqlDatabase::database(nombre_, false);
@@ -50,7 +59,7 @@ bool HiloBusqueda::Conexion(const QString& cadena, QSqlDatabase& c, QSqlError* e
   return true;
 }
 
-void HiloBusqueda::Cerrar() {
+void HiloBusqueda::EnHilo::Cerrar() {
   cadena_.clear();
   if (!QSqlDatabase::contains(nombre_)) return;
   {

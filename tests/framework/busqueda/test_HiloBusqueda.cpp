@@ -1,11 +1,13 @@
 // A window's own search thread on each engine: its reads keep one
 // connection (the server sees the same session each time, unlike reads over
 // a new connection), the rows keep their field sizes, a failed read leaves
-// the next one working, and a transaction open on the main connection is
+// the next one working, a window that goes while a read is still running
+// does not wait for it, and a transaction open on the main connection is
 // still searched in place.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QSqlQuery>
 
 #include "ImpresionQt.h"
@@ -13,6 +15,7 @@
 #include "PruebaConMotor.h"
 #include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/HiloBusqueda.h"
+#include "busqueda/ResultadoConsultaBusqueda.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 
@@ -32,6 +35,7 @@ class HiloBusquedaPrueba : public PruebaConMotor {
     hilo_ = std::make_shared<HiloBusqueda>();
   }
   void TearDown() override {
+    ConsultaBusqueda::EstablecerPuntoDeEspera({});
     ConsultaBusqueda::EsperarSegundoPlano();
     QCoreApplication::processEvents();
     hilo_.reset();
@@ -96,6 +100,30 @@ TEST_P(HiloBusquedaPrueba, UnaTransaccionAbiertaSeBuscaEnSuConexion) {
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Clientes VALUES ('C3', 'Rosa')")));
   EXPECT_EQ(leer(QStringLiteral("SELECT idCliente FROM Clientes ORDER BY idCliente")), (QStringList{"C1", "C2", "C3"}));
   db_.vRollBackTrans();
+}
+
+TEST_P(HiloBusquedaPrueba, LaVentanaSeVaSinEsperarLaLecturaEnCurso) {
+  QSemaphore leida, seguir;
+  ConsultaBusqueda::EstablecerPuntoDeEspera([&](const std::shared_ptr<ResultadoConsultaBusqueda>&) {
+    leida.release();
+    seguir.acquire();
+  });
+  int completadas = 0;
+  auto c = std::make_unique<ConsultaBusqueda>([&] { ++completadas; });
+  c->UsarHilo(hilo_);
+  ASSERT_TRUE(c->Abrir(db_, QStringLiteral("SELECT idCliente FROM Clientes")));
+  ASSERT_TRUE(leida.tryAcquire(1, 10000));
+  // The read is held on the thread: the query object and the thread go now.
+  c.reset();
+  hilo_.reset();
+  seguir.release();
+  ConsultaBusqueda::EsperarSegundoPlano();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(completadas, 0);
+  // A new thread reads as before.
+  hilo_ = std::make_shared<HiloBusqueda>();
+  ConsultaBusqueda::EstablecerPuntoDeEspera({});
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCliente FROM Clientes ORDER BY idCliente")), (QStringList{"C1", "C2"}));
 }
 
 VELMORA_EN_CADA_MOTOR(HiloBusquedaPrueba);

@@ -8,6 +8,7 @@
 #include <QWaitCondition>
 #include <atomic>
 
+#include "busqueda/HiloBusqueda.h"
 #include "busqueda/ResultadoConsultaBusqueda.h"
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
@@ -59,6 +60,23 @@ QString cadenaDe(const QSqlDatabase& c) {
 }
 
 // A database that no other connection can reach: the query must run on it.
+// Reads the rows over the background connection c into r, leaving the
+// connection as it was.
+void leer(clsDB& d, ResultadoConsultaBusqueda& r, QSqlDatabase& c, const QString& cadena, const QString& sql) {
+  d.CadenaDeConexion(cadena);
+  d.ReconexionSinPreguntar(true);
+  d.Conexion(c);
+  if (d.AbrirRs(r.rs, sql, {.avisarError = false})) {
+    r.exito = true;
+    // Field sizes are learnt from the connection the first time they are
+    // asked; ask here, while it is still open.
+    if (r.rs.NumeroCampos() > 0) r.rs.Tipo(r.rs.NombreCampo(0));
+  } else {
+    r.error = d.UltimoError();
+  }
+  d.Conexion(QSqlDatabase());
+}
+
 bool soloEstaConexion(const QSqlDatabase& c) {
   if (c.driverName() != QLatin1String("QSQLITE")) return false;
   const QString n = c.databaseName().trimmed();
@@ -134,44 +152,57 @@ bool ConsultaBusqueda::abrirEnSegundoPlano(clsDB& db, const QString& sql) {
   enSegundoPlano_ = true;
   auto r = std::make_shared<ResultadoConsultaBusqueda>();
   // Made here, so that what the database object sets up for itself is done
-  // on this thread; the background thread only opens and reads.
-  r->db = std::make_unique<clsDB>();
+  // on this thread; the background thread only opens and reads. A window's
+  // own thread has its object made already.
+  if (hilo_)
+    r->lector = hilo_->Lector();
+  else
+    r->db = std::make_unique<clsDB>();
   const QString cadena = cadenaDe(db.Conexion());
   const QString nombre = QStringLiteral("velmora_busqueda_%1").arg(++g_contadorConexiones);
   {
     QMutexLocker l(&g_mutex);
     ++g_pendientes;
   }
-  QThreadPool::globalInstance()->start([enlace = enlace_, r, cadena, nombre, sql]() mutable {
+  // Hands the rows over on the user-interface thread and ends the fetch.
+  auto entregarDesdeFondo = [](std::shared_ptr<Enlace> enlace, std::shared_ptr<ResultadoConsultaBusqueda> leido) {
+    if (const auto punto = puntoDeEspera()) punto(leido);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+      QMetaObject::invokeMethod(
+          app, [enlace, leido = std::move(leido)]() mutable { entregar(enlace, std::move(leido)); },
+          Qt::QueuedConnection);
+    }
+    enlace.reset();
+    terminarPendiente();
+  };
+  if (hilo_) {
+    hilo_->Ejecutar([enlace = enlace_, r, cadena, sql, entregarDesdeFondo](HiloBusqueda::EnHilo& hilo) mutable {
+      QSqlDatabase c;
+      QSqlError e;
+      if (!hilo.Conexion(cadena, c, &e)) {
+        r->error = e;
+      } else {
+        leer(*r->lector, *r, c, cadena, sql);
+        c = QSqlDatabase();
+        if (!r->exito) hilo.Cerrar();
+      }
+      entregarDesdeFondo(std::move(enlace), std::move(r));
+    });
+    return true;
+  }
+  QThreadPool::globalInstance()->start([enlace = enlace_, r, cadena, nombre, sql, entregarDesdeFondo]() mutable {
     {
       QSqlDatabase c;
       QSqlError e;
       if (!AperturaConexion::abrir(c, nombre, cadena, &e)) {
         r->error = e;
       } else {
-        r->db->CadenaDeConexion(cadena);
-        r->db->ReconexionSinPreguntar(true);
-        r->db->Conexion(c);
-        if (r->db->AbrirRs(r->rs, sql, {.avisarError = false})) {
-          r->exito = true;
-          // Field sizes are learnt from the connection the first time they
-          // are asked; ask here, while it is still open.
-          if (r->rs.NumeroCampos() > 0) r->rs.Tipo(r->rs.NombreCampo(0));
-        } else {
-          r->error = r->db->UltimoError();
-        }
-        r->db->Conexion(QSqlDatabase());
+        leer(*r->db, *r, c, cadena, sql);
         c.close();
       }
     }
     QSqlDatabase::removeDatabase(nombre);
-    if (const auto punto = puntoDeEspera()) punto(r);
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-      QMetaObject::invokeMethod(
-          app, [enlace, r = std::move(r)]() mutable { entregar(enlace, std::move(r)); }, Qt::QueuedConnection);
-    }
-    enlace.reset();
-    terminarPendiente();
+    entregarDesdeFondo(std::move(enlace), std::move(r));
   });
   return true;
 }
@@ -189,6 +220,15 @@ void ConsultaBusqueda::entregar(const std::shared_ptr<Enlace>& enlace, std::shar
   // grid): nothing of it is touched afterwards.
   const std::function<void()> alCompletar = c->alCompletar_;
   if (alCompletar) alCompletar();
+}
+
+void ConsultaBusqueda::PrepararHilo(HiloBusqueda& hilo, clsDB& db) {
+  const QSqlDatabase c = db.Conexion();
+  if (!c.isValid() || !c.isOpen() || soloEstaConexion(c)) return;
+  hilo.Ejecutar([cadena = cadenaDe(c)](HiloBusqueda::EnHilo& h) {
+    QSqlDatabase abierta;
+    h.Conexion(cadena, abierta, nullptr);
+  });
 }
 
 void ConsultaBusqueda::EstablecerPuntoDeEspera(PuntoDeEspera punto) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class HiloBusqueda;
 class clsDB;
 class clsRecordset;
 struct ResultadoConsultaBusqueda;
@@ -27,6 +28,14 @@ class ConsultaBusqueda {
   ~ConsultaBusqueda();
   ConsultaBusqueda(const ConsultaBusqueda&) = delete;
   ConsultaBusqueda& operator=(const ConsultaBusqueda&) = delete;
+
+  // The background reads go to the window's own thread and its connection,
+  // which stays open between them, instead of a new connection each time.
+  void UsarHilo(std::shared_ptr<HiloBusqueda> hilo) { hilo_ = std::move(hilo); }
+  // Opens the thread's connection to the database ahead of the first read,
+  // while the user is still typing; nothing for a database only this
+  // process sees, whose reads never leave this thread.
+  static void PrepararHilo(HiloBusqueda& hilo, clsDB& db);
 
   // False when the query could not be started (no open connection, or the
   // query failed when run at once); Error() tells why.
@@ -58,6 +67,7 @@ class ConsultaBusqueda {
   void abandonar();
 
   std::function<void()> alCompletar_;
+  std::shared_ptr<HiloBusqueda> hilo_;
   std::shared_ptr<Enlace> enlace_;
   std::shared_ptr<ResultadoConsultaBusqueda> resultado_;
   Estado estado_ = Estado::SinAbrir;

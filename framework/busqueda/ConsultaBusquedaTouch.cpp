@@ -21,11 +21,13 @@ QString donde(const clsSQLSyntaxEngine& s, const QString& enlace, const QStringL
 
 QString detallesServicio(const QString& texto, const ConsultaBusquedaTouch::Entorno& e) {
   const clsSQLSyntaxEngine& s = e.sintaxis;
-  QString sql = QStringLiteral("SELECT O.idOrden, O.idOrden Codigo, O.FechaCreacion Creado, O.idCliente Cliente, "
-                               "C.Descripcion Nombre");
+  QString sql = QStringLiteral(
+      "SELECT O.idOrden, O.idOrden Codigo, O.FechaCreacion Creado, O.idCliente Cliente, "
+      "C.Descripcion Nombre");
   if (e.srvAplicaActor) sql += QStringLiteral(", O.idPaciente ") + s.nC(e.actor);
-  sql += QStringLiteral(" FROM OrdenServicios O INNER JOIN OrdenServiciosDetalle OD ON (OD.idOrden = O.idOrden AND "
-                        "O.Valido = ") +
+  sql += QStringLiteral(
+             " FROM OrdenServicios O INNER JOIN OrdenServiciosDetalle OD ON (OD.idOrden = O.idOrden AND "
+             "O.Valido = ") +
          s.sTrue() + QStringLiteral(") INNER JOIN Clientes C ON O.idCliente = C.idCliente ");
   // Listed once per matching line: an order with two such lines shows twice.
   const QString rango = (!texto.isEmpty() && e.rangoDetalles) ? e.rangoDetalles(texto) : QString();
@@ -102,8 +104,7 @@ QString ConsultaBusquedaTouch::Instrucciones(qint16 modo, const QString& actor) 
       t = QStringLiteral("Introduzca un texto para buscar por nombre de cliente, o ") + actor;
       break;
     case M::kServiciosPorDetalle:
-      t = QStringLiteral(
-          "Introduzca un texto para buscar en detalles de servicios, tales como seriales, fallas, etc.");
+      t = QStringLiteral("Introduzca un texto para buscar en detalles de servicios, tales como seriales, fallas, etc.");
       break;
     case M::kEmpleados:
       t = QStringLiteral("Introduzca un texto para buscar por nombre o código de empleado");
@@ -168,8 +169,7 @@ QString ConsultaBusquedaTouch::Sql(qint16 modo, const QString& texto, const Ento
                    {QStringLiteral("C.idCliente"), QStringLiteral("C.Descripcion"), QStringLiteral("C.RIF")}, t) +
              QStringLiteral(" ORDER BY C.idCliente, CS.idSede");
     case M::kClientesConServicio2:
-      return QStringLiteral(
-                 "SELECT DISTINCT C.idCliente, C.idCliente Codigo, C.Descripcion Cliente, CP.idPaciente ") +
+      return QStringLiteral("SELECT DISTINCT C.idCliente, C.idCliente Codigo, C.Descripcion Cliente, CP.idPaciente ") +
              s.nC(QStringLiteral("Nombre ") + e.actor) +
              QStringLiteral(" FROM Clientes C LEFT JOIN ClientesPacientes CP ON C.idCliente = CP.idCliente ") +
              donde(s, QStringLiteral(" WHERE"),
@@ -179,8 +179,7 @@ QString ConsultaBusquedaTouch::Sql(qint16 modo, const QString& texto, const Ento
     case M::kServiciosPorDetalle:
       return detallesServicio(t, e);
     case M::kEmpleados:
-      return QStringLiteral("SELECT idPersonal, idPersonal Codigo, Nombre FROM Personal WHERE Oculto = ") +
-             s.sFalse() +
+      return QStringLiteral("SELECT idPersonal, idPersonal Codigo, Nombre FROM Personal WHERE Oculto = ") + s.sFalse() +
              donde(s, QStringLiteral(" AND"), {QStringLiteral("idPersonal"), QStringLiteral("Nombre")}, t) +
              QStringLiteral(" ORDER BY idPersonal");
     default:

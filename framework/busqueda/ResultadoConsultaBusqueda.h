@@ -12,6 +12,9 @@ struct ResultadoConsultaBusqueda {
   // its own, whose connection has already been let go); declared first so
   // that it outlives the recordset that names it.
   std::unique_ptr<clsDB> db;
+  // The reader of a window's own search thread, when the rows came through
+  // it; kept as long as the rows that name it.
+  std::shared_ptr<clsDB> lector;
   clsRecordset rs;
   bool exito = false;
   QSqlError error;

@@ -10,6 +10,7 @@
 
 #include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/ConsultaBusquedaTouch.h"
+#include "busqueda/HiloBusqueda.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "errores/ErroresZel.h"
@@ -19,8 +20,8 @@
 #include "reportes/ListadoReport.h"
 #include "reportes/RegistroReport.h"
 #include "reportes/ui/ReportGrid.h"
-#include "textocompleto/clsFTS.h"
 #include "texto/TablaCadenas.h"
+#include "textocompleto/clsFTS.h"
 #include "touch/ui/clsTecladoTouch.h"
 #include "ui/CamposFormulario.h"
 #include "ui/ventanas/IconosForm.h"
@@ -128,12 +129,15 @@ frmBusquedaTouch::frmBusquedaTouch(QWidget* parent) : QDialog(parent) {
     cmdBuscar_->setDefault(true);
   });
   ModoBusquedaTouch(0);
+  hilo_ = std::make_shared<HiloBusqueda>();
+  if (clsDB* db = baseDatos()) ConsultaBusqueda::PrepararHilo(*hilo_, *db);
 }
 
 frmBusquedaTouch::~frmBusquedaTouch() {
   // A fetch still running must find nobody, and the grid lets go of its list
-  // before the list goes.
+  // before the list goes; the thread ends after its last read.
   consulta_.reset();
+  hilo_.reset();
   rpBusqueda_->EstablecerModelo(nullptr);
 }
 
@@ -207,6 +211,7 @@ void frmBusquedaTouch::LlenarLista(const QString& vSQL) {
     return;
   }
   consulta_ = std::make_unique<ConsultaBusqueda>([this] { alCompletar(); });
+  consulta_->UsarHilo(hilo_);
   if (!consulta_->Abrir(*db, vSQL)) {
     avisarError(*consulta_);
     consulta_.reset();

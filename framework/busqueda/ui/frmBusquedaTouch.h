@@ -6,6 +6,7 @@
 #include "reportes/ModeloReport.h"
 
 class ConsultaBusqueda;
+class HiloBusqueda;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,8 +18,9 @@ class clsTecladoTouch;
 // presses Buscar and picks a row. It searches items, customers (alone, with
 // their patients and histories, or with their branches), suppliers, service
 // orders by the text of their lines, or employees, as its mode says. The
-// rows are read on a background thread over a connection of their own while
-// a waiting text stands in for the grid; the first page of them comes first,
+// rows are read on the window's background thread over its own connection,
+// opened when the window is made and kept while it lives, while a waiting
+// text stands in for the grid; the first page of them comes first,
 // ordered by code, and "Mostrar todos" lists the rest.
 //
 // Seleccionar (or a double click) hides the window with the chosen key;
@@ -94,6 +96,7 @@ class frmBusquedaTouch : public QDialog, public IVentanaBusquedaTouch {
   bool limitada_ = false;
   clsDB* db_ = nullptr;
   ModeloReport grid_;
+  std::shared_ptr<HiloBusqueda> hilo_;
   std::unique_ptr<ConsultaBusqueda> consulta_;
   QLineEdit* txtBusqueda_ = nullptr;
   QPushButton* cmdBuscar_ = nullptr;

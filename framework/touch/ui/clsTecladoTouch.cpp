@@ -48,9 +48,9 @@ void clsTecladoTouch::Preparar(QWidget* dialogo, bool vNumerico, QWidget* sStatu
   crearTeclas();
 
   const QSize cliente = tw(dialogo->size());
-  const DisenoTecladoTouch::Resultado r = numerico_
-                                              ? DisenoTecladoTouch::Numerico(cliente)
-                                              : DisenoTecladoTouch::Alfanumerico(cliente, barraEstado_ ? tw(barraEstado_->height()) : 0);
+  const DisenoTecladoTouch::Resultado r =
+      numerico_ ? DisenoTecladoTouch::Numerico(cliente)
+                : DisenoTecladoTouch::Alfanumerico(cliente, barraEstado_ ? tw(barraEstado_->height()) : 0);
   const QSize nuevo(px(r.cliente.width()), px(r.cliente.height()));
   if (QLayout* l = dialogo->layout()) {
     // A dialog laid out by Qt gives the keyboard a margin of its layout, so
@@ -59,11 +59,13 @@ void clsTecladoTouch::Preparar(QWidget* dialogo, bool vNumerico, QWidget* sStatu
     if (numerico_) {
       reserva_ = px(TeclasTouch::kAnchoNumerico + DisenoTecladoTouch::kMargen);
       m.setRight(m.right() + reserva_);
-      dialogo->setMinimumHeight(std::max(dialogo->minimumHeight(), px(TeclasTouch::kAltoNumerico + 2 * DisenoTecladoTouch::kMargen)));
+      dialogo->setMinimumHeight(
+          std::max(dialogo->minimumHeight(), px(TeclasTouch::kAltoNumerico + 2 * DisenoTecladoTouch::kMargen)));
     } else {
       reserva_ = px(TeclasTouch::kAltoAlfanumerico + DisenoTecladoTouch::kMargen);
       m.setBottom(m.bottom() + reserva_);
-      dialogo->setMinimumWidth(std::max(dialogo->minimumWidth(), px(TeclasTouch::kAnchoAlfanumerico + 2 * DisenoTecladoTouch::kMargen)));
+      dialogo->setMinimumWidth(
+          std::max(dialogo->minimumWidth(), px(TeclasTouch::kAnchoAlfanumerico + 2 * DisenoTecladoTouch::kMargen)));
     }
     l->setContentsMargins(m);
     // A size the dialog was given by its code grows with it; otherwise the

@@ -107,8 +107,9 @@ TEST_P(ConsultasTouch, LineasDeServicioPorTextoCompleto) {
   // the first ranked higher.
   e.rangoDetalles = [&pedido](const QString& texto) {
     pedido = texto;
-    return QStringLiteral("(SELECT idOrdenServicioDetalle AS ClaveFTS, 4 - idOrdenServicioDetalle AS RangoFTS "
-                          "FROM OrdenServiciosDetalle WHERE idOrdenServicioDetalle IN (1, 3))");
+    return QStringLiteral(
+        "(SELECT idOrdenServicioDetalle AS ClaveFTS, 4 - idOrdenServicioDetalle AS RangoFTS "
+        "FROM OrdenServiciosDetalle WHERE idOrdenServicioDetalle IN (1, 3))");
   };
   EXPECT_EQ(claves(C::Sql(M::kServiciosPorDetalle, QStringLiteral("serial falla"), e)), (QStringList{"1", "2"}));
   EXPECT_EQ(pedido, QStringLiteral("serial falla"));
@@ -145,11 +146,13 @@ TEST(ModosBusquedaTouch, TituloInstruccionYSegundoValor) {
     EXPECT_EQ(m, c.efectivo) << c.modo;
     EXPECT_EQ(C::ColumnaSecundaria(m), c.columna) << c.modo;
     EXPECT_EQ(C::Caption(m, QStringLiteral("Mascota")), QString::fromUtf8(c.caption)) << c.modo;
-    EXPECT_TRUE(C::Instrucciones(m, QStringLiteral("Mascota")).endsWith(QStringLiteral(" y haga click en botón Buscar")));
+    EXPECT_TRUE(
+        C::Instrucciones(m, QStringLiteral("Mascota")).endsWith(QStringLiteral(" y haga click en botón Buscar")));
   }
   EXPECT_EQ(C::Instrucciones(9, {}), QStringLiteral(" y haga click en botón Buscar"));
-  EXPECT_EQ(C::Instrucciones(M::kClientesConServicio2, QStringLiteral("Mascota")),
-            QStringLiteral("Introduzca un texto para buscar por nombre de cliente, o Mascota y haga click en botón Buscar"));
+  EXPECT_EQ(
+      C::Instrucciones(M::kClientesConServicio2, QStringLiteral("Mascota")),
+      QStringLiteral("Introduzca un texto para buscar por nombre de cliente, o Mascota y haga click en botón Buscar"));
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ class VentanaBusquedaTouch : public PruebaBusquedaTouch {
   // Customers C000 ... in code order, inserted out of it.
   void clientes(int n) {
     QStringList filas;
-    for (int i = n - 1; i >= 0; --i)
-      filas << QStringLiteral("('C%1', 'Cliente %1')").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = n - 1; i >= 0; --i) filas << QStringLiteral("('C%1', 'Cliente %1')").arg(i, 3, 10, QLatin1Char('0'));
     ejecutar(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ") + filas.join(u','));
   }
 
@@ -106,10 +105,7 @@ TEST_P(VentanaBusquedaTouch, ElTextoSeBuscaLiteralmente) {
     const char* texto;
     QStringList codigos;
   } casos[] = {
-      {"%", {"C1"}},
-      {"_", {"C3"}},
-      {"'", {"C5"}},
-      {"  a_b  ", {"C3"}},  // trimmed
+      {"%", {"C1"}}, {"_", {"C3"}}, {"'", {"C5"}}, {"  a_b  ", {"C3"}},  // trimmed
   };
   for (const auto& c : casos) {
     ASSERT_NO_FATAL_FAILURE(buscar(*w, QString::fromUtf8(c.texto)));
@@ -199,6 +195,21 @@ TEST_P(VentanaBusquedaTouch, SinEleccionSinFilasYCancelar) {
   w->bCancelar()->click();
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(w->ElementoSeleccionado(), QString());
+}
+
+TEST_P(VentanaBusquedaTouch, UnaConsultaQueNoAbreSeInformaYSePuedeSeguirBuscando) {
+  ASSERT_NO_FATAL_FAILURE(llenar());
+  auto w = abrir(M::kClientes);
+  ASSERT_NO_FATAL_FAILURE(buscar(*w, QStringLiteral("_")));
+  QSignalSpy atendida(w.get(), &frmBusquedaTouch::consultaAtendida);
+  w->LlenarLista(QStringLiteral("SELECT idCliente FROM NoExiste"));
+  ASSERT_TRUE(atendida.count() > 0 || atendida.wait(10000));
+  EXPECT_EQ(mensajes.preguntas().size(), 1u) << "the failure is reported";
+  EXPECT_EQ(w->Grid().CantidadRegistros(), 0);
+  EXPECT_TRUE(w->rpBusqueda()->isVisible());
+  EXPECT_FALSE(w->cmdSeleccionar()->isVisible());
+  ASSERT_NO_FATAL_FAILURE(buscar(*w, QStringLiteral("'")));
+  EXPECT_EQ(codigos(*w), QStringList{QStringLiteral("C5")});
 }
 
 TEST_P(VentanaBusquedaTouch, DesdeLaEntradaDeBusquedaTactil) {

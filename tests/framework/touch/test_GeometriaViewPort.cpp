@@ -43,7 +43,8 @@ TEST(GeometriaViewPort, BarrasHabilitadasSegunElDesborde) {
     const G::Desborde d = G::Desbordes(contenedor, c.interno);
     EXPECT_EQ(d.horizontal, c.horizontal) << c.caso;
     EXPECT_EQ(d.vertical, c.vertical) << c.caso;
-    for (int i = 0; i < G::kCantidadBotones; ++i) EXPECT_EQ(G::BotonHabilitado(i, d), c.habilitados[i]) << c.caso << " " << i;
+    for (int i = 0; i < G::kCantidadBotones; ++i)
+      EXPECT_EQ(G::BotonHabilitado(i, d), c.habilitados[i]) << c.caso << " " << i;
   }
   EXPECT_FALSE(G::BotonHabilitado(8, {true, true}));
 }
@@ -90,7 +91,8 @@ TEST(GeometriaViewPort, UnArrastreSeCorrigeEnCadaDireccionPorSeparado) {
       {{60, -9000}, {0, -400}},      // both at once
       {{-500, -400}, {-500, -400}},  // exactly at the far limits
   };
-  for (const auto& c : casos) EXPECT_EQ(G::Acotar(c.soltado, interno), c.esperado) << c.soltado.x() << "," << c.soltado.y();
+  for (const auto& c : casos)
+    EXPECT_EQ(G::Acotar(c.soltado, interno), c.esperado) << c.soltado.x() << "," << c.soltado.y();
 }
 
 }  // namespace

@@ -129,10 +129,10 @@ TEST(TeclasTouch, ReglaDelSigno) {
     const char* antes;
     const char* despues;
   } casos[] = {
-      {"12,5", "-12,5"}, {"-12,5", "12,5"}, {"0", "0"},   {"-0,00", "0,00"},
-      {"", ""},          {"--3", "3"},      {"0,01", "-0,01"},
+      {"12,5", "-12,5"}, {"-12,5", "12,5"}, {"0", "0"}, {"-0,00", "0,00"}, {"", ""}, {"--3", "3"}, {"0,01", "-0,01"},
   };
-  for (const auto& c : casos) EXPECT_EQ(T::InvertirSigno(QString::fromLatin1(c.antes)), QString::fromLatin1(c.despues)) << c.antes;
+  for (const auto& c : casos)
+    EXPECT_EQ(T::InvertirSigno(QString::fromLatin1(c.antes)), QString::fromLatin1(c.despues)) << c.antes;
 }
 
 TEST(DisenoTecladoTouch, ElDialogoHaceLugarAlTeclado) {

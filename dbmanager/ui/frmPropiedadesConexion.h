@@ -1,4 +1,6 @@
 #pragma once
+#include "ZelDBCnxManagerExport.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -27,7 +29,7 @@ class QWidget;
 // Pages: 0 the cover, 1 how to use the wizard, 2 how this computer works,
 // 5 the connection string, 6 create, link or restore, 9 the server, 11 the
 // database and the daily login; the final cover closes it.
-class frmPropiedadesConexion : public QDialog {
+class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   Q_OBJECT
  public:
   enum Boton { bAtras = 0, bSiguiente = 1, bFinalizar = 2, bCancelar = 3 };

@@ -1,11 +1,13 @@
 #pragma once
+#include "ZelDBCnxManagerExport.h"
+
 #include <QFileDialog>
 #include <QString>
 
 // The folder picker of the connection manager's windows: a folder-only
 // file dialog, modal over its owner, opening at the start folder when one
 // is given. An empty result means nothing was chosen.
-class frmSeleccionarCarpeta : public QFileDialog {
+class ZEL_DBCNXMANAGER_EXPORT frmSeleccionarCarpeta : public QFileDialog {
   Q_OBJECT
  public:
   frmSeleccionarCarpeta(QWidget* propietario, const QString& titulo, const QString& inicio);

@@ -286,6 +286,8 @@ int Preparar(const std::string& base, const std::string& usuario) {
   std::string clave;
   if (!std::getline(std::cin, clave)) return Fallar(kSalidaUso, "falta la contraseña del usuario");
   if (!clave.empty() && clave.back() == '\r') clave.pop_back();
+  // Exactly one line: anything after it is no part of a password.
+  if (std::cin.peek() != std::char_traits<char>::eof()) return Fallar(kSalidaUso, "contraseña no válida");
   std::string literal;
   if (!LiteralClave(clave, literal)) return Fallar(kSalidaUso, "contraseña no válida");
   const std::string cuenta = CuentaLlamante();

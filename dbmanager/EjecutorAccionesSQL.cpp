@@ -14,7 +14,6 @@
 #include "IPresentacionAcciones.h"
 #include "RegistroDBCnxManager.h"
 #include "TraductorSQL.h"
-#include "cifrado/SecretosInstalacion.h"
 #include "clsSQLSyntaxEngine.h"
 
 namespace {
@@ -353,10 +352,8 @@ bool EjecutorAccionesSQL::GuardarContenido() {
     return false;
   };
   if (QFileInfo(ruta).isFile() && !insertar(QStringLiteral("CONTENT_H"), 1, leerTexto(ruta))) return false;
-  if (!UsuarioCreacion.isEmpty() && !ClaveCreacion.isEmpty()) {
-    if (!insertar(QStringLiteral("EXU"), 0, SecretosInstalacion::sellar(UsuarioCreacion))) return false;
-    if (!insertar(QStringLiteral("EXC"), 0, SecretosInstalacion::sellar(ClaveCreacion))) return false;
-  }
+  // The administrator's login and password are never kept in the
+  // database: maintenance runs as the system account on the server.
   return true;
 }
 

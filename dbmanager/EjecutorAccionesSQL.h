@@ -34,8 +34,6 @@ class ZEL_DBCNXMANAGER_EXPORT EjecutorAccionesSQL {
   bool MostrarErrores = false;
   // Errors only go to the log, never to a message box.
   bool Desatendido = false;
-  QString UsuarioCreacion;
-  QString ClaveCreacion;
 
   // --- Steps.
   void AgregarLinea(const QString& texto, bool nuevaLinea = true);

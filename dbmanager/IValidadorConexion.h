@@ -9,10 +9,10 @@
 // failure is told to the person where it happens; the wizard then stays on
 // its page.
 //
-// This default opens the connection, checks the schema and says that
-// restoring is not available; the full checks (server version, table-name
-// setting, collation, database version, clock, administrator logins) and
-// the restore replace it through the service registry.
+// This default runs the connection checks (server version, table-name
+// setting, collation, schema, database version, clock, administrator
+// logins) and says that restoring is not available; the backup manager's
+// restore replaces it through the service registry.
 class ZEL_DBCNXMANAGER_EXPORT IValidadorConexion {
  public:
   virtual ~IValidadorConexion();

@@ -41,13 +41,3 @@ QStringList NombresBaseDeDatos::LlenarListaBasesDeDatos(int accion, const QSqlDa
   if (seleccion) *seleccion = elegida;
   return nombres;
 }
-
-bool NombresBaseDeDatos::EsNombreBaseValido(const QString& nombre) {
-  static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
-  return re.match(nombre).hasMatch();
-}
-
-bool NombresBaseDeDatos::EsNombreLoginValido(const QString& nombre) {
-  static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]{1,32}$"));
-  return re.match(nombre).hasMatch();
-}

@@ -19,9 +19,4 @@ class ZEL_DBCNXMANAGER_EXPORT NombresBaseDeDatos {
   // library's database name when present, else 0; -1 with no entry). A
   // server that cannot be read gives what was read before the failure.
   static QStringList LlenarListaBasesDeDatos(int accion, const QSqlDatabase& db, int* seleccion);
-
-  // A database or login name that may reach a statement: letters, digits
-  // and "_", 1 to 64 characters (logins up to 32).
-  static bool EsNombreBaseValido(const QString& nombre);
-  static bool EsNombreLoginValido(const QString& nombre);
 };

@@ -13,13 +13,13 @@
 
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
-#include "EjecutorAccionesSQL.h"
+#include "ConstructorCadenaConexion.h"
+#include "CuentaDiaria.h"
+#include "DatosServidorSQL.h"
 #include "EstadoDBCnxManager.h"
-#include "NombresBaseDeDatos.h"
+#include "ReconocimientoBaseDatos.h"
 #include "RegistroDBCnxManager.h"
 #include "UbicacionScripts.h"
-#include "clsSQLSyntaxEngine.h"
-#include "clsSchemaCheck.h"
 #include "clsZelVuzazir.h"
 
 namespace {
@@ -103,7 +103,7 @@ ServidorLocal::Informe ServidorLocal::DetectarInstanciaLocal() {
 ServidorLocal::Informe ServidorLocal::PrepararServidor(const QString& base, const QString& login,
                                                        const QString& clave) {
   Informe informe;
-  if (!NombresBaseDeDatos::EsNombreBaseValido(base) || !NombresBaseDeDatos::EsNombreLoginValido(login)) {
+  if (!ConstructorCadenaConexion::EsNombreBaseValido(base) || !ConstructorCadenaConexion::EsLoginValido(login)) {
     informe.error = QStringLiteral("El nombre de la base de datos o del usuario no es válido");
     return informe;
   }
@@ -120,52 +120,25 @@ ServidorLocal::Informe ServidorLocal::PrepararServidor(const QString& base, cons
   return informe;
 }
 
-QSqlDatabase ServidorLocal::AbrirComoAdministrador(const Informe& informe, const QString& base,
-                                                   const QString& nombreQt, QString* error) {
+QString ServidorLocal::CadenaAdministrador(const Informe& informe, const QString& base) {
   CadenaConexion c;
   c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
   c.establecer(QStringLiteral("Server"), QStringLiteral("localhost"));
   c.establecer(QStringLiteral("Socket"), informe.socket);
   c.establecer(QStringLiteral("Database"), base);
   c.establecer(QStringLiteral("User ID"), informe.cuenta);
+  return c.texto();
+}
+
+QSqlDatabase ServidorLocal::AbrirComoAdministrador(const Informe& informe, const QString& base,
+                                                   const QString& nombreQt, QString* error) {
   QSqlDatabase db;
   QSqlError e;
-  if (!AperturaConexion::abrir(db, nombreQt, c.texto(), &e)) {
+  if (!AperturaConexion::abrir(db, nombreQt, CadenaAdministrador(informe, base), &e)) {
     if (error) *error = AperturaConexion::textoError(e);
     return QSqlDatabase();
   }
   return db;
-}
-
-bool ServidorLocal::OtorgarDerechosDiarios(const QSqlDatabase& db, const QString& base, const QString& login,
-                                           QString* error) {
-  auto fallar = [&](const QString& motivo) {
-    if (error) *error = motivo;
-    return false;
-  };
-  if (!NombresBaseDeDatos::EsNombreBaseValido(base) || !NombresBaseDeDatos::EsNombreLoginValido(login))
-    return fallar(QStringLiteral("El nombre de la base de datos o del usuario no es válido"));
-  const clsSQLSyntaxEngine sql(esSQL_MySQL);
-  QSqlQuery q(db);
-  q.prepare(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = ? AND "
-                           "table_type = 'BASE TABLE'"));
-  q.addBindValue(base);
-  if (!q.exec()) return fallar(q.lastError().text());
-  QStringList tablas;
-  while (q.next()) tablas << q.value(0).toString();
-  for (const QString& tabla : tablas) {
-    if (!NombresBaseDeDatos::EsNombreBaseValido(tabla)) continue;
-    const bool soloLectura = tabla.compare(QStringLiteral("BinariosAct"), Qt::CaseInsensitive) == 0;
-    const QString derechos = soloLectura ? QStringLiteral("SELECT") : QStringLiteral("SELECT, INSERT, UPDATE, DELETE");
-    for (const QString& host : {QStringLiteral("%"), QStringLiteral("localhost")}) {
-      QSqlQuery g(db);
-      const QString texto = QStringLiteral("GRANT ") + derechos + QStringLiteral(" ON ") + sql.nC(base) +
-                            u'.' + sql.nC(tabla) + QStringLiteral(" TO ") + sql.Strg(login) + u'@' +
-                            sql.Strg(host);
-      if (!g.exec(texto)) return fallar(g.lastError().text());
-    }
-  }
-  return true;
 }
 
 bool ServidorLocal::PrepararBaseDeDatos(const Informe& informe, const QString& base, const QString& login,
@@ -175,29 +148,12 @@ bool ServidorLocal::PrepararBaseDeDatos(const Informe& informe, const QString& b
   {
     QSqlDatabase db = AbrirComoAdministrador(informe, base, nombreQt, error);
     if (db.isOpen()) {
-      QSqlQuery q(db);
-      int tablas = -1;
-      q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ?"));
-      q.addBindValue(base);
-      if (q.exec() && q.next()) tablas = q.value(0).toInt();
-      if (tablas == 0) {
-        EjecutorAccionesSQL ejecutor(db, UbicacionScripts::Carpeta());
-        ejecutor.SintaxisSQL(esSQL_MySQL);
-        ejecutor.NombreDB = base;
-        ejecutor.DatabaseEstaCreadaYEnBlanco = true;
-        ejecutor.Desatendido = true;
-        QString descripcion;
-        ok = ejecutor.CrearBaseDeDatos(descripcion);
-        if (!ok && error) *error = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
-      } else if (tablas > 0) {
-        ok = clsSchemaCheck::EsquemaOK(db, false);
-        if (!ok && error)
-          *error = QStringLiteral("La base de datos %1 ya tiene tablas que no son de %2")
-                       .arg(base, EstadoDBCnxManager::actual().NombreProducto);
-      } else if (error) {
-        *error = q.lastError().text();
-      }
-      if (ok) ok = OtorgarDerechosDiarios(db, base, login, error);
+      bool creada = false;
+      ok = ReconocimientoBaseDatos::Preparar(db, base, UbicacionScripts::Carpeta(), &creada, error);
+      // The helper made the login for both ways in; the rights follow the
+      // tables the database has now.
+      for (const QString& host : {QStringLiteral("%"), QStringLiteral("localhost")})
+        ok = ok && CuentaDiaria::ActualizarPermisos(db, base, login, host, error);
       db.close();
     }
   }
@@ -207,14 +163,14 @@ bool ServidorLocal::PrepararBaseDeDatos(const Informe& informe, const QString& b
 
 QString ServidorLocal::CadenaConexionDiaria(const Informe& informe, const QString& base, const QString& login,
                                             const QString& clave) {
-  CadenaConexion c;
-  c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-  c.establecer(QStringLiteral("Server"), QStringLiteral("127.0.0.1"));
-  c.establecer(QStringLiteral("Port"), QString::number(informe.puerto));
-  c.establecer(QStringLiteral("Database"), base);
-  c.establecer(QStringLiteral("User ID"), login);
-  c.establecer(QStringLiteral("Password"), clave);
-  return c.texto();
+  DatosServidorSQL d;
+  d.Servidor = QStringLiteral("127.0.0.1");
+  d.Puerto = informe.puerto;
+  d.BaseDatos = base;
+  d.Login = login;
+  d.Clave = clave;
+  QString cadena;
+  return ConstructorCadenaConexion::Servidor(d, cadena) ? cadena : QString();
 }
 
 QString ServidorLocal::TextoResultado(const Informe& informe) {

@@ -55,18 +55,16 @@ class ZEL_DBCNXMANAGER_EXPORT ServidorLocal {
   static QSqlDatabase AbrirComoAdministrador(const Informe& informe, const QString& base, const QString& nombreQt,
                                              QString* error);
 
-  // Creates the schema from the script files when the database has no
-  // table, and gives the daily login its rights on every table. False with
-  // the reason in *error.
+  // Makes the database this system's when it is empty (after the person
+  // agrees) and gives the daily login its data rights on every table, from
+  // this computer and from the network. False with the reason in *error;
+  // an empty *error means the person declined.
   static bool PrepararBaseDeDatos(const Informe& informe, const QString& base, const QString& login, QString* error);
 
-  // SELECT, INSERT, UPDATE and DELETE on every table of the database, only
-  // SELECT on the published program updates; nothing on the database
-  // itself, so the daily login can never change the schema.
-  static bool OtorgarDerechosDiarios(const QSqlDatabase& db, const QString& base, const QString& login,
-                                     QString* error);
-
-  // The daily login's connection to this computer's server.
+  // The operating-system account's connection string (restores run on it).
+  static QString CadenaAdministrador(const Informe& informe, const QString& base);
+  // The daily login's connection to this computer's server; empty when a
+  // value is refused.
   static QString CadenaConexionDiaria(const Informe& informe, const QString& base, const QString& login,
                                       const QString& clave);
 

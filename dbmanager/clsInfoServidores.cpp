@@ -3,7 +3,7 @@
 #include <QSysInfo>
 
 #include "CadenaConexion.h"
-#include "DireccionServidor.h"
+#include "ConstructorCadenaConexion.h"
 #include "ListaConexiones.h"
 
 QString clsInfoServidores::ComputerName() { return QSysInfo::machineHostName(); }
@@ -16,9 +16,12 @@ QStringList clsInfoServidores::ServidoresUsados(const ListaConexiones& lista) {
     QString host = cadena.valor(QStringLiteral("Server"));
     if (host.isEmpty()) host = cadena.valor(QStringLiteral("Host"));
     const QString puerto = cadena.valor(QStringLiteral("Port"));
-    const auto d = DireccionServidor::leer(puerto.isEmpty() ? host : host + u':' + puerto);
-    if (!d || !cadena.valor(QStringLiteral("Socket")).isEmpty()) continue;
-    const QString texto = d->texto();
+    QString h;
+    quint16 p = 0;
+    if (!ConstructorCadenaConexion::LeerDireccion(puerto.isEmpty() ? host : host + u':' + puerto, h, p) ||
+        !cadena.valor(QStringLiteral("Socket")).isEmpty())
+      continue;
+    const QString texto = ConstructorCadenaConexion::TextoDireccion(h, p);
     if (!servidores.contains(texto, Qt::CaseInsensitive)) servidores << texto;
   }
   return servidores;
@@ -26,8 +29,10 @@ QStringList clsInfoServidores::ServidoresUsados(const ListaConexiones& lista) {
 
 QStringList clsInfoServidores::ActualizarListadoSQLServer(const ListaConexiones& lista) {
   QStringList servidores = ServidoresUsados(lista);
-  if (!servidores.isEmpty() && NombreServidorEjemplo.isEmpty())
-    NombreServidorEjemplo = DireccionServidor::leer(servidores.first())->host();
+  if (!servidores.isEmpty() && NombreServidorEjemplo.isEmpty()) {
+    quint16 puerto = 0;
+    ConstructorCadenaConexion::LeerDireccion(servidores.first(), NombreServidorEjemplo, puerto);
+  }
   const QString propio = ComputerName();
   if (!propio.isEmpty() && !servidores.contains(propio, Qt::CaseInsensitive)) servidores << propio;
   return servidores;

@@ -1,5 +1,7 @@
 #include "clsZelDBCnxManager.h"
 
+#include "DialogosDBCnxManager.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <atomic>
 
 #include "CadenasDBCnxManager.h"
+#include "DialogosDBCnxManager.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
 #include "IAsistenteConexion.h"
@@ -153,8 +156,8 @@ bool clsZelDBCnxManager::CrearBaseEmbebida(const QString& archivo, const QString
   return true;
 }
 
-void clsZelDBCnxManager::VentanaDiagnosticoConexion(QString&) {
-  NoDisponible(QStringLiteral("VentanaDiagnosticoConexion"), true);
+void clsZelDBCnxManager::VentanaDiagnosticoConexion(QString& vCadenaConexion) {
+  DialogosDBCnxManager::VentanaDiagnosticoConexion(vCadenaConexion);
 }
 
 void clsZelDBCnxManager::ProgramarIconoConexion() { NoDisponible(QStringLiteral("ProgramarIconoConexion"), true); }

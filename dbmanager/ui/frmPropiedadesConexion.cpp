@@ -16,7 +16,8 @@
 
 #include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
-#include "DireccionServidor.h"
+#include "ConstructorCadenaConexion.h"
+#include "DatosServidorSQL.h"
 #include "EstadoDBCnxManager.h"
 #include "IAsistenteConexion.h"
 #include "IValidadorConexion.h"
@@ -425,7 +426,9 @@ void frmPropiedadesConexion::PaginaSiguiente() {
     }
     case 9: {
       const QString texto = cmbServidorSQL_->currentText().trimmed();
-      if (!DireccionServidor::leer(texto)) {
+      QString host;
+      quint16 puerto = 0;
+      if (!ConstructorCadenaConexion::LeerDireccion(texto, host, puerto)) {
         Avisar(cmbServidorSQL_, T(63711));
         return;
       }
@@ -443,8 +446,8 @@ void frmPropiedadesConexion::PaginaSiguiente() {
         return Avisar(txtSQLPassword_, T(36588));
       const QString base = txtBaseDatos_->text().trimmed();
       const QString login = txtSQLLogin_->text().trimmed();
-      if (!NombresBaseDeDatos::EsNombreBaseValido(base) || !NombresBaseDeDatos::EsNombreLoginValido(login))
-        return Avisar(NombresBaseDeDatos::EsNombreBaseValido(base) ? txtSQLLogin_ : txtBaseDatos_, T(63712));
+      if (!ConstructorCadenaConexion::EsNombreBaseValido(base) || !ConstructorCadenaConexion::EsLoginValido(login))
+        return Avisar(ConstructorCadenaConexion::EsNombreBaseValido(base) ? txtSQLLogin_ : txtBaseDatos_, T(63712));
       R().NombreDBActual = base;
       R().LoginUsuario = login;
       R().ClaveUsuario = txtSQLPassword_->text().trimmed();
@@ -483,9 +486,6 @@ bool frmPropiedadesConexion::ConectarEmbebida() {
   const QString archivo = lista.RutaBaseEmbebida.isEmpty()
                               ? lista.RutaDatos + plantillaConexion::ArchivoEmbebidoPredeterminado()
                               : lista.RutaBaseEmbebida;
-  CadenaConexion c;
-  c.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
-  c.establecer(QStringLiteral("Data Source"), archivo);
   // An existing file is somebody's data: it is used, never replaced.
   if (!QFileInfo::exists(archivo)) {
     QString error;
@@ -495,7 +495,7 @@ bool frmPropiedadesConexion::ConectarEmbebida() {
       return false;
     }
   }
-  R().CadenaConexionActual = c.texto();
+  R().CadenaConexionActual = ConstructorCadenaConexion::Embebida(archivo);
   R().NombreDBActual.clear();
   R().SintaxisActual = esSQL_SQLite;
   return Validar(R().CadenaConexionActual, QString());
@@ -508,28 +508,22 @@ bool frmPropiedadesConexion::ConectarServidorLocal() {
     ServicioMensajes::MsgBox(ServidorLocal::TextoResultado(informe), vb::Exclamation, Producto());
     return false;
   }
-  // An empty database becomes this system's only after a question; one
-  // with tables is linked to, never replaced.
+  // "Create" on a database that already holds data links to it, never
+  // replaces it; an empty one becomes this system's only after the
+  // question the preparation asks.
   const QString restaurar = r.RespaldoARestaurar();
   if (restaurar.isEmpty()) {
     if (r.AccionBaseDatos == RespuestasAsistente::kCrear && informe.tablas > 0 &&
         ServicioMensajes::MsgBox(T(63708), vb::YesNo | vb::Question, Producto()) != vb::Yes)
       return false;
-    if (r.AccionBaseDatos == RespuestasAsistente::kEnlazar && informe.tablas == 0 &&
-        ServicioMensajes::MsgBox(T(63709), vb::YesNo | vb::Question, Producto()) != vb::Yes)
-      return false;
-  } else {
-    CadenaConexion admin;
-    admin.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-    admin.establecer(QStringLiteral("Server"), QStringLiteral("localhost"));
-    admin.establecer(QStringLiteral("Socket"), informe.socket);
-    admin.establecer(QStringLiteral("Database"), r.NombreDBActual);
-    admin.establecer(QStringLiteral("User ID"), informe.cuenta);
-    if (!Servicio<IValidadorConexion>()->RestaurarRespaldo(restaurar, admin.texto())) return false;
+  } else if (!Servicio<IValidadorConexion>()->RestaurarRespaldo(restaurar,
+                                                                ServidorLocal::CadenaAdministrador(informe, r.NombreDBActual))) {
+    return false;
   }
   QString error;
   if (!ServidorLocal::PrepararBaseDeDatos(informe, r.NombreDBActual, r.LoginUsuario, &error)) {
-    ServicioMensajes::MsgBox(T(63718) + QStringLiteral("\r\n\r\n") + error, vb::Exclamation, Producto());
+    if (!error.isEmpty())
+      ServicioMensajes::MsgBox(T(63718) + QStringLiteral("\r\n\r\n") + error, vb::Exclamation, Producto());
     return false;
   }
   r.CadenaConexionActual = ServidorLocal::CadenaConexionDiaria(informe, r.NombreDBActual, r.LoginUsuario, r.ClaveUsuario);
@@ -542,20 +536,21 @@ bool frmPropiedadesConexion::ConectarServidorLocal() {
 
 bool frmPropiedadesConexion::ConectarEstacion() {
   auto& r = R();
-  const auto direccion = DireccionServidor::leer(r.ServidorSQL);
-  if (!direccion) {
+  DatosServidorSQL d;
+  QString error;
+  if (!ConstructorCadenaConexion::LeerDireccion(r.ServidorSQL, d.Servidor, d.Puerto)) {
     MostrarPagina(9);
     Avisar(cmbServidorSQL_, T(63711));
     return false;
   }
-  CadenaConexion c;
-  c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-  c.establecer(QStringLiteral("Server"), direccion->host());
-  c.establecer(QStringLiteral("Port"), QString::number(direccion->puerto()));
-  c.establecer(QStringLiteral("Database"), r.NombreDBActual);
-  c.establecer(QStringLiteral("User ID"), r.LoginUsuario);
-  c.establecer(QStringLiteral("Password"), r.ClaveUsuario);
-  r.CadenaConexionActual = c.texto();
+  d.BaseDatos = r.NombreDBActual;
+  d.Login = r.LoginUsuario;
+  d.Clave = r.ClaveUsuario;
+  // The daily login only: a workstation never creates or changes a login.
+  if (!ConstructorCadenaConexion::Servidor(d, r.CadenaConexionActual, &error)) {
+    Avisar(txtSQLLogin_, error);
+    return false;
+  }
   r.SintaxisActual = esSQL_MySQL;
   return Validar(r.CadenaConexionActual, r.NombreDBActual);
 }

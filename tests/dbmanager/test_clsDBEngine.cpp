@@ -492,6 +492,31 @@ TEST_P(PruebaDBEngineEnlacePerdido, SinServidorPreguntaYCancelarFalla) {
       QStringLiteral("Ocurrió un error al intentar reconectar a la base de datos.")));
 }
 
+TEST_P(PruebaDBEngineEnlacePerdido, UnaSentenciaQuePierdeElEnlaceCadaVezSeRepiteConLimite) {
+  // A statement that ends its own session every time it runs: each
+  // reconnection succeeds and the repetition fails again. The repetitions
+  // stop at the bound, silently, instead of going round for ever.
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Intentos (Id INT AUTO_INCREMENT PRIMARY KEY)")));
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE PROCEDURE PerderEnlace() BEGIN INSERT INTO Intentos VALUES (NULL); "
+                                    "KILL CONNECTION_ID(); END")));
+  EXPECT_FALSE(e_.EjecutarSQL(QStringLiteral("CALL PerderEnlace()"), nullptr, {.avisarError = false}));
+  const int veces = contar(QStringLiteral("SELECT COUNT(*) FROM Intentos"));
+  EXPECT_GE(veces, 2) << "a lost link outside a transaction is repeated";
+  EXPECT_LE(veces, clsDB::kLimiteRepeticionesSentencia);
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+
+  // Inside a transaction it is not run again on a new connection (where
+  // its row would stay): the transaction fails and the server undid it.
+  ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM Intentos")));
+  ASSERT_TRUE(e_.vBeginTrans());
+  EXPECT_FALSE(e_.EjecutarSQL(QStringLiteral("CALL PerderEnlace()"), nullptr, {.avisarError = false}));
+  EXPECT_TRUE(e_.TransaccionFallida());
+  e_.vRollBackTrans();
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Intentos")), 0);
+  EXPECT_TRUE(e_.EjecutarSQL(QStringLiteral("SELECT 1")));
+}
+
 VELMORA_EN_CADA_MOTOR(PruebaDBEngineEnlacePerdido);
 
 }  // namespace

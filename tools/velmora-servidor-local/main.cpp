@@ -281,7 +281,9 @@ int Comprobar() {
 }
 
 int Preparar(const std::string& base, const std::string& usuario) {
-  if (!SoloCaracteres(base, "", 64) || !SoloCaracteres(usuario, "", 32))
+  // The names the program itself accepts: a plain identifier for the
+  // database, letters, digits, "_", "." and "-" for the login.
+  if (!SoloCaracteres(base, "$", 64) || !SoloCaracteres(usuario, ".-", 80))
     return Fallar(kSalidaUso, "nombre de base de datos o de usuario no válido");
   std::string clave;
   if (!std::getline(std::cin, clave)) return Fallar(kSalidaUso, "falta la contraseña del usuario");
@@ -292,7 +294,9 @@ int Preparar(const std::string& base, const std::string& usuario) {
   if (!LiteralClave(clave, literal)) return Fallar(kSalidaUso, "contraseña no válida");
   const std::string cuenta = CuentaLlamante();
   if (!SoloCaracteres(cuenta, ".-", 32)) return Fallar(kSalidaUso, "la cuenta del sistema no tiene un nombre utilizable");
-  if (usuario == cuenta || usuario == "root") return Fallar(kSalidaUso, "el usuario diario no puede ser el administrador");
+  for (const char* servidor : {"root", "mysql", "mariadb.sys", "public"})
+    if (usuario == servidor) return Fallar(kSalidaUso, "el usuario diario no puede ser una cuenta del servidor");
+  if (usuario == cuenta) return Fallar(kSalidaUso, "el usuario diario no puede ser el administrador");
 
   if (!ServidorInstalado()) {
     Informar("INSTALADO", "0");

@@ -1,10 +1,9 @@
-// How servers and databases are named in the wizard: what a typed server
-// may be, which servers are offered, and which databases a server lists.
+// How servers and databases are named in the wizard: which servers are
+// offered, and which databases a server lists.
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
 
-#include "DireccionServidor.h"
 #include "EstadoDBCnxManager.h"
 #include "ListaConexiones.h"
 #include "NombresBaseDeDatos.h"
@@ -12,43 +11,6 @@
 #include "ServidorLocalDePrueba.h"
 #include "ServidorMariaDB.h"
 #include "clsInfoServidores.h"
-
-TEST(DireccionServidor, OnlyAHostAndAPortCanBeTyped) {
-  struct Caso {
-    const char* texto;
-    bool valida;
-    const char* host;
-    int puerto;
-    const char* comoSeOfrece;
-  };
-  const Caso casos[] = {
-      {"servidor", true, "servidor", 3306, "servidor"},
-      {"  caja-1.tienda.local  ", true, "caja-1.tienda.local", 3306, "caja-1.tienda.local"},
-      {"servidor:3307", true, "servidor", 3307, "servidor:3307"},
-      {"192.168.1.10:3306", true, "192.168.1.10", 3306, "192.168.1.10"},
-      {"[fe80::1]:3307", true, "fe80::1", 3307, "[fe80::1]:3307"},
-      {"::1", true, "::1", 3306, "[::1]"},
-      {"", false, "", 0, ""},
-      {"servidor:", false, "", 0, ""},
-      {"servidor:0", false, "", 0, ""},
-      {"servidor:65536", false, "", 0, ""},
-      {"servidor:33a", false, "", 0, ""},
-      {"servidor;Password=x", false, "", 0, ""},
-      {"servidor --init-command=x", false, "", 0, ""},
-      {"-servidor", false, "", 0, ""},
-      {"[fe80::1", false, "", 0, ""},
-      {"ser_vidor", false, "", 0, ""},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.texto);
-    const auto d = DireccionServidor::leer(QString::fromUtf8(c.texto));
-    ASSERT_EQ(d.has_value(), c.valida);
-    if (!d) continue;
-    EXPECT_EQ(d->host(), QString::fromUtf8(c.host));
-    EXPECT_EQ(d->puerto(), c.puerto);
-    EXPECT_EQ(d->texto(), QString::fromUtf8(c.comoSeOfrece));
-  }
-}
 
 TEST(InfoServidores, ServersUsedBeforeComeFirstOnceEachThenThisComputer) {
   ListaConexiones lista;

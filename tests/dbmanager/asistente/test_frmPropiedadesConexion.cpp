@@ -317,6 +317,8 @@ TEST_F(AsistenteEnServidor, FromAnEmptyServerToTwoWorkstationsSellingIntoOneData
   ayudante->conCortafuegos();
   const QString clave = QStringLiteral("Cl'a\\ve; x");
 
+  // The empty database becomes this system's only after a question.
+  mensajes.responder(vb::Yes);
   F f;
   f.ElegirArchivoRespaldo = [](QWidget*) { return QStringLiteral("/tmp/Respaldo_viejo.zip"); };
   hastaElRol(f, RespuestasAsistente::kServidor);
@@ -354,7 +356,9 @@ TEST_F(AsistenteEnServidor, FromAnEmptyServerToTwoWorkstationsSellingIntoOneData
   EXPECT_EQ(ayudante->reinicios().size(), 1);
   // The firewall is asked, never changed; the person is told the rule.
   EXPECT_EQ(ayudante->argumentosUfw(), QStringList{QStringLiteral("status")});
-  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  ASSERT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_TRUE(mensajes.preguntas()[0].estilo & vb::YesNo);
+  EXPECT_TRUE(mensajes.preguntas()[0].texto.contains(base));
   EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("ufw allow")));
 
   // One connection, the daily login's, its password sealed in the file.
@@ -438,7 +442,7 @@ TEST_F(AsistenteEnServidor, AWorkstationNeverPreparesAnEmptyDatabaseAndSavesNoth
   EXPECT_EQ(f.PaginaActual(), 11);
   EXPECT_FALSE(f.Guardada());
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes.ultima().texto, CadenasDBCnxManager::TextoRecurso(63701));
+  EXPECT_FALSE(mensajes.ultima().estilo & vb::YesNo) << "a workstation is never asked to create anything";
   EXPECT_EQ(archivoConexiones(), antes);
   EXPECT_TRUE(ayudante->argumentosPkexec().isEmpty());
   QSqlQuery q(admin().db());
@@ -466,7 +470,8 @@ TEST_F(AsistenteEnServidor, LinkingToAnEmptyServerDatabaseAsksBeforeMakingItThis
     llenarLogin(f, QStringLiteral("clave"), true);
     clic(f, F::bSiguiente);
     ASSERT_GE(mensajes.preguntas().size(), 1u);
-    EXPECT_EQ(mensajes.preguntas().front().texto, CadenasDBCnxManager::TextoRecurso(63709));
+    EXPECT_TRUE(mensajes.preguntas().front().estilo & vb::YesNo);
+    EXPECT_TRUE(mensajes.preguntas().front().texto.contains(base));
     EXPECT_EQ(f.PaginaActual(), c.creada ? F::kFinal : 11);
     QSqlQuery q(admin().db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '") +

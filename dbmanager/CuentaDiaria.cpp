@@ -1,0 +1,207 @@
+#include "CuentaDiaria.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "AperturaConexion.h"
+#include "ConstructorCadenaConexion.h"
+#include "clsSQLSyntaxEngine.h"
+
+namespace {
+
+bool fallar(QString* error, const QString& motivo) {
+  if (error) *error = motivo;
+  return false;
+}
+
+// Names read from the server's catalogue or checked before: plain
+// identifiers only, between backticks.
+QString identificador(const QString& nombre) { return u'`' + nombre + u'`'; }
+
+bool esIdentificadorSimple(const QString& nombre) {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_$]{1,64}$"));
+  return re.match(nombre).hasMatch();
+}
+
+// The accounts the server itself needs: never the daily login.
+bool esCuentaDelServidor(const QString& login) {
+  for (const char* n : {"root", "mysql", "mariadb.sys", "public", "sa", "admin"})
+    if (login.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QString cuenta(const clsSQLSyntaxEngine& sql, const QString& login, const QString& host) {
+  return sql.Strg(login, false) + u'@' + sql.Strg(host, false);
+}
+
+bool ejecutar(QSqlDatabase& db, const QString& sentencia, QString* error, const QString& paso) {
+  QSqlQuery q(db);
+  if (q.exec(sentencia)) return true;
+  // The statement may carry the password: only the step and the server's
+  // reason are told.
+  return fallar(error, paso + QStringLiteral(": ") + AperturaConexion::textoError(q.lastError()));
+}
+
+bool validar(const QSqlDatabase& admin, const QString& baseDatos, const QString& login, const QString& host,
+             QString* error) {
+  if (admin.driverName() != QLatin1String("QMYSQL"))
+    return fallar(error, QStringLiteral("La cuenta diaria solo existe en un servidor MariaDB."));
+  if (!CuentaDiaria::EsConexionLocal(admin))
+    return fallar(error, QStringLiteral("La cuenta diaria solo se crea en el propio servidor, nunca desde una "
+                                        "estación de trabajo."));
+  if (!admin.isOpen()) return fallar(error, QStringLiteral("La conexión al servidor no está abierta."));
+  if (!esIdentificadorSimple(baseDatos))
+    return fallar(error, QStringLiteral("El nombre de la base de datos no es válido: ") + baseDatos);
+  if (!ConstructorCadenaConexion::EsLoginValido(login) || esCuentaDelServidor(login))
+    return fallar(error, QStringLiteral("El usuario de la cuenta diaria no es válido: ") + login);
+  if (!CuentaDiaria::EsHostPermitidoValido(host))
+    return fallar(error, QStringLiteral("El origen permitido de la cuenta diaria no es válido: ") + host);
+  return true;
+}
+
+// An account that holds rights on the whole server is somebody's
+// administrator: it is never turned into the daily login.
+bool tieneDerechosGlobales(QSqlDatabase& admin, const QString& login, const QString& host, bool& tiene,
+                           QString* error) {
+  QSqlQuery q(admin);
+  q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.USER_PRIVILEGES WHERE GRANTEE = ? "
+                           "AND PRIVILEGE_TYPE <> 'USAGE'"));
+  q.addBindValue(QLatin1Char('\'') + login + QStringLiteral("'@'") + host + QLatin1Char('\''));
+  if (!q.exec() || !q.next())
+    return fallar(error, QStringLiteral("No se pudieron leer los permisos: ") + AperturaConexion::textoError(q.lastError()));
+  tiene = q.value(0).toInt() > 0;
+  return true;
+}
+
+bool concederPermisos(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, const QString& baseDatos,
+                      const QString& login, const QString& host, QString* error) {
+  const QString quien = cuenta(sql, login, host);
+  const QString base = identificador(baseDatos);
+  // What the login held on the database before is taken back, so a login
+  // that had more ends with exactly the data rights. A login without any
+  // right there yet answers "no such grant", which is no failure.
+  {
+    QSqlQuery q(admin);
+    if (!q.exec(QStringLiteral("REVOKE ALL PRIVILEGES ON ") + base + QStringLiteral(".* FROM ") + quien)) {
+      const int n = AperturaConexion::numeroError(q.lastError());
+      if (n != 1141 && n != 1147)
+        return fallar(error, QStringLiteral("No se pudieron retirar los permisos anteriores: ") +
+                                 AperturaConexion::textoError(q.lastError()));
+    }
+  }
+  QStringList tablas;
+  {
+    QSqlQuery q(admin);
+    q.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? "
+                             "AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME"));
+    q.addBindValue(baseDatos);
+    if (!q.exec())
+      return fallar(error, QStringLiteral("No se pudieron leer las tablas: ") + AperturaConexion::textoError(q.lastError()));
+    while (q.next()) tablas << q.value(0).toString();
+  }
+  // Table rights of tables an upgrade dropped would linger otherwise.
+  {
+    QSqlQuery q(admin);
+    q.prepare(QStringLiteral("SELECT DISTINCT TABLE_NAME FROM information_schema.TABLE_PRIVILEGES "
+                             "WHERE GRANTEE = ? AND TABLE_SCHEMA = ?"));
+    q.addBindValue(QLatin1Char('\'') + login + QStringLiteral("'@'") + host + QLatin1Char('\''));
+    q.addBindValue(baseDatos);
+    QStringList anteriores;
+    if (q.exec())
+      while (q.next()) anteriores << q.value(0).toString();
+    for (const QString& t : std::as_const(anteriores)) {
+      if (!esIdentificadorSimple(t)) continue;
+      QSqlQuery r(admin);
+      r.exec(QStringLiteral("REVOKE ALL PRIVILEGES ON ") + base + u'.' + identificador(t) +
+             QStringLiteral(" FROM ") + quien);
+    }
+  }
+  if (!ejecutar(admin, QStringLiteral("GRANT SELECT ON ") + base + QStringLiteral(".* TO ") + quien, error,
+                QStringLiteral("No se pudo dar lectura a la cuenta diaria")))
+    return false;
+  for (const QString& t : std::as_const(tablas)) {
+    if (t.compare(CuentaDiaria::TablaSoloLectura(), Qt::CaseInsensitive) == 0) continue;
+    if (!esIdentificadorSimple(t))
+      return fallar(error, QStringLiteral("La base de datos tiene una tabla de nombre no válido: ") + t);
+    if (!ejecutar(admin,
+                  QStringLiteral("GRANT INSERT, UPDATE, DELETE ON ") + base + u'.' + identificador(t) +
+                      QStringLiteral(" TO ") + quien,
+                  error, QStringLiteral("No se pudieron dar permisos sobre la tabla ") + t))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CuentaDiaria::EsHostPermitidoValido(const QString& host) {
+  if (host == QLatin1String("%")) return true;
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9.:%_-]{1,255}$"));
+  return re.match(host).hasMatch();
+}
+
+bool CuentaDiaria::EsConexionLocal(const QSqlDatabase& db) {
+  if (db.connectOptions().contains(QStringLiteral("UNIX_SOCKET"), Qt::CaseInsensitive)) return true;
+  const QString h = db.hostName().trimmed().toLower();
+  return h.isEmpty() || h == QLatin1String("localhost") || h == QLatin1String("127.0.0.1") || h == QLatin1String("::1");
+}
+
+bool CuentaDiaria::Crear(QSqlDatabase admin, const QString& baseDatos, const QString& login, const QString& clave,
+                         const QString& hostPermitido, QString* error) {
+  if (!validar(admin, baseDatos, login, hostPermitido, error)) return false;
+  if (clave.isEmpty()) return fallar(error, QStringLiteral("La cuenta diaria necesita una contraseña."));
+  const clsSQLSyntaxEngine sql(esSQL_MySQL);
+  bool globales = false;
+  if (!tieneDerechosGlobales(admin, login, hostPermitido, globales, error)) return false;
+  if (globales)
+    return fallar(error, QStringLiteral("El usuario ") + login +
+                             QStringLiteral(" ya existe con permisos de administrador; la cuenta diaria debe ser otra."));
+  const QString quien = cuenta(sql, login, hostPermitido);
+  // A second run with the same login changes its password instead of
+  // failing.
+  if (!ejecutar(admin, QStringLiteral("CREATE USER IF NOT EXISTS ") + quien, error,
+                QStringLiteral("No se pudo crear la cuenta diaria")))
+    return false;
+  if (!ejecutar(admin, QStringLiteral("ALTER USER ") + quien + QStringLiteral(" IDENTIFIED BY ") + sql.Strg(clave, false),
+                error, QStringLiteral("No se pudo establecer la contraseña de la cuenta diaria")))
+    return false;
+  return concederPermisos(admin, sql, baseDatos, login, hostPermitido, error);
+}
+
+bool CuentaDiaria::ActualizarPermisos(QSqlDatabase admin, const QString& baseDatos, const QString& login,
+                                      const QString& hostPermitido, QString* error) {
+  if (!validar(admin, baseDatos, login, hostPermitido, error)) return false;
+  const clsSQLSyntaxEngine sql(esSQL_MySQL);
+  bool globales = false;
+  if (!tieneDerechosGlobales(admin, login, hostPermitido, globales, error)) return false;
+  if (globales) return fallar(error, QStringLiteral("El usuario ") + login + QStringLiteral(" es un administrador."));
+  return concederPermisos(admin, sql, baseDatos, login, hostPermitido, error);
+}
+
+bool CuentaDiaria::EsAdministrador(QSqlDatabase db, QStringList* privilegios) {
+  if (privilegios) privilegios->clear();
+  if (db.driverName() != QLatin1String("QMYSQL") || !db.isOpen()) return false;
+  // CURRENT_USER() is the account the server matched, "user@host"; the
+  // catalogue names it "'user'@'host'".
+  const QString grantee = QStringLiteral(
+      "CONCAT('''', SUBSTRING_INDEX(CURRENT_USER(), '@', 1), '''@''', SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''')");
+  QStringList encontrados;
+  {
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT PRIVILEGE_TYPE FROM information_schema.USER_PRIVILEGES WHERE GRANTEE = ") +
+               grantee + QStringLiteral(" AND PRIVILEGE_TYPE <> 'USAGE'")))
+      while (q.next()) encontrados << q.value(0).toString();
+  }
+  {
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT PRIVILEGE_TYPE FROM information_schema.SCHEMA_PRIVILEGES WHERE GRANTEE = ") +
+               grantee +
+               QStringLiteral(" AND TABLE_SCHEMA = DATABASE() AND PRIVILEGE_TYPE IN ('CREATE', 'DROP', 'ALTER', "
+                              "'INDEX', 'CREATE VIEW', 'CREATE ROUTINE', 'ALTER ROUTINE', 'TRIGGER', 'EVENT')")))
+      while (q.next()) encontrados << q.value(0).toString();
+  }
+  encontrados.removeDuplicates();
+  if (privilegios) *privilegios = encontrados;
+  return !encontrados.isEmpty();
+}

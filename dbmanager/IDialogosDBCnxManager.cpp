@@ -1,0 +1,25 @@
+#include "IDialogosDBCnxManager.h"
+
+#include "DiagnosticoConexion.h"
+
+namespace {
+
+// Nobody to ask: nothing chosen, and the diagnostics run into the log.
+class SinDialogos : public IDialogosDBCnxManager {
+ public:
+  bool PedirCredenciales(QString& usuario, QString& clave) override {
+    usuario.clear();
+    clave.clear();
+    return false;
+  }
+  QString PedirNombreBaseDeDatos(const QStringList&, const QString&) override { return QString(); }
+  void MostrarDiagnostico(const QString& cadenaConexion) override {
+    DiagnosticoConexion(cadenaConexion).EjecutarDiagnostico();
+  }
+};
+
+}  // namespace
+
+IDialogosDBCnxManager::~IDialogosDBCnxManager() = default;
+
+std::shared_ptr<IDialogosDBCnxManager> IDialogosDBCnxManager::CrearRespaldo() { return std::make_shared<SinDialogos>(); }

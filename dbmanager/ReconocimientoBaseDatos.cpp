@@ -1,0 +1,229 @@
+#include "ReconocimientoBaseDatos.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "AperturaConexion.h"
+#include "CadenasDBCnxManager.h"
+#include "ConstructorCadenaConexion.h"
+#include "EjecutorAccionesSQL.h"
+#include "EstadoDBCnxManager.h"
+#include "RegistroDBCnxManager.h"
+#include "UbicacionScripts.h"
+#include "mensajes/ServicioMensajes.h"
+
+namespace {
+
+bool fallar(QString* error, const QString& motivo) {
+  if (error) *error = motivo;
+  return false;
+}
+
+bool esMariaDB(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QMYSQL"); }
+
+QString identificador(const QString& nombre) { return u'`' + nombre + u'`'; }
+
+QString baseActual(QSqlDatabase& db) {
+  QSqlQuery q(db);
+  if (q.exec(QStringLiteral("SELECT DATABASE()")) && q.next()) return q.value(0).toString();
+  return QString();
+}
+
+EstadoBaseDatos porTablas(const QStringList& tablas, const std::function<bool(bool&)>& valoresConFilas,
+                          QString* error) {
+  if (tablas.isEmpty()) return EstadoBaseDatos::Vacia;
+  for (const char* requerida : {"Usuarios", "Valores", "Companias"})
+    if (!tablas.contains(QString::fromLatin1(requerida), Qt::CaseInsensitive)) return EstadoBaseDatos::Ajena;
+  bool hay = false;
+  if (!valoresConFilas(hay)) {
+    if (error) *error = QStringLiteral("No se pudo leer la tabla Valores");
+    return EstadoBaseDatos::Error;
+  }
+  return hay ? EstadoBaseDatos::DelSistema : EstadoBaseDatos::Incompleta;
+}
+
+// What a creation that failed half way left in a database that was empty
+// (or missing) before it: the tables go again, so the database is back as
+// it was and the next attempt finds it empty.
+void deshacerCreacion(QSqlDatabase& db, const QString& base, bool existia) {
+  QSqlQuery q(db);
+  if (!existia) {
+    q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + identificador(base));
+    return;
+  }
+  QStringList tablas;
+  q.prepare(QStringLiteral("SELECT TABLE_NAME, TABLE_TYPE FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+  q.addBindValue(base);
+  QStringList vistas;
+  if (q.exec())
+    while (q.next()) (q.value(1).toString() == QLatin1String("VIEW") ? vistas : tablas) << q.value(0).toString();
+  static const QRegularExpression simple(QStringLiteral("^[A-Za-z0-9_$]+$"));
+  QSqlQuery d(db);
+  d.exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+  for (const QString& v : std::as_const(vistas))
+    if (simple.match(v).hasMatch()) d.exec(QStringLiteral("DROP VIEW IF EXISTS ") + identificador(base) + u'.' + identificador(v));
+  for (const QString& t : std::as_const(tablas))
+    if (simple.match(t).hasMatch()) d.exec(QStringLiteral("DROP TABLE IF EXISTS ") + identificador(base) + u'.' + identificador(t));
+  d.exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+}
+
+}  // namespace
+
+EstadoBaseDatos ReconocimientoBaseDatos::Reconocer(QSqlDatabase db, const QString& baseDatos, QString* error) {
+  if (!db.isOpen()) {
+    if (error) *error = QStringLiteral("La conexión no está abierta");
+    return EstadoBaseDatos::Error;
+  }
+  if (!esMariaDB(db)) {
+    const QStringList tablas = db.tables(QSql::Tables);
+    return porTablas(tablas, [&db](bool& hay) {
+      QSqlQuery q(db);
+      if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM Valores")) || !q.next()) return false;
+      hay = q.value(0).toInt() > 0;
+      return true;
+    }, error);
+  }
+  const QString base = baseDatos.isEmpty() ? baseActual(db) : baseDatos;
+  if (base.isEmpty()) {
+    if (error) *error = QStringLiteral("La conexión no indica la base de datos");
+    return EstadoBaseDatos::Error;
+  }
+  if (!ConstructorCadenaConexion::EsNombreBaseValido(base)) {
+    if (error) *error = CadenasDBCnxManager::texto(36922);
+    return EstadoBaseDatos::Error;
+  }
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"));
+  q.addBindValue(base);
+  if (!q.exec()) {
+    if (error) *error = AperturaConexion::textoError(q.lastError());
+    return EstadoBaseDatos::Error;
+  }
+  if (!q.next()) return EstadoBaseDatos::NoExiste;
+  QSqlQuery t(db);
+  t.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+  t.addBindValue(base);
+  if (!t.exec()) {
+    if (error) *error = AperturaConexion::textoError(t.lastError());
+    return EstadoBaseDatos::Error;
+  }
+  QStringList tablas;
+  QString valores;
+  while (t.next()) {
+    tablas << t.value(0).toString();
+    if (tablas.back().compare(QLatin1String("Valores"), Qt::CaseInsensitive) == 0) valores = tablas.back();
+  }
+  return porTablas(tablas, [&](bool& hay) {
+    QSqlQuery c(db);
+    if (!c.exec(QStringLiteral("SELECT COUNT(*) FROM ") + identificador(base) + u'.' + identificador(valores)) ||
+        !c.next())
+      return false;
+    hay = c.value(0).toInt() > 0;
+    return true;
+  }, error);
+}
+
+int ReconocimientoBaseDatos::VersionDB(QSqlDatabase db) {
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("SELECT ValorLargo FROM Valores WHERE idVariable = ?"));
+  q.addBindValue(QStringLiteral("DBVERSION"));
+  if (!q.exec() || !q.next()) return -1;
+  return q.value(0).toInt();
+}
+
+int ReconocimientoBaseDatos::VersionScripts(const QString& carpetaScripts) {
+  QFile f(QFileInfo(carpetaScripts + QStringLiteral("/updates.cm")).absoluteFilePath());
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QString texto = QString::fromUtf8(f.readAll());
+  static const QRegularExpression marca(QStringLiteral("/\\*_____(\\d+)\\*/"));
+  int version = 0;
+  for (auto it = marca.globalMatch(texto); it.hasNext();) version = std::max(version, it.next().captured(1).toInt());
+  return version;
+}
+
+bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDatos, const QString& carpetaScripts,
+                                       bool* creada, QString* error, IPresentacionAcciones* presentacion) {
+  if (creada) *creada = false;
+  if (error) error->clear();
+  const bool servidor = esMariaDB(admin);
+  const QString base = servidor ? baseDatos : QString();
+  if (servidor && !ConstructorCadenaConexion::EsNombreBaseValido(base))
+    return fallar(error, CadenasDBCnxManager::texto(36922));
+  QString motivo;
+  const EstadoBaseDatos estado = Reconocer(admin, base, &motivo);
+  const QString nombre = servidor ? base : admin.databaseName();
+  switch (estado) {
+    case EstadoBaseDatos::DelSistema:
+      if (servidor) {
+        QSqlQuery q(admin);
+        if (!q.exec(QStringLiteral("USE ") + identificador(base)))
+          return fallar(error, AperturaConexion::textoError(q.lastError()));
+      }
+      return true;
+    case EstadoBaseDatos::Error:
+      return fallar(error, motivo);
+    case EstadoBaseDatos::Incompleta:
+      return fallar(error, CadenasDBCnxManager::TextoRecurso(63602) + u' ' + nombre);
+    case EstadoBaseDatos::Ajena:
+      return fallar(error, CadenasDBCnxManager::TextoRecurso(63603) + u' ' + nombre);
+    case EstadoBaseDatos::NoExiste:
+    case EstadoBaseDatos::Vacia:
+      break;
+  }
+  const bool existia = estado == EstadoBaseDatos::Vacia;
+  // The question comes before anything is written; unattended runs answer
+  // No and create nothing.
+  const QString pregunta = CadenasDBCnxManager::TextoRecurso(existia ? 63601 : 63600);
+  const int r = ServicioMensajes::MsgBox(pregunta + QStringLiteral("\r\n\r\n") + nombre,
+                                         vb::YesNo | vb::Question | vb::DefaultButton2,
+                                         EstadoDBCnxManager::actual().NombreProducto);
+  if (r != vb::Yes) return false;
+
+  EjecutorAccionesSQL ejecutor(admin, carpetaScripts.isEmpty() ? UbicacionScripts::Carpeta() : carpetaScripts);
+  ejecutor.SintaxisSQL(EjecutorAccionesSQL::SintaxisDeConexion(admin));
+  ejecutor.NombreDB = base;
+  ejecutor.DatabaseEstaCreadaYEnBlanco = existia || !servidor;
+  ejecutor.Desatendido = true;
+  ejecutor.EstablecerPresentacion(presentacion);
+  QString descripcion;
+  if (!ejecutor.CrearBaseDeDatos(descripcion)) {
+    const QString e = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
+    if (servidor) {
+      deshacerCreacion(admin, base, existia);
+    } else {
+      // The file held no table before: whatever the run made goes again.
+      QSqlQuery d(admin);
+      d.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+      for (const QString& t : admin.tables(QSql::Tables)) d.exec(QStringLiteral("DROP TABLE IF EXISTS \"") + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"');
+      d.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+    RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(63604) + u' ' + nombre, e, false);
+    return fallar(error, CadenasDBCnxManager::TextoRecurso(63604) + u' ' + nombre + QStringLiteral("\r\n") + e);
+  }
+  RegistroDBCnxManager::RegistrarInformacion(QStringLiteral("Base de datos creada: ") + nombre, descripcion, false);
+  if (creada) *creada = true;
+  return true;
+}
+
+bool ReconocimientoBaseDatos::ConfirmarReemplazoDB(QSqlDatabase admin, const QString& baseDatos) {
+  bool existe = false;
+  if (esMariaDB(admin)) {
+    if (!ConstructorCadenaConexion::EsNombreBaseValido(baseDatos) || !admin.isOpen()) return false;
+    QSqlQuery q(admin);
+    q.prepare(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"));
+    q.addBindValue(baseDatos);
+    if (!q.exec()) return false;
+    existe = q.next();
+  } else {
+    if (baseDatos.isEmpty()) return false;
+    existe = QFileInfo::exists(baseDatos);
+  }
+  if (!existe) return true;
+  const QString texto = QStringLiteral("La base de datos ") + baseDatos + QStringLiteral(" ya existe.\r\n\r\n") +
+                        QStringLiteral("¿Desea reemplazarla?");
+  return ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Exclamation | vb::DefaultButton2,
+                                  QStringLiteral("Advertencia")) == vb::Yes;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "ZelDBCnxManagerExport.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include "EstadoBaseDatos.h"
+
+class IPresentacionAcciones;
+
+// Whether the database a connection reaches is one of this program's, and
+// the making of one where there is none. Nothing is ever created without a
+// question answered Yes: an empty server database becomes this program's
+// only when the person says so, and a database holding anything else is
+// never touched.
+class ZEL_DBCNXMANAGER_EXPORT ReconocimientoBaseDatos {
+ public:
+  // What baseDatos is on the connection's server (MariaDB), or what the
+  // connection's own database is (SQLite, and MariaDB with an empty name:
+  // its current database).
+  static EstadoBaseDatos Reconocer(QSqlDatabase db, const QString& baseDatos = {}, QString* error = nullptr);
+
+  // "DBVERSION" of the connection's current database; -1 when it has none.
+  static int VersionDB(QSqlDatabase db);
+  // The version this program's scripts bring a database to: the last
+  // version marker of updates.cm (0 when it has none, -1 without the file).
+  static int VersionScripts(const QString& carpetaScripts);
+
+  // Makes baseDatos this program's when it is missing or empty, after the
+  // person agrees (Yes/No, No preselected; unattended runs answer No). A
+  // database that is already this program's is left as it is (true,
+  // *creada false); an incomplete, foreign or unreadable one is refused
+  // with the reason. The creation runs the scripts on the administrator's
+  // connection; on success the connection works on baseDatos.
+  static bool Preparar(QSqlDatabase admin, const QString& baseDatos, const QString& carpetaScripts,
+                       bool* creada = nullptr, QString* error = nullptr,
+                       IPresentacionAcciones* presentacion = nullptr);
+
+  // Before a restore onto baseDatos: true when it does not exist, or when
+  // the person agrees to replace it (No preselected). False for an empty
+  // or unsafe name.
+  static bool ConfirmarReemplazoDB(QSqlDatabase admin, const QString& baseDatos);
+};

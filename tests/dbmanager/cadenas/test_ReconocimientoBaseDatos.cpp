@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <unistd.h>
+
+#include "EstadoDBCnxManager.h"
+#include "GuionesPrueba.h"
+#include "MensajesGuionados.h"
+#include "PruebaConMotor.h"
+#include "ReconocimientoBaseDatos.h"
+#include "ServidorMariaDB.h"
+#include "ValidacionConexion.h"
+
+namespace {
+
+class PruebaReconocimiento : public PruebaConMotor {
+ protected:
+  void SetUp() override {
+    PruebaConMotor::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    EstadoDBCnxManager::actual().NombreProducto = QStringLiteral("Velmora");
+    mensajes_ = std::make_unique<MensajesGuionados>();
+    static int n = 0;
+    nueva_ = QStringLiteral("nueva_%1_%2").arg(getpid()).arg(++n);
+  }
+  void TearDown() override {
+    if (motor() == MotorPrueba::MariaDB && db().isOpen())
+      QSqlQuery(db()).exec(QStringLiteral("DROP DATABASE IF EXISTS `") + nueva_ + u'`');
+    mensajes_.reset();
+    PruebaConMotor::TearDown();
+  }
+  bool mariadb() const { return motor() == MotorPrueba::MariaDB; }
+  // The name Preparar works on: the fixture's own database (SQLite: its file).
+  QString propia() const { return mariadb() ? db().databaseName() : QString(); }
+  void ejecutar(const char* sql) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << q.lastError().text().toStdString();
+  }
+  int tablas() const { return db().tables(QSql::Tables).size(); }
+
+  std::unique_ptr<MensajesGuionados> mensajes_;
+  QString nueva_;
+};
+
+TEST_P(PruebaReconocimiento, DeVaciaAAjenaAIncompletaADelSistema) {
+  struct Paso {
+    const char* sql;
+    EstadoBaseDatos esperado;
+  };
+  const Paso pasos[] = {
+      {nullptr, EstadoBaseDatos::Vacia},
+      {"CREATE TABLE Usuarios (Codigo VARCHAR(20) NOT NULL PRIMARY KEY)", EstadoBaseDatos::Ajena},
+      {"CREATE TABLE Companias (Codigo VARCHAR(20) NOT NULL PRIMARY KEY)", EstadoBaseDatos::Ajena},
+      {"CREATE TABLE VALORES (idVariable VARCHAR(50) NOT NULL PRIMARY KEY, ValorLargo INT NULL)",
+       EstadoBaseDatos::Incompleta},
+      {"INSERT INTO VALORES (idVariable, ValorLargo) VALUES ('DBVERSION', 7)", EstadoBaseDatos::DelSistema},
+  };
+  for (const Paso& p : pasos) {
+    if (p.sql) ejecutar(p.sql);
+    EXPECT_EQ(ReconocimientoBaseDatos::Reconocer(db(), propia()), p.esperado) << (p.sql ? p.sql : "vacía");
+  }
+  EXPECT_EQ(ReconocimientoBaseDatos::VersionDB(db()), 7);
+  if (mariadb()) {
+    EXPECT_EQ(ReconocimientoBaseDatos::Reconocer(db(), nueva_), EstadoBaseDatos::NoExiste);
+    QString error;
+    EXPECT_EQ(ReconocimientoBaseDatos::Reconocer(db(), QStringLiteral("a`b"), &error), EstadoBaseDatos::Error);
+    EXPECT_FALSE(error.isEmpty());
+  }
+}
+
+TEST_P(PruebaReconocimiento, NadaSeCreaSinUnSiYConElSiQuedaLista) {
+  GuionesPrueba guiones;
+  // No scripted answer: the safe default, No.
+  QString error;
+  bool creada = true;
+  EXPECT_FALSE(ReconocimientoBaseDatos::Preparar(db(), propia(), guiones.carpeta(), &creada, &error));
+  EXPECT_FALSE(creada);
+  EXPECT_TRUE(error.isEmpty());
+  ASSERT_EQ(mensajes_->preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_->ultima().estilo & vb::DefaultButton2, vb::DefaultButton2);
+  EXPECT_EQ(tablas(), 0);
+
+  mensajes_->responder(vb::Yes);
+  ASSERT_TRUE(ReconocimientoBaseDatos::Preparar(db(), propia(), guiones.carpeta(), &creada, &error)) << error.toStdString();
+  EXPECT_TRUE(creada);
+  EXPECT_EQ(ReconocimientoBaseDatos::Reconocer(db(), propia()), EstadoBaseDatos::DelSistema);
+  EXPECT_EQ(ReconocimientoBaseDatos::VersionDB(db()), 2);
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE idVariable IN ('EXU', 'EXC')")) && q.next());
+  EXPECT_EQ(q.value(0).toInt(), 0) << "no administrator credentials are kept";
+
+  // Already this program's: left alone, no question.
+  mensajes_->limpiar();
+  ASSERT_TRUE(ReconocimientoBaseDatos::Preparar(db(), propia(), guiones.carpeta(), &creada, &error));
+  EXPECT_FALSE(creada);
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+}
+
+TEST_P(PruebaReconocimiento, UnaBaseAjenaOIncompletaNuncaSeToca) {
+  GuionesPrueba guiones;
+  ejecutar("CREATE TABLE Facturas (Numero INT NOT NULL PRIMARY KEY)");
+  ejecutar("INSERT INTO Facturas (Numero) VALUES (1)");
+  mensajes_->responder(vb::Yes);
+  QString error;
+  EXPECT_FALSE(ReconocimientoBaseDatos::Preparar(db(), propia(), guiones.carpeta(), nullptr, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+  EXPECT_EQ(tablas(), 1);
+  for (const char* sql : {"CREATE TABLE Usuarios (Codigo VARCHAR(20) NOT NULL PRIMARY KEY)",
+                          "CREATE TABLE Companias (Codigo VARCHAR(20) NOT NULL PRIMARY KEY)",
+                          "CREATE TABLE Valores (idVariable VARCHAR(50) NOT NULL PRIMARY KEY)"})
+    ejecutar(sql);
+  EXPECT_FALSE(ReconocimientoBaseDatos::Preparar(db(), propia(), guiones.carpeta(), nullptr, &error));
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+  EXPECT_EQ(tablas(), 4);
+}
+
+TEST_P(PruebaReconocimiento, UnaCreacionQueFallaDejaLaBaseComoEstaba) {
+  GuionesPrueba rotos(2, 2, true);
+  mensajes_->responder(vb::Yes);
+  QString error;
+  EXPECT_FALSE(ReconocimientoBaseDatos::Preparar(db(), propia(), rotos.carpeta(), nullptr, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(ReconocimientoBaseDatos::Reconocer(db(), propia()), EstadoBaseDatos::Vacia);
+  if (!mariadb()) return;
+  mensajes_->responder(vb::Yes);
+  EXPECT_FALSE(ReconocimientoBaseDatos::Preparar(db(), nueva_, rotos.carpeta(), nullptr, &error));
+  EXPECT_EQ(ReconocimientoBaseDatos::Reconocer(db(), nueva_), EstadoBaseDatos::NoExiste);
+}
+
+TEST_P(PruebaReconocimiento, UnaBaseNuevaDelServidorNaceConSuColacionYPasaLaValidacion) {
+  if (!mariadb()) GTEST_SKIP() << "the embedded database is its file";
+  GuionesPrueba guiones;
+  mensajes_->responder(vb::Yes);
+  bool creada = false;
+  QString error;
+  ASSERT_TRUE(ReconocimientoBaseDatos::Preparar(db(), nueva_, guiones.carpeta(), &creada, &error)) << error.toStdString();
+  EXPECT_TRUE(creada);
+  const ValidacionConexion::Resultado r = ValidacionConexion::Validar(db(), guiones.carpeta());
+  EXPECT_TRUE(r.valida) << r.texto().toStdString();
+  EXPECT_EQ(r.estado, EstadoBaseDatos::DelSistema);
+  for (const char* clave : {"version_servidor", "lower_case_table_names", "colacion", "esquema", "dbversion", "reloj"}) {
+    const auto* c = r.buscar(QString::fromLatin1(clave));
+    ASSERT_NE(c, nullptr) << clave;
+    EXPECT_EQ(c->nivel, ValidacionConexion::Nivel::Correcto) << clave << " " << c->texto.toStdString();
+  }
+}
+
+TEST_P(PruebaReconocimiento, ReemplazarUnaBaseExistentePreguntaYNoEsLoPredeterminado) {
+  const QString existente = db().databaseName();
+  const QString inexistente = mariadb() ? nueva_ : db().databaseName() + QStringLiteral(".otra");
+  EXPECT_TRUE(ReconocimientoBaseDatos::ConfirmarReemplazoDB(db(), inexistente));
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+  EXPECT_FALSE(ReconocimientoBaseDatos::ConfirmarReemplazoDB(db(), existente));
+  ASSERT_EQ(mensajes_->preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_->ultima().estilo & vb::DefaultButton2, vb::DefaultButton2);
+  mensajes_->responder(vb::Yes);
+  EXPECT_TRUE(ReconocimientoBaseDatos::ConfirmarReemplazoDB(db(), existente));
+  mensajes_->limpiar();
+  EXPECT_FALSE(ReconocimientoBaseDatos::ConfirmarReemplazoDB(db(), QString()));
+  if (mariadb()) {
+    EXPECT_FALSE(ReconocimientoBaseDatos::ConfirmarReemplazoDB(db(), QStringLiteral("x`; DROP")));
+  }
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+}
+
+VELMORA_EN_CADA_MOTOR(PruebaReconocimiento);
+
+TEST(VersionScripts, EsElUltimoMarcadorDeLasActualizaciones) {
+  EXPECT_EQ(ReconocimientoBaseDatos::VersionScripts(GuionesPrueba(2, 5).carpeta()), 5);
+  EXPECT_EQ(ReconocimientoBaseDatos::VersionScripts(QStringLiteral("/no/existe")), -1);
+}
+
+}  // namespace

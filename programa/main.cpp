@@ -50,6 +50,8 @@
 #include "ui/backstage/clsCanvasXAML.h"
 #include "ui/EnterEnBotones.h"
 #include "ui/frmMain.h"
+#include "ui/frmPropiedadesConexion.h"
+#include "ui/frmSeleccionarCarpeta.h"
 #include "FabricaContenidoInicio.h"
 #include "RegistroServicios.h"
 #include "ServiciosAplicacion.h"
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
   AyudaAplicacion::EstablecerArchivoAyuda();
   VisorAyudaQt::Instalar();
   InstalacionDialogos::Instalar();
+  frmPropiedadesConexion::Instalar();
+  frmSeleccionarCarpeta::Instalar();
   frmBusqueda::Registrar();
   ServiciosBusquedaFramework::Instalar();
   RegistroFichasFramework::Instalar();

@@ -51,7 +51,7 @@ class AsistenteVentana : public IAsistenteConexion {
 
 // The library's logic shows the wizard without knowing widgets.
 const bool registrado = [] {
-  RegistroServicios::Instalar<IAsistenteConexion>(std::make_shared<AsistenteVentana>());
+  frmPropiedadesConexion::Instalar();
   return true;
 }();
 
@@ -117,9 +117,14 @@ frmPropiedadesConexion::frmPropiedadesConexion(QWidget* parent) : QDialog(parent
   pbModoAvanzado_ = panel(paneles_);
   txtCadenaConexion_ = new QPlainTextEdit(pbModoAvanzado_);
   txtCadenaConexion_->setObjectName(QStringLiteral("txtCadenaConexion"));
+  cmdConexion_ = new QPushButton(T(35022), pbModoAvanzado_);
+  cmdConexion_->setObjectName(QStringLiteral("cmdConexion"));
+  cmdConexion_->setAutoDefault(false);
+  connect(cmdConexion_, &QPushButton::clicked, this, &frmPropiedadesConexion::GenerarCadena);
   auto* capaAvanzado = new QVBoxLayout(pbModoAvanzado_);
   capaAvanzado->addWidget(new QLabel(T(35021), pbModoAvanzado_));
   capaAvanzado->addWidget(txtCadenaConexion_);
+  capaAvanzado->addWidget(cmdConexion_, 0, Qt::AlignRight);
 
   pbSeleccionarServidor_ = panel(paneles_);
   cmbServidorSQL_ = new QComboBox(pbSeleccionarServidor_);
@@ -196,6 +201,10 @@ frmPropiedadesConexion::frmPropiedadesConexion(QWidget* parent) : QDialog(parent
 }
 
 frmPropiedadesConexion::~frmPropiedadesConexion() = default;
+
+void frmPropiedadesConexion::Instalar() {
+  RegistroServicios::Instalar<IAsistenteConexion>(std::make_shared<AsistenteVentana>());
+}
 
 void frmPropiedadesConexion::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
@@ -475,6 +484,27 @@ void frmPropiedadesConexion::PaginaAnterior() {
     default:
       break;
   }
+}
+
+void frmPropiedadesConexion::GenerarCadena() {
+  // An empty box gets the embedded database's string to start from; a
+  // string on one line is shown one property a line.
+  QString texto = txtCadenaConexion_->toPlainText();
+  if (texto.trimmed().isEmpty()) {
+    const auto& lista = EstadoDBCnxManager::actual().Conexiones;
+    texto = ConstructorCadenaConexion::Embebida(lista.RutaBaseEmbebida.isEmpty()
+                                                    ? lista.RutaDatos + plantillaConexion::ArchivoEmbebidoPredeterminado()
+                                                    : lista.RutaBaseEmbebida);
+  }
+  if (!texto.contains(u'\n') && !texto.contains(u'\r')) {
+    const CadenaConexion c = CadenaConexion::leer(texto);
+    // The lines are joined again when the page goes on, so a break after a
+    // ";" inside a quoted value changes nothing.
+    QString lineas = c.texto();
+    lineas.replace(QStringLiteral(";"), QStringLiteral(";\n"));
+    texto = c.vacia() ? texto : lineas;
+  }
+  txtCadenaConexion_->setPlainText(texto);
 }
 
 bool frmPropiedadesConexion::Validar(const QString& cadena, const QString& catalogo) {

@@ -39,6 +39,10 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   explicit frmPropiedadesConexion(QWidget* parent = nullptr);
   ~frmPropiedadesConexion() override;
 
+  // Makes this window the connection manager's wizard (the program calls it
+  // at start-up; loading the library does it too).
+  static void Instalar();
+
   // Runs once, at the first showing: the connection template's answers.
   void ConfigurarPlantilla();
 
@@ -59,6 +63,7 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   QLabel* lblAviso() const { return lblAviso_; }
   QLabel* txtExplicacion() const { return txtExplicacion_; }
   QPlainTextEdit* txtCadenaConexion() const { return txtCadenaConexion_; }
+  QPushButton* cmdConexion() const { return cmdConexion_; }
   QComboBox* cmbServidorSQL() const { return cmbServidorSQL_; }
   QLabel* lblEjemplos() const { return lblEjemplos_; }
   QLineEdit* txtBaseDatos() const { return txtBaseDatos_; }
@@ -80,6 +85,7 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   void Avisar(QWidget* campo, const QString& texto);
   void CargarServidores();
   void PrepararLogins();
+  void GenerarCadena();
 
   bool ConectarEmbebida();
   bool ConectarServidorLocal();
@@ -105,6 +111,7 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   QLabel* txtExplicacion_;
   QWidget* pbModoAvanzado_;
   QPlainTextEdit* txtCadenaConexion_;
+  QPushButton* cmdConexion_;
   QWidget* pbSeleccionarServidor_;
   QComboBox* cmbServidorSQL_;
   QLabel* lblEjemplos_;

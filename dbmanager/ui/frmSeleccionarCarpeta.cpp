@@ -21,7 +21,7 @@ class SelectorVentana : public ISelectorCarpeta {
 };
 
 const bool registrado = [] {
-  RegistroServicios::Instalar<ISelectorCarpeta>(std::make_shared<SelectorVentana>());
+  frmSeleccionarCarpeta::Instalar();
   return true;
 }();
 
@@ -39,6 +39,10 @@ frmSeleccionarCarpeta::frmSeleccionarCarpeta(QWidget* propietario, const QString
   setAcceptMode(QFileDialog::AcceptOpen);
   setModal(true);
   if (!inicio.isEmpty() && QDir(inicio).exists()) setDirectory(inicio);
+}
+
+void frmSeleccionarCarpeta::Instalar() {
+  RegistroServicios::Instalar<ISelectorCarpeta>(std::make_shared<SelectorVentana>());
 }
 
 QString frmSeleccionarCarpeta::Mostrar() {

@@ -18,4 +18,6 @@ class ZEL_DBCNXMANAGER_EXPORT frmSeleccionarCarpeta : public QFileDialog {
   // The picker every use of the library goes through (it installs itself
   // with the windows' library).
   static QString Seleccionar(QWidget* propietario, const QString& titulo, const QString& inicio);
+  // Makes this window the library's folder picker.
+  static void Instalar();
 };

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -32,6 +33,7 @@
 #include "RespuestasAsistente.h"
 #include "ServidorLocalDePrueba.h"
 #include "ServidorMariaDB.h"
+#include "UbicacionScripts.h"
 #include "clsSchemaCheck.h"
 #include "clsZelDBCnxManager.h"
 #include "ui/frmPropiedadesConexion.h"
@@ -479,4 +481,40 @@ TEST_F(AsistenteEnServidor, LinkingToAnEmptyServerDatabaseAsksBeforeMakingItThis
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt() > 0, c.creada);
   }
+}
+
+TEST_F(Asistente, AnExpertsConnectionStringIsShownOnePropertyALineAndSavedAsOne) {
+  const QString archivo = entorno.ruta(QStringLiteral("experta.db"));
+  ASSERT_TRUE(clsZelDBCnxManager::CrearBaseEmbebida(archivo, UbicacionScripts::Carpeta()));
+  F f;
+  f.show();
+  clic(f, F::bSiguiente);
+  f.opcion(1)->setChecked(true);
+  clic(f, F::bSiguiente);
+  ASSERT_EQ(f.PaginaActual(), 5);
+  f.txtCadenaConexion()->setPlainText(QStringLiteral("Provider=QSQLITE;Data Source=\"") + archivo +
+                                      QStringLiteral("\""));
+  QTest::mouseClick(f.cmdConexion(), Qt::LeftButton);
+  EXPECT_EQ(f.txtCadenaConexion()->toPlainText().count(u'\n'), 1);
+  // Text that already holds line breaks is left as it is.
+  const QString dosLineas = f.txtCadenaConexion()->toPlainText();
+  QTest::mouseClick(f.cmdConexion(), Qt::LeftButton);
+  EXPECT_EQ(f.txtCadenaConexion()->toPlainText(), dosLineas);
+  clic(f, F::bSiguiente);
+  ASSERT_EQ(f.PaginaActual(), F::kFinal);
+  EXPECT_EQ(CadenaConexion::leer(conexionGuardada()).valor(QStringLiteral("Data Source")), archivo);
+
+  // A string that opens nothing is told and nothing is saved.
+  F g;
+  g.show();
+  clic(g, F::bSiguiente);
+  g.opcion(1)->setChecked(true);
+  clic(g, F::bSiguiente);
+  g.txtCadenaConexion()->setPlainText(
+      QStringLiteral("Provider=QMYSQL;Server=127.0.0.1;Port=1;Database=x;User ID=caja;Password=y"));
+  clic(g, F::bSiguiente);
+  EXPECT_EQ(g.PaginaActual(), 5);
+  EXPECT_FALSE(g.Guardada());
+  EXPECT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(CadenaConexion::leer(conexionGuardada()).valor(QStringLiteral("Data Source")), archivo);
 }

@@ -246,9 +246,9 @@ bool Reiniciar() {
 #endif
 }
 
-bool EsperarServidor() {
+bool EsperarServidor(int intentos = 60) {
   std::string salida;
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < intentos; ++i) {
     if (Sql("SELECT 1;\n", salida)) return true;
     usleep(500 * 1000);
   }
@@ -304,7 +304,10 @@ int Preparar(const std::string& base, const std::string& usuario) {
     return kSalidaNoInstalado;
   }
   Informar("INSTALADO", "1");
-  if (!EsperarServidor()) return Fallar(kSalidaInterna, "el servidor de base de datos no responde");
+  // A server installed but stopped is started first: its tables must be
+  // looked at before the settings change.
+  if (!EsperarServidor(4) && !(Reiniciar() && EsperarServidor()))
+    return Fallar(kSalidaInterna, "el servidor de base de datos no responde");
 
   // Table names can only turn to lower case while no table has capitals
   // in its name; otherwise those tables would no longer be found.

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -20,7 +22,9 @@
 #include "DatosServidorSQL.h"
 #include "EstadoDBCnxManager.h"
 #include "IAsistenteConexion.h"
+#include "IDialogosDBCnxManager.h"
 #include "IValidadorConexion.h"
+#include "AperturaConexion.h"
 #include "RegistroServicios.h"
 #include "NombresBaseDeDatos.h"
 #include "RespuestasAsistente.h"
@@ -155,8 +159,15 @@ frmPropiedadesConexion::frmPropiedadesConexion(QWidget* parent) : QDialog(parent
   txtSQLPassword2_->setObjectName(QStringLiteral("txtSQLPassword2"));
   txtSQLPassword2_->setEchoMode(QLineEdit::Password);
   lblRepetir_ = new QLabel(T(36581), pbDatosLogin_);
+  cmdBasesDatos_ = new QPushButton(QStringLiteral("..."), pbDatosLogin_);
+  cmdBasesDatos_->setObjectName(QStringLiteral("cmdBasesDatos"));
+  cmdBasesDatos_->setAutoDefault(false);
+  connect(cmdBasesDatos_, &QPushButton::clicked, this, &frmPropiedadesConexion::ElegirBaseDeDatos);
+  auto* filaBase = new QHBoxLayout;
+  filaBase->addWidget(txtBaseDatos_, 1);
+  filaBase->addWidget(cmdBasesDatos_);
   auto* formulario = new QFormLayout;
-  formulario->addRow(T(63706), txtBaseDatos_);
+  formulario->addRow(T(63706), filaBase);
   formulario->addRow(new QLabel(T(36578), pbDatosLogin_));
   formulario->addRow(T(36579), txtSQLLogin_);
   formulario->addRow(T(36580), txtSQLPassword_);
@@ -381,6 +392,7 @@ void frmPropiedadesConexion::PrepararLogins() {
   txtSQLPassword2_->setText(R().ClaveUsuario);
   // A new daily login is typed twice; a workstation uses the one the
   // server already has.
+  cmdBasesDatos_->setVisible(!servidor && !R().NombreDBDePlantilla);
   lblRepetir_->setVisible(servidor);
   txtSQLPassword2_->setVisible(servidor);
   lblExplicacionLogin_->setVisible(servidor);
@@ -484,6 +496,37 @@ void frmPropiedadesConexion::PaginaAnterior() {
     default:
       break;
   }
+}
+
+void frmPropiedadesConexion::ElegirBaseDeDatos() {
+  DatosServidorSQL d;
+  QString cadena, error;
+  if (!ConstructorCadenaConexion::LeerDireccion(R().ServidorSQL, d.Servidor, d.Puerto)) return;
+  d.Login = txtSQLLogin_->text().trimmed();
+  d.Clave = txtSQLPassword_->text().trimmed();
+  if (!ConstructorCadenaConexion::Servidor(d, cadena, &error)) return Avisar(txtSQLLogin_, error);
+  const QString nombreQt = QStringLiteral("zel_dbcnx_bases_%1").arg(reinterpret_cast<quintptr>(this));
+  QStringList bases;
+  int elegida = -1;
+  {
+    QSqlDatabase db;
+    QSqlError e;
+    if (AperturaConexion::abrir(db, nombreQt, cadena, &e)) {
+      bases = NombresBaseDeDatos::LlenarListaBasesDeDatos(RespuestasAsistente::kEnlazar, db, &elegida);
+      db.close();
+    } else {
+      error = AperturaConexion::textoError(e);
+    }
+  }
+  QSqlDatabase::removeDatabase(nombreQt);
+  if (!error.isEmpty()) {
+    ServicioMensajes::MsgBox(T(36587) + QStringLiteral("\r\n\r\n") + error, vb::Exclamation, Producto());
+    return;
+  }
+  const QString propuesto = txtBaseDatos_->text().trimmed().isEmpty() && elegida >= 0 ? bases[elegida]
+                                                                                     : txtBaseDatos_->text().trimmed();
+  const QString nombre = Servicio<IDialogosDBCnxManager>()->PedirNombreBaseDeDatos(bases, propuesto);
+  if (!nombre.isEmpty()) txtBaseDatos_->setText(nombre);
 }
 
 void frmPropiedadesConexion::GenerarCadena() {

@@ -67,6 +67,7 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   QComboBox* cmbServidorSQL() const { return cmbServidorSQL_; }
   QLabel* lblEjemplos() const { return lblEjemplos_; }
   QLineEdit* txtBaseDatos() const { return txtBaseDatos_; }
+  QPushButton* cmdBasesDatos() const { return cmdBasesDatos_; }
   QLineEdit* txtSQLLogin() const { return txtSQLLogin_; }
   QLineEdit* txtSQLPassword() const { return txtSQLPassword_; }
   QLineEdit* txtSQLPassword2() const { return txtSQLPassword2_; }
@@ -86,6 +87,8 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   void CargarServidores();
   void PrepararLogins();
   void GenerarCadena();
+  // The databases the daily login reaches on the server, to choose from.
+  void ElegirBaseDeDatos();
 
   bool ConectarEmbebida();
   bool ConectarServidorLocal();
@@ -117,6 +120,7 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   QLabel* lblEjemplos_;
   QWidget* pbDatosLogin_;
   QLineEdit* txtBaseDatos_;
+  QPushButton* cmdBasesDatos_;
   QLabel* lblExplicacionLogin_;
   QLineEdit* txtSQLLogin_;
   QLineEdit* txtSQLPassword_;

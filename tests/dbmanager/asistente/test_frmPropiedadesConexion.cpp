@@ -27,6 +27,7 @@
 #include "CadenasDBCnxManager.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
+#include "IDialogosDBCnxManager.h"
 #include "IValidadorConexion.h"
 #include "InstalacionTemporal.h"
 #include "MensajesGuionados.h"
@@ -517,4 +518,44 @@ TEST_F(Asistente, AnExpertsConnectionStringIsShownOnePropertyALineAndSavedAsOne)
   EXPECT_FALSE(g.Guardada());
   EXPECT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(CadenaConexion::leer(conexionGuardada()).valor(QStringLiteral("Data Source")), archivo);
+}
+
+TEST_F(AsistenteEnServidor, AWorkstationChoosesAmongTheDatabasesItsLoginReaches) {
+  struct DialogosGuionados : IDialogosDBCnxManager {
+    bool PedirCredenciales(QString&, QString&) override { return false; }
+    QString PedirNombreBaseDeDatos(const QStringList& bases, const QString& propuesto) override {
+      vistas = bases;
+      propuestoVisto = propuesto;
+      return respuesta;
+    }
+    void MostrarDiagnostico(const QString&) override {}
+    QStringList vistas;
+    QString propuestoVisto, respuesta;
+  } dialogos;
+  InstalacionTemporal<IDialogosDBCnxManager> instalado(dialogos);
+  for (const char* h : {"%", "localhost"}) {
+    ASSERT_TRUE(admin().exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'clave'").arg(login, QLatin1String(h))));
+    ASSERT_TRUE(admin().exec(QStringLiteral("GRANT SELECT ON `%1`.* TO '%2'@'%3'").arg(base, login, QLatin1String(h))));
+  }
+  F f;
+  hastaElRol(f, RespuestasAsistente::kEstacion);
+  f.cmbServidorSQL()->setCurrentText(QStringLiteral("127.0.0.1:%1").arg(ServidorMariaDB::compartido().puerto()));
+  clic(f, F::bSiguiente);
+  ASSERT_EQ(f.PaginaActual(), 11);
+  ASSERT_TRUE(f.cmdBasesDatos()->isVisible());
+  f.txtBaseDatos()->clear();
+  f.txtSQLLogin()->setText(login);
+  f.txtSQLPassword()->setText(QStringLiteral("clave"));
+  dialogos.respuesta = base;
+  QTest::mouseClick(f.cmdBasesDatos(), Qt::LeftButton);
+  // Only what the login reaches, never the server's own databases.
+  EXPECT_TRUE(dialogos.vistas.contains(base, Qt::CaseInsensitive));
+  for (const QString& b : dialogos.vistas) EXPECT_NE(b.toLower(), QStringLiteral("mysql"));
+  EXPECT_EQ(f.txtBaseDatos()->text(), base);
+  // Cancelling leaves the name as it was.
+  dialogos.respuesta.clear();
+  QTest::mouseClick(f.cmdBasesDatos(), Qt::LeftButton);
+  EXPECT_EQ(dialogos.propuestoVisto, base);
+  EXPECT_EQ(f.txtBaseDatos()->text(), base);
+  EXPECT_TRUE(mensajes.preguntas().empty());
 }

@@ -49,10 +49,12 @@ QString ServidorLocal::RutaAyudante() {
   const QString ajuste = Ajuste(QStringLiteral("Ayudante"));
   if (!ajuste.isEmpty()) return ajuste;
   // Installed beside the program (prefix/bin and prefix/libexec/velmora),
-  // else where the system's packages put it.
+  // else where the system's packages put it, else beside a program run
+  // from its build folder.
   const QStringList candidatos{
       QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../libexec/velmora/") + kAyudante),
-      QStringLiteral("/usr/libexec/velmora/") + kAyudante, QStringLiteral("/usr/local/libexec/velmora/") + kAyudante};
+      QStringLiteral("/usr/libexec/velmora/") + kAyudante, QStringLiteral("/usr/local/libexec/velmora/") + kAyudante,
+      QCoreApplication::applicationDirPath() + u'/' + kAyudante};
   for (const QString& c : candidatos)
     if (QFileInfo(c).isFile()) return c;
   return candidatos[1];

@@ -406,6 +406,17 @@ TEST_F(AsistenteEnServidor, FromAnEmptyServerToTwoWorkstationsSellingIntoOneData
   ASSERT_TRUE(servidor.vender(QStringLiteral("T1"))) << servidor.error.toStdString();
   ASSERT_TRUE(segunda.vender(QStringLiteral("T1"))) << segunda.error.toStdString();
   EXPECT_EQ(servidor.valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(), 2);
+  // Both at once: each sale waits for nobody and neither is lost.
+  ASSERT_TRUE(servidor.db.transaction());
+  ASSERT_TRUE(segunda.db.transaction());
+  const QString venta = QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania) VALUES "
+                                       "('DEF', 'DEF', 'DEF', 'DEF')");
+  ASSERT_TRUE(servidor.exec(venta)) << servidor.error.toStdString();
+  ASSERT_TRUE(segunda.exec(venta)) << segunda.error.toStdString();
+  EXPECT_EQ(servidor.valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(), 3) << "the other's is not seen yet";
+  ASSERT_TRUE(segunda.db.commit());
+  ASSERT_TRUE(servidor.db.commit());
+  EXPECT_EQ(servidor.valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(), 4);
   EXPECT_EQ(segunda.valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A WHERE idItem = 'T1'")).toInt(),
             2);
 

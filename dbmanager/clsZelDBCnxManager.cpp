@@ -16,6 +16,7 @@
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
 #include "IVentanaIconoRespaldo.h"
+#include "IAsistenteConexion.h"
 #include "RegistroServicios.h"
 #include "RegistroDBCnxManager.h"
 #include "UbicacionScripts.h"
@@ -47,9 +48,10 @@ bool clsZelDBCnxManager::NoDisponible(const QString& funcion, bool mostrar) cons
 }
 
 bool clsZelDBCnxManager::FormMostrarAsistente() {
-  const auto& estado = EstadoDBCnxManager::actual();
+  auto& estado = EstadoDBCnxManager::actual();
   if (estado.NombreCompania.isEmpty() || estado.NombreProducto.isEmpty()) return false;
-  return NoDisponible(QStringLiteral("FormMostrarAsistente"), true);
+  if (!RegistroServicios::Instalado<IAsistenteConexion>()) return NoDisponible(QStringLiteral("FormMostrarAsistente"), true);
+  return Servicio<IAsistenteConexion>()->Mostrar();
 }
 
 void clsZelDBCnxManager::DatosCompania(const QString& NombreCompania, const QString& NombreProducto, bool,

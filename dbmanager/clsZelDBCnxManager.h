@@ -9,9 +9,9 @@
 // program hands it its company and product names and takes the connection
 // to work on from it at every opening of its database.
 //
-// The connection wizard, the backup windows, unattended
-// backups, the upgrade with program publication and the maintenance runs
-// are not part of this version: those members say so and answer False.
+// The diagnostics and backup windows, unattended backups, the upgrade with
+// program publication and the maintenance runs are not part of this
+// version: those members say so and answer False.
 class ZEL_DBCNXMANAGER_EXPORT clsZelDBCnxManager : public IFuenteConexion {
  public:
   clsZelDBCnxManager();
@@ -19,7 +19,8 @@ class ZEL_DBCNXMANAGER_EXPORT clsZelDBCnxManager : public IFuenteConexion {
   clsZelDBCnxManager(const clsZelDBCnxManager&) = delete;
   clsZelDBCnxManager& operator=(const clsZelDBCnxManager&) = delete;
 
-  // Always False.
+  // Shows the connection wizard (needs the company and product names); True
+  // when it saved a connection, which the list then holds.
   bool FormMostrarAsistente();
 
   // Stores the names (NombreDB only when not empty) and loads the

@@ -52,6 +52,8 @@
 #include "ui/backstage/clsCanvasXAML.h"
 #include "ui/EnterEnBotones.h"
 #include "ui/frmMain.h"
+#include "ui/frmPropiedadesConexion.h"
+#include "ui/frmSeleccionarCarpeta.h"
 #include "FabricaContenidoInicio.h"
 #include "RegistroServicios.h"
 #include "ServiciosAplicacion.h"
@@ -103,6 +105,8 @@ int main(int argc, char** argv) {
   AyudaAplicacion::EstablecerArchivoAyuda();
   VisorAyudaQt::Instalar();
   InstalacionDialogos::Instalar();
+  frmPropiedadesConexion::Instalar();
+  frmSeleccionarCarpeta::Instalar();
   frmBusqueda::Registrar();
   ServiciosBusquedaFramework::Instalar();
   ServiciosBusquedaTouchVentana::Instalar();

@@ -18,6 +18,8 @@
 #include "arranque/MuteX.h"
 #include "arranque/ServiciosBaseDatos.h"
 #include "cambios/UsuarioActual.h"
+#include "CadenasDBCnxManager.h"
+#include "clsSchemaCheck.h"
 #include "clsZelDBCnxManager.h"
 #include "clsZelVuzazir.h"
 #include "clsDB.h"
@@ -334,7 +336,17 @@ bool Aplicacion::AbrirBaseDeDatosInteractiva() {
   const bool usado = bd_->opciones().NumeroOpcion(eUtilizado) != 0;
   const QString producto = zel_->NombreProducto();
   for (;;) {
-    if (bd_->AbrirDB(true)) return true;
+    if (bd_->AbrirDB(true)) {
+      if (clsSchemaCheck::EsquemaOK(bd_->db().Conexion(), false)) return true;
+      // A database without this system's tables (an empty one on a new
+      // server) would fail at the first table it reads: the person is
+      // offered the wizard instead, which prepares it or picks another.
+      const QString texto = CadenasDBCnxManager::TextoRecurso(63713) + QStringLiteral("\n\n") +
+                            CadenasDBCnxManager::TextoRecurso(63714);
+      if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question, producto) != vb::Yes) return false;
+      MostrarAsistenteConexion();
+      continue;
+    }
     if (usado) {
       actualizacion().AvisarSinAccesoServidor(bd_->db().CadenaDeConexion());
       return false;
@@ -342,23 +354,28 @@ bool Aplicacion::AbrirBaseDeDatosInteractiva() {
     const QString texto = Core::CargarTextoRecurso(35561, producto) + QStringLiteral("\n\n") +
                           Core::CargarTextoRecurso(35562, producto);
     if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question, producto) != vb::Yes) return false;
-    if (dep_.mostrarAsistenteConexion) {
-      dep_.mostrarAsistenteConexion();
-    } else {
-      clsZelDBCnxManager asistente;
-      asistente.DatosCompania(zel_->NombreCompania(), producto, false);
-      asistente.FormMostrarAsistente();
-    }
+    MostrarAsistenteConexion();
   }
 }
 
+bool Aplicacion::MostrarAsistenteConexion() {
+  if (dep_.mostrarAsistenteConexion) return dep_.mostrarAsistenteConexion();
+  clsZelDBCnxManager asistente;
+  asistente.DatosCompania(zel_->NombreCompania(), zel_->NombreProducto(), false);
+  return asistente.FormMostrarAsistente();
+}
+
 bool Aplicacion::AbrirBaseDeDatosDesatendida() {
-  if (bd_->AbrirDB(false)) return true;
+  const bool abierta = bd_->AbrirDB(false);
+  if (abierta && clsSchemaCheck::EsquemaOK(bd_->db().Conexion(), false)) return true;
   const QString trabajo = LineaComandos::actual().interruptor();
   codigoSalida_ = kSalidaSinBaseDeDatos;
-  avisarFalloLote(QStringLiteral("No se pudo abrir la base de datos de %1 para la ejecución \"%2\"; el "
-                                 "trabajo no se realizó.")
-                      .arg(zel_->NombreProducto(), trabajo),
+  const QString motivo = abierta ? QStringLiteral("la base de datos de %1 no tiene sus tablas; la ejecución \"%2\" "
+                                                  "no se realizó.")
+                                 : QStringLiteral("No se pudo abrir la base de datos de %1 para la ejecución \"%2\"; "
+                                                  "el trabajo no se realizó.");
+  avisarFalloLote(QString(motivo).replace(QStringLiteral("%1"), zel_->NombreProducto())
+                      .replace(QStringLiteral("%2"), trabajo),
                   kSalidaSinBaseDeDatos);
   return false;
 }

@@ -61,6 +61,9 @@ class Aplicacion : public IAplicacion {
   const QStringList& Bitacora() const { return bitacora_; }
 
   bool AbrirBaseDeDatosInteractiva();
+  // The connection wizard (the host's, else the connection manager's); true
+  // when it saved a connection.
+  bool MostrarAsistenteConexion();
   bool ProcesarTareasDBPendientes(bool porCOM);
   qint32 TareaDBPendiente();
   void EstablecerArchivoAyuda();

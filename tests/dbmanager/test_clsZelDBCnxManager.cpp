@@ -12,6 +12,7 @@
 
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
+#include "IAsistenteConexion.h"
 #include "ISelectorConexion.h"
 #include "MensajesGuionados.h"
 #include "UbicacionScripts.h"
@@ -281,17 +282,24 @@ TEST_F(Conexiones, ADamagedOrEntityBearingFileIsReportedAndKeptAsItIs) {
 }
 
 TEST_F(Conexiones, WithoutNamesNothingIsLoadedAndMissingFeaturesSaySo) {
+  struct AsistenteGuionado : IAsistenteConexion {
+    bool Mostrar() override { return ++veces, true; }
+    int veces = 0;
+  } asistente;
+  InstalacionTemporal<IAsistenteConexion> instalado(asistente);
   clsZelDBCnxManager m;
   m.DatosCompania(kCompania, QString());
   EXPECT_FALSE(pedir(m).ok);
   EXPECT_FALSE(m.FormMostrarAsistente());
+  EXPECT_EQ(asistente.veces, 0);
   EXPECT_TRUE(mensajes.preguntas().empty());
   m.DatosCompania(kCompania, kProducto);
   EXPECT_FALSE(m.vCargarConfiguracionConexion());
   EXPECT_FALSE(m.ActualizarDB());
-  EXPECT_FALSE(m.FormMostrarAsistente());
-  ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("no está disponible")));
+  EXPECT_TRUE(m.FormMostrarAsistente());
+  EXPECT_EQ(asistente.veces, 1);
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_FALSE(m.RespaldoAutomatico(QString()));
 }
 
 TEST_F(Conexiones, ASaveThatCannotBeWrittenIsReportedAndStaysPending) {

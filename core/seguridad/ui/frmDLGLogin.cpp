@@ -11,7 +11,10 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include "CadenasDBCnxManager.h"
+#include "archivos/FileTool.h"
 #include "cambios/UsuarioActual.h"
+#include "clsZelDBCnxManager.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
 #include "seguridad/ui/frmPinAcceso.h"
@@ -71,8 +74,10 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
   bCancelar_->setObjectName(QStringLiteral("bCancelar"));
   bPin_ = new QPushButton(QStringLiteral("&PIN"), this);
   bPin_->setObjectName(QStringLiteral("bPin"));
+  bConexion_ = new QPushButton(CadenasDBCnxManager::TextoRecurso(63717), this);
+  bConexion_->setObjectName(QStringLiteral("bConexion"));
   // Enter presses Accept only as the password box allows (see eventFilter).
-  for (QPushButton* b : {bAceptar_, bCancelar_, bPin_}) b->setAutoDefault(false);
+  for (QPushButton* b : {bAceptar_, bCancelar_, bPin_, bConexion_}) b->setAutoDefault(false);
 
   pLlave_ = imagen(this, "pLlave", QStringLiteral("dialog-password"), QStyle::SP_DialogApplyButton);
   pbCard_ = imagen(this, "pbCard", QStringLiteral("auth-smartcard"), QStyle::SP_DriveFDIcon);
@@ -90,6 +95,7 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
   g->addWidget(Label2_, 1, 1);
   g->addWidget(txtPassword_, 1, 2);
   auto* botones = new QHBoxLayout;
+  botones->addWidget(bConexion_);
   botones->addStretch();
   botones->addWidget(bAceptar_);
   botones->addWidget(bCancelar_);
@@ -106,6 +112,7 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
   connect(bAceptar_, &QPushButton::clicked, this, &frmDLGLogin::bAceptar_Click);
   connect(bCancelar_, &QPushButton::clicked, this, &frmDLGLogin::reject);
   connect(bPin_, &QPushButton::clicked, this, &frmDLGLogin::bPin_Click);
+  connect(bConexion_, &QPushButton::clicked, this, &frmDLGLogin::bConexion_Click);
 
   txtUserName_->setText(login_.UltimoUsuario());
   bPin_->setVisible(login_.HayUsuariosConPin());
@@ -140,6 +147,8 @@ frmDLGLogin::~frmDLGLogin() {
 
 void frmDLGLogin::SoloAutenticar(bool v) {
   login_.SoloAutenticar(v);
+  // A supervisor's authorisation is no place to change the database.
+  bConexion_->setVisible(!v);
   setWindowTitle(v ? QStringLiteral("Se necesita autorización")
                    : QStringLiteral("Bienvenido a ") + Seguridad::NombreProducto());
 }
@@ -258,4 +267,13 @@ bool frmDLGLogin::eventFilter(QObject* objeto, QEvent* evento) {
     }
   }
   return QDialog::eventFilter(objeto, evento);
+}
+
+void frmDLGLogin::bConexion_Click() {
+  // The connection this program opened stays until it ends; the wizard's
+  // connection is the one of the next start.
+  clsZelDBCnxManager manejador;
+  manejador.DatosCompania(FileTool::kCompaniaPredeterminada, Seguridad::NombreProducto());
+  if (manejador.FormMostrarAsistente())
+    ServicioMensajes::MsgBox(CadenasDBCnxManager::TextoRecurso(63715), vb::Information, Seguridad::NombreProducto());
 }

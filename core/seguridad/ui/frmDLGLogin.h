@@ -51,6 +51,8 @@ class frmDLGLogin : public QDialog {
   QPushButton* bAceptar() const { return bAceptar_; }
   QPushButton* bCancelar() const { return bCancelar_; }
   QPushButton* bPin() const { return bPin_; }
+  // Opens the connection wizard for the next start.
+  QPushButton* bConexion() const { return bConexion_; }
   QLabel* pLlave() const { return pLlave_; }
   QLabel* pbCard() const { return pbCard_; }
   QLabel* pbHuella() const { return pbHuella_; }
@@ -65,6 +67,7 @@ class frmDLGLogin : public QDialog {
  private:
   void bAceptar_Click();
   void bPin_Click();
+  void bConexion_Click();
   void tarjetaLeida(const QString& identificador);
   void huellaIdentificada(const QString& idUsuario);
   // Ends the dialog for the user the identification found.
@@ -84,6 +87,7 @@ class frmDLGLogin : public QDialog {
   QPushButton* bAceptar_;
   QPushButton* bCancelar_;
   QPushButton* bPin_;
+  QPushButton* bConexion_;
   QLabel* pLlave_;
   QLabel* pbCard_;
   QLabel* pbHuella_;

@@ -19,13 +19,16 @@
 #include "ServiciosSeguridad.h"
 #include "ServiciosSincronizacion.h"
 #include "FabricaManejadorRespaldo.h"
+#include "CadenasDBCnxManager.h"
+#include "archivos/FileTool.h"
+#include "clsZelDBCnxManager.h"
 
 const QString PaginaBaseDeDatos::kArgumentoMantenimiento = QStringLiteral("/mantenimientodb");
 
 namespace {
 constexpr int kIzquierda = 240;
 constexpr int kDerecha = 5460;
-constexpr int kFilas[] = {780, 2160, 3540};
+constexpr int kFilas[] = {780, 2160, 3540, 4920};
 constexpr int kAncho = 5055;
 constexpr int kAlto = 1215;
 
@@ -73,6 +76,10 @@ PaginaBaseDeDatos::PaginaBaseDeDatos(ContextoBackstage contexto) : ctx_(std::mov
             "Realiza una operación de respaldo o restauración completa de datos. Use esta opción si planea migrar de "
             "servidor.",
             "document-save", kDerecha, 2),
+      boton("bConexion", "Conexión a Base de Datos",
+            "Define la Base de Datos con la que trabaja este equipo: la incorporada, este equipo como servidor o un "
+            "servidor de la red. La nueva conexión se usa al iniciar de nuevo.",
+            "network-wired", kIzquierda, 3),
   };
   nube_ = ctx_.db && Servicio<ServiciosSincronizacion>()->EsSQLAzure(*ctx_.db);
   // Asked once, in this order; both backup rights are always asked.
@@ -84,6 +91,9 @@ PaginaBaseDeDatos::PaginaBaseDeDatos(ContextoBackstage contexto) : ctx_(std::mov
   elementos_[bBaseDeDatosExternas].habilitado = permitido(kPermisoBasesExternas);
   elementos_[bImpExp].habilitado = permitido(kPermisoImpExp) && !nube_;
   elementos_[bsMantenimiento].habilitado = !nube_;
+  // Whoever may set up the companies of this database may point this
+  // computer at another one.
+  elementos_[bConexion].habilitado = elementos_[bCompanias].habilitado;
 }
 
 bool PaginaBaseDeDatos::pulsar(Boton b) {
@@ -105,6 +115,8 @@ bool PaginaBaseDeDatos::pulsar(Boton b) {
       const Respaldo r = RespaldoSimple();
       return r == Respaldo::Programado || r == Respaldo::Ventana;
     }
+    case bConexion:
+      return AsistenteConexion();
   }
   return false;
 }
@@ -204,4 +216,13 @@ PaginaBaseDeDatos::Respaldo PaginaBaseDeDatos::RespaldoSimple() {
   manejador->SetPermisos(respaldar, restaurar);
   manejador->VentanaRespaldoDB(QString(), false);
   return Respaldo::Ventana;
+}
+
+bool PaginaBaseDeDatos::AsistenteConexion() {
+  clsZelDBCnxManager manejador;
+  manejador.DatosCompania(FileTool::kCompaniaPredeterminada, FileTool::kProductoPredeterminado);
+  if (!manejador.FormMostrarAsistente()) return false;
+  ServicioMensajes::MsgBox(CadenasDBCnxManager::TextoRecurso(63715), vb::Information,
+                           FileTool::kProductoPredeterminado);
+  return true;
 }

@@ -17,7 +17,15 @@ class QWidget;
 // on the server's files (import and export, maintenance, backup) are off.
 class PaginaBaseDeDatos {
  public:
-  enum Boton { bCompanias, bImpExp, bBaseDeDatosExternas, bsMantenimiento, bLimpiarBaseDeDatos, bRespaldo };
+  enum Boton {
+    bCompanias,
+    bImpExp,
+    bBaseDeDatosExternas,
+    bsMantenimiento,
+    bLimpiarBaseDeDatos,
+    bRespaldo,
+    bConexion,
+  };
 
   // How a simple backup ended.
   enum class Respaldo {
@@ -60,6 +68,8 @@ class PaginaBaseDeDatos {
   bool BasesDeDatosExternas();
   bool Mantenimiento();
   Respaldo RespaldoSimple();
+  // The connection wizard; its connection is the one of the next start.
+  bool AsistenteConexion();
 
   // Owner of the cards and windows it opens (may stay null).
   QObject* propietario = nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ArranqueDePrueba.h"
+#include "ServidorMariaDB.h"
 #include "cifrado/clsEncriptor.h"
 #include "eventos/RegistroEventosEnMemoria.h"
 #include "nucleo/Core.h"
@@ -329,6 +330,80 @@ TEST_F(PruebaArranque, BatchWithoutDatabaseLogsAndEndsWithAFailureStatus) {
   EXPECT_EQ(e.tipo, EntradaEvento::Error);
   EXPECT_TRUE(e.textos.join(QString()).contains(QStringLiteral("/tomarinventario")));
   EXPECT_TRUE(e.textos.join(QString()).contains(QString::number(Aplicacion::kSalidaSinBaseDeDatos)));
+}
+
+// A database that opens but holds none of this system's tables (an empty
+// database on a new server) offers the wizard instead of failing at the
+// first table the start-up reads; a batch run logs and ends with a status.
+TEST_F(PruebaArranque, ADatabaseWithoutItsTablesOffersTheWizardOnEachEngine) {
+  struct Motor {
+    const char* nombre;
+    bool mariadb;
+  };
+  for (const Motor& m : {Motor{"SQLite", false}, Motor{"MariaDB", true}}) {
+    SCOPED_TRACE(m.nombre);
+    QString baseVacia;
+    if (m.mariadb) {
+      if (MariaDBDesactivada()) continue;
+      auto& servidor = ServidorMariaDB::compartido();
+      ASSERT_TRUE(servidor.iniciar()) << servidor.error().toStdString();
+      baseVacia = servidor.crearBaseDeDatos();
+      ASSERT_FALSE(baseVacia.isEmpty());
+      CadenaConexion c;
+      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+      c.establecer(QStringLiteral("Server"), QStringLiteral("localhost"));
+      c.establecer(QStringLiteral("Socket"), servidor.socket());
+      c.establecer(QStringLiteral("Database"), baseVacia);
+      c.establecer(QStringLiteral("User ID"), servidor.usuario());
+      fuente.cadena = c.texto();
+    } else {
+      fuente.cadena = cadenaSQLite(entorno.ruta(QStringLiteral("vacia.db")));
+    }
+    const QString vacia = fuente.cadena;
+
+    // No: the program ends, with the question asked and no raw error.
+    pasos.clear();
+    mensajes.limpiar();
+    mensajes.responder(vb::No);
+    {
+      auto app = arrancar();
+      EXPECT_FALSE(app->AplicacionOK());
+    }
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("no tiene sus tablas")));
+    EXPECT_EQ(mensajes.ultima().estilo, vb::YesNo | vb::Question);
+    EXPECT_FALSE(pasos.contains(QStringLiteral("asistente")));
+
+    TearDown();
+    // Yes: the wizard, and the start goes on with what it set up.
+    asistenteConfigura = true;
+    pasos.clear();
+    mensajes.limpiar();
+    mensajes.responder(vb::Yes);
+    fuente.cadena = vacia;
+    {
+      auto app = arrancar();
+      EXPECT_TRUE(app->AplicacionOK());
+    }
+    EXPECT_EQ(pasos.count(QStringLiteral("asistente")), 1);
+    EXPECT_EQ(mensajes.preguntas().size(), 1u);
+    TearDown();
+    asistenteConfigura = false;
+
+    // A batch run has nobody to ask.
+    fuente.cadena = vacia;
+    pasos.clear();
+    mensajes.limpiar();
+    {
+      auto app = arrancar(QStringLiteral("/tomarinventario"));
+      EXPECT_FALSE(app->AplicacionOK());
+      EXPECT_EQ(app->CodigoSalida(), Aplicacion::kSalidaSinBaseDeDatos);
+    }
+    EXPECT_TRUE(mensajes.preguntas().empty());
+    EXPECT_FALSE(pasos.contains(QStringLiteral("lote:/tomarinventario")));
+    TearDown();
+    if (!baseVacia.isEmpty()) ServidorMariaDB::compartido().eliminarBaseDeDatos(baseVacia);
+  }
 }
 
 // ------------------------------------------------------------------ splash

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "IAsistenteConexion.h"
+#include "InstalacionTemporal.h"
 #include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
 #include "seguridad/ui/VentanasSeguridadQt.h"
@@ -225,6 +227,34 @@ TEST_P(DialogoLogin, EnModoAutorizacionNoSeTocaLaSesion) {
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.txtUserName()->text(), QStringLiteral("ANA"));
   EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("CAJERO"));
+}
+
+// The connection wizard is offered at the login, for the next start; a
+// supervisor's authorisation has no such button.
+TEST_P(DialogoLogin, ElAsistenteDeConexionSeAbreDesdeElLoginParaElProximoInicio) {
+  struct AsistenteGuionado : IAsistenteConexion {
+    bool Mostrar() override { return ++veces, guarda; }
+    int veces = 0;
+    bool guarda = false;
+  } asistente;
+  InstalacionTemporal<IAsistenteConexion> instalado(asistente);
+  for (bool guarda : {false, true}) {
+    SCOPED_TRACE(guarda);
+    asistente.guarda = guarda;
+    mensajes_.limpiar();
+    frmDLGLogin d(*seguridad_);
+    d.show();
+    ASSERT_TRUE(d.bConexion()->isVisible());
+    QTest::mouseClick(d.bConexion(), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(mensajes_.preguntas().size(), guarda ? 1u : 0u);
+    if (guarda) EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("próxima vez")));
+  }
+  EXPECT_EQ(asistente.veces, 2);
+  frmDLGLogin autorizacion(*seguridad_);
+  autorizacion.SoloAutenticar(true);
+  autorizacion.show();
+  EXPECT_FALSE(autorizacion.bConexion()->isVisible());
 }
 
 TEST_P(DialogoLogin, SinLectoresSeVeLaLlaveYConLectorDeTarjetaLaTarjeta) {

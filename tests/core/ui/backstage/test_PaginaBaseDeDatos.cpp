@@ -105,20 +105,20 @@ struct CasoHabilitado {
   const char* nombre;
   std::vector<qint32> concedidos;
   bool nube;
-  // bCompanias, bImpExp, bBaseDeDatosExternas, bsMantenimiento, bLimpiarBaseDeDatos, bRespaldo
-  std::array<bool, 6> habilitados;
+  // bCompanias, bImpExp, bBaseDeDatosExternas, bsMantenimiento, bLimpiarBaseDeDatos, bRespaldo, bConexion
+  std::array<bool, 7> habilitados;
 };
 
 TEST_F(PruebaPaginaBaseDeDatos, LosBotonesSiguenSusDerechosYLaNubeApagaLosDelServidor) {
   const std::vector<qint32> todos = {26049, 20098, 26061, 20104, 162, 163};
   const CasoHabilitado casos[] = {
-      {"sin derechos", {}, false, {false, false, false, true, false, false}},
-      {"todos", todos, false, {true, true, true, true, true, true}},
-      {"nube con todos", todos, true, {true, false, true, false, true, false}},
-      {"nube sin derechos", {}, true, {false, false, false, false, false, false}},
-      {"solo restaurar", {163}, false, {false, false, false, true, false, true}},
-      {"solo respaldar", {162}, false, {false, false, false, true, false, true}},
-      {"importar", {20098}, false, {false, true, false, true, false, false}},
+      {"sin derechos", {}, false, {false, false, false, true, false, false, false}},
+      {"todos", todos, false, {true, true, true, true, true, true, true}},
+      {"nube con todos", todos, true, {true, false, true, false, true, false, true}},
+      {"nube sin derechos", {}, true, {false, false, false, false, false, false, false}},
+      {"solo restaurar", {163}, false, {false, false, false, true, false, true, false}},
+      {"solo respaldar", {162}, false, {false, false, false, true, false, true, false}},
+      {"importar", {20098}, false, {false, true, false, true, false, false, false}},
   };
   for (const CasoHabilitado& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -130,7 +130,7 @@ TEST_F(PruebaPaginaBaseDeDatos, LosBotonesSiguenSusDerechosYLaNubeApagaLosDelSer
     ctx.db = &db;
     PaginaBaseDeDatos pagina(ctx);
     EXPECT_EQ(pagina.esNube(), c.nube);
-    for (int b = 0; b < 6; ++b) EXPECT_EQ(pagina.habilitado(static_cast<B>(b)), c.habilitados[b]) << b;
+    for (int b = 0; b < 7; ++b) EXPECT_EQ(pagina.habilitado(static_cast<B>(b)), c.habilitados[b]) << b;
   }
   EXPECT_TRUE(mensajes.preguntas().empty());
 }

@@ -1,0 +1,5 @@
+#include "ISelectorCarpeta.h"
+
+ISelectorCarpeta::~ISelectorCarpeta() = default;
+
+QString ISelectorCarpeta::Seleccionar(const QString&, QObject*, const QString&) { return QString(); }

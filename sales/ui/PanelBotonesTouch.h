@@ -1,5 +1,5 @@
 #pragma once
-#include <QPointer>
+#include <QIcon>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -67,6 +67,13 @@ class PanelBotonesTouch : public QWidget {
     listaSimulacion_ = std::move(f);
   }
 
+  // The picture of a button: a clip-art number, or (almacen) a picture of
+  // the image store; a null icon leaves the button without one. Unset: no
+  // pictures besides the navigation icons.
+  void EstablecerCargadorImagen(std::function<QIcon(qint32 puntero, bool almacen, bool sinTexto)> f) {
+    cargadorImagen_ = std::move(f);
+  }
+
   // --- Edit mode: inactive buttons enabled and marked " (*)", edit menu
   // on the secondary click. Switching redraws the folder's first page.
   void EstablecerModoEdicion(bool v);
@@ -99,6 +106,9 @@ class PanelBotonesTouch : public QWidget {
   // asks for the menu-board right of the logged-in user in every mode (the
   // web-shop edit mode included); F8 works for the built-in user only.
   bool TeclaPanel(int tecla);
+  // F8: the built-in user rebuilds an empty ambient's panel from the
+  // departments and items, after a question.
+  void RecrearBotonera();
 
  signals:
   // An item button was pressed (the panel is disabled until the handlers
@@ -118,8 +128,10 @@ class PanelBotonesTouch : public QWidget {
 
  private:
   void colocarBotones();
-  void dibujar(const QString& clave);
   void alPresionar(int indice);
+  void ponerBoton(int indice, const QString& texto, const QString& tag, int icono);
+  void recargarTrasEdicion(bool cacheImagenes);
+  void publicarMenuboard();
 
   clsDB& db_;
   Uso uso_;
@@ -143,4 +155,5 @@ class PanelBotonesTouch : public QWidget {
   qint32 carpeta_ = 0;
   QString clavePagina_;
   std::function<QString(const QString&, const QString&)> listaSimulacion_;
+  std::function<QIcon(qint32, bool, bool)> cargadorImagen_;
 };

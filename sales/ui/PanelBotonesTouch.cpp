@@ -100,6 +100,7 @@ QString PanelBotonesTouch::RutaMostrada() const { return prefijoCategoria_ + rut
 
 void PanelBotonesTouch::EntrarCarpeta(qint32 idCategoria) {
   carpeta_ = idCategoria;
+  clavePagina_.clear();
   ruta_ = consultas_->RutaCarpeta(idCategoria);
   lblCategoria_->setText(RutaMostrada());
   emit carpetaCambiada(carpeta_, RutaMostrada());
@@ -229,8 +230,10 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
         claveTomada = true;
       }
     }
-    if (haySiguiente)
-      ponerBoton(ultimo, QStringLiteral("Siguiente"), PrefijoSiguiente() + filas[lugares].Orden, kIconoSiguiente);
+    // The next page starts at the first row not shown.
+    const int mostrados = finItems - primero + 1;
+    if (haySiguiente && mostrados >= 0 && mostrados < filas.size())
+      ponerBoton(ultimo, QStringLiteral("Siguiente"), PrefijoSiguiente() + filas[mostrados].Orden, kIconoSiguiente);
   }
   if (ok && filas.isEmpty() && carpeta_ == 0 && modoEdicion_) {
     ponerBoton(0, QStringLiteral("Haga click secundario aquí"), QString(), 0);

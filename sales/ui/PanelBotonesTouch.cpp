@@ -189,13 +189,15 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
   } else {
     lblCategoria_->setText(prefijoCategoria_ + QStringLiteral("Principal"));
   }
-  if (!clave.isEmpty() && primero <= ultimo && consultas_->HayAnteriores(carpeta_, clave)) {
+  // The previous-page test comes with the page's rows: one round trip.
+  QVector<FilaPaginaBotonera> filas;
+  bool anteriores = false;
+  const bool ok = lugares > 0 && consultas_->AbrirPaginaDesde(carpeta_, lugares + 1, clave, filas, anteriores);
+  if (ok && anteriores && primero <= ultimo) {
     ponerBoton(primero, QStringLiteral("Anterior"), PrefijoAnterior() + clave, kIconoAnterior);
     --lugares;
     ++primero;
   }
-  QVector<FilaPaginaBotonera> filas;
-  const bool ok = lugares > 0 && consultas_->AbrirPagina(carpeta_, lugares + 1, clave, false, filas);
   const bool haySiguiente = ok && filas.size() > lugares;
   const int finItems = haySiguiente ? ultimo - 1 : ultimo;
   if (ok || lugares <= 0) {
@@ -277,15 +279,17 @@ void PanelBotonesTouch::alPresionar(int indice) {
   if (!numero) return;
 
   // No other button reacts until this press is finished, whichever way it
-  // ends (a dialog of the line entry may wait for the user meanwhile).
+  // ends (a dialog of the line entry may wait for the user meanwhile). The
+  // grid lets the pointer through instead of being disabled: disabling it
+  // would repaint every button twice on each press.
   struct Guarda {
     PanelBotonesTouch* p;
     explicit Guarda(PanelBotonesTouch* x) : p(x) {
       p->presionando_ = true;
-      p->pbBotonesProductos_->setEnabled(false);
+      p->pbBotonesProductos_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     }
     ~Guarda() {
-      p->pbBotonesProductos_->setEnabled(true);
+      p->pbBotonesProductos_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
       p->presionando_ = false;
     }
   } guarda(this);

@@ -95,6 +95,9 @@ class PanelBotonesTouch : public QWidget {
   QString TagBoton(int indice) const;
   // Presses place `indice` as a finger would.
   void Presionar(int indice);
+  // A press is running (its handlers have not returned): the grid takes no
+  // pointer input meanwhile.
+  bool EnPulsacion() const { return presionando_; }
   // Opens the edit menu of place `indice` (edit mode only).
   void AbrirMenuEdicion(int indice);
   // Runs edit-menu command `comando` on place `indice`.

@@ -153,7 +153,9 @@ TEST_P(PanelPrueba, UnaPulsacionEntregaElBotonYSeProtege) {
   bool deshabilitadoDurante = true;
   QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [&](const SolicitudBoton& s) {
     recibidas << s;
-    deshabilitadoDurante = deshabilitadoDurante && !p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->isEnabled();
+    deshabilitadoDurante = deshabilitadoDurante && p.EnPulsacion() &&
+                           p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))
+                               ->testAttribute(Qt::WA_TransparentForMouseEvents);
     // A second press while the first one waits (a dialog of the line
     // entry) does nothing.
     p.Presionar(1);
@@ -163,13 +165,15 @@ TEST_P(PanelPrueba, UnaPulsacionEntregaElBotonYSeProtege) {
   EXPECT_TRUE(deshabilitadoDurante);
   EXPECT_EQ(recibidas[0].Cant, 3);
   EXPECT_EQ(recibidas[0].Comanderas.Lista, QStringList{QStringLiteral("COCINA")});
-  EXPECT_TRUE(p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->isEnabled());
+  EXPECT_FALSE(p.EnPulsacion());
+  EXPECT_FALSE(p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->testAttribute(Qt::WA_TransparentForMouseEvents));
 
   // A handler that throws still leaves the panel enabled.
   QObject::disconnect(&p, &PanelBotonesTouch::itemPresionado, nullptr, nullptr);
   QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [](const SolicitudBoton&) { throw std::runtime_error("x"); });
   EXPECT_THROW(p.Presionar(1), std::runtime_error);
-  EXPECT_TRUE(p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->isEnabled());
+  EXPECT_FALSE(p.EnPulsacion());
+  EXPECT_FALSE(p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->testAttribute(Qt::WA_TransparentForMouseEvents));
 
   // A button deleted meanwhile by another station does nothing.
   QObject::disconnect(&p, &PanelBotonesTouch::itemPresionado, nullptr, nullptr);

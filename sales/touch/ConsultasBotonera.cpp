@@ -6,6 +6,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "texto/TablaCadenas.h"
 
 namespace {
 constexpr int kProfundidadMaxima = 64;
@@ -130,7 +131,7 @@ bool ConsultasBotonera::HayAnteriores(qint32 carpeta, const QString& clave) {
 }
 
 QString ConsultasBotonera::RutaCarpeta(qint32 carpeta) {
-  if (carpeta == 0) return QStringLiteral("Menú Principal");
+  if (carpeta == 0) return TablaCadenas::zelVuzazir().texto(37129, "Menú Principal");
   QString ruta;
   QSet<qint32> vistas;
   auto& st = db_.SentenciaReutilizable(QStringLiteral("SELECT Padre, Nombre FROM Pos03Botones WHERE idCategoria = ?"));

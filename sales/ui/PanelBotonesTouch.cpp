@@ -15,6 +15,7 @@
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
+#include "texto/TablaCadenas.h"
 #include "touch/ConsultasBotonera.h"
 #include "touch/EdicionBotonera.h"
 #include "touch/GeneradorBotonera.h"
@@ -31,6 +32,7 @@ constexpr int kIconoArriba = 402;
 constexpr int kIconoCarpeta = 409;
 constexpr qint32 kPermisoMenuboard = 333;
 const QString kProducto = QStringLiteral("Velmora");
+QString cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 QIcon iconoGaleria(int numero) {
   switch (numero) {
@@ -327,16 +329,16 @@ void PanelBotonesTouch::AbrirMenuEdicion(int indice) {
   auto entrada = [&](const QString& texto, Comando c) {
     menu.addAction(texto, this, [this, indice, c] { EjecutarComando(indice, c); });
   };
-  entrada(QStringLiteral("Mover Arriba"), Comando::MoverArriba);
-  entrada(QStringLiteral("Mover Abajo"), Comando::MoverAbajo);
+  entrada(cadena(37177, "Mover Arriba"), Comando::MoverArriba);
+  entrada(cadena(37178, "Mover Abajo"), Comando::MoverAbajo);
   menu.addSeparator();
-  entrada(QStringLiteral("Nueva Carpeta"), Comando::NuevaCarpeta);
-  entrada(QStringLiteral("Nuevo Botón"), Comando::NuevoBoton);
+  entrada(cadena(37179, "Nueva Carpeta"), Comando::NuevaCarpeta);
+  entrada(cadena(37180, "Nuevo Botón"), Comando::NuevoBoton);
   menu.addSeparator();
-  entrada(QStringLiteral("Modificar"), Comando::Modificar);
+  entrada(cadena(37181, "Modificar"), Comando::Modificar);
   if (uso_ == Uso::Venta) entrada(QStringLiteral("Configurar &Colores"), Comando::Colores);
   menu.addSeparator();
-  entrada(QStringLiteral("&Eliminar"), Comando::Eliminar);
+  entrada(cadena(117, "&Eliminar"), Comando::Eliminar);
   menu.exec(b->mapToGlobal(QPoint(0, b->height())));
 }
 

@@ -13,6 +13,7 @@
 #include "clsDB.h"
 #include "clsSentenciaPreparada.h"
 #include "mensajes/ServicioMensajes.h"
+#include "texto/TablaCadenas.h"
 #include "restaurante/AmbientesRestaurante.h"
 #include "touch/PublicacionMenuboard.h"
 
@@ -81,7 +82,7 @@ void frmBotoneraItems::AmbienteCuenta(const QString& ambiente) {
 }
 
 void frmBotoneraItems::ponerTitulo() {
-  setWindowTitle(panel_->ModoEdicionBotones() ? tituloBase_ + QStringLiteral(" - Modo de Edición")
+  setWindowTitle(panel_->ModoEdicionBotones() ? tituloBase_ + QStringLiteral(" - ") + TablaCadenas::zelVuzazir().texto(37182, "Modo de Edición")
                                               : tituloBase_ + estado_);
 }
 

@@ -12,18 +12,24 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "ServiciosAlicuotas.h"
 #include "ServiciosBusquedaFichas.h"
+#include "ServiciosFichas.h"
+#include "formato/FormatoValores.h"
+#include "precios/UbicacionPrecio.h"
 #include "busqueda/basBusquedaTouch.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "mensajes/ServicioMensajes.h"
+#include "texto/TablaCadenas.h"
 #include "touch/EdicionBotonera.h"
 #include "touch/GeneradorBotonera.h"
 
 namespace {
 const QString kProducto = QStringLiteral("Velmora");
 const QString kPreguntar = QStringLiteral("(Preguntar)");
+QString cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 void llenarCombo(clsDB& db, QComboBox* c, const QString& sql, const QVariantList& v = {}) {
   c->clear();
@@ -61,6 +67,14 @@ void frmPos03Editar::construir() {
   cmbLista_ = new QComboBox(this);
   cmbLista_->setObjectName(QStringLiteral("cmb1"));
   f->addRow(chkFijarPrecio_, cmbLista_);
+  auto* filaPrecio = new QHBoxLayout;
+  lPrecio_ = new QLabel(this);
+  lPrecio_->setObjectName(QStringLiteral("lPrecio"));
+  bPrecio_ = new QPushButton(QStringLiteral("Cambiar Precio"), this);
+  bPrecio_->setObjectName(QStringLiteral("bPrecio"));
+  filaPrecio->addWidget(lPrecio_, 1);
+  filaPrecio->addWidget(bPrecio_);
+  f->addRow(QString(), filaPrecio);
   cmbDeposito_ = new QComboBox(this);
   cmbDeposito_->setObjectName(QStringLiteral("cmb2"));
   f->addRow(QStringLiteral("Depósito:"), cmbDeposito_);
@@ -139,9 +153,9 @@ void frmPos03Editar::construir() {
   });
 
   auto* botones = new QHBoxLayout;
-  auto* bAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+  auto* bAceptar = new QPushButton(cadena(101, "&Aceptar"), this);
   bAceptar->setObjectName(QStringLiteral("bAceptar"));
-  auto* bCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+  auto* bCancelar = new QPushButton(cadena(102, "&Cancelar"), this);
   bCancelar->setObjectName(QStringLiteral("bCancelar"));
   botones->addStretch();
   botones->addWidget(bAceptar);
@@ -158,7 +172,21 @@ void frmPos03Editar::construir() {
     txtItem_->setText(elegido);
     seleccionarItem();
   });
-  connect(chkFijarPrecio_, &QCheckBox::toggled, cmbLista_, &QWidget::setEnabled);
+  connect(chkFijarPrecio_, &QCheckBox::toggled, this, [this](bool v) {
+    cmbLista_->setEnabled(v);
+    lPrecio_->setEnabled(v);
+    bPrecio_->setEnabled(v);
+  });
+  connect(cmbLista_, &QComboBox::currentIndexChanged, this, &frmPos03Editar::mostrarPrecio);
+  connect(bPrecio_, &QPushButton::clicked, this, [this] {
+    if (!chkFijarPrecio_->isChecked()) return;
+    PeticionFicha p;
+    p.numero = 15;
+    p.clave = txtItem_->text().trimmed();
+    p.padre = this;
+    Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
+    mostrarPrecio();
+  });
   connect(txt0_, &QLineEdit::editingFinished, this, [this] {
     txt0_->setText(txt0_->text().trimmed());
     if (txt1_->text().trimmed().isEmpty()) txt1_->setText(txt0_->text());
@@ -259,11 +287,33 @@ void frmPos03Editar::seleccionarItem() {
   if (item.compare(datos_.idItem, Qt::CaseInsensitive) != 0 || !editar_) llenarUnidades(item, QString());
   if (!hay) return;
   lblDescItem_->setText(descripcion);
+  mostrarPrecio();
   if (!editar_ || item.compare(datos_.idItem, Qt::CaseInsensitive) != 0) {
     txt0_->setText(GeneradorBotonera::NombrePropio(descripcion).left(50));
     txt1_->setText(txt0_->text());
   }
 }
+
+// The item's price in the chosen list, with the tax of class 0 unless the
+// price is exempt.
+void frmPos03Editar::mostrarPrecio() {
+  const QString item = txtItem_->text().trimmed();
+  QString lista = cmbLista_->currentText();
+  Monto precio;
+  bool manual = false, exento = false;
+  if (item.isEmpty() || lista.isEmpty() ||
+      !UbicacionPrecio::PrecioItemLista(item, lista, precio, true, false, false, false, manual, exento, db_)) {
+    lPrecio_->setText(QStringLiteral("Sin Precio"));
+    return;
+  }
+  if (!exento) {
+    const TasaImpuesto tasa = Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(0, db_);
+    if (const auto total = tasa.conImpuesto(precio)) precio = *total;
+  }
+  lPrecio_->setText(FormatoValores::formatear(precio, QStringLiteral("#,##0.00")));
+}
+
+QString frmPos03Editar::TextoPrecio() const { return lPrecio_->text(); }
 
 void frmPos03Editar::AgregarComandera(const QString& codigo) {
   if (codigo.trimmed().isEmpty()) return;
@@ -292,7 +342,7 @@ bool frmPos03Editar::validarDatos() {
   txt0_->setText(txt0_->text().trimmed());
   txt1_->setText(txt1_->text().trimmed());
   if (txt1_->text().isEmpty()) txt1_->setText(txt0_->text());
-  const QString falta = QStringLiteral("Debe ingresar un valor en el campo  ");
+  const QString falta = cadena(10007, "Debe ingresar un valor en el campo ") + QLatin1Char(' ');
   const bool sinImagen = datos_.Galeria <= 0 && datos_.ImagenAlmacen <= 0;
   if (sinImagen && txt0_->text().isEmpty()) {
     ServicioMensajes::actual().MsgBox(falta + QStringLiteral("Texto en Botón:"), vb::Exclamation, windowTitle());
@@ -406,7 +456,7 @@ bool frmPos03Editar::IntercambiarBoton(qint32 idCategoria, bool arriba) {
 }
 
 bool frmPos03Editar::Eliminar(qint32 idCategoria) {
-  if (ServicioMensajes::actual().MsgBox(QStringLiteral("¿Seguro desea eliminar este botón?"),
+  if (ServicioMensajes::actual().MsgBox(cadena(37183, "¿Seguro desea eliminar este botón?"),
                                         vb::YesNo | vb::Exclamation | vb::DefaultButton2, kProducto) != vb::Yes)
     return false;
   return edicion_->Eliminar(idCategoria);

@@ -311,3 +311,10 @@ QStringList EdicionBotonera::Tags(qint32 idCategoria) {
       .Recorrer({idCategoria}, [&l](const QSqlQuery& q) { l << clsRecordset::TextoDe(q.value(0)); });
   return l;
 }
+
+bool EdicionBotonera::ActualizarMarcaTags(qint32 idCategoria) {
+  return db_.EjecutarSQLParam(
+      QStringLiteral("UPDATE Pos03Botones SET vCustom = CASE WHEN EXISTS (SELECT * FROM Pos03Botones_Tags T WHERE "
+                     "T.idCategoria = ?) THEN 1 ELSE 0 END WHERE idCategoria = ?"),
+      nullptr, {idCategoria, idCategoria});
+}

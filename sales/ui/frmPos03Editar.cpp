@@ -15,6 +15,7 @@
 #include "ServiciosAlicuotas.h"
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosFichas.h"
+#include "ServiciosTags.h"
 #include "formato/FormatoValores.h"
 #include "precios/UbicacionPrecio.h"
 #include "busqueda/basBusquedaTouch.h"
@@ -435,6 +436,16 @@ void frmPos03Editar::reject() {
 // A double click on the tags of a loaded row edits them.
 bool frmPos03Editar::eventFilter(QObject* o, QEvent* e) {
   if (o == lTag_ && e->type() == QEvent::MouseButtonDblClick && editar_) {
+    // The shared tag editor when the item master installed it; the tag rows
+    // carry the row's ambient, so that they act on that ambient's panel.
+    if (RegistroServicios::Instalado<ServiciosTags>()) {
+      Servicio<ServiciosTags>()->EditarTags(QString::number(datos_.idCategoria), QStringLiteral("idCategoria"),
+                                            EdicionBotonera::Tabla() + QStringLiteral("_Tags"), this, false,
+                                            QStringLiteral("idAmbiente"), db_.Sintaxis().Strg(datos_.idAmbiente, false));
+      edicion_->ActualizarMarcaTags(datos_.idCategoria);
+      refrescarTags();
+      return true;
+    }
     QString valor = edicion_->Tags(datos_.idCategoria).join(QStringLiteral(", "));
     if (ServicioMensajes::actual().InputBox(QStringLiteral("Tags del botón, separados por comas:"),
                                             QStringLiteral("Tags"), valor)) {

@@ -155,6 +155,18 @@ TEST_P(EdicionBotoneraPrueba, CambiosNoTocanPadreNiOrden) {
   EXPECT_EQ(cuantos(QStringLiteral("Pos03BotonesComanderas WHERE idCategoria = 11")), 1);
 }
 
+// The " (C)" mark follows the tag rows, however they were written.
+TEST_P(EdicionBotoneraPrueba, LaMarcaDeTagsSigueALasFilas) {
+  fila(10, "BAR", 0, pos(1), "A");
+  auto marca = [this] { return valor(QStringLiteral("SELECT vCustom FROM Pos03Botones WHERE idCategoria = 10")).toInt(); };
+  sql(QStringLiteral("INSERT INTO Pos03Botones_Tags (idCategoria, Tag, idAmbiente) VALUES (10, 'NORTE', 'BAR')"));
+  ASSERT_TRUE(e.ActualizarMarcaTags(10));
+  EXPECT_EQ(marca(), 1);
+  ASSERT_TRUE(e.EstablecerTags(10, {}));
+  EXPECT_EQ(marca(), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones_Tags")), 0);
+}
+
 // Two stations adding a hundred buttons each at once: every button gets a
 // key of its own and every companion row stays with its button.
 TEST_P(EdicionBotoneraPrueba, DosEstacionesAgreganCienBotonesCadaUna) {

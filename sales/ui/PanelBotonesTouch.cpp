@@ -303,7 +303,13 @@ void PanelBotonesTouch::alPresionar(int indice) {
     MostrarPaginaBotones();
     return;
   }
-  if (vistaPrevia_ && listaSimulacion_) fila->idLista = listaSimulacion_(fila->idItem, fila->idLista);
+  if (vistaPrevia_) {
+    fila->ListasSimuladas = true;
+    fila->ListasPermitidas = listasVistaPrevia_.Elegir(db_, fila->idItem, fila->idLista);
+    fila->idLista = fila->ListasPermitidas.value(0);
+    ServicioMensajes::actual().MsgBox(ListasVistaPrevia::Aviso(fila->idItem, fila->ListasPermitidas),
+                                      vb::Information, QStringLiteral("Simulación de botón"));
+  }
   emit itemPresionado(*fila);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "touch/ListasVistaPrevia.h"
 #include "touch/SolicitudBoton.h"
 
 class QLabel;
@@ -61,11 +62,10 @@ class PanelBotonesTouch : public QWidget {
   bool BotoneraHabilitada() const { return habilitada_; }
   // The editor saves with the web-shop rules (the window's web-shop edit).
   void EstablecerModoVWEB(bool v) { modoVWEB_ = v; }
-  // During a point preview: the price list text a press takes for an item
-  // and its button's list. Unset: the button's own list.
-  void EstablecerListaSimulacion(std::function<QString(const QString& idItem, const QString& idLista)> f) {
-    listaSimulacion_ = std::move(f);
-  }
+  // During a point preview: the point's preferred list, its lists and the
+  // branch's inventory, from which a press chooses the lists its price is
+  // looked for in (and tells the user).
+  void EstablecerListasVistaPrevia(const ListasVistaPrevia& listas) { listasVistaPrevia_ = listas; }
 
   // The picture of a button: a clip-art number, or (almacen) a picture of
   // the image store; a null icon leaves the button without one. Unset: no
@@ -157,6 +157,6 @@ class PanelBotonesTouch : public QWidget {
   bool presionando_ = false;
   qint32 carpeta_ = 0;
   QString clavePagina_;
-  std::function<QString(const QString&, const QString&)> listaSimulacion_;
+  ListasVistaPrevia listasVistaPrevia_;
   std::function<QIcon(qint32, bool, bool)> cargadorImagen_;
 };

@@ -184,6 +184,26 @@ TEST_P(PanelPrueba, UnaPulsacionEntregaElBotonYSeProtege) {
   EXPECT_EQ(mas, 0);
 }
 
+// A press during a point preview hands over the lists to look in, as
+// codes, and tells the user which.
+TEST_P(PanelPrueba, PulsacionEnVistaPrevia) {
+  sql(QStringLiteral("INSERT INTO Puntos (idPunto) VALUES ('P1')"));
+  fila(1, "BAR", 0, pos(1), "CAFE");
+  sql(QStringLiteral("UPDATE Pos03Botones SET idLista = 'X' WHERE idCategoria = 1"));
+  PanelBotonesTouch& p = panel();
+  p.EstablecerVistaPrevia(true, QStringLiteral("P1"));
+  p.EstablecerListasVistaPrevia({QString(), {QStringLiteral("A")}, QStringLiteral("DEF")});
+  QVector<SolicitudBoton> r;
+  QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [&r](const SolicitudBoton& s) { r << s; });
+  mensajes_.responder(vb::OK);
+  p.Presionar(0);
+  ASSERT_EQ(r.size(), 1);
+  EXPECT_TRUE(r[0].ListasSimuladas);
+  EXPECT_TRUE(r[0].ListasPermitidas.isEmpty()) << "the button's list is not the point's";
+  EXPECT_TRUE(r[0].idLista.isEmpty());
+  EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Simulación de botón"));
+}
+
 // While the panel adds no lines every press only warns, navigation too.
 TEST_P(PanelPrueba, BotoneraDeshabilitadaSoloAvisa) {
   filas(7);

@@ -10,6 +10,7 @@
 #include "../touch/PruebaBotonera.h"
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
+#include "ServiciosAplicacion.h"
 #include "ServiciosSeguridad.h"
 #include "touch/PublicacionMenuboard.h"
 #include "ui/PanelBotonesTouch.h"
@@ -25,6 +26,12 @@ class SeguridadDePanel : public ServiciosSeguridad {
     return permitir;
   }
   QDateTime FechaHoraServidor(bool) override { return QDateTime(QDate(2026, 12, 28), QTime(9, 5)); }
+};
+
+class AplicacionDePanel : public ServiciosAplicacion {
+ public:
+  bool def = false;
+  bool EsUsuarioDEF(bool) override { return def; }
 };
 
 // 3 columns by 2 rows of 100 x 100: six places.
@@ -248,6 +255,29 @@ TEST_P(PanelPrueba, F3PideElDerechoDelMenuboard) {
   EXPECT_FALSE(p.ModoEdicionBotones());
   EXPECT_TRUE(p.TeclaPanel(Qt::Key_F4));
   EXPECT_FALSE(p.TeclaPanel(Qt::Key_F2)) << "the sale's own keys are the window's";
+}
+
+// F8 rebuilds an empty ambient's panel for the built-in user only, after
+// a Yes.
+TEST_P(PanelPrueba, F8SoloParaElUsuarioDEF) {
+  sql(QStringLiteral("UPDATE Items SET Oculto = 1"));
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('CAFE', 'CAFE')"));
+  auto app = std::make_shared<AplicacionDePanel>();
+  RegistroServicios::Instalar<ServiciosAplicacion>(app);
+  PanelBotonesTouch& p = panel();
+  struct Caso {
+    bool def;
+    int respuesta;
+    int filas;
+  } casos[] = {{false, 0, 0}, {true, vb::No, 0}, {true, vb::Yes, 2}};
+  for (const auto& c : casos) {
+    app->def = c.def;
+    if (c.respuesta) mensajes_.responder(c.respuesta);
+    EXPECT_TRUE(p.TeclaPanel(Qt::Key_F8));
+    EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones WHERE idAmbiente = 'BAR'")), c.filas) << c.def << c.respuesta;
+  }
+  EXPECT_EQ(vista(), QStringList{QStringLiteral("Departamento Predeterminado")});
+  RegistroServicios::Retirar<ServiciosAplicacion>();
 }
 
 VELMORA_EN_CADA_MOTOR(PanelPrueba);

@@ -39,7 +39,8 @@ void llenar(clsDB& db) {
       "idRama) VALUES (?, ?, ?, ?, ?, 1, ?, 1, ?, ?)"));
   const QVariant nulo(QMetaType(QMetaType::QString));
   for (int c = 1; c <= kCarpetas; ++c) {
-    if (!ins->Ejecutar({c, kAmbiente, 0, QStringLiteral("Carpeta %1").arg(c), QStringLiteral("Carpeta"), nulo, pos(c), 1}))
+    if (!ins->Ejecutar(
+            {c, kAmbiente, 0, QStringLiteral("Carpeta %1").arg(c), QStringLiteral("Carpeta"), nulo, pos(c), 1}))
       BancoDosMotores::Abortar("a folder", db);
     for (int i = 1; i <= kPorCarpeta; ++i) {
       const int id = 1000 + c * 10000 + i;
@@ -50,8 +51,8 @@ void llenar(clsDB& db) {
   }
   ins.reset();
   if (!db.EjecutarSQL(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda) VALUES ('COCINA')")) ||
-      !db.EjecutarSQL(QStringLiteral(
-          "INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (52000, 'COCINA', 'BAR')")))
+      !db.EjecutarSQL(QStringLiteral("INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) "
+                                     "VALUES (52000, 'COCINA', 'BAR')")))
     BancoDosMotores::Abortar("kitchen areas", db);
   if (!db.vCommitTrans()) BancoDosMotores::Abortar("commit", db);
 }

@@ -77,7 +77,7 @@ bool ConsultasBotonera::AbrirPagina(qint32 carpeta, int filas, const QString& cl
 }
 
 bool ConsultasBotonera::AbrirPaginaDesde(qint32 carpeta, int filas, const QString& clave,
-                                        QVector<FilaPaginaBotonera>& salida, bool& anteriores) {
+                                         QVector<FilaPaginaBotonera>& salida, bool& anteriores) {
   anteriores = false;
   if (clave.isEmpty() || filas <= 0) return AbrirPagina(carpeta, filas, clave, false, salida);
   salida.clear();
@@ -161,26 +161,26 @@ std::optional<qint32> ConsultasBotonera::PadreDe(qint32 carpeta) {
 
 std::optional<SolicitudBoton> ConsultasBotonera::CargarBoton(qint32 idCategoria, bool* fallo) {
   std::optional<SolicitudBoton> r;
-  const bool ok =
-      db_.SentenciaReutilizable(
-             QStringLiteral("SELECT idCategoria, idAmbiente, idUnidad, idItem, idRama, idLista, Descuento, Padre, Cant, "
-                            "idDeposito FROM Pos03Botones WHERE idCategoria = ? AND idAmbiente = ?"))
-          .Recorrer({idCategoria, ambiente_}, [&r](const QSqlQuery& q) {
-            SolicitudBoton s;
-            s.idCategoria = clsRecordset::EnteroDe(q.value(0));
-            s.idAmbiente = clsRecordset::TextoDe(q.value(1));
-            s.idItem = clsRecordset::TextoDe(q.value(3));
-            s.idRama = clsRecordset::EnteroDe(q.value(4));
-            s.Padre = clsRecordset::EnteroDe(q.value(7));
-            if (s.VendeItem()) {
-              s.idUnidad = clsRecordset::TextoDe(q.value(2));
-              s.idLista = clsRecordset::TextoDe(q.value(5));
-              s.Descuento = clsRecordset::MontoDe(q.value(6));
-              s.Cant = clsRecordset::MontoDe(q.value(8)).aEntero32().value_or(0);
-              s.idDeposito = clsRecordset::TextoDe(q.value(9));
-            }
-            r = std::move(s);
-          });
+  const bool ok = db_
+                      .SentenciaReutilizable(QStringLiteral(
+                          "SELECT idCategoria, idAmbiente, idUnidad, idItem, idRama, idLista, Descuento, Padre, Cant, "
+                          "idDeposito FROM Pos03Botones WHERE idCategoria = ? AND idAmbiente = ?"))
+                      .Recorrer({idCategoria, ambiente_}, [&r](const QSqlQuery& q) {
+                        SolicitudBoton s;
+                        s.idCategoria = clsRecordset::EnteroDe(q.value(0));
+                        s.idAmbiente = clsRecordset::TextoDe(q.value(1));
+                        s.idItem = clsRecordset::TextoDe(q.value(3));
+                        s.idRama = clsRecordset::EnteroDe(q.value(4));
+                        s.Padre = clsRecordset::EnteroDe(q.value(7));
+                        if (s.VendeItem()) {
+                          s.idUnidad = clsRecordset::TextoDe(q.value(2));
+                          s.idLista = clsRecordset::TextoDe(q.value(5));
+                          s.Descuento = clsRecordset::MontoDe(q.value(6));
+                          s.Cant = clsRecordset::MontoDe(q.value(8)).aEntero32().value_or(0);
+                          s.idDeposito = clsRecordset::TextoDe(q.value(9));
+                        }
+                        r = std::move(s);
+                      });
   if (fallo) *fallo = !ok;
   if (r && r->VendeItem()) r->Comanderas = CargarComanderas(r->idCategoria, r->idAmbiente);
   return r;

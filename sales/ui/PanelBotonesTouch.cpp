@@ -36,11 +36,16 @@ QString cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir()
 
 QIcon iconoGaleria(int numero) {
   switch (numero) {
-    case kIconoSiguiente: return QIcon::fromTheme(QStringLiteral("go-next"));
-    case kIconoAnterior: return QIcon::fromTheme(QStringLiteral("go-previous"));
-    case kIconoArriba: return QIcon::fromTheme(QStringLiteral("go-up"));
-    case kIconoCarpeta: return QIcon::fromTheme(QStringLiteral("folder"));
-    default: return {};
+    case kIconoSiguiente:
+      return QIcon::fromTheme(QStringLiteral("go-next"));
+    case kIconoAnterior:
+      return QIcon::fromTheme(QStringLiteral("go-previous"));
+    case kIconoArriba:
+      return QIcon::fromTheme(QStringLiteral("go-up"));
+    case kIconoCarpeta:
+      return QIcon::fromTheme(QStringLiteral("folder"));
+    default:
+      return {};
   }
 }
 
@@ -225,7 +230,8 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
       b->setProperty("Tag", QString::number(r.idCategoria));
       b->setVisible(true);
       if (!r.EsCarpeta() || r.PunteroImagen > 0) {
-        if (r.PunteroImagen > 0 && cargadorImagen_) b->setIcon(cargadorImagen_(r.PunteroImagen, r.ImagenAlmacen, r.Nombre.isEmpty()));
+        if (r.PunteroImagen > 0 && cargadorImagen_)
+          b->setIcon(cargadorImagen_(r.PunteroImagen, r.ImagenAlmacen, r.Nombre.isEmpty()));
       } else {
         b->setIcon(iconoGaleria(kIconoCarpeta));
       }
@@ -307,8 +313,8 @@ void PanelBotonesTouch::alPresionar(int indice) {
     fila->ListasSimuladas = true;
     fila->ListasPermitidas = listasVistaPrevia_.Elegir(db_, fila->idItem, fila->idLista);
     fila->idLista = fila->ListasPermitidas.value(0);
-    ServicioMensajes::actual().MsgBox(ListasVistaPrevia::Aviso(fila->idItem, fila->ListasPermitidas),
-                                      vb::Information, QStringLiteral("Simulación de botón"));
+    ServicioMensajes::actual().MsgBox(ListasVistaPrevia::Aviso(fila->idItem, fila->ListasPermitidas), vb::Information,
+                                      QStringLiteral("Simulación de botón"));
   }
   emit itemPresionado(*fila);
 }
@@ -396,7 +402,8 @@ void PanelBotonesTouch::EjecutarComando(int indice, Comando comando) {
       colores.exec();
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -410,13 +417,13 @@ bool PanelBotonesTouch::TeclaPanel(int tecla) {
     EstablecerModoEdicion(!modoEdicion_);
     if (venta) {
       const QString dos = QStringLiteral("\n\n");
-      const QString texto =
-          modoEdicion_ ? QStringLiteral("Modo de edición de botones activado.") + dos +
-                             QStringLiteral("Haga click secundario del mouse sobre un botón para modificar.") + dos +
-                             QStringLiteral("F4 para abrir la ficha Items") + dos +
-                             QStringLiteral("F6 para mostrar todos los botones") + dos +
-                             QStringLiteral("F7 para abrir la ficha Variantes")
-                       : QStringLiteral("Modo de edición de botones desactivado");
+      const QString texto = modoEdicion_
+                                ? QStringLiteral("Modo de edición de botones activado.") + dos +
+                                      QStringLiteral("Haga click secundario del mouse sobre un botón para modificar.") +
+                                      dos + QStringLiteral("F4 para abrir la ficha Items") + dos +
+                                      QStringLiteral("F6 para mostrar todos los botones") + dos +
+                                      QStringLiteral("F7 para abrir la ficha Variantes")
+                                : QStringLiteral("Modo de edición de botones desactivado");
       ServicioMensajes::actual().MsgBox(texto, vb::Information, QStringLiteral("Modo de edición"));
     }
     return true;
@@ -450,7 +457,8 @@ bool PanelBotonesTouch::TeclaPanel(int tecla) {
     case Qt::Key_F8:
       RecrearBotonera();
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

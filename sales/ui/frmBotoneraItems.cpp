@@ -63,8 +63,7 @@ frmBotoneraItems::frmBotoneraItems(clsDB& db, QWidget* parent) : QDialog(parent)
   h->addWidget(bCancelar);
   v->addLayout(h);
   connect(bCancelar, &QPushButton::clicked, this, &QDialog::reject);
-  connect(panel_, &PanelBotonesTouch::itemPresionado, this,
-          [this](const SolicitudBoton& s) { AceptarItem(s.idItem); });
+  connect(panel_, &PanelBotonesTouch::itemPresionado, this, [this](const SolicitudBoton& s) { AceptarItem(s.idItem); });
   connect(panel_, &PanelBotonesTouch::modoEdicionCambiado, this, [this](bool activo) {
     if (!activo) estado_ = TextoEstado(db_);
     ponerTitulo();
@@ -82,8 +81,9 @@ void frmBotoneraItems::AmbienteCuenta(const QString& ambiente) {
 }
 
 void frmBotoneraItems::ponerTitulo() {
-  setWindowTitle(panel_->ModoEdicionBotones() ? tituloBase_ + QStringLiteral(" - ") + TablaCadenas::zelVuzazir().texto(37182, "Modo de Edición")
-                                              : tituloBase_ + estado_);
+  setWindowTitle(panel_->ModoEdicionBotones()
+                     ? tituloBase_ + QStringLiteral(" - ") + TablaCadenas::zelVuzazir().texto(37182, "Modo de Edición")
+                     : tituloBase_ + estado_);
 }
 
 void frmBotoneraItems::showEvent(QShowEvent* e) {
@@ -102,10 +102,10 @@ void frmBotoneraItems::AceptarItem(const QString& codigo) {
     hide();
     return;
   }
-  ServicioMensajes::actual().MsgBox(soloServicio_ ? QStringLiteral("El artículo ") + codigo +
-                                                        QStringLiteral(" no es un servicio o no existe")
-                                                  : QStringLiteral("No se encontro el artículo ") + codigo,
-                                    vb::Exclamation, kProducto);
+  ServicioMensajes::actual().MsgBox(
+      soloServicio_ ? QStringLiteral("El artículo ") + codigo + QStringLiteral(" no es un servicio o no existe")
+                    : QStringLiteral("No se encontro el artículo ") + codigo,
+      vb::Exclamation, kProducto);
 }
 
 void frmBotoneraItems::keyReleaseEvent(QKeyEvent* e) {

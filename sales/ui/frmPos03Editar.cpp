@@ -36,7 +36,9 @@ void llenarCombo(clsDB& db, QComboBox* c, const QString& sql, const QVariantList
   c->clear();
   db.SentenciaReutilizable(sql).Recorrer(v, [c](const QSqlQuery& q) { c->addItem(clsRecordset::TextoDe(q.value(0))); });
 }
-void seleccionar(QComboBox* c, const QString& valor) { c->setCurrentIndex(valor.isEmpty() ? -1 : c->findText(valor, Qt::MatchFixedString)); }
+void seleccionar(QComboBox* c, const QString& valor) {
+  c->setCurrentIndex(valor.isEmpty() ? -1 : c->findText(valor, Qt::MatchFixedString));
+}
 }  // namespace
 
 frmPos03Editar::frmPos03Editar(clsDB& db, QWidget* parent)
@@ -220,9 +222,9 @@ void frmPos03Editar::ModoCarpeta(bool v) {
   datos_.Carpeta = v;
   if (v) {
     setWindowTitle(QStringLiteral("Propiedades de la carpeta"));
-    for (QWidget* w : {static_cast<QWidget*>(txtItem_), static_cast<QWidget*>(cmdItemBuscar_),
-                       static_cast<QWidget*>(cmbLista_), static_cast<QWidget*>(cmbDeposito_),
-                       static_cast<QWidget*>(cmbUnidad_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtItem_), static_cast<QWidget*>(cmdItemBuscar_), static_cast<QWidget*>(cmbLista_),
+          static_cast<QWidget*>(cmbDeposito_), static_cast<QWidget*>(cmbUnidad_)})
       w->setEnabled(false);
     txtItem_->clear();
     lblDescItem_->clear();
@@ -377,7 +379,8 @@ bool frmPos03Editar::validarDatos() {
 void frmPos03Editar::recoger() {
   if (!datos_.Carpeta) {
     datos_.idItem = txtItem_->text().trimmed();
-    datos_.idLista = chkFijarPrecio_->isChecked() && cmbLista_->currentIndex() >= 0 ? cmbLista_->currentText() : QString();
+    datos_.idLista =
+        chkFijarPrecio_->isChecked() && cmbLista_->currentIndex() >= 0 ? cmbLista_->currentText() : QString();
     datos_.idDeposito = cmbDeposito_->currentIndex() >= 0 ? cmbDeposito_->currentText() : QString();
     datos_.idUnidad = cmbUnidad_->currentIndex() > 0 ? cmbUnidad_->currentText() : QString();
     datos_.Comanderas.clear();
@@ -441,7 +444,8 @@ bool frmPos03Editar::eventFilter(QObject* o, QEvent* e) {
     if (RegistroServicios::Instalado<ServiciosTags>()) {
       Servicio<ServiciosTags>()->EditarTags(QString::number(datos_.idCategoria), QStringLiteral("idCategoria"),
                                             EdicionBotonera::Tabla() + QStringLiteral("_Tags"), this, false,
-                                            QStringLiteral("idAmbiente"), db_.Sintaxis().Strg(datos_.idAmbiente, false));
+                                            QStringLiteral("idAmbiente"),
+                                            db_.Sintaxis().Strg(datos_.idAmbiente, false));
       edicion_->ActualizarMarcaTags(datos_.idCategoria);
       refrescarTags();
       return true;

@@ -87,7 +87,7 @@ TEST_P(PanelPrueba, PaginasDelNivelSuperior) {
     int filas;
     QStringList primera;
   } casos[] = {
-      {6, {"B1", "B2", "B3", "B4", "B5", "B6"}},         // P rows: no next
+      {6, {"B1", "B2", "B3", "B4", "B5", "B6"}},  // P rows: no next
       {0, {}},
       {7, {"B1", "B2", "B3", "B4", "B5", "Siguiente"}},  // P + 1 rows (the pages below)
   };
@@ -148,21 +148,21 @@ TEST_P(PanelPrueba, MarcasYModoEdicion) {
   EXPECT_TRUE(panel_->TagBoton(0).isEmpty());
 }
 
-
 TEST_P(PanelPrueba, UnaPulsacionEntregaElBotonYSeProtege) {
   sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda) VALUES ('COCINA')"));
   fila(1, "BAR", 0, pos(1), "CAFE");
   fila(2, "BAR", 0, pos(2), "TE");
   sql(QStringLiteral("UPDATE Pos03Botones SET Cant = 3 WHERE idCategoria = 1"));
-  sql(QStringLiteral("INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (1, 'COCINA', 'BAR')"));
+  sql(QStringLiteral(
+      "INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (1, 'COCINA', 'BAR')"));
   PanelBotonesTouch& p = panel();
   QVector<SolicitudBoton> recibidas;
   bool deshabilitadoDurante = true;
   QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [&](const SolicitudBoton& s) {
     recibidas << s;
-    deshabilitadoDurante = deshabilitadoDurante && p.EnPulsacion() &&
-                           p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))
-                               ->testAttribute(Qt::WA_TransparentForMouseEvents);
+    deshabilitadoDurante =
+        deshabilitadoDurante && p.EnPulsacion() &&
+        p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->testAttribute(Qt::WA_TransparentForMouseEvents);
     // A second press while the first one waits (a dialog of the line
     // entry) does nothing.
     p.Presionar(1);
@@ -173,14 +173,17 @@ TEST_P(PanelPrueba, UnaPulsacionEntregaElBotonYSeProtege) {
   EXPECT_EQ(recibidas[0].Cant, 3);
   EXPECT_EQ(recibidas[0].Comanderas.Lista, QStringList{QStringLiteral("COCINA")});
   EXPECT_FALSE(p.EnPulsacion());
-  EXPECT_FALSE(p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_FALSE(
+      p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->testAttribute(Qt::WA_TransparentForMouseEvents));
 
   // A handler that throws still leaves the panel enabled.
   QObject::disconnect(&p, &PanelBotonesTouch::itemPresionado, nullptr, nullptr);
-  QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [](const SolicitudBoton&) { throw std::runtime_error("x"); });
+  QObject::connect(&p, &PanelBotonesTouch::itemPresionado,
+                   [](const SolicitudBoton&) { throw std::runtime_error("x"); });
   EXPECT_THROW(p.Presionar(1), std::runtime_error);
   EXPECT_FALSE(p.EnPulsacion());
-  EXPECT_FALSE(p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_FALSE(
+      p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->testAttribute(Qt::WA_TransparentForMouseEvents));
 
   // A button deleted meanwhile by another station does nothing.
   QObject::disconnect(&p, &PanelBotonesTouch::itemPresionado, nullptr, nullptr);

@@ -32,10 +32,8 @@ TEST_P(SelectorPrueba, SoloLoQuePuedeElegirse) {
     const char* respuesta;
     const char* aviso;
   } casos[] = {
-      {"SRV", true, "SRV", nullptr},
-      {"BIEN", true, "", "El artículo BIEN no es un servicio o no existe"},
-      {"BIEN", false, "BIEN", nullptr},
-      {"OCULTO", false, "", "No se encontro el artículo OCULTO"},
+      {"SRV", true, "SRV", nullptr},    {"BIEN", true, "", "El artículo BIEN no es un servicio o no existe"},
+      {"BIEN", false, "BIEN", nullptr}, {"OCULTO", false, "", "No se encontro el artículo OCULTO"},
       {"", false, "", nullptr},
   };
   for (const auto& c : casos) {

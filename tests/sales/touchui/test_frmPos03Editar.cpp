@@ -67,7 +67,8 @@ TEST_P(EditorPrueba, ReglasDeLaTiendaWeb) {
 TEST_P(EditorPrueba, PrecioDeLaListaElegida) {
   sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('TE', 'TE')"));
   sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('CAFE', 'DEF', 1)"));
-  sql(QStringLiteral("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, Precio) VALUES ('DEF', 'DEF', 'CAFE', 'DEF', 12.5)"));
+  sql(QStringLiteral(
+      "INSERT INTO Precios (Inv, idLista, idItem, idUnidad, Precio) VALUES ('DEF', 'DEF', 'CAFE', 'DEF', 12.5)"));
   struct Caso {
     const char* item;
     const char* precio;

@@ -3,15 +3,32 @@
 // in the title.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QToolButton>
 
 #include "../touch/PruebaBotonera.h"
 #include "MensajesGuionados.h"
+#include "RegistroServicios.h"
+#include "SeleccionItemBotonera.h"
+#include "ServiciosSeguridad.h"
 #include "touch/PublicacionMenuboard.h"
 #include "ui/PanelBotonesTouch.h"
 #include "ui/frmBotoneraItems.h"
 
 namespace {
+
+class SeguridadDelSelector : public ServiciosSeguridad {
+ public:
+  bool permitir = false;
+  bool autorizacion = false;
+  bool aviso = true;
+  bool VerificarPermiso(qint32, const QString&, const QString&, bool permitirAutorizacion, bool mostrarNegado,
+                        QString*) override {
+    autorizacion = permitirAutorizacion;
+    aviso = mostrarNegado;
+    return permitir;
+  }
+};
 
 class SelectorPrueba : public PruebaBotonera {
  protected:
@@ -89,6 +106,39 @@ TEST_P(SelectorPrueba, MedidasYEstado) {
   EXPECT_TRUE(frmBotoneraItems::TextoEstado(db_).contains(QStringLiteral("28-")));
   frmBotoneraItems f(db_);
   EXPECT_TRUE(f.windowTitle().endsWith(frmBotoneraItems::TextoEstado(db_)));
+}
+
+// F3 here may be authorised by a supervisor and a refusal shows nothing;
+// leaving edit mode always asks to publish.
+TEST_P(SelectorPrueba, F3ConAutorizacionDeSupervisor) {
+  auto seg = std::make_shared<SeguridadDelSelector>();
+  RegistroServicios::Instalar<ServiciosSeguridad>(seg);
+  frmBotoneraItems f(db_);
+  f.show();
+  QTest::keyRelease(&f, Qt::Key_F3);
+  EXPECT_FALSE(f.Panel()->ModoEdicionBotones());
+  EXPECT_TRUE(seg->autorizacion);
+  EXPECT_FALSE(seg->aviso);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  seg->permitir = true;
+  QTest::keyRelease(&f, Qt::Key_F3);
+  EXPECT_TRUE(f.Panel()->ModoEdicionBotones());
+  EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" - Modo de Edición")));
+  mensajes_.responder(vb::No);
+  QTest::keyRelease(&f, Qt::Key_F3);
+  EXPECT_FALSE(f.Panel()->ModoEdicionBotones());
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("¿Desea publicar los cambios en el menú board?"));
+  RegistroServicios::Retirar<ServiciosSeguridad>();
+}
+
+// Without the touch panel installed, picking by touch is not available.
+TEST(SeleccionItemBotonera, SinInstalarNoEstaDisponible) {
+  MensajesGuionados m;
+  SeleccionItemBotonera s;
+  EXPECT_TRUE(s.SeleccionarItemBotonera(true, nullptr).isEmpty());
+  ASSERT_EQ(m.preguntas().size(), 1u);
+  EXPECT_EQ(m.ultima().texto, SeleccionItemBotonera::TextoNoDisponible());
 }
 
 VELMORA_EN_CADA_MOTOR(SelectorPrueba);

@@ -1,10 +1,13 @@
 #include "PanelBotonesTouch.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include "touch/ConsultasBotonera.h"
 #include "touch/EdicionBotonera.h"
 #include "touch/GeneradorBotonera.h"
+#include "touch/IImagenesBotonera.h"
 #include "touch/PublicacionMenuboard.h"
 #include "frmPos03Editar.h"
 #include "frmPos03EditarColores.h"
@@ -34,26 +38,26 @@ constexpr qint32 kPermisoMenuboard = 333;
 const QString kProducto = QStringLiteral("Velmora");
 QString cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
+// The shared gallery's navigation icons from the icon theme, with the
+// style's own drawing where the theme lacks them.
 QIcon iconoGaleria(int numero) {
+  auto icono = [](const char* nombre, QStyle::StandardPixmap respaldo) {
+    return QIcon::fromTheme(QString::fromLatin1(nombre), QApplication::style()->standardIcon(respaldo));
+  };
   switch (numero) {
     case kIconoSiguiente:
-      return QIcon::fromTheme(QStringLiteral("go-next"));
+      return icono("go-next", QStyle::SP_ArrowRight);
     case kIconoAnterior:
-      return QIcon::fromTheme(QStringLiteral("go-previous"));
+      return icono("go-previous", QStyle::SP_ArrowLeft);
     case kIconoArriba:
-      return QIcon::fromTheme(QStringLiteral("go-up"));
+      return icono("go-up", QStyle::SP_ArrowUp);
     case kIconoCarpeta:
-      return QIcon::fromTheme(QStringLiteral("folder"));
+      return icono("folder", QStyle::SP_DirIcon);
     default:
       return {};
   }
 }
 
-// Places only: a press is the whole click (release inside the button).
-class BotonPanel : public QToolButton {
- public:
-  using QToolButton::QToolButton;
-};
 }  // namespace
 
 PanelBotonesTouch::PanelBotonesTouch(clsDB& db, Uso uso, QWidget* parent)
@@ -72,6 +76,22 @@ PanelBotonesTouch::PanelBotonesTouch(clsDB& db, Uso uso, QWidget* parent)
 }
 
 PanelBotonesTouch::~PanelBotonesTouch() = default;
+
+// The button's own picture: the host's loader when it gave one, else the
+// panel pictures installed (a stored picture from the local cache, or a
+// clip-art one, a size larger on a button without caption).
+QIcon PanelBotonesTouch::imagenBoton(qint32 puntero, bool almacen, bool sinTexto) const {
+  if (cargadorImagen_) return cargadorImagen_(puntero, almacen, sinTexto);
+  const auto imagenes = Servicio<IImagenesBotonera>();
+  if (almacen) {
+    const QString archivo = imagenes->NombreArchivoCache(puntero);
+    return archivo.isEmpty() ? QIcon() : QIcon(archivo);
+  }
+  const QImage i = imagenes->ImagenGaleria(puntero, sinTexto ? 1 : 0);
+  return i.isNull() ? QIcon() : QIcon(QPixmap::fromImage(i));
+}
+
+void PanelBotonesTouch::ActualizarCacheImagenes() { Servicio<IImagenesBotonera>()->PrepararImagenCache(); }
 
 void PanelBotonesTouch::EstablecerAmbiente(const QString& ambientePanel) {
   ambiente_ = ambientePanel;
@@ -149,7 +169,7 @@ void PanelBotonesTouch::colocarBotones() {
   const int filas = std::max(1, (alto + kSeparacion) / (altoBoton_ + kSeparacion));
   const int lugares = columnas * filas;
   while (botones_.size() < lugares) {
-    auto* b = new BotonPanel(pbBotonesProductos_);
+    auto* b = new QToolButton(pbBotonesProductos_);
     const int i = static_cast<int>(botones_.size());
     b->setObjectName(QStringLiteral("bPR_%1").arg(i));
     b->setFocusPolicy(Qt::NoFocus);
@@ -230,8 +250,7 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
       b->setProperty("Tag", QString::number(r.idCategoria));
       b->setVisible(true);
       if (!r.EsCarpeta() || r.PunteroImagen > 0) {
-        if (r.PunteroImagen > 0 && cargadorImagen_)
-          b->setIcon(cargadorImagen_(r.PunteroImagen, r.ImagenAlmacen, r.Nombre.isEmpty()));
+        if (r.PunteroImagen > 0) b->setIcon(imagenBoton(r.PunteroImagen, r.ImagenAlmacen, r.Nombre.isEmpty()));
       } else {
         b->setIcon(iconoGaleria(kIconoCarpeta));
       }
@@ -355,7 +374,10 @@ void PanelBotonesTouch::AbrirMenuEdicion(int indice) {
 }
 
 void PanelBotonesTouch::recargarTrasEdicion(bool cacheImagenes) {
-  if (cacheImagenes) emit botoneraModificada();
+  if (cacheImagenes) {
+    ActualizarCacheImagenes();
+    emit botoneraModificada();
+  }
   MostrarPaginaBotones();
 }
 
@@ -467,6 +489,9 @@ void PanelBotonesTouch::RecrearBotonera() {
   if (ServicioMensajes::actual().MsgBox(QStringLiteral("Seguro desea recrear el MenuBoard"),
                                         vb::YesNo | vb::Question | vb::DefaultButton2, kProducto) != vb::Yes)
     return;
-  if (GeneradorBotonera::Generar(db_, ambiente_) == GeneradorBotonera::Resultado::Generada) emit botoneraModificada();
+  if (GeneradorBotonera::Generar(db_, ambiente_) == GeneradorBotonera::Resultado::Generada) {
+    ActualizarCacheImagenes();
+    emit botoneraModificada();
+  }
   MostrarPaginaBotones();
 }

@@ -74,6 +74,10 @@ class PanelBotonesTouch : public QWidget {
     cargadorImagen_ = std::move(f);
   }
 
+  // Prepares the local cache of the panel pictures (the host calls it at
+  // start; the panel after each edit and rebuild).
+  void ActualizarCacheImagenes();
+
   // --- Edit mode: inactive buttons enabled and marked " (*)", edit menu
   // on the secondary click. Switching redraws the folder's first page.
   void EstablecerModoEdicion(bool v);
@@ -122,7 +126,8 @@ class PanelBotonesTouch : public QWidget {
   void paginaDibujada();
   // The edit mode changed (the host updates its title).
   void modoEdicionCambiado(bool activo);
-  // The editor changed the panel (the host refreshes its picture cache).
+  // The editor or the rebuild changed the panel (after its picture cache
+  // was prepared again).
   void botoneraModificada();
 
  protected:
@@ -135,6 +140,7 @@ class PanelBotonesTouch : public QWidget {
   void ponerBoton(int indice, const QString& texto, const QString& tag, int icono);
   void recargarTrasEdicion(bool cacheImagenes);
   void publicarMenuboard();
+  QIcon imagenBoton(qint32 puntero, bool almacen, bool sinTexto) const;
 
   clsDB& db_;
   Uso uso_;

@@ -68,6 +68,7 @@ frmBotoneraItems::frmBotoneraItems(clsDB& db, QWidget* parent) : QDialog(parent)
     if (!activo) estado_ = TextoEstado(db_);
     ponerTitulo();
   });
+  panel_->ActualizarCacheImagenes();
   tituloBase_ = kProducto + QStringLiteral(" - Selección de Item");
   estado_ = TextoEstado(db_);
   AmbienteCuenta(QStringLiteral("DEF"));

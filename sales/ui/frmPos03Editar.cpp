@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -25,6 +26,8 @@
 #include "mensajes/ServicioMensajes.h"
 #include "texto/TablaCadenas.h"
 #include "touch/EdicionBotonera.h"
+#include "touch/IImagenesBotonera.h"
+#include "ui/DialogoOpciones.h"
 #include "touch/GeneradorBotonera.h"
 
 namespace {
@@ -147,12 +150,23 @@ void frmPos03Editar::construir() {
   lTag_->setStyleSheet(QStringLiteral("color: blue"));
   lTag_->installEventFilter(this);
   f->addRow(QString(), lTag_);
+  auto* filaImagen = new QHBoxLayout;
+  pbImagen_ = new QLabel(this);
+  pbImagen_->setObjectName(QStringLiteral("pbImagen"));
+  pbImagen_->setFixedSize(48, 48);
+  cImagen_ = new QPushButton(QStringLiteral("Establecer Imagen"), this);
   cBorrarImagen_ = new QPushButton(QStringLiteral("Borrar Imagen"), this);
-  f->addRow(QString(), cBorrarImagen_);
+  filaImagen->addWidget(pbImagen_);
+  filaImagen->addWidget(cImagen_);
+  filaImagen->addWidget(cBorrarImagen_);
+  filaImagen->addStretch();
+  f->addRow(QString(), filaImagen);
+  connect(cImagen_, &QPushButton::clicked, this, &frmPos03Editar::establecerImagen);
   connect(cBorrarImagen_, &QPushButton::clicked, this, [this] {
     datos_.Galeria = 0;
     datos_.ImagenAlmacen = 0;
     if (txt0_->text().isEmpty()) txt0_->setText(txt1_->text());
+    dibujarImagen();
   });
 
   auto* botones = new QHBoxLayout;
@@ -260,6 +274,7 @@ bool frmPos03Editar::Cargar(qint32 idCategoria, const QString& ambiente) {
   txt0_->setText(d.Nombre);
   txt1_->setText(d.Descripcion);
   chkActivo_->setChecked(d.Activo);
+  dibujarImagen();
   editar_ = true;
   refrescarTags();
   return true;
@@ -295,6 +310,39 @@ void frmPos03Editar::seleccionarItem() {
     txt0_->setText(GeneradorBotonera::NombrePropio(descripcion).left(50));
     txt1_->setText(txt0_->text());
   }
+}
+
+// A clip-art picture, or one of the image store in the size the user
+// chooses; any choice redraws, closing the question changes nothing.
+void frmPos03Editar::establecerImagen() {
+  const qint32 opcion = DialogoOpciones::PromptOpciones(
+      false, 4, 1, QStringLiteral("¿Cómo desea establecer la imagen?"),
+      QStringLiteral("Seleccionar desde galería interna"), QStringLiteral("Definir imagen personalizada Pequeña"),
+      QStringLiteral("Definir imagen personalizada Grande"), QStringLiteral("Definir imagen personalizada Web"));
+  if (opcion <= 0) return;
+  const auto imagenes = Servicio<IImagenesBotonera>();
+  if (opcion == 1) {
+    datos_.Galeria = imagenes->SeleccionarGaleria(this);
+    if (datos_.Galeria > 0) datos_.ImagenAlmacen = 0;
+  } else {
+    static constexpr int kModos[] = {8, 9, 12};
+    const qint32 id = imagenes->ExaminarImagen(kModos[opcion - 2], this);
+    if (id > 0) {
+      datos_.ImagenAlmacen = id;
+      datos_.Galeria = 0;
+    }
+  }
+  dibujarImagen();
+}
+
+void frmPos03Editar::dibujarImagen() {
+  const auto imagenes = Servicio<IImagenesBotonera>();
+  QPixmap p;
+  if (datos_.Galeria > 0)
+    p = QPixmap::fromImage(imagenes->ImagenGaleria(datos_.Galeria, 0));
+  else if (datos_.ImagenAlmacen > 0)
+    p = QPixmap(imagenes->NombreArchivoCache(datos_.ImagenAlmacen));
+  pbImagen_->setPixmap(p.isNull() ? QPixmap() : p.scaled(pbImagen_->size(), Qt::KeepAspectRatio));
 }
 
 // The item's price in the chosen list, with the tax of class 0 unless the
@@ -411,6 +459,7 @@ void frmPos03Editar::Aceptar() {
                                         vb::YesNo | vb::Question, kProducto) == vb::Yes) {
     datos_.Galeria = 0;
     datos_.ImagenAlmacen = 0;
+    dibujarImagen();
     txt0_->clear();
     txt1_->clear();
     chkActivo_->setChecked(true);

@@ -64,6 +64,8 @@ class frmPos03Editar : public QDialog {
   void quitarDe(QListWidget* l);
   void refrescarTags();
   void mostrarPrecio();
+  void establecerImagen();
+  void dibujarImagen();
 
   clsDB& db_;
   std::unique_ptr<EdicionBotonera> edicion_;
@@ -92,4 +94,6 @@ class frmPos03Editar : public QDialog {
   QCheckBox* chkActivo_ = nullptr;
   QLabel* lTag_ = nullptr;
   QPushButton* cBorrarImagen_ = nullptr;
+  QPushButton* cImagen_ = nullptr;
+  QLabel* pbImagen_ = nullptr;
 };

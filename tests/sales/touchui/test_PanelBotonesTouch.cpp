@@ -12,6 +12,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosAplicacion.h"
 #include "ServiciosSeguridad.h"
+#include "touch/IImagenesBotonera.h"
 #include "touch/PublicacionMenuboard.h"
 #include "ui/PanelBotonesTouch.h"
 
@@ -32,6 +33,23 @@ class AplicacionDePanel : public ServiciosAplicacion {
  public:
   bool def = false;
   bool EsUsuarioDEF(bool) override { return def; }
+};
+
+// Pictures by number: a clip-art picture drawn for each request, a stored
+// picture from a cache file that exists.
+class ImagenesDePanel : public IImagenesBotonera {
+ public:
+  QVector<QPair<qint32, int>> galeria;
+  int caches = 0;
+  QString archivo;
+  void PrepararImagenCache() override { ++caches; }
+  QString NombreArchivoCache(qint32) override { return archivo; }
+  QImage ImagenGaleria(qint32 numero, int tamano) override {
+    galeria << qMakePair(numero, tamano);
+    QImage i(8, 8, QImage::Format_RGB32);
+    i.fill(Qt::red);
+    return i;
+  }
 };
 
 // 3 columns by 2 rows of 100 x 100: six places.
@@ -281,6 +299,22 @@ TEST_P(PanelPrueba, F8SoloParaElUsuarioDEF) {
   }
   EXPECT_EQ(vista(), QStringList{QStringLiteral("Departamento Predeterminado")});
   RegistroServicios::Retirar<ServiciosAplicacion>();
+}
+
+// A clip-art button without a caption takes the next larger size; a folder
+// with a picture of its own shows it, not the folder icon.
+TEST_P(PanelPrueba, ImagenesDeLosBotones) {
+  auto im = std::make_shared<ImagenesDePanel>();
+  RegistroServicios::Instalar<IImagenesBotonera>(im);
+  fila(1, "BAR", 0, pos(1), "CAFE", true, "");
+  fila(2, "BAR", 0, pos(2), "CAFE", true, "Con texto");
+  fila(3, "BAR", 0, pos(3), "", true, "Carpeta");
+  fila(4, "BAR", 0, pos(4), "", true, "Sin imagen");
+  sql(QStringLiteral("UPDATE Pos03Botones SET PunteroImagen = idCategoria + 10 WHERE idCategoria < 4"));
+  panel();
+  EXPECT_EQ(im->galeria, (QVector<QPair<qint32, int>>{{11, 1}, {12, 0}, {13, 0}}));
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(panel_->Boton(i)->icon().isNull()) << i;
+  RegistroServicios::Retirar<IImagenesBotonera>();
 }
 
 VELMORA_EN_CADA_MOTOR(PanelPrueba);

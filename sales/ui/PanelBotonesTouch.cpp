@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -39,23 +40,19 @@ const QString kProducto = QStringLiteral("Velmora");
 QString cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 // The shared gallery's navigation icons from the icon theme, with the
-// style's own drawing where the theme lacks them.
+// style's own drawing where the theme lacks them; looked up once, since a
+// theme look-up costs more than drawing a whole page.
 QIcon iconoGaleria(int numero) {
-  auto icono = [](const char* nombre, QStyle::StandardPixmap respaldo) {
-    return QIcon::fromTheme(QString::fromLatin1(nombre), QApplication::style()->standardIcon(respaldo));
-  };
-  switch (numero) {
-    case kIconoSiguiente:
-      return icono("go-next", QStyle::SP_ArrowRight);
-    case kIconoAnterior:
-      return icono("go-previous", QStyle::SP_ArrowLeft);
-    case kIconoArriba:
-      return icono("go-up", QStyle::SP_ArrowUp);
-    case kIconoCarpeta:
-      return icono("folder", QStyle::SP_DirIcon);
-    default:
-      return {};
-  }
+  static const QHash<int, QIcon> iconos = [] {
+    auto icono = [](const char* nombre, QStyle::StandardPixmap respaldo) {
+      return QIcon::fromTheme(QString::fromLatin1(nombre), QApplication::style()->standardIcon(respaldo));
+    };
+    return QHash<int, QIcon>{{kIconoSiguiente, icono("go-next", QStyle::SP_ArrowRight)},
+                             {kIconoAnterior, icono("go-previous", QStyle::SP_ArrowLeft)},
+                             {kIconoArriba, icono("go-up", QStyle::SP_ArrowUp)},
+                             {kIconoCarpeta, icono("folder", QStyle::SP_DirIcon)}};
+  }();
+  return iconos.value(numero);
 }
 
 }  // namespace
@@ -232,7 +229,7 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
     bool claveTomada = false;
     for (int i = primero; i <= finItems; ++i, ++fila) {
       QToolButton* b = botones_[i];
-      b->setIcon(QIcon());
+      if (!b->icon().isNull()) b->setIcon(QIcon());
       if (fila >= filas.size()) {
         b->setText(QString());
         b->setToolTip(QString());

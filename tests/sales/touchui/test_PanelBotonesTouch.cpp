@@ -3,12 +3,15 @@
 // how it is guarded, and the menu-board right of F3.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include "../touch/PruebaBotonera.h"
+#include "AyudaModal.h"
 #include "MensajesGuionados.h"
+#include "ui/frmPos03Editar.h"
 #include "RegistroServicios.h"
 #include "ServiciosAplicacion.h"
 #include "ServiciosSeguridad.h"
@@ -315,6 +318,33 @@ TEST_P(PanelPrueba, ImagenesDeLosBotones) {
   EXPECT_EQ(im->galeria, (QVector<QPair<qint32, int>>{{11, 1}, {12, 0}, {13, 0}}));
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(panel_->Boton(i)->icon().isNull()) << i;
   RegistroServicios::Retirar<IImagenesBotonera>();
+}
+
+// "Nuevo Botón" chosen on a button of a folder's second page makes the row
+// in that folder and shows the folder's first page, the new row numbered
+// in it; on the previous-page place "Modificar" does nothing.
+TEST_P(PanelPrueba, NuevoBotonDesdeLaSegundaPagina) {
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('CAFE', 'CAFE')"));
+  fila(9, "BAR", 0, pos(1));
+  filas(7, 9, pos(1));
+  PanelBotonesTouch& p = panel();
+  p.EstablecerModoEdicion(true);
+  p.Presionar(indice(QStringLiteral("B9")));
+  p.Presionar(indice(QStringLiteral("Siguiente")));
+  ASSERT_EQ(vista().value(1), QStringLiteral("Anterior"));
+  p.EjecutarComando(1, PanelBotonesTouch::Comando::Modificar);  // no dialog comes up
+  auto modal = alAbrir<frmPos03Editar>([this](frmPos03Editar* e) {
+    e->CampoItem()->setText(QStringLiteral("CAFE"));
+    emit e->CampoItem()->editingFinished();
+    e->TextoBoton()->setText(QStringLiteral("Nuevo"));
+    mensajes_.responder(vb::No);
+    e->Aceptar();
+  });
+  p.EjecutarComando(2, PanelBotonesTouch::Comando::NuevoBoton);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Padre FROM Pos03Botones WHERE Nombre = 'Nuevo'")).toInt(), 9);
+  EXPECT_EQ(p.CarpetaActual(), 9);
+  EXPECT_EQ(vista().value(1), QStringLiteral("Nuevo")) << "the new row comes first in its folder";
+  EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones WHERE Padre = 9 AND Orden IS NULL")), 0);
 }
 
 VELMORA_EN_CADA_MOTOR(PanelPrueba);

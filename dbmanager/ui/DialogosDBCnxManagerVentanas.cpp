@@ -6,7 +6,7 @@
 #include "RegistroServicios.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/frmBaseDeDatosSQL.h"
-#include "ui/frmDLGLogin.h"
+#include "ui/frmDLGLoginRespaldo.h"
 #include "ui/frmDiagnosticoConexion.h"
 
 namespace {
@@ -25,7 +25,7 @@ const bool registrado = [] {
 bool DialogosDBCnxManagerVentanas::PedirCredenciales(QString& usuario, QString& clave) {
   (void)registrado;
   if (!hayVentanas()) return IDialogosDBCnxManager::CrearRespaldo()->PedirCredenciales(usuario, clave);
-  frmDLGLogin f;
+  frmDLGLoginRespaldo f;
   f.exec();
   if (f.Cancelado()) return false;
   usuario = f.txtUserName()->text();

@@ -12,7 +12,7 @@
 #include "RegistroServicios.h"
 #include "ui/DialogosDBCnxManagerVentanas.h"
 #include "ui/frmBaseDeDatosSQL.h"
-#include "ui/frmDLGLogin.h"
+#include "ui/frmDLGLoginRespaldo.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class PruebaDialogos : public ::testing::Test {
 };
 
 TEST_F(PruebaDialogos, LasCredencialesVuelvenEnMinusculas) {
-  auto b = alAbrir<frmDLGLogin>([](frmDLGLogin* f) {
+  auto b = alAbrir<frmDLGLoginRespaldo>([](frmDLGLoginRespaldo* f) {
     QTest::keyClicks(f->txtUserName(), QStringLiteral("Gerente"));
     QTest::keyClicks(f->txtPassword(), QStringLiteral("ClaVe9"));
     f->bAceptar()->click();
@@ -39,18 +39,18 @@ TEST_F(PruebaDialogos, LasCredencialesVuelvenEnMinusculas) {
 }
 
 TEST_F(PruebaDialogos, CancelarOCerrarNoDaCredenciales) {
-  const std::function<void(frmDLGLogin*)> salidas[] = {
-      [](frmDLGLogin* f) {
+  const std::function<void(frmDLGLoginRespaldo*)> salidas[] = {
+      [](frmDLGLoginRespaldo* f) {
         QTest::keyClicks(f->txtUserName(), QStringLiteral("x"));
         f->bCancelar()->click();
       },
-      [](frmDLGLogin* f) {
+      [](frmDLGLoginRespaldo* f) {
         QTest::keyClicks(f->txtUserName(), QStringLiteral("x"));
         f->close();
       },
   };
   for (const auto& salida : salidas) {
-    auto b = alAbrir<frmDLGLogin>(salida);
+    auto b = alAbrir<frmDLGLoginRespaldo>(salida);
     QString u = QStringLiteral("previo"), c = QStringLiteral("previa");
     EXPECT_FALSE(DialogosDBCnxManager::PedirCredencialesRespaldo(u, c));
     EXPECT_TRUE(u.isEmpty());
@@ -59,7 +59,7 @@ TEST_F(PruebaDialogos, CancelarOCerrarNoDaCredenciales) {
 }
 
 TEST_F(PruebaDialogos, EnterEnLaContrasenaAceptaSoloConUsuario) {
-  frmDLGLogin f;
+  frmDLGLoginRespaldo f;
   f.show();
   f.txtPassword()->setFocus();
   QTest::keyClick(f.txtPassword(), Qt::Key_Return);

@@ -1,4 +1,4 @@
-#include "ui/frmDLGLogin.h"
+#include "ui/frmDLGLoginRespaldo.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 #include "CadenasDBCnxManager.h"
 #include "ui/SeleccionTexto.h"
 
-frmDLGLogin::frmDLGLogin(QWidget* parent) : QDialog(parent) {
+frmDLGLoginRespaldo::frmDLGLoginRespaldo(QWidget* parent) : QDialog(parent) {
   setWindowTitle(CadenasDBCnxManager::texto(35101));
   setModal(true);
   setFont(QFont(QStringLiteral("Calibri")));
@@ -64,7 +64,7 @@ frmDLGLogin::frmDLGLogin(QWidget* parent) : QDialog(parent) {
   txtUserName_->clear();
 }
 
-bool frmDLGLogin::eventFilter(QObject* o, QEvent* e) {
+bool frmDLGLoginRespaldo::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -83,7 +83,7 @@ bool frmDLGLogin::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-void frmDLGLogin::reject() {
+void frmDLGLoginRespaldo::reject() {
   // The close box and Escape mean "no credentials".
   cancelado_ = true;
   QDialog::reject();

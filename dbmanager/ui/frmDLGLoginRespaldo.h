@@ -9,10 +9,10 @@ class QPushButton;
 
 // Asks for the user name and password a backup archive was protected with.
 // Closing it from its close box counts as cancelling.
-class ZEL_DBCNXMANAGER_EXPORT frmDLGLogin : public QDialog {
+class ZEL_DBCNXMANAGER_EXPORT frmDLGLoginRespaldo : public QDialog {
   Q_OBJECT
  public:
-  explicit frmDLGLogin(QWidget* parent = nullptr);
+  explicit frmDLGLoginRespaldo(QWidget* parent = nullptr);
 
   bool Cancelado() const { return cancelado_; }
   QLineEdit* txtUserName() const { return txtUserName_; }

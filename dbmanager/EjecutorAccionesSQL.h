@@ -37,6 +37,20 @@ class ZEL_DBCNXMANAGER_EXPORT EjecutorAccionesSQL {
   QString UsuarioCreacion;
   QString ClaveCreacion;
 
+  // How an upgrade keeps what it did on the way.
+  enum class PuntosDeControl {
+    // Long scripts commit at each version marker they pass.
+    PorLongitud,
+    // Every version is recorded as soon as its statements ran: a server that
+    // commits each DDL statement at once (MariaDB) always knows where the
+    // upgrade stopped, and the next run starts with the version it broke in.
+    CadaVersion,
+    // Nothing is committed before the end: the whole upgrade, the defaults
+    // that follow it included, is one transaction (SQLite).
+    Ninguno,
+  };
+  PuntosDeControl ModoPuntosDeControl = PuntosDeControl::PorLongitud;
+
   // --- Steps.
   void AgregarLinea(const QString& texto, bool nuevaLinea = true);
   void AgregarResultado(bool exito);

@@ -288,7 +288,6 @@ TEST_F(Conexiones, WithoutNamesNothingIsLoadedAndMissingFeaturesSaySo) {
   EXPECT_TRUE(mensajes.preguntas().empty());
   m.DatosCompania(kCompania, kProducto);
   EXPECT_FALSE(m.vCargarConfiguracionConexion());
-  EXPECT_FALSE(m.ActualizarDB());
   EXPECT_FALSE(m.FormMostrarAsistente());
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("no está disponible")));

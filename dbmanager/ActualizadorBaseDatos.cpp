@@ -1,0 +1,82 @@
+#include "ActualizadorBaseDatos.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "CadenasDBCnxManager.h"
+#include "ConexionTemporal.h"
+#include "DivisorScript.h"
+#include "EjecutorAccionesSQL.h"
+#include "EstadoDBCnxManager.h"
+#include "IRespaldoActualizacion.h"
+#include "RegistroDBCnxManager.h"
+
+namespace {
+// True when updates.cm has statements past the database's version.
+bool hayPendientes(const QString& carpeta, enumSintaxisSQL sintaxis, int version) {
+  QFile f(carpeta + QStringLiteral("updates.cm"));
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const DivisorScript::Resultado r = DivisorScript::DividirScript(
+      QString::fromUtf8(f.readAll()), sintaxis, version, EstadoDBCnxManager::actual().SintaxisScripts);
+  // A script that cannot be cut is run, so that its fault is reported.
+  if (!r.exito) return true;
+  for (const QString& s : r.sentencias)
+    if (!DivisorScript::EsMarcador(s)) return true;
+  return false;
+}
+}  // namespace
+
+ActualizadorBaseDatos::ActualizadorBaseDatos(QString cadena, QString catalogo, QString carpetaScripts)
+    : cadena_(std::move(cadena)), catalogo_(std::move(catalogo)), carpeta_(std::move(carpetaScripts)) {
+  if (!carpeta_.isEmpty() && !carpeta_.endsWith(u'/')) carpeta_ += u'/';
+}
+
+ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
+  error_.clear();
+  log_.clear();
+  ConexionTemporal cnx(QStringLiteral("actualizar"));
+  if (!cnx.Abrir(cadena_, catalogo_, &error_)) return Resultado::SinConexion;
+  const bool servidor = cnx.EsServidor();
+  {
+    EjecutorAccionesSQL lector(cnx.db(), carpeta_);
+    if (!hayPendientes(carpeta_, lector.SintaxisSQL(), lector.LeerVersionDB())) return Resultado::AlDia;
+  }
+
+  std::shared_ptr<IRespaldoActualizacion> respaldo;
+  if (servidor) {
+    respaldo = RegistroServicios::obtener<IRespaldoActualizacion>();
+    respaldo_.clear();
+    QString motivo;
+    if (!respaldo->Respaldar(cadena_, catalogo_, respaldo_, motivo)) {
+      error_ = CadenasDBCnxManager::TextoRecurso(63902) + QStringLiteral("\r\n") + motivo;
+      RegistroDBCnxManager::RegistrarError(error_, QString(), false);
+      return Resultado::SinRespaldo;
+    }
+    RegistroDBCnxManager::RegistrarInformacion(CadenasDBCnxManager::TextoRecurso(63903) + u' ' + respaldo_);
+  }
+
+  bool ok = false;
+  {
+    EjecutorAccionesSQL ejecutor(cnx.db(), carpeta_);
+    ejecutor.Desatendido = true;
+    ejecutor.ModoPuntosDeControl = servidor ? EjecutorAccionesSQL::PuntosDeControl::CadaVersion
+                                            : EjecutorAccionesSQL::PuntosDeControl::Ninguno;
+    ok = ejecutor.ActualizarBaseDeDatos();
+    log_ = ejecutor.Log();
+    if (!ok) error_ = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
+  }
+  if (ok) return Resultado::Actualizada;
+  if (!servidor) return Resultado::Fallida;
+
+  // Our own session goes first, so the restore finds nothing of ours open.
+  cnx.Cerrar();
+  QString motivo;
+  if (respaldo->Restaurar(cadena_, catalogo_, respaldo_, motivo)) {
+    RegistroDBCnxManager::RegistrarInformacion(CadenasDBCnxManager::TextoRecurso(63904) + u' ' + respaldo_);
+    return Resultado::Fallida;
+  }
+  error_ += QStringLiteral("\r\n\r\n") + CadenasDBCnxManager::TextoRecurso(63905) + u' ' + respaldo_ +
+            QStringLiteral("\r\n") + motivo;
+  RegistroDBCnxManager::RegistrarError(error_, QString(), false);
+  return Resultado::Danada;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The safety copy of an upgrade as the test run's private MariaDB server
+// can take it without the backup manager: mariadb-dump, and a restore into
+// a database dropped and made again, so that a table made after the copy
+// goes as well. Installed for the stand-in's lifetime; it counts its calls
+// and can be told to fail either step.
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "CadenaConexion.h"
+#include "IRespaldoActualizacion.h"
+#include "InstalacionTemporal.h"
+#include "ServidorMariaDB.h"
+#include "TraductorSQL.h"
+
+class RespaldoDePrueba : public IRespaldoActualizacion {
+ public:
+  bool Respaldar(const QString& cadena, const QString& catalogo, QString& archivo, QString& error) override {
+    ++respaldos;
+    if (fallarRespaldo) {
+      error = QStringLiteral("disco lleno");
+      return false;
+    }
+    archivo = dir_.filePath(QStringLiteral("copia%1.sql").arg(respaldos));
+    QProcess p;
+    p.setStandardOutputFile(archivo);
+    p.start(QStringLiteral("mariadb-dump"), {QStringLiteral("--socket=") + ServidorMariaDB::compartido().socket(),
+                                              QStringLiteral("-uroot"), QStringLiteral("--single-transaction"),
+                                              base(cadena, catalogo)});
+    return terminar(p, error);
+  }
+
+  bool Restaurar(const QString& cadena, const QString& catalogo, const QString& archivo, QString& error) override {
+    ++restauraciones;
+    if (fallarRestauracion) {
+      error = QStringLiteral("servidor caído");
+      return false;
+    }
+    const QString nombre = base(cadena, catalogo);
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("restaurar_prueba"));
+      db.setUserName(QStringLiteral("root"));
+      db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + ServidorMariaDB::compartido().socket());
+      if (!db.open()) return false;
+      QSqlQuery q(db);
+      const bool ok = q.exec(QStringLiteral("DROP DATABASE `") + nombre + u'`') &&
+                      q.exec(QStringLiteral("CREATE DATABASE `") + nombre +
+                             QStringLiteral("` CHARACTER SET utf8mb4 COLLATE ") + TraductorSQL::colacionMariaDB());
+      db.close();
+      if (!ok) return false;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("restaurar_prueba"));
+    QProcess p;
+    p.setStandardInputFile(archivo);
+    p.start(QStringLiteral("mariadb"), {QStringLiteral("--socket=") + ServidorMariaDB::compartido().socket(),
+                                         QStringLiteral("-uroot"), nombre});
+    return terminar(p, error);
+  }
+
+  int respaldos = 0;
+  int restauraciones = 0;
+  bool fallarRespaldo = false;
+  bool fallarRestauracion = false;
+
+ private:
+  static QString base(const QString& cadena, const QString& catalogo) {
+    return catalogo.isEmpty() ? CadenaConexion::leer(cadena).valor(QStringLiteral("Database")) : catalogo;
+  }
+  static bool terminar(QProcess& p, QString& error) {
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+      error = QString::fromUtf8(p.readAllStandardError());
+      return false;
+    }
+    return true;
+  }
+
+  QTemporaryDir dir_;
+  InstalacionTemporal<IRespaldoActualizacion> instalado_{*this};
+};

@@ -1,0 +1,132 @@
+// Publishing a program installer into BinariosAct: only a newer, signed
+// installer goes in, and a publication that fails keeps the old one.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "ConexionDePrueba.h"
+#include "EntornoTemporal.h"
+#include "EstadoDBCnxManager.h"
+#include "IVerificadorPublicacion.h"
+#include "InstalacionTemporal.h"
+#include "PruebaConMotor.h"
+#include "PublicadorActualizacion.h"
+
+namespace {
+
+using R = PublicadorActualizacion::Resultado;
+const QString kProducto = QStringLiteral("Velmora");
+
+// Accepts exactly the signature it was given.
+class VerificadorDePrueba : public IVerificadorPublicacion {
+ public:
+  bool Verificar(const QString&, const QByteArray& firma, QString& motivo) override {
+    vistas.append(firma);
+    if (firma == aceptada) return true;
+    motivo = QStringLiteral("otra clave");
+    return false;
+  }
+  QByteArray aceptada = QByteArray(64, '\x5a');
+  QList<QByteArray> vistas;
+
+ private:
+  InstalacionTemporal<IVerificadorPublicacion> instalado_{*this};
+};
+
+class Publicacion : public PruebaConMotor {
+ protected:
+  void SetUp() override {
+    PruebaConMotor::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    EstadoDBCnxManager::actual().NombreProducto = kProducto;
+    const QString blob = motor() == MotorPrueba::MariaDB ? QStringLiteral("LONGBLOB") : QStringLiteral("BLOB");
+    QSqlQuery q(db());
+    // The check stands for any refusal of the new row by the database.
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE BinariosAct (Producto VARCHAR(50) NOT NULL PRIMARY KEY, "
+                                      "Major INT NOT NULL DEFAULT 0, Minor INT NOT NULL DEFAULT 0, Revision INT NOT "
+                                      "NULL DEFAULT 0, MD5Hash VARCHAR(200) NULL, Firma VARCHAR(200) NULL, Binario ") +
+                       blob + QStringLiteral(" NULL, CONSTRAINT ck_prueba CHECK (Major < 100))")))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO BinariosAct (Producto, Major, Minor, Revision, Binario) VALUES "
+                                      "('Velmora', 1, 2, 3, 'viejo')")));
+  }
+
+  QString instalador(const QString& nombre, const QByteArray& firma) {
+    const QString ruta = dir_.filePath(nombre);
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write("instalador nuevo");
+    f.close();
+    if (!firma.isNull()) {
+      QFile s(PublicadorActualizacion::RutaFirma(ruta));
+      s.open(QIODevice::WriteOnly);
+      s.write(firma.toBase64());
+    }
+    return ruta;
+  }
+
+  R publicar(const QString& ruta, int a, int b, int c) {
+    return PublicadorActualizacion::Publicar(cadenaConexionDePrueba(motor(), db()).texto(), QString(), kProducto, ruta,
+                                             a, b, c);
+  }
+
+  QString fila() {
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("SELECT Major, Minor, Revision, Binario, Firma, MD5Hash FROM BinariosAct")) || !q.next())
+      return {};
+    QString r = QStringLiteral("%1.%2.%3 %4").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt())
+                    .arg(QString::fromLatin1(q.value(3).toByteArray()));
+    if (!q.value(4).toString().isEmpty()) r += QStringLiteral(" firmado");
+    if (!q.value(5).toString().isEmpty()) r += QStringLiteral(" md5");
+    return q.next() ? QStringLiteral("más de una fila") : r;
+  }
+
+  QTemporaryDir dir_;
+  VerificadorDePrueba verificador_;
+};
+
+TEST_P(Publicacion, SoloUnaVersionMasAltaReemplazaLaPublicada) {
+  struct Caso {
+    int major, minor, revision;
+    R esperado;
+  } casos[] = {
+      {1, 2, 3, R::NoEsNueva},  // the same version twice
+      {0, 9, 9, R::NoEsNueva},  // a lower major with higher minor
+      {1, 2, 4, R::Publicado},  // a higher revision
+  };
+  const QString ruta = instalador(QStringLiteral("setup.exe"), verificador_.aceptada);
+  for (const Caso& c : casos)
+    EXPECT_EQ(publicar(ruta, c.major, c.minor, c.revision), c.esperado) << c.major << '.' << c.minor << '.' << c.revision;
+  EXPECT_EQ(fila(), QStringLiteral("1.2.4 instalador nuevo firmado md5"));
+}
+
+TEST_P(Publicacion, LoQueNoSePublicaDejaElInstaladorAnterior) {
+  const QByteArray otraFirma(64, '\x01');
+  struct Caso {
+    const char* nombre;
+    QByteArray firma;
+    int major;
+    R esperado;
+  } casos[] = {
+      {"setup.msi", verificador_.aceptada, 2, R::ArchivoInvalido},
+      {"sinfirma.exe", QByteArray(), 2, R::SinFirma},
+      {"ajeno.exe", otraFirma, 2, R::FirmaRechazada},
+      // The database refuses the new row after the old one was deleted in
+      // the same transaction.
+      {"rechazado.exe", verificador_.aceptada, 100, R::Fallo},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(publicar(instalador(QString::fromLatin1(c.nombre), c.firma), c.major, 0, 0), c.esperado) << c.nombre;
+    EXPECT_EQ(fila(), QStringLiteral("1.2.3 viejo")) << c.nombre;
+  }
+  // An installer named in capitals is still an installer.
+  EXPECT_EQ(publicar(instalador(QStringLiteral("SETUP.EXE"), verificador_.aceptada), 2, 0, 0), R::Publicado);
+  EXPECT_EQ(fila(), QStringLiteral("2.0.0 instalador nuevo firmado md5"));
+}
+
+VELMORA_EN_CADA_MOTOR(Publicacion);
+
+}  // namespace

@@ -8,7 +8,7 @@
 #include "DivisorScript.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
-#include "IRespaldoActualizacion.h"
+#include "IRespaldoBaseDatos.h"
 #include "RegistroDBCnxManager.h"
 
 namespace {
@@ -42,12 +42,12 @@ ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
     if (!hayPendientes(carpeta_, lector.SintaxisSQL(), lector.LeerVersionDB())) return Resultado::AlDia;
   }
 
-  std::shared_ptr<IRespaldoActualizacion> respaldo;
+  std::shared_ptr<IRespaldoBaseDatos> respaldo;
   if (servidor) {
-    respaldo = RegistroServicios::obtener<IRespaldoActualizacion>();
+    respaldo = RegistroServicios::obtener<IRespaldoBaseDatos>();
     respaldo_.clear();
     QString motivo;
-    if (!respaldo->Respaldar(cadena_, catalogo_, respaldo_, motivo)) {
+    if (!respaldo->Respaldar(cadena_, catalogo_, QString(), respaldo_, motivo)) {
       error_ = CadenasDBCnxManager::TextoRecurso(63902) + QStringLiteral("\r\n") + motivo;
       RegistroDBCnxManager::RegistrarError(error_, QString(), false);
       return Resultado::SinRespaldo;

@@ -26,6 +26,7 @@ class ZEL_DBCNXMANAGER_EXPORT EjecutorAccionesSQL {
   void SintaxisSQL(enumSintaxisSQL s) { sintaxis_ = s; }
   enumSintaxisSQL SintaxisSQL() const { return sintaxis_; }
   const QString& CarpetaScripts() const { return carpeta_; }
+  QSqlDatabase Conexion() const { return db_; }
 
   // Settings of a run.
   QString NombreDB;
@@ -80,8 +81,11 @@ class ZEL_DBCNXMANAGER_EXPORT EjecutorAccionesSQL {
   // Summary and detail of the last failure, secrets left out.
   const QString& UltimoError() const { return ultimoError_; }
 
- private:
+ // A failure found by a step itself (a statement that ran but reported a
+  // fault): logged, and shown when MostrarErrores.
   void ReportarError(const QString& resumen, const QString& detalle);
+
+ private:
   QString IdentificadorBD(const QString& nombre) const;
   QString DescripcionServidor();
   bool ExisteTabla(const QString& tabla);

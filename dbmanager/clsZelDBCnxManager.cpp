@@ -11,6 +11,7 @@
 
 #include "ActualizadorBaseDatos.h"
 #include "CadenasDBCnxManager.h"
+#include "MantenimientoBasesDatos.h"
 #include "PublicadorActualizacion.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
@@ -211,5 +212,5 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombeExe, int Major, int Mi
 }
 
 bool clsZelDBCnxManager::MantenimientoDB(bool& Interactivo, QString&) {
-  return NoDisponible(QStringLiteral("MantenimientoDB"), Interactivo);
+  return MantenimientoBasesDatos(Interactivo).Ejecutar();
 }

@@ -11,20 +11,27 @@
 #include <QTemporaryDir>
 
 #include "CadenaConexion.h"
-#include "IRespaldoActualizacion.h"
+#include "IRespaldoBaseDatos.h"
 #include "InstalacionTemporal.h"
 #include "ServidorMariaDB.h"
 #include "TraductorSQL.h"
 
-class RespaldoDePrueba : public IRespaldoActualizacion {
+class RespaldoDePrueba : public IRespaldoBaseDatos {
  public:
-  bool Respaldar(const QString& cadena, const QString& catalogo, QString& archivo, QString& error) override {
+  bool Respaldar(const QString& cadena, const QString& catalogo, const QString& carpeta, QString& archivo,
+                 QString& error) override {
     ++respaldos;
+    carpetas.append(carpeta);
     if (fallarRespaldo) {
       error = QStringLiteral("disco lleno");
       return false;
     }
-    archivo = dir_.filePath(QStringLiteral("copia%1.sql").arg(respaldos));
+    archivo = (carpeta.isEmpty() ? dir_.path() : carpeta) + QStringLiteral("/Respaldo_%1.sql").arg(respaldos);
+    if (CadenaConexion::leer(cadena).proveedor() == QLatin1String("QSQLITE")) {
+      // The embedded file copied as it is: enough for the runs that only
+      // need a copy to exist.
+      return QFile::copy(CadenaConexion::leer(cadena).valor(QStringLiteral("Data Source")), archivo);
+    }
     QProcess p;
     p.setStandardOutputFile(archivo);
     p.start(QStringLiteral("mariadb-dump"), {QStringLiteral("--socket=") + ServidorMariaDB::compartido().socket(),
@@ -61,6 +68,7 @@ class RespaldoDePrueba : public IRespaldoActualizacion {
   }
 
   int respaldos = 0;
+  QStringList carpetas;
   int restauraciones = 0;
   bool fallarRespaldo = false;
   bool fallarRestauracion = false;
@@ -78,5 +86,5 @@ class RespaldoDePrueba : public IRespaldoActualizacion {
   }
 
   QTemporaryDir dir_;
-  InstalacionTemporal<IRespaldoActualizacion> instalado_{*this};
+  InstalacionTemporal<IRespaldoBaseDatos> instalado_{*this};
 };

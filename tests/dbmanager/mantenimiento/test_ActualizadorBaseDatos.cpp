@@ -133,6 +133,22 @@ TEST_P(ActualizacionConMotor, UnaActualizacionQueFallaAMitadDejaLaVersionAnterio
 
 VELMORA_EN_CADA_MOTOR(ActualizacionConMotor);
 
+// The shipped upgrade of a database made before the maintenance settings:
+// it adds their table, and it can run again over a database that has it.
+TEST_P(ActualizacionConMotor, ElGuionEntregadoPuedeCorrerDeNuevo) {
+  RespaldoDePrueba respaldo;
+  const QString carpeta = UbicacionScripts::Carpeta();
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Valores SET ValorLargo = 1 WHERE idVariable = 'DBVERSION'")));
+  for (int vez = 1; vez <= 2; ++vez) {
+    ActualizadorBaseDatos a(cadenaConexionDePrueba(motor(), db()).texto(), QString(), carpeta);
+    EXPECT_EQ(a.Actualizar(), ActualizadorBaseDatos::Resultado::Actualizada) << vez << a.Error().toStdString();
+    EXPECT_TRUE(existe(QStringLiteral("VelmoraMantenimiento"))) << vez;
+    EXPECT_GE(version(), 2);
+    ASSERT_TRUE(QSqlQuery(otra()).exec(QStringLiteral("UPDATE Valores SET ValorLargo = 1 WHERE idVariable = 'DBVERSION'")));
+  }
+}
+
 // What only the server has: the copy that must exist before anything runs,
 // and the copy that cannot be put back.
 class ActualizacionServidor : public ActualizacionConMotor {};

@@ -1,11 +1,11 @@
-#include "IRespaldoActualizacion.h"
+#include "IRespaldoBaseDatos.h"
 
 #include "CadenasDBCnxManager.h"
 
 namespace {
-class SinRespaldo : public IRespaldoActualizacion {
+class SinRespaldo : public IRespaldoBaseDatos {
  public:
-  bool Respaldar(const QString&, const QString&, QString&, QString& error) override {
+  bool Respaldar(const QString&, const QString&, const QString&, QString&, QString& error) override {
     error = CadenasDBCnxManager::TextoRecurso(63900);
     return false;
   }
@@ -16,8 +16,8 @@ class SinRespaldo : public IRespaldoActualizacion {
 };
 }  // namespace
 
-IRespaldoActualizacion::~IRespaldoActualizacion() = default;
+IRespaldoBaseDatos::~IRespaldoBaseDatos() = default;
 
-std::shared_ptr<IRespaldoActualizacion> IRespaldoActualizacion::CrearRespaldo() {
+std::shared_ptr<IRespaldoBaseDatos> IRespaldoBaseDatos::CrearRespaldo() {
   return std::make_shared<SinRespaldo>();
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "ActualizadorBaseDatos.h"
+#include "ArchivoComandosRespaldo.h"
 #include "CadenasDBCnxManager.h"
 #include "MantenimientoBasesDatos.h"
 #include "PublicadorActualizacion.h"
@@ -159,7 +160,14 @@ void clsZelDBCnxManager::VentanaDiagnosticoConexion(QString&) {
 
 void clsZelDBCnxManager::ProgramarIconoConexion() { NoDisponible(QStringLiteral("ProgramarIconoConexion"), true); }
 
-bool clsZelDBCnxManager::RespaldoAutomatico(QString) { return NoDisponible(QStringLiteral("RespaldoAutomatico"), false); }
+bool clsZelDBCnxManager::RespaldoAutomatico(QString Archivo) {
+  const auto orden = ArchivoComandosRespaldo::Leer(Archivo, EstadoDBCnxManager::actual().Conexiones.Lista);
+  if (!orden) {
+    RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(63937), Archivo, false);
+    return false;
+  }
+  return RegistroServicios::obtener<IRespaldoAutomatico>()->Ejecutar(*orden);
+}
 
 bool clsZelDBCnxManager::ActualizarDB(const QString& NombeExe, int Major, int Minor, int Revision,
                                       bool ForzarPublicacion) {

@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <pwd.h>
 #include <unistd.h>
+
+#include <memory>
 
 #include "EntornoTemporal.h"
 #include "ProgramadorMantenimiento.h"
@@ -41,6 +44,12 @@ class Programacion : public ::testing::Test {
     ASSERT_TRUE(QFileInfo(ayudante_).isExecutable()) << ayudante_.toStdString();
     // Where the test build of the helper writes and which systemctl it calls.
     const QString base = QCoreApplication::applicationDirPath() + QStringLiteral("/../pruebas-programado");
+    // That folder is one for the whole build: tests run in parallel take it
+    // in turns.
+    QDir().mkpath(base);
+    turno_ = std::make_unique<QLockFile>(base + QStringLiteral("/turno.lock"));
+    turno_->setStaleLockTime(0);
+    ASSERT_TRUE(turno_->tryLock(120000));
     unidades_ = base + QStringLiteral("/unidades");
     QDir(unidades_).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(unidades_));
@@ -71,6 +80,7 @@ class Programacion : public ::testing::Test {
   QString servicio() const { return leer(unidades_ + QStringLiteral("/velmora-mantenimiento.service")); }
   QString temporizador() const { return leer(unidades_ + QStringLiteral("/velmora-mantenimiento.timer")); }
 
+  std::unique_ptr<QLockFile> turno_;
   QTemporaryDir dir_;
   QString ayudante_, unidades_, llamadas_, salidaSystemctl_, pkexec_, registroPkexec_;
 };

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
+#include <QVariant>
 
 #include "CadenasDBCnxManager.h"
 #include "ConexionTemporal.h"
@@ -31,12 +33,39 @@ ActualizadorBaseDatos::ActualizadorBaseDatos(QString cadena, QString catalogo, Q
   if (!carpeta_.isEmpty() && !carpeta_.endsWith(u'/')) carpeta_ += u'/';
 }
 
+QString ActualizadorBaseDatos::NombreBloqueo(const QString& baseDeDatos) {
+  // The server takes names of up to 64 characters.
+  return (QStringLiteral("velmora_actualizacion_") + baseDeDatos).left(64);
+}
+
 ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
   error_.clear();
   log_.clear();
   ConexionTemporal cnx(QStringLiteral("actualizar"));
   if (!cnx.Abrir(cadena_, catalogo_, &error_)) return Resultado::SinConexion;
   const bool servidor = cnx.EsServidor();
+  // Held on a session of its own, so that it outlasts the upgrade's
+  // session, which goes before a restore.
+  ConexionTemporal bloqueo(QStringLiteral("actualizar_bloqueo"));
+  if (servidor) {
+    QSqlQuery base(cnx.db());
+    const QString nombre = base.exec(QStringLiteral("SELECT DATABASE()")) && base.next() ? base.value(0).toString()
+                                                                                         : catalogo_;
+    QSqlQuery q;
+    bool tomado = bloqueo.Abrir(cadena_, catalogo_, &error_);
+    if (tomado) {
+      q = QSqlQuery(bloqueo.db());
+      q.prepare(QStringLiteral("SELECT GET_LOCK(?, ?)"));
+      q.addBindValue(NombreBloqueo(nombre));
+      q.addBindValue(EsperaBloqueoSegundos);
+      tomado = q.exec() && q.next() && q.value(0).toInt() == 1;
+    }
+    if (!tomado) {
+      error_ = CadenasDBCnxManager::TextoRecurso(63938);
+      RegistroDBCnxManager::RegistrarError(error_, QString(), false);
+      return Resultado::Ocupada;
+    }
+  }
   {
     EjecutorAccionesSQL lector(cnx.db(), carpeta_);
     if (!hayPendientes(carpeta_, lector.SintaxisSQL(), lector.LeerVersionDB())) return Resultado::AlDia;

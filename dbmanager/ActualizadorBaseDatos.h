@@ -10,7 +10,10 @@
 // the database exactly as it was. A MariaDB server commits every DDL
 // statement at once, so there a safety copy is taken first (nothing is
 // changed when it cannot be taken), each version is recorded as soon as its
-// statements ran, and a failure puts the copy back.
+// statements ran, and a failure puts the copy back. Two stations never
+// upgrade one server database at once: the second waits for the first
+// (a named lock on the server, held until the copy is back when it has to
+// be) and then finds the database current.
 class ZEL_DBCNXMANAGER_EXPORT ActualizadorBaseDatos {
  public:
   enum class Resultado {
@@ -20,7 +23,14 @@ class ZEL_DBCNXMANAGER_EXPORT ActualizadorBaseDatos {
     Fallida,      // the upgrade failed and the database is back where it was
     Danada,       // the upgrade failed and the copy could not be put back
     SinConexion,
+    Ocupada,      // another station is upgrading it: nothing was done here
   };
+
+  // How long a station waits for another one's upgrade of the same server
+  // database to end.
+  int EsperaBloqueoSegundos = 120;
+  // The server-wide name of that lock for a database.
+  static QString NombreBloqueo(const QString& baseDeDatos);
 
   ActualizadorBaseDatos(QString cadena, QString catalogo, QString carpetaScripts);
 

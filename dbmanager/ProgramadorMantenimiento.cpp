@@ -14,7 +14,16 @@ const QString ProgramadorMantenimiento::kAyudante = QStringLiteral("velmora-mant
 ProgramadorMantenimiento::ProgramadorMantenimiento()
     : RutaPkexec(qEnvironmentVariable("VELMORA_PKEXEC")), RutaAyudante(qEnvironmentVariable("VELMORA_AYUDANTE_MANTENIMIENTO")) {
   if (RutaPkexec.isEmpty()) RutaPkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
-  if (RutaAyudante.isEmpty()) RutaAyudante = AyudanteInstalado();
+  if (RutaAyudante.isEmpty())
+    RutaAyudante = AyudanteInstalado();
+  else
+    ComprobarAyudante = false;
+}
+
+bool ProgramadorMantenimiento::ArchivoDeRoot(const QString& ruta) {
+  const QFileInfo f(ruta);
+  return f.isFile() && f.ownerId() == 0 &&
+         !(f.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 QString ProgramadorMantenimiento::AyudanteInstalado() {
@@ -46,7 +55,8 @@ QString ProgramadorMantenimiento::TextoSalida(int codigo) {
 
 bool ProgramadorMantenimiento::Ejecutar(Accion accion, QString& mensaje) const {
   const bool activar = accion == Accion::Activar;
-  if (RutaPkexec.isEmpty() || !QFileInfo(RutaAyudante).isExecutable()) {
+  if (RutaPkexec.isEmpty() || !QFileInfo(RutaAyudante).isExecutable() ||
+      (ComprobarAyudante && !ArchivoDeRoot(RutaAyudante))) {
     mensaje = CadenasDBCnxManager::TextoRecurso(63933) + QStringLiteral("\r\n") + RutaAyudante;
     RegistroDBCnxManager::RegistrarError(mensaje, QString(), false);
     return false;

@@ -22,6 +22,10 @@ class ZEL_DBCNXMANAGER_EXPORT ProgramadorMantenimiento {
   // one). Tests put recording stand-ins there.
   QString RutaPkexec;
   QString RutaAyudante;
+  // The helper must belong to root and be writable by nobody else, as
+  // pkexec runs it as root; stand-ins named by the environment are not
+  // checked.
+  bool ComprobarAyudante = true;
   // How long the person at the screen has to answer the password request.
   int EsperaMs = 10 * 60 * 1000;
 
@@ -32,6 +36,7 @@ class ZEL_DBCNXMANAGER_EXPORT ProgramadorMantenimiento {
   QStringList Argumentos(Accion accion) const;
   // Beside the program (libexec/velmora), else the system's folders.
   static QString AyudanteInstalado();
+  static bool ArchivoDeRoot(const QString& ruta);
   // The helper's exit code in words.
   static QString TextoSalida(int codigo);
 };

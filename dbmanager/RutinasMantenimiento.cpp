@@ -147,13 +147,16 @@ bool RutinasMantenimiento::pasoConFilas(const QString& texto, const QString& com
   return fallas.isEmpty();
 }
 
-int RutinasMantenimiento::LimpiarRespaldos(const QString& carpeta, int horas, const QString& conservar) {
-  if (carpeta.isEmpty() || horas <= 0) return 0;
+int RutinasMantenimiento::LimpiarRespaldos(const QString& carpeta, const QString& base, int horas,
+                                          const QString& conservar) {
+  if (carpeta.isEmpty() || base.isEmpty() || horas <= 0) return 0;
   const QDateTime limite = QDateTime::currentDateTime().addSecs(-qint64(horas) * 3600);
   int n = 0;
   const QFileInfoList archivos =
       QDir(carpeta).entryInfoList({QStringLiteral("Respaldo_*")}, QDir::Files | QDir::NoSymLinks);
   for (const QFileInfo& f : archivos) {
+    // Only this database's backups: another database may share the folder.
+    if (!f.fileName().contains(u'_' + base + u'_', Qt::CaseInsensitive)) continue;
     if (!conservar.isEmpty() && f.absoluteFilePath() == QFileInfo(conservar).absoluteFilePath()) continue;
     if (f.lastModified() < limite && QFile::remove(f.absoluteFilePath())) ++n;
   }
@@ -186,11 +189,12 @@ bool RutinasMantenimiento::respaldoCompleto(const Parametros& p) {
     return false;
   }
   finRespaldo_ = QDateTime::currentDateTime();
-  const QString principal = QFileInfo(archivo_).absolutePath();
-  LimpiarRespaldos(principal, p.HorasLimpieza, archivo_);
-  for (int i = 1; i < 3; ++i)
+  // Only the folders the settings name are cleaned: the backup manager's
+  // own folder also holds the backups people made by hand.
+  for (int i = 0; i < 3; ++i)
     if (!p.Carpetas[i].isEmpty())
-      LimpiarRespaldos(p.Carpetas[i], p.HorasLimpieza, QDir(p.Carpetas[i]).filePath(QFileInfo(archivo_).fileName()));
+      LimpiarRespaldos(p.Carpetas[i], nombre_, p.HorasLimpieza,
+                       QDir(p.Carpetas[i]).filePath(QFileInfo(archivo_).fileName()));
   return true;
 }
 

@@ -51,9 +51,10 @@ class ZEL_DBCNXMANAGER_EXPORT RutinasMantenimiento {
   // The steps that ran, in order (their log texts, without the result).
   const QStringList& Pasos() const { return pasos_; }
 
-  // Removes from a folder the backup archives ("Respaldo_*") older than
-  // `horas`, leaving `conservar` alone. The number removed.
-  static int LimpiarRespaldos(const QString& carpeta, int horas, const QString& conservar = {});
+  // Removes from a folder the backup archives of database `base`
+  // ("Respaldo_..._<base>_...") older than `horas`, leaving `conservar`
+  // alone. The number removed.
+  static int LimpiarRespaldos(const QString& carpeta, const QString& base, int horas, const QString& conservar = {});
 
  private:
   bool paso(const QString& texto, const QString& comando);

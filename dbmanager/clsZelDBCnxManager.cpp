@@ -191,8 +191,9 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombeExe, int Major, int Mi
     if (!ok) {
       todas = false;
       // 63912: what became of the database; 63913: where to read more.
-      const int estadoBase = r == ActualizadorBaseDatos::Resultado::Danada     ? 63914
+      const int estadoBase = r == ActualizadorBaseDatos::Resultado::Danada        ? 63914
                              : r == ActualizadorBaseDatos::Resultado::SinRespaldo ? 63915
+                             : r == ActualizadorBaseDatos::Resultado::Ocupada     ? 63938
                                                                                   : 63916;
       const QString texto = CadenasDBCnxManager::TextoRecurso(63912) + u' ' + c.Nombre + QStringLiteral(" .\r\n\r\n") +
                             CadenasDBCnxManager::TextoRecurso(estadoBase) + QStringLiteral("\r\n\r\n") +

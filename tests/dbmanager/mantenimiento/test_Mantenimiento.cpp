@@ -151,8 +151,10 @@ TEST_P(MantenimientoConMotor, LasOpcionesNuevasTraenLosValoresPredeterminadosYSe
 TEST_P(MantenimientoConMotor, UnMantenimientoCompletoVerificaOptimizaYRespaldaEnCadaCarpeta) {
   RespaldoDePrueba respaldo;
   QTemporaryDir principal, espejo;
-  // A backup older than the days kept, and a file that is no backup.
-  for (const QString& n : {QStringLiteral("Respaldo_viejo.zip"), QStringLiteral("nota.txt")}) {
+  // A backup of this database older than the days kept, one of another
+  // database in the same folder, and a file that is no backup.
+  for (const QString& n : {QStringLiteral("Respaldo_Tienda_SQLITE_viejo.zip"), QStringLiteral("Respaldo_Oficina_SQLITE_viejo.zip"),
+                           QStringLiteral("nota.txt")}) {
     QFile f(QDir(espejo.path()).filePath(n));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("x");
@@ -176,7 +178,8 @@ TEST_P(MantenimientoConMotor, UnMantenimientoCompletoVerificaOptimizaYRespaldaEn
   const QString copia = QDir(espejo.path()).filePath(QFileInfo(r.ArchivoRespaldo()).fileName());
   EXPECT_TRUE(QFileInfo::exists(r.ArchivoRespaldo()));
   EXPECT_TRUE(QFileInfo::exists(copia));
-  EXPECT_FALSE(QFileInfo::exists(QDir(espejo.path()).filePath(QStringLiteral("Respaldo_viejo.zip"))));
+  EXPECT_FALSE(QFileInfo::exists(QDir(espejo.path()).filePath(QStringLiteral("Respaldo_Tienda_SQLITE_viejo.zip"))));
+  EXPECT_TRUE(QFileInfo::exists(QDir(espejo.path()).filePath(QStringLiteral("Respaldo_Oficina_SQLITE_viejo.zip"))));
   EXPECT_TRUE(QFileInfo::exists(QDir(espejo.path()).filePath(QStringLiteral("nota.txt"))));
 }
 

@@ -74,6 +74,7 @@ class Programacion : public ::testing::Test {
     ProgramadorMantenimiento p;
     p.RutaPkexec = pkexec_;
     p.RutaAyudante = ayudante_;
+    p.ComprobarAyudante = false;
     p.EsperaMs = 30000;
     return p;
   }
@@ -125,6 +126,17 @@ TEST_F(Programacion, UnaSalidaDistintaDeCeroEsUnFalloDicho) {
   ProgramadorMantenimiento sinAyudante = programador();
   sinAyudante.RutaAyudante = dir_.filePath(QStringLiteral("no-existe"));
   EXPECT_FALSE(sinAyudante.Ejecutar(A::Activar, mensaje));
+  // A helper anybody may change is never run as root.
+  const QString abierto = dir_.filePath(QStringLiteral("ayudante-abierto"));
+  escribirGuion(abierto, "#!/bin/sh\nexit 0\n");
+  QFile(abierto).setPermissions(QFile(abierto).permissions() | QFileDevice::WriteOther | QFileDevice::ExeOther);
+  ProgramadorMantenimiento inseguro = programador();
+  inseguro.RutaAyudante = abierto;
+  inseguro.ComprobarAyudante = true;
+  QFile::remove(registroPkexec_);
+  escribirGuion(pkexec_, "#!/bin/sh\necho \"$*\" >> '" + registroPkexec_.toUtf8() + "'\nexit 0\n");
+  EXPECT_FALSE(inseguro.Ejecutar(A::Activar, mensaje));
+  EXPECT_FALSE(QFileInfo::exists(registroPkexec_));
 }
 
 TEST_F(Programacion, ElAyudanteNoAceptaOtraCosa) {

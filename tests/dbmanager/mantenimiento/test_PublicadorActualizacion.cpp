@@ -13,7 +13,11 @@
 #include "IVerificadorPublicacion.h"
 #include "InstalacionTemporal.h"
 #include "PruebaConMotor.h"
+#include "MensajesGuionados.h"
 #include "PublicadorActualizacion.h"
+#include "UbicacionScripts.h"
+#include "clsZelDBCnxManager.h"
+#include "clsZelVuzazir.h"
 
 namespace {
 
@@ -125,6 +129,52 @@ TEST_P(Publicacion, LoQueNoSePublicaDejaElInstaladorAnterior) {
   // An installer named in capitals is still an installer.
   EXPECT_EQ(publicar(instalador(QStringLiteral("SETUP.EXE"), verificador_.aceptada), 2, 0, 0), R::Publicado);
   EXPECT_EQ(fila(), QStringLiteral("2.0.0 instalador nuevo firmado md5"));
+}
+
+// Through the whole run: a connection marked remote asks first, and only
+// Yes publishes; an empty list empties the pending update.
+TEST_P(Publicacion, UnaConexionRemotaPreguntaAntesDePublicar) {
+  EntornoTemporal entorno;
+  MensajesGuionados mensajes;
+  QTemporaryDir scripts;
+  {
+    QFile f(scripts.filePath(QStringLiteral("updates.cm")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("/*_____000*/\nGO\n");
+  }
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Valores (idVariable VARCHAR(50) NOT NULL PRIMARY KEY, Tipo INT NOT "
+                                    "NULL DEFAULT 0, ValorTexto VARCHAR(255) NULL, ValorLargo INT NOT NULL DEFAULT 0)")));
+  UbicacionScripts::EstablecerCarpeta(scripts.path());
+  auto& estado = EstadoDBCnxManager::actual();
+  const auto anterior = estado.Conexiones.Lista;
+  typeConexion remota;
+  remota.Nombre = QStringLiteral("Sucursal");
+  remota.CadenaConexion = cadenaConexionDePrueba(motor(), db()).texto();
+  remota.OptimizarConexionRemota = true;
+  const QString ruta = instalador(QStringLiteral("setup.exe"), verificador_.aceptada);
+  clsZelDBCnxManager m;
+  estado.Conexiones.Lista = {remota};
+  mensajes.responder(vb::No);
+  EXPECT_TRUE(m.ActualizarDB(ruta, 5, 0, 0));
+  const QString trasNo = fila();
+  mensajes.responder(vb::Yes);
+  EXPECT_TRUE(m.ActualizarDB(ruta, 5, 0, 0));
+  const QString trasSi = fila();
+
+  estado.Vuzazir().Registro_SetValor(QString(), QStringLiteral("ActualizadorSQLPendiente"), QStringLiteral("p"), eCadena);
+  estado.Conexiones.Lista.clear();
+  EXPECT_FALSE(m.ActualizarDB(ruta, 6, 0, 0));
+  QVariant pendiente;
+  estado.Vuzazir().Registro_GetValor(QString(), QStringLiteral("ActualizadorSQLPendiente"), pendiente, eCadena, QString());
+  estado.Conexiones.Lista = anterior;
+  UbicacionScripts::EstablecerCarpeta(QString());
+
+  EXPECT_EQ(trasNo, QStringLiteral("1.2.3 viejo"));
+  EXPECT_EQ(trasSi, QStringLiteral("5.0.0 instalador nuevo firmado md5"));
+  ASSERT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_EQ(mensajes.preguntas()[0].estilo & 0xF00, vb::DefaultButton2);
+  EXPECT_TRUE(pendiente.toString().isEmpty());
 }
 
 VELMORA_EN_CADA_MOTOR(Publicacion);

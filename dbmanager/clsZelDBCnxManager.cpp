@@ -169,7 +169,7 @@ bool clsZelDBCnxManager::RespaldoAutomatico(QString Archivo) {
   return RegistroServicios::obtener<IRespaldoAutomatico>()->Ejecutar(*orden);
 }
 
-bool clsZelDBCnxManager::ActualizarDB(const QString& NombeExe, int Major, int Minor, int Revision,
+bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int Minor, int Revision,
                                       bool ForzarPublicacion) {
   auto& estado = EstadoDBCnxManager::actual();
   const QString titulo = CadenasDBCnxManager::texto(36599);
@@ -201,14 +201,14 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombeExe, int Major, int Mi
       RegistroDBCnxManager::RegistrarError(texto, actualizador.Error(), false);
       ServicioMensajes::MsgBox(texto, vb::Exclamation, CadenasDBCnxManager::TextoRecurso(63917));
     }
-    if (NombeExe.isEmpty() || !(ok || ForzarPublicacion)) continue;
+    if (NombreExe.isEmpty() || !(ok || ForzarPublicacion)) continue;
     if (c.OptimizarConexionRemota &&
         ServicioMensajes::MsgBox(CadenasDBCnxManager::TextoRecurso(63918), vb::YesNo | vb::Exclamation | vb::DefaultButton2,
                                  CadenasDBCnxManager::TextoRecurso(63919)) != vb::Yes)
       continue;
     QString error;
     const PublicadorActualizacion::Resultado p = PublicadorActualizacion::Publicar(
-        c.CadenaConexion, c.Catalogo, estado.NombreProducto, NombeExe, Major, Minor, Revision, &error);
+        c.CadenaConexion, c.Catalogo, estado.NombreProducto, NombreExe, Major, Minor, Revision, &error);
     using P = PublicadorActualizacion::Resultado;
     // A version already published and a file that is no installer are
     // quietly left alone; everything else that kept the installer out is told.

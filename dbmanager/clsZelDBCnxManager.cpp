@@ -16,6 +16,8 @@
 #include "PublicadorActualizacion.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
+#include "IVentanaIconoRespaldo.h"
+#include "RegistroServicios.h"
 #include "RegistroDBCnxManager.h"
 #include "UbicacionScripts.h"
 #include "clsZelVuzazir.h"
@@ -158,7 +160,12 @@ void clsZelDBCnxManager::VentanaDiagnosticoConexion(QString&) {
   NoDisponible(QStringLiteral("VentanaDiagnosticoConexion"), true);
 }
 
-void clsZelDBCnxManager::ProgramarIconoConexion() { NoDisponible(QStringLiteral("ProgramarIconoConexion"), true); }
+void clsZelDBCnxManager::ProgramarIconoConexion() {
+  if (const auto ventana = RegistroServicios::instalado<IVentanaIconoRespaldo>(); ventana && !ServicioMensajes::desatendido())
+    ventana->Mostrar();
+  else
+    NoDisponible(QStringLiteral("ProgramarIconoConexion"), true);
+}
 
 bool clsZelDBCnxManager::RespaldoAutomatico(QString Archivo) {
   const auto orden = ArchivoComandosRespaldo::Leer(Archivo, EstadoDBCnxManager::actual().Conexiones.Lista);

@@ -32,6 +32,7 @@
 #include "monedas/clsDatosMonedas.h"
 #include "clsZelVuzazir.h"
 #include "nucleo/Core.h"
+#include "ui/RegistroRespaldos.h"
 #include "seguridad/ui/RegistroFichasSeguridad.h"
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
+  RegistroRespaldos::Instalar();
 
   std::unique_ptr<frmMain> ventana;
   EntradaPrograma::Ganchos ganchos;

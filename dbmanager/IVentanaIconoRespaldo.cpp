@@ -1,0 +1,3 @@
+#include "IVentanaIconoRespaldo.h"
+
+IVentanaIconoRespaldo::~IVentanaIconoRespaldo() = default;

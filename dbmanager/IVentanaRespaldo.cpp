@@ -1,0 +1,3 @@
+#include "IVentanaRespaldo.h"
+
+IVentanaRespaldo::~IVentanaRespaldo() = default;

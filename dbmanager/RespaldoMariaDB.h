@@ -1,0 +1,97 @@
+#pragma once
+#include "ZelDBCnxManagerExport.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QProcess;
+class QTemporaryDir;
+
+// Backups of a MariaDB database as the text of mariadb-dump
+// --single-transaction (one consistent state, read while others keep
+// working), and restores through the mariadb client.
+//
+// The programs run through QProcess with an argument list; the login and
+// its password travel in an option file readable by this user alone, never
+// on a command line or in the environment. Their paths may be set through
+// VELMORA_MARIADB_DUMP and VELMORA_MARIADB_CLIENTE.
+//
+// A restore is loaded into a new database on the same server, checked to
+// be a database of this system, and only then swapped in: every table of
+// the working database and of the new one change places in one RENAME
+// TABLE, which the server does all or nothing. A restore that fails or
+// whose client dies before the swap leaves the working database untouched;
+// what it loaded is dropped (also by the next restore, should this process
+// die too).
+class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
+ public:
+  // The login of a connection string, for the programs' option file.
+  struct Servidor {
+    QString host;
+    QString puerto;
+    QString socket;
+    QString usuario;
+    QString password;
+    static Servidor desdeCadena(const QString& cadena);
+  };
+
+  RespaldoMariaDB(const QString& cadenaConexion, const QString& catalogo);
+  ~RespaldoMariaDB();
+  RespaldoMariaDB(const RespaldoMariaDB&) = delete;
+  RespaldoMariaDB& operator=(const RespaldoMariaDB&) = delete;
+
+  static QString ProgramaVolcado();
+  static QString ProgramaCliente();
+
+  // --- Backup: start the dump, read its text until 0 (-1: the dump
+  // failed), then Terminar says whether it ended well.
+  bool IniciarVolcado();
+  qint64 LeerVolcado(char* buffer, qint64 maximo);
+  bool TerminarVolcado();
+
+  // --- Restore: start loading into a new database, write the dump's text,
+  // then Terminar checks and swaps it in. Abandonar (or the destructor)
+  // stops the client and drops what was loaded.
+  bool IniciarRestauracion();
+  bool EscribirRestauracion(const char* datos, qint64 n);
+  bool TerminarRestauracion();
+  void Abandonar();
+
+  // Seconds the swap waits for other connections' open work on the
+  // working tables before it gives up.
+  void EsperaBloqueo(int segundos) { esperaBloqueo_ = segundos; }
+  // DBVERSION of the database restored.
+  qint64 VersionRestaurada() const { return version_; }
+  QString UltimoError() const { return error_; }
+  // The database a restore is loading into.
+  QString BaseTemporal() const { return temporal_; }
+
+ private:
+  bool falla(const QString& texto);
+  bool conectar();
+  bool ejecutar(const QString& sql);
+  bool archivoOpciones();
+  QStringList argumentos(const QStringList& propios) const;
+  QString errorProceso() const;
+  void limpiarRestosAnteriores();
+  bool intercambiar();
+  void cerrarEntrada();
+
+  QString cadena_;
+  QString catalogo_;
+  Servidor servidor_;
+  QString nombreConexion_;
+  QSqlDatabase db_;
+  std::unique_ptr<QTemporaryDir> carpeta_;
+  QString opciones_;
+  std::unique_ptr<QProcess> proceso_;
+  int entrada_ = -1;  // the client's standard input, our end
+  QString temporal_;
+  qint64 version_ = 0;
+  int esperaBloqueo_ = 30;
+  bool fin_ = false;
+  QString error_;
+};

@@ -1,0 +1,447 @@
+#include "clsManejadorRespaldo.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "AperturaConexion.h"
+#include "ArchivoZip.h"
+#include "CadenaConexion.h"
+#include "CadenasDBCnxManager.h"
+#include "EstadoDBCnxManager.h"
+#include "IVentanaRespaldo.h"
+#include "RegistroDBCnxManager.h"
+#include "RegistroServicios.h"
+#include "RespaldoMariaDB.h"
+#include "RespaldoSQLite.h"
+#include "cifrado/SecretosInstalacion.h"
+#include "cifrado/clsEncriptor.h"
+#include "clsZelVuzazir.h"
+#include "mensajes/ServicioMensajes.h"
+
+
+namespace {
+QAtomicInt contador{0};
+
+// Every archive names what it holds in this entry, so a restore can refuse
+// an archive of another product or engine before it touches anything.
+const QString kManifiesto = QStringLiteral("Respaldo.ini");
+const QString kEntradaVolcado = QStringLiteral("RespaldoDB.sql");
+
+QString seccion() { return QStringLiteral("Respaldo"); }
+
+QString nombreMotor(clsManejadorRespaldo::Motor m) {
+  switch (m) {
+    case clsManejadorRespaldo::Motor::SQLite: return QStringLiteral("SQLITE");
+    case clsManejadorRespaldo::Motor::MariaDB: return QStringLiteral("MARIADB");
+    default: return QString();
+  }
+}
+
+QString producto() { return EstadoDBCnxManager::actual().NombreProducto; }
+
+// A name no file has yet: two archives made within the same second never
+// overwrite one another.
+QString nombreLibre(const QString& ruta) {
+  if (!QFileInfo::exists(ruta)) return ruta;
+  const QString base = ruta.left(ruta.size() - 4);
+  for (int i = 2;; ++i) {
+    const QString otro = base + QStringLiteral("_%1.zip").arg(i);
+    if (!QFileInfo::exists(otro)) return otro;
+  }
+}
+
+// "clave=valor" lines of the manifest.
+QString valorManifiesto(const QByteArray& texto, const QString& clave) {
+  for (const QByteArray& linea : texto.split('\n')) {
+    const QString l = QString::fromUtf8(linea).trimmed();
+    const int igual = l.indexOf(u'=');
+    if (igual > 0 && l.left(igual).trimmed().compare(clave, Qt::CaseInsensitive) == 0) return l.mid(igual + 1).trimmed();
+  }
+  return QString();
+}
+
+qint64 leerVersion(const QSqlDatabase& db) {
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("SELECT ValorLargo FROM Valores WHERE idVariable = 'DBVERSION'")) || !q.next()) return 0;
+  return q.value(0).toLongLong();
+}
+}  // namespace
+
+clsManejadorRespaldo::clsManejadorRespaldo() = default;
+clsManejadorRespaldo::~clsManejadorRespaldo() = default;
+
+void clsManejadorRespaldo::DatosCompania(const QString& NombreCompania, const QString& NombreProducto) {
+  auto& estado = EstadoDBCnxManager::actual();
+  estado.NombreCompania = NombreCompania;
+  estado.NombreProducto = NombreProducto;
+  estado.Vuzazir().EstablecerDatosCompania(NombreCompania, NombreProducto);
+}
+
+bool clsManejadorRespaldo::SetCadenaConexion(const QString& Cadena, const QString& Catalogo) {
+  cadena_ = Cadena;
+  catalogo_ = Catalogo;
+  return ProbarConexion();
+}
+
+bool clsManejadorRespaldo::ProbarConexion() {
+  utilizable_ = false;
+  motor_ = Motor::Ninguno;
+  const QString nombre =
+      QStringLiteral("velmora-prueba-respaldo-%1-%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+  {
+    // Opening a missing SQLite file would create an empty one.
+    const ::CadenaConexion c = ::CadenaConexion::leer(cadena_);
+    if (c.proveedor().trimmed().compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0) {
+      QString archivo = c.valor(QStringLiteral("Data Source"));
+      if (archivo.isEmpty()) archivo = c.valor(QStringLiteral("Database"));
+      if (archivo.isEmpty() || !QFileInfo(archivo).isFile()) {
+        ultimoError_ = CadenasDBCnxManager::TextoRecurso(63810) + u' ' + archivo;
+        RegistroDBCnxManager::RegistrarError(ultimoError_, QString(), false);
+        return false;
+      }
+    }
+    QSqlDatabase db;
+    QSqlError e;
+    if (!AperturaConexion::abrir(db, nombre, cadena_, &e)) {
+      ultimoError_ = AperturaConexion::textoError(e);
+      RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(63810), ultimoError_, false);
+    } else {
+      const QString driver = db.driverName();
+      if (driver == QLatin1String("QSQLITE") && db.databaseName() != QLatin1String(":memory:") &&
+          QFileInfo::exists(db.databaseName()))
+        motor_ = Motor::SQLite;
+      else if (driver == QLatin1String("QMYSQL") || driver == QLatin1String("QMARIADB"))
+        motor_ = Motor::MariaDB;
+      if (motor_ == Motor::MariaDB && catalogo_.isEmpty()) catalogo_ = db.databaseName();
+      if (motor_ == Motor::SQLite) archivoSQLite_ = QFileInfo(db.databaseName()).absoluteFilePath();
+      utilizable_ = motor_ != Motor::Ninguno;
+      db.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  return utilizable_;
+}
+
+bool clsManejadorRespaldo::AvisarNoImplementado() {
+  const QString texto = CadenasDBCnxManager::TextoRecurso(35088) + QStringLiteral("\n\n") +
+                        CadenasDBCnxManager::TextoRecurso(35090);
+  RegistroDBCnxManager::RegistrarInformacion(texto);
+  ServicioMensajes::MsgBox(texto, vb::Exclamation, CadenasDBCnxManager::TextoRecurso(35089));
+  return false;
+}
+
+bool clsManejadorRespaldo::Implementado() {
+  if (utilizable_) return true;
+  return AvisarNoImplementado();
+}
+
+bool clsManejadorRespaldo::RequiereReiniciarParaBackup() { return !utilizable_; }
+
+void clsManejadorRespaldo::SetPermisos(bool Respaldo, bool Restaurar) {
+  permisoRespaldo_ = Respaldo;
+  permisoRestauracion_ = Restaurar;
+}
+
+void clsManejadorRespaldo::TipoRespaldoAutomatico(int v) {
+  if (v == tRespaldo || v == tRestauracion) tipoAutomatico_ = v;
+}
+
+void clsManejadorRespaldo::Password(const QString& v) { password_ = v.toLower(); }
+
+QString clsManejadorRespaldo::PasswordGuardado() {
+  QVariant v;
+  EstadoDBCnxManager::actual().Vuzazir().Registro_GetValor(seccion(), QStringLiteral("Autor Respaldo DB"), v, eCadena,
+                                                           QString());
+  QString guardado = v.toString().trimmed();
+  if (guardado.isEmpty()) return QString();
+  if (SecretosInstalacion::esSellado(guardado)) return SecretosInstalacion::abrir(guardado).value_or(QString());
+  // Installations before the sealed settings kept it with the text cipher.
+  bool ok = false;
+  const QString claro = clsEncriptor().Decrypt(guardado, ok);
+  return ok ? claro : QString();
+}
+
+void clsManejadorRespaldo::GuardarPassword(const QString& password) {
+  EstadoDBCnxManager::actual().Vuzazir().Registro_SetValor(
+      seccion(), QStringLiteral("Autor Respaldo DB"),
+      password.isEmpty() ? QString() : SecretosInstalacion::sellar(password.toLower()), eCadena);
+}
+
+QString clsManejadorRespaldo::CarpetaRespaldosPredeterminada() {
+  auto& z = EstadoDBCnxManager::actual().Vuzazir();
+  QVariant v;
+  if (z.Registro_GetValor(QStringLiteral("DB"), QStringLiteral("Ruta Respaldos"), v, eCadena, QString()) &&
+      !v.toString().trimmed().isEmpty())
+    return QDir::cleanPath(v.toString().trimmed());
+  return QDir::cleanPath(z.RutaArchivoDatos(true) + QStringLiteral("/Respaldos"));
+}
+
+QString clsManejadorRespaldo::RutaRespaldo() const {
+  const QString valor = nombreMotor(motor_) + QStringLiteral("_RutaRespaldo");
+  QVariant v;
+  if (motor_ != Motor::Ninguno &&
+      EstadoDBCnxManager::actual().Vuzazir().Registro_GetValor(seccion(), valor, v, eCadena, QString()) &&
+      !v.toString().trimmed().isEmpty())
+    return v.toString().trimmed();
+  return CarpetaRespaldosPredeterminada();
+}
+
+void clsManejadorRespaldo::RutaRespaldo(const QString& carpeta) {
+  if (motor_ == Motor::Ninguno || carpeta.isEmpty()) return;
+  EstadoDBCnxManager::actual().Vuzazir().Registro_SetValor(seccion(), nombreMotor(motor_) + QStringLiteral("_RutaRespaldo"),
+                                                           carpeta, eCadena);
+}
+
+QString clsManejadorRespaldo::NombreArchivoRespaldo(const QDateTime& momento) const {
+  return CadenasDBCnxManager::texto(35076) + producto() + u'_' + nombreMotor(motor_) + u'_' +
+         momento.toString(QStringLiteral("yyyy_MM_dd_HHmmss")) + QStringLiteral(".zip");
+}
+
+QString clsManejadorRespaldo::TextoInformacion(const QDateTime& momento) const {
+  const QString autor = archivoAutomatico_.isEmpty() ? autor_ : QStringLiteral("(Automatico)");
+  const QLocale es(QLocale::Spanish);
+  return producto() + QStringLiteral("\r\n\r\n") + CadenasDBCnxManager::texto(35098) + autor + QStringLiteral("\r\n") +
+         CadenasDBCnxManager::texto(35099) + es.toString(momento.date(), QStringLiteral("dd/MMM/yyyy")) +
+         QStringLiteral("\r\n") + CadenasDBCnxManager::texto(35100) + momento.toString(QStringLiteral("HH:mm:ss"));
+}
+
+bool clsManejadorRespaldo::falla(const QString& texto) {
+  ultimoError_ = texto;
+  RegistroDBCnxManager::RegistrarError(texto, QString(), false);
+  return false;
+}
+
+void clsManejadorRespaldo::EstablecerAvance(Avance a) { avance_ = std::move(a); }
+
+bool clsManejadorRespaldo::avanzar(double fraccion, int texto) const { return !avance_ || avance_(fraccion, texto); }
+
+// --- Backup.
+
+bool clsManejadorRespaldo::Respaldar(const QString& archivo) {
+  ultimoError_.clear();
+  ultimoArchivo_.clear();
+  if (!permisoRespaldo_) return falla(CadenasDBCnxManager::TextoRecurso(63811));
+  if (!utilizable_) return falla(CadenasDBCnxManager::TextoRecurso(63810));
+  const QDateTime momento = QDateTime::currentDateTime();
+  QString destino = archivo;
+  if (destino.isEmpty()) {
+    const QString carpeta = RutaRespaldo();
+    QDir().mkpath(carpeta);
+    if (!QFileInfo(carpeta).isDir()) return falla(CadenasDBCnxManager::TextoRecurso(35074));
+    destino = nombreLibre(QDir(carpeta).filePath(NombreArchivoRespaldo(momento)));
+  } else {
+    QDir().mkpath(QFileInfo(destino).absolutePath());
+  }
+  if (!escribirRespaldo(destino, momento)) return false;
+  ultimoArchivo_ = destino;
+  RegistroDBCnxManager::RegistrarInformacion(CadenasDBCnxManager::TextoRecurso(35082) + u' ' + destino);
+  return true;
+}
+
+bool clsManejadorRespaldo::escribirRespaldo(const QString& destino, const QDateTime& momento) {
+  ArchivoZip zip;
+  zip.Password(password_);
+  zip.NivelCompresion(nivel_);
+  zip.Comentario(TextoInformacion(momento));
+  zip.EstablecerProgreso([this](double f) { return avanzar(f, 35078); });
+
+  QByteArray manifiesto;
+  auto escribirManifiesto = [&](const QString& entrada, qint64 version) {
+    manifiesto = QStringLiteral("Producto=%1\nMotor=%2\nEntrada=%3\nDBVERSION=%4\nFecha=%5\nFormato=1\n")
+                     .arg(producto(), nombreMotor(motor_), entrada)
+                     .arg(version)
+                     .arg(momento.toString(Qt::ISODate))
+                     .toUtf8();
+  };
+  auto lectorManifiesto = [&manifiesto, pos = qint64(0)](char* b, qint64 m) mutable -> qint64 {
+    const qint64 n = qMin(m, qint64(manifiesto.size()) - pos);
+    memcpy(b, manifiesto.constData() + pos, size_t(n));
+    pos += n;
+    return n;
+  };
+
+  if (motor_ == Motor::SQLite) {
+    QTemporaryDir temporal(QFileInfo(destino).absolutePath() + QStringLiteral("/.respaldo-XXXXXX"));
+    if (!temporal.isValid()) return falla(CadenasDBCnxManager::texto(36506));
+    const QString nombre = QFileInfo(archivoSQLite_).fileName();
+    const QString copia = temporal.filePath(nombre);
+    QString error;
+    if (!RespaldoSQLite::Copiar(archivoSQLite_, copia, &error))
+      return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") + error);
+    qint64 version = 0;
+    RespaldoSQLite::Comprobar(copia, &version, nullptr);
+    escribirManifiesto(nombre, version);
+    const int r = zip.Comprimir(destino, {{kManifiesto, QString(), lectorManifiesto}, {nombre, copia, {}}});
+    if (r != ArchivoZip::kExito)
+      return falla(CadenasDBCnxManager::texto(35081) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError());
+    return true;
+  }
+
+  RespaldoMariaDB servidor(cadena_, catalogo_);
+  {
+    // The version the archive announces; the dump itself is what counts.
+    QSqlDatabase db;
+    const QString nombre = QStringLiteral("velmora-version-respaldo-%1").arg(++contador);
+    QSqlError e;
+    qint64 version = 0;
+    if (AperturaConexion::abrir(db, nombre, cadena_, &e)) {
+      QSqlQuery q(db);
+      if (AperturaConexion::esNombreCatalogoSeguro(catalogo_)) q.exec(QStringLiteral("USE `") + catalogo_ + u'`');
+      version = leerVersion(db);
+      db.close();
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre);
+    escribirManifiesto(kEntradaVolcado, version);
+  }
+  if (!servidor.IniciarVolcado())
+    return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") + servidor.UltimoError());
+  const int r = zip.Comprimir(destino, {{kManifiesto, QString(), lectorManifiesto},
+                                        {kEntradaVolcado, QString(),
+                                         [&servidor](char* b, qint64 m) { return servidor.LeerVolcado(b, m); }}});
+  const bool volcado = servidor.TerminarVolcado();
+  if (r != ArchivoZip::kExito || !volcado) {
+    if (!volcado) return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") + servidor.UltimoError());
+    return falla(CadenasDBCnxManager::texto(35081) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError());
+  }
+  return true;
+}
+
+// --- Restore.
+
+bool clsManejadorRespaldo::ComprobarArchivo(const QString& archivo, QString* entrada, QString* motivo) {
+  auto no = [&](int id, const QString& detalle = QString()) {
+    if (motivo) *motivo = CadenasDBCnxManager::TextoRecurso(id) + (detalle.isEmpty() ? QString() : u' ' + detalle);
+    return false;
+  };
+  if (!QFileInfo(archivo).isFile()) return no(63812, archivo);
+  ArchivoZip zip;
+  zip.Password(password_);
+  QStringList nombres;
+  const int r = zip.Examinar(archivo, &nombres);
+  if (r == ArchivoZip::kEntradaInsegura) return no(63801, zip.DetalleError());
+  if (r != ArchivoZip::kExito) return no(63813, ArchivoZip::Descripcion(r));
+  QString nombre;
+  if (nombres.contains(kManifiesto)) {
+    QByteArray m;
+    const int rm = zip.Leer(archivo, kManifiesto, m, 65536);
+    if (rm == ArchivoZip::kContrasenaIncorrecta) return no(63800);
+    if (rm != ArchivoZip::kExito) return no(63813, ArchivoZip::Descripcion(rm));
+    if (valorManifiesto(m, QStringLiteral("Producto")).compare(producto(), Qt::CaseInsensitive) != 0)
+      return no(63814, valorManifiesto(m, QStringLiteral("Producto")));
+    if (valorManifiesto(m, QStringLiteral("Motor")) != nombreMotor(motor_))
+      return no(63815, valorManifiesto(m, QStringLiteral("Motor")));
+    nombre = valorManifiesto(m, QStringLiteral("Entrada"));
+  } else if (motor_ == Motor::SQLite) {
+    // Archives of earlier versions hold the database file under its name.
+    nombre = QFileInfo(archivoSQLite_).fileName();
+  } else {
+    nombre = kEntradaVolcado;
+  }
+  if (nombre.isEmpty() || !nombres.contains(nombre)) return no(63814, QString());
+  if (entrada) *entrada = nombre;
+  return true;
+}
+
+bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
+  ultimoError_.clear();
+  ultimoArchivo_ = archivo;
+  copiaSeguridad_.clear();
+  if (!permisoRestauracion_) return falla(CadenasDBCnxManager::TextoRecurso(63816));
+  if (!utilizable_) return falla(CadenasDBCnxManager::TextoRecurso(63810));
+  QString entrada, motivo;
+  if (!ComprobarArchivo(archivo, &entrada, &motivo)) return falla(motivo);
+
+  // The working database is kept in an archive of its own first: whatever
+  // the restored one turns out to be, the previous one can come back.
+  if (copiaPrevia) {
+    const bool permiso = permisoRespaldo_;
+    const QString error = ultimoError_;
+    permisoRespaldo_ = true;
+    const QDateTime momento = QDateTime::currentDateTime();
+    const QString carpeta = RutaRespaldo();
+    QDir().mkpath(carpeta);
+    QString nombre = NombreArchivoRespaldo(momento);
+    nombre.insert(nombre.size() - 4, QStringLiteral("_previo"));
+    const QString copia = nombreLibre(QDir(carpeta).filePath(nombre));
+    const bool hecha = QFileInfo(carpeta).isDir() && escribirRespaldo(copia, momento);
+    permisoRespaldo_ = permiso;
+    if (!hecha) return falla(CadenasDBCnxManager::TextoRecurso(63817) + u' ' + ultimoError_);
+    ultimoError_ = error;
+    copiaSeguridad_ = copia;
+  }
+
+  ArchivoZip zip;
+  zip.Password(password_);
+  zip.EstablecerProgreso([this](double f) { return avanzar(f, 35109); });
+  if (motor_ == Motor::SQLite) {
+    // Unpacked beside the working file, checked, and only then put in its
+    // place in one transaction.
+    QTemporaryDir temporal(QFileInfo(archivoSQLite_).absolutePath() + QStringLiteral("/.restauracion-XXXXXX"));
+    if (!temporal.isValid()) return falla(CadenasDBCnxManager::texto(36506));
+    const QString extraido = temporal.filePath(QStringLiteral("restaurada.db"));
+    const int r = zip.Extraer(archivo, entrada, extraido);
+    if (r != ArchivoZip::kExito)
+      return falla(CadenasDBCnxManager::texto(35113) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError());
+    QString error;
+    qint64 version = 0;
+    if (!RespaldoSQLite::Comprobar(extraido, &version, &error))
+      return falla(CadenasDBCnxManager::TextoRecurso(63814) + u' ' + error);
+    if (!RespaldoSQLite::Reemplazar(extraido, archivoSQLite_, &error, esperaBloqueoSegundos_ * 1000,
+                                    [this](int restantes, int total) {
+                                      if (total > 0) avanzar(1.0 - double(restantes) / total, 35106);
+                                    }))
+      return falla(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + error);
+  } else {
+    RespaldoMariaDB servidor(cadena_, catalogo_);
+    servidor.EsperaBloqueo(esperaBloqueoSegundos_);
+    if (!servidor.IniciarRestauracion())
+      return falla(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + servidor.UltimoError());
+    const int r = zip.ExtraerEn(archivo, entrada, [&servidor](const char* d, qint64 n) {
+      return servidor.EscribirRestauracion(d, n);
+    });
+    if (r != ArchivoZip::kExito) {
+      const QString motivoServidor = servidor.UltimoError();
+      servidor.Abandonar();
+      return falla(CadenasDBCnxManager::texto(35113) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError() + u' ' +
+                   motivoServidor);
+    }
+    if (!servidor.TerminarRestauracion())
+      return falla(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + servidor.UltimoError());
+  }
+  RegistroDBCnxManager::RegistrarInformacion(CadenasDBCnxManager::TextoRecurso(35105) + u' ' + archivo);
+  return true;
+}
+
+// --- The window, or the unattended run.
+
+bool clsManejadorRespaldo::VentanaRespaldoDB(const QString& vNuevoPassword, bool) {
+  Password(vNuevoPassword.isEmpty() ? PasswordGuardado() : vNuevoPassword);
+  if (!archivoAutomatico_.isEmpty()) {
+    // Unattended: nobody to ask; the outcome is logged and answered.
+    const bool restauracion = tipoAutomatico_ == tRestauracion;
+    const bool bien = restauracion ? Restaurar(archivoAutomatico_) : Respaldar(archivoAutomatico_);
+    if (!bien)
+      RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(restauracion ? 35106 : 35083), ultimoError_,
+                                           false);
+    return bien;
+  }
+  if (!utilizable_) return AvisarNoImplementado();
+  const QString carpeta = RutaRespaldo();
+  QDir().mkpath(carpeta);
+  if (!QFileInfo(carpeta).isDir()) {
+    ServicioMensajes::MsgBox(CadenasDBCnxManager::TextoRecurso(35074), vb::Exclamation, producto());
+    return false;
+  }
+  const std::shared_ptr<IVentanaRespaldo> ventana = RegistroServicios::instalado<IVentanaRespaldo>();
+  if (ServicioMensajes::desatendido() || !ventana) return falla(CadenasDBCnxManager::TextoRecurso(63818));
+  return ventana->Mostrar(*this);
+}

@@ -1,0 +1,208 @@
+#include "frmRespaldo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "CadenasDBCnxManager.h"
+#include "EstadoDBCnxManager.h"
+#include "clsManejadorRespaldo.h"
+#include "mensajes/ServicioMensajes.h"
+
+namespace {
+QString producto() { return EstadoDBCnxManager::actual().NombreProducto; }
+}  // namespace
+
+frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDialog(parent), m_(manejador) {
+  setWindowTitle(CadenasDBCnxManager::texto(m_.MotorConexion() == clsManejadorRespaldo::Motor::MariaDB ? 63831 : 63830));
+  setModal(true);
+  auto* l = new QVBoxLayout(this);
+
+  auto* f1 = new QGroupBox(CadenasDBCnxManager::texto(36529), this);
+  auto* l1 = new QVBoxLayout(f1);
+  l1->addWidget(new QLabel(CadenasDBCnxManager::texto(36530), f1));
+  auto* fila = new QHBoxLayout;
+  txtCarpetaRespaldo_ = new QLineEdit(f1);
+  txtCarpetaRespaldo_->setReadOnly(true);
+  bAbrirCarpeta_ = new QPushButton(QStringLiteral("..."), f1);
+  fila->addWidget(txtCarpetaRespaldo_);
+  fila->addWidget(bAbrirCarpeta_);
+  l1->addLayout(fila);
+  l->addWidget(f1);
+
+  auto* f2 = new QGroupBox(CadenasDBCnxManager::texto(36531), this);
+  auto* l2 = new QVBoxLayout(f2);
+  l2->addWidget(new QLabel(CadenasDBCnxManager::texto(35070), f2));
+  lista_ = new QListWidget(f2);
+  lblNoInsertado_ = new QLabel(CadenasDBCnxManager::texto(35091), f2);
+  lblNoInsertado_->setWordWrap(true);
+  lblNoInsertado_->hide();
+  bActualizar_ = new QPushButton(CadenasDBCnxManager::texto(35092), f2);
+  l2->addWidget(lista_);
+  l2->addWidget(lblNoInsertado_);
+  l2->addWidget(bActualizar_, 0, Qt::AlignRight);
+  l->addWidget(f2);
+
+  auto* f3 = new QGroupBox(CadenasDBCnxManager::texto(36532), this);
+  auto* l3 = new QHBoxLayout(f3);
+  bNuevo_ = new QPushButton(CadenasDBCnxManager::texto(35071), f3);
+  bRestaurar_ = new QPushButton(CadenasDBCnxManager::texto(35072), f3);
+  bCerrar_ = new QPushButton(CadenasDBCnxManager::texto(103), f3);
+  l3->addWidget(bNuevo_);
+  l3->addWidget(bRestaurar_);
+  l3->addStretch();
+  l3->addWidget(bCerrar_);
+  l->addWidget(f3);
+  lblProgreso_ = new QLabel(this);
+  lblProgreso_->setWordWrap(true);
+  l->addWidget(lblProgreso_);
+
+  bNuevo_->setEnabled(m_.PuedeRespaldar());
+  bRestaurar_->setEnabled(m_.PuedeRestaurar());
+
+  connect(bAbrirCarpeta_, &QPushButton::clicked, this, [this] {
+    const QString c = QFileDialog::getExistingDirectory(this, CadenasDBCnxManager::texto(36530), ruta_);
+    if (!c.isEmpty()) RutaRespaldo(c);
+    RefrescarLista(ruta_);
+  });
+  connect(bActualizar_, &QPushButton::clicked, this, [this] { RefrescarLista(ruta_); });
+  connect(bNuevo_, &QPushButton::clicked, this, [this] { Respaldar(); });
+  connect(bRestaurar_, &QPushButton::clicked, this, [this] { Restaurar(); });
+  connect(bCerrar_, &QPushButton::clicked, this, [this] {
+    if (!trabajando_) accept();
+  });
+  connect(lista_, &QListWidget::itemDoubleClicked, this, [this] {
+    if (!bRestaurar_->isEnabled() || !lista_->currentItem()) return;
+    if (ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(36533), vb::YesNo | vb::Question | vb::DefaultButton2,
+                                 windowTitle()) == vb::Yes)
+      Restaurar(true);
+  });
+
+  RutaRespaldo(m_.RutaRespaldo());
+  RefrescarLista(ruta_);
+  resize(560, 520);
+}
+
+frmRespaldo::~frmRespaldo() = default;
+
+void frmRespaldo::reject() {
+  if (!trabajando_) QDialog::reject();
+}
+
+void frmRespaldo::RutaRespaldo(const QString& carpeta) {
+  ruta_ = carpeta;
+  txtCarpetaRespaldo_->setText(QDir::toNativeSeparators(carpeta));
+}
+
+void frmRespaldo::RefrescarLista(const QString& carpeta) {
+  lista_->clear();
+  const QDir d(carpeta);
+  if (!d.exists() || !QFileInfo(carpeta).isReadable()) {
+    lista_->hide();
+    lblNoInsertado_->show();
+    return;
+  }
+  lblNoInsertado_->hide();
+  lista_->show();
+  const QStringList archivos = d.entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name | QDir::Reversed);
+  lista_->addItems(archivos);
+}
+
+void frmRespaldo::ocupado(bool si) {
+  trabajando_ = si;
+  bNuevo_->setEnabled(!si && m_.PuedeRespaldar());
+  bRestaurar_->setEnabled(!si && m_.PuedeRestaurar());
+  bCerrar_->setEnabled(!si);
+  bAbrirCarpeta_->setEnabled(!si);
+  lblProgreso_->setText(si ? CadenasDBCnxManager::texto(63832) : QString());
+  if (si) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+  QCoreApplication::processEvents();
+}
+
+bool frmRespaldo::Respaldar() {
+  if (trabajando_ || !m_.PuedeRespaldar()) return false;
+  m_.RutaRespaldo(ruta_);
+  ocupado(true);
+  m_.EstablecerAvance([this](double f, int) {
+    lblProgreso_->setText(CadenasDBCnxManager::texto(63832) + QStringLiteral(" %1%").arg(int(f * 100)));
+    QCoreApplication::processEvents();
+    return true;
+  });
+  const bool bien = m_.Respaldar();
+  m_.EstablecerAvance({});
+  ocupado(false);
+  hubo_ = hubo_ || bien;
+  if (bien)
+    ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35082), vb::Information, producto());
+  else
+    ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35083) + QStringLiteral("\n\n") + m_.UltimoError(),
+                             vb::Exclamation, producto());
+  RefrescarLista(ruta_);
+  return bien;
+}
+
+bool frmRespaldo::Restaurar(bool confirmado) {
+  if (trabajando_ || !m_.PuedeRestaurar()) return false;
+  QListWidgetItem* item = lista_->currentItem();
+  if (!item || !lista_->isVisible()) {
+    ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35104), vb::Exclamation, producto());
+    if (lista_->count() > 0) {
+      lista_->setFocus();
+      lista_->setCurrentRow(0);
+    }
+    return false;
+  }
+  const QString archivo = QDir(ruta_).filePath(item->text());
+  // Refused archives are told before anything is asked.
+  QString motivo;
+  if (!m_.ComprobarArchivo(archivo, nullptr, &motivo)) {
+    if (motivo.startsWith(CadenasDBCnxManager::texto(63800))) {
+      QString clave;
+      if (!ServicioMensajes::actual().InputBox(CadenasDBCnxManager::texto(63833), windowTitle(), clave)) return false;
+      m_.Password(clave);
+      motivo.clear();
+      if (!m_.ComprobarArchivo(archivo, nullptr, &motivo)) {
+        ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35106) + QStringLiteral("\n\n") + motivo, vb::Exclamation,
+                                 producto());
+        return false;
+      }
+    } else {
+      ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35106) + QStringLiteral("\n\n") + motivo, vb::Exclamation,
+                               producto());
+      return false;
+    }
+  }
+  if (!confirmado &&
+      ServicioMensajes::MsgBox(CadenasDBCnxManager::TextoRecurso(63834).replace(QLatin1String("%2"), item->text()),
+                               vb::YesNo | vb::Exclamation | vb::DefaultButton2, windowTitle()) != vb::Yes)
+    return false;
+  m_.RutaRespaldo(ruta_);
+  ocupado(true);
+  m_.EstablecerAvance([this](double f, int) {
+    lblProgreso_->setText(CadenasDBCnxManager::texto(63835) + QStringLiteral(" %1%").arg(int(f * 100)));
+    QCoreApplication::processEvents();
+    return true;
+  });
+  const bool bien = m_.Restaurar(archivo);
+  m_.EstablecerAvance({});
+  ocupado(false);
+  hubo_ = hubo_ || bien;
+  if (bien)
+    ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35105) + QStringLiteral("\n\n") +
+                                 CadenasDBCnxManager::TextoRecurso(63836),
+                             vb::Information, producto());
+  else
+    ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35106) + QStringLiteral("\n\n") + m_.UltimoError(),
+                             vb::Exclamation, producto());
+  RefrescarLista(ruta_);
+  return bien;
+}

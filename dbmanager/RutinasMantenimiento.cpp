@@ -169,16 +169,24 @@ bool RutinasMantenimiento::respaldoCompleto(const Parametros& p) {
   e_.AgregarLinea(texto);
   QString motivo;
   archivo_.clear();
-  bool ok = RegistroServicios::obtener<IRespaldoBaseDatos>()->Respaldar(cadena_, catalogo_, p.Carpetas[0], archivo_,
-                                                                        motivo);
+  // Named after the database, so the cleaning of a folder that several
+  // databases share takes only this one's old backups.
+  const QString destino =
+      p.Carpetas[0].isEmpty()
+          ? QString()
+          : QDir(p.Carpetas[0]).filePath(QStringLiteral("Respaldo_") + nombre_ +
+                                         (servidor_ ? QStringLiteral("_MARIADB_") : QStringLiteral("_SQLITE_")) +
+                                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HHmmss")) +
+                                         QStringLiteral(".zip"));
+  bool ok = RegistroServicios::obtener<IRespaldoBaseDatos>()->Respaldar(cadena_, catalogo_, destino, archivo_, motivo);
   // The copies: a mirror that cannot take one fails the step, as a backup
   // the user counts on would otherwise be missing there.
   for (int i = 1; ok && i < 3; ++i) {
     const QString& espejo = p.Carpetas[i];
     if (espejo.isEmpty()) continue;
-    const QString destino = QDir(espejo).filePath(QFileInfo(archivo_).fileName());
-    QFile::remove(destino);
-    if (!QDir().mkpath(espejo) || !QFile::copy(archivo_, destino)) {
+    const QString copia = QDir(espejo).filePath(QFileInfo(archivo_).fileName());
+    QFile::remove(copia);
+    if (!QDir().mkpath(espejo) || !QFile::copy(archivo_, copia)) {
       ok = false;
       motivo = QStringLiteral("No se pudo copiar el respaldo a ") + espejo;
     }

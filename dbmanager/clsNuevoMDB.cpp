@@ -10,7 +10,7 @@
 
 #include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
-#include "CompresorZip.h"
+#include "ArchivoZip.h"
 #include "ConexionTemporal.h"
 #include "EstadoDBCnxManager.h"
 #include "IDestinoPaquete.h"
@@ -119,9 +119,12 @@ bool clsNuevoMDB::ComprimirMDB(const QString& destino) {
                              vb::Exclamation, producto());
     return false;
   }
-  QString error;
-  if (!CompresorZip::Comprimir(nombreMDB_, destino, QString(), &error)) {
-    RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(63953), error, true);
+  ArchivoZip zip;
+  const int codigo = zip.Comprimir(destino, {ArchivoZip::Entrada{kEntrada, nombreMDB_, {}}});
+  if (codigo != ArchivoZip::kExito) {
+    RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(63953),
+                                         ArchivoZip::Descripcion(codigo) + QStringLiteral("\r\n") + zip.DetalleError(),
+                                         true);
     return false;
   }
   borrarBase();
@@ -153,9 +156,11 @@ bool clsNuevoMDB::RecuperarMDB(const QString& ArchivoTransporte, QString* Conexi
     avisar(36506);
     return false;
   }
-  QString error;
-  if (!CompresorZip::Extraer(ArchivoTransporte, kEntrada, carpeta_, QString(), &error)) {
-    RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(35106), ArchivoTransporte + QStringLiteral("\r\n") + error,
+  ArchivoZip zip;
+  const int codigo = zip.Extraer(ArchivoTransporte, kEntrada, carpeta_ + kEntrada);
+  if (codigo != ArchivoZip::kExito) {
+    RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(35106),
+                                         ArchivoTransporte + QStringLiteral("\r\n") + ArchivoZip::Descripcion(codigo),
                                          false);
     avisar(35106);
     QDir().rmdir(carpeta_);

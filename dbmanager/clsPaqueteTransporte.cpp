@@ -3,19 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QVariant>
 
 #include <cstdlib>
 
 #include "CadenasDBCnxManager.h"
-#include "CompresorZip.h"
+#include "ArchivoZip.h"
+#include "ClavesArchivo.h"
 #include "EstadoDBCnxManager.h"
 #include "ISeleccionArchivoTransporte.h"
 #include "RegistroDBCnxManager.h"
 #include "clsZelVuzazir.h"
 #include "mensajes/ServicioMensajes.h"
-
-const QString clsPaqueteTransporte::kValorClave = QStringLiteral("ClaveArchivosTransporte");
 
 clsPaqueteTransporte::clsPaqueteTransporte() {
   QByteArray plantilla = QFile::encodeName(QDir::tempPath() + QStringLiteral("/velmora-paquete-XXXXXX"));
@@ -29,25 +27,21 @@ clsPaqueteTransporte::~clsPaqueteTransporte() {
 }
 
 void clsPaqueteTransporte::NombreContenido(const QString& v) {
-  if (!CompresorZip::NombreSeguro(v) || v.contains(u'/')) return;
+  if (!ArchivoZip::NombreSeguro(v) || v.contains(u'/')) return;
   nombreContenido_ = v;
 }
 
 QString clsPaqueteTransporte::RutaTemporal() const { return carpeta_.isEmpty() ? QString() : carpeta_ + nombreContenido_; }
 
-QString clsPaqueteTransporte::ClavePaquete() {
-  QVariant valor;
-  EstadoDBCnxManager::actual().Vuzazir().Registro_GetValor(QString(), kValorClave, valor, eCadena,
-                                                            QStringLiteral("Tesmik4863"));
-  const QString clave = valor.toString();
-  return (clave.isEmpty() ? QStringLiteral("Tesmik4863") : clave).toLower();
-}
-
 bool clsPaqueteTransporte::Empaquetar(bool Avisar) {
   const QString producto = EstadoDBCnxManager::actual().NombreProducto;
-  QString error;
-  const bool ok = !carpeta_.isEmpty() && !rutaZip_.isEmpty() &&
-                  CompresorZip::Comprimir(RutaTemporal(), rutaZip_, ClavePaquete(), &error);
+  ArchivoZip zip;
+  zip.Password(ClavesArchivo::ClavePaqueteTransporte());
+  int codigo = ArchivoZip::kSinArchivos;
+  if (!carpeta_.isEmpty() && !rutaZip_.isEmpty())
+    codigo = zip.Comprimir(rutaZip_, {ArchivoZip::Entrada{nombreContenido_, RutaTemporal(), {}}});
+  const bool ok = codigo == ArchivoZip::kExito;
+  const QString error = ArchivoZip::Descripcion(codigo) + QStringLiteral("\r\n") + zip.DetalleError();
   if (ok) {
     if (Avisar) ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(63950), vb::Information, producto);
     return true;
@@ -67,8 +61,11 @@ bool clsPaqueteTransporte::SeleccionarArchivo() {
 
 bool clsPaqueteTransporte::Desempaquetar() {
   if (carpeta_.isEmpty() || !SeleccionarArchivo()) return false;
-  QString error;
-  if (CompresorZip::Extraer(rutaZip_, nombreContenido_, carpeta_, ClavePaquete(), &error)) return true;
+  ArchivoZip zip;
+  zip.Password(ClavesArchivo::ClavePaqueteTransporte());
+  const int codigo = zip.Extraer(rutaZip_, nombreContenido_, RutaTemporal());
+  if (codigo == ArchivoZip::kExito) return true;
+  const QString error = ArchivoZip::Descripcion(codigo) + QStringLiteral("\r\n") + zip.DetalleError();
   RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::texto(63952), rutaZip_ + QStringLiteral("\r\n") + error,
                                        false);
   ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(63952), vb::Exclamation,

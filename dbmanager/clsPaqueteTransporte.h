@@ -9,14 +9,13 @@
 // RutaTemporal, or unpacks a package into a private folder of its own,
 // which goes when the object goes.
 //
-// The package password is the setting "ClaveArchivosTransporte" (default
-// the one every installation has always used); every installation that
-// exchanges packages must hold the same value. New packages are written
-// with AES-256; packages of older versions are still read.
+// The package password is a setting of the computer (ClavesArchivo, with
+// the value every installation has always used as its default); every
+// installation that exchanges packages must hold the same value. New
+// packages are written with AES-256; packages of older versions are still
+// read; an archive with a name that could leave the folder is refused.
 class ZEL_DBCNXMANAGER_EXPORT clsPaqueteTransporte {
  public:
-  static const QString kValorClave;  // "ClaveArchivosTransporte"
-
   clsPaqueteTransporte();
   ~clsPaqueteTransporte();
   clsPaqueteTransporte(const clsPaqueteTransporte&) = delete;
@@ -33,10 +32,6 @@ class ZEL_DBCNXMANAGER_EXPORT clsPaqueteTransporte {
 
   bool Empaquetar(bool Avisar = false);
   bool Desempaquetar();
-
-  // The password in force: the setting, lower-cased as every archive
-  // password.
-  static QString ClavePaquete();
 
  private:
   bool SeleccionarArchivo();

@@ -10,7 +10,7 @@
 #include <atomic>
 
 #include "ActualizadorBaseDatos.h"
-#include "ArchivoComandosRespaldo.h"
+#include "ArchivoComandoRespaldo.h"
 #include "CadenasDBCnxManager.h"
 #include "MantenimientoBasesDatos.h"
 #include "PublicadorActualizacion.h"
@@ -168,12 +168,9 @@ void clsZelDBCnxManager::ProgramarIconoConexion() {
 }
 
 bool clsZelDBCnxManager::RespaldoAutomatico(QString Archivo) {
-  const auto orden = ArchivoComandosRespaldo::Leer(Archivo, EstadoDBCnxManager::actual().Conexiones.Lista);
-  if (!orden) {
-    RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(63937), Archivo, false);
-    return false;
-  }
-  return RegistroServicios::obtener<IRespaldoAutomatico>()->Ejecutar(*orden);
+  // What a command file may do by itself is a backup: restoring needs the
+  // right a user holds, which an opened file does not carry.
+  return ArchivoComandoRespaldo::Ejecutar(Archivo, true, false);
 }
 
 bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int Minor, int Revision,

@@ -1,9 +1,8 @@
 #pragma once
-// The safety copy of an upgrade as the test run's private MariaDB server
-// can take it without the backup manager: mariadb-dump, and a restore into
-// a database dropped and made again, so that a table made after the copy
-// goes as well. Installed for the stand-in's lifetime; it counts its calls
-// and can be told to fail either step.
+// A backup that counts its calls and can be told to fail either step, in
+// the backup manager's place: mariadb-dump, and a restore into a database
+// dropped and made again (a table made after the copy goes as well); the
+// embedded file copied as it is. Installed for the stand-in's lifetime.
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -18,15 +17,15 @@
 
 class RespaldoDePrueba : public IRespaldoBaseDatos {
  public:
-  bool Respaldar(const QString& cadena, const QString& catalogo, const QString& carpeta, QString& archivo,
+  bool Respaldar(const QString& cadena, const QString& catalogo, const QString& destino, QString& archivo,
                  QString& error) override {
     ++respaldos;
-    carpetas.append(carpeta);
+    destinos.append(destino);
     if (fallarRespaldo) {
       error = QStringLiteral("disco lleno");
       return false;
     }
-    archivo = (carpeta.isEmpty() ? dir_.path() : carpeta) + QStringLiteral("/Respaldo_%1.sql").arg(respaldos);
+    archivo = destino.isEmpty() ? dir_.path() + QStringLiteral("/Respaldo_%1.sql").arg(respaldos) : destino;
     if (CadenaConexion::leer(cadena).proveedor() == QLatin1String("QSQLITE")) {
       // The embedded file copied as it is: enough for the runs that only
       // need a copy to exist.
@@ -68,7 +67,7 @@ class RespaldoDePrueba : public IRespaldoBaseDatos {
   }
 
   int respaldos = 0;
-  QStringList carpetas;
+  QStringList destinos;
   int restauraciones = 0;
   bool fallarRespaldo = false;
   bool fallarRestauracion = false;

@@ -155,16 +155,31 @@ class ActualizacionServidor : public ActualizacionConMotor {};
 
 TEST_P(ActualizacionServidor, SinCopiaPreviaNadaCambia) {
   escribirGuion(false);
-  {
-    // No backup manager installed.
-    EXPECT_EQ(actualizar(), ActualizadorBaseDatos::Resultado::SinRespaldo);
-  }
   RespaldoDePrueba respaldo;
   respaldo.fallarRespaldo = true;
   EXPECT_EQ(actualizar(), ActualizadorBaseDatos::Resultado::SinRespaldo);
   EXPECT_TRUE(error_.contains(QStringLiteral("disco lleno")));
   EXPECT_EQ(version(), 0);
   EXPECT_FALSE(existe(QStringLiteral("Seccion1")));
+}
+
+// The program's own backup manager (mariadb-dump into a zip, and the
+// restore beside the working database that is then put in its place)
+// takes the copy and puts it back.
+TEST_P(ActualizacionServidor, ConElManejadorDeRespaldosVuelveALaVersionAnterior) {
+  auto& estado = EstadoDBCnxManager::actual();
+  estado.NombreCompania = QStringLiteral("Velmora Systems");
+  estado.Vuzazir().EstablecerDatosCompania(estado.NombreCompania, estado.NombreProducto);
+  escribirGuion(true);
+  ActualizadorBaseDatos a(cadenaConexionDePrueba(motor(), db()).texto(), QString(), scripts_.path());
+  EXPECT_EQ(a.Actualizar(), ActualizadorBaseDatos::Resultado::Fallida) << a.Error().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(a.ArchivoRespaldo())) << a.ArchivoRespaldo().toStdString();
+  EXPECT_TRUE(a.ArchivoRespaldo().contains(QStringLiteral("_MARIADB_")));
+  otra_ = QSqlDatabase();
+  EXPECT_EQ(version(), 0);
+  EXPECT_FALSE(existe(QStringLiteral("Seccion1")));
+  EXPECT_FALSE(existe(QStringLiteral("Seccion2")));
+  EXPECT_EQ(nombreCliente(), QStringLiteral("Original"));
 }
 
 TEST_P(ActualizacionServidor, CopiaQueNoVuelveSeDiceConSuRuta) {

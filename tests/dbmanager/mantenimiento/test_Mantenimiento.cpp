@@ -173,7 +173,9 @@ TEST_P(MantenimientoConMotor, UnMantenimientoCompletoVerificaOptimizaYRespaldaEn
   EXPECT_TRUE(pasos[0].startsWith(QStringLiteral("Verificando integridad")));
   EXPECT_TRUE(pasos[1].startsWith(QStringLiteral("Optimizando")));
   EXPECT_TRUE(pasos[2].startsWith(QStringLiteral("Respaldo: Base de datos")));
-  EXPECT_EQ(respaldo.carpetas, QStringList{principal.path()});
+  ASSERT_EQ(respaldo.destinos.size(), 1);
+  EXPECT_EQ(QFileInfo(respaldo.destinos[0]).absolutePath(), principal.path());
+  EXPECT_TRUE(QFileInfo(respaldo.destinos[0]).fileName().startsWith(QStringLiteral("Respaldo_Tienda_")));
   EXPECT_TRUE(r.FinRespaldoCompleto().isValid());
   const QString copia = QDir(espejo.path()).filePath(QFileInfo(r.ArchivoRespaldo()).fileName());
   EXPECT_TRUE(QFileInfo::exists(r.ArchivoRespaldo()));
@@ -187,7 +189,9 @@ TEST_P(MantenimientoConMotor, LoQueNoPuedeCorrerEsUnFalloYDentroDeJornadaNoSeHac
   EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
   e.Desatendido = true;
   {
-    // Without the backup manager the backup step cannot run: not maintained.
+    // A backup that cannot be taken: not maintained.
+    RespaldoDePrueba fallido;
+    fallido.fallarRespaldo = true;
     RutinasMantenimiento r(e, cadena(), QString(), QStringLiteral("Tienda"));
     EXPECT_FALSE(r.Realizar({}));
     EXPECT_TRUE(r.Pasos().last().startsWith(QStringLiteral("Respaldo:")));

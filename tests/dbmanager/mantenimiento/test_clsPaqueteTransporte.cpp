@@ -12,6 +12,7 @@
 
 #include <zip.h>
 
+#include "ClavesArchivo.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
 #include "ISeleccionArchivoTransporte.h"
@@ -61,10 +62,7 @@ class PaqueteTransporte : public ::testing::Test {
     EXPECT_TRUE(p.Empaquetar(false));
     return ruta;
   }
-  void claveInstalacion(const QString& clave) {
-    EstadoDBCnxManager::actual().Vuzazir().Registro_SetValor(QString(), clsPaqueteTransporte::kValorClave, clave,
-                                                             eCadena);
-  }
+  void claveInstalacion(const QString& clave) { ClavesArchivo::ClavePaqueteTransporte(clave); }
 
   EntornoTemporal entorno_;
   MensajesGuionados mensajes_;

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CompresorZip.h"
+#include "ArchivoZip.h"
 #include "EjecutorGrabado.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
@@ -123,7 +123,9 @@ TEST_F(DestinoPaquete, LaBaseDeContenidoViajaYVuelve) {
     ASSERT_TRUE(n.Finalizar());
     EXPECT_TRUE(n.NombreMDB().isEmpty());
   }
-  EXPECT_EQ(CompresorZip::Entradas(paquete), QStringList{QStringLiteral("Contenido.db")});
+  QStringList entradas;
+  ASSERT_EQ(ArchivoZip().Examinar(paquete, &entradas), ArchivoZip::kExito);
+  EXPECT_EQ(entradas, QStringList{QStringLiteral("Contenido.db")});
 
   clsNuevoMDB r;
   QString conexion;
@@ -143,7 +145,9 @@ TEST_F(DestinoPaquete, LaBaseDeContenidoViajaYVuelve) {
   // A transport file without the database in it.
   const QString vacio = dir_.filePath(QStringLiteral("x.txt"));
   QFile(vacio).open(QIODevice::WriteOnly);
-  ASSERT_TRUE(CompresorZip::Comprimir(vacio, dir_.filePath(QStringLiteral("otro.velpak")), QString()));
+  ASSERT_EQ(ArchivoZip().Comprimir(dir_.filePath(QStringLiteral("otro.velpak")),
+                                   {ArchivoZip::Entrada{QStringLiteral("x.txt"), vacio, {}}}),
+            ArchivoZip::kExito);
   clsNuevoMDB otro;
   EXPECT_FALSE(otro.RecuperarMDB(dir_.filePath(QStringLiteral("otro.velpak"))));
   ASSERT_EQ(mensajes.preguntas().size(), 1u);

@@ -203,6 +203,7 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
                             CadenasDBCnxManager::TextoRecurso(estadoBase) + QStringLiteral("\r\n\r\n") +
                             CadenasDBCnxManager::TextoRecurso(63913);
       RegistroDBCnxManager::RegistrarError(texto, actualizador.Error(), false);
+      if (!actualizador.Log().isEmpty()) RegistroDBCnxManager::RegistrarInformacion(actualizador.Log());
       ServicioMensajes::MsgBox(texto, vb::Exclamation, CadenasDBCnxManager::TextoRecurso(63917));
     }
     if (NombreExe.isEmpty() || !(ok || ForzarPublicacion)) continue;

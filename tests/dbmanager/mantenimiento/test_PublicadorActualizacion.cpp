@@ -7,6 +7,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+
 #include "ConexionDePrueba.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
@@ -129,6 +132,30 @@ TEST_P(Publicacion, LoQueNoSePublicaDejaElInstaladorAnterior) {
   // An installer named in capitals is still an installer.
   EXPECT_EQ(publicar(instalador(QStringLiteral("SETUP.EXE"), verificador_.aceptada), 2, 0, 0), R::Publicado);
   EXPECT_EQ(fila(), QStringLiteral("2.0.0 instalador nuevo firmado md5"));
+}
+
+// Two stations publish at the same moment: the check and the replacement
+// of each are one transaction, so the newer installer ends up published,
+// in one row, whichever commits first.
+TEST_P(Publicacion, DosEstacionesALaVezDejanLaVersionMasNueva) {
+  const QString cadena = cadenaConexionDePrueba(motor(), db()).texto();
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    const QString ruta = instalador(QStringLiteral("setup%1.exe").arg(vuelta), verificador_.aceptada);
+    const int base = 10 * (vuelta + 1);
+    std::atomic<int> listos{0};
+    R resultados[2];
+    auto estacion = [&](int i) {
+      ++listos;
+      while (listos < 2) std::this_thread::yield();
+      resultados[i] = PublicadorActualizacion::Publicar(cadena, QString(), kProducto, ruta, base + i, 0, 0);
+    };
+    std::thread a(estacion, 0), b(estacion, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(resultados[1], R::Publicado) << vuelta;
+    EXPECT_TRUE(resultados[0] == R::Publicado || resultados[0] == R::NoEsNueva) << vuelta;
+    EXPECT_EQ(fila(), QStringLiteral("%1.0.0 instalador nuevo firmado md5").arg(base + 1)) << vuelta;
+  }
 }
 
 // Through the whole run: a connection marked remote asks first, and only

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "ConexionDePrueba.h"
@@ -30,7 +31,9 @@ const QString kProducto = QStringLiteral("Velmora");
 // Accepts exactly the signature it was given.
 class VerificadorDePrueba : public IVerificadorPublicacion {
  public:
+  // Two stations may ask at once.
   bool Verificar(const QString&, const QByteArray& firma, QString& motivo) override {
+    const std::lock_guard<std::mutex> cerrojo(mutex_);
     vistas.append(firma);
     if (firma == aceptada) return true;
     motivo = QStringLiteral("otra clave");
@@ -40,6 +43,7 @@ class VerificadorDePrueba : public IVerificadorPublicacion {
   QList<QByteArray> vistas;
 
  private:
+  std::mutex mutex_;
   InstalacionTemporal<IVerificadorPublicacion> instalado_{*this};
 };
 

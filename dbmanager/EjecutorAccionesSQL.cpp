@@ -173,7 +173,8 @@ bool EjecutorAccionesSQL::EjecutarArchivoScript(const QString& ruta, bool defaul
     if (!DivisorScript::EsMarcador(s)) {
       if (!EjecutarComando(s)) break;
       ejecutado = true;
-    } else if (largo && updates) {
+    } else if (updates && (ModoPuntosDeControl == PuntosDeControl::CadaVersion ||
+                           (ModoPuntosDeControl == PuntosDeControl::PorLongitud && largo))) {
       if (!GuardarPuntoDeControl(s)) break;
       ejecutado = true;
     }
@@ -360,19 +361,27 @@ bool EjecutorAccionesSQL::GuardarContenido() {
 bool EjecutorAccionesSQL::ActualizarBaseDeDatos() {
   HuboComandoEjecutado = false;
   if (!CrearYAbrirBD(NombreDB, false)) return false;
+  const bool unaTransaccion = ModoPuntosDeControl == PuntosDeControl::Ninguno;
   int version = LeerVersionDB();
   const QString p1 = carpeta_ + QStringLiteral("updates.cm");
+  const QString d1 = carpeta_ + QStringLiteral("defaults001.cm");
   const bool existe = QFileInfo(p1).isFile();
   if (existe && !IniciarTransaccion(true)) return false;
   bool ejecutado = false;
   const bool corrio = existe && EjecutarArchivoScript(p1, true, true, version, ejecutado, false, false);
   HuboComandoEjecutado = ejecutado;
   bool ok = corrio && ejecutado;
+  // In one transaction the defaults join the upgrade's transaction, so a
+  // failure there undoes the upgrade as well.
+  if (unaTransaccion && ok && QFileInfo(d1).isFile()) {
+    int v = -1;
+    bool e = false;
+    ok = EjecutarArchivoScript(d1, true, false, v, e, false, false);
+  }
   const bool errorUpdate = huboError_;
   if (!FinalizarTransaccion(HuboComandoEjecutado && ok, true)) return false;
   huboError_ = errorUpdate;
-  if (HuboComandoEjecutado && ok) {
-    const QString d1 = carpeta_ + QStringLiteral("defaults001.cm");
+  if (!unaTransaccion && HuboComandoEjecutado && ok) {
     if (QFileInfo(d1).isFile()) {
       int v = -1;
       bool e = false;

@@ -26,6 +26,7 @@ class ZEL_DBCNXMANAGER_EXPORT EjecutorAccionesSQL {
   void SintaxisSQL(enumSintaxisSQL s) { sintaxis_ = s; }
   enumSintaxisSQL SintaxisSQL() const { return sintaxis_; }
   const QString& CarpetaScripts() const { return carpeta_; }
+  QSqlDatabase Conexion() const { return db_; }
 
   // Settings of a run.
   QString NombreDB;
@@ -34,6 +35,20 @@ class ZEL_DBCNXMANAGER_EXPORT EjecutorAccionesSQL {
   bool MostrarErrores = false;
   // Errors only go to the log, never to a message box.
   bool Desatendido = false;
+
+  // How an upgrade keeps what it did on the way.
+  enum class PuntosDeControl {
+    // Long scripts commit at each version marker they pass.
+    PorLongitud,
+    // Every version is recorded as soon as its statements ran: a server that
+    // commits each DDL statement at once (MariaDB) always knows where the
+    // upgrade stopped, and the next run starts with the version it broke in.
+    CadaVersion,
+    // Nothing is committed before the end: the whole upgrade, the defaults
+    // that follow it included, is one transaction (SQLite).
+    Ninguno,
+  };
+  PuntosDeControl ModoPuntosDeControl = PuntosDeControl::PorLongitud;
 
   // --- Steps.
   void AgregarLinea(const QString& texto, bool nuevaLinea = true);
@@ -64,8 +79,11 @@ class ZEL_DBCNXMANAGER_EXPORT EjecutorAccionesSQL {
   // Summary and detail of the last failure, secrets left out.
   const QString& UltimoError() const { return ultimoError_; }
 
- private:
+ // A failure found by a step itself (a statement that ran but reported a
+  // fault): logged, and shown when MostrarErrores.
   void ReportarError(const QString& resumen, const QString& detalle);
+
+ private:
   QString IdentificadorBD(const QString& nombre) const;
   QString DescripcionServidor();
   bool ExisteTabla(const QString& tabla);

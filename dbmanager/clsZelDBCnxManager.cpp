@@ -11,8 +11,12 @@
 
 #include <atomic>
 
+#include "ActualizadorBaseDatos.h"
+#include "ArchivoComandoRespaldo.h"
 #include "CadenasDBCnxManager.h"
 #include "DialogosDBCnxManager.h"
+#include "MantenimientoBasesDatos.h"
+#include "PublicadorActualizacion.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
 #include "IVentanaIconoRespaldo.h"
@@ -168,12 +172,64 @@ void clsZelDBCnxManager::ProgramarIconoConexion() {
     NoDisponible(QStringLiteral("ProgramarIconoConexion"), true);
 }
 
-bool clsZelDBCnxManager::RespaldoAutomatico(QString) { return NoDisponible(QStringLiteral("RespaldoAutomatico"), false); }
+bool clsZelDBCnxManager::RespaldoAutomatico(QString Archivo) {
+  // What a command file may do by itself is a backup: restoring needs the
+  // right a user holds, which an opened file does not carry.
+  return ArchivoComandoRespaldo::Ejecutar(Archivo, true, false);
+}
 
-bool clsZelDBCnxManager::ActualizarDB(const QString&, int, int, int, bool) {
-  return NoDisponible(QStringLiteral("ActualizarDB"), false);
+bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int Minor, int Revision,
+                                      bool ForzarPublicacion) {
+  auto& estado = EstadoDBCnxManager::actual();
+  const QString titulo = CadenasDBCnxManager::texto(36599);
+  bool todas = true;
+  bool resultado = false;
+  for (const typeConexion& c : estado.Conexiones.Lista) {
+    ActualizadorBaseDatos actualizador(c.CadenaConexion, c.Catalogo, UbicacionScripts::Carpeta());
+    const ActualizadorBaseDatos::Resultado r = actualizador.Actualizar();
+    if (r == ActualizadorBaseDatos::Resultado::SinConexion) {
+      todas = false;
+      const QString texto = CadenasDBCnxManager::texto(36598) + c.Nombre + QStringLiteral("\r\n\r\n") +
+                            actualizador.Error();
+      RegistroDBCnxManager::RegistrarError(texto, QString(), false);
+      ServicioMensajes::MsgBox(texto, vb::Exclamation, titulo);
+      continue;
+    }
+    const bool ok = ActualizadorBaseDatos::Exito(r);
+    resultado = ok;
+    if (!ok) {
+      todas = false;
+      // 63912: what became of the database; 63913: where to read more.
+      const int estadoBase = r == ActualizadorBaseDatos::Resultado::Danada        ? 63914
+                             : r == ActualizadorBaseDatos::Resultado::SinRespaldo ? 63915
+                             : r == ActualizadorBaseDatos::Resultado::Ocupada     ? 63938
+                                                                                  : 63916;
+      const QString texto = CadenasDBCnxManager::TextoRecurso(63912) + u' ' + c.Nombre + QStringLiteral(" .\r\n\r\n") +
+                            CadenasDBCnxManager::TextoRecurso(estadoBase) + QStringLiteral("\r\n\r\n") +
+                            CadenasDBCnxManager::TextoRecurso(63913);
+      RegistroDBCnxManager::RegistrarError(texto, actualizador.Error(), false);
+      if (!actualizador.Log().isEmpty()) RegistroDBCnxManager::RegistrarInformacion(actualizador.Log());
+      ServicioMensajes::MsgBox(texto, vb::Exclamation, CadenasDBCnxManager::TextoRecurso(63917));
+    }
+    if (NombreExe.isEmpty() || !(ok || ForzarPublicacion)) continue;
+    if (c.OptimizarConexionRemota &&
+        ServicioMensajes::MsgBox(CadenasDBCnxManager::TextoRecurso(63918), vb::YesNo | vb::Exclamation | vb::DefaultButton2,
+                                 CadenasDBCnxManager::TextoRecurso(63919)) != vb::Yes)
+      continue;
+    QString error;
+    const PublicadorActualizacion::Resultado p = PublicadorActualizacion::Publicar(
+        c.CadenaConexion, c.Catalogo, estado.NombreProducto, NombreExe, Major, Minor, Revision, &error);
+    using P = PublicadorActualizacion::Resultado;
+    // A version already published and a file that is no installer are
+    // quietly left alone; everything else that kept the installer out is told.
+    if (p != P::Publicado && p != P::NoEsNueva && p != P::ArchivoInvalido)
+      ServicioMensajes::MsgBox(error, vb::Exclamation, CadenasDBCnxManager::TextoRecurso(63919));
+  }
+  if (todas)
+    estado.Vuzazir().Registro_SetValor(QString(), QStringLiteral("ActualizadorSQLPendiente"), QString(), eCadena);
+  return resultado;
 }
 
 bool clsZelDBCnxManager::MantenimientoDB(bool& Interactivo, QString&) {
-  return NoDisponible(QStringLiteral("MantenimientoDB"), Interactivo);
+  return MantenimientoBasesDatos(Interactivo).Ejecutar();
 }

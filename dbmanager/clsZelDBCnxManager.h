@@ -9,9 +9,12 @@
 // program hands it its company and product names and takes the connection
 // to work on from it at every opening of its database.
 //
-// The diagnostics and backup windows, unattended backups, the upgrade with
-// program publication and the maintenance runs are not part of this
-// version: those members say so and answer False.
+// The upgrade with program publication (ActualizarDB), the scheduled
+// maintenance (MantenimientoDB) and the backup command files
+// (RespaldoAutomatico) run unattended: they log, never show a window when
+// the program runs in a batch mode, and answer how the work ended. The
+// connection wizard, the diagnostics and the backup windows come from the
+// windows library, which installs them when it loads.
 class ZEL_DBCNXMANAGER_EXPORT clsZelDBCnxManager : public IFuenteConexion {
  public:
   clsZelDBCnxManager();
@@ -42,9 +45,16 @@ class ZEL_DBCNXMANAGER_EXPORT clsZelDBCnxManager : public IFuenteConexion {
 
   void VentanaDiagnosticoConexion(QString& vCadenaConexion);
   void ProgramarIconoConexion();
+  // The order of a backup command file, carried out by the backup manager;
+  // False for an invalid file and for an operation that failed.
   bool RespaldoAutomatico(QString Archivo);
+  // Every database up to the shipped scripts; NombreExe, when it is a
+  // signed installer, published into each upgraded one (ForzarPublicacion:
+  // also into one whose upgrade failed). True when the last database that
+  // could be opened was upgraded.
   bool ActualizarDB(const QString& NombreExe = QString(), int Major = 0, int Minor = 0, int Revision = 0,
                     bool ForzarPublicacion = false);
+  // One maintenance run per machine over the list; the last database's result.
   bool MantenimientoDB(bool& Interactivo, QString& RutaExe);
 
   // A fresh embedded database from the script files. It is built in a file

@@ -5,6 +5,7 @@
 
 #include "actualizacion/ActualizacionArranque.h"
 #include "actualizacion/ComparadorVersiones.h"
+#include "aplicacion/ActualizadorConexiones.h"
 #include "aplicacion/Aplicacion.h"
 #include "ayuda/AyudaAplicacion.h"
 #include "ayuda/AyudaHTMLArranque.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
   dep.modoShell = &modoShell;
   ActualizacionArranque actualizacion(dep.version);
   dep.actualizacion = &actualizacion;
+  ActualizadorConexiones actualizadorDB;
+  dep.actualizadorBaseDeDatos = &actualizadorDB;
   dep.fabricas.sesion = [](Aplicacion& a) -> std::unique_ptr<ServicioArranque> {
     return std::make_unique<ModulosSesion>(a, Interactivo());
   };

@@ -69,8 +69,11 @@ R atrapado(R siFalla, F&& f) {
 
 // A batch run and the scheduled maintenance have nobody in front of them.
 // The fiscal print queue has its operator, who logs in.
+// The database upgrade is started by installers and scripts: it logs and
+// ends with a status, and no message box waits for somebody.
 bool esDesatendido(const LineaComandos& l) {
-  return l.modoLote() != ModoLote::Ninguno || l.accion() == AccionLineaComandos::MantenimientoDBDesatendido;
+  return l.modoLote() != ModoLote::Ninguno || l.accion() == AccionLineaComandos::MantenimientoDBDesatendido ||
+         l.accion() == AccionLineaComandos::ActualizarDB;
 }
 
 // The right to run the fiscal print queue on this machine.

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "IVerificadorPublicacion.h"
 #include "RegistroServicios.h"
+#include "actualizacion/VerificadorPublicacionNucleo.h"
 #include "servicios/ServiciosAplicacionNucleo.h"
 #include "servicios/ServiciosCajaNucleo.h"
 #include "servicios/ServiciosMonedasNucleo.h"
@@ -18,10 +20,12 @@ void ServiciosNucleo::Instalar() {
   RegistroServicios::Instalar<ServiciosCaja>(std::make_shared<ServiciosCajaNucleo>());
   RegistroServicios::Instalar<ServiciosMonedas>(std::make_shared<ServiciosMonedasNucleo>());
   RegistroServicios::Instalar<ServiciosAplicacion>(std::make_shared<ServiciosAplicacionNucleo>());
+  RegistroServicios::Instalar<IVerificadorPublicacion>(std::make_shared<VerificadorPublicacionNucleo>());
 }
 
 void ServiciosNucleo::Retirar() {
   retirarSiNucleo<ServiciosCaja, ServiciosCajaNucleo>();
   retirarSiNucleo<ServiciosMonedas, ServiciosMonedasNucleo>();
   retirarSiNucleo<ServiciosAplicacion, ServiciosAplicacionNucleo>();
+  retirarSiNucleo<IVerificadorPublicacion, VerificadorPublicacionNucleo>();
 }

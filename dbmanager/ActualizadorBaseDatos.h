@@ -1,0 +1,53 @@
+#pragma once
+#include "ZelDBCnxManagerExport.h"
+
+#include <QString>
+
+// Brings one database of the connection list up to the version of the
+// program's script files.
+//
+// On SQLite the whole upgrade is one transaction: a failure anywhere leaves
+// the database exactly as it was. A MariaDB server commits every DDL
+// statement at once, so there a safety copy is taken first (nothing is
+// changed when it cannot be taken), each version is recorded as soon as its
+// statements ran, and a failure puts the copy back. Two stations never
+// upgrade one server database at once: the second waits for the first
+// (a named lock on the server, held until the copy is back when it has to
+// be) and then finds the database current.
+class ZEL_DBCNXMANAGER_EXPORT ActualizadorBaseDatos {
+ public:
+  enum class Resultado {
+    AlDia,        // nothing to run
+    Actualizada,
+    SinRespaldo,  // no safety copy could be taken: nothing was changed
+    Fallida,      // the upgrade failed and the database is back where it was
+    Danada,       // the upgrade failed and the copy could not be put back
+    SinConexion,
+    Ocupada,      // another station is upgrading it: nothing was done here
+  };
+
+  // How long a station waits for another one's upgrade of the same server
+  // database to end.
+  int EsperaBloqueoSegundos = 120;
+  // The server-wide name of that lock for a database.
+  static QString NombreBloqueo(const QString& baseDeDatos);
+
+  ActualizadorBaseDatos(QString cadena, QString catalogo, QString carpetaScripts);
+
+  Resultado Actualizar();
+  // What went wrong, for the user and the log (secrets left out).
+  const QString& Error() const { return error_; }
+  // The safety copy of the last server upgrade; kept after a success too.
+  const QString& ArchivoRespaldo() const { return respaldo_; }
+  const QString& Log() const { return log_; }
+
+  static bool Exito(Resultado r) { return r == Resultado::AlDia || r == Resultado::Actualizada; }
+
+ private:
+  QString cadena_;
+  QString catalogo_;
+  QString carpeta_;
+  QString error_;
+  QString respaldo_;
+  QString log_;
+};

@@ -1,0 +1,55 @@
+#include "ConexionTemporal.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+
+#include <atomic>
+
+#include "AperturaConexion.h"
+#include "CadenaConexion.h"
+#include "EjecutorAccionesSQL.h"
+#include "clsSQLSyntaxEngine.h"
+
+namespace {
+std::atomic<int> contador{0};
+}
+
+ConexionTemporal::ConexionTemporal(const QString& uso)
+    : nombre_(QStringLiteral("zel_dbcnx_%1_%2").arg(uso).arg(++contador)) {}
+
+ConexionTemporal::~ConexionTemporal() { Cerrar(); }
+
+void ConexionTemporal::Cerrar() {
+  if (!db_.isValid()) return;
+  db_.close();
+  db_ = QSqlDatabase();
+  QSqlDatabase::removeDatabase(nombre_);
+}
+
+enumSintaxisSQL ConexionTemporal::Sintaxis() const { return EjecutorAccionesSQL::SintaxisDeConexion(db_); }
+
+bool ConexionTemporal::Abrir(const QString& cadena, const QString& catalogo, QString* error) {
+  // Opening a missing SQLite file would make an empty one, which then
+  // passes for a database that lost its tables.
+  const CadenaConexion c = CadenaConexion::leer(cadena);
+  if (c.proveedor().compare(QStringLiteral("QSQLITE"), Qt::CaseInsensitive) == 0) {
+    QString archivo = c.valor(QStringLiteral("Data Source"));
+    if (archivo.isEmpty()) archivo = c.valor(QStringLiteral("Database"));
+    if (!QFileInfo(archivo).isFile()) {
+      if (error) *error = QStringLiteral("No existe el archivo de la base de datos: ") + archivo;
+      return false;
+    }
+  }
+  QSqlError e;
+  if (!AperturaConexion::abrir(db_, nombre_, cadena, &e)) {
+    if (error) *error = AperturaConexion::textoError(e);
+    return false;
+  }
+  if (EsServidor() && !catalogo.isEmpty() &&
+      !AperturaConexion::cambiarCatalogo(db_, clsSQLSyntaxEngine(esSQL_MySQL), catalogo, &e)) {
+    if (error) *error = AperturaConexion::textoError(e);
+    Cerrar();
+    return false;
+  }
+  return true;
+}

@@ -4,8 +4,10 @@
 
 #include "FabricaManejadorRespaldo.h"
 #include "IVentanaIconoRespaldo.h"
+#include "IValidadorConexion.h"
 #include "IVentanaRespaldo.h"
 #include "RegistroServicios.h"
+#include "ValidadorConexionRespaldo.h"
 #include "clsManejadorRespaldo.h"
 #include "frmIconoRespaldo.h"
 #include "frmRespaldo.h"
@@ -35,6 +37,7 @@ class VentanaIcono : public IVentanaIconoRespaldo {
 void RegistroRespaldos::Instalar() {
   RegistroServicios::Instalar<IVentanaIconoRespaldo>(std::make_shared<VentanaIcono>());
   RegistroServicios::Instalar<IVentanaRespaldo>(std::make_shared<VentanaRespaldo>());
+  RegistroServicios::Instalar<IValidadorConexion>(std::make_shared<ValidadorConexionRespaldo>());
   RegistroServicios::Instalar<FabricaManejadorRespaldo>(std::make_shared<FabricaManejadorRespaldo>(
       []() -> std::unique_ptr<IManejadorRespaldo> { return std::make_unique<clsManejadorRespaldo>(); }));
 }

@@ -295,10 +295,13 @@ TEST_F(Conexiones, WithoutNamesNothingIsLoadedAndMissingFeaturesSaySo) {
   EXPECT_TRUE(mensajes.preguntas().empty());
   m.DatosCompania(kCompania, kProducto);
   EXPECT_FALSE(m.vCargarConfiguracionConexion());
-  EXPECT_FALSE(m.ActualizarDB());
   EXPECT_TRUE(m.FormMostrarAsistente());
   EXPECT_EQ(asistente.veces, 1);
   EXPECT_TRUE(mensajes.preguntas().empty());
+  // Without a connection the upgrade says why it did nothing.
+  EXPECT_FALSE(m.ActualizarDB());
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("No existe el archivo de la base de datos")));
   EXPECT_FALSE(m.RespaldoAutomatico(QString()));
 }
 

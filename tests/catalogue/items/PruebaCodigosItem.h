@@ -55,7 +55,6 @@ class PruebaCodigosItem : public PruebaItems {
     sql(QStringLiteral("CREATE TABLE SerialesGuardados (idEstacion %1 NOT NULL, idItem %1 NOT NULL, "
                        "Serial VARCHAR(30) NOT NULL)")
             .arg(c));
-    sql(QStringLiteral("CREATE TABLE Pos03Botones (idBoton INT NOT NULL PRIMARY KEY, idItem %1 NULL)").arg(c));
     sql(QStringLiteral("CREATE TABLE ecCategoriasItem (idItem %1 NOT NULL, idCategoria %1 NOT NULL, "
                        "PRIMARY KEY (idItem, idCategoria))")
             .arg(c));

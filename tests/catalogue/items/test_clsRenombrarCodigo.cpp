@@ -31,7 +31,7 @@ class RenombrarCodigoPrueba : public PruebaCodigosItem {
     sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Inv, idItem, Cant) VALUES "
                        "(1, 'DEF', 'A', 5)"));
     sql(QStringLiteral("INSERT INTO AjusteInventarioTomas VALUES ('Z1', 'A', 1)"));
-    sql(QStringLiteral("INSERT INTO Pos03Botones VALUES (1, 'A'), (2, 'A'), (3, 'NUEVO')"));
+    sql(QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente, idItem) VALUES (1, 'BAR', 'A'), (2, 'BAR', 'A'), (3, 'BAR', 'NUEVO')"));
     sql(QStringLiteral("INSERT INTO ecCategoriasItem VALUES ('A', 'CAT1')"));
     sql(QStringLiteral("INSERT INTO Imagenes VALUES (1, 'VELMORA', 1, 'A'), (2, 'OTRO', 1, 'A'), "
                        "(3, 'VELMORA', 2, 'A')"));

@@ -45,7 +45,7 @@ class UnirCodigoPrueba : public PruebaCodigosItem {
     sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A VALUES (1, 'B', 'S1'), (2, 'B', 'S2')"));
     sql(QStringLiteral("INSERT INTO AjusteInventarioTomas VALUES ('Z1', 'B', 1), ('Z1', 'OTRO', 2)"));
     sql(QStringLiteral("INSERT INTO SerialesGuardados VALUES ('PC2', 'B', 'S9'), ('PC2', 'OTRO', 'S8')"));
-    sql(QStringLiteral("INSERT INTO Pos03Botones VALUES (1, 'B'), (2, 'A')"));
+    sql(QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente, idItem) VALUES (1, 'BAR', 'B'), (2, 'BAR', 'A')"));
   }
   void TearDown() override {
     clsUnirCodigo::EstablecerTextoCeldas({});

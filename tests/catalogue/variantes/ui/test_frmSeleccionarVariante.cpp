@@ -20,24 +20,20 @@ class SelectorVariantes : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    const QString c = motor() == MotorPrueba::SQLite ? QStringLiteral(" COLLATE NOCASE") : QString();
     for (const QString& s : {
-             // The button assignments belong to the touch panel editor; only
-             // the columns read here.
-             QStringLiteral("CREATE TABLE Pos03Botones_Variantes (idAmbiente VARCHAR(12)%1 NOT NULL, "
-                            "idCategoria INT NOT NULL, idVariante VARCHAR(12)%1 NOT NULL)")
-                 .arg(c),
-             // COCCION: one of three; SALSAS: any of four; NOTAS: the area's
-             // main variant, sharing a remark text with SALSAS; VACIA: none.
+             // The buttons the variants hang from (a button belongs to one
+             // ambient).
+             QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente) VALUES (10, 'BAR'), (11, 'BAR'), "
+                            "(12, 'BAR'), (13, 'BAR'), (20, 'TERRAZA'), (21, 'TERRAZA')"),
              QStringLiteral("INSERT INTO VariantesVenta (idVariante, Modo) VALUES ('COCCION', 0), ('SALSAS', 1), "
                             "('NOTAS', 1), ('VACIA', 0)"),
              QStringLiteral("INSERT INTO VariantesVenta_Detalles (idVariante, Descripcion, Orden) VALUES "
                             "('COCCION', 'Bien cocido', 3), ('COCCION', 'Termino medio', 2), ('COCCION', 'Jugoso', 1), ('SALSAS', 'Ajo', 1), "
                             "('SALSAS', 'Tartara', 2), ('SALSAS', 'Rosada', 3), ('SALSAS', 'Picante', 4), "
                             "('NOTAS', 'Picante', 1), ('NOTAS', 'Para llevar', 2)"),
-             QStringLiteral("INSERT INTO Pos03Botones_Variantes VALUES ('BAR', 10, 'COCCION'), "
+             QStringLiteral("INSERT INTO Pos03Botones_Variantes (idAmbiente, idCategoria, idVariante) VALUES ('BAR', 10, 'COCCION'), "
                             "('BAR', 11, 'SALSAS'), ('BAR', 12, 'NOTAS'), ('BAR', 13, 'VACIA'), "
-                            "('TERRAZA', 10, 'SALSAS'), ('TERRAZA', 11, 'COCCION')"),
+                            "('TERRAZA', 20, 'SALSAS'), ('TERRAZA', 21, 'COCCION')"),
              QStringLiteral("INSERT INTO Ambientes (idAmbiente, VariantePrincipal) VALUES ('BAR', 'NOTAS'), "
                             "('TERRAZA', NULL), ('SALON', 'NOTAS')"),
          }) {
@@ -73,7 +69,7 @@ TEST_P(SelectorVariantes, QueVariantesSeOfrecen) {
       {"the main variant among the button's own comes once", "BAR", 12, 0, false, true, {"Picante", "Para llevar"}},
       {"a variant without remarks still counts", "BAR", 13, 0, false, true, {"Picante", "Para llevar"}},
       {"no variants of its own: no window, main variant or not", "SALON", 10, 11, false, false, {}},
-      {"an area without main variant", "TERRAZA", 10, 0, false, true, {"Ajo", "Tartara", "Rosada", "Picante"}},
+      {"an area without main variant", "TERRAZA", 20, 0, false, true, {"Ajo", "Tartara", "Rosada", "Picante"}},
       {"the main variant alone", "BAR", 0, 0, true, true, {"Picante", "Para llevar"}},
       {"an area without main variant alone", "TERRAZA", 0, 0, true, false, {}},
   };
@@ -130,7 +126,7 @@ TEST_P(SelectorVariantes, LosBotonesSeAlternanYLaListaLosSigue) {
 TEST_P(SelectorVariantes, RejillaDeTresPorLinea) {
   frmSeleccionarVariante f(db_);
   // Seven remarks: lines of three, three and one, edge to edge.
-  f.PrepararForm(QStringLiteral("TERRAZA"), 10, 11);
+  f.PrepararForm(QStringLiteral("TERRAZA"), 20, 21);
   ASSERT_EQ(f.NumeroBotones(), 7);
   f.show();
   const int w = frmSeleccionarVariante::kAnchoBoton, h = frmSeleccionarVariante::kAltoBoton;

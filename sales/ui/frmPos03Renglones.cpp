@@ -1,0 +1,215 @@
+// The touch sale window's lines: a panel press or a typed code becomes a
+// priced line of the sale, and the large buttons change the selected line.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "RegistroServicios.h"
+#include "busqueda/IVentanaBusquedaTouch.h"
+#include "busqueda/basBusquedaTouch.h"
+#include "clsDB.h"
+#include "lineas/DatosAgregarLinea.h"
+#include "lineas/clsRenglonFactura.h"
+#include "mensajes/ServicioMensajes.h"
+#include "pos/AgregadoLineaPos.h"
+#include "pos01/EntornoPos01.h"
+#include "precios/PrecioRenglonVenta.h"
+#include "precios/PreciosVenta.h"
+#include "restaurante/CopiasRenglones.h"
+#include "ui/frmPos03.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+// The most the quantity buttons give a line.
+constexpr qint32 kCantidadMaxima = 9999;
+
+}  // namespace
+
+void frmPos03::BotonPresionado(const SolicitudBoton& s) {
+  if (!mVenta) return;
+  if (!Agregar()) {
+    Pitar();
+    return;
+  }
+  if (!s.VendeItem()) return;
+  mLineaNueva = mLineaVacia;
+  mLineaNueva.Comandera = s.Comanderas;
+  if (ElegirVariantes && !ElegirVariantes(s, mLineaNueva)) return;
+  // A press never names a pattern cell: the pattern's cells are asked.
+  celdaPatronCodigo_ = 0;
+  clsRenglonFactura& r = mVenta->Renglones();
+  bool cancelado = false, porBarcode = false, agregando = false;
+  qint32 posicion = 0;
+  QString lista, serial, codigo = s.idItem;
+  const QString idLista = s.idLista.isEmpty() ? QStringLiteral("DEF") : s.idLista;
+  const LineaVenta plantilla = mLineaNueva;
+  // The document resolves, prices and quantifies the item as for every
+  // selling window; the request's quantity, warehouse and discount follow.
+  mVenta->AgregarLineaFormularioVenta(*this, false, mAgruparRenglon, lista, false, QString(), Monto(1), porBarcode,
+                                      posicion, serial, agregando, mLineaNueva, true, codigo, cancelado, true,
+                                      s.idItem, idLista, s.Cant > 0 ? s.Cant : 1, false, Monto(), s.idUnidad);
+  if (cancelado || !agregando) {
+    mLineaNueva = mLineaVacia;
+    return;
+  }
+  mLineaNueva.Comandera = plantilla.Comandera;
+  mLineaNueva.Variante = plantilla.Variante;
+  if (!s.idDeposito.isEmpty()) mLineaNueva.idDeposito = s.idDeposito;
+  if (mLineaNueva.idDeposito.isEmpty()) mLineaNueva.idDeposito = QStringLiteral("DEF");
+  if (s.Descuento > Monto()) mLineaNueva.DescuentoUnitario = s.Descuento;
+  mLineaNueva.CalcularTotales();
+  // Adding a line cancels a document discount: its figure was computed on
+  // the lines as they were.
+  if (!mVenta->DescuentoGlobal().esCero()) mVenta->DescuentoGlobal(Monto());
+  DatosAgregarLinea d = AgregadoLineaPos::Datos(mLineaNueva, mAgruparRenglon, QString());
+  d.Comandera = mLineaNueva.Comandera;
+  d.Variante = mLineaNueva.Variante;
+  const qint32 pos = r.Agregar(d);
+  if (pos <= 0) return;
+  // A new last line is appended to the list; a line grouped into an
+  // earlier one repaints the whole list.
+  RepintarRenglones(pos, pos == r.Renglones() ? mAgruparRenglon : true);
+  repintarConSeleccion_ = false;
+  RepintarLineaVenta(mLineaNueva, true, false);
+  RepintarTotales();
+}
+
+void frmPos03::AgregarItemPorCodigo() {
+  const QString texto = cmbItem_->text().trimmed();
+  cmbItem_->clear();
+  if (texto.isEmpty()) {
+    Pitar();
+    return;
+  }
+  if (!mVenta) return;
+  if (!Agregar()) {
+    Pitar();
+    return;
+  }
+  SolicitudBoton s;
+  s.idItem = texto;
+  s.Cant = 1;
+  s.idDeposito = QStringLiteral("DEF");
+  s.idLista = QStringLiteral("DEF");
+  // An unknown code is dropped without a message; the document tells of
+  // the others (no unit, no price).
+  BotonPresionado(s);
+  celdaPatronCodigo_ = 0;
+}
+
+void frmPos03::bBuscar_Click() {
+  cmbItem_->clear();
+  QString codigo;
+  if (BuscarItem) {
+    codigo = BuscarItem();
+  } else {
+    QString secundario;
+    basBusquedaTouch::BusquedaTouch(codigo, IVentanaBusquedaTouch::kItems, this, secundario);
+  }
+  if (codigo.isEmpty()) return;
+  cmbItem_->setText(codigo);
+  AgregarItemPorCodigo();
+}
+
+void frmPos03::bCant_Click(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(bCant_.size())) return;
+  qint32 cantidad = indice;
+  if (indice == 0) {
+    qint32 n = 1;
+    const QString texto = QStringLiteral("Favor introduzca una cantidad y pulse Enter");
+    if (!PedirNumeroEntero || !PedirNumeroEntero(texto, n)) return;
+    cantidad = n < 1 ? 1 : n;
+  }
+  if (cantidad > kCantidadMaxima) cantidad = kCantidadMaxima;
+  if (!Agregar() || !mVenta) {
+    Pitar();
+    return;
+  }
+  const qint32 i = RenglonSeleccionado(true);
+  if (i <= 0) return;
+  clsRenglonFactura& r = mVenta->Renglones();
+  if (modoCuenta_ && CopiasRenglones::RenglonEsSoloLectura(r, i)) {
+    // A line already stored in the account keeps its trace: it is annulled
+    // and a copy takes the new quantity; the account is saved at once.
+    if (!r.AnularConCantidad(i, Monto(cantidad))) return;
+    RepintarRenglones(0, true);
+    RepintarTotales();
+    GuardarCuentaVentana(false, true, false);
+    return;
+  }
+  if (!r.EditarCantidad(i, Monto(cantidad))) return;
+  repintarConSeleccion_ = true;
+  RepintarRenglones(i, false);
+  repintarConSeleccion_ = false;
+  RepintarTotales();
+}
+
+void frmPos03::bRepetir_Click() {
+  if (!Agregar() || !mVenta) return;
+  const qint32 i = RenglonSeleccionado(false);
+  if (i <= 0) {
+    Avisar(QStringLiteral("Debe seleccionar primero un renglón para duplicarlo"), vb::Exclamation);
+    return;
+  }
+  qint32 nuevo = 0;
+  if (!CopiasRenglones::DuplicarRenglon(mVenta->Renglones(), i, nuevo)) return;
+  RepintarRenglones(0, true);
+  RepintarTotales();
+}
+
+void frmPos03::bVarian_Click() {
+  if (!Agregar() || !mVenta) return;
+  const qint32 i = RenglonSeleccionado(false);
+  if (i <= 0) {
+    Avisar(QStringLiteral("Debe seleccionar primero un renglón para"), vb::Exclamation);
+    return;
+  }
+  if (!CopiasRenglones::CambiarVariantePrincipal(mVenta->Renglones(), i, ambienteCuenta_)) return;
+  RepintarRenglones(0, true);
+  RepintarTotales();
+}
+
+void frmPos03::bCambiarPrecio_Click() {
+  if (!permitirOtroPrecio_ || !Agregar() || !mVenta) {
+    Pitar();
+    return;
+  }
+  const qint32 i = RenglonSeleccionado(true);
+  clsDB* db = BaseDatos();
+  if (i <= 0 || !db) return;
+  if (!PrecioRenglonVenta(mVenta->Renglones(), *db).EstablecerPrecio(i, permitirPrecioManual_, false, true, false))
+    return;
+  repintarConSeleccion_ = true;
+  RepintarRenglones(i, false);
+  repintarConSeleccion_ = false;
+  RepintarTotales();
+  MostrarTotalEnVisor();
+}
+
+void frmPos03::bDescuento_Click() {
+  if (!mVenta || !mVenta->PermitirAplicarDescuento()) return;
+  clsDB* db = BaseDatos();
+  if (!db) return;
+  qint32 porcentaje = 10;
+  // Read-only lines of an account take the discount too.
+  if (!PreciosVenta(mVenta->Renglones(), *db).DescuentoGlobal(porcentaje, true, modoCuenta_)) return;
+  RepintarRenglones(0, true);
+  RepintarTotales();
+  if (cmbItem_->isVisible()) cmbItem_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPos03::bElim_Click() {
+  if (!mVenta) return;
+  const qint32 i = RenglonSeleccionado(true);
+  if (i <= 0) return;
+  clsRenglonFactura& r = mVenta->Renglones();
+  if (!r.EliminarItem(i, modoCuenta_, false, false)) return;
+  RepintarRenglones(0, true);
+  if (r.RenglonesNoQuitados() == 0) mVenta->DescuentoGlobal(Monto());
+  RepintarTotales();
+  MostrarTotalEnVisor();
+  if (RenglonSeleccionado(false) > 0)
+    MostrarRenglonSeleccionado(RenglonSeleccionado(false));
+  else
+    BotoneraCantidadEncendido(false);
+}

@@ -1,0 +1,231 @@
+// The touch panel widget offscreen on each engine: what a page shows with
+// its up, previous and next places, edit mode, what a press hands over and
+// how it is guarded, and the menu-board right of F3.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "../touch/PruebaBotonera.h"
+#include "MensajesGuionados.h"
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "touch/PublicacionMenuboard.h"
+#include "ui/PanelBotonesTouch.h"
+
+namespace {
+
+class SeguridadDePanel : public ServiciosSeguridad {
+ public:
+  bool permitir = true;
+  QVector<qint32> pedidos;
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
+    pedidos << permiso;
+    return permitir;
+  }
+  QDateTime FechaHoraServidor(bool) override { return QDateTime(QDate(2026, 12, 28), QTime(9, 5)); }
+};
+
+// 3 columns by 2 rows of 100 x 100: six places.
+constexpr int kAncho = 3 * 104 - 4;
+constexpr int kAlto = 36 + 2 * 104 - 4;
+
+class PanelPrueba : public PruebaBotonera {
+ protected:
+  void SetUp() override {
+    PruebaBotonera::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    seguridad_ = std::make_shared<SeguridadDePanel>();
+    RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
+  }
+  void TearDown() override {
+    panel_.reset();
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    PruebaBotonera::TearDown();
+  }
+  PanelBotonesTouch& panel(PanelBotonesTouch::Uso uso = PanelBotonesTouch::Uso::Venta) {
+    panel_ = std::make_unique<PanelBotonesTouch>(db_, uso);
+    panel_->EstablecerMedidas(100, 100, 9, 0);
+    panel_->resize(kAncho, kAlto);
+    panel_->show();
+    panel_->EstablecerAmbiente(QStringLiteral("BAR"));
+    return *panel_;
+  }
+  void filas(int cuantas, int padre = 0, const QString& prefijo = {}) {
+    for (int i = 1; i <= cuantas; ++i) fila(padre * 100 + i, "BAR", padre, prefijo + pos(i), "CAFE");
+  }
+  // The visible places, as caption or tag kind.
+  QStringList vista() {
+    QStringList r;
+    for (int i = 0; i < panel_->Lugares(); ++i) {
+      QToolButton* b = panel_->Boton(i);
+      if (b->isHidden()) continue;
+      r << b->text();
+    }
+    return r;
+  }
+  int indice(const QString& texto) {
+    for (int i = 0; i < panel_->Lugares(); ++i)
+      if (!panel_->Boton(i)->isHidden() && panel_->Boton(i)->text() == texto) return i;
+    return -1;
+  }
+  std::shared_ptr<SeguridadDePanel> seguridad_;
+  std::unique_ptr<PanelBotonesTouch> panel_;
+  MensajesGuionados mensajes_;
+};
+
+TEST_P(PanelPrueba, PaginasDelNivelSuperior) {
+  struct Caso {
+    int filas;
+    QStringList primera;
+  } casos[] = {
+      {6, {"B1", "B2", "B3", "B4", "B5", "B6"}},         // P rows: no next
+      {0, {}},
+      {7, {"B1", "B2", "B3", "B4", "B5", "Siguiente"}},  // P + 1 rows (the pages below)
+  };
+  for (const auto& c : casos) {
+    sql(QStringLiteral("DELETE FROM Pos03Botones"));
+    filas(c.filas);
+    panel();
+    EXPECT_EQ(vista(), c.primera) << c.filas;
+  }
+  // The second page of seven rows: its previous place and the two rows
+  // left; back from it gives the first page again.
+  panel_->Presionar(indice(QStringLiteral("Siguiente")));
+  EXPECT_EQ(vista(), (QStringList{"Anterior", "B6", "B7"}));
+  panel_->Presionar(indice(QStringLiteral("Anterior")));
+  EXPECT_EQ(vista(), (QStringList{"B1", "B2", "B3", "B4", "B5", "Siguiente"}));
+}
+
+TEST_P(PanelPrueba, PaginasDeUnaCarpeta) {
+  fila(9, "BAR", 0, pos(1));
+  struct Caso {
+    int filas;
+    QStringList primera;
+  } casos[] = {
+      {5, {"Arriba", "B901", "B902", "B903", "B904", "B905"}},
+      {6, {"Arriba", "B901", "B902", "B903", "B904", "Siguiente"}},
+      {0, {"Arriba"}},
+  };
+  for (const auto& c : casos) {
+    sql(QStringLiteral("DELETE FROM Pos03Botones WHERE Padre = 9"));
+    filas(c.filas, 9, pos(1));
+    panel();
+    panel_->Presionar(indice(QStringLiteral("B9")));
+    EXPECT_EQ(panel_->CarpetaActual(), 9);
+    EXPECT_EQ(vista(), c.primera) << c.filas;
+  }
+  // Up returns to the top level.
+  panel_->Presionar(0);
+  EXPECT_EQ(panel_->CarpetaActual(), 0);
+  EXPECT_EQ(vista(), QStringList{"B9"});
+}
+
+TEST_P(PanelPrueba, MarcasYModoEdicion) {
+  fila(1, "BAR", 0, pos(1), "CAFE", false, "Inactivo");
+  fila(2, "BAR", 0, pos(2), "CAFE", true, "Etiquetado");
+  sql(QStringLiteral("UPDATE Pos03Botones SET vCustom = 1 WHERE idCategoria = 2"));
+  panel();
+  EXPECT_EQ(vista(), (QStringList{"Inactivo", "Etiquetado (C)"}));
+  EXPECT_FALSE(panel_->Boton(0)->isEnabled());
+  panel_->EstablecerModoEdicion(true);
+  EXPECT_EQ(vista(), (QStringList{"Inactivo (*)", "Etiquetado (C)"}));
+  EXPECT_TRUE(panel_->Boton(0)->isEnabled());
+
+  // An empty top level in edit mode offers the place to create the first
+  // button from.
+  sql(QStringLiteral("DELETE FROM Pos03Botones"));
+  panel_->MostrarPaginaBotones();
+  EXPECT_EQ(vista(), QStringList{QStringLiteral("Haga click secundario aquí")});
+  EXPECT_TRUE(panel_->TagBoton(0).isEmpty());
+}
+
+
+TEST_P(PanelPrueba, UnaPulsacionEntregaElBotonYSeProtege) {
+  sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda) VALUES ('COCINA')"));
+  fila(1, "BAR", 0, pos(1), "CAFE");
+  fila(2, "BAR", 0, pos(2), "TE");
+  sql(QStringLiteral("UPDATE Pos03Botones SET Cant = 3 WHERE idCategoria = 1"));
+  sql(QStringLiteral("INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (1, 'COCINA', 'BAR')"));
+  PanelBotonesTouch& p = panel();
+  QVector<SolicitudBoton> recibidas;
+  bool deshabilitadoDurante = true;
+  QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [&](const SolicitudBoton& s) {
+    recibidas << s;
+    deshabilitadoDurante = deshabilitadoDurante && !p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->isEnabled();
+    // A second press while the first one waits (a dialog of the line
+    // entry) does nothing.
+    p.Presionar(1);
+  });
+  p.Presionar(0);
+  ASSERT_EQ(recibidas.size(), 1);
+  EXPECT_TRUE(deshabilitadoDurante);
+  EXPECT_EQ(recibidas[0].Cant, 3);
+  EXPECT_EQ(recibidas[0].Comanderas.Lista, QStringList{QStringLiteral("COCINA")});
+  EXPECT_TRUE(p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->isEnabled());
+
+  // A handler that throws still leaves the panel enabled.
+  QObject::disconnect(&p, &PanelBotonesTouch::itemPresionado, nullptr, nullptr);
+  QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [](const SolicitudBoton&) { throw std::runtime_error("x"); });
+  EXPECT_THROW(p.Presionar(1), std::runtime_error);
+  EXPECT_TRUE(p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->isEnabled());
+
+  // A button deleted meanwhile by another station does nothing.
+  QObject::disconnect(&p, &PanelBotonesTouch::itemPresionado, nullptr, nullptr);
+  int mas = 0;
+  QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [&](const SolicitudBoton&) { ++mas; });
+  sql(QStringLiteral("DELETE FROM Pos03Botones WHERE idCategoria = 2"));
+  p.Presionar(1);
+  EXPECT_EQ(mas, 0);
+}
+
+// While the panel adds no lines every press only warns, navigation too.
+TEST_P(PanelPrueba, BotoneraDeshabilitadaSoloAvisa) {
+  filas(7);
+  PanelBotonesTouch& p = panel();
+  p.EstablecerBotoneraHabilitada(false);
+  QSignalSpy items(&p, &PanelBotonesTouch::itemPresionado);
+  for (int i : {0, 5}) p.Presionar(i);
+  EXPECT_EQ(items.count(), 0);
+  EXPECT_EQ(vista().last(), QStringLiteral("Siguiente")) << "the page did not change";
+  ASSERT_EQ(mensajes_.preguntas().size(), 2u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se pueden agregar o quitar renglones en esta modalidad."));
+}
+
+// F3 asks for the menu-board right in every mode, the web-shop edit mode
+// included; switching off asks to publish, and only Yes stamps.
+TEST_P(PanelPrueba, F3PideElDerechoDelMenuboard) {
+  filas(1);
+  PanelBotonesTouch& p = panel();
+  p.EstablecerModoVWEB(true);
+  seguridad_->permitir = false;
+  EXPECT_TRUE(p.TeclaPanel(Qt::Key_F3));
+  EXPECT_FALSE(p.ModoEdicionBotones());
+  EXPECT_EQ(seguridad_->pedidos, QVector<qint32>{333});
+
+  seguridad_->permitir = true;
+  mensajes_.responder(vb::OK);
+  p.TeclaPanel(Qt::Key_F3);
+  EXPECT_TRUE(p.ModoEdicionBotones());
+  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(QStringLiteral("Modo de edición de botones activado.")));
+
+  mensajes_.responder(vb::No).responder(vb::OK);
+  p.TeclaPanel(Qt::Key_F3);
+  EXPECT_FALSE(p.ModoEdicionBotones());
+  EXPECT_FALSE(PublicacionMenuboard::Leer(db_).isValid());
+
+  mensajes_.responder(vb::OK).responder(vb::Yes).responder(vb::OK);
+  p.TeclaPanel(Qt::Key_F3);
+  p.TeclaPanel(Qt::Key_F3);
+  EXPECT_EQ(PublicacionMenuboard::Leer(db_), QDateTime(QDate(2026, 12, 28), QTime(9, 5)));
+
+  // Keys of the edit mode do nothing in sale mode.
+  EXPECT_FALSE(p.ModoEdicionBotones());
+  EXPECT_TRUE(p.TeclaPanel(Qt::Key_F4));
+  EXPECT_FALSE(p.TeclaPanel(Qt::Key_F2)) << "the sale's own keys are the window's";
+}
+
+VELMORA_EN_CADA_MOTOR(PanelPrueba);
+
+}  // namespace

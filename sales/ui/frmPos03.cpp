@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,8 @@
 #include "texto/TablaCadenas.h"
 #include "ui/DelegadoLineasPos.h"
 #include "ui/ModeloLineasPos.h"
+#include "ui/PanelBotonesTouch.h"
+#include "restaurante/AmbientesRestaurante.h"
 #include "ui/ventanas/IconosForm.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -74,7 +77,17 @@ frmPos03::frmPos03(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* pa
   rpVenta_->setToolTip(QStringLiteral(
       "Utilice la botonera/menú a la izquierda para agregar renglones (productos) a este listado..."));
   // 3-4. The item buttons' measures.
-  if (clsDB* base = BaseDatos()) medidas_ = DisposicionPos03::Leer(*base, 15);
+  if (clsDB* base = BaseDatos()) {
+    medidas_ = DisposicionPos03::Leer(*base, 15);
+    // The panel takes the product area and shows the folder path itself.
+    panel_ = new PanelBotonesTouch(*base, PanelBotonesTouch::Uso::Venta, this);
+    panel_->EstablecerMedidas(px(medidas_.AnchoBoton), px(medidas_.AltoBoton), medidas_.FuenteBoton,
+                              medidas_.MaxColumnas);
+    connect(panel_, &PanelBotonesTouch::itemPresionado, this, [this](const SolicitudBoton& s) { BotonPresionado(s); });
+    pbBotonesProductos_->hide();
+    lblCategoria_->hide();
+    pbBotonesProductos_ = panel_;
+  }
   // 5. The icon.
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
   // 6.
@@ -531,8 +544,12 @@ void frmPos03::Disponer() {
     pbRestaurant_->hide();
   }
   pbRenglones_->setGeometry(px(p.Renglones));
-  pbBotonesProductos_->setGeometry(px(p.Productos));
-  lblCategoria_->setGeometry(px(p.Categoria));
+  if (panel_) {
+    panel_->setGeometry(px(p.Categoria.united(p.Productos)));
+  } else {
+    pbBotonesProductos_->setGeometry(px(p.Productos));
+    lblCategoria_->setGeometry(px(p.Categoria));
+  }
   if (mostrarCodigo_) pbCodigo_->move(px(p.Codigo.x()), px(p.Codigo.y()));
   // Inside the sale panel: the list takes what the tools leave.
   QFrame* franja = pbBotones_[static_cast<size_t>(franja_)];
@@ -599,6 +616,33 @@ void frmPos03::closeEvent(QCloseEvent* e) {
     CerrarVentana();
   else
     OcultarVentana();
+}
+
+void frmPos03::keyReleaseEvent(QKeyEvent* e) {
+  // The panel's function keys (edit mode, cards, rebuild) belong to the
+  // panel; the preview refuses them.
+  if (panel_ && e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12) {
+    if (!VerificarVistaPrevia()) return;
+    if (panel_->TeclaPanel(e->key())) return;
+  }
+  FichaRegistro::keyReleaseEvent(e);
+}
+
+void frmPos03::PrepararPanel() {
+  if (!panel_) return;
+  clsDB* db = BaseDatos();
+  const QString ambiente = db ? AmbientesRestaurante::AmbienteBotonera(*db, ambienteCuenta_) : ambienteCuenta_;
+  panel_->EstablecerVistaPrevia(vistaPrevia_, puntoVistaPrevia_);
+  panel_->EstablecerModoVWEB(modoVWEB_);
+  panel_->EstablecerAmbiente(ambiente.isEmpty() ? ambienteCuenta_ : ambiente);
+  ActualizarPrefijoMesa();
+}
+
+void frmPos03::ActualizarPrefijoMesa() {
+  const QString prefijo =
+      mesaCuenta_.isEmpty() ? QString() : QStringLiteral("Mesa ") + mesaCuenta_ + QStringLiteral(" \\ ");
+  lblCategoria_->setText(prefijo);
+  if (panel_) panel_->EstablecerPrefijoCategoria(prefijo);
 }
 
 void frmPos03::reject() {

@@ -20,6 +20,7 @@
 #include "venta/PagosVenta.h"
 
 class EntornoPos01;
+class PanelBotonesTouch;
 class IRutasEmisionFactura;
 class ModeloLineasPos;
 class QComboBox;
@@ -275,6 +276,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   int PitidosDados() const { return pitidos_; }
 
   // ---- controls
+  // The ambient's button panel (its folder caption included); null when the
+  // window has no database.
+  PanelBotonesTouch* panel_ = nullptr;
   QWidget* pbBotonesProductos_ = nullptr;
   QLabel* lblCategoria_ = nullptr;
   QFrame* pbCodigo_ = nullptr;
@@ -309,6 +313,7 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
 
  public:
   void reject() override;
@@ -337,6 +342,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void AbonarCuenta();
   void RealizarDevolucion();
   void ListaClick();
+  // The panel follows the account's ambient, table and the window's modes.
+  void PrepararPanel();
+  void ActualizarPrefijoMesa();
   // The stamp of the held sale's row, as loaded (or as it is now).
   qint64 SelloVenta();
   ResultadoAbrirFicha AbrirFicha(const ArgumentosAbrirFicha& a);

@@ -21,6 +21,7 @@
 #include "restaurante/AmbientesRestaurante.h"
 #include "restaurante/LineasRestaurante.h"
 #include "touch/CuentasPos03.h"
+#include "ui/PanelBotonesTouch.h"
 #include "ui/frmPos03.h"
 #include "venta/ICobrosVenta.h"
 #include "venta/IDialogosVenta.h"
@@ -92,7 +93,7 @@ void frmPos03::ModoRestaurant(qint32 tipo, const QString& ambiente, const QStrin
   DisponerAcciones();
   HabilitarBotonesPago(bVenta_[0]->isEnabled());
   // 9.
-  lblCategoria_->setText(mesaCuenta_.isEmpty() ? QString() : QStringLiteral("Mesa ") + mesaCuenta_ + QStringLiteral(" \\ "));
+  PrepararPanel();
   // 10.
   if (!cliente.isEmpty()) CodigoDelCliente(cliente);
   Disponer();
@@ -292,7 +293,7 @@ void frmPos03::MoverCuentaMesa() {
   if (id < 1) {
     // Stored with the account's next save.
     mesaCuenta_ = mesa;
-    lblCategoria_->setText(mesa.isEmpty() ? QString() : QStringLiteral("Mesa ") + mesa + QStringLiteral(" \\ "));
+    ActualizarPrefijoMesa();
     return;
   }
   CuentasPos03 c(*db);
@@ -589,10 +590,13 @@ bool frmPos03::ModoEditarVWEB(const QString& ambiente) {
   DisponerAcciones();
   HabilitarBotonesPago(false);
   ActualizarRotuloPrecios();
+  PrepararPanel();
+  if (panel_) panel_->EstablecerModoEdicion(true);
   return true;
 }
 
 void frmPos03::EstablecerVistaPrevia(const QString& punto) {
   vistaPrevia_ = !punto.isEmpty();
   puntoVistaPrevia_ = punto;
+  PrepararPanel();
 }

@@ -88,6 +88,7 @@ frmPos03::frmPos03(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* pa
     lblCategoria_->hide();
     pbBotonesProductos_ = panel_;
   }
+
   // 5. The icon.
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
   // 6.
@@ -261,6 +262,17 @@ void frmPos03::ConectarComandos() {
     connect(bAccion_[i], &QPushButton::clicked, this, [this, i] { bAccion_Click(static_cast<int>(i)); });
   connect(cmbItem_, &QLineEdit::returnPressed, this, [this] { AgregarItemPorCodigo(); });
   connect(rpVenta_, &QTableView::clicked, this, [this] { ListaClick(); });
+  // In the panel's edit mode a double click opens the line's item card.
+  connect(rpVenta_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+    if (!panel_ || !panel_->ModoEdicionBotones() || !i.isValid()) return;
+    const QString codigo = modeloVenta_->CodigoFila(i.row());
+    if (codigo.isEmpty()) return;
+    ArgumentosAbrirFicha a;
+    a.Ficha = kFichaItems;
+    a.Clave = codigo;
+    a.FPadre = this;
+    AbrirFicha(a);
+  });
 }
 
 clsDB* frmPos03::BaseDatos() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
@@ -507,6 +519,12 @@ void frmPos03::ActualizarRotuloPrecios() {
 
 void frmPos03::showEvent(QShowEvent* e) {
   FichaRegistro::showEvent(e);
+  // The preview of a point is offered once, when the window first shows:
+  // its questions wait until the opener has put the window together.
+  if (!vistaPreviaOfrecida_) {
+    vistaPreviaOfrecida_ = true;
+    if (PermisoOK()) CargarPuntoSimulacion();
+  }
   ActualizarRotuloPrecios();
   Disponer();
   if (mostrarCodigo_) cmbItem_->setFocus(Qt::OtherFocusReason);

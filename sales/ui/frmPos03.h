@@ -86,6 +86,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // Strings.
   static constexpr qint32 kCadenaSeleccione = 10016;
   static constexpr qint32 kCadenaSinPermiso = 10006;
+  // The service orders' card (its simplified window for a financed order).
+  static constexpr qint32 kFichaServicios = 63;
+  static constexpr qint32 kFichaItems = 2;
 
   // The account actions (bAccion), in their order.
   enum Accion {
@@ -210,6 +213,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   bool HayAccionesVisibles() const { return hayAcciones_; }
   void OcultarAlCerrar(bool v) { ocultarAlCerrar_ = v; }
   qint32 CodigoCCVenta() const;
+  // The workstation prints pro-forma bills on its fiscal printer.
+  bool ProformaEnImpresoraFiscal();
 
   QString CodigoDelCliente() const;
   void CodigoDelCliente(const QString& codigo);
@@ -226,6 +231,12 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   const QString& PuntoVistaPrevia() const { return puntoVistaPrevia_; }
   // Sets the preview of a point (done by the start-up when the user asks).
   void EstablecerVistaPrevia(const QString& punto);
+  // The offer to preview a point's menu board (only on the web service's
+  // central database, with the menu-board right), made when the window
+  // first shows; true when a preview was set up.
+  bool CargarPuntoSimulacion();
+  const QStringList& ListasPunto() const { return listasPunto_; }
+  const QString& ListaPreferidaPunto() const { return listaPreferidaPunto_; }
 
   // Closes the window (hidden when the opener wants to read it afterwards).
   void CerrarVentana();
@@ -252,6 +263,10 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // "Se requieren los datos del cliente": 1 enter them now, 2 abandon the
   // account, 0 closed without a choice.
   std::function<qint32()> PreguntarDatosClienteRequeridos;
+  // The preview's questions: how to show the menu board (2: a point), and
+  // which point (false: cancelled).
+  std::function<qint32()> PreguntarModoMenuboard;
+  std::function<bool(QString& punto)> ElegirPuntoVistaPrevia;
   // The reason of an annulment (false: cancelled).
   std::function<bool(qint32& razon, QString& comentario)> PedirRazonAnulacion;
   // The new waiter, the new table (false: cancelled).
@@ -265,6 +280,12 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The variant choice of a pressed button: false when the line must not
   // be added (the variants chosen go into the line).
   std::function<bool(const SolicitudBoton& s, LineaVenta& linea)> ElegirVariantes;
+  // The description prompt of a line whose item lets it change (the text
+  // kept and whether it changed), and the cells of a size pattern (true when
+  // accepted, with the cells and their total); the program's dialogs unless
+  // replaced.
+  std::function<QString(const QString& texto, bool& modificado)> PreguntarDescripcion;
+  std::function<bool(DatosPatron& patron)> PreguntarCeldasPatron;
   // Slips after the commit (pro-forma and annulment), of the restaurant's
   // printing.
   std::function<void(qint32 idVenta)> ImprimirAnulacion;
@@ -342,6 +363,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void AbonarCuenta();
   void RealizarDevolucion();
   void ListaClick();
+  void EditarDescripcionRenglon();
+  bool CeldasPatron(DatosPatron& patron);
   // The panel follows the account's ambient, table and the window's modes.
   void PrepararPanel();
   void ActualizarPrefijoMesa();
@@ -419,4 +442,7 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   bool modoVWEB_ = false;
   bool vistaPrevia_ = false;
   QString puntoVistaPrevia_;
+  QStringList listasPunto_;
+  bool vistaPreviaOfrecida_ = false;
+  QString listaPreferidaPunto_;
 };

@@ -8,7 +8,9 @@
 #include <QPushButton>
 
 #include "RegistroServicios.h"
+#include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
+#include "nucleo/Core.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "comunes/ConsultasDocumento.h"
@@ -20,7 +22,10 @@
 #include "precios/PreciosVenta.h"
 #include "restaurante/AmbientesRestaurante.h"
 #include "restaurante/LineasRestaurante.h"
+#include "comunes/EstadoCuentaVenta.h"
+#include "comunes/IVentanasVenta.h"
 #include "touch/CuentasPos03.h"
+#include "touch/IComprobantesCuentaPos03.h"
 #include "ui/PanelBotonesTouch.h"
 #include "ui/frmPos03.h"
 #include "venta/ICobrosVenta.h"
@@ -274,8 +279,26 @@ void frmPos03::bDev_Click(int indice) {
 
 void frmPos03::ImprimirProforma() {
   if (!mVenta || mVenta->Encabezado().idVenta <= 0) return;
+  // The save also brings the service charge up to date.
   if (!GuardarCuentaVentana(false, true, false) || Agregar()) return;
+  const qint32 id = mVenta->Encabezado().idVenta;
+  clsDB* db = BaseDatos();
+  qint32 respuesta = IVentanasVenta::Cerrado;
+  EstadoCuentaVenta estado;
+  if (db && EstadoCuentaVenta::Cargar(*db, id, estado))
+    respuesta = RegistroServicios::obtener<IVentanasVenta>()->MostrarEstadoDeCuentaVenta(estado);
+  if (respuesta == IVentanasVenta::ImprimirConMonto || respuesta == IVentanasVenta::ImprimirSinMonto) {
+    QString motivo;
+    if (!RegistroServicios::obtener<IComprobantesCuentaPos03>()->ImprimirProforma(
+            id, ProformaEnImpresoraFiscal(), respuesta == IVentanasVenta::ImprimirSinMonto, motivo) &&
+        !motivo.isEmpty())
+      Avisar(motivo, vb::Exclamation);
+  }
   CerrarVentana();
+}
+
+bool frmPos03::ProformaEnImpresoraFiscal() {
+  return entorno_->NumeroLocal(QStringLiteral("ResProformaEnImpresoraFiscal"), 0) != 0;
 }
 
 void frmPos03::MoverCuentaMesa() {
@@ -344,7 +367,13 @@ void frmPos03::AnularCuenta() {
   }
   Avisar(QStringLiteral("Cuenta anulada"), vb::Information);
   // The slip once the annulment is committed.
-  if (ImprimirAnulacion) ImprimirAnulacion(id);
+  if (ImprimirAnulacion) {
+    ImprimirAnulacion(id);
+  } else {
+    QString motivo;
+    if (!RegistroServicios::obtener<IComprobantesCuentaPos03>()->ImprimirAnulacion(id, motivo) && !motivo.isEmpty())
+      Avisar(motivo, vb::Exclamation);
+  }
   CerrarVentana();
 }
 
@@ -540,7 +569,8 @@ void frmPos03::CrearServicioFinanciado() {
   const QString cliente = CodigoDelCliente();
   const QString paciente = mVenta->Encabezado().PacientePredeterminado;
   ArgumentosAbrirFicha a;
-  a.Ficha = 30;
+  a.Ficha = kFichaServicios;
+  a.ModoLite = 1;
   a.RegistroUnico = true;
   a.DevolverClave = true;
   a.FPadre = this;
@@ -599,4 +629,65 @@ void frmPos03::EstablecerVistaPrevia(const QString& punto) {
   vistaPrevia_ = !punto.isEmpty();
   puntoVistaPrevia_ = punto;
   PrepararPanel();
+}
+
+bool frmPos03::CargarPuntoSimulacion() {
+  // Only the central database behind the web service previews a point's
+  // menu board, for a user who may edit it, when there is a point.
+  if (!RegistroServicios::obtener<ServiciosNube>()->EsServidorVWeb() || !Permiso(kPermisoMenuboard)) return false;
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  clsRecordset rs;
+  if (!db->AbrirRs(rs, db->Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT idPunto FROM Puntos")),
+                   {.avisarError = false}) ||
+      rs.Eof())
+    return false;
+  const qint32 modo = PreguntarModoMenuboard
+                          ? PreguntarModoMenuboard()
+                          : DialogoOpciones::PromptOpciones(true, 2, 1, QStringLiteral("Como desea mostrar el Menuboard"),
+                                                            QStringLiteral("Ver/Modificar el menuboard general"),
+                                                            QStringLiteral("Visualizar el menuboard en un punto"));
+  if (modo != 2) return false;
+  QString punto;
+  if (ElegirPuntoVistaPrevia) {
+    if (!ElegirPuntoVistaPrevia(punto)) return false;
+  } else {
+    const QString sql = QStringLiteral("SELECT idPunto, ") +
+                        db->Sintaxis().Concat({QStringLiteral("idPunto"), QStringLiteral("' '"),
+                                                   QStringLiteral("Descripcion")}) +
+                        QStringLiteral(" cpoDescripcion FROM Puntos");
+    if (!Core::PedirElementoLista(sql, punto, QStringLiteral("Favor seleccione el punto a simular"), {}, false,
+                                  QStringLiteral("Previsualización de Menuboard de Punto"), db))
+      return false;
+  }
+  if (punto.isEmpty()) return false;
+  EstablecerVistaPrevia(punto);
+  listasPunto_.clear();
+  listaPreferidaPunto_.clear();
+  clsRecordset listas;
+  if (!db->AbrirRsParam(listas, QStringLiteral("SELECT idLista FROM ListaDePreciosPuntos WHERE idPunto = ?"), {punto},
+                        {.avisarError = false}))
+    return false;
+  for (; !listas.Eof(); listas.MoveNext()) listasPunto_ << listas.Texto(QStringLiteral("idLista"));
+  clsRecordset preferida;
+  if (!db->AbrirRsParam(preferida,
+                        QStringLiteral("SELECT PtoListaDePreciosPreferida FROM Puntos WHERE idPunto = ? AND "
+                                       "PtoListaDePreciosPreferida IS NOT NULL"),
+                        {punto}, {.avisarError = false}))
+    return false;
+  if (!preferida.Eof()) listaPreferidaPunto_ = preferida.Texto(QStringLiteral("PtoListaDePreciosPreferida"));
+  // A press takes its price from the point's lists, its preferred one first.
+  if (panel_)
+    panel_->EstablecerListaSimulacion([this](const QString&, const QString& idLista) {
+      if (!listaPreferidaPunto_.isEmpty()) return listaPreferidaPunto_;
+      return listasPunto_.isEmpty() ? idLista : listasPunto_.front();
+    });
+  const QString dos = QStringLiteral("\n\n");
+  Avisar(QStringLiteral("A continuación se mostrará la botonera de acuerdo a los siguientes parámetros configurados: ") +
+             dos + QStringLiteral("Punto: ") + punto + dos + QStringLiteral("Listas de precios asignadas al punto: ") +
+             (listasPunto_.isEmpty() ? QStringLiteral("***NINGUNA LISTA***") : listasPunto_.join(QStringLiteral(", "))) +
+             dos + QStringLiteral("Lista de precios preferida por el punto: ") +
+             (listaPreferidaPunto_.isEmpty() ? QStringLiteral("***NINGUNA***") : listaPreferidaPunto_),
+         vb::Information, QStringLiteral("Prueba de MenuBoard"));
+  return true;
 }

@@ -7,6 +7,9 @@
 #include "busqueda/IVentanaBusquedaTouch.h"
 #include "busqueda/basBusquedaTouch.h"
 #include "clsDB.h"
+#include "dialogos/ui/frmPromptDescripcion.h"
+#include "nucleo/Core.h"
+#include "patrones/ui/frmDesglosarPatrones.h"
 #include "lineas/DatosAgregarLinea.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
@@ -57,6 +60,17 @@ void frmPos03::BotonPresionado(const SolicitudBoton& s) {
   if (!s.idDeposito.isEmpty()) mLineaNueva.idDeposito = s.idDeposito;
   if (mLineaNueva.idDeposito.isEmpty()) mLineaNueva.idDeposito = QStringLiteral("DEF");
   if (s.Descuento > Monto()) mLineaNueva.DescuentoUnitario = s.Descuento;
+  EditarDescripcionRenglon();
+  // An item sold in a size pattern is broken into its cells (unless a
+  // scanned code named the cell); a total of 0 adds nothing.
+  if (!mLineaNueva.Patron.idPatron.isEmpty() && celdaPatronCodigo_ == 0) {
+    mLineaNueva.Patron.Cantidad = static_cast<qint32>(mLineaNueva.Cant.aEntero64());
+    if (!CeldasPatron(mLineaNueva.Patron) || mLineaNueva.Patron.Cantidad <= 0) {
+      mLineaNueva = mLineaVacia;
+      return;
+    }
+    mLineaNueva.Cant = Monto::desdeEntero(mLineaNueva.Patron.Cantidad);
+  }
   mLineaNueva.CalcularTotales();
   // Adding a line cancels a document discount: its figure was computed on
   // the lines as they were.
@@ -72,6 +86,34 @@ void frmPos03::BotonPresionado(const SolicitudBoton& s) {
   repintarConSeleccion_ = false;
   RepintarLineaVenta(mLineaNueva, true, false);
   RepintarTotales();
+}
+
+void frmPos03::EditarDescripcionRenglon() {
+  if (!mLineaNueva.DescripcionModificable) return;
+  bool modificado = false;
+  const QString texto = PreguntarDescripcion ? PreguntarDescripcion(mLineaNueva.Descripcion, modificado)
+                                             : frmPromptDescripcion::PedirDescripcion(mLineaNueva.Descripcion, QString(),
+                                                                                      0, this, true, &modificado,
+                                                                                      BaseDatos());
+  if (!modificado) return;
+  mLineaNueva.Descripcion = texto;
+  mLineaNueva.TieneDescripcionPersonal = true;
+  RepintarLineaVenta(mLineaNueva, true, false);
+}
+
+bool frmPos03::CeldasPatron(DatosPatron& patron) {
+  if (PreguntarCeldasPatron) return PreguntarCeldasPatron(patron);
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  frmDesglosarPatrones d(*db, this);
+  if (!d.PrepararForm(patron.idPatron, patron.Cantidad, 1, DatosPatron::kCeldas)) return false;
+  d.PermitirCambioCantidad(true);
+  d.CargarDatosPatron(patron.C);
+  d.exec();
+  if (d.SeCancelo()) return false;
+  d.GuardarDatosPatron(patron.C);
+  patron.Cantidad = d.CantidadIngresada();
+  return true;
 }
 
 void frmPos03::AgregarItemPorCodigo() {

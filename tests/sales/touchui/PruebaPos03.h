@@ -110,6 +110,12 @@ class PruebaPos03 : public PruebaConEsquema {
     ventana_ = std::make_unique<frmPos03>(entorno_, &db_);
     frmPos03& f = *ventana_;
     f.Rutas = rutas_;
+    // The menu-board preview offered when the window first shows.
+    f.PreguntarModoMenuboard = [this] { return modoMenuboard_; };
+    f.ElegirPuntoVistaPrevia = [this](QString& p) {
+      p = puntoVistaPrevia_;
+      return !p.isEmpty();
+    };
     f.AbridorFichas = [this](const ArgumentosAbrirFicha& a) {
       fichas.push_back(a);
       ResultadoAbrirFicha r;
@@ -146,4 +152,6 @@ class PruebaPos03 : public PruebaConEsquema {
   MensajesGuionados mensajes_;
   std::vector<ArgumentosAbrirFicha> fichas;
   std::vector<QString> respuestasFicha;
+  qint32 modoMenuboard_ = 1;
+  QString puntoVistaPrevia_;
 };

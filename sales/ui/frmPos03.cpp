@@ -10,10 +10,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
+#include "busqueda/basVentanaBusqueda.h"
 #include "campos/AjustesCampos.h"
+#include "comunes/PreguntasDocumento.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
@@ -261,6 +264,8 @@ void frmPos03::ConectarComandos() {
   for (size_t i = 0; i < bAccion_.size(); ++i)
     connect(bAccion_[i], &QPushButton::clicked, this, [this, i] { bAccion_Click(static_cast<int>(i)); });
   connect(cmbItem_, &QLineEdit::returnPressed, this, [this] { AgregarItemPorCodigo(); });
+  // Tab adds the code too (a scanner may end its code with it) and stays.
+  cmbItem_->installEventFilter(this);
   connect(rpVenta_, &QTableView::clicked, this, [this] { ListaClick(); });
   // In the panel's edit mode a double click opens the line's item card.
   connect(rpVenta_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
@@ -423,9 +428,41 @@ void frmPos03::PrepararDatosVenta(bool EsBorrador) {
 }
 
 bool frmPos03::AbrirRegistro(qint32 TipoBusqueda, qint32 idVenta) {
-  if (TipoBusqueda == -1 && idVenta > 0 && AbrirVentaVentana(idVenta)) return true;
+  if (TipoBusqueda == kBusquedaDevolucion) idVenta = BuscarVentaDevolucion();
+  if ((TipoBusqueda == -1 || TipoBusqueda == kBusquedaDevolucion) && idVenta > 0 && AbrirVentaVentana(idVenta))
+    return true;
   Pitar();
   return false;
+}
+
+qint32 frmPos03::BuscarVentaDevolucion() {
+  clsDB* db = BaseDatos();
+  if (!db) return 0;
+  qint32 numero = 0;
+  const QString prompt = QStringLiteral("Favor Introduzca aquí el numero de la factura a devolver");
+  if (!(PedirNumeroEntero ? PedirNumeroEntero(prompt, numero)
+                          : PreguntasDocumento().PedirNumeroEntero(numero, 0, prompt, true)))
+    return 0;
+  // The point-of-sale invoices of this company and branch with that number,
+  // newest first. The number is a whole number; the codes go as literals.
+  const clsSQLSyntaxEngine& s = db->Sintaxis();
+  auto seguridad = RegistroServicios::obtener<ServiciosSeguridad>();
+  const QString sql =
+      QStringLiteral("SELECT V.idVenta, V.idVenta AS Codigo, C.Descripcion AS Cliente, V.FechaCreacion AS Fecha, "
+                     "V.idUsuario AS Vendedor, V.GranTotal AS Monto FROM Ventas V INNER JOIN Documentos D ON "
+                     "D.idVenta = V.idVenta LEFT JOIN Clientes C ON C.idCliente = V.idCliente WHERE V.idCompania = ") +
+      s.Strg(seguridad->CodigoCompania()) + QStringLiteral(" AND V.idSedeCompania = ") +
+      s.Strg(seguridad->SedeCompania()) + QStringLiteral(" AND D.Tipo = 0 AND D.Numero = ") + QString::number(numero) +
+      QStringLiteral(" AND V.PuntoDeVenta = ") + s.sTrue() + QStringLiteral(" AND V.EsNota <> ") + s.sTrue() +
+      QStringLiteral(" ORDER BY V.idVenta DESC");
+  QString elegida;
+  if (BuscarVenta)
+    elegida = BuscarVenta(sql);
+  else if (!basVentanaBusqueda::FichaVentanaBusqueda(sql, elegida, {}, this))
+    return 0;
+  bool ok = false;
+  const qint32 id = elegida.toInt(&ok);
+  return ok ? id : 0;
 }
 
 void frmPos03::AccionDespuesDeValidarNuevaVenta(bool ResultadoOK) {
@@ -644,6 +681,18 @@ void frmPos03::keyReleaseEvent(QKeyEvent* e) {
     if (panel_->TeclaPanel(e->key())) return;
   }
   FichaRegistro::keyReleaseEvent(e);
+}
+
+bool frmPos03::eventFilter(QObject* objeto, QEvent* e) {
+  if (objeto == cmbItem_) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
+      AgregarItemPorCodigo();
+      return true;
+    }
+    // Arriving at the box selects its text, so a new code replaces it.
+    if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, cmbItem_, [this] { cmbItem_->selectAll(); });
+  }
+  return FichaRegistro::eventFilter(objeto, e);
 }
 
 void frmPos03::PrepararPanel() {

@@ -14,6 +14,7 @@
 #include "lineas/LineaVenta.h"
 #include "numeros/Monto.h"
 #include "touch/DisposicionPos03.h"
+#include "servicios/ServicioCuotaSolicitud.h"
 #include "touch/SolicitudBoton.h"
 #include "ui/IVentanaRanuraPos.h"
 #include "venta/IVentanaVenta.h"
@@ -89,6 +90,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The service orders' card (its simplified window for a financed order).
   static constexpr qint32 kFichaServicios = 63;
   static constexpr qint32 kFichaItems = 2;
+  // The look-up kind of AbrirRegistro that finds a paid sale to return.
+  static constexpr qint32 kBusquedaDevolucion = 22;
 
   // The account actions (bAccion), in their order.
   enum Accion {
@@ -221,6 +224,13 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void PedirDatosCliente(bool forzado);
   bool ElegirClienteAlEmitir();
   void EstablecerClientePacienteDesdeAtencion(const QString& idCliente, const QString& idPaciente);
+  // A service-order instalment to charge: a new sale of the order's
+  // customer and patient with the instalment as its line. False when the
+  // lines refused it.
+  bool CargarCuotaServicio(const ServicioCuotaSolicitud& s);
+  // The card opener's third value: the instalment as a map (idOrden,
+  // idCliente, idPaciente, TodaLaOrden, NumeroLinea, NumeroCuota).
+  bool local_InfoAdicional_03(const QVariant& valor) override;
   void CrearServicioFinanciado();
 
   // The web shop's panel: edit mode on the ambient, nothing sold. Needs the
@@ -275,6 +285,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // Other cards (customer, branches, items); the card framework's unless
   // replaced.
   std::function<ResultadoAbrirFicha(const ArgumentosAbrirFicha&)> AbridorFichas;
+  // The list of sales a return may come from (the program's search window
+  // unless replaced): the chosen sale's key, empty for none.
+  std::function<QString(const QString& sql)> BuscarVenta;
   // The touch search of items: the chosen code, empty for none.
   std::function<QString()> BuscarItem;
   // The variant choice of a pressed button: false when the line must not
@@ -335,6 +348,7 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
 
  public:
   void reject() override;
@@ -350,6 +364,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   bool LlenarVendedores();
   void MostrarNombreCliente();
   bool AbrirVentaVentana(qint32 idVenta);
+  // The paid sale a return starts from, by its invoice number; 0 for none.
+  qint32 BuscarVentaDevolucion();
   bool MostrarFichaCliente(QString& codigo, QString& sede);
   // The account's customer check before its save: 1 ok, 0 neither, -1
   // abandon.

@@ -22,6 +22,7 @@
 #include "precios/PreciosVenta.h"
 #include "restaurante/AmbientesRestaurante.h"
 #include "restaurante/LineasRestaurante.h"
+#include "servicios/ServiciosRenglones.h"
 #include "comunes/EstadoCuentaVenta.h"
 #include "comunes/IVentanasVenta.h"
 #include "touch/CuentasPos03.h"
@@ -29,6 +30,7 @@
 #include "ui/PanelBotonesTouch.h"
 #include "ui/frmPos03.h"
 #include "venta/ICobrosVenta.h"
+#include "venta/ServiciosValidacionVenta.h"
 #include "venta/IDialogosVenta.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -233,6 +235,8 @@ bool frmPos03::GuardarCuentaVentana(bool cerrarDespues, bool incluirServicio, bo
   const bool ok = mVenta->GuardarCuentaRestaurant(*this, conflicto, false, incluirServicio);
   Agregar(!ok);
   if (ok) {
+    // The kitchen tickets of the lines not sent yet, after the commit.
+    RegistroServicios::obtener<ServiciosValidacionVenta>()->ImprimirComandasVenta(mVenta->Encabezado().idVenta);
     if (reentrar && permisoValidar_) {
       const qint32 id = mVenta->Encabezado().idVenta;
       // The stored account is shown again from the database, ready for
@@ -558,6 +562,31 @@ void frmPos03::EstablecerClientePacienteDesdeAtencion(const QString& idCliente, 
   pacientePrecargar_ = idPaciente;
   clienteFijadoPorAtencion_ = true;
   cerrarDespuesDeVender_ = true;
+}
+
+bool frmPos03::CargarCuotaServicio(const ServicioCuotaSolicitud& s) {
+  clsDB* db = BaseDatos();
+  if (!db || !mVenta) return false;
+  PrepararVenta();
+  Agregar(true);
+  EstablecerClientePacienteDesdeAtencion(s.Orden.idCliente, s.Orden.idPaciente);
+  const bool ok = ServiciosRenglones(mVenta->Renglones(), *db).CargarServicioCuota(s);
+  RepintarRenglones(0, true);
+  RepintarTotales();
+  return ok;
+}
+
+bool frmPos03::local_InfoAdicional_03(const QVariant& valor) {
+  const QVariantMap m = valor.toMap();
+  if (m.isEmpty()) return false;
+  ServicioCuotaSolicitud s;
+  s.Orden.idOrden = m.value(QStringLiteral("idOrden")).toInt();
+  s.Orden.idCliente = m.value(QStringLiteral("idCliente")).toString();
+  s.Orden.idPaciente = m.value(QStringLiteral("idPaciente")).toString();
+  s.TodaLaOrden = m.value(QStringLiteral("TodaLaOrden")).toBool();
+  s.NumeroLinea = m.value(QStringLiteral("NumeroLinea")).toInt();
+  s.NumeroCuota = m.value(QStringLiteral("NumeroCuota")).toInt();
+  return CargarCuotaServicio(s);
 }
 
 void frmPos03::CrearServicioFinanciado() {

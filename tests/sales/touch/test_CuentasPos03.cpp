@@ -68,8 +68,9 @@ TEST_P(CuentasPos03Prueba, AnAccountThatNoLongerQualifiesIsLeftAlone) {
     EXPECT_EQ(c.Anular(anulacion(id, ahora)), CuentasPos03::Resultado::NoCalifica);
     EXPECT_EQ(c.Motivo(), CuentasPos03::TextoNoCalifica());
     EXPECT_TRUE(campo(id, "AnuladoPor").isEmpty());
-    if (!QString::fromLatin1(k.cambio).startsWith(QStringLiteral("DELETE")))
+    if (!QString::fromLatin1(k.cambio).startsWith(QStringLiteral("DELETE"))) {
       EXPECT_EQ(sello(id), k.selloViejo ? leido + 1 : ahora);
+    }
     EXPECT_EQ(eventos("ANCU"), 0);
     sql(QStringLiteral("DELETE FROM MovimientoCaja"));
     sql(QStringLiteral("DELETE FROM MesasOcupadas"));

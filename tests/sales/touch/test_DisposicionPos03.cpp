@@ -132,7 +132,9 @@ TEST(DisposicionPos03, PanelsShareTheWidthWithoutOverlapping) {
     const int hp = e.Alto - e.AltoCategoria - 120;
     EXPECT_EQ(p.Productos.height(), hp - (c.codigo ? 600 + 120 : 0) - 60);
     EXPECT_EQ(p.Codigo.isEmpty(), !c.codigo);
-    if (c.codigo) EXPECT_EQ(p.Codigo.top(), p.Productos.bottom() + 1 + 120);
+    if (c.codigo) {
+      EXPECT_EQ(p.Codigo.top(), p.Productos.bottom() + 1 + 120);
+    }
     EXPECT_EQ(p.AltoLista, e.Alto - 4700 - 315);
     EXPECT_LE(p.Franja.right(), p.ManejoRenglones.left());
   }

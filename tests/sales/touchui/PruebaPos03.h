@@ -35,6 +35,8 @@ class SeguridadPos03 : public ServiciosSeguridad {
     return false;
   }
   QDateTime FechaHoraServidor(bool) override { return QDateTime(QDate(2026, 12, 28), QTime(9, 0)); }
+  QString CodigoCompania() const override { return QStringLiteral("DEF"); }
+  QString SedeCompania() const override { return QStringLiteral("DEF"); }
   bool RegistrarEvento(qint32 tipo, const QString& nombreCorto, const QString& descripcion, qint32 codigo,
                        const QString& cadena, qint32, clsDB* db, const QString&) override {
     if (!db) return false;
@@ -126,7 +128,9 @@ class PruebaPos03 : public PruebaConEsquema {
       }
       return r;
     };
-    if (f.PermisoOK()) EXPECT_TRUE(f.LlenarCodigo());
+    if (f.PermisoOK()) {
+      EXPECT_TRUE(f.LlenarCodigo());
+    }
     f.resize(1200, 800);
     f.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));

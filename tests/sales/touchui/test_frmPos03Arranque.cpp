@@ -31,7 +31,9 @@ TEST_P(frmPos03Arranque, TheWindowOpensOnItsRightOrTheAlternativeOnASellingWorks
     frmPos03 f(entorno_, &db_);
     EXPECT_EQ(f.PermisoOK(), c.ok);
     EXPECT_EQ(f.TieneVenta(), c.ok);
-    if (c.ok) EXPECT_TRUE(f.Agregar());
+    if (c.ok) {
+      EXPECT_TRUE(f.Agregar());
+    }
   }
 }
 

@@ -190,8 +190,11 @@ TEST_P(frmPos03Cuenta, TheWebShopPanelNeedsTheMenuBoardRightOnEntry) {
   EXPECT_FALSE(f.bVenta_[0]->isEnabled());
   EXPECT_FALSE(f.bVenta_[1]->isEnabled());
   EXPECT_FALSE(f.bCuenta_->isVisibleTo(&f));
-  for (int i = 0; i < frmPos03::kAcciones; ++i)
-    if (i != frmPos03::kServicioFinanciado) EXPECT_FALSE(f.bAccion_[static_cast<size_t>(i)]->isEnabled()) << i;
+  for (int i = 0; i < frmPos03::kAcciones; ++i) {
+    if (i != frmPos03::kServicioFinanciado) {
+      EXPECT_FALSE(f.bAccion_[static_cast<size_t>(i)]->isEnabled()) << i;
+    }
+  }
 }
 
 TEST_P(frmPos03Cuenta, APreviewRefusesPaymentsAndActions) {

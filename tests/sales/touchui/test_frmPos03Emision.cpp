@@ -50,7 +50,9 @@ TEST_P(frmPos03Emision, WithoutTheRightTheWalkInCustomerIsRefusedOnEveryRoute) {
                         {"fiscal printer, asked, Cancel (report)", true, true, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    if (c.idex) ASSERT_TRUE(db_.Set_Variable(QStringLiteral("IDEX"), 1, {}, 0));
+    if (c.idex) {
+      ASSERT_TRUE(db_.Set_Variable(QStringLiteral("IDEX"), 1, {}, 0));
+    }
     rutas_->fiscal = c.fiscal;
     rutas_->fiscales.clear();
     rutas_->reportes.clear();
@@ -82,7 +84,9 @@ TEST_P(frmPos03Emision, TheRouteFollowsThePrinterAndTheQuestion) {
                         {"fiscal printer, asked, Cancel", true, true, false, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    if (c.idex) ASSERT_TRUE(db_.Set_Variable(QStringLiteral("IDEX"), 1, {}, 0));
+    if (c.idex) {
+      ASSERT_TRUE(db_.Set_Variable(QStringLiteral("IDEX"), 1, {}, 0));
+    }
     rutas_->fiscal = c.fiscal;
     rutas_->fiscales.clear();
     rutas_->reportes.clear();
@@ -143,6 +147,53 @@ TEST_P(frmPos03Emision, AFailedFiscalPrintNamesTheStoredSale) {
   EXPECT_TRUE(mensajes_.ultima().texto.contains(QString::number(idVenta_)));
   EXPECT_EQ(mensajes_.ultima().texto,
             TablaCadenas::zelVuzazir().texto(EmisionPos03::kCadenaFalloFiscal).arg(idVenta_));
+}
+
+// The return starts from a paid point-of-sale invoice of this company and
+// branch found by its number; the look-up runs on both engines.
+TEST_P(frmPos03Emision, AReturnFindsOnlyThisPointsInvoiceByItsNumber) {
+  const auto venta = [this](const char* compania, int pos, int nota, int tipo, int numero) {
+    sql(QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, idCliente, VentaRealizada, PuntoDeVenta, EsNota, "
+                       "GranTotal) VALUES (%1, 'DEF', 'C1', 1, %2, %3, 30)")
+            .arg(compania ? QStringLiteral("'%1'").arg(QLatin1String(compania)) : QStringLiteral("NULL"))
+            .arg(pos)
+            .arg(nota));
+    const int id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    // Each in a series of its own: the same number may exist once per series.
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie) VALUES (%1, %2, %3, 'S%1')")
+            .arg(id)
+            .arg(tipo)
+            .arg(numero));
+    return id;
+  };
+  const int buena = venta("DEF", 1, 0, 0, 77);
+  venta("DEF", 1, 1, 0, 77);   // a note
+  venta("DEF", 1, 0, 1, 77);   // a delivery note
+  venta("DEF", 0, 0, 0, 77);   // not made at a point of sale
+  venta(nullptr, 1, 0, 0, 77); // another company
+  venta("DEF", 1, 0, 0, 78);   // another number
+  frmPos03& f = ventana();
+  f.PedirNumeroEntero = [](const QString&, qint32& n) {
+    n = 77;
+    return true;
+  };
+  std::vector<int> listadas;
+  f.BuscarVenta = [&](const QString& consulta) {
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRs(rs, consulta)) << consulta.toStdString();
+    for (; !rs.Eof(); rs.MoveNext()) listadas.push_back(rs.Valor(0).toInt());
+    return listadas.empty() ? QString() : QString::number(listadas.front());
+  };
+  EXPECT_TRUE(f.AbrirRegistro(frmPos03::kBusquedaDevolucion, -1));
+  EXPECT_EQ(listadas, std::vector<int>{buena});
+  EXPECT_EQ(f.CodigoCCVenta(), buena);
+  EXPECT_EQ(f.CodigoDelCliente(), "C1");
+  // A completed sale is shown read-only.
+  EXPECT_FALSE(f.Agregar());
+  // Cancelling the number loads nothing and beeps.
+  f.PedirNumeroEntero = [](const QString&, qint32&) { return false; };
+  EXPECT_FALSE(f.AbrirRegistro(frmPos03::kBusquedaDevolucion, -1));
+  EXPECT_EQ(f.PitidosDados(), 1);
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Emision);

@@ -119,7 +119,9 @@ TEST_P(frmPos03Modos, AnItemInASizePatternIsBrokenIntoItsCells) {
     };
     f.BotonPresionado(boton("TORTA", 2));
     ASSERT_EQ(f.Venta().Renglones().Renglones(), c.renglones) << c.acepta << " " << c.total;
-    if (c.renglones) EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(c.total));
+    if (c.renglones) {
+      EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(c.total));
+    }
   }
 }
 

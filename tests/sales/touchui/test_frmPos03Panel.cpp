@@ -83,7 +83,9 @@ TEST_P(frmPos03Panel, TheEditModeFollowsTheMenuBoardRight) {
     if (c.vistaPrevia) f.EstablecerVistaPrevia(QStringLiteral("P1"));
     tecla(f, Qt::Key_F3);
     EXPECT_EQ(f.panel_->ModoEdicionBotones(), c.edicion);
-    if (c.vistaPrevia) EXPECT_TRUE(mensajes_.ultima().texto.endsWith(QStringLiteral("P1")));
+    if (c.vistaPrevia) {
+      EXPECT_TRUE(mensajes_.ultima().texto.endsWith(QStringLiteral("P1")));
+    }
   }
 }
 

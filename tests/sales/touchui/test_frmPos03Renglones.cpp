@@ -65,6 +65,12 @@ TEST_P(frmPos03Renglones, ATypedCodeIsAddedOnEnterAndTheBoxEmptied) {
   EXPECT_TRUE(f.cmbItem_->text().isEmpty());
   QTest::keyClick(f.cmbItem_, Qt::Key_Return);
   EXPECT_EQ(f.PitidosDados(), 1);
+  // A scanner ending its code with Tab adds it too, and the box keeps the
+  // focus for the next code.
+  QTest::keyClicks(f.cmbItem_, QStringLiteral("CAFE"));
+  QTest::keyClick(f.cmbItem_, Qt::Key_Tab);
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 2);
+  EXPECT_TRUE(f.cmbItem_->text().isEmpty());
 }
 
 TEST_P(frmPos03Renglones, TheQuantityButtonsKeepTheirBounds) {

@@ -6,6 +6,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "texto/TablaCadenas.h"
 
 namespace {
 constexpr int kProfundidadMaxima = 64;
@@ -75,6 +76,49 @@ bool ConsultasBotonera::AbrirPagina(qint32 carpeta, int filas, const QString& cl
   });
 }
 
+bool ConsultasBotonera::AbrirPaginaDesde(qint32 carpeta, int filas, const QString& clave,
+                                         QVector<FilaPaginaBotonera>& salida, bool& anteriores) {
+  anteriores = false;
+  if (clave.isEmpty() || filas <= 0) return AbrirPagina(carpeta, filas, clave, false, salida);
+  salida.clear();
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString columnas = QStringLiteral(
+      "idCategoria, Activo, idLista, idItem, Nombre, Descripcion, Orden, vCustom, PunteroImagen, OrigenImagenDB");
+  // One row before the key (tramo 0) and the page from the key (tramo 1),
+  // each an index range of its own.
+  const QString antes = s.LimitarRegistrosSQL(1, QStringLiteral("SELECT 0 AS Tramo, ") + columnas +
+                                                     QStringLiteral(" FROM Pos03Botones WHERE ") + condicion() +
+                                                     QStringLiteral(" AND Orden < ? ORDER BY Orden DESC"));
+  const QString desde = s.LimitarRegistrosSQL(filas, QStringLiteral("SELECT 1 AS Tramo, ") + columnas +
+                                                         QStringLiteral(" FROM Pos03Botones WHERE ") + condicion() +
+                                                         QStringLiteral(" AND Orden >= ? ORDER BY Orden ASC"));
+  const QString sql = QStringLiteral("SELECT * FROM (") + antes + QStringLiteral(") A UNION ALL SELECT * FROM (") +
+                      desde + QStringLiteral(") B ORDER BY Tramo, Orden");
+  QVariantList v = valoresCondicion(carpeta, ambiente_, vistaPrevia_, punto_);
+  v << clave;
+  v += valoresCondicion(carpeta, ambiente_, vistaPrevia_, punto_);
+  v << clave;
+  salida.reserve(filas);
+  return db_.SentenciaReutilizable(sql).Recorrer(v, [&salida, &anteriores](const QSqlQuery& q) {
+    if (clsRecordset::EnteroDe(q.value(0)) == 0) {
+      anteriores = true;
+      return;
+    }
+    FilaPaginaBotonera f;
+    f.idCategoria = clsRecordset::EnteroDe(q.value(1));
+    f.Activo = clsRecordset::LogicoDe(q.value(2));
+    f.idLista = clsRecordset::TextoDe(q.value(3));
+    f.idItem = clsRecordset::TextoDe(q.value(4));
+    f.Nombre = clsRecordset::TextoDe(q.value(5));
+    f.Descripcion = clsRecordset::TextoDe(q.value(6));
+    f.Orden = clsRecordset::TextoDe(q.value(7));
+    f.vCustom = clsRecordset::LogicoDe(q.value(8));
+    f.PunteroImagen = clsRecordset::EnteroDe(q.value(9));
+    f.ImagenAlmacen = !q.value(10).isNull();
+    salida.push_back(std::move(f));
+  });
+}
+
 bool ConsultasBotonera::HayAnteriores(qint32 carpeta, const QString& clave) {
   if (clave.isEmpty()) return false;
   const QString sql = db_.Sintaxis().LimitarRegistrosSQL(
@@ -87,7 +131,7 @@ bool ConsultasBotonera::HayAnteriores(qint32 carpeta, const QString& clave) {
 }
 
 QString ConsultasBotonera::RutaCarpeta(qint32 carpeta) {
-  if (carpeta == 0) return QStringLiteral("Menú Principal");
+  if (carpeta == 0) return TablaCadenas::zelVuzazir().texto(37129, "Menú Principal");
   QString ruta;
   QSet<qint32> vistas;
   auto& st = db_.SentenciaReutilizable(QStringLiteral("SELECT Padre, Nombre FROM Pos03Botones WHERE idCategoria = ?"));
@@ -117,26 +161,26 @@ std::optional<qint32> ConsultasBotonera::PadreDe(qint32 carpeta) {
 
 std::optional<SolicitudBoton> ConsultasBotonera::CargarBoton(qint32 idCategoria, bool* fallo) {
   std::optional<SolicitudBoton> r;
-  const bool ok =
-      db_.SentenciaReutilizable(
-             QStringLiteral("SELECT idCategoria, idAmbiente, idUnidad, idItem, idRama, idLista, Descuento, Padre, Cant, "
-                            "idDeposito FROM Pos03Botones WHERE idCategoria = ? AND idAmbiente = ?"))
-          .Recorrer({idCategoria, ambiente_}, [&r](const QSqlQuery& q) {
-            SolicitudBoton s;
-            s.idCategoria = clsRecordset::EnteroDe(q.value(0));
-            s.idAmbiente = clsRecordset::TextoDe(q.value(1));
-            s.idItem = clsRecordset::TextoDe(q.value(3));
-            s.idRama = clsRecordset::EnteroDe(q.value(4));
-            s.Padre = clsRecordset::EnteroDe(q.value(7));
-            if (s.VendeItem()) {
-              s.idUnidad = clsRecordset::TextoDe(q.value(2));
-              s.idLista = clsRecordset::TextoDe(q.value(5));
-              s.Descuento = clsRecordset::MontoDe(q.value(6));
-              s.Cant = clsRecordset::MontoDe(q.value(8)).aEntero32().value_or(0);
-              s.idDeposito = clsRecordset::TextoDe(q.value(9));
-            }
-            r = std::move(s);
-          });
+  const bool ok = db_
+                      .SentenciaReutilizable(QStringLiteral(
+                          "SELECT idCategoria, idAmbiente, idUnidad, idItem, idRama, idLista, Descuento, Padre, Cant, "
+                          "idDeposito FROM Pos03Botones WHERE idCategoria = ? AND idAmbiente = ?"))
+                      .Recorrer({idCategoria, ambiente_}, [&r](const QSqlQuery& q) {
+                        SolicitudBoton s;
+                        s.idCategoria = clsRecordset::EnteroDe(q.value(0));
+                        s.idAmbiente = clsRecordset::TextoDe(q.value(1));
+                        s.idItem = clsRecordset::TextoDe(q.value(3));
+                        s.idRama = clsRecordset::EnteroDe(q.value(4));
+                        s.Padre = clsRecordset::EnteroDe(q.value(7));
+                        if (s.VendeItem()) {
+                          s.idUnidad = clsRecordset::TextoDe(q.value(2));
+                          s.idLista = clsRecordset::TextoDe(q.value(5));
+                          s.Descuento = clsRecordset::MontoDe(q.value(6));
+                          s.Cant = clsRecordset::MontoDe(q.value(8)).aEntero32().value_or(0);
+                          s.idDeposito = clsRecordset::TextoDe(q.value(9));
+                        }
+                        r = std::move(s);
+                      });
   if (fallo) *fallo = !ok;
   if (r && r->VendeItem()) r->Comanderas = CargarComanderas(r->idCategoria, r->idAmbiente);
   return r;

@@ -29,6 +29,10 @@ class ConsultasBotonera {
   // At most `filas` rows of the folder (0 or less: all), from the key on
   // (backwards: before the key, nearest first). False when the query failed.
   bool AbrirPagina(qint32 carpeta, int filas, const QString& clave, bool atras, QVector<FilaPaginaBotonera>& salida);
+  // The same page forwards from a key, with the previous-page test in the
+  // same round trip: `anteriores` tells whether a row sorts before the key.
+  bool AbrirPaginaDesde(qint32 carpeta, int filas, const QString& clave, QVector<FilaPaginaBotonera>& salida,
+                        bool& anteriores);
   // A row of the folder sorts before the key.
   bool HayAnteriores(qint32 carpeta, const QString& clave);
   // The folder's names outermost first, joined by " \ "; "Menú Principal"

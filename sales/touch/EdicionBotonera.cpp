@@ -12,7 +12,9 @@
 #include "clsSentenciaPreparada.h"
 
 namespace {
-QVariant textoONulo(const QString& t) { return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); }
+QVariant textoONulo(const QString& t) {
+  return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+}
 QVariant enteroONulo(bool nulo, qint32 v) { return nulo ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v); }
 
 // The picture columns of a row: a stored picture under origin and record
@@ -32,8 +34,7 @@ EdicionBotonera::EdicionBotonera(clsDB& db) : db_(db) {}
 
 bool EdicionBotonera::Cargar(qint32 idCategoria, const QString& ambiente, DatosBotonEditor& d) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT * FROM Pos03Botones WHERE idCategoria = ? AND idAmbiente = ?"),
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT * FROM Pos03Botones WHERE idCategoria = ? AND idAmbiente = ?"),
                         {idCategoria, ambiente}) ||
       rs.Eof())
     return false;
@@ -56,9 +57,8 @@ bool EdicionBotonera::Cargar(qint32 idCategoria, const QString& ambiente, DatosB
   else
     n.ImagenAlmacen = rs.Entero(QStringLiteral("PunteroImagen"));
   auto leer = [this, &n](const QString& sql, QStringList& l) {
-    db_.SentenciaReutilizable(sql).Recorrer({n.idCategoria}, [&l](const QSqlQuery& q) {
-      l << clsRecordset::TextoDe(q.value(0));
-    });
+    db_.SentenciaReutilizable(sql).Recorrer({n.idCategoria},
+                                            [&l](const QSqlQuery& q) { l << clsRecordset::TextoDe(q.value(0)); });
   };
   if (!n.Carpeta)
     leer(QStringLiteral("SELECT idAreaComanda FROM Pos03BotonesComanderas WHERE idCategoria = ?"), n.Comanderas);
@@ -71,9 +71,10 @@ bool EdicionBotonera::Cargar(qint32 idCategoria, const QString& ambiente, DatosB
 // new row has none to delete: on MariaDB a delete of keys that are not
 // there locks the gap where two stations insert at once, and they deadlock.
 bool EdicionBotonera::escribirCompaneros(qint32 id, const QString& ambiente, const DatosBotonEditor& d, bool nueva) {
-  if (!nueva &&
-      (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM Pos03BotonesComanderas WHERE idCategoria = ?"), nullptr, {id}) ||
-       !db_.EjecutarSQLParam(QStringLiteral("DELETE FROM Pos03Botones_Variantes WHERE idCategoria = ?"), nullptr, {id})))
+  if (!nueva && (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM Pos03BotonesComanderas WHERE idCategoria = ?"),
+                                       nullptr, {id}) ||
+                 !db_.EjecutarSQLParam(QStringLiteral("DELETE FROM Pos03Botones_Variantes WHERE idCategoria = ?"),
+                                       nullptr, {id})))
     return false;
   auto insertar = [&](const QString& sql, QStringList codigos) {
     codigos.removeDuplicates();
@@ -123,80 +124,79 @@ std::optional<qint32> EdicionBotonera::GuardarNuevo(const DatosBotonEditor& d) {
 bool EdicionBotonera::GuardarCambios(const DatosBotonEditor& d) {
   const ColumnasImagen im = columnasImagen(d);
   return db_.EjecutarTransaccion([&] {
-           QString sql = QStringLiteral("UPDATE Pos03Botones SET ");
-           QVariantList v;
-           if (!d.Carpeta) {
-             sql += QStringLiteral("idItem = ?, idLista = ?, idDeposito = ?, ");
-             v << textoONulo(d.idItem) << textoONulo(d.idLista) << textoONulo(d.idDeposito);
-           }
-           sql += QStringLiteral(
-               "Activo = ?, Nombre = ?, Descripcion = ?, PunteroImagen = ?, OrigenImagenDB = ?, idOrigenNImagenDB = ?, "
-               "idUnidad = ?, vCustom = CASE WHEN EXISTS (SELECT * FROM Pos03Botones_Tags T WHERE T.idCategoria = ?) "
-               "THEN 1 ELSE 0 END WHERE idCategoria = ?");
-           v << d.Activo << d.Nombre << d.Descripcion << im.puntero << im.origen << im.registro
-             << textoONulo(d.Carpeta ? QString() : d.idUnidad) << d.idCategoria << d.idCategoria;
-           qint32 n = 0;
-           if (!db_.EjecutarSQLParam(sql, &n, v) || n != 1) return false;
-           return escribirCompaneros(d.idCategoria, d.idAmbiente, d, false);
-         }) == clsDB::FinTransaccion::Confirmada;
+    QString sql = QStringLiteral("UPDATE Pos03Botones SET ");
+    QVariantList v;
+    if (!d.Carpeta) {
+      sql += QStringLiteral("idItem = ?, idLista = ?, idDeposito = ?, ");
+      v << textoONulo(d.idItem) << textoONulo(d.idLista) << textoONulo(d.idDeposito);
+    }
+    sql += QStringLiteral(
+        "Activo = ?, Nombre = ?, Descripcion = ?, PunteroImagen = ?, OrigenImagenDB = ?, idOrigenNImagenDB = ?, "
+        "idUnidad = ?, vCustom = CASE WHEN EXISTS (SELECT * FROM Pos03Botones_Tags T WHERE T.idCategoria = ?) "
+        "THEN 1 ELSE 0 END WHERE idCategoria = ?");
+    v << d.Activo << d.Nombre << d.Descripcion << im.puntero << im.origen << im.registro
+      << textoONulo(d.Carpeta ? QString() : d.idUnidad) << d.idCategoria << d.idCategoria;
+    qint32 n = 0;
+    if (!db_.EjecutarSQLParam(sql, &n, v) || n != 1) return false;
+    return escribirCompaneros(d.idCategoria, d.idAmbiente, d, false);
+  }) == clsDB::FinTransaccion::Confirmada;
 }
 
 bool EdicionBotonera::Renumerar(const QString& ambiente) {
   return db_.EjecutarTransaccion([&] {
-           if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Pos03Botones SET OrdenAnterior = Orden WHERE idAmbiente = ?"),
-                                     nullptr, {ambiente}))
-             return false;
-           qint64 mayor = 0;
-           if (!db_.SentenciaReutilizable(QStringLiteral("SELECT MAX(idCategoria) FROM Pos03Botones"))
-                    .Recorrer({}, [&mayor](const QSqlQuery& q) { mayor = clsRecordset::LargoDe(q.value(0)); }))
-             return false;
-           const int ancho = std::max<int>(1, static_cast<int>(QString::number(mayor).size()));
-           struct Fila {
-             qint32 id;
-             QString anterior;
-             QString orden;
-             qint32 rama;
-           };
-           QHash<qint32, QVector<Fila>> hijos;
-           if (!db_.SentenciaReutilizable(
-                       QStringLiteral("SELECT idCategoria, Padre, OrdenAnterior, Orden, idRama FROM Pos03Botones WHERE "
-                                      "idAmbiente = ? ORDER BY Padre, OrdenAnterior, idCategoria"))
-                    .Recorrer({ambiente}, [&hijos](const QSqlQuery& q) {
-                      hijos[clsRecordset::EnteroDe(q.value(1))].push_back(
-                          {clsRecordset::EnteroDe(q.value(0)), clsRecordset::TextoDe(q.value(2)),
-                           clsRecordset::TextoDe(q.value(3)), clsRecordset::EnteroDe(q.value(4))});
-                    }))
-             return false;
-           auto& actualizar =
-               db_.SentenciaReutilizable(QStringLiteral("UPDATE Pos03Botones SET Orden = ?, idRama = ? WHERE idCategoria = ?"));
-           // Depth first from the top level; a row met twice (a damaged
-           // tree whose parents come back round) is numbered once.
-           QSet<qint32> vistos;
-           struct Paso {
-             qint32 padre;
-             QString prefijo;
-             qint32 rama;
-           };
-           QVector<Paso> pila{{0, QString(), 1}};
-           while (!pila.isEmpty()) {
-             const Paso p = pila.takeLast();
-             const auto it = hijos.constFind(p.padre);
-             if (it == hijos.constEnd()) continue;
-             int posicion = 0;
-             QVector<Paso> siguientes;
-             for (const Fila& f : *it) {
-               if (vistos.contains(f.id)) continue;
-               vistos.insert(f.id);
-               const QString orden =
-                   p.prefijo + QStringLiteral("%1.").arg(++posicion, ancho, 10, QLatin1Char('0'));
-               if (orden != f.orden || f.rama != p.rama)
-                 if (!actualizar.Ejecutar({orden, p.rama, f.id})) return false;
-               siguientes.push_back({f.id, orden, p.rama + 1});
-             }
-             for (auto s = siguientes.rbegin(); s != siguientes.rend(); ++s) pila.push_back(*s);
-           }
-           return true;
-         }) == clsDB::FinTransaccion::Confirmada;
+    if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Pos03Botones SET OrdenAnterior = Orden WHERE idAmbiente = ?"),
+                              nullptr, {ambiente}))
+      return false;
+    qint64 mayor = 0;
+    if (!db_.SentenciaReutilizable(QStringLiteral("SELECT MAX(idCategoria) FROM Pos03Botones"))
+             .Recorrer({}, [&mayor](const QSqlQuery& q) { mayor = clsRecordset::LargoDe(q.value(0)); }))
+      return false;
+    const int ancho = std::max<int>(1, static_cast<int>(QString::number(mayor).size()));
+    struct Fila {
+      qint32 id;
+      QString anterior;
+      QString orden;
+      qint32 rama;
+    };
+    QHash<qint32, QVector<Fila>> hijos;
+    if (!db_.SentenciaReutilizable(
+                QStringLiteral("SELECT idCategoria, Padre, OrdenAnterior, Orden, idRama FROM Pos03Botones WHERE "
+                               "idAmbiente = ? ORDER BY Padre, OrdenAnterior, idCategoria"))
+             .Recorrer({ambiente}, [&hijos](const QSqlQuery& q) {
+               hijos[clsRecordset::EnteroDe(q.value(1))].push_back(
+                   {clsRecordset::EnteroDe(q.value(0)), clsRecordset::TextoDe(q.value(2)),
+                    clsRecordset::TextoDe(q.value(3)), clsRecordset::EnteroDe(q.value(4))});
+             }))
+      return false;
+    auto& actualizar = db_.SentenciaReutilizable(
+        QStringLiteral("UPDATE Pos03Botones SET Orden = ?, idRama = ? WHERE idCategoria = ?"));
+    // Depth first from the top level; a row met twice (a damaged
+    // tree whose parents come back round) is numbered once.
+    QSet<qint32> vistos;
+    struct Paso {
+      qint32 padre;
+      QString prefijo;
+      qint32 rama;
+    };
+    QVector<Paso> pila{{0, QString(), 1}};
+    while (!pila.isEmpty()) {
+      const Paso p = pila.takeLast();
+      const auto it = hijos.constFind(p.padre);
+      if (it == hijos.constEnd()) continue;
+      int posicion = 0;
+      QVector<Paso> siguientes;
+      for (const Fila& f : *it) {
+        if (vistos.contains(f.id)) continue;
+        vistos.insert(f.id);
+        const QString orden = p.prefijo + QStringLiteral("%1.").arg(++posicion, ancho, 10, QLatin1Char('0'));
+        if (orden != f.orden || f.rama != p.rama)
+          if (!actualizar.Ejecutar({orden, p.rama, f.id})) return false;
+        siguientes.push_back({f.id, orden, p.rama + 1});
+      }
+      for (auto s = siguientes.rbegin(); s != siguientes.rend(); ++s) pila.push_back(*s);
+    }
+    return true;
+  }) == clsDB::FinTransaccion::Confirmada;
 }
 
 bool EdicionBotonera::Intercambiar(qint32 idCategoria, bool arriba) {
@@ -280,29 +280,30 @@ bool EdicionBotonera::Eliminar(qint32 idCategoria) {
 
 bool EdicionBotonera::EstablecerTags(qint32 idCategoria, const QStringList& tags) {
   return db_.EjecutarTransaccion([&] {
-           QString ambiente;
-           bool hay = false;
-           if (!db_.SentenciaReutilizable(QStringLiteral("SELECT idAmbiente FROM Pos03Botones WHERE idCategoria = ?"))
-                    .Recorrer({idCategoria}, [&](const QSqlQuery& q) {
-                      hay = true;
-                      ambiente = clsRecordset::TextoDe(q.value(0));
-                    }) ||
-               !hay)
-             return false;
-           if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM Pos03Botones_Tags WHERE idCategoria = ?"), nullptr,
-                                     {idCategoria}))
-             return false;
-           QStringList unicos;
-           for (const QString& t : tags)
-             if (!t.trimmed().isEmpty() && !unicos.contains(t.trimmed(), Qt::CaseInsensitive)) unicos << t.trimmed();
-           for (const QString& t : unicos)
-             if (!db_.SentenciaReutilizable(
-                         QStringLiteral("INSERT INTO Pos03Botones_Tags (idCategoria, Tag, idAmbiente) VALUES (?, ?, ?)"))
-                      .Ejecutar({idCategoria, t, ambiente}))
-               return false;
-           return db_.EjecutarSQLParam(QStringLiteral("UPDATE Pos03Botones SET vCustom = ? WHERE idCategoria = ?"),
-                                       nullptr, {unicos.isEmpty() ? 0 : 1, idCategoria});
-         }) == clsDB::FinTransaccion::Confirmada;
+    QString ambiente;
+    bool hay = false;
+    if (!db_.SentenciaReutilizable(QStringLiteral("SELECT idAmbiente FROM Pos03Botones WHERE idCategoria = ?"))
+             .Recorrer({idCategoria},
+                       [&](const QSqlQuery& q) {
+                         hay = true;
+                         ambiente = clsRecordset::TextoDe(q.value(0));
+                       }) ||
+        !hay)
+      return false;
+    if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM Pos03Botones_Tags WHERE idCategoria = ?"), nullptr,
+                              {idCategoria}))
+      return false;
+    QStringList unicos;
+    for (const QString& t : tags)
+      if (!t.trimmed().isEmpty() && !unicos.contains(t.trimmed(), Qt::CaseInsensitive)) unicos << t.trimmed();
+    for (const QString& t : unicos)
+      if (!db_.SentenciaReutilizable(
+                  QStringLiteral("INSERT INTO Pos03Botones_Tags (idCategoria, Tag, idAmbiente) VALUES (?, ?, ?)"))
+               .Ejecutar({idCategoria, t, ambiente}))
+        return false;
+    return db_.EjecutarSQLParam(QStringLiteral("UPDATE Pos03Botones SET vCustom = ? WHERE idCategoria = ?"), nullptr,
+                                {unicos.isEmpty() ? 0 : 1, idCategoria});
+  }) == clsDB::FinTransaccion::Confirmada;
 }
 
 QStringList EdicionBotonera::Tags(qint32 idCategoria) {
@@ -310,4 +311,11 @@ QStringList EdicionBotonera::Tags(qint32 idCategoria) {
   db_.SentenciaReutilizable(QStringLiteral("SELECT Tag FROM Pos03Botones_Tags WHERE idCategoria = ? ORDER BY Tag"))
       .Recorrer({idCategoria}, [&l](const QSqlQuery& q) { l << clsRecordset::TextoDe(q.value(0)); });
   return l;
+}
+
+bool EdicionBotonera::ActualizarMarcaTags(qint32 idCategoria) {
+  return db_.EjecutarSQLParam(
+      QStringLiteral("UPDATE Pos03Botones SET vCustom = CASE WHEN EXISTS (SELECT * FROM Pos03Botones_Tags T WHERE "
+                     "T.idCategoria = ?) THEN 1 ELSE 0 END WHERE idCategoria = ?"),
+      nullptr, {idCategoria, idCategoria});
 }

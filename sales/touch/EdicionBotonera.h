@@ -43,6 +43,8 @@ class EdicionBotonera {
   // The row's tags (for the ambient of the row) and its vCustom mark.
   bool EstablecerTags(qint32 idCategoria, const QStringList& tags);
   QStringList Tags(qint32 idCategoria);
+  // vCustom again from the tag rows (after the shared tag editor wrote them).
+  bool ActualizarMarcaTags(qint32 idCategoria);
 
  private:
   bool escribirCompaneros(qint32 id, const QString& ambiente, const DatosBotonEditor& d, bool nueva);

@@ -25,8 +25,8 @@ QString GeneradorBotonera::Posicion(int n) { return QStringLiteral("%1.").arg(n,
 
 GeneradorBotonera::Resultado GeneradorBotonera::Generar(clsDB& db, const QString& ambiente) {
   bool tiene = false;
-  if (!db.SentenciaReutilizable(
-             db.Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT idCategoria FROM Pos03Botones WHERE idAmbiente = ?")))
+  if (!db.SentenciaReutilizable(db.Sintaxis().LimitarRegistrosSQL(
+                                    1, QStringLiteral("SELECT idCategoria FROM Pos03Botones WHERE idAmbiente = ?")))
            .Recorrer({ambiente}, [&tiene](const QSqlQuery&) { tiene = true; }))
     return Resultado::Fallo;
   if (tiene) return Resultado::YaTieneBotones;
@@ -51,7 +51,8 @@ GeneradorBotonera::Resultado GeneradorBotonera::Generar(clsDB& db, const QString
   const auto fin = db.EjecutarTransaccion([&] {
     auto insertar = db.Preparar(QStringLiteral(
         "INSERT INTO Pos03Botones (idAmbiente, Padre, idRama, Orden, OrdenAnterior, Nombre, Descripcion, Activo, "
-        "PunteroImagen, vCustom, idItem, Cant, Descuento, idDeposito) VALUES (?, ?, ?, ?, ?, ?, ?, 1, 0, 0, ?, ?, ?, ?)"));
+        "PunteroImagen, vCustom, idItem, Cant, Descuento, idDeposito) VALUES (?, ?, ?, ?, ?, ?, ?, 1, 0, 0, ?, ?, ?, "
+        "?)"));
     if (!insertar || !insertar->Preparada()) return false;
     const QVariant nuloTexto(QMetaType(QMetaType::QString));
     const QVariant nuloEntero(QMetaType(QMetaType::Int));

@@ -38,9 +38,9 @@ RelacionadosBotonera::Resultado RelacionadosBotonera::Agregar(qint32 idCategoria
                                                               const QString& unidadPrincipal) {
   if (!ItemTieneColor(idItem)) return Resultado::SinColor;
   bool ya = false;
-  db_.SentenciaReutilizable(QStringLiteral(
-                                "SELECT idItem FROM Pos03Botones_Relacionados WHERE idCategoria = ? AND TipoRelacion = "
-                                "1 AND idItem = ?"))
+  db_.SentenciaReutilizable(
+         QStringLiteral("SELECT idItem FROM Pos03Botones_Relacionados WHERE idCategoria = ? AND TipoRelacion = "
+                        "1 AND idItem = ?"))
       .Recorrer({idCategoria, idItem}, [&ya](const QSqlQuery&) { ya = true; });
   if (ya) return Resultado::YaRelacionado;
   const QString unidad = unidadPrincipal.isEmpty() ? QStringLiteral("DEF") : unidadPrincipal;
@@ -50,9 +50,9 @@ RelacionadosBotonera::Resultado RelacionadosBotonera::Agregar(qint32 idCategoria
                                            "idUnidad) VALUES (?, 1, ?, ?)"),
                             nullptr, {idCategoria, idItem, unidad}, {.avisarError = false})) {
     ya = false;
-    db_.SentenciaReutilizable(QStringLiteral(
-                                  "SELECT idItem FROM Pos03Botones_Relacionados WHERE idCategoria = ? AND TipoRelacion "
-                                  "= 1 AND idItem = ?"))
+    db_.SentenciaReutilizable(
+           QStringLiteral("SELECT idItem FROM Pos03Botones_Relacionados WHERE idCategoria = ? AND TipoRelacion "
+                          "= 1 AND idItem = ?"))
         .Recorrer({idCategoria, idItem}, [&ya](const QSqlQuery&) { ya = true; });
     return ya ? Resultado::YaRelacionado : Resultado::Fallo;
   }

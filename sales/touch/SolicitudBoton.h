@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "lineas/ListaCodigosLinea.h"
@@ -22,6 +23,10 @@ struct SolicitudBoton {
   // Empty: the line entry chooses the unit.
   QString idUnidad;
   ListaCodigosLinea Comanderas;
+  // While a point is previewed: the lists the price is looked for in (none:
+  // no price), idLista being the first of them when there is one.
+  bool ListasSimuladas = false;
+  QStringList ListasPermitidas;
 
   bool VendeItem() const { return !idItem.isEmpty(); }
 };

@@ -1,10 +1,14 @@
 #include "PanelBotonesTouch.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -15,9 +19,11 @@
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
+#include "texto/TablaCadenas.h"
 #include "touch/ConsultasBotonera.h"
 #include "touch/EdicionBotonera.h"
 #include "touch/GeneradorBotonera.h"
+#include "touch/IImagenesBotonera.h"
 #include "touch/PublicacionMenuboard.h"
 #include "frmPos03Editar.h"
 #include "frmPos03EditarColores.h"
@@ -31,22 +37,24 @@ constexpr int kIconoArriba = 402;
 constexpr int kIconoCarpeta = 409;
 constexpr qint32 kPermisoMenuboard = 333;
 const QString kProducto = QStringLiteral("Velmora");
+QString cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
+// The shared gallery's navigation icons from the icon theme, with the
+// style's own drawing where the theme lacks them; looked up once, since a
+// theme look-up costs more than drawing a whole page.
 QIcon iconoGaleria(int numero) {
-  switch (numero) {
-    case kIconoSiguiente: return QIcon::fromTheme(QStringLiteral("go-next"));
-    case kIconoAnterior: return QIcon::fromTheme(QStringLiteral("go-previous"));
-    case kIconoArriba: return QIcon::fromTheme(QStringLiteral("go-up"));
-    case kIconoCarpeta: return QIcon::fromTheme(QStringLiteral("folder"));
-    default: return {};
-  }
+  static const QHash<int, QIcon> iconos = [] {
+    auto icono = [](const char* nombre, QStyle::StandardPixmap respaldo) {
+      return QIcon::fromTheme(QString::fromLatin1(nombre), QApplication::style()->standardIcon(respaldo));
+    };
+    return QHash<int, QIcon>{{kIconoSiguiente, icono("go-next", QStyle::SP_ArrowRight)},
+                             {kIconoAnterior, icono("go-previous", QStyle::SP_ArrowLeft)},
+                             {kIconoArriba, icono("go-up", QStyle::SP_ArrowUp)},
+                             {kIconoCarpeta, icono("folder", QStyle::SP_DirIcon)}};
+  }();
+  return iconos.value(numero);
 }
 
-// Places only: a press is the whole click (release inside the button).
-class BotonPanel : public QToolButton {
- public:
-  using QToolButton::QToolButton;
-};
 }  // namespace
 
 PanelBotonesTouch::PanelBotonesTouch(clsDB& db, Uso uso, QWidget* parent)
@@ -65,6 +73,22 @@ PanelBotonesTouch::PanelBotonesTouch(clsDB& db, Uso uso, QWidget* parent)
 }
 
 PanelBotonesTouch::~PanelBotonesTouch() = default;
+
+// The button's own picture: the host's loader when it gave one, else the
+// panel pictures installed (a stored picture from the local cache, or a
+// clip-art one, a size larger on a button without caption).
+QIcon PanelBotonesTouch::imagenBoton(qint32 puntero, bool almacen, bool sinTexto) const {
+  if (cargadorImagen_) return cargadorImagen_(puntero, almacen, sinTexto);
+  const auto imagenes = Servicio<IImagenesBotonera>();
+  if (almacen) {
+    const QString archivo = imagenes->NombreArchivoCache(puntero);
+    return archivo.isEmpty() ? QIcon() : QIcon(archivo);
+  }
+  const QImage i = imagenes->ImagenGaleria(puntero, sinTexto ? 1 : 0);
+  return i.isNull() ? QIcon() : QIcon(QPixmap::fromImage(i));
+}
+
+void PanelBotonesTouch::ActualizarCacheImagenes() { Servicio<IImagenesBotonera>()->PrepararImagenCache(); }
 
 void PanelBotonesTouch::EstablecerAmbiente(const QString& ambientePanel) {
   ambiente_ = ambientePanel;
@@ -142,7 +166,7 @@ void PanelBotonesTouch::colocarBotones() {
   const int filas = std::max(1, (alto + kSeparacion) / (altoBoton_ + kSeparacion));
   const int lugares = columnas * filas;
   while (botones_.size() < lugares) {
-    auto* b = new BotonPanel(pbBotonesProductos_);
+    auto* b = new QToolButton(pbBotonesProductos_);
     const int i = static_cast<int>(botones_.size());
     b->setObjectName(QStringLiteral("bPR_%1").arg(i));
     b->setFocusPolicy(Qt::NoFocus);
@@ -189,13 +213,15 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
   } else {
     lblCategoria_->setText(prefijoCategoria_ + QStringLiteral("Principal"));
   }
-  if (!clave.isEmpty() && primero <= ultimo && consultas_->HayAnteriores(carpeta_, clave)) {
+  // The previous-page test comes with the page's rows: one round trip.
+  QVector<FilaPaginaBotonera> filas;
+  bool anteriores = false;
+  const bool ok = lugares > 0 && consultas_->AbrirPaginaDesde(carpeta_, lugares + 1, clave, filas, anteriores);
+  if (ok && anteriores && primero <= ultimo) {
     ponerBoton(primero, QStringLiteral("Anterior"), PrefijoAnterior() + clave, kIconoAnterior);
     --lugares;
     ++primero;
   }
-  QVector<FilaPaginaBotonera> filas;
-  const bool ok = lugares > 0 && consultas_->AbrirPagina(carpeta_, lugares + 1, clave, false, filas);
   const bool haySiguiente = ok && filas.size() > lugares;
   const int finItems = haySiguiente ? ultimo - 1 : ultimo;
   if (ok || lugares <= 0) {
@@ -203,7 +229,7 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
     bool claveTomada = false;
     for (int i = primero; i <= finItems; ++i, ++fila) {
       QToolButton* b = botones_[i];
-      b->setIcon(QIcon());
+      if (!b->icon().isNull()) b->setIcon(QIcon());
       if (fila >= filas.size()) {
         b->setText(QString());
         b->setToolTip(QString());
@@ -221,7 +247,7 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
       b->setProperty("Tag", QString::number(r.idCategoria));
       b->setVisible(true);
       if (!r.EsCarpeta() || r.PunteroImagen > 0) {
-        if (r.PunteroImagen > 0 && cargadorImagen_) b->setIcon(cargadorImagen_(r.PunteroImagen, r.ImagenAlmacen, r.Nombre.isEmpty()));
+        if (r.PunteroImagen > 0) b->setIcon(imagenBoton(r.PunteroImagen, r.ImagenAlmacen, r.Nombre.isEmpty()));
       } else {
         b->setIcon(iconoGaleria(kIconoCarpeta));
       }
@@ -277,15 +303,17 @@ void PanelBotonesTouch::alPresionar(int indice) {
   if (!numero) return;
 
   // No other button reacts until this press is finished, whichever way it
-  // ends (a dialog of the line entry may wait for the user meanwhile).
+  // ends (a dialog of the line entry may wait for the user meanwhile). The
+  // grid lets the pointer through instead of being disabled: disabling it
+  // would repaint every button twice on each press.
   struct Guarda {
     PanelBotonesTouch* p;
     explicit Guarda(PanelBotonesTouch* x) : p(x) {
       p->presionando_ = true;
-      p->pbBotonesProductos_->setEnabled(false);
+      p->pbBotonesProductos_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     }
     ~Guarda() {
-      p->pbBotonesProductos_->setEnabled(true);
+      p->pbBotonesProductos_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
       p->presionando_ = false;
     }
   } guarda(this);
@@ -297,7 +325,13 @@ void PanelBotonesTouch::alPresionar(int indice) {
     MostrarPaginaBotones();
     return;
   }
-  if (vistaPrevia_ && listaSimulacion_) fila->idLista = listaSimulacion_(fila->idItem, fila->idLista);
+  if (vistaPrevia_) {
+    fila->ListasSimuladas = true;
+    fila->ListasPermitidas = listasVistaPrevia_.Elegir(db_, fila->idItem, fila->idLista);
+    fila->idLista = fila->ListasPermitidas.value(0);
+    ServicioMensajes::actual().MsgBox(ListasVistaPrevia::Aviso(fila->idItem, fila->ListasPermitidas), vb::Information,
+                                      QStringLiteral("Simulación de botón"));
+  }
   emit itemPresionado(*fila);
 }
 
@@ -323,21 +357,24 @@ void PanelBotonesTouch::AbrirMenuEdicion(int indice) {
   auto entrada = [&](const QString& texto, Comando c) {
     menu.addAction(texto, this, [this, indice, c] { EjecutarComando(indice, c); });
   };
-  entrada(QStringLiteral("Mover Arriba"), Comando::MoverArriba);
-  entrada(QStringLiteral("Mover Abajo"), Comando::MoverAbajo);
+  entrada(cadena(37177, "Mover Arriba"), Comando::MoverArriba);
+  entrada(cadena(37178, "Mover Abajo"), Comando::MoverAbajo);
   menu.addSeparator();
-  entrada(QStringLiteral("Nueva Carpeta"), Comando::NuevaCarpeta);
-  entrada(QStringLiteral("Nuevo Botón"), Comando::NuevoBoton);
+  entrada(cadena(37179, "Nueva Carpeta"), Comando::NuevaCarpeta);
+  entrada(cadena(37180, "Nuevo Botón"), Comando::NuevoBoton);
   menu.addSeparator();
-  entrada(QStringLiteral("Modificar"), Comando::Modificar);
+  entrada(cadena(37181, "Modificar"), Comando::Modificar);
   if (uso_ == Uso::Venta) entrada(QStringLiteral("Configurar &Colores"), Comando::Colores);
   menu.addSeparator();
-  entrada(QStringLiteral("&Eliminar"), Comando::Eliminar);
+  entrada(cadena(117, "&Eliminar"), Comando::Eliminar);
   menu.exec(b->mapToGlobal(QPoint(0, b->height())));
 }
 
 void PanelBotonesTouch::recargarTrasEdicion(bool cacheImagenes) {
-  if (cacheImagenes) emit botoneraModificada();
+  if (cacheImagenes) {
+    ActualizarCacheImagenes();
+    emit botoneraModificada();
+  }
   MostrarPaginaBotones();
 }
 
@@ -384,7 +421,8 @@ void PanelBotonesTouch::EjecutarComando(int indice, Comando comando) {
       colores.exec();
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -398,13 +436,13 @@ bool PanelBotonesTouch::TeclaPanel(int tecla) {
     EstablecerModoEdicion(!modoEdicion_);
     if (venta) {
       const QString dos = QStringLiteral("\n\n");
-      const QString texto =
-          modoEdicion_ ? QStringLiteral("Modo de edición de botones activado.") + dos +
-                             QStringLiteral("Haga click secundario del mouse sobre un botón para modificar.") + dos +
-                             QStringLiteral("F4 para abrir la ficha Items") + dos +
-                             QStringLiteral("F6 para mostrar todos los botones") + dos +
-                             QStringLiteral("F7 para abrir la ficha Variantes")
-                       : QStringLiteral("Modo de edición de botones desactivado");
+      const QString texto = modoEdicion_
+                                ? QStringLiteral("Modo de edición de botones activado.") + dos +
+                                      QStringLiteral("Haga click secundario del mouse sobre un botón para modificar.") +
+                                      dos + QStringLiteral("F4 para abrir la ficha Items") + dos +
+                                      QStringLiteral("F6 para mostrar todos los botones") + dos +
+                                      QStringLiteral("F7 para abrir la ficha Variantes")
+                                : QStringLiteral("Modo de edición de botones desactivado");
       ServicioMensajes::actual().MsgBox(texto, vb::Information, QStringLiteral("Modo de edición"));
     }
     return true;
@@ -438,7 +476,8 @@ bool PanelBotonesTouch::TeclaPanel(int tecla) {
     case Qt::Key_F8:
       RecrearBotonera();
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -447,6 +486,9 @@ void PanelBotonesTouch::RecrearBotonera() {
   if (ServicioMensajes::actual().MsgBox(QStringLiteral("Seguro desea recrear el MenuBoard"),
                                         vb::YesNo | vb::Question | vb::DefaultButton2, kProducto) != vb::Yes)
     return;
-  if (GeneradorBotonera::Generar(db_, ambiente_) == GeneradorBotonera::Resultado::Generada) emit botoneraModificada();
+  if (GeneradorBotonera::Generar(db_, ambiente_) == GeneradorBotonera::Resultado::Generada) {
+    ActualizarCacheImagenes();
+    emit botoneraModificada();
+  }
   MostrarPaginaBotones();
 }

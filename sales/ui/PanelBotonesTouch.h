@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "touch/ListasVistaPrevia.h"
 #include "touch/SolicitudBoton.h"
 
 class QLabel;
@@ -61,11 +62,10 @@ class PanelBotonesTouch : public QWidget {
   bool BotoneraHabilitada() const { return habilitada_; }
   // The editor saves with the web-shop rules (the window's web-shop edit).
   void EstablecerModoVWEB(bool v) { modoVWEB_ = v; }
-  // During a point preview: the price list text a press takes for an item
-  // and its button's list. Unset: the button's own list.
-  void EstablecerListaSimulacion(std::function<QString(const QString& idItem, const QString& idLista)> f) {
-    listaSimulacion_ = std::move(f);
-  }
+  // During a point preview: the point's preferred list, its lists and the
+  // branch's inventory, from which a press chooses the lists its price is
+  // looked for in (and tells the user).
+  void EstablecerListasVistaPrevia(const ListasVistaPrevia& listas) { listasVistaPrevia_ = listas; }
 
   // The picture of a button: a clip-art number, or (almacen) a picture of
   // the image store; a null icon leaves the button without one. Unset: no
@@ -73,6 +73,10 @@ class PanelBotonesTouch : public QWidget {
   void EstablecerCargadorImagen(std::function<QIcon(qint32 puntero, bool almacen, bool sinTexto)> f) {
     cargadorImagen_ = std::move(f);
   }
+
+  // Prepares the local cache of the panel pictures (the host calls it at
+  // start; the panel after each edit and rebuild).
+  void ActualizarCacheImagenes();
 
   // --- Edit mode: inactive buttons enabled and marked " (*)", edit menu
   // on the secondary click. Switching redraws the folder's first page.
@@ -95,6 +99,9 @@ class PanelBotonesTouch : public QWidget {
   QString TagBoton(int indice) const;
   // Presses place `indice` as a finger would.
   void Presionar(int indice);
+  // A press is running (its handlers have not returned): the grid takes no
+  // pointer input meanwhile.
+  bool EnPulsacion() const { return presionando_; }
   // Opens the edit menu of place `indice` (edit mode only).
   void AbrirMenuEdicion(int indice);
   // Runs edit-menu command `comando` on place `indice`.
@@ -119,7 +126,8 @@ class PanelBotonesTouch : public QWidget {
   void paginaDibujada();
   // The edit mode changed (the host updates its title).
   void modoEdicionCambiado(bool activo);
-  // The editor changed the panel (the host refreshes its picture cache).
+  // The editor or the rebuild changed the panel (after its picture cache
+  // was prepared again).
   void botoneraModificada();
 
  protected:
@@ -132,6 +140,7 @@ class PanelBotonesTouch : public QWidget {
   void ponerBoton(int indice, const QString& texto, const QString& tag, int icono);
   void recargarTrasEdicion(bool cacheImagenes);
   void publicarMenuboard();
+  QIcon imagenBoton(qint32 puntero, bool almacen, bool sinTexto) const;
 
   clsDB& db_;
   Uso uso_;
@@ -154,6 +163,6 @@ class PanelBotonesTouch : public QWidget {
   bool presionando_ = false;
   qint32 carpeta_ = 0;
   QString clavePagina_;
-  std::function<QString(const QString&, const QString&)> listaSimulacion_;
+  ListasVistaPrevia listasVistaPrevia_;
   std::function<QIcon(qint32, bool, bool)> cargadorImagen_;
 };

@@ -64,6 +64,9 @@
 // The hub made by the main window
 #include "ServiciosVentanasModulos.h"
 #include "ui/VentanasModulosVentas.h"
+// The item picker of the touch panel
+#include "SeleccionItemBotonera.h"
+#include "ui/SeleccionItemBotoneraQt.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -149,4 +152,6 @@ void RegistrarVentas() {
   // A payment by cheque reads its MICR line through the fiscal printer's
   // cheque window (none until the banks install theirs).
   RegistroServicios::Instalar<ILectorChequePago>(std::make_shared<LectorChequePagoFiscal>());
+  // The service-line dialogs pick services on the touch panel.
+  RegistroServicios::Instalar<SeleccionItemBotonera>(std::make_shared<SeleccionItemBotoneraQt>());
 }

@@ -7,29 +7,41 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "ServiciosAlicuotas.h"
 #include "ServiciosBusquedaFichas.h"
+#include "ServiciosFichas.h"
+#include "ServiciosTags.h"
+#include "formato/FormatoValores.h"
+#include "precios/UbicacionPrecio.h"
 #include "busqueda/basBusquedaTouch.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "mensajes/ServicioMensajes.h"
+#include "texto/TablaCadenas.h"
 #include "touch/EdicionBotonera.h"
+#include "touch/IImagenesBotonera.h"
+#include "ui/DialogoOpciones.h"
 #include "touch/GeneradorBotonera.h"
 
 namespace {
 const QString kProducto = QStringLiteral("Velmora");
 const QString kPreguntar = QStringLiteral("(Preguntar)");
+QString cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 void llenarCombo(clsDB& db, QComboBox* c, const QString& sql, const QVariantList& v = {}) {
   c->clear();
   db.SentenciaReutilizable(sql).Recorrer(v, [c](const QSqlQuery& q) { c->addItem(clsRecordset::TextoDe(q.value(0))); });
 }
-void seleccionar(QComboBox* c, const QString& valor) { c->setCurrentIndex(valor.isEmpty() ? -1 : c->findText(valor, Qt::MatchFixedString)); }
+void seleccionar(QComboBox* c, const QString& valor) {
+  c->setCurrentIndex(valor.isEmpty() ? -1 : c->findText(valor, Qt::MatchFixedString));
+}
 }  // namespace
 
 frmPos03Editar::frmPos03Editar(clsDB& db, QWidget* parent)
@@ -61,6 +73,14 @@ void frmPos03Editar::construir() {
   cmbLista_ = new QComboBox(this);
   cmbLista_->setObjectName(QStringLiteral("cmb1"));
   f->addRow(chkFijarPrecio_, cmbLista_);
+  auto* filaPrecio = new QHBoxLayout;
+  lPrecio_ = new QLabel(this);
+  lPrecio_->setObjectName(QStringLiteral("lPrecio"));
+  bPrecio_ = new QPushButton(QStringLiteral("Cambiar Precio"), this);
+  bPrecio_->setObjectName(QStringLiteral("bPrecio"));
+  filaPrecio->addWidget(lPrecio_, 1);
+  filaPrecio->addWidget(bPrecio_);
+  f->addRow(QString(), filaPrecio);
   cmbDeposito_ = new QComboBox(this);
   cmbDeposito_->setObjectName(QStringLiteral("cmb2"));
   f->addRow(QStringLiteral("Depósito:"), cmbDeposito_);
@@ -130,18 +150,29 @@ void frmPos03Editar::construir() {
   lTag_->setStyleSheet(QStringLiteral("color: blue"));
   lTag_->installEventFilter(this);
   f->addRow(QString(), lTag_);
+  auto* filaImagen = new QHBoxLayout;
+  pbImagen_ = new QLabel(this);
+  pbImagen_->setObjectName(QStringLiteral("pbImagen"));
+  pbImagen_->setFixedSize(48, 48);
+  cImagen_ = new QPushButton(QStringLiteral("Establecer Imagen"), this);
   cBorrarImagen_ = new QPushButton(QStringLiteral("Borrar Imagen"), this);
-  f->addRow(QString(), cBorrarImagen_);
+  filaImagen->addWidget(pbImagen_);
+  filaImagen->addWidget(cImagen_);
+  filaImagen->addWidget(cBorrarImagen_);
+  filaImagen->addStretch();
+  f->addRow(QString(), filaImagen);
+  connect(cImagen_, &QPushButton::clicked, this, &frmPos03Editar::establecerImagen);
   connect(cBorrarImagen_, &QPushButton::clicked, this, [this] {
     datos_.Galeria = 0;
     datos_.ImagenAlmacen = 0;
     if (txt0_->text().isEmpty()) txt0_->setText(txt1_->text());
+    dibujarImagen();
   });
 
   auto* botones = new QHBoxLayout;
-  auto* bAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+  auto* bAceptar = new QPushButton(cadena(101, "&Aceptar"), this);
   bAceptar->setObjectName(QStringLiteral("bAceptar"));
-  auto* bCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+  auto* bCancelar = new QPushButton(cadena(102, "&Cancelar"), this);
   bCancelar->setObjectName(QStringLiteral("bCancelar"));
   botones->addStretch();
   botones->addWidget(bAceptar);
@@ -158,7 +189,21 @@ void frmPos03Editar::construir() {
     txtItem_->setText(elegido);
     seleccionarItem();
   });
-  connect(chkFijarPrecio_, &QCheckBox::toggled, cmbLista_, &QWidget::setEnabled);
+  connect(chkFijarPrecio_, &QCheckBox::toggled, this, [this](bool v) {
+    cmbLista_->setEnabled(v);
+    lPrecio_->setEnabled(v);
+    bPrecio_->setEnabled(v);
+  });
+  connect(cmbLista_, &QComboBox::currentIndexChanged, this, &frmPos03Editar::mostrarPrecio);
+  connect(bPrecio_, &QPushButton::clicked, this, [this] {
+    if (!chkFijarPrecio_->isChecked()) return;
+    PeticionFicha p;
+    p.numero = 15;
+    p.clave = txtItem_->text().trimmed();
+    p.padre = this;
+    Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
+    mostrarPrecio();
+  });
   connect(txt0_, &QLineEdit::editingFinished, this, [this] {
     txt0_->setText(txt0_->text().trimmed());
     if (txt1_->text().trimmed().isEmpty()) txt1_->setText(txt0_->text());
@@ -191,9 +236,9 @@ void frmPos03Editar::ModoCarpeta(bool v) {
   datos_.Carpeta = v;
   if (v) {
     setWindowTitle(QStringLiteral("Propiedades de la carpeta"));
-    for (QWidget* w : {static_cast<QWidget*>(txtItem_), static_cast<QWidget*>(cmdItemBuscar_),
-                       static_cast<QWidget*>(cmbLista_), static_cast<QWidget*>(cmbDeposito_),
-                       static_cast<QWidget*>(cmbUnidad_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtItem_), static_cast<QWidget*>(cmdItemBuscar_), static_cast<QWidget*>(cmbLista_),
+          static_cast<QWidget*>(cmbDeposito_), static_cast<QWidget*>(cmbUnidad_)})
       w->setEnabled(false);
     txtItem_->clear();
     lblDescItem_->clear();
@@ -229,6 +274,7 @@ bool frmPos03Editar::Cargar(qint32 idCategoria, const QString& ambiente) {
   txt0_->setText(d.Nombre);
   txt1_->setText(d.Descripcion);
   chkActivo_->setChecked(d.Activo);
+  dibujarImagen();
   editar_ = true;
   refrescarTags();
   return true;
@@ -259,11 +305,66 @@ void frmPos03Editar::seleccionarItem() {
   if (item.compare(datos_.idItem, Qt::CaseInsensitive) != 0 || !editar_) llenarUnidades(item, QString());
   if (!hay) return;
   lblDescItem_->setText(descripcion);
+  mostrarPrecio();
   if (!editar_ || item.compare(datos_.idItem, Qt::CaseInsensitive) != 0) {
     txt0_->setText(GeneradorBotonera::NombrePropio(descripcion).left(50));
     txt1_->setText(txt0_->text());
   }
 }
+
+// A clip-art picture, or one of the image store in the size the user
+// chooses; any choice redraws, closing the question changes nothing.
+void frmPos03Editar::establecerImagen() {
+  const qint32 opcion = DialogoOpciones::PromptOpciones(
+      false, 4, 1, QStringLiteral("¿Cómo desea establecer la imagen?"),
+      QStringLiteral("Seleccionar desde galería interna"), QStringLiteral("Definir imagen personalizada Pequeña"),
+      QStringLiteral("Definir imagen personalizada Grande"), QStringLiteral("Definir imagen personalizada Web"));
+  if (opcion <= 0) return;
+  const auto imagenes = Servicio<IImagenesBotonera>();
+  if (opcion == 1) {
+    datos_.Galeria = imagenes->SeleccionarGaleria(this);
+    if (datos_.Galeria > 0) datos_.ImagenAlmacen = 0;
+  } else {
+    static constexpr int kModos[] = {8, 9, 12};
+    const qint32 id = imagenes->ExaminarImagen(kModos[opcion - 2], this);
+    if (id > 0) {
+      datos_.ImagenAlmacen = id;
+      datos_.Galeria = 0;
+    }
+  }
+  dibujarImagen();
+}
+
+void frmPos03Editar::dibujarImagen() {
+  const auto imagenes = Servicio<IImagenesBotonera>();
+  QPixmap p;
+  if (datos_.Galeria > 0)
+    p = QPixmap::fromImage(imagenes->ImagenGaleria(datos_.Galeria, 0));
+  else if (datos_.ImagenAlmacen > 0)
+    p = QPixmap(imagenes->NombreArchivoCache(datos_.ImagenAlmacen));
+  pbImagen_->setPixmap(p.isNull() ? QPixmap() : p.scaled(pbImagen_->size(), Qt::KeepAspectRatio));
+}
+
+// The item's price in the chosen list, with the tax of class 0 unless the
+// price is exempt.
+void frmPos03Editar::mostrarPrecio() {
+  const QString item = txtItem_->text().trimmed();
+  QString lista = cmbLista_->currentText();
+  Monto precio;
+  bool manual = false, exento = false;
+  if (item.isEmpty() || lista.isEmpty() ||
+      !UbicacionPrecio::PrecioItemLista(item, lista, precio, true, false, false, false, manual, exento, db_)) {
+    lPrecio_->setText(QStringLiteral("Sin Precio"));
+    return;
+  }
+  if (!exento) {
+    const TasaImpuesto tasa = Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(0, db_);
+    if (const auto total = tasa.conImpuesto(precio)) precio = *total;
+  }
+  lPrecio_->setText(FormatoValores::formatear(precio, QStringLiteral("#,##0.00")));
+}
+
+QString frmPos03Editar::TextoPrecio() const { return lPrecio_->text(); }
 
 void frmPos03Editar::AgregarComandera(const QString& codigo) {
   if (codigo.trimmed().isEmpty()) return;
@@ -292,7 +393,7 @@ bool frmPos03Editar::validarDatos() {
   txt0_->setText(txt0_->text().trimmed());
   txt1_->setText(txt1_->text().trimmed());
   if (txt1_->text().isEmpty()) txt1_->setText(txt0_->text());
-  const QString falta = QStringLiteral("Debe ingresar un valor en el campo  ");
+  const QString falta = cadena(10007, "Debe ingresar un valor en el campo ") + QLatin1Char(' ');
   const bool sinImagen = datos_.Galeria <= 0 && datos_.ImagenAlmacen <= 0;
   if (sinImagen && txt0_->text().isEmpty()) {
     ServicioMensajes::actual().MsgBox(falta + QStringLiteral("Texto en Botón:"), vb::Exclamation, windowTitle());
@@ -326,7 +427,8 @@ bool frmPos03Editar::validarDatos() {
 void frmPos03Editar::recoger() {
   if (!datos_.Carpeta) {
     datos_.idItem = txtItem_->text().trimmed();
-    datos_.idLista = chkFijarPrecio_->isChecked() && cmbLista_->currentIndex() >= 0 ? cmbLista_->currentText() : QString();
+    datos_.idLista =
+        chkFijarPrecio_->isChecked() && cmbLista_->currentIndex() >= 0 ? cmbLista_->currentText() : QString();
     datos_.idDeposito = cmbDeposito_->currentIndex() >= 0 ? cmbDeposito_->currentText() : QString();
     datos_.idUnidad = cmbUnidad_->currentIndex() > 0 ? cmbUnidad_->currentText() : QString();
     datos_.Comanderas.clear();
@@ -357,6 +459,7 @@ void frmPos03Editar::Aceptar() {
                                         vb::YesNo | vb::Question, kProducto) == vb::Yes) {
     datos_.Galeria = 0;
     datos_.ImagenAlmacen = 0;
+    dibujarImagen();
     txt0_->clear();
     txt1_->clear();
     chkActivo_->setChecked(true);
@@ -385,6 +488,17 @@ void frmPos03Editar::reject() {
 // A double click on the tags of a loaded row edits them.
 bool frmPos03Editar::eventFilter(QObject* o, QEvent* e) {
   if (o == lTag_ && e->type() == QEvent::MouseButtonDblClick && editar_) {
+    // The shared tag editor when the item master installed it; the tag rows
+    // carry the row's ambient, so that they act on that ambient's panel.
+    if (RegistroServicios::Instalado<ServiciosTags>()) {
+      Servicio<ServiciosTags>()->EditarTags(QString::number(datos_.idCategoria), QStringLiteral("idCategoria"),
+                                            EdicionBotonera::Tabla() + QStringLiteral("_Tags"), this, false,
+                                            QStringLiteral("idAmbiente"),
+                                            db_.Sintaxis().Strg(datos_.idAmbiente, false));
+      edicion_->ActualizarMarcaTags(datos_.idCategoria);
+      refrescarTags();
+      return true;
+    }
     QString valor = edicion_->Tags(datos_.idCategoria).join(QStringLiteral(", "));
     if (ServicioMensajes::actual().InputBox(QStringLiteral("Tags del botón, separados por comas:"),
                                             QStringLiteral("Tags"), valor)) {
@@ -406,7 +520,7 @@ bool frmPos03Editar::IntercambiarBoton(qint32 idCategoria, bool arriba) {
 }
 
 bool frmPos03Editar::Eliminar(qint32 idCategoria) {
-  if (ServicioMensajes::actual().MsgBox(QStringLiteral("¿Seguro desea eliminar este botón?"),
+  if (ServicioMensajes::actual().MsgBox(cadena(37183, "¿Seguro desea eliminar este botón?"),
                                         vb::YesNo | vb::Exclamation | vb::DefaultButton2, kProducto) != vb::Yes)
     return false;
   return edicion_->Eliminar(idCategoria);

@@ -42,6 +42,7 @@ class frmPos03Editar : public QDialog {
   QLineEdit* TextoDescripcion() const { return txt1_; }
   QListWidget* ListaComanderas() const { return liComanderas_; }
   QListWidget* ListaVariantes() const { return liVariantes_; }
+  QString TextoPrecio() const;
   void Aceptar();
   void Cancelar();
   void AgregarComandera(const QString& codigo);
@@ -62,6 +63,9 @@ class frmPos03Editar : public QDialog {
   void terminarSerie();
   void quitarDe(QListWidget* l);
   void refrescarTags();
+  void mostrarPrecio();
+  void establecerImagen();
+  void dibujarImagen();
 
   clsDB& db_;
   std::unique_ptr<EdicionBotonera> edicion_;
@@ -77,6 +81,8 @@ class frmPos03Editar : public QDialog {
   QLabel* lblDescItem_ = nullptr;
   QCheckBox* chkFijarPrecio_ = nullptr;
   QComboBox* cmbLista_ = nullptr;
+  QLabel* lPrecio_ = nullptr;
+  QPushButton* bPrecio_ = nullptr;
   QComboBox* cmbDeposito_ = nullptr;
   QComboBox* cmbUnidad_ = nullptr;
   QLineEdit* txt0_ = nullptr;
@@ -88,4 +94,6 @@ class frmPos03Editar : public QDialog {
   QCheckBox* chkActivo_ = nullptr;
   QLabel* lTag_ = nullptr;
   QPushButton* cBorrarImagen_ = nullptr;
+  QPushButton* cImagen_ = nullptr;
+  QLabel* pbImagen_ = nullptr;
 };

@@ -31,8 +31,8 @@ frmPos03EditarColores::frmPos03EditarColores(clsDB& db, QWidget* parent)
   lvItemsColores_ = new QTreeWidget(this);
   lvItemsColores_->setObjectName(QStringLiteral("lvItemsColores"));
   lvItemsColores_->setRootIsDecorated(false);
-  lvItemsColores_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Color"), QStringLiteral("Unidad"),
-                                    QStringLiteral("Descripción")});
+  lvItemsColores_->setHeaderLabels(
+      {QStringLiteral("Código"), QStringLiteral("Color"), QStringLiteral("Unidad"), QStringLiteral("Descripción")});
   // 1454, 1709, 1140 and 4394 twips.
   const int anchos[] = {97, 114, 76, 293};
   for (int i = 0; i < 4; ++i) lvItemsColores_->setColumnWidth(i, anchos[i]);
@@ -90,11 +90,12 @@ void frmPos03EditarColores::AgregarArticulo(const QString& idItem) {
                                         vb::Exclamation, kProducto);
       return;
     case RelacionadosBotonera::Resultado::YaRelacionado:
-      ServicioMensajes::actual().MsgBox(QStringLiteral("El artículo ") + idItem +
-                                            QStringLiteral(" ya está relacionado con este botón."),
-                                        vb::Information, kProducto);
+      ServicioMensajes::actual().MsgBox(
+          QStringLiteral("El artículo ") + idItem + QStringLiteral(" ya está relacionado con este botón."),
+          vb::Information, kProducto);
       break;
-    default: break;
+    default:
+      break;
   }
   cargarRelacionados();
 }

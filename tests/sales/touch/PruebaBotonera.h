@@ -28,8 +28,9 @@ class PruebaBotonera : public PruebaConEsquema {
   void fila(int id, const char* amb, int padre, const QString& orden, const char* item = "", bool activo = true,
             const char* nombre = nullptr) {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente, Padre, Nombre, Descripcion, Activo, "
-                             "idItem, Cant, Orden, idRama) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente, Padre, Nombre, Descripcion, Activo, "
+                       "idItem, Cant, Orden, idRama) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QString n = nombre ? QString::fromUtf8(nombre) : QStringLiteral("B%1").arg(id);
     const bool carpeta = QByteArray(item).isEmpty();
     for (const QVariant& x :

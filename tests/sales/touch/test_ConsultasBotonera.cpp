@@ -2,6 +2,7 @@
 
 #include "PruebaBotonera.h"
 #include "touch/ConsultasBotonera.h"
+#include "touch/ListasVistaPrevia.h"
 
 namespace {
 QVector<qint32> ids(const QVector<FilaPaginaBotonera>& f) {
@@ -115,11 +116,14 @@ TEST_P(ConsultasBotoneraPrueba, UnCicloDePadresSeDetiene) {
 TEST_P(ConsultasBotoneraPrueba, CargarBotonConSusComanderas) {
   sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda) VALUES ('COCINA')"));
   sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda) VALUES ('BARRA')"));
-  sql(QStringLiteral("UPDATE Pos03Botones SET Cant = 3, idUnidad = 'TAZA', idLista = 'L2', Descuento = 1.5 WHERE "
+  sql(
+      QStringLiteral("UPDATE Pos03Botones SET Cant = 3, idUnidad = 'TAZA', idLista = 'L2', Descuento = 1.5 WHERE "
                      "idCategoria = 101"));
-  sql(QStringLiteral("INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (101, "
+  sql(
+      QStringLiteral("INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (101, "
                      "'COCINA', 'BAR')"));
-  sql(QStringLiteral("INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (101, "
+  sql(
+      QStringLiteral("INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (101, "
                      "'BARRA', 'BAR')"));
   c.Preparar(QStringLiteral("BAR"), false, {});
   const auto b = c.CargarBoton(101);
@@ -147,6 +151,33 @@ TEST_P(ConsultasBotoneraPrueba, ItemVacioEsCarpeta) {
   const auto b = c.CargarBoton(101);
   ASSERT_TRUE(b.has_value());
   EXPECT_FALSE(b->VendeItem());
+}
+
+// The lists a press looks in while a point is previewed: codes, none when
+// no price may be found.
+TEST_P(ConsultasBotoneraPrueba, ListasDeLaVistaPrevia) {
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('CAFE', 'CAFE')"));
+  sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('CAFE', 'DEF', 1)"));
+  sql(QStringLiteral("INSERT INTO ListaDePrecios (idLista, Descripcion) VALUES ('PREF', 'P')"));
+  sql(QStringLiteral(
+      "INSERT INTO Precios (Inv, idLista, idItem, idUnidad, Precio) VALUES ('DEF', 'PREF', 'CAFE', 'DEF', 1)"));
+  struct Caso {
+    const char* preferida;
+    QStringList punto;
+    const char* boton;
+    QStringList esperado;
+  } casos[] = {
+      {"PREF", {"A"}, "B", {"PREF"}},    // the preferred list has the price
+      {"OTRA", {"A", "b"}, "B", {"B"}},  // the button's list, offered by the point
+      {"", {"A"}, "B", {}},              // not offered: no price
+      {"", {"A", "C"}, "", {"A", "C"}},  // no list of its own: every list of the point
+      {"", {}, "", {}},
+  };
+  for (const auto& k : casos) {
+    ListasVistaPrevia l{QString::fromLatin1(k.preferida), k.punto, QStringLiteral("DEF")};
+    EXPECT_EQ(l.Elegir(db_, QStringLiteral("CAFE"), QString::fromLatin1(k.boton)), k.esperado)
+        << k.preferida << " " << k.boton;
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(ConsultasBotoneraPrueba);

@@ -97,8 +97,7 @@ TEST_P(EdicionBotoneraPrueba, MoverEnLosBordesDeLaCarpeta) {
       {11, true, false, 0},   // first of its folder
       {12, false, false, 0},  // last of its folder (another ambient's row follows)
       {13, false, false, 0},  // last of the top level
-      {12, true, true, 11},
-      {10, false, true, 13},
+      {12, true, true, 11},  {10, false, true, 13},
   };
   for (const auto& c : casos) {
     const QString antes = orden(c.id);
@@ -122,8 +121,10 @@ TEST_P(EdicionBotoneraPrueba, EliminarLlevaElSubarbolYSusCompaneros) {
   fila(12, "BAR", 11, pos(1) + pos(1) + pos(1), "A");
   fila(13, "BAR", 0, pos(2), "B");
   fila(14, "SALON", 10, pos(1), "C");  // a wrong parent in another ambient
-  sql(QStringLiteral("INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (12, 'COCINA', 'BAR')"));
-  sql(QStringLiteral("INSERT INTO Pos03Botones_Variantes (idCategoria, idVariante, idAmbiente) VALUES (11, 'PUNTO', 'BAR')"));
+  sql(QStringLiteral(
+      "INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (12, 'COCINA', 'BAR')"));
+  sql(QStringLiteral(
+      "INSERT INTO Pos03Botones_Variantes (idCategoria, idVariante, idAmbiente) VALUES (11, 'PUNTO', 'BAR')"));
   sql(QStringLiteral("INSERT INTO Pos03Botones_Relacionados (idCategoria, TipoRelacion, idItem) VALUES (12, 1, 'X')"));
   ASSERT_TRUE(e.EstablecerTags(12, {QStringLiteral("NORTE")}));
   EXPECT_EQ(valor(QStringLiteral("SELECT idAmbiente FROM Pos03Botones_Tags WHERE idCategoria = 12")).toString(),
@@ -133,8 +134,8 @@ TEST_P(EdicionBotoneraPrueba, EliminarLlevaElSubarbolYSusCompaneros) {
   ASSERT_TRUE(e.Eliminar(10));
   EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones WHERE idAmbiente = 'BAR'")), 1);
   EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones WHERE idCategoria = 14")), 1);
-  for (const char* t : {"Pos03BotonesComanderas", "Pos03Botones_Variantes", "Pos03Botones_Tags",
-                        "Pos03Botones_Relacionados"})
+  for (const char* t :
+       {"Pos03BotonesComanderas", "Pos03Botones_Variantes", "Pos03Botones_Tags", "Pos03Botones_Relacionados"})
     EXPECT_EQ(cuantos(QString::fromLatin1(t)), 0) << t;
   EXPECT_FALSE(e.Eliminar(10)) << "already gone";
 }
@@ -153,6 +154,20 @@ TEST_P(EdicionBotoneraPrueba, CambiosNoTocanPadreNiOrden) {
   EXPECT_EQ(valor(QStringLiteral("SELECT Nombre FROM Pos03Botones WHERE idCategoria = 11")).toString(),
             QStringLiteral("Nuevo"));
   EXPECT_EQ(cuantos(QStringLiteral("Pos03BotonesComanderas WHERE idCategoria = 11")), 1);
+}
+
+// The " (C)" mark follows the tag rows, however they were written.
+TEST_P(EdicionBotoneraPrueba, LaMarcaDeTagsSigueALasFilas) {
+  fila(10, "BAR", 0, pos(1), "A");
+  auto marca = [this] {
+    return valor(QStringLiteral("SELECT vCustom FROM Pos03Botones WHERE idCategoria = 10")).toInt();
+  };
+  sql(QStringLiteral("INSERT INTO Pos03Botones_Tags (idCategoria, Tag, idAmbiente) VALUES (10, 'NORTE', 'BAR')"));
+  ASSERT_TRUE(e.ActualizarMarcaTags(10));
+  EXPECT_EQ(marca(), 1);
+  ASSERT_TRUE(e.EstablecerTags(10, {}));
+  EXPECT_EQ(marca(), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones_Tags")), 0);
 }
 
 // Two stations adding a hundred buttons each at once: every button gets a

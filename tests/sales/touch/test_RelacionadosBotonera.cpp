@@ -30,15 +30,15 @@ TEST_P(RelacionadosPrueba, SoloArticulosConColorYUnaVezCadaUno) {
       {"CAM-R", RelacionadosBotonera::Resultado::Agregado},
       {"CAM-R", RelacionadosBotonera::Resultado::YaRelacionado},
   };
-  for (const auto& c : casos)
-    EXPECT_EQ(r.Agregar(1, QString::fromLatin1(c.item), QString()), c.esperado) << c.item;
+  for (const auto& c : casos) EXPECT_EQ(r.Agregar(1, QString::fromLatin1(c.item), QString()), c.esperado) << c.item;
   const auto l = r.Listar(1);
   ASSERT_EQ(l.size(), 1);
   EXPECT_EQ(l[0].Color, QStringLiteral("Rojo"));
   EXPECT_EQ(l[0].idUnidad, QStringLiteral("DEF")) << "an item without a principal unit";
 
   // A relation of another kind is neither shown nor removed.
-  sql(QStringLiteral("INSERT INTO Pos03Botones_Relacionados (idCategoria, TipoRelacion, idItem) VALUES (1, 2, 'CAM-R')"));
+  sql(QStringLiteral(
+      "INSERT INTO Pos03Botones_Relacionados (idCategoria, TipoRelacion, idItem) VALUES (1, 2, 'CAM-R')"));
   EXPECT_TRUE(r.Quitar(1, QStringLiteral("CAM-R")));
   EXPECT_TRUE(r.Listar(1).isEmpty());
   EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones_Relacionados")), 1);

@@ -3,14 +3,19 @@
 // how it is guarded, and the menu-board right of F3.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include "../touch/PruebaBotonera.h"
+#include "AyudaModal.h"
 #include "MensajesGuionados.h"
+#include "ui/frmPos03Editar.h"
 #include "RegistroServicios.h"
+#include "ServiciosAplicacion.h"
 #include "ServiciosSeguridad.h"
+#include "touch/IImagenesBotonera.h"
 #include "touch/PublicacionMenuboard.h"
 #include "ui/PanelBotonesTouch.h"
 
@@ -25,6 +30,29 @@ class SeguridadDePanel : public ServiciosSeguridad {
     return permitir;
   }
   QDateTime FechaHoraServidor(bool) override { return QDateTime(QDate(2026, 12, 28), QTime(9, 5)); }
+};
+
+class AplicacionDePanel : public ServiciosAplicacion {
+ public:
+  bool def = false;
+  bool EsUsuarioDEF(bool) override { return def; }
+};
+
+// Pictures by number: a clip-art picture drawn for each request, a stored
+// picture from a cache file that exists.
+class ImagenesDePanel : public IImagenesBotonera {
+ public:
+  QVector<QPair<qint32, int>> galeria;
+  int caches = 0;
+  QString archivo;
+  void PrepararImagenCache() override { ++caches; }
+  QString NombreArchivoCache(qint32) override { return archivo; }
+  QImage ImagenGaleria(qint32 numero, int tamano) override {
+    galeria << qMakePair(numero, tamano);
+    QImage i(8, 8, QImage::Format_RGB32);
+    i.fill(Qt::red);
+    return i;
+  }
 };
 
 // 3 columns by 2 rows of 100 x 100: six places.
@@ -80,7 +108,7 @@ TEST_P(PanelPrueba, PaginasDelNivelSuperior) {
     int filas;
     QStringList primera;
   } casos[] = {
-      {6, {"B1", "B2", "B3", "B4", "B5", "B6"}},         // P rows: no next
+      {6, {"B1", "B2", "B3", "B4", "B5", "B6"}},  // P rows: no next
       {0, {}},
       {7, {"B1", "B2", "B3", "B4", "B5", "Siguiente"}},  // P + 1 rows (the pages below)
   };
@@ -141,19 +169,21 @@ TEST_P(PanelPrueba, MarcasYModoEdicion) {
   EXPECT_TRUE(panel_->TagBoton(0).isEmpty());
 }
 
-
 TEST_P(PanelPrueba, UnaPulsacionEntregaElBotonYSeProtege) {
   sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda) VALUES ('COCINA')"));
   fila(1, "BAR", 0, pos(1), "CAFE");
   fila(2, "BAR", 0, pos(2), "TE");
   sql(QStringLiteral("UPDATE Pos03Botones SET Cant = 3 WHERE idCategoria = 1"));
-  sql(QStringLiteral("INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (1, 'COCINA', 'BAR')"));
+  sql(QStringLiteral(
+      "INSERT INTO Pos03BotonesComanderas (idCategoria, idAreaComanda, idAmbiente) VALUES (1, 'COCINA', 'BAR')"));
   PanelBotonesTouch& p = panel();
   QVector<SolicitudBoton> recibidas;
   bool deshabilitadoDurante = true;
   QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [&](const SolicitudBoton& s) {
     recibidas << s;
-    deshabilitadoDurante = deshabilitadoDurante && !p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->isEnabled();
+    deshabilitadoDurante =
+        deshabilitadoDurante && p.EnPulsacion() &&
+        p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->testAttribute(Qt::WA_TransparentForMouseEvents);
     // A second press while the first one waits (a dialog of the line
     // entry) does nothing.
     p.Presionar(1);
@@ -163,13 +193,18 @@ TEST_P(PanelPrueba, UnaPulsacionEntregaElBotonYSeProtege) {
   EXPECT_TRUE(deshabilitadoDurante);
   EXPECT_EQ(recibidas[0].Cant, 3);
   EXPECT_EQ(recibidas[0].Comanderas.Lista, QStringList{QStringLiteral("COCINA")});
-  EXPECT_TRUE(p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->isEnabled());
+  EXPECT_FALSE(p.EnPulsacion());
+  EXPECT_FALSE(
+      p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->testAttribute(Qt::WA_TransparentForMouseEvents));
 
   // A handler that throws still leaves the panel enabled.
   QObject::disconnect(&p, &PanelBotonesTouch::itemPresionado, nullptr, nullptr);
-  QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [](const SolicitudBoton&) { throw std::runtime_error("x"); });
+  QObject::connect(&p, &PanelBotonesTouch::itemPresionado,
+                   [](const SolicitudBoton&) { throw std::runtime_error("x"); });
   EXPECT_THROW(p.Presionar(1), std::runtime_error);
-  EXPECT_TRUE(p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->isEnabled());
+  EXPECT_FALSE(p.EnPulsacion());
+  EXPECT_FALSE(
+      p.findChild<QWidget*>(QStringLiteral("pbBotonesProductos"))->testAttribute(Qt::WA_TransparentForMouseEvents));
 
   // A button deleted meanwhile by another station does nothing.
   QObject::disconnect(&p, &PanelBotonesTouch::itemPresionado, nullptr, nullptr);
@@ -178,6 +213,26 @@ TEST_P(PanelPrueba, UnaPulsacionEntregaElBotonYSeProtege) {
   sql(QStringLiteral("DELETE FROM Pos03Botones WHERE idCategoria = 2"));
   p.Presionar(1);
   EXPECT_EQ(mas, 0);
+}
+
+// A press during a point preview hands over the lists to look in, as
+// codes, and tells the user which.
+TEST_P(PanelPrueba, PulsacionEnVistaPrevia) {
+  sql(QStringLiteral("INSERT INTO Puntos (idPunto) VALUES ('P1')"));
+  fila(1, "BAR", 0, pos(1), "CAFE");
+  sql(QStringLiteral("UPDATE Pos03Botones SET idLista = 'X' WHERE idCategoria = 1"));
+  PanelBotonesTouch& p = panel();
+  p.EstablecerVistaPrevia(true, QStringLiteral("P1"));
+  p.EstablecerListasVistaPrevia({QString(), {QStringLiteral("A")}, QStringLiteral("DEF")});
+  QVector<SolicitudBoton> r;
+  QObject::connect(&p, &PanelBotonesTouch::itemPresionado, [&r](const SolicitudBoton& s) { r << s; });
+  mensajes_.responder(vb::OK);
+  p.Presionar(0);
+  ASSERT_EQ(r.size(), 1);
+  EXPECT_TRUE(r[0].ListasSimuladas);
+  EXPECT_TRUE(r[0].ListasPermitidas.isEmpty()) << "the button's list is not the point's";
+  EXPECT_TRUE(r[0].idLista.isEmpty());
+  EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Simulación de botón"));
 }
 
 // While the panel adds no lines every press only warns, navigation too.
@@ -224,6 +279,72 @@ TEST_P(PanelPrueba, F3PideElDerechoDelMenuboard) {
   EXPECT_FALSE(p.ModoEdicionBotones());
   EXPECT_TRUE(p.TeclaPanel(Qt::Key_F4));
   EXPECT_FALSE(p.TeclaPanel(Qt::Key_F2)) << "the sale's own keys are the window's";
+}
+
+// F8 rebuilds an empty ambient's panel for the built-in user only, after
+// a Yes.
+TEST_P(PanelPrueba, F8SoloParaElUsuarioDEF) {
+  sql(QStringLiteral("UPDATE Items SET Oculto = 1"));
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('CAFE', 'CAFE')"));
+  auto app = std::make_shared<AplicacionDePanel>();
+  RegistroServicios::Instalar<ServiciosAplicacion>(app);
+  PanelBotonesTouch& p = panel();
+  struct Caso {
+    bool def;
+    int respuesta;
+    int filas;
+  } casos[] = {{false, 0, 0}, {true, vb::No, 0}, {true, vb::Yes, 2}};
+  for (const auto& c : casos) {
+    app->def = c.def;
+    if (c.respuesta) mensajes_.responder(c.respuesta);
+    EXPECT_TRUE(p.TeclaPanel(Qt::Key_F8));
+    EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones WHERE idAmbiente = 'BAR'")), c.filas) << c.def << c.respuesta;
+  }
+  EXPECT_EQ(vista(), QStringList{QStringLiteral("Departamento Predeterminado")});
+  RegistroServicios::Retirar<ServiciosAplicacion>();
+}
+
+// A clip-art button without a caption takes the next larger size; a folder
+// with a picture of its own shows it, not the folder icon.
+TEST_P(PanelPrueba, ImagenesDeLosBotones) {
+  auto im = std::make_shared<ImagenesDePanel>();
+  RegistroServicios::Instalar<IImagenesBotonera>(im);
+  fila(1, "BAR", 0, pos(1), "CAFE", true, "");
+  fila(2, "BAR", 0, pos(2), "CAFE", true, "Con texto");
+  fila(3, "BAR", 0, pos(3), "", true, "Carpeta");
+  fila(4, "BAR", 0, pos(4), "", true, "Sin imagen");
+  sql(QStringLiteral("UPDATE Pos03Botones SET PunteroImagen = idCategoria + 10 WHERE idCategoria < 4"));
+  panel();
+  EXPECT_EQ(im->galeria, (QVector<QPair<qint32, int>>{{11, 1}, {12, 0}, {13, 0}}));
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(panel_->Boton(i)->icon().isNull()) << i;
+  RegistroServicios::Retirar<IImagenesBotonera>();
+}
+
+// "Nuevo Botón" chosen on a button of a folder's second page makes the row
+// in that folder and shows the folder's first page, the new row numbered
+// in it; on the previous-page place "Modificar" does nothing.
+TEST_P(PanelPrueba, NuevoBotonDesdeLaSegundaPagina) {
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('CAFE', 'CAFE')"));
+  fila(9, "BAR", 0, pos(1));
+  filas(7, 9, pos(1));
+  PanelBotonesTouch& p = panel();
+  p.EstablecerModoEdicion(true);
+  p.Presionar(indice(QStringLiteral("B9")));
+  p.Presionar(indice(QStringLiteral("Siguiente")));
+  ASSERT_EQ(vista().value(1), QStringLiteral("Anterior"));
+  p.EjecutarComando(1, PanelBotonesTouch::Comando::Modificar);  // no dialog comes up
+  auto modal = alAbrir<frmPos03Editar>([this](frmPos03Editar* e) {
+    e->CampoItem()->setText(QStringLiteral("CAFE"));
+    emit e->CampoItem()->editingFinished();
+    e->TextoBoton()->setText(QStringLiteral("Nuevo"));
+    mensajes_.responder(vb::No);
+    e->Aceptar();
+  });
+  p.EjecutarComando(2, PanelBotonesTouch::Comando::NuevoBoton);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Padre FROM Pos03Botones WHERE Nombre = 'Nuevo'")).toInt(), 9);
+  EXPECT_EQ(p.CarpetaActual(), 9);
+  EXPECT_EQ(vista().value(1), QStringLiteral("Nuevo")) << "the new row comes first in its folder";
+  EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones WHERE Padre = 9 AND Orden IS NULL")), 0);
 }
 
 VELMORA_EN_CADA_MOTOR(PanelPrueba);

@@ -62,6 +62,26 @@ TEST_P(EditorPrueba, ReglasDeLaTiendaWeb) {
   EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones")), 1);
 }
 
+// The price shown is the list's price of the chosen item, "Sin Precio"
+// without one.
+TEST_P(EditorPrueba, PrecioDeLaListaElegida) {
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('TE', 'TE')"));
+  sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('CAFE', 'DEF', 1)"));
+  sql(QStringLiteral(
+      "INSERT INTO Precios (Inv, idLista, idItem, idUnidad, Precio) VALUES ('DEF', 'DEF', 'CAFE', 'DEF', 12.5)"));
+  struct Caso {
+    const char* item;
+    const char* precio;
+  } casos[] = {{"CAFE", "12,50"}, {"TE", "Sin Precio"}};
+  for (const auto& c : casos) {
+    frmPos03Editar e(db_);
+    e.ModoCarpeta(false);
+    e.CampoItem()->setText(QString::fromLatin1(c.item));
+    emit e.CampoItem()->editingFinished();
+    EXPECT_EQ(e.TextoPrecio(), QString::fromLatin1(c.precio)) << c.item;
+  }
+}
+
 TEST_P(EditorPrueba, ListasConCadaCodigoUnaVez) {
   frmPos03Editar e(db_);
   e.ModoCarpeta(false);

@@ -1,0 +1,21 @@
+#include "IImagenesBotonera.h"
+
+#include "mensajes/ServicioMensajes.h"
+
+QString IImagenesBotonera::TextoNoDisponible() {
+  return QStringLiteral("Las imágenes de los botones no están disponibles en esta instalación.");
+}
+
+QString IImagenesBotonera::NombreArchivoCache(qint32) { return {}; }
+
+QImage IImagenesBotonera::ImagenGaleria(qint32, int) { return {}; }
+
+qint32 IImagenesBotonera::SeleccionarGaleria(QWidget*) {
+  ServicioMensajes::actual().MsgBox(TextoNoDisponible(), vb::Exclamation, QStringLiteral("Velmora"));
+  return 0;
+}
+
+qint32 IImagenesBotonera::ExaminarImagen(int, QWidget*) {
+  ServicioMensajes::actual().MsgBox(TextoNoDisponible(), vb::Exclamation, QStringLiteral("Velmora"));
+  return 0;
+}

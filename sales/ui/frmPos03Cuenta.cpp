@@ -26,6 +26,7 @@
 #include "comunes/EstadoCuentaVenta.h"
 #include "comunes/IVentanasVenta.h"
 #include "touch/CuentasPos03.h"
+#include "touch/ListasVistaPrevia.h"
 #include "touch/IComprobantesCuentaPos03.h"
 #include "ui/PanelBotonesTouch.h"
 #include "ui/frmPos03.h"
@@ -706,11 +707,8 @@ bool frmPos03::CargarPuntoSimulacion() {
     return false;
   if (!preferida.Eof()) listaPreferidaPunto_ = preferida.Texto(QStringLiteral("PtoListaDePreciosPreferida"));
   // A press takes its price from the point's lists, its preferred one first.
-  if (panel_)
-    panel_->EstablecerListaSimulacion([this](const QString&, const QString& idLista) {
-      if (!listaPreferidaPunto_.isEmpty()) return listaPreferidaPunto_;
-      return listasPunto_.isEmpty() ? idLista : listasPunto_.front();
-    });
+  if (panel_) panel_->EstablecerListasVistaPrevia(ListasVistaPrevia{listaPreferidaPunto_, listasPunto_,
+                                                                    entorno_->InventarioActual()});
   const QString dos = QStringLiteral("\n\n");
   Avisar(QStringLiteral("A continuación se mostrará la botonera de acuerdo a los siguientes parámetros configurados: ") +
              dos + QStringLiteral("Punto: ") + punto + dos + QStringLiteral("Listas de precios asignadas al punto: ") +

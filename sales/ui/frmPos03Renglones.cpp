@@ -35,6 +35,12 @@ void frmPos03::BotonPresionado(const SolicitudBoton& s) {
     return;
   }
   if (!s.VendeItem()) return;
+  // In a point's preview the item is priced only in the point's lists; with
+  // none of them there is no price.
+  if (s.ListasSimuladas && s.ListasPermitidas.isEmpty()) {
+    Pitar();
+    return;
+  }
   mLineaNueva = mLineaVacia;
   mLineaNueva.Comandera = s.Comanderas;
   if (ElegirVariantes && !ElegirVariantes(s, mLineaNueva)) return;

@@ -35,14 +35,19 @@ TEST_P(frmPos03Renglones, PressesThatMustNotAddAnything) {
     const char* item;
     bool venta;  // the sale is still being composed
     int pitidos;
+    bool sinListas = false;  // a point's preview where the point has no list for it
   };
-  const Caso casos[] = {{"a folder", "", true, 0}, {"an unknown item", "NADA", true, 0},
-                        {"a stored sale", "CAFE", false, 1}};
+  const Caso casos[] = {{"a folder", "", true, 0},
+                        {"an unknown item", "NADA", true, 0},
+                        {"a stored sale", "CAFE", false, 1},
+                        {"a preview without the point's lists", "CAFE", true, 1, true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     frmPos03& f = ventana();
     f.Agregar(c.venta);
-    f.BotonPresionado(boton(c.item));
+    SolicitudBoton s = boton(c.item);
+    s.ListasSimuladas = c.sinListas;
+    f.BotonPresionado(s);
     EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
     EXPECT_EQ(f.PitidosDados(), c.pitidos);
   }

@@ -290,8 +290,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   std::function<QString(const QString& sql)> BuscarVenta;
   // The touch search of items: the chosen code, empty for none.
   std::function<QString()> BuscarItem;
-  // The variant choice of a pressed button: false when the line must not
-  // be added (the variants chosen go into the line).
+  // The variant choice of a pressed button (the program's window unless
+  // replaced): false when the line must not be added (the variants chosen
+  // go into the line).
   std::function<bool(const SolicitudBoton& s, LineaVenta& linea)> ElegirVariantes;
   // The description prompt of a line whose item lets it change (the text
   // kept and whether it changed), and the cells of a size pattern (true when
@@ -380,6 +381,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void RealizarDevolucion();
   void ListaClick();
   void EditarDescripcionRenglon();
+  // The sale variants of a pressed button (the variant choice unless
+  // replaced): false when the line must not be added.
+  bool ElegirVariantesBoton(const SolicitudBoton& s, LineaVenta& linea);
   bool CeldasPatron(DatosPatron& patron);
   // The panel follows the account's ambient, table and the window's modes.
   void PrepararPanel();

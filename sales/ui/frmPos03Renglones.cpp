@@ -10,6 +10,7 @@
 #include "dialogos/ui/frmPromptDescripcion.h"
 #include "nucleo/Core.h"
 #include "patrones/ui/frmDesglosarPatrones.h"
+#include "variantes/ui/frmSeleccionarVariante.h"
 #include "lineas/DatosAgregarLinea.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
@@ -43,7 +44,7 @@ void frmPos03::BotonPresionado(const SolicitudBoton& s) {
   }
   mLineaNueva = mLineaVacia;
   mLineaNueva.Comandera = s.Comanderas;
-  if (ElegirVariantes && !ElegirVariantes(s, mLineaNueva)) return;
+  if (!ElegirVariantesBoton(s, mLineaNueva)) return;
   // A press never names a pattern cell: the pattern's cells are asked.
   celdaPatronCodigo_ = 0;
   clsRenglonFactura& r = mVenta->Renglones();
@@ -92,6 +93,22 @@ void frmPos03::BotonPresionado(const SolicitudBoton& s) {
   repintarConSeleccion_ = false;
   RepintarLineaVenta(mLineaNueva, true, false);
   RepintarTotales();
+}
+
+bool frmPos03::ElegirVariantesBoton(const SolicitudBoton& s, LineaVenta& linea) {
+  if (ElegirVariantes) return ElegirVariantes(s, linea);
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  frmSeleccionarVariante v(*db, this);
+  v.PrepararForm(s.idAmbiente, s.Padre, s.idCategoria);
+  // Nothing to choose: the line goes on as the button has it.
+  if (!v.Preparado() || !v.TieneElementos()) return v.Preparado();
+  v.exec();
+  if (!v.SeAcepto()) return false;
+  ListaCodigosLinea elegidas;
+  for (qint32 i = 1; i <= v.NumeroSeleccionados(); ++i) elegidas.Agregar(v.Seleccionado(i));
+  linea.Variante = elegidas;
+  return true;
 }
 
 void frmPos03::EditarDescripcionRenglon() {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "PruebaPos03.h"
 #include "lineas/clsRenglonFactura.h"
 #include "ui/PanelBotonesTouch.h"
+#include "variantes/ui/frmSeleccionarVariante.h"
 
 class frmPos03Panel : public PruebaPos03 {
  protected:
@@ -87,6 +90,49 @@ TEST_P(frmPos03Panel, TheEditModeFollowsTheMenuBoardRight) {
       EXPECT_TRUE(mensajes_.ultima().texto.endsWith(QStringLiteral("P1")));
     }
   }
+}
+
+// The variant choice opens for a button that has variants; its answer is
+// given as a finger would, once the window shows.
+TEST_P(frmPos03Panel, AButtonsVariantsAreChosenBeforeItsLineIsAdded) {
+  sql("INSERT INTO VariantesVenta (idVariante, Titulo, Modo) VALUES ('LECHE', 'Leche', 0)");
+  sql("INSERT INTO VariantesVenta_Detalles (idVariante, Orden, Descripcion) VALUES ('LECHE', 1, 'Con leche')");
+  sql("INSERT INTO VariantesVenta_Detalles (idVariante, Orden, Descripcion) VALUES ('LECHE', 2, 'Sin leche')");
+  sql("INSERT INTO Pos03Botones_Variantes (idCategoria, idVariante, idAmbiente) VALUES (1, 'LECHE', 'DEF')");
+  frmPos03& f = ventana();
+  QToolButton* cafe = buscar(f, "Cafe");
+  ASSERT_NE(cafe, nullptr);
+  struct Caso {
+    bool acepta;
+    int renglones;
+  };
+  for (const Caso c : {Caso{false, 0}, Caso{true, 1}}) {
+    int vistas = 0;
+    auto* vigia = new QTimer(&f);
+    QObject::connect(vigia, &QTimer::timeout, &f, [&, vigia] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* v = qobject_cast<frmSeleccionarVariante*>(w);
+        if (!v || !v->isVisible()) continue;
+        ++vistas;
+        vigia->stop();
+        if (c.acepta) {
+          v->B(1)->click();
+          v->cmdOK()->click();
+        } else {
+          v->cmdCancelar()->click();
+        }
+        return;
+      }
+    });
+    vigia->start(20);
+    QTest::mouseClick(cafe, Qt::LeftButton);
+    vigia->stop();
+    EXPECT_EQ(vistas, 1);
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), c.renglones) << c.acepta;
+  }
+  const LineaVenta& l = f.Venta().Renglones().Linea(1);
+  ASSERT_EQ(l.Variante.Cantidad, 1);
+  EXPECT_EQ(l.Variante.Lista.value(0), "Con leche");
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Panel);

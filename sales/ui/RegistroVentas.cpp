@@ -50,9 +50,11 @@
 #include "venta/ICobrosVenta.h"
 // The keyboard point of sale
 #include "ui/RegistroFichasPos01.h"
+#include "ui/RegistroFichasPos03.h"
 // The point-of-sale hub
 #include "fichas/FabricaFichas.h"
 #include "ui/frmPos01.h"
+#include "ui/frmPos03.h"
 #include "ui/frmPuntoDeVenta.h"
 // The payment entry windows
 #include "cobros/IVentanasCobro.h"
@@ -113,11 +115,13 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
   // The keyboard point of sale, record card 17.
   RegistrarFichasPos01();
-  // The point-of-sale hub, record card 18. A keyboard slot holds
-  // its own keyboard point of sale; a touch slot says the touch point of
-  // sale is not available until it is installed.
+  // The touch point of sale, record card 80.
+  RegistrarFichasPos03();
+  // The point-of-sale hub, record card 18. Each slot holds its own
+  // point of sale: the keyboard one, or the touch one for a slot laid out
+  // for touch.
   frmPuntoDeVenta::InstalarFabricaRanuras([](int, bool touch, QWidget* parent) -> IVentanaRanuraPos* {
-    if (touch) return nullptr;
+    if (touch) return new frmPos03(nullptr, nullptr, parent);
     return new frmPos01(nullptr, nullptr, parent);
   });
   FabricaFichas::Registrar(frmPuntoDeVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmPuntoDeVenta; });

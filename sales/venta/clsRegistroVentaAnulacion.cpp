@@ -493,7 +493,18 @@ bool clsRegistroVenta::AbonarCuentaAVenta(IVentanaVenta* FormOrigen) {
   clsDB* db = BaseVentas();
   if (!db || !db->vBeginTrans()) return fallo();
   QString motivo;
-  bool ok = cobros->GuardarPagosVenta(*db, pagos, encabezado_.idVenta, motivo);
+  // The account's row is held for the payment and must still be open: an
+  // account annulled, validated or removed at another station meanwhile
+  // takes no money, and a station annulling it waits for this one and
+  // then finds its stamp moved.
+  const clsSQLSyntaxEngine& s = db->Sintaxis();
+  qint32 abierta = 0;
+  bool ok = db->EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET RWVS = RWVS + 1 WHERE idVenta = ? AND "
+                                                "VentaRealizada = ") +
+                                     s.sFalse() + QStringLiteral(" AND Anulado = ") + s.sFalse(),
+                                 &abierta, {encabezado_.idVenta}, {.avisarError = false}) &&
+            abierta == 1;
+  if (ok) ok = cobros->GuardarPagosVenta(*db, pagos, encabezado_.idVenta, motivo);
   if (ok)
     ok = db->vCommitTrans(true);
   else

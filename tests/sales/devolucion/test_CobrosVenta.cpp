@@ -275,6 +275,10 @@ class Abonos : public PruebaConEsquema {
     QSqlQuery q(db());
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE AbonosPrueba (idVenta INT NOT NULL, Monto DECIMAL(19,4) NOT NULL)")))
         << q.lastError().text().toStdString();
+    // The open account the payments are taken on.
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Ventas (idVenta, GranTotal, Borrador, PuntoDeVenta) VALUES (9, 100, "
+                                      "1, 1)")))
+        << q.lastError().text().toStdString();
     RegistroServicios::Instalar<ICobrosVenta>(cobros);
     registro = std::make_unique<clsRegistroVenta>(entorno, clsRegistroVenta::FabricaRenglones{}, &db_);
     registro->RecargarParaReversar = [this](clsRegistroVenta& r) {
@@ -293,6 +297,10 @@ class Abonos : public PruebaConEsquema {
     registro.reset();
     RegistroServicios::Retirar<ICobrosVenta>();
     PruebaConEsquema::TearDown();
+  }
+  void sqlPrueba(const char* texto) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QString::fromLatin1(texto))) << q.lastError().text().toStdString();
   }
   Monto abonado() {
     QSqlQuery q(db());
@@ -357,6 +365,8 @@ TEST_P(Abonos, UnFalloEnCadaEtapaNoGuardaNada) {
       {"validada en otra estacion antes del pago", [&] { validarEnLectura = lecturas + 2; }},
       {"validada en otra estacion durante el pago", [&] { validarEnLectura = lecturas + 3; }},
       {"el pago no se guarda", [&] { cobros->fallosGuardar = 1; }},
+      {"anulada en otra estacion", [&] { sqlPrueba("UPDATE Ventas SET Anulado = 1 WHERE idVenta = 9"); }},
+      {"validada en otra estacion sin que se lea", [&] { sqlPrueba("UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = 9"); }},
   };
   for (auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -371,6 +381,7 @@ TEST_P(Abonos, UnFalloEnCadaEtapaNoGuardaNada) {
     e.VentaRealizada = false;
     registro->Encabezado(e);
     validarEnLectura = 0;
+    sqlPrueba("UPDATE Ventas SET Anulado = 0, VentaRealizada = 0 WHERE idVenta = 9");
   }
   // Once the payment part works again the same payment goes through.
   cobros->monto = M("30");

@@ -1,7 +1,7 @@
 // The hub as the program installs it: card 18 makes the hub, a keyboard
-// slot makes its own keyboard point of sale (refused here, since the user
-// lacks its right, so the slot stays free) and a touch slot says the touch
-// point of sale is not available.
+// slot makes its own keyboard point of sale and a touch slot its own touch
+// point of sale (both refused here, since the user lacks their right, so
+// the slots stay free); card 80 is the touch point of sale.
 #include <gtest/gtest.h>
 
 #include "DispositivosDePrueba.h"
@@ -12,13 +12,14 @@
 #include "fichas/FabricaFichas.h"
 #include "texto/TablaCadenas.h"
 #include "ui/RegistroVentas.h"
+#include "ui/frmPos03.h"
 #include "ui/frmPuntoDeVenta.h"
 
 namespace {
 
 class RanurasDelPrograma : public PruebaConEntorno {};
 
-TEST_F(RanurasDelPrograma, KeyboardSlotsGetTheKeyboardPointOfSaleAndTouchSlotsAreNotAvailable) {
+TEST_F(RanurasDelPrograma, EachSlotGetsItsOwnPointOfSale) {
   SeguridadDePrueba seguridad;
   MensajesGuionados mensajes;
   RegistrarVentas();
@@ -35,8 +36,12 @@ TEST_F(RanurasDelPrograma, KeyboardSlotsGetTheKeyboardPointOfSaleAndTouchSlotsAr
 
   EXPECT_FALSE(hub->mMostrarFicha(4));
   ASSERT_EQ(mensajes.preguntas().size(), 2u);
-  EXPECT_EQ(mensajes.ultima().texto, TablaCadenas::zelVuzazir().texto(61500));
+  EXPECT_EQ(mensajes.ultima().texto, TablaCadenas::zelVuzazir().texto(10006));
   EXPECT_EQ(hub->VentanaRanura(4), nullptr);
+  EXPECT_EQ(hub->lblEstado(4)->text(), QStringLiteral("LIBRE"));
+
+  std::unique_ptr<FichaRegistro> touch(FabricaFichas::CrearFormFicha(frmPos03::kFicha, 0));
+  EXPECT_NE(dynamic_cast<frmPos03*>(touch.get()), nullptr);
 }
 
 }  // namespace

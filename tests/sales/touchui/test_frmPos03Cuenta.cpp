@@ -1,0 +1,213 @@
+// The touch window on a restaurant account (offscreen, each engine): the
+// window asks the account's rights itself, a customer prompt closed
+// without a choice stores nothing, the annulment asks right and reason
+// first and prints its slip after the commit, and the web shop's panel
+// needs the menu-board right to be entered.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "PruebaPos03.h"
+#include "venta/clsRegistroVenta.h"
+
+class frmPos03Cuenta : public PruebaPos03 {
+ protected:
+  void SetUp() override {
+    PruebaPos03::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql("INSERT INTO Personal (idPersonal, Nombre, Estado_Venta) VALUES ('MESERO1', 'MESERO1', 1)");
+    sql("INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('SALON', 2)");
+    sql("INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('CLINICA', 4)");
+    sql("INSERT INTO Ambientes (idAmbiente, Tipo, SolicitarNombreCliente) VALUES ('BARRA', 0, 1)");
+    sql("INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, Activa) VALUES ('M1', 'SALON', 'M1', 1)");
+  }
+  int cuenta() {
+    sql("INSERT INTO Ventas (Ambiente, Mesa, idUsuario, idCliente, VentaRealizada, Anulado, Borrador, PuntoDeVenta, "
+        "GranTotal) VALUES ('SALON', 'M1', 'MESERO1', 'DEF', 0, 0, 1, 1, 10)");
+    return valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+  }
+  int ventas() { return valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(); }
+};
+
+TEST_P(frmPos03Cuenta, TheAccountsRightsAreTheUsersOwn) {
+  const int id = cuenta();
+  struct Caso {
+    const char* nombre;
+    std::set<qint32> permisos;
+    bool proforma, pago, mover, renglon;
+  };
+  const Caso casos[] = {{"none", {}, false, false, false, false},
+                        {"validate", {481}, false, true, false, false},
+                        {"move account", {486}, false, false, true, false},
+                        {"pro-forma", {480}, true, false, false, false},
+                        {"move line", {615}, false, false, false, true},
+                        {"all", {480, 481, 486, 615}, true, true, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    entorno_->permisos = c.permisos;
+    entorno_->permisos.insert(frmPos03::kPermisoVentana);
+    frmPos03& f = ventana();
+    f.ModoRestaurant(1, QString(), QString(), QString(), id);
+    ASSERT_TRUE(f.ModoCuenta());
+    EXPECT_EQ(f.PermisoValidar(), c.pago);
+    EXPECT_EQ(f.bAccion_[frmPos03::kProforma]->isVisibleTo(f.pbRestaurant_), c.proforma);
+    EXPECT_EQ(f.bAccion_[frmPos03::kMoverCuenta]->isVisibleTo(f.pbRestaurant_), c.mover);
+    EXPECT_EQ(f.bAccion_[frmPos03::kMoverRenglon]->isVisibleTo(f.pbRestaurant_), c.renglon);
+    EXPECT_EQ(f.bVenta_[0]->isEnabled(), false);
+    // The payment actions are laid out for a user who may take payment,
+    // and wait for lines to be enabled.
+    EXPECT_EQ(f.bAccion_[frmPos03::kPagoEfectivo]->isVisibleTo(f.pbRestaurant_), c.pago);
+    EXPECT_FALSE(f.bAccion_[frmPos03::kPagoEfectivo]->isEnabled());
+    EXPECT_EQ(f.AmbienteCuenta(), "SALON");
+    EXPECT_EQ(f.MesaCuenta(), "M1");
+  }
+}
+
+TEST_P(frmPos03Cuenta, AClosedCustomerPromptSavesNothing) {
+  struct Caso {
+    const char* nombre;
+    qint32 eleccion;
+    bool cerrada;
+  };
+  const Caso casos[] = {{"closed without a choice", 0, false}, {"abandon", 2, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmPos03& f = ventana();
+    f.ModoRestaurant(0, QStringLiteral("CLINICA"), QStringLiteral("MESERO1"), QString());
+    f.BotonPresionado(boton("CAFE"));
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    int preguntas = 0;
+    f.PreguntarDatosClienteRequeridos = [&] {
+      ++preguntas;
+      return c.eleccion;
+    };
+    EXPECT_FALSE(f.GuardarCuentaVentana(true, false, true));
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(ventas(), 0);
+    EXPECT_EQ(f.Cargado(), !c.cerrada);
+  }
+}
+
+TEST_P(frmPos03Cuenta, TheNameIsAskedBeforeTheSaveBegins) {
+  entorno_->permisos.insert({481, 168, 173});
+  frmPos03& f = ventana();
+  f.ModoRestaurant(0, QStringLiteral("BARRA"), QStringLiteral("MESERO1"), QString());
+  f.BotonPresionado(boton("CAFE"));
+  int nivel = -1;
+  f.PedirNombreCliente = [&](QString& nombre) {
+    nivel = db_.NivelTransaccion();
+    nombre = QStringLiteral("JUANITO PEREZ GOMEZ");
+    return true;
+  };
+  // Whether the posting then stores it is the posting's business: the
+  // name is in the header it is handed, cut to its 12 characters.
+  f.GuardarCuentaVentana(false, false, false);
+  EXPECT_EQ(nivel, 0);
+  EXPECT_EQ(f.Venta().Encabezado().DocumentoCompra, "JUANITO PERE");
+  EXPECT_EQ(f.Venta().Encabezado().Ambiente, "BARRA");
+}
+
+TEST_P(frmPos03Cuenta, AnAnnulmentAsksFirstAndPrintsItsSlipAfterTheCommit) {
+  struct Caso {
+    const char* nombre;
+    bool propio;       // the user holds right 479
+    bool razon;        // a reason was given
+    const char* anuladoPor;
+  };
+  const Caso casos[] = {{"own right", true, true, "ANA"},
+                        {"a supervisor's authorisation", false, true, "SUP"},
+                        {"no reason", true, false, nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const int id = cuenta();
+    seguridad_->concedidos = c.propio ? std::set<qint32>{479} : std::set<qint32>{};
+    seguridad_->supervisor = c.propio ? QString() : QStringLiteral("SUP");
+    frmPos03& f = ventana();
+    f.ModoRestaurant(1, QString(), QString(), QString(), id);
+    int preguntas = 0;
+    f.PedirRazonAnulacion = [&](qint32& razon, QString& comentario) {
+      ++preguntas;
+      EXPECT_EQ(db_.NivelTransaccion(), 0);
+      razon = 2;
+      comentario = QStringLiteral("error del mesero");
+      return c.razon;
+    };
+    bool anuladaAlImprimir = false;
+    int slips = 0;
+    f.ImprimirAnulacion = [&](qint32 v) {
+      ++slips;
+      EXPECT_EQ(v, id);
+      EXPECT_EQ(db_.NivelTransaccion(), 0);
+      anuladaAlImprimir = valor(QStringLiteral("SELECT Anulado FROM Ventas WHERE idVenta = %1").arg(id)).toInt() == 1;
+    };
+    f.bAccion_Click(frmPos03::kAnularCuenta);
+    EXPECT_EQ(preguntas, 1);
+    const bool anulada = valor(QStringLiteral("SELECT Anulado FROM Ventas WHERE idVenta = %1").arg(id)).toInt() == 1;
+    EXPECT_EQ(anulada, c.anuladoPor != nullptr);
+    EXPECT_EQ(slips, anulada ? 1 : 0);
+    if (anulada) {
+      EXPECT_TRUE(anuladaAlImprimir);
+      EXPECT_EQ(valor(QStringLiteral("SELECT AnuladoPor FROM Ventas WHERE idVenta = %1").arg(id)).toString(),
+                QString::fromLatin1(c.anuladoPor));
+      EXPECT_FALSE(f.Cargado());
+    } else {
+      EXPECT_TRUE(f.Cargado());
+    }
+  }
+}
+
+TEST_P(frmPos03Cuenta, AnAccountPaidElsewhereDoesNotQualifyForAnnulment) {
+  const int id = cuenta();
+  seguridad_->concedidos = {479};
+  frmPos03& f = ventana();
+  f.ModoRestaurant(1, QString(), QString(), QString(), id);
+  f.PedirRazonAnulacion = [](qint32& razon, QString&) {
+    razon = 1;
+    return true;
+  };
+  int slips = 0;
+  f.ImprimirAnulacion = [&](qint32) { ++slips; };
+  // Another station completes the account meanwhile.
+  sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1").arg(id));
+  f.bAccion_Click(frmPos03::kAnularCuenta);
+  EXPECT_EQ(mensajes_.preguntas()[mensajes_.preguntas().size() - 1].texto, "Esta cuenta no califica para ser anulada");
+  EXPECT_EQ(valor(QStringLiteral("SELECT Anulado FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 0);
+  EXPECT_EQ(slips, 0);
+}
+
+TEST_P(frmPos03Cuenta, TheWebShopPanelNeedsTheMenuBoardRightOnEntry) {
+  {
+    frmPos03& f = ventana();
+    EXPECT_FALSE(f.ModoEditarVWEB(QStringLiteral("SALON")));
+    EXPECT_FALSE(f.ModoEdicionVWEB());
+    EXPECT_FALSE(f.ModoCuenta());
+  }
+  entorno_->permisos.insert(frmPos03::kPermisoMenuboard);
+  frmPos03& f = ventana();
+  ASSERT_TRUE(f.ModoEditarVWEB(QStringLiteral("SALON")));
+  EXPECT_TRUE(f.ModoEdicionVWEB());
+  f.BotonPresionado(boton("CAFE"));
+  EXPECT_FALSE(f.bVenta_[0]->isEnabled());
+  EXPECT_FALSE(f.bVenta_[1]->isEnabled());
+  EXPECT_FALSE(f.bCuenta_->isVisibleTo(&f));
+  for (int i = 0; i < frmPos03::kAcciones; ++i) {
+    if (i != frmPos03::kServicioFinanciado) {
+      EXPECT_FALSE(f.bAccion_[static_cast<size_t>(i)]->isEnabled()) << i;
+    }
+  }
+}
+
+TEST_P(frmPos03Cuenta, APreviewRefusesPaymentsAndActions) {
+  frmPos03& f = ventana();
+  f.BotonPresionado(boton("CAFE"));
+  f.EstablecerVistaPrevia(QStringLiteral("P1"));
+  f.bVenta_Click(0);
+  EXPECT_EQ(mensajes_.ultima().texto, "Función deshabilitada en modo de previsualización del punto P1");
+  EXPECT_EQ(ventas(), 0);
+  mensajes_.limpiar();
+  f.bAccion_Click(frmPos03::kProforma);
+  f.bDev_Click(0);
+  EXPECT_EQ(mensajes_.preguntas().size(), 2u);
+}
+
+VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

@@ -1,0 +1,199 @@
+// Issuing the invoice of a stored touch sale (offscreen, each engine):
+// without the right to invoice, the walk-in customer gets no invoice on
+// any route; a real customer chosen at issue is written once, on the
+// sale's stamp; a failed fiscal print names the stored sale.
+#include <gtest/gtest.h>
+
+#include "PruebaPos03.h"
+#include "touch/EmisionPos03.h"
+#include "venta/clsRegistroVenta.h"
+
+class frmPos03Emision : public PruebaPos03 {
+ protected:
+  // The window holding a stored, completed sale of the walk-in customer.
+  frmPos03& conVentaGuardada(const char* cliente = "DEF") {
+    sql(QStringLiteral("INSERT INTO Ventas (idCliente, VentaRealizada, PuntoDeVenta, GranTotal) VALUES ('%1', 1, 1, "
+                       "25)")
+            .arg(QLatin1String(cliente)));
+    idVenta_ = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    frmPos03& f = ventana();
+    EncabezadoVenta e = f.Venta().Encabezado();
+    e.idVenta = idVenta_;
+    e.idCliente = QString::fromLatin1(cliente);
+    e.GranTotal = Monto(25);
+    e.VentaRealizada = true;
+    f.Venta().Encabezado(e);
+    f.CodigoDelCliente(QString::fromLatin1(cliente));
+    f.Agregar(false);
+    f.ReintentarCliente = [this] {
+      ++reintentos_;
+      return false;
+    };
+    return f;
+  }
+  int eventos(const char* nombre) {
+    return valor(QStringLiteral("SELECT COUNT(*) FROM Eventos WHERE NombreCorto = '%1'").arg(QLatin1String(nombre)))
+        .toInt();
+  }
+  int idVenta_ = 0;
+  int reintentos_ = 0;
+};
+
+TEST_P(frmPos03Emision, WithoutTheRightTheWalkInCustomerIsRefusedOnEveryRoute) {
+  struct Caso {
+    const char* nombre;
+    bool fiscal, idex, respuesta;
+  };
+  const Caso casos[] = {{"report", false, false, false},
+                        {"fiscal printer", true, false, false},
+                        {"fiscal printer, asked, OK", true, true, true},
+                        {"fiscal printer, asked, Cancel (report)", true, true, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.idex) {
+      ASSERT_TRUE(db_.Set_Variable(QStringLiteral("IDEX"), 1, {}, 0));
+    }
+    rutas_->fiscal = c.fiscal;
+    rutas_->fiscales.clear();
+    rutas_->reportes.clear();
+    reintentos_ = 0;
+    mensajes_.limpiar();
+    frmPos03& f = conVentaGuardada();
+    f.PreguntarImprimirFactura = [&c] { return c.respuesta; };
+    EXPECT_FALSE(f.EmitirFactura(false));
+    // The customer was asked for, and the retry offered, before refusing.
+    EXPECT_FALSE(fichas.empty());
+    EXPECT_EQ(reintentos_, 1);
+    EXPECT_TRUE(rutas_->fiscales.empty());
+    EXPECT_TRUE(rutas_->reportes.empty());
+    EXPECT_EQ(mensajes_.ultima().texto, TablaCadenas::zelVuzazir().texto(EmisionPos03::kCadenaClienteDEF));
+    sql(QStringLiteral("DELETE FROM Valores WHERE idVariable = 'IDEX'"));
+  }
+}
+
+TEST_P(frmPos03Emision, TheRouteFollowsThePrinterAndTheQuestion) {
+  seguridad_->concedidos.insert(174);
+  struct Caso {
+    const char* nombre;
+    bool fiscal, idex, respuesta, aFiscal;
+  };
+  const Caso casos[] = {{"no fiscal printer", false, false, true, false},
+                        {"no fiscal printer, asked", false, true, true, false},
+                        {"fiscal printer", true, false, false, true},
+                        {"fiscal printer, asked, OK", true, true, true, true},
+                        {"fiscal printer, asked, Cancel", true, true, false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.idex) {
+      ASSERT_TRUE(db_.Set_Variable(QStringLiteral("IDEX"), 1, {}, 0));
+    }
+    rutas_->fiscal = c.fiscal;
+    rutas_->fiscales.clear();
+    rutas_->reportes.clear();
+    frmPos03& f = conVentaGuardada();
+    f.PreguntarImprimirFactura = [&c] { return c.respuesta; };
+    EXPECT_TRUE(f.EmitirFactura(false));
+    EXPECT_EQ(rutas_->fiscales.size(), c.aFiscal ? 1u : 0u);
+    EXPECT_EQ(rutas_->reportes.size(), c.aFiscal ? 0u : 1u);
+    sql(QStringLiteral("DELETE FROM Valores WHERE idVariable = 'IDEX'"));
+  }
+}
+
+TEST_P(frmPos03Emision, NothingIsIssuedForAnUnstoredSaleACommaWithIdex2OrATotalOfZero) {
+  seguridad_->concedidos.insert(174);
+  {
+    frmPos03& f = conVentaGuardada();
+    f.Agregar(true);
+    EXPECT_FALSE(f.EmitirFactura(false));
+  }
+  ASSERT_TRUE(db_.Set_Variable(QStringLiteral("IDEX2"), 1, {}, 0));
+  {
+    frmPos03& f = conVentaGuardada();
+    EXPECT_FALSE(f.EmitirFactura(true));
+    EXPECT_TRUE(f.EmitirFactura(false));
+  }
+  {
+    frmPos03& f = conVentaGuardada();
+    EncabezadoVenta e = f.Venta().Encabezado();
+    e.GranTotal = Monto();
+    f.Venta().Encabezado(e);
+    EXPECT_FALSE(f.EmitirFactura(false));
+    EXPECT_EQ(mensajes_.ultima().texto,
+              "El monto de la venta es igual a cero (0), no se emitirá factura de venta.");
+  }
+  EXPECT_EQ(rutas_->reportes.size(), 1u);
+}
+
+TEST_P(frmPos03Emision, ACustomerChosenAtIssueIsWrittenOnceWithItsEvent) {
+  frmPos03& f = conVentaGuardada();
+  respuestasFicha = {QStringLiteral("C1")};
+  EXPECT_TRUE(f.EmitirFactura(false));
+  EXPECT_EQ(valor(QStringLiteral("SELECT idCliente FROM Ventas WHERE idVenta = %1").arg(idVenta_)).toString(), "C1");
+  EXPECT_EQ(eventos("CCLV"), 1);
+  EXPECT_EQ(rutas_->reportes.size(), 1u);
+  // The same customer again writes nothing.
+  respuestasFicha = {QStringLiteral("C1")};
+  EXPECT_TRUE(f.ElegirClienteAlEmitir());
+  EXPECT_EQ(eventos("CCLV"), 1);
+}
+
+TEST_P(frmPos03Emision, AFailedFiscalPrintNamesTheStoredSale) {
+  seguridad_->concedidos.insert(174);
+  rutas_->fiscal = true;
+  rutas_->imprimeFiscal = false;
+  frmPos03& f = conVentaGuardada();
+  EXPECT_FALSE(f.EmitirFactura(false));
+  ASSERT_EQ(rutas_->fiscales.size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QString::number(idVenta_)));
+  EXPECT_EQ(mensajes_.ultima().texto,
+            TablaCadenas::zelVuzazir().texto(EmisionPos03::kCadenaFalloFiscal).arg(idVenta_));
+}
+
+// The return starts from a paid point-of-sale invoice of this company and
+// branch found by its number; the look-up runs on both engines.
+TEST_P(frmPos03Emision, AReturnFindsOnlyThisPointsInvoiceByItsNumber) {
+  const auto venta = [this](const char* compania, int pos, int nota, int tipo, int numero) {
+    sql(QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, idCliente, VentaRealizada, PuntoDeVenta, EsNota, "
+                       "GranTotal) VALUES (%1, 'DEF', 'C1', 1, %2, %3, 30)")
+            .arg(compania ? QStringLiteral("'%1'").arg(QLatin1String(compania)) : QStringLiteral("NULL"))
+            .arg(pos)
+            .arg(nota));
+    const int id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    // Each in a series of its own: the same number may exist once per series.
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie) VALUES (%1, %2, %3, 'S%1')")
+            .arg(id)
+            .arg(tipo)
+            .arg(numero));
+    return id;
+  };
+  const int buena = venta("DEF", 1, 0, 0, 77);
+  venta("DEF", 1, 1, 0, 77);   // a note
+  venta("DEF", 1, 0, 1, 77);   // a delivery note
+  venta("DEF", 0, 0, 0, 77);   // not made at a point of sale
+  venta(nullptr, 1, 0, 0, 77); // another company
+  venta("DEF", 1, 0, 0, 78);   // another number
+  frmPos03& f = ventana();
+  f.PedirNumeroEntero = [](const QString&, qint32& n) {
+    n = 77;
+    return true;
+  };
+  std::vector<int> listadas;
+  f.BuscarVenta = [&](const QString& consulta) {
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRs(rs, consulta)) << consulta.toStdString();
+    for (; !rs.Eof(); rs.MoveNext()) listadas.push_back(rs.Valor(0).toInt());
+    return listadas.empty() ? QString() : QString::number(listadas.front());
+  };
+  EXPECT_TRUE(f.AbrirRegistro(frmPos03::kBusquedaDevolucion, -1));
+  EXPECT_EQ(listadas, std::vector<int>{buena});
+  EXPECT_EQ(f.CodigoCCVenta(), buena);
+  EXPECT_EQ(f.CodigoDelCliente(), "C1");
+  // A completed sale is shown read-only.
+  EXPECT_FALSE(f.Agregar());
+  // Cancelling the number loads nothing and beeps.
+  f.PedirNumeroEntero = [](const QString&, qint32&) { return false; };
+  EXPECT_FALSE(f.AbrirRegistro(frmPos03::kBusquedaDevolucion, -1));
+  EXPECT_EQ(f.PitidosDados(), 1);
+}
+
+VELMORA_EN_CADA_MOTOR(frmPos03Emision);

@@ -1,0 +1,126 @@
+// Lines of the touch sale (offscreen, each engine): a panel press and a
+// typed code both end as a priced line, the quantity buttons change the
+// selected line within their bounds, and a refused press adds nothing.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "PruebaPos03.h"
+#include "lineas/clsRenglonFactura.h"
+#include "ui/ModeloLineasPos.h"
+
+class frmPos03Renglones : public PruebaPos03 {};
+
+TEST_P(frmPos03Renglones, APressAddsThePricedLineAndShowsIt) {
+  frmPos03& f = ventana();
+  f.BotonPresionado(boton("CAFE", 2));
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  const LineaVenta& l = f.Venta().Renglones().Linea(1);
+  EXPECT_EQ(l.idItem, "CAFE");
+  EXPECT_EQ(l.Cant, Monto(2));
+  EXPECT_EQ(l.PrecioUnitario, Monto::desdeDiezmilesimas(125000));
+  EXPECT_EQ(l.idDeposito, "DEF");
+  EXPECT_EQ(f.modeloVenta_->rowCount(), 1);
+  EXPECT_TRUE(f.bVenta_[0]->isEnabled());
+  EXPECT_TRUE(f.bCant_[1]->isVisible());
+  EXPECT_FALSE(f.lblTotal_->text().isEmpty());
+}
+
+TEST_P(frmPos03Renglones, PressesThatMustNotAddAnything) {
+  struct Caso {
+    const char* nombre;
+    const char* item;
+    bool venta;  // the sale is still being composed
+    int pitidos;
+    bool sinListas = false;  // a point's preview where the point has no list for it
+  };
+  const Caso casos[] = {{"a folder", "", true, 0},
+                        {"an unknown item", "NADA", true, 0},
+                        {"a stored sale", "CAFE", false, 1},
+                        {"a preview without the point's lists", "CAFE", true, 1, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmPos03& f = ventana();
+    f.Agregar(c.venta);
+    SolicitudBoton s = boton(c.item);
+    s.ListasSimuladas = c.sinListas;
+    f.BotonPresionado(s);
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+    EXPECT_EQ(f.PitidosDados(), c.pitidos);
+  }
+}
+
+TEST_P(frmPos03Renglones, ATypedCodeIsAddedOnEnterAndTheBoxEmptied) {
+  entorno_->permisos.insert(frmPos03::kPermisoMostrarCodigo);
+  frmPos03& f = ventana();
+  ASSERT_TRUE(f.cmbItem_->isVisible());
+  QTest::keyClicks(f.cmbItem_, QStringLiteral("TORTA"));
+  QTest::keyClick(f.cmbItem_, Qt::Key_Return);
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).idItem, "TORTA");
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(1));
+  EXPECT_TRUE(f.cmbItem_->text().isEmpty());
+  // An unknown code is dropped without a message; an empty box beeps.
+  QTest::keyClicks(f.cmbItem_, QStringLiteral("NADA"));
+  QTest::keyClick(f.cmbItem_, Qt::Key_Return);
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+  EXPECT_TRUE(f.cmbItem_->text().isEmpty());
+  QTest::keyClick(f.cmbItem_, Qt::Key_Return);
+  EXPECT_EQ(f.PitidosDados(), 1);
+  // A scanner ending its code with Tab adds it too, and the box keeps the
+  // focus for the next code.
+  QTest::keyClicks(f.cmbItem_, QStringLiteral("CAFE"));
+  QTest::keyClick(f.cmbItem_, Qt::Key_Tab);
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 2);
+  EXPECT_TRUE(f.cmbItem_->text().isEmpty());
+}
+
+TEST_P(frmPos03Renglones, TheQuantityButtonsKeepTheirBounds) {
+  struct Caso {
+    int boton;
+    qint32 tecleado;
+    bool cancelado;
+    qint64 queda;
+  };
+  // In order: each case starts from the quantity the one before left.
+  const Caso casos[] = {{0, 0, false, 1}, {0, 12000, false, 9999}, {0, 7, false, 7},
+                        {0, 2, true, 7},  {3, 0, false, 3},        {1, 0, false, 1}};
+  frmPos03& f = ventana();
+  f.BotonPresionado(boton("CAFE", 3));
+  for (const auto& c : casos) {
+    seleccionar(f, 0);
+    f.PedirNumeroEntero = [&c](const QString&, qint32& n) {
+      n = c.tecleado;
+      return !c.cancelado;
+    };
+    f.bCant_Click(c.boton);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(c.queda)) << c.boton << " " << c.tecleado;
+  }
+}
+
+TEST_P(frmPos03Renglones, LineButtonsWithoutASelectedLineSayWhy) {
+  frmPos03& f = ventana();
+  f.BotonPresionado(boton("CAFE"));
+  f.rpVenta_->clearSelection();
+  f.bRepetir_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, "Debe seleccionar primero un renglón para duplicarlo");
+  f.bVarian_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, "Debe seleccionar primero un renglón para");
+  f.bElim_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, TablaCadenas::zelVuzazir().texto(frmPos03::kCadenaSeleccione));
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+}
+
+TEST_P(frmPos03Renglones, ANewLineCancelsADocumentDiscount) {
+  frmPos03& f = ventana();
+  f.BotonPresionado(boton("CAFE"));
+  f.Venta().DescuentoGlobal(Monto(5));
+  f.BotonPresionado(boton("TORTA"));
+  EXPECT_TRUE(f.Venta().DescuentoGlobal().esCero());
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 2);
+}
+
+VELMORA_EN_CADA_MOTOR(frmPos03Renglones);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "backoffice/EstadoEntradaOficina.h"
+#include "pos/EstadoEntradaPos.h"
 #include "numeros/Monto.h"
 #include "pos/CamposEntradaPos.h"
 
@@ -37,39 +37,33 @@ class EntradaRenglonOficina {
     Monto FactorDeCambio;
   };
 
-  // The key filter of the quantity box: the key the box gets (0 refuses
-  // it). Decimals only in a quantity mode that takes them; the minus sign
-  // only with the right to negative lines.
-  static int TeclaCantidad(int tecla, const QString& texto, const QString& seleccion, bool decimales,
-                           bool permisoNegativo, EstadoEntradaOficina& estado);
-
   // Leaving the quantity box: text that is not a quantity of the line's
   // mode is refused and becomes "1"; a negative one without the right is
   // refused; a typed 0 becomes 1.
   static Resultado ValidarCantidad(const QString& texto, bool decimales, bool permisoNegativo,
-                                   EstadoEntradaOficina& estado, LineaVenta& linea);
+                                   EstadoEntradaPos& estado, LineaVenta& linea);
 
   // "+" after a number in the price box (local display only): the price
   // with tax becomes the unit price without tax at `alicuota`, rounded by
   // the price list and kept at its precision; the box shows it in the mask.
   static Resultado PrecioConImpuesto(const QString& texto, const Monto& alicuota, const RedondeoLista& redondeo,
                                      const QString& mascara, const Divisa& divisa, bool permisoNegativo,
-                                     EstadoEntradaOficina& estado, LineaVenta& linea);
+                                     EstadoEntradaPos& estado, LineaVenta& linea);
   // Leaving the price box: when it was typed in, the amount becomes the
   // unit price in the currency the box shows (the other one follows by the
   // factor).
   static Resultado ValidarPrecio(const QString& texto, const QString& mascara, const Divisa& divisa,
-                                 bool permisoNegativo, EstadoEntradaOficina& estado, LineaVenta& linea);
+                                 bool permisoNegativo, EstadoEntradaPos& estado, LineaVenta& linea);
 
   // "%" or "+" after a number in the discount box: that percentage (0 to
   // 99; anything else is 0) of the unit price is the discount per unit.
-  static Resultado DescuentoPorcentaje(const QString& texto, const QString& mascara, EstadoEntradaOficina& estado,
+  static Resultado DescuentoPorcentaje(const QString& texto, const QString& mascara, EstadoEntradaPos& estado,
                                        LineaVenta& linea);
   // Leaving the discount box: when typed in (and not in the currency
   // view), a plain amount is a discount on the price with tax converted at
   // the line's `alicuota`, never more than the price nor below 0.
   static Resultado ValidarDescuento(const QString& texto, const Monto& alicuota, const QString& mascara,
-                                    const Divisa& divisa, EstadoEntradaOficina& estado, LineaVenta& linea);
+                                    const Divisa& divisa, EstadoEntradaPos& estado, LineaVenta& linea);
 
   // The line's gross and discount from its unit figures and quantity; the
   // amount the strip shows.

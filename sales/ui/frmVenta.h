@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "backoffice/EstadoEntradaOficina.h"
+#include "pos/EstadoEntradaPos.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "lineas/LineaVenta.h"
 #include "numeros/Monto.h"
@@ -16,6 +16,7 @@
 #include "venta/PagosVenta.h"
 
 class EntornoPos01;
+class FiltroCampos;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -25,7 +26,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QStandardItemModel;
+class ModeloLineasPos;
 class QTableView;
 class QToolButton;
 class clsDB;
@@ -180,7 +181,7 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   std::array<QLabel*, 4> lblNumeracion_{};
   // The line list.
   QTableView* rpVenta_ = nullptr;
-  QStandardItemModel* modeloVenta_ = nullptr;
+  ModeloLineasPos* modeloVenta_ = nullptr;
   // Panel 0: line entry; panel 1: document information.
   std::array<QFrame*, 2> pbPanel_{};
   QComboBox* cmbItem_ = nullptr;
@@ -281,6 +282,12 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   bool txtDescuento_KeyPress(const QString& texto);
   void txtDescuento_Validate(bool& Cancel);
   void RecalcularImporteRenglon();
+  // The entry boxes' own keys and checks (wired once, after the controls).
+  void PrepararCamposEntrada();
+  // Keys and focus arrivals of the entry boxes: true when consumed.
+  bool TeclaEntrada(QWidget* caja, QEvent* e);
+  // The money mask of the entry boxes (two decimals).
+  static QString MascaraCajas();
   // The add button: moves along the fields, from the last one adds.
   void bAgregar_Click();
   // Validates the three fields, asks the authorisation and adds the line.
@@ -303,7 +310,7 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   void mnuDescuentoDescuento_Click(qint32 indice);
   bool PermitirCambiarCategoria();
   // The entry marks of the line being typed.
-  EstadoEntradaOficina& EstadoEntrada() { return mEstadoEntrada; }
+  EstadoEntradaPos& EstadoEntrada() { return mEstadoEntrada; }
   // The description prompt (the framework's one unless a test sets it).
   std::function<QString(const QString& texto, bool& modificado)> PreguntarDescripcion;
   // The new unit cost asked for a stored line (the amount prompt unless a
@@ -316,12 +323,12 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   void cmbMostrar_Click();
   void cmbDivisa_Click();
   void bVistaMoneda_Click();
-  // The exchange factor asked when a currency is chosen (the prompt unless
-  // a test sets it): true and the factor when accepted.
-  std::function<bool(Monto& factor)> PedirFactorCambio;
 
   // ---- frmVentaTotales.cpp: totals, sale data, keys, minor fields
   Monto RepintarTotal(bool SoloCalcular);
+  // Writes the window's entries into the sale header (EsBorrador: saved
+  // on hold).
+  void PrepararDatosVentaVentana(bool EsBorrador);
   Monto CalcularTotalAPagar() { return RepintarTotal(true); }
   void RepintarRenglones(qint32 linea, bool RepintarTodo);
   void RepintarDocumentosEmitidos();
@@ -392,7 +399,8 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   int pitidos_ = 0;
 
   // ---- state: line entry
-  EstadoEntradaOficina mEstadoEntrada;
+  EstadoEntradaPos mEstadoEntrada;
+  FiltroCampos* mFiltroEntrada = nullptr;
   QString mCodigoResuelto;
   // ---- end of state: line entry
 };

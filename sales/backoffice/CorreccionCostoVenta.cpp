@@ -6,6 +6,7 @@
 #include "ServiciosSeguridad.h"
 #include "cambios/clsRegTS.h"
 #include "clsDB.h"
+#include "clsRecordset.h"
 #include "lineas/LineaVenta.h"
 
 const QString CorreccionCostoVenta::kEventoCorto = QStringLiteral("COSTV");
@@ -82,8 +83,18 @@ CorreccionCostoVenta::Resultado CorreccionCostoVenta::Corregir(qint32 idVenta, q
   if (!seguridad || !seguridad->RegistrarEvento(kTipoEvento, kEventoCorto, evento, idVenta, linea.idItem, 0, &db_,
                                                 autorizadoPor))
     return fallar(Resultado::Fallido, QStringLiteral("No se pudo registrar el evento"));
+  // Every update of the sale's row moves its stamp: the one to keep is the
+  // stamp the row carries once all of them ran.
+  qint64 selloFinal = 0;
+  {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT RWVS FROM Ventas WHERE idVenta = ?"), {idVenta}, {.avisarError = false}) ||
+        rs.Eof())
+      return fallar(Resultado::Fallido, QStringLiteral("No se pudo leer la venta %1").arg(idVenta));
+    selloFinal = rs.Valor(QStringLiteral("RWVS")).toLongLong();
+  }
   if (!db_.vCommitTrans(false)) return fallar(Resultado::Fallido, QStringLiteral("No se pudo confirmar la transacción"));
   costos = *c;
-  selloNuevo = sello + 1;
+  selloNuevo = selloFinal;
   return Resultado::Guardado;
 }

@@ -30,8 +30,8 @@ std::optional<CorreccionCostoVenta::Costos> CorreccionCostoVenta::Calcular(const
 }
 
 CorreccionCostoVenta::Resultado CorreccionCostoVenta::Corregir(qint32 idVenta, qint64 sello, const LineaVenta& linea,
-                                                               const Monto& nuevo, Costos& costos,
-                                                               qint64& selloNuevo, QString* error) {
+                                                               const Monto& nuevo, Costos& costos, qint64& selloNuevo,
+                                                               QString* error) {
   if (error) error->clear();
   if (idVenta <= 0 || linea.idMovimientoInventario <= 0 || nuevo.esNegativo() || nuevo == linea.CostoUnitario)
     return Resultado::NadaHecho;
@@ -47,7 +47,8 @@ CorreccionCostoVenta::Resultado CorreccionCostoVenta::Corregir(qint32 idVenta, q
   auto fallar = [&](Resultado r, const QString& motivo) {
     const QString detalle = db_.UltimoError().text();
     if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
-    if (error) *error = detalle.isEmpty() || r == Resultado::Conflicto ? motivo : motivo + QStringLiteral(": ") + detalle;
+    if (error)
+      *error = detalle.isEmpty() || r == Resultado::Conflicto ? motivo : motivo + QStringLiteral(": ") + detalle;
     return r;
   };
   const OpcionesSQL silencioso{.avisarError = false};
@@ -80,20 +81,22 @@ CorreccionCostoVenta::Resultado CorreccionCostoVenta::Corregir(qint32 idVenta, q
                              .arg(QString::number(idVenta), QString::number(linea.idMovimientoInventario), linea.idItem,
                                   linea.CostoUnitario.toString(), nuevo.toString());
   const auto seguridad = Servicio<ServiciosSeguridad>();
-  if (!seguridad || !seguridad->RegistrarEvento(kTipoEvento, kEventoCorto, evento, idVenta, linea.idItem, 0, &db_,
-                                                autorizadoPor))
+  if (!seguridad ||
+      !seguridad->RegistrarEvento(kTipoEvento, kEventoCorto, evento, idVenta, linea.idItem, 0, &db_, autorizadoPor))
     return fallar(Resultado::Fallido, QStringLiteral("No se pudo registrar el evento"));
   // Every update of the sale's row moves its stamp: the one to keep is the
   // stamp the row carries once all of them ran.
   qint64 selloFinal = 0;
   {
     clsRecordset rs;
-    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT RWVS FROM Ventas WHERE idVenta = ?"), {idVenta}, {.avisarError = false}) ||
+    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT RWVS FROM Ventas WHERE idVenta = ?"), {idVenta},
+                          {.avisarError = false}) ||
         rs.Eof())
       return fallar(Resultado::Fallido, QStringLiteral("No se pudo leer la venta %1").arg(idVenta));
     selloFinal = rs.Valor(QStringLiteral("RWVS")).toLongLong();
   }
-  if (!db_.vCommitTrans(false)) return fallar(Resultado::Fallido, QStringLiteral("No se pudo confirmar la transacción"));
+  if (!db_.vCommitTrans(false))
+    return fallar(Resultado::Fallido, QStringLiteral("No se pudo confirmar la transacción"));
   costos = *c;
   selloNuevo = selloFinal;
   return Resultado::Guardado;

@@ -42,13 +42,15 @@ class CorreccionesVentaOficina : public PruebaConEsquema {
   }
   Monto monto(const QString& texto) { return Monto::desdeVariant(valor(texto)).value_or(Monto::minimo()); }
   int nuevaVenta() {
-    sql(QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania) VALUES ('DEF', 'DEF', "
+    sql(
+        QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania) VALUES ('DEF', 'DEF', "
                        "'DEF', 'DEF')"));
     return valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
   }
   int renglon(int idVenta, const char* item, const char* cant, const char* costo) {
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, CostoUnitario, CostoTotalNeto, "
-                       "CostoCAPUnitario, CostoCAPNeto, PorcentajeCAP) VALUES (2, '%1', %2, %3, %4, %5, %6, %7, 0.5)")
+    sql(QStringLiteral(
+            "INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, CostoUnitario, CostoTotalNeto, "
+            "CostoCAPUnitario, CostoCAPNeto, PorcentajeCAP) VALUES (2, '%1', %2, %3, %4, %5, %6, %7, 0.5)")
             .arg(QString::fromLatin1(item))
             .arg(idVenta)
             .arg(M(cant).toString(), M(costo).toString(), (M(costo) * M(cant)).toString(),
@@ -68,8 +70,8 @@ class CorreccionesVentaOficina : public PruebaConEsquema {
   };
   Guardado guardado() {
     Guardado g;
-    const QString fila =
-        QStringLiteral(" FROM MovimientoInventario_A WHERE idMovimientoInventario = %1").arg(linea.idMovimientoInventario);
+    const QString fila = QStringLiteral(" FROM MovimientoInventario_A WHERE idMovimientoInventario = %1")
+                             .arg(linea.idMovimientoInventario);
     g.costo = monto(QStringLiteral("SELECT CostoUnitario") + fila);
     g.total = monto(QStringLiteral("SELECT CostoTotalNeto") + fila);
     g.capNeto = monto(QStringLiteral("SELECT CostoCAPNeto") + fila);
@@ -111,10 +113,12 @@ class CorreccionesVentaOficina : public PruebaConEsquema {
   // A trigger that makes the update of the sale's lines fail.
   void romperRenglones() {
     if (motor() == MotorPrueba::MariaDB)
-      sql(QStringLiteral("CREATE TRIGGER romper BEFORE UPDATE ON MovimientoInventario_A FOR EACH ROW SIGNAL SQLSTATE "
+      sql(
+          QStringLiteral("CREATE TRIGGER romper BEFORE UPDATE ON MovimientoInventario_A FOR EACH ROW SIGNAL SQLSTATE "
                          "'45000' SET MESSAGE_TEXT = 'roto'"));
     else
-      sql(QStringLiteral("CREATE TRIGGER romper BEFORE UPDATE ON MovimientoInventario_A BEGIN SELECT RAISE(ABORT, "
+      sql(
+          QStringLiteral("CREATE TRIGGER romper BEFORE UPDATE ON MovimientoInventario_A BEGIN SELECT RAISE(ABORT, "
                          "'roto'); END"));
   }
 };
@@ -130,7 +134,8 @@ TEST_P(CorreccionesVentaOficina, TheCostMovesWithTheStampAndTheEventInOneTransac
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     sql(QStringLiteral("UPDATE MovimientoInventario_A SET CostoUnitario = 5, CostoTotalNeto = 10, CostoCAPNeto = 5 "
-                       "WHERE idMovimientoInventario = %1").arg(linea.idMovimientoInventario));
+                       "WHERE idMovimientoInventario = %1")
+            .arg(linea.idMovimientoInventario));
     const Guardado antes = guardado();
     seguridad.preguntados.clear();
     CorreccionCostoVenta::Costos costos;
@@ -153,7 +158,8 @@ TEST_P(CorreccionesVentaOficina, TheCostMovesWithTheStampAndTheEventInOneTransac
         valor(QStringLiteral("SELECT Descripcion FROM Eventos WHERE NombreCorto = 'COSTV' ORDER BY idEvento DESC"))
             .toString();
     EXPECT_TRUE(evento.contains(QStringLiteral("Venta %1").arg(venta))) << evento.toStdString();
-    EXPECT_TRUE(evento.contains(QStringLiteral("CostoUnitario: anterior 5, nuevo %1").arg(QString::fromLatin1(c.nuevo))))
+    EXPECT_TRUE(
+        evento.contains(QStringLiteral("CostoUnitario: anterior 5, nuevo %1").arg(QString::fromLatin1(c.nuevo))))
         << evento.toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT CodigoRegistroNumerico FROM Eventos WHERE NombreCorto = 'COSTV'")).toInt(),
               venta);
@@ -269,7 +275,8 @@ TEST_P(CorreccionesVentaOficina, TheDisplayModeIsWrittenOnlyOverTheStampRead) {
 
 TEST_P(CorreccionesVentaOficina, CodeBoxesGetOnePageOfCodesStartingWithTheText) {
   for (const char* c : {"AB1", "AB2", "AB3", "ABC", "AC1", "O'B", "O'C"})
-    sql(QStringLiteral("INSERT INTO Items (idItem, Activo) VALUES (%1, 1)").arg(db_.Sintaxis().Strg(QString::fromLatin1(c))));
+    sql(QStringLiteral("INSERT INTO Items (idItem, Activo) VALUES (%1, 1)")
+            .arg(db_.Sintaxis().Strg(QString::fromLatin1(c))));
   sql(QStringLiteral("UPDATE Items SET Activo = 0 WHERE idItem = 'AB3'"));
   ConsultaPrefijoCodigos activos(db_, QStringLiteral("Items"), QStringLiteral("idItem"),
                                  QStringLiteral("Activo = ") + db_.Sintaxis().sTrue(), 2);
@@ -279,11 +286,8 @@ TEST_P(CorreccionesVentaOficina, CodeBoxesGetOnePageOfCodesStartingWithTheText) 
     QStringList esperados;
   };
   const Caso casos[] = {
-      {"AB", "", {"AB1", "AB2"}},
-      {"AB", "AB2", {"ABC"}},
-      {"O'", "", {"O'B", "O'C"}},
-      {"O' OR 1=1 --", "", {}},
-      {"ZZ", "", {}},
+      {"AB", "", {"AB1", "AB2"}}, {"AB", "AB2", {"ABC"}}, {"O'", "", {"O'B", "O'C"}},
+      {"O' OR 1=1 --", "", {}},   {"ZZ", "", {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.prefijo);

@@ -25,8 +25,8 @@ TEST_P(frmVentaEntrada, EntryTable) {
     Caja caja;
     const char* teclas;
     Qt::Key fin;
-    bool pegar;          // the text is pasted, not typed
-    const char* cant;    // the line being entered afterwards
+    bool pegar;        // the text is pasted, not typed
+    const char* cant;  // the line being entered afterwards
     const char* precio;
     const char* mostrado;  // what the box shows afterwards
     int renglones;         // lines in the sale afterwards
@@ -34,8 +34,17 @@ TEST_P(frmVentaEntrada, EntryTable) {
   };
   const Caso casos[] = {
       {"112+", {154}, Caja::Precio, "112", Qt::Key_Plus, false, "1", "100", "100.00", 0, false},
-      {"100+ guarda los decimales de la lista", {154}, Caja::Precio, "100", Qt::Key_Plus, false, "1", "89.2857", "89.29",
-       0, false},
+      {"100+ guarda los decimales de la lista",
+       {154},
+       Caja::Precio,
+       "100",
+       Qt::Key_Plus,
+       false,
+       "1",
+       "89.2857",
+       "89.29",
+       0,
+       false},
       {"10% agrega el renglon", {154, 266}, Caja::Descuento, "10", Qt::Key_Percent, false, "1", "50", "", 1, false},
       {"-3 pegado sin derecho", {}, Caja::Cantidad, "-3", Qt::Key_Tab, true, "1", "50", "-3", 0, true},
       {"-3 tecleado sin derecho", {}, Caja::Cantidad, "-3", Qt::Key_Tab, false, "3", "50", "3", 0, false},

@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 #include "PruebaVentaOficina.h"
 #include "formato/FormatoValores.h"
@@ -95,6 +97,33 @@ TEST_P(frmVentaEntrada, TheAddButtonChecksThePastedQuantityToo) {
   EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
   EXPECT_EQ(f.LineaActual.Cant, Monto(1));
   EXPECT_TRUE(f.txtCantidad_->hasFocus());
+}
+
+
+}  // namespace
+
+namespace {
+
+// A listed line taken back with the left button is changed in place; any
+// other button loads nothing.
+TEST_P(frmVentaEntrada, AListedLineIsChangedInPlace) {
+  frmVenta& f = conLinea("50");
+  f.AgregarRenglonIngresado();
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  f.rpVenta_->selectRow(0);
+  f.rpVenta_Click(Qt::MiddleButton);
+  EXPECT_FALSE(f.ModificandoRenglon);
+  f.rpVenta_Click(Qt::LeftButton);
+  EXPECT_TRUE(f.ModificandoRenglon);
+  EXPECT_EQ(f.bAgregar_->text(), QStringLiteral("&Modificar"));
+  ASSERT_TRUE(f.txtCantidad_->hasFocus());
+  f.txtCantidad_->selectAll();
+  QTest::keyClicks(f.txtCantidad_, QStringLiteral("4"));
+  for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, M("4"));
+  EXPECT_FALSE(f.ModificandoRenglon);
+  EXPECT_EQ(f.lbl_[11]->text(), QStringLiteral("R:1 / P:4"));
 }
 
 VELMORA_EN_CADA_MOTOR(frmVentaEntrada);

@@ -516,8 +516,12 @@ void frmVenta::AgregarRenglonPendiente() {
   // 4-6.
   const qint32 editado = ModificandoRenglon ? RenglonSeleccionado(false) : 0;
   e.EditandoLineaListada = ModificandoRenglon && editado > 0;
+  // A new or changed line drops a document discount computed on the lines
+  // as they were; a negative one (a return's) stays with the sale.
+  const Monto descuentoGlobal = VentaActual->DescuentoGlobal();
   const auto r = AgregadoLineaPos::Agregar(*VentaActual, LineaActual, e, cmbDeposito_->currentText(), AgruparRenglones,
                                            maximo, editado);
+  if (descuentoGlobal.esNegativo()) VentaActual->DescuentoGlobal(descuentoGlobal);
   if (!r.Agregada) return;
   if (editado > 0)
     RepintarRenglones(editado, false);

@@ -104,6 +104,18 @@ TEST_P(frmVentaEntrada, TheAddButtonChecksThePastedQuantityToo) {
 
 namespace {
 
+// A new line drops a document discount; a negative one (a return's) stays.
+TEST_P(frmVentaEntrada, ANewLineDropsAPositiveDocumentDiscountOnly) {
+  for (auto [antes, despues] : {std::pair{"10", "0"}, {"-10", "-10"}}) {
+    SCOPED_TRACE(antes);
+    frmVenta& f = conLinea("50");
+    f.Venta().DescuentoGlobal(M(antes));
+    f.AgregarRenglonIngresado();
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().DescuentoGlobal(), M(despues));
+  }
+}
+
 // A listed line taken back with the left button is changed in place; any
 // other button loads nothing.
 TEST_P(frmVentaEntrada, AListedLineIsChangedInPlace) {

@@ -110,6 +110,17 @@ class CorreccionesVentaOficina : public PruebaConEsquema {
     PruebaConEsquema::TearDown();
   }
 
+  // A trigger that makes the update of the sale's cost totals fail (the
+  // stamp's update of the same row passes).
+  void romperTotales() {
+    if (motor() == MotorPrueba::MariaDB)
+      sql(QStringLiteral("CREATE TRIGGER romper_totales BEFORE UPDATE ON Ventas FOR EACH ROW BEGIN IF "
+                         "NEW.CostoActual <> OLD.CostoActual THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'roto'; "
+                         "END IF; END"));
+    else
+      sql(QStringLiteral("CREATE TRIGGER romper_totales BEFORE UPDATE ON Ventas WHEN NEW.CostoActual <> "
+                         "OLD.CostoActual BEGIN SELECT RAISE(ABORT, 'roto'); END"));
+  }
   // A trigger that makes the update of the sale's lines fail.
   void romperRenglones() {
     if (motor() == MotorPrueba::MariaDB)
@@ -182,6 +193,7 @@ TEST_P(CorreccionesVentaOficina, EachRefusalOrFailureLeavesTheSaleAsItWas) {
       {"sello viejo", [](CorreccionesVentaOficina&) {}, -1, 0, R::Conflicto},
       {"renglon de otra venta", [](CorreccionesVentaOficina&) {}, 0, -1, R::Fallido},
       {"falla la segunda sentencia", [](CorreccionesVentaOficina& p) { p.romperRenglones(); }, 0, 0, R::Fallido},
+      {"falla el total de la venta", [](CorreccionesVentaOficina& p) { p.romperTotales(); }, 0, 0, R::Fallido},
       {"evento rechazado", [](CorreccionesVentaOficina& p) { p.seguridad.fallarEvento = true; }, 0, 0, R::Fallido},
   };
   for (const Caso& c : casos) {
@@ -208,6 +220,7 @@ TEST_P(CorreccionesVentaOficina, EachRefusalOrFailureLeavesTheSaleAsItWas) {
     seguridad.concedidos = {551, 552};
     seguridad.fallarEvento = false;
     sql(QStringLiteral("DROP TRIGGER IF EXISTS romper"));
+    sql(QStringLiteral("DROP TRIGGER IF EXISTS romper_totales"));
   }
   // The same cost, or a negative one, asks nothing.
   seguridad.preguntados.clear();
@@ -216,6 +229,25 @@ TEST_P(CorreccionesVentaOficina, EachRefusalOrFailureLeavesTheSaleAsItWas) {
   EXPECT_EQ(correccion(db_).Corregir(venta, sello(venta), linea, M("5"), costos, nuevoSello), R::NadaHecho);
   EXPECT_EQ(correccion(db_).Corregir(venta, sello(venta), linea, M("-1"), costos, nuevoSello), R::NadaHecho);
   EXPECT_TRUE(seguridad.preguntados.empty());
+}
+
+// A station that dies before its commit leaves nothing of the correction.
+TEST_P(CorreccionesVentaOficina, AStationKilledBeforeCommitLeavesNothing) {
+  const Guardado antes = guardado();
+  QSqlDatabase conexion = base().abrirOtraConexion();
+  ASSERT_TRUE(conexion.isValid());
+  {
+    clsDB otra;
+    otra.Conexion(conexion);
+    ASSERT_TRUE(otra.vBeginTrans());
+    CorreccionCostoVenta::Costos costos;
+    qint64 nuevoSello = 0;
+    ASSERT_EQ(correccion(otra).Corregir(venta, antes.sello, linea, M("7"), costos, nuevoSello), R::Guardado);
+    // The process goes: its connection closes with the transaction open.
+    otra.Conexion(QSqlDatabase());
+  }
+  conexion.close();
+  EXPECT_EQ(guardado(), antes);
 }
 
 // Two stations read the sale at one stamp and correct it at once: the

@@ -24,6 +24,7 @@
 #include "cobros/ChequeosVenta.h"
 #include "contexto/DatosPreciosImpuestos.h"
 #include "dialogos/ui/frmPromptDescripcion.h"
+#include "fichas/ui/CajaCodigo.h"
 #include "fichas/TextosFichas.h"
 #include "formato/FormatoValores.h"
 #include "lineas/clsRenglonFactura.h"

@@ -32,6 +32,7 @@
 // The selling windows' one-answer windows
 #include "comunes/IVentanasVenta.h"
 #include "ui/VentanasVentaQt.h"
+#include "ui/frmVenta.h"
 // web-shop orders
 #include "venta/IPedidoWebVenta.h"
 #include "web/PedidoWebVenta.h"
@@ -154,4 +155,6 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ILectorChequePago>(std::make_shared<LectorChequePagoFiscal>());
   // The service-line dialogs pick services on the touch panel.
   RegistroServicios::Instalar<SeleccionItemBotonera>(std::make_shared<SeleccionItemBotoneraQt>());
+  // The office sales window, record card 32.
+  FabricaFichas::Registrar(frmVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmVenta; });
 }

@@ -451,6 +451,7 @@ void frmVenta::ConectarComandos() {
     connect(mnuEmitirEmitir_[i], &QAction::triggered, this,
             [this, i] { mnuEmitirEmitir_Click(static_cast<qint32>(i)); });
   PrepararCamposEntrada();
+  ConectarEtiquetasAcciones();
 }
 
 // ---- layout

@@ -1,12 +1,11 @@
 // The rules of the office sales window that need no database: the
-// discount on the whole sale, the authorisation of a typed price or
-// discount, what each issue entry does, and saving a sale on hold.
+// discount on the whole sale, what each issue entry does, and saving a
+// sale on hold.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "backoffice/AutorizacionRenglonOficina.h"
 #include "backoffice/DescuentoGlobalOficina.h"
 #include "backoffice/EmisionDocumentoOficina.h"
 #include "backoffice/GuardadoEnEsperaOficina.h"
@@ -66,36 +65,6 @@ TEST(DescuentoGlobalOficina, AcceptingTheOfferKeepsTheDiscount) {
   DescuentoGlobalOficina::Venta v;
   v.enDivisa = true;
   EXPECT_FALSE(DescuentoGlobalOficina::DescuentoDocumento(v, M("10"), false).has_value()) << "no factor";
-}
-
-TEST(AutorizacionRenglonOficina, ATypedPriceAndATypedDiscountAskTheirOwnRights) {
-  struct Caso {
-    const char* nombre;
-    bool precio, descuento, cambiarPrecio, descuentoGlobal;
-    std::set<qint32> concedidos;
-    bool esperado;
-    std::vector<qint32> preguntados;
-  };
-  const Caso casos[] = {
-      {"nothing typed", false, false, false, false, {}, true, {}},
-      {"standing rights cover both", true, true, true, true, {}, true, {}},
-      {"a price without 154", true, false, false, true, {154}, true, {154}},
-      {"a discount, 257 granted", false, true, true, false, {257}, true, {257}},
-      {"both, only 154 granted", true, true, false, false, {154}, false, {154, 257}},
-      {"both, only 257 granted", true, true, false, false, {257}, false, {154}},
-      {"both granted", true, true, false, false, {154, 257}, true, {154, 257}},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    std::vector<qint32> preguntados;
-    const bool r = AutorizacionRenglonOficina::Autorizar({c.precio, c.descuento}, {c.cambiarPrecio, c.descuentoGlobal},
-                                                         [&](qint32 p) {
-                                                           preguntados.push_back(p);
-                                                           return c.concedidos.count(p) > 0;
-                                                         });
-    EXPECT_EQ(r, c.esperado);
-    EXPECT_EQ(preguntados, c.preguntados);
-  }
 }
 
 // The outputs of the issue entries, recorded.

@@ -1,0 +1,171 @@
+// The office sales window's actions on a stored sale: each correction
+// goes through its right and the row's stamp, tells the user only after
+// the commit, and a sale changed at another station closes the window
+// with "Conflicto de concurrencia"; the review menu follows right 408.
+#include <QLabel>
+#include <QMenu>
+#include <QSqlQuery>
+
+#include "PruebaVentaOficina.h"
+#include "RegistroServicios.h"
+#include "SeguridadOficinaPrueba.h"
+#include "venta/EncabezadoVenta.h"
+
+namespace {
+
+class frmVentaAcciones : public PruebaVentaOficina {
+ protected:
+  void SetUp() override {
+    PruebaVentaOficina::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    seguridad_ = std::make_shared<SeguridadOficinaPrueba>();
+    RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
+    sql("INSERT INTO ClientesSedes (idCliente, idSede, Descripcion) VALUES ('DEF', 'NORTE', 'N')");
+    sql("INSERT INTO Ventas (idCliente, idSede, idUsuario, idCompania, idSedeCompania, VentaRealizada, PuntoDeVenta, "
+        "SubTotal, GranTotal, FechaCreacion) VALUES ('DEF', 'DEF', 'DEF', 'DEF', 'DEF', 1, 0, 10, 10, "
+        "'2026-01-01 10:00:00')");
+    id_ = valor("SELECT MAX(idVenta) FROM Ventas").toInt();
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    PruebaVentaOficina::TearDown();
+  }
+  void sql(const char* t) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QString::fromUtf8(t))) << t;
+  }
+  QVariant valor(const char* t) {
+    QSqlQuery q(db());
+    if (!q.exec(QString::fromUtf8(t)) || !q.next()) return {};
+    return q.value(0);
+  }
+  // The window showing the stored sale.
+  frmVenta& conVentaGuardada() {
+    frmVenta& f = ventana();
+    f.NuevoRegistroVenta();
+    EXPECT_TRUE(f.VentaActual->Abrir(id_, true));
+    f.Agregar(false);
+    f.CampoMostrar(true);
+    return f;
+  }
+  void otraEstacionCambiaLaVenta() { sql("UPDATE Ventas SET RWVS = RWVS + 1"); }
+  qint64 sello() { return valor("SELECT RWVS FROM Ventas").toLongLong(); }
+  int eventos() { return valor("SELECT COUNT(*) FROM Eventos WHERE CodigoRegistroNumerico > 0").toInt(); }
+
+  std::shared_ptr<SeguridadOficinaPrueba> seguridad_;
+  qint32 id_ = 0;
+};
+
+TEST_P(frmVentaAcciones, EachCorrectionTellsAfterTheCommitAndAConflictClosesTheWindow) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(frmVenta&)> preparar, accion;
+    const char* columna;
+    const char* despues;
+    qint32 permiso;
+    std::function<QString(const EncabezadoVenta&)> enDocumento;
+  };
+  const Caso casos[] = {
+      {"notes",
+       [](frmVenta& f) {
+         f.PreguntarDescripcion = [](const QString&, bool& modificado) {
+           modificado = true;
+           return QStringLiteral("  nota nueva ");
+         };
+       },
+       [](frmVenta& f) { f.lblPanel_Click(8); }, "Notas", "nota nueva", 290,
+       [](const EncabezadoVenta& e) { return e.Notas; }},
+      {"category",
+       [](frmVenta& f) {
+         f.PedirCategoria = [](QString& c) {
+           c = QStringLiteral("CAT");
+           return true;
+         };
+       },
+       [](frmVenta& f) { f.lblPanel_DblClick(5); }, "Categoria", "CAT", 335,
+       [](const EncabezadoVenta& e) { return e.Categoria; }},
+      {"customer branch",
+       [](frmVenta& f) {
+         f.PedirElementoLista = [](const QString&, QString& clave, const QString&) {
+           clave = QStringLiteral("NORTE");
+           return true;
+         };
+       },
+       [](frmVenta& f) { f.bCambiarSede_Click(); }, "idSede", "NORTE", 290,
+       [](const EncabezadoVenta& e) { return e.idSede; }},
+  };
+  for (const Caso& c : casos) {
+    for (const bool conflicto : {false, true}) {
+      SCOPED_TRACE(std::string(c.nombre) + (conflicto ? ", changed at another station" : ", kept"));
+      sql("UPDATE Ventas SET Notas = NULL, Categoria = NULL, idSede = 'DEF'");
+      entorno_->permisos.insert(c.permiso);
+      frmVenta& f = conVentaGuardada();
+      c.preparar(f);
+      if (conflicto) otraEstacionCambiaLaVenta();
+      const qint64 antes = sello();
+      const int eventosAntes = eventos();
+      mensajes.limpiar();
+      c.accion(f);
+      const QString columna =
+          valor(QStringLiteral("SELECT %1 FROM Ventas").arg(QLatin1String(c.columna)).toUtf8().constData()).toString();
+      if (conflicto) {
+        EXPECT_NE(columna, QLatin1String(c.despues));
+        EXPECT_EQ(sello(), antes);
+        EXPECT_EQ(eventos(), eventosAntes);
+        ASSERT_FALSE(mensajes.preguntas().empty());
+        EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Conflicto de concurrencia"));
+        EXPECT_EQ(f.Descargas(), 1);
+      } else {
+        EXPECT_EQ(columna, QLatin1String(c.despues));
+        EXPECT_GT(sello(), antes);
+        EXPECT_EQ(eventos(), eventosAntes + 1);
+        EXPECT_EQ(f.Descargas(), 0);
+        // The document was read again after the commit.
+        ASSERT_TRUE(f.TieneVenta());
+        EXPECT_EQ(c.enDocumento(f.VentaActual->Encabezado()), QLatin1String(c.despues));
+      }
+    }
+  }
+}
+
+// Without right 408 the lists of every sale are offered disabled, drafts,
+// sales to validate and valid sales without invoice enabled.
+TEST_P(frmVentaAcciones, TheReviewMenuFollowsTheReviewRight) {
+  for (const bool revisar : {false, true}) {
+    SCOPED_TRACE(revisar);
+    if (revisar) entorno_->permisos.insert(frmVenta::kPermisoRevisarTodo);
+    menus.clear();
+    frmVenta& f = ventana();
+    f.bAbrir_Click();
+    ASSERT_EQ(menus.size(), 1u);
+    std::map<qint32, bool> habilitada;
+    for (QAction* a : menus[0]->actions())
+      if (a->data().isValid()) habilitada[a->data().toInt()] = a->isEnabled();
+    for (const qint32 i : {0, 1, 4}) EXPECT_TRUE(habilitada.at(i)) << i;
+    for (const qint32 i : {3, 7, 8, 10, 11, 12, 13, 14}) EXPECT_EQ(habilitada.at(i), revisar) << i;
+  }
+}
+
+// Removing an issued document's number: only the user DEF is asked, and a
+// closed category list changes nothing.
+TEST_P(frmVentaAcciones, ActionsThatDoNothingWriteNothing) {
+  frmVenta& f = conVentaGuardada();
+  f.lblNumeracion_[2]->setText(QStringLiteral("10"));
+  const qint64 antes = sello();
+  mensajes.limpiar();
+  f.lblNumeracion_DblClick(2);
+  EXPECT_TRUE(mensajes.preguntas().empty()) << "a user other than DEF is not even asked";
+  entorno_->permisos.insert(335);
+  f.PedirCategoria = [](QString& c) {
+    c.clear();
+    return false;
+  };
+  f.lblPanel_DblClick(5);
+  EXPECT_EQ(sello(), antes);
+  EXPECT_EQ(eventos(), 0);
+  EXPECT_EQ(f.Descargas(), 0);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(frmVentaAcciones);

@@ -166,6 +166,54 @@ TEST_P(frmVentaAcciones, ActionsThatDoNothingWriteNothing) {
   EXPECT_EQ(f.Descargas(), 0);
 }
 
+// The invoice entries on the fiscal printer: the walk-in customer without
+// 174 is refused with its own text before the printer is reached; with the
+// right the sale is printed once and the window leaves the sale.
+TEST_P(frmVentaAcciones, TheFiscalInvoiceAsksTheRightBeforeThePrinter) {
+  for (const bool derecho : {false, true}) {
+    SCOPED_TRACE(derecho);
+    seguridad_->concedidos.clear();
+    if (derecho) seguridad_->concedidos.insert(174);
+    frmVenta& f = conVentaGuardada();
+    int impresas = 0;
+    f.AjustarServiciosEmision = [&](EmisionDocumentoOficina::Servicios& s) {
+      s.ImpresoraFiscalHabilitada = [] { return true; };
+      s.ImprimirVentaFiscal = [&](qint32) {
+        ++impresas;
+        return true;
+      };
+      s.ImprimirFacturaReporte = [](qint32, const EmisionDocumentoOficina::Reporte&) {
+        ADD_FAILURE() << "the report path is no way around the right";
+        return false;
+      };
+    };
+    mensajes.limpiar();
+    EXPECT_EQ(f.mnuEmitirEmitir_Click(2), derecho);
+    EXPECT_EQ(impresas, derecho ? 1 : 0);
+    bool refusal = false;
+    for (const auto& m : mensajes.preguntas())
+      refusal = refusal || m.texto == QStringLiteral("Sólo se permite emitir factura a un cliente válido diferente a DEF");
+    EXPECT_EQ(refusal, !derecho);
+    EXPECT_EQ(f.DocumentoEmitido, derecho);
+  }
+}
+
+// A sale charged in advance is not saved again from the hold path, and it
+// is not reported as saved: the window stays.
+TEST_P(frmVentaAcciones, AnAdvanceChargeIsNotReportedSavedOnHold) {
+  frmVenta& f = conVentaGuardada();
+  EncabezadoVenta e = f.VentaActual->Encabezado();
+  e.CobroAdelantado = true;
+  e.VentaRealizada = false;
+  f.VentaActual->Encabezado(e);
+  const qint64 antes = sello();
+  mensajes.limpiar();
+  EXPECT_FALSE(f.GuardarVentaEnEspera(false, false));
+  EXPECT_EQ(sello(), antes);
+  for (const auto& m : mensajes.preguntas()) EXPECT_NE(m.texto, QStringLiteral("Venta guardada y puesta en espera"));
+  EXPECT_EQ(f.Descargas(), 0);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(frmVentaAcciones);

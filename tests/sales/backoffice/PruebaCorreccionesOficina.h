@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -25,6 +26,8 @@ class SeguridadOficina : public ServiciosSeguridad {
   std::set<qint32> concedidos;
   std::set<qint32> pedidos;
   std::atomic<bool> fallarEvento{false};
+  // Run once the event row is written, still inside the caller's transaction.
+  std::function<void()> despuesDelEvento;
   std::mutex m;
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
     std::lock_guard<std::mutex> l(m);
@@ -35,13 +38,15 @@ class SeguridadOficina : public ServiciosSeguridad {
                        const QString& cadena, qint32, clsDB* db, const QString&) override {
     if (fallarEvento || !db) return false;
     // PeligrosidadEvento keeps whether it was written inside a transaction.
-    return db->EjecutarSQLParam(
+    const bool escrito = db->EjecutarSQLParam(
         QStringLiteral("INSERT INTO Eventos (Fecha, Tipo, NombreCorto, Descripcion, CodigoRegistroNumerico, "
                        "CodigoRegistroCadena, PeligrosidadEvento) VALUES (?, ?, ?, ?, ?, ?, ?)"),
         nullptr,
         {QDateTime::currentDateTime(), tipo, nombreCorto, descripcion, codigo, cadena,
          db->NivelTransaccion() > 0 ? 1 : 0},
         {.avisarError = false});
+    if (escrito && despuesDelEvento) despuesDelEvento();
+    return escrito;
   }
 };
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "PruebaCorreccionesOficina.h"
 #include "backoffice/CorreccionesVentaOficina.h"
 
@@ -357,6 +358,45 @@ TEST_P(Correcciones, TwoStationsAtOnceKeepOneCorrection) {
     EXPECT_EQ(columna(id, "Notas").toString(), ganador == 0 ? "A" : "B");
     EXPECT_GT(sello(id), s);
     EXPECT_EQ(eventos(id, QStringLiteral("CNTV")), 1);
+  }
+}
+
+// A station killed while it corrects the sale, with the stamp, the change
+// and the event written but not committed, leaves the sale as it was;
+// killed right after the commit, it leaves the whole correction. Either
+// way the sale can be corrected again.
+TEST_P(Correcciones, AStationKilledMidCorrectionLeavesAllOrNothing) {
+  seguridad_->concedidos = {290};
+  for (const bool enTransaccion : {true, false}) {
+    SCOPED_TRACE(enTransaccion ? "killed inside the transaction" : "killed after the commit");
+    const qint32 id = venta();
+    const qint64 s = sello(id);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      if (enTransaccion) seguridad_->despuesDelEvento = detenerse;
+      auto k = correcciones(db);
+      qint64 n = 0;
+      QString guardada;
+      k.CambiarNotas(id, s, QString(), QStringLiteral("nueva"), n, guardada);
+      detenerse();
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    if (enTransaccion) {
+      EXPECT_TRUE(columna(id, "Notas").isNull());
+      EXPECT_EQ(sello(id), s);
+      EXPECT_EQ(eventos(id, QStringLiteral("CNTV")), 0);
+    } else {
+      EXPECT_EQ(columna(id, "Notas").toString(), QStringLiteral("nueva"));
+      EXPECT_GT(sello(id), s);
+      EXPECT_EQ(eventos(id, QStringLiteral("CNTV")), 1);
+    }
+    // The row is not left locked by the dead station.
+    auto k = correcciones(db_);
+    qint64 n = 0;
+    QString guardada;
+    EXPECT_EQ(k.CambiarNotas(id, sello(id), columna(id, "Notas").toString(), QStringLiteral("otra"), n, guardada),
+              Resultado::Guardado)
+        << k.Motivo().toStdString();
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include "pos/EstadoEntradaPos.h"
 #include "backoffice/EmisionDocumentoOficina.h"
+#include "fichas/ArgumentosAbrirFicha.h"
+#include "fichas/ui/ResultadoAbrirFicha.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "lineas/LineaVenta.h"
 #include "numeros/Monto.h"
@@ -403,6 +405,8 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
       PedirDescuentoGlobal;
   // The outputs of the issue menu (the installed ones unless a test sets them).
   std::function<void(EmisionDocumentoOficina::Servicios&)> AjustarServiciosEmision;
+  // Opens a record card (the framework's opening unless a test sets it).
+  std::function<ResultadoAbrirFicha(const ArgumentosAbrirFicha&)> AbridorFichas;
   // Times the window was unloaded (for the tests).
   int Descargas() const { return descargas_; }
 

@@ -27,6 +27,7 @@
 #include "clsRecordset.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "existencia/ExistenciaRenglones.h"
+#include "fichas/ui/AperturaFichas.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -36,6 +37,7 @@
 #include "texto/TablaCadenas.h"
 #include "ui/FiltroClicEtiqueta.h"
 #include "ui/frmVenta.h"
+#include "venta/ICobrosVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
 #include "venta/clsRegistroVenta.h"
@@ -59,6 +61,7 @@ constexpr qint32 kGuardadaEnEspera = 37168;
 constexpr qint32 kTituloNotas = 35541;
 constexpr qint32 kPermisoAdelanto = 546;
 constexpr qint32 kFichaEstadoCuenta = 34;
+constexpr qint32 kPermisoCopiaFactura = 526;
 
 // The numbering labels' kinds, in their order.
 constexpr qint32 kTipoLabel[4] = {2, 4, 0, 1};
@@ -330,17 +333,49 @@ void frmVenta::bAbonoCliente_Click() {
 
 void frmVenta::bArticulo_Click() {
   enfocar(Agregar() ? static_cast<QWidget*>(cmbItem_) : bEmitir_);
-  ServicioMensajes::MsgBox(IPosteoVenta::NoDisponible(QStringLiteral("La consulta de precios")), vb::Information,
-                           CaptionVentana());
+  const QString recordado = cmbItem_->currentText();
+  ArgumentosAbrirFicha a;
+  a.Ficha = 25;
+  a.Clave = recordado;
+  a.PermitirEdicion = a.PermitirEliminar = a.PermitirAgregar = false;
+  a.FPadre = this;
+  AbridorFichas ? AbridorFichas(a) : AperturaFichas::AbrirFichaPorNumero(a);
+  if (Agregar() && CampoMostrar() && !ModificandoRenglon && cmbItem_->isEnabled()) cmbItem_->setEditText(recordado);
 }
 
 // ---- the customer: card, branch, change
 
 void frmVenta::bAbrirCliente_Click() { AbrirFichaCliente(false); }
 
-void frmVenta::AbrirFichaCliente(bool) {
-  ServicioMensajes::MsgBox(IPosteoVenta::NoDisponible(QStringLiteral("La ficha de clientes")), vb::Information,
-                           CaptionVentana());
+void frmVenta::AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta) {
+  ArgumentosAbrirFicha a;
+  a.Ficha = 0;
+  a.FPadre = this;
+  a.DevolverClave = true;
+  a.PermitirEliminar = false;
+  const QString codigo = CodigoDelCliente();
+  // A stored sale with an invoice or a receivable keeps its customer: the
+  // card only shows it.
+  bool bloqueada = false;
+  if (!Agregar() && !IgnorarSiTieneDocumentoVenta && VentaActual && VentaActual->CargadoDB()) {
+    bool tiene = false;
+    clsDB* db = BaseDatos();
+    auto cobros = RegistroServicios::obtener<ICobrosVenta>();
+    if (db && cobros && cobros->VentaTieneFacturaOCuenta(*db, VentaActual->Encabezado().idVenta, tiene))
+      bloqueada = tiene;
+  }
+  if (bloqueada) {
+    a.RegistroUnico = true;
+    a.PermitirEdicion = a.PermitirAgregar = false;
+    a.Clave = codigo;
+  } else {
+    a.PermitirEdicion = a.PermitirAgregar = true;
+    a.Clave = esDEF(codigo) ? QString() : codigo;
+  }
+  const ResultadoAbrirFicha r = AbridorFichas ? AbridorFichas(a) : AperturaFichas::AbrirFichaPorNumero(a);
+  if (!r.Abierta || bloqueada) return;
+  if (!r.Clave.isEmpty()) cmbCodigo_->setEditText(r.Clave);
+  if (CodigoDelCliente() != (VentaActual ? VentaActual->Encabezado().idCliente : QString())) AplicarClienteVenta();
 }
 
 void frmVenta::bCambiarSede_Click() {
@@ -477,15 +512,22 @@ EmisionDocumentoOficina::Servicios frmVenta::ServiciosEmision() {
     idVenta = VentaActual ? VentaActual->Encabezado().idVenta : 0;
     return idVenta > 0;
   };
-  s.EmitirCopiaFactura = [this](qint32) {
-    ServicioMensajes::MsgBox(IPosteoVenta::NoDisponible(QStringLiteral("La copia de factura")), vb::Information,
-                             CaptionVentana());
-    return false;
+  s.EmitirCopiaFactura = [this, rutas](qint32 idVenta) {
+    if (!VentaActual) return false;
+    const EncabezadoVenta e = VentaActual->Encabezado();
+    if (!e.VentaRealizada) return false;
+    if (!e.Documentos[EncabezadoVenta::DocFactura].Existe && !e.Documentos[EncabezadoVenta::DocNotaCredito].Existe) {
+      ServicioMensajes::MsgBox(
+          QStringLiteral("La factura no ha sido emitida por primera vez. Favor emita primero la factura"),
+          vb::Exclamation, entorno_->NombreProducto());
+      return false;
+    }
+    if (!entorno_->Permiso(kPermisoCopiaFactura, true, true)) return false;
+    return rutas() && rutas()->ImprimirFacturaReporte(idVenta, 0);
   };
-  s.EmitirDocumentoGarantia = [this](qint32) {
-    ServicioMensajes::MsgBox(IPosteoVenta::NoDisponible(QStringLiteral("El documento de garantía")), vb::Information,
-                             CaptionVentana());
-    return false;
+  s.EmitirDocumentoGarantia = [](qint32 idVenta) {
+    auto servicios = RegistroServicios::obtener<ServiciosValidacionVenta>();
+    return servicios && servicios->EmitirDocumentoGarantia(idVenta);
   };
   if (AjustarServiciosEmision) AjustarServiciosEmision(s);
   return s;

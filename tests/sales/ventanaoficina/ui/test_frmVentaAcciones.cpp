@@ -21,6 +21,7 @@ class frmVentaAcciones : public PruebaVentaOficina {
     seguridad_ = std::make_shared<SeguridadOficinaPrueba>();
     RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
     sql("INSERT INTO ClientesSedes (idCliente, idSede, Descripcion) VALUES ('DEF', 'NORTE', 'N')");
+    sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C2', 'DOS')");
     sql("INSERT INTO Ventas (idCliente, idSede, idUsuario, idCompania, idSedeCompania, VentaRealizada, PuntoDeVenta, "
         "SubTotal, GranTotal, FechaCreacion) VALUES ('DEF', 'DEF', 'DEF', 'DEF', 'DEF', 1, 0, 10, 10, "
         "'2026-01-01 10:00:00')");
@@ -93,11 +94,22 @@ TEST_P(frmVentaAcciones, EachCorrectionTellsAfterTheCommitAndAConflictClosesTheW
        },
        [](frmVenta& f) { f.bCambiarSede_Click(); }, "idSede", "NORTE", 290,
        [](const EncabezadoVenta& e) { return e.idSede; }},
+      {"customer chosen on the card",
+       [](frmVenta& f) {
+         f.AbridorFichas = [](const ArgumentosAbrirFicha&) {
+           ResultadoAbrirFicha r;
+           r.Abierta = true;
+           r.Clave = QStringLiteral("C2");
+           return r;
+         };
+       },
+       [](frmVenta& f) { f.bAbrirCliente_Click(); }, "idCliente", "C2", 290,
+       [](const EncabezadoVenta& e) { return e.idCliente; }},
   };
   for (const Caso& c : casos) {
     for (const bool conflicto : {false, true}) {
       SCOPED_TRACE(std::string(c.nombre) + (conflicto ? ", changed at another station" : ", kept"));
-      sql("UPDATE Ventas SET Notas = NULL, Categoria = NULL, idSede = 'DEF'");
+      sql("UPDATE Ventas SET Notas = NULL, Categoria = NULL, idSede = 'DEF', idCliente = 'DEF'");
       entorno_->permisos.insert(c.permiso);
       frmVenta& f = conVentaGuardada();
       c.preparar(f);

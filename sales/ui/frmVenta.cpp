@@ -948,6 +948,7 @@ bool frmVenta::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (Form_KeyUp(k->key(), k->modifiers())) return true;
   }
+  if (TeclaEncabezado(static_cast<QWidget*>(o), e)) return true;
   if (TeclaEntrada(static_cast<QWidget*>(o), e)) return true;
   return FichaRegistro::eventFilter(o, e);
 }

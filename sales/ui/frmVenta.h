@@ -392,6 +392,9 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   void mnuRevisar_Click(qint32 indice);
   bool PuedeRevisarVentas();
   void SeleccionarDepositoVendedor();
+  // Enter in the salesperson, warehouse and branch boxes, Delete in the
+  // empty item box: true when the key was used.
+  bool TeclaEncabezado(QWidget* caja, QEvent* e);
   void mnuEstablecerComprobante_Click();
   void mnuAsignarFiscal_Click();
   // The labels and menu entries of the actions, wired once with the commands.

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QToolButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -758,6 +759,47 @@ void frmVenta::SeleccionarDepositoVendedor() {
   if (!Agregar() || esDEF(cmbVendedor_->currentText())) return;
   const int i = cmbDeposito_->findText(cmbVendedor_->currentText(), Qt::MatchFixedString);
   if (i >= 0) cmbDeposito_->setCurrentIndex(i);
+}
+
+bool frmVenta::TeclaEncabezado(QWidget* caja, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+  const auto enOrden = [](std::initializer_list<QWidget*> destinos) {
+    // Each move that can be made is made: the last that can take the
+    // focus keeps it.
+    for (QWidget* w : destinos) enfocar(w);
+  };
+  const auto enterDeposito = [&] {
+    enOrden({bEmitir_, cmbItem_});
+    if (cmbSede_->count() >= 2) enfocar(cmbSede_);
+    enfocar(cmbMostrar_);
+  };
+  if (enter && caja == cmbVendedor_) {
+    if (cmbDeposito_->count() < 2) {
+      enterDeposito();
+    } else {
+      SeleccionarDepositoVendedor();
+      enfocar(cmbDeposito_);
+    }
+    return true;
+  }
+  if (enter && caja == cmbDeposito_) {
+    enterDeposito();
+    return true;
+  }
+  if (enter && caja == cmbSede_) {
+    enOrden({bEmitir_, cmbItem_});
+    return true;
+  }
+  if (k->key() == Qt::Key_Delete && caja == cmbItem_ && cmbItem_->currentText().isEmpty()) {
+    const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    // Shift alone or Ctrl alone edit; none, Alt, or both together remove.
+    if (m == Qt::ShiftModifier || m == Qt::ControlModifier) return false;
+    bElim_Click();
+    return true;
+  }
+  return false;
 }
 
 // ---- hold, continue, clear, return, clone

@@ -2,6 +2,7 @@
 // goes through its right and the row's stamp, tells the user only after
 // the commit, and a sale changed at another station closes the window
 // with "Conflicto de concurrencia"; the review menu follows right 408.
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSqlQuery>
@@ -224,6 +225,49 @@ TEST_P(frmVentaAcciones, AnAdvanceChargeIsNotReportedSavedOnHold) {
   EXPECT_EQ(sello(), antes);
   for (const auto& m : mensajes.preguntas()) EXPECT_NE(m.texto, QStringLiteral("Venta guardada y puesta en espera"));
   EXPECT_EQ(f.Descargas(), 0);
+}
+
+// Delete in the empty item box removes the selected line with no modifier,
+// Alt, or Shift and Ctrl together; Shift alone or Ctrl alone edit.
+TEST_P(frmVentaAcciones, DeleteInTheEmptyItemBoxRemovesTheSelectedLine) {
+  const struct {
+    Qt::KeyboardModifiers m;
+    bool quita;
+  } casos[] = {{Qt::NoModifier, true},
+               {Qt::AltModifier, true},
+               {Qt::ShiftModifier | Qt::ControlModifier, true},
+               {Qt::ShiftModifier, false},
+               {Qt::ControlModifier, false}};
+  frmVenta& f = ventanaConVenta();
+  f.cmbItem_->setEditText(QString());
+  for (const auto& c : casos) {
+    SCOPED_TRACE(int(c.m));
+    mensajes.limpiar();
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Delete, c.m);
+    EXPECT_EQ(f.TeclaEncabezado(f.cmbItem_, &k), c.quita);
+    // No line is selected: the removal asks for one.
+    EXPECT_EQ(!mensajes.preguntas().empty(), c.quita);
+  }
+  f.cmbItem_->setEditText(QStringLiteral("A"));
+  QKeyEvent k(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  EXPECT_FALSE(f.TeclaEncabezado(f.cmbItem_, &k)) << "with text the key edits it";
+}
+
+TEST_P(frmVentaAcciones, EnterInTheSalespersonBoxMovesOnAndDEFKeepsTheWarehouse) {
+  frmVenta& f = ventanaConVenta();
+  f.cmbDeposito_->addItem(QStringLiteral("ANA"));
+  f.cmbVendedor_->addItem(QStringLiteral("ANA"));
+  for (const char* vendedor : {"def", "ANA"}) {
+    SCOPED_TRACE(vendedor);
+    f.cmbDeposito_->setCurrentIndex(0);
+    const QString antes = f.cmbDeposito_->currentText();
+    f.cmbVendedor_->setEditText(QLatin1String(vendedor));
+    const int i = f.cmbVendedor_->findText(QLatin1String(vendedor), Qt::MatchFixedString);
+    if (i >= 0) f.cmbVendedor_->setCurrentIndex(i);
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(f.TeclaEncabezado(f.cmbVendedor_, &k));
+    EXPECT_EQ(f.cmbDeposito_->currentText(), std::string(vendedor) == "def" ? antes : QStringLiteral("ANA"));
+  }
 }
 
 }  // namespace

@@ -23,7 +23,9 @@
 #include "clsRecordset.h"
 #include "comunes/ConsultasDocumento.h"
 #include "companias/PaisesCompania.h"
+#include "clientes/ClientesVenta.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "documentos/IRutasEmisionFactura.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "IInfoFiscalCliente.h"
 #include "formato/FormatoValores.h"
@@ -168,7 +170,9 @@ frmVenta::frmVenta(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* pa
   cargado_ = true;
 }
 
-frmVenta::~frmVenta() = default;
+frmVenta::~frmVenta() {
+  if (cargado_) Descargar();
+}
 
 clsDB* frmVenta::BaseDatos() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
 
@@ -592,8 +596,9 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
     a.id = cmbCodigo_->currentText();
     return true;
   }
-  // 1.
-  if (!VentaActual || !VentaActual->PermitirNuevaVenta()) return false;
+  // 1. A customer is never added from here: only an existing one starts a
+  // sale.
+  if (a.vAgregar || !VentaActual || !VentaActual->PermitirNuevaVenta()) return false;
   // 2.
   NuevoRegistroVenta();
   PagosVenta_.LimpiarTodo();
@@ -611,14 +616,8 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
                                vb::Exclamation, CaptionVentana());
     return false;
   }
-  // 5. The customer's branches (the main one made when missing).
-  if (!LlenarClienteSede(a.id)) {
-    a.ErrorAlAbrir = true;
-    if (a.AvisarError)
-      ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation, CaptionVentana());
-    return false;
-  }
-  // 6. The customer's row.
+  // 6. The customer's row, read first: an unknown customer is not an
+  // error of the database, and gets no branch row made for it.
   clsRecordset rs;
   if (!db->AbrirRsParam(rs,
                         QStringLiteral("SELECT Descripcion, VendedorPredeterminado, FacturarPuertoLibre FROM Clientes "
@@ -629,14 +628,24 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
       ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation, CaptionVentana());
     return false;
   }
+  const bool puertoLibre = rs.Logico(QStringLiteral("FacturarPuertoLibre"));
+  const QString nombre = rs.Texto(QStringLiteral("Descripcion"));
+  const QString vendedor = rs.Texto(QStringLiteral("VendedorPredeterminado"));
+  rs.Close();
+  // 5. The customer's branches (the main one made when missing).
+  if (!ClientesVenta(*db).AsegurarSedePrincipalCliente(a.id) || !LlenarClienteSede(a.id)) {
+    a.ErrorAlAbrir = true;
+    if (a.AvisarError)
+      ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation, CaptionVentana());
+    return false;
+  }
   // 7.
-  FacturarPuertoLibre = rs.Logico(QStringLiteral("FacturarPuertoLibre"));
-  txtNombreCliente_->setText(rs.Texto(QStringLiteral("Descripcion")));
+  FacturarPuertoLibre = puertoLibre;
+  txtNombreCliente_->setText(nombre);
   const int dep = cmbDeposito_->findText(VentaActual->DepositoPredeterminado());
   if (dep >= 0) cmbDeposito_->setCurrentIndex(dep);
-  const int ven = cmbVendedor_->findText(rs.Texto(QStringLiteral("VendedorPredeterminado")));
+  const int ven = cmbVendedor_->findText(vendedor);
   if (ven >= 0) cmbVendedor_->setCurrentIndex(ven);
-  rs.Close();
   Agregar(true);
   if (cmbVendedor_->currentText() != CodigoPredeterminado) {
     const int d = cmbDeposito_->findText(cmbVendedor_->currentText());
@@ -842,9 +851,11 @@ void frmVenta::PrepararDatosVenta(bool) {
 bool frmVenta::EmitirFacturaDeVenta(bool) { return mnuEmitirEmitir_Click(2); }
 
 bool frmVenta::PrepararFacturaMaquinaFiscal() {
-  // The fiscal printer is reached through the issue command; without it
-  // nothing is printed here.
-  return false;
+  if (entorno_->NumeroOpcion(kOpcionImpresoraFiscal).value_or(0) != 1 || !VentaActual) return false;
+  auto rutas = RegistroServicios::obtener<IRutasEmisionFactura>();
+  if (!rutas || !rutas->ImpresoraFiscalHabilitada()) return false;
+  // The printing route releases the printer after each document.
+  return rutas->ImprimirVentaFiscal(VentaActual->Encabezado().idVenta);
 }
 
 QString frmVenta::CaptionVentana() { return windowTitle(); }
@@ -869,7 +880,7 @@ void frmVenta::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool 
       txtImporte_->setText(FormatoValores::formatear(linea.Ext_PrecioTotalNeto, mascara));
       txtDescuento_->setText(FormatoValores::formatear(Monto(), mascara));
     }
-    QString d = linea.Descripcion;
+    QString d = linea.Descripcion + QStringLiteral(" ") + linea.DescripcionPatron;
     d.replace(QStringLiteral("\r\n"), QStringLiteral(".")).replace(QLatin1Char('\n'), QLatin1Char('.'));
     txtDescripcion_->setText(d);
   }
@@ -962,6 +973,8 @@ void frmVenta::closeEvent(QCloseEvent* e) {
 void frmVenta::reject() { bCancelar_Click(); }
 
 void frmVenta::Descargar() {
+  // The transmission after sales belongs to the web exchange: until it is
+  // installed nothing is sent for the documents issued here.
   entorno_->VisorEnReposo();
   ZelC_ConfiguracionesVentana::GuardarVentana(this);
   VentaActual.reset();

@@ -78,6 +78,7 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   static constexpr qint32 kPermisoBajarCosto = 552;
   // Option read at start-up (grouping new lines; this window never groups).
   static constexpr qint32 kOpcionAgruparRenglones = 65;
+  static constexpr qint32 kOpcionImpresoraFiscal = 70;
   // Smallest size, in twips.
   static constexpr int kAnchoMinimo = 12645;
   static constexpr int kAltoMinimo = 6790;

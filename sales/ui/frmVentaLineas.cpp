@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 #include "RegistroServicios.h"
 #include "ServiciosBusquedaFichas.h"
@@ -336,16 +337,33 @@ bool frmVenta::TeclaEntrada(QWidget* caja, QEvent* ev) {
     return false;
   }
   if (ev->type() == QEvent::FocusIn) {
-    if (caja == cmbItem_) cmbItem_GotFocus();
+    if (caja == cmbCodigo_) bAbrirCliente_->setEnabled(true);
+    else if (caja == cmbDivisa_ && Agregar()) RepintarLineaVenta(LineaActual, false, true);
+    else if (caja == bVistaMoneda_ && Agregar()) RepintarLineaVenta(LineaActual, true, true);
+    else if (caja == cmbMostrar_) {
+      bAbrir_->setEnabled(false);
+      if (Agregar()) RepintarLineaVenta(LineaActual, false, true);
+    } else if (caja == cmbItem_) cmbItem_GotFocus();
     else if (caja == txtCantidad_) txtCantidad_GotFocus();
     else if (caja == txtPU_) txtPU_GotFocus();
     else if (caja == txtDescuento_) txtDescuento_GotFocus();
+    return false;
+  }
+  if (ev->type() == QEvent::FocusOut) {
+    if (caja == cmbMostrar_) bAbrir_->setEnabled(!RegistroUnico());
     return false;
   }
   if (ev->type() != QEvent::KeyPress) return false;
   auto* k = static_cast<QKeyEvent*>(ev);
   const int tecla = k->key();
   const QString texto = k->text();
+
+  // Enter in the currency boxes goes on to the purchase document.
+  if ((caja == cmbDivisa_ || caja == cmbMostrar_) && EsEnter(tecla)) {
+    Enfocar(caja == cmbMostrar_ && MostrarDivisa ? static_cast<QWidget*>(cmbDivisa_)
+                                                 : static_cast<QWidget*>(txtDocumentoDeCompra_));
+    return true;
+  }
 
   if (caja == cmbCodigo_) {
     if (!EsEnter(tecla)) return false;

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "EsquemaDePrueba.h"
-#include "SeguridadOficinaPrueba.h"
+#include "ui/SeguridadOficinaPrueba.h"
 #include "ServicioPrestado.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
 #include "backoffice/CorreccionCostoVenta.h"

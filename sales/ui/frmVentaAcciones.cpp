@@ -477,6 +477,14 @@ EmisionDocumentoOficina::Servicios frmVenta::ServiciosEmision() {
     clsDB* db = BaseDatos();
     return db && PermisosDocumentoVenta(*db).PermisoEmitirDocumentoVenta(0, idVenta);
   };
+  // The fiscal issue checks again on the stored rows before it prints.
+  s.DocumentoFiscalEmitido = [this](qint32) {
+    if (!VentaActual) return false;
+    const EncabezadoVenta e = VentaActual->Encabezado();
+    for (const auto slot : {EncabezadoVenta::DocFactura, EncabezadoVenta::DocNotaCredito})
+      if (e.Documentos[slot].Existe && e.Documentos[slot].EsFiscal) return true;
+    return false;
+  };
   s.ImpresoraFiscalHabilitada = [rutas] { return rutas() && rutas()->ImpresoraFiscalHabilitada(); };
   s.ImprimirVentaFiscal = [rutas](qint32 idVenta) { return rutas() && rutas()->ImprimirVentaFiscal(idVenta); };
   s.ImprimirFacturaReporte = [rutas](qint32 idVenta, const EmisionDocumentoOficina::Reporte& r) {

@@ -270,6 +270,51 @@ TEST_P(frmVentaAcciones, EnterInTheSalespersonBoxMovesOnAndDEFKeepsTheWarehouse)
   }
 }
 
+// Escape in a field of a composed sale asks what to do; the hold choice is
+// offered only when the sale has lines; a cancelled question does nothing.
+TEST_P(frmVentaAcciones, EscapeOffersHoldOnlyWithLines) {
+  for (const bool conLineas : {false, true}) {
+    SCOPED_TRACE(conLineas);
+    frmVenta& f = conLineas ? conLinea("50") : ventanaConVenta();
+    if (conLineas) f.AgregarRenglonIngresado();
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), conLineas ? 1 : 0);
+    std::vector<bool> ofrecida;
+    f.PreguntarAccionCierre = [&](bool espera) {
+      ofrecida.push_back(espera);
+      return -1;
+    };
+    enfocar(f.cmbItem_);
+    f.bCancelar_Click();
+    EXPECT_EQ(ofrecida, std::vector<bool>{conLineas});
+    EXPECT_EQ(f.Descargas(), 0);
+    EXPECT_TRUE(f.Agregar()) << "a cancelled question leaves the sale";
+  }
+}
+
+// One typed discount gives one document discount: the amount typed comes
+// off the total with the sale's tax (12 %), whether or not the lines had
+// discounts of their own, which are merged into it.
+TEST_P(frmVentaAcciones, ATypedDiscountGivesOneResultWithOrWithoutLineDiscounts) {
+  entorno_->permisos.insert({266, 257});
+  for (const char* deLinea : {"0", "5"}) {
+    SCOPED_TRACE(deLinea);
+    frmVenta& f = conLinea("50");
+    f.LineaActual.DescuentoUnitario = *Monto::leerInvariante(QString::fromLatin1(deLinea));
+    f.LineaActual.CalcularTotales();
+    f.AgregarRenglonPendiente();
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    ASSERT_EQ(f.Venta().Renglones().TotalDescuento().esCero(), std::string(deLinea) == "0");
+    f.PedirDescuentoGlobal = [](Monto& d, bool& esPorcentaje, const Monto&, const Monto&) {
+      d = *Monto::leerInvariante(QStringLiteral("11.2"));
+      esPorcentaje = false;
+      return true;
+    };
+    f.AplicarDescuento(false, false);
+    EXPECT_EQ(f.Venta().DescuentoGlobal(), Monto(10));
+    EXPECT_TRUE(f.Venta().Renglones().TotalDescuento().esCero()) << "the lines' own discounts are merged";
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(frmVentaAcciones);

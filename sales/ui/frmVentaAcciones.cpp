@@ -31,6 +31,7 @@
 #include "fichas/ui/AperturaFichas.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
+#include "numeracion/ui/frmAsignarCorrelativo.h"
 #include "nucleo/Core.h"
 #include "pos/AccionDescuentoPos.h"
 #include "pos01/EntornoPos01.h"
@@ -582,9 +583,14 @@ void frmVenta::mnuEstablecerComprobante_Click() {
 
 void frmVenta::mnuAsignarFiscal_Click() {
   if (!esDEF(entorno_->Usuario())) return;
+  if (!VentaActual) return;
   RecargarVentaOCerrar(true);
-  ServicioMensajes::MsgBox(IPosteoVenta::NoDisponible(QStringLiteral("La asignación manual de documentos fiscales")),
-                           vb::Information, CaptionVentana());
+  if (!VentaActual || !isVisible()) return;
+  {
+    frmAsignarCorrelativo asignar(BaseDatos(), this);
+    if (asignar.CargarForm(VentaActual->Encabezado().idVenta)) asignar.exec();
+  }
+  RecargarVentaOCerrar(true);
 }
 
 // ---- numbering labels and the information panel

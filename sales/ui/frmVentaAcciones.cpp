@@ -20,6 +20,7 @@
 #include "backoffice/DescuentoGlobalOficina.h"
 #include "backoffice/GuardadoEnEsperaOficina.h"
 #include "backoffice/NavegacionVentasOficina.h"
+#include "caja/IVentanasCaja.h"
 #include "cobros/ProcedimientosCobro.h"
 #include "comunes/PermisosDocumentoVenta.h"
 #include "comunes/PreguntasDocumento.h"
@@ -146,7 +147,7 @@ void frmVenta::bCancelar_Click() {
     return;
   }
   if (!Agregar()) {
-    LimpiarVentana();
+    LimpiarParaNuevaVenta();
     return;
   }
   if (mEstadoEntrada.AgregandoLinea || ModificandoRenglon) {
@@ -170,7 +171,7 @@ void frmVenta::bCancelar_Click() {
       }
       break;
     case 1:
-      LimpiarVentana();
+      LimpiarParaNuevaVenta();
       break;
     case 2:
       if (GuardarVentaEnEspera(false, false))
@@ -194,7 +195,7 @@ void frmVenta::bAnular_Click() {
     bool confirmar = false;
     PrepararDevolucion(confirmar, parcial);
   } else if (eliminada) {
-    LimpiarVentana();
+    LimpiarParaNuevaVenta();
   } else {
     RecargarVentaOCerrar(true);
   }
@@ -570,7 +571,7 @@ bool frmVenta::mnuEmitirEmitir_Click(qint32 indice) {
   if (Core::EjecucionIndependiente(false)) {
     // The close button's Escape step: a stored sale leaves the window.
     if (Agregar()) Agregar(false);
-    LimpiarVentana();
+    LimpiarParaNuevaVenta();
   } else {
     DescargarVentana();
   }
@@ -636,8 +637,8 @@ void frmVenta::lblNumeracion_DblClick(qint32 indice) {
 void frmVenta::lblPanel_Click(qint32 indice) {
   if (!VentaActual || Agregar()) return;
   if (indice == 4) {
-    ServicioMensajes::MsgBox(IPosteoVenta::NoDisponible(QStringLiteral("La forma de pago de la venta")),
-                             vb::Information, CaptionVentana());
+    const EncabezadoVenta e = VentaActual->Encabezado();
+    if (auto ventanas = RegistroServicios::obtener<IVentanasCaja>()) ventanas->MostrarPagosVenta(e.idVenta, e.GranTotal);
   } else if (indice == 8 && !chkAnulado_->isChecked()) {
     EditarNotasVenta();
   }

@@ -315,6 +315,33 @@ TEST_P(frmVentaAcciones, ATypedDiscountGivesOneResultWithOrWithoutLineDiscounts)
   }
 }
 
+// The user DEF removes an issued document and its number after saying
+// yes: its account links emptied, the event written, the success told;
+// saying no leaves everything.
+TEST_P(frmVentaAcciones, TheUserDEFRemovesAnIssuedNumberAfterSayingYes) {
+  struct EntornoDEF : EntornoOficinaPrueba {
+    QString Usuario() override { return QStringLiteral("DEF"); }
+  };
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si);
+    entorno_ = std::make_shared<EntornoDEF>();
+    sql("DELETE FROM Documentos");
+    sql("INSERT INTO Documentos (idVenta, Tipo, Numero, idCompania) SELECT MAX(idVenta), 0, 10, 'DEF' FROM Ventas");
+    frmVenta& f = conVentaGuardada();
+    f.lblNumeracion_[2]->setText(QStringLiteral("10"));
+    mensajes.limpiar();
+    mensajes.responder(si ? vb::Yes : vb::No);
+    f.lblNumeracion_DblClick(2);
+    ASSERT_FALSE(mensajes.preguntas().empty());
+    EXPECT_EQ(mensajes.preguntas()[0].titulo, QStringLiteral("Confirmar eliminación de correlativo"));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Documentos").toInt(), si ? 0 : 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Eventos WHERE NombreCorto = 'EDV'").toInt(), si ? 1 : 0);
+    bool exito = false;
+    for (const auto& m : mensajes.preguntas()) exito = exito || m.texto == QStringLiteral("Correlativo quitado con  éxito");
+    EXPECT_EQ(exito, si);
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(frmVentaAcciones);

@@ -99,8 +99,8 @@ Resultado EntradaRenglonOficina::ValidarCantidad(const QString& texto, bool deci
 
 Resultado EntradaRenglonOficina::PrecioConImpuesto(const QString& texto, const Monto& alicuota,
                                                    const RedondeoLista& redondeo, const QString& mascara,
-                                                   const Divisa& divisa, bool permisoNegativo,
-                                                   EstadoEntradaPos& estado, LineaVenta& linea) {
+                                                   const Divisa& divisa, bool permisoNegativo, EstadoEntradaPos& estado,
+                                                   LineaVenta& linea) {
   // The sign means a price with the local tax: not in the foreign view.
   if (divisa.ModoMostrarDivisa != 0) return Rechazo();
   const std::optional<Monto> conImpuesto = ReglasCampos::leerMonto(texto);
@@ -178,7 +178,7 @@ Resultado EntradaRenglonOficina::ValidarDescuento(const QString& texto, const Mo
       return r;
     }
     linea.DescuentoUnitario = DescuentosPosteo::DescuentoUnitarioConImpuesto(linea.PrecioUnitario, *tecleado, false,
-                                                                            TasaImpuesto::desdeMonto(alicuota));
+                                                                             TasaImpuesto::desdeMonto(alicuota));
     estado.DescuentoCambiadoManual = true;
   }
   estado.DescuentoEditado = false;

@@ -40,8 +40,8 @@ class EntradaRenglonOficina {
   // Leaving the quantity box: text that is not a quantity of the line's
   // mode is refused and becomes "1"; a negative one without the right is
   // refused; a typed 0 becomes 1.
-  static Resultado ValidarCantidad(const QString& texto, bool decimales, bool permisoNegativo,
-                                   EstadoEntradaPos& estado, LineaVenta& linea);
+  static Resultado ValidarCantidad(const QString& texto, bool decimales, bool permisoNegativo, EstadoEntradaPos& estado,
+                                   LineaVenta& linea);
 
   // "+" after a number in the price box (local display only): the price
   // with tax becomes the unit price without tax at `alicuota`, rounded by

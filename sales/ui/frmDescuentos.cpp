@@ -23,8 +23,8 @@ frmDescuentos::frmDescuentos(QWidget* parent) : QDialog(parent) {
                        this);
   Label1_->setWordWrap(true);
   g->addWidget(Label1_, 0, 0, 1, 2);
-  const std::array<const char*, 4> textos{"Primer descuento (%): ", "Segundo Descuento (%): ", "Tercer Descuento (%): ",
-                                          "Cuarto Descuento (%): "};
+  const std::array<const char*, 4> textos{
+      "Primer descuento (%): ", "Segundo Descuento (%): ", "Tercer Descuento (%): ", "Cuarto Descuento (%): "};
   filtro_ = new FiltroCampos(this);
   for (size_t i = 0; i < txtDesc_.size(); ++i) {
     lbDesc_[i] = new QLabel(QString::fromUtf8(textos[i]), this);

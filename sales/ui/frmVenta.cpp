@@ -92,7 +92,8 @@ void foco(QWidget* w) {
 }
 
 void bloquear(QWidget* w, bool bloqueado) {
-  if (auto* t = qobject_cast<QLineEdit*>(w)) t->setReadOnly(bloqueado);
+  if (auto* t = qobject_cast<QLineEdit*>(w))
+    t->setReadOnly(bloqueado);
   else if (auto* c = qobject_cast<QComboBox*>(w)) {
     if (c->lineEdit()) c->lineEdit()->setReadOnly(bloqueado);
     c->setProperty("Locked", bloqueado);
@@ -102,8 +103,9 @@ void bloquear(QWidget* w, bool bloqueado) {
 
 // What the list shows while it has no rows.
 QString TextoListaVacia() {
-  return QStringLiteral("Para comenzar, abajo en la casilla \"Artículo\", introduzca un código de Item, serial, etc. y "
-                        "pulse \"Enter\"\nTambien puede introducir una palabra de búsqueda y pulsar \"Espaciador\"");
+  return QStringLiteral(
+      "Para comenzar, abajo en la casilla \"Artículo\", introduzca un código de Item, serial, etc. y "
+      "pulse \"Enter\"\nTambien puede introducir una palabra de búsqueda y pulsar \"Espaciador\"");
 }
 
 QString introduccion() {
@@ -325,7 +327,7 @@ void frmVenta::CrearControles() {
   txtRetenciones_ = casillaTotal(t, "txtRetenciones");
   txtTPrP_ = casillaTotal(t, "txtTPrP");
   lblTPrP_ = etiqueta(t, "lblTPrP", QStringLiteral("Pronto Pago:"));
-  const std::array<QLabel*, 6> totales{txtSubtotal_, txtTDescuento_, txtTotalNeto_,
+  const std::array<QLabel*, 6> totales{txtSubtotal_, txtTDescuento_,  txtTotalNeto_,
                                        txtImpuesto_, txtRetenciones_, txtTotalGeneral_};
   for (size_t i = 0; i < totales.size(); ++i)
     totales[i]->setGeometry(px(60) + static_cast<int>(i) * px(1880), px(300), px(1820), px(345));
@@ -354,9 +356,9 @@ void frmVenta::CrearControles() {
   bAbonoCliente_ = boton(b, "bAbonoCliente", QStringLiteral("C&lonar Venta"));
   bCancelar_ = boton(b, "bCancelar", QStringLiteral("&Cerrar"));
   bCancelar_->setProperty("CausesValidation", false);
-  const std::array<QPushButton*, 11> comandos{bAbrir_,    bArticulo_, bElim_,     bDescuento_,
+  const std::array<QPushButton*, 11> comandos{bAbrir_,    bArticulo_,    bElim_,         bDescuento_,
                                               bSeriales_, bRetenciones_, bAbonoCliente_, bAnular_,
-                                              bEmitir_,   bValidar_,  bCancelar_};
+                                              bEmitir_,   bValidar_,     bCancelar_};
   for (size_t i = 0; i < comandos.size(); ++i)
     comandos[i]->setGeometry(static_cast<int>(i) * px(1035), 0, px(1000), px(420));
   b->setGeometry(px(180), px(6000), static_cast<int>(comandos.size()) * px(1035), px(420));
@@ -413,8 +415,10 @@ void frmVenta::TextosDesdeTabla() {
     if (!ok || n <= 0) continue;
     const QString t = cadena(n);
     if (t.isEmpty()) continue;
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+      b->setText(t);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+      l->setText(t);
   }
 }
 
@@ -478,8 +482,8 @@ void frmVenta::Disponer() {
   ZelC_ConfiguracionesVentana::AreaUtilForm(this, W, H);
   ZelC_ConfiguracionesVentana::AnclarAncho(W, rpVenta_);
   ZelC_ConfiguracionesVentana::AnclarInferiorDerecha(W, H, pbBotones_);
-  for (QWidget* w : {static_cast<QWidget*>(pbPanel_[0]), static_cast<QWidget*>(pbPanel_[1]),
-                     static_cast<QWidget*>(pbGrupo1_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(pbPanel_[0]), static_cast<QWidget*>(pbPanel_[1]), static_cast<QWidget*>(pbGrupo1_)})
     ZelC_ConfiguracionesVentana::AnclarDerecha(W, w);
   pbPanel_[0]->move(pbPanel_[0]->x(), pbBotones_->y() - pbPanel_[0]->height());
   pbPanel_[1]->move(pbPanel_[1]->x(), pbPanel_[0]->y());
@@ -510,7 +514,8 @@ bool frmVenta::LlenarVendedores() {
   clsDB* db = BaseDatos();
   if (!db) return false;
   clsRecordset rs;
-  const QString sql = ConsultasDocumento::SQLVendedores(db->Sintaxis(), entorno_->VendedorAsignado(), true, false, false);
+  const QString sql =
+      ConsultasDocumento::SQLVendedores(db->Sintaxis(), entorno_->VendedorAsignado(), true, false, false);
   if (!db->AbrirRs(rs, sql, {.avisarError = false})) return false;
   QStringList filas;
   for (; !rs.Eof(); rs.MoveNext()) filas << rs.Texto(QStringLiteral("idPersonal"));
@@ -625,7 +630,8 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
                         {a.id}, {.avisarError = false}) ||
       rs.Eof()) {
     if (a.AvisarError)
-      ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation, CaptionVentana());
+      ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation,
+                               CaptionVentana());
     return false;
   }
   const bool puertoLibre = rs.Logico(QStringLiteral("FacturarPuertoLibre"));
@@ -636,7 +642,8 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
   if (!ClientesVenta(*db).AsegurarSedePrincipalCliente(a.id) || !LlenarClienteSede(a.id)) {
     a.ErrorAlAbrir = true;
     if (a.AvisarError)
-      ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation, CaptionVentana());
+      ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation,
+                               CaptionVentana());
     return false;
   }
   // 7.
@@ -680,11 +687,14 @@ void frmVenta::local_MostrarCampos(bool mostrar) {
   // 3.
   bCambiarSede_->setVisible(mostrar && !Agregar());
   // 4.
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           txtNombreCliente_, txtDescripcion_, rpVenta_,      txtSubtotal_,          txtTDescuento_, txtTotalNeto_,
-           txtImpuesto_,      txtRetenciones_, txtDocumentoDeCompra_, txtTotalGeneral_, cmbVendedor_, cmbDeposito_,
-           bArticulo_,        bValidar_,       bEmitir_,      bDescuento_,           bRetenciones_, chkAnulado_,
-           bAnular_,          bAbonoCliente_,  bSeriales_,    cmbSede_,              lbl_[17],       bElim_})
+  for (QWidget* w : std::initializer_list<QWidget*>{txtNombreCliente_, txtDescripcion_, rpVenta_,
+                                                    txtSubtotal_,      txtTDescuento_,  txtTotalNeto_,
+                                                    txtImpuesto_,      txtRetenciones_, txtDocumentoDeCompra_,
+                                                    txtTotalGeneral_,  cmbVendedor_,    cmbDeposito_,
+                                                    bArticulo_,        bValidar_,       bEmitir_,
+                                                    bDescuento_,       bRetenciones_,   chkAnulado_,
+                                                    bAnular_,          bAbonoCliente_,  bSeriales_,
+                                                    cmbSede_,          lbl_[17],        bElim_})
     w->setVisible(mostrar);
   for (QLabel* l : lblNumeracion_) l->setVisible(mostrar);
   // 5. The currency display list and its caption never show.
@@ -720,10 +730,8 @@ void frmVenta::cmbCodigo_Validate(bool& Cancel) {
     Cancel = !Local_LlenarForm(a);
     return;
   }
-  const qint16 longitud =
-      PaisesCompania::LongitudIdentificacionFiscal(Servicio<ServiciosCompania>()
-                                                       ? Servicio<ServiciosCompania>()->DatosCompania().idPais
-                                                       : QString());
+  const qint16 longitud = PaisesCompania::LongitudIdentificacionFiscal(
+      Servicio<ServiciosCompania>() ? Servicio<ServiciosCompania>()->DatosCompania().idPais : QString());
   CajaCodigo::CampoCodigoValidate(*this, Cancel, longitud, false);
 }
 
@@ -741,7 +749,8 @@ qint32 frmVenta::RenglonSeleccionado(bool Avisar) const {
       rpVenta_->selectionModel() ? rpVenta_->selectionModel()->selectedRows() : QModelIndexList();
   if (filas.size() != 1) {
     if (Avisar)
-      ServicioMensajes::MsgBox(cadena(10016, "Seleccione primero un elemento de la lista"), vb::Exclamation, windowTitle());
+      ServicioMensajes::MsgBox(cadena(10016, "Seleccione primero un elemento de la lista"), vb::Exclamation,
+                               windowTitle());
     return 0;
   }
   return modeloVenta_->IndiceLinea(filas.front().row());
@@ -792,7 +801,8 @@ void frmVenta::ActualizarBotonAbonoCliente() {
 
 void frmVenta::TitulosEmision() {
   IInfoFiscalCliente* f = VentaActual ? VentaActual->InfoFiscal() : nullptr;
-  const QString pais = Servicio<ServiciosCompania>() ? Servicio<ServiciosCompania>()->DatosCompania().idPais : QString();
+  const QString pais =
+      Servicio<ServiciosCompania>() ? Servicio<ServiciosCompania>()->DatosCompania().idPais : QString();
   mnuAsignarFiscal_->setVisible(pais == QStringLiteral("VE"));
   if (!f) return;
   if (!f->TituloDocumentoNE().isEmpty()) mnuEmitirEmitir_[0]->setText(f->TituloDocumentoNE());
@@ -818,7 +828,9 @@ void frmVenta::Pitar() {
 
 // ---- what the sale document calls
 
-void frmVenta::SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) { AbrirFichaCliente(IgnorarSiTieneDocumentoVenta); }
+void frmVenta::SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) {
+  AbrirFichaCliente(IgnorarSiTieneDocumentoVenta);
+}
 
 QString frmVenta::TextoCMBCodigo() { return CodigoDelCliente(); }
 

@@ -252,6 +252,10 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   QAction* mnuAsignarFiscal_ = nullptr;
   QMenu* mnuRevisar_ = nullptr;
 
+  // A subscriber-card barcode typed in the code box: the subscriber's
+  // customer code and its sheet (empty when the code names none). Nothing
+  // is looked up while the subscriber data are not installed.
+  std::function<QString(const QString& codigoBarra, qint32& planilla)> AbonadoPorCodigoBarra;
   // The pop-up menus' showing (at the list row, or under their button);
   // shown modally unless replaced.
   std::function<void(QMenu*, const QPoint&)> MostrarMenu;

@@ -68,8 +68,8 @@ void frmVenta::cmbDivisa_Click() {
   if (!db) return;
   QString moneda = cmbDivisa_->currentText();
   QString error;
-  if (PreciosVenta(VentaActual->Renglones(), *db).RefrescarPrecioExt(moneda, PreciosVenta::kPedirFactor, FactorCambio,
-                                                                     &error)) {
+  if (PreciosVenta(VentaActual->Renglones(), *db)
+          .RefrescarPrecioExt(moneda, PreciosVenta::kPedirFactor, FactorCambio, &error)) {
     CambiarModoDivisa(1);
     return;
   }

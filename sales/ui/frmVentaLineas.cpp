@@ -24,6 +24,7 @@
 #include "cobros/ChequeosVenta.h"
 #include "contexto/DatosPreciosImpuestos.h"
 #include "dialogos/ui/frmPromptDescripcion.h"
+#include "fichas/ui/CajaCodigo.h"
 #include "fichas/TextosFichas.h"
 #include "formato/FormatoValores.h"
 #include "lineas/clsRenglonFactura.h"
@@ -232,9 +233,8 @@ void frmVenta::txtCantidad_Validate(bool& Cancel) {
   Cancel = false;
   if (!VentaActual) return;
   const bool decimales = Balanza::ModoCantidadPermiteDecimales(LineaActual.ModoCant.UtilizaBalanzaVenta);
-  const auto r = EntradaRenglonOficina::ValidarCantidad(txtCantidad_->text(), decimales,
-                                                        VentaActual->PermisoRenglonNegativo(), mEstadoEntrada,
-                                                        LineaActual);
+  const auto r = EntradaRenglonOficina::ValidarCantidad(
+      txtCantidad_->text(), decimales, VentaActual->PermisoRenglonNegativo(), mEstadoEntrada, LineaActual);
   Aplicar(*this, r, txtCantidad_);
   Cancel = r.Cancelar;
   if (r.Aplicado) RecalcularImporteRenglon();
@@ -250,8 +250,10 @@ void frmVenta::txtPU_GotFocus() {
     return;
   }
   const qint32 modo = VentaActual ? VentaActual->Encabezado().ModoMostrarDivisa : 0;
-  if (modo == 0) txtPU_->setText(LineaActual.PrecioUnitario.aTextoLocal());
-  else if (modo == 1) txtPU_->setText(LineaActual.Ext_PrecioUnitario.aTextoLocal());
+  if (modo == 0)
+    txtPU_->setText(LineaActual.PrecioUnitario.aTextoLocal());
+  else if (modo == 1)
+    txtPU_->setText(LineaActual.Ext_PrecioUnitario.aTextoLocal());
   txtPU_->selectAll();
 }
 
@@ -262,10 +264,9 @@ bool frmVenta::txtPU_KeyPress(const QString& texto) {
     return db ? DatosPreciosImpuestos::RedondearPrecioLista(*db, lista, precio) : precio;
   };
   const Monto alicuota = CamposEntradaPos::AlicuotaLinea(LineaActual, VentaActual->Renglones().IVARenglon());
-  const auto r = EntradaRenglonOficina::PrecioConImpuesto(txtPU_->text(), alicuota, redondeo, MascaraCajas(),
-                                                          DivisaDe(*this, *VentaActual),
-                                                          VentaActual->PermisoRenglonNegativo(), mEstadoEntrada,
-                                                          LineaActual);
+  const auto r = EntradaRenglonOficina::PrecioConImpuesto(
+      txtPU_->text(), alicuota, redondeo, MascaraCajas(), DivisaDe(*this, *VentaActual),
+      VentaActual->PermisoRenglonNegativo(), mEstadoEntrada, LineaActual);
   Aplicar(*this, r, txtPU_);
   if (r.Aplicado) {
     RecalcularImporteRenglon();
@@ -277,9 +278,9 @@ bool frmVenta::txtPU_KeyPress(const QString& texto) {
 void frmVenta::txtPU_Validate(bool& Cancel) {
   Cancel = false;
   if (!VentaActual) return;
-  const auto r = EntradaRenglonOficina::ValidarPrecio(txtPU_->text(), MascaraCajas(), DivisaDe(*this, *VentaActual),
-                                                      VentaActual->PermisoRenglonNegativo(), mEstadoEntrada,
-                                                      LineaActual);
+  const auto r =
+      EntradaRenglonOficina::ValidarPrecio(txtPU_->text(), MascaraCajas(), DivisaDe(*this, *VentaActual),
+                                           VentaActual->PermisoRenglonNegativo(), mEstadoEntrada, LineaActual);
   Aplicar(*this, r, txtPU_);
   Cancel = r.Cancelar;
   if (r.Aplicado) RecalcularImporteRenglon();
@@ -303,8 +304,8 @@ bool frmVenta::txtDescuento_KeyPress(const QString& texto) {
     bool c = false;
     txtPU_Validate(c);
   }
-  const auto r = EntradaRenglonOficina::DescuentoPorcentaje(txtDescuento_->text(), MascaraCajas(), mEstadoEntrada,
-                                                            LineaActual);
+  const auto r =
+      EntradaRenglonOficina::DescuentoPorcentaje(txtDescuento_->text(), MascaraCajas(), mEstadoEntrada, LineaActual);
   Aplicar(*this, r, txtDescuento_);
   if (r.Aplicado) {
     RecalcularImporteRenglon();
@@ -325,7 +326,8 @@ void frmVenta::txtDescuento_Validate(bool& Cancel) {
 }
 
 void frmVenta::RecalcularImporteRenglon() {
-  const QString importe = FormatoValores::formatear(EntradaRenglonOficina::RecalcularImporte(LineaActual), MascaraCajas());
+  const QString importe =
+      FormatoValores::formatear(EntradaRenglonOficina::RecalcularImporte(LineaActual), MascaraCajas());
   if (txtImporte_->text() != importe) txtImporte_->setText(importe);
 }
 
@@ -337,16 +339,23 @@ bool frmVenta::TeclaEntrada(QWidget* caja, QEvent* ev) {
     return false;
   }
   if (ev->type() == QEvent::FocusIn) {
-    if (caja == cmbCodigo_) bAbrirCliente_->setEnabled(true);
-    else if (caja == cmbDivisa_ && Agregar()) RepintarLineaVenta(LineaActual, false, true);
-    else if (caja == bVistaMoneda_ && Agregar()) RepintarLineaVenta(LineaActual, true, true);
+    if (caja == cmbCodigo_)
+      bAbrirCliente_->setEnabled(true);
+    else if (caja == cmbDivisa_ && Agregar())
+      RepintarLineaVenta(LineaActual, false, true);
+    else if (caja == bVistaMoneda_ && Agregar())
+      RepintarLineaVenta(LineaActual, true, true);
     else if (caja == cmbMostrar_) {
       bAbrir_->setEnabled(false);
       if (Agregar()) RepintarLineaVenta(LineaActual, false, true);
-    } else if (caja == cmbItem_) cmbItem_GotFocus();
-    else if (caja == txtCantidad_) txtCantidad_GotFocus();
-    else if (caja == txtPU_) txtPU_GotFocus();
-    else if (caja == txtDescuento_) txtDescuento_GotFocus();
+    } else if (caja == cmbItem_)
+      cmbItem_GotFocus();
+    else if (caja == txtCantidad_)
+      txtCantidad_GotFocus();
+    else if (caja == txtPU_)
+      txtPU_GotFocus();
+    else if (caja == txtDescuento_)
+      txtDescuento_GotFocus();
     return false;
   }
   if (ev->type() == QEvent::FocusOut) {
@@ -367,6 +376,15 @@ bool frmVenta::TeclaEntrada(QWidget* caja, QEvent* ev) {
 
   if (caja == cmbCodigo_) {
     if (!EsEnter(tecla)) return false;
+    // A subscriber's card stands for its customer.
+    if (AbonadoPorCodigoBarra) {
+      qint32 planilla = 0;
+      const QString abonado = AbonadoPorCodigoBarra(cmbCodigo_->currentText().trimmed(), planilla);
+      if (!abonado.isEmpty()) {
+        cmbCodigo_->setEditText(abonado);
+        CodigoPlanilla = planilla;
+      }
+    }
     bool cancelar = false;
     cmbCodigo_Validate(cancelar);
     if (!cancelar && Agregar()) local_FocoPrimerCampo();
@@ -499,8 +517,12 @@ void frmVenta::AgregarRenglonPendiente() {
   // 4-6.
   const qint32 editado = ModificandoRenglon ? RenglonSeleccionado(false) : 0;
   e.EditandoLineaListada = ModificandoRenglon && editado > 0;
+  // A new or changed line drops a document discount computed on the lines
+  // as they were; a negative one (a return's) stays with the sale.
+  const Monto descuentoGlobal = VentaActual->DescuentoGlobal();
   const auto r = AgregadoLineaPos::Agregar(*VentaActual, LineaActual, e, cmbDeposito_->currentText(), AgruparRenglones,
                                            maximo, editado);
+  if (descuentoGlobal.esNegativo()) VentaActual->DescuentoGlobal(descuentoGlobal);
   if (!r.Agregada) return;
   if (editado > 0)
     RepintarRenglones(editado, false);
@@ -529,10 +551,10 @@ void frmVenta::PedirDescripcionRenglon(bool AgregarDespues) {
   if (LineaActual.DescripcionModificable) {
     Enfocar(txtCantidad_);
     bool modificado = false;
-    const QString texto =
-        PreguntarDescripcion ? PreguntarDescripcion(LineaActual.Descripcion, modificado)
-                             : frmPromptDescripcion::PedirDescripcion(LineaActual.Descripcion, QString(), 0, this,
-                                                                      false, &modificado, BaseDatos());
+    const QString texto = PreguntarDescripcion
+                              ? PreguntarDescripcion(LineaActual.Descripcion, modificado)
+                              : frmPromptDescripcion::PedirDescripcion(LineaActual.Descripcion, QString(), 0, this,
+                                                                       false, &modificado, BaseDatos());
     if (modificado) {
       LineaActual.Descripcion = texto;
       LineaActual.TieneDescripcionPersonal = true;
@@ -597,12 +619,17 @@ void frmVenta::mnuEditarListaModificar_Click(qint32 indice) {
       CargarRenglonParaModificar(RenglonSeleccionado(false), false);
       PedirDescripcionRenglon(false);
       break;
-    case 1: bElim_Click(); break;
+    case 1:
+      bElim_Click();
+      break;
     case 2:
       if (bArticulo_->isEnabled()) bArticulo_Click();
       break;
-    case 3: PedirDescripcionRenglon(true); break;
-    default: break;
+    case 3:
+      PedirDescripcionRenglon(true);
+      break;
+    default:
+      break;
   }
 }
 
@@ -654,8 +681,8 @@ void frmVenta::mnuEditarEstablecerCosto_Click() {
   CorreccionCostoVenta::Costos nuevos;
   qint64 selloNuevo = 0;
   QString error;
-  const auto r = correccion.Corregir(VentaActual->Encabezado().idVenta, VentaActual->Sello().Sello().toLongLong(), linea,
-                                     costo, nuevos, selloNuevo, &error);
+  const auto r = correccion.Corregir(VentaActual->Encabezado().idVenta, VentaActual->Sello().Sello().toLongLong(),
+                                     linea, costo, nuevos, selloNuevo, &error);
   switch (r) {
     case CorreccionCostoVenta::Resultado::Guardado:
       // Committed: the window shows the stored sale again, stamp included.
@@ -665,19 +692,29 @@ void frmVenta::mnuEditarEstablecerCosto_Click() {
       ServicioMensajes::MsgBox(QStringLiteral("Costo actual ajustado con éxito"), vb::Information,
                                TextosFichas::producto());
       break;
-    case CorreccionCostoVenta::Resultado::Conflicto: VentaActual->Sello().MensajeNoSeGuardaranCambios(); break;
+    case CorreccionCostoVenta::Resultado::Conflicto:
+      VentaActual->Sello().MensajeNoSeGuardaranCambios();
+      break;
     case CorreccionCostoVenta::Resultado::Fallido:
       ServicioMensajes::MsgBox(error, vb::Exclamation, CaptionVentana());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void frmVenta::mnuDescuentoDescuento_Click(qint32 indice) {
   switch (indice) {
-    case 0: AplicarDescuento(false, false); break;
-    case 1: AplicarDescuento(true, false); break;
-    case 3: AplicarDescuento(false, true); break;
-    default: break;
+    case 0:
+      AplicarDescuento(false, false);
+      break;
+    case 1:
+      AplicarDescuento(true, false);
+      break;
+    case 3:
+      AplicarDescuento(false, true);
+      break;
+    default:
+      break;
   }
 }

@@ -20,6 +20,7 @@
 #include "precios/PreciosVenta.h"
 #include "retenciones/EtiquetaEmisionFiscal.h"
 #include "retenciones/TextosRetencionVenta.h"
+#include "texto/TablaCadenas.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 #include "ui/ModeloLineasPos.h"
@@ -35,9 +36,12 @@ QString MascaraFecha() { return QStringLiteral("dd/MM/yyyy"); }
 
 QString ColorEtiqueta(EtiquetaEmisionFiscal::Color c) {
   switch (c) {
-    case EtiquetaEmisionFiscal::Color::Rojo: return QStringLiteral("color: #C00000;");
-    case EtiquetaEmisionFiscal::Color::Azul: return QStringLiteral("color: #0000C0;");
-    default: return QStringLiteral("color: black;");
+    case EtiquetaEmisionFiscal::Color::Rojo:
+      return QStringLiteral("color: #C00000;");
+    case EtiquetaEmisionFiscal::Color::Azul:
+      return QStringLiteral("color: #0000C0;");
+    default:
+      return QStringLiteral("color: black;");
   }
 }
 
@@ -153,8 +157,10 @@ void frmVenta::PrepararCamposMoneda() {
   if (mFiltroEntrada)
     for (QLineEdit* caja : {txtImporte_, txtDescuento_, txtPU_}) mFiltroEntrada->moneda(caja, 2);
   cmbMostrar_->clear();
-  cmbMostrar_->addItem(QStringLiteral("Sólo Moneda Local"));
-  cmbMostrar_->addItem(QStringLiteral("Local y Extranjera"));
+  for (const auto& [numero, texto] : {std::pair{35515, "Sólo Moneda Local"}, {35516, "Local y Extranjera"}}) {
+    const QString t = TablaCadenas::zelVuzazir().texto(numero);
+    cmbMostrar_->addItem(t.isEmpty() ? QString::fromUtf8(texto) : t);
+  }
   cmbMostrar_->setCurrentIndex(0);
 }
 
@@ -174,7 +180,9 @@ void frmVenta::txtDocumentoDeCompra_KeyPress() {
   foco(cmbItem_);
 }
 
-void frmVenta::txtDocumentoDeCompra_Validate() { txtDocumentoDeCompra_->setText(txtDocumentoDeCompra_->text().trimmed()); }
+void frmVenta::txtDocumentoDeCompra_Validate() {
+  txtDocumentoDeCompra_->setText(txtDocumentoDeCompra_->text().trimmed());
+}
 
 bool frmVenta::TienePermiso(qint32 permiso) { return entorno_->Permiso(permiso, false, false); }
 

@@ -42,13 +42,15 @@ class CorreccionesVentaOficina : public PruebaConEsquema {
   }
   Monto monto(const QString& texto) { return Monto::desdeVariant(valor(texto)).value_or(Monto::minimo()); }
   int nuevaVenta() {
-    sql(QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania) VALUES ('DEF', 'DEF', "
+    sql(
+        QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania) VALUES ('DEF', 'DEF', "
                        "'DEF', 'DEF')"));
     return valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
   }
   int renglon(int idVenta, const char* item, const char* cant, const char* costo) {
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, CostoUnitario, CostoTotalNeto, "
-                       "CostoCAPUnitario, CostoCAPNeto, PorcentajeCAP) VALUES (2, '%1', %2, %3, %4, %5, %6, %7, 0.5)")
+    sql(QStringLiteral(
+            "INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, CostoUnitario, CostoTotalNeto, "
+            "CostoCAPUnitario, CostoCAPNeto, PorcentajeCAP) VALUES (2, '%1', %2, %3, %4, %5, %6, %7, 0.5)")
             .arg(QString::fromLatin1(item))
             .arg(idVenta)
             .arg(M(cant).toString(), M(costo).toString(), (M(costo) * M(cant)).toString(),
@@ -68,8 +70,8 @@ class CorreccionesVentaOficina : public PruebaConEsquema {
   };
   Guardado guardado() {
     Guardado g;
-    const QString fila =
-        QStringLiteral(" FROM MovimientoInventario_A WHERE idMovimientoInventario = %1").arg(linea.idMovimientoInventario);
+    const QString fila = QStringLiteral(" FROM MovimientoInventario_A WHERE idMovimientoInventario = %1")
+                             .arg(linea.idMovimientoInventario);
     g.costo = monto(QStringLiteral("SELECT CostoUnitario") + fila);
     g.total = monto(QStringLiteral("SELECT CostoTotalNeto") + fila);
     g.capNeto = monto(QStringLiteral("SELECT CostoCAPNeto") + fila);
@@ -108,13 +110,26 @@ class CorreccionesVentaOficina : public PruebaConEsquema {
     PruebaConEsquema::TearDown();
   }
 
+  // A trigger that makes the update of the sale's cost totals fail (the
+  // stamp's update of the same row passes).
+  void romperTotales() {
+    if (motor() == MotorPrueba::MariaDB)
+      sql(QStringLiteral("CREATE TRIGGER romper_totales BEFORE UPDATE ON Ventas FOR EACH ROW BEGIN IF "
+                         "NEW.CostoActual <> OLD.CostoActual THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'roto'; "
+                         "END IF; END"));
+    else
+      sql(QStringLiteral("CREATE TRIGGER romper_totales BEFORE UPDATE ON Ventas WHEN NEW.CostoActual <> "
+                         "OLD.CostoActual BEGIN SELECT RAISE(ABORT, 'roto'); END"));
+  }
   // A trigger that makes the update of the sale's lines fail.
   void romperRenglones() {
     if (motor() == MotorPrueba::MariaDB)
-      sql(QStringLiteral("CREATE TRIGGER romper BEFORE UPDATE ON MovimientoInventario_A FOR EACH ROW SIGNAL SQLSTATE "
+      sql(
+          QStringLiteral("CREATE TRIGGER romper BEFORE UPDATE ON MovimientoInventario_A FOR EACH ROW SIGNAL SQLSTATE "
                          "'45000' SET MESSAGE_TEXT = 'roto'"));
     else
-      sql(QStringLiteral("CREATE TRIGGER romper BEFORE UPDATE ON MovimientoInventario_A BEGIN SELECT RAISE(ABORT, "
+      sql(
+          QStringLiteral("CREATE TRIGGER romper BEFORE UPDATE ON MovimientoInventario_A BEGIN SELECT RAISE(ABORT, "
                          "'roto'); END"));
   }
 };
@@ -130,7 +145,8 @@ TEST_P(CorreccionesVentaOficina, TheCostMovesWithTheStampAndTheEventInOneTransac
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     sql(QStringLiteral("UPDATE MovimientoInventario_A SET CostoUnitario = 5, CostoTotalNeto = 10, CostoCAPNeto = 5 "
-                       "WHERE idMovimientoInventario = %1").arg(linea.idMovimientoInventario));
+                       "WHERE idMovimientoInventario = %1")
+            .arg(linea.idMovimientoInventario));
     const Guardado antes = guardado();
     seguridad.preguntados.clear();
     CorreccionCostoVenta::Costos costos;
@@ -153,7 +169,8 @@ TEST_P(CorreccionesVentaOficina, TheCostMovesWithTheStampAndTheEventInOneTransac
         valor(QStringLiteral("SELECT Descripcion FROM Eventos WHERE NombreCorto = 'COSTV' ORDER BY idEvento DESC"))
             .toString();
     EXPECT_TRUE(evento.contains(QStringLiteral("Venta %1").arg(venta))) << evento.toStdString();
-    EXPECT_TRUE(evento.contains(QStringLiteral("CostoUnitario: anterior 5, nuevo %1").arg(QString::fromLatin1(c.nuevo))))
+    EXPECT_TRUE(
+        evento.contains(QStringLiteral("CostoUnitario: anterior 5, nuevo %1").arg(QString::fromLatin1(c.nuevo))))
         << evento.toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT CodigoRegistroNumerico FROM Eventos WHERE NombreCorto = 'COSTV'")).toInt(),
               venta);
@@ -176,6 +193,7 @@ TEST_P(CorreccionesVentaOficina, EachRefusalOrFailureLeavesTheSaleAsItWas) {
       {"sello viejo", [](CorreccionesVentaOficina&) {}, -1, 0, R::Conflicto},
       {"renglon de otra venta", [](CorreccionesVentaOficina&) {}, 0, -1, R::Fallido},
       {"falla la segunda sentencia", [](CorreccionesVentaOficina& p) { p.romperRenglones(); }, 0, 0, R::Fallido},
+      {"falla el total de la venta", [](CorreccionesVentaOficina& p) { p.romperTotales(); }, 0, 0, R::Fallido},
       {"evento rechazado", [](CorreccionesVentaOficina& p) { p.seguridad.fallarEvento = true; }, 0, 0, R::Fallido},
   };
   for (const Caso& c : casos) {
@@ -202,6 +220,7 @@ TEST_P(CorreccionesVentaOficina, EachRefusalOrFailureLeavesTheSaleAsItWas) {
     seguridad.concedidos = {551, 552};
     seguridad.fallarEvento = false;
     sql(QStringLiteral("DROP TRIGGER IF EXISTS romper"));
+    sql(QStringLiteral("DROP TRIGGER IF EXISTS romper_totales"));
   }
   // The same cost, or a negative one, asks nothing.
   seguridad.preguntados.clear();
@@ -210,6 +229,25 @@ TEST_P(CorreccionesVentaOficina, EachRefusalOrFailureLeavesTheSaleAsItWas) {
   EXPECT_EQ(correccion(db_).Corregir(venta, sello(venta), linea, M("5"), costos, nuevoSello), R::NadaHecho);
   EXPECT_EQ(correccion(db_).Corregir(venta, sello(venta), linea, M("-1"), costos, nuevoSello), R::NadaHecho);
   EXPECT_TRUE(seguridad.preguntados.empty());
+}
+
+// A station that dies before its commit leaves nothing of the correction.
+TEST_P(CorreccionesVentaOficina, AStationKilledBeforeCommitLeavesNothing) {
+  const Guardado antes = guardado();
+  QSqlDatabase conexion = base().abrirOtraConexion();
+  ASSERT_TRUE(conexion.isValid());
+  {
+    clsDB otra;
+    otra.Conexion(conexion);
+    ASSERT_TRUE(otra.vBeginTrans());
+    CorreccionCostoVenta::Costos costos;
+    qint64 nuevoSello = 0;
+    ASSERT_EQ(correccion(otra).Corregir(venta, antes.sello, linea, M("7"), costos, nuevoSello), R::Guardado);
+    // The process goes: its connection closes with the transaction open.
+    otra.Conexion(QSqlDatabase());
+  }
+  conexion.close();
+  EXPECT_EQ(guardado(), antes);
 }
 
 // Two stations read the sale at one stamp and correct it at once: the
@@ -269,7 +307,8 @@ TEST_P(CorreccionesVentaOficina, TheDisplayModeIsWrittenOnlyOverTheStampRead) {
 
 TEST_P(CorreccionesVentaOficina, CodeBoxesGetOnePageOfCodesStartingWithTheText) {
   for (const char* c : {"AB1", "AB2", "AB3", "ABC", "AC1", "O'B", "O'C"})
-    sql(QStringLiteral("INSERT INTO Items (idItem, Activo) VALUES (%1, 1)").arg(db_.Sintaxis().Strg(QString::fromLatin1(c))));
+    sql(QStringLiteral("INSERT INTO Items (idItem, Activo) VALUES (%1, 1)")
+            .arg(db_.Sintaxis().Strg(QString::fromLatin1(c))));
   sql(QStringLiteral("UPDATE Items SET Activo = 0 WHERE idItem = 'AB3'"));
   ConsultaPrefijoCodigos activos(db_, QStringLiteral("Items"), QStringLiteral("idItem"),
                                  QStringLiteral("Activo = ") + db_.Sintaxis().sTrue(), 2);
@@ -279,11 +318,8 @@ TEST_P(CorreccionesVentaOficina, CodeBoxesGetOnePageOfCodesStartingWithTheText) 
     QStringList esperados;
   };
   const Caso casos[] = {
-      {"AB", "", {"AB1", "AB2"}},
-      {"AB", "AB2", {"ABC"}},
-      {"O'", "", {"O'B", "O'C"}},
-      {"O' OR 1=1 --", "", {}},
-      {"ZZ", "", {}},
+      {"AB", "", {"AB1", "AB2"}}, {"AB", "AB2", {"ABC"}}, {"O'", "", {"O'B", "O'C"}},
+      {"O' OR 1=1 --", "", {}},   {"ZZ", "", {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.prefijo);

@@ -144,7 +144,8 @@ TEST_F(EntradaRenglonOficinaPrueba, PricesRefusedOrTakenInTheCurrencyView) {
     e.PrecioEditado = true;
     if (c.modo == 1) {
       EXPECT_TRUE(
-          EntradaRenglonOficina::PrecioConImpuesto(QStringLiteral("50"), M("0.12"), {}, kMascara, d, false, e, l).Pitido);
+          EntradaRenglonOficina::PrecioConImpuesto(QStringLiteral("50"), M("0.12"), {}, kMascara, d, false, e, l)
+              .Pitido);
     }
   }
   // A zero factor never divides: the foreign price stays.
@@ -184,10 +185,10 @@ TEST_F(EntradaRenglonOficinaPrueba, DiscountsAsPercentageOrAmountWithTax) {
     LineaVenta l = linea(c.precio, "3");
     EstadoEntradaPos e;
     e.DescuentoEditado = true;
-    const auto r = c.porcentaje
-                       ? EntradaRenglonOficina::DescuentoPorcentaje(QString::fromLatin1(c.texto), kMascara, e, l)
-                       : EntradaRenglonOficina::ValidarDescuento(QString::fromLatin1(c.texto), M(c.alicuota), kMascara,
-                                                                 {}, e, l);
+    const auto r =
+        c.porcentaje
+            ? EntradaRenglonOficina::DescuentoPorcentaje(QString::fromLatin1(c.texto), kMascara, e, l)
+            : EntradaRenglonOficina::ValidarDescuento(QString::fromLatin1(c.texto), M(c.alicuota), kMascara, {}, e, l);
     EXPECT_EQ(r.Cancelar, c.cancela);
     EXPECT_EQ(l.DescuentoUnitario, M(c.descuento));
     EXPECT_EQ(l.DescuentoTotalNeto, M(c.descuento) * M("3"));

@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 #include "PruebaVentaOficina.h"
 #include "formato/FormatoValores.h"
@@ -25,8 +27,8 @@ TEST_P(frmVentaEntrada, EntryTable) {
     Caja caja;
     const char* teclas;
     Qt::Key fin;
-    bool pegar;          // the text is pasted, not typed
-    const char* cant;    // the line being entered afterwards
+    bool pegar;        // the text is pasted, not typed
+    const char* cant;  // the line being entered afterwards
     const char* precio;
     const char* mostrado;  // what the box shows afterwards
     int renglones;         // lines in the sale afterwards
@@ -34,8 +36,17 @@ TEST_P(frmVentaEntrada, EntryTable) {
   };
   const Caso casos[] = {
       {"112+", {154}, Caja::Precio, "112", Qt::Key_Plus, false, "1", "100", "100.00", 0, false},
-      {"100+ guarda los decimales de la lista", {154}, Caja::Precio, "100", Qt::Key_Plus, false, "1", "89.2857", "89.29",
-       0, false},
+      {"100+ guarda los decimales de la lista",
+       {154},
+       Caja::Precio,
+       "100",
+       Qt::Key_Plus,
+       false,
+       "1",
+       "89.2857",
+       "89.29",
+       0,
+       false},
       {"10% agrega el renglon", {154, 266}, Caja::Descuento, "10", Qt::Key_Percent, false, "1", "50", "", 1, false},
       {"-3 pegado sin derecho", {}, Caja::Cantidad, "-3", Qt::Key_Tab, true, "1", "50", "-3", 0, true},
       {"-3 tecleado sin derecho", {}, Caja::Cantidad, "-3", Qt::Key_Tab, false, "3", "50", "3", 0, false},
@@ -86,6 +97,45 @@ TEST_P(frmVentaEntrada, TheAddButtonChecksThePastedQuantityToo) {
   EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
   EXPECT_EQ(f.LineaActual.Cant, Monto(1));
   EXPECT_TRUE(f.txtCantidad_->hasFocus());
+}
+
+
+}  // namespace
+
+namespace {
+
+// A new line drops a document discount; a negative one (a return's) stays.
+TEST_P(frmVentaEntrada, ANewLineDropsAPositiveDocumentDiscountOnly) {
+  for (auto [antes, despues] : {std::pair{"10", "0"}, {"-10", "-10"}}) {
+    SCOPED_TRACE(antes);
+    frmVenta& f = conLinea("50");
+    f.Venta().DescuentoGlobal(M(antes));
+    f.AgregarRenglonIngresado();
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().DescuentoGlobal(), M(despues));
+  }
+}
+
+// A listed line taken back with the left button is changed in place; any
+// other button loads nothing.
+TEST_P(frmVentaEntrada, AListedLineIsChangedInPlace) {
+  frmVenta& f = conLinea("50");
+  f.AgregarRenglonIngresado();
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  f.rpVenta_->selectRow(0);
+  f.rpVenta_Click(Qt::MiddleButton);
+  EXPECT_FALSE(f.ModificandoRenglon);
+  f.rpVenta_Click(Qt::LeftButton);
+  EXPECT_TRUE(f.ModificandoRenglon);
+  EXPECT_EQ(f.bAgregar_->text(), QStringLiteral("&Modificar"));
+  ASSERT_TRUE(f.txtCantidad_->hasFocus());
+  f.txtCantidad_->selectAll();
+  QTest::keyClicks(f.txtCantidad_, QStringLiteral("4"));
+  for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, M("4"));
+  EXPECT_FALSE(f.ModificandoRenglon);
+  EXPECT_EQ(f.lbl_[11]->text(), QStringLiteral("R:1 / P:4"));
 }
 
 VELMORA_EN_CADA_MOTOR(frmVentaEntrada);

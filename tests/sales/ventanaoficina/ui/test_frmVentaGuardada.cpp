@@ -34,8 +34,9 @@ class frmVentaGuardada : public PruebaVentaOficina {
     venta = rs.Valor(QStringLiteral("n")).toInt();
     rs.Close();
     ASSERT_TRUE(db_.EjecutarSQL(
-        QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, CostoUnitario, CostoTotalNeto, "
-                       "PrecioUnitario, PrecioTotalNeto) VALUES (2, 'P1', %1, 2, 5, 10, 8, 16)")
+        QStringLiteral(
+            "INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, CostoUnitario, CostoTotalNeto, "
+            "PrecioUnitario, PrecioTotalNeto) VALUES (2, 'P1', %1, 2, 5, 10, 8, 16)")
             .arg(venta)));
   }
   void TearDown() override {
@@ -55,8 +56,8 @@ class frmVentaGuardada : public PruebaVentaOficina {
   }
   Monto costoGuardado() {
     clsRecordset rs;
-    EXPECT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT CostoUnitario FROM MovimientoInventario_A WHERE idVenta = %1")
-                                    .arg(venta)));
+    EXPECT_TRUE(db_.AbrirRs(
+        rs, QStringLiteral("SELECT CostoUnitario FROM MovimientoInventario_A WHERE idVenta = %1").arg(venta)));
     return Monto::desdeVariant(rs.Valor(QStringLiteral("CostoUnitario"))).value_or(Monto::minimo());
   }
   qint32 modoGuardado() {
@@ -82,8 +83,8 @@ TEST_P(frmVentaGuardada, TheCostOfAStoredLineOverTheStampRead) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("UPDATE MovimientoInventario_A SET CostoUnitario = 5 WHERE idVenta = %1")
-                                    .arg(venta)));
+    ASSERT_TRUE(db_.EjecutarSQL(
+        QStringLiteral("UPDATE MovimientoInventario_A SET CostoUnitario = 5 WHERE idVenta = %1").arg(venta)));
     seguridad.concedidos = c.derechos;
     frmVenta& f = conGuardada();
     if (c.cambiadaAntes) otraEstacionCambia();
@@ -111,7 +112,8 @@ TEST_P(frmVentaGuardada, TheCostOfAStoredLineOverTheStampRead) {
 TEST_P(frmVentaGuardada, TheDisplayModeOfAStoredSale) {
   // A sale quoted in a foreign currency.
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("UPDATE Ventas SET CotizarEn = 1, MonedaExtranjeraUtilizada = 'USD' "
-                                             "WHERE idVenta = %1").arg(venta)));
+                                             "WHERE idVenta = %1")
+                                  .arg(venta)));
   frmVenta& f = conGuardada();
   // Without the currency view the button does nothing.
   f.bVistaMoneda_Click();

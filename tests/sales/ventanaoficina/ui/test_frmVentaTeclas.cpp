@@ -57,6 +57,17 @@ TEST_P(frmVentaTeclas, ThePromptPaymentTotalShowsWhenNotZero) {
   }
 }
 
+// Never smaller than its least size; only the first showing brings it
+// forward.
+TEST_P(frmVentaTeclas, TheLeastSizeAndTheFirstActivation) {
+  frmVenta& f = ventana();
+  EXPECT_TRUE(f.ActivadaUnaVez);
+  f.resize(100, 100);
+  QApplication::processEvents();
+  EXPECT_GE(f.width(), frmVenta::kAnchoMinimo / 15);
+  EXPECT_GE(f.height(), frmVenta::kAltoMinimo / 15);
+}
+
 VELMORA_EN_CADA_MOTOR(frmVentaTeclas);
 
 }  // namespace

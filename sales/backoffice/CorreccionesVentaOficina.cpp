@@ -31,8 +31,8 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::Aplicar(Correccion
 }
 
 CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarSede(qint32 idVenta, qint64 sello,
-                                                                          const QString& anterior,
-                                                                          const QString& nueva, qint64& selloNuevo,
+                                                                          const QString& anterior, const QString& nueva,
+                                                                          qint64& selloNuevo,
                                                                           const std::function<void()>& alConfirmar) {
   CorreccionVentaGuardada::Cambio c;
   c.idVenta = idVenta;
@@ -50,9 +50,11 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarSede(qint32
   return Aplicar(Derecho(kPermisoCorregirEncabezado), c, selloNuevo, alConfirmar);
 }
 
-CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarCliente(
-    qint32 idVenta, qint64 sello, const QString& anterior, const QString& nuevo, bool conDocumentos,
-    qint64& selloNuevo, const std::function<void()>& alConfirmar) {
+CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarCliente(qint32 idVenta, qint64 sello,
+                                                                             const QString& anterior,
+                                                                             const QString& nuevo, bool conDocumentos,
+                                                                             qint64& selloNuevo,
+                                                                             const std::function<void()>& alConfirmar) {
   CorreccionVentaGuardada::Cambio c;
   c.idVenta = idVenta;
   c.sello = sello;
@@ -71,7 +73,8 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarCliente(
     valores << idVenta << idVenta;
   }
   c.sentencias.push_back(
-      {sql, valores, 1, QStringLiteral("La venta ya tiene factura o cuenta por cobrar: su cliente no se puede cambiar")});
+      {sql, valores, 1,
+       QStringLiteral("La venta ya tiene factura o cuenta por cobrar: su cliente no se puede cambiar")});
   return Aplicar(Derecho(kPermisoCorregirEncabezado), c, selloNuevo, alConfirmar);
 }
 
@@ -92,7 +95,8 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarNotas(qint3
   c.anterior = anterior;
   c.nuevo = nota;
   c.nombreEvento = QStringLiteral("CNTV");
-  c.sentencias.push_back({QStringLiteral("UPDATE Ventas SET Notas = ? WHERE idVenta = ?"), {TextoONulo(nota), idVenta}, 1, {}});
+  c.sentencias.push_back(
+      {QStringLiteral("UPDATE Ventas SET Notas = ? WHERE idVenta = ?"), {TextoONulo(nota), idVenta}, 1, {}});
   const Resultado r = Aplicar(Derecho(kPermisoCorregirEncabezado), c, selloNuevo, [&] {
     notaGuardada = nota;
     if (alConfirmar) alConfirmar();
@@ -162,8 +166,8 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::EliminarDocumentoY
                   QStringLiteral(" ") + numeroMostrado;
   for (const char* doc : {"Doc1", "Doc2", "Doc3"}) {
     const QString columna = QString::fromLatin1(doc);
-    c.sentencias.push_back({QStringLiteral("UPDATE MovimientoCuenta SET ") + columna + QStringLiteral(" = NULL WHERE ") +
-                                columna +
+    c.sentencias.push_back({QStringLiteral("UPDATE MovimientoCuenta SET ") + columna +
+                                QStringLiteral(" = NULL WHERE ") + columna +
                                 QStringLiteral(" IN (SELECT idFactura FROM Documentos WHERE idVenta = ? AND Tipo = ?)"),
                             {idVenta, tipo},
                             CorreccionVentaGuardada::kCualquiera,

@@ -1,6 +1,5 @@
 #pragma once
 #include <QtGlobal>
-
 #include <functional>
 
 // Saving an office sale without validating it: on hold as a draft, or

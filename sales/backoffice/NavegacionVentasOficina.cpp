@@ -8,8 +8,9 @@ NavegacionVentasOficina::Resultado NavegacionVentasOficina::Siguiente(qint32 idV
                                                                       const QString& idSedeCompania,
                                                                       const QString& mismoCliente, qint32& hallada) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  QString sql = QStringLiteral("SELECT idVenta FROM Ventas WHERE idCompania = ? AND idSedeCompania = ? AND "
-                               "VentaRealizada = ") +
+  QString sql = QStringLiteral(
+                    "SELECT idVenta FROM Ventas WHERE idCompania = ? AND idSedeCompania = ? AND "
+                    "VentaRealizada = ") +
                 s.sTrue() + QStringLiteral(" AND PuntoDeVenta = ") + s.sFalse() + QStringLiteral(" AND EsNota = ") +
                 s.sFalse() + (adelante ? QStringLiteral(" AND idVenta > ?") : QStringLiteral(" AND idVenta < ?"));
   QVariantList valores{idCompania, idSedeCompania, idVenta};

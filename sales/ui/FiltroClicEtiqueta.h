@@ -1,6 +1,5 @@
 #pragma once
 #include <QObject>
-
 #include <functional>
 
 // Makes a label act on a click and on a double click with the left button

@@ -6,34 +6,34 @@
 // a correction of the stored sale, and only afterwards changes the window.
 #include <QApplication>
 #include <QCheckBox>
-#include <QToolButton>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <QToolButton>
 
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
+#include "ServiciosFichas.h"
 #include "backoffice/CorreccionesVentaOficina.h"
 #include "backoffice/DescuentoGlobalOficina.h"
 #include "backoffice/GuardadoEnEsperaOficina.h"
 #include "backoffice/NavegacionVentasOficina.h"
 #include "caja/IVentanasCaja.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
 #include "cobros/ProcedimientosCobro.h"
 #include "comunes/PermisosDocumentoVenta.h"
 #include "comunes/PreguntasDocumento.h"
-#include "ServiciosFichas.h"
-#include "clsDB.h"
-#include "clsRecordset.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "existencia/ExistenciaRenglones.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
-#include "numeracion/ui/frmAsignarCorrelativo.h"
 #include "nucleo/Core.h"
+#include "numeracion/ui/frmAsignarCorrelativo.h"
 #include "pos/AccionDescuentoPos.h"
 #include "pos01/EntornoPos01.h"
 #include "precios/PreciosVenta.h"
@@ -387,8 +387,8 @@ void frmVenta::bCambiarSede_Click() {
   const EncabezadoVenta e = VentaActual->Encabezado();
   clsDB* db = BaseDatos();
   if (!db) return;
-  const QString sql =
-      QStringLiteral("SELECT idSede, Descripcion FROM ClientesSedes WHERE idCliente = ") + db->Sintaxis().Strg(e.idCliente);
+  const QString sql = QStringLiteral("SELECT idSede, Descripcion FROM ClientesSedes WHERE idCliente = ") +
+                      db->Sintaxis().Strg(e.idCliente);
   const QString prompt = QStringLiteral("Favor establezca una nueva sede para esta venta");
   QString sede;
   const bool elegida = PedirElementoLista ? PedirElementoLista(sql, sede, prompt)
@@ -427,8 +427,8 @@ void frmVenta::AplicarClienteVenta() {
     CorreccionesVentaOficina k(
         *db, [this](qint32 p, QString&) { return entorno_->Permiso(p, true, true); }, entorno_->Usuario());
     qint64 nuevo = 0;
-    const auto r = k.CambiarCliente(e.idVenta, VentaActual->Sello().Sello().toLongLong(), e.idCliente, codigo, false,
-                                    nuevo);
+    const auto r =
+        k.CambiarCliente(e.idVenta, VentaActual->Sello().Sello().toLongLong(), e.idCliente, codigo, false, nuevo);
     if (r == CorreccionesVentaOficina::Resultado::Conflicto) {
       ServicioMensajes::MsgBox(k.Motivo(), vb::Information, CorreccionVentaGuardada::TituloConflicto());
       DescargarVentana();
@@ -465,7 +465,8 @@ EmisionDocumentoOficina::Venta frmVenta::VentaEmision() {
   v.vistaEnDivisa = MostrarDivisa;
   v.divisa = cmbDivisa_->currentText();
   v.total = RepintarTotal(true);
-  const QString pais = Servicio<ServiciosCompania>() ? Servicio<ServiciosCompania>()->DatosCompania().idPais : QString();
+  const QString pais =
+      Servicio<ServiciosCompania>() ? Servicio<ServiciosCompania>()->DatosCompania().idPais : QString();
   v.esMexico = pais.compare(QStringLiteral("MX"), Qt::CaseInsensitive) == 0;
   v.variableIDEX = VariableIDEX;
   v.emitirFacturaAuto = VentaActual->EmitirFacturaAuto();
@@ -638,7 +639,8 @@ void frmVenta::lblPanel_Click(qint32 indice) {
   if (!VentaActual || Agregar()) return;
   if (indice == 4) {
     const EncabezadoVenta e = VentaActual->Encabezado();
-    if (auto ventanas = RegistroServicios::obtener<IVentanasCaja>()) ventanas->MostrarPagosVenta(e.idVenta, e.GranTotal);
+    if (auto ventanas = RegistroServicios::obtener<IVentanasCaja>())
+      ventanas->MostrarPagosVenta(e.idVenta, e.GranTotal);
   } else if (indice == 8 && !chkAnulado_->isChecked()) {
     EditarNotasVenta();
   }
@@ -659,7 +661,8 @@ void frmVenta::lblPanel_DblClick(qint32 indice) {
   CorreccionesVentaOficina k(
       *db, [this](qint32 p, QString&) { return entorno_->Permiso(p, true, true); }, entorno_->Usuario());
   qint64 nuevo = 0;
-  const auto r = k.CambiarCategoria(e.idVenta, VentaActual->Sello().Sello().toLongLong(), e.Categoria, categoria, nuevo);
+  const auto r =
+      k.CambiarCategoria(e.idVenta, VentaActual->Sello().Sello().toLongLong(), e.Categoria, categoria, nuevo);
   if (r == CorreccionesVentaOficina::Resultado::Guardado) {
     RecargarVentaOCerrar(true);
   } else if (r == CorreccionesVentaOficina::Resultado::Conflicto) {
@@ -679,7 +682,8 @@ void frmVenta::EditarNotasVenta() {
     tecleada = PreguntarDescripcion(e.Notas, modificado);
   } else {
     QString valor = e.Notas;
-    modificado = ServicioMensajes::actual().InputBox(texto(kTituloNotas, "Nota relacionada a la venta"), CaptionVentana(), valor);
+    modificado = ServicioMensajes::actual().InputBox(texto(kTituloNotas, "Nota relacionada a la venta"),
+                                                     CaptionVentana(), valor);
     tecleada = valor;
   }
   if (!modificado) return;
@@ -690,7 +694,8 @@ void frmVenta::EditarNotasVenta() {
       *db, [this](qint32 p, QString&) { return entorno_->Permiso(p, true, true); }, entorno_->Usuario());
   qint64 nuevo = 0;
   QString guardada;
-  const auto r = k.CambiarNotas(e.idVenta, VentaActual->Sello().Sello().toLongLong(), e.Notas, tecleada, nuevo, guardada);
+  const auto r =
+      k.CambiarNotas(e.idVenta, VentaActual->Sello().Sello().toLongLong(), e.Notas, tecleada, nuevo, guardada);
   if (r == CorreccionesVentaOficina::Resultado::Guardado) {
     RecargarVentaOCerrar(true);
   } else if (r == CorreccionesVentaOficina::Resultado::Conflicto) {

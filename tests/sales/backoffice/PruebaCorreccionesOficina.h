@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -104,9 +103,8 @@ class PruebaCorreccionesOficina : public PruebaConEsquema {
     return valor(QStringLiteral("SELECT %1 FROM Ventas WHERE idVenta = %2").arg(QLatin1String(col)).arg(idVenta));
   }
   int eventos(qint32 idVenta, const QString& corto) {
-    return cuantos(QStringLiteral("Eventos WHERE NombreCorto = '%1' AND CodigoRegistroNumerico = %2")
-                       .arg(corto)
-                       .arg(idVenta));
+    return cuantos(
+        QStringLiteral("Eventos WHERE NombreCorto = '%1' AND CodigoRegistroNumerico = %2").arg(corto).arg(idVenta));
   }
   // Makes every later update that changes column `col` of Ventas fail, on
   // either engine (a trigger of the test's own).

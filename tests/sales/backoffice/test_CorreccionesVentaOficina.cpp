@@ -36,9 +36,8 @@ class Correcciones : public PruebaCorreccionesOficina {
     std::function<void()> fallar, reparar;
   };
   QString numeroDocumento(qint32 id, int tipo) {
-    const QVariant v = valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = %2")
-                                 .arg(id)
-                                 .arg(tipo));
+    const QVariant v =
+        valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = %2").arg(id).arg(tipo));
     return v.isNull() ? QStringLiteral("(none)") : v.toString();
   }
   std::vector<Correccion> todas() {
@@ -47,9 +46,7 @@ class Correcciones : public PruebaCorreccionesOficina {
         sql(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QLatin1String(de), QLatin1String(a)));
       };
     };
-    const auto col = [this](const char* c) {
-      return [this, c](qint32 id) { return columna(id, c).toString(); };
-    };
+    const auto col = [this](const char* c) { return [this, c](qint32 id) { return columna(id, c).toString(); }; };
     return {
         {"customer branch", 290, "CSDV",
          [](CorreccionesVentaOficina& k, qint32 id, qint64 s, qint64& n, const std::function<void()>& f) {
@@ -79,14 +76,15 @@ class Correcciones : public PruebaCorreccionesOficina {
            return k.CorregirNumerosDocumento(id, s, 1, Numeros{10, {}, 0}, Numeros{1520, QStringLiteral("00-"), 1520},
                                              n, f);
          },
-         [this](qint32 id) { return numeroDocumento(id, 1); }, "10", "1520", renombrar("Documentos", "DocumentosAparte"),
-         renombrar("DocumentosAparte", "Documentos")},
+         [this](qint32 id) { return numeroDocumento(id, 1); }, "10", "1520",
+         renombrar("Documentos", "DocumentosAparte"), renombrar("DocumentosAparte", "Documentos")},
         {"removal of an issued document", 0, "EDV",
          [](CorreccionesVentaOficina& k, qint32 id, qint64 s, qint64& n, const std::function<void()>& f) {
            return k.EliminarDocumentoYCorrelativo(id, s, 1, QStringLiteral("10"), n, f);
          },
          [this](qint32 id) { return numeroDocumento(id, 1); }, "10", "(none)",
-         renombrar("MovimientoCuenta", "MovimientoCuentaAparte"), renombrar("MovimientoCuentaAparte", "MovimientoCuenta")},
+         renombrar("MovimientoCuenta", "MovimientoCuentaAparte"),
+         renombrar("MovimientoCuentaAparte", "MovimientoCuenta")},
     };
   }
 };
@@ -114,11 +112,12 @@ TEST_P(Correcciones, EachCorrectionKeepsAllOrNothing) {
       const qint64 s = sello(id);
       seguridad_->concedidos.clear();
       if (e.e != Escenario::SinDerecho && c.permiso) seguridad_->concedidos.insert(c.permiso);
-      if (e.e == Escenario::SelloViejo) sql(QStringLiteral("UPDATE Ventas SET RWVS = RWVS + 1 WHERE idVenta = %1").arg(id));
+      if (e.e == Escenario::SelloViejo)
+        sql(QStringLiteral("UPDATE Ventas SET RWVS = RWVS + 1 WHERE idVenta = %1").arg(id));
       if (e.e == Escenario::FallaCambio) c.fallar();
       seguridad_->fallarEvento = e.e == Escenario::FallaEvento;
-      auto k = correcciones(db_, c.permiso == 0 && e.e == Escenario::SinDerecho ? QStringLiteral("OTRO")
-                                                                                 : QStringLiteral("def"));
+      auto k = correcciones(
+          db_, c.permiso == 0 && e.e == Escenario::SinDerecho ? QStringLiteral("OTRO") : QStringLiteral("def"));
       int confirmado = 0;
       QString visto;
       qint64 nuevo = -1;
@@ -139,10 +138,10 @@ TEST_P(Correcciones, EachCorrectionKeepsAllOrNothing) {
         EXPECT_GT(sello(id), s);
         EXPECT_EQ(nuevo, sello(id)) << "the caller adopts the stamp the row holds";
         EXPECT_EQ(eventos(id, QLatin1String(c.evento)), 1);
-        EXPECT_EQ(valor(QStringLiteral("SELECT PeligrosidadEvento FROM Eventos WHERE CodigoRegistroNumerico = %1")
-                            .arg(id))
-                      .toInt(),
-                  1)
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT PeligrosidadEvento FROM Eventos WHERE CodigoRegistroNumerico = %1").arg(id))
+                .toInt(),
+            1)
             << "the event is written inside the correction's transaction";
         EXPECT_TRUE(k.Motivo().isEmpty());
       } else {
@@ -253,7 +252,8 @@ TEST_P(Correcciones, ANoteIsStoredTrimmedCutAndNullWhenEmpty) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     const qint32 id = venta();
-    if (!c.antes.isEmpty()) sql(QStringLiteral("UPDATE Ventas SET Notas = '%1' WHERE idVenta = %2").arg(c.antes).arg(id));
+    if (!c.antes.isEmpty())
+      sql(QStringLiteral("UPDATE Ventas SET Notas = '%1' WHERE idVenta = %2").arg(c.antes).arg(id));
     const qint64 s = sello(id);
     qint64 n = 0;
     QString guardada = QStringLiteral("sin tocar");

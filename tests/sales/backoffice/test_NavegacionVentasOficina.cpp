@@ -40,9 +40,9 @@ TEST_P(Navegacion, StepsOnlyThroughTheBranchsValidatedOfficeSales) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     qint32 hallada = 0;
-    EXPECT_EQ(NavegacionVentasOficina(db_).Siguiente(c.desde, c.adelante, "DEF", "DEF", QLatin1String(c.cliente),
-                                                     hallada),
-              c.esperado);
+    EXPECT_EQ(
+        NavegacionVentasOficina(db_).Siguiente(c.desde, c.adelante, "DEF", "DEF", QLatin1String(c.cliente), hallada),
+        c.esperado);
     EXPECT_EQ(hallada, c.hallada);
   }
 }

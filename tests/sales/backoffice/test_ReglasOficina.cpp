@@ -152,8 +152,8 @@ TEST(EmisionDocumentoOficina, EachEntryIssuesItsKindOnItsOutput) {
   };
   const Caso casos[] = {
       {"delivery note", 0, false, false, false, false, false, false, true, true, 1, false, false, 0, 0, 0},
-      {"receipt format on a pending sale", 1, false, true, false, false, false, false, true, false, -1, false, false,
-       0, 0, 0},
+      {"receipt format on a pending sale", 1, false, true, false, false, false, false, true, false, -1, false, false, 0,
+       0, 0},
       {"receipt format", 1, true, false, false, false, false, false, true, true, 0, true, false, 0, 0, 0},
       {"receipt format in Mexico: a delivery note", 1, true, false, false, false, true, false, true, true, 1, false,
        true, 0, 0, 0},
@@ -167,10 +167,10 @@ TEST(EmisionDocumentoOficina, EachEntryIssuesItsKindOnItsOutput) {
        0},
       {"quote", 3, false, true, false, false, false, false, true, true, 2, false, false, 0, 1, 0},
       {"order", 4, false, true, false, false, false, false, true, true, 4, false, false, 0, 1, 1},
-      {"negative quote refused before saving", 3, false, true, false, false, false, true, true, false, -1, false,
-       false, 0, 0, 0},
-      {"an order not saved is not printed", 4, false, true, false, false, false, false, false, false, -1, false,
-       false, 0, 1, 0},
+      {"negative quote refused before saving", 3, false, true, false, false, false, true, true, false, -1, false, false,
+       0, 0, 0},
+      {"an order not saved is not printed", 4, false, true, false, false, false, false, false, false, -1, false, false,
+       0, 1, 0},
       {"export has no action", 6, true, false, false, false, false, false, true, false, -1, false, false, 0, 0, 0},
   };
   for (const Caso& c : casos) {

@@ -205,7 +205,8 @@ TEST_P(frmVentaAcciones, TheFiscalInvoiceAsksTheRightBeforeThePrinter) {
     EXPECT_EQ(impresas, derecho ? 1 : 0);
     bool refusal = false;
     for (const auto& m : mensajes.preguntas())
-      refusal = refusal || m.texto == QStringLiteral("Sólo se permite emitir factura a un cliente válido diferente a DEF");
+      refusal =
+          refusal || m.texto == QStringLiteral("Sólo se permite emitir factura a un cliente válido diferente a DEF");
     EXPECT_EQ(refusal, !derecho);
     EXPECT_EQ(f.DocumentoEmitido, derecho);
   }
@@ -337,7 +338,8 @@ TEST_P(frmVentaAcciones, TheUserDEFRemovesAnIssuedNumberAfterSayingYes) {
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Documentos").toInt(), si ? 0 : 1);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Eventos WHERE NombreCorto = 'EDV'").toInt(), si ? 1 : 0);
     bool exito = false;
-    for (const auto& m : mensajes.preguntas()) exito = exito || m.texto == QStringLiteral("Correlativo quitado con  éxito");
+    for (const auto& m : mensajes.preguntas())
+      exito = exito || m.texto == QStringLiteral("Correlativo quitado con  éxito");
     EXPECT_EQ(exito, si);
   }
 }

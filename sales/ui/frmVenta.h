@@ -389,6 +389,9 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   // corrected in the database first).
   void AplicarClienteVenta();
   void EditarNotasVenta();
+  // While composing: the customer's unsold subscriber lines offered in the
+  // item box, and the customer's billable subscriber charge added.
+  void CargarDatosAbonado();
   // Numbering labels and the information panel (index as laid out: 4 the
   // payment form, 5 the category, 8 the notes).
   void lblNumeracion_DblClick(qint32 indice);

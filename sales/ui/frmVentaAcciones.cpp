@@ -21,6 +21,8 @@
 #include "backoffice/DescuentoGlobalOficina.h"
 #include "backoffice/GuardadoEnEsperaOficina.h"
 #include "backoffice/NavegacionVentasOficina.h"
+#include "abonados/AbonadosVenta.h"
+#include "abonados/ui/CajaSerialesAbonado.h"
 #include "caja/IVentanasCaja.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -36,6 +38,7 @@
 #include "numeracion/ui/frmAsignarCorrelativo.h"
 #include "pos/AccionDescuentoPos.h"
 #include "pos01/EntornoPos01.h"
+#include "precios/CargoActivacionAbonado.h"
 #include "precios/PreciosVenta.h"
 #include "texto/TablaCadenas.h"
 #include "ui/FiltroClicEtiqueta.h"
@@ -447,6 +450,18 @@ void frmVenta::AplicarClienteVenta() {
   e.idCliente = codigo;
   VentaActual->Encabezado(e);
   ActualizarBotonAbonoCliente();
+  CargarDatosAbonado();
+}
+
+void frmVenta::CargarDatosAbonado() {
+  if (!Agregar() || !VentaActual) return;
+  clsDB* db = BaseDatos();
+  if (!db) return;
+  const QString codigo = CodigoDelCliente();
+  AbonadosVenta abonados(db);
+  CajaSerialesAbonado::LlenarSerialesAbonado(abonados, codigo, *cmbItem_, CodigoPlanilla);
+  CargoActivacionAbonado cargo(VentaActual->Renglones(), *db);
+  if (cargo.Disponible() && cargo.VerificarServiciosHalvex(codigo, CodigoPlanilla)) RepintarRenglones(0, true);
 }
 
 // ---- issue

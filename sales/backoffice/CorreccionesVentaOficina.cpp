@@ -14,7 +14,23 @@ QString TextoNumeros(const CorreccionesVentaOficina::Numeros& n) {
   return t;
 }
 
+qint64 EnteroDeCaja(const QString& t) {
+  bool ok = false;
+  const qint64 v = t.trimmed().toLongLong(&ok);
+  return ok && v > 0 ? v : 0;
+}
+
 }  // namespace
+
+CorreccionesVentaOficina::Numeros CorreccionesVentaOficina::Numeros::DesdeCajas(const QString& documento,
+                                                                                const QString& prefijoControl,
+                                                                                const QString& control) {
+  Numeros n;
+  n.numero = EnteroDeCaja(documento);
+  n.numeroControl = EnteroDeCaja(control);
+  if (!prefijoControl.trimmed().isEmpty()) n.prefijoControl = prefijoControl.trimmed() + QStringLiteral("-");
+  return n;
+}
 
 CorreccionVentaGuardada::Permiso CorreccionesVentaOficina::Derecho(qint32 permiso) {
   return [this, permiso](QString& autorizadoPor) { return verificar_ && verificar_(permiso, autorizadoPor); };

@@ -56,6 +56,10 @@ class CorreccionesVentaOficina {
     qint64 numero = 0;
     QString prefijoControl;
     qint64 numeroControl = 0;
+    // From the header boxes of a document: each number a whole number
+    // (0 when empty or not one, leading zeros dropped), the control
+    // prefix followed by "-" (empty when its box is empty).
+    static Numeros DesdeCajas(const QString& documento, const QString& prefijoControl, const QString& control);
   };
   Resultado CorregirNumerosDocumento(qint32 idVenta, qint64 sello, qint32 tipo, const Numeros& anteriores,
                                      const Numeros& nuevos, qint64& selloNuevo,

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "backoffice/CorreccionesVentaOficina.h"
 #include "backoffice/DescuentoGlobalOficina.h"
 #include "backoffice/EmisionDocumentoOficina.h"
 #include "backoffice/GuardadoEnEsperaOficina.h"
@@ -252,6 +253,26 @@ TEST(GuardadoEnEsperaOficina, EverySaveRunsTheChecksAndAnAdvanceChargeIsNotSaved
   EXPECT_TRUE(GuardadoEnEsperaOficina::EsBorrador({false, 9, true, 1}, false));
   EXPECT_FALSE(GuardadoEnEsperaOficina::EsBorrador({false, 9, false, 1}, false));
   EXPECT_FALSE(GuardadoEnEsperaOficina::EsBorrador({false, 0, true, 1}, true));
+}
+
+TEST(NumerosDocumentoOficina, TheHeaderBoxesGiveWholeNumbersAndTheControlPrefix) {
+  const struct {
+    const char *doc, *prefijo, *control;
+    qint64 numero;
+    const char* prefijoEsperado;
+    qint64 numeroControl;
+  } casos[] = {
+      {"1520", "00", "1520", 1520, "00-", 1520}, {"001520", "", "", 1520, "", 0}, {"", "00", "77", 0, "00-", 77},
+      {"15x", "", "77", 0, "", 77},              {"-3", "", "0", 0, "", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.doc);
+    const auto n = CorreccionesVentaOficina::Numeros::DesdeCajas(QLatin1String(c.doc), QLatin1String(c.prefijo),
+                                                                 QLatin1String(c.control));
+    EXPECT_EQ(n.numero, c.numero);
+    EXPECT_EQ(n.prefijoControl, QLatin1String(c.prefijoEsperado));
+    EXPECT_EQ(n.numeroControl, c.numeroControl);
+  }
 }
 
 }  // namespace

@@ -459,6 +459,7 @@ void frmVenta::ConectarComandos() {
     connect(mnuEmitirEmitir_[i], &QAction::triggered, this,
             [this, i] { mnuEmitirEmitir_Click(static_cast<qint32>(i)); });
   PrepararCamposEntrada();
+  ConectarEtiquetasAcciones();
 }
 
 // ---- layout
@@ -970,6 +971,7 @@ bool frmVenta::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (Form_KeyUp(k->key(), k->modifiers())) return true;
   }
+  if (TeclaEncabezado(static_cast<QWidget*>(o), e)) return true;
   if (TeclaEntrada(static_cast<QWidget*>(o), e)) return true;
   return FichaRegistro::eventFilter(o, e);
 }

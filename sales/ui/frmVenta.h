@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "pos/EstadoEntradaPos.h"
+#include "backoffice/EmisionDocumentoOficina.h"
+#include "fichas/ArgumentosAbrirFicha.h"
+#include "fichas/ui/ResultadoAbrirFicha.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "lineas/LineaVenta.h"
 #include "numeros/Monto.h"
@@ -373,6 +376,50 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   // The next or previous stored sale.
   void NavegarVenta(bool Adelante, Qt::KeyboardModifiers shift);
   void AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta);
+  // Closes the window when its last save lost to another station.
+  void VerificarConflictoConcurrencia();
+  // Saves the sale unvalidated (on hold, or waiting for validation); true
+  // only when it was saved.
+  bool GuardarVentaEnEspera(bool Reabrir, bool NoBorrador);
+  void ContinuarVentaEnEspera();
+  void LimpiarParaNuevaVenta();
+  void PrepararDevolucion(bool& Confirmar, bool Parcial);
+  void ClonarVenta();
+  // The customer of the code box applied to the sale (a stored one is
+  // corrected in the database first).
+  void AplicarClienteVenta();
+  void EditarNotasVenta();
+  // While composing: the customer's unsold subscriber lines offered in the
+  // item box, and the customer's billable subscriber charge added.
+  void CargarDatosAbonado();
+  // Numbering labels and the information panel (index as laid out: 4 the
+  // payment form, 5 the category, 8 the notes).
+  void lblNumeracion_DblClick(qint32 indice);
+  void lblPanel_Click(qint32 indice);
+  void lblPanel_DblClick(qint32 indice);
+  void mnuRevisar_Click(qint32 indice);
+  bool PuedeRevisarVentas();
+  void SeleccionarDepositoVendedor();
+  // Enter in the salesperson, warehouse and branch boxes, Delete in the
+  // empty item box: true when the key was used.
+  bool TeclaEncabezado(QWidget* caja, QEvent* e);
+  void mnuEstablecerComprobante_Click();
+  void mnuAsignarFiscal_Click();
+  // The labels and menu entries of the actions, wired once with the commands.
+  void ConectarEtiquetasAcciones();
+  // The window's prompts (the program's ones unless a test sets them).
+  std::function<bool(const QString& sql, QString& clave, const QString& prompt)> PedirElementoLista;
+  std::function<bool(QString& categoria)> PedirCategoria;
+  // The pending-document question on Escape: -1 cancelled, else the answer.
+  std::function<qint32(bool permitirEspera)> PreguntarAccionCierre;
+  std::function<bool(Monto& descuento, bool& esPorcentaje, const Monto& base, const Monto& ofrecido)>
+      PedirDescuentoGlobal;
+  // The outputs of the issue menu (the installed ones unless a test sets them).
+  std::function<void(EmisionDocumentoOficina::Servicios&)> AjustarServiciosEmision;
+  // Opens a record card (the framework's opening unless a test sets it).
+  std::function<ResultadoAbrirFicha(const ArgumentosAbrirFicha&)> AbridorFichas;
+  // Times the window was unloaded (for the tests).
+  int Descargas() const { return descargas_; }
 
  protected:
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -402,6 +449,11 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   clsDB* db_ = nullptr;
   bool cargado_ = false;
   int pitidos_ = 0;
+  int descargas_ = 0;
+  // Unloads the window: hidden, its document released.
+  void DescargarVentana();
+  EmisionDocumentoOficina::Servicios ServiciosEmision();
+  EmisionDocumentoOficina::Venta VentaEmision();
 
   // ---- state: line entry
   EstadoEntradaPos mEstadoEntrada;

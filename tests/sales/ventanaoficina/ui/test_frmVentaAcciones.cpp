@@ -1,0 +1,349 @@
+// The office sales window's actions on a stored sale: each correction
+// goes through its right and the row's stamp, tells the user only after
+// the commit, and a sale changed at another station closes the window
+// with "Conflicto de concurrencia"; the review menu follows right 408.
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSqlQuery>
+
+#include "PruebaVentaOficina.h"
+#include "RegistroServicios.h"
+#include "SeguridadOficinaPrueba.h"
+#include "venta/EncabezadoVenta.h"
+
+namespace {
+
+class frmVentaAcciones : public PruebaVentaOficina {
+ protected:
+  void SetUp() override {
+    PruebaVentaOficina::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    seguridad_ = std::make_shared<SeguridadOficinaPrueba>();
+    RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
+    sql("INSERT INTO ClientesSedes (idCliente, idSede, Descripcion) VALUES ('DEF', 'NORTE', 'N')");
+    sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C2', 'DOS')");
+    sql("INSERT INTO Ventas (idCliente, idSede, idUsuario, idCompania, idSedeCompania, VentaRealizada, PuntoDeVenta, "
+        "SubTotal, GranTotal, FechaCreacion) VALUES ('DEF', 'DEF', 'DEF', 'DEF', 'DEF', 1, 0, 10, 10, "
+        "'2026-01-01 10:00:00')");
+    id_ = valor("SELECT MAX(idVenta) FROM Ventas").toInt();
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    PruebaVentaOficina::TearDown();
+  }
+  void sql(const char* t) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QString::fromUtf8(t))) << t;
+  }
+  QVariant valor(const char* t) {
+    QSqlQuery q(db());
+    if (!q.exec(QString::fromUtf8(t)) || !q.next()) return {};
+    return q.value(0);
+  }
+  // The window showing the stored sale.
+  frmVenta& conVentaGuardada() {
+    frmVenta& f = ventana();
+    f.NuevoRegistroVenta();
+    EXPECT_TRUE(f.VentaActual->Abrir(id_, true));
+    f.Agregar(false);
+    f.CampoMostrar(true);
+    return f;
+  }
+  void otraEstacionCambiaLaVenta() { sql("UPDATE Ventas SET RWVS = RWVS + 1"); }
+  qint64 sello() { return valor("SELECT RWVS FROM Ventas").toLongLong(); }
+  int eventos() { return valor("SELECT COUNT(*) FROM Eventos WHERE CodigoRegistroNumerico > 0").toInt(); }
+
+  std::shared_ptr<SeguridadOficinaPrueba> seguridad_;
+  qint32 id_ = 0;
+};
+
+TEST_P(frmVentaAcciones, EachCorrectionTellsAfterTheCommitAndAConflictClosesTheWindow) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(frmVenta&)> preparar, accion;
+    const char* columna;
+    const char* despues;
+    qint32 permiso;
+    std::function<QString(const EncabezadoVenta&)> enDocumento;
+  };
+  const Caso casos[] = {
+      {"notes",
+       [](frmVenta& f) {
+         f.PreguntarDescripcion = [](const QString&, bool& modificado) {
+           modificado = true;
+           return QStringLiteral("  nota nueva ");
+         };
+       },
+       [](frmVenta& f) { f.lblPanel_Click(8); }, "Notas", "nota nueva", 290,
+       [](const EncabezadoVenta& e) { return e.Notas; }},
+      {"category",
+       [](frmVenta& f) {
+         f.PedirCategoria = [](QString& c) {
+           c = QStringLiteral("CAT");
+           return true;
+         };
+       },
+       [](frmVenta& f) { f.lblPanel_DblClick(5); }, "Categoria", "CAT", 335,
+       [](const EncabezadoVenta& e) { return e.Categoria; }},
+      {"customer branch",
+       [](frmVenta& f) {
+         f.PedirElementoLista = [](const QString&, QString& clave, const QString&) {
+           clave = QStringLiteral("NORTE");
+           return true;
+         };
+       },
+       [](frmVenta& f) { f.bCambiarSede_Click(); }, "idSede", "NORTE", 290,
+       [](const EncabezadoVenta& e) { return e.idSede; }},
+      {"customer chosen on the card",
+       [](frmVenta& f) {
+         f.AbridorFichas = [](const ArgumentosAbrirFicha&) {
+           ResultadoAbrirFicha r;
+           r.Abierta = true;
+           r.Clave = QStringLiteral("C2");
+           return r;
+         };
+       },
+       [](frmVenta& f) { f.bAbrirCliente_Click(); }, "idCliente", "C2", 290,
+       [](const EncabezadoVenta& e) { return e.idCliente; }},
+  };
+  for (const Caso& c : casos) {
+    for (const bool conflicto : {false, true}) {
+      SCOPED_TRACE(std::string(c.nombre) + (conflicto ? ", changed at another station" : ", kept"));
+      sql("UPDATE Ventas SET Notas = NULL, Categoria = NULL, idSede = 'DEF', idCliente = 'DEF'");
+      entorno_->permisos.insert(c.permiso);
+      frmVenta& f = conVentaGuardada();
+      c.preparar(f);
+      if (conflicto) otraEstacionCambiaLaVenta();
+      const qint64 antes = sello();
+      const int eventosAntes = eventos();
+      mensajes.limpiar();
+      c.accion(f);
+      const QString columna =
+          valor(QStringLiteral("SELECT %1 FROM Ventas").arg(QLatin1String(c.columna)).toUtf8().constData()).toString();
+      if (conflicto) {
+        EXPECT_NE(columna, QLatin1String(c.despues));
+        EXPECT_EQ(sello(), antes);
+        EXPECT_EQ(eventos(), eventosAntes);
+        ASSERT_FALSE(mensajes.preguntas().empty());
+        EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Conflicto de concurrencia"));
+        EXPECT_EQ(f.Descargas(), 1);
+      } else {
+        EXPECT_EQ(columna, QLatin1String(c.despues));
+        EXPECT_GT(sello(), antes);
+        EXPECT_EQ(eventos(), eventosAntes + 1);
+        EXPECT_EQ(f.Descargas(), 0);
+        // The document was read again after the commit.
+        ASSERT_TRUE(f.TieneVenta());
+        EXPECT_EQ(c.enDocumento(f.VentaActual->Encabezado()), QLatin1String(c.despues));
+      }
+    }
+  }
+}
+
+// Without right 408 the lists of every sale are offered disabled, drafts,
+// sales to validate and valid sales without invoice enabled.
+TEST_P(frmVentaAcciones, TheReviewMenuFollowsTheReviewRight) {
+  for (const bool revisar : {false, true}) {
+    SCOPED_TRACE(revisar);
+    if (revisar) entorno_->permisos.insert(frmVenta::kPermisoRevisarTodo);
+    menus.clear();
+    frmVenta& f = ventana();
+    f.bAbrir_Click();
+    ASSERT_EQ(menus.size(), 1u);
+    std::map<qint32, bool> habilitada;
+    for (QAction* a : menus[0]->actions())
+      if (a->data().isValid()) habilitada[a->data().toInt()] = a->isEnabled();
+    for (const qint32 i : {0, 1, 4}) EXPECT_TRUE(habilitada.at(i)) << i;
+    for (const qint32 i : {3, 7, 8, 10, 11, 12, 13, 14}) EXPECT_EQ(habilitada.at(i), revisar) << i;
+  }
+}
+
+// Removing an issued document's number: only the user DEF is asked, and a
+// closed category list changes nothing.
+TEST_P(frmVentaAcciones, ActionsThatDoNothingWriteNothing) {
+  frmVenta& f = conVentaGuardada();
+  f.lblNumeracion_[2]->setText(QStringLiteral("10"));
+  const qint64 antes = sello();
+  mensajes.limpiar();
+  f.lblNumeracion_DblClick(2);
+  EXPECT_TRUE(mensajes.preguntas().empty()) << "a user other than DEF is not even asked";
+  entorno_->permisos.insert(335);
+  f.PedirCategoria = [](QString& c) {
+    c.clear();
+    return false;
+  };
+  f.lblPanel_DblClick(5);
+  EXPECT_EQ(sello(), antes);
+  EXPECT_EQ(eventos(), 0);
+  EXPECT_EQ(f.Descargas(), 0);
+}
+
+// The invoice entries on the fiscal printer: the walk-in customer without
+// 174 is refused with its own text before the printer is reached; with the
+// right the sale is printed once and the window leaves the sale.
+TEST_P(frmVentaAcciones, TheFiscalInvoiceAsksTheRightBeforeThePrinter) {
+  for (const bool derecho : {false, true}) {
+    SCOPED_TRACE(derecho);
+    seguridad_->concedidos.clear();
+    if (derecho) seguridad_->concedidos.insert(174);
+    frmVenta& f = conVentaGuardada();
+    int impresas = 0;
+    f.AjustarServiciosEmision = [&](EmisionDocumentoOficina::Servicios& s) {
+      s.ImpresoraFiscalHabilitada = [] { return true; };
+      s.ImprimirVentaFiscal = [&](qint32) {
+        ++impresas;
+        return true;
+      };
+      s.ImprimirFacturaReporte = [](qint32, const EmisionDocumentoOficina::Reporte&) {
+        ADD_FAILURE() << "the report path is no way around the right";
+        return false;
+      };
+    };
+    mensajes.limpiar();
+    EXPECT_EQ(f.mnuEmitirEmitir_Click(2), derecho);
+    EXPECT_EQ(impresas, derecho ? 1 : 0);
+    bool refusal = false;
+    for (const auto& m : mensajes.preguntas())
+      refusal =
+          refusal || m.texto == QStringLiteral("Sólo se permite emitir factura a un cliente válido diferente a DEF");
+    EXPECT_EQ(refusal, !derecho);
+    EXPECT_EQ(f.DocumentoEmitido, derecho);
+  }
+}
+
+// A sale charged in advance is not saved again from the hold path, and it
+// is not reported as saved: the window stays.
+TEST_P(frmVentaAcciones, AnAdvanceChargeIsNotReportedSavedOnHold) {
+  frmVenta& f = conVentaGuardada();
+  EncabezadoVenta e = f.VentaActual->Encabezado();
+  e.CobroAdelantado = true;
+  e.VentaRealizada = false;
+  f.VentaActual->Encabezado(e);
+  const qint64 antes = sello();
+  mensajes.limpiar();
+  EXPECT_FALSE(f.GuardarVentaEnEspera(false, false));
+  EXPECT_EQ(sello(), antes);
+  for (const auto& m : mensajes.preguntas()) EXPECT_NE(m.texto, QStringLiteral("Venta guardada y puesta en espera"));
+  EXPECT_EQ(f.Descargas(), 0);
+}
+
+// Delete in the empty item box removes the selected line with no modifier,
+// Alt, or Shift and Ctrl together; Shift alone or Ctrl alone edit.
+TEST_P(frmVentaAcciones, DeleteInTheEmptyItemBoxRemovesTheSelectedLine) {
+  const struct {
+    Qt::KeyboardModifiers m;
+    bool quita;
+  } casos[] = {{Qt::NoModifier, true},
+               {Qt::AltModifier, true},
+               {Qt::ShiftModifier | Qt::ControlModifier, true},
+               {Qt::ShiftModifier, false},
+               {Qt::ControlModifier, false}};
+  frmVenta& f = ventanaConVenta();
+  f.cmbItem_->setEditText(QString());
+  for (const auto& c : casos) {
+    SCOPED_TRACE(int(c.m));
+    mensajes.limpiar();
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Delete, c.m);
+    EXPECT_EQ(f.TeclaEncabezado(f.cmbItem_, &k), c.quita);
+    // No line is selected: the removal asks for one.
+    EXPECT_EQ(!mensajes.preguntas().empty(), c.quita);
+  }
+  f.cmbItem_->setEditText(QStringLiteral("A"));
+  QKeyEvent k(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  EXPECT_FALSE(f.TeclaEncabezado(f.cmbItem_, &k)) << "with text the key edits it";
+}
+
+TEST_P(frmVentaAcciones, EnterInTheSalespersonBoxMovesOnAndDEFKeepsTheWarehouse) {
+  frmVenta& f = ventanaConVenta();
+  f.cmbDeposito_->addItem(QStringLiteral("ANA"));
+  f.cmbVendedor_->addItem(QStringLiteral("ANA"));
+  for (const char* vendedor : {"def", "ANA"}) {
+    SCOPED_TRACE(vendedor);
+    f.cmbDeposito_->setCurrentIndex(0);
+    const QString antes = f.cmbDeposito_->currentText();
+    f.cmbVendedor_->setEditText(QLatin1String(vendedor));
+    const int i = f.cmbVendedor_->findText(QLatin1String(vendedor), Qt::MatchFixedString);
+    if (i >= 0) f.cmbVendedor_->setCurrentIndex(i);
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(f.TeclaEncabezado(f.cmbVendedor_, &k));
+    EXPECT_EQ(f.cmbDeposito_->currentText(), std::string(vendedor) == "def" ? antes : QStringLiteral("ANA"));
+  }
+}
+
+// Escape in a field of a composed sale asks what to do; the hold choice is
+// offered only when the sale has lines; a cancelled question does nothing.
+TEST_P(frmVentaAcciones, EscapeOffersHoldOnlyWithLines) {
+  for (const bool conLineas : {false, true}) {
+    SCOPED_TRACE(conLineas);
+    frmVenta& f = conLineas ? conLinea("50") : ventanaConVenta();
+    if (conLineas) f.AgregarRenglonIngresado();
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), conLineas ? 1 : 0);
+    std::vector<bool> ofrecida;
+    f.PreguntarAccionCierre = [&](bool espera) {
+      ofrecida.push_back(espera);
+      return -1;
+    };
+    enfocar(f.cmbItem_);
+    f.bCancelar_Click();
+    EXPECT_EQ(ofrecida, std::vector<bool>{conLineas});
+    EXPECT_EQ(f.Descargas(), 0);
+    EXPECT_TRUE(f.Agregar()) << "a cancelled question leaves the sale";
+  }
+}
+
+// One typed discount gives one document discount: the amount typed comes
+// off the total with the sale's tax (12 %), whether or not the lines had
+// discounts of their own, which are merged into it.
+TEST_P(frmVentaAcciones, ATypedDiscountGivesOneResultWithOrWithoutLineDiscounts) {
+  entorno_->permisos.insert({266, 257});
+  for (const char* deLinea : {"0", "5"}) {
+    SCOPED_TRACE(deLinea);
+    frmVenta& f = conLinea("50");
+    f.LineaActual.DescuentoUnitario = *Monto::leerInvariante(QString::fromLatin1(deLinea));
+    f.LineaActual.CalcularTotales();
+    f.AgregarRenglonPendiente();
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    ASSERT_EQ(f.Venta().Renglones().TotalDescuento().esCero(), std::string(deLinea) == "0");
+    f.PedirDescuentoGlobal = [](Monto& d, bool& esPorcentaje, const Monto&, const Monto&) {
+      d = *Monto::leerInvariante(QStringLiteral("11.2"));
+      esPorcentaje = false;
+      return true;
+    };
+    f.AplicarDescuento(false, false);
+    EXPECT_EQ(f.Venta().DescuentoGlobal(), Monto(10));
+    EXPECT_TRUE(f.Venta().Renglones().TotalDescuento().esCero()) << "the lines' own discounts are merged";
+  }
+}
+
+// The user DEF removes an issued document and its number after saying
+// yes: its account links emptied, the event written, the success told;
+// saying no leaves everything.
+TEST_P(frmVentaAcciones, TheUserDEFRemovesAnIssuedNumberAfterSayingYes) {
+  struct EntornoDEF : EntornoOficinaPrueba {
+    QString Usuario() override { return QStringLiteral("DEF"); }
+  };
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si);
+    entorno_ = std::make_shared<EntornoDEF>();
+    sql("DELETE FROM Documentos");
+    sql("INSERT INTO Documentos (idVenta, Tipo, Numero, idCompania) SELECT MAX(idVenta), 0, 10, 'DEF' FROM Ventas");
+    frmVenta& f = conVentaGuardada();
+    f.lblNumeracion_[2]->setText(QStringLiteral("10"));
+    mensajes.limpiar();
+    mensajes.responder(si ? vb::Yes : vb::No);
+    f.lblNumeracion_DblClick(2);
+    ASSERT_FALSE(mensajes.preguntas().empty());
+    EXPECT_EQ(mensajes.preguntas()[0].titulo, QStringLiteral("Confirmar eliminación de correlativo"));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Documentos").toInt(), si ? 0 : 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Eventos WHERE NombreCorto = 'EDV'").toInt(), si ? 1 : 0);
+    bool exito = false;
+    for (const auto& m : mensajes.preguntas())
+      exito = exito || m.texto == QStringLiteral("Correlativo quitado con  éxito");
+    EXPECT_EQ(exito, si);
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(frmVentaAcciones);

@@ -46,7 +46,10 @@ SesionCaja sesion() {
   return s;
 }
 
-void llenar(clsDB&) {}
+void llenar(clsDB& db) {
+  // The register the movements name.
+  db.EjecutarSQL(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('C01', 'CAJA 1')"));
+}
 
 // The shift's sales after its opening (the register is open already).
 bool turno(clsDB& db) {
@@ -55,7 +58,7 @@ bool turno(clsDB& db) {
     InsercionEnBloqueDe<250> m(db,
                                QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, "
                                               "idCompania, idSedeCompania, Monto, Entrada) VALUES"),
-                               QStringLiteral("(?, 'VENTA', ?, 'DEF', 'DEF', 10, 1)"));
+                               QStringLiteral("(?, NULL, ?, 'DEF', 'DEF', 10, 1)"));
     for (int k = 0; k < kMovimientos - 1; ++k)
       m.agregar({kCaja, k % 3 == 0 ? QStringLiteral("TDEBITO") : QStringLiteral("EFECTIVO")});
   }

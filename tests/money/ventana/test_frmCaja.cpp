@@ -93,7 +93,7 @@ TEST_P(VentanaCaja, SinPermisoDeOtrasCajasSoloEstaCaja) {
 
 TEST_P(VentanaCaja, LaEleccionDeCajaGobiernaLosBotones) {
   auto f = abrir();
-  ASSERT_EQ(f->cmbCaja()->count(), 3);
+  ASSERT_EQ(f->cmbCaja()->count(), 4);  // this one, all, C2 and the default register
   EXPECT_EQ(f->cmbCaja()->itemText(1), cadena(frmCaja::kTodos));
   EXPECT_EQ(f->cmbCaja()->itemText(2), QStringLiteral("C2"));
   struct Caso {

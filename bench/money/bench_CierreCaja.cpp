@@ -91,17 +91,21 @@ void cierre(benchmark::State& state, clsDB* db) {
 
 void minimo(benchmark::State& state, clsDB* db) {
   CacheCaja cache;
-  qint32 jornada = 0;
+  qint32 jornada = 1000000;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!abrir(*db, cache) || !turno(*db)) {
+    // The stamp names a shift row, made outside the measure.
+    ++jornada;
+    if (!abrir(*db, cache) || !turno(*db) ||
+        !db->EjecutarSQLParam(QStringLiteral("INSERT INTO JornadaCaja (idJornada, idCaja, idCompania, "
+                                             "idSedeCompania) VALUES (?, ?, 'DEF', 'DEF')"),
+                              nullptr, {jornada, kCaja}, {.avisarError = false})) {
       state.SkipWithError("the shift was not written");
       return;
     }
     // The bare version leaves its register open; the next shift's
     // opening adds to it.
     state.ResumeTiming();
-    --jornada;
     clsRecordset rs;
     qint32 n = 0;
     if (!db->vBeginTrans() ||

@@ -405,7 +405,13 @@ QStringList TraductorSQL::SentenciasComplementarias(const QString& sentencia, en
   if (destino != esSQL_MySQL && destino != esSQL_SQLite) return {};
   const QString tabla = tablaQueRecibeSello(sentencia);
   if (tabla.isEmpty()) return {};
-  const QString disparador = NombreDisparadorSello(tabla);
+  // A table made only where missing gets its trigger the same way, so the
+  // statement runs again on a database that already has both.
+  static const QRegularExpression siFalta(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  const QString disparador = (siFalta.match(soloCodigo(sentencia)).hasMatch() ? QStringLiteral("IF NOT EXISTS ")
+                                                                                : QString()) +
+                             NombreDisparadorSello(tabla);
   // An update that moved the stamp itself (the concurrency check writes
   // old + 1) keeps it; any other gets the next one. A NULL stamp starts at
   // one, as the check's own write does.

@@ -28,7 +28,8 @@ class ZEL_DBCNXMANAGER_EXPORT TraductorSQL {
   // target's form), in order. A table that has or gains the row-version
   // column RWVS gets a trigger that moves the stamp on every update that did
   // not move it itself, so no write, however it is made, leaves the stamp
-  // another station holds still valid.
+  // another station holds still valid. A CREATE TABLE IF NOT EXISTS gets a
+  // CREATE TRIGGER IF NOT EXISTS.
   QStringList SentenciasComplementarias(const QString& sentencia, enumSintaxisSQL destino) const;
 
   // MariaDB refuses a CHECK over a column that a foreign key changes by

@@ -23,6 +23,8 @@ constexpr int kNotaCredito = 1234;
 void llenar(clsDB& db) {
   if (!db.vBeginTrans()) BancoDosMotores::Abortar("the transaction", db);
   db.EjecutarSQL(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, RIF) VALUES ('C1', 'UNO', 'J-1')"));
+  // The register the movements name.
+  db.EjecutarSQL(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('C1', 'CAJA 1')"));
   db.EjecutarSQL(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('A1', 'ARROZ')"));
   db.EjecutarSQL(
       QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) "
@@ -46,7 +48,7 @@ void llenar(clsDB& db) {
     InsercionEnBloqueDe<100> c(db,
                                QStringLiteral("INSERT INTO MovimientoCaja (idFormaDePago, Monto, MontoPagadoVenta, "
                                               "idVenta, idCaja, idOperacionCaja) VALUES"),
-                               QStringLiteral("('EFECTIVO', 1150, 1200, ?, 'C1', 'VENTA')"));
+                               QStringLiteral("('EFECTIVO', 1150, 1200, ?, 'C1', NULL)"));
     for (int i = 1; i <= kVentas; ++i) c.agregar({i});
   }
   {

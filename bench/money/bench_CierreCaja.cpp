@@ -46,7 +46,10 @@ SesionCaja sesion() {
   return s;
 }
 
-void llenar(clsDB&) {}
+void llenar(clsDB& db) {
+  // The register the movements name.
+  db.EjecutarSQL(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('C01', 'CAJA 1')"));
+}
 
 // The shift's sales after its opening (the register is open already).
 bool turno(clsDB& db) {
@@ -55,7 +58,7 @@ bool turno(clsDB& db) {
     InsercionEnBloqueDe<250> m(db,
                                QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, "
                                               "idCompania, idSedeCompania, Monto, Entrada) VALUES"),
-                               QStringLiteral("(?, 'VENTA', ?, 'DEF', 'DEF', 10, 1)"));
+                               QStringLiteral("(?, NULL, ?, 'DEF', 'DEF', 10, 1)"));
     for (int k = 0; k < kMovimientos - 1; ++k)
       m.agregar({kCaja, k % 3 == 0 ? QStringLiteral("TDEBITO") : QStringLiteral("EFECTIVO")});
   }
@@ -88,17 +91,21 @@ void cierre(benchmark::State& state, clsDB* db) {
 
 void minimo(benchmark::State& state, clsDB* db) {
   CacheCaja cache;
-  qint32 jornada = 0;
+  qint32 jornada = 1000000;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!abrir(*db, cache) || !turno(*db)) {
+    // The stamp names a shift row, made outside the measure.
+    ++jornada;
+    if (!abrir(*db, cache) || !turno(*db) ||
+        !db->EjecutarSQLParam(QStringLiteral("INSERT INTO JornadaCaja (idJornada, idCaja, idCompania, "
+                                             "idSedeCompania) VALUES (?, ?, 'DEF', 'DEF')"),
+                              nullptr, {jornada, kCaja}, {.avisarError = false})) {
       state.SkipWithError("the shift was not written");
       return;
     }
     // The bare version leaves its register open; the next shift's
     // opening adds to it.
     state.ResumeTiming();
-    --jornada;
     clsRecordset rs;
     qint32 n = 0;
     if (!db->vBeginTrans() ||

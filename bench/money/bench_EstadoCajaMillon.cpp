@@ -33,6 +33,12 @@ SesionCaja sesion() {
 
 void llenar(clsDB& db) {
   if (!db.vBeginTrans()) BancoDosMotores::Abortar("the transaction", db);
+  // The registers the movements name and the shifts they were closed in.
+  for (int c = 0; c < kCajas; ++c)
+    db.EjecutarSQL(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('C%1', 'CAJA')")
+                       .arg(c, 2, 10, QLatin1Char('0')));
+  for (int j = 1; j <= kPorCaja / kTurno; ++j)
+    db.EjecutarSQL(QStringLiteral("INSERT INTO JornadaCaja (idJornada, idCaja) VALUES (%1, 'C00')").arg(j));
   {
     InsercionEnBloqueDe<200> m(db,
                                QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, "
@@ -43,8 +49,9 @@ void llenar(clsDB& db) {
         const int paso = k % kTurno;
         const bool ultimoTurno = k >= kPorCaja - kTurno;
         const bool abierta = ultimoTurno && c == 7;
-        const char* op = paso == 0 ? "APERTURA" : (paso == kTurno - 1 && !abierta) ? "CIERRE" : "VENTA";
-        m.agregar({QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0')), QLatin1String(op),
+        const char* op = paso == 0 ? "APERTURA" : (paso == kTurno - 1 && !abierta) ? "CIERRE" : "";
+        m.agregar({QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0')),
+                   *op ? QVariant(QLatin1String(op)) : QVariant(QMetaType(QMetaType::QString)),
                    abierta ? QVariant(QMetaType(QMetaType::Int)) : QVariant(k / kTurno + 1)});
       }
   }

@@ -60,6 +60,8 @@ class BitacoraMuda : public ServiciosSeguridad {
 };
 
 void llenar(clsDB& db) {
+  // The register the movements name.
+  db.EjecutarSQL(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('C01', 'CAJA 1')"));
   db.EjecutarSQL(
       QStringLiteral(
           "CREATE TABLE MovBancoBanco (id INT NOT NULL PRIMARY KEY, Operacion VARCHAR(12), Monto DECIMAL(19, 4))"),
@@ -81,7 +83,7 @@ qint32 turno(clsDB& db) {
                                QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, "
                                               "idPuntoVenta, CBDestino, idJornada, idCompania, idSedeCompania, "
                                               "Monto, Entrada) VALUES"),
-                               QStringLiteral("(?, 'VENTA', ?, ?, ?, ?, 'DEF', 'DEF', 10, 1)"));
+                               QStringLiteral("(?, NULL, ?, ?, ?, ?, 'DEF', 'DEF', 10, 1)"));
     const QVariant nulo(QMetaType(QMetaType::QString));
     for (int k = 0; k < kMovimientos; ++k) {
       if (k % 3 == 0)

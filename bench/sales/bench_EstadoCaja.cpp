@@ -32,6 +32,10 @@ SesionCaja sesion() {
 // left open.
 void llenar(clsDB& db) {
   if (!db.vBeginTrans()) BancoDosMotores::Abortar("the transaction", db);
+  // The registers the movements name.
+  for (int c = 0; c < kCajas; ++c)
+    db.EjecutarSQL(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('C%1', 'CAJA')")
+                       .arg(c, 2, 10, QLatin1Char('0')));
   {
     InsercionEnBloqueDe<100> m(db,
                                QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, "
@@ -41,8 +45,9 @@ void llenar(clsDB& db) {
       for (int c = 0; c < kCajas; ++c) {
         const int paso = k % 50;
         const bool ultimo = k == kPorCaja - 1;
-        const char* op = paso == 0 ? "APERTURA" : (paso == 49 && !(ultimo && c == 7)) ? "CIERRE" : "VENTA";
-        m.agregar({QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0')), QLatin1String(op)});
+        const char* op = paso == 0 ? "APERTURA" : (paso == 49 && !(ultimo && c == 7)) ? "CIERRE" : "";
+        m.agregar({QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0')),
+                   *op ? QVariant(QLatin1String(op)) : QVariant(QMetaType(QMetaType::QString))});
       }
   }
   if (!db.vCommitTrans()) BancoDosMotores::Abortar("the commit", db);

@@ -174,7 +174,7 @@ void minimo(benchmark::State& state, clsDB* db) {
     ok = ok && db->SentenciaReutilizableSilenciosa(
                      QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idCompania, idSedeCompania, "
                                     "idFormaDePago, Entrada, RealizadoPor, idOperacionCaja, Monto, Fecha) VALUES (?, "
-                                    "'DEF', 'DEF', 'DEF', 'EFECTIVO', 1, 'CAJERO', 'VENTA', ?, ?)"))
+                                    "'DEF', 'DEF', 'DEF', 'EFECTIVO', 1, 'CAJERO', NULL, ?, ?)"))
                    .Ejecutar({id, s.Encabezado.GranTotal.toStringFijo(), QDateTime::currentDateTime()});
     ok = ok && db->SentenciaReutilizableSilenciosa(
                      QStringLiteral("UPDATE Ventas SET VentaRealizada = 1, FechaValidacion = ?, RWVS = 2 WHERE idVenta = ?"))

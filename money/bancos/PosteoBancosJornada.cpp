@@ -94,8 +94,11 @@ bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vec
   // By register and shift, as the shift's index has them.
   const QString delTurno = QStringLiteral("idCaja = ? AND idJornada = ?") + vivo;
   const QString jornada = QString::number(idJornada);
+  // A sale's movements have no kind: the condition is false for them, never
+  // unknown, so its negation below takes their cheques and transfers.
   const QString efectivo = QStringLiteral(
-      "idPuntoVenta IS NULL AND (idFormaDePago IN (?, ?) OR idOperacionCaja IN (?, ?))");
+      "idPuntoVenta IS NULL AND ((idFormaDePago IS NOT NULL AND idFormaDePago IN (?, ?)) OR "
+      "(idOperacionCaja IS NOT NULL AND idOperacionCaja IN (?, ?)))");
   const QVariantList valoresEfectivo{CajaVentas::FormaDePagoEfectivo(), CajaVentas::FormaDePagoVuelto(),
                                      CajaVentas::OperacionApertura(), CajaVentas::OperacionCierre()};
   const QString mascara = AjustesCampos().sDefaultMascaraMoneda;

@@ -3,6 +3,8 @@
 #include <QVariant>
 
 #include "ServiciosDinero.h"
+#include "caja/CajaVentas.h"
+#include "caja/ReciboCaja.h"
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -50,4 +52,23 @@ std::optional<QString> ReciboMovimientoCaja::SimboloMonedaLocal() {
   if (!Servicio<ServiciosDinero>()->ObtenerFactorCambio(codigo, factor, true, simbolo, esLocal, false, esExtranjera))
     return std::nullopt;
   return simbolo;
+}
+
+bool ReciboMovimientoCaja::Imprimir(clsDB& db, const SesionCaja& sesion, qint32 idMovimiento,
+                                    const QString& nombreFiscalCompania, const std::optional<QString>& simboloLocal) {
+  CajaVentas caja(db, sesion);
+  typeMovimientoCaja m;
+  typeOperacionCaja op;
+  if (idMovimiento <= 0 || !caja.CargarMovimientoCaja(m, idMovimiento, false) || m.idOperacionCaja.isEmpty() ||
+      !caja.CargarOperacionCaja(op, m.idOperacionCaja, false))
+    return false;
+  ReciboCaja::Datos d;
+  d.Entrada = m.Entrada;
+  d.Numero = m.idMovimiento;
+  d.Fecha = m.Fecha;
+  d.Monto = m.Monto;
+  d.Concepto = Concepto(m.idOperacionCaja, op.Descripcion, m.InfoAdic, m.Beneficiario);
+  d.Beneficiario = Beneficiario(db, m.Entrada != 0, m.Beneficiario, m.idProveedor, nombreFiscalCompania);
+  d.MontoEnNumeros = Monto(m.Monto, simboloLocal);
+  return ReciboCaja::SQLDatosRecibo(db.Sintaxis(), d);
 }

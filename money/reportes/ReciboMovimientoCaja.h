@@ -2,6 +2,7 @@
 #include <QString>
 #include <optional>
 
+#include "caja/SesionCaja.h"
 #include "numeros/Monto.h"
 
 class clsDB;
@@ -30,4 +31,10 @@ class ReciboMovimientoCaja {
   static QString Monto(const ::Monto& monto, const std::optional<QString>& simboloLocal);
   // The local currency's symbol from the currencies, when one is defined.
   static std::optional<QString> SimboloMonedaLocal();
+
+  // The receipt of a stored movement with a kind: its three texts handed
+  // to the common voucher, which asks and prints it. False when the
+  // movement or its kind cannot be read, or nothing was printed.
+  static bool Imprimir(clsDB& db, const SesionCaja& sesion, qint32 idMovimiento, const QString& nombreFiscalCompania,
+                       const std::optional<QString>& simboloLocal);
 };

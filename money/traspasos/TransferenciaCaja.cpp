@@ -39,8 +39,11 @@ QString TransferenciaCaja::DescripcionEvento(const QString& idOrigen, const QStr
 
 std::optional<std::vector<TransferenciaCaja::Opcion>> TransferenciaCaja::OtrasCajas(const QString& idOrigen) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idCaja, Descripcion FROM Cajas WHERE idCaja <> ? ORDER BY idCaja"),
-                        {idOrigen}, {.avisarError = false}))
+  // The default register of workstations without one takes no cash.
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idCaja, Descripcion FROM Cajas WHERE idCaja <> ? AND idCaja <> ? ORDER "
+                                       "BY idCaja"),
+                        {idOrigen, CajaVentas::CodigoPredeterminado()}, {.avisarError = false}))
     return std::nullopt;
   std::vector<Opcion> r;
   for (; !rs.Eof(); rs.MoveNext())

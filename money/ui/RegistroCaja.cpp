@@ -15,8 +15,14 @@
 #include "seguridad/Seguridad.h"
 #include "traspasos/TransferenciaCaja.h"
 #include "traspasos/ui/DialogoAvanceEfectivo.h"
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "reportes/IImpresoraNoFiscalCaja.h"
+#include "reportes/ReciboMovimientoCaja.h"
 #include "reportes/ReportesCierreAplicacion.h"
 #include "ui/AccionesAnticiposCaja.h"
+#include "ui/AccionesReportesCaja.h"
 #include "ui/ConciliacionCajaAplicacion.h"
 #include "ui/DialogosCajaQt.h"
 #include "ui/RegistroFichasMovimientosCaja.h"
@@ -74,6 +80,29 @@ void OperacionesDeLaCaja() {
   // The fiscal printer's window for reports and maintenance.
   predeterminada(Op::ImpresoraFiscal, [](const Contexto& c) {
     Servicio<ServiciosVentanasModulos>()->MostrarVentanaImpresoraFiscal(c.dueno);
+    return false;
+  });
+  // The report menu by its item.
+  predeterminada(Op::Reporte, [](const Contexto& c) {
+    clsDB* db = Core::BaseDatosAplicacion();
+    if (!db) return false;
+    const clsEstacionDeTrabajo* estacion = Core::EstacionAplicacion();
+    const std::shared_ptr<IImpresoraNoFiscalCaja> fiscal = Servicio<IImpresoraNoFiscalCaja>();
+    MenuReportesCaja::Entorno e;
+    e.fiscal = fiscal.get();
+    e.anchoTexto = estacion ? estacion->AnchoDocumentosTextoPlano() : clsEstacionDeTrabajo::kAnchoMinimoTextoPlano;
+    DialogosCajaAplicacion dialogos;
+    AccionesReportesCaja::Reporte(*db, SesionCaja::DeLaAplicacion(), dialogos, c, std::move(e));
+    return false;
+  });
+  // The selected movement's receipt; it writes nothing.
+  predeterminada(Op::ImprimirRecibo, [](const Contexto& c) {
+    clsDB* db = Core::BaseDatosAplicacion();
+    if (!db) return false;
+    const Aplicacion* app = AplicacionActual::get();
+    ReciboMovimientoCaja::Imprimir(*db, SesionCaja::DeLaAplicacion(), c.idMovimiento,
+                                   app ? app->Compania_NombreFiscal() : QString(),
+                                   ReciboMovimientoCaja::SimboloMonedaLocal());
     return false;
   });
   // The money count, modal over the window; it writes nothing.

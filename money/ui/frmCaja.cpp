@@ -222,7 +222,15 @@ void frmCaja::construir() {
   for (int i = 0; i < 8; ++i) {
     QAction* a = mnuR_->addAction(QString::fromUtf8(informes[i]));
     a->setObjectName(QStringLiteral("mnuR%1").arg(i));
-    connect(a, &QAction::triggered, this, [this, i] { Operar(Op::Reporte, i); });
+    connect(a, &QAction::triggered, this, [this, i] {
+      // The movements since the latest closing are this workstation's
+      // register's: the choice goes back to it first.
+      if (i == 0 && cmbCaja_->currentIndex() != 0) {
+        cmbCaja_->setCurrentIndex(0);
+        elegirCaja(0);
+      }
+      Operar(Op::Reporte, i);
+    });
   }
   auto* mnuSalida = new QMenu(this);
   QAction* salidaEfectivo = mnuSalida->addAction(cadena(20044));

@@ -29,7 +29,7 @@ struct FilaMovimientoCaja {
   QString Documento;
   QString Beneficiario;
   QString idProveedor;
-  // Never none: an empty code is written as an empty text.
+  // Empty for the movements of sales, which have no kind.
   QString idOperacionCaja;
   QString idPuntoVenta;
   QString CBDestino;

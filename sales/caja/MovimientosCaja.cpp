@@ -16,6 +16,8 @@
 
 namespace {
 
+// A code that names nothing is stored as NULL: the movement's keys accept
+// no empty code, nor 0 for no sale.
 QVariant TextoONulo(const QString& t) {
   return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
 }
@@ -38,8 +40,9 @@ bool MovimientosCaja::AgregarMovimientoCaja(const QString& idFormaDePago, const 
                      "idLoteTransporte) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
       nullptr,
       {caja, TextoONulo(sesion_.idCompania), TextoONulo(idFormaDePago), TextoONulo(infoAdic), entrada ? 1 : 0,
-       TextoONulo(sesion_.usuario), idOperacionCaja, monto.toStringFijo(), TextoONulo(idPuntoVenta), sesion_.Ahora(),
-       TextoONulo(sesion_.idSedeCompania), EnteroONulo(idMovimientoBanco), EnteroONulo(sesion_.LoteAbierto())});
+       TextoONulo(sesion_.usuario), TextoONulo(idOperacionCaja), monto.toStringFijo(), TextoONulo(idPuntoVenta),
+       sesion_.Ahora(), TextoONulo(sesion_.idSedeCompania), EnteroONulo(idMovimientoBanco),
+       EnteroONulo(sesion_.LoteAbierto())});
 }
 
 bool MovimientosCaja::AgregarFila(FilaMovimientoCaja& f) {
@@ -62,7 +65,7 @@ bool MovimientosCaja::AgregarFila(FilaMovimientoCaja& f) {
                  f.InfoAdicComoEsta ? QVariant(f.InfoAdic.isNull() ? QString(QLatin1String("")) : f.InfoAdic)
                                      : TextoONulo(f.InfoAdic),
                  TextoONulo(f.Documento.left(kTamanoDocumento)), TextoONulo(f.Beneficiario),
-                 TextoONulo(f.idProveedor), f.idOperacionCaja.isNull() ? QString(QLatin1String("")) : f.idOperacionCaja,
+                 TextoONulo(f.idProveedor), TextoONulo(f.idOperacionCaja),
                  TextoONulo(f.idPuntoVenta), TextoONulo(f.CBDestino), TextoONulo(f.MonedaExtranjera),
                  montoONulo(f.MontoMonedaExtranjera), f.Fecha.isValid() ? f.Fecha : sesion_.Ahora(),
                  TextoONulo(sesion_.usuario), f.Monto.toStringFijo(), montoONulo(f.MontoPagadoVenta)});

@@ -38,8 +38,6 @@ class MovimientosCaja {
   // Whether the sale has any cash movement (its payments were recorded);
   // nothing when it cannot be read.
   std::optional<bool> VentaTieneMovimientos(qint32 idVenta);
-  // The operation of a sale's payments.
-  static QString OperacionVenta() { return QStringLiteral("VENTA"); }
 
   // The signed sum of the sale's cash movements (change given back lowers
   // it); 0 for a sale without movements. False when it cannot be read.

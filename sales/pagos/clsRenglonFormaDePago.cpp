@@ -493,9 +493,10 @@ bool clsRenglonFormaDePago::AgregarRenglonesVenta(clsDB& db, qint32 idVenta, QSt
     }
     if (*hay) return true;
   }
-  // The cash model's operation of a sale's payments; other documents bring
-  // their own through Complementar.
-  const QString operacionPredeterminada = EsVenta ? MovimientosCaja::OperacionVenta() : QString(QLatin1String(""));
+  // A sale's payments are movements without a kind (the shift report
+  // tells them by their sale); other documents bring their own through
+  // Complementar.
+  const QString operacionPredeterminada;
   if (lineas_.empty()) {
     FilaMovimientoCaja f;
     f.idVenta = EsVenta ? idVenta : 0;

@@ -75,6 +75,10 @@ class DatosDocumentoFiscalTest : public PruebaConEsquema {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C0', 'Contado')");
+    // The register, kind and form the payments name.
+    sql("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('CAJA1', 'CAJA 1')");
+    sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion) VALUES ('OP1', 'OPERACION')");
+    sql("INSERT INTO FormasDePago (idFormaDePago, Descripcion) VALUES ('DEPOSITO', 'DEPOSITO')");
   }
   void sql(const QString& s) {
     QSqlQuery q(db());

@@ -28,6 +28,10 @@ class LectorVentaFiscalTest : public PruebaConEsquema {
     sql("INSERT INTO Unidades (idUnidad, Descripcion, Abreviatura) VALUES ('CJ', 'CAJA', 'Cj.')");
     sql("INSERT INTO Items (idItem, Descripcion) VALUES ('A1', 'ARROZ')");
     sql("INSERT INTO Items (idItem, Descripcion) VALUES ('B2', 'HARINA')");
+    // The register and kind the payments name.
+    sql("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('CAJA1', 'CAJA 1')");
+    sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion) VALUES ('OP1', 'OPERACION')");
+    sql("INSERT INTO FormasDePago (idFormaDePago, Descripcion) VALUES ('ZELLE', 'ZELLE')");
     sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) VALUES ('ZG', 'G', 0.16, 0, 1)");
     sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) VALUES ('ZL', 'L', 0.125, 2, 1)");
     sql("INSERT INTO Ventas (idCliente, idSede, idUsuario, SubTotal, Descuentos, OtroDescuento, GranTotal, "

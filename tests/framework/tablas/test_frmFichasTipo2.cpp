@@ -27,7 +27,7 @@ class FichaTipo2 : public PruebaFichaTipo2 {
     if (IsSkipped() || HasFatalFailure()) return;
     for (const char* s : {"INSERT INTO Cajas (idCaja, Descripcion, RecibeEfectivo) VALUES ('A1', 'UNO', 1)",
                           "INSERT INTO Cajas (idCaja, Descripcion, RecibeEfectivo) VALUES ('B2', 'DOS', 1)",
-                          "INSERT INTO Cajas (idCaja, Descripcion, RecibeEfectivo) VALUES ('DEF', 'CAJA', 1)"})
+                          "UPDATE Cajas SET Descripcion = 'CAJA', RecibeEfectivo = 1 WHERE idCaja = 'DEF'"})
       ejecutar(s);
   }
   QString descripcionCaja(const char* caja) {

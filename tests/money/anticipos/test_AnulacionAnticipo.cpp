@@ -40,15 +40,16 @@ class Anulacion : public PruebaCaja {
     sql("INSERT INTO MovimientoCuenta (idCuenta, Monto, Cancelado) VALUES ('CLI-1', 70, 0)");
     cuentaAnticipo_ = valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();
     anticipo_ = fila("C1", "INGRESOCTA", 1, "NULL");
-    fila("C1", "VENTA", 1, "NULL", 0);
+    fila("C1", "", 1, "NULL", 0);
   }
   // A movement of a register; `cuenta` 0 for none.
   qint32 fila(const char* caja, const char* operacion, int entrada, const char* jornada, qint32 cuenta = -1) {
     if (cuenta < 0) cuenta = cuentaAnticipo_;
+    asegurarJornada(QString::fromLatin1(jornada).toInt(), caja);
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, Entrada, Monto, "
-                       "idMovimientoCuenta, idJornada, idCompania, idSedeCompania) VALUES ('%1', '%2', 'EFECTIVO', "
+                       "idMovimientoCuenta, idJornada, idCompania, idSedeCompania) VALUES ('%1', %2, 'EFECTIVO', "
                        "%3, 70, %4, %5, 'DEF', 'DEF')")
-            .arg(QLatin1String(caja), QLatin1String(operacion), QString::number(entrada),
+            .arg(QLatin1String(caja), codigoONulo(operacion), QString::number(entrada),
                  cuenta > 0 ? QString::number(cuenta) : QStringLiteral("NULL"), QLatin1String(jornada)));
     return valor("SELECT MAX(idMovimiento) FROM MovimientoCaja").toInt();
   }
@@ -79,7 +80,7 @@ TEST_P(Anulacion, UnAbonoSinUsarSeAnulaConSuCuentaYQuienLoAutorizo) {
 
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idMovimiento = %1").arg(anticipo_)).toInt(),
             0);
-  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'VENTA'").toInt(), 1)
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja IS NULL").toInt(), 1)
       << "another movement of the register went too";
   EXPECT_EQ(cuenta(QStringLiteral("MovimientoCuenta")), 0);
   EXPECT_EQ(valor("SELECT RWVS FROM CajasEstado WHERE idCaja = 'C1'").toInt(), rwvs + 1) << "the lock was not taken";
@@ -108,6 +109,7 @@ TEST_P(Anulacion, LoQueNoSeAnulaQuedaEntero) {
   const Caso casos[] = {
       {"an advance of a closed shift",
        [this] {
+         asegurarJornada(7);
          sql("UPDATE MovimientoCaja SET idJornada = 7");
          return anticipo_;
        },

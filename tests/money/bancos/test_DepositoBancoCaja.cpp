@@ -166,7 +166,7 @@ TEST_P(Deposito, LaJornadaEtiquetaElDepositoYLoDescuentaDelEfectivo) {
   lote_ = 4;
   abrir("50");
   ASSERT_TRUE(MovimientosCaja(db_, sesion_, cache_)
-                  .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("VENTA"), M("280"),
+                  .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(), M("280"),
                                          QString(), 0, QStringLiteral("C1")));
   DialogosGrabados d(db_);
   d.montos = {M("100")};
@@ -198,7 +198,7 @@ TEST_P(Deposito, ElCierrePosteaLaJornadaOLaDejaPendiente) {
     sql("DELETE FROM CajasEstado");
     abrir("10");
     ASSERT_TRUE(MovimientosCaja(db_, sesion_, cache_)
-                    .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("VENTA"),
+                    .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
                                            M("40"), QString(), 0, QStringLiteral("C1")));
     auto b = std::make_shared<BancosDePrueba>(db_);
     b->rechazarPreparar = rechazar ? 1 : 0;

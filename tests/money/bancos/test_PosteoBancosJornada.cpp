@@ -27,6 +27,9 @@ class Posteo : public PruebaCaja {
     PruebaCaja::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     sql(BancosDePrueba::Tabla());
+    // The transfer form and an expense kind of the examples.
+    sql("INSERT INTO FormasDePago (idFormaDePago, Descripcion, RequiereNumero) VALUES ('TRANSF', 'TRANSFERENCIA', 1)");
+    sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema) VALUES ('GASTO', 'GASTOS', 0, 0)");
     bitacora_ = std::make_shared<BitacoraBancos>();
     RegistroServicios::Instalar<ServiciosSeguridad>(bitacora_);
     bancos_ = std::make_shared<BancosDePrueba>(db_);
@@ -82,15 +85,15 @@ class Posteo : public PruebaCaja {
     const qint32 deposito = bancoPrevio("60");
     const Fila filas[] = {
         {"N/A", "APERTURA", "50"},
-        {"EFECTIVO", "VENTA", "280"},
-        {"VUE", "VENTA", "-20"},
-        {"TDEBITO", "VENTA", "150", "P1"},
-        {"TCREDITO", "VENTA", "50", "P1"},
-        {"TDEBITO", "VENTA", "100", "P2"},
-        {"TDEBITO", "VENTA", "30", "P2", nullptr, nullptr, true},
-        {"CHQ", "VENTA", "40", nullptr, "CB-9", "123"},
-        {"TRANSF", "VENTA", "25", nullptr, "CB-8", "T-1"},
-        {"EFECTIVO", "VENTA", "15", nullptr, "CB-7"},
+        {"EFECTIVO", nullptr, "280"},
+        {"VUE", nullptr, "-20"},
+        {"TDEBITO", nullptr, "150", "P1"},
+        {"TCREDITO", nullptr, "50", "P1"},
+        {"TDEBITO", nullptr, "100", "P2"},
+        {"TDEBITO", nullptr, "30", "P2", nullptr, nullptr, true},
+        {"CHQ", nullptr, "40", nullptr, "CB-9", "123"},
+        {"TRANSF", nullptr, "25", nullptr, "CB-8", "T-1"},
+        {"EFECTIVO", nullptr, "15", nullptr, "CB-7"},
         {"EFECTIVO", "INGRESOCTA", "70", nullptr, nullptr, nullptr, true},
         {"EFECTIVO", "BCODEP", "-60", nullptr, nullptr, nullptr, false, deposito},
         {"N/A", "RETIROCAJA", "-370"},
@@ -207,11 +210,11 @@ TEST_P(Posteo, LasSumasDeCeroOMenosNoHacenMovimientoBancario) {
   // A card sale refunded on its terminal, and a shift whose cash all went
   // out with a deposit: nothing to post but the pending mark.
   const Fila filas[] = {
-      {"TDEBITO", "VENTA", "150", "P1"},
-      {"TDEBITO", "VENTA", "-150", "P1"},
-      {"EFECTIVO", "VENTA", "40"},
+      {"TDEBITO", nullptr, "150", "P1"},
+      {"TDEBITO", nullptr, "-150", "P1"},
+      {"EFECTIVO", nullptr, "40"},
       {"EFECTIVO", "GASTO", "-40"},
-      {"CHQ", "VENTA", "0", nullptr, "CB-9"},
+      {"CHQ", nullptr, "0", nullptr, "CB-9"},
   };
   for (const Fila& f : filas) fila(j, f);
   ASSERT_EQ(postear(j), PosteoBancosJornada::Resultado::Posteada);
@@ -224,7 +227,7 @@ TEST_P(Posteo, LasSumasDeCeroOMenosNoHacenMovimientoBancario) {
 TEST_P(Posteo, UnaCajaSinCuentaDejaQueLosBancosPidanLaCuenta) {
   sql("UPDATE Cajas SET CuentaBancariaEfectivo = NULL WHERE idCaja = 'C1'");
   const qint32 j = jornada();
-  fila(j, {"EFECTIVO", "VENTA", "80"});
+  fila(j, {"EFECTIVO", nullptr, "80"});
   ASSERT_EQ(postear(j), PosteoBancosJornada::Resultado::Posteada);
   ASSERT_EQ(bancos_->preparados.size(), 1u);
   EXPECT_TRUE(bancos_->preparados[0].idCB.isEmpty());

@@ -46,6 +46,12 @@ class Conteo : public IConciliacionCaja {
 
 class Jornada : public PruebaCaja {
  protected:
+  void SetUp() override {
+    PruebaCaja::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // An expense kind of the users'.
+    sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema) VALUES ('GASTO', 'GASTOS', 0, 0)");
+  }
   SesionCaja sesion(const char* usuario = "cajero") {
     SesionCaja s = sesion_;
     s.usuario = QString::fromLatin1(usuario);
@@ -394,7 +400,7 @@ TEST_P(Jornada, DosEstacionesSobreLaMismaCajaGanaUnaYLaOtraNoEscribe) {
           case Otra::Venta:
             EXPECT_TRUE(MovimientosCaja(otra, sesion_, cache_)
                             .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true,
-                                                   QStringLiteral("VENTA"), M("12"), QString(), 0,
+                                                   QString(), M("12"), QString(), 0,
                                                    QStringLiteral("C1")));
             break;
         }
@@ -438,7 +444,7 @@ TEST_P(Jornada, UnaVentaQueTieneLaCajaHaceEsperarAlCierreQueLuegoNoEscribe) {
       EnConexionPropia(base(), [&](clsDB& otra) {
         ASSERT_TRUE(otra.vBeginTrans());
         EXPECT_TRUE(MovimientosCaja(otra, sesion_, cache_)
-                        .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("VENTA"),
+                        .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
                                                M("12"), QString(), 0, QStringLiteral("C1")));
         tomada.set_value();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -454,7 +460,7 @@ TEST_P(Jornada, UnaVentaQueTieneLaCajaHaceEsperarAlCierreQueLuegoNoEscribe) {
   EXPECT_NE(r, CierreCaja::Resultado::Cerrada);
   EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja IN ('RETIROCAJA', 'CIERRE')").toInt(), 0);
   EXPECT_EQ(valor("SELECT COUNT(*) FROM JornadaCaja").toInt(), 0);
-  EXPECT_EQ(suma(QStringLiteral("idOperacionCaja = 'VENTA'")), M("12"));
+  EXPECT_EQ(suma(QStringLiteral("idOperacionCaja IS NULL")), M("12"));
   EXPECT_FALSE(d.enTransaccion);
 }
 

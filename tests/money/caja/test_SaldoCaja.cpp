@@ -14,8 +14,10 @@ Monto M(const char* texto) { return *Monto::leerInvariante(QString::fromLatin1(t
 class Saldo : public PruebaCaja {
  protected:
   qint32 fila(const char* forma, const char* monto, const char* extra = "", const char* sede = "DEF") {
+    // A stamped row names its shift.
+    asegurarJornada(QString::fromLatin1(extra).section(u',', 1).trimmed().toInt());
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, idCompania, "
-                       "idSedeCompania, Monto, Anulado, idJornada) VALUES ('C1', 'VENTA', '%1', 'DEF', '%2', %3, %4)")
+                       "idSedeCompania, Monto, Anulado, idJornada) VALUES ('C1', NULL, '%1', 'DEF', '%2', %3, %4)")
             .arg(QLatin1String(forma), QLatin1String(sede), QLatin1String(monto),
                  QLatin1String(*extra ? extra : "0, NULL")));
     return valor("SELECT MAX(idMovimiento) FROM MovimientoCaja").toInt();

@@ -22,8 +22,10 @@ class Conciliacion : public PruebaCaja {
   // A movement of the register C2 (the workstation's register is C1).
   void fila(const char* forma, const char* punto, const char* monto, const char* extra = "0, NULL",
             const char* caja = "C2") {
+    // A stamped row names its shift.
+    asegurarJornada(QString::fromLatin1(extra).section(u',', 1).trimmed().toInt(), caja);
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, idPuntoVenta, "
-                       "idCompania, idSedeCompania, Monto, Anulado, idJornada) VALUES ('%1', 'VENTA', '%2', %3, "
+                       "idCompania, idSedeCompania, Monto, Anulado, idJornada) VALUES ('%1', NULL, '%2', %3, "
                        "'DEF', 'DEF', %4, %5)")
             .arg(QLatin1String(caja), QLatin1String(forma),
                  *punto ? QStringLiteral("'%1'").arg(QLatin1String(punto)) : QStringLiteral("NULL"),
@@ -116,14 +118,14 @@ TEST_P(Conciliacion, LasDiferenciasVanALaCajaElegidaConSuSigno) {
     ASSERT_EQ(diferencias(), 1);
     EXPECT_EQ(valor("SELECT idCaja FROM MovimientoCaja WHERE idOperacionCaja IN ('SOBRANTE', 'FALTANTE')").toString(),
               QStringLiteral("C2"));
-    EXPECT_EQ(valor("SELECT idOperacionCaja FROM MovimientoCaja WHERE Monto <> 0 AND idOperacionCaja <> 'VENTA'")
+    EXPECT_EQ(valor("SELECT idOperacionCaja FROM MovimientoCaja WHERE Monto <> 0 AND idOperacionCaja IS NOT NULL")
                   .toString(),
               QString::fromLatin1(k.operacion));
-    EXPECT_EQ(Monto::desdeVariant(valor("SELECT Monto FROM MovimientoCaja WHERE idOperacionCaja <> 'VENTA'")),
+    EXPECT_EQ(Monto::desdeVariant(valor("SELECT Monto FROM MovimientoCaja WHERE idOperacionCaja IS NOT NULL")),
               std::optional<Monto>(M(k.monto)));
-    EXPECT_EQ(valor("SELECT Entrada FROM MovimientoCaja WHERE idOperacionCaja <> 'VENTA'").toInt(), k.entrada);
+    EXPECT_EQ(valor("SELECT Entrada FROM MovimientoCaja WHERE idOperacionCaja IS NOT NULL").toInt(), k.entrada);
     // A cash row without a payment point: the information keeps its blank.
-    EXPECT_EQ(valor("SELECT InfoAdic FROM MovimientoCaja WHERE idOperacionCaja <> 'VENTA'").toString(),
+    EXPECT_EQ(valor("SELECT InfoAdic FROM MovimientoCaja WHERE idOperacionCaja IS NOT NULL").toString(),
               QStringLiteral("EFECTIVO "));
     // Accepting again writes nothing more.
     EXPECT_EQ(c.Cuadrar(true, true, error), ConciliacionCaja::Resultado::Aceptada);

@@ -32,7 +32,7 @@ class Ventana : public PruebaCaja {
     abrirCajas();
     for (const char* f : {"'EFECTIVO', NULL, 500", "'TDEBITO', 'P1', 100", "'TDEBITO', 'P2', 50.25"})
       sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, "
-                         "idFormaDePago, idPuntoVenta, Monto) VALUES ('C2', 'VENTA', 'DEF', 'DEF', ") +
+                         "idFormaDePago, idPuntoVenta, Monto) VALUES ('C2', NULL, 'DEF', 'DEF', ") +
           QString::fromLatin1(f) + QStringLiteral(")"));
   }
   qint32 escritas(const char* operacion) {

@@ -65,7 +65,7 @@ class Correccion : public PruebaCaja {
     ASSERT_EQ(AperturaCaja(db_, sesion_, a, cache_).Abrir(QStringLiteral("C1"), QStringLiteral("Caja")),
               AperturaCaja::Resultado::Abierta);
     ASSERT_TRUE(MovimientosCaja(db_, sesion_, cache_)
-                    .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("VENTA"),
+                    .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
                                            M("12"), QString(), 0, QStringLiteral("C1")));
     venta_ = valor("SELECT MAX(idMovimiento) FROM MovimientoCaja").toInt();
     sql(QStringLiteral("UPDATE MovimientoCaja SET Documento = 'VIEJO' WHERE idMovimiento = %1").arg(venta_));
@@ -167,6 +167,7 @@ TEST_P(Correccion, LoQueNoSeCorrigeNoAbreLaVentanaNiCambiaNada) {
       {"no right and nobody authorises", [this] { return venta_; }, "EFECTIVO", false, R::SinPermiso, ""},
       {"a movement of a closed shift",
        [this] {
+         asegurarJornada(5);
          sql(QStringLiteral("UPDATE MovimientoCaja SET idJornada = 5 WHERE idMovimiento = %1").arg(venta_));
          return venta_;
        },

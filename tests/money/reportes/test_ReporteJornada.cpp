@@ -102,7 +102,8 @@ class ReporteDeJornada : public PruebaCaja {
     PruebaCaja::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     reloj_ = QDateTime(QDate(2026, 5, 2), QTime(18, 30, 5));
-    sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema) VALUES ('COMPRA', 'COMPRA', 0, 0)");
+    // The purchases' kind comes with the database.
+    ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OperacionCaja WHERE idOperacionCaja = 'COMPRA'")).toInt(), 1);
     sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema) VALUES ('GASTO', "
         "'GASTOS MENORES', 0, 0)");
     sql("INSERT INTO Compras (idCompra, Descripcion) VALUES (7, 'HIELO Y AGUA POTABLE DEL ESTE')");
@@ -116,10 +117,11 @@ class ReporteDeJornada : public PruebaCaja {
   // One movement; `jornada` 0 leaves it in the current shift.
   void mov(int jornada, const char* operacion, const char* forma, const char* monto, int venta = 0, int compra = 0,
            int anulado = 0, const char* caja = "C1", const char* compania = "DEF", const char* punto = nullptr) {
+    asegurarJornada(jornada, caja);
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, Monto, idVenta, idCompra, "
-                       "Anulado, idCompania, idSedeCompania, idJornada, idPuntoVenta, Fecha) VALUES ('%1', '%2', '%3', "
+                       "Anulado, idCompania, idSedeCompania, idJornada, idPuntoVenta, Fecha) VALUES ('%1', %2, '%3', "
                        "%4, %5, %6, %7, '%8', 'DEF', %9, %10, '2026-05-02 09:00:00')")
-            .arg(QLatin1String(caja), QLatin1String(operacion), QLatin1String(forma), QLatin1String(monto),
+            .arg(QLatin1String(caja), codigoONulo(operacion), QLatin1String(forma), QLatin1String(monto),
                  venta ? QString::number(venta) : QStringLiteral("NULL"),
                  compra ? QString::number(compra) : QStringLiteral("NULL"), QString::number(anulado),
                  QLatin1String(compania), jornada ? QString::number(jornada) : QStringLiteral("NULL"))

@@ -49,6 +49,7 @@ class ReportesDeCaja : public PruebaCaja {
   }
   void mov(const char* caja, const char* operacion, const char* monto, const char* jornada = "NULL", int anulado = 0,
            const char* compania = "DEF", const char* fecha = "2026-05-02 09:00:00") {
+    asegurarJornada(QString::fromLatin1(jornada).toInt(), caja);
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, Beneficiario, Monto, "
                        "Anulado, idCompania, idSedeCompania, idJornada, Fecha) VALUES ('%1', '%2', 'EFECTIVO', 'ANA', "
                        "%3, %4, '%5', 'DEF', %6, '%7')")

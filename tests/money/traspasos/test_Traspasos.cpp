@@ -236,7 +236,7 @@ TEST_P(Traspasos, ElDialogoPreguntaAntesYSoloTransfiereEntreCajasAbiertas) {
       EXPECT_TRUE(seguridad_->Eventos().empty());
       continue;
     }
-    ASSERT_EQ(ofrecidas.size(), 2u);
+    ASSERT_EQ(ofrecidas.size(), 2u);  // never the default register
     EXPECT_EQ(ofrecidas[0].idCaja, QStringLiteral("C2"));
     EXPECT_EQ(ofrecidas[1].Descripcion, QStringLiteral("CAJA 3"));
     EXPECT_EQ(texto, QStringLiteral("Transferir ") + enMoneda("100") + QStringLiteral(" a la siguiente caja:"));

@@ -81,7 +81,8 @@ TEST_P(Lista, JornadasPendientesDeBancosYOtrasCajas) {
   EXPECT_EQ((*c2)[0].idCaja, QStringLiteral("C2"));
   const auto otras = lista.OtrasCajas(QStringLiteral("C1"));
   ASSERT_TRUE(otras);
-  EXPECT_EQ(*otras, QStringList{QStringLiteral("C2")});
+  // The default register of workstations without one is a register too.
+  EXPECT_EQ(*otras, (QStringList{QStringLiteral("C2"), QStringLiteral("DEF")}));
 }
 
 // A sale's payment shows the sale and its first line, an annulled sale its
@@ -110,7 +111,7 @@ TEST_P(Lista, ElConceptoDeUnPagoDeVentaEsLaVentaYSuPrimeraLinea) {
                 .arg(QLatin1String(item))
                 .arg(venta));
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, "
-                       "idVenta) VALUES ('C1', '', 'DEF', 'DEF', 10, %1)")
+                       "idVenta) VALUES ('C1', NULL, 'DEF', 'DEF', 10, %1)")
             .arg(venta));
     const auto l = ListaMovimientosCaja(db_, sesion_).Leer(ListaMovimientosCaja::Alcance::UnaCaja, "C1");
     ASSERT_TRUE(l);

@@ -23,6 +23,11 @@
 #include "texto/TablaCadenas.h"
 #include "ui/RegistroCaja.h"
 #include "ui/frmCaja.h"
+#include "IServicioReportes.h"
+#include "ServicioPrestado.h"
+#include "reportes/IImpresoraNoFiscalCaja.h"
+#include "reportes/ReciboMovimientoCaja.h"
+#include "ui/AccionesReportesCaja.h"
 #include "ventana/IContabilizacionBancosCaja.h"
 
 namespace {
@@ -88,7 +93,7 @@ TEST_P(VentanaCaja, SinPermisoDeOtrasCajasSoloEstaCaja) {
 
 TEST_P(VentanaCaja, LaEleccionDeCajaGobiernaLosBotones) {
   auto f = abrir();
-  ASSERT_EQ(f->cmbCaja()->count(), 3);
+  ASSERT_EQ(f->cmbCaja()->count(), 4);  // this one, all, C2 and the default register
   EXPECT_EQ(f->cmbCaja()->itemText(1), cadena(frmCaja::kTodos));
   EXPECT_EQ(f->cmbCaja()->itemText(2), QStringLiteral("C2"));
   struct Caso {
@@ -400,6 +405,101 @@ TEST_P(VentanaCaja, LaInstalacionDaLaFicha22YLasOperacionesPredeterminadas) {
   EXPECT_EQ(conteo->duenos, std::vector<QWidget*>{f.get()});
   EXPECT_EQ(fiscal, 1);
   EXPECT_FALSE(huboMensaje(frmCaja::kOperacionNoDisponible));
+}
+
+class ReportesVistos : public IServicioReportes {
+ public:
+  bool Disponible() const override { return true; }
+  bool Reporte(const Solicitud& s) override {
+    pedidos.push_back(s);
+    return true;
+  }
+  std::vector<Solicitud> pedidos;
+};
+
+// Every item of the report menu reaches its report through the window's
+// operation, with the register acted on and the window's caption; the
+// movements since the latest closing go back to this workstation's
+// register first. The search window and the interval dialog are stand-ins
+// that choose shift 3 and the second of May.
+TEST_P(VentanaCaja, CadaOpcionDelMenuDeReportesLlegaASuReporte) {
+  const qint32 j = jornada("C1", false);
+  mov({.operacion = "APERTURA", .monto = "10", .jornada = j});
+  mov({.caja = "C2", .operacion = "APERTURA", .monto = "5"});
+  ReportesVistos reportes;
+  IImpresoraNoFiscalCaja sinFiscal;
+  std::vector<OperacionesVentanaCaja::Contexto> vistos;
+  OperacionesVentanaCaja::Registrar(Op::Reporte, [&](const OperacionesVentanaCaja::Contexto& c) {
+    vistos.push_back(c);
+    MenuReportesCaja::Entorno e;
+    e.servicio = &reportes;
+    e.fiscal = &sinFiscal;
+    e.elegirJornada = [j](const QString&, const QString&) { return QString::number(j); };
+    e.pedirIntervalo = [](const QString&, QString& condicion, QString& descriptor) {
+      condicion = QStringLiteral("M.Fecha >= '2026-05-01 00:00:00'");
+      descriptor = QStringLiteral("Mayo");
+      return true;
+    };
+    AccionesReportesCaja::Reporte(db_, sesion_, *dialogos, c, e);
+    return false;
+  });
+  auto f = abrir();
+  struct Caso {
+    int item;
+    int eleccion;  // the register choice before the item
+    qint16 numero;
+    const char* caja;
+    const char* nombre;
+  } casos[] = {{0, 2, 3, "C1", "C1"},   {1, 0, 3, "C1", "C1"},   {2, 2, 3, "C2", "C2"},
+               {3, 0, 113, "C1", ""},  {4, 2, 113, "C2", ""},   {5, 0, 5, "C1", ""},
+               {6, 0, 102, "C1", ""},  {7, 0, 47, "C1", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.item);
+    elegir(*f, c.eleccion);
+    ASSERT_EQ(f->CajaActuada(), c.eleccion == 2 ? QStringLiteral("C2") : QStringLiteral("C1"));
+    reportes.pedidos.clear();
+    vistos.clear();
+    f->findChild<QAction*>(QStringLiteral("mnuR%1").arg(c.item))->trigger();
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].opcion, c.item);
+    EXPECT_EQ(vistos[0].idCaja, QLatin1String(c.caja));
+    ASSERT_EQ(reportes.pedidos.size(), 1u);
+    EXPECT_EQ(reportes.pedidos[0].Numero, c.numero);
+    if (c.numero == 3) {
+      EXPECT_EQ(reportes.pedidos[0].Titulo, f->windowTitle());
+      EXPECT_EQ(reportes.pedidos[0].ids[1], QLatin1String(c.nombre));
+    }
+  }
+  EXPECT_FALSE(huboMensaje(frmCaja::kOperacionNoDisponible));
+  OperacionesVentanaCaja::Quitar(Op::Reporte);
+}
+
+// "Imprimir Recibo" prints the chosen movement's voucher with its kind's
+// description and the company's name for money in.
+TEST_P(VentanaCaja, ElReciboDelMovimientoElegidoSeImprime) {
+  sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema) VALUES ('VALEDEP', 'VALE', 1, 0)");
+  const qint32 id = mov({.operacion = "VALEDEP", .monto = "12"});
+  sql(QStringLiteral("UPDATE MovimientoCaja SET Entrada = 1, Beneficiario = 'ANA', InfoAdic = 'PRESTAMO' WHERE "
+                     "idMovimiento = %1").arg(id));
+  ReportesVistos reportes;
+  PrestarServicio<IServicioReportes>(&reportes);
+  OperacionesVentanaCaja::Registrar(Op::ImprimirRecibo, [&](const OperacionesVentanaCaja::Contexto& c) {
+    ReciboMovimientoCaja::Imprimir(db_, sesion_, c.idMovimiento, QStringLiteral("MI EMPRESA"), QStringLiteral("Bs"));
+    return false;
+  });
+  auto f = abrir();
+  f->rpCaja()->setCurrentItem(f->rpCaja()->topLevelItem(0));
+  guion_.responder(vb::OK);
+  f->boton("bImprimirRecibo")->click();
+  RegistroServicios::Retirar<IServicioReportes>();
+  OperacionesVentanaCaja::Quitar(Op::ImprimirRecibo);
+  ASSERT_EQ(reportes.pedidos.size(), 1u);
+  EXPECT_EQ(reportes.pedidos[0].Numero, 21);
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(reportes.pedidos[0].ids[0] + QStringLiteral("'DOCE' AS cpoMontoEnLetras")) && q.next());
+  EXPECT_EQ(q.value(QStringLiteral("cpoConcepto")).toString(), QStringLiteral("VALE: PRESTAMO (ANA)"));
+  EXPECT_EQ(q.value(QStringLiteral("cpoBeneficiario")).toString(), QStringLiteral("MI EMPRESA"));
+  EXPECT_TRUE(q.value(QStringLiteral("cpoMontoEnNumeros")).toString().endsWith(QStringLiteral(" Bs")));
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaCaja);

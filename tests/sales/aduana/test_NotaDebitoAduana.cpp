@@ -49,7 +49,7 @@ class Aduana : public PruebaConEsquema {
     c.cajaAbierta = [] { return true; };
     c.pagarEfectivo = [](clsDB& db, qint32 id, const Monto& monto, const QString&, bool, QString&) {
       return db.EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, Monto, "
-                                                "idEntrada) VALUES ('DEF', 'PAGO', ?, ?)"),
+                                                "idEntrada) VALUES ('DEF', 'COMPRA', ?, ?)"),
                                  nullptr, {monto.toStringFijo(), id});
     };
   }

@@ -125,7 +125,7 @@ TEST_P(Eliminacion, UnaVentaRealizadaOConDineroNoSeElimina) {
     QString motivo;
   } casos[] = {
       {"realised", "UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1", EliminacionVenta::TextoRealizada()},
-      {"cash movement", "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta) VALUES ('C1', 'VEN', %1)",
+      {"cash movement", "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta) VALUES ('DEF', NULL, %1)",
        EliminacionVenta::TextoConDinero()},
       {"account movement", "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta) VALUES ('CXC', 'DEF', %1)",
        EliminacionVenta::TextoConDinero()},

@@ -40,13 +40,27 @@ class PruebaCaja : public PruebaConEsquema {
     EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString() << ": " << q.lastError().text().toStdString();
     return q.value(0);
   }
+  // A code as a statement's text: quoted, or NULL when empty (a movement
+  // names no empty kind, form or register).
+  static QString codigoONulo(const char* c) {
+    return c && *c ? u'\'' + QString::fromUtf8(c) + u'\'' : QStringLiteral("NULL");
+  }
+  // Shift `id` as a closed row of a register, for the movements a test
+  // stamps with that number; nothing when it is there already.
+  void asegurarJornada(qint32 id, const char* caja = "C1") {
+    if (id <= 0 || valor(QStringLiteral("SELECT COUNT(*) FROM JornadaCaja WHERE idJornada = %1").arg(id)).toInt() > 0)
+      return;
+    sql(QStringLiteral("INSERT INTO JornadaCaja (idJornada, idCaja, idCompania, idSedeCompania) VALUES (%1, '%2', "
+                       "'DEF', 'DEF')")
+            .arg(QString::number(id), QLatin1String(caja)));
+  }
   qint32 cuenta(const QString& tabla) { return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toInt(); }
-  // A movement of an operation in a box, of the session's company and
-  // branch unless told otherwise; its key.
+  // A movement of an operation in a box (none: a sale's), of the
+  // session's company and branch unless told otherwise; its key.
   qint32 movimiento(const char* caja, const char* operacion, const char* compania = "DEF", const char* sede = "DEF") {
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, Fecha) "
-                       "VALUES ('%1', '%2', '%3', '%4', 10, '2026-05-01 08:00:00')")
-            .arg(QLatin1String(caja), QLatin1String(operacion), QLatin1String(compania), QLatin1String(sede)));
+                       "VALUES ('%1', %2, '%3', '%4', 10, '2026-05-01 08:00:00')")
+            .arg(QLatin1String(caja), codigoONulo(operacion), QLatin1String(compania), QLatin1String(sede)));
     return valor(QStringLiteral("SELECT MAX(idMovimiento) FROM MovimientoCaja")).toInt();
   }
 

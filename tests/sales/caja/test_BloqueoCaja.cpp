@@ -31,7 +31,7 @@ TEST_P(Bloqueo, SinFilaLaCajaSeLeeDeSusMovimientosYSoloAbiertaSeReserva) {
   };
   const Caso casos[] = {{{}, false},
                         {{"APERTURA"}, true},
-                        {{"APERTURA", "VENTA", "CIERRE"}, false},
+                        {{"APERTURA", "", "CIERRE"}, false},
                         {{"APERTURA", "CIERRE", "APERTURA"}, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.operaciones.size());

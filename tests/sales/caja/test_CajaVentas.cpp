@@ -231,8 +231,8 @@ TEST_P(Caja, UnMovimientoGuardadoSeLeeConLosRequisitosDeSuFormaDePago) {
   EXPECT_EQ(m.idVenta, 0);
   EXPECT_EQ(m.idMovimientoCuenta, 0) << "a NULL account movement read as 0";
 
-  // A payment form that is gone: the movement loads without requirements.
-  sql(QStringLiteral("UPDATE MovimientoCaja SET idFormaDePago = 'VIEJA', CBDestino = 'CB-9', idVenta = 12 WHERE "
+  // A movement without a payment form loads without requirements.
+  sql(QStringLiteral("UPDATE MovimientoCaja SET idFormaDePago = NULL, CBDestino = 'CB-9', idVenta = 12 WHERE "
                      "idMovimiento = %1").arg(id));
   ASSERT_TRUE(caja().CargarMovimientoCaja(m, id, false));
   EXPECT_FALSE(m.RequiereBanco || m.RequiereNumero || m.RequiereInfo || m.RequiereTarjeta);
@@ -264,7 +264,7 @@ TEST_P(Caja, LaCuentaDeDepositoYElEfectivoSonDeLaCajaDeLaEstacion) {
   EXPECT_FALSE(caja().CajaRecibeEfectivo());
   sql("DELETE FROM EstacionesDeTrabajo");
   caja().CajaEstacion(true);
-  EXPECT_FALSE(caja().CajaRecibeEfectivo()) << "the default box has no row";
+  EXPECT_FALSE(caja().CajaRecibeEfectivo()) << "the default box takes no cash";
 }
 
 TEST_P(Caja, LasCuentasBancariasSeFiltranSoloPorLosUsosPedidos) {

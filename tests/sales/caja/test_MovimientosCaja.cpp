@@ -95,9 +95,9 @@ TEST_P(MovimientosCajaPrueba, UnMovimientoLlevaLaCajaDeLaEstacionYNuloDondeNoSeD
   // A statement that fails is refused, and nothing is written.
   const qint32 antes = cuenta(QStringLiteral("MovimientoCaja"));
   guion_.responder(vb::OK);
-  EXPECT_FALSE(movs().AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(), Monto(1),
-                                            QString(), 0, QString()))
-      << "a movement without an operation was stored";
+  EXPECT_FALSE(movs().AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("NOEXISTE"),
+                                            Monto(1), QString(), 0, QString()))
+      << "a movement of a kind that does not exist was stored";
   EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), antes);
 }
 
@@ -105,9 +105,9 @@ TEST_P(MovimientosCajaPrueba, LoPagadoDeUnaVentaEsLaSumaConSignoDeSusMovimientos
   Monto pagado(99);
   ASSERT_TRUE(movs().MontoPagadoVenta(41, pagado));
   EXPECT_TRUE(pagado.esCero());
-  sql("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('C1', 'VENTA', 41, 150)");
-  sql("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('C1', 'VENTA', 41, -30)");
-  sql("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('C1', 'VENTA', 42, 1000)");
+  sql("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('C1', NULL, 41, 150)");
+  sql("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('C1', NULL, 41, -30)");
+  sql("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('C1', NULL, 42, 1000)");
   ASSERT_TRUE(movs().MontoPagadoVenta(41, pagado));
   EXPECT_EQ(pagado, Monto(120));
 
@@ -192,7 +192,7 @@ TEST_P(MovimientosCajaPrueba, DosEstacionesALaVezGuardanCadaUnaSusMovimientosYUn
       MovimientosCaja m(d, s, cache_);
       for (int k = 0; k < kPorEstacion && errores[i].isEmpty(); ++k) {
         if (!d.vBeginTrans() ||
-            !m.AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("VENTA"), Monto(1),
+            !m.AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(), Monto(1),
                                      QString(), 0, QStringLiteral("C%1").arg(i + 1)) ||
             !d.vCommitTrans(false)) {
           errores[i] = d.UltimoError().text();
@@ -221,14 +221,14 @@ TEST_P(MovimientosCajaPrueba, DosEstacionesALaVezGuardanCadaUnaSusMovimientosYUn
       d.Conexion(perdida);
       ASSERT_TRUE(d.vBeginTrans());
       ASSERT_TRUE(MovimientosCaja(d, sesion_, cache_)
-                      .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("VENTA"),
+                      .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
                                              Monto(9), QString(), 0, QString()));
       d.Conexion(QSqlDatabase());
     }
     perdida.close();
   }
   EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), 2 * kPorEstacion);
-  ASSERT_TRUE(movs().AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("VENTA"),
+  ASSERT_TRUE(movs().AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
                                            Monto(2), QString(), 0, QString()));
   EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), 2 * kPorEstacion + 1);
 }

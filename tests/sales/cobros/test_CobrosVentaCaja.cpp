@@ -19,6 +19,9 @@ class CobrosVentaCaja : public PruebaCobros {
     PruebaCobros::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     cobros_ = std::make_unique<CobrosVenta>([this] { return &db_; }, [this] { return sesion_; }, cache_);
+    // Another register, and a foreign-currency form the payments name.
+    sql("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('OTRA', 'OTRA CAJA')");
+    sql("INSERT INTO FormasDePago (idFormaDePago, Descripcion) VALUES ('DIVISA', 'DIVISA')");
   }
   void mover(const char* operacion, const char* caja = "DEF") {
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto) "
@@ -79,7 +82,7 @@ TEST_P(CobrosVentaCaja, UnAbonoEntraEnLaCajaAbiertaYNadaEnUnaCerrada) {
   ASSERT_TRUE(cobros_->MontoPagadoVenta(db_, e.idVenta, pagado));
   EXPECT_EQ(pagado, Monto(50));
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idVenta = %1 AND idCaja = 'DEF' AND "
-                                 "idOperacionCaja = 'VENTA'")
+                                 "idOperacionCaja IS NULL")
                       .arg(e.idVenta))
                 .toInt(),
             2);

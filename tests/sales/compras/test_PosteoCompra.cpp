@@ -77,7 +77,7 @@ class Compras : public PruebaConEsquema {
       pagos_.push_back({id, m, doc, fiscal});
       // The box movement is written in the posting's transaction.
       return db.EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, Monto, "
-                                                "idEntrada) VALUES ('DEF', 'PAGO', ?, ?)"),
+                                                "idEntrada) VALUES ('DEF', 'COMPRA', ?, ?)"),
                                  nullptr, {QVariant::fromValue(m), id});
     };
   }

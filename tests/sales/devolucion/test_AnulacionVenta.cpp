@@ -329,13 +329,13 @@ TEST_P(Anulacion, SoloUnaJornadaCerradaImpideAnular) {
   sql("INSERT INTO JornadaCaja (idJornada, idCaja) VALUES (7, 'DEF')");
   // The money of a shift still open is zeroed by the annulment.
   const qint32 abierta = venta("VentaRealizada");
-  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, idJornada) VALUES ('DEF', 'VENTA', %1, NULL)")
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, idJornada) VALUES ('DEF', NULL, %1, NULL)")
           .arg(abierta));
   guion.responder(vb::Yes);
   EXPECT_TRUE(anular()) << ultimoAviso().toStdString();
 
   const qint32 cerrada = venta("VentaRealizada");
-  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, idJornada) VALUES ('DEF', 'VENTA', %1, 7)")
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, idJornada) VALUES ('DEF', NULL, %1, 7)")
           .arg(cerrada));
   guion.limpiar();
   guion.responder(vb::Yes);

@@ -186,7 +186,6 @@ TEST_P(ReglasFormaDePagoDB, FormsOfferedAtTheBoxOrOnTheDepositSlip) {
   EXPECT_EQ(formas, (QStringList{QStringLiteral("CHQ"), QStringLiteral("EFECTIVO")}));
   EXPECT_EQ(sel, 0);
   // A box with its own list offers that list; without cash the first form.
-  sql("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('DEF', 'CAJA')");
   sql("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('DEF', 'TCREDITO')");
   ASSERT_TRUE(r.FormasOfrecidas(false, formas, sel));
   EXPECT_EQ(formas, QStringList{QStringLiteral("TCREDITO")});

@@ -103,9 +103,10 @@ class Cambio : public PruebaConEsquema {
              "INSERT INTO CuentasBancos (idCB, idCompania, DCC) VALUES ('CB2', 'DEF', 0)",
              "INSERT INTO PuntosDePago (idPunto, idFormaDePago, idCBDestino) VALUES ('P1', 'TDX', 'CB1')",
              "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, Monto, idPuntoVenta) VALUES "
-             "('C1', 'VENTA', 'EFECTIVO', 10, 'PX')",
+             "('C1', NULL, 'EFECTIVO', 10, 'PX')",
+             "INSERT INTO JornadaCaja (idJornada, idCaja) VALUES (7, 'C1')",
              "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, Monto, idJornada) VALUES "
-             "('C1', 'VENTA', 'EFECTIVO', 20, 7)",
+             "('C1', NULL, 'EFECTIVO', 20, 7)",
              "INSERT INTO CajasEstado (idCompania, idSedeCompania, idCaja, Abierta) VALUES ('DEF', 'DEF', 'C1', 1)",
          }) {
       QSqlQuery q(db());

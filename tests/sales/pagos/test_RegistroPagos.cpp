@@ -61,6 +61,10 @@ class RegistroPagos : public PruebaCaja {
     if (IsSkipped() || HasFatalFailure()) return;
     abrirCajas();
     lote_ = 4;
+    // The foreign-currency form and the kind the payments name.
+    sql("INSERT INTO FormasDePago (idFormaDePago, Descripcion) VALUES ('DOLAR', 'DOLARES')");
+    sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema) VALUES ('INGRESO', 'INGRESO', 1, "
+        "0)");
   }
   clsRenglonFormaDePago pago(double aPagar, const std::vector<L>& lineas) {
     clsRenglonFormaDePago p;

@@ -52,10 +52,10 @@ TEST_P(CambioCliente, TheCustomerChangesOnlyWhileNoMoneyMovedForTheSale) {
       {"nothing paid, nothing owed", "", true, false, "C2", Resultado::Cambiado},
       {"the same customer", "", true, false, "C1", Resultado::SinCambio},
       {"a cash movement of the sale",
-       "INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, Monto) VALUES (%1, 'DEF', 'VENTA', 5)", true,
+       "INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, Monto) VALUES (%1, 'DEF', NULL, 5)", true,
        false, "C2", Resultado::TienePagos},
       {"an annulled cash movement still belongs to the old customer",
-       "INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, Monto, Anulado) VALUES (%1, 'DEF', 'VENTA', 5, 1)",
+       "INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, Monto, Anulado) VALUES (%1, 'DEF', NULL, 5, 1)",
        true, false, "C2", Resultado::TienePagos},
       {"a receivable of the sale",
        "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, Monto) VALUES "

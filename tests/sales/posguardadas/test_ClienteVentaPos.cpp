@@ -63,7 +63,7 @@ TEST_P(ClientePos, TheShownSaleFollowsItsStoredCustomer) {
   EXPECT_EQ(cuantos(QStringLiteral("Eventos WHERE NombreCorto = 'CCLV'")), 2);
 
   sql(QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, Monto) VALUES (%1, 'DEF', "
-                     "'VENTA', 5)")
+                     "NULL, 5)")
           .arg(id));
   EXPECT_FALSE(c.CambiarClienteVentaGuardada(documento, QStringLiteral("C1"), motivo));
   EXPECT_FALSE(motivo.isEmpty());

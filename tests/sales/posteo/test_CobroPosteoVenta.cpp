@@ -222,7 +222,7 @@ TEST_P(CobroPosteo, UnaVentaDeContadoDejaSusPagosEnLaCajaAbierta) {
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(id)), 2);
   EXPECT_DOUBLE_EQ(pagado(id), 21);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND idCaja = 'DEF' AND Entrada = 1 AND "
-                                   "idOperacionCaja = 'VENTA' AND idCompania = 'DEF' AND RealizadoPor = 'CAJERO'")
+                                   "idOperacionCaja IS NULL AND idCompania = 'DEF' AND RealizadoPor = 'CAJERO'")
                         .arg(id)),
             2);
   EXPECT_EQ(valor(QStringLiteral("SELECT Documento FROM MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = "
@@ -257,7 +257,7 @@ TEST_P(CobroPosteo, UnaVentaGuardadaConSusPagosEnCajaNoSeCobraDosVeces) {
   SolicitudPosteoVenta s = guardada();
   // Its payment was taken in the box before it is validated.
   sql(QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, idCompania, idSedeCompania, "
-                     "Monto, Entrada) VALUES (%1, 'DEF', 'VENTA', 'DEF', 'DEF', 21, 1)")
+                     "Monto, Entrada) VALUES (%1, 'DEF', NULL, 'DEF', 'DEF', 21, 1)")
           .arg(s.Encabezado.idVenta));
   const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
   ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
@@ -269,7 +269,7 @@ TEST_P(CobroPosteo, LoQueFaltabaDeUnaVentaAbonadaSeGuardaJuntoASuAbono) {
   SolicitudPosteoVenta s = guardada();
   // 8 of its 21 were paid on account before it is validated.
   sql(QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, idCompania, idSedeCompania, "
-                     "idFormaDePago, Monto, Entrada) VALUES (%1, 'DEF', 'VENTA', 'DEF', 'DEF', 'EFECTIVO', 8, 1)")
+                     "idFormaDePago, Monto, Entrada) VALUES (%1, 'DEF', NULL, 'DEF', 'DEF', 'EFECTIVO', 8, 1)")
           .arg(s.Encabezado.idVenta));
   // The payment window comes with that payment loaded; the cashier adds the rest.
   PagosVenta p;

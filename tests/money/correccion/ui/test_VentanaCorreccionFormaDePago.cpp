@@ -32,7 +32,7 @@ class VentanaCorreccion : public PruebaCaja {
     ASSERT_EQ(AperturaCaja(db_, sesion_, a, cache_).Abrir(QStringLiteral("C1"), QStringLiteral("Caja")),
               AperturaCaja::Resultado::Abierta);
     ASSERT_TRUE(MovimientosCaja(db_, sesion_, cache_)
-                    .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QStringLiteral("VENTA"),
+                    .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
                                            Monto(12), QString(), 0, QStringLiteral("C1")));
     venta_ = valor("SELECT MAX(idMovimiento) FROM MovimientoCaja").toInt();
   }

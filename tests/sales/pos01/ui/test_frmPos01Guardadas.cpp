@@ -130,7 +130,7 @@ TEST_P(frmPos01Guardadas, TheCustomerBoxChangesAShownCompletedSaleOnlyWhileNoMon
   EXPECT_TRUE(mensajes_.preguntas().empty());
 
   sql(QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, Monto) VALUES (%1, 'DEF', "
-                     "'VENTA', 10)")
+                     "NULL, 10)")
           .arg(id));
   f.CodigoDelCliente(QStringLiteral("C1"));
   EXPECT_EQ(guardado(id), "C2");

@@ -248,7 +248,6 @@ TEST_P(VentaCompleta, ValidatedTheSaleIsStoredWithItsLineStockAndCash) {
                {"F11", Qt::Key_F11, false, false},
                {"F9 at a box that counts cash", Qt::Key_F9, true, true},
                {"F11 at a box that counts cash", Qt::Key_F11, false, true}};
-  sql(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion, RecibeEfectivo) VALUES ('DEF', 'CAJA', 0)"));
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));

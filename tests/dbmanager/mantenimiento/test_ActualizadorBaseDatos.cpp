@@ -16,6 +16,7 @@
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
 #include "MensajesGuionados.h"
+#include "EsquemaDePrueba.h"
 #include "PruebaConMotor.h"
 #include "RespaldoDePrueba.h"
 #include "UbicacionScripts.h"
@@ -133,21 +134,52 @@ TEST_P(ActualizacionConMotor, UnaActualizacionQueFallaAMitadDejaLaVersionAnterio
 
 VELMORA_EN_CADA_MOTOR(ActualizacionConMotor);
 
-// The shipped upgrade of a database made before the maintenance settings:
-// it adds their table, and it can run again over a database that has it.
-TEST_P(ActualizacionConMotor, ElGuionEntregadoPuedeCorrerDeNuevo) {
+// The shipped upgrade of a database recorded at version 1, on a database
+// the shipped scripts made: every later version runs over tables that
+// already have what it adds, and the whole upgrade can run again.
+class GuionEntregado : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    EstadoDBCnxManager::actual().NombreProducto = QStringLiteral("Velmora");
+  }
+  void TearDown() override {
+    otra_ = QSqlDatabase();
+    PruebaConEsquema::TearDown();
+  }
+  QSqlDatabase otra() {
+    if (!otra_.isValid()) otra_ = base().abrirOtraConexion();
+    return otra_;
+  }
+  int version() {
+    QSqlQuery q(otra());
+    return q.exec(QStringLiteral("SELECT ValorLargo FROM Valores WHERE idVariable = 'DBVERSION'")) && q.next()
+               ? q.value(0).toInt()
+               : -1;
+  }
+  bool existe(const QString& tabla) { return QSqlQuery(otra()).exec(QStringLiteral("SELECT 1 FROM ") + tabla); }
+
+  EntornoTemporal entorno_;
+  QSqlDatabase otra_;
+};
+
+TEST_P(GuionEntregado, PuedeCorrerDeNuevo) {
   RespaldoDePrueba respaldo;
   const QString carpeta = UbicacionScripts::Carpeta();
-  QSqlQuery q(db());
-  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Valores SET ValorLargo = 1 WHERE idVariable = 'DBVERSION'")));
+  const int ultima = version();
+  ASSERT_GE(ultima, 2);
+  ASSERT_TRUE(QSqlQuery(otra()).exec(QStringLiteral("DROP TABLE VelmoraMantenimiento")));
   for (int vez = 1; vez <= 2; ++vez) {
+    ASSERT_TRUE(QSqlQuery(otra()).exec(QStringLiteral("UPDATE Valores SET ValorLargo = 1 WHERE idVariable = 'DBVERSION'")));
     ActualizadorBaseDatos a(cadenaConexionDePrueba(motor(), db()).texto(), QString(), carpeta);
     EXPECT_EQ(a.Actualizar(), ActualizadorBaseDatos::Resultado::Actualizada) << vez << a.Error().toStdString();
     EXPECT_TRUE(existe(QStringLiteral("VelmoraMantenimiento"))) << vez;
-    EXPECT_GE(version(), 2);
-    ASSERT_TRUE(QSqlQuery(otra()).exec(QStringLiteral("UPDATE Valores SET ValorLargo = 1 WHERE idVariable = 'DBVERSION'")));
+    EXPECT_EQ(version(), ultima) << vez;
   }
 }
+
+VELMORA_EN_CADA_MOTOR(GuionEntregado);
 
 // What only the server has: the copy that must exist before anything runs,
 // and the copy that cannot be put back.

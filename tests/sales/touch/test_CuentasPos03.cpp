@@ -53,7 +53,7 @@ TEST_P(CuentasPos03Prueba, AnAccountThatNoLongerQualifiesIsLeftAlone) {
       {"completed", "UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1", false},
       {"annulled", "UPDATE Ventas SET Anulado = 1 WHERE idVenta = %1", false},
       {"saved again", "UPDATE Ventas SET RWVS = RWVS + 1 WHERE idVenta = %1", true},
-      {"money taken on it", "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('C1', 'VEN', "
+      {"money taken on it", "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('DEF', NULL, "
                             "%1, 5)",
        false},
       {"removed", "DELETE FROM Ventas WHERE idVenta = %1", false},
@@ -203,7 +203,7 @@ TEST_P(CuentasPos03Prueba, AFinancedServiceReplacesTheAccountUnlessMoneyMovedFor
           .arg(id));
   CuentasPos03 c(db_);
   // With a payment on account the account stays, and so does the attention's link.
-  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('C1', 'VEN', %1, 5)")
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('DEF', NULL, %1, 5)")
           .arg(id));
   EXPECT_EQ(c.ReemplazarPorServicio(id, sello(id), orden), CuentasPos03::Resultado::TienePagos);
   EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVenta = %1").arg(id)), 1);
@@ -234,7 +234,7 @@ bool pagar(clsDB& db, int id, qint64 s) {
         n != 1)
       return false;
     return db.EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) "
-                                              "VALUES ('C1', 'VEN', ?, 10)"),
+                                              "VALUES ('DEF', NULL, ?, 10)"),
                                nullptr, {id}, {.avisarError = false});
   }) == clsDB::FinTransaccion::Confirmada;
 }

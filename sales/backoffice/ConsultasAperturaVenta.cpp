@@ -15,7 +15,8 @@ QString DocumentoComoTexto(const clsSQLSyntaxEngine& s, const QString& alias) {
 }
 
 // The sale's invoice as one value: a sale invoiced twice (a reissue) shows
-// its latest and stays one row of the list.
+// its latest and stays one row of the list. The general list takes the
+// number alone through MAX, which needs no sort a row.
 QString FacturaDeLaVenta(const clsSQLSyntaxEngine& s, const QString& valor) {
   return QStringLiteral("(") +
          s.LimitarRegistrosSQL(1, QStringLiteral("SELECT ") + valor +
@@ -107,7 +108,9 @@ QString ConsultasAperturaVenta::Sql(const clsSQLSyntaxEngine& s, const ControlAp
   const QString tipo = QString::number(TipoDocumentoDe(modo));
   if (clase == Clase::General) {
     QString sql = QStringLiteral("SELECT V.idVenta, ") + codigo + s.Sep() +
-                  FacturaDeLaVenta(s, QStringLiteral("F.Numero")) + QStringLiteral(" AS Factura") + s.Sep() +
+                  QStringLiteral("(SELECT MAX(F.Numero) FROM Documentos F WHERE F.idVenta = V.idVenta AND F.Tipo = 0) "
+                                 "AS Factura") +
+                  s.Sep() +
                   s.sIIF(QStringLiteral("V.Anulado = ") + s.sTrue(), s.Strg(QStringLiteral("Si")), s.StrgNulo(),
                          s.nC(QStringLiteral("Anul"))) +
                   s.Sep() + QStringLiteral("C.Descripcion") + Titulo(s, 35114) + comunes + s.Sep() +

@@ -32,6 +32,7 @@
 // The selling windows' one-answer windows
 #include "comunes/IVentanasVenta.h"
 #include "ui/VentanasVentaQt.h"
+#include "ui/frmVenta.h"
 // web-shop orders
 #include "venta/IPedidoWebVenta.h"
 #include "web/PedidoWebVenta.h"
@@ -145,4 +146,6 @@ void RegistrarVentas() {
   // A payment by cheque reads its MICR line through the fiscal printer's
   // cheque window (none until the banks install theirs).
   RegistroServicios::Instalar<ILectorChequePago>(std::make_shared<LectorChequePagoFiscal>());
+  // The office sales window, record card 32.
+  FabricaFichas::Registrar(frmVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmVenta; });
 }

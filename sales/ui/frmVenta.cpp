@@ -1,0 +1,993 @@
+#include "ui/frmVenta.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFrame>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include "RegistroServicios.h"
+#include "ServiciosCompania.h"
+#include "backoffice/ConsultaPrefijoCodigos.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "comunes/ConsultasDocumento.h"
+#include "companias/PaisesCompania.h"
+#include "clientes/ClientesVenta.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "documentos/IRutasEmisionFactura.h"
+#include "fichas/ui/CajaCodigo.h"
+#include "IInfoFiscalCliente.h"
+#include "formato/FormatoValores.h"
+#include "lineas/clsRenglonFactura.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "pos01/EntornoPos01.h"
+#include "texto/TablaCadenas.h"
+#include "traslados/ListaDepositos.h"
+#include "ui/CamposFormulario.h"
+#include "ui/CompletadorPrefijo.h"
+#include "ui/ModeloLineasPos.h"
+#include "ui/ventanas/IconosForm.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
+QString cadena(int id, const char* porDefecto) {
+  const QString t = cadena(id);
+  return t.isEmpty() ? QString::fromUtf8(porDefecto) : t;
+}
+
+// The window is laid out in twips, as its positions were always given.
+int px(int twips) { return twips / 15; }
+
+constexpr int kValidar = 35145;     // "&Validar"
+constexpr int kEspera = 37167;      // "&Espera"
+constexpr int kCuentas = 138;       // "Cuen&tas"
+constexpr int kAgregarTexto = 120;  // "A&gregar"
+constexpr int kCargarVendedores = 10031;
+constexpr int kMostrarRegistro = 10002;
+constexpr int kFichaClientes = 0;
+
+template <typename W>
+W* crear(QWidget* padre, const char* nombre) {
+  W* w = new W(padre);
+  w->setObjectName(QString::fromLatin1(nombre));
+  return w;
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
+  QLabel* l = crear<QLabel>(padre, nombre);
+  l->setText(texto);
+  return l;
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
+  QPushButton* b = crear<QPushButton>(padre, nombre);
+  b->setText(texto);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QLabel* casillaTotal(QWidget* padre, const char* nombre) {
+  QLabel* t = crear<QLabel>(padre, nombre);
+  t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  t->setFrameShape(QFrame::StyledPanel);
+  return t;
+}
+
+void foco(QWidget* w) {
+  if (w && w->isEnabled() && w->isVisibleTo(w->window())) w->setFocus(Qt::OtherFocusReason);
+}
+
+void bloquear(QWidget* w, bool bloqueado) {
+  if (auto* t = qobject_cast<QLineEdit*>(w))
+    t->setReadOnly(bloqueado);
+  else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (c->lineEdit()) c->lineEdit()->setReadOnly(bloqueado);
+    c->setProperty("Locked", bloqueado);
+  }
+  if (w) w->setProperty("Locked", bloqueado);
+}
+
+// What the list shows while it has no rows.
+QString TextoListaVacia() {
+  return QStringLiteral(
+      "Para comenzar, abajo en la casilla \"Artículo\", introduzca un código de Item, serial, etc. y "
+      "pulse \"Enter\"\nTambien puede introducir una palabra de búsqueda y pulsar \"Espaciador\"");
+}
+
+QString introduccion() {
+  return QStringLiteral(
+      "<div style=\"color:#747474\"><p style=\"font-size:12pt; font-weight:600\">Comenzar una nueva Venta:</p>"
+      "<p>Tipee el código de un <b>Cliente</b> y pulse <i>ENTER</i>, o deje la palabra <b>DEF</b> y pulse "
+      "<i>ENTER</i>.</p><p style=\"font-size:12pt; font-weight:600\">Poner en pantalla una Venta guardada:</p>"
+      "<p>Tipee un espacio y el número de la venta, o pulse <i>F6</i> si tiene a mano el número de la factura.</p>"
+      "</div>");
+}
+
+}  // namespace
+
+frmVenta::frmVenta(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* parent)
+    : FichaRegistro(parent), entorno_(entorno ? std::move(entorno) : std::make_shared<EntornoPos01>()), db_(db) {
+  // 1. The icon.
+  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
+  CrearControles();
+  CrearMenus();
+  // 3. The list shows how to begin while it has no rows.
+  rpVenta_->setToolTip(TextoListaVacia());
+  // 4. Texts by tag, the caption.
+  VentanaTopMost = false;
+  TextosDesdeTabla();
+  setWindowTitle(entorno_->NombreProducto() + QStringLiteral(" - ") + cadena(kPermisoVentana, "Ventas por oficina"));
+  // 5.
+  DejarRegistro(false);
+  mEstadoEntrada.Limpiar();
+  // 6. The window's right, the default user confirming first.
+  PermisoOK(entorno_->ConfirmarUsoUsuarioDEF() && entorno_->Permiso(kPermisoVentana, false, false));
+  // 7.
+  PermitirEdicion(true);
+  PermitirAgregar(false);
+  PermitirEliminar(true);
+  // 8.
+  if (PermisoOK()) {
+    NuevoRegistroVenta();
+    CodigoPredeterminado = QStringLiteral("DEF");
+    AlicuotaPredeterminada = VentaActual->Renglones().IVARenglon().AlicuotaClase(0);
+    if (VentaActual->InfoFiscal()) SiglasISLR = VentaActual->InfoFiscal()->SiglasPredeterminadasISLR();
+    PrepararCamposMoneda();
+    local_MostrarCampos(false);
+    ZelC_ConfiguracionesVentana::CargarVentana(this);
+    VariableIDEX = false;
+    if (clsDB* b = BaseDatos()) {
+      clsRecordset rs;
+      if (b->AbrirRsParam(rs, QStringLiteral("SELECT Variable FROM Valores WHERE Variable = ?"),
+                          {QStringLiteral("IDEX")}, {.avisarError = false}))
+        VariableIDEX = !rs.Eof();
+    }
+    // The grouping option is read and not followed: lines typed here stay
+    // one a row, as the office prints them.
+    (void)entorno_->NumeroOpcion(kOpcionAgruparRenglones);
+    AgruparRenglones = false;
+    PagosVenta_.LimpiarTodo();
+    VentaActual->DescuentoGlobal(Monto());
+    MostrarPanel(0, true);
+  }
+  // 9.
+  TitulosEmision();
+  ConectarComandos();
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  Agregar(false);
+  cargado_ = true;
+}
+
+frmVenta::~frmVenta() {
+  if (cargado_) Descargar();
+}
+
+clsDB* frmVenta::BaseDatos() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
+
+void frmVenta::CrearControles() {
+  setObjectName(QStringLiteral("frmVenta"));
+  setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QString::number(kPermisoVentana));
+  resize(px(kAnchoMinimo), px(kAltoMinimo + 900));
+
+  lbl_.resize(26);
+  const std::array<std::pair<int, const char*>, 16> captions{{{5, "Impuesto:"},
+                                                              {7, "Código:"},
+                                                              {8, "Cotizar En:"},
+                                                              {10, "Retenciones:"},
+                                                              {11, "Renglones:"},
+                                                              {12, "Vendedor:"},
+                                                              {13, "Depósito:"},
+                                                              {17, "Entrega:"},
+                                                              {18, "Creado:"},
+                                                              {19, "Validado:"},
+                                                              {20, "Anulado:"},
+                                                              {21, "Creado por:"},
+                                                              {22, "Forma Pago:"},
+                                                              {23, "Notas:"},
+                                                              {24, "Documento/Orden de compra:"},
+                                                              {25, "Categoría:"}}};
+  for (size_t i = 0; i < lbl_.size(); ++i) lbl_[i] = etiqueta(this, "lbl", QString());
+  for (const auto& [i, t] : captions) lbl_[static_cast<size_t>(i)]->setText(QString::fromUtf8(t));
+
+  lbIntro_ = crear<QLabel>(this, "lbIntro");
+  lbIntro_->setTextFormat(Qt::RichText);
+  lbIntro_->setWordWrap(true);
+  lbIntro_->setText(introduccion());
+
+  // Customer and header row.
+  cmbCodigo_ = crear<QComboBox>(this, "cmbCodigo");
+  cmbCodigo_->setEditable(true);
+  txtNombreCliente_ = crear<QLabel>(this, "txtNombreCliente");
+  bAbrirCliente_ = crear<QToolButton>(this, "bAbrirCliente");
+  cmbSede_ = crear<QComboBox>(this, "cmbSede");
+  bCambiarSede_ = crear<QToolButton>(this, "bCambiarSede");
+  cmbVendedor_ = crear<QComboBox>(this, "cmbVendedor");
+  cmbDeposito_ = crear<QComboBox>(this, "cmbDeposito");
+  txtDocumentoDeCompra_ = crear<QLineEdit>(this, "txtDocumentoDeCompra");
+  chkAnulado_ = crear<QCheckBox>(this, "chkAnulado");
+  chkAnulado_->setText(QStringLiteral("Anulado"));
+  chkAnulado_->setEnabled(false);
+  for (size_t i = 0; i < lblNumeracion_.size(); ++i) lblNumeracion_[i] = crear<QLabel>(this, "lblNumeracion");
+  cmbDivisa_ = crear<QComboBox>(this, "cmbDivisa");
+  subLbl_[0] = etiqueta(this, "subLbl", cadena(35537, "Divisa:"));
+  subLbl_[1] = etiqueta(this, "subLbl", cadena(35538, "Cambiar Vista:"));
+  bVistaMoneda_ = crear<QToolButton>(this, "bVistaMoneda");
+  cmbMostrar_ = crear<QComboBox>(this, "cmbMostrar");
+  bRecalcularCambio_ = crear<QToolButton>(this, "bRecalcularCambio");
+
+  lbl_[7]->setGeometry(px(180), px(180), px(900), px(315));
+  cmbCodigo_->setGeometry(px(1080), px(180), px(1800), px(315));
+  bAbrirCliente_->setGeometry(px(2910), px(180), px(315), px(315));
+  txtNombreCliente_->setGeometry(px(3255), px(180), px(3600), px(315));
+  cmbSede_->setGeometry(px(6900), px(180), px(1200), px(315));
+  bCambiarSede_->setGeometry(px(8130), px(180), px(315), px(315));
+  lbl_[12]->setGeometry(px(180), px(555), px(900), px(315));
+  cmbVendedor_->setGeometry(px(1080), px(555), px(1800), px(315));
+  lbl_[13]->setGeometry(px(2940), px(555), px(900), px(315));
+  cmbDeposito_->setGeometry(px(3840), px(555), px(1800), px(315));
+  lbl_[24]->setGeometry(px(5700), px(555), px(2100), px(315));
+  txtDocumentoDeCompra_->setGeometry(px(7800), px(555), px(1800), px(315));
+  lbl_[8]->setGeometry(px(8520), px(180), px(900), px(315));
+  cmbMostrar_->setGeometry(px(9420), px(180), px(1500), px(315));
+  subLbl_[0]->setGeometry(px(9660), px(555), px(900), px(315));
+  cmbDivisa_->setGeometry(px(10560), px(555), px(1200), px(315));
+  subLbl_[1]->setGeometry(px(9660), px(930), px(1200), px(315));
+  bVistaMoneda_->setGeometry(px(10860), px(930), px(315), px(315));
+  bRecalcularCambio_->setGeometry(px(11205), px(930), px(315), px(315));
+  chkAnulado_->setGeometry(px(180), px(930), px(1200), px(315));
+  lbl_[17]->setGeometry(px(1440), px(930), px(900), px(315));
+  for (size_t i = 0; i < lblNumeracion_.size(); ++i)
+    lblNumeracion_[i]->setGeometry(px(2400) + static_cast<int>(i) * px(1800), px(930), px(1750), px(315));
+
+  // The line list.
+  rpVenta_ = crear<QTableView>(this, "rpVenta");
+  modeloVenta_ = new ModeloLineasPos(this);
+  rpVenta_->setModel(modeloVenta_);
+  rpVenta_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  rpVenta_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  rpVenta_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  rpVenta_->setContextMenuPolicy(Qt::CustomContextMenu);
+  rpVenta_->verticalHeader()->hide();
+  rpVenta_->setGeometry(px(180), px(1320), px(11400), px(2400));
+  lbIntro_->setGeometry(px(180), px(1320), px(11400), px(2400));
+
+  // Panel 0: line entry.
+  pbPanel_[0] = crear<QFrame>(this, "pbPanel");
+  pbPanel_[1] = crear<QFrame>(this, "pbPanel");
+  QFrame* p = pbPanel_[0];
+  p->setGeometry(px(180), px(3840), px(11400), px(1020));
+  lbl_[0] = etiqueta(p, "lbl", QStringLiteral("Artículo"));
+  cmbItem_ = crear<QComboBox>(p, "cmbItem");
+  cmbItem_->setEditable(true);
+  cmbItem_->setInsertPolicy(QComboBox::NoInsert);
+  lCantidad_ = etiqueta(p, "lCantidad", QStringLiteral("Cantidad"));
+  txtCantidad_ = crear<QLineEdit>(p, "txtCantidad");
+  lPrecioUnitario_ = etiqueta(p, "lPrecioUnitario", QStringLiteral("Precio Unitario"));
+  txtPU_ = crear<QLineEdit>(p, "txtPU");
+  lDescuento_ = etiqueta(p, "lDescuento", QStringLiteral("Descuento"));
+  txtDescuento_ = crear<QLineEdit>(p, "txtDescuento");
+  lImporte_ = etiqueta(p, "lImporte", QStringLiteral("Importe"));
+  txtImporte_ = crear<QLineEdit>(p, "txtImporte");
+  txtImporte_->setReadOnly(true);
+  txtImporte_->setFocusPolicy(Qt::NoFocus);
+  txtDescripcion_ = crear<QLabel>(p, "txtDescripcion");
+  bAgregar_ = boton(p, "bAgregar", cadena(kAgregarTexto, "A&gregar"));
+  lbl_[9] = etiqueta(p, "lbl", QString());
+  lbl_[0]->setGeometry(0, 0, px(3000), px(240));
+  cmbItem_->setGeometry(0, px(255), px(3000), px(345));
+  lCantidad_->setGeometry(px(3060), 0, px(1200), px(240));
+  txtCantidad_->setGeometry(px(3060), px(255), px(1200), px(345));
+  lPrecioUnitario_->setGeometry(px(4320), 0, px(1700), px(240));
+  txtPU_->setGeometry(px(4320), px(255), px(1700), px(345));
+  lDescuento_->setGeometry(px(6080), 0, px(1500), px(240));
+  txtDescuento_->setGeometry(px(6080), px(255), px(1500), px(345));
+  lImporte_->setGeometry(px(7640), 0, px(1800), px(240));
+  txtImporte_->setGeometry(px(7640), px(255), px(1800), px(345));
+  bAgregar_->setGeometry(px(9500), px(255), px(1200), px(345));
+  txtDescripcion_->setGeometry(0, px(660), px(11000), px(330));
+
+  // Panel 1: document information, in the same place.
+  QFrame* q = pbPanel_[1];
+  q->setGeometry(p->geometry());
+  lblInfoCreado_ = crear<QLabel>(q, "lblInfoCreado");
+  lblInfoValidado_ = crear<QLabel>(q, "lblInfoValidado");
+  lblInfoAnulado_ = crear<QLabel>(q, "lblInfoAnulado");
+  lblInfoCreadoPor_ = crear<QLabel>(q, "lblInfoCreadoPor");
+  lblInfoFormaPago_ = crear<QLabel>(q, "lblInfoFormaPago");
+  lblInfoNotas_ = crear<QLabel>(q, "lblInfoNotas");
+  lblInfoCategoria_ = crear<QLabel>(q, "lblInfoCategoria");
+  const std::array<QLabel*, 7> info{lblInfoCreado_,    lblInfoValidado_, lblInfoAnulado_,  lblInfoCreadoPor_,
+                                    lblInfoFormaPago_, lblInfoNotas_,    lblInfoCategoria_};
+  for (size_t i = 0; i < info.size(); ++i)
+    info[i]->setGeometry(px(60) + static_cast<int>(i % 4) * px(2800), static_cast<int>(i / 4) * px(480), px(2700),
+                         px(420));
+
+  // Totals.
+  pbGrupo1_ = crear<QFrame>(this, "pbGrupo1");
+  QFrame* t = pbGrupo1_;
+  txtSubtotal_ = casillaTotal(t, "txtSubtotal");
+  txtTDescuento_ = casillaTotal(t, "txtTDescuento");
+  txtTotalNeto_ = casillaTotal(t, "txtTotalNeto");
+  txtImpuesto_ = casillaTotal(t, "txtImpuesto");
+  txtTotalGeneral_ = casillaTotal(t, "txtTotalGeneral");
+  txtRetenciones_ = casillaTotal(t, "txtRetenciones");
+  txtTPrP_ = casillaTotal(t, "txtTPrP");
+  lblTPrP_ = etiqueta(t, "lblTPrP", QStringLiteral("Pronto Pago:"));
+  const std::array<QLabel*, 6> totales{txtSubtotal_, txtTDescuento_,  txtTotalNeto_,
+                                       txtImpuesto_, txtRetenciones_, txtTotalGeneral_};
+  for (size_t i = 0; i < totales.size(); ++i)
+    totales[i]->setGeometry(px(60) + static_cast<int>(i) * px(1880), px(300), px(1820), px(345));
+  lbl_[5]->setParent(t);
+  lbl_[10]->setParent(t);
+  lbl_[11]->setParent(t);
+  lbl_[5]->setGeometry(px(60) + 3 * px(1880), 0, px(1820), px(285));
+  lbl_[10]->setGeometry(px(60) + 4 * px(1880), 0, px(1820), px(285));
+  lbl_[11]->setGeometry(px(60), px(690), px(3000), px(285));
+  lblTPrP_->setGeometry(px(3600), px(690), px(1400), px(285));
+  txtTPrP_->setGeometry(px(5040), px(690), px(1800), px(285));
+  t->setGeometry(px(180), px(4920), px(11400), px(1000));
+
+  // Buttons.
+  pbBotones_ = crear<QFrame>(this, "pbBotones");
+  QFrame* b = pbBotones_;
+  bAbrir_ = boton(b, "bAbrir", QStringLiteral("&Revisar"));
+  bArticulo_ = boton(b, "bArticulo", QStringLiteral("Ar&tículo..."));
+  bElim_ = boton(b, "bElim", QStringLiteral("&Quitar"));
+  bDescuento_ = boton(b, "bDescuento", QStringLiteral("&Descuento"));
+  bValidar_ = boton(b, "bValidar", cadena(kValidar, "&Validar"));
+  bEmitir_ = boton(b, "bEmitir", QStringLiteral("&Emitir"));
+  bAnular_ = boton(b, "bAnular", QStringLiteral("A&nular"));
+  bSeriales_ = boton(b, "bSeriales", QStringLiteral("&Seriales"));
+  bRetenciones_ = boton(b, "bRetenciones", QStringLiteral("Retenc&ión"));
+  bAbonoCliente_ = boton(b, "bAbonoCliente", QStringLiteral("C&lonar Venta"));
+  bCancelar_ = boton(b, "bCancelar", QStringLiteral("&Cerrar"));
+  bCancelar_->setProperty("CausesValidation", false);
+  const std::array<QPushButton*, 11> comandos{bAbrir_,    bArticulo_,    bElim_,         bDescuento_,
+                                              bSeriales_, bRetenciones_, bAbonoCliente_, bAnular_,
+                                              bEmitir_,   bValidar_,     bCancelar_};
+  for (size_t i = 0; i < comandos.size(); ++i)
+    comandos[i]->setGeometry(static_cast<int>(i) * px(1035), 0, px(1000), px(420));
+  b->setGeometry(px(180), px(6000), static_cast<int>(comandos.size()) * px(1035), px(420));
+}
+
+void frmVenta::CrearMenus() {
+  mnuEditarLista_ = new QMenu(this);
+  mnuEditarLista_->setObjectName(QStringLiteral("mnuEditarLista"));
+  mnuEditarListaModificar_[0] = mnuEditarLista_->addAction(cadena(35139, "&Modificar Renglon"));
+  mnuEditarListaModificar_[1] = mnuEditarLista_->addAction(cadena(35138, "Quitar Renglon"));
+  mnuEditarListaModificar_[2] = mnuEditarLista_->addAction(cadena(35144, "Ar&tículo..."));
+  mnuEditarListaModificar_[3] = mnuEditarLista_->addAction(cadena(37065, "Modificar Descripción o Concepto"));
+  mnuEditarMasInformacion_ = mnuEditarLista_->addAction(cadena(35519, "Más Información"));
+  mnuEditarCambiarCategoria_ = mnuEditarLista_->addAction(cadena(37185, "Cambiar Cat&egoria"));
+  mnuEditarEstablecerPrecio_ = mnuEditarLista_->addAction(QStringLiteral("Establecer &Precio"));
+  mnuEditarEstablecerDescuento_ = mnuEditarLista_->addAction(QStringLiteral("Establecer &Descuento"));
+  mnuEditarEstablecerCosto_ = mnuEditarLista_->addAction(QStringLiteral("Ajustar Costo &Unitario"));
+  mnuEditarLista_->setDefaultAction(mnuEditarListaModificar_[0]);
+
+  mnuDescuento_ = new QMenu(this);
+  mnuDescuento_->setObjectName(QStringLiteral("mnuDescuento"));
+  mnuDescuentoDescuento_[0] = mnuDescuento_->addAction(cadena(36716, "Global"));
+  mnuDescuentoDescuento_[1] = mnuDescuento_->addAction(cadena(36717, "Porcentaje por renglones"));
+  mnuDescuentoDescuento_[2] = mnuDescuento_->addSeparator();
+  mnuDescuentoDescuento_[3] = mnuDescuento_->addAction(cadena(36786, "&Quitar Descuentos"));
+
+  mnuEmitir_ = new QMenu(this);
+  mnuEmitir_->setObjectName(QStringLiteral("mnuEmitir"));
+  const std::array<QString, 11> emitir{QStringLiteral("Nota de Entrega"),
+                                       QStringLiteral("Factura o Nota de Crédito (Formato Caja)"),
+                                       QStringLiteral("Factura o Nota de Crédito"),
+                                       cadena(35411, "Presupuesto"),
+                                       cadena(35546, "Pedido"),
+                                       QString(),
+                                       cadena(36771, "Exportar Venta a otra instalación del sistema"),
+                                       QString(),
+                                       QStringLiteral("Copia de Factura"),
+                                       QStringLiteral("Documento de Garantía"),
+                                       QStringLiteral("Documento Electrónico")};
+  for (size_t i = 0; i < emitir.size(); ++i)
+    mnuEmitirEmitir_[i] = emitir[i].isEmpty() ? mnuEmitir_->addSeparator() : mnuEmitir_->addAction(emitir[i]);
+  mnuEmitir_->addSeparator();
+  mnuEstablecerComprobante_ = mnuEmitir_->addAction(QStringLiteral("Establecer Comprobante Fiscal"));
+  mnuAsignarFiscal_ = mnuEmitir_->addAction(QStringLiteral("Asignar Documento Fiscal"));
+
+  mnuRevisar_ = new QMenu(this);
+  mnuRevisar_->setObjectName(QStringLiteral("mnuRevisar"));
+}
+
+void frmVenta::TextosDesdeTabla() {
+  for (QWidget* w : findChildren<QWidget*>()) {
+    bool ok = false;
+    const qint32 n = ZelC_ConfiguracionesVentana::Tag(w).toInt(&ok);
+    if (!ok || n <= 0) continue;
+    const QString t = cadena(n);
+    if (t.isEmpty()) continue;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+      b->setText(t);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+      l->setText(t);
+  }
+}
+
+void frmVenta::ConectarComandos() {
+  connect(bAgregar_, &QPushButton::clicked, this, [this] { bAgregar_Click(); });
+  connect(bValidar_, &QPushButton::clicked, this, [this] { bValidar_Click(); });
+  connect(bEmitir_, &QPushButton::clicked, this, [this] { bEmitir_Click(); });
+  connect(bAnular_, &QPushButton::clicked, this, [this] { bAnular_Click(); });
+  connect(bSeriales_, &QPushButton::clicked, this, [this] { bSeriales_Click(); });
+  connect(bDescuento_, &QPushButton::clicked, this, [this] { bDescuento_Click(); });
+  connect(bAbrir_, &QPushButton::clicked, this, [this] { bAbrir_Click(); });
+  connect(bArticulo_, &QPushButton::clicked, this, [this] { bArticulo_Click(); });
+  connect(bElim_, &QPushButton::clicked, this, [this] { bElim_Click(); });
+  connect(bRetenciones_, &QPushButton::clicked, this, [this] { bRetenciones_Click(); });
+  connect(bAbonoCliente_, &QPushButton::clicked, this, [this] { bAbonoCliente_Click(); });
+  connect(bCancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
+  connect(bAbrirCliente_, &QToolButton::clicked, this, [this] { bAbrirCliente_Click(); });
+  connect(bCambiarSede_, &QToolButton::clicked, this, [this] { bCambiarSede_Click(); });
+  connect(bVistaMoneda_, &QToolButton::clicked, this, [this] { bVistaMoneda_Click(); });
+  connect(cmbMostrar_, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbMostrar_Click(); });
+  connect(cmbDivisa_, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbDivisa_Click(); });
+  connect(rpVenta_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { rpVenta_DobleClick(); });
+  connect(rpVenta_, &QTableView::customContextMenuRequested, this,
+          [this](const QPoint& p) { rpVenta_MenuContextual(rpVenta_->viewport()->mapToGlobal(p)); });
+  connect(rpVenta_, &QTableView::clicked, this, [this](const QModelIndex&) { rpVenta_Click(Qt::LeftButton); });
+  for (qint32 i = 0; i < 4; ++i)
+    connect(mnuEditarListaModificar_[static_cast<size_t>(i)], &QAction::triggered, this,
+            [this, i] { mnuEditarListaModificar_Click(i); });
+  connect(mnuEditarMasInformacion_, &QAction::triggered, this, [this] { MostrarMasInfoRenglon(); });
+  connect(mnuEditarCambiarCategoria_, &QAction::triggered, this, [this] { mnuEditarCambiarCategoria_Click(); });
+  connect(mnuEditarEstablecerPrecio_, &QAction::triggered, this, [this] { mnuEditarEstablecerPrecio_Click(); });
+  connect(mnuEditarEstablecerDescuento_, &QAction::triggered, this, [this] { mnuEditarEstablecerDescuento_Click(); });
+  connect(mnuEditarEstablecerCosto_, &QAction::triggered, this, [this] { mnuEditarEstablecerCosto_Click(); });
+  for (qint32 i = 0; i < 4; ++i)
+    connect(mnuDescuentoDescuento_[static_cast<size_t>(i)], &QAction::triggered, this,
+            [this, i] { mnuDescuentoDescuento_Click(i); });
+  for (size_t i = 0; i < mnuEmitirEmitir_.size(); ++i)
+    connect(mnuEmitirEmitir_[i], &QAction::triggered, this,
+            [this, i] { mnuEmitirEmitir_Click(static_cast<qint32>(i)); });
+  PrepararCamposEntrada();
+}
+
+// ---- layout
+
+void frmVenta::resizeEvent(QResizeEvent* e) {
+  FichaRegistro::resizeEvent(e);
+  Disponer();
+}
+
+void frmVenta::Disponer() {
+  // 1. Never smaller than the window's least size.
+  const int anchoMin = px(kAnchoMinimo), altoMin = px(kAltoMinimo);
+  if (width() < anchoMin || height() < altoMin) {
+    resize(std::max(width(), anchoMin), std::max(height(), altoMin));
+    return;
+  }
+  // 2-5. The usable area, the list above the totals above the panels above
+  // the buttons, all anchored to the right edge.
+  int W = 0, H = 0;
+  ZelC_ConfiguracionesVentana::AreaUtilForm(this, W, H);
+  ZelC_ConfiguracionesVentana::AnclarAncho(W, rpVenta_);
+  ZelC_ConfiguracionesVentana::AnclarInferiorDerecha(W, H, pbBotones_);
+  for (QWidget* w :
+       {static_cast<QWidget*>(pbPanel_[0]), static_cast<QWidget*>(pbPanel_[1]), static_cast<QWidget*>(pbGrupo1_)})
+    ZelC_ConfiguracionesVentana::AnclarDerecha(W, w);
+  pbPanel_[0]->move(pbPanel_[0]->x(), pbBotones_->y() - pbPanel_[0]->height());
+  pbPanel_[1]->move(pbPanel_[1]->x(), pbPanel_[0]->y());
+  pbGrupo1_->move(pbGrupo1_->x(), pbPanel_[0]->y() - pbGrupo1_->height());
+  rpVenta_->resize(rpVenta_->width(), std::max(0, pbGrupo1_->y() - rpVenta_->y() - px(120)));
+  lbIntro_->setGeometry(rpVenta_->geometry());
+}
+
+void frmVenta::showEvent(QShowEvent* e) {
+  FichaRegistro::showEvent(e);
+  // Only the first activation brings the window forward.
+  if (ActivadaUnaVez) return;
+  ActivadaUnaVez = true;
+  if (VentanaTopMost) {
+    raise();
+    activateWindow();
+  }
+}
+
+bool frmVenta::EstablecerVentanaTopMost() {
+  VentanaTopMost = true;
+  return true;
+}
+
+// ---- the record card
+
+bool frmVenta::LlenarVendedores() {
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  clsRecordset rs;
+  const QString sql =
+      ConsultasDocumento::SQLVendedores(db->Sintaxis(), entorno_->VendedorAsignado(), true, false, false);
+  if (!db->AbrirRs(rs, sql, {.avisarError = false})) return false;
+  QStringList filas;
+  for (; !rs.Eof(); rs.MoveNext()) filas << rs.Texto(QStringLiteral("idPersonal"));
+  qint32 seleccion = -1;
+  const QStringList codigos = ConsultasDocumento::CompletarVendedores(filas, true, seleccion);
+  cmbVendedor_->clear();
+  cmbVendedor_->addItems(codigos);
+  cmbVendedor_->setCurrentIndex(seleccion);
+  return true;
+}
+
+bool frmVenta::LlenarDepositos() {
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  ListaDepositos lista(*db, entorno_->Usuario(), entorno_->InventarioActual());
+  ListaDepositos::Filtro f;
+  f.VentasPorOficina = true;
+  QString inventario = entorno_->InventarioActual();
+  if (!lista.Llenar(f, inventario)) return false;
+  cmbDeposito_->clear();
+  cmbDeposito_->addItems(lista.Codigos());
+  const int i = cmbDeposito_->findText(lista.Seleccion());
+  cmbDeposito_->setCurrentIndex(i >= 0 ? i : (cmbDeposito_->count() ? 0 : -1));
+  return true;
+}
+
+bool frmVenta::LlenarDivisas() {
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  clsRecordset rs;
+  const QString sql = QStringLiteral("SELECT idMoneda FROM Monedas WHERE MonedaLocal = ") +
+                      db->Sintaxis().Logico(false) + QStringLiteral(" ORDER BY MonedaExtranjera DESC, idMoneda");
+  if (!db->AbrirRs(rs, sql, {.avisarError = false})) return false;
+  cmbDivisa_->clear();
+  for (; !rs.Eof(); rs.MoveNext()) cmbDivisa_->addItem(rs.Texto(QStringLiteral("idMoneda")));
+  cmbDivisa_->setCurrentIndex(cmbDivisa_->count() ? 0 : -1);
+  return true;
+}
+
+void frmVenta::PrepararCompletadores() {
+  clsDB* db = BaseDatos();
+  if (!db) return;
+  // Item and customer codes are offered a page at a time as they are
+  // typed, never the whole table.
+  if (!cmbItem_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbItem_->completer()))
+    cmbItem_->setCompleter(new CompletadorPrefijo(
+        std::make_shared<ConsultaPrefijoCodigos>(*db, QStringLiteral("Items"), QStringLiteral("idItem"),
+                                                 QStringLiteral("Activo = ") + db->Sintaxis().sTrue()),
+        cmbItem_));
+  if (!cmbCodigo_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbCodigo_->completer()))
+    cmbCodigo_->setCompleter(new CompletadorPrefijo(
+        std::make_shared<ConsultaPrefijoCodigos>(*db, QStringLiteral("Clientes"), QStringLiteral("idCliente")),
+        cmbCodigo_));
+}
+
+bool frmVenta::LlenarCodigo() {
+  // 1. The item box: codes offered as typed.
+  cmbItem_->clear();
+  cmbItem_->setCurrentIndex(-1);
+  PrepararCompletadores();
+  // 2-4.
+  if (!LlenarVendedores()) return false;
+  if (!LlenarDepositos()) return false;
+  if (!LlenarDivisas()) return false;
+  // 5.
+  if (VentaActual && !VentaActual->BloquearDocumentoCompra) txtDocumentoDeCompra_->clear();
+  if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
+  return true;
+}
+
+bool frmVenta::AbrirVentaPorNumero(const QString& texto) {
+  bool ok = false;
+  const qint32 numero = texto.trimmed().toInt(&ok);
+  if (!ok || numero <= 0) return false;
+  return AbrirRegistro(-1, numero);
+}
+
+bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
+  a.ErrorAlAbrir = false;
+  // A space and a number open that stored sale.
+  if (a.id.startsWith(QLatin1Char(' '))) {
+    if (!AbrirVentaPorNumero(a.id.mid(1))) return false;
+    a.id = cmbCodigo_->currentText();
+    return true;
+  }
+  // 1. A customer is never added from here: only an existing one starts a
+  // sale.
+  if (a.vAgregar || !VentaActual || !VentaActual->PermitirNuevaVenta()) return false;
+  // 2.
+  NuevoRegistroVenta();
+  PagosVenta_.LimpiarTodo();
+  RepintarRenglones(0, false);
+  clsDB* db = BaseDatos();
+  if (!db) {
+    a.ErrorAlAbrir = true;
+    return false;
+  }
+  // 4.
+  if (!LlenarVendedores()) {
+    a.ErrorAlAbrir = true;
+    if (a.AvisarError)
+      ServicioMensajes::MsgBox(cadena(kCargarVendedores, "Error al intentar cargar personal de ventas"),
+                               vb::Exclamation, CaptionVentana());
+    return false;
+  }
+  // 6. The customer's row, read first: an unknown customer is not an
+  // error of the database, and gets no branch row made for it.
+  clsRecordset rs;
+  if (!db->AbrirRsParam(rs,
+                        QStringLiteral("SELECT Descripcion, VendedorPredeterminado, FacturarPuertoLibre FROM Clientes "
+                                       "WHERE idCliente = ?"),
+                        {a.id}, {.avisarError = false}) ||
+      rs.Eof()) {
+    if (a.AvisarError)
+      ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation,
+                               CaptionVentana());
+    return false;
+  }
+  const bool puertoLibre = rs.Logico(QStringLiteral("FacturarPuertoLibre"));
+  const QString nombre = rs.Texto(QStringLiteral("Descripcion"));
+  const QString vendedor = rs.Texto(QStringLiteral("VendedorPredeterminado"));
+  rs.Close();
+  // 5. The customer's branches (the main one made when missing).
+  if (!ClientesVenta(*db).AsegurarSedePrincipalCliente(a.id) || !LlenarClienteSede(a.id)) {
+    a.ErrorAlAbrir = true;
+    if (a.AvisarError)
+      ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation,
+                               CaptionVentana());
+    return false;
+  }
+  // 7.
+  FacturarPuertoLibre = puertoLibre;
+  txtNombreCliente_->setText(nombre);
+  const int dep = cmbDeposito_->findText(VentaActual->DepositoPredeterminado());
+  if (dep >= 0) cmbDeposito_->setCurrentIndex(dep);
+  const int ven = cmbVendedor_->findText(vendedor);
+  if (ven >= 0) cmbVendedor_->setCurrentIndex(ven);
+  Agregar(true);
+  if (cmbVendedor_->currentText() != CodigoPredeterminado) {
+    const int d = cmbDeposito_->findText(cmbVendedor_->currentText());
+    if (d >= 0) cmbDeposito_->setCurrentIndex(d);
+  }
+  PedidoWeb.clear();
+  VentaActual->DescuentoGlobal(Monto());
+  RepintarLineaVenta(LineaVacia, false, true);
+  RepintarTotal(false);
+  RepintarDocumentosEmitidos();
+  cmbCodigo_->setCurrentText(a.id);
+  local_MostrarCampos(true);
+  cmbCodigo_->setEnabled(false);
+  bAgregar_->setText(cadena(kAgregarTexto, "A&gregar"));
+  txtDocumentoDeCompra_->clear();
+  LocalHabilitarCamposGrupo(0, true);
+  return true;
+}
+
+void frmVenta::local_MostrarCampos(bool mostrar) {
+  // 1.
+  for (QLabel* l : lbl_)
+    if (l) l->setVisible(mostrar);
+  lbIntro_->setVisible(!mostrar);
+  // 2.
+  if (mostrar) {
+    MostrarPanel(0);
+  } else {
+    MostrarPanel(0, true);
+    MostrarTotalPrP(Monto());
+  }
+  // 3.
+  bCambiarSede_->setVisible(mostrar && !Agregar());
+  // 4.
+  for (QWidget* w : std::initializer_list<QWidget*>{txtNombreCliente_, txtDescripcion_, rpVenta_,
+                                                    txtSubtotal_,      txtTDescuento_,  txtTotalNeto_,
+                                                    txtImpuesto_,      txtRetenciones_, txtDocumentoDeCompra_,
+                                                    txtTotalGeneral_,  cmbVendedor_,    cmbDeposito_,
+                                                    bArticulo_,        bValidar_,       bEmitir_,
+                                                    bDescuento_,       bRetenciones_,   chkAnulado_,
+                                                    bAnular_,          bAbonoCliente_,  bSeriales_,
+                                                    cmbSede_,          lbl_[17],        bElim_})
+    w->setVisible(mostrar);
+  for (QLabel* l : lblNumeracion_) l->setVisible(mostrar);
+  // 5. The currency display list and its caption never show.
+  cmbMostrar_->setVisible(false);
+  lbl_[8]->setVisible(false);
+  // 6.
+  if (!mostrar) {
+    MostrarSelectorDivisa(false);
+    cmbCodigo_->setEnabled(true);
+    cmbCodigo_->setCurrentText(CodigoPredeterminado.isEmpty() ? QStringLiteral("DEF") : CodigoPredeterminado);
+    if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
+  }
+  // 7.
+  if (VentaActual) VentaActual->BloquearDocumentoCompra = false;
+  CampoMostrar(mostrar);
+}
+
+void frmVenta::local_FocoPrimerCampo() {
+  foco(cmbVendedor_);
+  // The subscriber's serials and services come with the subscriber data;
+  // the list is painted again for them.
+  RepintarRenglones(0, true);
+}
+
+void frmVenta::cmbCodigo_Validate(bool& Cancel) {
+  Cancel = false;
+  if (!cmbCodigo_->isEnabled()) return;
+  const QString texto = cmbCodigo_->currentText();
+  // A space and a number: a stored sale, not a customer.
+  if (texto.startsWith(QLatin1Char(' '))) {
+    ArgumentosLlenarForm a;
+    a.id = texto;
+    Cancel = !Local_LlenarForm(a);
+    return;
+  }
+  const qint16 longitud = PaisesCompania::LongitudIdentificacionFiscal(
+      Servicio<ServiciosCompania>() ? Servicio<ServiciosCompania>()->DatosCompania().idPais : QString());
+  CajaCodigo::CampoCodigoValidate(*this, Cancel, longitud, false);
+}
+
+// ---- shared state
+
+void frmVenta::NuevoRegistroVenta() {
+  VentaActual = std::make_unique<clsRegistroVenta>(entorno_, clsRegistroVenta::FabricaRenglones{}, db_);
+  VentaActual->TipoVentanaVenta(kTipoVentana);
+  VentaActual->SumarImpuestoAImporte = false;
+  VentaActual->Renglones().SetSumarImpuestoAImporte(false);
+}
+
+qint32 frmVenta::RenglonSeleccionado(bool Avisar) const {
+  const QModelIndexList filas =
+      rpVenta_->selectionModel() ? rpVenta_->selectionModel()->selectedRows() : QModelIndexList();
+  if (filas.size() != 1) {
+    if (Avisar)
+      ServicioMensajes::MsgBox(cadena(10016, "Seleccione primero un elemento de la lista"), vb::Exclamation,
+                               windowTitle());
+    return 0;
+  }
+  return modeloVenta_->IndiceLinea(filas.front().row());
+}
+
+void frmVenta::MostrarPanel(qint32 panel, bool OcultarAmbos) {
+  if (OcultarAmbos) {
+    for (QFrame* p : pbPanel_) {
+      p->hide();
+      p->setEnabled(false);
+    }
+    return;
+  }
+  const size_t i = panel == 1 ? 1 : 0;
+  QFrame* otro = pbPanel_[1 - i];
+  otro->hide();
+  otro->setEnabled(false);
+  pbPanel_[i]->show();
+  pbPanel_[i]->setEnabled(true);
+}
+
+QString frmVenta::CodigoDelCliente() const { return cmbCodigo_->currentText(); }
+
+void frmVenta::LimpiarVentana() {
+  local_MostrarCampos(false);
+  NuevoRegistroVenta();
+  PagosVenta_.LimpiarTodo();
+  Agregar(false);
+  ModificandoRenglon = false;
+  MostrarDivisa = false;
+  cmbMostrar_->setCurrentIndex(0);
+  RepintarRenglones(0, true);
+  foco(cmbCodigo_);
+}
+
+void frmVenta::MostrarProntoPago(const Monto& monto) { MostrarTotalPrP(monto); }
+
+void frmVenta::ActualizarBotonAbonoCliente() {
+  if (!VentaActual) return;
+  if (VentaActual->BotonAbonoClienteEnabled()) {
+    bAbonoCliente_->setText(QStringLiteral("Abono C&liente"));
+    bAbonoCliente_->setEnabled(true);
+  } else {
+    bAbonoCliente_->setText(QStringLiteral("C&lonar Venta"));
+    bAbonoCliente_->setEnabled(VentaActual->BotonClonarEnabled());
+  }
+}
+
+void frmVenta::TitulosEmision() {
+  IInfoFiscalCliente* f = VentaActual ? VentaActual->InfoFiscal() : nullptr;
+  const QString pais =
+      Servicio<ServiciosCompania>() ? Servicio<ServiciosCompania>()->DatosCompania().idPais : QString();
+  mnuAsignarFiscal_->setVisible(pais == QStringLiteral("VE"));
+  if (!f) return;
+  if (!f->TituloDocumentoNE().isEmpty()) mnuEmitirEmitir_[0]->setText(f->TituloDocumentoNE());
+  const QString factura = f->TituloDocumentoFacturaNotaCredito();
+  if (pais == QStringLiteral("MX")) {
+    mnuEmitirEmitir_[1]->setVisible(false);
+    mnuEmitirEmitir_[8]->setVisible(false);
+    mnuEmitirEmitir_[10]->setVisible(false);
+    mnuEstablecerComprobante_->setVisible(false);
+    mnuEmitirEmitir_[2]->setText(QStringLiteral("Comprobante Fiscal Digital (CFDI)"));
+  } else if (!factura.isEmpty()) {
+    mnuEmitirEmitir_[1]->setText(factura + QStringLiteral(" (Formato Caja)"));
+    mnuEmitirEmitir_[2]->setText(factura);
+  }
+  if (!f->TituloDocumentoPresupuesto().isEmpty()) mnuEmitirEmitir_[3]->setText(f->TituloDocumentoPresupuesto());
+  if (!f->TituloDocumentoPedido().isEmpty()) mnuEmitirEmitir_[4]->setText(f->TituloDocumentoPedido());
+}
+
+void frmVenta::Pitar() {
+  ++pitidos_;
+  CamposFormulario::pitar();
+}
+
+// ---- what the sale document calls
+
+void frmVenta::SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) {
+  AbrirFichaCliente(IgnorarSiTieneDocumentoVenta);
+}
+
+QString frmVenta::TextoCMBCodigo() { return CodigoDelCliente(); }
+
+QString frmVenta::TextoCMBVendedor() { return cmbVendedor_->currentText(); }
+
+bool frmVenta::TieneVariosVendedores() { return cmbVendedor_->count() > 1; }
+
+void frmVenta::FijarVendedor(const QString& NuevoVendedor) {
+  int i = cmbVendedor_->findText(NuevoVendedor);
+  if (i < 0) {
+    cmbVendedor_->addItem(NuevoVendedor);
+    i = cmbVendedor_->count() - 1;
+  }
+  cmbVendedor_->setCurrentIndex(i);
+}
+
+void frmVenta::FocoCampoVendedor() { foco(cmbVendedor_); }
+
+void frmVenta::ActualizarVisor() {
+  if (VentaActual) VentaActual->Renglones().MostrarRenglonEnVisor(VentaActual->Renglones().Renglones());
+}
+
+Monto frmVenta::RepintarTotal() { return RepintarTotal(false); }
+
+void frmVenta::PrepararDatosVenta(bool) {
+  // The document asks while it validates: never a draft from here.
+  PrepararDatosVentaVentana(false);
+}
+
+bool frmVenta::EmitirFacturaDeVenta(bool) { return mnuEmitirEmitir_Click(2); }
+
+bool frmVenta::PrepararFacturaMaquinaFiscal() {
+  if (entorno_->NumeroOpcion(kOpcionImpresoraFiscal).value_or(0) != 1 || !VentaActual) return false;
+  auto rutas = RegistroServicios::obtener<IRutasEmisionFactura>();
+  if (!rutas || !rutas->ImpresoraFiscalHabilitada()) return false;
+  // The printing route releases the printer after each document.
+  return rutas->ImprimirVentaFiscal(VentaActual->Encabezado().idVenta);
+}
+
+QString frmVenta::CaptionVentana() { return windowTitle(); }
+
+void frmVenta::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool Limpiar) {
+  if (!VentaActual) return;
+  const EncabezadoVenta enc = VentaActual->Encabezado();
+  const bool agregar = Agregar();
+  // 1. The entry boxes.
+  if (Limpiar || !agregar) {
+    txtDescripcion_->clear();
+    for (QLineEdit* t : {txtCantidad_, txtPU_, txtImporte_, txtDescuento_}) t->clear();
+  } else {
+    txtCantidad_->setText(linea.Cant.aTextoLocal());
+    const QString mascara = MascaraCajas();
+    if (enc.ModoMostrarDivisa == 0) {
+      txtPU_->setText(FormatoValores::formatear(linea.PrecioUnitario, mascara));
+      txtImporte_->setText(FormatoValores::formatear(linea.PrecioTotalNeto - linea.DescuentoTotalNeto, mascara));
+      txtDescuento_->setText(FormatoValores::formatear(linea.DescuentoUnitario, mascara));
+    } else if (enc.ModoMostrarDivisa == 1) {
+      txtPU_->setText(FormatoValores::formatear(linea.Ext_PrecioUnitario, mascara));
+      txtImporte_->setText(FormatoValores::formatear(linea.Ext_PrecioTotalNeto, mascara));
+      txtDescuento_->setText(FormatoValores::formatear(Monto(), mascara));
+    }
+    QString d = linea.Descripcion + QStringLiteral(" ") + linea.DescripcionPatron;
+    d.replace(QStringLiteral("\r\n"), QStringLiteral(".")).replace(QLatin1Char('\n'), QLatin1Char('.'));
+    txtDescripcion_->setText(d);
+  }
+  if (&linea != &LineaActual) LineaActual = Limpiar ? LineaVacia : linea;
+  // 2.
+  const bool E = Habilitar && agregar;
+  // 3. Header boxes.
+  bloquear(cmbVendedor_, !(VentaActual->PermitirCambiarBorrador() && agregar));
+  bloquear(cmbDeposito_, !agregar);
+  bloquear(cmbSede_, !agregar);
+  bloquear(txtDocumentoDeCompra_, VentaActual->BloquearDocumentoCompra || enc.VentaRealizada);
+  // 4. Entry boxes.
+  for (QWidget* w : std::initializer_list<QWidget*>{txtCantidad_, txtDescripcion_, txtPU_, txtImporte_, bAgregar_})
+    w->setEnabled(E);
+  bloquear(txtCantidad_, !E || linea.UtilizaBalanzaVenta);
+  bloquear(txtPU_, !E);
+  txtCantidad_->setFocusPolicy(E ? Qt::StrongFocus : Qt::NoFocus);
+  txtPU_->setFocusPolicy(E ? Qt::StrongFocus : Qt::NoFocus);
+  // 5. Panels.
+  MostrarPanel(agregar ? 0 : 1);
+  // 6. The validate button.
+  bValidar_->setEnabled(VentaActual->BotonValidarEnabled() ||
+                        (!agregar && VentaActual->PermisoMostrarCxC() && !enc.Anulado));
+  if (agregar)
+    bValidar_->setText(VentaActual->PermitirValidar() ? cadena(kValidar, "&Validar") : cadena(kEspera, "&Espera"));
+  else if (VentaActual->PermitirValidar() && !enc.VentaRealizada)
+    bValidar_->setText(cadena(kValidar, "&Validar"));
+  else if (enc.VentaRealizada)
+    bValidar_->setText(cadena(kCuentas, "Cuen&tas"));
+  else
+    bValidar_->setText(QStringLiteral("Guardar"));
+  // 7. Buttons.
+  bSeriales_->setEnabled(VentaActual->BotonSerialesEnabled());
+  bElim_->setEnabled(agregar);
+  bDescuento_->setEnabled(agregar);
+  bAnular_->setEnabled(VentaActual->BotonAnularEnabled());
+  bRetenciones_->setEnabled(VentaActual->BotonRetencionesEnabled());
+  ActualizarBotonAbonoCliente();
+  bEmitir_->setEnabled(true);
+  // 8. The issue menu.
+  mnuEstablecerComprobante_->setEnabled(enc.VentaRealizada);
+  mnuEmitirEmitir_[0]->setEnabled(enc.VentaRealizada && !enc.Anulado);
+  mnuEmitirEmitir_[1]->setEnabled(enc.VentaRealizada);
+  mnuEmitirEmitir_[2]->setEnabled(VentaActual->PermisoCobroAdelantado() || enc.VentaRealizada);
+  mnuEmitirEmitir_[3]->setEnabled(!enc.Anulado);
+  mnuEmitirEmitir_[4]->setEnabled(!enc.Anulado);
+  mnuEmitirEmitir_[6]->setEnabled(true);
+  mnuEmitirEmitir_[8]->setEnabled(enc.VentaRealizada);
+  mnuEmitirEmitir_[9]->setEnabled(enc.VentaRealizada);
+  // 9.
+  cmbItem_->setEnabled(agregar);
+  lbl_[0]->setEnabled(agregar);
+  lbl_[9]->setEnabled(agregar);
+  // 10. The discount box: not in the currency view.
+  const bool descuento = !MostrarDivisa && E;
+  txtDescuento_->setEnabled(descuento);
+  bloquear(txtDescuento_, !descuento);
+  txtDescuento_->setFocusPolicy(MostrarDivisa ? Qt::NoFocus : Qt::StrongFocus);
+  // 11.
+  const bool V = Habilitar && agregar;
+  for (QWidget* w : std::initializer_list<QWidget*>{txtCantidad_, txtDescripcion_, txtPU_, txtDescuento_, txtImporte_,
+                                                    lCantidad_, lPrecioUnitario_, lDescuento_, lImporte_, bAgregar_})
+    w->setVisible(V);
+}
+
+// ---- keys and closing
+
+void frmVenta::keyReleaseEvent(QKeyEvent* e) {
+  if (Form_KeyUp(e->key(), e->modifiers())) return;
+  FichaRegistro::keyReleaseEvent(e);
+}
+
+bool frmVenta::eventFilter(QObject* o, QEvent* e) {
+  if (!o->isWidgetType() || static_cast<QWidget*>(o)->window() != this) return FichaRegistro::eventFilter(o, e);
+  if (e->type() == QEvent::KeyRelease) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (Form_KeyUp(k->key(), k->modifiers())) return true;
+  }
+  if (TeclaEntrada(static_cast<QWidget*>(o), e)) return true;
+  return FichaRegistro::eventFilter(o, e);
+}
+
+void frmVenta::closeEvent(QCloseEvent* e) {
+  // The close box only hides the window: it stays loaded with its sale.
+  e->ignore();
+  hide();
+}
+
+void frmVenta::reject() { bCancelar_Click(); }
+
+void frmVenta::Descargar() {
+  // The transmission after sales belongs to the web exchange: until it is
+  // installed nothing is sent for the documents issued here.
+  entorno_->VisorEnReposo();
+  ZelC_ConfiguracionesVentana::GuardarVentana(this);
+  VentaActual.reset();
+  PagosVenta_.LimpiarTodo();
+  cargado_ = false;
+}

@@ -1,0 +1,411 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "pos/EstadoEntradaPos.h"
+#include "fichas/ui/FichaRegistro.h"
+#include "lineas/LineaVenta.h"
+#include "numeros/Monto.h"
+#include "venta/IVentanaVenta.h"
+#include "venta/PagosVenta.h"
+
+class EntornoPos01;
+class FiltroCampos;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class ModeloLineasPos;
+class QTableView;
+class QToolButton;
+class clsDB;
+class clsRegistroVenta;
+
+// The office sales window: staff compose, validate, issue and review sales
+// for a customer (invoices, delivery notes, quotes, orders, credit notes).
+// It is record card 32; its record is a sale, the code box takes a customer
+// code (or a space and a sale number) and choosing a customer starts a new
+// sale for that customer. It owns one sale document (window type 0) and
+// answers the document's callbacks; checking, saving, numbering and payment
+// belong to the document and the posting engine.
+//
+// The window is written in blocks, each in its own source file:
+//   frmVenta.cpp            set-up, layout, the code box, the lists, the
+//                           fields' visibility, closing, the document's
+//                           callbacks and the control states;
+//   frmVentaLineas.cpp      the line entry fields and the line commands of
+//                           the list (context menu, cost adjustment);
+//   frmVentaDivisa.cpp      the foreign-currency view;
+//   frmVentaTotales.cpp     totals, document labels, the header written
+//                           from the window, shortcut keys, minor fields;
+//   frmVentaAcciones.cpp    document actions: validate, hold, annul, issue,
+//                           numbering, discounts, review, return, clone,
+//                           customer, navigation and notes;
+//   frmVentaApertura.cpp    finding and opening stored sales, the opening
+//                           options and the help panel.
+// Controls are members ending in "_", otherwise named as the control; they
+// are created in frmVenta.cpp and owned by the window.
+//
+// States: idle (no sale, CampoMostrar false, the code box shows "DEF"),
+// composing (Agregar true: a new sale for the customer), viewing (a stored
+// sale, Agregar false), closing (the close box only hides the window).
+class frmVenta : public FichaRegistro, public IVentanaVenta {
+  Q_OBJECT
+
+ public:
+  static constexpr qint32 kFicha = 32;
+  // The window's tag: its right and its caption string.
+  static constexpr qint32 kPermisoVentana = 20069;
+  static constexpr qint32 kTipoVentana = 0;
+  // Rights of the window's own commands.
+  static constexpr qint32 kPermisoRevisarTodo = 408;
+  static constexpr qint32 kPermisoCambiarCategoria = 335;
+  static constexpr qint32 kPermisoSubirCosto = 551;
+  static constexpr qint32 kPermisoBajarCosto = 552;
+  // Option read at start-up (grouping new lines; this window never groups).
+  static constexpr qint32 kOpcionAgruparRenglones = 65;
+  static constexpr qint32 kOpcionImpresoraFiscal = 70;
+  // Smallest size, in twips.
+  static constexpr int kAnchoMinimo = 12645;
+  static constexpr int kAltoMinimo = 6790;
+
+  // entorno: rights, options, workstation and devices (the installed ones
+  // when null). db: where sales, customers and items are read (the
+  // application's database when null).
+  explicit frmVenta(std::shared_ptr<EntornoPos01> entorno = nullptr, clsDB* db = nullptr, QWidget* parent = nullptr);
+  ~frmVenta() override;
+
+  // ---- the record card
+  bool LlenarCodigo() override;
+  bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
+  void local_MostrarCampos(bool mostrar) override;
+  void local_FocoPrimerCampo() override;
+  void cmbCodigo_Validate(bool& Cancel) override;
+  // The window has no code column of its own.
+  std::optional<QString> vNombreCC() const override { return QString(); }
+  std::optional<QString> vNombreTabla() const override { return QString(); }
+  void bGuardar_Click() override {}
+  QComboBox* cmbCodigo() const override { return cmbCodigo_; }
+  QAbstractButton* bGuardar() const override { return nullptr; }
+  QStatusBar* StatusBar1() const override { return nullptr; }
+  bool EstablecerVentanaTopMost() override;
+  bool Cargado() const { return cargado_; }
+
+  // ---- what the sale document calls
+  void SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) override;
+  QString TextoCMBCodigo() override;
+  QString TextoCMBVendedor() override;
+  bool TieneVariosVendedores() override;
+  void FijarVendedor(const QString& NuevoVendedor) override;
+  void FocoCampoVendedor() override;
+  void ActualizarVisor() override;
+  Monto RepintarTotal() override;
+  void PrepararDatosVenta(bool EsBorrador = false) override;
+  bool AbrirRegistro(qint32 TipoBusqueda = -1, qint32 idVenta = -1) override;
+  // The invoice issued through the issue command's entry 2; true only when
+  // it was issued.
+  bool EmitirFacturaDeVenta(bool HuboComa) override;
+  void AccionDespuesDeValidarNuevaVenta(bool) override {}
+  void AccionDespuesDeValidarNuevaVentaAntesDeAbrir(bool) override {}
+  bool PrepararFacturaMaquinaFiscal() override;
+  qint32 CodigoPlanillaHalvex() override { return CodigoPlanilla; }
+  void LocalHabilitarCamposGrupo(qint32 grupo = 0, bool Habilitado = true) override;
+  void RepintarLineaVenta(const LineaVenta& linea, bool Habilitar = true, bool Limpiar = false) override;
+  QString CaptionVentana() override;
+
+  // ---- shared state (every block reads it; the block named sets it)
+  clsRegistroVenta& Venta() { return *VentaActual; }
+  bool TieneVenta() const { return static_cast<bool>(VentaActual); }
+  PagosVenta& Pagos() { return PagosVenta_; }
+  // Replaces the sale document with a new empty one.
+  void NuevoRegistroVenta();
+  // The line (1-based) of the list's single selected row; 0 when not
+  // exactly one row is selected (after a warning when Avisar).
+  qint32 RenglonSeleccionado(bool Avisar) const;
+  // Shows panel 0 (line entry) or 1 (document information), hiding the
+  // other; OcultarAmbos hides both.
+  void MostrarPanel(qint32 panel, bool OcultarAmbos = false);
+  // The customer code of the sale (the text of the code box).
+  QString CodigoDelCliente() const;
+  // The customer's branches into cmbSede; true when it has any.
+  bool LlenarClienteSede(const QString& idCliente);
+  clsDB* BaseDatos() const;
+  EntornoPos01& Entorno() { return *entorno_; }
+
+  std::unique_ptr<clsRegistroVenta> VentaActual;
+  ::PagosVenta PagosVenta_;
+  LineaVenta LineaVacia;
+  LineaVenta LineaActual;
+  bool ModificandoRenglon = false;
+  // The line amounts are shown in the foreign currency (cmbMostrar index 1).
+  bool MostrarDivisa = false;
+  // The foreign view's exchange factor, kept between price refreshes.
+  Monto FactorCambio;
+  // A document was issued from this window since it opened.
+  bool DocumentoEmitido = false;
+  bool VentanaTopMost = false;
+  bool ActivadaUnaVez = false;
+  QString SiglasISLR;
+  QString CodigoPredeterminado;
+  Monto AlicuotaPredeterminada;
+  qint32 CodigoPlanilla = 0;
+  bool VariableIDEX = false;
+  bool AgruparRenglones = false;
+  bool FacturarPuertoLibre = false;
+  // The web order the sale comes from (the header's ecPedido); emptied for
+  // every new sale.
+  QString PedidoWeb;
+
+  // ---- controls
+  QLabel* lbIntro_ = nullptr;
+  std::vector<QLabel*> lbl_;  // 0 to 25
+  QComboBox* cmbCodigo_ = nullptr;
+  QLabel* txtNombreCliente_ = nullptr;
+  QToolButton* bAbrirCliente_ = nullptr;
+  QComboBox* cmbSede_ = nullptr;
+  QToolButton* bCambiarSede_ = nullptr;
+  QComboBox* cmbVendedor_ = nullptr;
+  QComboBox* cmbDeposito_ = nullptr;
+  QLineEdit* txtDocumentoDeCompra_ = nullptr;
+  QCheckBox* chkAnulado_ = nullptr;
+  std::array<QLabel*, 4> lblNumeracion_{};
+  // The line list.
+  QTableView* rpVenta_ = nullptr;
+  ModeloLineasPos* modeloVenta_ = nullptr;
+  // Panel 0: line entry; panel 1: document information.
+  std::array<QFrame*, 2> pbPanel_{};
+  QComboBox* cmbItem_ = nullptr;
+  QLineEdit* txtCantidad_ = nullptr;
+  QLineEdit* txtPU_ = nullptr;
+  QLineEdit* txtDescuento_ = nullptr;
+  QLineEdit* txtImporte_ = nullptr;
+  QLabel* txtDescripcion_ = nullptr;
+  QPushButton* bAgregar_ = nullptr;
+  QLabel* lCantidad_ = nullptr;
+  QLabel* lPrecioUnitario_ = nullptr;
+  QLabel* lDescuento_ = nullptr;
+  QLabel* lImporte_ = nullptr;
+  // Panel 1's document information.
+  QLabel* lblInfoCreado_ = nullptr;
+  QLabel* lblInfoValidado_ = nullptr;
+  QLabel* lblInfoAnulado_ = nullptr;
+  QLabel* lblInfoCreadoPor_ = nullptr;
+  QLabel* lblInfoFormaPago_ = nullptr;
+  QLabel* lblInfoNotas_ = nullptr;
+  QLabel* lblInfoCategoria_ = nullptr;
+  // Totals.
+  QFrame* pbGrupo1_ = nullptr;
+  QLabel* txtSubtotal_ = nullptr;
+  QLabel* txtTDescuento_ = nullptr;
+  QLabel* txtTotalNeto_ = nullptr;
+  QLabel* txtImpuesto_ = nullptr;
+  QLabel* txtTotalGeneral_ = nullptr;
+  QLabel* txtRetenciones_ = nullptr;
+  QLabel* txtTPrP_ = nullptr;
+  QLabel* lblTPrP_ = nullptr;
+  // Buttons.
+  QFrame* pbBotones_ = nullptr;
+  QPushButton* bAbrir_ = nullptr;
+  QPushButton* bArticulo_ = nullptr;
+  QPushButton* bElim_ = nullptr;
+  QPushButton* bDescuento_ = nullptr;
+  QPushButton* bValidar_ = nullptr;
+  QPushButton* bEmitir_ = nullptr;
+  QPushButton* bAnular_ = nullptr;
+  QPushButton* bSeriales_ = nullptr;
+  QPushButton* bRetenciones_ = nullptr;
+  QPushButton* bAbonoCliente_ = nullptr;
+  QPushButton* bCancelar_ = nullptr;
+  // Currency view.
+  QComboBox* cmbDivisa_ = nullptr;
+  std::array<QLabel*, 2> subLbl_{};
+  QToolButton* bVistaMoneda_ = nullptr;
+  QComboBox* cmbMostrar_ = nullptr;
+  QToolButton* bRecalcularCambio_ = nullptr;
+  // Menus.
+  QMenu* mnuEditarLista_ = nullptr;
+  std::array<QAction*, 4> mnuEditarListaModificar_{};
+  QAction* mnuEditarMasInformacion_ = nullptr;
+  QAction* mnuEditarCambiarCategoria_ = nullptr;
+  QAction* mnuEditarEstablecerPrecio_ = nullptr;
+  QAction* mnuEditarEstablecerDescuento_ = nullptr;
+  QAction* mnuEditarEstablecerCosto_ = nullptr;
+  QMenu* mnuDescuento_ = nullptr;
+  std::array<QAction*, 4> mnuDescuentoDescuento_{};  // 2 is the separator
+  QMenu* mnuEmitir_ = nullptr;
+  std::array<QAction*, 11> mnuEmitirEmitir_{};
+  QAction* mnuEstablecerComprobante_ = nullptr;
+  QAction* mnuAsignarFiscal_ = nullptr;
+  QMenu* mnuRevisar_ = nullptr;
+
+  // A subscriber-card barcode typed in the code box: the subscriber's
+  // customer code and its sheet (empty when the code names none). Nothing
+  // is looked up while the subscriber data are not installed.
+  std::function<QString(const QString& codigoBarra, qint32& planilla)> AbonadoPorCodigoBarra;
+  // The pop-up menus' showing (at the list row, or under their button);
+  // shown modally unless replaced.
+  std::function<void(QMenu*, const QPoint&)> MostrarMenu;
+
+  // ---- frmVenta.cpp: set-up and fields
+  // Shows the fields of a loaded sale (a stored one: Agregar false).
+  void MostrarVentaCargada();
+  // Hides the sale and clears the window for a new one.
+  void LimpiarVentana();
+  void MostrarProntoPago(const Monto& monto);
+  // The bAbonoCliente caption and state from the document.
+  void ActualizarBotonAbonoCliente();
+  // The issue menu's titles for the company's country.
+  void TitulosEmision();
+  // The beep of a refused key (counted for the tests).
+  void Pitar();
+  int PitidosDados() const { return pitidos_; }
+
+  // ---- frmVentaLineas.cpp: line entry and line commands
+  void cmbItem_GotFocus();
+  void cmbItem_KeyPress(int tecla);
+  void cmbItem_Validate(bool& Cancel);
+  void txtCantidad_GotFocus();
+  void txtCantidad_KeyDown(int tecla, Qt::KeyboardModifiers shift);
+  // Keys typed into the entry boxes: true when the key is consumed.
+  bool txtCantidad_KeyPress(const QString& texto);
+  void txtCantidad_Validate(bool& Cancel);
+  void txtPU_GotFocus();
+  bool txtPU_KeyPress(const QString& texto);
+  void txtPU_Validate(bool& Cancel);
+  void txtDescuento_GotFocus();
+  bool txtDescuento_KeyPress(const QString& texto);
+  void txtDescuento_Validate(bool& Cancel);
+  void RecalcularImporteRenglon();
+  // The entry boxes' own keys and checks (wired once, after the controls).
+  void PrepararCamposEntrada();
+  // Keys and focus arrivals of the entry boxes: true when consumed.
+  bool TeclaEntrada(QWidget* caja, QEvent* e);
+  // The money mask of the entry boxes (two decimals).
+  static QString MascaraCajas();
+  // The add button: moves along the fields, from the last one adds.
+  void bAgregar_Click();
+  // Validates the three fields, asks the authorisation and adds the line.
+  void AgregarRenglonIngresado();
+  // Puts the line being entered into the sale (new or modified).
+  void AgregarRenglonPendiente();
+  void CargarRenglonParaModificar(qint32 linea, bool SoloCargar);
+  void PedirDescripcionRenglon(bool AgregarDespues);
+  void MostrarMasInfoRenglon();
+  void EnfocarBotonAccion();
+  // The list: left button, double click, context menu.
+  void rpVenta_Click(Qt::MouseButton boton);
+  void rpVenta_DobleClick();
+  void rpVenta_MenuContextual(const QPoint& donde);
+  void mnuEditarListaModificar_Click(qint32 indice);
+  void mnuEditarCambiarCategoria_Click();
+  void mnuEditarEstablecerPrecio_Click();
+  void mnuEditarEstablecerDescuento_Click();
+  void mnuEditarEstablecerCosto_Click();
+  void mnuDescuentoDescuento_Click(qint32 indice);
+  bool PermitirCambiarCategoria();
+  // The entry marks of the line being typed.
+  EstadoEntradaPos& EstadoEntrada() { return mEstadoEntrada; }
+  // The description prompt (the framework's one unless a test sets it).
+  std::function<QString(const QString& texto, bool& modificado)> PreguntarDescripcion;
+  // The new unit cost asked for a stored line (the amount prompt unless a
+  // test sets it): true and the cost when accepted.
+  std::function<bool(Monto& costo)> PedirCostoRenglon;
+
+  // ---- frmVentaDivisa.cpp: currency view
+  void MostrarSelectorDivisa(bool visible);
+  void CambiarModoDivisa(qint32 modo);
+  void cmbMostrar_Click();
+  void cmbDivisa_Click();
+  void bVistaMoneda_Click();
+
+  // ---- frmVentaTotales.cpp: totals, sale data, keys, minor fields
+  Monto RepintarTotal(bool SoloCalcular);
+  // Writes the window's entries into the sale header (EsBorrador: saved
+  // on hold).
+  void PrepararDatosVentaVentana(bool EsBorrador);
+  Monto CalcularTotalAPagar() { return RepintarTotal(true); }
+  void RepintarRenglones(qint32 linea, bool RepintarTodo);
+  void RepintarDocumentosEmitidos();
+  void MostrarNumeracion() { RepintarDocumentosEmitidos(); }
+  void PrepararCamposMoneda();
+  void MostrarTotalPrP(const Monto& monto);
+  void txtImpuesto_Click();
+  void txtDocumentoDeCompra_KeyPress();
+  void txtDocumentoDeCompra_Validate();
+  // The window's function keys; true when the key was used.
+  bool Form_KeyUp(int tecla, Qt::KeyboardModifiers shift);
+  // The window's right test without prompt nor warning (408...).
+  bool TienePermiso(qint32 permiso);
+
+  // ---- frmVentaAcciones.cpp: document actions
+  void bValidar_Click();
+  // Validates the composed sale (cash only: paid in cash without asking).
+  void ValidarVentaVentana(bool SoloEfectivo);
+  void bEmitir_Click();
+  // Runs entry `indice` of the issue menu; true when a document was issued.
+  bool mnuEmitirEmitir_Click(qint32 indice);
+  void bAnular_Click();
+  void bSeriales_Click();
+  void bDescuento_Click();
+  // A discount on the sale: per line as a percentage, or all removed.
+  void AplicarDescuento(bool PorcentajeRenglones, bool Quitar);
+  void bArticulo_Click();
+  void bElim_Click();
+  void bRetenciones_Click();
+  void bAbonoCliente_Click();
+  void bAbrir_Click();
+  void bAbrirCliente_Click();
+  void bCambiarSede_Click();
+  void bCancelar_Click();
+  // The stored sale read again into the window; closes it when it cannot.
+  void RecargarVentaOCerrar(bool Avisar);
+  // The next or previous stored sale.
+  void NavegarVenta(bool Adelante, Qt::KeyboardModifiers shift);
+  void AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta);
+
+ protected:
+  void keyReleaseEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ public:
+  void reject() override;
+
+ private:
+  void CrearControles();
+  void CrearMenus();
+  void ConectarComandos();
+  void TextosDesdeTabla();
+  void Disponer();
+  bool LlenarVendedores();
+  bool LlenarDepositos();
+  bool LlenarDivisas();
+  void PrepararCompletadores();
+  bool AbrirVentaPorNumero(const QString& texto);
+  // Unload: the dialogs, the fiscal controller and the document released.
+  void Descargar();
+
+  std::shared_ptr<EntornoPos01> entorno_;
+  clsDB* db_ = nullptr;
+  bool cargado_ = false;
+  int pitidos_ = 0;
+
+  // ---- state: line entry
+  EstadoEntradaPos mEstadoEntrada;
+  FiltroCampos* mFiltroEntrada = nullptr;
+  QString mCodigoResuelto;
+  // ---- end of state: line entry
+};

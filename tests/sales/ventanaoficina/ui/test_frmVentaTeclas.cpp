@@ -1,0 +1,73 @@
+// The office sales window's function keys and closing (offscreen, each
+// engine).
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "PruebaVentaOficina.h"
+
+namespace {
+
+class frmVentaTeclas : public PruebaVentaOficina {};
+
+TEST_P(frmVentaTeclas, KeysThatDoNothingOrBeep) {
+  struct Caso {
+    const char* nombre;
+    bool componiendo;
+    Qt::Key tecla;
+    bool usada;
+    int pitidos;
+  };
+  const Caso casos[] = {
+      {"F5 sin 408 pita", true, Qt::Key_F5, true, 1},
+      {"Av Pag componiendo", true, Qt::Key_PageDown, false, 0},
+      {"Re Pag componiendo", true, Qt::Key_PageUp, false, 0},
+      {"F9 con validar apagado", true, Qt::Key_F9, false, 0},
+      {"F11 sin derecho a validar", true, Qt::Key_F11, false, 0},
+      {"F8 no hace nada", true, Qt::Key_F8, false, 0},
+      {"F9 sin componer", false, Qt::Key_F9, false, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmVenta& f = c.componiendo ? ventanaConVenta() : ventana();
+    const int antes = f.PitidosDados();
+    EXPECT_EQ(f.Form_KeyUp(c.tecla, Qt::NoModifier), c.usada);
+    EXPECT_EQ(f.PitidosDados() - antes, c.pitidos);
+    EXPECT_EQ(f.Agregar(), c.componiendo);
+  }
+}
+
+// The close box hides the window with its sale; it stays loaded.
+TEST_P(frmVentaTeclas, TheCloseBoxOnlyHides) {
+  frmVenta& f = ventanaConVenta();
+  f.close();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(f.Cargado());
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_EQ(f.CodigoDelCliente(), QStringLiteral("DEF"));
+}
+
+TEST_P(frmVentaTeclas, ThePromptPaymentTotalShowsWhenNotZero) {
+  frmVenta& f = ventanaConVenta();
+  for (auto [monto, visible] : {std::pair{Monto(), false}, {Monto(5), true}, {-Monto(5), true}}) {
+    f.MostrarTotalPrP(monto);
+    EXPECT_EQ(f.txtTPrP_->isVisible(), visible);
+    EXPECT_EQ(f.lblTPrP_->isVisible(), visible);
+  }
+}
+
+// Never smaller than its least size; only the first showing brings it
+// forward.
+TEST_P(frmVentaTeclas, TheLeastSizeAndTheFirstActivation) {
+  frmVenta& f = ventana();
+  EXPECT_TRUE(f.ActivadaUnaVez);
+  f.resize(100, 100);
+  QApplication::processEvents();
+  EXPECT_GE(f.width(), frmVenta::kAnchoMinimo / 15);
+  EXPECT_GE(f.height(), frmVenta::kAltoMinimo / 15);
+}
+
+VELMORA_EN_CADA_MOTOR(frmVentaTeclas);
+
+}  // namespace

@@ -17,7 +17,7 @@
 #include <QSqlRecord>
 
 #include "InsercionEnBloque.h"
-#include "backoffice/ConsultaClientesPrefijo.h"
+#include "backoffice/ConsultaPrefijoCodigos.h"
 #include "backoffice/ConsultasAperturaVenta.h"
 #include "backoffice/ControlAperturaVenta.h"
 #include "clsDB.h"
@@ -126,12 +126,13 @@ void listaBase(benchmark::State& state, clsDB* db) {
 QString prefijo(int i) { return QStringLiteral("C%1").arg((i * 37) % 1990, 4, 10, QLatin1Char('0')); }
 
 void completador(benchmark::State& state, clsDB* db) {
-  ConsultaClientesPrefijo consulta(*db);
+  ConsultaPrefijoCodigos consulta(*db, QStringLiteral("Clientes"), QStringLiteral("idCliente"));
   int i = 0;
+  QStringList codigos;
   for (auto _ : state) {
-    const auto clientes = consulta.Buscar(prefijo(i++));
-    if (clientes.size() != 50) state.SkipWithError("the page is short");
-    benchmark::DoNotOptimize(clientes.data());
+    if (!consulta.Pagina(prefijo(i++), codigos)) BancoDosMotores::Abortar("the completer's page", *db);
+    if (codigos.size() != 50) state.SkipWithError("the page is short");
+    benchmark::DoNotOptimize(codigos.data());
   }
 }
 
@@ -139,7 +140,7 @@ void completadorBase(benchmark::State& state, clsDB* db) {
   QSqlQuery q(db->Conexion());
   q.setForwardOnly(true);
   if (!q.prepare(db->Sintaxis().LimitarRegistrosSQL(
-          50, QStringLiteral("SELECT idCliente, Descripcion FROM Clientes WHERE idCliente LIKE ? ORDER BY idCliente"))))
+          50, QStringLiteral("SELECT idCliente FROM Clientes WHERE idCliente LIKE ? ORDER BY idCliente"))))
     BancoDosMotores::Abortar("the bare prefix statement", *db);
   int i = 0;
   for (auto _ : state) {

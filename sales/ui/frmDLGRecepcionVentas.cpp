@@ -1,5 +1,7 @@
 #include "ui/frmDLGRecepcionVentas.h"
 
+#include <memory>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,7 +14,8 @@
 
 #include "backoffice/ListasRecepcionTransporte.h"
 #include "nucleo/Core.h"
-#include "ui/CompletadorClientesVenta.h"
+#include "backoffice/ConsultaPrefijoCodigos.h"
+#include "ui/CompletadorPrefijo.h"
 
 frmDLGRecepcionVentas::frmDLGRecepcionVentas(clsDB& db, const QString& usuario, const QString& vendedorAsignado,
                                              const QString& inventario, QWidget* padre)
@@ -56,7 +59,8 @@ frmDLGRecepcionVentas::frmDLGRecepcionVentas(clsDB& db, const QString& usuario, 
   });
 
   // The customer box completes from the customer key, a page at a time.
-  completador_ = new CompletadorClientesVenta(db, cmbCodigo_->lineEdit(), this);
+  completador_ = new CompletadorPrefijo(
+      std::make_shared<ConsultaPrefijoCodigos>(db, QStringLiteral("Clientes"), QStringLiteral("idCliente")), cmbCodigo_);
   cmbCodigo_->setEditText(QStringLiteral("DEF"));
   for (QComboBox* c : {cmbCodigo_, cmbVendedor_, cmbDeposito_, cmbListaPrecios_, cmbPregunta_[0], cmbPregunta_[1]})
     (c->isEditable() ? static_cast<QWidget*>(c->lineEdit()) : c)->installEventFilter(this);

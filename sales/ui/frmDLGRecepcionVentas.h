@@ -7,7 +7,7 @@
 class QComboBox;
 class QPushButton;
 class clsDB;
-class CompletadorClientesVenta;
+class CompletadorPrefijo;
 
 // Before sales are received from a transport file: the general data of the
 // sale to create (customer, salesperson, warehouse, price list), where the
@@ -50,7 +50,7 @@ class frmDLGRecepcionVentas : public QDialog {
   std::array<QComboBox*, 2> cmbPregunta_{};
   QPushButton* bAceptar_;
   QPushButton* bCancelar_;
-  CompletadorClientesVenta* completador_ = nullptr;
+  CompletadorPrefijo* completador_ = nullptr;
   bool acepto_ = false;
   bool formularioListo_ = false;
 };

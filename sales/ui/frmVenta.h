@@ -395,6 +395,12 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   bool LlenarDivisas();
   void PrepararCompletadores();
   bool AbrirVentaPorNumero(const QString& texto);
+  // ---- opening (frmVentaApertura.cpp)
+  // A true first option opens the window to show one sale: no other is
+  // opened, the item look-up is off and the receivables stay hidden.
+  bool local_InfoAdicional(const QVariant& valor) override;
+  bool AbrirVentaPorCodigo(qint32 idVenta);
+  bool ModoRestringido = false;
   // Unload: the dialogs, the fiscal controller and the document released.
   void Descargar();
 

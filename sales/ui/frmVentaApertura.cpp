@@ -1,6 +1,131 @@
-// Finding and opening stored sales in the office sales window. Until they
-// are written no stored sale is opened.
-#include "ui/frmVenta.h"
+// Finding and opening stored sales in the office sales window, and its
+// opening options. Every path that opens a sale (menus, keys, barcode,
+// typed number, navigation, the reopen after a save) goes through
+// AbrirRegistro and so through the one open check.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
-bool frmVenta::AbrirRegistro(qint32, qint32) { return false; }
-void frmVenta::MostrarVentaCargada() {}
+#include "RegistroServicios.h"
+#include "ServiciosNube.h"
+#include "ServiciosSeguridad.h"
+#include "backoffice/AperturaVentaOficina.h"
+#include "backoffice/ControlAperturaVenta.h"
+#include "busqueda/basBusquedaTouch.h"
+#include "busqueda/basVentanaBusqueda.h"
+#include "clsDB.h"
+#include "comunes/PreguntasDocumento.h"
+#include "comunes/PreguntasVenta.h"
+#include "listas/ui/ZelC_FuncionesControles.h"
+#include "mensajes/ServicioMensajes.h"
+#include "ui/frmVenta.h"
+#include "venta/clsRegistroVenta.h"
+
+bool frmVenta::AbrirRegistro(qint32 TipoBusqueda, qint32 idVenta) {
+  clsDB* db = BaseDatos();
+  auto seguridad = Servicio<ServiciosSeguridad>();
+  if (!db || !seguridad) {
+    Pitar();
+    return false;
+  }
+  ControlAperturaVenta control(*db, seguridad->CodigoCompania(), seguridad->SedeCompania(),
+                               ControlAperturaVenta::Ventana::Venta,
+                               [this](qint32 permiso) { return TienePermiso(permiso); });
+  control.Restringir(ModoRestringido);
+  // The sale model shows again the sale it has just saved: the one this
+  // window holds.
+  const bool trasGuardar = TipoBusqueda == -1 && VentaActual && idVenta > 0 &&
+                           VentaActual->Encabezado().idVenta == idVenta;
+
+  AperturaVentaOficina::Dialogos d;
+  d.pedirNumero = [](const QString& prompt, qint32 inicial, qint64& numero) {
+    qint32 n = inicial;
+    if (!PreguntasDocumento().PedirNumeroEntero(n, inicial, prompt)) return false;
+    numero = n;
+    return true;
+  };
+  d.buscarCliente = [this] {
+    QString codigo, secundario;
+    if (!basBusquedaTouch::BusquedaTouch(codigo, 2, this, secundario)) return QString();
+    return codigo;
+  };
+  d.leerCodigoBarras = [this] { return qint64{PreguntasVenta::PedirCodigoBarras(this)}; };
+  d.buscar = [this, db](const QString& sql, const QString& titulo, const QString& anchos, qint32 limite) {
+    ArgumentosVentanaBusqueda a;
+    a.vSQL = sql;
+    a.TamanoColumna = anchos;
+    a.FormOrigen = this;
+    a.TituloVentana = titulo;
+    a.LimiteRegistro = limite;
+    a.db = db;
+    ResultadoVentanaBusqueda r;
+    if (!basVentanaBusqueda::MostrarVentanaBusqueda(a, r)) return QString();
+    return r.Resultado;
+  };
+  d.avisar = [this](const QString& texto, const QString& titulo) {
+    ServicioMensajes::MsgBox(texto, vb::Exclamation, titulo.isEmpty() ? CaptionVentana() : titulo);
+  };
+  AperturaVentaOficina::Opciones o;
+  auto nube = Servicio<ServiciosNube>();
+  o.servidorVWeb = nube && nube->EsServidorVWeb();
+  o.conLotes = db->ExisteTabla(QStringLiteral("LoteTransporteSubida"));
+  AperturaVentaOficina apertura(*db, control, std::move(d), o);
+  const qint32 elegida = apertura.Elegir(TipoBusqueda, idVenta, trasGuardar);
+  if (elegida <= 0 || !AbrirVentaPorCodigo(elegida)) {
+    Pitar();
+    return false;
+  }
+  return true;
+}
+
+bool frmVenta::AbrirVentaPorCodigo(qint32 idVenta) {
+  NuevoRegistroVenta();
+  if (!VentaActual || !VentaActual->Abrir(idVenta, false)) return false;
+  MostrarVentaCargada();
+  return true;
+}
+
+void frmVenta::MostrarVentaCargada() {
+  const EncabezadoVenta e = VentaActual->Encabezado();
+  CodigoPlanilla = 0;
+  LlenarVendedores();
+  LlenarClienteSede(e.idCliente);
+  ZelC_FuncionesControles::SeleccionarTextoCombo(cmbSede_, e.idSede, true, true);
+  txtDocumentoDeCompra_->setText(e.DocumentoCompra);
+  cmbCodigo_->setEditText(e.idCliente);
+  txtNombreCliente_->setText(e.DescripcionCliente);
+  ZelC_FuncionesControles::SeleccionarTextoCombo(cmbVendedor_, e.idUsuario, true, true);
+  chkAnulado_->setChecked(e.Anulado);
+  FactorCambio = e.FactorDeCambioUtilizado;
+  MostrarDivisa = false;
+  cmbMostrar_->setCurrentIndex(0);
+  // A sale on hold can still be edited; any other is read-only.
+  Agregar(e.Borrador);
+  cmbCodigo_->setEnabled(false);
+  local_MostrarCampos(true);
+  LocalHabilitarCamposGrupo(0, true);
+  RepintarDocumentosEmitidos();
+  RepintarRenglones(0, true);
+  RepintarLineaVenta(LineaVacia, true, false);
+  RepintarTotal();
+  if (e.Anulado)
+    bArticulo_->setFocus();
+  else
+    (e.Borrador ? static_cast<QWidget*>(cmbItem_) : bEmitir_)->setFocus();
+}
+
+bool frmVenta::local_InfoAdicional(const QVariant& valor) {
+  if (valor.isNull() || !valor.toBool()) return true;
+  NuevoRegistroVenta();
+  if (VentaActual) VentaActual->PermisoMostrarCxC(false);
+  ModoRestringido = true;
+  bAbrir_->setEnabled(false);
+  bArticulo_->setEnabled(false);
+  if (mnuEditarListaModificar_[2]) mnuEditarListaModificar_[2]->setEnabled(false);
+  return true;
+}

@@ -21,6 +21,9 @@
 class SeguridadApertura : public ServiciosSeguridad {
  public:
   bool fallarEvento = false;
+  // The selected company and branch.
+  QString CodigoCompania() const override { return QStringLiteral("DEF"); }
+  QString SedeCompania() const override { return QStringLiteral("DEF"); }
   bool RegistrarEvento(qint32 tipo, const QString& nombreCorto, const QString& descripcion, qint32 codigo,
                        const QString& cadena, qint32, clsDB* db, const QString&) override {
     if (fallarEvento || !db) return false;

@@ -1,0 +1,125 @@
+// The office sales window opening stored sales on each engine: each path
+// of the window (a typed number, " " and a number, F5, the reopen after a
+// save) over sales of the branch, of another branch and of a point of
+// sale, with and without the review right; and the window opened to show
+// one sale only.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "../../ventanaoficina/ui/PruebaVentaOficina.h"
+#include "PruebaAperturaOficina.h"
+
+namespace {
+
+class VentanaApertura : public PruebaVentaOficina {
+ protected:
+  void SetUp() override {
+    PruebaVentaOficina::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    seguridad_ = std::make_shared<SeguridadApertura>();
+    RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
+        "INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) SELECT 'DEF', 'S2', Inv FROM CompaniasSede "
+        "WHERE idCompania = 'DEF' AND idCompaniaSede = 'DEF'")));
+  }
+  void TearDown() override {
+    ventana_.reset();
+    if (seguridad_) RegistroServicios::Retirar<ServiciosSeguridad>();
+    PruebaVentaOficina::TearDown();
+  }
+  qint32 venta(const char* sede, bool borrador, bool puntoDeVenta) {
+    EXPECT_TRUE(db_.EjecutarSQLParam(
+        QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania, Borrador, "
+                       "VentaRealizada, PuntoDeVenta, FechaCreacion) VALUES ('DEF', 'DEF', 'DEF', ?, ?, ?, ?, "
+                       "'2026-01-01 10:00:00')"),
+        nullptr, {QString::fromLatin1(sede), borrador ? 1 : 0, borrador ? 0 : 1, puntoDeVenta ? 1 : 0}));
+    return static_cast<qint32>(db_.UltimoIdInsertado());
+  }
+  // What is shown after a path opened (or refused) sale id.
+  qint32 abierta(frmVenta& f) { return f.TieneVenta() ? f.Venta().Encabezado().idVenta : 0; }
+  std::shared_ptr<SeguridadApertura> seguridad_;
+};
+
+TEST_P(VentanaApertura, EachPathOpensOnlyWhatTheCheckAllows) {
+  const qint32 propia = venta("DEF", false, false);
+  const qint32 enEspera = venta("DEF", true, false);
+  const qint32 otraSede = venta("S2", true, false);
+  const qint32 puntoDeVenta = venta("DEF", false, true);
+  struct Caso {
+    const char* nombre;
+    qint32 id;
+    bool sinRevisar;
+    bool conRevisar;
+  } const casos[] = {
+      {"validated", propia, false, true},
+      {"on hold", enEspera, true, true},
+      {"other branch", otraSede, false, false},
+      {"point of sale", puntoDeVenta, false, false},
+  };
+  for (const bool revisar : {false, true}) {
+    if (revisar) entorno_->permisos.insert(frmVenta::kPermisoRevisarTodo);
+    for (const Caso& c : casos) {
+      for (const bool tecleado : {false, true}) {
+        SCOPED_TRACE(std::string(c.nombre) + (revisar ? ", review" : "") + (tecleado ? ", typed" : ", number"));
+        frmVenta& f = ventana();
+        const int pitidos = f.PitidosDados();
+        const bool esperado = revisar ? c.conRevisar : c.sinRevisar;
+        bool abrio = false;
+        if (tecleado) {
+          ArgumentosLlenarForm a;
+          a.id = QStringLiteral(" ") + QString::number(c.id);
+          abrio = f.Local_LlenarForm(a);
+        } else {
+          abrio = f.AbrirRegistro(-1, c.id);
+        }
+        EXPECT_EQ(abrio, esperado);
+        EXPECT_EQ(abierta(f) == c.id, esperado);
+        EXPECT_EQ(f.PitidosDados() > pitidos, !esperado);
+        if (esperado) EXPECT_EQ(f.Agregar(), c.id == enEspera);
+      }
+    }
+  }
+}
+
+TEST_P(VentanaApertura, F5WithoutTheReviewRightOnlyBeeps) {
+  venta("DEF", false, false);
+  frmVenta& f = ventana();
+  const int pitidos = f.PitidosDados();
+  QTest::keyClick(&f, Qt::Key_F5);
+  EXPECT_GT(f.PitidosDados(), pitidos);
+  EXPECT_EQ(abierta(f), 0);
+}
+
+TEST_P(VentanaApertura, TheReopenAfterASavePassesWhereAnotherOpenWouldNot) {
+  const qint32 id = venta("DEF", true, false);
+  frmVenta& f = ventana();
+  ASSERT_TRUE(f.AbrirRegistro(-1, id));
+  // Validated meanwhile: the window shows again the sale it holds.
+  ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET Borrador = 0, VentaRealizada = 1 WHERE "
+                                                  "idVenta = ?"),
+                                   nullptr, {id}));
+  EXPECT_TRUE(f.AbrirRegistro(-1, id));
+  EXPECT_FALSE(f.Agregar());
+  frmVenta& otra = ventana();
+  EXPECT_FALSE(otra.AbrirRegistro(-1, id));
+}
+
+TEST_P(VentanaApertura, AWindowOpenedForOneSaleOpensNoOther) {
+  entorno_->permisos.insert(frmVenta::kPermisoRevisarTodo);
+  const qint32 id = venta("DEF", true, false);
+  frmVenta& f = ventana();
+  ASSERT_TRUE(static_cast<FichaRegistro&>(f).local_InfoAdicional(QVariant(true)));
+  EXPECT_FALSE(f.Venta().PermisoMostrarCxC());
+  EXPECT_FALSE(f.AbrirRegistro(-1, id));
+  for (const qint32 modo : {0, 3, 4, 5, 22}) EXPECT_FALSE(f.AbrirRegistro(modo, -1)) << modo;
+  frmVenta& g = ventana();
+  // Null or false change nothing. The framework calls the option through the card.
+  ASSERT_TRUE(static_cast<FichaRegistro&>(g).local_InfoAdicional(QVariant()));
+  ASSERT_TRUE(static_cast<FichaRegistro&>(g).local_InfoAdicional(QVariant(false)));
+  EXPECT_TRUE(g.AbrirRegistro(-1, id));
+}
+
+VELMORA_EN_CADA_MOTOR(VentanaApertura);
+
+}  // namespace

@@ -33,6 +33,8 @@
 #include "comunes/IVentanasVenta.h"
 #include "ui/VentanasVentaQt.h"
 #include "ui/frmVenta.h"
+#include "backoffice/AbonadosHalvex.h"
+#include "clsDB.h"
 // web-shop orders
 #include "venta/IPedidoWebVenta.h"
 #include "web/PedidoWebVenta.h"
@@ -147,5 +149,14 @@ void RegistrarVentas() {
   // cheque window (none until the banks install theirs).
   RegistroServicios::Instalar<ILectorChequePago>(std::make_shared<LectorChequePagoFiscal>());
   // The office sales window, record card 32.
-  FabricaFichas::Registrar(frmVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmVenta; });
+  FabricaFichas::Registrar(frmVenta::kFicha, [](qint32) -> FichaRegistro* {
+    auto* f = new frmVenta;
+    // A subscriber card typed in the code box names its subscriber.
+    f->AbonadoPorCodigoBarra = [f](const QString& codigo, qint32& planilla) {
+      planilla = 0;
+      clsDB* db = f->BaseDatos();
+      return db ? AbonadosHalvex(*db).AbonadoPorCodigoBarra(codigo, planilla) : QString();
+    };
+    return f;
+  });
 }

@@ -33,6 +33,7 @@
 #include "comunes/IVentanasVenta.h"
 #include "ui/VentanasVentaQt.h"
 #include "ui/frmVenta.h"
+#include "ui/frmApartado.h"
 #include "backoffice/AbonadosHalvex.h"
 #include "clsDB.h"
 // web-shop orders
@@ -159,4 +160,6 @@ void RegistrarVentas() {
     };
     return f;
   });
+  // The layaway window, record card 44.
+  FabricaFichas::Registrar(frmApartado::kFicha, [](qint32) -> FichaRegistro* { return new frmApartado; });
 }

@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cstdio>
+
 #include "InsercionEnBloque.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
 #include "backoffice/ConsultasAperturaVenta.h"
@@ -130,8 +132,14 @@ void completador(benchmark::State& state, clsDB* db) {
   int i = 0;
   QStringList codigos;
   for (auto _ : state) {
-    if (!consulta.Pagina(prefijo(i++), codigos)) BancoDosMotores::Abortar("the completer's page", *db);
-    if (codigos.size() != 50) state.SkipWithError("the page is short");
+    const QString p = prefijo(i++);
+    if (!consulta.Pagina(p, codigos)) BancoDosMotores::Abortar("the completer's page", *db);
+    if (codigos.size() != 50) {
+      std::fprintf(stderr, "prefix %s: %lld codes, first %s\n", qPrintable(p), static_cast<long long>(codigos.size()),
+                   qPrintable(codigos.value(0)));
+      state.SkipWithError("the page is short");
+      break;
+    }
     benchmark::DoNotOptimize(codigos.data());
   }
 }

@@ -20,6 +20,15 @@ TEST_P(PrefijoClientes, AFullPageOfTheCodesThatBeginWithTheText) {
   EXPECT_EQ(codigos.value(0), QStringLiteral("K000000"));
   ASSERT_TRUE(consulta.Pagina(QStringLiteral("K0001"), codigos));
   EXPECT_EQ(codigos.size(), 20);
+  // A prefix ending in 9 or Z: the end of its range is no character the
+  // server's collation puts after it.
+  sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('KZ1', 'X'), ('KZ2', 'X'), ('K[', 'X')");
+  for (const auto& [prefijo, cuantos] : {std::pair{"K00009", 10}, std::pair{"KZ", 2}, std::pair{"kz", 2},
+                                         std::pair{"K1", 0}}) {
+    SCOPED_TRACE(prefijo);
+    ASSERT_TRUE(consulta.Pagina(QString::fromLatin1(prefijo), codigos));
+    EXPECT_EQ(codigos.size(), cuantos);
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(PrefijoClientes);

@@ -129,3 +129,18 @@ bool frmVenta::local_InfoAdicional(const QVariant& valor) {
   if (mnuEditarListaModificar_[2]) mnuEditarListaModificar_[2]->setEnabled(false);
   return true;
 }
+
+bool frmVenta::local_InfoAdicional_03(const QVariant& valor) {
+  if (!valor.isValid() || valor.isNull()) return true;
+  ServicioMensajes::MsgBox(
+      QString::fromUtf8("La facturación de órdenes de servicio no está disponible en esta instalación."),
+      vb::Information, CaptionVentana());
+  return true;
+}
+
+void frmVenta::LimpiarCampoItem() {
+  if (!Agregar()) return;
+  cmbItem_->setEditText(QString());
+  cmbItem_->setEnabled(true);
+  cmbItem_->setFocus();
+}

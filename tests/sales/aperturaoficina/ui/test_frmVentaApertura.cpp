@@ -123,3 +123,27 @@ TEST_P(VentanaApertura, AWindowOpenedForOneSaleOpensNoOther) {
 VELMORA_EN_CADA_MOTOR(VentanaApertura);
 
 }  // namespace
+
+namespace {
+
+class VentanaOpciones : public PruebaVentaOficina {};
+
+TEST_P(VentanaOpciones, TheItemBoxIsClearedOnlyWhileComposingAndF8DoesNothing) {
+  frmVenta& vista = ventana();
+  vista.cmbItem_->setEditText(QStringLiteral("X1"));
+  vista.LimpiarCampoItem();
+  EXPECT_EQ(vista.cmbItem_->currentText(), QStringLiteral("X1"));
+  frmVenta& f = ventanaConVenta();
+  f.cmbItem_->setEditText(QStringLiteral("X1"));
+  f.LimpiarCampoItem();
+  EXPECT_TRUE(f.cmbItem_->currentText().isEmpty());
+  EXPECT_TRUE(f.cmbItem_->isEnabled());
+  const int pitidos = f.PitidosDados();
+  QTest::keyClick(&f, Qt::Key_F8);
+  EXPECT_EQ(f.PitidosDados(), pitidos);
+  EXPECT_TRUE(f.cmbItem_->currentText().isEmpty());
+}
+
+VELMORA_EN_CADA_MOTOR(VentanaOpciones);
+
+}  // namespace

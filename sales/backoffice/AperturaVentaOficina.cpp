@@ -21,7 +21,9 @@ qint32 AperturaVentaOficina::Verificada(qint32 idVenta, bool trasGuardar, bool p
   // counter staff know.
   if (porCodigoBarras && (ultimo_ == R::NoEncontrada || ultimo_ == R::FueraDeAlcance))
     Avisar(MensajeCodigoBarras(), TituloCodigoBarras());
-  else
+  else if (ultimo_ != R::NoEncontrada)
+    // A typed number or a listed row that is no sale (deleted meanwhile)
+    // only beeps, as an unknown code does.
     Avisar(ControlAperturaVenta::Mensaje(ultimo_));
   return 0;
 }

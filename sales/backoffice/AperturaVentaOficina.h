@@ -39,8 +39,8 @@ class AperturaVentaOficina {
   AperturaVentaOficina(clsDB& db, const ControlAperturaVenta& control, Dialogos dialogos, Opciones opciones);
 
   // The sale to open for mode `modo` and id `idVenta`, 0 when none (a
-  // cancel, nothing chosen, a separator or unknown mode, a refusal, which
-  // is told). trasGuardar: the window shows again the sale it just saved.
+  // cancel, nothing chosen, a separator or unknown mode, a sale that is not
+  // there, a refusal, which is told). trasGuardar: the window shows again the sale it just saved.
   qint32 Elegir(qint32 modo, qint32 idVenta, bool trasGuardar = false);
 
   // No finished sale of the selected company and branch stays marked as on

@@ -1,9 +1,11 @@
 #include "backoffice/ConsultaPrefijoCodigos.h"
 
+#include <QSqlQuery>
 #include <QVariantList>
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 
 ConsultaPrefijoCodigos::ConsultaPrefijoCodigos(clsDB& db, QString tabla, QString columna, QString condicion,
                                                qint32 pagina)
@@ -39,14 +41,16 @@ bool ConsultaPrefijoCodigos::Pagina(const QString& prefijo, QStringList& codigos
   codigos.clear();
   QVariantList p{prefijo};
   if (!desde.isEmpty()) p << desde;
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, Sentencia(!desde.isEmpty()), p, {.avisarError = false})) return false;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString codigo = rs.Texto(columna_);
+  bool seguir = true;
+  // Prepared once per connection: a box reads a page at every key typed.
+  return db_.SentenciaReutilizableSilenciosa(Sentencia(!desde.isEmpty())).Recorrer(p, [&](const QSqlQuery& r) {
+    if (!seguir) return;
+    const QString codigo = clsRecordset::TextoDe(r.value(0));
     // Codes compare without case, as the key does.
-    if (!codigo.startsWith(prefijo, Qt::CaseInsensitive)) break;
+    if (!codigo.startsWith(prefijo, Qt::CaseInsensitive)) {
+      seguir = false;
+      return;
+    }
     codigos << codigo;
-  }
-  rs.Close();
-  return true;
+  });
 }

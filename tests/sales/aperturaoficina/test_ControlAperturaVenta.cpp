@@ -167,6 +167,18 @@ TEST_P(ControlApertura, TheReopenAfterASavePassesWithoutTheReviewRight) {
   EXPECT_EQ(control.Verificar(id + 100, true), R::NoEncontrada);
 }
 
+TEST_P(ControlApertura, ASaleThatIsNotThereOnlyBeepsUnlessItWasScanned) {
+  ControlAperturaVenta control(db_, QStringLiteral("DEF"), QStringLiteral("DEF"), V::Venta, [](qint32) { return true; });
+  for (const qint32 modo : {-1, 3, 5}) {
+    SCOPED_TRACE(modo);
+    avisos.clear();
+    AperturaVentaOficina apertura(db_, control, Dialogos(424242), {});
+    EXPECT_EQ(apertura.Elegir(modo, 424242), 0);
+    EXPECT_EQ(apertura.UltimoResultado(), R::NoEncontrada);
+    EXPECT_EQ(avisos.size(), modo == 5 ? 1u : 0u);
+  }
+}
+
 TEST_P(ControlApertura, SeparatorsUnknownModesAndTheEmptyNumberOpenNothingSilently) {
   const qint32 id = venta({});
   ControlAperturaVenta control(db_, QStringLiteral("DEF"), QStringLiteral("DEF"), V::Venta, [](qint32) { return true; });

@@ -406,6 +406,7 @@ void frmVenta::CrearMenus() {
 
   mnuRevisar_ = new QMenu(this);
   mnuRevisar_->setObjectName(QStringLiteral("mnuRevisar"));
+  LlenarMenuRevisar();
 }
 
 void frmVenta::TextosDesdeTabla() {

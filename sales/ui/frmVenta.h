@@ -406,6 +406,9 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   // orders are not part of this installation yet.
   bool local_InfoAdicional_03(const QVariant& valor) override;
   bool AbrirVentaPorCodigo(qint32 idVenta);
+  // The review menu: each entry opens the search mode of its index, those
+  // by document number under their own entry.
+  void LlenarMenuRevisar();
   bool ModoRestringido = false;
   // Unload: the dialogs, the fiscal controller and the document released.
   void Descargar();

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -23,6 +24,7 @@
 #include "comunes/PreguntasVenta.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
 #include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
 #include "ui/frmVenta.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -143,4 +145,51 @@ void frmVenta::LimpiarCampoItem() {
   cmbItem_->setEditText(QString());
   cmbItem_->setEnabled(true);
   cmbItem_->setFocus();
+}
+
+void frmVenta::LlenarMenuRevisar() {
+  // The entries in mode order; neither a string nor a text: a separator.
+  struct Entrada {
+    qint32 modo;
+    int cadena;
+    const char* texto;
+  };
+  static const Entrada kEntradas[] = {
+      {0, 35549, nullptr},
+      {1, 0, "Ventas por Validar"},
+      {2, 0, nullptr},
+      {3, 0, "Todas las Ventas Válidas"},
+      {4, 0, "Ventas Válidas sin Fac&tura emitida"},
+      {5, 0, "Por Código de Barras"},
+      {6, 0, nullptr},
+      {7, 0, "Ventas Anuladas"},
+      {8, 0, "Devoluciones"},
+      {9, 0, nullptr},
+      {10, 36794, nullptr},
+      {11, 36798, nullptr},
+      {12, 36795, nullptr},
+      {13, 36796, nullptr},
+      {14, 36797, nullptr},
+      {15, 0, nullptr},
+      {16, 37099, nullptr},
+      {17, 0, "Por Orden de &Compra o Pedido B2B"},
+      {18, 0, nullptr},
+  };
+  for (const Entrada& e : kEntradas) {
+    if (e.cadena == 0 && !e.texto) {
+      mnuRevisar_->addSeparator();
+      continue;
+    }
+    const QString texto = e.cadena ? Core::CargarTextoRecurso(e.cadena) : QString::fromUtf8(e.texto);
+    QAction* a = mnuRevisar_->addAction(texto);
+    a->setData(e.modo);
+    connect(a, &QAction::triggered, this, [this, modo = e.modo] { AbrirRegistro(modo, -1); });
+  }
+  QMenu* porNumero = mnuRevisar_->addMenu(Core::CargarTextoRecurso(36793));
+  for (const auto& [modo, cadena] : {std::pair{20, 35424}, std::pair{21, 35551}, std::pair{22, 35425},
+                                     std::pair{23, 35426}, std::pair{24, 36799}}) {
+    QAction* a = porNumero->addAction(Core::CargarTextoRecurso(cadena));
+    a->setData(modo);
+    connect(a, &QAction::triggered, this, [this, modo = modo] { AbrirRegistro(modo, -1); });
+  }
 }

@@ -5,10 +5,12 @@
 // one sale only.
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QPushButton>
 
 #include "../../ventanaoficina/ui/PruebaVentaOficina.h"
 #include "PruebaAperturaOficina.h"
+#include "backoffice/ControlAperturaVenta.h"
 
 namespace {
 
@@ -145,5 +147,35 @@ TEST_P(VentanaOpciones, TheItemBoxIsClearedOnlyWhileComposingAndF8DoesNothing) {
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaOpciones);
+
+}  // namespace
+
+namespace {
+
+class MenuRevisar : public PruebaVentaOficina {};
+
+// Each entry of the review menu starts the mode of its index; the refusal
+// of a list without the review right shows that the entry reached the check.
+TEST_P(MenuRevisar, EachEntryStartsItsMode) {
+  frmVenta& f = ventana();
+  std::vector<qint32> modos;
+  std::function<void(QMenu*)> recorrer = [&](QMenu* m) {
+    for (QAction* a : m->actions()) {
+      if (a->menu()) recorrer(a->menu());
+      else if (!a->isSeparator()) modos.push_back(a->data().toInt());
+    }
+  };
+  recorrer(f.findChild<QMenu*>(QStringLiteral("mnuRevisar")));
+  EXPECT_EQ(modos, (std::vector<qint32>{0, 1, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 16, 17, 20, 21, 22, 23, 24}));
+  mensajes.limpiar();
+  const int pitidos = f.PitidosDados();
+  for (QAction* a : f.findChild<QMenu*>(QStringLiteral("mnuRevisar"))->actions())
+    if (!a->isSeparator() && !a->menu() && a->data().toInt() == 3) a->trigger();
+  EXPECT_GT(f.PitidosDados(), pitidos);
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_EQ(mensajes.ultima().texto, ControlAperturaVenta::Mensaje(ControlAperturaVenta::Resultado::SinPermiso));
+}
+
+VELMORA_EN_CADA_MOTOR(MenuRevisar);
 
 }  // namespace

@@ -409,6 +409,9 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   // The review menu: each entry opens the search mode of its index, those
   // by document number under their own entry.
   void LlenarMenuRevisar();
+  // The shared gallery's pictures on the customer, branch, currency-view
+  // and rate buttons.
+  void AsignarIconosBotones();
   bool ModoRestringido = false;
   // Unload: the dialogs, the fiscal controller and the document released.
   void Descargar();

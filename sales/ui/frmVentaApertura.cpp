@@ -26,6 +26,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "ui/frmVenta.h"
+#include "ui/ventanas/CodeJockDrawable.h"
 #include "venta/clsRegistroVenta.h"
 
 bool frmVenta::AbrirRegistro(qint32 TipoBusqueda, qint32 idVenta) {
@@ -192,4 +193,10 @@ void frmVenta::LlenarMenuRevisar() {
     a->setData(modo);
     connect(a, &QAction::triggered, this, [this, modo = modo] { AbrirRegistro(modo, -1); });
   }
+}
+
+void frmVenta::AsignarIconosBotones() {
+  for (QToolButton* b : {bAbrirCliente_, bCambiarSede_, bVistaMoneda_})
+    CodeJockDrawable::AsignarIconoControl(b, 101, TamanoBaseIcono16);
+  CodeJockDrawable::AsignarIconoControl(bRecalcularCambio_, 52, TamanoBaseIcono16);
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "nucleo/Core.h"
+#include "ui/TecladoNumericoPos.h"
 
 frmDescuentoGlobal::frmDescuentoGlobal(qint32 valor, QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmDescuentoGlobal"));
@@ -39,10 +41,19 @@ frmDescuentoGlobal::frmDescuentoGlobal(qint32 valor, QWidget* padre) : QDialog(p
   botones->button(QDialogButtonBox::Cancel)->setText(Core::CargarTextoRecurso(102));
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  auto* v = new QVBoxLayout(this);
+  // Cancel sits next to the pad, Accept to its left.
+  botones->setCenterButtons(false);
+  auto* v = new QVBoxLayout;
   v->addLayout(forma);
   v->addWidget(marco);
   v->addWidget(botones);
+  teclado_ = new TecladoNumericoPos(this);
+  teclado_->Preparar();
+  teclado_->RegistrarFoco(txtDescuento_, TecladoNumericoPos::kTipoTexto, true);
+  teclado_->show();
+  auto* h = new QHBoxLayout(this);
+  h->addLayout(v, 1);
+  h->addWidget(teclado_);
 }
 
 qint32 frmDescuentoGlobal::Valor() const { return txtDescuento_->text().toInt(); }

@@ -4,9 +4,10 @@
 
 class QLineEdit;
 class QPushButton;
+class TecladoNumericoPos;
 
 // The global discount of a sale: a whole percentage from 0 to 100, for the
-// lines already entered. Only digits are typed (anything else beeps); Up
+// lines already entered, typed or pressed on the numeric pad at its right. Only digits are typed (anything else beeps); Up
 // and Down step the value within its limits, beeping at them; a value above
 // 100 becomes 100 when the field is left or accepted, and an empty field is
 // refused there with a note on the field.
@@ -19,6 +20,9 @@ class frmDescuentoGlobal : public QDialog {
 
   QLineEdit* txtDescuento() const { return txtDescuento_; }
   QPushButton* bAceptar() const { return bAceptar_; }
+  // The on-screen numeric pad beside the field; its keys type through the
+  // field's own filter.
+  TecladoNumericoPos* Teclado() const { return teclado_; }
   // The percentage typed, once accepted.
   qint32 Valor() const;
   // Accepted with a valid percentage.
@@ -42,5 +46,6 @@ class frmDescuentoGlobal : public QDialog {
 
   QLineEdit* txtDescuento_;
   QPushButton* bAceptar_ = nullptr;
+  TecladoNumericoPos* teclado_ = nullptr;
   bool aceptado_ = false;
 };

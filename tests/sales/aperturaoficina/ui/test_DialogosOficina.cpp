@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "ui/frmAccionDespuesDeGuardar.h"
+#include "ui/TecladoNumericoPos.h"
 #include "ui/frmDescuentoGlobal.h"
 
 namespace {
@@ -132,6 +133,25 @@ TEST(frmAccionDespuesDeGuardarTeclas, AStoredDefaultThatIsNotOfferedOpensOnTheFi
   EXPECT_EQ(ofrecida.Opcion(), 2);
   EXPECT_TRUE(ofrecida.Eleccion(0)->isEnabled());
   EXPECT_TRUE(ofrecida.Eleccion(3)->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(frmDescuentoGlobalTeclas, ThePadTypesDigitsAndItsDecimalKeyIsRefused) {
+  frmDescuentoGlobal f(5);
+  f.show();
+  TecladoNumericoPos* t = f.Teclado();
+  ASSERT_NE(t, nullptr);
+  // The first key replaces the value shown.
+  for (const char* tecla : {"2", "5"}) QTest::mouseClick(t->Tecla(QString::fromLatin1(tecla)), Qt::LeftButton);
+  EXPECT_EQ(f.txtDescuento()->text(), QStringLiteral("25"));
+  for (const char* decimal : {".", ","})
+    if (QPushButton* b = t->Tecla(QString::fromLatin1(decimal))) QTest::mouseClick(b, Qt::LeftButton);
+  EXPECT_EQ(f.txtDescuento()->text(), QStringLiteral("25"));
+  QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  EXPECT_EQ(f.Valor(), 25);
 }
 
 }  // namespace

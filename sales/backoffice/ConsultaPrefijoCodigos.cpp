@@ -1,9 +1,11 @@
 #include "backoffice/ConsultaPrefijoCodigos.h"
 
+#include <QSqlQuery>
 #include <QVariantList>
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 
 ConsultaPrefijoCodigos::ConsultaPrefijoCodigos(clsDB& db, QString tabla, QString columna, QString condicion,
                                                qint32 pagina)
@@ -23,8 +25,12 @@ QString ConsultaPrefijoCodigos::FinDeRango(const QString& prefijo) {
 }
 
 QString ConsultaPrefijoCodigos::Sentencia(bool conDesde) const {
+  // Only a lower end: under the server's Unicode collations punctuation
+  // sorts before digits, so an upper end made by raising the prefix's last
+  // character ("C025:" after "C0259") would cut the range short. The page
+  // ends where the codes stop starting with the prefix, in Pagina.
   QString sql = QStringLiteral("SELECT ") + columna_ + QStringLiteral(" FROM ") + tabla_ + QStringLiteral(" WHERE ") +
-                columna_ + QStringLiteral(" >= ? AND ") + columna_ + QStringLiteral(" < ?");
+                columna_ + QStringLiteral(" >= ?");
   if (conDesde) sql += QStringLiteral(" AND ") + columna_ + QStringLiteral(" > ?");
   if (!condicion_.isEmpty()) sql += QStringLiteral(" AND (") + condicion_ + QStringLiteral(")");
   sql += QStringLiteral(" ORDER BY ") + columna_;
@@ -33,14 +39,18 @@ QString ConsultaPrefijoCodigos::Sentencia(bool conDesde) const {
 
 bool ConsultaPrefijoCodigos::Pagina(const QString& prefijo, QStringList& codigos, const QString& desde) const {
   codigos.clear();
-  // An empty prefix reads from the first key: the upper end is any text
-  // above every code the program writes.
-  const QString fin = prefijo.isEmpty() ? QString(8, QChar(0xFFFF)) : FinDeRango(prefijo);
-  QVariantList p{prefijo, fin};
+  QVariantList p{prefijo};
   if (!desde.isEmpty()) p << desde;
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, Sentencia(!desde.isEmpty()), p, {.avisarError = false})) return false;
-  for (; !rs.Eof(); rs.MoveNext()) codigos << rs.Texto(columna_);
-  rs.Close();
-  return true;
+  bool seguir = true;
+  // Prepared once per connection: a box reads a page at every key typed.
+  return db_.SentenciaReutilizableSilenciosa(Sentencia(!desde.isEmpty())).Recorrer(p, [&](const QSqlQuery& r) {
+    if (!seguir) return;
+    const QString codigo = clsRecordset::TextoDe(r.value(0));
+    // Codes compare without case, as the key does.
+    if (!codigo.startsWith(prefijo, Qt::CaseInsensitive)) {
+      seguir = false;
+      return;
+    }
+    codigos << codigo;
+  });
 }

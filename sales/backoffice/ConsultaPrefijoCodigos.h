@@ -18,7 +18,8 @@ class ConsultaPrefijoCodigos {
   // The page of codes starting with `prefijo` after `desde` (exclusive;
   // empty for the first page). False when the query cannot be read.
   bool Pagina(const QString& prefijo, QStringList& codigos, const QString& desde = {}) const;
-  // The statement sent, with its placeholders (for the benchmarks).
+  // The statement sent, with its placeholders (for the benchmarks): a lower
+  // end on the key and the page's limit.
   QString Sentencia(bool conDesde) const;
   qint32 TamanoPagina() const { return pagina_; }
 

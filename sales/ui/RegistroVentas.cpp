@@ -33,6 +33,9 @@
 #include "comunes/IVentanasVenta.h"
 #include "ui/VentanasVentaQt.h"
 #include "ui/frmVenta.h"
+#include "ui/frmApartado.h"
+#include "backoffice/AbonadosHalvex.h"
+#include "clsDB.h"
 // web-shop orders
 #include "venta/IPedidoWebVenta.h"
 #include "web/PedidoWebVenta.h"
@@ -156,5 +159,16 @@ void RegistrarVentas() {
   // The service-line dialogs pick services on the touch panel.
   RegistroServicios::Instalar<SeleccionItemBotonera>(std::make_shared<SeleccionItemBotoneraQt>());
   // The office sales window, record card 32.
-  FabricaFichas::Registrar(frmVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmVenta; });
+  FabricaFichas::Registrar(frmVenta::kFicha, [](qint32) -> FichaRegistro* {
+    auto* f = new frmVenta;
+    // A subscriber card typed in the code box names its subscriber.
+    f->AbonadoPorCodigoBarra = [f](const QString& codigo, qint32& planilla) {
+      planilla = 0;
+      clsDB* db = f->BaseDatos();
+      return db ? AbonadosHalvex(*db).AbonadoPorCodigoBarra(codigo, planilla) : QString();
+    };
+    return f;
+  });
+  // The layaway window, record card 44.
+  FabricaFichas::Registrar(frmApartado::kFicha, [](qint32) -> FichaRegistro* { return new frmApartado; });
 }

@@ -125,6 +125,7 @@ frmVenta::frmVenta(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* pa
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
   CrearControles();
   CrearMenus();
+  AsignarIconosBotones();
   // 3. The list shows how to begin while it has no rows.
   rpVenta_->setToolTip(TextoListaVacia());
   // 4. Texts by tag, the caption.
@@ -406,6 +407,7 @@ void frmVenta::CrearMenus() {
 
   mnuRevisar_ = new QMenu(this);
   mnuRevisar_->setObjectName(QStringLiteral("mnuRevisar"));
+  LlenarMenuRevisar();
 }
 
 void frmVenta::TextosDesdeTabla() {

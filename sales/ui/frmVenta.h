@@ -139,6 +139,9 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   // Shows panel 0 (line entry) or 1 (document information), hiding the
   // other; OcultarAmbos hides both.
   void MostrarPanel(qint32 panel, bool OcultarAmbos = false);
+  // Before a selected line is removed, in add mode only: the item box
+  // emptied, enabled and focused.
+  void LimpiarCampoItem();
   // The customer code of the sale (the text of the code box).
   QString CodigoDelCliente() const;
   // The customer's branches into cmbSede; true when it has any.
@@ -442,6 +445,21 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   bool LlenarDivisas();
   void PrepararCompletadores();
   bool AbrirVentaPorNumero(const QString& texto);
+  // ---- opening (frmVentaApertura.cpp)
+  // A true first option opens the window to show one sale: no other is
+  // opened, the item look-up is off and the receivables stay hidden.
+  bool local_InfoAdicional(const QVariant& valor) override;
+  // The third option hands in a service order to invoice; the service
+  // orders are not part of this installation yet.
+  bool local_InfoAdicional_03(const QVariant& valor) override;
+  bool AbrirVentaPorCodigo(qint32 idVenta);
+  // The review menu: each entry opens the search mode of its index, those
+  // by document number under their own entry.
+  void LlenarMenuRevisar();
+  // The shared gallery's pictures on the customer, branch, currency-view
+  // and rate buttons.
+  void AsignarIconosBotones();
+  bool ModoRestringido = false;
   // Unload: the dialogs, the fiscal controller and the document released.
   void Descargar();
 

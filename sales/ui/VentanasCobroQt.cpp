@@ -9,6 +9,7 @@
 #include "nucleo/Core.h"
 #include "pagos/clsRenglonFormaDePago.h"
 #include "ui/frmFormaDePago.h"
+#include "ui/frmAccionDespuesDeGuardar.h"
 #include "ui/frmFormaDePagoTouch.h"
 #include "ui/frmMontoVenta.h"
 
@@ -100,5 +101,10 @@ bool VentanasCobroQt::DatosTransferencia(QString& cuenta, QString& referencia, Q
 }
 bool VentanasCobroQt::AccionDespuesDeGuardar(qint32 inicial, bool abandonar, bool espera, qint32& opcion,
                                              bool& predeterminar) {
-  return anterior_->AccionDespuesDeGuardar(inicial, abandonar, espera, opcion, predeterminar);
+  const ProcedimientosCobro::Accion a =
+      frmAccionDespuesDeGuardar::Preguntar(inicial, QApplication::activeWindow(), abandonar, espera);
+  if (a.Cancelado) return false;
+  opcion = a.Opcion;
+  predeterminar = a.Predeterminar;
+  return true;
 }

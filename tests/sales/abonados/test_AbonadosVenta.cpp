@@ -20,6 +20,8 @@ class Abonados : public PruebaItems {
     if (IsSkipped() || HasFatalFailure()) return;
     const QString texto = QStringLiteral("VARCHAR(40)");
     // The subscriber program's table, with the columns the sales use.
+    // This shape of the shared subscriber table stands in for the shipped one.
+    sql(QStringLiteral("DROP TABLE IF EXISTS Abonados"));
     sql(QStringLiteral("CREATE TABLE Abonados (idLinea INT NOT NULL PRIMARY KEY, idAbonado VARCHAR(20), "
                        "idPlanilla INT, SerialEquipoDec %1, SerialEquipoHex %1, SerialEquipoViejoDec %1, "
                        "CodigosSim %1, FechaAdquisicionLinea DATETIME, RequiereFacturacion %2 NOT NULL, "

@@ -85,6 +85,8 @@ TEST_P(ClientePos, TheSubscribersLinesAndFirstPendingSheetComeWithTheCustomer) {
   EXPECT_EQ(planilla, 0);
 
   const QString logico = motor() == MotorPrueba::SQLite ? QStringLiteral("INTEGER") : QStringLiteral("BIT");
+  // This shape of the shared subscriber table stands in for the shipped one.
+  sql(QStringLiteral("DROP TABLE IF EXISTS Abonados"));
   sql(QStringLiteral("CREATE TABLE Abonados (idLinea INT NOT NULL PRIMARY KEY, idAbonado VARCHAR(20), idPlanilla INT, "
                      "idTipoActivacion INT, SerialEquipoDec VARCHAR(40), SerialEquipoHex VARCHAR(40), "
                      "SerialEquipoViejoDec VARCHAR(40), CodigosSim VARCHAR(40), FechaAdquisicionLinea DATETIME, "

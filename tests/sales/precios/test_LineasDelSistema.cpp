@@ -154,6 +154,8 @@ TEST_P(LineasDelSistema, TheFirstPendingSheetsChargeIsAddedNetOfTax) {
       QStringLiteral("CREATE TABLE hvTipoActivacion (idTipoActivacion INT NOT NULL PRIMARY KEY, "
                      "FacturablePrecioConImpuesto DECIMAL(19,4), FacturableClaseI INT, FacturableExento SMALLINT, "
                      "FacturableCodigoItem VARCHAR(20))"));
+  // This shape of the shared subscriber table stands in for the shipped one.
+  sql(QStringLiteral("DROP TABLE IF EXISTS Abonados"));
   sql(
       QStringLiteral("CREATE TABLE Abonados (idAbonado VARCHAR(20), idPlanilla INT NOT NULL PRIMARY KEY, "
                      "idTipoActivacion INT, RequiereFacturacion SMALLINT, velCodigoVenta INT NULL)"));

@@ -102,7 +102,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {90, A::Ventana, {"frmAtencionEspecialista", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {91, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "Aseguradoras"},
       {92, A::Ventana, {"frmAseguradorasPagosBaremos", nullptr, nullptr}, 0, B::Ninguna, nullptr},
-      {93, A::Ventana, {"frmDocumentoVenta", nullptr, nullptr}, 26174, B::Ninguna, nullptr},
+      {93, A::Ventana, {"frmDocumentoVenta", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {94, A::Ventana, {"frmTraslado", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {95, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "FormasDePago"},
   }};

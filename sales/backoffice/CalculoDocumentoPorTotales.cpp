@@ -12,8 +12,9 @@ std::optional<Monto> positivo(const Monto& m) { return m.absoluto(); }
 
 CalculoDocumentoPorTotales::CalculoDocumentoPorTotales(std::shared_ptr<clsImpuesto> impuestos)
     : impuestos_(impuestos ? std::move(impuestos) : std::make_shared<clsImpuesto>()) {
+  // The engine's amounts stand as given: a new one is empty, a stored
+  // document's has its tax rows loaded.
   impuestos_->EstablecerModoGlobal(true);
-  impuestos_->ResetearRenglones();
   Totalizar(false);
 }
 

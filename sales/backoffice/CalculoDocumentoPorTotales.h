@@ -19,7 +19,8 @@ class CalculoDocumentoPorTotales {
   static constexpr qint64 kMaximoRedondeo = 400;  // 0.04 in ten-thousandths
 
   // impuestos: the tax engine with the rate table (and the customer's
-  // withholding scheme) loaded; its document amounts are replaced.
+  // withholding scheme) loaded, empty for a new document or with the tax
+  // rows of a stored one, which the record then shows.
   explicit CalculoDocumentoPorTotales(std::shared_ptr<clsImpuesto> impuestos);
 
   const TotalesDocumentoPorTotales& Totales() const { return t_; }

@@ -40,9 +40,7 @@ OpcionesRs silencio() {
 frmDocumentoVenta::frmDocumentoVenta(QWidget* parent) : FichaRegistro(parent) {
   construir();
   conectar();
-  setWindowTitle(Core::CargarTextoRecurso(26174).isEmpty() ? QStringLiteral("Documentos de Venta")
-                                                           : Core::CargarTextoRecurso(26174));
-  setWindowTitle(windowTitle() + QStringLiteral(" - ") + QStringLiteral("Velmora"));
+  setWindowTitle(Core::CargarTextoRecurso(kPermiso) + QStringLiteral(" - ") + QStringLiteral("Velmora"));
   DejarRegistro(false);
   PermisoOK(RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(
       kPermiso, UsuarioActual::nombre(), QStringLiteral("VENTAS"), false, false));

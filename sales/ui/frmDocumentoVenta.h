@@ -114,6 +114,7 @@ class frmDocumentoVenta : public FichaRegistro, public IVentanaVenta {
   qint32 idVenta_ = 0;
   bool realizado_ = false;
   bool anulado_ = false;
+  bool trasGuardar_ = false;
 
   QComboBox* codigo_ = nullptr;
   QLabel* nombre_ = nullptr;

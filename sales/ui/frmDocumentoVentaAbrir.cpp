@@ -60,7 +60,11 @@ bool frmDocumentoVenta::AbrirRegistro(qint32 TipoBusqueda, qint32 idVenta) {
       if (basVentanaBusqueda::MostrarVentanaBusqueda(a, r)) elegido = r.Resultado;
     }
   }
-  if (!elegido.isEmpty() && AbrirDocumentoPorCodigo(elegido)) {
+  // The sale just saved here is shown again whatever the window's mode.
+  trasGuardar_ = TipoBusqueda == -1;
+  const bool abierto = !elegido.isEmpty() && AbrirDocumentoPorCodigo(elegido);
+  trasGuardar_ = false;
+  if (abierto) {
     codigo_->setEnabled(false);
     local_MostrarCampos(true);
     return true;
@@ -76,7 +80,7 @@ bool frmDocumentoVenta::AbrirDocumentoPorCodigo(const QString& Codigo) {
   if (!db || !ok || id <= 0) return false;
   // The row may have changed since it was listed: the open check again.
   const ControlAperturaVenta c = control(*db);
-  const ControlAperturaVenta::Resultado v = c.Verificar(id, true);
+  const ControlAperturaVenta::Resultado v = c.Verificar(id, trasGuardar_);
   if (v != ControlAperturaVenta::Resultado::Permitida) {
     const QString m = ControlAperturaVenta::Mensaje(v);
     if (!m.isEmpty()) avisar(m, vb::Exclamation);

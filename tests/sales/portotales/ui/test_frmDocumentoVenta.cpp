@@ -181,6 +181,45 @@ TEST_P(CardPorTotales, ValidarGuardaYSoloDespuesLoDice) {
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idVenta IS NOT NULL")), 1);
 }
 
+TEST_P(CardPorTotales, AbrirSoloLosDocumentosDeEstaVentanaYSede) {
+  sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES ('DEF', 'OTRA', 'DEF')"));
+  const auto guardado = [this](const char* numero) {
+    // The printed base 100.02: its adjustment is kept with the tax rows.
+    DocumentoPorTotales d = documento(db_, 30, true);
+    d.Numero = QString::fromLatin1(numero);
+    const ResultadoPosteoVenta r = guardar(d);
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    return r.Encabezado.idVenta;
+  };
+  const qint32 propio = guardado("1520");
+  const qint32 otraSede = guardado("1521");
+  sql(QStringLiteral("UPDATE Ventas SET idSedeCompania = 'OTRA' WHERE idVenta = %1").arg(otraSede));
+  const qint32 deArticulos = guardado("1522");
+  sql(QStringLiteral("UPDATE Ventas SET EsNota = 0 WHERE idVenta = %1").arg(deArticulos));
+  const struct {
+    const char* caso;
+    qint32 id;
+    bool abre;
+  } casos[] = {{"another branch's", otraSede, false}, {"an item sale", deArticulos, false}, {"none", -1, false},
+               {"this window's", propio, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    w = std::make_unique<frmDocumentoVenta>();
+    w->show();
+    EXPECT_EQ(w->AbrirRegistro(-1, c.id), c.abre);
+    EXPECT_EQ(w->CampoMostrar(), c.abre);
+    if (!c.abre) continue;
+    EXPECT_FALSE(w->Agregar());
+    EXPECT_EQ(w->txtDoc()->text(), QStringLiteral("1520"));
+    EXPECT_EQ(w->txtControl(0)->text(), QStringLiteral("00"));
+    EXPECT_EQ(w->txtControl(1)->text(), QStringLiteral("1520"));
+    EXPECT_EQ(w->Calculo().Totales().Total, *Monto::leerInvariante(QStringLiteral("126.02")));
+    EXPECT_EQ(w->Calculo().Totales().RedondeoBase[0], *Monto::leerInvariante(QStringLiteral("0.02")));
+    EXPECT_TRUE(w->txtExento()->isReadOnly());
+    EXPECT_EQ(w->bValidar()->text(), QStringLiteral("Cuentas"));
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(CardPorTotales);

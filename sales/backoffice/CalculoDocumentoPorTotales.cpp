@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "numeros/EnteroAncho.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -127,15 +128,13 @@ bool CalculoDocumentoPorTotales::EstablecerTotal(const Monto& total, QString& mo
 
 std::optional<Monto> CalculoDocumentoPorTotales::BaseDeImpuesto(const Monto& impuesto, const TasaImpuesto& alicuota) {
   if (alicuota.esCero()) return std::nullopt;
-  __int128 num = impuesto.diezmilesimas();
+  using entero_ancho::i128;
+  i128 num = impuesto.diezmilesimas();
   if (num < 0) num = -num;
-  __int128 den = alicuota.cienMillonesimas();
+  i128 den = alicuota.cienMillonesimas();
   if (den < 0) den = -den;
   // ten-thousandths of the base = ten-thousandths of the tax * 10^8 / rate
-  num *= TasaImpuesto::kEscala;
-  __int128 q = num / den;
-  const __int128 r = num % den;
-  if (2 * r > den || (2 * r == den && (q % 2) != 0)) ++q;
+  const i128 q = entero_ancho::dividirMitadPar(num * TasaImpuesto::kEscala, den);
   if (q > INT64_MAX) return std::nullopt;
   return Monto::desdeDiezmilesimas(static_cast<qint64>(q));
 }

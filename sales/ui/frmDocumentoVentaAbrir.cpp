@@ -11,6 +11,7 @@
 #include "backoffice/CalculoDocumentoPorTotales.h"
 #include "backoffice/ConsultasDocumentosPorTotales.h"
 #include "backoffice/ControlAperturaVenta.h"
+#include "busqueda/basBusquedaTouch.h"
 #include "busqueda/basVentanaBusqueda.h"
 #include "cambios/clsRegTS.h"
 #include "clsDB.h"
@@ -43,7 +44,12 @@ bool frmDocumentoVenta::AbrirRegistro(qint32 TipoBusqueda, qint32 idVenta) {
     QString cliente;
     qint32 numero = 0;
     bool seguir = true;
-    if (TipoBusqueda == ConsultasDocumentosPorTotales::kPorNumero) {
+    if (TipoBusqueda == ConsultasDocumentosPorTotales::kPorCliente) {
+      // Cancelled: every customer, as the list of all.
+      QString secundario;
+      constexpr qint32 kModoClientes = 2;
+      if (!basBusquedaTouch::BusquedaTouch(cliente, kModoClientes, this, secundario)) cliente.clear();
+    } else if (TipoBusqueda == ConsultasDocumentosPorTotales::kPorNumero) {
       Monto m;
       seguir = RegistroServicios::obtener<IDialogosVenta>()->PedirMontoVenta(Core::CargarTextoRecurso(35414), m);
       numero = m.aEntero32().value_or(0);

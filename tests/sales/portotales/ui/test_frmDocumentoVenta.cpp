@@ -181,6 +181,34 @@ TEST_P(CardPorTotales, ValidarGuardaYSoloDespuesLoDice) {
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idVenta IS NOT NULL")), 1);
 }
 
+TEST_P(CardPorTotales, AbandonarPreguntaSoloAlEntrar) {
+  teclearCliente("C1");
+  teclear(w->txtDoc(), "77");
+  // No: everything stays as typed.
+  mensajes_.limpiar();
+  mensajes_.responder(vb::No);
+  w->bCancelar_Click();
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, Core::CargarTextoRecurso(35170));
+  EXPECT_TRUE(w->CampoMostrar());
+  EXPECT_EQ(w->txtDoc()->text(), QStringLiteral("77"));
+  // Yes: back to the empty window, the prefix kept, the code box open.
+  w->txtControl(0)->setText(QStringLiteral("01"));
+  mensajes_.responder(vb::Yes);
+  w->bCancelar_Click();
+  EXPECT_FALSE(w->CampoMostrar());
+  EXPECT_TRUE(w->lbIntro()->isVisible());
+  EXPECT_TRUE(w->txtDoc()->text().isEmpty());
+  EXPECT_EQ(w->txtControl(0)->text(), QStringLiteral("01"));
+  EXPECT_TRUE(w->cmbCodigo()->isEnabled());
+  EXPECT_EQ(w->Calculo().Totales().Total, Monto());
+  // With no fields shown the button closes the window, asking nothing.
+  mensajes_.limpiar();
+  w->bCancelar_Click();
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_FALSE(w->isVisible());
+}
+
 TEST_P(CardPorTotales, AbrirSoloLosDocumentosDeEstaVentanaYSede) {
   sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES ('DEF', 'OTRA', 'DEF')"));
   const auto guardado = [this](const char* numero) {

@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "cambios/clsRegTS.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 namespace {
 
@@ -32,7 +36,7 @@ bool ComprobanteRetencionVenta::Cargar(clsDB& db, qint32 idVenta, const QDateTim
   if (!db.AbrirRsParam(rs,
                        QStringLiteral("SELECT V.idVenta, V.FechaValidacion, C.Descripcion, V.SubTotal, V.Descuentos, "
                                       "V.OtroDescuento, V.Impuestos, V.GranTotal, V.ComprobanteRetencion, "
-                                      "V.FechaRegistroComprobanteRetencion FROM Ventas V LEFT JOIN Clientes C ON "
+                                      "V.FechaRegistroComprobanteRetencion, V.RWVS FROM Ventas V LEFT JOIN Clientes C ON "
                                       "C.idCliente = V.idCliente WHERE V.idVenta = ?"),
                        {idVenta}, {.avisarError = false}) ||
       rs.Eof())
@@ -45,6 +49,8 @@ bool ComprobanteRetencionVenta::Cargar(clsDB& db, qint32 idVenta, const QDateTim
   c.Impuestos = rs.MontoCampo(QStringLiteral("Impuestos"));
   c.GranTotal = rs.MontoCampo(QStringLiteral("GranTotal"));
   c.Numero = rs.Texto(QStringLiteral("ComprobanteRetencion"));
+  c.NumeroAnterior = c.Numero;
+  c.Sello = rs.Valor(QStringLiteral("RWVS")).toLongLong();
   const QDateTime registrado = rs.EsNulo(QStringLiteral("FechaRegistroComprobanteRetencion"))
                                    ? ahora
                                    : rs.FechaHora(QStringLiteral("FechaRegistroComprobanteRetencion"));
@@ -79,8 +85,12 @@ bool ComprobanteRetencionVenta::Cargar(clsDB& db, qint32 idVenta, const QDateTim
 QString ComprobanteRetencionVenta::Validar(const ComprobanteRetencionVenta& c) {
   if (!c.Establecer) return {};
   if (c.Numero.size() != kLongitudNumero) return TextoNumeroInvalido();
+  // ASCII digits only: a digit of another script is no voucher number.
   for (QChar ch : c.Numero)
-    if (!ch.isDigit()) return TextoNumeroInvalido();
+    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return TextoNumeroInvalido();
+  QDate nombrado;
+  if (!PeriodoDeNumero(c.Numero, nombrado))
+    return QStringLiteral("Los primeros seis dígitos del comprobante deben ser un año y un mes (AAAAMM).");
   if (!c.Periodo.isValid()) return QStringLiteral("El periodo del comprobante no es válido.");
   if (!c.FechaDocumento.isValid()) return QStringLiteral("La fecha de la factura no es válida.");
   return {};
@@ -88,6 +98,8 @@ QString ComprobanteRetencionVenta::Validar(const ComprobanteRetencionVenta& c) {
 
 bool ComprobanteRetencionVenta::PeriodoDeNumero(const QString& numero, QDate& periodo) {
   if (numero.size() < 6) return false;
+  for (int i = 0; i < 6; ++i)
+    if (numero[i] < QLatin1Char('0') || numero[i] > QLatin1Char('9')) return false;
   bool okAnno = false, okMes = false;
   const int anno = numero.left(4).toInt(&okAnno);
   const int mes = numero.mid(4, 2).toInt(&okMes);
@@ -97,55 +109,66 @@ bool ComprobanteRetencionVenta::PeriodoDeNumero(const QString& numero, QDate& pe
 }
 
 bool ComprobanteRetencionVenta::Guardar(clsDB& db, const ComprobanteRetencionVenta& c, const QString& usuario,
-                                        const QDateTime& ahora, QString& motivo) {
+                                        QString& motivo, bool* conflicto) {
+  if (conflicto) *conflicto = false;
   motivo = Validar(c);
   if (!motivo.isEmpty()) return false;
-  if (!db.vBeginTrans()) {
-    motivo = QStringLiteral("No se pudo iniciar la transacción del comprobante.");
-    return false;
-  }
-  auto fallo = [&](const QString& m) {
-    db.vRollBackTrans();
-    motivo = m;
-    return false;
-  };
-  qint32 n = 0;
-  if (!db.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET ComprobanteRetencion = ?, "
-                                          "FechaRegistroComprobanteRetencion = ?, ComprobanteRetencionRegistradoPor = ? "
-                                          "WHERE idVenta = ?"),
-                           &n,
-                           {c.Establecer ? QVariant(c.Numero) : QVariant(QMetaType(QMetaType::QString)), ahora,
-                            usuario.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(usuario), c.idVenta},
-                           {.avisarError = false}) ||
-      n != 1)
-    return fallo(QStringLiteral("No se pudo guardar el comprobante de la venta."));
-  if (c.Establecer) {
-    if (!db.EjecutarSQLParam(QStringLiteral("UPDATE Documentos SET Fecha = ?, Dia = ?, PeriodoLibro = ? WHERE "
-                                            "idVenta = ? AND Tipo = ?"),
-                             nullptr,
-                             {FechaONula(c.FechaDocumento), FechaONula(c.FechaDocumento), FechaONula(c.Periodo),
-                              c.idVenta, c.TipoElegido},
-                             {.avisarError = false}))
-      return fallo(QStringLiteral("No se pudo guardar el periodo del documento."));
-  } else {
-    // Back into the book month of the document's own date.
-    struct Fila {
-      qint32 id;
-      QDate fecha;
-    };
-    std::vector<Fila> filas;
-    clsRecordset rs;
-    if (!db.AbrirRsParam(rs, QStringLiteral("SELECT idFactura, Fecha FROM Documentos WHERE idVenta = ? AND Tipo = ?"),
-                         {c.idVenta, c.TipoElegido}, {.avisarError = false}))
-      return fallo(QStringLiteral("No se pudo leer el documento de la venta."));
-    for (; !rs.Eof(); rs.MoveNext())
-      filas.push_back({rs.Entero(QStringLiteral("idFactura")),
-                       rs.EsNulo(QStringLiteral("Fecha")) ? QDate() : rs.FechaHora(QStringLiteral("Fecha")).date()});
-    for (const Fila& f : filas)
-      if (!db.EjecutarSQLParam(QStringLiteral("UPDATE Documentos SET PeriodoLibro = ? WHERE idFactura = ?"), nullptr,
-                               {FechaONula(PrimeroDeMes(f.fecha)), f.id}, {.avisarError = false}))
-        return fallo(QStringLiteral("No se pudo guardar el periodo del documento."));
-  }
-  if (!db.vCommitTrans(false)) return fallo(QStringLiteral("No se pudo confirmar el comprobante."));
-  return true;
+  const clsSQLSyntaxEngine& sx = db.Sintaxis();
+  bool choque = false;
+  const clsDB::FinTransaccion fin = db.EjecutarTransaccion([&] {
+    choque = false;
+    qint32 n = 0;
+    // The sale row first, under the stamp read; the time is the server's.
+    if (!db.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET ComprobanteRetencion = ?, "
+                                            "FechaRegistroComprobanteRetencion = ") +
+                                 sx.AhoraServidor() +
+                                 QStringLiteral(", ComprobanteRetencionRegistradoPor = ?, RWVS = RWVS + 1 "
+                                                "WHERE idVenta = ? AND RWVS = ?"),
+                             &n,
+                             {c.Establecer ? QVariant(c.Numero) : QVariant(QMetaType(QMetaType::QString)),
+                              usuario.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(usuario),
+                              c.idVenta, c.Sello},
+                             {.avisarError = false})) {
+      motivo = QStringLiteral("No se pudo guardar el comprobante de la venta.");
+      return false;
+    }
+    if (n != 1) {
+      choque = true;
+      motivo = clsRegTS::TextoConflicto(
+          QStringLiteral("Esta venta ha sido modificada desde otra estación mientras se mostraba aquí en pantalla"));
+      return false;
+    }
+    const bool ok =
+        c.Establecer
+            ? db.EjecutarSQLParam(QStringLiteral("UPDATE Documentos SET Fecha = ?, Dia = ?, PeriodoLibro = ? WHERE "
+                                                 "idVenta = ? AND Tipo = ?"),
+                                  nullptr,
+                                  {FechaONula(c.FechaDocumento), FechaONula(c.FechaDocumento),
+                                   FechaONula(PrimeroDeMes(c.Periodo)), c.idVenta, c.TipoElegido},
+                                  {.avisarError = false})
+            // Back into the book month of the document's own date.
+            : db.EjecutarSQLParam(QStringLiteral("UPDATE Documentos SET PeriodoLibro = ") +
+                                      sx.FechaMes(QStringLiteral("Fecha")) +
+                                      QStringLiteral(" WHERE idVenta = ? AND Tipo = ? AND Fecha IS NOT NULL"),
+                                  nullptr, {c.idVenta, c.TipoElegido}, {.avisarError = false});
+    if (!ok) {
+      motivo = QStringLiteral("No se pudo guardar el periodo del documento.");
+      return false;
+    }
+    const QString ninguno = QStringLiteral("(ninguno)");
+    const QString nuevo = c.Establecer ? c.Numero : ninguno;
+    const QString descripcion = QStringLiteral("Comprobante de retención de la venta ") + QString::number(c.idVenta) +
+                                QStringLiteral(": ") + (c.NumeroAnterior.isEmpty() ? ninguno : c.NumeroAnterior) +
+                                QStringLiteral(" a ") + nuevo;
+    if (!RegistroServicios::obtener<ServiciosSeguridad>()->RegistrarEvento(kTipoEvento, NombreEvento(), descripcion,
+                                                                           c.idVenta, nuevo, 0, &db)) {
+      motivo = QStringLiteral("No se pudo registrar el evento del cambio de comprobante.");
+      return false;
+    }
+    return true;
+  });
+  if (conflicto) *conflicto = choque;
+  if (fin == clsDB::FinTransaccion::Confirmada) return true;
+  if (motivo.isEmpty()) motivo = QStringLiteral("No se pudo confirmar el comprobante.");
+  return false;
 }

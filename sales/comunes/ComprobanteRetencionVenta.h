@@ -11,7 +11,10 @@ class clsDB;
 // The VAT withholding voucher the customer gave for a sale: its 14-digit
 // number on the sale, and the book period and date of the sale's invoice
 // (document kind 0) or credit note (kind 6) it covers. Loaded before the
-// window opens; saved, both rows or neither, after it closes.
+// window opens; saved after it closes as one correction: the sale row
+// under the stamp read (another station's change meanwhile is a conflict),
+// stamped with the server's clock, the document row and an event naming
+// the sale with the old and new voucher; all of it or nothing.
 struct ComprobanteRetencionVenta {
   static constexpr qint32 kFactura = 0;
   static constexpr qint32 kNotaCredito = 6;
@@ -34,6 +37,9 @@ struct ComprobanteRetencionVenta {
   Monto GranTotal;
   Documento Factura;
   Documento NotaCredito;
+  // The voucher and row stamp as read.
+  QString NumeroAnterior;
+  qint64 Sello = 0;
   // What the user sets.
   qint32 TipoElegido = kFactura;
   bool Establecer = false;
@@ -48,17 +54,26 @@ struct ComprobanteRetencionVenta {
   // note. The invoice is chosen when there is one. ahora: the server's
   // time, the period of a sale without a voucher.
   static bool Cargar(clsDB& db, qint32 idVenta, const QDateTime& ahora, ComprobanteRetencionVenta& c, QString& motivo);
-  // Empty when the voucher may be saved, else why not.
+  // Empty when the voucher may be saved, else why not: 14 ASCII digits
+  // whose first six name a year and a month (see PeriodoDeNumero).
   static QString Validar(const ComprobanteRetencionVenta& c);
   // The period a voucher number names: year in its first four digits and
   // month in the next two (2000-2999, 1-12). False, period untouched, for
   // any other number.
   static bool PeriodoDeNumero(const QString& numero, QDate& periodo);
-  // Writes the voucher (or clears it) with who and when, and the chosen
-  // document's date and period (cleared: the period of its own date), in
-  // one transaction. False with the reason after the rollback.
-  static bool Guardar(clsDB& db, const ComprobanteRetencionVenta& c, const QString& usuario, const QDateTime& ahora,
-                      QString& motivo);
+  // Writes the voucher (or clears it) with who and the server's time, and
+  // the chosen document's date and period (cleared: the period of its own
+  // date), with the event, in one transaction. False with the reason after
+  // the rollback; *conflicto tells a stale stamp.
+  static bool Guardar(clsDB& db, const ComprobanteRetencionVenta& c, const QString& usuario, QString& motivo,
+                      bool* conflicto = nullptr);
+
+  // The event of a voucher change.
+  static constexpr qint32 kTipoEvento = 2;
+  static QString NombreEvento() { return QStringLiteral("CRV"); }
+  // The right of the permission tree that allows the change: the office
+  // sales right, as for the other corrections of a stored sale.
+  static constexpr qint32 kPermiso = 20069;
 
   static QString TextoSinDocumento();
   static QString TextoNumeroInvalido();

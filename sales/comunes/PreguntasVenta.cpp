@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "cambios/clsRegTS.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "comunes/ComprobanteRetencionVenta.h"
@@ -55,9 +57,16 @@ void PreguntasVenta::MostrarComprobanteRetencionVenta(qint32& idVenta) {
     if (!motivo.isEmpty()) ServicioMensajes::MsgBox(motivo, vb::Exclamation, Seguridad::NombreProducto());
     return;
   }
+  // The right is asked before the window: nobody types a voucher that
+  // cannot be stored.
+  if (!RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(
+          ComprobanteRetencionVenta::kPermiso, sesion_.usuario, QStringLiteral("VENTAS"), true, true))
+    return;
   if (!RegistroServicios::obtener<IVentanasVenta>()->PedirComprobanteRetencionVenta(c)) return;
-  if (!ComprobanteRetencionVenta::Guardar(db_, c, sesion_.usuario, sesion_.Ahora(), motivo)) {
-    ServicioMensajes::MsgBox(motivo, vb::Exclamation, Seguridad::NombreProducto());
+  bool conflicto = false;
+  if (!ComprobanteRetencionVenta::Guardar(db_, c, sesion_.usuario, motivo, &conflicto)) {
+    ServicioMensajes::MsgBox(motivo, vb::Exclamation,
+                             conflicto ? clsRegTS::TituloConflicto() : Seguridad::NombreProducto());
     return;
   }
   ServicioMensajes::MsgBox(TextoCambiosGuardados(), vb::OKOnly | vb::Question, Seguridad::NombreProducto());

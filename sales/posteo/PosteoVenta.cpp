@@ -249,7 +249,10 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   }
   // Before the transaction: the rates, the context and the server's time.
   auto motor = std::make_shared<clsImpuesto>();
-  AlmacenImpuestos::CargarTabla(base, *motor);
+  if (s.Encabezado.EsNota && s.ImpuestosDocumento)
+    *motor = *s.ImpuestosDocumento;
+  else
+    AlmacenImpuestos::CargarTabla(base, *motor);
   const ContextoAjusteSistema contexto = Contexto ? *Contexto : ContextoAjusteSistema::Actual();
   QDateTime ahora = RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false);
   if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
@@ -259,7 +262,10 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   AcuerdoCreditoVenta acuerdo;
   acuerdo.NotaCredito = s.Encabezado.GranTotal < Monto();
   acuerdo.idCliente = s.Encabezado.idCliente;
-  if (!s.SoloGuardar && !yaCobrado && !s.Contado) {
+  if (!s.SoloGuardar && !yaCobrado && !s.Contado && s.DiasCreditoAcordados >= 0 && !acuerdo.NotaCredito) {
+    // Terms agreed beforehand: nothing is asked.
+    acuerdo.DiasCredito = s.DiasCreditoAcordados;
+  } else if (!s.SoloGuardar && !yaCobrado && !s.Contado) {
     const ResultadoPasoVenta p =
         RegistroServicios::obtener<ICobroPosteoVenta>()->PrepararCuentaPorCobrar(base, s.Encabezado, acuerdo);
     if (!p.Ok) {
@@ -331,6 +337,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   w.lineas = std::make_unique<clsRenglonFactura>(std::make_shared<ImpuestoLineasMotor>(w.motor));
   w.lineas->AdoptarLineasCargadas(s.Lineas, false);
   for (const RenglonQuitadoVenta& q : s.Quitados) w.lineas->AgregarRenglonQuitado(q);
+  if (e.EsNota && s.ImpuestosDocumento) *w.motor = *s.ImpuestosDocumento;
   clsRenglonFactura& lineas = *w.lineas;
   // One meaning everywhere: Descuentos are the lines' own discounts,
   // OtroDescuento the document's.
@@ -470,6 +477,9 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   }
 
   if (!paso(Paso::Impuestos, w)) return deshacer(Fin::Fallo);
+  // A sale by totals has no lines to total its taxes from: they are the
+  // document's own, as given.
+  if (e.EsNota && s.ImpuestosDocumento) *w.motor = *s.ImpuestosDocumento;
   if (!AlmacenImpuestos::GuardarDocumento(base, *w.motor, 1, e.idVenta)) {
     w.motivo = QStringLiteral("No se pudieron guardar los impuestos de la venta.");
     return deshacer(Fin::Fallo);
@@ -488,7 +498,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
         &n,
         {logico(e.VentaRealizada), e.VentaRealizada ? QVariant(w.ahora) : nulo(QMetaType::QDateTime),
          e.VentaRealizada ? dia(w.ahora) : nulo(QMetaType::QDateTime), textoONulo(notas), w.ahora, dia(w.ahora),
-         primeroDeMes(w.ahora), textoONulo(e.DescripcionModoPago), e.EsNota ? QVariant(w.ahora) : dia(e.Vencimiento.isValid() ? e.Vencimiento : w.ahora),
+         primeroDeMes(w.ahora), textoONulo(e.DescripcionModoPago), e.EsNota && s.Contado ? QVariant(w.ahora) : dia(e.Vencimiento.isValid() ? e.Vencimiento : w.ahora),
          monto(lineas.TotalCosto(true)), w.sello + 1, e.idVenta},
         callar());
     if (!ok || n != 1) {
@@ -506,5 +516,12 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     e.Notas = notas;
   }
 
+  if (s.DentroDeLaTransaccion) {
+    QString motivo;
+    if (!s.DentroDeLaTransaccion(base, e, motivo)) {
+      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudo completar la venta.") : motivo;
+      return deshacer(Fin::Fallo);
+    }
+  }
   return true;
 }

@@ -6,6 +6,7 @@
 #include "lineas/ConsultasRenglonAplicacion.h"
 #include "posteo/PosteoVenta.h"
 #include "ui/DialogosVentaQt.h"
+#include "ui/frmDocumentoVenta.h"
 #include "venta/IDialogosVenta.h"
 // cash
 #include "ServiciosCaja.h"
@@ -129,6 +130,7 @@ void RegistrarVentas() {
     return new frmPos01(nullptr, nullptr, parent);
   });
   FabricaFichas::Registrar(frmPuntoDeVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmPuntoDeVenta; });
+  FabricaFichas::Registrar(frmDocumentoVenta::kFicha, [](qint32) -> FichaRegistro* { return new frmDocumentoVenta; });
   // The payment entry windows (keyboard, or touch by the workstation's
   // flag) over the other windows of taking money installed before.
   RegistroServicios::Instalar<IVentanasCobro>(

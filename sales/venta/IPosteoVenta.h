@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "cambios/clsRegTS.h"
@@ -11,6 +13,7 @@
 #include "venta/PagosVenta.h"
 
 class clsDB;
+class clsImpuesto;
 class IVentanaVenta;
 
 // What the posting of a sale receives: copies of the controller's header,
@@ -28,6 +31,16 @@ struct SolicitudPosteoVenta {
   bool CobroAdelantado = false;
   bool ForzarTouch = false;
   bool PermitirRenglonVacio = false;
+  // A sale recorded by its totals (EsNota, no lines): its taxes per class,
+  // already totalled; the posting stores these instead of the lines' own.
+  std::shared_ptr<const clsImpuesto> ImpuestosDocumento;
+  // Credit days agreed before the save (a sale not cash): the receivable is
+  // written for them without asking; -1 asks as usual.
+  qint32 DiasCreditoAcordados = -1;
+  // Inside the posting's transaction, after the sale row is stamped: what
+  // the caller writes with the sale (its own document row...). False with
+  // the reason rolls everything back.
+  std::function<bool(clsDB& db, const EncabezadoVenta& guardado, QString& motivo)> DentroDeLaTransaccion;
 };
 
 // What the posting gives back once its transaction has ended: after a

@@ -12,6 +12,7 @@
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
+#include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "comunes/ComprobanteRetencionVenta.h"
 #include "comunes/EstadoCuentaVenta.h"
@@ -51,6 +52,18 @@ class VentanasGrabadas : public IVentanasVenta {
   }
 };
 
+// The right of the correction granted; its events kept.
+class SeguridadDeVentas : public ServiciosSeguridad {
+ public:
+  std::vector<QString> eventos;
+  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString*) override { return true; }
+  bool RegistrarEvento(qint32, const QString&, const QString& descripcion, qint32, const QString&, qint32, clsDB*,
+                       const QString&) override {
+    eventos.push_back(descripcion);
+    return true;
+  }
+};
+
 class VendedorElegido : public IDialogosVenta {
  public:
   std::optional<QString> respuesta;
@@ -72,12 +85,14 @@ class PreguntasVentaPrueba : public PruebaConEsquema {
     if (IsSkipped() || HasFatalFailure()) return;
     PrestarServicio<IVentanasVenta>(&ventanas_);
     PrestarServicio<IDialogosVenta>(&dialogos_);
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
     sesion_.usuario = QStringLiteral("CAJERO");
     sesion_.ahora = [] { return QDateTime(QDate(2026, 8, 20), QTime(16, 5)); };
   }
   void TearDown() override {
     PrestarServicio<IVentanasVenta>(nullptr);
     PrestarServicio<IDialogosVenta>(nullptr);
+    PrestarServicio<ServiciosSeguridad>(nullptr);
     PruebaConEsquema::TearDown();
   }
   void sql(const QString& s) {
@@ -107,6 +122,7 @@ class PreguntasVentaPrueba : public PruebaConEsquema {
 
   VentanasGrabadas ventanas_;
   VendedorElegido dialogos_;
+  SeguridadDeVentas seguridad_;
   SesionCaja sesion_;
   MensajesGuionados mensajes_;
 };
@@ -289,8 +305,12 @@ TEST_P(PreguntasVentaPrueba, ElComprobanteSeGuardaEnLaVentaYEnElDocumentoElegido
   const QString v = QStringLiteral(" FROM Ventas WHERE idVenta = %1").arg(id);
   EXPECT_EQ(valor("SELECT ComprobanteRetencion" + v).toString(), "20260800000077");
   EXPECT_EQ(valor("SELECT ComprobanteRetencionRegistradoPor" + v).toString(), "CAJERO");
-  EXPECT_EQ(valor("SELECT FechaRegistroComprobanteRetencion" + v).toDateTime(),
-            QDateTime(QDate(2026, 8, 20), QTime(16, 5)));
+  // Registered by the server's clock, not the station's.
+  EXPECT_LT(std::abs(valor("SELECT FechaRegistroComprobanteRetencion" + v).toDateTime().secsTo(
+                QDateTime::currentDateTime())),
+            3600);
+  ASSERT_EQ(seguridad_.eventos.size(), 1u);
+  EXPECT_TRUE(seguridad_.eventos[0].contains(QStringLiteral("20260800000077")));
   const QString nota = QStringLiteral(" FROM Documentos WHERE Tipo = 6 AND idVenta = %1").arg(id);
   const QString factura = QStringLiteral(" FROM Documentos WHERE Tipo = 0 AND idVenta = %1").arg(id);
   EXPECT_EQ(fechaDe("SELECT Fecha" + nota), QDate(2026, 8, 3));
@@ -320,12 +340,12 @@ TEST_P(PreguntasVentaPrueba, UnComprobanteQueNoSeGuardaEnteroNoDejaNada) {
   c.Establecer = true;
   c.Numero = QStringLiteral("2026071234567");  // 13 digits
   c.Periodo = QDate(2026, 7, 1);
-  EXPECT_FALSE(ComprobanteRetencionVenta::Guardar(db_, c, QStringLiteral("CAJERO"), sesion_.Ahora(), motivo));
+  EXPECT_FALSE(ComprobanteRetencionVenta::Guardar(db_, c, QStringLiteral("CAJERO"), motivo));
   EXPECT_EQ(motivo, ComprobanteRetencionVenta::TextoNumeroInvalido());
   // The document's row refused: the sale's voucher goes back too.
   c.Numero = QStringLiteral("20260712345678");
   sql("ALTER TABLE Documentos RENAME TO DocumentosAparte");
-  EXPECT_FALSE(ComprobanteRetencionVenta::Guardar(db_, c, QStringLiteral("CAJERO"), sesion_.Ahora(), motivo));
+  EXPECT_FALSE(ComprobanteRetencionVenta::Guardar(db_, c, QStringLiteral("CAJERO"), motivo));
   sql("ALTER TABLE DocumentosAparte RENAME TO Documentos");
   EXPECT_EQ(db_.NivelTransaccion(), 0);
   EXPECT_TRUE(valor(QStringLiteral("SELECT ComprobanteRetencion FROM Ventas WHERE idVenta = %1").arg(id)).isNull());

@@ -1,0 +1,253 @@
+// The card of documents by totals under QTest, on each engine: the customer
+// code box accepts only a registered customer (however it is typed), the
+// kind enables the affected invoice, the due days move the due date, a
+// typed tax gives the base with the rounding asked, a tax at a rate of 0
+// and a document number 0 are refused, and a valid document is reported
+// saved only once it is stored, then shown as stored.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "../PruebaPorTotales.h"
+#include "MensajesGuionados.h"
+#include "ServiciosCompania.h"
+#include "ServiciosSeguridad.h"
+#include "nucleo/Core.h"
+#include "ui/frmDocumentoVenta.h"
+#include "venta/IDialogosVenta.h"
+
+namespace {
+
+class CompaniaDEF : public ServiciosCompania {
+ public:
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+    return d;
+  }
+};
+
+class SeguridadAbierta : public ServiciosSeguridad {
+ public:
+  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString*) override { return true; }
+  QDateTime FechaHoraServidor(bool) override { return QDateTime(QDate(2026, 1, 31), QTime(10, 0)); }
+};
+
+// The base the user reads on the printed document.
+class DialogosMonto : public IDialogosVenta {
+ public:
+  std::optional<Monto> base;
+  int pedidos = 0;
+  bool PedirMontoVenta(const QString&, Monto& valor) override {
+    ++pedidos;
+    if (!base) return false;
+    valor = *base;
+    return true;
+  }
+};
+
+class CardPorTotales : public PruebaPorTotales {
+ protected:
+  void SetUp() override {
+    PruebaPorTotales::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Core::EstablecerAplicacion(&db_, nullptr);
+    PrestarServicio<ServiciosCompania>(&compania_);
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
+    PrestarServicio<IDialogosVenta>(&dialogos_);
+    posteo_ = posteo(db_);
+    PrestarServicio<IPosteoVenta>(posteo_.get());
+    w = std::make_unique<frmDocumentoVenta>();
+    w->show();
+  }
+  void TearDown() override {
+    w.reset();
+    PrestarServicio<IPosteoVenta>(nullptr);
+    PrestarServicio<IDialogosVenta>(nullptr);
+    PrestarServicio<ServiciosSeguridad>(nullptr);
+    PrestarServicio<ServiciosCompania>(nullptr);
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    PruebaPorTotales::TearDown();
+  }
+  void teclearCliente(const char* codigo) {
+    w->LlenarCodigo();
+    w->cmbCodigo()->lineEdit()->clear();
+    QTest::keyClicks(w->cmbCodigo()->lineEdit(), QString::fromLatin1(codigo));
+    QTest::keyClick(w->cmbCodigo()->lineEdit(), Qt::Key_Return);
+  }
+  void teclear(QLineEdit* caja, const char* texto) {
+    caja->setText(QString::fromLatin1(texto));
+  }
+
+  CompaniaDEF compania_;
+  SeguridadAbierta seguridad_;
+  DialogosMonto dialogos_;
+  std::unique_ptr<PosteoVenta> posteo_;
+  MensajesGuionados mensajes_;
+  std::unique_ptr<frmDocumentoVenta> w;
+};
+
+TEST_P(CardPorTotales, SoloUnClienteRegistradoEmpiezaUnDocumento) {
+  const struct {
+    const char* tecleado;
+    const char* codigo;
+    bool empieza;
+  } casos[] = {{"NOEXISTE", "NOEXISTE", false}, {"c1", "C1", true}, {"", "", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    mensajes_.limpiar();
+    w = std::make_unique<frmDocumentoVenta>();
+    w->show();
+    teclearCliente(c.tecleado);
+    EXPECT_EQ(w->CampoMostrar(), c.empieza);
+    EXPECT_EQ(w->Agregar(), c.empieza);
+    EXPECT_EQ(w->cmbCodigo()->currentText(), QString::fromLatin1(c.codigo));
+    if (!c.empieza) {
+      ASSERT_FALSE(mensajes_.preguntas().empty());
+      EXPECT_TRUE(w->lbIntro()->isVisible());
+      continue;
+    }
+    EXPECT_EQ(w->lbNumeroCompra()->text(), QStringLiteral("Nuevo"));
+    EXPECT_EQ(w->lblNombreCliente()->text(), QStringLiteral("CLIENTE C1"));
+    EXPECT_EQ(w->dtFechaFactura()->date(), QDate(2026, 1, 31));
+    EXPECT_EQ(w->txtDiasVence()->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->TipoDocumentoSeleccionado(), 0);
+    EXPECT_FALSE(w->txtFacturaAfectada()->isEnabled());
+    EXPECT_FALSE(w->cmbCodigo()->isEnabled());
+  }
+}
+
+TEST_P(CardPorTotales, TipoDiasEImpuestos) {
+  teclearCliente("C1");
+  ASSERT_TRUE(w->CampoMostrar());
+  // The kind: a note enables its affected invoice.
+  for (const auto& [indice, tipo, afectada] : {std::tuple{1, 6, true}, {2, 5, true}, {0, 0, false}}) {
+    w->cmbTipoDocumento()->setCurrentIndex(indice);
+    emit w->cmbTipoDocumento()->activated(indice);
+    EXPECT_EQ(w->TipoDocumentoSeleccionado(), tipo);
+    EXPECT_EQ(w->txtFacturaAfectada()->isEnabled(), afectada);
+  }
+  // 30 days on 31 January: 2 March.
+  teclear(w->txtDiasVence(), "30");
+  emit w->txtDiasVence()->editingFinished();
+  EXPECT_EQ(w->dtFechaVence()->date(), QDate(2026, 3, 2));
+  // A tax of 16 at 16 %: base 100, printed as 100.02.
+  dialogos_.base = *Monto::leerInvariante(QStringLiteral("100.02"));
+  teclear(w->txtImpuesto(0), "16");
+  EXPECT_TRUE(w->ValidarImpuesto(0));
+  EXPECT_EQ(w->Calculo().Totales().BaseImponible[0], Monto(100));
+  EXPECT_EQ(w->Calculo().Totales().RedondeoBase[0], *Monto::leerInvariante(QStringLiteral("0.02")));
+  EXPECT_EQ(w->Calculo().Totales().Total, *Monto::leerInvariante(QStringLiteral("116.02")));
+  // Class 1 has no rate here: its tax is refused and nothing moves.
+  mensajes_.limpiar();
+  teclear(w->txtImpuesto(1), "5");
+  EXPECT_FALSE(w->ValidarImpuesto(1));
+  EXPECT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_EQ(w->Calculo().Totales().Total, *Monto::leerInvariante(QStringLiteral("116.02")));
+}
+
+TEST_P(CardPorTotales, ValidarGuardaYSoloDespuesLoDice) {
+  teclearCliente("C1");
+  dialogos_.base.reset();
+  teclear(w->txtImpuesto(0), "16");
+  ASSERT_TRUE(w->ValidarImpuesto(0));
+  teclear(w->txtDiasVence(), "30");
+  emit w->txtDiasVence()->editingFinished();
+  // Number 0: refused before any question, nothing stored.
+  teclear(w->txtDoc(), "0");
+  mensajes_.limpiar();
+  w->ValidarDocumento(false);
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(w->Agregar());
+  // A valid number: confirmed, stored, then told, then shown as stored.
+  teclear(w->txtDoc(), "1520");
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK);
+  w->ValidarDocumento(false);
+  ASSERT_EQ(cuantos(QStringLiteral("Ventas WHERE EsNota = 1 AND VentaRealizada = 1")), 1);
+  const auto& p = mensajes_.preguntas();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[1].texto, Core::CargarTextoRecurso(10025));
+  EXPECT_FALSE(w->Agregar());
+  EXPECT_EQ(w->bValidar()->text(), QStringLiteral("Cuentas"));
+  EXPECT_EQ(w->idVentaMostrada(), valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt());
+  EXPECT_EQ(w->txtDoc()->text(), QStringLiteral("1520"));
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idVenta IS NOT NULL")), 1);
+}
+
+TEST_P(CardPorTotales, AbandonarPreguntaSoloAlEntrar) {
+  teclearCliente("C1");
+  teclear(w->txtDoc(), "77");
+  // No: everything stays as typed.
+  mensajes_.limpiar();
+  mensajes_.responder(vb::No);
+  w->bCancelar_Click();
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, Core::CargarTextoRecurso(35170));
+  EXPECT_TRUE(w->CampoMostrar());
+  EXPECT_EQ(w->txtDoc()->text(), QStringLiteral("77"));
+  // Yes: back to the empty window, the prefix kept, the code box open.
+  w->txtControl(0)->setText(QStringLiteral("01"));
+  mensajes_.responder(vb::Yes);
+  w->bCancelar_Click();
+  EXPECT_FALSE(w->CampoMostrar());
+  EXPECT_TRUE(w->lbIntro()->isVisible());
+  EXPECT_TRUE(w->txtDoc()->text().isEmpty());
+  EXPECT_EQ(w->txtControl(0)->text(), QStringLiteral("01"));
+  EXPECT_TRUE(w->cmbCodigo()->isEnabled());
+  EXPECT_EQ(w->Calculo().Totales().Total, Monto());
+  // With no fields shown the button closes the window, asking nothing.
+  mensajes_.limpiar();
+  w->bCancelar_Click();
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_P(CardPorTotales, AbrirSoloLosDocumentosDeEstaVentanaYSede) {
+  sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES ('DEF', 'OTRA', 'DEF')"));
+  const auto guardado = [this](const char* numero) {
+    // The printed base 100.02: its adjustment is kept with the tax rows.
+    DocumentoPorTotales d = documento(db_, 30, true);
+    d.Numero = QString::fromLatin1(numero);
+    const ResultadoPosteoVenta r = guardar(d);
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    return r.Encabezado.idVenta;
+  };
+  const qint32 propio = guardado("1520");
+  const qint32 otraSede = guardado("1521");
+  sql(QStringLiteral("UPDATE Ventas SET idSedeCompania = 'OTRA' WHERE idVenta = %1").arg(otraSede));
+  const qint32 deArticulos = guardado("1522");
+  sql(QStringLiteral("UPDATE Ventas SET EsNota = 0 WHERE idVenta = %1").arg(deArticulos));
+  const struct {
+    const char* caso;
+    qint32 id;
+    bool abre;
+  } casos[] = {{"another branch's", otraSede, false}, {"an item sale", deArticulos, false}, {"none", -1, false},
+               {"this window's", propio, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    w = std::make_unique<frmDocumentoVenta>();
+    w->show();
+    EXPECT_EQ(w->AbrirRegistro(-1, c.id), c.abre);
+    EXPECT_EQ(w->CampoMostrar(), c.abre);
+    if (!c.abre) continue;
+    EXPECT_FALSE(w->Agregar());
+    EXPECT_EQ(w->txtDoc()->text(), QStringLiteral("1520"));
+    EXPECT_EQ(w->txtControl(0)->text(), QStringLiteral("00"));
+    EXPECT_EQ(w->txtControl(1)->text(), QStringLiteral("1520"));
+    EXPECT_EQ(w->Calculo().Totales().Total, *Monto::leerInvariante(QStringLiteral("126.02")));
+    EXPECT_EQ(w->Calculo().Totales().RedondeoBase[0], *Monto::leerInvariante(QStringLiteral("0.02")));
+    EXPECT_TRUE(w->txtExento()->isReadOnly());
+    EXPECT_EQ(w->bValidar()->text(), QStringLiteral("Cuentas"));
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(CardPorTotales);

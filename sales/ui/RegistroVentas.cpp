@@ -1,5 +1,7 @@
 #include "ui/RegistroVentas.h"
 
+#include <QStandardPaths>
+
 #include <memory>
 
 #include "RegistroServicios.h"
@@ -42,6 +44,8 @@
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
 #include "restaurante/ComandasVenta.h"
+#include "restaurante/ImpresoraComandasCups.h"
+#include "perifericos/EnvioCrudoCups.h"
 #include "ui/VentanasRestauranteQt.h"
 // The money of a posted sale
 #include "posteo/CobroPosteoVenta.h"
@@ -106,6 +110,12 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IComandas>(std::make_shared<ComandasVenta>(
       [] { return Core::BaseDatosAplicacion(); },
       [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
+  // Kitchen tickets as raw jobs on the areas' print queues, laid out by
+  // the templates of the program's template folder.
+  RegistroServicios::Instalar<IImpresoraComandas>(std::make_shared<ImpresoraComandasCups>(
+      std::make_shared<EnvioCrudoCups>(),
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/plantillas"),
+      Core::EstacionAplicacion() ? Core::EstacionAplicacion()->NombreEquipo() : QString()));
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
   // The keyboard point of sale, record card 17.

@@ -22,7 +22,7 @@ class ComandasVenta : public IComandas {
   // waiter (the transaction is over) and waits for the next time.
   void ImprimirComanda(qint32 numero) override;
   // The refresh of this station: its tickets' areas still pending.
-  bool ReintentarPendientes(QString& razon);
+  bool ReintentarPendientes(QString& razon) override;
 
  private:
   std::function<clsDB*()> base_;

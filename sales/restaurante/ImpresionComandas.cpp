@@ -10,6 +10,7 @@
 #include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "restaurante/ComandaCocina.h"
 #include "restaurante/IImpresoraComandas.h"
 
@@ -83,15 +84,14 @@ bool leerMarcas(clsDB& db, const QString& filtro, const QVariant& valor, std::ve
 // Takes a mark for this station: pending, or taken more than two minutes
 // ago. Exactly one row, or another station has it.
 bool reclamar(clsDB& db, const Marca& m, const QString& estacion, const QDateTime& ahora, int estado) {
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
   qint32 n = 0;
-  const bool ok = db.EjecutarSQLParam(
-      QStringLiteral("UPDATE Comandas_Areas SET Estado = ?, Estacion = ?, ReclamadoEn = ? WHERE idComanda = ? AND "
-                     "idAreaComanda = ? AND (Estado = 0 OR (Estado = 1 AND ReclamadoEn < ?))"),
-      &n,
-      {estado, quien(estacion), textoHora(ahora), m.idComanda, m.area,
-       textoHora(ahora.addSecs(-ImpresionComandas::kSegundosReclamo))},
-      {.avisarError = false});
+  const bool ok =
+      db.SentenciaReutilizableSilenciosa(
+            QStringLiteral("UPDATE Comandas_Areas SET Estado = ?, Estacion = ?, ReclamadoEn = ? WHERE idComanda = ? "
+                           "AND idAreaComanda = ? AND (Estado = 0 OR (Estado = 1 AND ReclamadoEn < ?))"))
+          .Ejecutar({estado, quien(estacion), textoHora(ahora), m.idComanda, m.area,
+                     textoHora(ahora.addSecs(-ImpresionComandas::kSegundosReclamo))},
+                    &n);
   return ok && n == 1;
 }
 
@@ -174,7 +174,6 @@ bool imprimirMarcas(clsDB& db, const QString& filtro, const QVariant& valor, con
   const bool leidos = leerRenglones(db, ventas, porComandaArea, vivos, razon);
   if (!leidos) ok = false;
   auto impresora = Servicio<IImpresoraComandas>();
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
   std::map<qint32, qint32> impresasPorComanda;
   for (const Marca* m : tomadas) {
     bool impresa = false;
@@ -197,10 +196,10 @@ bool imprimirMarcas(clsDB& db, const QString& filtro, const QVariant& valor, con
     qint32 n = 0;
     if (impresa) {
       // Printed: only while this station still holds the mark.
-      if (!db.EjecutarSQLParam(QStringLiteral("UPDATE Comandas_Areas SET Estado = 2, NumeroImpresiones = "
-                                              "NumeroImpresiones + 1 WHERE idComanda = ? AND idAreaComanda = ? AND "
-                                              "Estado = 1 AND Estacion = ?"),
-                               &n, {m->idComanda, m->area, quien(estacion)}, {.avisarError = false}) ||
+      if (!db.SentenciaReutilizableSilenciosa(
+                   QStringLiteral("UPDATE Comandas_Areas SET Estado = 2, NumeroImpresiones = NumeroImpresiones + 1 "
+                                  "WHERE idComanda = ? AND idAreaComanda = ? AND Estado = 1 AND Estacion = ?"))
+               .Ejecutar({m->idComanda, m->area, quien(estacion)}, &n) ||
           n != 1) {
         fallo(QStringLiteral("No se pudo anotar la impresión de la comanda %1 en %2")
                   .arg(QString::number(m->idComanda), m->area));
@@ -216,8 +215,9 @@ bool imprimirMarcas(clsDB& db, const QString& filtro, const QVariant& valor, con
   }
   // The ticket's count of area prints, once per ticket.
   for (const auto& [comanda, veces] : impresasPorComanda)
-    db.EjecutarSQLParam(QStringLiteral("UPDATE Comandas SET NumeroImpresiones = NumeroImpresiones + ? WHERE idComanda = ?"),
-                        nullptr, {veces, comanda}, {.avisarError = false});
+    db.SentenciaReutilizableSilenciosa(
+          QStringLiteral("UPDATE Comandas SET NumeroImpresiones = NumeroImpresiones + ? WHERE idComanda = ?"))
+        .Ejecutar({veces, comanda});
   return ok;
 }
 

@@ -199,7 +199,7 @@ TEST_P(MarcasComandas, AStoppedQueueLeavesItsAreaPendingUntilItIsBack) {
     colas_->detenidas.clear();
     QString razon;
     if (porRefresco) {
-      EXPECT_TRUE(comandas_->ReintentarPendientes(razon)) << razon.toStdString();
+      EXPECT_TRUE(Servicio<IComandas>()->ReintentarPendientes(razon)) << razon.toStdString();
     } else {
       // The next save: its new ticket, then the sale's print the posting
       // engine runs after every save of the account.
@@ -211,7 +211,7 @@ TEST_P(MarcasComandas, AStoppedQueueLeavesItsAreaPendingUntilItIsBack) {
     EXPECT_EQ(trabajos("cocina"), porRefresco ? 1u : 2u);
     EXPECT_EQ(estado(c, "BARRA"), ImpresionComandas::Impresa);
     const size_t hechos = colas_->total();
-    EXPECT_TRUE(comandas_->ReintentarPendientes(razon));
+    EXPECT_TRUE(Servicio<IComandas>()->ReintentarPendientes(razon));
     guardar(v);
     EXPECT_EQ(colas_->total(), hechos);
   }

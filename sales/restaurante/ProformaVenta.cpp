@@ -56,17 +56,11 @@ QString ProformaVenta::NoDisponible() {
   return QStringLiteral("El reporte Ventas - Proforma Venta no está disponible en esta instalación.");
 }
 
-bool IProformaFiscal::ImprimirNoFiscal(const QString&, QString& serial, QString& razon) {
-  serial.clear();
-  razon = QStringLiteral("La impresora fiscal no está disponible en esta instalación.");
-  return false;
-}
-
 ProformaVenta::ProformaVenta(qint32 ancho, std::function<qint32(const QString&, const QStringList&)> elegir,
                              std::shared_ptr<IProformaFiscal> fiscal)
     : ancho_(ancho < 32 ? 32 : ancho),
       elegir_(std::move(elegir)),
-      fiscal_(fiscal ? std::move(fiscal) : std::make_shared<IProformaFiscal>()) {}
+      fiscal_(fiscal ? std::move(fiscal) : Servicio<IProformaFiscal>()) {}
 
 QString ProformaVenta::CantidadSinMonto(const Monto& cantidad) {
   const QString c = cantidad.toString();

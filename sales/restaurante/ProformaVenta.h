@@ -7,22 +7,10 @@
 #include <memory>
 
 #include "restaurante/DatosProforma.h"
+#include "restaurante/IProformaFiscal.h"
 
 class clsDB;
 class clsTextoPlanoLongitudFija;
-
-// The fiscal printer as the pro-forma bill uses it: a non-fiscal slip of
-// its own width. Until the fiscal printer installs its own, it is not
-// enabled and the pro-forma goes through the report service.
-class IProformaFiscal {
- public:
-  virtual ~IProformaFiscal() = default;
-  virtual bool Habilitada() { return false; }
-  // Characters a line of its non-fiscal slip holds (0: it has no such slip).
-  virtual qint32 AnchoDNF() { return 0; }
-  // Prints the text; the printer's serial comes back when it printed.
-  virtual bool ImprimirNoFiscal(const QString& texto, QString& serial, QString& razon);
-};
 
 // The pro-forma bill of an open restaurant account (with or without amounts,
 // detailed or compact) and the slip of an annulled account, as fixed-width
@@ -43,7 +31,8 @@ class ProformaVenta {
     bool NoImprimirMonto = false;
   };
   // ancho: the station's plain-text width (never below 32); elegir asks
-  // for the form (title, options; 1-based answer, anything else cancels).
+  // for the form (title, options; 1-based answer, anything else cancels);
+  // fiscal: the fiscal printer (the installed one when none is given).
   ProformaVenta(qint32 ancho, std::function<qint32(const QString&, const QStringList&)> elegir,
                 std::shared_ptr<IProformaFiscal> fiscal = {});
 

@@ -45,6 +45,7 @@
 #include "nucleo/Core.h"
 #include "restaurante/ComandasVenta.h"
 #include "restaurante/ImpresoraComandasCups.h"
+#include "restaurante/ProformaFiscalControlador.h"
 #include "perifericos/EnvioCrudoCups.h"
 #include "ui/VentanasRestauranteQt.h"
 // The money of a posted sale
@@ -116,6 +117,8 @@ void RegistrarVentas() {
       std::make_shared<EnvioCrudoCups>(),
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/plantillas"),
       Core::EstacionAplicacion() ? Core::EstacionAplicacion()->NombreEquipo() : QString()));
+  // The pro-forma bill on the fiscal printer's non-fiscal slip.
+  RegistroServicios::Instalar<IProformaFiscal>(std::make_shared<ProformaFiscalControlador>());
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
   // The keyboard point of sale, record card 17.

@@ -16,6 +16,7 @@
 #include <set>
 #include <thread>
 
+#include "EstacionMatable.h"
 #include "PruebaRestaurante.h"
 #include "RegistroServicios.h"
 #include "clsDB.h"
@@ -245,6 +246,52 @@ TEST_P(MarcasComandas, AHeldMarkIsTakenAgainOnlyWhenItsHoldIsStale) {
     EXPECT_EQ(trabajos("cocina"), caso.trabajos);
     EXPECT_EQ(estado(c, "COCINA"), caso.trabajos ? ImpresionComandas::Impresa : ImpresionComandas::Reclamada);
   }
+}
+
+// A station killed while its job is on the way: the area stays taken (not
+// lost, not marked printed), no other station prints it while the hold is
+// fresh, and once the hold is old it is printed once.
+TEST_P(MarcasComandas, AStationKilledWhilePrintingLeavesTheAreaToBeTakenOver) {
+  const int v = cuenta("SALON", "M1", "MESERO1");
+  renglon(v, {"COCINA"});
+  colas_->detenidas = {QStringLiteral("cocina")};
+  guardar(v);
+  colas_->detenidas.clear();
+  const int c = ultimo("idComanda", "Comandas");
+  ASSERT_EQ(estado(c, "COCINA"), ImpresionComandas::Pendiente);
+  {
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      // In the station's own process: its printer stops for good on the job.
+      class Colgada : public IImpresoraComandas {
+       public:
+        std::function<void()> parar;
+        bool Imprimir(const ComandaCocina&, QString&) override {
+          parar();
+          return true;
+        }
+      };
+      auto colgada = std::make_shared<Colgada>();
+      colgada->parar = detenerse;
+      RegistroServicios::Instalar<IImpresoraComandas>(colgada);
+      QString razon;
+      ImpresionComandas::ImprimirComandasVenta(db, v, razon, QStringLiteral("EST2"));
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+  }
+  EXPECT_EQ(estado(c, "COCINA"), ImpresionComandas::Reclamada);
+  QString razon;
+  EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, QStringLiteral("EST1")));
+  EXPECT_EQ(trabajos("cocina"), 0u);
+  QSqlQuery q(db());
+  q.prepare(QStringLiteral("UPDATE Comandas_Areas SET ReclamadoEn = ? WHERE idComanda = ?"));
+  q.addBindValue(QDateTime::currentDateTime().addSecs(-180).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+  q.addBindValue(c);
+  ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+  EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, QStringLiteral("EST1")));
+  EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, QStringLiteral("EST1")));
+  EXPECT_EQ(trabajos("cocina"), 1u);
+  EXPECT_EQ(estado(c, "COCINA"), ImpresionComandas::Impresa);
 }
 
 // Two stations send the same sales' tickets at once: one job per ticket

@@ -7,7 +7,8 @@
 #include "numeros/Monto.h"
 
 // One kitchen ticket as one kitchen area prints it: the ticket, the area's
-// printer and template, and the ticket's lines that go to that area.
+// printer and template, and the ticket's lines that go to that area (the
+// whole account's live lines for an area that always receives them all).
 struct ComandaCocina {
   struct Renglon {
     qint32 idMovimientoInventario = 0;
@@ -18,6 +19,7 @@ struct ComandaCocina {
   qint32 idComanda = 0;
   qint32 idVenta = 0;
   bool EsAnulacion = false;
+  bool CuentaCompleta = false;
   QString idAreaComanda;
   QString UbicacionImpresora;
   QString UbicacionPlantilla;

@@ -1,6 +1,9 @@
 #include "restaurante/ComandasVenta.h"
 
+#include <QCoreApplication>
+
 #include "clsDB.h"
+#include "mensajes/ServicioMensajes.h"
 #include "restaurante/ImpresionComandas.h"
 
 ComandasVenta::ComandasVenta(std::function<clsDB*()> base, std::function<QString()> estacion)
@@ -30,7 +33,9 @@ bool ComandasVenta::EstablecerNumeroRenglones(clsDB& db, qint32 numero, qint32 r
   if (db.EjecutarSQLParam(QStringLiteral("UPDATE Comandas SET Renglones = ? WHERE idComanda = ?"), &n,
                           {renglones, numero}, {.avisarError = false}) &&
       n == 1)
-    return true;
+    // The ticket's areas are marked in the same save: an area is never
+    // forgotten when a print fails half way.
+    return ImpresionComandas::CrearMarcas(db, numero, razon);
   razon = QStringLiteral("No se pudo anotar los renglones de la comanda %1: ").arg(numero) + db.UltimoError().text();
   return false;
 }
@@ -39,5 +44,17 @@ void ComandasVenta::ImprimirComanda(qint32 numero) {
   clsDB* db = base_ ? base_() : nullptr;
   if (!db) return;
   QString razon;
-  ImpresionComandas::ImprimirComanda(*db, numero, razon);
+  if (ImpresionComandas::ImprimirComanda(*db, numero, razon, estacion_ ? estacion_() : QString())) return;
+  // Told only now: the save committed long before; the area waits for the
+  // next save or for this station's refresh.
+  ServicioMensajes::MsgBox(
+      QStringLiteral("La comanda %1 no llegó a todas sus áreas (%2). Se enviará de nuevo al guardar la cuenta.")
+          .arg(QString::number(numero), razon),
+      vb::Exclamation, QCoreApplication::applicationName());
+}
+
+bool ComandasVenta::ReintentarPendientes(QString& razon) {
+  clsDB* db = base_ ? base_() : nullptr;
+  if (!db) return true;
+  return ImpresionComandas::ImprimirPendientesEstacion(*db, estacion_ ? estacion_() : QString(), razon);
 }

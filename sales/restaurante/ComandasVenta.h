@@ -18,7 +18,11 @@ class ComandasVenta : public IComandas {
 
   bool CrearComanda(clsDB& db, qint32 idVenta, bool anulacion, qint32& numero, QString& razon) override;
   bool EstablecerNumeroRenglones(clsDB& db, qint32 numero, qint32 renglones, QString& razon) override;
+  // Prints the ticket's pending areas; one that failed is told to the
+  // waiter (the transaction is over) and waits for the next time.
   void ImprimirComanda(qint32 numero) override;
+  // The refresh of this station: its tickets' areas still pending.
+  bool ReintentarPendientes(QString& razon) override;
 
  private:
   std::function<clsDB*()> base_;

@@ -15,3 +15,5 @@ bool IComandas::EstablecerNumeroRenglones(clsDB&, qint32, qint32, QString& razon
 }
 
 void IComandas::ImprimirComanda(qint32) {}
+
+bool IComandas::ReintentarPendientes(QString&) { return true; }

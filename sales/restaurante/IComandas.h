@@ -19,4 +19,8 @@ class IComandas {
   virtual bool EstablecerNumeroRenglones(clsDB& db, qint32 numero, qint32 renglones, QString& razon);
   // Sends a committed ticket to its kitchen areas.
   virtual void ImprimirComanda(qint32 numero);
+  // The refresh of the station that made tickets: their kitchen areas
+  // still waiting are sent again. False with the reason of the first that
+  // failed again.
+  virtual bool ReintentarPendientes(QString& razon);
 };

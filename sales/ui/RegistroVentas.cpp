@@ -1,5 +1,7 @@
 #include "ui/RegistroVentas.h"
 
+#include <QStandardPaths>
+
 #include <memory>
 
 #include "RegistroServicios.h"
@@ -47,6 +49,9 @@
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
 #include "restaurante/ComandasVenta.h"
+#include "restaurante/ImpresoraComandasCups.h"
+#include "restaurante/ProformaFiscalControlador.h"
+#include "perifericos/EnvioCrudoCups.h"
 #include "ui/VentanasRestauranteQt.h"
 // The money of a posted sale
 #include "posteo/CobroPosteoVenta.h"
@@ -116,6 +121,14 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IComandas>(std::make_shared<ComandasVenta>(
       [] { return Core::BaseDatosAplicacion(); },
       [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
+  // Kitchen tickets as raw jobs on the areas' print queues, laid out by
+  // the templates of the program's template folder.
+  RegistroServicios::Instalar<IImpresoraComandas>(std::make_shared<ImpresoraComandasCups>(
+      std::make_shared<EnvioCrudoCups>(),
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/plantillas"),
+      Core::EstacionAplicacion() ? Core::EstacionAplicacion()->NombreEquipo() : QString()));
+  // The pro-forma bill on the fiscal printer's non-fiscal slip.
+  RegistroServicios::Instalar<IProformaFiscal>(std::make_shared<ProformaFiscalControlador>());
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
   // The keyboard point of sale, record card 17.

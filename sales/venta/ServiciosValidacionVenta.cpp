@@ -14,6 +14,7 @@
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
 // Kitchen tickets, sent once the sale is stored.
+#include "estacion/clsEstacionDeTrabajo.h"
 #include "restaurante/ImpresionComandas.h"
 #include "cobros/PreguntasCobro.h"
 #include "clsDB.h"
@@ -90,7 +91,8 @@ bool ServiciosValidacionVenta::ImprimirComandasVenta(qint32 idVenta) {
   // kitchen stays unprinted for the next time.
   clsDB* db = Core::BaseDatosAplicacion();
   QString razon;
-  return db && ImpresionComandas::ImprimirComandasVenta(*db, idVenta, razon);
+  const QString estacion = Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString();
+  return db && ImpresionComandas::ImprimirComandasVenta(*db, idVenta, razon, estacion);
 }
 
 bool ServiciosValidacionVenta::EmitirDocumentoGarantia(qint32) { return false; }

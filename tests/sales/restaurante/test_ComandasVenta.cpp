@@ -130,7 +130,7 @@ TEST_P(ComandasVentaPrueba, TicketsOfARolledBackSaveVanishAndTheRetryPrintsThemO
   ASSERT_EQ(impresora_->impresas[1].Renglones.size(), 1u);
   EXPECT_EQ(impresora_->impresas[1].Renglones[0].Descripcion, "Pizza");
   EXPECT_TRUE(impresora_->impresas[2].EsAnulacion);
-  EXPECT_EQ(impresiones(nueva), 1);
+  EXPECT_EQ(impresiones(nueva), 2);
   EXPECT_EQ(impresiones(anulacion), 1);
 
   // Sending the sale's tickets again prints nothing more.

@@ -1,0 +1,90 @@
+#include "restaurante/ImpresoraComandasCups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringConverter>
+#include <QTextStream>
+
+#include "perifericos/IEnvioCrudoImpresora.h"
+
+ImpresoraComandasCups::ImpresoraComandasCups(std::shared_ptr<IEnvioCrudoImpresora> envio, QString carpetaPlantillas,
+                                             QString nombreEquipo)
+    : envio_(std::move(envio)), carpeta_(std::move(carpetaPlantillas)), equipo_(std::move(nombreEquipo)) {}
+
+QString ImpresoraComandasCups::RutaImpresoraLocal(const QString& ruta, const QString& equipo) {
+  const QString prefijo = QStringLiteral("\\\\") + equipo;
+  if (equipo.isEmpty() || !ruta.contains(prefijo, Qt::CaseInsensitive)) return ruta;
+  QString local = ruta;
+  local.remove(prefijo, Qt::CaseInsensitive);
+  local.remove(QLatin1Char('\\'));
+  return local.trimmed();
+}
+
+QString ImpresoraComandasCups::RutaPlantilla(const QString& carpeta, const QString& nombre, QString& razon) {
+  // Names written on Windows use "\\" between folders.
+  const QString n = QString(nombre.trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QStringList partes = n.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  if (n.isEmpty() || QDir::isAbsolutePath(n) || n.contains(QLatin1Char(':')) || partes.contains(QStringLiteral(".."))) {
+    razon = QStringLiteral("La plantilla de comanda \"%1\" debe nombrarse dentro de la carpeta de plantillas").arg(nombre);
+    return {};
+  }
+  return QDir(carpeta).filePath(partes.join(QLatin1Char('/')));
+}
+
+QString ImpresoraComandasCups::PlantillaSimple() {
+  return QStringLiteral("{TITULO} {COMANDA}\nCuenta {VENTA} - {AREA}\n{CANTIDAD} {DESCRIPCION}\n\n");
+}
+
+QString ImpresoraComandasCups::Componer(const QString& plantilla, const ComandaCocina& comanda) {
+  auto campos = [&](QString t) {
+    t.replace(QStringLiteral("{TITULO}"), comanda.EsAnulacion ? QStringLiteral("ANULACION COMANDA") : QStringLiteral("COMANDA"));
+    t.replace(QStringLiteral("{COMANDA}"), QString::number(comanda.idComanda));
+    t.replace(QStringLiteral("{VENTA}"), QString::number(comanda.idVenta));
+    t.replace(QStringLiteral("{AREA}"), comanda.idAreaComanda);
+    return t;
+  };
+  QString salida;
+  const QStringList lineas = QString(plantilla).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < lineas.size(); ++i) {
+    const QString& l = lineas[i];
+    const bool fin = i + 1 == lineas.size();
+    if (l.contains(QStringLiteral("{CANTIDAD}")) || l.contains(QStringLiteral("{DESCRIPCION}"))) {
+      for (const ComandaCocina::Renglon& r : comanda.Renglones) {
+        QString t = campos(l);
+        t.replace(QStringLiteral("{CANTIDAD}"), r.Cant.toString());
+        t.replace(QStringLiteral("{DESCRIPCION}"), QString(r.Descripcion).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        salida += t + QLatin1Char('\n');
+      }
+      continue;
+    }
+    salida += campos(l);
+    if (!fin) salida += QLatin1Char('\n');
+  }
+  return salida;
+}
+
+bool ImpresoraComandasCups::Imprimir(const ComandaCocina& comanda, QString& razon) {
+  const QString cola = RutaImpresoraLocal(comanda.UbicacionImpresora, equipo_).trimmed();
+  if (cola.isEmpty()) {
+    razon = QStringLiteral("El área de comanda %1 no tiene impresora").arg(comanda.idAreaComanda);
+    return false;
+  }
+  QString plantilla = PlantillaSimple();
+  if (!comanda.UbicacionPlantilla.trimmed().isEmpty()) {
+    const QString ruta = RutaPlantilla(carpeta_, comanda.UbicacionPlantilla, razon);
+    if (ruta.isEmpty()) return false;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+      razon = QStringLiteral("No se pudo leer la plantilla de comanda %1: %2").arg(ruta, f.errorString());
+      return false;
+    }
+    plantilla = QString::fromUtf8(f.readAll());
+  }
+  if (!envio_) {
+    razon = NoDisponible();
+    return false;
+  }
+  const QString texto = Componer(plantilla, comanda);
+  return envio_->EnviarCrudo(cola, QStringLiteral("Comanda %1").arg(comanda.idComanda), texto.toUtf8(), &razon);
+}

@@ -1,0 +1,104 @@
+#include "identity/clsInfoFiscalClienteCO.h"
+
+namespace {
+bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool esNumerico(const QString& t) {
+  if (t.isEmpty()) return false;
+  for (const QChar c : t) {
+    if (!esDigito(c)) return false;
+  }
+  return true;
+}
+
+QString sinCerosDelante(const QString& t) {
+  qsizetype i = 0;
+  while (i < t.size() && t.at(i) == QLatin1Char('0')) ++i;
+  return t.mid(i);
+}
+}  // namespace
+
+bool clsInfoFiscalClienteCO::PruebaNIT(const QString& numeroYDigito, int* digitoCalculado) {
+  if (digitoCalculado) *digitoCalculado = -1;
+  const QString t = sinCerosDelante(numeroYDigito);
+  if (t.isEmpty()) return false;
+  static constexpr int kPesos[15] = {3, 7, 13, 17, 19, 23, 29, 37, 41, 43, 47, 53, 59, 67, 71};
+  long long suma = 0;
+  const qsizetype cuerpo = t.size() - 1;
+  for (qsizetype p = 1; p <= cuerpo; ++p) {
+    const QChar c = t.at(cuerpo - p);
+    if (!esDigito(c)) return false;
+    if (p <= 15) suma += (c.unicode() - '0') * kPesos[p - 1];
+  }
+  const int r = static_cast<int>(suma % 11);
+  const int digito = r <= 1 ? r : 11 - r;
+  if (digitoCalculado) *digitoCalculado = digito;
+  return t.at(t.size() - 1).unicode() - '0' == digito;
+}
+
+void clsInfoFiscalClienteCO::ReconocerRif(const QString& Valor) {
+  // A dash just before the last character marks a number and its check
+  // digit, however many digits the number has.
+  const bool conGuion = Valor.size() >= 2 && Valor.at(Valor.size() - 2) == QLatin1Char('-');
+  numero_.clear();
+  digito_.clear();
+  caracterInvalido_ = false;
+  esNit_ = false;
+  esCedula_ = false;
+
+  const QString recortado = Valor.trimmed();
+  QString t;
+  t.reserve(11);
+  for (const QChar c : recortado) {
+    if (esDigito(c)) {
+      t.append(c);
+    } else if (c != QLatin1Char('-')) {
+      caracterInvalido_ = true;
+    }
+  }
+  if (conGuion) t = (QStringLiteral("00000000000") + t).right(11);
+  normalizado_ = t;
+
+  numero_ = t;
+  if (t.size() == 10 || t.size() == 11) {
+    digito_ = t.right(1);
+    numero_.chop(1);
+  }
+  if (!numero_.isEmpty() && !digito_.isEmpty()) esNit_ = PruebaNIT(numero_ + digito_);
+  if (esNit_) {
+    // The zeros the dash padded in are not digits of the number.
+    personeria_ = sinCerosDelante(numero_).size() >= 9 ? 1 : 0;
+  } else {
+    personeria_ = 0;
+    const qsizetype largo = numero_.size() + digito_.size();
+    esCedula_ = largo >= 5 && largo <= 10;
+  }
+}
+
+QString clsInfoFiscalClienteCO::ValorParaReportes() const {
+  if (!EsValido()) return {};
+  const QString numero = esNumerico(numero_) ? sinCerosDelante(numero_) : numero_;
+  if (!digito_.isEmpty() && esNit_) return numero + QLatin1Char('-') + digito_;
+  return numero + digito_;
+}
+
+QString clsInfoFiscalClienteCO::NumeroConsulta() const {
+  if (!EsValido()) return {};
+  return sinCerosDelante(numero_);
+}
+
+QString clsInfoFiscalClienteCO::NombreEnteTributario(bool ConArticulo, bool ConDel) const {
+  const QString nombre = QStringLiteral("DIAN");
+  if (ConArticulo) return QStringLiteral("la ") + nombre;
+  if (ConDel) return QStringLiteral("de la ") + nombre;
+  return nombre;
+}
+
+bool clsInfoFiscalClienteCO::ObtenerInfoInternet() {
+  nombre_.clear();
+  agente_ = false;
+  porcentaje_ = Monto();
+  // The look-up over the DIAN's page comes with the HTTP form flows; until
+  // then nothing is found and the recognised id stays.
+  return false;
+}

@@ -1,0 +1,111 @@
+#include "identity/clsInfoFiscalClienteMX.h"
+
+namespace {
+constexpr char16_t kEnie = u'\u00D1';
+
+bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+// A letter of an RFC: A to Z, "Ñ" and "&" (names such as "PEÑA" or
+// "M&S" keep theirs in the registry).
+bool esLetra(QChar c) {
+  return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c.unicode() == kEnie || c == QLatin1Char('&');
+}
+
+// A company's RFC has three letters and then the date.
+bool formaDeEmpresa(const QString& t) {
+  return t.size() >= 5 && esDigito(t.at(3)) && esLetra(t.at(0)) && esLetra(t.at(1)) && esLetra(t.at(2));
+}
+
+// Value of a character in the check: its place in the SAT's alphabet, a
+// blank 37 and "Ñ" 38; anything else -1.
+int valorRfc(QChar c) {
+  static const QString kAlfabeto = QStringLiteral("0123456789ABCDEFGHIJKLMN&OPQRSTUVWXYZ");
+  if (c == QLatin1Char(' ')) return 37;
+  if (c.unicode() == kEnie) return 38;
+  return static_cast<int>(kAlfabeto.indexOf(c));
+}
+
+// The registry's generic RFCs (the public at large, and foreigners) are
+// taken as complete whatever their last character computes to.
+bool esGenerico(const QString& rfc) {
+  return rfc == QLatin1String("XAXX010101000") || rfc == QLatin1String("XEXX010101000");
+}
+}  // namespace
+
+QChar clsInfoFiscalClienteMX::CaracterVerificador(const QString& baseYDiferenciador) {
+  QString t;
+  if (baseYDiferenciador.size() == 11 && formaDeEmpresa(baseYDiferenciador)) {
+    t = QLatin1Char(' ') + baseYDiferenciador;
+  } else if (baseYDiferenciador.size() == 12 && !formaDeEmpresa(baseYDiferenciador)) {
+    t = baseYDiferenciador;
+  } else {
+    return {};
+  }
+  int suma = 0;
+  for (int i = 0; i < 12; ++i) suma += valorRfc(t.at(i)) * (13 - i);
+  const int r = suma % 11;
+  if (r == 0) return QLatin1Char('0');
+  if (r == 1) return QLatin1Char('A');
+  return QLatin1Char(static_cast<char>('0' + 11 - r));
+}
+
+void clsInfoFiscalClienteMX::ReconocerRif(const QString& Valor) {
+  base_.clear();
+  verificador_.clear();
+  diferenciador_.clear();
+  personeria_ = 0;
+  caracterInvalido_ = false;
+  esRfc_ = false;
+  esCorto_ = false;
+
+  const QString recortado = Valor.trimmed().toUpper();
+  QString t;
+  t.reserve(recortado.size());
+  for (const QChar c : recortado) {
+    switch (c.unicode()) {
+      // Accented vowels are typed for plain ones.
+      case u'\u00C1': t.append(QLatin1Char('A')); break;
+      case u'\u00C9': t.append(QLatin1Char('E')); break;
+      case u'\u00CD': t.append(QLatin1Char('I')); break;
+      case u'\u00D3': t.append(QLatin1Char('O')); break;
+      case u'\u00DA': t.append(QLatin1Char('U')); break;
+      case u'-': break;
+      default:
+        if (esDigito(c) || esLetra(c)) {
+          t.append(c);
+        } else {
+          caracterInvalido_ = true;
+        }
+    }
+  }
+  normalizado_ = t;
+
+  QString resto = t;
+  const bool empresa = formaDeEmpresa(resto);
+  if ((resto.size() == 12 && empresa) || (resto.size() == 13 && !empresa)) {
+    verificador_ = resto.right(1);
+    resto.chop(1);
+  }
+  const int largo = empresa ? 9 : 10;
+  diferenciador_ = resto.mid(largo, 2);
+  base_ = resto.left(largo);
+
+  if (!verificador_.isEmpty() && !base_.isEmpty() && !diferenciador_.isEmpty()) {
+    const QChar esperado = CaracterVerificador(base_ + diferenciador_);
+    esRfc_ = (!esperado.isNull() && esperado == verificador_.at(0)) || esGenerico(t);
+  }
+  personeria_ = formaDeEmpresa(base_) ? 1 : 0;
+  if (!esRfc_) esCorto_ = base_.size() >= (personeria_ == 1 ? 9 : 10);
+}
+
+QString clsInfoFiscalClienteMX::ValorCodigo() const {
+  if (esRfc_) return base_ + diferenciador_ + verificador_;
+  if (esCorto_) return base_ + diferenciador_;
+  return {};
+}
+
+QString clsInfoFiscalClienteMX::NombreEnteTributario(bool ConArticulo, bool ConDel) const {
+  const QString nombre = QStringLiteral("SAT");
+  if (ConArticulo) return QStringLiteral("el ") + nombre;
+  if (ConDel) return QStringLiteral("del ") + nombre;
+  return nombre;
+}

@@ -46,7 +46,7 @@ void clsInfoFiscalClienteCO::ReconocerRif(const QString& Valor) {
   esNit_ = false;
   esCedula_ = false;
 
-  const QString recortado = Valor.trimmed();
+  const QStringView recortado = QStringView(Valor).trimmed();
   QString t;
   t.reserve(11);
   for (const QChar c : recortado) {

@@ -28,7 +28,7 @@ void clsInfoFiscalClienteDO::ReconocerRif(const QString& Valor) {
   esRnc_ = false;
   esCedula_ = false;
 
-  const QString recortado = Valor.trimmed();
+  const QStringView recortado = QStringView(Valor).trimmed();
   QString t;
   t.reserve(recortado.size());
   for (const QChar c : recortado) {

@@ -11,7 +11,7 @@ bool esLetra(QChar c) {
 }
 
 // A company's RFC has three letters and then the date.
-bool formaDeEmpresa(const QString& t) {
+bool formaDeEmpresa(QStringView t) {
   return t.size() >= 5 && esDigito(t.at(3)) && esLetra(t.at(0)) && esLetra(t.at(1)) && esLetra(t.at(2));
 }
 
@@ -29,23 +29,27 @@ int valorRfc(QChar c) {
 bool esGenerico(const QString& rfc) {
   return rfc == QLatin1String("XAXX010101000") || rfc == QLatin1String("XEXX010101000");
 }
-}  // namespace
 
-QChar clsInfoFiscalClienteMX::CaracterVerificador(const QString& baseYDiferenciador) {
-  QString t;
-  if (baseYDiferenciador.size() == 11 && formaDeEmpresa(baseYDiferenciador)) {
-    t = QLatin1Char(' ') + baseYDiferenciador;
-  } else if (baseYDiferenciador.size() == 12 && !formaDeEmpresa(baseYDiferenciador)) {
-    t = baseYDiferenciador;
-  } else {
-    return {};
-  }
-  int suma = 0;
-  for (int i = 0; i < 12; ++i) suma += valorRfc(t.at(i)) * (13 - i);
+// The check character of a base and differentiator (11 characters of a
+// company, 12 of a person), without copying them.
+QChar verificadorDe(QStringView base, QStringView diferenciador) {
+  const qsizetype largo = base.size() + diferenciador.size();
+  // A company's text is a blank and its eleven characters.
+  int suma = largo == 11 ? valorRfc(QLatin1Char(' ')) * 13 : 0;
+  int peso = largo == 11 ? 12 : 13;
+  for (const QChar c : base) suma += valorRfc(c) * peso--;
+  for (const QChar c : diferenciador) suma += valorRfc(c) * peso--;
   const int r = suma % 11;
   if (r == 0) return QLatin1Char('0');
   if (r == 1) return QLatin1Char('A');
   return QLatin1Char(static_cast<char>('0' + 11 - r));
+}
+}  // namespace
+
+QChar clsInfoFiscalClienteMX::CaracterVerificador(const QString& baseYDiferenciador) {
+  const bool empresa = formaDeEmpresa(baseYDiferenciador);
+  if (!((baseYDiferenciador.size() == 11 && empresa) || (baseYDiferenciador.size() == 12 && !empresa))) return {};
+  return verificadorDe(baseYDiferenciador, {});
 }
 
 void clsInfoFiscalClienteMX::ReconocerRif(const QString& Valor) {
@@ -57,10 +61,12 @@ void clsInfoFiscalClienteMX::ReconocerRif(const QString& Valor) {
   esRfc_ = false;
   esCorto_ = false;
 
-  const QString recortado = Valor.trimmed().toUpper();
+  // Trimmed and upper-cased as it is read, without copies of the text.
+  const QStringView recortado = QStringView(Valor).trimmed();
   QString t;
   t.reserve(recortado.size());
-  for (const QChar c : recortado) {
+  for (const QChar tecleado : recortado) {
+    const QChar c = tecleado.toUpper();
     switch (c.unicode()) {
       // Accented vowels are typed for plain ones.
       case u'\u00C1': t.append(QLatin1Char('A')); break;
@@ -90,8 +96,7 @@ void clsInfoFiscalClienteMX::ReconocerRif(const QString& Valor) {
   base_ = resto.left(largo);
 
   if (!verificador_.isEmpty() && !base_.isEmpty() && !diferenciador_.isEmpty()) {
-    const QChar esperado = CaracterVerificador(base_ + diferenciador_);
-    esRfc_ = (!esperado.isNull() && esperado == verificador_.at(0)) || esGenerico(t);
+    esRfc_ = verificadorDe(base_, diferenciador_) == verificador_.at(0) || esGenerico(t);
   }
   personeria_ = formaDeEmpresa(base_) ? 1 : 0;
   if (!esRfc_) esCorto_ = base_.size() >= (personeria_ == 1 ? 9 : 10);

@@ -1,7 +1,5 @@
 #include "identity/clsInfoFiscalClientePA.h"
 
-#include <QStringList>
-
 namespace {
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool esLetra(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
@@ -24,10 +22,12 @@ void clsInfoFiscalClientePA::ReconocerRif(const QString& Valor) {
   esRuc_ = false;
   esCedula_ = false;
 
-  const QString recortado = Valor.trimmed().toUpper();
+  // Trimmed and upper-cased as it is read, without copies of the text.
+  const QStringView recortado = QStringView(Valor).trimmed();
   QString t;
   t.reserve(recortado.size());
-  for (const QChar c : recortado) {
+  for (const QChar tecleado : recortado) {
+    const QChar c = tecleado.toUpper();
     if (esDigito(c) || esLetra(c) || c == QLatin1Char('-')) {
       t.append(c);
     } else {
@@ -37,8 +37,13 @@ void clsInfoFiscalClientePA::ReconocerRif(const QString& Valor) {
   normalizado_ = t;
 
   // The parts fill from the right: the entry is always the last piece.
-  const QStringList piezas = t.split(QLatin1Char('-'));
-  for (int i = 0; i < 4 && i < piezas.size(); ++i) partes_[3 - i] = piezas.at(piezas.size() - 1 - i);
+  qsizetype fin = t.size();
+  for (int parte = 3; parte >= 0; --parte) {
+    const qsizetype guion = fin > 0 ? t.lastIndexOf(QLatin1Char('-'), fin - 1) : -1;
+    partes_[parte] = t.mid(guion + 1, fin - guion - 1);
+    if (guion < 0) break;
+    fin = guion;
+  }
 
   // A province number given without a letter code moves to its place.
   if (partes_[0].isEmpty() && esNumerico(partes_[1]) && partes_[1].size() <= 9) {

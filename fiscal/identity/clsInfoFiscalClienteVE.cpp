@@ -29,21 +29,27 @@ qint32 tipoDeLetra(QChar c) {
 }
 
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The check digit of a letter's kind and eight digits; null when a
+// character is not a digit.
+QChar digitoDe(qint32 tipo, QStringView ochoDigitos) {
+  static constexpr int kPesos[8] = {3, 2, 7, 6, 5, 4, 3, 2};
+  int suma = tipo * 4;
+  for (int i = 0; i < 8; ++i) {
+    const QChar c = ochoDigitos.at(i);
+    if (!esDigito(c)) return {};
+    suma += (c.unicode() - '0') * kPesos[i];
+  }
+  const int r = 11 - suma % 11;
+  return QLatin1Char(static_cast<char>('0' + (r >= 10 ? 0 : r)));
+}
 }  // namespace
 
 QChar clsInfoFiscalClienteVE::DigitoVerificador(const QString& letraYNumero) {
   if (letraYNumero.size() != 9) return {};
   const qint32 tipo = tipoDeLetra(letraYNumero.at(0));
   if (tipo == 0) return {};
-  static constexpr int kPesos[8] = {3, 2, 7, 6, 5, 4, 3, 2};
-  int suma = tipo * 4;
-  for (int i = 0; i < 8; ++i) {
-    const QChar c = letraYNumero.at(i + 1);
-    if (!esDigito(c)) return {};
-    suma += (c.unicode() - '0') * kPesos[i];
-  }
-  const int r = 11 - suma % 11;
-  return QLatin1Char(static_cast<char>('0' + (r >= 10 ? 0 : r)));
+  return digitoDe(tipo, QStringView(letraYNumero).mid(1));
 }
 
 void clsInfoFiscalClienteVE::ReconocerRif(const QString& Valor) {
@@ -56,11 +62,12 @@ void clsInfoFiscalClienteVE::ReconocerRif(const QString& Valor) {
   esRif_ = false;
   esCedula_ = false;
 
-  const QString recortado = Valor.trimmed().toUpper();
+  // Trimmed and upper-cased as it is read, without copies of the text.
+  const QStringView recortado = QStringView(Valor).trimmed();
   QString t;
   t.reserve(recortado.size());
   for (qsizetype i = 0; i < recortado.size(); ++i) {
-    const QChar c = recortado.at(i);
+    const QChar c = recortado.at(i).toUpper();
     if (kLetras.contains(c)) {
       // A letter counts only in front; one further in is a slip of the
       // hand, not a foreign character.
@@ -87,10 +94,14 @@ void clsInfoFiscalClienteVE::ReconocerRif(const QString& Valor) {
     digito_ = t.right(1);
     numero_.chop(1);
   }
-  if (!numero_.isEmpty()) numero_ = (QStringLiteral("00000000") + numero_).right(8);
+  if (!numero_.isEmpty() && numero_.size() < 8) {
+    numero_.prepend(QString(8 - numero_.size(), QLatin1Char('0')));
+  } else if (numero_.size() > 8) {
+    numero_ = numero_.right(8);
+  }
 
   if (!numero_.isEmpty() && tipoLetra_ >= 1 && !digito_.isEmpty()) {
-    const QChar esperado = DigitoVerificador(letra_ + numero_);
+    const QChar esperado = digitoDe(tipoLetra_, numero_);
     esRif_ = !esperado.isNull() && esperado == digito_.at(0);
   }
   if (!esRif_ && !letra_.isEmpty() && numero_.size() == 8) esCedula_ = true;

@@ -6,6 +6,7 @@
 
 #include "archivos/FileTool.h"
 #include "clsZelInternet.h"
+#include "identity/FormularioHTML.h"
 #include "identity/PaginaHTML.h"
 #include "identity/SitioSENIAT.h"
 
@@ -29,7 +30,6 @@ QByteArray paginaDe(clsZelInternet& http) {
 
 QString id(const char* nombre) { return ConsultaNITColombia::kPrefijoIds + QLatin1String(nombre); }
 
-QByteArray codificado(const QString& v) { return QUrl::toPercentEncoding(v); }
 }  // namespace
 
 ConsultaNITColombia::ConsultaNITColombia(QObject* parent) : QObject(parent) {}
@@ -76,41 +76,26 @@ ConsultaNITColombia::Paso ConsultaNITColombia::Consultar(const QString& numero) 
   const QString idBoton = id("btnBuscar");
   if (!formulario.Existe(idNit)) return Ir(kErrorConexion);
 
-  // The form as the page has it (hidden fields and page state as they
-  // came), the number typed in its box and the search button pressed.
-  QList<std::pair<QString, QString>> campos = formulario.CamposDelFormulario(idNit);
-  bool puesto = false;
-  for (auto& [nombre, valor] : campos) {
-    if (nombre == idNit) {
-      valor = numero;
-      puesto = true;
-    }
-  }
-  if (!puesto) campos.append({idNit, numero});
-  const QString boton = formulario.Valor(idBoton);
-  campos.append({idBoton, boton.isEmpty() ? QStringLiteral("Buscar") : boton});
-  QByteArray cuerpo;
-  for (const auto& [nombre, valor] : campos) {
-    if (!cuerpo.isEmpty()) cuerpo += '&';
-    cuerpo += codificado(nombre) + '=' + codificado(valor);
-  }
-
-  // The form goes where its action says, relative to the page.
   QUrl pagina;
   pagina.setScheme(sitio.UsarSSL() ? QStringLiteral("https") : QStringLiteral("http"));
   pagina.setHost(sitio.Servidor());
   pagina.setPath(QLatin1Char('/') + archivo);
-  const QString accion = formulario.AccionDelFormulario(idNit);
-  const QUrl destino = accion.isEmpty() ? pagina : pagina.resolved(QUrl(accion));
-  if (destino.host() != pagina.host()) return Ir(kErrorConexion);
-  QString rutaDestino = destino.path(QUrl::FullyEncoded);
-  if (destino.hasQuery()) rutaDestino += QLatin1Char('?') + destino.query(QUrl::FullyEncoded);
+  // The form as the page has it (hidden fields and page state as they
+  // came), the number typed in its box and the search button pressed.
+  FormularioHTML envio(formulario, idNit, pagina);
+  const QString nombreNit = formulario.Nombre(idNit);
+  envio.Poner(nombreNit.isEmpty() ? idNit : nombreNit, numero);
+  const QString boton = formulario.Valor(idBoton);
+  const QString nombreBoton = formulario.Nombre(idBoton);
+  envio.Poner(nombreBoton.isEmpty() ? idBoton : nombreBoton, boton.isEmpty() ? QStringLiteral("Buscar") : boton);
+  // The look-up never follows a form to another site.
+  if (envio.Destino().host() != pagina.host()) return Ir(kErrorConexion);
 
   http.setEncabezado("Referer", pagina.toEncoded());
   http.setPostDataMIME(QStringLiteral("application/x-www-form-urlencoded"));
-  http.setPostData(QString::fromLatin1(cuerpo));
+  http.setPostData(QString::fromLatin1(envio.Cuerpo()));
   Ir(kConsultando);
-  if (cancelada_ || !http.Obtener_HTTP(sitio.Servidor(), rutaDestino, sitio.Puerto(), true, sitio.UsarSSL()) ||
+  if (cancelada_ || !http.Obtener_HTTP(sitio.Servidor(), envio.RutaDestino(), sitio.Puerto(), true, sitio.UsarSSL()) ||
       http.RespuestaHTTP() != QLatin1String("200")) {
     return Ir(kErrorConexion);
   }

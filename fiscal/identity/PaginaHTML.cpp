@@ -79,6 +79,14 @@ void campos(xmlNodePtr n, QList<std::pair<QString, QString>>& salida) {
   }
 }
 
+xmlNodePtr primerFormulario(xmlNodePtr n) {
+  for (; n; n = n->next) {
+    if (es(n, "form")) return n;
+    if (xmlNodePtr f = primerFormulario(n->children)) return f;
+  }
+  return nullptr;
+}
+
 xmlNodePtr formularioDe(xmlNodePtr n) {
   for (; n; n = n->parent) {
     if (es(n, "form")) return n;
@@ -116,14 +124,29 @@ QString PaginaHTML::Texto(const QString& id) const {
   return n ? texto(n) : QString();
 }
 
+namespace {
+xmlNodePtr formulario(htmlDocPtr doc, const QString& id) {
+  if (!doc) return nullptr;
+  if (id.isEmpty()) return primerFormulario(xmlDocGetRootElement(doc));
+  return formularioDe(elemento(doc, id));
+}
+}  // namespace
+
+QString PaginaHTML::Nombre(const QString& id) const {
+  xmlNodePtr n = elemento(doc_->doc, id);
+  return n ? atributo(n, "name") : QString();
+}
+
+bool PaginaHTML::ExisteFormulario(const QString& id) const { return formulario(doc_->doc, id) != nullptr; }
+
 QString PaginaHTML::AccionDelFormulario(const QString& id) const {
-  xmlNodePtr f = formularioDe(elemento(doc_->doc, id));
+  xmlNodePtr f = formulario(doc_->doc, id);
   return f ? atributo(f, "action") : QString();
 }
 
 QList<std::pair<QString, QString>> PaginaHTML::CamposDelFormulario(const QString& id) const {
   QList<std::pair<QString, QString>> salida;
-  xmlNodePtr f = formularioDe(elemento(doc_->doc, id));
+  xmlNodePtr f = formulario(doc_->doc, id);
   if (f) campos(f->children, salida);
   return salida;
 }

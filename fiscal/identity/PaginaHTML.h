@@ -20,11 +20,15 @@ class PaginaHTML {
   bool Existe(const QString& id) const;
   // The "value" attribute of the element.
   QString Valor(const QString& id) const;
+  // The "name" attribute of the element (the field it sends).
+  QString Nombre(const QString& id) const;
   // The text inside the element, trimmed (empty when there is no element).
   QString Texto(const QString& id) const;
-  // The form holding the element: its "action" (as written) and the fields
+  // The form holding the element (an empty id: the page's first form)
+  // exists; its "action" (as written) and the fields
   // it sends as they stand (inputs with a name, except buttons and
   // unchecked boxes; selects and text areas), in page order.
+  bool ExisteFormulario(const QString& id) const;
   QString AccionDelFormulario(const QString& id) const;
   QList<std::pair<QString, QString>> CamposDelFormulario(const QString& id) const;
 

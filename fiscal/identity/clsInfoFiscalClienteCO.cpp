@@ -1,5 +1,7 @@
 #include "identity/clsInfoFiscalClienteCO.h"
 
+#include "identity/ServiciosConsultaIdentidad.h"
+
 namespace {
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -98,7 +100,14 @@ bool clsInfoFiscalClienteCO::ObtenerInfoInternet() {
   nombre_.clear();
   agente_ = false;
   porcentaje_ = Monto();
-  // The look-up over the DIAN's page comes with the HTTP form flows; until
-  // then nothing is found and the recognised id stays.
-  return false;
+  if (!EsValido()) return false;
+  QString nit;
+  QString digito;
+  QString nombre;
+  const bool leida = Servicio<ServiciosConsultaIdentidad>()->ConsultarNIT(NumeroConsulta(), nombre, nit, digito);
+  if (!leida || nombre.isEmpty()) return false;
+  nombre_ = nombre;
+  // The id as the DIAN gave it back; a failed look-up keeps the one typed.
+  if (!nit.isEmpty()) ReconocerRif((QStringLiteral("00000000000") + nit + digito).right(11));
+  return true;
 }

@@ -1,5 +1,7 @@
 #include "identity/clsInfoFiscalClientePA.h"
 
+#include "identity/ServiciosConsultaIdentidad.h"
+
 namespace {
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool esLetra(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
@@ -83,6 +85,10 @@ bool clsInfoFiscalClientePA::ObtenerInfoInternet() {
   nombre_.clear();
   agente_ = false;
   porcentaje_ = Monto();
-  // The look-up over the DGI's page comes with the HTTP form flows.
-  return false;
+  if (!EsValido()) return false;
+  QString nombre;
+  Servicio<ServiciosConsultaIdentidad>()->ConsultarRUC(partes_[0], partes_[1], partes_[2], partes_[3], esCedula_,
+                                                        nombre);
+  nombre_ = nombre;
+  return !nombre_.isEmpty();
 }

@@ -1,9 +1,33 @@
 #include "identity/clsInfoFiscalClienteDO.h"
 
+#include <QFile>
+#include <QUrl>
+#include <QVariant>
+
+#include "archivos/FileTool.h"
+#include "clsZelInternet.h"
 #include "identity/LumH.h"
+#include "identity/SitioSENIAT.h"
+#include "registro/ZelC_FuncionesRegistro.h"
+#include "texto/Texto.h"
+
+const QString clsInfoFiscalClienteDO::kValorRegistroSitio = QStringLiteral("SitioDGII");
+const QString clsInfoFiscalClienteDO::kValorRegistroEstado = QStringLiteral("EstadoPaginaDGII");
+const QString clsInfoFiscalClienteDO::kValorRegistroValidacion = QStringLiteral("ValidacionPaginaDGII");
+const QString clsInfoFiscalClienteDO::kServidorPorDefecto = QStringLiteral("www.dgii.gov.do");
+const QString clsInfoFiscalClienteDO::kRuta = QStringLiteral("app/WebApps/Consultas/rnc/RncWeb.aspx");
 
 namespace {
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+QString ajuste(const QString& valor) {
+  QVariant v;
+  ZelC_FuncionesRegistro::Registro_GetValor(FileTool::kCompaniaPredeterminada, FileTool::kProductoPredeterminado,
+                                            QString(), valor, v, eCadena, QString());
+  return v.toString().trimmed();
+}
+
+QString codificado(const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); }
 }  // namespace
 
 bool clsInfoFiscalClienteDO::EsRNCValido(const QString& ochoDigitos, const QString& digito) {
@@ -73,6 +97,34 @@ bool clsInfoFiscalClienteDO::ObtenerInfoInternet() {
   nombre_.clear();
   agente_ = false;
   porcentaje_ = Monto();
-  // The look-up over the DGII's page comes with the HTTP form flows.
-  return false;
+
+  QString id = ValorCodigo();
+  id.remove(QLatin1Char('-'));
+  const SitioSENIAT sitio = SitioSENIAT::LeerDe(kValorRegistroSitio, kServidorPorDefecto);
+  if (!sitio.Valido()) return false;
+  // The fields in the order the page takes them, every value encoded (the
+  // page states are base64: "+", "/" and "=" must arrive as they are).
+  const QString archivo = sitio.Archivo(kRuta) + QStringLiteral("?__VIEWSTATE=") +
+                          codificado(ajuste(kValorRegistroEstado)) + QStringLiteral("&__EVENTVALIDATION=") +
+                          codificado(ajuste(kValorRegistroValidacion)) +
+                          QStringLiteral("&rbtnlTipoBusqueda=0&btnBuscaRncCed=Buscar&txtRncCed=") + codificado(id);
+  clsZelInternet http;
+  http.setSilencioso(true);
+  if (!http.Obtener_HTTP(sitio.Servidor(), archivo, sitio.Puerto(), true, sitio.UsarSSL(), false)) return false;
+  if (http.RespuestaHTTP() != QLatin1String("200")) return false;
+  QString pagina;
+  const QString ruta = http.rutaArchivoDescargado();
+  if (!ruta.isEmpty()) {
+    try {
+      pagina = FileTool().Archivo_LeerAString(ruta);
+    } catch (...) {
+      pagina.clear();
+    }
+    QFile::remove(ruta);
+  } else {
+    pagina = http.Datos();
+  }
+  nombre_ = Texto::ExtraerEntre(pagina, QStringLiteral("<td>") + id + QStringLiteral("</td><td>"),
+                                QStringLiteral("</td><td>"));
+  return !nombre_.isEmpty();
 }

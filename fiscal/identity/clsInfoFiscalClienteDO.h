@@ -13,6 +13,15 @@ class clsInfoFiscalClienteDO : public IInfoFiscalCliente {
  public:
   using IInfoFiscalCliente::ReconocerRif;
 
+  // Where the DGII's consultation is reached (a setting of the form of
+  // SitioSENIAT's), and the two page-state values its page expects, taken
+  // from the page and kept as settings of the installation.
+  static const QString kValorRegistroSitio;        // "SitioDGII"
+  static const QString kValorRegistroEstado;       // "EstadoPaginaDGII"
+  static const QString kValorRegistroValidacion;   // "ValidacionPaginaDGII"
+  static const QString kServidorPorDefecto;
+  static const QString kRuta;  // the consultation page
+
   // The eight digits and the check digit pass the RNC check.
   static bool EsRNCValido(const QString& ochoDigitos, const QString& digito);
 

@@ -73,7 +73,9 @@ void campos(xmlNodePtr n, QList<std::pair<QString, QString>>& salida) {
         hay = true;
       }
       salida.append({nombre, elegido});
-    } else {
+    } else if (!es(n, "form")) {
+      // A form the parser nested inside another (its end tag was lost in
+      // an unclosed table) sends its own fields, not this one's.
       campos(n->children, salida);
     }
   }

@@ -30,6 +30,18 @@ qint32 tipoDeLetra(QChar c) {
 
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+// A character of the id as a text of its own; the letters and digits are
+// shared, so recognising an id copies nothing for them.
+QString suelto(QChar c) {
+  static const QString kSueltos[] = {
+      QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+      QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+      QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("J"), QStringLiteral("P"), QStringLiteral("G")};
+  if (esDigito(c)) return kSueltos[c.unicode() - '0'];
+  const qsizetype i = kLetras.indexOf(c);
+  return i >= 0 ? kSueltos[10 + i] : QString(c);
+}
+
 // The check digit of a letter's kind and eight digits; null when a
 // character is not a digit.
 QChar digitoDe(qint32 tipo, QStringView ochoDigitos) {
@@ -81,17 +93,17 @@ void clsInfoFiscalClienteVE::ReconocerRif(const QString& Valor) {
   normalizado_ = t;
 
   if (!t.isEmpty() && kLetras.contains(t.at(0))) {
-    letra_ = t.left(1);
+    letra_ = suelto(t.at(0));
     numero_ = t.mid(1);
   } else {
-    letra_ = QStringLiteral("V");
+    letra_ = suelto(QLatin1Char('V'));
     numero_ = t;
   }
   tipoLetra_ = tipoDeLetra(letra_.at(0));
   personeria_ = (letra_ == QLatin1String("J") || letra_ == QLatin1String("G")) ? 1 : 0;
 
   if (t.size() == 10) {
-    digito_ = t.right(1);
+    digito_ = suelto(t.back());
     numero_.chop(1);
   }
   if (!numero_.isEmpty() && numero_.size() < 8) {

@@ -95,7 +95,15 @@ void BM_ReconocerRif(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RecorridoSimple)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReconocerRif)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+// Each country's recognition right after its own baseline, so a change in
+// the machine's load between them matters least.
+int main(int argc, char** argv) {
+  for (int pais = 0; pais < 5; ++pais) {
+    benchmark::RegisterBenchmark("BM_RecorridoSimple", BM_RecorridoSimple)->Arg(pais)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReconocerRif", BM_ReconocerRif)->Arg(pais)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -20,9 +20,13 @@ QString sinCerosDelante(const QString& t) {
 }
 }  // namespace
 
-bool clsInfoFiscalClienteCO::PruebaNIT(const QString& numeroYDigito, int* digitoCalculado) {
+namespace {
+// The NIT test over a view of the number and its digit, without copies.
+bool pruebaNIT(QStringView numeroYDigito, int* digitoCalculado) {
   if (digitoCalculado) *digitoCalculado = -1;
-  const QString t = sinCerosDelante(numeroYDigito);
+  qsizetype inicio = 0;
+  while (inicio < numeroYDigito.size() && numeroYDigito.at(inicio) == QLatin1Char('0')) ++inicio;
+  const QStringView t = numeroYDigito.mid(inicio);
   if (t.isEmpty()) return false;
   static constexpr int kPesos[15] = {3, 7, 13, 17, 19, 23, 29, 37, 41, 43, 47, 53, 59, 67, 71};
   long long suma = 0;
@@ -36,6 +40,11 @@ bool clsInfoFiscalClienteCO::PruebaNIT(const QString& numeroYDigito, int* digito
   const int digito = r <= 1 ? r : 11 - r;
   if (digitoCalculado) *digitoCalculado = digito;
   return t.at(t.size() - 1).unicode() - '0' == digito;
+}
+}  // namespace
+
+bool clsInfoFiscalClienteCO::PruebaNIT(const QString& numeroYDigito, int* digitoCalculado) {
+  return pruebaNIT(numeroYDigito, digitoCalculado);
 }
 
 void clsInfoFiscalClienteCO::ReconocerRif(const QString& Valor) {
@@ -58,18 +67,30 @@ void clsInfoFiscalClienteCO::ReconocerRif(const QString& Valor) {
       caracterInvalido_ = true;
     }
   }
-  if (conGuion) t = (QStringLiteral("00000000000") + t).right(11);
+  if (conGuion) {
+    if (t.size() < 11) {
+      t.prepend(QString(11 - t.size(), QLatin1Char('0')));
+    } else if (t.size() > 11) {
+      t = t.right(11);
+    }
+  }
   normalizado_ = t;
 
-  numero_ = t;
-  if (t.size() == 10 || t.size() == 11) {
-    digito_ = t.right(1);
-    numero_.chop(1);
+  const bool conDigito = t.size() == 10 || t.size() == 11;
+  numero_ = conDigito ? t.first(t.size() - 1) : t;
+  if (conDigito) {
+    static const QString kDigitos[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                       QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                       QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+                                       QStringLiteral("9")};
+    digito_ = kDigitos[t.back().unicode() - '0'];
   }
-  if (!numero_.isEmpty() && !digito_.isEmpty()) esNit_ = PruebaNIT(numero_ + digito_);
+  if (!numero_.isEmpty() && !digito_.isEmpty()) esNit_ = pruebaNIT(t, nullptr);
   if (esNit_) {
     // The zeros the dash padded in are not digits of the number.
-    personeria_ = sinCerosDelante(numero_).size() >= 9 ? 1 : 0;
+    qsizetype ceros = 0;
+    while (ceros < numero_.size() && numero_.at(ceros) == QLatin1Char('0')) ++ceros;
+    personeria_ = numero_.size() - ceros >= 9 ? 1 : 0;
   } else {
     personeria_ = 0;
     const qsizetype largo = numero_.size() + digito_.size();

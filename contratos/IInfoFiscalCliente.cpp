@@ -9,6 +9,6 @@ void IInfoFiscalCliente::LlenarRif(ICajaTexto& txtRIF, const QString& codigo, IL
   ReconocerRif(codigo);
   const bool valido = EsCodigoValido();
   if (cmbPersoneriaCliente) cmbPersoneriaCliente->Seleccionar(valido ? Personeria() : 0);
-  if (cmbTipoCliente) cmbTipoCliente->Seleccionar(valido && EsRIF() ? 1 : 0);
+  if (cmbTipoCliente) cmbTipoCliente->Seleccionar(valido ? TipoClienteContribuyente() : 0);
   txtRIF.PonerTexto(valido ? ValorCodigo() : QString());
 }

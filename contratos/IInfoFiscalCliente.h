@@ -19,8 +19,8 @@ class IInfoFiscalCliente {
 
   // Recognises `codigo` (a copy: the caller's text is not changed). Valid:
   // the person list selects Personeria, the taxpayer list the taxpayer
-  // index, the box receives the display form (here: 1 for a registration
-  // number and ValorCodigo; a country may override). Otherwise both lists
+  // index (TipoClienteContribuyente), the box receives the display form
+  // (here ValorCodigo; a country may override). Otherwise both lists
   // select 0 and the box is emptied. Lists may be absent; a position a list does
   // not have is ignored. Order: person list, taxpayer list, box.
   virtual void LlenarRif(ICajaTexto& txtRIF, const QString& codigo, IListaSeleccion* cmbTipoCliente = nullptr,

@@ -114,6 +114,7 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
   // refused untouched.
   if (enCurso_) return false;
   enCurso_ = true;
+  cancelado_ = false;
   const std::unique_ptr<bool, void (*)(bool*)> fin(&enCurso_, [](bool* b) { *b = false; });
   rutaArchivoDescargado_.clear();
   datos_.clear();
@@ -150,6 +151,7 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
   peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   peticion.setMaximumRedirectsAllowed(10);
   peticion.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora"));
+  for (const auto& [nombre, valor] : encabezados_) peticion.setRawHeader(nombre, valor);
   if (esPost) {
     peticion.setHeader(QNetworkRequest::ContentTypeHeader,
                        postDataMIME_.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded") : postDataMIME_);
@@ -194,6 +196,7 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
     vencido = true;
     reply->abort();
   });
+  connect(this, &clsZelInternet::CancelacionPedida, &bucle, [&]() { reply->abort(); });
   // The time-out counts silence, not the whole exchange: a long download
   // that keeps moving is never cut.
   connect(reply, &QNetworkReply::readyRead, &bucle, [&]() {
@@ -215,9 +218,9 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
 
   const QVariant estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const QNetworkReply::NetworkError error = reply->error();
-  if (estado.isValid() && !vencido) respuestaHTTP_ = QString::number(estado.toInt());
+  if (estado.isValid() && !vencido && !cancelado_) respuestaHTTP_ = QString::number(estado.toInt());
 
-  bool exito = !vencido && estado.isValid() && RespuestaCompleta(error) && !fallaArchivo;
+  bool exito = !vencido && !cancelado_ && estado.isValid() && RespuestaCompleta(error) && !fallaArchivo;
   if (exito && ForzarGrabarArchivo && !archivo) abrirArchivo();  // an empty body still gives its file
   if (exito && archivo && !archivo->flush()) fallaArchivo = true;
   exito = exito && !fallaArchivo;
@@ -259,11 +262,23 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
       QFile::remove(archivo->fileName());
     }
     QString motivo = vencido ? QStringLiteral("Tiempo de espera agotado") : reply->errorString();
+    if (cancelado_) motivo = QStringLiteral("Cancelado");
     if (fallaArchivo) motivo = QStringLiteral("No se pudo grabar la respuesta en un archivo temporal");
     if (!motivoXML.isEmpty()) motivo = motivoXML;
     emit EstadoDescargaCambiado(infoBandejaError_ + QStringLiteral(": ") + motivo);
   }
   return exito;
+}
+
+void clsZelInternet::setEncabezado(const QByteArray& nombre, const QByteArray& valor) {
+  encabezados_.removeIf([&](const auto& e) { return e.first.compare(nombre, Qt::CaseInsensitive) == 0; });
+  if (!valor.isEmpty()) encabezados_.append({nombre, valor});
+}
+
+void clsZelInternet::Cancelar() {
+  if (!enCurso_) return;
+  cancelado_ = true;
+  emit CancelacionPedida();
 }
 
 bool clsZelInternet::LeerCaptcha(const QString& Servidor, const QString& Archivo, QString& CaptchaResultado,

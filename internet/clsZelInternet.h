@@ -1,6 +1,10 @@
 #pragma once
 #include <QObject>
+#include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class QNetworkAccessManager;
 
@@ -36,6 +40,9 @@ class clsZelInternet : public QObject {
   void setHostRemoto(const QString& v) { hostRemoto_ = v; }
   void setPostDataMIME(const QString& v) { postDataMIME_ = v; }
   void setPostData(const QString& v) { postData_ = v; }
+  // A header sent with every following request (a page's Referer, a form's
+  // Origin); an empty value takes it off.
+  void setEncabezado(const QByteArray& nombre, const QByteArray& valor);
 
   // Requests Archivo (path and query, no leading "/") from Servidor. True
   // when the response arrived whole, whatever its status. A POST of
@@ -65,11 +72,18 @@ class clsZelInternet : public QObject {
   // Downloads the picture Archivo from Servidor (always to a file), asks the
   // user for its characters through the captcha dialog, and deletes the
   // file. True with the typed text when the user accepts.
+  // Gives up the exchange under way: its call returns false with
+  // RespuestaHTTP empty. Does nothing when no exchange runs.
+  void Cancelar();
+  bool Cancelado() const { return cancelado_; }
+
   bool LeerCaptcha(const QString& Servidor, const QString& Archivo, QString& CaptchaResultado, qint32 Puerto = 80,
                    bool CerrarAlTerminar = true, bool UsarSSL = false);
 
  signals:
   void EstadoDescargaCambiado(const QString& NuevoEstado);
+  // Asks the exchange under way to stop (see Cancelar).
+  void CancelacionPedida();
   void PorcentajeDescargadoCambiado(qint32 NuevoPorcentaje);
 
  private:
@@ -91,6 +105,8 @@ class clsZelInternet : public QObject {
   bool silencioso_ = false;
   qint32 tiempoEsperaSegundos_ = 60;
   bool enCurso_ = false;
+  bool cancelado_ = false;
+  QList<std::pair<QByteArray, QByteArray>> encabezados_;
   // One per object: its cookie jar carries a site's session (the captcha
   // and the search that uses it) from one call to the next.
   QNetworkAccessManager* red_ = nullptr;

@@ -9,12 +9,20 @@
 const QString SitioSENIAT::kValorRegistro = QStringLiteral("SitioSENIAT");
 const QString SitioSENIAT::kServidorPorDefecto = QStringLiteral("contribuyente.seniat.gob.ve");
 
-QString SitioSENIAT::LeerAjuste() {
+namespace {
+QString leerAjuste(const QString& valorRegistro, const QString& porDefecto) {
   QVariant v;
   ZelC_FuncionesRegistro::Registro_GetValor(FileTool::kCompaniaPredeterminada, FileTool::kProductoPredeterminado,
-                                            QString(), kValorRegistro, v, eCadena, QString());
+                                            QString(), valorRegistro, v, eCadena, QString());
   const QString ajuste = v.toString().trimmed();
-  return ajuste.isEmpty() ? kServidorPorDefecto : ajuste;
+  return ajuste.isEmpty() ? porDefecto : ajuste;
+}
+}  // namespace
+
+QString SitioSENIAT::LeerAjuste() { return leerAjuste(kValorRegistro, kServidorPorDefecto); }
+
+SitioSENIAT SitioSENIAT::LeerDe(const QString& valorRegistro, const QString& porDefecto) {
+  return Desde(leerAjuste(valorRegistro, porDefecto));
 }
 
 SitioSENIAT SitioSENIAT::Desde(const QString& ajuste) {

@@ -16,6 +16,9 @@ class SitioSENIAT {
   // The setting as stored (kServidorPorDefecto when absent or blank).
   static QString LeerAjuste();
   static SitioSENIAT Leer() { return Desde(LeerAjuste()); }
+  // The other tax authorities' sites take a setting of the same form under
+  // their own registry value.
+  static SitioSENIAT LeerDe(const QString& valorRegistro, const QString& porDefecto);
   // Not valid for another scheme, an address without a host or one that
   // carries credentials.
   static SitioSENIAT Desde(const QString& ajuste);

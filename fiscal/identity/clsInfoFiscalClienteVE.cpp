@@ -29,21 +29,39 @@ qint32 tipoDeLetra(QChar c) {
 }
 
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// A character of the id as a text of its own; the letters and digits are
+// shared, so recognising an id copies nothing for them.
+QString suelto(QChar c) {
+  static const QString kSueltos[] = {
+      QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+      QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+      QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("J"), QStringLiteral("P"), QStringLiteral("G")};
+  if (esDigito(c)) return kSueltos[c.unicode() - '0'];
+  const qsizetype i = kLetras.indexOf(c);
+  return i >= 0 ? kSueltos[10 + i] : QString(c);
+}
+
+// The check digit of a letter's kind and eight digits; null when a
+// character is not a digit.
+QChar digitoDe(qint32 tipo, QStringView ochoDigitos) {
+  static constexpr int kPesos[8] = {3, 2, 7, 6, 5, 4, 3, 2};
+  int suma = tipo * 4;
+  for (int i = 0; i < 8; ++i) {
+    const QChar c = ochoDigitos.at(i);
+    if (!esDigito(c)) return {};
+    suma += (c.unicode() - '0') * kPesos[i];
+  }
+  const int r = 11 - suma % 11;
+  return QLatin1Char(static_cast<char>('0' + (r >= 10 ? 0 : r)));
+}
 }  // namespace
 
 QChar clsInfoFiscalClienteVE::DigitoVerificador(const QString& letraYNumero) {
   if (letraYNumero.size() != 9) return {};
   const qint32 tipo = tipoDeLetra(letraYNumero.at(0));
   if (tipo == 0) return {};
-  static constexpr int kPesos[8] = {3, 2, 7, 6, 5, 4, 3, 2};
-  int suma = tipo * 4;
-  for (int i = 0; i < 8; ++i) {
-    const QChar c = letraYNumero.at(i + 1);
-    if (!esDigito(c)) return {};
-    suma += (c.unicode() - '0') * kPesos[i];
-  }
-  const int r = 11 - suma % 11;
-  return QLatin1Char(static_cast<char>('0' + (r >= 10 ? 0 : r)));
+  return digitoDe(tipo, QStringView(letraYNumero).mid(1));
 }
 
 void clsInfoFiscalClienteVE::ReconocerRif(const QString& Valor) {
@@ -56,11 +74,12 @@ void clsInfoFiscalClienteVE::ReconocerRif(const QString& Valor) {
   esRif_ = false;
   esCedula_ = false;
 
-  const QString recortado = Valor.trimmed().toUpper();
+  // Trimmed and upper-cased as it is read, without copies of the text.
+  const QStringView recortado = QStringView(Valor).trimmed();
   QString t;
   t.reserve(recortado.size());
   for (qsizetype i = 0; i < recortado.size(); ++i) {
-    const QChar c = recortado.at(i);
+    const QChar c = recortado.at(i).toUpper();
     if (kLetras.contains(c)) {
       // A letter counts only in front; one further in is a slip of the
       // hand, not a foreign character.
@@ -74,23 +93,27 @@ void clsInfoFiscalClienteVE::ReconocerRif(const QString& Valor) {
   normalizado_ = t;
 
   if (!t.isEmpty() && kLetras.contains(t.at(0))) {
-    letra_ = t.left(1);
+    letra_ = suelto(t.at(0));
     numero_ = t.mid(1);
   } else {
-    letra_ = QStringLiteral("V");
+    letra_ = suelto(QLatin1Char('V'));
     numero_ = t;
   }
   tipoLetra_ = tipoDeLetra(letra_.at(0));
   personeria_ = (letra_ == QLatin1String("J") || letra_ == QLatin1String("G")) ? 1 : 0;
 
   if (t.size() == 10) {
-    digito_ = t.right(1);
+    digito_ = suelto(t.back());
     numero_.chop(1);
   }
-  if (!numero_.isEmpty()) numero_ = (QStringLiteral("00000000") + numero_).right(8);
+  if (!numero_.isEmpty() && numero_.size() < 8) {
+    numero_.prepend(QString(8 - numero_.size(), QLatin1Char('0')));
+  } else if (numero_.size() > 8) {
+    numero_ = numero_.right(8);
+  }
 
   if (!numero_.isEmpty() && tipoLetra_ >= 1 && !digito_.isEmpty()) {
-    const QChar esperado = DigitoVerificador(letra_ + numero_);
+    const QChar esperado = digitoDe(tipoLetra_, numero_);
     esRif_ = !esperado.isNull() && esperado == digito_.at(0);
   }
   if (!esRif_ && !letra_.isEmpty() && numero_.size() == 8) esCedula_ = true;

@@ -16,6 +16,8 @@
 #include "entradas/ui/VentanasModulosFiscal.h"
 #include "fichas/FabricaFichas.h"
 #include "identity/FabricaIdentidadFiscal.h"
+#include "identity/ServiciosConsultaIdentidad.h"
+#include "identity/ui/ConsultaIdentidadQt.h"
 #include "impresora/IConfiguracionImpresoraFiscal.h"
 #include "numeracion/ui/frmCambioCorrelativo.h"
 #include "reportes/IDialogosReportesFiscales.h"
@@ -28,6 +30,7 @@
 
 void RegistrarFiscal() {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
+  RegistroServicios::Instalar<ServiciosConsultaIdentidad>(std::make_shared<ConsultaIdentidadQt>());
   RegistroServicios::Instalar<IPedirCorrelativo>(std::make_shared<PedirCorrelativoQt>());
   // The dates and numbers the fiscal reports ask.
   RegistroServicios::Instalar<IDialogosReportesFiscales>(std::make_shared<DialogosReportesFiscalesQt>());

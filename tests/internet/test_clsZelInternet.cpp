@@ -3,6 +3,7 @@
 // verified, and the captcha download that always cleans up its picture.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
 #include <QSignalSpy>
@@ -472,6 +473,65 @@ TEST(ZelInternetCaptchaSinDialogo, SinDialogoInstaladoNoHayCaptcha) {
   QString resultado;
   EXPECT_FALSE(h.LeerCaptcha(kLocal, QStringLiteral("c.jpg"), resultado, servidor.puerto()));
   EXPECT_TRUE(resultado.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A form post as the tax authorities' look-ups send it: the headers set
+// for the look-up ride on every request until taken off, the session
+// cookie of the first answer goes back, a redirect after the post is
+// followed with the cookie.
+TEST_F(PruebaInternet, UnFormularioConEncabezadosCookiesYRedireccion) {
+  ServidorHTTPDePrueba::Respuesta pagina;
+  pagina.cuerpo = "<form></form>";
+  pagina.encabezados = {"Set-Cookie: SESION=s1; Path=/"};
+  servidor.responder("pagina", pagina);
+  ServidorHTTPDePrueba::Respuesta movida;
+  movida.estado = 302;
+  movida.encabezados = {"Location: /respuesta"};
+  servidor.responder("enviar", movida);
+  servidor.responder("respuesta", 200, "listo");
+
+  http.setEncabezado("Referer", "http://127.0.0.1/pagina");
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("pagina"), servidor.puerto()));
+  http.setUsarXMLHTTPconPOST(false);
+  http.setPostData(QStringLiteral("a=%2B%2F%3D%26&b=1"));
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("enviar"), servidor.puerto()));
+  EXPECT_EQ(http.Datos(), QStringLiteral("listo"));
+  http.setEncabezado("Referer", QByteArray());
+  ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("respuesta"), servidor.puerto()));
+
+  ASSERT_EQ(servidor.peticiones().size(), 4);
+  const auto& post = servidor.peticiones().at(1);
+  EXPECT_EQ(post.metodo, "POST");
+  EXPECT_EQ(post.cuerpo, "a=%2B%2F%3D%26&b=1");
+  EXPECT_EQ(post.encabezados.value("content-type"), "application/x-www-form-urlencoded");
+  EXPECT_EQ(post.encabezados.value("referer"), "http://127.0.0.1/pagina");
+  EXPECT_EQ(post.encabezados.value("cookie"), "SESION=s1");
+  EXPECT_EQ(servidor.peticiones().at(2).ruta, "respuesta");
+  EXPECT_EQ(servidor.peticiones().at(2).encabezados.value("cookie"), "SESION=s1");
+  EXPECT_FALSE(servidor.peticiones().at(3).encabezados.contains("referer"));
+}
+
+// Cancel ends a hanging exchange at once, with no status; the object is
+// fit for the next exchange, which Cancel no longer touches.
+TEST_F(PruebaInternet, CancelarTerminaLaEsperaYNoLaSiguiente) {
+  ServidorHTTPDePrueba::Respuesta mudo;
+  mudo.mudo = true;
+  servidor.responder("cuelga", mudo);
+  servidor.responder("bien", 200, "ok");
+  http.Cancelar();  // nothing under way: nothing to do
+  QTimer::singleShot(100, &http, [this]() { http.Cancelar(); });
+  QElapsedTimer reloj;
+  reloj.start();
+  EXPECT_FALSE(http.Obtener_HTTP(kLocal, QStringLiteral("cuelga"), servidor.puerto()));
+  EXPECT_LT(reloj.elapsed(), 10000);
+  EXPECT_TRUE(http.Cancelado());
+  EXPECT_TRUE(http.RespuestaHTTP().isEmpty());
+  EXPECT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("bien"), servidor.puerto()));
+  EXPECT_EQ(http.Datos(), QStringLiteral("ok"));
 }
 
 }  // namespace

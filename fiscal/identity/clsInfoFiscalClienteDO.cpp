@@ -1,0 +1,130 @@
+#include "identity/clsInfoFiscalClienteDO.h"
+
+#include <QFile>
+#include <QUrl>
+#include <QVariant>
+
+#include "archivos/FileTool.h"
+#include "clsZelInternet.h"
+#include "identity/LumH.h"
+#include "identity/SitioSENIAT.h"
+#include "registro/ZelC_FuncionesRegistro.h"
+#include "texto/Texto.h"
+
+const QString clsInfoFiscalClienteDO::kValorRegistroSitio = QStringLiteral("SitioDGII");
+const QString clsInfoFiscalClienteDO::kValorRegistroEstado = QStringLiteral("EstadoPaginaDGII");
+const QString clsInfoFiscalClienteDO::kValorRegistroValidacion = QStringLiteral("ValidacionPaginaDGII");
+const QString clsInfoFiscalClienteDO::kServidorPorDefecto = QStringLiteral("www.dgii.gov.do");
+const QString clsInfoFiscalClienteDO::kRuta = QStringLiteral("app/WebApps/Consultas/rnc/RncWeb.aspx");
+
+namespace {
+bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+QString ajuste(const QString& valor) {
+  QVariant v;
+  ZelC_FuncionesRegistro::Registro_GetValor(FileTool::kCompaniaPredeterminada, FileTool::kProductoPredeterminado,
+                                            QString(), valor, v, eCadena, QString());
+  return v.toString().trimmed();
+}
+
+QString codificado(const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); }
+}  // namespace
+
+bool clsInfoFiscalClienteDO::EsRNCValido(const QString& ochoDigitos, const QString& digito) {
+  if (ochoDigitos.size() != 8 || digito.size() != 1) return false;
+  static constexpr int kPesos[8] = {7, 9, 8, 6, 5, 4, 3, 2};
+  int suma = 0;
+  for (int i = 0; i < 8; ++i) {
+    const QChar c = ochoDigitos.at(i);
+    if (!esDigito(c)) return false;
+    suma += (c.unicode() - '0') * kPesos[i];
+  }
+  const int r = suma % 11;
+  const int esperado = r == 0 ? 2 : (r == 1 ? 1 : 11 - r);
+  return digito == QString::number(esperado);
+}
+
+void clsInfoFiscalClienteDO::ReconocerRif(const QString& Valor) {
+  numero_.clear();
+  digito_.clear();
+  personeria_ = 0;
+  caracterInvalido_ = false;
+  esRnc_ = false;
+  esCedula_ = false;
+
+  const QStringView recortado = QStringView(Valor).trimmed();
+  QString t;
+  t.reserve(recortado.size());
+  for (const QChar c : recortado) {
+    if (esDigito(c)) {
+      t.append(c);
+    } else if (c != QLatin1Char('-')) {
+      caracterInvalido_ = true;
+    }
+  }
+  normalizado_ = t;
+
+  numero_ = t;
+  if (t.size() == 9 || t.size() == 11) {
+    digito_ = t.right(1);
+    numero_.chop(1);
+  }
+  if (!digito_.isEmpty() && !numero_.isEmpty()) esRnc_ = EsRNCValido(numero_, digito_);
+  if (esRnc_) {
+    const QChar primero = numero_.at(0);
+    personeria_ = (primero == QLatin1Char('1') || primero == QLatin1Char('4')) ? 1 : 0;
+  } else if (t.size() == 11) {
+    // A nine-digit text that fails the RNC check is never tried as a cédula.
+    esCedula_ = LumH::ValidarCaracterControl(t, 10);
+  }
+}
+
+QString clsInfoFiscalClienteDO::ValorCodigo() const {
+  if (esRnc_) return numero_ + digito_;
+  if (esCedula_) return numero_.left(3) + QLatin1Char('-') + numero_.mid(3) + QLatin1Char('-') + digito_;
+  return {};
+}
+
+QString clsInfoFiscalClienteDO::NombreEnteTributario(bool ConArticulo, bool ConDel) const {
+  const QString nombre = QStringLiteral("DGII");
+  if (ConArticulo) return QStringLiteral("la ") + nombre;
+  if (ConDel) return QStringLiteral("de la ") + nombre;
+  return nombre;
+}
+
+bool clsInfoFiscalClienteDO::ObtenerInfoInternet() {
+  if (!EsValido()) return false;
+  nombre_.clear();
+  agente_ = false;
+  porcentaje_ = Monto();
+
+  QString id = ValorCodigo();
+  id.remove(QLatin1Char('-'));
+  const SitioSENIAT sitio = SitioSENIAT::LeerDe(kValorRegistroSitio, kServidorPorDefecto);
+  if (!sitio.Valido()) return false;
+  // The fields in the order the page takes them, every value encoded (the
+  // page states are base64: "+", "/" and "=" must arrive as they are).
+  const QString archivo = sitio.Archivo(kRuta) + QStringLiteral("?__VIEWSTATE=") +
+                          codificado(ajuste(kValorRegistroEstado)) + QStringLiteral("&__EVENTVALIDATION=") +
+                          codificado(ajuste(kValorRegistroValidacion)) +
+                          QStringLiteral("&rbtnlTipoBusqueda=0&btnBuscaRncCed=Buscar&txtRncCed=") + codificado(id);
+  clsZelInternet http;
+  http.setSilencioso(true);
+  if (!http.Obtener_HTTP(sitio.Servidor(), archivo, sitio.Puerto(), true, sitio.UsarSSL(), false)) return false;
+  if (http.RespuestaHTTP() != QLatin1String("200")) return false;
+  QString pagina;
+  const QString ruta = http.rutaArchivoDescargado();
+  if (!ruta.isEmpty()) {
+    try {
+      pagina = FileTool().Archivo_LeerAString(ruta);
+    } catch (...) {
+      pagina.clear();
+    }
+    QFile::remove(ruta);
+  } else {
+    pagina = http.Datos();
+  }
+  nombre_ = Texto::ExtraerEntre(pagina, QStringLiteral("<td>") + id + QStringLiteral("</td><td>"),
+                                QStringLiteral("</td><td>"));
+  return !nombre_.isEmpty();
+}

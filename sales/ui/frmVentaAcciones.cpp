@@ -728,60 +728,7 @@ bool frmVenta::PuedeRevisarVentas() { return entorno_->Permiso(kPermisoRevisarTo
 void frmVenta::bAbrir_Click() {
   if (!Core::EjecucionIndependiente(true)) return;
   if (CampoMostrar()) local_MostrarCampos(false);
-  if (mnuRevisar_->actions().isEmpty()) {
-    const struct {
-      qint32 indice;
-      qint32 cadena;
-      const char* caption;
-      bool revisar;
-    } entradas[] = {
-        {0, 35549, "Ventas en Espera (&Borrador)", false},
-        {1, 0, "Ventas por Validar", false},
-        {-1, 0, "", false},
-        {3, 0, "Todas las Ventas Válidas", true},
-        {4, 0, "Ventas Válidas sin Fac&tura emitida", false},
-        {5, 0, "Por Código de Barras", false},
-        {-1, 0, "", false},
-        {7, 0, "Ventas Anuladas", true},
-        {8, 0, "Devoluciones", true},
-        {-1, 0, "", false},
-        {10, 36794, "Todas las &Facturas", true},
-        {11, 36798, "Todas las Notas de &Crédito", true},
-        {12, 36795, "Todas las &Notas de Entrega", true},
-        {13, 36796, "Todos los &Presupuestos", true},
-        {14, 36797, "Todos los Pedi&dos", true},
-        {-1, 0, "", false},
-        {16, 37099, "Por código del cliente", false},
-        {17, 0, "Por Orden de &Compra o Pedido B2B", false},
-    };
-    for (const auto& en : entradas) {
-      if (en.indice < 0) {
-        mnuRevisar_->addSeparator();
-        continue;
-      }
-      QAction* a = mnuRevisar_->addAction(en.cadena ? texto(en.cadena, en.caption) : QString::fromUtf8(en.caption));
-      a->setData(en.indice);
-      a->setProperty("revisar", en.revisar);
-      const qint32 i = en.indice;
-      connect(a, &QAction::triggered, this, [this, i] { mnuRevisar_Click(i); });
-    }
-    QMenu* porNumero = mnuRevisar_->addMenu(texto(36793, "P&or Número de Documento"));
-    const struct {
-      qint32 indice;
-      qint32 cadena;
-      const char* caption;
-    } numeros[] = {{20, 35424, "Por Número de &Presupuesto"},
-                   {21, 35551, "Por Número de Pe&dido"},
-                   {22, 35425, "Por Número de &Factura"},
-                   {23, 35426, "Por Número de &NE"},
-                   {24, 36799, "Por número de Nota de &Crédito"}};
-    for (const auto& n : numeros) {
-      QAction* a = porNumero->addAction(texto(n.cadena, n.caption));
-      a->setData(n.indice);
-      const qint32 i = n.indice;
-      connect(a, &QAction::triggered, this, [this, i] { mnuRevisar_Click(i); });
-    }
-  }
+  if (mnuRevisar_->actions().isEmpty()) LlenarMenuRevisar();
   const bool revisar = PuedeRevisarVentas();
   for (QAction* a : mnuRevisar_->actions())
     if (a->property("revisar").toBool()) a->setEnabled(revisar);

@@ -184,6 +184,9 @@ void frmVenta::LlenarMenuRevisar() {
     const QString texto = e.cadena ? Core::CargarTextoRecurso(e.cadena) : QString::fromUtf8(e.texto);
     QAction* a = mnuRevisar_->addAction(texto);
     a->setData(e.modo);
+    // Lists of every valid, annulled or returned sale, and of every
+    // document of one kind, need the review right.
+    a->setProperty("revisar", e.modo == 3 || e.modo == 7 || e.modo == 8 || (e.modo >= 10 && e.modo <= 14));
     connect(a, &QAction::triggered, this, [this, modo = e.modo] { AbrirRegistro(modo, -1); });
   }
   QMenu* porNumero = mnuRevisar_->addMenu(Core::CargarTextoRecurso(36793));

@@ -84,8 +84,8 @@ class CombinacionCuentasPrueba : public PruebaRestaurante {
                 .arg(ultimo("idMovimientoInventario", "MovimientoInventario_A")));
       }
       sql(QStringLiteral("INSERT INTO RenglonesQuitadosVenta (idVenta, idItem) VALUES (%1, 'P1')").arg(v));
-      sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('C1', "
-                         "'PAGO', %1, %2)")
+      sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('DEF', "
+                         "NULL, %1, %2)")
               .arg(v)
               .arg(5 + i));
       cuentas.push_back({v, 0});

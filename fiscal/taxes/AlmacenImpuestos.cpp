@@ -26,7 +26,7 @@ bool AlmacenImpuestos::CargarTabla(clsDB& db, clsImpuesto& motor) {
       db.SentenciaReutilizable(
             QStringLiteral("SELECT idImpuesto, Siglas, Alicuota, Visible, Clase, IndiceClase, Activo, "
                            "DesglosarAdicional, DenominacionDesgloseAdicional FROM Impuestos "
-                           "ORDER BY Activo DESC, Clase, Visible DESC"))
+                           "ORDER BY Activo DESC, Clase, Visible DESC, idImpuesto"))
           .Recorrer({}, [&](const QSqlQuery& r) {
             FilaImpuesto f;
             f.idImpuesto = clsRecordset::TextoDe(r.value(0));
@@ -251,18 +251,25 @@ bool AlmacenImpuestos::RefrescarRetencion(clsDB& db, clsImpuesto& motor, qint32 
   }
   QString tabla, clave;
   if (!Fichas::TablaClaveFicha(ficha, tabla, clave)) return false;
-  std::optional<QString> esquema;
+  // One statement gives the party's scheme and its rates: a party without a
+  // scheme (or with DEF, which has no rates) comes back as one row of nulls.
   // The table and column come from the card registry, the code is bound.
-  if (!db.SentenciaReutilizable(QStringLiteral("SELECT EsquemaRetencion FROM ") + tabla + QStringLiteral(" WHERE ") +
+  std::optional<QString> esquema;
+  std::map<QString, TasaImpuesto> porcentajes;
+  if (!db.SentenciaReutilizable(QStringLiteral("SELECT P.EsquemaRetencion, D.idImpuesto, D.Porcentaje FROM ") + tabla +
+                                QStringLiteral(" P LEFT JOIN EsquemaRetencionesImpuestos_Detalle D ON D.idEsquema = "
+                                               "P.EsquemaRetencion WHERE P.") +
                                 clave + QStringLiteral(" = ?"))
            .Recorrer({codigo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(codigo)},
                      [&](const QSqlQuery& r) {
-                       if (!esquema) esquema = clsRecordset::TextoDe(r.value(0));
+                       const QString e = clsRecordset::TextoDe(r.value(0));
+                       if (!esquema) esquema = e;
+                       if (e != *esquema || r.value(1).isNull()) return;
+                       porcentajes[clsRecordset::TextoDe(r.value(1))] = tasaDe(r.value(2));
                      }) ||
       !esquema)
     return false;
-  std::map<QString, TasaImpuesto> porcentajes;
-  if (!LeerEsquema(db, *esquema, porcentajes)) return false;
+  if (esquema->isEmpty() || *esquema == QStringLiteral("DEF")) porcentajes.clear();
   motor.AplicarEsquemaRetencion(*esquema, porcentajes);
   motor.RecordarParteRetencion(ficha, codigo);
   return true;
@@ -272,6 +279,23 @@ bool AlmacenImpuestos::EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocum
                                           const Monto& baseObjetivo, const Monto& impuestoObjetivo) {
   QString tabla, clave;
   if (!DatosMovimiento(tipo, tabla, clave)) return false;
+  // The rate names the row only when one row of the document has it; two
+  // taxes at the same rate are told apart by their ids, never both changed.
+  QStringList ids;
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT idImpuesto FROM ") + tabla + QStringLiteral(" WHERE ") +
+                                          clave + QStringLiteral(" = ? AND Alicuota = CAST(? AS DECIMAL(19,8))"))
+           .Recorrer({idDocumento, alicuota.toString()},
+                     [&](const QSqlQuery& r) { ids << clsRecordset::TextoDe(r.value(0)); }))
+    return false;
+  if (ids.size() != 1) return false;
+  return EstablecerRedondeoImpuesto(db, tipo, idDocumento, ids.front(), baseObjetivo, impuestoObjetivo);
+}
+
+bool AlmacenImpuestos::EstablecerRedondeoImpuesto(clsDB& db, qint32 tipo, qint32 idDocumento,
+                                                  const QString& idImpuesto, const Monto& baseObjetivo,
+                                                  const Monto& impuestoObjetivo) {
+  QString tabla, clave;
+  if (!DatosMovimiento(tipo, tabla, clave)) return false;
   // The amounts are bound and cast to the column's type, so the difference
   // is taken in decimal arithmetic on every engine.
   const QString monto = QStringLiteral("CAST(? AS DECIMAL(19,4))");
@@ -279,12 +303,11 @@ bool AlmacenImpuestos::EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocum
                       (baseObjetivo.esCero() ? QStringLiteral("0") : monto + QStringLiteral(" - BaseImponible")) +
                       QStringLiteral(", RedImpuesto = ") +
                       (impuestoObjetivo.esCero() ? QStringLiteral("0") : monto + QStringLiteral(" - Impuesto")) +
-                      QStringLiteral(", RedExento = 0 WHERE Alicuota = CAST(? AS DECIMAL(19,8)) AND ") + clave +
-                      QStringLiteral(" = ?");
+                      QStringLiteral(", RedExento = 0 WHERE idImpuesto = ? AND ") + clave + QStringLiteral(" = ?");
   QVariantList valores;
   if (!baseObjetivo.esCero()) valores << baseObjetivo.toStringFijo();
   if (!impuestoObjetivo.esCero()) valores << impuestoObjetivo.toStringFijo();
-  valores << alicuota.toString() << idDocumento;
+  valores << idImpuesto << idDocumento;
   qint32 filas = 0;
   if (!db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, &filas)) return false;
   return filas == 1;

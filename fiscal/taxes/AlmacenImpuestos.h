@@ -35,17 +35,23 @@ class AlmacenImpuestos {
   // totalling): one row per tax used, or, with none and a document-level
   // amount, one row of that amount under the default tax.
   static bool GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento);
-  // Loads the document's stored totals into the engine. With lines already
-  // loaded the lines keep their amounts and only the withholding and the
-  // rounding adjustments are taken; without them the stored totals stand
-  // for the document. True also when the document has no rows.
+  // Loads the document's stored totals into the engine: each tax takes its
+  // stored base, exempt amount, tax, withholding and rounding adjustments,
+  // whether its lines were loaded before or not (the lines keep their own
+  // stored amounts, and the tax is computed again only once a line
+  // changes). True also when the document has no rows.
   static bool CargarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento,
                               const Monto& montoGlobal);
 
-  // Stores the rounding adjustment of the document's row of one rate: the
+  // Stores the rounding adjustment of the document's row of one tax: the
   // base and tax the document must show (0: no adjustment) less the stored
-  // ones; the exempt adjustment returns to 0. True only when exactly one row
+  // ones; the exempt adjustment returns to 0. True only when that row
   // changed.
+  static bool EstablecerRedondeoImpuesto(clsDB& db, qint32 tipo, qint32 idDocumento, const QString& idImpuesto,
+                                         const Monto& baseObjetivo, const Monto& impuestoObjetivo);
+  // The same for the row of one rate (as a printer reports it): only when
+  // exactly one row of the document has that rate; with none or two rows
+  // nothing changes and the result is false.
   static bool EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocumento, const TasaImpuesto& alicuota,
                                  const Monto& baseObjetivo, const Monto& impuestoObjetivo);
 

@@ -1,3 +1,4 @@
+#include <functional>
 // The shipped rate table and a sale line's tax rows on a database made from
 // the shipped scripts, on each engine: the rows come back with the amounts
 // they were stored with, and they go with their ledger row.
@@ -432,6 +433,118 @@ TEST_P(AlmacenImpuestosPrueba, RetencionDelCliente) {
   // A scheme goes with its rates.
   sql(QStringLiteral("DELETE FROM Impuestos WHERE idImpuesto = 'IVA_16.0'"));
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EsquemaRetencionesImpuestos_Detalle")), 1);
+}
+
+// A stored document reads back as it was stored: each line its own amounts
+// (3 units of a base of 10.00 stay 10.00, not 3 x 3.3333), each tax the
+// total it was printed with even where the lines would give another cent.
+TEST_P(AlmacenImpuestosPrueba, RecargaIgualAlGuardado) {
+  const qint32 venta = nuevaVenta();
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_Impuestos_A (idMovimientoInventario, idImpuesto, Exento, "
+                     "BaseImponible, Impuesto, Alicuota) VALUES (%1, 'IVA_16.0', 0, 10, 1.6, 0.16)")
+          .arg(idMov_));
+  sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, Exento, BaseImponible, Impuesto, Alicuota, "
+                     "RedBI, RedImpuesto, DenominacionDesgloseAdicional) VALUES (%1, 'iva_16.0', 0, 10, 1.61, 0.16, "
+                     "0.02, -0.01, NULL)")
+          .arg(venta));
+  clsImpuesto m;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, m));
+  ASSERT_TRUE(AlmacenImpuestos::CargarRenglon(db_, m, 1, idMov_, M("3")));
+  ASSERT_TRUE(AlmacenImpuestos::CargarDocumento(db_, m, AlmacenImpuestos::kVenta, venta, Monto()));
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(), M("10"));
+  EXPECT_EQ(m.TotalImpuestoGlobal(), M("1.61")) << "the stored tax, not the lines' 1.60";
+  EXPECT_EQ(m.TotalImpuestoGlobal(true), M("1.6"));
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(true), M("10.02"));
+  EXPECT_EQ(m.TotalImpuestoPorRenglon(1), M("1.6"));
+  EXPECT_EQ(m.NumeroImpuestos(), 3) << "the id in another case is the same tax";
+
+  // Once a line changes, the tax is computed from the lines again.
+  ASSERT_TRUE(m.AgregarEditarDatos_Item(false, M("5"), M("2"), 2, false, 0).has_value());
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(), M("20"));
+  EXPECT_EQ(m.TotalImpuestoGlobal(), M("3.2"));
+
+  // A line stored with quantity 0 loads without error and keeps its amounts.
+  clsImpuesto cero;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, cero));
+  ASSERT_TRUE(AlmacenImpuestos::CargarRenglon(db_, cero, 1, idMov_, Monto()));
+  ASSERT_TRUE(cero.Totalizar());
+  EXPECT_EQ(cero.TotalImpuestoPorRenglon(1), M("1.6"));
+  EXPECT_EQ(cero.TotalBaseImponibleGlobal(), M("10"));
+}
+
+// The rounding adjustment lands on one row: by its tax id, or by a rate
+// only when a single row of the document has it.
+TEST_P(AlmacenImpuestosPrueba, RedondeoDeUnaSolaFila) {
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "
+                     "VALUES ('IVA_16.X', 'IVA', 0.16, 'OTRA', -1, 1)"));
+  const qint32 venta = nuevaVenta();
+  sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, Alicuota) VALUES "
+                     "(%1, 'IVA_16.0', 10, 1.6, 0.16), (%1, 'IVA_16.X', 20, 3.2, 0.16), "
+                     "(%1, 'IVA_12.5', 8, 1, 0.125)")
+          .arg(venta));
+  const auto red = [&](const char* id) {
+    return contar(QStringLiteral("SELECT CAST(RedImpuesto * 10000 AS INTEGER) FROM Ventas_Impuestos WHERE idVenta = "
+                                 "%1 AND idImpuesto = '%2'")
+                      .arg(venta)
+                      .arg(QString::fromLatin1(id)));
+  };
+  struct Caso {
+    const char* nombre;
+    std::function<bool()> llamada;
+    bool resultado;
+    qint64 red160, red16X, red125;  // ten-thousandths
+  };
+  const Caso casos[] = {
+      {"a rate two rows share changes neither",
+       [&] {
+         return AlmacenImpuestos::EstablecerRedondeo(db_, AlmacenImpuestos::kVenta, venta, T("0.16"), M("0"),
+                                                     M("1.61"));
+       },
+       false, 0, 0, 0},
+      {"a rate of one row",
+       [&] {
+         return AlmacenImpuestos::EstablecerRedondeo(db_, AlmacenImpuestos::kVenta, venta, T("0.125"), M("0"),
+                                                     M("1.01"));
+       },
+       true, 0, 0, 100},
+      {"one of the two by its id",
+       [&] {
+         return AlmacenImpuestos::EstablecerRedondeoImpuesto(db_, AlmacenImpuestos::kVenta, venta,
+                                                             QStringLiteral("IVA_16.X"), M("0"), M("3.19"));
+       },
+       true, 0, -100, 100},
+      {"an id the document lacks",
+       [&] {
+         return AlmacenImpuestos::EstablecerRedondeoImpuesto(db_, AlmacenImpuestos::kVenta, venta,
+                                                             QStringLiteral("IVA_31.0"), M("1"), M("1"));
+       },
+       false, 0, -100, 100},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(c.llamada(), c.resultado);
+    EXPECT_EQ(red("IVA_16.0"), c.red160);
+    EXPECT_EQ(red("IVA_16.X"), c.red16X);
+    EXPECT_EQ(red("IVA_12.5"), c.red125);
+  }
+}
+
+// Should a class have two active rows, the price engine and the tax engine
+// take the same one as the class's rate.
+TEST_P(AlmacenImpuestosPrueba, TasaDeClaseComoElMotor) {
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo, Visible) "
+                     "VALUES ('IVA_08.0', 'IVA', 0.08, 'ALICUOTA REDUCIDA', 1, 1, 0), "
+                     "('IVA_09.0', 'IVA', 0.09, 'ALICUOTA REDUCIDA', 1, 1, 1)"));
+  clsImpuesto m;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, m));
+  ServiciosAlicuotas s;
+  for (qint32 c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(s.AlicuotaActualSegunClase(c, db_), m.AlicuotaPredeterminada(c));
+  }
+  EXPECT_EQ(m.AlicuotaPredeterminada(1), T("0.08")) << "the invisible row comes last in the load order";
 }
 
 VELMORA_EN_CADA_MOTOR(AlmacenImpuestosPrueba);

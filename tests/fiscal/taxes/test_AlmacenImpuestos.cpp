@@ -547,6 +547,37 @@ TEST_P(AlmacenImpuestosPrueba, TasaDeClaseComoElMotor) {
   EXPECT_EQ(m.AlicuotaPredeterminada(1), T("0.08")) << "the invisible row comes last in the load order";
 }
 
+// An account document keeps its taxes like a sale: withholding, rounding
+// adjustment and the additional part come back as stored, and a tax is
+// carried once.
+TEST_P(AlmacenImpuestosPrueba, DocumentoDeCuentaComoLaVenta) {
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta) VALUES ('C1')"));
+  const qint32 id = static_cast<qint32>(contar(QStringLiteral("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta")));
+  clsImpuesto m;
+  documento(m);
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(db_, m, AlmacenImpuestos::kMovimientoCuenta, id));
+  ASSERT_TRUE(db_.vCommitTrans());
+  ASSERT_TRUE(AlmacenImpuestos::EstablecerRedondeoImpuesto(db_, AlmacenImpuestos::kMovimientoCuenta, id,
+                                                           QStringLiteral("IVA_16.0"), Monto(), M("12.35")));
+  clsImpuesto leido;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, leido));
+  ASSERT_TRUE(AlmacenImpuestos::CargarDocumento(db_, leido, AlmacenImpuestos::kMovimientoCuenta, id, Monto()));
+  EXPECT_EQ(leido.TotalRetenciones(), M("9.2625"));
+  EXPECT_EQ(leido.TotalImpuestoClase(0, true), M("12.35"));
+  EXPECT_EQ(leido.TotalImpuestoGlobal(), m.TotalImpuestoGlobal());
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta_Impuestos WHERE DesglosarAdicional = 0.1")),
+            1);
+  sql(QStringLiteral("DELETE FROM MovimientoCuenta_Impuestos"));
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto) VALUES (%1, 'IVA_16.0')")
+          .arg(id));
+  QSqlQuery q(db());
+  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto) VALUES "
+                                     "(%1, 'IVA_16.0')")
+                          .arg(id)))
+      << "the same tax twice";
+}
+
 VELMORA_EN_CADA_MOTOR(AlmacenImpuestosPrueba);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <QLocale>
 #include <QThread>
@@ -17,9 +18,11 @@
 #include <vector>
 
 #include "EsquemaDePrueba.h"
+#include "clsRecordset.h"
 #include "IListaSeleccion.h"
 #include "ServiciosAlicuotas.h"
 #include "taxes/AlmacenImpuestos.h"
+#include "taxes/CamposReporteImpuestos.h"
 #include "taxes/ImpuestoAplicacion.h"
 #include "taxes/clsImpuesto.h"
 
@@ -576,6 +579,70 @@ TEST_P(AlmacenImpuestosPrueba, DocumentoDeCuentaComoLaVenta) {
                                      "(%1, 'IVA_16.0')")
                           .arg(id)))
       << "the same tax twice";
+}
+
+// The report's tax fields run as a select list on each engine and read
+// back as the document's figures.
+TEST_P(AlmacenImpuestosPrueba, CamposReporteSeLeenEnCadaMotor) {
+  clsImpuesto m;
+  documento(m);
+  const auto leer = [&](const OpcionesCamposReporte& o, QSqlQuery& q) {
+    const QString campos = CamposReporteImpuestos::Componer(m, db_.Sintaxis(), nullptr, o);
+    EXPECT_TRUE(campos.endsWith(QStringLiteral(", ")));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ") + campos + QStringLiteral("1 AS fin")))
+        << q.lastError().text().toStdString() << "\n" << campos.toStdString();
+    ASSERT_TRUE(q.next());
+  };
+  const QLocale l;
+  OpcionesCamposReporte o;
+  o.retencionISLR = M("2");
+  o.siglasISLR = QStringLiteral("ISLR");
+  o.adicionar = QStringLiteral("7 AS antes");
+  QSqlQuery q(db());
+  leer(o, q);
+  const auto monto = [&](const char* campo) { return clsRecordset::MontoDe(q.value(QString::fromLatin1(campo))); };
+  const auto texto = [&](const char* campo) { return clsRecordset::TextoDe(q.value(QString::fromLatin1(campo))); };
+  EXPECT_EQ(q.value(QStringLiteral("antes")).toInt(), 7);
+  // 001 the general rate, 002 general plus additional, 003 reduced: the engine's order.
+  struct Caso {
+    const char* campo;
+    const char* valor;
+  };
+  for (const Caso& c : {Caso{"cpoIMPUESTO_BI_001", "77.16"}, Caso{"cpoIMPUESTO_EXE_001", "18"},
+                        Caso{"cpoIMPUESTO_IMP_001", "12.3456"}, Caso{"cpoIMPUESTORET_RET_001", "9.2625"},
+                        Caso{"cpoIMPUESTO_BI_002", "21"}, Caso{"cpoIMPUESTO_IMP_002", "4.4593"},
+                        Caso{"cpoIMPUESTO_ADICIONAL_002", "2.1"}, Caso{"cpoIMPUESTO_IMP_003", "3.75"},
+                        Caso{"cpoIMPUESTORET_ISLR", "2"}, Caso{"cpoIMPUESTO_TOTALGENERAL", "168.8152"},
+                        Caso{"cpoIMPUESTO_TOTALGENERAL_RETISLR", "166.8152"},
+                        Caso{"cpoIMPUESTO_TOTALGENERAL_RETIVA_RETISLR", "157.5527"}}) {
+    SCOPED_TRACE(c.campo);
+    EXPECT_EQ(monto(c.campo), M(c.valor));
+  }
+  EXPECT_EQ(TasaImpuesto::desdeVariant(q.value(QStringLiteral("cpoIMPUESTO_ALIC1_002"))), T("0.21234567"));
+  EXPECT_EQ(TasaImpuesto::desdeVariant(q.value(QStringLiteral("cpoIMPUESTO_ALIC2_002"))), T("21.234567"));
+  EXPECT_EQ(texto("cpoIMPUESTO_SIG2_001"), QStringLiteral("IVA (") + T("0.16").textoPorcentaje(l) + QStringLiteral("%):"));
+  EXPECT_EQ(texto("cpoIMPUESTO_SIG_ADICIONAL_002"), QStringLiteral("IMPUESTO AL LUJO:"));
+  EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTO_SIG_ADICIONAL_001")).isNull());
+  EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTORET_SIG1_003")).isNull()) << "the reduced rate withholds nothing";
+  EXPECT_EQ(texto("cpoIMPUESTORET_ISLR_SIG1"), QStringLiteral("ISLR RETENIDO:"));
+
+  // A return: the figures of each tax negated, the totals as they are.
+  OpcionesCamposReporte devolucion;
+  devolucion.cambiarSigno = true;
+  leer(devolucion, q);
+  EXPECT_EQ(monto("cpoIMPUESTO_BI_001"), M("-77.16"));
+  EXPECT_EQ(monto("cpoIMPUESTORET_RET_001"), M("-9.2625"));
+  EXPECT_EQ(monto("cpoIMPUESTO_ADICIONAL_002"), M("-2.1"));
+  EXPECT_EQ(monto("cpoIMPUESTO_TOTALGENERAL"), M("168.8152"));
+  EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTORET_ISLR")).isNull());
+
+  // A blank form: the first tax's items, all Null, and no other tax.
+  OpcionesCamposReporte blanco;
+  blanco.enBlanco = true;
+  leer(blanco, q);
+  EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTO_BI_001")).isNull());
+  EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTO_SIG1_001")).isNull());
+  EXPECT_EQ(q.record().indexOf(QStringLiteral("cpoIMPUESTO_BI_002")), -1);
 }
 
 VELMORA_EN_CADA_MOTOR(AlmacenImpuestosPrueba);

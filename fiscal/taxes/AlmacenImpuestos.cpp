@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <vector>
 
 #include "clsDB.h"
@@ -87,6 +88,49 @@ bool AlmacenImpuestos::CargarRenglon(clsDB& db, clsImpuesto& motor, qint32 rengl
   motor.EliminarDetalle_Renglon(renglon);
   for (const Fila& f : filas)
     if (!motor.CargarDetalleGuardado(renglon, f.id, cantidad, f.base, f.exento, f.impuesto)) return false;
+  return true;
+}
+
+bool AlmacenImpuestos::CargarRenglones(clsDB& db, clsImpuesto& motor, const std::vector<RenglonGuardado>& renglones) {
+  struct Fila {
+    qint32 idMovimiento;
+    QString id;
+    Monto exento, base, impuesto;
+  };
+  // Read in slices of bound ids, one statement a slice (the engines limit
+  // the number of values one statement binds).
+  constexpr size_t kTramo = 250;
+  std::vector<Fila> filas;
+  for (size_t desde = 0; desde < renglones.size(); desde += kTramo) {
+    const size_t hasta = std::min(renglones.size(), desde + kTramo);
+    QString marcas;
+    QVariantList ids;
+    for (size_t k = desde; k < hasta; ++k) {
+      marcas += k == desde ? QStringLiteral("?") : QStringLiteral(", ?");
+      ids << renglones[k].idMovimiento;
+    }
+    if (!db.SentenciaReutilizable(QStringLiteral("SELECT idMovimientoInventario, idImpuesto, Exento, BaseImponible, "
+                                                 "Impuesto FROM MovimientoInventario_Impuestos_A WHERE "
+                                                 "idMovimientoInventario IN (") +
+                                  marcas + QStringLiteral(") ORDER BY idMovimientoInventario_Impuesto"))
+             .Recorrer(ids, [&](const QSqlQuery& r) {
+               filas.push_back({clsRecordset::EnteroDe(r.value(0)), clsRecordset::TextoDe(r.value(1)),
+                                clsRecordset::MontoDe(r.value(2)), clsRecordset::MontoDe(r.value(3)),
+                                clsRecordset::MontoDe(r.value(4))});
+             }))
+      return false;
+  }
+  // Lines are replaced as a whole (a document just reset has none to replace).
+  const bool reemplazar = motor.TieneDatos();
+  std::map<qint32, const RenglonGuardado*> porId;
+  for (const RenglonGuardado& g : renglones) {
+    porId[g.idMovimiento] = &g;
+    if (reemplazar) motor.EliminarDetalle_Renglon(g.renglon);
+  }
+  for (const Fila& f : filas) {
+    const RenglonGuardado* g = porId[f.idMovimiento];
+    if (!motor.CargarDetalleGuardado(g->renglon, f.id, g->cantidad, f.base, f.exento, f.impuesto)) return false;
+  }
   return true;
 }
 

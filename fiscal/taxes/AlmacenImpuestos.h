@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <map>
+#include <vector>
 
 #include "numeros/Monto.h"
 #include "numeros/TasaImpuesto.h"
@@ -28,6 +29,15 @@ class AlmacenImpuestos {
   // Rebuilds engine line renglon from the stored rows, amounts as stored.
   static bool CargarRenglon(clsDB& db, clsImpuesto& motor, qint32 renglon, qint32 idMovimiento,
                             const Monto& cantidad);
+
+  // One engine line and the stored line it is loaded from.
+  struct RenglonGuardado {
+    qint32 renglon = 0;
+    qint32 idMovimiento = 0;
+    Monto cantidad;
+  };
+  // The same for many lines, read together (a stored document's lines).
+  static bool CargarRenglones(clsDB& db, clsImpuesto& motor, const std::vector<RenglonGuardado>& renglones);
 
   // The table and key column of a kind's tax rows; false for another kind.
   static bool DatosMovimiento(qint32 tipo, QString& tabla, QString& clave);

@@ -475,6 +475,25 @@ TEST_P(AlmacenImpuestosPrueba, RecargaIgualAlGuardado) {
   ASSERT_TRUE(cero.Totalizar());
   EXPECT_EQ(cero.TotalImpuestoPorRenglon(1), M("1.6"));
   EXPECT_EQ(cero.TotalBaseImponibleGlobal(), M("10"));
+
+  // Many lines read together give each line its own rows; a line without
+  // rows has none, and loading again replaces instead of adding.
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, Cant) VALUES ('A1', 1), ('A1', 1)"));
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_Impuestos_A (idMovimientoInventario, idImpuesto, Exento, "
+                     "BaseImponible, Impuesto, Alicuota) VALUES (%1, 'IVA_12.5', 0, 8, 1, 0.125), "
+                     "(%1, 'IVA_16.0', 0, 1, 0.16, 0.16)")
+          .arg(idMov_ + 1));
+  clsImpuesto juntos;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, juntos));
+  const std::vector<AlmacenImpuestos::RenglonGuardado> renglones = {
+      {1, idMov_, M("3")}, {2, idMov_ + 1, M("1")}, {3, idMov_ + 2, M("1")}};
+  ASSERT_TRUE(AlmacenImpuestos::CargarRenglones(db_, juntos, renglones));
+  ASSERT_TRUE(AlmacenImpuestos::CargarRenglones(db_, juntos, renglones));
+  ASSERT_TRUE(juntos.Totalizar());
+  EXPECT_EQ(juntos.TotalImpuestoPorRenglon(1), M("1.6"));
+  EXPECT_EQ(juntos.TotalImpuestoPorRenglon(2), M("1.16"));
+  EXPECT_EQ(juntos.DetallesRenglon(3).size(), 0u);
+  EXPECT_EQ(juntos.TotalImpuestoGlobal(), M("2.76"));
 }
 
 // The rounding adjustment lands on one row: by its tax id, or by a rate

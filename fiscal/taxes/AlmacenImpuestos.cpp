@@ -49,6 +49,15 @@ bool AlmacenImpuestos::CargarTabla(clsDB& db, clsImpuesto& motor) {
   return true;
 }
 
+TasaImpuesto AlmacenImpuestos::Alicuota(clsDB& db, const QString& idImpuesto) {
+  std::optional<TasaImpuesto> t;
+  db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT Alicuota FROM Impuestos WHERE UPPER(idImpuesto) = UPPER(?)"))
+      .Recorrer({idImpuesto}, [&](const QSqlQuery& r) {
+        if (!t) t = tasaDe(r.value(0));
+      });
+  return t.value_or(TasaImpuesto());
+}
+
 bool AlmacenImpuestos::GuardarRenglon(clsDB& db, const clsImpuesto& motor, qint32 renglon, qint32 idMovimiento) {
   // Silent: a failure is shown by the caller once its transaction is rolled back.
   clsSentenciaPreparada& ins = db.SentenciaReutilizableSilenciosa(

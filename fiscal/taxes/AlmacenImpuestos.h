@@ -24,6 +24,9 @@ class AlmacenImpuestos {
   // Loads the engine's rate table from Impuestos in its usual order, and the
   // free-zone setting.
   static bool CargarTabla(clsDB& db, clsImpuesto& motor);
+  // The rate of a tax id as stored now (ids match in any case); 0 when
+  // there is no such row or it cannot be read.
+  static TasaImpuesto Alicuota(clsDB& db, const QString& idImpuesto);
   // Writes one row per tax of engine line renglon for stored line idMovimiento.
   static bool GuardarRenglon(clsDB& db, const clsImpuesto& motor, qint32 renglon, qint32 idMovimiento);
   // Rebuilds engine line renglon from the stored rows, amounts as stored.

@@ -51,7 +51,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {39, A::Ventana, {"frmCalculosComisiones", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {40, A::Ventana, {"frmTraslado", "frmTrasladoLite", nullptr}, 0, B::Ninguna, nullptr},
       {41, A::ExitoSinVentana, {nullptr, nullptr, nullptr}, 0, B::Propia, nullptr},
-      {42, A::Ventana, {"frmCambioImpuesto", nullptr, nullptr}, 26029, B::Ninguna, nullptr},
+      {42, A::Ventana, {"frmCambioImpuesto", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {43, A::Ventana, {"frmCambioCorrelativo", nullptr, nullptr}, 0, B::Propia, nullptr},
       {44, A::Ventana, {"frmApartado", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {45, A::Ventana, {"frmCategorias", nullptr, nullptr}, 0, B::Propia, nullptr},

@@ -567,6 +567,10 @@ TEST_P(AlmacenImpuestosPrueba, TasaDeClaseComoElMotor) {
     EXPECT_EQ(s.AlicuotaActualSegunClase(c, db_), m.AlicuotaPredeterminada(c));
   }
   EXPECT_EQ(m.AlicuotaPredeterminada(1), T("0.08")) << "the invisible row comes last in the load order";
+  // The rate of an id, in any case; none for an id not stored.
+  EXPECT_EQ(AlmacenImpuestos::Alicuota(db_, QStringLiteral("iva_31.0")), T("0.31234567"));
+  EXPECT_EQ(AlmacenImpuestos::Alicuota(db_, QStringLiteral("IVA_99")), TasaImpuesto());
+  EXPECT_EQ(AlmacenImpuestos::Alicuota(db_, QStringLiteral("x' OR '1'='1")), TasaImpuesto());
 }
 
 // An account document keeps its taxes like a sale: withholding, rounding

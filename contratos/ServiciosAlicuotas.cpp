@@ -32,12 +32,15 @@ std::optional<TasaImpuesto> ServiciosAlicuotas::AlicuotaClase(qint32 clase, clsD
   }
   // A kept statement: the rate is read on every line priced. Its errors are
   // not shown: a missing table means no taxes.
+  // Should a class have two active rows, the one the tax engine makes the
+  // class's current tax is taken: the last in the engine's load order.
   std::optional<TasaImpuesto> alicuota;
   if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT Alicuota FROM Impuestos WHERE IndiceClase = ? AND "
                                                          "Activo = ") +
-                                          db.Sintaxis().sTrue())
+                                          db.Sintaxis().sTrue() +
+                                          QStringLiteral(" ORDER BY Clase, Visible DESC, idImpuesto"))
            .Recorrer({clase}, [&](const QSqlQuery& r) {
-             if (!alicuota) alicuota = TasaImpuesto::desdeVariant(r.value(0)).value_or(TasaImpuesto());
+             alicuota = TasaImpuesto::desdeVariant(r.value(0)).value_or(TasaImpuesto());
            })) {
     // Only a missing table fails here: no taxes are kept.
     if (!db.ExisteTabla(QStringLiteral("Impuestos"))) {

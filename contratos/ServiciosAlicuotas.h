@@ -19,7 +19,8 @@ class ServiciosAlicuotas {
  public:
   virtual ~ServiciosAlicuotas() = default;
 
-  // The rate, as a fraction, of the first active tax of the class; no value
+  // The rate, as a fraction, of the class's current tax as the tax engine
+  // chooses it (the last active row in its load order); no value
   // when the table has rates but none active for the class.
   virtual std::optional<TasaImpuesto> AlicuotaClase(qint32 clase, clsDB& db);
 

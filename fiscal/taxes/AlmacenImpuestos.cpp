@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <vector>
 
 #include "clsDB.h"
@@ -26,7 +27,7 @@ bool AlmacenImpuestos::CargarTabla(clsDB& db, clsImpuesto& motor) {
       db.SentenciaReutilizable(
             QStringLiteral("SELECT idImpuesto, Siglas, Alicuota, Visible, Clase, IndiceClase, Activo, "
                            "DesglosarAdicional, DenominacionDesgloseAdicional FROM Impuestos "
-                           "ORDER BY Activo DESC, Clase, Visible DESC"))
+                           "ORDER BY Activo DESC, Clase, Visible DESC, idImpuesto"))
           .Recorrer({}, [&](const QSqlQuery& r) {
             FilaImpuesto f;
             f.idImpuesto = clsRecordset::TextoDe(r.value(0));
@@ -46,6 +47,15 @@ bool AlmacenImpuestos::CargarTabla(clsDB& db, clsImpuesto& motor) {
   LeerZonaLibre(db, zonaLibre);
   motor.EstablecerZonaLibre(zonaLibre);
   return true;
+}
+
+TasaImpuesto AlmacenImpuestos::Alicuota(clsDB& db, const QString& idImpuesto) {
+  std::optional<TasaImpuesto> t;
+  db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT Alicuota FROM Impuestos WHERE UPPER(idImpuesto) = UPPER(?)"))
+      .Recorrer({idImpuesto}, [&](const QSqlQuery& r) {
+        if (!t) t = tasaDe(r.value(0));
+      });
+  return t.value_or(TasaImpuesto());
 }
 
 bool AlmacenImpuestos::GuardarRenglon(clsDB& db, const clsImpuesto& motor, qint32 renglon, qint32 idMovimiento) {
@@ -87,6 +97,49 @@ bool AlmacenImpuestos::CargarRenglon(clsDB& db, clsImpuesto& motor, qint32 rengl
   motor.EliminarDetalle_Renglon(renglon);
   for (const Fila& f : filas)
     if (!motor.CargarDetalleGuardado(renglon, f.id, cantidad, f.base, f.exento, f.impuesto)) return false;
+  return true;
+}
+
+bool AlmacenImpuestos::CargarRenglones(clsDB& db, clsImpuesto& motor, const std::vector<RenglonGuardado>& renglones) {
+  struct Fila {
+    qint32 idMovimiento;
+    QString id;
+    Monto exento, base, impuesto;
+  };
+  // Read in slices of bound ids, one statement a slice (the engines limit
+  // the number of values one statement binds).
+  constexpr size_t kTramo = 250;
+  std::vector<Fila> filas;
+  for (size_t desde = 0; desde < renglones.size(); desde += kTramo) {
+    const size_t hasta = std::min(renglones.size(), desde + kTramo);
+    QString marcas;
+    QVariantList ids;
+    for (size_t k = desde; k < hasta; ++k) {
+      marcas += k == desde ? QStringLiteral("?") : QStringLiteral(", ?");
+      ids << renglones[k].idMovimiento;
+    }
+    if (!db.SentenciaReutilizable(QStringLiteral("SELECT idMovimientoInventario, idImpuesto, Exento, BaseImponible, "
+                                                 "Impuesto FROM MovimientoInventario_Impuestos_A WHERE "
+                                                 "idMovimientoInventario IN (") +
+                                  marcas + QStringLiteral(") ORDER BY idMovimientoInventario_Impuesto"))
+             .Recorrer(ids, [&](const QSqlQuery& r) {
+               filas.push_back({clsRecordset::EnteroDe(r.value(0)), clsRecordset::TextoDe(r.value(1)),
+                                clsRecordset::MontoDe(r.value(2)), clsRecordset::MontoDe(r.value(3)),
+                                clsRecordset::MontoDe(r.value(4))});
+             }))
+      return false;
+  }
+  // Lines are replaced as a whole (a document just reset has none to replace).
+  const bool reemplazar = motor.TieneDatos();
+  std::map<qint32, const RenglonGuardado*> porId;
+  for (const RenglonGuardado& g : renglones) {
+    porId[g.idMovimiento] = &g;
+    if (reemplazar) motor.EliminarDetalle_Renglon(g.renglon);
+  }
+  for (const Fila& f : filas) {
+    const RenglonGuardado* g = porId[f.idMovimiento];
+    if (!motor.CargarDetalleGuardado(g->renglon, f.id, g->cantidad, f.base, f.exento, f.impuesto)) return false;
+  }
   return true;
 }
 
@@ -251,18 +304,25 @@ bool AlmacenImpuestos::RefrescarRetencion(clsDB& db, clsImpuesto& motor, qint32 
   }
   QString tabla, clave;
   if (!Fichas::TablaClaveFicha(ficha, tabla, clave)) return false;
-  std::optional<QString> esquema;
+  // One statement gives the party's scheme and its rates: a party without a
+  // scheme (or with DEF, which has no rates) comes back as one row of nulls.
   // The table and column come from the card registry, the code is bound.
-  if (!db.SentenciaReutilizable(QStringLiteral("SELECT EsquemaRetencion FROM ") + tabla + QStringLiteral(" WHERE ") +
+  std::optional<QString> esquema;
+  std::map<QString, TasaImpuesto> porcentajes;
+  if (!db.SentenciaReutilizable(QStringLiteral("SELECT P.EsquemaRetencion, D.idImpuesto, D.Porcentaje FROM ") + tabla +
+                                QStringLiteral(" P LEFT JOIN EsquemaRetencionesImpuestos_Detalle D ON D.idEsquema = "
+                                               "P.EsquemaRetencion WHERE P.") +
                                 clave + QStringLiteral(" = ?"))
            .Recorrer({codigo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(codigo)},
                      [&](const QSqlQuery& r) {
-                       if (!esquema) esquema = clsRecordset::TextoDe(r.value(0));
+                       const QString e = clsRecordset::TextoDe(r.value(0));
+                       if (!esquema) esquema = e;
+                       if (e != *esquema || r.value(1).isNull()) return;
+                       porcentajes[clsRecordset::TextoDe(r.value(1))] = tasaDe(r.value(2));
                      }) ||
       !esquema)
     return false;
-  std::map<QString, TasaImpuesto> porcentajes;
-  if (!LeerEsquema(db, *esquema, porcentajes)) return false;
+  if (esquema->isEmpty() || *esquema == QStringLiteral("DEF")) porcentajes.clear();
   motor.AplicarEsquemaRetencion(*esquema, porcentajes);
   motor.RecordarParteRetencion(ficha, codigo);
   return true;
@@ -272,6 +332,23 @@ bool AlmacenImpuestos::EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocum
                                           const Monto& baseObjetivo, const Monto& impuestoObjetivo) {
   QString tabla, clave;
   if (!DatosMovimiento(tipo, tabla, clave)) return false;
+  // The rate names the row only when one row of the document has it; two
+  // taxes at the same rate are told apart by their ids, never both changed.
+  QStringList ids;
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT idImpuesto FROM ") + tabla + QStringLiteral(" WHERE ") +
+                                          clave + QStringLiteral(" = ? AND Alicuota = CAST(? AS DECIMAL(19,8))"))
+           .Recorrer({idDocumento, alicuota.toString()},
+                     [&](const QSqlQuery& r) { ids << clsRecordset::TextoDe(r.value(0)); }))
+    return false;
+  if (ids.size() != 1) return false;
+  return EstablecerRedondeoImpuesto(db, tipo, idDocumento, ids.front(), baseObjetivo, impuestoObjetivo);
+}
+
+bool AlmacenImpuestos::EstablecerRedondeoImpuesto(clsDB& db, qint32 tipo, qint32 idDocumento,
+                                                  const QString& idImpuesto, const Monto& baseObjetivo,
+                                                  const Monto& impuestoObjetivo) {
+  QString tabla, clave;
+  if (!DatosMovimiento(tipo, tabla, clave)) return false;
   // The amounts are bound and cast to the column's type, so the difference
   // is taken in decimal arithmetic on every engine.
   const QString monto = QStringLiteral("CAST(? AS DECIMAL(19,4))");
@@ -279,12 +356,11 @@ bool AlmacenImpuestos::EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocum
                       (baseObjetivo.esCero() ? QStringLiteral("0") : monto + QStringLiteral(" - BaseImponible")) +
                       QStringLiteral(", RedImpuesto = ") +
                       (impuestoObjetivo.esCero() ? QStringLiteral("0") : monto + QStringLiteral(" - Impuesto")) +
-                      QStringLiteral(", RedExento = 0 WHERE Alicuota = CAST(? AS DECIMAL(19,8)) AND ") + clave +
-                      QStringLiteral(" = ?");
+                      QStringLiteral(", RedExento = 0 WHERE idImpuesto = ? AND ") + clave + QStringLiteral(" = ?");
   QVariantList valores;
   if (!baseObjetivo.esCero()) valores << baseObjetivo.toStringFijo();
   if (!impuestoObjetivo.esCero()) valores << impuestoObjetivo.toStringFijo();
-  valores << alicuota.toString() << idDocumento;
+  valores << idImpuesto << idDocumento;
   qint32 filas = 0;
   if (!db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, &filas)) return false;
   return filas == 1;

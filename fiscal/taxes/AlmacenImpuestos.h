@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <map>
+#include <vector>
 
 #include "numeros/Monto.h"
 #include "numeros/TasaImpuesto.h"
@@ -23,11 +24,23 @@ class AlmacenImpuestos {
   // Loads the engine's rate table from Impuestos in its usual order, and the
   // free-zone setting.
   static bool CargarTabla(clsDB& db, clsImpuesto& motor);
+  // The rate of a tax id as stored now (ids match in any case); 0 when
+  // there is no such row or it cannot be read.
+  static TasaImpuesto Alicuota(clsDB& db, const QString& idImpuesto);
   // Writes one row per tax of engine line renglon for stored line idMovimiento.
   static bool GuardarRenglon(clsDB& db, const clsImpuesto& motor, qint32 renglon, qint32 idMovimiento);
   // Rebuilds engine line renglon from the stored rows, amounts as stored.
   static bool CargarRenglon(clsDB& db, clsImpuesto& motor, qint32 renglon, qint32 idMovimiento,
                             const Monto& cantidad);
+
+  // One engine line and the stored line it is loaded from.
+  struct RenglonGuardado {
+    qint32 renglon = 0;
+    qint32 idMovimiento = 0;
+    Monto cantidad;
+  };
+  // The same for many lines, read together (a stored document's lines).
+  static bool CargarRenglones(clsDB& db, clsImpuesto& motor, const std::vector<RenglonGuardado>& renglones);
 
   // The table and key column of a kind's tax rows; false for another kind.
   static bool DatosMovimiento(qint32 tipo, QString& tabla, QString& clave);
@@ -35,17 +48,23 @@ class AlmacenImpuestos {
   // totalling): one row per tax used, or, with none and a document-level
   // amount, one row of that amount under the default tax.
   static bool GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento);
-  // Loads the document's stored totals into the engine. With lines already
-  // loaded the lines keep their amounts and only the withholding and the
-  // rounding adjustments are taken; without them the stored totals stand
-  // for the document. True also when the document has no rows.
+  // Loads the document's stored totals into the engine: each tax takes its
+  // stored base, exempt amount, tax, withholding and rounding adjustments,
+  // whether its lines were loaded before or not (the lines keep their own
+  // stored amounts, and the tax is computed again only once a line
+  // changes). True also when the document has no rows.
   static bool CargarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento,
                               const Monto& montoGlobal);
 
-  // Stores the rounding adjustment of the document's row of one rate: the
+  // Stores the rounding adjustment of the document's row of one tax: the
   // base and tax the document must show (0: no adjustment) less the stored
-  // ones; the exempt adjustment returns to 0. True only when exactly one row
+  // ones; the exempt adjustment returns to 0. True only when that row
   // changed.
+  static bool EstablecerRedondeoImpuesto(clsDB& db, qint32 tipo, qint32 idDocumento, const QString& idImpuesto,
+                                         const Monto& baseObjetivo, const Monto& impuestoObjetivo);
+  // The same for the row of one rate (as a printer reports it): only when
+  // exactly one row of the document has that rate; with none or two rows
+  // nothing changes and the result is false.
   static bool EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocumento, const TasaImpuesto& alicuota,
                                  const Monto& baseObjetivo, const Monto& impuestoObjetivo);
 

@@ -25,6 +25,14 @@ bool clsImpuesto::Inicializar(const std::vector<FilaImpuesto>& filas) {
   porcentajesRetencion_.clear();
   codigoRetencionCache_.clear();
   fichaRetencionCache_ = -1;
+  otroDescuento_ = montoBaseGlobal_ = Monto();
+  // A class left without an active rate in this load has no current tax:
+  // the positions of an earlier load would point at other rows now.
+  for (qint32 c = 0; c < kClases; ++c) {
+    idActivoPorClase_[c].clear();
+    idPorClase_[c].clear();
+    indicePorClase_[c] = 0;
+  }
   for (const FilaImpuesto& f : filas) {
     if (f.activo && (f.indiceClase < -1 || f.indiceClase > 2))
       return fallar(QStringLiteral("El impuesto %1 tiene una clase de alícuota inválida.").arg(f.idImpuesto));
@@ -62,7 +70,8 @@ const ImpuestoDocumento* clsImpuesto::Posicion(qint32 p) const {
 
 qint32 clsImpuesto::UbicarIndiceImpuestoPorID(const QString& id) const {
   for (size_t k = 0; k < tabla_.size(); ++k)
-    if (tabla_[k].fila.idImpuesto == id) return static_cast<qint32>(k + 1);
+    // Ids are typed by users and stored by other programs in any case.
+    if (tabla_[k].fila.idImpuesto.compare(id, Qt::CaseInsensitive) == 0) return static_cast<qint32>(k + 1);
   return 0;
 }
 
@@ -98,6 +107,20 @@ TasaImpuesto clsImpuesto::AlicuotaPredeterminada(qint32 clase) const {
 }
 
 void clsImpuesto::ResetearRenglones() {
+  // A new document inherits nothing from the previous one: not its
+  // document-level mode, its withholding scheme and party, nor the rounding
+  // adjustments it was stored with.
+  limpiarAcumulados();
+  modoGlobal_ = false;
+  otroDescuento_ = montoBaseGlobal_ = Monto();
+  esquemaRetencion_.clear();
+  porcentajesRetencion_.clear();
+  codigoRetencionCache_.clear();
+  fichaRetencionCache_ = -1;
+  for (ImpuestoDocumento& i : tabla_) i.redBI = i.redExento = i.redImpuesto = Monto();
+}
+
+void clsImpuesto::limpiarAcumulados() {
   for (ImpuestoDocumento& i : tabla_) {
     i.casosExentos = 0;
     i.totalBaseImponible = i.totalExento = i.totalImpuesto = Monto();
@@ -256,13 +279,20 @@ bool clsImpuesto::EstablecerTotalesGuardados(const QString& idImpuesto, const Ta
   i.redBI = redBI;
   i.redExento = redExento;
   i.redImpuesto = redImpuesto;
-  if (!i.detalles.empty()) return true;  // the lines give the amounts
-  i.sinDetalles = true;
+  // The document shows the totals it was stored with, its lines loaded or
+  // not: they are computed again only once a line changes.
+  i.sinDetalles = i.detalles.empty();
   i.pendiente = false;
   i.totalBaseImponible = base;
   i.totalExento = exento;
   i.totalImpuesto = impuesto;
-  i.casosExentos = exento.esCero() ? 0 : 1;
+  if (i.sinDetalles) {
+    i.casosExentos = exento.esCero() ? 0 : 1;
+  } else {
+    i.casosExentos = 0;
+    for (const DetalleImpuesto& d : i.detalles)
+      if (d.exento) ++i.casosExentos;
+  }
   return true;
 }
 
@@ -270,7 +300,8 @@ bool clsImpuesto::totalizar(ImpuestoDocumento& i, const Monto& descuentoBase, co
   qint32 exentos = 0;
   Monto base, exento, impuesto;
   for (const DetalleImpuesto& d : i.detalles) {
-    if (d.exento && d.precioExento > Monto()) ++exentos;
+    // By the line's flag: a returned (negative) exempt line is still exempt.
+    if (d.exento) ++exentos;
     const auto b = base.sumar(d.baseLinea), e = exento.sumar(d.exentoLinea), t = impuesto.sumar(d.impuestoLinea);
     if (!b || !e || !t) return fallar(kDesbordamiento);
     base = *b;
@@ -294,7 +325,9 @@ bool clsImpuesto::totalizar(ImpuestoDocumento& i, const Monto& descuentoBase, co
   i.totalExento = exento;
   i.totalImpuesto = impuesto;
   i.pendiente = false;
-  retener(i, false);
+  // The withholding is taken on the tax the document shows, with its
+  // rounding adjustment, as every other refresh of the scheme does.
+  retener(i, true);
   return true;
 }
 
@@ -327,6 +360,9 @@ bool clsImpuesto::Totalizar() {
   // amounts of every tax in proportion to each, so that together they lose
   // exactly the discount once (each part's share rounded on the running
   // sum). Any line changed moves every share: every tax is totalled again.
+  bool alguno = false;
+  for (const ImpuestoDocumento& i : tabla_) alguno = alguno || i.pendiente;
+  if (!alguno) return true;
   struct Partes {
     ImpuestoDocumento* impuesto;
     __int128 base;
@@ -467,7 +503,7 @@ bool clsImpuesto::EstablecerImpuestoGlobal(qint32 posicion, bool limpiar, const 
 bool clsImpuesto::EstablecerMontoGlobal(const Monto& valor, bool resetear) {
   montoBaseGlobal_ = valor;
   if (!resetear) return true;
-  ResetearRenglones();
+  limpiarAcumulados();
   return EstablecerImpuestoGlobal(indicePorClase_[0], false, montoBaseGlobal_, Monto());
 }
 
@@ -476,7 +512,7 @@ bool clsImpuesto::EstablecerMontoBIExento(const Monto& base, const Monto& exento
   if (!suma) return fallar(kDesbordamiento);
   montoBaseGlobal_ = *suma;
   if (!resetear) return true;
-  ResetearRenglones();
+  limpiarAcumulados();
   return EstablecerImpuestoGlobal(indicePorClase_[0], false, base, exento);
 }
 

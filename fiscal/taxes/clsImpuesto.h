@@ -103,7 +103,9 @@ class clsImpuesto {
   QString SiglasPredeterminadas() const;
   TasaImpuesto AlicuotaPredeterminada(qint32 clase = 0) const;
 
-  // Clears the document; class 0 returns to its active tax.
+  // Starts a new document: lines, totals, rounding adjustments, the
+  // document-level mode and amounts, the withholding scheme and its party
+  // are cleared; class 0 returns to its active tax.
   void ResetearRenglones();
 
   // A line's share of the current tax of its class. soloCantidad: only the
@@ -193,6 +195,9 @@ class clsImpuesto {
 
  private:
   bool fallar(const QString& mensaje);
+  // Empties the lines and totals of the document (class 0 back to its active
+  // tax); the document-level mode, scheme and adjustments stay.
+  void limpiarAcumulados();
   qint32 ubicarDetalle(const ImpuestoDocumento& i, qint32 renglon) const;
   // The tax from its lines, less its share of the document discount (on
   // the taxable base and on the exempt amount).

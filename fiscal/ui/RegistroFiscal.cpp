@@ -27,6 +27,7 @@
 #include "opos/clsDispositivosOPOS.h"
 #include "perifericos/ui/ServiciosPerifericosEstacion.h"
 #include "ui/PedirCorrelativoQt.h"
+#include "taxes/ui/frmCambioImpuesto.h"
 
 void RegistrarFiscal() {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
@@ -51,6 +52,8 @@ void RegistrarFiscal() {
 
   // The numbering card (its browse list is the core's).
   FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });
+  // The tax-rate card.
+  FabricaFichas::Registrar(frmCambioImpuesto::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioImpuesto; });
   // The fiscal print queue: its window and the queue behind the controller.
   RegistrarColaFiscal();
   // The sale routines of the older printer families (types 0, 2, 3, 4).

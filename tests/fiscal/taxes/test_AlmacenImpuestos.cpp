@@ -1,3 +1,4 @@
+#include <functional>
 // The shipped rate table and a sale line's tax rows on a database made from
 // the shipped scripts, on each engine: the rows come back with the amounts
 // they were stored with, and they go with their ledger row.
@@ -5,6 +6,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <QLocale>
 #include <QThread>
@@ -16,9 +18,11 @@
 #include <vector>
 
 #include "EsquemaDePrueba.h"
+#include "clsRecordset.h"
 #include "IListaSeleccion.h"
 #include "ServiciosAlicuotas.h"
 #include "taxes/AlmacenImpuestos.h"
+#include "taxes/CamposReporteImpuestos.h"
 #include "taxes/ImpuestoAplicacion.h"
 #include "taxes/clsImpuesto.h"
 
@@ -432,6 +436,236 @@ TEST_P(AlmacenImpuestosPrueba, RetencionDelCliente) {
   // A scheme goes with its rates.
   sql(QStringLiteral("DELETE FROM Impuestos WHERE idImpuesto = 'IVA_16.0'"));
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EsquemaRetencionesImpuestos_Detalle")), 1);
+}
+
+// A stored document reads back as it was stored: each line its own amounts
+// (3 units of a base of 10.00 stay 10.00, not 3 x 3.3333), each tax the
+// total it was printed with even where the lines would give another cent.
+TEST_P(AlmacenImpuestosPrueba, RecargaIgualAlGuardado) {
+  const qint32 venta = nuevaVenta();
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_Impuestos_A (idMovimientoInventario, idImpuesto, Exento, "
+                     "BaseImponible, Impuesto, Alicuota) VALUES (%1, 'IVA_16.0', 0, 10, 1.6, 0.16)")
+          .arg(idMov_));
+  sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, Exento, BaseImponible, Impuesto, Alicuota, "
+                     "RedBI, RedImpuesto, DenominacionDesgloseAdicional) VALUES (%1, 'iva_16.0', 0, 10, 1.61, 0.16, "
+                     "0.02, -0.01, NULL)")
+          .arg(venta));
+  clsImpuesto m;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, m));
+  ASSERT_TRUE(AlmacenImpuestos::CargarRenglon(db_, m, 1, idMov_, M("3")));
+  ASSERT_TRUE(AlmacenImpuestos::CargarDocumento(db_, m, AlmacenImpuestos::kVenta, venta, Monto()));
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(), M("10"));
+  EXPECT_EQ(m.TotalImpuestoGlobal(), M("1.61")) << "the stored tax, not the lines' 1.60";
+  EXPECT_EQ(m.TotalImpuestoGlobal(true), M("1.6"));
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(true), M("10.02"));
+  EXPECT_EQ(m.TotalImpuestoPorRenglon(1), M("1.6"));
+  EXPECT_EQ(m.NumeroImpuestos(), 3) << "the id in another case is the same tax";
+
+  // Once a line changes, the tax is computed from the lines again.
+  ASSERT_TRUE(m.AgregarEditarDatos_Item(false, M("5"), M("2"), 2, false, 0).has_value());
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(), M("20"));
+  EXPECT_EQ(m.TotalImpuestoGlobal(), M("3.2"));
+
+  // A line stored with quantity 0 loads without error and keeps its amounts.
+  clsImpuesto cero;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, cero));
+  ASSERT_TRUE(AlmacenImpuestos::CargarRenglon(db_, cero, 1, idMov_, Monto()));
+  ASSERT_TRUE(cero.Totalizar());
+  EXPECT_EQ(cero.TotalImpuestoPorRenglon(1), M("1.6"));
+  EXPECT_EQ(cero.TotalBaseImponibleGlobal(), M("10"));
+
+  // Many lines read together give each line its own rows; a line without
+  // rows has none, and loading again replaces instead of adding.
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, Cant) VALUES ('A1', 1), ('A1', 1)"));
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_Impuestos_A (idMovimientoInventario, idImpuesto, Exento, "
+                     "BaseImponible, Impuesto, Alicuota) VALUES (%1, 'IVA_12.5', 0, 8, 1, 0.125), "
+                     "(%1, 'IVA_16.0', 0, 1, 0.16, 0.16)")
+          .arg(idMov_ + 1));
+  clsImpuesto juntos;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, juntos));
+  const std::vector<AlmacenImpuestos::RenglonGuardado> renglones = {
+      {1, idMov_, M("3")}, {2, idMov_ + 1, M("1")}, {3, idMov_ + 2, M("1")}};
+  ASSERT_TRUE(AlmacenImpuestos::CargarRenglones(db_, juntos, renglones));
+  ASSERT_TRUE(AlmacenImpuestos::CargarRenglones(db_, juntos, renglones));
+  ASSERT_TRUE(juntos.Totalizar());
+  EXPECT_EQ(juntos.TotalImpuestoPorRenglon(1), M("1.6"));
+  EXPECT_EQ(juntos.TotalImpuestoPorRenglon(2), M("1.16"));
+  EXPECT_EQ(juntos.DetallesRenglon(3).size(), 0u);
+  EXPECT_EQ(juntos.TotalImpuestoGlobal(), M("2.76"));
+}
+
+// The rounding adjustment lands on one row: by its tax id, or by a rate
+// only when a single row of the document has it.
+TEST_P(AlmacenImpuestosPrueba, RedondeoDeUnaSolaFila) {
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "
+                     "VALUES ('IVA_16.X', 'IVA', 0.16, 'OTRA', -1, 1)"));
+  const qint32 venta = nuevaVenta();
+  sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, Alicuota) VALUES "
+                     "(%1, 'IVA_16.0', 10, 1.6, 0.16), (%1, 'IVA_16.X', 20, 3.2, 0.16), "
+                     "(%1, 'IVA_12.5', 8, 1, 0.125)")
+          .arg(venta));
+  const auto red = [&](const char* id) {
+    return contar(QStringLiteral("SELECT CAST(RedImpuesto * 10000 AS INTEGER) FROM Ventas_Impuestos WHERE idVenta = "
+                                 "%1 AND idImpuesto = '%2'")
+                      .arg(venta)
+                      .arg(QString::fromLatin1(id)));
+  };
+  struct Caso {
+    const char* nombre;
+    std::function<bool()> llamada;
+    bool resultado;
+    qint64 red160, red16X, red125;  // ten-thousandths
+  };
+  const Caso casos[] = {
+      {"a rate two rows share changes neither",
+       [&] {
+         return AlmacenImpuestos::EstablecerRedondeo(db_, AlmacenImpuestos::kVenta, venta, T("0.16"), M("0"),
+                                                     M("1.61"));
+       },
+       false, 0, 0, 0},
+      {"a rate of one row",
+       [&] {
+         return AlmacenImpuestos::EstablecerRedondeo(db_, AlmacenImpuestos::kVenta, venta, T("0.125"), M("0"),
+                                                     M("1.01"));
+       },
+       true, 0, 0, 100},
+      {"one of the two by its id",
+       [&] {
+         return AlmacenImpuestos::EstablecerRedondeoImpuesto(db_, AlmacenImpuestos::kVenta, venta,
+                                                             QStringLiteral("IVA_16.X"), M("0"), M("3.19"));
+       },
+       true, 0, -100, 100},
+      {"an id the document lacks",
+       [&] {
+         return AlmacenImpuestos::EstablecerRedondeoImpuesto(db_, AlmacenImpuestos::kVenta, venta,
+                                                             QStringLiteral("IVA_31.0"), M("1"), M("1"));
+       },
+       false, 0, -100, 100},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(c.llamada(), c.resultado);
+    EXPECT_EQ(red("IVA_16.0"), c.red160);
+    EXPECT_EQ(red("IVA_16.X"), c.red16X);
+    EXPECT_EQ(red("IVA_12.5"), c.red125);
+  }
+}
+
+// Should a class have two active rows, the price engine and the tax engine
+// take the same one as the class's rate.
+TEST_P(AlmacenImpuestosPrueba, TasaDeClaseComoElMotor) {
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo, Visible) "
+                     "VALUES ('IVA_08.0', 'IVA', 0.08, 'ALICUOTA REDUCIDA', 1, 1, 0), "
+                     "('IVA_09.0', 'IVA', 0.09, 'ALICUOTA REDUCIDA', 1, 1, 1)"));
+  clsImpuesto m;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, m));
+  ServiciosAlicuotas s;
+  for (qint32 c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(s.AlicuotaActualSegunClase(c, db_), m.AlicuotaPredeterminada(c));
+  }
+  EXPECT_EQ(m.AlicuotaPredeterminada(1), T("0.08")) << "the invisible row comes last in the load order";
+  // The rate of an id, in any case; none for an id not stored.
+  EXPECT_EQ(AlmacenImpuestos::Alicuota(db_, QStringLiteral("iva_31.0")), T("0.31234567"));
+  EXPECT_EQ(AlmacenImpuestos::Alicuota(db_, QStringLiteral("IVA_99")), TasaImpuesto());
+  EXPECT_EQ(AlmacenImpuestos::Alicuota(db_, QStringLiteral("x' OR '1'='1")), TasaImpuesto());
+}
+
+// An account document keeps its taxes like a sale: withholding, rounding
+// adjustment and the additional part come back as stored, and a tax is
+// carried once.
+TEST_P(AlmacenImpuestosPrueba, DocumentoDeCuentaComoLaVenta) {
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta) VALUES ('C1')"));
+  const qint32 id = static_cast<qint32>(contar(QStringLiteral("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta")));
+  clsImpuesto m;
+  documento(m);
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(db_, m, AlmacenImpuestos::kMovimientoCuenta, id));
+  ASSERT_TRUE(db_.vCommitTrans());
+  ASSERT_TRUE(AlmacenImpuestos::EstablecerRedondeoImpuesto(db_, AlmacenImpuestos::kMovimientoCuenta, id,
+                                                           QStringLiteral("IVA_16.0"), Monto(), M("12.35")));
+  clsImpuesto leido;
+  ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, leido));
+  ASSERT_TRUE(AlmacenImpuestos::CargarDocumento(db_, leido, AlmacenImpuestos::kMovimientoCuenta, id, Monto()));
+  EXPECT_EQ(leido.TotalRetenciones(), M("9.2625"));
+  EXPECT_EQ(leido.TotalImpuestoClase(0, true), M("12.35"));
+  EXPECT_EQ(leido.TotalImpuestoGlobal(), m.TotalImpuestoGlobal());
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta_Impuestos WHERE DesglosarAdicional = 0.1")),
+            1);
+  sql(QStringLiteral("DELETE FROM MovimientoCuenta_Impuestos"));
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto) VALUES (%1, 'IVA_16.0')")
+          .arg(id));
+  QSqlQuery q(db());
+  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto) VALUES "
+                                     "(%1, 'IVA_16.0')")
+                          .arg(id)))
+      << "the same tax twice";
+}
+
+// The report's tax fields run as a select list on each engine and read
+// back as the document's figures.
+TEST_P(AlmacenImpuestosPrueba, CamposReporteSeLeenEnCadaMotor) {
+  clsImpuesto m;
+  documento(m);
+  const auto leer = [&](const OpcionesCamposReporte& o, QSqlQuery& q) {
+    const QString campos = CamposReporteImpuestos::Componer(m, db_.Sintaxis(), nullptr, o);
+    EXPECT_TRUE(campos.endsWith(QStringLiteral(", ")));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ") + campos + QStringLiteral("1 AS fin")))
+        << q.lastError().text().toStdString() << "\n" << campos.toStdString();
+    ASSERT_TRUE(q.next());
+  };
+  const QLocale l;
+  OpcionesCamposReporte o;
+  o.retencionISLR = M("2");
+  o.siglasISLR = QStringLiteral("ISLR");
+  o.adicionar = QStringLiteral("7 AS antes");
+  QSqlQuery q(db());
+  leer(o, q);
+  const auto monto = [&](const char* campo) { return clsRecordset::MontoDe(q.value(QString::fromLatin1(campo))); };
+  const auto texto = [&](const char* campo) { return clsRecordset::TextoDe(q.value(QString::fromLatin1(campo))); };
+  EXPECT_EQ(q.value(QStringLiteral("antes")).toInt(), 7);
+  // 001 the general rate, 002 general plus additional, 003 reduced: the engine's order.
+  struct Caso {
+    const char* campo;
+    const char* valor;
+  };
+  for (const Caso& c : {Caso{"cpoIMPUESTO_BI_001", "77.16"}, Caso{"cpoIMPUESTO_EXE_001", "18"},
+                        Caso{"cpoIMPUESTO_IMP_001", "12.3456"}, Caso{"cpoIMPUESTORET_RET_001", "9.2625"},
+                        Caso{"cpoIMPUESTO_BI_002", "21"}, Caso{"cpoIMPUESTO_IMP_002", "4.4593"},
+                        Caso{"cpoIMPUESTO_ADICIONAL_002", "2.1"}, Caso{"cpoIMPUESTO_IMP_003", "3.75"},
+                        Caso{"cpoIMPUESTORET_ISLR", "2"}, Caso{"cpoIMPUESTO_TOTALGENERAL", "168.8152"},
+                        Caso{"cpoIMPUESTO_TOTALGENERAL_RETISLR", "166.8152"},
+                        Caso{"cpoIMPUESTO_TOTALGENERAL_RETIVA_RETISLR", "157.5527"}}) {
+    SCOPED_TRACE(c.campo);
+    EXPECT_EQ(monto(c.campo), M(c.valor));
+  }
+  EXPECT_EQ(TasaImpuesto::desdeVariant(q.value(QStringLiteral("cpoIMPUESTO_ALIC1_002"))), T("0.21234567"));
+  EXPECT_EQ(TasaImpuesto::desdeVariant(q.value(QStringLiteral("cpoIMPUESTO_ALIC2_002"))), T("21.234567"));
+  EXPECT_EQ(texto("cpoIMPUESTO_SIG2_001"), QStringLiteral("IVA (") + T("0.16").textoPorcentaje(l) + QStringLiteral("%):"));
+  EXPECT_EQ(texto("cpoIMPUESTO_SIG_ADICIONAL_002"), QStringLiteral("IMPUESTO AL LUJO:"));
+  EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTO_SIG_ADICIONAL_001")).isNull());
+  EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTORET_SIG1_003")).isNull()) << "the reduced rate withholds nothing";
+  EXPECT_EQ(texto("cpoIMPUESTORET_ISLR_SIG1"), QStringLiteral("ISLR RETENIDO:"));
+
+  // A return: the figures of each tax negated, the totals as they are.
+  OpcionesCamposReporte devolucion;
+  devolucion.cambiarSigno = true;
+  leer(devolucion, q);
+  EXPECT_EQ(monto("cpoIMPUESTO_BI_001"), M("-77.16"));
+  EXPECT_EQ(monto("cpoIMPUESTORET_RET_001"), M("-9.2625"));
+  EXPECT_EQ(monto("cpoIMPUESTO_ADICIONAL_002"), M("-2.1"));
+  EXPECT_EQ(monto("cpoIMPUESTO_TOTALGENERAL"), M("168.8152"));
+  EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTORET_ISLR")).isNull());
+
+  // A blank form: the first tax's items, all Null, and no other tax.
+  OpcionesCamposReporte blanco;
+  blanco.enBlanco = true;
+  leer(blanco, q);
+  EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTO_BI_001")).isNull());
+  EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTO_SIG1_001")).isNull());
+  EXPECT_EQ(q.record().indexOf(QStringLiteral("cpoIMPUESTO_BI_002")), -1);
 }
 
 VELMORA_EN_CADA_MOTOR(AlmacenImpuestosPrueba);

@@ -50,7 +50,8 @@ TEST_F(MotorImpuestos, TablaYClases) {
     const char* esperado;  // nullptr: none
   };
   for (const Caso& c : {Caso{"", -1, "IVA_16.0"}, Caso{"", 1, "IVA_08.0"}, Caso{"IVA_12.0", -1, "IVA_12.0"},
-                        Caso{"N/A", 2, "N/A"}, Caso{"iva_16.0", -1, nullptr}, Caso{"", 3, nullptr}}) {
+                        Caso{"N/A", 2, "N/A"}, Caso{"iva_16.0", -1, "IVA_16.0"}, Caso{"n/a", -1, "N/A"},
+                        Caso{"IVA_16", -1, nullptr}, Caso{"", 3, nullptr}}) {
     SCOPED_TRACE(std::string(c.id) + "/" + std::to_string(c.clase));
     QString id = QString::fromLatin1(c.id);
     const FilaImpuesto* f = m.ValoresImpuesto(id, c.clase);
@@ -67,6 +68,51 @@ TEST_F(MotorImpuestos, TablaYClases) {
   EXPECT_FALSE(m.UltimoError().isEmpty());
   m.ResetearRenglones();
   EXPECT_EQ(m.AlicuotaPredeterminada(), T("0.16"));
+}
+
+// Loading the rates again leaves no class pointing at a row of the earlier
+// load: a class without an active rate now has no current tax.
+TEST_F(MotorImpuestos, RecargaSinClaseNoConservaPosicionesViejas) {
+  ASSERT_TRUE(m.Inicializar({fila("N/A", "0", -1), fila("IVA_16.0", "0.16", 0), fila("IVA_08.0", "0.08", 1, false)}));
+  EXPECT_EQ(m.AlicuotaPredeterminada(0), T("0.16"));
+  EXPECT_EQ(m.AlicuotaPredeterminada(1), TasaImpuesto());
+  EXPECT_EQ(m.AlicuotaPredeterminada(2), TasaImpuesto());
+  QString id;
+  EXPECT_EQ(m.ValoresImpuesto(id, 2), nullptr);
+  EXPECT_FALSE(m.AgregarEditarDatos_Item(false, M("10"), M("1"), 1, false, 1).has_value());
+  EXPECT_FALSE(m.AgregarEditarDatos_Item(false, M("10"), M("1"), 1, false, 2).has_value());
+  EXPECT_EQ(m.AlicuotasAplicadas(), 0);
+  // A table that fails on a bad class keeps no class of the earlier load either.
+  FilaImpuesto mala = fila("MALA", "0.1", 5);
+  EXPECT_FALSE(m.Inicializar({mala}));
+  EXPECT_EQ(m.AlicuotaPredeterminada(0), TasaImpuesto());
+  EXPECT_EQ(m.SiglasPredeterminadas(), QStringLiteral("N/A"));
+}
+
+// A new document inherits nothing from the one before it.
+TEST_F(MotorImpuestos, DocumentoNuevoNoHeredaNada) {
+  m.EstablecerModoGlobal(true);
+  m.EstablecerImpuestoPredeterminado(QStringLiteral("IVA_12.0"));
+  ASSERT_TRUE(m.EstablecerTotalesGuardados(QStringLiteral("IVA_16.0"), T("0.16"), M("10"), Monto(), M("1.6"),
+                                           M("0.01"), M("0.02"), M("-0.01")));
+  m.AplicarEsquemaRetencion(QStringLiteral("R75"), {{QStringLiteral("IVA_16.0"), T("0.75")}});
+  m.RecordarParteRetencion(0, QStringLiteral("AGENTE"));
+  m.EstablecerOtroDescuento(M("1"));
+  ASSERT_TRUE(m.ParteRetencionEnCache(0, QStringLiteral("AGENTE")));
+
+  m.ResetearRenglones();
+  EXPECT_EQ(m.ImpuestoPredeterminado(), QStringLiteral("IVA_16.0"));
+  EXPECT_EQ(m.EsquemaRetencionActual(), QStringLiteral("DEF"));
+  EXPECT_FALSE(m.ParteRetencionEnCache(0, QStringLiteral("AGENTE")));
+  EXPECT_EQ(m.TotalImpuestoGlobal(true), Monto());
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(true), Monto());
+  EXPECT_EQ(m.TotalExentoGlobal(true), Monto());
+  // Document mode is off again: the new lines are totalled, without the old discount or withholding.
+  linea(1, "10", "1");
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(m.TotalBaseImponibleGlobal(), M("10"));
+  EXPECT_EQ(m.TotalImpuestoGlobal(true), M("1.6"));
+  EXPECT_EQ(m.TotalRetenciones(), Monto());
 }
 
 TEST(MotorImpuestosCarga, ClaseInvalidaEsUnResultado) {
@@ -230,7 +276,11 @@ TEST_F(MotorImpuestos, InvertirSignoParaDevoluciones) {
   ASSERT_TRUE(m.Totalizar());
   EXPECT_EQ(m.TotalBaseImponibleGlobal(), M("-40"));
   EXPECT_EQ(m.TotalExentoGlobal(), M("-5"));
-  EXPECT_EQ(imp("IVA_16.0").casosExentos, 0);
+  // The returned exempt line is still exempt: counted by its flag, not by its sign.
+  EXPECT_EQ(imp("IVA_16.0").casosExentos, 1);
+  const auto unico = m.UnicoImpuestoUnicaAlicuota(true);
+  ASSERT_TRUE(unico.has_value());
+  EXPECT_FALSE(unico->exento);
 }
 
 // A document taxed as a whole: the amounts stand without lines, a cleared
@@ -333,10 +383,17 @@ TEST_F(MotorImpuestos, RetencionDeIVA) {
   m.RefrescarEsquemaRetencionCache();
   EXPECT_EQ(imp("IVA_08.0").totalBaseRetencion, M("1"));
 
-  // Resetting keeps the scheme for the next refresh; "DEF" drops it.
-  m.ResetearRenglones();
-  EXPECT_EQ(m.TotalRetenciones(), M("0"));
-  EXPECT_EQ(m.EsquemaRetencionActual(), QStringLiteral("R75"));
+  // The withholding base is the tax the document shows, with its rounding
+  // adjustment, also when a line change totals the tax again.
+  m.EstablecerDecimalesMoneda(2);
+  ASSERT_TRUE(m.EstablecerTotalesGuardados(QStringLiteral("IVA_16.0"), T("0.16"), M("100"), Monto(), M("16"),
+                                           Monto(), Monto(), M("0.01")));
+  linea(1, "100.03", "1");  // 16.0048 of tax, 16.0148 with the adjustment
+  ASSERT_TRUE(m.Totalizar());
+  EXPECT_EQ(imp("IVA_16.0").totalBaseRetencion, M("16.01"));
+  EXPECT_EQ(imp("IVA_16.0").montoRetencion, M("12.0075"));
+
+  // "DEF" drops the scheme.
   m.EstablecerEsquemaRetencionActual(QStringLiteral("DEF"));
   m.RefrescarEsquemaRetencionCache();
   linea(1, "100", "1");

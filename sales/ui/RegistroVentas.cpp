@@ -43,6 +43,7 @@
 #include "nucleo/Core.h"
 #include "restaurante/ComandasVenta.h"
 #include "ui/VentanasRestauranteQt.h"
+#include "ui/frmPuntoDeVentaRestaurant.h"
 // The money of a posted sale
 #include "posteo/CobroPosteoVenta.h"
 #include "posteo/ICobroPosteoVenta.h"
@@ -108,6 +109,9 @@ void RegistrarVentas() {
       [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
+  // The restaurant accounts window, record card 74.
+  FabricaFichas::Registrar(frmPuntoDeVentaRestaurant::kFicha,
+                           [](qint32) -> FichaRegistro* { return new frmPuntoDeVentaRestaurant; });
   // The keyboard point of sale, record card 17.
   RegistrarFichasPos01();
   // The point-of-sale hub, record card 18. A keyboard slot holds

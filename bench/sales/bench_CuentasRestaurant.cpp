@@ -2,7 +2,8 @@
 // 1,000,000 sales, against its natural floor: the open-accounts query run
 // bare (every column read) plus the reset of a model, on SQLite and on
 // MariaDB. The "(Todas)" tab refreshes the user filter and the list of
-// every ambient; a table ambient's tab also loads its map (50 tables).
+// every ambient; a table ambient's tab also loads its map (50 tables),
+// whose floor also reads the tables bare.
 // Goal: each refresh within 2 times its floor.
 #include <benchmark/benchmark.h>
 
@@ -96,6 +97,22 @@ void piso(benchmark::State& state, clsDB* db, const QString& ambiente) {
   state.counters["cuentas"] = static_cast<double>(m.filas.size());
 }
 
+// A table ambient's floor: its accounts and its tables, each read bare.
+void pisoConMesas(benchmark::State& state, clsDB* db) {
+  ModeloMinimo m;
+  const QString sql = consulta(*db, QStringLiteral("SALON"));
+  const QString mesas = QStringLiteral("SELECT idMesa, Activa, X, Y FROM Mesas WHERE idAmbiente = 'SALON'");
+  for (auto _ : state) {
+    m.cargar(db->Conexion(), sql);
+    QSqlQuery q(db->Conexion());
+    q.setForwardOnly(true);
+    if (!q.exec(mesas)) std::abort();
+    int n = 0;
+    while (q.next()) n += q.value(0).toString().size() + q.value(2).toInt();
+    benchmark::DoNotOptimize(n);
+  }
+}
+
 void ventana(benchmark::State& state, clsDB* db, const QString& pestana) {
   frmPuntoDeVentaRestaurant::Entorno e;
   e.Permiso = [](qint32) { return true; };
@@ -123,6 +140,7 @@ int main(int argc, char** argv) {
     bases.Registrar("BM_ConsultaYReinicio_Todas", pisoTodas, benchmark::kMillisecond);
     bases.Registrar("BM_RefrescarVentana_Todas", ventanaTodas, benchmark::kMillisecond);
     bases.Registrar("BM_ConsultaYReinicio_Salon", pisoSalon, benchmark::kMillisecond);
+    bases.Registrar("BM_ConsultaMesasYReinicio_Salon", pisoConMesas, benchmark::kMillisecond);
     bases.Registrar("BM_RefrescarVentana_Salon", ventanaSalon, benchmark::kMillisecond);
     bases.Correr();
   }

@@ -44,7 +44,8 @@ void MapaMesas::ubicar(Mesa m) {
   mesas_.push_back(std::move(m));
 }
 
-bool MapaMesas::Cargar(clsDB& db, const QString& ambiente, const QString& sqlCuentas, const QString& mesero) {
+bool MapaMesas::Cargar(clsDB& db, const QString& ambiente, const QString& sqlCuentas, const QString& mesero,
+                       const std::vector<CuentaMesa>* cuentas) {
   ambiente_ = ambiente;
   mesas_.clear();
   cursor_ = {kMargen, kMargen};
@@ -53,27 +54,35 @@ bool MapaMesas::Cargar(clsDB& db, const QString& ambiente, const QString& sqlCue
   if (ambiente.isEmpty()) return true;
   if (!sqlCuentas.isEmpty()) sqlCuentas_ = sqlCuentas;
   mesero_ = mesero;
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
-  const QString base = QStringLiteral("SELECT idMesa, Activa, X, Y FROM Mesas WHERE idAmbiente = ") +
-                       s.Strg(ambiente, false);
-  auto leer = [&](const QString& sql, bool automatica) {
-    clsRecordset rs;
-    if (!db.AbrirRs(rs, sql, {.soloAvance = true})) return false;
-    if (automatica) cursor_ = {kMargen, extension_.y() + kMargen};
-    for (; !rs.Eof(); rs.MoveNext()) {
-      Mesa m;
-      m.idMesa = rs.Texto(QStringLiteral("idMesa"));
-      m.Activa = rs.Logico(QStringLiteral("Activa"));
-      m.Estado = m.Activa ? Libre : Inactiva;
-      m.Posicion = automatica ? siguientePosicion()
-                              : QPoint(rs.Entero(QStringLiteral("X")), rs.Entero(QStringLiteral("Y")));
-      ubicar(std::move(m));
+  // One reading, placed tables first, so the automatic rows start below
+  // the lowest placed one.
+  clsRecordset rs;
+  if (!db.AbrirRs(rs,
+                  QStringLiteral("SELECT idMesa, Activa, X, Y, CASE WHEN X IS NULL OR Y IS NULL THEN 1 ELSE 0 END AS "
+                                 "Automatica FROM Mesas WHERE idAmbiente = ") +
+                      db.Sintaxis().Strg(ambiente, false) + QStringLiteral(" ORDER BY Automatica, idMesa"),
+                  {.soloAvance = true}))
+    return false;
+  bool enFilas = false;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    Mesa m;
+    m.idMesa = rs.Texto(QStringLiteral("idMesa"));
+    m.Activa = rs.Logico(QStringLiteral("Activa"));
+    m.Estado = m.Activa ? Libre : Inactiva;
+    if (rs.Entero(QStringLiteral("Automatica")) != 0) {
+      if (!enFilas) cursor_ = {kMargen, extension_.y() + kMargen};
+      enFilas = true;
+      m.Posicion = siguientePosicion();
+    } else {
+      m.Posicion = QPoint(rs.Entero(QStringLiteral("X")), rs.Entero(QStringLiteral("Y")));
     }
+    ubicar(std::move(m));
+  }
+  rs.Close();
+  if (cuentas) {
+    aplicarCuentas(*cuentas);
     return true;
-  };
-  // Placed tables first, so the automatic rows start below the lowest one.
-  if (!leer(base + QStringLiteral(" AND X IS NOT NULL AND Y IS NOT NULL ORDER BY idMesa"), false)) return false;
-  if (!leer(base + QStringLiteral(" AND (X IS NULL OR Y IS NULL) ORDER BY idMesa"), true)) return false;
+  }
   return ActualizarEstados(db);
 }
 
@@ -81,20 +90,28 @@ bool MapaMesas::ActualizarEstados(clsDB& db) {
   if (sqlCuentas_.isEmpty()) return true;
   clsRecordset rs;
   if (!db.AbrirRs(rs, sqlCuentas_, {.soloAvance = true})) return false;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const int i = Indice(rs.Texto(QStringLiteral("Mesa")));
-    if (i < 0 || rs.Texto(QStringLiteral("Mesa")).isEmpty()) continue;
-    const bool delMesero = !mesero_.isEmpty() &&
-                           rs.Texto(QStringLiteral("idUsuario")).compare(mesero_, Qt::CaseInsensitive) == 0;
+  std::vector<CuentaMesa> cuentas;
+  for (; !rs.Eof(); rs.MoveNext())
+    cuentas.push_back({rs.Texto(QStringLiteral("Mesa")), rs.Texto(QStringLiteral("idUsuario")),
+                       !rs.Texto(QStringLiteral("SerialIFProforma")).isEmpty()});
+  aplicarCuentas(cuentas);
+  return true;
+}
+
+void MapaMesas::aplicarCuentas(const std::vector<CuentaMesa>& cuentas) {
+  for (const CuentaMesa& c : cuentas) {
+    if (c.Mesa.isEmpty()) continue;
+    const int i = Indice(c.Mesa);
+    if (i < 0) continue;
+    const bool delMesero = !mesero_.isEmpty() && c.idUsuario.compare(mesero_, Qt::CaseInsensitive) == 0;
     MapaMesas::Estado e = Ocupada;
-    if (rs.Texto(QStringLiteral("SerialIFProforma")).isEmpty()) {
+    if (!c.Proforma) {
       if (delMesero) e = Propia;
     } else if (mesero_.isEmpty() || delMesero) {
       e = Proforma;
     }
     mesas_[static_cast<size_t>(i)].Estado = e;
   }
-  return true;
 }
 
 bool MapaMesas::GuardarPosiciones(clsDB& db, const std::vector<std::pair<QString, QPoint>>& posiciones,

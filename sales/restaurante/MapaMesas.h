@@ -28,6 +28,12 @@ class MapaMesas {
     bool Activa = true;
     MapaMesas::Estado Estado = Libre;
   };
+  // An open account as the map reads it.
+  struct CuentaMesa {
+    QString Mesa;
+    QString idUsuario;
+    bool Proforma = false;
+  };
   // A stored place lies between 0 and this, both included.
   static constexpr int kLimite = 5400;
   static constexpr int kPaso = 5;
@@ -47,8 +53,11 @@ class MapaMesas {
   // Reads the ambient's tables, placed ones first, and their states.
   // sqlCuentas: the open accounts of the ambient (empty keeps the one
   // given before); mesero: whose accounts show as the waiter's own (empty:
-  // nobody's). False when the tables could not be read.
-  bool Cargar(clsDB& db, const QString& ambiente, const QString& sqlCuentas, const QString& mesero);
+  // nobody's). cuentas, when given, are the rows of that query already
+  // read (the accounts window's list), so it is not run again. False when
+  // the tables could not be read.
+  bool Cargar(clsDB& db, const QString& ambiente, const QString& sqlCuentas, const QString& mesero,
+              const std::vector<CuentaMesa>* cuentas = nullptr);
   // The discs again from the stored accounts query (the last row of a
   // table decides). False when it could not be read.
   bool ActualizarEstados(clsDB& db);
@@ -70,6 +79,7 @@ class MapaMesas {
   QPoint Extension() const { return extension_; }
 
  private:
+  void aplicarCuentas(const std::vector<CuentaMesa>& cuentas);
   QPoint siguientePosicion();
   void ubicar(Mesa m);
 

@@ -9,24 +9,38 @@
 bool ModeloCuentasAbiertas::Cargar(clsDB& db, const QString& sql) {
   clsRecordset rs;
   if (!db.AbrirRs(rs, sql, {.soloAvance = true})) return false;
+  // Each column found once by its name, then read by position.
+  const int cVenta = rs.IndiceCampo(QStringLiteral("idVenta"));
+  const int cAmbiente = rs.IndiceCampo(QStringLiteral("Ambiente"));
+  const int cMesa = rs.IndiceCampo(QStringLiteral("Mesa"));
+  const int cCliente = rs.IndiceCampo(QStringLiteral("Cliente"));
+  const int cUsuario = rs.IndiceCampo(QStringLiteral("idUsuario"));
+  const int cFecha = rs.IndiceCampo(QStringLiteral("FechaCreacion"));
+  const int cTotal = rs.IndiceCampo(QStringLiteral("GranTotal"));
+  const int cMedio = rs.IndiceCampo(QStringLiteral("FormaDePagoSugerido"));
+  const int cSerial = rs.IndiceCampo(QStringLiteral("SerialIFProforma"));
+  auto valor = [&rs](int c) { return c < 0 ? QVariant() : rs.Valor(c); };
   std::vector<Fila> filas;
   for (; !rs.Eof(); rs.MoveNext()) {
     Fila f;
-    f.idVenta = rs.Entero(QStringLiteral("idVenta"));
-    f.Ambiente = rs.Texto(QStringLiteral("Ambiente"));
-    f.Mesa = rs.Texto(QStringLiteral("Mesa"));
-    f.Cliente = rs.Texto(QStringLiteral("Cliente"));
-    f.Usuario = rs.Texto(QStringLiteral("idUsuario"));
-    const QVariant fecha = rs.Valor(QStringLiteral("FechaCreacion"));
+    f.idVenta = clsRecordset::EnteroDe(valor(cVenta));
+    f.Ambiente = clsRecordset::TextoDe(valor(cAmbiente));
+    f.Mesa = clsRecordset::TextoDe(valor(cMesa));
+    f.Cliente = clsRecordset::TextoDe(valor(cCliente));
+    f.Usuario = clsRecordset::TextoDe(valor(cUsuario));
+    const QVariant fecha = valor(cFecha);
     if (!fecha.isNull()) {
-      QDateTime d = fecha.toDateTime();
-      if (!d.isValid()) d = QDateTime::fromString(fecha.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-      if (d.isValid()) f.Hora = d.toString(QStringLiteral("hh:mm"));
+      // SQLite keeps 'YYYY-MM-DD HH:MM:SS' as text; MariaDB gives a date.
+      if (fecha.typeId() == QMetaType::QDateTime)
+        f.Hora = fecha.toDateTime().toString(QStringLiteral("hh:mm"));
+      else if (const QString t = fecha.toString(); t.size() >= 16)
+        f.Hora = t.mid(11, 5);
     }
-    f.HayMonto = !rs.EsNulo(QStringLiteral("GranTotal"));
-    f.GranTotal = rs.MontoCampo(QStringLiteral("GranTotal"));
-    f.Medio = rs.Texto(QStringLiteral("FormaDePagoSugerido")).left(3);
-    f.Proforma = !rs.Texto(QStringLiteral("SerialIFProforma")).isEmpty();
+    const QVariant total = valor(cTotal);
+    f.HayMonto = !total.isNull();
+    f.GranTotal = clsRecordset::MontoDe(total);
+    f.Medio = clsRecordset::TextoDe(valor(cMedio)).left(3);
+    f.Proforma = !clsRecordset::TextoDe(valor(cSerial)).isEmpty();
     filas.push_back(std::move(f));
   }
   beginResetModel();

@@ -26,10 +26,11 @@ std::vector<BotonMesa*> VistaMapaMesas::BotonesVisibles() const {
   return {botones_.begin(), botones_.begin() + static_cast<std::ptrdiff_t>(mapa_.Mesas().size())};
 }
 
-bool VistaMapaMesas::CargarMesas(const QString& ambiente, const QString& sqlCuentas, const QString& mesero) {
+bool VistaMapaMesas::CargarMesas(const QString& ambiente, const QString& sqlCuentas, const QString& mesero,
+                                 const std::vector<MapaMesas::CuentaMesa>* cuentas) {
   // A load leaves edit mode without a question and without a save.
   edicion_ = false;
-  const bool ok = db_ && mapa_.Cargar(*db_, ambiente, sqlCuentas, mesero);
+  const bool ok = db_ && mapa_.Cargar(*db_, ambiente, sqlCuentas, mesero, cuentas);
   aplicar();
   emit MesaCargada();
   return ok;
@@ -59,15 +60,15 @@ void VistaMapaMesas::aplicar() {
       b->hide();
       continue;
     }
-    b->EstablecerMesa(mesas[i].idMesa);
-    b->EstablecerEstado(mesas[i].Estado);
-    b->move(mesas[i].Posicion);
-    b->show();
+    if (b->idMesa() != mesas[i].idMesa) b->EstablecerMesa(mesas[i].idMesa);
+    if (b->Estado() != mesas[i].Estado || b->isEnabled() != (mesas[i].Estado != MapaMesas::Inactiva))
+      b->EstablecerEstado(mesas[i].Estado);
+    if (b->pos() != mesas[i].Posicion) b->move(mesas[i].Posicion);
+    if (b->isHidden()) b->show();
   }
-  if (edicion_)
-    resize(kSuperficieEdicion, kSuperficieEdicion);
-  else
-    resize(mapa_.Extension().x(), mapa_.Extension().y());
+  const QSize tamano = edicion_ ? QSize(kSuperficieEdicion, kSuperficieEdicion)
+                                : QSize(mapa_.Extension().x(), mapa_.Extension().y());
+  if (size() != tamano) resize(tamano);
 }
 
 void VistaMapaMesas::ModoEdicion(bool v) {

@@ -26,7 +26,8 @@ class VistaMapaMesas : public QWidget {
   // The question before a save; true to save. Tests answer it.
   void EstablecerPregunta(std::function<bool()> pregunta) { pregunta_ = std::move(pregunta); }
 
-  bool CargarMesas(const QString& ambiente, const QString& sqlCuentas, const QString& mesero);
+  bool CargarMesas(const QString& ambiente, const QString& sqlCuentas, const QString& mesero,
+                   const std::vector<MapaMesas::CuentaMesa>* cuentas = nullptr);
   bool ActualizarEstados();
   bool ModoEdicion() const { return edicion_; }
   // Off stores the dragged places (when any was dragged and the user says

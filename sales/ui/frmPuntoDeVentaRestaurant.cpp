@@ -340,12 +340,8 @@ void frmPuntoDeVentaRestaurant::llenarFiltroUsuarios(bool mantener) {
     cmbVendedor_->hide();
     return;
   }
-  const QString recordado =
-      mantener && cmbVendedor_->currentIndex() > 0 ? cmbVendedor_->currentText() : QString();
-  llenandoFiltro_ = true;
-  cmbVendedor_->clear();
-  cmbVendedor_->addItem(QStringLiteral("(") + meseroSingular(entorno_.ModoArea) + QStringLiteral(")"));
   const clsSQLSyntaxEngine& s = db()->Sintaxis();
+  QStringList usuarios;
   clsRecordset rs;
   if (db()->AbrirRs(rs,
                     QStringLiteral("SELECT DISTINCT idUsuario FROM Ventas AS V WHERE V.VentaRealizada = ") +
@@ -353,7 +349,16 @@ void frmPuntoDeVentaRestaurant::llenarFiltroUsuarios(bool mantener) {
                         s.sFalse() + QStringLiteral(" AND V.PuntoDeVenta = ") + s.sTrue() +
                         QStringLiteral(" AND V.Ambiente IS NOT NULL AND idUsuario IS NOT NULL ORDER BY idUsuario"),
                     {.soloAvance = true}))
-    for (; !rs.Eof(); rs.MoveNext()) cmbVendedor_->addItem(rs.Texto(QStringLiteral("idUsuario")));
+    for (; !rs.Eof(); rs.MoveNext()) usuarios << rs.Texto(QStringLiteral("idUsuario"));
+  // The same users as before: the combo and its choice stay as they are.
+  QStringList actuales;
+  for (int i = 1; i < cmbVendedor_->count(); ++i) actuales << cmbVendedor_->itemText(i);
+  if (mantener && cmbVendedor_->count() > 0 && actuales == usuarios) return;
+  const QString recordado = mantener && cmbVendedor_->currentIndex() > 0 ? cmbVendedor_->currentText() : QString();
+  llenandoFiltro_ = true;
+  cmbVendedor_->clear();
+  cmbVendedor_->addItem(QStringLiteral("(") + meseroSingular(entorno_.ModoArea) + QStringLiteral(")"));
+  cmbVendedor_->addItems(usuarios);
   const int i = recordado.isEmpty() ? -1 : cmbVendedor_->findText(recordado);
   cmbVendedor_->setCurrentIndex(i > 0 ? i : 0);
   llenandoFiltro_ = false;
@@ -377,12 +382,6 @@ void frmPuntoDeVentaRestaurant::RefrescarVista() {
   const QString ambiente = AmbienteSeleccionado(false);
   const QString filtro = UsuarioFiltro();
   const clsSQLSyntaxEngine& s = db()->Sintaxis();
-  if (!ambiente.isEmpty()) {
-    ConsultaCuentasAbiertas::Filtro fm;
-    fm.Ambiente = ambiente;
-    mapa_->CargarMesas(ambiente,
-                       ConsultaCuentasAbiertas::SQL(s, fm, false) + QStringLiteral(" ORDER BY V.idVenta"), filtro);
-  }
   // A user chosen in the filter narrows the list for everybody, also for
   // those who may see every waiter's accounts.
   ConsultaCuentasAbiertas::Filtro fl;
@@ -390,7 +389,18 @@ void frmPuntoDeVentaRestaurant::RefrescarVista() {
   fl.Usuario = filtro;
   fl.usuarioSiempre = true;
   fl.todasLasCuentas = p483_;
-  modelo_->Cargar(*db(), ConsultaCuentasAbiertas::SQL(s, fl, false) + QStringLiteral(" ORDER BY V.idVenta"));
+  const QString sqlLista = ConsultaCuentasAbiertas::SQL(s, fl, false) + QStringLiteral(" ORDER BY V.idVenta");
+  const bool leida = modelo_->Cargar(*db(), sqlLista);
+  if (!ambiente.isEmpty()) {
+    ConsultaCuentasAbiertas::Filtro fm;
+    fm.Ambiente = ambiente;
+    // Without a user the list holds exactly the map's accounts: read once.
+    std::vector<MapaMesas::CuentaMesa> cuentas;
+    if (leida && filtro.isEmpty())
+      for (const ModeloCuentasAbiertas::Fila& f : modelo_->Filas()) cuentas.push_back({f.Mesa, f.Usuario, f.Proforma});
+    mapa_->CargarMesas(ambiente, ConsultaCuentasAbiertas::SQL(s, fm, false) + QStringLiteral(" ORDER BY V.idVenta"),
+                       filtro, leida && filtro.isEmpty() ? &cuentas : nullptr);
+  }
   const bool conMesas = TipoAmbienteSeleccionado() == 2;
   if (ambiente.isEmpty() || entorno_.Mesero.isEmpty())
     MostrarVista(conMesas ? vista_ : VistaListado);

@@ -258,20 +258,36 @@ TEST_P(VentanaRestaurant, AWaiterOpensAFreeTableAndTheWindowClosesItself) {
   EXPECT_TRUE(viva.isNull());
 }
 
-// The exchange of an item needs the point of sale's exchange right.
-TEST_P(VentanaRestaurant, TheItemExchangeNeedsItsRight) {
-  for (bool conPermiso : {true, false}) {
-    SCOPED_TRACE(conPermiso);
-    Ventana v(&db_, entorno(conPermiso ? std::set<int>{} : std::set<int>{Ventana::kPermisoCambioArticulo}));
+// The exchange of an item needs the point of sale's exchange right and is
+// no clinic's business; a clinic's window goes by the clinic's right.
+TEST_P(VentanaRestaurant, TheItemExchangeNeedsItsRightAndARestaurant) {
+  struct Caso {
+    const char* nombre;
+    qint32 modo;
+    std::set<int> negados;
+    bool abre;
+  } casos[] = {
+      {"restaurant with the right", 0, {}, true},
+      {"restaurant without it", 0, {Ventana::kPermisoCambioArticulo}, false},
+      {"clinic", 1, {Ventana::kPermisoRestaurant}, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ventana::Entorno e = entorno(c.negados);
+    e.ModoArea = c.modo;
+    Ventana v(&db_, e);
+    EXPECT_TRUE(v.PermisoOK());
+    EXPECT_EQ(v.windowTitle(), c.modo == 1 ? QStringLiteral("Punto de ventas consultorio")
+                                           : QStringLiteral("Punto de ventas restaurant"));
     elegirPestana(v, QStringLiteral("Barra"));
     int vistas = 0;
-    v.EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& c, QString&) {
-      EXPECT_TRUE(c.CambioArticulo);
+    v.EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& t, QString&) {
+      EXPECT_TRUE(t.CambioArticulo);
       ++vistas;
       return true;
     });
     QTest::mouseClick(v.bAccion(Ventana::CambioArticulo), Qt::LeftButton);
-    EXPECT_EQ(vistas, conPermiso ? 1 : 0);
+    EXPECT_EQ(vistas, c.abre ? 1 : 0);
   }
 }
 

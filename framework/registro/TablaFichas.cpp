@@ -83,7 +83,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {71, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "Ambientes"},
       {72, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "AreasComanda"},
       {73, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "Mesas"},
-      {74, A::Ventana, {"frmPuntoDeVentaRestaurant", nullptr, nullptr}, 26120, B::Ninguna, nullptr},
+      {74, A::Ventana, {"frmPuntoDeVentaRestaurant", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {75, A::Ventana, {"frmRetencionesIVA", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {76, A::Ventana, {"frmItemsMateriaPrima", nullptr, nullptr}, 26124, B::Ninguna, nullptr},
       {77, A::Ventana, {"frmEntradaProductos", nullptr, nullptr}, 0, B::Ninguna, nullptr},

@@ -161,7 +161,8 @@ TEST_P(VentanaRestaurant, OrganisingTablesNeedsItsRightAndTheMap) {
 }
 
 // The list holds the open accounts by number; a user picked in the filter
-// narrows it also for a user who may see every waiter's accounts (483).
+// narrows it also for a user who may see every waiter's accounts (483),
+// while the map keeps every account of the ambient.
 TEST_P(VentanaRestaurant, TheUserFilterNarrowsTheListAlsoForThoseWhoSeeAll) {
   mesa("M1", "SALON");
   mesa("M2", "SALON");
@@ -181,6 +182,14 @@ TEST_P(VentanaRestaurant, TheUserFilterNarrowsTheListAlsoForThoseWhoSeeAll) {
     EXPECT_EQ(listadas(v), (std::vector<int>{a, c}));
     elegirPestana(v, QStringLiteral("Salon"));
     EXPECT_EQ(listadas(v), (std::vector<int>{a}));
+    // The map still shows every account of the ambient, the filter's own
+    // in its colour.
+    EXPECT_EQ(v.Mapa()->Boton(QStringLiteral("M1"))->Estado(), MapaMesas::Propia);
+    EXPECT_EQ(v.Mapa()->Boton(QStringLiteral("M2"))->Estado(), MapaMesas::Ocupada);
+    v.cmbVendedor()->setCurrentIndex(0);
+    v.RefrescarVista();
+    EXPECT_EQ(listadas(v), (std::vector<int>{a, b}));
+    EXPECT_EQ(v.Mapa()->Boton(QStringLiteral("M1"))->Estado(), MapaMesas::Ocupada);
   }
 }
 

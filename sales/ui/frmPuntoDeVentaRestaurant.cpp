@@ -1,9 +1,12 @@
 #include "ui/frmPuntoDeVentaRestaurant.h"
 
+#include <limits>
+
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -125,6 +128,7 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
   txtNumeroDeOrden_ = new QLineEdit(this);
   txtNumeroDeOrden_->setObjectName(QStringLiteral("txtNumeroDeOrden"));
   txtNumeroDeOrden_->setMaximumWidth(100);
+  txtNumeroDeOrden_->setValidator(new QIntValidator(0, std::numeric_limits<qint32>::max(), txtNumeroDeOrden_));
   enc->addWidget(txtNumeroDeOrden_);
   izquierda->addWidget(pbEncabezadoLista_);
 
@@ -227,7 +231,27 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
                                                         : QStringLiteral("Vendedor: ") + entorno_.Mesero.toUpper()) +
                              QStringLiteral(" ."));
   if (db()) cargarAmbientes();
+  // 13290 by 8250 twips at the least.
+  setMinimumSize(886, 550);
   resize(1024, 700);
+}
+
+void frmPuntoDeVentaRestaurant::showEvent(QShowEvent* e) {
+  FichaRegistro::showEvent(e);
+  if (activada_) return;
+  activada_ = true;
+  setWindowTitle(windowTitle() + QStringLiteral(" - ") + Seguridad::NombreProducto());
+  // After the window is on screen, never inside its showing.
+  QTimer::singleShot(0, this, &frmPuntoDeVentaRestaurant::cuentaAutomaticaAlActivar);
+}
+
+void frmPuntoDeVentaRestaurant::cuentaAutomaticaAlActivar() {
+  // A waiter with one ambient without tables and no open account there
+  // starts his account at once.
+  if (numeroAmbientes_ != 1 || AmbienteSeleccionado(false).isEmpty() || UsuarioFiltro().isEmpty() ||
+      TipoAmbienteSeleccionado() == 2 || modelo_->rowCount() > 0 || !CrearCuentaNueva(true))
+    return;
+  NuevaCuenta();
 }
 
 frmPuntoDeVentaRestaurant::~frmPuntoDeVentaRestaurant() = default;

@@ -128,7 +128,12 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
   int NumeroAmbientes() const { return numeroAmbientes_; }
   Vista VistaActual() const { return vista_; }
 
+ protected:
+  // The first showing may begin an account at once (CuentaAutomaticaAlActivar).
+  void showEvent(QShowEvent* e) override;
+
  private:
+  void cuentaAutomaticaAlActivar();
   clsDB* db() const;
   bool permiso(qint32 n) const { return entorno_.Permiso && entorno_.Permiso(n); }
   void cargarPermisos();
@@ -155,6 +160,7 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
   bool llenandoFiltro_ = false;
   bool ocupadoRefrescando_ = false, ocupadoMesa_ = false, ocupadoCuenta_ = false, ocupadoAccion_ = false;
   bool cerrando_ = false;
+  bool activada_ = false;
 
   MostrarTouch mostrarTouch_;
   std::function<bool(const QString&, QString&)> elegirCuenta_;

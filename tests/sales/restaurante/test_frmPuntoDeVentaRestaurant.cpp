@@ -337,4 +337,35 @@ TEST_P(VentanaRestaurant, DraggedTablesSnapAndAreStoredOnLeavingEditMode) {
   EXPECT_EQ(mapa->Boton(QStringLiteral("M1"))->pos(), QPoint(45, 60));
 }
 
+// A waiter whose only ambient has no tables starts his account as soon as
+// the window shows, unless he already has one open there.
+TEST_P(VentanaRestaurant, AWaiterWithOneBarStartsHisAccountOnShowing) {
+  sql(QStringLiteral("INSERT INTO Ambientes_Personal (idAmbiente, idPersonal) VALUES ('BAR', 'MESERO1')"));
+  for (bool yaAbierta : {false, true}) {
+    SCOPED_TRACE(yaAbierta);
+    if (yaAbierta) cuenta("BAR", nullptr, "MESERO1");
+    QPointer<Ventana> v = new Ventana(&db_, entorno({}, "MESERO1"));
+    ASSERT_EQ(v->NumeroAmbientes(), 1);
+    std::vector<CuentaTouchRestaurant> vistas;
+    v->EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& c, QString&) {
+      vistas.push_back(c);
+      return true;
+    });
+    v->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (yaAbierta) {
+      EXPECT_TRUE(vistas.empty());
+      delete v.data();
+      continue;
+    }
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].Modo, 0);
+    EXPECT_EQ(vistas[0].Ambiente, QStringLiteral("BAR"));
+    EXPECT_EQ(vistas[0].Mesero, QStringLiteral("MESERO1"));
+    EXPECT_TRUE(vistas[0].Mesa.isEmpty());
+    EXPECT_TRUE(v.isNull());  // a waiter's window closes after the sale
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(VentanaRestaurant);

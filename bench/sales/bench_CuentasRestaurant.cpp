@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QSqlQuery>
 #include <QTabBar>
-
 #include <vector>
 
 #include "InsercionEnBloque.h"

@@ -2,7 +2,6 @@
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
-
 #include <vector>
 
 class clsDB;

@@ -19,11 +19,16 @@ void BotonMesa::EstablecerEstado(MapaMesas::Estado e) {
 
 QColor BotonMesa::ColorEstado(MapaMesas::Estado e) {
   switch (e) {
-    case MapaMesas::Inactiva: return QColor(160, 160, 160);
-    case MapaMesas::Libre: return QColor(40, 160, 60);
-    case MapaMesas::Propia: return QColor(240, 210, 40);
-    case MapaMesas::Proforma: return QColor(40, 90, 210);
-    case MapaMesas::Ocupada: return QColor(200, 40, 40);
+    case MapaMesas::Inactiva:
+      return QColor(160, 160, 160);
+    case MapaMesas::Libre:
+      return QColor(40, 160, 60);
+    case MapaMesas::Propia:
+      return QColor(240, 210, 40);
+    case MapaMesas::Proforma:
+      return QColor(40, 90, 210);
+    case MapaMesas::Ocupada:
+      return QColor(200, 40, 40);
   }
   return Qt::gray;
 }

@@ -66,15 +66,24 @@ QVariant ModeloCuentasAbiertas::data(const QModelIndex& i, int role) const {
   if (role == Qt::TextAlignmentRole && i.column() == Monto_) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
   switch (i.column()) {
-    case Codigo: return f.idVenta;
-    case Ambiente: return f.Ambiente;
-    case Mesa: return f.Mesa;
-    case Cliente: return f.Cliente;
-    case Usuario: return f.Usuario;
-    case Hora: return f.Hora;
-    case Monto_: return f.HayMonto ? f.GranTotal.aTextoLocal() : QString();
-    case Medio: return f.Medio;
-    default: return {};
+    case Codigo:
+      return f.idVenta;
+    case Ambiente:
+      return f.Ambiente;
+    case Mesa:
+      return f.Mesa;
+    case Cliente:
+      return f.Cliente;
+    case Usuario:
+      return f.Usuario;
+    case Hora:
+      return f.Hora;
+    case Monto_:
+      return f.HayMonto ? f.GranTotal.aTextoLocal() : QString();
+    case Medio:
+      return f.Medio;
+    default:
+      return {};
   }
 }
 
@@ -93,6 +102,7 @@ Qt::ItemFlags ModeloCuentasAbiertas::flags(const QModelIndex& i) const {
 
 QVariant ModeloCuentasAbiertas::headerData(int s, Qt::Orientation o, int role) const {
   if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const titulos[] = {"Código", "Ambiente", "Mesa", "Cliente", "Usuario", "Hora", "Monto", "Medio", ""};
+  static const char* const titulos[] = {"Código", "Ambiente", "Mesa",  "Cliente", "Usuario",
+                                        "Hora",   "Monto",    "Medio", ""};
   return s >= 0 && s < kColumnas ? QString::fromUtf8(titulos[s]) : QString();
 }

@@ -66,8 +66,8 @@ void VistaMapaMesas::aplicar() {
     if (b->pos() != mesas[i].Posicion) b->move(mesas[i].Posicion);
     if (b->isHidden()) b->show();
   }
-  const QSize tamano = edicion_ ? QSize(kSuperficieEdicion, kSuperficieEdicion)
-                                : QSize(mapa_.Extension().x(), mapa_.Extension().y());
+  const QSize tamano =
+      edicion_ ? QSize(kSuperficieEdicion, kSuperficieEdicion) : QSize(mapa_.Extension().x(), mapa_.Extension().y());
   if (size() != tamano) resize(tamano);
 }
 

@@ -1,7 +1,5 @@
 #include "ui/frmPuntoDeVentaRestaurant.h"
 
-#include <limits>
-
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "RegistroServicios.h"
 #include "ServiciosFichas.h"
@@ -75,7 +74,7 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
     const QString sql = QStringLiteral("SELECT idPersonal, Nombre FROM Personal WHERE Estado_Venta = ") +
                         db()->Sintaxis().sTrue() + QStringLiteral(" ORDER BY idPersonal");
     return Core::PedirElementoLista(sql, clave, {}, {}, false, meseroSingular(entorno_.ModoArea), db()) ? clave
-                                                                                                      : QString();
+                                                                                                        : QString();
   };
 
   auto* raiz = new QHBoxLayout(this);
@@ -159,8 +158,9 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
   pila->addWidget(visor_);
   izquierda->addWidget(pila, 1);
   label1_ = new QLabel(
-      QStringLiteral("No se encontró ningun ambiente disponibe. Favor revise las restricciones de Ambientes tanto en la "
-                     "ficha \"Ambientes\" como en la ficha \"Personal de Ventas y Servicios\" (Meseros)"),
+      QStringLiteral(
+          "No se encontró ningun ambiente disponibe. Favor revise las restricciones de Ambientes tanto en la "
+          "ficha \"Ambientes\" como en la ficha \"Personal de Ventas y Servicios\" (Meseros)"),
       this);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setWordWrap(true);
@@ -170,7 +170,7 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
   auto* acciones = new QVBoxLayout(pbBotones_);
   lAcciones_ = new QLabel(QStringLiteral("Acciones:"), this);
   acciones->addWidget(lAcciones_);
-  static const char* const rotulos[] = {"&Nueva Cuenta", "Com&binar", "Ca&ja",    "Cambio Ar&tículo",
+  static const char* const rotulos[] = {"&Nueva Cuenta", "Com&binar", "Ca&ja",  "Cambio Ar&tículo",
                                         "Cons&ultar",    "&Reportes", "&Cerrar"};
   for (int i = 0; i < kAcciones; ++i) {
     auto* b = new QPushButton(QString::fromUtf8(rotulos[i]), pbBotones_);
@@ -301,15 +301,17 @@ void frmPuntoDeVentaRestaurant::cargarAmbientes() {
                                {entorno_.Mesero}, {.soloAvance = true, .avisarError = false}) &&
                 !rs.Eof();
     if (asignados)
-      sql += QStringLiteral(" INNER JOIN Ambientes_Personal AP ON Ambientes.idAmbiente = AP.idAmbiente AND "
-                            "AP.idPersonal = ") +
+      sql += QStringLiteral(
+                 " INNER JOIN Ambientes_Personal AP ON Ambientes.idAmbiente = AP.idAmbiente AND "
+                 "AP.idPersonal = ") +
              s.Strg(entorno_.Mesero, false);
   }
   sql += QStringLiteral(" WHERE Activo = ") + s.sTrue();
   if (!asignados)
     sql += QStringLiteral(" AND (Restringido = ") + s.sFalse() +
-           QStringLiteral(" OR EXISTS (SELECT idAmbiente FROM Ambientes_EDT WHERE idAmbiente = Ambientes.idAmbiente "
-                          "AND idEstacion = ") +
+           QStringLiteral(
+               " OR EXISTS (SELECT idAmbiente FROM Ambientes_EDT WHERE idAmbiente = Ambientes.idAmbiente "
+               "AND idEstacion = ") +
            s.Strg(entorno_.Estacion, false) + QStringLiteral("))");
   sql += QStringLiteral(" ORDER BY Ambientes.Descripcion, Ambientes.idAmbiente");
   clsRecordset rs;
@@ -369,8 +371,9 @@ void frmPuntoDeVentaRestaurant::llenarFiltroUsuarios(bool mantener) {
   clsRecordset rs;
   if (db()->AbrirRs(rs,
                     QStringLiteral("SELECT DISTINCT idUsuario FROM Ventas AS V WHERE V.VentaRealizada = ") +
-                        s.sFalse() + QStringLiteral(" AND Borrador = ") + s.sTrue() + QStringLiteral(" AND Anulado = ") +
-                        s.sFalse() + QStringLiteral(" AND V.PuntoDeVenta = ") + s.sTrue() +
+                        s.sFalse() + QStringLiteral(" AND Borrador = ") + s.sTrue() +
+                        QStringLiteral(" AND Anulado = ") + s.sFalse() + QStringLiteral(" AND V.PuntoDeVenta = ") +
+                        s.sTrue() +
                         QStringLiteral(" AND V.Ambiente IS NOT NULL AND idUsuario IS NOT NULL ORDER BY idUsuario"),
                     {.soloAvance = true}))
     for (; !rs.Eof(); rs.MoveNext()) usuarios << rs.Texto(QStringLiteral("idUsuario"));
@@ -455,10 +458,10 @@ void frmPuntoDeVentaRestaurant::EditandoMesa(bool v) {
   editandoMesa_ = v;
   if (vista_ == VistaMapa && !v) mapa_->ModoEdicion(false);
   bRestablecerMesas_->setVisible(v);
-  for (QWidget* w : {static_cast<QWidget*>(pbBotones_), static_cast<QWidget*>(cmdMostrar_[0]),
-                     static_cast<QWidget*>(cmdMostrar_[1]), static_cast<QWidget*>(tabAmbiente_),
-                     static_cast<QWidget*>(lAcciones_), static_cast<QWidget*>(lblTituloListado_),
-                     static_cast<QWidget*>(bRefrescarListado_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(pbBotones_), static_cast<QWidget*>(cmdMostrar_[0]), static_cast<QWidget*>(cmdMostrar_[1]),
+        static_cast<QWidget*>(tabAmbiente_), static_cast<QWidget*>(lAcciones_),
+        static_cast<QWidget*>(lblTituloListado_), static_cast<QWidget*>(bRefrescarListado_)})
     w->setVisible(!v);
   cmdOrganizarMesas_->setText(v ? QStringLiteral("Finalizar")
                                 : QStringLiteral("&Organizar ") + mesaPlural(entorno_.ModoArea));

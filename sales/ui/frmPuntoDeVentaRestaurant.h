@@ -1,7 +1,6 @@
 #pragma once
 #include <QPointer>
 #include <QString>
-
 #include <array>
 #include <functional>
 #include <vector>

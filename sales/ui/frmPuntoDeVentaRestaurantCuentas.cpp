@@ -26,7 +26,8 @@ bool frmPuntoDeVentaRestaurant::CrearCuentaNueva(bool pruebaSeca) {
   if (ambiente.isEmpty()) return false;
   if (!AmbientePermitido(ambiente, !pruebaSeca)) return false;
   if (entorno_.Mesero.isEmpty() && !p477_) {
-    if (!pruebaSeca) avisar(QStringLiteral("No está autorizado a crear una nueva cuenta si no está identificado como vendedor."));
+    if (!pruebaSeca)
+      avisar(QStringLiteral("No está autorizado a crear una nueva cuenta si no está identificado como vendedor."));
     return false;
   }
   // A table ambient: the table is clicked on the map.
@@ -176,7 +177,8 @@ qint32 frmPuntoDeVentaRestaurant::cuentaAbiertaCliente(const QString& cliente, c
   f.Ambiente = ambiente;
   f.Cliente = cliente;
   clsRecordset rs;
-  if (!db()->AbrirRs(rs, ConsultaCuentasAbiertas::SQL(db()->Sintaxis(), f, true) + QStringLiteral(" ORDER BY V.idVenta"),
+  if (!db()->AbrirRs(rs,
+                     ConsultaCuentasAbiertas::SQL(db()->Sintaxis(), f, true) + QStringLiteral(" ORDER BY V.idVenta"),
                      {.soloAvance = true}) ||
       rs.Eof())
     return 0;
@@ -184,7 +186,7 @@ qint32 frmPuntoDeVentaRestaurant::cuentaAbiertaCliente(const QString& cliente, c
 }
 
 bool frmPuntoDeVentaRestaurant::mostrarPuntoDeVenta(qint32 modo, qint32 numero, const QString& mesaDada, bool cambio,
-                                                     qint32* existente) {
+                                                    qint32* existente) {
   if (existente) *existente = 0;
   CuentaTouchRestaurant c;
   c.Modo = modo;

@@ -51,10 +51,9 @@ frmQuitarVenta::frmQuitarVenta(const std::vector<RazonesQuitar::Razon>& razones,
   // The full keyboard under the content; it types only into the comment.
   teclado_ = new clsTecladoTouch(this);
   teclado_->Preparar(this, false);
-  teclado_->Servir(comentarios_, clsTecladoTouch::kOtro, true,
-                   [this](bool propio) {
-                     if (propio) comentarios_->selectAll();
-                   });
+  teclado_->Servir(comentarios_, clsTecladoTouch::kOtro, true, [this](bool propio) {
+    if (propio) comentarios_->selectAll();
+  });
   teclado_->Servir(lista_, clsTecladoTouch::kOtro, false);
   teclado_->Servir(botones_->button(QDialogButtonBox::Ok), clsTecladoTouch::kOtro, false);
   teclado_->Servir(botones_->button(QDialogButtonBox::Cancel), clsTecladoTouch::kOtro, false);

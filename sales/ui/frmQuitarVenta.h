@@ -2,7 +2,6 @@
 #include <QDialog>
 #include <QString>
 #include <QtGlobal>
-
 #include <vector>
 
 #include "restaurante/RazonesQuitar.h"

@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <QString>
-
 #include <array>
 
 class QKeyEvent;

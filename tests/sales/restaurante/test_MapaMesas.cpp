@@ -92,7 +92,8 @@ TEST_P(MapaMesasPrueba, TheDiscFollowsTheOpenAccounts) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mesero);
     MapaMesas mapa;
-    ASSERT_TRUE(mapa.Cargar(db_, QStringLiteral("SALON"), consultaCuentas(db_, "SALON"), QString::fromLatin1(c.mesero)));
+    ASSERT_TRUE(
+        mapa.Cargar(db_, QStringLiteral("SALON"), consultaCuentas(db_, "SALON"), QString::fromLatin1(c.mesero)));
     for (int i = 0; i < 6; ++i) {
       const int k = mapa.Indice(QStringLiteral("M%1").arg(i + 1));
       ASSERT_GE(k, 0);
@@ -118,7 +119,6 @@ TEST_P(MapaMesasPrueba, DroppedPlacesAreSnappedAndSavedTogether) {
   EXPECT_EQ(valor(QStringLiteral("SELECT Y FROM Mesas WHERE idMesa = 'M1'")).toInt(), 15);
   EXPECT_EQ(cuantos(QStringLiteral("Mesas WHERE X IS NULL AND Y IS NULL")), 2);
   EXPECT_EQ(valor(QStringLiteral("SELECT X FROM Mesas WHERE idMesa = 'B1'")).toInt(), 3);
-
 }
 
 // Reset clears the places of the map's ambient only.

@@ -14,7 +14,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-
 #include <set>
 
 #include "MensajesGuionados.h"
@@ -36,10 +35,12 @@ class VentanaRestaurant : public PruebaRestaurante {
     sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo) VALUES ('SALON', 'Salon', 2)"));
     sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo) VALUES ('BAR', 'Barra', 3)"));
     sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo) VALUES ('CAJA', 'Caja', 0)"));
-    sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo, Restringido) VALUES ('VIP', 'Azul', 2, "
+    sql(
+        QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo, Restringido) VALUES ('VIP', 'Azul', 2, "
                        "1)"));
     sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo, Activo) VALUES ('OLD', 'Viejo', 2, 0)"));
-    sql(QStringLiteral("CREATE TABLE IF NOT EXISTS Ambientes_Personal (idAmbiente VARCHAR(12) NOT NULL, idPersonal "
+    sql(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Ambientes_Personal (idAmbiente VARCHAR(12) NOT NULL, idPersonal "
                        "VARCHAR(12) NOT NULL)"));
   }
   // Every right but those named.
@@ -321,8 +322,8 @@ TEST_P(VentanaRestaurant, DraggedTablesSnapAndAreStoredOnLeavingEditMode) {
   ASSERT_EQ(b->pos(), QPoint(5, 5));
   const QPoint agarre(10, 10);
   QTest::mousePress(b, Qt::LeftButton, {}, agarre);
-  QMouseEvent mover(QEvent::MouseMove, QPointF(agarre + QPoint(38, 51)), b->mapToGlobal(QPointF(agarre + QPoint(38, 51))),
-                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent mover(QEvent::MouseMove, QPointF(agarre + QPoint(38, 51)),
+                    b->mapToGlobal(QPointF(agarre + QPoint(38, 51))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(b, &mover);
   EXPECT_EQ(b->pos(), QPoint(43, 56));
   QTest::mouseRelease(b, Qt::LeftButton, {}, agarre);

@@ -123,6 +123,18 @@ void ventana(benchmark::State& state, clsDB* db, const QString& pestana) {
   for (auto _ : state) v.RefrescarTodo();
 }
 
+// The list and the map alone, without refilling the user filter.
+void vistaSalon(benchmark::State& state, clsDB* db) {
+  frmPuntoDeVentaRestaurant::Entorno e;
+  e.Permiso = [](qint32) { return true; };
+  e.Usuario = QStringLiteral("ANA");
+  e.Estacion = QStringLiteral("EST1");
+  frmPuntoDeVentaRestaurant v(db, e);
+  for (int i = 0; i < v.tabAmbiente()->count(); ++i)
+    if (v.tabAmbiente()->tabText(i) == QStringLiteral("Salon")) v.tabAmbiente()->setCurrentIndex(i);
+  for (auto _ : state) v.RefrescarVista();
+}
+
 void pisoTodas(benchmark::State& s, clsDB* db) { piso(s, db, QString()); }
 void pisoSalon(benchmark::State& s, clsDB* db) { piso(s, db, QStringLiteral("SALON")); }
 void ventanaTodas(benchmark::State& s, clsDB* db) { ventana(s, db, QStringLiteral("(Todas)")); }
@@ -141,6 +153,7 @@ int main(int argc, char** argv) {
     bases.Registrar("BM_ConsultaYReinicio_Salon", pisoSalon, benchmark::kMillisecond);
     bases.Registrar("BM_ConsultaMesasYReinicio_Salon", pisoConMesas, benchmark::kMillisecond);
     bases.Registrar("BM_RefrescarVentana_Salon", ventanaSalon, benchmark::kMillisecond);
+    bases.Registrar("BM_RefrescarVista_Salon", vistaSalon, benchmark::kMillisecond);
     bases.Correr();
   }
   benchmark::Shutdown();

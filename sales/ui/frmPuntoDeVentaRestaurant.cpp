@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableView>
@@ -31,6 +31,7 @@
 #include "restaurante/ConsultaCuentasAbiertas.h"
 #include "restaurante/IVentanasRestaurante.h"
 #include "seguridad/Seguridad.h"
+#include "touch/ui/clsTouchViewPort.h"
 #include "ui/ModeloCuentasAbiertas.h"
 #include "ui/VistaMapaMesas.h"
 
@@ -149,11 +150,28 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
   QFont f = lista_->font();
   f.setPointSize(12);
   lista_->setFont(f);
-  mapa_ = new VistaMapaMesas(db(), entorno_.TamanoMesa);
-  visor_ = new QScrollArea(this);
+  // The map's surface scrolls in the touch view port: a frame with its
+  // eight bars around a clipping container that holds the surface.
+  visor_ = new QWidget(this);
   visor_->setObjectName(QStringLiteral("pbViewPort"));
-  visor_->setWidget(mapa_);
-  visor_->setWidgetResizable(false);
+  contenedor_ = new QWidget(visor_);
+  contenedor_->setObjectName(QStringLiteral("pbViewPortContenedor"));
+  contenedor_->setAutoFillBackground(true);
+  mapa_ = new VistaMapaMesas(db(), entorno_.TamanoMesa, contenedor_);
+  clsTouchViewPort::Botones barras{};
+  for (int i = 0; i < static_cast<int>(barras.size()); ++i) {
+    auto* b = new QPushButton(visor_);
+    b->setObjectName(QStringLiteral("bViewPortScroll%1").arg(i));
+    b->setFocusPolicy(Qt::NoFocus);
+    barras[static_cast<size_t>(i)] = b;
+  }
+  visorMapa_ = new clsTouchViewPort(this);
+  visorMapa_->EstablecerControles(visor_, contenedor_, barras, mapa_);
+  visor_->installEventFilter(this);
+  connect(mapa_, &VistaMapaMesas::MesaCargada, this, [this] {
+    visorMapa_->EstablecerOverFlow();
+    visorMapa_->AcomodarScrollPequeno();
+  });
   pila->addWidget(lista_);
   pila->addWidget(visor_);
   izquierda->addWidget(pila, 1);
@@ -234,6 +252,11 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
   // 13290 by 8250 twips at the least.
   setMinimumSize(886, 550);
   resize(1024, 700);
+}
+
+bool frmPuntoDeVentaRestaurant::eventFilter(QObject* o, QEvent* e) {
+  if (o == visor_ && e->type() == QEvent::Resize) visorMapa_->ReAcomodar();
+  return FichaRegistro::eventFilter(o, e);
 }
 
 void frmPuntoDeVentaRestaurant::showEvent(QShowEvent* e) {

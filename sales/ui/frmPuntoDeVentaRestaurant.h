@@ -13,13 +13,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
 class QTabBar;
 class QTableView;
 class QTimer;
 class QToolButton;
 class ModeloCuentasAbiertas;
 class VistaMapaMesas;
+class clsTouchViewPort;
 class clsDB;
 
 // The front window of restaurant service (and of a clinic's units): the
@@ -114,7 +114,8 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
   QTableView* rpCuentasAbiertas() const { return lista_; }
   ModeloCuentasAbiertas* Modelo() const { return modelo_; }
   VistaMapaMesas* Mapa() const { return mapa_; }
-  QScrollArea* pbViewPort() const { return visor_; }
+  QWidget* pbViewPort() const { return visor_; }
+  clsTouchViewPort* VisorMapa() const { return visorMapa_; }
   QPushButton* bAccion(int i) const { return bAccion_[static_cast<size_t>(i)]; }
   QPushButton* cmdMostrar(int i) const { return cmdMostrar_[static_cast<size_t>(i)]; }
   QPushButton* cmdOrganizarMesas() const { return cmdOrganizarMesas_; }
@@ -128,6 +129,7 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
   Vista VistaActual() const { return vista_; }
 
  protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
   // The first showing may begin an account at once (CuentaAutomaticaAlActivar).
   void showEvent(QShowEvent* e) override;
 
@@ -169,7 +171,9 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
   QTableView* lista_;
   ModeloCuentasAbiertas* modelo_;
   VistaMapaMesas* mapa_;
-  QScrollArea* visor_;
+  QWidget* visor_;
+  QWidget* contenedor_;
+  clsTouchViewPort* visorMapa_;
   QWidget* pbEncabezadoLista_;
   QToolButton* bRefrescarListado_;
   QAction* mnuManual_;

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>

@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "RegistroServicios.h"
+#include "ServiciosBusquedaFichas.h"
 #include "ServiciosFichas.h"
 #include "ServiciosReportes.h"
 #include "ServiciosSeguridad.h"
@@ -68,7 +69,20 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
     return Servicio<IVentanasRestaurante>()->MostrarPuntoDeVentaTouch(c, razon);
   };
   elegirCuenta_ = [this](const QString& sql, QString& clave) {
-    return Core::PedirElementoLista(sql, clave, {}, {}, false, QStringLiteral("Seleccionar cuenta"), db());
+    ServiciosBusquedaFichas::PeticionBusqueda p;
+    p.sql = sql;
+    p.origen = this;
+    p.titulo = QStringLiteral("Seleccionar cuenta");
+    return Servicio<ServiciosBusquedaFichas>()->MostrarVentanaBusqueda(p, clave, nullptr);
+  };
+  // The customers card's own look-up, searched as that card searches.
+  elegirCliente_ = [this](QString& cliente) {
+    ServiciosBusquedaFichas& b = *Servicio<ServiciosBusquedaFichas>();
+    ServiciosBusquedaFichas::PeticionBusqueda p;
+    p.sql = b.CadenaBusquedaFicha(0, QString(), true, QString(), {}, {}, {}, {});
+    p.origen = this;
+    p.titulo = QStringLiteral("Clientes");
+    return !p.sql.isEmpty() && b.MostrarVentanaBusqueda(p, cliente, nullptr) && !cliente.isEmpty();
   };
   elegirMesero_ = [this] {
     QString clave;

@@ -108,6 +108,8 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
     elegirCuenta_ = std::move(f);
   }
   void EstablecerEleccionMesero(std::function<QString()> f) { elegirMesero_ = std::move(f); }
+  // The customer of a new credit account (an ambient of kind 4).
+  void EstablecerEleccionCliente(std::function<bool(QString& cliente)> f) { elegirCliente_ = std::move(f); }
 
   // --- Controls, for the tests.
   QTabBar* tabAmbiente() const { return tabAmbiente_; }
@@ -166,6 +168,7 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
   MostrarTouch mostrarTouch_;
   std::function<bool(const QString&, QString&)> elegirCuenta_;
   std::function<QString()> elegirMesero_;
+  std::function<bool(QString&)> elegirCliente_;
 
   QTabBar* tabAmbiente_;
   QTableView* lista_;

@@ -224,6 +224,18 @@ bool frmPuntoDeVentaRestaurant::mostrarPuntoDeVenta(qint32 modo, qint32 numero, 
         }
       }
     }
+    if (c.TipoAmbiente == 4) {
+      // A credit account is the customer's: chosen first, and one already
+      // open there is opened instead of a second one.
+      if (!elegirCliente_ || !elegirCliente_(c.Cliente) || c.Cliente.isEmpty()) {
+        if (!entorno_.Mesero.isEmpty()) cerrarTrasUso();
+        return false;
+      }
+      if (const qint32 n = cuentaAbiertaCliente(c.Cliente, c.Ambiente); n > 0) {
+        if (existente) *existente = n;
+        return false;
+      }
+    }
     if (!c.Mesa.isEmpty()) {
       // The table is taken by the account's first save, here: the table's
       // row is locked and nobody else's account may hold it. The loser is

@@ -368,4 +368,33 @@ TEST_P(VentanaRestaurant, AWaiterWithOneBarStartsHisAccountOnShowing) {
   }
 }
 
+// A credit ambient's new account asks for the customer first; a customer
+// with an open account there gets that one instead of a second.
+TEST_P(VentanaRestaurant, ACreditAccountIsTheCustomersOne) {
+  sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo) VALUES ('CRED', 'Credito', 4)"));
+  for (bool yaAbierta : {false, true}) {
+    SCOPED_TRACE(yaAbierta);
+    const int previa = yaAbierta ? cuenta("CRED", nullptr, "DEF") : 0;
+    Ventana v(&db_, entorno({}));
+    elegirPestana(v, QStringLiteral("Credito"));
+    v.EstablecerEleccionCliente([](QString& c) {
+      c = QStringLiteral("DEF");
+      return true;
+    });
+    std::vector<CuentaTouchRestaurant> vistas;
+    v.EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& c, QString&) {
+      vistas.push_back(c);
+      return true;
+    });
+    v.NuevaCuenta();
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].Modo, yaAbierta ? 1 : 0);
+    EXPECT_EQ(vistas[0].idVenta, previa);
+    if (!yaAbierta) {
+      EXPECT_EQ(vistas[0].Cliente, QStringLiteral("DEF"));
+      EXPECT_EQ(vistas[0].Mesero, QStringLiteral("DEF"));
+    }
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(VentanaRestaurant);

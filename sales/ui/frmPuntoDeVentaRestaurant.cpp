@@ -410,10 +410,14 @@ void frmPuntoDeVentaRestaurant::llenarFiltroUsuarios(bool mantener) {
                     QStringLiteral("SELECT DISTINCT idUsuario FROM Ventas AS V WHERE V.VentaRealizada = ") +
                         s.sFalse() + QStringLiteral(" AND Borrador = ") + s.sTrue() +
                         QStringLiteral(" AND Anulado = ") + s.sFalse() + QStringLiteral(" AND V.PuntoDeVenta = ") +
-                        s.sTrue() +
-                        QStringLiteral(" AND V.Ambiente IS NOT NULL AND idUsuario IS NOT NULL ORDER BY idUsuario"),
+                        s.sTrue() + QStringLiteral(" AND V.Ambiente IS NOT NULL AND idUsuario IS NOT NULL"),
                     {.soloAvance = true}))
     for (; !rs.Eof(); rs.MoveNext()) usuarios << rs.Texto(QStringLiteral("idUsuario"));
+  llenarFiltroCon(std::move(usuarios), mantener);
+}
+
+void frmPuntoDeVentaRestaurant::llenarFiltroCon(QStringList usuarios, bool mantener) {
+  usuarios.sort(Qt::CaseInsensitive);
   // The same users as before: the combo and its choice stay as they are.
   QStringList actuales;
   for (int i = 1; i < cmbVendedor_->count(); ++i) actuales << cmbVendedor_->itemText(i);
@@ -436,8 +440,20 @@ QString frmPuntoDeVentaRestaurant::UsuarioFiltro() const {
 void frmPuntoDeVentaRestaurant::RefrescarTodo() {
   if (Ocupado() || !db()) return;
   ocupadoRefrescando_ = true;
-  llenarFiltroUsuarios(true);
-  RefrescarVista();
+  const int t = tabAmbiente_->currentIndex();
+  if (entorno_.Mesero.isEmpty() && UsuarioFiltro().isEmpty() && t >= 0 &&
+      tabAmbiente_->tabData(t).toString() == QStringLiteral("*")) {
+    // Every open account of every ambient is in the list: its users are
+    // the filter's, with no query of their own.
+    RefrescarVista();
+    QStringList usuarios;
+    for (const ModeloCuentasAbiertas::Fila& f : modelo_->Filas())
+      if (!f.Usuario.isEmpty() && !usuarios.contains(f.Usuario)) usuarios << f.Usuario;
+    llenarFiltroCon(std::move(usuarios), true);
+  } else {
+    llenarFiltroUsuarios(true);
+    RefrescarVista();
+  }
   ocupadoRefrescando_ = false;
 }
 

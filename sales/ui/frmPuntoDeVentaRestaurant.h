@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -143,6 +144,7 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
   void acomodarBotones();
   void cargarAmbientes();
   void llenarFiltroUsuarios(bool mantener);
+  void llenarFiltroCon(QStringList usuarios, bool mantener);
   void accion(int i);
   void validarNumeroOrden();
   bool mostrarPuntoDeVenta(qint32 modo, qint32 numero, const QString& mesa, bool cambio, qint32* existente);

@@ -191,6 +191,19 @@ TEST_P(VentanaRestaurant, TheUserFilterNarrowsTheListAlsoForThoseWhoSeeAll) {
     EXPECT_EQ(listadas(v), (std::vector<int>{a, b}));
     EXPECT_EQ(v.Mapa()->Boton(QStringLiteral("M1"))->Estado(), MapaMesas::Ocupada);
   }
+  // The filter offers the users with open accounts, refreshed with them
+  // (on "(Todas)" taken from the list itself, elsewhere read).
+  for (const char* pestana : {"(Todas)", "Salon"}) {
+    SCOPED_TRACE(pestana);
+    sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 0 WHERE idVenta = %1").arg(b));
+    Ventana v(&db_, entorno({}));
+    elegirPestana(v, QString::fromLatin1(pestana));
+    EXPECT_GT(v.cmbVendedor()->findText(QStringLiteral("MESERO2")), 0);
+    sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1").arg(b));
+    v.RefrescarTodo();
+    EXPECT_EQ(v.cmbVendedor()->findText(QStringLiteral("MESERO2")), -1);
+    EXPECT_GT(v.cmbVendedor()->findText(QStringLiteral("MESERO1")), 0);
+  }
 }
 
 // The 10-second refresh is the user's choice, the two entries always

@@ -68,14 +68,19 @@ bool AmbientesRestaurante::MesasLibres(clsDB& db, const QString& usuario, const 
                                        std::vector<MesaLibre>& mesas) {
   mesas.clear();
   const clsSQLSyntaxEngine& s = db.Sintaxis();
-  // An account nobody signed is another user's too.
   QString sql = QStringLiteral("SELECT idAmbiente, idMesa, Descripcion FROM Mesas WHERE Activa = ") + s.sTrue();
   if (!ambiente.isEmpty()) sql += QStringLiteral(" AND idAmbiente = ") + s.Strg(ambiente, false);
+  // An open account (as every list of accounts counts one) of anybody else
+  // holds the table; one nobody signed is another user's too, and without
+  // a waiter every open account is somebody else's.
   sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Ventas V WHERE V.Ambiente = Mesas.idAmbiente AND V.Mesa = "
                         "Mesas.idMesa AND V.VentaRealizada = ") +
-         s.sFalse() + QStringLiteral(" AND V.Anulado = ") + s.sFalse() +
-         QStringLiteral(" AND (V.idUsuario IS NULL OR V.idUsuario <> ") + s.Strg(usuario, false) +
-         QStringLiteral(")) ORDER BY idAmbiente, idMesa");
+         s.sFalse() + QStringLiteral(" AND V.Anulado = ") + s.sFalse() + QStringLiteral(" AND V.Borrador = ") +
+         s.sTrue() + QStringLiteral(" AND V.PuntoDeVenta = ") + s.sTrue();
+  if (!usuario.isEmpty())
+    sql += QStringLiteral(" AND (V.idUsuario IS NULL OR V.idUsuario <> ") + s.Strg(usuario, false) +
+           QStringLiteral(")");
+  sql += QStringLiteral(") ORDER BY idAmbiente, idMesa");
   clsRecordset rs;
   if (!db.AbrirRs(rs, sql, {.soloAvance = true})) return false;
   for (; !rs.Eof(); rs.MoveNext())

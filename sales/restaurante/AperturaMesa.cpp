@@ -3,8 +3,8 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 
-QString AperturaMesa::MensajeMesaOcupada(const QString& mesa) {
-  return QStringLiteral("La mesa %1 ya tiene una cuenta abierta de otro usuario").arg(mesa);
+QString AperturaMesa::MensajeMesaOcupada(const QString&) {
+  return QStringLiteral("Esta mesa no se encuentra disponible");
 }
 
 bool AperturaMesa::Abrir(clsDB& db, const Solicitud& s, Resultado& resultado, QString& razon,
@@ -47,15 +47,18 @@ bool AperturaMesa::abrirDentro(clsDB& db, const Solicitud& s, Resultado& r, QStr
     return false;
   };
   auto errorDB = [&]() { return fallar(db.UltimoError().text()); };
-  clsRecordset rs;
-  if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT idMesa FROM Mesas WHERE idMesa = ? AND idAmbiente = ? AND Activa = ") +
-                           sx.sTrue(),
-                       {s.Mesa, s.Ambiente}, {.soloAvance = true, .avisarError = false}))
+  // The table's own row is locked first (an update that changes nothing),
+  // so a second station opening it waits here until the first one's
+  // account is committed or undone, and then sees that account below.
+  qint32 bloqueadas = 0;
+  if (!db.EjecutarSQLParam(QStringLiteral("UPDATE Mesas SET Activa = Activa WHERE idMesa = ? AND idAmbiente = ? AND "
+                                          "Activa = ") +
+                               sx.sTrue(),
+                           &bloqueadas, {s.Mesa, s.Ambiente}, {.avisarError = false}))
     return errorDB();
-  const bool existe = !rs.Eof();
-  rs.Close();
-  if (!existe) return fallar(QStringLiteral("La mesa %1 no está disponible en el ambiente %2").arg(s.Mesa, s.Ambiente));
+  if (bloqueadas != 1)
+    return fallar(QStringLiteral("La mesa %1 no está disponible en el ambiente %2").arg(s.Mesa, s.Ambiente));
+  clsRecordset rs;
   paso(Paso::Mesa);
   // A claim whose account was completed, annulled or taken out of the
   // accounts no longer holds the table.

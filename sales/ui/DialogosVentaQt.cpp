@@ -79,7 +79,7 @@ bool DialogosVentaQt::PedirRazonQuitar(qint32& idRazon, QString& comentarios, bo
   std::vector<RazonesQuitar::Razon> razones;
   if (db == nullptr || !RazonesQuitar::Leer(*db, paraRenglon, razones)) return false;
   frmQuitarVenta f(razones, paraRenglon, QApplication::activeWindow());
-  if (f.exec() != QDialog::Accepted || f.Razon() == 0) return false;
+  if (f.exec() != QDialog::Accepted || !f.HayRazon()) return false;
   idRazon = f.Razon();
   comentarios = f.Comentarios();
   return true;

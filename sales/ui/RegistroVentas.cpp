@@ -53,6 +53,7 @@
 #include "restaurante/ProformaFiscalControlador.h"
 #include "perifericos/EnvioCrudoCups.h"
 #include "ui/VentanasRestauranteQt.h"
+#include "ui/frmPuntoDeVentaRestaurant.h"
 // The money of a posted sale
 #include "posteo/CobroPosteoVenta.h"
 #include "posteo/ICobroPosteoVenta.h"
@@ -131,6 +132,9 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IProformaFiscal>(std::make_shared<ProformaFiscalControlador>());
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
+  // The restaurant accounts window, record card 74.
+  FabricaFichas::Registrar(frmPuntoDeVentaRestaurant::kFicha,
+                           [](qint32) -> FichaRegistro* { return new frmPuntoDeVentaRestaurant; });
   // The keyboard point of sale, record card 17.
   RegistrarFichasPos01();
   // The touch point of sale, record card 80.

@@ -7,10 +7,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "estacion/clsEstacionDeTrabajo.h"
 #include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
 
 frmSeleccionarMesa::frmSeleccionarMesa(const std::vector<MesaLibre>& mesas, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Seleccione la mesa"));
+  // The workstation's word for one table ("Mesa", a clinic's "Unidad").
+  const clsEstacionDeTrabajo* estacion = Core::EstacionAplicacion();
+  const QString mesa = estacion ? estacion->VentanaVentasAreaMesaNombreSingular() : QString();
+  const QString palabra = mesa.isEmpty() ? QStringLiteral("Mesa") : mesa;
+  setWindowTitle(QStringLiteral("Asignación de ") + palabra);
   tabla_ = new QTableWidget(static_cast<int>(mesas.size()), 3, this);
   tabla_->setHorizontalHeaderLabels({QStringLiteral("Ambiente"), QStringLiteral("Mesa"), QStringLiteral("Descripción")});
   tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -25,7 +31,7 @@ frmSeleccionarMesa::frmSeleccionarMesa(const std::vector<MesaLibre>& mesas, QWid
     for (int k = 0; k < 3; ++k) tabla_->setItem(i, k, new QTableWidgetItem(textos[k]));
   }
   botones_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  botones_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Aceptar"));
+  botones_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Seleccionar ") + palabra);
   botones_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancelar"));
   connect(tabla_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { aceptar(); });
   connect(botones_, &QDialogButtonBox::accepted, this, [this] { aceptar(); });

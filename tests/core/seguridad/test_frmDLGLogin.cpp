@@ -209,10 +209,10 @@ TEST_P(DialogoLogin, ElTecladoDePinSoloAceptaCincoCifras) {
   pad.show();
   QTest::keyClicks(pad.txtPin(), QStringLiteral("12a34"));
   EXPECT_EQ(pad.txtPin()->text(), QStringLiteral("1234"));
-  EXPECT_FALSE(pad.bAceptar()->isEnabled());
+  EXPECT_FALSE(pad.SeAcepto());
   QTest::keyClicks(pad.txtPin(), QStringLiteral("56"));
+  // The fifth digit accepts; a sixth never enters.
   EXPECT_EQ(pad.txtPin()->text(), QStringLiteral("12345"));
-  QTest::mouseClick(pad.bAceptar(), Qt::LeftButton);
   EXPECT_EQ(pad.Numero(), QStringLiteral("12345"));
 }
 

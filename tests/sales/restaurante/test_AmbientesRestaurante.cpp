@@ -173,24 +173,39 @@ TEST_P(AmbientesRestaurantePrueba, TableIsAskedOnlyWhereTheAmbientHasTables) {
 // A table held by another waiter's open account is not offered; the
 // waiter's own, a closed account's and an inactive table's are treated as
 // they are.
+// A table is free for a waiter unless an open account of somebody else
+// (also one nobody signed) is at it; a sale that is no open account (a
+// completed one, a stored sale that is not a point-of-sale draft) holds
+// nothing, and without a waiter every open account holds its table.
 TEST_P(AmbientesRestaurantePrueba, FreeTablesLeaveOutOtherWaitersOpenAccountsAndInactiveTables) {
   ambiente("SALON", 2);
   ambiente("BAR", 2);
-  for (const char* t : {"M1", "M2", "M3", "M4", "M5"}) mesa(t, "SALON");
+  for (const char* t : {"M1", "M2", "M3", "M4", "M5", "M7"}) mesa(t, "SALON");
   mesa("M6", "SALON", false);
   mesa("B1", "BAR");
   cuenta("SALON", "M1", "MESERO2");
   cuenta("SALON", "M2", "MESERO1");
   cuenta("SALON", "M3", "MESERO2", true);
   cuenta("SALON", "M4", nullptr);
-  std::vector<MesaLibre> libres;
-  ASSERT_TRUE(AmbientesRestaurante::MesasLibres(db_, QStringLiteral("MESERO1"), QStringLiteral("SALON"), libres));
-  std::vector<QString> ids;
-  for (const MesaLibre& l : libres) ids.push_back(l.idMesa);
-  EXPECT_EQ(ids, (std::vector<QString>{"M2", "M3", "M5"}));
-  ASSERT_TRUE(AmbientesRestaurante::MesasLibres(db_, QStringLiteral("MESERO1"), QString(), libres));
-  EXPECT_EQ(libres.size(), 4u);
-  EXPECT_EQ(libres.front().idAmbiente, "BAR");
+  cuenta("SALON", "M7", "MESERO2", false, false, false);  // stored, no draft
+  struct Caso {
+    const char* mesero;
+    const char* ambiente;
+    std::vector<QString> libres;
+  } casos[] = {
+      {"MESERO1", "SALON", {"M2", "M3", "M5", "M7"}},
+      {"", "SALON", {"M3", "M5", "M7"}},
+      {"MESERO1", "", {"B1", "M2", "M3", "M5", "M7"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.mesero) + "/" + c.ambiente);
+    std::vector<MesaLibre> libres;
+    ASSERT_TRUE(AmbientesRestaurante::MesasLibres(db_, QString::fromLatin1(c.mesero), QString::fromLatin1(c.ambiente),
+                                                  libres));
+    std::vector<QString> ids;
+    for (const MesaLibre& l : libres) ids.push_back(l.idMesa);
+    EXPECT_EQ(ids, c.libres);
+  }
 }
 
 // A line's removal offers the reasons for lines, an account's those for

@@ -140,7 +140,7 @@ TEST_P(AperturaMesaPrueba, TwoStationsOpeningOneTableAtOnceGiveOneAccount) {
     t2.join();
     EXPECT_EQ(int(res[0].ok) + int(res[1].ok), 1) << res[0].razon.toStdString() << " / " << res[1].razon.toStdString();
     const R& perdio = res[0].ok ? res[1] : res[0];
-    EXPECT_EQ(perdio.razon, AperturaMesa::MensajeMesaOcupada(QStringLiteral("M1")));
+    EXPECT_EQ(perdio.razon, QStringLiteral("Esta mesa no se encuentra disponible"));
     EXPECT_EQ(abiertas(), 1);
     EXPECT_EQ(cuantos(QStringLiteral("MesasOcupadas")), 1);
     EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 1);

@@ -8,6 +8,7 @@
 #include "fichas/FabricaFichas.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "texto/TablaCadenas.h"
+#include "ui/frmPos03.h"
 #include "ui/frmSeleccionarMesa.h"
 
 bool VentanasRestauranteQt::SeleccionarMesa(const std::vector<MesaLibre>& mesas, qint32& elegida) {
@@ -50,6 +51,10 @@ bool VentanasRestauranteQt::MostrarPuntoDeVentaTouch(const CuentaTouchRestaurant
   poner("Permiso486", c.Permiso486);
   poner("Permiso480", c.Permiso480);
   poner("Permiso615", c.Permiso615);
+  // The touch sale window takes the account through its own member; the
+  // properties above serve any other window registered under its card.
+  if (auto* pos = qobject_cast<frmPos03*>(f.data()))
+    pos->ModoRestaurant(c.Modo, c.Ambiente, c.Mesero, c.Mesa, c.idVenta, c.CambioArticulo, c.Cliente);
   f->setAttribute(Qt::WA_DeleteOnClose);
   f->setWindowModality(Qt::ApplicationModal);
   QEventLoop espera;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "MensajesGuionados.h"
 #include "PruebaRestaurante.h"
 #include "RegistroServicios.h"
 #include "clsDB.h"
@@ -85,6 +86,8 @@ class ComandasVentaPrueba : public PruebaRestaurante {
   int impresiones(int comanda) {
     return valor(QStringLiteral("SELECT NumeroImpresiones FROM Comandas WHERE idComanda = %1").arg(comanda)).toInt();
   }
+  // The waiter is told of an area that did not print; the test answers.
+  MensajesGuionados mensajes_;
   clsDB* base_ = &db_;
   std::shared_ptr<ComandasVenta> comandas_ =
       std::make_shared<ComandasVenta>([this] { return base_; }, [] { return QStringLiteral("EST1"); });

@@ -153,7 +153,8 @@ TEST_P(FichaClientesLite, EnMexicoUnClienteNuevoSeGuardaSinDireccionYSeOfreceSuS
   EXPECT_TRUE(hubo(QStringLiteral("¿Desea especificar la dirección del cliente?")));
   EXPECT_FALSE(hubo(QStringLiteral("Cambios guardados")));
   EXPECT_TRUE(nulo(QStringLiteral("Direccion"), QStringLiteral("XAXX010101000")));
-  EXPECT_TRUE(nulo(QStringLiteral("RIF"), QStringLiteral("XAXX010101000")));
+  // The generic RFC of the general public is a complete tax id.
+  EXPECT_FALSE(nulo(QStringLiteral("RIF"), QStringLiteral("XAXX010101000")));
   // Shown again, its address is read-only.
   auto g = abrir();
   entrar(*g, QStringLiteral("XAXX010101000"));

@@ -15,6 +15,7 @@
 #include "busqueda/basVentanaBusqueda.h"
 #include "cambios/clsRegTS.h"
 #include "clsDB.h"
+#include "comunes/PreguntasDocumento.h"
 #include "almacen/CargaVenta.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -22,7 +23,6 @@
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
 #include "ui/frmDocumentoVenta.h"
-#include "venta/IDialogosVenta.h"
 
 namespace {
 
@@ -50,9 +50,8 @@ bool frmDocumentoVenta::AbrirRegistro(qint32 TipoBusqueda, qint32 idVenta) {
       constexpr qint32 kModoClientes = 2;
       if (!basBusquedaTouch::BusquedaTouch(cliente, kModoClientes, this, secundario)) cliente.clear();
     } else if (TipoBusqueda == ConsultasDocumentosPorTotales::kPorNumero) {
-      Monto m;
-      seguir = RegistroServicios::obtener<IDialogosVenta>()->PedirMontoVenta(Core::CargarTextoRecurso(35414), m);
-      numero = m.aEntero32().value_or(0);
+      // A document number: the prompt takes whole numbers only.
+      seguir = PreguntasDocumento().PedirNumeroEntero(numero, 0, Core::CargarTextoRecurso(35414));
     }
     const QString sql = seguir ? ConsultasDocumentosPorTotales::Sql(db->Sintaxis(), c, TipoBusqueda, cliente, numero)
                                : QString();

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "../PruebaPorTotales.h"
+#include "backoffice/ConsultasDocumentosPorTotales.h"
 #include "MensajesGuionados.h"
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
@@ -48,6 +49,12 @@ class DialogosMonto : public IDialogosVenta {
     if (!base) return false;
     valor = *base;
     return true;
+  }
+  // The number prompts, as asked; every one cancelled.
+  std::vector<PeticionMonto> numeros;
+  bool PedirMontoDocumento(PeticionMonto& p) override {
+    numeros.push_back(p);
+    return false;
   }
 };
 
@@ -246,6 +253,20 @@ TEST_P(CardPorTotales, AbrirSoloLosDocumentosDeEstaVentanaYSede) {
     EXPECT_TRUE(w->txtExento()->isReadOnly());
     EXPECT_EQ(w->bValidar()->text(), QStringLiteral("Cuentas"));
   }
+}
+
+// The search by invoice number asks a whole number (a document number has
+// no decimals to cut away); cancelled, nothing is searched and it beeps.
+TEST_P(CardPorTotales, LaBusquedaPorNumeroPideUnNumeroEntero) {
+  dialogos_.base.reset();
+  EXPECT_FALSE(w->AbrirRegistro(ConsultasDocumentosPorTotales::kPorNumero, -1));
+  ASSERT_EQ(dialogos_.numeros.size(), 1u);
+  EXPECT_TRUE(dialogos_.numeros[0].ModoEntero);
+  EXPECT_FALSE(dialogos_.numeros[0].PermitirPorcentaje);
+  EXPECT_EQ(dialogos_.numeros[0].Prompt, Core::CargarTextoRecurso(35414));
+  EXPECT_EQ(dialogos_.numeros[0].MontoPredeterminado, Monto());
+  EXPECT_EQ(dialogos_.pedidos, 0);
+  EXPECT_FALSE(w->CampoMostrar());
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include "stock/ContextoAjusteSistema.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
+#include "IImagenesOpciones.h"
 #include "ui/frmDocumentoVenta.h"
+#include "venta/clsRegistroVenta.h"
 
 namespace {
 
@@ -91,14 +93,16 @@ bool frmDocumentoVenta::AbrirDocumentoPorCodigo(const QString& Codigo) {
     if (!m.isEmpty()) avisar(m, vb::Exclamation);
     return false;
   }
-  EncabezadoVenta e;
-  clsRegTS sello;
-  if (!CargaVenta(*db).LeerEncabezadoVenta(id, e, sello)) return false;
+  auto venta = std::make_unique<clsRegistroVenta>(nullptr, clsRegistroVenta::FabricaRenglones{}, db);
+  if (!venta->Abrir(id, false)) return false;
+  const EncabezadoVenta e = venta->Encabezado();
   NuevoRegistroDocumento();
+  venta_ = std::move(venta);
   auto motor = std::make_shared<clsImpuesto>();
   AlmacenImpuestos::CargarTabla(*db, *motor);
   AlmacenImpuestos::CargarDocumento(*db, *motor, AlmacenImpuestos::kVenta, id, Monto());
   calculo_ = std::make_unique<CalculoDocumentoPorTotales>(motor);
+  if (imagen_) imagen_->CargarImagenEnFicha(QString::number(id), 0);
   return MostrarDocumento(e);
 }
 

@@ -185,6 +185,38 @@ TEST_P(GuardadoPorTotales, UnaNotaDeCreditoAbonaAlClienteNoLeCobra) {
   EXPECT_EQ(suma("GranTotal", "Ventas", factura.Encabezado.idVenta), M("126"));
 }
 
+// The VAT a withholding customer keeps back turns with the note: its tax
+// rows withhold below 0 and the account takes back the invoice's net.
+TEST_P(GuardadoPorTotales, LaRetencionDeUnaNotaDeCreditoCambiaConElla) {
+  sql(QStringLiteral("INSERT INTO EsquemaRetencionesImpuestos (idEsquema, Descripcion) VALUES ('R75', '75')"));
+  sql(QStringLiteral("INSERT INTO EsquemaRetencionesImpuestos_Detalle (idEsquema, idImpuesto, Porcentaje) VALUES "
+                     "('R75', 'IVA_16.0', 0.75)"));
+  sql(QStringLiteral("UPDATE Clientes SET EsquemaRetencion = 'R75' WHERE idCliente = 'C2'"));
+  const auto suma = [this](const char* columna, const char* tabla, int id) {
+    return Monto::desdeVariant(valor(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE idVenta = %3")
+                                         .arg(QLatin1String(columna), QLatin1String(tabla))
+                                         .arg(id)));
+  };
+  const ResultadoPosteoVenta factura = guardar(documento(db_, 30, false, "C2"));
+  ASSERT_TRUE(factura.Guardado) << factura.Motivo.toStdString();
+  const int f = factura.Encabezado.idVenta;
+  EXPECT_EQ(suma("MontoRetencion", "Ventas_Impuestos", f), M("12"));
+  EXPECT_EQ(suma("Debe", "MovimientoCuenta", f), M("114"));
+  DocumentoPorTotales nota = documento(db_, 30, false, "C2");
+  nota.TipoDocumento = DocumentoPorTotales::NotaCredito;
+  nota.Numero = QStringLiteral("12");
+  nota.FacturaAfectada = QStringLiteral("1520");
+  const ResultadoPosteoVenta r = guardar(nota);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  const int n = r.Encabezado.idVenta;
+  EXPECT_EQ(suma("MontoRetencion", "Ventas_Impuestos", n), -M("12"));
+  EXPECT_EQ(suma("BaseRetencion", "Ventas_Impuestos", n), -M("16"));
+  EXPECT_EQ(suma("Haber", "MovimientoCuenta", n), M("114"));
+  Monto saldo;
+  CreditoCliente(db_).TotalCreditoCliente(QStringLiteral("C2"), saldo);
+  EXPECT_EQ(saldo, Monto());
+}
+
 TEST_P(GuardadoPorTotales, UnFalloEnCadaEscrituraNoDejaVentaYElReintentoGuardaUna) {
   const struct {
     const char* caso;

@@ -26,6 +26,7 @@
 #include "nucleo/Core.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
+#include "ui/FiltroClicEtiqueta.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -213,6 +214,9 @@ void frmDocumentoVenta::conectar() {
   connect(abrir_, &QPushButton::clicked, this, [this] { mnuRevisarR_Click(0); });
   connect(anular_, &QPushButton::clicked, this, [this] { bAnular_Click(); });
   connect(foto_, &QPushButton::clicked, this, [this] { bFoto_Click(); });
+  // A click on the picture acquires one, when editing is allowed; it is
+  // kept with the document's save or by the picture button.
+  new FiltroClicEtiqueta(pbFoto_, [this] { pbpbFoto_Click(); }, {});
   connect(codigo_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
     bool cancelar = false;
     cmbCodigo_Validate(cancelar);

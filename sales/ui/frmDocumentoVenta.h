@@ -71,6 +71,8 @@ class frmDocumentoVenta : public FichaRegistro, public IVentanaVenta {
   // The picture of the document: acquired, and for a stored document kept
   // at once (with the right to edit).
   void bFoto_Click();
+  // A click on the picture box: a new picture, nothing stored yet.
+  void pbpbFoto_Click();
   // The review menu: entry k opens the search of mode k.
   void mnuRevisarR_Click(int k);
   // The review menu's entries by index (the separators at 1, 4 and 6).

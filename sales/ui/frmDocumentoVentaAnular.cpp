@@ -50,14 +50,19 @@ void frmDocumentoVenta::bAnular_Click() {
   bCancelar_Click();
 }
 
-void frmDocumentoVenta::bFoto_Click() {
+void frmDocumentoVenta::pbpbFoto_Click() {
   if (!AlmacenImagenes()) {
     avisar(IPosteoVenta::NoDisponible(QStringLiteral("El almacén de imágenes de documentos")), vb::Exclamation);
     return;
   }
   if (PermitirEdicion()) imagen_->EventoPBFicha_Click();
-  // A new document's picture is kept once the document is saved.
-  if (Agregar()) return;
+}
+
+void frmDocumentoVenta::bFoto_Click() {
+  pbpbFoto_Click();
+  // Without the store there is nothing to keep; a new document's picture
+  // is kept once the document is saved.
+  if (!AlmacenImagenes() || Agregar()) return;
   if (!PermitirEdicion()) {
     avisar(QStringLiteral("No dispone de permisos para guardar esta imagen"), vb::Exclamation);
     return;

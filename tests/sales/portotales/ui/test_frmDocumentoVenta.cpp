@@ -409,10 +409,14 @@ TEST_P(CardPorTotalesGuardado, LaFotoDelDocumento) {
   EXPECT_EQ(adquiridas, 1);
   EXPECT_EQ(guardadas, std::vector<QString>{QString::number(id)});
   EXPECT_TRUE(mensajes_.preguntas().empty());
+  // A click on the picture box acquires one and keeps nothing by itself.
+  QTest::mouseClick(w->pbpbFoto(), Qt::LeftButton);
+  EXPECT_EQ(adquiridas, 2);
+  EXPECT_EQ(guardadas.size(), 1u);
 
   w->PermitirEdicion(false);
   w->bFoto_Click();
-  EXPECT_EQ(adquiridas, 1);
+  EXPECT_EQ(adquiridas, 2);
   EXPECT_EQ(guardadas.size(), 1u);
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No dispone de permisos para guardar esta imagen"));
@@ -423,7 +427,7 @@ TEST_P(CardPorTotalesGuardado, LaFotoDelDocumento) {
   w->bCancelar_Click();
   teclearCliente("C1");
   w->bFoto_Click();
-  EXPECT_EQ(adquiridas, 2);
+  EXPECT_EQ(adquiridas, 3);
   EXPECT_TRUE(guardadas.empty());
   teclear(w->txtImpuesto(0), "16");
   ASSERT_TRUE(w->ValidarImpuesto(0));

@@ -135,6 +135,21 @@ void paginaEnEsteHilo(benchmark::State& state, clsDB* db) {
   }
 }
 
+// The window's own query read bare, without the grid.
+void consultaTouchSola(benchmark::State& state, clsDB* db) {
+  const QString sql = paginaTouch(*db);
+  for (auto _ : state) {
+    clsRecordset rs;
+    if (!db->AbrirRs(rs, sql, {.avisarError = false})) {
+      state.SkipWithError("the query failed");
+      return;
+    }
+    int n = 0;
+    for (; !rs.Eof(); rs.MoveNext()) ++n;
+    if (n != 100) state.SkipWithError("not a full page");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,6 +163,7 @@ int main(int argc, char** argv) {
     bases.Registrar("BM_PrimeraPaginaTouch", paginaHiloDeLaVentana, benchmark::kMicrosecond);
     bases.Registrar("BM_PrimeraPaginaTouchConexionNueva", paginaConexionNueva, benchmark::kMicrosecond);
     bases.Registrar("BM_PrimeraPaginaTouchMismaConexion", paginaEnEsteHilo, benchmark::kMicrosecond);
+    bases.Registrar("BM_ConsultaTouchSinGrid", consultaTouchSola, benchmark::kMicrosecond);
     bases.Correr();
   }
   benchmark::Shutdown();

@@ -4,8 +4,9 @@
 // connection it keeps, handed to the grid, the grid filled and its columns
 // fitted) against the bare LIKE with LIMIT 100 read on the caller's
 // connection, on the name alone and on the three columns the search looks
-// at. Two more show where the time goes: the same page over a connection
-// opened for the one read, and read on the caller's connection.
+// at. More show where the time goes: the same page over a connection
+// opened for the one read, read on the caller's connection, the window's
+// query read bare (ORDER BY and all its columns), and the grid alone.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -150,6 +151,19 @@ void consultaTouchSola(benchmark::State& state, clsDB* db) {
   }
 }
 
+// The grid's share alone: the page read once, filled and fitted again.
+void soloGrid(benchmark::State& state, clsDB* db) {
+  clsRecordset rs;
+  if (!db->AbrirRs(rs, paginaTouch(*db), {.avisarError = false})) {
+    state.SkipWithError("the query failed");
+    return;
+  }
+  for (auto _ : state) {
+    rs.MoveFirst();
+    llenarGrid(state, rs);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,6 +178,7 @@ int main(int argc, char** argv) {
     bases.Registrar("BM_PrimeraPaginaTouchConexionNueva", paginaConexionNueva, benchmark::kMicrosecond);
     bases.Registrar("BM_PrimeraPaginaTouchMismaConexion", paginaEnEsteHilo, benchmark::kMicrosecond);
     bases.Registrar("BM_ConsultaTouchSinGrid", consultaTouchSola, benchmark::kMicrosecond);
+    bases.Registrar("BM_SoloGridYColumnas", soloGrid, benchmark::kMicrosecond);
     bases.Correr();
   }
   benchmark::Shutdown();

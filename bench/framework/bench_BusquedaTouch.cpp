@@ -4,8 +4,9 @@
 // connection it keeps, handed to the grid, the grid filled and its columns
 // fitted) against the bare LIKE with LIMIT 100 read on the caller's
 // connection, on the name alone and on the three columns the search looks
-// at. Two more show where the time goes: the same page over a connection
-// opened for the one read, and read on the caller's connection.
+// at. More show where the time goes: the same page over a connection
+// opened for the one read, read on the caller's connection, the window's
+// query read bare (ORDER BY and all its columns), and the grid alone.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -135,6 +136,34 @@ void paginaEnEsteHilo(benchmark::State& state, clsDB* db) {
   }
 }
 
+// The window's own query read bare, without the grid.
+void consultaTouchSola(benchmark::State& state, clsDB* db) {
+  const QString sql = paginaTouch(*db);
+  for (auto _ : state) {
+    clsRecordset rs;
+    if (!db->AbrirRs(rs, sql, {.avisarError = false})) {
+      state.SkipWithError("the query failed");
+      return;
+    }
+    int n = 0;
+    for (; !rs.Eof(); rs.MoveNext()) ++n;
+    if (n != 100) state.SkipWithError("not a full page");
+  }
+}
+
+// The grid's share alone: the page read once, filled and fitted again.
+void soloGrid(benchmark::State& state, clsDB* db) {
+  clsRecordset rs;
+  if (!db->AbrirRs(rs, paginaTouch(*db), {.avisarError = false})) {
+    state.SkipWithError("the query failed");
+    return;
+  }
+  for (auto _ : state) {
+    rs.MoveFirst();
+    llenarGrid(state, rs);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,6 +177,8 @@ int main(int argc, char** argv) {
     bases.Registrar("BM_PrimeraPaginaTouch", paginaHiloDeLaVentana, benchmark::kMicrosecond);
     bases.Registrar("BM_PrimeraPaginaTouchConexionNueva", paginaConexionNueva, benchmark::kMicrosecond);
     bases.Registrar("BM_PrimeraPaginaTouchMismaConexion", paginaEnEsteHilo, benchmark::kMicrosecond);
+    bases.Registrar("BM_ConsultaTouchSinGrid", consultaTouchSola, benchmark::kMicrosecond);
+    bases.Registrar("BM_SoloGridYColumnas", soloGrid, benchmark::kMicrosecond);
     bases.Correr();
   }
   benchmark::Shutdown();

@@ -86,6 +86,8 @@ void LoginUsuario::RegistrarFallo(const QString& usuario, bool soloAutenticar, b
 
 void LoginUsuario::OlvidarFallos(const QString& usuario) { fallosSeguidos().remove(claveFallos(usuario, false)); }
 
+void LoginUsuario::OlvidarTodosLosFallos() { fallosSeguidos().clear(); }
+
 LoginUsuario::LoginUsuario(Seguridad& seguridad, bool soloAutenticar)
     : seguridad_(seguridad), soloAutenticar_(soloAutenticar) {
   seguridad_.ReiniciarCacheAdministrador();

@@ -53,6 +53,8 @@ class LoginUsuario {
   // The clock of the waits, in milliseconds; empty goes back to the
   // system's. For the tests.
   static void EstablecerReloj(std::function<qint64()> reloj);
+  // Forgets every failure count at once, as a station starting afresh has none.
+  static void OlvidarTodosLosFallos();
   static constexpr int kFallosSinEspera = 4;
 
  private:

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,40 @@ void ModeloReport::QuitarColumnas() {
   marcarPendiente();
 }
 
+namespace {
+
+// The width of a text in one font, without shaping the whole text where
+// that is not needed: a text of letters that never join nor combine (the
+// Latin ones a list shows) measures as the sum of its letters' advances,
+// each measured once. Kerning only narrows such a text, so the sum never
+// gives a column too narrow for it; anything else is shaped as it is.
+class AnchosLetras {
+ public:
+  explicit AnchosLetras(const QFont& fuente) : m_(fuente), mf_(fuente) { anchos_.fill(-1); }
+  int Ancho(const QString& texto) {
+    // Fractions summed and rounded up once: rounding each letter would
+    // lose up to half a pixel a letter.
+    qreal total = 0;
+    for (const QChar c : texto) {
+      const char16_t u = c.unicode();
+      if (u >= kLetras || c.isMark()) return m_.horizontalAdvance(texto);
+      qreal& a = anchos_[u];
+      if (a < 0) a = mf_.horizontalAdvance(c);
+      total += a;
+    }
+    return static_cast<int>(std::ceil(total));
+  }
+
+ private:
+  // Basic Latin, Latin-1 and Latin Extended-A/B.
+  static constexpr char16_t kLetras = 0x0250;
+  QFontMetrics m_;
+  QFontMetricsF mf_;
+  std::array<qreal, kLetras> anchos_;
+};
+
+}  // namespace
+
 void ModeloReport::AjustarColumnaAlContenido(int posicion) {
   if (posicion < 0 || posicion >= CantidadColumnas()) return;
   const QFontMetrics texto(FuenteTexto());
@@ -59,7 +95,8 @@ void ModeloReport::AjustarColumnaAlContenido(int posicion) {
   }
   const auto fin = textos.size() > kMedidos ? textos.begin() + kMedidos : textos.end();
   std::partial_sort(textos.begin(), fin, textos.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (auto i = textos.begin(); i != fin; ++i) ancho = std::max(ancho, texto.horizontalAdvance(i->second) + kMargen);
+  AnchosLetras letras(FuenteTexto());
+  for (auto i = textos.begin(); i != fin; ++i) ancho = std::max(ancho, letras.Ancho(i->second) + kMargen);
   ColumnaEditable(posicion).ancho = ancho;
 }
 

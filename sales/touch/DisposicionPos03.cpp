@@ -64,7 +64,12 @@ DisposicionPos03::Cuadricula DisposicionPos03::Colocar(int anchoPanel, int altoP
 
 bool DisposicionPos03::CuadriculaCambiada(int anchoPanel, int altoPanel, const Medidas& m, int columnas, int filas) {
   if (m.AnchoBoton <= 0 || m.AltoBoton <= 0) return false;
-  return anchoPanel / m.AnchoBoton != columnas || altoPanel / m.AltoBoton != filas;
+  // The columns and rows Colocar would give: the column limit counts too,
+  // or a wide panel with a limit would be laid out again on every resize.
+  int c = anchoPanel / m.AnchoBoton;
+  if (m.MaxColumnas > 0) c = std::min(c, m.MaxColumnas);
+  const int f = c > 0 ? altoPanel / m.AltoBoton : 0;
+  return (f > 0 ? c : 0) != columnas || f != filas;
 }
 
 QSize DisposicionPos03::TamanoMinimo(int ancho, int alto) {

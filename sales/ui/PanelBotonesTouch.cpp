@@ -29,7 +29,6 @@
 #include "frmPos03EditarColores.h"
 
 namespace {
-constexpr int kSeparacion = 4;  // 60 twips between neighbouring buttons
 constexpr int kAltoEtiqueta = 36;
 constexpr int kIconoSiguiente = 400;
 constexpr int kIconoAnterior = 401;
@@ -156,15 +155,31 @@ void PanelBotonesTouch::ponerBoton(int indice, const QString& texto, const QStri
   b->setEnabled(true);
 }
 
-void PanelBotonesTouch::colocarBotones() {
+void PanelBotonesTouch::colocarEtiqueta() {
   const int ancho = std::max(0, width());
-  const int alto = std::max(0, height() - kAltoEtiqueta);
   lblCategoria_->setGeometry(0, 0, ancho, kAltoEtiqueta);
-  pbBotonesProductos_->setGeometry(0, kAltoEtiqueta, ancho, alto);
-  int columnas = std::max(1, (ancho + kSeparacion) / (anchoBoton_ + kSeparacion));
-  if (columnasMaximas_ > 0) columnas = std::min(columnas, columnasMaximas_);
-  const int filas = std::max(1, (alto + kSeparacion) / (altoBoton_ + kSeparacion));
-  const int lugares = columnas * filas;
+  pbBotonesProductos_->setGeometry(0, kAltoEtiqueta, ancho, std::max(0, height() - kAltoEtiqueta));
+}
+
+void PanelBotonesTouch::colocarBotones() {
+  colocarEtiqueta();
+  // The same grid the sale window's layout describes: edge to edge, complete
+  // rows only, at most the column limit.
+  DisposicionPos03::Medidas m;
+  m.AnchoBoton = anchoBoton_;
+  m.AltoBoton = altoBoton_;
+  m.FuenteBoton = fuente_;
+  m.MaxColumnas = columnasMaximas_;
+  cuadricula_ = DisposicionPos03::Colocar(pbBotonesProductos_->width(), pbBotonesProductos_->height(), m);
+  if (cuadricula_.Botones.empty()) {
+    // A panel smaller than one button still shows one, so it stays usable.
+    cuadricula_.Botones.emplace_back(0, 0, anchoBoton_, altoBoton_);
+    cuadricula_.UltimoBotonVisible = 0;
+    cuadricula_.Columnas = 1;
+    cuadricula_.Filas = 1;
+  }
+  ++disposiciones_;
+  const int lugares = static_cast<int>(cuadricula_.Botones.size());
   while (botones_.size() < lugares) {
     auto* b = new QToolButton(pbBotonesProductos_);
     const int i = static_cast<int>(botones_.size());
@@ -183,15 +198,25 @@ void PanelBotonesTouch::colocarBotones() {
     QToolButton* b = botones_[i];
     b->setFont(f);
     b->setIconSize(QSize(std::min(48, anchoBoton_ / 2), std::min(48, altoBoton_ / 2)));
-    b->setGeometry((i % columnas) * (anchoBoton_ + kSeparacion), (i / columnas) * (altoBoton_ + kSeparacion),
-                   anchoBoton_, altoBoton_);
+    b->setGeometry(cuadricula_.Botones[static_cast<size_t>(i)]);
   }
   MostrarPaginaBotones(clavePagina_);
 }
 
 void PanelBotonesTouch::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  colocarBotones();
+  colocarEtiqueta();
+  // Only a change of columns or rows re-lays the buttons and reloads the page.
+  DisposicionPos03::Medidas m;
+  m.AnchoBoton = anchoBoton_;
+  m.AltoBoton = altoBoton_;
+  m.MaxColumnas = columnasMaximas_;
+  const int ancho = pbBotonesProductos_->width(), alto = pbBotonesProductos_->height();
+  // A panel below one button keeps its one fallback button.
+  const bool cambia = ancho < anchoBoton_ || alto < altoBoton_
+                          ? cuadricula_.Columnas != 1 || cuadricula_.Filas != 1
+                          : DisposicionPos03::CuadriculaCambiada(ancho, alto, m, cuadricula_.Columnas, cuadricula_.Filas);
+  if (botones_.isEmpty() || cambia) colocarBotones();
 }
 
 void PanelBotonesTouch::showEvent(QShowEvent* e) {

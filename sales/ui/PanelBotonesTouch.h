@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "touch/DisposicionPos03.h"
 #include "touch/ListasVistaPrevia.h"
 #include "touch/SolicitudBoton.h"
 
@@ -134,8 +135,15 @@ class PanelBotonesTouch : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
+ public:
+  // The grid the buttons stand in (pixels), and how often it was laid out:
+  // a resize that keeps the columns and rows moves no button.
+  const DisposicionPos03::Cuadricula& CuadriculaBotones() const { return cuadricula_; }
+  int Disposiciones() const { return disposiciones_; }
+
  private:
   void colocarBotones();
+  void colocarEtiqueta();
   void alPresionar(int indice);
   void ponerBoton(int indice, const QString& texto, const QString& tag, int icono);
   void recargarTrasEdicion(bool cacheImagenes);
@@ -154,6 +162,8 @@ class PanelBotonesTouch : public QWidget {
   QString prefijoCategoria_;
   QString ruta_;
   int anchoBoton_ = 120;
+  DisposicionPos03::Cuadricula cuadricula_;
+  int disposiciones_ = 0;
   int altoBoton_ = 100;
   int fuente_ = 9;
   int columnasMaximas_ = 0;

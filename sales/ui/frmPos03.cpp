@@ -625,17 +625,15 @@ void frmPos03::Disponer() {
   Label4_->move(px(120), fila2 + px(760));
   bDescuento_->move(px(120), Label4_->y() + Label4_->height() + px(60));
   bCambiarPrecio_->move(bDescuento_->x() + bDescuento_->width() + px(60), bDescuento_->y());
-  // The item buttons only when the grid changed.
-  if (DisposicionPos03::CuadriculaCambiada(tw(pbBotonesProductos_->width()), tw(pbBotonesProductos_->height()),
-                                           medidas_, cuadricula_.Columnas, cuadricula_.Filas))
-    ColocarBotones();
+  // The panel lays its buttons out itself when its grid changes.
 }
 
-void frmPos03::ColocarBotones() {
-  cuadricula_ =
-      DisposicionPos03::Colocar(tw(pbBotonesProductos_->width()), tw(pbBotonesProductos_->height()), medidas_);
-  ++disposiciones_;
+const DisposicionPos03::Cuadricula& frmPos03::CuadriculaBotones() const {
+  static const DisposicionPos03::Cuadricula vacia;
+  return panel_ ? panel_->CuadriculaBotones() : vacia;
 }
+
+int frmPos03::Disposiciones() const { return panel_ ? panel_->Disposiciones() : 0; }
 
 // ---- closing
 

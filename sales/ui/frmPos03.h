@@ -170,8 +170,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The item buttons' measures (from "MBX", "MBY", "MBT", "MBC").
   const DisposicionPos03::Medidas& MedidasBotones() const { return medidas_; }
   // The last grid of item buttons laid out in the product panel.
-  const DisposicionPos03::Cuadricula& CuadriculaBotones() const { return cuadricula_; }
-  int Disposiciones() const { return disposiciones_; }
+  // The item panel's grid (pixels) and how often it was laid out.
+  const DisposicionPos03::Cuadricula& CuadriculaBotones() const;
+  int Disposiciones() const;
   void MostrarFranjaAcciones(int i);
   int FranjaAcciones() const { return franja_; }
 
@@ -360,7 +361,6 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void PrepararVenta();
   void NuevaVenta();
   void Disponer();
-  void ColocarBotones();
   void ActualizarRotuloPrecios();
   bool LlenarVendedores();
   void MostrarNombreCliente();
@@ -416,8 +416,6 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   bool preguntarImprimir_ = false;
   bool noEmitirConComa_ = false;
   DisposicionPos03::Medidas medidas_;
-  DisposicionPos03::Cuadricula cuadricula_;
-  int disposiciones_ = 0;
   int franja_ = 0;
 
   // Account state.

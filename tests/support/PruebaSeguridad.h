@@ -76,6 +76,8 @@ class PruebaSeguridad : public PruebaConEsquema {
     if (IsSkipped() || HasFatalFailure()) return;
     UsuarioActual::establecer(QString());
     VendedorAsignado::establecer(QString());
+    // Each test is a station starting afresh: no failed log-ins of an earlier one.
+    LoginUsuario::OlvidarTodosLosFallos();
     seguridad_ = std::make_unique<Seguridad>(db_);
     seguridad_->EstablecerVentanas(&ventanas_);
     ventanas_.seguridad = seguridad_.get();

@@ -87,6 +87,27 @@ TEST(DisposicionPos03, AResizeReLaysTheButtonsOutOnlyWhenTheGridChanges) {
     EXPECT_EQ(D::CuadriculaCambiada(c.ancho, c.alto, m, 5, 2), c.cambia) << c.ancho << " x " << c.alto;
 }
 
+TEST(DisposicionPos03, AColumnLimitKeepsAWidePanelFromBeingLaidOutOnEveryResize) {
+  D::Medidas m;
+  m.MaxColumnas = 3;
+  // The last layout held the 3 columns the limit allows and 2 rows.
+  const D::Cuadricula g = D::Colocar(20000, 3000, m);
+  ASSERT_EQ(g.Columnas, 3);
+  ASSERT_EQ(g.Filas, 2);
+  struct Caso {
+    int ancho, alto;
+    bool cambia;
+  };
+  const Caso casos[] = {{20000, 3000, false}, {30000, 3100, false}, {5400, 3000, false},
+                        {5399, 3000, true},   {20000, 4500, true},  {1799, 3000, true}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(D::CuadriculaCambiada(c.ancho, c.alto, m, g.Columnas, g.Filas), c.cambia) << c.ancho << " x " << c.alto;
+    // Whatever it answers matches the grid Colocar would lay out.
+    const D::Cuadricula n = D::Colocar(c.ancho, c.alto, m);
+    EXPECT_EQ(n.Columnas != g.Columnas || n.Filas != g.Filas, c.cambia) << c.ancho << " x " << c.alto;
+  }
+}
+
 TEST(DisposicionPos03, TheWindowIsNeverSmallerThanItsLayout) {
   EXPECT_EQ(D::TamanoMinimo(9000, 6000), QSize(9405, 6435));
   EXPECT_EQ(D::TamanoMinimo(12000, 9000), QSize(12000, 9000));

@@ -55,9 +55,10 @@ class ImagenesDePanel : public IImagenesBotonera {
   }
 };
 
-// 3 columns by 2 rows of 100 x 100: six places.
-constexpr int kAncho = 3 * 104 - 4;
-constexpr int kAlto = 36 + 2 * 104 - 4;
+// 3 columns by 2 rows of 100 x 100, edge to edge, with a few pixels to
+// spare: six places.
+constexpr int kAncho = 3 * 100 + 8;
+constexpr int kAlto = 36 + 2 * 100 + 4;
 
 class PanelPrueba : public PruebaBotonera {
  protected:
@@ -124,6 +125,29 @@ TEST_P(PanelPrueba, PaginasDelNivelSuperior) {
   EXPECT_EQ(vista(), (QStringList{"Anterior", "B6", "B7"}));
   panel_->Presionar(indice(QStringLiteral("Anterior")));
   EXPECT_EQ(vista(), (QStringList{"B1", "B2", "B3", "B4", "B5", "Siguiente"}));
+}
+
+TEST_P(PanelPrueba, ButtonsStandEdgeToEdgeAndAResizeWithinTheGridMovesNone) {
+  filas(9);
+  PanelBotonesTouch& p = panel();
+  const auto& g = p.CuadriculaBotones();
+  ASSERT_EQ(g.Columnas, 3);
+  ASSERT_EQ(g.Filas, 2);
+  for (int i = 0; i < p.Lugares(); ++i)
+    EXPECT_EQ(p.Boton(i)->geometry(), QRect((i % 3) * 100, (i / 3) * 100, 100, 100)) << "button " << i;
+  const int antes = p.Disposiciones();
+  p.resize(kAncho + 80, kAlto + 50);  // still 3 by 2
+  QApplication::processEvents();
+  EXPECT_EQ(p.Disposiciones(), antes);
+  p.resize(kAncho + 100, kAlto);  // a fourth column
+  QApplication::processEvents();
+  EXPECT_GT(p.Disposiciones(), antes);
+  EXPECT_EQ(p.CuadriculaBotones().Columnas, 4);
+  EXPECT_EQ(p.Lugares(), 8);
+  // Smaller than one button: one place is kept.
+  p.resize(50, 50);
+  QApplication::processEvents();
+  EXPECT_EQ(p.Lugares(), 1);
 }
 
 TEST_P(PanelPrueba, PaginasDeUnaCarpeta) {

@@ -54,8 +54,9 @@ TEST_P(frmPos03Arranque, MeasuresAndIssueVariablesComeFromTheDatabase) {
   EXPECT_GE(g.Filas, 1);
   EXPECT_EQ(static_cast<int>(g.Botones.size()), g.Columnas * g.Filas);
   for (const QRect& r : g.Botones) {
-    EXPECT_LE(r.right(), f.pbBotonesProductos_->width() * 15);
-    EXPECT_LE(r.bottom(), f.pbBotonesProductos_->height() * 15);
+    EXPECT_EQ(r.size(), QSize(150, 100));  // 2250 x 1500 twips, edge to edge
+    EXPECT_LE(r.x() + r.width(), f.pbBotonesProductos_->width());
+    EXPECT_LE(r.y() + r.height(), f.pbBotonesProductos_->height());
   }
 }
 

@@ -102,3 +102,36 @@ TEST_F(ReportGridPrueba, OrdenarMueveFilasSinPerderLaSeleccion) {
 }
 
 }  // namespace
+
+namespace {
+
+// A column fitted to its texts is never narrower than the widest of them
+// as the font draws it (kerning, marks, other scripts), and a plain one is
+// not much wider either.
+TEST(AjusteColumnas, NoTextIsCutAndPlainTextsFitClosely) {
+  const struct {
+    const char* nombre;
+    QString texto;
+  } casos[] = {
+      {"plain", QStringLiteral("GARCIA 1234, CLIENTE")},
+      {"accented", QStringLiteral("ÑANDÚ ÁVILA, José María")},
+      {"kerning pairs", QStringLiteral("AVAVAVAV To Ty Wa LT")},
+      {"combining marks", QStringLiteral("Jose\u0301 Mari\u0301a Pen\u0303a")},
+      {"other scripts", QStringLiteral("Ωμέγα 東京 Москва")},
+      {"wide letters", QStringLiteral("WWWWWWWWWWWWWWWWWW")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ModeloReport m;
+    m.AgregarColumna(0, QString(), 10, true);
+    for (const QString& t : {QStringLiteral("i"), c.texto, QStringLiteral("corto")})
+      m.AgregarRegistro().AgregarItem(t);
+    m.Reconstruir();
+    m.AjustarColumnaAlContenido(0);
+    const int dibujado = QFontMetrics(m.FuenteTexto()).horizontalAdvance(c.texto) + 12;
+    EXPECT_GE(m.Columna(0).ancho, dibujado);
+    EXPECT_LE(m.Columna(0).ancho, dibujado + c.texto.size());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#pragma once
+// A print server of the test's own: the system's cupsd started on a socket
+// in a temporary folder, with queues whose device appends each job to a
+// file, so a test sees every job the printing library sent, byte by byte.
+// The library of this process is pointed at it (CUPS_SERVER) before its
+// first use. Without cupsd on this computer, Disponible() is false and says
+// why.
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+class ServidorCupsPrivado {
+ public:
+  ServidorCupsPrivado() {
+    cupsd_ = buscar(QStringLiteral("cupsd"));
+    if (cupsd_.isEmpty() || buscar(QStringLiteral("lpadmin")).isEmpty()) {
+      razon_ = QStringLiteral("cupsd or lpadmin is not installed (Debian packages cups-daemon, cups-client)");
+      return;
+    }
+    if (!dir_.isValid()) {
+      razon_ = QStringLiteral("no temporary folder");
+      return;
+    }
+    const QString d = dir_.path();
+    for (const char* s : {"spool", "tmp", "cache", "state", "out", "bin/backend"}) QDir(d).mkpath(QLatin1String(s));
+    // The server drops to its own user for the queues' devices: they must
+    // reach the output folder and run the device program.
+    QFile::setPermissions(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                 QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                 QFileDevice::ExeGroup);
+    QFile::setPermissions(d + QStringLiteral("/out"), QFileDevice::Permissions(0x7777));
+    for (const char* s : {"filter", "daemon", "cgi-bin", "notifier", "monitor"})
+      QFile::link(QStringLiteral("/usr/lib/cups/") + QLatin1String(s), d + QStringLiteral("/bin/") + QLatin1String(s));
+    escribir(d + QStringLiteral("/bin/backend/colaprueba"),
+             "#!/bin/sh\n"
+             "# Every job appended to the file the queue's address names, then a record separator.\n"
+             "[ $# -eq 0 ] && { echo 'direct colaprueba \"Unknown\" \"Cola de prueba\"'; exit 0; }\n"
+             "umask 022\n"
+             "f=\"${DEVICE_URI#colaprueba:}\"\n"
+             "if [ -n \"$6\" ]; then cat \"$6\" >> \"$f\"; else cat >> \"$f\"; fi\n"
+             "printf '\\036' >> \"$f\"\n");
+    QFile::setPermissions(d + QStringLiteral("/bin/backend/colaprueba"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                              QFileDevice::ExeOther);
+    socket_ = d + QStringLiteral("/cups.sock");
+    escribir(d + QStringLiteral("/cupsd.conf"),
+             (QStringLiteral("Listen ") + socket_ +
+              QStringLiteral("\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
+                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"))
+                 .toUtf8());
+    const bool root = ::geteuid() == 0;
+    escribir(d + QStringLiteral("/cups-files.conf"),
+             QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\n"
+                            "StateDir %1/state\nErrorLog %1/error_log\nAccessLog %1/access_log\n"
+                            "PageLog %1/page_log\nServerBin %1/bin\nDataDir /usr/share/cups\n"
+                            "DocumentRoot /usr/share/cups/doc-root\nSandboxing Relaxed\n%2")
+                 .arg(d, root ? QStringLiteral("User lp\nGroup lp\nSystemGroup root\n") : QString())
+                 .toUtf8());
+    proceso_ = std::make_unique<QProcess>();
+    proceso_->setProcessChannelMode(QProcess::MergedChannels);
+    proceso_->start(cupsd_, {QStringLiteral("-f"), QStringLiteral("-c"), d + QStringLiteral("/cupsd.conf"),
+                             QStringLiteral("-s"), d + QStringLiteral("/cups-files.conf")});
+    if (!proceso_->waitForStarted(5000)) {
+      razon_ = QStringLiteral("cupsd did not start: ") + proceso_->errorString();
+      return;
+    }
+    QDeadlineTimer plazo(10000);
+    while (!QFileInfo::exists(socket_) && !plazo.hasExpired()) {
+      if (proceso_->state() == QProcess::NotRunning) break;
+      QThread::msleep(20);
+    }
+    if (!QFileInfo::exists(socket_)) {
+      razon_ = QStringLiteral("cupsd stopped: ") + QString::fromUtf8(proceso_->readAll()) + leerLog();
+      return;
+    }
+    ::setenv("CUPS_SERVER", socket_.toUtf8().constData(), 1);
+    listo_ = true;
+  }
+  ~ServidorCupsPrivado() {
+    if (!proceso_) return;
+    proceso_->terminate();
+    if (!proceso_->waitForFinished(5000)) proceso_->kill();
+    proceso_->waitForFinished(2000);
+  }
+  ServidorCupsPrivado(const ServidorCupsPrivado&) = delete;
+  ServidorCupsPrivado& operator=(const ServidorCupsPrivado&) = delete;
+
+  bool Disponible() const { return listo_; }
+  QString Razon() const { return razon_; }
+
+  // A raw queue whose jobs land in its own file.
+  bool CrearCola(const QString& nombre) {
+    return ejecutar(QStringLiteral("lpadmin"), {QStringLiteral("-p"), nombre, QStringLiteral("-E"), QStringLiteral("-v"),
+                                                QStringLiteral("colaprueba:") + salida(nombre)});
+  }
+  // A queue that refuses new jobs, and one that takes them again.
+  bool Rechazar(const QString& cola) { return ejecutar(QStringLiteral("cupsreject"), {cola}); }
+  bool Aceptar(const QString& cola) { return ejecutar(QStringLiteral("cupsaccept"), {cola}); }
+  // A stopped queue keeps the jobs it takes until it is started again.
+  bool Detener(const QString& cola) { return ejecutar(QStringLiteral("cupsdisable"), {cola}); }
+  bool Reanudar(const QString& cola) { return ejecutar(QStringLiteral("cupsenable"), {cola}); }
+
+  // The jobs the queue's device received, once the server has none of the
+  // queue's left to send (a stopped queue's are left waiting).
+  QList<QByteArray> Trabajos(const QString& cola, bool esperar = true) {
+    if (esperar) {
+      QDeadlineTimer plazo(15000);
+      while (!plazo.hasExpired()) {
+        QByteArray pendientes;
+        if (!ejecutar(QStringLiteral("lpstat"), {QStringLiteral("-o"), cola}, &pendientes)) break;
+        if (pendientes.trimmed().isEmpty()) break;
+        QThread::msleep(50);
+      }
+    }
+    QFile f(salida(cola));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> r = f.readAll().split('\036');
+    if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+    return r;
+  }
+
+ private:
+  static QString buscar(const QString& programa) {
+    QString r = QStandardPaths::findExecutable(programa);
+    if (r.isEmpty())
+      r = QStandardPaths::findExecutable(programa, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    return r;
+  }
+  static void escribir(const QString& ruta, const QByteArray& texto) {
+    QFile f(ruta);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(texto);
+  }
+  QString leerLog() const {
+    QFile f(dir_.path() + QStringLiteral("/error_log"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll().right(2000)) : QString();
+  }
+  QString salida(const QString& cola) const { return dir_.path() + QStringLiteral("/out/") + cola + QStringLiteral(".out"); }
+  bool ejecutar(const QString& programa, QStringList args, QByteArray* salidaOrden = nullptr) {
+    QProcess p;
+    args.prepend(socket_);
+    args.prepend(QStringLiteral("-h"));
+    p.start(buscar(programa), args);
+    if (!p.waitForFinished(15000)) return false;
+    if (salidaOrden) *salidaOrden = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  }
+
+  QTemporaryDir dir_;
+  QString cupsd_, socket_, razon_;
+  std::unique_ptr<QProcess> proceso_;
+  bool listo_ = false;
+};

@@ -8,6 +8,7 @@
 #include "documentos/RegistroDocumentosVenta.h"
 #include "documentos/SolicitudDocumentoVenta.h"
 #include "taxes/AlmacenImpuestos.h"
+#include "taxes/clsImpuesto.h"
 
 namespace {
 
@@ -114,7 +115,12 @@ SolicitudPosteoVenta GuardadoDocumentoPorTotales::Solicitud(const DocumentoPorTo
   s.EsNueva = true;
   s.Contado = !d.ACredito();
   s.DiasCreditoAcordados = d.ACredito() ? d.DiasVencimiento : -1;
-  s.ImpuestosDocumento = d.Impuestos;
+  // A credit note gives back: it is stored as every return is, with its
+  // totals and tax rows below 0, so the account credits the customer and
+  // the cash box pays out instead of charging. The window shows and checks
+  // the amounts as printed, all of them positive.
+  const bool credito = d.TipoDocumento == DocumentoPorTotales::NotaCredito;
+  s.ImpuestosDocumento = credito ? ImpuestosConSigno(d) : d.Impuestos;
   EncabezadoVenta& e = s.Encabezado;
   e.idCliente = d.idCliente.trimmed();
   e.idUsuario = QStringLiteral("DEF");
@@ -132,7 +138,7 @@ SolicitudPosteoVenta GuardadoDocumentoPorTotales::Solicitud(const DocumentoPorTo
   e.idVentaAfectada = idVentaAfectada;
   e.VentaACredito = d.ACredito();
   e.Vencimiento = d.ACredito() ? d.FechaVencimiento : QDateTime();
-  const TotalesDocumentoPorTotales& t = d.Totales;
+  const TotalesDocumentoPorTotales t = credito ? ConSigno(d.Totales) : d.Totales;
   Monto impuestos;
   for (int i = 0; i < TotalesDocumentoPorTotales::kClases; ++i) impuestos += t.Impuesto[i];
   e.Impuestos = impuestos;
@@ -183,9 +189,38 @@ SolicitudPosteoVenta GuardadoDocumentoPorTotales::Solicitud(const DocumentoPorTo
   return s;
 }
 
+TotalesDocumentoPorTotales GuardadoDocumentoPorTotales::ConSigno(const TotalesDocumentoPorTotales& t) {
+  TotalesDocumentoPorTotales n = t;
+  n.Exento = -t.Exento;
+  for (int i = 0; i < TotalesDocumentoPorTotales::kClases; ++i) {
+    n.BaseImponible[i] = -t.BaseImponible[i];
+    n.Impuesto[i] = -t.Impuesto[i];
+    n.Retencion[i] = -t.Retencion[i];
+    n.RedondeoBase[i] = -t.RedondeoBase[i];
+  }
+  n.Total = -t.Total;
+  n.OtroMonto = -t.OtroMonto;
+  return n;
+}
+
+std::shared_ptr<const clsImpuesto> GuardadoDocumentoPorTotales::ImpuestosConSigno(const DocumentoPorTotales& d) {
+  if (!d.Impuestos) return {};
+  auto m = std::make_shared<clsImpuesto>(*d.Impuestos);
+  // The bases, exempt amounts and taxes change sign; the withholding is
+  // worked out again from the taxes so it follows them.
+  if (!m->InvertirSigno()) return {};
+  m->RefrescarEsquemaRetencionCache();
+  return m;
+}
+
 ResultadoPosteoVenta GuardadoDocumentoPorTotales::Guardar(const DocumentoPorTotales& d, IVentanaVenta* ventana) {
   ResultadoPosteoVenta r;
   qint32 afectada = 0;
   if (!Verificar(d, afectada, r.Motivo)) return r;
-  return posteo_.GuardarVenta(Solicitud(d, afectada), ventana);
+  const SolicitudPosteoVenta s = Solicitud(d, afectada);
+  if (!s.ImpuestosDocumento) {
+    r.Motivo = QStringLiteral("Monto fuera de rango");
+    return r;
+  }
+  return posteo_.GuardarVenta(s, ventana);
 }

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "backoffice/DocumentoPorTotales.h"
@@ -49,6 +50,13 @@ class GuardadoDocumentoPorTotales {
 
   // A whole number above 0 in a text box, or 0.
   static qint32 NumeroEntero(const QString& texto);
+
+  // The amounts of a credit note as they are stored: each one of opposite
+  // sign to the printed document's.
+  static TotalesDocumentoPorTotales ConSigno(const TotalesDocumentoPorTotales& t);
+  // A copy of the document's taxes with that sign; empty on overflow or
+  // without taxes.
+  static std::shared_ptr<const clsImpuesto> ImpuestosConSigno(const DocumentoPorTotales& d);
 
  private:
   ContextoAjusteSistema contexto() const;

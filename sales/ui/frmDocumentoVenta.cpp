@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "FabricaImagenesOpciones.h"
+#include "IImagenesOpciones.h"
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "backoffice/CalculoDocumentoPorTotales.h"
@@ -23,9 +26,14 @@
 #include "nucleo/Core.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
+#include "ui/FiltroClicEtiqueta.h"
+#include "venta/clsRegistroVenta.h"
 
 namespace {
 
+// The picture of a sales document in the image store.
+constexpr int kOrigenImagen = 105;
+constexpr int kModoImagen = 1;
 const QString kDEF = QStringLiteral("DEF");
 constexpr int kLongitudCodigo = 12;
 
@@ -47,6 +55,8 @@ frmDocumentoVenta::frmDocumentoVenta(QWidget* parent) : FichaRegistro(parent) {
   PermitirEdicion(true);
   PermitirAgregar(false);
   PermitirEliminar(true);
+  imagen_ = Servicio<FabricaImagenesOpciones>()->Crear();
+  imagen_->Preparar(this, pbFoto_, IImagenesOpciones::kModuloLogo, kOrigenImagen, kModoImagen);
   NuevoRegistroDocumento();
   local_MostrarCampos(false);
   LimpiarCampos(false);
@@ -144,13 +154,37 @@ void frmDocumentoVenta::construir() {
   c->addWidget(tot);
   raiz->addWidget(campos_);
 
+  // The document's picture, beside its button.
+  auto* foto = new QHBoxLayout;
+  pbFoto_ = new QLabel(campos_);
+  pbFoto_->setObjectName(QStringLiteral("pbpbFoto"));
+  pbFoto_->setMinimumSize(120, 90);
+  pbFoto_->setFrameShape(QFrame::StyledPanel);
+  pbFoto_->setAlignment(Qt::AlignCenter);
+  foto->addWidget(pbFoto_);
+  foto->addStretch(1);
+  c->addLayout(foto);
+
   auto* botones = new QHBoxLayout;
   abrir_ = new QPushButton(QStringLiteral("Abrir"), this);
+  abrirMenu_ = new QToolButton(this);
+  abrirMenu_->setObjectName(QStringLiteral("bAbrirMenu"));
+  abrirMenu_->setArrowType(Qt::DownArrow);
+  abrirMenu_->setPopupMode(QToolButton::InstantPopup);
+  construirRevisar();
+  abrirMenu_->setMenu(mnuRevisar_);
+  foto_ = new QPushButton(QStringLiteral("Foto"), this);
+  foto_->setObjectName(QStringLiteral("bFoto"));
   validar_ = new QPushButton(QStringLiteral("&Validar"), this);
+  anular_ = new QPushButton(Core::CargarTextoRecurso(35172), this);
+  anular_->setObjectName(QStringLiteral("bAnular"));
   cancelar_ = new QPushButton(QStringLiteral("&Cerrar"), this);
   botones->addWidget(abrir_);
+  botones->addWidget(abrirMenu_);
+  botones->addWidget(foto_);
   botones->addStretch(1);
   botones->addWidget(validar_);
+  botones->addWidget(anular_);
   botones->addWidget(cancelar_);
   raiz->addLayout(botones);
   estado_ = new QStatusBar(this);
@@ -177,7 +211,12 @@ void frmDocumentoVenta::conectar() {
   connect(total_, &QLineEdit::editingFinished, this, [this] { ValidarTotal(); });
   connect(validar_, &QPushButton::clicked, this, [this] { ValidarDocumento(false); });
   connect(cancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
-  connect(abrir_, &QPushButton::clicked, this, [this] { AbrirRegistro(0, -1); });
+  connect(abrir_, &QPushButton::clicked, this, [this] { mnuRevisarR_Click(0); });
+  connect(anular_, &QPushButton::clicked, this, [this] { bAnular_Click(); });
+  connect(foto_, &QPushButton::clicked, this, [this] { bFoto_Click(); });
+  // A click on the picture acquires one, when editing is allowed; it is
+  // kept with the document's save or by the picture button.
+  new FiltroClicEtiqueta(pbFoto_, [this] { pbpbFoto_Click(); }, {});
   connect(codigo_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
     bool cancelar = false;
     cmbCodigo_Validate(cancelar);
@@ -198,6 +237,7 @@ bool frmDocumentoVenta::LlenarCodigo() {
 }
 
 void frmDocumentoVenta::NuevoRegistroDocumento() {
+  venta_.reset();
   idVenta_ = 0;
   realizado_ = anulado_ = false;
   NuevoCalculoImpuestos();
@@ -249,6 +289,7 @@ bool frmDocumentoVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
   numero_->setText(QStringLiteral("Nuevo"));
   MostrarNombreCliente();
   Agregar(true);
+  if (imagen_) imagen_->CargarImagenEnFicha(QString(), 0);
   if (clsDB* db = Core::BaseDatosAplicacion()) {
     auto motor = std::make_shared<clsImpuesto>();
     AlmacenImpuestos::CargarTabla(*db, *motor);
@@ -288,6 +329,11 @@ void frmDocumentoVenta::local_MostrarCampos(bool mostrar) {
   fecha_->setEnabled(entrada);
   vence_->setEnabled(entrada);
   abrir_->setEnabled(!RegistroUnico());
+  abrirMenu_->setEnabled(!RegistroUnico());
+  pbFoto_->setVisible(mostrar);
+  foto_->setVisible(mostrar);
+  anular_->setVisible(mostrar);
+  anular_->setEnabled(!Agregar() && edicion && SePuedeAnular());
   if (Agregar()) {
     validar_->setText(QStringLiteral("Validar"));
     validar_->setEnabled(edicion);

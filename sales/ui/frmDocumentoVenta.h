@@ -9,13 +9,18 @@
 #include "venta/IVentanaVenta.h"
 
 class CalculoDocumentoPorTotales;
+class IImagenesOpciones;
+class clsRegistroVenta;
 struct EncabezadoVenta;
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QStatusBar;
+class QToolButton;
 class QWidget;
 
 // The sales document by totals (card 93): an invoice, debit note or credit
@@ -26,7 +31,8 @@ class QWidget;
 // ones of the branch. Its parts: the fields (frmDocumentoVenta.cpp), the
 // amounts (frmDocumentoVentaMontos.cpp), validation and the selling-window
 // answers (frmDocumentoVentaValidar.cpp), finding and opening
-// (frmDocumentoVentaAbrir.cpp).
+// (frmDocumentoVentaAbrir.cpp), and the buttons that act on the document
+// shown: annul, picture and the review menu (frmDocumentoVentaAnular.cpp).
 class frmDocumentoVenta : public FichaRegistro, public IVentanaVenta {
   Q_OBJECT
  public:
@@ -59,6 +65,18 @@ class frmDocumentoVenta : public FichaRegistro, public IVentanaVenta {
   // ---- the window's own
   void ValidarDocumento(bool SoloEfectivo);
   void bCancelar_Click();
+  // A stored document that may be annulled is annulled (never turned into
+  // a return); done, the window goes back to empty.
+  void bAnular_Click();
+  // The picture of the document: acquired, and for a stored document kept
+  // at once (with the right to edit).
+  void bFoto_Click();
+  // A click on the picture box: a new picture, nothing stored yet.
+  void pbpbFoto_Click();
+  // The review menu: entry k opens the search of mode k.
+  void mnuRevisarR_Click(int k);
+  // The review menu's entries by index (the separators at 1, 4 and 6).
+  static constexpr int kEntradasRevisar = 8;
   void LimpiarCampos(bool Enfocar);
   bool AbrirDocumentoPorCodigo(const QString& Codigo);
   qint32 TipoDocumentoSeleccionado() const;
@@ -96,6 +114,13 @@ class frmDocumentoVenta : public FichaRegistro, public IVentanaVenta {
   QPushButton* bValidar() const { return validar_; }
   QPushButton* bCancelar() const { return cancelar_; }
   QPushButton* bAbrir() const { return abrir_; }
+  QPushButton* bAnular() const { return anular_; }
+  QPushButton* bFoto() const { return foto_; }
+  QLabel* pbpbFoto() const { return pbFoto_; }
+  QMenu* mnuRevisar() const { return mnuRevisar_; }
+  QAction* mnuRevisarR(int k) const { return k >= 0 && k < kEntradasRevisar ? mnuRevisarR_[static_cast<size_t>(k)] : nullptr; }
+  // The sale model of the stored document shown; null while entering one.
+  clsRegistroVenta* VentaMostrada() const { return venta_.get(); }
 
  private:
   void construir();
@@ -110,7 +135,13 @@ class frmDocumentoVenta : public FichaRegistro, public IVentanaVenta {
   bool validarNumero(QLineEdit* caja, bool vacioValido);
   std::optional<Monto> leerMonto(QLineEdit* caja) const;
 
+  void construirRevisar();
+  bool SePuedeAnular() const;
+  static bool AlmacenImagenes();
+
   std::unique_ptr<CalculoDocumentoPorTotales> calculo_;
+  std::unique_ptr<clsRegistroVenta> venta_;
+  std::unique_ptr<IImagenesOpciones> imagen_;
   qint32 idVenta_ = 0;
   bool realizado_ = false;
   bool anulado_ = false;
@@ -141,5 +172,11 @@ class frmDocumentoVenta : public FichaRegistro, public IVentanaVenta {
   QPushButton* validar_ = nullptr;
   QPushButton* cancelar_ = nullptr;
   QPushButton* abrir_ = nullptr;
+  QToolButton* abrirMenu_ = nullptr;
+  QMenu* mnuRevisar_ = nullptr;
+  std::array<QAction*, kEntradasRevisar> mnuRevisarR_{};
+  QPushButton* anular_ = nullptr;
+  QPushButton* foto_ = nullptr;
+  QLabel* pbFoto_ = nullptr;
   QStatusBar* estado_ = nullptr;
 };

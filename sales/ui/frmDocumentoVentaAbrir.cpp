@@ -13,16 +13,16 @@
 #include "backoffice/ControlAperturaVenta.h"
 #include "busqueda/basBusquedaTouch.h"
 #include "busqueda/basVentanaBusqueda.h"
-#include "cambios/clsRegTS.h"
 #include "clsDB.h"
-#include "almacen/CargaVenta.h"
+#include "comunes/PreguntasDocumento.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "stock/ContextoAjusteSistema.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
+#include "IImagenesOpciones.h"
 #include "ui/frmDocumentoVenta.h"
-#include "venta/IDialogosVenta.h"
+#include "venta/clsRegistroVenta.h"
 
 namespace {
 
@@ -50,9 +50,8 @@ bool frmDocumentoVenta::AbrirRegistro(qint32 TipoBusqueda, qint32 idVenta) {
       constexpr qint32 kModoClientes = 2;
       if (!basBusquedaTouch::BusquedaTouch(cliente, kModoClientes, this, secundario)) cliente.clear();
     } else if (TipoBusqueda == ConsultasDocumentosPorTotales::kPorNumero) {
-      Monto m;
-      seguir = RegistroServicios::obtener<IDialogosVenta>()->PedirMontoVenta(Core::CargarTextoRecurso(35414), m);
-      numero = m.aEntero32().value_or(0);
+      // A document number: the prompt takes whole numbers only.
+      seguir = PreguntasDocumento().PedirNumeroEntero(numero, 0, Core::CargarTextoRecurso(35414));
     }
     const QString sql = seguir ? ConsultasDocumentosPorTotales::Sql(db->Sintaxis(), c, TipoBusqueda, cliente, numero)
                                : QString();
@@ -92,14 +91,16 @@ bool frmDocumentoVenta::AbrirDocumentoPorCodigo(const QString& Codigo) {
     if (!m.isEmpty()) avisar(m, vb::Exclamation);
     return false;
   }
-  EncabezadoVenta e;
-  clsRegTS sello;
-  if (!CargaVenta(*db).LeerEncabezadoVenta(id, e, sello)) return false;
+  auto venta = std::make_unique<clsRegistroVenta>(nullptr, clsRegistroVenta::FabricaRenglones{}, db);
+  if (!venta->Abrir(id, false)) return false;
+  const EncabezadoVenta e = venta->Encabezado();
   NuevoRegistroDocumento();
+  venta_ = std::move(venta);
   auto motor = std::make_shared<clsImpuesto>();
   AlmacenImpuestos::CargarTabla(*db, *motor);
   AlmacenImpuestos::CargarDocumento(*db, *motor, AlmacenImpuestos::kVenta, id, Monto());
   calculo_ = std::make_unique<CalculoDocumentoPorTotales>(motor);
+  if (imagen_) imagen_->CargarImagenEnFicha(QString::number(id), 0);
   return MostrarDocumento(e);
 }
 

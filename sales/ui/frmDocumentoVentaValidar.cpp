@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "IImagenesOpciones.h"
 #include "RegistroServicios.h"
 #include "ServiciosFichas.h"
 #include "backoffice/CalculoDocumentoPorTotales.h"
@@ -67,7 +68,8 @@ void frmDocumentoVenta::ValidarDocumento(bool /*SoloEfectivo*/) {
     if (!r.Motivo.isEmpty()) avisar(r.Motivo, vb::Exclamation);
     return;
   }
-  // Committed.
+  // Committed: the picture chosen while entering goes with the new sale.
+  if (AlmacenImagenes() && imagen_) imagen_->ActualizarImagen(QString::number(r.Encabezado.idVenta), 0, 0, true);
   Agregar(false);
   avisar(Core::CargarTextoRecurso(10025), vb::Information);
   AbrirRegistro(-1, r.Encabezado.idVenta);

@@ -37,6 +37,7 @@
 #include "nucleo/Core.h"
 #include "numeracion/ui/frmAsignarCorrelativo.h"
 #include "pos/AccionDescuentoPos.h"
+#include "pos/ClienteVentaPos.h"
 #include "pos01/EntornoPos01.h"
 #include "precios/CargoActivacionAbonado.h"
 #include "precios/PreciosVenta.h"
@@ -446,6 +447,9 @@ void frmVenta::AplicarClienteVenta() {
     ActualizarBotonAbonoCliente();
     return;
   }
+  // Composing: the withholding follows the customer before the totals
+  // are shown again.
+  if (db) ClienteVentaPos(*db).RefrescarRetencion(VentaActual->Renglones(), codigo);
   RepintarTotal(false);
   e.idCliente = codigo;
   VentaActual->Encabezado(e);

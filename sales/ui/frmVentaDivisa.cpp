@@ -96,8 +96,9 @@ void frmVenta::bVistaMoneda_Click() {
   if (!db) return;
   qint64 selloNuevo = 0;
   QString error;
-  const auto r = ModoDivisaVenta::Guardar(*db, VentaActual->Encabezado().idVenta,
-                                          VentaActual->Sello().Sello().toLongLong(), modo, selloNuevo, &error);
+  const EncabezadoVenta& e = VentaActual->Encabezado();
+  const auto r = ModoDivisaVenta::Guardar(*db, e.idVenta, VentaActual->Sello().Sello().toLongLong(),
+                                          e.ModoMostrarDivisa, modo, selloNuevo, &error);
   if (r == ModoDivisaVenta::Resultado::Conflicto) {
     VentaActual->Sello().MensajeNoSeGuardaranCambios();
     return;

@@ -38,16 +38,18 @@ class PruebaPorTotales : public PruebaPosteo {
 
   // An invoice of C1: base 100 at 16 %, 10 exempt, total 126 (126.02 with
   // the printed base 100.02); number 1520, control 00-1520.
-  DocumentoPorTotales documento(clsDB& db, qint32 dias = 0, bool ajuste = false) {
+  // The customer's withholding scheme applies, as the window loads it.
+  DocumentoPorTotales documento(clsDB& db, qint32 dias = 0, bool ajuste = false, const char* cliente = "C1") {
     auto motor = std::make_shared<clsImpuesto>();
     AlmacenImpuestos::CargarTabla(db, *motor);
+    AlmacenImpuestos::RefrescarRetencion(db, *motor, 0, QString::fromLatin1(cliente));
     CalculoDocumentoPorTotales c(motor);
     QString motivo;
     EXPECT_TRUE(c.EstablecerExento(Monto(10), motivo));
     EXPECT_TRUE(c.EstablecerImpuesto(0, Monto(16), motivo));
     if (ajuste) EXPECT_TRUE(c.AjustarRedondeo(0, M("100.02"), motivo));
     DocumentoPorTotales d;
-    d.idCliente = QStringLiteral("C1");
+    d.idCliente = QString::fromLatin1(cliente);
     d.Descripcion = QStringLiteral("SERVICIOS DE ENERO");
     d.Numero = QStringLiteral("001520");
     d.PrefijoControl = QStringLiteral("00");

@@ -11,6 +11,7 @@
 
 #include "EstacionEnHilo.h"
 #include "PruebaPorTotales.h"
+#include "cobros/CreditoCliente.h"
 
 namespace {
 
@@ -120,6 +121,100 @@ TEST_P(GuardadoPorTotales, UnaNotaGuardaSuFacturaAfectada) {
   EXPECT_EQ(valor(QStringLiteral("SELECT idVentaAfectada FROM Ventas WHERE idVenta = %1").arg(r.Encabezado.idVenta)).toInt(),
             factura.Encabezado.idVenta);
   EXPECT_EQ(cuantos(QStringLiteral("Documentos WHERE idVenta = %1 AND Tipo = 6 AND Numero = 12").arg(r.Encabezado.idVenta)), 1);
+}
+
+// A credit note gives back what its invoice charged: stored as a return is,
+// its totals and tax rows below 0; on credit the customer's open balance
+// comes down by the note, in cash the box pays it out.
+TEST_P(GuardadoPorTotales, UnaNotaDeCreditoAbonaAlClienteNoLeCobra) {
+  const struct {
+    const char* caso;
+    qint32 dias;
+    bool ajuste;
+    const char* total;
+    const char* base;
+  } casos[] = {{"on credit", 30, false, "126", "100"}, {"in cash, a printed base", 0, true, "126.02", "100.02"}};
+  const ResultadoPosteoVenta factura = guardar(documento(db_, 30));
+  ASSERT_TRUE(factura.Guardado) << factura.Motivo.toStdString();
+  const auto saldo = [this] {
+    Monto s;
+    CreditoCliente(db_).TotalCreditoCliente(QStringLiteral("C1"), s);
+    return s;
+  };
+  const auto suma = [this](const char* columna, const char* tabla, int id) {
+    return Monto::desdeVariant(valor(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE idVenta = %3")
+                                         .arg(QLatin1String(columna), QLatin1String(tabla))
+                                         .arg(id)));
+  };
+  int numero = 10;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Monto antes = saldo();
+    DocumentoPorTotales nota = documento(db_, c.dias, c.ajuste);
+    nota.TipoDocumento = DocumentoPorTotales::NotaCredito;
+    nota.Numero = QString::number(++numero);
+    nota.FacturaAfectada = QStringLiteral("1520");
+    const ResultadoPosteoVenta r = guardar(nota);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const int id = r.Encabezado.idVenta;
+    const Monto total = -M(c.total);
+    EXPECT_EQ(suma("GranTotal", "Ventas", id), total);
+    EXPECT_EQ(suma("Impuestos", "Ventas", id), -M("16"));
+    EXPECT_EQ(suma("SubTotal", "Ventas", id), total + M("16"));
+    EXPECT_EQ(suma("Impuesto", "Ventas_Impuestos", id), -M("16"));
+    EXPECT_EQ(suma("Exento", "Ventas_Impuestos", id), -M("10"));
+    EXPECT_EQ(suma("BaseImponible + RedBI", "Ventas_Impuestos", id), -M(c.base));
+    EXPECT_EQ(cuantos(QStringLiteral("Documentos WHERE idVenta = %1 AND Tipo = 6").arg(id)), 1);
+    if (c.dias > 0) {
+      // The customer's credit, never a charge: the balance comes down.
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idVenta = %1 AND idOrigenMovimientoCuenta = "
+                                       "'NCVENTA' AND Debe = 0")
+                            .arg(id)),
+                1);
+      EXPECT_EQ(suma("Haber", "MovimientoCuenta", id), M(c.total));
+      EXPECT_EQ(saldo() - antes, M(c.total));
+      EXPECT_EQ(cashMoves(id), 0);
+    } else {
+      // Paid out of the box; the account is left as it was.
+      EXPECT_EQ(suma("Monto", "MovimientoCaja", id), total);
+      EXPECT_EQ(receivables(id), 0);
+      EXPECT_EQ(saldo(), antes);
+    }
+  }
+  // The invoice itself still charges.
+  EXPECT_EQ(suma("GranTotal", "Ventas", factura.Encabezado.idVenta), M("126"));
+}
+
+// The VAT a withholding customer keeps back turns with the note: its tax
+// rows withhold below 0 and the account takes back the invoice's net.
+TEST_P(GuardadoPorTotales, LaRetencionDeUnaNotaDeCreditoCambiaConElla) {
+  sql(QStringLiteral("INSERT INTO EsquemaRetencionesImpuestos (idEsquema, Descripcion) VALUES ('R75', '75')"));
+  sql(QStringLiteral("INSERT INTO EsquemaRetencionesImpuestos_Detalle (idEsquema, idImpuesto, Porcentaje) VALUES "
+                     "('R75', 'IVA_16.0', 0.75)"));
+  sql(QStringLiteral("UPDATE Clientes SET EsquemaRetencion = 'R75' WHERE idCliente = 'C2'"));
+  const auto suma = [this](const char* columna, const char* tabla, int id) {
+    return Monto::desdeVariant(valor(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE idVenta = %3")
+                                         .arg(QLatin1String(columna), QLatin1String(tabla))
+                                         .arg(id)));
+  };
+  const ResultadoPosteoVenta factura = guardar(documento(db_, 30, false, "C2"));
+  ASSERT_TRUE(factura.Guardado) << factura.Motivo.toStdString();
+  const int f = factura.Encabezado.idVenta;
+  EXPECT_EQ(suma("MontoRetencion", "Ventas_Impuestos", f), M("12"));
+  EXPECT_EQ(suma("Debe", "MovimientoCuenta", f), M("114"));
+  DocumentoPorTotales nota = documento(db_, 30, false, "C2");
+  nota.TipoDocumento = DocumentoPorTotales::NotaCredito;
+  nota.Numero = QStringLiteral("12");
+  nota.FacturaAfectada = QStringLiteral("1520");
+  const ResultadoPosteoVenta r = guardar(nota);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  const int n = r.Encabezado.idVenta;
+  EXPECT_EQ(suma("MontoRetencion", "Ventas_Impuestos", n), -M("12"));
+  EXPECT_EQ(suma("BaseRetencion", "Ventas_Impuestos", n), -M("16"));
+  EXPECT_EQ(suma("Haber", "MovimientoCuenta", n), M("114"));
+  Monto saldo;
+  CreditoCliente(db_).TotalCreditoCliente(QStringLiteral("C2"), saldo);
+  EXPECT_EQ(saldo, Monto());
 }
 
 TEST_P(GuardadoPorTotales, UnFalloEnCadaEscrituraNoDejaVentaYElReintentoGuardaUna) {

@@ -289,18 +289,43 @@ TEST_P(CorreccionesVentaOficina, TwoStationsAtOnceOnlyOneCorrectionLands) {
   EXPECT_EQ(g.eventos, 1);
 }
 
-TEST_P(CorreccionesVentaOficina, TheDisplayModeIsWrittenOnlyOverTheStampRead) {
+// The display mode is a correction of the stored sale: over the stamp read,
+// with its event in the same transaction; without the event nothing stays.
+TEST_P(CorreccionesVentaOficina, TheDisplayModeIsWrittenOnlyOverTheStampReadWithItsEvent) {
+  const auto modo = [this] {
+    return valor(QStringLiteral("SELECT ModoMostrarDivisa FROM Ventas WHERE idVenta = %1").arg(venta)).toInt();
+  };
+  const auto eventos = [this] {
+    return valor(QStringLiteral("SELECT COUNT(*) FROM Eventos WHERE NombreCorto = 'CMDV'")).toInt();
+  };
   qint64 nuevo = 0;
-  const qint64 s = sello(venta);
-  EXPECT_EQ(ModoDivisaVenta::Guardar(db_, venta, s, 1, nuevo), ModoDivisaVenta::Resultado::Guardado);
-  EXPECT_EQ(nuevo, s + 1);
-  EXPECT_EQ(valor(QStringLiteral("SELECT ModoMostrarDivisa FROM Ventas WHERE idVenta = %1").arg(venta)).toInt(), 1);
-  // Another station's stamp is stale now.
   QString error;
-  EXPECT_EQ(ModoDivisaVenta::Guardar(db_, venta, s, 0, nuevo, &error), ModoDivisaVenta::Resultado::Conflicto);
+  // The event cannot be written: the mode and the stamp stay.
+  const qint64 s = sello(venta);
+  seguridad.fallarEvento = true;
+  EXPECT_EQ(ModoDivisaVenta::Guardar(db_, venta, s, 0, 1, nuevo, &error), ModoDivisaVenta::Resultado::Fallido);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(modo(), 0);
+  EXPECT_EQ(sello(venta), s);
+  EXPECT_EQ(eventos(), 0);
+  seguridad.fallarEvento = false;
+  // Written with its event, inside the transaction, naming the sale, the
+  // field, the old and the new mode.
+  EXPECT_EQ(ModoDivisaVenta::Guardar(db_, venta, s, 0, 1, nuevo), ModoDivisaVenta::Resultado::Guardado);
+  EXPECT_GT(nuevo, s);
+  EXPECT_EQ(nuevo, sello(venta));
+  EXPECT_EQ(modo(), 1);
+  EXPECT_EQ(eventos(), 1);
+  EXPECT_EQ(seguridad.eventosEnTransaccion, 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT CodigoRegistroNumerico FROM Eventos WHERE NombreCorto = 'CMDV'")).toInt(), venta);
+  const QString texto = valor(QStringLiteral("SELECT Descripcion FROM Eventos WHERE NombreCorto = 'CMDV'")).toString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("ModoMostrarDivisa: 0 -> 1"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QString::number(venta))) << texto.toStdString();
+  // Another station's stamp is stale now.
+  EXPECT_EQ(ModoDivisaVenta::Guardar(db_, venta, s, 1, 0, nuevo, &error), ModoDivisaVenta::Resultado::Conflicto);
   EXPECT_EQ(error, QStringLiteral("Conflicto de concurrencia"));
-  EXPECT_EQ(valor(QStringLiteral("SELECT ModoMostrarDivisa FROM Ventas WHERE idVenta = %1").arg(venta)).toInt(), 1);
-  EXPECT_EQ(sello(venta), s + 1);
+  EXPECT_EQ(modo(), 1);
+  EXPECT_EQ(eventos(), 1);
   for (auto [actual, siguiente] : {std::pair{0, 1}, {1, 0}, {2, 1}, {-1, 1}})
     EXPECT_EQ(ModoDivisaVenta::Siguiente(actual), siguiente) << actual;
 }

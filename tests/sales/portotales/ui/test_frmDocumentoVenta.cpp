@@ -6,15 +6,21 @@
 // saved only once it is stored, then shown as stored.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "../PruebaPorTotales.h"
+#include "backoffice/ConsultasDocumentosPorTotales.h"
+#include "FabricaImagenesOpciones.h"
+#include "IImagenesOpciones.h"
 #include "MensajesGuionados.h"
+#include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "nucleo/Core.h"
@@ -48,6 +54,12 @@ class DialogosMonto : public IDialogosVenta {
     if (!base) return false;
     valor = *base;
     return true;
+  }
+  // The number prompts, as asked; every one cancelled.
+  std::vector<PeticionMonto> numeros;
+  bool PedirMontoDocumento(PeticionMonto& p) override {
+    numeros.push_back(p);
+    return false;
   }
 };
 
@@ -248,6 +260,211 @@ TEST_P(CardPorTotales, AbrirSoloLosDocumentosDeEstaVentanaYSede) {
   }
 }
 
+// The search by invoice number asks a whole number (a document number has
+// no decimals to cut away); cancelled, nothing is searched and it beeps.
+TEST_P(CardPorTotales, LaBusquedaPorNumeroPideUnNumeroEntero) {
+  dialogos_.base.reset();
+  EXPECT_FALSE(w->AbrirRegistro(ConsultasDocumentosPorTotales::kPorNumero, -1));
+  ASSERT_EQ(dialogos_.numeros.size(), 1u);
+  EXPECT_TRUE(dialogos_.numeros[0].ModoEntero);
+  EXPECT_FALSE(dialogos_.numeros[0].PermitirPorcentaje);
+  EXPECT_EQ(dialogos_.numeros[0].Prompt, Core::CargarTextoRecurso(35414));
+  EXPECT_EQ(dialogos_.numeros[0].MontoPredeterminado, Monto());
+  EXPECT_EQ(dialogos_.pedidos, 0);
+  EXPECT_FALSE(w->CampoMostrar());
+}
+
+// The posting with the undoing of cash and receivable that an annulment
+// needs: this station's box has no closed shift to keep.
+class PosteoConAnulacion : public PosteoVenta {
+ public:
+  using PosteoVenta::PosteoVenta;
+  ResultadoPasoVenta AnularMovimientosCaja(clsDB& db, qint32 id) override {
+    return {db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoCaja SET Monto = 0 WHERE idVenta = ?"), nullptr, {id}),
+            {}};
+  }
+  ResultadoPasoVenta EliminarCuentaPorCobrar(clsDB& db, qint32 id) override {
+    return {db.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoCuenta WHERE idVenta = ?"), nullptr, {id}), {}};
+  }
+};
+
+// A picture store that keeps what it is asked to store.
+class ImagenesGuardadas : public IImagenesOpciones {
+ public:
+  explicit ImagenesGuardadas(std::vector<QString>& guardadas, int& adquiridas)
+      : guardadas_(guardadas), adquiridas_(adquiridas) {}
+  bool Preparar(QWidget*, QWidget*, const QString&, int, int) override { return true; }
+  void CargarImagenEnFicha(const QString&, int) override {}
+  bool ActualizarImagen(const QString& clave, int, int, bool) override {
+    guardadas_.push_back(clave);
+    return true;
+  }
+  void EventoPBFicha_Click() override { ++adquiridas_; }
+  void EventoPBFicha_DragDropImagen(const QMimeData*) override {}
+  bool EventoPBFicha_DragOverImagen(const QMimeData*) override { return false; }
+
+ private:
+  std::vector<QString>& guardadas_;
+  int& adquiridas_;
+};
+
+class CardPorTotalesGuardado : public CardPorTotales {
+ protected:
+  void SetUp() override {
+    CardPorTotales::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    auto p = std::make_unique<PosteoConAnulacion>(&db_);
+    p->Contexto = contexto_;
+    posteo_ = std::move(p);
+    PrestarServicio<IPosteoVenta>(posteo_.get());
+  }
+  // A stored document shown in a new window.
+  qint32 mostrado(qint32 dias, DocumentoPorTotales::Tipo tipo = DocumentoPorTotales::Factura) {
+    DocumentoPorTotales d = documento(db_, dias);
+    d.TipoDocumento = tipo;
+    if (tipo != DocumentoPorTotales::Factura) {
+      d.Numero = QStringLiteral("12");
+      d.FacturaAfectada = QStringLiteral("1520");
+    }
+    const ResultadoPosteoVenta r = guardar(d);
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    w = std::make_unique<frmDocumentoVenta>();
+    w->show();
+    EXPECT_TRUE(w->AbrirRegistro(-1, r.Encabezado.idVenta));
+    return r.Encabezado.idVenta;
+  }
+  int anulada(qint32 id) { return valor(QStringLiteral("SELECT Anulado FROM Ventas WHERE idVenta = %1").arg(id)).toInt(); }
+};
+
+// Annulling a stored document: asked once, annulled in the sale model's
+// transaction (its receivable gone), then the window is empty; No keeps it
+// all; while entering nothing happens; a credit note, which gives back, is
+// no sale to annul (as no return is) and its button stays off.
+TEST_P(CardPorTotalesGuardado, AnularUnDocumentoGuardado) {
+  const qint32 factura = mostrado(30);
+  EXPECT_TRUE(w->bAnular()->isVisible());
+  EXPECT_TRUE(w->bAnular()->isEnabled());
+  mensajes_.limpiar();
+  mensajes_.responder(vb::No);
+  w->bAnular_Click();
+  EXPECT_EQ(anulada(factura), 0);
+  EXPECT_TRUE(w->CampoMostrar());
+  EXPECT_EQ(receivables(factura), 1);
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Yes);
+  w->bAnular_Click();
+  EXPECT_EQ(anulada(factura), 1);
+  EXPECT_EQ(receivables(factura), 0);
+  EXPECT_FALSE(w->CampoMostrar());
+  EXPECT_TRUE(w->lbIntro()->isVisible());
+  EXPECT_TRUE(w->cmbCodigo()->isEnabled());
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_FALSE(mensajes_.preguntas().front().texto.contains(QStringLiteral("devoluci")));
+
+  // Entering a document: nothing is asked, nothing written.
+  teclearCliente("C1");
+  ASSERT_TRUE(w->Agregar());
+  EXPECT_FALSE(w->bAnular()->isEnabled());
+  mensajes_.limpiar();
+  w->bAnular_Click();
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+
+  // A credit note of another invoice.
+  sql(QStringLiteral("DELETE FROM Documentos"));
+  const qint32 otra = mostrado(30);
+  const qint32 nota = mostrado(30, DocumentoPorTotales::NotaCredito);
+  ASSERT_GT(nota, otra);
+  EXPECT_FALSE(w->bAnular()->isEnabled());
+  mensajes_.limpiar();
+  w->bAnular_Click();
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_EQ(anulada(nota), 0);
+}
+
+// The picture: without the image store the user is told it is not
+// available; with it, a stored document keeps its picture at once under
+// its sale code, a user who may not edit is told so and nothing is kept,
+// and a document being entered keeps it only once it is saved.
+TEST_P(CardPorTotalesGuardado, LaFotoDelDocumento) {
+  const qint32 id = mostrado(30);
+  mensajes_.limpiar();
+  w->bFoto_Click();
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.endsWith(QStringLiteral("no está disponible en esta instalación.")))
+      << mensajes_.ultima().texto.toStdString();
+
+  std::vector<QString> guardadas;
+  int adquiridas = 0;
+  RegistroServicios::Instalar<FabricaImagenesOpciones>(std::make_shared<FabricaImagenesOpciones>(
+      [&] { return std::make_unique<ImagenesGuardadas>(guardadas, adquiridas); }));
+  struct Retirar {
+    ~Retirar() { RegistroServicios::Retirar<FabricaImagenesOpciones>(); }
+  } retirar;
+  w = std::make_unique<frmDocumentoVenta>();
+  w->show();
+  ASSERT_TRUE(w->AbrirRegistro(-1, id));
+  EXPECT_TRUE(w->bFoto()->isVisible());
+  mensajes_.limpiar();
+  w->bFoto_Click();
+  EXPECT_EQ(adquiridas, 1);
+  EXPECT_EQ(guardadas, std::vector<QString>{QString::number(id)});
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  // A click on the picture box acquires one and keeps nothing by itself.
+  QTest::mouseClick(w->pbpbFoto(), Qt::LeftButton);
+  EXPECT_EQ(adquiridas, 2);
+  EXPECT_EQ(guardadas.size(), 1u);
+
+  w->PermitirEdicion(false);
+  w->bFoto_Click();
+  EXPECT_EQ(adquiridas, 2);
+  EXPECT_EQ(guardadas.size(), 1u);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No dispone de permisos para guardar esta imagen"));
+  w->PermitirEdicion(true);
+
+  // Entering: picked now, kept with the saved document.
+  guardadas.clear();
+  w->bCancelar_Click();
+  teclearCliente("C1");
+  w->bFoto_Click();
+  EXPECT_EQ(adquiridas, 3);
+  EXPECT_TRUE(guardadas.empty());
+  teclear(w->txtImpuesto(0), "16");
+  ASSERT_TRUE(w->ValidarImpuesto(0));
+  teclear(w->txtDoc(), "1999");
+  teclear(w->txtDiasVence(), "30");
+  emit w->txtDiasVence()->editingFinished();
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK);
+  w->ValidarDocumento(false);
+  ASSERT_FALSE(w->Agregar());
+  EXPECT_EQ(guardadas, std::vector<QString>{QString::number(w->idVentaMostrada())});
+}
+
+// The review menu: one entry a mode, the separators at 1, 4 and 6; the
+// open button's click is the first entry and the drop-down shows the menu.
+TEST_P(CardPorTotales, ElMenuRevisar) {
+  const char* textos[] = {"&Todos los documentos de Venta", nullptr, "Todas las &Facturas",
+                          "Todas las &Notas de Crédito", nullptr, "Por Código de &Cliente", nullptr,
+                          "Por &Número de Factura"};
+  ASSERT_NE(w->mnuRevisar(), nullptr);
+  for (int k = 0; k < frmDocumentoVenta::kEntradasRevisar; ++k) {
+    SCOPED_TRACE(k);
+    QAction* a = w->mnuRevisarR(k);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->isSeparator(), textos[k] == nullptr);
+    if (textos[k]) EXPECT_EQ(a->text(), QString::fromUtf8(textos[k]));
+  }
+  auto* flecha = w->findChild<QToolButton*>(QStringLiteral("bAbrirMenu"));
+  ASSERT_NE(flecha, nullptr);
+  EXPECT_EQ(flecha->menu(), w->mnuRevisar());
+  // Entry 7 asks the number of the invoice (cancelled here).
+  dialogos_.numeros.clear();
+  w->mnuRevisarR(7)->trigger();
+  EXPECT_EQ(dialogos_.numeros.size(), 1u);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(CardPorTotales);
+VELMORA_EN_CADA_MOTOR(CardPorTotalesGuardado);

@@ -9,7 +9,10 @@
 
 #include "PruebaVentaOficina.h"
 #include "RegistroServicios.h"
+#include "ServiciosCompania.h"
 #include "SeguridadOficinaPrueba.h"
+#include "lineas/ImpuestoLineasMotor.h"
+#include "taxes/clsImpuesto.h"
 #include "venta/EncabezadoVenta.h"
 
 namespace {
@@ -342,6 +345,65 @@ TEST_P(frmVentaAcciones, TheUserDEFRemovesAnIssuedNumberAfterSayingYes) {
       exito = exito || m.texto == QStringLiteral("Correlativo quitado con  éxito");
     EXPECT_EQ(exito, si);
   }
+}
+
+// Composing, a new customer brings its VAT withholding: the sale's totals
+// follow the customer now, not when the sale is saved.
+TEST_P(frmVentaAcciones, ANewCustomerWhileComposingBringsItsWithholding) {
+  sql("INSERT INTO EsquemaRetencionesImpuestos (idEsquema, Descripcion) VALUES ('R75', '75')");
+  sql("INSERT INTO EsquemaRetencionesImpuestos_Detalle (idEsquema, idImpuesto, Porcentaje) VALUES ('R75', 'IVA', 0.75)");
+  sql("INSERT INTO Clientes (idCliente, Descripcion, EsquemaRetencion) VALUES ('AGENTE', 'AGENTE DE RETENCION', 'R75')");
+  frmVenta& f = conLinea("100");
+  f.AgregarRenglonPendiente();
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  const struct {
+    const char* cliente;
+    const char* retenido;
+  } casos[] = {{"AGENTE", "9"}, {"C2", "0"}, {"AGENTE", "9"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cliente);
+    f.cmbCodigo()->setEditText(QString::fromLatin1(c.cliente));
+    f.AplicarClienteVenta();
+    EXPECT_EQ(f.Venta().Encabezado().idCliente, QString::fromLatin1(c.cliente));
+    auto* motor = dynamic_cast<ImpuestoLineasMotor*>(&f.Venta().Renglones().IVARenglon());
+    ASSERT_NE(motor, nullptr);
+    ASSERT_TRUE(motor->Motor().Totalizar());
+    EXPECT_EQ(motor->Motor().TotalRetenciones(), *Monto::leerInvariante(QString::fromLatin1(c.retenido)))
+        << motor->Motor().EsquemaRetencionActual().toStdString() << " "
+        << motor->Motor().TotalImpuestoGlobal().toString().toStdString();
+  }
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM Ventas").toInt(), 1) << "composing writes nothing";
+}
+
+// Page Down opens the next validated sale of the branch as any opening of a
+// sale does, through the open check: without right 408 it stays and beeps.
+TEST_P(frmVentaAcciones, PageDownOpensTheNextSaleThroughTheOpenCheck) {
+  sql("INSERT INTO Ventas (idCliente, idSede, idUsuario, idCompania, idSedeCompania, VentaRealizada, PuntoDeVenta, "
+      "SubTotal, GranTotal, FechaCreacion) VALUES ('C2', 'DEF', 'DEF', 'DEF', 'DEF', 1, 0, 20, 20, "
+      "'2026-01-02 10:00:00')");
+  const qint32 siguiente = valor("SELECT MAX(idVenta) FROM Ventas").toInt();
+  ASSERT_GT(siguiente, id_);
+  // The session works in company and branch DEF.
+  struct CompaniaDEF : ServiciosCompania {
+    typeDatosCompania DatosCompania() const override {
+      typeDatosCompania d;
+      d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+      return d;
+    }
+  };
+  RegistroServicios::Instalar<ServiciosCompania>(std::make_shared<CompaniaDEF>());
+  for (const bool con408 : {false, true}) {
+    SCOPED_TRACE(con408);
+    if (con408) entorno_->permisos.insert(408);
+    frmVenta& f = conVentaGuardada();
+    f.MostrarVentaCargada();
+    const int pitidos = f.PitidosDados();
+    ASSERT_EQ(f.Venta().Encabezado().idVenta, id_);
+    f.NavegarVenta(true, Qt::NoModifier);
+    EXPECT_EQ(f.Venta().Encabezado().idVenta, con408 ? siguiente : id_);
+    EXPECT_EQ(f.PitidosDados() - pitidos, con408 ? 0 : 1);
+  }
+  RegistroServicios::Retirar<ServiciosCompania>();
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ class PosteoVenta : public IPosteoVenta {
   static bool PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado);
   // ---- deletion of a draft sale (body in PosteoVentaEliminacion.cpp)
   ResultadoPasoVenta EliminarVenta(qint32 idVenta) override;
+  // ---- the money of an annulled sale, in the annulment's transaction
+  // (bodies in PosteoVentaEliminacion.cpp)
+  ResultadoPasoVenta AnularMovimientosCaja(clsDB& db, qint32 idVenta) override;
+  ResultadoPasoVenta EliminarCuentaPorCobrar(clsDB& db, qint32 idVenta) override;
 
   // Called as each step begins (Confirmado: right after the commit); false
   // makes that step fail as if its statement had. Unset: every step runs.

@@ -1,11 +1,11 @@
 #include "taxes/clsRetencionISLR.h"
 
-#include <QLocale>
 
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
+#include "fichas/UtilidadesFicha.h"
 #include "taxes/CalculoRetencionISLR.h"
 #include "taxes/ICalculadoraRetencionISLR.h"
 #include "taxes/TablasRetencionISLR.h"
@@ -40,9 +40,10 @@ bool clsRetencionISLR::Preparar(const Monto& montoTotalRestanteAPagar, qint32 pe
 }
 
 QStringList clsRetencionISLR::TextosFila() const {
-  const QLocale l;
-  return {QString::number(r_.CodigoParaXML), r_.Base.aTextoLocal(l), r_.Porcentaje.textoPorcentaje(l),
-          r_.Sustraendo.aTextoLocal(l),      r_.Retencion.aTextoLocal(l), r_.Concepto};
+  const Monto tasa = Monto::desdeDiezmilesimas(r_.Porcentaje.cienMillonesimas() / 10000);
+  return {QString::number(r_.CodigoParaXML),           UtilidadesFicha::FormatearMonto(r_.Base),
+          UtilidadesFicha::FormatearMonto(tasa, false, true), UtilidadesFicha::FormatearMonto(r_.Sustraendo),
+          UtilidadesFicha::FormatearMonto(r_.Retencion),  r_.Concepto};
 }
 
 bool clsRetencionISLR::GuardarEnPago(qint32 codigoPago, qint32 numeroCorrelativo, const QString& correlativoString,

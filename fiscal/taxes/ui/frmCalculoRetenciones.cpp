@@ -17,6 +17,7 @@
 #include "ServiciosSeguridad.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
+#include "fichas/UtilidadesFicha.h"
 #include "fichas/ui/ListaSeleccionLista.h"
 #include "FormatoRIF.h"
 #include "mensajes/ServicioMensajes.h"
@@ -32,10 +33,13 @@ const char* const kEtiquetasMontos[frmCalculoRetenciones::kMontos] = {
     "Sujeto a Retención:", "Base Retención:",  "Monto Retenido:", "Saldo:",
     "Monto del Pago:",     "Sustraendo (-):", "Pago mayor a:"};
 
-QString texto(const Monto& m) { return m.aTextoLocal(QLocale()); }
+// An amount in the money mask.
+QString texto(const Monto& m) { return UtilidadesFicha::FormatearMonto(m); }
 
-// A rate as a percentage with its sign: "3,00%".
-QString porcentaje(const TasaImpuesto& t) { return t.textoPorcentaje(QLocale()) + u'%'; }
+// A rate as a percentage in the money mask with its sign: "3.00%".
+QString porcentaje(const TasaImpuesto& t) {
+  return UtilidadesFicha::FormatearMonto(Monto::desdeDiezmilesimas(t.cienMillonesimas() / 10000), false, true);
+}
 
 }  // namespace
 

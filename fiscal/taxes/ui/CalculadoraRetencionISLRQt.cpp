@@ -5,7 +5,7 @@
 #include "taxes/ui/frmCalculoRetenciones.h"
 
 std::optional<typeRetencionISLR> CalculadoraRetencionISLRQt::Calcular(const PedidoRetencionISLR& pedido) {
-  frmCalculoRetenciones f(nullptr, clsRetencionISLR::Compania::Actual(), QApplication::activeWindow());
+  frmCalculoRetenciones f(db_, compania_.value_or(clsRetencionISLR::Compania::Actual()), QApplication::activeWindow());
   f.Iniciar(pedido.montoSujeto, pedido.persona, pedido.residencia, pedido.pedirMontoInicial);
   if (!f.IniciarOK) return std::nullopt;
   f.exec();

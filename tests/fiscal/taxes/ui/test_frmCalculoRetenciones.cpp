@@ -9,11 +9,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "../PruebaRetencionesISLR.h"
 #include "MensajesGuionados.h"
+#include "taxes/clsRenglonRetencionesISLR.h"
+#include "taxes/ui/CalculadoraRetencionISLRQt.h"
+#include "taxes/ui/ListaRetencionesISLR.h"
 #include "taxes/ui/frmCalculoRetenciones.h"
 
 namespace {
@@ -249,3 +254,92 @@ TEST_P(CalculoRetencionesUI, TeclearLaUnidadTributariaPideElPermisoDeImpuestos) 
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(CalculoRetencionesUI);
+
+namespace {
+
+// A payment's withholdings through the calculator window itself: the
+// window opens modally for each one, and what the user accepts in it is
+// the withholding added and painted into the payment's list.
+class RetencionesPagoConVentana : public CalculoRetencionesUI {
+ protected:
+  void SetUp() override {
+    CalculoRetencionesUI::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    calculadora_ = std::make_unique<CalculadoraRetencionISLRQt>(&db_, kVenezolana);
+    PrestarServicio<ICalculadoraRetencionISLR>(calculadora_.get());
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<ICalculadoraRetencionISLR>();
+    CalculoRetencionesUI::TearDown();
+  }
+  // What the user does once the window is up.
+  static void alAbrir(std::function<void(frmCalculoRetenciones&)> accion) {
+    QTimer::singleShot(0, [accion] {
+      auto* f = qobject_cast<frmCalculoRetenciones*>(QApplication::activeModalWidget());
+      ASSERT_NE(f, nullptr) << "the calculator is not up";
+      accion(*f);
+    });
+  }
+  std::unique_ptr<CalculadoraRetencionISLRQt> calculadora_;
+};
+
+TEST_P(RetencionesPagoConVentana, LoAceptadoEnLaVentanaEsLaRetencionDelPago) {
+  clsRenglonRetencionesISLR l(db_, kVenezolana);
+  l.Persona = 1;
+  mensajes.responderTexto(QStringLiteral("600"));
+  alAbrir([](frmCalculoRetenciones& f) {
+    ASSERT_TRUE(elegir(f, "H001"));
+    QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  });
+  ASSERT_EQ(l.AgregarAlPago(M("1000")), clsRenglonRetencionesISLR::Agregado::Agregada);
+  // Cancelled, and closed from the title bar: nothing added.
+  mensajes.responderTexto(QStringLiteral("400"));
+  alAbrir([](frmCalculoRetenciones& f) {
+    ASSERT_TRUE(elegir(f, "F100"));
+    QTest::mouseClick(f.bCancelar(), Qt::LeftButton);
+  });
+  EXPECT_EQ(l.AgregarAlPago(M("1000")), clsRenglonRetencionesISLR::Agregado::Cancelada);
+  mensajes.responderTexto(QStringLiteral("400"));
+  alAbrir([](frmCalculoRetenciones& f) {
+    ASSERT_TRUE(elegir(f, "F100"));
+    f.close();
+  });
+  EXPECT_EQ(l.AgregarAlPago(M("1000")), clsRenglonRetencionesISLR::Agregado::Cancelada);
+  // An amount refused never shows the window.
+  mensajes.responderTexto(QStringLiteral("401"));
+  EXPECT_EQ(l.AgregarAlPago(M("1000")), clsRenglonRetencionesISLR::Agregado::Cancelada);
+  EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Monto inválido"));
+  mensajes.responderTexto(QStringLiteral("400"));
+  alAbrir([](frmCalculoRetenciones& f) {
+    ASSERT_TRUE(elegir(f, "F100"));
+    QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  });
+  ASSERT_EQ(l.AgregarAlPago(M("1000")), clsRenglonRetencionesISLR::Agregado::Agregada);
+
+  ASSERT_EQ(l.Cuenta(), 2);
+  const typeRetencionISLR h = l.Retenciones()[0]->Valores();
+  EXPECT_EQ(h.CodigoRetencion, QStringLiteral("H001"));
+  EXPECT_EQ(h.Base, M("600"));
+  EXPECT_EQ(h.Retencion, M("18"));
+  EXPECT_EQ(h.PorcentajeConcepto, T("0.03"));
+  EXPECT_EQ(h.idPais, QStringLiteral("VE"));
+  EXPECT_EQ(l.TotalRetenciones(), M("22"));
+  EXPECT_EQ(l.AgregarAlPago(M("1000")), clsRenglonRetencionesISLR::Agregado::SinMontoAbierto);
+
+  QTreeWidget lista;
+  lista.setColumnCount(6);
+  ListaRetencionesISLR::Pintar(lista, l);
+  ASSERT_EQ(lista.topLevelItemCount(), 2);
+  EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("_1"));
+  EXPECT_EQ(lista.topLevelItem(1)->data(0, Qt::UserRole).toString(), QStringLiteral("_2"));
+  EXPECT_EQ(lista.topLevelItem(1)->text(0), QStringLiteral("1"));
+  EXPECT_EQ(lista.topLevelItem(1)->text(5), QStringLiteral("Fletes 100% de descuento"));
+  // Painted again after the withholdings were removed: an empty list.
+  l.Limpiar();
+  ListaRetencionesISLR::Pintar(lista, l);
+  EXPECT_EQ(lista.topLevelItemCount(), 0);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(RetencionesPagoConVentana);

@@ -161,6 +161,21 @@ TEST_P(RetencionFila, FilasIncompletas) {
   }
 }
 
+TEST_P(RetencionFila, TablasSinNingunConceptoNoQuitanLaRetencion) {
+  conceptos();
+  sql(QStringLiteral("DELETE FROM TablaRetencionesDetalle"));
+  sql(QStringLiteral("DELETE FROM TablaRetenciones"));
+  escribir(retencion());
+  bool ok = false;
+  const RetencionISLRVenta r = leer(&ok);
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(r.AplicaRetISLR);
+  EXPECT_EQ(r.RetISLR_Monto, M("370.3827"));
+  // Once the tables know concepts, an unknown one is not applied.
+  sql(QStringLiteral("INSERT INTO TablaRetenciones (idRetencion, idPais, Descripcion) VALUES ('OTRO', 'VE', 'Otro')"));
+  EXPECT_FALSE(leer().AplicaRetISLR);
+}
+
 TEST_P(RetencionFila, ConceptoDeLasTablasDeRetencion) {
   conceptos();
   escribir(retencion());

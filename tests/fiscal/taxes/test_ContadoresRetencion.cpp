@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
 #include "clsDB.h"
 #include "taxes/ContadoresRetencion.h"
 
@@ -90,6 +91,25 @@ TEST_P(PruebaContadoresRetencion, UnNumeroDeUnaTransaccionDeshechaSeDaDeNuevoYFu
   ASSERT_TRUE(db_.vBeginTrans());
   EXPECT_EQ(c.Siguiente(QStringLiteral("A"), Tipo::ISLR, QStringLiteral("2026")), std::nullopt);
   db_.vRollBackTrans();
+}
+
+TEST_P(PruebaContadoresRetencion, UnaBaseAnteriorRecibeLasTablasAunqueLaActualizacionCorraDosVeces) {
+  // A database of the version before the withholding tables.
+  for (const char* t : {"PagosCuentaRetenciones", "TablaRetencionesDetalle", "TablaRetenciones", "TablaValoresLey",
+                        "ContadoresRetencion"})
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DROP TABLE ") + QLatin1String(t)));
+  MensajesGuionados mensajes;
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("UPDATE Valores SET ValorLargo = 3 WHERE idVariable = 'DBVERSION'")));
+    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
+    e.DatabaseEstaCreadaYEnBlanco = true;
+    e.NombreDB = motor() == MotorPrueba::SQLite ? QString() : db().databaseName();
+    ASSERT_TRUE(e.ActualizarBaseDeDatos()) << e.Log().toStdString() << e.UltimoError().toStdString();
+    EXPECT_GT(e.LeerVersionDB(), 3);
+  }
+  guardarComprobante(QStringLiteral("A"), QDate(2026, 12, 1), 7);
+  EXPECT_EQ(tomar(QStringLiteral("A"), Tipo::ISLR, QStringLiteral("202612")), 8);
 }
 
 // Eight stations as eight processes, each taking numbers of one counter

@@ -165,6 +165,8 @@ void frmCalculoRetenciones::construir() {
   });
   connect(txtBuscar_, &QLineEdit::returnPressed, bBuscar_, &QPushButton::click);
   connect(txtUnidadTributaria_, &QLineEdit::editingFinished, this, &frmCalculoRetenciones::UnidadTecleada);
+  // Enter takes a tax unit typed and moves on, as Tab would.
+  connect(txtUnidadTributaria_, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
   connect(bAceptar_, &QPushButton::clicked, this, &frmCalculoRetenciones::Aceptar);
   connect(bCancelar_, &QPushButton::clicked, this, &frmCalculoRetenciones::Cancelar);
 }

@@ -28,11 +28,14 @@
 #include "perifericos/ui/ServiciosPerifericosEstacion.h"
 #include "ui/PedirCorrelativoQt.h"
 #include "taxes/ui/frmCambioImpuesto.h"
+#include "taxes/ICalculadoraRetencionISLR.h"
+#include "taxes/ui/CalculadoraRetencionISLRQt.h"
 
 void RegistrarFiscal() {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
   RegistroServicios::Instalar<ServiciosConsultaIdentidad>(std::make_shared<ConsultaIdentidadQt>());
   RegistroServicios::Instalar<IPedirCorrelativo>(std::make_shared<PedirCorrelativoQt>());
+  RegistroServicios::Instalar<ICalculadoraRetencionISLR>(std::make_shared<CalculadoraRetencionISLRQt>());
   // The dates and numbers the fiscal reports ask.
   RegistroServicios::Instalar<IDialogosReportesFiscales>(std::make_shared<DialogosReportesFiscalesQt>());
   // The program's one OPOS device manager (before the drawer), and the

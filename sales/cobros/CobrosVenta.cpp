@@ -8,6 +8,9 @@
 #include "clsDB.h"
 #include "cobros/CreditoCliente.h"
 #include "nucleo/Core.h"
+#include "RegistroServicios.h"
+#include "taxes/ICalculadoraRetencionISLR.h"
+#include "taxes/clsRetencionISLR.h"
 
 CobrosVenta::CobrosVenta(FuenteBase base, FuenteSesion sesion, CacheCaja& cache)
     : base_(base ? std::move(base) : FuenteBase(&Core::BaseDatosAplicacion)),
@@ -56,4 +59,26 @@ bool CobrosVenta::GuardarPagosVenta(clsDB& db, const PagosVenta& pagos, qint32 i
   }
   motivo = lineas.UltimoMotivo();
   return false;
+}
+
+std::optional<bool> CobrosVenta::PrepararRetencionISLR(const Monto& montoTotalRestanteAPagar, bool pedirMontoInicial,
+                                                       RetencionISLRVenta& valores) {
+  clsDB* db = base_();
+  if (!db || !RegistroServicios::Instalado<ICalculadoraRetencionISLR>()) return std::nullopt;
+  clsRetencionISLR r(*db);
+  if (!r.Preparar(montoTotalRestanteAPagar, 0, 0, pedirMontoInicial)) return false;
+  const typeRetencionISLR v = r.Valores();
+  RetencionISLRVenta e;
+  e.AplicaRetISLR = true;
+  e.RetISLR_idRetencion = v.CodigoRetencion;
+  e.RetISLR_Concepto = v.Concepto;
+  e.RetISLR_PersoneriaBeneficiario = v.Persona;
+  e.RetISLR_DomicilioBeneficiario = v.Domicilio;
+  e.RetISLR_Base = v.Base;
+  // The sale keeps its rate to four decimals, as its column does.
+  e.RetISLR_Alicuota = Monto::desdeDiezmilesimas(v.Porcentaje.cienMillonesimas() / 10000);
+  e.RetISLR_Monto = v.Retencion;
+  e.RetISLR_Sustraendo = v.Sustraendo;
+  valores = e;
+  return true;
 }

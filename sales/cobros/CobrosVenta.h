@@ -28,6 +28,10 @@ class CobrosVenta : public ICobrosVenta {
   // One cash movement a payment line, in the company's currency, into
   // this workstation's box, which must be open now.
   bool GuardarPagosVenta(clsDB& db, const PagosVenta& pagos, qint32 idVenta, QString& motivo) override;
+  // The income-tax calculator for a natural, resident payee; the rate as a
+  // fraction. Nothing while no calculator is installed.
+  std::optional<bool> PrepararRetencionISLR(const Monto& montoTotalRestanteAPagar, bool pedirMontoInicial,
+                                            RetencionISLRVenta& valores) override;
 
  private:
   FuenteBase base_;

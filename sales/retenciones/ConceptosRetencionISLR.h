@@ -14,8 +14,8 @@ class ConceptosRetencionISLR {
   explicit ConceptosRetencionISLR(clsDB& db) : db_(db) {}
 
   // The concept for that code, kind of beneficiary and domicile, with its
-  // description. An installation without the withholding tables knows no
-  // concept to refuse: its stored withholdings are taken as found, with no
+  // description. An installation without the withholding tables, or with
+  // tables that hold no concept yet, knows no concept to refuse: its stored withholdings are taken as found, with no
   // description, so that loading a sale never drops one.
   Resultado Buscar(const QString& codigo, qint32 persona, qint32 domicilio, QString& descripcion);
 

@@ -10,6 +10,8 @@
 #include "caja/CacheCaja.h"
 #include "cobros/CobrosVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
+#include "ServicioPrestado.h"
+#include "taxes/ICalculadoraRetencionISLR.h"
 
 namespace {
 
@@ -116,6 +118,52 @@ TEST_P(CobrosVentaCaja, ElEfectivoRapidoAbreLaGavetaYPreguntaLoRecibido) {
   EXPECT_TRUE(coma);
   EXPECT_EQ(registro_, QStringList({"gaveta", "efectivo 21.0000"}));
   EXPECT_FALSE(validacion.PedirEfectivo(M("21"), recibido, coma)) << "a cancelled window";
+}
+
+// The calculator a sale's income-tax withholding is chosen in: asked for
+// a natural, resident payee, its choice copied into the sale with the rate
+// as a fraction; cancelled, nothing chosen; not installed, not available.
+class CalculadoraDeVenta : public ICalculadoraRetencionISLR {
+ public:
+  std::optional<typeRetencionISLR> Calcular(const PedidoRetencionISLR& p) override {
+    pedido = p;
+    return respuesta;
+  }
+  std::optional<typeRetencionISLR> respuesta;
+  PedidoRetencionISLR pedido;
+};
+
+TEST_P(CobrosVentaCaja, LaRetencionISLRDeUnaVentaSeEligeEnLaCalculadora) {
+  RetencionISLRVenta v;
+  v.RetISLR_Concepto = QStringLiteral("antes");
+  EXPECT_EQ(cobros_->PrepararRetencionISLR(M("1000"), true, v), std::nullopt);
+  CalculadoraDeVenta calculadora;
+  PrestarServicio<ICalculadoraRetencionISLR>(&calculadora);
+  EXPECT_EQ(cobros_->PrepararRetencionISLR(M("1000"), true, v), false);
+  EXPECT_EQ(v.RetISLR_Concepto, QStringLiteral("antes"));
+  typeRetencionISLR r;
+  r.CodigoRetencion = QStringLiteral("H001");
+  r.Concepto = QStringLiteral("Honorarios");
+  r.Persona = 0;
+  r.Domicilio = 0;
+  r.Base = M("10000");
+  r.Porcentaje = *TasaImpuesto::leerInvariante(u"0.01");
+  r.Sustraendo = M("63.3334");
+  r.Retencion = M("36.6666");
+  calculadora.respuesta = r;
+  EXPECT_EQ(cobros_->PrepararRetencionISLR(M("12000"), false, v), true);
+  RegistroServicios::Retirar<ICalculadoraRetencionISLR>();
+  EXPECT_EQ(calculadora.pedido.montoSujeto, M("12000"));
+  EXPECT_EQ(calculadora.pedido.persona, 0);
+  EXPECT_EQ(calculadora.pedido.residencia, 0);
+  EXPECT_FALSE(calculadora.pedido.pedirMontoInicial);
+  EXPECT_TRUE(v.AplicaRetISLR);
+  EXPECT_EQ(v.RetISLR_idRetencion, QStringLiteral("H001"));
+  EXPECT_EQ(v.RetISLR_Concepto, QStringLiteral("Honorarios"));
+  EXPECT_EQ(v.RetISLR_Base, M("10000"));
+  EXPECT_EQ(v.RetISLR_Alicuota, M("0.01"));
+  EXPECT_EQ(v.RetISLR_Monto, M("36.6666"));
+  EXPECT_EQ(v.RetISLR_Sustraendo, M("63.3334"));
 }
 
 }  // namespace

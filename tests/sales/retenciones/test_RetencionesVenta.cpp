@@ -42,6 +42,10 @@ class RetencionFila : public PruebaConEsquema {
     sql(QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania) VALUES ('DEF', 'DEF', "
                        "'DEF', 'DEF')"));
     idVenta_ = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    // An installation made before the withholding tables; a test that
+    // needs them makes them.
+    sql(QStringLiteral("DROP TABLE TablaRetencionesDetalle"));
+    sql(QStringLiteral("DROP TABLE TablaRetenciones"));
   }
   void sql(const QString& texto) {
     QSqlQuery q(db());
@@ -75,7 +79,7 @@ class RetencionFila : public PruebaConEsquema {
                        "VARCHAR(12) NULL, Descripcion VARCHAR(255) NULL, Activo INT NOT NULL DEFAULT 1)"));
     sql(QStringLiteral("CREATE TABLE TablaRetencionesDetalle (idRetencion VARCHAR(12) NOT NULL, "
                        "PersoneriaBeneficiario INT NOT NULL, DomicilioBeneficiario INT NOT NULL, BaseRetencion "
-                       "DECIMAL(19,8) NULL, PorcentajeRetencion DECIMAL(19,8) NULL)"));
+                       "DECIMAL(19,8) NULL, PorcentajeRetencion DECIMAL(19,8) NULL, CodigoParaXML INT NULL, TipoXML INT NULL)"));
     sql(QStringLiteral("INSERT INTO TablaRetenciones (idRetencion, idPais, Descripcion) VALUES ('H01', 'VE', "
                        "'Honorarios profesionales')"));
     sql(QStringLiteral("INSERT INTO TablaRetencionesDetalle (idRetencion, PersoneriaBeneficiario, "
@@ -155,6 +159,21 @@ TEST_P(RetencionFila, FilasIncompletas) {
       EXPECT_TRUE(r.RetISLR_CorrelativoString.isEmpty());
     }
   }
+}
+
+TEST_P(RetencionFila, TablasSinNingunConceptoNoQuitanLaRetencion) {
+  conceptos();
+  sql(QStringLiteral("DELETE FROM TablaRetencionesDetalle"));
+  sql(QStringLiteral("DELETE FROM TablaRetenciones"));
+  escribir(retencion());
+  bool ok = false;
+  const RetencionISLRVenta r = leer(&ok);
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(r.AplicaRetISLR);
+  EXPECT_EQ(r.RetISLR_Monto, M("370.3827"));
+  // Once the tables know concepts, an unknown one is not applied.
+  sql(QStringLiteral("INSERT INTO TablaRetenciones (idRetencion, idPais, Descripcion) VALUES ('OTRO', 'VE', 'Otro')"));
+  EXPECT_FALSE(leer().AplicaRetISLR);
 }
 
 TEST_P(RetencionFila, ConceptoDeLasTablasDeRetencion) {

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "DivisorScript.h"
 #include "EjecutorAccionesSQL.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
@@ -55,7 +56,12 @@ class LlavesMovimientoCaja : public PruebaConMotor {
   void actualizar() {
     auto e = ejecutor(UbicacionScripts::Carpeta());
     ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_EQ(e->LeerVersionDB(), 3);
+    // The upgrade goes on to the last version the file brings.
+    QFile f(UbicacionScripts::Carpeta() + QStringLiteral("updates.cm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const int ultima = DivisorScript::DividirScript(QString::fromUtf8(f.readAll()), esSQL_SQLite).version;
+    EXPECT_GE(ultima, 3);
+    EXPECT_EQ(e->LeerVersionDB(), ultima);
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
   void sql(const QString& s) {

@@ -39,6 +39,7 @@
 #include "ui/frmApartado.h"
 #include "backoffice/AbonadosHalvex.h"
 #include "clsDB.h"
+#include "caja/CajaRetencionVenta.h"
 // web-shop orders
 #include "venta/IPedidoWebVenta.h"
 #include "web/PedidoWebVenta.h"
@@ -98,6 +99,8 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ICobroPosteoVenta>(std::make_shared<CobroPosteoVenta>());
   // The stored sale's cash and receivable facts, from the box and ledger.
   RegistroServicios::Instalar<ICobrosVenta>(std::make_shared<CobrosVenta>());
+  // A cash sale's withholding set again moves the difference through the register.
+  RegistroServicios::Instalar<ICajaRetencionVenta>(std::make_shared<CajaRetencionVenta>());
   // Goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
   // fiscal documents: a printed document registered as the sale's.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "mensajes/ServicioMensajes.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 #include "ui/ventanas/IconosForm.h"
@@ -104,7 +105,8 @@ void frmRedondeoTasa::verificar(int i, bool& cancelar) {
   cancelar = true;
   CamposFormulario::Valor_CampoMoneda(txtMonto_[i], redondeo_->Guardado(i));
   CamposFormulario::mostrarGlobo(
-      txtMonto_[i], QString::fromUtf8("El valor ingresado está muy alejado, favor intente con un valor mas cercano"));
+      txtMonto_[i], QString::fromUtf8("El valor ingresado está muy alejado, favor intente con un valor mas cercano"),
+      QString::fromUtf8("Error de validación"), vb::Exclamation);
 }
 
 bool frmRedondeoTasa::Local_Verificar() {

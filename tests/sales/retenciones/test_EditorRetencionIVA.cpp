@@ -18,6 +18,11 @@
 #include "caja/CajaRetencionVenta.h"
 #include "clsDB.h"
 #include "taxes/EditorRetencionIVA.h"
+#include "taxes/ui/frmEditarRetencionIVA.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -257,6 +262,35 @@ TEST_P(EditorRetencion, AFailureAtAnyStepLeavesEveryTableAsItWas) {
     EXPECT_EQ(estado(), antes);
     EXPECT_EQ(valor(QStringLiteral("SELECT RWVS FROM CajasEstado WHERE idCaja = 'C1'")), rwvs);
   }
+}
+
+// The window on a purchase's movement: its rows listed, no voucher
+// button; a failed acceptance says so after the rollback and stays open
+// for another scheme, a good one says so and closes.
+TEST_P(EditorRetencion, TheWindowStaysOpenAfterAFailureAndClosesOnSuccess) {
+  filas("Compras_Impuestos", "idCompra", compra_);
+  const qint32 mov = movimiento("COMPRA", compra_, false);
+  frmEditarRetencionIVA f(&db_);
+  f.idCuenta(mov);
+  ASSERT_TRUE(f.Listo());
+  f.show();
+  EXPECT_EQ(f.lvRete()->topLevelItemCount(), 2);
+  EXPECT_FALSE(f.bAsignarComprobante()->isVisible());
+  f.cmbEsquemaRetencion()->setCurrentText(QStringLiteral("R100"));
+  const QStringList antes = estado();
+  f.Editor().antesDePaso = [](Paso p) { return p != Paso::Movimiento; };
+  f.bAceptar()->click();
+  EXPECT_FALSE(f.SeAcepto());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(guion_.ultima().texto, QString::fromUtf8("No se pudo establecer retención"));
+  EXPECT_EQ(estado(), antes);
+
+  f.Editor().antesDePaso = {};
+  f.bAceptar()->click();
+  EXPECT_TRUE(f.SeAcepto());
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(guion_.ultima().texto, QString::fromUtf8("Retenciones establecidas con éxito"));
+  EXPECT_NE(estado(), antes);
 }
 
 VELMORA_EN_CADA_MOTOR(EditorRetencion);

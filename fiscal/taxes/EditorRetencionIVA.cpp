@@ -104,6 +104,15 @@ bool EditorRetencionIVA::Aplicar(const QString& esquema, QString& motivo) {
 }
 
 bool EditorRetencionIVA::aplicar(const QString& esquema, QString& motivo) {
+  // The document's tax rows are locked before anything is read: a second
+  // station setting the same document's withholding waits here and then
+  // reads what the first one stored, so a cash difference is never posted
+  // twice.
+  if (!db_.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ") + tabla_ +
+                                           QStringLiteral(" SET MontoRetencion = MontoRetencion WHERE ") + clave_ +
+                                           QStringLiteral(" = ?"))
+           .Ejecutar({documento_}))
+    return false;
   // A sale opened without a movement may have got one since.
   qint32 movimiento = movimiento_;
   if (venta_ > 0) {

@@ -9,7 +9,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
+
+#include "EstacionEnHilo.h"
 
 #include "../caja/FixtureCaja.h"
 #include "RegistroServicios.h"
@@ -262,6 +267,41 @@ TEST_P(EditorRetencion, AFailureAtAnyStepLeavesEveryTableAsItWas) {
     EXPECT_EQ(estado(), antes);
     EXPECT_EQ(valor(QStringLiteral("SELECT RWVS FROM CajasEstado WHERE idCaja = 'C1'")), rwvs);
   }
+}
+
+// Two stations set the same cash sale's withholding at once: the second
+// waits for the first and finds nothing left to move, so the customer is
+// paid the difference once.
+TEST_P(EditorRetencion, TwoStationsAtOnceMoveTheCashDifferenceOnce) {
+  filas("Ventas_Impuestos", "idVenta", venta_);
+  std::atomic<bool> dentro{false};
+  bool okOtra = false;
+  std::thread otra([&] {
+    EnConexionPropia(base(), [&](clsDB& db) {
+      EditorRetencionIVA e(db);
+      if (!e.AbrirVenta(venta_)) return;
+      // It holds its transaction open a while once its rows are written.
+      e.antesDePaso = [&](Paso p) {
+        if (p == Paso::Evento) {
+          dentro = true;
+          std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        }
+        return true;
+      };
+      QString motivo;
+      okOtra = e.Aplicar(QStringLiteral("R100"), motivo);
+    });
+  });
+  while (!dentro) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EditorRetencionIVA e(db_);
+  ASSERT_TRUE(e.AbrirVenta(venta_));
+  QString motivo;
+  const bool ok = e.Aplicar(QStringLiteral("R100"), motivo);
+  otra.join();
+  EXPECT_TRUE(okOtra);
+  EXPECT_TRUE(ok) << motivo.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja")).toInt(), 1);
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja"))), Monto() - *Monto::leerInvariante(u"5.0025"));
 }
 
 // The window on a purchase's movement: its rows listed, no voucher

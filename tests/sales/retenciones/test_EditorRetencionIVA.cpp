@@ -92,14 +92,14 @@ class EditorRetencion : public PruebaCaja {
               .arg(QLatin1String(tabla), QLatin1String(clave), QString::number(id), QLatin1String(v)));
   }
   // An account movement of a document, with its own tax rows.
-  qint32 movimiento(const char* origen, qint32 codigo, bool deVenta) {
+  qint32 movimiento(const char* origen, qint32 codigo, bool deVenta, bool conFilas = true) {
     sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta, idOrigenMovimientoCuenta, "
                        "CodigoOrigen, Monto, Debe, MontoBruto, TotalRetencionesIVA) VALUES ('C-1', 'DEF', %1, '%2', "
                        "%3, -155.0025, 155.0025, -150, 15.0075)")
             .arg(deVenta ? QString::number(codigo) : QStringLiteral("NULL"), QLatin1String(origen),
                  QString::number(codigo)));
     const qint32 id = valor(QStringLiteral("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta")).toInt();
-    filas("MovimientoCuenta_Impuestos", "idMovimientoCuenta", id);
+    if (conFilas) filas("MovimientoCuenta_Impuestos", "idMovimientoCuenta", id);
     return id;
   }
   // Everything an acceptance may write, as text.
@@ -216,6 +216,21 @@ TEST_P(EditorRetencion, ADocumentOnAccountBringsItsMovementInLine) {
                             fila("M", mov, "-150|150|-150|20.01"),
                         }));
   }
+}
+
+// A movement written without its own tax rows gets them, with the posted
+// figures of the document's rows (rounding included) and the new withholding.
+TEST_P(EditorRetencion, AMovementWithoutItsOwnTaxRowsGetsThemAsPosted) {
+  filas("Ventas_Impuestos", "idVenta", venta_);
+  const qint32 mov = movimiento("VENTA", venta_, true, false);
+  EditorRetencionIVA e(db_);
+  ASSERT_TRUE(e.AbrirVenta(venta_));
+  QString motivo;
+  ASSERT_TRUE(e.Aplicar(QStringLiteral("R100"), motivo)) << motivo.toStdString();
+  const QStringList s = estado();
+  EXPECT_TRUE(s.contains(fila("MI", mov, "IVA_160|16|0.01|100|16.01|1|16.01")));
+  EXPECT_TRUE(s.contains(fila("MI", mov, "IVA_080|4|0|50|4|1|4")));
+  EXPECT_TRUE(s.contains(fila("M", mov, "-150|150|-150|20.01")));
 }
 
 TEST_P(EditorRetencion, AMovementOfAnotherOriginOrADocumentWithoutRowsIsNotListed) {

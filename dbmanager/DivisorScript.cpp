@@ -86,6 +86,7 @@ DivisorScript::Resultado DivisorScript::DividirScript(const QString& textoArchiv
     r.sentencias << pieza;
     r.sentencias << traductor.SentenciasComplementarias(pieza, destino);
     r.sentencias << traductor.ReglasComoDisparadores(original, destino);
+    r.sentencias << traductor.IndiceDeFiltro(original, destino);
   }
   r.exito = true;
   return r;

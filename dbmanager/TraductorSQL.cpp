@@ -399,7 +399,48 @@ QString sinReglasSobreCascada(const QString& sentencia, const QList<ReglaSobreCa
   return r;
 }
 
+// The parts of a filtered unique index: whether it is made only where
+// missing, its name, table, key columns and filter.
+struct IndiceFiltrado {
+  bool siFalta = false;
+  QString nombre, tabla, filtro;
+  QStringList columnas;
+};
+
+std::optional<IndiceFiltrado> indiceFiltrado(const QString& sentencia) {
+  static const QRegularExpression re(
+      QStringLiteral(R"(^\s*CREATE\s+UNIQUE\s+(?:NONCLUSTERED\s+)?INDEX\s+(IF\s+NOT\s+EXISTS\s+)?[\[`"]?(\w+)[\]`"]?\s+ON\s+)"
+                     R"((?:(?:\[dbo\]|dbo)\.)?[\[`"]?(\w+)[\]`"]?\s*\(([^)]*)\)\s*WHERE\s+(.+)$)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  // Comments and quoted text never count as code; positions stay those of
+  // the statement, so the filter is taken from it as written.
+  const auto m = re.match(codigoEnSuSitio(sentencia));
+  if (!m.hasMatch()) return std::nullopt;
+  IndiceFiltrado r;
+  r.siFalta = !m.captured(1).isEmpty();
+  r.nombre = m.captured(2);
+  r.tabla = m.captured(3);
+  // The filter as the script writes it (quoted text included).
+  r.filtro = sentencia.mid(m.capturedStart(5), m.capturedLength(5)).trimmed();
+  while (r.filtro.endsWith(u';')) r.filtro = r.filtro.chopped(1).trimmed();
+  static const QRegularExpression orden(QStringLiteral(R"(\s+(ASC|DESC)\s*$)"), QRegularExpression::CaseInsensitiveOption);
+  for (QString c : columnasDeLista(m.captured(4))) {
+    c.remove(orden);
+    r.columnas << nombreLimpio(c.trimmed());
+  }
+  if (r.columnas.isEmpty()) return std::nullopt;
+  return r;
+}
+
 }  // namespace
+
+QStringList TraductorSQL::IndiceDeFiltro(const QString& original, enumSintaxisSQL destino) const {
+  if (destino != esSQL_MySQL || origen_ != esSQL_MS) return {};
+  const auto i = indiceFiltrado(original);
+  if (!i) return {};
+  return {QStringLiteral("CREATE UNIQUE INDEX ") + (i->siFalta ? QStringLiteral("IF NOT EXISTS ") : QString()) +
+          i->nombre + QStringLiteral(" ON ") + i->tabla + QStringLiteral(" (") + i->nombre + QStringLiteral(")")};
+}
 
 QStringList TraductorSQL::SentenciasComplementarias(const QString& sentencia, enumSintaxisSQL destino) const {
   if (destino != esSQL_MySQL && destino != esSQL_SQLite) return {};
@@ -489,6 +530,17 @@ TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enum
       comunes(trozos);
       break;
     case esSQL_MySQL: {
+      if (const auto i = indiceFiltrado(sentencia)) {
+        // The keys joined by a character no code holds, so two columns
+        // never run together into the keys of another row.
+        QString claves = QStringLiteral("CONCAT_WS(CHAR(31 USING utf8mb4)");
+        for (const QString& c : i->columnas) claves += QStringLiteral(", ") + c;
+        claves += u')';
+        trozos = trocear(QStringLiteral("ALTER TABLE ") + i->tabla + QStringLiteral(" ADD COLUMN ") +
+                         (i->siFalta ? QStringLiteral("IF NOT EXISTS ") : QString()) + i->nombre +
+                         QStringLiteral(" VARCHAR(255) AS (CASE WHEN ") + i->filtro +
+                         QStringLiteral(" THEN ") + claves + QStringLiteral(" END) VIRTUAL INVISIBLE"));
+      }
       if (creaTabla) {
         if (const auto t = reglasSobreCascada(sentencia); t && !t->reglas.isEmpty())
           trozos = trocear(sinReglasSobreCascada(sentencia, t->reglas));

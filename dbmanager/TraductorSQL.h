@@ -44,6 +44,16 @@ class ZEL_DBCNXMANAGER_EXPORT TraductorSQL {
   // Empty for any other statement or target.
   QStringList ReglasComoDisparadores(const QString& original, enumSintaxisSQL destino) const;
 
+  // SQL Server's filtered unique index ("CREATE UNIQUE INDEX x ON t (a, b)
+  // WHERE <filter>"): the filter's rows hold distinct keys, the others are
+  // free. SQLite takes it as it is (a partial index). MariaDB has no filter
+  // on an index, so there TraducirSentencia turns the statement into an
+  // invisible virtual column x that holds the keys of the rows the filter
+  // takes and NULL for the rest (a unique index lets NULL repeat), and this
+  // is the unique index over that column. Both keep IF NOT EXISTS. Empty
+  // for any other statement or target.
+  QStringList IndiceDeFiltro(const QString& original, enumSintaxisSQL destino) const;
+
   // Names of the triggers that keep a table's rules on MariaDB.
   static QString NombreDisparadorReglas(const QString& tabla, bool alInsertar) {
     return tabla + (alInsertar ? QStringLiteral("_CK_INS") : QStringLiteral("_CK_UPD"));

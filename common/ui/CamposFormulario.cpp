@@ -82,6 +82,11 @@ void CamposFormulario::mostrarGlobo(QWidget* caja, const QString& texto) {
   else globoPredeterminado(caja, texto, QString(), vb::Exclamation);
 }
 
+void CamposFormulario::mostrarGlobo(QWidget* caja, const QString& texto, const QString& titulo, int icono) {
+  if (globo()) globo()(caja, texto, titulo, icono);
+  else globoPredeterminado(caja, texto, titulo, icono);
+}
+
 void CamposFormulario::establecerPitido(std::function<void()> f) { pitido() = std::move(f); }
 
 void CamposFormulario::pitar() {

@@ -31,6 +31,8 @@ class ZEL_VUZAZIR_EXPORT CamposFormulario {
   // service when the box is not on screen or nobody is watching.
   static void establecerGlobo(FuncionGlobo globo);
   static void mostrarGlobo(QWidget* caja, const QString& texto);
+  // The same with a title and icon of the window's own.
+  static void mostrarGlobo(QWidget* caja, const QString& texto, const QString& titulo, int icono);
   // Empty goes back to QApplication::beep.
   static void establecerPitido(std::function<void()> pitido);
   static void pitar();

@@ -11,6 +11,8 @@
 #include "clsSentenciaPreparada.h"
 #include "IListaSeleccion.h"
 #include "registro/Fichas.h"
+#include "taxes/IPreguntaRedondeo.h"
+#include "taxes/RedondeoTasa.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -364,4 +366,52 @@ bool AlmacenImpuestos::EstablecerRedondeoImpuesto(clsDB& db, qint32 tipo, qint32
   qint32 filas = 0;
   if (!db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, &filas)) return false;
   return filas == 1;
+}
+
+bool AlmacenImpuestos::EstablecerRedondeoPreguntando(clsDB& db, qint32 tipo, qint32 idDocumento,
+                                                     const TasaImpuesto& alicuota, Monto& descuento,
+                                                     const Monto& minimoMoneda, IPreguntaRedondeo& pregunta) {
+  RedondeoTasa r;
+  if (!r.Cargar(db, tipo, idDocumento, alicuota, descuento, minimoMoneda)) return false;
+  // Figures of no row, or of one of two rows of the rate, are never taken.
+  if (!r.TodoOK()) return false;
+  if (!pregunta.Preguntar(r)) return false;
+  if (!EstablecerRedondeoImpuesto(db, tipo, idDocumento, r.IdImpuesto(), r.Aceptado(RedondeoTasa::kBase),
+                                  r.Aceptado(RedondeoTasa::kImpuesto)))
+    return false;
+  descuento = r.Aceptado(RedondeoTasa::kDescuento);
+  return true;
+}
+
+bool AlmacenImpuestos::GuardarRetenciones(clsDB& db, const clsImpuesto& motor, qint32 tipo, qint32 idDocumento) {
+  QString tabla, clave;
+  if (!DatosMovimiento(tipo, tabla, clave)) return false;
+  clsSentenciaPreparada& upd = db.SentenciaReutilizableSilenciosa(
+      QStringLiteral("UPDATE ") + tabla +
+      QStringLiteral(" SET BaseRetencion = CAST(? AS DECIMAL(19,4)), AlicuotaRetencion = CAST(? AS DECIMAL(19,8)), "
+                     "MontoRetencion = CAST(? AS DECIMAL(19,4)) WHERE ") +
+      clave + QStringLiteral(" = ? AND idImpuesto = ?"));
+  for (qint32 p = 1; p <= motor.NumeroImpuestos(); ++p) {
+    const ImpuestoDocumento* i = motor.Posicion(p);
+    if (i->ocurrencias() <= 0) continue;
+    qint32 filas = 0;
+    if (!upd.Ejecutar({i->totalBaseRetencion.toStringFijo(), i->alicuotaRetencion.toString(),
+                       i->montoRetencion.toStringFijo(), idDocumento, i->fila.idImpuesto},
+                      &filas))
+      return false;
+    if (filas > 0) continue;
+    clsSentenciaPreparada& ins = db.SentenciaReutilizableSilenciosa(
+        QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + clave +
+        QStringLiteral(", idImpuesto, Exento, BaseImponible, Impuesto, Alicuota, BaseRetencion, AlicuotaRetencion, "
+                       "MontoRetencion, RedBI, RedImpuesto, RedExento, DesglosarAdicional, "
+                       "DenominacionDesgloseAdicional) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!ins.Ejecutar({idDocumento, i->fila.idImpuesto, i->totalExento.toStringFijo(),
+                       i->totalBaseImponible.toStringFijo(), i->totalImpuesto.toStringFijo(),
+                       i->fila.alicuota.toString(), i->totalBaseRetencion.toStringFijo(),
+                       i->alicuotaRetencion.toString(), i->montoRetencion.toStringFijo(), i->redBI.toStringFijo(),
+                       i->redImpuesto.toStringFijo(), i->redExento.toStringFijo(),
+                       i->fila.desglosarAdicional.toString(), textoONulo(i->fila.denominacionDesgloseAdicional)}))
+      return false;
+  }
+  return true;
 }

@@ -11,6 +11,7 @@
 class clsDB;
 class clsImpuesto;
 class IListaSeleccion;
+class IPreguntaRedondeo;
 
 // The rate table and the taxes of stored documents and their lines on the
 // database. The writers open no transaction: they run inside the caller's,
@@ -67,6 +68,23 @@ class AlmacenImpuestos {
   // nothing changes and the result is false.
   static bool EstablecerRedondeo(clsDB& db, qint32 tipo, qint32 idDocumento, const TasaImpuesto& alicuota,
                                  const Monto& baseObjetivo, const Monto& impuestoObjetivo);
+
+  // The same, with the corrected figures asked of the user first: the row
+  // of that rate is shown with the document's discount; nothing is written
+  // when the document has no row or two rows of the rate, or the user
+  // cancels. The accepted discount is handed back in `descuento`, which
+  // the caller writes with the document's totals. Outside any transaction
+  // (it asks); true only when the row changed.
+  static bool EstablecerRedondeoPreguntando(clsDB& db, qint32 tipo, qint32 idDocumento, const TasaImpuesto& alicuota,
+                                            Monto& descuento, const Monto& minimoMoneda,
+                                            IPreguntaRedondeo& pregunta);
+
+  // The withholding of each tax of the engine written over the document's
+  // rows: only BaseRetencion, AlicuotaRetencion and MontoRetencion change,
+  // every stored amount and rounding adjustment stays as posted. A tax the
+  // engine uses that has no row gets one with its stored figures. In the
+  // caller's transaction; false when a statement failed.
+  static bool GuardarRetenciones(clsDB& db, const clsImpuesto& motor, qint32 tipo, qint32 idDocumento);
 
   // The free-zone setting (IVAZL); saving leaves the engine's flag as it is.
   static bool LeerZonaLibre(clsDB& db, bool& zonaLibre);

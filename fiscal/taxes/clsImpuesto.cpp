@@ -120,6 +120,12 @@ void clsImpuesto::ResetearRenglones() {
   for (ImpuestoDocumento& i : tabla_) i.redBI = i.redExento = i.redImpuesto = Monto();
 }
 
+void clsImpuesto::VaciarImpuestos() {
+  const QString actual = idPorClase_[0];
+  limpiarAcumulados();
+  if (actual != idPorClase_[0]) EstablecerImpuestoPredeterminado(actual);
+}
+
 void clsImpuesto::limpiarAcumulados() {
   for (ImpuestoDocumento& i : tabla_) {
     i.casosExentos = 0;

@@ -108,6 +108,12 @@ class clsImpuesto {
   // are cleared; class 0 returns to its active tax.
   void ResetearRenglones();
 
+  // Empties every tax of the document (occurrences, totals, withholding,
+  // lines) and keeps everything else: the document's amount and mode, its
+  // withholding scheme and the current tax chosen for it, which last the
+  // whole document.
+  void VaciarImpuestos();
+
   // A line's share of the current tax of its class. soloCantidad: only the
   // quantity changed, the first price stays (no result then).
   std::optional<ResultadoRenglonImpuesto> AgregarEditarDatos_Item(bool soloCantidad, const Monto& precioSinImpuesto,

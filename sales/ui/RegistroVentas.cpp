@@ -39,6 +39,7 @@
 #include "ui/frmApartado.h"
 #include "backoffice/AbonadosHalvex.h"
 #include "clsDB.h"
+#include "caja/CajaRetencionVenta.h"
 // web-shop orders
 #include "venta/IPedidoWebVenta.h"
 #include "web/PedidoWebVenta.h"
@@ -58,6 +59,7 @@
 #include "posteo/CobroPosteoVenta.h"
 #include "posteo/ICobroPosteoVenta.h"
 #include "cobros/CobrosVenta.h"
+#include "ui/CobrosVentaVentanas.h"
 #include "venta/ICobrosVenta.h"
 // The keyboard point of sale
 #include "ui/RegistroFichasPos01.h"
@@ -97,7 +99,9 @@ void RegistrarVentas() {
   // its payments in the box and its receivable, inside its transaction.
   RegistroServicios::Instalar<ICobroPosteoVenta>(std::make_shared<CobroPosteoVenta>());
   // The stored sale's cash and receivable facts, from the box and ledger.
-  RegistroServicios::Instalar<ICobrosVenta>(std::make_shared<CobrosVenta>());
+  RegistroServicios::Instalar<ICobrosVenta>(std::make_shared<CobrosVentaVentanas>());
+  // A cash sale's withholding set again moves the difference through the register.
+  RegistroServicios::Instalar<ICajaRetencionVenta>(std::make_shared<CajaRetencionVenta>());
   // Goods entries and exits: posted in a transaction of their own.
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
   // fiscal documents: a printed document registered as the sale's.

@@ -357,3 +357,26 @@ TEST(DivisorScript, TheRuleTriggersFollowTheirTableAndItsStampTrigger) {
   EXPECT_TRUE(mariadb.sentencias[3].startsWith(QStringLiteral("CREATE TRIGGER A_CK_UPD BEFORE UPDATE ON A ")));
   EXPECT_TRUE(mariadb.sentencias[4].startsWith(QStringLiteral("INSERT")));
 }
+
+// A filtered unique index: SQLite keeps it as a partial index; MariaDB,
+// which has none, gets an invisible virtual column holding the keys of the
+// filtered rows only and a unique index over it, in that order, right
+// where the script has the statement. Quoted text in the filter is kept.
+TEST(DivisorScript, AFilteredUniqueIndexIsPartialOnSQLiteAndAVirtualColumnOnMariaDB) {
+  const QString script = QStringLiteral(
+      "CREATE UNIQUE INDEX IF NOT EXISTS [UX_T_Activo] ON [dbo].[T] ([Clase], [Sede] ASC) "
+      "WHERE [Activo] = 1 AND [Nota] <> 'x [y]'\nGO\n"
+      "CREATE UNIQUE INDEX [UX_T_Codigo] ON [dbo].[T] ([Codigo])\nGO\n");
+  const auto sqlite = DivisorScript::DividirScript(script, esSQL_SQLite);
+  ASSERT_TRUE(sqlite.exito) << sqlite.error.toStdString();
+  EXPECT_EQ(sqlite.sentencias.join(u'\n').toStdString(),
+            "CREATE UNIQUE INDEX IF NOT EXISTS UX_T_Activo ON T (Clase, Sede ASC) WHERE Activo = 1 AND Nota <> "
+            "'x [y]'\nCREATE UNIQUE INDEX UX_T_Codigo ON T (Codigo)");
+  const auto maria = DivisorScript::DividirScript(script, esSQL_MySQL);
+  ASSERT_TRUE(maria.exito) << maria.error.toStdString();
+  EXPECT_EQ(maria.sentencias.join(u'\n').toStdString(),
+            "ALTER TABLE T ADD COLUMN IF NOT EXISTS UX_T_Activo VARCHAR(255) AS (CASE WHEN Activo = 1 AND Nota <> "
+            "'x [y]' THEN CONCAT_WS(CHAR(31 USING utf8mb4), Clase, Sede) END) VIRTUAL INVISIBLE\n"
+            "CREATE UNIQUE INDEX IF NOT EXISTS UX_T_Activo ON T (UX_T_Activo)\n"
+            "CREATE UNIQUE INDEX UX_T_Codigo ON T (Codigo)");
+}

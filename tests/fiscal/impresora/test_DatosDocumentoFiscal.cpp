@@ -173,8 +173,9 @@ TEST_P(DatosDocumentoFiscalTest, TotalesDeLasFormasDePago) {
     const qint32 v = NuevaVenta();
     for (const auto& f : c.filas) Caja(v, f.forma, f.monto, f.pagado);
     if (c.retenido) {
+      // A rate of the sale's row only (one row of a class is active at a time).
       sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo) VALUES ('ZR" + QString::number(v) +
-          "', 'G', 0.16, 0, 1)");
+          "', 'G', 0.16, 0, 0)");
       sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, MontoRetencion) VALUES (%1, 'ZR%1', %2)")
               .arg(v)
               .arg(QString::fromLatin1(c.retenido)));

@@ -553,9 +553,16 @@ TEST_P(AlmacenImpuestosPrueba, RedondeoDeUnaSolaFila) {
   }
 }
 
-// Should a class have two active rows, the price engine and the tax engine
-// take the same one as the class's rate.
+// Should a class have two active rows (a database from before the rule
+// that keeps one per class, not yet upgraded), the price engine and the
+// tax engine take the same one as the class's rate.
 TEST_P(AlmacenImpuestosPrueba, TasaDeClaseComoElMotor) {
+  if (motor() == MotorPrueba::SQLite) {
+    sql(QStringLiteral("DROP INDEX UX_Impuestos_ClaseActiva"));
+  } else {
+    sql(QStringLiteral("DROP INDEX UX_Impuestos_ClaseActiva ON Impuestos"));
+    sql(QStringLiteral("ALTER TABLE Impuestos DROP COLUMN UX_Impuestos_ClaseActiva"));
+  }
   sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo, Visible) "
                      "VALUES ('IVA_08.0', 'IVA', 0.08, 'ALICUOTA REDUCIDA', 1, 1, 0), "
                      "('IVA_09.0', 'IVA', 0.09, 'ALICUOTA REDUCIDA', 1, 1, 1)"));

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "DivisorScript.h"
 #include "EjecutorAccionesSQL.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"

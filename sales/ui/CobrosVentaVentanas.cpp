@@ -3,6 +3,7 @@
 #include "caja/SesionCaja.h"
 #include "comunes/PreguntasVenta.h"
 #include "nucleo/Core.h"
+#include "taxes/ui/frmDesgloseImpuesto.h"
 #include "taxes/ui/frmEditarRetencionIVA.h"
 
 bool CobrosVentaVentanas::EditarRetencionIVA(qint32 idVenta) {
@@ -14,4 +15,10 @@ bool CobrosVentaVentanas::EditarRetencionIVA(qint32 idVenta) {
   if (!f.Listo()) return false;
   f.exec();
   return f.SeAcepto();
+}
+
+void CobrosVentaVentanas::MostrarDesgloseImpuesto(clsImpuesto* motor, const Monto&, bool permitirCambiarImpuesto) {
+  if (!motor) return;
+  frmDesgloseImpuesto::FormularioDesgloseImpuestoGlobal(*motor, true, permitirCambiarImpuesto,
+                                                        Core::BaseDatosAplicacion());
 }

@@ -12,4 +12,6 @@ class CobrosVentaVentanas : public CobrosVenta {
   // Shown only when the sale has tax rows; true when the new withholding
   // was stored.
   bool EditarRetencionIVA(qint32 idVenta) override;
+  // The tax module's breakdown window, read-only, on the lines' engine.
+  void MostrarDesgloseImpuesto(clsImpuesto* motor, const Monto& baseImponible, bool permitirCambiarImpuesto) override;
 };

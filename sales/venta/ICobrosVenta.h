@@ -8,6 +8,7 @@
 #include "venta/PagosVenta.h"
 #include "venta/RetencionISLRVenta.h"
 
+class clsImpuesto;
 class clsDB;
 class IVentanaVenta;
 
@@ -37,9 +38,12 @@ class ICobrosVenta {
                                                     bool /*pedirMontoInicial*/, RetencionISLRVenta& /*valores*/) {
     return std::nullopt;
   }
-  // The tax breakdown of the sale's taxable base, read-only; the default
-  // tax may be changed only when permitirCambiarImpuesto.
-  virtual void MostrarDesgloseImpuesto(const Monto& /*baseImponible*/, bool /*permitirCambiarImpuesto*/) {}
+  // The tax breakdown of the sale's taxable base, read-only, over the
+  // lines' tax engine (already totalled on that base; null when the lines
+  // keep no engine); the default tax may be changed only when
+  // permitirCambiarImpuesto.
+  virtual void MostrarDesgloseImpuesto(clsImpuesto* /*motor*/, const Monto& /*baseImponible*/,
+                                       bool /*permitirCambiarImpuesto*/) {}
 
   // Asks for an amount, proposing `monto`; false when cancelled.
   virtual bool PedirMonto(const QString& /*texto*/, Monto& /*monto*/) { return false; }

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "RegistroServicios.h"
+#include "lineas/ImpuestoLineasMotor.h"
 #include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
@@ -441,7 +442,14 @@ bool clsRegistroVenta::AplicarRetencionISLR() {
 void clsRegistroVenta::FormularioDesglosarImpuesto(bool Agregar) {
   if (!EsPaisCompania("ve")) return;
   const TotalesVenta t = TotalesVentaParaRepintar();
-  RegistroServicios::obtener<ICobrosVenta>()->MostrarDesgloseImpuesto(t.BaseImponible,
+  // The lines' own engine, totalled on the document's taxable base.
+  clsImpuesto* motor = nullptr;
+  if (auto* impuestos = dynamic_cast<ImpuestoLineasMotor*>(&renglones_->IVARenglon())) {
+    motor = &impuestos->Motor();
+    motor->EstablecerMontoGlobal(t.BaseImponible, false);
+    motor->Totalizar();
+  }
+  RegistroServicios::obtener<ICobrosVenta>()->MostrarDesgloseImpuesto(motor, t.BaseImponible,
                                                                       Agregar && renglones_->Renglones() == 0);
 }
 

@@ -55,8 +55,9 @@ class CobrosDePrueba : public ICobrosVenta {
     if (elegida) v = valores;
     return elegida;
   }
-  void MostrarDesgloseImpuesto(const Monto& base, bool cambiar) override {
+  void MostrarDesgloseImpuesto(clsImpuesto* m, const Monto& base, bool cambiar) override {
     ++desgloses;
+    (void)m;
     baseDesglose = base;
     cambiarImpuesto = cambiar;
   }

@@ -55,9 +55,8 @@ class CobrosDePrueba : public ICobrosVenta {
     if (elegida) v = valores;
     return elegida;
   }
-  void MostrarDesgloseImpuesto(clsImpuesto* m, const Monto& base, bool cambiar) override {
+  void MostrarDesgloseImpuesto(clsImpuesto*, const Monto& base, bool cambiar) override {
     ++desgloses;
-    (void)m;
     baseDesglose = base;
     cambiarImpuesto = cambiar;
   }

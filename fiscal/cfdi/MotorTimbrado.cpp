@@ -33,8 +33,9 @@ bool MotorTimbrado::AgregarPAC(qint32 numero, const QString& usuario, const QStr
 }
 
 bool MotorTimbrado::RegistrarCSD(const QByteArray& certificado, const QByteArray& llave, const QString& clave) {
-  const bool ok = csd_.Abrir(certificado, llave, clave);
-  ultima_ = ok ? QString() : QStringLiteral("El certificado, la llave privada o su contraseña no son válidos");
+  QString error;
+  const bool ok = csd_.Abrir(certificado, llave, clave, QString(), error);
+  ultima_ = error;
   return ok;
 }
 
@@ -114,8 +115,9 @@ ResultadoLlamadaTimbrado MotorTimbrado::CancelarUUIDs(const QString& rfcEmisor, 
     ultima_ = QStringLiteral("No hay folios que cancelar");
     return ResultadoLlamadaTimbrado::Rechazado;
   }
-  const QByteArray firma = csd_.Firmar(MensajesTimbradoSOAP::TextoFirmaCancelacion(rfcEmisor, uuids_));
-  const QByteArray certificado = csd_.CertificadoDer();
+  const QByteArray firma =
+      QByteArray::fromBase64(csd_.Sellar(MensajesTimbradoSOAP::TextoFirmaCancelacion(rfcEmisor, uuids_)));
+  const QByteArray certificado = QByteArray::fromBase64(csd_.CertificadoBase64().toLatin1());
   QString proveedor;
   const auto r = Enviar([](const CatalogoProveedoresTimbrado::Proveedor& p) { return p.cancelacion; },
                         MensajesTimbradoSOAP::kEspacio.toUtf8() + "#Cancelar",

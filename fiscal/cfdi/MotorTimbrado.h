@@ -3,8 +3,8 @@
 #include <functional>
 #include <QStringList>
 
-#include "cfdi/CSDTimbrado.h"
 #include "cfdi/CatalogoProveedoresTimbrado.h"
+#include "cfdi/CertificadoSelloCFDI.h"
 #include "cfdi/ClienteSOAPTimbrado.h"
 #include "cfdi/IMotorTimbrado.h"
 #include "cfdi/MensajesTimbradoSOAP.h"
@@ -50,7 +50,7 @@ class MotorTimbrado : public IMotorTimbrado {
 
   CatalogoProveedoresTimbrado catalogo_;
   ClienteSOAPTimbrado cliente_;
-  CSDTimbrado csd_;
+  CertificadoSelloCFDI csd_;
   QList<Agregado> agregados_;
   QString ultima_;
   QString cadena_;

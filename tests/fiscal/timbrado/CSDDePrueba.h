@@ -25,7 +25,9 @@ struct CSDDePrueba {
     X509* x = X509_new();
     X509_set_version(x, 2);
     BIGNUM* bn = nullptr;
-    BN_dec2bn(&bn, "30001000000300023708");
+    // The serial spells the certificate number in ASCII digits, as the
+    // authority's do.
+    BN_hex2bn(&bn, QByteArray("30001000000300023708").toHex().constData());
     BN_to_ASN1_INTEGER(bn, X509_get_serialNumber(x));
     BN_free(bn);
     X509_gmtime_adj(X509_getm_notBefore(x), -3600);
@@ -55,7 +57,7 @@ struct CSDDePrueba {
 
   bool Verifica(const QByteArray& datos, const QByteArray& firma) const {
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    const bool ok = EVP_DigestVerifyInit(ctx, nullptr, EVP_sha256(), nullptr, publica) == 1 &&
+    const bool ok = EVP_DigestVerifyInit(ctx, nullptr, EVP_sha1(), nullptr, publica) == 1 &&
                     EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(firma.constData()),
                                      static_cast<size_t>(firma.size()),
                                      reinterpret_cast<const unsigned char*>(datos.constData()),

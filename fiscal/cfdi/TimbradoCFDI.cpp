@@ -176,26 +176,35 @@ void TimbradoCFDI::TimbrarRegistro(qint32 idFactura, const QByteArray& cfdi, Res
     log_.Linea(QStringLiteral("Timbre recibido antes, pendiente de captura: ") + tag);
   }
   if (timbrado.isEmpty()) {
-    log_.Paso(QStringLiteral("Timbrar ") + tag);
-    const ResultadoLlamadaTimbrado resultado = motor_->Timbrar(cfdi, QString::number(idFactura), timbrado);
-    if (!log_.Fin(resultado == ResultadoLlamadaTimbrado::Aceptado)) {
-      log_.Linea(QStringLiteral("No se pudo timbrar el documento ") + QString::number(idFactura));
-      log_.Traza(motor_->UltimaRespuesta());
-      return;
-    }
-    log_.Linea(QStringLiteral("Respuesta del servicio de timbrado: ") + motor_->UltimaRespuesta());
-    log_.Paso(QStringLiteral("Conservar timbre ") + tag);
-    if (!log_.Fin(GuardarTimbreRecibido(idFactura, timbrado))) {
-      // Neither the record nor the data folder took it: the provider gives
-      // the same stamp back when it is asked again.
-      log_.Linea(QStringLiteral("El timbre del documento ") + QString::number(idFactura) +
-                 QStringLiteral(" no se pudo conservar; se pedirá de nuevo al proveedor."));
-    }
+    const std::optional<QByteArray> pedido = PedirTimbre(idFactura, cfdi);
+    if (!pedido) return;
+    timbrado = *pedido;
   }
-  log_.Paso(QStringLiteral("Capturar información ") + tag);
-  if (!log_.Fin(CapturarYGuardar(idFactura, timbrado))) return;
+  if (!CapturarYGuardar(idFactura, timbrado)) return;
   ++r.guardados;
   r.ultimoGuardado = true;
+}
+
+std::optional<QByteArray> TimbradoCFDI::PedirTimbre(qint32 idFactura, const QByteArray& cfdi) {
+  if (!motor_) return std::nullopt;
+  const QString tag = Etiqueta(idFactura);
+  QByteArray timbrado;
+  log_.Paso(QStringLiteral("Timbrar ") + tag);
+  const ResultadoLlamadaTimbrado resultado = motor_->Timbrar(cfdi, QString::number(idFactura), timbrado);
+  if (!log_.Fin(resultado == ResultadoLlamadaTimbrado::Aceptado)) {
+    log_.Linea(QStringLiteral("No se pudo timbrar el documento ") + QString::number(idFactura));
+    log_.Traza(motor_->UltimaRespuesta());
+    return std::nullopt;
+  }
+  log_.Linea(QStringLiteral("Respuesta del servicio de timbrado: ") + motor_->UltimaRespuesta());
+  log_.Paso(QStringLiteral("Conservar timbre ") + tag);
+  if (!log_.Fin(GuardarTimbreRecibido(idFactura, timbrado))) {
+    // Neither the record nor the data folder took it: the provider gives
+    // the same stamp back when it is asked again.
+    log_.Linea(QStringLiteral("El timbre del documento ") + QString::number(idFactura) +
+               QStringLiteral(" no se pudo conservar; se pedirá de nuevo al proveedor."));
+  }
+  return timbrado;
 }
 
 QString TimbradoCFDI::RutaTimbrePendiente(qint32 idFactura) const {
@@ -219,8 +228,9 @@ bool TimbradoCFDI::GuardarTimbreRecibido(qint32 idFactura, const QByteArray& tim
 }
 
 bool TimbradoCFDI::CapturarYGuardar(qint32 idFactura, const QByteArray& timbrado) {
+  log_.Paso(QStringLiteral("Capturar información ") + Etiqueta(idFactura));
   const std::optional<DatosTimbreCFDI> d = CapturaTimbre::CapturarTimbre(timbrado);
-  if (!d) return false;
+  if (!log_.Fin(d.has_value())) return false;
   QString sql = QStringLiteral("UPDATE DocumentosExt SET ValorBinario = ?, FechaTimbrado = ?, IdentificadorFiscal = ?, "
                                "FechaExpedicion = ?, SelloEmisor = ?, SelloSAT = ?, CertificadoEmisor = ?, "
                                "CertificadoSAT = ?, FormaDePago = ?, MetodoPago = ?, LugarExpedicion = ?, "

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "cfdi/IMotorTimbrado.h"
 
@@ -55,6 +56,9 @@ class TimbradoCFDI {
   Resumen CancelarPendientes(qint32 idFactura);
 
   // The steps of one record, for a run that stops between them.
+  // Asks the providers (the engine must be prepared) and keeps the stamp
+  // received; nothing when it was not stamped.
+  std::optional<QByteArray> PedirTimbre(qint32 idFactura, const QByteArray& cfdi);
   // Keeps a stamp just received; false when neither the record nor the
   // data folder took it.
   bool GuardarTimbreRecibido(qint32 idFactura, const QByteArray& timbrado);

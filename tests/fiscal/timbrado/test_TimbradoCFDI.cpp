@@ -317,3 +317,63 @@ TEST_P(TimbradoCFDIPrueba, UnaFechaDeCancelacionYaGuardadaSeConserva) {
 VELMORA_EN_CADA_MOTOR(TimbradoCFDIPrueba);
 
 }  // namespace
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "MensajesGuionados.h"
+#include "cfdi/ui/frmCFDITimbrado.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+bool Esperar(const std::function<bool()>& hecho) {
+  QElapsedTimer t;
+  t.start();
+  while (!hecho() && t.elapsed() < 10000) QTest::qWait(20);
+  return hecho();
+}
+
+// The stamping window: a given document is stamped and the window closes
+// itself; a run that cannot start says why and waits to be closed.
+TEST_P(TimbradoCFDIPrueba, LaVentanaTimbraYSeCierraOAvisaPorQueNo) {
+  MensajesGuionados mensajes;
+  PAC(QStringLiteral("MX1"), 1, true, 0, QStringLiteral("u"), SecretosInstalacion::sellar(QStringLiteral("c")));
+  const qint32 id = Documento(QStringLiteral("MX1"), Emitido());
+  {
+    frmCFDITimbrado v([this](BitacoraTimbrado& log) { return std::make_unique<TimbradoCFDI>(
+                          db_, TimbradoCFDI::Contexto{QStringLiteral("MX1"), QStringLiteral("S1"),
+                                                      QStringLiteral("AAA010101AAA"), carpeta_.path()},
+                          [this] {
+                            auto c = *CatalogoProveedoresTimbrado::Leer(CatalogoDePrueba());
+                            c.Redirigir(1, uno_->Timbrado(), uno_->Cancelacion());
+                            return std::unique_ptr<IMotorTimbrado>(std::make_unique<MotorTimbrado>(c, 1500));
+                          },
+                          log, [] { return kAhora; }); },
+                      nullptr, QStringLiteral("VELMORA_PRUEBA_TIMBRADOTRACE.txt"));
+    v.NumeroDocumento = id;
+    v.show();
+    ASSERT_TRUE(Esperar([&] { return !v.isVisible(); }));
+    EXPECT_TRUE(v.UltimoGuardado());
+    EXPECT_TRUE(v.txtProceso->toPlainText().contains(QStringLiteral("Timbrar CDFI #") + QString::number(id) +
+                                                     QStringLiteral(" ...OK")));
+    EXPECT_TRUE(mensajes.preguntas().empty());
+  }
+  EXPECT_FALSE(Columna(id, QStringLiteral("FechaTimbrado")).isNull());
+
+  Sql(QStringLiteral("UPDATE MXPAC SET Activo = 0"));
+  frmCFDITimbrado v([this](BitacoraTimbrado& log) { return std::make_unique<TimbradoCFDI>(
+                        db_, TimbradoCFDI::Contexto{QStringLiteral("MX1"), QStringLiteral("S1"), {}, carpeta_.path()},
+                        [] { return std::unique_ptr<IMotorTimbrado>(std::make_unique<MotorTimbrado>()); }, log,
+                        [] { return kAhora; }); },
+                    nullptr, QStringLiteral("VELMORA_PRUEBA_TIMBRADOTRACE.txt"));
+  v.show();
+  ASSERT_TRUE(Esperar([&] { return v.bCerrar->isEnabled(); }));
+  EXPECT_TRUE(v.isVisible());
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("proveedores de timbrado")));
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +70,7 @@ void frmCFDIOpcionesPAC::Construir() {
     rejilla->addWidget(lblDatos[i], i, 0);
     rejilla->addWidget(txtDatos[i], i, 1);
     connect(txtDatos[i], &QLineEdit::textEdited, this, [this, i](const QString& t) { TextoCambiado(i, t); });
-    connect(txtDatos[i], &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    txtDatos[i]->installEventFilter(this);
   }
   txtDatos[1]->setEchoMode(QLineEdit::Password);
   txtDatos[2]->setEchoMode(QLineEdit::Password);
@@ -80,6 +82,8 @@ void frmCFDIOpcionesPAC::Construir() {
   cmbPreferencia->setCurrentIndex(4);
   rejilla->addWidget(cmbPreferencia, 5, 1);
   chkUsar = new QCheckBox(QStringLiteral("Activar este PAC"));
+  cmbPreferencia->installEventFilter(this);
+  chkUsar->installEventFilter(this);
   rejilla->addWidget(chkUsar, 6, 1);
   derecha->addWidget(pbDatos);
   derecha->addStretch();
@@ -122,6 +126,21 @@ void frmCFDIOpcionesPAC::Construir() {
   });
   connect(bGuardar, &QPushButton::clicked, this, &frmCFDIOpcionesPAC::Guardar);
   connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Entering a box selects its text; Enter in the boxes, the weight list and
+// the check box moves on to the next control.
+bool frmCFDIOpcionesPAC::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::FocusIn)
+    if (auto* caja = qobject_cast<QLineEdit*>(objeto)) QTimer::singleShot(0, caja, &QLineEdit::selectAll);
+  if (evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
 }
 
 bool frmCFDIOpcionesPAC::Local_PrepararForm() {

@@ -47,6 +47,9 @@ class frmCFDIOpcionesPAC : public QDialog {
   QPushButton* bGuardar = nullptr;
   QPushButton* Command1 = nullptr;
 
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
  private:
   void Construir();
   void LlenarLista();

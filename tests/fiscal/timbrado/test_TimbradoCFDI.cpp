@@ -168,6 +168,29 @@ TEST_P(TimbradoCFDIPrueba, UnTimbreRecibidoSeCapturaDespuesSinTimbrarOtraVez) {
   EXPECT_FALSE(QFile::exists(s->RutaTimbrePendiente(enArchivo)));
 }
 
+// Two stations on one document: the one that got the stamp kept it; the
+// other finds it kept, captures it without asking again, and the first
+// one's late capture changes nothing.
+TEST_P(TimbradoCFDIPrueba, DosEstacionesSobreUnDocumentoDanUnSoloTimbre) {
+  PAC(QStringLiteral("MX1"), 1, true, 0, QStringLiteral("u"), SecretosInstalacion::sellar(QStringLiteral("c")));
+  const qint32 id = Documento(QStringLiteral("MX1"), Emitido());
+  auto primera = Servicio(QStringLiteral("MX1"));
+  QString aviso;
+  ASSERT_TRUE(primera->PrepararMotor(aviso)) << aviso.toStdString();
+  const std::optional<QByteArray> timbrado = primera->PedirTimbre(id, Emitido());
+  ASSERT_TRUE(timbrado);
+
+  EXPECT_EQ(Servicio(QStringLiteral("MX1"))->TimbrarPendientes(0).guardados, 1);
+  const QString uuid = Columna(id, QStringLiteral("IdentificadorFiscal")).toString();
+  ASSERT_FALSE(uuid.isEmpty());
+  Sql(QStringLiteral("UPDATE DocumentosExt SET QR = 'de la segunda' WHERE idFactura = ?"), {id});
+
+  EXPECT_TRUE(primera->CapturarYGuardar(id, *timbrado));
+  EXPECT_EQ(Columna(id, QStringLiteral("QR")).toString(), QStringLiteral("de la segunda"));
+  EXPECT_EQ(Columna(id, QStringLiteral("IdentificadorFiscal")).toString(), uuid);
+  EXPECT_EQ(uno_->Pedidos("timbrado"), 1);
+}
+
 TEST_P(TimbradoCFDIPrueba, UnTimbreQueNoSeLeeDejaElRegistroSinTimbrarYNoSePideOtro) {
   PAC(QStringLiteral("MX1"), 1, true, 0, QStringLiteral("u"), SecretosInstalacion::sellar(QStringLiteral("c")));
   uno_->fechaTimbrado = QStringLiteral("05/03/2014 10:21");

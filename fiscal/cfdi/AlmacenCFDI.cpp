@@ -19,6 +19,17 @@ qint32 AlmacenCFDI::IdFacturaCFDIVenta(qint32 idVenta) {
   return rs.Eof() ? 0 : rs.Entero(QStringLiteral("idFactura"));
 }
 
+qint32 AlmacenCFDI::IdFacturaCFDIDocumento(qint32 idVenta, qint32 tipoDocumento) {
+  clsRecordset rs;
+  const QString sql = db_.Sintaxis().LimitarRegistrosSQL(
+      1, QStringLiteral("SELECT DE.idFactura FROM Documentos D INNER JOIN DocumentosExt DE ON D.idFactura = "
+                        "DE.idFactura WHERE DE.Tipo = ? AND D.idVenta = ? AND D.Tipo = ? ORDER BY D.idFactura DESC"));
+  if (!db_.AbrirRsParam(rs, sql, {RegistroCFDI::kTipo, idVenta, tipoDocumento},
+                        {.soloAvance = true, .avisarError = false}))
+    return 0;
+  return rs.Eof() ? 0 : rs.Entero(QStringLiteral("idFactura"));
+}
+
 bool AlmacenCFDI::Leer(qint32 idFactura, RegistroCFDI& r, QString* error) {
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT * FROM DocumentosExt WHERE idFactura = ? AND Tipo = ?"),

@@ -17,6 +17,9 @@ class AlmacenCFDI {
   // or it could not be read. A sale with an invoice and a credit note that
   // annulled it answers the invoice (its first document).
   qint32 IdFacturaCFDIVenta(qint32 idVenta);
+  // The document of a sale's kind (0 invoice, 6 credit note...) that has
+  // an electronic invoice; 0 when none.
+  qint32 IdFacturaCFDIDocumento(qint32 idVenta, qint32 tipoDocumento);
   // The record of document idFactura; false when there is none or it could
   // not be read (then *error says why).
   bool Leer(qint32 idFactura, RegistroCFDI& r, QString* error = nullptr);

@@ -147,6 +147,7 @@ std::optional<DatosTimbreCFDI> CapturaTimbre::CapturarTimbre(const QByteArray& c
   const auto qr = DatosQR(*rfcEmisor, *rfcReceptor, *total, r.uuid);
   if (!qr) return std::nullopt;
   r.qr = *qr;
+  r.rfcReceptor = rfcReceptor->trimmed().toUpper();
   r.cadenaOriginal = Cadena(timbre);
   return r;
 }

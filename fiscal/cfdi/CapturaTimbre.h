@@ -21,6 +21,8 @@ struct DatosTimbreCFDI {
   QString numeroCuentaPago;
   std::optional<QString> regimen;  // only when the issuer has a RegimenFiscal
   QString qr;
+  // The receiver's RFC, trimmed and in upper case.
+  QString rfcReceptor;
   // "||version|UUID|FechaTimbrado|selloCFD|noCertificadoSAT||"
   QString cadenaOriginal;
 };

@@ -2,7 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+
+#include <mutex>
 
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -29,8 +31,37 @@ xmlNodePtr hijo(xmlNodePtr padre, xmlNsPtr ns, const char* nombre) {
   return xmlNewChild(padre, ns, X(nombre), nullptr);
 }
 
-QByteArray resumen(const QString& clave) {
-  return QCryptographicHash::hash(clave.toUtf8(), QCryptographicHash::Sha256);
+// What an opened CSD is found again by: a digest of the certificate, the
+// key and the password (never the password itself).
+QByteArray huella(const QByteArray& llave, const QString& clave, const QByteArray& certificado) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  for (const QByteArray& parte : {certificado, llave, clave.toUtf8()}) {
+    const qint64 n = parte.size();
+    h.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
+    h.addData(parte);
+  }
+  return h.result();
+}
+
+struct CSDAbierto {
+  std::mutex mutex;
+  QByteArray huella;
+  std::shared_ptr<const CertificadoSelloCFDI> csd;
+};
+// The output folders made by this process, so each is made only once.
+bool carpetaLista(const QString& carpeta) {
+  static std::mutex mutex;
+  static QStringList hechas;
+  std::lock_guard<std::mutex> l(mutex);
+  if (hechas.contains(carpeta)) return true;
+  if (!QDir().mkpath(carpeta)) return false;
+  hechas << carpeta;
+  return true;
+}
+
+CSDAbierto& ultimoCSD() {
+  static CSDAbierto c;
+  return c;
 }
 
 }  // namespace
@@ -83,17 +114,56 @@ bool GeneradorCFDI32::AgregarImpuesto(const ImpuestoCFDI& impuesto) {
 
 bool GeneradorCFDI32::AbrirCSD(const QByteArray& llave, const QString& clave, const QByteArray& certificado,
                                const QString& rfcEmisor, QString& error) {
-  if (csd_.Abierto() && llave == llaveAbierta_ && certificado == certificadoAbierto_ &&
-      resumen(clave) == resumenClave_ && (rfcEmisor.isEmpty() || csd_.RFC() == rfcEmisor.trimmed().toUpper()))
+  const QString rfc = rfcEmisor.trimmed().toUpper();
+  if (csd_ && llave.isSharedWith(llaveVista_) && certificado.isSharedWith(certificadoVisto_) &&
+      clave.isSharedWith(claveVista_) && (rfc.isEmpty() || rfc == rfcVisto_))
     return true;
-  llaveAbierta_.clear();
-  certificadoAbierto_.clear();
-  resumenClave_.clear();
-  if (!csd_.Abrir(certificado, llave, clave, rfcEmisor, error)) return false;
-  llaveAbierta_ = llave;
-  certificadoAbierto_ = certificado;
-  resumenClave_ = resumen(clave);
+  llaveVista_.clear();
+  certificadoVisto_.clear();
+  claveVista_.clear();
+  rfcVisto_.clear();
+  const QByteArray h = huella(llave, clave, certificado);
+  CSDAbierto& ultimo = ultimoCSD();
+  {
+    std::lock_guard<std::mutex> l(ultimo.mutex);
+    if (ultimo.csd && ultimo.huella == h) csd_ = ultimo.csd;
+  }
+  if (csd_ && csd_->Abierto()) {
+    // The same files and password: only the issuer can differ.
+    if (rfc.isEmpty() || csd_->RFC() == rfc) {
+      recordar(llave, clave, certificado, csd_->RFC());
+      return true;
+    }
+    error = QStringLiteral("El certificado CER es del RFC %1, no del emisor %2.").arg(csd_->RFC(), rfc);
+    csd_.reset();
+    return false;
+  }
+  csd_.reset();
+  auto abierto = std::make_shared<CertificadoSelloCFDI>();
+  if (!abierto->Abrir(certificado, llave, clave, QString(), error)) return false;
+  if (!rfc.isEmpty() && abierto->RFC() != rfc) {
+    error = abierto->RFC().isEmpty()
+                ? QStringLiteral("El certificado CER no indica el RFC de su titular.")
+                : QStringLiteral("El certificado CER es del RFC %1, no del emisor %2.").arg(abierto->RFC(), rfc);
+    return false;
+  }
+  csd_ = abierto;
+  recordar(llave, clave, certificado, csd_->RFC());
+  std::lock_guard<std::mutex> l(ultimo.mutex);
+  ultimo.huella = h;
+  ultimo.csd = csd_;
   return true;
+}
+
+void GeneradorCFDI32::recordar(const QByteArray& llave, const QString& clave, const QByteArray& certificado,
+                               const QString& rfc) {
+  // Only data that is really shared can be recognised so; an empty value
+  // shares with nothing.
+  if (llave.isEmpty() || certificado.isEmpty() || clave.isEmpty()) return;
+  llaveVista_ = llave;
+  certificadoVisto_ = certificado;
+  claveVista_ = clave;
+  rfcVisto_ = rfc;
 }
 
 bool GeneradorCFDI32::VerificarCSD(const QByteArray& llave, const QString& clave, const QByteArray& certificado,
@@ -244,9 +314,9 @@ bool GeneradorCFDI32::GenerarCFDI(const QByteArray& llave, const QString& clave,
   rutaArchivo.clear();
   errores.clear();
   if (!AbrirCSD(llave, clave, certificado, emisor_.RFC, errores)) return false;
-  const QByteArray xml = Construir(csd_, errores);
+  const QByteArray xml = Construir(*csd_, errores);
   if (xml.isEmpty()) return false;
-  if (!QDir().mkpath(carpeta_)) {
+  if (!carpetaLista(carpeta_)) {
     errores = QStringLiteral("No se pudo crear la carpeta ") + carpeta_;
     return false;
   }
@@ -256,8 +326,15 @@ bool GeneradorCFDI32::GenerarCFDI(const QByteArray& llave, const QString& clave,
   const QString ruta = QDir(carpeta_).filePath(
       QStringLiteral("CFDI_%1_%2.xml")
           .arg(base, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))));
-  QSaveFile f(ruta);
-  if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit()) {
+  // Nobody knows the path before it is returned, so the file is written in
+  // place; a new name each time (an existing file is never overwritten).
+  // Not synced to disk: the sales documents store it in the database at
+  // once, which is its lasting copy.
+  QFile f(ruta);
+  const bool escrito = f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(xml) == xml.size() && f.flush();
+  f.close();
+  if (!escrito) {
+    if (f.error() != QFileDevice::OpenError) QFile::remove(ruta);
     errores = QStringLiteral("No se pudo escribir el archivo ") + ruta;
     return false;
   }

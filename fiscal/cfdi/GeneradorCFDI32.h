@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include "cfdi/CertificadoSelloCFDI.h"
@@ -10,7 +11,10 @@
 // The system's own generator: a CFDI 3.2 voucher written with libxml2,
 // its original chain by the tax authority's stylesheet, sealed with the
 // issuer's CSD (RSA over SHA-1, base64) and written to a file of its own
-// in the output folder. The key is opened once per voucher, in memory.
+// in the output folder. The key is opened in memory only; the last CSD
+// opened stays open for the process (one driver is made per document, and
+// a branch seals every document with the same CSD), found again only by
+// the same certificate, key and password.
 class GeneradorCFDI32 : public IGeneradorCFDI {
  public:
   // carpeta empty: a folder under the system's temporary one (the file
@@ -37,6 +41,7 @@ class GeneradorCFDI32 : public IGeneradorCFDI {
  private:
   bool AbrirCSD(const QByteArray& llave, const QString& clave, const QByteArray& certificado,
                 const QString& rfcEmisor, QString& error);
+  void recordar(const QByteArray& llave, const QString& clave, const QByteArray& certificado, const QString& rfc);
 
   QString carpeta_;
   bool iniciado_ = false;
@@ -46,10 +51,10 @@ class GeneradorCFDI32 : public IGeneradorCFDI {
   QString regimen_;
   std::vector<ConceptoCFDI> conceptos_;
   std::vector<ImpuestoCFDI> impuestos_;
-  // What the last CSD was opened from, so that the voucher's seal reuses
-  // the key the check opened; the password only as its digest.
-  CertificadoSelloCFDI csd_;
-  QByteArray llaveAbierta_;
-  QByteArray certificadoAbierto_;
-  QByteArray resumenClave_;
+  std::shared_ptr<const CertificadoSelloCFDI> csd_;
+  // The very bytes csd_ was found by in this voucher (shared, not copied):
+  // the seal after the check finds it again without hashing them.
+  QByteArray llaveVista_, certificadoVisto_;
+  QString claveVista_;
+  QString rfcVisto_;
 };

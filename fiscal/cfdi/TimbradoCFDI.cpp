@@ -234,10 +234,11 @@ bool TimbradoCFDI::CapturarYGuardar(qint32 idFactura, const QByteArray& timbrado
   QString sql = QStringLiteral("UPDATE DocumentosExt SET ValorBinario = ?, FechaTimbrado = ?, IdentificadorFiscal = ?, "
                                "FechaExpedicion = ?, SelloEmisor = ?, SelloSAT = ?, CertificadoEmisor = ?, "
                                "CertificadoSAT = ?, FormaDePago = ?, MetodoPago = ?, LugarExpedicion = ?, "
-                               "NumeroCuentaPago = ?, CadenaOriginal = ?, QR = ?");
+                               "NumeroCuentaPago = ?, CadenaOriginal = ?, QR = ?, RFCReceptor = COALESCE(RFCReceptor, ?)");
   QVariantList v{timbrado,           d->fechaTimbrado,   d->uuid,        d->fechaExpedicion, d->selloEmisor,
                  d->selloSAT,        d->certificadoEmisor, d->certificadoSAT, d->formaDePago, d->metodoPago,
-                 d->lugarExpedicion, d->numeroCuentaPago, d->cadenaOriginal, d->qr};
+                 d->lugarExpedicion, d->numeroCuentaPago, d->cadenaOriginal, d->qr,
+                 d->rfcReceptor};
   if (d->regimen) {
     sql += QStringLiteral(", Regimen = ?");
     v << *d->regimen;

@@ -40,9 +40,12 @@ void TrazaImpresoraFiscal::Agregar(const QString& texto) {
   QString t = texto;
   for (const QString& s : secretos_) t.replace(s, QString(s.size(), QLatin1Char('*')));
   textos_ << t;
-  const QString linea = QStringLiteral("\r\n") +
-                        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-                        QStringLiteral(" -- ") + t;
+  const qint64 ahora = QDateTime::currentSecsSinceEpoch();
+  if (ahora != segundo_) {
+    segundo_ = ahora;
+    fechaHora_ = QDateTime::fromSecsSinceEpoch(ahora).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  }
+  const QString linea = QStringLiteral("\r\n") + fechaHora_ + QStringLiteral(" -- ") + t;
   // One character a byte, as the frames travel; accents of our own texts
   // keep their single-byte form.
   Escribir(linea.toLatin1());

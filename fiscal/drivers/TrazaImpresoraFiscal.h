@@ -33,4 +33,8 @@ class TrazaImpresoraFiscal {
   bool abierta_ = false;
   QStringList secretos_;
   QStringList textos_;
+  // The last second's date and time as the lines show it: a document of
+  // many lines formats it once a second, not once a line.
+  qint64 segundo_ = -1;
+  QString fechaHora_;
 };

@@ -8,6 +8,8 @@
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "cambios/UsuarioActual.h"
+#include "cfdi/LectorCFDI.h"
+#include "cfdi/RegistroCFDI.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -280,9 +282,13 @@ bool RegistroDocumentosVenta::Registrar(const SolicitudDocumentoVenta& s, Docume
 
   if (s.ConAdjunto) {
     const QString clase = s.ClaseAdjunto.trimmed().isEmpty() ? kSerieDef : s.ClaseAdjunto.trimmed();
+    // An electronic invoice also names its receiver for the lists that
+    // show it without opening every file.
+    const QString rfc = clase == RegistroCFDI::kTipo ? LectorCFDI::RFCReceptor(s.Adjunto) : QString();
     if (!db_.EjecutarSQLParam(
-            QStringLiteral("INSERT INTO DocumentosExt (idFactura, Tipo, ValorBinario) VALUES (?, ?, ?)"), nullptr,
-            {d.idFactura, clase, s.Adjunto}, {.avisarError = false})) {
+            QStringLiteral("INSERT INTO DocumentosExt (idFactura, Tipo, ValorBinario, RFCReceptor) VALUES (?, ?, ?, ?)"),
+            nullptr, {d.idFactura, clase, s.Adjunto, rfc.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(rfc)},
+            {.avisarError = false})) {
       motivo = QStringLiteral("No se pudo adjuntar el archivo al documento: ") + db_.UltimoError().text();
       return false;
     }

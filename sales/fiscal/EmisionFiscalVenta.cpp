@@ -5,6 +5,8 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
+#include "cfdi/AlmacenCFDI.h"
+#include "cfdi/ITimbradoCFDI.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "fiscal/BloqueoEmisionVenta.h"
@@ -162,7 +164,10 @@ bool EmisionFiscalVenta::Registrar(const IRegistroDocumentoFiscal::Documento& d,
                {d.idVenta, d.Tipo}, {.avisarError = false}) &&
            quitadas == 1;
     if (ok) ok = db_.vCommitTrans(false);
-    if (ok) return true;
+    if (ok) {
+      TimbrarSiCorresponde(d);
+      return true;
+    }
     if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
     if (motivo.isEmpty()) motivo = QStringLiteral("No se pudo guardar el documento.");
     RegistrarMensaje(2, QStringLiteral("Error al registrar el documento fiscal %1 de la venta %2 (intento %3): %4")
@@ -173,6 +178,24 @@ bool EmisionFiscalVenta::Registrar(const IRegistroDocumentoFiscal::Documento& d,
     Esperar(2000);
   }
   return false;
+}
+
+void EmisionFiscalVenta::TimbrarSiCorresponde(const IRegistroDocumentoFiscal::Documento& d) {
+  // Only once the document and its electronic invoice are committed: a
+  // stamp is never asked for a document that could still roll back. A
+  // stamp that fails leaves the invoice issued and unstamped, to be
+  // stamped again from its record; the document stays registered.
+  if (!d.RequiereTimbrado) return;
+  const qint32 idFactura = AlmacenCFDI(db_).IdFacturaCFDIDocumento(d.idVenta, d.Tipo);
+  QString motivo;
+  if (idFactura == 0)
+    motivo = QStringLiteral("el documento no tiene un CFDI registrado");
+  else if (RegistroServicios::obtener<ITimbradoCFDI>()->TimbrarCFDIDocumento(idFactura, motivo))
+    return;
+  RegistrarMensaje(2, QStringLiteral("No se timbró el CFDI del documento fiscal %1 de la venta %2: %3")
+                          .arg(d.NumeroFiscal)
+                          .arg(d.idVenta)
+                          .arg(motivo));
 }
 
 bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& DescuentoGlobal, const QString& Notas,

@@ -101,6 +101,8 @@ class EmisionFiscalVenta {
   // At most five attempts, each in one transaction with the removal of the
   // pending row.
   bool Registrar(const IRegistroDocumentoFiscal::Documento& d, QString& motivo);
+  // After the commit: the stored electronic invoice goes to be stamped.
+  void TimbrarSiCorresponde(const IRegistroDocumentoFiscal::Documento& d);
   void Avisar(const QString& texto) const;
   // The number of a document the printer gave none for: the counter's
   // next, asked of the user when the counter says so (always for a printer

@@ -75,6 +75,9 @@
 // The hub made by the main window
 #include "ServiciosVentanasModulos.h"
 #include "ui/VentanasModulosVentas.h"
+// The electronic invoice's folio from the documents' series
+#include "cfdi/IFolioCFDI.h"
+#include "numeracion/FolioCFDIVentas.h"
 // The item picker of the touch panel
 #include "SeleccionItemBotonera.h"
 #include "ui/SeleccionItemBotoneraQt.h"
@@ -91,6 +94,7 @@ void RegistrarVentas() {
     RegistroServicios::Instalar<IVisorEspera>(visor);
   }
   // ---- services each area of the sale installs
+  RegistroServicios::Instalar<IFolioCFDI>(std::make_shared<FolioCFDIVentas>());
   RegistroServicios::Instalar<IConsultasRenglon>(std::make_shared<ConsultasRenglonAplicacion>());
   // posting: the sale transaction.
   RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>());

@@ -110,6 +110,7 @@ TEST_P(TimbradoCFDIPrueba, TimbraYCapturaSoloLosDeLaEmpresaActual) {
   EXPECT_EQ(Columna(a, QStringLiteral("CadenaOriginal")).toString(), esperado->cadenaOriginal);
   EXPECT_EQ(Columna(a, QStringLiteral("Regimen")).toString(), QStringLiteral("General de Ley"));
   EXPECT_EQ(Columna(a, QStringLiteral("MetodoPago")).toString(), QStringLiteral("NO IDENTIFICADO"));
+  EXPECT_EQ(Columna(a, QStringLiteral("RFCReceptor")).toString(), QStringLiteral("XAXX010101000"));
   // The provider got the password in the clear, the log never did.
   const auto& p = uno_->servidor.peticiones().value(0);
   EXPECT_EQ(CampoSOAP(p.cuerpo, QStringLiteral("usuario")), QStringLiteral("usuario1"));

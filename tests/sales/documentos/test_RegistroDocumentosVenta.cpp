@@ -342,6 +342,38 @@ TEST_P(RegistroDocumentosPrueba, UnAdjuntoVaConSuDocumento) {
   EXPECT_EQ(cuenta(QStringLiteral("DocumentosExt")), 0);
 }
 
+TEST_P(RegistroDocumentosPrueba, UnCFDIGuardaElRFCDeSuReceptor) {
+  struct Caso {
+    const char* clase;
+    QByteArray archivo;
+    const char* rfc;  // NULL when none
+  } casos[] = {
+      {"CFDIV32",
+       "<?xml version=\"1.0\"?><cfdi:Comprobante xmlns:cfdi=\"http://www.sat.gob.mx/cfd/3\"><cfdi:Emisor "
+       "rfc=\"ABC010101AB1\"/><cfdi:Receptor rfc=\"gode561231gr8\"/></cfdi:Comprobante>",
+       "GODE561231GR8"},
+      {"CFDIV32", "no es un CFDI", "NULL"},
+      // Another kind's file is never read as an invoice.
+      {"PDF",
+       "<cfdi:Comprobante xmlns:cfdi=\"http://www.sat.gob.mx/cfd/3\"><cfdi:Receptor rfc=\"X\"/></cfdi:Comprobante>",
+       "NULL"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rfc);
+    SolicitudDocumentoVenta s = solicitud(SolicitudDocumentoVenta::Factura);
+    s.ConAdjunto = true;
+    s.ClaseAdjunto = QString::fromLatin1(c.clase);
+    s.Adjunto = c.archivo;
+    DocumentoVentaRegistrado r;
+    QString motivo;
+    ASSERT_TRUE(emitir(s, r, &motivo)) << motivo.toStdString();
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT RFCReceptor FROM DocumentosExt WHERE idFactura = %1").arg(r.idFactura)) &&
+                q.next());
+    EXPECT_EQ(q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString(), QString::fromLatin1(c.rfc));
+  }
+}
+
 TEST_P(RegistroDocumentosPrueba, LaLeyendaDeLaResolucionSeEscribeYSeCorta) {
   sql(QStringLiteral("UPDATE Correlativo SET ResolucionActiva = 1, ResolucionNumero = '18762', ResolucionFecha = "
                      "'2026-01-05 00:00:00', ResolucionDesde = 1, ResolucionHasta = 5000, Prefijo = 'POS' WHERE "

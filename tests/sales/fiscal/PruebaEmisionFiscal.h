@@ -44,6 +44,8 @@ class ImpresoraGrabada : public IImpresoraFiscalVenta {
   qint32 ultimo = 100;
   bool sabeUltimo = true;
   bool daNumero = true;
+  // An electronic-invoice driver: the stored document must be stamped.
+  bool timbrar = false;
   QString serial = QStringLiteral("IF-01");
   // Runs once the printer has printed, before it answers.
   std::function<void()> alImprimir;
@@ -68,6 +70,7 @@ class ImpresoraGrabada : public IImpresoraFiscalVenta {
     if (s == Falla) return r;
     r.ImpresionFiscalOK = true;
     r.FacturaSkipped = s == Omite;
+    r.RequiereTimbrado = timbrar;
     if (s == Imprime) {
       ++ultimo;
       r.NumeroCF = daNumero ? ultimo : -1;

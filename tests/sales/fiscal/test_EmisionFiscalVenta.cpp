@@ -10,6 +10,8 @@
 
 #include "EstacionMatable.h"
 #include "PruebaEmisionFiscal.h"
+#include "ServicioPrestado.h"
+#include "cfdi/ITimbradoCFDI.h"
 #include "../../fiscal/numeracion/SeguridadGrabada.h"
 
 namespace {
@@ -423,6 +425,45 @@ TEST_P(EmisionFiscal, LaNotaDeCreditoDeAnulacionSoloUnaVez) {
       EXPECT_EQ(global, M("1"));
     }
   }
+}
+
+// An electronic invoice goes to be stamped only once its document is
+// committed, and never when the document could not be registered: a stamp
+// at the provider for a document that rolled back could not be taken back.
+class TimbradoGrabado : public ITimbradoCFDI {
+ public:
+  explicit TimbradoGrabado(clsDB& db) : db_(db) { PrestarServicio<ITimbradoCFDI>(this); }
+  ~TimbradoGrabado() override { RegistroServicios::RetirarSiEs<ITimbradoCFDI>(this); }
+  bool TimbrarCFDIDocumento(qint32 idFactura, QString&) override {
+    llamadas.push_back({idFactura, db_.NivelTransaccion()});
+    return true;
+  }
+  std::vector<std::pair<qint32, int>> llamadas;  // document, transaction level at the call
+
+ private:
+  clsDB& db_;
+};
+
+TEST_P(EmisionFiscal, UnCFDISeTimbraSoloTrasConfirmarSuDocumento) {
+  TimbradoGrabado timbrado(db_);
+  impresora_->timbrar = true;
+  // The driver's file stored with the document, inside its transaction.
+  registro_->alEscribir = [this] {
+    sql(QStringLiteral("INSERT INTO DocumentosExt (idFactura, Tipo) SELECT MAX(idFactura), 'CFDIV32' FROM "
+                       "Documentos"));
+  };
+  registro_->fallas = 5;
+  registro_->escribeYFalla = true;
+  EmisionFiscalVenta e = emision();
+  bool abortar = false;
+  EXPECT_FALSE(intento(e, abortar));
+  EXPECT_TRUE(timbrado.llamadas.empty()) << "a document rolled back is never stamped";
+  registro_->fallas = 0;
+  EXPECT_TRUE(intento(e, abortar));
+  ASSERT_EQ(timbrado.llamadas.size(), 1u);
+  EXPECT_EQ(timbrado.llamadas[0].first,
+            valor(QStringLiteral("SELECT idFactura FROM Documentos WHERE idVenta = %1").arg(idVenta_)).toInt());
+  EXPECT_EQ(timbrado.llamadas[0].second, 0) << "after the commit";
 }
 
 }  // namespace

@@ -47,16 +47,19 @@ QByteArray Timbrado() {
          "\"/></cfdi:Complemento>\n</cfdi:Comprobante>\n";
 }
 
+// The bare parse with libxml2's usual options (Arg 0) and with the compact
+// text nodes the capture asks for (Arg 1).
 void BM_ParseoDesnudo(benchmark::State& state) {
   const QByteArray cfdi = Timbrado();
+  const int opciones = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                       (state.range(0) ? XML_PARSE_COMPACT : 0);
   for (auto _ : state) {
-    xmlDocPtr d = xmlReadMemory(cfdi.constData(), static_cast<int>(cfdi.size()), "cfdi.xml", nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlDocPtr d = xmlReadMemory(cfdi.constData(), static_cast<int>(cfdi.size()), "cfdi.xml", nullptr, opciones);
     benchmark::DoNotOptimize(d);
     xmlFreeDoc(d);
   }
 }
-BENCHMARK(BM_ParseoDesnudo);
+BENCHMARK(BM_ParseoDesnudo)->Arg(0)->Arg(1);
 
 void BM_CapturarTimbre(benchmark::State& state) {
   const QByteArray cfdi = Timbrado();

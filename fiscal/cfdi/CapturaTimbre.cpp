@@ -10,12 +10,16 @@
 namespace {
 const xmlChar* X(const char* t) { return reinterpret_cast<const xmlChar*>(t); }
 
+// The standard places each of these at one spot, so the paths go straight
+// there instead of searching the whole voucher (its concepts can be many).
+constexpr const char* kTimbre = "/cfdi:Comprobante/cfdi:Complemento/tfd:TimbreFiscalDigital";
+
 struct Documento {
   xmlDocPtr doc = nullptr;
   xmlXPathContextPtr ctx = nullptr;
   explicit Documento(const QByteArray& datos) {
     doc = xmlReadMemory(datos.constData(), static_cast<int>(datos.size()), "cfdi.xml", nullptr,
-                        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+                        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT);
     if (!doc) return;
     ctx = xmlXPathNewContext(doc);
     xmlXPathRegisterNs(ctx, X("cfdi"), X("http://www.sat.gob.mx/cfd/3"));
@@ -83,13 +87,13 @@ QString Cadena(xmlNodePtr timbre) {
 
 QString CapturaTimbre::CadenaOriginalTimbre(const QByteArray& cfdi) {
   const Documento d(cfdi);
-  xmlNodePtr timbre = d.Nodo("//cfdi:Complemento//tfd:TimbreFiscalDigital");
+  xmlNodePtr timbre = d.Nodo(kTimbre);
   return timbre ? Cadena(timbre) : QString();
 }
 
 bool CapturaTimbre::TieneTimbre(const QByteArray& cfdi) {
   const Documento d(cfdi);
-  const auto uuid = Atributo(d.Nodo("//cfdi:Complemento//tfd:TimbreFiscalDigital"), "UUID");
+  const auto uuid = Atributo(d.Nodo(kTimbre), "UUID");
   return uuid && !uuid->trimmed().isEmpty();
 }
 
@@ -97,10 +101,10 @@ std::optional<DatosTimbreCFDI> CapturaTimbre::CapturarTimbre(const QByteArray& c
   const Documento d(cfdi);
   if (!d.doc) return std::nullopt;
   xmlNodePtr raiz = xmlDocGetRootElement(d.doc);
-  xmlNodePtr timbre = d.Nodo("//cfdi:Complemento//tfd:TimbreFiscalDigital");
-  xmlNodePtr emisor = d.Nodo("//cfdi:Emisor");
-  xmlNodePtr receptor = d.Nodo("//cfdi:Receptor");
-  xmlNodePtr regimen = d.Nodo("//cfdi:Emisor//cfdi:RegimenFiscal");
+  xmlNodePtr timbre = d.Nodo(kTimbre);
+  xmlNodePtr emisor = d.Nodo("/cfdi:Comprobante/cfdi:Emisor");
+  xmlNodePtr receptor = d.Nodo("/cfdi:Comprobante/cfdi:Receptor");
+  xmlNodePtr regimen = d.Nodo("/cfdi:Comprobante/cfdi:Emisor/cfdi:RegimenFiscal");
   if (!timbre || !emisor || !receptor) return std::nullopt;
 
   auto cien = [](const QString& t) { return t.left(100); };

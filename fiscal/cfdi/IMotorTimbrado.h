@@ -4,36 +4,10 @@
 
 #include <optional>
 
-// What a stamping provider (PAC) of the catalogue is, as the provider
-// settings window shows it.
-struct DatosProveedorTimbrado {
-  QString nombre;
-  QString descripcion;
-  QString certificadoSAT;
-  QString sitioWeb;
-};
-
-// Which credentials a provider asks for.
-struct CamposProveedorTimbrado {
-  bool usuario = false;
-  bool clave = false;
-  bool rfcCliente = false;
-  bool rfcTI = false;
-};
-
-// The provider's answer for one folio of a cancellation.
-struct ResultadoCancelacionFolio {
-  bool cancelado = false;
-  qint32 codigoEstado = 0;
-  QString texto;
-};
-
-// How a stamping or cancelling call ended: Aceptado, or the provider
-// answered with a refusal, or none of the providers could be reached
-// (connection refused, no such host, certificate not trusted), or the
-// exchange broke after the request went out (whether the provider acted on
-// it is unknown, so no other provider is asked).
-enum class ResultadoLlamadaTimbrado { Aceptado, Rechazado, Inalcanzable, SinRespuesta, SinProveedor };
+#include "cfdi/CamposProveedorTimbrado.h"
+#include "cfdi/DatosProveedorTimbrado.h"
+#include "cfdi/ResultadoCancelacionFolio.h"
+#include "cfdi/ResultadoLlamadaTimbrado.h"
 
 // The stamping engine: the providers' catalogue, the issuer's certificate
 // (CSD) and the company's providers in order of preference; it stamps and

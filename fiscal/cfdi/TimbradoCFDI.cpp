@@ -8,6 +8,7 @@
 #include "ServiciosSeguridad.h"
 #include "cfdi/BitacoraTimbrado.h"
 #include "cfdi/CapturaTimbre.h"
+#include "cfdi/CertificadoSelloCFDI.h"
 #include "cfdi/ProveedoresTimbradoCompania.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -96,14 +97,20 @@ bool TimbradoCFDI::PrepararMotor(QString& aviso) {
   }
   log_.Fin(true);
   // A certificate the engine refuses stops the run: nothing is sent under
-  // a certificate that does not open.
+  // a certificate that does not open, nor under another taxpayer's.
   log_.Paso(QStringLiteral("Registrar CSD"));
-  const bool registrado = motor->RegistrarCSD(certificado, llave, clave);
+  QString errorCSD;
+  bool registrado = true;
+  if (!c_.rfcCompania.trimmed().isEmpty()) {
+    CertificadoSelloCFDI propio;
+    registrado = propio.Abrir(certificado, llave, clave, c_.rfcCompania, errorCSD);
+  }
+  registrado = registrado && motor->RegistrarCSD(certificado, llave, clave);
   clave.fill(u'\0');
   llave.fill('\0');
   if (!log_.Fin(registrado)) {
-    aviso = QStringLiteral("El certificado de sello digital (CSD) fue rechazado: la llave privada no abre con su "
-                           "contraseña o no corresponde al certificado.");
+    aviso = QStringLiteral("El certificado de sello digital (CSD) fue rechazado: ") +
+            (errorCSD.isEmpty() ? motor->UltimaRespuesta() : errorCSD);
     return false;
   }
 

@@ -18,7 +18,8 @@ struct CSDDePrueba {
   QString clave;
   EVP_PKEY* publica = nullptr;  // to check signatures
 
-  static CSDDePrueba Crear(const QString& clave = QStringLiteral("12345678a")) {
+  static CSDDePrueba Crear(const QString& clave = QStringLiteral("12345678a"),
+                           const char* rfc = "AAA010101AAA / XAXX010101000") {
     CSDDePrueba c;
     c.clave = clave;
     EVP_PKEY* pkey = EVP_RSA_gen(2048);
@@ -36,6 +37,9 @@ struct CSDDePrueba {
     X509_NAME* nombre = X509_get_subject_name(x);
     X509_NAME_add_entry_by_txt(nombre, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("EMISOR DE PRUEBA"),
                                -1, -1, 0);
+    // The holder's RFC, where the authority's certificates carry it.
+    X509_NAME_add_entry_by_NID(nombre, NID_x500UniqueIdentifier, MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(rfc), -1, -1, 0);
     X509_set_issuer_name(x, nombre);
     X509_sign(x, pkey, EVP_sha256());
     unsigned char* p = nullptr;

@@ -244,7 +244,14 @@ TEST_P(TimbradoCFDIPrueba, LoQueDetieneLaCorrida) {
     const char* paso;  // the step that ends in error
   };
   const CSDDePrueba ajeno = CSDDePrueba::Crear();
+  const CSDDePrueba otroRFC = CSDDePrueba::Crear(csd_->clave, "BBB010101BBB");
   const Caso casos[] = {
+      {"certificado de otro contribuyente",
+       [&] {
+         Sql(QStringLiteral("DELETE FROM ValoresCompaniaSede WHERE idCompania = 'MX1'"));
+         CSD(QStringLiteral("MX1"), otroRFC);
+       },
+       "Registrar CSD"},
       {"sin llave",
        [&] { Sql(QStringLiteral("DELETE FROM ValoresCompaniaSede WHERE idCompania = 'MX1' AND idVariable = 'CFDI_KEY'")); },
        "Preparar CSD"},

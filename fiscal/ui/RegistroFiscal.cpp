@@ -9,6 +9,7 @@
 #include "drivers/epson/RegistroDriverEpson.h"
 #include "drivers/vmax/RegistroDriverVMAX.h"
 #include "drivers/npf542/RegistroDriverNPF542.h"
+#include "cfdi/RegistroDriverCFDI.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "ServiciosVentanasModulos.h"
 #include "balanza/IDialogosBalanza.h"
@@ -65,6 +66,8 @@ void RegistrarFiscal() {
   RegistrarDriverBMC();
   // The NPF542 printers' driver (type 2).
   RegistrarDriverNPF542();
+  // The electronic invoice (type 5).
+  RegistrarDriverCFDI();
   // The controller's settings: the workstation's stored ones, edited in the
   // options window, unless the program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())

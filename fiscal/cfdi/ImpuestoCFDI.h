@@ -1,0 +1,21 @@
+#pragma once
+#include <QtGlobal>
+
+#include "numeros/Monto.h"
+
+// One entry of the voucher's tax summary: a VAT transferred at one rate
+// (Importe and TasaPorcentaje), a withholding (Retenido, of kind
+// TipoRetencion), or, all zero, the summary of a voucher without tax.
+struct ImpuestoCFDI {
+  static constexpr qint32 kRetencionISR = 0;
+  static constexpr qint32 kRetencionIVA = 1;
+
+  Monto Importe;
+  // 16 for 16 %.
+  Monto TasaPorcentaje;
+  qint32 TipoRetencion = kRetencionISR;
+  Monto Retenido;
+
+  bool EsRetencion() const { return !Retenido.esCero(); }
+  bool EsVacio() const { return Importe.esCero() && TasaPorcentaje.esCero() && Retenido.esCero(); }
+};

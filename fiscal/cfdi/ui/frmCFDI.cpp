@@ -1,7 +1,6 @@
 #include "cfdi/ui/frmCFDI.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -333,7 +332,7 @@ void frmCFDI::GuardarXML() {
   }
 }
 
-void frmCFDI::closeEvent(QCloseEvent* e) {
+void frmCFDI::done(int r) {
   ZelC_ConfiguracionesVentana::GuardarVentana(this);
-  QDialog::closeEvent(e);
+  QDialog::done(r);
 }

@@ -88,8 +88,9 @@ class frmCFDI : public QDialog {
   QPushButton* bImprimirEnviar() const { return bImprimirEnviar_; }
   QPushButton* bCancelar() const { return bCancelar_; }
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
+ public slots:
+  // Every way out (Salir, Escape, the close box) saves the layout.
+  void done(int r) override;
 
  private:
   void construir();

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 
 #include <memory>
 
@@ -22,7 +24,10 @@
 #include "MensajesGuionados.h"
 #include "cfdi/IEmisionFacturaCFDI.h"
 #include "cfdi/ITimbradoCFDI.h"
+#include "ServiciosCompania.h"
+#include "cfdi/ui/VentanasModulosCFDI.h"
 #include "cfdi/ui/frmCFDI.h"
+#include "nucleo/Core.h"
 #include "reportes/ItemReport.h"
 #include "reportes/ui/ReportGrid.h"
 
@@ -306,6 +311,75 @@ TEST_P(VentanaCFDI, SinElDerechoNoSeMuestraNada) {
   EXPECT_EQ(f->Grid().CantidadRegistros(), 0);
   f->SeleccionarDocumento(1);
   EXPECT_EQ(f->DocumentoSeleccionado(), 0);
+}
+
+// The main window's "Revisar CFDI" opens the review of the current company
+// and branch modally, only with its right; the other module windows go on
+// to the service installed before.
+struct CompaniaDePrueba : ServiciosCompania {
+  CompaniaDePrueba() { PrestarServicio<ServiciosCompania>(this); }
+  ~CompaniaDePrueba() override { RegistroServicios::Retirar<ServiciosCompania>(); }
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = QStringLiteral("DEF");
+    d.idCompaniaSede = QStringLiteral("DEF");
+    d.RIF = QStringLiteral("AAA010101AAA");
+    return d;
+  }
+};
+
+struct ModulosAnteriores : ServiciosVentanasModulos {
+  int cfdi = 0, servicios = 0;
+  void MostrarCFDI(QWidget*) override { ++cfdi; }
+  void MostrarBrowseServicios(QWidget*) override { ++servicios; }
+};
+
+TEST_P(VentanaCFDI, ElComandoDeLaVentanaPrincipalAbreLaRevision) {
+  CompaniaDePrueba compania;
+  Core::EstablecerAplicacion(&db_, nullptr);
+  struct Suelta {
+    ~Suelta() { Core::EstablecerAplicacion(nullptr, nullptr); }
+  } suelta;
+  CFDIDePrueba c = timbrado("{M}");
+  c.fecha = QDateTime(QDate(2014, 3, 19), QTime(8, 0));
+  const qint32 n = cfdi(c);
+  auto anteriores = std::make_shared<ModulosAnteriores>();
+  VentanasModulosCFDI modulos(anteriores);
+
+  std::vector<qint32> listados;
+  int vistas = 0;
+  std::function<void()> buscar = [&] {
+    auto* w = qobject_cast<frmCFDI*>(QApplication::activeModalWidget());
+    if (!w) {
+      QTimer::singleShot(10, buscar);
+      return;
+    }
+    ++vistas;
+    listados = codigos(*w);
+    QTest::mouseClick(w->bCancelar(), Qt::LeftButton);
+  };
+  QTimer::singleShot(0, buscar);
+  modulos.MostrarCFDI(nullptr);
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(listados, std::vector<qint32>{n});
+  EXPECT_EQ(anteriores->cfdi, 0);
+
+  // Without the right nothing opens (the refusal is the security's to show).
+  seguridad.concedidos.clear();
+  QTimer guardia;  // a window opened by mistake is counted and closed
+  guardia.setInterval(20);
+  QObject::connect(&guardia, &QTimer::timeout, [&] {
+    if (auto* w = qobject_cast<frmCFDI*>(QApplication::activeModalWidget())) {
+      ++vistas;
+      w->close();
+    }
+  });
+  guardia.start();
+  modulos.MostrarCFDI(nullptr);
+  guardia.stop();
+  EXPECT_EQ(vistas, 1);
+  modulos.MostrarBrowseServicios(nullptr);
+  EXPECT_EQ(anteriores->servicios, 1);
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaCFDI);

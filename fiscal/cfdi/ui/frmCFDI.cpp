@@ -255,7 +255,7 @@ void frmCFDI::LlenarLista() {
     r.AgregarItem(fecha(f.fechaTimbrado));
     r.AgregarItem(RevisionCFDI::QuitarLlaves(f.identificadorFiscal));
     r.AgregarItem(fecha(f.enviadoFecha));
-    r.AgregarItem(f.Timbrado());
+    r.AgregarItem(f.Timbrado() ? QStringLiteral("Sí") : QString());
     r.AgregarItem(RevisionCFDI::TextoEstado(f));
     const int registro = grid_.CantidadRegistros() - 1;
     if (const std::optional<qint32> color = RevisionCFDI::ColorFila(f))

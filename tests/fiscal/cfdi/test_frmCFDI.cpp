@@ -138,6 +138,12 @@ TEST_P(VentanaCFDI, ElUltimoMesTenidoPorEstado) {
   EXPECT_EQ(f->Grid().TextoCelda(h, frmCFDI::kReceptor), QStringLiteral("Comercial Uno"));
   EXPECT_FALSE(f->Grid().TextoCelda(h, frmCFDI::kMonto).isEmpty());
   EXPECT_TRUE(f->Grid().TextoCelda(fila(*f, sinTimbrar), frmCFDI::kMonto).isEmpty()) << "a zero total";
+  EXPECT_EQ(f->Grid().TextoCelda(h, frmCFDI::kE), QStringLiteral("Sí"));
+  EXPECT_TRUE(f->Grid().TextoCelda(fila(*f, enviado), frmCFDI::kEnviado).startsWith(QStringLiteral("11/03/2014")));
+  EXPECT_TRUE(f->Grid().TextoCelda(h, frmCFDI::kEnviado).isEmpty());
+  EXPECT_TRUE(f->Grid().TextoCelda(fila(*f, sinTimbrar), frmCFDI::kFechaTimbrado).isEmpty());
+  EXPECT_TRUE(f->Grid().TextoCelda(h, frmCFDI::kFecha).startsWith(QStringLiteral("20/03/2014")));
+  EXPECT_TRUE(f->Grid().TextoCelda(fila(*f, sinTimbrar), frmCFDI::kE).isEmpty());
   EXPECT_EQ(f->Grid().TextoCelda(fila(*f, cancelado), frmCFDI::kEstado), QStringLiteral("Cancelado"));
   EXPECT_EQ(f->Grid().TextoCelda(fila(*f, sinTimbrar), frmCFDI::kEstado), QStringLiteral("Sin timbrar"));
   EXPECT_EQ(color(*f, sinTimbrar), RevisionCFDI::kColorSinTimbrar);

@@ -10,6 +10,10 @@
 #include "drivers/vmax/RegistroDriverVMAX.h"
 #include "drivers/npf542/RegistroDriverNPF542.h"
 #include "cfdi/RegistroDriverCFDI.h"
+#include "cfdi/ITimbradoCFDI.h"
+#include "cfdi/ui/OpcionesProveedoresTimbradoQt.h"
+#include "cfdi/ui/TimbradoCFDIVentana.h"
+#include "opciones/IOpcionesProveedoresTimbrado.h"
 #include "familias/RegistroRutinasFamilias.h"
 #include "ServiciosVentanasModulos.h"
 #include "balanza/IDialogosBalanza.h"
@@ -72,6 +76,10 @@ void RegistrarFiscal() {
   RegistrarDriverNPF542();
   // The electronic invoice (type 5).
   RegistrarDriverCFDI();
+  // Its stamping providers (the printer options' "Configurar PACs") and the
+  // stamping window the sales documents open after commit.
+  RegistroServicios::Instalar<IOpcionesProveedoresTimbrado>(std::make_shared<OpcionesProveedoresTimbradoQt>());
+  RegistroServicios::Instalar<ITimbradoCFDI>(std::make_shared<TimbradoCFDIVentana>());
   // The controller's settings: the workstation's stored ones, edited in the
   // options window, unless the program installed others first.
   if (!RegistroServicios::instalado<IConfiguracionImpresoraFiscal>())

@@ -15,6 +15,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <functional>
+
 class ServidorHTTPDePrueba : public QTcpServer {
  public:
   struct Respuesta {
@@ -48,6 +50,9 @@ class ServidorHTTPDePrueba : public QTcpServer {
     respuestas_[ruta] = r;
   }
   const QList<Peticion>& peticiones() const { return peticiones_; }
+  // Answers every request through `m` instead of the canned answers (a
+  // stand-in that reads what it is sent).
+  void atenderCon(std::function<Respuesta(const Peticion&)> m) { manejador_ = std::move(m); }
 
  protected:
   void incomingConnection(qintptr descriptor) override {
@@ -99,7 +104,9 @@ class ServidorHTTPDePrueba : public QTcpServer {
     peticiones_.append(p);
 
     Respuesta r;
-    if (auto it = respuestas_.constFind(p.ruta); it != respuestas_.constEnd()) {
+    if (manejador_) {
+      r = manejador_(p);
+    } else if (auto it = respuestas_.constFind(p.ruta); it != respuestas_.constEnd()) {
       r = *it;
     } else {
       r.estado = 404;
@@ -130,6 +137,7 @@ class ServidorHTTPDePrueba : public QTcpServer {
   }
 
   QMap<QByteArray, Respuesta> respuestas_;
+  std::function<Respuesta(const Peticion&)> manejador_;
   QList<Peticion> peticiones_;
   QSslCertificate cert_;
   QSslKey clave_;

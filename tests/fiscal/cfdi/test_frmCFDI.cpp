@@ -319,6 +319,23 @@ TEST_P(VentanaCFDI, SinElDerechoNoSeMuestraNada) {
   EXPECT_EQ(f->DocumentoSeleccionado(), 0);
 }
 
+// A list that cannot be read leaves the grid empty and nothing selected,
+// without a message over the window.
+TEST_P(VentanaCFDI, UnaListaQueNoSeLeeQuedaVacia) {
+  const qint32 n = cfdi(timbrado("{L}"));
+  auto f = abrir();
+  f->dFecha(0)->setDate(QDate(2014, 3, 1));
+  QTest::mouseClick(f->bAplicarFiltro(), Qt::LeftButton);
+  ASSERT_EQ(codigos(*f), std::vector<qint32>{n});
+  sql("DROP TABLE DocumentosExt");
+  QTest::mouseClick(f->bAplicarFiltro(), Qt::LeftButton);
+  EXPECT_EQ(f->Grid().CantidadRegistros(), 0);
+  f->SeleccionarDocumento(n);
+  EXPECT_EQ(f->DocumentoSeleccionado(), 0);
+  EXPECT_EQ(botones(*f), "---");
+  EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
 // The main window's "Revisar CFDI" opens the review of the current company
 // and branch modally, only with its right; the other module windows go on
 // to the service installed before.

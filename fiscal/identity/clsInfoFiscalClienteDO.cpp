@@ -7,6 +7,7 @@
 #include "archivos/FileTool.h"
 #include "clsZelInternet.h"
 #include "identity/LumH.h"
+#include "identity/PaginaHTML.h"
 #include "identity/SitioSENIAT.h"
 #include "registro/ZelC_FuncionesRegistro.h"
 #include "texto/Texto.h"
@@ -28,6 +29,19 @@ QString ajuste(const QString& valor) {
 }
 
 QString codificado(const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); }
+
+// The page the exchange brought, whole, as bytes; a downloaded copy is
+// removed once read.
+QByteArray paginaDe(clsZelInternet& http) {
+  const QString ruta = http.rutaArchivoDescargado();
+  if (ruta.isEmpty()) return http.Datos().toUtf8();
+  QFile f(ruta);
+  QByteArray datos;
+  if (f.open(QIODevice::ReadOnly)) datos = f.readAll();
+  f.close();
+  QFile::remove(ruta);
+  return datos;
+}
 }  // namespace
 
 bool clsInfoFiscalClienteDO::EsRNCValido(const QString& ochoDigitos, const QString& digito) {
@@ -102,14 +116,30 @@ bool clsInfoFiscalClienteDO::ObtenerInfoInternet() {
   id.remove(QLatin1Char('-'));
   const SitioSENIAT sitio = SitioSENIAT::LeerDe(kValorRegistroSitio, kServidorPorDefecto);
   if (!sitio.Valido()) return false;
-  // The fields in the order the page takes them, every value encoded (the
-  // page states are base64: "+", "/" and "=" must arrive as they are).
-  const QString archivo = sitio.Archivo(kRuta) + QStringLiteral("?__VIEWSTATE=") +
-                          codificado(ajuste(kValorRegistroEstado)) + QStringLiteral("&__EVENTVALIDATION=") +
-                          codificado(ajuste(kValorRegistroValidacion)) +
-                          QStringLiteral("&rbtnlTipoBusqueda=0&btnBuscaRncCed=Buscar&txtRncCed=") + codificado(id);
+  // One object for the whole look-up: the cookies the page sets come back
+  // with the query, as the page expects of a browser.
   clsZelInternet http;
   http.setSilencioso(true);
+  http.setUsarXMLHTTPconPOST(false);
+  // The page states the page hands out now; the installation's settings
+  // stand in only for a page that shows none. Without either the page
+  // refuses the query, so none is sent.
+  QString estado;
+  QString validacion;
+  if (http.Obtener_HTTP(sitio.Servidor(), sitio.Archivo(kRuta), sitio.Puerto(), true, sitio.UsarSSL()) &&
+      http.RespuestaHTTP() == QLatin1String("200")) {
+    const PaginaHTML formulario(paginaDe(http));
+    estado = formulario.Valor(QStringLiteral("__VIEWSTATE"));
+    validacion = formulario.Valor(QStringLiteral("__EVENTVALIDATION"));
+  }
+  if (estado.isEmpty()) estado = ajuste(kValorRegistroEstado);
+  if (validacion.isEmpty()) validacion = ajuste(kValorRegistroValidacion);
+  if (estado.isEmpty() || validacion.isEmpty()) return false;
+  // The fields in the order the page takes them, every value encoded (the
+  // page states are base64: "+", "/" and "=" must arrive as they are).
+  const QString archivo = sitio.Archivo(kRuta) + QStringLiteral("?__VIEWSTATE=") + codificado(estado) +
+                          QStringLiteral("&__EVENTVALIDATION=") + codificado(validacion) +
+                          QStringLiteral("&rbtnlTipoBusqueda=0&btnBuscaRncCed=Buscar&txtRncCed=") + codificado(id);
   if (!http.Obtener_HTTP(sitio.Servidor(), archivo, sitio.Puerto(), true, sitio.UsarSSL(), false)) return false;
   if (http.RespuestaHTTP() != QLatin1String("200")) return false;
   QString pagina;

@@ -14,8 +14,9 @@ class clsInfoFiscalClienteDO : public IInfoFiscalCliente {
   using IInfoFiscalCliente::ReconocerRif;
 
   // Where the DGII's consultation is reached (a setting of the form of
-  // SitioSENIAT's), and the two page-state values its page expects, taken
-  // from the page and kept as settings of the installation.
+  // SitioSENIAT's), and the two page-state values its page expects. Each
+  // look-up reads them from the page it asks for first; these settings of
+  // the installation stand in only for a page that shows none.
   static const QString kValorRegistroSitio;        // "SitioDGII"
   static const QString kValorRegistroEstado;       // "EstadoPaginaDGII"
   static const QString kValorRegistroValidacion;   // "ValidacionPaginaDGII"

@@ -18,6 +18,7 @@
 #include "ServiciosVentanasModulos.h"
 #include "balanza/IDialogosBalanza.h"
 #include "balanza/ui/DialogosBalanzaQt.h"
+#include "cfdi/ui/VentanasModulosCFDI.h"
 #include "entradas/ui/VentanasModulosFiscal.h"
 #include "fichas/FabricaFichas.h"
 #include "identity/FabricaIdentidadFiscal.h"
@@ -57,6 +58,9 @@ void RegistrarFiscal() {
   // reports and maintenance; its other module windows stay as installed.
   RegistroServicios::Instalar<ServiciosVentanasModulos>(
       std::make_shared<VentanasModulosFiscal>(RegistroServicios::instalado<ServiciosVentanasModulos>()));
+  // The main window's review of the electronic invoices.
+  RegistroServicios::Instalar<ServiciosVentanasModulos>(
+      std::make_shared<VentanasModulosCFDI>(RegistroServicios::instalado<ServiciosVentanasModulos>()));
 
   // The numbering card (its browse list is the core's).
   FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });

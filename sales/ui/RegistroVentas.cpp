@@ -83,6 +83,8 @@
 // The item picker of the touch panel
 #include "SeleccionItemBotonera.h"
 #include "ui/SeleccionItemBotoneraQt.h"
+#include "cfdi/IEmisionFacturaCFDI.h"
+#include "venta/EmisionFacturaCFDIVenta.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -185,6 +187,9 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ILectorChequePago>(std::make_shared<LectorChequePagoFiscal>());
   // The service-line dialogs pick services on the touch panel.
   RegistroServicios::Instalar<SeleccionItemBotonera>(std::make_shared<SeleccionItemBotoneraQt>());
+  // The electronic-invoice windows print or send an issued document's
+  // invoice as the sale documents issue it again.
+  RegistroServicios::Instalar<IEmisionFacturaCFDI>(std::make_shared<EmisionFacturaCFDIVenta>());
   // The office sales window, record card 32.
   FabricaFichas::Registrar(frmVenta::kFicha, [](qint32) -> FichaRegistro* {
     auto* f = new frmVenta;

@@ -1,6 +1,8 @@
-// The RNC look-up at the DGII over a loopback stand-in: the query's fields
-// in their order with the page states (base64, "+", "/" and "=" in them)
-// and the id encoded, the name cell read, and what leaves nothing.
+// The RNC look-up at the DGII over a loopback stand-in: the page is asked
+// for first and its page states (base64, "+", "/" and "=" in them) go back
+// with its cookie; the installation's settings stand in only for a page
+// that shows none; the query's fields in their order with the id encoded,
+// the name cell read, and what leaves nothing.
 #include <gtest/gtest.h>
 
 #include "EntornoTemporal.h"
@@ -38,10 +40,65 @@ TEST_F(PruebaConsultaRNC, PreguntaYLeeLaCelda) {
   EXPECT_EQ(d.NombreRazonSocialObtenidoInternet(), QStringLiteral("JUAN PEREZ"));
   EXPECT_FALSE(d.EsAgenteDeRetencionObtenidoInternet());
   EXPECT_TRUE(d.PorcentajeRetencionObtenidoInternet().esCero());
-  ASSERT_EQ(sitio.peticiones().size(), 1);
-  EXPECT_EQ(sitio.peticiones().at(0).consulta,
+  // The page shows no page state: the settings go.
+  ASSERT_EQ(sitio.peticiones().size(), 2);
+  EXPECT_TRUE(sitio.peticiones().at(0).consulta.isEmpty());
+  EXPECT_EQ(sitio.peticiones().at(1).consulta,
             "__VIEWSTATE=%2FwEP%2Ba%3D%3D&__EVENTVALIDATION=b%26c%2Fd%3D&rbtnlTipoBusqueda=0"
             "&btnBuscaRncCed=Buscar&txtRncCed=00112345673");
+}
+
+// What the page hands out now goes back, not the stored values, with the
+// session cookie the page set; one value missing from the page is taken
+// from its setting alone.
+TEST_F(PruebaConsultaRNC, LosEstadosVienenDeLaPagina) {
+  struct Caso {
+    const char* nombre;
+    QByteArray campos;
+    QByteArray consulta;
+  };
+  const Caso casos[] = {
+      {"los dos",
+       "<input type=\"hidden\" name=\"__VIEWSTATE\" id=\"__VIEWSTATE\" value=\"/wEPDw+UK=\" />"
+       "<input type=\"hidden\" name=\"__EVENTVALIDATION\" id=\"__EVENTVALIDATION\" value=\"+w/E==\" />",
+       "__VIEWSTATE=%2FwEPDw%2BUK%3D&__EVENTVALIDATION=%2Bw%2FE%3D%3D"},
+      {"sin validacion",
+       "<input type=\"hidden\" name=\"__VIEWSTATE\" id=\"__VIEWSTATE\" value=\"/wEPDw+UK=\" />",
+       "__VIEWSTATE=%2FwEPDw%2BUK%3D&__EVENTVALIDATION=b%26c%2Fd%3D"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ServidorHTTPDePrueba dgii;
+    Guardar(clsInfoFiscalClienteDO::kValorRegistroSitio, QStringLiteral("http://127.0.0.1:%1").arg(dgii.puerto()));
+    ServidorHTTPDePrueba::Respuesta r;
+    r.cuerpo = "<html><body><form method=\"post\" action=\"./RncWeb.aspx\" id=\"form1\">" + k.campos +
+               "</form><table><tr><td>101123451</td><td>COMERCIAL DEL CARIBE SRL</td><td>ACTIVO</td></tr>"
+               "</table></body></html>";
+    r.encabezados = {"Set-Cookie: ASP.NET_SessionId=s3s10n; Path=/"};
+    dgii.responder(kRuta, r);
+    clsInfoFiscalClienteDO d;
+    d.ReconocerRif(QStringLiteral("1-01-12345-1"));
+    EXPECT_TRUE(d.ObtenerInfoInternet());
+    EXPECT_EQ(d.NombreRazonSocialObtenidoInternet(), QStringLiteral("COMERCIAL DEL CARIBE SRL"));
+    ASSERT_EQ(dgii.peticiones().size(), 2);
+    EXPECT_EQ(dgii.peticiones().at(1).ruta, kRuta);
+    EXPECT_EQ(dgii.peticiones().at(1).consulta,
+              k.consulta + "&rbtnlTipoBusqueda=0&btnBuscaRncCed=Buscar&txtRncCed=101123451");
+    EXPECT_TRUE(dgii.peticiones().at(1).encabezados.value("cookie").contains("ASP.NET_SessionId=s3s10n"));
+  }
+}
+
+// Neither the page nor the installation gives a page state: the page would
+// refuse the query, so it is never sent.
+TEST_F(PruebaConsultaRNC, SinEstadoNoSePregunta) {
+  Guardar(clsInfoFiscalClienteDO::kValorRegistroEstado, QString());
+  sitio.responder(kRuta, 200, "<table><tr><td>101123451</td><td>X</td><td></td></tr></table>");
+  clsInfoFiscalClienteDO d;
+  d.ReconocerRif(QStringLiteral("101123451"));
+  EXPECT_FALSE(d.ObtenerInfoInternet());
+  EXPECT_TRUE(d.NombreRazonSocialObtenidoInternet().isEmpty());
+  ASSERT_EQ(sitio.peticiones().size(), 1);
+  EXPECT_TRUE(sitio.peticiones().at(0).consulta.isEmpty());
 }
 
 TEST_F(PruebaConsultaRNC, SinRespuestaNoHayNombre) {

@@ -57,7 +57,7 @@ bool ArchivoPortalRetencionesIVA::Construir(clsDB& db, const QString& consulta, 
                                             Resultado& r) {
   texto.clear();
   clsRecordset rs;
-  if (!db.AbrirRs(rs, consulta, {.soloAvance = true})) return false;
+  if (!db.AbrirRs(rs, consulta, {.soloAvance = true, .avisarError = false})) return false;
   QVector<Fila> filas;
   for (; !rs.Eof(); rs.MoveNext()) {
     Fila f;
@@ -132,6 +132,7 @@ ArchivoPortalRetencionesIVA::Resultado ArchivoPortalRetencionesIVA::Generar(clsD
   QByteArray texto;
   if (consulta.isEmpty() || !Construir(db, consulta, decimales, texto, r)) {
     r.error = QStringLiteral("No se pudieron leer las retenciones del período.");
+    if (!consulta.isEmpty() && db.UltimoError().isValid()) r.error += QStringLiteral("\n") + db.UltimoError().text();
     return r;
   }
   QSaveFile archivo(ruta);

@@ -354,7 +354,7 @@ bool RetencionesIVACompras::VerificarPeriodosAnteriores(std::optional<Pendiente>
                                            QStringLiteral(" AND C.ComprobanteRetencionEmitido=") + s.sFalse(),
                                        true, true));
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, sql, {.soloAvance = true})) return false;
+  if (!db_.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false})) return false;
   if (rs.Eof()) return true;
   pendiente = Pendiente{rs.Entero(QStringLiteral("idCompra")), rs.FechaHora(QStringLiteral("Fecha"))};
   return true;
@@ -537,7 +537,7 @@ QString RetencionesIVACompras::ConsultaBusqueda(const QString& texto) const {
 QString RetencionesIVACompras::ComprobanteDeCompra(qint32 idCompra) const {
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT ComprobanteRetencion FROM Compras WHERE idCompra = ? AND idCompania = ?"),
-                        {idCompra, compania_}, {.soloAvance = true}) ||
+                        {idCompra, compania_}, {.soloAvance = true, .avisarError = false}) ||
       rs.Eof())
     return {};
   return rs.Texto(QStringLiteral("ComprobanteRetencion")).trimmed();

@@ -1,26 +1,21 @@
 #include "taxes/ArchivoPortalRetencionesIVA.h"
 
 #include <QSaveFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVector>
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
+#include "taxes/RetencionesIVACompras.h"
 #include "texto/Win1252.h"
 
 namespace {
 
-Monto montoDe(const clsRecordset& rs, const QString& campo) {
-  if (rs.EsNulo(campo)) return Monto();
-  return Monto::desdeVariant(rs.Valor(campo)).value_or(Monto());
-}
-
 Monto absoluto(const Monto& m) { return m.esNegativo() ? -m : m; }
 
 QString sinGuiones(QString t) { return t.remove(u'-').trimmed(); }
-
-QString oCero(const clsRecordset& rs, const QString& campo) {
-  return rs.EsNulo(campo) ? QStringLiteral("0") : rs.Texto(campo).trimmed();
-}
 
 struct Fila {
   qint32 idCompra = 0;
@@ -46,42 +41,71 @@ QString ArchivoPortalRetencionesIVA::NombreArchivo(const QString& idCompania, co
 }
 
 QString ArchivoPortalRetencionesIVA::FormatoMonto(const Monto& m, qint32 decimales) {
-  const Monto r = m.redondear(std::clamp(decimales, 0, 4)).redondear(2);
-  const qint64 centesimas = r.diezmilesimas() / 100;
-  const qint64 a = centesimas < 0 ? -centesimas : centesimas;
-  return (centesimas < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + u'.' +
-         QString::number(a % 100).rightJustified(2, u'0');
+  const qint64 centesimas = m.redondear(std::clamp(decimales, 0, 4)).redondear(2).diezmilesimas() / 100;
+  // Written by hand from the right: one call per amount, five a line.
+  char b[24];
+  int i = sizeof b;
+  quint64 a = centesimas < 0 ? 0 - static_cast<quint64>(centesimas) : static_cast<quint64>(centesimas);
+  b[--i] = static_cast<char>('0' + a % 10);
+  a /= 10;
+  b[--i] = static_cast<char>('0' + a % 10);
+  a /= 10;
+  b[--i] = '.';
+  do {
+    b[--i] = static_cast<char>('0' + a % 10);
+    a /= 10;
+  } while (a);
+  if (centesimas < 0) b[--i] = '-';
+  return QString::fromLatin1(b + i, static_cast<qsizetype>(sizeof b) - i);
 }
 
 bool ArchivoPortalRetencionesIVA::Construir(clsDB& db, const QString& consulta, qint32 decimales, QByteArray& texto,
                                             Resultado& r) {
   texto.clear();
-  clsRecordset rs;
-  if (!db.AbrirRs(rs, consulta, {.soloAvance = true, .avisarError = false})) return false;
+  const auto st = db.Preparar(consulta, false);
+  if (!st) return false;
   QVector<Fila> filas;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  // The columns by name, looked up once.
+  enum C { Compra, Retencion, Exento, Base, Impuesto, Alicuota, Rif, Creacion, Fecha, Tipo, RifProveedor, Documento,
+           Control, Afectado, Comprobante, kC };
+  static const char* const nombres[kC] = {
+      "cpoCODIGOCOMPRA", "cpoMONTORETENCION", "cpoEXENTO", "cpoBASEIMPONIBLE", "cpoIMPUESTO",
+      "cpoALICUOTA", "cpoCOMPANIARIF", "cpoFECHACREACION", "cpoFECHA", "cpoTIPODOCUMENTO",
+      "cpoPROVEEDORRIF", "cpoNUMERODOCUMENTO", "cpoNUMEROCONTROL", "cpoNUMEROFACTURAAFECTADA", "cpoCOMPROBANTENUMERO"};
+  int col[kC];
+  bool conColumnas = false, faltan = false;
+  const bool leidas = st->Recorrer({}, [&](const QSqlQuery& q) {
+    if (!conColumnas) {
+      const QSqlRecord r = q.record();
+      for (int i = 0; i < kC; ++i) faltan = faltan || (col[i] = r.indexOf(QLatin1String(nombres[i]))) < 0;
+      conColumnas = true;
+    }
+    if (faltan) return;
+    auto monto = [&](C c) { return q.isNull(col[c]) ? Monto() : clsRecordset::MontoDe(q.value(col[c])); };
+    auto texto = [&](C c) { return clsRecordset::TextoDe(q.value(col[c])).trimmed(); };
+    auto oCero = [&](C c) { return q.isNull(col[c]) ? QStringLiteral("0") : texto(c); };
     Fila f;
-    f.idCompra = rs.Entero(QStringLiteral("cpoCODIGOCOMPRA"));
-    f.conRetencion = !rs.EsNulo(QStringLiteral("cpoMONTORETENCION"));
-    f.exento = montoDe(rs, QStringLiteral("cpoEXENTO"));
+    f.idCompra = clsRecordset::EnteroDe(q.value(col[Compra]));
+    f.conRetencion = !q.isNull(col[Retencion]);
+    f.exento = monto(Exento);
     if (f.conRetencion) {
-      f.retenido = montoDe(rs, QStringLiteral("cpoMONTORETENCION"));
-      f.base = montoDe(rs, QStringLiteral("cpoBASEIMPONIBLE"));
-      f.impuesto = montoDe(rs, QStringLiteral("cpoIMPUESTO"));
-      f.alicuota = montoDe(rs, QStringLiteral("cpoALICUOTA"));
-      f.rif = sinGuiones(rs.Texto(QStringLiteral("cpoCOMPANIARIF")));
-      f.periodo = rs.FechaHora(QStringLiteral("cpoFECHACREACION")).toString(QStringLiteral("yyyyMM"));
-      f.fecha = rs.FechaHora(QStringLiteral("cpoFECHA")).toString(QStringLiteral("yyyy-MM-dd"));
-      f.tipo = TipoDocumentoPortal(rs.Entero(QStringLiteral("cpoTIPODOCUMENTO")));
-      f.rifProveedor = sinGuiones(rs.Texto(QStringLiteral("cpoPROVEEDORRIF")));
-      f.documento = rs.Texto(QStringLiteral("cpoNUMERODOCUMENTO")).trimmed();
-      f.control = oCero(rs, QStringLiteral("cpoNUMEROCONTROL"));
-      f.afectado = oCero(rs, QStringLiteral("cpoNUMEROFACTURAAFECTADA"));
-      f.comprobante = rs.Texto(QStringLiteral("cpoCOMPROBANTENUMERO")).trimmed();
+      f.retenido = monto(Retencion);
+      f.base = monto(Base);
+      f.impuesto = monto(Impuesto);
+      f.alicuota = monto(Alicuota);
+      f.rif = sinGuiones(texto(Rif));
+      f.periodo = QuincenaRetencion::Prefijo(RetencionesIVACompras::DiaDe(q.value(col[Creacion])));
+      f.fecha = RetencionesIVACompras::DiaDe(q.value(col[Fecha])).toString(Qt::ISODate);
+      f.tipo = TipoDocumentoPortal(clsRecordset::EnteroDe(q.value(col[Tipo])));
+      f.rifProveedor = sinGuiones(texto(RifProveedor));
+      f.documento = texto(Documento);
+      f.control = oCero(Control);
+      f.afectado = oCero(Afectado);
+      f.comprobante = texto(Comprobante);
     }
     filas.push_back(std::move(f));
-  }
-  rs.Close();
+  });
+  if (!leidas || faltan) return false;
 
   QString t;
   t.reserve(filas.size() * 160);
@@ -97,24 +121,27 @@ bool ArchivoPortalRetencionesIVA::Construir(clsDB& db, const QString& consulta, 
       const Fila& f = filas[i];
       if (!f.conRetencion) continue;
       const Monto base = absoluto(f.base), impuesto = absoluto(f.impuesto);
-      const QStringList campos{f.rif,
-                               f.periodo,
-                               f.fecha,
-                               QStringLiteral("C"),
-                               f.tipo,
-                               f.rifProveedor,
-                               f.documento,
-                               f.control,
-                               FormatoMonto(base + impuesto + exento, decimales),
-                               FormatoMonto(base, decimales),
-                               FormatoMonto(absoluto(f.retenido), decimales),
-                               f.afectado,
-                               f.comprobante,
-                               FormatoMonto(exento, decimales),
-                               FormatoMonto(f.alicuota, decimales),
-                               QStringLiteral("0")};
-      t += campos.join(tab);
-      t += QStringLiteral("\r\n");
+      // Sixteen fields, a tab before each after the first.
+      auto campo = [&](const QString& v) {
+        t += v;
+        t += tab;
+      };
+      campo(f.rif);
+      campo(f.periodo);
+      campo(f.fecha);
+      campo(QStringLiteral("C"));
+      campo(f.tipo);
+      campo(f.rifProveedor);
+      campo(f.documento);
+      campo(f.control);
+      campo(FormatoMonto(base + impuesto + exento, decimales));
+      campo(FormatoMonto(base, decimales));
+      campo(FormatoMonto(absoluto(f.retenido), decimales));
+      campo(f.afectado);
+      campo(f.comprobante);
+      campo(FormatoMonto(exento, decimales));
+      campo(FormatoMonto(f.alicuota, decimales));
+      t += QStringLiteral("0\r\n");
       r.totalRedondeado += f.retenido.redondear(std::clamp(decimales, 0, 4));
       r.totalGuardado += f.retenido;
       ++r.lineas;

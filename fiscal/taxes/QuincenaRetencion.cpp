@@ -10,3 +10,12 @@ QuincenaRetencion::QuincenaRetencion(const QDate& mes, qint32 mitad) : mitad_(mi
     hasta_ = primero.addMonths(1);
   }
 }
+
+QString QuincenaRetencion::Prefijo(const QDate& fecha) {
+  if (!fecha.isValid()) return {};
+  // Built by hand: the list makes one a row.
+  const int a = fecha.year(), m = fecha.month();
+  const QChar c[6] = {QChar(u'0' + a / 1000 % 10), QChar(u'0' + a / 100 % 10), QChar(u'0' + a / 10 % 10),
+                      QChar(u'0' + a % 10),        QChar(u'0' + m / 10),       QChar(u'0' + m % 10)};
+  return QString(c, 6);
+}

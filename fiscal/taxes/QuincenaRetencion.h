@@ -18,7 +18,7 @@ class QuincenaRetencion {
   qint32 Mitad() const { return mitad_; }
   // Year and month of the start, "AAAAMM".
   QString Prefijo() const { return Prefijo(desde_); }
-  static QString Prefijo(const QDate& fecha) { return fecha.toString(QStringLiteral("yyyyMM")); }
+  static QString Prefijo(const QDate& fecha);
 
  private:
   QDate desde_, hasta_;

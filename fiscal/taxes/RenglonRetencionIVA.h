@@ -1,5 +1,5 @@
 #pragma once
-#include <QDateTime>
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -17,9 +17,9 @@ struct RenglonRetencionIVA {
   qint32 idCompra = 0;
   QString sede;
   bool corte = false;  // the next purchase starts a voucher of its own
-  QDateTime fecha;     // registration of the purchase
+  QDate fecha;  // registration of the purchase
   bool emitido = false;
-  QDateTime fechaDocumento;
+  QDate fechaDocumento;
   QString idProveedor;
   QString proveedor;
   QString documento;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "taxes/ContadoresRetencion.h"
 
 namespace {
@@ -104,23 +106,21 @@ std::optional<qint64> RetencionesIVACompras::ultimoDado() const {
 
 bool RetencionesIVACompras::cargarUltimoEmitido() {
   ultimoEmitido_.clear();
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
   clsRecordset rs;
+  // By sequence (the eight digits after year and month), never by the
+  // whole number as text: a number of a later month with a lower sequence
+  // is not the last one given.
   if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT ComprobanteRetencion FROM Compras WHERE idCompania = ? AND Fiscal = ") +
-                            db_.Sintaxis().sTrue() + QStringLiteral(" AND ComprobanteRetencionEmitido = ") +
-                            db_.Sintaxis().sTrue() + QStringLiteral(" AND ComprobanteRetencion IS NOT NULL"),
+                        s.LimitarRegistrosSQL(
+                            1, QStringLiteral("SELECT ComprobanteRetencion FROM Compras WHERE idCompania = ? AND "
+                                              "Fiscal = ") +
+                                   s.sTrue() + QStringLiteral(" AND ComprobanteRetencionEmitido = ") + s.sTrue() +
+                                   QStringLiteral(" AND ComprobanteRetencion IS NOT NULL ORDER BY "
+                                                  "SUBSTR(ComprobanteRetencion, 7) DESC, ComprobanteRetencion DESC")),
                         {compania_}, {.soloAvance = true, .avisarError = false}))
     return false;
-  // By sequence, never as text: a number of a later month with a lower
-  // sequence is not the last one given.
-  qint64 mayor = -1;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString n = rs.Texto(QStringLiteral("ComprobanteRetencion")).trimmed();
-    if (const auto s = Secuencia(n); s && *s > mayor) {
-      mayor = *s;
-      ultimoEmitido_ = n;
-    }
-  }
+  if (!rs.Eof()) ultimoEmitido_ = rs.Texto(QStringLiteral("ComprobanteRetencion")).trimmed();
   return true;
 }
 
@@ -134,7 +134,6 @@ bool RetencionesIVACompras::CargarUltimoComprobante() {
 
 bool RetencionesIVACompras::leerRenglones(QVector<RenglonRetencionIVA>& filas) const {
   filas.clear();
-  clsRecordset rs;
   const QString sql = QStringLiteral(
                           "SELECT C.idCompra CodigoCompra, C.idSedeCompania Sede, C.CorteComprobanteRetencion Corte, "
                           "C.FechaCreacion Fecha, C.ComprobanteRetencionEmitido, C.FechaFactura FechaDoc, "
@@ -142,28 +141,50 @@ bool RetencionesIVACompras::leerRenglones(QVector<RenglonRetencionIVA>& filas) c
                           "I.idImpuesto Impuesto, I.MontoRetencion MontoRetenido, C.ComprobanteRetencion "
                           "ComprobanteRetencion") +
                       CondicionListaRetenciones(true, QString(), true, true);
-  if (!db_.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false})) return false;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  const auto st = db_.Preparar(sql, false);
+  if (!st) return false;
+  // The columns by position, in the order of the SELECT above.
+  return st->Recorrer({}, [&](const QSqlQuery& q) {
     RenglonRetencionIVA r;
-    r.idCompra = rs.Entero(QStringLiteral("CodigoCompra"));
-    r.sede = rs.Texto(QStringLiteral("Sede"));
-    r.corte = !rs.EsNulo(QStringLiteral("Corte")) && rs.Logico(QStringLiteral("Corte"));
-    r.fecha = rs.FechaHora(QStringLiteral("Fecha"));
-    r.emitido = !rs.EsNulo(QStringLiteral("ComprobanteRetencionEmitido")) &&
-                rs.Logico(QStringLiteral("ComprobanteRetencionEmitido"));
-    r.fechaDocumento = rs.FechaHora(QStringLiteral("FechaDoc"));
-    r.idProveedor = rs.Texto(QStringLiteral("idProveedor"));
-    r.proveedor = rs.Texto(QStringLiteral("Proveedor"));
-    r.documento = rs.Texto(QStringLiteral("Factura"));
-    r.montoCompra = rs.MontoCampo(QStringLiteral("MontoCompra"));
-    r.idImpuesto = rs.Texto(QStringLiteral("Impuesto"));
-    r.retenido = rs.MontoCampo(QStringLiteral("MontoRetenido"));
-    r.guardado = rs.EsNulo(QStringLiteral("ComprobanteRetencion"))
-                     ? QString()
-                     : rs.Texto(QStringLiteral("ComprobanteRetencion")).trimmed();
+    r.idCompra = clsRecordset::EnteroDe(q.value(0));
+    r.sede = clsRecordset::TextoDe(q.value(1));
+    r.corte = !q.isNull(2) && clsRecordset::LogicoDe(q.value(2));
+    r.fecha = DiaDe(q.value(3));
+    r.emitido = !q.isNull(4) && clsRecordset::LogicoDe(q.value(4));
+    r.fechaDocumento = DiaDe(q.value(5));
+    r.idProveedor = clsRecordset::TextoDe(q.value(6));
+    r.proveedor = clsRecordset::TextoDe(q.value(7));
+    r.documento = clsRecordset::TextoDe(q.value(8));
+    r.montoCompra = clsRecordset::MontoDe(q.value(9));
+    r.idImpuesto = clsRecordset::TextoDe(q.value(10));
+    r.retenido = clsRecordset::MontoDe(q.value(11));
+    r.guardado = q.isNull(12) ? QString() : clsRecordset::TextoDe(q.value(12)).trimmed();
     filas.push_back(std::move(r));
+  });
+}
+
+QDate RetencionesIVACompras::DiaDe(const QVariant& v) {
+  if (v.isNull()) return {};
+  switch (v.metaType().id()) {
+    case QMetaType::QDateTime: return v.toDateTime().date();
+    case QMetaType::QDate: return v.toDate();
+    default: break;
   }
-  return true;
+  // SQLite keeps "yyyy-MM-dd HH:mm:ss": read by hand and without the time
+  // zone (the day is what counts), a list reads two a row.
+  const QString t = v.toString();
+  bool ok = t.size() >= 10 && t[4] == u'-' && t[7] == u'-';
+  auto num = [&](int desde, int largo) {
+    int n = 0;
+    for (int i = desde; i < desde + largo && ok; ++i) {
+      ok = t[i].isDigit();
+      n = n * 10 + t[i].digitValue();
+    }
+    return n;
+  };
+  const QDate d(num(0, 4), num(5, 2), num(8, 2));
+  if (ok && d.isValid()) return d;
+  return QDateTime::fromString(t.trimmed(), Qt::ISODate).date();
 }
 
 void RetencionesIVACompras::proponer(QVector<RenglonRetencionIVA>& filas, qint64 desde, Resumen& r,
@@ -181,7 +202,7 @@ void RetencionesIVACompras::proponer(QVector<RenglonRetencionIVA>& filas, qint64
     proveedoresDe[f.guardado].insert(f.idProveedor);
   }
   auto valido = [&](const RenglonRetencionIVA& f) {
-    return numeroBienFormado(f.guardado) && f.guardado.left(6) == QuincenaRetencion::Prefijo(f.fecha.date()) &&
+    return numeroBienFormado(f.guardado) && f.guardado.left(6) == QuincenaRetencion::Prefijo(f.fecha) &&
            proveedoresDe.value(f.guardado).size() == 1;
   };
 
@@ -202,7 +223,7 @@ void RetencionesIVACompras::proponer(QVector<RenglonRetencionIVA>& filas, qint64
       prefijo = f.guardado.left(6);
       proveedor = f.idProveedor;
     } else {
-      const QString p = QuincenaRetencion::Prefijo(f.fecha.date());
+      const QString p = QuincenaRetencion::Prefijo(f.fecha);
       // Suppliers are told apart by their code: two of the same name are
       // two vouchers.
       if (!hayActual || forzar || p != prefijo || f.idProveedor != proveedor) {
@@ -296,7 +317,7 @@ RetencionesIVACompras::Resultado RetencionesIVACompras::ConfirmarCorrelativos() 
     // A purchase is written once, and only while it still holds what the
     // list showed.
     QSet<qint32> escritas;
-    QMap<QString, QDateTime> dados;
+    QMap<QString, QDate> dados;
     for (const RenglonRetencionIVA& f : filas) {
       if (f.propuesto.isEmpty() || escritas.contains(f.idCompra)) continue;
       escritas.insert(f.idCompra);
@@ -356,7 +377,7 @@ bool RetencionesIVACompras::VerificarPeriodosAnteriores(std::optional<Pendiente>
   clsRecordset rs;
   if (!db_.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false})) return false;
   if (rs.Eof()) return true;
-  pendiente = Pendiente{rs.Entero(QStringLiteral("idCompra")), rs.FechaHora(QStringLiteral("Fecha"))};
+  pendiente = Pendiente{rs.Entero(QStringLiteral("idCompra")), DiaDe(rs.Valor(QStringLiteral("Fecha")))};
   return true;
 }
 

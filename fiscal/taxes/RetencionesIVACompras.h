@@ -58,7 +58,7 @@ class RetencionesIVACompras {
   };
   struct Pendiente {
     qint32 idCompra = 0;
-    QDateTime fecha;
+    QDate fecha;
   };
 
   RetencionesIVACompras(clsDB& db, const QString& idCompania);
@@ -125,6 +125,9 @@ class RetencionesIVACompras {
   // The sequence of a stored number: its last eight characters.
   static std::optional<qint64> Secuencia(const QString& numero);
   static QString Numero(const QString& prefijo, qint64 secuencia);
+  // The day of a date as the engine hands it back (a date value, or
+  // SQLite's text).
+  static QDate DiaDe(const QVariant& v);
 
  private:
   bool permiso(qint32 p) const;

@@ -296,7 +296,7 @@ TEST_P(PruebaRetencionesIVA, UnaCompraSinEmitirDeHastaDosMesesAntesBloquea) {
   ASSERT_TRUE(m.VerificarPeriodosAnteriores(p));
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(p->idCompra, cinco);
-  EXPECT_EQ(p->fecha, F(2024, 2, 25));
+  EXPECT_EQ(p->fecha, QDate(2024, 2, 25));
   EXPECT_NE(vieja, cinco);
 }
 

@@ -19,6 +19,7 @@
 #include "../SeguridadRetencionesIVA.h"
 #include "IServicioReportes.h"
 #include "MensajesGuionados.h"
+#include "mantenimiento/IExportadorListas.h"
 #include "ServicioPrestado.h"
 #include "mensajes/ServicioMensajes.h"
 #include "taxes/ui/frmRetencionesIVA.h"
@@ -35,6 +36,19 @@ class ReportesDePrueba : public IServicioReportes {
     return true;
   }
   std::vector<qint16> numeros;
+};
+
+class ExportadorDePrueba : public IExportadorListas {
+ public:
+  ExportadorDePrueba() { PrestarServicio<IExportadorListas>(this); }
+  ~ExportadorDePrueba() override { RegistroServicios::Retirar<IExportadorListas>(); }
+  void ExportarListView(const QAbstractItemModel& lista, const QString& t, const QString& h) override {
+    filas = lista.rowCount();
+    titulo = t;
+    hoja = h;
+  }
+  int filas = -1;
+  QString titulo, hoja;
 };
 
 class RetencionesIVAUI : public PruebaComprasRetencion {
@@ -189,6 +203,15 @@ TEST_P(RetencionesIVAUI, ConfirmarEmitirYEscribirElArchivoDelPortal) {
   QFile archivo(QDir(carpeta_.path()).filePath(QStringLiteral("Retenciones_ACME_202403_01.txt")));
   ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
   EXPECT_EQ(archivo.readAll().count("\r\n"), 2);
+}
+
+TEST_P(RetencionesIVAUI, LaListaSeExportaConElTituloDeLaCompaniaElImpuestoYElMes) {
+  ExportadorDePrueba exportador;
+  auto f = abrir();
+  f->ExportarExcel();
+  EXPECT_EQ(exportador.filas, 2);
+  EXPECT_EQ(exportador.titulo, QStringLiteral("ACME Retenciones IVA 03-2024"));
+  EXPECT_EQ(exportador.hoja, exportador.titulo);
 }
 
 }  // namespace

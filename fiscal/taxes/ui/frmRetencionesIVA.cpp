@@ -204,6 +204,8 @@ void frmRetencionesIVA::construir() {
   connect(bEmitir_, &QPushButton::clicked, this, &frmRetencionesIVA::EmitirArchivoTXT);
   connect(bBuscar_, &QPushButton::clicked, this, &frmRetencionesIVA::BuscarComprobante);
   connect(txtBuscar_, &QLineEdit::returnPressed, this, &frmRetencionesIVA::BuscarComprobante);
+  txtBuscar_->installEventFilter(this);
+  txtCorrelativoDesde_->installEventFilter(this);
   connect(bExportarExcel_, &QPushButton::clicked, this, &frmRetencionesIVA::ExportarExcel);
   connect(bCancelar_, &QPushButton::clicked, this, &QWidget::close);
   connect(lista_, &QTreeWidget::itemDoubleClicked, this, [this] { EmitirSeleccionado(); });
@@ -307,6 +309,9 @@ void frmRetencionesIVA::mostrarResultado(Resultado r) {
     case Resultado::NoDisponible:
       avisar(QString::fromUtf8("La impresión de comprobantes de retención no está disponible en esta instalación."),
              vb::Exclamation);
+      break;
+    case Resultado::NoImpreso:
+      avisar(QString::fromUtf8("El comprobante no se imprimió: sigue sin emitir."), vb::Information);
       break;
     case Resultado::Fallido:
       avisar(QStringLiteral("No se pudo completar la operación.\n\n") + db_->UltimoError().text(), vb::Exclamation);
@@ -478,6 +483,14 @@ void frmRetencionesIVA::ExportarExcel() {
   const QString titulo = compania_ + QStringLiteral(" Retenciones ") + siglas + u' ' +
                          dtFecha_->date().toString(QStringLiteral("MM-yyyy"));
   Servicio<IExportadorListas>()->ExportarListView(*lista_->model(), titulo, titulo);
+}
+
+bool frmRetencionesIVA::eventFilter(QObject* o, QEvent* e) {
+  // Both boxes select their whole text on entering (Enter in the search
+  // box searches through its own signal).
+  if (e->type() == QEvent::FocusIn && (o == txtBuscar_ || o == txtCorrelativoDesde_))
+    QMetaObject::invokeMethod(static_cast<QLineEdit*>(o), &QLineEdit::selectAll, Qt::QueuedConnection);
+  return FichaRegistro::eventFilter(o, e);
 }
 
 void frmRetencionesIVA::closeEvent(QCloseEvent* e) {

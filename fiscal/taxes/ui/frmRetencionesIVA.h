@@ -90,6 +90,7 @@ class frmRetencionesIVA : public FichaRegistro {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void construir();

@@ -221,6 +221,21 @@ TEST_P(PruebaRetencionesIVA, ConfirmarSinRenglonesSinPermisoOSinEventoNoEscribeN
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ContadoresRetencion")).toInt(), 0);
 }
 
+TEST_P(PruebaRetencionesIVA, UnNumeroYaDadoNuncaSeDaOtraVezAunqueElContadorLoOfrezca) {
+  const qint32 a = compra({.proveedor = "P1", .fecha = F(2024, 4, 2)});
+  // A counter set back by hand offers a number that was already given.
+  sql(QStringLiteral("INSERT INTO ContadoresRetencion (idCompania, Tipo, Periodo, Ultimo) VALUES ('ACME', 1, '', 4)"));
+  sql(QStringLiteral("INSERT INTO ComprobantesRetencion (idCompania, Tipo, Numero) VALUES ('ACME', 1, "
+                     "'20240400000005')"));
+  auto m = motor(QDate(2024, 4, 1), 1);
+  ASSERT_TRUE(m.GenerarListaRetenciones(true));
+  ASSERT_EQ(m.Renglones()[0].propuesto, QStringLiteral("20240400000005"));
+  EXPECT_EQ(m.ConfirmarCorrelativos(), R::Fallido);
+  EXPECT_EQ(guardado(a), QString());
+  EXPECT_EQ(valor(QStringLiteral("SELECT Ultimo FROM ContadoresRetencion")).toInt(), 4);
+  EXPECT_TRUE(seguridad_.eventos().empty());
+}
+
 TEST_P(PruebaRetencionesIVA, ConfirmarReemplazaLosIrregularesConNumerosNuevos) {
   const qint32 a = compra({.proveedor = "P1", .fecha = F(2024, 4, 2), .numero = "20240300000006"});
   auto m = motor(QDate(2024, 4, 1), 1);

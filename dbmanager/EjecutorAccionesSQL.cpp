@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include "CadenasDBCnxManager.h"
@@ -69,8 +71,24 @@ bool EjecutorAccionesSQL::EjecutarPaso(const QString& mensaje, const QString& co
   return ok;
 }
 
-bool EjecutorAccionesSQL::EjecutarComando(const QString& comando) {
+bool EjecutorAccionesSQL::EjecutarComando(const QString& original) {
   huboError_ = false;
+  QString comando = original;
+  // "ALTER TABLE t ADD [COLUMN] IF NOT EXISTS c ...", so that an upgrade
+  // that stopped half-way can run again: MariaDB takes it as it is; SQLite
+  // has no such clause, so there the column is looked for first and the
+  // statement runs without the clause only where the column is missing
+  // (comment lines may come before it).
+  if (db_.driverName() == QLatin1String("QSQLITE")) {
+    static const QRegularExpression siFalta(
+        QStringLiteral(R"(^(?:\s*--[^\n]*\n)*\s*ALTER\s+TABLE\s+[\[`"]?(\w+)[\]`"]?\s+ADD\s+(?:COLUMN\s+)?(IF\s+NOT\s+EXISTS\s+)[\[`"]?(\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = siFalta.match(comando);
+    if (m.hasMatch()) {
+      if (db_.record(m.captured(1)).contains(m.captured(3))) return true;
+      comando.remove(m.capturedStart(2), m.capturedLength(2));
+    }
+  }
   comandoActual_ = comando;
   QSqlQuery q(db_);
   q.setForwardOnly(true);

@@ -54,6 +54,8 @@ class ZEL_DBCNXMANAGER_EXPORT EjecutorAccionesSQL {
   void AgregarLinea(const QString& texto, bool nuevaLinea = true);
   void AgregarResultado(bool exito);
   bool EjecutarPaso(const QString& mensaje, const QString& comando);
+  // A column added "IF NOT EXISTS" is added only where missing, on every
+  // engine.
   bool EjecutarComando(const QString& comando);
   bool EjecutarComandoSincrono(const QString& comando) { return EjecutarComando(comando); }
   bool IniciarTransaccion(bool conMensaje);

@@ -36,6 +36,7 @@
 #include "taxes/ui/frmCambioImpuesto.h"
 #include "taxes/ICalculadoraRetencionISLR.h"
 #include "taxes/ui/CalculadoraRetencionISLRQt.h"
+#include "taxes/ui/frmRetencionesIVA.h"
 
 void RegistrarFiscal() {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
@@ -66,6 +67,8 @@ void RegistrarFiscal() {
   FabricaFichas::Registrar(frmCambioCorrelativo::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioCorrelativo; });
   // The tax-rate card.
   FabricaFichas::Registrar(frmCambioImpuesto::kFicha, [](qint32) -> FichaRegistro* { return new frmCambioImpuesto; });
+  // The VAT withholding vouchers of purchases.
+  FabricaFichas::Registrar(frmRetencionesIVA::kFicha, [](qint32) -> FichaRegistro* { return new frmRetencionesIVA; });
   // The fiscal print queue: its window and the queue behind the controller.
   RegistrarColaFiscal();
   // The sale routines of the older printer families (types 0, 2, 3, 4).

@@ -84,7 +84,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {72, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "AreasComanda"},
       {73, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "Mesas"},
       {74, A::Ventana, {"frmPuntoDeVentaRestaurant", nullptr, nullptr}, 0, B::Ninguna, nullptr},
-      {75, A::Ventana, {"frmRetencionesIVA", nullptr, nullptr}, 0, B::Ninguna, nullptr},
+      {75, A::Ventana, {"frmRetencionesIVA", nullptr, nullptr}, 26122, B::Ninguna, nullptr},
       {76, A::Ventana, {"frmItemsMateriaPrima", nullptr, nullptr}, 26124, B::Ninguna, nullptr},
       {77, A::Ventana, {"frmEntradaProductos", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {78, A::Ventana, {"frmClientesSedes", nullptr, nullptr}, 26128, B::Ninguna, nullptr},

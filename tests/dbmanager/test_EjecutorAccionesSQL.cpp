@@ -107,6 +107,29 @@ TEST_P(EsquemaDB, ShippedScriptsCreateAFreshDatabaseAndItsUpgradeHasNothingToDo)
             1);
 }
 
+// A database that stopped half-way through an upgrade runs it again from
+// the version it recorded: every shipped version after 3 must run over
+// what it adds already being there.
+TEST_P(EsquemaDB, ShippedUpgradesRunAgainOverWhatTheyAdd) {
+  const QString carpeta = UbicacionScripts::Carpeta();
+  EjecutorAccionesSQL* e = nullptr;
+  ASSERT_TRUE(crear(carpeta, &e)) << e->Log().toStdString() << e->UltimoError().toStdString();
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Compras (idCompania, ComprobanteRetencion) VALUES ('DEF', "
+                                    "'20240300000007')")));
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Valores SET ValorLargo = 3 WHERE idVariable = 'DBVERSION'")));
+    auto a = ejecutor(carpeta);
+    ASSERT_TRUE(a->ActualizarBaseDeDatos()) << a->Log().toStdString() << a->UltimoError().toStdString();
+    EXPECT_EQ(a->LeerVersionDB(), ultimoMarcador(carpeta));
+    // A voucher number stored before the counter is recorded as given, once.
+    EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT COUNT(*) FROM ComprobantesRetencion WHERE idCompania = "
+                                                   "'DEF' AND Numero = '20240300000007'")),
+              1);
+  }
+}
+
 TEST_P(EsquemaDB, TablesGetTheEngineTheCollationAndFixedPointMoney) {
   QTemporaryDir carpeta;
   const QString c = carpeta.path() + u'/';
@@ -221,6 +244,35 @@ TEST_P(EsquemaDB, UpgradeRunsFromTheRecordedVersionAndRecordsTheLastMarker) {
   QSqlQuery q(db());
   EXPECT_TRUE(q.exec(QStringLiteral("UPDATE FTSBorrar SET Motivo = 'x'")));
   EXPECT_TRUE(e->Log().contains(QStringLiteral("Confirmando transacción 1 ... ...OK")));
+}
+
+TEST_P(EsquemaDB, AColumnAddedIfMissingLetsAnUpgradeRunAgain) {
+  QTemporaryDir carpeta;
+  const QString c = carpeta.path() + u'/';
+  QFile::copy(UbicacionScripts::Carpeta() + QStringLiteral("schema.cm"), c + QStringLiteral("schema.cm"));
+  escribir(c + QStringLiteral("defaults.cm"),
+           QStringLiteral("INSERT INTO Valores (idVariable, Tipo, ValorLargo) VALUES (N'DBVERSION', 1, 1)\nGO\n"));
+  ASSERT_TRUE(crear(c));
+  // The first column is already there, as after a run that stopped before
+  // recording its version.
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE FTSBorrar ADD Motivo VARCHAR(40) NULL")));
+  escribir(c + QStringLiteral("updates.cm"),
+           QStringLiteral("/*_____001*/\nGO\n"
+                          "ALTER TABLE [dbo].[FTSBorrar] ADD IF NOT EXISTS [Motivo] [nvarchar] (40) NULL\nGO\n"
+                          "ALTER TABLE [dbo].[FTSBorrar] ADD IF NOT EXISTS [Veces] [int] NOT NULL DEFAULT (0)\nGO\n"
+                          "/*_____002*/\nGO\n"));
+  auto e = ejecutor(c);
+  ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
+  EXPECT_EQ(e->LeerVersionDB(), 2);
+  EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO FTSBorrar (Tabla, Motivo) VALUES ('Items', 'x')")));
+  EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT Veces FROM FTSBorrar")), 0);
+  // Run again from the version before: nothing fails, nothing changes.
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Valores SET ValorLargo = 1 WHERE idVariable = 'DBVERSION'")));
+  auto otra = ejecutor(c);
+  ASSERT_TRUE(otra->ActualizarBaseDeDatos()) << otra->Log().toStdString() << otra->UltimoError().toStdString();
+  EXPECT_EQ(otra->LeerVersionDB(), 2);
+  EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT COUNT(*) FROM FTSBorrar WHERE Motivo = 'x'")), 1);
 }
 
 TEST_P(EsquemaDB, AFailingUpgradeStatementIsReportedAndLeavesNothingHalfDone) {

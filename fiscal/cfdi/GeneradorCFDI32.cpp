@@ -43,11 +43,13 @@ struct CSDAbierto {
   QByteArray certificado, llave, resumenClave;
   std::shared_ptr<const CertificadoSelloCFDI> csd;
 };
-// The output folders made by this process, so each is made only once.
-bool carpetaLista(const QString& carpeta) {
+// The output folders made by this process, so each is made only once; a
+// folder removed meanwhile (a cleaned temporary folder) is made again.
+bool carpetaLista(const QString& carpeta, bool rehacer = false) {
   static std::mutex mutex;
   static QStringList hechas;
   std::lock_guard<std::mutex> l(mutex);
+  if (rehacer) hechas.removeAll(carpeta);
   if (hechas.contains(carpeta)) return true;
   if (!QDir().mkpath(carpeta)) return false;
   hechas << carpeta;
@@ -329,7 +331,9 @@ bool GeneradorCFDI32::GenerarCFDI(const QByteArray& llave, const QString& clave,
   // Not synced to disk: the sales documents store it in the database at
   // once, which is its lasting copy.
   QFile f(ruta);
-  const bool escrito = f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(xml) == xml.size() && f.flush();
+  bool abierto = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+  if (!abierto && carpetaLista(carpeta_, true)) abierto = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+  const bool escrito = abierto && f.write(xml) == xml.size() && f.flush();
   f.close();
   if (!escrito) {
     if (f.error() != QFileDevice::OpenError) QFile::remove(ruta);

@@ -31,28 +31,25 @@ xmlNodePtr hijo(xmlNodePtr padre, xmlNsPtr ns, const char* nombre) {
   return xmlNewChild(padre, ns, X(nombre), nullptr);
 }
 
-// What an opened CSD is found again by: a digest of the certificate, the
-// key and the password (never the password itself).
-QByteArray huella(const QByteArray& llave, const QString& clave, const QByteArray& certificado) {
-  QCryptographicHash h(QCryptographicHash::Sha256);
-  for (const QByteArray& parte : {certificado, llave, clave.toUtf8()}) {
-    const qint64 n = parte.size();
-    h.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
-    h.addData(parte);
-  }
-  return h.result();
+// The password is kept only as its digest, to find the opened CSD again.
+QByteArray resumenClave(const QString& clave) {
+  return QCryptographicHash::hash(clave.toUtf8(), QCryptographicHash::Sha256);
 }
 
+// The last CSD opened, found again by the same certificate and key files
+// (their bytes, the key still encrypted) and the same password.
 struct CSDAbierto {
   std::mutex mutex;
-  QByteArray huella;
+  QByteArray certificado, llave, resumenClave;
   std::shared_ptr<const CertificadoSelloCFDI> csd;
 };
-// The output folders made by this process, so each is made only once.
-bool carpetaLista(const QString& carpeta) {
+// The output folders made by this process, so each is made only once; a
+// folder removed meanwhile (a cleaned temporary folder) is made again.
+bool carpetaLista(const QString& carpeta, bool rehacer = false) {
   static std::mutex mutex;
   static QStringList hechas;
   std::lock_guard<std::mutex> l(mutex);
+  if (rehacer) hechas.removeAll(carpeta);
   if (hechas.contains(carpeta)) return true;
   if (!QDir().mkpath(carpeta)) return false;
   hechas << carpeta;
@@ -122,11 +119,12 @@ bool GeneradorCFDI32::AbrirCSD(const QByteArray& llave, const QString& clave, co
   certificadoVisto_.clear();
   claveVista_.clear();
   rfcVisto_.clear();
-  const QByteArray h = huella(llave, clave, certificado);
+  const QByteArray rc = resumenClave(clave);
   CSDAbierto& ultimo = ultimoCSD();
   {
     std::lock_guard<std::mutex> l(ultimo.mutex);
-    if (ultimo.csd && ultimo.huella == h) csd_ = ultimo.csd;
+    if (ultimo.csd && ultimo.certificado == certificado && ultimo.llave == llave && ultimo.resumenClave == rc)
+      csd_ = ultimo.csd;
   }
   if (csd_ && csd_->Abierto()) {
     // The same files and password: only the issuer can differ.
@@ -150,7 +148,9 @@ bool GeneradorCFDI32::AbrirCSD(const QByteArray& llave, const QString& clave, co
   csd_ = abierto;
   recordar(llave, clave, certificado, csd_->RFC());
   std::lock_guard<std::mutex> l(ultimo.mutex);
-  ultimo.huella = h;
+  ultimo.certificado = certificado;
+  ultimo.llave = llave;
+  ultimo.resumenClave = rc;
   ultimo.csd = csd_;
   return true;
 }
@@ -331,7 +331,9 @@ bool GeneradorCFDI32::GenerarCFDI(const QByteArray& llave, const QString& clave,
   // Not synced to disk: the sales documents store it in the database at
   // once, which is its lasting copy.
   QFile f(ruta);
-  const bool escrito = f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(xml) == xml.size() && f.flush();
+  bool abierto = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+  if (!abierto && carpetaLista(carpeta_, true)) abierto = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+  const bool escrito = abierto && f.write(xml) == xml.size() && f.flush();
   f.close();
   if (!escrito) {
     if (f.error() != QFileDevice::OpenError) QFile::remove(ruta);

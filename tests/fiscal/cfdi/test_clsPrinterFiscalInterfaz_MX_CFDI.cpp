@@ -549,6 +549,14 @@ TEST_F(DriverCFDI, WithoutAGeneratorThePortDoesNotOpenAndSaysSoUnlessSilenced) {
   }
 }
 
+TEST_F(DriverCFDI, TheOutputFolderRemovedBetweenDocumentsIsMadeAgain) {
+  ASSERT_TRUE(emitir({{"0.16", "10", "1"}}));
+  d_.reset();
+  ASSERT_TRUE(QDir(salida_.path()).removeRecursively());
+  ASSERT_TRUE(emitir({{"0.16", "10", "1"}}));
+  EXPECT_TRUE(QFile::exists(d_->RutaArchivoDigital()));
+}
+
 TEST(FabricaCFDI, PrinterTypeFiveIsTheInvoiceDriver) {
   RegistrarDriverCFDI();
   auto d = FabricaImpresorasFiscales::Crear(TipoImpresoraFiscal::kFacturaElectronica);

@@ -17,6 +17,8 @@
 
 #include "MensajesGuionados.h"
 #include "PruebaRestaurante.h"
+#include "RegistroServicios.h"
+#include "SeguridadEventosMesas.h"
 #include "clsDB.h"
 #include "ui/BotonMesa.h"
 #include "ui/ModeloCuentasAbiertas.h"
@@ -41,7 +43,14 @@ class VentanaRestaurant : public PruebaRestaurante {
     sql(
         QStringLiteral("CREATE TABLE IF NOT EXISTS Ambientes_Personal (idAmbiente VARCHAR(12) NOT NULL, idPersonal "
                        "VARCHAR(12) NOT NULL)"));
+    // The map's save writes its event row.
+    RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
   }
+  void TearDown() override {
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    PruebaRestaurante::TearDown();
+  }
+  std::shared_ptr<SeguridadEventosMesas> seguridad_ = std::make_shared<SeguridadEventosMesas>();
   // Every right but those named.
   static Ventana::Entorno entorno(std::set<int> negados, const char* mesero = "") {
     Ventana::Entorno e;
@@ -345,6 +354,7 @@ TEST_P(VentanaRestaurant, DraggedTablesSnapAndAreStoredOnLeavingEditMode) {
   EXPECT_TRUE(preguntado);
   EXPECT_EQ(valor(QStringLiteral("SELECT X FROM Mesas WHERE idMesa = 'M1'")).toInt(), 45);
   EXPECT_EQ(valor(QStringLiteral("SELECT Y FROM Mesas WHERE idMesa = 'M1'")).toInt(), 60);
+  EXPECT_EQ(cuantos(QStringLiteral("Eventos WHERE NombreCorto = 'RSMM' AND CodigoRegistroCadena = 'SALON'")), 1);
   EXPECT_EQ(mapa->Mapa().Mesero(), QStringLiteral("MESERO1"));
   EXPECT_EQ(mapa->Boton(QStringLiteral("M2"))->Estado(), MapaMesas::Propia);
   EXPECT_EQ(mapa->Boton(QStringLiteral("M1"))->pos(), QPoint(45, 60));

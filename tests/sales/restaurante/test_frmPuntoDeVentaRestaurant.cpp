@@ -215,6 +215,34 @@ TEST_P(VentanaRestaurant, TheUserFilterNarrowsTheListAlsoForThoseWhoSeeAll) {
   }
 }
 
+// On a tab of its own the filter still offers the users of every
+// ambient's open accounts, read with the list; a chosen user whose last
+// account closed clears the filter and the whole list shows again.
+TEST_P(VentanaRestaurant, ATabsRefreshOffersEveryAmbientsUsersAndDropsAGoneOne) {
+  mesa("M1", "SALON");
+  const int a = cuenta("SALON", "M1", "MESERO1");
+  const int b = cuenta("BAR", nullptr, "MESERO2");
+  const int c = cuenta("SALON", "M1", "MESERO2");
+  Ventana v(&db_, entorno({}));
+  elegirPestana(v, QStringLiteral("Salon"));
+  sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1").arg(c));
+  v.RefrescarTodo();
+  // MESERO2 is left with an account at the bar only.
+  const int i = v.cmbVendedor()->findText(QStringLiteral("MESERO2"));
+  ASSERT_GT(i, 0);
+  EXPECT_GT(v.cmbVendedor()->findText(QStringLiteral("MESERO1")), 0);
+  EXPECT_EQ(listadas(v), (std::vector<int>{a}));
+  v.cmbVendedor()->setCurrentIndex(i);
+  v.RefrescarTodo();
+  EXPECT_EQ(v.cmbVendedor()->currentText(), QStringLiteral("MESERO2"));
+  EXPECT_TRUE(listadas(v).empty());
+  sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1").arg(b));
+  v.RefrescarTodo();
+  EXPECT_EQ(v.cmbVendedor()->findText(QStringLiteral("MESERO2")), -1);
+  EXPECT_EQ(v.cmbVendedor()->currentIndex(), 0);
+  EXPECT_EQ(listadas(v), (std::vector<int>{a}));
+}
+
 // The 10-second refresh is the user's choice, the two entries always
 // opposite; no refresh runs while an account is open in the point of sale.
 TEST_P(VentanaRestaurant, TheTimedRefreshIsChosenAndSkipsWhileBusy) {

@@ -18,5 +18,11 @@ QString ReglasMesas::TextoGuardar(const clsSQLSyntaxEngine& s, const DatosMesa& 
            QStringLiteral(")");
   return QStringLiteral("UPDATE Mesas SET idAmbiente=") + s.Strg(d.idAmbiente) + QStringLiteral(", Descripcion=") +
          s.Strg(d.Descripcion) + QStringLiteral(", NumeroPuestos=") + puestos + QStringLiteral(", Activa=") +
-         s.Logico(d.Activa) + QStringLiteral(" WHERE idMesa = ") + s.Strg(d.Codigo);
+         s.Logico(d.Activa) + QStringLiteral(" WHERE idMesa = ") + s.Strg(d.Codigo) +
+         QStringLiteral(" AND idAmbiente = ") + s.Strg(d.AmbienteCargado.isEmpty() ? d.idAmbiente : d.AmbienteCargado);
+}
+
+QString ReglasMesas::TextoEliminar(const clsSQLSyntaxEngine& s, const QString& codigo, const QString& ambiente) {
+  return QStringLiteral("DELETE FROM Mesas WHERE idMesa = ") + s.Strg(codigo) + QStringLiteral(" AND idAmbiente = ") +
+         s.Strg(ambiente);
 }

@@ -13,6 +13,10 @@ struct DatosMesa {
   QString Descripcion;
   qint32 NumeroPuestos = 0;
   bool Activa = true;
+  // The ambient the stored table was read with: a table is known by its
+  // ambient and code, and another ambient may have a table of the same
+  // code. Empty for a new table.
+  QString AmbienteCargado;
 };
 
 // The tables of the restaurant's ambients.
@@ -30,5 +34,9 @@ class ReglasMesas {
   // text, any other text, or a number the column cannot hold.
   static std::optional<qint32> Puestos(const QString& texto);
 
+  // A stored table is written by its ambient as read and its code; a new
+  // ambient moves it there (the key refuses a code the ambient has).
   static QString TextoGuardar(const clsSQLSyntaxEngine& s, const DatosMesa& d, bool nuevo);
+  // The table of that code in that ambient only.
+  static QString TextoEliminar(const clsSQLSyntaxEngine& s, const QString& codigo, const QString& ambiente);
 };

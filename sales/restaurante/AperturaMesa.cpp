@@ -62,23 +62,24 @@ bool AperturaMesa::abrirDentro(clsDB& db, const Solicitud& s, Resultado& r, QStr
   paso(Paso::Mesa);
   // A claim whose account was completed, annulled or taken out of the
   // accounts no longer holds the table.
-  if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM MesasOcupadas WHERE idMesa = ? AND idVenta IN (SELECT "
-                                          "idVenta FROM Ventas WHERE VentaRealizada = ") +
+  if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM MesasOcupadas WHERE idAmbiente = ? AND idMesa = ? AND "
+                                          "idVenta IN (SELECT idVenta FROM Ventas WHERE VentaRealizada = ") +
                                sx.sTrue() + QStringLiteral(" OR Anulado = ") + sx.sTrue() +
                                QStringLiteral(" OR Borrador = ") + sx.sFalse() + QStringLiteral(")"),
-                           nullptr, {s.Mesa}, {.avisarError = false}))
+                           nullptr, {s.Ambiente, s.Mesa}, {.avisarError = false}))
     return errorDB();
   paso(Paso::Reclamos);
   // The table's account: its claim, or an open account at the table that
   // was stored without one.
   if (!db.AbrirRsParam(
           rs,
-          QStringLiteral("SELECT O.idVenta, O.idUsuario FROM MesasOcupadas O WHERE O.idMesa = ? UNION ALL SELECT "
+          QStringLiteral("SELECT O.idVenta, O.idUsuario FROM MesasOcupadas O WHERE O.idAmbiente = ? AND O.idMesa = ? "
+                         "UNION ALL SELECT "
                          "V.idVenta, V.idUsuario FROM Ventas V WHERE V.Ambiente = ? AND V.Mesa = ? AND "
                          "V.VentaRealizada = ") +
               sx.sFalse() + QStringLiteral(" AND V.Anulado = ") + sx.sFalse() + QStringLiteral(" AND V.Borrador = ") +
               sx.sTrue() + QStringLiteral(" AND V.PuntoDeVenta = ") + sx.sTrue(),
-          {s.Mesa, s.Ambiente, s.Mesa}, {.soloAvance = true, .avisarError = false}))
+          {s.Ambiente, s.Mesa, s.Ambiente, s.Mesa}, {.soloAvance = true, .avisarError = false}))
     return errorDB();
   if (!rs.Eof()) {
     const qint32 idVenta = rs.Entero(QStringLiteral("idVenta"));
@@ -110,10 +111,10 @@ bool AperturaMesa::abrirDentro(clsDB& db, const Solicitud& s, Resultado& r, QStr
                   db.UltimoError().text());
   const qint32 idVenta = static_cast<qint32>(db.UltimoIdInsertado());
   paso(Paso::Cuenta);
-  if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO MesasOcupadas (idMesa, idVenta, idUsuario, FechaApertura) "
-                                          "VALUES (?, ?, ?, ") +
+  if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO MesasOcupadas (idAmbiente, idMesa, idVenta, idUsuario, "
+                                          "FechaApertura) VALUES (?, ?, ?, ?, ") +
                                ahora + QStringLiteral(")"),
-                           &n, {s.Mesa, idVenta, sx.ValorStrg(s.idUsuario)}, {.avisarError = false}) ||
+                           &n, {s.Ambiente, s.Mesa, idVenta, sx.ValorStrg(s.idUsuario)}, {.avisarError = false}) ||
       n != 1) {
     // Another station claimed the table first (its key refused this row).
     if (db.TransaccionDeshechaPorServidor()) return fallar(db.UltimoError().text());

@@ -6,7 +6,7 @@ QString ConsultaCuentasAbiertas::SQL(const clsSQLSyntaxEngine& s, const Filtro& 
   QString sql = corto ? QStringLiteral("SELECT V.idVenta, v.idVenta AS ") + s.nC(QStringLiteral("Cuenta")) +
                             QStringLiteral(", V.Ambiente, V.Mesa, V.idUsuario, V.FechaCreacion, V.GranTotal ")
                       : QStringLiteral("SELECT V.idVenta, V.Ambiente, V.Mesa, V.idUsuario, C.Descripcion AS Cliente, "
-                                       "V.FechaCreacion, V.GranTotal, V.FormaDePagoSugerido, V.SerialIFProforma ");
+                                       "V.FechaCreacion, V.GranTotal, V.FormaDePagoSugerido, V.SerialIFProforma, V.RWVS ");
   sql += QStringLiteral(" FROM Ventas AS V LEFT JOIN Clientes AS C ON V.idCliente = C.idCliente WHERE "
                         "V.VentaRealizada = ") +
          s.sFalse() + QStringLiteral(" AND Borrador = ") + s.sTrue() + QStringLiteral(" AND Anulado = ") + s.sFalse() +

@@ -2,6 +2,8 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
 
 MapaMesas::MapaMesas(qint32 resTamanoMesa) : tamano_(TamanoModo(resTamanoMesa)) {}
 
@@ -118,7 +120,9 @@ bool MapaMesas::GuardarPosiciones(clsDB& db, const std::vector<std::pair<QString
                                   QString& razon) {
   razon.clear();
   const QString sql = QStringLiteral("UPDATE Mesas SET X = ?, Y = ? WHERE idAmbiente = ? AND idMesa = ?");
+  bool sinEvento = false;
   const clsDB::FinTransaccion fin = db.EjecutarTransaccion([&] {
+    sinEvento = false;
     for (const auto& [mesa, p] : posiciones) {
       const int x = Ajustar(p.x());
       const int y = Ajustar(p.y());
@@ -129,10 +133,17 @@ bool MapaMesas::GuardarPosiciones(clsDB& db, const std::vector<std::pair<QString
                                {.avisarError = false}))
         return false;
     }
+    // Who rearranged the ambient's map, written with the places.
+    if (!Servicio<ServiciosSeguridad>()->RegistrarEvento(kTipoEventoMapa, QString::fromLatin1(kEventoMapa),
+                                                         QStringLiteral("Mapa de mesas: ") + ambiente_, 0, ambiente_,
+                                                         0, &db)) {
+      sinEvento = true;
+      return false;
+    }
     return true;
   });
   if (fin == clsDB::FinTransaccion::Confirmada) return true;
-  razon = db.UltimoError().text();
+  razon = sinEvento ? QStringLiteral("No se pudo registrar el evento del mapa de mesas") : db.UltimoError().text();
   return false;
 }
 

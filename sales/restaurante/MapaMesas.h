@@ -37,6 +37,9 @@ class MapaMesas {
   static constexpr int kLimite = 5400;
   static constexpr int kPaso = 5;
   static constexpr int kMargen = 5;
+  // The event row a save of the places writes with them.
+  static constexpr qint32 kTipoEventoMapa = 26;
+  static constexpr const char* kEventoMapa = "RSMM";
 
   // resTamanoMesa: the workstation's button size (1 large, any other medium).
   explicit MapaMesas(qint32 resTamanoMesa = 0);
@@ -61,9 +64,9 @@ class MapaMesas {
   // table decides). False when it could not be read.
   bool ActualizarEstados(clsDB& db);
 
-  // Stores the places of the ambient's tables in one transaction (snapped,
-  // those outside 0..kLimite cleared to no place), all or none. False with
-  // the reason when nothing was stored.
+  // Stores the places of the ambient's tables in one transaction with its
+  // event row (snapped, those outside 0..kLimite cleared to no place), all
+  // or none. False with the reason when nothing was stored.
   bool GuardarPosiciones(clsDB& db, const std::vector<std::pair<QString, QPoint>>& posiciones, QString& razon);
   // Clears every stored place of the current ambient.
   bool Restablecer(clsDB& db, QString& razon);

@@ -163,6 +163,15 @@ CuentasPos03::Resultado CuentasPos03::MoverMesa(qint32 idVenta, qint64 sello, co
     }
     if (!paso(Paso::Cambio)) return Resultado::Error;
     const clsSQLSyntaxEngine& s = db_.Sintaxis();
+    // A table is one of the account's ambient: the claim is keyed by both.
+    QString ambiente;
+    {
+      clsRecordset rs;
+      if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT Ambiente FROM Ventas WHERE idVenta = ?"), {idVenta},
+                            {.avisarError = false}))
+        return Resultado::Error;
+      if (!rs.Eof()) ambiente = rs.Texto(QStringLiteral("Ambiente"));
+    }
     qint32 n = 0;
     if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET Mesa = ? WHERE idVenta = ?"), &n,
                               {mesaNueva.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(mesaNueva),
@@ -170,28 +179,41 @@ CuentasPos03::Resultado CuentasPos03::MoverMesa(qint32 idVenta, qint64 sello, co
                               {.avisarError = false}) ||
         n != 1)
       return Resultado::Error;
-    // The claim moves with the account. A claim left on the new table by a
-    // completed or annulled account holds it no longer; one of an open
-    // account does, and the table's key refuses a second claim.
-    if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MesasOcupadas WHERE idVenta = ?"), nullptr, {idVenta},
-                              {.avisarError = false}))
-      return Resultado::Error;
-    if (!mesaNueva.isEmpty()) {
-      if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MesasOcupadas WHERE idMesa = ? AND idVenta IN (SELECT "
-                                               "idVenta FROM Ventas WHERE VentaRealizada = ") +
+    // The claim moves with the account, its opening and waiter kept. A
+    // claim left on the new table by a completed or annulled account holds
+    // it no longer; one of another open account does, and the table's key
+    // refuses a second claim.
+    if (mesaNueva.isEmpty() || ambiente.isEmpty()) {
+      if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MesasOcupadas WHERE idVenta = ?"), nullptr, {idVenta},
+                                {.avisarError = false}))
+        return Resultado::Error;
+    } else {
+      if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MesasOcupadas WHERE idAmbiente = ? AND idMesa = ? AND "
+                                               "idVenta IN (SELECT idVenta FROM Ventas WHERE VentaRealizada = ") +
                                     s.sTrue() + QStringLiteral(" OR Anulado = ") + s.sTrue() + QStringLiteral(")"),
-                                nullptr, {mesaNueva}, {.avisarError = false}))
+                                nullptr, {ambiente, mesaNueva}, {.avisarError = false}))
         return Resultado::Error;
       clsRecordset rs;
-      if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idVenta FROM MesasOcupadas WHERE idMesa = ?"), {mesaNueva},
-                            {.avisarError = false}))
+      if (!db_.AbrirRsParam(rs,
+                            QStringLiteral("SELECT idVenta FROM MesasOcupadas WHERE idAmbiente = ? AND idMesa = ? AND "
+                                           "idVenta <> ?"),
+                            {ambiente, mesaNueva, idVenta}, {.avisarError = false}))
         return Resultado::Error;
       if (!rs.Eof()) return Resultado::MesaOcupada;
-      if (!db_.EjecutarSQLParam(QStringLiteral("INSERT INTO MesasOcupadas (idMesa, idVenta, idUsuario, FechaApertura) "
-                                               "VALUES (?, ?, ?, ?)"),
-                                nullptr, {mesaNueva, idVenta, usuario, QDateTime::currentDateTime()},
-                                {.avisarError = false})) {
+      rs.Close();
+      n = 0;
+      if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE MesasOcupadas SET idAmbiente = ?, idMesa = ? WHERE idVenta = ?"),
+                                &n, {ambiente, mesaNueva, idVenta}, {.avisarError = false})) {
+        if (db_.TransaccionDeshechaPorServidor()) return Resultado::Error;
         // Another station claimed it first.
+        return Resultado::MesaOcupada;
+      }
+      if (n == 0 &&
+          !db_.EjecutarSQLParam(QStringLiteral("INSERT INTO MesasOcupadas (idAmbiente, idMesa, idVenta, idUsuario, "
+                                               "FechaApertura) VALUES (?, ?, ?, ?, ") +
+                                    s.AhoraServidor() + QStringLiteral(")"),
+                                nullptr, {ambiente, mesaNueva, idVenta, usuario}, {.avisarError = false})) {
+        if (db_.TransaccionDeshechaPorServidor()) return Resultado::Error;
         return Resultado::MesaOcupada;
       }
     }

@@ -19,6 +19,7 @@ bool ModeloCuentasAbiertas::Cargar(clsDB& db, const QString& sql) {
   const int cTotal = rs.IndiceCampo(QStringLiteral("GranTotal"));
   const int cMedio = rs.IndiceCampo(QStringLiteral("FormaDePagoSugerido"));
   const int cSerial = rs.IndiceCampo(QStringLiteral("SerialIFProforma"));
+  const int cSello = rs.IndiceCampo(QStringLiteral("RWVS"));
   auto valor = [&rs](int c) { return c < 0 ? QVariant() : rs.Valor(c); };
   std::vector<Fila> filas;
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -41,6 +42,7 @@ bool ModeloCuentasAbiertas::Cargar(clsDB& db, const QString& sql) {
     f.GranTotal = clsRecordset::MontoDe(total);
     f.Medio = clsRecordset::TextoDe(valor(cMedio)).left(3);
     f.Proforma = !clsRecordset::TextoDe(valor(cSerial)).isEmpty();
+    f.RWVS = clsRecordset::EnteroDe(valor(cSello));
     filas.push_back(std::move(f));
   }
   beginResetModel();

@@ -23,6 +23,9 @@ class ModeloCuentasAbiertas : public QAbstractTableModel {
     QString Medio;
     bool Proforma = false;
     bool Marcada = false;
+    // The account's stamp when it was listed: a combine goes ahead only
+    // while every marked account still carries it.
+    qint32 RWVS = 0;
   };
 
   using QAbstractTableModel::QAbstractTableModel;

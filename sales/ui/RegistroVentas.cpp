@@ -85,6 +85,10 @@
 #include "ui/SeleccionItemBotoneraQt.h"
 #include "cfdi/IEmisionFacturaCFDI.h"
 #include "venta/EmisionFacturaCFDIVenta.h"
+#include "restaurante/ComprobantesCuentaRestaurant.h"
+#include "restaurante/CuentasRestaurantVenta.h"
+#include "touch/IComprobantesCuentaPos03.h"
+#include "restaurante/ICuentasRestaurant.h"
 
 void RegistrarVentas() {
   // cash: a box's state read from its movements, over the core's service.
@@ -142,6 +146,12 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IProformaFiscal>(std::make_shared<ProformaFiscalControlador>());
   // The table a waiter picks.
   RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
+  // A stored account re-totalled by the sale save (combining accounts,
+  // moving a line to another account).
+  RegistroServicios::Instalar<ICuentasRestaurant>(std::make_shared<CuentasRestaurantVenta>());
+  // The pro-forma bill and the annulment slip the touch window asks for.
+  RegistroServicios::Instalar<IComprobantesCuentaPos03>(
+      std::make_shared<ComprobantesCuentaRestaurant>(ComprobantesCuentaRestaurant::Elegir{}));
   // The restaurant accounts window, record card 74.
   FabricaFichas::Registrar(frmPuntoDeVentaRestaurant::kFicha,
                            [](qint32) -> FichaRegistro* { return new frmPuntoDeVentaRestaurant; });

@@ -558,7 +558,7 @@ void frmPuntoDeVentaRestaurant::accion(int i) {
     return;
   }
   if (i == Combinar) {
-    avisar(QStringLiteral("La combinación de cuentas no está disponible en esta instalación."));
+    CombinarCuentas();
     return;
   }
   ocupadoAccion_ = true;

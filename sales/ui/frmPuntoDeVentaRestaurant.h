@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fichas/ui/FichaRegistro.h"
+#include "restaurante/CombinacionCuentas.h"
 #include "restaurante/CuentaTouchRestaurant.h"
 
 class QAction;
@@ -98,6 +99,10 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
   void AbrirCuentaPorNumero(qint32 numero);
   void AbrirFilaSeleccionada();
   void CambiarArticulo();
+  // Combines the marked accounts into the first one marked, after asking.
+  void CombinarCuentas();
+  // The marked accounts in list order, with the stamps they were listed with.
+  std::vector<CombinacionCuentas::Cuenta> CuentasMarcadas() const;
   bool AmbienteRequiereMesa(bool avisar);
   bool AmbientePermitido(const QString& ambiente, bool avisar);
 

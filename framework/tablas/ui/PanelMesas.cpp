@@ -63,6 +63,7 @@ void PanelMesas::Cargar(clsRecordset& rs, bool nuevo) {
                                ? QString::fromLatin1(kAmbientePredeterminado)
                                : rs.Texto(QStringLiteral("idAmbiente"));
   ZelC_FuncionesControles::SeleccionarTextoCombo(ambiente_, ambiente, true, true);
+  ambienteCargado_ = nuevo ? QString() : rs.Texto(QStringLiteral("idAmbiente"));
 }
 
 bool PanelMesas::Validar(bool nuevo) {
@@ -86,5 +87,23 @@ QString PanelMesas::TextoGuardar(const QString& codigo, bool nuevo) {
   d.Descripcion = descripcion_->text();
   d.NumeroPuestos = *puestos;
   d.Activa = activa_->isChecked();
+  d.AmbienteCargado = nuevo ? QString() : ambienteCargado_;
   return ReglasMesas::TextoGuardar(ficha()->db().Sintaxis(), d, nuevo);
+}
+
+void PanelMesas::DespuesDeConfirmar(const QString& codigo, bool nuevo) {
+  Q_UNUSED(codigo);
+  Q_UNUSED(nuevo);
+  // The table now stands in the ambient it was saved with.
+  if (ZelC_FuncionesControles::IndiceSeleccionado(ambiente_) >= 0) ambienteCargado_ = ambiente_->currentText();
+}
+
+bool PanelMesas::Eliminar(const QString& codigo, bool& manejado, bool& eliminado, QString& error) {
+  // Only this ambient's table of that code goes.
+  manejado = true;
+  clsDB& db = ficha()->db();
+  eliminado = db.EjecutarSQL(ReglasMesas::TextoEliminar(db.Sintaxis(), codigo, ambienteCargado_), nullptr,
+                             {.avisarError = false});
+  if (!eliminado) error = db.UltimoError().text();
+  return eliminado;
 }

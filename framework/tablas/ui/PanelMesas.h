@@ -18,6 +18,8 @@ class PanelMesas : public PanelFichaTipo2 {
   void Cargar(clsRecordset& rs, bool nuevo) override;
   bool Validar(bool nuevo) override;
   QString TextoGuardar(const QString& codigo, bool nuevo) override;
+  void DespuesDeConfirmar(const QString& codigo, bool nuevo) override;
+  bool Eliminar(const QString& codigo, bool& manejado, bool& eliminado, QString& error) override;
 
  private:
   QLineEdit* descripcion_;
@@ -25,4 +27,6 @@ class PanelMesas : public PanelFichaTipo2 {
   QLineEdit* puestos_;
   QCheckBox* activa_;
   FiltroCampos* filtro_;
+  // The ambient of the table on the card as it was read (empty: new).
+  QString ambienteCargado_;
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PruebaRestaurante.h"
+#include "RegistroServicios.h"
+#include "SeguridadEventosMesas.h"
 #include "clsDB.h"
 #include "restaurante/ConsultaCuentasAbiertas.h"
 #include "restaurante/MapaMesas.h"
@@ -23,7 +25,13 @@ class MapaMesasPrueba : public PruebaRestaurante {
     if (IsSkipped() || HasFatalFailure()) return;
     ambiente("SALON", 2);
     ambiente("BAR", 2);
+    RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
   }
+  void TearDown() override {
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    PruebaRestaurante::TearDown();
+  }
+  std::shared_ptr<SeguridadEventosMesas> seguridad_ = std::make_shared<SeguridadEventosMesas>();
   void lugar(const char* m, const char* x, const char* y) {
     sql(QStringLiteral("UPDATE Mesas SET X = %1, Y = %2 WHERE idMesa = '%3'")
             .arg(QLatin1String(x), QLatin1String(y), QLatin1String(m)));
@@ -119,6 +127,29 @@ TEST_P(MapaMesasPrueba, DroppedPlacesAreSnappedAndSavedTogether) {
   EXPECT_EQ(valor(QStringLiteral("SELECT Y FROM Mesas WHERE idMesa = 'M1'")).toInt(), 15);
   EXPECT_EQ(cuantos(QStringLiteral("Mesas WHERE X IS NULL AND Y IS NULL")), 2);
   EXPECT_EQ(valor(QStringLiteral("SELECT X FROM Mesas WHERE idMesa = 'B1'")).toInt(), 3);
+  // The save's event row names the ambient.
+  EXPECT_EQ(cuantos(QStringLiteral("Eventos WHERE NombreCorto = 'RSMM' AND CodigoRegistroCadena = 'SALON'")), 1);
+}
+
+// The event row is part of the save: when it cannot be written no place
+// is stored.
+TEST_P(MapaMesasPrueba, APlacesSaveAndItsEventRowCommitTogether) {
+  mesa("M1", "SALON");
+  mesa("M2", "SALON");
+  lugar("M1", "50", "50");
+  MapaMesas mapa;
+  ASSERT_TRUE(mapa.Cargar(db_, QStringLiteral("SALON"), QString(), QString()));
+  QString razon;
+  seguridad_->fallar = true;
+  EXPECT_FALSE(mapa.GuardarPosiciones(db_, {{"M1", {100, 100}}, {"M2", {200, 200}}}, razon));
+  EXPECT_EQ(razon, "No se pudo registrar el evento del mapa de mesas");
+  EXPECT_EQ(valor(QStringLiteral("SELECT X FROM Mesas WHERE idMesa = 'M1'")).toInt(), 50);
+  EXPECT_EQ(cuantos(QStringLiteral("Mesas WHERE idMesa = 'M2' AND X IS NULL")), 1);
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  seguridad_->fallar = false;
+  ASSERT_TRUE(mapa.GuardarPosiciones(db_, {{"M1", {100, 100}}, {"M2", {200, 200}}}, razon)) << razon.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("Mesas WHERE X IS NOT NULL")), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("Eventos WHERE NombreCorto = 'RSMM'")), 1);
 }
 
 // Reset clears the places of the map's ambient only.

@@ -17,6 +17,8 @@
 
 #include "MensajesGuionados.h"
 #include "PruebaRestaurante.h"
+#include "RegistroServicios.h"
+#include "SeguridadEventosMesas.h"
 #include "clsDB.h"
 #include "ui/BotonMesa.h"
 #include "ui/ModeloCuentasAbiertas.h"
@@ -41,7 +43,14 @@ class VentanaRestaurant : public PruebaRestaurante {
     sql(
         QStringLiteral("CREATE TABLE IF NOT EXISTS Ambientes_Personal (idAmbiente VARCHAR(12) NOT NULL, idPersonal "
                        "VARCHAR(12) NOT NULL)"));
+    // The map's save writes its event row.
+    RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
   }
+  void TearDown() override {
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    PruebaRestaurante::TearDown();
+  }
+  std::shared_ptr<SeguridadEventosMesas> seguridad_ = std::make_shared<SeguridadEventosMesas>();
   // Every right but those named.
   static Ventana::Entorno entorno(std::set<int> negados, const char* mesero = "") {
     Ventana::Entorno e;
@@ -206,6 +215,34 @@ TEST_P(VentanaRestaurant, TheUserFilterNarrowsTheListAlsoForThoseWhoSeeAll) {
   }
 }
 
+// On a tab of its own the filter still offers the users of every
+// ambient's open accounts, read with the list; a chosen user whose last
+// account closed clears the filter and the whole list shows again.
+TEST_P(VentanaRestaurant, ATabsRefreshOffersEveryAmbientsUsersAndDropsAGoneOne) {
+  mesa("M1", "SALON");
+  const int a = cuenta("SALON", "M1", "MESERO1");
+  const int b = cuenta("BAR", nullptr, "MESERO2");
+  const int c = cuenta("SALON", "M1", "MESERO2");
+  Ventana v(&db_, entorno({}));
+  elegirPestana(v, QStringLiteral("Salon"));
+  sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1").arg(c));
+  v.RefrescarTodo();
+  // MESERO2 is left with an account at the bar only.
+  const int i = v.cmbVendedor()->findText(QStringLiteral("MESERO2"));
+  ASSERT_GT(i, 0);
+  EXPECT_GT(v.cmbVendedor()->findText(QStringLiteral("MESERO1")), 0);
+  EXPECT_EQ(listadas(v), (std::vector<int>{a}));
+  v.cmbVendedor()->setCurrentIndex(i);
+  v.RefrescarTodo();
+  EXPECT_EQ(v.cmbVendedor()->currentText(), QStringLiteral("MESERO2"));
+  EXPECT_TRUE(listadas(v).empty());
+  sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1").arg(b));
+  v.RefrescarTodo();
+  EXPECT_EQ(v.cmbVendedor()->findText(QStringLiteral("MESERO2")), -1);
+  EXPECT_EQ(v.cmbVendedor()->currentIndex(), 0);
+  EXPECT_EQ(listadas(v), (std::vector<int>{a}));
+}
+
 // The 10-second refresh is the user's choice, the two entries always
 // opposite; no refresh runs while an account is open in the point of sale.
 TEST_P(VentanaRestaurant, TheTimedRefreshIsChosenAndSkipsWhileBusy) {
@@ -345,6 +382,7 @@ TEST_P(VentanaRestaurant, DraggedTablesSnapAndAreStoredOnLeavingEditMode) {
   EXPECT_TRUE(preguntado);
   EXPECT_EQ(valor(QStringLiteral("SELECT X FROM Mesas WHERE idMesa = 'M1'")).toInt(), 45);
   EXPECT_EQ(valor(QStringLiteral("SELECT Y FROM Mesas WHERE idMesa = 'M1'")).toInt(), 60);
+  EXPECT_EQ(cuantos(QStringLiteral("Eventos WHERE NombreCorto = 'RSMM' AND CodigoRegistroCadena = 'SALON'")), 1);
   EXPECT_EQ(mapa->Mapa().Mesero(), QStringLiteral("MESERO1"));
   EXPECT_EQ(mapa->Boton(QStringLiteral("M2"))->Estado(), MapaMesas::Propia);
   EXPECT_EQ(mapa->Boton(QStringLiteral("M1"))->pos(), QPoint(45, 60));

@@ -68,7 +68,8 @@ class PruebaCuentasPos03 : public PruebaConEsquema {
                        "PuntoDeVenta, GranTotal) VALUES ('SALON', '%1', '%2', 'DEF', 0, 0, 1, 1, 10)")
             .arg(QLatin1String(mesa), QLatin1String(mesero)));
     const int id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
-    sql(QStringLiteral("INSERT INTO MesasOcupadas (idMesa, idVenta, idUsuario) VALUES ('%1', %2, '%3')")
+    sql(QStringLiteral("INSERT INTO MesasOcupadas (idAmbiente, idMesa, idVenta, idUsuario) VALUES ('SALON', '%1', %2, "
+                       "'%3')")
             .arg(QLatin1String(mesa))
             .arg(id)
             .arg(QLatin1String(mesero)));

@@ -24,6 +24,7 @@
 #include "MensajesGuionados.h"
 #include "ServiciosFichas.h"
 #include "fichas/FabricaFichas.h"
+#include "fichas/ui/ServiciosFichasFramework.h"
 #include "ui/IVentanaRanuraPos.h"
 #include "ui/frmPuntoDeVenta.h"
 
@@ -332,6 +333,45 @@ TEST_F(Tareas, ThePriceCheckerIsKeptBetweenUsesAndOtherTasksOpenThroughTheCards)
   EXPECT_EQ(fichas.abiertas[1].numero, 53);
   EXPECT_EQ(fichas.abiertas[1].padre, nullptr);
   EXPECT_EQ(fichas.abiertas[1].extra1, QVariant(true));
+}
+
+// "&Caja" opens the cash registers' card by its number through the card
+// framework, which checks the card's own right: without it the user is
+// told and nothing shows; the hub asks nothing of its own.
+class CajaHub : public Hub {
+ protected:
+  void SetUp() override {
+    ServiciosFichasFramework::Instalar();
+    FabricaFichas::Registrar(PuntoDeVenta::kFichaCaja, [this](qint32) -> FichaRegistro* {
+      auto* v = new VentanaDePrueba(permisoCaja, true, &vivas);
+      v->setWindowTitle(QStringLiteral("Cajas"));
+      cajas.push_back(v);
+      return v;
+    });
+  }
+  void TearDown() override {
+    FabricaFichas::Quitar(PuntoDeVenta::kFichaCaja);
+    ServiciosFichasFramework::Desinstalar();
+    for (VentanaDePrueba* v : std::vector<VentanaDePrueba*>(cajas))
+      if (std::find(vivas.begin(), vivas.end(), v) != vivas.end()) delete v;
+  }
+  bool permisoCaja = false;
+  std::vector<VentanaDePrueba*> cajas;
+};
+
+TEST_F(CajaHub, TheCashRegisterButtonOpensItsCardOnlyWithTheCardsRight) {
+  auto f = crear();
+  f->bTarea(3)->click();
+  ASSERT_EQ(cajas.size(), 1u);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto,
+            QStringLiteral("No se tiene acceso a esta ventana. Favor consulte al administrador del sistema."));
+  EXPECT_EQ(cajas[0]->llenados, 0);
+  permisoCaja = true;
+  f->bTarea(3)->click();
+  ASSERT_EQ(cajas.size(), 2u);
+  EXPECT_EQ(mensajes.preguntas().size(), 1u) << mensajes.ultima().texto.toStdString();
+  EXPECT_EQ(cajas[1]->llenados, 1);
 }
 
 TEST_F(Tareas, TheHubsCaptionIsTheProductAndItsOwnName) {

@@ -1,0 +1,178 @@
+// "Com&binar" of the accounts window under QTest: the marked accounts in
+// list order go into the first one after the user says yes; fewer than two
+// marks, a No, a missing right or an account another station changed since
+// it was listed change nothing, and every message comes once the
+// transaction is over. On each engine.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTabBar>
+#include <set>
+
+#include "MensajesGuionados.h"
+#include "PruebaRestaurante.h"
+#include "RegistroServicios.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "restaurante/CombinacionCuentas.h"
+#include "restaurante/ICuentasRestaurant.h"
+#include "ui/ModeloCuentasAbiertas.h"
+#include "ui/frmPuntoDeVentaRestaurant.h"
+
+using Ventana = frmPuntoDeVentaRestaurant;
+
+namespace {
+
+// The target's total from its live lines, saved on its stamp.
+class CuentasSumadas : public ICuentasRestaurant {
+ public:
+  bool RecalcularCuenta(clsDB& db, qint32 idVenta, QString&) override {
+    qint32 n = 0;
+    return db.EjecutarSQLParam(
+               QStringLiteral("UPDATE Ventas SET GranTotal = (SELECT COALESCE(SUM(PrecioTotalNeto), 0) FROM "
+                              "MovimientoInventario_A M WHERE M.idVenta = ? AND M.Quitado = 0), RWVS = RWVS + 1 "
+                              "WHERE idVenta = ?"),
+               &n, {idVenta, idVenta}) &&
+           n == 1;
+  }
+};
+
+// Every message with the depth of the window's transaction at that moment.
+class MensajesConTransaccion : public MensajesGuionados {
+ public:
+  explicit MensajesConTransaccion(clsDB& db) : db_(db) {}
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    niveles.push_back(db_.NivelTransaccion());
+    return MensajesGuionados::MsgBox(texto, estilo, titulo);
+  }
+  std::vector<int> niveles;
+
+ private:
+  clsDB& db_;
+};
+
+}  // namespace
+
+class CombinarCuentasVentana : public PruebaRestaurante {
+ protected:
+  void SetUp() override {
+    PruebaRestaurante::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    RegistroServicios::Instalar<ICuentasRestaurant>(cuentas_);
+    sql(QStringLiteral("UPDATE Ambientes SET Activo = 0"));
+    sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo) VALUES ('SALON', 'Salon', 2)"));
+    sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('P1', 'Pizza')"));
+    for (const char* m : {"M1", "M2", "M3"}) {
+      mesa(m, "SALON");
+      const int v = cuenta("SALON", m, "MESERO1");
+      cuentas.push_back(v);
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, PrecioTotalNeto, Quitado) "
+                         "VALUES (2, 'P1', %1, 1, %2, 0)")
+              .arg(v)
+              .arg(10 * static_cast<int>(cuentas.size())));
+    }
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<ICuentasRestaurant>();
+    PruebaRestaurante::TearDown();
+  }
+  static Ventana::Entorno entorno(std::set<int> negados) {
+    Ventana::Entorno e;
+    e.Permiso = [negados](qint32 n) { return !negados.count(n); };
+    e.Usuario = QStringLiteral("ANA");
+    e.Estacion = QStringLiteral("EST1");
+    return e;
+  }
+  static void elegirSalon(Ventana& v) {
+    for (int i = 0; i < v.tabAmbiente()->count(); ++i)
+      if (v.tabAmbiente()->tabText(i) == QStringLiteral("Salon")) v.tabAmbiente()->setCurrentIndex(i);
+  }
+  static void marcar(Ventana& v, std::initializer_list<int> filas) {
+    for (int f : filas)
+      ASSERT_TRUE(v.Modelo()->setData(v.Modelo()->index(f, ModeloCuentasAbiertas::Marca), Qt::Checked,
+                                      Qt::CheckStateRole));
+  }
+  // refrescada: the list was read again, which leaves no mark.
+  static std::vector<int> listadas(const Ventana& v, bool refrescada = true) {
+    std::vector<int> r;
+    for (const auto& f : v.Modelo()->Filas()) {
+      r.push_back(f.idVenta);
+      if (refrescada) EXPECT_FALSE(f.Marcada) << f.idVenta;
+    }
+    return r;
+  }
+  QString total(int idVenta) {
+    return Monto::desdeVariant(valor(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(idVenta)))
+        .value_or(Monto(-1))
+        .toString();
+  }
+  std::shared_ptr<CuentasSumadas> cuentas_ = std::make_shared<CuentasSumadas>();
+  std::vector<int> cuentas;
+};
+
+TEST_P(CombinarCuentasVentana, TheMarkedAccountsGoIntoTheFirstMarkedOneAfterYes) {
+  MensajesConTransaccion mensajes(db_);
+  Ventana v(&db_, entorno({}));
+  elegirSalon(v);
+  ASSERT_EQ(v.Modelo()->Filas().size(), 3u);
+  marcar(v, {2, 0});
+  // The order of the list, not of the marking: the first row is the target.
+  const std::vector<CombinacionCuentas::Cuenta> marcadas = v.CuentasMarcadas();
+  ASSERT_EQ(marcadas.size(), 2u);
+  EXPECT_EQ(marcadas[0].idVenta, cuentas[0]);
+  EXPECT_EQ(marcadas[1].idVenta, cuentas[2]);
+  mensajes.responder(vb::Yes);
+  v.bAccion(Ventana::Combinar)->click();
+  ASSERT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_EQ(mensajes.preguntas()[0].texto, "¿Seguro desea combinar estas cuentas?");
+  EXPECT_EQ(mensajes.preguntas()[0].titulo, "Confirmar");
+  EXPECT_EQ(mensajes.preguntas()[0].estilo, vb::YesNo | vb::Question | vb::DefaultButton2);
+  EXPECT_EQ(mensajes.preguntas()[1].texto, "Cuentas combinadas con éxito");
+  EXPECT_EQ(mensajes.niveles, (std::vector<int>{0, 0}));
+  EXPECT_EQ(listadas(v), (std::vector<int>{cuentas[0], cuentas[1]}));
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVenta = %1").arg(cuentas[2])), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(cuentas[0])), 2);
+  EXPECT_EQ(total(cuentas[0]), Monto(40).toString());
+}
+
+TEST_P(CombinarCuentasVentana, NothingChangesWithoutTwoMarksAYesTheRightOrTheListedStamps) {
+  struct Caso {
+    const char* nombre;
+    std::set<int> negados;
+    std::vector<int> marcas;
+    int respuesta;  // to the question, 0: none asked
+    bool otraEstacion;
+    size_t mensajes;
+    const char* aviso;  // the last message ("": the changed account's)
+  } casos[] = {
+      {"one mark", {}, {1}, 0, false, 1,
+       "Favor marque primero 2 mas cuentas a combinar haciendo clic en la tilde de la izquierda"},
+      {"no mark", {}, {}, 0, false, 1,
+       "Favor marque primero 2 mas cuentas a combinar haciendo clic en la tilde de la izquierda"},
+      {"answered no", {}, {0, 1}, vb::No, false, 1, "¿Seguro desea combinar estas cuentas?"},
+      {"without the right: a beep only", {484}, {0, 1}, 0, false, 0, nullptr},
+      {"changed by another station", {}, {0, 1}, vb::Yes, true, 2, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MensajesConTransaccion mensajes(db_);
+    Ventana v(&db_, entorno(c.negados));
+    elegirSalon(v);
+    for (int f : c.marcas) marcar(v, {f});
+    if (c.otraEstacion)
+      sql(QStringLiteral("UPDATE Ventas SET RWVS = RWVS + 1 WHERE idVenta = %1").arg(cuentas[1]));
+    if (c.respuesta) mensajes.responder(c.respuesta);
+    v.CombinarCuentas();
+    ASSERT_EQ(mensajes.preguntas().size(), c.mensajes);
+    if (c.aviso) {
+      const QString esperado = *c.aviso ? QString::fromUtf8(c.aviso)
+                                        : CombinacionCuentas::MensajeCuentaCambiada(cuentas[1]);
+      EXPECT_EQ(mensajes.ultima().texto, esperado);
+    }
+    for (int n : mensajes.niveles) EXPECT_EQ(n, 0);
+    EXPECT_EQ(listadas(v, c.aviso != nullptr), cuentas);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(cuentas[0])), 1);
+  }
+}
+
+VELMORA_EN_CADA_MOTOR(CombinarCuentasVentana);

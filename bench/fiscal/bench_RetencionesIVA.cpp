@@ -26,11 +26,6 @@ const QDate kMes(2024, 3, 1);
 // Company LST has no numbers yet (the list proposes them all); ARC has
 // every purchase numbered (the file writes them all).
 void llenar(clsDB& db) {
-  // The supplier master is another area's: the columns the vouchers read.
-  if (!db.EjecutarSQL(QStringLiteral("CREATE TABLE Proveedores (idProveedor VARCHAR(20) NOT NULL PRIMARY KEY, "
-                                     "Descripcion VARCHAR(100) NULL, RIF VARCHAR(20) NULL, Direccion VARCHAR(500) "
-                                     "NULL, TipoFiscalProveedor VARCHAR(12) NULL)")))
-    BancoDosMotores::Abortar("the supplier table", db);
   if (!db.vBeginTrans()) BancoDosMotores::Abortar("the transaction", db);
   db.EjecutarSQL(QStringLiteral(
       "INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "

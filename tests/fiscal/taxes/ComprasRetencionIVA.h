@@ -32,10 +32,6 @@ class PruebaComprasRetencion : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    // The supplier master is another area's: the columns the vouchers read.
-    sql(QStringLiteral("CREATE TABLE Proveedores (idProveedor VARCHAR(20) NOT NULL PRIMARY KEY, Descripcion "
-                       "VARCHAR(100) NULL, RIF VARCHAR(20) NULL, Direccion VARCHAR(500) NULL, TipoFiscalProveedor "
-                       "VARCHAR(12) NULL)"));
     for (const char* s : {
              "INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "
              "VALUES ('IVA_16.0', 'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1)",

@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "RegistroServicios.h"
 #include "cfdi/BitacoraTimbrado.h"
+#include "cfdi/IEmisionFacturaCFDI.h"
 #include "cfdi/TimbradoCFDI.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/ventanas/IconosForm.h"
@@ -63,6 +65,7 @@ void frmCFDITimbrado::showEvent(QShowEvent* e) {
 void frmCFDITimbrado::EjecutarAccion() {
   activada_ = true;
   if (Action != 0 && Action != 1) return;
+  const qint32 pedido = NumeroDocumento;
   if (!servicio_ && fabrica_) servicio_ = fabrica_(*log_);
   if (!servicio_) {
     aviso_ = QStringLiteral("El timbrado de CFDI no está disponible en esta instalación.");
@@ -80,6 +83,15 @@ void frmCFDITimbrado::EjecutarAccion() {
   }
   log_->Escribir();
   if (!aviso_.isEmpty()) ServicioMensajes::MsgBox(aviso_, vb::Exclamation, QCoreApplication::applicationName());
+  // The document asked for, once stamped and kept, goes to the customer
+  // as the sales documents issue it (printed or sent); a cancellation
+  // issues nothing.
+  if (Action == 0 && pedido > 0 && ultimoGuardado_) {
+    QString motivo;
+    if (!RegistroServicios::obtener<IEmisionFacturaCFDI>()->EmitirFacturaDocumento(pedido, motivo) &&
+        !motivo.isEmpty())
+      ServicioMensajes::MsgBox(motivo, vb::Exclamation, QCoreApplication::applicationName());
+  }
   HabilitarSalida();
 }
 

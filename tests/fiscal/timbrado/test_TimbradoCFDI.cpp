@@ -353,12 +353,26 @@ VELMORA_EN_CADA_MOTOR(TimbradoCFDIPrueba);
 #include <QPushButton>
 
 #include "MensajesGuionados.h"
+#include "RegistroServicios.h"
+#include "cfdi/IEmisionFacturaCFDI.h"
 #include "cfdi/ui/frmCFDITimbrado.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
 namespace {
+
+// The invoices the sales module was asked to issue.
+class EmisionAnotada : public IEmisionFacturaCFDI {
+ public:
+  bool EmitirFacturaDocumento(qint32 idFactura, QString& motivo) override {
+    emitidas.push_back(idFactura);
+    motivo = falla;
+    return falla.isEmpty();
+  }
+  std::vector<qint32> emitidas;
+  QString falla;
+};
 
 bool Esperar(const std::function<bool()>& hecho) {
   QElapsedTimer t;
@@ -367,10 +381,16 @@ bool Esperar(const std::function<bool()>& hecho) {
   return hecho();
 }
 
-// The stamping window: a given document is stamped and the window closes
-// itself; a run that cannot start says why and waits to be closed.
+// The stamping window: a given document is stamped, its invoice issued,
+// and the window closes itself; a run that cannot start says why, issues
+// nothing and waits to be closed.
 TEST_P(TimbradoCFDIPrueba, LaVentanaTimbraYSeCierraOAvisaPorQueNo) {
   MensajesGuionados mensajes;
+  auto emision = std::make_shared<EmisionAnotada>();
+  RegistroServicios::Instalar<IEmisionFacturaCFDI>(emision);
+  struct Retirar {
+    ~Retirar() { RegistroServicios::Retirar<IEmisionFacturaCFDI>(); }
+  } retirar;
   PAC(QStringLiteral("MX1"), 1, true, 0, QStringLiteral("u"), SecretosInstalacion::sellar(QStringLiteral("c")));
   const qint32 id = Documento(QStringLiteral("MX1"), Emitido());
   {
@@ -393,6 +413,7 @@ TEST_P(TimbradoCFDIPrueba, LaVentanaTimbraYSeCierraOAvisaPorQueNo) {
     EXPECT_TRUE(mensajes.preguntas().empty());
   }
   EXPECT_FALSE(Columna(id, QStringLiteral("FechaTimbrado")).isNull());
+  EXPECT_EQ(emision->emitidas, std::vector<qint32>{id});
 
   Sql(QStringLiteral("UPDATE MXPAC SET Activo = 0"));
   frmCFDITimbrado v([this](BitacoraTimbrado& log) { return std::make_unique<TimbradoCFDI>(
@@ -405,6 +426,7 @@ TEST_P(TimbradoCFDIPrueba, LaVentanaTimbraYSeCierraOAvisaPorQueNo) {
   EXPECT_TRUE(v.isVisible());
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("proveedores de timbrado")));
+  EXPECT_EQ(emision->emitidas.size(), 1u);
 }
 
 }  // namespace

@@ -60,10 +60,9 @@ void llenarGrid(benchmark::State& state, clsRecordset& rs) {
   if (g.CantidadRegistros() != ConsultaBusquedaTouch::kPrimeraPagina) state.SkipWithError("not a full page");
 }
 
-void likeDesnudo(benchmark::State& state, clsDB* db) {
-  const QString sql = db->Sintaxis().LimitarRegistrosSQL(
-      100, QStringLiteral("SELECT idCliente, Descripcion FROM Clientes WHERE Descripcion LIKE ") +
-               db->Sintaxis().Strg(u'%' + kTexto + u'%'));
+// Reads the page of a bare statement on the caller's connection, as the
+// baselines do; a short page or a failed query ends the run.
+void leerPagina(benchmark::State& state, clsDB* db, const QString& sql) {
   for (auto _ : state) {
     clsRecordset rs;
     if (!db->AbrirRs(rs, sql, {.avisarError = false})) {
@@ -76,21 +75,19 @@ void likeDesnudo(benchmark::State& state, clsDB* db) {
   }
 }
 
+void likeDesnudo(benchmark::State& state, clsDB* db) {
+  const QString sql = db->Sintaxis().LimitarRegistrosSQL(
+      100, QStringLiteral("SELECT idCliente, Descripcion FROM Clientes WHERE Descripcion LIKE ") +
+               db->Sintaxis().Strg(u'%' + kTexto + u'%'));
+  leerPagina(state, db, sql);
+}
+
 void likeDesnudoTresColumnas(benchmark::State& state, clsDB* db) {
   const QString p = db->Sintaxis().Strg(u'%' + kTexto + u'%');
   const QString sql = db->Sintaxis().LimitarRegistrosSQL(
       100, QStringLiteral("SELECT idCliente, Descripcion, RIF FROM Clientes WHERE idCliente LIKE ") + p +
                QStringLiteral(" OR Descripcion LIKE ") + p + QStringLiteral(" OR RIF LIKE ") + p);
-  for (auto _ : state) {
-    clsRecordset rs;
-    if (!db->AbrirRs(rs, sql, {.avisarError = false})) {
-      state.SkipWithError("the query failed");
-      return;
-    }
-    int n = 0;
-    for (; !rs.Eof(); rs.MoveNext()) ++n;
-    if (n != 100) state.SkipWithError("not a full page");
-  }
+  leerPagina(state, db, sql);
 }
 
 // hilo: the window's thread, its connection already open; none: a
@@ -139,16 +136,7 @@ void paginaEnEsteHilo(benchmark::State& state, clsDB* db) {
 // The window's own query read bare, without the grid.
 void consultaTouchSola(benchmark::State& state, clsDB* db) {
   const QString sql = paginaTouch(*db);
-  for (auto _ : state) {
-    clsRecordset rs;
-    if (!db->AbrirRs(rs, sql, {.avisarError = false})) {
-      state.SkipWithError("the query failed");
-      return;
-    }
-    int n = 0;
-    for (; !rs.Eof(); rs.MoveNext()) ++n;
-    if (n != 100) state.SkipWithError("not a full page");
-  }
+  leerPagina(state, db, sql);
 }
 
 // The grid's share alone: the page read once, filled and fitted again.

@@ -5,34 +5,15 @@
 // queue keeps the one job it took until it is started.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <memory>
 
-#include "../restaurante/PruebaRestaurante.h"
-#include "RegistroServicios.h"
+#include "../restaurante/PruebaComandas.h"
 #include "ServidorCupsPrivado.h"
-#include "clsDB.h"
-#include "lineas/clsRenglonFactura.h"
-#include "mensajes/ServicioMensajes.h"
 #include "perifericos/EnvioCrudoCups.h"
-#include "restaurante/ComandasVenta.h"
 #include "restaurante/ImpresionComandas.h"
 #include "restaurante/ImpresoraComandasCups.h"
-#include "restaurante/LineasRestaurante.h"
 
 namespace {
-
-class Avisos : public IServicioMensajes {
- public:
-  std::vector<QString> textos;
-  int MsgBox(const QString& texto, int, const QString&) override {
-    textos.push_back(texto);
-    return vb::OK;
-  }
-  bool InputBox(const QString&, const QString&, QString&) override { return false; }
-};
 
 // One server for the program: the library reads its address once.
 ServidorCupsPrivado& servidor() {
@@ -42,23 +23,17 @@ ServidorCupsPrivado& servidor() {
 
 }  // namespace
 
-class ComandasEnColasCups : public PruebaRestaurante {
+class ComandasEnColasCups : public PruebaComandas {
  protected:
   void SetUp() override {
     if (!servidor().Disponible()) GTEST_SKIP() << servidor().Razon().toStdString();
-    PruebaRestaurante::SetUp();
+    PruebaComandas::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     // Queues of this case only: the other engine's jobs are not counted.
     cocina_ = QStringLiteral("cocina_%1").arg(++casos_);
     barra_ = QStringLiteral("barra_%1").arg(casos_);
     ASSERT_TRUE(servidor().CrearCola(cocina_));
     ASSERT_TRUE(servidor().CrearCola(barra_));
-    ASSERT_TRUE(plantillas_.isValid());
-    QFile f(plantillas_.filePath(QStringLiteral("cocina.txt")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("COCINA {COMANDA}\n{CANTIDAD} x {DESCRIPCION}\n");
-    f.close();
-    sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('P1', 'Pizza')"));
     sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda, UbicacionImpresora, UbicacionPlantilla, "
                        "ImprimirTodoSiempre, NoImprime) VALUES ('COCINA', '%1', 'cocina.txt', 0, 0)")
             .arg(cocina_));
@@ -67,51 +42,12 @@ class ComandasEnColasCups : public PruebaRestaurante {
             .arg(barra_));
     sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda, UbicacionImpresora, ImprimirTodoSiempre, NoImprime) "
                        "VALUES ('MUDA', 'muda', 0, 1)"));
-    RegistroServicios::Instalar<IComandas>(comandas_);
-    RegistroServicios::Instalar<IImpresoraComandas>(std::make_shared<ImpresoraComandasCups>(
-        std::make_shared<EnvioCrudoCups>(), plantillas_.path(), QStringLiteral("caja1")));
-    ServicioMensajes::establecer(&avisos_);
-  }
-  void TearDown() override {
-    ServicioMensajes::establecer(nullptr);
-    RegistroServicios::Retirar<IComandas>();
-    RegistroServicios::Retirar<IImpresoraComandas>();
-    PruebaRestaurante::TearDown();
-  }
-  void renglon(int v, std::initializer_list<const char*> areas) {
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, Quitado) VALUES (2, 'P1', "
-                       "%1, 2, 0)")
-            .arg(v));
-    const int id = ultimo("idMovimientoInventario", "MovimientoInventario_A");
-    for (const char* a : areas)
-      sql(QStringLiteral("INSERT INTO MovimientoInventario_A_ComanderasDestino (idMovimientoInventario, "
-                         "idAreaComanda) VALUES (%1, '%2')")
-              .arg(id)
-              .arg(QLatin1String(a)));
-  }
-  // The save's ticket step and, after its commit, the print.
-  void guardar(int v) {
-    clsRenglonFactura r;
-    QString razon;
-    ASSERT_TRUE(db_.vBeginTrans());
-    ASSERT_TRUE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon)) << razon.toStdString();
-    ASSERT_TRUE(db_.vCommitTrans());
-    LineasRestaurante::EnviarComandasEnCola(r);
-  }
-  int estado(int comanda, const char* area) {
-    return valor(QStringLiteral("SELECT Estado FROM Comandas_Areas WHERE idComanda = %1 AND idAreaComanda = '%2'")
-                     .arg(comanda)
-                     .arg(QLatin1String(area)))
-        .toInt();
+    InstalarImpresora(std::make_shared<ImpresoraComandasCups>(std::make_shared<EnvioCrudoCups>(), plantillas_.path(),
+                                                              QStringLiteral("caja1")));
   }
 
   static inline int casos_ = 0;
   QString cocina_, barra_;
-  QTemporaryDir plantillas_;
-  Avisos avisos_;
-  clsDB* base_ = &db_;
-  std::shared_ptr<ComandasVenta> comandas_ =
-      std::make_shared<ComandasVenta>([this] { return base_; }, [] { return QStringLiteral("EST1"); });
 };
 
 TEST_P(ComandasEnColasCups, EachAreasQueueGetsItsJobOnce) {

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "EstacionMatable.h"
-#include "PruebaRestaurante.h"
+#include "PruebaComandas.h"
 #include "RegistroServicios.h"
 #include "clsDB.h"
 #include "lineas/clsRenglonFactura.h"
@@ -53,29 +53,13 @@ class Colas : public IEnvioCrudoImpresora {
   }
 };
 
-class Avisos : public IServicioMensajes {
- public:
-  std::vector<QString> textos;
-  int MsgBox(const QString& texto, int, const QString&) override {
-    textos.push_back(texto);
-    return vb::OK;
-  }
-  bool InputBox(const QString&, const QString&, QString&) override { return false; }
-};
-
 }  // namespace
 
-class MarcasComandas : public PruebaRestaurante {
+class MarcasComandas : public PruebaComandas {
  protected:
   void SetUp() override {
-    PruebaRestaurante::SetUp();
+    PruebaComandas::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(plantillas_.isValid());
-    QFile f(plantillas_.filePath(QStringLiteral("cocina.txt")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("COCINA {COMANDA}\n{CANTIDAD} x {DESCRIPCION}\n");
-    f.close();
-    sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('P1', 'Pizza')"));
     sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda, UbicacionImpresora, UbicacionPlantilla, "
                        "ImprimirTodoSiempre, NoImprime) VALUES ('COCINA', 'cocina', 'cocina.txt', 0, 0)"));
     {
@@ -88,59 +72,13 @@ class MarcasComandas : public PruebaRestaurante {
     }
     sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda, UbicacionImpresora, ImprimirTodoSiempre, NoImprime) "
                        "VALUES ('MUDA', 'muda', 0, 1)"));
-    RegistroServicios::Instalar<IComandas>(comandas_);
-    RegistroServicios::Instalar<IImpresoraComandas>(std::make_shared<ImpresoraComandasCups>(
-        colas_, plantillas_.path(), QStringLiteral("caja1")));
-    ServicioMensajes::establecer(&avisos_);
-  }
-  void TearDown() override {
-    ServicioMensajes::establecer(nullptr);
-    RegistroServicios::Retirar<IComandas>();
-    RegistroServicios::Retirar<IImpresoraComandas>();
-    PruebaRestaurante::TearDown();
-  }
-  int renglon(int v, std::initializer_list<const char*> areas) {
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, Quitado) VALUES (2, 'P1', "
-                       "%1, 2, 0)")
-            .arg(v));
-    const int id = ultimo("idMovimientoInventario", "MovimientoInventario_A");
-    for (const char* a : areas)
-      sql(QStringLiteral("INSERT INTO MovimientoInventario_A_ComanderasDestino (idMovimientoInventario, "
-                         "idAreaComanda) VALUES (%1, '%2')")
-              .arg(id)
-              .arg(QLatin1String(a)));
-    return id;
-  }
-  // The save's ticket step and, after its commit (or rollback), the print.
-  void guardar(int v, bool confirmar = true) {
-    clsRenglonFactura r;
-    QString razon;
-    ASSERT_TRUE(db_.vBeginTrans());
-    ASSERT_TRUE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon)) << razon.toStdString();
-    if (!confirmar) {
-      db_.vRollBackTrans();
-      LineasRestaurante::DescartarComandasEnCola(r);
-      return;
-    }
-    ASSERT_TRUE(db_.vCommitTrans());
-    LineasRestaurante::EnviarComandasEnCola(r);
-  }
-  int estado(int comanda, const char* area) {
-    return valor(QStringLiteral("SELECT Estado FROM Comandas_Areas WHERE idComanda = %1 AND idAreaComanda = '%2'")
-                     .arg(comanda)
-                     .arg(QLatin1String(area)))
-        .toInt();
+    InstalarImpresora(std::make_shared<ImpresoraComandasCups>(colas_, plantillas_.path(), QStringLiteral("caja1")));
   }
   size_t trabajos(const char* cola) {
     std::lock_guard<std::mutex> g(colas_->m);
     return colas_->trabajos[QString::fromLatin1(cola)].size();
   }
-  QTemporaryDir plantillas_;
   std::shared_ptr<Colas> colas_ = std::make_shared<Colas>();
-  Avisos avisos_;
-  clsDB* base_ = &db_;
-  std::shared_ptr<ComandasVenta> comandas_ =
-      std::make_shared<ComandasVenta>([this] { return base_; }, [] { return QStringLiteral("EST1"); });
 };
 
 // New lines for the kitchen and the bar: one ticket, one job at each queue

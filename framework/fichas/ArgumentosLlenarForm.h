@@ -8,6 +8,9 @@ struct ArgumentosLlenarForm {
   bool vAgregar = false;      // prepare a new record with this code
   bool AvisarError = true;    // the card may show its own error messages
   bool LlenarCampos = true;   // fill the fields
+  // The second key of a card whose codes repeat (the ambient of a table);
+  // empty: the first record of the code.
+  QString ambito;
   // Set by the card when reading failed with an error, as opposed to a
   // record that does not exist.
   bool ErrorAlAbrir = false;

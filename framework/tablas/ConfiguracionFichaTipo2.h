@@ -10,6 +10,11 @@ struct ConfiguracionFichaTipo2 {
   // The code list; empty lists "SELECT <key> FROM <table>". Its first
   // column is the key.
   QString ConsultaCodigos;
+  // A second key column: the same code may stand once for each of its
+  // values (a table code in each ambient). The list then shows a repeated
+  // code with that value and opens the record it names; empty: the code
+  // alone is the key.
+  QString CampoAmbito;
   // A free code is only trimmed and upper-cased (blanks stay inside); a
   // standard one goes through the code normaliser.
   bool CodigoLibre = false;

@@ -12,12 +12,17 @@ OperacionesFichaTipo2::OperacionesFichaTipo2(clsDB& db, ConfiguracionFichaTipo2 
     : db_(db), config_(std::move(config)), tabla_(tabla), titulo_(std::move(titulo)) {}
 
 bool OperacionesFichaTipo2::AbrirRegistro(clsRecordset& rs, const QString& codigo, bool nuevo, bool avisar,
-                                          bool* errorAlAbrir) const {
+                                          bool* errorAlAbrir, const QString& ambito) const {
   if (errorAlAbrir) *errorAlAbrir = false;
   const clsSQLSyntaxEngine& sql = db_.Sintaxis();
-  const QString texto = nuevo ? sql.LimitarRegistrosSQL(1, QStringLiteral("SELECT * FROM ") + config_.Tabla)
-                              : QStringLiteral("SELECT * FROM ") + config_.Tabla + QStringLiteral(" WHERE ") +
-                                    config_.CampoClave + QStringLiteral("=") + sql.Strg(codigo);
+  QString texto = nuevo ? sql.LimitarRegistrosSQL(1, QStringLiteral("SELECT * FROM ") + config_.Tabla)
+                        : QStringLiteral("SELECT * FROM ") + config_.Tabla + QStringLiteral(" WHERE ") +
+                              config_.CampoClave + QStringLiteral("=") + sql.Strg(codigo);
+  if (!nuevo && !config_.CampoAmbito.isEmpty()) {
+    if (!ambito.isEmpty())
+      texto += QStringLiteral(" AND ") + config_.CampoAmbito + QStringLiteral("=") + sql.Strg(ambito);
+    texto += QStringLiteral(" ORDER BY ") + config_.CampoAmbito;
+  }
   const bool abierto = db_.AbrirRs(rs, texto, {.avisarError = false});
   if (abierto && (nuevo || !rs.Eof())) return true;
   if (errorAlAbrir) *errorAlAbrir = !abierto;

@@ -40,8 +40,10 @@ class OperacionesFichaTipo2 {
   // columns with at most one row. False when it cannot be read or the code
   // has no record (then errorAlAbrir: whether it could not be read at all);
   // avisar tells the user so.
+  // On a card with a second key column, ambito names the record among
+  // those of the code (empty: the first by that column).
   bool AbrirRegistro(clsRecordset& rs, const QString& codigo, bool nuevo, bool avisar,
-                     bool* errorAlAbrir = nullptr) const;
+                     bool* errorAlAbrir = nullptr, const QString& ambito = {}) const;
 
   // Stores the record of the code: the table's checks and statement, then
   // in one transaction the row (an update must find it), the side rows and

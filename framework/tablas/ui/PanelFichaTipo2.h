@@ -40,6 +40,10 @@ class PanelFichaTipo2 : public QWidget, public ITablaFichaTipo2 {
   // it on the code box.
   virtual QWidget* PrimerCampo() { return nullptr; }
 
+  // On a card with a second key column: its value for the record on the
+  // card as it stands (the ambient chosen for a table).
+  virtual QString AmbitoActual() const { return {}; }
+
   // A key released on the card that the table handles itself (F2 opens the
   // tag editor of a point); true when handled.
   virtual bool TeclaSoltada(int tecla) {

@@ -46,6 +46,8 @@ ConfiguracionFichaTipo2 PanelMesas::Configuracion() const {
   c.Ficha = ReglasMesas::kFicha;
   c.Tabla = QStringLiteral("Mesas");
   c.CampoClave = QStringLiteral("idMesa");
+  // Table codes repeat across ambients: each ambient's table is its own entry.
+  c.CampoAmbito = QStringLiteral("idAmbiente");
   c.TituloCadena = 26118;
   c.TituloFijo = QStringLiteral("Mesas");
   return c;
@@ -106,4 +108,8 @@ bool PanelMesas::Eliminar(const QString& codigo, bool& manejado, bool& eliminado
                              {.avisarError = false});
   if (!eliminado) error = db.UltimoError().text();
   return eliminado;
+}
+
+QString PanelMesas::AmbitoActual() const {
+  return ZelC_FuncionesControles::IndiceSeleccionado(ambiente_) >= 0 ? ambiente_->currentText() : ambienteCargado_;
 }

@@ -20,6 +20,7 @@ class PanelMesas : public PanelFichaTipo2 {
   QString TextoGuardar(const QString& codigo, bool nuevo) override;
   void DespuesDeConfirmar(const QString& codigo, bool nuevo) override;
   bool Eliminar(const QString& codigo, bool& manejado, bool& eliminado, QString& error) override;
+  QString AmbitoActual() const override;
 
  private:
   QLineEdit* descripcion_;

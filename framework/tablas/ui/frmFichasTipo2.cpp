@@ -5,10 +5,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPair>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -225,6 +227,7 @@ OperacionesFichaTipo2 frmFichasTipo2::operaciones() const {
 
 bool frmFichasTipo2::llenarLista() {
   if (!panel_ || !db_) return false;
+  if (!config_.CampoAmbito.isEmpty()) return llenarListaConAmbito();
   const QString sql = config_.ConsultaCodigos.isEmpty()
                           ? QStringLiteral("SELECT ") + config_.CampoClave + QStringLiteral(" FROM ") + config_.Tabla
                           : config_.ConsultaCodigos;
@@ -232,6 +235,35 @@ bool frmFichasTipo2::llenarLista() {
   const bool ok = clsDBControles(*db_).LlenarComboBox_ListBox(sql, lista_, config_.CampoClave);
   llenando_ = false;
   return ok;
+}
+
+bool frmFichasTipo2::llenarListaConAmbito() {
+  // Every code with its second key, a repeated code shown with it.
+  clsRecordset rs;
+  if (!db_->AbrirRs(rs,
+                    QStringLiteral("SELECT ") + config_.CampoClave + QStringLiteral(", ") + config_.CampoAmbito +
+                        QStringLiteral(" FROM ") + config_.Tabla + QStringLiteral(" ORDER BY ") + config_.CampoAmbito +
+                        QStringLiteral(", ") + config_.CampoClave,
+                    {.avisarError = false}))
+    return false;
+  QList<QPair<QString, QString>> filas;
+  QHash<QString, int> veces;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    filas.append({rs.Texto(config_.CampoClave), rs.Texto(config_.CampoAmbito)});
+    ++veces[filas.last().first.toUpper()];
+  }
+  llenando_ = true;
+  lista_->clear();
+  for (const auto& [codigo, ambito] : filas) agregarALista(codigo, ambito, veces.value(codigo.toUpper()) > 1);
+  llenando_ = false;
+  return true;
+}
+
+void frmFichasTipo2::agregarALista(const QString& codigo, const QString& ambito, bool repetido) {
+  auto* item = new QListWidgetItem(repetido ? codigo + QStringLiteral(" (") + ambito + QLatin1Char(')') : codigo);
+  item->setData(kRolCodigo, codigo);
+  item->setData(kRolAmbito, ambito);
+  lista_->addItem(item);
 }
 
 bool frmFichasTipo2::LlenarCodigo() {
@@ -263,7 +295,9 @@ void frmFichasTipo2::alSeleccionarCodigo() {
   QListWidgetItem* item = lista_->currentItem();
   if (!item) return;
   ArgumentosLlenarForm a;
-  a.id = item->text();
+  const QVariant codigo = item->data(kRolCodigo);
+  a.id = codigo.isValid() ? codigo.toString() : item->text();
+  a.ambito = item->data(kRolAmbito).toString();
   if (Local_LlenarForm(a)) local_FocoPrimerCampo();
 }
 
@@ -271,7 +305,7 @@ bool frmFichasTipo2::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   if (!panel_ || !db_) return false;
   clsRecordset rs;
-  if (!operaciones().AbrirRegistro(rs, a.id, a.vAgregar, a.AvisarError, &a.ErrorAlAbrir)) return false;
+  if (!operaciones().AbrirRegistro(rs, a.id, a.vAgregar, a.AvisarError, &a.ErrorAlAbrir, a.ambito)) return false;
   Agregar(a.vAgregar);
   if (a.LlenarCampos) {
     CamposFormulario::ponerTexto(codigo_, a.vAgregar ? a.id.trimmed().toUpper() : rs.Texto(config_.CampoClave));
@@ -333,7 +367,18 @@ bool frmFichasTipo2::Local_GuardarRegistro(bool Avisar) {
   if (operaciones().Guardar(codigo, nuevo, Avisar) != OperacionesFichaTipo2::Resultado::Hecho) return false;
   cambios_->olvidar();
   Agregar(false);
-  if (nuevo && !RegistroUnico()) {
+  if (nuevo && !RegistroUnico() && !config_.CampoAmbito.isEmpty()) {
+    // The list again, for a code that now repeats shows its second key;
+    // selecting the new record reloads it.
+    const QString ambito = panel_->AmbitoActual();
+    llenarLista();
+    ActualizarCantidadRegistros();
+    for (int i = 0; i < lista_->count(); ++i)
+      if (lista_->item(i)->data(kRolCodigo).toString() == codigo && lista_->item(i)->data(kRolAmbito).toString() == ambito) {
+        seleccionarFila(i);
+        break;
+      }
+  } else if (nuevo && !RegistroUnico()) {
     // At the end of the list, not in order; selecting it reloads it.
     llenando_ = true;
     lista_->addItem(codigo);

@@ -112,6 +112,12 @@ class frmFichasTipo2 : public FichaRegistro {
   void alSeleccionarCodigo();
   void normalizarCodigo();
   bool llenarLista();
+  // The list of a card with a second key: each entry keeps its code and
+  // that key (roles below); a repeated code shows its key.
+  bool llenarListaConAmbito();
+  void agregarALista(const QString& codigo, const QString& ambito, bool repetido);
+  static constexpr int kRolCodigo = Qt::UserRole;
+  static constexpr int kRolAmbito = Qt::UserRole + 1;
   void seleccionarFila(int fila);
   bool permiso(qint32 numero) const;
   // The load, save and delete of the panel's table, titled as the card.

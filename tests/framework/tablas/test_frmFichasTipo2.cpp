@@ -418,6 +418,59 @@ TEST_P(FichaTipo2, LaCajaDeEsteEquipo) {
   RegistroServicios::Retirar<ServiciosCaja>();
 }
 
+// Table codes repeat across ambients: each ambient's table is its own
+// entry (a repeated code shows its ambient) and opens its own record; a
+// new table of a code another ambient has gets its own entry, selected.
+TEST_P(FichaTipo2, UnCodigoRepetidoEnDosAmbientesSonDosEntradas) {
+  for (const char* s : {"DELETE FROM Mesas", "INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('SALON', 1)",
+                        "INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('TERRAZA', 1)",
+                        "INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('BAR', 1)",
+                        "INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, NumeroPuestos, Activa) VALUES ('1', "
+                        "'SALON', 'JUNTO A LA VENTANA', 4, 1)",
+                        "INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, NumeroPuestos, Activa) VALUES ('1', "
+                        "'TERRAZA', 'BAJO EL TOLDO', 2, 1)",
+                        "INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, NumeroPuestos, Activa) VALUES ('2', "
+                        "'SALON', 'CENTRO', 6, 1)"})
+    ejecutar(s);
+  auto f = abrir(73);
+  ASSERT_TRUE(f->LlenarCodigo());
+  QStringList entradas;
+  for (int i = 0; i < f->cmbCodigos()->count(); ++i) entradas << f->cmbCodigos()->item(i)->text();
+  EXPECT_EQ(entradas, (QStringList{"1 (SALON)", "2", "1 (TERRAZA)"}));
+  auto* descripcion = f->findChild<QLineEdit*>(QStringLiteral("txtD6"));
+  ASSERT_NE(descripcion, nullptr);
+  const struct {
+    int fila;
+    const char* descripcion;
+  } filas[] = {{2, "BAJO EL TOLDO"}, {0, "JUNTO A LA VENTANA"}, {1, "CENTRO"}};
+  for (const auto& c : filas) {
+    f->cmbCodigos()->setCurrentRow(c.fila);
+    EXPECT_EQ(descripcion->text(), QString::fromUtf8(c.descripcion)) << c.fila;
+  }
+  // The terrace's table changed on the card changes only that table.
+  f->cmbCodigos()->setCurrentRow(2);
+  descripcion->setText(QStringLiteral("junto al muro"));
+  f->bGuardar_Click();
+  EXPECT_EQ(fila(QStringLiteral("SELECT Descripcion FROM Mesas WHERE idAmbiente = 'TERRAZA' AND idMesa = '1'")),
+            QStringLiteral("JUNTO AL MURO"));
+  EXPECT_EQ(fila(QStringLiteral("SELECT Descripcion FROM Mesas WHERE idAmbiente = 'SALON' AND idMesa = '1'")),
+            QStringLiteral("JUNTO A LA VENTANA"));
+  // A new table "1" in the bar.
+  f->bNuevo_Click();
+  f->cmbCodigo()->setEditText(QStringLiteral("1"));
+  auto* ambiente = f->findChild<QComboBox*>(QStringLiteral("cmbC08"));
+  ASSERT_NE(ambiente, nullptr);
+  ambiente->setCurrentIndex(ambiente->findText(QStringLiteral("BAR")));
+  descripcion->setText(QStringLiteral("barra"));
+  f->findChild<QLineEdit*>(QStringLiteral("txtD5"))->setText(QStringLiteral("2"));
+  f->bGuardar_Click();
+  EXPECT_EQ(fila(QStringLiteral("SELECT COUNT(*) FROM Mesas WHERE idMesa = '1'")), QStringLiteral("3"));
+  ASSERT_GE(f->cmbCodigos()->currentRow(), 0);
+  EXPECT_EQ(f->cmbCodigos()->currentItem()->text(), QStringLiteral("1 (BAR)"));
+  EXPECT_EQ(descripcion->text(), QStringLiteral("BARRA"));
+  EXPECT_EQ(f->lblRegistros()->text(), QStringLiteral("Registros: 4"));
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(FichaTipo2);

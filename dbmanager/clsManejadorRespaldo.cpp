@@ -1,23 +1,20 @@
 #include "clsManejadorRespaldo.h"
 
-#include <QAtomicInt>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "AperturaConexion.h"
 #include "ArchivoZip.h"
 #include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
+#include "ConexionTemporal.h"
 #include "EstadoDBCnxManager.h"
 #include "IVentanaRespaldo.h"
 #include "RegistroDBCnxManager.h"
+#include "ReconocimientoBaseDatos.h"
 #include "RegistroServicios.h"
 #include "RespaldoMariaDB.h"
 #include "RespaldoSQLite.h"
@@ -28,8 +25,6 @@
 
 
 namespace {
-QAtomicInt contador{0};
-
 // Every archive names what it holds in this entry, so a restore can refuse
 // an archive of another product or engine before it touches anything.
 const QString kManifiesto = QStringLiteral("Respaldo.ini");
@@ -68,11 +63,6 @@ QString valorManifiesto(const QByteArray& texto, const QString& clave) {
   return QString();
 }
 
-qint64 leerVersion(const QSqlDatabase& db) {
-  QSqlQuery q(db);
-  if (!q.exec(QStringLiteral("SELECT ValorLargo FROM Valores WHERE idVariable = 'DBVERSION'")) || !q.next()) return 0;
-  return q.value(0).toLongLong();
-}
 }  // namespace
 
 clsManejadorRespaldo::clsManejadorRespaldo() = default;
@@ -94,39 +84,34 @@ bool clsManejadorRespaldo::SetCadenaConexion(const QString& Cadena, const QStrin
 bool clsManejadorRespaldo::ProbarConexion() {
   utilizable_ = false;
   motor_ = Motor::Ninguno;
-  const QString nombre =
-      QStringLiteral("velmora-prueba-respaldo-%1-%2").arg(QCoreApplication::applicationPid()).arg(++contador);
-  {
-    // Opening a missing SQLite file would create an empty one.
-    const ::CadenaConexion c = ::CadenaConexion::leer(cadena_);
-    if (c.proveedor().trimmed().compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0) {
-      QString archivo = c.valor(QStringLiteral("Data Source"));
-      if (archivo.isEmpty()) archivo = c.valor(QStringLiteral("Database"));
-      if (archivo.isEmpty() || !QFileInfo(archivo).isFile()) {
-        ultimoError_ = CadenasDBCnxManager::TextoRecurso(63810) + u' ' + archivo;
-        RegistroDBCnxManager::RegistrarError(ultimoError_, QString(), false);
-        return false;
-      }
-    }
-    QSqlDatabase db;
-    QSqlError e;
-    if (!AperturaConexion::abrir(db, nombre, cadena_, &e)) {
-      ultimoError_ = AperturaConexion::textoError(e);
-      RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(63810), ultimoError_, false);
-    } else {
-      const QString driver = db.driverName();
-      if (driver == QLatin1String("QSQLITE") && db.databaseName() != QLatin1String(":memory:") &&
-          QFileInfo::exists(db.databaseName()))
-        motor_ = Motor::SQLite;
-      else if (driver == QLatin1String("QMYSQL") || driver == QLatin1String("QMARIADB"))
-        motor_ = Motor::MariaDB;
-      if (motor_ == Motor::MariaDB && catalogo_.isEmpty()) catalogo_ = db.databaseName();
-      if (motor_ == Motor::SQLite) archivoSQLite_ = QFileInfo(db.databaseName()).absoluteFilePath();
-      utilizable_ = motor_ != Motor::Ninguno;
-      db.close();
+  // Opening a missing SQLite file would create an empty one.
+  const ::CadenaConexion c = ::CadenaConexion::leer(cadena_);
+  if (c.proveedor().trimmed().compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0) {
+    QString archivo = c.valor(QStringLiteral("Data Source"));
+    if (archivo.isEmpty()) archivo = c.valor(QStringLiteral("Database"));
+    if (archivo.isEmpty() || !QFileInfo(archivo).isFile()) {
+      ultimoError_ = CadenasDBCnxManager::TextoRecurso(63810) + u' ' + archivo;
+      RegistroDBCnxManager::RegistrarError(ultimoError_, QString(), false);
+      return false;
     }
   }
-  QSqlDatabase::removeDatabase(nombre);
+  ConexionTemporal cnx(QStringLiteral("prueba_respaldo"));
+  QString error;
+  if (!cnx.Abrir(cadena_, QString(), &error)) {
+    ultimoError_ = error;
+    RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(63810), ultimoError_, false);
+    return false;
+  }
+  const QSqlDatabase& db = cnx.db();
+  const QString driver = db.driverName();
+  if (driver == QLatin1String("QSQLITE") && db.databaseName() != QLatin1String(":memory:") &&
+      QFileInfo::exists(db.databaseName()))
+    motor_ = Motor::SQLite;
+  else if (driver == QLatin1String("QMYSQL") || driver == QLatin1String("QMARIADB"))
+    motor_ = Motor::MariaDB;
+  if (motor_ == Motor::MariaDB && catalogo_.isEmpty()) catalogo_ = db.databaseName();
+  if (motor_ == Motor::SQLite) archivoSQLite_ = QFileInfo(db.databaseName()).absoluteFilePath();
+  utilizable_ = motor_ != Motor::Ninguno;
   return utilizable_;
 }
 
@@ -288,19 +273,9 @@ bool clsManejadorRespaldo::escribirRespaldo(const QString& destino, const QDateT
   RespaldoMariaDB servidor(cadena_, catalogo_);
   {
     // The version the archive announces; the dump itself is what counts.
-    QSqlDatabase db;
-    const QString nombre = QStringLiteral("velmora-version-respaldo-%1").arg(++contador);
-    QSqlError e;
-    qint64 version = 0;
-    if (AperturaConexion::abrir(db, nombre, cadena_, &e)) {
-      QSqlQuery q(db);
-      if (AperturaConexion::esNombreCatalogoSeguro(catalogo_)) q.exec(QStringLiteral("USE `") + catalogo_ + u'`');
-      version = leerVersion(db);
-      db.close();
-    }
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
-    escribirManifiesto(kEntradaVolcado, version);
+    ConexionTemporal cnx(QStringLiteral("version_respaldo"));
+    const int version = cnx.Abrir(cadena_, catalogo_) ? ReconocimientoBaseDatos::VersionDB(cnx.db()) : 0;
+    escribirManifiesto(kEntradaVolcado, qMax(0, version));
   }
   if (!servidor.IniciarVolcado())
     return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") + servidor.UltimoError());

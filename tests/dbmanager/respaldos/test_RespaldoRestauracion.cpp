@@ -151,6 +151,23 @@ TEST_P(RespaldoEnMotor, RoundTripWhileAnotherConnectionHoldsUncommittedWork) {
   EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
+// The archive announces the version of the database it holds, read from
+// the catalogue that was backed up.
+TEST_P(RespaldoEnMotor, ArchiveAnnouncesTheDatabaseVersion) {
+  const QString hecho = respaldarComo(QStringLiteral("version.zip"));
+  int err = 0;
+  zip_t* z = zip_open(QFile::encodeName(hecho).constData(), ZIP_RDONLY, &err);
+  ASSERT_NE(z, nullptr);
+  QByteArray manifiesto;
+  if (zip_file_t* f = zip_fopen(z, "Respaldo.ini", 0)) {
+    char b[512];
+    for (zip_int64_t n; (n = zip_fread(f, b, sizeof b)) > 0;) manifiesto.append(b, qsizetype(n));
+    zip_fclose(f);
+  }
+  zip_discard(z);
+  EXPECT_TRUE(manifiesto.split('\n').contains("DBVERSION=120")) << manifiesto.toStdString();
+}
+
 TEST_P(RespaldoEnMotor, RestoreThatCannotGetTheDatabaseLeavesItAsItWas) {
   const QString hecho = respaldarComo(QStringLiteral("r.zip"));
   ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas WHERE Id = 2"));

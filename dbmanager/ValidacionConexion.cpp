@@ -3,21 +3,16 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSqlQuery>
 
-#include <atomic>
-
-#include "AperturaConexion.h"
 #include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
+#include "ConexionTemporal.h"
 #include "CuentaDiaria.h"
 #include "ReconocimientoBaseDatos.h"
 #include "UbicacionScripts.h"
 
 namespace {
-
-std::atomic<int> g_contador{0};
 
 using Nivel = ValidacionConexion::Nivel;
 
@@ -60,29 +55,24 @@ QString ValidacionConexion::Resultado::texto() const {
 
 ValidacionConexion::Resultado ValidacionConexion::ValidarConexion(const QString& cadena, const QString& carpetaScripts) {
   Resultado r;
-  const QString nombre = QStringLiteral("velmora_validacion_%1").arg(++g_contador);
-  {
-    QSqlDatabase db;
-    QSqlError e;
-    const QString driver = CadenaConexion::leer(cadena).proveedor().trimmed().toUpper();
-    if (driver != QLatin1String("QSQLITE") && driver != QLatin1String("QMYSQL")) {
-      r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo, CadenasDBCnxManager::texto(36920)};
-      return r;
-    }
-    const QString archivo = CadenaConexion::leer(cadena).valor(QStringLiteral("Data Source"));
-    if (driver == QLatin1String("QSQLITE") && !QFileInfo(archivo).isFile()) {
-      // Opening would create an empty file: a check changes nothing.
-      r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo,
-                                       CadenasDBCnxManager::texto(63638) + u' ' + archivo};
-    } else if (!AperturaConexion::abrir(db, nombre, cadena, &e)) {
-      r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo,
-                                       CadenasDBCnxManager::texto(63614) + u' ' + AperturaConexion::textoError(e)};
-    } else {
-      r = Validar(db, carpetaScripts);
-      db.close();
-    }
+  const QString driver = CadenaConexion::leer(cadena).proveedor().trimmed().toUpper();
+  if (driver != QLatin1String("QSQLITE") && driver != QLatin1String("QMYSQL")) {
+    r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo, CadenasDBCnxManager::texto(36920)};
+    return r;
   }
-  QSqlDatabase::removeDatabase(nombre);
+  const QString archivo = CadenaConexion::leer(cadena).valor(QStringLiteral("Data Source"));
+  ConexionTemporal cnx(QStringLiteral("validacion"));
+  QString error;
+  if (driver == QLatin1String("QSQLITE") && !QFileInfo(archivo).isFile()) {
+    // Opening would create an empty file: a check changes nothing.
+    r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo,
+                                     CadenasDBCnxManager::texto(63638) + u' ' + archivo};
+  } else if (!cnx.Abrir(cadena, QString(), &error)) {
+    r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo,
+                                     CadenasDBCnxManager::texto(63614) + u' ' + error};
+  } else {
+    r = Validar(cnx.db(), carpetaScripts);
+  }
   return r;
 }
 

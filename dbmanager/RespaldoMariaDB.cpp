@@ -17,7 +17,7 @@
 #include <cerrno>
 
 #include "AperturaConexion.h"
-#include "CadenaConexion.h"
+#include "ConstructorCadenaConexion.h"
 
 namespace {
 QAtomicInt contador{0};
@@ -41,30 +41,12 @@ QString valorOpcion(const QString& v) {
 
 QString ident(const QString& nombre) { return u'`' + nombre + u'`'; }
 
-QString primero(const CadenaConexion& c, std::initializer_list<const char*> claves) {
-  for (const char* k : claves) {
-    const QString v = c.valor(QString::fromLatin1(k));
-    if (!v.isEmpty()) return v;
-  }
-  return QString();
-}
 }  // namespace
 
-RespaldoMariaDB::Servidor RespaldoMariaDB::Servidor::desdeCadena(const QString& cadena) {
-  const CadenaConexion c = CadenaConexion::leer(cadena);
-  Servidor s;
-  s.host = primero(c, {"Server", "Host", "Data Source"});
-  s.puerto = primero(c, {"Port", "Puerto"});
-  s.socket = primero(c, {"Socket", "Unix Socket"});
-  s.usuario = primero(c, {"User ID", "Uid", "User"});
-  s.password = primero(c, {"Password", "Pwd"});
-  return s;
-}
-
 RespaldoMariaDB::RespaldoMariaDB(const QString& cadenaConexion, const QString& catalogo)
-    : cadena_(cadenaConexion), catalogo_(catalogo), servidor_(Servidor::desdeCadena(cadenaConexion)) {
+    : cadena_(cadenaConexion), catalogo_(catalogo), servidor_(ConstructorCadenaConexion::LeerServidor(cadenaConexion)) {
   nombreConexion_ = QStringLiteral("velmora-respaldo-%1-%2").arg(QCoreApplication::applicationPid()).arg(++contador);
-  if (catalogo_.isEmpty()) catalogo_ = primero(CadenaConexion::leer(cadena_), {"Database", "Initial Catalog"});
+  if (catalogo_.isEmpty()) catalogo_ = servidor_.BaseDatos;
 }
 
 RespaldoMariaDB::~RespaldoMariaDB() {
@@ -116,11 +98,11 @@ bool RespaldoMariaDB::archivoOpciones() {
       !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
     return falla(QStringLiteral("No se puede escribir el archivo de opciones"));
   QString texto = QStringLiteral("[client]\n");
-  if (!servidor_.usuario.isEmpty()) texto += QStringLiteral("user=") + valorOpcion(servidor_.usuario) + u'\n';
-  if (!servidor_.password.isEmpty()) texto += QStringLiteral("password=") + valorOpcion(servidor_.password) + u'\n';
-  if (!servidor_.host.isEmpty()) texto += QStringLiteral("host=") + valorOpcion(servidor_.host) + u'\n';
-  if (!servidor_.puerto.isEmpty()) texto += QStringLiteral("port=") + QString::number(servidor_.puerto.toInt()) + u'\n';
-  if (!servidor_.socket.isEmpty()) texto += QStringLiteral("socket=") + valorOpcion(servidor_.socket) + u'\n';
+  if (!servidor_.Login.isEmpty()) texto += QStringLiteral("user=") + valorOpcion(servidor_.Login) + u'\n';
+  if (!servidor_.Clave.isEmpty()) texto += QStringLiteral("password=") + valorOpcion(servidor_.Clave) + u'\n';
+  if (!servidor_.Servidor.isEmpty()) texto += QStringLiteral("host=") + valorOpcion(servidor_.Servidor) + u'\n';
+  texto += QStringLiteral("port=") + QString::number(servidor_.Puerto) + u'\n';
+  if (!servidor_.Socket.isEmpty()) texto += QStringLiteral("socket=") + valorOpcion(servidor_.Socket) + u'\n';
   texto += QStringLiteral("default-character-set=utf8mb4\n");
   if (f.write(texto.toUtf8()) < 0 || !f.flush()) return falla(QStringLiteral("No se puede escribir el archivo de opciones"));
   opciones_ = ruta;
@@ -130,7 +112,7 @@ bool RespaldoMariaDB::archivoOpciones() {
 QStringList RespaldoMariaDB::argumentos(const QStringList& propios) const {
   // The option file must come first.
   QStringList a{QStringLiteral("--defaults-extra-file=") + opciones_};
-  if (!servidor_.socket.isEmpty() && !servidor_.host.isEmpty() && servidor_.host != QLatin1String("localhost"))
+  if (!servidor_.Socket.isEmpty() && !servidor_.Servidor.isEmpty() && servidor_.Servidor != QLatin1String("localhost"))
     a << QStringLiteral("--protocol=TCP");
   return a + propios;
 }

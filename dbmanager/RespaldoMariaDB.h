@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "DatosServidorSQL.h"
+
 class QProcess;
 class QTemporaryDir;
 
@@ -28,16 +30,6 @@ class QTemporaryDir;
 // die too).
 class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
  public:
-  // The login of a connection string, for the programs' option file.
-  struct Servidor {
-    QString host;
-    QString puerto;
-    QString socket;
-    QString usuario;
-    QString password;
-    static Servidor desdeCadena(const QString& cadena);
-  };
-
   RespaldoMariaDB(const QString& cadenaConexion, const QString& catalogo);
   ~RespaldoMariaDB();
   RespaldoMariaDB(const RespaldoMariaDB&) = delete;
@@ -82,7 +74,8 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
 
   QString cadena_;
   QString catalogo_;
-  Servidor servidor_;
+  // The login of the connection string, for the programs' option file.
+  DatosServidorSQL servidor_;
   QString nombreConexion_;
   QSqlDatabase db_;
   std::unique_ptr<QTemporaryDir> carpeta_;

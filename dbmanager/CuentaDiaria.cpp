@@ -15,15 +15,6 @@ bool fallar(QString* error, const QString& motivo) {
   return false;
 }
 
-// Names read from the server's catalogue or checked before: plain
-// identifiers only, between backticks.
-QString identificador(const QString& nombre) { return u'`' + nombre + u'`'; }
-
-bool esIdentificadorSimple(const QString& nombre) {
-  static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_$]{1,64}$"));
-  return re.match(nombre).hasMatch();
-}
-
 // The accounts the server itself needs: never the daily login.
 bool esCuentaDelServidor(const QString& login) {
   for (const char* n : {"root", "mysql", "mariadb.sys", "public", "sa", "admin"})
@@ -51,7 +42,7 @@ bool validar(const QSqlDatabase& admin, const QString& baseDatos, const QString&
     return fallar(error, QStringLiteral("La cuenta diaria solo se crea en el propio servidor, nunca desde una "
                                         "estación de trabajo."));
   if (!admin.isOpen()) return fallar(error, QStringLiteral("La conexión al servidor no está abierta."));
-  if (!esIdentificadorSimple(baseDatos))
+  if (!ConstructorCadenaConexion::EsNombreBaseValido(baseDatos))
     return fallar(error, QStringLiteral("El nombre de la base de datos no es válido: ") + baseDatos);
   if (!ConstructorCadenaConexion::EsLoginValido(login) || esCuentaDelServidor(login))
     return fallar(error, QStringLiteral("El usuario de la cuenta diaria no es válido: ") + login);
@@ -77,7 +68,7 @@ bool tieneDerechosGlobales(QSqlDatabase& admin, const QString& login, const QStr
 bool concederPermisos(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, const QString& baseDatos,
                       const QString& login, const QString& host, QString* error) {
   const QString quien = cuentaSQL(sql, login, host);
-  const QString base = identificador(baseDatos);
+  const QString base = sql.nC(baseDatos);
   // What the login held on the database before is taken back, so a login
   // that had more ends with exactly the data rights. A login without any
   // right there yet answers "no such grant", which is no failure.
@@ -111,9 +102,9 @@ bool concederPermisos(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, const 
     if (q.exec())
       while (q.next()) anteriores << q.value(0).toString();
     for (const QString& t : std::as_const(anteriores)) {
-      if (!esIdentificadorSimple(t)) continue;
+      if (!ConstructorCadenaConexion::EsNombreBaseValido(t)) continue;
       QSqlQuery r(admin);
-      r.exec(QStringLiteral("REVOKE ALL PRIVILEGES ON ") + base + u'.' + identificador(t) +
+      r.exec(QStringLiteral("REVOKE ALL PRIVILEGES ON ") + base + u'.' + sql.nC(t) +
              QStringLiteral(" FROM ") + quien);
     }
   }
@@ -122,10 +113,10 @@ bool concederPermisos(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, const 
     return false;
   for (const QString& t : std::as_const(tablas)) {
     if (t.compare(CuentaDiaria::TablaSoloLectura(), Qt::CaseInsensitive) == 0) continue;
-    if (!esIdentificadorSimple(t))
+    if (!ConstructorCadenaConexion::EsNombreBaseValido(t))
       return fallar(error, QStringLiteral("La base de datos tiene una tabla de nombre no válido: ") + t);
     if (!ejecutar(admin,
-                  QStringLiteral("GRANT INSERT, UPDATE, DELETE ON ") + base + u'.' + identificador(t) +
+                  QStringLiteral("GRANT INSERT, UPDATE, DELETE ON ") + base + u'.' + sql.nC(t) +
                       QStringLiteral(" TO ") + quien,
                   error, QStringLiteral("No se pudieron dar permisos sobre la tabla ") + t))
       return false;

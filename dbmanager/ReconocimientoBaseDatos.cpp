@@ -13,6 +13,7 @@
 #include "EstadoDBCnxManager.h"
 #include "RegistroDBCnxManager.h"
 #include "UbicacionScripts.h"
+#include "clsSQLSyntaxEngine.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool fallar(QString* error, const QString& motivo) {
 
 bool esMariaDB(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QMYSQL"); }
 
-QString identificador(const QString& nombre) { return u'`' + nombre + u'`'; }
+const clsSQLSyntaxEngine kMariaDB(esSQL_MySQL);
 
 QString baseActual(QSqlDatabase& db) {
   QSqlQuery q(db);
@@ -51,7 +52,7 @@ EstadoBaseDatos porTablas(const QStringList& tablas, const std::function<bool(bo
 void deshacerCreacion(QSqlDatabase& db, const QString& base, bool existia) {
   QSqlQuery q(db);
   if (!existia) {
-    q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + identificador(base));
+    q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(base));
     return;
   }
   QStringList tablas;
@@ -60,13 +61,12 @@ void deshacerCreacion(QSqlDatabase& db, const QString& base, bool existia) {
   QStringList vistas;
   if (q.exec())
     while (q.next()) (q.value(1).toString() == QLatin1String("VIEW") ? vistas : tablas) << q.value(0).toString();
-  static const QRegularExpression simple(QStringLiteral("^[A-Za-z0-9_$]+$"));
   QSqlQuery d(db);
   d.exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
   for (const QString& v : std::as_const(vistas))
-    if (simple.match(v).hasMatch()) d.exec(QStringLiteral("DROP VIEW IF EXISTS ") + identificador(base) + u'.' + identificador(v));
+    if (AperturaConexion::esNombreCatalogoSeguro(v)) d.exec(QStringLiteral("DROP VIEW IF EXISTS ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(v));
   for (const QString& t : std::as_const(tablas))
-    if (simple.match(t).hasMatch()) d.exec(QStringLiteral("DROP TABLE IF EXISTS ") + identificador(base) + u'.' + identificador(t));
+    if (AperturaConexion::esNombreCatalogoSeguro(t)) d.exec(QStringLiteral("DROP TABLE IF EXISTS ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(t));
   d.exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
 }
 
@@ -118,7 +118,7 @@ EstadoBaseDatos ReconocimientoBaseDatos::Reconocer(QSqlDatabase db, const QStrin
   }
   return porTablas(tablas, [&](bool& hay) {
     QSqlQuery c(db);
-    if (!c.exec(QStringLiteral("SELECT COUNT(*) FROM ") + identificador(base) + u'.' + identificador(valores)) ||
+    if (!c.exec(QStringLiteral("SELECT COUNT(*) FROM ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(valores)) ||
         !c.next())
       return false;
     hay = c.value(0).toInt() > 0;
@@ -158,9 +158,9 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
   switch (estado) {
     case EstadoBaseDatos::DelSistema:
       if (servidor) {
-        QSqlQuery q(admin);
-        if (!q.exec(QStringLiteral("USE ") + identificador(base)))
-          return fallar(error, AperturaConexion::textoError(q.lastError()));
+        QSqlError e;
+        if (!AperturaConexion::cambiarCatalogo(admin, kMariaDB, base, &e))
+          return fallar(error, AperturaConexion::textoError(e));
       }
       return true;
     case EstadoBaseDatos::Error:

@@ -18,6 +18,7 @@
 
 #include "AperturaConexion.h"
 #include "ConstructorCadenaConexion.h"
+#include "clsSQLSyntaxEngine.h"
 
 namespace {
 QAtomicInt contador{0};
@@ -39,7 +40,7 @@ QString valorOpcion(const QString& v) {
   return u'"' + r + u'"';
 }
 
-QString ident(const QString& nombre) { return u'`' + nombre + u'`'; }
+const clsSQLSyntaxEngine kMariaDB(esSQL_MySQL);
 
 }  // namespace
 
@@ -204,7 +205,7 @@ void RespaldoMariaDB::limpiarRestosAnteriores() {
     const QString n = q.value(0).toString();
     if (re.match(n).hasMatch() && AperturaConexion::esNombreCatalogoSeguro(n)) restos << n;
   }
-  for (const QString& n : restos) ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + ident(n));
+  for (const QString& n : restos) ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(n));
   error_.clear();
 }
 
@@ -231,7 +232,7 @@ bool RespaldoMariaDB::IniciarRestauracion() {
   static const QRegularExpression simple(QStringLiteral("^[A-Za-z0-9_]+$"));
   if (!simple.match(juego).hasMatch() || !simple.match(orden).hasMatch())
     return falla(QStringLiteral("Juego de caracteres no válido"));
-  if (!ejecutar(QStringLiteral("CREATE DATABASE ") + ident(temporal_) + QStringLiteral(" CHARACTER SET ") + juego +
+  if (!ejecutar(QStringLiteral("CREATE DATABASE ") + kMariaDB.nC(temporal_) + QStringLiteral(" CHARACTER SET ") + juego +
                 QStringLiteral(" COLLATE ") + orden))
     return false;
   // The client reads the dump from a socket of ours rather than through
@@ -300,7 +301,7 @@ void RespaldoMariaDB::Abandonar() {
   }
   if (!temporal_.isEmpty() && conectar()) {
     QSqlQuery q(db_);
-    q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + ident(temporal_));
+    q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(temporal_));
   }
   temporal_.clear();
 }
@@ -320,7 +321,7 @@ bool RespaldoMariaDB::TerminarRestauracion() {
   // working one's place.
   {
     QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("SELECT ValorLargo FROM ") + ident(temporal_) +
+    if (!q.exec(QStringLiteral("SELECT ValorLargo FROM ") + kMariaDB.nC(temporal_) +
                 QStringLiteral(".Valores WHERE idVariable = 'DBVERSION'")) ||
         !q.next()) {
       falla(QStringLiteral("El respaldo no contiene una base de datos de este sistema"));
@@ -381,27 +382,27 @@ bool RespaldoMariaDB::intercambiar() {
                                .arg(catalogo_.left(40))
                                .arg(QCoreApplication::applicationPid())
                                .arg(QDateTime::currentMSecsSinceEpoch() % 1000000000);
-  if (!ejecutar(QStringLiteral("CREATE DATABASE ") + ident(apartado))) return false;
+  if (!ejecutar(QStringLiteral("CREATE DATABASE ") + kMariaDB.nC(apartado))) return false;
   auto borrarApartado = [&] {
     QSqlQuery q(db_);
-    q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + ident(apartado));
+    q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(apartado));
   };
   ejecutar(QStringLiteral("SET SESSION lock_wait_timeout = ") + QString::number(qMax(1, esperaBloqueo_)));
   for (const Vista& v : vistasNuevas)
-    if (!ejecutar(QStringLiteral("DROP VIEW ") + ident(temporal_) + u'.' + ident(v.nombre))) return borrarApartado(), false;
+    if (!ejecutar(QStringLiteral("DROP VIEW ") + kMariaDB.nC(temporal_) + u'.' + kMariaDB.nC(v.nombre))) return borrarApartado(), false;
 
   QStringList pares;
-  for (const QString& t : viejas) pares << ident(catalogo_) + u'.' + ident(t) + QStringLiteral(" TO ") + ident(apartado) + u'.' + ident(t);
-  for (const QString& t : nuevas) pares << ident(temporal_) + u'.' + ident(t) + QStringLiteral(" TO ") + ident(catalogo_) + u'.' + ident(t);
+  for (const QString& t : viejas) pares << kMariaDB.nC(catalogo_) + u'.' + kMariaDB.nC(t) + QStringLiteral(" TO ") + kMariaDB.nC(apartado) + u'.' + kMariaDB.nC(t);
+  for (const QString& t : nuevas) pares << kMariaDB.nC(temporal_) + u'.' + kMariaDB.nC(t) + QStringLiteral(" TO ") + kMariaDB.nC(catalogo_) + u'.' + kMariaDB.nC(t);
   for (const Vista& v : vistasViejas)
-    if (!ejecutar(QStringLiteral("DROP VIEW ") + ident(catalogo_) + u'.' + ident(v.nombre))) return borrarApartado(), false;
+    if (!ejecutar(QStringLiteral("DROP VIEW ") + kMariaDB.nC(catalogo_) + u'.' + kMariaDB.nC(v.nombre))) return borrarApartado(), false;
   auto rehacerVistas = [&](const QList<Vista>& lista, const QString& deBase) {
     bool bien = true;
     for (const Vista& v : lista) {
       QString def = v.definicion;
-      def.replace(ident(deBase) + u'.', ident(catalogo_) + u'.');
+      def.replace(kMariaDB.nC(deBase) + u'.', kMariaDB.nC(catalogo_) + u'.');
       QSqlQuery q(db_);
-      bien = q.exec(QStringLiteral("CREATE OR REPLACE VIEW ") + ident(catalogo_) + u'.' + ident(v.nombre) +
+      bien = q.exec(QStringLiteral("CREATE OR REPLACE VIEW ") + kMariaDB.nC(catalogo_) + u'.' + kMariaDB.nC(v.nombre) +
                     QStringLiteral(" AS ") + def) && bien;
       if (!bien) falla(AperturaConexion::textoError(q.lastError()));
     }
@@ -419,7 +420,7 @@ bool RespaldoMariaDB::intercambiar() {
   borrarApartado();
   {
     QSqlQuery q(db_);
-    q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + ident(temporal_));
+    q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(temporal_));
   }
   return vistasBien;
 }

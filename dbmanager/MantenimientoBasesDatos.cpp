@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
 #include "ConexionTemporal.h"
+#include "CuentaDiaria.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
 #include "IApagadoEquipo.h"
@@ -51,18 +51,13 @@ bool MantenimientoBasesDatos::IniciarMantenimientoExclusivo() {
 
 void MantenimientoBasesDatos::SoltarMantenimientoExclusivo() { bloqueo().reset(); }
 
-bool MantenimientoBasesDatos::EsServidorDeBaseDeDatos(QSqlDatabase& db, const QString& cadena, QString& servidor) {
+bool MantenimientoBasesDatos::EsServidorDeBaseDeDatos(QSqlDatabase& db, QString& servidor) {
   servidor.clear();
   if (EjecutorAccionesSQL::SintaxisDeConexion(db) != esSQL_MySQL) return true;
   QSqlQuery q(db);
   if (q.exec(QStringLiteral("SELECT @@hostname")) && q.next()) servidor = q.value(0).toString().trimmed();
-  const CadenaConexion c = CadenaConexion::leer(cadena);
-  const QString host = c.valor(QStringLiteral("Server")).isEmpty() ? c.valor(QStringLiteral("Host"))
-                                                                    : c.valor(QStringLiteral("Server"));
-  const bool local = !c.valor(QStringLiteral("Socket")).isEmpty() || host.isEmpty() ||
-                     host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 ||
-                     host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
-  return local || (!servidor.isEmpty() && servidor.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0);
+  return CuentaDiaria::EsConexionLocal(db) ||
+         (!servidor.isEmpty() && servidor.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0);
 }
 
 MantenimientoBasesDatos::ResultadoPosicion MantenimientoBasesDatos::MantenerConexion(const typeConexion& c) {
@@ -79,7 +74,7 @@ MantenimientoBasesDatos::ResultadoPosicion MantenimientoBasesDatos::MantenerCone
   }
   QString servidor;
   const QString nombre = nombreBase(c, cnx.db());
-  if (!EsServidorDeBaseDeDatos(cnx.db(), c.CadenaConexion, servidor)) {
+  if (!EsServidorDeBaseDeDatos(cnx.db(), servidor)) {
     RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::texto(63926).arg(nombre, servidor), QString(),
                                          interactivo_);
   } else {

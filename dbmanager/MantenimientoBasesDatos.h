@@ -41,7 +41,7 @@ class ZEL_DBCNXMANAGER_EXPORT MantenimientoBasesDatos {
   // server does when it names itself as this machine or is reached
   // through its local socket or a loopback address. servidor gets the name
   // the server gave.
-  static bool EsServidorDeBaseDeDatos(QSqlDatabase& db, const QString& cadena, QString& servidor);
+  static bool EsServidorDeBaseDeDatos(QSqlDatabase& db, QString& servidor);
 
  private:
   bool interactivo_;

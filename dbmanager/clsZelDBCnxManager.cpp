@@ -1,7 +1,5 @@
 #include "clsZelDBCnxManager.h"
 
-#include "DialogosDBCnxManager.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "CadenaConexion.h"
+#include "ConstructorCadenaConexion.h"
 #include "CadenasDBCnxManager.h"
 #include "ArchivoZip.h"
 #include "ConexionTemporal.h"
@@ -24,13 +24,6 @@
 const QString clsNuevoMDB::kEntrada = QStringLiteral("Contenido.db");
 
 namespace {
-QString cadenaDe(const QString& ruta) {
-  CadenaConexion c;
-  c.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
-  c.establecer(QStringLiteral("Data Source"), ruta);
-  return c.texto();
-}
-
 QString producto() { return EstadoDBCnxManager::actual().NombreProducto; }
 
 void avisar(int id) { ServicioMensajes::MsgBox(CadenasDBCnxManager::TextoRecurso(id), vb::Exclamation, producto()); }
@@ -80,7 +73,7 @@ bool clsNuevoMDB::CrearMDBDesdePlantilla(const QString& ruta, QString& cadena, b
     avisar(35058);
     return false;
   }
-  cadena = cadenaDe(ruta);
+  cadena = ConstructorCadenaConexion::Embebida(ruta);
   return true;
 }
 
@@ -99,7 +92,7 @@ bool clsNuevoMDB::EnUso() const {
   // Nobody else may be writing while the file is packed: an exclusive
   // transaction is refused while another connection works on it.
   ConexionTemporal cnx(QStringLiteral("nuevomdb"));
-  if (!cnx.Abrir(cadenaDe(nombreMDB_), QString())) return true;
+  if (!cnx.Abrir(ConstructorCadenaConexion::Embebida(nombreMDB_), QString())) return true;
   QSqlQuery q(cnx.db());
   q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
   if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) return true;
@@ -168,7 +161,7 @@ bool clsNuevoMDB::RecuperarMDB(const QString& ArchivoTransporte, QString* Conexi
     return false;
   }
   nombreMDB_ = carpeta_ + kEntrada;
-  const QString cadena = cadenaDe(nombreMDB_);
+  const QString cadena = ConstructorCadenaConexion::Embebida(nombreMDB_);
   ConexionTemporal cnx(QStringLiteral("recuperar"));
   QString motivo;
   bool ok = cnx.Abrir(cadena, QString(), &motivo);

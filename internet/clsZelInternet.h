@@ -72,13 +72,13 @@ class clsZelInternet : public QObject {
   // Downloads the picture Archivo from Servidor (always to a file), asks the
   // user for its characters through the captcha dialog, and deletes the
   // file. True with the typed text when the user accepts.
+  bool LeerCaptcha(const QString& Servidor, const QString& Archivo, QString& CaptchaResultado, qint32 Puerto = 80,
+                   bool CerrarAlTerminar = true, bool UsarSSL = false);
+
   // Gives up the exchange under way: its call returns false with
   // RespuestaHTTP empty. Does nothing when no exchange runs.
   void Cancelar();
   bool Cancelado() const { return cancelado_; }
-
-  bool LeerCaptcha(const QString& Servidor, const QString& Archivo, QString& CaptchaResultado, qint32 Puerto = 80,
-                   bool CerrarAlTerminar = true, bool UsarSSL = false);
 
  signals:
   void EstadoDescargaCambiado(const QString& NuevoEstado);

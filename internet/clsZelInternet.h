@@ -58,6 +58,9 @@ class clsZelInternet : public QObject {
   QString Encabezado() const { return {}; }
   // The file holding the last response, empty when it was kept in memory.
   QString rutaArchivoDescargado() const { return rutaArchivoDescargado_; }
+  // The body of the last response as bytes, wherever it was kept; a
+  // downloaded file is removed once read (rutaArchivoDescargado goes empty).
+  QByteArray TomarPagina();
   // The status code of the last response ("200"), empty when none arrived.
   QString RespuestaHTTP() const { return respuestaHTTP_; }
   void setSilencioso(bool v) { silencioso_ = v; }

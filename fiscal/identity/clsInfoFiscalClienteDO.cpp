@@ -30,18 +30,6 @@ QString ajuste(const QString& valor) {
 
 QString codificado(const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); }
 
-// The page the exchange brought, whole, as bytes; a downloaded copy is
-// removed once read.
-QByteArray paginaDe(clsZelInternet& http) {
-  const QString ruta = http.rutaArchivoDescargado();
-  if (ruta.isEmpty()) return http.Datos().toUtf8();
-  QFile f(ruta);
-  QByteArray datos;
-  if (f.open(QIODevice::ReadOnly)) datos = f.readAll();
-  f.close();
-  QFile::remove(ruta);
-  return datos;
-}
 }  // namespace
 
 bool clsInfoFiscalClienteDO::EsRNCValido(const QString& ochoDigitos, const QString& digito) {
@@ -128,7 +116,7 @@ bool clsInfoFiscalClienteDO::ObtenerInfoInternet() {
   QString validacion;
   if (http.Obtener_HTTP(sitio.Servidor(), sitio.Archivo(kRuta), sitio.Puerto(), true, sitio.UsarSSL()) &&
       http.RespuestaHTTP() == QLatin1String("200")) {
-    const PaginaHTML formulario(paginaDe(http));
+    const PaginaHTML formulario(http.TomarPagina());
     estado = formulario.Valor(QStringLiteral("__VIEWSTATE"));
     validacion = formulario.Valor(QStringLiteral("__EVENTVALIDATION"));
   }

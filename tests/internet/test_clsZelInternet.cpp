@@ -157,6 +157,21 @@ TEST_F(PruebaInternet, LaRespuestaVaAMemoriaOAArchivoSegunTamanoYPedido) {
   }
 }
 
+// The page is handed over whole from memory or from its file, and the file
+// does not outlive the reading.
+TEST_F(PruebaInternet, TomarPaginaDaElCuerpoDondeEstuvieraYBorraElArchivo) {
+  for (const bool forzar : {false, true}) {
+    SCOPED_TRACE(forzar ? "en archivo" : "en memoria");
+    servidor.responder("pagina", 200, "<p>ñ</p>");
+    ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("pagina"), servidor.puerto(), true, false, forzar));
+    const QString ruta = http.rutaArchivoDescargado();
+    EXPECT_EQ(ruta.isEmpty(), !forzar);
+    EXPECT_EQ(http.TomarPagina(), QByteArray("<p>ñ</p>"));
+    EXPECT_TRUE(http.rutaArchivoDescargado().isEmpty());
+    if (forzar) EXPECT_FALSE(QFile::exists(ruta));
+  }
+}
+
 TEST_F(PruebaInternet, ElTextoSeLeeEnElJuegoDeCaracteresDelServidor) {
   ServidorHTTPDePrueba::Respuesta r;
   r.cuerpo = QStringLiteral("Razón Social Compañía").toLatin1();

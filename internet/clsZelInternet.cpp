@@ -286,6 +286,19 @@ QByteArray clsZelInternet::TomarPagina() {
   return datos;
 }
 
+QString clsZelInternet::TomarTexto() {
+  if (rutaArchivoDescargado_.isEmpty()) return datos_;
+  QString texto;
+  try {
+    texto = FileTool().Archivo_LeerAString(rutaArchivoDescargado_);
+  } catch (...) {
+    texto.clear();
+  }
+  QFile::remove(rutaArchivoDescargado_);
+  rutaArchivoDescargado_.clear();
+  return texto;
+}
+
 void clsZelInternet::Cancelar() {
   if (!enCurso_) return;
   cancelado_ = true;

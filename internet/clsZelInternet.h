@@ -61,6 +61,9 @@ class clsZelInternet : public QObject {
   // The body of the last response as bytes, wherever it was kept; a
   // downloaded file is removed once read (rutaArchivoDescargado goes empty).
   QByteArray TomarPagina();
+  // The same as text: the file read as the program reads its text files
+  // (empty when it cannot be read), then removed.
+  QString TomarTexto();
   // The status code of the last response ("200"), empty when none arrived.
   QString RespuestaHTTP() const { return respuestaHTTP_; }
   void setSilencioso(bool v) { silencioso_ = v; }

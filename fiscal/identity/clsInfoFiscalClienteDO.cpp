@@ -1,6 +1,5 @@
 #include "identity/clsInfoFiscalClienteDO.h"
 
-#include <QFile>
 #include <QUrl>
 #include <QVariant>
 
@@ -130,18 +129,7 @@ bool clsInfoFiscalClienteDO::ObtenerInfoInternet() {
                           QStringLiteral("&rbtnlTipoBusqueda=0&btnBuscaRncCed=Buscar&txtRncCed=") + codificado(id);
   if (!http.Obtener_HTTP(sitio.Servidor(), archivo, sitio.Puerto(), true, sitio.UsarSSL(), false)) return false;
   if (http.RespuestaHTTP() != QLatin1String("200")) return false;
-  QString pagina;
-  const QString ruta = http.rutaArchivoDescargado();
-  if (!ruta.isEmpty()) {
-    try {
-      pagina = FileTool().Archivo_LeerAString(ruta);
-    } catch (...) {
-      pagina.clear();
-    }
-    QFile::remove(ruta);
-  } else {
-    pagina = http.Datos();
-  }
+  const QString pagina = http.TomarTexto();
   nombre_ = Texto::ExtraerEntre(pagina, QStringLiteral("<td>") + id + QStringLiteral("</td><td>"),
                                 QStringLiteral("</td><td>"));
   return !nombre_.isEmpty();

@@ -275,6 +275,30 @@ void clsZelInternet::setEncabezado(const QByteArray& nombre, const QByteArray& v
   if (!valor.isEmpty()) encabezados_.append({nombre, valor});
 }
 
+QByteArray clsZelInternet::TomarPagina() {
+  if (rutaArchivoDescargado_.isEmpty()) return datos_.toUtf8();
+  QFile f(rutaArchivoDescargado_);
+  QByteArray datos;
+  if (f.open(QIODevice::ReadOnly)) datos = f.readAll();
+  f.close();
+  QFile::remove(rutaArchivoDescargado_);
+  rutaArchivoDescargado_.clear();
+  return datos;
+}
+
+QString clsZelInternet::TomarTexto() {
+  if (rutaArchivoDescargado_.isEmpty()) return datos_;
+  QString texto;
+  try {
+    texto = FileTool().Archivo_LeerAString(rutaArchivoDescargado_);
+  } catch (...) {
+    texto.clear();
+  }
+  QFile::remove(rutaArchivoDescargado_);
+  rutaArchivoDescargado_.clear();
+  return texto;
+}
+
 void clsZelInternet::Cancelar() {
   if (!enCurso_) return;
   cancelado_ = true;

@@ -58,6 +58,12 @@ class clsZelInternet : public QObject {
   QString Encabezado() const { return {}; }
   // The file holding the last response, empty when it was kept in memory.
   QString rutaArchivoDescargado() const { return rutaArchivoDescargado_; }
+  // The body of the last response as bytes, wherever it was kept; a
+  // downloaded file is removed once read (rutaArchivoDescargado goes empty).
+  QByteArray TomarPagina();
+  // The same as text: the file read as the program reads its text files
+  // (empty when it cannot be read), then removed.
+  QString TomarTexto();
   // The status code of the last response ("200"), empty when none arrived.
   QString RespuestaHTTP() const { return respuestaHTTP_; }
   void setSilencioso(bool v) { silencioso_ = v; }
@@ -72,13 +78,13 @@ class clsZelInternet : public QObject {
   // Downloads the picture Archivo from Servidor (always to a file), asks the
   // user for its characters through the captcha dialog, and deletes the
   // file. True with the typed text when the user accepts.
+  bool LeerCaptcha(const QString& Servidor, const QString& Archivo, QString& CaptchaResultado, qint32 Puerto = 80,
+                   bool CerrarAlTerminar = true, bool UsarSSL = false);
+
   // Gives up the exchange under way: its call returns false with
   // RespuestaHTTP empty. Does nothing when no exchange runs.
   void Cancelar();
   bool Cancelado() const { return cancelado_; }
-
-  bool LeerCaptcha(const QString& Servidor, const QString& Archivo, QString& CaptchaResultado, qint32 Puerto = 80,
-                   bool CerrarAlTerminar = true, bool UsarSSL = false);
 
  signals:
   void EstadoDescargaCambiado(const QString& NuevoEstado);

@@ -12,8 +12,7 @@
 #include "cfdi/AlmacenCFDI.h"
 #include "cfdi/IFolioCFDI.h"
 #include "cfdi/ITimbradoCFDI.h"
-#include "cifrado/SecretosInstalacion.h"
-#include "cifrado/clsEncriptor.h"
+#include "cfdi/ProveedoresTimbradoCompania.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "mensajes/ServicioMensajes.h"
@@ -80,15 +79,11 @@ std::optional<QByteArray> EntornoCFDIPrograma::ArchivoSede(const QString& idVari
 }
 
 std::optional<QString> EntornoCFDIPrograma::ClaveLlave() {
-  const QString guardada = leerValor(QStringLiteral("CFDI_PWKEY")).texto;
-  if (guardada.isEmpty()) return std::nullopt;
-  if (SecretosInstalacion::esSellado(guardada)) return SecretosInstalacion::abrir(guardada);
-  // A password stored by an older version, under the common text cipher:
-  // read as it is; the options window seals it when it is saved again.
-  QString copia = guardada;
-  bool exito = false;
-  const QString clave = clsEncriptor().Decrypt(copia, exito);
-  if (!exito || clave.isEmpty()) return std::nullopt;
+  // Sealed here or stored by an older version under the common text cipher
+  // (read as it is; the options window seals it when it is saved again).
+  const std::optional<QString> clave =
+      ProveedoresTimbradoCompania::AbrirClave(leerValor(QStringLiteral("CFDI_PWKEY")).texto);
+  if (!clave || clave->isEmpty()) return std::nullopt;
   return clave;
 }
 

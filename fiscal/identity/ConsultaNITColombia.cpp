@@ -1,6 +1,5 @@
 #include "identity/ConsultaNITColombia.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QUrl>
 
@@ -16,18 +15,6 @@ const QString ConsultaNITColombia::kRuta = QStringLiteral("WebRutMuisca/DefConsu
 const QString ConsultaNITColombia::kPrefijoIds = QStringLiteral("vistaConsultaEstadoRUT:formConsultaEstadoRUT:");
 
 namespace {
-// The page the exchange brought, as bytes for the parser.
-QByteArray paginaDe(clsZelInternet& http) {
-  const QString ruta = http.rutaArchivoDescargado();
-  if (ruta.isEmpty()) return http.Datos().toUtf8();
-  QFile f(ruta);
-  QByteArray datos;
-  if (f.open(QIODevice::ReadOnly)) datos = f.readAll();
-  f.close();
-  QFile::remove(ruta);
-  return datos;
-}
-
 QString id(const char* nombre) { return ConsultaNITColombia::kPrefijoIds + QLatin1String(nombre); }
 
 }  // namespace
@@ -71,7 +58,7 @@ ConsultaNITColombia::Paso ConsultaNITColombia::Consultar(const QString& numero) 
       http.RespuestaHTTP() != QLatin1String("200")) {
     return Ir(kErrorConexion);
   }
-  const PaginaHTML formulario(paginaDe(http));
+  const PaginaHTML formulario(http.TomarPagina());
   const QString idNit = id("numNit");
   const QString idBoton = id("btnBuscar");
   if (!formulario.Existe(idNit)) return Ir(kErrorConexion);
@@ -100,7 +87,7 @@ ConsultaNITColombia::Paso ConsultaNITColombia::Consultar(const QString& numero) 
     return Ir(kErrorConexion);
   }
   Ir(kProcesando);
-  const PaginaHTML respuesta(paginaDe(http));
+  const PaginaHTML respuesta(http.TomarPagina());
   if (!respuesta.Existe(id("dv")) || !respuesta.Existe(idNit)) return Ir(kErrorRespuesta);
   nit_ = respuesta.Valor(idNit);
   digito_ = respuesta.Texto(id("dv"));

@@ -1,6 +1,5 @@
 #include "identity/ConsultaRUCPanama.h"
 
-#include <QFile>
 #include <QUrl>
 
 #include "clsZelInternet.h"
@@ -13,17 +12,6 @@ const QString ConsultaRUCPanama::kServidorPorDefecto = QStringLiteral("https://e
 const QString ConsultaRUCPanama::kRuta = QStringLiteral("ttd_ruc_dv.asp");
 
 namespace {
-QByteArray paginaDe(clsZelInternet& http) {
-  const QString ruta = http.rutaArchivoDescargado();
-  if (ruta.isEmpty()) return http.Datos().toUtf8();
-  QFile f(ruta);
-  QByteArray datos;
-  if (f.open(QIODevice::ReadOnly)) datos = f.readAll();
-  f.close();
-  QFile::remove(ruta);
-  return datos;
-}
-
 // Sets the field of the element `id` when the page has it.
 void ponerSiExiste(const PaginaHTML& pagina, FormularioHTML& envio, const QString& id, const QString& valor) {
   if (!pagina.Existe(id)) return;
@@ -92,7 +80,7 @@ ConsultaRUCPanama::Paso ConsultaRUCPanama::Consultar() {
   const QString tipo = natural_ ? QStringLiteral("N") : QStringLiteral("J");
   {
     // The person type picks the page's form for a cédula or a RUC.
-    const PaginaHTML inicio(paginaDe(http));
+    const PaginaHTML inicio(http.TomarPagina());
     FormularioHTML envio(inicio, QString(), direccion);
     if (!envio.Existe() || envio.Destino().host() != direccion.host()) return Ir(kErrorConexion);
     ponerSiExiste(inicio, envio, QStringLiteral("tipo_ctbte"), tipo);
@@ -100,7 +88,7 @@ ConsultaRUCPanama::Paso ConsultaRUCPanama::Consultar() {
     if (!traer(envio.RutaDestino(), envio.Cuerpo())) return Ir(kErrorConexion);
   }
   {
-    const PaginaHTML formulario(paginaDe(http));
+    const PaginaHTML formulario(http.TomarPagina());
     if (!formulario.Existe(QStringLiteral("tipo_ctbte"))) return Ir(kErrorConexion);
     FormularioHTML envio(formulario, QString(), direccion);
     if (!envio.Existe() || envio.Destino().host() != direccion.host()) return Ir(kErrorConexion);
@@ -117,7 +105,7 @@ ConsultaRUCPanama::Paso ConsultaRUCPanama::Consultar() {
     if (!traer(envio.RutaDestino(), envio.Cuerpo())) return Ir(kErrorConexion);
   }
   Ir(kProcesando);
-  const PaginaHTML respuesta(paginaDe(http));
+  const PaginaHTML respuesta(http.TomarPagina());
   const QString nombre = respuesta.Valor(QStringLiteral("rnombre"));
   identificador_ = respuesta.Valor(QStringLiteral("rcedula"));
   // A name without the id it belongs to is no answer.

@@ -1,6 +1,5 @@
 #include "identity/clsInfoFiscalClienteDO.h"
 
-#include <QFile>
 #include <QUrl>
 #include <QVariant>
 
@@ -30,18 +29,6 @@ QString ajuste(const QString& valor) {
 
 QString codificado(const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); }
 
-// The page the exchange brought, whole, as bytes; a downloaded copy is
-// removed once read.
-QByteArray paginaDe(clsZelInternet& http) {
-  const QString ruta = http.rutaArchivoDescargado();
-  if (ruta.isEmpty()) return http.Datos().toUtf8();
-  QFile f(ruta);
-  QByteArray datos;
-  if (f.open(QIODevice::ReadOnly)) datos = f.readAll();
-  f.close();
-  QFile::remove(ruta);
-  return datos;
-}
 }  // namespace
 
 bool clsInfoFiscalClienteDO::EsRNCValido(const QString& ochoDigitos, const QString& digito) {
@@ -128,7 +115,7 @@ bool clsInfoFiscalClienteDO::ObtenerInfoInternet() {
   QString validacion;
   if (http.Obtener_HTTP(sitio.Servidor(), sitio.Archivo(kRuta), sitio.Puerto(), true, sitio.UsarSSL()) &&
       http.RespuestaHTTP() == QLatin1String("200")) {
-    const PaginaHTML formulario(paginaDe(http));
+    const PaginaHTML formulario(http.TomarPagina());
     estado = formulario.Valor(QStringLiteral("__VIEWSTATE"));
     validacion = formulario.Valor(QStringLiteral("__EVENTVALIDATION"));
   }
@@ -142,18 +129,7 @@ bool clsInfoFiscalClienteDO::ObtenerInfoInternet() {
                           QStringLiteral("&rbtnlTipoBusqueda=0&btnBuscaRncCed=Buscar&txtRncCed=") + codificado(id);
   if (!http.Obtener_HTTP(sitio.Servidor(), archivo, sitio.Puerto(), true, sitio.UsarSSL(), false)) return false;
   if (http.RespuestaHTTP() != QLatin1String("200")) return false;
-  QString pagina;
-  const QString ruta = http.rutaArchivoDescargado();
-  if (!ruta.isEmpty()) {
-    try {
-      pagina = FileTool().Archivo_LeerAString(ruta);
-    } catch (...) {
-      pagina.clear();
-    }
-    QFile::remove(ruta);
-  } else {
-    pagina = http.Datos();
-  }
+  const QString pagina = http.TomarTexto();
   nombre_ = Texto::ExtraerEntre(pagina, QStringLiteral("<td>") + id + QStringLiteral("</td><td>"),
                                 QStringLiteral("</td><td>"));
   return !nombre_.isEmpty();

@@ -1,6 +1,5 @@
 #include "identity/clsInfoFiscalClienteVE.h"
 
-#include <QFile>
 #include <QUrl>
 
 #include <memory>
@@ -176,17 +175,7 @@ bool clsInfoFiscalClienteVE::ObtenerInfoInternet() {
                             QStringLiteral("&codigo=") + QString::fromLatin1(QUrl::toPercentEncoding(captcha));
     if (!http.Obtener_HTTP(sitio.Servidor(), archivo, sitio.Puerto(), true, sitio.UsarSSL(), false)) return false;
     if (http.RespuestaHTTP() != QLatin1String("200")) return false;
-    const QString ruta = http.rutaArchivoDescargado();
-    if (!ruta.isEmpty()) {
-      try {
-        pagina = FileTool().Archivo_LeerAString(ruta);
-      } catch (...) {
-        pagina.clear();
-      }
-      QFile::remove(ruta);
-    } else {
-      pagina = http.Datos();
-    }
+    pagina = http.TomarTexto();
   }
 
   const RespuestaSeniat respuesta(pagina, id, cedula);

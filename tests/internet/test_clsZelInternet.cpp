@@ -157,6 +157,27 @@ TEST_F(PruebaInternet, LaRespuestaVaAMemoriaOAArchivoSegunTamanoYPedido) {
   }
 }
 
+// The page is handed over whole, as bytes or as text, from memory or from
+// its file, and the file does not outlive the reading.
+TEST_F(PruebaInternet, TomarPaginaOTextoDaElCuerpoDondeEstuvieraYBorraElArchivo) {
+  for (const bool forzar : {false, true}) {
+    for (const bool comoTexto : {false, true}) {
+      SCOPED_TRACE(forzar ? "en archivo" : "en memoria");
+      SCOPED_TRACE(comoTexto ? "texto" : "bytes");
+      servidor.responder("pagina", 200, "<p>hola</p>");
+      ASSERT_TRUE(http.Obtener_HTTP(kLocal, QStringLiteral("pagina"), servidor.puerto(), true, false, forzar));
+      const QString ruta = http.rutaArchivoDescargado();
+      EXPECT_EQ(ruta.isEmpty(), !forzar);
+      if (comoTexto)
+        EXPECT_EQ(http.TomarTexto(), QStringLiteral("<p>hola</p>"));
+      else
+        EXPECT_EQ(http.TomarPagina(), QByteArray("<p>hola</p>"));
+      EXPECT_TRUE(http.rutaArchivoDescargado().isEmpty());
+      if (forzar) EXPECT_FALSE(QFile::exists(ruta));
+    }
+  }
+}
+
 TEST_F(PruebaInternet, ElTextoSeLeeEnElJuegoDeCaracteresDelServidor) {
   ServidorHTTPDePrueba::Respuesta r;
   r.cuerpo = QStringLiteral("Razón Social Compañía").toLatin1();

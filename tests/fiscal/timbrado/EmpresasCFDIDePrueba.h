@@ -50,8 +50,8 @@ class EmpresasCFDIDePrueba : public PruebaConEsquema {
         "ValorBinario) VALUES (?, 'S1', ?, ?, ?, 0, ?)");
     const QVariant sinTexto(QMetaType::fromType<QString>());
     const QVariant sinBytes(QMetaType::fromType<QByteArray>());
-    Sql(sql, {compania, QStringLiteral("CFDI_CER"), 3, sinTexto, csd.certificado});
-    Sql(sql, {compania, QStringLiteral("CFDI_KEY"), 3, sinTexto, csd.llave});
+    Sql(sql, {compania, QStringLiteral("CFDI_CER"), 3, sinTexto, csd.cer});
+    Sql(sql, {compania, QStringLiteral("CFDI_KEY"), 3, sinTexto, csd.key});
     Sql(sql, {compania, QStringLiteral("CFDI_PWKEY"), 0,
               claveTal.isEmpty() ? SecretosInstalacion::sellar(csd.clave) : claveTal, sinBytes});
   }

@@ -17,7 +17,7 @@ class MotorTimbradoPrueba : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     cert_ = new CertificadoDePrueba(CertificadoDePrueba::Crear());
-    csd_ = new CSDDePrueba(CSDDePrueba::Crear());
+    csd_ = new CSDDePrueba(CSDDePrueba::Crear(CSDDePrueba::llaveRSA(), QStringLiteral("AAA010101AAA"), QStringLiteral("12345678a")));
   }
   static void TearDownTestSuite() {
     delete cert_;
@@ -115,19 +115,19 @@ TEST_F(MotorTimbradoPrueba, SinProveedoresNoSeTimbraNiSeCancela) {
   EXPECT_FALSE(m->AgregarPAC(9, QStringLiteral("u"), QStringLiteral("c"), {}, {}));  // not in the catalogue
   QByteArray salida;
   EXPECT_EQ(m->Timbrar(Emitido(), QStringLiteral("7"), salida), ResultadoLlamadaTimbrado::SinProveedor);
-  ASSERT_TRUE(m->RegistrarCSD(csd_->certificado, csd_->llave, csd_->clave));
+  ASSERT_TRUE(m->RegistrarCSD(csd_->cer, csd_->key, csd_->clave));
   m->AgregarUUIDCancelar(QStringLiteral("U"));
   EXPECT_EQ(m->CancelarUUIDs(QStringLiteral("AAA010101AAA"), salida), ResultadoLlamadaTimbrado::SinProveedor);
 }
 
 TEST_F(MotorTimbradoPrueba, ElCSDAbreSoloConSuClaveYSuCertificado) {
   auto m = Motor(uno_->Timbrado());
-  const CSDDePrueba otro = CSDDePrueba::Crear();
-  EXPECT_FALSE(m->RegistrarCSD(csd_->certificado, csd_->llave, QStringLiteral("otra")));
-  EXPECT_FALSE(m->RegistrarCSD(csd_->certificado, csd_->llave, QString()));
-  EXPECT_FALSE(m->RegistrarCSD(csd_->certificado, otro.llave, otro.clave));  // another issuer's key
-  EXPECT_FALSE(m->RegistrarCSD("0", csd_->llave, csd_->clave));
-  EXPECT_TRUE(m->RegistrarCSD(csd_->certificado, csd_->llave, csd_->clave));
+  const CSDDePrueba otro = CSDDePrueba::Crear(CSDDePrueba::llaveRSA(), QStringLiteral("AAA010101AAA"), QStringLiteral("12345678a"));
+  EXPECT_FALSE(m->RegistrarCSD(csd_->cer, csd_->key, QStringLiteral("otra")));
+  EXPECT_FALSE(m->RegistrarCSD(csd_->cer, csd_->key, QString()));
+  EXPECT_FALSE(m->RegistrarCSD(csd_->cer, otro.key, otro.clave));  // another issuer's key
+  EXPECT_FALSE(m->RegistrarCSD("0", csd_->key, csd_->clave));
+  EXPECT_TRUE(m->RegistrarCSD(csd_->cer, csd_->key, csd_->clave));
 }
 
 TEST_F(MotorTimbradoPrueba, CancelaFirmandoConElCSDYLeeCadaFolio) {
@@ -139,7 +139,7 @@ TEST_F(MotorTimbradoPrueba, CancelaFirmandoConElCSDYLeeCadaFolio) {
   EXPECT_EQ(m->CancelarUUIDs(QStringLiteral("AAA010101AAA"), acuse), ResultadoLlamadaTimbrado::Rechazado);
   EXPECT_TRUE(uno_->servidor.peticiones().isEmpty());
 
-  ASSERT_TRUE(m->RegistrarCSD(csd_->certificado, csd_->llave, csd_->clave));
+  ASSERT_TRUE(m->RegistrarCSD(csd_->cer, csd_->key, csd_->clave));
   uno_->estadoCancelacion = 202;
   uno_->cancelado = false;
   ASSERT_EQ(m->CancelarUUIDs(QStringLiteral("AAA010101AAA"), acuse), ResultadoLlamadaTimbrado::Aceptado)
@@ -154,10 +154,10 @@ TEST_F(MotorTimbradoPrueba, CancelaFirmandoConElCSDYLeeCadaFolio) {
   EXPECT_EQ(p.ruta, "cancelacion");
   EXPECT_EQ(CamposSOAP(p.cuerpo, QStringLiteral("uuid")), QStringList{QStringLiteral("ABC")});
   const QByteArray firma = QByteArray::fromBase64(CampoSOAP(p.cuerpo, QStringLiteral("firma")).toLatin1());
-  EXPECT_TRUE(csd_->Verifica("AAA010101AAA|ABC", firma));
-  EXPECT_EQ(QByteArray::fromBase64(CampoSOAP(p.cuerpo, QStringLiteral("certificado")).toLatin1()), csd_->certificado);
+  EXPECT_TRUE(CSDDePrueba::Verifica(csd_->cer, "AAA010101AAA|ABC", firma.toBase64()));
+  EXPECT_EQ(QByteArray::fromBase64(CampoSOAP(p.cuerpo, QStringLiteral("certificado")).toLatin1()), csd_->cer);
   // The key never leaves the program.
-  EXPECT_FALSE(p.cuerpo.contains(csd_->llave.toBase64().left(40)));
+  EXPECT_FALSE(p.cuerpo.contains(csd_->key.toBase64().left(40)));
 }
 
 TEST(CatalogoProveedoresTimbrado, ElArchivoInstaladoSeLeeYSoloAdmiteHTTPS) {

@@ -25,7 +25,7 @@ class TimbradoCFDIPrueba : public EmpresasCFDIDePrueba {
  protected:
   static void SetUpTestSuite() {
     cert_ = new CertificadoDePrueba(CertificadoDePrueba::Crear());
-    csd_ = new CSDDePrueba(CSDDePrueba::Crear());
+    csd_ = new CSDDePrueba(CSDDePrueba::Crear(CSDDePrueba::llaveRSA(), QStringLiteral("AAA010101AAA"), QStringLiteral("12345678a")));
   }
   static void TearDownTestSuite() {
     delete cert_;
@@ -243,8 +243,8 @@ TEST_P(TimbradoCFDIPrueba, LoQueDetieneLaCorrida) {
     std::function<void()> preparar;
     const char* paso;  // the step that ends in error
   };
-  const CSDDePrueba ajeno = CSDDePrueba::Crear();
-  const CSDDePrueba otroRFC = CSDDePrueba::Crear(csd_->clave, "BBB010101BBB");
+  const CSDDePrueba ajeno = CSDDePrueba::Crear(CSDDePrueba::llaveRSA(), QStringLiteral("AAA010101AAA"), QStringLiteral("12345678a"));
+  const CSDDePrueba otroRFC = CSDDePrueba::Crear(CSDDePrueba::llaveRSA(), QStringLiteral("BBB010101BBB"), csd_->clave);
   const Caso casos[] = {
       {"certificado de otro contribuyente",
        [&] {
@@ -266,7 +266,7 @@ TEST_P(TimbradoCFDIPrueba, LoQueDetieneLaCorrida) {
        [&] {
          Sql(QStringLiteral("UPDATE ValoresCompaniaSede SET ValorBinario = ? WHERE idCompania = 'MX1' AND idVariable = "
                             "'CFDI_KEY'"),
-             {ajeno.llave});
+             {ajeno.key});
        },
        "Registrar CSD"},
       {"sin proveedores activos", [&] { Sql(QStringLiteral("UPDATE MXPAC SET Activo = 0")); },

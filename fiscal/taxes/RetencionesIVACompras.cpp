@@ -251,15 +251,21 @@ void RetencionesIVACompras::proponer(QVector<RenglonRetencionIVA>& filas, qint64
 }
 
 bool RetencionesIVACompras::GenerarListaRetenciones(bool refrescarUltimo) {
-  if (refrescarUltimo) CargarUltimoComprobante();
   renglones_.clear();
   resumen_ = Resumen{};
+  // The counter is read once: refreshed, the first sequence is the one
+  // after it already.
+  if (refrescarUltimo && !CargarUltimoComprobante()) return false;
   QVector<RenglonRetencionIVA> filas;
   if (!leerRenglones(filas)) return false;
-  const auto u = ultimoDado();
-  if (!u) return false;
-  // A number at or below the counter's was given already.
-  proponer(filas, std::max(desde_, *u + 1), resumen_, nullptr);
+  qint64 desde = desde_;
+  if (!refrescarUltimo) {
+    const auto u = ultimoDado();
+    if (!u) return false;
+    // A number at or below the counter's was given already.
+    desde = std::max(desde, *u + 1);
+  }
+  proponer(filas, desde, resumen_, nullptr);
   renglones_ = std::move(filas);
   return true;
 }

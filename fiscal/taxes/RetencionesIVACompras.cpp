@@ -83,25 +83,9 @@ QString RetencionesIVACompras::CondicionListaRetenciones(bool porPeriodo, const 
 }
 
 std::optional<qint64> RetencionesIVACompras::ultimoDado() const {
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT Ultimo FROM ContadoresRetencion WHERE idCompania = ? AND Tipo = ? "
-                                       "AND Periodo = ?"),
-                        {compania_, static_cast<qint32>(kTipo), ContadoresRetencion::SinPeriodo()},
-                        {.soloAvance = true, .avisarError = false}))
-    return std::nullopt;
-  if (!rs.Eof()) return rs.Largo(QStringLiteral("Ultimo"));
-  // Before the counter gave any, it starts after the highest stored.
-  clsRecordset st;
-  if (!db_.AbrirRsParam(
-          st, QStringLiteral("SELECT ComprobanteRetencion FROM Compras WHERE idCompania = ? AND ComprobanteRetencion IS "
-                             "NOT NULL"),
-          {compania_}, {.soloAvance = true, .avisarError = false}))
-    return std::nullopt;
-  qint64 mayor = 0;
-  for (; !st.Eof(); st.MoveNext())
-    if (const auto s = Secuencia(st.Texto(QStringLiteral("ComprobanteRetencion"))); s && *s > mayor) mayor = *s;
-  return mayor;
+  // What the counter will count on from, so a preview proposes the numbers
+  // a confirmation is given.
+  return ContadoresRetencion(db_).Ultimo(compania_, kTipo, ContadoresRetencion::SinPeriodo());
 }
 
 bool RetencionesIVACompras::cargarUltimoEmitido() {

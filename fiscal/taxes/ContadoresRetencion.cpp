@@ -6,6 +6,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "taxes/QuincenaRetencion.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QVariantList claveDe(const QString& idCompania, ContadoresRetencion::Tipo tipo, 
 
 }  // namespace
 
-QString ContadoresRetencion::PeriodoMes(const QDate& fecha) { return fecha.toString(QStringLiteral("yyyyMM")); }
+QString ContadoresRetencion::PeriodoMes(const QDate& fecha) { return QuincenaRetencion::Prefijo(fecha); }
 
 std::optional<qint32> ContadoresRetencion::Siguiente(const QString& idCompania, Tipo tipo, const QString& periodo) {
   if (db_.NivelTransaccion() == 0) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "taxes/QuincenaRetencion.h"
 
 namespace {
 
@@ -18,14 +19,19 @@ QDate inicioDelPeriodo(const QString& periodo) {
   return QDate::fromString(periodo + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
 }
 
+// The values of kDonde. A counter without period is kept under the empty
+// text, never NULL.
+QVariantList claveDe(const QString& idCompania, ContadoresRetencion::Tipo tipo, const QString& periodo) {
+  return {idCompania, static_cast<qint32>(tipo), periodo.isNull() ? QStringLiteral("") : periodo};
+}
+
 }  // namespace
 
-QString ContadoresRetencion::PeriodoMes(const QDate& fecha) { return fecha.toString(QStringLiteral("yyyyMM")); }
+QString ContadoresRetencion::PeriodoMes(const QDate& fecha) { return QuincenaRetencion::Prefijo(fecha); }
 
 std::optional<qint32> ContadoresRetencion::Siguiente(const QString& idCompania, Tipo tipo, const QString& periodo) {
   if (db_.NivelTransaccion() == 0) return std::nullopt;
-  // A counter without period is kept under the empty text, never NULL.
-  const QVariantList clave{idCompania, static_cast<qint32>(tipo), periodo.isNull() ? QStringLiteral("") : periodo};
+  const QVariantList clave = claveDe(idCompania, tipo, periodo);
   qint32 cambiadas = 0;
   // The counter's row stays locked by this UPDATE until the caller's
   // transaction ends: a second station waits here for it.
@@ -49,6 +55,15 @@ std::optional<qint32> ContadoresRetencion::Siguiente(const QString& idCompania, 
       rs.Eof())
     return std::nullopt;
   return rs.Entero(QStringLiteral("Ultimo"));
+}
+
+std::optional<qint32> ContadoresRetencion::Ultimo(const QString& idCompania, Tipo tipo, const QString& periodo) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT Ultimo FROM ContadoresRetencion") + kDonde,
+                        claveDe(idCompania, tipo, periodo), {.soloAvance = true, .avisarError = false}))
+    return std::nullopt;
+  if (!rs.Eof()) return rs.Entero(QStringLiteral("Ultimo"));
+  return MayorGuardado(idCompania, tipo, periodo);
 }
 
 std::optional<qint32> ContadoresRetencion::MayorGuardado(const QString& idCompania, Tipo tipo,

@@ -34,6 +34,11 @@ class ContadoresRetencion {
   // Must run inside a transaction.
   std::optional<qint32> Siguiente(const QString& idCompania, Tipo tipo, const QString& periodo);
 
+  // The last number that counter gave; before it gave any, the highest
+  // stored (the one Siguiente counts on from). No value when it cannot be
+  // read. Outside a transaction too: a preview reads it.
+  std::optional<qint32> Ultimo(const QString& idCompania, Tipo tipo, const QString& periodo);
+
   // The period of a month, "YYYYMM": income-tax vouchers restart each month.
   static QString PeriodoMes(const QDate& fecha);
   // The period of a counter that never restarts.

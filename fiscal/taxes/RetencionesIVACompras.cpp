@@ -83,25 +83,9 @@ QString RetencionesIVACompras::CondicionListaRetenciones(bool porPeriodo, const 
 }
 
 std::optional<qint64> RetencionesIVACompras::ultimoDado() const {
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT Ultimo FROM ContadoresRetencion WHERE idCompania = ? AND Tipo = ? "
-                                       "AND Periodo = ?"),
-                        {compania_, static_cast<qint32>(kTipo), ContadoresRetencion::SinPeriodo()},
-                        {.soloAvance = true, .avisarError = false}))
-    return std::nullopt;
-  if (!rs.Eof()) return rs.Largo(QStringLiteral("Ultimo"));
-  // Before the counter gave any, it starts after the highest stored.
-  clsRecordset st;
-  if (!db_.AbrirRsParam(
-          st, QStringLiteral("SELECT ComprobanteRetencion FROM Compras WHERE idCompania = ? AND ComprobanteRetencion IS "
-                             "NOT NULL"),
-          {compania_}, {.soloAvance = true, .avisarError = false}))
-    return std::nullopt;
-  qint64 mayor = 0;
-  for (; !st.Eof(); st.MoveNext())
-    if (const auto s = Secuencia(st.Texto(QStringLiteral("ComprobanteRetencion"))); s && *s > mayor) mayor = *s;
-  return mayor;
+  // What the counter will count on from, so a preview proposes the numbers
+  // a confirmation is given.
+  return ContadoresRetencion(db_).Ultimo(compania_, kTipo, ContadoresRetencion::SinPeriodo());
 }
 
 bool RetencionesIVACompras::cargarUltimoEmitido() {
@@ -251,15 +235,21 @@ void RetencionesIVACompras::proponer(QVector<RenglonRetencionIVA>& filas, qint64
 }
 
 bool RetencionesIVACompras::GenerarListaRetenciones(bool refrescarUltimo) {
-  if (refrescarUltimo) CargarUltimoComprobante();
   renglones_.clear();
   resumen_ = Resumen{};
+  // The counter is read once: refreshed, the first sequence is the one
+  // after it already.
+  if (refrescarUltimo && !CargarUltimoComprobante()) return false;
   QVector<RenglonRetencionIVA> filas;
   if (!leerRenglones(filas)) return false;
-  const auto u = ultimoDado();
-  if (!u) return false;
-  // A number at or below the counter's was given already.
-  proponer(filas, std::max(desde_, *u + 1), resumen_, nullptr);
+  qint64 desde = desde_;
+  if (!refrescarUltimo) {
+    const auto u = ultimoDado();
+    if (!u) return false;
+    // A number at or below the counter's was given already.
+    desde = std::max(desde, *u + 1);
+  }
+  proponer(filas, desde, resumen_, nullptr);
   renglones_ = std::move(filas);
   return true;
 }

@@ -32,7 +32,7 @@ Monto clsRenglonRetencionesISLR::TotalBase() const {
 }
 
 QString clsRenglonRetencionesISLR::TextoCorrelativo(const QDate& fechaPeriodo, qint32 numero) {
-  return fechaPeriodo.toString(QStringLiteral("yyyyMM")) + QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'));
+  return ContadoresRetencion::PeriodoMes(fechaPeriodo) + QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'));
 }
 
 bool clsRenglonRetencionesISLR::SiguienteCorrelativoOK(qint32& numero, QString& texto, const QDate& fechaPeriodo) {

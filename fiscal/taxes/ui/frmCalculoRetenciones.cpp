@@ -264,14 +264,18 @@ void frmCalculoRetenciones::FiltroCambiado() {
 void frmCalculoRetenciones::CargarConceptos() {
   const QSignalBlocker b(lv_);
   lv_->clear();
+  conceptos_.clear();
   if (!db_) return;
-  const auto conceptos = TablasRetencionISLR(*db_).Conceptos(compania_.pais, persona_, domicilio_, txtBuscar_->text());
+  auto conceptos = TablasRetencionISLR(*db_).Conceptos(compania_.pais, persona_, domicilio_, txtBuscar_->text());
   if (!conceptos) return;
+  conceptos_ = std::move(*conceptos);
   const QLocale l;
-  for (const auto& c : *conceptos) {
+  for (int i = 0; i < conceptos_.size(); ++i) {
+    const TablasRetencionISLR::Concepto& c = conceptos_[i];
     auto* it = new QTreeWidgetItem(lv_);
     it->setText(0, c.codigo);
     it->setData(0, Qt::UserRole, c.codigo);
+    it->setData(0, Qt::UserRole + 1, i);
     it->setText(1, c.descripcion);
     it->setText(2, u' ' + c.porcentajeBase.textoPorcentaje(l));
     it->setText(3, u' ' + c.porcentajeRetencion.textoPorcentaje(l));
@@ -279,15 +283,12 @@ void frmCalculoRetenciones::CargarConceptos() {
   }
 }
 
-void frmCalculoRetenciones::CargarConcepto() {
+void frmCalculoRetenciones::CargarConcepto(int indice) {
   porcentajeBase_ = TasaImpuesto::desdeCienMillonesimas(TasaImpuesto::kEscala);
   porcentajeRetencion_ = TasaImpuesto();
   sustraendo_ = Monto();
-  TablasRetencionISLR::Concepto c;
-  if (!db_ ||
-      TablasRetencionISLR(*db_).LeerConcepto(codigoRetencion_, persona_, domicilio_, c) !=
-          TablasRetencionISLR::Lectura::Encontrado)
-    return;
+  if (indice < 0 || indice >= conceptos_.size()) return;
+  const TablasRetencionISLR::Concepto& c = conceptos_[indice];
   porcentajeBase_ = c.porcentajeBase;
   porcentajeRetencion_ = c.porcentajeRetencion;
   concepto_ = c.descripcion;
@@ -312,7 +313,7 @@ void frmCalculoRetenciones::Calcular() {
     return;
   }
   codigoRetencion_ = it->data(0, Qt::UserRole).toString();
-  CargarConcepto();
+  CargarConcepto(it->data(0, Qt::UserRole + 1).toInt());
   const auto r = CalculoRetencionISLR::Calcular(montoSujeto_, {porcentajeBase_, porcentajeRetencion_}, persona_,
                                                 domicilio_, unidadTributaria_.value_or(Monto()));
   if (!r) {

@@ -1,12 +1,14 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <optional>
 
 #include "numeros/Monto.h"
 #include "numeros/TasaImpuesto.h"
+#include "taxes/TablasRetencionISLR.h"
 #include "taxes/clsRetencionISLR.h"
 
 class QLabel;
@@ -89,7 +91,8 @@ class frmCalculoRetenciones : public QDialog {
   void construir();
   void CargarUnidadTributaria();
   void CargarConceptos();
-  void CargarConcepto();
+  // The figures of the concept of a listed row (its index in conceptos_).
+  void CargarConcepto(int indice);
   void Calcular();
   void Aceptar();
   void Cancelar();
@@ -119,6 +122,9 @@ class frmCalculoRetenciones : public QDialog {
   std::optional<Monto> unidadTributaria_;
   qint32 persona_ = 0;
   qint32 domicilio_ = 0;
+  // The concepts listed, as read for the list: a row chosen takes its
+  // figures from here.
+  QVector<TablasRetencionISLR::Concepto> conceptos_;
 
   QListWidget* lFiltro_[2] = {};
   QLabel* lblFiltro_[5] = {};

@@ -245,15 +245,12 @@ void frmRetencionesIVA::GenerarListaRetenciones(bool refrescarUltimo) {
   if (!inicializado_) return;
   mostrarEspera(true);
   motor_.Periodo(QuincenaRetencion(dtFecha_->date(), opQuincena_[1]->isChecked() ? 2 : 1));
-  if (refrescarUltimo) {
-    motor_.CargarUltimoComprobante();
-    txtCorrelativoDesde_->setText(QString::number(motor_.CorrelativoDesde()));
-  } else {
-    motor_.CorrelativoDesdeTexto(txtCorrelativoDesde_->text());
-  }
+  if (!refrescarUltimo) motor_.CorrelativoDesdeTexto(txtCorrelativoDesde_->text());
+  const bool leida = motor_.GenerarListaRetenciones(refrescarUltimo);
+  if (refrescarUltimo) txtCorrelativoDesde_->setText(QString::number(motor_.CorrelativoDesde()));
   lbUltimo_->setText(motor_.UltimoEmitido().isEmpty() ? QString()
                                                       : QStringLiteral("Ult. Comprobante: ") + motor_.UltimoEmitido());
-  if (!motor_.GenerarListaRetenciones(false))
+  if (!leida)
     avisar(QStringLiteral("No se pudo leer la lista de retenciones.\n\n") + db_->UltimoError().text(),
            vb::Exclamation);
   llenarLista();

@@ -205,6 +205,19 @@ TEST_P(PruebaRetencionesIVA, ConfirmarEscribeUnaVezPorCompraTomaDelContadorYAnot
   EXPECT_EQ(m.Renglones().back().propuesto, QStringLiteral("20240400000003"));
 }
 
+TEST_P(PruebaRetencionesIVA, UnNumeroTecleadoCortoCuentaIgualEnLaListaYAlConfirmar) {
+  // Before the counter gave any, a short number typed by hand counts where
+  // the counter will start: the list proposes what confirming gives.
+  compra({.proveedor = "P1", .fecha = F(2024, 3, 5), .numero = "00000050", .emitido = true});
+  const qint32 a = compra({.proveedor = "P2", .fecha = F(2024, 4, 2)});
+  auto m = motor(QDate(2024, 4, 1), 1);
+  ASSERT_TRUE(m.GenerarListaRetenciones(true));
+  ASSERT_EQ(m.Renglones().size(), 1);
+  EXPECT_EQ(m.Renglones()[0].propuesto, QStringLiteral("20240400000051"));
+  EXPECT_EQ(m.ConfirmarCorrelativos(), R::Hecho);
+  EXPECT_EQ(guardado(a), QStringLiteral("20240400000051"));
+}
+
 TEST_P(PruebaRetencionesIVA, ConfirmarSinRenglonesSinPermisoOSinEventoNoEscribeNada) {
   auto m = motor(QDate(2024, 4, 1), 1);
   ASSERT_TRUE(m.GenerarListaRetenciones(true));

@@ -76,8 +76,6 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   static constexpr qint32 kPermisoCambiarCategoria = 335;
   static constexpr qint32 kPermisoSubirCosto = 551;
   static constexpr qint32 kPermisoBajarCosto = 552;
-  // Option read at start-up (grouping new lines; this window never groups).
-  static constexpr qint32 kOpcionAgruparRenglones = 65;
   static constexpr qint32 kOpcionImpresoraFiscal = 70;
   // Smallest size, in twips.
   static constexpr int kAnchoMinimo = 12645;
@@ -167,7 +165,9 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   Monto AlicuotaPredeterminada;
   qint32 CodigoPlanilla = 0;
   bool VariableIDEX = false;
-  bool AgruparRenglones = false;
+  // Lines typed here stay one a row, as the office prints them, whatever
+  // the grouping option says.
+  static constexpr bool AgruparRenglones = false;
   bool FacturarPuertoLibre = false;
   // The web order the sale comes from (the header's ecPedido); emptied for
   // every new sale.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pos/EstadoEntradaPos.h"
+#include "backoffice/CorreccionesVentaOficina.h"
 #include "backoffice/EmisionDocumentoOficina.h"
 #include "fichas/ArgumentosAbrirFicha.h"
 #include "fichas/ui/ResultadoAbrirFicha.h"
@@ -470,6 +471,13 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   int descargas_ = 0;
   // Unloads the window: hidden, its document released.
   void DescargarVentana();
+  // The corrections of the stored sale, under the session user's rights.
+  CorreccionesVentaOficina Correcciones(clsDB& db);
+  // The window after correction k of the stored sale ended in r: a kept
+  // one says `exito` (when given) and shows the stored sale again; a
+  // conflict closes the window; any other refusal says why. True when kept.
+  bool TrasCorreccion(const CorreccionesVentaOficina& k, CorreccionesVentaOficina::Resultado r,
+                      const QString& exito = {});
   EmisionDocumentoOficina::Servicios ServiciosEmision();
   EmisionDocumentoOficina::Venta VentaEmision();
 

@@ -24,6 +24,7 @@
 #include "clsRecordset.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "pos/ClienteVentaPos.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
 #include "ui/FiltroClicEtiqueta.h"
@@ -304,12 +305,8 @@ bool frmDocumentoVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
 
 void frmDocumentoVenta::MostrarNombreCliente() {
   nombre_->clear();
-  clsDB* db = Core::BaseDatosAplicacion();
-  clsRecordset rs;
-  if (db && db->AbrirRsParam(rs, QStringLiteral("SELECT Descripcion FROM Clientes WHERE idCliente = ?"),
-                             {codigo_->currentText()}, silencio()) &&
-      !rs.Eof())
-    nombre_->setText(rs.Texto(QStringLiteral("Descripcion")));
+  if (clsDB* db = Core::BaseDatosAplicacion())
+    nombre_->setText(ClienteVentaPos(*db).NombreCliente(codigo_->currentText()));
 }
 
 void frmDocumentoVenta::local_MostrarCampos(bool mostrar) {

@@ -9,8 +9,8 @@
 #include "RegistroServicios.h"
 #include "ServiciosFichas.h"
 #include "backoffice/CalculoDocumentoPorTotales.h"
+#include "backoffice/CorreccionVentaGuardada.h"
 #include "backoffice/GuardadoDocumentoPorTotales.h"
-#include "cambios/clsRegTS.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -59,9 +59,8 @@ void frmDocumentoVenta::ValidarDocumento(bool /*SoloEfectivo*/) {
   const ResultadoPosteoVenta r = g.Guardar(d, this);
   if (!r.Guardado) {
     if (r.ConflictoConcurrencia) {
-      ServicioMensajes::MsgBox(QStringLiteral("Esta ventana se cerrará para mantener en orden la base de datos. Puede "
-                                              "abrirla nuevamente y reintentar la operación"),
-                               vb::Information, clsRegTS::TituloConflicto());
+      ServicioMensajes::MsgBox(CorreccionVentaGuardada::TextoConflicto(), vb::Information,
+                               CorreccionVentaGuardada::TituloConflicto());
       hide();
       return;
     }

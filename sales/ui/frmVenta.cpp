@@ -157,10 +157,6 @@ frmVenta::frmVenta(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* pa
                           {QStringLiteral("IDEX")}, {.avisarError = false}))
         VariableIDEX = !rs.Eof();
     }
-    // The grouping option is read and not followed: lines typed here stay
-    // one a row, as the office prints them.
-    (void)entorno_->NumeroOpcion(kOpcionAgruparRenglones);
-    AgruparRenglones = false;
     PagosVenta_.LimpiarTodo();
     VentaActual->DescuentoGlobal(Monto());
     MostrarPanel(0, true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pos/EstadoEntradaPos.h"
+#include "backoffice/CorreccionesVentaOficina.h"
 #include "backoffice/EmisionDocumentoOficina.h"
 #include "fichas/ArgumentosAbrirFicha.h"
 #include "fichas/ui/ResultadoAbrirFicha.h"
@@ -76,8 +77,6 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   static constexpr qint32 kPermisoCambiarCategoria = 335;
   static constexpr qint32 kPermisoSubirCosto = 551;
   static constexpr qint32 kPermisoBajarCosto = 552;
-  // Option read at start-up (grouping new lines; this window never groups).
-  static constexpr qint32 kOpcionAgruparRenglones = 65;
   static constexpr qint32 kOpcionImpresoraFiscal = 70;
   // Smallest size, in twips.
   static constexpr int kAnchoMinimo = 12645;
@@ -167,7 +166,9 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   Monto AlicuotaPredeterminada;
   qint32 CodigoPlanilla = 0;
   bool VariableIDEX = false;
-  bool AgruparRenglones = false;
+  // Lines typed here stay one a row, as the office prints them, whatever
+  // the grouping option says.
+  static constexpr bool AgruparRenglones = false;
   bool FacturarPuertoLibre = false;
   // The web order the sale comes from (the header's ecPedido); emptied for
   // every new sale.
@@ -470,6 +471,13 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   int descargas_ = 0;
   // Unloads the window: hidden, its document released.
   void DescargarVentana();
+  // The corrections of the stored sale, under the session user's rights.
+  CorreccionesVentaOficina Correcciones(clsDB& db);
+  // The window after correction k of the stored sale ended in r: a kept
+  // one says `exito` (when given) and shows the stored sale again; a
+  // conflict closes the window; any other refusal says why. True when kept.
+  bool TrasCorreccion(const CorreccionesVentaOficina& k, CorreccionesVentaOficina::Resultado r,
+                      const QString& exito = {});
   EmisionDocumentoOficina::Servicios ServiciosEmision();
   EmisionDocumentoOficina::Venta VentaEmision();
 

@@ -94,6 +94,27 @@ void frmVenta::RecargarVentaOCerrar(bool Avisar) {
   hide();
 }
 
+CorreccionesVentaOficina frmVenta::Correcciones(clsDB& db) {
+  return CorreccionesVentaOficina(
+      db, [this](qint32 p, QString&) { return entorno_->Permiso(p, true, true); }, entorno_->Usuario());
+}
+
+bool frmVenta::TrasCorreccion(const CorreccionesVentaOficina& k, CorreccionesVentaOficina::Resultado r,
+                              const QString& exito) {
+  if (r == CorreccionesVentaOficina::Resultado::Guardado) {
+    if (!exito.isEmpty()) ServicioMensajes::MsgBox(exito, vb::Information, entorno_->NombreProducto());
+    RecargarVentaOCerrar(true);
+    return true;
+  }
+  if (r == CorreccionesVentaOficina::Resultado::Conflicto) {
+    ServicioMensajes::MsgBox(k.Motivo(), vb::Information, CorreccionVentaGuardada::TituloConflicto());
+    DescargarVentana();
+  } else if (!k.Motivo().isEmpty()) {
+    ServicioMensajes::MsgBox(k.Motivo(), vb::Exclamation, entorno_->NombreProducto());
+  }
+  return false;
+}
+
 void frmVenta::VerificarConflictoConcurrencia() {
   if (!VentaActual || !VentaActual->HuboConflictoConcurrenciaAlGuardar()) return;
   ServicioMensajes::MsgBox(CorreccionVentaGuardada::TextoConflicto(), vb::Information,
@@ -399,18 +420,9 @@ void frmVenta::bCambiarSede_Click() {
                                           : Core::PedirElementoLista(sql, sede, prompt, {}, false, {}, db);
   if (!elegida || sede.isEmpty()) return;
   qint64 nuevo = 0;
-  CorreccionesVentaOficina k(
-      *db, [this](qint32 p, QString&) { return entorno_->Permiso(p, true, true); }, entorno_->Usuario());
+  CorreccionesVentaOficina k = Correcciones(*db);
   const auto r = k.CambiarSede(e.idVenta, VentaActual->Sello().Sello().toLongLong(), e.idSede, sede, nuevo);
-  if (r == CorreccionesVentaOficina::Resultado::Guardado) {
-    ServicioMensajes::MsgBox(QStringLiteral("Sede cambiada con éxito"), vb::Information, entorno_->NombreProducto());
-    RecargarVentaOCerrar(true);
-  } else if (r == CorreccionesVentaOficina::Resultado::Conflicto) {
-    ServicioMensajes::MsgBox(k.Motivo(), vb::Information, CorreccionVentaGuardada::TituloConflicto());
-    DescargarVentana();
-  } else if (!k.Motivo().isEmpty()) {
-    ServicioMensajes::MsgBox(k.Motivo(), vb::Exclamation, entorno_->NombreProducto());
-  }
+  TrasCorreccion(k, r, QStringLiteral("Sede cambiada con éxito"));
 }
 
 void frmVenta::AplicarClienteVenta() {
@@ -428,22 +440,15 @@ void frmVenta::AplicarClienteVenta() {
   if (!Agregar() && e.idVenta > 0 && db) {
     // A stored sale: corrected in the database first; the window and the
     // document follow only once it is kept.
-    CorreccionesVentaOficina k(
-        *db, [this](qint32 p, QString&) { return entorno_->Permiso(p, true, true); }, entorno_->Usuario());
+    CorreccionesVentaOficina k = Correcciones(*db);
     qint64 nuevo = 0;
     const auto r =
         k.CambiarCliente(e.idVenta, VentaActual->Sello().Sello().toLongLong(), e.idCliente, codigo, false, nuevo);
-    if (r == CorreccionesVentaOficina::Resultado::Conflicto) {
-      ServicioMensajes::MsgBox(k.Motivo(), vb::Information, CorreccionVentaGuardada::TituloConflicto());
-      DescargarVentana();
+    if (!TrasCorreccion(k, r)) {
+      // Refused: the box shows the customer the sale keeps.
+      if (r != CorreccionesVentaOficina::Resultado::Conflicto) cmbCodigo_->setEditText(e.idCliente);
       return;
     }
-    if (r != CorreccionesVentaOficina::Resultado::Guardado) {
-      if (!k.Motivo().isEmpty()) ServicioMensajes::MsgBox(k.Motivo(), vb::Exclamation, entorno_->NombreProducto());
-      cmbCodigo_->setEditText(e.idCliente);
-      return;
-    }
-    RecargarVentaOCerrar(true);
     ActualizarBotonAbonoCliente();
     return;
   }
@@ -637,21 +642,11 @@ void frmVenta::lblNumeracion_DblClick(qint32 indice) {
   clsDB* db = BaseDatos();
   if (!db) return;
   const EncabezadoVenta e = VentaActual->Encabezado();
-  CorreccionesVentaOficina k(
-      *db, [this](qint32 p, QString&) { return entorno_->Permiso(p, true, true); }, entorno_->Usuario());
+  CorreccionesVentaOficina k = Correcciones(*db);
   qint64 nuevo = 0;
   const auto r = k.EliminarDocumentoYCorrelativo(e.idVenta, VentaActual->Sello().Sello().toLongLong(),
                                                  kTipoLabel[indice], numero, nuevo);
-  if (r == CorreccionesVentaOficina::Resultado::Guardado) {
-    ServicioMensajes::MsgBox(QStringLiteral("Correlativo quitado con  éxito"), vb::Information,
-                             entorno_->NombreProducto());
-    RecargarVentaOCerrar(true);
-  } else if (r == CorreccionesVentaOficina::Resultado::Conflicto) {
-    ServicioMensajes::MsgBox(k.Motivo(), vb::Information, CorreccionVentaGuardada::TituloConflicto());
-    DescargarVentana();
-  } else if (!k.Motivo().isEmpty()) {
-    ServicioMensajes::MsgBox(k.Motivo(), vb::Exclamation, entorno_->NombreProducto());
-  }
+  TrasCorreccion(k, r, QStringLiteral("Correlativo quitado con  éxito"));
 }
 
 void frmVenta::lblPanel_Click(qint32 indice) {
@@ -677,19 +672,11 @@ void frmVenta::lblPanel_DblClick(qint32 indice) {
   clsDB* db = BaseDatos();
   if (!db) return;
   const EncabezadoVenta e = VentaActual->Encabezado();
-  CorreccionesVentaOficina k(
-      *db, [this](qint32 p, QString&) { return entorno_->Permiso(p, true, true); }, entorno_->Usuario());
+  CorreccionesVentaOficina k = Correcciones(*db);
   qint64 nuevo = 0;
   const auto r =
       k.CambiarCategoria(e.idVenta, VentaActual->Sello().Sello().toLongLong(), e.Categoria, categoria, nuevo);
-  if (r == CorreccionesVentaOficina::Resultado::Guardado) {
-    RecargarVentaOCerrar(true);
-  } else if (r == CorreccionesVentaOficina::Resultado::Conflicto) {
-    ServicioMensajes::MsgBox(k.Motivo(), vb::Information, CorreccionVentaGuardada::TituloConflicto());
-    DescargarVentana();
-  } else if (!k.Motivo().isEmpty()) {
-    ServicioMensajes::MsgBox(k.Motivo(), vb::Exclamation, entorno_->NombreProducto());
-  }
+  TrasCorreccion(k, r);
 }
 
 void frmVenta::EditarNotasVenta() {
@@ -709,20 +696,12 @@ void frmVenta::EditarNotasVenta() {
   if (CorreccionesVentaOficina::NotaNormalizada(tecleada) == e.Notas) return;
   clsDB* db = BaseDatos();
   if (!db) return;
-  CorreccionesVentaOficina k(
-      *db, [this](qint32 p, QString&) { return entorno_->Permiso(p, true, true); }, entorno_->Usuario());
+  CorreccionesVentaOficina k = Correcciones(*db);
   qint64 nuevo = 0;
   QString guardada;
   const auto r =
       k.CambiarNotas(e.idVenta, VentaActual->Sello().Sello().toLongLong(), e.Notas, tecleada, nuevo, guardada);
-  if (r == CorreccionesVentaOficina::Resultado::Guardado) {
-    RecargarVentaOCerrar(true);
-  } else if (r == CorreccionesVentaOficina::Resultado::Conflicto) {
-    ServicioMensajes::MsgBox(k.Motivo(), vb::Information, CorreccionVentaGuardada::TituloConflicto());
-    DescargarVentana();
-  } else if (!k.Motivo().isEmpty()) {
-    ServicioMensajes::MsgBox(k.Motivo(), vb::Exclamation, entorno_->NombreProducto());
-  }
+  TrasCorreccion(k, r);
 }
 
 // ---- review and the header boxes

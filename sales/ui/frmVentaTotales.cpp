@@ -56,8 +56,9 @@ Monto frmVenta::RepintarTotal(bool SoloCalcular) {
   const TotalesVenta t = VentaActual->TotalesVentaParaRepintar();
   const QString siglas = PanelTotalesPos::SiglasImpuesto(VentaActual->Renglones());
   if (!SoloCalcular) {
-    const QString m = VentaActual->Encabezado().ModoMostrarDivisa == 0 ? MascaraLocal() : MascaraExtranjera();
-    const TextosTotalesPos x = PanelTotalesPos::Textos(t, m, siglas, SiglasISLR);
+    const bool local = VentaActual->Encabezado().ModoMostrarDivisa == 0;
+    const TextosTotalesPos x =
+        PanelTotalesPos::Textos(t, local ? MascaraLocal() : MascaraExtranjera(), siglas, SiglasISLR);
     txtSubtotal_->setText(x.Subtotal);
     txtTDescuento_->setText(x.Descuento);
     txtTotalNeto_->setText(x.Neto);
@@ -65,7 +66,8 @@ Monto frmVenta::RepintarTotal(bool SoloCalcular) {
     txtRetenciones_->setText(x.Retenciones);
     txtTotalGeneral_->setText(x.TotalGeneral);
     // The tool tip splits the withholdings in local money whatever the view.
-    txtRetenciones_->setToolTip(PanelTotalesPos::Textos(t, MascaraLocal(), siglas, SiglasISLR).AyudaRetenciones);
+    txtRetenciones_->setToolTip(
+        (local ? x : PanelTotalesPos::Textos(t, MascaraLocal(), siglas, SiglasISLR)).AyudaRetenciones);
   }
   lbl_[10]->setText(TextosRetencionVenta::TextoRetenciones(t.RetencionIVA, t.RetencionISLR, SiglasISLR, siglas));
   return t.NetoAPagar;

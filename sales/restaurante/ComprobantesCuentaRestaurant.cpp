@@ -26,6 +26,12 @@ ComprobantesCuentaRestaurant::ComprobantesCuentaRestaurant(Elegir elegir, std::f
 
 clsDB* ComprobantesCuentaRestaurant::db() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
 
+ProformaVenta ComprobantesCuentaRestaurant::proforma() const {
+  ProformaVenta p(ancho_ ? ancho_() : AnchoEstacion(), elegir_);
+  p.DatosEmpresa = empresa_ ? empresa_ : Empresa(&DatosEmpresaSesion);
+  return p;
+}
+
 qint32 ComprobantesCuentaRestaurant::AnchoEstacion() {
   const clsEstacionDeTrabajo* e = Core::EstacionAplicacion();
   return std::max<qint32>(32, e ? e->AnchoDocumentosTextoPlano() : 0);
@@ -46,18 +52,14 @@ bool ComprobantesCuentaRestaurant::ImprimirProforma(qint32 idVenta, bool enImpre
   motivo.clear();
   clsDB* base = db();
   if (!base) return false;
-  ProformaVenta p(ancho_ ? ancho_() : AnchoEstacion(), elegir_);
-  p.DatosEmpresa = empresa_ ? empresa_ : Empresa(&DatosEmpresaSesion);
   // What cannot print has been told by the pro-forma itself.
-  return p.GenerarProformaVenta(*base, idVenta, {.SalidaImpresoraFiscal = enImpresoraFiscal,
-                                                 .NoImprimirMonto = sinMontos});
+  return proforma().GenerarProformaVenta(*base, idVenta,
+                                         {.SalidaImpresoraFiscal = enImpresoraFiscal, .NoImprimirMonto = sinMontos});
 }
 
 bool ComprobantesCuentaRestaurant::ImprimirAnulacion(qint32 idVenta, QString& motivo) {
   motivo.clear();
   clsDB* base = db();
   if (!base) return false;
-  ProformaVenta p(ancho_ ? ancho_() : AnchoEstacion(), elegir_);
-  p.DatosEmpresa = empresa_ ? empresa_ : Empresa(&DatosEmpresaSesion);
-  return p.EmitirAnulacionVenta(*base, idVenta, true);
+  return proforma().EmitirAnulacionVenta(*base, idVenta, true);
 }

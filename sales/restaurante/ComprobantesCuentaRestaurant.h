@@ -8,6 +8,7 @@
 #include "restaurante/DatosProforma.h"
 #include "touch/IComprobantesCuentaPos03.h"
 
+class ProformaVenta;
 class clsDB;
 
 // The slips the touch window asks for on a restaurant account: the
@@ -41,6 +42,9 @@ class ComprobantesCuentaRestaurant : public IComprobantesCuentaPos03 {
 
  private:
   clsDB* db() const;
+  // A pro-forma object for one request, at this window's width and with
+  // its company's texts.
+  ProformaVenta proforma() const;
 
   Elegir elegir_;
   std::function<qint32()> ancho_;

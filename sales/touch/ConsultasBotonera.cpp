@@ -41,15 +41,35 @@ QVariantList valoresCondicion(qint32 carpeta, const QString& a, bool vista, cons
   if (vista) return {carpeta, a, a, punto, a};
   return {carpeta, a, a};
 }
+
+// The columns a page reads, in the order filaDe takes them.
+const QString& columnasPagina() {
+  static const QString c = QStringLiteral(
+      "idCategoria, Activo, idLista, idItem, Nombre, Descripcion, Orden, vCustom, PunteroImagen, OrigenImagenDB");
+  return c;
+}
+
+// One page row from the columns above, starting at column `desde`.
+FilaPaginaBotonera filaDe(const QSqlQuery& q, int desde) {
+  FilaPaginaBotonera f;
+  f.idCategoria = clsRecordset::EnteroDe(q.value(desde));
+  f.Activo = clsRecordset::LogicoDe(q.value(desde + 1));
+  f.idLista = clsRecordset::TextoDe(q.value(desde + 2));
+  f.idItem = clsRecordset::TextoDe(q.value(desde + 3));
+  f.Nombre = clsRecordset::TextoDe(q.value(desde + 4));
+  f.Descripcion = clsRecordset::TextoDe(q.value(desde + 5));
+  f.Orden = clsRecordset::TextoDe(q.value(desde + 6));
+  f.vCustom = clsRecordset::LogicoDe(q.value(desde + 7));
+  f.PunteroImagen = clsRecordset::EnteroDe(q.value(desde + 8));
+  f.ImagenAlmacen = !q.value(desde + 9).isNull();
+  return f;
+}
 }  // namespace
 
 bool ConsultasBotonera::AbrirPagina(qint32 carpeta, int filas, const QString& clave, bool atras,
                                     QVector<FilaPaginaBotonera>& salida) {
   salida.clear();
-  QString sql = QStringLiteral(
-                    "SELECT idCategoria, Activo, idLista, idItem, Nombre, Descripcion, Orden, vCustom, PunteroImagen, "
-                    "OrigenImagenDB FROM Pos03Botones WHERE ") +
-                condicion();
+  QString sql = QStringLiteral("SELECT ") + columnasPagina() + QStringLiteral(" FROM Pos03Botones WHERE ") + condicion();
   QVariantList v = valoresCondicion(carpeta, ambiente_, vistaPrevia_, punto_);
   if (!clave.isEmpty()) {
     sql += atras ? QStringLiteral(" AND Orden < ?") : QStringLiteral(" AND Orden >= ?");
@@ -60,20 +80,7 @@ bool ConsultasBotonera::AbrirPagina(qint32 carpeta, int filas, const QString& cl
   // its prepared statement.
   if (filas > 0) sql = db_.Sintaxis().LimitarRegistrosSQL(filas, sql);
   salida.reserve(filas > 0 ? filas : 16);
-  return db_.SentenciaReutilizable(sql).Recorrer(v, [&salida](const QSqlQuery& q) {
-    FilaPaginaBotonera f;
-    f.idCategoria = clsRecordset::EnteroDe(q.value(0));
-    f.Activo = clsRecordset::LogicoDe(q.value(1));
-    f.idLista = clsRecordset::TextoDe(q.value(2));
-    f.idItem = clsRecordset::TextoDe(q.value(3));
-    f.Nombre = clsRecordset::TextoDe(q.value(4));
-    f.Descripcion = clsRecordset::TextoDe(q.value(5));
-    f.Orden = clsRecordset::TextoDe(q.value(6));
-    f.vCustom = clsRecordset::LogicoDe(q.value(7));
-    f.PunteroImagen = clsRecordset::EnteroDe(q.value(8));
-    f.ImagenAlmacen = !q.value(9).isNull();
-    salida.push_back(std::move(f));
-  });
+  return db_.SentenciaReutilizable(sql).Recorrer(v, [&salida](const QSqlQuery& q) { salida.push_back(filaDe(q, 0)); });
 }
 
 bool ConsultasBotonera::AbrirPaginaDesde(qint32 carpeta, int filas, const QString& clave,
@@ -82,8 +89,7 @@ bool ConsultasBotonera::AbrirPaginaDesde(qint32 carpeta, int filas, const QStrin
   if (clave.isEmpty() || filas <= 0) return AbrirPagina(carpeta, filas, clave, false, salida);
   salida.clear();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QString columnas = QStringLiteral(
-      "idCategoria, Activo, idLista, idItem, Nombre, Descripcion, Orden, vCustom, PunteroImagen, OrigenImagenDB");
+  const QString& columnas = columnasPagina();
   // One row before the key (tramo 0) and the page from the key (tramo 1),
   // each an index range of its own.
   const QString antes = s.LimitarRegistrosSQL(1, QStringLiteral("SELECT 0 AS Tramo, ") + columnas +
@@ -104,18 +110,7 @@ bool ConsultasBotonera::AbrirPaginaDesde(qint32 carpeta, int filas, const QStrin
       anteriores = true;
       return;
     }
-    FilaPaginaBotonera f;
-    f.idCategoria = clsRecordset::EnteroDe(q.value(1));
-    f.Activo = clsRecordset::LogicoDe(q.value(2));
-    f.idLista = clsRecordset::TextoDe(q.value(3));
-    f.idItem = clsRecordset::TextoDe(q.value(4));
-    f.Nombre = clsRecordset::TextoDe(q.value(5));
-    f.Descripcion = clsRecordset::TextoDe(q.value(6));
-    f.Orden = clsRecordset::TextoDe(q.value(7));
-    f.vCustom = clsRecordset::LogicoDe(q.value(8));
-    f.PunteroImagen = clsRecordset::EnteroDe(q.value(9));
-    f.ImagenAlmacen = !q.value(10).isNull();
-    salida.push_back(std::move(f));
+    salida.push_back(filaDe(q, 1));
   });
 }
 

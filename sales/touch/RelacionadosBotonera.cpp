@@ -37,25 +37,22 @@ bool RelacionadosBotonera::ItemTieneColor(const QString& idItem) {
 RelacionadosBotonera::Resultado RelacionadosBotonera::Agregar(qint32 idCategoria, const QString& idItem,
                                                               const QString& unidadPrincipal) {
   if (!ItemTieneColor(idItem)) return Resultado::SinColor;
-  bool ya = false;
-  db_.SentenciaReutilizable(
-         QStringLiteral("SELECT idItem FROM Pos03Botones_Relacionados WHERE idCategoria = ? AND TipoRelacion = "
-                        "1 AND idItem = ?"))
-      .Recorrer({idCategoria, idItem}, [&ya](const QSqlQuery&) { ya = true; });
-  if (ya) return Resultado::YaRelacionado;
+  auto relacionado = [&] {
+    bool ya = false;
+    db_.SentenciaReutilizable(
+           QStringLiteral("SELECT idItem FROM Pos03Botones_Relacionados WHERE idCategoria = ? AND TipoRelacion = "
+                          "1 AND idItem = ?"))
+        .Recorrer({idCategoria, idItem}, [&ya](const QSqlQuery&) { ya = true; });
+    return ya;
+  };
+  if (relacionado()) return Resultado::YaRelacionado;
   const QString unidad = unidadPrincipal.isEmpty() ? QStringLiteral("DEF") : unidadPrincipal;
   // A second station that related the article meanwhile makes the key
   // refuse this row; the relation stays once either way.
   if (!db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Pos03Botones_Relacionados (idCategoria, TipoRelacion, idItem, "
                                            "idUnidad) VALUES (?, 1, ?, ?)"),
-                            nullptr, {idCategoria, idItem, unidad}, {.avisarError = false})) {
-    ya = false;
-    db_.SentenciaReutilizable(
-           QStringLiteral("SELECT idItem FROM Pos03Botones_Relacionados WHERE idCategoria = ? AND TipoRelacion "
-                          "= 1 AND idItem = ?"))
-        .Recorrer({idCategoria, idItem}, [&ya](const QSqlQuery&) { ya = true; });
-    return ya ? Resultado::YaRelacionado : Resultado::Fallo;
-  }
+                            nullptr, {idCategoria, idItem, unidad}, {.avisarError = false}))
+    return relacionado() ? Resultado::YaRelacionado : Resultado::Fallo;
   return Resultado::Agregado;
 }
 

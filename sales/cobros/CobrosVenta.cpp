@@ -76,7 +76,7 @@ std::optional<bool> CobrosVenta::PrepararRetencionISLR(const Monto& montoTotalRe
   e.RetISLR_DomicilioBeneficiario = v.Domicilio;
   e.RetISLR_Base = v.Base;
   // The sale keeps its rate to four decimals, as its column does.
-  e.RetISLR_Alicuota = Monto::desdeDiezmilesimas(v.Porcentaje.cienMillonesimas() / 10000);
+  e.RetISLR_Alicuota = v.Porcentaje.aMonto();
   e.RetISLR_Monto = v.Retencion;
   e.RetISLR_Sustraendo = v.Sustraendo;
   valores = e;

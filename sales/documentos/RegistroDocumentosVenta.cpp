@@ -287,8 +287,7 @@ bool RegistroDocumentosVenta::Registrar(const SolicitudDocumentoVenta& s, Docume
     const QString rfc = clase == RegistroCFDI::kTipo ? LectorCFDI::RFCReceptor(s.Adjunto) : QString();
     if (!db_.EjecutarSQLParam(
             QStringLiteral("INSERT INTO DocumentosExt (idFactura, Tipo, ValorBinario, RFCReceptor) VALUES (?, ?, ?, ?)"),
-            nullptr, {d.idFactura, clase, s.Adjunto, rfc.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(rfc)},
-            {.avisarError = false})) {
+            nullptr, {d.idFactura, clase, s.Adjunto, textoONulo(rfc)}, {.avisarError = false})) {
       motivo = QStringLiteral("No se pudo adjuntar el archivo al documento: ") + db_.UltimoError().text();
       return false;
     }

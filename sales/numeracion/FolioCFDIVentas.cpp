@@ -22,15 +22,16 @@ bool FolioCFDIVentas::ObtenerCorrelativo(qint32 tipoDocumento, qint32& numero, Q
   p.SinControl = true;
   if (!series.PrepararCorrelativo(p, motivo)) return false;
   NumeroCorrelativo n;
-  bool ok = db->vBeginTrans();
-  if (!ok) motivo = QStringLiteral("No se pudo iniciar la transacción del folio.");
-  if (ok) ok = series.ObtenerCorrelativo(p, n, motivo);
-  if (ok) {
-    ok = db->vCommitTrans(false);
-    if (!ok) motivo = QStringLiteral("No se pudo guardar el folio del CFDI.");
-  }
-  if (!ok) {
-    if (db->NivelTransaccion() > 0) db->vRollBackTrans();
+  // A transaction the server undid takes the number again from the start.
+  const clsDB::FinTransaccion fin = db->EjecutarTransaccion([&] {
+    n = NumeroCorrelativo();
+    return series.ObtenerCorrelativo(p, n, motivo);
+  });
+  if (fin != clsDB::FinTransaccion::Confirmada) {
+    if (fin == clsDB::FinTransaccion::NoIniciada)
+      motivo = QStringLiteral("No se pudo iniciar la transacción del folio.");
+    else if (fin == clsDB::FinTransaccion::NoConfirmada)
+      motivo = QStringLiteral("No se pudo guardar el folio del CFDI.");
     return false;
   }
   numero = n.Numero;

@@ -59,7 +59,6 @@ QString cadenaDe(const QSqlDatabase& c) {
   return r.texto();
 }
 
-// A database that no other connection can reach: the query must run on it.
 // Reads the rows over the background connection c into r, leaving the
 // connection as it was.
 void leer(clsDB& d, ResultadoConsultaBusqueda& r, QSqlDatabase& c, const QString& cadena, const QString& sql) {
@@ -77,6 +76,7 @@ void leer(clsDB& d, ResultadoConsultaBusqueda& r, QSqlDatabase& c, const QString
   d.Conexion(QSqlDatabase());
 }
 
+// A database that no other connection can reach: the query must run on it.
 bool soloEstaConexion(const QSqlDatabase& c) {
   if (c.driverName() != QLatin1String("QSQLITE")) return false;
   const QString n = c.databaseName().trimmed();
@@ -159,7 +159,6 @@ bool ConsultaBusqueda::abrirEnSegundoPlano(clsDB& db, const QString& sql) {
   else
     r->db = std::make_unique<clsDB>();
   const QString cadena = cadenaDe(db.Conexion());
-  const QString nombre = QStringLiteral("velmora_busqueda_%1").arg(++g_contadorConexiones);
   {
     QMutexLocker l(&g_mutex);
     ++g_pendientes;
@@ -190,6 +189,8 @@ bool ConsultaBusqueda::abrirEnSegundoPlano(clsDB& db, const QString& sql) {
     });
     return true;
   }
+  // A connection of its own for this one read.
+  const QString nombre = QStringLiteral("velmora_busqueda_%1").arg(++g_contadorConexiones);
   QThreadPool::globalInstance()->start([enlace = enlace_, r, cadena, nombre, sql, entregarDesdeFondo]() mutable {
     {
       QSqlDatabase c;

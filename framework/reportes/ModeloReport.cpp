@@ -77,7 +77,6 @@ class AnchosLetras {
 
 void ModeloReport::AjustarColumnaAlContenido(int posicion) {
   if (posicion < 0 || posicion >= CantidadColumnas()) return;
-  const QFontMetrics texto(FuenteTexto());
   QFont negrita = FuenteTexto();
   negrita.setBold(true);
   const QFontMetrics encabezado(negrita);

@@ -55,8 +55,6 @@ frmPinAcceso::frmPinAcceso(QWidget* parent) : QDialog(parent) {
   g->addWidget(bBorrar_, 4, 1, 1, 2);
   connect(bBorrar_, &QPushButton::clicked, this, &frmPinAcceso::bBorrar_Click);
   connect(txtPin_, &QLineEdit::textChanged, this, &frmPinAcceso::textoCambiado);
-  // Enter accepts nothing: only the fifth digit does.
-  connect(txtPin_, &QLineEdit::returnPressed, this, [] {});
   actualizarBotonBorrar();
 }
 

@@ -39,7 +39,6 @@ class clsTecladoTouch : public QObject {
 
   // False until Preparar has run; it never goes back.
   bool Habilitado() const { return habilitado_; }
-  void Habilitado(bool v) { habilitado_ = v; }
 
   // For the control that just got the focus. True when the dialog should do
   // its own focus-in work (select the text, unformat an amount): always

@@ -227,6 +227,22 @@ int clsRenglonFormaDePago::PrimerEfectivoNuevo() const {
   return -1;
 }
 
+Monto clsRenglonFormaDePago::EfectivoEntregado() const {
+  // Merged cash lines give change from all of it; with recorded lines
+  // present nothing is merged and the change goes on the first new one.
+  const bool unir = !HayRegistrados();
+  const int primero = PrimerEfectivoNuevo();
+  if (primero < 0) return Monto();
+  Monto total;
+  for (size_t i = static_cast<size_t>(primero); i < lineas_.size(); ++i) {
+    const LineaFormaDePago& l = lineas_[i];
+    if (!EsEfectivo(l.idFormaDePago) || l.idMovimiento != 0) continue;
+    if (i != static_cast<size_t>(primero) && !unir) continue;
+    total += l.Monto;
+  }
+  return total;
+}
+
 bool clsRenglonFormaDePago::HayRegistrados() const {
   for (const LineaFormaDePago& l : lineas_)
     if (l.idMovimiento != 0) return true;
@@ -273,6 +289,11 @@ bool clsRenglonFormaDePago::SaldarVuelto(bool avisar) {
   if (TodoEfectivo()) {
     lineas_.front().MontoPagadoVenta = lineas_.front().Monto;
     lineas_.front().Monto += RestaConSigno();
+  } else if (!(EfectivoEntregado() < vuelto)) {
+    // Cash tendered beside a card or a cheque: the change comes out of the
+    // cash, which then records what the till keeps.
+    UnirEfectivo();
+    lineas_[static_cast<size_t>(PrimerEfectivoNuevo())].Monto += RestaConSigno();
   } else if (PermiteVuelto()) {
     // The forms that give change say how much: one without a limit lets
     // any change be given, otherwise the largest limit holds.

@@ -96,9 +96,11 @@ class clsRenglonFormaDePago {
   // --- Change -----------------------------------------------------------
   // Settles the change before the lines are recorded: cash lines merged,
   // the change put on the first new cash line (or kept on the only cash
-  // line as what was tendered). False, with the warning shown, when the
-  // lines pay more than may be given back: a refund overpaid, change that
-  // no form allows, or change above the limit of the forms that give it.
+  // line as what was tendered). Change up to the cash tendered comes out
+  // of that cash whatever the other forms are; beyond it only forms that
+  // give change may give it. False, with the warning shown, when the lines
+  // pay more than may be given back: a refund overpaid, change that no
+  // form allows, or change above the limit of the forms that give it.
   bool IngresarVuelto();
   // The same without any message: the reason of a refusal is left in
   // UltimoMotivo. For the recording inside a transaction.
@@ -164,6 +166,8 @@ class clsRenglonFormaDePago {
   bool TodoEfectivo() const;
   bool PermiteVuelto() const;
   int PrimerEfectivoNuevo() const;  // index, -1 when none
+  // The new cash the change may come out of (0 when none).
+  Monto EfectivoEntregado() const;
   bool HayRegistrados() const;
   void UnirEfectivo();
   bool SaldarVuelto(bool avisar);

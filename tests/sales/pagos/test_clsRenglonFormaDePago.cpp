@@ -116,6 +116,15 @@ TEST_F(RenglonesPago, ElCambioSeSaldaSegunLasFormasYSusLimites) {
       {"el mayor limite de las formas que dan cambio rige", 100,
        {{"TCREDITO", 60, true, 5}, {"TDEBITO", 65, true, 30}}, true,
        {{"TCREDITO", 60}, {"TDEBITO", 65}, {"EFECTIVO", -25}}, nullptr, 25},
+      {"tarjeta y efectivo: el cambio sale del efectivo", 21.14, {{"TDEBITO", 10}, {"EFECTIVO", 20}}, true,
+       {{"TDEBITO", 10}, {"EFECTIVO", 11.14}}, nullptr, 8.86},
+      {"el efectivo junto a la tarjeta se une y da el cambio", 21.14,
+       {{"EFECTIVO", 10}, {"TCREDITO", 10}, {"EFECTIVO", 10}}, true, {{"EFECTIVO", 11.14}, {"TCREDITO", 10}},
+       nullptr, 8.86},
+      {"cambio mayor que el efectivo entregado: se rehusa", 21.14, {{"TDEBITO", 30}, {"EFECTIVO", 5}}, false,
+       {{"TDEBITO", 30}, {"EFECTIVO", 5}}, "supera el monto a pagar", 13.86},
+      {"el efectivo cubre el cambio sobre el limite de la forma", 100,
+       {{"EFECTIVO", 50}, {"TDEBITO", 70, true, 5}}, true, {{"EFECTIVO", 30}, {"TDEBITO", 70}}, nullptr, 20},
   };
   for (const CasoVuelto& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -46,7 +46,8 @@ bool ReglasPos01::TeclaActua(int tecla, const EstadoTeclas& e) {
 
 ReglasPos01::Cierre ReglasPos01::Cerrar(const EstadoCierre& e, qint32& eleccion) {
   eleccion = 0;
-  if (e.FocoEnCancelar || !e.CamposMostrados || e.VentaLimpiada) return Cierre::Descargar;
+  if (!e.CamposMostrados || e.VentaLimpiada) return Cierre::Descargar;
+  if (e.FocoEnCancelar) return e.Agregar && e.HayRenglones ? Cierre::Dialogo : Cierre::Descargar;
   if (e.Agregar) return e.ArticuloVacio ? Cierre::Dialogo : Cierre::LimpiarArticulo;
   // A stored sale shown: abandoned and cleared at once.
   eleccion = 2;

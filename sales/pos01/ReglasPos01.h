@@ -54,9 +54,11 @@ class ReglasPos01 {
     bool VentaLimpiada = false;     // abandoned and cleared, no new sale yet
     bool Agregar = false;           // the sale is open for entry
     bool ArticuloVacio = true;      // nothing typed in the article box
+    bool HayRenglones = false;      // the sale being entered has lines
   };
   // What the close command does; `eleccion` the choice taken without the
   // dialog (Elegir). An emptied window (its sale abandoned and cleared)
-  // closes: there is nothing left to keep.
+  // closes: there is nothing left to keep. The button never drops a
+  // basket with lines unasked: it opens the close dialog as Escape does.
   static Cierre Cerrar(const EstadoCierre& e, qint32& eleccion);
 };

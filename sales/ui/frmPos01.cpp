@@ -355,7 +355,8 @@ void frmPos01::ConectarComandos() {
   connect(bAbrir_, &QPushButton::clicked, this, [this] { bAbrir_Click(); });
   connect(bArticulo_, &QPushButton::clicked, this, [this] { bArticulo_Click(); });
   connect(bElim_, &QPushButton::clicked, this, [this] { bElim_Click(); });
-  // A click on the button closes at once; Escape goes through Cerrar.
+  // A click on the button closes at once unless a basket would be lost;
+  // Escape goes through Cerrar too.
   connect(bCancelar_, &QPushButton::clicked, this, [this] { Cerrar(true); });
   connect(bRetenciones_, &QPushButton::clicked, this, [this] { bRetenciones_Click(); });
   connect(bAbrirCliente_, &QToolButton::clicked, this, [this] { bAbrirCliente_Click(); });
@@ -402,12 +403,16 @@ void frmPos01::PrepararDocumentoVenta() {
     mVenta = std::make_unique<clsRegistroVenta>(entorno_, clsRegistroVenta::FabricaRenglones{}, db_);
     mVenta->TipoVentanaVenta(kTipoVentana);
     mVenta->SumarImpuestoAImporte = false;
-    mVenta->Renglones().SetPermisoEditarSeriales(entorno_->Permiso(kPermisoEditarSeriales, false, false));
-    mVenta->Renglones().SetSumarImpuestoAImporte(false);
+    // Without a fiscal printer the sale takes its number from the system
+    // series when it is realised.
+    mVenta->NumerarDocumentoSistema = true;
   } else {
     mVenta->Limpiar();
-    mVenta->Renglones().SetSumarImpuestoAImporte(false);
   }
+  // Every clearing gives the document new lines: they get the window's
+  // settings again.
+  mVenta->Renglones().SetPermisoEditarSeriales(entorno_->Permiso(kPermisoEditarSeriales, false, false));
+  mVenta->Renglones().SetSumarImpuestoAImporte(false);
 }
 
 clsDB* frmPos01::BaseDatos() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
@@ -857,6 +862,7 @@ void frmPos01::Cerrar(bool PorBoton) {
   e.VentaLimpiada = ventaLimpiada_;
   e.Agregar = Agregar();
   e.ArticuloVacio = cmbItem_->currentText().isEmpty();
+  e.HayRenglones = mVenta && mVenta->Renglones().RenglonesNoQuitados() > 0;
   qint32 eleccion = 0;
   switch (ReglasPos01::Cerrar(e, eleccion)) {
     case ReglasPos01::Cierre::Descargar: Descargar(); return;
@@ -888,9 +894,14 @@ void frmPos01::Cerrar(bool PorBoton) {
 
 void frmPos01::AbandonarYLimpiar() {
   mCodigoPlanilla = 0;
-  if (mVenta) mVenta->Renglones().Limpiar();
+  // The whole document goes (its discount and documents with its lines):
+  // the totals and numbers shown are those of an empty sale again.
+  if (mVenta) PrepararDocumentoVenta();
   mPagos.LimpiarTodo();
   RepintarLista(0, true);
+  RepintarTotal();
+  RepintarNumeracion();
+  chkAnulado_->setChecked(false);
   cmbCodigo_->setEnabled(true);
   bAbrirCliente_->setEnabled(true);
   ventaLimpiada_ = true;
@@ -906,6 +917,10 @@ void frmPos01::Descargar() {
   modeloVenta_->Repintar(nullptr);
   cargado_ = false;
   hide();
+}
+
+bool frmPos01::VentaEnEspera() const {
+  return cargado_ && mVenta && Agregar() && mVenta->Renglones().RenglonesNoQuitados() > 0;
 }
 
 void frmPos01::VisorEnReposo() { entorno_->VisorEnReposo(); }

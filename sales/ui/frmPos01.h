@@ -114,6 +114,8 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // ---- the hub's slot window
   FichaRegistro* VentanaFicha() override { return this; }
   bool Cargado() const override { return cargado_; }
+  // A sale being entered with lines: it lives only in this window.
+  bool VentaEnEspera() const override;
 
   // ---- what the sale document calls
   void SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) override;

@@ -113,6 +113,11 @@ TEST(ReglasPos01, CloseKeepsWhatTheScreenHolds) {
     qint32 eleccion;
   } casos[] = {
       {"the button clicked", {true, true, false, true, false}, K::Descargar, 0},
+      // A basket with lines is never dropped unasked, whether the button
+      // or Escape closes.
+      {"the button clicked over a basket", {true, true, false, true, false, true}, K::Dialogo, 0},
+      {"the button clicked over a stored sale", {true, true, false, false, true, true}, K::Descargar, 0},
+      {"the button clicked after clearing", {true, true, true, true, true, true}, K::Descargar, 0},
       {"fields hidden", {false, false, false, false, true}, K::Descargar, 0},
       {"entry, article typed", {false, true, false, true, false}, K::LimpiarArticulo, 0},
       {"entry, article empty", {false, true, false, true, true}, K::Dialogo, 0},

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
 #include "PruebaPos01.h"
+#include "campos/AjustesCampos.h"
+#include "formato/FormatoValores.h"
 
 class frmPos01Cierre : public PruebaPos01 {};
 
@@ -128,13 +132,71 @@ TEST_P(frmPos01Cierre, AClearedWindowOpensANewSaleForATypedCode) {
   EXPECT_TRUE(f.Cargado());
 }
 
-TEST_P(frmPos01Cierre, AClickOnTheButtonUnloadsEvenDuringASale) {
+TEST_P(frmPos01Cierre, AClickOnTheButtonAsksBeforeABasketIsDropped) {
   frmPos01& f = ventanaConVenta();
-  agregarLinea(f);
+  // An empty sale goes at once.
   QTest::mouseClick(f.bCancelar_, Qt::LeftButton);
   EXPECT_FALSE(f.Cargado());
   EXPECT_TRUE(guardadasVistas.empty());
-  EXPECT_FALSE(f.TieneVenta());
+  // A basket with lines: the close dialog first, as Escape opens it;
+  // cancelled, the basket stays.
+  frmPos01& g = ventanaConVenta();
+  agregarLinea(g);
+  QTest::mouseClick(g.bCancelar_, Qt::LeftButton);
+  ASSERT_EQ(guardadasVistas.size(), 1u);
+  EXPECT_TRUE(g.Cargado());
+  EXPECT_TRUE(g.isVisible());
+  ASSERT_TRUE(g.TieneVenta());
+  EXPECT_EQ(g.Venta().Renglones().Renglones(), 1);
+  // Told to close, it does.
+  cierres = {eleccion(3)};
+  QTest::mouseClick(g.bCancelar_, Qt::LeftButton);
+  EXPECT_EQ(guardadasVistas.size(), 2u);
+  EXPECT_FALSE(g.Cargado());
+  EXPECT_FALSE(g.TieneVenta());
+}
+
+TEST_P(frmPos01Cierre, AbandonAndClearEmptiesTheTotalsAndTheNumbersToo) {
+  frmPos01& f = ventanaConVenta();
+  agregarLinea(f);
+  f.Venta().DescuentoGlobal(Monto(3));
+  EncabezadoVenta e = f.Venta().Encabezado();
+  e.Documentos[EncabezadoVenta::DocFactura].Existe = true;
+  e.Documentos[EncabezadoVenta::DocFactura].Numero = QStringLiteral("41");
+  f.Venta().Encabezado(e);
+  f.RepintarTotal();
+  f.RepintarNumeracion();
+  const QString cero = FormatoValores::formatear(Monto(), AjustesCampos().sDefaultMascaraMoneda);
+  ASSERT_NE(f.lblTotal_->text(), cero);
+  ASSERT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("41"));
+  cierres = {eleccion(1)};
+  tecla(f.cmbItem_, Qt::Key_Escape);
+  ASSERT_TRUE(f.VentaLimpiada());
+  for (QWidget* w : std::initializer_list<QWidget*>{f.lblTotal_, f.txtSubTotal_, f.txtDescuentoTotal_, f.txtNeto_,
+                                                    f.txtImpuesto_, f.txtTotalPagar_}) {
+    const QString texto = w->property("text").toString();
+    EXPECT_EQ(texto, cero) << w->objectName().toStdString();
+  }
+  EXPECT_TRUE(f.lblNumeracion_[0]->text().isEmpty());
+  EXPECT_TRUE(f.Venta().DescuentoGlobal().esCero());
+  EXPECT_EQ(f.Venta().Encabezado().idVenta, 0);
+}
+
+// A basket on hold lives only in its window: the hub asks it before a new
+// login would drop it. A stored sale shown, or an empty one, is no loss.
+TEST_P(frmPos01Cierre, ABasketOnHoldIsKnownAsOneToLose) {
+  frmPos01& f = ventanaConVenta();
+  EXPECT_FALSE(f.VentaEnEspera());
+  agregarLinea(f);
+  EXPECT_TRUE(f.VentaEnEspera());
+  f.close();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(f.VentaEnEspera());
+  f.Agregar(false);
+  EXPECT_FALSE(f.VentaEnEspera());
+  f.Agregar(true);
+  f.Descargar();
+  EXPECT_FALSE(f.VentaEnEspera());
 }
 
 TEST_P(frmPos01Cierre, ValidatingFromTheDialogOnlyDuringEntry) {

@@ -2,6 +2,8 @@
 
 #include "ServicioVecino.h"
 
+qint32 ServiciosVentanasModulos::VentasEnEsperaPuntoDeVenta(QWidget*) { return 0; }
+
 QWidget* ServiciosVentanasModulos::CrearPuntoDeVenta() {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El punto de ventas"));
   return nullptr;

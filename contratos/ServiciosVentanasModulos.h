@@ -18,6 +18,10 @@ class ServiciosVentanasModulos {
   // frmPuntoDeVenta, which the main window creates once and keeps; the
   // caller owns it. nullptr when it cannot be made (the user has been told).
   virtual QWidget* CrearPuntoDeVenta();
+  // The sales a hub made by CrearPuntoDeVenta holds on hold that are stored
+  // nowhere yet (baskets being entered): they go with the hub. 0 for none
+  // or for a widget that is no hub.
+  virtual qint32 VentasEnEsperaPuntoDeVenta(QWidget* hub);
   // basImpresoraFiscal.MostrarVentanaImpresoraFiscal: the fiscal printer
   // controller, modal over dueno.
   virtual void MostrarVentanaImpresoraFiscal(QWidget* dueno);

@@ -5,6 +5,9 @@ ServiciosVentanasModulos& ServiciosVentanasModulosDelegados::Siguiente() {
 }
 
 QWidget* ServiciosVentanasModulosDelegados::CrearPuntoDeVenta() { return Siguiente().CrearPuntoDeVenta(); }
+qint32 ServiciosVentanasModulosDelegados::VentasEnEsperaPuntoDeVenta(QWidget* hub) {
+  return Siguiente().VentasEnEsperaPuntoDeVenta(hub);
+}
 void ServiciosVentanasModulosDelegados::MostrarVentanaImpresoraFiscal(QWidget* dueno) {
   Siguiente().MostrarVentanaImpresoraFiscal(dueno);
 }

@@ -12,6 +12,7 @@ class ServiciosVentanasModulosDelegados : public ServiciosVentanasModulos {
   explicit ServiciosVentanasModulosDelegados(ServiciosVentanasModulos* siguiente = nullptr) : siguiente_(siguiente) {}
 
   QWidget* CrearPuntoDeVenta() override;
+  qint32 VentasEnEsperaPuntoDeVenta(QWidget* hub) override;
   void MostrarVentanaImpresoraFiscal(QWidget* dueno) override;
   bool VerificarIMEI(QWidget* dueno, const QString& imei) override;
   void MostrarCFDI(QWidget* dueno) override;

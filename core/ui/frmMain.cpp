@@ -13,6 +13,7 @@
 #include <QVersionNumber>
 
 #include "cambios/UsuarioActual.h"
+#include "mensajes/ServicioMensajes.h"
 #include "comandos/EstadoComandos.h"
 #include "comandos/ReglasVentanaPrincipal.h"
 #include "opciones/ui/AbrirOpcionesSistema.h"
@@ -448,6 +449,18 @@ void frmMain::RecargarVentana() {
 void frmMain::MostrarVentana() { show(); }
 
 void frmMain::ReiniciarSesion() {
+  // The hub goes with the session, and with it the sales on hold that are
+  // stored nowhere yet: the user says first whether they may go.
+  if (ventanaPuntoDeVenta_) {
+    const qint32 enEspera = Servicio<ServiciosVentanasModulos>()->VentasEnEsperaPuntoDeVenta(ventanaPuntoDeVenta_);
+    if (enEspera > 0 &&
+        ServicioMensajes::MsgBox(QStringLiteral("El punto de venta tiene %1 venta(s) en espera sin guardar. Si "
+                                                "inicia otra sesión se perderán.\n\n¿Desea continuar?")
+                                     .arg(enEspera),
+                                 vb::YesNo | vb::Exclamation | vb::DefaultButton2,
+                                 Registro(contexto_.zel).producto) != vb::Yes)
+      return;
+  }
   OcultarVentana();
   UsuarioActual::establecer(QString());
   Servicio<ServiciosSeguridad>()->IniciarSesionUsuario();

@@ -18,4 +18,7 @@ class IVentanaRanuraPos {
   virtual bool Cargado() const = 0;
   // Re-reads the options that may have changed while the window was hidden.
   virtual void ValoresAgruparOrdenar() = 0;
+  // The window holds a sale on hold that is stored nowhere yet (lines
+  // entered, not saved): unloading the window loses it.
+  virtual bool VentaEnEspera() const { return false; }
 };

@@ -13,6 +13,7 @@ class VentanasModulosVentas : public ServiciosVentanasModulosDelegados {
 
   // A new hub with the program's slot windows; the caller owns it.
   QWidget* CrearPuntoDeVenta() override;
+  qint32 VentasEnEsperaPuntoDeVenta(QWidget* hub) override;
 
  private:
   std::shared_ptr<ServiciosVentanasModulos> anterior_;

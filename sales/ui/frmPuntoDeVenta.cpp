@@ -19,6 +19,7 @@
 #include "campos/AjustesCampos.h"
 #include "cambios/UsuarioActual.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/FabricaFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -219,6 +220,13 @@ void frmPuntoDeVenta::RefrescarEstado() {
   LlenarLista();
 }
 
+qint32 frmPuntoDeVenta::VentasEnEspera() const {
+  qint32 n = 0;
+  for (int r = 1; r <= PuntoDeVenta::kRanuras; ++r)
+    if (IVentanaRanuraPos* v = VentanaRanura(r); v && v->Cargado() && v->VentaEnEspera()) ++n;
+  return n;
+}
+
 bool frmPuntoDeVenta::LlenarLista() {
   lista_->clear();
   if (!permisoLista_) {
@@ -233,8 +241,14 @@ bool frmPuntoDeVenta::LlenarLista() {
     return false;
   }
   auto seguridad = Servicio<ServiciosSeguridad>();
+  // The till's own sales: those saved from this workstation.
+  QString estacion;
+  if (estacion_)
+    estacion = *estacion_;
+  else if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
+    estacion = ws->idWS();
   const auto filas = PuntoDeVenta::VentasRecientes(*base, seguridad->CodigoCompania(), seguridad->SedeCompania(),
-                                                   AjustesCampos().sDefaultMascaraMoneda);
+                                                   AjustesCampos().sDefaultMascaraMoneda, estacion);
   if (!filas) {
     vacia_->setVisible(true);
     return false;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "fichas/ui/FichaRegistro.h"
 #include "pos/PuntoDeVenta.h"
@@ -61,6 +62,8 @@ class frmPuntoDeVenta : public FichaRegistro {
   // Frees the slots whose window has gone, repaints their labels, refills
   // the list.
   void RefrescarEstado();
+  // The slots whose window holds a sale on hold stored nowhere yet.
+  qint32 VentasEnEspera() const;
   void EjecutarTarea(int boton);
   void AbrirGaveta();
   void AbrirCaja();
@@ -75,6 +78,8 @@ class frmPuntoDeVenta : public FichaRegistro {
     prompt_ = std::move(p);
   }
 
+  // The station whose sales the list shows; this workstation unless set.
+  void EstablecerEstacion(const QString& estacion) { estacion_ = estacion; }
   const PuntoDeVenta::Disposiciones& Disposiciones() const { return disposiciones_; }
   IVentanaRanuraPos* VentanaRanura(int ranura) const;
   QPushButton* cmbPos(int ranura) const { return pos_[static_cast<size_t>(ranura - 1)]; }
@@ -113,6 +118,7 @@ class frmPuntoDeVenta : public FichaRegistro {
   std::function<void()> pitido_;
   Lanzador lanzador_;
   std::function<qint32(int, const QString&, const QStringList&)> prompt_;
+  std::optional<QString> estacion_;
 
   std::array<QPushButton*, PuntoDeVenta::kRanuras> pos_{};
   std::array<QLabel*, PuntoDeVenta::kRanuras> estado_{};

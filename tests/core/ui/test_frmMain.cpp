@@ -323,6 +323,45 @@ TEST_F(VentanaPrincipal, CerrarSesionYEntrarOtroUsuario) {
   EXPECT_FALSE(v.log.contains(QStringLiteral("liberarAplicacion")));
 }
 
+// The hub goes with the session: sales on hold that are stored nowhere yet
+// are told of before a new login drops them, and "No" keeps the session,
+// the hub and its sales as they were.
+TEST_F(VentanaPrincipal, UnaNuevaSesionAvisaAntesDePerderLasVentasEnEspera) {
+  frmMain f(contexto);
+  f.show();
+  f.Mostrar_PuntoDeVenta();
+  QPointer<QWidget> hub = f.VentanaPuntoDeVenta();
+  ASSERT_FALSE(hub.isNull());
+  UsuarioActual::establecer(QStringLiteral("ana"));
+  v.ventanas.enEspera = 2;
+  v.seguridad.logins = {QStringLiteral("luis")};
+  mensajes.responder(vb::No);
+  QTest::keyRelease(&f, Qt::Key_F8);
+  atender();
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("2 venta(s) en espera"))) << mensajes.ultima().texto.toStdString();
+  EXPECT_TRUE(mensajes.ultima().estilo & vb::DefaultButton2);
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("ana"));
+  EXPECT_FALSE(hub.isNull());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(v.log.contains(QStringLiteral("login luis")));
+  // Told and accepted: the new user logs in and the hub is gone.
+  mensajes.responder(vb::Yes);
+  QTest::keyRelease(&f, Qt::Key_F8);
+  atender();
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("luis"));
+  EXPECT_TRUE(hub.isNull());
+  // Nothing on hold: nothing is asked.
+  f.Mostrar_PuntoDeVenta();
+  v.ventanas.enEspera = 0;
+  v.seguridad.logins = {QStringLiteral("ana")};
+  QTest::keyRelease(&f, Qt::Key_F8);
+  atender();
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("ana"));
+}
+
 TEST_F(VentanaPrincipal, CancelarElLoginTerminaElPrograma) {
   for (bool conPantalla : {false, true}) {
     v.log.clear();

@@ -26,6 +26,7 @@
 #include "fichas/FabricaFichas.h"
 #include "fichas/ui/ServiciosFichasFramework.h"
 #include "ui/IVentanaRanuraPos.h"
+#include "ui/VentanasModulosVentas.h"
 #include "ui/frmPuntoDeVenta.h"
 
 namespace {
@@ -48,6 +49,7 @@ class VentanaDePrueba : public FichaRegistro, public IVentanaRanuraPos {
   FichaRegistro* VentanaFicha() override { return this; }
   bool Cargado() const override { return cargado; }
   void ValoresAgruparOrdenar() override { ++reagrupados; }
+  bool VentaEnEspera() const override { return enEspera; }
   bool LlenarCodigo() override {
     ++llenados;
     return llenar_;
@@ -68,6 +70,8 @@ class VentanaDePrueba : public FichaRegistro, public IVentanaRanuraPos {
 
   AlMostrar alMostrar = AlMostrar::Esperar;
   bool cargado = true;
+  // Holds a basket stored nowhere yet.
+  bool enEspera = false;
   int llenados = 0, mostrados = 0, reagrupados = 0;
 
  private:
@@ -137,6 +141,26 @@ TEST_F(Hub, ReopeningAHeldSlotShowsTheSameWindowWithoutPreparingItAgain) {
   EXPECT_EQ(v->mostrados, 2);
   EXPECT_EQ(v->reagrupados, 1);
   EXPECT_EQ(estado(*f, 1), QStringLiteral("ESPERA"));
+}
+
+// What a new login would lose: the slots whose window holds a basket
+// stored nowhere yet, as the main window asks the sales module about its
+// hub (any other widget holds none).
+TEST_F(Hub, TheSalesOnHoldThatANewLoginWouldLoseAreCounted) {
+  auto f = crear();
+  VentanasModulosVentas modulos;
+  EXPECT_EQ(f->VentasEnEspera(), 0);
+  for (int r : {1, 2, 3}) ASSERT_TRUE(f->mMostrarFicha(r));
+  ASSERT_EQ(vivas.size(), 3u);
+  vivas[0]->enEspera = true;
+  vivas[2]->enEspera = true;
+  EXPECT_EQ(f->VentasEnEspera(), 2);
+  EXPECT_EQ(modulos.VentasEnEsperaPuntoDeVenta(f.get()), 2);
+  QWidget otro;
+  EXPECT_EQ(modulos.VentasEnEsperaPuntoDeVenta(&otro), 0);
+  // A window already unloaded holds nothing any more.
+  vivas[2]->cargado = false;
+  EXPECT_EQ(f->VentasEnEspera(), 1);
 }
 
 TEST_F(Hub, AWindowRefusedOrNotPreparedLeavesTheSlotFree) {
@@ -410,6 +434,27 @@ TEST_P(ListaHub, TheGridShowsTheNewestPointOfSaleSalesOrSaysThereAreNone) {
   EXPECT_EQ(f.rpVenta()->topLevelItem(0)->text(0), QStringLiteral("2"));
   EXPECT_EQ(f.rpVenta()->topLevelItem(0)->text(4), QStringLiteral("Si"));
   EXPECT_TRUE(f.lblListaVacia()->isHidden());
+}
+
+// The till's own recent sales: those saved from its workstation.
+TEST_P(ListaHub, TheGridShowsOnlyTheSalesOfThisTill) {
+  seguridad_.concedidos = {PuntoDeVenta::kPermisoLista};
+  frmPuntoDeVenta f([](int, bool, QWidget*) -> IVentanaRanuraPos* { return nullptr; }, &db_);
+  f.EstablecerEstacion(QStringLiteral("{CAJA-1}"));
+  QSqlQuery q(db());
+  for (const char* estacion : {"{CAJA-1}", "{CAJA-2}", "{CAJA-1}"})
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, PuntoDeVenta, GranTotal, "
+                                      "Estacion) VALUES ('DEF', 'DEF', 1, 5, '%1')")
+                           .arg(QLatin1String(estacion))))
+        << q.lastError().text().toStdString();
+  ASSERT_TRUE(f.LlenarLista());
+  ASSERT_EQ(f.rpVenta()->topLevelItemCount(), 2);
+  EXPECT_EQ(f.rpVenta()->topLevelItem(0)->text(0), QStringLiteral("3"));
+  EXPECT_EQ(f.rpVenta()->topLevelItem(1)->text(0), QStringLiteral("1"));
+  // A station name with a quote is a name, not SQL.
+  f.EstablecerEstacion(QStringLiteral("x' OR '1'='1"));
+  ASSERT_TRUE(f.LlenarLista());
+  EXPECT_EQ(f.rpVenta()->topLevelItemCount(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "cobros/LanzadorFormaDePago.h"
+#include "documentos/IRutasEmisionFactura.h"
+#include "documentos/RegistroDocumentosVenta.h"
+#include "estacion/clsEstacionDeTrabajo.h"
 #include "existencia/DescuentoInventarioVenta.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
@@ -44,13 +47,13 @@ const QString& columnasEncabezado() {
                      "ecPedido, SubTotal, Descuentos, OtroDescuento, Neto, Impuestos, GranTotal, CostoActual, "
                      "CostoCAP, CostoProm, Categoria, PuntoDeVenta, CotizarEn, Borrador, EsNota, DocumentoCompra, "
                      "MonedaExtranjeraUtilizada, ModoMostrarDivisa, FactorDeCambioUtilizado, DescripcionModoPago, "
-                     "CobroAdelantado, PrimerRenglon, ") +
+                     "CobroAdelantado, PrimerRenglon, Estacion, ") +
       RetencionISLRFilaVenta::Columnas().join(QStringLiteral(", "));
   return c;
 }
 
 QVariantList valoresEncabezado(const EncabezadoVenta& e, const ContextoAjusteSistema& c, bool cobroAdelantado,
-                               const QString& primerRenglon) {
+                               const QString& primerRenglon, const QString& estacion) {
   const bool divisa = e.CotizarEn != 0;
   QVariantList v{c.Compania,
                  c.Sede,
@@ -81,7 +84,8 @@ QVariantList valoresEncabezado(const EncabezadoVenta& e, const ContextoAjusteSis
                  divisa ? e.FactorDeCambioUtilizado.toString() : QStringLiteral("1"),
                  textoONulo(e.DescripcionModoPago),
                  logico(cobroAdelantado),
-                 textoONulo(primerRenglon.left(100))};
+                 textoONulo(primerRenglon.left(100)),
+                 textoONulo(estacion.left(38))};
   v << RetencionISLRFilaVenta::Valores(e.RetencionISLR);
   return v;
 }
@@ -141,6 +145,11 @@ struct PosteoVenta::Intento {
   QString motivo;
   // The stored sale changed since this station read it.
   bool conflicto = false;
+  // The station that saves the sale.
+  QString estacion;
+  // The document the sale is numbered with once realised (prepared before
+  // the transaction); null for none.
+  const SolicitudDocumentoVenta* documento = nullptr;
 };
 
 QString PosteoVenta::NombrePaso(Paso p) {
@@ -152,6 +161,7 @@ QString PosteoVenta::NombrePaso(Paso p) {
     case Paso::Renglones: return QStringLiteral("renglones");
     case Paso::Impuestos: return QStringLiteral("impuestos");
     case Paso::Sello: return QStringLiteral("sello");
+    case Paso::Documento: return QStringLiteral("documento");
     case Paso::Confirmado: return QStringLiteral("confirmado");
   }
   return {};
@@ -226,6 +236,17 @@ bool PosteoVenta::preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPo
 
 Monto PosteoVenta::MontoAPagar(const SolicitudPosteoVenta& s) { return s.Encabezado.GranTotal; }
 
+bool PosteoVenta::NumeraDocumento(const SolicitudPosteoVenta& s) const {
+  const EncabezadoVenta& e = s.Encabezado;
+  if (!s.NumerarDocumento || s.SoloGuardar || (s.CobroAdelantado && !e.EsNota)) return false;
+  // A document set for the sale beforehand, or one it has, is its number.
+  if (e.DocumentoPreestablecido || e.Documentos[EncabezadoVenta::DocFactura].Existe ||
+      e.Documentos[EncabezadoVenta::DocNotaCredito].Existe)
+    return false;
+  if (ImpresoraFiscalHabilitada) return !ImpresoraFiscalHabilitada();
+  return !RegistroServicios::obtener<IRutasEmisionFactura>()->ImpresoraFiscalHabilitada();
+}
+
 bool PosteoVenta::PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado) {
   return s.Contado && !s.SoloGuardar && !s.Apartado && !yaCobrado && !s.Pagos.ProcesarSoloEfectivo() &&
          !MontoAPagar(s).esCero();
@@ -254,9 +275,11 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   else
     AlmacenImpuestos::CargarTabla(base, *motor);
   const ContextoAjusteSistema contexto = Contexto ? *Contexto : ContextoAjusteSistema::Actual();
-  QDateTime ahora = RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false);
-  if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
-  ahora = ahora.addMSecs(-ahora.time().msec());
+  QString estacion;
+  if (Estacion)
+    estacion = *Estacion;
+  else if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
+    estacion = ws->idWS();
   // A sale left on the account has its terms settled now, the only
   // question of the posting; a return becomes the customer's credit.
   AcuerdoCreditoVenta acuerdo;
@@ -270,6 +293,24 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         RegistroServicios::obtener<ICobroPosteoVenta>()->PrepararCuentaPorCobrar(base, s.Encabezado, acuerdo);
     if (!p.Ok) {
       r.Motivo = p.Motivo;
+      return r;
+    }
+  }
+
+  // The document number of a sale realised here, without a fiscal printer
+  // to give it: the series is chosen (and any number typed) now, before
+  // the payment is taken, so that a cancelled question costs no payment.
+  std::optional<SolicitudDocumentoVenta> documento;
+  if (NumeraDocumento(s)) {
+    documento.emplace();
+    documento->Tipo = s.Encabezado.GranTotal < Monto() ? SolicitudDocumentoVenta::NotaCredito
+                                                       : SolicitudDocumentoVenta::Factura;
+    documento->idVenta = s.EsNueva ? 0 : s.Encabezado.idVenta;
+    documento->idCompania = contexto.Compania;
+    documento->idSedeCompania = contexto.Sede;
+    QString motivo;
+    if (!RegistroDocumentosVenta(base).Preparar(*documento, motivo)) {
+      r.Motivo = motivo;
       return r;
     }
   }
@@ -290,6 +331,12 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   }
   const SolicitudPosteoVenta& aPostear = pagada ? *pagada : s;
 
+  // The sale is stamped at the moment it is written, not when the cashier
+  // began to take its payment.
+  QDateTime ahora = RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false);
+  if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
+  ahora = ahora.addMSecs(-ahora.time().msec());
+
   Intento w;
   // A posting the server undid (a deadlock, a dropped link) runs again from
   // the caller's copies, a few times; a stamp conflict is no such failure.
@@ -303,6 +350,8 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         w.ahora = ahora;
         w.yaCobrado = yaCobrado;
         w.acuerdo = acuerdo;
+        w.estacion = estacion;
+        w.documento = documento ? &*documento : nullptr;
         return escribir(aPostear, w, ventana);
       },
       IntentosInterbloqueo);
@@ -364,7 +413,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // The text lists show for the sale: its first line's description.
   const QVariantList valores =
       valoresEncabezado(e, w.contexto, s.CobroAdelantado,
-                        s.Lineas.empty() ? QString() : AjusteVentaGuardada::ResumenRenglon(s.Lineas.front().Descripcion));
+                        s.Lineas.empty() ? QString() : AjusteVentaGuardada::ResumenRenglon(s.Lineas.front().Descripcion),
+                        w.estacion);
   if (!s.EsNueva) {
     if (!paso(Paso::Encabezado, w)) return deshacer(Fin::Fallo);
     bool ok = false;
@@ -514,6 +564,32 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     e.FechaCreacion = w.ahora;
     if (e.VentaRealizada) e.FechaValidacion = w.ahora;
     e.Notas = notas;
+  }
+
+  if (w.documento && e.VentaRealizada) {
+    // The number and the row go with the sale: a rollback gives the number
+    // back, and the unique key refuses one two stations took at once.
+    if (!paso(Paso::Documento, w)) return deshacer(Fin::Fallo);
+    SolicitudDocumentoVenta d = *w.documento;
+    d.idVenta = e.idVenta;
+    d.Fecha = w.ahora;
+    DocumentoVentaRegistrado registrado;
+    if (!RegistroDocumentosVenta(base).Registrar(d, registrado, w.motivo)) return deshacer(Fin::Fallo);
+    const int slot = EncabezadoVenta::SlotDeTipo(d.Tipo);
+    if (slot >= 0) {
+      DatosDocumento& x = e.Documentos[static_cast<size_t>(slot)];
+      x = DatosDocumento{};
+      x.Existe = true;
+      x.Serie = registrado.Serie;
+      x.PrefijoNumero = registrado.PrefijoNumero;
+      x.Numero = QString::number(registrado.Numero);
+      x.Fecha = registrado.Fecha;
+      x.TieneControl = registrado.TieneControl;
+      if (registrado.TieneControl) {
+        x.NumeroControl = QString::number(registrado.NumeroControl);
+        x.PrefijoNumeroControl = registrado.PrefijoNumeroControl;
+      }
+    }
   }
 
   if (s.DentroDeLaTransaccion) {

@@ -29,7 +29,7 @@ class clsRenglonFactura;
 class PosteoVenta : public IPosteoVenta {
  public:
   // The steps of the transaction, in their order.
-  enum class Paso { Inicio, Inventario, Encabezado, Pagos, Renglones, Impuestos, Sello, Confirmado };
+  enum class Paso { Inicio, Inventario, Encabezado, Pagos, Renglones, Impuestos, Sello, Documento, Confirmado };
   static QString NombrePaso(Paso p);
 
   // db: the connection to post on; null for the application's.
@@ -44,6 +44,10 @@ class PosteoVenta : public IPosteoVenta {
   // (neither only saved, nor charged already in advance, nor taken as quick
   // cash), for an amount.
   static bool PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado);
+  // Whether the save numbers the sale's document from the system series:
+  // asked for, realised by this save, without a document of its own and
+  // with no fiscal printer on this workstation to number it.
+  bool NumeraDocumento(const SolicitudPosteoVenta& s) const;
   // ---- deletion of a draft sale (body in PosteoVentaEliminacion.cpp)
   ResultadoPasoVenta EliminarVenta(qint32 idVenta) override;
   // ---- the money of an annulled sale, in the annulment's transaction
@@ -59,6 +63,12 @@ class PosteoVenta : public IPosteoVenta {
   std::optional<ContextoAjusteSistema> Contexto;
   // The attempts a deadlocked transaction is given in all.
   qint32 IntentosInterbloqueo = 4;
+  // Whether this workstation prints on a fiscal printer; unset: the
+  // installed issuing routes say.
+  std::function<bool()> ImpresoraFiscalHabilitada;
+  // The station the sale is saved from (Ventas.Estacion); unset: this
+  // workstation's identifier.
+  std::optional<QString> Estacion;
   // How many attempts the last call made.
   qint32 Intentos() const { return intentos_; }
 

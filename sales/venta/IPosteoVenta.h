@@ -37,6 +37,11 @@ struct SolicitudPosteoVenta {
   // Credit days agreed before the save (a sale not cash): the receivable is
   // written for them without asking; -1 asks as usual.
   qint32 DiasCreditoAcordados = -1;
+  // A sale realised by this posting gets its document (an invoice, a
+  // credit note for a return) numbered from the system series and
+  // registered in the same transaction, unless this workstation prints on
+  // a fiscal printer (which numbers it) or the sale has one already.
+  bool NumerarDocumento = false;
   // Inside the posting's transaction, after the sale row is stamped: what
   // the caller writes with the sale (its own document row...). False with
   // the reason rolls everything back.

@@ -49,6 +49,9 @@ class clsRegistroVenta {
   bool ModoClienteServicioFijo = false;
   bool SumarImpuestoAImporte = false;
   bool BloquearDocumentoCompra = false;
+  // A realised sale takes its document number from the system series
+  // inside its posting when this workstation prints on no fiscal printer.
+  bool NumerarDocumentoSistema = false;
   qint32 mTipoVentanaVenta = 0;
 
   // ---- the document

@@ -229,6 +229,7 @@ bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta&
   s.SoloGuardar = SoloGuardar;
   s.CobroAdelantado = CobroAdelantado;
   s.PermitirRenglonVacio = PermitirRenglonVacio;
+  s.NumerarDocumento = NumerarDocumentoSistema && !SoloGuardar;
 
   const ResultadoPosteoVenta r = RegistroServicios::obtener<IPosteoVenta>()->GuardarVenta(s, &F);
   conflicto = r.ConflictoConcurrencia;

@@ -4,11 +4,14 @@
 // tells why once.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QLabel>
 #include <QPushButton>
 
 #include "PruebaPos01.h"
 #include "ServicioPrestado.h"
 #include "ServiciosCaja.h"
+#include "clsDB.h"
 #include "venta/IPosteoVenta.h"
 
 namespace {
@@ -32,6 +35,35 @@ class PosteoRechazado : public IPosteoVenta {
   }
   std::vector<SolicitudPosteoVenta> solicitudes;
   std::vector<IVentanaVenta*> ventanas;
+};
+
+// A posting that stores the sale with the invoice number the system series
+// gave it, as the real one does without a fiscal printer.
+class PosteoNumerado : public IPosteoVenta {
+ public:
+  explicit PosteoNumerado(clsDB& db) : db_(db) {}
+  ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta*) override {
+    solicitudes.push_back(s);
+    ResultadoPosteoVenta r;
+    if (!db_.EjecutarSQL(QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, Inv, idCliente, idSede, "
+                                        "idUsuario, PuntoDeVenta, VentaRealizada, GranTotal, RWVS) VALUES ('DEF', "
+                                        "'DEF', 'DEF', 'DEF', 'DEF', 'DEF', 1, 1, 20, 2)")))
+      return r;
+    const qint32 id = static_cast<qint32>(db_.UltimoIdInsertado());
+    if (!db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie, Fecha) "
+                                             "VALUES (?, 0, 7, 'DEF', ?)"),
+                              nullptr, {id, QDateTime::currentDateTime()}))
+      return r;
+    r.Guardado = true;
+    r.Encabezado = s.Encabezado;
+    r.Encabezado.idVenta = id;
+    r.Encabezado.VentaRealizada = true;
+    return r;
+  }
+  std::vector<SolicitudPosteoVenta> solicitudes;
+
+ private:
+  clsDB& db_;
 };
 
 }  // namespace
@@ -103,6 +135,26 @@ TEST_P(frmPos01Validar, DeclinedAtTheQuestionNothingIsPosted) {
   f.bValidar_Click();
   EXPECT_TRUE(posteo_.solicitudes.empty());
   EXPECT_TRUE(f.Agregar());
+}
+
+// The keyboard point of sale asks its posting to number the realised sale
+// from the system series, and once it is stored shows the sale with the
+// number it got.
+TEST_P(frmPos01Validar, TheCashierSeesTheNumberOfTheSaleJustMade) {
+  PosteoNumerado numerado(db_);
+  PrestarServicio<IPosteoVenta>(&numerado);
+  frmPos01& f = ventanaConVenta();
+  agregarLinea(f);
+  cabecera(f);
+  f.RepintarLineaVenta(LineaVenta{}, false, true);
+  EXPECT_TRUE(f.lblNumeracion_[0]->text().isEmpty());
+  tecla(f.cmbItem_, Qt::Key_F11);
+  ASSERT_EQ(numerado.solicitudes.size(), 1u);
+  EXPECT_TRUE(numerado.solicitudes.front().NumerarDocumento);
+  EXPECT_FALSE(f.Agregar());
+  EXPECT_TRUE(f.Venta().CargadoDB());
+  EXPECT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("7"));
+  EXPECT_FALSE(f.lblNumeracion_[0]->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, frmPos01Validar, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());

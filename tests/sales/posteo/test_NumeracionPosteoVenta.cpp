@@ -1,0 +1,203 @@
+// A realised sale without a fiscal printer numbered from the system series
+// inside its posting, on each engine: its Documentos row and the series and
+// control counters move with the sale (two sales, two numbers), a failure
+// at any step gives the number back, and a fiscal printer, a sale only
+// saved or a posting not asked to number leave the series alone. The sale
+// row keeps the station it was saved from and is stamped when it is
+// written, not when its payment began.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "PruebaPosteo.h"
+#include "ServicioPrestado.h"
+#include "ServiciosSeguridad.h"
+#include "cobros/IVentanasCobro.h"
+#include "venta/IVentanaVenta.h"
+
+namespace {
+
+using Paso = PosteoVenta::Paso;
+
+// The server's clock, set by the test.
+class RelojServidor : public ServiciosSeguridad {
+ public:
+  QDateTime ahora = QDateTime(QDate(2026, 12, 28), QTime(9, 0));
+  QDateTime FechaHoraServidor(bool) override { return ahora; }
+};
+
+// The payment window: the cashier takes five minutes to pay in cash.
+class PagoLento : public IVentanasCobro {
+ public:
+  RelojServidor* reloj = nullptr;
+  bool Disponible() const override { return true; }
+  bool CargarPagosVenta(qint32, PagosVenta&) override { return true; }
+  bool PrepararFormaDePago(const AperturaFormaDePago&, PagosVenta&) override { return true; }
+  bool MostrarFormaDePago(const AperturaFormaDePago& a, PagosVenta& pagos) override {
+    reloj->ahora = reloj->ahora.addSecs(300);
+    pagos.LimpiarRenglones();
+    LineaFormaDePago l;
+    l.idFormaDePago = QStringLiteral("EFECTIVO");
+    l.Monto = a.aPagar;
+    pagos.AgregarLinea(l);
+    return true;
+  }
+};
+
+class NumeracionPosteo : public PruebaPosteo {
+ protected:
+  void SetUp() override {
+    PruebaPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The branch's invoice and credit-note series and the company's
+    // control numbers, as a new shop has them.
+    sql(QStringLiteral("DELETE FROM Correlativo"));
+    for (int tipo : {0, 6, 11})
+      sql(QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, "
+                         "Manual, RequiereControl) VALUES (%1, 'DEF', 'DEF', 'DEF', 1, 0, %2)")
+              .arg(tipo)
+              .arg(tipo == 11 ? 0 : 1));
+  }
+
+  // The posting of the keyboard point of sale on this till, with or
+  // without a fiscal printer.
+  std::unique_ptr<PosteoVenta> numerado(bool fiscal = false) {
+    auto p = posteo(db_);
+    p->ImpresoraFiscalHabilitada = [fiscal] { return fiscal; };
+    p->Estacion = QStringLiteral("{CAJA-1}");
+    return p;
+  }
+  SolicitudPosteoVenta ventaNumerada() {
+    SolicitudPosteoVenta s = venta();
+    s.NumerarDocumento = true;
+    return s;
+  }
+  int siguiente(int tipo) {
+    return valor(QStringLiteral("SELECT Correlativo FROM Correlativo WHERE idDocumento = %1").arg(tipo)).toInt();
+  }
+  int documentos() { return valor(QStringLiteral("SELECT COUNT(*) FROM Documentos")).toInt(); }
+};
+
+TEST_P(NumeracionPosteo, DosVentasRealizadasTomanDosNumerosDeLaSerieEnSuTransaccion) {
+  auto p = numerado();
+  for (int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    const ResultadoPosteoVenta r = p->GuardarVenta(ventaNumerada(), nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const int id = r.Encabezado.idVenta;
+    EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)).toInt(),
+              n);
+    EXPECT_EQ(valor(QStringLiteral("SELECT NumeroControl FROM Documentos WHERE idVenta = %1").arg(id)).toInt(), n);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Serie FROM Documentos WHERE idVenta = %1").arg(id)).toString(),
+              QStringLiteral("DEF"));
+    // The header handed back carries it, for the window to show.
+    const DatosDocumento& d = r.Encabezado.Documentos[EncabezadoVenta::DocFactura];
+    EXPECT_TRUE(d.Existe);
+    EXPECT_EQ(d.Numero, QString::number(n));
+    EXPECT_EQ(d.NumeroControl, QString::number(n));
+    EXPECT_EQ(d.Fecha, r.Encabezado.FechaValidacion);
+  }
+  EXPECT_EQ(documentos(), 2);
+  EXPECT_EQ(siguiente(0), 3);
+  EXPECT_EQ(siguiente(11), 3);
+  EXPECT_EQ(siguiente(6), 1);
+}
+
+TEST_P(NumeracionPosteo, SinNumeroDelSistemaCuandoNoLeCorresponde) {
+  const struct {
+    const char* caso;
+    bool pedido, fiscal, soloGuardar;
+  } casos[] = {
+      {"a fiscal printer numbers it", true, true, false},
+      {"only saved, not realised", true, false, true},
+      {"not asked for", false, false, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    SolicitudPosteoVenta s = venta();
+    s.NumerarDocumento = c.pedido;
+    s.SoloGuardar = c.soloGuardar;
+    const ResultadoPosteoVenta r = numerado(c.fiscal)->GuardarVenta(s, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_FALSE(r.Encabezado.Documentos[EncabezadoVenta::DocFactura].Existe);
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(siguiente(0), 1);
+  }
+}
+
+TEST_P(NumeracionPosteo, UnFalloEnCualquierPasoDevuelveElNumero) {
+  for (Paso falla : {Paso::Inventario, Paso::Pagos, Paso::Renglones, Paso::Sello, Paso::Documento}) {
+    SCOPED_TRACE(PosteoVenta::NombrePaso(falla).toStdString());
+    const QString antes = todo();
+    auto p = numerado();
+    p->AlPaso = [falla](Paso x) { return x != falla; };
+    const ResultadoPosteoVenta r = p->GuardarVenta(ventaNumerada(), nullptr);
+    EXPECT_FALSE(r.Guardado);
+    EXPECT_FALSE(r.Motivo.isEmpty());
+    EXPECT_EQ(todo(), antes);
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(siguiente(0), 1);
+    EXPECT_EQ(siguiente(11), 1);
+  }
+  // The same request again: the first number, once.
+  const ResultadoPosteoVenta r = numerado()->GuardarVenta(ventaNumerada(), nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(documentos(), 1);
+  EXPECT_EQ(r.Encabezado.Documentos[EncabezadoVenta::DocFactura].Numero, QStringLiteral("1"));
+  EXPECT_EQ(siguiente(0), 2);
+}
+
+TEST_P(NumeracionPosteo, UnaSerieQueFaltaSeDiceYNoSeGuardaNada) {
+  sql(QStringLiteral("DELETE FROM Correlativo WHERE idDocumento = 0"));
+  const QString antes = todo();
+  const ResultadoPosteoVenta r = numerado()->GuardarVenta(ventaNumerada(), nullptr);
+  EXPECT_FALSE(r.Guardado);
+  EXPECT_TRUE(r.Motivo.contains(QStringLiteral("correlativo"))) << r.Motivo.toStdString();
+  EXPECT_EQ(todo(), antes);
+  EXPECT_EQ(documentos(), 0);
+}
+
+// The sale row names the till it was saved from, and a sale paid in a
+// window is stamped when it is written: the minutes the cashier spent on
+// the payment are not lost from its time.
+TEST_P(NumeracionPosteo, LaVentaGuardaSuEstacionYLaHoraEnQueSeEscribe) {
+  RelojServidor reloj;
+  PagoLento pago;
+  pago.reloj = &reloj;
+  PrestarServicio<ServiciosSeguridad>(&reloj);
+  PrestarServicio<IVentanasCobro>(&pago);
+  struct : IVentanaVenta {
+  } ventana;
+  SolicitudPosteoVenta s = ventaNumerada();
+  s.Pagos = {};
+  const ResultadoPosteoVenta r = numerado()->GuardarVenta(s, &ventana);
+  PrestarServicio<IVentanasCobro>(nullptr);
+  PrestarServicio<ServiciosSeguridad>(nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  const int id = r.Encabezado.idVenta;
+  const QDateTime pagada(QDate(2026, 12, 28), QTime(9, 5));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM Ventas WHERE idVenta = %1").arg(id)).toString(),
+            QStringLiteral("{CAJA-1}"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT FechaValidacion FROM Ventas WHERE idVenta = %1").arg(id)).toDateTime(),
+            pagada);
+  EXPECT_EQ(r.Encabezado.FechaValidacion, pagada);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Fecha FROM Documentos WHERE idVenta = %1").arg(id)).toDateTime(), pagada);
+  // A stored sale validated from another till takes that till's name.
+  SolicitudPosteoVenta g = venta();
+  g.SoloGuardar = true;
+  auto p = numerado();
+  const ResultadoPosteoVenta guardada = p->GuardarVenta(g, nullptr);
+  ASSERT_TRUE(guardada.Guardado) << guardada.Motivo.toStdString();
+  SolicitudPosteoVenta v = venta(false);
+  v.Encabezado.idVenta = guardada.Encabezado.idVenta;
+  v.Sello = guardada.Sello;
+  p->Estacion = QStringLiteral("{CAJA-2}");
+  ASSERT_TRUE(p->GuardarVenta(v, nullptr).Guardado);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM Ventas WHERE idVenta = %1").arg(v.Encabezado.idVenta))
+                .toString(),
+            QStringLiteral("{CAJA-2}"));
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(NumeracionPosteo);

@@ -80,7 +80,7 @@ frmPuntoDeVenta::frmPuntoDeVenta(FabricaRanura fabrica, clsDB* db, QWidget* pare
   cerrar_ = new QPushButton(this);
   cerrar_->setObjectName(QStringLiteral("bCerrar"));
   cerrar_->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QStringLiteral("128"));
-  connect(cerrar_, &QPushButton::clicked, this, &QWidget::hide);
+  connect(cerrar_, &QPushButton::clicked, this, [this] { Cerrar(); });
   tareas->addWidget(cerrar_);
   raiz->addLayout(tareas);
   etiqueta_ = new QLabel(this);
@@ -412,10 +412,22 @@ void frmPuntoDeVenta::keyPressEvent(QKeyEvent* e) {
 
 void frmPuntoDeVenta::closeEvent(QCloseEvent* e) {
   e->ignore();
-  hide();
+  Cerrar();
 }
 
-void frmPuntoDeVenta::reject() { hide(); }
+void frmPuntoDeVenta::reject() { Cerrar(); }
+
+bool frmPuntoDeVenta::Cerrar() {
+  const qint32 enEspera = conservado_ ? 0 : VentasEnEspera();
+  if (enEspera > 0 &&
+      ServicioMensajes::MsgBox(QStringLiteral("El punto de venta tiene %1 venta(s) en espera sin guardar. Si lo "
+                                              "cierra se perderán.\n\n¿Desea cerrarlo?")
+                                   .arg(enEspera),
+                               vb::YesNo | vb::Exclamation | vb::DefaultButton2, windowTitle()) != vb::Yes)
+    return false;
+  hide();
+  return true;
+}
 
 void frmPuntoDeVenta::changeEvent(QEvent* e) {
   FichaRegistro::changeEvent(e);

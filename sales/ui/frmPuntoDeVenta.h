@@ -64,6 +64,13 @@ class frmPuntoDeVenta : public FichaRegistro {
   void RefrescarEstado();
   // The slots whose window holds a sale on hold stored nowhere yet.
   qint32 VentasEnEspera() const;
+  // The main window keeps its hub (and the sales on hold) while it is
+  // hidden; a hub opened as a card (a start screen) goes when it closes,
+  // so it asks first when that would lose sales on hold.
+  void EstablecerConservado(bool conservado) { conservado_ = conservado; }
+  // Hides the hub unless the user keeps it open rather than lose its sales
+  // on hold; true when it was hidden.
+  bool Cerrar();
   void EjecutarTarea(int boton);
   void AbrirGaveta();
   void AbrirCaja();
@@ -119,6 +126,7 @@ class frmPuntoDeVenta : public FichaRegistro {
   Lanzador lanzador_;
   std::function<qint32(int, const QString&, const QStringList&)> prompt_;
   std::optional<QString> estacion_;
+  bool conservado_ = false;
 
   std::array<QPushButton*, PuntoDeVenta::kRanuras> pos_{};
   std::array<QLabel*, PuntoDeVenta::kRanuras> estado_{};

@@ -163,6 +163,45 @@ TEST_F(Hub, TheSalesOnHoldThatANewLoginWouldLoseAreCounted) {
   EXPECT_EQ(f->VentasEnEspera(), 1);
 }
 
+// A hub opened as a card (the start screen of a cashier's group) goes when
+// it closes, and the next login follows: it asks before its sales on hold
+// are lost. The main window's own hub is kept while hidden and just hides.
+TEST_F(Hub, AHubThatGoesWhenClosedAsksBeforeItsSalesOnHoldAreLost) {
+  auto f = crear();
+  f->show();
+  ASSERT_TRUE(f->mMostrarFicha(1));
+  vivas[0]->enEspera = true;
+  mensajes.responder(vb::No);
+  QTest::keyClick(f.get(), Qt::Key_Escape);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("1 venta(s) en espera"))) << mensajes.ultima().texto.toStdString();
+  EXPECT_TRUE(f->isVisible());
+  mensajes.responder(vb::Yes);
+  f->close();
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_FALSE(f->isVisible());
+  // Nothing on hold: it closes at once.
+  vivas[0]->enEspera = false;
+  f->show();
+  EXPECT_TRUE(f->Cerrar());
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+
+  frmPuntoDeVenta::InstalarFabricaRanuras([this](int, bool, QWidget*) -> IVentanaRanuraPos* {
+    auto* v = new VentanaDePrueba(true, true, &vivas);
+    v->enEspera = true;
+    return v;
+  });
+  std::unique_ptr<QWidget> propio(VentanasModulosVentas().CrearPuntoDeVenta());
+  frmPuntoDeVenta::InstalarFabricaRanuras({});
+  auto* hub = qobject_cast<frmPuntoDeVenta*>(propio.get());
+  ASSERT_NE(hub, nullptr);
+  hub->show();
+  ASSERT_TRUE(hub->mMostrarFicha(2));
+  EXPECT_EQ(hub->VentasEnEspera(), 1);
+  EXPECT_TRUE(hub->Cerrar());
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+}
+
 TEST_F(Hub, AWindowRefusedOrNotPreparedLeavesTheSlotFree) {
   const struct {
     const char* nombre;

@@ -7,8 +7,12 @@
 // written, not when its payment began.
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <optional>
+#include <set>
+#include <thread>
 
+#include "EstacionEnHilo.h"
 #include "PruebaPosteo.h"
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
@@ -101,6 +105,34 @@ TEST_P(NumeracionPosteo, DosVentasRealizadasTomanDosNumerosDeLaSerieEnSuTransacc
   EXPECT_EQ(siguiente(0), 3);
   EXPECT_EQ(siguiente(11), 3);
   EXPECT_EQ(siguiente(6), 1);
+}
+
+// Two tills selling at the same moment: each sale its own number, the
+// series moved once for each.
+TEST_P(NumeracionPosteo, DosEstacionesALaVezTomanNumerosDistintos) {
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 100 WHERE idItem IN ('A', 'Y')"));
+  std::barrier juntos(2);
+  ResultadoPosteoVenta r[2];
+  const auto estacion = [&](int i) {
+    EnConexionPropia(base(), [&](clsDB& otra) {
+      auto p = posteo(otra);
+      p->ImpresoraFiscalHabilitada = [] { return false; };
+      p->Estacion = QStringLiteral("{CAJA-%1}").arg(i + 1);
+      const SolicitudPosteoVenta s = ventaNumerada();
+      juntos.arrive_and_wait();
+      r[i] = p->GuardarVenta(s, nullptr);
+    });
+  };
+  std::thread a(estacion, 0), b(estacion, 1);
+  a.join();
+  b.join();
+  ASSERT_TRUE(r[0].Guardado) << r[0].Motivo.toStdString();
+  ASSERT_TRUE(r[1].Guardado) << r[1].Motivo.toStdString();
+  const std::set<QString> numeros{r[0].Encabezado.Documentos[EncabezadoVenta::DocFactura].Numero,
+                                  r[1].Encabezado.Documentos[EncabezadoVenta::DocFactura].Numero};
+  EXPECT_EQ(numeros, (std::set<QString>{QStringLiteral("1"), QStringLiteral("2")}));
+  EXPECT_EQ(documentos(), 2);
+  EXPECT_EQ(siguiente(0), 3);
 }
 
 TEST_P(NumeracionPosteo, SinNumeroDelSistemaCuandoNoLeCorresponde) {

@@ -319,6 +319,21 @@ TEST_P(frmPos01Foco, TheStockIsCheckedWhenTheQuantityChanges) {
   f.bAgregar_Click();
   EXPECT_EQ(cantidadDe(f, "C"), Monto(1));
   EXPECT_EQ(mensajes_.preguntas().size(), 1u);
+  // The listed line taken back for editing is not counted twice: its own
+  // quantity again goes, one more does not.
+  f.rpVenta_->selectRow(0);
+  f.EditarLinea(1);
+  ASSERT_TRUE(f.txtCantidad_->hasFocus());
+  for (const char* cant : {"1", "2"}) {
+    enfocar(f.txtCantidad_);
+    f.txtCantidad_->selectAll();
+    QTest::keyClicks(f.txtCantidad_, QString::fromLatin1(cant));
+    QTest::keyClick(f.txtCantidad_, Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(mensajes_.preguntas().size(), 2u);
+  EXPECT_TRUE(f.txtCantidad_->hasFocus());
+  EXPECT_EQ(f.LineaActual().Cant, Monto(1));
 }
 
 // A negative quantity, however it reached the box, needs the negative-line

@@ -18,6 +18,7 @@
 #include "stock/CapasInventario.h"
 #include "stock/DescomposicionUnidades.h"
 #include "stock/ExistenciasInventario.h"
+#include "stock/LecturaVigente.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -284,9 +285,13 @@ QString DescuentoInventarioVenta::motivoSinFila(const LineaVenta& linea, const Q
                                                 const QString& capa) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   clsRecordset rs;
+  // The figure quoted is the row as it stands under this transaction's
+  // lock, not as the transaction first saw it.
+  const QString vigente = db_.NivelTransaccion() > 0 ? LecturaVigente::Sufijo(s) : QString();
   if (db_.AbrirRsParam(rs,
                        QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = ? AND idItem = ? AND idDeposito = ? "
-                                      "AND idUnidad = ? AND ItemCapaCodigo = ?"),
+                                      "AND idUnidad = ? AND ItemCapaCodigo = ?") +
+                           vigente,
                        {s.ValorStrg(inventario_, false), s.ValorStrg(item, false),
                         s.ValorStrg(linea.idDeposito, false), s.ValorStrg(unidad, false), s.ValorStrg(capa, false)},
                        {.soloAvance = true, .avisarError = false}) &&

@@ -4,6 +4,7 @@
 
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "servicios/IEditorRenglonServicio.h"
+#include "stock/CapasInventario.h"
 
 clsRenglonFactura::clsRenglonFactura(std::shared_ptr<IImpuestoLineas> impuestos, PermisosExistencia permisos)
     : impuestos_(impuestos ? std::move(impuestos) : std::make_shared<ImpuestoLineasPorClase>()),
@@ -74,6 +75,16 @@ bool clsRenglonFactura::EsCambio() const {
   return positiva && negativa;
 }
 
+namespace {
+
+// No lot and the default lot are one lot: both take the default stock row.
+bool MismaCapa(const QString& a, const QString& b) {
+  const auto capa = [](const QString& c) { return c.isEmpty() ? CapasInventario::kCapaPredeterminada : c; };
+  return capa(a) == capa(b);
+}
+
+}  // namespace
+
 qint32 clsRenglonFactura::BuscarLineaParaCondensar(const LineaVenta& r) const {
   // A measured or weighed quantity and a service each stand for one
   // operation of their own: they are never joined.
@@ -85,7 +96,7 @@ qint32 clsRenglonFactura::BuscarLineaParaCondensar(const LineaVenta& r) const {
     if (!Sincronizando_ && l.Cant <= Monto()) continue;
     // A return never cancels part of a line that was sold.
     if (r.Cant < Monto() && l.Cant > Monto()) continue;
-    if (l.idItem != r.idItem || l.ItemCapaCodigo != r.ItemCapaCodigo || l.idUnidad != r.idUnidad ||
+    if (l.idItem != r.idItem || !MismaCapa(l.ItemCapaCodigo, r.ItemCapaCodigo) || l.idUnidad != r.idUnidad ||
         l.idDeposito != r.idDeposito || l.idLista != r.idLista || l.CategoriaRenglon != r.CategoriaRenglon)
       continue;
     if (l.PrecioUnitario != r.PrecioUnitario || l.DescuentoUnitario != r.DescuentoUnitario ||

@@ -12,6 +12,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "servicios/IEditorRenglonServicio.h"
+#include "stock/CapasInventario.h"
 #include "servicios/IEntradaSerialesRenglon.h"
 #include "servicios/IFabricaRenglonSeriales.h"
 #include "venta/IDialogosVenta.h"
@@ -48,7 +49,9 @@ qint32 clsRenglonFactura::Agregar(DatosAgregarLinea& d) {
 
 bool clsRenglonFactura::CargarLineaVenta(LineaVenta& l, DatosAgregarLinea& d, const QString& CategoriaRenglon,
                                          qint32 ClaseI) {
-  l.ItemCapaCodigo = d.Capa;
+  // A line given no lot is the default lot's: it then joins the lines of
+  // its item that are, and its stock row is the one the posting moves.
+  l.ItemCapaCodigo = d.Capa.isEmpty() ? CapasInventario::kCapaPredeterminada : d.Capa;
   l.TieneCapa = d.Capa.isEmpty() ? 0 : 1;
   l.ClaseI = ClaseI;
   l.DescuentoPrP = d.DescuentoPrP;

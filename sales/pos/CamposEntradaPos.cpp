@@ -9,12 +9,21 @@
 #include "lineas/LineaVenta.h"
 #include "numeros/TasaImpuesto.h"
 #include "pos/EstadoEntradaPos.h"
+#include "texto/TablaCadenas.h"
 
 namespace {
 
 // The money boxes of the entry row hold two decimals: what the user sees is
 // what the line takes.
 constexpr int kDecimalesCaja = 2;
+
+constexpr int kTextoNegativo = 64300;     // "No tiene permiso para introducir renglones negativos"
+constexpr int kTextoMontoMaximo = 35720;  // "Monto debe ser menor o igual a "
+
+QString cadena(int numero, const char* porDefecto) {
+  const QString t = TablaCadenas::zelVuzazir().texto(numero);
+  return t.isEmpty() ? QString::fromUtf8(porDefecto) : t;
+}
 
 CamposEntradaPos::Resultado Rechazo() {
   CamposEntradaPos::Resultado r;
@@ -51,8 +60,8 @@ qint32 CamposEntradaPos::PasoCantidad(const QString& texto, bool arriba, bool& p
   return v;
 }
 
-CamposEntradaPos::Resultado CamposEntradaPos::ValidarCantidad(const QString& texto, EstadoEntradaPos& estado,
-                                                              LineaVenta& linea) {
+CamposEntradaPos::Resultado CamposEntradaPos::ValidarCantidad(const QString& texto, bool permitirNegativo,
+                                                              EstadoEntradaPos& estado, LineaVenta& linea) {
   Resultado r;
   const std::optional<qint32> leido = ReglasCampos::leerNumero(texto);
   if (!leido) {
@@ -62,6 +71,13 @@ CamposEntradaPos::Resultado CamposEntradaPos::ValidarCantidad(const QString& tex
     return r;
   }
   if (!estado.CantidadEditada) return r;
+  // Typed, pasted or sent by a keypad alike: a negative line needs its right.
+  if (*leido < 0 && !permitirNegativo) {
+    r.Pitido = true;
+    r.Cancelar = true;
+    r.Mensaje = TextoNegativoNoPermitido();
+    return r;
+  }
   qint32 cantidad = *leido;
   if (cantidad == 0) {
     cantidad = 1;
@@ -129,7 +145,9 @@ CamposEntradaPos::Resultado CamposEntradaPos::DescuentoPorcentaje(const QString&
   // 99 is the most a line may be discounted by percentage: a whole price
   // off is not a discount.
   Monto porcentaje = *leido;
-  if (porcentaje < Monto() || porcentaje > Monto(99)) porcentaje = Monto();
+  const bool fueraDeRango = porcentaje < Monto() || porcentaje > Monto(kPorcentajeMaximoDescuento);
+  if (fueraDeRango) porcentaje = Monto();
+  const bool cambiadoAntes = estado.DescuentoCambiadoManual;
   estado.DescuentoEditado = true;
   estado.DescuentoDePorcentaje = true;
   const std::optional<Monto> parte = linea.PrecioUnitario.multiplicar(porcentaje);
@@ -141,6 +159,15 @@ CamposEntradaPos::Resultado CamposEntradaPos::DescuentoPorcentaje(const QString&
   const QString mostrado = FormatoValores::formatear(linea.DescuentoUnitario, mascara);
   Resultado r = ValidarDescuento(mostrado, alicuota, mascara, estado, linea);
   if (!r.Texto) r.Texto = mostrado;
+  // The line keeps no discount, and the user is told the range before the
+  // line can go on.
+  if (fueraDeRango && !r.Cancelar) {
+    // No discount was given by hand: nothing to authorise.
+    estado.DescuentoCambiadoManual = cambiadoAntes;
+    r.Pitido = true;
+    r.Cancelar = true;
+    r.Mensaje = TextoPorcentajeFueraDeRango();
+  }
   return r;
 }
 
@@ -153,6 +180,17 @@ CamposEntradaPos::Resultado CamposEntradaPos::ValidarDescuento(const QString& te
   if (!estado.DescuentoDePorcentaje) {
     const std::optional<Monto> tecleado = ReglasCampos::leerMonto(texto);
     if (!tecleado) return Rechazo();
+    // At most the whole price the customer sees, and never below nothing:
+    // the box says which limit the amount passed and keeps it for mending.
+    const TasaImpuesto tasa = TasaImpuesto::desdeMonto(alicuota);
+    const Monto limite = tasa.conImpuesto(linea.PrecioUnitario).value_or(linea.PrecioUnitario);
+    if (tecleado->esNegativo() || *tecleado > limite) {
+      Resultado fuera;
+      fuera.Pitido = true;
+      fuera.Cancelar = true;
+      fuera.Mensaje = tecleado->esNegativo() ? TextoDescuentoMinimo(mascara) : TextoDescuentoMaximo(limite, mascara);
+      return fuera;
+    }
     // Typed on the price the customer sees, taken off at the line's own
     // rate: an exempt or reduced line is not converted at the general one.
     linea.DescuentoUnitario = DescuentosPosteo::DescuentoUnitarioConImpuesto(linea.PrecioUnitario, *tecleado, false,
@@ -164,6 +202,22 @@ CamposEntradaPos::Resultado CamposEntradaPos::ValidarDescuento(const QString& te
   RecalcularImporte(linea);
   r.Aplicado = true;
   return r;
+}
+
+QString CamposEntradaPos::TextoNegativoNoPermitido() {
+  return cadena(kTextoNegativo, "No tiene permiso para introducir renglones negativos");
+}
+
+QString CamposEntradaPos::TextoPorcentajeFueraDeRango() {
+  return QStringLiteral("El porcentaje de descuento debe estar entre 0 y %1").arg(kPorcentajeMaximoDescuento);
+}
+
+QString CamposEntradaPos::TextoDescuentoMaximo(const Monto& limite, const QString& mascara) {
+  return cadena(kTextoMontoMaximo, "Monto debe ser menor o igual a ") + FormatoValores::formatear(limite, mascara);
+}
+
+QString CamposEntradaPos::TextoDescuentoMinimo(const QString& mascara) {
+  return QStringLiteral("Monto debe ser mayor o igual a ") + FormatoValores::formatear(Monto(), mascara);
 }
 
 Monto CamposEntradaPos::RecalcularImporte(LineaVenta& linea) {

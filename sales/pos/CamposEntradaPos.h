@@ -50,9 +50,13 @@ class CamposEntradaPos {
   static qint32 PasoCantidad(const QString& texto, bool arriba, bool& pitido);
 
   // Leaving the quantity box: text that is not a number is refused and
-  // becomes "1"; a typed 0 becomes 1; the line's quantity is the whole
-  // number (halves to even) and its amounts follow.
-  static Resultado ValidarCantidad(const QString& texto, EstadoEntradaPos& estado, LineaVenta& linea);
+  // becomes "1"; a typed 0 becomes 1; a negative quantity is refused with
+  // its message unless permitirNegativo (the negative-line right); the
+  // line's quantity is the whole number (halves to even) and its amounts
+  // follow.
+  static Resultado ValidarCantidad(const QString& texto, bool permitirNegativo, EstadoEntradaPos& estado,
+                                   LineaVenta& linea);
+  static QString TextoNegativoNoPermitido();
 
   // The rate a typed amount with tax is taken off at: the rate of the
   // line's tax class in the document's tax rows, 0 for an exempt line.
@@ -72,15 +76,22 @@ class CamposEntradaPos {
                                  LineaVenta& linea);
 
   // "%" or "+" after a number in the discount box: that percentage of the
-  // unit price (0 to 99; anything else is 0) is the discount per unit,
-  // shown in the mask; then the box's validation runs.
+  // unit price is the discount per unit, shown in the mask; then the box's
+  // validation runs. A percentage outside 0 to 99 leaves the line without
+  // discount, the box at 0 and refuses with the range in its message.
+  static constexpr qint32 kPorcentajeMaximoDescuento = 99;
   static Resultado DescuentoPorcentaje(const QString& texto, const Monto& alicuota, const QString& mascara,
                                        EstadoEntradaPos& estado, LineaVenta& linea);
   // Leaving the discount box: when it was typed in, a plain amount is a
-  // discount on the price with tax, converted at `alicuota` (never more
-  // than the price); a value from a percentage is kept as it is.
+  // discount on the price with tax, converted at `alicuota`; an amount
+  // below 0 or above the price with tax is refused (the line keeps its
+  // discount) with the limit in its message. A value from a percentage is
+  // kept as it is.
   static Resultado ValidarDescuento(const QString& texto, const Monto& alicuota, const QString& mascara,
                                     EstadoEntradaPos& estado, LineaVenta& linea);
+  static QString TextoPorcentajeFueraDeRango();
+  static QString TextoDescuentoMaximo(const Monto& limite, const QString& mascara);
+  static QString TextoDescuentoMinimo(const QString& mascara);
 
   // The line's gross and discount from its unit figures and quantity; the
   // amount the row shows (gross less discount).

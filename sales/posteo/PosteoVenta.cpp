@@ -141,6 +141,7 @@ struct PosteoVenta::Intento {
   QDateTime ahora;
   bool yaCobrado = false;
   AcuerdoCreditoVenta acuerdo;
+  PermisosExistencia permisosExistencia;
   qint64 sello = 0;
   QString motivo;
   // The stored sale changed since this station read it.
@@ -234,6 +235,16 @@ bool PosteoVenta::preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPo
   return true;
 }
 
+PermisosExistencia PosteoVenta::PermisosExistenciaDe(const QString& usuario) {
+  // Asked silently: nobody else's credentials, no denial shown.
+  auto seguridad = RegistroServicios::obtener<ServiciosSeguridad>();
+  PermisosExistencia p;
+  p.VenderSinExistencia = seguridad->VerificarPermiso(kPermisoVenderSinExistencia, usuario, QString(), false, false);
+  p.VenderSinExistenciaCapas =
+      seguridad->VerificarPermiso(kPermisoVenderSinExistenciaSinAviso, usuario, QString(), false, false);
+  return p;
+}
+
 Monto PosteoVenta::MontoAPagar(const SolicitudPosteoVenta& s) { return s.Encabezado.GranTotal; }
 
 bool PosteoVenta::NumeraDocumento(const SolicitudPosteoVenta& s) const {
@@ -280,6 +291,9 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     estacion = *Estacion;
   else if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
     estacion = ws->idWS();
+  // The stock the sale may take is the posting user's to decide: the lines
+  // are checked again under the lock with that user's stock rights.
+  const PermisosExistencia permisosExistencia = PermisosExistenciaDe(contexto.Usuario);
   // A sale left on the account has its terms settled now, the only
   // question of the posting; a return becomes the customer's credit.
   AcuerdoCreditoVenta acuerdo;
@@ -352,6 +366,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         w.acuerdo = acuerdo;
         w.estacion = estacion;
         w.documento = documento ? &*documento : nullptr;
+        w.permisosExistencia = permisosExistencia;
         return escribir(aPostear, w, ventana);
       },
       IntentosInterbloqueo);
@@ -383,7 +398,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   clsDB& base = db();
   EncabezadoVenta& e = w.enc;
   // The lines as the station showed them: no merge, their stored amounts.
-  w.lineas = std::make_unique<clsRenglonFactura>(std::make_shared<ImpuestoLineasMotor>(w.motor));
+  w.lineas = std::make_unique<clsRenglonFactura>(std::make_shared<ImpuestoLineasMotor>(w.motor),
+                                                 w.permisosExistencia);
   w.lineas->AdoptarLineasCargadas(s.Lineas, false);
   for (const RenglonQuitadoVenta& q : s.Quitados) w.lineas->AgregarRenglonQuitado(q);
   if (e.EsNota && s.ImpuestosDocumento) *w.motor = *s.ImpuestosDocumento;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "caja/SesionCaja.h"
+#include "lineas/PermisosExistencia.h"
 #include "stock/ContextoAjusteSistema.h"
 #include "venta/IPosteoVenta.h"
 
@@ -40,6 +41,11 @@ class PosteoVenta : public IPosteoVenta {
   // must add up to. No credit balance of the customer is taken by the
   // save, so none is deducted.
   static Monto MontoAPagar(const SolicitudPosteoVenta& s);
+  // The stock rights of the user the sale is posted for (158: a line of the
+  // default lot may go short; 159: without a warning), read silently.
+  static constexpr qint32 kPermisoVenderSinExistencia = 158;
+  static constexpr qint32 kPermisoVenderSinExistenciaSinAviso = 159;
+  static PermisosExistencia PermisosExistenciaDe(const QString& usuario);
   // Whether the save asks how the sale is paid: cash, really charged now
   // (neither only saved, nor charged already in advance, nor taken as quick
   // cash), for an amount.

@@ -456,6 +456,14 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   QString mCodigoResuelto;
   // The pattern's cells asked for the current line.
   bool CeldasPatron(DatosPatron& patron);
+  // The stock can give the line (with the sale's other lines of its item),
+  // asked at the scan, the quantity change and the add; false once the
+  // user was told it cannot.
+  bool ExistenciaLineaOK(const LineaVenta& linea);
+  // The line and quantity last found in stock, and the sale's "ask no
+  // more" answer to short lines.
+  QString mExistenciaVerificada;
+  bool mSinAvisosExistencia = false;
   // The column layout the item search query gave last.
   QString mDisenoBusquedaItems;
   // ---- end of state: line entry fields

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableView>
 #include <QToolButton>
 
@@ -71,7 +72,8 @@ void Aplicar(const CamposEntradaPos::Resultado& r, QLineEdit* caja) {
     caja->selectAll();
   }
   if (r.Pitido) CamposFormulario::pitar();
-  if (!r.Mensaje.isEmpty()) caja->setToolTip(r.Mensaje);
+  // The reason of a refusal is shown on the box itself.
+  if (!r.Mensaje.isEmpty()) CamposFormulario::mostrarGlobo(caja, r.Mensaje);
 }
 
 }  // namespace
@@ -106,10 +108,22 @@ void frmPos01::PrepararCamposEntrada() {
   // sale's right) and refuses to be left with a beep and "1", not a message.
   mFiltroEntrada->resaltarAlEntrar(txtCantidad_);
   mFiltroEntrada->alValidar(txtCantidad_, [this](QWidget*, bool& cancelar) {
-    const auto r = CamposEntradaPos::ValidarCantidad(txtCantidad_->text(), EstadoEntrada(), mLineaActual);
+    const Monto antes = mLineaActual.Cant;
+    const auto r = CamposEntradaPos::ValidarCantidad(txtCantidad_->text(), mVenta && mVenta->PermisoRenglonNegativo(),
+                                                     EstadoEntrada(), mLineaActual);
     Aplicar(r, txtCantidad_);
     cancelar = r.Cancelar;
-    if (r.Aplicado) MostrarImporte();
+    if (!r.Aplicado) return;
+    // A new quantity the stock cannot give is refused now, not after the
+    // payment: the box gets back the quantity it had and keeps the focus.
+    if (!ExistenciaLineaOK(mLineaActual)) {
+      mLineaActual.Cant = antes;
+      CamposEntradaPos::RecalcularImporte(mLineaActual);
+      txtCantidad_->setText(QString::number(antes.aEntero64()));
+      txtCantidad_->selectAll();
+      cancelar = true;
+    }
+    MostrarImporte();
   });
   mFiltroEntrada->alValidar(txtPU_, [this](QWidget*, bool& cancelar) {
     const auto r = CamposEntradaPos::ValidarPrecio(txtPU_->text(), MascaraCaja(), EstadoEntrada(), mLineaActual);
@@ -226,8 +240,13 @@ void frmPos01::AgregarLineaActual() {
   }
   RepintarLineaVenta(mLineaActual, true, false);
   const qint32 editado = e.EditandoLineaListada ? IndiceLineaSeleccionada(false) : 0;
+  // The quantity the line will have once its department has fixed it.
+  LineaVenta prueba = mLineaActual;
+  prueba.Cant = CamposEntradaPos::CantidadDepartamento(prueba.Cant, maximo, prueba.UtilizaBalanzaVenta);
+  if (!ExistenciaLineaOK(prueba)) return;
   const auto r = AgregadoLineaPos::Agregar(*mVenta, mLineaActual, e, cmbDeposito_->currentText(), mAgruparRenglon,
                                            maximo, editado);
+  mExistenciaVerificada.clear();
   if (!r.Agregada) return;
   if (editado)
     RepintarLista(editado, false);
@@ -349,10 +368,39 @@ void frmPos01::cmbItem_Validate(bool& Cancel) {
                                       Monto(1), e.SeleccionProductoPorBarcode, e.PosicionPatron, e.SerialObtenido,
                                       e.AgregandoLinea, mLineaActual, Agregar(), codigo, Cancel);
   if (codigo != cmbItem_->currentText()) cmbItem_->setEditText(codigo);
-  if (!Cancel) {
-    mCodigoResuelto = codigo;
-    MostrarImporte();
+  if (Cancel) return;
+  // The scanned item is refused at once when the stock cannot give it:
+  // the row is cleared and the code stays in the box.
+  if (!ExistenciaLineaOK(mLineaActual)) {
+    Cancel = true;
+    RepintarLineaVenta(mLineaVacia, false, true);
+    cmbItem_->setEditText(codigo);
+    if (QLineEdit* le = cmbItem_->lineEdit()) le->selectAll();
+    return;
   }
+  mCodigoResuelto = codigo;
+  MostrarImporte();
+}
+
+bool frmPos01::ExistenciaLineaOK(const LineaVenta& linea) {
+  if (!mVenta || linea.idItem.isEmpty()) return true;
+  clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
+  if (!db) return true;
+  const qint32 editado = EstadoEntrada().EditandoLineaListada ? IndiceLineaSeleccionada(false) : 0;
+  const QString deposito = cmbDeposito_->currentText();
+  // The same line and quantity asked again (the add right after the scan
+  // or the quantity box) is not asked about twice.
+  const QString clave = QStringList{linea.idItem, deposito.isEmpty() ? linea.idDeposito : deposito, linea.idUnidad,
+                                    linea.ItemCapaCodigo, linea.Cant.toString(), QString::number(editado),
+                                    QString::number(mVenta->Renglones().Renglones())}
+                            .join(QChar(0x1f));
+  if (clave == mExistenciaVerificada) return true;
+  mExistenciaVerificada.clear();
+  if (!AgregadoLineaPos::ExistenciaOK(*mVenta, *db, linea, deposito, entorno_->InventarioActual(), editado,
+                                      mSinAvisosExistencia))
+    return false;
+  mExistenciaVerificada = clave;
+  return true;
 }
 
 bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
@@ -366,6 +414,7 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
       // Waiting for the next customer: the customer display rests.
       VisorEnReposo();
     } else if (caja == cmbItem_) {
+      mExistenciaVerificada.clear();
       bAgregar_->setText(cadena(kAgregar));
       RepintarLineaVenta(mLineaVacia, false, true);
       e.AlEnfocarArticulo();

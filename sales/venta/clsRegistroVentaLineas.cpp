@@ -56,6 +56,9 @@ void clsRegistroVenta::AgregarLineaFormularioVenta(
     r.Codigo = codigo;
     servicios->ResolverCodigo(r, entorno_->ObligarBarcodeVenta(), *db);
     if (!r.Encontrado) {
+      // A code that names no item, lot, barcode or serial is told, as a
+      // missing item is: the cashier must not take silence for a sale.
+      AvisarLinea(Core::CargarTextoRecurso(35126) + codigo, vb::Exclamation, FV.CaptionVentana());
       Cancel = true;
       return;
     }

@@ -133,6 +133,34 @@ TEST_F(Renglones, UnirONoUnirLaMismaLinea) {
   }
 }
 
+// A line given no lot is the default lot's: it joins a line of the same
+// item whichever way that line's lot was written, never one of another lot.
+TEST_F(Renglones, UnaLineaSinCapaEsDeLaCapaPredeterminada) {
+  const struct {
+    const char* caso;
+    const char* primera;
+    const char* segunda;
+    qint32 renglones;
+  } casos[] = {{"both without lot", "", "", 1},
+               {"the first in the default lot", "DEF", "", 1},
+               {"the second in the default lot", "", "DEF", 1},
+               {"another lot stays apart", "L1", "", 2}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    lineas.Limpiar();
+    DatosAgregarLinea a = Datos("A", "2", "10");
+    a.Capa = QString::fromLatin1(c.primera);
+    DatosAgregarLinea b = Datos("A", "3", "10");
+    b.Capa = QString::fromLatin1(c.segunda);
+    ASSERT_EQ(lineas.Agregar(a), 1);
+    EXPECT_EQ(lineas.Linea(1).ItemCapaCodigo, a.Capa.isEmpty() ? QStringLiteral("DEF") : a.Capa);
+    EXPECT_EQ(lineas.Linea(1).TieneCapa, a.Capa.isEmpty() ? 0 : 1);
+    lineas.Agregar(b);
+    EXPECT_EQ(lineas.Renglones(), c.renglones);
+    EXPECT_EQ(lineas.Linea(1).Cant, M(c.renglones == 1 ? "5" : "2"));
+  }
+}
+
 TEST_F(Renglones, NoSeUnenLineasDeDistintoImpuesto) {
   struct Caso {
     const char* nombre;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "AyudaPos.h"
+#include "MensajesGuionados.h"
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "lineas/clsRenglonFactura.h"
 #include "pos/AgregadoLineaPos.h"
@@ -82,6 +84,44 @@ TEST_F(AgregadoLineaPosPrueba, UnaLineaListadaSeReemplazaEnSuLugar) {
   EXPECT_EQ(venta.Renglones().Linea(1).idItem, QStringLiteral("A"));
   EXPECT_EQ(venta.Renglones().Linea(1).Cant, M("4"));
   EXPECT_EQ(venta.TotalesVentaParaRepintar().TotalImporte, M("60"));
+}
+
+// The rights of the seller: only those the test grants.
+class EntornoConDerechos : public EntornoVenta {
+ public:
+  explicit EntornoConDerechos(std::set<qint32> d) : derechos(std::move(d)) {}
+  bool Permiso(qint32 permiso, bool, bool) override { return derechos.count(permiso) > 0; }
+  std::set<qint32> derechos;
+};
+
+// Whatever box or device a negative quantity came from, the line goes in
+// only with the negative-line right (264) or the return right (20059).
+TEST(AgregadoLineaPosNegativa, UnaCantidadNegativaPideSuDerecho) {
+  const struct {
+    const char* caso;
+    std::set<qint32> derechos;
+    bool agregada;
+  } casos[] = {{"no right", {}, false}, {"negative lines", {264}, true}, {"returns", {20059}, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    MensajesGuionados mensajes;
+    clsRegistroVenta venta(std::make_shared<EntornoConDerechos>(c.derechos), [] {
+      return std::make_unique<clsRenglonFactura>(
+          std::make_shared<ImpuestoLineasPorClase>(M("0.12"), M("0.08"), M("0.31")));
+    });
+    venta.Limpiar();
+    EstadoEntradaPos estado;
+    LineaVenta l = LineaPos("-5", "10");
+    l.idUnidad = QStringLiteral("UND");
+    EXPECT_EQ(AgregadoLineaPos::Agregar(venta, l, estado, QStringLiteral("DEF"), false, 0, 0).Agregada, c.agregada);
+    EXPECT_EQ(venta.Renglones().Renglones(), c.agregada ? 1 : 0);
+    if (c.agregada) {
+      EXPECT_TRUE(mensajes.preguntas().empty());
+    } else {
+      ASSERT_EQ(mensajes.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No tiene permiso para introducir renglones negativos"));
+    }
+  }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ struct CasoCampo {
   const char* precio = nullptr;
   const char* descuento = nullptr;
   const char* importe = nullptr;
+  const char* mensaje = nullptr;  // nullptr: nothing is said on the box
+  bool sinNegativos = false;      // the user lacks the negative-line right
 };
 
 // The document's rates: 12 % general, 8 % reduced, 31 % additional.
@@ -57,6 +59,10 @@ const std::vector<CasoCampo>& Casos() {
        "5"},
       {"cantidad_negativa", Accion::SalirCantidad, "-2", LineaPos("1", "80"), true, false, false, nullptr, "-2", "80",
        "0", "-160"},
+      // However it got into the box (pasted, a keypad), a negative quantity
+      // needs the right: the line keeps its quantity.
+      {"cantidad_negativa_sin_derecho", Accion::SalirCantidad, "-2", LineaPos("1", "80"), true, true, true, nullptr,
+       "1", "80", "0", "80", "No tiene permiso para introducir renglones negativos", true},
       // "+" or "%" in the price box: a price with tax at the line's own rate.
       {"precio_con_impuesto_general", Accion::PrecioConImpuesto, "112", LineaPos("2", "50"), true, false, false,
        "100.00", "2", "100", "0", "200"},
@@ -80,10 +86,13 @@ const std::vector<CasoCampo>& Casos() {
        "20.00", "3", "80", "20", "180"},
       {"descuento_99_por_ciento", Accion::DescuentoPorcentaje, "99", LineaPos("1", "80"), true, false, false,
        "79.20", "1", "80", "79.2", "0.8"},
-      {"descuento_100_por_ciento_es_cero", Accion::DescuentoPorcentaje, "100", LineaPos("1", "80", "5"), true, false,
-       false, "0.00", "1", "80", "0", "80"},
-      {"descuento_porcentaje_negativo_es_cero", Accion::DescuentoPorcentaje, "-5", LineaPos("1", "80", "5"), true,
-       false, false, "0.00", "1", "80", "0", "80"},
+      // Outside 0 to 99 the line keeps no discount and the box says the range.
+      {"descuento_100_por_ciento_es_cero_y_dice_el_limite", Accion::DescuentoPorcentaje, "100",
+       LineaPos("1", "80", "5"), true, true, true, "0.00", "1", "80", "0", "80",
+       "El porcentaje de descuento debe estar entre 0 y 99"},
+      {"descuento_porcentaje_negativo_es_cero_y_dice_el_limite", Accion::DescuentoPorcentaje, "-5",
+       LineaPos("1", "80", "5"), true, true, true, "0.00", "1", "80", "0", "80",
+       "El porcentaje de descuento debe estar entre 0 y 99"},
       // A percentage is never converted for the tax, whatever the class.
       {"descuento_porcentaje_exento", Accion::DescuentoPorcentaje, "10", LineaPos("1", "80", "0", 0, true), true,
        false, false, "8.00", "1", "80", "8", "72"},
@@ -96,8 +105,13 @@ const std::vector<CasoCampo>& Casos() {
        false, nullptr, "1", "100", "10", "90"},
       {"descuento_tecleado_exento", Accion::SalirDescuento, "11.20", LineaPos("2", "100", "0", 0, true), true, false,
        false, nullptr, "2", "100", "11.2", "177.6"},
-      {"descuento_tecleado_no_pasa_del_precio", Accion::SalirDescuento, "500", LineaPos("1", "100"), true, false,
-       false, nullptr, "1", "100", "100", "0"},
+      // A typed amount goes up to the price with tax, and says so beyond.
+      {"descuento_tecleado_mas_que_el_precio_dice_el_limite", Accion::SalirDescuento, "500", LineaPos("1", "100"),
+       true, true, true, nullptr, "1", "100", "0", "100", "Monto debe ser menor o igual a 112.00"},
+      {"descuento_tecleado_igual_al_precio_con_impuesto", Accion::SalirDescuento, "112", LineaPos("1", "100"), true,
+       false, false, nullptr, "1", "100", "100", "0"},
+      {"descuento_tecleado_negativo_dice_el_limite", Accion::SalirDescuento, "-5", LineaPos("1", "100", "3"), true,
+       true, true, nullptr, "1", "100", "3", "97", "Monto debe ser mayor o igual a 0.00"},
   };
   return c;
 }
@@ -123,7 +137,7 @@ TEST_P(CamposEntradaPosTabla, TeclaYSalida) {
     }
     case Accion::SalirCantidad:
       estado.CantidadEditada = true;
-      r = CamposEntradaPos::ValidarCantidad(QString::fromLatin1(c.texto), estado, linea);
+      r = CamposEntradaPos::ValidarCantidad(QString::fromLatin1(c.texto), !c.sinNegativos, estado, linea);
       break;
     case Accion::PrecioConImpuesto:
       r = CamposEntradaPos::PrecioConImpuesto(QString::fromLatin1(c.texto), c.permitirCambiarPrecio, alicuota, {},
@@ -147,6 +161,7 @@ TEST_P(CamposEntradaPosTabla, TeclaYSalida) {
     EXPECT_EQ(r.Texto.value_or(QString()), QString::fromLatin1(c.textoCaja));
   else
     EXPECT_FALSE(r.Texto.has_value()) << r.Texto->toStdString();
+  if (c.mensaje) EXPECT_EQ(r.Mensaje, QString::fromUtf8(c.mensaje));
   if (c.cant) EXPECT_EQ(linea.Cant, M(c.cant));
   if (c.precio) EXPECT_EQ(linea.PrecioUnitario, M(c.precio));
   if (c.descuento) EXPECT_EQ(linea.DescuentoUnitario, M(c.descuento));
@@ -189,7 +204,7 @@ TEST_F(PruebaRegionalPos, PrecioConImpuestoPasaPorElRedondeoDeLaLista) {
 TEST_F(PruebaRegionalPos, CajaSinTeclearNoCambiaLaLinea) {
   EstadoEntradaPos estado;
   LineaVenta linea = LineaPos("2", "50", "5");
-  EXPECT_FALSE(CamposEntradaPos::ValidarCantidad(QStringLiteral("9"), estado, linea).Aplicado);
+  EXPECT_FALSE(CamposEntradaPos::ValidarCantidad(QStringLiteral("9"), true, estado, linea).Aplicado);
   EXPECT_FALSE(CamposEntradaPos::ValidarPrecio(QStringLiteral("70"), mascara, estado, linea).Aplicado);
   EXPECT_FALSE(CamposEntradaPos::ValidarDescuento(QStringLiteral("7"), M("0.12"), mascara, estado, linea).Aplicado);
   EXPECT_EQ(linea.Cant, M("2"));

@@ -109,7 +109,7 @@ TEST_P(LineaFormularioVenta, ArticulosQueNoSeVenden) {
   const struct {
     const char* codigo;
     bool mensaje;
-  } casos[] = {{"IN", true}, {"OC", false}, {"NOEXISTE", false}};
+  } casos[] = {{"IN", true}, {"OC", false}, {"NOEXISTE", true}};
   for (const auto& c : casos) {
     cancel = false;
     mensajes_.limpiar();
@@ -120,7 +120,7 @@ TEST_P(LineaFormularioVenta, ArticulosQueNoSeVenden) {
     EXPECT_TRUE(servicios.peticiones.empty()) << c.codigo;
     if (c.mensaje) {
       ASSERT_EQ(mensajes_.preguntas().size(), 1u) << c.codigo;
-      EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encuentra este artículo: IN"));
+      EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encuentra este artículo: ") + QString::fromLatin1(c.codigo));
       EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Punto de Venta"));
     }
   }

@@ -13,6 +13,7 @@
 #include "ServicioPrestado.h"
 #include "modelo/ModeloRenglonesVenta.h"
 #include "ui/ModeloLineasPos.h"
+#include "ui/CamposFormulario.h"
 #include "venta/ServiciosLineaVenta.h"
 
 namespace {
@@ -35,14 +36,24 @@ class frmPos01Foco : public PruebaPos01 {
     if (IsSkipped() || HasFatalFailure()) return;
     sql(QStringLiteral("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) "
                        "VALUES ('UND', 'UNIDAD', 'UNIDAD', 'Und.')"));
-    for (const char* item : {"A", "B"}) {
+    // A and B are well stocked; C has one unit left.
+    for (const auto& [item, stock] : {std::pair{"A", 100}, std::pair{"B", 100}, std::pair{"C", 1}}) {
       sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('%1', 'ITEM %1')").arg(QLatin1String(item)));
       sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('%1', 'UND', 1)")
               .arg(QLatin1String(item)));
+      sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad) "
+                         "VALUES ('DEF', 'DEF', '%1', 'UND', 'DEF', %2)")
+              .arg(QLatin1String(item))
+              .arg(stock));
     }
     PrestarServicio<ServiciosLineaVenta>(&precio_);
+    // What the boxes say on themselves.
+    CamposFormulario::establecerGlobo([this](QWidget*, const QString& texto, const QString&, int) {
+      globos.push_back(texto);
+    });
   }
   void TearDown() override {
+    CamposFormulario::establecerGlobo(nullptr);
     PrestarServicio<ServiciosLineaVenta>(nullptr);
     PruebaPos01::TearDown();
   }
@@ -58,7 +69,17 @@ class frmPos01Foco : public PruebaPos01 {
     QApplication::processEvents();
   }
 
+  // The quantity the sale takes of an item, over all its lines.
+  static Monto cantidadDe(frmPos01& f, const char* item) {
+    Monto t;
+    const clsRenglonFactura& r = f.Venta().Renglones();
+    for (qint32 i = 1; i <= r.Renglones(); ++i)
+      if (r.Linea(i).idItem == QLatin1String(item)) t += r.Linea(i).Cant;
+    return t;
+  }
+
   PrecioFijo precio_;
+  std::vector<QString> globos;
 };
 
 // Enter and leaving the box take the code the same way: a known customer
@@ -222,6 +243,190 @@ TEST_P(frmPos01Foco, TheListRepaintsOnlyWhatChanged) {
   f.RepintarLista(0, true);
   EXPECT_EQ(reinicios.count(), 1);
   EXPECT_EQ(filas(), "B,A,B");
+}
+
+// A scanned item the stock cannot give is told about at the scan, before
+// any payment: refused without the stock rights (quoting what is left),
+// asked about with 158, let through unasked with 158 and 159.
+TEST_P(frmPos01Foco, TheStockIsCheckedWhenTheItemIsScanned) {
+  const struct {
+    const char* caso;
+    std::set<qint32> permisos;
+    int respuesta;  // to the question of 158, when asked
+    bool agregada;
+    const char* mensaje;  // part of the message shown; nullptr: none
+  } casos[] = {
+      {"no rights: refused", {}, 0, false, "Existencia actual: "},
+      {"158: asked, Yes goes on", {158}, vb::Yes, true, "Haga click en \"SI\" para continuar"},
+      {"158: asked, No refuses", {158}, vb::No, false, "Haga click en \"NO\" para cancelar venta"},
+      {"158 and 159: nothing asked", {158, 159}, 0, true, nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    entorno_->permisos = {frmPos01::kPermisoVentana};
+    entorno_->permisos.insert(c.permisos.begin(), c.permisos.end());
+    frmPos01& f = ventanaConVenta();
+    // The last unit goes without a word.
+    mensajes_.limpiar();
+    escanear(f, "C");
+    ASSERT_EQ(cantidadDe(f, "C"), Monto(1));
+    EXPECT_TRUE(mensajes_.preguntas().empty());
+    // A second one is more than the stock holds.
+    if (c.respuesta) mensajes_.responder(c.respuesta);
+    escanear(f, "C");
+    EXPECT_EQ(cantidadDe(f, "C"), Monto(c.agregada ? 2 : 1));
+    if (!c.mensaje) {
+      EXPECT_TRUE(mensajes_.preguntas().empty());
+      continue;
+    }
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_TRUE(mensajes_.ultima().texto.contains(QString::fromUtf8(c.mensaje))) << mensajes_.ultima().texto.toStdString();
+    EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("Artículo: C")));
+    if (!c.agregada) {
+      EXPECT_TRUE(f.cmbItem_->hasFocus());
+    }
+  }
+  // The refusal quotes the stock the row holds.
+  entorno_->permisos = {frmPos01::kPermisoVentana};
+  frmPos01& f = ventanaConVenta();
+  mensajes_.limpiar();
+  escanear(f, "C");
+  escanear(f, "C");
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("Existencia actual: ") + Monto(1).aTextoLocal()));
+}
+
+// A quantity typed above the stock is refused when the box is left: the box
+// gets its quantity back and keeps the focus, nothing is added.
+TEST_P(frmPos01Foco, TheStockIsCheckedWhenTheQuantityChanges) {
+  frmPos01& f = ventanaConVenta();
+  escanear(f, "C", Qt::Key_Tab);
+  ASSERT_TRUE(f.txtCantidad_->hasFocus());
+  mensajes_.limpiar();
+  f.txtCantidad_->selectAll();
+  QTest::keyClicks(f.txtCantidad_, QStringLiteral("5"));
+  QTest::keyClick(f.txtCantidad_, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("No se puede procesar")));
+  EXPECT_TRUE(f.txtCantidad_->hasFocus());
+  EXPECT_EQ(f.txtCantidad_->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.LineaActual().Cant, Monto(1));
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+  // The quantity the stock holds goes in.
+  f.txtCantidad_->selectAll();
+  QTest::keyClicks(f.txtCantidad_, QStringLiteral("1"));
+  f.bAgregar_Click();
+  EXPECT_EQ(cantidadDe(f, "C"), Monto(1));
+  EXPECT_EQ(mensajes_.preguntas().size(), 1u);
+  // The listed line taken back for editing is not counted twice: its own
+  // quantity again goes, one more does not.
+  f.rpVenta_->selectRow(0);
+  f.EditarLinea(1);
+  ASSERT_TRUE(f.txtCantidad_->hasFocus());
+  for (const char* cant : {"1", "2"}) {
+    enfocar(f.txtCantidad_);
+    f.txtCantidad_->selectAll();
+    QTest::keyClicks(f.txtCantidad_, QString::fromLatin1(cant));
+    QTest::keyClick(f.txtCantidad_, Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(mensajes_.preguntas().size(), 2u);
+  EXPECT_TRUE(f.txtCantidad_->hasFocus());
+  EXPECT_EQ(f.LineaActual().Cant, Monto(1));
+}
+
+// A negative quantity, however it reached the box, needs the negative-line
+// right: without it the box says so and nothing is added.
+TEST_P(frmPos01Foco, ANegativeQuantityNeedsItsRight) {
+  const struct {
+    const char* caso;
+    std::set<qint32> permisos;
+    bool agregada;
+  } casos[] = {{"no right", {}, false}, {"negative-line right", {264}, true}, {"return right", {20059}, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    entorno_->permisos = {frmPos01::kPermisoVentana};
+    entorno_->permisos.insert(c.permisos.begin(), c.permisos.end());
+    globos.clear();
+    frmPos01& f = ventanaConVenta();
+    escanear(f, "A", Qt::Key_Tab);
+    ASSERT_TRUE(f.txtCantidad_->hasFocus());
+    // Pasted: the key filter never saw the sign.
+    f.txtCantidad_->setText(QStringLiteral("-5"));
+    QTest::keyClick(f.txtCantidad_, Qt::Key_Backspace);
+    QTest::keyClicks(f.txtCantidad_, QStringLiteral("5"));
+    f.bAgregar_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(cantidadDe(f, "A"), c.agregada ? Monto(-5) : Monto());
+    if (c.agregada) {
+      EXPECT_TRUE(globos.empty());
+    } else {
+      ASSERT_EQ(globos.size(), 1u);
+      EXPECT_EQ(globos[0], QStringLiteral("No tiene permiso para introducir renglones negativos"));
+      EXPECT_TRUE(f.txtCantidad_->hasFocus());
+    }
+  }
+}
+
+// A line added without a lot is the default lot's (as a stored sale
+// brings its lines back), so the same item scanned again joins it.
+TEST_P(frmPos01Foco, TheSameItemScannedTwiceIsOneLine) {
+  entorno_->opciones[frmPos01::kOpcionAgruparRenglones] = QStringLiteral("1");
+  frmPos01& f = ventanaConVenta();
+  escanear(f, "A");
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).ItemCapaCodigo, QStringLiteral("DEF"));
+  escanear(f, "A");
+  escanear(f, "B");
+  escanear(f, "A");
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 2);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(3));
+  EXPECT_EQ(f.Venta().Renglones().Linea(2).idItem, QStringLiteral("B"));
+}
+
+// An unknown code says so and keeps the box; nothing is added.
+TEST_P(frmPos01Foco, AnUnknownCodeSaysSo) {
+  for (Qt::Key k : {Qt::Key_Return, Qt::Key_Tab}) {
+    frmPos01& f = ventanaConVenta();
+    mensajes_.limpiar();
+    escanear(f, "NOEXISTE", k);
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encuentra este artículo: NOEXISTE"));
+    EXPECT_TRUE(f.cmbItem_->hasFocus());
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+  }
+}
+
+// A discount outside its range is refused with its limit in the message:
+// an amount above the price the customer sees, a percentage outside 0 to
+// 99. The line goes on only once the discount is within range.
+TEST_P(frmPos01Foco, ADiscountOutOfRangeSaysItsLimit) {
+  entorno_->permisos.insert({154, 257, 266});
+  const struct {
+    const char* caso;
+    const char* texto;
+    Qt::Key tecla;
+    const char* mensaje;
+  } casos[] = {{"amount above the price", "30", Qt::Key_Return, "Monto debe ser menor o igual a "},
+               {"percentage above 99", "150", Qt::Key_Percent, "El porcentaje de descuento debe estar entre 0 y 99"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    globos.clear();
+    frmPos01& f = ventanaConVenta();
+    escanear(f, "A", Qt::Key_Tab);
+    enfocar(f.txtDescuento_);
+    ASSERT_TRUE(f.txtDescuento_->hasFocus());
+    f.txtDescuento_->selectAll();
+    QTest::keyClicks(f.txtDescuento_, QString::fromLatin1(c.texto));
+    QTest::keyClick(f.txtDescuento_, c.tecla);
+    QApplication::processEvents();
+    ASSERT_EQ(globos.size(), 1u);
+    EXPECT_TRUE(globos[0].startsWith(QString::fromUtf8(c.mensaje))) << globos[0].toStdString();
+    EXPECT_TRUE(f.txtDescuento_->hasFocus());
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+    EXPECT_EQ(f.LineaActual().DescuentoUnitario, Monto());
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos01Foco);

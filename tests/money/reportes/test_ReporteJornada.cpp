@@ -415,11 +415,13 @@ TEST_P(ReporteDeJornada, ElCierreImprimeLaJornadaNuevaYaConfirmada) {
   EXPECT_FALSE(abierta);
   ASSERT_EQ(servicio->llamadas.size(), 1u);
   const QStringList l = sinBlancosFinales(servicio->llamadas[0].lineas);
-  // 50.00 opening and 280.00 paid into an account; 230.00 withdrawn and
-  // 100.00 left as the float by the closing's own movements, which carry no
-  // payment form: the reconciliation counts the 330.00 taken in cash.
+  // 50.00 opening and 280.00 paid into an account: the 330.00 the register
+  // held is the balance to square; 230.00 withdrawn and 100.00 left as the
+  // float by the closing's own movements, which carry no payment form, are
+  // withdrawals of funds, and the reconciliation counts the 330.00 taken in
+  // cash.
   for (const char* linea : {"Efe Apertura De Caja:              50.00", "Efe Ingreso A Cuenta:             280.00",
-                            "Cierre De Caja:                  -100.00", "Saldo a cuadrar:                  230.00",
+                            "Cierre De Caja:                  -100.00", "Saldo a cuadrar:                  330.00",
                             "Retiro De Caja:                  -230.00", "Suma Medios de Pago:              330.00"})
     EXPECT_TRUE(l.contains(enLocal(QString::fromLatin1(linea)))) << linea << "\n" << l.join(u'\n').toStdString();
 }

@@ -248,4 +248,37 @@ TEST_P(VentanaConteo, EncabezadoGuardadoYRecuperadoPorTecla) {
 
 VELMORA_EN_CADA_MOTOR(VentanaConteo);
 
+// A new company's till, straight from the shipped database: its currency
+// (the bolívar) comes with its notes and coins, largest first, and the
+// cashier counts them.
+class ConteoEmpresaNueva : public PruebaConEsquema {};
+
+TEST_P(ConteoEmpresaNueva, ListaLosBilletesYMonedasDelBolivarYLosCuenta) {
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idMoneda FROM Companias WHERE idCompania = 'DEF'")) && q.next());
+  const QString moneda = q.value(0).toString();
+  frmContarDinero f(&db_, moneda);
+  f.show();
+  const char* nombres[] = {"Billete de 100", "Billete de 50", "Billete de 20", "Billete de 10",
+                           "Billete de 5",   "Moneda de 1",   "Moneda de 0,50"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(f.txtDenominacion(i)->text(), QString::fromUtf8(nombres[i])) << i;
+  EXPECT_TRUE(f.txtDenominacion(7)->text().isEmpty());
+  struct Cuenta {
+    int fila;
+    const char* cantidad;
+    const char* total;
+  } cuentas[] = {{0, "2", "200"}, {4, "3", "15"}, {6, "5", "2.5"}};
+  for (const Cuenta& c : cuentas) {
+    f.txtCantidad(c.fila)->setFocus();
+    f.txtCantidad(c.fila)->selectAll();
+    QTest::keyClicks(f.txtCantidad(c.fila), QString::fromLatin1(c.cantidad));
+    QTest::keyClick(f.txtCantidad(c.fila), Qt::Key_Return);
+    EXPECT_EQ(f.lblTotal(c.fila)->text(), enMoneda(c.total)) << c.fila;
+  }
+  EXPECT_EQ(f.lblTotalGeneral()->text(), enMoneda("217.5"));
+  EXPECT_EQ(f.TotalGeneral(), M("217.5"));
+}
+
+VELMORA_EN_CADA_MOTOR(ConteoEmpresaNueva);
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "FixtureVentanaCaja.h"
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
+#include "entorno/RegionalVelmora.h"
 #include "fichas/FabricaFichas.h"
 #include "texto/TablaCadenas.h"
 #include "ui/RegistroCaja.h"
@@ -168,6 +169,30 @@ TEST_P(VentanaCaja, TotalesYSaldoNegativoEnRojo) {
   mov({.monto = "100"});
   elegir(*f, 0);
   EXPECT_NE(f->lblSaldo()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+// Dates and amounts in the Venezuelan form, whatever the process's own
+// locale: the list, the totals and the shifts waiting for the banks.
+TEST_P(VentanaCaja, FechasYMontosEnFormaVenezolana) {
+  const QLocale antes = QLocale();
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  RegionalVelmora::establecer(QLocale(QLocale::Spanish, QLocale::Venezuela));
+  mov({.monto = "21.14"});
+  mov({.operacion = "PAGOCTA", .monto = "-1234.5"});
+  jornada("C1", true);
+  auto f = abrir();
+  QLocale::setDefault(antes);
+  ASSERT_EQ(f->rpCaja()->topLevelItemCount(), 2);
+  EXPECT_EQ(f->rpCaja()->topLevelItem(1)->text(1), QStringLiteral("01/05/2026 08:00"));
+  EXPECT_EQ(f->rpCaja()->topLevelItem(1)->text(5), QStringLiteral("21,14"));
+  EXPECT_EQ(f->rpCaja()->topLevelItem(0)->text(4), QStringLiteral("1.234,50"));
+  EXPECT_EQ(f->lblHaber()->text(), QStringLiteral("21,14"));
+  EXPECT_EQ(f->lblSaldo()->text(), QStringLiteral("-1.213,36"));
+  ASSERT_EQ(f->lstPendientes()->count(), 1);
+  EXPECT_TRUE(f->lstPendientes()->item(0)->text().contains(QStringLiteral("01/05/2026 20:00")))
+      << f->lstPendientes()->item(0)->text().toStdString();
+  EXPECT_TRUE(f->lstPendientes()->item(0)->text().endsWith(QStringLiteral("150,00")));
+  RegionalVelmora::restablecer();
 }
 
 TEST_P(VentanaCaja, ElUsuarioCiegoNoVeFilasNiTotalesPeroLaVentanaLosSuma) {

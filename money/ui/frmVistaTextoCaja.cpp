@@ -23,7 +23,11 @@ frmVistaTextoCaja::frmVistaTextoCaja(const QString& titulo, const QString& subti
   txtTexto_->setObjectName(QStringLiteral("txtTexto"));
   txtTexto_->setReadOnly(true);
   txtTexto_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  txtTexto_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // The columns of the print-out line up only in a fixed-pitch font.
+  QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fija.setStyleHint(QFont::TypeWriter);
+  fija.setFixedPitch(true);
+  txtTexto_->setFont(fija);
   txtTexto_->setPlainText(lineas.join(u'\n'));
   bCerrar_ = new QPushButton(QStringLiteral("&Cerrar"), this);
   bCerrar_->setObjectName(QStringLiteral("bCerrar"));

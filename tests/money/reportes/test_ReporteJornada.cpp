@@ -24,6 +24,8 @@
 #include "formato/FormatoValores.h"
 #include "reportes/IImpresoraNoFiscalCaja.h"
 #include "reportes/IReportesExpreso.h"
+#include "reportes/IVistaTextoCaja.h"
+#include "reportes/ReportesCaja.h"
 #include "reportes/ReporteJornada.h"
 #include "reportes/ReportesCierreJornada.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
@@ -367,6 +369,47 @@ TEST_P(ReporteDeJornada, ElCierreImprimeUnaODosVecesYEnviaLosExpresos) {
     ASSERT_EQ(expreso->fechas.size(), 1u);
     EXPECT_EQ(expreso->fechas[0], reloj_);
   }
+}
+
+class SinReportes : public IServicioReportes {
+ public:
+  bool Disponible() const override { return false; }
+  bool Reporte(const Solicitud&) override { return false; }
+};
+
+class VistaGrabada : public IVistaTextoCaja {
+ public:
+  bool Mostrar(const QString& titulo, const QString& subtitulo, const QStringList& lineas) override {
+    titulos << titulo;
+    subtitulos << subtitulo;
+    textos << lineas.join(u'\n');
+    return true;
+  }
+  QStringList titulos, subtitulos, textos;
+};
+
+// Without a report service the closing's report is shown on screen, once
+// or twice as it would print, and the mailed reports still go; with
+// nowhere to show it the cashier is told instead of nothing happening.
+TEST_P(ReporteDeJornada, SinServicioDeReportesElCierreSeVeEnPantallaOSeDice) {
+  turnoCerrado();
+  ASSERT_TRUE(db_.Set_Variable(ReporteJornada::kVariableSinGastos, 1, {}, 1));
+  auto sin = std::make_shared<SinReportes>();
+  auto vista = std::make_shared<VistaGrabada>();
+  auto expreso = std::make_shared<ExpresoGrabado>();
+  auto dialogos = std::make_shared<DialogosGrabados>(db_);
+  ReportesCierreJornada(db_, sesion_, 40, nullptr, expreso, sin, vista, dialogos).TrasCerrar(QStringLiteral("C1"), 4);
+  ASSERT_EQ(vista->titulos, (QStringList{QStringLiteral("Cierre Jornada Caja"), QStringLiteral("Cierre Jornada Caja")}));
+  EXPECT_TRUE(vista->textos[0].contains(QStringLiteral("REPORTE JORNADA 4")));
+  EXPECT_TRUE(vista->textos[0].contains(QStringLiteral("RETIROS DE FONDOS")));
+  EXPECT_FALSE(vista->textos[1].contains(QStringLiteral("RETIROS DE FONDOS")));
+  EXPECT_TRUE(dialogos->mensajes.empty());
+  EXPECT_EQ(expreso->fechas.size(), 1u);
+
+  auto nada = std::make_shared<IVistaTextoCaja>();
+  ReportesCierreJornada(db_, sesion_, 40, nullptr, nullptr, sin, nada, dialogos).TrasCerrar(QStringLiteral("C1"), 4);
+  ASSERT_EQ(dialogos->mensajes.size(), 2u);
+  EXPECT_EQ(dialogos->mensajes[0].texto, ReportesCaja::TextoSinReportes(QStringLiteral("Cierre Jornada Caja")));
 }
 
 // What the closing hands to its prints, and what they see of the database.

@@ -18,7 +18,11 @@
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
 #include "ui/TecladoNumericoPos.h"
+#include "RegistroServicios.h"
+#include "reportes/IVistaTextoCaja.h"
+#include "reportes/ReportesCaja.h"
 #include "ui/frmContarDinero.h"
+#include "ui/frmVistaTextoCaja.h"
 #include "ui/frmPedirEfectivo.h"
 #include "ui/frmPedirMonto.h"
 
@@ -279,6 +283,58 @@ TEST_P(ConteoEmpresaNueva, ListaLosBilletesYMonedasDelBolivarYLosCuenta) {
   EXPECT_EQ(f.TotalGeneral(), M("217.5"));
 }
 
+// With no report service the remittance is shown on screen as it would
+// print; with nowhere to show it either, the cashier is told.
+TEST_P(ConteoEmpresaNueva, SinServicioDeReportesLaRemesaSeVeEnPantallaOSeDice) {
+  class Vista : public IVistaTextoCaja {
+   public:
+    bool Mostrar(const QString& titulo, const QString&, const QStringList& lineas) override {
+      titulos << titulo;
+      texto = lineas.join(u'\n');
+      return true;
+    }
+    QStringList titulos;
+    QString texto;
+  };
+  MensajesGuionados mensajes;
+  frmContarDinero f(&db_, QStringLiteral("VEF"));
+  f.show();
+  f.txtCantidad(1)->setFocus();
+  f.txtCantidad(1)->selectAll();
+  QTest::keyClicks(f.txtCantidad(1), QStringLiteral("4"));
+  QTest::keyClick(f.txtCantidad(1), Qt::Key_Return);
+  auto vista = std::make_shared<Vista>();
+  RegistroServicios::Instalar<IVistaTextoCaja>(vista);
+  f.bImprimir()->click();
+  RegistroServicios::Retirar<IVistaTextoCaja>();
+  ASSERT_EQ(vista->titulos, QStringList{QStringLiteral("Remesa de Dinero")});
+  EXPECT_TRUE(vista->texto.contains(QStringLiteral("4     Billete de 50"))) << vista->texto.toStdString();
+  EXPECT_TRUE(vista->texto.contains(QStringLiteral("SUMA MONTO")));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+
+  f.bImprimir()->click();
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, ReportesCaja::TextoSinReportes(QStringLiteral("Remesa de Dinero")));
+}
+
 VELMORA_EN_CADA_MOTOR(ConteoEmpresaNueva);
+
+// ---- a print-out on screen
+
+TEST(VentanaVistaTexto, MuestraElTextoComoSeImprimeSinDejarloCambiar) {
+  const QStringList lineas{QStringLiteral("-----REPORTE JORNADA 4-----"), QStringLiteral("Saldo a cuadrar:   142,02")};
+  frmVistaTextoCaja v(QStringLiteral("Cierre Jornada Caja"), QStringLiteral("Fecha: 28/12/2026 18:00:00"), lineas);
+  v.show();
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("Cierre Jornada Caja"));
+  EXPECT_TRUE(v.lblSubtitulo()->isVisible());
+  EXPECT_EQ(v.txtTexto()->toPlainText(), lineas.join(u'\n'));
+  EXPECT_TRUE(v.txtTexto()->isReadOnly());
+  EXPECT_TRUE(v.txtTexto()->font().fixedPitch());
+  QTest::mouseClick(v.bCerrar(), Qt::LeftButton);
+  EXPECT_FALSE(v.isVisible());
+  frmVistaTextoCaja sinSubtitulo(QStringLiteral("Estado Caja"), QString(), lineas);
+  sinSubtitulo.show();
+  EXPECT_FALSE(sinSubtitulo.lblSubtitulo()->isVisible());
+}
 
 }  // namespace

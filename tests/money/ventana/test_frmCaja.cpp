@@ -398,6 +398,39 @@ TEST_P(VentanaCaja, ElCierreDejaLaJornadaPendienteYElegidaSinPreguntarDosVeces) 
   EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" CERRADA")));
 }
 
+// The shop's day through the window: what its totals say before the close
+// is what the shift row keeps, and the float it leaves is the next
+// opening's balance.
+TEST_P(VentanaCaja, LaFilaDelCierreGuardaLosTotalesDeLaVentana) {
+  const auto M = [](const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); };
+  auto f = abrir();
+  dialogos->montos = {M("100")};
+  f->bApertura_Click();
+  for (const char* v : {"'EFECTIVO', 30, 1", "'TDEBITO', 21.14, 1", "'TCREDITO', 6.54, 1", "'EFECTIVO', -15.66, 0"})
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, Monto, Entrada, Fecha, idCompania, "
+                       "idSedeCompania) VALUES ('C1', %1, '2026-05-02 10:00:00', 'DEF', 'DEF')")
+            .arg(QLatin1String(v)));
+  elegir(*f, 0);
+  const Monto ingresos = f->TotalIngresos(), egresos = f->TotalEgresos(), saldo = f->Saldo();
+  EXPECT_EQ(ingresos, M("157.68"));
+  EXPECT_EQ(egresos, M("15.66"));
+  EXPECT_EQ(saldo, M("142.02"));
+  dialogos->montos = {M("100")};
+  f->bCierre_Click();
+  ASSERT_EQ(cuenta(QStringLiteral("JornadaCaja")), 1);
+  const auto columna = [this](const char* c) {
+    return Monto::desdeVariant(valor(QStringLiteral("SELECT %1 FROM JornadaCaja").arg(QLatin1String(c))));
+  };
+  EXPECT_EQ(columna("Ingresos"), std::optional<Monto>(ingresos));
+  EXPECT_EQ(columna("Egresos"), std::optional<Monto>(egresos));
+  EXPECT_EQ(columna("MontoCierre"), std::optional<Monto>(saldo));
+  EXPECT_EQ(columna("SaldoRestante"), std::optional<Monto>(M("100")));
+  dialogos->montos = {Monto()};
+  f->bApertura_Click();
+  ASSERT_EQ(f->rpCaja()->topLevelItemCount(), 1);
+  EXPECT_EQ(f->Saldo(), M("100"));
+}
+
 class Conteo : public ServiciosCaja {
  public:
   std::vector<QWidget*> duenos;

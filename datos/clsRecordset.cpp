@@ -8,6 +8,9 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sqlite3.h>
 
 #include "clsDB.h"
 
@@ -32,6 +35,35 @@ int tipoDesdeMeta(const QSqlField& f) {
       return clsRecordset::adVarWChar;
     default: return clsRecordset::adVarWChar;
   }
+}
+
+// The column types that SQLite keeps only as declared text: money (four
+// decimals) as currency, other exact numbers as numeric, dates and times as
+// time stamps, as the other engines give them. False for any other type.
+bool tipoDeclarado(const QString& declarado, int& tipo) {
+  static const QRegularExpression reEscala(QStringLiteral("^(DECIMAL|NUMERIC)\\s*\\(\\s*\\d+\\s*,\\s*(\\d+)"));
+  if (declarado.startsWith(QStringLiteral("DECIMAL")) || declarado.startsWith(QStringLiteral("NUMERIC")) ||
+      declarado.startsWith(QStringLiteral("MONEY"))) {
+    const auto m = reEscala.match(declarado);
+    const bool moneda = declarado.startsWith(QStringLiteral("MONEY")) || (m.hasMatch() && m.captured(2).toInt() == 4);
+    tipo = moneda ? clsRecordset::adCurrency : clsRecordset::adNumeric;
+    return true;
+  }
+  if (declarado.startsWith(QStringLiteral("DATE")) || declarado.startsWith(QStringLiteral("TIME")) ||
+      declarado.startsWith(QStringLiteral("SMALLDATETIME"))) {
+    tipo = clsRecordset::adDBTimeStamp;
+    return true;
+  }
+  return false;
+}
+
+// The statement of SQLite's driver behind a query, while it runs.
+sqlite3_stmt* sentenciaSQLite(const QSqlQuery& q) {
+  const QSqlResult* r = q.result();
+  if (!r) return nullptr;
+  const QVariant h = r->handle();
+  if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0) return nullptr;
+  return *static_cast<sqlite3_stmt* const*>(h.constData());
 }
 
 bool iguales(const QVariant& a, const QVariant& b) {
@@ -91,6 +123,7 @@ void clsRecordset::cargar(QSqlQuery& q, clsDB* db, bool puedeRetroceder, const c
       info_[i].porNombre = i;
     }
   }
+  sqlite3_stmt* const stmt = db && db->SintaxisSQL() == esSQL_SQLite ? sentenciaSQLite(q) : nullptr;
   for (int i = 0; i < n; ++i) {
     const QSqlField f = rec.field(i);
     InfoCampo c;
@@ -105,6 +138,11 @@ void clsRecordset::cargar(QSqlQuery& q, clsDB* db, bool puedeRetroceder, const c
     if (c.tamano > 0 && db && db->SintaxisSQL() == esSQL_MySQL && f.metaType().id() == QMetaType::QString)
       c.tamano /= 4;
     c.autoIncremento = f.isAutoValue();
+    // SQLite's driver gives a query's money and dates as text: the type the
+    // column was declared with (through any alias) says what they are, as
+    // the other engines say it. The one-table reading below adds the rest.
+    if (stmt)
+      if (const char* d = sqlite3_column_decltype(stmt, i)) tipoDeclarado(QString::fromUtf8(d).toUpper(), c.tipo);
     if (c.tipo == adLongVarBinary || c.tipo == adLongVarWChar || c.tipo == adLongVarChar) c.atributos |= adFldLong;
     // Written only when it changed, so that the molde's copy stays shared.
     const InfoCampo& actual = std::as_const(info_)[i];
@@ -232,18 +270,9 @@ void clsRecordset::completarInfo() const {
     if (i < 0) continue;
     InfoCampo& c = info_[i];
     const QString declarado = q.value(2).toString().toUpper();
-    static const QRegularExpression reEscala(QStringLiteral("^(DECIMAL|NUMERIC)\\s*\\(\\s*\\d+\\s*,\\s*(\\d+)"));
-    if (declarado.startsWith(QStringLiteral("DECIMAL")) || declarado.startsWith(QStringLiteral("NUMERIC")) ||
-        declarado.startsWith(QStringLiteral("MONEY"))) {
-      // Declared as the other engines declare them, read as they read them:
-      // money (four decimals) as currency, other exact numbers as numeric.
-      const auto m = reEscala.match(declarado);
-      const bool moneda = declarado.startsWith(QStringLiteral("MONEY")) || (m.hasMatch() && m.captured(2).toInt() == 4);
-      c.tipo = moneda ? adCurrency : adNumeric;
-    } else if (declarado.startsWith(QStringLiteral("DATE")) || declarado.startsWith(QStringLiteral("TIME")) ||
-               declarado.startsWith(QStringLiteral("SMALLDATETIME"))) {
-      c.tipo = adDBTimeStamp;
-    } else if (declarado.contains(QStringLiteral("BLOB"))) {
+    // Declared as the other engines declare them, read as they read them.
+    if (tipoDeclarado(declarado, c.tipo)) continue;
+    if (declarado.contains(QStringLiteral("BLOB"))) {
       c.tipo = adLongVarBinary;
       c.atributos |= adFldLong;
     } else if (declarado.contains(QStringLiteral("CHAR")) || declarado.contains(QStringLiteral("TEXT")) ||

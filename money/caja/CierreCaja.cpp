@@ -14,6 +14,7 @@
 #include "clsDB.h"
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
+#include "ventana/ListaMovimientosCaja.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
   qint32 idCierre = -1, idApertura = -1, uno = 1;
   QString c = idCaja;
   QDateTime fechaCierre, fechaApertura;
-  Monto monto;
+  Monto montoCierreAnterior, monto;
   if (!caja.UltimoMovimientoOperacionCaja(idCierre, c, fechaCierre, uno, CajaVentas::OperacionCierre(), false,
-                                          monto) ||
+                                          montoCierreAnterior) ||
       !caja.UltimoMovimientoOperacionCaja(idApertura, c, fechaApertura, uno = 1, CajaVentas::OperacionApertura(),
                                           false, monto)) {
     dialogos_.Avisar(cadena(kNoSeLeyoCaja) + QStringLiteral(" ") + db_.UltimoError().text(), titulo);
@@ -99,7 +100,9 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
   QString error;
   bool ok = db_.vBeginTrans();
   if (ok) {
-    ok = escribir(idCaja, estado->RWVS, idCierre, fechaApertura, *fondo, cambiada, negativo);
+    // The float this shift began with is what the previous closing left.
+    const Monto fondoAnterior = idCierre >= 0 ? -montoCierreAnterior : Monto();
+    ok = escribir(idCaja, estado->RWVS, idCierre, fechaApertura, fondoAnterior, *fondo, cambiada, negativo);
     if (ok) ok = paso(Paso::Confirmacion) && db_.vCommitTrans(false);
     if (!ok) {
       error = db_.UltimoError().text();
@@ -135,7 +138,7 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
 }
 
 bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnterior, const QDateTime& fechaApertura,
-                          const Monto& fondo, bool& cambiada, bool& negativo) {
+                          const Monto& fondoAnterior, const Monto& fondo, bool& cambiada, bool& negativo) {
   if (!paso(Paso::Bloqueo)) return false;
   if (!BloqueoCaja(db_, sesion_, cache_).Cerrar(idCaja, rwvs)) {
     cambiada = true;
@@ -146,7 +149,14 @@ bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnt
   if (!paso(Paso::Saldo)) return false;
   const std::optional<SaldoCaja::Turno> turno = SaldoCaja(db_, sesion_).LeerTurno(idCaja, idCierreAnterior);
   if (!turno) return false;
-  const Monto retiro = turno->Saldo.Total - fondo;
+  // The incomings, outgoings and balance the register window shows, from
+  // the very list it shows them with: the shift row records these and no
+  // other reckoning of them.
+  const std::optional<ListaMovimientosCaja::Lista> lista =
+      ListaMovimientosCaja(db_, sesion_).Leer(ListaMovimientosCaja::Alcance::UnaCaja, idCaja);
+  if (!lista) return false;
+  const Monto saldo = lista->Saldo();
+  const Monto retiro = saldo - fondo;
   if (retiro < Monto()) {
     negativo = true;
     return false;
@@ -166,20 +176,23 @@ bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnt
   if (!paso(Paso::Retiro) || !movimiento(CajaVentas::OperacionRetiroCaja(), -retiro, false, t)) return false;
   if (!paso(Paso::Cierre) || !movimiento(CajaVentas::OperacionCierre(), -fondo, true, t.addSecs(1))) return false;
 
-  // The withdrawal and the float's closing carry no payment form: they
-  // count in neither the incomings nor the outgoings.
+  // The withdrawal and the float's closing are written after the balance
+  // was taken: the row's incomings and outgoings are the window's, the
+  // closing amount is the balance it showed, and the float left for the
+  // next shift is kept beside the one this shift began with.
   const qint32 movimientos = turno->Movimientos + 2;
   if (!paso(Paso::Jornada) ||
       !db_.EjecutarSQLParam(
           QStringLiteral("INSERT INTO JornadaCaja (idCaja, idCompania, idSedeCompania, FechaApertura, FechaCierre, "
                          "CierreRealizadoPor, NumeroMovimientos, MontoApertura, Ingresos, Egresos, MontoCierre, "
-                         "SaldoRestante, BancosPendiente, idLoteTransporte) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                         "0, 1, ?)"),
+                         "SaldoRestante, SaldoAnterior, BancosPendiente, idLoteTransporte) VALUES (?, ?, ?, ?, ?, ?, "
+                         "?, ?, ?, ?, ?, ?, ?, 1, ?)"),
           nullptr,
           {idCaja, sesion_.idCompania, sesion_.idSedeCompania,
            fechaApertura.isValid() ? QVariant(fechaApertura) : QVariant(QMetaType(QMetaType::QDateTime)), t,
-           sesion_.usuario.toUpper(), movimientos, turno->Aperturas.toStringFijo(), turno->Ingresos.toStringFijo(),
-           turno->Egresos.toStringFijo(), (turno->Retiros - retiro).toStringFijo(), loteONulo(lote)},
+           sesion_.usuario.toUpper(), movimientos, turno->Aperturas.toStringFijo(), lista->Ingresos.toStringFijo(),
+           lista->Egresos.toStringFijo(), saldo.toStringFijo(), fondo.toStringFijo(), fondoAnterior.toStringFijo(),
+           loteONulo(lote)},
           {.avisarError = false}))
     return false;
   const qint32 idJornada = static_cast<qint32>(db_.UltimoIdInsertado());
@@ -200,6 +213,6 @@ bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnt
     return false;
   // The shift row's totals are those of the rows stamped, or nothing holds.
   if (estampados != movimientos) return false;
-  jornada_ = {idJornada, estampados, turno->Saldo.Total, fondo};
+  jornada_ = {idJornada, estampados, saldo, fondo};
   return true;
 }

@@ -19,13 +19,14 @@ class IReportesCierre;
 // the unprinted-invoice check, the count by payment form, the register's
 // lock counter, the confirmation and the float. Then one transaction:
 // the lock (it closes only if no money moved and nobody opened or closed
-// the register since the count), the balance and cash summed by the
-// database over the shift's movements (annulled ones left out), the
-// withdrawal of all but the float ("RETIROCAJA"), the float's own closing
-// movement ("CIERRE"), the shift row with its totals (from the same one
-// reading as the balance) and the stamping of the shift's movements,
-// which must be exactly the ones read. The shift is left pending for the bank
-// posting, which is a step of its own after the commit.
+// the register since the count), the incomings, outgoings and balance
+// read again from the register window's own list (annulled movements left
+// out), the withdrawal of all but the float ("RETIROCAJA"), the float's own
+// closing movement ("CIERRE"), the shift row with those same totals, the
+// float the shift began with and the one it leaves, and the stamping of
+// the shift's movements, which must be exactly the ones read. The shift is
+// left pending for the bank posting, which is a step of its own after the
+// commit.
 class CierreCaja {
  public:
   static constexpr qint32 kPermisoAbrirCerrar = 125;
@@ -78,7 +79,7 @@ class CierreCaja {
   // The transaction's statements; false to roll back (`cambiada` when the
   // lock found the register changed).
   bool escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnterior, const QDateTime& fechaApertura,
-                const Monto& fondo, bool& cambiada, bool& negativo);
+                const Monto& fondoAnterior, const Monto& fondo, bool& cambiada, bool& negativo);
 
   clsDB& db_;
   SesionCaja sesion_;

@@ -35,7 +35,6 @@ std::optional<SaldoCaja::Saldos> SaldoCaja::Leer(const QString& idCaja, qint32 i
 
 std::optional<SaldoCaja::Turno> SaldoCaja::LeerTurno(const QString& idCaja, qint32 idCierreAnterior) {
   const QString vivo = QStringLiteral("Anulado = ") + db_.Sintaxis().sFalse();
-  const QString conForma = QStringLiteral(" AND COALESCE(idFormaDePago, '') <> ?");
   auto suma = [&](const QString& condicion, const char* alias) {
     return QStringLiteral("SUM(CASE WHEN ") + vivo + condicion + QStringLiteral(" THEN Monto ELSE 0 END) AS ") +
            QLatin1String(alias);
@@ -43,18 +42,14 @@ std::optional<SaldoCaja::Turno> SaldoCaja::LeerTurno(const QString& idCaja, qint
   const QString sql =
       QStringLiteral("SELECT COUNT(*) AS Movimientos, ") + suma(QString(), "Total") + QStringLiteral(", ") +
       suma(QStringLiteral(" AND idFormaDePago IN (?, ?)"), "Efectivo") + QStringLiteral(", ") +
-      suma(QStringLiteral(" AND idOperacionCaja = ?"), "Aperturas") + QStringLiteral(", ") +
-      suma(QStringLiteral(" AND Entrada <> 0") + conForma, "Ingresos") + QStringLiteral(", ") +
-      suma(QStringLiteral(" AND Entrada = 0") + conForma, "Egresos") + QStringLiteral(", ") +
-      suma(QStringLiteral(" AND idOperacionCaja = ?"), "Retiros") +
+      suma(QStringLiteral(" AND idOperacionCaja = ?"), "Aperturas") +
       QStringLiteral(" FROM MovimientoCaja WHERE idCaja = ? AND idJornada IS NULL AND idMovimiento > ? AND "
                      "idCompania = ? AND idSedeCompania = ?");
-  const QString na = CajaVentas::FormaDePagoNoAplica();
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, sql,
                         {CajaVentas::FormaDePagoEfectivo(), CajaVentas::FormaDePagoVuelto(),
-                         CajaVentas::OperacionApertura(), na, na, CajaVentas::OperacionRetiroCaja(), idCaja,
-                         idCierreAnterior, sesion_.idCompania, sesion_.idSedeCompania},
+                         CajaVentas::OperacionApertura(), idCaja, idCierreAnterior, sesion_.idCompania,
+                         sesion_.idSedeCompania},
                         {.soloAvance = true, .avisarError = false}))
     return std::nullopt;
   Turno t;
@@ -62,9 +57,6 @@ std::optional<SaldoCaja::Turno> SaldoCaja::LeerTurno(const QString& idCaja, qint
   t.Movimientos = rs.Entero(QStringLiteral("Movimientos"));
   t.Saldo = {montoDe(rs, QStringLiteral("Total")), montoDe(rs, QStringLiteral("Efectivo"))};
   t.Aperturas = montoDe(rs, QStringLiteral("Aperturas"));
-  t.Ingresos = montoDe(rs, QStringLiteral("Ingresos"));
-  t.Egresos = -montoDe(rs, QStringLiteral("Egresos"));
-  t.Retiros = montoDe(rs, QStringLiteral("Retiros"));
   return t;
 }
 

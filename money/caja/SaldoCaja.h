@@ -20,18 +20,13 @@ class SaldoCaja {
     Monto Efectivo;
   };
 
-  // The shift as a closing records it, from one reading: its movements
-  // (annulled ones too, which it stamps), and the sums of those not
-  // annulled: the balance, the cash, the openings, the incomings and
-  // outgoings by direction (movements of no payment form left out) and the
-  // withdrawals already in it.
+  // What a closing stamps and records besides the window's totals, from one
+  // reading: its movements (annulled ones too, which it stamps), and the
+  // sums of those not annulled: the balance, the cash and the openings.
   struct Turno {
     qint32 Movimientos = 0;
     Saldos Saldo;
     Monto Aperturas;
-    Monto Ingresos;
-    Monto Egresos;
-    Monto Retiros;
   };
 
   SaldoCaja(clsDB& db, SesionCaja sesion);
@@ -39,8 +34,8 @@ class SaldoCaja {
   // `idCierreAnterior` is the latest closing's movement (-1: none). Nothing
   // when the sum could not be read.
   std::optional<Saldos> Leer(const QString& idCaja, qint32 idCierreAnterior);
-  // One payment form's balance; "EFECTIVO" means the cash (with "VUE").
   std::optional<Turno> LeerTurno(const QString& idCaja, qint32 idCierreAnterior);
+  // One payment form's balance; "EFECTIVO" means the cash (with "VUE").
   std::optional<Monto> SaldoFormaDePago(const QString& idCaja, qint32 idCierreAnterior, const QString& forma);
 
  private:

@@ -33,7 +33,7 @@ MenuReportesCaja::MenuReportesCaja(clsDB& db, SesionCaja sesion, IDialogosCaja& 
 }
 
 qint32 MenuReportesCaja::elegirJornada(const QString& idCaja, const QString& titulo) {
-  ReportesCaja reportes(db_, sesion_, entorno_.servicio);
+  ReportesCaja reportes(db_, sesion_, entorno_.servicio, &dialogos_);
   const std::optional<bool> hay = reportes.TieneJornadasCerradas(idCaja);
   if (!hay) return 0;
   if (!*hay) {
@@ -49,7 +49,7 @@ bool MenuReportesCaja::Ejecutar(qint32 opcion, const QString& idCaja, const QStr
                                 const QString& titulo) {
   // The menu is not even offered to a blind user; the item checks again.
   if (!dialogos_.Permitido(kPermisoCiego, false)) return false;
-  ReportesCaja reportes(db_, sesion_, entorno_.servicio);
+  ReportesCaja reportes(db_, sesion_, entorno_.servicio, &dialogos_);
   const auto movimientos = [&](qint32 idJornada, const QString& condicion, const QString& descriptor) {
     const std::optional<ReportesCaja::Consulta> c =
         reportes.Movimientos(idCaja, nombreCaja, idJornada, condicion, descriptor);
@@ -68,12 +68,13 @@ bool MenuReportesCaja::Ejecutar(qint32 opcion, const QString& idCaja, const QStr
     }
     case kReimprimirCierre: {
       const qint32 id = elegirJornada(idCaja, titulo);
-      return id > 0 && reportes.ReimprimirJornada(idCaja, id, dialogos_, entorno_.anchoTexto, entorno_.fiscal);
+      return id > 0 &&
+             reportes.ReimprimirJornada(idCaja, id, dialogos_, entorno_.anchoTexto, entorno_.fiscal, entorno_.vista);
     }
     case kEstadoActual: {
       ReporteJornada::Opciones o;
       o.NombreCaja = nombreCaja;
-      return ReporteJornada(db_, sesion_).Imprimir(idCaja, o, entorno_.anchoTexto, entorno_.fiscal, entorno_.servicio);
+      return reportes.ImprimirJornada(idCaja, o, entorno_.anchoTexto, entorno_.fiscal, entorno_.vista);
     }
     case kResumenVentas:
     case kArticuloCliente:

@@ -10,6 +10,7 @@ class clsDB;
 class IDialogosCaja;
 class IImpresoraNoFiscalCaja;
 class IServicioReportes;
+class IVistaTextoCaja;
 
 // The register window's report menu, item by item: the movements of the
 // current shift, of a closed shift chosen from the register's list or of a
@@ -47,6 +48,9 @@ class MenuReportesCaja {
     IServicioReportes* servicio = nullptr;
     // Null: the shift report never goes to the fiscal printer.
     IImpresoraNoFiscalCaja* fiscal = nullptr;
+    // Null: the installed preview, where a text report is shown when
+    // there is no report service.
+    IVistaTextoCaja* vista = nullptr;
     // The workstation's plain-text document width.
     int anchoTexto = 40;
     // Empty: the program's search window and interval dialog.

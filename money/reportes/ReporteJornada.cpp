@@ -2,11 +2,14 @@
 
 #include <QVariant>
 
+#include "IServicioReportes.h"
+#include "RegistroServicios.h"
 #include "caja/CajaVentas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "reportes/IImpresoraNoFiscalCaja.h"
+#include "reportes/IVistaTextoCaja.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 
 namespace {
@@ -196,7 +199,13 @@ bool ReporteJornada::Componer(const QString& idCaja, const Opciones& o, clsTexto
   if (!filtro(idCaja, o.idJornada, f)) return false;
   const bool gastos = o.IncluirGastos;
   const QString sinTipo = QStringLiteral("O.idOperacionCaja IS NULL");
-  const QString ordinario = QStringLiteral("COALESCE(O.DireccionFondo, 0) = 0");
+  // The closing's own two movements (no payment form) take the fund out,
+  // whatever direction their kinds were given: the float left for the next
+  // shift is a withdrawal, never an expense of the shift.
+  const QString delCierre =
+      QStringLiteral("COALESCE(M.idFormaDePago, '') = ") + db_.Sintaxis().Strg(CajaVentas::FormaDePagoNoAplica());
+  const QString ordinario =
+      QStringLiteral("COALESCE(O.DireccionFondo, 0) = 0 AND NOT (") + delCierre + QStringLiteral(")");
   Monto total, a, b, c, d, e, r;
   bool ok = seccion(t, f, QString(), QStringLiteral("Apertura"), QStringLiteral("M.Monto > 0 AND O.DireccionFondo = 1"),
                     a, total) &&
@@ -210,9 +219,13 @@ bool ReporteJornada::Componer(const QString& idCaja, const Opciones& o, clsTexto
   ok = seccion(t, f, QStringLiteral("EGRESOS CAJA"), QStringLiteral("Compras"),
                QStringLiteral("M.Monto < 0 AND ") + ordinario + QStringLiteral(" AND O.idOperacionCaja = ?"), d, total);
   if (ok && gastos)
+    // A sale's money handed back before it was invoiced (its reverse, its
+    // change) is an outgoing like the sale's money in is an incoming:
+    // left out, the balance to square would not be the register's.
     ok = seccion(t, f, QString(), QStringLiteral("Otros Egresos"),
                  QStringLiteral("M.Monto < 0 AND ") + ordinario +
-                     QStringLiteral(" AND O.idOperacionCaja IS NOT NULL AND O.idOperacionCaja <> ?"),
+                     QStringLiteral(" AND ((O.idOperacionCaja IS NOT NULL AND O.idOperacionCaja <> ?) OR (") + sinTipo +
+                     QStringLiteral(" AND D.idVenta IS NULL))"),
                  e, total);
   if (!ok) return false;
   if (gastos && SinGastosPermitido(db_)) {
@@ -228,7 +241,8 @@ bool ReporteJornada::Componer(const QString& idCaja, const Opciones& o, clsTexto
   t.AgregarLineaEnBlanco();
   if (gastos) {
     if (!seccion(t, f, QStringLiteral("RETIROS DE FONDOS"), QStringLiteral("Retiro"),
-                 QStringLiteral("M.Monto < 0 AND O.DireccionFondo = -1"), r, total) ||
+                 QStringLiteral("M.Monto < 0 AND (O.DireccionFondo = -1 OR ") + delCierre + QStringLiteral(")"), r,
+                 total) ||
         !conciliacion(t, f))
       return false;
   }
@@ -236,12 +250,25 @@ bool ReporteJornada::Componer(const QString& idCaja, const Opciones& o, clsTexto
   return true;
 }
 
-bool ReporteJornada::Imprimir(const QString& idCaja, const Opciones& o, int anchoTexto, IImpresoraNoFiscalCaja* fiscal,
-                              IServicioReportes* servicio) {
+ReporteJornada::Destino ReporteJornada::Emitir(const QString& idCaja, const Opciones& o, int anchoTexto,
+                                               IImpresoraNoFiscalCaja* fiscal, IServicioReportes* servicio,
+                                               IVistaTextoCaja* vista) {
   clsTextoPlanoLongitudFija t;
   const bool alaFiscal = fiscal && fiscal->Habilitada();
   t.AnchoMaximo(alaFiscal ? fiscal->Ancho() : anchoTexto);
-  if (!Componer(idCaja, o, t)) return false;
-  if (alaFiscal) return fiscal->ImprimirTextoNoFiscal(t.salida());
-  return t.Reportar(db_, Titulo(o), Subtitulo(o), kReporteCierre, servicio);
+  if (!Componer(idCaja, o, t)) return Destino::Fallido;
+  if (alaFiscal) return fiscal->ImprimirTextoNoFiscal(t.salida()) ? Destino::Fiscal : Destino::Fallido;
+  const std::shared_ptr<IServicioReportes> reportes = servicio ? nullptr : Servicio<IServicioReportes>();
+  if ((servicio ? servicio : reportes.get())->Disponible())
+    return t.Reportar(db_, Titulo(o), Subtitulo(o), kReporteCierre, servicio) ? Destino::Reportes : Destino::Fallido;
+  // No printer for it: the cashier still sees what it would print.
+  const std::shared_ptr<IVistaTextoCaja> instalada = vista ? nullptr : Servicio<IVistaTextoCaja>();
+  return (vista ? vista : instalada.get())->Mostrar(Titulo(o), Subtitulo(o), t.Lineas()) ? Destino::Pantalla
+                                                                                          : Destino::SinDestino;
+}
+
+bool ReporteJornada::Imprimir(const QString& idCaja, const Opciones& o, int anchoTexto, IImpresoraNoFiscalCaja* fiscal,
+                              IServicioReportes* servicio, IVistaTextoCaja* vista) {
+  const Destino d = Emitir(idCaja, o, anchoTexto, fiscal, servicio, vista);
+  return d != Destino::SinDestino && d != Destino::Fallido;
 }

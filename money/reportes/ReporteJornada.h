@@ -9,6 +9,7 @@ class clsDB;
 class clsTextoPlanoLongitudFija;
 class IImpresoraNoFiscalCaja;
 class IServicioReportes;
+class IVistaTextoCaja;
 
 // The shift report: one closed shift of a register, or the register's
 // current state, summed section by section (openings, sales, other income,
@@ -41,11 +42,26 @@ class ReporteJornada {
   // Fills the text at the width already given to it. False, with nothing
   // meant to be printed, when the shift is not there or a query failed.
   bool Componer(const QString& idCaja, const Opciones& o, clsTextoPlanoLongitudFija& t);
+  // Where the report went.
+  enum class Destino {
+    Fiscal,
+    Reportes,
+    // Neither the fiscal printer nor the report service: on screen.
+    Pantalla,
+    // Nowhere to print nor to show it (the caller tells the user).
+    SinDestino,
+    // The shift is not there, a query failed or the output refused it.
+    Fallido,
+  };
   // Composes and prints: through the fiscal printer when it is enabled, at
-  // its width; otherwise as the closing report at `anchoTexto`. False when
-  // nothing was printed.
+  // its width; otherwise as the closing report at `anchoTexto`; and where no
+  // report service is installed, on screen through `vista` (the installed
+  // preview when none is given).
+  Destino Emitir(const QString& idCaja, const Opciones& o, int anchoTexto, IImpresoraNoFiscalCaja* fiscal = nullptr,
+                 IServicioReportes* servicio = nullptr, IVistaTextoCaja* vista = nullptr);
+  // The same, true when the report was printed or shown.
   bool Imprimir(const QString& idCaja, const Opciones& o, int anchoTexto, IImpresoraNoFiscalCaja* fiscal = nullptr,
-                IServicioReportes* servicio = nullptr);
+                IServicioReportes* servicio = nullptr, IVistaTextoCaja* vista = nullptr);
 
   static QString Titulo(const Opciones& o);
   // The server's date and time for the current state and for reprints;

@@ -26,8 +26,13 @@ QString cadena(int n) { return Core::CargarTextoRecurso(n); }
 
 }  // namespace
 
-ReportesCaja::ReportesCaja(clsDB& db, SesionCaja sesion, IServicioReportes* servicio)
-    : db_(db), sesion_(std::move(sesion)), servicio_(servicio) {}
+ReportesCaja::ReportesCaja(clsDB& db, SesionCaja sesion, IServicioReportes* servicio, IDialogosCaja* dialogos)
+    : db_(db), sesion_(std::move(sesion)), servicio_(servicio), dialogos_(dialogos) {}
+
+QString ReportesCaja::TextoSinReportes(const QString& titulo) {
+  // The title is the program's own text, never typed by anybody.
+  return cadena(kSinReportes).replace(QStringLiteral("%1"), titulo);
+}
 
 std::optional<ReportesCaja::Consulta> ReportesCaja::Movimientos(const QString& idCaja, const QString& nombreCaja,
                                                                 qint32 idJornada, const QString& condicionFecha,
@@ -74,7 +79,11 @@ bool ReportesCaja::reporte(qint16 numero, const QString& titulo, const QString& 
                            const QString& d2) {
   const std::shared_ptr<IServicioReportes> instalado = servicio_ ? nullptr : Servicio<IServicioReportes>();
   IServicioReportes& reportes = servicio_ ? *servicio_ : *instalado;
-  if (!reportes.Disponible()) return false;
+  if (!reportes.Disponible()) {
+    // Asked for, it says why nothing comes out.
+    if (dialogos_) dialogos_->Informar(TextoSinReportes(titulo), Seguridad::NombreProducto());
+    return false;
+  }
   IServicioReportes::Solicitud s;
   s.Numero = numero;
   s.Titulo = titulo;
@@ -125,11 +134,19 @@ QString ReportesCaja::ConsultaJornadas(const QString& idCaja) const {
 }
 
 bool ReportesCaja::ReimprimirJornada(const QString& idCaja, qint32 idJornada, IDialogosCaja& dialogos, int anchoTexto,
-                                     IImpresoraNoFiscalCaja* fiscal) {
+                                     IImpresoraNoFiscalCaja* fiscal, IVistaTextoCaja* vista) {
   ReporteJornada::Opciones o;
   o.idJornada = idJornada;
   o.Reimpresion = true;
   if (ReporteJornada::SinGastosPermitido(db_))
     o.IncluirGastos = dialogos.Confirmar(cadena(kIncluirGastos), Seguridad::NombreProducto(), false);
-  return ReporteJornada(db_, sesion_).Imprimir(idCaja, o, anchoTexto, fiscal, servicio_);
+  return ImprimirJornada(idCaja, o, anchoTexto, fiscal, vista);
+}
+
+bool ReportesCaja::ImprimirJornada(const QString& idCaja, const ReporteJornada::Opciones& o, int anchoTexto,
+                                   IImpresoraNoFiscalCaja* fiscal, IVistaTextoCaja* vista) {
+  const ReporteJornada::Destino d = ReporteJornada(db_, sesion_).Emitir(idCaja, o, anchoTexto, fiscal, servicio_, vista);
+  if (d == ReporteJornada::Destino::SinDestino && dialogos_)
+    dialogos_->Informar(TextoSinReportes(ReporteJornada::Titulo(o)), Seguridad::NombreProducto());
+  return d != ReporteJornada::Destino::SinDestino && d != ReporteJornada::Destino::Fallido;
 }

@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "caja/SesionCaja.h"
+#include "reportes/ReporteJornada.h"
 
 class clsDB;
 class IDialogosCaja;
 class IImpresoraNoFiscalCaja;
 class IServicioReportes;
+class IVistaTextoCaja;
 
 // The register window's reports through the report service: the movement
 // report of a shift, of the current shift or of a date interval, the list
@@ -29,7 +31,14 @@ class ReportesCaja {
     QString Descripcion2;
   };
 
-  ReportesCaja(clsDB& db, SesionCaja sesion, IServicioReportes* servicio = nullptr);
+  static constexpr int kSinReportes = 63302;
+
+  // `dialogos` is told when a report cannot run for want of a report
+  // service or a printer (nobody is told without it).
+  ReportesCaja(clsDB& db, SesionCaja sesion, IServicioReportes* servicio = nullptr, IDialogosCaja* dialogos = nullptr);
+
+  // What the user is told when report `titulo` has nowhere to run.
+  static QString TextoSinReportes(const QString& titulo);
 
   // The movements of closed shift idJornada (above 0), or of the register's
   // current shift (0). `condicionFecha`, a condition on M.Fecha from the
@@ -48,9 +57,14 @@ class ReportesCaja {
 
   // The reprint of closed shift idJornada: with its expenses, unless the
   // database allows reports without them and the user answers No to
-  // including them. False when nothing was printed.
+  // including them. False when nothing was printed or shown.
   bool ReimprimirJornada(const QString& idCaja, qint32 idJornada, IDialogosCaja& dialogos, int anchoTexto,
-                         IImpresoraNoFiscalCaja* fiscal = nullptr);
+                         IImpresoraNoFiscalCaja* fiscal = nullptr, IVistaTextoCaja* vista = nullptr);
+  // The shift report (or the current state) printed, or shown on screen
+  // where there is no report service; the user is told when it has
+  // nowhere to go. True when printed or shown.
+  bool ImprimirJornada(const QString& idCaja, const ReporteJornada::Opciones& o, int anchoTexto,
+                       IImpresoraNoFiscalCaja* fiscal = nullptr, IVistaTextoCaja* vista = nullptr);
 
   // Whether the register has a closed shift; nothing when it cannot be read.
   std::optional<bool> TieneJornadasCerradas(const QString& idCaja);
@@ -65,4 +79,5 @@ class ReportesCaja {
   clsDB& db_;
   SesionCaja sesion_;
   IServicioReportes* servicio_;
+  IDialogosCaja* dialogos_;
 };

@@ -28,6 +28,7 @@
 #include "ui/RegistroFichasMovimientosCaja.h"
 #include "ui/ServiciosCajaConteo.h"
 #include "ui/VentanasCobroCaja.h"
+#include "ui/VistaTextoCajaQt.h"
 #include "ui/frmCaja.h"
 #include "ui/frmOperacionCaja.h"
 #include "venta/IDialogosVenta.h"
@@ -127,6 +128,9 @@ void RegistrarCaja() {
   FabricaFichas::Registrar(frmOperacionCaja::kFicha, [](qint32) -> FichaRegistro* { return new frmOperacionCaja; });
   RegistrarFichasMovimientosCaja();
   OperacionesDeLaCaja();
+  // The register's print-outs on screen where nothing can print them.
+  if (!RegistroServicios::instalado<IVistaTextoCaja>())
+    RegistroServicios::Instalar<IVistaTextoCaja>(std::make_shared<VistaTextoCajaQt>());
   // What a closing prints once its shift is committed.
   InstalarReportesCaja();
   // The count by payment form before each closing.

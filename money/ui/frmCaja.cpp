@@ -359,7 +359,7 @@ void frmCaja::Recargar() {
   for (const ListaMovimientosCaja::Fila& f : lista->filas) {
     auto* it = new QTreeWidgetItem(rpCaja_);
     it->setText(0, QStringLiteral("%1").arg(f.idMovimiento, 5, 10, QLatin1Char('0')));
-    it->setText(1, QLocale().toString(f.Fecha, QLocale::ShortFormat));
+    it->setText(1, ListaMovimientosCaja::TextoFecha(f.Fecha));
     it->setText(2, f.idCaja);
     it->setText(3, f.Concepto);
     it->setText(4, celda(f.Egreso));
@@ -387,7 +387,7 @@ void frmCaja::leerPendientes() {
   for (const ListaMovimientosCaja::JornadaPendiente& j : *pendientes) {
     auto* it = new QListWidgetItem(QStringLiteral("%1  %2  %3  %4")
                                        .arg(j.idJornada)
-                                       .arg(j.idCaja, QLocale().toString(j.FechaCierre, QLocale::ShortFormat),
+                                       .arg(j.idCaja, ListaMovimientosCaja::TextoFecha(j.FechaCierre),
                                             enMoneda(j.MontoCierre)),
                                    lstPendientes_);
     it->setData(Qt::UserRole, j.idJornada);

@@ -14,6 +14,7 @@
 
 #include "campos/AjustesCampos.h"
 #include "FabricaTecladoTouch.h"
+#include "IServicioReportes.h"
 #include "RegistroServicios.h"
 #include "TecladoTouch.h"
 #include "clsDB.h"
@@ -23,6 +24,8 @@
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "reportes/IVistaTextoCaja.h"
+#include "reportes/ReportesCaja.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 #include "texto/TablaCadenas.h"
 
@@ -184,7 +187,14 @@ void frmContarDinero::Imprimir() {
   clsTextoPlanoLongitudFija t;
   t.AnchoMaximo(estacion ? estacion->AnchoDocumentosTextoPlano() : 40);
   conteo_.Remesa(t, txtEncabezado_->toPlainText());
-  if (db_) t.Reportar(*db_, QStringLiteral("Remesa de Dinero"), QString(), 64);
+  const QString titulo = QStringLiteral("Remesa de Dinero");
+  if (Servicio<IServicioReportes>()->Disponible()) {
+    if (db_) t.Reportar(*db_, titulo, QString(), 64);
+    return;
+  }
+  // Nowhere to print it: shown as it would print, or the cashier is told.
+  if (!Servicio<IVistaTextoCaja>()->Mostrar(titulo, QString(), t.Lineas()))
+    ServicioMensajes::MsgBox(ReportesCaja::TextoSinReportes(titulo), vb::Information, TextosFichas::producto());
 }
 
 bool frmContarDinero::eventFilter(QObject* objeto, QEvent* evento) {

@@ -1,12 +1,12 @@
 #include "ventana/ListaMovimientosCaja.h"
 
-#include <QLocale>
 #include <QVariant>
 
 #include "caja/CajaVentas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "formato/FormatoValores.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -16,6 +16,8 @@ QString cinco(qint32 n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char(
 QString cadena(int n) { return TablaCadenas::zelVuzazir().texto(n); }
 
 }  // namespace
+
+QString ListaMovimientosCaja::TextoFecha(const QDateTime& fecha) { return FormatoValores::formatear(fecha, kMascaraFecha); }
 
 ListaMovimientosCaja::Filtro ListaMovimientosCaja::ConstruirFiltro(const PedidoFiltro& p) {
   const QString a = p.alias.isEmpty() ? QString() : p.alias + QLatin1Char('.');
@@ -33,9 +35,8 @@ ListaMovimientosCaja::Filtro ListaMovimientosCaja::ConstruirFiltro(const PedidoF
                          {p.idJornada}, {.soloAvance = true, .avisarError = false}) &&
         !rs.Eof())
       f.descripcion += QLatin1Char(' ') + cadena(35308) + QLatin1Char(' ') +
-                       QLocale().toString(rs.FechaHora(QStringLiteral("FechaApertura")), QLocale::ShortFormat) +
-                       QLatin1Char(' ') + cadena(35309) + QLatin1Char(' ') +
-                       QLocale().toString(rs.FechaHora(QStringLiteral("FechaCierre")), QLocale::ShortFormat);
+                       TextoFecha(rs.FechaHora(QStringLiteral("FechaApertura"))) + QLatin1Char(' ') + cadena(35309) +
+                       QLatin1Char(' ') + TextoFecha(rs.FechaHora(QStringLiteral("FechaCierre")));
   } else {
     if (p.alcance == Alcance::Todas) {
       condiciones << a + QStringLiteral("idJornada IS NULL");

@@ -19,6 +19,11 @@ class clsDB;
 // window's totals and balance are summed from the rows read.
 class ListaMovimientosCaja {
  public:
+  // How the register's lists show a date and time ("28/12/2026 15:04"),
+  // through the program's formatter in its regional settings.
+  static inline const QString kMascaraFecha = QStringLiteral("dd/mm/yyyy hh:nn");
+  static QString TextoFecha(const QDateTime& fecha);
+
   enum class Alcance {
     // The register acted on (the workstation's, unless another is chosen),
     // above its latest closing.

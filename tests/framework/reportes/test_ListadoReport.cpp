@@ -12,6 +12,7 @@
 #include "PruebaConMotor.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "reportes/ListadoReport.h"
 #include "reportes/ModeloReport.h"
 
@@ -244,6 +245,33 @@ TEST_P(ListadoReportDesdeRecordset, ColumnasYFilasDeLosCampos) {
   ListadoReport::AjustarColumnas(g);
   EXPECT_EQ(g.Columna(1).ancho, 10);
   EXPECT_GT(ajustado, 10);
+}
+
+// A search over a join, its columns named by captions (as the sale search
+// names them): the money and the date are shown in the regional form on
+// every engine, not as the text SQLite keeps them in.
+TEST_P(ListadoReportDesdeRecordset, UnaConsultaConAliasMuestraMontosYFechasComoLaTabla) {
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Etiquetas (Clave INTEGER NOT NULL PRIMARY KEY, Texto VARCHAR(20))")));
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Etiquetas (Clave, Texto) VALUES (1, 'UNO')")));
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs,
+                          QStringLiteral("SELECT A.Clave, E.Texto AS ") + s.nC(QStringLiteral("Etiqueta:")) +
+                              QStringLiteral(", ") + s.FormatoFecha(QStringLiteral("A.Creado"), s.nC(QStringLiteral("Fecha:"))) +
+                              QStringLiteral(", A.Monto AS ") + s.nC(QStringLiteral("Total:")) +
+                              QStringLiteral(" FROM Articulos A LEFT JOIN Etiquetas E ON E.Clave = A.Clave ORDER BY A.Clave"),
+                          {.avisarError = false}));
+  EXPECT_EQ(rs.Tipo(QStringLiteral("Total:")), clsRecordset::adCurrency);
+  EXPECT_EQ(rs.Tipo(QStringLiteral("Fecha:")), clsRecordset::adDBTimeStamp);
+  ModeloReport g;
+  ListadoReport::ColumnasDesdeRecordset(g, rs, 1.0f);
+  ListadoReport::AgregarFilaRecordset(g, rs);
+  ASSERT_EQ(g.CantidadRegistros(), 3);
+  EXPECT_EQ(g.Registro(0).ItemEn(1)->TextoMostrado(), QStringLiteral("UNO"));
+  EXPECT_EQ(g.Registro(0).ItemEn(2)->TextoMostrado(), QStringLiteral("jue 05/03/2020 10:15:00"));
+  EXPECT_EQ(g.Registro(0).ItemEn(3)->TextoMostrado(), QStringLiteral("1.234,50"));
+  EXPECT_EQ(g.Columna(3).alineacion, ColumnaReport::kAlinearDerecha);
 }
 
 VELMORA_EN_CADA_MOTOR(ListadoReportDesdeRecordset);

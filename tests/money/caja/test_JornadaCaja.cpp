@@ -27,6 +27,9 @@
 #include "venta/PagosVenta.h"
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
+#include "reportes/ReporteJornada.h"
+#include "reportestemp/clsTextoPlanoLongitudFija.h"
+#include "ventana/ListaMovimientosCaja.h"
 
 namespace {
 
@@ -148,12 +151,14 @@ TEST_P(Jornada, UnTurnoSeCierraAlCentavoYSumaCero) {
 
   EXPECT_EQ(valor("SELECT NumeroMovimientos FROM JornadaCaja").toInt(), 9);
   EXPECT_EQ(columnaJornada("MontoApertura"), M("50"));
-  EXPECT_EQ(columnaJornada("Ingresos"), M("480"));
-  // The opening (out by its direction, positive amount) lowers the
-  // outgoings: -(50 - 20 - 10).
-  EXPECT_EQ(columnaJornada("Egresos"), -M("20"));
-  EXPECT_EQ(columnaJornada("MontoCierre"), -M("400"));
-  EXPECT_EQ(columnaJornada("SaldoRestante"), Monto());
+  // The row holds the window's figures: money in (the opening too) and
+  // money out by the sign of the amount, and the balance closed; then the
+  // float it leaves and the one it began with.
+  EXPECT_EQ(columnaJornada("Ingresos"), M("530"));
+  EXPECT_EQ(columnaJornada("Egresos"), M("30"));
+  EXPECT_EQ(columnaJornada("MontoCierre"), M("500"));
+  EXPECT_EQ(columnaJornada("SaldoRestante"), M("100"));
+  EXPECT_EQ(columnaJornada("SaldoAnterior"), Monto());
   EXPECT_EQ(valor("SELECT CierreRealizadoPor FROM JornadaCaja").toString(), QStringLiteral("CAJERO"));
   EXPECT_EQ(valor("SELECT FechaCierre FROM JornadaCaja").toDateTime(), reloj_);
   EXPECT_EQ(valor("SELECT idLoteTransporte FROM JornadaCaja").toInt(), 8);
@@ -184,6 +189,73 @@ TEST_P(Jornada, UnTurnoSeCierraAlCentavoYSumaCero) {
                 .toInt(),
             3);
   EXPECT_EQ(suma(QStringLiteral("idOperacionCaja = 'RETIROCAJA'")), -M("520"));
+}
+
+// A new shop's day: an opening of 100, cash and card sales, a cash return
+// and the close leaving 100 for the next shift. The shift row and the
+// closing report say what the register window showed before the close,
+// and the float comes back as the next opening.
+TEST_P(Jornada, LaFilaDelCierreGuardaLoQueMostroLaVentanaYElFondoPasaALaSiguiente) {
+  DialogosGrabados a(db_);
+  a.montos = {M("100")};
+  ASSERT_EQ(abrir(db_, a), AperturaCaja::Resultado::Abierta);
+  pago(1, "EFECTIVO", "30");
+  pago(2, "TDEBITO", "21.14");
+  pago(3, "TCREDITO", "6.54");
+  pago(4, "EFECTIVO", "-15.66");  // the return, paid back in cash
+
+  const auto ventana = ListaMovimientosCaja(db_, sesion()).Leer(ListaMovimientosCaja::Alcance::UnaCaja,
+                                                                 QStringLiteral("C1"));
+  ASSERT_TRUE(ventana);
+  EXPECT_EQ(ventana->Ingresos, M("157.68"));
+  EXPECT_EQ(ventana->Egresos, M("15.66"));
+  EXPECT_EQ(ventana->Saldo(), M("142.02"));
+
+  DialogosGrabados d(db_);
+  d.montos = {M("100")};
+  ASSERT_EQ(cerrar(db_, d), CierreCaja::Resultado::Cerrada);
+  const qint32 j = valor("SELECT MAX(idJornada) FROM JornadaCaja").toInt();
+  EXPECT_EQ(columnaJornada("Ingresos"), ventana->Ingresos);
+  EXPECT_EQ(columnaJornada("Egresos"), ventana->Egresos);
+  EXPECT_EQ(columnaJornada("MontoCierre"), ventana->Saldo());
+  EXPECT_EQ(columnaJornada("MontoApertura"), M("100"));
+  EXPECT_EQ(columnaJornada("SaldoRestante"), M("100"));
+  EXPECT_EQ(suma(QStringLiteral("idOperacionCaja = 'RETIROCAJA'")), -M("42.02"));
+  EXPECT_EQ(suma(QStringLiteral("Anulado = 0")), Monto());
+
+  // The closing report squares the same balance; the float left is a
+  // withdrawal of funds beside the withdrawal itself, not an expense.
+  clsTextoPlanoLongitudFija t;
+  t.AnchoMaximo(40);
+  ReporteJornada::Opciones o;
+  o.idJornada = j;
+  ASSERT_TRUE(ReporteJornada(db_, sesion()).Componer(QStringLiteral("C1"), o, t));
+  const QString texto = t.Lineas().join(u'\n');
+  auto linea = [&](const QString& etiqueta) {
+    for (const QString& l : t.Lineas())
+      if (l.startsWith(etiqueta)) return l;
+    return QString();
+  };
+  EXPECT_TRUE(linea(QStringLiteral("Saldo a cuadrar")).endsWith(enMoneda("142.02"))) << texto.toStdString();
+  EXPECT_TRUE(linea(QStringLiteral("Total Egresos")).endsWith(enMoneda("-15.66"))) << texto.toStdString();
+  EXPECT_TRUE(linea(QStringLiteral("Suma Retiro")).endsWith(enMoneda("-142.02"))) << texto.toStdString();
+
+  // The next opening brings the 100 back, and its shift records it as
+  // the float it began with.
+  DialogosGrabados a2(db_);
+  a2.montos = {Monto()};
+  ASSERT_EQ(abrir(db_, a2), AperturaCaja::Resultado::Abierta);
+  ASSERT_EQ(a2.preguntasMonto.size(), 1u);
+  EXPECT_TRUE(a2.preguntasMonto[0].contains(enMoneda("100"))) << a2.preguntasMonto[0].toStdString();
+  EXPECT_EQ(suma(QStringLiteral("idOperacionCaja = 'APERTURA' AND idJornada IS NULL")), M("100"));
+  DialogosGrabados d2(db_);
+  d2.montos = {Monto()};
+  ASSERT_EQ(cerrar(db_, d2), CierreCaja::Resultado::Cerrada);
+  const QString ultima = QStringLiteral(" FROM JornadaCaja WHERE idJornada = (SELECT MAX(idJornada) FROM JornadaCaja)");
+  EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT MontoApertura") + ultima)), std::optional<Monto>(M("100")));
+  EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT SaldoAnterior") + ultima)), std::optional<Monto>(M("100")));
+  EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT MontoCierre") + ultima)), std::optional<Monto>(M("100")));
+  EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT SaldoRestante") + ultima)), std::optional<Monto>(Monto()));
 }
 
 TEST_P(Jornada, LaAperturaPreguntaAntesYNoEscribeSiSeCancela) {

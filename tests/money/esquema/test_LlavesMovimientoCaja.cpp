@@ -171,6 +171,23 @@ TEST_P(LlavesMovimientoCaja, LaBaseAnteriorActualizadaConservaCadaMovimientoYRec
   EXPECT_EQ(texto("SELECT Usuario FROM OperacionCaja WHERE idOperacionCaja = 'GASTO'").toInt(), 1);
 }
 
+// A database made before the bolívar's notes and coins gets them from the
+// upgrade; a list the users made is left as it is when the upgrade runs
+// again.
+TEST_P(LlavesMovimientoCaja, LaActualizacionDaLosBilletesDelBolivarSoloSiNoTieneNinguno) {
+  crearAnterior();
+  sql("DELETE FROM MonedasDenominaciones");
+  actualizar();
+  EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones WHERE idMoneda = 'VEF'"), "7");
+  EXPECT_EQ(texto("SELECT Descripcion FROM MonedasDenominaciones WHERE idMoneda = 'VEF' AND Monto = 0.5"),
+            QStringLiteral("Moneda de 0,50"));
+  sql("DELETE FROM MonedasDenominaciones");
+  sql("INSERT INTO MonedasDenominaciones (idMoneda, Monto, Descripcion) VALUES ('VEF', 200, 'BILLETE 200')");
+  sql("UPDATE Valores SET ValorLargo = 10 WHERE idVariable = 'DBVERSION'");
+  actualizar();
+  EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones"), "1");
+}
+
 // The new table, from the shipped scripts or from the upgrade, refuses a
 // movement that names what does not exist.
 TEST_P(LlavesMovimientoCaja, UnValorQueNoExisteSeRechaza) {

@@ -13,7 +13,9 @@
 #include "../caja/DialogosGrabados.h"
 #include "IServicioReportes.h"
 #include "reportes/IImpresoraNoFiscalCaja.h"
+#include "reportes/IVistaTextoCaja.h"
 #include "reportes/MenuReportesCaja.h"
+#include "reportes/ReportesCaja.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -22,7 +24,8 @@ using M = MenuReportesCaja;
 
 class Reportes : public IServicioReportes {
  public:
-  bool Disponible() const override { return true; }
+  bool disponible = true;
+  bool Disponible() const override { return disponible; }
   bool Reporte(const Solicitud& s) override {
     pedidos.push_back(s);
     return true;
@@ -39,6 +42,20 @@ class Fiscal : public IImpresoraNoFiscalCaja {
     return true;
   }
   QStringList textos;
+};
+
+// The preview on screen, keeping what it was asked to show.
+class Vista : public IVistaTextoCaja {
+ public:
+  struct Pedido {
+    QString titulo, subtitulo;
+    QStringList lineas;
+  };
+  bool Mostrar(const QString& titulo, const QString& subtitulo, const QStringList& lineas) override {
+    pedidos.push_back({titulo, subtitulo, lineas});
+    return true;
+  }
+  std::vector<Pedido> pedidos;
 };
 
 class MenuReportes : public PruebaCaja {
@@ -63,6 +80,7 @@ class MenuReportes : public PruebaCaja {
     M::Entorno e;
     e.servicio = &reportes_;
     e.fiscal = &fiscal_;
+    e.vista = vista_;
     e.anchoTexto = 40;
     e.elegirJornada = [this](const QString& s, const QString&) {
       consultasJornadas_ << s;
@@ -92,6 +110,8 @@ class MenuReportes : public PruebaCaja {
   std::unique_ptr<DialogosGrabados> dialogos_;
   Reportes reportes_;
   Fiscal fiscal_;
+  Vista vistaGrabada_;
+  IVistaTextoCaja* vista_ = &vistaGrabada_;
   QString clave_ = QStringLiteral("3");
   QString condicion_;
   QStringList consultasJornadas_, campos_;
@@ -189,6 +209,59 @@ TEST_P(MenuReportes, LaReimpresionPreguntaAntesDeImprimir) {
   ASSERT_EQ(dialogos_->mensajes.size(), 1u);
   EXPECT_EQ(dialogos_->mensajes[0].tipo, QStringLiteral("pregunta"));
   EXPECT_EQ(reportes_.pedidos.size(), 1u);
+}
+
+// Without a report service: the shift report and the current state are
+// shown on screen as they would print; every other report says it cannot
+// run here instead of doing nothing, and so do the text reports where
+// there is no preview either.
+TEST_P(MenuReportes, SinServicioDeReportesLosTextosSeVenYLosDemasLoDicen) {
+  unaJornadaYLaActual();
+  condicion_ = QStringLiteral("M.Fecha >= '2026-05-02 00:00:00'");
+  reportes_.disponible = false;
+  struct Caso {
+    qint32 opcion;
+    bool enPantalla;
+    const char* titulo;
+    const char* linea;  // a line of what is shown
+  } casos[] = {
+      {M::kDesdeUltimoCierre, false, "Movimiento Caja", nullptr},
+      {M::kPorJornada, false, "Movimiento Caja", nullptr},
+      {M::kPorFecha, false, "Movimiento Caja", nullptr},
+      {M::kReimprimirCierre, true, "Reimpresión Cierre Jornada Caja", "REPORTE JORNADA 3"},
+      {M::kEstadoActual, true, "Estado Caja", "ESTADO CAJA: CAJA 1"},
+      {M::kResumenVentas, false, "Resumen de Ventas", nullptr},
+      {M::kArticuloCliente, false, "Facturación artículo cliente", nullptr},
+      {M::kArticulosVendidos, false, "Articulos vendidos", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.opcion);
+    dialogos_->mensajes.clear();
+    vistaGrabada_.pedidos.clear();
+    const QString titulo = QString::fromUtf8(c.titulo);
+    EXPECT_EQ(ejecutar(c.opcion), c.enPantalla);
+    EXPECT_TRUE(reportes_.pedidos.empty());
+    if (c.enPantalla) {
+      EXPECT_TRUE(dialogos_->mensajes.empty());
+      ASSERT_EQ(vistaGrabada_.pedidos.size(), 1u);
+      EXPECT_EQ(vistaGrabada_.pedidos[0].titulo, titulo);
+      EXPECT_TRUE(vistaGrabada_.pedidos[0].lineas.join(u'\n').contains(QString::fromUtf8(c.linea)))
+          << vistaGrabada_.pedidos[0].lineas.join(u'\n').toStdString();
+    } else {
+      EXPECT_TRUE(vistaGrabada_.pedidos.empty());
+      ASSERT_EQ(dialogos_->mensajes.size(), 1u);
+      EXPECT_EQ(dialogos_->mensajes[0].texto, ReportesCaja::TextoSinReportes(titulo));
+      EXPECT_TRUE(dialogos_->mensajes[0].texto.contains(QStringLiteral("no está disponible en esta instalación")));
+    }
+  }
+  // Nowhere to show it either: the current state says so.
+  IVistaTextoCaja sinVista;
+  vista_ = &sinVista;
+  dialogos_->mensajes.clear();
+  EXPECT_FALSE(ejecutar(M::kEstadoActual));
+  ASSERT_EQ(dialogos_->mensajes.size(), 1u);
+  EXPECT_EQ(dialogos_->mensajes[0].texto, ReportesCaja::TextoSinReportes(QStringLiteral("Estado Caja")));
+  EXPECT_FALSE(dialogos_->enTransaccion);
 }
 
 TEST_P(MenuReportes, ElUsuarioCiegoNoObtieneNingunReporte) {

@@ -24,6 +24,8 @@
 #include "formato/FormatoValores.h"
 #include "reportes/IImpresoraNoFiscalCaja.h"
 #include "reportes/IReportesExpreso.h"
+#include "reportes/IVistaTextoCaja.h"
+#include "reportes/ReportesCaja.h"
 #include "reportes/ReporteJornada.h"
 #include "reportes/ReportesCierreJornada.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
@@ -369,6 +371,47 @@ TEST_P(ReporteDeJornada, ElCierreImprimeUnaODosVecesYEnviaLosExpresos) {
   }
 }
 
+class SinReportes : public IServicioReportes {
+ public:
+  bool Disponible() const override { return false; }
+  bool Reporte(const Solicitud&) override { return false; }
+};
+
+class VistaGrabada : public IVistaTextoCaja {
+ public:
+  bool Mostrar(const QString& titulo, const QString& subtitulo, const QStringList& lineas) override {
+    titulos << titulo;
+    subtitulos << subtitulo;
+    textos << lineas.join(u'\n');
+    return true;
+  }
+  QStringList titulos, subtitulos, textos;
+};
+
+// Without a report service the closing's report is shown on screen, once
+// or twice as it would print, and the mailed reports still go; with
+// nowhere to show it the cashier is told instead of nothing happening.
+TEST_P(ReporteDeJornada, SinServicioDeReportesElCierreSeVeEnPantallaOSeDice) {
+  turnoCerrado();
+  ASSERT_TRUE(db_.Set_Variable(ReporteJornada::kVariableSinGastos, 1, {}, 1));
+  auto sin = std::make_shared<SinReportes>();
+  auto vista = std::make_shared<VistaGrabada>();
+  auto expreso = std::make_shared<ExpresoGrabado>();
+  auto dialogos = std::make_shared<DialogosGrabados>(db_);
+  ReportesCierreJornada(db_, sesion_, 40, nullptr, expreso, sin, vista, dialogos).TrasCerrar(QStringLiteral("C1"), 4);
+  ASSERT_EQ(vista->titulos, (QStringList{QStringLiteral("Cierre Jornada Caja"), QStringLiteral("Cierre Jornada Caja")}));
+  EXPECT_TRUE(vista->textos[0].contains(QStringLiteral("REPORTE JORNADA 4")));
+  EXPECT_TRUE(vista->textos[0].contains(QStringLiteral("RETIROS DE FONDOS")));
+  EXPECT_FALSE(vista->textos[1].contains(QStringLiteral("RETIROS DE FONDOS")));
+  EXPECT_TRUE(dialogos->mensajes.empty());
+  EXPECT_EQ(expreso->fechas.size(), 1u);
+
+  auto nada = std::make_shared<IVistaTextoCaja>();
+  ReportesCierreJornada(db_, sesion_, 40, nullptr, nullptr, sin, nada, dialogos).TrasCerrar(QStringLiteral("C1"), 4);
+  ASSERT_EQ(dialogos->mensajes.size(), 2u);
+  EXPECT_EQ(dialogos->mensajes[0].texto, ReportesCaja::TextoSinReportes(QStringLiteral("Cierre Jornada Caja")));
+}
+
 // What the closing hands to its prints, and what they see of the database.
 class ReportesCierreGrabados : public IReportesCierre {
  public:
@@ -415,11 +458,13 @@ TEST_P(ReporteDeJornada, ElCierreImprimeLaJornadaNuevaYaConfirmada) {
   EXPECT_FALSE(abierta);
   ASSERT_EQ(servicio->llamadas.size(), 1u);
   const QStringList l = sinBlancosFinales(servicio->llamadas[0].lineas);
-  // 50.00 opening and 280.00 paid into an account; 230.00 withdrawn and
-  // 100.00 left as the float by the closing's own movements, which carry no
-  // payment form: the reconciliation counts the 330.00 taken in cash.
+  // 50.00 opening and 280.00 paid into an account: the 330.00 the register
+  // held is the balance to square; 230.00 withdrawn and 100.00 left as the
+  // float by the closing's own movements, which carry no payment form, are
+  // withdrawals of funds, and the reconciliation counts the 330.00 taken in
+  // cash.
   for (const char* linea : {"Efe Apertura De Caja:              50.00", "Efe Ingreso A Cuenta:             280.00",
-                            "Cierre De Caja:                  -100.00", "Saldo a cuadrar:                  230.00",
+                            "Cierre De Caja:                  -100.00", "Saldo a cuadrar:                  330.00",
                             "Retiro De Caja:                  -230.00", "Suma Medios de Pago:              330.00"})
     EXPECT_TRUE(l.contains(enLocal(QString::fromLatin1(linea)))) << linea << "\n" << l.join(u'\n').toStdString();
 }

@@ -19,6 +19,7 @@
 #include "FixtureVentanaCaja.h"
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
+#include "entorno/RegionalVelmora.h"
 #include "fichas/FabricaFichas.h"
 #include "texto/TablaCadenas.h"
 #include "ui/RegistroCaja.h"
@@ -168,6 +169,30 @@ TEST_P(VentanaCaja, TotalesYSaldoNegativoEnRojo) {
   mov({.monto = "100"});
   elegir(*f, 0);
   EXPECT_NE(f->lblSaldo()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+// Dates and amounts in the Venezuelan form, whatever the process's own
+// locale: the list, the totals and the shifts waiting for the banks.
+TEST_P(VentanaCaja, FechasYMontosEnFormaVenezolana) {
+  const QLocale antes = QLocale();
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  RegionalVelmora::establecer(QLocale(QLocale::Spanish, QLocale::Venezuela));
+  mov({.monto = "21.14"});
+  mov({.operacion = "PAGOCTA", .monto = "-1234.5"});
+  jornada("C1", true);
+  auto f = abrir();
+  QLocale::setDefault(antes);
+  ASSERT_EQ(f->rpCaja()->topLevelItemCount(), 2);
+  EXPECT_EQ(f->rpCaja()->topLevelItem(1)->text(1), QStringLiteral("01/05/2026 08:00"));
+  EXPECT_EQ(f->rpCaja()->topLevelItem(1)->text(5), QStringLiteral("21,14"));
+  EXPECT_EQ(f->rpCaja()->topLevelItem(0)->text(4), QStringLiteral("1.234,50"));
+  EXPECT_EQ(f->lblHaber()->text(), QStringLiteral("21,14"));
+  EXPECT_EQ(f->lblSaldo()->text(), QStringLiteral("-1.213,36"));
+  ASSERT_EQ(f->lstPendientes()->count(), 1);
+  EXPECT_TRUE(f->lstPendientes()->item(0)->text().contains(QStringLiteral("01/05/2026 20:00")))
+      << f->lstPendientes()->item(0)->text().toStdString();
+  EXPECT_TRUE(f->lstPendientes()->item(0)->text().endsWith(QStringLiteral("150,00")));
+  RegionalVelmora::restablecer();
 }
 
 TEST_P(VentanaCaja, ElUsuarioCiegoNoVeFilasNiTotalesPeroLaVentanaLosSuma) {
@@ -371,6 +396,39 @@ TEST_P(VentanaCaja, ElCierreDejaLaJornadaPendienteYElegidaSinPreguntarDosVeces) 
   // The new shift starts empty.
   EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 0);
   EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" CERRADA")));
+}
+
+// The shop's day through the window: what its totals say before the close
+// is what the shift row keeps, and the float it leaves is the next
+// opening's balance.
+TEST_P(VentanaCaja, LaFilaDelCierreGuardaLosTotalesDeLaVentana) {
+  const auto M = [](const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); };
+  auto f = abrir();
+  dialogos->montos = {M("100")};
+  f->bApertura_Click();
+  for (const char* v : {"'EFECTIVO', 30, 1", "'TDEBITO', 21.14, 1", "'TCREDITO', 6.54, 1", "'EFECTIVO', -15.66, 0"})
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, Monto, Entrada, Fecha, idCompania, "
+                       "idSedeCompania) VALUES ('C1', %1, '2026-05-02 10:00:00', 'DEF', 'DEF')")
+            .arg(QLatin1String(v)));
+  elegir(*f, 0);
+  const Monto ingresos = f->TotalIngresos(), egresos = f->TotalEgresos(), saldo = f->Saldo();
+  EXPECT_EQ(ingresos, M("157.68"));
+  EXPECT_EQ(egresos, M("15.66"));
+  EXPECT_EQ(saldo, M("142.02"));
+  dialogos->montos = {M("100")};
+  f->bCierre_Click();
+  ASSERT_EQ(cuenta(QStringLiteral("JornadaCaja")), 1);
+  const auto columna = [this](const char* c) {
+    return Monto::desdeVariant(valor(QStringLiteral("SELECT %1 FROM JornadaCaja").arg(QLatin1String(c))));
+  };
+  EXPECT_EQ(columna("Ingresos"), std::optional<Monto>(ingresos));
+  EXPECT_EQ(columna("Egresos"), std::optional<Monto>(egresos));
+  EXPECT_EQ(columna("MontoCierre"), std::optional<Monto>(saldo));
+  EXPECT_EQ(columna("SaldoRestante"), std::optional<Monto>(M("100")));
+  dialogos->montos = {Monto()};
+  f->bApertura_Click();
+  ASSERT_EQ(f->rpCaja()->topLevelItemCount(), 1);
+  EXPECT_EQ(f->Saldo(), M("100"));
 }
 
 class Conteo : public ServiciosCaja {

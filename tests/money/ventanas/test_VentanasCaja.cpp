@@ -18,7 +18,11 @@
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
 #include "ui/TecladoNumericoPos.h"
+#include "RegistroServicios.h"
+#include "reportes/IVistaTextoCaja.h"
+#include "reportes/ReportesCaja.h"
 #include "ui/frmContarDinero.h"
+#include "ui/frmVistaTextoCaja.h"
 #include "ui/frmPedirEfectivo.h"
 #include "ui/frmPedirMonto.h"
 
@@ -247,5 +251,90 @@ TEST_P(VentanaConteo, EncabezadoGuardadoYRecuperadoPorTecla) {
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaConteo);
+
+// A new company's till, straight from the shipped database: its currency
+// (the bolívar) comes with its notes and coins, largest first, and the
+// cashier counts them.
+class ConteoEmpresaNueva : public PruebaConEsquema {};
+
+TEST_P(ConteoEmpresaNueva, ListaLosBilletesYMonedasDelBolivarYLosCuenta) {
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idMoneda FROM Companias WHERE idCompania = 'DEF'")) && q.next());
+  const QString moneda = q.value(0).toString();
+  frmContarDinero f(&db_, moneda);
+  f.show();
+  const char* nombres[] = {"Billete de 100", "Billete de 50", "Billete de 20", "Billete de 10",
+                           "Billete de 5",   "Moneda de 1",   "Moneda de 0,50"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(f.txtDenominacion(i)->text(), QString::fromUtf8(nombres[i])) << i;
+  EXPECT_TRUE(f.txtDenominacion(7)->text().isEmpty());
+  struct Cuenta {
+    int fila;
+    const char* cantidad;
+    const char* total;
+  } cuentas[] = {{0, "2", "200"}, {4, "3", "15"}, {6, "5", "2.5"}};
+  for (const Cuenta& c : cuentas) {
+    f.txtCantidad(c.fila)->setFocus();
+    f.txtCantidad(c.fila)->selectAll();
+    QTest::keyClicks(f.txtCantidad(c.fila), QString::fromLatin1(c.cantidad));
+    QTest::keyClick(f.txtCantidad(c.fila), Qt::Key_Return);
+    EXPECT_EQ(f.lblTotal(c.fila)->text(), enMoneda(c.total)) << c.fila;
+  }
+  EXPECT_EQ(f.lblTotalGeneral()->text(), enMoneda("217.5"));
+  EXPECT_EQ(f.TotalGeneral(), M("217.5"));
+}
+
+// With no report service the remittance is shown on screen as it would
+// print; with nowhere to show it either, the cashier is told.
+TEST_P(ConteoEmpresaNueva, SinServicioDeReportesLaRemesaSeVeEnPantallaOSeDice) {
+  class Vista : public IVistaTextoCaja {
+   public:
+    bool Mostrar(const QString& titulo, const QString&, const QStringList& lineas) override {
+      titulos << titulo;
+      texto = lineas.join(u'\n');
+      return true;
+    }
+    QStringList titulos;
+    QString texto;
+  };
+  MensajesGuionados mensajes;
+  frmContarDinero f(&db_, QStringLiteral("VEF"));
+  f.show();
+  f.txtCantidad(1)->setFocus();
+  f.txtCantidad(1)->selectAll();
+  QTest::keyClicks(f.txtCantidad(1), QStringLiteral("4"));
+  QTest::keyClick(f.txtCantidad(1), Qt::Key_Return);
+  auto vista = std::make_shared<Vista>();
+  RegistroServicios::Instalar<IVistaTextoCaja>(vista);
+  f.bImprimir()->click();
+  RegistroServicios::Retirar<IVistaTextoCaja>();
+  ASSERT_EQ(vista->titulos, QStringList{QStringLiteral("Remesa de Dinero")});
+  EXPECT_TRUE(vista->texto.contains(QStringLiteral("4     Billete de 50"))) << vista->texto.toStdString();
+  EXPECT_TRUE(vista->texto.contains(QStringLiteral("SUMA MONTO")));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+
+  f.bImprimir()->click();
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, ReportesCaja::TextoSinReportes(QStringLiteral("Remesa de Dinero")));
+}
+
+VELMORA_EN_CADA_MOTOR(ConteoEmpresaNueva);
+
+// ---- a print-out on screen
+
+TEST(VentanaVistaTexto, MuestraElTextoComoSeImprimeSinDejarloCambiar) {
+  const QStringList lineas{QStringLiteral("-----REPORTE JORNADA 4-----"), QStringLiteral("Saldo a cuadrar:   142,02")};
+  frmVistaTextoCaja v(QStringLiteral("Cierre Jornada Caja"), QStringLiteral("Fecha: 28/12/2026 18:00:00"), lineas);
+  v.show();
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("Cierre Jornada Caja"));
+  EXPECT_TRUE(v.lblSubtitulo()->isVisible());
+  EXPECT_EQ(v.txtTexto()->toPlainText(), lineas.join(u'\n'));
+  EXPECT_TRUE(v.txtTexto()->isReadOnly());
+  EXPECT_TRUE(v.txtTexto()->font().fixedPitch());
+  QTest::mouseClick(v.bCerrar(), Qt::LeftButton);
+  EXPECT_FALSE(v.isVisible());
+  frmVistaTextoCaja sinSubtitulo(QStringLiteral("Estado Caja"), QString(), lineas);
+  sinSubtitulo.show();
+  EXPECT_FALSE(sinSubtitulo.lblSubtitulo()->isVisible());
+}
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "stock/ContextoAjusteSistema.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
+#include "venta/TotalesDocumentoVenta.h"
 
 namespace {
 
@@ -224,7 +225,11 @@ bool PosteoVenta::preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPo
   return true;
 }
 
-Monto PosteoVenta::MontoAPagar(const SolicitudPosteoVenta& s) { return s.Encabezado.GranTotal; }
+// What the customer pays is the total in the currency's cents, the one
+// stored.
+Monto PosteoVenta::MontoAPagar(const SolicitudPosteoVenta& s) {
+  return TotalesDocumentoVenta::EnCentimos(s.Encabezado.GranTotal);
+}
 
 bool PosteoVenta::PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado) {
   return s.Contado && !s.SoloGuardar && !s.Apartado && !yaCobrado && !s.Pagos.ProcesarSoloEfectivo() &&
@@ -342,6 +347,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // One meaning everywhere: Descuentos are the lines' own discounts,
   // OtroDescuento the document's.
   e.Descuentos = lineas.TotalDescuento();
+  // Stored in the currency's cents, adding up to the total charged.
+  TotalesDocumentoVenta::RedondearEncabezado(e);
   w.motor->EstablecerOtroDescuento(e.OtroDescuento);
   e.CostoActual = lineas.TotalCosto(true);
   e.CostoProm = lineas.TotalCostoPromedio(true);

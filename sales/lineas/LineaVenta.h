@@ -28,6 +28,9 @@ struct LineaVenta {
   QString idLista;
   // In the unit idUnidad; negative on a return.
   Monto Cant;
+  // On a line of a return turned from a sale: the units the sale sold,
+  // the most it may give back (0 on any other line).
+  Monto CantidadVendida;
   DatosModoCantidad ModoCant;
   bool Exento = false;
   QString idDeposito;

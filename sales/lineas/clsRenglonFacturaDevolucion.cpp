@@ -95,6 +95,9 @@ bool clsRenglonFactura::InvertirRenglones(bool QuitarNumeroMI, const QString& vD
     piezas -= l.Cant;
     l.Cant = -l.Cant;
     piezas += l.Cant;
+    // A line turned into a return remembers what was sold; turned back,
+    // it is a sale line again.
+    l.CantidadVendida = l.Cant.esNegativo() ? -l.Cant : Monto();
     l.Patron.Cantidad = -l.Patron.Cantidad;
     for (auto& c : l.Patron.C) c = -c;
     if (!vDeposito2.isEmpty()) l.idDeposito = vDeposito2;

@@ -248,6 +248,17 @@ bool clsRenglonFactura::Editar(qint32 id, DatosAgregarLinea& d, bool AvisarError
     const Monto anterior = actual.Cant;
     const bool teniaSeriales = actual.RequiereSeriales || actual.RequiereSerialesCompuesto;
     if (actual.CantidadAutomatica) d.Cant = actual.Cant;
+    // A line of a return stays one: the quantity typed is the units given
+    // back, never more than the sale sold.
+    if (actual.Cant.esNegativo() && !actual.CantidadVendida.esCero()) {
+      const Monto unidades = d.Cant.esNegativo() ? -d.Cant : d.Cant;
+      if (unidades > actual.CantidadVendida) {
+        Avisar(QStringLiteral("No se pueden devolver más unidades de las vendidas en este renglón (%1).")
+                   .arg(actual.CantidadVendida.aTextoLocal()));
+        return false;
+      }
+      d.Cant = -unidades;
+    }
     d.UtilizaBalanzaVenta = actual.CantidadAutomatica;
     d.Variante = actual.Variante;
     d.Comandera = actual.Comandera;

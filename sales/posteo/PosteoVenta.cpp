@@ -28,6 +28,7 @@
 #include "stock/ContextoAjusteSistema.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
+#include "venta/TotalesDocumentoVenta.h"
 
 namespace {
 
@@ -245,7 +246,11 @@ PermisosExistencia PosteoVenta::PermisosExistenciaDe(const QString& usuario) {
   return p;
 }
 
-Monto PosteoVenta::MontoAPagar(const SolicitudPosteoVenta& s) { return s.Encabezado.GranTotal; }
+// What the customer pays is the total in the currency's cents, the one
+// stored.
+Monto PosteoVenta::MontoAPagar(const SolicitudPosteoVenta& s) {
+  return TotalesDocumentoVenta::EnCentimos(s.Encabezado.GranTotal);
+}
 
 bool PosteoVenta::NumeraDocumento(const SolicitudPosteoVenta& s) const {
   const EncabezadoVenta& e = s.Encabezado;
@@ -407,6 +412,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // One meaning everywhere: Descuentos are the lines' own discounts,
   // OtroDescuento the document's.
   e.Descuentos = lineas.TotalDescuento();
+  // Stored in the currency's cents, adding up to the total charged.
+  TotalesDocumentoVenta::RedondearEncabezado(e);
   w.motor->EstablecerOtroDescuento(e.OtroDescuento);
   e.CostoActual = lineas.TotalCosto(true);
   e.CostoProm = lineas.TotalCostoPromedio(true);

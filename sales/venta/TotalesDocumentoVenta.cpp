@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "IDatosMonedas.h"
+#include "RegistroServicios.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
 #include "taxes/clsImpuesto.h"
+#include "venta/EncabezadoVenta.h"
 
 namespace {
 
@@ -29,6 +32,15 @@ Monto Porcentaje(const Monto& parte, const Monto& total) {
   }
   if (q > INT64_MAX || q < INT64_MIN) return {};
   return Monto::desdeDiezmilesimas(static_cast<qint64>(q));
+}
+
+// The company currency's decimals. Before the currency is read they say 0:
+// amounts are then kept to the cent, never to whole units.
+int DecimalesMoneda() {
+  const auto monedas = RegistroServicios::instalado<IDatosMonedas>();
+  if (!monedas || monedas->MonedaActual().isEmpty()) return 2;
+  const int d = monedas->NumeroDecimales();
+  return d < 0 ? 0 : (d > 4 ? 4 : d);
 }
 
 }  // namespace
@@ -106,4 +118,69 @@ TotalesVenta TotalesDocumentoVenta::Calcular(const clsRenglonFactura& lineas, co
   t.NetoAPagar = t.Total - t.RetencionIVA - t.RetencionISLR;
   t.NetoMenosPrP = t.NetoAPagar - t.TotalPrP;
   return t;
+}
+
+Monto TotalesDocumentoVenta::EnCentimos(const Monto& monto) {
+  const auto r = monto.redondearComprobado(DecimalesMoneda());
+  return r ? *r : monto;
+}
+
+Monto TotalesDocumentoVenta::DescuentoEnCentimos(const clsRenglonFactura& lineas, const Monto& descuento) {
+  const Monto centimos = EnCentimos(descuento);
+  if (centimos == descuento) return descuento;
+  const auto total = [&](const Monto& d) { return EnCentimos(Calcular(lineas, d, {}, {}).Total); };
+  const Monto buscado = total(descuento);
+  if (total(centimos) == buscado) return centimos;
+  // One cent either way, the side of the amount asked first.
+  qint64 unidad = Monto::kEscala;
+  for (int i = 0; i < DecimalesMoneda(); ++i) unidad /= 10;
+  const Monto paso = Monto::desdeDiezmilesimas(unidad > 0 ? unidad : 1);
+  const Monto haciaElPedido = descuento > centimos ? centimos + paso : centimos - paso;
+  const Monto otro = descuento > centimos ? centimos - paso : centimos + paso;
+  for (const Monto& d : {haciaElPedido, otro})
+    if (total(d) == buscado) return d;
+  // A total no cent reaches (a cent of the base moves it by more than a
+  // cent): the nearest short of it, so that nobody is charged (or a return
+  // refunded) more than the amount asked gives.
+  const auto absoluto = [](const Monto& m) { return m.esNegativo() ? -m : m; };
+  std::optional<Monto> mejor;
+  Monto totalMejor;
+  for (const Monto& d : {centimos, haciaElPedido, otro}) {
+    const Monto t = absoluto(total(d));
+    if (t > absoluto(buscado) || (mejor && t <= totalMejor)) continue;
+    mejor = d;
+    totalMejor = t;
+  }
+  return mejor ? *mejor : centimos;
+}
+
+void TotalesDocumentoVenta::RedondearEncabezado(EncabezadoVenta& e) {
+  e.SubTotal = EnCentimos(e.SubTotal);
+  e.Descuentos = EnCentimos(e.Descuentos);
+  e.OtroDescuento = EnCentimos(e.OtroDescuento);
+  e.GranTotal = EnCentimos(e.GranTotal);
+  e.Impuestos = e.GranTotal - (e.SubTotal - e.Descuentos - e.OtroDescuento);
+}
+
+Monto TotalesDocumentoVenta::NetoLineas(const clsRenglonFactura& lineas) {
+  const clsRenglonFactura::Sumas s = lineas.SumasParaRepintar();
+  return s.Importe - s.Descuento;
+}
+
+Monto TotalesDocumentoVenta::ParteDescuento(const clsRenglonFactura& lineas, const Monto& descuentoVenta,
+                                            const Monto& netoVenta) {
+  if (descuentoVenta.esCero() || netoVenta.esCero()) return {};
+  const Monto neto = NetoLineas(lineas);
+  if (neto.esCero()) return {};
+  // descuento x neto / netoVenta, half to even to the money's decimals.
+  const __int128 n = static_cast<__int128>(descuentoVenta.diezmilesimas()) * neto.diezmilesimas();
+  const __int128 d = netoVenta.diezmilesimas();
+  __int128 q = n / d;
+  const __int128 r = n % d;
+  if (r != 0) {
+    const __int128 r2 = (r < 0 ? -r : r) * 2, dd = d < 0 ? -d : d;
+    if (r2 > dd || (r2 == dd && q % 2 != 0)) q += ((n < 0) != (d < 0)) ? -1 : 1;
+  }
+  if (q > INT64_MAX || q < INT64_MIN) return {};
+  return DescuentoEnCentimos(lineas, Monto::desdeDiezmilesimas(static_cast<qint64>(q)));
 }

@@ -6,6 +6,7 @@
 #include "venta/RetencionISLRVenta.h"
 
 class clsRenglonFactura;
+struct EncabezadoVenta;
 
 // The totals of a sale as the window shows them and as the save stores
 // them: one computation for both, so what the customer sees is what is
@@ -26,4 +27,29 @@ class TotalesDocumentoVenta {
   // The income-tax withholding of a base: 0 when none applies; a result
   // past zero (a subtrahend above the withheld amount) is 0.
   static Monto RetencionISLR(const Monto& base, const RetencionISLRVenta& islr);
+
+  // An amount in the company currency's smallest unit (its decimals once
+  // the currency is loaded, cents before), half to even.
+  static Monto EnCentimos(const Monto& monto);
+
+  // The document discount as the sale takes it: in the currency's cents,
+  // the cent nearest to the amount asked that leaves the sale's total
+  // (rounded as it is charged) where the amount asked leaves it. So the
+  // discount stored is the one the tax was computed on, and a sale read
+  // back totals what was charged.
+  static Monto DescuentoEnCentimos(const clsRenglonFactura& lineas, const Monto& descuento);
+
+  // The header's money as it is stored: sub-total, both discounts and the
+  // total in the currency's cents, the total the amount charged; the tax
+  // is what makes the parts add up to it (sub-total less discounts plus
+  // tax is the total, to the cent).
+  static void RedondearEncabezado(EncabezadoVenta& e);
+
+  // The part of a document discount that falls on the lines a return
+  // gives back: the sale's discount in the proportion of the lines' net
+  // amount now (negative on a return) to the sale's, in cents as above.
+  static Monto ParteDescuento(const clsRenglonFactura& lineas, const Monto& descuentoVenta, const Monto& netoVenta);
+
+  // The lines' amount less their own discounts.
+  static Monto NetoLineas(const clsRenglonFactura& lineas);
 };

@@ -9,6 +9,7 @@
 #include "lineas/ImpuestoLineasMotor.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
+#include "venta/TotalesDocumentoVenta.h"
 #include "existencia/DescuentoInventarioVenta.h"
 #include "existencia/ExistenciaRenglones.h"
 #include "nucleo/Core.h"
@@ -62,6 +63,7 @@ const PermisosVenta& clsRegistroVenta::permisos() const {
 
 void clsRegistroVenta::Limpiar() {
   descuentoGlobal_ = Monto();
+  descuentoDevuelta_.reset();
   retencionIVA_ = Monto();
   encabezado_ = EncabezadoVenta{};
   renglones_ = fabrica_ ? fabrica_() : nullptr;
@@ -101,7 +103,12 @@ bool clsRegistroVenta::Abrir(qint32 NumeroCC, bool RenglonesComoSoloLectura) {
   clsDB* db = BaseDatos();
   if (!db) return false;
   CargaVenta carga(*db);
-  if (carga.CargarVenta(NumeroCC, encabezado_, *renglones_, sello_, RenglonesComoSoloLectura)) return true;
+  if (carga.CargarVenta(NumeroCC, encabezado_, *renglones_, sello_, RenglonesComoSoloLectura)) {
+    // The discount the sale was stored with, as stored: the lines total
+    // again what was charged.
+    descuentoGlobal_ = encabezado_.OtroDescuento;
+    return true;
+  }
   Limpiar();
   return false;
 }
@@ -146,7 +153,21 @@ bool clsRegistroVenta::AutorizacionDescuentoRenglonOK() {
   return entorno_->Permiso(257, true, true);
 }
 
+Monto clsRegistroVenta::DescuentoGlobal() const {
+  if (!descuentoDevuelta_) return descuentoGlobal_;
+  return TotalesDocumentoVenta::ParteDescuento(*renglones_, descuentoDevuelta_->Descuento, descuentoDevuelta_->Neto);
+}
+
 void clsRegistroVenta::DescuentoGlobal(const Monto& descuento) {
+  // A return keeps the returned sale's share whatever the window sets.
+  if (descuentoDevuelta_) {
+    AplicarDescuentoGlobal(DescuentoGlobal());
+    return;
+  }
+  AplicarDescuentoGlobal(TotalesDocumentoVenta::DescuentoEnCentimos(*renglones_, descuento));
+}
+
+void clsRegistroVenta::AplicarDescuentoGlobal(const Monto& descuento) {
   descuentoGlobal_ = descuento;
   // The lines' tax rows follow the document discount, so the rows stored
   // with the sale total what the window shows.

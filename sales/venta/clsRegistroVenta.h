@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "IInfoFiscalCliente.h"
 #include "cambios/clsRegTS.h"
@@ -120,7 +121,10 @@ class clsRegistroVenta {
   // The line-discount right: granted at once when the user holds it,
   // otherwise asked again letting a supervisor authorise it.
   bool AutorizacionDescuentoRenglonOK();
-  Monto DescuentoGlobal() const { return descuentoGlobal_; }
+  // The document discount, in the currency's cents. A return prepared from
+  // a sale carries the sale's discount on the lines it gives back, however
+  // they are changed, and takes no other: what is refunded is what was paid.
+  Monto DescuentoGlobal() const;
   void DescuentoGlobal(const Monto& descuento);
 
   // ---- validation and save
@@ -183,8 +187,10 @@ class clsRegistroVenta {
               bool NoSolicitarDevolucion);
   // The validated sale becomes a new unsaved return of it: the lines turned
   // (removed ones dropped), the header pointing to the sale it reverses,
-  // the document discount negated. With PD true the user is asked first.
-  // Nothing changes when the lines cannot be turned.
+  // the document discount negated (DescuentoGlobal in: the sale's). Lines
+  // left out or given back in part take their share of that discount
+  // with them; the return's notes are its own. With PD true the user is
+  // asked first. Nothing changes when the lines cannot be turned.
   bool VentanaPrepararDevolucion(bool& Agregar, Monto& DescuentoGlobal, bool& PD, PagosVenta& RFP);
   // The stored sale becomes a new unsaved one with the same lines (removed
   // ones dropped), for the same customer or the walk-in one.
@@ -253,6 +259,14 @@ class clsRegistroVenta {
   mutable QString usuarioPermisos_;
   OpcionesVenta opciones_;
   Monto descuentoGlobal_;
+  // The returned sale's document discount and its lines' net amount, while
+  // a return prepared from it is composed.
+  struct DescuentoVentaDevuelta {
+    Monto Descuento;
+    Monto Neto;
+  };
+  std::optional<DescuentoVentaDevuelta> descuentoDevuelta_;
+  void AplicarDescuentoGlobal(const Monto& descuento);
   EncabezadoVenta encabezado_;
   std::unique_ptr<clsRenglonFactura> renglones_;
   clsRegTS sello_;

@@ -16,6 +16,7 @@
 #include "sedes/SedesCliente.h"
 #include "venta/ICobrosVenta.h"
 #include "venta/IVentanaVenta.h"
+#include "venta/TotalesDocumentoVenta.h"
 #include "ServiciosCompania.h"
 #include "lineas/TotalesVenta.h"
 
@@ -295,6 +296,8 @@ bool clsRegistroVenta::VentanaPrepararDevolucion(bool& Agregar, Monto& Descuento
 
   const QString deposito =
       SeleccionarDepositoDevolucion ? SeleccionarDepositoDevolucion(encabezado_.FechaValidacion) : QString();
+  // The net amount the sale's discount was spread over, before the turn.
+  const Monto netoVenta = TotalesDocumentoVenta::NetoLineas(*renglones_);
   renglones_->ResetearSerialesParaAgregar();
   QString motivo;
   if (!renglones_->InvertirRenglones(true, deposito, true, motivo)) {
@@ -307,9 +310,18 @@ bool clsRegistroVenta::VentanaPrepararDevolucion(bool& Agregar, Monto& Descuento
   encabezado_.idVenta = 0;
   encabezado_.VentaRealizada = false;
   encabezado_.Documentos = {};
+  // The sale's notes and payment details are the sale's: the return
+  // records its own refund.
+  encabezado_.Notas.clear();
+  encabezado_.DetallesPago.clear();
+  encabezado_.DescripcionModoPago.clear();
   sello_ = clsRegTS{};
   RFP.LimpiarTodo();
   Agregar = true;
+  descuentoDevuelta_.reset();
+  if (!DescuentoGlobal.esCero() && !netoVenta.esCero())
+    descuentoDevuelta_ = DescuentoVentaDevuelta{DescuentoGlobal, netoVenta};
+  AplicarDescuentoGlobal(-DescuentoGlobal);
   DescuentoGlobal = -DescuentoGlobal;
   return true;
 }

@@ -14,12 +14,12 @@
 #include "venta/clsRegistroVenta.h"
 
 TotalesVenta clsRegistroVenta::TotalesVentaParaRepintar() const {
-  return TotalesDocumentoVenta::Calcular(*renglones_, descuentoGlobal_, encabezado_.RetencionISLR, retencionIVA_);
+  return TotalesDocumentoVenta::Calcular(*renglones_, DescuentoGlobal(), encabezado_.RetencionISLR, retencionIVA_);
 }
 
 Monto clsRegistroVenta::MontoNetoConDescuentoAplicadoSinImpuestos() const {
   const clsRenglonFactura::Sumas s = renglones_->SumasParaRepintar();
-  return s.Importe - s.Descuento - descuentoGlobal_ - s.PrP;
+  return s.Importe - s.Descuento - DescuentoGlobal() - s.PrP;
 }
 
 Monto clsRegistroVenta::PorcentajeTipActual() {

@@ -532,6 +532,12 @@ class PreparacionVenta : public ::testing::Test {
 
 TEST_F(PreparacionVenta, DevolucionDeLaVentaConSuDescuento) {
   registro->SeleccionarDepositoDevolucion = [](const QDateTime&) { return QStringLiteral("DEV"); };
+  // The sale's payment details, stored as its notes.
+  EncabezadoVenta v = registro->Encabezado();
+  v.Notas = QStringLiteral("EFECTIVO 20");
+  v.DetallesPago = v.Notas;
+  v.DescripcionModoPago = QStringLiteral("Contado");
+  registro->Encabezado(v);
   bool agregar = false, pd = false;
   Monto descuento = M("5");
   ASSERT_TRUE(registro->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
@@ -545,6 +551,11 @@ TEST_F(PreparacionVenta, DevolucionDeLaVentaConSuDescuento) {
   EXPECT_EQ(e.idVentaAfectada, 12);
   EXPECT_FALSE(e.VentaRealizada);
   EXPECT_FALSE(e.Documentos[EncabezadoVenta::DocFactura].Existe);
+  // The return records its own refund, not the sale's payments.
+  EXPECT_TRUE(e.Notas.isEmpty());
+  EXPECT_TRUE(e.DetallesPago.isEmpty());
+  EXPECT_TRUE(e.DescripcionModoPago.isEmpty());
+  EXPECT_EQ(registro->DescuentoGlobal(), M("-5"));
   const clsRenglonFactura& r = registro->Renglones();
   ASSERT_EQ(r.Renglones(), 1);
   EXPECT_EQ(r.Linea(1).Cant, M("-2"));

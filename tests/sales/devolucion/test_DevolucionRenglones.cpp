@@ -7,7 +7,9 @@
 #include <memory>
 #include <ostream>
 
+#include "MensajesGuionados.h"
 #include "SerialesDePrueba.h"
+#include "lineas/DatosAgregarLinea.h"
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "lineas/LineaVenta.h"
 #include "lineas/clsRenglonFactura.h"
@@ -242,6 +244,55 @@ INSTANTIATE_TEST_SUITE_P(Casos, RechazosDevolucion, ::testing::ValuesIn(kCasosRe
                              if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;
                          });
+
+// A line turned into a return stays one when its quantity is edited: the
+// units typed are the units given back, with or without their sign, and
+// never more than the sale sold. A negative line typed into a sale takes
+// the quantity typed, as any other.
+TEST_F(Devolucion, UnaDevolucionEnParteSigueSiendoDevolucion) {
+  const struct Caso {
+    const char* nombre;
+    bool devolucion;
+    const char* tecleada;
+    bool aceptada;
+    const char* cant;
+    const char* importe;
+  } casos[] = {
+      {"una de tres", true, "1", true, "-1", "-10"},
+      {"con su signo", true, "-2", true, "-2", "-20"},
+      {"las tres", true, "3", true, "-3", "-30"},
+      {"mas de las vendidas", true, "4", false, "-3", "-30"},
+      {"renglon negativo de una venta", false, "1", true, "1", "10"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MensajesGuionados mensajes;
+    clsRenglonFactura r{tasas};
+    bool condensar = false;
+    r.AgregarLinea(Linea("A", c.devolucion ? "3" : "-3", "10"), condensar);
+    QString motivo;
+    if (c.devolucion) ASSERT_TRUE(r.InvertirRenglones(true, QString(), true, motivo)) << motivo.toStdString();
+    const LineaVenta antes = r.Linea(1);
+    DatosAgregarLinea d;
+    d.idItem = antes.idItem;
+    d.Unidad = antes.idUnidad;
+    d.idDeposito = antes.idDeposito;
+    d.PrecioUnitario = antes.PrecioUnitario;
+    d.ForzarClaseI = antes.ClaseI;
+    d.Cant = M(c.tecleada);
+    EXPECT_EQ(r.Editar(1, d, true), c.aceptada);
+    EXPECT_EQ(r.Linea(1).Cant, M(c.cant));
+    EXPECT_EQ(r.Linea(1).PrecioTotalNeto, M(c.importe));
+    EXPECT_EQ(r.Piezas(), M(c.cant));
+    if (c.aceptada) {
+      EXPECT_TRUE(mensajes.preguntas().empty());
+    } else {
+      ASSERT_EQ(mensajes.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes.ultima().texto,
+                QString::fromUtf8("No se pueden devolver más unidades de las vendidas en este renglón (3)."));
+    }
+  }
+}
 
 TEST_F(Devolucion, CantidadesPositivasParaApartar) {
   EXPECT_TRUE(lineas.RenglonesPositivos());

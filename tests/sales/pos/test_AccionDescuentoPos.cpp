@@ -69,9 +69,11 @@ const CasoDescuento kCasos[] = {
      true, "0", {{10, true}}, nullptr, {}},
     {"quitar_descuentos", {LineaPos("1", "100", "5")}, T::kQuitar, "0", false, false,
      true, "0", {{0, false}}, nullptr, {}},
-    // 11,022.92 x 1.12 = 12,345.67: offered 12,000; 345.67 off with tax.
+    // 11,022.92 x 1.12 = 12,345.67: offered 12,000; 345.67 off with tax,
+    // 308.6339 before it, taken in cents as 308.63 (10,714.29 x 1.12 is
+    // still 12,000.00 to the cent).
     {"redondear_total", {LineaPos("1", "11022.92")}, T::kRedondear, "345.67", false, true,
-     true, "308.6339", {}, "12000", {}},
+     true, "308.63", {}, "12000", {}},
     {"redondeo_excesivo", {LineaPos("1", "11022.92")}, T::kRedondear, "1000.01", false, true,
      false, "0", {}, "12000", {T::kRedondeoExcesivo}},
     {"sin_renglones", {}, T::kGlobal, "0", false, false, false, "0", {}, nullptr, {T::kSinRenglones}},

@@ -168,4 +168,55 @@ TEST(TotalesVenta, ElControladorMuestraLoQueCalculaConSuDescuentoYSuRetencion) {
   EXPECT_EQ(venta.RetencionIVA(), Monto());
 }
 
+// The document discount is taken in cents: the cent that leaves the sale's
+// total, charged in cents, where the amount asked leaves it (10 % of 20,25
+// is 2,025: 2,03 keeps the 21,14 that 2,025 gives, 2,02 would charge
+// 21,15); a total no cent reaches gives the nearest one short of it.
+TEST(TotalesVenta, ElDescuentoDelDocumentoSeTomaEnCentimosSinMoverElTotal) {
+  const struct Caso {
+    const char* nombre;
+    const char* cant;
+    const char* pedido;
+    const char* tomado;
+    const char* total;
+  } casos[] = {
+      {"diez por ciento", "1", "2.025", "2.03", "21.14"},
+      {"ya en centimos", "1", "2", "2", "21.17"},
+      {"el centimo vecino da el total", "1", "1.9852", "1.98", "21.19"},
+      {"total que ningun centimo alcanza", "1", "2.0345", "2.04", "21.12"},
+      {"devolucion", "-1", "-2.025", "-2.03", "-21.14"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    clsRegistroVenta venta(std::make_shared<EntornoFalso>(), [] {
+      return std::make_unique<clsRenglonFactura>(std::make_shared<ImpuestoLineasPorClase>(M("0.16"), M("0"), M("0")));
+    });
+    bool condensar = false;
+    venta.Renglones().AgregarLinea(Linea("A", c.cant, "20.25"), condensar);
+    venta.DescuentoGlobal(M(c.pedido));
+    EXPECT_EQ(venta.DescuentoGlobal(), M(c.tomado));
+    const TotalesVenta t = venta.TotalesVentaParaRepintar();
+    EXPECT_EQ(t.DescuentoGlobal, M(c.tomado));
+    EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(t.Total), M(c.total));
+  }
+}
+
+// What the header stores: every part in cents and the parts adding up to
+// the total charged, whatever decimals the lines carry.
+TEST(TotalesVenta, ElEncabezadoSeGuardaEnCentimosQueSuman) {
+  EncabezadoVenta e;
+  e.SubTotal = M("20.2549");
+  e.Descuentos = M("0.1234");
+  e.OtroDescuento = M("2.03");
+  e.Impuestos = M("2.8966");
+  e.GranTotal = M("20.9981");
+  TotalesDocumentoVenta::RedondearEncabezado(e);
+  EXPECT_EQ(e.SubTotal, M("20.25"));
+  EXPECT_EQ(e.Descuentos, M("0.12"));
+  EXPECT_EQ(e.OtroDescuento, M("2.03"));
+  EXPECT_EQ(e.GranTotal, M("21"));
+  EXPECT_EQ(e.Impuestos, M("2.9"));
+  EXPECT_EQ(e.SubTotal - e.Descuentos - e.OtroDescuento + e.Impuestos, e.GranTotal);
+}
+
 }  // namespace

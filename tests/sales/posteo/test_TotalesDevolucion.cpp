@@ -1,0 +1,212 @@
+// A sale with a document discount charged, stored, read back and returned
+// in part, on each engine, through the controller and the real posting:
+// the stored totals are in cents, add up and are what the cash box took;
+// the sale read back shows its discount and what was charged; a return
+// refunds what was paid for the lines it gives back (their share of the
+// document discount included), a line given back in part stays a return,
+// and the return's notes are its own.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include <memory>
+
+#include "../venta/FalsosVenta.h"
+#include "PruebaPosteo.h"
+#include "cobros/IVentanasCobro.h"
+#include "pos/AgregadoLineaPos.h"
+#include "pos/CamposEntradaPos.h"
+#include "pos/EstadoEntradaPos.h"
+#include "sedes/SedesCliente.h"
+#include "venta/TotalesDocumentoVenta.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+// The cashier takes exactly the amount the payment window shows, in cash
+// (paid out on a return).
+class CajeroExacto : public IVentanasCobro {
+ public:
+  std::vector<Monto> mostrados;
+  bool Disponible() const override { return true; }
+  bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta& pagos) override {
+    mostrados.push_back(a.aPagar);
+    LineaFormaDePago efectivo;
+    efectivo.idFormaDePago = QStringLiteral("EFECTIVO");
+    efectivo.Monto = a.aPagar;
+    pagos.AgregarLinea(efectivo);
+    return true;
+  }
+};
+
+bool EnCentimos(const Monto& m) { return m.diezmilesimas() % 100 == 0; }
+
+class TotalesDevolucion : public PruebaPosteo {
+ protected:
+  void SetUp() override {
+    PruebaPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C001', 'UNO')"));
+    posteo_ = posteo(db_);
+    PrestarServicio<IPosteoVenta>(posteo_.get());
+    PrestarServicio<ServiciosValidacionVenta>(&servicios_);
+    PrestarServicio<IDialogosVenta>(&dialogos_);
+    PrestarServicio<IVentanasCobro>(&cajero_);
+    entorno_->conceder({176, 174, 409, 458, 610, 20059});
+    venta_ = std::make_unique<clsRegistroVenta>(entorno_, clsRegistroVenta::FabricaRenglones{}, &db_);
+    // Each line goes back to its own warehouse.
+    venta_->SeleccionarDepositoDevolucion = [](const QDateTime&) { return QString(); };
+  }
+  void TearDown() override {
+    venta_.reset();
+    PrestarServicio<IVentanasCobro>(nullptr);
+    PrestarServicio<IDialogosVenta>(nullptr);
+    PrestarServicio<ServiciosValidacionVenta>(nullptr);
+    PrestarServicio<IPosteoVenta>(nullptr);
+    PruebaPosteo::TearDown();
+  }
+
+  static LineaVenta conPrecio(const char* item, const char* cant, const char* precio) {
+    LineaVenta l = linea(item, cant);
+    l.PrecioUnitario = M(precio);
+    l.CalcularTotales();
+    return l;
+  }
+
+  bool validar() {
+    PagosVenta pagos;
+    bool agregar = true, contado = true, adelantado = false, preguntar = false;
+    return venta_->ValidarNuevaVenta(pagos, ventana_, agregar, false, contado, false, adelantado, preguntar, false);
+  }
+
+  // 3 A at 4,50 and 1 X at 6,75 (20,25 at 16 %), 10 % off the document,
+  // charged and stored. Its key.
+  qint32 ventaConDescuento() {
+    EncabezadoVenta e = venta_->Encabezado();
+    e.idCliente = QStringLiteral("C001");
+    e.idSede = SedesCliente::Principal();
+    e.idUsuario = QStringLiteral("DEF");
+    venta_->Encabezado(e);
+    bool condensar = false;
+    venta_->Renglones().AgregarLinea(conPrecio("A", "3", "4.50"), condensar);
+    venta_->Renglones().AgregarLinea(conPrecio("X", "1", "6.75"), condensar);
+    // 10 % of 20,25, as the discount prompt computes it.
+    venta_->DescuentoGlobal(M("20.25") * M("10") / 100);
+    EXPECT_TRUE(validar());
+    return venta_->Encabezado().idVenta;
+  }
+
+  Monto columna(const char* c, qint32 id) {
+    return *Monto::leerInvariante(
+        valor(QStringLiteral("SELECT %1 FROM Ventas WHERE idVenta = %2").arg(QLatin1String(c)).arg(id)).toString());
+  }
+  Monto pagado(qint32 id) {
+    return *Monto::leerInvariante(
+        valor(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1").arg(id)).toString());
+  }
+  // The stored header's parts add up to its total, each in cents.
+  void sumanEnCentimos(qint32 id) {
+    const Monto sub = columna("SubTotal", id), des = columna("Descuentos", id), otro = columna("OtroDescuento", id),
+                imp = columna("Impuestos", id), total = columna("GranTotal", id), neto = columna("Neto", id);
+    for (const Monto& m : {sub, des, otro, imp, total, neto}) EXPECT_TRUE(EnCentimos(m)) << m.toString().toStdString();
+    EXPECT_EQ(sub - des - otro, neto);
+    EXPECT_EQ(neto + imp, total);
+  }
+
+  std::shared_ptr<EntornoFalso> entorno_ = std::make_shared<EntornoFalso>();
+  std::unique_ptr<PosteoVenta> posteo_;
+  ServiciosValidacionFalsos servicios_;
+  DialogosFalsos dialogos_;
+  CajeroExacto cajero_;
+  VentanaGrabadora ventana_;
+  std::unique_ptr<clsRegistroVenta> venta_;
+};
+
+TEST_P(TotalesDevolucion, LaVentaGuardadaYLeidaMuestraLoCobrado) {
+  const qint32 id = ventaConDescuento();
+  ASSERT_GT(id, 0);
+  ASSERT_EQ(cajero_.mostrados.size(), 1u);
+  // The cash box took the stored total, in cents.
+  const Monto cobrado = cajero_.mostrados.front();
+  EXPECT_EQ(cobrado, M("21.14"));
+  EXPECT_EQ(columna("GranTotal", id), cobrado);
+  EXPECT_EQ(pagado(id), cobrado);
+  EXPECT_EQ(columna("OtroDescuento", id), M("2.03"));
+  sumanEnCentimos(id);
+
+  // Read back: the discount and what was charged, not the lines' full price.
+  ASSERT_TRUE(venta_->Abrir(id, false));
+  EXPECT_EQ(venta_->DescuentoGlobal(), M("2.03"));
+  const TotalesVenta t = venta_->TotalesVentaParaRepintar();
+  EXPECT_EQ(t.TextoPorcentajeDescuento, QStringLiteral("(10%) "));
+  EXPECT_EQ(t.DescuentoTotal, M("2.03"));
+  EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(t.Total), cobrado);
+  EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(t.NetoAPagar), cobrado);
+}
+
+TEST_P(TotalesDevolucion, LaDevolucionReintegraLoPagadoPorLoDevuelto) {
+  const struct Caso {
+    const char* nombre;
+    const char* unidadesA;  // of the 3 A sold, given back (X stays out)
+    const char* reintegro;
+  } casos[] = {
+      // 13,50 of the 20,25: 1,35 of the 2,03 off, 12,15 + 16 %.
+      {"la linea entera", "3", "-14.09"},
+      // 4,50 of 20,25: 0,45 off, 4,05 + 16 %.
+      {"una de tres unidades", "1", "-4.70"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    venta_->Limpiar();
+    cajero_.mostrados.clear();
+    const qint32 id = ventaConDescuento();
+    ASSERT_GT(id, 0);
+    const QString notasVenta =
+        valor(QStringLiteral("SELECT Notas FROM Ventas WHERE idVenta = %1").arg(id)).toString();
+    ASSERT_FALSE(notasVenta.isEmpty());
+
+    // The stored sale is opened and returned in part, as the point of sale
+    // does it.
+    ASSERT_TRUE(venta_->Abrir(id, false));
+    bool agregar = false, pd = false;
+    PagosVenta pagos;
+    Monto descuento = venta_->DescuentoGlobal();
+    ASSERT_TRUE(venta_->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+    venta_->DescuentoGlobal(descuento);
+    ASSERT_TRUE(venta_->Renglones().EliminarItem(2));
+    if (QString::fromLatin1(c.unidadesA) != QStringLiteral("3")) {
+      // The user types the units given back in the line's quantity.
+      LineaVenta l = venta_->Renglones().Linea(1);
+      EstadoEntradaPos estado;
+      estado.CantidadEditada = true;
+      CamposEntradaPos::ValidarCantidad(QString::fromLatin1(c.unidadesA), estado, l);
+      estado.EditandoLineaListada = true;
+      ASSERT_TRUE(AgregadoLineaPos::Agregar(*venta_, l, estado, QString(), false, 0, 1).Agregada);
+      EXPECT_EQ(venta_->Renglones().Linea(1).Cant, -M(c.unidadesA));
+    }
+    EXPECT_TRUE(venta_->EsDevolucion());
+    ASSERT_TRUE(validar());
+    const qint32 dev = venta_->Encabezado().idVenta;
+    ASSERT_GT(dev, id);
+
+    ASSERT_EQ(cajero_.mostrados.size(), 2u);
+    EXPECT_EQ(cajero_.mostrados.back(), M(c.reintegro));
+    EXPECT_EQ(columna("GranTotal", dev), M(c.reintegro));
+    EXPECT_EQ(pagado(dev), M(c.reintegro));
+    sumanEnCentimos(dev);
+    const QString notas = valor(QStringLiteral("SELECT Notas FROM Ventas WHERE idVenta = %1").arg(dev)).toString();
+    EXPECT_NE(notas, notasVenta);
+    EXPECT_FALSE(notas.contains(QStringLiteral("21.14"))) << notas.toStdString();
+
+    // Read back, the return is still one, of the units given back.
+    ASSERT_TRUE(venta_->Abrir(dev, false));
+    EXPECT_TRUE(venta_->EsDevolucion());
+    ASSERT_EQ(venta_->Renglones().RenglonesNoQuitados(), 1);
+    EXPECT_EQ(venta_->Renglones().Linea(1).Cant, -M(c.unidadesA));
+    EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(venta_->TotalesVentaParaRepintar().Total), M(c.reintegro));
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(TotalesDevolucion);

@@ -98,6 +98,9 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
 
   int pagina_ = kPortada;
   bool guardada_ = false;
+  // Shown on the final page: what the person must know about the server
+  // just set up.
+  QString avisoFinal_;
   bool plantillaHecha_ = false;
   std::array<QString, 3> explicaciones_;
 

@@ -103,6 +103,9 @@ void frmRespaldo::RutaRespaldo(const QString& carpeta) {
 }
 
 void frmRespaldo::RefrescarLista(const QString& carpeta) {
+  // The archive chosen stays chosen: the safety copy a restore adds sorts
+  // first, and must never become the one a second click restores.
+  const QString elegido = lista_->currentItem() ? lista_->currentItem()->text() : QString();
   lista_->clear();
   const QDir d(carpeta);
   if (!d.exists() || !QFileInfo(carpeta).isReadable()) {
@@ -114,6 +117,9 @@ void frmRespaldo::RefrescarLista(const QString& carpeta) {
   lista_->show();
   const QStringList archivos = d.entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name | QDir::Reversed);
   lista_->addItems(archivos);
+  const QList<QListWidgetItem*> mismo =
+      elegido.isEmpty() ? QList<QListWidgetItem*>() : lista_->findItems(elegido, Qt::MatchExactly);
+  lista_->setCurrentItem(mismo.isEmpty() ? nullptr : mismo.first());
 }
 
 void frmRespaldo::ocupado(bool si) {

@@ -124,11 +124,23 @@ QStringList RespaldoMariaDB::argumentos(const QStringList& propios) const {
 QString RespaldoMariaDB::errorProceso() const {
   QFile f(carpeta_ ? carpeta_->filePath(QStringLiteral("errores.txt")) : QString());
   QString t;
-  if (f.open(QIODevice::ReadOnly)) t = QString::fromUtf8(f.read(4000)).trimmed();
+  if (f.open(QIODevice::ReadOnly)) t = QString::fromUtf8(f.read(4 << 20)).trimmed();
   // The server's reason, in one line: its first, without the text of the
   // statement it quotes ("... near '<the statement>' at line 1"), which
   // can be a whole row of data.
-  t = t.section(u'\n', 0, 0).trimmed();
+  // The client may echo the statement between lines of dashes before it.
+  const QStringList lineas = t.split(u'\n', Qt::SkipEmptyParts);
+  QString linea;
+  for (const QString& l : lineas) {
+    const QString x = l.trimmed();
+    if (x.startsWith(QLatin1String("ERROR")) || x.contains(QLatin1String(": Couldn't")) ||
+        x.contains(QLatin1String(": Got error"))) {
+      linea = x;
+      break;
+    }
+    if (linea.isEmpty() && !x.isEmpty() && !x.startsWith(QLatin1String("---"))) linea = x;
+  }
+  t = linea;
   const qsizetype cerca = t.indexOf(QLatin1String(" near '"));
   if (cerca >= 0) t = t.left(cerca);
   if (t.size() > 240) t = t.left(240) + QStringLiteral("...");

@@ -127,8 +127,10 @@ bool concederPermisos(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, const 
 // The backup login: what mariadb-dump reads (rows, view definitions,
 // triggers) and what a restore changes on the working database (its
 // tables change places, its views and triggers are made again, and the
-// triggers it makes run with its rights); on the databases a restore loads
-// into and sets aside, everything. No grant option anywhere.
+// triggers it makes run with its rights, data rights); on the database a
+// restore loads into, what the dump's statements do; on the one it sets
+// the working tables aside in, what moving them there and back takes. No
+// grant option anywhere.
 bool crearCuentaRespaldo(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, const QString& baseDatos,
                          const QString& login, const QString& clave, QString* error) {
   const QString respaldo = CuentaDiaria::LoginRespaldo(login);
@@ -155,11 +157,14 @@ bool crearCuentaRespaldo(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, con
                                  "TRIGGER ON ") +
                       sql.nC(baseDatos) + QStringLiteral(".* TO ") + quien,
                   error, QStringLiteral("No se pudieron dar permisos al usuario de respaldos")) ||
-        !ejecutar(admin, QStringLiteral("GRANT ALL PRIVILEGES ON ") + patron(QStringLiteral("\\_rs\\_%")) +
-                             QStringLiteral(".* TO ") + quien,
+        !ejecutar(admin,
+                  QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, REFERENCES, "
+                                 "LOCK TABLES, CREATE VIEW, SHOW VIEW, TRIGGER ON ") +
+                      patron(QStringLiteral("\\_rs\\_%")) + QStringLiteral(".* TO ") + quien,
                   error, QStringLiteral("No se pudieron dar permisos al usuario de respaldos")) ||
-        !ejecutar(admin, QStringLiteral("GRANT ALL PRIVILEGES ON ") + patron(QStringLiteral("\\_rt\\_%")) +
-                             QStringLiteral(".* TO ") + quien,
+        !ejecutar(admin,
+                  QStringLiteral("GRANT SELECT, INSERT, CREATE, DROP, ALTER ON ") +
+                      patron(QStringLiteral("\\_rt\\_%")) + QStringLiteral(".* TO ") + quien,
                   error, QStringLiteral("No se pudieron dar permisos al usuario de respaldos")))
       return false;
   }

@@ -595,8 +595,10 @@ bool frmPropiedadesConexion::ConectarServidorLocal() {
     if (r.AccionBaseDatos == RespuestasAsistente::kCrear && informe.tablas > 0 &&
         ServicioMensajes::MsgBox(T(63708), vb::YesNo | vb::Question, Producto()) != vb::Yes)
       return false;
-  } else if (!Servicio<IValidadorConexion>()->RestaurarRespaldo(restaurar,
-                                                                ServidorLocal::CadenaAdministrador(informe, r.NombreDBActual))) {
+  } else if (!Servicio<IValidadorConexion>()->RestaurarRespaldo(
+                 // The backup login the helper just made restores it.
+                 restaurar, ServidorLocal::CadenaConexionDiaria(informe, r.NombreDBActual,
+                                                                CuentaDiaria::LoginRespaldo(r.LoginUsuario), r.ClaveUsuario))) {
     return false;
   }
   QString error;

@@ -341,16 +341,15 @@ int Preparar(const std::string& base, const std::string& usuario) {
     sql += "CREATE USER IF NOT EXISTS " + u + " IDENTIFIED BY " + literal + ";\n";
     sql += "ALTER USER " + u + " IDENTIFIED BY " + literal + ";\n";
   }
-  // The databases a restore loads into and sets aside ("<base>_rs_...",
-  // "<base>_rt_..."), as patterns with "_" escaped; the calling account
-  // restores the backup the person chose, and the backup login, the daily
-  // login's name with "_respaldo" and its password, backs up and restores
-  // from this computer only (the program's CuentaDiaria names it the same
-  // way and grants it the same rights).
+  // The backup login, the daily login's name with "_respaldo" and its
+  // password, backs up and restores from this computer only: on the
+  // database, and on the databases a restore loads into and sets aside
+  // ("<base>_rs_...", "<base>_rt_...", patterns with "_" escaped). The
+  // program's CuentaDiaria names it the same way and grants the same.
   std::string prefijo;
   for (char ch : base.substr(0, 40)) prefijo += ch == '_' ? std::string("\\_") : std::string(1, ch);
-  const std::string restos[] = {"`" + prefijo + "\\_rs\\_%`.*", "`" + prefijo + "\\_rt\\_%`.*"};
-  for (const std::string& r : restos) sql += "GRANT ALL PRIVILEGES ON " + r + " TO " + c + ";\n";
+  const std::string carga = "`" + prefijo + "\\_rs\\_%`.*";
+  const std::string apartado = "`" + prefijo + "\\_rt\\_%`.*";
   const std::string respaldo = usuario.substr(0, 71) + "_respaldo";
   for (const char* host : {"localhost", "127.0.0.1"}) {
     const std::string u = "'" + respaldo + "'@'" + host + "'";
@@ -358,7 +357,9 @@ int Preparar(const std::string& base, const std::string& usuario) {
     sql += "ALTER USER " + u + " IDENTIFIED BY " + literal + ";\n";
     sql += "GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, CREATE VIEW, SHOW VIEW, TRIGGER ON " + b +
            ".* TO " + u + ";\n";
-    for (const std::string& r : restos) sql += "GRANT ALL PRIVILEGES ON " + r + " TO " + u + ";\n";
+    sql += "GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, REFERENCES, LOCK TABLES, CREATE VIEW, "
+           "SHOW VIEW, TRIGGER ON " + carga + " TO " + u + ";\n";
+    sql += "GRANT SELECT, INSERT, CREATE, DROP, ALTER ON " + apartado + " TO " + u + ";\n";
   }
   if (!Sql(sql, salida)) return Fallar(kSalidaInterna, "no se pudo crear la base de datos o sus cuentas");
   if (!Sql("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '" + base + "';\n", salida))

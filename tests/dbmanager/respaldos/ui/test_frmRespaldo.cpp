@@ -80,6 +80,30 @@ TEST_P(VentanaRespaldo, RestoreAsksFirstAndNoLeavesTheDatabase) {
   EXPECT_EQ(mensajes.sinGuion(), 0);
 }
 
+// The safety copy a restore adds sorts first in the list; the archive the
+// user chose stays the chosen one, so a second click restores it again.
+TEST_P(VentanaRespaldo, TheChosenArchiveStaysChosenAfterARestore) {
+  frmRespaldo f(m);
+  f.show();
+  mensajes.responder(vb::OK);
+  QTest::mouseClick(f.bNuevo(), Qt::LeftButton);
+  ASSERT_EQ(f.FlBRespaldos()->count(), 1);
+  const QString elegido = f.FlBRespaldos()->item(0)->text();
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas"));
+    if (vez == 1) f.FlBRespaldos()->setCurrentRow(0);
+    mensajes.limpiar();
+    mensajes.responder(vb::Yes).responder(vb::OK);
+    QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+    EXPECT_EQ(ventas(), 2) << mensajes.ultima().texto.toStdString();
+    EXPECT_EQ(f.FlBRespaldos()->count(), 1 + vez) << "one safety copy for each restore";
+    ASSERT_NE(f.FlBRespaldos()->currentItem(), nullptr);
+    EXPECT_EQ(f.FlBRespaldos()->currentItem()->text(), elegido);
+  }
+  EXPECT_EQ(mensajes.sinGuion(), 0);
+}
+
 TEST_P(VentanaRespaldo, ButtonsFollowTheRights) {
   struct Caso {
     bool respaldo, restauracion;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -95,6 +96,18 @@ QString cadenaDeRespaldo(const QString& cadena) {
     if (!c.valor(QString::fromLatin1(k)).isEmpty()) c.establecer(QString::fromLatin1(k), CuentaDiaria::LoginRespaldo(d.Login));
   ConexionTemporal cnx(QStringLiteral("login_respaldo"));
   return cnx.Abrir(c.texto(), QString()) ? c.texto() : cadena;
+}
+
+// A server refusal of the daily login says which login does the work.
+QString conConsejo(const QString& cadena, const QString& cadenaServidor, const QString& error) {
+  const QString login = ConstructorCadenaConexion::LeerServidor(cadena).Login;
+  if (cadena != cadenaServidor || login.isEmpty() || CuentaDiaria::EsLoginRespaldo(login)) return error;
+  static const QRegularExpression negado(QStringLiteral("denied|\\((1044|1142|1143|1227)\\)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  if (!negado.match(error).hasMatch()) return error;
+  return QStringLiteral("El usuario %1 no puede respaldar ni restaurar la base de datos: eso se hace en el servidor, "
+                        "con el usuario %2.")
+      .arg(login, CuentaDiaria::LoginRespaldo(login));
 }
 
 }  // namespace
@@ -337,7 +350,9 @@ bool clsManejadorRespaldo::escribirArchivo(const QString& destino, const QDateTi
                                          [&servidor](char* b, qint64 m) { return servidor.LeerVolcado(b, m); }}});
   const bool volcado = servidor.TerminarVolcado();
   if (r != ArchivoZip::kExito || !volcado) {
-    if (!volcado) return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") + servidor.UltimoError());
+    if (!volcado)
+      return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") +
+                   conConsejo(cadena_, cadenaServidor_, servidor.UltimoError()));
     return falla(CadenasDBCnxManager::texto(35081) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError());
   }
   return true;
@@ -440,7 +455,8 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
     RespaldoMariaDB servidor(cadenaServidor_, catalogo_);
     servidor.EsperaBloqueo(esperaBloqueoSegundos_);
     if (!servidor.IniciarRestauracion())
-      return fallaSinCambios(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + servidor.UltimoError());
+      return fallaSinCambios(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") +
+                             conConsejo(cadena_, cadenaServidor_, servidor.UltimoError()));
     const int r = zip.ExtraerEn(archivo, entrada, [&servidor](const char* d, qint64 n) {
       return servidor.EscribirRestauracion(d, n);
     });

@@ -226,6 +226,30 @@ TEST_F(RespaldoConLoginsDelPrograma, AnIncompleteDumpIsRefusedInOneSentenceAndCh
   }
 }
 
+// An installation whose backup login is missing: the daily login cannot
+// do the work, and says which login does; nothing is left behind.
+TEST_F(RespaldoConLoginsDelPrograma, WithoutTheBackupLoginTheDailyLoginSaysWhoBacksUp) {
+  const QString hecho = entorno_.ruta(QStringLiteral("hecho.zip"));
+  ASSERT_TRUE(m_.Respaldar(hecho)) << m_.UltimoError().toStdString();
+  const QString respaldo = CuentaDiaria::LoginRespaldo(diaria_.Login);
+  for (const QString& h : CuentaDiaria::HostsRespaldo())
+    ASSERT_TRUE(ejecutarPrueba(admin_, QStringLiteral("DROP USER '%1'@'%2'").arg(respaldo, h)));
+  const Huella antes = huellaDe(diaria_db_);
+
+  clsManejadorRespaldo m;
+  m.SetPermisos(true, true);
+  ASSERT_TRUE(m.SetCadenaConexion(cadena_, diaria_.BaseDatos));
+  const QString nuevo = entorno_.ruta(QStringLiteral("nuevo.zip"));
+  EXPECT_FALSE(m.Respaldar(nuevo));
+  EXPECT_TRUE(m.UltimoError().contains(respaldo)) << m.UltimoError().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(nuevo));
+  EXPECT_FALSE(m.Restaurar(hecho));
+  EXPECT_TRUE(m.UltimoError().contains(respaldo)) << m.UltimoError().toStdString();
+  EXPECT_EQ(huellaDe(diaria_db_), antes);
+  EXPECT_TRUE(copiasPrevias().isEmpty()) << copiasPrevias().join(u' ').toStdString();
+  EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+}
+
 // What the set-up grants the backup login: no right on the server as a
 // whole, no grant option, and no way in from another computer.
 TEST_F(RespaldoConLoginsDelPrograma, TheBackupLoginHoldsNoMoreThanItNeeds) {

@@ -19,6 +19,12 @@
 
 namespace {
 QString producto() { return EstadoDBCnxManager::actual().NombreProducto; }
+
+// The failure's heading and its reason, the heading once.
+QString fallo(int titulo, const QString& motivo) {
+  const QString t = CadenasDBCnxManager::texto(titulo);
+  return motivo.startsWith(t) ? motivo : t + QStringLiteral("\n\n") + motivo;
+}
 }  // namespace
 
 frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDialog(parent), m_(manejador) {
@@ -150,8 +156,7 @@ bool frmRespaldo::Respaldar() {
   if (bien)
     ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35082), vb::Information, producto());
   else
-    ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35083) + QStringLiteral("\n\n") + m_.UltimoError(),
-                             vb::Exclamation, producto());
+    ServicioMensajes::MsgBox(fallo(35083, m_.UltimoError()), vb::Exclamation, producto());
   RefrescarLista(ruta_);
   return bien;
 }
@@ -207,8 +212,7 @@ bool frmRespaldo::Restaurar(bool confirmado) {
                                  CadenasDBCnxManager::TextoRecurso(63836),
                              vb::Information, producto());
   else
-    ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35106) + QStringLiteral("\n\n") + m_.UltimoError(),
-                             vb::Exclamation, producto());
+    ServicioMensajes::MsgBox(fallo(35106, m_.UltimoError()), vb::Exclamation, producto());
   RefrescarLista(ruta_);
   return bien;
 }

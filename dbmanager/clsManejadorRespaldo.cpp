@@ -83,9 +83,11 @@ bool prepararCarpeta(const QString& carpeta) {
 
 // The connection a server backup runs on. The daily login reads and writes
 // rows only; on the server computer its backup login, with the same
-// password, does the backups and restores. Elsewhere, or where there is no
-// such login, the connection's own login is used.
-QString cadenaDeRespaldo(const QString& cadena) {
+// password, does the backups and restores. Elsewhere, for a login that
+// holds more than data rights, or where there is no such login, the
+// connection's own login is used.
+QString cadenaDeRespaldo(const QString& cadena, const QSqlDatabase& abierta) {
+  if (CuentaDiaria::EsAdministrador(abierta)) return cadena;
   const DatosServidorSQL d = ConstructorCadenaConexion::LeerServidor(cadena);
   const QString host = d.Servidor.trimmed().toLower();
   const bool local = !d.Socket.isEmpty() || host.isEmpty() || host == QLatin1String("localhost") ||
@@ -157,7 +159,7 @@ bool clsManejadorRespaldo::ProbarConexion() {
   else if (driver == QLatin1String("QMYSQL") || driver == QLatin1String("QMARIADB"))
     motor_ = Motor::MariaDB;
   if (motor_ == Motor::MariaDB && catalogo_.isEmpty()) catalogo_ = db.databaseName();
-  cadenaServidor_ = motor_ == Motor::MariaDB ? cadenaDeRespaldo(cadena_) : cadena_;
+  cadenaServidor_ = motor_ == Motor::MariaDB ? cadenaDeRespaldo(cadena_, db) : cadena_;
   if (motor_ == Motor::SQLite) archivoSQLite_ = QFileInfo(db.databaseName()).absoluteFilePath();
   utilizable_ = motor_ != Motor::Ninguno;
   return utilizable_;

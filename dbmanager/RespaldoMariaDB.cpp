@@ -465,16 +465,25 @@ bool RespaldoMariaDB::intercambiar() {
     if (q.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && q.next()) modoSesion = q.value(0).toString();
   }
   const QString w = kMariaDB.nC(catalogo_) + u'.';
-  auto quitarVistas = [&](const QString& base, const QList<Vista>& lista) {
-    for (const Vista& v : lista)
+  // What was taken off the working database, to be put back should the
+  // restore fail.
+  QList<Vista> vistasQuitadas;
+  QList<Disparador> dispQuitados;
+  auto quitarVistas = [&](const QString& base, const QList<Vista>& lista, QList<Vista>* quitadas = nullptr) {
+    for (const Vista& v : lista) {
       if (!ejecutar(QStringLiteral("DROP VIEW IF EXISTS ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(v.nombre)))
         return false;
+      if (quitadas) *quitadas << v;
+    }
     return true;
   };
-  auto quitarDisparadores = [&](const QString& base, const QList<Disparador>& lista) {
-    for (const Disparador& d : lista)
+  auto quitarDisparadores = [&](const QString& base, const QList<Disparador>& lista,
+                                QList<Disparador>* quitados = nullptr) {
+    for (const Disparador& d : lista) {
       if (!ejecutar(QStringLiteral("DROP TRIGGER IF EXISTS ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(d.nombre)))
         return false;
+      if (quitados) *quitados << d;
+    }
     return true;
   };
   // The readers' rights decide what a view shows, never its maker's. A
@@ -500,15 +509,15 @@ bool RespaldoMariaDB::intercambiar() {
     return true;
   };
   auto hacerDisparadores = [&](const QList<Disparador>& lista) {
+    // Each one is tried, whatever happened to the one before.
     bool bien = true;
     for (const Disparador& d : lista) {
       QSqlQuery q(db_);
-      bien = q.exec(QStringLiteral("SET SESSION sql_mode = '") + d.modo + u'\'') &&
-             q.exec(QStringLiteral("CREATE TRIGGER ") + w + kMariaDB.nC(d.nombre) + u' ' + d.momento + u' ' + d.evento +
-                    QStringLiteral(" ON ") + w + kMariaDB.nC(d.tabla) + QStringLiteral(" FOR EACH ROW ") + d.sentencia);
-      if (!bien) {
+      if (!q.exec(QStringLiteral("SET SESSION sql_mode = '") + d.modo + u'\'') ||
+          !q.exec(QStringLiteral("CREATE TRIGGER ") + w + kMariaDB.nC(d.nombre) + u' ' + d.momento + u' ' + d.evento +
+                  QStringLiteral(" ON ") + w + kMariaDB.nC(d.tabla) + QStringLiteral(" FOR EACH ROW ") + d.sentencia)) {
         falla(AperturaConexion::textoError(q.lastError()));
-        break;
+        bien = false;
       }
     }
     QSqlQuery q(db_);
@@ -519,13 +528,15 @@ bool RespaldoMariaDB::intercambiar() {
   // of the failure that led here is the one told.
   auto reponer = [&] {
     const QString motivo = error_;
-    const bool bien = hacerDisparadores(dispViejos) && hacerVistas(vistasViejas, catalogo_);
+    const bool disparadoresBien = hacerDisparadores(dispQuitados);
+    const bool vistasBien = hacerVistas(vistasQuitadas, catalogo_);
     error_ = motivo;
-    if (!bien) modificada_ = true;
+    if (!disparadoresBien || !vistasBien) modificada_ = true;
   };
 
   if (!quitarVistas(temporal_, vistasNuevas) || !quitarDisparadores(temporal_, dispNuevos)) return borrarApartado(), false;
-  if (!quitarVistas(catalogo_, vistasViejas) || !quitarDisparadores(catalogo_, dispViejos)) {
+  if (!quitarVistas(catalogo_, vistasViejas, &vistasQuitadas) ||
+      !quitarDisparadores(catalogo_, dispViejos, &dispQuitados)) {
     reponer();
     borrarApartado();
     return false;

@@ -226,6 +226,51 @@ TEST_F(RespaldoConLoginsDelPrograma, AnIncompleteDumpIsRefusedInOneSentenceAndCh
   }
 }
 
+// Another till holds open work on a table with triggers: the restore gives
+// up at the swap, and the working database keeps its rows, its triggers
+// (those already taken off come back) and its views.
+TEST_F(RespaldoConLoginsDelPrograma, ARestoreThatCannotSwapPutsBackTriggersAndViews) {
+  const QString hecho = entorno_.ruta(QStringLiteral("hecho.zip"));
+  ASSERT_TRUE(m_.Respaldar(hecho)) << m_.UltimoError().toStdString();
+  ejecutarPrueba(diaria_db_, QStringLiteral("DELETE FROM Valores WHERE idVariable = 'PRUEBA_RESPALDO'"));
+  const Huella antes = huellaDe(diaria_db_);
+  const QStringList disparadoresAntes = disparadores();
+  const int vistasAntes = contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.VIEWS WHERE TABLE_SCHEMA = '%1'"));
+  // The last table whose triggers are taken off: the others' go first.
+  QString tabla;
+  {
+    QSqlQuery q(admin_);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT MAX(EVENT_OBJECT_TABLE) FROM information_schema.TRIGGERS "
+                                      "WHERE TRIGGER_SCHEMA = '%1'").arg(diaria_.BaseDatos)) && q.next());
+    tabla = q.value(0).toString();
+  }
+  QSqlDatabase otra;
+  QSqlError e;
+  ASSERT_TRUE(AperturaConexion::abrir(otra, QStringLiteral("otra_caja"), cadena_, &e));
+  {
+    ASSERT_TRUE(otra.transaction());
+    QSqlQuery q(otra);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + tabla)) << q.lastError().text().toStdString();
+  }
+  m_.EsperaBloqueo(1);
+  EXPECT_FALSE(m_.Restaurar(hecho));
+  EXPECT_FALSE(m_.UltimoError().isEmpty());
+  otra.rollback();
+  otra.close();
+  otra = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("otra_caja"));
+  EXPECT_EQ(huellaDe(diaria_db_), antes);
+  EXPECT_EQ(disparadores(), disparadoresAntes);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.VIEWS WHERE TABLE_SCHEMA = '%1'")),
+            vistasAntes);
+  EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+  EXPECT_TRUE(copiasPrevias().isEmpty()) << copiasPrevias().join(u' ').toStdString();
+  // With the till gone, the same archive restores.
+  m_.EsperaBloqueo(5);
+  ASSERT_TRUE(m_.Restaurar(hecho)) << m_.UltimoError().toStdString();
+  EXPECT_EQ(disparadores(), disparadoresAntes);
+}
+
 // An installation whose backup login is missing: the daily login cannot
 // do the work, and says which login does; nothing is left behind.
 TEST_F(RespaldoConLoginsDelPrograma, WithoutTheBackupLoginTheDailyLoginSaysWhoBacksUp) {

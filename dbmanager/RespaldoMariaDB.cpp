@@ -125,10 +125,10 @@ QString RespaldoMariaDB::errorProceso() const {
   QFile f(carpeta_ ? carpeta_->filePath(QStringLiteral("errores.txt")) : QString());
   QString t;
   if (f.open(QIODevice::ReadOnly)) t = QString::fromUtf8(f.read(4 << 20)).trimmed();
-  // The server's reason, in one line: its first, without the text of the
-  // statement it quotes ("... near '<the statement>' at line 1"), which
-  // can be a whole row of data.
-  // The client may echo the statement between lines of dashes before it.
+  // The reason in one line: the client's error line (it may echo the
+  // statement before it, between lines of dashes), without the text of
+  // the statement the server quotes ("... near '<statement>' at line 1"),
+  // which can be a whole row of data.
   const QStringList lineas = t.split(u'\n', Qt::SkipEmptyParts);
   QString linea;
   for (const QString& l : lineas) {

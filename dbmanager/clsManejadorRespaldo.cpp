@@ -86,8 +86,8 @@ bool prepararCarpeta(const QString& carpeta) {
 // password, does the backups and restores. Elsewhere, for a login that
 // holds more than data rights, or where there is no such login, the
 // connection's own login is used.
-QString cadenaDeRespaldo(const QString& cadena, const QSqlDatabase& abierta) {
-  if (CuentaDiaria::EsAdministrador(abierta)) return cadena;
+QString cadenaDeRespaldo(const QString& cadena, bool soloDatos) {
+  if (!soloDatos) return cadena;
   const DatosServidorSQL d = ConstructorCadenaConexion::LeerServidor(cadena);
   const QString host = d.Servidor.trimmed().toLower();
   const bool local = !d.Socket.isEmpty() || host.isEmpty() || host == QLatin1String("localhost") ||
@@ -100,10 +100,11 @@ QString cadenaDeRespaldo(const QString& cadena, const QSqlDatabase& abierta) {
   return cnx.Abrir(c.texto(), QString()) ? c.texto() : cadena;
 }
 
-// A server refusal of the daily login says which login does the work.
-QString conConsejo(const QString& cadena, const QString& cadenaServidor, const QString& error) {
+// A server's refusal of a login with data rights alone, the backup login
+// not at hand, says which login does the work.
+QString conConsejo(const QString& cadena, const QString& cadenaServidor, bool soloDatos, const QString& error) {
   const QString login = ConstructorCadenaConexion::LeerServidor(cadena).Login;
-  if (cadena != cadenaServidor || login.isEmpty() || CuentaDiaria::EsLoginRespaldo(login)) return error;
+  if (!soloDatos || cadena != cadenaServidor || login.isEmpty() || CuentaDiaria::EsLoginRespaldo(login)) return error;
   static const QRegularExpression negado(QStringLiteral("denied|\\((1044|1142|1143|1227)\\)"),
                                          QRegularExpression::CaseInsensitiveOption);
   if (!negado.match(error).hasMatch()) return error;
@@ -159,7 +160,8 @@ bool clsManejadorRespaldo::ProbarConexion() {
   else if (driver == QLatin1String("QMYSQL") || driver == QLatin1String("QMARIADB"))
     motor_ = Motor::MariaDB;
   if (motor_ == Motor::MariaDB && catalogo_.isEmpty()) catalogo_ = db.databaseName();
-  cadenaServidor_ = motor_ == Motor::MariaDB ? cadenaDeRespaldo(cadena_, db) : cadena_;
+  soloDatos_ = motor_ == Motor::MariaDB && !CuentaDiaria::EsAdministrador(db);
+  cadenaServidor_ = motor_ == Motor::MariaDB ? cadenaDeRespaldo(cadena_, soloDatos_) : cadena_;
   if (motor_ == Motor::SQLite) archivoSQLite_ = QFileInfo(db.databaseName()).absoluteFilePath();
   utilizable_ = motor_ != Motor::Ninguno;
   return utilizable_;
@@ -354,7 +356,7 @@ bool clsManejadorRespaldo::escribirArchivo(const QString& destino, const QDateTi
   if (r != ArchivoZip::kExito || !volcado) {
     if (!volcado)
       return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") +
-                   conConsejo(cadena_, cadenaServidor_, servidor.UltimoError()));
+                   conConsejo(cadena_, cadenaServidor_, soloDatos_, servidor.UltimoError()));
     return falla(CadenasDBCnxManager::texto(35081) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError());
   }
   return true;
@@ -458,7 +460,7 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
     servidor.EsperaBloqueo(esperaBloqueoSegundos_);
     if (!servidor.IniciarRestauracion())
       return fallaSinCambios(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") +
-                             conConsejo(cadena_, cadenaServidor_, servidor.UltimoError()));
+                             conConsejo(cadena_, cadenaServidor_, soloDatos_, servidor.UltimoError()));
     const int r = zip.ExtraerEn(archivo, entrada, [&servidor](const char* d, qint64 n) {
       return servidor.EscribirRestauracion(d, n);
     });

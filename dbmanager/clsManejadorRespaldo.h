@@ -153,6 +153,8 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // The connection the server's backups and restores run on (the backup
   // login on the server computer).
   QString cadenaServidor_;
+  // The connection's own login holds data rights only (a daily login).
+  bool soloDatos_ = false;
   QString catalogo_;
   bool utilizable_ = false;
   Motor motor_ = Motor::Ninguno;

@@ -494,8 +494,10 @@ bool RespaldoMariaDB::intercambiar() {
     while (!pendientes.isEmpty()) {
       QList<Vista> otraVez;
       for (const Vista& v : pendientes) {
+        // The server writes the database's name as it keeps it: in lower
+        // case where it keeps every name so.
         QString def = v.definicion;
-        def.replace(kMariaDB.nC(deBase) + u'.', w);
+        def.replace(kMariaDB.nC(deBase) + u'.', w, Qt::CaseInsensitive);
         QSqlQuery q(db_);
         if (!q.exec(QStringLiteral("CREATE OR REPLACE SQL SECURITY INVOKER VIEW ") + w + kMariaDB.nC(v.nombre) +
                     QStringLiteral(" AS ") + def)) {

@@ -38,7 +38,8 @@ class RespaldoConLoginsDelPrograma : public ::testing::Test {
     ASSERT_TRUE(admin_.open()) << admin_.lastError().text().toStdString();
 
     static int n = 0;
-    diaria_.BaseDatos = QStringLiteral("tienda_%1_%2").arg(getpid()).arg(++n);
+    // A name with capitals, which the server keeps in lower case.
+    diaria_.BaseDatos = QStringLiteral("Tienda_%1_%2").arg(getpid()).arg(++n);
     diaria_.Servidor = QStringLiteral("127.0.0.1");
     diaria_.Puerto = servidor.puerto();
     diaria_.Login = QStringLiteral("caja_") + diaria_.BaseDatos;

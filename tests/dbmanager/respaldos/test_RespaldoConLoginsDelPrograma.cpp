@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 #include "AperturaConexion.h"
 #include "ArchivoZip.h"
 #include "BaseRespaldable.h"
@@ -164,6 +166,31 @@ TEST_F(RespaldoConLoginsDelPrograma, TheDailyConnectionBacksUpAndRestoresEveryTa
       EXPECT_TRUE(v.exec(QStringLiteral("SELECT COUNT(*) FROM ") + q.value(0).toString()))
           << v.lastError().text().toStdString();
     }
+  }
+  {
+    // A table with rows whose trigger moves their version.
+    QSqlQuery t(admin_);
+    ASSERT_TRUE(t.exec(QStringLiteral("SELECT EVENT_OBJECT_TABLE FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA "
+                                      "= '%1' AND TRIGGER_NAME LIKE '%\\_RWVS' ORDER BY 1").arg(diaria_.BaseDatos)));
+    QString tabla;
+    while (tabla.isEmpty() && t.next()) {
+      QSqlQuery c(diaria_db_);
+      if (c.exec(QStringLiteral("SELECT COUNT(*) FROM ") + t.value(0).toString()) && c.next() && c.value(0).toInt() > 0)
+        tabla = t.value(0).toString();
+    }
+    ASSERT_FALSE(tabla.isEmpty());
+    // The sum of the versions and the number of rows.
+    auto versiones = [&] {
+      QSqlQuery v(diaria_db_);
+      return v.exec(QStringLiteral("SELECT SUM(COALESCE(RWVS, 0)), COUNT(*) FROM ") + tabla) && v.next()
+                 ? std::pair<qint64, qint64>{v.value(0).toLongLong(), v.value(1).toLongLong()}
+                 : std::pair<qint64, qint64>{-1, -1};
+    };
+    const auto antes = versiones();
+    QSqlQuery u(diaria_db_);
+    EXPECT_TRUE(u.exec(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET RWVS = RWVS")))
+        << u.lastError().text().toStdString();
+    EXPECT_EQ(versiones().first, antes.first + antes.second) << tabla.toStdString();
   }
   // And the safety copy brings back the state before the restore.
   ASSERT_TRUE(m_.Restaurar(m_.UltimaCopiaSeguridad())) << m_.UltimoError().toStdString();

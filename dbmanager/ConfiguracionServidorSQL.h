@@ -16,7 +16,9 @@ class IPresentacionAcciones;
 //    checks it (no login is ever created or changed from a workstation);
 //  - this computer as the server (run as the system account, on the
 //    administrator's local connection) prepares the database, asking first,
-//    and makes the daily login with data rights only.
+//    and makes the daily login with data rights only, and beside it the
+//    backup login that backs up and restores from the server computer
+//    (CuentaDiaria).
 // Either way the connection string kept holds the daily login, never an
 // administrator's, and no administrator password is stored anywhere.
 class ZEL_DBCNXMANAGER_EXPORT ConfiguracionServidorSQL {

@@ -124,7 +124,71 @@ bool concederPermisos(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, const 
   return true;
 }
 
+// The backup login: what mariadb-dump reads (rows, view definitions,
+// triggers) and what a restore changes on the working database (its
+// tables change places, its views and triggers are made again, and the
+// triggers it makes run with its rights, data rights); on the database a
+// restore loads into, what the dump's statements do; on the one it sets
+// the working tables aside in, what moving them there and back takes. No
+// grant option anywhere.
+bool crearCuentaRespaldo(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, const QString& baseDatos,
+                         const QString& login, const QString& clave, QString* error) {
+  const QString respaldo = CuentaDiaria::LoginRespaldo(login);
+  // A name between back quotes in a GRANT is a pattern: "_" and "%" stand
+  // for any character there unless escaped.
+  auto patron = [&](const QString& sufijo) {
+    QString b = baseDatos.left(40);
+    b.replace(u'_', QLatin1String("\\_"));
+    return u'`' + b + sufijo + u'`';
+  };
+  for (const QString& host : CuentaDiaria::HostsRespaldo()) {
+    bool globales = false;
+    if (!tieneDerechosGlobales(admin, respaldo, host, globales, error)) return false;
+    if (globales)
+      return fallar(error, QStringLiteral("El usuario ") + respaldo +
+                               QStringLiteral(" ya existe con permisos de administrador; no puede ser el de respaldos."));
+    const QString quien = cuentaSQL(sql, respaldo, host);
+    if (!ejecutar(admin, QStringLiteral("CREATE USER IF NOT EXISTS ") + quien, error,
+                  QStringLiteral("No se pudo crear el usuario de respaldos")) ||
+        !ejecutar(admin, QStringLiteral("ALTER USER ") + quien + QStringLiteral(" IDENTIFIED BY ") + sql.Strg(clave, false),
+                  error, QStringLiteral("No se pudo establecer la contraseña del usuario de respaldos")) ||
+        !ejecutar(admin,
+                  QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, CREATE VIEW, SHOW VIEW, "
+                                 "TRIGGER ON ") +
+                      sql.nC(baseDatos) + QStringLiteral(".* TO ") + quien,
+                  error, QStringLiteral("No se pudieron dar permisos al usuario de respaldos")) ||
+        !ejecutar(admin,
+                  QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, REFERENCES, "
+                                 "LOCK TABLES, CREATE VIEW, SHOW VIEW, TRIGGER ON ") +
+                      patron(QStringLiteral("\\_rs\\_%")) + QStringLiteral(".* TO ") + quien,
+                  error, QStringLiteral("No se pudieron dar permisos al usuario de respaldos")) ||
+        !ejecutar(admin,
+                  QStringLiteral("GRANT SELECT, INSERT, CREATE, DROP, ALTER ON ") +
+                      patron(QStringLiteral("\\_rt\\_%")) + QStringLiteral(".* TO ") + quien,
+                  error, QStringLiteral("No se pudieron dar permisos al usuario de respaldos")))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+QString CuentaDiaria::LoginRespaldo(const QString& loginDiario) {
+  // A login has at most 80 characters.
+  return loginDiario.left(71) + QStringLiteral("_respaldo");
+}
+
+bool CuentaDiaria::EsLoginRespaldo(const QString& login) {
+  return login.endsWith(QLatin1String("_respaldo"), Qt::CaseInsensitive);
+}
+
+QStringList CuentaDiaria::HostsRespaldo() { return {QStringLiteral("localhost"), QStringLiteral("127.0.0.1")}; }
+
+QString CuentaDiaria::TextoLoginRespaldo(const QString& loginDiario) {
+  return QStringLiteral("Los respaldos y las restauraciones de la base de datos se hacen en este equipo, el servidor, "
+                        "con el usuario %1, que tiene la misma contraseña que el usuario %2.")
+      .arg(LoginRespaldo(loginDiario), loginDiario);
+}
 
 bool CuentaDiaria::EsHostPermitidoValido(const QString& host) {
   if (host == QLatin1String("%")) return true;
@@ -157,7 +221,8 @@ bool CuentaDiaria::Crear(QSqlDatabase admin, const QString& baseDatos, const QSt
   if (!ejecutar(admin, QStringLiteral("ALTER USER ") + quien + QStringLiteral(" IDENTIFIED BY ") + sql.Strg(clave, false),
                 error, QStringLiteral("No se pudo establecer la contraseña de la cuenta diaria")))
     return false;
-  return concederPermisos(admin, sql, baseDatos, login, hostPermitido, error);
+  return concederPermisos(admin, sql, baseDatos, login, hostPermitido, error) &&
+         crearCuentaRespaldo(admin, sql, baseDatos, login, clave, error);
 }
 
 bool CuentaDiaria::ActualizarPermisos(QSqlDatabase admin, const QString& baseDatos, const QString& login,

@@ -16,8 +16,24 @@
 // connection reached through the local socket (the set-up of "this
 // computer as the server", run as the system account). A workstation never
 // creates or alters a login.
+//
+// Beside it, the backup login (LoginRespaldo: the daily login's name with
+// "_respaldo", and its password) backs the database up and restores it:
+// it holds every right on the database but the grant option, and on the
+// databases a restore loads into and sets aside during the swap (the
+// database's name followed by "_rs_" and "_rt_"). It reaches the server only
+// from the server computer itself, so the daily password typed on a
+// workstation gives no more than data rights there.
 class ZEL_DBCNXMANAGER_EXPORT CuentaDiaria {
  public:
+  // The backup login of a daily login.
+  static QString LoginRespaldo(const QString& loginDiario);
+  static bool EsLoginRespaldo(const QString& login);
+  // Where the backup login may connect from: the server computer only.
+  static QStringList HostsRespaldo();
+  // For the person who sets the server up: which login backs up.
+  static QString TextoLoginRespaldo(const QString& loginDiario);
+
   // The one table the daily login may only read.
   static QString TablaSoloLectura() { return QStringLiteral("BinariosAct"); }
 
@@ -25,6 +41,7 @@ class ZEL_DBCNXMANAGER_EXPORT CuentaDiaria {
   // with data rights on baseDatos: SELECT on every table, INSERT, UPDATE and
   // DELETE on every table but BinariosAct. hostPermitido is "%" for the
   // whole network, or a host, an address or a pattern like "192.168.1.%".
+  // Then the backup login, with the same password, on HostsRespaldo().
   // Refused (nothing run) on a connection that is not local to the server.
   static bool Crear(QSqlDatabase admin, const QString& baseDatos, const QString& login, const QString& clave,
                     const QString& hostPermitido, QString* error = nullptr);

@@ -1,8 +1,5 @@
 #include "IRespaldoBaseDatos.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "EstadoDBCnxManager.h"
 #include "clsManejadorRespaldo.h"
 
@@ -15,7 +12,7 @@ class RespaldoConManejador : public IRespaldoBaseDatos {
                  QString& error) override {
     clsManejadorRespaldo m;
     if (!preparar(m, cadena, catalogo, error)) return false;
-    if (!destino.isEmpty()) QDir().mkpath(QFileInfo(destino).absolutePath());
+    // The manager makes a missing folder, for the owner alone.
     if (!m.Respaldar(destino)) {
       error = m.UltimoError();
       return false;

@@ -25,6 +25,9 @@ QAtomicInt contador{0};
 
 constexpr int kEsperaProcesoMs = 30000;
 
+const QString kIncompleto = QStringLiteral("El respaldo está incompleto: su copia de la base de datos termina antes "
+                                           "de tiempo.");
+
 // A value of the option file: between double quotes, with the escapes its
 // reader knows, so no value can add a line or another option.
 QString valorOpcion(const QString& v) {
@@ -121,7 +124,26 @@ QStringList RespaldoMariaDB::argumentos(const QStringList& propios) const {
 QString RespaldoMariaDB::errorProceso() const {
   QFile f(carpeta_ ? carpeta_->filePath(QStringLiteral("errores.txt")) : QString());
   QString t;
-  if (f.open(QIODevice::ReadOnly)) t = QString::fromUtf8(f.read(4000)).trimmed();
+  if (f.open(QIODevice::ReadOnly)) t = QString::fromUtf8(f.read(4 << 20)).trimmed();
+  // The reason in one line: the client's error line (it may echo the
+  // statement before it, between lines of dashes), without the text of
+  // the statement the server quotes ("... near '<statement>' at line 1"),
+  // which can be a whole row of data.
+  const QStringList lineas = t.split(u'\n', Qt::SkipEmptyParts);
+  QString linea;
+  for (const QString& l : lineas) {
+    const QString x = l.trimmed();
+    if (x.startsWith(QLatin1String("ERROR")) || x.contains(QLatin1String(": Couldn't")) ||
+        x.contains(QLatin1String(": Got error"))) {
+      linea = x;
+      break;
+    }
+    if (linea.isEmpty() && !x.isEmpty() && !x.startsWith(QLatin1String("---"))) linea = x;
+  }
+  t = linea;
+  const qsizetype cerca = t.indexOf(QLatin1String(" near '"));
+  if (cerca >= 0) t = t.left(cerca);
+  if (t.size() > 240) t = t.left(240) + QStringLiteral("...");
   if (proceso_ && proceso_->exitStatus() == QProcess::CrashExit)
     t = QStringLiteral("El programa %1 terminó de forma anormal. ").arg(proceso_->program()) + t;
   else if (proceso_)
@@ -212,6 +234,8 @@ void RespaldoMariaDB::limpiarRestosAnteriores() {
 bool RespaldoMariaDB::IniciarRestauracion() {
   error_.clear();
   version_ = 0;
+  modificada_ = false;
+  filtro_ = FiltroVolcado();
   if (!AperturaConexion::esNombreCatalogoSeguro(catalogo_))
     return falla(QStringLiteral("Nombre de base de datos no válido"));
   if (!conectar() || !archivoOpciones()) return false;
@@ -268,6 +292,12 @@ bool RespaldoMariaDB::IniciarRestauracion() {
 
 bool RespaldoMariaDB::EscribirRestauracion(const char* datos, qint64 n) {
   if (!proceso_ || entrada_ < 0) return falla(QStringLiteral("Sin restauración"));
+  return enviar(filtro_.Filtrar(datos, n));
+}
+
+bool RespaldoMariaDB::enviar(const QByteArray& texto) {
+  const char* datos = texto.constData();
+  qint64 n = texto.size();
   while (n > 0) {
     const ssize_t r = ::send(entrada_, datos, size_t(n), MSG_NOSIGNAL);
     if (r < 0 && errno == EINTR) continue;
@@ -308,9 +338,17 @@ void RespaldoMariaDB::Abandonar() {
 
 bool RespaldoMariaDB::TerminarRestauracion() {
   if (!proceso_) return falla(QStringLiteral("Sin restauración"));
+  const bool enviado = entrada_ >= 0 && enviar(filtro_.Terminar());
   cerrarEntrada();
   while (proceso_->state() != QProcess::NotRunning) proceso_->waitForFinished(1000);
-  const bool cargada = proceso_->exitStatus() == QProcess::NormalExit && proceso_->exitCode() == 0;
+  // A dump cut short loads without errors up to the cut: it is refused
+  // whatever the client said.
+  if (!filtro_.Completo()) {
+    error_ = kIncompleto;
+    Abandonar();
+    return false;
+  }
+  const bool cargada = enviado && proceso_->exitStatus() == QProcess::NormalExit && proceso_->exitCode() == 0;
   if (!cargada) {
     falla(errorProceso());
     Abandonar();
@@ -338,11 +376,17 @@ bool RespaldoMariaDB::TerminarRestauracion() {
   return true;
 }
 
+namespace {
+struct Vista {
+  QString nombre;
+  QString definicion;
+};
+struct Disparador {
+  QString nombre, tabla, momento, evento, sentencia, modo;
+};
+}  // namespace
+
 bool RespaldoMariaDB::intercambiar() {
-  struct Vista {
-    QString nombre;
-    QString definicion;
-  };
   auto tablas = [this](const QString& base, const QString& tipo, QStringList& salida) {
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_TYPE = ?"));
@@ -364,20 +408,47 @@ bool RespaldoMariaDB::intercambiar() {
     while (q.next()) {
       const QString n = q.value(0).toString();
       if (!AperturaConexion::esNombreCatalogoSeguro(n)) return falla(QStringLiteral("Nombre de vista no válido: ") + n);
+      if (q.value(1).toString().trimmed().isEmpty())
+        return falla(QStringLiteral("No se puede leer la definición de la vista ") + n);
       salida << Vista{n, q.value(1).toString()};
+    }
+    return true;
+  };
+  // Triggers in the order they fire, so making them again one after the
+  // other keeps that order.
+  auto disparadores = [this](const QString& base, QList<Disparador>& salida) {
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT TRIGGER_NAME, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, "
+                             "ACTION_STATEMENT, SQL_MODE FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ? "
+                             "ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER"));
+    q.addBindValue(base);
+    if (!q.exec()) return falla(AperturaConexion::textoError(q.lastError()));
+    static const QRegularExpression modo(QStringLiteral("^[A-Z_,]*$"));
+    while (q.next()) {
+      Disparador d{q.value(0).toString(), q.value(1).toString(), q.value(2).toString().toUpper(),
+                   q.value(3).toString().toUpper(), q.value(4).toString(), q.value(5).toString()};
+      if (!AperturaConexion::esNombreCatalogoSeguro(d.nombre) || !AperturaConexion::esNombreCatalogoSeguro(d.tabla) ||
+          (d.momento != u"BEFORE" && d.momento != u"AFTER") ||
+          (d.evento != u"INSERT" && d.evento != u"UPDATE" && d.evento != u"DELETE") || !modo.match(d.modo).hasMatch())
+        return falla(QStringLiteral("Disparador no válido: ") + d.nombre);
+      salida << d;
     }
     return true;
   };
   QStringList viejas, nuevas;
   QList<Vista> vistasViejas, vistasNuevas;
+  QList<Disparador> dispViejos, dispNuevos;
   if (!tablas(catalogo_, QStringLiteral("BASE TABLE"), viejas) || !tablas(temporal_, QStringLiteral("BASE TABLE"), nuevas) ||
-      !vistas(catalogo_, vistasViejas) || !vistas(temporal_, vistasNuevas))
+      !vistas(catalogo_, vistasViejas) || !vistas(temporal_, vistasNuevas) || !disparadores(catalogo_, dispViejos) ||
+      !disparadores(temporal_, dispNuevos))
     return false;
   if (nuevas.isEmpty()) return falla(QStringLiteral("El respaldo no contiene tablas"));
 
-  // A view cannot move to another database: the restored ones are made
-  // again on the working database after the swap, from their definitions
-  // with the loading database's name replaced by the working one's.
+  // Neither a view nor a table with triggers can move to another
+  // database: both are taken off before the tables change places and made
+  // again on the working database after, from their definitions with the
+  // loading database's name replaced by the working one's. Anything that
+  // fails on the way puts back what was there.
   const QString apartado = QStringLiteral("%1_rt_%2_%3")
                                .arg(catalogo_.left(40))
                                .arg(QCoreApplication::applicationPid())
@@ -388,39 +459,126 @@ bool RespaldoMariaDB::intercambiar() {
     q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(apartado));
   };
   ejecutar(QStringLiteral("SET SESSION lock_wait_timeout = ") + QString::number(qMax(1, esperaBloqueo_)));
-  for (const Vista& v : vistasNuevas)
-    if (!ejecutar(QStringLiteral("DROP VIEW ") + kMariaDB.nC(temporal_) + u'.' + kMariaDB.nC(v.nombre))) return borrarApartado(), false;
-
-  QStringList pares;
-  for (const QString& t : viejas) pares << kMariaDB.nC(catalogo_) + u'.' + kMariaDB.nC(t) + QStringLiteral(" TO ") + kMariaDB.nC(apartado) + u'.' + kMariaDB.nC(t);
-  for (const QString& t : nuevas) pares << kMariaDB.nC(temporal_) + u'.' + kMariaDB.nC(t) + QStringLiteral(" TO ") + kMariaDB.nC(catalogo_) + u'.' + kMariaDB.nC(t);
-  for (const Vista& v : vistasViejas)
-    if (!ejecutar(QStringLiteral("DROP VIEW ") + kMariaDB.nC(catalogo_) + u'.' + kMariaDB.nC(v.nombre))) return borrarApartado(), false;
-  auto rehacerVistas = [&](const QList<Vista>& lista, const QString& deBase) {
-    bool bien = true;
+  QString modoSesion;
+  {
+    QSqlQuery q(db_);
+    if (q.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && q.next()) modoSesion = q.value(0).toString();
+  }
+  const QString w = kMariaDB.nC(catalogo_) + u'.';
+  // What was taken off the working database, to be put back should the
+  // restore fail.
+  QList<Vista> vistasQuitadas;
+  QList<Disparador> dispQuitados;
+  auto quitarVistas = [&](const QString& base, const QList<Vista>& lista, QList<Vista>* quitadas = nullptr) {
     for (const Vista& v : lista) {
-      QString def = v.definicion;
-      def.replace(kMariaDB.nC(deBase) + u'.', kMariaDB.nC(catalogo_) + u'.');
-      QSqlQuery q(db_);
-      bien = q.exec(QStringLiteral("CREATE OR REPLACE VIEW ") + kMariaDB.nC(catalogo_) + u'.' + kMariaDB.nC(v.nombre) +
-                    QStringLiteral(" AS ") + def) && bien;
-      if (!bien) falla(AperturaConexion::textoError(q.lastError()));
+      if (!ejecutar(QStringLiteral("DROP VIEW IF EXISTS ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(v.nombre)))
+        return false;
+      if (quitadas) *quitadas << v;
     }
+    return true;
+  };
+  auto quitarDisparadores = [&](const QString& base, const QList<Disparador>& lista,
+                                QList<Disparador>* quitados = nullptr) {
+    for (const Disparador& d : lista) {
+      if (!ejecutar(QStringLiteral("DROP TRIGGER IF EXISTS ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(d.nombre)))
+        return false;
+      if (quitados) *quitados << d;
+    }
+    return true;
+  };
+  // The readers' rights decide what a view shows, never its maker's. A
+  // view may read another one: what cannot be made yet is tried again
+  // after the others.
+  auto hacerVistas = [&](QList<Vista> pendientes, const QString& deBase) {
+    QString motivo;
+    while (!pendientes.isEmpty()) {
+      QList<Vista> otraVez;
+      for (const Vista& v : pendientes) {
+        // The server writes the database's name as it keeps it: in lower
+        // case where it keeps every name so.
+        QString def = v.definicion;
+        def.replace(kMariaDB.nC(deBase) + u'.', w, Qt::CaseInsensitive);
+        QSqlQuery q(db_);
+        if (!q.exec(QStringLiteral("CREATE OR REPLACE SQL SECURITY INVOKER VIEW ") + w + kMariaDB.nC(v.nombre) +
+                    QStringLiteral(" AS ") + def)) {
+          motivo = AperturaConexion::textoError(q.lastError());
+          otraVez << v;
+        }
+      }
+      if (otraVez.size() == pendientes.size()) return falla(motivo);
+      pendientes = otraVez;
+    }
+    return true;
+  };
+  auto hacerDisparadores = [&](const QList<Disparador>& lista) {
+    // Each one is tried, whatever happened to the one before.
+    bool bien = true;
+    for (const Disparador& d : lista) {
+      QSqlQuery q(db_);
+      if (!q.exec(QStringLiteral("SET SESSION sql_mode = '") + d.modo + u'\'') ||
+          !q.exec(QStringLiteral("CREATE TRIGGER ") + w + kMariaDB.nC(d.nombre) + u' ' + d.momento + u' ' + d.evento +
+                  QStringLiteral(" ON ") + w + kMariaDB.nC(d.tabla) + QStringLiteral(" FOR EACH ROW ") + d.sentencia)) {
+        falla(AperturaConexion::textoError(q.lastError()));
+        bien = false;
+      }
+    }
+    QSqlQuery q(db_);
+    q.exec(QStringLiteral("SET SESSION sql_mode = ") + kMariaDB.Strg(modoSesion, false));
     return bien;
   };
-  // All tables change places at once, or none does.
-  if (!ejecutar(QStringLiteral("RENAME TABLE ") + pares.join(QStringLiteral(", ")))) {
+  // Puts the working database's own views and triggers back; the reason
+  // of the failure that led here is the one told.
+  auto reponer = [&] {
     const QString motivo = error_;
-    rehacerVistas(vistasViejas, catalogo_);
+    const bool disparadoresBien = hacerDisparadores(dispQuitados);
+    const bool vistasBien = hacerVistas(vistasQuitadas, catalogo_);
     error_ = motivo;
+    if (!disparadoresBien || !vistasBien) modificada_ = true;
+  };
+
+  if (!quitarVistas(temporal_, vistasNuevas) || !quitarDisparadores(temporal_, dispNuevos)) return borrarApartado(), false;
+  if (!quitarVistas(catalogo_, vistasViejas, &vistasQuitadas) ||
+      !quitarDisparadores(catalogo_, dispViejos, &dispQuitados)) {
+    reponer();
     borrarApartado();
     return false;
   }
-  const bool vistasBien = rehacerVistas(vistasNuevas, temporal_);
+  auto pares = [&](const QStringList& lista, const QString& de, const QString& a) {
+    QStringList r;
+    for (const QString& t : lista)
+      r << kMariaDB.nC(de) + u'.' + kMariaDB.nC(t) + QStringLiteral(" TO ") + kMariaDB.nC(a) + u'.' + kMariaDB.nC(t);
+    return r;
+  };
+  // All tables change places at once, or none does.
+  if (!ejecutar(QStringLiteral("RENAME TABLE ") +
+                (pares(viejas, catalogo_, apartado) + pares(nuevas, temporal_, catalogo_)).join(QStringLiteral(", ")))) {
+    reponer();
+    borrarApartado();
+    return false;
+  }
+  if (!hacerDisparadores(dispNuevos) || !hacerVistas(vistasNuevas, temporal_)) {
+    // The restored tables go back where they were loaded and the working
+    // ones come back, again all at once.
+    const QString motivo = error_;
+    error_.clear();
+    const bool deVuelta = quitarVistas(catalogo_, vistasNuevas) && quitarDisparadores(catalogo_, dispNuevos) &&
+                          ejecutar(QStringLiteral("RENAME TABLE ") +
+                                   (pares(nuevas, catalogo_, temporal_) + pares(viejas, apartado, catalogo_))
+                                       .join(QStringLiteral(", ")));
+    error_ = motivo;
+    if (deVuelta) {
+      reponer();
+      borrarApartado();
+    } else {
+      // The set-aside database stays: it holds the working tables.
+      modificada_ = true;
+    }
+    return false;
+  }
   borrarApartado();
   {
     QSqlQuery q(db_);
     q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(temporal_));
   }
-  return vistasBien;
+  return true;
 }

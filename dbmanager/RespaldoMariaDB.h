@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "DatosServidorSQL.h"
+#include "FiltroVolcado.h"
 
 class QProcess;
 class QTemporaryDir;
@@ -22,12 +23,18 @@ class QTemporaryDir;
 // VELMORA_MARIADB_DUMP and VELMORA_MARIADB_CLIENTE.
 //
 // A restore is loaded into a new database on the same server, checked to
-// be a database of this system, and only then swapped in: every table of
-// the working database and of the new one change places in one RENAME
-// TABLE, which the server does all or nothing. A restore that fails or
-// whose client dies before the swap leaves the working database untouched;
-// what it loaded is dropped (also by the next restore, should this process
-// die too).
+// be a whole dump of a database of this system, and only then swapped in:
+// every table of the working database and of the new one change places in
+// one RENAME TABLE, which the server does all or nothing; views and
+// triggers, which cannot move between databases, are made again around it.
+// A restore that fails or whose client dies leaves the working database as
+// it was; what it loaded is dropped (also by the next restore, should this
+// process die too).
+//
+// The dump's triggers, views and routines are made by the login that
+// restores (FiltroVolcado), so the program's own backup login restores
+// without any administrator's right. What that login needs is granted
+// where the logins are made (CuentaDiaria).
 class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
  public:
   RespaldoMariaDB(const QString& cadenaConexion, const QString& catalogo);
@@ -60,6 +67,9 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   QString UltimoError() const { return error_; }
   // The database a restore is loading into.
   QString BaseTemporal() const { return temporal_; }
+  // After a failed restore: the working database could not be put back as
+  // it was (only when the server failed half-way through the swap).
+  bool BaseModificada() const { return modificada_; }
 
  private:
   bool falla(const QString& texto);
@@ -71,6 +81,7 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   void limpiarRestosAnteriores();
   bool intercambiar();
   void cerrarEntrada();
+  bool enviar(const QByteArray& datos);
 
   QString cadena_;
   QString catalogo_;
@@ -86,5 +97,7 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   qint64 version_ = 0;
   int esperaBloqueo_ = 30;
   bool fin_ = false;
+  bool modificada_ = false;
+  FiltroVolcado filtro_;
   QString error_;
 };

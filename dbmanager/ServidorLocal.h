@@ -46,7 +46,9 @@ class ZEL_DBCNXMANAGER_EXPORT ServidorLocal {
   static Informe DetectarInstanciaLocal();
 
   // Runs the helper through pkexec: the server's settings, its restart, the
-  // database and the two accounts. Nothing is shown; the caller tells.
+  // database and the accounts (the operating-system account's, the daily
+  // login and its backup login, CuentaDiaria::LoginRespaldo, which restores
+  // the backup the person chose). Nothing is shown; the caller tells.
   static Informe PrepararServidor(const QString& base, const QString& login, const QString& clave);
 
   // The operating-system account's connection to the database, through the
@@ -61,7 +63,7 @@ class ZEL_DBCNXMANAGER_EXPORT ServidorLocal {
   // an empty *error means the person declined.
   static bool PrepararBaseDeDatos(const Informe& informe, const QString& base, const QString& login, QString* error);
 
-  // The operating-system account's connection string (restores run on it).
+  // The operating-system account's connection string.
   static QString CadenaAdministrador(const Informe& informe, const QString& base);
   // The daily login's connection to this computer's server; empty when a
   // value is refused.

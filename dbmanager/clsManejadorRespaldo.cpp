@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -11,6 +12,8 @@
 #include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
 #include "ConexionTemporal.h"
+#include "ConstructorCadenaConexion.h"
+#include "CuentaDiaria.h"
 #include "EstadoDBCnxManager.h"
 #include "IVentanaRespaldo.h"
 #include "RegistroDBCnxManager.h"
@@ -63,6 +66,53 @@ QString valorManifiesto(const QByteArray& texto, const QString& clave) {
   return QString();
 }
 
+// Archives hold every row of the database, password hashes among them:
+// only their owner reads them, and the folders this manager makes for them.
+constexpr QFile::Permissions kSoloDueno = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kCarpetaSoloDueno = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+bool prepararCarpeta(const QString& carpeta) {
+  const bool nueva = !QFileInfo::exists(carpeta);
+  if (nueva) QDir().mkpath(carpeta);
+  if (!QFileInfo(carpeta).isDir()) return false;
+  // A folder the user chose keeps its rights; the system's own does not.
+  if (nueva || QDir::cleanPath(carpeta) == clsManejadorRespaldo::CarpetaRespaldosPredeterminada())
+    QFile::setPermissions(carpeta, kCarpetaSoloDueno);
+  return true;
+}
+
+// The connection a server backup runs on. The daily login reads and writes
+// rows only; on the server computer its backup login, with the same
+// password, does the backups and restores. Elsewhere, for a login that
+// holds more than data rights, or where there is no such login, the
+// connection's own login is used.
+QString cadenaDeRespaldo(const QString& cadena, bool soloDatos) {
+  if (!soloDatos) return cadena;
+  const DatosServidorSQL d = ConstructorCadenaConexion::LeerServidor(cadena);
+  const QString host = d.Servidor.trimmed().toLower();
+  const bool local = !d.Socket.isEmpty() || host.isEmpty() || host == QLatin1String("localhost") ||
+                     host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
+  if (!local || d.Login.isEmpty() || d.Clave.isEmpty() || CuentaDiaria::EsLoginRespaldo(d.Login)) return cadena;
+  CadenaConexion c = CadenaConexion::leer(cadena);
+  for (const char* k : {"User ID", "Uid", "User"})
+    if (!c.valor(QString::fromLatin1(k)).isEmpty()) c.establecer(QString::fromLatin1(k), CuentaDiaria::LoginRespaldo(d.Login));
+  ConexionTemporal cnx(QStringLiteral("login_respaldo"));
+  return cnx.Abrir(c.texto(), QString()) ? c.texto() : cadena;
+}
+
+// A server's refusal of a login with data rights alone, the backup login
+// not at hand, says which login does the work.
+QString conConsejo(const QString& cadena, const QString& cadenaServidor, bool soloDatos, const QString& error) {
+  const QString login = ConstructorCadenaConexion::LeerServidor(cadena).Login;
+  if (!soloDatos || cadena != cadenaServidor || login.isEmpty() || CuentaDiaria::EsLoginRespaldo(login)) return error;
+  static const QRegularExpression negado(QStringLiteral("denied|\\((1044|1142|1143|1227)\\)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  if (!negado.match(error).hasMatch()) return error;
+  return QStringLiteral("El usuario %1 no puede respaldar ni restaurar la base de datos: eso se hace en el servidor, "
+                        "con el usuario %2.")
+      .arg(login, CuentaDiaria::LoginRespaldo(login));
+}
+
 }  // namespace
 
 clsManejadorRespaldo::clsManejadorRespaldo() = default;
@@ -110,6 +160,8 @@ bool clsManejadorRespaldo::ProbarConexion() {
   else if (driver == QLatin1String("QMYSQL") || driver == QLatin1String("QMARIADB"))
     motor_ = Motor::MariaDB;
   if (motor_ == Motor::MariaDB && catalogo_.isEmpty()) catalogo_ = db.databaseName();
+  soloDatos_ = motor_ == Motor::MariaDB && !CuentaDiaria::EsAdministrador(db);
+  cadenaServidor_ = motor_ == Motor::MariaDB ? cadenaDeRespaldo(cadena_, soloDatos_) : cadena_;
   if (motor_ == Motor::SQLite) archivoSQLite_ = QFileInfo(db.databaseName()).absoluteFilePath();
   utilizable_ = motor_ != Motor::Ninguno;
   return utilizable_;
@@ -169,10 +221,12 @@ QString clsManejadorRespaldo::CarpetaRespaldosPredeterminada() {
   return QDir::cleanPath(z.RutaArchivoDatos(true) + QStringLiteral("/Respaldos"));
 }
 
-QString clsManejadorRespaldo::RutaRespaldo() const {
-  const QString valor = nombreMotor(motor_) + QStringLiteral("_RutaRespaldo");
+QString clsManejadorRespaldo::RutaRespaldo() const { return CarpetaRespaldos(motor_); }
+
+QString clsManejadorRespaldo::CarpetaRespaldos(Motor motor) {
+  const QString valor = nombreMotor(motor) + QStringLiteral("_RutaRespaldo");
   QVariant v;
-  if (motor_ != Motor::Ninguno &&
+  if (motor != Motor::Ninguno &&
       EstadoDBCnxManager::actual().Vuzazir().Registro_GetValor(seccion(), valor, v, eCadena, QString()) &&
       !v.toString().trimmed().isEmpty())
     return v.toString().trimmed();
@@ -219,11 +273,10 @@ bool clsManejadorRespaldo::Respaldar(const QString& archivo) {
   QString destino = archivo;
   if (destino.isEmpty()) {
     const QString carpeta = RutaRespaldo();
-    QDir().mkpath(carpeta);
-    if (!QFileInfo(carpeta).isDir()) return falla(CadenasDBCnxManager::TextoRecurso(35074));
+    if (!prepararCarpeta(carpeta)) return falla(CadenasDBCnxManager::TextoRecurso(35074));
     destino = nombreLibre(QDir(carpeta).filePath(NombreArchivoRespaldo(momento)));
   } else {
-    QDir().mkpath(QFileInfo(destino).absolutePath());
+    prepararCarpeta(QFileInfo(destino).absolutePath());
   }
   if (!escribirRespaldo(destino, momento)) return false;
   ultimoArchivo_ = destino;
@@ -232,6 +285,23 @@ bool clsManejadorRespaldo::Respaldar(const QString& archivo) {
 }
 
 bool clsManejadorRespaldo::escribirRespaldo(const QString& destino, const QDateTime& momento) {
+  // The archive exists, for its owner alone, before anything is written
+  // into it (the archive written takes the rights of the file it replaces);
+  // it does not stay behind when the backup fails.
+  const bool existia = QFileInfo::exists(destino);
+  {
+    QFile f(destino);
+    if (!existia && (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !f.setPermissions(kSoloDueno)))
+      return falla(CadenasDBCnxManager::TextoRecurso(35074) + u' ' + destino);
+  }
+  QFile::setPermissions(destino, kSoloDueno);
+  const bool bien = escribirArchivo(destino, momento);
+  if (!bien && !existia) QFile::remove(destino);
+  if (bien) QFile::setPermissions(destino, kSoloDueno);
+  return bien;
+}
+
+bool clsManejadorRespaldo::escribirArchivo(const QString& destino, const QDateTime& momento) {
   ArchivoZip zip;
   zip.Password(password_);
   zip.NivelCompresion(nivel_);
@@ -270,7 +340,7 @@ bool clsManejadorRespaldo::escribirRespaldo(const QString& destino, const QDateT
     return true;
   }
 
-  RespaldoMariaDB servidor(cadena_, catalogo_);
+  RespaldoMariaDB servidor(cadenaServidor_, catalogo_);
   {
     // The version the archive announces; the dump itself is what counts.
     ConexionTemporal cnx(QStringLiteral("version_respaldo"));
@@ -284,7 +354,9 @@ bool clsManejadorRespaldo::escribirRespaldo(const QString& destino, const QDateT
                                          [&servidor](char* b, qint64 m) { return servidor.LeerVolcado(b, m); }}});
   const bool volcado = servidor.TerminarVolcado();
   if (r != ArchivoZip::kExito || !volcado) {
-    if (!volcado) return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") + servidor.UltimoError());
+    if (!volcado)
+      return falla(CadenasDBCnxManager::TextoRecurso(35083) + QStringLiteral(": ") +
+                   conConsejo(cadena_, cadenaServidor_, soloDatos_, servidor.UltimoError()));
     return falla(CadenasDBCnxManager::texto(35081) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError());
   }
   return true;
@@ -343,17 +415,25 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
     permisoRespaldo_ = true;
     const QDateTime momento = QDateTime::currentDateTime();
     const QString carpeta = RutaRespaldo();
-    QDir().mkpath(carpeta);
     QString nombre = NombreArchivoRespaldo(momento);
     nombre.insert(nombre.size() - 4, QStringLiteral("_previo"));
     const QString copia = nombreLibre(QDir(carpeta).filePath(nombre));
-    const bool hecha = QFileInfo(carpeta).isDir() && escribirRespaldo(copia, momento);
+    const bool hecha = prepararCarpeta(carpeta) && escribirRespaldo(copia, momento);
     permisoRespaldo_ = permiso;
     if (!hecha) return falla(CadenasDBCnxManager::TextoRecurso(63817) + u' ' + ultimoError_);
     ultimoError_ = error;
     copiaSeguridad_ = copia;
   }
 
+  // A restore that fails leaving the database as it was keeps no safety
+  // copy of it: the database itself still is that copy.
+  auto fallaSinCambios = [this](const QString& texto) {
+    if (!copiaSeguridad_.isEmpty()) {
+      QFile::remove(copiaSeguridad_);
+      copiaSeguridad_.clear();
+    }
+    return falla(texto);
+  };
   ArchivoZip zip;
   zip.Password(password_);
   zip.EstablecerProgreso([this](double f) { return avanzar(f, 35109); });
@@ -361,36 +441,39 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
     // Unpacked beside the working file, checked, and only then put in its
     // place in one transaction.
     QTemporaryDir temporal(QFileInfo(archivoSQLite_).absolutePath() + QStringLiteral("/.restauracion-XXXXXX"));
-    if (!temporal.isValid()) return falla(CadenasDBCnxManager::texto(36506));
+    if (!temporal.isValid()) return fallaSinCambios(CadenasDBCnxManager::texto(36506));
     const QString extraido = temporal.filePath(QStringLiteral("restaurada.db"));
     const int r = zip.Extraer(archivo, entrada, extraido);
     if (r != ArchivoZip::kExito)
-      return falla(CadenasDBCnxManager::texto(35113) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError());
+      return fallaSinCambios(CadenasDBCnxManager::texto(35113) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError());
     QString error;
     qint64 version = 0;
     if (!RespaldoSQLite::Comprobar(extraido, &version, &error))
-      return falla(CadenasDBCnxManager::TextoRecurso(63814) + u' ' + error);
+      return fallaSinCambios(CadenasDBCnxManager::TextoRecurso(63814) + u' ' + error);
     if (!RespaldoSQLite::Reemplazar(extraido, archivoSQLite_, &error, esperaBloqueoSegundos_ * 1000,
                                     [this](int restantes, int total) {
                                       if (total > 0) avanzar(1.0 - double(restantes) / total, 35106);
                                     }))
-      return falla(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + error);
+      return fallaSinCambios(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + error);
   } else {
-    RespaldoMariaDB servidor(cadena_, catalogo_);
+    RespaldoMariaDB servidor(cadenaServidor_, catalogo_);
     servidor.EsperaBloqueo(esperaBloqueoSegundos_);
     if (!servidor.IniciarRestauracion())
-      return falla(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + servidor.UltimoError());
+      return fallaSinCambios(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") +
+                             conConsejo(cadena_, cadenaServidor_, soloDatos_, servidor.UltimoError()));
     const int r = zip.ExtraerEn(archivo, entrada, [&servidor](const char* d, qint64 n) {
       return servidor.EscribirRestauracion(d, n);
     });
     if (r != ArchivoZip::kExito) {
       const QString motivoServidor = servidor.UltimoError();
       servidor.Abandonar();
-      return falla(CadenasDBCnxManager::texto(35113) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError() + u' ' +
+      return fallaSinCambios(CadenasDBCnxManager::texto(35113) + ArchivoZip::Descripcion(r) + u' ' + zip.DetalleError() + u' ' +
                    motivoServidor);
     }
-    if (!servidor.TerminarRestauracion())
-      return falla(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + servidor.UltimoError());
+    if (!servidor.TerminarRestauracion()) {
+      const QString texto = CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + servidor.UltimoError();
+      return servidor.BaseModificada() ? falla(texto) : fallaSinCambios(texto);
+    }
   }
   RegistroDBCnxManager::RegistrarInformacion(CadenasDBCnxManager::TextoRecurso(35105) + u' ' + archivo);
   return true;

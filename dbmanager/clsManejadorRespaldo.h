@@ -81,7 +81,8 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   bool Respaldar(const QString& archivo = QString());
   bool Restaurar(const QString& archivo, bool copiaPrevia = true);
   // The archive the last operation wrote or read, the safety copy written
-  // before the last restore, and the reason of the last failure.
+  // before the last restore (none when it failed leaving the database as it
+  // was), and the reason of the last failure.
   QString UltimoArchivo() const { return ultimoArchivo_; }
   QString UltimaCopiaSeguridad() const { return copiaSeguridad_; }
   QString UltimoError() const { return ultimoError_; }
@@ -126,6 +127,9 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // The folder where backups of this engine were last kept (the settings),
   // else the default backup folder.
   QString RutaRespaldo() const;
+  // The same for an engine, without a connection (where the wizard looks
+  // for an archive to restore).
+  static QString CarpetaRespaldos(Motor motor);
   void RutaRespaldo(const QString& carpeta);
   // "Respaldo_<product>_SQLITE_2024_03_05_140709.zip" ("_MARIADB_" for the
   // server) for that moment.
@@ -142,9 +146,15 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   bool AvisarNoImplementado();
   bool falla(const QString& texto);
   bool escribirRespaldo(const QString& destino, const QDateTime& momento);
+  bool escribirArchivo(const QString& destino, const QDateTime& momento);
   bool avanzar(double fraccion, int texto) const;
 
   QString cadena_;
+  // The connection the server's backups and restores run on (the backup
+  // login on the server computer).
+  QString cadenaServidor_;
+  // The connection's own login holds data rights only (a daily login).
+  bool soloDatos_ = false;
   QString catalogo_;
   bool utilizable_ = false;
   Motor motor_ = Motor::Ninguno;

@@ -30,6 +30,8 @@
 #include "RespuestasAsistente.h"
 #include "UbicacionScripts.h"
 #include "ServidorLocal.h"
+#include "CuentaDiaria.h"
+#include "clsManejadorRespaldo.h"
 #include "clsInfoServidores.h"
 #include "clsZelDBCnxManager.h"
 #include "mensajes/ServicioMensajes.h"
@@ -203,8 +205,11 @@ frmPropiedadesConexion::frmPropiedadesConexion(QWidget* parent) : QDialog(parent
   capa->addWidget(lblAviso_);
   capa->addLayout(capaBotones);
 
+  // The chooser opens where this computer keeps the server's backups.
   ElegirArchivoRespaldo = [](QWidget* propietario) {
-    return QFileDialog::getOpenFileName(propietario, T(63710), QString(), T(36569) + QStringLiteral(";;*.zip"));
+    return QFileDialog::getOpenFileName(propietario, T(63710),
+                                        clsManejadorRespaldo::CarpetaRespaldos(clsManejadorRespaldo::Motor::MariaDB),
+                                        T(36569) + QStringLiteral(";;*.zip"));
   };
 
   R().ReiniciarInicio();
@@ -289,7 +294,8 @@ void frmPropiedadesConexion::MostrarPortada(bool final) {
   } else {
     pagina_ = kFinal;
     lblPresentacion_->setText(T(35023));
-    lblDescripcionPresentacion_->setText(T(35024));
+    lblDescripcionPresentacion_->setText(avisoFinal_.isEmpty() ? T(35024)
+                                                               : avisoFinal_ + QStringLiteral("\n\n") + T(35024));
     EstadoBotones(1, 1, 3, 1);
     boton(bFinalizar)->setDefault(true);
   }
@@ -589,8 +595,10 @@ bool frmPropiedadesConexion::ConectarServidorLocal() {
     if (r.AccionBaseDatos == RespuestasAsistente::kCrear && informe.tablas > 0 &&
         ServicioMensajes::MsgBox(T(63708), vb::YesNo | vb::Question, Producto()) != vb::Yes)
       return false;
-  } else if (!Servicio<IValidadorConexion>()->RestaurarRespaldo(restaurar,
-                                                                ServidorLocal::CadenaAdministrador(informe, r.NombreDBActual))) {
+  } else if (!Servicio<IValidadorConexion>()->RestaurarRespaldo(
+                 // The backup login the helper just made restores it.
+                 restaurar, ServidorLocal::CadenaConexionDiaria(informe, r.NombreDBActual,
+                                                                CuentaDiaria::LoginRespaldo(r.LoginUsuario), r.ClaveUsuario))) {
     return false;
   }
   QString error;
@@ -604,6 +612,8 @@ bool frmPropiedadesConexion::ConectarServidorLocal() {
   if (!Validar(r.CadenaConexionActual, r.NombreDBActual)) return false;
   const QString aviso = ServidorLocal::TextoResultado(informe);
   if (!aviso.isEmpty()) ServicioMensajes::MsgBox(aviso, vb::Information, Producto());
+  // The final page says which login backs up.
+  avisoFinal_ = CuentaDiaria::TextoLoginRespaldo(r.LoginUsuario);
   return true;
 }
 

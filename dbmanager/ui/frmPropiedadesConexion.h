@@ -61,6 +61,7 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   QRadioButton* opcion(int i) const { return opPregunta_[static_cast<size_t>(i)]; }
   QLabel* lblTituloPagina() const { return lblTituloPagina_; }
   QLabel* lblAviso() const { return lblAviso_; }
+  QLabel* lblDescripcionPresentacion() const { return lblDescripcionPresentacion_; }
   QLabel* txtExplicacion() const { return txtExplicacion_; }
   QPlainTextEdit* txtCadenaConexion() const { return txtCadenaConexion_; }
   QPushButton* cmdConexion() const { return cmdConexion_; }
@@ -98,6 +99,9 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
 
   int pagina_ = kPortada;
   bool guardada_ = false;
+  // Shown on the final page: what the person must know about the server
+  // just set up.
+  QString avisoFinal_;
   bool plantillaHecha_ = false;
   std::array<QString, 3> explicaciones_;
 

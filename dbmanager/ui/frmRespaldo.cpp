@@ -19,6 +19,12 @@
 
 namespace {
 QString producto() { return EstadoDBCnxManager::actual().NombreProducto; }
+
+// The failure's heading and its reason, the heading once.
+QString fallo(int titulo, const QString& motivo) {
+  const QString t = CadenasDBCnxManager::texto(titulo);
+  return motivo.startsWith(t) ? motivo : t + QStringLiteral("\n\n") + motivo;
+}
 }  // namespace
 
 frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDialog(parent), m_(manejador) {
@@ -103,6 +109,9 @@ void frmRespaldo::RutaRespaldo(const QString& carpeta) {
 }
 
 void frmRespaldo::RefrescarLista(const QString& carpeta) {
+  // The archive chosen stays chosen: the safety copy a restore adds sorts
+  // first, and must never become the one a second click restores.
+  const QString elegido = lista_->currentItem() ? lista_->currentItem()->text() : QString();
   lista_->clear();
   const QDir d(carpeta);
   if (!d.exists() || !QFileInfo(carpeta).isReadable()) {
@@ -114,6 +123,9 @@ void frmRespaldo::RefrescarLista(const QString& carpeta) {
   lista_->show();
   const QStringList archivos = d.entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name | QDir::Reversed);
   lista_->addItems(archivos);
+  const QList<QListWidgetItem*> mismo =
+      elegido.isEmpty() ? QList<QListWidgetItem*>() : lista_->findItems(elegido, Qt::MatchExactly);
+  lista_->setCurrentItem(mismo.isEmpty() ? nullptr : mismo.first());
 }
 
 void frmRespaldo::ocupado(bool si) {
@@ -144,8 +156,7 @@ bool frmRespaldo::Respaldar() {
   if (bien)
     ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35082), vb::Information, producto());
   else
-    ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35083) + QStringLiteral("\n\n") + m_.UltimoError(),
-                             vb::Exclamation, producto());
+    ServicioMensajes::MsgBox(fallo(35083, m_.UltimoError()), vb::Exclamation, producto());
   RefrescarLista(ruta_);
   return bien;
 }
@@ -201,8 +212,7 @@ bool frmRespaldo::Restaurar(bool confirmado) {
                                  CadenasDBCnxManager::TextoRecurso(63836),
                              vb::Information, producto());
   else
-    ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35106) + QStringLiteral("\n\n") + m_.UltimoError(),
-                             vb::Exclamation, producto());
+    ServicioMensajes::MsgBox(fallo(35106, m_.UltimoError()), vb::Exclamation, producto());
   RefrescarLista(ruta_);
   return bien;
 }

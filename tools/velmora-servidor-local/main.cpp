@@ -16,7 +16,9 @@
 // database when it is missing, gives the calling operating-system account
 // (the one pkexec names) every right on that database through unix_socket,
 // with no password anywhere, and creates the daily login without any right:
-// the program grants it data rights on the tables once they exist. The
+// the program grants it data rights on the tables once they exist. Beside
+// it the backup login, reachable from this computer only, gets what a
+// backup and a restore need. The
 // firewall is never changed; when one is active the rule to add is reported.
 //
 // Every answer is a line "KEY value" on standard output:
@@ -338,6 +340,26 @@ int Preparar(const std::string& base, const std::string& usuario) {
     const std::string u = "'" + usuario + "'@'" + host + "'";
     sql += "CREATE USER IF NOT EXISTS " + u + " IDENTIFIED BY " + literal + ";\n";
     sql += "ALTER USER " + u + " IDENTIFIED BY " + literal + ";\n";
+  }
+  // The backup login, the daily login's name with "_respaldo" and its
+  // password, backs up and restores from this computer only: on the
+  // database, and on the databases a restore loads into and sets aside
+  // ("<base>_rs_...", "<base>_rt_...", patterns with "_" escaped). The
+  // program's CuentaDiaria names it the same way and grants the same.
+  std::string prefijo;
+  for (char ch : base.substr(0, 40)) prefijo += ch == '_' ? std::string("\\_") : std::string(1, ch);
+  const std::string carga = "`" + prefijo + "\\_rs\\_%`.*";
+  const std::string apartado = "`" + prefijo + "\\_rt\\_%`.*";
+  const std::string respaldo = usuario.substr(0, 71) + "_respaldo";
+  for (const char* host : {"localhost", "127.0.0.1"}) {
+    const std::string u = "'" + respaldo + "'@'" + host + "'";
+    sql += "CREATE USER IF NOT EXISTS " + u + " IDENTIFIED BY " + literal + ";\n";
+    sql += "ALTER USER " + u + " IDENTIFIED BY " + literal + ";\n";
+    sql += "GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, CREATE VIEW, SHOW VIEW, TRIGGER ON " + b +
+           ".* TO " + u + ";\n";
+    sql += "GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, REFERENCES, LOCK TABLES, CREATE VIEW, "
+           "SHOW VIEW, TRIGGER ON " + carga + " TO " + u + ";\n";
+    sql += "GRANT SELECT, INSERT, CREATE, DROP, ALTER ON " + apartado + " TO " + u + ";\n";
   }
   if (!Sql(sql, salida)) return Fallar(kSalidaInterna, "no se pudo crear la base de datos o sus cuentas");
   if (!Sql("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '" + base + "';\n", salida))

@@ -3,13 +3,16 @@
 // kept for the next time.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
 
+#include "ArchivoZip.h"
 #include "BaseRespaldable.h"
+#include "CadenasDBCnxManager.h"
 #include "ConexionDePrueba.h"
 #include "EntornoTemporal.h"
 #include "IVentanaRespaldo.h"
@@ -78,6 +81,71 @@ TEST_P(VentanaRespaldo, RestoreAsksFirstAndNoLeavesTheDatabase) {
   EXPECT_EQ(f.FlBRespaldos()->count(), 2);
   EXPECT_TRUE(f.HuboOperacion());
   EXPECT_EQ(mensajes.sinGuion(), 0);
+}
+
+// The safety copy a restore adds sorts first in the list; the archive the
+// user chose stays the chosen one, so a second click restores it again.
+TEST_P(VentanaRespaldo, TheChosenArchiveStaysChosenAfterARestore) {
+  frmRespaldo f(m);
+  f.show();
+  mensajes.responder(vb::OK);
+  QTest::mouseClick(f.bNuevo(), Qt::LeftButton);
+  ASSERT_EQ(f.FlBRespaldos()->count(), 1);
+  const QString elegido = f.FlBRespaldos()->item(0)->text();
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas"));
+    if (vez == 1) f.FlBRespaldos()->setCurrentRow(0);
+    mensajes.limpiar();
+    mensajes.responder(vb::Yes).responder(vb::OK);
+    QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+    EXPECT_EQ(ventas(), 2) << mensajes.ultima().texto.toStdString();
+    EXPECT_EQ(f.FlBRespaldos()->count(), 1 + vez) << "one safety copy for each restore";
+    ASSERT_NE(f.FlBRespaldos()->currentItem(), nullptr);
+    EXPECT_EQ(f.FlBRespaldos()->currentItem()->text(), elegido);
+  }
+  EXPECT_EQ(mensajes.sinGuion(), 0);
+}
+
+// A server archive whose dump was cut short: the window tells it in one
+// sentence, under its heading once, and the database stays as it was.
+TEST_P(VentanaRespaldo, AnIncompleteDumpIsToldInOneSentence) {
+  if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "only a server's archive holds a dump";
+  frmRespaldo f(m);
+  f.show();
+  mensajes.responder(vb::OK);
+  QTest::mouseClick(f.bNuevo(), Qt::LeftButton);
+  ASSERT_EQ(f.FlBRespaldos()->count(), 1);
+  const QString bueno = QDir(f.RutaRespaldo()).filePath(f.FlBRespaldos()->item(0)->text());
+  QByteArray manifiesto, volcado;
+  ArchivoZip zip;
+  ASSERT_EQ(zip.Leer(bueno, QStringLiteral("Respaldo.ini"), manifiesto, 1 << 20), ArchivoZip::kExito);
+  ASSERT_EQ(zip.Leer(bueno, QStringLiteral("RespaldoDB.sql"), volcado, 1 << 26), ArchivoZip::kExito);
+  volcado.truncate(volcado.size() / 2);
+  auto lector = [](const QByteArray& datos) {
+    return [datos, pos = qint64(0)](char* b, qint64 maximo) mutable -> qint64 {
+      const qint64 n = qMin(maximo, qint64(datos.size()) - pos);
+      memcpy(b, datos.constData() + pos, size_t(n));
+      pos += n;
+      return n;
+    };
+  };
+  const QString cortado = QDir(f.RutaRespaldo()).filePath(QStringLiteral("Respaldo_Velmora_MARIADB_2001_01_01_000000.zip"));
+  ASSERT_EQ(zip.Comprimir(cortado, {{QStringLiteral("Respaldo.ini"), QString(), lector(manifiesto)},
+                                    {QStringLiteral("RespaldoDB.sql"), QString(), lector(volcado)}}),
+            ArchivoZip::kExito);
+  f.RefrescarLista(f.RutaRespaldo());
+  ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas"));
+  f.FlBRespaldos()->setCurrentItem(f.FlBRespaldos()->findItems(QFileInfo(cortado).fileName(), Qt::MatchExactly).value(0));
+  mensajes.limpiar();
+  mensajes.responder(vb::Yes).responder(vb::OK);
+  QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+  const QString texto = mensajes.ultima().texto;
+  EXPECT_TRUE(texto.contains(QStringLiteral("incompleto"))) << texto.toStdString();
+  EXPECT_EQ(texto.count(CadenasDBCnxManager::texto(35106)), 1) << texto.toStdString();
+  EXPECT_FALSE(texto.contains(u'\n')) << texto.toStdString();
+  EXPECT_EQ(ventas(), 0);
+  EXPECT_EQ(f.FlBRespaldos()->count(), 2) << "no safety copy of a restore that changed nothing";
 }
 
 TEST_P(VentanaRespaldo, ButtonsFollowTheRights) {

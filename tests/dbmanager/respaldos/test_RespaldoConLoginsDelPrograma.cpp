@@ -1,0 +1,350 @@
+// Backups and restores of a server database as a shop has it: made by the
+// program's own set-up (the real scripts, with their views and triggers),
+// and then backed up and restored by the logins that set-up makes, never
+// by the server's root.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <unistd.h>
+
+#include <utility>
+
+#include "AperturaConexion.h"
+#include "ArchivoZip.h"
+#include "BaseRespaldable.h"
+#include "ConfiguracionServidorSQL.h"
+#include "CuentaDiaria.h"
+#include "EntornoTemporal.h"
+#include "EstadoDBCnxManager.h"
+#include "MensajesGuionados.h"
+#include "ServidorMariaDB.h"
+#include "UbicacionScripts.h"
+#include "clsManejadorRespaldo.h"
+
+namespace {
+
+class RespaldoConLoginsDelPrograma : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VELMORA_REQUIERE_MARIADB();
+    auto& servidor = ServidorMariaDB::compartido();
+    // The administrator who runs the wizard on the server computer.
+    admin_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_respaldo"));
+    admin_.setUserName(servidor.usuario());
+    admin_.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
+    ASSERT_TRUE(admin_.open()) << admin_.lastError().text().toStdString();
+
+    static int n = 0;
+    // A name with capitals, which the server keeps in lower case.
+    diaria_.BaseDatos = QStringLiteral("Tienda_%1_%2").arg(getpid()).arg(++n);
+    diaria_.Servidor = QStringLiteral("127.0.0.1");
+    diaria_.Puerto = servidor.puerto();
+    diaria_.Login = QStringLiteral("caja_") + diaria_.BaseDatos;
+    diaria_.Clave = QStringLiteral("Diaria'1\\x");
+    EstadoDBCnxManager::actual().NombreProducto = QStringLiteral("Velmora");
+    mensajes_.responder(vb::Yes);
+    const auto r = ConfiguracionServidorSQL::ConfigurarServidorLocal(admin_, diaria_, QStringLiteral("127.0.0.1"),
+                                                                     UbicacionScripts::Carpeta());
+    ASSERT_TRUE(r.exito) << r.error.toStdString();
+    cadena_ = r.cadena;
+
+    QSqlError e;
+    ASSERT_TRUE(AperturaConexion::abrir(diaria_db_, QStringLiteral("diaria_respaldo"), cadena_, &e))
+        << AperturaConexion::textoError(e).toStdString();
+    // The fault lives in views and triggers: the database has both.
+    ASSERT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1'")), 0);
+    ASSERT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.VIEWS WHERE TABLE_SCHEMA = '%1'")), 0);
+    ejecutarPrueba(diaria_db_, QStringLiteral("INSERT INTO Valores (idVariable, Tipo, ValorTexto, ValorLargo) "
+                                              "VALUES ('PRUEBA_RESPALDO', 1, 'Ñandú O''Brien \\\\ barra', 7)"));
+
+    m_.DatosCompania(QStringLiteral("Velmora Systems"), QStringLiteral("Velmora"));
+    m_.SetPermisos(true, true);
+    m_.EsperaBloqueo(5);
+    ASSERT_TRUE(m_.SetCadenaConexion(cadena_, diaria_.BaseDatos)) << m_.UltimoError().toStdString();
+  }
+
+  void TearDown() override {
+    diaria_db_.close();
+    diaria_db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("diaria_respaldo"));
+    if (admin_.isOpen()) {
+      QSqlQuery q(admin_);
+      QStringList bases{diaria_.BaseDatos};
+      bases += restos();
+      for (const QString& b : bases) q.exec(QStringLiteral("DROP DATABASE IF EXISTS `") + b + u'`');
+      q.exec(QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1'").arg(diaria_.Login));
+      for (const QString& h : CuentaDiaria::HostsRespaldo())
+        q.exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(CuentaDiaria::LoginRespaldo(diaria_.Login), h));
+    }
+    admin_.close();
+    admin_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("admin_respaldo"));
+  }
+
+  int contar(const QString& sql) {
+    QSqlQuery q(admin_);
+    return q.exec(sql.contains(QLatin1String("%1")) ? sql.arg(diaria_.BaseDatos) : sql) && q.next() ? q.value(0).toInt()
+                                                                                                  : -1;
+  }
+  // The triggers of the working database, each with what it does.
+  QStringList disparadores() {
+    QSqlQuery q(admin_);
+    q.prepare(QStringLiteral("SELECT CONCAT(TRIGGER_NAME, ' ', ACTION_TIMING, ' ', EVENT_MANIPULATION, ' ', "
+                             "EVENT_OBJECT_TABLE, ' ', ACTION_STATEMENT) FROM information_schema.TRIGGERS "
+                             "WHERE TRIGGER_SCHEMA = ? ORDER BY 1"));
+    q.addBindValue(diaria_.BaseDatos);
+    QStringList r;
+    if (q.exec())
+      while (q.next()) r << q.value(0).toString();
+    return r;
+  }
+  // Databases a restore loaded or set aside and left behind.
+  QStringList restos() {
+    QStringList r;
+    QSqlQuery q(admin_);
+    q.exec(QStringLiteral("SHOW DATABASES"));
+    while (q.next())
+      if (q.value(0).toString().startsWith(diaria_.BaseDatos + QStringLiteral("_r"), Qt::CaseInsensitive))
+        r << q.value(0).toString();
+    return r;
+  }
+  QStringList copiasPrevias() {
+    return QDir(m_.RutaRespaldo()).entryList({QStringLiteral("*_previo*.zip")}, QDir::Files);
+  }
+  static int modo(const QString& ruta) {
+    return int(QFileInfo(ruta).permissions() &
+               (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+  }
+
+  EntornoTemporal entorno_;
+  MensajesGuionados mensajes_;
+  QSqlDatabase admin_;
+  QSqlDatabase diaria_db_;
+  DatosServidorSQL diaria_;
+  QString cadena_;
+  clsManejadorRespaldo m_;
+};
+
+TEST_F(RespaldoConLoginsDelPrograma, TheDailyConnectionBacksUpAndRestoresEveryTable) {
+  const Huella antes = huellaDe(diaria_db_);
+  const QStringList disparadoresAntes = disparadores();
+  m_.Password(QStringLiteral("clave"));
+  ASSERT_TRUE(m_.Respaldar()) << m_.UltimoError().toStdString();
+  const QString hecho = m_.UltimoArchivo();
+
+  // Only the owner reads the archive and its folder.
+  EXPECT_EQ(modo(hecho), int(QFile::ReadOwner | QFile::WriteOwner)) << QString::number(modo(hecho), 16).toStdString();
+  EXPECT_EQ(modo(QFileInfo(hecho).absolutePath()), int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+  ejecutarPrueba(diaria_db_, QStringLiteral("DELETE FROM Valores WHERE idVariable = 'PRUEBA_RESPALDO'"));
+  ejecutarPrueba(diaria_db_, QStringLiteral("UPDATE Valores SET ValorLargo = ValorLargo + 1 WHERE idVariable = 'DBVERSION'"));
+  ASSERT_NE(huellaDe(diaria_db_), antes);
+
+  ASSERT_TRUE(m_.Restaurar(hecho)) << m_.UltimoError().toStdString();
+  EXPECT_EQ(huellaDe(diaria_db_), antes);
+  EXPECT_EQ(disparadores(), disparadoresAntes);
+  EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+  // One safety copy, for its owner alone.
+  EXPECT_EQ(copiasPrevias().size(), 1) << copiasPrevias().join(u' ').toStdString();
+  EXPECT_EQ(modo(m_.UltimaCopiaSeguridad()), int(QFile::ReadOwner | QFile::WriteOwner));
+
+  // The restored views and triggers work for the daily login: the views
+  // read, and a trigger keeps moving the row versions of its table.
+  {
+    QSqlQuery q(admin_);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT TABLE_NAME, SECURITY_TYPE FROM information_schema.VIEWS "
+                                      "WHERE TABLE_SCHEMA = '%1'").arg(diaria_.BaseDatos)));
+    while (q.next()) {
+      EXPECT_EQ(q.value(1).toString(), QStringLiteral("INVOKER")) << q.value(0).toString().toStdString();
+      QSqlQuery v(diaria_db_);
+      EXPECT_TRUE(v.exec(QStringLiteral("SELECT COUNT(*) FROM ") + q.value(0).toString()))
+          << v.lastError().text().toStdString();
+    }
+  }
+  {
+    // A table with rows whose trigger moves their version.
+    QSqlQuery t(admin_);
+    ASSERT_TRUE(t.exec(QStringLiteral("SELECT EVENT_OBJECT_TABLE FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA "
+                                      "= '%1' AND TRIGGER_NAME LIKE '%\\_RWVS' ORDER BY 1").arg(diaria_.BaseDatos)));
+    QString tabla;
+    while (tabla.isEmpty() && t.next()) {
+      QSqlQuery c(diaria_db_);
+      if (c.exec(QStringLiteral("SELECT COUNT(*) FROM ") + t.value(0).toString()) && c.next() && c.value(0).toInt() > 0)
+        tabla = t.value(0).toString();
+    }
+    ASSERT_FALSE(tabla.isEmpty());
+    // The sum of the versions and the number of rows.
+    auto versiones = [&] {
+      QSqlQuery v(diaria_db_);
+      return v.exec(QStringLiteral("SELECT SUM(COALESCE(RWVS, 0)), COUNT(*) FROM ") + tabla) && v.next()
+                 ? std::pair<qint64, qint64>{v.value(0).toLongLong(), v.value(1).toLongLong()}
+                 : std::pair<qint64, qint64>{-1, -1};
+    };
+    const auto antes = versiones();
+    QSqlQuery u(diaria_db_);
+    EXPECT_TRUE(u.exec(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET RWVS = RWVS")))
+        << u.lastError().text().toStdString();
+    EXPECT_EQ(versiones().first, antes.first + antes.second) << tabla.toStdString();
+  }
+  // And the safety copy brings back the state before the restore.
+  ASSERT_TRUE(m_.Restaurar(m_.UltimaCopiaSeguridad())) << m_.UltimoError().toStdString();
+  QSqlQuery q(diaria_db_);
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE idVariable = 'PRUEBA_RESPALDO'")) && q.next());
+  EXPECT_EQ(q.value(0).toInt(), 0);
+  EXPECT_EQ(disparadores(), disparadoresAntes);
+}
+
+TEST_F(RespaldoConLoginsDelPrograma, AnIncompleteDumpIsRefusedInOneSentenceAndChangesNothing) {
+  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("bueno.zip")))) << m_.UltimoError().toStdString();
+  QByteArray manifiesto, volcado;
+  {
+    ArchivoZip zip;
+    ASSERT_EQ(zip.Leer(entorno_.ruta(QStringLiteral("bueno.zip")), QStringLiteral("Respaldo.ini"), manifiesto, 1 << 20),
+              ArchivoZip::kExito);
+    ASSERT_EQ(zip.Leer(entorno_.ruta(QStringLiteral("bueno.zip")), QStringLiteral("RespaldoDB.sql"), volcado, 1 << 28),
+              ArchivoZip::kExito);
+  }
+  ejecutarPrueba(diaria_db_, QStringLiteral("DELETE FROM Valores WHERE idVariable = 'PRUEBA_RESPALDO'"));
+  const Huella antes = huellaDe(diaria_db_);
+  const QStringList disparadoresAntes = disparadores();
+
+  // Cut inside a statement the server refuses; cut at the end of a line
+  // the rest simply never loads.
+  const qsizetype mitad = volcado.size() / 2;
+  struct Caso {
+    const char* nombre;
+    QByteArray texto;
+  };
+  const QList<Caso> casos{{"cut inside a statement", volcado.left(mitad)},
+                          {"cut at the end of a line", volcado.left(volcado.indexOf('\n', mitad) + 1)}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString cortado = entorno_.ruta(QStringLiteral("cortado.zip"));
+    QFile::remove(cortado);
+    auto lector = [](const QByteArray& datos) {
+      return [datos, pos = qint64(0)](char* b, qint64 maximo) mutable -> qint64 {
+        const qint64 n = qMin(maximo, qint64(datos.size()) - pos);
+        memcpy(b, datos.constData() + pos, size_t(n));
+        pos += n;
+        return n;
+      };
+    };
+    ArchivoZip zip;
+    ASSERT_EQ(zip.Comprimir(cortado, {{QStringLiteral("Respaldo.ini"), QString(), lector(manifiesto)},
+                                      {QStringLiteral("RespaldoDB.sql"), QString(), lector(c.texto)}}),
+              ArchivoZip::kExito);
+    m_.Password(QString());
+    EXPECT_FALSE(m_.Restaurar(cortado));
+    const QString error = m_.UltimoError();
+    EXPECT_TRUE(error.contains(QStringLiteral("incompleto"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(u'\n')) << error.toStdString();
+    EXPECT_LT(error.size(), 200) << error.toStdString();
+    EXPECT_EQ(huellaDe(diaria_db_), antes);
+    EXPECT_EQ(disparadores(), disparadoresAntes);
+    EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+    // Nothing changed: no safety copy is left.
+    EXPECT_TRUE(m_.UltimaCopiaSeguridad().isEmpty());
+    EXPECT_TRUE(copiasPrevias().isEmpty()) << copiasPrevias().join(u' ').toStdString();
+  }
+}
+
+// Another till holds open work on a table with triggers: the restore gives
+// up at the swap, and the working database keeps its rows, its triggers
+// (those already taken off come back) and its views.
+TEST_F(RespaldoConLoginsDelPrograma, ARestoreThatCannotSwapPutsBackTriggersAndViews) {
+  const QString hecho = entorno_.ruta(QStringLiteral("hecho.zip"));
+  ASSERT_TRUE(m_.Respaldar(hecho)) << m_.UltimoError().toStdString();
+  ejecutarPrueba(diaria_db_, QStringLiteral("DELETE FROM Valores WHERE idVariable = 'PRUEBA_RESPALDO'"));
+  const Huella antes = huellaDe(diaria_db_);
+  const QStringList disparadoresAntes = disparadores();
+  const int vistasAntes = contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.VIEWS WHERE TABLE_SCHEMA = '%1'"));
+  // The last table whose triggers are taken off: the others' go first.
+  QString tabla;
+  {
+    QSqlQuery q(admin_);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT MAX(EVENT_OBJECT_TABLE) FROM information_schema.TRIGGERS "
+                                      "WHERE TRIGGER_SCHEMA = '%1'").arg(diaria_.BaseDatos)) && q.next());
+    tabla = q.value(0).toString();
+  }
+  QSqlDatabase otra;
+  QSqlError e;
+  ASSERT_TRUE(AperturaConexion::abrir(otra, QStringLiteral("otra_caja"), cadena_, &e));
+  {
+    ASSERT_TRUE(otra.transaction());
+    QSqlQuery q(otra);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + tabla)) << q.lastError().text().toStdString();
+  }
+  m_.EsperaBloqueo(1);
+  EXPECT_FALSE(m_.Restaurar(hecho));
+  EXPECT_FALSE(m_.UltimoError().isEmpty());
+  otra.rollback();
+  otra.close();
+  otra = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("otra_caja"));
+  EXPECT_EQ(huellaDe(diaria_db_), antes);
+  EXPECT_EQ(disparadores(), disparadoresAntes);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.VIEWS WHERE TABLE_SCHEMA = '%1'")),
+            vistasAntes);
+  EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+  EXPECT_TRUE(copiasPrevias().isEmpty()) << copiasPrevias().join(u' ').toStdString();
+  // With the till gone, the same archive restores.
+  m_.EsperaBloqueo(5);
+  ASSERT_TRUE(m_.Restaurar(hecho)) << m_.UltimoError().toStdString();
+  EXPECT_EQ(disparadores(), disparadoresAntes);
+}
+
+// An installation whose backup login is missing: the daily login cannot
+// do the work, and says which login does; nothing is left behind.
+TEST_F(RespaldoConLoginsDelPrograma, WithoutTheBackupLoginTheDailyLoginSaysWhoBacksUp) {
+  const QString hecho = entorno_.ruta(QStringLiteral("hecho.zip"));
+  ASSERT_TRUE(m_.Respaldar(hecho)) << m_.UltimoError().toStdString();
+  const QString respaldo = CuentaDiaria::LoginRespaldo(diaria_.Login);
+  for (const QString& h : CuentaDiaria::HostsRespaldo())
+    ASSERT_TRUE(ejecutarPrueba(admin_, QStringLiteral("DROP USER '%1'@'%2'").arg(respaldo, h)));
+  const Huella antes = huellaDe(diaria_db_);
+
+  clsManejadorRespaldo m;
+  m.SetPermisos(true, true);
+  ASSERT_TRUE(m.SetCadenaConexion(cadena_, diaria_.BaseDatos));
+  const QString nuevo = entorno_.ruta(QStringLiteral("nuevo.zip"));
+  EXPECT_FALSE(m.Respaldar(nuevo));
+  EXPECT_TRUE(m.UltimoError().contains(respaldo)) << m.UltimoError().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(nuevo));
+  EXPECT_FALSE(m.Restaurar(hecho));
+  EXPECT_TRUE(m.UltimoError().contains(respaldo)) << m.UltimoError().toStdString();
+  EXPECT_EQ(huellaDe(diaria_db_), antes);
+  EXPECT_TRUE(copiasPrevias().isEmpty()) << copiasPrevias().join(u' ').toStdString();
+  EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+}
+
+// What the set-up grants the backup login: no right on the server as a
+// whole, no grant option, and no way in from another computer.
+TEST_F(RespaldoConLoginsDelPrograma, TheBackupLoginHoldsNoMoreThanItNeeds) {
+  const QString respaldo = CuentaDiaria::LoginRespaldo(diaria_.Login);
+  QSqlQuery q(admin_);
+  q.prepare(QStringLiteral("SELECT Host FROM mysql.user WHERE User = ? ORDER BY Host"));
+  q.addBindValue(respaldo);
+  ASSERT_TRUE(q.exec());
+  QStringList hosts;
+  while (q.next()) hosts << q.value(0).toString();
+  QStringList esperados = CuentaDiaria::HostsRespaldo();
+  esperados.sort();
+  EXPECT_EQ(hosts, esperados);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.USER_PRIVILEGES WHERE GRANTEE LIKE '''") +
+                   respaldo + QStringLiteral("''@%%' AND PRIVILEGE_TYPE <> 'USAGE'")),
+            0);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMA_PRIVILEGES WHERE GRANTEE LIKE '''") +
+                   respaldo + QStringLiteral("''@%%' AND IS_GRANTABLE = 'YES'")),
+            0);
+  // The daily login keeps its data rights only.
+  QStringList privilegios;
+  EXPECT_FALSE(CuentaDiaria::EsAdministrador(diaria_db_, &privilegios)) << privilegios.join(u' ').toStdString();
+}
+
+}  // namespace

@@ -179,7 +179,7 @@ TEST_P(TotalesDevolucion, LaDevolucionReintegraLoPagadoPorLoDevuelto) {
       LineaVenta l = venta_->Renglones().Linea(1);
       EstadoEntradaPos estado;
       estado.CantidadEditada = true;
-      CamposEntradaPos::ValidarCantidad(QString::fromLatin1(c.unidadesA), estado, l);
+      CamposEntradaPos::ValidarCantidad(QString::fromLatin1(c.unidadesA), true, estado, l);
       estado.EditandoLineaListada = true;
       ASSERT_TRUE(AgregadoLineaPos::Agregar(*venta_, l, estado, QString(), false, 0, 1).Agregada);
       EXPECT_EQ(venta_->Renglones().Linea(1).Cant, -M(c.unidadesA));

@@ -7,8 +7,11 @@
 #include <QSqlQuery>
 
 #include "AperturaConexion.h"
+#include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
+#include "ConexionTemporal.h"
 #include "ConstructorCadenaConexion.h"
+#include "CuentaDiaria.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
 #include "RegistroDBCnxManager.h"
@@ -190,7 +193,9 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
   ejecutor.EstablecerPresentacion(presentacion);
   QString descripcion;
   if (!ejecutor.CrearBaseDeDatos(descripcion)) {
-    const QString e = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
+    QString e = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
+    // The message always says why, even when the run did not.
+    if (e.trimmed().isEmpty()) e = CadenasDBCnxManager::TextoRecurso(63723);
     if (servidor) {
       deshacerCreacion(admin, base, existia);
     } else {
@@ -206,6 +211,31 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
   RegistroDBCnxManager::RegistrarInformacion(QStringLiteral("Base de datos creada: ") + nombre, descripcion, false);
   if (creada) *creada = true;
   return true;
+}
+
+bool ReconocimientoBaseDatos::PuedeCrearTablas(QSqlDatabase db) {
+  QStringList privilegios;
+  CuentaDiaria::EsAdministrador(db, &privilegios);
+  return privilegios.contains(QStringLiteral("CREATE"), Qt::CaseInsensitive);
+}
+
+ReconocimientoBaseDatos::Preparacion ReconocimientoBaseDatos::PrepararVaciaConSuLogin(
+    const QString& cadena, const QString& carpetaScripts, QString* error, IPresentacionAcciones* presentacion) {
+  if (error) error->clear();
+  if (CadenaConexion::leer(cadena).proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) != 0)
+    return Preparacion::SinCambios;
+  ConexionTemporal cnx(QStringLiteral("preparacion"));
+  // A connection that does not open is the checks' to tell.
+  if (!cnx.Abrir(cadena, QString())) return Preparacion::SinCambios;
+  const QString base = baseActual(cnx.db());
+  if (base.isEmpty() || Reconocer(cnx.db(), base) != EstadoBaseDatos::Vacia || !PuedeCrearTablas(cnx.db()))
+    return Preparacion::SinCambios;
+  bool creada = false;
+  QString motivo;
+  if (Preparar(cnx.db(), base, carpetaScripts, &creada, &motivo, presentacion))
+    return creada ? Preparacion::Creada : Preparacion::SinCambios;
+  if (error) *error = motivo;
+  return motivo.isEmpty() ? Preparacion::Rechazada : Preparacion::Fallida;
 }
 
 bool ReconocimientoBaseDatos::ConfirmarReemplazoDB(QSqlDatabase admin, const QString& baseDatos) {

@@ -34,6 +34,8 @@
 #include "clsZelDBCnxManager.h"
 #include "mensajes/ServicioMensajes.h"
 #include "plantillaConexion.h"
+#include "ReconocimientoBaseDatos.h"
+#include "ui/frmProgresoCreacion.h"
 
 namespace {
 
@@ -215,6 +217,7 @@ frmPropiedadesConexion::~frmPropiedadesConexion() = default;
 
 void frmPropiedadesConexion::Instalar() {
   RegistroServicios::Instalar<IAsistenteConexion>(std::make_shared<AsistenteVentana>());
+  frmProgresoCreacion::Instalar();
 }
 
 void frmPropiedadesConexion::showEvent(QShowEvent* e) {
@@ -383,9 +386,14 @@ void frmPropiedadesConexion::CargarServidores() {
 
 void frmPropiedadesConexion::PrepararLogins() {
   const bool servidor = R().EntornoEquipo == RespuestasAsistente::kServidor;
-  if (txtBaseDatos_->text().isEmpty())
-    txtBaseDatos_->setText(R().NombreDBActual.isEmpty() ? NombresBaseDeDatos::NombreBaseDeDatosPredeterminado()
-                                                        : R().NombreDBActual);
+  if (txtBaseDatos_->text().isEmpty()) {
+    // Running the wizard again proposes the database this computer works
+    // with now, not a new name.
+    QString propuesto = R().NombreDBActual;
+    if (propuesto.isEmpty()) propuesto = NombresBaseDeDatos::NombreBaseDeDatosActual();
+    if (propuesto.isEmpty()) propuesto = NombresBaseDeDatos::NombreBaseDeDatosPredeterminado();
+    txtBaseDatos_->setText(propuesto);
+  }
   txtBaseDatos_->setReadOnly(R().NombreDBDePlantilla);
   txtSQLLogin_->setText(R().LoginUsuario);
   txtSQLPassword_->setText(R().ClaveUsuario);
@@ -429,7 +437,8 @@ void frmPropiedadesConexion::PaginaSiguiente() {
       cadena.replace(u'\n', QString()).replace(u'\r', QString());
       R().CadenaConexionActual = cadena.trimmed();
       R().NombreDBActual = CadenaConexion::leer(R().CadenaConexionActual).valor(QStringLiteral("Database"));
-      if (Validar(R().CadenaConexionActual, R().NombreDBActual)) Terminar();
+      if (PrepararBaseVacia(R().CadenaConexionActual) && Validar(R().CadenaConexionActual, R().NombreDBActual))
+        Terminar();
       break;
     }
     case 6: {
@@ -625,7 +634,23 @@ bool frmPropiedadesConexion::ConectarEstacion() {
     return false;
   }
   r.SintaxisActual = esSQL_MySQL;
-  return Validar(r.CadenaConexionActual, r.NombreDBActual);
+  return PrepararBaseVacia(r.CadenaConexionActual) && Validar(r.CadenaConexionActual, r.NombreDBActual);
+}
+
+bool frmPropiedadesConexion::PrepararBaseVacia(const QString& cadena) {
+  using P = ReconocimientoBaseDatos::Preparacion;
+  QString error;
+  P r;
+  {
+    frmProgresoCreacion progreso(T(63722), this);
+    r = ReconocimientoBaseDatos::PrepararVaciaConSuLogin(cadena, UbicacionScripts::Carpeta(), &error, &progreso);
+  }
+  if (r == P::Rechazada) return false;
+  if (r == P::Fallida) {
+    ServicioMensajes::MsgBox(T(63718) + QStringLiteral("\r\n\r\n") + error, vb::Exclamation, Producto());
+    return false;
+  }
+  return true;
 }
 
 void frmPropiedadesConexion::Terminar() {

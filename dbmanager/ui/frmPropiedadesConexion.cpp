@@ -532,8 +532,10 @@ void frmPropiedadesConexion::ElegirBaseDeDatos() {
     ServicioMensajes::MsgBox(T(36587) + QStringLiteral("\r\n\r\n") + error, vb::Exclamation, Producto());
     return;
   }
-  const QString propuesto = txtBaseDatos_->text().trimmed().isEmpty() && elegida >= 0 ? bases[elegida]
-                                                                                     : txtBaseDatos_->text().trimmed();
+  // A name the server does not have (the default one of a new database)
+  // gives way to the database the server offers.
+  const QString escrito = txtBaseDatos_->text().trimmed();
+  const QString propuesto = !bases.contains(escrito, Qt::CaseInsensitive) && elegida >= 0 ? bases[elegida] : escrito;
   const QString nombre = Servicio<IDialogosDBCnxManager>()->PedirNombreBaseDeDatos(bases, propuesto);
   if (!nombre.isEmpty()) txtBaseDatos_->setText(nombre);
 }

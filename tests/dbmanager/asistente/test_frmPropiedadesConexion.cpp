@@ -570,6 +570,36 @@ TEST_F(AsistenteEnServidor, LinkingToAnEmptyServerDatabaseAsksBeforeMakingItThis
   }
 }
 
+// Running the wizard again on a till that works with the shop's server
+// proposes that server's database, not the name of a new one.
+TEST_F(Asistente, RunningTheWizardAgainProposesTheDatabaseInUse) {
+  auto& lista = EstadoDBCnxManager::actual().Conexiones;
+  typeConexion c;
+  c.Nombre = QStringLiteral("Tienda");
+  c.CadenaConexion = QStringLiteral("Provider=QMYSQL;Server=caja1;Port=3306;Database=tienda_centro;User ID=caja;Password=x");
+  lista.Lista = {c};
+  F f;
+  f.show();
+  clic(f, F::bSiguiente);
+  clic(f, F::bSiguiente);
+  f.opcion(RespuestasAsistente::kEstacion)->setChecked(true);
+  clic(f, F::bSiguiente);
+  f.cmbServidorSQL()->setCurrentText(QStringLiteral("caja1"));
+  clic(f, F::bSiguiente);
+  ASSERT_EQ(f.PaginaActual(), 11);
+  EXPECT_EQ(f.txtBaseDatos()->text(), QStringLiteral("tienda_centro"));
+  lista.Lista.clear();
+  F g;
+  g.show();
+  clic(g, F::bSiguiente);
+  clic(g, F::bSiguiente);
+  g.opcion(RespuestasAsistente::kEstacion)->setChecked(true);
+  clic(g, F::bSiguiente);
+  g.cmbServidorSQL()->setCurrentText(QStringLiteral("caja1"));
+  clic(g, F::bSiguiente);
+  EXPECT_EQ(g.txtBaseDatos()->text(), QStringLiteral("VelmoraSQL")) << "a first set-up proposes a new name";
+}
+
 TEST_F(Asistente, AnExpertsConnectionStringIsShownOnePropertyALineAndSavedAsOne) {
   const QString archivo = entorno.ruta(QStringLiteral("experta.db"));
   ASSERT_TRUE(clsZelDBCnxManager::CrearBaseEmbebida(archivo, UbicacionScripts::Carpeta()));
@@ -623,20 +653,31 @@ TEST_F(AsistenteEnServidor, AWorkstationChoosesAmongTheDatabasesItsLoginReaches)
     ASSERT_TRUE(admin().exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'clave'").arg(login, QLatin1String(h))));
     ASSERT_TRUE(admin().exec(QStringLiteral("GRANT SELECT ON `%1`.* TO '%2'@'%3'").arg(base, login, QLatin1String(h))));
   }
+  // The server's own databases and its "test" are never offered.
+  ASSERT_TRUE(admin().exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS test")));
+  for (const char* h : {"%", "localhost"})
+    ASSERT_TRUE(admin().exec(QStringLiteral("GRANT SELECT ON test.* TO '%1'@'%2'").arg(login, QLatin1String(h))));
   F f;
   hastaElRol(f, RespuestasAsistente::kEstacion);
   f.cmbServidorSQL()->setCurrentText(QStringLiteral("127.0.0.1:%1").arg(ServidorMariaDB::compartido().puerto()));
   clic(f, F::bSiguiente);
   ASSERT_EQ(f.PaginaActual(), 11);
   ASSERT_TRUE(f.cmdBasesDatos()->isVisible());
-  f.txtBaseDatos()->clear();
   f.txtSQLLogin()->setText(login);
   f.txtSQLPassword()->setText(QStringLiteral("clave"));
   dialogos.respuesta = base;
+  // The name of a new database, which the server does not have, gives way
+  // to the one it offers.
+  f.txtBaseDatos()->setText(QStringLiteral("NoEstaEnElServidor"));
+  QTest::mouseClick(f.cmdBasesDatos(), Qt::LeftButton);
+  EXPECT_EQ(dialogos.propuestoVisto, base);
+  f.txtBaseDatos()->clear();
   QTest::mouseClick(f.cmdBasesDatos(), Qt::LeftButton);
   // Only what the login reaches, never the server's own databases.
   EXPECT_TRUE(dialogos.vistas.contains(base, Qt::CaseInsensitive));
-  for (const QString& b : dialogos.vistas) EXPECT_NE(b.toLower(), QStringLiteral("mysql"));
+  for (const QString& b : dialogos.vistas)
+    for (const char* servidor : {"mysql", "information_schema", "performance_schema", "sys", "test"})
+      EXPECT_NE(b.toLower(), QLatin1String(servidor));
   EXPECT_EQ(f.txtBaseDatos()->text(), base);
   // Cancelling leaves the name as it was.
   dialogos.respuesta.clear();

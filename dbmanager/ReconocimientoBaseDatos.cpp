@@ -14,6 +14,8 @@
 #include "CuentaDiaria.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
+#include "IComplementoBaseCreada.h"
+#include "RegistroServicios.h"
 #include "RegistroDBCnxManager.h"
 #include "UbicacionScripts.h"
 #include "clsSQLSyntaxEngine.h"
@@ -71,6 +73,18 @@ void deshacerCreacion(QSqlDatabase& db, const QString& base, bool existia) {
   for (const QString& t : std::as_const(tablas))
     if (AperturaConexion::esNombreCatalogoSeguro(t)) d.exec(QStringLiteral("DROP TABLE IF EXISTS ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(t));
   d.exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+}
+
+// What the rest of the program adds to a database of this program on a
+// connection that may change its schema (IComplementoBaseCreada); what it
+// already has stays. A failure is logged: the database stands as it is.
+void completarEsquema(QSqlDatabase& db) {
+  const auto complemento = RegistroServicios::instalado<IComplementoBaseCreada>();
+  if (!complemento) return;
+  QString error;
+  if (!complemento->Completar(db, EjecutorAccionesSQL::SintaxisDeConexion(db), &error))
+    RegistroDBCnxManager::RegistrarError(QStringLiteral("No se pudo preparar la búsqueda de texto completo"), error,
+                                         false);
 }
 
 }  // namespace
@@ -164,6 +178,9 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
         QSqlError e;
         if (!AperturaConexion::cambiarCatalogo(admin, kMariaDB, base, &e))
           return fallar(error, AperturaConexion::textoError(e));
+        // A server database made before its full-text indexes came with the
+        // set-up gets them here, on the administrator's connection.
+        completarEsquema(admin);
       }
       return true;
     case EstadoBaseDatos::Error:
@@ -228,8 +245,19 @@ ReconocimientoBaseDatos::Preparacion ReconocimientoBaseDatos::PrepararVaciaConSu
   // A connection that does not open is the checks' to tell.
   if (!cnx.Abrir(cadena, QString())) return Preparacion::SinCambios;
   const QString base = baseActual(cnx.db());
-  if (base.isEmpty() || Reconocer(cnx.db(), base) != EstadoBaseDatos::Vacia || !PuedeCrearTablas(cnx.db()))
+  if (base.isEmpty()) return Preparacion::SinCambios;
+  const EstadoBaseDatos estado = Reconocer(cnx.db(), base);
+  if (estado == EstadoBaseDatos::DelSistema) {
+    // A login that may change the schema is the set-up's here: it adds
+    // what a database made before this version lacks.
+    QStringList privilegios;
+    CuentaDiaria::EsAdministrador(cnx.db(), &privilegios);
+    if (privilegios.contains(QStringLiteral("ALTER"), Qt::CaseInsensitive) &&
+        privilegios.contains(QStringLiteral("INDEX"), Qt::CaseInsensitive))
+      completarEsquema(cnx.db());
     return Preparacion::SinCambios;
+  }
+  if (estado != EstadoBaseDatos::Vacia || !PuedeCrearTablas(cnx.db())) return Preparacion::SinCambios;
   bool creada = false;
   QString motivo;
   if (Preparar(cnx.db(), base, carpetaScripts, &creada, &motivo, presentacion))

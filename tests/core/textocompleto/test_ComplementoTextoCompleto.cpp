@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "CadenaConexion.h"
 #include "ConexionTemporal.h"
 #include "EntornoTemporal.h"
@@ -86,6 +88,74 @@ TEST_F(ComplementoInstalado, AnEmptyServerDatabaseFilledThroughItsOwnLoginGetsIt
   EXPECT_EQ(ReconocimientoBaseDatos::PrepararVaciaConSuLogin(suya.texto()), ReconocimientoBaseDatos::Preparacion::SinCambios);
   EXPECT_EQ(mensajes.preguntas().size(), 1u);
   q.exec(QStringLiteral("DROP USER '%1'@'localhost'").arg(login));
+  servidor.eliminarBaseDeDatos(base);
+}
+
+// A server database made before the set-up made its indexes gets them the
+// next time the set-up meets it with schema rights (the wizard linking to
+// it, this computer's server prepared again), never through the daily login.
+TEST_F(ComplementoInstalado, AnOlderServerDatabaseGetsItsIndexesFromTheSetUpOnly) {
+  VELMORA_REQUIERE_MARIADB();
+  auto& servidor = ServidorMariaDB::compartido();
+  QString error;
+  const QString base = servidor.crearBaseDeDatos(&error);
+  ASSERT_FALSE(base.isEmpty()) << error.toStdString();
+  CadenaConexion c;
+  c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+  c.establecer(QStringLiteral("Socket"), servidor.socket());
+  c.establecer(QStringLiteral("User ID"), servidor.usuario());
+  ConexionTemporal raiz(QStringLiteral("prueba_raiz"));
+  ASSERT_TRUE(raiz.Abrir(c.texto(), QString()));
+  mensajes.responder(vb::Yes);
+  ASSERT_TRUE(ReconocimientoBaseDatos::Preparar(raiz.db(), base, UbicacionScripts::Carpeta(), nullptr, &error))
+      << error.toStdString();
+  const QString indices = QStringLiteral("SELECT COUNT(DISTINCT TABLE_NAME) FROM information_schema.STATISTICS WHERE "
+                                         "TABLE_SCHEMA = '%1' AND INDEX_NAME = 'VelmoraFTS'")
+                              .arg(base);
+  auto quitarIndices = [&] {
+    QSqlQuery q(raiz.db());
+    for (const char* t : {"Items", "Clientes", "OrdenServiciosDetalle"})
+      q.exec(QStringLiteral("ALTER TABLE `%1`.%2 DROP INDEX VelmoraFTS").arg(base, QLatin1String(t)));
+    ASSERT_EQ(contar(raiz.db(), indices), 0);
+  };
+  const QString pid = QString::number(QCoreApplication::applicationPid());
+  const QString diario = QStringLiteral("diario_") + pid, dueno = QStringLiteral("dueno_") + pid;
+  QSqlQuery q(raiz.db());
+  for (const QString& u : {diario, dueno}) {
+    q.exec(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(u));
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE USER '%1'@'localhost' IDENTIFIED BY 'clave'").arg(u)));
+  }
+  ASSERT_TRUE(q.exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO '%2'@'localhost'").arg(base, diario)));
+  ASSERT_TRUE(q.exec(QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'localhost'").arg(base, dueno)));
+  auto cadenaDe = [&](const QString& login) {
+    CadenaConexion s = c;
+    s.establecer(QStringLiteral("User ID"), login);
+    s.establecer(QStringLiteral("Password"), QStringLiteral("clave"));
+    s.establecer(QStringLiteral("Database"), base);
+    return s.texto();
+  };
+  struct Caso {
+    const char* nombre;
+    std::function<void()> paso;
+    int tablasConIndice;
+  };
+  const Caso casos[] = {
+      {"the daily login leaves the schema alone",
+       [&] { ReconocimientoBaseDatos::PrepararVaciaConSuLogin(cadenaDe(diario)); }, 0},
+      {"a login with every right on it adds them",
+       [&] { ReconocimientoBaseDatos::PrepararVaciaConSuLogin(cadenaDe(dueno)); }, 3},
+      {"this computer's server prepared again adds them",
+       [&] { ReconocimientoBaseDatos::Preparar(raiz.db(), base, UbicacionScripts::Carpeta()); }, 3},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    quitarIndices();
+    mensajes.limpiar();
+    caso.paso();
+    EXPECT_EQ(contar(raiz.db(), indices), caso.tablasConIndice);
+    EXPECT_TRUE(mensajes.preguntas().empty()) << mensajes.ultima().texto.toStdString();
+  }
+  for (const QString& u : {diario, dueno}) q.exec(QStringLiteral("DROP USER '%1'@'localhost'").arg(u));
   servidor.eliminarBaseDeDatos(base);
 }
 

@@ -36,6 +36,8 @@ std::atomic<IBloqueoEntrada*> g_bloqueo{nullptr};
 std::atomic<bool> g_desatendido{false};
 // Number of the connection definition last chosen; kept for whoever needs it.
 std::atomic<int> g_punteroConexion{-1};
+// A reconnection question is on the screen (of any database object).
+std::atomic<bool> g_preguntaReconexion{false};
 
 constexpr int kLogError = 1;
 constexpr int kLogWarning = 2;
@@ -317,14 +319,36 @@ bool clsDB::Reconectar(bool AvisarError) {
     ++intentos;
     if (intentos < kLimiteIntentosSilenciosos) continue;
     if (reconexionSinPreguntar_) return false;
-    zel().Eventos_RegistrarMensaje(kLogWarning, QStringLiteral("Error de reconexión de base de datos"));
-    const QString texto = TablaCadenas::zelVuzazir().texto(37067) + QStringLiteral("\r\n") +
+    zel().Eventos_RegistrarMensaje(kLogWarning, QStringLiteral("Error de reconexión de base de datos") +
+                                                    QStringLiteral(" (") + DescripcionConexion() + u')');
+    // One question at a time: while another connection's question waits for
+    // its answer (a timer or a second window met the same lost server), this
+    // statement fails instead of stacking a second box over the first.
+    if (g_preguntaReconexion.exchange(true)) return false;
+    const QString texto = TablaCadenas::zelVuzazir().texto(37067) + QStringLiteral("\r\n\r\n") +
+                          DescripcionConexion() + QStringLiteral("\r\n\r\n") +
                           TablaCadenas::zelVuzazir().texto(37068);
-    if (ServicioMensajes::MsgBox(texto, vb::Exclamation | vb::RetryCancel, nombreProducto()) == vb::Retry) continue;
+    const int respuesta = ServicioMensajes::MsgBox(texto, vb::Exclamation | vb::RetryCancel, nombreProducto());
+    g_preguntaReconexion = false;
+    if (respuesta == vb::Retry) continue;
     zel().Eventos_RegistrarMensaje(kLogError,
                                    QStringLiteral("Error de reconexión de base de datos, el usuario deja de reintentar"));
     return false;
   }
+}
+
+QString clsDB::DescripcionConexion() const {
+  const CadenaConexion c = CadenaConexion::leer(cadena_);
+  if (c.proveedor().compare(QStringLiteral("QSQLITE"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Base de Datos: ") + c.valor(QStringLiteral("Data Source"));
+  QString servidor = c.valor(QStringLiteral("Server"));
+  if (servidor.isEmpty()) servidor = c.valor(QStringLiteral("Socket"));
+  if (!c.valor(QStringLiteral("Port")).isEmpty() && !c.valor(QStringLiteral("Server")).isEmpty())
+    servidor += u':' + c.valor(QStringLiteral("Port"));
+  QString texto = QStringLiteral("Servidor: ") + (servidor.isEmpty() ? QStringLiteral("(local)") : servidor);
+  const QString base = c.valor(QStringLiteral("Database"));
+  if (!base.isEmpty()) texto += QStringLiteral(" - Base de Datos: ") + base;
+  return texto;
 }
 
 bool clsDB::refusarEnTransaccionFallida(bool AvisarError) {

@@ -106,6 +106,9 @@ class VELMORA_DATOS_EXPORT clsDB {
   void Conexion(const QSqlDatabase& C);
   // Id of the server session (MariaDB CONNECTION_ID()); 0 on SQLite.
   qint64 IdSesionServidor();
+  // The server (host and port, or socket) and database the connection
+  // string names, for a person to read; never its login or password.
+  QString DescripcionConexion() const;
 
   void Barra(IPanelActividad* panel) { panel_ = panel; }
   // Writes the errors of the last failed statement to the error file

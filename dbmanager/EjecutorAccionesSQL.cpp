@@ -13,6 +13,8 @@
 #include "CadenasDBCnxManager.h"
 #include "DivisorScript.h"
 #include "EstadoDBCnxManager.h"
+#include "IComplementoBaseCreada.h"
+#include "RegistroServicios.h"
 #include "IPresentacionAcciones.h"
 #include "RegistroDBCnxManager.h"
 #include "TraductorSQL.h"
@@ -353,7 +355,22 @@ bool EjecutorAccionesSQL::CrearBaseDeDatos(QString& descripcion) {
     version = -1;
     if (!EjecutarArchivoScript(area, true, false, version, ejecutado, false, false)) return false;
   }
-  return GuardarContenido();
+  if (!GuardarContenido()) return false;
+  Completar();
+  return true;
+}
+
+void EjecutorAccionesSQL::Completar() {
+  const auto complemento = RegistroServicios::instalado<IComplementoBaseCreada>();
+  if (!complemento || nivel_ > 0) return;
+  QString error;
+  // Without them the searches fall back to LIKE: the database stands.
+  AgregarLinea(QStringLiteral("Preparando la búsqueda de texto completo"));
+  const bool ok = complemento->Completar(db_, sintaxis_, &error);
+  AgregarResultado(ok);
+  if (!ok)
+    RegistroDBCnxManager::RegistrarError(QStringLiteral("No se pudo preparar la búsqueda de texto completo"), error,
+                                         false);
 }
 
 bool EjecutorAccionesSQL::GuardarContenido() {

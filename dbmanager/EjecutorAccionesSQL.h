@@ -74,6 +74,10 @@ class ZEL_DBCNXMANAGER_EXPORT EjecutorAccionesSQL {
   int LeerVersionDB();
   bool GuardarVersionDB(int version, bool intermedio);
   bool GuardarContenido();
+  // What the rest of the program adds to a database just created
+  // (IComplementoBaseCreada), logged; its failure leaves the database as
+  // the scripts made it.
+  void Completar();
 
   bool HuboError() const { return huboError_; }
   bool HuboComandoEjecutado = false;

@@ -4,12 +4,31 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "CadenaConexion.h"
 #include "EstadoDBCnxManager.h"
 
 QString NombresBaseDeDatos::NombreBaseDeDatosPredeterminado() {
   QString producto = EstadoDBCnxManager::actual().NombreProducto;
   producto.remove(u' ');
   return (producto + QStringLiteral("SQL")).trimmed();
+}
+
+QString NombresBaseDeDatos::NombreBaseDeDatosActual() {
+  for (const typeConexion& c : EstadoDBCnxManager::actual().Conexiones.Lista) {
+    const CadenaConexion cadena = CadenaConexion::leer(c.CadenaConexion);
+    if (cadena.proveedor().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) != 0) continue;
+    const QString base = cadena.valor(QStringLiteral("Database"));
+    if (!base.isEmpty()) return base;
+    if (!c.Catalogo.isEmpty()) return c.Catalogo;
+  }
+  return QString();
+}
+
+bool NombresBaseDeDatos::EsBaseDelServidor(const QString& nombre) {
+  static const QStringList kServidor{QStringLiteral("information_schema"), QStringLiteral("mysql"),
+                                     QStringLiteral("performance_schema"), QStringLiteral("sys"),
+                                     QStringLiteral("test")};
+  return kServidor.contains(nombre, Qt::CaseInsensitive);
 }
 
 QStringList NombresBaseDeDatos::LlenarListaBasesDeDatos(int accion, const QSqlDatabase& db, int* seleccion) {
@@ -20,13 +39,11 @@ QStringList NombresBaseDeDatos::LlenarListaBasesDeDatos(int accion, const QSqlDa
     nombres << (estado.NombreDB.isEmpty() ? estado.NombreProducto : estado.NombreDB) + QStringLiteral("SQL");
     elegida = 0;
   } else if (db.isOpen()) {
-    static const QStringList kSistema{QStringLiteral("information_schema"), QStringLiteral("mysql"),
-                                      QStringLiteral("performance_schema"), QStringLiteral("sys")};
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("SHOW DATABASES")))
       while (q.next()) {
         const QString n = q.value(0).toString();
-        if (!kSistema.contains(n, Qt::CaseInsensitive)) nombres << n;
+        if (!EsBaseDelServidor(n)) nombres << n;
       }
     if (!nombres.isEmpty()) elegida = 0;
     // The library's own name wins over the product's when both exist.

@@ -12,9 +12,17 @@ class ZEL_DBCNXMANAGER_EXPORT NombresBaseDeDatos {
   // The product name without blanks, followed by "SQL".
   static QString NombreBaseDeDatosPredeterminado();
 
+  // The server database this installation works with now (the first
+  // server connection of the list); empty when it has none.
+  static QString NombreBaseDeDatosActual();
+  // Databases every server has of its own or for trying things out
+  // (information_schema, mysql, performance_schema, sys, test): never a
+  // choice for the program's data.
+  static bool EsBaseDelServidor(const QString& nombre);
+
   // The choices of the database-name question: for a new database (accion
   // 0) the proposed name; otherwise the databases of the server the open
-  // connection db reaches, its own system databases left out. *seleccion
+  // connection db reaches, the server's own (EsBaseDelServidor) left out. *seleccion
   // receives the position of the entry to preselect (the product's or the
   // library's database name when present, else 0; -1 with no entry). A
   // server that cannot be read gives what was read before the failure.

@@ -7,10 +7,15 @@
 #include <QSqlQuery>
 
 #include "AperturaConexion.h"
+#include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
+#include "ConexionTemporal.h"
 #include "ConstructorCadenaConexion.h"
+#include "CuentaDiaria.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
+#include "IComplementoBaseCreada.h"
+#include "RegistroServicios.h"
 #include "RegistroDBCnxManager.h"
 #include "UbicacionScripts.h"
 #include "clsSQLSyntaxEngine.h"
@@ -68,6 +73,18 @@ void deshacerCreacion(QSqlDatabase& db, const QString& base, bool existia) {
   for (const QString& t : std::as_const(tablas))
     if (AperturaConexion::esNombreCatalogoSeguro(t)) d.exec(QStringLiteral("DROP TABLE IF EXISTS ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(t));
   d.exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+}
+
+// What the rest of the program adds to a database of this program on a
+// connection that may change its schema (IComplementoBaseCreada); what it
+// already has stays. A failure is logged: the database stands as it is.
+void completarEsquema(QSqlDatabase& db) {
+  const auto complemento = RegistroServicios::instalado<IComplementoBaseCreada>();
+  if (!complemento) return;
+  QString error;
+  if (!complemento->Completar(db, EjecutorAccionesSQL::SintaxisDeConexion(db), &error))
+    RegistroDBCnxManager::RegistrarError(QStringLiteral("No se pudo preparar la búsqueda de texto completo"), error,
+                                         false);
 }
 
 }  // namespace
@@ -161,6 +178,9 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
         QSqlError e;
         if (!AperturaConexion::cambiarCatalogo(admin, kMariaDB, base, &e))
           return fallar(error, AperturaConexion::textoError(e));
+        // A server database made before its full-text indexes came with the
+        // set-up gets them here, on the administrator's connection.
+        completarEsquema(admin);
       }
       return true;
     case EstadoBaseDatos::Error:
@@ -190,7 +210,9 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
   ejecutor.EstablecerPresentacion(presentacion);
   QString descripcion;
   if (!ejecutor.CrearBaseDeDatos(descripcion)) {
-    const QString e = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
+    QString e = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
+    // The message always says why, even when the run did not.
+    if (e.trimmed().isEmpty()) e = CadenasDBCnxManager::TextoRecurso(63723);
     if (servidor) {
       deshacerCreacion(admin, base, existia);
     } else {
@@ -206,6 +228,42 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
   RegistroDBCnxManager::RegistrarInformacion(QStringLiteral("Base de datos creada: ") + nombre, descripcion, false);
   if (creada) *creada = true;
   return true;
+}
+
+bool ReconocimientoBaseDatos::PuedeCrearTablas(QSqlDatabase db) {
+  QStringList privilegios;
+  CuentaDiaria::EsAdministrador(db, &privilegios);
+  return privilegios.contains(QStringLiteral("CREATE"), Qt::CaseInsensitive);
+}
+
+ReconocimientoBaseDatos::Preparacion ReconocimientoBaseDatos::PrepararVaciaConSuLogin(
+    const QString& cadena, const QString& carpetaScripts, QString* error, IPresentacionAcciones* presentacion) {
+  if (error) error->clear();
+  if (CadenaConexion::leer(cadena).proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) != 0)
+    return Preparacion::SinCambios;
+  ConexionTemporal cnx(QStringLiteral("preparacion"));
+  // A connection that does not open is the checks' to tell.
+  if (!cnx.Abrir(cadena, QString())) return Preparacion::SinCambios;
+  const QString base = baseActual(cnx.db());
+  if (base.isEmpty()) return Preparacion::SinCambios;
+  const EstadoBaseDatos estado = Reconocer(cnx.db(), base);
+  if (estado == EstadoBaseDatos::DelSistema) {
+    // A login that may change the schema is the set-up's here: it adds
+    // what a database made before this version lacks.
+    QStringList privilegios;
+    CuentaDiaria::EsAdministrador(cnx.db(), &privilegios);
+    if (privilegios.contains(QStringLiteral("ALTER"), Qt::CaseInsensitive) &&
+        privilegios.contains(QStringLiteral("INDEX"), Qt::CaseInsensitive))
+      completarEsquema(cnx.db());
+    return Preparacion::SinCambios;
+  }
+  if (estado != EstadoBaseDatos::Vacia || !PuedeCrearTablas(cnx.db())) return Preparacion::SinCambios;
+  bool creada = false;
+  QString motivo;
+  if (Preparar(cnx.db(), base, carpetaScripts, &creada, &motivo, presentacion))
+    return creada ? Preparacion::Creada : Preparacion::SinCambios;
+  if (error) *error = motivo;
+  return motivo.isEmpty() ? Preparacion::Rechazada : Preparacion::Fallida;
 }
 
 bool ReconocimientoBaseDatos::ConfirmarReemplazoDB(QSqlDatabase admin, const QString& baseDatos) {

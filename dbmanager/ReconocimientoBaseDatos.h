@@ -28,13 +28,33 @@ class ZEL_DBCNXMANAGER_EXPORT ReconocimientoBaseDatos {
 
   // Makes baseDatos this program's when it is missing or empty, after the
   // person agrees (Yes/No, No preselected; unattended runs answer No). A
-  // database that is already this program's is left as it is (true,
-  // *creada false); an incomplete, foreign or unreadable one is refused
-  // with the reason. The creation runs the scripts on the administrator's
+  // database that is already this program's keeps its data (true, *creada
+  // false) and gets what the set-up adds to a new one
+  // (IComplementoBaseCreada); an incomplete, foreign or unreadable one is
+  // refused with the reason. The creation runs the scripts on the administrator's
   // connection; on success the connection works on baseDatos.
   static bool Preparar(QSqlDatabase admin, const QString& baseDatos, const QString& carpetaScripts,
                        bool* creada = nullptr, QString* error = nullptr,
                        IPresentacionAcciones* presentacion = nullptr);
+
+  // What became of the database a connection string reaches.
+  enum class Preparacion {
+    SinCambios,  // not an empty server database its login may fill
+    Creada,      // it was empty and is this program's now
+    Rechazada,   // the person did not want it filled
+    Fallida,     // the creation failed (undone); the reason in *error
+  };
+  // A workstation's or an expert's connection to an empty database on a
+  // server, prepared by an administrator (the database and a login with
+  // rights on it, nothing else): when the connection's own login may create
+  // tables there, the person is asked (as in Preparar) and the scripts fill
+  // the database on that login. A database already this program's gets,
+  // when the login may change its schema, what the set-up adds to a new one
+  // (IComplementoBaseCreada). Any other database is left to the checks.
+  static Preparacion PrepararVaciaConSuLogin(const QString& cadena, const QString& carpetaScripts = {},
+                                            QString* error = nullptr, IPresentacionAcciones* presentacion = nullptr);
+  // The connection's login may create tables in its current database.
+  static bool PuedeCrearTablas(QSqlDatabase db);
 
   // Before a restore onto baseDatos: true when it does not exist, or when
   // the person agrees to replace it (No preselected). False for an empty

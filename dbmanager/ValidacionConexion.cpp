@@ -124,6 +124,10 @@ ValidacionConexion::Resultado ValidacionConexion::Validar(QSqlDatabase db, const
 
   QString motivo;
   r.estado = ReconocimientoBaseDatos::Reconocer(db, QString(), &motivo);
+  // An empty server database that its login cannot fill needs the
+  // server's administrator: the person is told so.
+  if (servidor && r.estado == EstadoBaseDatos::Vacia && !ReconocimientoBaseDatos::PuedeCrearTablas(db))
+    motivo += (motivo.isEmpty() ? QString() : QStringLiteral(" ")) + CadenasDBCnxManager::TextoRecurso(63719);
   agregar(QStringLiteral("esquema"), r.estado == EstadoBaseDatos::DelSistema ? Nivel::Correcto : Nivel::Fallo,
           textoEstado(r.estado) + (motivo.isEmpty() ? QString() : u' ' + motivo));
 

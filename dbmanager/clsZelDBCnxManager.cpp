@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <memory>
 
 #include "ActualizadorBaseDatos.h"
 #include "ArchivoComandoRespaldo.h"
@@ -19,6 +20,8 @@
 #include "EstadoDBCnxManager.h"
 #include "IVentanaIconoRespaldo.h"
 #include "IAsistenteConexion.h"
+#include "IPresentacionAcciones.h"
+#include "IVentanaProgresoCreacion.h"
 #include "RegistroServicios.h"
 #include "RegistroDBCnxManager.h"
 #include "UbicacionScripts.h"
@@ -85,17 +88,34 @@ bool clsZelDBCnxManager::ConexionActual(QString& Nombre, QString& Cadena, QStrin
   QString nombre, cadena, catalogo;
   bool remota = false;
   int puntero = -1;
-  if (!lista.ObtenerConexionActual(nombre, cadena, catalogo, remota, IniciaComoVelmoraWeb, ObligarPuntero, puntero))
-    return false;
-
-  const CadenaConexion c = CadenaConexion::leer(cadena);
-  const QString archivo = c.valor(QStringLiteral("Data Source"));
   // Only the template's embedded database is created here; any other
   // missing file is a database that went away, and a fresh one would hide it.
-  if (c.proveedor().compare(QStringLiteral("QSQLITE"), Qt::CaseInsensitive) == 0 &&
-      !lista.RutaBaseEmbebida.isEmpty() && mismaRuta(archivo, lista.RutaBaseEmbebida) && !QFileInfo::exists(archivo)) {
+  auto embebidaPendiente = [&lista](const QString& cadenaLeida) {
+    const CadenaConexion c = CadenaConexion::leer(cadenaLeida);
+    const QString archivo = c.valor(QStringLiteral("Data Source"));
+    return c.proveedor().compare(QStringLiteral("QSQLITE"), Qt::CaseInsensitive) == 0 &&
+           !lista.RutaBaseEmbebida.isEmpty() && mismaRuta(archivo, lista.RutaBaseEmbebida) &&
+           !QFileInfo::exists(archivo);
+  };
+  for (;;) {
+    if (!lista.ObtenerConexionActual(nombre, cadena, catalogo, remota, IniciaComoVelmoraWeb, ObligarPuntero, puntero))
+      return false;
+    // A first start: before this computer gets a database of its own (and
+    // is asked for a company), the person may join the shop's server.
+    if (!embebidaPendiente(cadena) || IniciaComoVelmoraWeb || !OfrecerUnirseAServidor()) break;
+    // The wizard saved the connection to use; it is read again.
+  }
+
+  const QString archivo = CadenaConexion::leer(cadena).valor(QStringLiteral("Data Source"));
+  if (embebidaPendiente(cadena)) {
     QString error;
-    if (!CrearBaseEmbebida(archivo, UbicacionScripts::Carpeta(), &error)) {
+    std::unique_ptr<IPresentacionAcciones> progreso;
+    if (const auto ventana = RegistroServicios::instalado<IVentanaProgresoCreacion>();
+        ventana && !ServicioMensajes::desatendido())
+      progreso = ventana->Crear(CadenasDBCnxManager::TextoRecurso(63722));
+    const bool creada = CrearBaseEmbebida(archivo, UbicacionScripts::Carpeta(), &error, progreso.get());
+    progreso.reset();
+    if (!creada) {
       const QString texto = CadenasDBCnxManager::TextoRecurso(36902) + QStringLiteral("\r\n") + archivo +
                             QStringLiteral("\r\n") + error;
       RegistroDBCnxManager::RegistrarError(texto, QString(), false);
@@ -111,7 +131,22 @@ bool clsZelDBCnxManager::ConexionActual(QString& Nombre, QString& Cadena, QStrin
   return true;
 }
 
-bool clsZelDBCnxManager::CrearBaseEmbebida(const QString& archivo, const QString& carpetaScripts, QString* error) {
+bool clsZelDBCnxManager::OfrecerUnirseAServidor() {
+  // Only a person in front of the program, with the wizard at hand.
+  if (ServicioMensajes::desatendido() || !RegistroServicios::Instalado<IAsistenteConexion>()) return false;
+  const QString texto = CadenasDBCnxManager::TextoRecurso(63720) + QStringLiteral("\r\n\r\n") +
+                        CadenasDBCnxManager::TextoRecurso(63721);
+  while (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question | vb::DefaultButton2,
+                                  EstadoDBCnxManager::actual().NombreProducto) == vb::Yes) {
+    // A wizard closed without a connection asks again: the person may
+    // still choose this computer's own database.
+    if (FormMostrarAsistente()) return true;
+  }
+  return false;
+}
+
+bool clsZelDBCnxManager::CrearBaseEmbebida(const QString& archivo, const QString& carpetaScripts, QString* error,
+                                           IPresentacionAcciones* presentacion) {
   auto fallar = [&](const QString& motivo) {
     if (error) *error = motivo;
     return false;
@@ -137,6 +172,7 @@ bool clsZelDBCnxManager::CrearBaseEmbebida(const QString& archivo, const QString
       EjecutorAccionesSQL ejecutor(db, carpetaScripts);
       ejecutor.DatabaseEstaCreadaYEnBlanco = true;
       ejecutor.Desatendido = true;
+      ejecutor.EstablecerPresentacion(presentacion);
       QString descripcion;
       ok = ejecutor.CrearBaseDeDatos(descripcion);
       if (!ok)
@@ -154,7 +190,8 @@ bool clsZelDBCnxManager::CrearBaseEmbebida(const QString& archivo, const QString
   if (!ok) {
     QFile::remove(temporal);
     QFile::remove(temporal + QStringLiteral("-journal"));
-    return fallar(motivo);
+    // The message that follows always says why.
+    return fallar(motivo.trimmed().isEmpty() ? CadenasDBCnxManager::TextoRecurso(63723) : motivo);
   }
   return true;
 }

@@ -5,6 +5,8 @@
 
 #include "IFuenteConexion.h"
 
+class IPresentacionAcciones;
+
 // The connection manager as the programs of the system use it: the main
 // program hands it its company and product names and takes the connection
 // to work on from it at every opening of its database.
@@ -60,8 +62,14 @@ class ZEL_DBCNXMANAGER_EXPORT clsZelDBCnxManager : public IFuenteConexion {
   // A fresh embedded database from the script files. It is built in a file
   // beside the target and moved into place only when complete, so a failed
   // creation leaves nothing behind. False with the reason in *error.
-  static bool CrearBaseEmbebida(const QString& archivo, const QString& carpetaScripts, QString* error = nullptr);
+  // presentacion (optional) shows the run's progress.
+  static bool CrearBaseEmbebida(const QString& archivo, const QString& carpetaScripts, QString* error = nullptr,
+                                IPresentacionAcciones* presentacion = nullptr);
 
  private:
+  // The first start's question, before the embedded database is made: join
+  // an existing server instead (the wizard)? True when the wizard saved a
+  // connection.
+  bool OfrecerUnirseAServidor();
   bool NoDisponible(const QString& funcion, bool mostrar) const;
 };

@@ -17,10 +17,10 @@ bool ActualizacionArranque::VerificarVersion(clsDB& db, bool& instalar) {
   return r.continuar && !r.terminarPrograma();
 }
 
-void ActualizacionArranque::AvisarSinAccesoServidor(const QString& cadenaConexion) {
+bool ActualizacionArranque::AvisarSinAccesoServidor(const QString& cadenaConexion) {
   // The checklist tests the connection that failed on a database object of
   // its own.
   clsDB db;
   db.CadenaDeConexion(cadenaConexion);
-  UpdateEngine(zel_, db, version_).AvisarSinAccesoServidor();
+  return UpdateEngine(zel_, db, version_).AvisarSinAccesoServidor();
 }

@@ -14,7 +14,7 @@ class ActualizacionArranque : public IActualizacionArranque {
   // The check already handed the package to the updater when the user
   // accepted it; nothing is left to install here.
   void InstalarActualizacion(clsDB& db) override {}
-  void AvisarSinAccesoServidor(const QString& cadenaConexion) override;
+  bool AvisarSinAccesoServidor(const QString& cadenaConexion) override;
 
  private:
   clsZelVuzazir zel_;

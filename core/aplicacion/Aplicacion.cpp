@@ -351,7 +351,9 @@ bool Aplicacion::AbrirBaseDeDatosInteractiva() {
       continue;
     }
     if (usado) {
-      actualizacion().AvisarSinAccesoServidor(bd_->db().CadenaDeConexion());
+      // A test that connects (the server was only late, the network is
+      // back) goes on to the login; every other answer ends the start.
+      if (actualizacion().AvisarSinAccesoServidor(bd_->db().CadenaDeConexion())) continue;
       return false;
     }
     const QString texto = Core::CargarTextoRecurso(35561, producto) + QStringLiteral("\n\n") +

@@ -15,7 +15,7 @@ bool IActualizacionArranque::VerificarVersion(clsDB&, bool& instalar) {
 
 void IActualizacionArranque::InstalarActualizacion(clsDB&) {}
 
-void IActualizacionArranque::AvisarSinAccesoServidor(const QString&) {
+bool IActualizacionArranque::AvisarSinAccesoServidor(const QString&) {
   // The list the update engine shows, without the offer of a connection
   // test that only the engine can run.
   QString texto = QStringLiteral(
@@ -29,6 +29,7 @@ void IActualizacionArranque::AvisarSinAccesoServidor(const QString&) {
                                           ? QStringLiteral("Velmora")
                                           : QCoreApplication::applicationName());
   ServicioMensajes::MsgBox(texto, vb::OKOnly | vb::Information, QStringLiteral("Problema de acceso al servidor"));
+  return false;
 }
 
 IActualizacionArranque& IActualizacionArranque::ninguna() {

@@ -24,8 +24,9 @@ class IActualizacionArranque {
   // Installs the update found by VerificarVersion (start-up stops after it).
   virtual void InstalarActualizacion(clsDB& db);
   // The checklist shown once when an installation that was already used
-  // cannot open its database, with its connection test.
-  virtual void AvisarSinAccesoServidor(const QString& cadenaConexion);
+  // cannot open its database, with its connection test. True when the test
+  // connected: the start-up then opens the database again and goes on.
+  virtual bool AvisarSinAccesoServidor(const QString& cadenaConexion);
 
   // The instance the start-up uses when none is given.
   static IActualizacionArranque& ninguna();

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "IComplementoBaseCreada.h"
 #include "IVerificadorPublicacion.h"
 #include "RegistroServicios.h"
 #include "actualizacion/VerificadorPublicacionNucleo.h"
 #include "servicios/ServiciosAplicacionNucleo.h"
 #include "servicios/ServiciosCajaNucleo.h"
 #include "servicios/ServiciosMonedasNucleo.h"
+#include "textocompleto/ComplementoTextoCompleto.h"
 
 namespace {
 template <class I, class Nucleo>
@@ -21,6 +23,7 @@ void ServiciosNucleo::Instalar() {
   RegistroServicios::Instalar<ServiciosMonedas>(std::make_shared<ServiciosMonedasNucleo>());
   RegistroServicios::Instalar<ServiciosAplicacion>(std::make_shared<ServiciosAplicacionNucleo>());
   RegistroServicios::Instalar<IVerificadorPublicacion>(std::make_shared<VerificadorPublicacionNucleo>());
+  RegistroServicios::Instalar<IComplementoBaseCreada>(std::make_shared<ComplementoTextoCompleto>());
 }
 
 void ServiciosNucleo::Retirar() {
@@ -28,4 +31,5 @@ void ServiciosNucleo::Retirar() {
   retirarSiNucleo<ServiciosMonedas, ServiciosMonedasNucleo>();
   retirarSiNucleo<ServiciosAplicacion, ServiciosAplicacionNucleo>();
   retirarSiNucleo<IVerificadorPublicacion, VerificadorPublicacionNucleo>();
+  retirarSiNucleo<IComplementoBaseCreada, ComplementoTextoCompleto>();
 }

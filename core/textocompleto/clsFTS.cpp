@@ -117,8 +117,23 @@ bool clsFTS::InstalarFTS() {
 
 bool clsFTS::InstaladoOK() {
   if (!MotorActivo()) return false;
+  // A server's indexes are the set-up's work: the daily login only looks,
+  // so no program start or search ever sends DDL to the server.
+  if (db_.SintaxisSQL() == esSQL_MySQL) return indicesPresentes();
   if (FTSHabilitado()) return crearIndices();
   return InstalarFTS() && FTSHabilitado();
+}
+
+bool clsFTS::PrepararIndices() {
+  if (!MotorActivo()) return false;
+  if (db_.SintaxisSQL() == esSQL_MS && !FTSHabilitado()) return InstalarFTS() && FTSHabilitado();
+  return crearIndices();
+}
+
+bool clsFTS::indicesPresentes() {
+  for (const TablaFTS& t : Tablas())
+    if (existeTabla(t.tabla) && !existeIndice(t)) return false;
+  return true;
 }
 
 bool clsFTS::InstaladoOKCache() {

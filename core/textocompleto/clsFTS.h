@@ -38,8 +38,14 @@ class clsFTS {
   bool InstalarFTS();
   // InstaladoOK once per object, then from memory.
   bool InstaladoOKCache();
-  // Full-text search is ready, installing the indexes that are missing.
+  // Full-text search is ready. SQL Server and SQLite get the catalogue and
+  // the indexes that are missing; on MariaDB nothing is created (the daily
+  // login sends no DDL): every searched table must already have its index.
   bool InstaladoOK();
+  // The set-up's part, on a connection that may change the schema: the
+  // catalogue (SQL Server) and every missing index, and the rebuilds
+  // FTSBorrar asks for. True when full-text search is ready afterwards.
+  bool PrepararIndices();
   // The user's text as the engine's full-text search condition, an SQL
   // string literal (NULL, with Vacia set, when nothing is left of it): its
   // words, without double quotes and asterisks, any of them matching.
@@ -80,6 +86,8 @@ class clsFTS {
  private:
   bool pruebaVersionMS();
   bool crearIndices();
+  // Every searched table the database holds has its index (MariaDB).
+  bool indicesPresentes();
   bool crearIndice(const TablaFTS& t);
   bool existeTabla(const QString& tabla);
   bool existeIndice(const TablaFTS& t);

@@ -36,6 +36,8 @@
 #include "clsZelDBCnxManager.h"
 #include "mensajes/ServicioMensajes.h"
 #include "plantillaConexion.h"
+#include "ReconocimientoBaseDatos.h"
+#include "ui/frmProgresoCreacion.h"
 
 namespace {
 
@@ -220,6 +222,7 @@ frmPropiedadesConexion::~frmPropiedadesConexion() = default;
 
 void frmPropiedadesConexion::Instalar() {
   RegistroServicios::Instalar<IAsistenteConexion>(std::make_shared<AsistenteVentana>());
+  frmProgresoCreacion::Instalar();
 }
 
 void frmPropiedadesConexion::showEvent(QShowEvent* e) {
@@ -389,9 +392,14 @@ void frmPropiedadesConexion::CargarServidores() {
 
 void frmPropiedadesConexion::PrepararLogins() {
   const bool servidor = R().EntornoEquipo == RespuestasAsistente::kServidor;
-  if (txtBaseDatos_->text().isEmpty())
-    txtBaseDatos_->setText(R().NombreDBActual.isEmpty() ? NombresBaseDeDatos::NombreBaseDeDatosPredeterminado()
-                                                        : R().NombreDBActual);
+  if (txtBaseDatos_->text().isEmpty()) {
+    // Running the wizard again proposes the database this computer works
+    // with now, not a new name.
+    QString propuesto = R().NombreDBActual;
+    if (propuesto.isEmpty()) propuesto = NombresBaseDeDatos::NombreBaseDeDatosActual();
+    if (propuesto.isEmpty()) propuesto = NombresBaseDeDatos::NombreBaseDeDatosPredeterminado();
+    txtBaseDatos_->setText(propuesto);
+  }
   txtBaseDatos_->setReadOnly(R().NombreDBDePlantilla);
   txtSQLLogin_->setText(R().LoginUsuario);
   txtSQLPassword_->setText(R().ClaveUsuario);
@@ -435,7 +443,8 @@ void frmPropiedadesConexion::PaginaSiguiente() {
       cadena.replace(u'\n', QString()).replace(u'\r', QString());
       R().CadenaConexionActual = cadena.trimmed();
       R().NombreDBActual = CadenaConexion::leer(R().CadenaConexionActual).valor(QStringLiteral("Database"));
-      if (Validar(R().CadenaConexionActual, R().NombreDBActual)) Terminar();
+      if (PrepararBaseVacia(R().CadenaConexionActual) && Validar(R().CadenaConexionActual, R().NombreDBActual))
+        Terminar();
       break;
     }
     case 6: {
@@ -529,8 +538,10 @@ void frmPropiedadesConexion::ElegirBaseDeDatos() {
     ServicioMensajes::MsgBox(T(36587) + QStringLiteral("\r\n\r\n") + error, vb::Exclamation, Producto());
     return;
   }
-  const QString propuesto = txtBaseDatos_->text().trimmed().isEmpty() && elegida >= 0 ? bases[elegida]
-                                                                                     : txtBaseDatos_->text().trimmed();
+  // A name the server does not have (the default one of a new database)
+  // gives way to the database the server offers.
+  const QString escrito = txtBaseDatos_->text().trimmed();
+  const QString propuesto = !bases.contains(escrito, Qt::CaseInsensitive) && elegida >= 0 ? bases[elegida] : escrito;
   const QString nombre = Servicio<IDialogosDBCnxManager>()->PedirNombreBaseDeDatos(bases, propuesto);
   if (!nombre.isEmpty()) txtBaseDatos_->setText(nombre);
 }
@@ -635,7 +646,23 @@ bool frmPropiedadesConexion::ConectarEstacion() {
     return false;
   }
   r.SintaxisActual = esSQL_MySQL;
-  return Validar(r.CadenaConexionActual, r.NombreDBActual);
+  return PrepararBaseVacia(r.CadenaConexionActual) && Validar(r.CadenaConexionActual, r.NombreDBActual);
+}
+
+bool frmPropiedadesConexion::PrepararBaseVacia(const QString& cadena) {
+  using P = ReconocimientoBaseDatos::Preparacion;
+  QString error;
+  P r;
+  {
+    frmProgresoCreacion progreso(T(63722), this);
+    r = ReconocimientoBaseDatos::PrepararVaciaConSuLogin(cadena, UbicacionScripts::Carpeta(), &error, &progreso);
+  }
+  if (r == P::Rechazada) return false;
+  if (r == P::Fallida) {
+    ServicioMensajes::MsgBox(T(63718) + QStringLiteral("\r\n\r\n") + error, vb::Exclamation, Producto());
+    return false;
+  }
+  return true;
 }
 
 void frmPropiedadesConexion::Terminar() {

@@ -94,6 +94,9 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   bool ConectarEmbebida();
   bool ConectarServidorLocal();
   bool ConectarEstacion();
+  // An empty server database whose login may fill it is filled (after the
+  // person agrees) before the checks; false when declined or failed.
+  bool PrepararBaseVacia(const QString& cadena);
   bool Validar(const QString& cadena, const QString& catalogo);
   void Terminar();
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QDateTime>
 #include <QFile>
 #include <QSqlQuery>
@@ -613,6 +616,49 @@ TEST_P(PruebaEnlacePerdido, SinServidorPreguntaYCancelarFalla) {
   EXPECT_FALSE(d.EjecutarSQL(QStringLiteral("SELECT 1"), nullptr, {.avisarError = false}));
   ASSERT_EQ(mensajes_->preguntas().size(), 2u);
   EXPECT_EQ(mensajes_->ultima().estilo & 0xF, vb::RetryCancel);
+}
+
+// Two windows' database objects lose the same server: while the first
+// one's question is on the screen (its event loop runs the other's timer),
+// the second asks nothing and its statement fails; the one question names
+// the server it could not reach.
+TEST_P(PruebaEnlacePerdido, UnaSolaPreguntaDeReconexionALaVezYNombraElServidor) {
+  struct MensajesAnidados : IServicioMensajes {
+    std::function<void()> mientrasPregunta;
+    QStringList textos;
+    int MsgBox(const QString& texto, int, const QString&) override {
+      textos << texto;
+      if (auto f = std::exchange(mientrasPregunta, nullptr)) f();
+      return vb::Cancel;
+    }
+    bool InputBox(const QString&, const QString&, QString&) override { return false; }
+  } anidados;
+  CadenaConexion c = CadenaConexion::leer(cadena());
+  const QString socket = entorno_.ruta(QStringLiteral("nadie.sock"));
+  clsDB primera, segunda;
+  for (clsDB* d : {&primera, &segunda}) ASSERT_TRUE(abrir(*d));
+  const qint64 ids[] = {primera.IdSesionServidor(), segunda.IdSesionServidor()};
+  c.establecer(QStringLiteral("Socket"), socket);
+  for (clsDB* d : {&primera, &segunda}) d->CadenaDeConexion(c.texto());
+  QSqlQuery q(db());
+  for (qint64 id : ids) ASSERT_TRUE(q.exec(QStringLiteral("KILL %1").arg(id)));
+  bool segundaFallo = false;
+  anidados.mientrasPregunta = [&] {
+    segundaFallo = !segunda.EjecutarSQL(QStringLiteral("SELECT 1"), nullptr, {.avisarError = false});
+  };
+  ServicioMensajes::establecer(&anidados);
+  const bool primeraOK = primera.EjecutarSQL(QStringLiteral("SELECT 1"), nullptr, {.avisarError = false});
+  ServicioMensajes::establecer(mensajes_.get());
+  EXPECT_FALSE(primeraOK);
+  EXPECT_TRUE(segundaFallo);
+  ASSERT_EQ(anidados.textos.size(), 1) << anidados.textos.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(anidados.textos.front().contains(socket)) << anidados.textos.front().toStdString();
+  EXPECT_TRUE(anidados.textos.front().contains(db().databaseName()));
+  EXPECT_FALSE(anidados.textos.front().contains(QStringLiteral("Password")));
+  // Once it is answered, the next lost link may ask again.
+  mensajes_->responder(vb::Cancel);
+  EXPECT_FALSE(segunda.EjecutarSQL(QStringLiteral("SELECT 1"), nullptr, {.avisarError = false}));
+  EXPECT_EQ(mensajes_->preguntas().size(), 1u);
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaEnlacePerdido);

@@ -12,7 +12,10 @@
 
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
+#include "CadenasDBCnxManager.h"
 #include "IAsistenteConexion.h"
+#include "IPresentacionAcciones.h"
+#include "IVentanaProgresoCreacion.h"
 #include "ISelectorConexion.h"
 #include "MensajesGuionados.h"
 #include "UbicacionScripts.h"
@@ -44,6 +47,26 @@ class SelectorGuionado : public ISelectorConexion {
   int respuesta_;
   // In the window's place while the test lasts; the window comes back after.
   InstalacionTemporal<ISelectorConexion> instalado_{*this};
+};
+
+// The creation's window, counted instead of shown.
+struct VentanaProgresoGuionada : IVentanaProgresoCreacion {
+  struct Presentacion : IPresentacionAcciones {
+    explicit Presentacion(VentanaProgresoGuionada& v) : v_(v) { ++v_.vivas; }
+    ~Presentacion() override { --v_.vivas; }
+    void MostrarLog(const QString&) override { ++v_.pasos; }
+    void MostrarComando(const QString&) override { ++v_.pasos; }
+    void PrepararProgreso(int, int, bool) override {}
+    void AvanzarProgreso(int) override {}
+    VentanaProgresoGuionada& v_;
+  };
+  std::unique_ptr<IPresentacionAcciones> Crear(const QString& texto) override {
+    ++creadas;
+    EXPECT_FALSE(texto.isEmpty());
+    return std::make_unique<Presentacion>(*this);
+  }
+  int creadas = 0, pasos = 0, vivas = 0;
+  InstalacionTemporal<IVentanaProgresoCreacion> instalado_{*this};
 };
 
 struct Resultado {
@@ -94,13 +117,22 @@ class Conexiones : public PruebaConEntorno {
   MensajesGuionados mensajes;
 };
 
-TEST_F(Conexiones, FirstStartGivesTheEmbeddedDatabaseWithoutAnyQuestion) {
+TEST_F(Conexiones, FirstStartOffersTheServerAndNoGivesTheEmbeddedDatabaseWithItsProgress) {
+  VentanaProgresoGuionada progreso;
   clsZelDBCnxManager m;
   m.DatosCompania(kCompania, kProducto);
   ASSERT_TRUE(QFileInfo::exists(archivo()));
+  mensajes.responder(vb::No);
   const Resultado r = pedir(m);
   ASSERT_TRUE(r.ok);
-  EXPECT_TRUE(mensajes.preguntas().empty());
+  // One question, before anything is made: join a server or work alone.
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().estilo & vb::YesNo);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(CadenasDBCnxManager::TextoRecurso(63721)));
+  // The person sees the creation from its first step to its end.
+  EXPECT_EQ(progreso.creadas, 1);
+  EXPECT_GT(progreso.pasos, 0);
+  EXPECT_EQ(progreso.vivas, 0) << "the window goes with the creation";
   EXPECT_EQ(r.puntero, 1);
   EXPECT_EQ(r.nombre, QStringLiteral("(Predeterminado)"));
   const CadenaConexion c = CadenaConexion::leer(r.cadena);
@@ -121,11 +153,51 @@ TEST_F(Conexiones, FirstStartGivesTheEmbeddedDatabaseWithoutAnyQuestion) {
   }
   QSqlDatabase::removeDatabase(QStringLiteral("prueba_inicio"));
 
-  // The next start reads the same connection from the file.
+  // The next start reads the same connection from the file, asking nothing.
   clsZelDBCnxManager otra;
   otra.DatosCompania(kCompania, kProducto);
   EXPECT_FALSE(EstadoDBCnxManager::actual().Conexiones.PrimerInicio);
   EXPECT_EQ(pedir(otra).cadena, r.cadena);
+  EXPECT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(progreso.creadas, 1);
+}
+
+// "Yes" opens the wizard before this computer gets a database (or a
+// company) of its own; a wizard closed without a connection asks again.
+TEST_F(Conexiones, FirstStartJoiningAServerUsesTheWizardsConnectionAndMakesNothing) {
+  struct AsistenteQueUne : IAsistenteConexion {
+    int veces = 0;
+    bool Mostrar() override {
+      if (++veces == 1) return false;
+      auto& lista = EstadoDBCnxManager::actual().Conexiones;
+      typeConexion c;
+      c.Nombre = QStringLiteral("Tienda");
+      c.CadenaConexion = QStringLiteral("Provider=QMYSQL;Server=caja1;Database=tienda;User ID=caja;Password=x");
+      c.Catalogo = QStringLiteral("tienda");
+      lista.Lista = {c};
+      lista.ConexionesModificadas = true;
+      return lista.GuardarConexiones();
+    }
+  } asistente;
+  InstalacionTemporal<IAsistenteConexion> instalado(asistente);
+  clsZelDBCnxManager m;
+  m.DatosCompania(kCompania, kProducto);
+  mensajes.responder(vb::Yes).responder(vb::Yes);
+  const Resultado r = pedir(m);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(asistente.veces, 2);
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_EQ(CadenaConexion::leer(r.cadena).valor(QStringLiteral("Server")), QStringLiteral("caja1"));
+  EXPECT_FALSE(QFileInfo::exists(rutaDatos() + QStringLiteral("Velmora.db")));
+  // Unattended runs are never asked.
+  ServicioMensajes::establecerDesatendido(true);
+  QFile::remove(archivo());
+  clsZelDBCnxManager lote;
+  lote.DatosCompania(kCompania, kProducto);
+  EXPECT_TRUE(pedir(lote).ok);
+  ServicioMensajes::establecerDesatendido(false);
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_EQ(asistente.veces, 2);
 }
 
 TEST_F(Conexiones, AFailedFirstCreationIsReportedAndLeavesNoDatabaseBehind) {
@@ -137,8 +209,9 @@ TEST_F(Conexiones, AFailedFirstCreationIsReportedAndLeavesNoDatabaseBehind) {
   UbicacionScripts::EstablecerCarpeta(scripts.path());
   clsZelDBCnxManager m;
   m.DatosCompania(kCompania, kProducto);
+  mensajes.responder(vb::No);
   EXPECT_FALSE(pedir(m).ok);
-  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  ASSERT_EQ(mensajes.preguntas().size(), 2u);
   EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("No se pudo crear la base de datos inicial")));
   EXPECT_FALSE(QFileInfo::exists(rutaDatos() + QStringLiteral("Velmora.db")));
   EXPECT_FALSE(QFileInfo::exists(rutaDatos() + QStringLiteral("Velmora.db.nuevo")));

@@ -98,7 +98,9 @@ void PanelCajas::mostrarCajaEstacion(bool nuevo) {
   fijar_->setVisible(!nuevo);
   if (nuevo) return;
   const QString actual = Servicio<ServiciosCaja>()->CajaEstacion(true);
-  lblCaja_->setText(QString::fromUtf8(kAsignadoA) + actual);
+  // A workstation no desk was assigned to yet is told so, not left with
+  // a sentence that stops short.
+  lblCaja_->setText(actual.trimmed().isEmpty() ? QString::fromUtf8(kSinCaja) : QString::fromUtf8(kAsignadoA) + actual);
   fijar_->setEnabled(ficha()->CodigoActual() != actual && ficha()->PermitirEdicion());
 }
 

@@ -15,6 +15,7 @@ class PanelCajas : public PanelFichaTipo2 {
   static constexpr qint32 kFicha = 69;
   static constexpr qint32 kTitulo = 26108;
   static constexpr const char* kAsignadoA = "Este equipo está asignado a la caja ";
+  static constexpr const char* kSinCaja = "Este equipo todavía no está asignado a ninguna caja.";
   static constexpr const char* kCierreAntes = "Favor haga primero un cierre de la caja actual de este equipo";
 
   explicit PanelCajas(QWidget* parent = nullptr);

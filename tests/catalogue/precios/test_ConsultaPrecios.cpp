@@ -14,6 +14,7 @@
 #include "precios/ConsultaPrecios.h"
 #include "precios/TicketSolicitudItem.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
+#include "textocompleto/clsFTS.h"
 
 namespace {
 
@@ -163,6 +164,8 @@ class BusquedaPrueba : public ConsultaPreciosPrueba {
           QStringLiteral("INSERT INTO Items (idItem, Descripcion, ReferenciaFabrica) VALUES (?, ?, ?)"), nullptr,
           {QLatin1String(i[0]), QString::fromUtf8(i[1]), QLatin1String(i[2])}));
     sql(QStringLiteral("UPDATE Items SET Oculto = 1 WHERE idItem = 'H1'"));
+    // The full-text indexes as the database's set-up makes them.
+    clsFTS(db_).PrepararIndices();
   }
   static QStringList codigos(const QList<BusquedaItemsPrecio::Resultado>& r) {
     QStringList c;

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 #include "ServicioPrestado.h"
@@ -166,7 +167,13 @@ class ActualizacionDePrueba : public IActualizacionArranque {
     return seguir;
   }
   void InstalarActualizacion(clsDB&) override { pasos_ << QStringLiteral("instalar"); }
-  void AvisarSinAccesoServidor(const QString&) override { pasos_ << QStringLiteral("sinAcceso"); }
+  // What the connection test finds, the first time and after (the
+  // server may come back meanwhile); run each time the checklist shows.
+  std::function<bool()> pruebaConecta = [] { return false; };
+  bool AvisarSinAccesoServidor(const QString&) override {
+    pasos_ << QStringLiteral("sinAcceso");
+    return pruebaConecta();
+  }
 
  private:
   QStringList& pasos_;

@@ -315,6 +315,21 @@ TEST_F(PruebaArranque, UsedInstallationNeverAsksAndShowsTheChecklistOnce) {
   EXPECT_FALSE(pasos.contains(QStringLiteral("asistente")));
 }
 
+TEST_F(PruebaArranque, AConnectionTestThatConnectsGoesOnToTheLogin) {
+  fijarOpcion(eUtilizado, 1);
+  fuente.cadena.clear();
+  // The server comes back while the checklist is on the screen.
+  actualizacion.pruebaConecta = [this] {
+    fuente.cadena = cadenaSQLite(archivoBase);
+    return true;
+  };
+  auto app = arrancar();
+  EXPECT_TRUE(app->AplicacionOK());
+  EXPECT_EQ(pasos.count(QStringLiteral("sinAcceso")), 1);
+  EXPECT_TRUE(pasos.contains(QStringLiteral("verificarVersion"))) << pasos.join(u' ').toStdString();
+  EXPECT_EQ(fuente.pedidas, 2);
+}
+
 TEST_F(PruebaArranque, BatchWithoutDatabaseLogsAndEndsWithAFailureStatus) {
   RegistroEventosEnMemoria eventos;
   fuente.cadena.clear();

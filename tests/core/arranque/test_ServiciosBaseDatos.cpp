@@ -3,10 +3,18 @@
 // identity, this workstation and the calendar. A second start reuses it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
 
+#include "CadenaConexion.h"
+#include "ConexionTemporal.h"
+#include "CuentaDiaria.h"
 #include "EntornoTemporal.h"
+#include "IFuenteConexion.h"
+#include "ReconocimientoBaseDatos.h"
+#include "ServidorMariaDB.h"
+#include "UbicacionScripts.h"
 #include "MensajesGuionados.h"
 #include "arranque/ServiciosBaseDatos.h"
 #include "calendario/Dias.h"
@@ -57,4 +65,75 @@ TEST_F(PrimerArranque, FreshMachineGetsAWorkingEmbeddedDatabase) {
   EXPECT_EQ(InstanciaDB::ObtenerInstanciaDB(otra.db()), instancia);
   EXPECT_EQ(contar(otra.db(), QStringLiteral("SELECT COUNT(*) AS n FROM EstacionesDeTrabajo")), 1);
   EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
+namespace {
+// The connections file's place: one connection string.
+class FuenteFija : public IFuenteConexion {
+ public:
+  explicit FuenteFija(QString cadena) : cadena_(std::move(cadena)) {}
+  void DatosCompania(const QString&, const QString&, bool, const QString&) override {}
+  bool ConexionActual(QString& Nombre, QString& Cadena, QString& Catalogo, bool& remota, bool, int,
+                      int& puntero) override {
+    Nombre = QStringLiteral("Tienda");
+    Cadena = cadena_;
+    Catalogo.clear();
+    remota = false;
+    puntero = 1;
+    return true;
+  }
+
+ private:
+  QString cadena_;
+};
+}  // namespace
+
+// A till's every-day start on the shop's server, under the daily login the
+// server set-up makes (rows only, no schema rights): nothing of the start
+// needs more, so it starts without an error and without a refused statement.
+TEST_F(PrimerArranque, ADailyStartOnAServerUnderTheDailyLoginNeedsNoSchemaRights) {
+  VELMORA_REQUIERE_MARIADB();
+  auto& servidor = ServidorMariaDB::compartido();
+  QString error;
+  const QString base = servidor.crearBaseDeDatos(&error);
+  ASSERT_FALSE(base.isEmpty()) << error.toStdString();
+  CadenaConexion raiz;
+  raiz.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+  raiz.establecer(QStringLiteral("Socket"), servidor.socket());
+  raiz.establecer(QStringLiteral("User ID"), servidor.usuario());
+  const QString login = QStringLiteral("caja_diaria_") + QString::number(QCoreApplication::applicationPid());
+  {
+    ConexionTemporal admin(QStringLiteral("prueba_admin"));
+    ASSERT_TRUE(admin.Abrir(raiz.texto(), QString()));
+    mensajes.responder(vb::Yes);
+    ASSERT_TRUE(ReconocimientoBaseDatos::Preparar(admin.db(), base, UbicacionScripts::Carpeta(), nullptr, &error))
+        << error.toStdString();
+    ASSERT_TRUE(CuentaDiaria::Crear(admin.db(), base, login, QStringLiteral("clave"), QStringLiteral("localhost"), &error))
+        << error.toStdString();
+  }
+  mensajes.limpiar();
+  CadenaConexion diaria = raiz;
+  diaria.establecer(QStringLiteral("User ID"), login);
+  diaria.establecer(QStringLiteral("Password"), QStringLiteral("clave"));
+  diaria.establecer(QStringLiteral("Database"), base);
+  FuenteFija fuente(diaria.texto());
+  for (int arranque = 0; arranque < 2; ++arranque) {
+    SCOPED_TRACE(arranque);
+    InstanciaDB::OlvidarInstanciaDB();
+    ServiciosBaseDatos s(zel, &fuente);
+    EXPECT_TRUE(s.Iniciar());
+    for (const auto& p : mensajes.preguntas()) {
+      EXPECT_FALSE(p.estilo & vb::Critical) << p.texto.toStdString();
+      EXPECT_FALSE(p.texto.contains(QStringLiteral("denied"), Qt::CaseInsensitive)) << p.texto.toStdString();
+    }
+    EXPECT_FALSE(s.db().UltimoError().text().contains(QStringLiteral("denied"), Qt::CaseInsensitive))
+        << s.db().UltimoError().text().toStdString();
+    mensajes.limpiar();
+  }
+  {
+    ConexionTemporal admin(QStringLiteral("prueba_admin"));
+    ASSERT_TRUE(admin.Abrir(raiz.texto(), QString()));
+    QSqlQuery(admin.db()).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(login));
+  }
+  servidor.eliminarBaseDeDatos(base);
 }

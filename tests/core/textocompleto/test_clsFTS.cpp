@@ -4,11 +4,13 @@
 // with wildcards and quotes literally.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <set>
 
 #include "PruebaServiciosDB.h"
+#include "clsRecordset.h"
 #include "textocompleto/clsFTS.h"
 
 namespace {
@@ -112,6 +114,7 @@ TEST_P(PruebaFTS, InstalledIndexesFindWordsAndPrefixesAndFollowTheTable) {
   item(QStringLiteral("A1"), QStringLiteral("Disco duro externo"));
   clsFTS fts(dbv);
   ASSERT_TRUE(fts.MotorActivo());
+  ASSERT_TRUE(fts.PrepararIndices());
   ASSERT_TRUE(fts.InstaladoOK());
   EXPECT_TRUE(mensajes->preguntas().empty());
   for (const char* t : {"Items", "Clientes", "OrdenServiciosDetalle"}) EXPECT_TRUE(hayIndice(QLatin1String(t))) << t;
@@ -144,6 +147,7 @@ TEST_P(PruebaFTS, ServiceLinesWithATwoColumnKeyAreFound) {
   ejecutar(QStringLiteral("INSERT INTO OrdenServiciosDetalle VALUES (1, 1, 'Cambio de pantalla'), (1, 2, 'Limpieza general'), "
                           "(2, 1, 'Pantalla rota')"));
   clsFTS fts(dbv);
+  ASSERT_TRUE(fts.PrepararIndices());
   ASSERT_TRUE(fts.InstaladoOK());
   bool vacia = true;
   const QString c = fts.CondicionBusqueda(QStringLiteral("OrdenServiciosDetalle"), QStringLiteral("pantalla"), vacia, true, QStringLiteral("t"));
@@ -155,11 +159,14 @@ TEST_P(PruebaFTS, ServiceLinesWithATwoColumnKeyAreFound) {
 TEST_P(PruebaFTS, ARebuildRequestDropsTheIndexRemovesTheRowAndTheIndexComesBack) {
   {
     clsFTS primera(dbv);
-    ASSERT_TRUE(primera.InstaladoOK());
+    ASSERT_TRUE(primera.PrepararIndices());
   }
   ejecutar(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'Ferreteria Central')"));
   ejecutar(QStringLiteral("INSERT INTO FTSBorrar (Tabla) VALUES ('Clientes')"));
+  // The rebuild is the set-up's (an upgrade's) work; the start after it
+  // finds the index ready.
   clsFTS siguienteArranque(dbv);
+  ASSERT_TRUE(siguienteArranque.PrepararIndices());
   ASSERT_TRUE(siguienteArranque.InstaladoOK());
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FTSBorrar")), 0);
   EXPECT_TRUE(hayIndice(QStringLiteral("Clientes")));
@@ -213,6 +220,7 @@ TEST_P(PruebaFTS, ATableTheDatabaseDoesNotHoldYetIsSkippedSilently) {
   ejecutar(QStringLiteral("DROP TABLE Clientes"));
   item(QStringLiteral("A1"), QStringLiteral("mesa de roble"));
   clsFTS fts(dbv);
+  EXPECT_TRUE(fts.PrepararIndices());
   EXPECT_TRUE(fts.InstaladoOK());
   EXPECT_TRUE(mensajes->preguntas().empty());
   bool vacia = true;
@@ -227,14 +235,57 @@ TEST_P(PruebaFTS, WhenTheIndexesCannotBeBuiltSearchesFallBackToLike) {
   ejecutar(QStringLiteral("CREATE TABLE Clientes (idCliente VARCHAR(20) NOT NULL PRIMARY KEY)"));
   item(QStringLiteral("A1"), QStringLiteral("50% de descuento"));
   clsFTS fts(dbv);
-  EXPECT_FALSE(fts.InstaladoOK());
+  EXPECT_FALSE(fts.PrepararIndices());
   EXPECT_FALSE(mensajes->preguntas().empty()) << "the failed index is shown";
+  EXPECT_FALSE(fts.InstaladoOK());
   bool vacia = true;
   const QString c = fts.CondicionBusqueda(QStringLiteral("Items"), QStringLiteral("50%"), vacia, true, QStringLiteral("t"));
   EXPECT_TRUE(c.contains(QStringLiteral("LIKE"))) << c.toStdString();
   EXPECT_EQ(buscar(QStringLiteral("Items"), QStringLiteral("t.idItem"), c), (std::set<QString>{QStringLiteral("A1")}));
   QString clave;
   EXPECT_FALSE(fts.claveFTSOK(QStringLiteral("50"), clave));
+}
+
+// The program's daily start on a server asks whether full text is ready and
+// never tries to make it: a login with data rights only starts without a
+// message and without a statement the server refuses, searching with LIKE
+// until the set-up has made the indexes, and with them afterwards.
+TEST_P(PruebaFTS, TheDailyLoginOnAServerSendsNoDDL) {
+  if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "logins are a server's";
+  const QString login = QStringLiteral("diario_fts_") + QString::number(QCoreApplication::applicationPid());
+  const QString base = db().databaseName();
+  ejecutar(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(login));
+  ejecutar(QStringLiteral("CREATE USER '%1'@'localhost' IDENTIFIED BY 'clave'").arg(login));
+  ejecutar(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO '%2'@'localhost'").arg(base, login));
+  item(QStringLiteral("A1"), QStringLiteral("Disco duro externo"));
+  CadenaConexion c = CadenaConexion::leer(cadena());
+  c.establecer(QStringLiteral("User ID"), login);
+  c.establecer(QStringLiteral("Password"), QStringLiteral("clave"));
+  auto arrancar = [&c](bool& listo) {
+    clsDB diaria;
+    diaria.CadenaDeConexion(c.texto());
+    ASSERT_TRUE(diaria.AbrirDB(true, true));
+    clsFTS fts(diaria);
+    listo = fts.InstaladoOK();
+    bool vacia = true;
+    const QString cond = fts.CondicionBusqueda(QStringLiteral("Items"), QStringLiteral("disco"), vacia, true);
+    EXPECT_EQ(cond.contains(QStringLiteral("LIKE")), !listo) << cond.toStdString();
+    clsRecordset rs;
+    ASSERT_TRUE(diaria.AbrirRs(rs, QStringLiteral("SELECT idItem FROM Items WHERE ") + cond));
+    EXPECT_EQ(rs.RecordCount(), 1);
+  };
+  bool listo = true;
+  arrancar(listo);
+  EXPECT_FALSE(listo);
+  EXPECT_TRUE(mensajes->preguntas().empty()) << mensajes->ultima().texto.toStdString();
+  for (const char* t : {"Items", "Clientes", "OrdenServiciosDetalle"}) EXPECT_FALSE(hayIndice(QLatin1String(t))) << t;
+
+  clsFTS instalacion(dbv);
+  ASSERT_TRUE(instalacion.PrepararIndices());
+  arrancar(listo);
+  EXPECT_TRUE(listo);
+  EXPECT_TRUE(mensajes->preguntas().empty());
+  ejecutar(QStringLiteral("DROP USER '%1'@'localhost'").arg(login));
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaFTS);

@@ -444,11 +444,86 @@ TEST_F(AsistenteEnServidor, FromAnEmptyServerToTwoWorkstationsSellingIntoOneData
   EXPECT_FALSE(segunda.falla(QStringLiteral("DELETE FROM MovimientoInventario_A WHERE idItem = 'NADA'")).isValid());
 }
 
-TEST_F(AsistenteEnServidor, AWorkstationNeverPreparesAnEmptyDatabaseAndSavesNothing) {
+// An administrator prepared the server by hand: one empty database and one
+// login with every right on it, nothing else. The wizard fills it through
+// that login, from a workstation or from the expert's connection string,
+// only after the person agrees; a No saves nothing and leaves it empty.
+TEST_F(AsistenteEnServidor, AnEmptyDatabaseAnAdministratorPreparedIsFilledThroughItsLogin) {
+  const QString clave = QStringLiteral("Cl'ave");
+  for (const char* h : {"%", "localhost"}) {
+    ASSERT_TRUE(admin().exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'Cl''ave'").arg(login, QLatin1String(h))));
+    ASSERT_TRUE(admin().exec(QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%3'").arg(base, login, QLatin1String(h))));
+  }
+  auto tablas = [this] {
+    QSqlQuery q(admin().db());
+    q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '") + base + u'\'');
+    return q.next() ? q.value(0).toInt() : -1;
+  };
+  const QString servidor = QStringLiteral("127.0.0.1:%1").arg(ServidorMariaDB::compartido().puerto());
+  const QString cadena = QStringLiteral("Provider=QMYSQL;Server=127.0.0.1;Port=%1;Database=%2;User ID=%3;Password=%4")
+                             .arg(ServidorMariaDB::compartido().puerto())
+                             .arg(base, login, clave);
+  struct Caso {
+    const char* nombre;
+    bool experto;
+    int respuesta;
+  };
+  const Caso casos[] = {
+      {"a workstation answering no", false, vb::No},
+      {"an expert answering no", true, vb::No},
+      {"a workstation answering yes", false, vb::Yes},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    mensajes.limpiar();
+    mensajes.responder(c.respuesta);
+    const QByteArray antes = archivoConexiones();
+    F f;
+    if (c.experto) {
+      f.show();
+      clic(f, F::bSiguiente);
+      f.opcion(1)->setChecked(true);
+      clic(f, F::bSiguiente);
+      f.txtCadenaConexion()->setPlainText(cadena);
+      clic(f, F::bSiguiente);
+    } else {
+      hastaElRol(f, RespuestasAsistente::kEstacion);
+      f.cmbServidorSQL()->setCurrentText(servidor);
+      clic(f, F::bSiguiente);
+      llenarLogin(f, clave, false);
+      clic(f, F::bSiguiente);
+    }
+    ASSERT_GE(mensajes.preguntas().size(), 1u);
+    const auto& pregunta = mensajes.preguntas().front();
+    EXPECT_TRUE(pregunta.estilo & vb::YesNo);
+    EXPECT_TRUE(pregunta.texto.contains(base));
+    EXPECT_TRUE(pregunta.texto.contains(CadenasDBCnxManager::TextoRecurso(63601)));
+    const bool creada = c.respuesta == vb::Yes;
+    EXPECT_EQ(f.Guardada(), creada);
+    EXPECT_EQ(f.PaginaActual(), creada ? F::kFinal : (c.experto ? 5 : 11));
+    if (!creada) {
+      EXPECT_EQ(archivoConexiones(), antes);
+      EXPECT_EQ(tablas(), 0);
+      continue;
+    }
+    EXPECT_GT(tablas(), 0);
+    EXPECT_TRUE(ayudante->argumentosPkexec().isEmpty()) << "no root helper on a workstation";
+    const CadenaConexion guardada = CadenaConexion::leer(conexionGuardada());
+    EXPECT_EQ(guardada.valor(QStringLiteral("User ID")), login);
+    Estacion e(QStringLiteral("asistente_preparada"));
+    ASSERT_TRUE(e.abrir(conexionGuardada())) << e.error.toStdString();
+    EXPECT_TRUE(clsSchemaCheck::EsquemaOK(e.db, false));
+  }
+}
+
+// A login that may only work with the rows cannot fill the empty database:
+// nothing is offered, the person is told why, nothing is saved.
+TEST_F(AsistenteEnServidor, AnEmptyDatabaseItsLoginCannotFillIsToldAndNothingIsSaved) {
   const QString clave = QStringLiteral("lectura");
   for (const char* h : {"%", "localhost"}) {
     ASSERT_TRUE(admin().exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'lectura'").arg(login, QLatin1String(h))));
-    ASSERT_TRUE(admin().exec(QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%3'").arg(base, login, QLatin1String(h))));
+    ASSERT_TRUE(admin().exec(
+        QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO '%2'@'%3'").arg(base, login, QLatin1String(h))));
   }
   const QByteArray antes = archivoConexiones();
   F f;
@@ -456,9 +531,9 @@ TEST_F(AsistenteEnServidor, AWorkstationNeverPreparesAnEmptyDatabaseAndSavesNoth
   EXPECT_EQ(f.PaginaActual(), 11);
   EXPECT_FALSE(f.Guardada());
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_FALSE(mensajes.ultima().estilo & vb::YesNo) << "a workstation is never asked to create anything";
+  EXPECT_FALSE(mensajes.ultima().estilo & vb::YesNo) << "nothing it could not do is offered";
+  EXPECT_TRUE(mensajes.ultima().texto.contains(CadenasDBCnxManager::TextoRecurso(63719)));
   EXPECT_EQ(archivoConexiones(), antes);
-  EXPECT_TRUE(ayudante->argumentosPkexec().isEmpty());
   QSqlQuery q(admin().db());
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '") + base +
                      u'\''));
@@ -493,6 +568,36 @@ TEST_F(AsistenteEnServidor, LinkingToAnEmptyServerDatabaseAsksBeforeMakingItThis
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt() > 0, c.creada);
   }
+}
+
+// Running the wizard again on a till that works with the shop's server
+// proposes that server's database, not the name of a new one.
+TEST_F(Asistente, RunningTheWizardAgainProposesTheDatabaseInUse) {
+  auto& lista = EstadoDBCnxManager::actual().Conexiones;
+  typeConexion c;
+  c.Nombre = QStringLiteral("Tienda");
+  c.CadenaConexion = QStringLiteral("Provider=QMYSQL;Server=caja1;Port=3306;Database=tienda_centro;User ID=caja;Password=x");
+  lista.Lista = {c};
+  F f;
+  f.show();
+  clic(f, F::bSiguiente);
+  clic(f, F::bSiguiente);
+  f.opcion(RespuestasAsistente::kEstacion)->setChecked(true);
+  clic(f, F::bSiguiente);
+  f.cmbServidorSQL()->setCurrentText(QStringLiteral("caja1"));
+  clic(f, F::bSiguiente);
+  ASSERT_EQ(f.PaginaActual(), 11);
+  EXPECT_EQ(f.txtBaseDatos()->text(), QStringLiteral("tienda_centro"));
+  lista.Lista.clear();
+  F g;
+  g.show();
+  clic(g, F::bSiguiente);
+  clic(g, F::bSiguiente);
+  g.opcion(RespuestasAsistente::kEstacion)->setChecked(true);
+  clic(g, F::bSiguiente);
+  g.cmbServidorSQL()->setCurrentText(QStringLiteral("caja1"));
+  clic(g, F::bSiguiente);
+  EXPECT_EQ(g.txtBaseDatos()->text(), QStringLiteral("VelmoraSQL")) << "a first set-up proposes a new name";
 }
 
 TEST_F(Asistente, AnExpertsConnectionStringIsShownOnePropertyALineAndSavedAsOne) {
@@ -548,20 +653,31 @@ TEST_F(AsistenteEnServidor, AWorkstationChoosesAmongTheDatabasesItsLoginReaches)
     ASSERT_TRUE(admin().exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'clave'").arg(login, QLatin1String(h))));
     ASSERT_TRUE(admin().exec(QStringLiteral("GRANT SELECT ON `%1`.* TO '%2'@'%3'").arg(base, login, QLatin1String(h))));
   }
+  // The server's own databases and its "test" are never offered.
+  ASSERT_TRUE(admin().exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS test")));
+  for (const char* h : {"%", "localhost"})
+    ASSERT_TRUE(admin().exec(QStringLiteral("GRANT SELECT ON test.* TO '%1'@'%2'").arg(login, QLatin1String(h))));
   F f;
   hastaElRol(f, RespuestasAsistente::kEstacion);
   f.cmbServidorSQL()->setCurrentText(QStringLiteral("127.0.0.1:%1").arg(ServidorMariaDB::compartido().puerto()));
   clic(f, F::bSiguiente);
   ASSERT_EQ(f.PaginaActual(), 11);
   ASSERT_TRUE(f.cmdBasesDatos()->isVisible());
-  f.txtBaseDatos()->clear();
   f.txtSQLLogin()->setText(login);
   f.txtSQLPassword()->setText(QStringLiteral("clave"));
   dialogos.respuesta = base;
+  // The name of a new database, which the server does not have, gives way
+  // to the one it offers.
+  f.txtBaseDatos()->setText(QStringLiteral("NoEstaEnElServidor"));
+  QTest::mouseClick(f.cmdBasesDatos(), Qt::LeftButton);
+  EXPECT_EQ(dialogos.propuestoVisto, base);
+  f.txtBaseDatos()->clear();
   QTest::mouseClick(f.cmdBasesDatos(), Qt::LeftButton);
   // Only what the login reaches, never the server's own databases.
   EXPECT_TRUE(dialogos.vistas.contains(base, Qt::CaseInsensitive));
-  for (const QString& b : dialogos.vistas) EXPECT_NE(b.toLower(), QStringLiteral("mysql"));
+  for (const QString& b : dialogos.vistas)
+    for (const char* servidor : {"mysql", "information_schema", "performance_schema", "sys", "test"})
+      EXPECT_NE(b.toLower(), QLatin1String(servidor));
   EXPECT_EQ(f.txtBaseDatos()->text(), base);
   // Cancelling leaves the name as it was.
   dialogos.respuesta.clear();

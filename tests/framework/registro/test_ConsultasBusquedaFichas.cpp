@@ -180,7 +180,11 @@ class ConsultasBusqueda : public PruebaConMotor {
     e.capItems2Descripciones = capItems2_;
     e.siglasImpuestoPredeterminado = [this] { return siglas_; };
     if (conFTS) {
-      if (!fts_) fts_ = std::make_unique<clsFTS>(db_);
+      if (!fts_) {
+        fts_ = std::make_unique<clsFTS>(db_);
+        // The indexes as the database's set-up makes them.
+        fts_->PrepararIndices();
+      }
       e.fts = fts_.get();
     }
     return e;

@@ -397,6 +397,15 @@ TEST_P(FichaTipo2, LaCajaDeEsteEquipo) {
   PanelCajas* p = cajas(*f);
   EXPECT_EQ(p->lblCaja()->text(), QStringLiteral("Este equipo está asignado a la caja B2"));
   EXPECT_TRUE(p->bFijarCaja()->isEnabled());
+  // A workstation with no desk yet reads a whole sentence.
+  servicio.caja.clear();
+  f->cmbCodigos()->setCurrentRow(1);
+  f->cmbCodigos()->setCurrentRow(0);
+  EXPECT_EQ(p->lblCaja()->text(), QStringLiteral("Este equipo todavía no está asignado a ninguna caja."));
+  servicio.caja = QStringLiteral("B2");
+  f->cmbCodigos()->setCurrentRow(1);
+  f->cmbCodigos()->setCurrentRow(0);
+  EXPECT_EQ(p->lblCaja()->text(), QStringLiteral("Este equipo está asignado a la caja B2"));
   f->cmbCodigos()->setCurrentRow(1);
   EXPECT_FALSE(p->bFijarCaja()->isEnabled());
   f->bNuevo_Click();

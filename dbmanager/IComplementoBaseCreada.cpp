@@ -1,0 +1,3 @@
+#include "IComplementoBaseCreada.h"
+
+IComplementoBaseCreada::~IComplementoBaseCreada() = default;

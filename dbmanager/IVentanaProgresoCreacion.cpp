@@ -1,0 +1,3 @@
+#include "IVentanaProgresoCreacion.h"
+
+IVentanaProgresoCreacion::~IVentanaProgresoCreacion() = default;

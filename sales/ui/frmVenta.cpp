@@ -22,6 +22,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
+#include "backoffice/NombresCodigos.h"
 #include "backoffice/NombresUnidades.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -42,6 +43,7 @@
 #include "traslados/ListaDepositos.h"
 #include "ui/CamposFormulario.h"
 #include "ui/CompletadorPrefijo.h"
+#include "ui/DelegadoCodigoNombre.h"
 #include "ui/ModeloLineasPos.h"
 #include "ui/ventanas/IconosForm.h"
 #include "venta/clsRegistroVenta.h"
@@ -491,8 +493,8 @@ void frmVenta::CrearControles() {
 void frmVenta::CrearMenus() {
   mnuEditarLista_ = new QMenu(this);
   mnuEditarLista_->setObjectName(QStringLiteral("mnuEditarLista"));
-  mnuEditarListaModificar_[0] = mnuEditarLista_->addAction(cadena(35139, "&Modificar Renglon"));
-  mnuEditarListaModificar_[1] = mnuEditarLista_->addAction(cadena(35138, "Quitar Renglon"));
+  mnuEditarListaModificar_[0] = mnuEditarLista_->addAction(cadena(35139, "&Modificar Renglón"));
+  mnuEditarListaModificar_[1] = mnuEditarLista_->addAction(cadena(35138, "Quitar Renglón"));
   mnuEditarListaModificar_[2] = mnuEditarLista_->addAction(cadena(35144, "Ar&tículo..."));
   mnuEditarListaModificar_[3] = mnuEditarLista_->addAction(cadena(37065, "Modificar Descripción o Concepto"));
   mnuEditarMasInformacion_ = mnuEditarLista_->addAction(cadena(35519, "Más Información"));
@@ -634,6 +636,7 @@ bool frmVenta::LlenarVendedores() {
   cmbVendedor_->clear();
   cmbVendedor_->addItems(codigos);
   cmbVendedor_->setCurrentIndex(seleccion);
+  DelegadoCodigoNombre::Nombrar(cmbVendedor_, NombresCodigos(*db).Vendedores());
   return true;
 }
 
@@ -649,6 +652,7 @@ bool frmVenta::LlenarDepositos() {
   cmbDeposito_->addItems(lista.Codigos());
   const int i = cmbDeposito_->findText(lista.Seleccion());
   cmbDeposito_->setCurrentIndex(i >= 0 ? i : (cmbDeposito_->count() ? 0 : -1));
+  DelegadoCodigoNombre::Nombrar(cmbDeposito_, NombresCodigos(*db).Depositos(inventario));
   return true;
 }
 

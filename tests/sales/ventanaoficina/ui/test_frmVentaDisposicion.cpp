@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "PruebaVentaOficina.h"
+#include "ui/DelegadoCodigoNombre.h"
 
 namespace {
 
@@ -75,6 +76,32 @@ TEST_P(frmVentaDisposicion, TheUnitColumnNamesTheUnit) {
   // The default unit by its abbreviation; one without any by its code.
   EXPECT_EQ(m->index(0, unidad).data().toString(), QStringLiteral("Und."));
   EXPECT_EQ(m->index(1, unidad).data().toString(), QStringLiteral("CAJ"));
+}
+
+// The open lists of the salesperson, branch and warehouse boxes show each
+// code with its name; the boxes keep the code.
+TEST_P(frmVentaDisposicion, TheListsOfCodesShowTheNames) {
+  for (const char* q :
+       {"INSERT INTO Personal (idPersonal, Descripcion, Estado_Venta) VALUES ('ANA', 'ANA PÉREZ', 1)",
+        "UPDATE ClientesSedes SET Descripcion = 'PRINCIPAL' WHERE idCliente = 'DEF' AND idSede = 'DEF'",
+        "UPDATE Depositos SET Descripcion = 'ALMACÉN GENERAL' WHERE idDeposito = 'DEF'"})
+    ASSERT_TRUE(db_.EjecutarSQL(QString::fromUtf8(q))) << q;
+  frmVenta& f = ventanaConVenta();
+  struct Caso {
+    QComboBox* caja;
+    const char* codigo;
+    const char* mostrado;
+  } casos[] = {{f.cmbVendedor_, "ANA", "ANA — ANA PÉREZ"},
+               {f.cmbSede_, "DEF", "DEF — PRINCIPAL"},
+               {f.cmbDeposito_, "DEF", "DEF — ALMACÉN GENERAL"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caja->objectName().toStdString());
+    const int i = c.caja->findText(QString::fromUtf8(c.codigo));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(c.caja->itemText(i), QString::fromUtf8(c.codigo));
+    EXPECT_EQ(DelegadoCodigoNombre::Texto(c.caja->model()->index(i, 0)), QString::fromUtf8(c.mostrado));
+    EXPECT_TRUE(qobject_cast<DelegadoCodigoNombre*>(c.caja->itemDelegate()));
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(frmVentaDisposicion);

@@ -60,7 +60,7 @@ bool IngresoDesdeTraslado::ElegirDepositoPunto(clsDB& db, const QString& punto,
   const bool elegido = elegir ? elegir(sql, deposito)
                               : Core::PedirElementoLista(sql, deposito,
                                                          QStringLiteral("Seleccione el deposito del punto destino"),
-                                                         QString(), true, QStringLiteral("Seleccionar Deposito"), &db);
+                                                         QString(), true, QStringLiteral("Seleccionar Depósito"), &db);
   if (!elegido) {
     deposito.clear();
     return false;

@@ -64,7 +64,7 @@ std::vector<TablaCinta::Pestana> construir() {
             "Las Clases de Departamentos son grupos de Departamentos."),
       boton(20005, "", "Ficha Departamentos",
             "Los departamentos son grupos de Items, a cada Departamento se le puede definir un comportamiento que "
-            "afecta a los Items que pertenecen al mismo, como serialización, clase de alicuota de impuestos, etc."),
+            "afecta a los Items que pertenecen al mismo, como serialización, clase de alícuota de impuestos, etc."),
       boton(20007, "", "Ficha Marcas",
             "Permite mantener un listado de marcas comerciales. Un Item puede tener una marca comercial."),
       boton(20063, "Listas Precios", "Ficha Listas de Precio",

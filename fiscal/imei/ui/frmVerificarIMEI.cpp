@@ -119,7 +119,7 @@ void frmVerificarIMEI::Verificar() {
   QString imei = text1_->text().trimmed();
   const QString producto = Seguridad::NombreProducto();
   if (imei.isEmpty()) {
-    ServicioMensajes::MsgBox(QStringLiteral("Favor introduzca o escanee aqui un IMEI"), vb::Exclamation, producto);
+    ServicioMensajes::MsgBox(QStringLiteral("Favor introduzca o escanee aquí un IMEI"), vb::Exclamation, producto);
     return;
   }
   // 15 digits, no check digit; the rule says what is wrong.

@@ -64,7 +64,7 @@ void Elegir(QComboBox* c, int posicion) {
   if (posicion >= 0 && posicion < c->count()) c->setCurrentIndex(posicion);
 }
 
-const QStringList kTipos = {QStringLiteral("Enviar a Cola de Impresion"),
+const QStringList kTipos = {QStringLiteral("Enviar a Cola de Impresión"),
                             QStringLiteral("PnP/Hasar (Epson PF220-300, Hasar SMH/PT-100VE)"),
                             QStringLiteral("BMC (BMC, Bixolon, Aclas, Custom, Okidata, HKA-112)"),
                             QStringLiteral("CAPEL (NPF542)"),
@@ -264,7 +264,7 @@ QWidget* frmOpcionesImpresoraFiscal::PaginaCompartir() {
                                    "opción activada (Servidor)")));
   v->addWidget(Nota(QStringLiteral(
       "2. En ese mismo equipo servidor, se debe ejecutar todo el tiempo la \"Cola de Impresión Fiscal\". Para crear "
-      "un acceso directo a dicha función en el Escritorio haga click en el siguiente botón:")));
+      "un acceso directo a dicha función en el Escritorio haga clic en el siguiente botón:")));
   bCrearAtajoCola = new QPushButton(QStringLiteral("Crear acceso directo para cola de impresión"));
   v->addWidget(bCrearAtajoCola);
   v->addWidget(Nota(QStringLiteral(
@@ -438,7 +438,7 @@ QWidget* frmOpcionesImpresoraFiscal::PanelCFDI() {
     g->addWidget(new QLabel(QString::fromUtf8(c.etiqueta)), fila, 0);
     g->addWidget(c.caja < 0 ? static_cast<QWidget*>(cmbEstadosMexico) : txtCFDIEmisor[c.caja], fila++, 1);
   }
-  g->addWidget(Nota(QStringLiteral("Los unicos campos requeridos son \"Calle\", \"Estado\" y \"Codigo Postal\"")), fila++,
+  g->addWidget(Nota(QStringLiteral("Los únicos campos requeridos son \"Calle\", \"Estado\" y \"Código Postal\"")), fila++,
                0, 1, 3);
   bConfigurarPACs = new QPushButton(QStringLiteral("Configurar PACs"));
   g->addWidget(bConfigurarPACs, fila++, 0);
@@ -779,7 +779,7 @@ void frmOpcionesImpresoraFiscal::ConfigurarPACs() {
 void frmOpcionesImpresoraFiscal::CrearAtajoCola() {
   if (AccesoDirectoColaFiscal::Crear())
     Informar(QStringLiteral("Se creó un acceso directo en el escritorio llamado ") + AccesoDirectoColaFiscal::kNombre +
-             QStringLiteral("\n\nPara iniciar la Cola de Impresión Fiscal haga click sobre el mismo"));
+             QStringLiteral("\n\nPara iniciar la Cola de Impresión Fiscal haga clic sobre el mismo"));
   else
     Aviso(QStringLiteral("Error al crear acceso directo, intente de nuevamente.\n\nSi el problema persiste, pruebe "
                          "con reiniciar Velmora e intente de nuevo"));

@@ -51,7 +51,7 @@ constexpr CodigoError kCodigos[] = {
     {0x65, "Se requieren los datos del cliente"},
     {0x68, "Se requiere un reporte Z antes de abrir CF"},
     {0x6E, "Error en comando TEXTO_CF"},
-    {0x6F, "Demasiadas lineas de TEXTO_CF"},
+    {0x6F, "Demasiadas líneas de TEXTO_CF"},
     {0x78, "Error al registrar renglón en documento"},
     {0x79, "Tasa impositiva no válida al agregar renglón"},
     {0x7C, "Desbordamiento Cant x Precio Unit.  al agregar renglón"},

@@ -27,7 +27,7 @@ frmVerificarIMEI::frmVerificarIMEI(std::shared_ptr<ConsultaIMEI> consulta, QWidg
   IconosForm::EstablecerIconoFormulario(this);
   auto* explicacion = new QLabel(
       QStringLiteral("Esta ventana permite consultar si un IMEI se encuentra reportado segun las bases de datos "
-                     "públicas disponibles en el pais seleccionado:"),
+                     "públicas disponibles en el país seleccionado:"),
       this);
   explicacion->setWordWrap(true);
   pais_ = new QComboBox(this);
@@ -127,7 +127,7 @@ void frmVerificarIMEI::Verificar() {
   regla.TipoRegla(ReglasSeriales::kGSMNoVerificables);
   if (!regla.Procesar(imei)) return;
   if (pais_->currentData().toString() != kColombia) {
-    ServicioMensajes::MsgBox(QStringLiteral("Esta funcionalidad aun no está disponible para el pais seleccionado"),
+    ServicioMensajes::MsgBox(QStringLiteral("Esta funcionalidad aún no está disponible para el país seleccionado"),
                              vb::Exclamation, producto);
     return;
   }

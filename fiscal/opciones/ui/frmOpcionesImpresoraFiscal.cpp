@@ -233,7 +233,7 @@ QWidget* frmOpcionesImpresoraFiscal::PaginaParametros() {
   chk[10]->setText(QStringLiteral("Optimizar redondeo de precios si las cantidades son muy altas"));
   chk[3]->setText(QStringLiteral("Imprimir el código del Item en los renglones"));
   chk[12]->setText(QStringLiteral("Imprimir un Código de Barras en el Ticket Fiscal (Sólo algunos modelos)"));
-  chk[13]->setText(QStringLiteral("Imprimir siempre la descripción completa del Item, asi tome varias lineas."));
+  chk[13]->setText(QStringLiteral("Imprimir siempre la descripción completa del Item, así tome varias líneas."));
   chk[14]->setText(QStringLiteral("Incluir en encabezado el número de orden de compra"));
   for (int i : {8, 9, 2, 10, 3, 12, 13, 14}) v->addWidget(chk[i]);
   auto* f = new QFormLayout;
@@ -300,7 +300,7 @@ QWidget* frmOpcionesImpresoraFiscal::PanelEpson() {
   f->addRow(QStringLiteral("Modo de Operación:"), cmbEpsonModoOperacion);
   f->addRow(QStringLiteral("Clase de Impresora:"), cmbEpsonModelo);
   v->addLayout(f);
-  chkEpsonSensorPapel = new QCheckBox(QStringLiteral("Activar chequeo de papel despues de emitir documento"));
+  chkEpsonSensorPapel = new QCheckBox(QStringLiteral("Activar chequeo de papel después de emitir documento"));
   chkEpsonEconomico = new QCheckBox(QStringLiteral("Usar modo de ahorro de papel"));
   chkEpsonAbrirGaveta = new QCheckBox(QStringLiteral("Abrir gaveta al emitir una factura"));
   v->addWidget(chkEpsonSensorPapel);
@@ -352,7 +352,7 @@ QWidget* frmOpcionesImpresoraFiscal::PanelBMC() {
   chkBMCForzarNoAck->setVisible(false);
   cmbPunteroTotal->setVisible(false);
   cmbCopiaFactura = Lista({QStringLiteral("No Imprimir"), QStringLiteral("Imprimir una copia"),
-                           QStringLiteral("Pausar y despues imprimir la copia"),
+                           QStringLiteral("Pausar y después imprimir la copia"),
                            QStringLiteral("Preguntar al usuario (Aceptar)"),
                            QStringLiteral("Preguntar al usuario (Cancelar)")});
   lblCopiaFactura = new QLabel(QStringLiteral("Copias Factura:"));
@@ -388,7 +388,7 @@ QWidget* frmOpcionesImpresoraFiscal::PanelBematech() {
   v->addLayout(f);
   v->addWidget(Nota(QStringLiteral(
       "Por razones de seguridad, Velmora normalmente se niega a imprimir tickets fiscales si no puede obtener "
-      "primero el numero de serie (Registro Fiscal) de la misma. Este caso indica que  la impresora fiscal o su "
+      "primero el número de serie (Registro Fiscal) de la misma. Este caso indica que  la impresora fiscal o su "
       "controlador tiene problemas y debe ser revisado(s). Si desea quitar esta restricción por razones operativas "
       "habilite la siguiente casilla.")));
   chk[11]->setText(QStringLiteral("No detener ticket si la impresora no suministra serial (NO RECOMENDADO)"));

@@ -290,7 +290,7 @@ TEST_F(DriverVMAXTest, CadaFallaGuionadaDeUnRenglon) {
       {"NAK", Falla::NAK, true, 2, 1, nullptr},
       {"ocupada", Falla::Ocupada, true, 2, 1, nullptr},
       // Refused with its fault flag: the reason, no resend.
-      {"sin papel", Falla::SinPapel, false, 1, 0, "Impresora fuera de linea o sin papel"},
+      {"sin papel", Falla::SinPapel, false, 1, 0, "Impresora fuera de línea o sin papel"},
   };
   for (const auto& c : casos) {
     Crear();

@@ -78,7 +78,7 @@ TEST_F(PruebaVentanaIMEI, NadaSaleSinUnIMEIValidoYSinPais) {
   ASSERT_EQ(mensajes.preguntas().size(), 4u);
   EXPECT_EQ(mensajes.preguntas()[0].texto, QStringLiteral("Favor introduzca o escanee aquí un IMEI"));
   EXPECT_EQ(mensajes.preguntas()[3].texto,
-            QStringLiteral("Esta funcionalidad aun no está disponible para el pais seleccionado"));
+            QStringLiteral("Esta funcionalidad aún no está disponible para el país seleccionado"));
   EXPECT_FALSE(f.ConsultaRealizada());
 }
 

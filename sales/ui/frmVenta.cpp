@@ -56,7 +56,7 @@ QString cadena(int id, const char* porDefecto) {
   return t.isEmpty() ? QString::fromUtf8(porDefecto) : t;
 }
 
-// The window is laid out in twips, as its positions were always given.
+// Sizes are given in twips, as the window's measures always were.
 int px(int twips) { return twips / 15; }
 
 constexpr int kValidar = 35145;     // "&Validar"

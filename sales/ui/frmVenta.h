@@ -180,7 +180,7 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
 
   // ---- controls
   QLabel* lbIntro_ = nullptr;
-  std::vector<QLabel*> lbl_;  // 0 to 25
+  std::vector<QLabel*> lbl_;  // 0 to 25; 6 and 14 to 16 have no place (null)
   QComboBox* cmbCodigo_ = nullptr;
   QLabel* txtNombreCliente_ = nullptr;
   QToolButton* bAbrirCliente_ = nullptr;

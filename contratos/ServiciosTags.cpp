@@ -14,7 +14,7 @@ void ServiciosTags::EditarTags(const QString&, const QString&, const QString&, Q
 
 QString ServiciosTags::MostrarTags(bool permiteEdicion, const QString& tecla) {
   if (!permiteEdicion) return QStringLiteral("Sin Tags");
-  return QStringLiteral("Haga doble click aquí o pulse ") + tecla + QStringLiteral(" para definir tags");
+  return QStringLiteral("Haga doble clic aquí o pulse ") + tecla + QStringLiteral(" para definir tags");
 }
 
 bool ServiciosTags::ExisteRegistro(const QString&, const QString&, const QString&, bool) { return false; }

@@ -37,7 +37,7 @@ void RegistroDBCnxManager::RegistrarError(const QString& Mensaje, const QString&
 
 void RegistroDBCnxManager::RegistrarInformacion(const QString& Mensaje, const QString& Detalles, bool Mostrar) {
   registrar(4, QStringLiteral("Información: "),
-            QStringLiteral("Se guardaron detalles acerca de esta informacion en el Registro de Eventos del sistema."),
+            QStringLiteral("Se guardaron detalles acerca de esta información en el Registro de Eventos del sistema."),
             vb::Information, producto(), Mensaje, Detalles, Mostrar);
 }
 

@@ -90,7 +90,7 @@ QString AjustePrecios::TextoTipo(TipoAjustePrecio tipo) {
     case TipoAjustePrecio::Redondear: return QStringLiteral("Redondear precio más impuesto");
     case TipoAjustePrecio::CambioImpuesto:
       return QStringLiteral("Adaptar cambio de impuesto sin alterar el precio final");
-    case TipoAjustePrecio::Deshacer: return QStringLiteral("Deshacer el ultimo ajuste realizado");
+    case TipoAjustePrecio::Deshacer: return QStringLiteral("Deshacer el último ajuste realizado");
   }
   return {};
 }

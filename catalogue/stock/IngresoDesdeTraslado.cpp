@@ -59,8 +59,8 @@ bool IngresoDesdeTraslado::ElegirDepositoPunto(clsDB& db, const QString& punto,
   const QString sql = SQLDepositosRecepcionPunto(db.Sintaxis(), punto);
   const bool elegido = elegir ? elegir(sql, deposito)
                               : Core::PedirElementoLista(sql, deposito,
-                                                         QStringLiteral("Seleccione el deposito del punto destino"),
-                                                         QString(), true, QStringLiteral("Seleccionar Deposito"), &db);
+                                                         QStringLiteral("Seleccione el depósito del punto destino"),
+                                                         QString(), true, QStringLiteral("Seleccionar Depósito"), &db);
   if (!elegido) {
     deposito.clear();
     return false;

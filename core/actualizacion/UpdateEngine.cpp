@@ -167,7 +167,7 @@ ResultadoInstalacion UpdateEngine::InstalarActualizacion(bool silencioso, QStrin
         QStringLiteral("\n\n") +
         QStringLiteral("1. Cierre todos los demás programas abiertos, dejando sólamente esta ventana.") +
         QLatin1Char('\n') +
-        QStringLiteral("2. Haga click en ACEPTAR y favor espere unos minutos a que finalice la actualización.") +
+        QStringLiteral("2. Haga clic en ACEPTAR y favor espere unos minutos a que finalice la actualización.") +
         QLatin1Char('\n') + QStringLiteral("3. Una vez que termine la actualización puede abrir ") + producto_ +
         QStringLiteral(" de nuevo.");
     if (ServicioMensajes::MsgBox(pregunta, vb::Exclamation | vb::OKCancel, tituloActualizacion()) != vb::OK)
@@ -372,7 +372,7 @@ QString UpdateEngine::TextoSinAccesoServidor() {
          QLatin1Char('\n') +
          QStringLiteral("4. Que hardware de la red esté en buen estado (concentrador, cables de red, acceso a "
                         "Internet, etc.)") +
-         QStringLiteral("\n\n") + QStringLiteral("Haga click en ACEPTAR para realizar una prueba de conexión");
+         QStringLiteral("\n\n") + QStringLiteral("Haga clic en ACEPTAR para realizar una prueba de conexión");
 }
 
 bool UpdateEngine::AvisarSinAccesoServidor() {

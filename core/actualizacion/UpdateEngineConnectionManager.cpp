@@ -17,7 +17,7 @@ QString UpdateEngineConnectionManager::TextoConexionExitosa() {
 QString UpdateEngineConnectionManager::TextoConexionFallida(const QString& motivo) {
   return QStringLiteral("No se pudo conectar con el servidor de base de datos:") + QStringLiteral("\n\n") + motivo +
          QStringLiteral("\n\n") +
-         QStringLiteral("Revise los puntos indicados y haga click en REINTENTAR para probar de nuevo.");
+         QStringLiteral("Revise los puntos indicados y haga clic en REINTENTAR para probar de nuevo.");
 }
 
 bool UpdateEngineConnectionManager::ProblemaAccesoServidor(const QString& texto, const QString& cadenaConexion) {

@@ -143,7 +143,7 @@ QString UpdateEngineDB::TextoAvisoRespaldo(const QString& DiasRespaldo, const QS
            br + QStringLiteral("Se aconseja planificar y dar comienzo cuanto antes a una rutina de respaldo de datos.") +
            br + QStringLiteral("Para iniciar un respaldo haga clic en el menú Sistema\\Respaldo de Datos.");
   QString texto = QStringLiteral("Fecha de su último respaldo de datos: ") + UltimaFecha + QStringLiteral(".") + br +
-                  QStringLiteral("Dias transcurridos desde su ultimo respaldo de datos: ") + DiasRespaldo +
+                  QStringLiteral("Días transcurridos desde su último respaldo de datos: ") + DiasRespaldo +
                   QStringLiteral(".");
   if (dias > kDiasSinAviso)
     texto += br + br + QStringLiteral("Advertencia: Ya ha transcurrido muchos días desde su último respaldo de datos.") +

@@ -411,8 +411,8 @@ bool Aplicacion::ProcesarTareasDBPendientes(bool porCOM) {
       ServicioMensajes::MsgBox(QStringLiteral("Favor ejecute esta aplicación sólo una vez"),
                                vb::OKOnly | vb::Exclamation, producto);
     } else if (ServicioMensajes::MsgBox(
-                   QStringLiteral("Si este equipo es el SERVIDOR haga click en ACEPTAR\n\nSi este equipo NO ES EL "
-                                  "SERVIDOR haga click en CANCELAR y ejecute el Programa desde el servidor."),
+                   QStringLiteral("Si este equipo es el SERVIDOR haga clic en ACEPTAR\n\nSi este equipo NO ES EL "
+                                  "SERVIDOR haga clic en CANCELAR y ejecute el Programa desde el servidor."),
                    vb::OKCancel | vb::DefaultButton2 | vb::Exclamation,
                    producto + QStringLiteral(": IMPORTANTE: Favor lea con atención.")) == vb::OK) {
       resultado = ventanas().MostrarTareasDB(tarea, bd_->db(), *zel_);

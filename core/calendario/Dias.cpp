@@ -72,7 +72,7 @@ void Dias::LlenarTablaDias(clsDB& db) {
   ServicioMensajes::MsgBox(
       QStringLiteral("A continuación se llevará a cabo un proceso de inicialización de la base de datos.") + kCrLf +
           kCrLf +
-          QStringLiteral("Favor haga click en el siguiente botón y espere al menos unos 10 segundos (según la "
+          QStringLiteral("Favor haga clic en el siguiente botón y espere al menos unos 10 segundos (según la "
                          "velocidad del servidor) antes de que aparezca la pantalla principal de ") +
           nombreProducto() + QStringLiteral("..."),
       vb::OKOnly | vb::Information, QStringLiteral("Inicialización de Base de Datos"));

@@ -64,7 +64,7 @@ std::vector<TablaCinta::Pestana> construir() {
             "Las Clases de Departamentos son grupos de Departamentos."),
       boton(20005, "", "Ficha Departamentos",
             "Los departamentos son grupos de Items, a cada Departamento se le puede definir un comportamiento que "
-            "afecta a los Items que pertenecen al mismo, como serialización, clase de alicuota de impuestos, etc."),
+            "afecta a los Items que pertenecen al mismo, como serialización, clase de alícuota de impuestos, etc."),
       boton(20007, "", "Ficha Marcas",
             "Permite mantener un listado de marcas comerciales. Un Item puede tener una marca comercial."),
       boton(20063, "Listas Precios", "Ficha Listas de Precio",
@@ -135,7 +135,7 @@ std::vector<TablaCinta::Pestana> construir() {
             "de cocina, etc. Cada elemento elegido de cada tipo representa un Artículo individual que termina "
             "descontándose del inventario al momento de facturar el presupuesto."),
       boton(26168, "Planes de Seguros", "Planes de Seguros",
-            "Permite registrar compañías aseguradoras que subcontratan a la empresa, asi como los planes que estas "
+            "Permite registrar compañías aseguradoras que subcontratan a la empresa, así como los planes que estas "
             "ofrecen"),
     }},
     {0, "Fichas", C::Siempre, {
@@ -161,7 +161,7 @@ std::vector<TablaCinta::Pestana> construir() {
             "datos. Se puede guardar información en texto plano y material de tipo imagenes, y documentos."),
       boton(26162, "Verificar IMEI", "Verificar IMEI",
             "Permite consultar en bases de datos públicas si un IMEI (Serial electrónico de celulares) fue reportado "
-            "por robo/hurto. Este servicio depende de la disponibilidad en el pais en cuestión."),
+            "por robo/hurto. Este servicio depende de la disponibilidad en el país en cuestión."),
     }},
   }});
 

@@ -20,7 +20,7 @@ QString ReglasVentanaPrincipal::TextoPanelModo(bool modoListado) {
 
 QString ReglasVentanaPrincipal::TooltipPanelModo() {
   return QStringLiteral(
-      "Permite alternar entre el modo FICHA y modo LISTADO. En el modo LISTADO al hacer click en una ficha, se "
+      "Permite alternar entre el modo FICHA y modo LISTADO. En el modo LISTADO al hacer clic en una ficha, se "
       "muestra primero un listado de todos los registros en vez de una ventana individual.");
 }
 

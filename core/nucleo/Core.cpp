@@ -41,7 +41,7 @@ clsDB* dbAplicacion = nullptr;
 clsEstacionDeTrabajo* estacionAplicacion = nullptr;
 
 const QString kProducto = QStringLiteral("Velmora");
-const QString kPromptCategoriaRenglon = QStringLiteral("Seleccione una categoría para este renglon:");
+const QString kPromptCategoriaRenglon = QStringLiteral("Seleccione una categoría para este renglón:");
 
 // The database a procedure works on: the caller's, else the application's.
 clsDB* baseDatos(clsDB* db) {

@@ -18,7 +18,7 @@ namespace {
 const QString kRevise = QStringLiteral(
     "\r\n\r\nRevise si la impresora tiene el papel bien puesto y/o los cables bien conectados.\r\n\r\n"
     "Si es necesario proceda a resetear la impresora y/o emita un reporte Z.\r\n\r\n"
-    "Por último haga click en el botón Reanudar.");
+    "Por último haga clic en el botón Reanudar.");
 const QString kPausa = QStringLiteral("La cola de impresión se pondrá en pausa:");
 // A tick never runs away: entries another server keeps taking first are
 // left to the next tick after this many steps.

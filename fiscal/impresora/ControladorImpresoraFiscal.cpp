@@ -446,7 +446,7 @@ bool ControladorImpresoraFiscal::ImprimirFiscal() {
   log_.clear();
   emit LogReiniciado();
   emit ImpresionIniciada();
-  AgregarLogVentana(QStringLiteral("Preparando Impresion fiscal: \n"));
+  AgregarLogVentana(QStringLiteral("Preparando Impresión fiscal: \n"));
 
   bool ok = false;
   if (Compartir && !ServidorCola) {

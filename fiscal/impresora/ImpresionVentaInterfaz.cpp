@@ -90,7 +90,7 @@ bool ImpresionVentaInterfaz::ConfirmarCopia(qint32 copias) {
       LogOK();
       return true;
     case 2:
-      e_.Preguntar(QStringLiteral("Haga click para imprimir la copia"), vb::OKOnly | vb::Information);
+      e_.Preguntar(QStringLiteral("Haga clic para imprimir la copia"), vb::OKOnly | vb::Information);
       return true;
     case 3:
       return e_.Preguntar(QStringLiteral("¿Imprimir copia de Factura?"), vb::OKCancel | vb::Question) == vb::OK;

@@ -60,7 +60,7 @@ AsignacionCorrelativoFiscal::Resultado AsignacionCorrelativoFiscal::Validar(cons
     return Resultado::YaEmitido;
   }
   if (!p.SerialImpresora.isEmpty() && NumeroZ(p) <= 0) {
-    mensaje = QStringLiteral("Debe especificar el numero de reporte Z al que pertenece el ticket fiscal");
+    mensaje = QStringLiteral("Debe especificar el número de reporte Z al que pertenece el ticket fiscal");
     return Resultado::FaltaZ;
   }
   return Resultado::Hecho;

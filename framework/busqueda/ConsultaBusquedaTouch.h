@@ -14,7 +14,7 @@
 class ConsultaBusquedaTouch {
  public:
   static constexpr int kPrimeraPagina = 100;
-  static inline const QString kSufijoInstrucciones = QStringLiteral(" y haga click en botón Buscar");
+  static inline const QString kSufijoInstrucciones = QStringLiteral(" y haga clic en botón Buscar");
 
   struct Entorno {
     clsSQLSyntaxEngine sintaxis;

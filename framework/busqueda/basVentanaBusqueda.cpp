@@ -22,7 +22,7 @@
 const QString basVentanaBusqueda::kTextoRealizandoConsulta = QStringLiteral("Realizando consulta favor esperar...");
 const QString basVentanaBusqueda::kTextoLlenandoLista = QStringLiteral("Llenando lista, favor esperar...");
 const QString basVentanaBusqueda::kTextoSinElementos = QStringLiteral("(Sin elementos)");
-const QString basVentanaBusqueda::kTextoErrorBusqueda = QStringLiteral("Error al intentar ejecutar busqueda");
+const QString basVentanaBusqueda::kTextoErrorBusqueda = QStringLiteral("Error al intentar ejecutar búsqueda");
 
 namespace {
 QMutex g_mutex;

@@ -66,7 +66,7 @@ void ListadoReport::ColumnasRenglonesVenta(ModeloReport& grid, qint16 modo) {
   if (modo == kPuntoDeVentaTouch) grid.AjustesEditables().tamanoFuente = 11;
   grid.QuitarColumnas();
   static const DefColumna kColumnas[] = {
-      {0, "Código", 120, false}, {1, "Descripción", 220, true}, {2, "Almacen", 90, false},
+      {0, "Código", 120, false}, {1, "Descripción", 220, true}, {2, "Almacén", 90, false},
       {3, "Cant", 40, false},    {4, "Unidad", 60, false},      {5, "Lista Precio", 90, false},
       {6, "P Unit", 90, false},  {7, "Importe", 90, false},     {8, "%", 40, false},
   };

@@ -14,11 +14,11 @@ const QString ReglasSeriales::kIMEIDigitos = QStringLiteral("Formato IMEI  (Seri
 const QString ReglasSeriales::kIMEIVerificacion =
     QStringLiteral("Este número no es un IMEI (Serial GSM): Falló la prueba de verificación");
 const QString ReglasSeriales::kTarjetaInvalida = QStringLiteral("Código Tarjeta Inválido");
-const QString ReglasSeriales::kSIMDigitelInvalido = QStringLiteral("Codigo SIM Digitel Invalido");
-const QString ReglasSeriales::kSIMMovilnetInvalido = QStringLiteral("Codigo SIM Movilnet Invalido");
+const QString ReglasSeriales::kSIMDigitelInvalido = QStringLiteral("Código SIM Digitel Inválido");
+const QString ReglasSeriales::kSIMMovilnetInvalido = QStringLiteral("Código SIM Movilnet Inválido");
 const QString ReglasSeriales::kSIMMovilnetValidacion =
-    QStringLiteral("Este numero no pasó el proceso de validación de códigos SIM Movilnet");
-const QString ReglasSeriales::kSIMMovistarInvalido = QStringLiteral("Codigo SIM Movistar Invalido");
+    QStringLiteral("Este número no pasó el proceso de validación de códigos SIM Movilnet");
+const QString ReglasSeriales::kSIMMovistarInvalido = QStringLiteral("Código SIM Movistar Inválido");
 
 namespace {
 

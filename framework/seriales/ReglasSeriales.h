@@ -48,10 +48,10 @@ class ReglasSeriales {
   static const QString kIMEIDigitos;           // "Formato IMEI  (Serial GSM) no válido (15 dígitos)"
   static const QString kIMEIVerificacion;      // "Este número no es un IMEI (Serial GSM): ..."
   static const QString kTarjetaInvalida;       // "Código Tarjeta Inválido"
-  static const QString kSIMDigitelInvalido;    // "Codigo SIM Digitel Invalido"
-  static const QString kSIMMovilnetInvalido;   // "Codigo SIM Movilnet Invalido"
+  static const QString kSIMDigitelInvalido;    // "Código SIM Digitel Inválido"
+  static const QString kSIMMovilnetInvalido;   // "Código SIM Movilnet Inválido"
   static const QString kSIMMovilnetValidacion; // "Este numero no pasó el proceso de validación ..."
-  static const QString kSIMMovistarInvalido;   // "Codigo SIM Movistar Invalido"
+  static const QString kSIMMovistarInvalido;   // "Código SIM Movistar Inválido"
 
  private:
   bool procesarESN(QString& e) const;

@@ -27,7 +27,7 @@ class ReglasMesas {
   static constexpr const char* kNota =
       "Para organizar las mesas en el mapa, cierre primero esta ficha guardando los cambios y abra la ventana "
       "\"Punto de Ventas Restaurant\" localizada en el menu Ventas. Ubique en la ventana el mapa correspondiente y "
-      "haga click sobre el botón \"Organizar Mesas\"";
+      "haga clic sobre el botón \"Organizar Mesas\"";
 
   // The seats a text stands for: a number as the user types it, rounded
   // to a whole number (halves to the even one). No value for an empty

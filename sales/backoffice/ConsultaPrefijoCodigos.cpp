@@ -15,6 +15,11 @@ ConsultaPrefijoCodigos::ConsultaPrefijoCodigos(clsDB& db, QString tabla, QString
       condicion_(std::move(condicion)),
       pagina_(pagina > 0 ? pagina : 50) {}
 
+ConsultaPrefijoCodigos& ConsultaPrefijoCodigos::ConNombre(QString columnaNombre) {
+  columnaNombre_ = std::move(columnaNombre);
+  return *this;
+}
+
 QString ConsultaPrefijoCodigos::FinDeRango(const QString& prefijo) {
   if (prefijo.isEmpty()) return {};
   QString fin = prefijo;
@@ -29,16 +34,20 @@ QString ConsultaPrefijoCodigos::Sentencia(bool conDesde) const {
   // sorts before digits, so an upper end made by raising the prefix's last
   // character ("C025:" after "C0259") would cut the range short. The page
   // ends where the codes stop starting with the prefix, in Pagina.
-  QString sql = QStringLiteral("SELECT ") + columna_ + QStringLiteral(" FROM ") + tabla_ + QStringLiteral(" WHERE ") +
-                columna_ + QStringLiteral(" >= ?");
+  QString sql = QStringLiteral("SELECT ") + columna_ +
+                (columnaNombre_.isEmpty() ? QString() : QStringLiteral(", ") + columnaNombre_) +
+                QStringLiteral(" FROM ") + tabla_ + QStringLiteral(" WHERE ") + columna_ + QStringLiteral(" >= ?");
   if (conDesde) sql += QStringLiteral(" AND ") + columna_ + QStringLiteral(" > ?");
   if (!condicion_.isEmpty()) sql += QStringLiteral(" AND (") + condicion_ + QStringLiteral(")");
   sql += QStringLiteral(" ORDER BY ") + columna_;
   return db_.Sintaxis().LimitarRegistrosSQL(pagina_, sql);
 }
 
-bool ConsultaPrefijoCodigos::Pagina(const QString& prefijo, QStringList& codigos, const QString& desde) const {
+bool ConsultaPrefijoCodigos::Pagina(const QString& prefijo, QStringList& codigos, const QString& desde,
+                                    QStringList* nombres) const {
   codigos.clear();
+  if (nombres) nombres->clear();
+  const bool conNombre = !columnaNombre_.isEmpty();
   QVariantList p{prefijo};
   if (!desde.isEmpty()) p << desde;
   bool seguir = true;
@@ -52,5 +61,6 @@ bool ConsultaPrefijoCodigos::Pagina(const QString& prefijo, QStringList& codigos
       return;
     }
     codigos << codigo;
+    if (nombres) *nombres << (conNombre ? clsRecordset::TextoDe(r.value(1)).trimmed() : QString());
   });
 }

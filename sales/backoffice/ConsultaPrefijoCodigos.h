@@ -15,9 +15,16 @@ class ConsultaPrefijoCodigos {
   // condicion an optional fixed filter of the program ("Activo = 1").
   ConsultaPrefijoCodigos(clsDB& db, QString tabla, QString columna, QString condicion = {}, qint32 pagina = 50);
 
+  // The column read beside each code (the customer's or item's name, also
+  // a program's own name); none by default.
+  ConsultaPrefijoCodigos& ConNombre(QString columnaNombre);
+  bool TieneNombre() const { return !columnaNombre_.isEmpty(); }
+
   // The page of codes starting with `prefijo` after `desde` (exclusive;
-  // empty for the first page). False when the query cannot be read.
-  bool Pagina(const QString& prefijo, QStringList& codigos, const QString& desde = {}) const;
+  // empty for the first page), with their names in `nombres` when asked
+  // (one a code, empty for none). False when the query cannot be read.
+  bool Pagina(const QString& prefijo, QStringList& codigos, const QString& desde = {},
+              QStringList* nombres = nullptr) const;
   // The statement sent, with its placeholders (for the benchmarks): a lower
   // end on the key and the page's limit.
   QString Sentencia(bool conDesde) const;
@@ -33,5 +40,6 @@ class ConsultaPrefijoCodigos {
   QString tabla_;
   QString columna_;
   QString condicion_;
+  QString columnaNombre_;
   qint32 pagina_;
 };

@@ -25,7 +25,7 @@ QString ComprobanteRetencionVenta::TextoSinDocumento() {
   return QStringLiteral("Esta venta no tiene factura o nota de crédito emitida. No se puede emitir comprobante");
 }
 QString ComprobanteRetencionVenta::TextoNumeroInvalido() {
-  return QStringLiteral("Debe introducir un numero de comprobante de 14 dígitos");
+  return QStringLiteral("Debe introducir un número de comprobante de 14 dígitos");
 }
 
 bool ComprobanteRetencionVenta::Cargar(clsDB& db, qint32 idVenta, const QDateTime& ahora,

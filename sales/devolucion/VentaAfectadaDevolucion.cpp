@@ -15,10 +15,10 @@ namespace {
 QString Cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
 
 constexpr int kPromptNumero = 37188;     // "Favor escriba el número de la Factura de Venta afectada..."
-constexpr int kSeguroNumero = 37189;     // "Seguro que este es el numero de Factura:"
-constexpr int kTituloNoAparece = 37190;  // "Numero no aparece en %1"
+constexpr int kSeguroNumero = 37189;     // "Seguro que este es el número de factura"
+constexpr int kTituloNoAparece = 37190;  // "Número no aparece en %1"
 constexpr int kDebeSeleccionar = 37187;  // "Debe seleccionar la factura de venta afectada..."
-constexpr int kAliasCodigo = 35174;      // "Codigo:"
+constexpr int kAliasCodigo = 35174;      // "Código:"
 constexpr int kAliasCliente = 35114;     // "Cliente:"
 constexpr int kAliasFecha = 35062;       // "Fecha:"
 constexpr int kAliasVendedor = 35115;    // "Vendedor:"
@@ -80,7 +80,8 @@ bool VentaAfectadaDevolucion::SeleccionarVentaAfectada(qint32 idVenta, qint32& n
     noEnDB = true;
     return true;
   }
-  const int r = ServicioMensajes::MsgBox(Cadena(kSeguroNumero) + QLatin1Char(' ') + QString::number(numero),
+  const int r = ServicioMensajes::MsgBox(QStringLiteral("¿") + Cadena(kSeguroNumero) + QLatin1Char(' ') +
+                                             QString::number(numero) + QStringLiteral("?"),
                                          vb::YesNo | vb::DefaultButton2 | vb::Exclamation,
                                          Core::CargarTextoRecurso(kTituloNoAparece, Seguridad::NombreProducto()));
   if (r != vb::Yes) return false;

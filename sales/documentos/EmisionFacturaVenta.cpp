@@ -35,7 +35,7 @@ bool EmisionFacturaVenta::YaEmitida(qint32 idVenta) {
   const QVariant fecha = rs.Valor(QStringLiteral("Fecha"));
   ServicioMensajes::MsgBox(QStringLiteral("Ya se emitió una factura bajo el número ") +
                                rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero")) +
-                               QStringLiteral(" el dia ") +
+                               QStringLiteral(" el día ") +
                                (fecha.isNull() ? QString() : FormatoValores::formatear(fecha.toDateTime(), kMascaraFecha)),
                            vb::Exclamation, Seguridad::NombreProducto());
   return true;

@@ -75,9 +75,9 @@ bool ExistenciaRenglones::PuedeQuedarCorta(const LineaVenta& linea, bool modoEsp
 QString ExistenciaRenglones::TextoPregunta(const LineaVenta& linea, const QString& extra) {
   return QStringLiteral("Se está a punto de procesar un artículo con cantidad cero o insuficiente:\r\r") +
          datosLinea(linea) + QLatin1Char('\n') + extra + QLatin1Char('\n') +
-         QStringLiteral("Haga click en \"SI\" para continuar\n") +
-         QStringLiteral("Haga click en \"NO\" para cancelar venta\n") +
-         QStringLiteral("Haga click en \"CANCELAR\" para continuar venta sin mostrar estos avisos");
+         QStringLiteral("Haga clic en \"SÍ\" para continuar\n") +
+         QStringLiteral("Haga clic en \"NO\" para cancelar venta\n") +
+         QStringLiteral("Haga clic en \"CANCELAR\" para continuar venta sin mostrar estos avisos");
 }
 
 QString ExistenciaRenglones::TextoRechazo(const LineaVenta& linea, const QString& extra, bool mostrarExistencia,

@@ -500,7 +500,7 @@ bool EmisionFiscalVenta::EmitirDocumentoFiscal(qint32 idVenta, Monto& DescuentoG
       ServicioMensajes::MsgBox(QStringLiteral("Favor pruebe lo siguiente:\r\n\r\n"
                                               "1. Verifique si la impresora tiene papel\r\n"
                                               "2. Apague y encienda la impresora\r\n\r\n"
-                                              "Luego haga click para reintentar la impresión."),
+                                              "Luego haga clic para reintentar la impresión."),
                                vb::Exclamation, QStringLiteral("Reintentar Impresión fiscal"));
       continue;
     }

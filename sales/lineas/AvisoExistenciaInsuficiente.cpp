@@ -19,9 +19,9 @@ bool AvisoExistenciaInsuficiente::Avisar(const clsRenglonFactura& lineas, const 
     if (sinAvisos) return false;
     const QString texto = QStringLiteral("Se está a punto de procesar un artículo con cantidad cero o insuficiente:") +
                           cr + cr + datos + fin + p.detalle + fin +
-                          QStringLiteral("Haga click en \"SI\" para continuar") + fin +
-                          QStringLiteral("Haga click en \"NO\" para cancelar venta") + fin +
-                          QStringLiteral("Haga click en \"CANCELAR\" para continuar venta sin mostrar estos avisos");
+                          QStringLiteral("Haga clic en \"SÍ\" para continuar") + fin +
+                          QStringLiteral("Haga clic en \"NO\" para cancelar venta") + fin +
+                          QStringLiteral("Haga clic en \"CANCELAR\" para continuar venta sin mostrar estos avisos");
     const int r = ServicioMensajes::MsgBox(texto, vb::YesNoCancel | vb::Exclamation | vb::DefaultButton2);
     if (r == vb::Yes) return false;
     if (r == vb::Cancel) {

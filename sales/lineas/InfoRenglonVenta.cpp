@@ -60,7 +60,7 @@ QString InfoRenglonVenta::Texto(const LineaVenta& l, const QString& mascaraLocal
     t += Etiqueta(QStringLiteral("Precio modificado manualmente:")) + SiNo(l.Ext_PrecioModificadoManual);
   }
   if (!l.Componentes.empty()) {
-    t += kFin + kFin + QStringLiteral("CONTENIDO DEL ARTICULO COMPUESTO (UNITARIO): ");
+    t += kFin + kFin + QStringLiteral("CONTENIDO DEL ARTÍCULO COMPUESTO (UNITARIO): ");
     for (const ComponenteCompuesto& c : l.Componentes)
       t += kFin + QString(kAnchoEtiqueta, QLatin1Char(' ')) +
            c.Cant.toString().left(6).leftJustified(6, QLatin1Char(' ')) + QStringLiteral(" ") + c.idItem;

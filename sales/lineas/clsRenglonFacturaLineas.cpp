@@ -406,7 +406,7 @@ bool clsRenglonFactura::AutorizarQuitarRenglonOK(qint32 id, bool ParaAnular, boo
   if (ParaModificarCantidad) return seguridad->VerificarPermiso(kPermisoModificarCantidad, {}, {}, false, true);
   if (RenglonesNoQuitados() < 2) {
     Avisar(QStringLiteral("No se puede quitar/anular el único renglón que queda. Si desea eliminar toda la cuenta "
-                          "haga click en el comando correspondiente"));
+                          "haga clic en el comando correspondiente"));
     return false;
   }
   if (!AutorizarParaQuitarRenglon_) return false;

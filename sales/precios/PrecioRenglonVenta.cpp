@@ -146,7 +146,7 @@ bool PrecioRenglonVenta::PrecioPorDebajoDelCostoOK() {
     const QString mascara = AjustesCampos().sDefaultMascaraMoneda;
     const QString crlf = QStringLiteral("\r\n");
     ServicioMensajes::MsgBox(QStringLiteral("El precio de este Item fue fijado por debajo del costo:") + crlf + crlf +
-                                 QStringLiteral("Renglon: ") + QString::number(i) + crlf + QStringLiteral("Item: ") +
+                                 QStringLiteral("Renglón: ") + QString::number(i) + crlf + QStringLiteral("Item: ") +
                                  l.idItem + QLatin1Char(' ') + l.Descripcion + crlf +
                                  QStringLiteral("Costo Unitario: ") +
                                  FormatoValores::formatear(l.CostoUnitario, mascara) + crlf +

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -13,10 +14,15 @@ ImpresoraComandasCups::ImpresoraComandasCups(std::shared_ptr<IEnvioCrudoImpresor
     : envio_(std::move(envio)), carpeta_(std::move(carpetaPlantillas)), equipo_(std::move(nombreEquipo)) {}
 
 QString ImpresoraComandasCups::RutaImpresoraLocal(const QString& ruta, const QString& equipo) {
-  const QString prefijo = QStringLiteral("\\\\") + equipo;
-  if (equipo.isEmpty() || !ruta.contains(prefijo, Qt::CaseInsensitive)) return ruta;
+  if (equipo.trimmed().isEmpty()) return ruta;
+  // "\\host" counts only where the host name ends: at a "\" or at the end
+  // of the path, so "\\KITCHEN2\P1" is another computer's queue on KITCHEN.
+  const QRegularExpression prefijo(QStringLiteral("\\\\\\\\") +
+                                       QRegularExpression::escape(equipo.trimmed()) + QStringLiteral("(?=\\\\|$)"),
+                                   QRegularExpression::CaseInsensitiveOption);
+  if (!ruta.contains(prefijo)) return ruta;
   QString local = ruta;
-  local.remove(prefijo, Qt::CaseInsensitive);
+  local.remove(prefijo);
   local.remove(QLatin1Char('\\'));
   return local.trimmed();
 }

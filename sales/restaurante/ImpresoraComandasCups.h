@@ -21,7 +21,8 @@ class ImpresoraComandasCups : public IImpresoraComandas {
 
   // The queue of an area's printer as seen from computer `equipo`: names
   // carried over as "\\host\queue" lose the "\\host\" of this computer
-  // (in any case); another host's name stays as it is.
+  // (in any case, the host name whole: "\\KITCHEN2\..." is not KITCHEN's);
+  // another host's name stays as it is.
   static QString RutaImpresoraLocal(const QString& ruta, const QString& equipo);
   // The template's full path inside `carpeta`, or empty with the reason
   // when the name is absolute or leaves the folder.

@@ -47,7 +47,7 @@ Monto DepartamentosRequeridos::ContarDepartamento(const clsRenglonFactura& rengl
 QString DepartamentosRequeridos::MensajeNoCumplido(const Requisito& r, const Monto& contados) {
   return QStringLiteral("Se requiere incluir ") + (r.Cant - contados).toString() +
          QStringLiteral(" item(s) del departamento ") + r.Descripcion + QStringLiteral(" (") + r.idDepartamento +
-         QStringLiteral(")\r\n\r\nHaga click en ACEPTAR si desea procesar esta venta de todos modos");
+         QStringLiteral(")\r\n\r\nHaga clic en ACEPTAR si desea procesar esta venta de todos modos");
 }
 
 bool DepartamentosRequeridos::LeerRequisitos(const clsRenglonFactura& renglones) {

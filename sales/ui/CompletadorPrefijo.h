@@ -7,29 +7,39 @@
 
 class ConsultaPrefijoCodigos;
 class QComboBox;
-class QStringListModel;
+class QStandardItemModel;
 
 // The completion of a code box: as the user types, one page of the codes
-// that start with the text is read and offered. A longer text whose
-// shorter prefix already came back whole (less than a page) is narrowed
-// in memory without reading again.
+// that start with the text is read and offered, each with its name beside
+// it when the query reads one ("C001 — JUAN PÉREZ"); choosing an entry
+// puts only the code in the box. A longer text whose shorter prefix
+// already came back whole (less than a page) is narrowed in memory without
+// reading again.
 class CompletadorPrefijo : public QCompleter {
   Q_OBJECT
  public:
+  // Installs itself as the box's completer.
   CompletadorPrefijo(std::shared_ptr<ConsultaPrefijoCodigos> consulta, QComboBox* caja);
   ~CompletadorPrefijo() override;
 
   // The codes offered for `prefijo` (read or narrowed).
   void Actualizar(const QString& prefijo);
   QStringList Ofrecidos() const;
+  // The entries as the list shows them: the code and its name.
+  QStringList Mostrados() const;
   // How many pages were read so far.
   int Lecturas() const { return lecturas_; }
+  // An entry as the list shows it.
+  static QString TextoEntrada(const QString& codigo, const QString& nombre);
 
  private:
+  void Mostrar(const QStringList& codigos, const QStringList& nombres);
+
   std::shared_ptr<ConsultaPrefijoCodigos> consulta_;
-  QStringListModel* modelo_ = nullptr;
+  QStandardItemModel* modelo_ = nullptr;
   QString prefijoLeido_;
   QStringList leidos_;
+  QStringList nombresLeidos_;
   bool completo_ = false;
   int lecturas_ = 0;
 };

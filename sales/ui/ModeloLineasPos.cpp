@@ -4,8 +4,8 @@
 #include "modelo/ModeloRenglonesVenta.h"
 #include "reportes/ListadoReport.h"
 
-ModeloLineasPos::ModeloLineasPos(QObject* parent) : QIdentityProxyModel(parent) {
-  ListadoReport::ColumnasRenglonesVenta(columnas_, ListadoReport::kPuntoDeVentaTeclado);
+ModeloLineasPos::ModeloLineasPos(QObject* parent, qint16 modo) : QIdentityProxyModel(parent) {
+  ListadoReport::ColumnasRenglonesVenta(columnas_, modo);
 }
 
 ModeloLineasPos::~ModeloLineasPos() {
@@ -56,6 +56,9 @@ QString ModeloLineasPos::TextoSinFilas() {
 }
 
 QVariant ModeloLineasPos::data(const QModelIndex& index, int role) const {
+  if (role == Qt::DisplayRole && index.isValid() && index.column() == kColumnaUnidad && nombreUnidad_ &&
+      renglones_ && index.row() < renglones_->Renglones())
+    return nombreUnidad_(renglones_->Linea(index.row() + 1).idUnidad);
   if (role == Qt::TextAlignmentRole && index.isValid() && index.column() < columnas_.CantidadColumnas()) {
     const bool derecha = columnas_.Columna(index.column()).alineacion & ColumnaReport::kAlinearDerecha;
     return QVariant::fromValue(Qt::Alignment((derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "reportes/ColumnaReport.h"
@@ -13,9 +14,10 @@ class ModeloRenglonesVenta;
 
 // The rows of the keyboard point of sale's line list: the sale's lines as
 // every selling window paints them in its report grid (one row a line, in
-// the sale's order), under the sale-lines column set of the keyboard window
-// (code, description, quantity, unit price, amount and percentage shown;
-// warehouse, unit and price list hidden).
+// the sale's order), under the sale-lines column set of its window (for the
+// keyboard window code, description, quantity, unit price, amount and
+// percentage shown; warehouse, unit and price list hidden; the office
+// window shows the unit too).
 //
 // The sale document replaces its line collection when it is cleared, so the
 // window hands the collection in on every repaint; the model follows it.
@@ -25,7 +27,15 @@ class ModeloRenglonesVenta;
 class ModeloLineasPos : public QIdentityProxyModel {
   Q_OBJECT
  public:
-  explicit ModeloLineasPos(QObject* parent = nullptr);
+  // modo: the selling window's column set (ListadoReport's modes; the
+  // keyboard point of sale's by default).
+  explicit ModeloLineasPos(QObject* parent = nullptr, qint16 modo = kModoTeclado);
+  static constexpr qint16 kModoTeclado = 1;
+  static constexpr int kColumnaDescripcion = 1;
+  static constexpr int kColumnaUnidad = 4;
+  // The text of a unit code in the unit column (the code itself unless
+  // given); the office names its units.
+  void NombrarUnidades(std::function<QString(const QString& idUnidad)> nombre) { nombreUnidad_ = std::move(nombre); }
   ~ModeloLineasPos() override;
 
   // The list after a change of the collection (an empty list for none):
@@ -50,5 +60,6 @@ class ModeloLineasPos : public QIdentityProxyModel {
  private:
   ModeloReport columnas_;
   const clsRenglonFactura* renglones_ = nullptr;
+  std::function<QString(const QString&)> nombreUnidad_;
   std::unique_ptr<ModeloRenglonesVenta> lineas_;
 };

@@ -287,7 +287,7 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
       ponerBoton(ultimo, QStringLiteral("Siguiente"), PrefijoSiguiente() + filas[mostrados].Orden, kIconoSiguiente);
   }
   if (ok && filas.isEmpty() && carpeta_ == 0 && modoEdicion_) {
-    ponerBoton(0, QStringLiteral("Haga click secundario aquí"), QString(), 0);
+    ponerBoton(0, QStringLiteral("Haga clic secundario aquí"), QString(), 0);
     botones_[0]->setIcon(QIcon());
   }
   pbBotonesProductos_->setUpdatesEnabled(true);
@@ -463,7 +463,7 @@ bool PanelBotonesTouch::TeclaPanel(int tecla) {
       const QString dos = QStringLiteral("\n\n");
       const QString texto = modoEdicion_
                                 ? QStringLiteral("Modo de edición de botones activado.") + dos +
-                                      QStringLiteral("Haga click secundario del mouse sobre un botón para modificar.") +
+                                      QStringLiteral("Haga clic secundario del mouse sobre un botón para modificar.") +
                                       dos + QStringLiteral("F4 para abrir la ficha Items") + dos +
                                       QStringLiteral("F6 para mostrar todos los botones") + dos +
                                       QStringLiteral("F7 para abrir la ficha Variantes")

@@ -75,7 +75,9 @@ frmApartado::frmApartado(clsDB* db, std::function<bool(qint32)> permiso, QWidget
   PermitirEliminar(permitido);
   if (clsDB* base = BaseDatos())
     new CompletadorPrefijo(
-        std::make_shared<ConsultaPrefijoCodigos>(*base, QStringLiteral("Clientes"), QStringLiteral("idCliente")),
+        std::make_shared<ConsultaPrefijoCodigos>(
+            ConsultaPrefijoCodigos(*base, QStringLiteral("Clientes"), QStringLiteral("idCliente"))
+                .ConNombre(QStringLiteral("Descripcion"))),
         cmbCodigo_);
   local_MostrarCampos(false);
 }

@@ -60,7 +60,10 @@ frmDLGRecepcionVentas::frmDLGRecepcionVentas(clsDB& db, const QString& usuario, 
 
   // The customer box completes from the customer key, a page at a time.
   completador_ = new CompletadorPrefijo(
-      std::make_shared<ConsultaPrefijoCodigos>(db, QStringLiteral("Clientes"), QStringLiteral("idCliente")), cmbCodigo_);
+      std::make_shared<ConsultaPrefijoCodigos>(
+          ConsultaPrefijoCodigos(db, QStringLiteral("Clientes"), QStringLiteral("idCliente"))
+              .ConNombre(QStringLiteral("Descripcion"))),
+      cmbCodigo_);
   cmbCodigo_->setEditText(QStringLiteral("DEF"));
   for (QComboBox* c : {cmbCodigo_, cmbVendedor_, cmbDeposito_, cmbListaPrecios_, cmbPregunta_[0], cmbPregunta_[1]})
     (c->isEditable() ? static_cast<QWidget*>(c->lineEdit()) : c)->installEventFilter(this);

@@ -42,7 +42,7 @@ void frmDocumentoVenta::MostrarTotales() {
   for (int i = 0; i < 3; ++i) {
     const size_t k = static_cast<size_t>(i);
     const QString tasa = t.Alicuota[k].textoPorcentaje(local);
-    lblBi_[k]->setText(QStringLiteral("Base Imponible Alicuota ") + tasa + QStringLiteral("%:"));
+    lblBi_[k]->setText(QStringLiteral("Base Imponible Alícuota ") + tasa + QStringLiteral("%:"));
     lblImp_[k]->setText(calculo_->Impuestos().SiglasPredeterminadas() + QLatin1Char(' ') + tasa + QStringLiteral("%:"));
     bi_[k]->setText(dinero(t.BaseImponible[k] + t.RedondeoBase[k]));
     imp_[k]->setText(dinero(t.Impuesto[k]));

@@ -62,7 +62,7 @@ QString introduccion() {
   t += titulo.arg(QStringLiteral("Poner en pantalla una Venta guardada anteriormente:"));
   t += nota.arg(QStringLiteral("Si tiene a mano el número de la factura pulse <i>F6</i>."));
   t += nota.arg(
-      QStringLiteral("También puede hacer click directamente sobre el botón <b>Revisar</b> ubicado abajo y a la "
+      QStringLiteral("También puede hacer clic directamente sobre el botón <b>Revisar</b> ubicado abajo y a la "
                      "derecha."));
   t += QStringLiteral("</div>");
   return t;
@@ -222,7 +222,7 @@ void frmPos01::CrearControles() {
   pbPanel_[1]->hide();
   QFrame* p = pbPanel_[0];
   p->setGeometry(px(1500), px(5040), px(9780), px(1080));
-  lblItem_ = etiqueta(p, "lblItem", QStringLiteral("ARTICULO"));
+  lblItem_ = etiqueta(p, "lblItem", QStringLiteral("ARTÍCULO"));
   cmbItem_ = crear<QComboBox>(p, "cmbItem");
   cmbItem_->setEditable(true);
   lblCantidad_ = etiqueta(p, "lblCantidad", QStringLiteral("CANT"));
@@ -307,8 +307,8 @@ void frmPos01::CrearControles() {
 void frmPos01::CrearMenus() {
   mnuEditarLista_ = new QMenu(this);
   mnuEditarLista_->setObjectName(QStringLiteral("mnuEditarLista"));
-  mnuModificarRenglon_ = mnuEditarLista_->addAction(QStringLiteral("&Modificar Renglon"));
-  mnuQuitarRenglon_ = mnuEditarLista_->addAction(QStringLiteral("Quitar Renglon"));
+  mnuModificarRenglon_ = mnuEditarLista_->addAction(QStringLiteral("&Modificar Renglón"));
+  mnuQuitarRenglon_ = mnuEditarLista_->addAction(QStringLiteral("Quitar Renglón"));
   mnuArticuloLista_ = mnuEditarLista_->addAction(QStringLiteral("Ar&tículo..."));
   mnuEditarLista_->addSeparator();
   mnuMasInformacion_ = mnuEditarLista_->addAction(QStringLiteral("Más Información"));

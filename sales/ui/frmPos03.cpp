@@ -156,7 +156,7 @@ void frmPos03::CrearControles() {
   pbCodigo_->resize(px(6000), px(600));
   cmbItem_ = crear<QLineEdit>(pbCodigo_, "cmbItem");
   cmbItem_->setGeometry(0, px(60), px(3600), px(480));
-  bBuscar_ = boton(pbCodigo_, "bBuscar", QStringLiteral("&Busqueda"), 1800, 480);
+  bBuscar_ = boton(pbCodigo_, "bBuscar", QStringLiteral("&Búsqueda"), 1800, 480);
   bBuscar_->move(px(3720), px(60));
 
   // The sale panel at the right.
@@ -223,7 +223,9 @@ void frmPos03::CrearControles() {
   bDev_[1]->move(0, px(900));
   bVenta_[0] = boton(pbBotones_[0], "bVenta", QStringLiteral("&Efectivo"), 1740, 540);
   bVenta_[0]->move(px(1800), px(300));
-  bVenta_[1] = boton(pbBotones_[0], "bVenta", QStringLiteral("&Otras formas de pago"), 1740, 540);
+  // On two lines: on one the caption does not fit the button and shows cut
+  // at both ends.
+  bVenta_[1] = boton(pbBotones_[0], "bVenta", QStringLiteral("&Otras formas\nde pago"), 1740, 540);
   bVenta_[1]->move(px(1800), px(900));
   lblCuenta_ = etiqueta(pbBotones_[1], "Label3", QStringLiteral("CUENTA"));
   lblCuenta_->setGeometry(0, 0, px(3540), px(300));
@@ -439,7 +441,7 @@ qint32 frmPos03::BuscarVentaDevolucion() {
   clsDB* db = BaseDatos();
   if (!db) return 0;
   qint32 numero = 0;
-  const QString prompt = QStringLiteral("Favor Introduzca aquí el numero de la factura a devolver");
+  const QString prompt = QStringLiteral("Favor introduzca aquí el número de la factura a devolver");
   if (!(PedirNumeroEntero ? PedirNumeroEntero(prompt, numero)
                           : PreguntasDocumento().PedirNumeroEntero(numero, 0, prompt, true)))
     return 0;

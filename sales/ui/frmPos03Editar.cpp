@@ -284,7 +284,7 @@ void frmPos03Editar::refrescarTags() {
   if (!editar_) return;
   const QStringList t = edicion_->Tags(datos_.idCategoria);
   if (t.isEmpty()) {
-    lTag_->setText(QStringLiteral("Haga doble click aquí para definir Tags."));
+    lTag_->setText(QStringLiteral("Haga doble clic aquí para definir Tags."));
   } else {
     lTag_->setText(QStringList(t.mid(0, 3)).join(QStringLiteral(", ")) +
                    (t.size() > 3 ? QStringLiteral("...") : QStringLiteral(".")));

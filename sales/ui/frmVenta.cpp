@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -19,6 +22,8 @@
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
+#include "backoffice/NombresCodigos.h"
+#include "backoffice/NombresUnidades.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "comunes/ConsultasDocumento.h"
@@ -32,11 +37,13 @@
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "reportes/ListadoReport.h"
 #include "pos01/EntornoPos01.h"
 #include "texto/TablaCadenas.h"
 #include "traslados/ListaDepositos.h"
 #include "ui/CamposFormulario.h"
 #include "ui/CompletadorPrefijo.h"
+#include "ui/DelegadoCodigoNombre.h"
 #include "ui/ModeloLineasPos.h"
 #include "ui/ventanas/IconosForm.h"
 #include "venta/clsRegistroVenta.h"
@@ -49,7 +56,7 @@ QString cadena(int id, const char* porDefecto) {
   return t.isEmpty() ? QString::fromUtf8(porDefecto) : t;
 }
 
-// The window is laid out in twips, as its positions were always given.
+// Sizes are given in twips, as the window's measures always were.
 int px(int twips) { return twips / 15; }
 
 constexpr int kValidar = 35145;     // "&Validar"
@@ -226,47 +233,99 @@ void frmVenta::CrearControles() {
   cmbMostrar_ = crear<QComboBox>(this, "cmbMostrar");
   bRecalcularCambio_ = crear<QToolButton>(this, "bRecalcularCambio");
 
-  lbl_[7]->setGeometry(px(180), px(180), px(900), px(315));
-  cmbCodigo_->setGeometry(px(1080), px(180), px(1800), px(315));
-  bAbrirCliente_->setGeometry(px(2910), px(180), px(315), px(315));
-  txtNombreCliente_->setGeometry(px(3255), px(180), px(3600), px(315));
-  cmbSede_->setGeometry(px(6900), px(180), px(1200), px(315));
-  bCambiarSede_->setGeometry(px(8130), px(180), px(315), px(315));
-  lbl_[12]->setGeometry(px(180), px(555), px(900), px(315));
-  cmbVendedor_->setGeometry(px(1080), px(555), px(1800), px(315));
-  lbl_[13]->setGeometry(px(2940), px(555), px(900), px(315));
-  cmbDeposito_->setGeometry(px(3840), px(555), px(1800), px(315));
-  lbl_[24]->setGeometry(px(5700), px(555), px(2100), px(315));
-  txtDocumentoDeCompra_->setGeometry(px(7800), px(555), px(1800), px(315));
-  lbl_[8]->setGeometry(px(8520), px(180), px(900), px(315));
-  cmbMostrar_->setGeometry(px(9420), px(180), px(1500), px(315));
-  subLbl_[0]->setGeometry(px(9660), px(555), px(900), px(315));
-  cmbDivisa_->setGeometry(px(10560), px(555), px(1200), px(315));
-  subLbl_[1]->setGeometry(px(9660), px(930), px(1200), px(315));
-  bVistaMoneda_->setGeometry(px(10860), px(930), px(315), px(315));
-  bRecalcularCambio_->setGeometry(px(11205), px(930), px(315), px(315));
-  chkAnulado_->setGeometry(px(180), px(930), px(1200), px(315));
-  lbl_[17]->setGeometry(px(1440), px(930), px(900), px(315));
-  for (size_t i = 0; i < lblNumeracion_.size(); ++i)
-    lblNumeracion_[i]->setGeometry(px(2400) + static_cast<int>(i) * px(1800), px(930), px(1750), px(315));
+  // The header: the customer, then salesperson, warehouse and purchase
+  // document, then the issued documents; the currency view at the right.
+  auto* encabezado = new QGridLayout;
+  encabezado->setHorizontalSpacing(px(90));
+  encabezado->setVerticalSpacing(px(60));
+  auto fila = [](std::initializer_list<QWidget*> ws, bool estirarAlFinal) {
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : ws) h->addWidget(w);
+    if (estirarAlFinal) h->addStretch(1);
+    return h;
+  };
+  cmbCodigo_->setMinimumWidth(px(1800));
+  cmbSede_->setMinimumWidth(px(1200));
+  cmbVendedor_->setMinimumWidth(px(1800));
+  cmbDeposito_->setMinimumWidth(px(1800));
+  txtDocumentoDeCompra_->setMinimumWidth(px(1800));
+  cmbDivisa_->setMinimumWidth(px(1200));
+  cmbMostrar_->setMinimumWidth(px(1500));
+  txtNombreCliente_->setMinimumWidth(px(3600));
+  encabezado->addWidget(lbl_[7], 0, 0);
+  encabezado->addWidget(cmbCodigo_, 0, 1);
+  {
+    QHBoxLayout* h = fila({bAbrirCliente_, txtNombreCliente_, cmbSede_, bCambiarSede_}, true);
+    h->addWidget(lbl_[8]);
+    h->addWidget(cmbMostrar_);
+    encabezado->addLayout(h, 0, 2);
+  }
+  encabezado->addWidget(lbl_[12], 1, 0);
+  encabezado->addWidget(cmbVendedor_, 1, 1);
+  {
+    QHBoxLayout* h = fila({lbl_[13], cmbDeposito_, lbl_[24], txtDocumentoDeCompra_}, true);
+    h->addWidget(subLbl_[0]);
+    h->addWidget(cmbDivisa_);
+    encabezado->addLayout(h, 1, 2);
+  }
+  encabezado->addWidget(chkAnulado_, 2, 0);
+  {
+    auto* h = new QHBoxLayout;
+    h->addWidget(lbl_[17]);
+    for (QLabel* l : lblNumeracion_) {
+      l->setMinimumWidth(px(1750));
+      h->addWidget(l);
+    }
+    h->addStretch(1);
+    h->addWidget(subLbl_[1]);
+    h->addWidget(bVistaMoneda_);
+    h->addWidget(bRecalcularCambio_);
+    encabezado->addLayout(h, 2, 1, 1, 2);
+  }
+  encabezado->setColumnStretch(2, 1);
 
   // The line list.
   rpVenta_ = crear<QTableView>(this, "rpVenta");
-  modeloVenta_ = new ModeloLineasPos(this);
+  modeloVenta_ = new ModeloLineasPos(this, ListadoReport::kVentasOficina);
   rpVenta_->setModel(modeloVenta_);
   rpVenta_->setSelectionBehavior(QAbstractItemView::SelectRows);
   rpVenta_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   rpVenta_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   rpVenta_->setContextMenuPolicy(Qt::CustomContextMenu);
   rpVenta_->verticalHeader()->hide();
-  rpVenta_->setGeometry(px(180), px(1320), px(11400), px(2400));
-  lbIntro_->setGeometry(px(180), px(1320), px(11400), px(2400));
+  // The columns of the office's line grid: the hidden ones (warehouse,
+  // price list) out of sight, the description taking what is left.
+  // The list has its columns once it follows a sale's lines (after every
+  // new line collection).
+  auto columnas = [this] {
+    const int n = std::min(modeloVenta_->CantidadColumnas(), modeloVenta_->columnCount());
+    for (int c = 0; c < n; ++c) {
+      const ColumnaReport& col = modeloVenta_->Columna(c);
+      rpVenta_->setColumnHidden(c, !col.visible);
+      rpVenta_->setColumnWidth(c, std::max(col.ancho, rpVenta_->fontMetrics().horizontalAdvance(col.caption) + 16));
+    }
+    if (n > ModeloLineasPos::kColumnaDescripcion)
+      rpVenta_->horizontalHeader()->setSectionResizeMode(ModeloLineasPos::kColumnaDescripcion, QHeaderView::Stretch);
+  };
+  connect(modeloVenta_, &QAbstractItemModel::modelReset, this, columnas);
+  // The unit column shows the unit's short name ("Und." for "DEF").
+  modeloVenta_->NombrarUnidades([this](const QString& unidad) {
+    if (!nombresUnidades_) {
+      clsDB* db = BaseDatos();
+      if (!db) return unidad;
+      nombresUnidades_ = std::make_unique<NombresUnidades>(*db);
+    }
+    return nombresUnidades_->Nombre(unidad);
+  });
+  rpVenta_->setMinimumHeight(px(1500));
+  lbIntro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbIntro_->setMinimumHeight(px(1500));
 
-  // Panel 0: line entry.
+  // Panel 0: line entry: captions above their boxes, the description below.
   pbPanel_[0] = crear<QFrame>(this, "pbPanel");
   pbPanel_[1] = crear<QFrame>(this, "pbPanel");
   QFrame* p = pbPanel_[0];
-  p->setGeometry(px(180), px(3840), px(11400), px(1020));
   lbl_[0] = etiqueta(p, "lbl", QStringLiteral("Artículo"));
   cmbItem_ = crear<QComboBox>(p, "cmbItem");
   cmbItem_->setEditable(true);
@@ -284,22 +343,31 @@ void frmVenta::CrearControles() {
   txtDescripcion_ = crear<QLabel>(p, "txtDescripcion");
   bAgregar_ = boton(p, "bAgregar", cadena(kAgregarTexto, "A&gregar"));
   lbl_[9] = etiqueta(p, "lbl", QString());
-  lbl_[0]->setGeometry(0, 0, px(3000), px(240));
-  cmbItem_->setGeometry(0, px(255), px(3000), px(345));
-  lCantidad_->setGeometry(px(3060), 0, px(1200), px(240));
-  txtCantidad_->setGeometry(px(3060), px(255), px(1200), px(345));
-  lPrecioUnitario_->setGeometry(px(4320), 0, px(1700), px(240));
-  txtPU_->setGeometry(px(4320), px(255), px(1700), px(345));
-  lDescuento_->setGeometry(px(6080), 0, px(1500), px(240));
-  txtDescuento_->setGeometry(px(6080), px(255), px(1500), px(345));
-  lImporte_->setGeometry(px(7640), 0, px(1800), px(240));
-  txtImporte_->setGeometry(px(7640), px(255), px(1800), px(345));
-  bAgregar_->setGeometry(px(9500), px(255), px(1200), px(345));
-  txtDescripcion_->setGeometry(0, px(660), px(11000), px(330));
+  {
+    auto* g = new QGridLayout(p);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(px(15));
+    const std::array<std::pair<QLabel*, QWidget*>, 5> columnas{{{lbl_[0], cmbItem_},
+                                                                {lCantidad_, txtCantidad_},
+                                                                {lPrecioUnitario_, txtPU_},
+                                                                {lDescuento_, txtDescuento_},
+                                                                {lImporte_, txtImporte_}}};
+    for (int i = 0; i < static_cast<int>(columnas.size()); ++i) {
+      g->addWidget(columnas[static_cast<size_t>(i)].first, 0, i);
+      g->addWidget(columnas[static_cast<size_t>(i)].second, 1, i);
+    }
+    cmbItem_->setMinimumWidth(px(3000));
+    for (QLineEdit* t : {txtCantidad_, txtPU_, txtDescuento_, txtImporte_}) t->setMinimumWidth(px(1200));
+    g->addWidget(bAgregar_, 1, 5);
+    g->addWidget(txtDescripcion_, 2, 0, 1, 5);
+    g->addWidget(lbl_[9], 2, 5);
+    g->setColumnStretch(0, 3);
+    for (int i = 1; i <= 4; ++i) g->setColumnStretch(i, 1);
+  }
 
-  // Panel 1: document information, in the same place.
+  // Panel 1: document information, in the same place: each fact after its
+  // caption, four to a row.
   QFrame* q = pbPanel_[1];
-  q->setGeometry(p->geometry());
   lblInfoCreado_ = crear<QLabel>(q, "lblInfoCreado");
   lblInfoValidado_ = crear<QLabel>(q, "lblInfoValidado");
   lblInfoAnulado_ = crear<QLabel>(q, "lblInfoAnulado");
@@ -307,13 +375,27 @@ void frmVenta::CrearControles() {
   lblInfoFormaPago_ = crear<QLabel>(q, "lblInfoFormaPago");
   lblInfoNotas_ = crear<QLabel>(q, "lblInfoNotas");
   lblInfoCategoria_ = crear<QLabel>(q, "lblInfoCategoria");
-  const std::array<QLabel*, 7> info{lblInfoCreado_,    lblInfoValidado_, lblInfoAnulado_,  lblInfoCreadoPor_,
-                                    lblInfoFormaPago_, lblInfoNotas_,    lblInfoCategoria_};
-  for (size_t i = 0; i < info.size(); ++i)
-    info[i]->setGeometry(px(60) + static_cast<int>(i % 4) * px(2800), static_cast<int>(i / 4) * px(480), px(2700),
-                         px(420));
+  {
+    const std::array<std::pair<QLabel*, QLabel*>, 7> info{{{lbl_[18], lblInfoCreado_},
+                                                           {lbl_[19], lblInfoValidado_},
+                                                           {lbl_[20], lblInfoAnulado_},
+                                                           {lbl_[21], lblInfoCreadoPor_},
+                                                           {lbl_[22], lblInfoFormaPago_},
+                                                           {lbl_[23], lblInfoNotas_},
+                                                           {lbl_[25], lblInfoCategoria_}}};
+    auto* g = new QGridLayout(q);
+    g->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < info.size(); ++i) {
+      info[i].first->setParent(q);
+      const int r = static_cast<int>(i / 4), c = static_cast<int>(i % 4) * 2;
+      g->addWidget(info[i].first, r, c);
+      g->addWidget(info[i].second, r, c + 1);
+      g->setColumnStretch(c + 1, 1);
+    }
+  }
 
-  // Totals.
+  // Totals: each amount under its caption; the line count and the
+  // prompt-payment discount below.
   pbGrupo1_ = crear<QFrame>(this, "pbGrupo1");
   QFrame* t = pbGrupo1_;
   txtSubtotal_ = casillaTotal(t, "txtSubtotal");
@@ -324,21 +406,41 @@ void frmVenta::CrearControles() {
   txtRetenciones_ = casillaTotal(t, "txtRetenciones");
   txtTPrP_ = casillaTotal(t, "txtTPrP");
   lblTPrP_ = etiqueta(t, "lblTPrP", QStringLiteral("Pronto Pago:"));
-  const std::array<QLabel*, 6> totales{txtSubtotal_, txtTDescuento_,  txtTotalNeto_,
-                                       txtImpuesto_, txtRetenciones_, txtTotalGeneral_};
-  for (size_t i = 0; i < totales.size(); ++i)
-    totales[i]->setGeometry(px(60) + static_cast<int>(i) * px(1880), px(300), px(1820), px(345));
-  lbl_[5]->setParent(t);
-  lbl_[10]->setParent(t);
-  lbl_[11]->setParent(t);
-  lbl_[5]->setGeometry(px(60) + 3 * px(1880), 0, px(1820), px(285));
-  lbl_[10]->setGeometry(px(60) + 4 * px(1880), 0, px(1820), px(285));
-  lbl_[11]->setGeometry(px(60), px(690), px(3000), px(285));
-  lblTPrP_->setGeometry(px(3600), px(690), px(1400), px(285));
-  txtTPrP_->setGeometry(px(5040), px(690), px(1800), px(285));
-  t->setGeometry(px(180), px(4920), px(11400), px(1000));
+  lbl_[1]->setText(QStringLiteral("Subtotal:"));
+  lbl_[2]->setText(QStringLiteral("Descuento:"));
+  lbl_[3]->setText(QStringLiteral("Total Neto:"));
+  lbl_[4]->setText(QStringLiteral("Total General:"));
+  {
+    const std::array<std::pair<QLabel*, QLabel*>, 6> totales{{{lbl_[1], txtSubtotal_},
+                                                              {lbl_[2], txtTDescuento_},
+                                                              {lbl_[3], txtTotalNeto_},
+                                                              {lbl_[5], txtImpuesto_},
+                                                              {lbl_[10], txtRetenciones_},
+                                                              {lbl_[4], txtTotalGeneral_}}};
+    auto* g = new QGridLayout(t);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(px(15));
+    for (size_t i = 0; i < totales.size(); ++i) {
+      totales[i].first->setParent(t);
+      totales[i].second->setMinimumWidth(px(1500));
+      g->addWidget(totales[i].first, 0, static_cast<int>(i));
+      g->addWidget(totales[i].second, 1, static_cast<int>(i));
+      g->setColumnStretch(static_cast<int>(i), 1);
+    }
+    QFont negrita = txtTotalGeneral_->font();
+    negrita.setBold(true);
+    txtTotalGeneral_->setFont(negrita);
+    lbl_[11]->setParent(t);
+    auto* h = new QHBoxLayout;
+    h->addWidget(lbl_[11]);
+    h->addStretch(1);
+    h->addWidget(lblTPrP_);
+    h->addWidget(txtTPrP_);
+    txtTPrP_->setMinimumWidth(px(1500));
+    g->addLayout(h, 2, 0, 1, static_cast<int>(totales.size()));
+  }
 
-  // Buttons.
+  // Buttons, at the right.
   pbBotones_ = crear<QFrame>(this, "pbBotones");
   QFrame* b = pbBotones_;
   bAbrir_ = boton(b, "bAbrir", QStringLiteral("&Revisar"));
@@ -356,16 +458,43 @@ void frmVenta::CrearControles() {
   const std::array<QPushButton*, 11> comandos{bAbrir_,    bArticulo_,    bElim_,         bDescuento_,
                                               bSeriales_, bRetenciones_, bAbonoCliente_, bAnular_,
                                               bEmitir_,   bValidar_,     bCancelar_};
-  for (size_t i = 0; i < comandos.size(); ++i)
-    comandos[i]->setGeometry(static_cast<int>(i) * px(1035), 0, px(1000), px(420));
-  b->setGeometry(px(180), px(6000), static_cast<int>(comandos.size()) * px(1035), px(420));
+  {
+    auto* h = new QHBoxLayout(b);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addStretch(1);
+    for (QPushButton* c : comandos) {
+      c->setMinimumHeight(px(420));
+      h->addWidget(c);
+    }
+  }
+
+  // The captions with no place of their own (kept for the string table's
+  // numbering) stay out of sight.
+  for (size_t i : {6, 14, 15, 16}) {
+    delete lbl_[i];
+    lbl_[i] = nullptr;
+  }
+
+  // The window: the header, the list (or the introduction) taking the
+  // height left, the totals, the line entry or information panel and the
+  // buttons, each the usable width.
+  auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(px(180), px(180), px(180), px(180));
+  v->setSpacing(px(120));
+  v->addLayout(encabezado);
+  v->addWidget(rpVenta_, 1);
+  v->addWidget(lbIntro_, 1);
+  v->addWidget(pbGrupo1_);
+  v->addWidget(pbPanel_[0]);
+  v->addWidget(pbPanel_[1]);
+  v->addWidget(pbBotones_);
 }
 
 void frmVenta::CrearMenus() {
   mnuEditarLista_ = new QMenu(this);
   mnuEditarLista_->setObjectName(QStringLiteral("mnuEditarLista"));
-  mnuEditarListaModificar_[0] = mnuEditarLista_->addAction(cadena(35139, "&Modificar Renglon"));
-  mnuEditarListaModificar_[1] = mnuEditarLista_->addAction(cadena(35138, "Quitar Renglon"));
+  mnuEditarListaModificar_[0] = mnuEditarLista_->addAction(cadena(35139, "&Modificar Renglón"));
+  mnuEditarListaModificar_[1] = mnuEditarLista_->addAction(cadena(35138, "Quitar Renglón"));
   mnuEditarListaModificar_[2] = mnuEditarLista_->addAction(cadena(35144, "Ar&tículo..."));
   mnuEditarListaModificar_[3] = mnuEditarLista_->addAction(cadena(37065, "Modificar Descripción o Concepto"));
   mnuEditarMasInformacion_ = mnuEditarLista_->addAction(cadena(35519, "Más Información"));
@@ -468,26 +597,11 @@ void frmVenta::resizeEvent(QResizeEvent* e) {
 }
 
 void frmVenta::Disponer() {
-  // 1. Never smaller than the window's least size.
+  // Never smaller than the window's least size; the blocks follow the
+  // window's layout: the list takes the height the others leave, every
+  // block the usable width, the buttons at the bottom right.
   const int anchoMin = px(kAnchoMinimo), altoMin = px(kAltoMinimo);
-  if (width() < anchoMin || height() < altoMin) {
-    resize(std::max(width(), anchoMin), std::max(height(), altoMin));
-    return;
-  }
-  // 2-5. The usable area, the list above the totals above the panels above
-  // the buttons, all anchored to the right edge.
-  int W = 0, H = 0;
-  ZelC_ConfiguracionesVentana::AreaUtilForm(this, W, H);
-  ZelC_ConfiguracionesVentana::AnclarAncho(W, rpVenta_);
-  ZelC_ConfiguracionesVentana::AnclarInferiorDerecha(W, H, pbBotones_);
-  for (QWidget* w :
-       {static_cast<QWidget*>(pbPanel_[0]), static_cast<QWidget*>(pbPanel_[1]), static_cast<QWidget*>(pbGrupo1_)})
-    ZelC_ConfiguracionesVentana::AnclarDerecha(W, w);
-  pbPanel_[0]->move(pbPanel_[0]->x(), pbBotones_->y() - pbPanel_[0]->height());
-  pbPanel_[1]->move(pbPanel_[1]->x(), pbPanel_[0]->y());
-  pbGrupo1_->move(pbGrupo1_->x(), pbPanel_[0]->y() - pbGrupo1_->height());
-  rpVenta_->resize(rpVenta_->width(), std::max(0, pbGrupo1_->y() - rpVenta_->y() - px(120)));
-  lbIntro_->setGeometry(rpVenta_->geometry());
+  if (width() < anchoMin || height() < altoMin) resize(std::max(width(), anchoMin), std::max(height(), altoMin));
 }
 
 void frmVenta::showEvent(QShowEvent* e) {
@@ -522,6 +636,7 @@ bool frmVenta::LlenarVendedores() {
   cmbVendedor_->clear();
   cmbVendedor_->addItems(codigos);
   cmbVendedor_->setCurrentIndex(seleccion);
+  DelegadoCodigoNombre::Nombrar(cmbVendedor_, NombresCodigos(*db).Vendedores());
   return true;
 }
 
@@ -537,6 +652,7 @@ bool frmVenta::LlenarDepositos() {
   cmbDeposito_->addItems(lista.Codigos());
   const int i = cmbDeposito_->findText(lista.Seleccion());
   cmbDeposito_->setCurrentIndex(i >= 0 ? i : (cmbDeposito_->count() ? 0 : -1));
+  DelegadoCodigoNombre::Nombrar(cmbDeposito_, NombresCodigos(*db).Depositos(inventario));
   return true;
 }
 
@@ -559,14 +675,18 @@ void frmVenta::PrepararCompletadores() {
   // Item and customer codes are offered a page at a time as they are
   // typed, never the whole table.
   if (!cmbItem_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbItem_->completer()))
-    cmbItem_->setCompleter(new CompletadorPrefijo(
-        std::make_shared<ConsultaPrefijoCodigos>(*db, QStringLiteral("Items"), QStringLiteral("idItem"),
-                                                 QStringLiteral("Activo = ") + db->Sintaxis().sTrue()),
-        cmbItem_));
+    new CompletadorPrefijo(
+        std::make_shared<ConsultaPrefijoCodigos>(ConsultaPrefijoCodigos(*db, QStringLiteral("Items"),
+                                                                        QStringLiteral("idItem"),
+                                                                        QStringLiteral("Activo = ") + db->Sintaxis().sTrue())
+                                                     .ConNombre(QStringLiteral("Descripcion"))),
+        cmbItem_);
   if (!cmbCodigo_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbCodigo_->completer()))
-    cmbCodigo_->setCompleter(new CompletadorPrefijo(
-        std::make_shared<ConsultaPrefijoCodigos>(*db, QStringLiteral("Clientes"), QStringLiteral("idCliente")),
-        cmbCodigo_));
+    new CompletadorPrefijo(
+        std::make_shared<ConsultaPrefijoCodigos>(
+            ConsultaPrefijoCodigos(*db, QStringLiteral("Clientes"), QStringLiteral("idCliente"))
+                .ConNombre(QStringLiteral("Descripcion"))),
+        cmbCodigo_);
 }
 
 bool frmVenta::LlenarCodigo() {
@@ -736,7 +856,7 @@ void frmVenta::cmbCodigo_Validate(bool& Cancel) {
 // ---- shared state
 
 void frmVenta::NuevoRegistroVenta() {
-  VentaActual = std::make_unique<clsRegistroVenta>(entorno_, clsRegistroVenta::FabricaRenglones{}, db_);
+  VentaActual = std::make_shared<clsRegistroVenta>(entorno_, clsRegistroVenta::FabricaRenglones{}, db_);
   VentaActual->TipoVentanaVenta(kTipoVentana);
   VentaActual->SumarImpuestoAImporte = false;
   VentaActual->Renglones().SetSumarImpuestoAImporte(false);

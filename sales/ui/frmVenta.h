@@ -31,6 +31,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class ModeloLineasPos;
+class NombresUnidades;
 class QTableView;
 class QToolButton;
 class clsDB;
@@ -148,7 +149,10 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   clsDB* BaseDatos() const;
   EntornoPos01& Entorno() { return *entorno_; }
 
-  std::unique_ptr<clsRegistroVenta> VentaActual;
+  // Shared so that a call into the document outlives the document's
+  // replacement: the document calls the window back (reopening the saved
+  // sale, issuing and unloading), which may put a new sale in its place.
+  std::shared_ptr<clsRegistroVenta> VentaActual;
   ::PagosVenta PagosVenta_;
   LineaVenta LineaVacia;
   LineaVenta LineaActual;
@@ -176,7 +180,7 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
 
   // ---- controls
   QLabel* lbIntro_ = nullptr;
-  std::vector<QLabel*> lbl_;  // 0 to 25
+  std::vector<QLabel*> lbl_;  // 0 to 25; 6 and 14 to 16 have no place (null)
   QComboBox* cmbCodigo_ = nullptr;
   QLabel* txtNombreCliente_ = nullptr;
   QToolButton* bAbrirCliente_ = nullptr;
@@ -481,6 +485,8 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   EmisionDocumentoOficina::Servicios ServiciosEmision();
   EmisionDocumentoOficina::Venta VentaEmision();
 
+  // The units' short names of the line grid, read at the first line shown.
+  std::unique_ptr<NombresUnidades> nombresUnidades_;
   // ---- state: line entry
   EstadoEntradaPos mEstadoEntrada;
   FiltroCampos* mFiltroEntrada = nullptr;

@@ -150,8 +150,12 @@ void frmVenta::ValidarVentaVentana(bool SoloEfectivo) {
     }
     bool agregar = Agregar();
     bool definirCobroAdelantado = false;
-    VentaActual->ValidarNuevaVenta(PagosVenta_, *this, agregar, true, contado, SoloEfectivo, definirCobroAdelantado,
-                                   preguntarContadoOCredito, false);
+    // Held for the call: after the save the document has the window show
+    // the stored sale (a new document) and may issue it (the window lets
+    // its sale go), and it still runs its own last steps.
+    const std::shared_ptr<clsRegistroVenta> venta = VentaActual;
+    venta->ValidarNuevaVenta(PagosVenta_, *this, agregar, true, contado, SoloEfectivo, definirCobroAdelantado,
+                             preguntarContadoOCredito, false);
     Agregar(agregar);
     VerificarConflictoConcurrencia();
     return;
@@ -215,7 +219,8 @@ void frmVenta::bCancelar_Click() {
 void frmVenta::bAnular_Click() {
   if (!VentaActual) return;
   bool devolucion = false, parcial = false, eliminada = false;
-  const bool ok = VentaActual->Anular(devolucion, parcial, *this, eliminada, false);
+  const std::shared_ptr<clsRegistroVenta> venta = VentaActual;
+  const bool ok = venta->Anular(devolucion, parcial, *this, eliminada, false);
   if (!ok && devolucion) {
     bool confirmar = false;
     PrepararDevolucion(confirmar, parcial);
@@ -530,14 +535,15 @@ EmisionDocumentoOficina::Servicios frmVenta::ServiciosEmision() {
     if (!VentaActual || !VentaActual->PermisoCobroAdelantado()) return false;
     ActualizarVisor();
     bool agregar = Agregar(), contado = false, definir = true, preguntar = true;
-    const bool ok =
-        VentaActual->ValidarNuevaVenta(PagosVenta_, *this, agregar, true, contado, false, definir, preguntar, false);
+    const std::shared_ptr<clsRegistroVenta> venta = VentaActual;
+    const bool ok = venta->ValidarNuevaVenta(PagosVenta_, *this, agregar, true, contado, false, definir, preguntar, false);
     Agregar(agregar);
     if (!ok) {
       VerificarConflictoConcurrencia();
       return false;
     }
-    if (!VentaActual->EmitirFacturaAuto()) mnuEmitirEmitir_Click(EmisionDocumentoOficina::kFactura);
+    // The automatic invoice may have issued it and let the sale go.
+    if (VentaActual && !VentaActual->EmitirFacturaAuto()) mnuEmitirEmitir_Click(EmisionDocumentoOficina::kFactura);
     return true;
   };
   s.GuardarEnEspera = [this](bool pedido, qint32& idVenta) {

@@ -23,6 +23,7 @@
 #include "texto/TablaCadenas.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
+#include "ui/DelegadoCodigoNombre.h"
 #include "ui/ModeloLineasPos.h"
 #include "ui/frmVenta.h"
 #include "venta/clsRegistroVenta.h"
@@ -110,11 +111,18 @@ bool frmVenta::LlenarClienteSede(const QString& idCliente) {
   clsDB* db = BaseDatos();
   if (!db) return false;
   clsRecordset rs;
-  if (!db->AbrirRsParam(rs, QStringLiteral("SELECT idSede FROM ClientesSedes WHERE idCliente = ? ORDER BY idSede"),
+  if (!db->AbrirRsParam(rs,
+                        QStringLiteral("SELECT idSede, Descripcion FROM ClientesSedes WHERE idCliente = ? ORDER BY idSede"),
                         {idCliente}, {.avisarError = false}))
     return false;
-  for (; !rs.Eof(); rs.MoveNext()) cmbSede_->addItem(rs.Texto(QStringLiteral("idSede")));
+  QHash<QString, QString> nombres;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    cmbSede_->addItem(rs.Texto(QStringLiteral("idSede")));
+    nombres.insert(rs.Texto(QStringLiteral("idSede")), rs.Texto(QStringLiteral("Descripcion")).trimmed());
+  }
   rs.Close();
+  // The branch's name beside its code in the open list.
+  DelegadoCodigoNombre::Nombrar(cmbSede_, nombres);
   if (cmbSede_->count() == 0) return false;
   cmbSede_->setCurrentIndex(0);
   const int def = cmbSede_->findText(QStringLiteral("DEF"));

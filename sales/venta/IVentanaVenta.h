@@ -32,7 +32,9 @@ class IVentanaVenta {
   virtual Monto RepintarTotal() { return {}; }
   // Writes the window's fields into the controller's header.
   virtual void PrepararDatosVenta(bool /*EsBorrador*/ = false) {}
-  // Reloads and shows the stored sale.
+  // Reloads and shows the stored sale. The caller may be the window's own
+  // document: a window that puts a new document in its place keeps the
+  // caller alive until the call returns.
   virtual bool AbrirRegistro(qint32 /*TipoBusqueda*/ = -1, qint32 /*idVenta*/ = -1) { return false; }
   // Issues the sale's invoice through the window's issue command.
   virtual bool EmitirFacturaDeVenta(bool /*HuboComa*/) { return false; }

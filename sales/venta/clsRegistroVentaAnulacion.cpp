@@ -288,7 +288,7 @@ bool clsRegistroVenta::VentanaPrepararDevolucion(bool& Agregar, Monto& Descuento
     return false;
   }
   if (PD)
-    PD = Avisar(Texto("Desea realizar una devolución a partir de esta venta?"),
+    PD = Avisar(Texto("¿Desea realizar una devolución a partir de esta venta?"),
                 vb::YesNo | vb::Question | vb::DefaultButton2) == vb::Yes;
   else
     PD = true;
@@ -442,7 +442,7 @@ bool clsRegistroVenta::AplicarRetencionISLR() {
       valores.RetISLR_Sustraendo = -valores.RetISLR_Sustraendo;
     }
   } else {
-    if (Avisar(Texto("¿Desea quitar la retencion aplicada?"), vb::YesNo | vb::Question | vb::DefaultButton2,
+    if (Avisar(Texto("¿Desea quitar la retención aplicada?"), vb::YesNo | vb::Question | vb::DefaultButton2,
                Texto("Quitar Retención")) != vb::Yes)
       return false;
     valores = RetencionISLRVenta{};

@@ -84,12 +84,12 @@ frmBarcodes::frmBarcodes(QWidget* parent) : FichaEstandar(definicionBarcodes(), 
   g->addWidget(new QLabel(TextosFichas::texto(TextosFichas::kCaptionDescripcion)), 0, 0);
   g->addWidget(descripcion_, 0, 1, 1, 3);
   g->addWidget(patronTexto_, 1, 1, 1, 3);
-  g->addWidget(new QLabel(QStringLiteral("PRESENTACION")), 2, 0);
+  g->addWidget(new QLabel(QStringLiteral("PRESENTACIÓN")), 2, 0);
   g->addWidget(unidad_, 2, 1);
   g->addWidget(tituloPatron_, 2, 2);
   g->addWidget(patron_, 2, 3);
   g->addWidget(autoAvance_, 3, 3);
-  g->addWidget(new QLabel(QStringLiteral("NUEVO CODIGO DE BARRAS")), 4, 0);
+  g->addWidget(new QLabel(QStringLiteral("NUEVO CÓDIGO DE BARRAS")), 4, 0);
   g->addWidget(agregar_, 4, 1, 1, 2);
   g->addWidget(nuevo_, 4, 3);
   g->addWidget(titulo_, 5, 0, 1, 4);
@@ -269,7 +269,7 @@ void frmBarcodes::cmdGuardarPlu_Click() {
     if (almacen.OtroItemConPlu(itemActual(), n, otro, descripcion) &&
         ServicioMensajes::MsgBox(QStringLiteral("El artículo ") + otro + QStringLiteral(": ") + descripcion +
                                      QStringLiteral(" ya tiene este PLU ") + QString::number(n) +
-                                     QStringLiteral(" asignado.\n\nHaga click en Aceptar para reasignar este PLU a "
+                                     QStringLiteral(" asignado.\n\nHaga clic en Aceptar para reasignar este PLU a "
                                                     "este Item: ") +
                                      itemActual(),
                                  vb::OKCancel | vb::Exclamation | vb::DefaultButton2,

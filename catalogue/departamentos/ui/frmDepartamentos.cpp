@@ -149,7 +149,7 @@ void frmDepartamentos::construir() {
   {
     auto* p = new QWidget;
     auto* l = new QFormLayout(p);
-    chk_[0]->setText(QStringLiteral("Solicitar categoría de renglon"));
+    chk_[0]->setText(QStringLiteral("Solicitar categoría de renglón"));
     chk_[1]->setText(QStringLiteral("Forzar categoría de renglón"));
     chk_[7]->setText(QStringLiteral("Incluir artículos de otro departamento"));
     requerir_ = combo(QStringLiteral("cmbDepartamentoRequerir"));
@@ -182,7 +182,7 @@ void frmDepartamentos::construir() {
     c->addWidget(chk_[19]);
     chk_[17]->setText(QStringLiteral("Asignar a este departamento su propia cuenta contable al generar los asientos."));
     chk_[15]->setText(
-        QStringLiteral("Este departamento está protegido y no se podra seleccionar desde la ficha Items sin permiso"));
+        QStringLiteral("Este departamento está protegido y no se podrá seleccionar desde la ficha Items sin permiso"));
     chk_[6]->setText(QStringLiteral("Los Items de este departamento son para uso interno"));
     for (QWidget* w : {static_cast<QWidget*>(chk_[2]), pbMinimos_, static_cast<QWidget*>(chk_[18]), pbCapas_,
                        static_cast<QWidget*>(chk_[17]), static_cast<QWidget*>(chk_[15]),
@@ -243,14 +243,14 @@ void frmDepartamentos::construir() {
     auto* f = new QFormLayout(p);
     alicuota_ = combo(QStringLiteral("cmbTipoAlicuota"),
                       {QStringLiteral("General"), QStringLiteral("Reducida"), QStringLiteral("General mas adicional")});
-    etiquetaAlicuota_ = new QLabel(QStringLiteral("Tipo alicuota ") + siglasImpuesto() + QLatin1Char(':'));
+    etiquetaAlicuota_ = new QLabel(QStringLiteral("Tipo alícuota ") + siglasImpuesto() + QLatin1Char(':'));
     f->addRow(etiquetaAlicuota_, alicuota_);
     auto nota = [](const QString& t) {
       auto* n = new QLabel(t);
       n->setWordWrap(true);
       return n;
     };
-    f->addRow(nota(QStringLiteral("Los items de este departamento estarán sujetos a esta alicuota en la compra y en la venta")));
+    f->addRow(nota(QStringLiteral("Los items de este departamento estarán sujetos a esta alícuota en la compra y en la venta")));
     pctImp_ = caja(QStringLiteral("txtPctImp"));
     f->addRow(QStringLiteral("Tasa de Impuestos Municipales:"), pctImp_);
     f->addRow(nota(QStringLiteral("El reporte \"Relación de Impuestos Municipales\" calcula el valor del impuesto "

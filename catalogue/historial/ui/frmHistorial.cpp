@@ -599,9 +599,9 @@ QString frmHistorial::subtitulo() const {
 
 void frmHistorial::CargarExistenciasDia(const QString& codigo) {
   QChart* c = chExistencia_->chart();
-  limpiar(c, QStringLiteral("Existencias Dia"), subtitulo());
+  limpiar(c, QStringLiteral("Existencias Día"), subtitulo());
   SerieHistorial s;
-  s.nombre = QStringLiteral("Existencias Dia");
+  s.nombre = QStringLiteral("Existencias Día");
   const int i = cmbPresentacion_[0]->currentIndex();
   ConsultasHistorial(*db_, compania_, inventario_)
       .LeerExistenciasDia(codigo, i <= 0 ? QString() : cmbPresentacion_[0]->currentText(), Rango(), s);

@@ -284,7 +284,7 @@ void frmItems::construir() {
   g->addWidget(foto_, 6, 4);
 
   auto* ops = new QHBoxLayout;
-  static const char* textosOpciones[] = {"&Barcodes", "&Seriales", "&Proveedores", "P&recios"};
+  static const char* textosOpciones[] = {"Códigos de &barra", "&Seriales", "&Proveedores", "P&recios"};
   for (int i = 0; i < 4; ++i) {
     opciones_[i] = boton(QStringLiteral("bOpciones_%1").arg(i), QString::fromUtf8(textosOpciones[i]), this);
     ops->addWidget(opciones_[i]);

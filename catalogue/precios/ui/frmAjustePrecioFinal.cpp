@@ -443,7 +443,7 @@ bool frmAjustePrecioFinal::AplicarAjuste() {
   resultado_ = ResultadoAjustePrecios();
   estado_->setText(TextosFichas::producto() +
                    QStringLiteral(" está realizando los ajustes necesarios en la tabla de precios. Si desea cancelar "
-                                  "esta operación puede pulsar ESC o bién hacer click en el botón \"Cancelar\"."));
+                                  "esta operación puede pulsar ESC o bien hacer clic en el botón \"Cancelar\"."));
   clsDB* d = db();
   ParametrosAjustePrecios p;
   QString motivo;

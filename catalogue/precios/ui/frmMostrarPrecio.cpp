@@ -187,7 +187,7 @@ void frmMostrarPrecio::construir() {
   todos_->hide();
   p->addWidget(new QLabel(QStringLiteral("Buscar Item:")), 0, 0);
   p->addWidget(buscar_, 0, 1);
-  p->addWidget(new QLabel(QStringLiteral("Resultados mas relevantes:")), 1, 0, Qt::AlignTop);
+  p->addWidget(new QLabel(QStringLiteral("Resultados más relevantes:")), 1, 0, Qt::AlignTop);
   p->addWidget(resultados_, 1, 1);
   p->addWidget(todos_, 2, 1, Qt::AlignRight);
   if (auto* raiz = qobject_cast<QVBoxLayout*>(layout())) raiz->insertWidget(0, panel);

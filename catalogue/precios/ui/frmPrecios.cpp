@@ -341,7 +341,7 @@ void frmPrecios::bElim_Click() {
 
 bool frmPrecios::FijarPrecioMinimoBase() {
   if (!CampoMostrar() || !PermitirEdicion() || !PermitirEliminar()) return false;
-  const QString pregunta = QStringLiteral("Introduzca el nuevo precio minimo, con ") + siglas() +
+  const QString pregunta = QStringLiteral("Introduzca el nuevo precio mínimo, con ") + siglas() +
                            QStringLiteral(" incluido:");
   std::optional<Monto> cantidad;
   if (pedirMonto_) {

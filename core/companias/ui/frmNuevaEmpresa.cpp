@@ -54,18 +54,18 @@ frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
   empresa->addWidget(txtNombre_);
   empresa->addWidget(etiqueta(QStringLiteral("Establezca un código para identificar esta empresa:"), pEmpresa_));
   empresa->addWidget(txtCodigo_);
-  empresa->addWidget(etiqueta(QStringLiteral("Seleccione pais:"), pEmpresa_));
+  empresa->addWidget(etiqueta(QStringLiteral("Seleccione país:"), pEmpresa_));
   empresa->addWidget(cmbPais_);
   empresa->addWidget(etiqueta(QStringLiteral("Seleccione la(s) ventana(s) de venta que desea activar de acuerdo al "
                                              "tipo de negocio:"),
                               pEmpresa_));
   const std::array<QString, 3> ventas{
       QStringLiteral("Punto de Venta Tienda: Solo ventas de contado y emisión de facturas. Indicada para tiendas de "
-                     "mercancía seca. Incluye botonera \"Touch Screen\" configurable."),
-      QStringLiteral("Punto de Venta Restaurant: Manejo de meseros, mesas, cuentas, barras y comandas. Pantalla Touch "
-                     "Screen configurable que muestra el menu."),
-      QStringLiteral("Ventas por Oficina: La mas completa, para oficinas, pequeños mayoristas. agentes Movilnet. "
-                     "Venta de contado / credito, presupuestos, notas de entrega.")};
+                     "mercancía seca. Incluye botonera de pantalla táctil configurable."),
+      QStringLiteral("Punto de Venta Restaurant: Manejo de meseros, mesas, cuentas, barras y comandas. Pantalla táctil "
+                     "configurable que muestra el menú."),
+      QStringLiteral("Ventas por Oficina: La más completa, para oficinas, pequeños mayoristas y agentes "
+                     "Movilnet. Venta de contado / crédito, presupuestos, notas de entrega.")};
   for (size_t i = 0; i < ventas.size(); ++i) {
     bvVenta_[i] = new QCheckBox(ventas[i], pEmpresa_);
     bvVenta_[i]->setObjectName(QStringLiteral("bvVenta_%1").arg(i));

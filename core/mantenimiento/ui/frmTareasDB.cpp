@@ -100,7 +100,7 @@ void frmTareasDB::TipoOperacion(qint32 Tipo) {
   txtDescripcion_->setPlainText(presentacion_.Descripcion);
   txtRequisitos_->setPlainText(presentacion_.Requisitos);
   lblNumero_->setText(QStringLiteral("Para continuar esta operación tipee el número ") + QString::number(numero_) +
-                      QStringLiteral(" en el siguiente campo y haga click en Siguiente"));
+                      QStringLiteral(" en el siguiente campo y haga clic en Siguiente"));
 }
 
 void frmTareasDB::reject() {

@@ -12,7 +12,7 @@ PaginaAlicuotaIVA::PaginaAlicuotaIVA(QWidget* parent) : PaginaOpcionesComun(pare
   bIVA->setObjectName(QStringLiteral("bIVA"));
   cuerpo()->addWidget(bIVA);
   texto(QStringLiteral("Utilice este botón para cambiar las alícuotas de Impuesto al valor agregado a partir del "
-                       "momento en que el SENIAT lo requiera.."));
+                       "momento en que el SENIAT lo requiera."));
   connect(bIVA, &QPushButton::clicked, this, [this] {
     Servicio<IFichasOpciones>()->AbrirFichaPorNumero(IFichasOpciones::kFichaAlicuotasIVA, kClaveAlicuotas, window());
   });

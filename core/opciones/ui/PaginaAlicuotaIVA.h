@@ -3,7 +3,7 @@
 
 class QPushButton;
 
-// Page 14 "Alicuota IVA": opens the VAT rate records, which take effect at once.
+// Page 14 "Alícuota IVA": opens the VAT rate records, which take effect at once.
 class PaginaAlicuotaIVA : public PaginaOpcionesComun {
   Q_OBJECT
  public:

@@ -36,7 +36,7 @@ PaginaApariencia::PaginaApariencia(QWidget* parent) : PaginaOpcionesComun(parent
 
   chk2 = casilla(QStringLiteral("Mostrar menues con íconos"), QStringLiteral("chk_2"));
   chk8 = casilla(QStringLiteral("Ajustar color del visor para pantallas monocromáticas."), QStringLiteral("chk_8"));
-  chk21 = casilla(QStringLiteral("Preferir ventanas amigables a pantalla táctil (Touch Screen)"),
+  chk21 = casilla(QStringLiteral("Preferir ventanas amigables a pantalla táctil"),
                   QStringLiteral("chk_21"));
 }
 

@@ -38,7 +38,7 @@ PaginaEmisionDocumentos::PaginaEmisionDocumentos(QWidget* parent) : PaginaOpcion
   f->addRow(QStringLiteral("Orden de Impresión de Renglones:"), cmbDocOrdenRenglones);
   cmbDocPresentacionDesc = lista({QStringLiteral("Marca y Descripción"), QStringLiteral("Sólo Descripción")},
                                  QStringLiteral("cmbDocPresentacionDesc"));
-  f->addRow(QStringLiteral("Presentación Descripcion Renglón:"), cmbDocPresentacionDesc);
+  f->addRow(QStringLiteral("Presentación Descripción Renglón:"), cmbDocPresentacionDesc);
   cmbDocColumnas = lista({QStringLiteral("Cod, Desc, Cant, Unid, PU, Dcto, Importe"),
                           QStringLiteral("Cod, Desc, Cant, PU, Dcto, Importe"),
                           QStringLiteral("Cod, Desc, Empaque, PU, Importe"), QStringLiteral("Cod, Desc, Bulto, PU, Importe"),

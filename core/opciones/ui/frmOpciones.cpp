@@ -34,7 +34,7 @@ constexpr Categoria kCategorias[frmOpciones::kNumeroCategorias] = {
     {3, 1, u"35598"},  {-1, 1, u"36708"}, {2, 6, u"35477"},  {9, 6, u"37213"},
     {4, 6, u"36709"},  {7, 6, u"37211"},  {5, 1, u"36957"},  {6, 4, u"Servidor VelmoraCloud"},
     {12, 4, u"Emisión de documentos"},    {11, 4, u"Servicios"}, {8, 4, u"37212"},
-    {13, 4, u"Cuenta Administrativa"},    {14, 4, u"Alicuota IVA"}, {15, 4, u"Imagen de la Empresa"},
+    {13, 4, u"Cuenta Administrativa"},    {14, 4, u"Alícuota IVA"}, {15, 4, u"Imagen de la Empresa"},
     {16, 4, u"Envío de e-mail"},
 };
 
@@ -158,7 +158,7 @@ void frmOpciones::AgregarNodosHijos(int padre) {
 void frmOpciones::crearPaginas() {
   RegistrarPaginasOpciones();
   auto* inicio = new QLabel(
-      QStringLiteral("Haga click en una categoría a la izquierda para ver/modificar las opciones correspondientes."));
+      QStringLiteral("Haga clic en una categoría a la izquierda para ver/modificar las opciones correspondientes."));
   inicio->setObjectName(QStringLiteral("pbO_0"));
   inicio->setWordWrap(true);
   inicio->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -59,7 +59,7 @@ PaginaBaseDeDatos::PaginaBaseDeDatos(ContextoBackstage contexto) : ctx_(std::mov
             "datos Velmora.",
             "go-home", kIzquierda, 0),
       boton("bImpExp", "Importar / Exportar Datos",
-            "Acceder a la utilidad de importación/exportación de datos desde o hacia diversos origenes implementados.",
+            "Acceder a la utilidad de importación/exportación de datos desde o hacia diversos orígenes implementados.",
             "document-send", kDerecha, 0),
       boton("bBaseDeDatosExternas", "Bases de Datos Externas",
             "Configurar acceso a bases de datos de otras instalaciones de Velmora para realizar transferencias de "
@@ -72,7 +72,7 @@ PaginaBaseDeDatos::PaginaBaseDeDatos(ContextoBackstage contexto) : ctx_(std::mov
             "Oculta o elimina elementos antiguos registrados en la base de datos tales como Items con existencia cero, "
             "vendedores, etc.",
             "edit-clear", kIzquierda, 2),
-      boton("bRespaldo", "Respaldo  simple de Datos",
+      boton("bRespaldo", "Respaldo simple de Datos",
             "Realiza una operación de respaldo o restauración completa de datos. Use esta opción si planea migrar de "
             "servidor.",
             "document-save", kDerecha, 2),

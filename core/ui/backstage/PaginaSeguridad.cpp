@@ -105,7 +105,7 @@ bool PaginaSeguridad::ActivarPermisos() {
   cinta_->habilitarTodosLosControles();
   cinta_->cerrarBackstage();
   EstadoComandos::establecerModoActivacionPermisos(true);
-  ServicioMensajes::MsgBox(QStringLiteral("Se activaron todos los botones del sistema\r\n\r\nPuede hacer click en el "
+  ServicioMensajes::MsgBox(QStringLiteral("Se activaron todos los botones del sistema\r\n\r\nPuede hacer clic en el "
                                           "icono deseado para aprobar los permisos correspondientes utilizando la "
                                           "contraseña del usuario DEF"),
                            vb::Question | vb::OKOnly, QStringLiteral("Conceder permisos"));

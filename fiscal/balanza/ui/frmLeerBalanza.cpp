@@ -12,7 +12,7 @@
 
 namespace {
 const QString kSinDatos = QStringLiteral("Datos no recibidos de la balanza, verifique la conexión.");
-const QString kEnLinea = QStringLiteral("Balanza en linea");
+const QString kEnLinea = QStringLiteral("Balanza en línea");
 }  // namespace
 
 frmLeerBalanza::frmLeerBalanza(const QString& puerto, QWidget* parent, std::unique_ptr<ISerialPort> linea,

@@ -55,7 +55,7 @@ void frmCFDIOpcionesPAC::Construir() {
   auto* derecha = new QVBoxLayout;
   derecha->addWidget(new QLabel(QStringLiteral("Datos y opciones del PAC Seleccionado")));
   lblDescripcion = new QLabel(
-      QStringLiteral("Haga click sobre un elemento en la lista izquierda para mostrar las opciones."));
+      QStringLiteral("Haga clic sobre un elemento en la lista izquierda para mostrar las opciones."));
   lblDescripcion->setWordWrap(true);
   derecha->addWidget(lblDescripcion);
   pbDatos = new QWidget;

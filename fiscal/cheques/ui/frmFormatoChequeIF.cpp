@@ -24,7 +24,7 @@ frmFormatoChequeIF::frmFormatoChequeIF(const clsZelVuzazir& zel, QWidget* parent
   setModal(true);
   auto* raiz = new QVBoxLayout(this);
   auto* instruccion = new QLabel(QStringLiteral(
-      "Favor introduzca la distancia vertical (en lineas) entre cada campo de impresión en el frontal del cheque"));
+      "Favor introduzca la distancia vertical (en líneas) entre cada campo de impresión en el frontal del cheque"));
   instruccion->setWordWrap(true);
   raiz->addWidget(instruccion);
 

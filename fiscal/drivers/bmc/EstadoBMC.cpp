@@ -46,7 +46,7 @@ EstadoBMC EstadoBMC::Leer(quint8 s1, quint8 s2) {
     if (Todos(s2, 0x24)) { agregar("Error de memoria fiscal"); grave = true; }
     if (Todos(s2, 0x2C)) { agregar("Memoria fiscal agotada"); grave = true; }
     if (Todos(s2, 0x14)) {
-      agregar("Tasa o alicuota inválida, favor revise las alicuotas programadas");
+      agregar("Tasa o alícuota inválida, favor revise las alícuotas programadas");
       comando = true;
       papel = false;
     }

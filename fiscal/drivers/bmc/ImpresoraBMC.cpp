@@ -436,7 +436,7 @@ bool ImpresoraBMC::PasarLinea(const LineaDocumentoFiscal& l) {
   if (!l.Alicuota.esCero()) {
     n = IndiceTasa(l.Alicuota);
     if (n == 0) {
-      const QString texto = QStringLiteral("ERROR -- Esta alicuota no está registrada en la impresora: ") +
+      const QString texto = QStringLiteral("ERROR -- Esta alícuota no está registrada en la impresora: ") +
                             l.Alicuota.textoPorcentaje(QLocale::c());
       Traza(texto);
       return false;

@@ -54,10 +54,10 @@ struct Falla {
 
 constexpr Falla kFallas[] = {
     {EstadoVMAX::PRT, 2, "Impresor en estado desconocido"},
-    {EstadoVMAX::PRT, 4, "Impresora fuera de linea o sin papel"},
+    {EstadoVMAX::PRT, 4, "Impresora fuera de línea o sin papel"},
     {EstadoVMAX::PRT, 6, "Memoria ROM full"},
     {EstadoVMAX::PRT, 7, "Memoria ROM no conectada"},
-    {EstadoVMAX::STI, 2, "Error en linea header o trailer"},
+    {EstadoVMAX::STI, 2, "Error en línea header o trailer"},
     {EstadoVMAX::STI, 3, "Fecha inválida"},
     {EstadoVMAX::STI, 4, "Reloj de la Impresora Detenido"},
     {EstadoVMAX::STI, 6, "Impresora en inicialización"},

@@ -301,7 +301,7 @@ bool clsPrinterFiscalVMAX::PasarLinea(const LineaDocumentoFiscal& l) {
   if (!exento) {
     slot = IndiceAlicuota(l.Alicuota);
     if (slot == 0)
-      return Error(QStringLiteral("ERROR -- Esta alicuota no está registrada en la impresora: ") +
+      return Error(QStringLiteral("ERROR -- Esta alícuota no está registrada en la impresora: ") +
                    Porcentaje(l.Alicuota));
   }
   const Monto cantidad = Absoluto(l.Cantidad);

@@ -1,7 +1,7 @@
 #include "identity/ui/frmPAConsultaRUC.h"
 
 frmPAConsultaRUC::frmPAConsultaRUC(QWidget* parent)
-    : frmConsultaEnLinea(QStringLiteral("Consulta de RUC en linea Panamá"), parent) {
+    : frmConsultaEnLinea(QStringLiteral("Consulta de RUC en línea Panamá"), parent) {
   setObjectName(QStringLiteral("frmPAConsultaRUC"));
   connect(&consulta_, &ConsultaRUCPanama::PasoCambiado, this, &frmConsultaEnLinea::MostrarPaso);
 }

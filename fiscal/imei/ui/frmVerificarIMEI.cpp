@@ -27,7 +27,7 @@ frmVerificarIMEI::frmVerificarIMEI(std::shared_ptr<ConsultaIMEI> consulta, QWidg
   IconosForm::EstablecerIconoFormulario(this);
   auto* explicacion = new QLabel(
       QStringLiteral("Esta ventana permite consultar si un IMEI se encuentra reportado segun las bases de datos "
-                     "públicas disponibles en el pais seleccionado:"),
+                     "públicas disponibles en el país seleccionado:"),
       this);
   explicacion->setWordWrap(true);
   pais_ = new QComboBox(this);
@@ -119,7 +119,7 @@ void frmVerificarIMEI::Verificar() {
   QString imei = text1_->text().trimmed();
   const QString producto = Seguridad::NombreProducto();
   if (imei.isEmpty()) {
-    ServicioMensajes::MsgBox(QStringLiteral("Favor introduzca o escanee aqui un IMEI"), vb::Exclamation, producto);
+    ServicioMensajes::MsgBox(QStringLiteral("Favor introduzca o escanee aquí un IMEI"), vb::Exclamation, producto);
     return;
   }
   // 15 digits, no check digit; the rule says what is wrong.
@@ -127,7 +127,7 @@ void frmVerificarIMEI::Verificar() {
   regla.TipoRegla(ReglasSeriales::kGSMNoVerificables);
   if (!regla.Procesar(imei)) return;
   if (pais_->currentData().toString() != kColombia) {
-    ServicioMensajes::MsgBox(QStringLiteral("Esta funcionalidad aun no está disponible para el pais seleccionado"),
+    ServicioMensajes::MsgBox(QStringLiteral("Esta funcionalidad aún no está disponible para el país seleccionado"),
                              vb::Exclamation, producto);
     return;
   }

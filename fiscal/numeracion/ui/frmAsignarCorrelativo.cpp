@@ -35,7 +35,7 @@ void frmAsignarCorrelativo::construir() {
   auto* l = new QVBoxLayout(this);
   auto* texto = new QLabel(QStringLiteral(
       "Utilice esta ventana en caso de que se haya emitido manualmente un documento fiscal de esta venta "
-      "(Factura/Nota de Credito) y desee asignar el correlativo generado."));
+      "(Factura/Nota de Crédito) y desee asignar el correlativo generado."));
   texto->setWordWrap(true);
   l->addWidget(texto);
   auto* g = new QGridLayout;

@@ -64,7 +64,7 @@ void Elegir(QComboBox* c, int posicion) {
   if (posicion >= 0 && posicion < c->count()) c->setCurrentIndex(posicion);
 }
 
-const QStringList kTipos = {QStringLiteral("Enviar a Cola de Impresion"),
+const QStringList kTipos = {QStringLiteral("Enviar a Cola de Impresión"),
                             QStringLiteral("PnP/Hasar (Epson PF220-300, Hasar SMH/PT-100VE)"),
                             QStringLiteral("BMC (BMC, Bixolon, Aclas, Custom, Okidata, HKA-112)"),
                             QStringLiteral("CAPEL (NPF542)"),
@@ -233,7 +233,7 @@ QWidget* frmOpcionesImpresoraFiscal::PaginaParametros() {
   chk[10]->setText(QStringLiteral("Optimizar redondeo de precios si las cantidades son muy altas"));
   chk[3]->setText(QStringLiteral("Imprimir el código del Item en los renglones"));
   chk[12]->setText(QStringLiteral("Imprimir un Código de Barras en el Ticket Fiscal (Sólo algunos modelos)"));
-  chk[13]->setText(QStringLiteral("Imprimir siempre la descripción completa del Item, asi tome varias lineas."));
+  chk[13]->setText(QStringLiteral("Imprimir siempre la descripción completa del Item, así tome varias líneas."));
   chk[14]->setText(QStringLiteral("Incluir en encabezado el número de orden de compra"));
   for (int i : {8, 9, 2, 10, 3, 12, 13, 14}) v->addWidget(chk[i]);
   auto* f = new QFormLayout;
@@ -264,7 +264,7 @@ QWidget* frmOpcionesImpresoraFiscal::PaginaCompartir() {
                                    "opción activada (Servidor)")));
   v->addWidget(Nota(QStringLiteral(
       "2. En ese mismo equipo servidor, se debe ejecutar todo el tiempo la \"Cola de Impresión Fiscal\". Para crear "
-      "un acceso directo a dicha función en el Escritorio haga click en el siguiente botón:")));
+      "un acceso directo a dicha función en el Escritorio haga clic en el siguiente botón:")));
   bCrearAtajoCola = new QPushButton(QStringLiteral("Crear acceso directo para cola de impresión"));
   v->addWidget(bCrearAtajoCola);
   v->addWidget(Nota(QStringLiteral(
@@ -300,7 +300,7 @@ QWidget* frmOpcionesImpresoraFiscal::PanelEpson() {
   f->addRow(QStringLiteral("Modo de Operación:"), cmbEpsonModoOperacion);
   f->addRow(QStringLiteral("Clase de Impresora:"), cmbEpsonModelo);
   v->addLayout(f);
-  chkEpsonSensorPapel = new QCheckBox(QStringLiteral("Activar chequeo de papel despues de emitir documento"));
+  chkEpsonSensorPapel = new QCheckBox(QStringLiteral("Activar chequeo de papel después de emitir documento"));
   chkEpsonEconomico = new QCheckBox(QStringLiteral("Usar modo de ahorro de papel"));
   chkEpsonAbrirGaveta = new QCheckBox(QStringLiteral("Abrir gaveta al emitir una factura"));
   v->addWidget(chkEpsonSensorPapel);
@@ -352,7 +352,7 @@ QWidget* frmOpcionesImpresoraFiscal::PanelBMC() {
   chkBMCForzarNoAck->setVisible(false);
   cmbPunteroTotal->setVisible(false);
   cmbCopiaFactura = Lista({QStringLiteral("No Imprimir"), QStringLiteral("Imprimir una copia"),
-                           QStringLiteral("Pausar y despues imprimir la copia"),
+                           QStringLiteral("Pausar y después imprimir la copia"),
                            QStringLiteral("Preguntar al usuario (Aceptar)"),
                            QStringLiteral("Preguntar al usuario (Cancelar)")});
   lblCopiaFactura = new QLabel(QStringLiteral("Copias Factura:"));
@@ -388,7 +388,7 @@ QWidget* frmOpcionesImpresoraFiscal::PanelBematech() {
   v->addLayout(f);
   v->addWidget(Nota(QStringLiteral(
       "Por razones de seguridad, Velmora normalmente se niega a imprimir tickets fiscales si no puede obtener "
-      "primero el numero de serie (Registro Fiscal) de la misma. Este caso indica que  la impresora fiscal o su "
+      "primero el número de serie (Registro Fiscal) de la misma. Este caso indica que  la impresora fiscal o su "
       "controlador tiene problemas y debe ser revisado(s). Si desea quitar esta restricción por razones operativas "
       "habilite la siguiente casilla.")));
   chk[11]->setText(QStringLiteral("No detener ticket si la impresora no suministra serial (NO RECOMENDADO)"));
@@ -438,7 +438,7 @@ QWidget* frmOpcionesImpresoraFiscal::PanelCFDI() {
     g->addWidget(new QLabel(QString::fromUtf8(c.etiqueta)), fila, 0);
     g->addWidget(c.caja < 0 ? static_cast<QWidget*>(cmbEstadosMexico) : txtCFDIEmisor[c.caja], fila++, 1);
   }
-  g->addWidget(Nota(QStringLiteral("Los unicos campos requeridos son \"Calle\", \"Estado\" y \"Codigo Postal\"")), fila++,
+  g->addWidget(Nota(QStringLiteral("Los únicos campos requeridos son \"Calle\", \"Estado\" y \"Código Postal\"")), fila++,
                0, 1, 3);
   bConfigurarPACs = new QPushButton(QStringLiteral("Configurar PACs"));
   g->addWidget(bConfigurarPACs, fila++, 0);
@@ -779,7 +779,7 @@ void frmOpcionesImpresoraFiscal::ConfigurarPACs() {
 void frmOpcionesImpresoraFiscal::CrearAtajoCola() {
   if (AccesoDirectoColaFiscal::Crear())
     Informar(QStringLiteral("Se creó un acceso directo en el escritorio llamado ") + AccesoDirectoColaFiscal::kNombre +
-             QStringLiteral("\n\nPara iniciar la Cola de Impresión Fiscal haga click sobre el mismo"));
+             QStringLiteral("\n\nPara iniciar la Cola de Impresión Fiscal haga clic sobre el mismo"));
   else
     Aviso(QStringLiteral("Error al crear acceso directo, intente de nuevamente.\n\nSi el problema persiste, pruebe "
                          "con reiniciar Velmora e intente de nuevo"));

@@ -28,9 +28,9 @@
 
 namespace {
 
-const char* const kEtiquetas[frmCambioImpuesto::kCajas] = {"Alicuota General:", "Alicuota Reducida:",
-                                                           "Alicuota General + Adicional:", "Porcentaje Retencion 1:",
-                                                           "Porcentaje Retencion 2:"};
+const char* const kEtiquetas[frmCambioImpuesto::kCajas] = {"Alícuota General:", "Alícuota Reducida:",
+                                                           "Alícuota General + Adicional:", "Porcentaje Retención 1:",
+                                                           "Porcentaje Retención 2:"};
 
 // The application's engine, or none (a test, a tool).
 ImpuestoAplicacion* motorAplicacion() {

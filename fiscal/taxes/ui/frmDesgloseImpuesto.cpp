@@ -138,7 +138,7 @@ void frmDesgloseImpuesto::construir() {
   lv_->setObjectName(QStringLiteral("lvDesgloseImpuesto"));
   lv_->setRootIsDecorated(false);
   lv_->setHeaderLabels({cadena(35008, "Código:"), cadena(36734, "Siglas:"), cadena(36948, "Base:"),
-                        cadena(36950, "Alicuota:"), cadena(36951, "Impuesto:"), cadena(37062, "Retención:")});
+                        cadena(36950, "Alícuota:"), cadena(36951, "Impuesto:"), cadena(37062, "Retención:")});
   lv_->setColumnHidden(0, true);
   l->addWidget(lv_);
 
@@ -153,7 +153,7 @@ void frmDesgloseImpuesto::construir() {
   filtro_->moneda(txtIngresar_, 2);
   bAgregar_ = new QPushButton(cadena(120, "A&gregar"));
   bAgregar_->setObjectName(QStringLiteral("bAgregar"));
-  p->addWidget(new QLabel(cadena(36953, "CODIGO:")));
+  p->addWidget(new QLabel(cadena(36953, "CÓDIGO:")));
   p->addWidget(cmbTipoImpuesto_);
   p->addWidget(new QLabel(cadena(36954, "BASE:")));
   p->addWidget(txtIngresar_);

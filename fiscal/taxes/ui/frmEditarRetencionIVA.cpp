@@ -50,8 +50,8 @@ void frmEditarRetencionIVA::construir() {
   lvRete_ = new QTreeWidget;
   lvRete_->setObjectName(QStringLiteral("lvRete"));
   lvRete_->setRootIsDecorated(false);
-  lvRete_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Alicuota"), QStringLiteral("Impuesto"),
-                            QStringLiteral("Alicuota Ret."), QStringLiteral("Retenido")});
+  lvRete_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Alícuota"), QStringLiteral("Impuesto"),
+                            QStringLiteral("Alícuota Ret."), QStringLiteral("Retenido")});
   l->addWidget(lvRete_);
   auto* b = new QHBoxLayout;
   bAsignarComprobante_ = new QPushButton(QStringLiteral("Asignar C&omprobante Retención"));

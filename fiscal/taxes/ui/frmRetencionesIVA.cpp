@@ -92,7 +92,7 @@ frmRetencionesIVA::frmRetencionesIVA(clsDB* db, const QString& compania, QWidget
 frmRetencionesIVA::~frmRetencionesIVA() = default;
 
 void frmRetencionesIVA::construir() {
-  setWindowTitle(QStringLiteral("Comprobantes Retencion IVA Proveedores"));
+  setWindowTitle(QStringLiteral("Comprobantes Retención IVA Proveedores"));
   setMinimumSize(659, 333);
   auto* l = new QVBoxLayout(this);
 
@@ -326,7 +326,7 @@ bool frmRetencionesIVA::verificarAnteriores() {
     return false;
   }
   if (!p) return true;
-  avisar(QStringLiteral("Existe una compra numero ") + QString::number(p->idCompra) + QStringLiteral(" de fecha ") +
+  avisar(QStringLiteral("Existe una compra número ") + QString::number(p->idCompra) + QStringLiteral(" de fecha ") +
              FormatoValores::formatear(p->fecha, kFechaCorta) +
              QStringLiteral(" cuyo comprobante aparece como \"No Emitido\".\n\nFavor emita primero todos los "
                             "comprobantes pendientes de los períodos anteriores antes de continuar"),
@@ -357,8 +357,8 @@ void frmRetencionesIVA::ConfirmarNumeros() {
   if (r != Resultado::Hecho) return mostrarResultado(r);
   bEmitir_->setFocus();
   avisar(QString::fromUtf8("Comprobantes de retención generados con éxito\n\nPara imprimir solamente un comprobante "
-                           "haga doble click sobre el renglón deseado.\n\nPara imprimir todos los comprobantes o "
-                           "generar el archivo de texto para el portal del SENIAT haga click en \"Emitir\""),
+                           "haga doble clic sobre el renglón deseado.\n\nPara imprimir todos los comprobantes o "
+                           "generar el archivo de texto para el portal del SENIAT haga clic en \"Emitir\""),
          vb::Information);
   GenerarListaRetenciones(true);
 }
@@ -398,7 +398,7 @@ void frmRetencionesIVA::EmitirArchivoTXT() {
     return avisar(QString::fromUtf8("Existen retenciones sin número de comprobante o con discrepancias\n\nTales "
                                     "retenciones están señaladas en los renglones que tienen el checkbox "
                                     "desmarcado\n\nVerifique primero todas las retenciones y cuando todo esté en "
-                                    "orden haga click en \"Generar\""),
+                                    "orden haga clic en \"Generar\""),
                   vb::Exclamation, QString::fromUtf8("Todavía no se puede emitir"));
   GenerarArchivoPortal(QString());
 }

@@ -20,7 +20,7 @@ class QWidget;
 class clsDB;
 class frmConfirmarDatosCompania;
 
-// "Comprobantes Retencion IVA Proveedores": the VAT withholding rows of the
+// "Comprobantes Retención IVA Proveedores": the VAT withholding rows of the
 // company's purchases in one fortnight, with their stored and proposed
 // voucher numbers, and the commands that confirm the numbers, issue and
 // reprint vouchers, undo them, mark the end of a batch and write the tax

@@ -179,7 +179,8 @@ void CajaCodigo::CampoCodigoValidate(FichaRegistro& f, bool& Cancel, qint32 Long
     return;
   }
   if (PreguntarAgregar &&
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kAgregarNuevoElemento) + codigo,
+      ServicioMensajes::MsgBox(QStringLiteral("¿") + TextosFichas::texto(TextosFichas::kAgregarNuevoElemento) + codigo +
+                                   QStringLiteral("?"),
                                vb::YesNo | vb::Question, f.windowTitle()) != vb::Yes) {
     Cancel = true;
     return;

@@ -150,8 +150,8 @@ void frmCompania::construir() {
     lineas_[i]->setObjectName(QStringLiteral("txtPD%1").arg(i));
     (i < 3 ? pie : encabezado)->addWidget(lineas_[i]);
   }
-  p->addRow(QStringLiteral("Texto Encabezado de Documento (hasta 3 lineas):"), encabezado);
-  p->addRow(QStringLiteral("Texto Pie de Documento (hasta 3 lineas):"), pie);
+  p->addRow(QStringLiteral("Texto Encabezado de Documento (hasta 3 líneas):"), encabezado);
+  p->addRow(QStringLiteral("Texto Pie de Documento (hasta 3 líneas):"), pie);
   inventario_ = new QComboBox;
   inventario_->setObjectName(QStringLiteral("cmbInv"));
   p->addRow(QStringLiteral("Inventario Asignado:"), inventario_);

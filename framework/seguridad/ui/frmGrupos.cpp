@@ -41,13 +41,13 @@ frmGrupos::frmGrupos(QWidget* parent) : FichaEstandar(definicionGrupos(), parent
   descripcion_->setStatusTip(QStringLiteral("Descripción o nombre del elemento"));
   pantalla_ = new QComboBox;
   pantalla_->setObjectName(QStringLiteral("cmbPantalla"));
-  explicacion_ = new QLabel(QStringLiteral("El campo \"Area de Trabajo\" se refiere a la ventana o pantalla a la que "
+  explicacion_ = new QLabel(QStringLiteral("El campo \"Área de trabajo\" se refiere a la ventana o pantalla a la que "
                                            "estará limitado cualquier usuario miembro de este grupo que inicie "
                                            "sesión en ") +
                             QCoreApplication::applicationName() + QLatin1Char('.'));
   explicacion_->setWordWrap(true);
   l->addRow(QStringLiteral("Descripción:"), descripcion_);
-  l->addRow(QStringLiteral("Area de trabajo:"), pantalla_);
+  l->addRow(QStringLiteral("Área de trabajo:"), pantalla_);
   l->addRow(explicacion_);
   connect(descripcion_, &QLineEdit::editingFinished, this,
           [this] { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });

@@ -526,7 +526,7 @@ void frmPermisos::bCopiarDesde_Click() {
                                vb::YesNo | vb::Question | vb::DefaultButton2, nombreProducto()) != vb::Yes)
     return;
   marcar(origen, modulo_, puntos);
-  ServicioMensajes::MsgBox(QStringLiteral("Permisos cargados con éxito, haga click en Guardar para aplicar los cambios "
+  ServicioMensajes::MsgBox(QStringLiteral("Permisos cargados con éxito, haga clic en Guardar para aplicar los cambios "
                                           "o en Cancelar si desea deshacerlos"),
                            vb::Information, windowTitle());
 }

@@ -31,7 +31,7 @@
 const QString frmUsuarios::kTodos = QStringLiteral("(Todos)");
 const QString frmUsuarios::kAvisoDEF = QStringLiteral(
     "No se permite modificar al usuario DEF desde esta ficha. Para modificar la contraseña del usuario DEF inicie "
-    "sesión como tal y luego haga click en menu Sistema y luego en Cambiar mi contraseña.");
+    "sesión como tal y luego haga clic en menu Sistema y luego en Cambiar mi contraseña.");
 
 namespace {
 
@@ -95,7 +95,7 @@ frmUsuarios::frmUsuarios(QWidget* parent) : FichaEstandar(definicionUsuarios(), 
 
   email_ = new QLineEdit;
   email_->setObjectName(QStringLiteral("txtEmail"));
-  l->addRow(QStringLiteral("Direccion e-mail:"), email_);
+  l->addRow(QStringLiteral("Dirección e-mail:"), email_);
 
   acceso_ = new QCheckBox(QStringLiteral("Puede utilizar el sistema"));
   acceso_->setObjectName(QStringLiteral("chkPermitirAcceso"));

@@ -192,11 +192,11 @@ TEST_P(frmHistorialPrueba, FiltrosDeMovimientosYMargen) {
 
 TEST_P(frmHistorialPrueba, ExistenciasDeCadaInventarioPorSeparado) {
   abrir(0, "A");
-  EXPECT_EQ(series("chItemExistenciaDia"), (QStringList{"Existencias Dia: 2024-03-01=16, 2024-03-03=4"}));
+  EXPECT_EQ(series("chItemExistenciaDia"), (QStringList{"Existencias Día: 2024-03-01=16, 2024-03-03=4"}));
   hijo<QComboBox>("cmbPresentacion0")->setCurrentText("CAJA");
-  EXPECT_EQ(series("chItemExistenciaDia"), (QStringList{"Existencias Dia: 2024-03-01=1"}));
+  EXPECT_EQ(series("chItemExistenciaDia"), (QStringList{"Existencias Día: 2024-03-01=1"}));
   abrir(0, "A", true, "INV2");
-  EXPECT_EQ(series("chItemExistenciaDia"), (QStringList{"Existencias Dia: 2024-03-01=100"}));
+  EXPECT_EQ(series("chItemExistenciaDia"), (QStringList{"Existencias Día: 2024-03-01=100"}));
 }
 
 TEST_P(frmHistorialPrueba, VentasPorPeriodoEntreMontosYUnidades) {

@@ -131,8 +131,8 @@ TEST_P(DepositoPuntoPrueba, TodasLasLineasVanAlDepositoElegido) {
     EXPECT_EQ(db_.NivelTransaccion(), 0);
     EXPECT_EQ(ventanas_.veces, c.ventanas);
     if (c.ventanas) {
-      EXPECT_EQ(ventanas_.caption, "Seleccionar Deposito");
-      EXPECT_EQ(ventanas_.prompt, "Seleccione el deposito del punto destino");
+      EXPECT_EQ(ventanas_.caption, "Seleccionar Depósito");
+      EXPECT_EQ(ventanas_.prompt, "Seleccione el depósito del punto destino");
       EXPECT_FALSE(ventanas_.permitioCancelar);
       EXPECT_EQ(ventanas_.claves, (QStringList{"RECIBE", "RECIBE2"}));
     }

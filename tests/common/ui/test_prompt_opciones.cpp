@@ -59,7 +59,7 @@ TEST(ReglasPromptOpciones, DigitKeysChooseOnlyAlternativesShown) {
 }
 
 TEST(ReglasPromptOpciones, TitleCaptionsAndResult) {
-  EXPECT_EQ(ReglasPromptOpciones::titulo(QString()), QStringLiteral("Favor Elegir una Opcion"));
+  EXPECT_EQ(ReglasPromptOpciones::titulo(QString()), QStringLiteral("Favor elija una opción"));
   EXPECT_EQ(ReglasPromptOpciones::titulo(kTitulo), kTitulo);
   EXPECT_EQ(ReglasPromptOpciones::leyendaTouch(0, kUno), QStringLiteral("1 - ") + kUno);
   EXPECT_EQ(ReglasPromptOpciones::leyendaTouch(3, QString()), QStringLiteral("4 - "));
@@ -274,7 +274,7 @@ TEST_F(PromptOpciones, EscapeCancelButtonAndCloseBoxReturnZero) {
 TEST_F(PromptOpciones, EmptyTitleAndOmittedCountShowOneAlternative) {
   alAbrirse([](QDialog* d) { QTest::keyClick(d, Qt::Key_1); });
   EXPECT_EQ(DialogoOpciones::PromptOpciones(false, 1, 0, QString(), kUno), 1);
-  EXPECT_EQ(visto.titulo, QStringLiteral("Favor Elegir una Opcion"));
+  EXPECT_EQ(visto.titulo, QStringLiteral("Favor elija una opción"));
   EXPECT_EQ(visto.leyendas, QStringList({kUno}));
 
   visto = {};
@@ -311,7 +311,7 @@ TEST_F(PromptOpciones, TouchFlagChoosesLargeButtonsNumberedInTheirCaptions) {
   alAbrirse([](QDialog* d) { QTest::mouseClick(hijo(d, "opt2"), Qt::LeftButton); });
   EXPECT_EQ(DialogoOpciones::PromptOpciones(true, 3, 0, QString(), kUno, kVarios, QStringLiteral("Ninguno")), 3);
   EXPECT_EQ(visto.clase, QStringLiteral("frmDLGOpcionesTouch"));
-  EXPECT_EQ(visto.titulo, QStringLiteral("Favor Elegir una Opcion"));
+  EXPECT_EQ(visto.titulo, QStringLiteral("Favor elija una opción"));
   EXPECT_EQ(visto.leyendas, QStringList({QStringLiteral("1 - ") + kUno, QStringLiteral("2 - ") + kVarios,
                                          QStringLiteral("3 - Ninguno")}));
   EXPECT_EQ(visto.predeterminada, -1);

@@ -42,8 +42,8 @@ TEST(ProblemaAccesoServidor, ChecklistThenTestUntilItConnectsOrTheUserGivesUp) {
   };
   const QString exito = UpdateEngineConnectionManager::TextoConexionExitosa();
   const Caso casos[] = {
-      {"cancelada", {vb::Cancel}, {}, false, 0, "Haga click en ACEPTAR"},
-      {"desatendida", {}, {}, false, 0, "Haga click en ACEPTAR"},
+      {"cancelada", {vb::Cancel}, {}, false, 0, "Haga clic en ACEPTAR"},
+      {"desatendida", {}, {}, false, 0, "Haga clic en ACEPTAR"},
       {"conecta", {vb::OK}, {true}, true, 1, "fue exitosa"},
       {"reintenta y conecta", {vb::OK, vb::Retry}, {false, true}, true, 2, "fue exitosa"},
       {"falla y se rinde", {vb::OK, vb::Cancel}, {false}, false, 1, "servidor apagado"},

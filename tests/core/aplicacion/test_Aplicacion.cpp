@@ -598,7 +598,7 @@ TEST_P(TareasPendientes, TaskPromptAndOptionStoreReset) {
     const auto& q = mensajes.ultima();
     EXPECT_EQ(q.titulo, QStringLiteral("Velmora: IMPORTANTE: Favor lea con atención."));
     EXPECT_EQ(q.estilo, vb::OKCancel | vb::DefaultButton2 | vb::Exclamation);
-    EXPECT_TRUE(q.texto.startsWith(QStringLiteral("Si este equipo es el SERVIDOR haga click en ACEPTAR\n\n")));
+    EXPECT_TRUE(q.texto.startsWith(QStringLiteral("Si este equipo es el SERVIDOR haga clic en ACEPTAR\n\n")));
   } else {
     EXPECT_TRUE(mensajes.preguntas().empty());
   }

@@ -179,7 +179,7 @@ TEST_F(Despachador, FilasDeReporteNoHacenNadaVisibleNiPreguntanDerechos) {
       {20041, QStringLiteral("2 Listado General")},
       {20049, QStringLiteral("5 Resumen de ventas")},
       {20080, QStringLiteral("22 Relación de Ventas")},
-      {20082, QStringLiteral("23 Items mas vendidos")},
+      {20082, QStringLiteral("23 Items más vendidos")},
       {20084, QStringLiteral("24 Items menos vendidos")},
       {20086, QStringLiteral("26 Items NO Vendidos")},
       {20088, QStringLiteral("25 Movimiento Inventario por Item")},

@@ -16,7 +16,7 @@ using namespace companias;
 namespace {
 
 const QString kPreparar = QStringLiteral("Para utilizar Velmora debe establecer los datos de la Compañía en la siguiente "
-                                         "ventana\nHaga click en ACEPTAR para continuar o CANCELAR para salir de Velmora");
+                                         "ventana\nHaga clic en ACEPTAR para continuar o CANCELAR para salir de Velmora");
 
 class FichasAnotadas : public ServiciosFichas {
  public:

@@ -87,7 +87,7 @@ TEST_P(PruebaTareasDB, OnlyTheExactNumberEnablesNextAndAWrongOneRunsNothing) {
   EXPECT_TRUE(boton(w, "bSiguiente")->isEnabled());
   EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblNumero"))->text(),
             QStringLiteral("Para continuar esta operación tipee el número ") + n +
-                QStringLiteral(" en el siguiente campo y haga click en Siguiente"));
+                QStringLiteral(" en el siguiente campo y haga clic en Siguiente"));
 }
 
 TEST_P(PruebaTareasDB, ConvertsTheSerialsCommitsAndMarksTheTaskDone) {

@@ -116,7 +116,7 @@ TEST_P(Categorias, ElRenglonPideSegunDepartamentoYCategoriaActual) {
       continue;
     }
     ASSERT_EQ(ventanas.listas.size(), 1u);
-    EXPECT_EQ(ventanas.listas[0].prompt, QStringLiteral("Seleccione una categoría para este renglon:"));
+    EXPECT_EQ(ventanas.listas[0].prompt, QStringLiteral("Seleccione una categoría para este renglón:"));
     EXPECT_EQ(ventanas.listas[0].permitirCancelar, c.cancelable);
     // The line's own category is offered first; without one, the last chosen.
     EXPECT_EQ(ventanas.listas[0].preseleccion, *c.actual ? 2 : 3);

@@ -190,7 +190,7 @@ TEST(EstadoVMAXTest, LosOchoBytesDelEstado) {
   const auto e = EstadoVMAX::Leer(b);
   ASSERT_TRUE(e.has_value());
   EXPECT_EQ(e->TextoError(),
-            QStringLiteral("Impresora fuera de linea o sin papel\r\nMemoria ROM full\r\nFecha inválida\r\n"));
+            QStringLiteral("Impresora fuera de línea o sin papel\r\nMemoria ROM full\r\nFecha inválida\r\n"));
   const QString bloque = e->Bloque();
   EXPECT_TRUE(bloque.contains(QStringLiteral("PRT: 01010000 PRT_4_ImpresoraFueraDeLinea PRT_6_MemoriaRomFull")))
       << bloque.toStdString();

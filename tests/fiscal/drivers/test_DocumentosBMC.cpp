@@ -134,7 +134,7 @@ TEST_F(DocumentosBMCTest, LasLineasComoLaImpresoraLasPide) {
     EXPECT_EQ(d->PasarLinea(c.linea), c.ok) << c.linea.Descripcion.toStdString();
     EXPECT_EQ(Comandos(), c.comandos) << c.linea.Descripcion.toStdString();
   }
-  EXPECT_TRUE(d->Traza().textos().join('\n').contains(QStringLiteral("Esta alicuota no está registrada en la impresora")));
+  EXPECT_TRUE(d->Traza().textos().join('\n').contains(QStringLiteral("Esta alícuota no está registrada en la impresora")));
 }
 
 TEST_F(DocumentosBMCTest, ConElImpuestoIncluidoElPrecioLoLleva) {

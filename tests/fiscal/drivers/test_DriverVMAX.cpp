@@ -188,7 +188,7 @@ TEST_F(DriverVMAXTest, UnRenglonQueNoCabeOConSignoContrarioNoSeImprime) {
   EXPECT_FALSE(d->PasarLinea(Linea("negativo", "-2", "5", "0.16")));
   EXPECT_TRUE(sim.Impresos().isEmpty());
   EXPECT_FALSE(d->PasarLinea(Linea("tasa ajena", "1", "5", "0.12")));
-  EXPECT_TRUE(d->UltimoErrorString().contains(QStringLiteral("Esta alicuota no está registrada en la impresora: 12")))
+  EXPECT_TRUE(d->UltimoErrorString().contains(QStringLiteral("Esta alícuota no está registrada en la impresora: 12")))
       << d->UltimoErrorString().toStdString();
   EXPECT_TRUE(sim.Impresos().isEmpty());
 }
@@ -290,7 +290,7 @@ TEST_F(DriverVMAXTest, CadaFallaGuionadaDeUnRenglon) {
       {"NAK", Falla::NAK, true, 2, 1, nullptr},
       {"ocupada", Falla::Ocupada, true, 2, 1, nullptr},
       // Refused with its fault flag: the reason, no resend.
-      {"sin papel", Falla::SinPapel, false, 1, 0, "Impresora fuera de linea o sin papel"},
+      {"sin papel", Falla::SinPapel, false, 1, 0, "Impresora fuera de línea o sin papel"},
   };
   for (const auto& c : casos) {
     Crear();

@@ -261,7 +261,7 @@ TEST_F(EnlaceEpsonTest, UnComandoRechazadoSeReintentaConSecuenciaNueva) {
   ASSERT_EQ(entorno.preguntas.size(), 1u);
   EXPECT_TRUE(entorno.preguntas.at(0).contains(QStringLiteral("Error de Impresora Fiscal:\r\nCampos de datos inválido")));
   EXPECT_TRUE(entorno.preguntas.at(0).contains(
-      QStringLiteral("ERROR EXTENDIDO: \r\n#79h: Tasa impositiva no válida al agregar renglon")));
+      QStringLiteral("ERROR EXTENDIDO: \r\n#79h: Tasa impositiva no válida al agregar renglón")));
   EXPECT_TRUE(TrazaContiene(QStringLiteral("Cadena Error: ERROR 79")));
 }
 

@@ -27,7 +27,7 @@ TEST(EstadoBMC, CadaErrorDeS2DaSuTextoYSuNivel) {
         QStringLiteral("Memoria fiscal agotada"), QStringLiteral("ERROR GRAVE: Favor llevar la impresora")},
        {}},
       {0x54, EstadoBMC::kFalla,
-       {QStringLiteral("Error o Desbordamiento en los campos de datos"), QStringLiteral("Tasa o alicuota inválida")},
+       {QStringLiteral("Error o Desbordamiento en los campos de datos"), QStringLiteral("Tasa o alícuota inválida")},
        {QStringLiteral("rollo de papel")}},
       {0x70, EstadoBMC::kFalla, {QStringLiteral("La fecha de esta impresora no ha sido programada")}, {}},
       {0x58, EstadoBMC::kFalla, {QStringLiteral("El cajero no ha sido asignado")}, {}},

@@ -141,7 +141,7 @@ TEST(AnalisisErrorEpson, MensajesDeError) {
     const char* texto;
     const char* mensaje;
   } casos[] = {
-      {"ERROR 79", "#79h: Tasa impositiva no válida al agregar renglon"},
+      {"ERROR 79", "#79h: Tasa impositiva no válida al agregar renglón"},
       {"ERROR 0A", "#0Ah: Error en el campo de datos 10"},
       {"ERROR 00", "#00h: Error en el campo de datos 0"},
       {"ERROR 13", "#13h: Error en el campo de datos 19"},

@@ -76,9 +76,9 @@ TEST_F(PruebaVentanaIMEI, NadaSaleSinUnIMEIValidoYSinPais) {
   f.Verificar();
   EXPECT_TRUE(sitio.peticiones().isEmpty());
   ASSERT_EQ(mensajes.preguntas().size(), 4u);
-  EXPECT_EQ(mensajes.preguntas()[0].texto, QStringLiteral("Favor introduzca o escanee aqui un IMEI"));
+  EXPECT_EQ(mensajes.preguntas()[0].texto, QStringLiteral("Favor introduzca o escanee aquí un IMEI"));
   EXPECT_EQ(mensajes.preguntas()[3].texto,
-            QStringLiteral("Esta funcionalidad aun no está disponible para el pais seleccionado"));
+            QStringLiteral("Esta funcionalidad aún no está disponible para el país seleccionado"));
   EXPECT_FALSE(f.ConsultaRealizada());
 }
 

@@ -481,8 +481,8 @@ TEST_F(PreguntasImpresoraTest, DosControladoresAlMismoTiempoNoSeMezclan) {
   EXPECT_EQ(numeroOtro, 501);
   EXPECT_EQ(papel->documentos.size(), 1u);
   EXPECT_EQ(otroPapel->documentos.size(), 1u);
-  EXPECT_EQ(c->Log().count(QStringLiteral("Preparando Impresion fiscal")), 1);
-  EXPECT_EQ(logOtro.count(QStringLiteral("Preparando Impresion fiscal")), 1);
+  EXPECT_EQ(c->Log().count(QStringLiteral("Preparando Impresión fiscal")), 1);
+  EXPECT_EQ(logOtro.count(QStringLiteral("Preparando Impresión fiscal")), 1);
   EXPECT_TRUE(logOtro.contains(QStringLiteral("Obtener Datos de Ultima Transacción...OK")));
   EXPECT_FALSE(c->Log().contains(QStringLiteral("Obtener Datos de Ultima Transacción")));
 }
@@ -559,7 +559,7 @@ TEST_F(ImpresionEnCursoTest, UnSegundoPedidoMientrasImprimeSeRechazaSinTocarElPr
   EXPECT_EQ(rechazos, 1);
   EXPECT_EQ(creados, 1);
   EXPECT_EQ(papel->documentos.size(), 1u);
-  EXPECT_EQ(c->Log().count(QStringLiteral("Preparando Impresion fiscal")), 1);
+  EXPECT_EQ(c->Log().count(QStringLiteral("Preparando Impresión fiscal")), 1);
   EXPECT_FALSE(c->Imprimiendo());
 }
 

@@ -147,12 +147,12 @@ TEST(ModosBusquedaTouch, TituloInstruccionYSegundoValor) {
     EXPECT_EQ(C::ColumnaSecundaria(m), c.columna) << c.modo;
     EXPECT_EQ(C::Caption(m, QStringLiteral("Mascota")), QString::fromUtf8(c.caption)) << c.modo;
     EXPECT_TRUE(
-        C::Instrucciones(m, QStringLiteral("Mascota")).endsWith(QStringLiteral(" y haga click en botón Buscar")));
+        C::Instrucciones(m, QStringLiteral("Mascota")).endsWith(QStringLiteral(" y haga clic en botón Buscar")));
   }
-  EXPECT_EQ(C::Instrucciones(9, {}), QStringLiteral(" y haga click en botón Buscar"));
+  EXPECT_EQ(C::Instrucciones(9, {}), QStringLiteral(" y haga clic en botón Buscar"));
   EXPECT_EQ(
       C::Instrucciones(M::kClientesConServicio2, QStringLiteral("Mascota")),
-      QStringLiteral("Introduzca un texto para buscar por nombre de cliente, o Mascota y haga click en botón Buscar"));
+      QStringLiteral("Introduzca un texto para buscar por nombre de cliente, o Mascota y haga clic en botón Buscar"));
 }
 
 }  // namespace

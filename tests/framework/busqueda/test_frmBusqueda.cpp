@@ -104,7 +104,7 @@ TEST_P(BusquedaPrueba, SinFilasAvisaYSeCierraSola) {
     EXPECT_FALSE(nadie.corrio());
     ASSERT_EQ(mensajes.preguntas().size(), c.mensajes);
     if (c.mensajes) {
-      EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("La búsqueda no arrojo resultados"));
+      EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("La búsqueda no arrojó resultados"));
       EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Buscar Items"));
     }
   }
@@ -352,7 +352,7 @@ TEST_P(BusquedaPrueba, UnaConsultaQueFallaNoSeMuestraComoBusqueda) {
   EXPECT_EQ(mensajes.preguntas()[0].titulo, QStringLiteral("Error"));
   EXPECT_TRUE(mensajes.preguntas()[0].texto.contains(QStringLiteral("NoExiste"), Qt::CaseInsensitive))
       << mensajes.preguntas()[0].texto.toStdString();
-  EXPECT_EQ(mensajes.preguntas()[1].texto, QStringLiteral("Error al intentar ejecutar busqueda"));
+  EXPECT_EQ(mensajes.preguntas()[1].texto, QStringLiteral("Error al intentar ejecutar búsqueda"));
   EXPECT_EQ(guardadas, 0);
 }
 

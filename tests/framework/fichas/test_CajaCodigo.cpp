@@ -216,10 +216,10 @@ TEST_F(Caja, SalirDeLaCajaBuscaAgregaORechaza) {
       {"existente normalizado", QStringLiteral(" a1 "), true, true, 0, false, QString(), QStringLiteral("A1"),
        {QStringLiteral("Local_LlenarForm:A1:0")}},
       {"minusculas y blanco", QStringLiteral("nuevo banco"), true, true, vb::Yes, false,
-       QStringLiteral("Desea agregar este nuevo elemento: NUEVO_BANCO"), QStringLiteral("NUEVO_BANCO"),
+       QStringLiteral("¿Desea agregar este nuevo elemento: NUEVO_BANCO?"), QStringLiteral("NUEVO_BANCO"),
        {QStringLiteral("Local_LlenarForm:NUEVO_BANCO:0"), QStringLiteral("Local_LlenarForm:NUEVO_BANCO:1")}},
       {"no agregar", QStringLiteral("zz"), true, true, vb::No, true,
-       QStringLiteral("Desea agregar este nuevo elemento: ZZ"), QStringLiteral("ZZ"),
+       QStringLiteral("¿Desea agregar este nuevo elemento: ZZ?"), QStringLiteral("ZZ"),
        {QStringLiteral("Local_LlenarForm:ZZ:0")}},
       {"agregar sin preguntar", QStringLiteral("zz"), true, false, 0, false, QString(), QStringLiteral("ZZ"),
        {QStringLiteral("Local_LlenarForm:ZZ:0"), QStringLiteral("Local_LlenarForm:ZZ:1")}},
@@ -228,7 +228,7 @@ TEST_F(Caja, SalirDeLaCajaBuscaAgregaORechaza) {
       {"error al leer", QStringLiteral("err"), true, true, 0, false, QString(), QStringLiteral("ERR"),
        {QStringLiteral("Local_LlenarForm:ERR:0")}},
       {"codigo mas largo que la ficha", QStringLiteral("abcdefghijklmnop"), true, true, vb::Yes, false,
-       QStringLiteral("Desea agregar este nuevo elemento: ABCDEFGHIJKL"), QStringLiteral("ABCDEFGHIJKL"),
+       QStringLiteral("¿Desea agregar este nuevo elemento: ABCDEFGHIJKL?"), QStringLiteral("ABCDEFGHIJKL"),
        {QStringLiteral("Local_LlenarForm:ABCDEFGHIJKL:0"), QStringLiteral("Local_LlenarForm:ABCDEFGHIJKL:1")}},
       {"caja vacia", QString(), true, true, 0, false, QString(), QString(), {}},
       {"solo blancos", QStringLiteral("   "), true, true, 0, false, QString(), QString(), {}},
@@ -372,7 +372,7 @@ TEST_P(CajaItem, LoTecleadoSeResuelveAntesDeCargar) {
     if (!c.encontrado && !c.soloItemValido) {
       // The only question is whether to add it.
       ASSERT_EQ(mensajes.preguntas().size(), 1u);
-      EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Desea agregar este nuevo elemento: NADA"));
+      EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("¿Desea agregar este nuevo elemento: NADA?"));
     }
     if (c.encontrado) {
       EXPECT_EQ(obs.llamadas.value(0), QStringLiteral("Local_LlenarForm:%1:0").arg(c.enLaCaja));

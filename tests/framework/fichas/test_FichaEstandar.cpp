@@ -506,7 +506,7 @@ TEST_F(Estandar, UnCodigoDesconocidoSePreguntaUnaSolaVez) {
   QTest::keyClicks(caja, QStringLiteral("zz"));
   QTest::keyClick(caja, Qt::Key_Return);
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Desea agregar este nuevo elemento: ZZ"));
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("¿Desea agregar este nuevo elemento: ZZ?"));
   EXPECT_FALSE(f.CampoMostrar());
   EXPECT_TRUE(caja->hasFocus());
 
@@ -591,7 +591,7 @@ TEST_F(Estandar, EnterEnLaCajaDeMensajeLaContestaSinVolverABuscarElCodigo) {
     QString texto;
     bool mostrado;
   } casos[] = {
-      {"la pregunta de agregar", true, QStringLiteral("Desea agregar este nuevo elemento: ZZ"), true},
+      {"la pregunta de agregar", true, QStringLiteral("¿Desea agregar este nuevo elemento: ZZ?"), true},
       {"el aviso de no encontrado", false, QString(), false},
   };
   for (const Caso& c : casos) {

@@ -398,7 +398,7 @@ TEST_P(ConsultasBusqueda, PreciosConYSinImpuestoPredeterminado) {
   Busqueda b = busqueda(15, QStringLiteral("A1"));
   b.infoAdic01 = QStringLiteral("02");
   const QString sql = consulta(b);
-  EXPECT_TRUE(columnas(sql).contains(QStringLiteral("Mas IVA"))) << columnas(sql).join(u',').toStdString();
+  EXPECT_TRUE(columnas(sql).contains(QStringLiteral("Más IVA"))) << columnas(sql).join(u',').toStdString();
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(sql));
   QStringList listadas;

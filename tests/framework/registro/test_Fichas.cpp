@@ -178,7 +178,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {72, V, "frmFichasTipo2", "", No, 0},
       {73, V, "frmFichasTipo2", "", No, 0},
       {74, V, "frmPuntoDeVentaRestaurant", "", No, 0},
-      {75, V, "frmRetencionesIVA", "Comprobantes Retencion IVA Proveedores", No, 0},
+      {75, V, "frmRetencionesIVA", "Comprobantes Retención IVA Proveedores", No, 0},
       {76, V, "frmItemsMateriaPrima", "Insumos y Materia prima del Item", No, 0},
       {77, V, "frmEntradaProductos", "", No, 0},
       {78, V, "frmClientesSedes", "Sedes Cliente", No, 0},

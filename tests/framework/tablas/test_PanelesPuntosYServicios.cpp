@@ -399,7 +399,7 @@ TEST_P(PanelesPuntosYServicios, NewPointStartsAsAnOutsideCompanyWithItsDefaults)
   EXPECT_EQ(p->cmbGrupo()->currentText(), QStringLiteral("A"));
   EXPECT_TRUE(p->chkAccesoB2B()->isChecked());
   EXPECT_FALSE(p->chkZonaLibre()->isChecked());
-  EXPECT_EQ(p->lblTags()->text(), QStringLiteral("Haga doble click aquí o pulse F2 para definir tags."));
+  EXPECT_EQ(p->lblTags()->text(), QStringLiteral("Haga doble clic aquí o pulse F2 para definir tags."));
   EXPECT_TRUE(p->dtInicioReportes()->date().isValid());
 }
 

@@ -86,7 +86,7 @@ TEST_P(Ventana, EnModoRestringidoNadaDelataLoCalculado) {
   v.Opciones = [&](const QString& titulo, const QString& uno, const QString& dos) {
     ++opciones;
     EXPECT_EQ(titulo, QStringLiteral("El monto introducido no cuadra"));
-    EXPECT_EQ(uno, QStringLiteral("Revisar e introducir mas tarde"));
+    EXPECT_EQ(uno, QStringLiteral("Revisar e introducir más tarde"));
     EXPECT_EQ(dos, QStringLiteral("Aceptar la diferencia"));
     return respuesta;
   };
@@ -124,7 +124,7 @@ TEST_P(Ventana, EnModoRestringidoNadaDelataLoCalculado) {
   EXPECT_EQ(opciones, 1);
   EXPECT_FALSE(v.Aceptar());
   EXPECT_EQ(escritas("FALTANTE"), 0);
-  EXPECT_EQ(celda(v, 0, 4), QStringLiteral("Si"));
+  EXPECT_EQ(celda(v, 0, 4), QStringLiteral("Sí"));
   EXPECT_EQ(celda(v, 1, 4), QStringLiteral("No"));
   // With the verdicts known the rows are no longer asked.
   v.DeclararRenglon(1);

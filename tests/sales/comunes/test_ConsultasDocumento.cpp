@@ -48,7 +48,7 @@ TEST(ConsultasDocumento, CadaTipoDeMovimientoDaSuNombreYSuTabla) {
     }
   }
   EXPECT_EQ(ConsultasDocumento::TextoEstadoSerial(3), QStringLiteral("Ya Vendido"));
-  EXPECT_EQ(ConsultasDocumento::TextoEstadoSerial(8), QStringLiteral("Deposito incorrecto"));
+  EXPECT_EQ(ConsultasDocumento::TextoEstadoSerial(8), QStringLiteral("Depósito incorrecto"));
 }
 
 TEST(ConsultasDocumento, LaAyudaDeUnCampoSoloParaLosCamposConocidos) {

@@ -259,7 +259,7 @@ TEST_P(Cuentas, LosDiasDeCreditoSePidenAntesYMuevenElVencimiento) {
     m.Vencimiento = m.Fecha.addDays(1);
     cuentas().PedirDiasCredito(m);
     ASSERT_EQ(guion_.preguntas().size(), 1u);
-    EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("DIAS DE CREDITO")));
+    EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("DÍAS DE CRÉDITO")));
     EXPECT_EQ(m.Vencimiento, m.Fecha.addDays(1 + c.dias));
     ASSERT_TRUE(db_.vBeginTrans());
     QString motivo;

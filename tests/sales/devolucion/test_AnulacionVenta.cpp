@@ -571,7 +571,7 @@ TEST_F(PreparacionVenta, DevolucionRechazadaNoTocaLaVenta) {
     const char* aviso;
   } casos[] = {
       {"el usuario no la quiere", [](clsRegistroVenta&) {}, true,
-       "Desea realizar una devolución a partir de esta venta?"},
+       "¿Desea realizar una devolución a partir de esta venta?"},
       {"devolucion de una devolucion",
        [](clsRegistroVenta& r) {
          EncabezadoVenta e = r.Encabezado();

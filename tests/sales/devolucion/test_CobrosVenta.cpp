@@ -229,7 +229,7 @@ TEST_F(Retenciones, DeclinarLaCalculadoraQuitaLaRetencionSoloSiSeConfirma) {
   estado(false);
   guion.responder(vb::No);
   EXPECT_FALSE(registro->AplicarRetencionISLR());
-  EXPECT_EQ(guion.ultima().texto, QStringLiteral("¿Desea quitar la retencion aplicada?"));
+  EXPECT_EQ(guion.ultima().texto, QStringLiteral("¿Desea quitar la retención aplicada?"));
   EXPECT_TRUE(registro->Encabezado().RetencionISLR.AplicaRetISLR);
   guion.responder(vb::Yes);
   EXPECT_TRUE(registro->AplicarRetencionISLR());

@@ -62,7 +62,7 @@ TEST_P(ImpresionVentaFiscalTest, UnFalloNoTocaLaCuentaYUnaVentaIlegibleLoDice) {
   EXPECT_EQ(impresora_->impresos.size(), antes);
   ASSERT_EQ(guion_.preguntas().size(), 1u);
   EXPECT_EQ(guion_.ultima().texto,
-            QStringLiteral("Error al cargar los datos de la venta para imprimir. Intente de nuevo mas tarde."));
+            QStringLiteral("Error al cargar los datos de la venta para imprimir. Intente de nuevo más tarde."));
   EXPECT_EQ(guion_.ultima().estilo, vb::OKOnly | vb::Exclamation);
 }
 

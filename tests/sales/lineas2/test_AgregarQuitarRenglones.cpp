@@ -14,7 +14,7 @@
 namespace {
 
 const QString kUnicoRenglon = QStringLiteral(
-    "No se puede quitar/anular el único renglón que queda. Si desea eliminar toda la cuenta haga click en el "
+    "No se puede quitar/anular el único renglón que queda. Si desea eliminar toda la cuenta haga clic en el "
     "comando correspondiente");
 const QString kNoSePuedeQuitar = QStringLiteral("Este renglón no se puede anular o quitar");
 

@@ -161,7 +161,7 @@ TEST(InfoRenglon, LasPartesQueAparecenSegunLaLinea) {
        {QStringLiteral("\r\n\r\nDESGLOSE CANTIDAD:\r\nTallas S: 2\r\n")}, {}},
       {"compuesto",
        [](LineaVenta& l) { l.Componentes = {{QStringLiteral("PAN"), M("2")}, {QStringLiteral("QUESO"), M("0.25")}}; },
-       {QStringLiteral("CONTENIDO DEL ARTICULO COMPUESTO (UNITARIO): \r\n") + QString(32, QLatin1Char(' ')) +
+       {QStringLiteral("CONTENIDO DEL ARTÍCULO COMPUESTO (UNITARIO): \r\n") + QString(32, QLatin1Char(' ')) +
         QStringLiteral("2      PAN\r\n") + QString(32, QLatin1Char(' ')) + QStringLiteral("0.25   QUESO")},
        {}},
   };

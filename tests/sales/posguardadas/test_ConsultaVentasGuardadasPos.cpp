@@ -149,7 +149,7 @@ TEST_P(ListaVentasPos, TheReviewOpensTheSaleAskedForOrTheOneChosen) {
       ASSERT_TRUE(q.next());
       EXPECT_EQ(q.value(0).toInt(), conFactura_) << "the typed number reaches the list";
     }
-    if (c.tipo == 4) EXPECT_EQ(prompt, QString::fromUtf8("Favor introduzca el número de la NOTA DE CREDITO a buscar:"));
+    if (c.tipo == 4) EXPECT_EQ(prompt, QString::fromUtf8("Favor introduzca el número de la NOTA DE CRÉDITO a buscar:"));
   }
 }
 

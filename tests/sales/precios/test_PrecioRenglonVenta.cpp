@@ -252,7 +252,7 @@ TEST_F(PrecioRenglonPrueba, BelowCostCheck) {
     if (!c.pasa) {
       EXPECT_TRUE(
           mensajes.ultima().texto.startsWith("El precio de este Item fue fijado por debajo del costo:\r\n\r\n"
-                                             "Renglon: 2\r\nItem: B ITEM B\r\nCosto Unitario: "));
+                                             "Renglón: 2\r\nItem: B ITEM B\r\nCosto Unitario: "));
       EXPECT_EQ(mensajes.ultima().estilo, vb::Exclamation);
     }
     // With right 470 no line is looked at.

@@ -305,7 +305,19 @@ TEST(ImpresoraComandasCups, CarriedOverNamesLoseOnlyThisComputersPrefix) {
                {"\\\\KITCHEN\\Ticket1", "KITCHEN", "Ticket1"},
                {"\\\\KITCHEN\\Ticket1", "BAR", "\\\\KITCHEN\\Ticket1"},
                {"ipp://impresora:631/printers/cocina", "BAR", "ipp://impresora:631/printers/cocina"},
-               {"cocina", "BAR", "cocina"}};
+               {"cocina", "BAR", "cocina"},
+               // The host name whole, in any case, with or without a queue.
+               {"\\\\kitchen\\P1", "KITCHEN", "P1"},
+               {"\\\\KITCHEN", "kitchen", ""},
+               {"\\\\KITCHEN\\", "KITCHEN", ""},
+               {"  \\\\KITCHEN\\P1  ", "KITCHEN", "P1"},
+               // Other computers whose names start with this one's.
+               {"\\\\KITCHEN2\\P1", "KITCHEN", "\\\\KITCHEN2\\P1"},
+               {"\\\\kitchen-bar\\P1", "KITCHEN", "\\\\kitchen-bar\\P1"},
+               // A name with characters a pattern would read.
+               {"\\\\PC.1\\P1", "PC.1", "P1"},
+               {"\\\\PCX1\\P1", "PC.1", "\\\\PCX1\\P1"},
+               {"\\\\KITCHEN\\P1", "", "\\\\KITCHEN\\P1"}};
   for (const auto& c : casos)
     EXPECT_EQ(ImpresoraComandasCups::RutaImpresoraLocal(QString::fromUtf8(c.ruta), QString::fromUtf8(c.equipo)),
               QString::fromUtf8(c.cola))

@@ -105,7 +105,7 @@ TEST_P(DepartamentosRequeridosPrueba, WhatTheLinesRequireAndWhatCountsTowardsIt)
     } else {
       ASSERT_EQ(mensajes_.preguntas().size(), 1u);
       EXPECT_EQ(mensajes_.ultima().texto,
-                QStringLiteral("Se requiere incluir %1 item(s) del departamento Depto CAR (CAR)\r\n\r\nHaga click en "
+                QStringLiteral("Se requiere incluir %1 item(s) del departamento Depto CAR (CAR)\r\n\r\nHaga clic en "
                                "ACEPTAR si desea procesar esta venta de todos modos")
                     .arg(QLatin1String(c.faltan)));
       EXPECT_EQ(mensajes_.ultima().estilo, vb::OKCancel | vb::Exclamation | vb::DefaultButton2);

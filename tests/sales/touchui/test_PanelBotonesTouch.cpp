@@ -189,7 +189,7 @@ TEST_P(PanelPrueba, MarcasYModoEdicion) {
   // button from.
   sql(QStringLiteral("DELETE FROM Pos03Botones"));
   panel_->MostrarPaginaBotones();
-  EXPECT_EQ(vista(), QStringList{QStringLiteral("Haga click secundario aquí")});
+  EXPECT_EQ(vista(), QStringList{QStringLiteral("Haga clic secundario aquí")});
   EXPECT_TRUE(panel_->TagBoton(0).isEmpty());
 }
 

@@ -94,4 +94,14 @@ TEST_P(frmPos03Arranque, TouchButtonsNeverTakeTheFocus) {
   for (QPushButton* b : f.findChildren<QPushButton*>()) EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
 }
 
+// The action and payment buttons show their captions whole.
+TEST_P(frmPos03Arranque, TheActionButtonsShowTheirCaptionsWhole) {
+  frmPos03& f = ventana();
+  for (QPushButton* b : {f.bDev_[0], f.bDev_[1], f.bVenta_[0], f.bVenta_[1]}) {
+    SCOPED_TRACE(b->text().toStdString());
+    EXPECT_LE(b->sizeHint().width(), b->width());
+    EXPECT_LE(b->sizeHint().height(), b->height() + 4);
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(frmPos03Arranque);

@@ -384,7 +384,7 @@ TEST_P(ComandosItems, DobleClicEnTagsYEnLaExistencia) {
   ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
   QTest::mouseDClick(f.lbl(10), Qt::LeftButton);
   EXPECT_EQ(tags.editados, QStringList{QStringLiteral("A")});
-  EXPECT_EQ(f.lbl(10)->text(), QStringLiteral("Haga doble click aquí o pulse F2 para definir tags."));
+  EXPECT_EQ(f.lbl(10)->text(), QStringLiteral("Haga doble clic aquí o pulse F2 para definir tags."));
   QTest::mouseDClick(f.txtExistencia(), Qt::LeftButton);
   ASSERT_EQ(fichas.abiertas.size(), 1u);
   EXPECT_EQ(fichas.abiertas[0].numero, frmItems::kFichaExistencias);

@@ -31,15 +31,15 @@ TEST_F(PruebaVentanaOpciones, SinElDerechoDeAbrirLaVentanaNoSeMuestra) {
 TEST_F(PruebaVentanaOpciones, ElArbolTieneSusCategoriasExpandidas) {
   struct Nodo { int entrada; const char* texto; const char* padre; };
   const Nodo nodos[] = {
-      {1, "Opciones de éste Equipo", nullptr}, {2, "Apariencia", "Opciones de éste Equipo"},
-      {3, "Equipo Dedicado", "Opciones de éste Equipo"}, {4, "Opciones Globales", nullptr},
-      {5, "Punto de Venta", "Opciones de éste Equipo"}, {6, "Dispositivos", "Opciones de éste Equipo"},
+      {1, "Opciones de este equipo", nullptr}, {2, "Apariencia", "Opciones de este equipo"},
+      {3, "Equipo Dedicado", "Opciones de este equipo"}, {4, "Opciones Globales", nullptr},
+      {5, "Punto de Venta", "Opciones de este equipo"}, {6, "Dispositivos", "Opciones de este equipo"},
       {7, "Gavetas y Displays", "Dispositivos"}, {8, "Balanza electrónica", "Dispositivos"},
       {9, "Colectora de Datos", "Dispositivos"}, {10, "Configuración OPOS", "Dispositivos"},
-      {11, "Renglones", "Opciones de éste Equipo"}, {12, "Servidor VelmoraCloud", "Opciones Globales"},
+      {11, "Renglones", "Opciones de este equipo"}, {12, "Servidor VelmoraCloud", "Opciones Globales"},
       {13, "Emisión de documentos", "Opciones Globales"}, {14, "Servicios", "Opciones Globales"},
       {15, "Activar Funciones", "Opciones Globales"}, {16, "Cuenta Administrativa", "Opciones Globales"},
-      {17, "Alicuota IVA", "Opciones Globales"}, {18, "Imagen de la Empresa", "Opciones Globales"},
+      {17, "Alícuota IVA", "Opciones Globales"}, {18, "Imagen de la Empresa", "Opciones Globales"},
       {19, "Envío de e-mail", "Opciones Globales"}};
   auto v = abrir();
   EXPECT_EQ(v->windowTitle(), kTitulo);

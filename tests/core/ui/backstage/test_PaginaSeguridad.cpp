@@ -133,7 +133,7 @@ TEST_F(PruebaPaginaSeguridad, ElInterruptorAbreLaCintaCierraElBackstageYEnciende
   EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Conceder permisos"));
   EXPECT_EQ(mensajes.ultima().estilo, vb::Question | vb::OKOnly);
   EXPECT_EQ(mensajes.ultima().texto,
-            QStringLiteral("Se activaron todos los botones del sistema\r\n\r\nPuede hacer click en el icono deseado "
+            QStringLiteral("Se activaron todos los botones del sistema\r\n\r\nPuede hacer clic en el icono deseado "
                            "para aprobar los permisos correspondientes utilizando la contraseña del usuario DEF"));
   // Already on: it stays on and the ribbon is opened up again.
   EXPECT_TRUE(pagina.pulsar(B::BSActivarPermiso));

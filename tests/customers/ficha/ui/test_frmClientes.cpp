@@ -308,7 +308,7 @@ TEST_P(FichaClientesPrueba, LosTagsSeMuestranYSeEditanSoloDeUnClienteGuardado) {
   {
     frmClientes f;
     abrir(f, QStringLiteral("DEF"));
-    EXPECT_EQ(f.lblTags()->text(), QStringLiteral("DEF|idCliente|Clientes_Tags|3|Haga doble click aquí o pulse F2 "
+    EXPECT_EQ(f.lblTags()->text(), QStringLiteral("DEF|idCliente|Clientes_Tags|3|Haga doble clic aquí o pulse F2 "
                                                   "para definir tags"));
     QTest::mouseDClick(f.lblTags(), Qt::LeftButton);
     EXPECT_EQ(tags.editados, QStringList{QStringLiteral("DEF|idCliente|Clientes_Tags")});

@@ -60,7 +60,7 @@ TEST_F(PruebaVentanaBalanza, PesoByteAByteYAceptar) {
   const bool visto = esperarPeso(QStringLiteral("0.750 Kg"));
   t.join();
   ASSERT_TRUE(visto);
-  EXPECT_EQ(ventana->Label2()->text(), QStringLiteral("Balanza en linea"));
+  EXPECT_EQ(ventana->Label2()->text(), QStringLiteral("Balanza en línea"));
   EXPECT_TRUE(ventana->cmdAceptar()->isEnabled());
   ventana->cmdAceptar()->click();
   EXPECT_EQ(ventana->result(), QDialog::Accepted);
@@ -99,7 +99,7 @@ TEST_F(PruebaVentanaBalanza, CancelarNoEsUnPeso) {
 TEST_F(PruebaVentanaBalanza, BalanzaCalladaVuelveAlAvisoEnElReloj) {
   balanza.Estable("0.300kg");
   ASSERT_TRUE(esperarPeso(QStringLiteral("0.300 Kg")));
-  EXPECT_EQ(ventana->Label2()->text(), QStringLiteral("Balanza en linea"));
+  EXPECT_EQ(ventana->Label2()->text(), QStringLiteral("Balanza en línea"));
   reloj->ms += 60000;
   ventana->Atender();
   EXPECT_EQ(ventana->Label2()->text(), kSinDatos);

@@ -200,7 +200,7 @@ TEST_P(RevisarFichaPrueba, UnaConsultaQueNoCorreLoDice) {
   Guion g({});
   EXPECT_FALSE(RevisionFicha::RevisarFicha(kFicha));
   ASSERT_FALSE(mensajes.preguntas().empty());
-  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Error al intentar ejecutar busqueda"));
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Error al intentar ejecutar búsqueda"));
 }
 
 TEST_P(RevisarFichaPrueba, ElFiltroActuaDesdeElCuartoCaracter) {

@@ -149,7 +149,7 @@ TEST_P(frmPos01Llamadas, TheListShowsTheKeyboardColumnsAndTheLines) {
     int columna;
     const char* titulo;
     bool visible, derecha;
-  } columnas[] = {{0, "Código", true, false},   {1, "Descripción", true, false}, {2, "Almacen", false, false},
+  } columnas[] = {{0, "Código", true, false},   {1, "Descripción", true, false}, {2, "Almacén", false, false},
                   {3, "Cant", true, true},       {4, "Unidad", false, false},     {5, "Lista Precio", false, false},
                   {6, "P Unit", true, true},     {7, "Importe", true, true},      {8, "%", true, true}};
   for (const auto& c : columnas) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>
 
@@ -24,7 +25,6 @@ TEST_P(CompletadorPrefijoPrueba, APageAsTypedThenNarrowedInMemory) {
   auto* c = new CompletadorPrefijo(
       std::make_shared<ConsultaPrefijoCodigos>(db_, QStringLiteral("Items"), QStringLiteral("idItem"), QString(), 3),
       &caja);
-  caja.setCompleter(c);
   caja.show();
   struct Paso {
     const char* tecla;
@@ -43,6 +43,36 @@ TEST_P(CompletadorPrefijoPrueba, APageAsTypedThenNarrowedInMemory) {
     EXPECT_EQ(c->Ofrecidos(), p.ofrecidos);
     EXPECT_EQ(c->Lecturas(), p.lecturas);
   }
+}
+
+// Each code is offered with its name beside it, also once narrowed in
+// memory; the entry chosen puts only the code in the box.
+TEST_P(CompletadorPrefijoPrueba, TheNameBesideTheCodeAndOnlyTheCodeChosen) {
+  for (const auto& [codigo, nombre] : {std::pair{"C1", "JUAN PÉREZ"}, std::pair{"C2", ""}, std::pair{"D1", "OTRO"}})
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('%1', '%2')")
+                                    .arg(QString::fromUtf8(codigo), QString::fromUtf8(nombre))));
+  QComboBox caja;
+  caja.setEditable(true);
+  auto* c = new CompletadorPrefijo(
+      std::make_shared<ConsultaPrefijoCodigos>(
+          ConsultaPrefijoCodigos(db_, QStringLiteral("Clientes"), QStringLiteral("idCliente")).ConNombre(
+              QStringLiteral("Descripcion"))),
+      &caja);
+  caja.show();
+  caja.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&caja));
+  caja.setFocus();
+  QTest::keyClicks(caja.lineEdit(), QStringLiteral("c"));
+  EXPECT_EQ(c->Ofrecidos(), QStringList({"C1", "C2"}));
+  EXPECT_EQ(c->Mostrados(), QStringList({QString::fromUtf8("C1 — JUAN PÉREZ"), QStringLiteral("C2")}));
+  QTest::keyClicks(caja.lineEdit(), QStringLiteral("1"));
+  EXPECT_EQ(c->Lecturas(), 1);
+  EXPECT_EQ(c->Mostrados(), QStringList({QString::fromUtf8("C1 — JUAN PÉREZ")}));
+  // The entry chosen in the list.
+  ASSERT_TRUE(c->popup()->isVisible());
+  c->popup()->setCurrentIndex(c->completionModel()->index(0, 0));
+  QTest::keyClick(c->popup(), Qt::Key_Return);
+  EXPECT_EQ(caja.lineEdit()->text(), QStringLiteral("C1"));
 }
 
 VELMORA_EN_CADA_MOTOR(CompletadorPrefijoPrueba);

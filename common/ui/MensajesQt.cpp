@@ -44,8 +44,15 @@ IServicioMensajes* crear() {
 }();
 }  // namespace
 
+QString MensajesQt::ConSaltosDeLinea(const QString& texto) {
+  QString t = texto;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
 int MensajesQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
-  QMessageBox box(icono(estilo), titulo.isEmpty() ? QApplication::applicationName() : titulo, texto,
+  QMessageBox box(icono(estilo), titulo.isEmpty() ? QApplication::applicationName() : titulo, ConSaltosDeLinea(texto),
                   QMessageBox::NoButton, QApplication::activeWindow());
   const auto lista = botones(estilo);
   for (const auto& b : lista) box.addButton(b.first);
@@ -61,7 +68,7 @@ int MensajesQt::MsgBox(const QString& texto, int estilo, const QString& titulo) 
 
 bool MensajesQt::InputBox(const QString& texto, const QString& titulo, QString& valor) {
   bool ok = false;
-  const QString r = QInputDialog::getText(QApplication::activeWindow(), titulo, texto,
+  const QString r = QInputDialog::getText(QApplication::activeWindow(), titulo, ConSaltosDeLinea(texto),
                                           QLineEdit::Normal, valor, &ok);
   if (ok) valor = r;
   return ok;

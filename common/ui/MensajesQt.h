@@ -8,4 +8,8 @@ class ZEL_VUZAZIR_EXPORT MensajesQt : public IServicioMensajes {
  public:
   int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
   bool InputBox(const QString& texto, const QString& titulo, QString& valor) override;
+
+  // The texts come with the old carriage-return line ends ("\r", "\r\n");
+  // Qt breaks a line only at "\n".
+  static QString ConSaltosDeLinea(const QString& texto);
 };

@@ -257,8 +257,8 @@ TEST_P(frmPos01Foco, TheStockIsCheckedWhenTheItemIsScanned) {
     const char* mensaje;  // part of the message shown; nullptr: none
   } casos[] = {
       {"no rights: refused", {}, 0, false, "Existencia actual: "},
-      {"158: asked, Yes goes on", {158}, vb::Yes, true, "Haga click en \"SI\" para continuar"},
-      {"158: asked, No refuses", {158}, vb::No, false, "Haga click en \"NO\" para cancelar venta"},
+      {"158: asked, Yes goes on", {158}, vb::Yes, true, "Haga clic en \"SÍ\" para continuar"},
+      {"158: asked, No refuses", {158}, vb::No, false, "Haga clic en \"NO\" para cancelar venta"},
       {"158 and 159: nothing asked", {158, 159}, 0, true, nullptr},
   };
   for (const auto& c : casos) {

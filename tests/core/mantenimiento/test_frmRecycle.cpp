@@ -4,6 +4,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
 #include "TablasMantenimiento.h"
 #include "clsZelVuzazir.h"
@@ -208,3 +210,34 @@ TEST_P(PruebaElementosOcultos, ExportGoesToTheInstalledExporterElseSaysNotAvaila
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaElementosOcultos);
+
+// The recycle bin on a database made from the shipped scripts, as a new
+// shop has it: every hidden item and staff member with who hid it, when and
+// from where, and no error.
+class PapeleraEnBaseNueva : public PruebaConEsquema {
+ protected:
+  void sql(const QString& s) { tablas::ejecutar(db(), s); }
+  clsZelVuzazir zel;
+  MensajesGuionados mensajes;
+};
+
+TEST_P(PapeleraEnBaseNueva, ListaLosItemsYVendedoresOcultosSinErrores) {
+  sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('{E1}', 'CAJA 1')"));
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, Oculto, OcultoPor, OcultoDesde, OcultoFecha) VALUES "
+                     "('A1', 'Tornillo', 1, 'ANA', '{E1}', '2024-03-05 14:30:00')"));
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre, Oculto, OcultoPor, OcultoDesde, OcultoFecha) VALUES "
+                     "('V1', 'Pedro Pérez', 1, 'LUIS', '{E1}', '2024-01-02 08:15:00'), ('V2', 'Activo', 0, NULL, "
+                     "NULL, NULL)"));
+  frmRecycle w(db_, zel);
+  EXPECT_TRUE(mensajes.preguntas().empty()) << mensajes.ultima().texto.toStdString();
+  const auto& m = w.Modelo();
+  ASSERT_EQ(m.rowCount(), 2);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Elementos ocultos en la Base de Datos (2)"));
+  EXPECT_EQ(fila(m, 0).mid(0, 4), (QStringList{QStringLiteral("Item"), QStringLiteral("A1"), QStringLiteral("Tornillo"),
+                                              QStringLiteral("ANA")}));
+  EXPECT_EQ(fila(m, 1).mid(0, 4), (QStringList{QStringLiteral("Vendedor"), QStringLiteral("V1"),
+                                              QStringLiteral("Pedro Pérez"), QStringLiteral("LUIS")}));
+  EXPECT_EQ(fila(m, 1).last(), QStringLiteral("CAJA 1"));
+}
+
+VELMORA_EN_CADA_MOTOR(PapeleraEnBaseNueva);

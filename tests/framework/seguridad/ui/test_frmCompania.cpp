@@ -118,7 +118,7 @@ TEST_P(FichaCompaniaPrueba, UnaCompaniaNuevaSeGuardaConSuSedeDEFYSuNumeracion) {
   f.txtDireccion(0)->setPlainText(QStringLiteral("calle"));
   f.bGuardar_Click();
   EXPECT_EQ(leer(QStringLiteral("SELECT Descripcion, RIF, Direccion, idMoneda FROM Companias WHERE idCompania = 'NUEVA'")),
-            QStringList{QStringLiteral("NUEVA|J1|CALLE|VEF")});
+            QStringList{QStringLiteral("NUEVA|J1|CALLE|VES")});
   EXPECT_EQ(leer(QStringLiteral("SELECT idCompaniaSede, Inv, Grupo FROM CompaniasSede WHERE idCompania = 'NUEVA'")),
             QStringList{QStringLiteral("DEF|DEF|Empresas")});
   EXPECT_EQ(leer(QStringLiteral("SELECT idDocumento FROM Correlativo WHERE idCompania = 'NUEVA'")).size(), 12);

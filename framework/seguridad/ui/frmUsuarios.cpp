@@ -15,6 +15,7 @@
 #include "clsSQLSyntaxEngine.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
+#include "fichas/UtilidadesFicha.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "listas/ui/CombosFicha.h"
 #include "mensajes/ServicioMensajes.h"
@@ -325,13 +326,20 @@ bool frmUsuarios::Local_GuardarRegistro() {
                              vb::Exclamation, windowTitle());
     return false;
   }
+  // A code taken (by another station since the card proposed it) is told
+  // once, in plain words.
+  if (nuevo &&
+      UtilidadesFicha::CodigoTomado(*db, QStringLiteral("Usuarios"), QStringLiteral("idUsuario"), codigo, windowTitle()))
+    return false;
+  const qint64 avisados = db->ErroresMostrados();
   // The user and his first password stand or fall together.
-  const bool ok = AlmacenUsuarios(*db).Guardar(d, nuevo);
-  if (!ok) {
-    // Nothing of the save was kept: the database's error came first.
-    ServicioMensajes::MsgBox(nuevo ? QStringLiteral("Error al intentar agregar un nuevo registro")
-                                   : QStringLiteral("Error al intentar actualizar esta ficha o registro"),
-                             vb::Exclamation, windowTitle());
+  if (!AlmacenUsuarios(*db).Guardar(d, nuevo)) {
+    // Nothing of the save was kept; the user hears why once: from the
+    // database when it refused, else from the card.
+    if (db->ErroresMostrados() == avisados)
+      ServicioMensajes::MsgBox(nuevo ? QStringLiteral("Error al intentar agregar un nuevo registro")
+                                     : QStringLiteral("Error al intentar actualizar esta ficha o registro"),
+                               vb::Exclamation, windowTitle());
     return false;
   }
   for (QLineEdit* c : {clave_, confirmacion_}) c->clear();

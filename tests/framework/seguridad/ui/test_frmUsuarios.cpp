@@ -165,6 +165,24 @@ TEST_P(FichaUsuariosPrueba, UnUsuarioNuevoSeGuardaConSuClaveInicialYEntraEnLaLis
   EXPECT_FALSE(f.txtClave(0)->isVisible());
 }
 
+// A new user whose code another station took meanwhile: told once that the
+// code is in use, and the other user is left as he was.
+TEST_P(FichaUsuariosPrueba, UnCodigoQueYaExisteSeAvisaUnaSolaVez) {
+  frmUsuarios f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("ANA"), true));
+  usuario(QStringLiteral("ANA"), QStringLiteral("VENTAS"), QStringLiteral("suya"));
+  f.txtDescripcion()->setText(QStringLiteral("ana"));
+  f.txtClave(0)->setText(QStringLiteral("Caja2024"));
+  f.txtClave(1)->setText(QStringLiteral("Caja2024"));
+  mensajes_.limpiar();
+  f.bGuardar_Click();
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Este código ya está siendo utilizado, favor introduzca otro código"));
+  EXPECT_EQ(texto("SELECT idGrupo FROM Usuarios WHERE idUsuario='ANA'"), QStringLiteral("VENTAS"));
+  EXPECT_TRUE(seguridad_->ComprobarClaveUsuario(QStringLiteral("ANA"), QStringLiteral("suya")));
+  EXPECT_TRUE(f.Agregar());
+}
+
 TEST_P(FichaUsuariosPrueba, UnAdministradorSigueSiendoloAunqueLaCajaMuestreOtroGrupo) {
   frmUsuarios f;
   ASSERT_TRUE(cargar(f, QStringLiteral("JEFE")));

@@ -155,8 +155,11 @@ void frmDLGLogin::ActualizarEspera() {
   bPin_->setEnabled(pin <= 0);
   const qint64 falta = std::max(usuario, pin);
   if (falta <= 0) {
-    lblEspera_->hide();
-    lblEspera_->clear();
+    if (lblEspera_->isVisibleTo(this)) {
+      lblEspera_->hide();
+      lblEspera_->clear();
+      adjustSize();
+    }
     reloj_->stop();
     return;
   }
@@ -164,7 +167,11 @@ void frmDLGLogin::ActualizarEspera() {
   lblEspera_->setText(QStringLiteral("Demasiados intentos fallidos seguidos. Espere ") +
                       (segundos == 1 ? QStringLiteral("1 segundo") : QString::number(segundos) + QStringLiteral(" segundos")) +
                       QStringLiteral(" antes de intentar de nuevo."));
-  lblEspera_->show();
+  if (!lblEspera_->isVisibleTo(this)) {
+    lblEspera_->show();
+    // The dialog grows to show the whole notice.
+    adjustSize();
+  }
   if (!reloj_->isActive()) reloj_->start();
 }
 

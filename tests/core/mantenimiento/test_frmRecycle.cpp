@@ -1,6 +1,7 @@
 #include <QAbstractItemModel>
 #include <QPushButton>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 
@@ -238,6 +239,36 @@ TEST_P(PapeleraEnBaseNueva, ListaLosItemsYVendedoresOcultosSinErrores) {
   EXPECT_EQ(fila(m, 1).mid(0, 4), (QStringList{QStringLiteral("Vendedor"), QStringLiteral("V1"),
                                               QStringLiteral("Pedro Pérez"), QStringLiteral("LUIS")}));
   EXPECT_EQ(fila(m, 1).last(), QStringLiteral("CAJA 1"));
+}
+
+
+// A database made before the staff kept who hid them and before the
+// permission tree shipped (version 10), once upgraded: the recycle bin
+// opens and the tree is there, on both engines.
+TEST_P(PapeleraEnBaseNueva, UnaBaseAnteriorActualizadaAbreLaPapeleraYTraeElArbolDePermisos) {
+  for (const char* c : {"OcultoPor", "OcultoFecha", "OcultoDesde"})
+    sql(QStringLiteral("ALTER TABLE Personal DROP COLUMN ") + QString::fromLatin1(c));
+  sql(QStringLiteral("DELETE FROM DetalleArbol"));
+  sql(QStringLiteral("UPDATE Valores SET ValorLargo = 10 WHERE idVariable = 'DBVERSION'"));
+  EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
+  e.NombreDB = motor() == MotorPrueba::SQLite ? QString() : db().databaseName();
+  ASSERT_TRUE(e.ActualizarBaseDeDatos()) << e.Log().toStdString() << e.UltimoError().toStdString();
+  EXPECT_GE(e.LeerVersionDB(), 11);
+  // Run again, the upgrade finds nothing left to do.
+  sql(QStringLiteral("UPDATE Valores SET ValorLargo = 10 WHERE idVariable = 'DBVERSION'"));
+  ASSERT_TRUE(e.ActualizarBaseDeDatos()) << e.Log().toStdString() << e.UltimoError().toStdString();
+
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre, Oculto, OcultoPor) VALUES ('V1', 'Pedro', 1, 'ANA')"));
+  frmRecycle w(db_, zel);
+  EXPECT_TRUE(mensajes.preguntas().empty()) << mensajes.ultima().texto.toStdString();
+  ASSERT_EQ(w.Modelo().rowCount(), 1);
+  EXPECT_EQ(fila(w.Modelo(), 0).mid(0, 4), (QStringList{QStringLiteral("Vendedor"), QStringLiteral("V1"),
+                                                       QStringLiteral("Pedro"), QStringLiteral("ANA")}));
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM DetalleArbol WHERE idModulo = 'SEGURIDAD' AND idCategoria = "
+                                    "20051")));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1);
 }
 
 VELMORA_EN_CADA_MOTOR(PapeleraEnBaseNueva);

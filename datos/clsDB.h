@@ -116,6 +116,9 @@ class VELMORA_DATOS_EXPORT clsDB {
   void MostrarErroresDB(qint32 vHWND = 0);
   QString RutaArchivoErrores() const;
   QSqlError UltimoError() const { return ultimoError_; }
+  // How many errors this object has shown the user so far: a window that
+  // saw a store fail tells the user only when the database did not.
+  qint64 ErroresMostrados() const { return erroresMostrados_; }
 
   // The dialect of a driver name; false when the driver is not one the
   // program opens.
@@ -241,6 +244,7 @@ class VELMORA_DATOS_EXPORT clsDB {
   };
   void mostrar(const ErrorPendiente& e) const;
   mutable std::optional<ErrorPendiente> errorPendiente_;
+  mutable qint64 erroresMostrados_ = 0;
   void registrarTraza(const QString& texto);
   void actualizarPanel();
   QString nombreProducto() const;

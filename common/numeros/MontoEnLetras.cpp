@@ -76,7 +76,8 @@ QString MontoEnLetras::NombreMoneda(const QString& codigo, bool plural) {
   if (c == QLatin1String("eur")) return plural ? QStringLiteral("Euros") : QStringLiteral("Euro");
   if (c == QLatin1String("usd")) return plural ? QStringLiteral("Dólares") : QStringLiteral("Dolar");
   if (c == QLatin1String("mxn")) return QStringLiteral("M.N.");
-  if (c == QLatin1String("vef")) return plural ? QStringLiteral("Bolívares") : QStringLiteral("Bolívar");
+  // The current bolívar (VES) and the one before it (VEF) have the same name.
+  if (c == QLatin1String("ves") || c == QLatin1String("vef")) return plural ? QStringLiteral("Bolívares") : QStringLiteral("Bolívar");
   return {};
 }
 

@@ -1,11 +1,13 @@
 #include "companias/AsistentePrimeraCompania.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include "campos/ReglasCampos.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
+#include "seguridad/CredencialesUsuario.h"
 #include "ServiciosSeguridad.h"
 
 namespace {
@@ -34,7 +36,27 @@ QString AsistentePrimeraCompania::CodigoDesdeNombre(const QString& nombre) {
   return NormalizarCodigo(codigo);
 }
 
+bool AsistentePrimeraCompania::PideImpuestos(const QString& codigoPais) {
+  return codigoPais.trimmed().compare(QLatin1String("VE"), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<TasaImpuesto> AsistentePrimeraCompania::LeerPorcentaje(const QString& texto) {
+  QString t = texto.trimmed();
+  t.remove(u'%');
+  t = t.trimmed().replace(u',', u'.');
+  if (t.isEmpty()) return std::nullopt;
+  const std::optional<TasaImpuesto> tasa = TasaImpuesto::leerPorcentaje(t, QLocale::c());
+  // A tenth of a percent is the finest rate the tax card keeps.
+  constexpr qint64 kDecima = TasaImpuesto::kEscala / 1000;
+  if (!tasa || tasa->cienMillonesimas() <= 0 || tasa->cienMillonesimas() >= TasaImpuesto::kEscala ||
+      tasa->cienMillonesimas() % kDecima != 0)
+    return std::nullopt;
+  return tasa;
+}
+
 AsistentePrimeraCompania::Aviso AsistentePrimeraCompania::Revisar(Entradas& e) {
+  e.tasaGeneral.reset();
+  e.tasaReducida.reset();
   if (!e.soloClave) {
     if (e.codigoPais.isEmpty()) return aviso(Control::Pais, QStringLiteral("Favor elija un país para continuar"), false);
     if (!e.ventas[0] && !e.ventas[1] && !e.ventas[2])
@@ -53,6 +75,20 @@ AsistentePrimeraCompania::Aviso AsistentePrimeraCompania::Revisar(Entradas& e) {
     if (e.nombre.isEmpty()) return aviso(Control::Nombre, QStringLiteral("Debe introducir un valor en esta casilla"), true);
     e.codigo = NormalizarCodigo(e.codigo);
     if (e.codigo.isEmpty()) return aviso(Control::Codigo, QStringLiteral("Debe introducir un código en esta casilla"), true);
+    e.rif = e.rif.trimmed().toUpper();
+    if (e.rif.isEmpty())
+      return aviso(Control::RIF, QStringLiteral("Debe introducir la identificación fiscal de la empresa"), true);
+    if (PideImpuestos(e.codigoPais)) {
+      const QString invalida = QStringLiteral("Introduzca un porcentaje mayor que 0 y menor que 100, con un decimal "
+                                              "como máximo");
+      e.tasaGeneral = LeerPorcentaje(e.ivaGeneral);
+      if (!e.tasaGeneral) return aviso(Control::IvaGeneral, invalida, true);
+      e.tasaReducida = LeerPorcentaje(e.ivaReducido);
+      if (!e.tasaReducida) return aviso(Control::IvaReducido, invalida, true);
+      if (*e.tasaReducida == *e.tasaGeneral)
+        return aviso(Control::IvaReducido, QStringLiteral("Los valores de las alicuotas deben ser diferentes entre sí"),
+                     true);
+    }
   }
   // Passwords do not depend on letter case.
   e.clave = e.clave.toLower();
@@ -61,6 +97,11 @@ AsistentePrimeraCompania::Aviso AsistentePrimeraCompania::Revisar(Entradas& e) {
     return aviso(Control::Clave, QStringLiteral("Las contraseñas en estas casillas no coinciden"), true);
   if (e.clave.trimmed().isEmpty())
     return aviso(Control::Clave, QStringLiteral("Debe introducir una contraseña para el usuario DEF"), true);
+  if (!CredencialesUsuario::LongitudClaveValida(e.clave))
+    return aviso(Control::Clave,
+                 QStringLiteral("La contraseña puede tener hasta %1 caracteres")
+                     .arg(CredencialesUsuario::kLongitudMaximaClave),
+                 true);
   return {};
 }
 

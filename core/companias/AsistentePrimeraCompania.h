@@ -2,6 +2,9 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+
+#include "numeros/TasaImpuesto.h"
 
 class clsDB;
 
@@ -15,10 +18,12 @@ class AsistentePrimeraCompania {
   static constexpr std::array<qint32, 3> kPermisosVentas{20033, 26120, 20069};
   static constexpr int kLongitudCodigo = 12;
   static constexpr int kLongitudNombre = 150;
-  static constexpr int kLongitudClave = 10;
+  // The VAT a new Venezuelan company starts with, as the wizard proposes it.
+  static constexpr const char* kIvaGeneralPropuesto = "16";
+  static constexpr const char* kIvaReducidoPropuesto = "8";
 
   // Where a failed check sends the user.
-  enum class Control { Ninguno, Pais, Ventas, Nombre, Codigo, Clave };
+  enum class Control { Ninguno, Pais, Ventas, Nombre, Codigo, RIF, IvaGeneral, IvaReducido, Clave };
   struct Aviso {
     Control control = Control::Ninguno;
     QString texto;
@@ -36,11 +41,25 @@ class AsistentePrimeraCompania {
     std::array<bool, 3> ventas{false, false, false};
     QString nombre;
     QString codigo;
+    QString rif;
+    // The VAT rates as percents typed ("16", "8" or "12,5"), asked of a
+    // Venezuelan company only.
+    QString ivaGeneral;
+    QString ivaReducido;
     QString clave;
     QString claveRepetida;
     // Only the password is asked: the installation has its company.
     bool soloClave = false;
+    // What Revisar read from the percents, as fractions (0.16).
+    std::optional<TasaImpuesto> tasaGeneral;
+    std::optional<TasaImpuesto> tasaReducida;
   };
+
+  // Whether the wizard asks the VAT rates of a company of this country.
+  static bool PideImpuestos(const QString& codigoPais);
+  // A percent as typed, with either decimal separator: more than 0, less
+  // than 100, one decimal at most. No value otherwise.
+  static std::optional<TasaImpuesto> LeerPorcentaje(const QString& texto);
 
   // Upper case and trimmed.
   static QString NormalizarNombre(const QString& nombre);
@@ -52,7 +71,9 @@ class AsistentePrimeraCompania {
   static QString CodigoDesdeNombre(const QString& nombre);
 
   // The checks before anything is written, in order: country, sales
-  // windows, name, code, passwords; the first that fails is returned.
+  // windows, name, code, tax id, VAT rates, passwords (none empty, both the
+  // same, at most CredencialesUsuario::kLongitudMaximaClave characters);
+  // the first that fails is returned.
   static Aviso Revisar(Entradas& e);
 
   // Stores the DEF password (lower case already) through the credential

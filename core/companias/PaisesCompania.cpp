@@ -8,7 +8,7 @@ struct Pais {
   const char16_t* codigo;
   const char16_t* moneda;
 };
-constexpr std::array<Pais, 5> kPaises{{{u"Venezuela", u"VE", u"VEF"},
+constexpr std::array<Pais, 5> kPaises{{{u"Venezuela", u"VE", u"VES"},
                                        {u"Colombia", u"CO", u"COP"},
                                        {u"México", u"MX", u"MXN"},
                                        {u"República Dominicana", u"DO", u"DOP"},

@@ -16,7 +16,8 @@ class PaisesCompania {
   // The list position of a stored code, compared without regard to case;
   // any other code, the empty one included, gives Venezuela (0).
   static int IndiceDeCodigo(const QString& codigo);
-  // "VEF", "COP", "MXN", "DOP", "PAB"; empty for any other code.
+  // "VES" (the current bolívar), "COP", "MXN", "DOP", "PAB"; empty for any
+  // other code.
   static QString MonedaDePais(const QString& codigo);
 
   // Caption of the tax id by the country code, without regard to case:

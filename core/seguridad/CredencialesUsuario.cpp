@@ -39,8 +39,17 @@ CredencialesUsuario::Comprobacion CredencialesUsuario::CompararClave(const QStri
   return ok ? Comprobacion::Correcta : Comprobacion::Incorrecta;
 }
 
+QString CredencialesUsuario::TextoLongitudMaximaClave() {
+  return QStringLiteral("(hasta %1 caracteres)").arg(kLongitudMaximaClave);
+}
+
+bool CredencialesUsuario::LongitudClaveValida(const QString& clave) {
+  const QString c = clave.trimmed();
+  return !c.isEmpty() && c.size() <= kLongitudMaximaClave;
+}
+
 bool CredencialesUsuario::EstablecerClave(const QString& usuario, const QString& clave) {
-  if (codigoNormalizado(usuario).isEmpty() || clave.trimmed().isEmpty()) return false;
+  if (codigoNormalizado(usuario).isEmpty() || !LongitudClaveValida(clave)) return false;
   QByteArray material = MaterialClave(usuario, clave);
   const QString hash = HashClave::Calcular(material);
   HashClave::Borrar(material);

@@ -29,6 +29,14 @@ class CredencialesUsuario {
   static constexpr quint64 kResumenPin = 1;
   static constexpr quint64 kResumenTarjeta = 2;
   static constexpr int kDigitosPin = 5;
+  // The longest password a user may be given, on every window that sets
+  // one and on the login's box: a password cut by one box and typed whole
+  // in another would lock its user out.
+  static constexpr int kLongitudMaximaClave = 20;
+  // "(hasta 20 caracteres)", said beside every box that takes a password.
+  static QString TextoLongitudMaximaClave();
+  // The password is not empty and not longer than the maximum.
+  static bool LongitudClaveValida(const QString& clave);
   // Draws of a new PIN before giving up (nearly every PIN taken).
   static constexpr int kMaximoSorteos = 2000;
 
@@ -39,7 +47,7 @@ class CredencialesUsuario {
   // password in small letters.
   static QByteArray MaterialClave(const QString& usuario, const QString& clave);
   static Comprobacion CompararClave(const QString& usuario, const QVariant& guardada, const QString& clave);
-  // False for an empty password or a user that does not exist.
+  // False for an empty or too long password or a user that does not exist.
   bool EstablecerClave(const QString& usuario, const QString& clave);
   // The password of a user who may log in.
   Comprobacion ComprobarClave(const QString& usuario, const QString& clave);

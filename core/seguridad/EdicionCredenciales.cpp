@@ -1,5 +1,6 @@
 #include "seguridad/EdicionCredenciales.h"
 
+#include "cambios/UsuarioActual.h"
 #include "errores/ErrorVB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/BioHuellas.h"
@@ -159,6 +160,13 @@ EdicionCredenciales::Validacion EdicionCredenciales::ValidarCambios(const QStrin
 
 bool EdicionCredenciales::GuardarContrasena(const QString& nueva) {
   const bool ok = seguridad_.Credenciales().EstablecerClave(usuario_, nueva);
-  ServicioMensajes::MsgBox(cadena(ok ? kCadenaClaveCambiada : kCadenaClaveNoCambiada), vb::Information, Titulo());
+  // Whoever changes another user's password (from the users' card, without
+  // the old one) is told whose it was.
+  const bool propia =
+      requiereAnterior_ || usuario_.compare(UsuarioActual::nombre().trimmed(), Qt::CaseInsensitive) == 0;
+  const QString texto = propia ? cadena(ok ? kCadenaClaveCambiada : kCadenaClaveNoCambiada)
+                        : ok   ? QStringLiteral("Se cambió la contraseña de ") + usuario_
+                               : QStringLiteral("No se pudo cambiar la contraseña de ") + usuario_;
+  ServicioMensajes::MsgBox(texto, vb::Information, Titulo());
   return ok;
 }

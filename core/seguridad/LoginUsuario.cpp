@@ -13,6 +13,7 @@
 #include "eventos/EventosZel.h"
 #include "mensajes/ServicioMensajes.h"
 #include "opciones/clsOpcionManager.h"
+#include "seguridad/BitacoraEventos.h"
 #include "seguridad/CredencialesUsuario.h"
 #include "seguridad/Seguridad.h"
 #include "seguridad/VendedorAsignado.h"
@@ -48,14 +49,22 @@ QString claveFallos(const QString& usuario, bool porPin) {
 }
 
 constexpr qint64 kEsperaMaxima = 5 * 60 * 1000;
+// The width of the event's text key.
+constexpr int kLargoCodigoRegistro = 100;
 }  // namespace
 
 void LoginUsuario::EstablecerReloj(std::function<qint64()> r) { reloj() = std::move(r); }
 
-bool LoginUsuario::PuedeIntentar(const QString& usuario, bool porPin) {
+const QString LoginUsuario::kEventoAccesoFallido = QStringLiteral("LOGF");
+
+qint64 LoginUsuario::EsperaRestante(const QString& usuario, bool porPin) {
   const auto f = fallosSeguidos().constFind(claveFallos(usuario, porPin));
-  if (f == fallosSeguidos().cend()) return true;
-  const qint64 falta = f->esperarHasta - ahora();
+  if (f == fallosSeguidos().cend()) return 0;
+  return std::max<qint64>(0, f->esperarHasta - ahora());
+}
+
+bool LoginUsuario::PuedeIntentar(const QString& usuario, bool porPin) {
+  const qint64 falta = EsperaRestante(usuario, porPin);
   if (falta <= 0) return true;
   const qint64 segundos = (falta + 999) / 1000;
   ServicioMensajes::MsgBox(QStringLiteral("Demasiados intentos fallidos seguidos. Espere %1 antes de intentar de "
@@ -66,7 +75,8 @@ bool LoginUsuario::PuedeIntentar(const QString& usuario, bool porPin) {
   return false;
 }
 
-void LoginUsuario::RegistrarFallo(const QString& usuario, bool soloAutenticar, bool porPin) {
+void LoginUsuario::RegistrarFallo(const QString& usuario, bool porPin) {
+  const bool soloAutenticar = soloAutenticar_;
   Fallos& f = fallosSeguidos()[claveFallos(usuario, porPin)];
   const int seguidos = ++f.seguidos;
   if (seguidos > kFallosSinEspera) {
@@ -82,6 +92,16 @@ void LoginUsuario::RegistrarFallo(const QString& usuario, bool soloAutenticar, b
     texto += QStringLiteral(" Intentos fallidos seguidos de este usuario: ") + QString::number(seguidos) +
              QLatin1Char('.');
   EventosZel::Eventos_RegistrarMensaje(Seguridad::NombreProducto(), LogWarning, texto);
+  // The business log keeps it too, where the owner reviews his station's
+  // events; the typed id is its record (a password never is).
+  BitacoraEventos::Evento e;
+  e.Tipo = kTipoEventoAccesoFallido;
+  e.NombreCorto = kEventoAccesoFallido;
+  e.Descripcion = texto;
+  e.CodigoRegistroNumerico = seguidos;
+  e.CodigoRegistroCadena = porPin ? QString() : usuario.trimmed().toUpper().left(kLargoCodigoRegistro);
+  e.PeligrosidadEvento = seguidos > kFallosSinEspera ? 1 : 0;
+  seguridad_.RegistrarEvento(e, nullptr, nullptr);
 }
 
 void LoginUsuario::OlvidarFallos(const QString& usuario) { fallosSeguidos().remove(claveFallos(usuario, false)); }
@@ -99,7 +119,7 @@ bool LoginUsuario::ValidarUsuario(const QString& Usuario, const QString& Clave) 
   if (!PuedeIntentar(Usuario, false)) return false;
   if (comprobarClave(Usuario, Clave)) return true;
   // A right password whose seller is not active was told as such.
-  if (!claveAceptada_) RegistrarFallo(Usuario, soloAutenticar_, false);
+  if (!claveAceptada_) RegistrarFallo(Usuario, false);
   return false;
 }
 
@@ -153,7 +173,7 @@ LoginUsuario::Resultado LoginUsuario::BuscarUsuarioPorPin(const QString& Pin) {
   bool error = false;
   if (!PuedeIntentar(QString(), true)) return Resultado::NoEncontrado;
   const bool hallado = seguridad_.Credenciales().BuscarUsuarioPorPin(Pin, id, vendedor, &error);
-  if (!hallado && !error) RegistrarFallo(QString(), soloAutenticar_, true);
+  if (!hallado && !error) RegistrarFallo(QString(), true);
   if (hallado) fallosSeguidos().remove(claveFallos(QString(), true));
   return trasBuscar(hallado, error, id, vendedor);
 }

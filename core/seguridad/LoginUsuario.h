@@ -31,11 +31,12 @@ class LoginUsuario {
 
   // The password check (the dialog trims both texts first). The stored
   // password is compared without regard to case. A refusal is written to
-  // the system log (as is a wrong PIN), with the count of this user's
-  // failures in a row at this station. From the fifth failure in a row on,
-  // the user (or the PIN box) must wait before the next try, 1 second after
-  // the fifth, doubling up to 5 minutes: a try before then is refused with
-  // a message and not checked.
+  // the system log and to the business event log (as is a wrong PIN), with
+  // the count of this user's failures in a row at this station. From the
+  // fifth failure in a row on, the user (or the PIN box) must wait before
+  // the next try, 1 second after the fifth, doubling up to 5 minutes: the
+  // dialog holds its button for that long, and a try before then is refused
+  // with a message and not checked.
   bool ValidarUsuario(const QString& Usuario, const QString& Clave);
   Resultado BuscarUsuarioPorPin(const QString& Pin);
   Resultado IngresarConTarjeta(const QString& Identificador);
@@ -55,11 +56,17 @@ class LoginUsuario {
   static void EstablecerReloj(std::function<qint64()> reloj);
   // Forgets every failure count at once, as a station starting afresh has none.
   static void OlvidarTodosLosFallos();
+  // How long, in milliseconds, the user (or the PIN box) must still wait
+  // before the next try; 0 when he may try now.
+  static qint64 EsperaRestante(const QString& usuario, bool porPin);
   static constexpr int kFallosSinEspera = 4;
+  // The business event of a failed log-in or authorisation.
+  static constexpr qint32 kTipoEventoAccesoFallido = 54;
+  static const QString kEventoAccesoFallido;  // "LOGF"
 
  private:
   bool comprobarClave(const QString& Usuario, const QString& Clave);
-  static void RegistrarFallo(const QString& usuario, bool soloAutenticar, bool porPin);
+  void RegistrarFallo(const QString& usuario, bool porPin);
   // False, after telling the user, while the user's wait is not over.
   static bool PuedeIntentar(const QString& usuario, bool porPin);
   static void OlvidarFallos(const QString& usuario);

@@ -121,7 +121,11 @@ QString Seguridad::RutaPermiso(qint32 Permiso, const QString& Modulo) { return p
 QString Seguridad::NombrePermiso(qint32 Permiso, const QString& Modulo) {
   const QString modulo = Modulo.isEmpty() ? VerificadorPermisos::kModuloPrincipal : Modulo;
   const QString ruta = RutaPermiso(Permiso, modulo);
-  if (!ruta.trimmed().isEmpty()) return ruta;
+  if (!ruta.trimmed().isEmpty()) {
+    // The user is told what he is about to grant, not only where it sits.
+    const QString descripcion = permisos_.DescripcionPermiso(Permiso, modulo);
+    return descripcion.isEmpty() ? ruta : ruta + QStringLiteral("\r\n") + descripcion;
+  }
   // A new installation's tree names few rights; the user must still be told
   // which one he is about to grant.
   const QString numero = QString::number(Permiso);

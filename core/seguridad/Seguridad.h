@@ -85,8 +85,9 @@ class Seguridad : public ServiciosSeguridad {
   bool OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo);
   QString RutaPermiso(qint32 Permiso, const QString& Modulo);
   // The permission as the offer and the new-permission window name it: its
-  // path in the tree, or, for a right the tree does not hold, the module
-  // with the command's ribbon caption and the number.
+  // path in the tree and, on the next line, what the tree says it allows;
+  // for a right the tree does not hold, the module with the command's
+  // ribbon caption and the number.
   QString NombrePermiso(qint32 Permiso, const QString& Modulo);
 
   // The text of the new-permission window for the user's group; false when

@@ -82,6 +82,17 @@ QString VerificadorPermisos::RutaPermiso(qint32 Permiso, const QString& Modulo) 
   return QStringLiteral(" \\\\ ") + Modulo + QStringLiteral(" \\ ") + ruta;
 }
 
+QString VerificadorPermisos::DescripcionPermiso(qint32 Permiso, const QString& Modulo) {
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs,
+                   QStringLiteral("SELECT Descripcion FROM DetalleArbol WHERE idCategoria = ") + QString::number(Permiso) +
+                       QStringLiteral(" AND idModulo = ") + db_.Sintaxis().Strg(Modulo),
+                   {.avisarError = false}) ||
+      rs.Eof())
+    return QString();
+  return rs.Texto(QStringLiteral("Descripcion")).trimmed();
+}
+
 QString VerificadorPermisos::GrupoDeUsuario(const QString& Usuario) {
   clsRecordset rs;
   if (!db_.AbrirRs(rs, QStringLiteral("SELECT idGrupo FROM Usuarios WHERE idUsuario = ") + db_.Sintaxis().Strg(Usuario)) ||

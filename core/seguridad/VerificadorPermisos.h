@@ -28,6 +28,9 @@ class VerificadorPermisos {
   // " \\ MODULE \ ancestor \ ... \ name", at most five levels from the
   // permission up; empty when the permission has no tree row.
   QString RutaPermiso(qint32 Permiso, const QString& Modulo);
+  // What the permission allows, as the tree describes it; empty when the
+  // tree has no description for it.
+  QString DescripcionPermiso(qint32 Permiso, const QString& Modulo);
 
   // The user's group; empty when unknown, without a group or on error.
   QString GrupoDeUsuario(const QString& Usuario);

@@ -6,6 +6,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "seguridad/BioHuellas.h"
+#include "seguridad/CredencialesUsuario.h"
 #include "ServiciosSeguridad.h"
 
 const QString AlmacenUsuarios::kUsuarioDEF = QStringLiteral("DEF");
@@ -134,6 +135,10 @@ bool AlmacenUsuarios::grupoGuardado(const QString& codigo, QString& grupo, bool&
 bool AlmacenUsuarios::Guardar(const DatosUsuarioFicha& d, bool nuevo) {
   const QString codigo = d.idUsuario.trimmed().toUpper();
   if (codigo.isEmpty() || EsDEF(codigo) || d.Descripcion.trimmed().isEmpty()) return false;
+  // A user nobody gave a password could not log in, or anyone could as him.
+  if (nuevo && !CredencialesUsuario::LongitudClaveValida(d.claveInicial)) return false;
+  // Asked before anything begins: no message while the transaction is open.
+  if (nuevo && !RegistroServicios::Instalado<ServiciosSeguridad>()) return false;
   if (!db_.vBeginTrans()) return false;
   if (guardarEnTransaccion(d, nuevo) && db_.vCommitTrans()) return true;
   if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
@@ -188,9 +193,10 @@ bool AlmacenUsuarios::guardarEnTransaccion(const DatosUsuarioFicha& d, bool nuev
   qint32 filas = 0;
   if (!db_.EjecutarSQL(sql, &filas, {.codigoExplicacionError = nuevo ? 15002 : 15003}) || filas != 1) return false;
 
-  // The first password of a new user is the code itself, stored as the
-  // credential services store every password; he is asked to change it.
-  if (nuevo && !Servicio<ServiciosSeguridad>()->EstablecerClaveUsuario(codigo, codigo)) return false;
+  // A new user gets the first password the administrator typed, stored as
+  // the credential services store every password, within the same
+  // transaction; he is asked to change it when he first logs in.
+  if (nuevo && !Servicio<ServiciosSeguridad>()->EstablecerClaveUsuario(codigo, d.claveInicial.trimmed())) return false;
 
   if (!db_.EjecutarSQL(QStringLiteral("DELETE FROM CompaniasUsuarios WHERE idUsuario = ") + clave)) return false;
   for (const EntradaMarcable& e : d.sucursales) {

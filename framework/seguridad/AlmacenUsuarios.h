@@ -41,7 +41,8 @@ class AlmacenUsuarios {
   int LongitudDescripcion();
 
   // Stores d, new or not. False when nothing was stored: DEF, an empty
-  // name, a group the card does not offer, or any failed step.
+  // name, a group the card does not offer, a new user without a valid first
+  // password, or any failed step.
   bool Guardar(const DatosUsuarioFicha& d, bool nuevo);
   // Deletes the user (not DEF); false when nothing was deleted.
   bool Eliminar(const QString& codigo);

@@ -16,6 +16,9 @@ struct DatosUsuarioFicha {
   bool RecibeEmailGerencial = false;
   bool RecibeCopiaDeEmailEnviados = false;
   bool FijarEnPuntosVelmoraWEB = false;
+  // A new user's first password, as the administrator typed it; never
+  // stored as it stands and never read back.
+  QString claveInicial;
   // Marked: the user is restricted to that branch (claves: company, branch).
   QList<EntradaMarcable> sucursales;
   // Marked: the web-service point is assigned to the user (claves: point).

@@ -135,6 +135,11 @@ frmItems::frmItems(QWidget* parent) : FichaEstandar(definicionItems(), parent), 
     derechoInventariar_ = derecho(kPermisoInventariar);
     derechoDEF_ = derecho(kPermisoDepartamentoDEF);
     derechoModificarDescripcion_ = derecho(kPermisoModificarDescripcion);
+    const qint32 opciones[] = {kPermisoBarcodes, kPermisoSeriales, kPermisoProveedores, kPermisoPrecios};
+    for (size_t k = 0; k < derechoOpcion_.size(); ++k) derechoOpcion_[k] = derecho(opciones[k]);
+    derechoUnidades_ = derecho(kPermisoUnidades);
+    derechoMarcas_ = derecho(kPermisoMarcas);
+    derechoDepartamentos_ = derecho(kPermisoDepartamentos);
     imagen_ = Servicio<FabricaImagenesOpciones>()->Crear();
     imagen_->Preparar(this, foto_box_, QStringLiteral("VELMORA"), 1, 0);
   }
@@ -560,13 +565,13 @@ void frmItems::local_MostrarCampos(bool mostrar) {
   modificarDescripcion_->setEnabled(derechoModificarDescripcion_ && edicion);
   cambiarCodigo_->setEnabled(derechoRenombrar_ && !RegistroUnico());
   unirCodigo_->setEnabled(derechoUnir_ && !RegistroUnico());
-  for (QPushButton* b : opciones_) b->setEnabled(!nuevo);
+  for (size_t k = 0; k < derechoOpcion_.size(); ++k) opciones_[k]->setEnabled(!nuevo && derechoOpcion_[k]);
   informes_->setEnabled(true);
-  abrirUnidad_->setEnabled(true);
+  abrirUnidad_->setEnabled(derechoUnidades_);
   bEliminar()->setEnabled(PermitirEliminar() && !nuevo);
   costoP_->setEnabled(!nuevo && edicion);
-  abrirMarca_->setEnabled(true);
-  abrirDepartamento_->setEnabled(true);
+  abrirMarca_->setEnabled(derechoMarcas_);
+  abrirDepartamento_->setEnabled(derechoDepartamentos_);
   abrirColor_->setEnabled(mostrar && edicion);
   abrirPatron_->setEnabled(mostrar && edicion);
   opcionesLlenado_->setEnabled(edicion);

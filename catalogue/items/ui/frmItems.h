@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -49,6 +50,10 @@ class frmItems : public FichaEstandar {
   static constexpr qint32 kPermisoDepartamentoDEF = 347;
   static constexpr qint32 kPermisoModificarDescripcion = 348;
   // Cards the item card opens.
+  // The rights that open the cards those buttons open.
+  static constexpr qint32 kPermisoBarcodes = 20011, kPermisoSeriales = 20013, kPermisoProveedores = 20021,
+                          kPermisoPrecios = 20031, kPermisoUnidades = 26110, kPermisoMarcas = 20007,
+                          kPermisoDepartamentos = 20005;
   static constexpr qint32 kFichaBarcodes = 4, kFichaSeriales = 3, kFichaProveedores = 12, kFichaPrecios = 15,
                           kFichaMarcas = 8, kFichaDepartamentos = 7, kFichaCompuestos = 49, kFichaCatalogoWeb = 56,
                           kFichaUnidades = 70, kFichaHistoria = 88, kFichaExistencias = 9;
@@ -166,6 +171,8 @@ class frmItems : public FichaEstandar {
   QPushButton* bInformes() const { return informes_; }
   QPushButton* bCostoP() const { return costoP_; }
   QPushButton* bAbrirUnidad() const { return abrirUnidad_; }
+  QPushButton* bAbrirMarca() const { return abrirMarca_; }
+  QPushButton* bAbrirDepartamento() const { return abrirDepartamento_; }
   QPushButton* bGuardarUnidad() const { return guardarUnidad_; }
   QPushButton* bFoto() const { return foto_; }
   QPushButton* bAbrirColor() const { return abrirColor_; }
@@ -266,6 +273,11 @@ class frmItems : public FichaEstandar {
   // Rights read once when the card starts.
   bool derechoActivo_ = false, derechoRenombrar_ = false, derechoUnir_ = false, derechoProtegido_ = false,
        derechoInventariar_ = false, derechoDEF_ = false, derechoModificarDescripcion_ = false;
+  // Whether the user may open the cards the card's buttons open: a button
+  // to a card he may not open looks disabled rather than refusing when
+  // pressed (the option buttons, units, brands, departments).
+  std::array<bool, 4> derechoOpcion_{};
+  bool derechoUnidades_ = false, derechoMarcas_ = false, derechoDepartamentos_ = false;
 
   // The item on screen.
   qint32 tipoItem_ = 0;

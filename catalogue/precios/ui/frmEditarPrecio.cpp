@@ -123,6 +123,8 @@ frmEditarPrecio::frmEditarPrecio(clsDB* db, QWidget* parent) : FichaRegistro(par
   g->addWidget(etiqueta(cadena(kCaptionLista)), fila, 0);
   g->addWidget(lista_, fila, 1);
   g->addWidget(abrirLista_, fila++, 2);
+  // A user who may not open the price lists' card sees the button disabled.
+  abrirLista_->setEnabled(Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoListas, QString(), QString(), false, false));
   unidad_ = combo("cmbUnidad");
   g->addWidget(etiqueta(QStringLiteral("Unidad:")), fila, 0);
   g->addWidget(unidad_, fila++, 1, 1, 2);

@@ -31,6 +31,7 @@ class frmEditarPrecio : public FichaRegistro {
   static constexpr qint32 kTitulo = 25013;
   static constexpr qint32 kPermiso = 20032;
   static constexpr qint32 kFichaListas = 30;
+  static constexpr qint32 kPermisoListas = 20063;  // opens the price lists' card
 
   // db: the application's database when none is given.
   explicit frmEditarPrecio(clsDB* db = nullptr, QWidget* parent = nullptr);

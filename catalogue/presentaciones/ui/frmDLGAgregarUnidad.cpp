@@ -21,6 +21,7 @@
 #include "ui/ventanas/IconosForm.h"
 #include "ServiciosCompania.h"
 #include "ServiciosFichas.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 
@@ -77,6 +78,9 @@ frmDLGAgregarUnidad::frmDLGAgregarUnidad(clsDB& db, QWidget* parent) : QDialog(p
   abrirUnidad_->setObjectName(QStringLiteral("bAbrirUnidad"));
   abrirUnidad_->setToolTip(QStringLiteral("Unidades"));
   CodeJockDrawable::AsignarIconoControl(abrirUnidad_, kIconoUnidades, TamanoBaseIcono16);
+  // A user who may not open the units' card sees the button disabled.
+  abrirUnidad_->setEnabled(
+      Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoUnidades, QString(), QString(), false, false));
   g->addWidget(lblUnidad_, 0, 0);
   g->addWidget(unidad_, 0, 1);
   g->addWidget(abrirUnidad_, 0, 2);

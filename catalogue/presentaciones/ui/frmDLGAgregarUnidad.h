@@ -26,6 +26,7 @@ class frmDLGAgregarUnidad : public QDialog {
 
  public:
   static constexpr qint32 kFichaUnidades = 57;
+  static constexpr qint32 kPermisoUnidades = 26073;  // opens the units' card
   // The availability boxes 0 to 4 and the break-down boxes 5 (exits) and
   // 6 (sales), in the order the window shows them.
   enum Casilla : int { kEntrada = 0, kSalida, kTraslado, kVenta, kAjuste, kDescomponerSalida, kDescomponerVenta };

@@ -15,12 +15,16 @@
 #include "companias/AsistentePrimeraCompania.h"
 #include "companias/PaisesCompania.h"
 #include "mensajes/ServicioMensajes.h"
+#include "seguridad/CredencialesUsuario.h"
 #include "opciones/ui/ControlesOpciones.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
+// The width of the company's tax id column.
+constexpr int kLongitudRIF = 20;
+
 QLabel* etiqueta(const QString& texto, QWidget* padre) {
   auto* l = new QLabel(texto, padre);
   l->setWordWrap(true);
@@ -56,6 +60,31 @@ frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
   empresa->addWidget(txtCodigo_);
   empresa->addWidget(etiqueta(QStringLiteral("Seleccione país:"), pEmpresa_));
   empresa->addWidget(cmbPais_);
+  lblRIF_ = etiqueta(QString(), pEmpresa_);
+  lblRIF_->setObjectName(QStringLiteral("lblRIF"));
+  txtRIF_ = new QLineEdit(pEmpresa_);
+  txtRIF_->setObjectName(QStringLiteral("txtRIF"));
+  txtRIF_->setMaxLength(kLongitudRIF);
+  lblRIF_->setBuddy(txtRIF_);
+  empresa->addWidget(lblRIF_);
+  empresa->addWidget(txtRIF_);
+  // The VAT of a Venezuelan company: its general and reduced rates, proposed
+  // as the law has them and changed later in the tax card.
+  pImpuestos_ = new QGroupBox(QStringLiteral("Impuesto al Valor Agregado (IVA):"), pEmpresa_);
+  pImpuestos_->setObjectName(QStringLiteral("pImpuestos"));
+  auto* impuestos = new QFormLayout(pImpuestos_);
+  txtIvaGeneral_ = new QLineEdit(QString::fromLatin1(AsistentePrimeraCompania::kIvaGeneralPropuesto), pImpuestos_);
+  txtIvaGeneral_->setObjectName(QStringLiteral("txtIvaGeneral"));
+  txtIvaReducido_ = new QLineEdit(QString::fromLatin1(AsistentePrimeraCompania::kIvaReducidoPropuesto), pImpuestos_);
+  txtIvaReducido_->setObjectName(QStringLiteral("txtIvaReducido"));
+  for (QLineEdit* t : {txtIvaGeneral_, txtIvaReducido_}) {
+    t->setMaxLength(5);
+    t->setMaximumWidth(80);
+    filtro_->resaltarAlEntrar(t);
+  }
+  impuestos->addRow(QStringLiteral("Alícuota general (%):"), txtIvaGeneral_);
+  impuestos->addRow(QStringLiteral("Alícuota reducida (%):"), txtIvaReducido_);
+  empresa->addWidget(pImpuestos_);
   empresa->addWidget(etiqueta(QStringLiteral("Seleccione la(s) ventana(s) de venta que desea activar de acuerdo al "
                                              "tipo de negocio:"),
                               pEmpresa_));
@@ -72,13 +101,18 @@ frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
     empresa->addWidget(bvVenta_[i]);
   }
 
-  auto* pClave = new QGroupBox(QStringLiteral("Establezca la contraseña del usuario DEF:"), this);
+  auto* pClave = new QGroupBox(QStringLiteral("Establezca la contraseña del usuario DEF ") +
+                                    CredencialesUsuario::TextoLongitudMaximaClave() + QLatin1Char(':'),
+                                this);
+  pClave->setObjectName(QStringLiteral("pClave"));
   auto* clave = new QFormLayout(pClave);
   for (size_t i = 0; i < txtClaveDEF_.size(); ++i) {
     txtClaveDEF_[i] = new QLineEdit(pClave);
     txtClaveDEF_[i]->setObjectName(QStringLiteral("txtClaveDEF_%1").arg(i));
     txtClaveDEF_[i]->setEchoMode(QLineEdit::Password);
-    txtClaveDEF_[i]->setMaxLength(AsistentePrimeraCompania::kLongitudClave);
+    // The same longest password as the login's box takes.
+    txtClaveDEF_[i]->setMaxLength(CredencialesUsuario::kLongitudMaximaClave);
+    txtClaveDEF_[i]->setPlaceholderText(CredencialesUsuario::TextoLongitudMaximaClave());
     txtClaveDEF_[i]->installEventFilter(this);
     filtro_->resaltarAlEntrar(txtClaveDEF_[i]);
   }
@@ -101,6 +135,8 @@ frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
   todo->addWidget(pClave);
   todo->addLayout(botones);
   pEmpresa_->setVisible(!soloClave);
+  connect(cmbPais_, &QComboBox::currentIndexChanged, this, [this](int) { alCambiarPais(); });
+  alCambiarPais();
 
   // Every change of the name proposes the code again.
   connect(txtNombre_, &QLineEdit::textChanged, this,
@@ -112,8 +148,11 @@ frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
   });
   filtro_->codigo(txtCodigo_, AsistentePrimeraCompania::kLongitudCodigo);
   filtro_->resaltarAlEntrar(txtCodigo_);
+  filtro_->resaltarAlEntrar(txtRIF_);
   for (QWidget* w : {static_cast<QWidget*>(txtNombre_), static_cast<QWidget*>(txtCodigo_),
-                     static_cast<QWidget*>(cmbPais_), static_cast<QWidget*>(txtClaveDEF_[0])})
+                     static_cast<QWidget*>(cmbPais_), static_cast<QWidget*>(txtRIF_),
+                     static_cast<QWidget*>(txtIvaGeneral_), static_cast<QWidget*>(txtIvaReducido_),
+                     static_cast<QWidget*>(txtClaveDEF_[0])})
     ControlesOpciones::EnterComoTab(w);
   connect(bGuardar_, &QPushButton::clicked, this, &frmNuevaEmpresa::continuar);
 }
@@ -121,12 +160,29 @@ frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
 frmNuevaEmpresa::~frmNuevaEmpresa() = default;
 
 bool frmNuevaEmpresa::MostrarModal() {
+  // A tax id the opener already knows is offered in its box.
+  if (txtRIF_->text().isEmpty()) txtRIF_->setText(RIF);
   exec();
   return seAcepto_;
 }
 
 RespuestasPrimeraCompania frmNuevaEmpresa::Respuestas() const {
-  return {txtCodigo_->text(), txtNombre_->text(), CodigoPais(), RIF, Direccion, Telefonos};
+  RespuestasPrimeraCompania r{txtCodigo_->text(), txtNombre_->text(), CodigoPais(), RIF, Direccion, Telefonos,
+                              std::nullopt, std::nullopt};
+  if (!txtRIF_->text().trimmed().isEmpty()) r.RIF = txtRIF_->text().trimmed().toUpper();
+  if (AsistentePrimeraCompania::PideImpuestos(r.pais)) {
+    r.ivaGeneral = AsistentePrimeraCompania::LeerPorcentaje(txtIvaGeneral_->text());
+    r.ivaReducido = AsistentePrimeraCompania::LeerPorcentaje(txtIvaReducido_->text());
+  }
+  return r;
+}
+
+void frmNuevaEmpresa::alCambiarPais() {
+  const QString pais = CodigoPais();
+  lblRIF_->setText(QStringLiteral("Introduzca la identificación fiscal de la empresa (") +
+                   PaisesCompania::EtiquetaIdentificacionFiscal(pais.isEmpty() ? QStringLiteral("VE") : pais) +
+                   QStringLiteral("):"));
+  pImpuestos_->setVisible(AsistentePrimeraCompania::PideImpuestos(pais));
 }
 
 QString frmNuevaEmpresa::CodigoPais() const { return PaisesCompania::CodigoDeIndice(cmbPais_->currentIndex()); }
@@ -163,6 +219,9 @@ bool frmNuevaEmpresa::Verificar() {
   for (size_t i = 0; i < bvVenta_.size(); ++i) e.ventas[i] = bvVenta_[i]->isChecked();
   e.nombre = txtNombre_->text();
   e.codigo = txtCodigo_->text();
+  e.rif = txtRIF_->text();
+  e.ivaGeneral = txtIvaGeneral_->text();
+  e.ivaReducido = txtIvaReducido_->text();
   e.clave = txtClaveDEF_[0]->text();
   e.claveRepetida = txtClaveDEF_[1]->text();
   const AsistentePrimeraCompania::Aviso a = AsistentePrimeraCompania::Revisar(e);
@@ -174,6 +233,7 @@ bool frmNuevaEmpresa::Verificar() {
       if (txtNombre_->text() != e.nombre) txtNombre_->setText(e.nombre);
       if (a.control != AsistentePrimeraCompania::Control::Nombre && txtCodigo_->text() != e.codigo)
         txtCodigo_->setText(e.codigo);
+      if (txtRIF_->text() != e.rif && !e.rif.isEmpty()) txtRIF_->setText(e.rif);
     }
   }
   if (a.control == AsistentePrimeraCompania::Control::Clave || a.ok()) {
@@ -187,6 +247,9 @@ bool frmNuevaEmpresa::Verificar() {
     case AsistentePrimeraCompania::Control::Ventas: avisar(bvVenta_[0], a.texto, a.balon); return false;
     case AsistentePrimeraCompania::Control::Nombre: avisar(txtNombre_, a.texto, a.balon); return false;
     case AsistentePrimeraCompania::Control::Codigo: avisar(txtCodigo_, a.texto, a.balon); return false;
+    case AsistentePrimeraCompania::Control::RIF: avisar(txtRIF_, a.texto, a.balon); return false;
+    case AsistentePrimeraCompania::Control::IvaGeneral: avisar(txtIvaGeneral_, a.texto, a.balon); return false;
+    case AsistentePrimeraCompania::Control::IvaReducido: avisar(txtIvaReducido_, a.texto, a.balon); return false;
     case AsistentePrimeraCompania::Control::Clave: avisar(txtClaveDEF_[0], a.texto, a.balon); return false;
   }
   return AsistentePrimeraCompania::GuardarClaveDEF(e.clave);

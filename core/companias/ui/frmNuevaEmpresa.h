@@ -16,7 +16,9 @@ class clsDB;
 
 // What a new installation needs before its first company: the company's
 // name and code, its country, the sales windows the business will use and
-// the password of the master user DEF. Continuar checks the answers, stores
+// its tax id, the VAT rates of a Venezuelan company (16 % general and 8 %
+// reduced proposed) and the password of the master user DEF. Continuar
+// checks the answers, stores
 // the password and withdraws the sales windows not chosen; the opener then
 // reads the answers. With soloClave only the password is asked.
 class frmNuevaEmpresa : public QDialog, public IVentanaNuevaEmpresa {
@@ -46,6 +48,7 @@ class frmNuevaEmpresa : public QDialog, public IVentanaNuevaEmpresa {
 
  private:
   void continuar();
+  void alCambiarPais();
   void avisar(QWidget* control, const QString& texto, bool balon);
   void olvidarClaves();
 
@@ -57,6 +60,11 @@ class frmNuevaEmpresa : public QDialog, public IVentanaNuevaEmpresa {
   QLineEdit* txtNombre_;
   QLineEdit* txtCodigo_;
   QComboBox* cmbPais_;
+  QLabel* lblRIF_;
+  QLineEdit* txtRIF_;
+  QWidget* pImpuestos_;
+  QLineEdit* txtIvaGeneral_;
+  QLineEdit* txtIvaReducido_;
   std::array<QCheckBox*, 3> bvVenta_{};
   std::array<QLineEdit*, 2> txtClaveDEF_{};
   QPushButton* bGuardar_;

@@ -14,6 +14,7 @@
 
 #include "mensajes/ServicioMensajes.h"
 #include "opciones/ui/ControlesOpciones.h"
+#include "seguridad/CredencialesUsuario.h"
 #include "ui/BalonesEdicion.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
@@ -82,7 +83,10 @@ frmCredencialesUsuario::frmCredencialesUsuario(Seguridad& seguridad, QWidget* pa
     tC_[k] = new QLineEdit(frC_[0]);
     tC_[k]->setObjectName(QStringLiteral("tC%1").arg(i));
     tC_[k]->setEchoMode(QLineEdit::Password);
-    if (i > 0) tC_[k]->setMaxLength(kLargoClave);
+    if (i > 0) {
+      tC_[k]->setMaxLength(CredencialesUsuario::kLongitudMaximaClave);
+      tC_[k]->setPlaceholderText(CredencialesUsuario::TextoLongitudMaximaClave());
+    }
     lC_[k]->setBuddy(tC_[k]);
     filtro_->resaltarAlEntrar(tC_[k]);
     ControlesOpciones::EnterComoTab(tC_[k]);

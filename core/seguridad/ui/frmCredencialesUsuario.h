@@ -26,7 +26,6 @@ class frmCredencialesUsuario : public QDialog {
  public:
   // How long the new PIN stays on screen.
   static constexpr int kIntervaloAvisoMs = 4000;
-  static constexpr int kLargoClave = 12;
 
   explicit frmCredencialesUsuario(Seguridad& seguridad, QWidget* parent = nullptr);
   ~frmCredencialesUsuario() override;

@@ -10,12 +10,16 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "CadenasDBCnxManager.h"
 #include "archivos/FileTool.h"
 #include "cambios/UsuarioActual.h"
 #include "clsZelDBCnxManager.h"
 #include "mensajes/ServicioMensajes.h"
+#include "seguridad/CredencialesUsuario.h"
 #include "seguridad/Seguridad.h"
 #include "seguridad/ui/frmPinAcceso.h"
 #include "texto/TablaCadenas.h"
@@ -31,6 +35,7 @@ constexpr int kCadenaIncorrectos = 35005;
 constexpr int kCadenaAceptar = 101;
 constexpr int kCadenaCancelar = 102;
 constexpr int kLadoImagen = 48;
+constexpr int kIntervaloEsperaMs = 250;
 
 QString cadena(int n) { return TablaCadenas::zelVuzazir().texto(n); }
 
@@ -66,6 +71,8 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
   txtPassword_ = new QLineEdit(this);
   txtPassword_->setObjectName(QStringLiteral("txtPassword"));
   txtPassword_->setEchoMode(QLineEdit::Password);
+  // The same longest password every window that sets one allows.
+  txtPassword_->setMaxLength(CredencialesUsuario::kLongitudMaximaClave);
   Label2_->setBuddy(txtPassword_);
 
   bAceptar_ = new QPushButton(cadena(kCadenaAceptar), this);
@@ -100,8 +107,16 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
   botones->addWidget(bAceptar_);
   botones->addWidget(bCancelar_);
   botones->addWidget(bPin_);
-  g->addLayout(botones, 2, 0, 1, 3);
+  lblEspera_ = new QLabel(this);
+  lblEspera_->setObjectName(QStringLiteral("lblEspera"));
+  lblEspera_->setWordWrap(true);
+  lblEspera_->hide();
+  g->addWidget(lblEspera_, 2, 1, 1, 2);
+  g->addLayout(botones, 3, 0, 1, 3);
   setMinimumWidth(360);
+  reloj_ = new QTimer(this);
+  reloj_->setInterval(kIntervaloEsperaMs);
+  connect(reloj_, &QTimer::timeout, this, &frmDLGLogin::ActualizarEspera);
 
   filtro_ = new FiltroCampos(this);
   filtro_->resaltarAlEntrar(txtUserName_);
@@ -115,6 +130,7 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
   connect(bConexion_, &QPushButton::clicked, this, &frmDLGLogin::bConexion_Click);
 
   txtUserName_->setText(login_.UltimoUsuario());
+  connect(txtUserName_, &QLineEdit::textChanged, this, [this] { ActualizarEspera(); });
   bPin_->setVisible(login_.HayUsuariosConPin());
 
   lectores_ = Servicio<ServiciosIdentificacion>()->CrearLectores();
@@ -126,7 +142,37 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
     lectorTarjetaListo_ = lectores_->HabilitarLectura();
   }
   MostrarLectorHuella(0);
+  ActualizarEspera();
   (txtUserName_->text().isEmpty() ? txtUserName_ : txtPassword_)->setFocus();
+}
+
+void frmDLGLogin::ActualizarEspera() {
+  // The wait runs on the event loop: the dialog keeps painting and Cancel
+  // keeps working while the try is held.
+  const qint64 usuario = LoginUsuario::EsperaRestante(txtUserName_->text().trimmed(), false);
+  const qint64 pin = LoginUsuario::EsperaRestante(QString(), true);
+  bAceptar_->setEnabled(usuario <= 0);
+  bPin_->setEnabled(pin <= 0);
+  const qint64 falta = std::max(usuario, pin);
+  if (falta <= 0) {
+    if (lblEspera_->isVisibleTo(this)) {
+      lblEspera_->hide();
+      lblEspera_->clear();
+      adjustSize();
+    }
+    reloj_->stop();
+    return;
+  }
+  const qint64 segundos = (falta + 999) / 1000;
+  lblEspera_->setText(QStringLiteral("Demasiados intentos fallidos seguidos. Espere ") +
+                      (segundos == 1 ? QStringLiteral("1 segundo") : QString::number(segundos) + QStringLiteral(" segundos")) +
+                      QStringLiteral(" antes de intentar de nuevo."));
+  if (!lblEspera_->isVisibleTo(this)) {
+    lblEspera_->show();
+    // The dialog grows to show the whole notice.
+    adjustSize();
+  }
+  if (!reloj_->isActive()) reloj_->start();
 }
 
 void frmDLGLogin::showEvent(QShowEvent* e) {
@@ -208,6 +254,7 @@ void frmDLGLogin::bAceptar_Click() {
   ServicioMensajes::MsgBox(cadena(kCadenaIncorrectos), vb::Exclamation, Seguridad::NombreProducto());
   txtPassword_->clear();
   txtUserName_->setFocus();
+  ActualizarEspera();
 }
 
 void frmDLGLogin::bPin_Click() {
@@ -223,6 +270,7 @@ void frmDLGLogin::bPin_Click() {
     case LoginUsuario::Resultado::NoEncontrado:
       bPin_->setFocus();
       ServicioMensajes::MsgBox(QStringLiteral("PIN incorrecto"), vb::Exclamation, Seguridad::NombreProducto());
+      ActualizarEspera();
       return;
     case LoginUsuario::Resultado::ErrorConexion:
     case LoginUsuario::Resultado::VendedorInactivo:

@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class FiltroCampos;
 class LectoresIdentificacion;
 class Seguridad;
@@ -56,6 +57,12 @@ class frmDLGLogin : public QDialog {
   QLabel* pLlave() const { return pLlave_; }
   QLabel* pbCard() const { return pbCard_; }
   QLabel* pbHuella() const { return pbHuella_; }
+  // The wait after too many failures in a row: "Espere 4 segundos...", and
+  // Accept (or PIN) held until it is over.
+  QLabel* lblEspera() const { return lblEspera_; }
+  // Looks at the waits again (the dialog does it on its own every quarter
+  // of a second while one runs).
+  void ActualizarEspera();
 
  public slots:
   void reject() override;
@@ -91,4 +98,6 @@ class frmDLGLogin : public QDialog {
   QLabel* pLlave_;
   QLabel* pbCard_;
   QLabel* pbHuella_;
+  QLabel* lblEspera_;
+  QTimer* reloj_;
 };

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -121,14 +122,41 @@ void ZelC_ConfiguracionesVentana::CargarVentana(QWidget* ventana, bool, const QS
   const auto lectura = MemoriaDisenoVentana(modulo).Leer(Tag(ventana), actual);
   const DisenoVentana d = ReglasDisenoVentana::Restaurar(lectura, actual, areasTrabajo(ventana));
   // The normal placement first: a maximised window keeps it for when it is
-  // restored.
-  ventana->move(d.geometria.topLeft());
-  if (d.redimensionable) ventana->resize(d.geometria.size());
+  // restored. The stored place is the frame's; the contents go inside the
+  // frame, whether or not the window system has framed the window yet (a
+  // frame position given before it has is taken as the contents', and the
+  // window would creep up by its title bar every time it opened).
+  const QMargins marco = MargenesMarco(ventana);
+  const QSize tamano = d.redimensionable ? d.geometria.size() : ventana->size();
+  ventana->setGeometry(QRect(d.geometria.topLeft() + QPoint(marco.left(), marco.top()), tamano));
   if (d.redimensionable) {
     Qt::WindowStates s = ventana->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (d.estado == DisenoVentana::Maximizada) s |= Qt::WindowMaximized;
     ventana->setWindowState(s);
   }
+}
+
+QMargins ZelC_ConfiguracionesVentana::MargenesMarco(const QWidget* ventana) {
+  const auto margenes = [](const QWidget* w) {
+    const QRect marco = w->frameGeometry();
+    const QRect contenido = w->geometry();
+    return QMargins(contenido.left() - marco.left(), contenido.top() - marco.top(), marco.right() - contenido.right(),
+                    marco.bottom() - contenido.bottom());
+  };
+  if (!ventana) return {};
+  const QMargins propios = margenes(ventana);
+  if (!propios.isNull()) return propios;
+  QList<const QWidget*> referencias;
+  if (ventana->parentWidget()) referencias << ventana->parentWidget()->window();
+  for (const QWidget* w : QApplication::topLevelWidgets()) referencias << w;
+  for (const QWidget* w : referencias) {
+    if (!w || w == ventana || !w->isVisible() || w->isMinimized() || w->isFullScreen() ||
+        (w->windowFlags() & Qt::FramelessWindowHint) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+      continue;
+    const QMargins m = margenes(w);
+    if (!m.isNull()) return m;
+  }
+  return {};
 }
 
 void ZelC_ConfiguracionesVentana::GuardarListView(QAbstractItemView* lista, const QString& sufijo, bool touch,

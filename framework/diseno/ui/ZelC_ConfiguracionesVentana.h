@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QList>
 #include <QtCore/qnamespace.h>
 #include <QString>
@@ -47,6 +48,11 @@ class ZelC_ConfiguracionesVentana {
   // Restores the stored layout or centres the window (the flag is kept for
   // the callers and has no effect).
   static void CargarVentana(QWidget* ventana, bool = true, const QString& modulo = ClavesDiseno::kModuloPrincipal);
+  // The window's frame around its contents: its own once the window system
+  // has framed it, else that of a framed window of the program (its owner's
+  // first), else none. A window placed while it is being shown is framed
+  // only afterwards, and the stored place is that of its frame.
+  static QMargins MargenesMarco(const QWidget* ventana);
   static void GuardarListView(QAbstractItemView* lista, const QString& sufijo = QString(), bool touch = false,
                               const QString& modulo = ClavesDiseno::kModuloPrincipal);
   // True when a complete stored layout was applied; otherwise the columns

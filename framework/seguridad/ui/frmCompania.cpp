@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +75,13 @@ frmCompania::frmCompania(QWidget* parent) : FichaEstandar(definicionFicha(), par
 frmCompania::~frmCompania() = default;
 
 void frmCompania::construir() {
-  auto* raiz = new QVBoxLayout(marcoCampos());
+  // The company on the left and its branches on the right: one above the
+  // other the card would not fit a 1366x768 screen.
+  auto* raiz = new QHBoxLayout(marcoCampos());
+  auto* izquierda = new QVBoxLayout;
+  auto* derecha = new QVBoxLayout;
+  raiz->addLayout(izquierda, 1);
+  raiz->addLayout(derecha, 1);
   auto* f = new QFormLayout;
   auto linea = [&](QLineEdit*& e, const char* nombre, const QString& etiqueta) {
     e = new QLineEdit;
@@ -107,7 +114,8 @@ void frmCompania::construir() {
   activo_ = new QCheckBox(QStringLiteral("Compañía Activa"));
   activo_->setObjectName(QStringLiteral("chkActivo"));
   f->addRow(QString(), activo_);
-  raiz->addLayout(f);
+  izquierda->addLayout(f);
+  izquierda->addStretch(1);
 
   auto* filaSedes = new QHBoxLayout;
   sedes_ = new QTabBar;
@@ -119,7 +127,7 @@ void frmCompania::construir() {
   quitarSede_->setObjectName(QStringLiteral("bQuitarSucursal"));
   filaSedes->addWidget(nuevaSede_);
   filaSedes->addWidget(quitarSede_);
-  raiz->addLayout(filaSedes);
+  derecha->addLayout(filaSedes);
   connect(sedes_, &QTabBar::tabBarClicked, this, [this](int i) {
     if (CampoMostrar() && !Agregar() && i >= 0) MostrarSede(CodigoActual(), sedes_->tabData(i).toString(), false);
   });
@@ -143,15 +151,20 @@ void frmCompania::construir() {
   telefonos_[1]->setProperty("Tag", 35027);
   telefonos_[1]->installEventFilter(this);
   p->addRow(QStringLiteral("Teléfonos:"), telefonos_[1]);
-  auto* encabezado = new QVBoxLayout;
-  auto* pie = new QVBoxLayout;
+  // Header and footer lines side by side, each under its caption.
+  auto* textos = new QGridLayout;
+  auto* lblEncabezado = new QLabel(QStringLiteral("Texto Encabezado de Documento (hasta 3 líneas):"));
+  auto* lblPie = new QLabel(QStringLiteral("Texto Pie de Documento (hasta 3 líneas):"));
+  for (QLabel* l : {lblEncabezado, lblPie}) l->setWordWrap(true);
+  textos->addWidget(lblEncabezado, 0, 0);
+  textos->addWidget(lblPie, 0, 1);
   for (int i = 0; i < 6; ++i) {
     lineas_[i] = new QLineEdit;
     lineas_[i]->setObjectName(QStringLiteral("txtPD%1").arg(i));
-    (i < 3 ? pie : encabezado)->addWidget(lineas_[i]);
+    // Lines 0-2 are the footer, 3-5 the header.
+    textos->addWidget(lineas_[i], 1 + i % 3, i < 3 ? 1 : 0);
   }
-  p->addRow(QStringLiteral("Texto Encabezado de Documento (hasta 3 líneas):"), encabezado);
-  p->addRow(QStringLiteral("Texto Pie de Documento (hasta 3 líneas):"), pie);
+  p->addRow(textos);
   inventario_ = new QComboBox;
   inventario_->setObjectName(QStringLiteral("cmbInv"));
   p->addRow(QStringLiteral("Inventario Asignado:"), inventario_);
@@ -163,7 +176,8 @@ void frmCompania::construir() {
   web_ = new QCheckBox(QStringLiteral("Reporta a VelmoraWeb"));
   web_->setObjectName(QStringLiteral("chkVweb"));
   p->addRow(QString(), web_);
-  raiz->addWidget(panelSede_);
+  derecha->addWidget(panelSede_);
+  derecha->addStretch(1);
 }
 
 // ------------------------------------------------------------------ country

@@ -10,6 +10,8 @@
 
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
+#include "clsDB.h"
+#include "fichas/UtilidadesFicha.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -127,11 +129,19 @@ bool frmGrupos::Local_GuardarRegistro() {
   if (!db) return false;
   DatosGrupoFicha d{CodigoActual().trimmed().toUpper(), descripcion_->text(),
                     pantalla_->currentIndex() > 0 ? pantalla_->currentText() : QString()};
+  // A code taken (by another station since the card proposed it) is told
+  // once, in plain words.
+  if (Agregar() &&
+      UtilidadesFicha::CodigoTomado(*db, QStringLiteral("Grupos"), QStringLiteral("idGrupo"), d.idGrupo, windowTitle()))
+    return false;
+  const qint64 avisados = db->ErroresMostrados();
   if (!AlmacenGrupos(*db).Guardar(d, Agregar())) {
-    // Nothing of the save was kept: the database's error came first.
-    ServicioMensajes::MsgBox(Agregar() ? QStringLiteral("Error al intentar agregar un nuevo registro")
-                                       : QStringLiteral("Error al intentar actualizar esta ficha o registro"),
-                             vb::Exclamation, windowTitle());
+    // Nothing of the save was kept; the user hears why once: from the
+    // database when it refused, else from the card.
+    if (db->ErroresMostrados() == avisados)
+      ServicioMensajes::MsgBox(Agregar() ? QStringLiteral("Error al intentar agregar un nuevo registro")
+                                         : QStringLiteral("Error al intentar actualizar esta ficha o registro"),
+                               vb::Exclamation, windowTitle());
     return false;
   }
   RegistroAgregado(d.idGrupo);

@@ -196,6 +196,13 @@ bool frmPermisos::LlenarCodigo() {
   cmbCodigo()->clear();
   cmbCodigo()->addItems(*grupos);
   cmbCodigo()->setEditText(texto);
+  // The administrators hold every permission without a grant: a new
+  // installation has no group to give permissions to yet, and is told so
+  // rather than seeing nothing happen.
+  if (grupos->isEmpty())
+    ServicioMensajes::MsgBox(QStringLiteral("No hay grupos de usuarios a los que asignar permisos. Cree primero un grupo "
+                                            "en \"Grupos de Usuarios\"."),
+                             vb::Information, windowTitle());
   return !grupos->isEmpty();
 }
 

@@ -15,11 +15,13 @@
 #include "clsSQLSyntaxEngine.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
+#include "fichas/UtilidadesFicha.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "listas/ui/CombosFicha.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seguridad/AlmacenUsuarios.h"
+#include "seguridad/CredencialesUsuario.h"
 #include "seguridad/DatosUsuarioFicha.h"
 #include "ui/BalonesEdicion.h"
 #include "ui/CamposFormulario.h"
@@ -96,6 +98,22 @@ frmUsuarios::frmUsuarios(QWidget* parent) : FichaEstandar(definicionUsuarios(), 
   email_ = new QLineEdit;
   email_->setObjectName(QStringLiteral("txtEmail"));
   l->addRow(QStringLiteral("Dirección e-mail:"), email_);
+
+  // A new user is given his password as he is created: a user without one
+  // could not log in, or anyone could as him.
+  clave_ = new QLineEdit;
+  clave_->setObjectName(QStringLiteral("txtClave"));
+  confirmacion_ = new QLineEdit;
+  confirmacion_->setObjectName(QStringLiteral("txtConfirmarClave"));
+  for (QLineEdit* c : {clave_, confirmacion_}) {
+    c->setEchoMode(QLineEdit::Password);
+    c->setMaxLength(CredencialesUsuario::kLongitudMaximaClave);
+    c->setPlaceholderText(CredencialesUsuario::TextoLongitudMaximaClave());
+  }
+  lblClave_ = new QLabel(QStringLiteral("Contraseña:"));
+  lblConfirmacion_ = new QLabel(QStringLiteral("Confirmar contraseña:"));
+  l->addRow(lblClave_, clave_);
+  l->addRow(lblConfirmacion_, confirmacion_);
 
   acceso_ = new QCheckBox(QStringLiteral("Puede utilizar el sistema"));
   acceso_->setObjectName(QStringLiteral("chkPermitirAcceso"));
@@ -222,6 +240,11 @@ void frmUsuarios::local_MostrarCampos(bool mostrar) {
   const bool servidor = Core::EsServidorVWEB();
   if (puntos_) puntos_->setVisible(mostrar && servidor);
   if (contrasenas_) contrasenas_->setVisible(mostrar && !Agregar() && PermitirEdicion());
+  for (QWidget* w : std::initializer_list<QWidget*>{lblClave_, clave_, lblConfirmacion_, confirmacion_})
+    if (w) w->setVisible(mostrar && Agregar());
+  if (!mostrar || !Agregar())
+    for (QLineEdit* c : {clave_, confirmacion_})
+      if (c) c->clear();
   // Without the right to edit the marks cannot change either.
   for (QListWidget* lista : {companias_, puntos_})
     if (lista) lista->setEnabled(PermitirEdicion());
@@ -249,6 +272,27 @@ bool frmUsuarios::local_ValidarCampos() {
     ServicioMensajes::MsgBox(mensajeFalta(QStringLiteral("Grupo:")), vb::Exclamation, windowTitle());
     return false;
   }
+  if (Agregar()) {
+    const QString clave = clave_->text().trimmed();
+    QLineEdit* caja = nullptr;
+    QString texto;
+    if (clave.isEmpty()) {
+      caja = clave_;
+      texto = QStringLiteral("Debe introducir la contraseña del nuevo usuario");
+    } else if (!CredencialesUsuario::LongitudClaveValida(clave)) {
+      caja = clave_;
+      texto = QStringLiteral("La contraseña puede tener hasta %1 caracteres").arg(CredencialesUsuario::kLongitudMaximaClave);
+    } else if (clave.compare(confirmacion_->text().trimmed(), Qt::CaseInsensitive) != 0) {
+      // Passwords do not depend on letter case.
+      caja = confirmacion_;
+      texto = QStringLiteral("Las contraseñas deben coincidir");
+    }
+    if (caja) {
+      caja->setFocus(Qt::OtherFocusReason);
+      BalonesEdicion::XP_MessageBoxBalon(caja, texto, windowTitle(), vb::Exclamation);
+      return false;
+    }
+  }
   return true;
 }
 
@@ -273,13 +317,32 @@ bool frmUsuarios::Local_GuardarRegistro() {
   d.FijarEnPuntosVelmoraWEB = vweb_->isChecked();
   d.sucursales = leerLista(companias_);
   d.puntos = leerLista(puntos_);
-  if (!AlmacenUsuarios(*db).Guardar(d, Agregar())) {
-    // Nothing of the save was kept: the database's error came first.
-    ServicioMensajes::MsgBox(Agregar() ? QStringLiteral("Error al intentar agregar un nuevo registro")
-                                       : QStringLiteral("Error al intentar actualizar esta ficha o registro"),
+  const bool nuevo = Agregar();
+  if (nuevo) d.claveInicial = clave_->text().trimmed();
+  // The credential services are asked for before anything begins.
+  if (nuevo && !RegistroServicios::Instalado<ServiciosSeguridad>()) {
+    ServicioMensajes::MsgBox(QStringLiteral("No se puede crear el usuario: el cambio de contraseña no está disponible "
+                                            "en esta instalación."),
                              vb::Exclamation, windowTitle());
     return false;
   }
+  // A code taken (by another station since the card proposed it) is told
+  // once, in plain words.
+  if (nuevo &&
+      UtilidadesFicha::CodigoTomado(*db, QStringLiteral("Usuarios"), QStringLiteral("idUsuario"), codigo, windowTitle()))
+    return false;
+  const qint64 avisados = db->ErroresMostrados();
+  // The user and his first password stand or fall together.
+  if (!AlmacenUsuarios(*db).Guardar(d, nuevo)) {
+    // Nothing of the save was kept; the user hears why once: from the
+    // database when it refused, else from the card.
+    if (db->ErroresMostrados() == avisados)
+      ServicioMensajes::MsgBox(nuevo ? QStringLiteral("Error al intentar agregar un nuevo registro")
+                                     : QStringLiteral("Error al intentar actualizar esta ficha o registro"),
+                               vb::Exclamation, windowTitle());
+    return false;
+  }
+  for (QLineEdit* c : {clave_, confirmacion_}) c->clear();
   RegistroAgregado(codigo);
   return true;
 }

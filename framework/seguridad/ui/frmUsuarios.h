@@ -35,6 +35,8 @@ class frmUsuarios : public FichaEstandar {
 
   QLineEdit* txtDescripcion() const { return descripcion_; }
   QLineEdit* txtEmail() const { return email_; }
+  // A new user's password and its confirmation, asked only while adding.
+  QLineEdit* txtClave(int i) const { return i == 0 ? clave_ : confirmacion_; }
   QComboBox* cmbGrupo() const { return grupo_; }
   QComboBox* cmbVendedor() const { return vendedor_; }
   QCheckBox* chkPermitirAcceso() const { return acceso_; }
@@ -61,6 +63,10 @@ class frmUsuarios : public FichaEstandar {
 
   QLineEdit* descripcion_ = nullptr;
   QLineEdit* email_ = nullptr;
+  QLabel* lblClave_ = nullptr;
+  QLabel* lblConfirmacion_ = nullptr;
+  QLineEdit* clave_ = nullptr;
+  QLineEdit* confirmacion_ = nullptr;
   QComboBox* grupo_ = nullptr;
   QComboBox* vendedor_ = nullptr;
   QPushButton* abrirGrupo_ = nullptr;

@@ -223,7 +223,7 @@ TEST_P(LectorMonedasPrueba, FactorDeCambioPorCodigoLocalOExtranjera) {
   sql(QStringLiteral("UPDATE Monedas SET FactorConversion = 36.5 WHERE idMoneda = 'USD'"));
   struct Caso { const char* codigo; bool local; bool extranjera; bool hay; const char* queda; const char* factor; };
   const Caso casos[] = {{"usd", false, false, true, "USD", "36.5"},
-                        {"", true, false, true, "VEF", "1"},
+                        {"", true, false, true, "VES", "1"},
                         {"", false, true, true, "USD", "36.5"},
                         {"XYZ", false, false, false, "XYZ", "1"}};
   for (const auto& c : casos) {

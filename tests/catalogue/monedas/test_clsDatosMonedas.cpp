@@ -36,16 +36,17 @@ class DatosMonedasPrueba : public PruebaCatalogo {
 };
 
 TEST_P(DatosMonedasPrueba, ElRefrescoTomaLaFilaDeLaMonedaDeLaCompania) {
-  sql(QStringLiteral("UPDATE Monedas SET Minimo = 0.05 WHERE idMoneda = 'VEF'"));
-  const clsDatosMonedas vef = monedas(QStringLiteral("vef"));
-  // The code as stored, whatever case the company gave.
-  EXPECT_EQ(vef.MonedaActual(), QStringLiteral("VEF"));
-  EXPECT_EQ(vef.Simbolo(), QStringLiteral("Bs"));
-  EXPECT_EQ(vef.Minimo(), M("0.05"));
-  EXPECT_EQ(vef.NumeroDecimales(), 2);
-  EXPECT_EQ(vef.SimboloLetras(true), QStringLiteral("Bolívares"));
-  EXPECT_EQ(vef.Formato(M("1234.5"), true), QStringLiteral("Bs 1.234,50"));
-  EXPECT_EQ(vef.EnLetras(M("101")), QStringLiteral("CIENTO UN BOLÍVARES CON 00/100."));
+  sql(QStringLiteral("UPDATE Monedas SET Minimo = 0.05 WHERE idMoneda = 'VES'"));
+  const clsDatosMonedas ves = monedas(QStringLiteral("ves"));
+  // The code as stored (the current bolívar, a new database's local
+  // currency), whatever case the company gave.
+  EXPECT_EQ(ves.MonedaActual(), QStringLiteral("VES"));
+  EXPECT_EQ(ves.Simbolo(), QStringLiteral("Bs"));
+  EXPECT_EQ(ves.Minimo(), M("0.05"));
+  EXPECT_EQ(ves.NumeroDecimales(), 2);
+  EXPECT_EQ(ves.SimboloLetras(true), QStringLiteral("Bolívares"));
+  EXPECT_EQ(ves.Formato(M("1234.5"), true), QStringLiteral("Bs 1.234,50"));
+  EXPECT_EQ(ves.EnLetras(M("101")), QStringLiteral("CIENTO UN BOLÍVARES CON 00/100."));
 
   // No row: the company's code, no symbol, a tolerance of 0.01.
   const clsDatosMonedas sinFila = monedas(QStringLiteral("PAB"));

@@ -156,6 +156,19 @@ TEST_P(FichaEditarPrecioPrueba, SinDerechosNadaSeGuarda) {
   EXPECT_EQ(eventos("MRED")[0].autorizadoPor, QStringLiteral("JEFE"));
 }
 
+// The button to the price lists' card looks disabled to a user who may not
+// open that card, instead of refusing when pressed.
+TEST_P(FichaEditarPrecioPrueba, ElBotonDeListasDePreciosSinSuDerechoSeVeDeshabilitado) {
+  {
+    frmEditarPrecio f;
+    ASSERT_TRUE(f.PermisoOK());
+    EXPECT_FALSE(f.bAbrirDepartamento()->isEnabled());
+  }
+  seguridadPrecios_.permisos.insert(frmEditarPrecio::kPermisoListas);
+  frmEditarPrecio f;
+  EXPECT_TRUE(f.bAbrirDepartamento()->isEnabled());
+}
+
 TEST_P(FichaEditarPrecioPrueba, UnNuevoPrecioSobreUnaFilaGuardadaPideSuDerecho) {
   // Adding a price for the lot whose row another station stored
   // meanwhile: the row replaced is checked against the new price.

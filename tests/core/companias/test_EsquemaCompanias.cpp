@@ -32,7 +32,10 @@ class PruebaEsquemaCompanias : public PruebaCompanias {
 TEST_P(PruebaEsquemaCompanias, UnaBaseNuevaTraeLaCompaniaSinNombreSuSedeEInventarioDEF) {
   EXPECT_EQ(leer(QStringLiteral("SELECT idInventario FROM Inventarios")), QStringList{QStringLiteral("DEF")});
   EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, Descripcion, Activo, idPais, idMoneda FROM Companias")),
-            QStringList{QStringLiteral("DEF|<null>|0|VE|VEF")});
+            QStringList{QStringLiteral("DEF|<null>|0|VE|VES")});
+  // The current bolívar is the local currency a new database knows.
+  EXPECT_EQ(leer(QStringLiteral("SELECT idMoneda FROM Monedas WHERE MonedaLocal = 1")),
+            QStringList{QStringLiteral("VES")});
   EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, idCompaniaSede, Inv, AplicaVelmoraWeb, Grupo FROM CompaniasSede")),
             QStringList{QStringLiteral("DEF|DEF|DEF|1|Empresas")});
 }

@@ -27,7 +27,7 @@ TEST(PaisesCompania, PosicionCodigoYMonedaDeCadaPais) {
                                                     QStringLiteral("Panamá")}));
   const QStringList codigos{QStringLiteral("VE"), QStringLiteral("CO"), QStringLiteral("MX"), QStringLiteral("DO"),
                             QStringLiteral("PA")};
-  const QStringList monedas{QStringLiteral("VEF"), QStringLiteral("COP"), QStringLiteral("MXN"), QStringLiteral("DOP"),
+  const QStringList monedas{QStringLiteral("VES"), QStringLiteral("COP"), QStringLiteral("MXN"), QStringLiteral("DOP"),
                             QStringLiteral("PAB")};
   for (int i = 0; i < codigos.size(); ++i) {
     EXPECT_EQ(PaisesCompania::CodigoDeIndice(i), codigos[i]);

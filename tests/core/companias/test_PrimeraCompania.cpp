@@ -7,6 +7,7 @@
 #include "SeguridadFalsa.h"
 #include "companias/AsistentePrimeraCompania.h"
 #include "companias/PrimeraCompania.h"
+#include "seguridad/CredencialesUsuario.h"
 
 using namespace companias;
 using Asistente = AsistentePrimeraCompania;
@@ -34,6 +35,9 @@ TEST(AsistentePrimeraCompania, LasRevisionesFallanEnSuOrdenYNormalizanLoEscrito)
     e.ventas = {false, false, true};
     e.nombre = QStringLiteral("ACME");
     e.codigo = QStringLiteral("ACME");
+    e.rif = QStringLiteral("j-12345678-9");
+    e.ivaGeneral = QStringLiteral("16");
+    e.ivaReducido = QStringLiteral("8");
     e.clave = QStringLiteral("Secreta");
     e.claveRepetida = QStringLiteral("sECRETA");
     return e;
@@ -58,6 +62,31 @@ TEST(AsistentePrimeraCompania, LasRevisionesFallanEnSuOrdenYNormalizanLoEscrito)
        "Debe introducir un valor en esta casilla", true},
       {"código de blancos", [](Asistente::Entradas& e) { e.codigo = QStringLiteral("  "); }, C::Codigo,
        "Debe introducir un código en esta casilla", true},
+      {"sin identificación fiscal", [](Asistente::Entradas& e) { e.rif = QStringLiteral("  "); }, C::RIF,
+       "Debe introducir la identificación fiscal de la empresa", true},
+      {"IVA general vacío", [](Asistente::Entradas& e) { e.ivaGeneral.clear(); }, C::IvaGeneral,
+       "Introduzca un porcentaje mayor que 0 y menor que 100, con un decimal como máximo", true},
+      {"IVA general de 100", [](Asistente::Entradas& e) { e.ivaGeneral = QStringLiteral("100"); }, C::IvaGeneral,
+       "Introduzca un porcentaje mayor que 0 y menor que 100, con un decimal como máximo", true},
+      {"IVA reducido con dos decimales", [](Asistente::Entradas& e) { e.ivaReducido = QStringLiteral("8,25"); },
+       C::IvaReducido, "Introduzca un porcentaje mayor que 0 y menor que 100, con un decimal como máximo", true},
+      {"IVA reducido de letras", [](Asistente::Entradas& e) { e.ivaReducido = QStringLiteral("ocho"); },
+       C::IvaReducido, "Introduzca un porcentaje mayor que 0 y menor que 100, con un decimal como máximo", true},
+      {"las dos alícuotas iguales", [](Asistente::Entradas& e) { e.ivaReducido = QStringLiteral("16 %"); },
+       C::IvaReducido, "Los valores de las alicuotas deben ser diferentes entre sí", true},
+      {"fuera de Venezuela no se piden alícuotas",
+       [](Asistente::Entradas& e) {
+         e.codigoPais = QStringLiteral("MX");
+         e.ivaGeneral.clear();
+         e.ivaReducido.clear();
+       },
+       C::Ninguno, "", false},
+      {"contraseña más larga que la que acepta el inicio de sesión",
+       [](Asistente::Entradas& e) { e.clave = e.claveRepetida = QString(CredencialesUsuario::kLongitudMaximaClave + 1, u'a'); },
+       C::Clave, "La contraseña puede tener hasta 20 caracteres", true},
+      {"contraseña del largo máximo",
+       [](Asistente::Entradas& e) { e.clave = e.claveRepetida = QString(CredencialesUsuario::kLongitudMaximaClave, u'a'); },
+       C::Ninguno, "", false},
       {"contraseñas distintas", [](Asistente::Entradas& e) { e.claveRepetida = QStringLiteral("otra"); }, C::Clave,
        "Las contraseñas en estas casillas no coinciden", true},
       {"contraseña vacía",
@@ -87,6 +116,14 @@ TEST(AsistentePrimeraCompania, LasRevisionesFallanEnSuOrdenYNormalizanLoEscrito)
   EXPECT_EQ(e.claveRepetida, QStringLiteral("secreta"));
   EXPECT_EQ(e.nombre, QStringLiteral("ACME NORTE"));
   EXPECT_EQ(e.codigo, QStringLiteral("ACMNOR"));
+  // The tax id in capitals, and the rates as exact fractions.
+  EXPECT_EQ(e.rif, QStringLiteral("J-12345678-9"));
+  ASSERT_TRUE(e.tasaGeneral && e.tasaReducida);
+  EXPECT_EQ(e.tasaGeneral->toString(), QStringLiteral("0.16"));
+  EXPECT_EQ(e.tasaReducida->toString(), QStringLiteral("0.08"));
+  e.ivaGeneral = QStringLiteral("12,5");
+  ASSERT_TRUE(Asistente::Revisar(e).ok());
+  EXPECT_EQ(e.tasaGeneral->toString(), QStringLiteral("0.125"));
   e.codigo = QStringLiteral("mi codigo");
   ASSERT_TRUE(Asistente::Revisar(e).ok());
   EXPECT_EQ(e.codigo, QStringLiteral("MI_CODIGO"));
@@ -168,15 +205,46 @@ TEST_P(PruebaPrimeraCompania, ElCodigoDEFSeQuedaYSinCompaniaDEFSeCreaConSuSedeYC
             QStringList{QStringLiteral("12")});
 }
 
+TEST_P(PruebaPrimeraCompania, UnaCompaniaVenezolanaEmpiezaConSuIVAYElBolivarActual) {
+  RespuestasPrimeraCompania r = respuestas();
+  r.pais = QStringLiteral("VE");
+  r.RIF = QStringLiteral("J-12345678-9");
+  r.ivaGeneral = TasaImpuesto::desdeCienMillonesimas(16000000);
+  r.ivaReducido = TasaImpuesto::desdeCienMillonesimas(8000000);
+  ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
+  EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, RIF, idPais, idMoneda FROM Companias")),
+            QStringList{QStringLiteral("ACME|J-12345678-9|VE|VES")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT idImpuesto, Siglas, Clase, IndiceClase, Activo, Visible FROM Impuestos "
+                                "ORDER BY IndiceClase")),
+            (QStringList{QStringLiteral("IVA_160|IVA|ALICUOTA GENERAL|0|1|1"),
+                         QStringLiteral("IVA_080|IVA|ALICUOTA REDUCIDA|1|1|1")}));
+  // The rates are exact on both engines.
+  const QStringList tasas = leer(QStringLiteral("SELECT Alicuota FROM Impuestos ORDER BY IndiceClase"));
+  ASSERT_EQ(tasas.size(), 2);
+  EXPECT_EQ(TasaImpuesto::leerInvariante(tasas[0]), TasaImpuesto::desdeCienMillonesimas(16000000));
+  EXPECT_EQ(TasaImpuesto::leerInvariante(tasas[1]), TasaImpuesto::desdeCienMillonesimas(8000000));
+
+  // A class whose rate the installation already set keeps it.
+  ejecutar(QStringLiteral("UPDATE Companias SET Descripcion = NULL"));
+  r.ivaGeneral = TasaImpuesto::desdeCienMillonesimas(15000000);
+  ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
+  EXPECT_EQ(leer(QStringLiteral("SELECT idImpuesto FROM Impuestos WHERE Activo = 1 ORDER BY IndiceClase")),
+            (QStringList{QStringLiteral("IVA_160"), QStringLiteral("IVA_080")}));
+}
+
 TEST_P(PruebaPrimeraCompania, UnFalloNoDejaNadaEscrito) {
   // No unnamed company to fill: company, branch and numbering are written
   // anew, and the numbering cannot be.
   ejecutar(QStringLiteral("DELETE FROM Companias"));
   ejecutar(QStringLiteral("DROP TABLE Correlativo"));
-  EXPECT_FALSE(PrimeraCompania::Registrar(db_, respuestas()));
+  RespuestasPrimeraCompania r = respuestas();
+  r.ivaGeneral = TasaImpuesto::desdeCienMillonesimas(16000000);
+  r.ivaReducido = TasaImpuesto::desdeCienMillonesimas(8000000);
+  EXPECT_FALSE(PrimeraCompania::Registrar(db_, r));
   EXPECT_EQ(db_.NivelTransaccion(), 0);
   EXPECT_TRUE(leer(QStringLiteral("SELECT idCompania FROM Companias")).isEmpty());
   EXPECT_TRUE(leer(QStringLiteral("SELECT idCompania FROM CompaniasSede")).isEmpty());
+  EXPECT_TRUE(leer(QStringLiteral("SELECT idImpuesto FROM Impuestos")).isEmpty());
   // The database object told the user, once the transaction was over.
   EXPECT_EQ(mensajes.preguntas().size(), 1u);
 }

@@ -1,9 +1,12 @@
 #include <QAbstractItemModel>
 #include <QPushButton>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 
+#include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
 #include "TablasMantenimiento.h"
 #include "clsZelVuzazir.h"
@@ -208,3 +211,64 @@ TEST_P(PruebaElementosOcultos, ExportGoesToTheInstalledExporterElseSaysNotAvaila
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaElementosOcultos);
+
+// The recycle bin on a database made from the shipped scripts, as a new
+// shop has it: every hidden item and staff member with who hid it, when and
+// from where, and no error.
+class PapeleraEnBaseNueva : public PruebaConEsquema {
+ protected:
+  void sql(const QString& s) { tablas::ejecutar(db(), s); }
+  clsZelVuzazir zel;
+  MensajesGuionados mensajes;
+};
+
+TEST_P(PapeleraEnBaseNueva, ListaLosItemsYVendedoresOcultosSinErrores) {
+  sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('{E1}', 'CAJA 1')"));
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, Oculto, OcultoPor, OcultoDesde, OcultoFecha) VALUES "
+                     "('A1', 'Tornillo', 1, 'ANA', '{E1}', '2024-03-05 14:30:00')"));
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre, Oculto, OcultoPor, OcultoDesde, OcultoFecha) VALUES "
+                     "('V1', 'Pedro Pérez', 1, 'LUIS', '{E1}', '2024-01-02 08:15:00'), ('V2', 'Activo', 0, NULL, "
+                     "NULL, NULL)"));
+  frmRecycle w(db_, zel);
+  EXPECT_TRUE(mensajes.preguntas().empty()) << mensajes.ultima().texto.toStdString();
+  const auto& m = w.Modelo();
+  ASSERT_EQ(m.rowCount(), 2);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Elementos ocultos en la Base de Datos (2)"));
+  EXPECT_EQ(fila(m, 0).mid(0, 4), (QStringList{QStringLiteral("Item"), QStringLiteral("A1"), QStringLiteral("Tornillo"),
+                                              QStringLiteral("ANA")}));
+  EXPECT_EQ(fila(m, 1).mid(0, 4), (QStringList{QStringLiteral("Vendedor"), QStringLiteral("V1"),
+                                              QStringLiteral("Pedro Pérez"), QStringLiteral("LUIS")}));
+  EXPECT_EQ(fila(m, 1).last(), QStringLiteral("CAJA 1"));
+}
+
+
+// A database made before the staff kept who hid them and before the
+// permission tree shipped (version 10), once upgraded: the recycle bin
+// opens and the tree is there, on both engines.
+TEST_P(PapeleraEnBaseNueva, UnaBaseAnteriorActualizadaAbreLaPapeleraYTraeElArbolDePermisos) {
+  for (const char* c : {"OcultoPor", "OcultoFecha", "OcultoDesde"})
+    sql(QStringLiteral("ALTER TABLE Personal DROP COLUMN ") + QString::fromLatin1(c));
+  sql(QStringLiteral("DELETE FROM DetalleArbol"));
+  sql(QStringLiteral("UPDATE Valores SET ValorLargo = 10 WHERE idVariable = 'DBVERSION'"));
+  EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
+  e.NombreDB = motor() == MotorPrueba::SQLite ? QString() : db().databaseName();
+  ASSERT_TRUE(e.ActualizarBaseDeDatos()) << e.Log().toStdString() << e.UltimoError().toStdString();
+  EXPECT_GE(e.LeerVersionDB(), 11);
+  // Run again, the upgrade finds nothing left to do.
+  sql(QStringLiteral("UPDATE Valores SET ValorLargo = 10 WHERE idVariable = 'DBVERSION'"));
+  ASSERT_TRUE(e.ActualizarBaseDeDatos()) << e.Log().toStdString() << e.UltimoError().toStdString();
+
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre, Oculto, OcultoPor) VALUES ('V1', 'Pedro', 1, 'ANA')"));
+  frmRecycle w(db_, zel);
+  EXPECT_TRUE(mensajes.preguntas().empty()) << mensajes.ultima().texto.toStdString();
+  ASSERT_EQ(w.Modelo().rowCount(), 1);
+  EXPECT_EQ(fila(w.Modelo(), 0).mid(0, 4), (QStringList{QStringLiteral("Vendedor"), QStringLiteral("V1"),
+                                                       QStringLiteral("Pedro"), QStringLiteral("ANA")}));
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM DetalleArbol WHERE idModulo = 'SEGURIDAD' AND idCategoria = "
+                                    "20051")));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+VELMORA_EN_CADA_MOTOR(PapeleraEnBaseNueva);

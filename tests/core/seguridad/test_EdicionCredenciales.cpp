@@ -112,7 +112,10 @@ TEST_P(EdicionDeCredenciales, LaContrasenaCambiaSoloConConfirmacionIgualYAnterio
     if (v == Validacion::Aceptada && e->CambioClaveSolicitado()) {
       EXPECT_TRUE(e->GuardarContrasena(QString::fromUtf8(k.nueva))) << k.nombre;
       ASSERT_FALSE(mensajes_.preguntas().empty()) << k.nombre;
-      EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Se ha cambiado su contraseña")) << k.nombre;
+      // One's own password, or another user's from the card: told whose.
+      EXPECT_EQ(mensajes_.ultima().texto, k.requiereAnterior ? QStringLiteral("Se ha cambiado su contraseña")
+                                                             : QStringLiteral("Se cambió la contraseña de ANA"))
+          << k.nombre;
       EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Credenciales del Usuario ANA")) << k.nombre;
     } else {
       EXPECT_EQ(columna(QStringLiteral("Contrasena"), QStringLiteral("ANA")).toString(), antes) << k.nombre;

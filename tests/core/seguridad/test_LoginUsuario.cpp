@@ -1,5 +1,7 @@
 // The log-in on both engines: who gets in by password, PIN, card or
 // fingerprint, what the session keeps, and how a new database starts.
+#include <QSqlQuery>
+
 #include "PruebaSeguridad.h"
 #include "eventos/RegistroEventosEnMemoria.h"
 
@@ -158,6 +160,43 @@ TEST_P(Login, LosIntentosFallidosQuedanEnElRegistroDelSistema) {
   EXPECT_TRUE(registro.entradas()[11].textos[0].startsWith(QStringLiteral("Autorización fallida del usuario \"Beto\"")));
   EXPECT_TRUE(mensajes_.preguntas().empty());
   LoginUsuario::EstablecerReloj({});
+}
+
+// Each refused try is also a business event, where the owner reviews what
+// happened at his stations: the id typed and the count in a row, never the
+// password; a right password is no event.
+TEST_P(Login, CadaIntentoFallidoEsTambienUnEventoDelNegocio) {
+  RegistroEventosEnMemoria registro;
+  qint64 reloj = 0;
+  LoginUsuario::EstablecerReloj([&reloj] { return reloj += 600000; });
+  LoginUsuario login(*seguridad_, false);
+  for (int i = 1; i <= 6; ++i) EXPECT_FALSE(login.ValidarUsuario(QStringLiteral("ana"), QStringLiteral("adivina")));
+  EXPECT_EQ(login.BuscarUsuarioPorPin(QStringLiteral("99999")), Resultado::NoEncontrado);
+  LoginUsuario autorizacion(*seguridad_, true);
+  EXPECT_FALSE(autorizacion.ValidarUsuario(QStringLiteral("Beto"), QStringLiteral("nope")));
+  EXPECT_TRUE(login.ValidarUsuario(QStringLiteral("ANA"), QStringLiteral("Clave Ana")));
+  LoginUsuario::EstablecerReloj({});
+
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT Tipo, NombreCorto, CodigoRegistroCadena, CodigoRegistroNumerico, "
+                                    "PeligrosidadEvento, Descripcion FROM Eventos ORDER BY idEvento")));
+  QStringList filas;
+  while (q.next()) {
+    EXPECT_FALSE(q.value(5).toString().contains(QStringLiteral("adivina")));
+    EXPECT_FALSE(q.value(5).toString().contains(QStringLiteral("nope")));
+    filas << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                         q.value(4).toString()}
+                 .join(u'|');
+  }
+  EXPECT_EQ(filas, (QStringList{QStringLiteral("54|LOGF|ANA|1|0"), QStringLiteral("54|LOGF|ANA|2|0"),
+                                QStringLiteral("54|LOGF|ANA|3|0"), QStringLiteral("54|LOGF|ANA|4|0"),
+                                // From the fifth in a row the user must wait: a graver event.
+                                QStringLiteral("54|LOGF|ANA|5|1"), QStringLiteral("54|LOGF|ANA|6|1"),
+                                QStringLiteral("54|LOGF||1|0"), QStringLiteral("54|LOGF|BETO|1|0")}));
+  EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM Eventos WHERE Descripcion LIKE 'Autorización fallida%'")), 1);
+  // The system log got the same tries.
+  EXPECT_EQ(registro.entradas().size(), 8u);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 // From the fifth wrong password in a row the user waits before the next

@@ -2,6 +2,7 @@
 // and delegated grants, supervisor authorisation through the login dialog
 // and the activation offer with the password of DEF.
 #include "cinta/ReglasCinta.h"
+#include "cinta/TablaCinta.h"
 #include "comandos/EstadoComandos.h"
 #include "PruebaSeguridad.h"
 
@@ -263,6 +264,8 @@ TEST_P(Permisos, ElModoDeActivacionOfreceAunqueNadieLoPida) {
 // A right the tree does not hold is still named in the offer and in the
 // new-permission window: by its ribbon caption when it is a command.
 TEST_P(Permisos, LaOfertaNombraElPermisoAunqueElArbolNoLoTenga) {
+  // A tree that lacks the command (an older database's).
+  sql(QStringLiteral("DELETE FROM DetalleArbol WHERE idCategoria = 20001"));
   sql(QStringLiteral("INSERT INTO DetalleArbol (idModulo, idCategoria, Padre, Nombre) VALUES "
                      "('VELMORA', 777, 0, 'Del arbol')"));
   const QString clientes = ReglasCinta::TituloComando(20001);
@@ -290,6 +293,47 @@ TEST_P(Permisos, LaOfertaNombraElPermisoAunqueElArbolNoLoTenga) {
     ASSERT_EQ(ventanas_.textosPermiso.size(), 1u);
     EXPECT_TRUE(ventanas_.textosPermiso.front().endsWith(QStringLiteral("\r\n\r\n") + c.nombre));
   }
+}
+
+// The tree a new database ships with names what a cashier is refused: the
+// permission's path and what it allows, for the rights of the windows and
+// for every button of the ribbon.
+TEST_P(Permisos, LaOfertaDeUnaBaseNuevaNombraYDescribeElPermiso) {
+  const struct {
+    qint32 permiso;
+    const char* modulo;
+    const char* nombre;
+  } casos[] = {
+      {404, "", " \\\\ VELMORA \\ Punto de venta y documentos de venta \\ Ver la lista de ventas recientes\r\n"
+                "Permite ver en el punto de venta la lista de las ventas del período."},
+      {26073, "", " \\\\ VELMORA \\ Inventario \\ Configurar \\ Unidades\r\nPermite configurar las distintas "
+                  "presentaciones que pueda tener un artículo (Unidad, caja, bultos, etc)."},
+      {20032, "", " \\\\ VELMORA \\ Inventario \\ Fichas \\ Precios de Venta \\ Modificar\r\nPermite agregar y "
+                  "modificar registros en esta ficha."},
+      {20051, "SEGURIDAD", " \\\\ SEGURIDAD \\ Permisos de Grupos\r\nPermite configurar los Permisos asociados a los "
+                           "Grupos Velmora"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.permiso);
+    mensajes_.limpiar();
+    ventanas_.textosPermiso.clear();
+    mensajes_.responder(vb::Yes);
+    EXPECT_FALSE(verificar(c.permiso, QStringLiteral("CAJERO"), QString::fromLatin1(c.modulo), true, false));
+    ASSERT_EQ(ofertas(), 1);
+    EXPECT_EQ(mensajes_.preguntas().front().texto,
+              QStringLiteral("El usuario CAJERO no tiene acceso al siguiente permiso:\r\n\r\n") +
+                  QString::fromUtf8(c.nombre) +
+                  QStringLiteral("\r\n\r\n¿Desea activar este permiso para este usuario y su grupo?"));
+    ASSERT_EQ(ventanas_.textosPermiso.size(), 1u);
+    EXPECT_TRUE(ventanas_.textosPermiso.front().endsWith(QString::fromUtf8(c.nombre)));
+  }
+  // No button of the ribbon is left to be named by its number.
+  for (const TablaCinta::Pestana& p : TablaCinta::pestanas())
+    for (const TablaCinta::Grupo& g : p.grupos)
+      for (const TablaCinta::Boton& b : g.botones) {
+        if (!b.verificarPermiso || b.comando <= 0) continue;
+        EXPECT_FALSE(seguridad_->RutaPermiso(b.comando, QStringLiteral("VELMORA")).isEmpty()) << b.comando;
+      }
 }
 
 TEST_P(Permisos, LaRutaMuestraLosCincoNivelesMasCercanos) {

@@ -105,7 +105,9 @@ TEST_P(VentanaCredenciales, ElAbridorOfreceLosCuadrosQueSeLePiden) {
 
 TEST_P(VentanaCredenciales, GuardarCambiaLaContrasenaSoloSiLasDosCoinciden) {
   auto w = ventana(QStringLiteral("ANA"), true);
-  EXPECT_EQ(w->tC(1)->maxLength(), 12);
+  // The longest password the login takes, said in the box.
+  EXPECT_EQ(w->tC(1)->maxLength(), CredencialesUsuario::kLongitudMaximaClave);
+  EXPECT_EQ(w->tC(1)->placeholderText(), QStringLiteral("(hasta 20 caracteres)"));
   EXPECT_EQ(w->tC(0)->echoMode(), QLineEdit::Password);
 
   escribir(w->tC(0), QStringLiteral("Clave1"));

@@ -13,6 +13,7 @@
 #include "InstalacionTemporal.h"
 #include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
+#include "companias/ui/frmNuevaEmpresa.h"
 #include "seguridad/ui/VentanasSeguridadQt.h"
 #include "seguridad/ui/frmDLGLogin.h"
 #include "seguridad/ui/frmNuevoPermiso.h"
@@ -117,6 +118,90 @@ TEST_P(DialogoLogin, UnaContrasenaErradaAvisaYDejaElDialogoAbierto) {
   QTest::mouseClick(d.bCancelar(), Qt::LeftButton);
   EXPECT_FALSE(d.isVisible());
   EXPECT_TRUE(d.Cancelar());
+}
+
+// The clock of the login's waits, fixed until a test moves it, and the
+// system's again however the test ends.
+struct RelojDeEsperas {
+  qint64 ms = 1000000;
+  RelojDeEsperas() { LoginUsuario::EstablecerReloj([this] { return ms; }); }
+  ~RelojDeEsperas() { LoginUsuario::EstablecerReloj({}); }
+};
+
+// From the fifth wrong password in a row the dialog itself holds the next
+// try: Accept is disabled with the time left said under the boxes, the
+// window keeps answering (the wait runs on the event loop) and Accept comes
+// back by itself when the wait is over.
+TEST_P(DialogoLogin, TrasCincoFallosElBotonEsperaConLaCuentaAtras) {
+  RelojDeEsperas reloj;
+  frmDLGLogin d(*seguridad_);
+  d.show();
+  for (int i = 1; i <= 5; ++i) {
+    ASSERT_TRUE(d.bAceptar()->isEnabled()) << i;
+    EXPECT_FALSE(d.lblEspera()->isVisible()) << i;
+    escribir(d, QStringLiteral("ANA"), QStringLiteral("otra"));
+    QTest::mouseClick(d.bAceptar(), Qt::LeftButton);
+  }
+  EXPECT_FALSE(d.bAceptar()->isEnabled());
+  ASSERT_TRUE(d.lblEspera()->isVisible());
+  EXPECT_EQ(d.lblEspera()->text(),
+            QStringLiteral("Demasiados intentos fallidos seguidos. Espere 1 segundo antes de intentar de nuevo."));
+  EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM Eventos WHERE NombreCorto = 'LOGF'")), 5);
+
+  // A sixth try, even with the right password, by click or by Enter, is not
+  // even checked.
+  escribir(d, QStringLiteral("ANA"), QStringLiteral("clave"));
+  QTest::mouseClick(d.bAceptar(), Qt::LeftButton);
+  d.txtPassword()->setFocus();
+  QTest::keyClick(d.txtPassword(), Qt::Key_Return);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
+  EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM Eventos WHERE NombreCorto = 'LOGF'")), 5);
+  EXPECT_EQ(mensajes_.preguntas().size(), 5u);
+
+  // Another user is not held up; the first one still is.
+  escribir(d, QStringLiteral("Beto"), QString());
+  EXPECT_TRUE(d.bAceptar()->isEnabled());
+  escribir(d, QStringLiteral("ANA"), QStringLiteral("clave"));
+  EXPECT_FALSE(d.bAceptar()->isEnabled());
+
+  reloj.ms += 1000;
+  QTRY_VERIFY_WITH_TIMEOUT(d.bAceptar()->isEnabled(), 3000);
+  EXPECT_FALSE(d.lblEspera()->isVisible());
+  QTest::mouseClick(d.bAceptar(), Qt::LeftButton);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("ANA"));
+}
+
+// The master user's password is made in the first-company form and typed at
+// every station's login: both boxes take the same longest password and say
+// it, so a password typed whole in one is the one the other lets in.
+TEST_P(DialogoLogin, LaContrasenaDeDEFDelAsistenteEntraEnElLoginTalComoSeEscribio) {
+  seguridad_->Instalar();
+  // Blanks do not go into the wizard's boxes.
+  const QString larga = QStringLiteral("UnaClaveDeVeinticincoLetras");
+  ASSERT_GT(larga.size(), CredencialesUsuario::kLongitudMaximaClave);
+  const int largoLogin = frmDLGLogin(*seguridad_).txtPassword()->maxLength();
+  EXPECT_EQ(largoLogin, CredencialesUsuario::kLongitudMaximaClave);
+  frmNuevaEmpresa w(db_, true);
+  w.show();
+  for (const char* n : {"txtClaveDEF_0", "txtClaveDEF_1"}) {
+    QLineEdit* c = w.findChild<QLineEdit*>(QString::fromLatin1(n));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->maxLength(), largoLogin);
+    EXPECT_EQ(c->placeholderText(), QStringLiteral("(hasta 20 caracteres)"));
+    QTest::keyClicks(c, larga);
+  }
+  QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("bGuardar")), Qt::LeftButton);
+  ASSERT_TRUE(w.SeAcepto());
+
+  frmDLGLogin d(*seguridad_);
+  d.show();
+  escribir(d, QStringLiteral("DEF"), larga);
+  QTest::mouseClick(d.bAceptar(), Qt::LeftButton);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("DEF"));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 TEST_P(DialogoLogin, EnterPasaALaContrasenaYDesdeAhiAceptaSiHayUsuario) {

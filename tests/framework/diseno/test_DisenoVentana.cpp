@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QLabel>
+#include <QTest>
 
 #include "EntornoTemporal.h"
 #include "archivos/FileTool.h"
@@ -228,4 +229,47 @@ TEST_F(DisenoVentanas, AFixedSizeWindowNeverWritesItsSize) {
   EXPECT_TRUE(ZelC_ConfiguracionesVentana::EsRedimensionable(&b));
   b.setProperty(ZelC_ConfiguracionesVentana::kPropiedadEstiloBorde, 3);
   EXPECT_FALSE(ZelC_ConfiguracionesVentana::EsRedimensionable(&b));
+}
+
+// A window restored while it is being shown is not framed yet on X11, and a
+// place given then is taken as its contents': the stored place (the frame's)
+// needs the frame of a window already framed, or the window creeps up by its
+// title bar each time it opens (the prices window did).
+TEST_F(DisenoVentanas, ElMarcoDeUnaVentanaAunSinMarcoEsElDeOtraDelPrograma) {
+  QDialog nueva;
+  EXPECT_TRUE(ZelC_ConfiguracionesVentana::MargenesMarco(&nueva).isNull());  // nothing framed yet
+
+  QDialog principal;
+  principal.resize(300, 200);
+  principal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+  const QMargins marco(principal.geometry().left() - principal.frameGeometry().left(),
+                       principal.geometry().top() - principal.frameGeometry().top(),
+                       principal.frameGeometry().right() - principal.geometry().right(),
+                       principal.frameGeometry().bottom() - principal.geometry().bottom());
+  if (marco.isNull()) GTEST_SKIP() << "this platform frames no window";
+  EXPECT_EQ(ZelC_ConfiguracionesVentana::MargenesMarco(&principal), marco);
+  EXPECT_EQ(ZelC_ConfiguracionesVentana::MargenesMarco(&nueva), marco);
+  // Restored over a framed window, the frame lands where it was stored.
+  auto crear = [] {
+    auto* d = new QDialog;
+    d->setProperty("Tag", QStringLiteral("20031"));
+    d->resize(320, 200);
+    MemoriaVentana::Instalar(d);
+    return d;
+  };
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QDialog* primera = crear();
+  primera->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(primera));
+  primera->move(area.left() + 30, area.top() + 40);
+  const QRect dejada = primera->frameGeometry();
+  primera->hide();
+  delete primera;
+  QDialog* segunda = crear();
+  segunda->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(segunda));
+  QTest::qWait(100);
+  EXPECT_EQ(segunda->frameGeometry().topLeft(), dejada.topLeft());
+  delete segunda;
 }

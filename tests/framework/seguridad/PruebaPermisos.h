@@ -22,6 +22,8 @@ class PruebaPermisos : public PruebaConEsquema {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     for (const char* g : {"CAJA", "JEFES", "B", "C"}) grupo(QString::fromLatin1(g));
+    // A small tree of its own in place of the one a new database ships with.
+    sql(QStringLiteral("DELETE FROM DetalleArbol"));
     // VELMORA: 1 > (2 > 4), 3 ; VENTAS: 1 > 2 (same numbers, other permissions)
     nodo(QStringLiteral("VELMORA"), 1, 0, QStringLiteral("Ventas"), QStringLiteral("A"));
     nodo(QStringLiteral("VELMORA"), 2, 1, QStringLiteral("Facturar"), QStringLiteral("A1"));

@@ -31,6 +31,7 @@ class AlmacenUsuariosPrueba : public PruebaSeguridad {
     EXPECT_EQ(almacen().Leer(codigo, true, d), LecturaFicha::Leido);
     d.Descripcion = QStringLiteral("  ana pérez ");
     d.idGrupo = QStringLiteral("CAJA");
+    d.claveInicial = QStringLiteral("Primera1");
     return d;
   }
   static void marcar(QList<EntradaMarcable>& lista, const QString& clave) {
@@ -53,9 +54,10 @@ TEST_P(AlmacenUsuariosPrueba, UnUsuarioNuevoSeGuardaConSuClaveInicialYSeReleeIgu
   EXPECT_EQ(entero("SELECT CambiarPWD FROM Usuarios WHERE idUsuario='ANA'"), 1);
   EXPECT_EQ(entero("SELECT PermisosCambiados FROM Usuarios WHERE idUsuario='ANA'"), 1);
   EXPECT_TRUE(nulo("SELECT MSRID FROM Usuarios WHERE idUsuario='ANA'"));
-  // The password is the code, kept as a hash and never as the code itself.
-  EXPECT_TRUE(seguridad_->ComprobarClaveUsuario(QStringLiteral("ANA"), QStringLiteral("ANA")));
-  EXPECT_FALSE(texto("SELECT Contrasena FROM Usuarios WHERE idUsuario='ANA'").contains(QStringLiteral("ANA")));
+  // The password is the one given, kept as a hash; the code opens nothing.
+  EXPECT_TRUE(seguridad_->ComprobarClaveUsuario(QStringLiteral("ANA"), QStringLiteral("primera1")));
+  EXPECT_FALSE(seguridad_->ComprobarClaveUsuario(QStringLiteral("ANA"), QStringLiteral("ANA")));
+  EXPECT_FALSE(texto("SELECT Contrasena FROM Usuarios WHERE idUsuario='ANA'").contains(QStringLiteral("Primera1")));
   EXPECT_TRUE(BioHuellas::DescifrarHuella(QStringLiteral("ANA"),
                                           texto("SELECT BioHuella FROM Usuarios WHERE idUsuario='ANA'"))
                   .isEmpty());
@@ -109,6 +111,7 @@ TEST_P(AlmacenUsuariosPrueba, NadieSeVuelveAdministradorNiSeGuardaSinNombreOGrup
     bool esNuevo;
     QString grupo;
     QString descripcion;
+    QString clave = QStringLiteral("Primera1");
   } casos[] = {
       {"nuevo administrador", QStringLiteral("OTRO"), true, QStringLiteral("ADMIN"), QStringLiteral("X")},
       {"ascenso a administrador", QStringLiteral("LUIS"), false, QStringLiteral("admin"), QStringLiteral("X")},
@@ -116,6 +119,9 @@ TEST_P(AlmacenUsuariosPrueba, NadieSeVuelveAdministradorNiSeGuardaSinNombreOGrup
       {"sin nombre", QStringLiteral("OTRO"), true, QStringLiteral("CAJA"), QStringLiteral("   ")},
       {"DEF", QStringLiteral("def"), false, QStringLiteral("CAJA"), QStringLiteral("X")},
       {"nuevo que ya existe", QStringLiteral("LUIS"), true, QStringLiteral("CAJA"), QStringLiteral("X")},
+      {"nuevo sin contraseña", QStringLiteral("OTRO"), true, QStringLiteral("CAJA"), QStringLiteral("X"), QString()},
+      {"nuevo con una contraseña más larga que la que acepta el inicio de sesión", QStringLiteral("OTRO"), true,
+       QStringLiteral("CAJA"), QStringLiteral("X"), QString(CredencialesUsuario::kLongitudMaximaClave + 1, u'a')},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -123,6 +129,7 @@ TEST_P(AlmacenUsuariosPrueba, NadieSeVuelveAdministradorNiSeGuardaSinNombreOGrup
     d.idUsuario = c.codigo;
     d.idGrupo = c.grupo;
     d.Descripcion = c.descripcion;
+    d.claveInicial = c.clave;
     EXPECT_FALSE(almacen().Guardar(d, c.esNuevo));
     EXPECT_EQ(db_.NivelTransaccion(), 0);
   }

@@ -14,6 +14,7 @@
 #include "ServicioPrestado.h"
 #include "BusquedaDePrueba.h"
 #include "PruebaPermisos.h"
+#include "PruebaSeguridad.h"
 #include "fichas/ArgumentosLlenarForm.h"
 #include "seguridad/ui/frmPermisos.h"
 #include "ServiciosSeguridad.h"
@@ -179,5 +180,55 @@ TEST_P(VentanaPermisos, OptimizarConLaListaVaciaSoloAvisa) {
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaPermisos);
+
+// The master user on the database a new shop starts with: the permission
+// tree comes with it, so the window opens for him, with the main module's
+// tree; while there is no group to give permissions to, he is told so.
+class PermisosDeUnaBaseNueva : public PruebaSeguridad {
+ protected:
+  void SetUp() override {
+    PruebaSeguridad::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    seguridad_->Instalar();
+    UsuarioActual::establecer(QStringLiteral("DEF"));
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    PruebaSeguridad::TearDown();
+  }
+};
+
+TEST_P(PermisosDeUnaBaseNueva, ElUsuarioDEFAbreLosPermisosDeGrupos) {
+  {
+    frmPermisos w(db_);
+    EXPECT_TRUE(w.PermisoOK());
+    EXPECT_FALSE(w.LlenarCodigo());
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No hay grupos de usuarios a los que asignar permisos. Cree "
+                                                       "primero un grupo en \"Grupos de Usuarios\"."));
+  }
+  mensajes_.limpiar();
+  grupo(QStringLiteral("CAJA"));
+  frmPermisos w(db_);
+  ASSERT_TRUE(w.PermisoOK());
+  EXPECT_TRUE(w.PermitirEdicion());
+  ASSERT_TRUE(w.LlenarCodigo());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  QStringList modulos;
+  for (int i = 0; i < w.TabStrip1()->count(); ++i) modulos << w.TabStrip1()->tabText(i);
+  EXPECT_EQ(modulos, (QStringList{QStringLiteral("SEGURIDAD"), QStringLiteral("VELMORA")}));
+  EXPECT_EQ(w.ModuloActual(), QStringLiteral("VELMORA"));
+  w.cmbCodigo()->setEditText(QStringLiteral("CAJA"));
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("CAJA");
+  ASSERT_TRUE(w.Local_LlenarForm(a));
+  // The main module's tree follows the ribbon: its first tab, its groups,
+  // their buttons.
+  ASSERT_GT(w.tvPermisos()->topLevelItemCount(), 0);
+  EXPECT_EQ(w.tvPermisos()->topLevelItem(0)->text(0).trimmed(), QStringLiteral("Inventario"));
+  EXPECT_GT(w.tvPermisos()->topLevelItem(0)->childCount(), 0);
+}
+
+VELMORA_EN_CADA_MOTOR(PermisosDeUnaBaseNueva);
 
 }  // namespace

@@ -175,6 +175,27 @@ TEST_P(FichaItems, SinDerechoDeCambiarTodoQuedaBloqueado) {
   EXPECT_FALSE(f.chkRequiereSerial()->isEnabled());
 }
 
+// A cashier who may look at items but not open their barcodes, prices,
+// units, brands or departments sees those buttons disabled rather than
+// refused when pressed; with the rights they are there to press.
+TEST_P(FichaItems, LosBotonesDeFichasSinDerechoSeVenDeshabilitados) {
+  item(QStringLiteral("A"));
+  for (const bool conDerechos : {false, true}) {
+    SCOPED_TRACE(conDerechos);
+    QSet<qint32> permisos{25009};
+    if (conDerechos) permisos += QSet<qint32>{20011, 20013, 20021, 20031, 26110, 20007, 20005};
+    SeguridadFichaItems seguridad(permisos);
+    frmItems f;
+    ASSERT_TRUE(cargar(f, QStringLiteral("A"), false));
+    EXPECT_EQ(f.bOpciones(0)->isEnabled(), conDerechos);  // barcodes
+    EXPECT_EQ(f.bOpciones(2)->isEnabled(), conDerechos);  // suppliers
+    EXPECT_EQ(f.bOpciones(3)->isEnabled(), conDerechos);  // prices
+    EXPECT_EQ(f.bAbrirUnidad()->isEnabled(), conDerechos);
+    EXPECT_EQ(f.bAbrirMarca()->isEnabled(), conDerechos);
+    EXPECT_EQ(f.bAbrirDepartamento()->isEnabled(), conDerechos);
+  }
+}
+
 TEST_P(FichaItems, UnItemReferidoSeOcultaYLaFichaVuelveAlCodigo) {
   SeguridadFichaItems seguridad(kTodo);
   item(QStringLiteral("A"));

@@ -54,7 +54,7 @@ TEST_P(FichaMonedasPrueba, CambiarFactorYSimbolo) {
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   // Every currency but the local one.
-  EXPECT_EQ(f.cmbCodigo()->findText(QStringLiteral("VEF")), -1);
+  EXPECT_EQ(f.cmbCodigo()->findText(QStringLiteral("VES")), -1);
   EXPECT_NE(f.cmbCodigo()->findText(QStringLiteral("USD")), -1);
 
   escribirCodigo(f, QStringLiteral("usd"));
@@ -105,10 +105,10 @@ TEST_P(FichaMonedasPrueba, SinSimboloNoSeGuardaYLaLocalNoSeAbre) {
   f.bCancelar_Click(false);
   EXPECT_FALSE(f.CampoMostrar());
   ArgumentosLlenarForm a;
-  a.id = QStringLiteral("VEF");
+  a.id = QStringLiteral("VES");
   EXPECT_FALSE(f.Local_LlenarForm(a));
   mensajes_.limpiar();
-  escribirCodigo(f, QStringLiteral("vef"));
+  escribirCodigo(f, QStringLiteral("ves"));
   EXPECT_FALSE(f.CampoMostrar());
   // Adding is not offered: an unknown code is only not found.
   escribirCodigo(f, QStringLiteral("pab"));

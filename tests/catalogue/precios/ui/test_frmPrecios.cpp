@@ -16,6 +16,10 @@
 #include "PruebaPrecios.h"
 #include "nucleo/Core.h"
 #include "precios/PreciosItem.h"
+#include "AyudaModal.h"
+#include "fichas/ArgumentosAbrirFicha.h"
+#include "fichas/ui/AperturaFichas.h"
+#include "precios/ui/RegistroFichasPrecios.h"
 #include "precios/ui/frmPrecios.h"
 #include "reportes/ModeloReport.h"
 
@@ -146,6 +150,52 @@ TEST_P(FichaPrecios, PrecioMinimoBase) {
   sql("DELETE FROM Impuestos");
   EXPECT_EQ(p.FijarPrecioMinimoBase("A", "DEF", M("50"), true, true).estado, ResultadoPreciosItem::Estado::Hecho);
   EXPECT_EQ(entero("SELECT COUNT(*) FROM Precios WHERE idLista = 'DETAL' AND idItem = 'A'"), 0);
+}
+
+// The window opens where the user left it, at the size he gave it, the next
+// time it is opened (from the item card or the ribbon alike).
+TEST_P(FichaPrecios, SeAbreDondeSeDejo) {
+  QRect dejada;
+  {
+    auto f = abrir(QStringLiteral("A"));
+    // Within the test's screen, so that nothing has to bring it back into view.
+    f->resize(f->size() - QSize(60, 40));
+    f->move(QPoint(20, 30));
+    QTest::qWait(20);
+    dejada = f->geometry();
+    f->close();
+  }
+  auto f = std::make_unique<frmPrecios>();
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  EXPECT_EQ(f->geometry(), dejada);
+  f->close();
+
+  // Opened by number over its owner, as the item card and the ribbon open it.
+  RegistrarFichasPrecios();
+  QWidget dueno;
+  dueno.resize(700, 500);
+  dueno.show();
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    QRect vista;
+    auto espera = alAbrir<frmPrecios>([&](frmPrecios* p) {
+      vista = p->geometry();
+      if (vez == 0) {
+        p->move(QPoint(25, 35));
+        dejada = p->geometry();
+      }
+      p->close();
+    });
+    ArgumentosAbrirFicha a;
+    a.Ficha = frmPrecios::kFicha;
+    a.Clave = QStringLiteral("A");
+    a.FPadre = &dueno;
+    // The item card opens it on its item alone.
+    a.RegistroUnico = true;
+    EXPECT_TRUE(AperturaFichas::AbrirFichaPorNumero(a).Abierta);
+    if (vez == 1) EXPECT_EQ(vista, dejada);
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(FichaPrecios);

@@ -117,6 +117,8 @@ TEST_P(FichaPresentaciones, ListaDelItem) {
 }
 
 TEST_P(FichaPresentaciones, NuevaPresentacion) {
+  // A user who may also open the units' card.
+  seguridad_.permitidos.insert(frmDLGAgregarUnidad::kPermisoUnidades);
   auto f = abrir(QStringLiteral("A"));
   auto espera = alAbrir<frmDLGAgregarUnidad>([](frmDLGAgregarUnidad* d) {
     EXPECT_EQ(d->cmbUnidadItem()->currentText(), "KG");
@@ -229,6 +231,15 @@ TEST_P(FichaPresentaciones, ListasDelDialogo) {
     EXPECT_TRUE(datos.DescomponerVenta);
     EXPECT_FALSE(datos.DescomponerSalida);
     EXPECT_FALSE(datos.SolicitarDescomponer);
+  }
+  // The units' card opens from here only for who may open it; for anyone
+  // else the button looks disabled.
+  {
+    frmDLGAgregarUnidad sin(db_);
+    EXPECT_FALSE(sin.bAbrirUnidad()->isEnabled());
+    seguridad_.permitidos.insert(frmDLGAgregarUnidad::kPermisoUnidades);
+    frmDLGAgregarUnidad con(db_);
+    EXPECT_TRUE(con.bAbrirUnidad()->isEnabled());
   }
   // A multiplier below 1 is refused before anything else.
   frmDLGAgregarUnidad d(db_);

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +49,7 @@ class PruebaFrmNuevaEmpresa : public PruebaCompanias {
     QTest::keyClicks(caja(w, "txtNombre"), QStringLiteral("Inversiones El Sol, C.A."));
     control<QComboBox>(w, QStringLiteral("cmbPais"))->setCurrentIndex(0);
     control<QCheckBox>(w, QStringLiteral("bvVenta_2"))->setChecked(true);
+    QTest::keyClicks(caja(w, "txtRIF"), QStringLiteral("j-12345678-9"));
     QTest::keyClicks(caja(w, "txtClaveDEF_0"), QStringLiteral("Clave1"));
     QTest::keyClicks(caja(w, "txtClaveDEF_1"), QStringLiteral("cLAVE1"));
   }
@@ -172,6 +174,56 @@ TEST_P(PruebaFrmNuevaEmpresa, EnUnaBaseNuevaLaSesionPasaPorElAsistenteYEmpiezaEn
   EXPECT_EQ(compania.Codigo() + u'/' + compania.Sede(), QStringLiteral("INVELSOLCA/DEF"));
   EXPECT_EQ(compania.Pais() + compania.Moneda(), QStringLiteral("DODOP"));
   EXPECT_EQ(seguridad.claves.value(QStringLiteral("DEF")), QStringLiteral("clave1"));
+}
+
+TEST_P(PruebaFrmNuevaEmpresa, UnaEmpresaVenezolanaPideSuRIFYSuIVAPropuestoAl16Y8) {
+  frmNuevaEmpresa w(db_);
+  w.show();
+  // Only a Venezuelan company is asked its VAT here.
+  control<QComboBox>(w, QStringLiteral("cmbPais"))->setCurrentIndex(2);
+  EXPECT_FALSE(control<QWidget>(w, QStringLiteral("pImpuestos"))->isVisible());
+  EXPECT_TRUE(control<QLabel>(w, QStringLiteral("lblRIF"))->text().contains(QStringLiteral("RFC")));
+  llenar(w);
+  ASSERT_TRUE(control<QWidget>(w, QStringLiteral("pImpuestos"))->isVisible());
+  EXPECT_EQ(caja(w, "txtIvaGeneral")->text(), QStringLiteral("16"));
+  EXPECT_EQ(caja(w, "txtIvaReducido")->text(), QStringLiteral("8"));
+
+  caja(w, "txtRIF")->clear();
+  continuar(w);
+  EXPECT_EQ(globos.last(), QStringLiteral("txtRIF:Debe introducir la identificación fiscal de la empresa"));
+  QTest::keyClicks(caja(w, "txtRIF"), QStringLiteral("j-12345678-9"));
+  caja(w, "txtIvaReducido")->setText(QStringLiteral("16"));
+  continuar(w);
+  EXPECT_EQ(globos.last(), QStringLiteral("txtIvaReducido:Los valores de las alicuotas deben ser diferentes entre sí"));
+  EXPECT_FALSE(w.SeAcepto());
+  EXPECT_EQ(seguridad.intentos, 0);
+
+  caja(w, "txtIvaReducido")->setText(QStringLiteral("8"));
+  continuar(w);
+  ASSERT_TRUE(w.SeAcepto());
+  const RespuestasPrimeraCompania r = w.Respuestas();
+  EXPECT_EQ(r.RIF, QStringLiteral("J-12345678-9"));
+  ASSERT_TRUE(r.ivaGeneral && r.ivaReducido);
+  EXPECT_EQ(r.ivaGeneral->toString(), QStringLiteral("0.16"));
+  EXPECT_EQ(r.ivaReducido->toString(), QStringLiteral("0.08"));
+}
+
+TEST_P(PruebaFrmNuevaEmpresa, LaSesionDeUnaBaseNuevaVenezolanaEmpiezaConSuIVAYEnBolivares) {
+  Compania compania(db_);
+  VentanasCompania::Instalar(compania);
+  VentanaModal modal;
+  modal.alAbrirse([](QWidget* w) {
+    auto& v = *static_cast<frmNuevaEmpresa*>(w);
+    llenar(v);
+    continuar(v);
+  });
+  mensajes.responder(vb::OK);
+  ASSERT_TRUE(compania.SeleccionarCompaniaSesion(false));
+  EXPECT_EQ(compania.Pais() + compania.Moneda(), QStringLiteral("VEVES"));
+  EXPECT_EQ(leer(QStringLiteral("SELECT RIF FROM Companias")), QStringList{QStringLiteral("J-12345678-9")});
+  EXPECT_EQ(leer(QStringLiteral("SELECT idImpuesto, IndiceClase FROM Impuestos WHERE Activo = 1 ORDER BY "
+                                "IndiceClase")),
+            (QStringList{QStringLiteral("IVA_160|0"), QStringLiteral("IVA_080|1")}));
 }
 
 TEST_P(PruebaFrmNuevaEmpresa, SinServiciosDeCredencialesLaSesionNoSeDaPorPreparada) {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include "ServicioPrestado.h"
 #include "AsistenteGuionado.h"
@@ -88,6 +89,24 @@ TEST_P(FichaCompaniaPrueba, MuestraLaCompaniaConLaSedeFiscalPrimeroYGuardaLosCam
   EXPECT_EQ(f.txtNombreComercial()->text(), QStringLiteral("Acme Tienda"));
 }
 
+// The card, with a company and its branch on it, fits a 1366x768 screen
+// with its title bar and the desktop's taskbar.
+TEST_P(FichaCompaniaPrueba, CabeEnUnaPantallaDe1366x768) {
+  instalada();
+  // Filled, then shown, as the card opener does.
+  frmCompania f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("ACME")));
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  // 768 less a taskbar (40) and a title bar (30).
+  const QSize disponible(1366, 768 - 40 - 30);
+  for (const auto& [nombre, tamano] : {std::pair{"minimumSizeHint", f.minimumSizeHint()},
+                                       std::pair{"sizeHint", f.sizeHint()}, std::pair{"size", f.size()}}) {
+    EXPECT_LE(tamano.width(), disponible.width()) << nombre;
+    EXPECT_LE(tamano.height(), disponible.height()) << nombre;
+  }
+}
+
 TEST_P(FichaCompaniaPrueba, LoQueFaltaSeAvisaYNoSeGuarda) {
   instalada();
   frmCompania f;
@@ -118,7 +137,7 @@ TEST_P(FichaCompaniaPrueba, UnaCompaniaNuevaSeGuardaConSuSedeDEFYSuNumeracion) {
   f.txtDireccion(0)->setPlainText(QStringLiteral("calle"));
   f.bGuardar_Click();
   EXPECT_EQ(leer(QStringLiteral("SELECT Descripcion, RIF, Direccion, idMoneda FROM Companias WHERE idCompania = 'NUEVA'")),
-            QStringList{QStringLiteral("NUEVA|J1|CALLE|VEF")});
+            QStringList{QStringLiteral("NUEVA|J1|CALLE|VES")});
   EXPECT_EQ(leer(QStringLiteral("SELECT idCompaniaSede, Inv, Grupo FROM CompaniasSede WHERE idCompania = 'NUEVA'")),
             QStringList{QStringLiteral("DEF|DEF|Empresas")});
   EXPECT_EQ(leer(QStringLiteral("SELECT idDocumento FROM Correlativo WHERE idCompania = 'NUEVA'")).size(), 12);

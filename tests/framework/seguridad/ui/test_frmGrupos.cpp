@@ -44,6 +44,39 @@ TEST_P(FichaGruposPrueba, SeAbreSobreSuTablaYGuardaElGrupo) {
             QStringLiteral("CAJEROS"));
 }
 
+// A new group whose code another station took meanwhile: the user is told
+// once that the code is in use, and the other station's group stays.
+TEST_P(FichaGruposPrueba, UnCodigoQueYaExisteSeAvisaUnaSolaVez) {
+  frmGrupos f;
+  ASSERT_TRUE(f.LlenarCodigo());
+  f.cmbCodigo()->setEditText(QStringLiteral("VENTAS"));
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("VENTAS");
+  a.vAgregar = true;
+  ASSERT_TRUE(f.Local_LlenarForm(a));
+  grupo(QStringLiteral("VENTAS"));
+  f.txtDescripcion()->setText(QStringLiteral("vendedores"));
+  mensajes_.limpiar();
+  f.bGuardar_Click();
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Este código ya está siendo utilizado, favor introduzca otro código"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM Grupos WHERE idGrupo='VENTAS'")).toString(),
+            QStringLiteral("GRUPO VENTAS"));
+  EXPECT_TRUE(f.Agregar());
+
+  // Refused by the database itself (here: the group's screen is unknown),
+  // the user still hears it once.
+  f.cmbCodigo()->setEditText(QStringLiteral("BARRA"));
+  a.id = QStringLiteral("BARRA");
+  ASSERT_TRUE(f.Local_LlenarForm(a));
+  f.txtDescripcion()->setText(QStringLiteral("barra"));
+  sql(QStringLiteral("DROP TABLE GruposPantallas"));
+  mensajes_.limpiar();
+  f.bGuardar_Click();
+  EXPECT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Grupos WHERE idGrupo='BARRA'")).toInt(), 0);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(FichaGruposPrueba);

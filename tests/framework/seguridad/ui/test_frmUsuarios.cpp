@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
@@ -117,18 +118,69 @@ TEST_P(FichaUsuariosPrueba, MuestraAlUsuarioYGuardaLoCambiado) {
 
 TEST_P(FichaUsuariosPrueba, UnUsuarioNuevoSeGuardaConSuClaveInicialYEntraEnLaLista) {
   frmUsuarios f;
+  f.show();
   ASSERT_TRUE(cargar(f, QStringLiteral("ANA"), true));
   EXPECT_TRUE(f.txtDescripcion()->text().isEmpty());
   EXPECT_TRUE(f.bContrasenas()->isHidden());
   EXPECT_EQ(f.cmbVendedor()->currentIndex(), 0);
+  // The card asks the new user's password, and says how long it may be.
+  ASSERT_TRUE(f.txtClave(0)->isVisible());
+  ASSERT_TRUE(f.txtClave(1)->isVisible());
+  EXPECT_EQ(f.txtClave(0)->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(f.txtClave(0)->maxLength(), CredencialesUsuario::kLongitudMaximaClave);
+  EXPECT_EQ(f.txtClave(0)->placeholderText(), QStringLiteral("(hasta 20 caracteres)"));
   f.txtDescripcion()->setText(QStringLiteral("ana"));
+
+  struct Intento {
+    const char* clave;
+    const char* confirmacion;
+    const char* aviso;
+  };
+  for (const Intento& i : {Intento{"", "", "Debe introducir la contraseña del nuevo usuario"},
+                           Intento{"Caja2024", "caja2025", "Las contraseñas deben coincidir"}}) {
+    f.txtClave(0)->setText(QString::fromUtf8(i.clave));
+    f.txtClave(1)->setText(QString::fromUtf8(i.confirmacion));
+    f.bGuardar_Click();
+    // Said in a balloon on the box to mend.
+    EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(QString::fromUtf8(i.aviso))) << i.aviso;
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM Usuarios WHERE idUsuario='ANA'"), 0) << i.aviso;
+    EXPECT_TRUE(f.Agregar()) << i.aviso;
+  }
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+
+  f.txtClave(1)->setText(QStringLiteral("CAJA2024"));
   f.bGuardar_Click();
   EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='ANA'"), QStringLiteral("ANA"));
   EXPECT_EQ(texto("SELECT idGrupo FROM Usuarios WHERE idUsuario='ANA'"), QStringLiteral("CAJA"));
   EXPECT_EQ(entero("SELECT CambiarPWD FROM Usuarios WHERE idUsuario='ANA'"), 1);
-  EXPECT_TRUE(seguridad_->ComprobarClaveUsuario(QStringLiteral("ANA"), QStringLiteral("ANA")));
+  // Her password is the one typed; her code opens nothing.
+  EXPECT_TRUE(seguridad_->ComprobarClaveUsuario(QStringLiteral("ANA"), QStringLiteral("caja2024")));
+  EXPECT_FALSE(seguridad_->ComprobarClaveUsuario(QStringLiteral("ANA"), QStringLiteral("ANA")));
   EXPECT_NE(f.cmbCodigo()->findText(QStringLiteral("ANA")), -1);
   EXPECT_FALSE(f.Agregar());
+  EXPECT_TRUE(f.txtClave(0)->text().isEmpty());
+  EXPECT_TRUE(f.txtClave(1)->text().isEmpty());
+  // An existing user's password is changed with the credentials button, not here.
+  ASSERT_TRUE(cargar(f, QStringLiteral("ANA")));
+  EXPECT_FALSE(f.txtClave(0)->isVisible());
+}
+
+// A new user whose code another station took meanwhile: told once that the
+// code is in use, and the other user is left as he was.
+TEST_P(FichaUsuariosPrueba, UnCodigoQueYaExisteSeAvisaUnaSolaVez) {
+  frmUsuarios f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("ANA"), true));
+  usuario(QStringLiteral("ANA"), QStringLiteral("VENTAS"), QStringLiteral("suya"));
+  f.txtDescripcion()->setText(QStringLiteral("ana"));
+  f.txtClave(0)->setText(QStringLiteral("Caja2024"));
+  f.txtClave(1)->setText(QStringLiteral("Caja2024"));
+  mensajes_.limpiar();
+  f.bGuardar_Click();
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Este código ya está siendo utilizado, favor introduzca otro código"));
+  EXPECT_EQ(texto("SELECT idGrupo FROM Usuarios WHERE idUsuario='ANA'"), QStringLiteral("VENTAS"));
+  EXPECT_TRUE(seguridad_->ComprobarClaveUsuario(QStringLiteral("ANA"), QStringLiteral("suya")));
+  EXPECT_TRUE(f.Agregar());
 }
 
 TEST_P(FichaUsuariosPrueba, UnAdministradorSigueSiendoloAunqueLaCajaMuestreOtroGrupo) {

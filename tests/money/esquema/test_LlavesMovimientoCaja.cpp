@@ -178,11 +178,11 @@ TEST_P(LlavesMovimientoCaja, LaActualizacionDaLosBilletesDelBolivarSoloSiNoTiene
   crearAnterior();
   sql("DELETE FROM MonedasDenominaciones");
   actualizar();
-  EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones WHERE idMoneda = 'VEF'"), "7");
-  EXPECT_EQ(texto("SELECT Descripcion FROM MonedasDenominaciones WHERE idMoneda = 'VEF' AND Monto = 0.5"),
+  EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones WHERE idMoneda = 'VES'"), "7");
+  EXPECT_EQ(texto("SELECT Descripcion FROM MonedasDenominaciones WHERE idMoneda = 'VES' AND Monto = 0.5"),
             QStringLiteral("Moneda de 0,50"));
   sql("DELETE FROM MonedasDenominaciones");
-  sql("INSERT INTO MonedasDenominaciones (idMoneda, Monto, Descripcion) VALUES ('VEF', 200, 'BILLETE 200')");
+  sql("INSERT INTO MonedasDenominaciones (idMoneda, Monto, Descripcion) VALUES ('VES', 200, 'BILLETE 200')");
   sql("UPDATE Valores SET ValorLargo = 10 WHERE idVariable = 'DBVERSION'");
   actualizar();
   EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones"), "1");

@@ -49,6 +49,8 @@ class SeamsCaja : public PruebaConEsquema {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     QSqlQuery q(db());
+    // The test's own note in place of the shipped ones.
+    ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM MonedasDenominaciones"))) << q.lastError().text().toStdString();
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO MonedasDenominaciones (idMoneda, Monto, Descripcion) VALUES "
                                       "('VES', 50, 'BILLETE 50')")))
         << q.lastError().text().toStdString();

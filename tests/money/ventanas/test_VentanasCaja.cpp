@@ -184,6 +184,8 @@ class VentanaConteo : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // The test's own notes and coins in place of the shipped ones.
+    ASSERT_TRUE(QSqlQuery(db()).exec(QStringLiteral("DELETE FROM MonedasDenominaciones")));
     for (const auto& [monto, nombre] : {std::pair{"100", "BILLETE 100"}, {"20", "BILLETE 20"}, {"0.25", "MONEDA 0,25"}}) {
       QSqlQuery q(db());
       q.prepare(QStringLiteral("INSERT INTO MonedasDenominaciones (idMoneda, Monto, Descripcion) VALUES ('VES', ?, ?)"));
@@ -297,7 +299,7 @@ TEST_P(ConteoEmpresaNueva, SinServicioDeReportesLaRemesaSeVeEnPantallaOSeDice) {
     QString texto;
   };
   MensajesGuionados mensajes;
-  frmContarDinero f(&db_, QStringLiteral("VEF"));
+  frmContarDinero f(&db_, QStringLiteral("VES"));
   f.show();
   f.txtCantidad(1)->setFocus();
   f.txtCantidad(1)->selectAll();

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
@@ -445,6 +446,8 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
     for (int i = 0; i < v.Lista()->topLevelItemCount(); ++i) v.DeclararRenglon(i);
     v.BotonAceptar()->click();
   };
+  caja.show();
+  captura("caja-antes-del-cierre");
   RegistroServicios::Instalar<IConciliacionCaja>(conciliacion);
   dialogos_->montos = {M("10"), M("50")};
   caja.bCierre_Click();
@@ -463,6 +466,15 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   cajaIgualAFilas(caja);
   EXPECT_TRUE(caja.windowTitle().endsWith(QStringLiteral(" CERRADA"))) << caja.windowTitle().toStdString();
   caja.show();
+  esperar();
+  // Every button of the window shows its whole caption.
+  for (QPushButton* b : caja.findChildren<QPushButton*>()) {
+    const QString leyenda = b->text().remove(u'&');
+    if (b->isVisible() && !leyenda.isEmpty())
+      EXPECT_GT(b->width(), b->fontMetrics().horizontalAdvance(leyenda)) << leyenda.toStdString();
+  }
+  // The movements take the window's height, not the shifts waiting.
+  EXPECT_GT(caja.rpCaja()->height(), caja.lstPendientes()->height());
   captura("caja-cierre");
 }
 

@@ -297,8 +297,9 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   f.RepintarTotal();
   const TotalesVenta t = f.Venta().TotalesVentaParaRepintar();
   EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(t.Total), M("21.14"));
-  const QString totalEnPantalla = f.txtTotalPagar_->text(), descuentoEnPantalla = f.txtDescuentoTotal_->text(),
-                impuestoEnPantalla = f.txtImpuesto_->text();
+  const QString subTotalEnPantalla = f.txtSubTotal_->text(), descuentoEnPantalla = f.txtDescuentoTotal_->text(),
+                netoEnPantalla = f.txtNeto_->text(), impuestoEnPantalla = f.txtImpuesto_->text(),
+                totalEnPantalla = f.txtTotalPagar_->text();
 
   // Paid 10 by debit card and 20 in cash: the window gives 8,86 back.
   QString aPagar, restaTrasTarjeta, vuelto, resta;
@@ -348,6 +349,14 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   EXPECT_EQ(totalEnPantalla, dinero(columnaVenta("GranTotal", venta)));
   EXPECT_EQ(descuentoEnPantalla, QStringLiteral("(10%) ") + dinero(columnaVenta("Descuentos", venta) + columnaVenta("OtroDescuento", venta)));
   EXPECT_EQ(impuestoEnPantalla, dinero(columnaVenta("Impuestos", venta)));
+  EXPECT_EQ(subTotalEnPantalla, dinero(columnaVenta("SubTotal", venta)));
+  EXPECT_EQ(netoEnPantalla, dinero(columnaVenta("Neto", venta)));
+  // The tax rows, with their rounding, say what the header says.
+  EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Impuesto + RedImpuesto) FROM Ventas_Impuestos WHERE idVenta = %1")
+                      .arg(venta)),
+            columnaVenta("Impuestos", venta));
+  EXPECT_EQ(monto(QStringLiteral("SELECT SUM(BaseImponible) FROM Ventas_Impuestos WHERE idVenta = %1").arg(venta)),
+            columnaVenta("Neto", venta));
   // The cash took 11,14 of the 20 (the change came off it), the card 10.
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = "
                                  "'EFECTIVO'").arg(venta)),
@@ -402,11 +411,22 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   ASSERT_GT(devolucion, venta) << "the return was not stored";
   EXPECT_EQ(reintegroMostrado, dinero(M("4.70")));
   EXPECT_EQ(columnaVenta("GranTotal", devolucion), M("-4.70"));
+  // The till shows the return as it was stored, with its credit note.
+  EXPECT_EQ(f.txtTotalPagar_->text(), dinero(columnaVenta("GranTotal", devolucion)));
+  EXPECT_EQ(f.txtImpuesto_->text(), dinero(columnaVenta("Impuestos", devolucion)));
+  EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Impuesto + RedImpuesto) FROM Ventas_Impuestos WHERE idVenta = %1")
+                      .arg(devolucion)),
+            columnaVenta("Impuestos", devolucion));
+  EXPECT_EQ(texto(QStringLiteral("SELECT idVentaAfectada FROM Ventas WHERE idVenta = %1").arg(devolucion)).toInt(),
+            venta);
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta = %1").arg(devolucion)),
             M("-4.70"));
   // Its credit note from the branch's series.
   EXPECT_EQ(texto(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 6").arg(devolucion)),
             QStringLiteral("1"));
+  EXPECT_TRUE(f.lblNumeracion_[0]->text().contains(QStringLiteral("1")) ||
+              f.lblNumeracion_[1]->text().contains(QStringLiteral("1")))
+      << f.lblNumeracion_[0]->text().toStdString() << " / " << f.lblNumeracion_[1]->text().toStdString();
   EXPECT_EQ(texto("SELECT Cantidad FROM Cantidades WHERE idItem = 'A'").toDouble(), 48.0);
   cajaIgualAFilas(caja);
   EXPECT_EQ(caja.TotalEgresos(), M("4.70"));

@@ -42,7 +42,9 @@
 #include "ui/VentanasCobroQt.h"
 #include "ui/frmCaja.h"
 #include "ui/frmContarDinero.h"
+#include "ui/DialogosCajaQt.h"
 #include "ui/frmFormaDePago.h"
+#include "ui/frmPedirMonto.h"
 #include "ui/frmResumenMovimientoCaja.h"
 #include "venta/TotalesDocumentoVenta.h"
 
@@ -140,14 +142,16 @@ class JornadaUnaCaja : public PruebaPos01 {
     PrestarServicio<IPosteoVenta>(posteo_.get());
     pago_ = std::make_shared<VentanasCobroQt>(nullptr, &db_, sesion_);
     PrestarServicio<IVentanasCobro>(pago_.get());
+    PrestarServicio<IDialogosVenta>(&dialogosVenta_);
     // May sell to and validate with the walk-in customer and salesperson,
     // give discounts and take returns.
-    entorno_->permisos.insert({168, 173, 289, 174, 176, 409, 458, 610, 20059});
+    entorno_->permisos.insert({168, 173, 289, 266, 174, 176, 409, 458, 610, 20059});
     dialogos_ = std::make_shared<DialogosGrabados>(db_);
   }
   void TearDown() override {
     RegistroServicios::Retirar<IConciliacionCaja>();
     ventanaCaja_.reset();
+    PrestarServicio<IDialogosVenta>(nullptr);
     PrestarServicio<IVentanasCobro>(nullptr);
     PrestarServicio<IPosteoVenta>(nullptr);
     PrestarServicio<ICobroPosteoVenta>(nullptr);
@@ -167,6 +171,12 @@ class JornadaUnaCaja : public PruebaPos01 {
   Monto monto(const QString& consulta) { return Monto::desdeVariant(valor(consulta)).value_or(Monto(-999999)); }
   Monto columnaVenta(const char* columna, qint32 id) {
     return monto(QStringLiteral("SELECT %1 FROM Ventas WHERE idVenta = %2").arg(QLatin1String(columna)).arg(id));
+  }
+  // The date of a sale's document of a type, as the till shows dates.
+  QString fechaDocumento(qint32 venta, int tipo) {
+    return valor(QStringLiteral("SELECT Fecha FROM Documentos WHERE idVenta = %1 AND Tipo = %2").arg(venta).arg(tipo))
+        .toDateTime()
+        .toString(QStringLiteral("dd/MM/yyyy"));
   }
   // The register's movements as its window adds them: money in, money out.
   Monto ingresosGuardados() {
@@ -242,23 +252,25 @@ class JornadaUnaCaja : public PruebaPos01 {
     EXPECT_EQ(f.lblSaldo()->text(), dinero(f.Saldo()));
   }
 
-  // The payment window as the cashier works it: `pasos` on the shown
-  // window; what it showed as the change when it closed is kept.
-  void alPagar(std::function<void(frmFormaDePago&)> pasos) {
-    pagoVisto_ = false;
+  // A modal window of kind T as the cashier works it: `pasos` on it once it
+  // is up; `visto` tells whether it came.
+  template <class T>
+  void alMostrarse(std::function<void(T&)> pasos, bool& visto) {
+    visto = false;
     auto* reloj = new QTimer;
     reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, reloj, [this, reloj, pasos, intentos = 0]() mutable {
-      auto* f = qobject_cast<frmFormaDePago*>(QApplication::activeModalWidget());
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, pasos, &visto, intentos = 0]() mutable {
+      auto* f = qobject_cast<T*>(QApplication::activeModalWidget());
       if (!f && ++intentos < 400) return;
       reloj->stop();
       reloj->deleteLater();
       if (!f) return;
-      pagoVisto_ = true;
+      visto = true;
       pasos(*f);
     });
     reloj->start();
   }
+  void alPagar(std::function<void(frmFormaDePago&)> pasos) { alMostrarse<frmFormaDePago>(std::move(pasos), pagoVisto_); }
   bool pagoVisto_ = false;
 
   CompaniaDeLaTienda compania_;
@@ -269,6 +281,7 @@ class JornadaUnaCaja : public PruebaPos01 {
   std::unique_ptr<CobroPosteoVenta> cobro_;
   std::unique_ptr<PosteoVenta> posteo_;
   std::shared_ptr<VentanasCobroQt> pago_;
+  DialogosCajaQt dialogosVenta_;
   std::shared_ptr<DialogosGrabados> dialogos_;
   std::unique_ptr<frmCaja> ventanaCaja_;
 };
@@ -292,9 +305,21 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, M("3"));
   EXPECT_EQ(f.Venta().Renglones().Linea(1).PrecioUnitario, M("4.50"));
   EXPECT_EQ(f.Venta().Renglones().Linea(2).PrecioUnitario, M("6.75"));
-  // 10 % of 20,25, as the discount prompt computes it.
-  f.Venta().DescuentoGlobal(M("20.25") * M("10") / 100);
-  f.RepintarTotal();
+  // "Descuento", the document's discount, 10 % typed in the amount prompt.
+  bool montoVisto = false;
+  alMostrarse<frmPedirMonto>(
+      [](frmPedirMonto& d) {
+        d.txtMonto()->setFocus();
+        d.txtMonto()->selectAll();
+        QTest::keyClicks(d.txtMonto(), QStringLiteral("10%"));
+      },
+      montoVisto);
+  menus.clear();
+  f.bDescuento_->click();
+  if (!menus.empty()) f.mnuDescuentoGlobal_->trigger();
+  esperar();
+  EXPECT_TRUE(montoVisto) << "no discount prompt shown";
+  EXPECT_EQ(f.Venta().DescuentoGlobal(), M("2.03"));
   const TotalesVenta t = f.Venta().TotalesVentaParaRepintar();
   EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(t.Total), M("21.14"));
   const QString subTotalEnPantalla = f.txtSubTotal_->text(), descuentoEnPantalla = f.txtDescuentoTotal_->text(),
@@ -368,7 +393,8 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   const QString numero =
       texto(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 0").arg(venta));
   EXPECT_EQ(numero, QStringLiteral("1"));
-  EXPECT_TRUE(f.lblNumeracion_[0]->text().contains(numero)) << f.lblNumeracion_[0]->text().toStdString();
+  EXPECT_EQ(f.lblNumeracion_[0]->text(), numero);
+  EXPECT_EQ(f.lblNumeracion_[0]->toolTip(), QStringLiteral("Emisión: ") + fechaDocumento(venta, 0));
   captura("pos-venta");
   cajaIgualAFilas(caja);
   EXPECT_EQ(caja.TotalIngresos(), M("121.14"));
@@ -424,9 +450,9 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   // Its credit note from the branch's series.
   EXPECT_EQ(texto(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 6").arg(devolucion)),
             QStringLiteral("1"));
-  EXPECT_TRUE(f.lblNumeracion_[0]->text().contains(QStringLiteral("1")) ||
-              f.lblNumeracion_[1]->text().contains(QStringLiteral("1")))
-      << f.lblNumeracion_[0]->text().toStdString() << " / " << f.lblNumeracion_[1]->text().toStdString();
+  EXPECT_TRUE(f.lblNumeracion_[0]->text().isEmpty()) << f.lblNumeracion_[0]->text().toStdString();
+  EXPECT_EQ(f.lblNumeracion_[1]->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.lblNumeracion_[1]->toolTip(), QStringLiteral("Emisión: ") + fechaDocumento(devolucion, 6));
   EXPECT_EQ(texto("SELECT Cantidad FROM Cantidades WHERE idItem = 'A'").toDouble(), 48.0);
   cajaIgualAFilas(caja);
   EXPECT_EQ(caja.TotalEgresos(), M("4.70"));

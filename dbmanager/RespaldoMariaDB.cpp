@@ -17,6 +17,7 @@
 #include <cerrno>
 
 #include "AperturaConexion.h"
+#include "CadenaConexion.h"
 #include "ConstructorCadenaConexion.h"
 #include "clsSQLSyntaxEngine.h"
 
@@ -24,6 +25,8 @@ namespace {
 QAtomicInt contador{0};
 
 constexpr int kEsperaProcesoMs = 30000;
+// The server refused the login a database (ER_DBACCESS_DENIED_ERROR).
+constexpr int kAccesoDenegadoBase = 1044;
 
 const QString kIncompleto = QStringLiteral("El respaldo está incompleto: su copia de la base de datos termina antes "
                                            "de tiempo.");
@@ -256,9 +259,24 @@ bool RespaldoMariaDB::IniciarRestauracion() {
   static const QRegularExpression simple(QStringLiteral("^[A-Za-z0-9_]+$"));
   if (!simple.match(juego).hasMatch() || !simple.match(orden).hasMatch())
     return falla(QStringLiteral("Juego de caracteres no válido"));
-  if (!ejecutar(QStringLiteral("CREATE DATABASE ") + kMariaDB.nC(temporal_) + QStringLiteral(" CHARACTER SET ") + juego +
-                QStringLiteral(" COLLATE ") + orden))
-    return false;
+  {
+    QSqlQuery crear(db_);
+    if (!crear.exec(QStringLiteral("CREATE DATABASE ") + kMariaDB.nC(temporal_) + QStringLiteral(" CHARACTER SET ") +
+                    juego + QStringLiteral(" COLLATE ") + orden)) {
+      // A login an administrator gave this database alone cannot make the
+      // restore's working copies beside it: nothing was touched, and the
+      // person is told which rights the server's administrator must add.
+      if (AperturaConexion::numeroError(crear.lastError()) == kAccesoDenegadoBase) {
+        const QString base = catalogo_.left(40);
+        return falla(QStringLiteral("El usuario ") + CadenaConexion::leer(cadena_).valor(QStringLiteral("User ID")) +
+                     QStringLiteral(" no puede crear las bases de datos de trabajo de la restauración (") + base +
+                     QStringLiteral("_rs_... y ") + base +
+                     QStringLiteral("_rt_...); un administrador del servidor debe darle permisos sobre ellas. La "
+                                    "base de datos no se modificó."));
+      }
+      return falla(AperturaConexion::textoError(crear.lastError()));
+    }
+  }
   // The client reads the dump from a socket of ours rather than through
   // QProcess's buffer: each write waits in the kernel while the client
   // works, so unpacking the next part and loading the last one overlap.

@@ -90,8 +90,9 @@ QPushButton* frmCaja::boton(const char* nombre) const {
 
 void frmCaja::construir() {
   setWindowTitle(cadena(kPermiso));
-  // 11605 by 4920 twips.
-  setMinimumSize(774, 328);
+  // 11605 by 4920 twips, the size it opens at; the layout keeps it from
+  // shrinking below what shows every button's whole caption.
+  resize(774, 328);
   auto* l = new QVBoxLayout(this);
   campos_ = new QWidget;
   auto* lc = new QVBoxLayout(campos_);
@@ -155,6 +156,9 @@ void frmCaja::construir() {
   auto* lp = new QVBoxLayout(pendientes);
   lstPendientes_ = new QListWidget;
   lstPendientes_->setObjectName(QStringLiteral("lstPendientes"));
+  // A few shifts wait at most: the window's height goes to the movements.
+  lstPendientes_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  lstPendientes_->setMinimumHeight(3 * fontMetrics().height());
   auto* bContabilizar = new QPushButton(cadena(63203));
   bContabilizar->setObjectName(QStringLiteral("bContabilizar"));
   lp->addWidget(lstPendientes_);

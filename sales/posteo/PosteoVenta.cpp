@@ -557,6 +557,26 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     w.motivo = QStringLiteral("No se pudieron guardar los impuestos de la venta.");
     return deshacer(Fin::Fallo);
   }
+  // The header's tax is in cents, what makes its parts add up to what was
+  // charged; the rows keep the exact tax of their bases. The difference is
+  // the rounding adjustment of the row with the largest tax, so the rows
+  // with their rounding tell the tax the header and the customer see.
+  if (!(e.EsNota && s.ImpuestosDocumento)) {
+    const Monto diferencia = e.Impuestos - w.motor->TotalImpuestoGlobal(true);
+    const ImpuestoDocumento* mayor = nullptr;
+    const auto tamano = [](const Monto& m) { return m.esNegativo() ? Monto() - m : m; };
+    for (qint32 p = 1; p <= w.motor->NumeroImpuestos(); ++p) {
+      const ImpuestoDocumento* i = w.motor->Posicion(p);
+      if (i->ocurrencias() > 0 && (!mayor || tamano(mayor->totalImpuesto) < tamano(i->totalImpuesto))) mayor = i;
+    }
+    const Monto objetivo = mayor ? mayor->totalImpuesto + mayor->redImpuesto + diferencia : Monto();
+    if (!diferencia.esCero() && mayor && !objetivo.esCero() &&
+        !AlmacenImpuestos::EstablecerRedondeoImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta,
+                                                      mayor->fila.idImpuesto, Monto(), objetivo)) {
+      w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
+      return deshacer(Fin::Fallo);
+    }
+  }
 
   if (estampar) {
     if (!paso(Paso::Sello, w)) return deshacer(Fin::Fallo);

@@ -133,6 +133,11 @@ TEST_P(TotalesDevolucion, LaVentaGuardadaYLeidaMuestraLoCobrado) {
   EXPECT_EQ(pagado(id), cobrado);
   EXPECT_EQ(columna("OtroDescuento", id), M("2.03"));
   sumanEnCentimos(id);
+  // The tax rows with their rounding tell the header's tax, in cents.
+  EXPECT_EQ(*Monto::leerInvariante(valor(QStringLiteral("SELECT SUM(Impuesto + RedImpuesto) FROM Ventas_Impuestos "
+                                                        "WHERE idVenta = %1").arg(id))
+                                       .toString()),
+            columna("Impuestos", id));
 
   // Read back: the discount and what was charged, not the lines' full price.
   ASSERT_TRUE(venta_->Abrir(id, false));

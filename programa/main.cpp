@@ -34,6 +34,9 @@
 #include "clsZelVuzazir.h"
 #include "nucleo/Core.h"
 #include "ui/RegistroRespaldos.h"
+#include "clsManejadorRespaldo.h"
+#include "cambios/UsuarioActual.h"
+#include "estacion/clsEstacionDeTrabajo.h"
 #include "seguridad/ui/RegistroFichasSeguridad.h"
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
@@ -126,6 +129,14 @@ int main(int argc, char** argv) {
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
   RegistroRespaldos::Instalar();
+  // A backup's comment and manifest name the user and workstation that made it.
+  clsManejadorRespaldo::AutorPredeterminado([] {
+    QString autor = UsuarioActual::nombre();
+    const clsEstacionDeTrabajo* estacion = Core::EstacionAplicacion();
+    if (estacion && !estacion->idWS().isEmpty())
+      autor += (autor.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("(") + estacion->idWS() + u')';
+    return autor;
+  });
 
   std::unique_ptr<frmMain> ventana;
   EntradaPrograma::Ganchos ganchos;

@@ -22,6 +22,7 @@
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
 #include "busqueda/ui/ServiciosBusquedaTouchVentana.h"
+#include "touch/ui/TecladoTouchPantalla.h"
 #include "registro/RegistroFichasFramework.h"
 #include "registro/ui/VentanasFicha.h"
 #include "busqueda/ui/frmBusqueda.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
   frmBusqueda::Registrar();
   ServiciosBusquedaFramework::Instalar();
   ServiciosBusquedaTouchVentana::Instalar();
+  TecladoTouchPantalla::Instalar();
   RegistroFichasFramework::Instalar();
   VentanasFicha::VigilarSalida();
   RegistrarFichasSeguridad();

@@ -1,6 +1,7 @@
 #include "touch/ui/TecladoTouchPantalla.h"
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QPushButton>
 #include <QWidget>
 
@@ -15,7 +16,17 @@ TecladoTouchPantalla::~TecladoTouchPantalla() = default;
 
 bool TecladoTouchPantalla::Preparar(QWidget* ventana, bool numerico, QWidget* barraEstado) {
   if (!ventana) return false;
-  if (!teclado_->Habilitado()) teclado_->Preparar(ventana, numerico, barraEstado);
+  if (!teclado_->Habilitado()) {
+    // The dialog keeps its panel for the keys in its layout, hidden; the
+    // keyboard places the panel itself, in the room it makes beside or
+    // under the dialog's content, so the panel leaves the layout first.
+    if (auto* panel = ventana->findChild<QWidget*>(QStringLiteral("pbTeclado"))) {
+      if (QLayout* l = ventana->layout()) l->removeWidget(panel);
+      for (QLayout* l : ventana->findChildren<QLayout*>()) l->removeWidget(panel);
+      if (panel->parentWidget() != ventana) panel->setParent(ventana);
+    }
+    teclado_->Preparar(ventana, numerico, barraEstado);
+  }
   return teclado_->Habilitado();
 }
 

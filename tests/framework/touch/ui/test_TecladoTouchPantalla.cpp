@@ -45,6 +45,11 @@ TEST_F(TecladoPantalla, SoloLaEstacionTactilRecibeElTecladoEnPantalla) {
     QPushButton* x = tecla(f.pbTeclado(), QStringLiteral("X"));
     EXPECT_EQ(x != nullptr, t);
     if (!t) continue;
+    // The keys are whole and inside the dialog, not squeezed by its layout.
+    QApplication::processEvents();
+    EXPECT_GE(f.pbTeclado()->height(), x->height());
+    EXPECT_TRUE(f.rect().contains(QRect(x->mapTo(&f, QPoint(0, 0)), x->size())));
+    EXPECT_FALSE(f.pbTeclado()->geometry().intersects(f.txtDescripcionAlternativa()->geometry()));
     f.txtDescripcionAlternativa()->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     QTest::mouseClick(x, Qt::LeftButton);

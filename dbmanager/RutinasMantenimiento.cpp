@@ -12,6 +12,7 @@
 #include "EjecutorAccionesSQL.h"
 #include "IRespaldoBaseDatos.h"
 #include "RegistroDBCnxManager.h"
+#include "VersionMinimaServidor.h"
 #include "clsSQLSyntaxEngine.h"
 
 namespace {
@@ -38,19 +39,13 @@ QString RutinasMantenimiento::lista(const QStringList& tablas) const {
 }
 
 bool RutinasMantenimiento::versionSuficiente() {
-  e_.AgregarLinea(servidor_ ? QStringLiteral("Verificando requerimientos mínimos (MariaDB 10.3 o superior)...")
-                            : QStringLiteral("Verificando requerimientos mínimos (SQLite 3.8 o superior)..."));
+  e_.AgregarLinea(QStringLiteral("Verificando requerimientos mínimos (") + VersionMinimaServidor::Nombre(servidor_) +
+                  QStringLiteral(" o superior)..."));
   QSqlQuery q(e_.Conexion());
-  int mayor = 0, menor = 0;
-  if (q.exec(servidor_ ? QStringLiteral("SELECT VERSION()") : QStringLiteral("SELECT sqlite_version()")) && q.next()) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^(\\d+)\\.(\\d+)")).match(q.value(0).toString());
-    if (m.hasMatch()) {
-      mayor = m.captured(1).toInt();
-      menor = m.captured(2).toInt();
-    }
-  }
-  const bool ok = servidor_ ? (mayor > 10 || (mayor == 10 && menor >= 3)) : (mayor > 3 || (mayor == 3 && menor >= 8));
+  QString version;
+  if (q.exec(servidor_ ? QStringLiteral("SELECT VERSION()") : QStringLiteral("SELECT sqlite_version()")) && q.next())
+    version = q.value(0).toString();
+  const bool ok = VersionMinimaServidor::Suficiente(version, servidor_);
   e_.AgregarResultado(ok);
   if (!ok) e_.ReportarError(CadenasDBCnxManager::TextoRecurso(63920), q.lastError().text());
   return ok;

@@ -88,12 +88,8 @@ ValidacionConexion::Resultado ValidacionConexion::Validar(QSqlDatabase db, const
 
   if (servidor) {
     r.versionServidor = valor(db, QStringLiteral("SELECT VERSION()"));
-    static const QRegularExpression re(QStringLiteral("^(\\d+)\\.(\\d+)"));
-    const auto m = re.match(r.versionServidor);
-    const int mayor = m.hasMatch() ? m.captured(1).toInt() : 0;
-    const int menor = m.hasMatch() ? m.captured(2).toInt() : 0;
     const bool mariadb = r.versionServidor.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive);
-    const bool suficiente = mayor > kVersionMinimaMayor || (mayor == kVersionMinimaMayor && menor >= kVersionMinimaMenor);
+    const bool suficiente = VersionMinimaServidor::Suficiente(r.versionServidor, true);
     const QString t = CadenasDBCnxManager::texto(63616) + u' ' + r.versionServidor;
     if (!mariadb || !suficiente)
       agregar(QStringLiteral("version_servidor"), Nivel::Fallo, t + u' ' + CadenasDBCnxManager::texto(63617));

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "EstadoBaseDatos.h"
+#include "VersionMinimaServidor.h"
 
 // The last test of a connection before it is saved, and the database line
 // of the diagnostics: it opens the connection and checks what this program
@@ -40,8 +41,8 @@ class ZEL_DBCNXMANAGER_EXPORT ValidacionConexion {
   };
 
   // Oldest server this program runs on.
-  static constexpr int kVersionMinimaMayor = 10;
-  static constexpr int kVersionMinimaMenor = 5;
+  static constexpr int kVersionMinimaMayor = VersionMinimaServidor::kMariaDBMayor;
+  static constexpr int kVersionMinimaMenor = VersionMinimaServidor::kMariaDBMenor;
   // A clock further off than this is told: documents carry the server's
   // time and this computer's alike.
   static constexpr qint64 kDesfaseMaximoSegundos = 120;

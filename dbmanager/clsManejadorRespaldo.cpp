@@ -244,8 +244,26 @@ QString clsManejadorRespaldo::NombreArchivoRespaldo(const QDateTime& momento) co
          momento.toString(QStringLiteral("yyyy_MM_dd_HHmmss")) + QStringLiteral(".zip");
 }
 
+namespace {
+std::function<QString()>& autorPredeterminado() {
+  static std::function<QString()> f;
+  return f;
+}
+}  // namespace
+
+void clsManejadorRespaldo::AutorPredeterminado(std::function<QString()> autor) {
+  autorPredeterminado() = std::move(autor);
+}
+
+QString clsManejadorRespaldo::AutorRespaldo() const {
+  if (!archivoAutomatico_.isEmpty()) return QStringLiteral("(Automatico)");
+  if (!autor_.trimmed().isEmpty()) return autor_;
+  const std::function<QString()>& f = autorPredeterminado();
+  return f ? f() : QString();
+}
+
 QString clsManejadorRespaldo::TextoInformacion(const QDateTime& momento) const {
-  const QString autor = archivoAutomatico_.isEmpty() ? autor_ : QStringLiteral("(Automatico)");
+  const QString autor = AutorRespaldo();
   const QLocale es(QLocale::Spanish);
   return producto() + QStringLiteral("\r\n\r\n") + CadenasDBCnxManager::texto(35098) + autor + QStringLiteral("\r\n") +
          CadenasDBCnxManager::texto(35099) + es.toString(momento.date(), QStringLiteral("dd/MMM/yyyy")) +
@@ -310,10 +328,13 @@ bool clsManejadorRespaldo::escribirArchivo(const QString& destino, const QDateTi
 
   QByteArray manifiesto;
   auto escribirManifiesto = [&](const QString& entrada, qint64 version) {
-    manifiesto = QStringLiteral("Producto=%1\nMotor=%2\nEntrada=%3\nDBVERSION=%4\nFecha=%5\nFormato=1\n")
+    // The author on one line, whatever it holds.
+    QString autor = AutorRespaldo();
+    autor.replace(u'\r', u' ').replace(u'\n', u' ');
+    manifiesto = QStringLiteral("Producto=%1\nMotor=%2\nEntrada=%3\nDBVERSION=%4\nFecha=%5\nFormato=1\nAutor=%6\n")
                      .arg(producto(), nombreMotor(motor_), entrada)
                      .arg(version)
-                     .arg(momento.toString(Qt::ISODate))
+                     .arg(momento.toString(Qt::ISODate), autor)
                      .toUtf8();
   };
   auto lectorManifiesto = [&manifiesto, pos = qint64(0)](char* b, qint64 m) mutable -> qint64 {

@@ -98,6 +98,11 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // Who made the backup, for the archive comment ("(Automatico)" when
   // unattended).
   void Autor(const QString& v) { autor_ = v; }
+  // Who is at the program when no author was given: the program installs
+  // the logged-in user and the workstation at start-up.
+  static void AutorPredeterminado(std::function<QString()> autor);
+  // The author that goes into the comment and the manifest.
+  QString AutorRespaldo() const;
 
   // The archive holds a database of this product and engine, undamaged in
   // its entry names and its manifest; the entry holding it in *entrada, or

@@ -22,6 +22,7 @@
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
 #include "busqueda/ui/ServiciosBusquedaTouchVentana.h"
+#include "touch/ui/TecladoTouchPantalla.h"
 #include "registro/RegistroFichasFramework.h"
 #include "registro/ui/VentanasFicha.h"
 #include "busqueda/ui/frmBusqueda.h"
@@ -34,6 +35,9 @@
 #include "clsZelVuzazir.h"
 #include "nucleo/Core.h"
 #include "ui/RegistroRespaldos.h"
+#include "clsManejadorRespaldo.h"
+#include "cambios/UsuarioActual.h"
+#include "estacion/clsEstacionDeTrabajo.h"
 #include "seguridad/ui/RegistroFichasSeguridad.h"
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
@@ -113,6 +117,7 @@ int main(int argc, char** argv) {
   frmBusqueda::Registrar();
   ServiciosBusquedaFramework::Instalar();
   ServiciosBusquedaTouchVentana::Instalar();
+  TecladoTouchPantalla::Instalar();
   RegistroFichasFramework::Instalar();
   VentanasFicha::VigilarSalida();
   RegistrarFichasSeguridad();
@@ -126,6 +131,14 @@ int main(int argc, char** argv) {
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
   RegistroRespaldos::Instalar();
+  // A backup's comment and manifest name the user and workstation that made it.
+  clsManejadorRespaldo::AutorPredeterminado([] {
+    QString autor = UsuarioActual::nombre();
+    const clsEstacionDeTrabajo* estacion = Core::EstacionAplicacion();
+    if (estacion && !estacion->idWS().isEmpty())
+      autor += (autor.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("(") + estacion->idWS() + u')';
+    return autor;
+  });
 
   std::unique_ptr<frmMain> ventana;
   EntradaPrograma::Ganchos ganchos;

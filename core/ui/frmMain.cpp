@@ -451,16 +451,9 @@ void frmMain::MostrarVentana() { show(); }
 void frmMain::ReiniciarSesion() {
   // The hub goes with the session, and with it the sales on hold that are
   // stored nowhere yet: the user says first whether they may go.
-  if (ventanaPuntoDeVenta_) {
-    const qint32 enEspera = Servicio<ServiciosVentanasModulos>()->VentasEnEsperaPuntoDeVenta(ventanaPuntoDeVenta_);
-    if (enEspera > 0 &&
-        ServicioMensajes::MsgBox(QStringLiteral("El punto de venta tiene %1 venta(s) en espera sin guardar. Si "
-                                                "inicia otra sesión se perderán.\n\n¿Desea continuar?")
-                                     .arg(enEspera),
-                                 vb::YesNo | vb::Exclamation | vb::DefaultButton2,
-                                 Registro(contexto_.zel).producto) != vb::Yes)
-      return;
-  }
+  if (!VentasEnEsperaPuedenPerderse(QStringLiteral("inicia otra sesión"))) return;
+  // Said once: a login cancelled now ends the program without asking again.
+  perdidaAceptada_ = true;
   OcultarVentana();
   UsuarioActual::establecer(QString());
   Servicio<ServiciosSeguridad>()->IniciarSesionUsuario();
@@ -473,6 +466,7 @@ void frmMain::ReiniciarSesion() {
       fichaInicio_ = -1;
     return;
   }
+  perdidaAceptada_ = false;
   RecargarVentana();
   fichaInicio_ = contexto_.pantallaInicioGrupo ? contexto_.pantallaInicioGrupo() : -1;
   if (fichaInicio_ == -1) {
@@ -503,10 +497,30 @@ void frmMain::IniciarAT() {
 
 void frmMain::CerrarFormularioPrincipal() { close(); }
 
+bool frmMain::VentasEnEsperaPuedenPerderse(const QString& accion) {
+  if (!ventanaPuntoDeVenta_ || perdidaAceptada_) return true;
+  const qint32 enEspera = Servicio<ServiciosVentanasModulos>()->VentasEnEsperaPuntoDeVenta(ventanaPuntoDeVenta_);
+  if (enEspera <= 0) return true;
+  return ServicioMensajes::MsgBox(QStringLiteral("El punto de venta tiene %1 venta(s) en espera sin guardar. Si %2 "
+                                                 "se perderán.\n\n¿Desea continuar?")
+                                      .arg(enEspera)
+                                      .arg(accion),
+                                  vb::YesNo | vb::Exclamation | vb::DefaultButton2,
+                                  Registro(contexto_.zel).producto) == vb::Yes;
+}
+
 void frmMain::closeEvent(QCloseEvent* e) {
-  // The window asks nothing before it goes.
+  if (descargada_) {
+    e->accept();
+    return;
+  }
+  // Leaving the program drops the hub's sales on hold: the user says first
+  // whether they may go; "No" keeps the program running as it was.
+  if (!VentasEnEsperaPuedenPerderse(QStringLiteral("sale del programa"))) {
+    e->ignore();
+    return;
+  }
   e->accept();
-  if (descargada_) return;
   descargada_ = true;
   timer1_->stop();
   contenido_.reset();

@@ -91,6 +91,10 @@ class frmMain : public QMainWindow, public IAnfitrionComandos {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // Whether the hub's sales on hold (stored nowhere yet) may be lost by what
+  // the user is doing ("inicia otra sesión", "sale del programa"): asked
+  // only when there are some.
+  bool VentasEnEsperaPuedenPerderse(const QString& accion);
   void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -131,5 +135,7 @@ class frmMain : public QMainWindow, public IAnfitrionComandos {
   qint32 fichaInicio_ = -1;
   bool yaActivada_ = false;
   bool enInicioAT_ = false;
+  // The user accepted losing the hub's sales on hold for a new login.
+  bool perdidaAceptada_ = false;
   bool descargada_ = false;
 };

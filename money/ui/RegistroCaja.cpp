@@ -4,6 +4,8 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
+#include "anticipos/CuentasAnticipoSinInstalar.h"
+#include "anticipos/ServiciosCuentasAnticipo.h"
 #include "ServiciosVentanasModulos.h"
 #include "bancos/ContabilizacionBancosJornada.h"
 #include "bancos/DepositoBancoCaja.h"
@@ -116,6 +118,15 @@ void OperacionesDeLaCaja() {
 }  // namespace
 
 void RegistrarCaja() {
+  // The customer's advances that the layaway and sale windows take go to
+  // the accounts' side of an advance, as the register's own do.
+  {
+    auto dialogos = std::make_shared<DialogosCajaAplicacion>();
+    std::shared_ptr<ICuentasAnticipo> cuentas(new CuentasAnticipoSinInstalar(*dialogos),
+                                              [dialogos](ICuentasAnticipo* c) { delete c; });
+    RegistroServicios::Instalar<ServiciosCuentas>(std::make_shared<ServiciosCuentasAnticipo>(
+        RegistroServicios::instalado<ServiciosCuentas>(), std::move(cuentas)));
+  }
   RegistroServicios::Instalar<ServiciosCaja>(
       std::make_shared<ServiciosCajaConteo>(RegistroServicios::obtener<ServiciosCaja>()));
   RegistroServicios::Instalar<IVentanasCobro>(

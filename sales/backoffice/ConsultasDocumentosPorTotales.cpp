@@ -51,7 +51,7 @@ QString ConsultasDocumentosPorTotales::Sql(const clsSQLSyntaxEngine& s, const Co
              QStringLiteral("V.Categoria") + titulo(s, 37041) +
              QStringLiteral(" FROM Ventas V INNER JOIN Clientes C ON C.idCliente = V.idCliente INNER JOIN Documentos D "
                             "ON V.idVenta = D.idVenta");
-      if (notas) sql += QStringLiteral(" LEFT JOIN Documentos F ON F.idVenta = V.idVenta AND F.Tipo = 0");
+      if (notas) sql += QStringLiteral(" LEFT JOIN Documentos F ON F.idVenta = V.idVentaAfectada AND F.Tipo = 0");
       return sql + filtro + QStringLiteral(" AND D.Tipo = ") + QString::number(notas ? 6 : 0) + orden;
     }
     case kPorNumero:

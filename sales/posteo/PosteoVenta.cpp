@@ -12,7 +12,10 @@
 #include "almacen/PasosGuardadoVenta.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "cobros/CreditoCliente.h"
+#include "cobros/ImpuestosCuentaVenta.h"
 #include "cobros/LanzadorFormaDePago.h"
+#include "comunes/SaldoAFavorVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "documentos/RegistroDocumentosVenta.h"
 #include "estacion/clsEstacionDeTrabajo.h"
@@ -31,6 +34,9 @@
 #include "venta/TotalesDocumentoVenta.h"
 
 namespace {
+
+// The user types the part of the credit balance to use.
+constexpr qint32 kPermisoTeclearSaldoAFavor = 611;
 
 QVariant nulo(QMetaType::Type t = QMetaType::QString) { return QVariant(QMetaType(t)); }
 QVariant textoONulo(const QString& t) { return t.isEmpty() ? nulo() : QVariant(t); }
@@ -152,6 +158,8 @@ struct PosteoVenta::Intento {
   // The document the sale is numbered with once realised (prepared before
   // the transaction); null for none.
   const SolicitudDocumentoVenta* documento = nullptr;
+  // The part of a cash sale paid with the customer's credit balance.
+  Monto saldoAFavor;
 };
 
 QString PosteoVenta::NombrePaso(Paso p) {
@@ -339,13 +347,29 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // change, and a payment not completed refuses the save (the request has
   // told the user). Without a window nobody can be asked: the lines given
   // are posted as they are, and no line at all is the total in cash.
+  // The customer's credit balance may pay part of it (or all of it): it is
+  // offered first, and only the rest is asked for.
   std::optional<SolicitudPosteoVenta> pagada;
+  Monto saldoAFavor;
   if (ventana && PideFormaDePago(s, yaCobrado)) {
     pagada = s;
+    const Monto aCobrar = MontoAPagar(s);
+    Monto aPagar = aCobrar;
+    if (!aCobrar.esNegativo() && !s.Encabezado.idCliente.trimmed().isEmpty()) {
+      saldoAFavor = CreditoCliente(base).UsarSaldoAFavorCliente(
+          s.Encabezado.idCliente, aCobrar,
+          RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(kPermisoTeclearSaldoAFavor, QString(),
+                                                                               QString(), false, false));
+      // Never more than the sale, never below nothing.
+      if (saldoAFavor.esNegativo()) saldoAFavor = Monto();
+      if (aCobrar < saldoAFavor) saldoAFavor = aCobrar;
+      saldoAFavor = TotalesDocumentoVenta::EnCentimos(saldoAFavor);
+      aPagar = aCobrar - saldoAFavor;
+    }
     QString beneficiario;
-    if (!LanzadorFormaDePago::SolicitarFormaDePago(ventana, pagada->Pagos, MontoAPagar(s),
-                                                   s.Encabezado.PuntoDeVenta ? 1 : 0, s.ForzarTouch,
-                                                   s.Encabezado.idVenta, false, beneficiario))
+    if (!aPagar.esCero() &&
+        !LanzadorFormaDePago::SolicitarFormaDePago(ventana, pagada->Pagos, aPagar, s.Encabezado.PuntoDeVenta ? 1 : 0,
+                                                   s.ForzarTouch, s.Encabezado.idVenta, false, beneficiario))
       return r;
   }
   const SolicitudPosteoVenta& aPostear = pagada ? *pagada : s;
@@ -371,6 +395,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         w.acuerdo = acuerdo;
         w.estacion = estacion;
         w.documento = documento ? &*documento : nullptr;
+        w.saldoAFavor = saldoAFavor;
         w.permisosExistencia = permisosExistencia;
         return escribir(aPostear, w, ventana);
       },
@@ -502,10 +527,24 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     e.FechaCreacion = w.ahora;
     ResultadoPasoVenta p;
     if (s.Contado) {
-      p = cobro->RegistrarPagos(base, e, s.Pagos, s.EsNueva);
+      // The register takes what the credit balance leaves; a sale the
+      // balance pays whole puts nothing in the box.
+      EncabezadoVenta enCaja = e;
+      enCaja.GranTotal = e.GranTotal - w.saldoAFavor;
+      p = w.saldoAFavor.esCero() || !enCaja.GranTotal.esCero() ? cobro->RegistrarPagos(base, enCaja, s.Pagos, s.EsNueva)
+                                                               : ResultadoPasoVenta{true, {}};
       if (p.Ok) {
         e.DetallesPago = cobro->DetallesPago(s.Pagos, QStringLiteral("; "));
         e.DescripcionModoPago = QStringLiteral("Contado");
+      }
+      // The part the credit balance pays: the sale's receivable for it.
+      if (p.Ok && !w.saldoAFavor.esCero()) {
+        ImpuestosCuentaVenta deLaVenta(*w.motor);
+        qint32 idMovimiento = 0;
+        QString motivo;
+        if (!SaldoAFavorVenta(base, sesionPedido(w))
+                 .AplicarSaldoAFavorVenta(e, w.saldoAFavor, &deLaVenta, idMovimiento, motivo))
+          p = {false, motivo.isEmpty() ? QStringLiteral("No se pudo aplicar el saldo a favor del cliente.") : motivo};
       }
     } else {
       p = cobro->RegistrarCuentaPorCobrar(base, e, w.acuerdo, *w.motor);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "ServiciosCuentas.h"
 #include "ServiciosSeguridad.h"
 #include "backoffice/ApartadosCliente.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
@@ -179,8 +180,12 @@ void frmApartado::bElim_Click() {
 }
 
 void frmApartado::bAbono_Click() {
-  ServicioMensajes::MsgBox(QStringLiteral("El abono a la cuenta del cliente no está disponible en esta instalación."),
-                           vb::Information, Titulo());
+  // The accounts' payment window asks the amount; it has no owner.
+  QString cliente = cmbCodigo_->currentText().trimmed();
+  if (cliente.isEmpty()) cliente = cliente_;
+  if (cliente.isEmpty()) return;
+  Servicio<ServiciosCuentas>()->AdelantoCliente(cliente, Monto(), QStringLiteral("ABONO A CUENTA POR APARTADO"),
+                                                nullptr);
 }
 
 void frmApartado::bCuentas_Click() {

@@ -316,6 +316,9 @@ void frmPos03::PrepararVenta() {
   if (!mVenta) {
     mVenta = std::make_unique<clsRegistroVenta>(entorno_, clsRegistroVenta::FabricaRenglones{}, db_);
     mVenta->TipoVentanaVenta(kTipoVentana);
+    // Without a fiscal printer the sale takes its number from the system
+    // series when it is realised.
+    mVenta->NumerarDocumentoSistema = true;
     clsRenglonFactura& r = mVenta->Renglones();
     r.SetesPOS(true);
     r.SetEsBotonera(true);

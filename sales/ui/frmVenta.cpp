@@ -859,6 +859,9 @@ void frmVenta::NuevoRegistroVenta() {
   VentaActual = std::make_shared<clsRegistroVenta>(entorno_, clsRegistroVenta::FabricaRenglones{}, db_);
   VentaActual->TipoVentanaVenta(kTipoVentana);
   VentaActual->SumarImpuestoAImporte = false;
+  // Without a fiscal printer a sale realised here takes its number from the
+  // system series in its posting.
+  VentaActual->NumerarDocumentoSistema = true;
   VentaActual->Renglones().SetSumarImpuestoAImporte(false);
 }
 

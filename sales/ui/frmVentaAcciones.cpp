@@ -16,6 +16,7 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
+#include "ServiciosCuentas.h"
 #include "ServiciosFichas.h"
 #include "backoffice/CorreccionesVentaOficina.h"
 #include "backoffice/DescuentoGlobalOficina.h"
@@ -356,9 +357,12 @@ void frmVenta::bAbonoCliente_Click() {
   if (!VentaActual) return;
   if (VentaActual->BotonAbonoClienteEnabled()) {
     if (!entorno_->Permiso(kPermisoAdelanto, true, true)) return;
-    // The customer's advances belong to the accounts, not yet installed.
-    ServicioMensajes::MsgBox(IPosteoVenta::NoDisponible(QStringLiteral("El abono del cliente")), vb::Information,
-                             CaptionVentana());
+    // The accounts' payment window proposes the sale's total.
+    const QString cliente = VentaActual->Encabezado().idCliente;
+    Servicio<ServiciosCuentas>()->AdelantoCliente(
+        cliente, VentaActual->Encabezado().GranTotal,
+        QStringLiteral("ABONO DESDE CAJA CLIENTE ") + cliente + QLatin1Char(' ') + txtNombreCliente_->text(), this);
+    LimpiarVentana();
     return;
   }
   if (VentaActual->BotonClonarEnabled()) ClonarVenta();

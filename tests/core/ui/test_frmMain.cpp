@@ -362,6 +362,60 @@ TEST_F(VentanaPrincipal, UnaNuevaSesionAvisaAntesDePerderLasVentasEnEspera) {
   EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("ana"));
 }
 
+// Leaving the program drops the hub's sales on hold as a new login does:
+// the user is asked first; "No" keeps the program, the hub and its sales.
+// Accepted once for a new login, a cancelled login ends the program
+// without asking again.
+TEST_F(VentanaPrincipal, SalirDelProgramaAvisaAntesDePerderLasVentasEnEspera) {
+  {
+    frmMain f(contexto);
+    f.show();
+    f.Mostrar_PuntoDeVenta();
+    QPointer<QWidget> hub = f.VentanaPuntoDeVenta();
+    ASSERT_FALSE(hub.isNull());
+    v.ventanas.enEspera = 3;
+    v.log.clear();
+    mensajes.responder(vb::No);
+    EXPECT_FALSE(f.close());
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("3 venta(s) en espera")))
+        << mensajes.ultima().texto.toStdString();
+    EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("sale del programa")));
+    EXPECT_TRUE(mensajes.ultima().estilo & vb::DefaultButton2);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(hub.isNull());
+    EXPECT_FALSE(v.log.contains(QStringLiteral("liberarAplicacion")));
+    mensajes.responder(vb::Yes);
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(mensajes.preguntas().size(), 2u);
+    EXPECT_TRUE(v.log.contains(QStringLiteral("liberarAplicacion")));
+  }
+  {
+    mensajes.limpiar();
+    frmMain f(contexto);
+    f.show();
+    f.Mostrar_PuntoDeVenta();
+    v.ventanas.enEspera = 1;
+    v.seguridad.logins = {QString()};
+    v.log.clear();
+    mensajes.responder(vb::Yes);
+    QTest::keyRelease(&f, Qt::Key_F8);
+    atender();
+    EXPECT_EQ(mensajes.preguntas().size(), 1u) << "asked once, for the new login";
+    EXPECT_TRUE(v.log.contains(QStringLiteral("liberarAplicacion")));
+  }
+  {
+    // Nothing on hold: nothing is asked.
+    mensajes.limpiar();
+    frmMain f(contexto);
+    f.show();
+    f.Mostrar_PuntoDeVenta();
+    v.ventanas.enEspera = 0;
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(mensajes.preguntas().empty());
+  }
+}
+
 TEST_F(VentanaPrincipal, CancelarElLoginTerminaElPrograma) {
   for (bool conPantalla : {false, true}) {
     v.log.clear();

@@ -168,6 +168,57 @@ TEST_P(RespaldoEnMotor, ArchiveAnnouncesTheDatabaseVersion) {
   EXPECT_TRUE(manifiesto.split('\n').contains("DBVERSION=120")) << manifiesto.toStdString();
 }
 
+// The comment says who made the backup, and the manifest keeps it: the
+// author given, else the user and workstation at the program, and
+// "(Automatico)" for an unattended run.
+TEST_P(RespaldoEnMotor, TheArchiveSaysWhoMadeIt) {
+  clsManejadorRespaldo::AutorPredeterminado([] { return QStringLiteral("ANA (CAJA1)"); });
+  const struct {
+    const char* caso;
+    QString autor;
+    bool automatico;
+    QString esperado;
+  } casos[] = {
+      {"the user at the program", {}, false, QStringLiteral("ANA (CAJA1)")},
+      {"an author given", QStringLiteral("Soporte"), false, QStringLiteral("Soporte")},
+      {"unattended", {}, true, QStringLiteral("(Automatico)")},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    m.Autor(c.autor);
+    const QString nombre = QStringLiteral("autor%1.zip").arg(++n);
+    QString hecho = archivo(nombre);
+    if (c.automatico) {
+      m.ArchivoRespaldoAutomatico(hecho);
+      m.TipoRespaldoAutomatico(clsManejadorRespaldo::tRespaldo);
+      EXPECT_TRUE(m.VentanaRespaldoDB(QStringLiteral("x")));
+      m.ArchivoRespaldoAutomatico(QString());
+    } else {
+      hecho = respaldarComo(nombre);
+    }
+    QString comentario;
+    ArchivoZip zip;
+    ASSERT_EQ(zip.Examinar(hecho, nullptr, &comentario), ArchivoZip::kExito);
+    EXPECT_TRUE(comentario.contains(QStringLiteral("Archivo realizado por: ") + c.esperado + QStringLiteral("\r\n")))
+        << comentario.toStdString();
+    // An unattended archive is sealed with the installation's password.
+    if (c.automatico) continue;
+    QByteArray manifiesto;
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(hecho).constData(), ZIP_RDONLY, &err);
+    ASSERT_NE(z, nullptr);
+    if (zip_file_t* f = zip_fopen(z, "Respaldo.ini", 0)) {
+      char b[512];
+      for (zip_int64_t k; (k = zip_fread(f, b, sizeof b)) > 0;) manifiesto.append(b, qsizetype(k));
+      zip_fclose(f);
+    }
+    zip_discard(z);
+    EXPECT_TRUE(manifiesto.split('\n').contains("Autor=" + c.esperado.toUtf8())) << manifiesto.toStdString();
+  }
+  clsManejadorRespaldo::AutorPredeterminado({});
+}
+
 TEST_P(RespaldoEnMotor, RestoreThatCannotGetTheDatabaseLeavesItAsItWas) {
   const QString hecho = respaldarComo(QStringLiteral("r.zip"));
   ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas WHERE Id = 2"));

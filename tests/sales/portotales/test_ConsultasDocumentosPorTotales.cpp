@@ -83,6 +83,24 @@ TEST_P(ListasPorTotales, SoloLosDocumentosDeLaSede) {
   EXPECT_EQ(Q::Limite(Q::kPorNumero), 0);
 }
 
+// A credit note's "Factura" column shows the number of the invoice it
+// affects; an invoice of another customer with the note's own number is
+// never taken for it.
+TEST_P(ListasPorTotales, LaNotaMuestraSuFactura) {
+  nuevo("C1", "1520");
+  nuevo("C2", "12");
+  const qint32 nota = nuevo("C1", "12", DocumentoPorTotales::NotaCredito, "1520");
+  ControlAperturaVenta control(db_, QStringLiteral("DEF"), QStringLiteral("DEF"),
+                               ControlAperturaVenta::Ventana::DocumentoPorTotales, [](qint32) { return true; });
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, Q::Sql(db_.Sintaxis(), control, Q::kNotasCredito, {}, 0), {.avisarError = false}));
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs.Valor(0).toInt(), nota);
+  EXPECT_EQ(rs.Valor(QStringLiteral("Factura")).toString().toInt(), 1520);
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(ListasPorTotales);

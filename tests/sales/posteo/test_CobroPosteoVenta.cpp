@@ -573,6 +573,78 @@ TEST_P(CobroPosteo, UnaVentaDeContadoPreguntaComoSePagaAntesDeSuTransaccion) {
   }
 }
 
+// A cash sale of 21 for a customer with a credit balance: the balance is
+// offered before the payment window, which then asks only the rest; the
+// part it pays is the sale's receivable, written in the sale's
+// transaction, so the balance is spent. Declined, nothing of it is used;
+// a step failing after the payment leaves the balance as it was.
+TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
+  const struct {
+    const char* caso;
+    const char* saldo;       // the customer's balance before the sale
+    int usar;                // vb::Yes uses it, vb::No declines
+    Paso pasoQueFalla;       // Inicio: none
+    bool pregunta;           // the credit balance is offered
+    int ventana;             // amount the payment window asks; -1 not opened
+    bool guardada;
+    const char* enCaja;      // cash movements of the sale
+    const char* saldoDespues;
+  } casos[] = {
+      {"part of the sale", "15", vb::Yes, Paso::Inicio, true, 6, true, "6", "0"},
+      {"more than the sale: nothing to pay", "30", vb::Yes, Paso::Inicio, true, -1, true, "0", "9"},
+      {"declined", "15", vb::No, Paso::Inicio, true, 21, true, "21", "15"},
+      {"no balance: nothing asked", "0", vb::Yes, Paso::Inicio, false, 21, true, "21", "0"},
+      {"the lines fail after the payment", "15", vb::Yes, Paso::Renglones, true, 6, false, "0", "15"},
+  };
+  struct : IVentanaVenta {
+  } ventana;
+  VentanaDePago pago;
+  pago.db = &db_;
+  PrestarServicio<IVentanasCobro>(&pago);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoCuenta"));
+    if (QString::fromLatin1(c.saldo) != QStringLiteral("0"))
+      sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto, Cancelado, Valido, Anulado, "
+                         "idOrigenMovimientoCuenta) VALUES ('CXCOBRAR', 'DEF', %1, 0, 1, 0, 'NCVENTA')")
+              .arg(QLatin1String(c.saldo)));
+    MensajesFueraDeTransaccion mensajes(db_);
+    mensajes.responder(c.usar);
+    mensajes.responder(vb::Yes);  // the amount confirmed
+    pago.aperturas.clear();
+    pago.tecleados = std::vector{lineaPago("EFECTIVO", c.ventana < 0 ? 0 : c.ventana)};
+    SolicitudPosteoVenta s = venta();
+    s.Pagos = {};
+    const int p = pagos();
+    auto posteo = this->posteo(db_);
+    posteo->AlPaso = [&](Paso x) { return x != c.pasoQueFalla || x == Paso::Inicio; };
+    const ResultadoPosteoVenta r = posteo->GuardarVenta(s, &ventana);
+    EXPECT_EQ(r.Guardado, c.guardada) << r.Motivo.toStdString();
+    const bool ofrecido = std::any_of(mensajes.preguntas().begin(), mensajes.preguntas().end(), [](const auto& q) {
+      return q.texto.startsWith(QStringLiteral("Este cliente tiene abonos/recibos a su favor"));
+    });
+    EXPECT_EQ(ofrecido, c.pregunta);
+    EXPECT_FALSE(mensajes.enTransaccion);
+    EXPECT_FALSE(pago.enTransaccion);
+    ASSERT_EQ(pago.aperturas.size(), c.ventana < 0 ? 0u : 1u);
+    if (c.ventana >= 0) EXPECT_EQ(pago.aperturas[0].aPagar, Monto(c.ventana));
+    Monto saldo;
+    CreditoCliente(db_, 2).TotalCreditoCliente(QStringLiteral("DEF"), saldo);
+    EXPECT_EQ(saldo, M(c.saldoDespues));
+    if (!c.guardada) {
+      EXPECT_EQ(pagos(), p);
+      continue;
+    }
+    const int id = r.Encabezado.idVenta;
+    EXPECT_DOUBLE_EQ(pagado(id), std::atof(c.enCaja));
+    // The receivable of the part the balance paid, for the sale.
+    const int usado = c.usar == vb::Yes && c.pregunta ? 1 : 0;
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE CodigoOrigen = %1 AND idOrigenMovimientoCuenta = 'VENTA'")
+                          .arg(id)),
+              usado);
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(CobroPosteo);

@@ -89,6 +89,17 @@ TEST_P(frmPos03Arranque, TheCloseBoxKeepsTheSaleOutsideAccountMode) {
   EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
 }
 
+// The touch sale's document asks its posting to number it from the system
+// series when it is realised (the posting leaves that to a fiscal printer
+// where there is one), and so does the next sale after the window clears.
+TEST_P(frmPos03Arranque, ARealisedSaleIsNumberedFromTheSystemSeries) {
+  frmPos03& f = ventana();
+  EXPECT_TRUE(f.Venta().NumerarDocumentoSistema);
+  f.BotonPresionado(boton("CAFE"));
+  f.Venta().Limpiar();
+  EXPECT_TRUE(f.Venta().NumerarDocumentoSistema);
+}
+
 TEST_P(frmPos03Arranque, TouchButtonsNeverTakeTheFocus) {
   frmPos03& f = ventana();
   for (QPushButton* b : f.findChildren<QPushButton*>()) EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();

@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 
 #include "MensajesGuionados.h"
+#include "RegistroServicios.h"
+#include "ServiciosCuentas.h"
 #include "PruebaAperturaOficina.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -44,6 +46,36 @@ TEST_P(VentanaApartado, TheCustomersRowsAreListedWithTheirCount) {
   EXPECT_EQ(f->lvAA()->topLevelItemCount(), 2);
   EXPECT_EQ(f->lblCuenta()->text(), QStringLiteral("Total Items: 2"));
   EXPECT_TRUE(f->bElim()->isEnabled());
+}
+
+// A deposit goes to the accounts' payment window for the customer shown,
+// with no proposed amount, the layaway concept and no owner.
+TEST_P(VentanaApartado, ADepositGoesToTheAccountsForTheCustomer) {
+  struct Cuentas : ServiciosCuentas {
+    void AdelantoCliente(const QString& c, const Monto& m, const QString& t, QWidget* d) override {
+      cliente = c;
+      monto = m;
+      concepto = t;
+      dueno = d;
+      ++veces;
+    }
+    QString cliente, concepto;
+    Monto monto{1};
+    QWidget* dueno = reinterpret_cast<QWidget*>(1);
+    int veces = 0;
+  };
+  auto cuentas = std::make_shared<Cuentas>();
+  RegistroServicios::Instalar<ServiciosCuentas>(cuentas);
+  auto f = abrir(true);
+  mensajes.limpiar();
+  f->bAbono_Click();
+  RegistroServicios::Retirar<ServiciosCuentas>();
+  EXPECT_EQ(cuentas->veces, 1);
+  EXPECT_EQ(cuentas->cliente, QStringLiteral("C1"));
+  EXPECT_EQ(cuentas->monto, Monto());
+  EXPECT_EQ(cuentas->concepto, QStringLiteral("ABONO A CUENTA POR APARTADO"));
+  EXPECT_EQ(cuentas->dueno, nullptr);
+  EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
 TEST_P(VentanaApartado, ARemovalIsAskedAndTakesOnlyTheSelectedRow) {

@@ -10,6 +10,7 @@
 #include "PruebaVentaOficina.h"
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
+#include "ServiciosCuentas.h"
 #include "SeguridadOficinaPrueba.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "taxes/clsImpuesto.h"
@@ -213,6 +214,56 @@ TEST_P(frmVentaAcciones, TheFiscalInvoiceAsksTheRightBeforeThePrinter) {
     EXPECT_EQ(refusal, !derecho);
     EXPECT_EQ(f.DocumentoEmitido, derecho);
   }
+}
+
+// The customer's advance from a stored sale that may still be validated:
+// without right 546 nothing is asked of the accounts; with it the accounts'
+// payment window gets the customer, the sale's total as the proposed
+// amount and the concept with the customer's name, over the window, and
+// the window is cleared.
+TEST_P(frmVentaAcciones, TheCustomersAdvanceGoesToTheAccountsWithTheSalesTotal) {
+  struct Cuentas : ServiciosCuentas {
+    void AdelantoCliente(const QString& c, const Monto& m, const QString& t, QWidget* d) override {
+      llamadas.push_back({c, m, t, d});
+    }
+    struct Llamada {
+      QString cliente;
+      Monto monto;
+      QString concepto;
+      QWidget* dueno;
+    };
+    std::vector<Llamada> llamadas;
+  };
+  auto cuentas = std::make_shared<Cuentas>();
+  RegistroServicios::Instalar<ServiciosCuentas>(cuentas);
+  sql("UPDATE Ventas SET VentaRealizada = 0, idCliente = 'C2', GranTotal = 116");
+  sql("INSERT INTO Items (idItem) VALUES ('P1')");
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, CostoUnitario, "
+                                    "CostoTotalNeto, PrecioUnitario, PrecioTotalNeto) VALUES (2, 'P1', %1, 1, 5, 5, "
+                                    "100, 100)")
+                         .arg(id_)));
+  for (const bool derecho : {false, true}) {
+    SCOPED_TRACE(derecho);
+    if (derecho) entorno_->permisos.insert(546);
+    frmVenta& f = conVentaGuardada();
+    f.ActualizarBotonAbonoCliente();
+    ASSERT_TRUE(f.VentaActual->BotonAbonoClienteEnabled());
+    const QString nombre = f.txtNombreCliente_->text();
+    mensajes.limpiar();
+    f.bAbonoCliente_Click();
+    ASSERT_EQ(cuentas->llamadas.size(), derecho ? 1U : 0U);
+    if (!derecho) continue;
+    const auto& l = cuentas->llamadas.front();
+    EXPECT_EQ(l.cliente, QStringLiteral("C2"));
+    EXPECT_EQ(l.monto, Monto(116));
+    EXPECT_EQ(l.concepto, QStringLiteral("ABONO DESDE CAJA CLIENTE C2 ") + nombre);
+    EXPECT_EQ(l.dueno, &f);
+    EXPECT_FALSE(f.VentaActual && f.VentaActual->CargadoDB());
+    for (const auto& m : mensajes.preguntas())
+      EXPECT_FALSE(m.texto.contains(QStringLiteral("no está disponible"))) << m.texto.toStdString();
+  }
+  RegistroServicios::Retirar<ServiciosCuentas>();
 }
 
 // A sale charged in advance is not saved again from the hold path, and it

@@ -192,6 +192,9 @@ TEST_P(frmVentaValidar, ACashSaleWithChangeIsShownAgainAndInvoiced) {
     ASSERT_EQ(posteo_.solicitudes.size(), 1u);
     const SolicitudPosteoVenta& s = posteo_.solicitudes.front();
     EXPECT_TRUE(s.Contado);
+    // The posting numbers the realised sale from the system series unless
+    // a fiscal printer gives the number.
+    EXPECT_TRUE(s.NumerarDocumento);
     EXPECT_EQ(s.Lineas.size(), 2u);
     EXPECT_TRUE(s.Pagos.ProcesarSoloEfectivo());
     EXPECT_EQ(s.Pagos.MontoSoloEfectivo() - s.Encabezado.GranTotal, M("9.56"));

@@ -55,7 +55,9 @@ objetivos=("$@")
 [ ${#objetivos[@]} -gt 0 ] || objetivos=("${todos[@]}")
 cmake --build "$build" --parallel "$jobs" --target "${objetivos[@]/#/fuzz_}"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
+# The shared runtime is loaded by the program, not preloaded: its place in
+# the library list does not matter here.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}:verify_asan_link_order=0
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
 hallazgos_total=0
@@ -66,11 +68,17 @@ for o in "${objetivos[@]}"; do
   mkdir -p "$corpus" "$hall"
   registro=$build/registros/$o.log
   mkdir -p "$(dirname "$registro")"
+  # With -jobs the fuzzer runs in a child process that logs to fuzz-0.log
+  # in the working folder.
+  trabajo=$build/trabajo/$o
+  rm -rf "$trabajo"
+  mkdir -p "$trabajo"
   set +e
-  (cd "$hall" && "$build/bin/fuzz_$o" -max_total_time="$segundos" -workers=1 -jobs=1 -max_len=8192 \
+  (cd "$trabajo" && "$build/bin/fuzz_$o" -max_total_time="$segundos" -workers=1 -jobs=1 -max_len=8192 \
       -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$hall/" \
       "$corpus" "$root/fuzz/corpus/$o") >"$registro" 2>&1
   set -e
+  cat "$trabajo"/fuzz-*.log >>"$registro" 2>/dev/null || true
   ejecuciones=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$registro" | tail -1 | grep -o '[0-9]*$' || true)
   if [ -z "$ejecuciones" ]; then
     ejecuciones=$(grep -oE '^#[0-9]+' "$registro" | tail -1 | tr -d '#' || true)

@@ -3,8 +3,9 @@
 # undefined-behaviour sanitizers (build folder build-fuzz), then runs each one
 # in turn for the given seconds (60 unless told), one fuzzer at a time, and
 # prints per target its executions and findings. A finding's input is kept in
-# build-fuzz/hallazgos/<target>/; new inputs the fuzzer found go to
-# build-fuzz/corpus/<target>/, never into the tree's seed corpus.
+# build-fuzz/hallazgos/<target>/ until the target's next run; the new inputs
+# the fuzzer finds go to build-fuzz/corpus/<target>/, never into the tree's
+# seed corpus.
 #
 #   scripts/fuzz.sh [seconds] [target...]     e.g. scripts/fuzz.sh 30 respuesta_epson
 set -euo pipefail
@@ -65,6 +66,8 @@ printf '%-22s %12s %9s\n' objetivo ejecuciones hallazgos
 for o in "${objetivos[@]}"; do
   corpus=$build/corpus/$o
   hall=$build/hallazgos/$o
+  # Only this run's findings are counted (a mended one goes into the seeds).
+  rm -rf "$hall"
   mkdir -p "$corpus" "$hall"
   registro=$build/registros/$o.log
   mkdir -p "$(dirname "$registro")"

@@ -59,6 +59,7 @@ cmake --build "$build" --parallel "$jobs" --target "${objetivos[@]/#/fuzz_}"
 # The shared runtime is loaded by the program, not preloaded: its place in
 # the library list does not matter here.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}:verify_asan_link_order=0
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
 hallazgos_total=0

@@ -54,7 +54,11 @@ fi
 mapfile -t todos < <(cd "$root/fuzz" && ls fuzz_*.cpp | sed 's/^fuzz_//; s/\.cpp$//')
 objetivos=("$@")
 [ ${#objetivos[@]} -gt 0 ] || objetivos=("${todos[@]}")
-cmake --build "$build" --parallel "$jobs" --target "${objetivos[@]/#/fuzz_}"
+mkdir -p "$build/registros"
+if ! cmake --build "$build" --parallel "$jobs" --target "${objetivos[@]/#/fuzz_}" >"$build/registros/construccion.log" 2>&1; then
+  tail -40 "$build/registros/construccion.log"
+  exit 1
+fi
 
 # The shared runtime is loaded by the program, not preloaded: its place in
 # the library list does not matter here.

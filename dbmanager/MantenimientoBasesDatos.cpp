@@ -12,7 +12,7 @@
 #include "CuentaDiaria.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
-#include "IApagadoEquipo.h"
+#include "IApagadoFinDeJornada.h"
 #include "IVentanaOpcionesMantenimiento.h"
 #include "OpcionesMantenimiento.h"
 #include "RegistroDBCnxManager.h"
@@ -135,7 +135,7 @@ bool MantenimientoBasesDatos::Ejecutar() {
     resultado = r.exito;
     apagar = apagar || r.apagarEquipo;
   }
-  if (!interactivo_ && apagar) RegistroServicios::obtener<IApagadoEquipo>()->Apagar();
+  if (!interactivo_ && apagar) RegistroServicios::obtener<IApagadoFinDeJornada>()->Apagar();
   if (interactivo_ && resultado)
     ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(63932), vb::Information, QStringLiteral("Velmora Systems"));
   return resultado;

@@ -16,6 +16,7 @@ bool soloDigitos(const QString& t) {
 clsEtiquetaBalanza::clsEtiquetaBalanza(Balanza& balanza) : balanza_(balanza) {}
 
 int clsEtiquetaBalanza::DigitoControl(const QString& doceDigitos) {
+  if (doceDigitos.size() < 12 || !soloDigitos(doceDigitos.left(12))) return -1;
   int suma = 0;
   for (int i = 0; i < 12; ++i) {
     const int d = doceDigitos.at(i).unicode() - '0';

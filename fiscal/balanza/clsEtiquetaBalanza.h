@@ -25,7 +25,8 @@ class clsEtiquetaBalanza {
   Monto Precio() const { return precio_; }
   qint32 Plu() const { return plu_; }
 
-  // The EAN-13 check digit of the first 12 digits (weights 1 and 3).
+  // The EAN-13 check digit of the first 12 digits (weights 1 and 3); -1
+  // when the text does not begin with 12 decimal digits.
   static int DigitoControl(const QString& doceDigitos);
   // 13 decimal digits with a correct check digit.
   static bool EsEan13(const QString& texto);

@@ -195,7 +195,7 @@ bool AlmacenApartados::ConsumirApartado(const clsRenglonFactura& lineas, QString
       QLatin1String(kFiltroApartado));
   const auto& cargados = lineas.ApartadosCargados();
   for (const auto& [id, cant] : vendido) {
-    const auto c = std::find_if(cargados.begin(), cargados.end(), [&](const auto& a) { return a.id == id; });
+    const auto c = std::find_if(cargados.begin(), cargados.end(), [&, buscado = id](const auto& a) { return a.id == buscado; });
     if (c == cargados.end()) {
       motivo = MensajeApartadoCambiado();
       return false;

@@ -314,7 +314,7 @@ bool RegistroDocumentosVenta::ActualizarNumeroPedidoVenta(qint32 idVenta) {
                                               "ORDER BY idFactura")),
                         {qint32(SolicitudDocumentoVenta::Pedido), idVenta}, {.soloAvance = true, .avisarError = false}))
     return false;
-  QVariant numero(QMetaType(QMetaType::Int)), fecha(QMetaType(QMetaType::QDateTime));
+  QVariant numero{QMetaType(QMetaType::Int)}, fecha{QMetaType(QMetaType::QDateTime)};
   if (!rs.Eof()) {
     // The order's number is bound as a whole number; a number that is not
     // one (a prefix typed into it, say) leaves the sale without one rather

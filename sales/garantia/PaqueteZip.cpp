@@ -9,6 +9,11 @@
 
 namespace {
 
+// No template part comes near these; a package that claims more (its
+// directory says what it likes) is refused before anything is allocated.
+constexpr zip_uint64_t kMaximoParte = zip_uint64_t(64) << 20;
+constexpr zip_uint64_t kMaximoPaquete = zip_uint64_t(256) << 20;
+
 QString errorZip(zip_t* z) { return QString::fromLocal8Bit(zip_strerror(z)); }
 
 }  // namespace
@@ -25,6 +30,7 @@ bool PaqueteZip::Leer(const QString& ruta, std::vector<Parte>& partes, QString& 
     return false;
   }
   const zip_int64_t n = zip_get_num_entries(z, 0);
+  zip_uint64_t total = 0;
   for (zip_int64_t i = 0; i < n; ++i) {
     zip_stat_t st;
     zip_stat_init(&st);
@@ -36,6 +42,12 @@ bool PaqueteZip::Leer(const QString& ruta, std::vector<Parte>& partes, QString& 
     Parte p;
     p.nombre = QString::fromUtf8(st.name);
     if (!p.nombre.endsWith(u'/') && st.size > 0) {
+      total += st.size;
+      if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaximoParte || total > kMaximoPaquete) {
+        razon = QStringLiteral("parte %1 demasiado grande").arg(p.nombre);
+        zip_discard(z);
+        return false;
+      }
       zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
       if (!f) {
         razon = errorZip(z);

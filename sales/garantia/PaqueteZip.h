@@ -14,7 +14,8 @@ class PaqueteZip {
   };
 
   // Every part in the package's own order. False with the reason when the
-  // file is missing or is not a zip.
+  // file is missing or is not a zip, or when a part would take more than
+  // 64 MiB (all of them more than 256 MiB).
   static bool Leer(const QString& ruta, std::vector<Parte>& partes, QString& razon);
   // The parts, in the order given, into a temporary file beside `ruta` that
   // then replaces it, so a failure never leaves half a document under that

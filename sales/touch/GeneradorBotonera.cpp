@@ -54,8 +54,8 @@ GeneradorBotonera::Resultado GeneradorBotonera::Generar(clsDB& db, const QString
         "PunteroImagen, vCustom, idItem, Cant, Descuento, idDeposito) VALUES (?, ?, ?, ?, ?, ?, ?, 1, 0, 0, ?, ?, ?, "
         "?)"));
     if (!insertar || !insertar->Preparada()) return false;
-    const QVariant nuloTexto(QMetaType(QMetaType::QString));
-    const QVariant nuloEntero(QMetaType(QMetaType::Int));
+    const QVariant nuloTexto{QMetaType(QMetaType::QString)};
+    const QVariant nuloEntero{QMetaType(QMetaType::Int)};
     auto fila = [&](qint32 padre, int rama, const QString& orden, const QString& descripcion, const QString& item,
                     qint32& id) {
       const QString nombre = NombrePropio(descripcion).left(100);

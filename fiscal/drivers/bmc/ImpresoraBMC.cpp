@@ -81,10 +81,13 @@ std::optional<Monto> ImpresoraBMC::ConvertirNumero(const QString& texto, int dec
   if (t.isEmpty()) return std::nullopt;
   bool ok = false;
   const qint64 n = t.toLongLong(&ok);
-  if (!ok) return std::nullopt;
+  if (!ok || decimales < 0 || decimales > Monto::kDecimales) return std::nullopt;
   qint64 escala = 1;
   for (int i = decimales; i < Monto::kDecimales; ++i) escala *= 10;
-  return Monto::desdeDiezmilesimas(n * escala);
+  // A number the printer garbled past what an amount holds is no amount.
+  qint64 diezmilesimas = 0;
+  if (__builtin_mul_overflow(n, escala, &diezmilesimas)) return std::nullopt;
+  return Monto::desdeDiezmilesimas(diezmilesimas);
 }
 
 QByteArray ImpresoraBMC::Porcentaje(const Monto& pct) {

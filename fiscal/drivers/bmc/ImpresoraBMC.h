@@ -75,6 +75,8 @@ class ImpresoraBMC : public IImpresoraFiscal, public IInterfazImpresoraFiscal {
   // Field formats of the frames (empty when the value does not fit).
   static QByteArray Digitos(qint64 valor, int ancho);
   static QByteArray CampoMonto(const Monto& m, int enteros, int decimales, bool redondear);
+  // A number of an answer whose last `decimales` digits (0 to 4) are the
+  // fraction; nothing for another text or one past what an amount holds.
   static std::optional<Monto> ConvertirNumero(const QString& texto, int decimales);
   QByteArray LineaEncabezado(const QString& texto, const QString& etiqueta);
 

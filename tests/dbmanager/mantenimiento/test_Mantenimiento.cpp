@@ -13,7 +13,7 @@
 #include "EjecutorAccionesSQL.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
-#include "IApagadoEquipo.h"
+#include "IApagadoFinDeJornada.h"
 #include "InstalacionTemporal.h"
 #include "MantenimientoBasesDatos.h"
 #include "MensajesGuionados.h"
@@ -212,13 +212,13 @@ TEST_P(MantenimientoConMotor, LoQueNoPuedeCorrerEsUnFalloYDentroDeJornadaNoSeHac
   }
 }
 
-class Apagado : public IApagadoEquipo {
+class Apagado : public IApagadoFinDeJornada {
  public:
   void Apagar() override { ++veces; }
   int veces = 0;
 
  private:
-  InstalacionTemporal<IApagadoEquipo> instalado_{*this};
+  InstalacionTemporal<IApagadoFinDeJornada> instalado_{*this};
 };
 
 TEST_P(MantenimientoConMotor, LaCorridaDesatendidaRespaldaAnotaElFinYApagaSiSePidio) {

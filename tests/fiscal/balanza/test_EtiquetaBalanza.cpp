@@ -31,6 +31,14 @@ TEST(EtiquetaBalanzaDigito, DigitoDeControl) {
   EXPECT_EQ(clsEtiquetaBalanza::DigitoControl(QStringLiteral("200015001250")), 0);
 }
 
+// A scanned text shorter than a label, or not digits, has no check digit
+// (it was read past its end).
+TEST(EtiquetaBalanzaDigito, SinDoceDigitosNoHayDigitoDeControl) {
+  for (const char* t : {"", "2", "20001500125", "20001500125O", "+00015001250"})
+    EXPECT_EQ(clsEtiquetaBalanza::DigitoControl(QString::fromLatin1(t)), -1) << t;
+  EXPECT_EQ(clsEtiquetaBalanza::DigitoControl(QStringLiteral("4006381333931")), 1);
+}
+
 class EtiquetasBalanza : public PruebaBalanza {};
 
 TEST_P(EtiquetasBalanza, TablaDeEtiquetas) {

@@ -1,6 +1,7 @@
 // The frames and the printed texts of the BMC / HKA printers, byte for byte.
 #include <gtest/gtest.h>
 
+#include "drivers/bmc/ImpresoraBMC.h"
 #include "drivers/bmc/TextoBMC.h"
 #include "drivers/bmc/TramaBMC.h"
 
@@ -70,4 +71,24 @@ TEST(TextoBMC, ElAjusteDeLineas) {
   EXPECT_EQ(TextoBMC::Ajustar(QStringLiteral("TOTAL"), 8), QStringLiteral("TOTAL   "));
   EXPECT_EQ(TextoBMC::Ajustar(QStringLiteral("TOTALES"), 5), QStringLiteral("TOTAL"));
 }
+// The numbers of an answer; a garbled one too long for an amount is none
+// (it overflowed into a wrong amount before).
+TEST(NumerosBMC, LosNumerosDeUnaRespuesta) {
+  const struct {
+    const char* texto;
+    int decimales;
+    std::optional<qint64> diezmilesimas;
+  } casos[] = {
+      {"12345", 2, 1234500},          {" -500 ", 2, -50000},         {"7", 0, 70000},
+      {"0000012", 4, 12},             {"922337203685477", 4, 922337203685477},
+      {"1234340000040000012", 2, {}}, {"922337203685478", 0, {}},    {"12a", 2, {}},
+      {"", 2, {}},                    {"15", 5, {}},                 {"15", -1, {}},
+  };
+  for (const auto& c : casos) {
+    const auto m = ImpresoraBMC::ConvertirNumero(QString::fromLatin1(c.texto), c.decimales);
+    ASSERT_EQ(m.has_value(), c.diezmilesimas.has_value()) << c.texto << " " << c.decimales;
+    if (m) EXPECT_EQ(m->diezmilesimas(), *c.diezmilesimas) << c.texto;
+  }
+}
+
 }  // namespace

@@ -279,3 +279,32 @@ TEST_F(Plantillas, ElDocumentoSeEscribeEnteroONoSeEscribe) {
 }
 
 }  // namespace
+
+// A package whose directory claims a part of about 4 GiB (a damaged or
+// hostile template) is refused before the part is allocated, instead of
+// taking the memory it claims.
+TEST_F(Plantillas, UnaParteQueDiceSerEnormeSeRechazaSinReservarla) {
+  const QString ruta =
+      escribir("enorme.odt", {{QStringLiteral("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")},
+                              {QStringLiteral("content.xml"), QByteArray(200, 'x')}});
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray zip = f.readAll();
+  // The uncompressed size of content.xml in the central directory.
+  // (its name's first place is the local header, the second the directory).
+  const qsizetype nombre = zip.indexOf("content.xml", zip.indexOf("content.xml") + 1);
+  const qsizetype central = nombre - 46;
+  ASSERT_GT(central, 0);
+  ASSERT_EQ(zip.mid(central, 4), QByteArray("PK\x01\x02", 4));
+  zip.replace(central + 24, 4, QByteArray("\xF0\xFF\xFF\xFF", 4));
+  f.seek(0);
+  f.write(zip);
+  f.close();
+
+  std::vector<PaqueteZip::Parte> partes;
+  QString razon;
+  EXPECT_FALSE(PaqueteZip::Leer(ruta, partes, razon));
+  EXPECT_TRUE(razon.contains(QStringLiteral("demasiado grande"))) << razon.toStdString();
+  RellenoPlantilla relleno;
+  EXPECT_FALSE(relleno.Rellenar(ruta, tmp_.ruta(QStringLiteral("documento.odt")), campos_));
+}

@@ -1,10 +1,10 @@
-#include "IApagadoEquipo.h"
+#include "IApagadoFinDeJornada.h"
 
 #include <QProcess>
 #include <QStringList>
 
 namespace {
-class ApagadoSistema : public IApagadoEquipo {
+class ApagadoSistema : public IApagadoFinDeJornada {
  public:
   void Apagar() override {
     QProcess::startDetached(QStringLiteral("shutdown"),
@@ -14,6 +14,8 @@ class ApagadoSistema : public IApagadoEquipo {
 };
 }  // namespace
 
-IApagadoEquipo::~IApagadoEquipo() = default;
+IApagadoFinDeJornada::~IApagadoFinDeJornada() = default;
 
-std::shared_ptr<IApagadoEquipo> IApagadoEquipo::CrearRespaldo() { return std::make_shared<ApagadoSistema>(); }
+std::shared_ptr<IApagadoFinDeJornada> IApagadoFinDeJornada::CrearRespaldo() {
+  return std::make_shared<ApagadoSistema>();
+}

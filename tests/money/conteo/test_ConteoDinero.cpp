@@ -16,6 +16,13 @@ Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); 
 
 class ConteoEnBase : public PruebaConEsquema {
  protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // Each case lays out its own notes and coins, not the shipped ones.
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM MonedasDenominaciones"))) << q.lastError().text().toStdString();
+  }
   void denominacion(const char* moneda, const char* monto, const QString& nombre) {
     QSqlQuery q(db());
     q.prepare(QStringLiteral("INSERT INTO MonedasDenominaciones (idMoneda, Monto, Descripcion) VALUES (?, ?, ?)"));

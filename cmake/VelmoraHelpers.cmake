@@ -26,6 +26,18 @@ endfunction()
 # target. -DVELMORA_PCH=OFF builds without them (to find a missing include).
 option(VELMORA_PCH "Precompiled Qt, standard library and gtest headers" ON)
 
+# The test programs' own files (the tests' steps, fixtures and fakes; not
+# the code under test, which keeps the build type's optimisation) are
+# compiled with -Og: at -O2 they took most of the build's time.
+set(VELMORA_OPTIMIZACION_PRUEBAS "-Og" CACHE STRING
+    "Optimisation of the test programs' own files (empty: the build type's)")
+
+function(velmora_optimizacion_pruebas target)
+  if(VELMORA_OPTIMIZACION_PRUEBAS)
+    target_compile_options(${target} PRIVATE ${VELMORA_OPTIMIZACION_PRUEBAS})
+  endif()
+endfunction()
+
 set(VELMORA_PCH_motor Qt6::Core Qt6::Gui Qt6::Sql)
 set(VELMORA_PCH_ui Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets)
 set(VELMORA_PCH_pruebas Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets GTest::gtest)
@@ -55,6 +67,8 @@ function(velmora_pch target conjunto)
     velmora_warnings(${_dueno})
     if(conjunto STREQUAL "motor")
       velmora_sin_widgets(${_dueno})
+    elseif(conjunto STREQUAL "pruebas")
+      velmora_optimizacion_pruebas(${_dueno})
     endif()
     target_precompile_headers(${_dueno} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${conjunto}.h)
   endif()
@@ -154,6 +168,7 @@ function(velmora_pruebas name)
   target_link_libraries(${name} PRIVATE velmora_testsupport ${T_LIBS})
   target_include_directories(${name} PRIVATE ${T_CARPETA})
   velmora_warnings(${name})
+  velmora_optimizacion_pruebas(${name})
   velmora_pch(${name} pruebas)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

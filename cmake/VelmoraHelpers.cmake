@@ -17,6 +17,64 @@ function(velmora_sources out dir)
   set(${out} ${_src} PARENT_SCOPE)
 endfunction()
 
+# velmora_pch(<target> <set>): the target's files start with one of the
+# header sets in cmake/pch (motor, ui, pruebas) precompiled. Each set is
+# compiled once for each symbol visibility, by a target of its own that has
+# only the definitions every user of the set shares (the compiler refuses a
+# precompiled header made with a definition the file being compiled lacks),
+# so a build holds a handful of precompiled headers rather than one a
+# target. -DVELMORA_PCH=OFF builds without them (to find a missing include).
+option(VELMORA_PCH "Precompiled Qt, standard library and gtest headers" ON)
+
+# The test programs' own files (the tests' steps, fixtures and fakes; not
+# the code under test, which keeps the build type's optimisation) are
+# compiled with -Og: at -O2 they took most of the build's time.
+set(VELMORA_OPTIMIZACION_PRUEBAS "-Og" CACHE STRING
+    "Optimisation of the test programs' own files (empty: the build type's)")
+
+function(velmora_optimizacion_pruebas target)
+  if(VELMORA_OPTIMIZACION_PRUEBAS)
+    target_compile_options(${target} PRIVATE ${VELMORA_OPTIMIZACION_PRUEBAS})
+  endif()
+endfunction()
+
+set(VELMORA_PCH_motor Qt6::Core Qt6::Gui Qt6::Sql)
+set(VELMORA_PCH_ui Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets)
+set(VELMORA_PCH_pruebas Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets GTest::gtest)
+
+function(velmora_pch target conjunto)
+  if(NOT VELMORA_PCH)
+    return()
+  endif()
+  get_target_property(_vis ${target} CXX_VISIBILITY_PRESET)
+  get_target_property(_inl ${target} VISIBILITY_INLINES_HIDDEN)
+  if(_inl)
+    set(_inl ON)
+  else()
+    set(_inl OFF)
+  endif()
+  set(_dueno velmora_pch_${conjunto}_${_vis}_${_inl})
+  if(NOT TARGET ${_dueno})
+    set(_fuente ${CMAKE_BINARY_DIR}/pch/${_dueno}.cpp)
+    if(NOT EXISTS ${_fuente})
+      file(WRITE ${_fuente} "// Compiles the precompiled headers only.\n")
+    endif()
+    add_library(${_dueno} OBJECT ${_fuente})
+    set_target_properties(${_dueno} PROPERTIES CXX_VISIBILITY_PRESET ${_vis} VISIBILITY_INLINES_HIDDEN ${_inl}
+                                               AUTOMOC OFF)
+    target_link_libraries(${_dueno} PRIVATE ${VELMORA_PCH_${conjunto}})
+    # The warnings too: -Wpedantic changes what the compiler predefines.
+    velmora_warnings(${_dueno})
+    if(conjunto STREQUAL "motor")
+      velmora_sin_widgets(${_dueno})
+    elseif(conjunto STREQUAL "pruebas")
+      velmora_optimizacion_pruebas(${_dueno})
+    endif()
+    target_precompile_headers(${_dueno} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${conjunto}.h)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${_dueno})
+endfunction()
+
 # velmora_sin_widgets(<target>): a widget header included by the target's
 # files stops its build (every QtWidgets header includes the one that
 # cmake/sin_widgets puts first on the path).
@@ -60,6 +118,7 @@ function(velmora_subsistema target)
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
   endif()
   velmora_warnings(${target})
+  velmora_pch(${target} motor)
 
   if(_ui)
     set(_ui_abajo)
@@ -78,6 +137,14 @@ function(velmora_subsistema target)
       set_target_properties(${target}_ui PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
     endif()
     velmora_warnings(${target}_ui)
+    # The few windows' libraries with hidden symbols take the engine's set:
+    # a widget set of their own would add a large file to the build for a
+    # few dozen files.
+    if(S_EXPORTA)
+      velmora_pch(${target}_ui motor)
+    else()
+      velmora_pch(${target}_ui ui)
+    endif()
   endif()
 endfunction()
 
@@ -101,6 +168,8 @@ function(velmora_pruebas name)
   target_link_libraries(${name} PRIVATE velmora_testsupport ${T_LIBS})
   target_include_directories(${name} PRIVATE ${T_CARPETA})
   velmora_warnings(${name})
+  velmora_optimizacion_pruebas(${name})
+  velmora_pch(${name} pruebas)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

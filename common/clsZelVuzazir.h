@@ -2,10 +2,10 @@
 #include "ZelVuzazirExport.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantList>
 
 #include "campos/AjustesCampos.h"
 #include "numeros/Monto.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <QDateTime>
+#include <QList>
 #include <QString>
-#include <QVariant>
-#include <QVariantList>
 #include <QtGlobal>
+#include <QVariant>
 
 #include <memory>
 

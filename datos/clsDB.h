@@ -1,9 +1,9 @@
 #pragma once
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
-#include <QVariantList>
 #include <QVector>
 #include <functional>
 #include <memory>

@@ -1,9 +1,10 @@
 #pragma once
 #include "VelmoraDatosExport.h"
 
+#include <QList>
 #include <QSqlQuery>
 #include <QString>
-#include <QVariantList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,8 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 
 #include "patrones/DatosPatron.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
-#include <QVariantList>
+#include <QVariant>
 #include <QtGlobal>
 
 #include "clsSQLSyntaxEngine.h"

@@ -166,7 +166,12 @@ Resultado aplicarSQLite(QSqlDatabase db, const QString& carpetaScripts, const Pl
   return abrirSQLite(db, error) ? Resultado::Hecho : Resultado::Fallo;
 }
 
-// --- MariaDB: one template database on the run's server.
+// --- MariaDB: one template database on each of the run's servers.
+//
+// The template's tables, views and triggers are copied by a list of
+// statements worked out once, when the template is made, and kept beside it
+// (velmora_plantillas.copias): reading the template's definitions anew for
+// every test costs more than running them.
 
 QSqlDatabase conexionServidor(const QString& nombre, const QString& base) {
   const auto& servidor = ServidorMariaDB::compartido();
@@ -176,6 +181,155 @@ QSqlDatabase conexionServidor(const QString& nombre, const QString& base) {
   if (!base.isEmpty()) db.setDatabaseName(base);
   db.setConnectOptions(QStringLiteral("UNIX_SOCKET=%1;CLIENT_FOUND_ROWS=1").arg(servidor.socket()));
   return db;
+}
+
+QStringList columna(QSqlDatabase& db, const QString& sql, int indice, QString* error) {
+  QStringList r;
+  QSqlQuery q(db);
+  if (!q.exec(sql)) {
+    if (error) *error = sql + QStringLiteral(": ") + q.lastError().text();
+    return r;
+  }
+  while (q.next()) r << q.value(indice).toString();
+  return r;
+}
+
+// A view's or trigger's text names its own database; the copy lives in
+// another one and has no definer of its own.
+QString sinBase(QString sql, const QString& base) {
+  sql.replace(QStringLiteral("`%1`.").arg(base), QString());
+  static const QRegularExpression definidor(QStringLiteral("DEFINER=`[^`]*`@`[^`]*`\\s*"));
+  sql.remove(definidor);
+  return sql;
+}
+
+// Copies the template `base` into the (empty) database of `db` from the
+// template's own definitions. With `guion`, the statements that made the
+// copy are added to it, and the tables the template leaves empty are not
+// copied row by row (their emptiness is known for good once the template is
+// made); without it every table is.
+bool copiarDefiniciones(QSqlDatabase& db, const QString& base, QStringList* guion, QString* error) {
+  const auto registrar = [&](const QString& sql) {
+    if (!ejecutar(db, sql, error)) return false;
+    if (guion) *guion << sql;
+    return true;
+  };
+  const QString desde = QStringLiteral("`%1`.").arg(base);
+  bool ok = true;
+  QSqlQuery tablas(db);
+  ok = tablas.exec(QStringLiteral("SELECT TABLE_NAME, TABLE_TYPE FROM information_schema.TABLES "
+                                  "WHERE TABLE_SCHEMA = '%1' ORDER BY TABLE_NAME")
+                       .arg(base));
+  if (!ok && error) *error = tablas.lastError().text();
+  QStringList vistas;
+  QStringList conFilas;
+  while (ok && tablas.next()) {
+    const QString t = tablas.value(0).toString();
+    if (tablas.value(1).toString() == QLatin1String("VIEW")) {
+      vistas << t;
+      continue;
+    }
+    QSqlQuery c(db);
+    ok = c.exec(QStringLiteral("SHOW CREATE TABLE %1`%2`").arg(desde, t)) && c.next();
+    if (!ok) {
+      if (error) *error = c.lastError().text();
+      break;
+    }
+    ok = registrar(c.value(1).toString());
+    if (!ok) break;
+    if (guion) {
+      QSqlQuery hay(db);
+      ok = hay.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1`%2`)").arg(desde, t)) && hay.next();
+      if (!ok) {
+        if (error) *error = hay.lastError().text();
+        break;
+      }
+      if (hay.value(0).toInt() == 0) continue;
+    }
+    conFilas << t;
+  }
+  tablas.clear();
+  // InnoDB's row counts are estimates: the rows are looked for, not counted.
+  for (const QString& t : conFilas) {
+    if (!ok) break;
+    ok = registrar(QStringLiteral("INSERT INTO `%1` SELECT * FROM %2`%1`").arg(t, desde));
+  }
+  // Views may stand on other views: the ones that fail wait for the next round.
+  for (int vuelta = 0; ok && !vistas.isEmpty() && vuelta < 10; ++vuelta) {
+    QStringList pendientes;
+    for (const QString& v : vistas) {
+      QSqlQuery c(db);
+      if (!c.exec(QStringLiteral("SHOW CREATE VIEW %1`%2`").arg(desde, v)) || !c.next()) {
+        ok = false;
+        if (error) *error = c.lastError().text();
+        break;
+      }
+      if (!registrar(sinBase(c.value(1).toString(), base))) pendientes << v;
+    }
+    vistas = pendientes;
+  }
+  if (ok && !vistas.isEmpty()) ok = false;
+  if (ok) {
+    const QStringList disparadores = columna(
+        db,
+        QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1' "
+                       "ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER")
+            .arg(base),
+        0, error);
+    for (const QString& d : disparadores) {
+      QSqlQuery c(db);
+      if (!c.exec(QStringLiteral("SHOW CREATE TRIGGER %1`%2`").arg(desde, d)) || !c.next()) {
+        ok = false;
+        if (error) *error = c.lastError().text();
+        break;
+      }
+      const int indice = c.record().indexOf(QStringLiteral("SQL Original Statement"));
+      ok = registrar(sinBase(c.value(indice < 0 ? 2 : indice).toString(), base));
+      if (!ok) break;
+    }
+  }
+  return ok;
+}
+
+// Works out the copy's statements on a scratch database and keeps them
+// under the template's name.
+bool guardarGuion(QSqlDatabase& adm, const QString& base, const QString& nombre, QString* error) {
+  const QString prueba = base + QStringLiteral("_copia");
+  if (!ejecutar(adm, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(prueba), error) ||
+      !ejecutar(adm,
+                QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(prueba),
+                error))
+    return false;
+  QStringList guion;
+  bool ok = false;
+  const QString nombreCopia = nombre + QStringLiteral("_c");
+  {
+    QSqlDatabase db = conexionServidor(nombreCopia, prueba);
+    ok = db.open() && ejecutar(db, QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"), error) &&
+         copiarDefiniciones(db, base, &guion, error);
+    if (!ok && error && error->isEmpty()) *error = db.lastError().text();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(nombreCopia);
+  ejecutar(adm, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(prueba), nullptr);
+  if (!ok) return false;
+  if (!ejecutar(adm, QStringLiteral("DELETE FROM velmora_plantillas.copias WHERE clave = '%1'").arg(base), error))
+    return false;
+  QSqlQuery q(adm);
+  if (!q.prepare(QStringLiteral("INSERT INTO velmora_plantillas.copias (clave, orden, sentencia) VALUES (?, ?, ?)"))) {
+    if (error) *error = q.lastError().text();
+    return false;
+  }
+  for (int i = 0; i < guion.size(); ++i) {
+    q.addBindValue(base);
+    q.addBindValue(i);
+    q.addBindValue(guion[i]);
+    if (!q.exec()) {
+      if (error) *error = q.lastError().text();
+      return false;
+    }
+  }
+  return true;
 }
 
 bool plantillaMariaDB(const QString& base, const PlantillaEsquema::Creador& crear, QString* error) {
@@ -196,6 +350,11 @@ bool plantillaMariaDB(const QString& base, const PlantillaEsquema::Creador& crea
              ejecutar(adm,
                       QStringLiteral("CREATE TABLE IF NOT EXISTS velmora_plantillas.listas "
                                      "(clave varchar(64) NOT NULL PRIMARY KEY)"),
+                      error) &&
+             ejecutar(adm,
+                      QStringLiteral("CREATE TABLE IF NOT EXISTS velmora_plantillas.copias "
+                                     "(clave varchar(64) NOT NULL, orden int NOT NULL, sentencia longtext NOT NULL, "
+                                     "PRIMARY KEY (clave, orden))"),
                       error);
       }
       if (ok) {
@@ -223,6 +382,7 @@ bool plantillaMariaDB(const QString& base, const PlantillaEsquema::Creador& crea
           }
           QSqlDatabase::removeDatabase(nombreBase);
         }
+        if (ok) ok = guardarGuion(adm, base, nombre, error);
         if (ok)
           ok = ejecutar(adm, QStringLiteral("INSERT INTO velmora_plantillas.listas (clave) VALUES ('%1')").arg(base),
                         error);
@@ -233,26 +393,6 @@ bool plantillaMariaDB(const QString& base, const PlantillaEsquema::Creador& crea
   }
   QSqlDatabase::removeDatabase(nombre);
   return ok;
-}
-
-QStringList columna(QSqlDatabase& db, const QString& sql, int indice, QString* error) {
-  QStringList r;
-  QSqlQuery q(db);
-  if (!q.exec(sql)) {
-    if (error) *error = sql + QStringLiteral(": ") + q.lastError().text();
-    return r;
-  }
-  while (q.next()) r << q.value(indice).toString();
-  return r;
-}
-
-// A view's or trigger's text names its own database; the copy lives in
-// another one and has no definer of its own.
-QString sinBase(QString sql, const QString& base) {
-  sql.replace(QStringLiteral("`%1`.").arg(base), QString());
-  static const QRegularExpression definidor(QStringLiteral("DEFINER=`[^`]*`@`[^`]*`\\s*"));
-  sql.remove(definidor);
-  return sql;
 }
 
 Resultado aplicarMariaDB(QSqlDatabase db, const QString& carpetaScripts, const PlantillaEsquema::Creador& crear,
@@ -268,68 +408,23 @@ Resultado aplicarMariaDB(QSqlDatabase db, const QString& carpetaScripts, const P
   const QString base = QStringLiteral("plantilla_") + clave(carpetaScripts);
   if (!plantillaMariaDB(base, crear, error)) return Resultado::Fallo;
 
-  const QString desde = QStringLiteral("`%1`.").arg(base);
+  QStringList guion;
+  {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT sentencia FROM velmora_plantillas.copias WHERE clave = '%1' ORDER BY orden")
+                    .arg(base))) {
+      if (error) *error = q.lastError().text();
+      return Resultado::Fallo;
+    }
+    while (q.next()) guion << q.value(0).toString();
+  }
   if (!ejecutar(db, QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"), error)) return Resultado::Fallo;
   bool ok = true;
-  QSqlQuery tablas(db);
-  ok = tablas.exec(QStringLiteral("SELECT TABLE_NAME, TABLE_TYPE, TABLE_ROWS FROM information_schema.TABLES "
-                                  "WHERE TABLE_SCHEMA = '%1' ORDER BY TABLE_NAME")
-                       .arg(base));
-  if (!ok && error) *error = tablas.lastError().text();
-  QStringList vistas;
-  QStringList conFilas;
-  while (ok && tablas.next()) {
-    const QString t = tablas.value(0).toString();
-    if (tablas.value(1).toString() == QLatin1String("VIEW")) {
-      vistas << t;
-      continue;
-    }
-    QSqlQuery c(db);
-    ok = c.exec(QStringLiteral("SHOW CREATE TABLE %1`%2`").arg(desde, t)) && c.next();
-    if (!ok) {
-      if (error) *error = c.lastError().text();
-      break;
-    }
-    ok = ejecutar(db, c.value(1).toString(), error);
-    conFilas << t;
-  }
-  tablas.clear();
-  // InnoDB's row counts are estimates: every table is copied.
-  for (const QString& t : conFilas) {
-    if (!ok) break;
-    ok = ejecutar(db, QStringLiteral("INSERT INTO `%1` SELECT * FROM %2`%1`").arg(t, desde), error);
-  }
-  // Views may stand on other views: the ones that fail wait for the next round.
-  for (int vuelta = 0; ok && !vistas.isEmpty() && vuelta < 10; ++vuelta) {
-    QStringList pendientes;
-    for (const QString& v : vistas) {
-      QSqlQuery c(db);
-      if (!c.exec(QStringLiteral("SHOW CREATE VIEW %1`%2`").arg(desde, v)) || !c.next()) {
-        ok = false;
-        if (error) *error = c.lastError().text();
-        break;
-      }
-      if (!ejecutar(db, sinBase(c.value(1).toString(), base), error)) pendientes << v;
-    }
-    vistas = pendientes;
-  }
-  if (ok && !vistas.isEmpty()) ok = false;
-  if (ok) {
-    const QStringList disparadores = columna(
-        db,
-        QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1' "
-                       "ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER")
-            .arg(base),
-        0, error);
-    for (const QString& d : disparadores) {
-      QSqlQuery c(db);
-      if (!c.exec(QStringLiteral("SHOW CREATE TRIGGER %1`%2`").arg(desde, d)) || !c.next()) {
-        ok = false;
-        if (error) *error = c.lastError().text();
-        break;
-      }
-      const int indice = c.record().indexOf(QStringLiteral("SQL Original Statement"));
-      ok = ejecutar(db, sinBase(c.value(indice < 0 ? 2 : indice).toString(), base), error);
+  if (guion.isEmpty()) {
+    ok = copiarDefiniciones(db, base, nullptr, error);
+  } else {
+    for (const QString& sql : guion) {
+      ok = ejecutar(db, sql, error);
       if (!ok) break;
     }
   }

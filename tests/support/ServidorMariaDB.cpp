@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -278,7 +279,10 @@ bool ServidorMariaDB::arrancar() {
         "--innodb-flush-log-at-trx-commit=0", "--loose-innodb-doublewrite=0", "--max-connections=1000",
         // Every test makes its tables anew: a file a table and a flush at
         // each write are what makes that slow.
-        "--innodb-file-per-table=0", "--loose-innodb-flush-method=nosync"};
+        "--innodb-file-per-table=0", "--loose-innodb-flush-method=nosync",
+        // Nor are the optimizer's statistics kept in tables of their own,
+        // written at each CREATE and DROP TABLE.
+        "--innodb-stats-persistent=OFF"};
     if (geteuid() == 0) args.emplace_back("--user=root");
     pid_ = lanzar(args, a8(carpeta_ + "/salida.log"), a8(carpeta_));
     if (pid_ < 0) {
@@ -323,17 +327,51 @@ QString ServidorMariaDB::finDelRegistro() const {
   return QString::fromUtf8(f.readAll().right(2000));
 }
 
-bool ServidorMariaDB::usarServidorDeLaCorrida(const QString& archivo) {
+QString ServidorMariaDB::archivoDelServidor(const QString& archivo, int numero) {
+  return numero == 0 ? archivo : archivo + QStringLiteral("-%1").arg(numero);
+}
+
+namespace {
+
+struct ServidorDeLaCorrida {
+  QString socket;
+  quint16 puerto = 0;
+};
+
+std::optional<ServidorDeLaCorrida> leerServidor(const QString& archivo) {
   QFile f(archivo);
-  if (!f.open(QIODevice::ReadOnly)) return false;
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   const QList<QByteArray> lineas = f.readAll().split('\n');
-  if (lineas.size() < 2) return false;
-  const QString socket = QFile::decodeName(lineas[0].trimmed());
+  if (lineas.size() < 2) return std::nullopt;
+  ServidorDeLaCorrida s;
+  s.socket = QFile::decodeName(lineas[0].trimmed());
   bool ok = false;
-  const quint16 puerto = static_cast<quint16>(lineas[1].trimmed().toUInt(&ok));
-  if (!ok || !aceptaEnSocket(socket)) return false;
-  socket_ = socket;
-  puerto_ = puerto;
+  s.puerto = static_cast<quint16>(lineas[1].trimmed().toUInt(&ok));
+  if (!ok || !aceptaEnSocket(s.socket)) return std::nullopt;
+  return s;
+}
+
+}  // namespace
+
+bool ServidorMariaDB::usarServidorDeLaCorrida(const QString& archivo) {
+  std::vector<ServidorDeLaCorrida> servidores;
+  for (int i = 0; i < kMaximoServidores; ++i) {
+    const auto s = leerServidor(archivoDelServidor(archivo, i));
+    if (!s) break;
+    servidores.push_back(*s);
+  }
+  if (servidores.empty()) return false;
+  // The programs of a run spread over the servers; one a program starts
+  // (a second station, the program under test) inherits its choice.
+  const char* const kElegido = "VELMORA_MARIADB_SERVIDOR_ELEGIDO";
+  bool ok = false;
+  int elegido = qEnvironmentVariableIntValue(kElegido, &ok);
+  if (!ok || elegido < 0 || elegido >= static_cast<int>(servidores.size())) {
+    elegido = static_cast<int>(getpid() % static_cast<pid_t>(servidores.size()));
+    qputenv(kElegido, QByteArray::number(elegido));
+  }
+  socket_ = servidores[static_cast<size_t>(elegido)].socket;
+  puerto_ = servidores[static_cast<size_t>(elegido)].puerto;
   externo_ = true;
   return true;
 }

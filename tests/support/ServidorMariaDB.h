@@ -5,8 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// A private MariaDB server for the tests: under ctest the run's one server
-// (started by velmora_servidor_pruebas before the first test), otherwise one
+// A private MariaDB server for the tests: under ctest one of the run's
+// servers (started by velmora_servidor_pruebas before the first test; a
+// program and the programs it starts keep to one), otherwise one
 // for the test program alone: its own data folder in a
 // temporary folder, its own socket and a free port on 127.0.0.1, set up as
 // the program expects its servers (lower_case_table_names=1, utf8mb4 with a
@@ -33,6 +34,11 @@ class ServidorMariaDB {
   quint16 puerto() const { return puerto_; }
   QString usuario() const { return QStringLiteral("root"); }
 
+  // The run's servers: the file named by VELMORA_MARIADB_PRUEBAS describes
+  // the first, and this name with a number (1, 2 ...) each of the others.
+  static constexpr int kMaximoServidores = 16;
+  static QString archivoDelServidor(const QString& archivo, int numero);
+
   // A new, empty database (utf8mb4, case-insensitive collation); its name,
   // or an empty text and *error.
   QString crearBaseDeDatos(QString* error = nullptr);
@@ -44,8 +50,9 @@ class ServidorMariaDB {
   bool arrancar();
   bool esperarConexiones();
   QString finDelRegistro() const;
-  // The server the test run started (its socket and port in the file named
-  // by VELMORA_MARIADB_PRUEBAS); false when that file names no live server.
+  // One of the servers the test run started (their sockets and ports in the
+  // files named after VELMORA_MARIADB_PRUEBAS); false when the first file
+  // names no live server.
   bool usarServidorDeLaCorrida(const QString& archivo);
 
   QString carpeta_;

@@ -1,24 +1,34 @@
-// Starts and stops the test run's one MariaDB server, so that hundreds of
-// test processes share one server instead of each starting its own.
+// Starts and stops the test run's MariaDB servers, so that hundreds of test
+// processes share a few servers instead of each starting its own.
 //
-//   velmora_servidor_pruebas iniciar <archivo>   starts it; <archivo> gets its socket and port
-//   velmora_servidor_pruebas detener <archivo>   stops it and removes its data
+//   velmora_servidor_pruebas iniciar <archivo>   starts them; <archivo> gets the first one's socket
+//                                                and port, <archivo>-1, <archivo>-2 ... the others'
+//   velmora_servidor_pruebas detener <archivo>   stops them and removes their data
 //
-// The server runs under a guardian process of its own session: the guardian
-// owns the server (which dies with it), stops it on SIGTERM, and gives up by
-// itself after a few hours, so a run that is killed outright leaves nothing
-// running for long.
+// A server makes the tables of one database at a time, and every test makes
+// a whole schema: with one server the tests that need MariaDB wait for each
+// other. Each test program keeps to one server (ServidorMariaDB picks it);
+// VELMORA_MARIADB_SERVIDORES sets how many there are, else one for every
+// four processors, at most four.
+//
+// Each server runs under a guardian process of its own session: the
+// guardian owns the server (which dies with it), stops it on SIGTERM, and
+// gives up by itself after a few hours, so a run that is killed outright
+// leaves nothing running for long.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +44,7 @@ std::atomic<bool> g_terminar{false};
 void alTerminar(int) { g_terminar = true; }
 
 constexpr auto kVidaMaxima = 4h;
+constexpr int kMaximoServidores = ServidorMariaDB::kMaximoServidores;
 
 pid_t leerGuardian(const QString& archivo) {
   QFile f(archivo);
@@ -90,37 +101,71 @@ int guardian(const QString& archivo) {
   return 0;
 }
 
+int cuantosServidores() {
+  bool ok = false;
+  const int pedidos = qEnvironmentVariableIntValue("VELMORA_MARIADB_SERVIDORES", &ok);
+  if (ok && pedidos >= 1) return std::min(pedidos, kMaximoServidores);
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4);
+}
+
+// Stops every server an earlier run left named in the files.
+void detenerTodos(const QString& archivo) {
+  for (int i = 0; i < kMaximoServidores; ++i) detenerGuardian(ServidorMariaDB::archivoDelServidor(archivo, i));
+}
+
+pid_t lanzarGuardian(const QString& archivo) {
+  QFile::remove(archivo + QStringLiteral(".error"));
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  setsid();
+  // The guardian must not hold ctest's output pipes, or ctest waits for it.
+  std::freopen("/dev/null", "r", stdin);
+  const QByteArray registro = QFile::encodeName(archivo + QStringLiteral(".log"));
+  std::freopen(registro.constData(), "a", stdout);
+  std::freopen(registro.constData(), "a", stderr);
+  _exit(guardian(archivo));
+}
+
 int iniciar(const QString& archivo) {
   if (MariaDBDesactivada()) return 0;
   QDir().mkpath(QFileInfo(archivo).absolutePath());
-  detenerGuardian(archivo);  // what an earlier, killed run left behind
-  QFile::remove(archivo + QStringLiteral(".error"));
-  const pid_t pid = fork();
-  if (pid < 0) return 1;
-  if (pid == 0) {
-    setsid();
-    // The guardian must not hold ctest's output pipes, or ctest waits for it.
-    std::freopen("/dev/null", "r", stdin);
-    const QByteArray registro = QFile::encodeName(archivo + QStringLiteral(".log"));
-    std::freopen(registro.constData(), "a", stdout);
-    std::freopen(registro.constData(), "a", stderr);
-    _exit(guardian(archivo));
+  detenerTodos(archivo);  // what an earlier, killed run left behind
+  // The others first: a test that finds the first server's file finds them all.
+  const int n = cuantosServidores();
+  std::vector<std::pair<QString, pid_t>> guardianes;
+  for (int i = n - 1; i >= 0; --i) {
+    const QString propio = ServidorMariaDB::archivoDelServidor(archivo, i);
+    const pid_t pid = lanzarGuardian(propio);
+    if (pid < 0) {
+      detenerTodos(archivo);
+      return 1;
+    }
+    guardianes.emplace_back(propio, pid);
   }
   const auto fin = Reloj::now() + 170s;
-  while (Reloj::now() < fin) {
-    if (QFileInfo::exists(archivo)) {
-      std::printf("MariaDB de pruebas listo (%s)\n", qPrintable(archivo));
-      return 0;
+  for (const auto& [propio, pid] : guardianes) {
+    bool listo = false;
+    while (!listo && Reloj::now() < fin) {
+      if (QFileInfo::exists(propio)) {
+        listo = true;
+        break;
+      }
+      int estado = 0;
+      if (waitpid(pid, &estado, WNOHANG) == pid) break;
+      std::this_thread::sleep_for(50ms);
     }
-    int estado = 0;
-    if (waitpid(pid, &estado, WNOHANG) == pid) break;
-    std::this_thread::sleep_for(50ms);
+    if (!listo) {
+      QFile e(propio + QStringLiteral(".error"));
+      e.open(QIODevice::ReadOnly);
+      std::fprintf(stderr, "The test run's MariaDB server did not start: %s\n", e.readAll().constData());
+      for (const auto& g : guardianes)
+        if (vive(g.second)) kill(g.second, SIGTERM);
+      detenerTodos(archivo);
+      return 1;
+    }
   }
-  QFile e(archivo + QStringLiteral(".error"));
-  e.open(QIODevice::ReadOnly);
-  std::fprintf(stderr, "The test run's MariaDB server did not start: %s\n", e.readAll().constData());
-  if (vive(pid)) kill(pid, SIGTERM);
-  return 1;
+  std::printf("MariaDB de pruebas listo (%s, %d servidores)\n", qPrintable(archivo), n);
+  return 0;
 }
 
 }  // namespace
@@ -135,7 +180,7 @@ int main(int argc, char** argv) {
   const QString archivo = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
   if (orden == QLatin1String("iniciar")) return iniciar(archivo);
   if (orden == QLatin1String("detener")) {
-    detenerGuardian(archivo);
+    detenerTodos(archivo);
     return 0;
   }
   std::fprintf(stderr, "orden desconocida: %s\n", argv[1]);

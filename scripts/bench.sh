@@ -11,7 +11,8 @@
 #   scripts/bench.sh PosteoVenta -- --benchmark_repetitions=3
 # Environment: VELMORA_BUILD_DIR (default build), VELMORA_BENCH_SALIDA (the
 # folder of the JSON and text results, default <build>/bench-resultados),
-# VELMORA_SIN_MARIADB=1 to run on SQLite alone.
+# VELMORA_SIN_MARIADB=1 to run on SQLite alone, VELMORA_BENCH_BIN=<folder>
+# to run the programs already built there (nothing is built).
 #
 # Figures taken on a machine other work shares are noisy: compare a
 # benchmark with its baseline of the same run, not with another run's.
@@ -23,20 +24,22 @@ filtro=${1:-}
 [[ ${1:-} == "--" ]] && shift
 extra=("$@")
 
-export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_TESTS=ON \
-  -DVELMORA_BUILD_BENCH=ON >/dev/null || exit 1
 programas=$(find "$root/bench" -name 'bench_*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort | grep -E "${filtro:-.}")
 [[ -n $programas ]] || { echo "no benchmark program matches '$filtro'" >&2; exit 1; }
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+if [[ -z ${VELMORA_BENCH_BIN:-} ]]; then
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_TESTS=ON \
+  -DVELMORA_BUILD_BENCH=ON >/dev/null || exit 1
 # shellcheck disable=SC2086
 cmake --build "$build" --parallel "${VELMORA_JOBS:-8}" --target $programas || exit 1
+fi
 
 salida=${VELMORA_BENCH_SALIDA:-$build/bench-resultados}
 mkdir -p "$salida"
 export QT_QPA_PLATFORM=offscreen
 fallos=()
 for p in $programas; do
-  bin="$build/bin/$p"
+  bin="${VELMORA_BENCH_BIN:-$build/bin}/$p"
   [[ -x $bin ]] || bin=$(find "$build" -name "$p" -type f -perm -u+x | head -1)
   echo "== $p" >&2
   # A benchmark that hangs is a fault too.

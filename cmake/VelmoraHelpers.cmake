@@ -13,7 +13,16 @@ endfunction()
 function(velmora_sources out dir)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
-  list(FILTER _src EXCLUDE REGEX "/(tests|bench)/")
+  # Only the tests and benchmarks inside the source tree: the checkout's own
+  # path may hold such a folder name.
+  set(_sin)
+  foreach(_f ${_src})
+    file(RELATIVE_PATH _r ${CMAKE_SOURCE_DIR} ${_f})
+    if(NOT _r MATCHES "(^|/)(tests|bench)/")
+      list(APPEND _sin ${_f})
+    endif()
+  endforeach()
+  set(_src ${_sin})
   set(${out} ${_src} PARENT_SCOPE)
 endfunction()
 

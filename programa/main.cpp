@@ -20,6 +20,7 @@
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
 #include "comandos/ContextoVentanaPrincipal.h"
+#include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
 #include "busqueda/ui/ServiciosBusquedaTouchVentana.h"
 #include "touch/ui/TecladoTouchPantalla.h"
@@ -179,6 +180,9 @@ int main(int argc, char** argv) {
   if (entrada.Main(std::move(dep), ganchos)) {
     resultado = QApplication::exec();
     ventana.reset();
+    // A search still reading in the background has its own connection and
+    // database object: it ends before the program's database goes.
+    ConsultaBusqueda::EsperarSegundoPlano();
     RegistroServicios::Retirar<FabricaContenidoInicio>();
     AplicacionActual::liberar();
   } else {

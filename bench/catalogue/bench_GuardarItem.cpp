@@ -13,6 +13,7 @@
 
 #include "clsDB.h"
 #include "items/AlmacenItems.h"
+#include "support/BancoDosMotores.h"
 
 namespace {
 
@@ -23,27 +24,17 @@ struct Base {
   Base() {
     db->CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
     db->AbrirDB(false, true);
+    db->EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
+    db->EjecutarSQL(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    // The tables as the installation makes them: the save writes every
+    // column the card has.
+    BancoDosMotores::CrearEsquema(*db);
     for (const char* s :
-         {"PRAGMA synchronous = OFF", "PRAGMA journal_mode = MEMORY",
-          "CREATE TABLE Items (idItem VARCHAR(20) COLLATE NOCASE PRIMARY KEY, Descripcion VARCHAR(150), "
-          "Descripcion2 VARCHAR(150), idMarca VARCHAR(12) NOT NULL DEFAULT 'DEF', idDepartamento VARCHAR(12) NOT NULL "
-          "DEFAULT 'DEF', UsoInterno SMALLINT NOT NULL DEFAULT 0, OrigenItem INTEGER NOT NULL DEFAULT 0, TipoItem "
-          "INTEGER NOT NULL DEFAULT 0, Activo SMALLINT NOT NULL DEFAULT 1, idPatron VARCHAR(12), UsarPatronDesde "
-          "INTEGER, UsarPatronHasta INTEGER, ModificarDescripcion SMALLINT NOT NULL DEFAULT 0, RequiereSeriales "
-          "SMALLINT NOT NULL DEFAULT 0, Inventariar SMALLINT NOT NULL DEFAULT 1, RequiereSerialesCompuesto SMALLINT "
-          "NOT NULL DEFAULT 0, CantidadAutomaticaCompuesto SMALLINT NOT NULL DEFAULT 0, Oculto SMALLINT NOT NULL "
-          "DEFAULT 0, ClaseI INTEGER NOT NULL DEFAULT 0, Contenido DECIMAL(19,4) NOT NULL DEFAULT 1, RotuloContenido "
-          "VARCHAR(10), GradoAlcoholico DECIMAL(19,4), IAL DECIMAL(19,4), ReferenciaFabrica VARCHAR(50), Exento "
-          "SMALLINT NOT NULL DEFAULT 0, Color VARCHAR(12))",
-          "CREATE TABLE ItemsUnidades (idItem VARCHAR(20) COLLATE NOCASE, idUnidad VARCHAR(12) COLLATE NOCASE, "
-          "SolicitarDescomponer SMALLINT NOT NULL DEFAULT 0, PRIMARY KEY (idItem, idUnidad))",
-          "CREATE TABLE CambiosDB (idCambio INTEGER PRIMARY KEY AUTOINCREMENT, Fecha DATETIME NOT NULL DEFAULT "
-          "CURRENT_TIMESTAMP, Usuario VARCHAR(50), Sistema SMALLINT NOT NULL DEFAULT 0, Operacion INTEGER NOT NULL "
-          "DEFAULT 0, Tabla VARCHAR(50) NOT NULL, Clave1String VARCHAR(50), Clave2String VARCHAR(50), Clave3String "
-          "VARCHAR(50), Clave1Int INTEGER, Clave2Int INTEGER, Clave3Int INTEGER)",
+         {"INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) VALUES ('UND', 'UNIDAD', "
+          "'UNIDAD', 'Und.')",
           "INSERT INTO Items (idItem, Descripcion) VALUES ('CAMISA01', 'CAMISA')",
-          "INSERT INTO ItemsUnidades (idItem, idUnidad) VALUES ('CAMISA01', 'UND')"})
-      db->EjecutarSQL(QString::fromLatin1(s));
+          "INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('CAMISA01', 'UND', 1)"})
+      if (!db->EjecutarSQL(QString::fromLatin1(s))) BancoDosMotores::Abortar("the item", *db);
   }
 };
 
@@ -73,9 +64,10 @@ class GuardadoDesnudo {
         "INSERT INTO CambiosDB (Usuario, Sistema, Operacion, Tabla, Clave1String, Clave2String, Clave3String, "
         "Clave1Int, Clave2Int, Clave3Int) VALUES (?, 0, 2, 'Items', ?, NULL, NULL, NULL, NULL, NULL)"));
     unidades_.prepare(QStringLiteral(
-        "UPDATE ItemsUnidades SET SolicitarDescomponer = CASE WHEN EXISTS (SELECT 1 FROM Items I WHERE I.idItem = ? "
-        "AND I.TipoItem = 0 AND I.Inventariar = 1 AND I.RequiereSeriales = 0 AND I.idPatron IS NULL) THEN 1 ELSE 0 "
-        "END WHERE idItem = ?"));
+        "UPDATE ItemsUnidades SET SolicitarDescomponer = CASE WHEN EXISTS (SELECT 1 FROM ItemsUnidades IU INNER "
+        "JOIN Items I ON (IU.idItem = I.idItem) WHERE I.idItem = ? AND IU.EsPrincipal <> 1 AND I.TipoItem = 0 AND "
+        "I.Inventariar = 1 AND I.RequiereSeriales = 0 AND I.idPatron IS NULL) THEN 1 ELSE 0 END WHERE idItem = ? "
+        "AND EsPrincipal = 1"));
     rango_.prepare(QStringLiteral("UPDATE Items SET UsarPatronDesde = ?, UsarPatronHasta = ? WHERE idItem = ?"));
   }
 

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -147,12 +148,16 @@ void ubicarPrecioDesatendido(benchmark::State& state, clsDB* db) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  // The look-up prices in the company's stock: the one the base is filled
+  // for.
+  RegistroServicios::Instalar<ServiciosCompania>(std::make_shared<Compania>());
   {
     BancoDosMotores bases("bench_UbicarPrecio", llenar);
     bases.Registrar("BM_SelectPrecio", selectPrecio, benchmark::kMicrosecond);
     bases.Registrar("BM_UbicarPrecioDesatendido", ubicarPrecioDesatendido, benchmark::kMicrosecond);
     bases.Correr();
   }
+  RegistroServicios::Retirar<ServiciosCompania>();
   benchmark::Shutdown();
   return 0;
 }

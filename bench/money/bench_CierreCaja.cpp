@@ -81,21 +81,26 @@ void cierre(benchmark::State& state, clsDB* db) {
     }
     state.ResumeTiming();
     CierreCaja c(*db, sesion(), d, {}, cache);
-    if (c.Cerrar(kCaja, QString()) != CierreCaja::Resultado::Cerrada ||
-        c.UltimaJornada().NumeroMovimientos != kMovimientos + 2) {
-      state.SkipWithError("the closing failed");
+    const CierreCaja::Resultado r = c.Cerrar(kCaja, QString());
+    if (r != CierreCaja::Resultado::Cerrada || c.UltimaJornada().NumeroMovimientos != kMovimientos + 2) {
+      state.SkipWithError(("the closing failed: " + std::to_string(static_cast<int>(r)) + " " +
+                           std::to_string(c.UltimaJornada().NumeroMovimientos))
+                              .c_str());
       return;
     }
   }
 }
 
+// The shift rows the bare closings stamp with: numbered on from one run to
+// the next, since a repetition works on the same database.
+qint32 g_jornada = 1000000;
+
 void minimo(benchmark::State& state, clsDB* db) {
   CacheCaja cache;
-  qint32 jornada = 1000000;
   for (auto _ : state) {
     state.PauseTiming();
     // The stamp names a shift row, made outside the measure.
-    ++jornada;
+    const qint32 jornada = ++g_jornada;
     if (!abrir(*db, cache) || !turno(*db) ||
         !db->EjecutarSQLParam(QStringLiteral("INSERT INTO JornadaCaja (idJornada, idCaja, idCompania, "
                                              "idSedeCompania) VALUES (?, ?, 'DEF', 'DEF')"),

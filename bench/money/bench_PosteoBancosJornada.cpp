@@ -48,7 +48,9 @@ class BancosDirectos : public IConstructorMovimientoBanco {
   bool EtiquetarJornada(clsDB&, const QList<qint32>&, qint32, qint32) override { return true; }
 
  private:
-  qint32 ultimo_ = 0;
+  // Numbered on from one run to the next: a repetition writes into the
+  // same table.
+  static inline qint32 ultimo_ = 0;
 };
 
 class BitacoraMuda : public ServiciosSeguridad {

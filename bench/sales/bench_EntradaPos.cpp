@@ -94,7 +94,12 @@ struct Base {
                                        "VALUES ('UND', 'UNIDAD', 'UNIDAD', 'Und.')")) ||
         !db.EjecutarSQL(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('SCAN1', 'ITEM SCAN1')")) ||
         !db.EjecutarSQL(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES "
-                                       "('SCAN1', 'UND', 1)")))
+                                       "('SCAN1', 'UND', 1)")) ||
+        // Stock enough for every scan: the window refuses an item without
+        // any, as it does at a real till.
+        !db.EjecutarSQL(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, "
+                                       "Cantidad, EsUnidadPrincipal) VALUES ('DEF', 'DEF', 'SCAN1', 'UND', 'DEF', "
+                                       "100000000, 1)")))
       Abortar("the item", db);
   }
 };

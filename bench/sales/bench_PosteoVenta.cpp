@@ -112,6 +112,14 @@ void posteo(benchmark::State& state, clsDB* db) {
   PosteoVenta p(db);
   p.Contexto = contexto();
   qint64 sentencias = 0;
+  // One sale before the measure: the first payment into the box reads the
+  // station's box once (kept for the run) and writes the box's state row
+  // from its opening movement, a one-time cost of a box opened outside the
+  // program that no later sale pays.
+  if (const ResultadoPosteoVenta r = p.GuardarVenta(s, nullptr); !r.Guardado) {
+    state.SkipWithError(qPrintable(QStringLiteral("the first posting failed: ") + r.Motivo));
+    return;
+  }
   for (auto _ : state) {
     db->ReiniciarSentenciasEnviadas();
     const ResultadoPosteoVenta r = p.GuardarVenta(s, nullptr);

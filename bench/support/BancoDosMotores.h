@@ -68,7 +68,7 @@ class BancoDosMotores {
     std::abort();
   }
 
- private:
+  // The shipped schema on an empty database, as the installation makes it.
   static void CrearEsquema(clsDB& db) {
     EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
     e.DatabaseEstaCreadaYEnBlanco = true;
@@ -77,6 +77,8 @@ class BancoDosMotores {
     QString descripcion;
     if (!e.CrearBaseDeDatos(descripcion)) Abortar("the schema scripts", db);
   }
+
+ private:
 
   struct Registro {
     std::string nombre;

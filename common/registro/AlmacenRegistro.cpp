@@ -52,12 +52,18 @@ const Raiz* raizDe(qint32 n) {
 }
 
 // Threads of this process take turns on a file before asking for its lock
-// file, which only tells processes apart.
+// file, which only tells processes apart. The table is never destroyed: an
+// object that saves its settings as it goes may be one that outlives main
+// (or one a search thread lets go while the process ends), and a table
+// destroyed before it would be locked after its end.
 QMutex& candadoInterno(const QString& ruta) {
-  static QMutex guarda;
-  static std::map<QString, std::unique_ptr<QMutex>> mapa;
-  QMutexLocker g(&guarda);
-  auto& m = mapa[ruta];
+  struct Tabla {
+    QMutex guarda;
+    std::map<QString, std::unique_ptr<QMutex>> mapa;
+  };
+  static Tabla* const tabla = new Tabla;
+  QMutexLocker g(&tabla->guarda);
+  auto& m = tabla->mapa[ruta];
   if (!m) m = std::make_unique<QMutex>();
   return *m;
 }
@@ -69,9 +75,10 @@ struct Reportados {
   QSet<QString> rutas;
 };
 
+// Never destroyed, as the lock table (see candadoInterno).
 Reportados& reportados() {
-  static Reportados r;
-  return r;
+  static Reportados* const r = new Reportados;
+  return *r;
 }
 
 void reportarUnaVez(const QString& ruta, const QString& motivo) {
@@ -127,9 +134,10 @@ struct Analizados {
   std::map<QString, Analizado> archivos;
 };
 
+// Never destroyed, as the lock table (see candadoInterno).
 Analizados& analizados() {
-  static Analizados a;
-  return a;
+  static Analizados* const a = new Analizados;
+  return *a;
 }
 
 qint64 ns(const timespec& t) { return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
@@ -142,8 +150,8 @@ void recordar(const QString& ruta, const QByteArray& contenido, const AlmacenReg
 }
 
 const AlmacenRegistro::Arbol& vacio() {
-  static const AlmacenRegistro::Arbol v = std::make_shared<const NodoRegistro>();
-  return v;
+  static const AlmacenRegistro::Arbol* const v = new AlmacenRegistro::Arbol(std::make_shared<const NodoRegistro>());
+  return *v;
 }
 
 Lectura analizar(const QByteArray& contenido, NodoRegistro& arbol, QString& error) {

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "clsDB.h"
@@ -25,12 +26,17 @@ QVariant textoONulo(const QString& t) { return t.isEmpty() ? QVariant(QMetaType(
 
 bool AlmacenImpuestos::CargarTabla(clsDB& db, clsImpuesto& motor) {
   std::vector<FilaImpuesto> filas;
+  // The free-zone mark comes with every row: the table is read before each
+  // posting, and one statement less counts there.
+  std::optional<bool> zonaLibreLeida;
   const bool leido =
       db.SentenciaReutilizable(
             QStringLiteral("SELECT idImpuesto, Siglas, Alicuota, Visible, Clase, IndiceClase, Activo, "
-                           "DesglosarAdicional, DenominacionDesgloseAdicional FROM Impuestos "
+                           "DesglosarAdicional, DenominacionDesgloseAdicional, (SELECT ValorLargo FROM Valores "
+                           "WHERE idVariable = 'IVAZL') FROM Impuestos "
                            "ORDER BY Activo DESC, Clase, Visible DESC, idImpuesto"))
           .Recorrer({}, [&](const QSqlQuery& r) {
+            if (!zonaLibreLeida) zonaLibreLeida = clsRecordset::EnteroDe(r.value(9)) == 1;
             FilaImpuesto f;
             f.idImpuesto = clsRecordset::TextoDe(r.value(0));
             f.siglas = clsRecordset::TextoDe(r.value(1));
@@ -45,8 +51,8 @@ bool AlmacenImpuestos::CargarTabla(clsDB& db, clsImpuesto& motor) {
           });
   if (!leido) return false;
   if (!motor.Inicializar(filas)) return false;
-  bool zonaLibre = false;
-  LeerZonaLibre(db, zonaLibre);
+  bool zonaLibre = zonaLibreLeida.value_or(false);
+  if (!zonaLibreLeida) LeerZonaLibre(db, zonaLibre);
   motor.EstablecerZonaLibre(zonaLibre);
   return true;
 }
@@ -164,14 +170,16 @@ bool AlmacenImpuestos::DatosMovimiento(qint32 tipo, QString& tabla, QString& cla
   }
 }
 
-bool AlmacenImpuestos::GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento) {
+bool AlmacenImpuestos::GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento,
+                                        bool documentoNuevo) {
   QString tabla, clave;
   if (!DatosMovimiento(tipo, tabla, clave)) return false;
   // The rows hold the totals the document shows: lines changed since the
   // last total are counted first.
   if (!motor.Totalizar()) return false;
   // Silent: a failure is shown by the caller once its transaction is rolled back.
-  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE ") + clave +
+  if (!documentoNuevo &&
+      !db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE ") + clave +
                                           QStringLiteral(" = ?"))
            .Ejecutar({idDocumento}))
     return false;

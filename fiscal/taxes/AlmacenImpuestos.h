@@ -48,7 +48,10 @@ class AlmacenImpuestos {
   // Replaces the document's tax rows with the engine's totals (after
   // totalling): one row per tax used, or, with none and a document-level
   // amount, one row of that amount under the default tax.
-  static bool GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento);
+  // documentoNuevo: the document was inserted in the caller's transaction
+  // and has no rows to replace.
+  static bool GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento,
+                               bool documentoNuevo = false);
   // Loads the document's stored totals into the engine: each tax takes its
   // stored base, exempt amount, tax, withholding and rounding adjustments,
   // whether its lines were loaded before or not (the lines keep their own

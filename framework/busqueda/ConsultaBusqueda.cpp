@@ -171,6 +171,10 @@ bool ConsultaBusqueda::abrirEnSegundoPlano(clsDB& db, const QString& sql) {
           app, [enlace, leido = std::move(leido)]() mutable { entregar(enlace, std::move(leido)); },
           Qt::QueuedConnection);
     }
+    // The rows (and the database object they were read through) go before
+    // the fetch counts as ended: whoever waits for the background, the
+    // program's close among them, finds nothing of it still going.
+    leido.reset();
     enlace.reset();
     terminarPendiente();
   };

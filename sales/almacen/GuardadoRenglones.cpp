@@ -112,7 +112,7 @@ bool GuardadoRenglones::escribir(clsRenglonFactura& lineas, qint32 idVenta, cons
   const bool esVenta = idCliente.isEmpty();
   if (lineas.Renglones() > 0) {
     if (AcomodarDescripcionesMultilinea && !AcomodarDescripcionesMultilinea(db_, lineas, motivo_)) return false;
-    if (!borrarGuardados(esVenta ? idVenta : 0)) return false;
+    if (!(esVenta && VentaNueva) && !borrarGuardados(esVenta ? idVenta : 0)) return false;
     Patrones patrones(db_);
     for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
       LineaVenta& l = lineas.LineaEditable(i);
@@ -205,7 +205,8 @@ bool GuardadoRenglones::insertarLinea(const LineaVenta& l, qint32 idVenta, const
       logico(l.Ext_PrecioModificadoManual), monto(l.Ext_PrecioUnitario), monto(l.Ext_PrecioTotalNeto),
       logico(l.Exento), monto(l.CostoUnitario), monto(l.CostoUnitario * l.Cant), monto(l.CostoCAPUnitario),
       monto(l.CostoCAPUnitario * l.Cant), monto(l.PorcentajeCAP), monto(l.CostoUnitarioProm),
-      monto(l.CostoUnitarioProm * l.Cant), l.Garantia, logico(false), logico(false), logico(l.RequiereSeriales),
+      monto(l.CostoUnitarioProm * l.Cant), l.Garantia, logico(esVenta && RenglonesValidos), logico(false),
+      logico(l.RequiereSeriales),
       logico(l.RequiereSerialesCompuesto), monto(l.DescuentoPrP), l.ClaseI,
       l.TieneSaldoExistencia ? monto(l.SaldoExistencia) : nulo(), logico(l.TieneSaldoExistencia),
       textoONulo(l.CategoriaRenglon), logico(l.SoloLectura), l.ModoCant.UtilizaBalanzaVenta,

@@ -54,6 +54,14 @@ class GuardadoRenglones {
   // behind the collection, one row per line from the line's own figures.
   std::function<bool(clsDB&, const clsRenglonFactura&, qint32 renglon, qint32 idMovimiento)> GuardarImpuestos;
 
+  // The sale was inserted in this same transaction: it has no stored lines
+  // to replace, and none are deleted first.
+  bool VentaNueva = false;
+  // The lines are written valid at once: the sale is realised in this same
+  // transaction (a rollback takes them back with it), so no later marking
+  // is needed.
+  bool RenglonesValidos = false;
+
   // Writes the lines; with esDummy nothing is done. `fecha` is stamped on
   // every row (the server's time). A non-empty idCliente keeps the lines as
   // that customer's layaway instead of a sale's (idVenta 0). With

@@ -12,6 +12,7 @@
 #include "almacen/PasosGuardadoVenta.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "cobros/CreditoCliente.h"
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "cobros/LanzadorFormaDePago.h"
@@ -506,11 +507,13 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     QVariantList v = valores;
     v << w.ahora << dia(w.ahora) << primeroDeMes(w.ahora) << w.ahora;
     qint32 n = 0;
-    if (!base.EjecutarSQLParam(QStringLiteral("INSERT INTO Ventas (") + columnasEncabezado() +
-                                   QStringLiteral(", FechaCreacion, DiaCreacion, MesCreacion, Vencimiento, RWVS) "
-                                                  "VALUES (") +
-                                   QStringLiteral("?, ").repeated(static_cast<int>(v.size())) + QStringLiteral("1)"),
-                               &n, v, callar()) ||
+    // The same text for every sale: prepared once on the connection.
+    if (!base.SentenciaReutilizableSilenciosa(QStringLiteral("INSERT INTO Ventas (") + columnasEncabezado() +
+                                              QStringLiteral(", FechaCreacion, DiaCreacion, MesCreacion, Vencimiento, "
+                                                             "RWVS) VALUES (") +
+                                              QStringLiteral("?, ").repeated(static_cast<int>(v.size())) +
+                                              QStringLiteral("1)"))
+             .Ejecutar(v, &n) ||
         n != 1 || base.UltimoIdInsertado() <= 0) {
       w.motivo = QStringLiteral("No se pudo guardar el encabezado de la venta.");
       return deshacer(Fin::Fallo);
@@ -575,6 +578,10 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   cg.Inv = w.contexto.Inventario;
   cg.idUsuario = w.contexto.Usuario;
   GuardadoRenglones g(base, cg);
+  // A new sale has no stored lines to replace; realised here, its lines are
+  // written valid at once.
+  g.VentaNueva = s.EsNueva;
+  g.RenglonesValidos = s.EsNueva && estampar && !e.EsNota && !s.CobroAdelantado;
   PasosGuardadoVenta::Instalar(g);
   if (!g.GuardarImpuestos) {
     const std::shared_ptr<clsImpuesto> motor = w.motor;
@@ -592,7 +599,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // A sale by totals has no lines to total its taxes from: they are the
   // document's own, as given.
   if (e.EsNota && s.ImpuestosDocumento) *w.motor = *s.ImpuestosDocumento;
-  if (!AlmacenImpuestos::GuardarDocumento(base, *w.motor, 1, e.idVenta)) {
+  if (!AlmacenImpuestos::GuardarDocumento(base, *w.motor, 1, e.idVenta, s.EsNueva)) {
     w.motivo = QStringLiteral("No se pudieron guardar los impuestos de la venta.");
     return deshacer(Fin::Fallo);
   }
@@ -623,23 +630,23 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     e.CobroAdelantado = s.CobroAdelantado;
     const QString notas = e.Notas.isEmpty() ? e.DetallesPago : e.Notas;
     qint32 n = 0;
-    const bool ok = base.EjecutarSQLParam(
+    const bool ok = base.SentenciaReutilizableSilenciosa(
         QStringLiteral("UPDATE Ventas SET VentaRealizada = ?, FechaValidacion = ?, DiaValidacion = ?, Notas = ?, "
                        "FechaCreacion = ?, DiaCreacion = ?, MesCreacion = ?, DescripcionModoPago = ?, "
-                       "Vencimiento = ?, CostoActual = ?, RWVS = ? WHERE idVenta = ?"),
-        &n,
+                       "Vencimiento = ?, CostoActual = ?, RWVS = ? WHERE idVenta = ?"))
+        .Ejecutar(
         {logico(e.VentaRealizada), e.VentaRealizada ? QVariant(w.ahora) : nulo(QMetaType::QDateTime),
          e.VentaRealizada ? dia(w.ahora) : nulo(QMetaType::QDateTime), textoONulo(notas), w.ahora, dia(w.ahora),
          primeroDeMes(w.ahora), textoONulo(e.DescripcionModoPago), e.EsNota && s.Contado ? QVariant(w.ahora) : dia(e.Vencimiento.isValid() ? e.Vencimiento : w.ahora),
          monto(lineas.TotalCosto(true)), w.sello + 1, e.idVenta},
-        callar());
+        &n);
     if (!ok || n != 1) {
       w.motivo = QStringLiteral("No se pudo marcar la venta como realizada.");
       return deshacer(Fin::Fallo);
     }
     // Each write of the row moves its stamp once, and says so itself.
     ++w.sello;
-    if (!e.EsNota && e.VentaRealizada && !g.EstablecerEstado(e.idVenta, true, false)) {
+    if (!e.EsNota && e.VentaRealizada && !g.RenglonesValidos && !g.EstablecerEstado(e.idVenta, true, false)) {
       w.motivo = g.Motivo();
       return deshacer(Fin::Fallo);
     }

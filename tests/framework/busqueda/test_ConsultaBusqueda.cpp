@@ -6,6 +6,12 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "ConexionDePrueba.h"
 #include "ImpresionQt.h"
@@ -172,5 +178,41 @@ TEST_P(ConsultaBusquedaPrueba, UnaConexionSinPreguntasNoPreguntaAlPerderElEnlace
 }
 
 VELMORA_EN_CADA_MOTOR(ConsultaBusquedaPrueba);
+
+// The process ends (main returns) while a search still reads on its own
+// connection: a database object that outlives main (made before anything
+// wrote the settings, as the program's long-lived ones are) goes after the
+// settings' own statics, and the search's thread ends during the exit. A
+// hang is ended by the alarm and fails as a kill, not as an exit.
+void terminarConBusquedaEnCurso(const QString& archivo) {
+  alarm(30);
+  static clsDB principal;
+  principal.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + archivo);
+  if (!principal.AbrirDB(false, true)) std::exit(2);
+  // Another database object came and went, saving its settings.
+  { clsDB otra; }
+  ConsultaBusqueda::EstablecerPuntoDeEspera(
+      [](const std::shared_ptr<ResultadoConsultaBusqueda>&) { QThread::msleep(300); });
+  // The window is still up: its query is never destroyed.
+  auto* consulta = new ConsultaBusqueda({});
+  if (!consulta->Abrir(principal, QStringLiteral("SELECT idCliente FROM Clientes"))) std::exit(3);
+  std::exit(0);
+}
+
+TEST(CierreConBusquedaEnCurso, ElProcesoTerminaAunqueUnaBusquedaSigaLeyendo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath(QStringLiteral("b.db"));
+  {
+    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cierre_busqueda"));
+    c.setDatabaseName(archivo);
+    ASSERT_TRUE(c.open());
+    QSqlQuery q(c);
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Clientes (idCliente VARCHAR(10) PRIMARY KEY)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Clientes VALUES ('C1'), ('C2')")));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("cierre_busqueda"));
+  EXPECT_EXIT(terminarConBusquedaEnCurso(archivo), ::testing::ExitedWithCode(0), "");
+}
 
 }  // namespace

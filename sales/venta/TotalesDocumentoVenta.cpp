@@ -1,5 +1,6 @@
 #include "venta/TotalesDocumentoVenta.h"
 
+#include <optional>
 #include <vector>
 
 #include "IDatosMonedas.h"
@@ -18,20 +19,24 @@ QString TextoPorcentaje(const Monto& porcentaje) {
          QStringLiteral("%) ");
 }
 
-// (parte × 100) ÷ total, as the window shows it: a percentage kept to the
-// money's four decimals, half to even.
-Monto Porcentaje(const Monto& parte, const Monto& total) {
-  if (total.esCero()) return {};
-  const __int128 n = static_cast<__int128>(parte.diezmilesimas()) * 100 * Monto::kEscala;
-  const __int128 d = total.diezmilesimas();
+// n ÷ d in ten-thousandths, half to even; nothing when it does not fit.
+std::optional<Monto> CocientePar(__int128 n, __int128 d) {
   __int128 q = n / d;
   const __int128 r = n % d;
   if (r != 0) {
     const __int128 r2 = (r < 0 ? -r : r) * 2, dd = d < 0 ? -d : d;
     if (r2 > dd || (r2 == dd && q % 2 != 0)) q += ((n < 0) != (d < 0)) ? -1 : 1;
   }
-  if (q > INT64_MAX || q < INT64_MIN) return {};
+  if (q > INT64_MAX || q < INT64_MIN) return std::nullopt;
   return Monto::desdeDiezmilesimas(static_cast<qint64>(q));
+}
+
+// (parte × 100) ÷ total, as the window shows it: a percentage kept to the
+// money's four decimals, half to even.
+Monto Porcentaje(const Monto& parte, const Monto& total) {
+  if (total.esCero()) return {};
+  const __int128 n = static_cast<__int128>(parte.diezmilesimas()) * 100 * Monto::kEscala;
+  return CocientePar(n, total.diezmilesimas()).value_or(Monto());
 }
 
 // The company currency's decimals. Before the currency is read they say 0:
@@ -174,13 +179,6 @@ Monto TotalesDocumentoVenta::ParteDescuento(const clsRenglonFactura& lineas, con
   if (neto.esCero()) return {};
   // descuento x neto / netoVenta, half to even to the money's decimals.
   const __int128 n = static_cast<__int128>(descuentoVenta.diezmilesimas()) * neto.diezmilesimas();
-  const __int128 d = netoVenta.diezmilesimas();
-  __int128 q = n / d;
-  const __int128 r = n % d;
-  if (r != 0) {
-    const __int128 r2 = (r < 0 ? -r : r) * 2, dd = d < 0 ? -d : d;
-    if (r2 > dd || (r2 == dd && q % 2 != 0)) q += ((n < 0) != (d < 0)) ? -1 : 1;
-  }
-  if (q > INT64_MAX || q < INT64_MIN) return {};
-  return DescuentoEnCentimos(lineas, Monto::desdeDiezmilesimas(static_cast<qint64>(q)));
+  const auto parte = CocientePar(n, netoVenta.diezmilesimas());
+  return parte ? DescuentoEnCentimos(lineas, *parte) : Monto();
 }

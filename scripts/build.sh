@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build (Ninja, ccache).
+# Configures and builds into ./build (Ninja, ccache); VELMORA_JOBS limits the
+# parallel jobs (every processor by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${VELMORA_BUILD_DIR:-$root/build}"
@@ -10,4 +11,4 @@ build="${VELMORA_BUILD_DIR:-$root/build}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VELMORA_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${VELMORA_JOBS:-$(nproc)}"

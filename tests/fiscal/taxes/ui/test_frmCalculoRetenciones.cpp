@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QPointer>
-
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QApplication>
 #include <QTest>

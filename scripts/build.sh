@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build (Ninja, ccache).
+# Configures and builds into ./build (Ninja, ccache); VELMORA_JOBS limits the
+# parallel jobs (every processor by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${VELMORA_BUILD_DIR:-$root/build}"
@@ -13,4 +14,4 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 # the macros they define must not keep ccache from using them.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VELMORA_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${VELMORA_JOBS:-$(nproc)}"

@@ -1,12 +1,58 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test.
+#
+#   scripts/test.sh              the normal build in ./build
+#   scripts/test.sh --sanitize   a build with AddressSanitizer and
+#                                UndefinedBehaviorSanitizer in ./build-sanitize;
+#                                any finding fails its test
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+
+sanitize=0
+for a in "$@"; do
+  case "$a" in
+    --sanitize) sanitize=1 ;;
+    *) echo "Unknown option: $a" >&2; exit 2 ;;
+  esac
+done
+
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" -DVELMORA_BUILD_TESTS=ON -DVELMORA_BUILD_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
-cd "${VELMORA_BUILD_DIR:-$root/build}"
-# A test that fails is run once more, so that a window test starved of the
-# processor under a full parallel run does not hide the real result; a fault
-# fails both times.
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2
+
+if [ "$sanitize" -eq 0 ]; then
+  "$root/scripts/build.sh" -DVELMORA_BUILD_TESTS=ON -DVELMORA_BUILD_BENCH=ON
+  cd "${VELMORA_BUILD_DIR:-$root/build}"
+  # A test that fails is run once more, so that a window test starved of the
+  # processor under a full parallel run does not hide the real result; a fault
+  # fails both times.
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2
+  exit 0
+fi
+
+# The sanitized build is slow to build and to run: at most eight jobs each,
+# so that it leaves room on a shared machine (VELMORA_JOBS to change it).
+jobs=${VELMORA_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
+build="${VELMORA_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
+san="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+
+inicio=$(date +%s)
+VELMORA_BUILD_DIR="$build" VELMORA_JOBS="$jobs" "$root/scripts/build.sh" \
+  -DVELMORA_BUILD_TESTS=ON -DVELMORA_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$san" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+compilado=$(date +%s)
+
+# Every finding stops the program with a failing exit status; leaks of the
+# libraries below us (Qt's own singletons, fontconfig, the MariaDB client...)
+# are listed, each with its reason, in the suppression files.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:check_initialization_order=1:strict_string_checks=1:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/scripts/ubsan.supp"
+
+cd "$build"
+rc=0
+ctest --output-on-failure --parallel "$jobs" --timeout 900 --repeat until-pass:2 || rc=$?
+fin=$(date +%s)
+echo "Sanitized build: $((compilado - inicio)) s; tests: $((fin - compilado)) s"
+exit "$rc"

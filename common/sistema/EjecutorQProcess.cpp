@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <memory>
@@ -14,11 +15,24 @@ ResultadoComando alTerminar(const QProcess& p, bool conSenal = false) {
   return r;
 }
 
+// The QProcess of every program we stopped waiting for, until it ends. The
+// list itself is never destroyed: a program still running when this one exits
+// keeps running, so its QProcess stays owned here to the end instead of lying
+// about unreferenced.
+QSet<QProcess*>& procesosSueltos() {
+  static auto* const sueltos = new QSet<QProcess*>;
+  return *sueltos;
+}
+
 // A program we stop waiting for keeps its QProcess until it ends: deleting
 // it earlier would kill the program.
 void dejarCorriendo(std::unique_ptr<QProcess> p) {
   QProcess* suelto = p.release();
-  QObject::connect(suelto, &QProcess::finished, suelto, &QObject::deleteLater);
+  procesosSueltos().insert(suelto);
+  QObject::connect(suelto, &QProcess::finished, suelto, [suelto] {
+    procesosSueltos().remove(suelto);
+    suelto->deleteLater();
+  });
   QObject::connect(suelto, &QProcess::readyReadStandardOutput, suelto,
                    [suelto] { suelto->readAllStandardOutput(); });
 }

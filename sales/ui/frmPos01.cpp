@@ -152,7 +152,11 @@ frmPos01::frmPos01(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* pa
   cargado_ = true;
 }
 
-frmPos01::~frmPos01() = default;
+frmPos01::~frmPos01() {
+  // The line model, a child, resets as it goes after this part of the window
+  // is gone: the list's columns are no longer ours to set.
+  disconnect(modeloVenta_, nullptr, this, nullptr);
+}
 
 void frmPos01::CrearControles() {
   setObjectName(QStringLiteral("frmPos01"));

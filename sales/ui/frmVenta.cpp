@@ -177,6 +177,9 @@ frmVenta::frmVenta(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* pa
 }
 
 frmVenta::~frmVenta() {
+  // The line model, a child, resets as it goes after this part of the window
+  // is gone: the grid's columns are no longer ours to set.
+  disconnect(modeloVenta_, nullptr, this, nullptr);
   if (cargado_) Descargar();
 }
 

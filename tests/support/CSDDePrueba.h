@@ -14,6 +14,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 struct CSDDePrueba {
   QByteArray cer;      // DER certificate
   QByteArray key;      // DER PKCS#8, encrypted with clave
@@ -22,7 +25,13 @@ struct CSDDePrueba {
   QString numero;  // the 20 digits
   EVP_PKEY* pkey = nullptr;
 
-  static EVP_PKEY* llaveRSA() { return EVP_RSA_gen(2048); }
+  // A new key, kept for the whole run (certificates and fixtures share it)
+  // and freed at its end.
+  static EVP_PKEY* llaveRSA() {
+    static std::vector<std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>> llaves;
+    llaves.emplace_back(EVP_RSA_gen(2048), &EVP_PKEY_free);
+    return llaves.back().get();
+  }
 
   // pkey is shared by the caller and kept alive by it.
   static CSDDePrueba Crear(EVP_PKEY* pkey, const QString& rfc, const QString& clave,

@@ -334,6 +334,12 @@ void frmHistorial::construir() {
                            "Ventas Marca",
                            "Ventas Departamento"};
   for (int i = 0; i < 8; ++i) titulos_[i] = QString::fromUtf8(titulos[i]);
+  // Every tab belongs to the window from the start, before any scope shows
+  // some of them: a window closed without one frees them all.
+  for (QWidget* p : pestanas_) {
+    p->setParent(this);
+    p->hide();
+  }
 
   auto cambio = [this](QComboBox* c, auto carga) {
     connect(c, &QComboBox::currentIndexChanged, this, [this, carga] { recargar(carga); });

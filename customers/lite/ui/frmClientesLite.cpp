@@ -84,6 +84,13 @@ frmClientesLite::frmClientesLite(QWidget* parent) : FichaEstandar(definicionFich
   }
 }
 
+frmClientesLite::~frmClientesLite() {
+  // The base's destructor hides the window, and the tax number box that
+  // loses the focus then says its editing finished: by then this part of the
+  // window is gone.
+  disconnect(rif_, nullptr, this, nullptr);
+}
+
 void frmClientesLite::construir() {
   auto* forma = new QFormLayout(marcoCampos());
   descripcion_ = caja("txtDescripcion", 150);

@@ -22,6 +22,7 @@ class frmClientesLite : public FichaEstandar {
   static constexpr qint32 kFichaSedes = 78;
 
   explicit frmClientesLite(QWidget* parent = nullptr);
+  ~frmClientesLite() override;
 
   bool LlenarCodigo() override;
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;

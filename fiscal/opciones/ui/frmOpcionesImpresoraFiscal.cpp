@@ -344,11 +344,13 @@ QWidget* frmOpcionesImpresoraFiscal::PanelBMC() {
   cmbModoTasas = Lista({QStringLiteral("Auto"), QStringLiteral("Sin Incluir IVA"), QStringLiteral("Con IVA Incluido")});
   lblModoTasas = new QLabel(QStringLiteral("Enviar PVP:"));
   g->addRow(lblModoTasas, cmbModoTasas);
-  // Set by the sub-model; not for the user to change.
-  chkBMCForzarNoAck = new QCheckBox(QStringLiteral("ForzarNoACK"));
+  // Set by the sub-model; not for the user to change. Out of every layout,
+  // yet the panel's, so they go with the window.
+  chkBMCForzarNoAck = new QCheckBox(QStringLiteral("ForzarNoACK"), p);
   QStringList digitos;
   for (int i = 0; i <= 9; ++i) digitos << QString::number(i);
   cmbPunteroTotal = Lista(digitos);
+  cmbPunteroTotal->setParent(p);
   chkBMCForzarNoAck->setVisible(false);
   cmbPunteroTotal->setVisible(false);
   cmbCopiaFactura = Lista({QStringLiteral("No Imprimir"), QStringLiteral("Imprimir una copia"),

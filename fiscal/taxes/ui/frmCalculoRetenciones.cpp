@@ -77,6 +77,10 @@ void frmCalculoRetenciones::construir() {
     lblFiltro_[i] = new QLabel(QString::fromUtf8(etiquetas[i]));
     lblFiltro_[i]->setObjectName(QStringLiteral("lblFiltro%1").arg(i));
   }
+  // The payment amount comes with the request and has no box here: its
+  // caption stays the window's, out of sight.
+  lblFiltro_[2]->setParent(this);
+  lblFiltro_[2]->hide();
   for (int i = 0; i < 2; ++i) {
     lFiltro_[i] = new QListWidget;
     lFiltro_[i]->setObjectName(QStringLiteral("lFiltro%1").arg(i));

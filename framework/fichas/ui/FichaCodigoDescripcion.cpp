@@ -30,7 +30,11 @@ FichaCodigoDescripcion::FichaCodigoDescripcion(const Definicion& definicion, con
   local_MostrarCampos(false);
 }
 
-FichaCodigoDescripcion::~FichaCodigoDescripcion() = default;
+FichaCodigoDescripcion::~FichaCodigoDescripcion() {
+  // The base's destructor hides the window, and the box that loses the focus
+  // then says its editing finished: by then this part of the window is gone.
+  disconnect(descripcion_, nullptr, this, nullptr);
+}
 
 bool FichaCodigoDescripcion::LlenarCodigo() {
   if (!FichaEstandar::LlenarCodigo()) return false;

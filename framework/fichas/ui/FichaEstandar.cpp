@@ -127,6 +127,9 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
 }
 
 FichaEstandar::~FichaEstandar() {
+  // Hiding the dialog in its base's destructor moves the focus; by then this
+  // is no longer a FichaEstandar and must not hear of it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   if (filtrando_) qApp->removeEventFilter(this);
 }
 

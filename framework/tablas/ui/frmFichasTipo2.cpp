@@ -151,6 +151,9 @@ frmFichasTipo2::frmFichasTipo2(clsDB* db, QWidget* parent)
 }
 
 frmFichasTipo2::~frmFichasTipo2() {
+  // Hiding the dialog in its base's destructor moves the focus; by then the
+  // buttons the handler looks at are gone.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   if (filtrando_) qApp->removeEventFilter(this);
   modHHSubclass::DesactivarAyudaForm(this);
 }

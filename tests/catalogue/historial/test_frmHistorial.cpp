@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QPieSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -155,6 +156,18 @@ TEST_P(frmHistorialPrueba, PestanasDeCadaAmbito) {
     EXPECT_EQ(!hijo<QPushButton>("bReportes")->isHidden(), k.reportes);
     EXPECT_EQ(!hijo<QComboBox>("cmbPresentacion2")->isHidden(), k.ambito == 0);
   }
+}
+
+// A window that never got a scope (opened and closed at once) still owns
+// every tab, and frees it with itself.
+TEST_P(frmHistorialPrueba, SinAmbitoLasPestanasSonDeLaVentana) {
+  ventana_ = std::make_unique<frmHistorial>(&db_, QStringLiteral("C1"), QStringLiteral("DEF"));
+  QList<QPointer<QChartView>> graficos;
+  for (const char* nombre : {"chItemCostos", "chItemVentas", "chItemExistenciaDia", "chArticulosVendidos",
+                             "chMarcasVendidas", "chDepartamentosVendidos"})
+    graficos << hijo<QChartView>(nombre);
+  ventana_.reset();
+  for (const QPointer<QChartView>& g : graficos) EXPECT_TRUE(g.isNull());
 }
 
 TEST_P(frmHistorialPrueba, FiltrosDeMovimientosYMargen) {

@@ -34,17 +34,16 @@ class ContadorVentanas : public QObject {
 
 // Runs `accion` on the window once it is up; a window still open after a
 // few seconds is rejected so that a failing test never hangs.
+void buscarVentana(std::function<void(frmCerrarAplicaciones*)> accion, int intentos) {
+  if (auto* f = qobject_cast<frmCerrarAplicaciones*>(QApplication::activeModalWidget())) {
+    accion(f);
+    return;
+  }
+  if (intentos < 200) QTimer::singleShot(10, [accion, intentos] { buscarVentana(accion, intentos + 1); });
+}
+
 void alAbrir(std::function<void(frmCerrarAplicaciones*)> accion) {
-  auto buscar = std::make_shared<std::function<void()>>();
-  auto intentos = std::make_shared<int>(0);
-  *buscar = [accion, buscar, intentos] {
-    if (auto* f = qobject_cast<frmCerrarAplicaciones*>(QApplication::activeModalWidget())) {
-      accion(f);
-      return;
-    }
-    if (++*intentos < 200) QTimer::singleShot(10, *buscar);
-  };
-  QTimer::singleShot(0, *buscar);
+  QTimer::singleShot(0, [accion] { buscarVentana(accion, 0); });
   QTimer::singleShot(8000, [] {
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
   });

@@ -28,17 +28,17 @@ namespace {
 // Runs `accion` on the modal dialog once it is up; a dialog left open after
 // a few seconds is rejected so that a failing test never hangs.
 template <typename T>
+void buscarDialogo(std::function<void(T*)> accion, int intentos) {
+  if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+    accion(d);
+    return;
+  }
+  if (intentos < 200) QTimer::singleShot(10, [accion, intentos] { buscarDialogo<T>(accion, intentos + 1); });
+}
+
+template <typename T>
 void alAbrir(std::function<void(T*)> accion) {
-  auto intentos = std::make_shared<int>(0);
-  auto buscar = std::make_shared<std::function<void()>>();
-  *buscar = [accion, intentos, buscar] {
-    if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      accion(d);
-      return;
-    }
-    if (++*intentos < 200) QTimer::singleShot(10, *buscar);
-  };
-  QTimer::singleShot(0, *buscar);
+  QTimer::singleShot(0, [accion] { buscarDialogo<T>(accion, 0); });
   QTimer::singleShot(5000, [] {
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
   });

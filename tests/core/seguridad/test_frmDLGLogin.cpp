@@ -47,21 +47,21 @@ class IdentificacionDePrueba : public ServiciosIdentificacion {
 // Runs `accion` on the modal dialog of type T once it is up; one left open
 // is rejected so that a failing test never hangs.
 template <typename T>
+void buscarDialogo(std::function<void(T*)> accion, int intentos) {
+  if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+    accion(d);
+    return;
+  }
+  if (intentos < 300) {
+    QTimer::singleShot(10, [accion, intentos] { buscarDialogo<T>(accion, intentos + 1); });
+  } else if (auto* otro = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    otro->reject();
+  }
+}
+
+template <typename T>
 void alAbrir(std::function<void(T*)> accion) {
-  auto intentos = std::make_shared<int>(0);
-  auto buscar = std::make_shared<std::function<void()>>();
-  *buscar = [accion, intentos, buscar] {
-    if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      accion(d);
-      return;
-    }
-    if (++*intentos < 300) {
-      QTimer::singleShot(10, *buscar);
-    } else if (auto* otro = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      otro->reject();
-    }
-  };
-  QTimer::singleShot(0, *buscar);
+  QTimer::singleShot(0, [accion] { buscarDialogo<T>(accion, 0); });
 }
 
 class DialogoLogin : public PruebaSeguridad {

@@ -255,10 +255,14 @@ TEST_P(RespaldoEnMotor, ArchivesThatAreNotThisDatabaseAreRefused) {
     zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     const QByteArray manifiesto = QStringLiteral("Producto=%1\nMotor=%2\nEntrada=%3\n")
                                       .arg(producto, motorArchivo, entradaDatos).toUtf8();
-    zip_file_add(z, "Respaldo.ini", zip_source_buffer(z, qstrdup(manifiesto.constData()), manifiesto.size(), 1), 0);
-    char* copia = static_cast<char*>(malloc(size_t(datos.size())));
-    memcpy(copia, datos.constData(), size_t(datos.size()));
-    zip_file_add(z, entrada.toUtf8().constData(), zip_source_buffer(z, copia, datos.size(), 1), 0);
+    // libzip frees the buffers it is given with free(): they come from malloc.
+    auto copiar = [](const QByteArray& b) {
+      char* c = static_cast<char*>(malloc(size_t(b.size())));
+      memcpy(c, b.constData(), size_t(b.size()));
+      return c;
+    };
+    zip_file_add(z, "Respaldo.ini", zip_source_buffer(z, copiar(manifiesto), manifiesto.size(), 1), 0);
+    zip_file_add(z, entrada.toUtf8().constData(), zip_source_buffer(z, copiar(datos), datos.size(), 1), 0);
     zip_close(z);
     return ruta;
   };

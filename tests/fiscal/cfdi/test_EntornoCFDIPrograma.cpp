@@ -75,7 +75,7 @@ class EntornoCFDIProgramaPrueba : public PruebaConEsquema {
 };
 
 TEST_P(EntornoCFDIProgramaPrueba, TheFilesComeAsBytesWithoutATemporaryFile) {
-  const QByteArray cer("\x30\x82\x01\x00certificado", 15);
+  const QByteArray cer("\x30\x82\x01\x00" "certificado", 15);
   const QByteArray key("\x30\x82\x02\x00llave\x00privada", 18);
   valor(QStringLiteral("CFDI_CER"), QVariant(QMetaType(QMetaType::QString)), cer);
   valor(QStringLiteral("CFDI_KEY"), QVariant(QMetaType(QMetaType::QString)), key);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -245,6 +246,12 @@ TEST_F(OpcionesIF, LaPaginaModeloMuestraElPanelDelTipoAlAbrirla) {
   // The hidden BMC values are never the user's.
   EXPECT_FALSE(f->chkBMCForzarNoAck->isVisible());
   EXPECT_FALSE(f->cmbPunteroTotal->isVisible());
+  // Out of sight, yet the window's: they go with it.
+  const QPointer<QCheckBox> noAck = f->chkBMCForzarNoAck;
+  const QPointer<QComboBox> puntero = f->cmbPunteroTotal;
+  f.reset();
+  EXPECT_TRUE(noAck.isNull());
+  EXPECT_TRUE(puntero.isNull());
 }
 
 TEST_F(OpcionesIF, CadaSubmodeloBMCFijaSusControles) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QApplication>
 #include <QTest>
@@ -169,6 +170,17 @@ TEST_P(CalculoRetencionesUI, LosFiltrosYLaBusquedaRecarganLaLista) {
   f->txtBuscar()->setText(QStringLiteral("honorarios"));
   QTest::mouseClick(f->bBuscar(), Qt::LeftButton);
   EXPECT_EQ(codigos(*f), QStringList{QStringLiteral("H001")});
+}
+
+// The amount's caption has no place on the window, yet goes with it.
+TEST_P(CalculoRetencionesUI, LaEtiquetaDelMontoEsDeLaVentanaYNoSeVe) {
+  auto f = abrir();
+  f->show();
+  const QPointer<QLabel> monto = f->findChild<QLabel*>(QStringLiteral("lblFiltro2"));
+  ASSERT_TRUE(monto);
+  EXPECT_FALSE(monto->isVisible());
+  f.reset();
+  EXPECT_TRUE(monto.isNull());
 }
 
 TEST_P(CalculoRetencionesUI, CancelarOCerrarNoDevuelvenNingunConcepto) {

@@ -44,7 +44,10 @@ class VentanaDePrueba : public FichaRegistro, public IVentanaRanuraPos {
     setProperty("Tag", QStringLiteral("20033"));
     vivas_->push_back(this);
   }
-  ~VentanaDePrueba() override { std::erase(*vivas_, this); }
+  ~VentanaDePrueba() override {
+    if (llenadosAlCerrar) llenadosAlCerrar->push_back(llenados);
+    std::erase(*vivas_, this);
+  }
 
   FichaRegistro* VentanaFicha() override { return this; }
   bool Cargado() const override { return cargado; }
@@ -73,6 +76,8 @@ class VentanaDePrueba : public FichaRegistro, public IVentanaRanuraPos {
   // Holds a basket stored nowhere yet.
   bool enEspera = false;
   int llenados = 0, mostrados = 0, reagrupados = 0;
+  // Where a closed window leaves how often it was filled, for one the hub frees.
+  std::vector<int>* llenadosAlCerrar = nullptr;
 
  private:
   bool llenar_;
@@ -408,6 +413,7 @@ class CajaHub : public Hub {
     FabricaFichas::Registrar(PuntoDeVenta::kFichaCaja, [this](qint32) -> FichaRegistro* {
       auto* v = new VentanaDePrueba(permisoCaja, true, &vivas);
       v->setWindowTitle(QStringLiteral("Cajas"));
+      v->llenadosAlCerrar = &llenadosCerradas;
       cajas.push_back(v);
       return v;
     });
@@ -420,6 +426,7 @@ class CajaHub : public Hub {
   }
   bool permisoCaja = false;
   std::vector<VentanaDePrueba*> cajas;
+  std::vector<int> llenadosCerradas;
 };
 
 TEST_F(CajaHub, TheCashRegisterButtonOpensItsCardOnlyWithTheCardsRight) {
@@ -429,12 +436,14 @@ TEST_F(CajaHub, TheCashRegisterButtonOpensItsCardOnlyWithTheCardsRight) {
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(mensajes.ultima().texto,
             QStringLiteral("No se tiene acceso a esta ventana. Favor consulte al administrador del sistema."));
-  EXPECT_EQ(cajas[0]->llenados, 0);
+  // The refused card is freed by the hub at once, never filled.
+  EXPECT_EQ(llenadosCerradas, std::vector<int>{0});
   permisoCaja = true;
   f->bTarea(3)->click();
   ASSERT_EQ(cajas.size(), 2u);
   EXPECT_EQ(mensajes.preguntas().size(), 1u) << mensajes.ultima().texto.toStdString();
-  EXPECT_EQ(cajas[1]->llenados, 1);
+  // The allowed one is filled once, and freed once shown.
+  EXPECT_EQ(llenadosCerradas, (std::vector<int>{0, 1}));
 }
 
 TEST_F(Tareas, TheHubsCaptionIsTheProductAndItsOwnName) {

@@ -45,7 +45,7 @@
 #include "ui/RegistroCaja.h"
 #include "ui/RegistroFiscal.h"
 #include "taxes/ImpuestoAplicacion.h"
-#include "ui/RegistroVentas.h"
+#include "montaje/ui/RegistroVentas.h"
 #include "ui/RegistroInternet.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"

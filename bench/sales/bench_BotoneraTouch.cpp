@@ -20,7 +20,7 @@
 #include "clsSentenciaPreparada.h"
 #include "support/BancoDosMotores.h"
 #include "touch/FilaPaginaBotonera.h"
-#include "ui/PanelBotonesTouch.h"
+#include "touch/ui/PanelBotonesTouch.h"
 
 namespace {
 

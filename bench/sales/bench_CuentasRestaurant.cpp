@@ -17,7 +17,7 @@
 #include "clsSQLSyntaxEngine.h"
 #include "restaurante/ConsultaCuentasAbiertas.h"
 #include "support/BancoDosMotores.h"
-#include "ui/frmPuntoDeVentaRestaurant.h"
+#include "restaurante/ui/frmPuntoDeVentaRestaurant.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "pos/EstadoEntradaPos.h"
 #include "pos/PanelTotalesPos.h"
 #include "pos01/EntornoPos01.h"
-#include "ui/frmPos01.h"
+#include "pos01/ui/frmPos01.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/ServiciosLineaVenta.h"
 #include "venta/clsRegistroVenta.h"

@@ -4,7 +4,7 @@
 #include "ServiciosPerifericos.h"
 #include "ServiciosSeguridad.h"
 #include "cambios/UsuarioActual.h"
-#include "comunes/PreguntasDocumento.h"
+#include "preguntas/PreguntasDocumento.h"
 #include "mensajes/ServicioMensajes.h"
 
 bool DialogosCajaAplicacion::Permitido(qint32 permiso, bool avisar) {

@@ -6,7 +6,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
 #include "cobros/IVentanasCobro.h"
-#include "comunes/PeticionMonto.h"
+#include "preguntas/PeticionMonto.h"
 #include "ui/frmPedirMonto.h"
 
 bool DialogosCajaQt::PedirMontoDocumento(PeticionMonto& peticion) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/DialogosVentaQt.h"
+#include "pos/ui/DialogosVentaQt.h"
 
 // The document windows' prompts, with the amount asked in the till's
 // amount window (percentages, totals and counting money by denomination).

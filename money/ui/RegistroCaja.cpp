@@ -33,7 +33,7 @@
 #include "ui/VistaTextoCajaQt.h"
 #include "ui/frmCaja.h"
 #include "ui/frmOperacionCaja.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 #include "ventana/OperacionesVentanaCaja.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/VentanaCorreccionFormaDePago.h"
 
-#include "ui/frmCambioFormaDePago.h"
+#include "pos/ui/frmCambioFormaDePago.h"
 
 VentanaCorreccionFormaDePago::VentanaCorreccionFormaDePago(clsDB& db, SesionCaja sesion, QWidget* dueno)
     : ventana_(std::make_unique<frmCambioFormaDePago>(&db, std::move(sesion), dueno)) {}

@@ -12,7 +12,7 @@
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "texto/TablaCadenas.h"
-#include "ui/TecladoNumericoPos.h"
+#include "comunes/ui/TecladoNumericoPos.h"
 
 frmPedirEfectivo::frmPedirEfectivo(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmPedirEfectivo"));

@@ -12,7 +12,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
 #include "texto/TablaCadenas.h"
-#include "ui/TecladoNumericoPos.h"
+#include "comunes/ui/TecladoNumericoPos.h"
 
 namespace {
 QString Cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }

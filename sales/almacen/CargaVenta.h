@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "almacen/EstadoVentaGuardada.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 class QSqlQuery;
 class clsDB;

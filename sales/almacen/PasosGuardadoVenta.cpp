@@ -1,9 +1,9 @@
 #include "almacen/PasosGuardadoVenta.h"
 
+#include "almacen/ComandasGuardadoRenglones.h"
 #include "almacen/GuardadoRenglones.h"
 #include "lineas/clsRenglonFactura.h"
-#include "restaurante/CopiasRenglones.h"
-#include "restaurante/LineasRestaurante.h"
+#include "lineas/DescripcionesMultilinea.h"
 #include "servicios/ServiciosRenglones.h"
 
 void PasosGuardadoVenta::Instalar(GuardadoRenglones& g) {
@@ -11,9 +11,9 @@ void PasosGuardadoVenta::Instalar(GuardadoRenglones& g) {
     return ServiciosRenglones::VerificarIntegridadInfoCuotaServiciosOK(r, db, motivo);
   };
   g.AcomodarDescripcionesMultilinea = [](clsDB& db, clsRenglonFactura& r, QString& motivo) {
-    return CopiasRenglones::AcomodarDescripcionesMultilinea(r, db, motivo);
+    return DescripcionesMultilinea::Acomodar(r, db, motivo);
   };
   g.ComandasPendientes = [](clsDB& db, clsRenglonFactura& r, qint32 idVenta, QString& motivo) {
-    return LineasRestaurante::ComandasPendientesOK(r, db, idVenta, motivo);
+    return ComandasGuardadoRenglones::PendientesOK(r, db, idVenta, motivo);
   };
 }

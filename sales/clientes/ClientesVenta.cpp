@@ -6,7 +6,7 @@
 #include "nucleo/Core.h"
 #include "sedes/SedesCliente.h"
 #include "texto/TablaCadenas.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 namespace {
 

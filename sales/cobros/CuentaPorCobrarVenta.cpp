@@ -10,7 +10,7 @@
 #include "cuentas/MovimientosCuenta.h"
 #include "nucleo/Core.h"
 #include "RegistroServicios.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 namespace {
 

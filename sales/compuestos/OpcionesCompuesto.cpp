@@ -10,7 +10,7 @@
 #include "compuestos/SeleccionMultiple.h"
 #include "lineas/clsRenglonFactura.h"
 #include "stock/CapasInventario.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 OpcionesCompuesto::OpcionesCompuesto(clsRenglonFactura& renglones, clsDB& db, IDialogosVenta* dialogos)
     : renglones_(renglones), db_(db), dialogos_(dialogos) {

@@ -8,7 +8,7 @@ struct EstadoCuentaVenta;
 
 // The small modal windows the selling windows open for one answer: the
 // summed items of a sale, the barcode of a ticket, the withholding voucher
-// of a sale. sales/ui installs them; without them every window answers as
+// of a sale. The floor's windows install them; without them every window answers as
 // closed, so unattended runs never block.
 class IVentanasVenta {
  public:

@@ -14,7 +14,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
 #include "seguridad/VendedorAsignado.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 QString PreguntasVenta::TextoCambiosGuardados() { return QStringLiteral("Cambios Guardados con éxito"); }
 

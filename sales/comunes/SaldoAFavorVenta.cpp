@@ -6,7 +6,7 @@
 #include "cuentas/MovimientosCuenta.h"
 #include "cuentas/typeMovimientoCuenta.h"
 #include "texto/TablaCadenas.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 bool SaldoAFavorVenta::AplicarSaldoAFavorVenta(const EncabezadoVenta& venta, const Monto& saldoAFavorUsado,
                                                IImpuestosMovimientoCuenta* impuestos, qint32& idMovimiento,

@@ -18,10 +18,6 @@ constexpr int kCadenaPreguntaPublicar = 90302;
 
 const QString PublicacionMenuboardVenta::kVariableArchivo = QStringLiteral("MBARCHIVO");
 
-QString PublicacionMenuboardVenta::Sello(const QDateTime& ahora) {
-  return ahora.toString(QStringLiteral("yyyyMMddHHmm"));
-}
-
 bool PublicacionMenuboardVenta::RutaValida(const QString& ruta, QString& razon) {
   razon.clear();
   const QString r = ruta.trimmed();
@@ -67,6 +63,8 @@ bool PublicacionMenuboardVenta::Publicar(clsDB& db, bool preguntar, QString& raz
   QString ruta;
   // No file configured: the stamp alone tells the boards.
   if (!db.Get_Variable(kVariableArchivo, tipo, ruta, largo) || ruta.isEmpty()) return true;
-  const QByteArray contenido = (PublicacionMenuboard::kVariable + QLatin1Char('=') + Sello(ahora) + QLatin1Char('\n')).toUtf8();
+  const QByteArray contenido =
+      (PublicacionMenuboard::kVariable + QLatin1Char('=') + PublicacionMenuboard::Sello(ahora) + QLatin1Char('\n'))
+          .toUtf8();
   return EscribirArchivo(ruta, contenido, razon);
 }

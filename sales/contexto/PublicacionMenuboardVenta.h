@@ -20,9 +20,6 @@ class PublicacionMenuboardVenta {
   // nothing (true). False with the reason when the stamp or the file could
   // not be written.
   static bool Publicar(clsDB& db, bool preguntar, QString& razon);
-  // The stamp at `ahora`: year, month, day, hour and minute, each of the
-  // last four with two digits.
-  static QString Sello(const QDateTime& ahora);
   // Whether `ruta` may be written as the publication file.
   static bool RutaValida(const QString& ruta, QString& razon);
   // Replaces the file at `ruta` by `contenido` at once; false with the

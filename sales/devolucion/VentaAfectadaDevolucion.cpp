@@ -4,7 +4,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
-#include "comunes/PreguntasDocumento.h"
+#include "preguntas/PreguntasDocumento.h"
 #include "fichas/ServicioVentanaBusqueda.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"

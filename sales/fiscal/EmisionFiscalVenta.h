@@ -8,7 +8,7 @@
 #include "fiscal/IImpresoraFiscalVenta.h"
 #include "fiscal/IRegistroDocumentoFiscal.h"
 #include "numeros/Monto.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 class clsDB;
 class ContadoresImpresoraFiscal;

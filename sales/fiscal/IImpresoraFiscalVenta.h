@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 class clsRenglonFactura;
 

@@ -9,7 +9,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
 #include "texto/TablaCadenas.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 #include "venta/EntornoVenta.h"
 
 namespace {

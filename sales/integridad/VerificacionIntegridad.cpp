@@ -6,7 +6,7 @@
 #include "eventos/EventosZel.h"
 #include "eventos/TiposEvento.h"
 #include "seguridad/Seguridad.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 namespace {
 constexpr qint32 kTipoEventoIntegridad = -1;

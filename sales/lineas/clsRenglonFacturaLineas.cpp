@@ -15,7 +15,7 @@
 #include "stock/CapasInventario.h"
 #include "servicios/IEntradaSerialesRenglon.h"
 #include "servicios/IFabricaRenglonSeriales.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 namespace {
 constexpr qint32 kMaximoRenglones = 32767;

@@ -2,7 +2,7 @@
 
 #include "busqueda/basVentanaBusqueda.h"
 #include "clsDB.h"
-#include "comunes/PreguntasDocumento.h"
+#include "preguntas/PreguntasDocumento.h"
 #include "pos/ConsultaVentasGuardadasPos.h"
 
 AperturaVentaGuardadaPos::AperturaVentaGuardadaPos(clsDB& db, QString compania, bool servidorVWeb,

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 class QObject;
 class clsDB;

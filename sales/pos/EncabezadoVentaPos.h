@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "numeros/Monto.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 // The header data the keyboard point of sale hands its sale document
 // before each save: the customer and salesperson of its boxes, the

@@ -7,7 +7,7 @@
 #include "numeros/TasaImpuesto.h"
 #include "retenciones/TextosRetencionVenta.h"
 #include "texto/TablaCadenas.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QVariant>
 
+#include <array>
+
 #include "ServiciosPerifericos.h"
 #include "ServiciosSeguridad.h"
 #include "archivos/FileTool.h"
@@ -9,24 +11,14 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "formato/FormatoValores.h"
+#include "opciones/DisposicionPuntoDeVenta.h"
 #include "registro/ZelC_FuncionesRegistro.h"
 
 namespace {
-struct Tarea {
-  const char* nombre;
-  qint32 ficha;
-};
-constexpr std::array<Tarea, 6> kTareas{{
-    {"Precios", 25},
-    {"Entrada", 77},
-    {"Compras", 35},
-    {"Servicios", 63},
-    {"Cuentas", 34},
-    {"VelmoraWeb", 0},
-}};
+// The card each task opens, in the order of the tasks' names.
+constexpr std::array<qint32, DisposicionPuntoDeVenta::kNumeroTareas> kFichasTareas{25, 77, 35, 63, 34, 0};
 
-bool esTarea(qint32 tarea) { return tarea >= 0 && tarea < static_cast<qint32>(kTareas.size()); }
-bool esBotonTarea(qint32 ranura) { return ranura == PuntoDeVenta::kRanuraF11 || ranura == PuntoDeVenta::kRanuraF12; }
+bool esTarea(qint32 tarea) { return tarea >= 0 && tarea < DisposicionPuntoDeVenta::kNumeroTareas; }
 }  // namespace
 
 qint32 PuntoDeVenta::DisposicionPredeterminada(qint32 ranura) {
@@ -41,8 +33,8 @@ qint32 PuntoDeVenta::DisposicionPredeterminada(qint32 ranura) {
 }
 
 qint32 PuntoDeVenta::ValidarDisposicion(qint32 ranura, qint32 valor, qint32 porDefecto) {
-  const qint32 maximo = esBotonTarea(ranura) ? static_cast<qint32>(kTareas.size()) - 1 : 1;
-  return valor >= 0 && valor <= maximo ? valor : porDefecto;
+  DisposicionPuntoDeVenta::ValidarDisposicion(ranura, valor, porDefecto);
+  return valor;
 }
 
 qint32 PuntoDeVenta::LeerDisposicion(qint32 ranura) {
@@ -63,11 +55,9 @@ PuntoDeVenta::Disposiciones PuntoDeVenta::CargarDisposiciones() {
   return d;
 }
 
-QString PuntoDeVenta::NombreTarea(qint32 tarea) {
-  return esTarea(tarea) ? QString::fromLatin1(kTareas[static_cast<size_t>(tarea)].nombre) : QString();
-}
+QString PuntoDeVenta::NombreTarea(qint32 tarea) { return DisposicionPuntoDeVenta::NombreTarea(tarea); }
 
-qint32 PuntoDeVenta::FichaTarea(qint32 tarea) { return esTarea(tarea) ? kTareas[static_cast<size_t>(tarea)].ficha : 0; }
+qint32 PuntoDeVenta::FichaTarea(qint32 tarea) { return esTarea(tarea) ? kFichasTareas[static_cast<size_t>(tarea)] : 0; }
 
 QString PuntoDeVenta::CaptionTarea(int boton, qint32 tarea) {
   return (boton == 0 ? QStringLiteral("F11 - ") : QStringLiteral("F12 - ")) + NombreTarea(tarea);

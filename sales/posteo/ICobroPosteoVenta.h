@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 #include "cobros/AcuerdoCreditoVenta.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/PagosVenta.h"
 

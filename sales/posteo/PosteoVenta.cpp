@@ -28,7 +28,7 @@
 #include "retenciones/RetencionISLRFilaVenta.h"
 #include "ServiciosNube.h"
 #include "caja/SesionCaja.h"
-#include "web/PedidoWebVenta.h"
+#include "venta/IPedidoWebVenta.h"
 #include "stock/ContextoAjusteSistema.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
@@ -553,7 +553,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       p = cobro->RegistrarCuentaPorCobrar(base, e, w.acuerdo, *w.motor);
       // ---- web-shop orders: what was paid online pays the receivable just
       // written, in this same transaction.
-      if (p.Ok && !e.ecPedido.isEmpty()) p = PedidoWebVenta(&base).RegistrarPagosPedido(base, sesionPedido(w), e);
+      if (p.Ok && !e.ecPedido.isEmpty()) p = RegistroServicios::obtener<IPedidoWebVenta>()->RegistrarPagosPedido(base, sesionPedido(w), e);
     }
     if (!p.Ok) {
       w.motivo = p.Motivo;

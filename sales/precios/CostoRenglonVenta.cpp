@@ -11,7 +11,7 @@
 #include "formato/FormatoValores.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 const QString CostoRenglonVenta::kEventoCorto = QStringLiteral("COSTV");
 

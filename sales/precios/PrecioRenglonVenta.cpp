@@ -13,7 +13,7 @@
 #include "precios/DescuentoRenglonPedido.h"
 #include "precios/ServiciosPrecioRenglonServicio.h"
 #include "precios/UbicadorPrecioCatalogo.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 PrecioRenglonVenta::PrecioRenglonVenta(clsRenglonFactura& lineas, clsDB& db, std::shared_ptr<IUbicadorPrecio> precios)
     : lineas_(lineas), db_(db), precios_(precios ? std::move(precios) : std::make_shared<UbicadorPrecioCatalogo>()) {}

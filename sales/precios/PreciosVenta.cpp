@@ -12,7 +12,7 @@
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "precios/UbicadorPrecioCatalogo.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 namespace {
 

@@ -40,6 +40,12 @@ bool ComandasVenta::EstablecerNumeroRenglones(clsDB& db, qint32 numero, qint32 r
   return false;
 }
 
+bool ComandasVenta::ImprimirComandasVenta(qint32 idVenta) {
+  clsDB* db = base_ ? base_() : nullptr;
+  QString razon;
+  return db && ImpresionComandas::ImprimirComandasVenta(*db, idVenta, razon, estacion_ ? estacion_() : QString());
+}
+
 void ComandasVenta::ImprimirComanda(qint32 numero) {
   clsDB* db = base_ ? base_() : nullptr;
   if (!db) return;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "restaurante/IComandas.h"
+#include "almacen/IComandas.h"
 
 // The kitchen tickets of the sales, as rows of Comandas: created inside the
 // save of the sale's lines (the ticket's number is its row's key, so a save
@@ -21,6 +21,9 @@ class ComandasVenta : public IComandas {
   // Prints the ticket's pending areas; one that failed is told to the
   // waiter (the transaction is over) and waits for the next time.
   void ImprimirComanda(qint32 numero) override;
+  // The committed sale's tickets never printed; one that cannot reach its
+  // kitchen stays unprinted for the next time.
+  bool ImprimirComandasVenta(qint32 idVenta) override;
   // The refresh of this station: its tickets' areas still pending.
   bool ReintentarPendientes(QString& razon) override;
 

@@ -5,7 +5,7 @@
 #include "RegistroServicios.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 QString CopiasRenglones::MensajeNoDuplicable() {
   return QStringLiteral(
@@ -68,22 +68,6 @@ LineaVenta CopiasRenglones::ArmarLineaComponente(const LineaVenta& compuesto, qi
   l.CostoUnitario = c.CostoUnitario;
   l.ItemCapaCodigo = c.ItemCapaCodigo;
   return l;
-}
-
-void CopiasRenglones::AcomodarDescripcionesMultilinea(clsRenglonFactura& renglones) {
-  for (qint32 i = 1; i <= renglones.Renglones(); ++i) {
-    const LineaVenta& l = renglones.Linea(i);
-    if (l.Quitado || l.TieneDescripcionPersonal || !l.Descripcion.contains(QLatin1Char(';'))) continue;
-    LineaVenta& e = renglones.LineaEditable(i);
-    e.TieneDescripcionPersonal = true;
-    e.Descripcion.replace(QStringLiteral("; "), QStringLiteral(";"));
-    e.Descripcion.replace(QStringLiteral(";"), QStringLiteral("\r\n"));
-  }
-}
-
-bool CopiasRenglones::AcomodarDescripcionesMultilinea(clsRenglonFactura& renglones, clsDB&, QString&) {
-  AcomodarDescripcionesMultilinea(renglones);
-  return true;
 }
 
 bool CopiasRenglones::RenglonEsSoloLectura(const clsRenglonFactura& renglones, qint32 id) {

@@ -2,14 +2,13 @@
 #include <QString>
 #include <QtGlobal>
 
-class clsDB;
 class clsRenglonFactura;
 struct LineaVenta;
 
 // Single-line operations of the touch point of sale and of the save: a
 // line repeated as a new one, its principal variants, a component as a
-// line of its own for the stock posting, and descriptions typed with ";"
-// kept as several lines. (The summary of a composite line's options is
+// line of its own for the stock posting. (Descriptions typed with ";" are
+// DescripcionesMultilinea's; the summary of a composite line's options is
 // ResumenVariantes::Opciones.)
 class CopiasRenglones {
  public:
@@ -27,10 +26,5 @@ class CopiasRenglones {
   // Component `componente` (1-based) of composite line `compuesto` as a
   // line of its own, in the composite line's warehouse.
   static LineaVenta ArmarLineaComponente(const LineaVenta& compuesto, qint32 componente);
-  // Each live line whose own description holds ";" becomes a typed
-  // description with a line break at each ";". Runs at the start of the
-  // save of the lines, in its transaction; never fails.
-  static bool AcomodarDescripcionesMultilinea(clsRenglonFactura& renglones, clsDB& db, QString& razon);
-  static void AcomodarDescripcionesMultilinea(clsRenglonFactura& renglones);
   static bool RenglonEsSoloLectura(const clsRenglonFactura& renglones, qint32 id);
 };

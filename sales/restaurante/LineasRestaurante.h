@@ -14,13 +14,6 @@ class LineasRestaurante {
   static constexpr qint32 kPermisoModificarCantidad = 616;
   static constexpr qint32 kTipoEventoMoverRenglon = 50;
 
-  // Gives each stored line of sale idVenta that goes to the kitchen and
-  // still lacks its ticket a new one (an annulment ticket for a removed
-  // line): at most one ticket of each kind per call. Runs in the save's
-  // transaction and never prints: the tickets wait in the collection until
-  // the caller, after commit, sends them (EnviarComandasEnCola). False with
-  // the reason when a ticket or a row cannot be written.
-  static bool ComandasPendientesOK(clsRenglonFactura& renglones, clsDB& db, qint32 idVenta, QString& razon);
   // After commit: prints the waiting tickets, once.
   static void EnviarComandasEnCola(clsRenglonFactura& renglones);
   // After a rollback: the waiting tickets were never stored.

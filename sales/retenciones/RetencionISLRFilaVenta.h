@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "venta/RetencionISLRVenta.h"
+#include "encabezado/RetencionISLRVenta.h"
 
 class clsDB;
 class clsRecordset;

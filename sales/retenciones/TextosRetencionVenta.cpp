@@ -4,7 +4,7 @@
 #include "lineas/TotalesVenta.h"
 #include "taxes/clsImpuesto.h"
 #include "texto/TablaCadenas.h"
-#include "venta/DatosDocumento.h"
+#include "encabezado/DatosDocumento.h"
 
 namespace {
 

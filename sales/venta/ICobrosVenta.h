@@ -6,7 +6,7 @@
 
 #include "numeros/Monto.h"
 #include "venta/PagosVenta.h"
-#include "venta/RetencionISLRVenta.h"
+#include "encabezado/RetencionISLRVenta.h"
 
 class clsImpuesto;
 class clsDB;

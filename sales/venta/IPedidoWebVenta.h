@@ -1,11 +1,12 @@
 #pragma once
 #include <QString>
 
+#include "caja/SesionCaja.h"
 #include "numeros/Monto.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 #include "venta/IPosteoVenta.h"
 
-// The check of a sale linked to a web-shop order (ecPedido), made by the
+// The checks of a sale linked to a web-shop order (ecPedido), made by the
 // validation before any payment is asked and before the save's
 // transaction. The web area installs its own; until then a linked sale is
 // refused (never saved as if the order were settled), and an unlinked one
@@ -25,5 +26,14 @@ class IPedidoWebVenta {
     if (e.ecPedido.isEmpty()) return true;
     motivo = IPosteoVenta::NoDisponible(QStringLiteral("La tienda web"));
     return false;
+  }
+
+  // Inside the save's transaction, never asking, once a linked sale's
+  // receivable is written: what was paid online pays it. Nothing to do for
+  // an unlinked sale; a linked one is refused until the web area installs
+  // its own. False with the reason: the caller rolls back.
+  virtual ResultadoPasoVenta RegistrarPagosPedido(clsDB& /*db*/, const SesionCaja& /*sesion*/, EncabezadoVenta& e) {
+    if (e.ecPedido.isEmpty()) return {true, {}};
+    return {false, IPosteoVenta::NoDisponible(QStringLiteral("La tienda web"))};
   }
 };

@@ -9,7 +9,7 @@
 #include "cambios/clsRegTS.h"
 #include "lineas/LineaVenta.h"
 #include "lineas/RenglonQuitadoVenta.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 #include "venta/PagosVenta.h"
 
 class clsDB;

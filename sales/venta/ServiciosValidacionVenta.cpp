@@ -14,8 +14,7 @@
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
 // Kitchen tickets, sent once the sale is stored.
-#include "estacion/clsEstacionDeTrabajo.h"
-#include "restaurante/ImpresionComandas.h"
+#include "almacen/IComandas.h"
 #include "cobros/PreguntasCobro.h"
 #include "clsDB.h"
 #include "nucleo/Core.h"
@@ -87,12 +86,7 @@ bool ServiciosValidacionVenta::RegistrarDocumentoVenta(qint32, qint32, const Dat
 bool ServiciosValidacionVenta::ActualizarAbonadosVenta(qint32, bool, qint32) { return false; }
 
 bool ServiciosValidacionVenta::ImprimirComandasVenta(qint32 idVenta) {
-  // The committed sale's tickets never printed; one that cannot reach its
-  // kitchen stays unprinted for the next time.
-  clsDB* db = Core::BaseDatosAplicacion();
-  QString razon;
-  const QString estacion = Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString();
-  return db && ImpresionComandas::ImprimirComandasVenta(*db, idVenta, razon, estacion);
+  return Servicio<IComandas>()->ImprimirComandasVenta(idVenta);
 }
 
 bool ServiciosValidacionVenta::EmitirDocumentoGarantia(qint32) { return false; }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "numeros/Monto.h"
-#include "venta/DatosDocumento.h"
+#include "encabezado/DatosDocumento.h"
 
 class clsRenglonFactura;
 class IVentanaVenta;

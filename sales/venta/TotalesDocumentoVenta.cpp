@@ -8,7 +8,7 @@
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
 #include "taxes/clsImpuesto.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 namespace {
 

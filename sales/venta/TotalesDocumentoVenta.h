@@ -3,7 +3,7 @@
 
 #include "lineas/TotalesVenta.h"
 #include "numeros/Monto.h"
-#include "venta/RetencionISLRVenta.h"
+#include "encabezado/RetencionISLRVenta.h"
 
 class clsRenglonFactura;
 struct EncabezadoVenta;

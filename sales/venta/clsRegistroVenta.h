@@ -12,7 +12,7 @@
 #include "lineas/clsRenglonFactura.h"
 #include "venta/PagosVenta.h"
 #include "numeros/Monto.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 #include "venta/EntornoVenta.h"
 #include "venta/OpcionesVenta.h"
 #include "venta/PermisosVenta.h"

@@ -6,7 +6,7 @@
 #include "dialogos/DialogosInstalados.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 #include "venta/IPedidoWebVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"

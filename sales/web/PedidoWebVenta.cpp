@@ -9,7 +9,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 #include "web/ITiendaWeb.h"
 
 namespace {

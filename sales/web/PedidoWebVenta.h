@@ -41,7 +41,7 @@ class PedidoWebVenta : public IPedidoWebVenta {
   // receivable. The header's payment text becomes that of 0 credit days.
   // Nothing to do (true) for an unlinked sale, a total of 0 or below or
   // nothing paid. False with the reason: the caller rolls back.
-  ResultadoPasoVenta RegistrarPagosPedido(clsDB& db, const SesionCaja& sesion, EncabezadoVenta& e);
+  ResultadoPasoVenta RegistrarPagosPedido(clsDB& db, const SesionCaja& sesion, EncabezadoVenta& e) override;
 
   // The credit movement alone (its key in idMovimiento, 0 when nothing
   // was written).

@@ -13,7 +13,7 @@
 #include "campos/ReglasCampos.h"
 #include "clsDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
-#include "opciones/PuntoDeVenta.h"
+#include "opciones/DisposicionPuntoDeVenta.h"
 #include "ui/clsDBControles.h"
 
 namespace {
@@ -64,8 +64,8 @@ PaginaPuntoDeVenta::PaginaPuntoDeVenta(QWidget* parent) : PaginaOpcionesComun(pa
   auto* d = new QFormLayout(disposicion);
   for (int slot : kSlots) {
     cmbDisp[static_cast<std::size_t>(slot)] = lista({}, QStringLiteral("cmbDisp_%1").arg(slot));
-    const QString etiqueta = slot == PuntoDeVenta::kSlotTareaF11   ? QStringLiteral("Botón F11:")
-                             : slot == PuntoDeVenta::kSlotTareaF12 ? QStringLiteral("Botón F12:")
+    const QString etiqueta = slot == DisposicionPuntoDeVenta::kSlotTareaF11   ? QStringLiteral("Botón F11:")
+                             : slot == DisposicionPuntoDeVenta::kSlotTareaF12 ? QStringLiteral("Botón F12:")
                                                                    : QStringLiteral("Botón %1:").arg(slot);
     d->addRow(etiqueta, cmbDisp[static_cast<std::size_t>(slot)]);
   }
@@ -93,7 +93,7 @@ PaginaPuntoDeVenta::PaginaPuntoDeVenta(QWidget* parent) : PaginaOpcionesComun(pa
 }
 
 int PaginaPuntoDeVenta::DisposicionPredeterminada(int slot) {
-  return slot == 4 || slot == PuntoDeVenta::kSlotTareaF12 ? 1 : 0;
+  return slot == 4 || slot == DisposicionPuntoDeVenta::kSlotTareaF12 ? 1 : 0;
 }
 
 bool PaginaPuntoDeVenta::LlenarDepositos(const ContextoOpciones& c) {
@@ -114,8 +114,8 @@ void PaginaPuntoDeVenta::LlenarListasDisposicion() {
   for (int slot : kSlots) {
     QComboBox* cmb = cmbDisp[static_cast<std::size_t>(slot)];
     cmb->clear();
-    if (slot == PuntoDeVenta::kSlotTareaF11 || slot == PuntoDeVenta::kSlotTareaF12) {
-      for (int t = 0; t < PuntoDeVenta::kNumeroTareas; ++t) cmb->addItem(PuntoDeVenta::NombreTarea(t));
+    if (slot == DisposicionPuntoDeVenta::kSlotTareaF11 || slot == DisposicionPuntoDeVenta::kSlotTareaF12) {
+      for (int t = 0; t < DisposicionPuntoDeVenta::kNumeroTareas; ++t) cmb->addItem(DisposicionPuntoDeVenta::NombreTarea(t));
     } else {
       cmb->addItems({QStringLiteral("Tienda"), QStringLiteral("Menu Touch")});
     }
@@ -147,7 +147,7 @@ void PaginaPuntoDeVenta::CargarDisposicionPos(const ContextoOpciones& c) {
   for (int slot : kSlots) {
     const int porDefecto = DisposicionPredeterminada(slot);
     int valor = LeerRegistroNumero(c, kSeccionDisposicion, valorDisposicion(slot), porDefecto);
-    PuntoDeVenta::ValidarDisposicion(slot, valor, porDefecto);
+    DisposicionPuntoDeVenta::ValidarDisposicion(slot, valor, porDefecto);
     cmbDisp[static_cast<std::size_t>(slot)]->setCurrentIndex(valor);
   }
   chk22->setChecked(LeerRegistroNumero(c, kSeccionLocales, kMostrarPreciosVPO, 0) == 1);
@@ -157,7 +157,7 @@ void PaginaPuntoDeVenta::CargarDisposicionPos(const ContextoOpciones& c) {
 bool PaginaPuntoDeVenta::GuardarDisposicionPos(const ContextoOpciones& c) {
   for (int slot : kSlots) {
     int valor = cmbDisp[static_cast<std::size_t>(slot)]->currentIndex();
-    PuntoDeVenta::ValidarDisposicion(slot, valor, 0);
+    DisposicionPuntoDeVenta::ValidarDisposicion(slot, valor, 0);
     if (!GuardarRegistroNumero(c, kSeccionDisposicion, valorDisposicion(slot), valor)) return false;
   }
   return GuardarRegistroNumero(c, kSeccionLocales, kMostrarPreciosVPO, chk22->isChecked() ? 1 : 0) &&

@@ -4,7 +4,7 @@
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
 #include "traspasos/AvanceEfectivo.h"
-#include "ui/frmCambioFormaDePago.h"
+#include "pos/ui/frmCambioFormaDePago.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
 #include "ServiciosMonedas.h"
-#include "comunes/PeticionMonto.h"
+#include "preguntas/PeticionMonto.h"
 #include "nucleo/Core.h"
 #include "ui/DialogosCajaQt.h"
 #include "ui/ServiciosCajaConteo.h"

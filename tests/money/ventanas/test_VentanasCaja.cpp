@@ -17,7 +17,7 @@
 #include "MensajesGuionados.h"
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
-#include "ui/TecladoNumericoPos.h"
+#include "comunes/ui/TecladoNumericoPos.h"
 #include "RegistroServicios.h"
 #include "reportes/IVistaTextoCaja.h"
 #include "reportes/ReportesCaja.h"

@@ -9,7 +9,7 @@
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "clientes/ClientesVenta.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "clsDB.h"
 #include "cobros/IVentanasCobro.h"
 #include "cuentas/IImpuestosMovimientoCuenta.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 // The windows, acting from a script; every call is logged in order with the
 // drawer's openings, so a test can tell which came first.

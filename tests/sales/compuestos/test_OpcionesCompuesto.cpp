@@ -13,7 +13,7 @@
 #include "clsDB.h"
 #include "compuestos/OpcionesCompuesto.h"
 #include "lineas/clsRenglonFactura.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "comunes/PeticionMonto.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/PeticionMonto.h"
+#include "preguntas/IDialogosVenta.h"
 
 class DialogosGrabados : public IDialogosVenta {
  public:

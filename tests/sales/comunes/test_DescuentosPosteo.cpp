@@ -8,7 +8,7 @@
 #include "RenglonEntradaSalida.h"
 #include "comunes/DescuentosPosteo.h"
 #include "comunes/MontoTecleado.h"
-#include "comunes/PreguntasDocumento.h"
+#include "preguntas/PreguntasDocumento.h"
 #include "lineas/LineaOrdenServicio.h"
 #include "taxes/clsImpuesto.h"
 

@@ -19,7 +19,7 @@
 #include "comunes/IVentanasVenta.h"
 #include "comunes/PreguntasVenta.h"
 #include "seguridad/VendedorAsignado.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "comunes/SaldoAFavorVenta.h"
 #include "cuentas/IImpuestosMovimientoCuenta.h"
 #include "cuentas/SaldosCuentas.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 namespace {
 

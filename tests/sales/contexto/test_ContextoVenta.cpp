@@ -17,6 +17,7 @@
 #include "contexto/ContextoCompaniaDocumento.h"
 #include "contexto/DatosPreciosImpuestos.h"
 #include "contexto/PublicacionMenuboardVenta.h"
+#include "precios/PublicacionMenuboard.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ TEST_P(ContextoVentaPrueba, DocumentContextComesFromThePointTheSessionOrTheUsers
 }
 
 TEST_P(ContextoVentaPrueba, PublishingAsksFirstStampsTheServersTimeAndReplacesTheBoardsFile) {
-  EXPECT_EQ(PublicacionMenuboardVenta::Sello(QDateTime(QDate(2026, 2, 1), QTime(9, 5))), "202602010905");
+  EXPECT_EQ(PublicacionMenuboard::Sello(QDateTime(QDate(2026, 2, 1), QTime(9, 5))), "202602010905");
   QString razon;
   mensajes_.responder(vb::No);
   ASSERT_TRUE(PublicacionMenuboardVenta::Publicar(db_, true, razon));

@@ -10,7 +10,7 @@
 #include "EsquemaDePrueba.h"
 #include "clsDB.h"
 #include "integridad/VerificacionIntegridad.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 namespace {
 

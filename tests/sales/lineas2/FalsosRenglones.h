@@ -19,7 +19,7 @@
 #include "servicios/IFabricaRenglonSeriales.h"
 #include "servicios/IRenglonSeriales.h"
 #include "servicios/IVisorCliente.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 inline Monto M(const char* texto) { return *Monto::leerInvariante(QString::fromLatin1(texto)); }
 

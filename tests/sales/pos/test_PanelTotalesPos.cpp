@@ -7,7 +7,7 @@
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "lineas/TotalesVenta.h"
 #include "pos/PanelTotalesPos.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 #include "venta/EntornoVenta.h"
 #include "venta/clsRegistroVenta.h"
 

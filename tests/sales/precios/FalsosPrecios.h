@@ -17,7 +17,7 @@
 #include "clsDB.h"
 #include "precios/IUbicadorPrecio.h"
 #include "seguridad/BitacoraEventos.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 inline Monto M(const char* texto) { return *Monto::leerInvariante(QString::fromLatin1(texto)); }
 

@@ -16,7 +16,8 @@
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "restaurante/ComandasVenta.h"
-#include "restaurante/IComandas.h"
+#include "almacen/ComandasGuardadoRenglones.h"
+#include "almacen/IComandas.h"
 #include "restaurante/IImpresoraComandas.h"
 #include "restaurante/LineasRestaurante.h"
 
@@ -73,7 +74,7 @@ class PruebaComandas : public PruebaRestaurante {
     clsRenglonFactura r;
     QString razon;
     ASSERT_TRUE(db_.vBeginTrans());
-    ASSERT_TRUE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon)) << razon.toStdString();
+    ASSERT_TRUE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon)) << razon.toStdString();
     if (!confirmar) {
       db_.vRollBackTrans();
       LineasRestaurante::DescartarComandasEnCola(r);

@@ -15,6 +15,7 @@
 #include "RegistroServicios.h"
 #include "clsDB.h"
 #include "lineas/clsRenglonFactura.h"
+#include "almacen/ComandasGuardadoRenglones.h"
 #include "restaurante/ComandasVenta.h"
 #include "restaurante/IImpresoraComandas.h"
 #include "restaurante/ImpresionComandas.h"
@@ -73,7 +74,7 @@ class ComandasVentaPrueba : public PruebaRestaurante {
   // The save's ticket step in its own transaction; committed when asked.
   bool numerar(clsRenglonFactura& r, int v, bool confirmar, QString& razon) {
     EXPECT_TRUE(db_.vBeginTrans());
-    const bool ok = LineasRestaurante::ComandasPendientesOK(r, db_, v, razon);
+    const bool ok = ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon);
     if (ok && confirmar) {
       EXPECT_TRUE(db_.vCommitTrans());
       LineasRestaurante::EnviarComandasEnCola(r);
@@ -147,7 +148,7 @@ TEST_P(ComandasVentaPrueba, NothingIsPrintedInsideATransaction) {
   clsRenglonFactura r;
   QString razon;
   ASSERT_TRUE(db_.vBeginTrans());
-  ASSERT_TRUE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon)) << razon.toStdString();
+  ASSERT_TRUE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon)) << razon.toStdString();
   EXPECT_FALSE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon));
   EXPECT_FALSE(razon.isEmpty());
   ASSERT_TRUE(db_.vCommitTrans());
@@ -200,7 +201,7 @@ TEST_P(ComandasVentaPrueba, TwoStationsSendingOneSalesTicketsPrintEachOnce) {
     QString razon;
     // Each save adds one ticket; none is printed yet.
     ASSERT_TRUE(db_.vBeginTrans());
-    ASSERT_TRUE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon)) << razon.toStdString();
+    ASSERT_TRUE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon)) << razon.toStdString();
     ASSERT_TRUE(db_.vCommitTrans());
     LineasRestaurante::DescartarComandasEnCola(r);
   }

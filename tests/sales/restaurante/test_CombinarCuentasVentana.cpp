@@ -16,8 +16,8 @@
 #include "clsRecordset.h"
 #include "restaurante/CombinacionCuentas.h"
 #include "restaurante/ICuentasRestaurant.h"
-#include "ui/ModeloCuentasAbiertas.h"
-#include "ui/frmPuntoDeVentaRestaurant.h"
+#include "restaurante/ui/ModeloCuentasAbiertas.h"
+#include "restaurante/ui/frmPuntoDeVentaRestaurant.h"
 
 using Ventana = frmPuntoDeVentaRestaurant;
 

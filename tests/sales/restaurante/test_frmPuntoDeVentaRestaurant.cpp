@@ -20,10 +20,10 @@
 #include "RegistroServicios.h"
 #include "SeguridadEventosMesas.h"
 #include "clsDB.h"
-#include "ui/BotonMesa.h"
-#include "ui/ModeloCuentasAbiertas.h"
-#include "ui/VistaMapaMesas.h"
-#include "ui/frmPuntoDeVentaRestaurant.h"
+#include "restaurante/ui/BotonMesa.h"
+#include "restaurante/ui/ModeloCuentasAbiertas.h"
+#include "restaurante/ui/VistaMapaMesas.h"
+#include "restaurante/ui/frmPuntoDeVentaRestaurant.h"
 
 using Ventana = frmPuntoDeVentaRestaurant;
 

@@ -13,7 +13,7 @@
 #include "retenciones/RetencionISLRFilaVenta.h"
 #include "retenciones/TextosRetencionVenta.h"
 #include "taxes/clsImpuesto.h"
-#include "venta/DatosDocumento.h"
+#include "encabezado/DatosDocumento.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
-#include "restaurante/IComandas.h"
+#include "almacen/IComandas.h"
 #include "restaurante/ICuentasRestaurant.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 class SeguridadFalsa : public ServiciosSeguridad {
  public:

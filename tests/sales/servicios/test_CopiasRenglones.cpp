@@ -7,6 +7,7 @@
 #include "lineas/clsRenglonFactura.h"
 #include "almacen/ResumenVariantes.h"
 #include "restaurante/CopiasRenglones.h"
+#include "lineas/DescripcionesMultilinea.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST(CopiasRenglones, DescriptionsTypedWithSemicolons) {
   }
   clsDB sinBase;
   QString razon;
-  EXPECT_TRUE(CopiasRenglones::AcomodarDescripcionesMultilinea(r, sinBase, razon));
+  EXPECT_TRUE(DescripcionesMultilinea::Acomodar(r, sinBase, razon));
   for (qint32 i = 1; i <= r.Renglones(); ++i) {
     const Caso& c = casos[i - 1];
     SCOPED_TRACE(c.descripcion);

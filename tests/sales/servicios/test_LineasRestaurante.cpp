@@ -10,9 +10,10 @@
 #include "MensajesGuionados.h"
 #include "ServiciosFalsos.h"
 #include "lineas/clsRenglonFactura.h"
+#include "almacen/ComandasGuardadoRenglones.h"
 #include "restaurante/CuentasAbiertas.h"
 #include "restaurante/LineasRestaurante.h"
-#include "ui/frmCuentaDestino.h"
+#include "restaurante/ui/frmCuentaDestino.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -113,7 +114,7 @@ TEST_P(LineasRestaurantePrueba, TicketsAreNumberedInTheSaveAndPrintedAfterCommit
   clsRenglonFactura r;
   QString razon;
   ASSERT_TRUE(db_.vBeginTrans());
-  ASSERT_TRUE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon)) << razon.toStdString();
+  ASSERT_TRUE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon)) << razon.toStdString();
   EXPECT_TRUE(comandas->impresas.empty());
   ASSERT_TRUE(db_.vCommitTrans());
   LineasRestaurante::EnviarComandasEnCola(r);
@@ -132,7 +133,7 @@ TEST_P(LineasRestaurantePrueba, TicketsAreNumberedInTheSaveAndPrintedAfterCommit
   // The next save finds nothing pending; nothing prints twice.
   LineasRestaurante::EnviarComandasEnCola(r);
   ASSERT_TRUE(db_.vBeginTrans());
-  ASSERT_TRUE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon));
+  ASSERT_TRUE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon));
   ASSERT_TRUE(db_.vCommitTrans());
   LineasRestaurante::EnviarComandasEnCola(r);
   EXPECT_EQ(comandas->impresas.size(), 2u);
@@ -147,12 +148,12 @@ TEST_P(LineasRestaurantePrueba, ARolledBackSavePrintsNoTicket) {
   const int nuevo = renglon(v, false, true);
   clsRenglonFactura r;
   QString razon;
-  EXPECT_FALSE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon));
+  EXPECT_FALSE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon));
   EXPECT_EQ(razon, IComandas::NoDisponible());
 
   Instalado<IComandas, ComandasFalsas> comandas;
   ASSERT_TRUE(db_.vBeginTrans());
-  ASSERT_TRUE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon));
+  ASSERT_TRUE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon));
   db_.vRollBackTrans();
   LineasRestaurante::DescartarComandasEnCola(r);
   LineasRestaurante::EnviarComandasEnCola(r);
@@ -161,16 +162,16 @@ TEST_P(LineasRestaurantePrueba, ARolledBackSavePrintsNoTicket) {
 
   // A first attempt rolled back and not discarded is not printed by the retry either.
   ASSERT_TRUE(db_.vBeginTrans());
-  ASSERT_TRUE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon));
+  ASSERT_TRUE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon));
   db_.vRollBackTrans();
   comandas->fallarCreacion = true;
   ASSERT_TRUE(db_.vBeginTrans());
-  EXPECT_FALSE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon));
+  EXPECT_FALSE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon));
   EXPECT_EQ(razon, "sin papel");
   db_.vRollBackTrans();
   comandas->fallarCreacion = false;
   ASSERT_TRUE(db_.vBeginTrans());
-  ASSERT_TRUE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon));
+  ASSERT_TRUE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon));
   ASSERT_TRUE(db_.vCommitTrans());
   LineasRestaurante::EnviarComandasEnCola(r);
   ASSERT_EQ(comandas->impresas.size(), 1u);
@@ -287,7 +288,7 @@ TEST_P(LineasRestaurantePrueba, AFailureAtEachTicketStepLeavesNothing) {
     clsRenglonFactura r;
     QString razon;
     ASSERT_TRUE(db_.vBeginTrans());
-    EXPECT_FALSE(LineasRestaurante::ComandasPendientesOK(r, db_, v, razon));
+    EXPECT_FALSE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon));
     EXPECT_FALSE(razon.isEmpty());
     db_.vRollBackTrans();
     LineasRestaurante::DescartarComandasEnCola(r);

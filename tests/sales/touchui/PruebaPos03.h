@@ -18,7 +18,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "documentos/IRutasEmisionFactura.h"
-#include "ui/frmPos03.h"
+#include "touch/ui/frmPos03.h"
 #include "venta/ServiciosLineaVenta.h"
 
 class SeguridadPos03 : public ServiciosSeguridad {

@@ -11,13 +11,13 @@
 #include "../touch/PruebaBotonera.h"
 #include "AyudaModal.h"
 #include "MensajesGuionados.h"
-#include "ui/frmPos03Editar.h"
+#include "touch/ui/frmPos03Editar.h"
 #include "RegistroServicios.h"
 #include "ServiciosAplicacion.h"
 #include "ServiciosSeguridad.h"
 #include "touch/IImagenesBotonera.h"
-#include "touch/PublicacionMenuboard.h"
-#include "ui/PanelBotonesTouch.h"
+#include "precios/PublicacionMenuboard.h"
+#include "touch/ui/PanelBotonesTouch.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "RegistroServicios.h"
 #include "SeleccionItemBotonera.h"
 #include "ServiciosSeguridad.h"
-#include "touch/PublicacionMenuboard.h"
-#include "ui/PanelBotonesTouch.h"
-#include "ui/frmBotoneraItems.h"
+#include "precios/PublicacionMenuboard.h"
+#include "touch/ui/PanelBotonesTouch.h"
+#include "touch/ui/frmBotoneraItems.h"
 
 namespace {
 

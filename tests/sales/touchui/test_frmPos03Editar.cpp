@@ -8,7 +8,7 @@
 
 #include "../touch/PruebaBotonera.h"
 #include "MensajesGuionados.h"
-#include "ui/frmPos03Editar.h"
+#include "touch/ui/frmPos03Editar.h"
 
 namespace {
 

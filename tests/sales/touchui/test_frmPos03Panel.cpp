@@ -10,7 +10,7 @@
 
 #include "PruebaPos03.h"
 #include "lineas/clsRenglonFactura.h"
-#include "ui/PanelBotonesTouch.h"
+#include "touch/ui/PanelBotonesTouch.h"
 #include "variantes/ui/frmSeleccionarVariante.h"
 
 class frmPos03Panel : public PruebaPos03 {

@@ -10,7 +10,7 @@
 
 #include "PruebaPos03.h"
 #include "lineas/clsRenglonFactura.h"
-#include "ui/ModeloLineasPos.h"
+#include "modelo/ui/ModeloLineasPos.h"
 
 class frmPos03Renglones : public PruebaPos03 {};
 

@@ -8,7 +8,7 @@
 
 #include "AyudaModal.h"
 #include "compuestos/ui/frmOpcionMultipleCompuesto.h"
-#include "ui/DialogosVentaQt.h"
+#include "pos/ui/DialogosVentaQt.h"
 
 namespace {
 

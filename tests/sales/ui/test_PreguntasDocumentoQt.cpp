@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "AyudaModal.h"
-#include "ui/DialogosVentaQt.h"
-#include "ui/frmPedirFechaDocumento.h"
-#include "ui/frmPedirMontoDocumento.h"
+#include "pos/ui/DialogosVentaQt.h"
+#include "comunes/ui/frmPedirFechaDocumento.h"
+#include "comunes/ui/frmPedirMontoDocumento.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "codigos/ui/frmSolicitarBarcode.h"
 #include "comunes/ComprobanteRetencionVenta.h"
 #include "comunes/EstadoCuentaVenta.h"
-#include "ui/VentanasVentaQt.h"
-#include "ui/frmEstablecerComprobanteVenta.h"
-#include "ui/frmEstadoDeCuentaVenta.h"
+#include "comunes/ui/VentanasVentaQt.h"
+#include "comunes/ui/frmEstablecerComprobanteVenta.h"
+#include "comunes/ui/frmEstadoDeCuentaVenta.h"
 
 namespace {
 

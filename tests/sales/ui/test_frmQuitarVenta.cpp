@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "MensajesGuionados.h"
-#include "ui/frmQuitarVenta.h"
+#include "restaurante/ui/frmQuitarVenta.h"
 
 TEST(frmQuitarVenta, AcceptNeedsAReasonAndTheCommentItAsksFor) {
   struct Caso {

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "MensajesGuionados.h"
-#include "ui/frmSeleccionarMesa.h"
+#include "restaurante/ui/frmSeleccionarMesa.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "lineas/LineaVenta.h"
 #include "lineas/clsRenglonFactura.h"
 #include "venta/EntornoVenta.h"
-#include "venta/IDialogosVenta.h"
+#include "preguntas/IDialogosVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/ServiciosValidacionVenta.h"

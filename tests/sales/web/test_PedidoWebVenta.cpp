@@ -84,8 +84,11 @@ class PedidoWeb : public PruebaPosteo {
     PruebaPosteo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     PrestarServicio<ITiendaWeb>(&tienda_);
+    // The web area's own check and payments, as the program installs them.
+    PrestarServicio<IPedidoWebVenta>(&pedidoWeb_);
   }
   void TearDown() override {
+    PrestarServicio<IPedidoWebVenta>(nullptr);
     PrestarServicio<ITiendaWeb>(nullptr);
     PruebaPosteo::TearDown();
   }
@@ -117,6 +120,7 @@ class PedidoWeb : public PruebaPosteo {
   }
 
   TiendaGrabada tienda_;
+  PedidoWebVenta pedidoWeb_;
 };
 
 TEST_P(PedidoWeb, ElPedidoSeComparaConLaVentaAntesDelPago) {
@@ -248,18 +252,31 @@ TEST_P(PedidoWeb, UnAbonoFallidoDetieneElGuardadoYNoDejaNada) {
   s.Encabezado.MontoPagadoPedido = Monto(21);
   s.Encabezado.OrdenPedido = 5;
   const QString antes = todoConCuentas();
-  for (const bool instalada : {true, false}) {
-    SCOPED_TRACE(instalada ? "the shop refuses" : "no shop installed");
-    PrestarServicio<ITiendaWeb>(instalada ? &tienda_ : nullptr);
+  const struct {
+    const char* caso;
+    bool tienda, areaWeb;
+    QString motivo;
+  } casos[] = {
+      {"the shop refuses", true, true, QStringLiteral("abono rechazado")},
+      {"no shop installed", false, true,
+       IPosteoVenta::NoDisponible(QStringLiteral("El abono de los pagos de pedidos web"))},
+      // Without the web area a linked sale is never saved as if its order
+      // were settled.
+      {"no web area installed", true, false, IPosteoVenta::NoDisponible(QStringLiteral("La tienda web"))},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    PrestarServicio<ITiendaWeb>(c.tienda ? &tienda_ : nullptr);
+    PrestarServicio<IPedidoWebVenta>(c.areaWeb ? &pedidoWeb_ : nullptr);
     tienda_.aplicar = false;
     auto p = posteo(db_);
     const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);
     EXPECT_FALSE(r.Guardado);
-    EXPECT_EQ(r.Motivo, instalada ? QStringLiteral("abono rechazado")
-                                  : IPosteoVenta::NoDisponible(QStringLiteral("El abono de los pagos de pedidos web")));
+    EXPECT_EQ(r.Motivo, c.motivo);
     EXPECT_EQ(todoConCuentas(), antes);
   }
   PrestarServicio<ITiendaWeb>(&tienda_);
+  PrestarServicio<IPedidoWebVenta>(&pedidoWeb_);
   tienda_.aplicar = true;
   auto p = posteo(db_);
   const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);

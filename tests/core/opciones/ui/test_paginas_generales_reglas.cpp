@@ -20,7 +20,7 @@
 #include "IModoDedicado.h"
 #include "cambios/UsuarioActual.h"
 #include "ServiciosSeguridad.h"
-#include "opciones/PuntoDeVenta.h"
+#include "opciones/DisposicionPuntoDeVenta.h"
 #include "opciones/ui/PaginaApariencia.h"
 #include "opciones/ui/PaginaCuentaAdministrativa.h"
 #include "servicios/ServiciosAplicacionNucleo.h"
@@ -195,12 +195,12 @@ TEST_F(PaginasSinBase, DisposicionDelPuntoDeVenta) {
   const Caso casos[] = {{1, 1, 0, 1}, {2, 2, 0, 0}, {4, -1, 1, 1}, {10, 5, 0, 5}, {11, 7, 1, 1}, {11, 6, 0, 0}};
   for (const Caso& c : casos) {
     int v = c.valor;
-    PuntoDeVenta::ValidarDisposicion(c.slot, v, c.porDefecto);
+    DisposicionPuntoDeVenta::ValidarDisposicion(c.slot, v, c.porDefecto);
     EXPECT_EQ(v, c.queda) << c.slot << " " << c.valor;
   }
-  EXPECT_EQ(PuntoDeVenta::NombreTarea(0), QStringLiteral("Precios"));
-  EXPECT_EQ(PuntoDeVenta::NombreTarea(5), QStringLiteral("VelmoraWeb"));
-  EXPECT_TRUE(PuntoDeVenta::NombreTarea(6).isEmpty());
+  EXPECT_EQ(DisposicionPuntoDeVenta::NombreTarea(0), QStringLiteral("Precios"));
+  EXPECT_EQ(DisposicionPuntoDeVenta::NombreTarea(5), QStringLiteral("VelmoraWeb"));
+  EXPECT_TRUE(DisposicionPuntoDeVenta::NombreTarea(6).isEmpty());
 }
 
 class CompaniaDePrueba : public ServiciosSeguridad {

@@ -15,7 +15,7 @@
 #include "caja/MovimientosCaja.h"
 #include "correccion/CorreccionFormaDePago.h"
 #include "ui/VentanaCorreccionFormaDePago.h"
-#include "ui/frmCambioFormaDePago.h"
+#include "pos/ui/frmCambioFormaDePago.h"
 
 namespace {
 

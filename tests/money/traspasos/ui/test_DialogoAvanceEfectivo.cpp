@@ -16,7 +16,7 @@
 #include "caja/AperturaCaja.h"
 #include "caja/CierreCaja.h"
 #include "traspasos/ui/DialogoAvanceEfectivo.h"
-#include "ui/frmCambioFormaDePago.h"
+#include "pos/ui/frmCambioFormaDePago.h"
 
 namespace {
 

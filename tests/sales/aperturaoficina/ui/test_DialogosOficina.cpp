@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/frmAccionDespuesDeGuardar.h"
-#include "ui/TecladoNumericoPos.h"
-#include "ui/frmDescuentoGlobal.h"
+#include "cobros/ui/frmAccionDespuesDeGuardar.h"
+#include "comunes/ui/TecladoNumericoPos.h"
+#include "comunes/ui/frmDescuentoGlobal.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "PruebaAperturaOficina.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
-#include "ui/frmApartado.h"
+#include "backoffice/ui/frmApartado.h"
 
 namespace {
 

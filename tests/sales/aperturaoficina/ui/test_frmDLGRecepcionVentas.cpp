@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "PruebaAperturaOficina.h"
-#include "ui/frmDLGRecepcionVentas.h"
+#include "backoffice/ui/frmDLGRecepcionVentas.h"
 
 namespace {
 

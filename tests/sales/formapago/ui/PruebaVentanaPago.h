@@ -21,8 +21,8 @@
 #include "MensajesGuionados.h"
 #include "pagos/clsRenglonFormaDePago.h"
 #include "ui/CamposFormulario.h"
-#include "ui/frmFormaDePago.h"
-#include "ui/frmFormaDePagoTouch.h"
+#include "cobros/ui/frmFormaDePago.h"
+#include "cobros/ui/frmFormaDePagoTouch.h"
 
 inline Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 

@@ -10,7 +10,7 @@
 #include "cobros/ReglasFormaDePago.h"
 #include "numeros/Monto.h"
 #include "ui/CamposFormulario.h"
-#include "ui/TecladoNumericoPos.h"
+#include "comunes/ui/TecladoNumericoPos.h"
 
 namespace {
 

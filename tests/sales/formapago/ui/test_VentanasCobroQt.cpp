@@ -14,8 +14,8 @@
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
 #include "cobros/PreguntasCobro.h"
-#include "ui/VentanasCobroQt.h"
-#include "ui/frmMontoVenta.h"
+#include "cobros/ui/VentanasCobroQt.h"
+#include "comunes/ui/frmMontoVenta.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // on a form loads it, the keypad types into the registered box through its
 // own filter, and the read-only window hides what edits.
 #include "PruebaVentanaPago.h"
-#include "ui/TecladoNumericoPos.h"
+#include "comunes/ui/TecladoNumericoPos.h"
 
 namespace {
 

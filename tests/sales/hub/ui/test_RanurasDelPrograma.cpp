@@ -11,9 +11,9 @@
 
 #include "fichas/FabricaFichas.h"
 #include "texto/TablaCadenas.h"
-#include "ui/RegistroVentas.h"
-#include "ui/frmPos03.h"
-#include "ui/frmPuntoDeVenta.h"
+#include "montaje/ui/RegistroVentas.h"
+#include "touch/ui/frmPos03.h"
+#include "pos/ui/frmPuntoDeVenta.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
-#include "ui/frmCambioFormaDePago.h"
+#include "pos/ui/frmCambioFormaDePago.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "ServiciosFichas.h"
 #include "fichas/FabricaFichas.h"
 #include "fichas/ui/ServiciosFichasFramework.h"
-#include "ui/IVentanaRanuraPos.h"
-#include "ui/VentanasModulosVentas.h"
-#include "ui/frmPuntoDeVenta.h"
+#include "pos/ui/IVentanaRanuraPos.h"
+#include "pos/ui/VentanasModulosVentas.h"
+#include "pos/ui/frmPuntoDeVenta.h"
 
 namespace {
 

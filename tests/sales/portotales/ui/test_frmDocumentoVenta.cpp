@@ -24,8 +24,8 @@
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "nucleo/Core.h"
-#include "ui/frmDocumentoVenta.h"
-#include "venta/IDialogosVenta.h"
+#include "backoffice/ui/frmDocumentoVenta.h"
+#include "preguntas/IDialogosVenta.h"
 
 namespace {
 

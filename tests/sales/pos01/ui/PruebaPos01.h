@@ -20,7 +20,7 @@
 #include "lineas/clsRenglonFactura.h"
 #include "pos01/EntornoPos01.h"
 #include "texto/TablaCadenas.h"
-#include "ui/frmPos01.h"
+#include "pos01/ui/frmPos01.h"
 #include "venta/clsRegistroVenta.h"
 
 class EntornoPos01Prueba : public EntornoPos01 {

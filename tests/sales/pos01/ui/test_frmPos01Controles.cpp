@@ -4,7 +4,7 @@
 
 #include <QMenu>
 
-#include "ui/frmPos01.h"
+#include "pos01/ui/frmPos01.h"
 
 TEST(frmPos01Controles, EveryControlOfTheScreenHasItsName) {
   frmPos01 f;

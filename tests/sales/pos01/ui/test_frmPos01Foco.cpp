@@ -12,7 +12,7 @@
 #include "PruebaPos01.h"
 #include "ServicioPrestado.h"
 #include "modelo/ModeloRenglonesVenta.h"
-#include "ui/ModeloLineasPos.h"
+#include "modelo/ui/ModeloLineasPos.h"
 #include "ui/CamposFormulario.h"
 #include "venta/ServiciosLineaVenta.h"
 

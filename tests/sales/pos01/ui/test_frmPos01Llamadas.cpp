@@ -16,8 +16,8 @@
 #include "ServicioPrestado.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "formato/FormatoValores.h"
-#include "ui/ModeloLineasPos.h"
-#include "ui/frmAccionDespuesDeGuardar.h"
+#include "modelo/ui/ModeloLineasPos.h"
+#include "cobros/ui/frmAccionDespuesDeGuardar.h"
 
 namespace {
 

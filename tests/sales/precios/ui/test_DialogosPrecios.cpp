@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/frmDescuentoGlobal.h"
-#include "ui/frmDescuentoRenglon.h"
-#include "ui/frmMontoVenta.h"
+#include "comunes/ui/frmDescuentoGlobal.h"
+#include "comunes/ui/frmDescuentoRenglon.h"
+#include "comunes/ui/frmMontoVenta.h"
 
 namespace {
 

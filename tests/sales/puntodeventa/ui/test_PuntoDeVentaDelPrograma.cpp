@@ -8,8 +8,8 @@
 #include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
 #include "ServiciosVentanasModulos.h"
-#include "ui/RegistroVentas.h"
-#include "ui/frmPuntoDeVenta.h"
+#include "montaje/ui/RegistroVentas.h"
+#include "pos/ui/frmPuntoDeVenta.h"
 
 namespace {
 

@@ -33,10 +33,10 @@
 #include "posteo/PosteoVenta.h"
 #include "stock/ContextoAjusteSistema.h"
 #include "stock/ConsultasInventario.h"
-#include "ui/RegistroVentas.h"
-#include "ui/frmFormaDePago.h"
-#include "ui/frmMontoVenta.h"
-#include "ui/frmPuntoDeVenta.h"
+#include "montaje/ui/RegistroVentas.h"
+#include "cobros/ui/frmFormaDePago.h"
+#include "comunes/ui/frmMontoVenta.h"
+#include "pos/ui/frmPuntoDeVenta.h"
 #include "venta/ServiciosLineaVenta.h"
 
 namespace {

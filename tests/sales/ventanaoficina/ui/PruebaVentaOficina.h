@@ -16,7 +16,7 @@
 #include "entorno/RegionalVelmora.h"
 #include "lineas/clsRenglonFactura.h"
 #include "pos01/EntornoPos01.h"
-#include "ui/frmVenta.h"
+#include "backoffice/ui/frmVenta.h"
 #include "venta/clsRegistroVenta.h"
 
 class EntornoOficinaPrueba : public EntornoPos01 {

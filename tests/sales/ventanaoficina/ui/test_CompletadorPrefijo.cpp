@@ -10,7 +10,7 @@
 
 #include "EsquemaDePrueba.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
-#include "ui/CompletadorPrefijo.h"
+#include "backoffice/ui/CompletadorPrefijo.h"
 
 namespace {
 

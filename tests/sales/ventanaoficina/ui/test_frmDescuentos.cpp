@@ -10,7 +10,7 @@
 
 #include "MensajesGuionados.h"
 #include "entorno/RegionalVelmora.h"
-#include "ui/frmDescuentos.h"
+#include "backoffice/ui/frmDescuentos.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "SeguridadOficinaPrueba.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "taxes/clsImpuesto.h"
-#include "venta/EncabezadoVenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTableView>
 
 #include "PruebaVentaOficina.h"
-#include "ui/DelegadoCodigoNombre.h"
+#include "backoffice/ui/DelegadoCodigoNombre.h"
 
 namespace {
 

@@ -1,0 +1,1119 @@
+#include "backoffice/ui/frmVenta.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include "RegistroServicios.h"
+#include "ServiciosCompania.h"
+#include "backoffice/ConsultaPrefijoCodigos.h"
+#include "backoffice/NombresCodigos.h"
+#include "backoffice/NombresUnidades.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "comunes/ConsultasDocumento.h"
+#include "companias/PaisesCompania.h"
+#include "clientes/ClientesVenta.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "documentos/IRutasEmisionFactura.h"
+#include "fichas/ui/CajaCodigo.h"
+#include "IInfoFiscalCliente.h"
+#include "formato/FormatoValores.h"
+#include "lineas/clsRenglonFactura.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "reportes/ListadoReport.h"
+#include "pos01/EntornoPos01.h"
+#include "texto/TablaCadenas.h"
+#include "traslados/ListaDepositos.h"
+#include "ui/CamposFormulario.h"
+#include "backoffice/ui/CompletadorPrefijo.h"
+#include "backoffice/ui/DelegadoCodigoNombre.h"
+#include "modelo/ui/ModeloLineasPos.h"
+#include "ui/ventanas/IconosForm.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
+QString cadena(int id, const char* porDefecto) {
+  const QString t = cadena(id);
+  return t.isEmpty() ? QString::fromUtf8(porDefecto) : t;
+}
+
+// Sizes are given in twips, as the window's measures always were.
+int px(int twips) { return twips / 15; }
+
+constexpr int kValidar = 35145;     // "&Validar"
+constexpr int kEspera = 37167;      // "&Espera"
+constexpr int kCuentas = 138;       // "Cuen&tas"
+constexpr int kAgregarTexto = 120;  // "A&gregar"
+constexpr int kCargarVendedores = 10031;
+constexpr int kMostrarRegistro = 10002;
+constexpr int kFichaClientes = 0;
+
+template <typename W>
+W* crear(QWidget* padre, const char* nombre) {
+  W* w = new W(padre);
+  w->setObjectName(QString::fromLatin1(nombre));
+  return w;
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
+  QLabel* l = crear<QLabel>(padre, nombre);
+  l->setText(texto);
+  return l;
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
+  QPushButton* b = crear<QPushButton>(padre, nombre);
+  b->setText(texto);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QLabel* casillaTotal(QWidget* padre, const char* nombre) {
+  QLabel* t = crear<QLabel>(padre, nombre);
+  t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  t->setFrameShape(QFrame::StyledPanel);
+  return t;
+}
+
+void foco(QWidget* w) {
+  if (w && w->isEnabled() && w->isVisibleTo(w->window())) w->setFocus(Qt::OtherFocusReason);
+}
+
+void bloquear(QWidget* w, bool bloqueado) {
+  if (auto* t = qobject_cast<QLineEdit*>(w))
+    t->setReadOnly(bloqueado);
+  else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (c->lineEdit()) c->lineEdit()->setReadOnly(bloqueado);
+    c->setProperty("Locked", bloqueado);
+  }
+  if (w) w->setProperty("Locked", bloqueado);
+}
+
+// What the list shows while it has no rows.
+QString TextoListaVacia() {
+  return QStringLiteral(
+      "Para comenzar, abajo en la casilla \"Artículo\", introduzca un código de Item, serial, etc. y "
+      "pulse \"Enter\"\nTambien puede introducir una palabra de búsqueda y pulsar \"Espaciador\"");
+}
+
+QString introduccion() {
+  return QStringLiteral(
+      "<div style=\"color:#747474\"><p style=\"font-size:12pt; font-weight:600\">Comenzar una nueva Venta:</p>"
+      "<p>Tipee el código de un <b>Cliente</b> y pulse <i>ENTER</i>, o deje la palabra <b>DEF</b> y pulse "
+      "<i>ENTER</i>.</p><p style=\"font-size:12pt; font-weight:600\">Poner en pantalla una Venta guardada:</p>"
+      "<p>Tipee un espacio y el número de la venta, o pulse <i>F6</i> si tiene a mano el número de la factura.</p>"
+      "</div>");
+}
+
+}  // namespace
+
+frmVenta::frmVenta(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* parent)
+    : FichaRegistro(parent), entorno_(entorno ? std::move(entorno) : std::make_shared<EntornoPos01>()), db_(db) {
+  // 1. The icon.
+  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
+  CrearControles();
+  CrearMenus();
+  AsignarIconosBotones();
+  // 3. The list shows how to begin while it has no rows.
+  rpVenta_->setToolTip(TextoListaVacia());
+  // 4. Texts by tag, the caption.
+  VentanaTopMost = false;
+  TextosDesdeTabla();
+  setWindowTitle(entorno_->NombreProducto() + QStringLiteral(" - ") + cadena(kPermisoVentana, "Ventas por oficina"));
+  // 5.
+  DejarRegistro(false);
+  mEstadoEntrada.Limpiar();
+  // 6. The window's right, the default user confirming first.
+  PermisoOK(entorno_->ConfirmarUsoUsuarioDEF() && entorno_->Permiso(kPermisoVentana, false, false));
+  // 7.
+  PermitirEdicion(true);
+  PermitirAgregar(false);
+  PermitirEliminar(true);
+  // 8.
+  if (PermisoOK()) {
+    NuevoRegistroVenta();
+    CodigoPredeterminado = QStringLiteral("DEF");
+    AlicuotaPredeterminada = VentaActual->Renglones().IVARenglon().AlicuotaClase(0);
+    if (VentaActual->InfoFiscal()) SiglasISLR = VentaActual->InfoFiscal()->SiglasPredeterminadasISLR();
+    PrepararCamposMoneda();
+    local_MostrarCampos(false);
+    ZelC_ConfiguracionesVentana::CargarVentana(this);
+    VariableIDEX = false;
+    if (clsDB* b = BaseDatos()) {
+      clsRecordset rs;
+      if (b->AbrirRsParam(rs, QStringLiteral("SELECT Variable FROM Valores WHERE Variable = ?"),
+                          {QStringLiteral("IDEX")}, {.avisarError = false}))
+        VariableIDEX = !rs.Eof();
+    }
+    PagosVenta_.LimpiarTodo();
+    VentaActual->DescuentoGlobal(Monto());
+    MostrarPanel(0, true);
+  }
+  // 9.
+  TitulosEmision();
+  ConectarComandos();
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  Agregar(false);
+  cargado_ = true;
+}
+
+frmVenta::~frmVenta() {
+  // The line model, a child, resets as it goes after this part of the window
+  // is gone: the grid's columns are no longer ours to set.
+  disconnect(modeloVenta_, nullptr, this, nullptr);
+  if (cargado_) Descargar();
+}
+
+clsDB* frmVenta::BaseDatos() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
+
+void frmVenta::CrearControles() {
+  setObjectName(QStringLiteral("frmVenta"));
+  setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QString::number(kPermisoVentana));
+  resize(px(kAnchoMinimo), px(kAltoMinimo + 900));
+
+  lbl_.resize(26);
+  const std::array<std::pair<int, const char*>, 16> captions{{{5, "Impuesto:"},
+                                                              {7, "Código:"},
+                                                              {8, "Cotizar En:"},
+                                                              {10, "Retenciones:"},
+                                                              {11, "Renglones:"},
+                                                              {12, "Vendedor:"},
+                                                              {13, "Depósito:"},
+                                                              {17, "Entrega:"},
+                                                              {18, "Creado:"},
+                                                              {19, "Validado:"},
+                                                              {20, "Anulado:"},
+                                                              {21, "Creado por:"},
+                                                              {22, "Forma Pago:"},
+                                                              {23, "Notas:"},
+                                                              {24, "Documento/Orden de compra:"},
+                                                              {25, "Categoría:"}}};
+  for (size_t i = 0; i < lbl_.size(); ++i) lbl_[i] = etiqueta(this, "lbl", QString());
+  for (const auto& [i, t] : captions) lbl_[static_cast<size_t>(i)]->setText(QString::fromUtf8(t));
+
+  lbIntro_ = crear<QLabel>(this, "lbIntro");
+  lbIntro_->setTextFormat(Qt::RichText);
+  lbIntro_->setWordWrap(true);
+  lbIntro_->setText(introduccion());
+
+  // Customer and header row.
+  cmbCodigo_ = crear<QComboBox>(this, "cmbCodigo");
+  cmbCodigo_->setEditable(true);
+  txtNombreCliente_ = crear<QLabel>(this, "txtNombreCliente");
+  bAbrirCliente_ = crear<QToolButton>(this, "bAbrirCliente");
+  cmbSede_ = crear<QComboBox>(this, "cmbSede");
+  bCambiarSede_ = crear<QToolButton>(this, "bCambiarSede");
+  cmbVendedor_ = crear<QComboBox>(this, "cmbVendedor");
+  cmbDeposito_ = crear<QComboBox>(this, "cmbDeposito");
+  txtDocumentoDeCompra_ = crear<QLineEdit>(this, "txtDocumentoDeCompra");
+  chkAnulado_ = crear<QCheckBox>(this, "chkAnulado");
+  chkAnulado_->setText(QStringLiteral("Anulado"));
+  chkAnulado_->setEnabled(false);
+  for (size_t i = 0; i < lblNumeracion_.size(); ++i) lblNumeracion_[i] = crear<QLabel>(this, "lblNumeracion");
+  cmbDivisa_ = crear<QComboBox>(this, "cmbDivisa");
+  subLbl_[0] = etiqueta(this, "subLbl", cadena(35537, "Divisa:"));
+  subLbl_[1] = etiqueta(this, "subLbl", cadena(35538, "Cambiar Vista:"));
+  bVistaMoneda_ = crear<QToolButton>(this, "bVistaMoneda");
+  cmbMostrar_ = crear<QComboBox>(this, "cmbMostrar");
+  bRecalcularCambio_ = crear<QToolButton>(this, "bRecalcularCambio");
+
+  // The header: the customer, then salesperson, warehouse and purchase
+  // document, then the issued documents; the currency view at the right.
+  auto* encabezado = new QGridLayout;
+  encabezado->setHorizontalSpacing(px(90));
+  encabezado->setVerticalSpacing(px(60));
+  auto fila = [](std::initializer_list<QWidget*> ws, bool estirarAlFinal) {
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : ws) h->addWidget(w);
+    if (estirarAlFinal) h->addStretch(1);
+    return h;
+  };
+  cmbCodigo_->setMinimumWidth(px(1800));
+  cmbSede_->setMinimumWidth(px(1200));
+  cmbVendedor_->setMinimumWidth(px(1800));
+  cmbDeposito_->setMinimumWidth(px(1800));
+  txtDocumentoDeCompra_->setMinimumWidth(px(1800));
+  cmbDivisa_->setMinimumWidth(px(1200));
+  cmbMostrar_->setMinimumWidth(px(1500));
+  txtNombreCliente_->setMinimumWidth(px(3600));
+  encabezado->addWidget(lbl_[7], 0, 0);
+  encabezado->addWidget(cmbCodigo_, 0, 1);
+  {
+    QHBoxLayout* h = fila({bAbrirCliente_, txtNombreCliente_, cmbSede_, bCambiarSede_}, true);
+    h->addWidget(lbl_[8]);
+    h->addWidget(cmbMostrar_);
+    encabezado->addLayout(h, 0, 2);
+  }
+  encabezado->addWidget(lbl_[12], 1, 0);
+  encabezado->addWidget(cmbVendedor_, 1, 1);
+  {
+    QHBoxLayout* h = fila({lbl_[13], cmbDeposito_, lbl_[24], txtDocumentoDeCompra_}, true);
+    h->addWidget(subLbl_[0]);
+    h->addWidget(cmbDivisa_);
+    encabezado->addLayout(h, 1, 2);
+  }
+  encabezado->addWidget(chkAnulado_, 2, 0);
+  {
+    auto* h = new QHBoxLayout;
+    h->addWidget(lbl_[17]);
+    for (QLabel* l : lblNumeracion_) {
+      l->setMinimumWidth(px(1750));
+      h->addWidget(l);
+    }
+    h->addStretch(1);
+    h->addWidget(subLbl_[1]);
+    h->addWidget(bVistaMoneda_);
+    h->addWidget(bRecalcularCambio_);
+    encabezado->addLayout(h, 2, 1, 1, 2);
+  }
+  encabezado->setColumnStretch(2, 1);
+
+  // The line list.
+  rpVenta_ = crear<QTableView>(this, "rpVenta");
+  modeloVenta_ = new ModeloLineasPos(this, ListadoReport::kVentasOficina);
+  rpVenta_->setModel(modeloVenta_);
+  rpVenta_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  rpVenta_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  rpVenta_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  rpVenta_->setContextMenuPolicy(Qt::CustomContextMenu);
+  rpVenta_->verticalHeader()->hide();
+  // The columns of the office's line grid: the hidden ones (warehouse,
+  // price list) out of sight, the description taking what is left.
+  // The list has its columns once it follows a sale's lines (after every
+  // new line collection).
+  auto columnas = [this] {
+    const int n = std::min(modeloVenta_->CantidadColumnas(), modeloVenta_->columnCount());
+    for (int c = 0; c < n; ++c) {
+      const ColumnaReport& col = modeloVenta_->Columna(c);
+      rpVenta_->setColumnHidden(c, !col.visible);
+      rpVenta_->setColumnWidth(c, std::max(col.ancho, rpVenta_->fontMetrics().horizontalAdvance(col.caption) + 16));
+    }
+    if (n > ModeloLineasPos::kColumnaDescripcion)
+      rpVenta_->horizontalHeader()->setSectionResizeMode(ModeloLineasPos::kColumnaDescripcion, QHeaderView::Stretch);
+  };
+  connect(modeloVenta_, &QAbstractItemModel::modelReset, this, columnas);
+  // The unit column shows the unit's short name ("Und." for "DEF").
+  modeloVenta_->NombrarUnidades([this](const QString& unidad) {
+    if (!nombresUnidades_) {
+      clsDB* db = BaseDatos();
+      if (!db) return unidad;
+      nombresUnidades_ = std::make_unique<NombresUnidades>(*db);
+    }
+    return nombresUnidades_->Nombre(unidad);
+  });
+  rpVenta_->setMinimumHeight(px(1500));
+  lbIntro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbIntro_->setMinimumHeight(px(1500));
+
+  // Panel 0: line entry: captions above their boxes, the description below.
+  pbPanel_[0] = crear<QFrame>(this, "pbPanel");
+  pbPanel_[1] = crear<QFrame>(this, "pbPanel");
+  QFrame* p = pbPanel_[0];
+  lbl_[0] = etiqueta(p, "lbl", QStringLiteral("Artículo"));
+  cmbItem_ = crear<QComboBox>(p, "cmbItem");
+  cmbItem_->setEditable(true);
+  cmbItem_->setInsertPolicy(QComboBox::NoInsert);
+  lCantidad_ = etiqueta(p, "lCantidad", QStringLiteral("Cantidad"));
+  txtCantidad_ = crear<QLineEdit>(p, "txtCantidad");
+  lPrecioUnitario_ = etiqueta(p, "lPrecioUnitario", QStringLiteral("Precio Unitario"));
+  txtPU_ = crear<QLineEdit>(p, "txtPU");
+  lDescuento_ = etiqueta(p, "lDescuento", QStringLiteral("Descuento"));
+  txtDescuento_ = crear<QLineEdit>(p, "txtDescuento");
+  lImporte_ = etiqueta(p, "lImporte", QStringLiteral("Importe"));
+  txtImporte_ = crear<QLineEdit>(p, "txtImporte");
+  txtImporte_->setReadOnly(true);
+  txtImporte_->setFocusPolicy(Qt::NoFocus);
+  txtDescripcion_ = crear<QLabel>(p, "txtDescripcion");
+  bAgregar_ = boton(p, "bAgregar", cadena(kAgregarTexto, "A&gregar"));
+  lbl_[9] = etiqueta(p, "lbl", QString());
+  {
+    auto* g = new QGridLayout(p);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(px(15));
+    const std::array<std::pair<QLabel*, QWidget*>, 5> columnas{{{lbl_[0], cmbItem_},
+                                                                {lCantidad_, txtCantidad_},
+                                                                {lPrecioUnitario_, txtPU_},
+                                                                {lDescuento_, txtDescuento_},
+                                                                {lImporte_, txtImporte_}}};
+    for (int i = 0; i < static_cast<int>(columnas.size()); ++i) {
+      g->addWidget(columnas[static_cast<size_t>(i)].first, 0, i);
+      g->addWidget(columnas[static_cast<size_t>(i)].second, 1, i);
+    }
+    cmbItem_->setMinimumWidth(px(3000));
+    for (QLineEdit* t : {txtCantidad_, txtPU_, txtDescuento_, txtImporte_}) t->setMinimumWidth(px(1200));
+    g->addWidget(bAgregar_, 1, 5);
+    g->addWidget(txtDescripcion_, 2, 0, 1, 5);
+    g->addWidget(lbl_[9], 2, 5);
+    g->setColumnStretch(0, 3);
+    for (int i = 1; i <= 4; ++i) g->setColumnStretch(i, 1);
+  }
+
+  // Panel 1: document information, in the same place: each fact after its
+  // caption, four to a row.
+  QFrame* q = pbPanel_[1];
+  lblInfoCreado_ = crear<QLabel>(q, "lblInfoCreado");
+  lblInfoValidado_ = crear<QLabel>(q, "lblInfoValidado");
+  lblInfoAnulado_ = crear<QLabel>(q, "lblInfoAnulado");
+  lblInfoCreadoPor_ = crear<QLabel>(q, "lblInfoCreadoPor");
+  lblInfoFormaPago_ = crear<QLabel>(q, "lblInfoFormaPago");
+  lblInfoNotas_ = crear<QLabel>(q, "lblInfoNotas");
+  lblInfoCategoria_ = crear<QLabel>(q, "lblInfoCategoria");
+  {
+    const std::array<std::pair<QLabel*, QLabel*>, 7> info{{{lbl_[18], lblInfoCreado_},
+                                                           {lbl_[19], lblInfoValidado_},
+                                                           {lbl_[20], lblInfoAnulado_},
+                                                           {lbl_[21], lblInfoCreadoPor_},
+                                                           {lbl_[22], lblInfoFormaPago_},
+                                                           {lbl_[23], lblInfoNotas_},
+                                                           {lbl_[25], lblInfoCategoria_}}};
+    auto* g = new QGridLayout(q);
+    g->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < info.size(); ++i) {
+      info[i].first->setParent(q);
+      const int r = static_cast<int>(i / 4), c = static_cast<int>(i % 4) * 2;
+      g->addWidget(info[i].first, r, c);
+      g->addWidget(info[i].second, r, c + 1);
+      g->setColumnStretch(c + 1, 1);
+    }
+  }
+
+  // Totals: each amount under its caption; the line count and the
+  // prompt-payment discount below.
+  pbGrupo1_ = crear<QFrame>(this, "pbGrupo1");
+  QFrame* t = pbGrupo1_;
+  txtSubtotal_ = casillaTotal(t, "txtSubtotal");
+  txtTDescuento_ = casillaTotal(t, "txtTDescuento");
+  txtTotalNeto_ = casillaTotal(t, "txtTotalNeto");
+  txtImpuesto_ = casillaTotal(t, "txtImpuesto");
+  txtTotalGeneral_ = casillaTotal(t, "txtTotalGeneral");
+  txtRetenciones_ = casillaTotal(t, "txtRetenciones");
+  txtTPrP_ = casillaTotal(t, "txtTPrP");
+  lblTPrP_ = etiqueta(t, "lblTPrP", QStringLiteral("Pronto Pago:"));
+  lbl_[1]->setText(QStringLiteral("Subtotal:"));
+  lbl_[2]->setText(QStringLiteral("Descuento:"));
+  lbl_[3]->setText(QStringLiteral("Total Neto:"));
+  lbl_[4]->setText(QStringLiteral("Total General:"));
+  {
+    const std::array<std::pair<QLabel*, QLabel*>, 6> totales{{{lbl_[1], txtSubtotal_},
+                                                              {lbl_[2], txtTDescuento_},
+                                                              {lbl_[3], txtTotalNeto_},
+                                                              {lbl_[5], txtImpuesto_},
+                                                              {lbl_[10], txtRetenciones_},
+                                                              {lbl_[4], txtTotalGeneral_}}};
+    auto* g = new QGridLayout(t);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(px(15));
+    for (size_t i = 0; i < totales.size(); ++i) {
+      totales[i].first->setParent(t);
+      totales[i].second->setMinimumWidth(px(1500));
+      g->addWidget(totales[i].first, 0, static_cast<int>(i));
+      g->addWidget(totales[i].second, 1, static_cast<int>(i));
+      g->setColumnStretch(static_cast<int>(i), 1);
+    }
+    QFont negrita = txtTotalGeneral_->font();
+    negrita.setBold(true);
+    txtTotalGeneral_->setFont(negrita);
+    lbl_[11]->setParent(t);
+    auto* h = new QHBoxLayout;
+    h->addWidget(lbl_[11]);
+    h->addStretch(1);
+    h->addWidget(lblTPrP_);
+    h->addWidget(txtTPrP_);
+    txtTPrP_->setMinimumWidth(px(1500));
+    g->addLayout(h, 2, 0, 1, static_cast<int>(totales.size()));
+  }
+
+  // Buttons, at the right.
+  pbBotones_ = crear<QFrame>(this, "pbBotones");
+  QFrame* b = pbBotones_;
+  bAbrir_ = boton(b, "bAbrir", QStringLiteral("&Revisar"));
+  bArticulo_ = boton(b, "bArticulo", QStringLiteral("Ar&tículo..."));
+  bElim_ = boton(b, "bElim", QStringLiteral("&Quitar"));
+  bDescuento_ = boton(b, "bDescuento", QStringLiteral("&Descuento"));
+  bValidar_ = boton(b, "bValidar", cadena(kValidar, "&Validar"));
+  bEmitir_ = boton(b, "bEmitir", QStringLiteral("&Emitir"));
+  bAnular_ = boton(b, "bAnular", QStringLiteral("A&nular"));
+  bSeriales_ = boton(b, "bSeriales", QStringLiteral("&Seriales"));
+  bRetenciones_ = boton(b, "bRetenciones", QStringLiteral("Retenc&ión"));
+  bAbonoCliente_ = boton(b, "bAbonoCliente", QStringLiteral("C&lonar Venta"));
+  bCancelar_ = boton(b, "bCancelar", QStringLiteral("&Cerrar"));
+  bCancelar_->setProperty("CausesValidation", false);
+  const std::array<QPushButton*, 11> comandos{bAbrir_,    bArticulo_,    bElim_,         bDescuento_,
+                                              bSeriales_, bRetenciones_, bAbonoCliente_, bAnular_,
+                                              bEmitir_,   bValidar_,     bCancelar_};
+  {
+    auto* h = new QHBoxLayout(b);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addStretch(1);
+    for (QPushButton* c : comandos) {
+      c->setMinimumHeight(px(420));
+      h->addWidget(c);
+    }
+  }
+
+  // The captions with no place of their own (kept for the string table's
+  // numbering) stay out of sight.
+  for (size_t i : {6, 14, 15, 16}) {
+    delete lbl_[i];
+    lbl_[i] = nullptr;
+  }
+
+  // The window: the header, the list (or the introduction) taking the
+  // height left, the totals, the line entry or information panel and the
+  // buttons, each the usable width.
+  auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(px(180), px(180), px(180), px(180));
+  v->setSpacing(px(120));
+  v->addLayout(encabezado);
+  v->addWidget(rpVenta_, 1);
+  v->addWidget(lbIntro_, 1);
+  v->addWidget(pbGrupo1_);
+  v->addWidget(pbPanel_[0]);
+  v->addWidget(pbPanel_[1]);
+  v->addWidget(pbBotones_);
+}
+
+void frmVenta::CrearMenus() {
+  mnuEditarLista_ = new QMenu(this);
+  mnuEditarLista_->setObjectName(QStringLiteral("mnuEditarLista"));
+  mnuEditarListaModificar_[0] = mnuEditarLista_->addAction(cadena(35139, "&Modificar Renglón"));
+  mnuEditarListaModificar_[1] = mnuEditarLista_->addAction(cadena(35138, "Quitar Renglón"));
+  mnuEditarListaModificar_[2] = mnuEditarLista_->addAction(cadena(35144, "Ar&tículo..."));
+  mnuEditarListaModificar_[3] = mnuEditarLista_->addAction(cadena(37065, "Modificar Descripción o Concepto"));
+  mnuEditarMasInformacion_ = mnuEditarLista_->addAction(cadena(35519, "Más Información"));
+  mnuEditarCambiarCategoria_ = mnuEditarLista_->addAction(cadena(37185, "Cambiar Cat&egoria"));
+  mnuEditarEstablecerPrecio_ = mnuEditarLista_->addAction(QStringLiteral("Establecer &Precio"));
+  mnuEditarEstablecerDescuento_ = mnuEditarLista_->addAction(QStringLiteral("Establecer &Descuento"));
+  mnuEditarEstablecerCosto_ = mnuEditarLista_->addAction(QStringLiteral("Ajustar Costo &Unitario"));
+  mnuEditarLista_->setDefaultAction(mnuEditarListaModificar_[0]);
+
+  mnuDescuento_ = new QMenu(this);
+  mnuDescuento_->setObjectName(QStringLiteral("mnuDescuento"));
+  mnuDescuentoDescuento_[0] = mnuDescuento_->addAction(cadena(36716, "Global"));
+  mnuDescuentoDescuento_[1] = mnuDescuento_->addAction(cadena(36717, "Porcentaje por renglones"));
+  mnuDescuentoDescuento_[2] = mnuDescuento_->addSeparator();
+  mnuDescuentoDescuento_[3] = mnuDescuento_->addAction(cadena(36786, "&Quitar Descuentos"));
+
+  mnuEmitir_ = new QMenu(this);
+  mnuEmitir_->setObjectName(QStringLiteral("mnuEmitir"));
+  const std::array<QString, 11> emitir{QStringLiteral("Nota de Entrega"),
+                                       QStringLiteral("Factura o Nota de Crédito (Formato Caja)"),
+                                       QStringLiteral("Factura o Nota de Crédito"),
+                                       cadena(35411, "Presupuesto"),
+                                       cadena(35546, "Pedido"),
+                                       QString(),
+                                       cadena(36771, "Exportar Venta a otra instalación del sistema"),
+                                       QString(),
+                                       QStringLiteral("Copia de Factura"),
+                                       QStringLiteral("Documento de Garantía"),
+                                       QStringLiteral("Documento Electrónico")};
+  for (size_t i = 0; i < emitir.size(); ++i)
+    mnuEmitirEmitir_[i] = emitir[i].isEmpty() ? mnuEmitir_->addSeparator() : mnuEmitir_->addAction(emitir[i]);
+  mnuEmitir_->addSeparator();
+  mnuEstablecerComprobante_ = mnuEmitir_->addAction(QStringLiteral("Establecer Comprobante Fiscal"));
+  mnuAsignarFiscal_ = mnuEmitir_->addAction(QStringLiteral("Asignar Documento Fiscal"));
+
+  mnuRevisar_ = new QMenu(this);
+  mnuRevisar_->setObjectName(QStringLiteral("mnuRevisar"));
+  LlenarMenuRevisar();
+}
+
+void frmVenta::TextosDesdeTabla() {
+  for (QWidget* w : findChildren<QWidget*>()) {
+    bool ok = false;
+    const qint32 n = ZelC_ConfiguracionesVentana::Tag(w).toInt(&ok);
+    if (!ok || n <= 0) continue;
+    const QString t = cadena(n);
+    if (t.isEmpty()) continue;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+      b->setText(t);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+      l->setText(t);
+  }
+}
+
+void frmVenta::ConectarComandos() {
+  connect(bAgregar_, &QPushButton::clicked, this, [this] { bAgregar_Click(); });
+  connect(bValidar_, &QPushButton::clicked, this, [this] { bValidar_Click(); });
+  connect(bEmitir_, &QPushButton::clicked, this, [this] { bEmitir_Click(); });
+  connect(bAnular_, &QPushButton::clicked, this, [this] { bAnular_Click(); });
+  connect(bSeriales_, &QPushButton::clicked, this, [this] { bSeriales_Click(); });
+  connect(bDescuento_, &QPushButton::clicked, this, [this] { bDescuento_Click(); });
+  connect(bAbrir_, &QPushButton::clicked, this, [this] { bAbrir_Click(); });
+  connect(bArticulo_, &QPushButton::clicked, this, [this] { bArticulo_Click(); });
+  connect(bElim_, &QPushButton::clicked, this, [this] { bElim_Click(); });
+  connect(bRetenciones_, &QPushButton::clicked, this, [this] { bRetenciones_Click(); });
+  connect(bAbonoCliente_, &QPushButton::clicked, this, [this] { bAbonoCliente_Click(); });
+  connect(bCancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
+  connect(bAbrirCliente_, &QToolButton::clicked, this, [this] { bAbrirCliente_Click(); });
+  connect(bCambiarSede_, &QToolButton::clicked, this, [this] { bCambiarSede_Click(); });
+  connect(bVistaMoneda_, &QToolButton::clicked, this, [this] { bVistaMoneda_Click(); });
+  connect(cmbMostrar_, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbMostrar_Click(); });
+  connect(cmbDivisa_, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbDivisa_Click(); });
+  connect(rpVenta_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { rpVenta_DobleClick(); });
+  connect(rpVenta_, &QTableView::customContextMenuRequested, this,
+          [this](const QPoint& p) { rpVenta_MenuContextual(rpVenta_->viewport()->mapToGlobal(p)); });
+  connect(rpVenta_, &QTableView::clicked, this, [this](const QModelIndex&) { rpVenta_Click(Qt::LeftButton); });
+  for (qint32 i = 0; i < 4; ++i)
+    connect(mnuEditarListaModificar_[static_cast<size_t>(i)], &QAction::triggered, this,
+            [this, i] { mnuEditarListaModificar_Click(i); });
+  connect(mnuEditarMasInformacion_, &QAction::triggered, this, [this] { MostrarMasInfoRenglon(); });
+  connect(mnuEditarCambiarCategoria_, &QAction::triggered, this, [this] { mnuEditarCambiarCategoria_Click(); });
+  connect(mnuEditarEstablecerPrecio_, &QAction::triggered, this, [this] { mnuEditarEstablecerPrecio_Click(); });
+  connect(mnuEditarEstablecerDescuento_, &QAction::triggered, this, [this] { mnuEditarEstablecerDescuento_Click(); });
+  connect(mnuEditarEstablecerCosto_, &QAction::triggered, this, [this] { mnuEditarEstablecerCosto_Click(); });
+  for (qint32 i = 0; i < 4; ++i)
+    connect(mnuDescuentoDescuento_[static_cast<size_t>(i)], &QAction::triggered, this,
+            [this, i] { mnuDescuentoDescuento_Click(i); });
+  for (size_t i = 0; i < mnuEmitirEmitir_.size(); ++i)
+    connect(mnuEmitirEmitir_[i], &QAction::triggered, this,
+            [this, i] { mnuEmitirEmitir_Click(static_cast<qint32>(i)); });
+  PrepararCamposEntrada();
+  ConectarEtiquetasAcciones();
+}
+
+// ---- layout
+
+void frmVenta::resizeEvent(QResizeEvent* e) {
+  FichaRegistro::resizeEvent(e);
+  Disponer();
+}
+
+void frmVenta::Disponer() {
+  // Never smaller than the window's least size; the blocks follow the
+  // window's layout: the list takes the height the others leave, every
+  // block the usable width, the buttons at the bottom right.
+  const int anchoMin = px(kAnchoMinimo), altoMin = px(kAltoMinimo);
+  if (width() < anchoMin || height() < altoMin) resize(std::max(width(), anchoMin), std::max(height(), altoMin));
+}
+
+void frmVenta::showEvent(QShowEvent* e) {
+  FichaRegistro::showEvent(e);
+  // Only the first activation brings the window forward.
+  if (ActivadaUnaVez) return;
+  ActivadaUnaVez = true;
+  if (VentanaTopMost) {
+    raise();
+    activateWindow();
+  }
+}
+
+bool frmVenta::EstablecerVentanaTopMost() {
+  VentanaTopMost = true;
+  return true;
+}
+
+// ---- the record card
+
+bool frmVenta::LlenarVendedores() {
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  clsRecordset rs;
+  const QString sql =
+      ConsultasDocumento::SQLVendedores(db->Sintaxis(), entorno_->VendedorAsignado(), true, false, false);
+  if (!db->AbrirRs(rs, sql, {.avisarError = false})) return false;
+  QStringList filas;
+  for (; !rs.Eof(); rs.MoveNext()) filas << rs.Texto(QStringLiteral("idPersonal"));
+  qint32 seleccion = -1;
+  const QStringList codigos = ConsultasDocumento::CompletarVendedores(filas, true, seleccion);
+  cmbVendedor_->clear();
+  cmbVendedor_->addItems(codigos);
+  cmbVendedor_->setCurrentIndex(seleccion);
+  DelegadoCodigoNombre::Nombrar(cmbVendedor_, NombresCodigos(*db).Vendedores());
+  return true;
+}
+
+bool frmVenta::LlenarDepositos() {
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  ListaDepositos lista(*db, entorno_->Usuario(), entorno_->InventarioActual());
+  ListaDepositos::Filtro f;
+  f.VentasPorOficina = true;
+  QString inventario = entorno_->InventarioActual();
+  if (!lista.Llenar(f, inventario)) return false;
+  cmbDeposito_->clear();
+  cmbDeposito_->addItems(lista.Codigos());
+  const int i = cmbDeposito_->findText(lista.Seleccion());
+  cmbDeposito_->setCurrentIndex(i >= 0 ? i : (cmbDeposito_->count() ? 0 : -1));
+  DelegadoCodigoNombre::Nombrar(cmbDeposito_, NombresCodigos(*db).Depositos(inventario));
+  return true;
+}
+
+bool frmVenta::LlenarDivisas() {
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  clsRecordset rs;
+  const QString sql = QStringLiteral("SELECT idMoneda FROM Monedas WHERE MonedaLocal = ") +
+                      db->Sintaxis().Logico(false) + QStringLiteral(" ORDER BY MonedaExtranjera DESC, idMoneda");
+  if (!db->AbrirRs(rs, sql, {.avisarError = false})) return false;
+  cmbDivisa_->clear();
+  for (; !rs.Eof(); rs.MoveNext()) cmbDivisa_->addItem(rs.Texto(QStringLiteral("idMoneda")));
+  cmbDivisa_->setCurrentIndex(cmbDivisa_->count() ? 0 : -1);
+  return true;
+}
+
+void frmVenta::PrepararCompletadores() {
+  clsDB* db = BaseDatos();
+  if (!db) return;
+  // Item and customer codes are offered a page at a time as they are
+  // typed, never the whole table.
+  if (!cmbItem_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbItem_->completer()))
+    new CompletadorPrefijo(
+        std::make_shared<ConsultaPrefijoCodigos>(ConsultaPrefijoCodigos(*db, QStringLiteral("Items"),
+                                                                        QStringLiteral("idItem"),
+                                                                        QStringLiteral("Activo = ") + db->Sintaxis().sTrue())
+                                                     .ConNombre(QStringLiteral("Descripcion"))),
+        cmbItem_);
+  if (!cmbCodigo_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbCodigo_->completer()))
+    new CompletadorPrefijo(
+        std::make_shared<ConsultaPrefijoCodigos>(
+            ConsultaPrefijoCodigos(*db, QStringLiteral("Clientes"), QStringLiteral("idCliente"))
+                .ConNombre(QStringLiteral("Descripcion"))),
+        cmbCodigo_);
+}
+
+bool frmVenta::LlenarCodigo() {
+  // 1. The item box: codes offered as typed.
+  cmbItem_->clear();
+  cmbItem_->setCurrentIndex(-1);
+  PrepararCompletadores();
+  // 2-4.
+  if (!LlenarVendedores()) return false;
+  if (!LlenarDepositos()) return false;
+  if (!LlenarDivisas()) return false;
+  // 5.
+  if (VentaActual && !VentaActual->BloquearDocumentoCompra) txtDocumentoDeCompra_->clear();
+  if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
+  return true;
+}
+
+bool frmVenta::AbrirVentaPorNumero(const QString& texto) {
+  bool ok = false;
+  const qint32 numero = texto.trimmed().toInt(&ok);
+  if (!ok || numero <= 0) return false;
+  return AbrirRegistro(-1, numero);
+}
+
+bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
+  a.ErrorAlAbrir = false;
+  // A space and a number open that stored sale.
+  if (a.id.startsWith(QLatin1Char(' '))) {
+    if (!AbrirVentaPorNumero(a.id.mid(1))) return false;
+    a.id = cmbCodigo_->currentText();
+    return true;
+  }
+  // 1. A customer is never added from here: only an existing one starts a
+  // sale.
+  if (a.vAgregar || !VentaActual || !VentaActual->PermitirNuevaVenta()) return false;
+  // 2.
+  NuevoRegistroVenta();
+  PagosVenta_.LimpiarTodo();
+  RepintarRenglones(0, false);
+  clsDB* db = BaseDatos();
+  if (!db) {
+    a.ErrorAlAbrir = true;
+    return false;
+  }
+  // 4.
+  if (!LlenarVendedores()) {
+    a.ErrorAlAbrir = true;
+    if (a.AvisarError)
+      ServicioMensajes::MsgBox(cadena(kCargarVendedores, "Error al intentar cargar personal de ventas"),
+                               vb::Exclamation, CaptionVentana());
+    return false;
+  }
+  // 6. The customer's row, read first: an unknown customer is not an
+  // error of the database, and gets no branch row made for it.
+  clsRecordset rs;
+  if (!db->AbrirRsParam(rs,
+                        QStringLiteral("SELECT Descripcion, VendedorPredeterminado, FacturarPuertoLibre FROM Clientes "
+                                       "WHERE idCliente = ?"),
+                        {a.id}, {.avisarError = false}) ||
+      rs.Eof()) {
+    if (a.AvisarError)
+      ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation,
+                               CaptionVentana());
+    return false;
+  }
+  const bool puertoLibre = rs.Logico(QStringLiteral("FacturarPuertoLibre"));
+  const QString nombre = rs.Texto(QStringLiteral("Descripcion"));
+  const QString vendedor = rs.Texto(QStringLiteral("VendedorPredeterminado"));
+  rs.Close();
+  // 5. The customer's branches (the main one made when missing).
+  if (!ClientesVenta(*db).AsegurarSedePrincipalCliente(a.id) || !LlenarClienteSede(a.id)) {
+    a.ErrorAlAbrir = true;
+    if (a.AvisarError)
+      ServicioMensajes::MsgBox(cadena(kMostrarRegistro, "Error al intentar mostrar registro"), vb::Exclamation,
+                               CaptionVentana());
+    return false;
+  }
+  // 7.
+  FacturarPuertoLibre = puertoLibre;
+  txtNombreCliente_->setText(nombre);
+  const int dep = cmbDeposito_->findText(VentaActual->DepositoPredeterminado());
+  if (dep >= 0) cmbDeposito_->setCurrentIndex(dep);
+  const int ven = cmbVendedor_->findText(vendedor);
+  if (ven >= 0) cmbVendedor_->setCurrentIndex(ven);
+  Agregar(true);
+  if (cmbVendedor_->currentText() != CodigoPredeterminado) {
+    const int d = cmbDeposito_->findText(cmbVendedor_->currentText());
+    if (d >= 0) cmbDeposito_->setCurrentIndex(d);
+  }
+  PedidoWeb.clear();
+  VentaActual->DescuentoGlobal(Monto());
+  RepintarLineaVenta(LineaVacia, false, true);
+  RepintarTotal(false);
+  RepintarDocumentosEmitidos();
+  cmbCodigo_->setCurrentText(a.id);
+  local_MostrarCampos(true);
+  cmbCodigo_->setEnabled(false);
+  bAgregar_->setText(cadena(kAgregarTexto, "A&gregar"));
+  txtDocumentoDeCompra_->clear();
+  LocalHabilitarCamposGrupo(0, true);
+  return true;
+}
+
+void frmVenta::local_MostrarCampos(bool mostrar) {
+  // 1.
+  for (QLabel* l : lbl_)
+    if (l) l->setVisible(mostrar);
+  lbIntro_->setVisible(!mostrar);
+  // 2.
+  if (mostrar) {
+    MostrarPanel(0);
+  } else {
+    MostrarPanel(0, true);
+    MostrarTotalPrP(Monto());
+  }
+  // 3.
+  bCambiarSede_->setVisible(mostrar && !Agregar());
+  // 4.
+  for (QWidget* w : std::initializer_list<QWidget*>{txtNombreCliente_, txtDescripcion_, rpVenta_,
+                                                    txtSubtotal_,      txtTDescuento_,  txtTotalNeto_,
+                                                    txtImpuesto_,      txtRetenciones_, txtDocumentoDeCompra_,
+                                                    txtTotalGeneral_,  cmbVendedor_,    cmbDeposito_,
+                                                    bArticulo_,        bValidar_,       bEmitir_,
+                                                    bDescuento_,       bRetenciones_,   chkAnulado_,
+                                                    bAnular_,          bAbonoCliente_,  bSeriales_,
+                                                    cmbSede_,          lbl_[17],        bElim_})
+    w->setVisible(mostrar);
+  for (QLabel* l : lblNumeracion_) l->setVisible(mostrar);
+  // 5. The currency display list and its caption never show.
+  cmbMostrar_->setVisible(false);
+  lbl_[8]->setVisible(false);
+  // 6.
+  if (!mostrar) {
+    MostrarSelectorDivisa(false);
+    cmbCodigo_->setEnabled(true);
+    cmbCodigo_->setCurrentText(CodigoPredeterminado.isEmpty() ? QStringLiteral("DEF") : CodigoPredeterminado);
+    if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
+  }
+  // 7.
+  if (VentaActual) VentaActual->BloquearDocumentoCompra = false;
+  CampoMostrar(mostrar);
+}
+
+void frmVenta::local_FocoPrimerCampo() {
+  foco(cmbVendedor_);
+  // The subscriber's serials and services come with the subscriber data;
+  // the list is painted again for them.
+  RepintarRenglones(0, true);
+}
+
+void frmVenta::cmbCodigo_Validate(bool& Cancel) {
+  Cancel = false;
+  if (!cmbCodigo_->isEnabled()) return;
+  const QString texto = cmbCodigo_->currentText();
+  // A space and a number: a stored sale, not a customer.
+  if (texto.startsWith(QLatin1Char(' '))) {
+    ArgumentosLlenarForm a;
+    a.id = texto;
+    Cancel = !Local_LlenarForm(a);
+    return;
+  }
+  const qint16 longitud = PaisesCompania::LongitudIdentificacionFiscal(
+      Servicio<ServiciosCompania>() ? Servicio<ServiciosCompania>()->DatosCompania().idPais : QString());
+  CajaCodigo::CampoCodigoValidate(*this, Cancel, longitud, false);
+}
+
+// ---- shared state
+
+void frmVenta::NuevoRegistroVenta() {
+  VentaActual = std::make_shared<clsRegistroVenta>(entorno_, clsRegistroVenta::FabricaRenglones{}, db_);
+  VentaActual->TipoVentanaVenta(kTipoVentana);
+  VentaActual->SumarImpuestoAImporte = false;
+  // Without a fiscal printer a sale realised here takes its number from the
+  // system series in its posting.
+  VentaActual->NumerarDocumentoSistema = true;
+  VentaActual->Renglones().SetSumarImpuestoAImporte(false);
+}
+
+qint32 frmVenta::RenglonSeleccionado(bool Avisar) const {
+  const QModelIndexList filas =
+      rpVenta_->selectionModel() ? rpVenta_->selectionModel()->selectedRows() : QModelIndexList();
+  if (filas.size() != 1) {
+    if (Avisar)
+      ServicioMensajes::MsgBox(cadena(10016, "Seleccione primero un elemento de la lista"), vb::Exclamation,
+                               windowTitle());
+    return 0;
+  }
+  return modeloVenta_->IndiceLinea(filas.front().row());
+}
+
+void frmVenta::MostrarPanel(qint32 panel, bool OcultarAmbos) {
+  if (OcultarAmbos) {
+    for (QFrame* p : pbPanel_) {
+      p->hide();
+      p->setEnabled(false);
+    }
+    return;
+  }
+  const size_t i = panel == 1 ? 1 : 0;
+  QFrame* otro = pbPanel_[1 - i];
+  otro->hide();
+  otro->setEnabled(false);
+  pbPanel_[i]->show();
+  pbPanel_[i]->setEnabled(true);
+}
+
+QString frmVenta::CodigoDelCliente() const { return cmbCodigo_->currentText(); }
+
+void frmVenta::LimpiarVentana() {
+  local_MostrarCampos(false);
+  NuevoRegistroVenta();
+  PagosVenta_.LimpiarTodo();
+  Agregar(false);
+  ModificandoRenglon = false;
+  MostrarDivisa = false;
+  cmbMostrar_->setCurrentIndex(0);
+  RepintarRenglones(0, true);
+  foco(cmbCodigo_);
+}
+
+void frmVenta::MostrarProntoPago(const Monto& monto) { MostrarTotalPrP(monto); }
+
+void frmVenta::ActualizarBotonAbonoCliente() {
+  if (!VentaActual) return;
+  if (VentaActual->BotonAbonoClienteEnabled()) {
+    bAbonoCliente_->setText(QStringLiteral("Abono C&liente"));
+    bAbonoCliente_->setEnabled(true);
+  } else {
+    bAbonoCliente_->setText(QStringLiteral("C&lonar Venta"));
+    bAbonoCliente_->setEnabled(VentaActual->BotonClonarEnabled());
+  }
+}
+
+void frmVenta::TitulosEmision() {
+  IInfoFiscalCliente* f = VentaActual ? VentaActual->InfoFiscal() : nullptr;
+  const QString pais =
+      Servicio<ServiciosCompania>() ? Servicio<ServiciosCompania>()->DatosCompania().idPais : QString();
+  mnuAsignarFiscal_->setVisible(pais == QStringLiteral("VE"));
+  if (!f) return;
+  if (!f->TituloDocumentoNE().isEmpty()) mnuEmitirEmitir_[0]->setText(f->TituloDocumentoNE());
+  const QString factura = f->TituloDocumentoFacturaNotaCredito();
+  if (pais == QStringLiteral("MX")) {
+    mnuEmitirEmitir_[1]->setVisible(false);
+    mnuEmitirEmitir_[8]->setVisible(false);
+    mnuEmitirEmitir_[10]->setVisible(false);
+    mnuEstablecerComprobante_->setVisible(false);
+    mnuEmitirEmitir_[2]->setText(QStringLiteral("Comprobante Fiscal Digital (CFDI)"));
+  } else if (!factura.isEmpty()) {
+    mnuEmitirEmitir_[1]->setText(factura + QStringLiteral(" (Formato Caja)"));
+    mnuEmitirEmitir_[2]->setText(factura);
+  }
+  if (!f->TituloDocumentoPresupuesto().isEmpty()) mnuEmitirEmitir_[3]->setText(f->TituloDocumentoPresupuesto());
+  if (!f->TituloDocumentoPedido().isEmpty()) mnuEmitirEmitir_[4]->setText(f->TituloDocumentoPedido());
+}
+
+void frmVenta::Pitar() {
+  ++pitidos_;
+  CamposFormulario::pitar();
+}
+
+// ---- what the sale document calls
+
+void frmVenta::SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) {
+  AbrirFichaCliente(IgnorarSiTieneDocumentoVenta);
+}
+
+QString frmVenta::TextoCMBCodigo() { return CodigoDelCliente(); }
+
+QString frmVenta::TextoCMBVendedor() { return cmbVendedor_->currentText(); }
+
+bool frmVenta::TieneVariosVendedores() { return cmbVendedor_->count() > 1; }
+
+void frmVenta::FijarVendedor(const QString& NuevoVendedor) {
+  int i = cmbVendedor_->findText(NuevoVendedor);
+  if (i < 0) {
+    cmbVendedor_->addItem(NuevoVendedor);
+    i = cmbVendedor_->count() - 1;
+  }
+  cmbVendedor_->setCurrentIndex(i);
+}
+
+void frmVenta::FocoCampoVendedor() { foco(cmbVendedor_); }
+
+void frmVenta::ActualizarVisor() {
+  if (VentaActual) VentaActual->Renglones().MostrarRenglonEnVisor(VentaActual->Renglones().Renglones());
+}
+
+Monto frmVenta::RepintarTotal() { return RepintarTotal(false); }
+
+void frmVenta::PrepararDatosVenta(bool) {
+  // The document asks while it validates: never a draft from here.
+  PrepararDatosVentaVentana(false);
+}
+
+bool frmVenta::EmitirFacturaDeVenta(bool) { return mnuEmitirEmitir_Click(2); }
+
+bool frmVenta::PrepararFacturaMaquinaFiscal() {
+  if (entorno_->NumeroOpcion(kOpcionImpresoraFiscal).value_or(0) != 1 || !VentaActual) return false;
+  auto rutas = RegistroServicios::obtener<IRutasEmisionFactura>();
+  if (!rutas || !rutas->ImpresoraFiscalHabilitada()) return false;
+  // The printing route releases the printer after each document.
+  return rutas->ImprimirVentaFiscal(VentaActual->Encabezado().idVenta);
+}
+
+QString frmVenta::CaptionVentana() { return windowTitle(); }
+
+void frmVenta::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool Limpiar) {
+  if (!VentaActual) return;
+  const EncabezadoVenta enc = VentaActual->Encabezado();
+  const bool agregar = Agregar();
+  // 1. The entry boxes.
+  if (Limpiar || !agregar) {
+    txtDescripcion_->clear();
+    for (QLineEdit* t : {txtCantidad_, txtPU_, txtImporte_, txtDescuento_}) t->clear();
+  } else {
+    txtCantidad_->setText(linea.Cant.aTextoLocal());
+    const QString mascara = MascaraCajas();
+    if (enc.ModoMostrarDivisa == 0) {
+      txtPU_->setText(FormatoValores::formatear(linea.PrecioUnitario, mascara));
+      txtImporte_->setText(FormatoValores::formatear(linea.PrecioTotalNeto - linea.DescuentoTotalNeto, mascara));
+      txtDescuento_->setText(FormatoValores::formatear(linea.DescuentoUnitario, mascara));
+    } else if (enc.ModoMostrarDivisa == 1) {
+      txtPU_->setText(FormatoValores::formatear(linea.Ext_PrecioUnitario, mascara));
+      txtImporte_->setText(FormatoValores::formatear(linea.Ext_PrecioTotalNeto, mascara));
+      txtDescuento_->setText(FormatoValores::formatear(Monto(), mascara));
+    }
+    QString d = linea.Descripcion + QStringLiteral(" ") + linea.DescripcionPatron;
+    d.replace(QStringLiteral("\r\n"), QStringLiteral(".")).replace(QLatin1Char('\n'), QLatin1Char('.'));
+    txtDescripcion_->setText(d);
+  }
+  if (&linea != &LineaActual) LineaActual = Limpiar ? LineaVacia : linea;
+  // 2.
+  const bool E = Habilitar && agregar;
+  // 3. Header boxes.
+  bloquear(cmbVendedor_, !(VentaActual->PermitirCambiarBorrador() && agregar));
+  bloquear(cmbDeposito_, !agregar);
+  bloquear(cmbSede_, !agregar);
+  bloquear(txtDocumentoDeCompra_, VentaActual->BloquearDocumentoCompra || enc.VentaRealizada);
+  // 4. Entry boxes.
+  for (QWidget* w : std::initializer_list<QWidget*>{txtCantidad_, txtDescripcion_, txtPU_, txtImporte_, bAgregar_})
+    w->setEnabled(E);
+  bloquear(txtCantidad_, !E || linea.UtilizaBalanzaVenta);
+  bloquear(txtPU_, !E);
+  txtCantidad_->setFocusPolicy(E ? Qt::StrongFocus : Qt::NoFocus);
+  txtPU_->setFocusPolicy(E ? Qt::StrongFocus : Qt::NoFocus);
+  // 5. Panels.
+  MostrarPanel(agregar ? 0 : 1);
+  // 6. The validate button.
+  bValidar_->setEnabled(VentaActual->BotonValidarEnabled() ||
+                        (!agregar && VentaActual->PermisoMostrarCxC() && !enc.Anulado));
+  if (agregar)
+    bValidar_->setText(VentaActual->PermitirValidar() ? cadena(kValidar, "&Validar") : cadena(kEspera, "&Espera"));
+  else if (VentaActual->PermitirValidar() && !enc.VentaRealizada)
+    bValidar_->setText(cadena(kValidar, "&Validar"));
+  else if (enc.VentaRealizada)
+    bValidar_->setText(cadena(kCuentas, "Cuen&tas"));
+  else
+    bValidar_->setText(QStringLiteral("Guardar"));
+  // 7. Buttons.
+  bSeriales_->setEnabled(VentaActual->BotonSerialesEnabled());
+  bElim_->setEnabled(agregar);
+  bDescuento_->setEnabled(agregar);
+  bAnular_->setEnabled(VentaActual->BotonAnularEnabled());
+  bRetenciones_->setEnabled(VentaActual->BotonRetencionesEnabled());
+  ActualizarBotonAbonoCliente();
+  bEmitir_->setEnabled(true);
+  // 8. The issue menu.
+  mnuEstablecerComprobante_->setEnabled(enc.VentaRealizada);
+  mnuEmitirEmitir_[0]->setEnabled(enc.VentaRealizada && !enc.Anulado);
+  mnuEmitirEmitir_[1]->setEnabled(enc.VentaRealizada);
+  mnuEmitirEmitir_[2]->setEnabled(VentaActual->PermisoCobroAdelantado() || enc.VentaRealizada);
+  mnuEmitirEmitir_[3]->setEnabled(!enc.Anulado);
+  mnuEmitirEmitir_[4]->setEnabled(!enc.Anulado);
+  mnuEmitirEmitir_[6]->setEnabled(true);
+  mnuEmitirEmitir_[8]->setEnabled(enc.VentaRealizada);
+  mnuEmitirEmitir_[9]->setEnabled(enc.VentaRealizada);
+  // 9.
+  cmbItem_->setEnabled(agregar);
+  lbl_[0]->setEnabled(agregar);
+  lbl_[9]->setEnabled(agregar);
+  // 10. The discount box: not in the currency view.
+  const bool descuento = !MostrarDivisa && E;
+  txtDescuento_->setEnabled(descuento);
+  bloquear(txtDescuento_, !descuento);
+  txtDescuento_->setFocusPolicy(MostrarDivisa ? Qt::NoFocus : Qt::StrongFocus);
+  // 11.
+  const bool V = Habilitar && agregar;
+  for (QWidget* w : std::initializer_list<QWidget*>{txtCantidad_, txtDescripcion_, txtPU_, txtDescuento_, txtImporte_,
+                                                    lCantidad_, lPrecioUnitario_, lDescuento_, lImporte_, bAgregar_})
+    w->setVisible(V);
+}
+
+// ---- keys and closing
+
+void frmVenta::keyReleaseEvent(QKeyEvent* e) {
+  if (Form_KeyUp(e->key(), e->modifiers())) return;
+  FichaRegistro::keyReleaseEvent(e);
+}
+
+bool frmVenta::eventFilter(QObject* o, QEvent* e) {
+  if (!o->isWidgetType() || static_cast<QWidget*>(o)->window() != this) return FichaRegistro::eventFilter(o, e);
+  if (e->type() == QEvent::KeyRelease) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (Form_KeyUp(k->key(), k->modifiers())) return true;
+  }
+  if (TeclaEncabezado(static_cast<QWidget*>(o), e)) return true;
+  if (TeclaEntrada(static_cast<QWidget*>(o), e)) return true;
+  return FichaRegistro::eventFilter(o, e);
+}
+
+void frmVenta::closeEvent(QCloseEvent* e) {
+  // The close box only hides the window: it stays loaded with its sale.
+  e->ignore();
+  hide();
+}
+
+void frmVenta::reject() { bCancelar_Click(); }
+
+void frmVenta::Descargar() {
+  // The transmission after sales belongs to the web exchange: until it is
+  // installed nothing is sent for the documents issued here.
+  entorno_->VisorEnReposo();
+  ZelC_ConfiguracionesVentana::GuardarVentana(this);
+  VentaActual.reset();
+  PagosVenta_.LimpiarTodo();
+  cargado_ = false;
+}

@@ -1,0 +1,45 @@
+#include "restaurante/ui/frmCuentaDestino.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+frmCuentaDestino::frmCuentaDestino(const std::vector<CuentaAbierta>& cuentas, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Seleccione la cuenta destino"));
+  tabla_ = new QTableWidget(static_cast<int>(cuentas.size()), 4, this);
+  tabla_->setHorizontalHeaderLabels(
+      {QStringLiteral("Cuenta"), QStringLiteral("Mesa"), QStringLiteral("Cliente"), QStringLiteral("Total")});
+  tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabla_->verticalHeader()->setVisible(false);
+  tabla_->verticalHeader()->setDefaultSectionSize(48);  // a finger's height
+  tabla_->horizontalHeader()->setStretchLastSection(true);
+  for (int i = 0; i < static_cast<int>(cuentas.size()); ++i) {
+    const CuentaAbierta& c = cuentas[static_cast<size_t>(i)];
+    const QString textos[] = {QString::number(c.idVenta), c.Mesa, c.idCliente, c.GranTotal.aTextoLocal()};
+    for (int k = 0; k < 4; ++k) tabla_->setItem(i, k, new QTableWidgetItem(textos[k]));
+  }
+  botones_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  botones_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Aceptar"));
+  botones_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancelar"));
+  botones_->button(QDialogButtonBox::Ok)->setEnabled(false);
+  connect(tabla_, &QTableWidget::itemSelectionChanged, this,
+          [this] { botones_->button(QDialogButtonBox::Ok)->setEnabled(!Clave().isEmpty()); });
+  connect(tabla_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { accept(); });
+  connect(botones_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(botones_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* capa = new QVBoxLayout(this);
+  capa->addWidget(tabla_);
+  capa->addWidget(botones_);
+  resize(560, 420);
+}
+
+QString frmCuentaDestino::Clave() const {
+  const auto filas = tabla_->selectionModel()->selectedRows();
+  if (filas.isEmpty()) return {};
+  const QTableWidgetItem* i = tabla_->item(filas.first().row(), 0);
+  return i ? i->text() : QString();
+}

@@ -1,0 +1,280 @@
+// The touch sale window's lines: a panel press or a typed code becomes a
+// priced line of the sale, and the large buttons change the selected line.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "RegistroServicios.h"
+#include "busqueda/IVentanaBusquedaTouch.h"
+#include "busqueda/basBusquedaTouch.h"
+#include "clsDB.h"
+#include "dialogos/ui/frmPromptDescripcion.h"
+#include "nucleo/Core.h"
+#include "patrones/ui/frmDesglosarPatrones.h"
+#include "variantes/ui/frmSeleccionarVariante.h"
+#include "lineas/DatosAgregarLinea.h"
+#include "lineas/clsRenglonFactura.h"
+#include "mensajes/ServicioMensajes.h"
+#include "pos/AgregadoLineaPos.h"
+#include "pos01/EntornoPos01.h"
+#include "precios/PrecioRenglonVenta.h"
+#include "precios/PreciosVenta.h"
+#include "restaurante/CopiasRenglones.h"
+#include "touch/ui/frmPos03.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+// The most the quantity buttons give a line.
+constexpr qint32 kCantidadMaxima = 9999;
+
+}  // namespace
+
+void frmPos03::BotonPresionado(const SolicitudBoton& s) {
+  if (!mVenta) return;
+  if (!Agregar()) {
+    Pitar();
+    return;
+  }
+  if (!s.VendeItem()) return;
+  // In a point's preview the item is priced only in the point's lists; with
+  // none of them there is no price.
+  if (s.ListasSimuladas && s.ListasPermitidas.isEmpty()) {
+    Pitar();
+    return;
+  }
+  mLineaNueva = mLineaVacia;
+  mLineaNueva.Comandera = s.Comanderas;
+  if (!ElegirVariantesBoton(s, mLineaNueva)) return;
+  // A press never names a pattern cell: the pattern's cells are asked.
+  celdaPatronCodigo_ = 0;
+  clsRenglonFactura& r = mVenta->Renglones();
+  bool cancelado = false, porBarcode = false, agregando = false;
+  qint32 posicion = 0;
+  QString lista, serial, codigo = s.idItem;
+  const QString idLista = s.idLista.isEmpty() ? QStringLiteral("DEF") : s.idLista;
+  const LineaVenta plantilla = mLineaNueva;
+  // The document resolves, prices and quantifies the item as for every
+  // selling window; the request's quantity, warehouse and discount follow.
+  mVenta->AgregarLineaFormularioVenta(*this, false, mAgruparRenglon, lista, false, QString(), Monto(1), porBarcode,
+                                      posicion, serial, agregando, mLineaNueva, true, codigo, cancelado, true,
+                                      s.idItem, idLista, s.Cant > 0 ? s.Cant : 1, false, Monto(), s.idUnidad);
+  if (cancelado || !agregando) {
+    mLineaNueva = mLineaVacia;
+    return;
+  }
+  mLineaNueva.Comandera = plantilla.Comandera;
+  mLineaNueva.Variante = plantilla.Variante;
+  if (!s.idDeposito.isEmpty()) mLineaNueva.idDeposito = s.idDeposito;
+  if (mLineaNueva.idDeposito.isEmpty()) mLineaNueva.idDeposito = QStringLiteral("DEF");
+  if (s.Descuento > Monto()) mLineaNueva.DescuentoUnitario = s.Descuento;
+  EditarDescripcionRenglon();
+  // An item sold in a size pattern is broken into its cells (unless a
+  // scanned code named the cell); a total of 0 adds nothing.
+  if (!mLineaNueva.Patron.idPatron.isEmpty() && celdaPatronCodigo_ == 0) {
+    mLineaNueva.Patron.Cantidad = static_cast<qint32>(mLineaNueva.Cant.aEntero64());
+    if (!CeldasPatron(mLineaNueva.Patron) || mLineaNueva.Patron.Cantidad <= 0) {
+      mLineaNueva = mLineaVacia;
+      return;
+    }
+    mLineaNueva.Cant = Monto::desdeEntero(mLineaNueva.Patron.Cantidad);
+  }
+  mLineaNueva.CalcularTotales();
+  // Adding a line cancels a document discount: its figure was computed on
+  // the lines as they were.
+  if (!mVenta->DescuentoGlobal().esCero()) mVenta->DescuentoGlobal(Monto());
+  DatosAgregarLinea d = AgregadoLineaPos::Datos(mLineaNueva, mAgruparRenglon, QString());
+  d.Comandera = mLineaNueva.Comandera;
+  d.Variante = mLineaNueva.Variante;
+  const qint32 pos = r.Agregar(d);
+  if (pos <= 0) return;
+  // A new last line is appended to the list; a line grouped into an
+  // earlier one repaints the whole list.
+  RepintarRenglones(pos, pos == r.Renglones() ? mAgruparRenglon : true);
+  repintarConSeleccion_ = false;
+  RepintarLineaVenta(mLineaNueva, true, false);
+  RepintarTotales();
+}
+
+bool frmPos03::ElegirVariantesBoton(const SolicitudBoton& s, LineaVenta& linea) {
+  if (ElegirVariantes) return ElegirVariantes(s, linea);
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  frmSeleccionarVariante v(*db, this);
+  v.PrepararForm(s.idAmbiente, s.Padre, s.idCategoria);
+  // Nothing to choose: the line goes on as the button has it.
+  if (!v.Preparado() || !v.TieneElementos()) return v.Preparado();
+  v.exec();
+  if (!v.SeAcepto()) return false;
+  ListaCodigosLinea elegidas;
+  for (qint32 i = 1; i <= v.NumeroSeleccionados(); ++i) elegidas.Agregar(v.Seleccionado(i));
+  linea.Variante = elegidas;
+  return true;
+}
+
+void frmPos03::EditarDescripcionRenglon() {
+  if (!mLineaNueva.DescripcionModificable) return;
+  bool modificado = false;
+  const QString texto = PreguntarDescripcion ? PreguntarDescripcion(mLineaNueva.Descripcion, modificado)
+                                             : frmPromptDescripcion::PedirDescripcion(mLineaNueva.Descripcion, QString(),
+                                                                                      0, this, true, &modificado,
+                                                                                      BaseDatos());
+  if (!modificado) return;
+  mLineaNueva.Descripcion = texto;
+  mLineaNueva.TieneDescripcionPersonal = true;
+  RepintarLineaVenta(mLineaNueva, true, false);
+}
+
+bool frmPos03::CeldasPatron(DatosPatron& patron) {
+  if (PreguntarCeldasPatron) return PreguntarCeldasPatron(patron);
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  frmDesglosarPatrones d(*db, this);
+  if (!d.PrepararForm(patron.idPatron, patron.Cantidad, 1, DatosPatron::kCeldas)) return false;
+  d.PermitirCambioCantidad(true);
+  d.CargarDatosPatron(patron.C);
+  d.exec();
+  if (d.SeCancelo()) return false;
+  d.GuardarDatosPatron(patron.C);
+  patron.Cantidad = d.CantidadIngresada();
+  return true;
+}
+
+void frmPos03::AgregarItemPorCodigo() {
+  const QString texto = cmbItem_->text().trimmed();
+  cmbItem_->clear();
+  if (texto.isEmpty()) {
+    Pitar();
+    return;
+  }
+  if (!mVenta) return;
+  if (!Agregar()) {
+    Pitar();
+    return;
+  }
+  SolicitudBoton s;
+  s.idItem = texto;
+  s.Cant = 1;
+  s.idDeposito = QStringLiteral("DEF");
+  s.idLista = QStringLiteral("DEF");
+  // An unknown code is dropped without a message; the document tells of
+  // the others (no unit, no price).
+  BotonPresionado(s);
+  celdaPatronCodigo_ = 0;
+}
+
+void frmPos03::bBuscar_Click() {
+  cmbItem_->clear();
+  QString codigo;
+  if (BuscarItem) {
+    codigo = BuscarItem();
+  } else {
+    QString secundario;
+    basBusquedaTouch::BusquedaTouch(codigo, IVentanaBusquedaTouch::kItems, this, secundario);
+  }
+  if (codigo.isEmpty()) return;
+  cmbItem_->setText(codigo);
+  AgregarItemPorCodigo();
+}
+
+void frmPos03::bCant_Click(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(bCant_.size())) return;
+  qint32 cantidad = indice;
+  if (indice == 0) {
+    qint32 n = 1;
+    const QString texto = QStringLiteral("Favor introduzca una cantidad y pulse Enter");
+    if (!PedirNumeroEntero || !PedirNumeroEntero(texto, n)) return;
+    cantidad = n < 1 ? 1 : n;
+  }
+  if (cantidad > kCantidadMaxima) cantidad = kCantidadMaxima;
+  if (!Agregar() || !mVenta) {
+    Pitar();
+    return;
+  }
+  const qint32 i = RenglonSeleccionado(true);
+  if (i <= 0) return;
+  clsRenglonFactura& r = mVenta->Renglones();
+  if (modoCuenta_ && CopiasRenglones::RenglonEsSoloLectura(r, i)) {
+    // A line already stored in the account keeps its trace: it is annulled
+    // and a copy takes the new quantity; the account is saved at once.
+    if (!r.AnularConCantidad(i, Monto(cantidad))) return;
+    RepintarRenglones(0, true);
+    RepintarTotales();
+    GuardarCuentaVentana(false, true, false);
+    return;
+  }
+  if (!r.EditarCantidad(i, Monto(cantidad))) return;
+  repintarConSeleccion_ = true;
+  RepintarRenglones(i, false);
+  repintarConSeleccion_ = false;
+  RepintarTotales();
+}
+
+void frmPos03::bRepetir_Click() {
+  if (!Agregar() || !mVenta) return;
+  const qint32 i = RenglonSeleccionado(false);
+  if (i <= 0) {
+    Avisar(QStringLiteral("Debe seleccionar primero un renglón para duplicarlo"), vb::Exclamation);
+    return;
+  }
+  qint32 nuevo = 0;
+  if (!CopiasRenglones::DuplicarRenglon(mVenta->Renglones(), i, nuevo)) return;
+  RepintarRenglones(0, true);
+  RepintarTotales();
+}
+
+void frmPos03::bVarian_Click() {
+  if (!Agregar() || !mVenta) return;
+  const qint32 i = RenglonSeleccionado(false);
+  if (i <= 0) {
+    Avisar(QStringLiteral("Debe seleccionar primero un renglón para"), vb::Exclamation);
+    return;
+  }
+  if (!CopiasRenglones::CambiarVariantePrincipal(mVenta->Renglones(), i, ambienteCuenta_)) return;
+  RepintarRenglones(0, true);
+  RepintarTotales();
+}
+
+void frmPos03::bCambiarPrecio_Click() {
+  if (!permitirOtroPrecio_ || !Agregar() || !mVenta) {
+    Pitar();
+    return;
+  }
+  const qint32 i = RenglonSeleccionado(true);
+  clsDB* db = BaseDatos();
+  if (i <= 0 || !db) return;
+  if (!PrecioRenglonVenta(mVenta->Renglones(), *db).EstablecerPrecio(i, permitirPrecioManual_, false, true, false))
+    return;
+  repintarConSeleccion_ = true;
+  RepintarRenglones(i, false);
+  repintarConSeleccion_ = false;
+  RepintarTotales();
+  MostrarTotalEnVisor();
+}
+
+void frmPos03::bDescuento_Click() {
+  if (!mVenta || !mVenta->PermitirAplicarDescuento()) return;
+  clsDB* db = BaseDatos();
+  if (!db) return;
+  qint32 porcentaje = 10;
+  // Read-only lines of an account take the discount too.
+  if (!PreciosVenta(mVenta->Renglones(), *db).DescuentoGlobal(porcentaje, true, modoCuenta_)) return;
+  RepintarRenglones(0, true);
+  RepintarTotales();
+  if (cmbItem_->isVisible()) cmbItem_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPos03::bElim_Click() {
+  if (!mVenta) return;
+  const qint32 i = RenglonSeleccionado(true);
+  if (i <= 0) return;
+  clsRenglonFactura& r = mVenta->Renglones();
+  if (!r.EliminarItem(i, modoCuenta_, false, false)) return;
+  RepintarRenglones(0, true);
+  if (r.RenglonesNoQuitados() == 0) mVenta->DescuentoGlobal(Monto());
+  RepintarTotales();
+  MostrarTotalEnVisor();
+  if (RenglonSeleccionado(false) > 0)
+    MostrarRenglonSeleccionado(RenglonSeleccionado(false));
+  else
+    BotoneraCantidadEncendido(false);
+}

@@ -1,8 +1,0 @@
-#include "ui/RegistroFichasPos03.h"
-
-#include "fichas/FabricaFichas.h"
-#include "ui/frmPos03.h"
-
-void RegistrarFichasPos03() {
-  FabricaFichas::Registrar(frmPos03::kFicha, [](qint32) -> FichaRegistro* { return new frmPos03; });
-}

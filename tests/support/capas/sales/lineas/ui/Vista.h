@@ -1,0 +1,3 @@
+#pragma once
+// the name of another floor's folder, not this floor's header
+#include "pos/Otro.h"

@@ -16,17 +16,23 @@ for a in "$@"; do
   esac
 done
 
+t0=$(date +%s)
 "$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
 
 if [ "$sanitize" -eq 0 ]; then
+  t1=$(date +%s)
   "$root/scripts/build.sh" -DVELMORA_BUILD_TESTS=ON -DVELMORA_BUILD_BENCH=ON
+  t2=$(date +%s)
   cd "${VELMORA_BUILD_DIR:-$root/build}"
   # A test that fails is run once more, so that a window test starved of the
   # processor under a full parallel run does not hide the real result; a fault
   # fails both times.
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2
-  exit 0
+  rc=0
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2 || rc=$?
+  t3=$(date +%s)
+  echo "Packages: $((t1 - t0)) s; build: $((t2 - t1)) s; tests: $((t3 - t2)) s"
+  exit "$rc"
 fi
 
 # The sanitized build is slow to build and to run: at most eight jobs each,

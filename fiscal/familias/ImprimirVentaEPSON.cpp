@@ -3,6 +3,7 @@
 #include <array>
 
 #include "familias/ITotalesTasasImpresora.h"
+#include "impresora/VerificacionEmisionPrevia.h"
 
 ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFiscal& p) {
   ResultadoImpresionFiscal r;
@@ -37,7 +38,7 @@ ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFisca
   if (!Preparado(h, lineas, pagos, pct, r)) return r;
 
   if (!AbrirPuerto(QStringLiteral("Abrir conexion a puerto COM") + QString::number(c.Puerto))) return r;
-  if (p.VerificarEmisionPrevia && YaEmitido(p, r, true)) return r;
+  if (p.VerificarEmisionPrevia && VerificacionEmisionPrevia(d_, e_).YaEmitido(p, r)) return r;
 
   if (!IniciarDocumento()) return r;
   r.NumeroCFObtenido = true;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kCadenaYaEmitido = 62002;
-constexpr int kCadenaNoVerificable = 62003;
 constexpr int kCadenaCamposExcedidos = 62300;
 
 QString Cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
@@ -60,8 +58,6 @@ void RutinaVentaFamilia::Log(const QString& texto) { BitacoraRutinaFiscal(e_, d_
 void RutinaVentaFamilia::LogOK() { BitacoraRutinaFiscal(e_, d_).LogOK(); }
 void RutinaVentaFamilia::LogError() { BitacoraRutinaFiscal(e_, d_).LogError(); }
 void RutinaVentaFamilia::LogErrorImpresora() { BitacoraRutinaFiscal(e_, d_).LogErrorImpresora(); }
-
-bool RutinaVentaFamilia::PreguntarReintento() { return BitacoraRutinaFiscal(e_, d_).PreguntarReintento(); }
 
 bool RutinaVentaFamilia::Comenzar(const PedidoImpresionFiscal& p, const QString& protocolo,
                                   ResultadoImpresionFiscal& r) {
@@ -196,30 +192,4 @@ void RutinaVentaFamilia::LeerUltimaTransaccion(ResultadoImpresionFiscal& r, bool
     r.UltimoZ = -1;
     LogErrorImpresora();
   }
-}
-
-bool RutinaVentaFamilia::YaEmitido(const PedidoImpresionFiscal& p, ResultadoImpresionFiscal& r, bool ncPropio) {
-  Log(QStringLiteral("Verificar documento del intento anterior"));
-  if (!Paso([&] { return d_.LeerInfo(); })) {
-    LogErrorImpresora();
-    Log(Cadena(kCadenaNoVerificable,
-               "No se pudo leer la impresora fiscal para saber si el documento anterior fue emitido. "
-               "No se enviará de nuevo hasta poder verificarlo.\n"));
-    r.OK = false;
-    r.DocumentoIniciado = true;
-    r.NumeroAntes = p.NumeroAntes;
-    return true;
-  }
-  LogOK();
-  const qint32 ultimo = p.EsDevolucion && ncPropio ? d_.NumeroNC() : d_.NumeroCF();
-  if (ultimo <= p.NumeroAntes) return false;
-  r.OK = true;
-  r.NumeroCFObtenido = true;
-  r.NumeroCF = ultimo;
-  r.NumeroCFDia = d_.NumeroCFDia();
-  r.UltimoZ = d_.UltimoZLeido();
-  r.NumeroSerialImpresora = d_.SerialImpresora();
-  Log(Cadena(kCadenaYaEmitido, "El documento ya había sido emitido por la impresora fiscal con el número %1.\n")
-          .arg(ultimo));
-  return true;
 }

@@ -2,8 +2,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
 #include <vector>
 
+#include "impresora/BitacoraRutinaFiscal.h"
 #include "impresora/IEntornoImpresionFiscal.h"
 #include "impresora/IImpresoraFiscal.h"
 #include "impresora/PedidoImpresionFiscal.h"
@@ -51,14 +53,7 @@ class RutinaVentaFamilia {
   // The step's operation, resent on the user's word after a lost reply.
   template <class F>
   bool Paso(F&& operacion) {
-    bool ok = operacion();
-    // Only the same frame may go again (the printer knows its sequence
-    // byte); a new one could print twice.
-    while (!ok && d_.RespuestaPerdida()) {
-      if (!PreguntarReintento()) break;
-      ok = d_.ReintentarUltimoEnvio();
-    }
-    return ok;
+    return BitacoraRutinaFiscal(e_, d_).Paso(std::forward<F>(operacion));
   }
 
   // The numbering capabilities of the driver, for the caller.
@@ -92,17 +87,9 @@ class RutinaVentaFamilia {
   // "Obtener Datos de Ultima Transacción": LeerInfo and the numbers; the
   // credit-note counter when ncPropio and the document is a credit note.
   void LeerUltimaTransaccion(ResultadoImpresionFiscal& r, bool dev, bool ncPropio);
-  // A former attempt failed after the printer started the document; the
-  // printer's counter says whether it was issued after all. True when the
-  // routine must not print: it was (r holds its numbers), or the printer
-  // could not be read to know.
-  bool YaEmitido(const PedidoImpresionFiscal& p, ResultadoImpresionFiscal& r, bool ncPropio);
   // Sends the lines in order; false at the first refused one.
   bool PasarLineas(const std::vector<LineaDocumentoFiscal>& lineas, const std::vector<QString>& items);
 
   IImpresoraFiscal& d_;
   IEntornoImpresionFiscal& e_;
-
- private:
-  bool PreguntarReintento();
 };

@@ -1,15 +1,12 @@
 #include "impresora/ImpresionVentaInterfaz.h"
 
+#include <utility>
+
 #include "impresora/BitacoraRutinaFiscal.h"
+#include "impresora/VerificacionEmisionPrevia.h"
 #include "mensajes/ServicioMensajes.h"
-#include "texto/TablaCadenas.h"
 
 namespace {
-
-constexpr int kCadenaYaEmitido = 62002;
-constexpr int kCadenaNoVerificable = 62003;
-
-QString Cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
 Monto Absoluto(const Monto& m) { return m.esNegativo() ? -m : m; }
 
@@ -62,14 +59,8 @@ void ImpresionVentaInterfaz::LogErrorImpresora() { BitacoraRutinaFiscal(e_, d_).
 
 template <class F>
 bool ImpresionVentaInterfaz::Paso(F&& operacion) {
-  bool ok = operacion();
-  // A lost reply: the printer may have acted. Only the same frame may go
-  // again (the printer knows its sequence byte); a new one could print twice.
-  while (!ok && d_.RespuestaPerdida()) {
-    if (!BitacoraRutinaFiscal(e_, d_).PreguntarReintento()) break;
-    ok = d_.ReintentarUltimoEnvio();
-  }
-  return ok;
+  // A lost reply: the printer may have acted.
+  return BitacoraRutinaFiscal(e_, d_).Paso(std::forward<F>(operacion));
 }
 
 bool ImpresionVentaInterfaz::AbrirPuerto(qint32 puerto) {
@@ -100,40 +91,6 @@ bool ImpresionVentaInterfaz::ConfirmarCopia(qint32 copias) {
     default:
       return false;
   }
-}
-
-// A former attempt failed after the printer started the document. The
-// printer's own counter says whether it was issued: a higher number than
-// before means it was, and it must not print again.
-bool ImpresionVentaInterfaz::YaEmitido(const PedidoImpresionFiscal& p, ResultadoImpresionFiscal& r) {
-  Log(QStringLiteral("Verificar documento del intento anterior"));
-  if (!Paso([&] { return d_.LeerInfo(); })) {
-    LogErrorImpresora();
-    Log(Cadena(kCadenaNoVerificable,
-               "No se pudo leer la impresora fiscal para saber si el documento anterior fue emitido. "
-               "No se enviará de nuevo hasta poder verificarlo.\n"));
-    r.OK = false;
-    r.DocumentoIniciado = true;
-    r.NumeroAntes = p.NumeroAntes;
-    return true;
-  }
-  LogOK();
-  const qint32 ultimo = p.EsDevolucion ? d_.NumeroNC() : d_.NumeroCF();
-  if (ultimo <= p.NumeroAntes) return false;
-  r.OK = true;
-  r.NumeroCFObtenido = true;
-  r.NumeroCF = ultimo;
-  r.NumeroCFDia = d_.NumeroCFDia();
-  r.UltimoZ = d_.UltimoZLeido();
-  r.NumeroSerialImpresora = d_.SerialImpresora();
-  QDateTime f;
-  if (d_.FechaObtenida(f)) {
-    r.FechaObtenida = true;
-    r.Fecha = f;
-  }
-  Log(Cadena(kCadenaYaEmitido, "El documento ya había sido emitido por la impresora fiscal con el número %1.\n")
-          .arg(ultimo));
-  return true;
 }
 
 ResultadoImpresionFiscal ImpresionVentaInterfaz::Imprimir(const PedidoImpresionFiscal& p) {
@@ -175,7 +132,7 @@ ResultadoImpresionFiscal ImpresionVentaInterfaz::Imprimir(const PedidoImpresionF
     return terminar();
   }
 
-  if (p.VerificarEmisionPrevia && YaEmitido(p, r)) return terminar();
+  if (p.VerificarEmisionPrevia && VerificacionEmisionPrevia(d_, e_).YaEmitido(p, r)) return terminar();
 
   Log(QStringLiteral("Iniciar Documento Fiscal"));
   if (!Paso([&] { return d_.AbrirCF(); })) {

@@ -38,7 +38,6 @@ class ImpresionVentaInterfaz {
   void LogErrorImpresora();
   bool AbrirPuerto(qint32 puerto);
   bool ConfirmarCopia(qint32 copias);
-  bool YaEmitido(const PedidoImpresionFiscal& pedido, ResultadoImpresionFiscal& r);
 
   IImpresoraFiscal& d_;
   IEntornoImpresionFiscal& e_;

@@ -11,8 +11,7 @@
 #include "aplicativo/InstaladorAplicativoCambioTasa.h"
 #include "impresora/ControladorImpresoraFiscal.h"
 #include "impresora/FabricaImpresorasFiscales.h"
-#include "impresora/IInterfazImpresoraFiscal.h"
-#include "mantenimiento/RegistroMantenimientoImpresoraFiscal.h"
+#include "mantenimiento/IMantenimientoImpresoraFiscal.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -38,18 +37,7 @@ QString LineaPuerto(qint32 puerto) { return QStringLiteral("Abrir conexion a pue
 QString NombrePuerto(qint32 puerto) { return QStringLiteral("COM") + QString::number(puerto); }
 
 // "...ERROR" and what the driver says of its state and its last error.
-void RegistrarError(IEntornoImpresionFiscal& e, IInterfazImpresoraFiscal* d) {
-  e.LogError();
-  if (!d) return;
-  QString texto;
-  const QString estado = d->UltimoEstadoString().trimmed();
-  const QString error = d->UltimoErrorString().trimmed();
-  if (!estado.isEmpty()) texto += QStringLiteral("\nEstado Impresora: \n") + estado;
-  if (!error.isEmpty()) texto += QStringLiteral("\nMensaje Error: \n") + error + QLatin1Char('\n');
-  if (!texto.isEmpty()) e.Log(texto);
-}
-
-void RegistrarErrorImpresora(IEntornoImpresionFiscal& e, IImpresoraFiscal& d) {
+void RegistrarError(IEntornoImpresionFiscal& e, IImpresoraFiscal& d) {
   e.LogError();
   QString texto;
   const QString estado = d.UltimoEstadoString().trimmed();
@@ -57,6 +45,51 @@ void RegistrarErrorImpresora(IEntornoImpresionFiscal& e, IImpresoraFiscal& d) {
   if (!estado.isEmpty()) texto += QStringLiteral("\nEstado Impresora: \n") + estado;
   if (!error.isEmpty()) texto += QStringLiteral("\nMensaje Error: \n") + error + QLatin1Char('\n');
   if (!texto.isEmpty()) e.Log(texto);
+}
+
+// The type's driver, born on the printer's worker thread; null (logged)
+// when the type has none.
+std::unique_ptr<IImpresoraFiscal> CrearDriver(IEntornoImpresionFiscal& e, qint32 tipo) {
+  QString error;
+  std::unique_ptr<IImpresoraFiscal> d = FabricaImpresorasFiscales::Crear(tipo, &error);
+  if (!d) {
+    e.Log(error + QLatin1Char('\n'));
+    e.LogError();
+  }
+  return d;
+}
+
+// The port line, then the port opened; false when it did not open.
+bool AbrirPuerto(IEntornoImpresionFiscal& e, IImpresoraFiscal& d, qint32 tipo, qint32 puerto) {
+  d.Puerto(NombrePuerto(puerto));
+  e.Log(tipo == TipoImpresoraFiscal::kBematech ? QStringLiteral("Abrir conexion a puerto de comunicaciones")
+                                               : LineaPuerto(puerto));
+  if (!d.LoopAbrirPuerto(false)) {
+    // An older family's driver has told the user in its own loop; nothing
+    // more to log.
+    if (EsInterfaz(tipo)) e.LogError();
+    return false;
+  }
+  e.LogOK();
+  return true;
+}
+
+// The type's driver with its port open, or null.
+std::unique_ptr<IImpresoraFiscal> AbrirDriver(IEntornoImpresionFiscal& e, qint32 tipo, qint32 puerto) {
+  std::unique_ptr<IImpresoraFiscal> d = CrearDriver(e, tipo);
+  if (d && !AbrirPuerto(e, *d, tipo, puerto)) d.reset();
+  return d;
+}
+
+// One step on the open driver: its line, then "...OK" or the error.
+bool Paso(IEntornoImpresionFiscal& e, IImpresoraFiscal& d, const QString& texto, const std::function<bool()>& paso) {
+  e.Log(texto);
+  const bool ok = paso();
+  if (ok)
+    e.LogOK();
+  else
+    RegistrarError(e, d);
+  return ok;
 }
 
 bool Permitido(const std::function<bool(qint32)>& verificar, qint32 permiso) {
@@ -93,47 +126,8 @@ bool ControladorImpresoraFiscal::Resetear(bool NoAvisar) {
   Ocupado ocupado(imprimiendo_);
   bool ok = false;
   EjecutarEnHilo([&](IEntornoImpresionFiscal& e) {
-    if (EsInterfaz(t)) {
-      QString error;
-      std::unique_ptr<IImpresoraFiscal> d = FabricaImpresorasFiscales::Crear(t, &error);
-      if (!d) {
-        e.Log(error + QLatin1Char('\n'));
-        e.LogError();
-        return ResultadoImpresionFiscal();
-      }
-      d->Puerto(NombrePuerto(puerto));
-      e.Log(LineaPuerto(puerto));
-      if (!d->LoopAbrirPuerto(false)) {
-        e.LogError();
-        return ResultadoImpresionFiscal();
-      }
-      e.LogOK();
-      e.Log(QStringLiteral("Resetear Impresora"));
-      ok = d->ResetearImpresora();
-      if (ok)
-        e.LogOK();
-      else
-        RegistrarErrorImpresora(e, *d);
-      return ResultadoImpresionFiscal();
-    }
-    std::unique_ptr<IMantenimientoImpresoraFiscal> d = RegistroMantenimientoImpresoraFiscal::Crear(t);
-    if (!d) {
-      e.Log(FabricaImpresorasFiscales::TextoNoDisponible(t) + QLatin1Char('\n'));
-      e.LogError();
-      return ResultadoImpresionFiscal();
-    }
-    d->Puerto(NombrePuerto(puerto));
-    e.Log(t == TipoImpresoraFiscal::kBematech ? QStringLiteral("Abrir conexion a puerto de comunicaciones")
-                                              : LineaPuerto(puerto));
-    // The driver's own loop has told the user; nothing more to log.
-    if (!d->LoopAbrirPuerto()) return ResultadoImpresionFiscal();
-    e.LogOK();
-    e.Log(QStringLiteral("Resetear Impresora"));
-    ok = d->ResetearImpresora();
-    if (ok)
-      e.LogOK();
-    else
-      RegistrarError(e, dynamic_cast<IInterfazImpresoraFiscal*>(d.get()));
+    if (std::unique_ptr<IImpresoraFiscal> d = AbrirDriver(e, t, puerto))
+      ok = Paso(e, *d, QStringLiteral("Resetear Impresora"), [&] { return d->ResetearImpresora(); });
     return ResultadoImpresionFiscal();
   });
   return ok;
@@ -185,22 +179,8 @@ bool ControladorImpresoraFiscal::EstablecerFechaHora() {
     // The Z report's own driver, released before the clock's is made.
     bool zOK = false;
     EjecutarEnHilo([&](IEntornoImpresionFiscal& e) {
-      std::unique_ptr<IMantenimientoImpresoraFiscal> d = RegistroMantenimientoImpresoraFiscal::Crear(t);
-      if (!d) {
-        e.Log(FabricaImpresorasFiscales::TextoNoDisponible(t) + QLatin1Char('\n'));
-        e.LogError();
-        return ResultadoImpresionFiscal();
-      }
-      d->Puerto(NombrePuerto(puerto));
-      e.Log(LineaPuerto(puerto));
-      if (!d->LoopAbrirPuerto()) return ResultadoImpresionFiscal();
-      e.LogOK();
-      e.Log(QStringLiteral("Generar Reporte"));
-      zOK = d->ReporteCierre(QStringLiteral("Z"), 0);
-      if (zOK)
-        e.LogOK();
-      else
-        RegistrarError(e, dynamic_cast<IInterfazImpresoraFiscal*>(d.get()));
+      if (std::unique_ptr<IImpresoraFiscal> d = AbrirDriver(e, t, puerto))
+        zOK = Paso(e, *d, QStringLiteral("Generar Reporte"), [&] { return d->ReporteCierre(QStringLiteral("Z"), 0); });
       return ResultadoImpresionFiscal();
     });
     RegistrarAdvertenciasPendientes();
@@ -228,22 +208,17 @@ bool ControladorImpresoraFiscal::EstablecerFechaHora() {
   desde.start();
   bool ok = false;
   EjecutarEnHilo([&](IEntornoImpresionFiscal& e) {
-    std::unique_ptr<IMantenimientoImpresoraFiscal> d = RegistroMantenimientoImpresoraFiscal::Crear(t);
-    if (!d) {
-      e.Log(FabricaImpresorasFiscales::TextoNoDisponible(t) + QLatin1Char('\n'));
+    std::unique_ptr<IImpresoraFiscal> d = CrearDriver(e, t);
+    if (!d) return ResultadoImpresionFiscal();
+    auto* reloj = dynamic_cast<IMantenimientoImpresoraFiscal*>(d.get());
+    if (!reloj) {
+      e.Log(QStringLiteral("Comando no implementado para esta impresora\n"));
       e.LogError();
       return ResultadoImpresionFiscal();
     }
-    d->Puerto(NombrePuerto(puerto));
-    e.Log(LineaPuerto(puerto));
-    if (!d->LoopAbrirPuerto()) return ResultadoImpresionFiscal();
-    e.LogOK();
-    e.Log(QStringLiteral("Enviar comando de fecha y hora a la impresora"));
-    ok = d->ReestablecerFecha(servidor.addMSecs(desde.elapsed()));
-    if (ok)
-      e.LogOK();
-    else
-      RegistrarError(e, dynamic_cast<IInterfazImpresoraFiscal*>(d.get()));
+    if (!AbrirPuerto(e, *d, t, puerto)) return ResultadoImpresionFiscal();
+    ok = Paso(e, *d, QStringLiteral("Enviar comando de fecha y hora a la impresora"),
+              [&] { return reloj->ReestablecerFecha(servidor.addMSecs(desde.elapsed())); });
     return ResultadoImpresionFiscal();
   });
   return ok;

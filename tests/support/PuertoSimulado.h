@@ -37,13 +37,18 @@ class PuertoSimulado {
     hilo_ = std::thread([this] { escuchar(); });
   }
   ~PuertoSimulado() {
-    fin_ = true;
-    if (hilo_.joinable()) hilo_.join();
+    Detener();
     if (esclavo_ >= 0) close(esclavo_);
     if (maestro_ >= 0) close(maestro_);
   }
   PuertoSimulado(const PuertoSimulado&) = delete;
   PuertoSimulado& operator=(const PuertoSimulado&) = delete;
+
+  // Stops listening, once the answer on its way (if any) has gone out.
+  void Detener() {
+    fin_ = true;
+    if (hilo_.joinable()) hilo_.join();
+  }
 
   bool valido() const { return !ruta_.isEmpty(); }
   // The path the code under test opens ("/dev/pts/N").

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <thread>
 
-#include "PuertoSimulado.h"
-
 namespace {
 constexpr char STX = 0x02, ETX = 0x03, ENQ = 0x05, ACK = 0x06, NAK = 0x15;
 
@@ -22,14 +20,10 @@ QByteArray N(qint64 v, int ancho) {
 }
 }  // namespace
 
-SimuladorBMC::SimuladorBMC() : puerto_(std::make_unique<PuertoSimulado>()) {
-  puerto_->Responder([this](const QByteArray& b) { return Llegan(b); });
-}
+// One check byte follows the ETX.
+SimuladorBMC::SimuladorBMC() : ImpresoraSimulada(1) {}
 
-SimuladorBMC::~SimuladorBMC() { puerto_.reset(); }
-
-bool SimuladorBMC::valido() const { return puerto_->valido(); }
-QString SimuladorBMC::Ruta() const { return puerto_->Ruta(); }
+SimuladorBMC::~SimuladorBMC() { Detener(); }
 
 QByteArray SimuladorBMC::Trama(const QByteArray& comando) { return STX + comando + ETX + Lrc(comando); }
 
@@ -92,11 +86,6 @@ QList<QByteArray> SimuladorBMC::Ejecutados() const {
   return ejecutados_;
 }
 
-QList<QByteArray> SimuladorBMC::Tramas() const {
-  std::lock_guard<std::mutex> l(m_);
-  return tramas_;
-}
-
 bool SimuladorBMC::EsperarComando(const QByteArray& prefijo, int n, int ms) const {
   const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
@@ -109,20 +98,7 @@ bool SimuladorBMC::EsperarComando(const QByteArray& prefijo, int n, int ms) cons
   }
 }
 
-QByteArray SimuladorBMC::Recibido() const { return puerto_->Recibido(); }
-
-qint64 SimuladorBMC::BytesEnviados() const {
-  std::lock_guard<std::mutex> l(m_);
-  return enviados_;
-}
-
-void SimuladorBMC::Olvidar() {
-  puerto_->Olvidar();
-  std::lock_guard<std::mutex> l(m_);
-  ejecutados_.clear();
-  tramas_.clear();
-  enviados_ = 0;
-}
+void SimuladorBMC::OlvidarHechos() { ejecutados_.clear(); }
 
 int SimuladorBMC::DocumentosCerrados() const {
   std::lock_guard<std::mutex> l(m_);
@@ -160,44 +136,21 @@ QByteArray SimuladorBMC::TramaEstado(quint8 s2extra, bool ocupada) const {
   return Trama(c);
 }
 
-QByteArray SimuladorBMC::Llegan(const QByteArray& bytes) {
-  std::lock_guard<std::mutex> l(m_);
-  pendiente_ += bytes;
-  QByteArray salida;
-  while (!pendiente_.isEmpty()) {
-    const char c = pendiente_.at(0);
-    if (c == ENQ) {
-      pendiente_.remove(0, 1);
-      salida += TramaEstado(0, false);
-      continue;
-    }
-    if (c == ACK) {
-      pendiente_.remove(0, 1);
-      salida += anuncio_;
-      anuncio_.clear();
-      continue;
-    }
-    if (c != STX) {
-      pendiente_.remove(0, 1);
-      continue;
-    }
-    const qsizetype etx = pendiente_.indexOf(ETX);
-    if (etx < 0 || etx + 1 >= pendiente_.size()) break;
-    const QByteArray trama = pendiente_.left(etx + 2);
-    pendiente_.remove(0, etx + 2);
-    tramas_ << trama;
-    const QByteArray cuerpo = trama.mid(1, etx - 1);
-    if (trama.at(etx + 1) != Lrc(cuerpo)) {
-      salida += NAK;
-      continue;
-    }
-    salida += Atender(cuerpo);
-  }
-  enviados_ += salida.size();
-  return salida;
+QByteArray SimuladorBMC::Suelto(char byte) {
+  if (byte == ENQ) return TramaEstado(0, false);
+  if (byte != ACK) return {};
+  QByteArray anuncio;
+  anuncio.swap(anuncio_);
+  return anuncio;
 }
 
-QByteArray SimuladorBMC::Atender(const QByteArray& cuerpo) {
+QByteArray SimuladorBMC::Atender(const QByteArray& trama) {
+  const QByteArray cuerpo = trama.mid(1, trama.size() - 3);
+  if (trama.back() != Lrc(cuerpo)) return QByteArray(1, NAK);
+  return AtenderCuerpo(cuerpo);
+}
+
+QByteArray SimuladorBMC::AtenderCuerpo(const QByteArray& cuerpo) {
   Falla f = Falla::Ninguna;
   bool guionada = false;
   for (int i = 0; i < fallasComando_.size(); ++i) {

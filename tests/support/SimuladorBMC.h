@@ -13,13 +13,11 @@
 #include <QStringList>
 
 #include <deque>
-#include <memory>
-#include <mutex>
 #include <utility>
 
-class PuertoSimulado;
+#include "ImpresoraSimulada.h"
 
-class SimuladorBMC {
+class SimuladorBMC : public ImpresoraSimulada {
  public:
   enum class Falla {
     Ninguna,
@@ -33,12 +31,7 @@ class SimuladorBMC {
   };
 
   SimuladorBMC();
-  ~SimuladorBMC();
-  SimuladorBMC(const SimuladorBMC&) = delete;
-  SimuladorBMC& operator=(const SimuladorBMC&) = delete;
-
-  bool valido() const;
-  QString Ruta() const;
+  ~SimuladorBMC() override;
 
   // The faults of the coming frames, one a frame in the order received.
   void Guionar(Falla f);
@@ -61,14 +54,9 @@ class SimuladorBMC {
 
   // Each command done, once, in order.
   QList<QByteArray> Ejecutados() const;
-  // Every whole frame received, as it came, repeats included.
-  QList<QByteArray> Tramas() const;
-  QByteArray Recibido() const;
   // Waits (at most `ms`) until `n` frames whose command starts with
   // `prefijo` came: for commands sent without waiting for an answer.
   bool EsperarComando(const QByteArray& prefijo, int n = 1, int ms = 2000) const;
-  qint64 BytesEnviados() const;
-  void Olvidar();
 
   int DocumentosCerrados() const;
   int DocumentosCancelados() const;
@@ -80,15 +68,16 @@ class SimuladorBMC {
   static QByteArray Trama(const QByteArray& comando);
 
  private:
-  QByteArray Llegan(const QByteArray& bytes);
-  QByteArray Atender(const QByteArray& cuerpo);
+  // ENQ asks for the status frame; ACK lets an owed status frame go.
+  QByteArray Suelto(char byte) override;
+  // A frame with a bad check byte is answered NAK.
+  QByteArray Atender(const QByteArray& trama) override;
+  void OlvidarHechos() override;
+  QByteArray AtenderCuerpo(const QByteArray& cuerpo);
   QByteArray Ejecutar(const QByteArray& cuerpo);
   QByteArray TramaEstado(quint8 s2extra, bool ocupada) const;
   void Cerrar();
 
-  std::unique_ptr<PuertoSimulado> puerto_;
-  mutable std::mutex m_;
-  QByteArray pendiente_;
   std::deque<Falla> fallas_;
   QList<std::pair<QByteArray, Falla>> fallasComando_;
   QByteArray anuncio_;  // the status frame owed after the host's ACK
@@ -96,8 +85,6 @@ class SimuladorBMC {
   QStringList tasas_{QStringLiteral("01600"), QStringLiteral("00800"), QStringLiteral("02200"),
                      QStringLiteral("1234567890")};
   QList<QByteArray> ejecutados_;
-  QList<QByteArray> tramas_;
-  qint64 enviados_ = 0;
 
   int abierto_ = 0;  // 0 none, 1 invoice, 2 credit note
   qint64 subtotal_ = 0, impuesto_ = 0, pagado_ = 0;  // cents

@@ -1,10 +1,6 @@
 #include "SimuladorEpson.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
-
-#include "PuertoSimulado.h"
 
 namespace {
 constexpr char STX = 0x02, ETX = 0x03, FS = 0x1C, DEL = 0x7F, NAK = 0x15;
@@ -19,14 +15,10 @@ QByteArray Digitos(const QByteArray& t) {
 }
 }  // namespace
 
-SimuladorEpson::SimuladorEpson() : puerto_(std::make_unique<PuertoSimulado>()) {
-  puerto_->Responder([this](const QByteArray& b) { return Llegan(b); });
-}
+// Four check digits follow the ETX.
+SimuladorEpson::SimuladorEpson() : ImpresoraSimulada(4) {}
 
-SimuladorEpson::~SimuladorEpson() { puerto_.reset(); }
-
-bool SimuladorEpson::valido() const { return puerto_->valido(); }
-QString SimuladorEpson::Ruta() const { return puerto_->Ruta(); }
+SimuladorEpson::~SimuladorEpson() { Detener(); }
 
 void SimuladorEpson::Guionar(Falla f) {
   std::lock_guard<std::mutex> l(m_);
@@ -54,27 +46,7 @@ QList<SimuladorEpson::Comando> SimuladorEpson::Ejecutados() const {
   return ejecutados_;
 }
 
-QList<QByteArray> SimuladorEpson::Tramas() const {
-  std::lock_guard<std::mutex> l(m_);
-  return tramas_;
-}
-
-QByteArray SimuladorEpson::Recibido() const { return puerto_->Recibido(); }
-
-bool SimuladorEpson::EsperarBytes(qsizetype n, int ms) const { return puerto_->EsperarBytes(n, ms); }
-
-qint64 SimuladorEpson::BytesEnviados() const {
-  std::lock_guard<std::mutex> l(m_);
-  return enviados_;
-}
-
-void SimuladorEpson::Olvidar() {
-  puerto_->Olvidar();
-  std::lock_guard<std::mutex> l(m_);
-  ejecutados_.clear();
-  tramas_.clear();
-  enviados_ = 0;
-}
+void SimuladorEpson::OlvidarHechos() { ejecutados_.clear(); }
 
 QByteArray SimuladorEpson::Respuesta(quint8 secuencia, quint8 comando, quint16 impresora, quint16 fiscal,
                                      const QList<QByteArray>& campos) {
@@ -97,36 +69,7 @@ QByteArray SimuladorEpson::Respuesta(quint8 secuencia, quint8 comando, quint16 i
   return t + Digitos(t);
 }
 
-QByteArray SimuladorEpson::Llegan(const QByteArray& bytes) {
-  QByteArray salida;
-  std::unique_lock<std::mutex> l(m_);
-  pendiente_ += bytes;
-  for (;;) {
-    const qsizetype stx = pendiente_.indexOf(STX);
-    if (stx < 0) {
-      pendiente_.clear();
-      break;
-    }
-    pendiente_.remove(0, stx);
-    const qsizetype etx = pendiente_.indexOf(ETX);
-    if (etx < 0 || pendiente_.size() < etx + 5) break;
-    const QByteArray trama = pendiente_.left(etx + 5);
-    pendiente_.remove(0, etx + 5);
-    salida += Atender(trama);
-  }
-  const QByteArray goteo = goteo_;
-  goteo_.clear();
-  enviados_ += salida.size() + goteo.size();
-  l.unlock();
-  for (char c : goteo) {
-    puerto_->Enviar(QByteArray(1, c));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return salida;
-}
-
 QByteArray SimuladorEpson::Atender(const QByteArray& trama) {
-  tramas_ << trama;
   const Falla falla = fallas_.empty() ? Falla::Ninguna : fallas_.front();
   if (!fallas_.empty()) fallas_.pop_front();
 
@@ -174,7 +117,7 @@ QByteArray SimuladorEpson::Atender(const QByteArray& trama) {
     }
     case Falla::Ocupada: return QByteArray("\x0C\x0C") + respuesta;
     case Falla::SinPapel: return QByteArray("\x0E\x0E") + respuesta;
-    case Falla::Goteo: goteo_ += respuesta; return QByteArray();
+    case Falla::Goteo: Gotear(respuesta); return QByteArray();
     default: return respuesta;
   }
 }

@@ -13,12 +13,10 @@
 #include <QString>
 
 #include <deque>
-#include <memory>
-#include <mutex>
 
-class PuertoSimulado;
+#include "ImpresoraSimulada.h"
 
-class SimuladorEpson {
+class SimuladorEpson : public ImpresoraSimulada {
  public:
   enum class Falla {
     Ninguna,
@@ -39,12 +37,7 @@ class SimuladorEpson {
   };
 
   SimuladorEpson();
-  ~SimuladorEpson();
-  SimuladorEpson(const SimuladorEpson&) = delete;
-  SimuladorEpson& operator=(const SimuladorEpson&) = delete;
-
-  bool valido() const;
-  QString Ruta() const;
+  ~SimuladorEpson() override;
 
   // The faults of the coming frames, one a frame in the order received.
   void Guionar(Falla f);
@@ -58,36 +51,22 @@ class SimuladorEpson {
 
   // Each command done, once.
   QList<Comando> Ejecutados() const;
-  // Every whole frame received, as it came, repeats included.
-  QList<QByteArray> Tramas() const;
-  // Every byte received / sent.
-  QByteArray Recibido() const;
-  // Waits (at most `ms`) until at least `n` bytes arrived in all.
-  bool EsperarBytes(qsizetype n, int ms = 2000) const;
-  qint64 BytesEnviados() const;
-  void Olvidar();
 
   // The reply this printer gives, for tests that build one by hand.
   static QByteArray Respuesta(quint8 secuencia, quint8 comando, quint16 impresora, quint16 fiscal,
                               const QList<QByteArray>& campos);
 
  private:
-  QByteArray Llegan(const QByteArray& bytes);
-  QByteArray Atender(const QByteArray& trama);
-  QByteArray goteo_;  // bytes to trickle out once the lock is let go
+  QByteArray Atender(const QByteArray& trama) override;
+  void OlvidarHechos() override;
 
-  std::unique_ptr<PuertoSimulado> puerto_;
-  mutable std::mutex m_;
-  QByteArray pendiente_;
   std::deque<Falla> fallas_;
   QMap<quint8, QList<QByteArray>> contestaciones_;
   QMap<QPair<quint8, QByteArray>, QList<QByteArray>> contestacionesSegun_;
   quint16 estadoImpresora_ = 0x0080;
   quint16 estadoFiscal_ = 0x0600;
   QList<Comando> ejecutados_;
-  QList<QByteArray> tramas_;
   bool haySecuencia_ = false;
   quint8 ultimaSecuencia_ = 0;
   QByteArray ultimaRespuesta_;
-  qint64 enviados_ = 0;
 };

@@ -2,22 +2,16 @@
 
 #include <cstdio>
 
-#include "PuertoSimulado.h"
-
 namespace {
-constexpr char STX = 0x02, ETX = 0x03, ACK = 0x06, NAK = 0x15;
+constexpr char ACK = 0x06, NAK = 0x15;
 
 bool EsLectura(char c) { return c == 'c' || c == '^'; }
 }  // namespace
 
-SimuladorNPF542::SimuladorNPF542() : puerto_(std::make_unique<PuertoSimulado>()) {
-  puerto_->Responder([this](const QByteArray& b) { return Llegan(b); });
-}
+// Nothing follows the ETX.
+SimuladorNPF542::SimuladorNPF542() : ImpresoraSimulada(0) {}
 
-SimuladorNPF542::~SimuladorNPF542() { puerto_.reset(); }
-
-bool SimuladorNPF542::valido() const { return puerto_->valido(); }
-QString SimuladorNPF542::Ruta() const { return puerto_->Ruta(); }
+SimuladorNPF542::~SimuladorNPF542() { Detener(); }
 
 void SimuladorNPF542::Guionar(Falla f) {
   std::lock_guard<std::mutex> l(m_);
@@ -29,9 +23,8 @@ void SimuladorNPF542::Liberar() {
   {
     std::lock_guard<std::mutex> l(m_);
     r.swap(retenida_);
-    enviados_ += r.size();
   }
-  if (!r.isEmpty()) puerto_->Enviar(r);
+  Enviar(r);
 }
 
 void SimuladorNPF542::EstablecerPapel(bool hay) {
@@ -61,11 +54,6 @@ QList<QByteArray> SimuladorNPF542::Ejecutados() const {
   return ejecutados_;
 }
 
-QList<QByteArray> SimuladorNPF542::Tramas() const {
-  std::lock_guard<std::mutex> l(m_);
-  return tramas_;
-}
-
 int SimuladorNPF542::DocumentosEmitidos() const {
   std::lock_guard<std::mutex> l(m_);
   return emitidos_;
@@ -86,20 +74,7 @@ qint32 SimuladorNPF542::UltimoZ() const {
   return ultimoZ_;
 }
 
-QByteArray SimuladorNPF542::Recibido() const { return puerto_->Recibido(); }
-
-qint64 SimuladorNPF542::BytesEnviados() const {
-  std::lock_guard<std::mutex> l(m_);
-  return enviados_;
-}
-
-void SimuladorNPF542::Olvidar() {
-  puerto_->Olvidar();
-  std::lock_guard<std::mutex> l(m_);
-  ejecutados_.clear();
-  tramas_.clear();
-  enviados_ = 0;
-}
+void SimuladorNPF542::OlvidarHechos() { ejecutados_.clear(); }
 
 QByteArray SimuladorNPF542::Informacion(qint32 ultimoDocumento, qint32 documentosDia, const QByteArray& serial) {
   // Lines 20, 21 and 27 are the ones a driver reads; the rest is filler of
@@ -115,29 +90,7 @@ QByteArray SimuladorNPF542::Informacion(qint32 ultimoDocumento, qint32 documento
   return lineas.join('\n');
 }
 
-QByteArray SimuladorNPF542::Llegan(const QByteArray& bytes) {
-  QByteArray salida;
-  std::lock_guard<std::mutex> l(m_);
-  pendiente_ += bytes;
-  for (;;) {
-    const qsizetype stx = pendiente_.indexOf(STX);
-    if (stx < 0) {
-      pendiente_.clear();
-      break;
-    }
-    pendiente_.remove(0, stx);
-    const qsizetype etx = pendiente_.indexOf(ETX);
-    if (etx < 0) break;
-    const QByteArray trama = pendiente_.left(etx + 1);
-    pendiente_.remove(0, etx + 1);
-    salida += Atender(trama);
-  }
-  enviados_ += salida.size();
-  return salida;
-}
-
 QByteArray SimuladorNPF542::Atender(const QByteArray& trama) {
-  tramas_ << trama;
   const Falla falla = fallas_.empty() ? Falla::Ninguna : fallas_.front();
   if (!fallas_.empty()) fallas_.pop_front();
 

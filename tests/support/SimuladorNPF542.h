@@ -11,12 +11,10 @@
 #include <QString>
 
 #include <deque>
-#include <memory>
-#include <mutex>
 
-class PuertoSimulado;
+#include "ImpresoraSimulada.h"
 
-class SimuladorNPF542 {
+class SimuladorNPF542 : public ImpresoraSimulada {
  public:
   enum class Falla {
     Ninguna,
@@ -28,12 +26,7 @@ class SimuladorNPF542 {
   };
 
   SimuladorNPF542();
-  ~SimuladorNPF542();
-  SimuladorNPF542(const SimuladorNPF542&) = delete;
-  SimuladorNPF542& operator=(const SimuladorNPF542&) = delete;
-
-  bool valido() const;
-  QString Ruta() const;
+  ~SimuladorNPF542() override;
 
   void Guionar(Falla f);
   // Sends the answer an Ocupada frame held back.
@@ -47,30 +40,21 @@ class SimuladorNPF542 {
 
   // Each frame the printer carried out, without STX and ETX, once.
   QList<QByteArray> Ejecutados() const;
-  // Every whole frame received, as it came, resends included.
-  QList<QByteArray> Tramas() const;
   // Documents closed ("Q" or "S") and cancelled ("O") while one was open.
   int DocumentosEmitidos() const;
   int DocumentosAnulados() const;
   bool DocumentoAbierto() const;
   qint32 UltimoZ() const;
-  QByteArray Recibido() const;
-  qint64 BytesEnviados() const;
-  void Olvidar();
 
   // The 29 lines the printer answers "c" with (without ACK).
   static QByteArray Informacion(qint32 ultimoDocumento, qint32 documentosDia, const QByteArray& serial);
 
  private:
-  QByteArray Llegan(const QByteArray& bytes);
-  QByteArray Atender(const QByteArray& trama);
+  QByteArray Atender(const QByteArray& trama) override;
+  void OlvidarHechos() override;
 
-  std::unique_ptr<PuertoSimulado> puerto_;
-  mutable std::mutex m_;
-  QByteArray pendiente_;
   std::deque<Falla> fallas_;
   QList<QByteArray> ejecutados_;
-  QList<QByteArray> tramas_;
   QByteArray retenida_;
   bool papel_ = true;
   bool abierto_ = false;
@@ -81,5 +65,4 @@ class SimuladorNPF542 {
   qint32 ultimoZ_ = 41;
   QByteArray serial_ = "CPL0012345";
   int lineasInformacion_ = 29;
-  qint64 enviados_ = 0;
 };

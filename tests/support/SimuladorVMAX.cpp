@@ -1,7 +1,5 @@
 #include "SimuladorVMAX.h"
 
-#include "PuertoSimulado.h"
-
 namespace {
 constexpr char STX = 0x02, ETX = 0x03, ENQ = 0x05, ACK = 0x06, NAK = 0x15;
 
@@ -10,16 +8,11 @@ QByteArray ConDatos(const QByteArray& d) { return QByteArray(1, STX) + d + QByte
 bool EsLectura(const QByteArray& c) { return c == "_" || c == "Y0" || c == "Y1" || c == "Y3"; }
 }  // namespace
 
+// Nothing follows the ETX.
 SimuladorVMAX::SimuladorVMAX()
-    : puerto_(std::make_unique<PuertoSimulado>()),
-      configuracion_(Configuracion("1600*800*2200", '2', '0', "VMX0012345")) {
-  puerto_->Responder([this](const QByteArray& b) { return Llegan(b); });
-}
+    : ImpresoraSimulada(0), configuracion_(Configuracion("1600*800*2200", '2', '0', "VMX0012345")) {}
 
-SimuladorVMAX::~SimuladorVMAX() { puerto_.reset(); }
-
-bool SimuladorVMAX::valido() const { return puerto_->valido(); }
-QString SimuladorVMAX::Ruta() const { return puerto_->Ruta(); }
+SimuladorVMAX::~SimuladorVMAX() { Detener(); }
 
 QByteArray SimuladorVMAX::Configuracion(const QByteArray& tasas, char decimales, char incluido,
                                         const QByteArray& serial) {
@@ -68,8 +61,9 @@ void SimuladorVMAX::CortarEstado(int bytes) {
   corteEstado_ = bytes;
 }
 QList<QByteArray> SimuladorVMAX::Tramas() const {
-  std::lock_guard<std::mutex> l(m_);
-  return tramas_;
+  QList<QByteArray> comandos;
+  for (const QByteArray& t : ImpresoraSimulada::Tramas()) comandos << t.mid(1, t.size() - 2);
+  return comandos;
 }
 QList<QByteArray> SimuladorVMAX::Ejecutados() const {
   std::lock_guard<std::mutex> l(m_);
@@ -89,39 +83,7 @@ int SimuladorVMAX::UltimoZ() const {
   std::lock_guard<std::mutex> l(m_);
   return ultimoZ_;
 }
-QByteArray SimuladorVMAX::Recibido() const { return puerto_->Recibido(); }
-qint64 SimuladorVMAX::BytesEnviados() const {
-  std::lock_guard<std::mutex> l(m_);
-  return enviados_;
-}
-void SimuladorVMAX::Olvidar() {
-  puerto_->Olvidar();
-  std::lock_guard<std::mutex> l(m_);
-  tramas_.clear();
-  ejecutados_.clear();
-  enviados_ = 0;
-}
-
-QByteArray SimuladorVMAX::Llegan(const QByteArray& bytes) {
-  QByteArray salida;
-  std::lock_guard<std::mutex> l(m_);
-  pendiente_ += bytes;
-  for (;;) {
-    const qsizetype stx = pendiente_.indexOf(STX);
-    if (stx < 0) {
-      pendiente_.clear();
-      break;
-    }
-    pendiente_.remove(0, stx);
-    const qsizetype etx = pendiente_.indexOf(ETX);
-    if (etx < 0) break;
-    const QByteArray comando = pendiente_.mid(1, etx - 1);
-    pendiente_.remove(0, etx + 1);
-    salida += Atender(comando);
-  }
-  enviados_ += salida.size();
-  return salida;
-}
+void SimuladorVMAX::OlvidarHechos() { ejecutados_.clear(); }
 
 QByteArray SimuladorVMAX::BloqueEstado() const {
   QByteArray b;
@@ -150,8 +112,8 @@ QByteArray SimuladorVMAX::Total() const {
   return QByteArray::number(total);
 }
 
-QByteArray SimuladorVMAX::Atender(const QByteArray& c) {
-  tramas_ << c;
+QByteArray SimuladorVMAX::Atender(const QByteArray& trama) {
+  const QByteArray c = trama.mid(1, trama.size() - 2);
   Falla falla = Falla::Ninguna;
   for (auto it = fallas_.begin(); it != fallas_.end(); ++it) {
     if (it->first.isEmpty() || c.startsWith(it->first)) {

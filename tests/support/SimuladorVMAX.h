@@ -12,13 +12,11 @@
 
 #include <array>
 #include <deque>
-#include <memory>
-#include <mutex>
 #include <utility>
 
-class PuertoSimulado;
+#include "ImpresoraSimulada.h"
 
-class SimuladorVMAX {
+class SimuladorVMAX : public ImpresoraSimulada {
  public:
   enum class Falla {
     Ninguna,
@@ -33,12 +31,7 @@ class SimuladorVMAX {
   enum Grupo { STI = 0, STV = 1, IMP = 2, PRT = 3, INT = 4, SI2 = 5, VAL = 7 };
 
   SimuladorVMAX();
-  ~SimuladorVMAX();
-  SimuladorVMAX(const SimuladorVMAX&) = delete;
-  SimuladorVMAX& operator=(const SimuladorVMAX&) = delete;
-
-  bool valido() const;
-  QString Ruta() const;
+  ~SimuladorVMAX() override;
 
   void Guionar(Falla f, const QByteArray& prefijo = {});
   void EstablecerEstado(int estado);
@@ -54,7 +47,8 @@ class SimuladorVMAX {
   // The answer to "_" is cut to this many bytes (a short status).
   void CortarEstado(int bytes);
 
-  // Every frame's command text, as received (repeats included).
+  // Every frame's command text (without STX and ETX), as received,
+  // repeats included.
   QList<QByteArray> Tramas() const;
   // The commands done, in order.
   QList<QByteArray> Ejecutados() const;
@@ -62,19 +56,13 @@ class SimuladorVMAX {
   QList<QByteArray> Impresos() const;
   int Documentos() const;
   int UltimoZ() const;
-  QByteArray Recibido() const;
-  qint64 BytesEnviados() const;
-  void Olvidar();
 
  private:
-  QByteArray Llegan(const QByteArray& bytes);
-  QByteArray Atender(const QByteArray& comando);
+  QByteArray Atender(const QByteArray& trama) override;
+  void OlvidarHechos() override;
   QByteArray BloqueEstado() const;
   QByteArray Total() const;
 
-  std::unique_ptr<PuertoSimulado> puerto_;
-  mutable std::mutex m_;
-  QByteArray pendiente_;
   std::deque<std::pair<QByteArray, Falla>> fallas_;
   std::array<quint8, 8> grupos_{0x80, 0x82, 0x80, 0x01, 0x80, 0x01, '0', 0x80};
   int estado_ = 0;
@@ -87,7 +75,5 @@ class SimuladorVMAX {
   int documentos_ = 0;
   // The open document: item amounts by tax slot (units of the last decimal).
   std::array<qint64, 4> unidades_{};
-  QList<QByteArray> tramas_;
   QList<QByteArray> ejecutados_;
-  qint64 enviados_ = 0;
 };

@@ -2,10 +2,8 @@
 
 #include <memory>
 
-#include "drivers/epson/MantenimientoEPSON.h"
 #include "drivers/epson/clsPrinterFiscalEPSON.h"
 #include "impresora/FabricaImpresorasFiscales.h"
-#include "mantenimiento/RegistroMantenimientoImpresoraFiscal.h"
 
 void RegistrarDriverEpson() {
   // Called on the printer's worker thread: the driver's port, trace and
@@ -13,9 +11,4 @@ void RegistrarDriverEpson() {
   FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kEpson, []() -> std::unique_ptr<IImpresoraFiscal> {
     return std::make_unique<clsPrinterFiscalEPSON>();
   });
-  // Reset, the clock and its Z report go through a driver of their own.
-  RegistroMantenimientoImpresoraFiscal::Registrar(
-      TipoImpresoraFiscal::kEpson, []() -> std::unique_ptr<IMantenimientoImpresoraFiscal> {
-        return std::make_unique<MantenimientoEPSON>(std::make_unique<clsPrinterFiscalEPSON>());
-      });
 }

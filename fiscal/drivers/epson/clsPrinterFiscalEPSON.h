@@ -15,6 +15,7 @@
 #include "familias/IVerificacionCamposFiscales.h"
 #include "impresora/IImpresoraFiscal.h"
 #include "impresora/IInterfazImpresoraFiscal.h"
+#include "mantenimiento/IMantenimientoImpresoraFiscal.h"
 #include "reportes/ICamposRespuestaFiscal.h"
 
 class EnlaceEpson;
@@ -39,7 +40,8 @@ class clsPrinterFiscalEPSON : public IImpresoraFiscal,
                               public ITotalesTasasImpresora,
                               public ITotalizarConNotas,
                               public IVerificacionCamposFiscales,
-                              public ICamposRespuestaFiscal {
+                              public ICamposRespuestaFiscal,
+                              public IMantenimientoImpresoraFiscal {
  public:
   // Document state.
   enum Documento { kNinguno = 0, kFactura = 1, kNotaCredito = 2 };
@@ -167,7 +169,7 @@ class clsPrinterFiscalEPSON : public IImpresoraFiscal,
   // The state code read by the last LeerInfo (-1 when it failed).
   qint32 CodigoEstado() const { return ue_; }
   // Sets the printer's clock (date and time of day).
-  bool ReestablecerFecha(const QDateTime& Fecha);
+  bool ReestablecerFecha(const QDateTime& Fecha) override;
   // The class (1 to 3) of the rates set above that a line's rate falls in;
   // 0 for none. This printer files the lines by itself.
   qint32 IndiceTasaAlicuota(const TasaImpuesto& Alicuota) const;

@@ -4,6 +4,7 @@
 #include <QTime>
 
 #include "PruebaDriverEpson.h"
+#include "mantenimiento/IMantenimientoImpresoraFiscal.h"
 
 namespace {
 
@@ -190,7 +191,12 @@ TEST_F(InformesEpsonTest, MemoriaPorFechasYFechaDelReloj) {
   Crear();
   ASSERT_TRUE(d->ReporteFiscalFecha(QDateTime(QDate(2009, 3, 1), QTime()), QDateTime(QDate(2009, 3, 31), QTime()),
                                     QStringLiteral("T")));
-  ASSERT_TRUE(d->ReestablecerFecha(QDateTime(QDate(2009, 3, 5), QTime(14, 30, 5))));
+  // The clock is reached as the maintenance commands reach it, from the
+  // contract's driver.
+  IImpresoraFiscal* contrato = d.get();
+  auto* reloj = dynamic_cast<IMantenimientoImpresoraFiscal*>(contrato);
+  ASSERT_NE(reloj, nullptr);
+  ASSERT_TRUE(reloj->ReestablecerFecha(QDateTime(QDate(2009, 3, 5), QTime(14, 30, 5))));
   EXPECT_EQ(Formas(), (QList<QByteArray>{":|090301|090331|T", "X|090305|143005"}));
 }
 

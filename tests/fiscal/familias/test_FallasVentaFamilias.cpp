@@ -208,6 +208,12 @@ TEST_P(IntentoPrevioEpsonTest, SoloSeImprimeSiLaImpresoraNoLoNumero) {
   EXPECT_EQ(d.llamadas.contains(QStringLiteral("AbrirCF")), k.imprime);
   EXPECT_EQ(d.papel()->documentos.size(), k.imprime ? 1u : 0u);
   EXPECT_EQ(r.NumeroCF, k.numeroCF);
+  // Whenever the printer was read, issued before or now, the document
+  // carries the printer's date.
+  EXPECT_EQ(r.FechaObtenida, !k.leerInfoFalla);
+  if (r.FechaObtenida) {
+    EXPECT_EQ(r.Fecha, d.papel()->fecha);
+  }
   // Unverified, the attempt stays pending with its number before.
   if (k.leerInfoFalla) {
     EXPECT_TRUE(r.DocumentoIniciado);

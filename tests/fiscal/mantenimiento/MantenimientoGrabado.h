@@ -5,11 +5,12 @@
 
 #include <memory>
 
-#include "impresora/IInterfazImpresoraFiscal.h"
+#include "../impresora/ImpresoraFiscalGrabadora.h"
 #include "mantenimiento/IMantenimientoImpresoraFiscal.h"
 
-// What the older families' maintenance drivers of one test did, in order,
-// from the birth of each driver to its release, and where they fail.
+// What the older families' drivers of one test did for the maintenance
+// commands, in order, from the birth of each driver to its release, and
+// where they fail.
 struct BitacoraMantenimiento {
   QStringList eventos;
   QDateTime fechaEnviada;
@@ -19,19 +20,23 @@ struct BitacoraMantenimiento {
   bool fechaFalla = false;
 };
 
-// A recording maintenance driver of the Epson or Bematech family.
-class MantenimientoGrabado : public IMantenimientoImpresoraFiscal, public IInterfazImpresoraFiscal {
+// A recording driver of the Epson or Bematech family, with the clock.
+class MantenimientoGrabado : public ImpresoraFiscalGrabadora, public IMantenimientoImpresoraFiscal {
  public:
   explicit MantenimientoGrabado(std::shared_ptr<BitacoraMantenimiento> b) : b_(std::move(b)) {
     b_->eventos << QStringLiteral("crear");
   }
   ~MantenimientoGrabado() override { b_->eventos << QStringLiteral("liberar"); }
 
+  using ImpresoraFiscalGrabadora::Puerto;
+  using ImpresoraFiscalGrabadora::UltimoErrorString;
+  using ImpresoraFiscalGrabadora::UltimoEstadoString;
+
   void Puerto(const QString& valor) override { b_->eventos << QStringLiteral("Puerto=") + valor; }
-  bool LoopAbrirPuerto() override { return anotar("LoopAbrirPuerto"), !b_->puertoFalla; }
-  bool ResetearImpresora() override { return anotar("ResetearImpresora"), !b_->resetFalla; }
+  bool LoopAbrirPuerto(bool) override { return evento("LoopAbrirPuerto"), !b_->puertoFalla; }
+  bool ResetearImpresora() override { return evento("ResetearImpresora"), !b_->resetFalla; }
   bool ReestablecerFecha(const QDateTime& f) override {
-    anotar("ReestablecerFecha");
+    evento("ReestablecerFecha");
     b_->fechaEnviada = f;
     return !b_->fechaFalla;
   }
@@ -40,12 +45,10 @@ class MantenimientoGrabado : public IMantenimientoImpresoraFiscal, public IInter
     return !b_->zFalla;
   }
 
-  QString UltimoEstadoString() override { return QStringLiteral("Estado 0x08"); }
-  QString UltimoErrorString() override { return QStringLiteral("Memoria fiscal llena"); }
-  void AgregarUC(const QString&) override {}
-  bool PermiteFacturacionMontoCero() override { return false; }
+  QString UltimoEstadoString(qint32) override { return QStringLiteral("Estado 0x08"); }
+  QString UltimoErrorString(qint32) override { return QStringLiteral("Memoria fiscal llena"); }
 
  private:
-  void anotar(const char* n) { b_->eventos << QString::fromLatin1(n); }
+  void evento(const char* n) { b_->eventos << QString::fromLatin1(n); }
   std::shared_ptr<BitacoraMantenimiento> b_;
 };

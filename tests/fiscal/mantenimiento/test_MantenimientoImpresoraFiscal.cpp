@@ -11,7 +11,7 @@
 #include "../impresora/PruebaControladorImpresora.h"
 #include "MantenimientoGrabado.h"
 #include "impresora/ui/frmImpresoraFiscal.h"
-#include "mantenimiento/RegistroMantenimientoImpresoraFiscal.h"
+#include "impresora/FabricaImpresorasFiscales.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ class PruebaMantenimiento : public PruebaControladorImpresora {
   void SetUp() override {
     PruebaControladorImpresora::SetUp();
     for (qint32 t : {TipoImpresoraFiscal::kEpson, TipoImpresoraFiscal::kBematech})
-      RegistroMantenimientoImpresoraFiscal::Registrar(t, [this] { return std::make_unique<MantenimientoGrabado>(b); });
+      FabricaImpresorasFiscales::Registrar(t, [this] { return std::make_unique<MantenimientoGrabado>(b); });
   }
   void TearDown() override {
     for (qint32 t : {TipoImpresoraFiscal::kEpson, TipoImpresoraFiscal::kBematech})
-      RegistroMantenimientoImpresoraFiscal::Registrar(t, {});
+      FabricaImpresorasFiscales::Registrar(t, {});
     PruebaControladorImpresora::TearDown();
   }
 

@@ -1,10 +1,12 @@
 // The tax authorities' answer pages: the HTML reader with the ids the
 // Colombian, Panamanian and Dominican look-ups read, the form each one
-// sends back, the Dominican name cell and the Venezuelan answer page.
+// sends back, the Colombian and Panamanian look-ups' own forms and answer
+// readers, the Dominican name cell and the Venezuelan answer page.
 #include <QUrl>
 
 #include "ApoyoFuzz.h"
 #include "identity/ConsultaNITColombia.h"
+#include "identity/ConsultaRUCPanama.h"
 #include "identity/FormularioHTML.h"
 #include "identity/PaginaHTML.h"
 #include "identity/RespuestaSeniat.h"
@@ -32,6 +34,16 @@ void Enviar(const PaginaHTML& pagina, const QString& id, const QUrl& direccion) 
   (void)envio.Destino();
   (void)envio.RutaDestino();
 }
+
+// Each form a look-up would send from the page, and the page read as its
+// answer.
+void Consultar(ConsultaEnLinea& consulta, const PaginaHTML& pagina, const QUrl& direccion) {
+  for (int n = 0; n < 2; ++n) {
+    const std::optional<FormularioHTML> envio = consulta.Formulario(n, pagina, direccion);
+    if (envio) (void)envio->Cuerpo();
+  }
+  (void)consulta.LeerRespuesta(pagina);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
@@ -51,6 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     Enviar(pagina, ConsultaNITColombia::kPrefijoIds + QStringLiteral("numNit"), direccion);
     Enviar(pagina, QString(), direccion);
     Enviar(pagina, QStringLiteral("tipo_ctbte"), direccion);
+    ConsultaNITColombia nit;
+    nit.EstablecerNumero(QStringLiteral("900123456"));
+    Consultar(nit, pagina, direccion);
+    ConsultaRUCPanama ruc;
+    for (const bool natural : {true, false}) {
+      ruc.EstablecerParametros(QStringLiteral("8"), QStringLiteral("NT"), QStringLiteral("1"), QStringLiteral("2"),
+                               natural);
+      Consultar(ruc, pagina, direccion);
+    }
   }
   const QString texto = QString::fromUtf8(bytes);
   (void)Texto::ExtraerEntre(texto, QStringLiteral("<td>101010101</td><td>"), QStringLiteral("</td><td>"));

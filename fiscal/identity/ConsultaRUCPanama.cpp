@@ -1,27 +1,13 @@
 #include "identity/ConsultaRUCPanama.h"
 
-#include <QUrl>
-
-#include "clsZelInternet.h"
-#include "identity/FormularioHTML.h"
 #include "identity/PaginaHTML.h"
-#include "identity/SitioSENIAT.h"
 
 const QString ConsultaRUCPanama::kValorRegistro = QStringLiteral("SitioDGI");
 const QString ConsultaRUCPanama::kServidorPorDefecto = QStringLiteral("https://etax2.mef.gob.pa");
 const QString ConsultaRUCPanama::kRuta = QStringLiteral("ttd_ruc_dv.asp");
 
-namespace {
-// Sets the field of the element `id` when the page has it.
-void ponerSiExiste(const PaginaHTML& pagina, FormularioHTML& envio, const QString& id, const QString& valor) {
-  if (!pagina.Existe(id)) return;
-  const QString nombre = pagina.Nombre(id);
-  envio.Poner(nombre.isEmpty() ? id : nombre, valor);
-}
-}  // namespace
-
-ConsultaRUCPanama::ConsultaRUCPanama(QObject* parent) : QObject(parent) {}
-ConsultaRUCPanama::~ConsultaRUCPanama() = default;
+ConsultaRUCPanama::ConsultaRUCPanama(QObject* parent)
+    : ConsultaEnLinea(kValorRegistro, kServidorPorDefecto, kRuta, parent) {}
 
 void ConsultaRUCPanama::EstablecerParametros(const QString& provincia, const QString& letraORollo,
                                              const QString& folio, const QString& asiento, bool personaNatural) {
@@ -32,84 +18,34 @@ void ConsultaRUCPanama::EstablecerParametros(const QString& provincia, const QSt
   natural_ = personaNatural;
 }
 
-ConsultaRUCPanama::Paso ConsultaRUCPanama::Ir(Paso p) {
-  emit PasoCambiado(p);
-  return p;
-}
-
-void ConsultaRUCPanama::Cancelar() {
-  cancelada_ = true;
-  if (http_) http_->Cancelar();
-}
-
-ConsultaRUCPanama::Paso ConsultaRUCPanama::Consultar() {
-  razonSocial_.clear();
-  identificador_.clear();
-  cancelada_ = false;
-  Ir(kConectando);
-
-  const SitioSENIAT sitio = SitioSENIAT::LeerDe(kValorRegistro, kServidorPorDefecto);
-  if (!sitio.Valido()) return Ir(kErrorConexion);
-  clsZelInternet http;
-  http.setSilencioso(true);
-  http.setUsarXMLHTTPconPOST(false);
-  http_ = &http;
-  struct Suelta {
-    clsZelInternet*& p;
-    ~Suelta() { p = nullptr; }
-  } suelta{http_};
-
-  QUrl direccion;
-  direccion.setScheme(sitio.UsarSSL() ? QStringLiteral("https") : QStringLiteral("http"));
-  direccion.setHost(sitio.Servidor());
-  direccion.setPath(QLatin1Char('/') + sitio.Archivo(kRuta));
-
-  // One exchange; false when it did not bring a "200" page.
-  auto traer = [&](const QString& ruta, const QByteArray& cuerpo) {
-    if (cancelada_) return false;
-    if (!cuerpo.isNull()) {
-      http.setPostDataMIME(QStringLiteral("application/x-www-form-urlencoded"));
-      http.setPostData(QString::fromLatin1(cuerpo));
-      http.setEncabezado("Referer", direccion.toEncoded());
-    }
-    return http.Obtener_HTTP(sitio.Servidor(), ruta, sitio.Puerto(), true, sitio.UsarSSL()) &&
-           http.RespuestaHTTP() == QLatin1String("200");
-  };
-
-  if (!traer(sitio.Archivo(kRuta), QByteArray())) return Ir(kErrorConexion);
+std::optional<FormularioHTML> ConsultaRUCPanama::Formulario(int n, const PaginaHTML& pagina,
+                                                            const QUrl& direccion) const {
   const QString tipo = natural_ ? QStringLiteral("N") : QStringLiteral("J");
-  {
-    // The person type picks the page's form for a cédula or a RUC.
-    const PaginaHTML inicio(http.TomarPagina());
-    FormularioHTML envio(inicio, QString(), direccion);
-    if (!envio.Existe() || envio.Destino().host() != direccion.host()) return Ir(kErrorConexion);
-    ponerSiExiste(inicio, envio, QStringLiteral("tipo_ctbte"), tipo);
-    ponerSiExiste(inicio, envio, QStringLiteral("accion"), QString());
-    if (!traer(envio.RutaDestino(), envio.Cuerpo())) return Ir(kErrorConexion);
+  // The second page is the one the person type chose, for a cédula or a RUC.
+  if (n == 1 && !pagina.Existe(QStringLiteral("tipo_ctbte"))) return std::nullopt;
+  FormularioHTML envio(pagina, QString(), direccion);
+  if (!envio.Existe()) return std::nullopt;
+  PonerSiExiste(pagina, envio, QStringLiteral("tipo_ctbte"), tipo);
+  if (n == 0) {
+    PonerSiExiste(pagina, envio, QStringLiteral("accion"), QString());
+    return envio;
   }
-  {
-    const PaginaHTML formulario(http.TomarPagina());
-    if (!formulario.Existe(QStringLiteral("tipo_ctbte"))) return Ir(kErrorConexion);
-    FormularioHTML envio(formulario, QString(), direccion);
-    if (!envio.Existe() || envio.Destino().host() != direccion.host()) return Ir(kErrorConexion);
-    ponerSiExiste(formulario, envio, QStringLiteral("tipo_ctbte"), tipo);
-    if (natural_) {
-      ponerSiExiste(formulario, envio, QStringLiteral("provincia"), provincia_);
-      ponerSiExiste(formulario, envio, QStringLiteral("letra"), letraORollo_);
-    } else {
-      ponerSiExiste(formulario, envio, QStringLiteral("rollo"), letraORollo_);
-    }
-    ponerSiExiste(formulario, envio, QStringLiteral("folio"), folio_);
-    ponerSiExiste(formulario, envio, QStringLiteral("asiento"), asiento_);
-    Ir(kConsultando);
-    if (!traer(envio.RutaDestino(), envio.Cuerpo())) return Ir(kErrorConexion);
+  if (natural_) {
+    PonerSiExiste(pagina, envio, QStringLiteral("provincia"), provincia_);
+    PonerSiExiste(pagina, envio, QStringLiteral("letra"), letraORollo_);
+  } else {
+    PonerSiExiste(pagina, envio, QStringLiteral("rollo"), letraORollo_);
   }
-  Ir(kProcesando);
-  const PaginaHTML respuesta(http.TomarPagina());
+  PonerSiExiste(pagina, envio, QStringLiteral("folio"), folio_);
+  PonerSiExiste(pagina, envio, QStringLiteral("asiento"), asiento_);
+  return envio;
+}
+
+std::optional<QString> ConsultaRUCPanama::LeerRespuesta(const PaginaHTML& respuesta) {
   const QString nombre = respuesta.Valor(QStringLiteral("rnombre"));
-  identificador_ = respuesta.Valor(QStringLiteral("rcedula"));
+  const QString identificador = respuesta.Valor(QStringLiteral("rcedula"));
   // A name without the id it belongs to is no answer.
-  if (nombre.isEmpty() || identificador_.isEmpty()) return Ir(kErrorRespuesta);
-  razonSocial_ = nombre;
-  return Ir(kRespuestaOK);
+  if (nombre.isEmpty() || identificador.isEmpty()) return std::nullopt;
+  identificador_ = identificador;
+  return nombre;
 }

@@ -3,24 +3,17 @@
 #include "identity/ServiciosConsultaIdentidad.h"
 
 namespace {
-bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-bool esNumerico(const QString& t) {
-  if (t.isEmpty()) return false;
-  for (const QChar c : t) {
-    if (!esDigito(c)) return false;
-  }
-  return true;
-}
+const IdentidadFiscalPais::Textos kTextos{
+    .ente = QStringLiteral("DIAN"),
+    .identificacion = QStringLiteral("NIT"),
+};
 
 QString sinCerosDelante(const QString& t) {
   qsizetype i = 0;
   while (i < t.size() && t.at(i) == QLatin1Char('0')) ++i;
   return t.mid(i);
 }
-}  // namespace
 
-namespace {
 // The NIT test over a view of the number and its digit, without copies.
 bool pruebaNIT(QStringView numeroYDigito, int* digitoCalculado) {
   if (digitoCalculado) *digitoCalculado = -1;
@@ -33,7 +26,7 @@ bool pruebaNIT(QStringView numeroYDigito, int* digitoCalculado) {
   const qsizetype cuerpo = t.size() - 1;
   for (qsizetype p = 1; p <= cuerpo; ++p) {
     const QChar c = t.at(cuerpo - p);
-    if (!esDigito(c)) return false;
+    if (!IdentidadFiscalPais::EsDigito(c)) return false;
     if (p <= 15) suma += (c.unicode() - '0') * kPesos[p - 1];
   }
   const int r = static_cast<int>(suma % 11);
@@ -47,26 +40,18 @@ bool clsInfoFiscalClienteCO::PruebaNIT(const QString& numeroYDigito, int* digito
   return pruebaNIT(numeroYDigito, digitoCalculado);
 }
 
-void clsInfoFiscalClienteCO::ReconocerRif(const QString& Valor) {
+clsInfoFiscalClienteCO::clsInfoFiscalClienteCO() : IdentidadFiscalPais(kTextos) {}
+
+IdentidadFiscalPais::Trato clsInfoFiscalClienteCO::TratoDe(QChar& c, qsizetype) const {
+  if (EsDigito(c)) return Trato::kConserva;
+  return c == QLatin1Char('-') ? Trato::kOmite : Trato::kExtrano;
+}
+
+IdentidadFiscalPais::Reconocido clsInfoFiscalClienteCO::Reconocer(const QString& tecleado, QString& t) {
+  Reconocido r;
   // A dash just before the last character marks a number and its check
   // digit, however many digits the number has.
-  const bool conGuion = Valor.size() >= 2 && Valor.at(Valor.size() - 2) == QLatin1Char('-');
-  numero_.clear();
-  digito_.clear();
-  caracterInvalido_ = false;
-  esNit_ = false;
-  esCedula_ = false;
-
-  const QStringView recortado = QStringView(Valor).trimmed();
-  QString t;
-  t.reserve(11);
-  for (const QChar c : recortado) {
-    if (esDigito(c)) {
-      t.append(c);
-    } else if (c != QLatin1Char('-')) {
-      caracterInvalido_ = true;
-    }
-  }
+  const bool conGuion = tecleado.size() >= 2 && tecleado.at(tecleado.size() - 2) == QLatin1Char('-');
   if (conGuion) {
     if (t.size() < 11) {
       t.prepend(QString(11 - t.size(), QLatin1Char('0')));
@@ -74,10 +59,10 @@ void clsInfoFiscalClienteCO::ReconocerRif(const QString& Valor) {
       t = t.right(11);
     }
   }
-  normalizado_ = t;
 
   const bool conDigito = t.size() == 10 || t.size() == 11;
   numero_ = conDigito ? t.first(t.size() - 1) : t;
+  digito_.clear();
   if (conDigito) {
     static const QString kDigitos[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                        QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
@@ -85,23 +70,23 @@ void clsInfoFiscalClienteCO::ReconocerRif(const QString& Valor) {
                                        QStringLiteral("9")};
     digito_ = kDigitos[t.back().unicode() - '0'];
   }
-  if (!numero_.isEmpty() && !digito_.isEmpty()) esNit_ = pruebaNIT(t, nullptr);
-  if (esNit_) {
+  if (!numero_.isEmpty() && !digito_.isEmpty()) r.rif = pruebaNIT(t, nullptr);
+  if (r.rif) {
     // The zeros the dash padded in are not digits of the number.
     qsizetype ceros = 0;
     while (ceros < numero_.size() && numero_.at(ceros) == QLatin1Char('0')) ++ceros;
-    personeria_ = numero_.size() - ceros >= 9 ? 1 : 0;
+    r.personeria = numero_.size() - ceros >= 9 ? 1 : 0;
   } else {
-    personeria_ = 0;
     const qsizetype largo = numero_.size() + digito_.size();
-    esCedula_ = largo >= 5 && largo <= 10;
+    r.cedula = largo >= 5 && largo <= 10;
   }
+  return r;
 }
 
-QString clsInfoFiscalClienteCO::ValorParaReportes() const {
+QString clsInfoFiscalClienteCO::ValorCodigo() const {
   if (!EsValido()) return {};
-  const QString numero = esNumerico(numero_) ? sinCerosDelante(numero_) : numero_;
-  if (!digito_.isEmpty() && esNit_) return numero + QLatin1Char('-') + digito_;
+  const QString numero = EsNumerico(numero_) ? sinCerosDelante(numero_) : numero_;
+  if (!digito_.isEmpty() && EsRIF()) return numero + QLatin1Char('-') + digito_;
   return numero + digito_;
 }
 
@@ -110,24 +95,13 @@ QString clsInfoFiscalClienteCO::NumeroConsulta() const {
   return sinCerosDelante(numero_);
 }
 
-QString clsInfoFiscalClienteCO::NombreEnteTributario(bool ConArticulo, bool ConDel) const {
-  const QString nombre = QStringLiteral("DIAN");
-  if (ConArticulo) return QStringLiteral("la ") + nombre;
-  if (ConDel) return QStringLiteral("de la ") + nombre;
-  return nombre;
-}
-
-bool clsInfoFiscalClienteCO::ObtenerInfoInternet() {
-  nombre_.clear();
-  agente_ = false;
-  porcentaje_ = Monto();
-  if (!EsValido()) return false;
+bool clsInfoFiscalClienteCO::Consultar() {
   QString nit;
   QString digito;
   QString nombre;
   const bool leida = Servicio<ServiciosConsultaIdentidad>()->ConsultarNIT(NumeroConsulta(), nombre, nit, digito);
   if (!leida || nombre.isEmpty()) return false;
-  nombre_ = nombre;
+  Obtenido(nombre);
   // The id as the DIAN gave it back; a failed look-up keeps the one typed.
   if (!nit.isEmpty()) ReconocerRif((QStringLiteral("00000000000") + nit + digito).right(11));
   return true;

@@ -18,7 +18,13 @@ const QString clsInfoFiscalClienteDO::kServidorPorDefecto = QStringLiteral("www.
 const QString clsInfoFiscalClienteDO::kRuta = QStringLiteral("app/WebApps/Consultas/rnc/RncWeb.aspx");
 
 namespace {
-bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+const IdentidadFiscalPais::Textos kTextos{
+    .ente = QStringLiteral("DGII"),
+    .identificacion = QStringLiteral("RNC"),
+    .siglasIVA = QStringLiteral("ITBIS"),
+    .personaNatural = QStringLiteral("Persona Física"),
+    .personaNaturalAbreviado = QStringLiteral("P. Física"),
+};
 
 QString ajuste(const QString& valor) {
   QVariant v;
@@ -31,13 +37,15 @@ QString codificado(const QString& v) { return QString::fromLatin1(QUrl::toPercen
 
 }  // namespace
 
+clsInfoFiscalClienteDO::clsInfoFiscalClienteDO() : IdentidadFiscalPais(kTextos) {}
+
 bool clsInfoFiscalClienteDO::EsRNCValido(const QString& ochoDigitos, const QString& digito) {
   if (ochoDigitos.size() != 8 || digito.size() != 1) return false;
   static constexpr int kPesos[8] = {7, 9, 8, 6, 5, 4, 3, 2};
   int suma = 0;
   for (int i = 0; i < 8; ++i) {
     const QChar c = ochoDigitos.at(i);
-    if (!esDigito(c)) return false;
+    if (!EsDigito(c)) return false;
     suma += (c.unicode() - '0') * kPesos[i];
   }
   const int r = suma % 11;
@@ -45,60 +53,37 @@ bool clsInfoFiscalClienteDO::EsRNCValido(const QString& ochoDigitos, const QStri
   return digito == QString::number(esperado);
 }
 
-void clsInfoFiscalClienteDO::ReconocerRif(const QString& Valor) {
-  numero_.clear();
-  digito_.clear();
-  personeria_ = 0;
-  caracterInvalido_ = false;
-  esRnc_ = false;
-  esCedula_ = false;
+IdentidadFiscalPais::Trato clsInfoFiscalClienteDO::TratoDe(QChar& c, qsizetype) const {
+  if (EsDigito(c)) return Trato::kConserva;
+  return c == QLatin1Char('-') ? Trato::kOmite : Trato::kExtrano;
+}
 
-  const QStringView recortado = QStringView(Valor).trimmed();
-  QString t;
-  t.reserve(recortado.size());
-  for (const QChar c : recortado) {
-    if (esDigito(c)) {
-      t.append(c);
-    } else if (c != QLatin1Char('-')) {
-      caracterInvalido_ = true;
-    }
-  }
-  normalizado_ = t;
-
+IdentidadFiscalPais::Reconocido clsInfoFiscalClienteDO::Reconocer(const QString&, QString& t) {
+  Reconocido r;
   numero_ = t;
+  digito_.clear();
   if (t.size() == 9 || t.size() == 11) {
     digito_ = t.right(1);
     numero_.chop(1);
   }
-  if (!digito_.isEmpty() && !numero_.isEmpty()) esRnc_ = EsRNCValido(numero_, digito_);
-  if (esRnc_) {
+  if (!digito_.isEmpty() && !numero_.isEmpty()) r.rif = EsRNCValido(numero_, digito_);
+  if (r.rif) {
     const QChar primero = numero_.at(0);
-    personeria_ = (primero == QLatin1Char('1') || primero == QLatin1Char('4')) ? 1 : 0;
+    r.personeria = (primero == QLatin1Char('1') || primero == QLatin1Char('4')) ? 1 : 0;
   } else if (t.size() == 11) {
     // A nine-digit text that fails the RNC check is never tried as a cédula.
-    esCedula_ = LumH::ValidarCaracterControl(t, 10);
+    r.cedula = LumH::ValidarCaracterControl(t, 10);
   }
+  return r;
 }
 
 QString clsInfoFiscalClienteDO::ValorCodigo() const {
-  if (esRnc_) return numero_ + digito_;
-  if (esCedula_) return numero_.left(3) + QLatin1Char('-') + numero_.mid(3) + QLatin1Char('-') + digito_;
+  if (EsRIF()) return numero_ + digito_;
+  if (EsCedula()) return numero_.left(3) + QLatin1Char('-') + numero_.mid(3) + QLatin1Char('-') + digito_;
   return {};
 }
 
-QString clsInfoFiscalClienteDO::NombreEnteTributario(bool ConArticulo, bool ConDel) const {
-  const QString nombre = QStringLiteral("DGII");
-  if (ConArticulo) return QStringLiteral("la ") + nombre;
-  if (ConDel) return QStringLiteral("de la ") + nombre;
-  return nombre;
-}
-
-bool clsInfoFiscalClienteDO::ObtenerInfoInternet() {
-  if (!EsValido()) return false;
-  nombre_.clear();
-  agente_ = false;
-  porcentaje_ = Monto();
-
+bool clsInfoFiscalClienteDO::Consultar() {
   QString id = ValorCodigo();
   id.remove(QLatin1Char('-'));
   const SitioSENIAT sitio = SitioSENIAT::LeerDe(kValorRegistroSitio, kServidorPorDefecto);
@@ -130,7 +115,7 @@ bool clsInfoFiscalClienteDO::ObtenerInfoInternet() {
   if (!http.Obtener_HTTP(sitio.Servidor(), archivo, sitio.Puerto(), true, sitio.UsarSSL(), false)) return false;
   if (http.RespuestaHTTP() != QLatin1String("200")) return false;
   const QString pagina = http.TomarTexto();
-  nombre_ = Texto::ExtraerEntre(pagina, QStringLiteral("<td>") + id + QStringLiteral("</td><td>"),
-                                QStringLiteral("</td><td>"));
-  return !nombre_.isEmpty();
+  Obtenido(Texto::ExtraerEntre(pagina, QStringLiteral("<td>") + id + QStringLiteral("</td><td>"),
+                               QStringLiteral("</td><td>")));
+  return !NombreRazonSocialObtenidoInternet().isEmpty();
 }

@@ -1,9 +1,20 @@
 #include "identity/clsInfoFiscalClienteMX.h"
 
 namespace {
-constexpr char16_t kEnie = u'\u00D1';
+const IdentidadFiscalPais::Textos kTextos{
+    .ente = QStringLiteral("SAT"),
+    .enteFemenino = false,
+    .identificacion = QStringLiteral("RFC"),
+    .siglasISLR = QStringLiteral("I.S.R."),
+    .personaNatural = QStringLiteral("Persona Física"),
+    .personaJuridica = QStringLiteral("Persona Moral"),
+    .personaNaturalAbreviado = QStringLiteral("P. Física"),
+    .personaJuridicaAbreviado = QStringLiteral("P. Moral"),
+    .documentoNE = QStringLiteral("Nota de Remisión"),
+    .consultable = false,
+};
 
-bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+constexpr char16_t kEnie = u'\u00D1';
 // A letter of an RFC: A to Z, "Ñ" and "&" (names such as "PEÑA" or
 // "M&S" keep theirs in the registry).
 bool esLetra(QChar c) {
@@ -12,7 +23,8 @@ bool esLetra(QChar c) {
 
 // A company's RFC has three letters and then the date.
 bool formaDeEmpresa(QStringView t) {
-  return t.size() >= 5 && esDigito(t.at(3)) && esLetra(t.at(0)) && esLetra(t.at(1)) && esLetra(t.at(2));
+  return t.size() >= 5 && IdentidadFiscalPais::EsDigito(t.at(3)) && esLetra(t.at(0)) && esLetra(t.at(1)) &&
+         esLetra(t.at(2));
 }
 
 // Value of a character in the check: its place in the SAT's alphabet, a
@@ -52,40 +64,25 @@ QChar clsInfoFiscalClienteMX::CaracterVerificador(const QString& baseYDiferencia
   return verificadorDe(baseYDiferenciador, {});
 }
 
-void clsInfoFiscalClienteMX::ReconocerRif(const QString& Valor) {
-  base_.clear();
-  verificador_.clear();
-  diferenciador_.clear();
-  personeria_ = 0;
-  caracterInvalido_ = false;
-  esRfc_ = false;
-  esCorto_ = false;
+clsInfoFiscalClienteMX::clsInfoFiscalClienteMX() : IdentidadFiscalPais(kTextos) {}
 
-  // Trimmed and upper-cased as it is read, without copies of the text.
-  const QStringView recortado = QStringView(Valor).trimmed();
-  QString t;
-  t.reserve(recortado.size());
-  for (const QChar tecleado : recortado) {
-    const QChar c = tecleado.toUpper();
-    switch (c.unicode()) {
-      // Accented vowels are typed for plain ones.
-      case u'\u00C1': t.append(QLatin1Char('A')); break;
-      case u'\u00C9': t.append(QLatin1Char('E')); break;
-      case u'\u00CD': t.append(QLatin1Char('I')); break;
-      case u'\u00D3': t.append(QLatin1Char('O')); break;
-      case u'\u00DA': t.append(QLatin1Char('U')); break;
-      case u'-': break;
-      default:
-        if (esDigito(c) || esLetra(c)) {
-          t.append(c);
-        } else {
-          caracterInvalido_ = true;
-        }
-    }
+IdentidadFiscalPais::Trato clsInfoFiscalClienteMX::TratoDe(QChar& c, qsizetype) const {
+  switch (c.unicode()) {
+    // Accented vowels are typed for plain ones.
+    case u'\u00C1': c = QLatin1Char('A'); return Trato::kConserva;
+    case u'\u00C9': c = QLatin1Char('E'); return Trato::kConserva;
+    case u'\u00CD': c = QLatin1Char('I'); return Trato::kConserva;
+    case u'\u00D3': c = QLatin1Char('O'); return Trato::kConserva;
+    case u'\u00DA': c = QLatin1Char('U'); return Trato::kConserva;
+    case u'-': return Trato::kOmite;
+    default: return EsDigito(c) || esLetra(c) ? Trato::kConserva : Trato::kExtrano;
   }
-  normalizado_ = t;
+}
 
+IdentidadFiscalPais::Reconocido clsInfoFiscalClienteMX::Reconocer(const QString&, QString& t) {
+  Reconocido r;
   QString resto = t;
+  verificador_.clear();
   const bool empresa = formaDeEmpresa(resto);
   if ((resto.size() == 12 && empresa) || (resto.size() == 13 && !empresa)) {
     verificador_ = resto.right(1);
@@ -96,21 +93,15 @@ void clsInfoFiscalClienteMX::ReconocerRif(const QString& Valor) {
   base_ = resto.left(largo);
 
   if (!verificador_.isEmpty() && !base_.isEmpty() && !diferenciador_.isEmpty()) {
-    esRfc_ = verificadorDe(base_, diferenciador_) == verificador_.at(0) || esGenerico(t);
+    r.rif = verificadorDe(base_, diferenciador_) == verificador_.at(0) || esGenerico(t);
   }
-  personeria_ = formaDeEmpresa(base_) ? 1 : 0;
-  if (!esRfc_) esCorto_ = base_.size() >= (personeria_ == 1 ? 9 : 10);
+  r.personeria = formaDeEmpresa(base_) ? 1 : 0;
+  if (!r.rif) r.cedula = base_.size() >= (r.personeria == 1 ? 9 : 10);
+  return r;
 }
 
 QString clsInfoFiscalClienteMX::ValorCodigo() const {
-  if (esRfc_) return base_ + diferenciador_ + verificador_;
-  if (esCorto_) return base_ + diferenciador_;
+  if (EsRIF()) return base_ + diferenciador_ + verificador_;
+  if (EsCedula()) return base_ + diferenciador_;
   return {};
-}
-
-QString clsInfoFiscalClienteMX::NombreEnteTributario(bool ConArticulo, bool ConDel) const {
-  const QString nombre = QStringLiteral("SAT");
-  if (ConArticulo) return QStringLiteral("el ") + nombre;
-  if (ConDel) return QStringLiteral("del ") + nombre;
-  return nombre;
 }

@@ -3,41 +3,24 @@
 #include "identity/ServiciosConsultaIdentidad.h"
 
 namespace {
-bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool esLetra(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
-
-// A part is a number when it is digits only (an exponent such as 1E5 is a
-// letter code, not a number).
-bool esNumerico(const QString& t) {
-  if (t.isEmpty()) return false;
-  for (const QChar c : t) {
-    if (!esDigito(c)) return false;
-  }
-  return true;
-}
+const IdentidadFiscalPais::Textos kTextos{
+    .ente = QStringLiteral("DGI"),
+    .identificacion = QStringLiteral("RUC"),
+    .siglasIVA = QStringLiteral("ITBMS"),
+    .siglasISLR = QStringLiteral("I.S.R."),
+};
 }  // namespace
 
-void clsInfoFiscalClientePA::ReconocerRif(const QString& Valor) {
+clsInfoFiscalClientePA::clsInfoFiscalClientePA() : IdentidadFiscalPais(kTextos) {}
+
+IdentidadFiscalPais::Trato clsInfoFiscalClientePA::TratoDe(QChar& c, qsizetype) const {
+  const bool letra = c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+  return EsDigito(c) || letra || c == QLatin1Char('-') ? Trato::kConserva : Trato::kExtrano;
+}
+
+IdentidadFiscalPais::Reconocido clsInfoFiscalClientePA::Reconocer(const QString&, QString& t) {
+  Reconocido r;
   for (QString& p : partes_) p.clear();
-  personeria_ = 0;
-  caracterInvalido_ = false;
-  esRuc_ = false;
-  esCedula_ = false;
-
-  // Trimmed and upper-cased as it is read, without copies of the text.
-  const QStringView recortado = QStringView(Valor).trimmed();
-  QString t;
-  t.reserve(recortado.size());
-  for (const QChar tecleado : recortado) {
-    const QChar c = tecleado.toUpper();
-    if (esDigito(c) || esLetra(c) || c == QLatin1Char('-')) {
-      t.append(c);
-    } else {
-      caracterInvalido_ = true;
-    }
-  }
-  normalizado_ = t;
-
   // The parts fill from the right: the entry is always the last piece.
   qsizetype fin = t.size();
   for (int parte = 3; parte >= 0; --parte) {
@@ -47,8 +30,10 @@ void clsInfoFiscalClientePA::ReconocerRif(const QString& Valor) {
     fin = guion;
   }
 
-  // A province number given without a letter code moves to its place.
-  if (partes_[0].isEmpty() && esNumerico(partes_[1]) && partes_[1].size() <= 9) {
+  // A province number given without a letter code moves to its place. A
+  // part is a number when it is digits only (an exponent such as 1E5 is a
+  // letter code, not a number).
+  if (partes_[0].isEmpty() && EsNumerico(partes_[1]) && partes_[1].size() <= 9) {
     const int provincia = partes_[1].toInt();
     if (provincia >= 1 && provincia <= 13) {
       partes_[0] = QString::number(provincia);
@@ -56,14 +41,15 @@ void clsInfoFiscalClientePA::ReconocerRif(const QString& Valor) {
     }
   }
 
-  if ((partes_[0].isEmpty() || esNumerico(partes_[0])) && esNumerico(partes_[2]) && esNumerico(partes_[3])) {
-    if (partes_[0].isEmpty() && esNumerico(partes_[1])) {
-      esRuc_ = true;
-      personeria_ = 1;
+  if ((partes_[0].isEmpty() || EsNumerico(partes_[0])) && EsNumerico(partes_[2]) && EsNumerico(partes_[3])) {
+    if (partes_[0].isEmpty() && EsNumerico(partes_[1])) {
+      r.rif = true;
+      r.personeria = 1;
     } else {
-      esCedula_ = true;
+      r.cedula = true;
     }
   }
+  return r;
 }
 
 QString clsInfoFiscalClientePA::ValorCodigo() const {
@@ -74,21 +60,10 @@ QString clsInfoFiscalClientePA::ValorCodigo() const {
   return t;
 }
 
-QString clsInfoFiscalClientePA::NombreEnteTributario(bool ConArticulo, bool ConDel) const {
-  const QString nombre = QStringLiteral("DGI");
-  if (ConArticulo) return QStringLiteral("la ") + nombre;
-  if (ConDel) return QStringLiteral("de la ") + nombre;
-  return nombre;
-}
-
-bool clsInfoFiscalClientePA::ObtenerInfoInternet() {
-  nombre_.clear();
-  agente_ = false;
-  porcentaje_ = Monto();
-  if (!EsValido()) return false;
+bool clsInfoFiscalClientePA::Consultar() {
   QString nombre;
-  Servicio<ServiciosConsultaIdentidad>()->ConsultarRUC(partes_[0], partes_[1], partes_[2], partes_[3], esCedula_,
+  Servicio<ServiciosConsultaIdentidad>()->ConsultarRUC(partes_[0], partes_[1], partes_[2], partes_[3], EsCedula(),
                                                         nombre);
-  nombre_ = nombre;
-  return !nombre_.isEmpty();
+  Obtenido(nombre);
+  return !nombre.isEmpty();
 }

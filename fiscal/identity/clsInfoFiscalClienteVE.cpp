@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "ICajaTexto.h"
-#include "IListaSeleccion.h"
 #include "archivos/FileTool.h"
 #include "clsZelInternet.h"
 #include "identity/RespuestaSeniat.h"
@@ -13,6 +11,14 @@
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
+const IdentidadFiscalPais::Textos kTextos{
+    .ente = QStringLiteral("SENIAT"),
+    .enteFemenino = false,
+    .identificacion = QStringLiteral("RIF"),
+    .documentoNE = QStringLiteral("Orden de Entrega"),
+    .retieneIVA = true,
+};
+
 const QString kLetras = QStringLiteral("VEJPG");
 
 // Kind of a letter (its weight in the check digit), 0 for none.
@@ -27,8 +33,6 @@ qint32 tipoDeLetra(QChar c) {
   }
 }
 
-bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
 // A character of the id as a text of its own; the letters and digits are
 // shared, so recognising an id copies nothing for them.
 QString suelto(QChar c) {
@@ -36,7 +40,7 @@ QString suelto(QChar c) {
       QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
       QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
       QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("J"), QStringLiteral("P"), QStringLiteral("G")};
-  if (esDigito(c)) return kSueltos[c.unicode() - '0'];
+  if (IdentidadFiscalPais::EsDigito(c)) return kSueltos[c.unicode() - '0'];
   const qsizetype i = kLetras.indexOf(c);
   return i >= 0 ? kSueltos[10 + i] : QString(c);
 }
@@ -48,7 +52,7 @@ QChar digitoDe(qint32 tipo, QStringView ochoDigitos) {
   int suma = tipo * 4;
   for (int i = 0; i < 8; ++i) {
     const QChar c = ochoDigitos.at(i);
-    if (!esDigito(c)) return {};
+    if (!IdentidadFiscalPais::EsDigito(c)) return {};
     suma += (c.unicode() - '0') * kPesos[i];
   }
   const int r = 11 - suma % 11;
@@ -63,34 +67,19 @@ QChar clsInfoFiscalClienteVE::DigitoVerificador(const QString& letraYNumero) {
   return digitoDe(tipo, QStringView(letraYNumero).mid(1));
 }
 
-void clsInfoFiscalClienteVE::ReconocerRif(const QString& Valor) {
-  letra_.clear();
-  tipoLetra_ = 0;
-  numero_.clear();
+clsInfoFiscalClienteVE::clsInfoFiscalClienteVE() : IdentidadFiscalPais(kTextos) {}
+
+IdentidadFiscalPais::Trato clsInfoFiscalClienteVE::TratoDe(QChar& c, qsizetype posicion) const {
+  // A letter counts only in front; one further in is a slip of the hand,
+  // not a foreign character.
+  if (kLetras.contains(c)) return posicion == 0 ? Trato::kConserva : Trato::kOmite;
+  if (EsDigito(c)) return Trato::kConserva;
+  return c == QLatin1Char('-') ? Trato::kOmite : Trato::kExtrano;
+}
+
+IdentidadFiscalPais::Reconocido clsInfoFiscalClienteVE::Reconocer(const QString&, QString& t) {
+  Reconocido r;
   digito_.clear();
-  personeria_ = 0;
-  caracterInvalido_ = false;
-  esRif_ = false;
-  esCedula_ = false;
-
-  // Trimmed and upper-cased as it is read, without copies of the text.
-  const QStringView recortado = QStringView(Valor).trimmed();
-  QString t;
-  t.reserve(recortado.size());
-  for (qsizetype i = 0; i < recortado.size(); ++i) {
-    const QChar c = recortado.at(i).toUpper();
-    if (kLetras.contains(c)) {
-      // A letter counts only in front; one further in is a slip of the
-      // hand, not a foreign character.
-      if (i == 0) t.append(c);
-    } else if (esDigito(c)) {
-      t.append(c);
-    } else if (c != QLatin1Char('-')) {
-      caracterInvalido_ = true;
-    }
-  }
-  normalizado_ = t;
-
   if (!t.isEmpty() && kLetras.contains(t.at(0))) {
     letra_ = suelto(t.at(0));
     numero_ = t.mid(1);
@@ -98,8 +87,8 @@ void clsInfoFiscalClienteVE::ReconocerRif(const QString& Valor) {
     letra_ = suelto(QLatin1Char('V'));
     numero_ = t;
   }
-  tipoLetra_ = tipoDeLetra(letra_.at(0));
-  personeria_ = (letra_ == QLatin1String("J") || letra_ == QLatin1String("G")) ? 1 : 0;
+  const qint32 tipoLetra = tipoDeLetra(letra_.at(0));
+  r.personeria = (letra_ == QLatin1String("J") || letra_ == QLatin1String("G")) ? 1 : 0;
 
   if (t.size() == 10) {
     digito_ = suelto(t.back());
@@ -111,45 +100,30 @@ void clsInfoFiscalClienteVE::ReconocerRif(const QString& Valor) {
     numero_ = numero_.right(8);
   }
 
-  if (!numero_.isEmpty() && tipoLetra_ >= 1 && !digito_.isEmpty()) {
-    const QChar esperado = digitoDe(tipoLetra_, numero_);
-    esRif_ = !esperado.isNull() && esperado == digito_.at(0);
+  if (!numero_.isEmpty() && tipoLetra >= 1 && !digito_.isEmpty()) {
+    const QChar esperado = digitoDe(tipoLetra, numero_);
+    r.rif = !esperado.isNull() && esperado == digito_.at(0);
   }
-  if (!esRif_ && !letra_.isEmpty() && numero_.size() == 8) esCedula_ = true;
+  r.cedula = !r.rif && !letra_.isEmpty() && numero_.size() == 8;
+  return r;
 }
 
 QString clsInfoFiscalClienteVE::ValorCodigo() const {
-  if (esRif_) return letra_ + numero_ + digito_;
-  if (esCedula_) return letra_ + numero_;
+  if (EsRIF()) return letra_ + numero_ + digito_;
+  if (EsCedula()) return letra_ + numero_;
   return {};
 }
 
 QString clsInfoFiscalClienteVE::ValorParaReportes() const {
-  if (esRif_) return letra_ + numero_ + QLatin1Char('-') + digito_;
-  if (esCedula_) return letra_ + numero_;
+  if (EsRIF()) return letra_ + numero_ + QLatin1Char('-') + digito_;
+  if (EsCedula()) return letra_ + numero_;
   return {};
 }
 
-void clsInfoFiscalClienteVE::LlenarRif(ICajaTexto& txtRIF, const QString& codigo, IListaSeleccion* cmbTipoCliente,
-                                       IListaSeleccion* cmbPersoneriaCliente) {
-  ReconocerRif(codigo);
-  const bool valido = EsCodigoValido();
-  // A position the list does not have is ignored: the box is still filled.
-  if (cmbPersoneriaCliente) cmbPersoneriaCliente->Seleccionar(valido ? personeria_ : 0);
-  if (cmbTipoCliente) cmbTipoCliente->Seleccionar(valido && esRif_ ? 1 : 0);
-  txtRIF.PonerTexto(valido ? ValorParaReportes() : QString());
-}
-
-bool clsInfoFiscalClienteVE::ObtenerInfoInternet() {
-  nombre_.clear();
-  nombreParentesis_.clear();
-  agente_ = false;
-  porcentaje_ = Monto();
-  if (!EsValido()) return false;
-
+bool clsInfoFiscalClienteVE::Consultar() {
   QString id = ValorCodigo();
   id.remove(QLatin1Char('-'));
-  const bool cedula = !esRif_;
+  const bool cedula = !EsRIF();
   // The cédula travels as a plain number, without its letter or leading zeros.
   const QString consulta = cedula ? QStringLiteral("p_cedula=") + QString::number(numero_.toLongLong())
                                   : QStringLiteral("p_rif=") + id;
@@ -180,39 +154,8 @@ bool clsInfoFiscalClienteVE::ObtenerInfoInternet() {
 
   const RespuestaSeniat respuesta(pagina, id, cedula);
   if (!respuesta.Encontrado()) return false;
-  nombre_ = respuesta.Nombre();
+  Obtenido(respuesta.Nombre(), respuesta.EsAgenteDeRetencion(), respuesta.PorcentajeRetencion());
   nombreParentesis_ = respuesta.NombreEntreParentesis();
-  agente_ = respuesta.EsAgenteDeRetencion();
-  porcentaje_ = respuesta.PorcentajeRetencion();
   if (!respuesta.RifDevuelto().isEmpty()) ReconocerRif(respuesta.RifDevuelto());
   return true;
 }
-
-QString clsInfoFiscalClienteVE::NombreEnteTributario(bool ConArticulo, bool ConDel) const {
-  const QString nombre = QStringLiteral("SENIAT");
-  if (ConArticulo) return QStringLiteral("el ") + nombre;
-  if (ConDel) return QStringLiteral("del ") + nombre;
-  return nombre;
-}
-
-QString clsInfoFiscalClienteVE::NombreIdentificacionFiscal() const { return QStringLiteral("RIF"); }
-QString clsInfoFiscalClienteVE::EtiquetaIdentificacionFiscal() const {
-  return NombreIdentificacionFiscal() + QLatin1Char(':');
-}
-QString clsInfoFiscalClienteVE::SiglasPredeterminadasIVA() const { return QStringLiteral("I.V.A."); }
-QString clsInfoFiscalClienteVE::SiglasPredeterminadasISLR() const { return QStringLiteral("I.S.L.R."); }
-QString clsInfoFiscalClienteVE::TituloPersonaNatural() const { return QStringLiteral("Persona Natural"); }
-QString clsInfoFiscalClienteVE::TituloPersonaJuridica() const { return QStringLiteral("Persona Jurídica"); }
-QString clsInfoFiscalClienteVE::TituloPersonaNaturalAbreviado() const { return QStringLiteral("P. Natural"); }
-QString clsInfoFiscalClienteVE::TituloPersonaJuridicaAbreviado() const { return QStringLiteral("P. Jurídica"); }
-QString clsInfoFiscalClienteVE::TituloContribuyente() const { return QStringLiteral("Contribuyente"); }
-QString clsInfoFiscalClienteVE::TituloNoContribuyente() const { return QStringLiteral("No Contribuyente"); }
-QString clsInfoFiscalClienteVE::TituloDocumentoNE() const { return QStringLiteral("Orden de Entrega"); }
-QString clsInfoFiscalClienteVE::TituloDocumentoPresupuesto() const { return QStringLiteral("Cotización"); }
-QString clsInfoFiscalClienteVE::TituloDocumentoPedido() const { return QStringLiteral("Pedido"); }
-QString clsInfoFiscalClienteVE::TituloDocumentoFactura() const { return QStringLiteral("Factura"); }
-QString clsInfoFiscalClienteVE::TituloDocumentoFacturaNotaCredito() const {
-  return QStringLiteral("Factura o Nota de Crédito");
-}
-QString clsInfoFiscalClienteVE::TituloDocumentoNotaCredito() const { return QStringLiteral("Nota de Crédito"); }
-QString clsInfoFiscalClienteVE::TituloDocumentoNotaDebito() const { return QStringLiteral("Nota de Débito"); }

@@ -3,7 +3,7 @@
 frmCOConsultaNIT::frmCOConsultaNIT(QWidget* parent)
     : frmConsultaEnLinea(QStringLiteral("Consulta de NIT Colombia"), parent) {
   setObjectName(QStringLiteral("frmCOConsultaNIT"));
-  connect(&consulta_, &ConsultaNITColombia::PasoCambiado, this, &frmConsultaEnLinea::MostrarPaso);
+  Atender(consulta_);
 }
 
 void frmCOConsultaNIT::setNumeroConsulta(const QString& numero) {
@@ -13,18 +13,5 @@ void frmCOConsultaNIT::setNumeroConsulta(const QString& numero) {
   if (!digitos) return;
   qsizetype i = 0;
   while (i + 1 < t.size() && t.at(i) == QLatin1Char('0')) ++i;
-  numero_ = t.mid(i);
-}
-
-int frmCOConsultaNIT::Ejecutar() {
-  razonSocial_.clear();
-  nit_.clear();
-  digito_.clear();
-  const int fin = consulta_.Consultar(numero_);
-  if (fin == ConsultaNITColombia::kRespuestaOK) {
-    razonSocial_ = consulta_.RazonSocial();
-    nit_ = consulta_.Nit();
-    digito_ = consulta_.DigitoVerificador();
-  }
-  return fin;
+  consulta_.EstablecerNumero(t.mid(i));
 }

@@ -11,19 +11,11 @@ class frmCOConsultaNIT : public frmConsultaEnLinea {
 
   // Digits only; leading zeros are not sent.
   void setNumeroConsulta(const QString& numero);
-  QString NumeroConsulta() const { return numero_; }
-  QString RazonSocialObtenido() const { return razonSocial_; }
-  QString NitCompletoObtenido() const { return nit_; }
-  QString DigitoVerificadorObtenido() const { return digito_; }
-
- protected:
-  int Ejecutar() override;
-  void CancelarEjecucion() override { consulta_.Cancelar(); }
+  QString NumeroConsulta() const { return consulta_.Numero(); }
+  QString RazonSocialObtenido() const { return consulta_.RazonSocial(); }
+  QString NitCompletoObtenido() const { return consulta_.Nit(); }
+  QString DigitoVerificadorObtenido() const { return consulta_.DigitoVerificador(); }
 
  private:
   ConsultaNITColombia consulta_;
-  QString numero_;
-  QString razonSocial_;
-  QString nit_;
-  QString digito_;
 };

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "identity/ConsultaEnLinea.h"
+
 frmConsultaEnLinea::frmConsultaEnLinea(const QString& titulo, QWidget* parent) : QDialog(parent) {
   setWindowTitle(titulo);
   setObjectName(QStringLiteral("frmConsultaEnLinea"));
@@ -38,6 +40,11 @@ frmConsultaEnLinea::frmConsultaEnLinea(const QString& titulo, QWidget* parent) :
   connect(bCancelar_, &QPushButton::clicked, this, &frmConsultaEnLinea::reject);
 }
 
+void frmConsultaEnLinea::Atender(ConsultaEnLinea& consulta) {
+  consulta_ = &consulta;
+  connect(consulta_, &ConsultaEnLinea::PasoCambiado, this, &frmConsultaEnLinea::MostrarPaso);
+}
+
 void frmConsultaEnLinea::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (iniciado_) return;
@@ -50,7 +57,8 @@ void frmConsultaEnLinea::Iniciar() {
   if (enCurso_) return;
   enCurso_ = true;
   cancelado_ = false;
-  const int fin = Ejecutar();
+  // The whole look-up, blocking while events keep running.
+  const int fin = consulta_->Consultar();
   enCurso_ = false;
   if (cancelado_) {
     QDialog::reject();
@@ -64,19 +72,30 @@ void frmConsultaEnLinea::MostrarPaso(int paso) {
   QString texto;
   bool ocupado = false;
   switch (paso) {
-    case 0: texto = QStringLiteral("Conectando al servicio en línea"); ocupado = true; break;
-    case 1: texto = QStringLiteral("Error al conectar, verifique su conexión a Internet"); break;
-    case 2: texto = QStringLiteral("Realizando consulta"); ocupado = true; break;
-    case 3: texto = QStringLiteral("Procesando Respuesta"); ocupado = true; break;
-    case 4: texto = QStringLiteral("Respuesta recibida OK"); break;
-    case 5: texto = QStringLiteral("Error en respuesta"); break;
+    case ConsultaEnLinea::kConectando:
+      texto = QStringLiteral("Conectando al servicio en línea");
+      ocupado = true;
+      break;
+    case ConsultaEnLinea::kErrorConexion:
+      texto = QStringLiteral("Error al conectar, verifique su conexión a Internet");
+      break;
+    case ConsultaEnLinea::kConsultando:
+      texto = QStringLiteral("Realizando consulta");
+      ocupado = true;
+      break;
+    case ConsultaEnLinea::kProcesando:
+      texto = QStringLiteral("Procesando Respuesta");
+      ocupado = true;
+      break;
+    case ConsultaEnLinea::kRespuestaOK: texto = QStringLiteral("Respuesta recibida OK"); break;
+    case ConsultaEnLinea::kErrorRespuesta: texto = QStringLiteral("Error en respuesta"); break;
     default: break;
   }
   lblEstadoDescarga_->setText(texto + (ocupado ? QStringLiteral("...") : QStringLiteral(".")));
   pbDescarga_->setVisible(ocupado);
-  bReintentar_->setEnabled(paso == 1 && !enCurso_);
-  if (!enCurso_ && paso == 4) accept();
-  if (!enCurso_ && paso == 5) done(QDialog::Rejected);
+  bReintentar_->setEnabled(paso == ConsultaEnLinea::kErrorConexion && !enCurso_);
+  if (!enCurso_ && paso == ConsultaEnLinea::kRespuestaOK) accept();
+  if (!enCurso_ && paso == ConsultaEnLinea::kErrorRespuesta) done(QDialog::Rejected);
 }
 
 void frmConsultaEnLinea::reject() {
@@ -84,7 +103,7 @@ void frmConsultaEnLinea::reject() {
   // returns.
   if (enCurso_) {
     cancelado_ = true;
-    CancelarEjecucion();
+    consulta_->Cancelar();
     return;
   }
   QDialog::reject();

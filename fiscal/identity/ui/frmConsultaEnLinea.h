@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class ConsultaEnLinea;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -15,16 +16,15 @@ class frmConsultaEnLinea : public QDialog {
  public:
   explicit frmConsultaEnLinea(const QString& titulo, QWidget* parent = nullptr);
 
-  // The step of the look-up shown (ConsultaNITColombia::Paso).
+  // The step of the look-up shown (ConsultaEnLinea::Paso).
   int Paso() const { return paso_; }
   // Shows a step: its text, the busy bar, Retry; an answer closes.
   void MostrarPaso(int paso);
 
  protected:
-  // Runs the whole look-up (blocking, events keep running); returns the
-  // step it ended in.
-  virtual int Ejecutar() = 0;
-  virtual void CancelarEjecucion() = 0;
+  // The look-up the window runs and shows (the country window's own, set
+  // once as it is built).
+  void Atender(ConsultaEnLinea& consulta);
   void showEvent(QShowEvent* e) override;
   void reject() override;
 
@@ -35,6 +35,7 @@ class frmConsultaEnLinea : public QDialog {
   QProgressBar* pbDescarga_;
   QPushButton* bReintentar_;
   QPushButton* bCancelar_;
+  ConsultaEnLinea* consulta_ = nullptr;
   int paso_ = -1;
   bool iniciado_ = false;
   bool enCurso_ = false;

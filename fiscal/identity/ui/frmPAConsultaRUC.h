@@ -13,15 +13,9 @@ class frmPAConsultaRUC : public frmConsultaEnLinea {
                             const QString& asiento, bool personaNatural) {
     consulta_.EstablecerParametros(provincia, letraORollo, folio, asiento, personaNatural);
   }
-  QString RazonSocialObtenido() const { return razonSocial_; }
-  QString NitCompletoObtenido() const { return identificador_; }
-
- protected:
-  int Ejecutar() override;
-  void CancelarEjecucion() override { consulta_.Cancelar(); }
+  QString RazonSocialObtenido() const { return consulta_.RazonSocial(); }
+  QString NitCompletoObtenido() const { return consulta_.IdentificadorObtenido(); }
 
  private:
   ConsultaRUCPanama consulta_;
-  QString razonSocial_;
-  QString identificador_;
 };

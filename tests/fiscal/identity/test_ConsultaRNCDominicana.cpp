@@ -2,7 +2,8 @@
 // for first and its page states (base64, "+", "/" and "=" in them) go back
 // with its cookie; the installation's settings stand in only for a page
 // that shows none; the query's fields in their order with the id encoded,
-// the name cell read, and what leaves nothing.
+// the name cell read, what leaves nothing, and the last name forgotten by
+// a look-up of an id it cannot ask about.
 #include <gtest/gtest.h>
 
 #include "EntornoTemporal.h"
@@ -125,6 +126,18 @@ TEST_F(PruebaConsultaRNC, SinRespuestaNoHayNombre) {
   d.ReconocerRif(QStringLiteral("101123452"));
   EXPECT_FALSE(d.ObtenerInfoInternet());
   EXPECT_EQ(sitio.peticiones().size(), antes);
+}
+
+// A look-up forgets the last one's name first, even when the id now
+// recognised is not one it can ask about.
+TEST_F(PruebaConsultaRNC, UnIdInvalidoOlvidaLaConsultaAnterior) {
+  sitio.responder(kRuta, 200, "<table><tr><td>101123451</td><td>X</td><td></td></tr></table>");
+  clsInfoFiscalClienteDO d;
+  d.ReconocerRif(QStringLiteral("101123451"));
+  ASSERT_TRUE(d.ObtenerInfoInternet());
+  d.ReconocerRif(QStringLiteral("101123452"));
+  EXPECT_FALSE(d.ObtenerInfoInternet());
+  EXPECT_TRUE(d.NombreRazonSocialObtenidoInternet().isEmpty());
 }
 
 }  // namespace

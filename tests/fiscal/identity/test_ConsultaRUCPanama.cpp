@@ -95,7 +95,8 @@ TEST_F(PruebaConsultaRUC, RespuestasYFallos) {
     ConsultaRUCPanama::Paso paso;
   };
   const Caso casos[] = {
-      // A name without the id is no answer: the name is not kept.
+      // A name without the id is no answer, nor an id without a name:
+      // neither is kept.
       {"sin rcedula", 200, kPartes, Respuesta("ANA PEREZ", ""), ConsultaRUCPanama::kErrorRespuesta},
       {"sin nombre", 200, kPartes, Respuesta("", "8-1-2"), ConsultaRUCPanama::kErrorRespuesta},
       {"tipo 500", 500, kPartes, Respuesta("X", "8-1-2"), ConsultaRUCPanama::kErrorConexion},
@@ -109,6 +110,7 @@ TEST_F(PruebaConsultaRUC, RespuestasYFallos) {
     consulta.EstablecerParametros(QStringLiteral("8"), QString(), QStringLiteral("1"), QStringLiteral("2"), true);
     EXPECT_EQ(consulta.Consultar(), k.paso);
     EXPECT_TRUE(consulta.RazonSocial().isEmpty());
+    EXPECT_TRUE(consulta.IdentificadorObtenido().isEmpty());
   }
 }
 

@@ -3,7 +3,8 @@
 // after the commit, before anything was printed, and after the printer
 // printed but before its number was kept. The next opening of the till
 // finds the sale, tells the cashier and completes it: one sale, its stock
-// and its payment moved once, one fiscal document, printed once.
+// and its payment moved once, one fiscal document, printed once. Without a
+// fiscal printer the number is the posting's own and nothing is left.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -239,6 +240,36 @@ TEST_P(PosteoFiscalInterrumpido, SinInterrupcionNadaQuedaPendiente) {
     EXPECT_TRUE(impresora_->impresos.empty());
     EXPECT_TRUE(mensajes_.preguntas().empty());
   }
+}
+
+// Without a fiscal printer the system series numbers the sale inside its
+// own transaction: a station killed right after the commit leaves the sale
+// with its number, and nothing for the next opening of the till.
+TEST_P(PosteoFiscalInterrumpido, SinImpresoraFiscalElNumeroQuedaConLaVenta) {
+  sql(QStringLiteral("DELETE FROM Correlativo"));
+  sql(QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, Manual, "
+                     "RequiereControl) VALUES (0, 'DEF', 'DEF', 'DEF', 1, 0, 0)"));
+  EstacionMatable estacion;
+  ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& dada, const std::function<void()>& detenerse) {
+    enEstacion(dada, [&](clsDB& db) {
+      auto p = posteoCaja(db);
+      p->ImpresoraFiscalHabilitada = [] { return false; };
+      p->AlPaso = [&](Paso x) {
+        if (x == Paso::Confirmado) detenerse();
+        return true;
+      };
+      p->GuardarVenta(ventaConDocumento(), nullptr);
+    });
+  }));
+  ASSERT_TRUE(estacion.MatarAlDetenerse());
+  const qint32 id = venta1();
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)).toInt(), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("Documentos")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("DocumentosFiscalesPendientes")), 0);
+  EXPECT_EQ(abrirCaja(), 0);
+  EXPECT_TRUE(impresora_->impresos.empty());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 }  // namespace

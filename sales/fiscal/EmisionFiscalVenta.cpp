@@ -10,6 +10,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "fiscal/BloqueoEmisionVenta.h"
+#include "fiscal/EmisionesPendientesVenta.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "numeracion/ContadoresImpresoraFiscal.h"
@@ -72,8 +73,9 @@ bool EmisionFiscalVenta::LeerPendiente(qint32 idVenta, qint32 tipo, IRegistroDoc
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT NumeroFiscal, SerialIF, UltimoZ, UsarFecha, Fecha, RutaArchivoBinario, "
                                        "ClaseArchivoBinario, RequiereTimbrado, UltimoImpresoAntes "
-                                       "FROM DocumentosFiscalesPendientes WHERE idVenta = ? AND Tipo = ?"),
-                        {idVenta, tipo}, {.avisarError = false}) ||
+                                       "FROM DocumentosFiscalesPendientes WHERE idVenta = ? AND Tipo = ? AND "
+                                       "NumeroFiscal <> ?"),
+                        {idVenta, tipo, EmisionesPendientesVenta::kDebido}, {.avisarError = false}) ||
       rs.Eof())
     return false;
   d = {};
@@ -93,12 +95,20 @@ bool EmisionFiscalVenta::LeerPendiente(qint32 idVenta, qint32 tipo, IRegistroDoc
 }
 
 bool EmisionFiscalVenta::TomarPendiente(qint32 idVenta, qint32 tipo, const QString& serial, qint32 antes) {
+  const QVariant previo = antes >= 0 ? QVariant(antes) : QVariant(QMetaType(QMetaType::Int));
+  // The document the posting left owed is taken by one conditional update:
+  // of two stations only one finds it still owed.
+  qint32 n = 0;
+  if (db_.EjecutarSQLParam(QStringLiteral("UPDATE DocumentosFiscalesPendientes SET NumeroFiscal = -1, SerialIF = ?, "
+                                          "UltimoImpresoAntes = ? WHERE idVenta = ? AND Tipo = ? AND NumeroFiscal = ?"),
+                           &n, {TextoONulo(serial), previo, idVenta, tipo, EmisionesPendientesVenta::kDebido},
+                           {.avisarError = false}) &&
+      n == 1)
+    return true;
   return db_.EjecutarSQLParam(
       QStringLiteral("INSERT INTO DocumentosFiscalesPendientes (idVenta, Tipo, NumeroFiscal, SerialIF, UltimoZ, "
                      "UsarFecha, RequiereTimbrado, UltimoImpresoAntes) VALUES (?, ?, -1, ?, 0, 0, 0, ?)"),
-      nullptr,
-      {idVenta, tipo, TextoONulo(serial), antes >= 0 ? QVariant(antes) : QVariant(QMetaType(QMetaType::Int))},
-      {.avisarError = false});
+      nullptr, {idVenta, tipo, TextoONulo(serial), previo}, {.avisarError = false});
 }
 
 bool EmisionFiscalVenta::CompletarPendiente(const IRegistroDocumentoFiscal::Documento& d) {

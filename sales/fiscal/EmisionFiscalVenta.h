@@ -86,8 +86,10 @@ class EmisionFiscalVenta {
   bool YaEmitido(qint32 idVenta, qint32 tipo);
   // The pending row of the sale and kind; NumeroFiscal -1 while taken for
   // printing, antes the printer's last number when it was taken (-1 unknown).
+  // A document only owed (no print begun) is no pending print.
   bool LeerPendiente(qint32 idVenta, qint32 tipo, IRegistroDocumentoFiscal::Documento& d, qint32* antes = nullptr);
-  // Taken before printing; false when another station holds it.
+  // Taken before printing (the owed row the posting left, or a new one);
+  // false when another station holds it.
   bool TomarPendiente(qint32 idVenta, qint32 tipo, const QString& serial, qint32 antes);
   // The print's outcome written into the taken row.
   bool CompletarPendiente(const IRegistroDocumentoFiscal::Documento& d);

@@ -119,12 +119,13 @@ bool ImpresionVentaColaEmision::RegistrarImpreso(qint32 idVenta, bool esAnulacio
     if (!rs.Eof()) return true;
   }
   // The printed number kept first, with the printer's counter, so that no
-  // retry prints it again.
+  // retry prints it again; a row taken for printing or only owed by the
+  // posting gets it alike.
   ContadoresImpresoraFiscal contadores(*db);
   qint32 n = 0;
   bool ok = db->vBeginTrans() &&
             db->EjecutarSQLParam(QStringLiteral("UPDATE DocumentosFiscalesPendientes SET NumeroFiscal = ?, SerialIF = ? "
-                                                "WHERE idVenta = ? AND Tipo = ? AND NumeroFiscal = -1"),
+                                                "WHERE idVenta = ? AND Tipo = ? AND NumeroFiscal < 0"),
                                  &n, {numero, serial, idVenta, tipo}, {.avisarError = false});
   if (ok && n == 0) {
     clsRecordset rs;

@@ -20,6 +20,7 @@
 #include "documentos/IRutasEmisionFactura.h"
 #include "documentos/RegistroDocumentosVenta.h"
 #include "estacion/clsEstacionDeTrabajo.h"
+#include "fiscal/EmisionesPendientesVenta.h"
 #include "existencia/DescuentoInventarioVenta.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
@@ -159,6 +160,8 @@ struct PosteoVenta::Intento {
   // The document the sale is numbered with once realised (prepared before
   // the transaction); null for none.
   const SolicitudDocumentoVenta* documento = nullptr;
+  // The kind of fiscal document the realised sale is left owing; -1 none.
+  qint32 documentoFiscal = -1;
   // The part of a cash sale paid with the customer's credit balance.
   Monto saldoAFavor;
 };
@@ -261,16 +264,32 @@ Monto PosteoVenta::MontoAPagar(const SolicitudPosteoVenta& s) {
   return TotalesDocumentoVenta::EnCentimos(s.Encabezado.GranTotal);
 }
 
-bool PosteoVenta::NumeraDocumento(const SolicitudPosteoVenta& s) const {
+bool PosteoVenta::PideDocumento(const SolicitudPosteoVenta& s) {
   const EncabezadoVenta& e = s.Encabezado;
   if (!s.NumerarDocumento || s.SoloGuardar || (s.CobroAdelantado && !e.EsNota)) return false;
   // A document set for the sale beforehand, or one it has, is its number.
-  if (e.DocumentoPreestablecido || e.Documentos[EncabezadoVenta::DocFactura].Existe ||
-      e.Documentos[EncabezadoVenta::DocNotaCredito].Existe)
-    return false;
-  if (ImpresoraFiscalHabilitada) return !ImpresoraFiscalHabilitada();
-  return !RegistroServicios::obtener<IRutasEmisionFactura>()->ImpresoraFiscalHabilitada();
+  return !e.DocumentoPreestablecido && !e.Documentos[EncabezadoVenta::DocFactura].Existe &&
+         !e.Documentos[EncabezadoVenta::DocNotaCredito].Existe;
 }
+
+bool PosteoVenta::conImpresoraFiscal() const {
+  if (ImpresoraFiscalHabilitada) return ImpresoraFiscalHabilitada();
+  return RegistroServicios::obtener<IRutasEmisionFactura>()->ImpresoraFiscalHabilitada();
+}
+
+bool PosteoVenta::NumeraDocumento(const SolicitudPosteoVenta& s) const {
+  return PideDocumento(s) && !conImpresoraFiscal();
+}
+
+qint32 PosteoVenta::DocumentoFiscal(const SolicitudPosteoVenta& s) {
+  const EncabezadoVenta& e = s.Encabezado;
+  // A sale by its totals has no lines to print, and one of nothing is
+  // never issued.
+  if (e.EsNota || e.GranTotal.esCero()) return -1;
+  return e.GranTotal < Monto() ? SolicitudDocumentoVenta::NotaCredito : SolicitudDocumentoVenta::Factura;
+}
+
+void PosteoVenta::DocumentoFiscalAtendido(qint32 idVenta) { EmisionesPendientesVenta::Soltar(db(), idVenta); }
 
 bool PosteoVenta::PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado) {
   return s.Contado && !s.SoloGuardar && !s.Apartado && !yaCobrado && !s.Pagos.ProcesarSoloEfectivo() &&
@@ -329,7 +348,13 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // to give it: the series is chosen (and any number typed) now, before
   // the payment is taken, so that a cancelled question costs no payment.
   std::optional<SolicitudDocumentoVenta> documento;
-  if (NumeraDocumento(s)) {
+  const bool pideDocumento = PideDocumento(s);
+  const bool fiscal = pideDocumento && conImpresoraFiscal();
+  // With a fiscal printer the printer numbers it after the commit: the
+  // transaction leaves the sale owed its document, so that a station
+  // stopped before the print finds it when its till opens again.
+  const qint32 documentoFiscal = fiscal ? DocumentoFiscal(s) : -1;
+  if (pideDocumento && !fiscal) {
     documento.emplace();
     documento->Tipo = s.Encabezado.GranTotal < Monto() ? SolicitudDocumentoVenta::NotaCredito
                                                        : SolicitudDocumentoVenta::Factura;
@@ -396,6 +421,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         w.acuerdo = acuerdo;
         w.estacion = estacion;
         w.documento = documento ? &*documento : nullptr;
+        w.documentoFiscal = documentoFiscal;
         w.saldoAFavor = saldoAFavor;
         w.permisosExistencia = permisosExistencia;
         return escribir(aPostear, w, ventana);
@@ -678,6 +704,28 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
         x.NumeroControl = QString::number(registrado.NumeroControl);
         x.PrefijoNumeroControl = registrado.PrefijoNumeroControl;
       }
+    }
+  }
+
+  if (w.documentoFiscal >= 0 && e.VentaRealizada) {
+    // Owed with the sale: a rollback takes it back, a commit leaves it for
+    // the print that follows (which takes it) or for the next opening of
+    // the till, should this station stop before the print.
+    if (!paso(Paso::Documento, w)) return deshacer(Fin::Fallo);
+    // A stored sale may have its print taken already: that row stands.
+    bool tomado = false;
+    bool ok = true;
+    if (!s.EsNueva) {
+      clsRecordset rs;
+      ok = base.AbrirRsParam(rs,
+                             QStringLiteral("SELECT NumeroFiscal FROM DocumentosFiscalesPendientes WHERE idVenta = ? "
+                                            "AND Tipo = ?"),
+                             {e.idVenta, w.documentoFiscal}, silencio());
+      tomado = ok && !rs.Eof();
+    }
+    if (!ok || (!tomado && !EmisionesPendientesVenta::Anotar(base, e.idVenta, w.documentoFiscal))) {
+      w.motivo = QStringLiteral("No se pudo dejar pendiente el documento fiscal de la venta.");
+      return deshacer(Fin::Fallo);
     }
   }
 

@@ -54,6 +54,8 @@ class PosteoVenta : public IPosteoVenta {
   // asked for, realised by this save, without a document of its own and
   // with no fiscal printer on this workstation to number it.
   bool NumeraDocumento(const SolicitudPosteoVenta& s) const;
+  // The sale no longer owes the fiscal document its save left owed.
+  void DocumentoFiscalAtendido(qint32 idVenta) override;
   // ---- deletion of a draft sale (body in PosteoVentaEliminacion.cpp)
   ResultadoPasoVenta EliminarVenta(qint32 idVenta) override;
   // ---- the money of an annulled sale, in the annulment's transaction
@@ -87,6 +89,13 @@ class PosteoVenta : public IPosteoVenta {
   bool preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPosteoVenta& r, bool& yaRealizada,
                 bool& yaCobrado);
   bool paso(Paso p, Intento& w);
+  // Whether the sale is to get a document of its own from this save.
+  static bool PideDocumento(const SolicitudPosteoVenta& s);
+  // The fiscal document (0 invoice, 6 credit note) a sale that asks for a
+  // document owes when this workstation's fiscal printer numbers it: one
+  // with lines and an amount to print; -1 for none.
+  static qint32 DocumentoFiscal(const SolicitudPosteoVenta& s);
+  bool conImpresoraFiscal() const;
   // ---- web-shop orders
   static SesionCaja sesionPedido(const Intento& w);
 

@@ -21,3 +21,5 @@ ResultadoPasoVenta IPosteoVenta::AnularMovimientosCaja(clsDB&, qint32) {
 ResultadoPasoVenta IPosteoVenta::EliminarCuentaPorCobrar(clsDB&, qint32) {
   return {false, NoDisponible(QStringLiteral("La anulación de cuentas por cobrar"))};
 }
+
+void IPosteoVenta::DocumentoFiscalAtendido(qint32) {}

@@ -40,7 +40,9 @@ struct SolicitudPosteoVenta {
   // A sale realised by this posting gets its document (an invoice, a
   // credit note for a return) numbered from the system series and
   // registered in the same transaction, unless this workstation prints on
-  // a fiscal printer (which numbers it) or the sale has one already.
+  // a fiscal printer (which numbers it) or the sale has one already. With
+  // a fiscal printer the transaction leaves the sale owed its fiscal
+  // document instead, for the print that follows the commit.
   bool NumerarDocumento = false;
   // Inside the posting's transaction, after the sale row is stamped: what
   // the caller writes with the sale (its own document row...). False with
@@ -90,6 +92,11 @@ class IPosteoVenta {
   virtual ResultadoPasoVenta AnularMovimientosCaja(clsDB& db, qint32 idVenta);
   // ... and its receivable is removed.
   virtual ResultadoPasoVenta EliminarCuentaPorCobrar(clsDB& db, qint32 idVenta);
+  // After the commit, once the caller's issue of the sale's document is
+  // over (issued, declined, or failed and told): the fiscal document the
+  // posting left owed is no longer owed, so the next opening of the till
+  // does not issue it again. Without the engine nothing is owed.
+  virtual void DocumentoFiscalAtendido(qint32 idVenta);
 
   // "<que> no está disponible en esta instalación."
   static QString NoDisponible(const QString& que);

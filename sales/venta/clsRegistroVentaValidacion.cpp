@@ -164,6 +164,9 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
       // Whoever the customer is, issuing the document needs its right.
       if (PermisoEmitirDocumento(EsDevolucion() ? 6 : 0)) F.EmitirFacturaDeVenta(HuboComa);
     }
+    // The issue after the save is over, whatever it did: what it left
+    // unissued was told now, and is not issued again at the next opening.
+    RegistroServicios::obtener<IPosteoVenta>()->DocumentoFiscalAtendido(idVenta);
     OfrecerDocumentoGarantia();
     if (EmitirComanda) servicios->ImprimirComandasVenta(idVenta);
     F.AccionDespuesDeValidarNuevaVenta(true);

@@ -21,6 +21,7 @@
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/FabricaFichas.h"
+#include "fiscal/EmisionesPendientesVenta.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
@@ -130,6 +131,12 @@ frmPuntoDeVenta::~frmPuntoDeVenta() {
 
 clsDB* frmPuntoDeVenta::db() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
 
+QString frmPuntoDeVenta::estacion() const {
+  if (estacion_) return *estacion_;
+  const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
+  return ws ? ws->idWS() : QString();
+}
+
 IVentanaRanuraPos* frmPuntoDeVenta::VentanaRanura(int ranura) const {
   if (ranura < 1 || ranura > PuntoDeVenta::kRanuras) return nullptr;
   return ventanas_[static_cast<size_t>(ranura - 1)];
@@ -180,6 +187,12 @@ bool frmPuntoDeVenta::mMostrarFicha(int ranura) {
     }
     RefrescarEstado();
     return false;
+  }
+  // Before the first sale of this run: what the till left without its
+  // fiscal document when it stopped is told and issued.
+  if (!emisionesRevisadas_) {
+    emisionesRevisadas_ = true;
+    if (clsDB* base = db()) EmisionesPendientesVenta(*base).Completar(estacion());
   }
   const bool touch = disposiciones_.EsTouch(ranura);
   IVentanaRanuraPos* v = fabrica_ ? fabrica_(ranura, touch, nullptr) : nullptr;
@@ -242,13 +255,8 @@ bool frmPuntoDeVenta::LlenarLista() {
   }
   auto seguridad = Servicio<ServiciosSeguridad>();
   // The till's own sales: those saved from this workstation.
-  QString estacion;
-  if (estacion_)
-    estacion = *estacion_;
-  else if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
-    estacion = ws->idWS();
   const auto filas = PuntoDeVenta::VentasRecientes(*base, seguridad->CodigoCompania(), seguridad->SedeCompania(),
-                                                   AjustesCampos().sDefaultMascaraMoneda, estacion);
+                                                   AjustesCampos().sDefaultMascaraMoneda, estacion());
   if (!filas) {
     vacia_->setVisible(true);
     return false;

@@ -114,6 +114,7 @@ class frmPuntoDeVenta : public FichaRegistro {
   bool lanzar(bool mostrarVentana, const QString& interruptor);
   qint32 prompt(int n, const QString& titulo, const QStringList& opciones);
   clsDB* db() const;
+  QString estacion() const;
 
   FabricaRanura fabrica_;
   clsDB* db_ = nullptr;
@@ -127,6 +128,7 @@ class frmPuntoDeVenta : public FichaRegistro {
   std::function<qint32(int, const QString&, const QStringList&)> prompt_;
   std::optional<QString> estacion_;
   bool conservado_ = false;
+  bool emisionesRevisadas_ = false;
 
   std::array<QPushButton*, PuntoDeVenta::kRanuras> pos_{};
   std::array<QLabel*, PuntoDeVenta::kRanuras> estado_{};

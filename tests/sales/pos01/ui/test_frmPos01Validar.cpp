@@ -60,7 +60,10 @@ class PosteoNumerado : public IPosteoVenta {
     r.Encabezado.VentaRealizada = true;
     return r;
   }
+  void DocumentoFiscalAtendido(qint32 idVenta) override { atendidas.push_back(idVenta); }
   std::vector<SolicitudPosteoVenta> solicitudes;
+  // The sales whose issue after the save was over.
+  std::vector<qint32> atendidas;
 
  private:
   clsDB& db_;
@@ -155,6 +158,9 @@ TEST_P(frmPos01Validar, TheCashierSeesTheNumberOfTheSaleJustMade) {
   EXPECT_TRUE(f.Venta().CargadoDB());
   EXPECT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("7"));
   EXPECT_FALSE(f.lblNumeracion_[0]->isHidden());
+  // The issue after the save is over: its sale owes no fiscal document to
+  // the next opening of the till.
+  EXPECT_EQ(numerado.atendidas, std::vector<qint32>{f.Venta().Encabezado().idVenta});
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, frmPos01Validar, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());

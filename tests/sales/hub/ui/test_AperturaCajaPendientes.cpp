@@ -8,7 +8,7 @@
 #include "ServicioPrestado.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "fiscal/EmisionesPendientesVenta.h"
-#include "ui/frmPuntoDeVenta.h"
+#include "pos/ui/frmPuntoDeVenta.h"
 
 namespace {
 

@@ -34,3 +34,17 @@ bool BaseMariaDBBench::Abrir(clsDB& db) {
   return false;
 #endif
 }
+
+QString BaseMariaDBBench::Socket() const {
+#ifdef VELMORA_BENCH_CON_SERVIDOR
+  if (base_) return ServidorMariaDB::compartido().socket();
+#endif
+  return QString();
+}
+
+QString BaseMariaDBBench::Usuario() const {
+#ifdef VELMORA_BENCH_CON_SERVIDOR
+  if (base_) return ServidorMariaDB::compartido().usuario();
+#endif
+  return QString();
+}

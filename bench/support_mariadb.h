@@ -22,6 +22,12 @@ class BaseMariaDBBench {
   bool Abrir(clsDB& db);
   const QString& motivo() const { return motivo_; }
 
+  // For work that reaches the database from outside the program (the
+  // server's own client tools): the server's socket and the login the
+  // database belongs to; empty while Abrir() has found no server.
+  QString Socket() const;
+  QString Usuario() const;
+
  private:
   std::unique_ptr<BaseDePruebas> base_;
   QString motivo_;

@@ -28,8 +28,9 @@
 #include "BaseDePruebas.h"
 #include "CadenaConexion.h"
 #include "RespaldoSQLite.h"
-#include "ServidorMariaDB.h"
+#include "clsDB.h"
 #include "clsManejadorRespaldo.h"
+#include "support_mariadb.h"
 
 namespace {
 
@@ -91,8 +92,11 @@ bool correr(const QString& programa, const QStringList& args, const QString& ent
 // --- The two databases, made once.
 
 struct Fixture {
+  ~Fixture() { mariadb.Conexion(QSqlDatabase()); }
   std::unique_ptr<BaseDePruebas> sqlite;
-  std::unique_ptr<BaseDePruebas> mariadb;
+  BaseMariaDBBench servidor;
+  clsDB mariadb;
+  bool hayMariaDB = false;
   QString cadenaSQLite, cadenaMariaDB, catalogo, opciones;
   double mbSQLite = 0, mbMariaDB = 0;
 };
@@ -115,28 +119,27 @@ void preparar() {
     fx->cadenaSQLite = c.texto();
     fx->mbSQLite = QFileInfo(fx->sqlite->db().databaseName()).size() / 1e6;
   }
-  if (!MariaDBDesactivada() && ServidorMariaDB::compartido().iniciar()) {
-    fx->mariadb = std::make_unique<BaseDePruebas>(MotorPrueba::MariaDB);
-    if (fx->mariadb->abrir()) {
-      llenar(fx->mariadb->db(), true);
-      fx->catalogo = fx->mariadb->db().databaseName();
-      CadenaConexion c;
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-      c.establecer(QStringLiteral("Socket"), ServidorMariaDB::compartido().socket());
-      c.establecer(QStringLiteral("User ID"), ServidorMariaDB::compartido().usuario());
-      c.establecer(QStringLiteral("Database"), fx->catalogo);
-      fx->cadenaMariaDB = c.texto();
-      QSqlQuery(fx->mariadb->db()).exec(QStringLiteral("ANALYZE TABLE Movimientos"));
-      fx->mbMariaDB = tamanoMariaDB(fx->mariadb->db());
-      fx->opciones = ruta(QStringLiteral("cliente.cnf"));
-      QFile f(fx->opciones);
-      f.open(QIODevice::WriteOnly);
-      f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-      f.write(QStringLiteral("[client]\nuser=%1\nsocket=%2\n")
-                  .arg(ServidorMariaDB::compartido().usuario(), ServidorMariaDB::compartido().socket())
-                  .toUtf8());
-    }
+  fx->hayMariaDB = fx->servidor.Abrir(fx->mariadb);
+  if (!fx->hayMariaDB) {
+    std::fprintf(stderr, "bench_Respaldos: MariaDB skipped: %s\n", qPrintable(fx->servidor.motivo()));
+    return;
   }
+  const QSqlDatabase db = fx->mariadb.Conexion();
+  llenar(db, true);
+  fx->catalogo = db.databaseName();
+  CadenaConexion c;
+  c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+  c.establecer(QStringLiteral("Socket"), fx->servidor.Socket());
+  c.establecer(QStringLiteral("User ID"), fx->servidor.Usuario());
+  c.establecer(QStringLiteral("Database"), fx->catalogo);
+  fx->cadenaMariaDB = c.texto();
+  QSqlQuery(db).exec(QStringLiteral("ANALYZE TABLE Movimientos"));
+  fx->mbMariaDB = tamanoMariaDB(db);
+  fx->opciones = ruta(QStringLiteral("cliente.cnf"));
+  QFile f(fx->opciones);
+  f.open(QIODevice::WriteOnly);
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  f.write(QStringLiteral("[client]\nuser=%1\nsocket=%2\n").arg(fx->servidor.Usuario(), fx->servidor.Socket()).toUtf8());
 }
 
 std::unique_ptr<clsManejadorRespaldo> manejador(const QString& cadena, const QString& catalogo) {
@@ -155,7 +158,7 @@ void informar(benchmark::State& estado, double mb, const QString& archivo) {
 // --- MariaDB.
 
 void BM_MariaDB_Respaldo_Velmora(benchmark::State& estado) {
-  if (!fx->mariadb) return estado.SkipWithError("no MariaDB server");
+  if (!fx->hayMariaDB) return estado.SkipWithError("no MariaDB server");
   auto m = manejador(fx->cadenaMariaDB, fx->catalogo);
   m->NivelCompresion(int(estado.range(0)));
   const QString zip = ruta(QStringLiteral("velmora_mariadb.zip"));
@@ -167,7 +170,7 @@ void BM_MariaDB_Respaldo_Velmora(benchmark::State& estado) {
 }
 
 void BM_MariaDB_Respaldo_DumpZip(benchmark::State& estado) {
-  if (!fx->mariadb) return estado.SkipWithError("no MariaDB server");
+  if (!fx->hayMariaDB) return estado.SkipWithError("no MariaDB server");
   const QString zip = ruta(QStringLiteral("base_mariadb.zip"));
   for (auto _ : estado) {
     QFile::remove(zip);
@@ -181,7 +184,7 @@ void BM_MariaDB_Respaldo_DumpZip(benchmark::State& estado) {
 }
 
 void BM_MariaDB_Restauracion_Velmora(benchmark::State& estado) {
-  if (!fx->mariadb) return estado.SkipWithError("no MariaDB server");
+  if (!fx->hayMariaDB) return estado.SkipWithError("no MariaDB server");
   auto m = manejador(fx->cadenaMariaDB, fx->catalogo);
   const QString zip = ruta(QStringLiteral("velmora_mariadb.zip"));
   const bool copiaPrevia = estado.range(0) != 0;
@@ -191,7 +194,7 @@ void BM_MariaDB_Restauracion_Velmora(benchmark::State& estado) {
 }
 
 void BM_MariaDB_Restauracion_Cliente(benchmark::State& estado) {
-  if (!fx->mariadb) return estado.SkipWithError("no MariaDB server");
+  if (!fx->hayMariaDB) return estado.SkipWithError("no MariaDB server");
   const QString volcado = ruta(QStringLiteral("volcado.sql"));
   correr(QStringLiteral("mariadb-dump"),
          {QStringLiteral("--defaults-extra-file=") + fx->opciones, QStringLiteral("--single-transaction"),
@@ -199,7 +202,7 @@ void BM_MariaDB_Restauracion_Cliente(benchmark::State& estado) {
          QString(), volcado);
   for (auto _ : estado) {
     estado.PauseTiming();
-    QSqlQuery q(fx->mariadb->db());
+    QSqlQuery q(fx->mariadb.Conexion());
     q.exec(QStringLiteral("DROP DATABASE IF EXISTS bench_restaurada"));
     q.exec(QStringLiteral("CREATE DATABASE bench_restaurada"));
     estado.ResumeTiming();
@@ -207,7 +210,7 @@ void BM_MariaDB_Restauracion_Cliente(benchmark::State& estado) {
                 volcado))
       estado.SkipWithError("mariadb < dump failed");
   }
-  QSqlQuery(fx->mariadb->db()).exec(QStringLiteral("DROP DATABASE IF EXISTS bench_restaurada"));
+  QSqlQuery(fx->mariadb.Conexion()).exec(QStringLiteral("DROP DATABASE IF EXISTS bench_restaurada"));
   QFile::remove(volcado);
 }
 

@@ -8,8 +8,8 @@
 #include <QThread>
 
 #include <atomic>
-#include <thread>
 
+#include "EstacionEnHilo.h"
 #include "PruebaConMotor.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -65,24 +65,18 @@ TEST_P(TransaccionesConcurrentes, LaSegundaEstacionEsperaYVendeEntera) {
   std::atomic<bool> terminoB{false};
   int vistoB = -1;
   QString errorB;
-  std::thread estacionB([&] {
-    {
-      QSqlDatabase otra = base().abrirOtraConexion();
-      clsDB dbB;
-      dbB.Conexion(otra);
-      lista.release();
-      vendioB = vender(dbB, &vistoB);
-      errorB = dbB.UltimoError().text();
-      dbB.Conexion(QSqlDatabase());
-      otra.close();
-    }
+  EstacionEnHilo estacionB;
+  estacionB.Lanzar(base(), [&](clsDB& dbB) {
+    lista.release();
+    vendioB = vender(dbB, &vistoB);
+    errorB = dbB.UltimoError().text();
     terminoB = true;
   });
   lista.acquire();
   QThread::msleep(300);
   EXPECT_FALSE(terminoB.load()) << "the second station did not wait for the first";
   ASSERT_TRUE(db_.vCommitTrans(false));
-  estacionB.join();
+  estacionB.Esperar();
 
   EXPECT_TRUE(vendioB.load()) << errorB.toStdString();
   // SQLite lets the second station in only after the first committed; the
@@ -145,7 +139,7 @@ TEST_P(TransaccionesConcurrentes, ElEjecutorRepiteLaTransaccionDeshechaPorUnInte
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Existencia (idItem, Cantidad) VALUES ('X%1', 0)").arg(k)));
   QSemaphore tieneB;
   std::atomic<bool> otraFallo{false};
-  std::thread otra;
+  EstacionEnHilo otra;
   int veces = 0;
   const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
     ++veces;
@@ -153,25 +147,19 @@ TEST_P(TransaccionesConcurrentes, ElEjecutorRepiteLaTransaccionDeshechaPorUnInte
                          {.avisarError = false}))
       return false;
     if (veces == 1) {
-      otra = std::thread([&] {
-        QSqlDatabase c = base().abrirOtraConexion();
-        {
-          QSqlQuery o(c);
-          c.transaction();
-          // Many rows: the other station is the costlier one to undo.
-          if (!o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 1 WHERE idItem LIKE 'X%'")) ||
-              !o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 100 WHERE idItem = 'B'")))
-            otraFallo = true;
-          tieneB.release();
-          // Waits for A, which the first station holds.
-          if (!o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 100 WHERE idItem = 'A'")))
-            otraFallo = true;
-          c.rollback();
-        }
-        const QString nombre = c.connectionName();
-        c.close();
-        c = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nombre);
+      otra.Lanzar(base(), [&](clsDB& estacion) {
+        QSqlDatabase c = estacion.Conexion();
+        QSqlQuery o(c);
+        c.transaction();
+        // Many rows: the other station is the costlier one to undo.
+        if (!o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 1 WHERE idItem LIKE 'X%'")) ||
+            !o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 100 WHERE idItem = 'B'")))
+          otraFallo = true;
+        tieneB.release();
+        // Waits for A, which the first station holds.
+        if (!o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 100 WHERE idItem = 'A'")))
+          otraFallo = true;
+        c.rollback();
       });
       tieneB.acquire();
       QThread::msleep(300);
@@ -179,7 +167,7 @@ TEST_P(TransaccionesConcurrentes, ElEjecutorRepiteLaTransaccionDeshechaPorUnInte
     return db_.EjecutarSQL(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad - 1 WHERE idItem = 'B'"), nullptr,
                            {.avisarError = false});
   });
-  if (otra.joinable()) otra.join();
+  otra.Esperar();
   EXPECT_EQ(fin, clsDB::FinTransaccion::Confirmada) << db_.UltimoError().text().toStdString();
   EXPECT_EQ(veces, 2);
   EXPECT_FALSE(otraFallo.load());

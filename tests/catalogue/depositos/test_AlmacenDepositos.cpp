@@ -7,8 +7,8 @@
 #include <QThread>
 
 #include <future>
-#include <thread>
 
+#include "EstacionEnHilo.h"
 #include "PruebaDepositos.h"
 #include "depositos/AlmacenDepositos.h"
 
@@ -175,8 +175,9 @@ TEST_P(AlmacenDepositosPrueba, LaExistenciaQueOtraEstacionPostaMientrasTantoNoSe
   existencia(QStringLiteral("DEF"), QStringLiteral("NORTE"), QStringLiteral("B"), QStringLiteral("0"));
   std::promise<bool> lista;
   std::future<bool> enCurso = lista.get_future();
-  std::thread otra([this, &lista] {
-    QSqlDatabase c = base().abrirOtraConexion();
+  EstacionEnHilo otra;
+  otra.Lanzar(base(), [&lista](clsDB& estacion) {
+    QSqlDatabase c = estacion.Conexion();
     bool ok = c.isOpen() && c.transaction();
     QSqlQuery q(c);
     ok = ok && q.exec(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, Cantidad) VALUES "
@@ -188,7 +189,7 @@ TEST_P(AlmacenDepositosPrueba, LaExistenciaQueOtraEstacionPostaMientrasTantoNoSe
   });
   ASSERT_TRUE(enCurso.get());
   const E r = almacen().Eliminar(QStringLiteral("DEF"), QStringLiteral("NORTE"));
-  otra.join();
+  otra.Esperar();
   // A server waits for the other station and then refuses; the embedded
   // engine finds the database busy and gives up.
   EXPECT_TRUE(r == E::ConExistencia || r == E::Error);

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "EstacionEnHilo.h"
 #include "PruebaPrecios.h"
 #include "ServicioPrestado.h"
 #include "ServiciosNube.h"
@@ -288,12 +289,13 @@ TEST_P(AjustePreciosPrueba, UnPrecioCambiadoPorOtraEstacionNoSePisa) {
   std::vector<FilaAjustePrecio> filas;
   AjustePrecios ajuste(db_);
   ASSERT_TRUE(ajuste.LeerFilas(filtro_, false, filas));
-  {
-    // The other station saves B's price in MAYOR after this one read it.
-    QSqlQuery otra(base().abrirOtraConexion());
-    ASSERT_TRUE(otra.exec("UPDATE Precios SET PrecioAnterior = Precio, Precio = 120 WHERE idItem = 'B' AND "
+  // The other station saves B's price in MAYOR after this one read it.
+  EnConexionPropia(base(), [](clsDB& otra) {
+    ASSERT_TRUE(QSqlQuery(otra.Conexion())
+                    .exec("UPDATE Precios SET PrecioAnterior = Precio, Precio = 120 WHERE idItem = 'B' AND "
                           "idLista = 'MAYOR' AND Inv = 'DEF'"));
-  }
+  });
+  ASSERT_FALSE(HasFatalFailure());
   const ResultadoAjustePrecios r = ajuste.Escribir(filas, tipo(T::Porcentaje, "10"));
   EXPECT_EQ(r.estado, E::Modificada);
   EXPECT_EQ(r.escritas, 0);
@@ -365,12 +367,15 @@ TEST_P(AjustePreciosPrueba, MuchasFilasCadaUnaConSuPrecio) {
     std::vector<FilaAjustePrecio> filas = leidas;
     const FilaAjustePrecio x = filas[c.fila];
     if (c.otraEstacion) {
-      QSqlQuery otra(base().abrirOtraConexion());
-      ASSERT_TRUE(otra.exec(QString::fromUtf8(c.otraEstacion) +
-                            QStringLiteral(" WHERE Inv = '%1' AND idLista = '%2' AND idItem = '%3' AND ItemCapaCodigo = "
-                                           "'DEF'")
-                                .arg(x.Inv, x.idLista, x.idItem)))
-          << c.nombre;
+      EnConexionPropia(base(), [&](clsDB& otra) {
+        ASSERT_TRUE(QSqlQuery(otra.Conexion())
+                        .exec(QString::fromUtf8(c.otraEstacion) +
+                              QStringLiteral(" WHERE Inv = '%1' AND idLista = '%2' AND idItem = '%3' AND "
+                                             "ItemCapaCodigo = 'DEF'")
+                                  .arg(x.Inv, x.idLista, x.idItem)))
+            << c.nombre;
+      });
+      ASSERT_FALSE(HasFatalFailure());
     } else {
       filas.insert(filas.begin() + static_cast<std::ptrdiff_t>(c.fila) + 5, x);
     }

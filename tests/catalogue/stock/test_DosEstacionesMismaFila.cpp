@@ -12,9 +12,9 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <mutex>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "PruebaCantidades.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -42,39 +42,25 @@ class DosEstacionesPrueba : public PruebaCantidades {
     EXPECT_TRUE(rutina(db_));
     std::atomic<bool> empezo{false};
     bool ok = false;
-    std::thread b([&] {
-      // A connection belongs to the thread that opens it.
-      QSqlDatabase conexion;
-      {
-        std::lock_guard<std::mutex> l(apertura_);
-        conexion = base().abrirOtraConexion();
+    EstacionEnHilo b;
+    b.Lanzar(base(), [&](clsDB& otra) {
+      bool transaccion = !enTransaccion || otra.vBeginTrans();
+      if (enTransaccion && transaccion) {
+        // A posting has read its document before it reaches the stock rows:
+        // its transaction's view of the data dates from then.
+        clsRecordset rs;
+        transaccion = otra.AbrirRs(rs, QStringLiteral("SELECT COUNT(*) AS N FROM Items"));
       }
-      {
-        clsDB otra;
-        otra.Conexion(conexion);
-        bool transaccion = !enTransaccion || otra.vBeginTrans();
-        if (enTransaccion && transaccion) {
-          // A posting has read its document before it reaches the stock rows:
-          // its transaction's view of the data dates from then.
-          clsRecordset rs;
-          transaccion = otra.AbrirRs(rs, QStringLiteral("SELECT COUNT(*) AS N FROM Items"));
-        }
-        empezo = true;
-        ok = transaccion && rutina(otra);
-        if (!ok) *error = otra.UltimoError().text();
-        if (enTransaccion && transaccion) ok = (ok ? otra.vCommitTrans(false) : (otra.vRollBackTrans(), false)) && ok;
-        otra.Conexion(QSqlDatabase());
-      }
-      const QString nombre = conexion.connectionName();
-      conexion.close();
-      conexion = QSqlDatabase();
-      QSqlDatabase::removeDatabase(nombre);
+      empezo = true;
+      ok = transaccion && rutina(otra);
+      if (!ok) *error = otra.UltimoError().text();
+      if (enTransaccion && transaccion) ok = (ok ? otra.vCommitTrans(false) : (otra.vRollBackTrans(), false)) && ok;
     });
     while (!empezo.load()) std::this_thread::yield();
     // Long enough for B to read and to block on A's row.
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_TRUE(db_.vCommitTrans(false));
-    b.join();
+    b.Esperar();
     return ok;
   }
 
@@ -118,7 +104,6 @@ class DosEstacionesPrueba : public PruebaCantidades {
     };
   }
 
-  std::mutex apertura_;
 };
 
 TEST_P(DosEstacionesPrueba, SinTransaccionPropiaLaSegundaLeeLaFilaDeLaPrimera) {

@@ -10,9 +10,9 @@
 #include <QStringList>
 
 #include <atomic>
-#include <mutex>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "PruebaCantidades.h"
 #include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
@@ -195,32 +195,13 @@ TEST_P(InstantaneaPrueba, DosEstacionesQueArrancanALaVezTomanUnaSola) {
   for (int d = 0; d < kDias; ++d) {
     const QDate dia = kHoy.addDays(d);
     std::atomic<int> listos{0};
-    std::mutex apertura;
     R resultados[2] = {R::Error, R::Error};
     qint32 codigos[2] = {0, 0};
-    std::thread estaciones[2];
-    for (int e = 0; e < 2; ++e)
-      estaciones[e] = std::thread([&, e] {
-        // A connection belongs to the thread that opens it.
-        QSqlDatabase conexion;
-        {
-          std::lock_guard<std::mutex> l(apertura);
-          conexion = base().abrirOtraConexion();
-        }
-        {
-          clsDB otra;
-          otra.Conexion(conexion);
-          ++listos;
-          while (listos.load() < 2) std::this_thread::yield();
-          resultados[e] = I(otra).Tomar(QStringLiteral("DEF"), dia, kAhora, 1, false, &codigos[e]);
-          otra.Conexion(QSqlDatabase());
-        }
-        const QString nombre = conexion.connectionName();
-        conexion.close();
-        conexion = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nombre);
-      });
-    for (std::thread& t : estaciones) t.join();
+    EstacionesALaVez(base(), 2, [&](int e, clsDB& otra) {
+      ++listos;
+      while (listos.load() < 2) std::this_thread::yield();
+      resultados[e] = I(otra).Tomar(QStringLiteral("DEF"), dia, kAhora, 1, false, &codigos[e]);
+    });
     SCOPED_TRACE(d);
     EXPECT_TRUE((resultados[0] == R::Tomada && resultados[1] == R::YaExistia) ||
                 (resultados[0] == R::YaExistia && resultados[1] == R::Tomada))

@@ -7,9 +7,9 @@
 
 #include <atomic>
 #include <barrier>
-#include <thread>
 
 #include "DivisorScript.h"
+#include "EstacionEnHilo.h"
 #include "MensajesGuionados.h"
 #include "PruebaServiciosDB.h"
 #include "cambios/clsRegTS.h"
@@ -66,9 +66,7 @@ class PruebaRegTS : public PruebaServiciosDB {
         sincronia.arrive_and_wait();  // both done before the next read
       }
     };
-    std::thread t1(estacion, 1), t2(estacion, 2);
-    t1.join();
-    t2.join();
+    EnHilosALaVez(2, [&](int i) { estacion(i + 1); });
     EXPECT_EQ(errores.load(), 0);
     EXPECT_EQ(ganadas.load(), kRondas);
     EXPECT_EQ(conflictos.load(), kRondas);

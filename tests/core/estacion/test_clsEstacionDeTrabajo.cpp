@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "EntornoTemporal.h"
+#include "EstacionEnHilo.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
@@ -313,20 +314,19 @@ TEST_P(PruebaEstacion, GuardarCapsEscribeCadaCambioEnSuForma) {
 // Both stations read the settings at start; each then changes and saves its
 // own. Neither may undo the other's change.
 TEST_P(PruebaEstacion, LoQueGuardaOtraEstacionSobrevive) {
-  clsDB db2;
-  db2.Conexion(base().abrirOtraConexion());
-  auto a = crear(QStringLiteral("CAJA-A"));
-  auto b = std::make_unique<clsEstacionDeTrabajo>(db2, zel_, QStringLiteral("CAJA-B"));
+  EnConexionPropia(base(), [&](clsDB& db2) {
+    auto a = crear(QStringLiteral("CAJA-A"));
+    clsEstacionDeTrabajo b(db2, zel_, QStringLiteral("CAJA-B"));
 
-  b->CapBalanza(true);
-  b->SrvActivarInsumos(false);
-  ASSERT_TRUE(b->GuardarCaps());
-  a->CapTallas(true);
-  ASSERT_TRUE(a->GuardarCaps());
-  // Saving again with nothing changed writes nothing.
-  ASSERT_TRUE(b->GuardarCaps());
-  b.reset();
-  db2.Conexion(QSqlDatabase());
+    b.CapBalanza(true);
+    b.SrvActivarInsumos(false);
+    ASSERT_TRUE(b.GuardarCaps());
+    a->CapTallas(true);
+    ASSERT_TRUE(a->GuardarCaps());
+    // Saving again with nothing changed writes nothing.
+    ASSERT_TRUE(b.GuardarCaps());
+  });
+  if (HasFatalFailure()) return;
 
   auto despues = crear();
   EXPECT_TRUE(despues->CapTallas());

@@ -7,8 +7,8 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <future>
-#include <thread>
 
+#include "EstacionEnHilo.h"
 #include "PruebaCatalogo.h"
 #include "clsDB.h"
 #include "division/DivisionPolitica.h"
@@ -123,9 +123,8 @@ TEST_P(DivisionPoliticaPrueba, DosEstacionesAgreganLaMismaRuta) {
   std::promise<bool> lista;
   std::future<bool> enCurso = lista.get_future();
   bool otraOk = false;
-  std::thread otra([this, &lista, &otraOk] {
-    clsDB db2;
-    db2.Conexion(base().abrirOtraConexion());
+  EstacionEnHilo otra;
+  otra.Lanzar(base(), [&lista, &otraOk](clsDB& db2) {
     bool ok = db2.vBeginTrans() && RutasVenta::AgregarRutaVenta(db2, QStringLiteral("OESTE"));
     lista.set_value(ok);
     QThread::msleep(600);
@@ -133,11 +132,10 @@ TEST_P(DivisionPoliticaPrueba, DosEstacionesAgreganLaMismaRuta) {
       otraOk = db2.vCommitTrans();
     else
       db2.vRollBackTrans();
-    db2.Conexion(QSqlDatabase());
   });
   ASSERT_TRUE(enCurso.get());
   const bool aqui = RutasVenta::AgregarRutaVenta(db_, QStringLiteral("OESTE"));
-  otra.join();
+  otra.Esperar();
   EXPECT_TRUE(otraOk);
   EXPECT_TRUE(aqui);
   EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM RutasVenta WHERE idRuta = 'OESTE'")), 1);

@@ -8,8 +8,8 @@
 #include <QThread>
 
 #include <atomic>
-#include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "clsDB.h"
@@ -156,18 +156,12 @@ TEST_P(SedesClientePrueba, TwoStationsAddingTheMainBranchAtOnceEndWithOneRow) {
   std::atomic<bool> resultadoB{false};
   std::atomic<bool> terminoB{false};
   QString errorB;
-  std::thread estacionB([&] {
-    {
-      QSqlDatabase otra = base().abrirOtraConexion();
-      clsDB dbB;
-      dbB.Conexion(otra);
-      lista.release();
-      SedesCliente s(dbB);
-      resultadoB = s.AsegurarSedePrincipalCliente(QStringLiteral("C1"), false, false);
-      errorB = s.UltimoError().text();
-      dbB.Conexion(QSqlDatabase());
-      otra.close();
-    }
+  EstacionEnHilo estacionB;
+  estacionB.Lanzar(base(), [&](clsDB& dbB) {
+    lista.release();
+    SedesCliente s(dbB);
+    resultadoB = s.AsegurarSedePrincipalCliente(QStringLiteral("C1"), false, false);
+    errorB = s.UltimoError().text();
     terminoB = true;
   });
   lista.acquire();
@@ -175,7 +169,7 @@ TEST_P(SedesClientePrueba, TwoStationsAddingTheMainBranchAtOnceEndWithOneRow) {
   QThread::msleep(400);
   EXPECT_FALSE(terminoB.load());
   EXPECT_TRUE(db_.vCommitTrans(false));
-  estacionB.join();
+  estacionB.Esperar();
   EXPECT_TRUE(resultadoB.load()) << errorB.toStdString();
   EXPECT_EQ(cuantos(QStringLiteral("ClientesSedes WHERE idCliente = 'C1' AND idSede = 'DEF'")), 1);
 }

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "EstacionEnHilo.h"
 #include "ActualizadorBaseDatos.h"
 #include "ConexionDePrueba.h"
 #include "EjecutorAccionesSQL.h"
@@ -232,20 +233,21 @@ TEST_P(ActualizacionServidor, DosEstacionesNoActualizanALaVez) {
   RespaldoDePrueba respaldo;
   escribirGuion(false);
   // The other station holds the database's upgrade lock.
-  QSqlDatabase otraEstacion = base().abrirOtraConexion();
-  QSqlQuery q(otraEstacion);
-  q.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
-  q.addBindValue(ActualizadorBaseDatos::NombreBloqueo(db().databaseName()));
-  ASSERT_TRUE(q.exec() && q.next() && q.value(0).toInt() == 1);
-  ActualizadorBaseDatos a(cadenaConexionDePrueba(motor(), db()).texto(), QString(), scripts_.path());
-  a.EsperaBloqueoSegundos = 1;
-  EXPECT_EQ(a.Actualizar(), ActualizadorBaseDatos::Resultado::Ocupada);
-  EXPECT_EQ(respaldo.respaldos, 0);
-  EXPECT_EQ(version(), 0);
-  // Once it lets go, this one goes ahead.
-  ASSERT_TRUE(QSqlQuery(otraEstacion).exec(QStringLiteral("DO RELEASE_ALL_LOCKS()")));
-  EXPECT_EQ(a.Actualizar(), ActualizadorBaseDatos::Resultado::Actualizada) << a.Error().toStdString();
-  EXPECT_EQ(version(), 2);
+  EnConexionPropia(base(), [&](clsDB& otraEstacion) {
+    QSqlQuery q(otraEstacion.Conexion());
+    q.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
+    q.addBindValue(ActualizadorBaseDatos::NombreBloqueo(db().databaseName()));
+    ASSERT_TRUE(q.exec() && q.next() && q.value(0).toInt() == 1);
+    ActualizadorBaseDatos a(cadenaConexionDePrueba(motor(), db()).texto(), QString(), scripts_.path());
+    a.EsperaBloqueoSegundos = 1;
+    EXPECT_EQ(a.Actualizar(), ActualizadorBaseDatos::Resultado::Ocupada);
+    EXPECT_EQ(respaldo.respaldos, 0);
+    EXPECT_EQ(version(), 0);
+    // Once it lets go, this one goes ahead.
+    ASSERT_TRUE(QSqlQuery(otraEstacion.Conexion()).exec(QStringLiteral("DO RELEASE_ALL_LOCKS()")));
+    EXPECT_EQ(a.Actualizar(), ActualizadorBaseDatos::Resultado::Actualizada) << a.Error().toStdString();
+    EXPECT_EQ(version(), 2);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ActualizacionServidor, ::testing::Values(MotorPrueba::MariaDB), NombreDeMotor());

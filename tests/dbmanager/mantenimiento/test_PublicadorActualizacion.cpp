@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "ConexionDePrueba.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
@@ -153,9 +154,7 @@ TEST_P(Publicacion, DosEstacionesALaVezDejanLaVersionMasNueva) {
       while (listos < 2) std::this_thread::yield();
       resultados[i] = PublicadorActualizacion::Publicar(cadena, QString(), kProducto, ruta, base + i, 0, 0);
     };
-    std::thread a(estacion, 0), b(estacion, 1);
-    a.join();
-    b.join();
+    EnHilosALaVez(2, estacion);
     EXPECT_EQ(resultados[1], R::Publicado) << vuelta;
     EXPECT_TRUE(resultados[0] == R::Publicado || resultados[0] == R::NoEsNueva) << vuelta;
     EXPECT_EQ(fila(), QStringLiteral("%1.0.0 instalador nuevo firmado md5").arg(base + 1)) << vuelta;

@@ -14,6 +14,7 @@
 
 #include <utility>
 
+#include "EstacionEnHilo.h"
 #include "AperturaConexion.h"
 #include "ArchivoZip.h"
 #include "BaseRespaldable.h"
@@ -272,21 +273,25 @@ TEST_F(RespaldoConLoginsDelPrograma, ARestoreThatCannotSwapPutsBackTriggersAndVi
                                       "WHERE TRIGGER_SCHEMA = '%1'").arg(diaria_.BaseDatos)) && q.next());
     tabla = q.value(0).toString();
   }
-  QSqlDatabase otra;
-  QSqlError e;
-  ASSERT_TRUE(AperturaConexion::abrir(otra, QStringLiteral("otra_caja"), cadena_, &e));
-  {
-    ASSERT_TRUE(otra.transaction());
-    QSqlQuery q(otra);
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + tabla)) << q.lastError().text().toStdString();
-  }
-  m_.EsperaBloqueo(1);
-  EXPECT_FALSE(m_.Restaurar(hecho));
-  EXPECT_FALSE(m_.UltimoError().isEmpty());
-  otra.rollback();
-  otra.close();
-  otra = QSqlDatabase();
-  QSqlDatabase::removeDatabase(QStringLiteral("otra_caja"));
+  const auto abrirOtraCaja = [this](QSqlDatabase& c) {
+    QSqlError e;
+    const bool ok = AperturaConexion::abrir(c, QStringLiteral("otra_caja"), cadena_, &e);
+    EXPECT_TRUE(ok) << AperturaConexion::textoError(e).toStdString();
+    return ok;
+  };
+  ASSERT_TRUE(EnConexionPropia(abrirOtraCaja, [&](clsDB& estacion) {
+    QSqlDatabase otra = estacion.Conexion();
+    {
+      ASSERT_TRUE(otra.transaction());
+      QSqlQuery q(otra);
+      ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + tabla)) << q.lastError().text().toStdString();
+    }
+    m_.EsperaBloqueo(1);
+    EXPECT_FALSE(m_.Restaurar(hecho));
+    EXPECT_FALSE(m_.UltimoError().isEmpty());
+    otra.rollback();
+  }));
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(huellaDe(diaria_db_), antes);
   EXPECT_EQ(disparadores(), disparadoresAntes);
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.VIEWS WHERE TABLE_SCHEMA = '%1'")),

@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include "EstacionEnHilo.h"
 #include "ArchivoZip.h"
 #include "BaseRespaldable.h"
 #include "ConexionDePrueba.h"
@@ -92,63 +93,65 @@ class RespaldoEnMotor : public PruebaConMotor {
 
 TEST_P(RespaldoEnMotor, RoundTripWhileAnotherConnectionHoldsUncommittedWork) {
   const Huella comprometida = huellaDe(db());
-  QSqlDatabase otra = base().abrirOtraConexion();
-  ASSERT_TRUE(otra.transaction());
-  ASSERT_TRUE(ejecutarPrueba(otra, QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES ('PEND', 'sin confirmar')")));
+  EnConexionPropia(base(), [&](clsDB& estacion) {
+    QSqlDatabase otra = estacion.Conexion();
+    ASSERT_TRUE(otra.transaction());
+    ASSERT_TRUE(ejecutarPrueba(otra, QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES ('PEND', 'sin confirmar')")));
 
-  m.Password(QStringLiteral("Clave Secreta"));
-  ASSERT_TRUE(m.Respaldar()) << m.UltimoError().toStdString();
-  const QString hecho = m.UltimoArchivo();
-  EXPECT_TRUE(QFileInfo(hecho).fileName().startsWith(
-      QStringLiteral("Respaldo_Velmora_") + (motor() == MotorPrueba::SQLite ? "SQLITE_" : "MARIADB_")))
-      << hecho.toStdString();
-  ASSERT_TRUE(otra.rollback());
+    m.Password(QStringLiteral("Clave Secreta"));
+    ASSERT_TRUE(m.Respaldar()) << m.UltimoError().toStdString();
+    const QString hecho = m.UltimoArchivo();
+    EXPECT_TRUE(QFileInfo(hecho).fileName().startsWith(
+        QStringLiteral("Respaldo_Velmora_") + (motor() == MotorPrueba::SQLite ? "SQLITE_" : "MARIADB_")))
+        << hecho.toStdString();
+    ASSERT_TRUE(otra.rollback());
 
-  // The archive's data is AES-256 encrypted.
-  {
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(hecho).constData(), ZIP_RDONLY, &err);
-    ASSERT_NE(z, nullptr);
-    bool algunaAES = false;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
-      zip_stat_t st;
-      zip_stat_index(z, zip_uint64_t(i), 0, &st);
-      EXPECT_EQ(st.encryption_method, ZIP_EM_AES_256) << st.name;
-      algunaAES = true;
+    // The archive's data is AES-256 encrypted.
+    {
+      int err = 0;
+      zip_t* z = zip_open(QFile::encodeName(hecho).constData(), ZIP_RDONLY, &err);
+      ASSERT_NE(z, nullptr);
+      bool algunaAES = false;
+      for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, zip_uint64_t(i), 0, &st);
+        EXPECT_EQ(st.encryption_method, ZIP_EM_AES_256) << st.name;
+        algunaAES = true;
+      }
+      EXPECT_TRUE(algunaAES);
+      zip_discard(z);
     }
-    EXPECT_TRUE(algunaAES);
-    zip_discard(z);
-  }
 
-  // Work after the backup, which the restore takes back.
-  ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas WHERE Id = 2"));
-  ejecutarPrueba(db(), QStringLiteral("UPDATE Clientes SET Nombre = 'cambiado' WHERE Codigo = 'C0'"));
-  ejecutarPrueba(db(), QStringLiteral("UPDATE Valores SET ValorLargo = 121 WHERE idVariable = 'DBVERSION'"));
-  const Huella cambiada = huellaDe(db());
-  ASSERT_NE(cambiada, comprometida);
+    // Work after the backup, which the restore takes back.
+    ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas WHERE Id = 2"));
+    ejecutarPrueba(db(), QStringLiteral("UPDATE Clientes SET Nombre = 'cambiado' WHERE Codigo = 'C0'"));
+    ejecutarPrueba(db(), QStringLiteral("UPDATE Valores SET ValorLargo = 121 WHERE idVariable = 'DBVERSION'"));
+    const Huella cambiada = huellaDe(db());
+    ASSERT_NE(cambiada, comprometida);
 
-  ASSERT_TRUE(m.Restaurar(hecho)) << m.UltimoError().toStdString();
-  EXPECT_EQ(huellaDe(db()), comprometida);
-  EXPECT_TRUE(restosEnServidor().isEmpty()) << restosEnServidor().join(u' ').toStdString();
-  // The restored tables' foreign keys hold on the working database.
-  {
-    QSqlQuery q(db());
-    EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO Ventas (Id, Cliente, Total) VALUES (99, 'NO-EXISTE', 1)")));
-    EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO Ventas (Id, Cliente, Total) VALUES (99, 'C1', 1)")))
-        << q.lastError().text().toStdString();
-    EXPECT_TRUE(q.exec(QStringLiteral("DELETE FROM Ventas WHERE Id = 99")));
-  }
+    ASSERT_TRUE(m.Restaurar(hecho)) << m.UltimoError().toStdString();
+    EXPECT_EQ(huellaDe(db()), comprometida);
+    EXPECT_TRUE(restosEnServidor().isEmpty()) << restosEnServidor().join(u' ').toStdString();
+    // The restored tables' foreign keys hold on the working database.
+    {
+      QSqlQuery q(db());
+      EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO Ventas (Id, Cliente, Total) VALUES (99, 'NO-EXISTE', 1)")));
+      EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO Ventas (Id, Cliente, Total) VALUES (99, 'C1', 1)")))
+          << q.lastError().text().toStdString();
+      EXPECT_TRUE(q.exec(QStringLiteral("DELETE FROM Ventas WHERE Id = 99")));
+    }
 
-  // The safety copy taken first holds the database as it was just before.
-  const QString copia = m.UltimaCopiaSeguridad();
-  ASSERT_TRUE(QFileInfo::exists(copia));
-  EXPECT_TRUE(copia.contains(motor() == MotorPrueba::SQLite ? "_SQLITE_" : "_MARIADB_"));
-  ASSERT_TRUE(m.Restaurar(copia)) << m.UltimoError().toStdString();
-  EXPECT_EQ(huellaDe(db()), cambiada);
-  // A new connection sees the same as the one that stayed open.
-  QSqlDatabase nueva = base().abrirOtraConexion();
-  EXPECT_EQ(huellaDe(nueva), cambiada);
-  EXPECT_TRUE(mensajes.preguntas().empty());
+    // The safety copy taken first holds the database as it was just before.
+    const QString copia = m.UltimaCopiaSeguridad();
+    ASSERT_TRUE(QFileInfo::exists(copia));
+    EXPECT_TRUE(copia.contains(motor() == MotorPrueba::SQLite ? "_SQLITE_" : "_MARIADB_"));
+    ASSERT_TRUE(m.Restaurar(copia)) << m.UltimoError().toStdString();
+    EXPECT_EQ(huellaDe(db()), cambiada);
+    // A new connection sees the same as the one that stayed open.
+    QSqlDatabase nueva = base().abrirOtraConexion();
+    EXPECT_EQ(huellaDe(nueva), cambiada);
+    EXPECT_TRUE(mensajes.preguntas().empty());
+  });
 }
 
 // The archive announces the version of the database it holds, read from
@@ -224,20 +227,22 @@ TEST_P(RespaldoEnMotor, RestoreThatCannotGetTheDatabaseLeavesItAsItWas) {
   ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas WHERE Id = 2"));
   const Huella antes = huellaDe(db());
 
-  QSqlDatabase otra = base().abrirOtraConexion();
-  ASSERT_TRUE(otra.transaction());
-  ASSERT_TRUE(ejecutarPrueba(otra, QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES ('PEND', 'pendiente')")));
-  EXPECT_FALSE(m.Restaurar(hecho));
-  EXPECT_FALSE(m.UltimoError().isEmpty());
-  // The other station's work goes on and commits.
-  ASSERT_TRUE(otra.commit()) << otra.lastError().text().toStdString();
-  Huella esperada = antes;
-  Huella ahora = huellaDe(db());
-  EXPECT_EQ(ahora[QStringLiteral("clientes")].filas, antes[QStringLiteral("clientes")].filas + 1);
-  ahora.remove(QStringLiteral("clientes"));
-  esperada.remove(QStringLiteral("clientes"));
-  EXPECT_EQ(ahora, esperada);
-  EXPECT_TRUE(restosEnServidor().isEmpty()) << restosEnServidor().join(u' ').toStdString();
+  EnConexionPropia(base(), [&](clsDB& estacion) {
+    QSqlDatabase otra = estacion.Conexion();
+    ASSERT_TRUE(otra.transaction());
+    ASSERT_TRUE(ejecutarPrueba(otra, QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES ('PEND', 'pendiente')")));
+    EXPECT_FALSE(m.Restaurar(hecho));
+    EXPECT_FALSE(m.UltimoError().isEmpty());
+    // The other station's work goes on and commits.
+    ASSERT_TRUE(otra.commit()) << otra.lastError().text().toStdString();
+    Huella esperada = antes;
+    Huella ahora = huellaDe(db());
+    EXPECT_EQ(ahora[QStringLiteral("clientes")].filas, antes[QStringLiteral("clientes")].filas + 1);
+    ahora.remove(QStringLiteral("clientes"));
+    esperada.remove(QStringLiteral("clientes"));
+    EXPECT_EQ(ahora, esperada);
+    EXPECT_TRUE(restosEnServidor().isEmpty()) << restosEnServidor().join(u' ').toStdString();
+  });
 }
 
 TEST_P(RespaldoEnMotor, ArchivesThatAreNotThisDatabaseAreRefused) {

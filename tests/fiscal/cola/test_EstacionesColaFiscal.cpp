@@ -7,9 +7,8 @@
 #include <QTemporaryDir>
 
 #include <barrier>
-#include <mutex>
-#include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaColaFiscal.h"
 #include "cola/BloqueoColaFiscal.h"
@@ -19,30 +18,15 @@ namespace {
 class EstacionesCola : public PruebaColaFiscal {
  protected:
   // A server on a machine of its own: its own connection and printer.
-  int servidorEnOtroHilo(int impresora, const QString& estacion, std::barrier<>& juntos) {
-    QSqlDatabase conexion;
-    {
-      std::lock_guard<std::mutex> g(apertura_);
-      conexion = base().abrirOtraConexion();
-    }
+  int servidor(clsDB& otra, int impresora, const QString& estacion, std::barrier<>& juntos) {
     int impresas = 0;
-    {
-      clsDB otra;
-      otra.Conexion(conexion);
-      ServidorColaFiscal s(otra, std::make_shared<ImpresoraDeCola>(otra, memoria_, impresora), estacion);
-      juntos.arrive_and_wait();
-      // Ticks until the queue is empty; a pause would leave entries behind.
-      for (int tic = 0; tic < 50 && !s.EnPausa(); ++tic) impresas += s.Trabajar();
-      EXPECT_FALSE(s.EnPausa()) << s.MotivoPausa().toStdString();
-      otra.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
+    ServidorColaFiscal s(otra, std::make_shared<ImpresoraDeCola>(otra, memoria_, impresora), estacion);
+    juntos.arrive_and_wait();
+    // Ticks until the queue is empty; a pause would leave entries behind.
+    for (int tic = 0; tic < 50 && !s.EnPausa(); ++tic) impresas += s.Trabajar();
+    EXPECT_FALSE(s.EnPausa()) << s.MotivoPausa().toStdString();
     return impresas;
   }
-  std::mutex apertura_;
 };
 
 TEST_P(EstacionesCola, DosServidoresImprimenCadaEntradaUnaVez) {
@@ -54,10 +38,9 @@ TEST_P(EstacionesCola, DosServidoresImprimenCadaEntradaUnaVez) {
   }
   std::barrier juntos(2);
   int impresas[2] = {0, 0};
-  std::thread t1([&] { impresas[0] = servidorEnOtroHilo(0, QStringLiteral("WS-1"), juntos); });
-  std::thread t2([&] { impresas[1] = servidorEnOtroHilo(1, QStringLiteral("WS-2"), juntos); });
-  t1.join();
-  t2.join();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+    impresas[i] = servidor(otra, i, QStringLiteral("WS-%1").arg(i + 1), juntos);
+  });
   EXPECT_EQ(impresas[0] + impresas[1], 30);
   for (size_t k = 0; k < ventas.size(); ++k) {
     SCOPED_TRACE(ventas[k]);

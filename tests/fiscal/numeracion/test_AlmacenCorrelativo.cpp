@@ -5,7 +5,6 @@
 
 #include <QSqlQuery>
 #include <barrier>
-#include <thread>
 
 #include "EsquemaDePrueba.h"
 #include "EstacionEnHilo.h"
@@ -129,20 +128,15 @@ TEST_P(AlmacenCorrelativoPrueba, DosEstacionesGuardanLaMismaFilaALaVez) {
   constexpr int kEstaciones = 2;
   std::barrier juntas(kEstaciones);
   R resultados[kEstaciones] = {R::Error, R::Error};
-  std::vector<std::thread> hilos;
-  for (int i = 0; i < kEstaciones; ++i)
-    hilos.emplace_back([&, i] {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        AlmacenCorrelativo a(otra, QStringLiteral("DEF"), QStringLiteral("DEF"));
-        DatosCorrelativo d;
-        const bool leida = a.Leer(0, QStringLiteral("B"), d) == R::Hecho;
-        juntas.arrive_and_wait();
-        if (!leida) return;
-        d.Correlativo = 1000 + i;
-        resultados[i] = a.Guardar(d);
-      });
-    });
-  for (auto& h : hilos) h.join();
+  EstacionesALaVez(base(), kEstaciones, [&](int i, clsDB& otra) {
+    AlmacenCorrelativo a(otra, QStringLiteral("DEF"), QStringLiteral("DEF"));
+    DatosCorrelativo d;
+    const bool leida = a.Leer(0, QStringLiteral("B"), d) == R::Hecho;
+    juntas.arrive_and_wait();
+    if (!leida) return;
+    d.Correlativo = 1000 + i;
+    resultados[i] = a.Guardar(d);
+  });
   const int hechos = (resultados[0] == R::Hecho) + (resultados[1] == R::Hecho);
   const int refusados = (resultados[0] == R::CambiadoPorOtro) + (resultados[1] == R::CambiadoPorOtro);
   EXPECT_EQ(hechos, 1);

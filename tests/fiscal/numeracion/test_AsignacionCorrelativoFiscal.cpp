@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
-#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
@@ -160,19 +159,14 @@ TEST_P(Asignacion, DosEstacionesAsignanLaMismaVentaALaVez) {
   constexpr int kEstaciones = 2;
   std::barrier juntas(kEstaciones);
   R resultados[kEstaciones] = {R::Fallido, R::Fallido};
-  std::vector<std::thread> hilos;
-  for (int i = 0; i < kEstaciones; ++i)
-    hilos.emplace_back([&, i] {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        A a(otra);
-        A::Venta v;
-        const bool leida = a.LeerVenta(id, v);
-        juntas.arrive_and_wait();
-        QString m;
-        if (leida) resultados[i] = a.Asignar(v, pedido(A::kFactura, "IF7", "4"), m);
-      });
-    });
-  for (auto& h : hilos) h.join();
+  EstacionesALaVez(base(), kEstaciones, [&](int i, clsDB& otra) {
+    A a(otra);
+    A::Venta v;
+    const bool leida = a.LeerVenta(id, v);
+    juntas.arrive_and_wait();
+    QString m;
+    if (leida) resultados[i] = a.Asignar(v, pedido(A::kFactura, "IF7", "4"), m);
+  });
   const int hechos = (resultados[0] == R::Hecho) + (resultados[1] == R::Hecho);
   const int emitidos = (resultados[0] == R::YaEmitido) + (resultados[1] == R::YaEmitido);
   EXPECT_EQ(hechos, 1);

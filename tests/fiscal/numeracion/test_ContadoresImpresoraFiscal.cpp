@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
-#include <thread>
 
 #include "EsquemaDePrueba.h"
 #include "EstacionEnHilo.h"
@@ -172,17 +171,12 @@ TEST_P(ContadoresIF, DosEstacionesEstrenanLaMismaImpresoraALaVez) {
   std::barrier juntas(kEstaciones);
   bool ok[kEstaciones] = {};
   qint32 numeros[kEstaciones] = {};
-  std::vector<std::thread> hilos;
-  for (int i = 0; i < kEstaciones; ++i)
-    hilos.emplace_back([&, i] {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        ContadoresImpresoraFiscal c(otra);
-        bool pedir = false;
-        juntas.arrive_and_wait();
-        ok[i] = c.ObtenerCorrelativoDB(QStringLiteral("NUEVA"), 0, numeros[i], pedir) && pedir;
-      });
-    });
-  for (auto& h : hilos) h.join();
+  EstacionesALaVez(base(), kEstaciones, [&](int i, clsDB& otra) {
+    ContadoresImpresoraFiscal c(otra);
+    bool pedir = false;
+    juntas.arrive_and_wait();
+    ok[i] = c.ObtenerCorrelativoDB(QStringLiteral("NUEVA"), 0, numeros[i], pedir) && pedir;
+  });
   for (int i = 0; i < kEstaciones; ++i) {
     EXPECT_TRUE(ok[i]) << i;
     EXPECT_EQ(numeros[i], 1) << i;

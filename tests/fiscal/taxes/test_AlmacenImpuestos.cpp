@@ -12,11 +12,11 @@
 #include <QThread>
 
 #include <future>
-#include <thread>
 
 #include <map>
 #include <vector>
 
+#include "EstacionEnHilo.h"
 #include "EsquemaDePrueba.h"
 #include "clsRecordset.h"
 #include "IListaSeleccion.h"
@@ -274,23 +274,18 @@ TEST_P(AlmacenImpuestosPrueba, EstacionQueSeCaeYDosEstacionesALaVez) {
   clsImpuesto uno;
   ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, uno));
   ASSERT_TRUE(uno.AgregarEditarDatos_Item(false, M("50"), M("1"), 1, false, 1).has_value());
-  {
-    QSqlDatabase c = base().abrirOtraConexion();
-    clsDB caida;
-    caida.Conexion(c);
+  EnConexionPropia(base(), [&](clsDB& caida) {
     ASSERT_TRUE(caida.vBeginTrans());
     ASSERT_TRUE(AlmacenImpuestos::GuardarDocumento(caida, uno, AlmacenImpuestos::kVenta, venta));
-    caida.Conexion(QSqlDatabase());
-    c.close();
-  }
+  });
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1").arg(venta)), 3);
 
   std::promise<bool> escrito;
   std::future<bool> enCurso = escrito.get_future();
   bool otraOk = false;
-  std::thread otra([&] {
-    clsDB db2;
-    db2.Conexion(base().abrirOtraConexion());
+  EstacionEnHilo otra;
+  otra.Lanzar(base(), [&](clsDB& db2) {
     const bool ok = db2.vBeginTrans() && AlmacenImpuestos::GuardarDocumento(db2, tres, AlmacenImpuestos::kVenta, venta);
     escrito.set_value(ok);
     QThread::msleep(600);
@@ -298,14 +293,13 @@ TEST_P(AlmacenImpuestosPrueba, EstacionQueSeCaeYDosEstacionesALaVez) {
       otraOk = db2.vCommitTrans();
     else
       db2.vRollBackTrans();
-    db2.Conexion(QSqlDatabase());
   });
   ASSERT_TRUE(enCurso.get());
   // This station waits for the other one's commit, then replaces its rows.
   bool aqui = db_.vBeginTrans() && AlmacenImpuestos::GuardarDocumento(db_, uno, AlmacenImpuestos::kVenta, venta);
   aqui = aqui && db_.vCommitTrans();
   if (!aqui) db_.vRollBackTrans();
-  otra.join();
+  otra.Esperar();
   EXPECT_TRUE(otraOk);
   EXPECT_TRUE(aqui);
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Ventas_Impuestos WHERE idVenta = %1").arg(venta)), 1);

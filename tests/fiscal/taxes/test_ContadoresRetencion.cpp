@@ -13,6 +13,7 @@
 #include <chrono>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "clsDB.h"
@@ -122,13 +123,10 @@ class CarreraContadoresRetencion : public PruebaContadoresRetencion {
   static constexpr int kIntentos = 400;
 
   [[noreturn]] void estacion(int indice) {
-    QSqlDatabase c = base().abrirOtraConexion();
     int faltan = kPorEstacion;
-    {
-      clsDB d;
-      d.Conexion(c);
+    EnConexionPropia(base(), [&](clsDB& d) {
       ContadoresRetencion contador(d);
-      for (int k = 0; k < kPorEstacion && c.isOpen(); ++k) {
+      for (int k = 0; k < kPorEstacion && d.Conexion().isOpen(); ++k) {
         for (int intento = 0; intento < kIntentos; ++intento) {
           if (d.vBeginTrans()) {
             const auto n = contador.Siguiente(QStringLiteral("DEF"), Tipo::ISLR, QStringLiteral("202612"));
@@ -145,8 +143,7 @@ class CarreraContadoresRetencion : public PruebaContadoresRetencion {
           std::this_thread::sleep_for(std::chrono::milliseconds(1 + intento % 7));
         }
       }
-      d.Conexion(QSqlDatabase());
-    }
+    });
     _exit(faltan > 255 ? 255 : faltan);
   }
 };

@@ -12,6 +12,7 @@
 #include <deque>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "PruebaRetencionesISLR.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -304,12 +305,9 @@ class CarreraRetencionesISLR : public RetencionesISLRPago {
   static constexpr int kIntentos = 400;
 
   [[noreturn]] void estacion(int indice) {
-    QSqlDatabase c = base().abrirOtraConexion();
     int faltan = kPagos;
-    {
-      clsDB d;
-      d.Conexion(c);
-      for (int k = 0; k < kPagos && c.isOpen(); ++k) {
+    EnConexionPropia(base(), [&](clsDB& d) {
+      for (int k = 0; k < kPagos && d.Conexion().isOpen(); ++k) {
         calculadora.elegir("H001", "100", "0.03", "3").elegir("F100", "50", "0.01", "0.5");
         clsRenglonRetencionesISLR l(d, kVenezolana);
         if (!l.Agregar(M("150")) || !l.Agregar(M("50"))) break;
@@ -326,8 +324,7 @@ class CarreraRetencionesISLR : public RetencionesISLRPago {
           std::this_thread::sleep_for(std::chrono::milliseconds(1 + intento % 7));
         }
       }
-      d.Conexion(QSqlDatabase());
-    }
+    });
     _exit(faltan > 255 ? 255 : faltan);
   }
 };

@@ -281,19 +281,14 @@ TEST_P(PruebaRetencionesIVA, DosEstacionesConfirmandoLaMismaQuincenaNoDanUnNumer
   for (int i = 0; i < 6; ++i) compras.push_back(compra({.proveedor = proveedores[i], .fecha = F(2024, 4, 2 + i)}));
   std::atomic<int> listas{0};
   std::vector<R> resultados(2, R::Fallido);
-  auto estacion = [&](int i) {
-    EnConexionPropia(base(), [&](clsDB& d) {
-      RetencionesIVACompras m(d, QStringLiteral("ACME"));
-      m.Periodo(QuincenaRetencion(QDate(2024, 4, 1), 1));
-      const bool ok = m.GenerarListaRetenciones(true);
-      ++listas;
-      while (listas.load() < 2) std::this_thread::yield();
-      if (ok) resultados[i] = m.ConfirmarCorrelativos();
-    });
-  };
-  std::thread t1(estacion, 0), t2(estacion, 1);
-  t1.join();
-  t2.join();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
+    RetencionesIVACompras m(d, QStringLiteral("ACME"));
+    m.Periodo(QuincenaRetencion(QDate(2024, 4, 1), 1));
+    const bool ok = m.GenerarListaRetenciones(true);
+    ++listas;
+    while (listas.load() < 2) std::this_thread::yield();
+    if (ok) resultados[i] = m.ConfirmarCorrelativos();
+  });
   const int hechos = std::count(resultados.begin(), resultados.end(), R::Hecho);
   EXPECT_EQ(hechos, 1);
   EXPECT_EQ(std::count(resultados.begin(), resultados.end(), R::Cambiaron), 1);

@@ -506,27 +506,25 @@ TEST_P(Jornada, UnaVentaQueTieneLaCajaHaceEsperarAlCierreQueLuegoNoEscribe) {
   a.montos = {M("10")};
   ASSERT_EQ(abrir(db_, a), AperturaCaja::Resultado::Abierta);
   std::promise<void> tomada;
-  std::thread venta;
+  EstacionEnHilo venta;
   DialogosGrabados d(db_);
   d.montos = {Monto()};
   // While the cashier types the float, another station's sale takes the
   // register and holds it a while before its commit.
   d.mientrasPide = [&] {
-    venta = std::thread([&] {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        ASSERT_TRUE(otra.vBeginTrans());
-        EXPECT_TRUE(MovimientosCaja(otra, sesion_, cache_)
-                        .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
-                                               M("12"), QString(), 0, QStringLiteral("C1")));
-        tomada.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_TRUE(otra.vCommitTrans(false)) << otra.UltimoError().text().toStdString();
-      });
+    venta.Lanzar(base(), [&](clsDB& otra) {
+      ASSERT_TRUE(otra.vBeginTrans());
+      EXPECT_TRUE(MovimientosCaja(otra, sesion_, cache_)
+                      .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
+                                             M("12"), QString(), 0, QStringLiteral("C1")));
+      tomada.set_value();
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      EXPECT_TRUE(otra.vCommitTrans(false)) << otra.UltimoError().text().toStdString();
     });
     tomada.get_future().wait();
   };
   const CierreCaja::Resultado r = cerrar(db_, d);
-  venta.join();
+  venta.Esperar();
   // The closing waited for the sale, then found the register changed (or
   // gave up waiting): either way it wrote nothing and the sale is kept.
   EXPECT_NE(r, CierreCaja::Resultado::Cerrada);
@@ -559,21 +557,16 @@ TEST_P(Jornada, DosEstacionesALaVezAbrenOCierranUnaSolaVez) {
     std::barrier<> juntos(2);
     int hechas = 0;
     std::mutex m;
-    auto estacion = [&] {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        DialogosGrabados d(otra);
-        d.montos = {Monto()};
-        d.mientrasPide = [&] { juntos.arrive_and_wait(); };
-        const bool ok = cierre ? cerrar(otra, d) == CierreCaja::Resultado::Cerrada
-                               : abrir(otra, d) == AperturaCaja::Resultado::Abierta;
-        EXPECT_FALSE(d.enTransaccion);
-        std::lock_guard<std::mutex> l(m);
-        hechas += ok;
-      });
-    };
-    std::thread t1(estacion), t2(estacion);
-    t1.join();
-    t2.join();
+    EstacionesALaVez(base(), 2, [&](int, clsDB& otra) {
+      DialogosGrabados d(otra);
+      d.montos = {Monto()};
+      d.mientrasPide = [&] { juntos.arrive_and_wait(); };
+      const bool ok = cierre ? cerrar(otra, d) == CierreCaja::Resultado::Cerrada
+                             : abrir(otra, d) == AperturaCaja::Resultado::Abierta;
+      EXPECT_FALSE(d.enTransaccion);
+      std::lock_guard<std::mutex> l(m);
+      hechas += ok;
+    });
     EXPECT_EQ(hechas, 1);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'APERTURA'").toInt(), 2);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM JornadaCaja").toInt(), cierre ? 2 : 1);

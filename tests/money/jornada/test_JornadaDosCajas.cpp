@@ -10,12 +10,12 @@
 #include <QSqlQuery>
 
 #include <barrier>
-#include <thread>
 #include <unistd.h>
 
 #include "../../dbmanager/respaldos/BaseRespaldable.h"
 #include "../caja/DialogosGrabados.h"
 #include "AperturaConexion.h"
+#include "EstacionEnHilo.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
 #include "MensajesGuionados.h"
@@ -204,16 +204,9 @@ TEST_F(JornadaDosCajas, DosCajasVendenYElRespaldoDelDiaSeRestauraIgual) {
   // ---- both sell at the same moment, each on its own connection
   std::barrier juntos(2);
   ResultadoPosteoVenta r[2];
-  const auto caja = [&](int i) {
-    QSqlDatabase conexion;
+  EnHilosALaVez(2, [&](int i) {
     const QString nombre = QStringLiteral("dos_cajas_%1").arg(i + 1);
-    if (!abrir(conexion, nombre)) {
-      juntos.arrive_and_drop();
-      return;
-    }
-    {
-      clsDB db;
-      db.Conexion(conexion);
+    const bool abierta = EnConexionPropia([&](QSqlDatabase& c) { return abrir(c, nombre); }, [&](clsDB& db) {
       sesionDeEstaCaja = sesion(i + 1);
       PosteoVenta p(&db);
       ContextoAjusteSistema c;
@@ -227,15 +220,9 @@ TEST_F(JornadaDosCajas, DosCajasVendenYElRespaldoDelDiaSeRestauraIgual) {
       const SolicitudPosteoVenta s = venta();
       juntos.arrive_and_wait();
       r[i] = p.GuardarVenta(s, nullptr);
-      db.Conexion(QSqlDatabase());
-    }
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
-  };
-  std::thread a(caja, 0), b(caja, 1);
-  a.join();
-  b.join();
+    });
+    if (!abierta) juntos.arrive_and_drop();
+  });
 
   std::set<QString> numeros;
   for (int i : {0, 1}) {

@@ -8,7 +8,6 @@
 #include <barrier>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "../../sales/caja/FixtureCaja.h"
 #include "../caja/DialogosGrabados.h"
@@ -353,21 +352,19 @@ TEST_P(Traspasos, DosTransferenciasEnSentidosOpuestosALaVezTerminanAmbas) {
   std::barrier<> juntos(2);
   std::mutex m;
   int hechas = 0;
-  auto estacion = [&](const char* origen, const char* destino, const char* monto) {
-    EnConexionPropia(base(), [&](clsDB& otra) {
-      for (int i = 0; i < kVueltas; ++i) {
-        juntos.arrive_and_wait();
-        DialogosGrabados d(otra);
-        const bool ok = transferir(otra, d, origen, destino, monto) == TransferenciaCaja::Resultado::Realizada;
-        EXPECT_FALSE(d.enTransaccion);
-        std::lock_guard<std::mutex> l(m);
-        hechas += ok;
-      }
-    });
-  };
-  std::thread t1(estacion, "C1", "C2", "7"), t2(estacion, "C2", "C1", "3");
-  t1.join();
-  t2.join();
+  // Station 0 moves 7 from C1 to C2, station 1 moves 3 back.
+  const char* const tramos[2][3] = {{"C1", "C2", "7"}, {"C2", "C1", "3"}};
+  EstacionesALaVez(base(), 2, [&](int e, clsDB& otra) {
+    for (int i = 0; i < kVueltas; ++i) {
+      juntos.arrive_and_wait();
+      DialogosGrabados d(otra);
+      const bool ok =
+          transferir(otra, d, tramos[e][0], tramos[e][1], tramos[e][2]) == TransferenciaCaja::Resultado::Realizada;
+      EXPECT_FALSE(d.enTransaccion);
+      std::lock_guard<std::mutex> l(m);
+      hechas += ok;
+    }
+  });
   EXPECT_EQ(hechas, 2 * kVueltas);
   EXPECT_EQ(efectivo("C1"), M("50") - M("20"));
   EXPECT_EQ(efectivo("C2"), M("50") + M("20"));
@@ -409,23 +406,21 @@ TEST_P(Traspasos, UnaTransferenciaDuranteUnCierreGanaUnaSola) {
     std::barrier<> juntos(2);
     CierreCaja::Resultado cierre = CierreCaja::Resultado::Fallida;
     TransferenciaCaja::Resultado transferencia = TransferenciaCaja::Resultado::Fallida;
-    std::thread tc([&] {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        DialogosGrabados d(otra);
-        d.montos = {Monto()};
-        d.mientrasPide = [&] { juntos.arrive_and_wait(); };
-        cierre = CierreCaja(otra, sesion_, d, {}, cache_).Cerrar(QString::fromLatin1(cierra), QStringLiteral("Caja"));
-      });
+    EstacionEnHilo tc;
+    tc.Lanzar(base(), [&](clsDB& otra) {
+      DialogosGrabados d(otra);
+      d.montos = {Monto()};
+      d.mientrasPide = [&] { juntos.arrive_and_wait(); };
+      cierre = CierreCaja(otra, sesion_, d, {}, cache_).Cerrar(QString::fromLatin1(cierra), QStringLiteral("Caja"));
     });
-    std::thread tt([&] {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        juntos.arrive_and_wait();
-        DialogosGrabados d(otra);
-        transferencia = transferir(otra, d, "C1", "C2", "10");
-      });
+    EstacionEnHilo tt;
+    tt.Lanzar(base(), [&](clsDB& otra) {
+      juntos.arrive_and_wait();
+      DialogosGrabados d(otra);
+      transferencia = transferir(otra, d, "C1", "C2", "10");
     });
-    tc.join();
-    tt.join();
+    tc.Esperar();
+    tt.Esperar();
     const bool cerro = cierre == CierreCaja::Resultado::Cerrada;
     const bool transfirio = transferencia == TransferenciaCaja::Resultado::Realizada;
     EXPECT_NE(cerro, transfirio) << static_cast<int>(cierre) << " " << static_cast<int>(transferencia);

@@ -21,6 +21,7 @@
 
 #include "EstacionMatable.h"
 #include "EsquemaDePrueba.h"
+#include "EstacionEnHilo.h"
 #include "aduana/NotaDebitoAduana.h"
 #include "clsDB.h"
 
@@ -311,29 +312,19 @@ TEST_P(Aduana, DosEstacionesALaVezGuardanCadaUnaSuCompraYSuNota) {
   constexpr int kPorEstacion = 12;
   QString errores[2];
   std::vector<std::pair<qint32, QString>> compras[2], notas[2];
-  auto estacion = [&](int i) {
-    QSqlDatabase otra = base().abrirOtraConexion();
-    {
-      clsDB d;
-      d.Conexion(otra);
-      for (int k = 0; k < kPorEstacion && errores[i].isEmpty(); ++k) {
-        const QString factura = QStringLiteral("E%1-%2").arg(i).arg(k);
-        NotaDebitoAduana n(d, o_);
-        if (!n.GenerarNotaDebitoAduana(bill(), 0, factura, QString(), QDateTime(QDate(2026, 6, 1), QTime(0, 0)),
-                                       NotaDebitoAduana::DescripcionCompra(factura), 0, true)) {
-          errores[i] = n.Motivo();
-          break;
-        }
-        compras[i].emplace_back(n.IdCompra(), factura);
-        notas[i].emplace_back(n.IdNotaDebito(), NotaDebitoAduana::ConceptoNota(factura));
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
+    for (int k = 0; k < kPorEstacion && errores[i].isEmpty(); ++k) {
+      const QString factura = QStringLiteral("E%1-%2").arg(i).arg(k);
+      NotaDebitoAduana n(d, o_);
+      if (!n.GenerarNotaDebitoAduana(bill(), 0, factura, QString(), QDateTime(QDate(2026, 6, 1), QTime(0, 0)),
+                                     NotaDebitoAduana::DescripcionCompra(factura), 0, true)) {
+        errores[i] = n.Motivo();
+        break;
       }
-      d.Conexion(QSqlDatabase());
+      compras[i].emplace_back(n.IdCompra(), factura);
+      notas[i].emplace_back(n.IdNotaDebito(), NotaDebitoAduana::ConceptoNota(factura));
     }
-    otra.close();
-  };
-  std::thread a(estacion, 0), b(estacion, 1);
-  a.join();
-  b.join();
+  });
   ASSERT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
   ASSERT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
   EXPECT_EQ(filas("Compras"), 2 * kPorEstacion);
@@ -358,27 +349,21 @@ TEST_P(Aduana, UnInterbloqueoSeDeshaceYSeRepite) {
     sql("INSERT INTO MovimientoCuenta (idCuenta, Concepto, Monto) VALUES ('CXPAGAR', 'ANTES', 1)");
   permisos_ = {613};  // paid from the box: the ledger is first touched by the note
   std::atomic<bool> lista{false}, otraFallo{false};
-  std::thread otra;
+  EstacionEnHilo otra;
   int veces = 0;
   o_.fallar = [&](NotaDebitoAduana::Paso p) {
     if (p != NotaDebitoAduana::Paso::Nota || veces++ > 0) return true;
     const qint32 idCompra = valorEn(db_, "SELECT MAX(idCompra) FROM Compras");
-    otra = std::thread([&, idCompra] {
-      QSqlDatabase c = base().abrirOtraConexion();
-      {
-        QSqlQuery q(c);
-        c.transaction();
-        q.exec(QStringLiteral("UPDATE MovimientoCuenta SET Concepto = 'DURANTE'"));
-        lista = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (!q.exec(QStringLiteral("SELECT idCompra FROM Compras WHERE idCompra = %1 FOR UPDATE").arg(idCompra)))
-          otraFallo = true;
-        c.rollback();
-      }
-      const QString nombre = c.connectionName();
-      c.close();
-      c = QSqlDatabase();
-      QSqlDatabase::removeDatabase(nombre);
+    otra.Lanzar(base(), [&, idCompra](clsDB& estacion) {
+      QSqlDatabase c = estacion.Conexion();
+      QSqlQuery q(c);
+      c.transaction();
+      q.exec(QStringLiteral("UPDATE MovimientoCuenta SET Concepto = 'DURANTE'"));
+      lista = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (!q.exec(QStringLiteral("SELECT idCompra FROM Compras WHERE idCompra = %1 FOR UPDATE").arg(idCompra)))
+        otraFallo = true;
+      c.rollback();
     });
     while (!lista.load()) std::this_thread::yield();
     return true;
@@ -386,7 +371,7 @@ TEST_P(Aduana, UnInterbloqueoSeDeshaceYSeRepite) {
   NotaDebitoAduana n(db_, o_);
   const bool ok = n.GenerarNotaDebitoAduana(bill(), 0, QStringLiteral("F-1"), QString(),
                                             QDateTime(QDate(2026, 6, 1), QTime(0, 0)), QStringLiteral("X"), 0, true);
-  otra.join();
+  otra.Esperar();
   ASSERT_TRUE(ok) << n.Motivo().toStdString();
   EXPECT_FALSE(otraFallo.load());
   EXPECT_EQ(n.Intentos(), 2);

@@ -13,11 +13,11 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaConteo.h"
 
@@ -317,43 +317,25 @@ TEST_P(PosteoConteoPrueba, EstacionMuertaAMitadDelAsiento) {
 // the other, the stock ends at the count committed last, and each ledger
 // row names the quantity it really replaced.
 TEST_P(PosteoConteoPrueba, DosEstacionesAjustanALaVez) {
-  std::mutex apertura;
   std::barrier juntos(2);
   bool ok[2] = {false, false};
   QString motivo[2];
-  auto estacion = [&](int n) {
-    QSqlDatabase conexion;
-    {
-      std::lock_guard<std::mutex> g(apertura);
-      conexion = base().abrirOtraConexion();
+  EstacionesALaVez(base(), 2, [&](int n, clsDB& otra) {
+    EncabezadoConteo e = encabezado();
+    RenglonesConteo r;
+    // Listed in opposite orders: the rows are still locked alike.
+    if (n == 0) {
+      r.Agregar(renglon("A", "20", "10", "2"));
+      r.Agregar(renglon("C", "80", "83", "1"));
+    } else {
+      r.Agregar(renglon("C", "90", "83", "1"));
+      r.Agregar(renglon("A", "30", "10", "2"));
     }
-    {
-      clsDB otra;
-      otra.Conexion(conexion);
-      EncabezadoConteo e = encabezado();
-      RenglonesConteo r;
-      // Listed in opposite orders: the rows are still locked alike.
-      if (n == 0) {
-        r.Agregar(renglon("A", "20", "10", "2"));
-        r.Agregar(renglon("C", "80", "83", "1"));
-      } else {
-        r.Agregar(renglon("C", "90", "83", "1"));
-        r.Agregar(renglon("A", "30", "10", "2"));
-      }
-      PosteoConteo p(otra, contexto_, QStringLiteral("CAJA%1").arg(n + 1));
-      juntos.arrive_and_wait();
-      ok[n] = p.ValidarAjusteInventario(e, r);
-      motivo[n] = p.Motivo();
-      otra.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
-  };
-  std::thread t1(estacion, 0), t2(estacion, 1);
-  t1.join();
-  t2.join();
+    PosteoConteo p(otra, contexto_, QStringLiteral("CAJA%1").arg(n + 1));
+    juntos.arrive_and_wait();
+    ok[n] = p.ValidarAjusteInventario(e, r);
+    motivo[n] = p.Motivo();
+  });
   EXPECT_TRUE(ok[0]) << motivo[0].toStdString();
   EXPECT_TRUE(ok[1]) << motivo[1].toStdString();
   // The one stored last found what the first had counted.
@@ -379,26 +361,21 @@ TEST_P(PosteoConteoPrueba, InterbloqueoSeRepiteYSeGuardaUnaVez) {
   if (motor() == MotorPrueba::SQLite) GTEST_SKIP() << "SQLite postings take the write lock at BEGIN";
   std::atomic<int> fase{0};
   bool otraOk = false;
-  std::thread otra([&] {
-    QSqlDatabase conexion = base().abrirOtraConexion();
-    {
-      QSqlQuery q(conexion);
-      bool ok = conexion.transaction() &&
-                q.exec(QStringLiteral("UPDATE Cantidades SET Cantidad = 50 WHERE idItem = 'C'"));
-      for (int i = 0; ok && i < 200; ++i)
-        ok = q.exec(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idUnidad, Cant) VALUES "
-                                   "(4, 'B', 'UND', 1)"));
-      fase = 1;
-      while (fase.load() < 2) std::this_thread::yield();
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      ok = ok && q.exec(QStringLiteral("UPDATE Cantidades SET Cantidad = 60 WHERE idItem = 'A'"));
-      otraOk = ok && conexion.commit();
-      if (!otraOk) conexion.rollback();
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
+  EstacionEnHilo otra;
+  otra.Lanzar(base(), [&](clsDB& estacion) {
+    QSqlDatabase conexion = estacion.Conexion();
+    QSqlQuery q(conexion);
+    bool ok = conexion.transaction() &&
+              q.exec(QStringLiteral("UPDATE Cantidades SET Cantidad = 50 WHERE idItem = 'C'"));
+    for (int i = 0; ok && i < 200; ++i)
+      ok = q.exec(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idUnidad, Cant) VALUES "
+                                 "(4, 'B', 'UND', 1)"));
+    fase = 1;
+    while (fase.load() < 2) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ok = ok && q.exec(QStringLiteral("UPDATE Cantidades SET Cantidad = 60 WHERE idItem = 'A'"));
+    otraOk = ok && conexion.commit();
+    if (!otraOk) conexion.rollback();
   });
   while (fase.load() < 1) std::this_thread::yield();
   EncabezadoConteo e = encabezado();
@@ -411,7 +388,7 @@ TEST_P(PosteoConteoPrueba, InterbloqueoSeRepiteYSeGuardaUnaVez) {
     return true;
   };
   const bool ok = p.ValidarAjusteInventario(e, r);
-  otra.join();
+  otra.Esperar();
   ASSERT_TRUE(otraOk);
   ASSERT_TRUE(ok) << p.Motivo().toStdString();
   EXPECT_EQ(encabezados, 1);

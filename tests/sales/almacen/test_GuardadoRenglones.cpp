@@ -2,6 +2,7 @@
 // companion comes back as saved, a re-save leaves nothing of the earlier
 // one, a failure at any writer leaves neither rows nor a changed
 // collection, and a failed load leaves the collection as it was.
+#include "EstacionEnHilo.h"
 #include "PruebaVentaGuardada.h"
 
 #include "almacen/CargaRenglones.h"
@@ -458,25 +459,16 @@ TEST_P(GuardadoRenglonesPrueba, ADummySaveWritesNothing) {
 // A station that dies in the middle of the posting, its transaction open,
 // leaves no row: the next station's save of the same sale is whole.
 TEST_P(GuardadoRenglonesPrueba, AStationKilledMidSaveLeavesNoRow) {
-  const QString nombre = QStringLiteral("estacion_caida");
-  {
-    QSqlDatabase otra = QSqlDatabase::cloneDatabase(db(), nombre);
-    ASSERT_TRUE(otra.open()) << otra.lastError().text().toStdString();
-    {
-      clsDB caida;
-      caida.Conexion(otra);
-      ASSERT_TRUE(caida.vBeginTrans());
-      GuardadoRenglones g(caida, contexto());
-      clsRenglonFactura lineas{tasas_};
-      llenar(lineas);
-      bool p = false;
-      ASSERT_TRUE(g.AgregarRenglones(lineas, idVenta_, QDateTime::currentDateTime(), QString(), false, false, p));
-      // The process ends here: the link goes without a commit.
-      caida.Conexion(QSqlDatabase());
-    }
-    otra.close();
-  }
-  QSqlDatabase::removeDatabase(nombre);
+  EnConexionPropia(base(), [&](clsDB& caida) {
+    ASSERT_TRUE(caida.vBeginTrans());
+    GuardadoRenglones g(caida, contexto());
+    clsRenglonFactura lineas{tasas_};
+    llenar(lineas);
+    bool p = false;
+    ASSERT_TRUE(g.AgregarRenglones(lineas, idVenta_, QDateTime::currentDateTime(), QString(), false, false, p));
+    // The process ends here: the link goes without a commit.
+  });
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(filas(idVenta_), (Filas{0, 0, 0, 0, 0, 0, 0}));
   clsRenglonFactura lineas{tasas_};
   llenar(lineas);
@@ -490,14 +482,8 @@ TEST_P(GuardadoRenglonesPrueba, TwoStationsSavingOneSaleLeaveTheLastSaveWhole) {
   clsRenglonFactura lineas{tasas_};
   llenar(lineas);
   ASSERT_TRUE(guardar(lineas, idVenta_));
-  const QString nombre = QStringLiteral("segunda_estacion");
-  {
-    QSqlDatabase otra = QSqlDatabase::cloneDatabase(db(), nombre);
-    ASSERT_TRUE(otra.open());
-    // As every connection of the program: the companions go with their line.
-    if (!esMariaDB()) ASSERT_TRUE(QSqlQuery(otra).exec(QStringLiteral("PRAGMA foreign_keys = ON")));
-    clsDB segunda;
-    segunda.Conexion(otra);
+  // Set up as every connection of the program: the companions go with their line.
+  EnConexionPropia(base(), [&](clsDB& segunda) {
     clsRenglonFactura primera{tasas_}, suya{std::make_shared<ImpuestoLineasPorClase>()};
     CargaRenglones c1(db_), c2(segunda);
     ASSERT_TRUE(c1.CargarRenglones(primera, idVenta_, false, QString(), -1, false, false));
@@ -511,10 +497,8 @@ TEST_P(GuardadoRenglonesPrueba, TwoStationsSavingOneSaleLeaveTheLastSaveWhole) {
     bool p = false;
     ASSERT_TRUE(g.AgregarRenglones(suya, idVenta_, QDateTime::currentDateTime(), QString(), false, false, p));
     ASSERT_TRUE(segunda.vCommitTrans());
-    segunda.Conexion(QSqlDatabase());
-    otra.close();
-  }
-  QSqlDatabase::removeDatabase(nombre);
+  });
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(filas(idVenta_), (Filas{3, 2, 2, 0, 3, 1, 1}));
   EXPECT_EQ(huerfanos(), 0);
 }

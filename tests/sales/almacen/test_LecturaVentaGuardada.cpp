@@ -3,6 +3,7 @@
 // it), its header on its own with the rules of each column, its stored tax
 // totals, a sale another station changed after it was opened, and a sale
 // some of whose rows are gone.
+#include "EstacionEnHilo.h"
 #include "PruebaVentaGuardada.h"
 
 #include <QSqlDatabase>
@@ -40,12 +41,10 @@ class LecturaVentaGuardada : public PruebaVentaGuardada {
 
   // Runs `hacer` on a second connection, as another station would.
   void otraEstacion(const std::function<void(QSqlDatabase&)>& hacer) {
-    QSqlDatabase otra = base().abrirOtraConexion();
-    hacer(otra);
-    const QString nombre = otra.connectionName();
-    otra.close();
-    otra = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
+    EnConexionPropia(base(), [&](clsDB& d) {
+      QSqlDatabase otra = d.Conexion();
+      hacer(otra);
+    });
   }
   static void ejecutar(QSqlDatabase& c, const QString& texto) {
     QSqlQuery q(c);

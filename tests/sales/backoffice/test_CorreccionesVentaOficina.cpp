@@ -4,7 +4,6 @@
 // writes nothing.
 #include <barrier>
 #include <functional>
-#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
@@ -340,18 +339,13 @@ TEST_P(Correcciones, TwoStationsAtOnceKeepOneCorrection) {
     const qint64 s = sello(id);
     std::barrier juntos(2);
     Resultado r[2] = {Resultado::Fallido, Resultado::Fallido};
-    const auto estacion = [&](int i) {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        auto k = correcciones(otra);
-        qint64 n = 0;
-        QString guardada;
-        juntos.arrive_and_wait();
-        r[i] = k.CambiarNotas(id, s, QString(), i == 0 ? QStringLiteral("A") : QStringLiteral("B"), n, guardada);
-      });
-    };
-    std::thread a(estacion, 0), b(estacion, 1);
-    a.join();
-    b.join();
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      auto k = correcciones(otra);
+      qint64 n = 0;
+      QString guardada;
+      juntos.arrive_and_wait();
+      r[i] = k.CambiarNotas(id, s, QString(), i == 0 ? QStringLiteral("A") : QStringLiteral("B"), n, guardada);
+    });
     ASSERT_EQ(int(r[0] == Resultado::Guardado) + int(r[1] == Resultado::Guardado), 1);
     const int ganador = r[0] == Resultado::Guardado ? 0 : 1;
     EXPECT_EQ(r[1 - ganador], Resultado::Conflicto);

@@ -12,7 +12,6 @@
 #include <QSqlDatabase>
 
 #include <barrier>
-#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
@@ -192,13 +191,7 @@ TEST_P(Eliminacion, LaLiberacionDeServiciosDiceQueSoltoEnLaBitacora) {
 }
 
 // Two stations on their own connections, at once.
-class EliminacionDosEstaciones : public Eliminacion {
- protected:
-  template <typename F>
-  void enOtraConexion(F&& trabajo) {
-    EnConexionPropia(base(), trabajo);
-  }
-};
+class EliminacionDosEstaciones : public Eliminacion {};
 
 TEST_P(EliminacionDosEstaciones, BorrarYValidarElMismoBorradorDejaUnSoloDesenlace) {
   for (int vuelta = 0; vuelta < 4; ++vuelta) {
@@ -214,21 +207,16 @@ TEST_P(EliminacionDosEstaciones, BorrarYValidarElMismoBorradorDejaUnSoloDesenlac
     std::barrier juntos(2);
     ResultadoPasoVenta borrado;
     ResultadoPosteoVenta validado;
-    std::thread t1([&] {
-      enOtraConexion([&](clsDB& db) {
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+      if (i == 0) {
         juntos.arrive_and_wait();
         borrado = EliminacionVenta(db).EliminarVenta(id);
-      });
-    });
-    std::thread t2([&] {
-      enOtraConexion([&](clsDB& db) {
+      } else {
         auto p = posteo(db);
         juntos.arrive_and_wait();
         validado = p->GuardarVenta(v, nullptr);
-      });
+      }
     });
-    t1.join();
-    t2.join();
     EXPECT_NE(borrado.Ok, validado.Guardado) << borrado.Motivo.toStdString() << " / " << validado.Motivo.toStdString();
     EXPECT_EQ(huerfanas(), QStringLiteral("0 0 0 0 0 0 0 "));
     if (validado.Guardado) {
@@ -250,15 +238,10 @@ TEST_P(EliminacionDosEstaciones, DosBorrandoElMismoBorradorUnoLoElimina) {
     companeros(id);
     std::barrier juntos(2);
     ResultadoPasoVenta r[2];
-    std::thread t[2];
-    for (int i = 0; i < 2; ++i)
-      t[i] = std::thread([&, i] {
-        enOtraConexion([&](clsDB& db) {
-          juntos.arrive_and_wait();
-          r[i] = EliminacionVenta(db).EliminarVenta(id);
-        });
-      });
-    for (auto& h : t) h.join();
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+      juntos.arrive_and_wait();
+      r[i] = EliminacionVenta(db).EliminarVenta(id);
+    });
     EXPECT_NE(r[0].Ok, r[1].Ok);
     EXPECT_EQ((r[0].Ok ? r[1] : r[0]).Motivo, EliminacionVenta::TextoNoExiste());
     EXPECT_EQ(filas(id), QStringLiteral("0 0 0 0 0 0 0 0 0 "));

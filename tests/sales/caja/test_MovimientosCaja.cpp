@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 
+#include "EstacionEnHilo.h"
 #include "FixtureCaja.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
@@ -182,30 +182,20 @@ TEST_P(MovimientosCajaPrueba, UnaReferenciaSeBuscaAlFinalDelDocumentoYSusComodin
 TEST_P(MovimientosCajaPrueba, DosEstacionesALaVezGuardanCadaUnaSusMovimientosYUnaPerdidaNoDejaNada) {
   constexpr int kPorEstacion = 30;
   QString errores[2];
-  auto estacion = [&](int i) {
-    QSqlDatabase otra = base().abrirOtraConexion();
-    {
-      clsDB d;
-      d.Conexion(otra);
-      SesionCaja s = sesion_;
-      s.usuario = QStringLiteral("CAJERO%1").arg(i);
-      MovimientosCaja m(d, s, cache_);
-      for (int k = 0; k < kPorEstacion && errores[i].isEmpty(); ++k) {
-        if (!d.vBeginTrans() ||
-            !m.AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(), Monto(1),
-                                     QString(), 0, QStringLiteral("C%1").arg(i + 1)) ||
-            !d.vCommitTrans(false)) {
-          errores[i] = d.UltimoError().text();
-          d.vRollBackTrans();
-        }
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
+    SesionCaja s = sesion_;
+    s.usuario = QStringLiteral("CAJERO%1").arg(i);
+    MovimientosCaja m(d, s, cache_);
+    for (int k = 0; k < kPorEstacion && errores[i].isEmpty(); ++k) {
+      if (!d.vBeginTrans() ||
+          !m.AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(), Monto(1),
+                                   QString(), 0, QStringLiteral("C%1").arg(i + 1)) ||
+          !d.vCommitTrans(false)) {
+        errores[i] = d.UltimoError().text();
+        d.vRollBackTrans();
       }
-      d.Conexion(QSqlDatabase());
     }
-    otra.close();
-  };
-  std::thread a(estacion, 0), b(estacion, 1);
-  a.join();
-  b.join();
+  });
   EXPECT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
   EXPECT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
   EXPECT_EQ(valor("SELECT COUNT(DISTINCT idMovimiento) FROM MovimientoCaja").toInt(), 2 * kPorEstacion);
@@ -214,19 +204,13 @@ TEST_P(MovimientosCajaPrueba, DosEstacionesALaVezGuardanCadaUnaSusMovimientosYUn
 
   // A station that dies with its transaction open leaves no movement, and
   // what it held does not stop the next writer.
-  {
-    QSqlDatabase perdida = base().abrirOtraConexion();
-    {
-      clsDB d;
-      d.Conexion(perdida);
-      ASSERT_TRUE(d.vBeginTrans());
-      ASSERT_TRUE(MovimientosCaja(d, sesion_, cache_)
-                      .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
-                                             Monto(9), QString(), 0, QString()));
-      d.Conexion(QSqlDatabase());
-    }
-    perdida.close();
-  }
+  EnConexionPropia(base(), [&](clsDB& d) {
+    ASSERT_TRUE(d.vBeginTrans());
+    ASSERT_TRUE(MovimientosCaja(d, sesion_, cache_)
+                    .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
+                                           Monto(9), QString(), 0, QString()));
+  });
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), 2 * kPorEstacion);
   ASSERT_TRUE(movs().AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), true, QString(),
                                            Monto(2), QString(), 0, QString()));

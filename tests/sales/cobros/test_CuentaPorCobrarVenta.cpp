@@ -12,9 +12,8 @@
 #include <QSqlDatabase>
 
 #include <barrier>
-#include <mutex>
-#include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaCobros.h"
 #include "cobros/CuentaPorCobrarVenta.h"
@@ -265,39 +264,21 @@ TEST_P(CuentaPorCobrar, DosEstacionesALaVezCadaUnaSuCuenta) {
   a.idCliente = QStringLiteral("DEF");
   a.DiasCredito = 30;
   std::barrier juntos(2);
-  std::mutex apertura;
   bool ok[2] = {false, false};
   qint32 ids[2] = {0, 0};
   QString motivos[2];
-  auto estacion = [&](int i) {
-    QSqlDatabase conexion;
-    {
-      std::lock_guard<std::mutex> g(apertura);
-      conexion = base().abrirOtraConexion();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    ImpuestosVenta impuestos;
+    juntos.arrive_and_wait();
+    // SQLite lets one writer in at a time: the other waits on its lock.
+    if (db.vBeginTrans()) {
+      ok[i] = CuentaPorCobrarVenta(db, sesion_).Generar(ventas[i], a, impuestos, ids[i], motivos[i]);
+      if (ok[i])
+        ok[i] = db.vCommitTrans(false);
+      else
+        db.vRollBackTrans();
     }
-    {
-      clsDB db;
-      db.Conexion(conexion);
-      ImpuestosVenta impuestos;
-      juntos.arrive_and_wait();
-      // SQLite lets one writer in at a time: the other waits on its lock.
-      if (db.vBeginTrans()) {
-        ok[i] = CuentaPorCobrarVenta(db, sesion_).Generar(ventas[i], a, impuestos, ids[i], motivos[i]);
-        if (ok[i])
-          ok[i] = db.vCommitTrans(false);
-        else
-          db.vRollBackTrans();
-      }
-      db.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
-  };
-  std::thread t1(estacion, 0), t2(estacion, 1);
-  t1.join();
-  t2.join();
+  });
   ASSERT_TRUE(ok[0] && ok[1]) << motivos[0].toStdString() << " / " << motivos[1].toStdString();
   EXPECT_NE(ids[0], ids[1]);
   EXPECT_EQ(columna("CodigoOrigen", ids[0]).toInt(), ventas[0].idVenta);

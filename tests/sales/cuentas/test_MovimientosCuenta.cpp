@@ -7,9 +7,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <thread>
 
 #include "EsquemaDePrueba.h"
+#include "EstacionEnHilo.h"
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
@@ -194,20 +194,14 @@ TEST_P(Cuentas, UnaTransaccionDeshechaOUnaEstacionPerdidaNoDejanNada) {
   EXPECT_FALSE(motivo_.isEmpty());
 
   // A station that dies in mid-posting leaves no movement.
-  {
-    QSqlDatabase perdida = base().abrirOtraConexion();
-    {
-      clsDB d;
-      d.Conexion(perdida);
-      ASSERT_TRUE(d.vBeginTrans());
-      typeMovimientoCuenta p = venta();
-      QString motivo;
-      ASSERT_TRUE(MovimientosCuenta(d, sesion_).AgregarMovimientoCuenta(p, nullptr, QStringLiteral("CXCOBRAR"), false,
-                                                                        true, motivo));
-      d.Conexion(QSqlDatabase());
-    }
-    perdida.close();
-  }
+  EnConexionPropia(base(), [&](clsDB& d) {
+    ASSERT_TRUE(d.vBeginTrans());
+    typeMovimientoCuenta p = venta();
+    QString motivo;
+    ASSERT_TRUE(MovimientosCuenta(d, sesion_).AgregarMovimientoCuenta(p, nullptr, QStringLiteral("CXCOBRAR"), false,
+                                                                      true, motivo));
+  });
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(filas("MovimientoCuenta"), 0);
   m = venta();
   EXPECT_TRUE(agregar(m, nullptr, true)) << motivo_.toStdString();
@@ -314,32 +308,22 @@ TEST_P(Cuentas, DosEstacionesALaVezRecibenCadaUnaLaClaveDeSuPropioMovimiento) {
   constexpr int kPorEstacion = 25;
   QString errores[2];
   std::vector<std::pair<qint32, QString>> escritos[2];
-  auto estacion = [&](int i) {
-    QSqlDatabase otra = base().abrirOtraConexion();
-    {
-      clsDB d;
-      d.Conexion(otra);
-      MovimientosCuenta c(d, sesion_);
-      for (int k = 0; k < kPorEstacion && errores[i].isEmpty(); ++k) {
-        typeMovimientoCuenta m = venta();
-        m.Concepto = QStringLiteral("E%1-%2").arg(i).arg(k);
-        QString motivo;
-        if (!d.vBeginTrans() ||
-            !c.AgregarMovimientoCuenta(m, nullptr, QStringLiteral("CXCOBRAR"), false, true, motivo) ||
-            !d.vCommitTrans(false)) {
-          errores[i] = motivo + d.UltimoError().text();
-          d.vRollBackTrans();
-          break;
-        }
-        escritos[i].emplace_back(m.idMovimientoCuenta, m.Concepto);
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
+    MovimientosCuenta c(d, sesion_);
+    for (int k = 0; k < kPorEstacion && errores[i].isEmpty(); ++k) {
+      typeMovimientoCuenta m = venta();
+      m.Concepto = QStringLiteral("E%1-%2").arg(i).arg(k);
+      QString motivo;
+      if (!d.vBeginTrans() ||
+          !c.AgregarMovimientoCuenta(m, nullptr, QStringLiteral("CXCOBRAR"), false, true, motivo) ||
+          !d.vCommitTrans(false)) {
+        errores[i] = motivo + d.UltimoError().text();
+        d.vRollBackTrans();
+        break;
       }
-      d.Conexion(QSqlDatabase());
+      escritos[i].emplace_back(m.idMovimientoCuenta, m.Concepto);
     }
-    otra.close();
-  };
-  std::thread a(estacion, 0), b(estacion, 1);
-  a.join();
-  b.join();
+  });
   ASSERT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
   ASSERT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
   EXPECT_EQ(filas("MovimientoCuenta"), 2 * kPorEstacion);

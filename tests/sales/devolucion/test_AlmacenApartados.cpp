@@ -11,8 +11,8 @@
 #include <atomic>
 #include <map>
 #include <memory>
-#include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "devolucion/AlmacenApartados.h"
@@ -240,24 +240,18 @@ TEST_P(Apartados, DosEstacionesNoTomanElMismoApartado) {
   std::atomic<bool> tomoB{false};
   std::atomic<bool> terminoB{false};
   QString motivoB;
-  std::thread estacionB([&] {
-    {
-      QSqlDatabase otra = base().abrirOtraConexion();
-      clsDB dbB;
-      dbB.Conexion(otra);
-      lista.release();
-      tomoB = enTransaccion(
-          dbB, [&](AlmacenApartados& x, QString& m) { return x.ConsumirApartado(*segunda, m); }, motivoB);
-      dbB.Conexion(QSqlDatabase());
-      otra.close();
-    }
+  EstacionEnHilo estacionB;
+  estacionB.Lanzar(base(), [&](clsDB& dbB) {
+    lista.release();
+    tomoB = enTransaccion(
+        dbB, [&](AlmacenApartados& x, QString& m) { return x.ConsumirApartado(*segunda, m); }, motivoB);
     terminoB = true;
   });
   lista.acquire();
   QThread::msleep(300);
   EXPECT_FALSE(terminoB.load()) << "the second station did not wait for the first";
   ASSERT_TRUE(db_.vCommitTrans(false));
-  estacionB.join();
+  estacionB.Esperar();
 
   EXPECT_FALSE(tomoB.load());
   EXPECT_EQ(motivoB, AlmacenApartados::MensajeApartadoCambiado());

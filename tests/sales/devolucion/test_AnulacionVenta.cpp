@@ -16,9 +16,9 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <set>
 
+#include "EstacionEnHilo.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
@@ -412,32 +412,26 @@ TEST_P(Anulacion, DosEstacionesAnulanLaMismaVenta) {
 
   std::atomic<bool> anuloB{true};
   std::atomic<bool> terminoB{false};
-  std::thread estacionB;
+  EstacionEnHilo estacionB;
   // The first station opens the second one while it holds its annulment's
   // transaction (at the stock step).
   auto existenciaA = registro->DevolverExistenciaAnulada;
   registro->DevolverExistenciaAnulada = [&](clsDB& d, const EncabezadoVenta& e, clsRenglonFactura& r) {
     QSemaphore lista;
-    estacionB = std::thread([&] {
-      {
-        QSqlDatabase otra = base().abrirOtraConexion();
-        clsDB dbB;
-        dbB.Conexion(otra);
-        clsRegistroVenta b(entorno, clsRegistroVenta::FabricaRenglones{}, &dbB);
-        b.RecargarParaReversar = [&](clsRegistroVenta& x) { return leerDe(x, otra); };
-        b.DevolverExistenciaAnulada = [](clsDB&, const EncabezadoVenta&, clsRenglonFactura&) {
-          return ResultadoPasoVenta{true, {}};
-        };
-        EncabezadoVenta h;
-        h.idVenta = id;
-        b.Encabezado(h);
-        lista.release();
-        VentanaGrabadora ventanaB;
-        bool dev = false, parcial = false, elim = false;
-        anuloB = b.Anular(dev, parcial, ventanaB, elim, true);
-        dbB.Conexion(QSqlDatabase());
-        otra.close();
-      }
+    estacionB.Lanzar(base(), [&](clsDB& dbB) {
+      QSqlDatabase otra = dbB.Conexion();
+      clsRegistroVenta b(entorno, clsRegistroVenta::FabricaRenglones{}, &dbB);
+      b.RecargarParaReversar = [&](clsRegistroVenta& x) { return leerDe(x, otra); };
+      b.DevolverExistenciaAnulada = [](clsDB&, const EncabezadoVenta&, clsRenglonFactura&) {
+        return ResultadoPasoVenta{true, {}};
+      };
+      EncabezadoVenta h;
+      h.idVenta = id;
+      b.Encabezado(h);
+      lista.release();
+      VentanaGrabadora ventanaB;
+      bool dev = false, parcial = false, elim = false;
+      anuloB = b.Anular(dev, parcial, ventanaB, elim, true);
       terminoB = true;
     });
     lista.acquire();
@@ -446,7 +440,7 @@ TEST_P(Anulacion, DosEstacionesAnulanLaMismaVenta) {
     return existenciaA(d, e, r);
   };
   const bool anuloA = anular();
-  estacionB.join();
+  estacionB.Esperar();
   ServicioMensajes::establecer(&guion);
 
   EXPECT_TRUE(anuloA);

@@ -16,11 +16,11 @@
 #include <functional>
 #include <mutex>
 #include <atomic>
-#include <thread>
 #include <vector>
 
 #include "EstacionMatable.h"
 #include "EsquemaDePrueba.h"
+#include "EstacionEnHilo.h"
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
@@ -456,35 +456,25 @@ TEST_P(RegistroDocumentosPrueba, DosEstacionesNuncaGuardanUnNumeroDosVeces) {
   std::vector<qint32> numeros[2];
   std::atomic<int> dadosGuardados{0}, dadosRechazados{0};
   QString errores[2];
-  auto estacion = [&](int i) {
-    QSqlDatabase otra = base().abrirOtraConexion();
-    {
-      clsDB d;
-      d.Conexion(otra);
-      for (int k = 0; k < kPorEstacion; ++k) {
-        DocumentoVentaRegistrado r;
-        QString m;
-        if (!emitir(d, solicitud(SolicitudDocumentoVenta::Factura), r, &m)) {
-          errores[i] = m;
-          break;
-        }
-        numeros[i].push_back(r.Numero);
-        SolicitudDocumentoVenta dado = solicitud(SolicitudDocumentoVenta::Factura);
-        dado.NumeroFiscal = 1000 + k;
-        if (emitir(d, dado, r, &m))
-          ++dadosGuardados;
-        else if (m.contains(QStringLiteral("ya fue emitido")))
-          ++dadosRechazados;
-        else
-          errores[i] = m;
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
+    for (int k = 0; k < kPorEstacion; ++k) {
+      DocumentoVentaRegistrado r;
+      QString m;
+      if (!emitir(d, solicitud(SolicitudDocumentoVenta::Factura), r, &m)) {
+        errores[i] = m;
+        break;
       }
-      d.Conexion(QSqlDatabase());
+      numeros[i].push_back(r.Numero);
+      SolicitudDocumentoVenta dado = solicitud(SolicitudDocumentoVenta::Factura);
+      dado.NumeroFiscal = 1000 + k;
+      if (emitir(d, dado, r, &m))
+        ++dadosGuardados;
+      else if (m.contains(QStringLiteral("ya fue emitido")))
+        ++dadosRechazados;
+      else
+        errores[i] = m;
     }
-    otra.close();
-  };
-  std::thread a(estacion, 0), b(estacion, 1);
-  a.join();
-  b.join();
+  });
   EXPECT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
   EXPECT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
   std::vector<qint32> todos(numeros[0]);

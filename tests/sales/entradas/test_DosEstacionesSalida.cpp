@@ -13,9 +13,9 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
-#include <mutex>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaEntradas.h"
 
@@ -34,34 +34,16 @@ class DosEstacionesSalida : public PruebaEntradas {
     QString error;
   };
 
-  // One station's exit of the last unit on a connection of its own.
-  Resultado enOtraConexion(const std::function<void()>& antes = {},
-                           const std::function<bool(const QString&)>& antesDe = {}) {
-    return documentoEnOtraConexion(documento(false, {renglon("A", "1", false)}), antes, antesDe);
+  // One station's exit of the last unit, on the station's connection.
+  Resultado salidaEn(clsDB& otra, const std::function<void()>& antes) {
+    return documentoEn(otra, documento(false, {renglon("A", "1", false)}), antes);
   }
-  Resultado documentoEnOtraConexion(DocumentoEntradaSalida d, const std::function<void()>& antes = {},
-                                    const std::function<bool(const QString&)>& antesDe = {}) {
+  Resultado documentoEn(clsDB& otra, DocumentoEntradaSalida d, const std::function<void()>& antes) {
     Resultado r;
-    QSqlDatabase conexion;
-    {
-      std::lock_guard<std::mutex> g(apertura_);
-      conexion = base().abrirOtraConexion();
-    }
-    {
-      clsDB otra;
-      otra.Conexion(conexion);
-      if (antes) antes();
-      r.ok = validarEn(otra, d, r.error, antesDe);
-      otra.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
+    antes();
+    r.ok = validarEn(otra, d, r.error, {});
     return r;
   }
-
-  std::mutex apertura_;
 };
 
 TEST_P(DosEstacionesSalida, DosALaVezUnaSolaSeLlevaLaUltimaUnidad) {
@@ -70,10 +52,7 @@ TEST_P(DosEstacionesSalida, DosALaVezUnaSolaSeLlevaLaUltimaUnidad) {
     sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1 WHERE idItem = 'A'"));
     std::barrier juntos(2);
     Resultado r[2];
-    std::thread t1([&] { r[0] = enOtraConexion([&] { juntos.arrive_and_wait(); }); });
-    std::thread t2([&] { r[1] = enOtraConexion([&] { juntos.arrive_and_wait(); }); });
-    t1.join();
-    t2.join();
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) { r[i] = salidaEn(otra, [&] { juntos.arrive_and_wait(); }); });
     EXPECT_EQ(int(r[0].ok) + int(r[1].ok), 1) << r[0].error.toStdString() << " / " << r[1].error.toStdString();
     EXPECT_FALSE((r[0].ok ? r[1] : r[0]).error.isEmpty());
     EXPECT_EQ(stock("A"), 0);
@@ -91,16 +70,12 @@ TEST_P(DosEstacionesSalida, LineasEnOrdenCruzadoNoSeTrabanEntreSi) {
     SCOPED_TRACE(vuelta);
     std::barrier juntos(2);
     Resultado r[2];
-    std::thread t1([&] {
-      r[0] = documentoEnOtraConexion(documento(false, {renglon("A", "1", false), renglon("T", "1", false)}),
-                                     [&] { juntos.arrive_and_wait(); });
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      const DocumentoEntradaSalida d =
+          i == 0 ? documento(false, {renglon("A", "1", false), renglon("T", "1", false)})
+                 : documento(false, {renglon("T", "1", false), renglon("A", "1", false)});
+      r[i] = documentoEn(otra, d, [&] { juntos.arrive_and_wait(); });
     });
-    std::thread t2([&] {
-      r[1] = documentoEnOtraConexion(documento(false, {renglon("T", "1", false), renglon("A", "1", false)}),
-                                     [&] { juntos.arrive_and_wait(); });
-    });
-    t1.join();
-    t2.join();
     EXPECT_TRUE(r[0].ok) << r[0].error.toStdString();
     EXPECT_TRUE(r[1].ok) << r[1].error.toStdString();
   }
@@ -114,18 +89,18 @@ TEST_P(DosEstacionesSalida, LineasEnOrdenCruzadoNoSeTrabanEntreSi) {
 TEST_P(DosEstacionesSalida, LaSegundaNoTomaLoQueLaPrimeraYaTomo) {
   std::atomic<bool> empezo{false};
   Resultado b;
-  std::thread otra;
+  EstacionEnHilo otra;
   DocumentoEntradaSalida d = documento(false, {renglon("A", "1", false)});
   QString error;
   const bool a = validar(d, error, [&](const QString& paso) {
     if (paso == QStringLiteral("commit")) {
-      otra = std::thread([&] { b = enOtraConexion([&] { empezo = true; }); });
+      otra.Lanzar(base(), [&](clsDB& db) { b = salidaEn(db, [&] { empezo = true; }); });
       while (!empezo.load()) std::this_thread::yield();
       std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
     return true;
   });
-  if (otra.joinable()) otra.join();
+  otra.Esperar();
   EXPECT_TRUE(a) << error.toStdString();
   EXPECT_FALSE(b.ok);
   EXPECT_FALSE(b.error.isEmpty());

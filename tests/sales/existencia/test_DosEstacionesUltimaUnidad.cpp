@@ -14,9 +14,9 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
-#include <mutex>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaExistenciaVenta.h"
 #include "existencia/DescuentoInventarioVenta.h"
@@ -62,31 +62,6 @@ class DosEstaciones : public PruebaExistenciaVenta {
       db.vRollBackTrans();
     return r;
   }
-
-  // The same on a connection of its own, in another thread.
-  Resultado enOtroHilo(const LineaVenta& l, const std::function<void()>& antes = {},
-                       const std::function<void()>& listo = {}) {
-    Resultado r;
-    QSqlDatabase conexion;
-    {
-      std::lock_guard<std::mutex> g(apertura_);
-      conexion = base().abrirOtraConexion();
-    }
-    {
-      clsDB otra;
-      otra.Conexion(conexion);
-      if (antes) antes();
-      r = estacion(otra, l, listo);
-      otra.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
-    return r;
-  }
-
-  std::mutex apertura_;
 };
 
 TEST_P(DosEstaciones, LaUltimaUnidadLaVendeUnaSola) {
@@ -102,14 +77,17 @@ TEST_P(DosEstaciones, LaUltimaUnidadLaVendeUnaSola) {
     // SQLite, has already been turned away).
     std::atomic<bool> empezo{false};
     Resultado b;
-    std::thread otra;
+    EstacionEnHilo otra;
     const Resultado a = estacion(db_, c.linea, [&] {
-      otra = std::thread([&] { b = enOtroHilo(c.linea, [&] { empezo = true; }); });
+      otra.Lanzar(base(), [&](clsDB& db) {
+        empezo = true;
+        b = estacion(db, c.linea);
+      });
       while (!empezo.load()) std::this_thread::yield();
       // Long enough for the other to reach the row and wait on it.
       std::this_thread::sleep_for(std::chrono::milliseconds(400));
     });
-    otra.join();
+    otra.Esperar();
     EXPECT_TRUE(a.ok) << a.motivo.toStdString();
     EXPECT_FALSE(b.ok);
     EXPECT_EQ(b.renglon, 1);
@@ -125,10 +103,10 @@ TEST_P(DosEstaciones, DosALaVezUnaGana) {
     sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1 WHERE idItem = 'A' AND ItemCapaCodigo = 'DEF'"));
     std::barrier juntos(2);
     Resultado r[2];
-    std::thread t1([&] { r[0] = enOtroHilo(linea("A", "1"), [&] { juntos.arrive_and_wait(); }); });
-    std::thread t2([&] { r[1] = enOtroHilo(linea("A", "1"), [&] { juntos.arrive_and_wait(); }); });
-    t1.join();
-    t2.join();
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      juntos.arrive_and_wait();
+      r[i] = estacion(otra, linea("A", "1"));
+    });
     EXPECT_EQ(int(r[0].ok) + int(r[1].ok), 1) << r[0].motivo.toStdString() << " / " << r[1].motivo.toStdString();
     EXPECT_EQ(stock("A"), 0);
   }

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaEmisionFiscal.h"
 
@@ -28,44 +29,30 @@ class EstacionesEmisionFiscal : public PruebaEmisionFiscal {
     size_t impresos = 0;
   };
   // One station on its own connection and printer.
-  Estacion enOtroHilo(const QString& serial, const std::function<void()>& antes) {
+  Estacion imprimirEn(clsDB& otra, const QString& serial, const std::function<void()>& antes) {
     Estacion r;
-    QSqlDatabase conexion;
+    auto impresora = std::make_shared<ImpresoraGrabada>();
+    impresora->serial = serial;
+    // A printer's memory outlives the station's program: it goes on
+    // from the last number it printed.
     {
-      std::lock_guard<std::mutex> g(apertura_);
-      conexion = base().abrirOtraConexion();
+      std::lock_guard<std::mutex> g(turnoMemoria_);
+      if (auto i = memoria_.find(serial); i != memoria_.end()) impresora->ultimo = i->second;
     }
+    EmisionFiscalVenta e(otra, std::make_shared<EntornoConDerechos>(), impresora, registro_);
+    e.Esperar = [](int) {};
+    e.RegistrarMensaje = [](int, const QString&) {};
+    EncabezadoVenta h = encabezado_;
+    if (antes) antes();
+    r.resultado = e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), h, lineas_, {}, r.abortar);
+    r.impresos = impresora->impresos.size();
     {
-      clsDB otra;
-      otra.Conexion(conexion);
-      auto impresora = std::make_shared<ImpresoraGrabada>();
-      impresora->serial = serial;
-      // A printer's memory outlives the station's program: it goes on
-      // from the last number it printed.
-      {
-        std::lock_guard<std::mutex> g(apertura_);
-        if (auto i = memoria_.find(serial); i != memoria_.end()) impresora->ultimo = i->second;
-      }
-      EmisionFiscalVenta e(otra, std::make_shared<EntornoConDerechos>(), impresora, registro_);
-      e.Esperar = [](int) {};
-      e.RegistrarMensaje = [](int, const QString&) {};
-      EncabezadoVenta h = encabezado_;
-      if (antes) antes();
-      r.resultado = e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), h, lineas_, {}, r.abortar);
-      r.impresos = impresora->impresos.size();
-      {
-        std::lock_guard<std::mutex> g(apertura_);
-        memoria_[serial] = impresora->ultimo;
-      }
-      otra.Conexion(QSqlDatabase());
+      std::lock_guard<std::mutex> g(turnoMemoria_);
+      memoria_[serial] = impresora->ultimo;
     }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
     return r;
   }
-  std::mutex apertura_;
+  std::mutex turnoMemoria_;
   std::map<QString, qint32> memoria_;
 };
 
@@ -74,8 +61,9 @@ class EstacionesEmisionFiscal : public PruebaEmisionFiscal {
 TEST_P(EstacionesEmisionFiscal, OtraEstacionNoImprimeLaVentaQueSeEstaImprimiendo) {
   Estacion otra;
   impresora_->alImprimir = [&] {
-    std::thread t([&] { otra = enOtroHilo(QStringLiteral("IF-02"), {}); });
-    t.join();
+    EstacionEnHilo t;
+    t.Lanzar(base(), [&](clsDB& db) { otra = imprimirEn(db, QStringLiteral("IF-02"), {}); });
+    t.Esperar();
   };
   EmisionFiscalVenta e = emision();
   bool abortar = false;
@@ -94,10 +82,9 @@ TEST_P(EstacionesEmisionFiscal, DosALaVezUnaSolaImprime) {
     encabezado_.idVenta = idVenta_;
     std::barrier juntos(2);
     Estacion r[2];
-    std::thread t1([&] { r[0] = enOtroHilo(QStringLiteral("IF-01"), [&] { juntos.arrive_and_wait(); }); });
-    std::thread t2([&] { r[1] = enOtroHilo(QStringLiteral("IF-02"), [&] { juntos.arrive_and_wait(); }); });
-    t1.join();
-    t2.join();
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      r[i] = imprimirEn(otra, QStringLiteral("IF-0%1").arg(i + 1), [&] { juntos.arrive_and_wait(); });
+    });
     EXPECT_EQ(r[0].impresos + r[1].impresos, 1u);
     EXPECT_EQ(documentos(), 1);
     EXPECT_EQ(pendientes(), 0);

@@ -11,10 +11,9 @@
 
 #include <atomic>
 #include <barrier>
-#include <mutex>
-#include <thread>
 
 #include "../../fiscal/impresora/ImpresoraFiscalGrabadora.h"
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaEmisionFiscal.h"
 #include "cola/ColaImpresionFiscalBD.h"
@@ -288,38 +287,23 @@ TEST_P(ImpresionPorControlador, LaColaReanudadaRegistraSinReimprimirLoQueNoSeReg
 // Two stations issue the same sale at once, each on its own connection and
 // controller: the sale is printed once and registered once.
 TEST_P(ImpresionPorControlador, DosEstacionesALaVezUnaSolaImprime) {
-  std::mutex apertura;
-  auto estacion = [&](std::barrier<>& juntos) {
-    QSqlDatabase conexion;
-    {
-      std::lock_guard<std::mutex> g(apertura);
-      conexion = base().abrirOtraConexion();
-    }
-    {
-      clsDB otra;
-      otra.Conexion(conexion);
-      auto impresora = std::make_shared<ImpresoraFiscalVentaControlador>(
-          [&otra] { return &otra; },
-          [this] {
-            auto c = std::make_unique<ControladorImpresoraFiscal>(cfg_);
-            c->EstablecerRelojServidor([this] { return papel_->fecha; });
-            return c;
-          },
-          [this] { return cfg_; });
-      EmisionFiscalVenta e(otra, std::make_shared<EntornoConDerechos>(), impresora, registro_);
-      e.Esperar = [](int) {};
-      e.RegistrarMensaje = [](int, const QString&) {};
-      EncabezadoVenta h = encabezado_;
-      bool abortar = false;
-      juntos.arrive_and_wait();
-      e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), h, lineas_, {}, abortar);
-      impresora->Accion(-1);
-      otra.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
+  auto estacion = [&](std::barrier<>& juntos, clsDB& otra) {
+    auto impresora = std::make_shared<ImpresoraFiscalVentaControlador>(
+        [&otra] { return &otra; },
+        [this] {
+          auto c = std::make_unique<ControladorImpresoraFiscal>(cfg_);
+          c->EstablecerRelojServidor([this] { return papel_->fecha; });
+          return c;
+        },
+        [this] { return cfg_; });
+    EmisionFiscalVenta e(otra, std::make_shared<EntornoConDerechos>(), impresora, registro_);
+    e.Esperar = [](int) {};
+    e.RegistrarMensaje = [](int, const QString&) {};
+    EncabezadoVenta h = encabezado_;
+    bool abortar = false;
+    juntos.arrive_and_wait();
+    e.GenerarDocumentoFiscal(idVenta_, Monto(), QString(), h, lineas_, {}, abortar);
+    impresora->Accion(-1);
   };
   for (int vuelta = 0; vuelta < 3; ++vuelta) {
     SCOPED_TRACE(vuelta);
@@ -330,10 +314,7 @@ TEST_P(ImpresionPorControlador, DosEstacionesALaVezUnaSolaImprime) {
     }
     const size_t antes = papel_->documentos.size();
     std::barrier<> juntos(2);
-    std::thread t1([&] { estacion(juntos); });
-    std::thread t2([&] { estacion(juntos); });
-    t1.join();
-    t2.join();
+    EstacionesALaVez(base(), 2, [&](int, clsDB& otra) { estacion(juntos, otra); });
     EXPECT_EQ(papel_->documentos.size(), antes + 1);
     EXPECT_EQ(documentos(), 1);
     EXPECT_EQ(pendientes(), 0);

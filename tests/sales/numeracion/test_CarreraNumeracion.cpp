@@ -14,6 +14,7 @@
 #include <chrono>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EsquemaDePrueba.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
@@ -67,12 +68,9 @@ class CarreraNumeracion : public PruebaConEsquema {
   // own, trying again one the server gave up on. The exit code is the
   // number of documents it could not issue.
   [[noreturn]] void estacion(int cuantos) {
-    QSqlDatabase c = base().abrirOtraConexion();
     int faltan = cuantos;
-    {
-      clsDB d;
-      d.Conexion(c);
-      for (int k = 0; k < cuantos && c.isOpen(); ++k) {
+    EnConexionPropia(base(), [&](clsDB& d) {
+      for (int k = 0; k < cuantos && d.Conexion().isOpen(); ++k) {
         for (int intento = 0; intento < kIntentos; ++intento) {
           SolicitudDocumentoVenta s;
           s.idVenta = idVenta_;
@@ -92,8 +90,7 @@ class CarreraNumeracion : public PruebaConEsquema {
           std::this_thread::sleep_for(std::chrono::milliseconds(1 + intento % 7));
         }
       }
-      d.Conexion(QSqlDatabase());
-    }
+    });
     _exit(faltan > 255 ? 255 : faltan);
   }
 

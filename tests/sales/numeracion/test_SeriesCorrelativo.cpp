@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <set>
-#include <thread>
 #include <vector>
 
 #include "EsquemaDePrueba.h"
+#include "EstacionEnHilo.h"
 #include "ServicioPrestado.h"
 #include "ServiciosBusquedaFichas.h"
 #include "correlativos/IPedirCorrelativo.h"
@@ -298,35 +298,25 @@ TEST_P(SeriesCorrelativoPrueba, DosEstacionesNuncaRecibenElMismoNumeroNiSaltanUn
   constexpr int kPorEstacion = 40;
   std::vector<qint32> numeros[2], controles[2];
   QString errores[2];
-  auto estacion = [&](int i) {
-    QSqlDatabase otra = base().abrirOtraConexion();
-    {
-      clsDB d;
-      d.Conexion(otra);
-      SeriesCorrelativo s(d);
-      for (int k = 0; k < kPorEstacion; ++k) {
-        PedidoCorrelativo p = pedido(0);
-        QString m;
-        NumeroCorrelativo n;
-        if (!s.PrepararCorrelativo(p, m) || !d.vBeginTrans()) {
-          errores[i] = m + d.UltimoError().text();
-          break;
-        }
-        if (!s.ObtenerCorrelativo(p, n, m) || !d.vCommitTrans(false)) {
-          errores[i] = m + d.UltimoError().text();
-          d.vRollBackTrans();
-          break;
-        }
-        numeros[i].push_back(n.Numero);
-        controles[i].push_back(n.NumeroControl);
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
+    SeriesCorrelativo s(d);
+    for (int k = 0; k < kPorEstacion; ++k) {
+      PedidoCorrelativo p = pedido(0);
+      QString m;
+      NumeroCorrelativo n;
+      if (!s.PrepararCorrelativo(p, m) || !d.vBeginTrans()) {
+        errores[i] = m + d.UltimoError().text();
+        break;
       }
-      d.Conexion(QSqlDatabase());
+      if (!s.ObtenerCorrelativo(p, n, m) || !d.vCommitTrans(false)) {
+        errores[i] = m + d.UltimoError().text();
+        d.vRollBackTrans();
+        break;
+      }
+      numeros[i].push_back(n.Numero);
+      controles[i].push_back(n.NumeroControl);
     }
-    otra.close();
-  };
-  std::thread a(estacion, 0), b(estacion, 1);
-  a.join();
-  b.join();
+  });
   EXPECT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
   EXPECT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
   for (auto* lista : {numeros, controles}) {

@@ -10,10 +10,10 @@
 #include <QSqlQuery>
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "EstacionEnHilo.h"
 #include "PruebaOrdenes.h"
 
 namespace {
@@ -276,47 +276,32 @@ TEST_P(OrdenesServicioPrueba, DosEstacionesGuardanLaMismaOrden) {
 TEST_P(OrdenesServicioPrueba, DosEstacionesALaVezSoloUnaGuarda) {
   DatosOrdenServicio o = nueva();
   ASSERT_TRUE(guardar(o));
-  std::mutex apertura;
   std::atomic<bool> empezo{false};
   bool otraOk = true;
   bool otraConflicto = false;
-  std::thread otra;
-  auto enOtraConexion = [&] {
-    QSqlDatabase conexion;
-    {
-      std::lock_guard<std::mutex> g(apertura);
-      conexion = base().abrirOtraConexion();
-    }
-    {
-      clsDB otraDb;
-      otraDb.Conexion(conexion);
-      DatosOrdenServicio b = o;
-      b.Observaciones = QStringLiteral("B");
-      RenglonesPrueba lineas = renglones_;
-      OrdenesServicio s(otraDb, entorno_);
-      empezo = true;
-      otraOk = s.GuardarOrdenServicio(b, lineas, true, false);
-      otraConflicto = s.Conflicto() || !s.Motivo().isEmpty();
-      otraDb.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
+  EstacionEnHilo otra;
+  auto enOtraConexion = [&](clsDB& otraDb) {
+    DatosOrdenServicio b = o;
+    b.Observaciones = QStringLiteral("B");
+    RenglonesPrueba lineas = renglones_;
+    OrdenesServicio s(otraDb, entorno_);
+    empezo = true;
+    otraOk = s.GuardarOrdenServicio(b, lineas, true, false);
+    otraConflicto = s.Conflicto() || !s.Motivo().isEmpty();
   };
   DatosOrdenServicio a = o;
   a.Observaciones = QStringLiteral("A");
   OrdenesServicio s(db_, entorno_);
   s.fallar = [&](OrdenesServicio::Paso p) {
     if (p == OrdenesServicio::Paso::Confirmar) {
-      otra = std::thread(enOtraConexion);
+      otra.Lanzar(base(), enOtraConexion);
       while (!empezo.load()) std::this_thread::yield();
       std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
     return true;
   };
   const bool ok = s.GuardarOrdenServicio(a, renglones_, true, false);
-  otra.join();
+  otra.Esperar();
   EXPECT_TRUE(ok) << s.Motivo().toStdString();
   EXPECT_FALSE(otraOk);
   EXPECT_TRUE(otraConflicto);

@@ -9,7 +9,6 @@
 #include <barrier>
 
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "../caja/FixtureCaja.h"
@@ -370,40 +369,35 @@ TEST_P(RegistroPagos, DosEstacionesCobranALaVezEnLaMismaCaja) {
   constexpr int kVentas = 12;
   std::barrier juntos(2);
   int registradas[2] = {0, 0};
-  const auto estacion = [&](int i) {
-    EnConexionPropia(base(), [&](clsDB& otra) {
-      SesionCaja s = sesion_;
-      s.idEstacion = i == 0 ? QStringLiteral("WS1") : QStringLiteral("WS2");
-      CacheCaja cache;
-      juntos.arrive_and_wait();
-      for (int v = 0; v < kVentas; ++v) {
-        const qint32 idVenta = 1000 * (i + 1) + v;
-        for (int intento = 0; intento < 20; ++intento) {
-          clsRenglonFormaDePago p;
-          p.SetSesion(s);
-          p.SetCacheCaja(&cache);
-          p.SetMontoAPagar(M(100));
-          ValoresLineaFormaDePago tarjeta;
-          tarjeta.idFormaDePago = QStringLiteral("TDEBITO");
-          tarjeta.Monto = M(30);
-          tarjeta.PermiteVuelto = true;
-          p.Agregar(tarjeta);
-          ValoresLineaFormaDePago efectivo = ValoresLineaFormaDePago::Efectivo(M(80));
-          p.Agregar(efectivo);
-          QString caja = QStringLiteral("C1");
-          if (!otra.vBeginTrans()) continue;
-          if (p.AgregarRenglonesVenta(otra, idVenta, caja, true, false) && otra.vCommitTrans(false)) {
-            ++registradas[i];
-            break;
-          }
-          if (otra.NivelTransaccion() > 0) otra.vRollBackTrans();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+    SesionCaja s = sesion_;
+    s.idEstacion = i == 0 ? QStringLiteral("WS1") : QStringLiteral("WS2");
+    CacheCaja cache;
+    juntos.arrive_and_wait();
+    for (int v = 0; v < kVentas; ++v) {
+      const qint32 idVenta = 1000 * (i + 1) + v;
+      for (int intento = 0; intento < 20; ++intento) {
+        clsRenglonFormaDePago p;
+        p.SetSesion(s);
+        p.SetCacheCaja(&cache);
+        p.SetMontoAPagar(M(100));
+        ValoresLineaFormaDePago tarjeta;
+        tarjeta.idFormaDePago = QStringLiteral("TDEBITO");
+        tarjeta.Monto = M(30);
+        tarjeta.PermiteVuelto = true;
+        p.Agregar(tarjeta);
+        ValoresLineaFormaDePago efectivo = ValoresLineaFormaDePago::Efectivo(M(80));
+        p.Agregar(efectivo);
+        QString caja = QStringLiteral("C1");
+        if (!otra.vBeginTrans()) continue;
+        if (p.AgregarRenglonesVenta(otra, idVenta, caja, true, false) && otra.vCommitTrans(false)) {
+          ++registradas[i];
+          break;
         }
+        if (otra.NivelTransaccion() > 0) otra.vRollBackTrans();
       }
-    });
-  };
-  std::thread a(estacion, 0), b(estacion, 1);
-  a.join();
-  b.join();
+    }
+  });
   EXPECT_EQ(registradas[0], kVentas);
   EXPECT_EQ(registradas[1], kVentas);
   for (int i = 0; i < 2; ++i)

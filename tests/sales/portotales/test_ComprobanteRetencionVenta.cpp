@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
-#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "PruebaPorTotales.h"
@@ -191,18 +190,13 @@ TEST_P(Comprobante, DosEstacionesALaVez) {
   const C leido = leer(db_);
   std::barrier juntos(2);
   bool guardado[2] = {false, false}, conflicto[2] = {false, false};
-  const auto estacion = [&](int i) {
-    EnConexionPropia(base(), [&](clsDB& otra) {
-      C c = leido;
-      c.Numero = i == 0 ? QStringLiteral("20260300000001") : QStringLiteral("20260300000002");
-      QString motivo;
-      juntos.arrive_and_wait();
-      guardado[i] = C::Guardar(otra, c, QStringLiteral("ANA"), motivo, &conflicto[i]);
-    });
-  };
-  std::thread a(estacion, 0), b(estacion, 1);
-  a.join();
-  b.join();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+    C c = leido;
+    c.Numero = i == 0 ? QStringLiteral("20260300000001") : QStringLiteral("20260300000002");
+    QString motivo;
+    juntos.arrive_and_wait();
+    guardado[i] = C::Guardar(otra, c, QStringLiteral("ANA"), motivo, &conflicto[i]);
+  });
   EXPECT_EQ(int(guardado[0]) + int(guardado[1]), 1);
   EXPECT_EQ(int(conflicto[0]) + int(conflicto[1]), 1);
   EXPECT_EQ(valor(QStringLiteral("SELECT RWVS FROM Ventas WHERE idVenta = %1").arg(id_)).toLongLong(), leido.Sello + 1);

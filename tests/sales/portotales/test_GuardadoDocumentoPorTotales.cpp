@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
-#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "PruebaPorTotales.h"
@@ -276,17 +275,12 @@ TEST_P(GuardadoPorTotales, DosEstacionesConElMismoNumeroGuardanUnaVenta) {
     ResultadoPosteoVenta r[2];
     DocumentoPorTotales d[2] = {documento(db_, 30), documento(db_, 30)};
     d[1].idCliente = QStringLiteral("C2");
-    const auto estacion = [&](int i) {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        auto p = posteo(otra);
-        auto g = guardado(otra, *p);
-        juntos.arrive_and_wait();
-        r[i] = g->Guardar(d[i], nullptr);
-      });
-    };
-    std::thread a(estacion, 0), b(estacion, 1);
-    a.join();
-    b.join();
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      auto p = posteo(otra);
+      auto g = guardado(otra, *p);
+      juntos.arrive_and_wait();
+      r[i] = g->Guardar(d[i], nullptr);
+    });
     ASSERT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1)
         << r[0].Motivo.toStdString() << " / " << r[1].Motivo.toStdString();
     const int id = (r[0].Guardado ? r[0] : r[1]).Encabezado.idVenta;

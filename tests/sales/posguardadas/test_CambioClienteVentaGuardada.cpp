@@ -2,7 +2,6 @@
 // moved for it, only over the row as it was read, with its event, all in
 // one transaction; two stations changing it at once leave one change.
 #include <barrier>
-#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
@@ -150,18 +149,13 @@ TEST_P(CambioCliente, TwoStationsAtOnceKeepOneChange) {
     const qint64 antes = sello(id_);
     std::barrier juntos(2);
     Resultado r[2] = {Resultado::Error, Resultado::Error};
-    const auto estacion = [&](int i) {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        qint64 nuevo = 0;
-        QString anterior, motivo;
-        juntos.arrive_and_wait();
-        r[i] = CambioClienteVentaGuardada(otra).Cambiar(id_, i == 0 ? QStringLiteral("C2") : QStringLiteral("C3"), s,
-                                                        nuevo, anterior, motivo);
-      });
-    };
-    std::thread a(estacion, 0), b(estacion, 1);
-    a.join();
-    b.join();
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      qint64 nuevo = 0;
+      QString anterior, motivo;
+      juntos.arrive_and_wait();
+      r[i] = CambioClienteVentaGuardada(otra).Cambiar(id_, i == 0 ? QStringLiteral("C2") : QStringLiteral("C3"), s,
+                                                      nuevo, anterior, motivo);
+    });
     ASSERT_EQ(int(r[0] == Resultado::Cambiado) + int(r[1] == Resultado::Cambiado), 1);
     const int ganador = r[0] == Resultado::Cambiado ? 0 : 1;
     EXPECT_EQ(r[1 - ganador], Resultado::Conflicto);

@@ -10,7 +10,6 @@
 #include <barrier>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "PruebaPosteo.h"
@@ -113,19 +112,14 @@ TEST_P(NumeracionPosteo, DosEstacionesALaVezTomanNumerosDistintos) {
   sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 100 WHERE idItem IN ('A', 'Y')"));
   std::barrier juntos(2);
   ResultadoPosteoVenta r[2];
-  const auto estacion = [&](int i) {
-    EnConexionPropia(base(), [&](clsDB& otra) {
-      auto p = posteo(otra);
-      p->ImpresoraFiscalHabilitada = [] { return false; };
-      p->Estacion = QStringLiteral("{CAJA-%1}").arg(i + 1);
-      const SolicitudPosteoVenta s = ventaNumerada();
-      juntos.arrive_and_wait();
-      r[i] = p->GuardarVenta(s, nullptr);
-    });
-  };
-  std::thread a(estacion, 0), b(estacion, 1);
-  a.join();
-  b.join();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+    auto p = posteo(otra);
+    p->ImpresoraFiscalHabilitada = [] { return false; };
+    p->Estacion = QStringLiteral("{CAJA-%1}").arg(i + 1);
+    const SolicitudPosteoVenta s = ventaNumerada();
+    juntos.arrive_and_wait();
+    r[i] = p->GuardarVenta(s, nullptr);
+  });
   ASSERT_TRUE(r[0].Guardado) << r[0].Motivo.toStdString();
   ASSERT_TRUE(r[1].Guardado) << r[1].Motivo.toStdString();
   const std::set<QString> numeros{r[0].Encabezado.Documentos[EncabezadoVenta::DocFactura].Numero,

@@ -218,16 +218,11 @@ TEST_P(Posteo, DosEstacionesValidanLaMismaVenta) {
     const SolicitudPosteoVenta s = guardada();
     std::barrier juntos(2);
     ResultadoPosteoVenta r[2];
-    const auto estacion = [&](int i) {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        auto p = posteo(otra);
-        juntos.arrive_and_wait();
-        r[i] = p->GuardarVenta(s, nullptr);
-      });
-    };
-    std::thread a(estacion, 0), b(estacion, 1);
-    a.join();
-    b.join();
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      auto p = posteo(otra);
+      juntos.arrive_and_wait();
+      r[i] = p->GuardarVenta(s, nullptr);
+    });
     EXPECT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1) << r[0].Motivo.toStdString() << " / " << r[1].Motivo.toStdString();
     EXPECT_EQ(int(r[0].ConflictoConcurrencia) + int(r[1].ConflictoConcurrencia), 1);
     EXPECT_EQ(stock("A"), 3);
@@ -247,34 +242,28 @@ TEST_P(Posteo, UnInterbloqueoSeDeshaceYSeRepite) {
   const SolicitudPosteoVenta s = guardada();
   std::atomic<bool> lista{false};
   std::atomic<bool> otraFallo{false};
-  std::thread otra;
+  EstacionEnHilo otra;
   auto p = posteo(db_);
   int veces = 0;
   p->AlPaso = [&](Paso x) {
     if (x != Paso::Inventario || veces++ > 0) return true;
-    otra = std::thread([&] {
-      QSqlDatabase c = base().abrirOtraConexion();
-      {
-        QSqlQuery q(c);
-        c.transaction();
-        // Every stock row, A's included.
-        q.exec(QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 1 - EnviadoVWEB"));
-        lista = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (!q.exec(QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = %1 FOR UPDATE").arg(s.Encabezado.idVenta)))
-          otraFallo = true;
-        c.rollback();
-      }
-      const QString nombre = c.connectionName();
-      c.close();
-      c = QSqlDatabase();
-      QSqlDatabase::removeDatabase(nombre);
+    otra.Lanzar(base(), [&](clsDB& estacion) {
+      QSqlDatabase c = estacion.Conexion();
+      QSqlQuery q(c);
+      c.transaction();
+      // Every stock row, A's included.
+      q.exec(QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 1 - EnviadoVWEB"));
+      lista = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (!q.exec(QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = %1 FOR UPDATE").arg(s.Encabezado.idVenta)))
+        otraFallo = true;
+      c.rollback();
     });
     while (!lista.load()) std::this_thread::yield();
     return true;
   };
   const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);
-  otra.join();
+  otra.Esperar();
   ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
   EXPECT_FALSE(otraFallo.load());
   EXPECT_EQ(p->Intentos(), 2);

@@ -9,9 +9,9 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "DocumentoEntradaSalida.h"
 #include "EsquemaDePrueba.h"
 #include "FalsosPrecios.h"
@@ -36,7 +36,6 @@ class CostoRenglon : public PruebaConEsquema {
   int venta = 0;
   int otraVenta = 0;
   int id1 = 0;  // the first line's ledger row
-  std::mutex apertura_;
 
   void sql(const QString& texto) {
     QSqlQuery q(db());
@@ -238,11 +237,7 @@ TEST_P(CostoRenglon, AFailureAtEachStepLeavesNothingHalfWritten) {
 // line, the totals and the log go together or not at all.
 TEST_P(CostoRenglon, AStationKilledBeforeCommitLeavesNothing) {
   const Guardado antes = guardado();
-  QSqlDatabase conexion = base().abrirOtraConexion();
-  ASSERT_TRUE(conexion.isValid());
-  {
-    clsDB otra;
-    otra.Conexion(conexion);
+  EnConexionPropia(base(), [&](clsDB& otra) {
     ASSERT_TRUE(otra.vBeginTrans());
     vecinos.dialogos.montos = {M("7")};
     clsRenglonFactura suyas;
@@ -251,9 +246,7 @@ TEST_P(CostoRenglon, AStationKilledBeforeCommitLeavesNothing) {
     suyas.AgregarLinea(l, condensar);
     ASSERT_EQ(CostoRenglonVenta(suyas, otra).CambiarRenglonCosto(1, venta), R::Guardado);
     // The process goes: its connection closes with the transaction open.
-    otra.Conexion(QSqlDatabase());
-  }
-  conexion.close();
+  });
   EXPECT_EQ(guardado(), antes);
 }
 
@@ -266,32 +259,19 @@ TEST_P(CostoRenglon, TwoStationsChangingLinesOfOneSaleBothCount) {
   std::atomic<bool> empezo{false};
   R resultadoB = R::NadaHecho;
   QString errorB;
-  std::thread b([&] {
-    QSqlDatabase conexion;
-    {
-      std::lock_guard<std::mutex> l(apertura_);
-      conexion = base().abrirOtraConexion();
-    }
-    {
-      clsDB otra;
-      otra.Conexion(conexion);
-      clsRenglonFactura suyas;
-      LineaVenta l = lineas.Linea(2);
-      bool condensar = false;
-      suyas.AgregarLinea(l, condensar);
-      empezo = true;
-      resultadoB = CostoRenglonVenta(suyas, otra).CambiarRenglonCosto(1, venta, &errorB);
-      otra.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
+  EstacionEnHilo b;
+  b.Lanzar(base(), [&](clsDB& otra) {
+    clsRenglonFactura suyas;
+    LineaVenta l = lineas.Linea(2);
+    bool condensar = false;
+    suyas.AgregarLinea(l, condensar);
+    empezo = true;
+    resultadoB = CostoRenglonVenta(suyas, otra).CambiarRenglonCosto(1, venta, &errorB);
   });
   while (!empezo.load()) std::this_thread::yield();
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   EXPECT_TRUE(db_.vCommitTrans(false));
-  b.join();
+  b.Esperar();
   EXPECT_EQ(resultadoB, R::Guardado) << errorB.toStdString();
   const Guardado g = guardado();
   EXPECT_EQ(g.costoVenta, M("18"));  // 7 x 2 + 4 x 1

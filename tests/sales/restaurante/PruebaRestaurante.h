@@ -8,9 +8,9 @@
 #include <QString>
 #include <QVariant>
 
-#include <mutex>
 
 #include "EsquemaDePrueba.h"
+#include "EstacionEnHilo.h"
 
 class PruebaRestaurante : public PruebaConEsquema {
  protected:
@@ -67,17 +67,4 @@ class PruebaRestaurante : public PruebaConEsquema {
             .arg(pos ? 1 : 0));
     return ultimo("idVenta", "Ventas");
   }
-  // A second station's connection (opened under a lock: the list of
-  // connections is shared).
-  QSqlDatabase otraConexion() {
-    std::lock_guard<std::mutex> g(apertura_);
-    return base().abrirOtraConexion();
-  }
-  static void cerrar(QSqlDatabase& c) {
-    const QString nombre = c.connectionName();
-    c.close();
-    c = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
-  }
-  std::mutex apertura_;
 };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
-#include <thread>
 
 #include "PruebaRestaurante.h"
 #include "clsDB.h"
@@ -123,21 +122,11 @@ TEST_P(AperturaMesaPrueba, TwoStationsOpeningOneTableAtOnceGiveOneAccount) {
       AperturaMesa::Resultado r;
       QString razon;
     } res[2];
-    auto estacion = [&](int i, const char* usuario) {
-      QSqlDatabase c = otraConexion();
-      {
-        clsDB otra;
-        otra.Conexion(c);
-        juntos.arrive_and_wait();
-        res[i].ok = AperturaMesa::Abrir(otra, solicitud(usuario), res[i].r, res[i].razon);
-        otra.Conexion(QSqlDatabase());
-      }
-      cerrar(c);
-    };
-    std::thread t1(estacion, 0, "MESERO1");
-    std::thread t2(estacion, 1, "MESERO2");
-    t1.join();
-    t2.join();
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      const char* usuario = i == 0 ? "MESERO1" : "MESERO2";
+      juntos.arrive_and_wait();
+      res[i].ok = AperturaMesa::Abrir(otra, solicitud(usuario), res[i].r, res[i].razon);
+    });
     EXPECT_EQ(int(res[0].ok) + int(res[1].ok), 1) << res[0].razon.toStdString() << " / " << res[1].razon.toStdString();
     const R& perdio = res[0].ok ? res[1] : res[0];
     EXPECT_EQ(perdio.razon, QStringLiteral("Esta mesa no se encuentra disponible"));

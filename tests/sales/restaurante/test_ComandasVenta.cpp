@@ -7,7 +7,6 @@
 
 #include <barrier>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "MensajesGuionados.h"
@@ -208,22 +207,11 @@ TEST_P(ComandasVentaPrueba, TwoStationsSendingOneSalesTicketsPrintEachOnce) {
   ASSERT_EQ(cuantos(QStringLiteral("Comandas")), 6);
   std::barrier juntos(2);
   bool ok[2] = {false, false};
-  auto estacion = [&](int i) {
-    QSqlDatabase c = otraConexion();
-    {
-      clsDB otra;
-      otra.Conexion(c);
-      QString razon;
-      juntos.arrive_and_wait();
-      ok[i] = ImpresionComandas::ImprimirComandasVenta(otra, v, razon);
-      otra.Conexion(QSqlDatabase());
-    }
-    cerrar(c);
-  };
-  std::thread t1(estacion, 0);
-  std::thread t2(estacion, 1);
-  t1.join();
-  t2.join();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+    QString razon;
+    juntos.arrive_and_wait();
+    ok[i] = ImpresionComandas::ImprimirComandasVenta(otra, v, razon);
+  });
   EXPECT_TRUE(ok[0]);
   EXPECT_TRUE(ok[1]);
   std::vector<int> numeros;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
-#include <thread>
 
 #include "EstacionMatable.h"
 #include "PruebaRestaurante.h"
@@ -167,12 +166,11 @@ TEST_P(CombinacionCuentasPrueba, AnythingThatStopsTheCombineLeavesEveryAccountAs
     std::vector<CombinacionCuentas::Cuenta> lista;
     for (int i : c.orden) lista.push_back(cuentas[static_cast<size_t>(i)]);
     if (c.otraEstacion) {
-      QSqlDatabase otra = otraConexion();
-      {
-        QSqlQuery q(otra);
+      EnConexionPropia(base(), [&](clsDB& otra) {
+        QSqlQuery q(otra.Conexion());
         ASSERT_TRUE(q.exec(QString::fromLatin1(c.otraEstacion).arg(cuentas[static_cast<size_t>(c.cual)].idVenta)));
-      }
-      cerrar(otra);
+      });
+      ASSERT_FALSE(HasFatalFailure());
     }
     const QString tocado = foto();
     cuentas_->fallar = c.fallaGuardado;
@@ -195,22 +193,11 @@ TEST_P(CombinacionCuentasPrueba, TwoStationsCombiningAtOnceOneWins) {
   std::barrier juntos(2);
   bool ok[2] = {false, false};
   const std::vector<CombinacionCuentas::Cuenta> listas[2] = {{cuentas[0], cuentas[1]}, {cuentas[2], cuentas[1]}};
-  auto estacion = [&](int i) {
-    QSqlDatabase c = otraConexion();
-    {
-      clsDB otra;
-      otra.Conexion(c);
-      QString razon;
-      juntos.arrive_and_wait();
-      ok[i] = CombinacionCuentas::UnirCuentas(otra, listas[i], razon);
-      otra.Conexion(QSqlDatabase());
-    }
-    cerrar(c);
-  };
-  std::thread t1(estacion, 0);
-  std::thread t2(estacion, 1);
-  t1.join();
-  t2.join();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+    QString razon;
+    juntos.arrive_and_wait();
+    ok[i] = CombinacionCuentas::UnirCuentas(otra, listas[i], razon);
+  });
   EXPECT_NE(ok[0], ok[1]);
   EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 2);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 6);

@@ -14,7 +14,6 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <thread>
 
 #include "EstacionMatable.h"
 #include "PruebaComandas.h"
@@ -244,22 +243,11 @@ TEST_P(MarcasComandas, TwoStationsAtOncePrintEachAreaOnce) {
   colas_->trabajos.clear();
   std::barrier juntos(2);
   bool ok[2] = {false, false};
-  auto estacion = [&](int i) {
-    QSqlDatabase c = otraConexion();
-    {
-      clsDB otra;
-      otra.Conexion(c);
-      QString razon;
-      juntos.arrive_and_wait();
-      ok[i] = ImpresionComandas::ImprimirComandasVenta(otra, v, razon, QStringLiteral("EST%1").arg(i));
-      otra.Conexion(QSqlDatabase());
-    }
-    cerrar(c);
-  };
-  std::thread t1(estacion, 0);
-  std::thread t2(estacion, 1);
-  t1.join();
-  t2.join();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+    QString razon;
+    juntos.arrive_and_wait();
+    ok[i] = ImpresionComandas::ImprimirComandasVenta(otra, v, razon, QStringLiteral("EST%1").arg(i));
+  });
   EXPECT_TRUE(ok[0]);
   EXPECT_TRUE(ok[1]);
   EXPECT_EQ(trabajos("cocina"), 5u);

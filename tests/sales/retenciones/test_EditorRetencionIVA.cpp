@@ -291,28 +291,27 @@ TEST_P(EditorRetencion, TwoStationsAtOnceMoveTheCashDifferenceOnce) {
   filas("Ventas_Impuestos", "idVenta", venta_);
   std::atomic<bool> dentro{false};
   bool okOtra = false;
-  std::thread otra([&] {
-    EnConexionPropia(base(), [&](clsDB& db) {
-      EditorRetencionIVA e(db);
-      if (!e.AbrirVenta(venta_)) return;
-      // It holds its transaction open a while once its rows are written.
-      e.antesDePaso = [&](Paso p) {
-        if (p == Paso::Evento) {
-          dentro = true;
-          std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        }
-        return true;
-      };
-      QString motivo;
-      okOtra = e.Aplicar(QStringLiteral("R100"), motivo);
-    });
+  EstacionEnHilo otra;
+  otra.Lanzar(base(), [&](clsDB& db) {
+    EditorRetencionIVA e(db);
+    if (!e.AbrirVenta(venta_)) return;
+    // It holds its transaction open a while once its rows are written.
+    e.antesDePaso = [&](Paso p) {
+      if (p == Paso::Evento) {
+        dentro = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+      }
+      return true;
+    };
+    QString motivo;
+    okOtra = e.Aplicar(QStringLiteral("R100"), motivo);
   });
   while (!dentro) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EditorRetencionIVA e(db_);
   ASSERT_TRUE(e.AbrirVenta(venta_));
   QString motivo;
   const bool ok = e.Aplicar(QStringLiteral("R100"), motivo);
-  otra.join();
+  otra.Esperar();
   EXPECT_TRUE(okOtra);
   EXPECT_TRUE(ok) << motivo.toStdString();
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja")).toInt(), 1);

@@ -11,9 +11,9 @@
 #include <QVariant>
 
 #include <atomic>
-#include <mutex>
 
 #include "EsquemaDePrueba.h"
+#include "EstacionEnHilo.h"
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
@@ -85,19 +85,6 @@ class PruebaCuentasPos03 : public PruebaConEsquema {
   int eventos(const char* nombre) {
     return cuantos(QStringLiteral("Eventos WHERE NombreCorto = '%1'").arg(QLatin1String(nombre)));
   }
-  // A second station's connection (opened under a lock: the list of
-  // connections is shared).
-  QSqlDatabase otraConexion() {
-    std::lock_guard<std::mutex> g(apertura_);
-    return base().abrirOtraConexion();
-  }
-  static void cerrar(QSqlDatabase& c) {
-    const QString nombre = c.connectionName();
-    c.close();
-    c = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
-  }
 
   std::shared_ptr<SeguridadCuentas> seguridad_;
-  std::mutex apertura_;
 };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
-#include <thread>
 
 #include "PruebaCuentasPos03.h"
 #include "clsRecordset.h"
@@ -252,26 +251,15 @@ TEST_P(CuentasPos03Prueba, AnAnnulmentOrAReplacementRacingAPaymentOneWins) {
     std::barrier juntos(2);
     bool pagada = false;
     CuentasPos03::Resultado r = CuentasPos03::Resultado::Error;
-    const auto estacion = [&](int cual) {
-      QSqlDatabase conexion = otraConexion();
-      {
-        clsDB otra;
-        otra.Conexion(conexion);
-        juntos.arrive_and_wait();
-        if (cual == 0) {
-          pagada = pagar(otra, id, s);
-        } else {
-          CuentasPos03 c(otra);
-          r = reemplazo ? c.ReemplazarPorServicio(id, s, orden) : c.Anular(anulacion(id, s));
-        }
-        otra.Conexion(QSqlDatabase());
+    EstacionesALaVez(base(), 2, [&](int cual, clsDB& otra) {
+      juntos.arrive_and_wait();
+      if (cual == 0) {
+        pagada = pagar(otra, id, s);
+      } else {
+        CuentasPos03 c(otra);
+        r = reemplazo ? c.ReemplazarPorServicio(id, s, orden) : c.Anular(anulacion(id, s));
       }
-      cerrar(conexion);
-    };
-    std::thread t1(estacion, 0);
-    std::thread t2(estacion, 1);
-    t1.join();
-    t2.join();
+    });
     const bool gano = r == CuentasPos03::Resultado::Hecho;
     EXPECT_NE(pagada, gano);
     const int filas = cuantos(QStringLiteral("Ventas WHERE idVenta = %1").arg(id));

@@ -1,7 +1,6 @@
 #include <QSet>
 
 #include <barrier>
-#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "PruebaBotonera.h"
@@ -175,20 +174,15 @@ TEST_P(EdicionBotoneraPrueba, LaMarcaDeTagsSigueALasFilas) {
 TEST_P(EdicionBotoneraPrueba, DosEstacionesAgreganCienBotonesCadaUna) {
   std::barrier juntos(2);
   QVector<qint32> claves[2];
-  std::thread t[2];
-  for (int i = 0; i < 2; ++i)
-    t[i] = std::thread([&, i] {
-      EnConexionPropia(base(), [&](clsDB& db) {
-        EdicionBotonera ed(db);
-        juntos.arrive_and_wait();
-        for (int n = 0; n < 100; ++n) {
-          DatosBotonEditor d = boton("BAR", 0, "CAFE", "x");
-          d.Comanderas = {QStringLiteral("COCINA")};
-          if (const auto id = ed.GuardarNuevo(d)) claves[i] << *id;
-        }
-      });
-    });
-  for (auto& h : t) h.join();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    EdicionBotonera ed(db);
+    juntos.arrive_and_wait();
+    for (int n = 0; n < 100; ++n) {
+      DatosBotonEditor d = boton("BAR", 0, "CAFE", "x");
+      d.Comanderas = {QStringLiteral("COCINA")};
+      if (const auto id = ed.GuardarNuevo(d)) claves[i] << *id;
+    }
+  });
   EXPECT_EQ(claves[0].size(), 100);
   EXPECT_EQ(claves[1].size(), 100);
   QSet<qint32> todas;

@@ -1,5 +1,4 @@
 #include <barrier>
-#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "PruebaBotonera.h"
@@ -48,15 +47,10 @@ TEST_P(RelacionadosPrueba, SoloArticulosConColorYUnaVezCadaUno) {
 TEST_P(RelacionadosPrueba, DosEstacionesDejanUnaRelacion) {
   std::barrier juntos(2);
   RelacionadosBotonera::Resultado res[2];
-  std::thread t[2];
-  for (int i = 0; i < 2; ++i)
-    t[i] = std::thread([&, i] {
-      EnConexionPropia(base(), [&](clsDB& db) {
-        juntos.arrive_and_wait();
-        res[i] = RelacionadosBotonera(db).Agregar(1, QStringLiteral("CAM-R"), QStringLiteral("UND"));
-      });
-    });
-  for (auto& h : t) h.join();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    juntos.arrive_and_wait();
+    res[i] = RelacionadosBotonera(db).Agregar(1, QStringLiteral("CAM-R"), QStringLiteral("UND"));
+  });
   EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones_Relacionados")), 1);
   for (auto x : res) EXPECT_NE(x, RelacionadosBotonera::Resultado::Fallo);
 }

@@ -14,10 +14,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <optional>
 #include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaItems.h"
 #include "clsDB.h"
@@ -224,39 +224,23 @@ TEST_P(Traslados, UnFalloEnCadaPasoNoDejaNadaYElReintentoGuardaUnoSolo) {
 
 TEST_P(Traslados, DosEstacionesTrasladanLaUltimaUnidad) {
   sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1 WHERE idDeposito = 'DEF' AND idItem = 'A'"));
-  std::mutex apertura;
   std::atomic<bool> empezo{false};
   bool otraOk = true;
   QString otraMotivo;
-  std::thread otra;
-  auto enOtraConexion = [&] {
-    QSqlDatabase conexion;
-    {
-      std::lock_guard<std::mutex> g(apertura);
-      conexion = base().abrirOtraConexion();
-    }
-    {
-      clsDB otraDb;
-      otraDb.Conexion(conexion);
-      RegistroTraslado e = encabezado();
-      PosteoTraslado p(otraDb, opciones_);
-      empezo = true;
-      otraOk = p.ValidarTraslado(e, {renglon("A", "1")});
-      otraMotivo = p.Motivo();
-      otraDb.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
-  };
+  EstacionEnHilo otra;
   // This station has moved the unit and not yet committed when the other
   // one posts; it commits while the other waits on the row (or, on SQLite,
   // on the database).
   PosteoTraslado::Opciones o = opciones_;
   o.fallar = [&](PosteoTraslado::Paso p) {
     if (p == PosteoTraslado::Paso::Confirmar) {
-      otra = std::thread(enOtraConexion);
+      otra.Lanzar(base(), [&](clsDB& otraDb) {
+        RegistroTraslado e = encabezado();
+        PosteoTraslado posteo(otraDb, opciones_);
+        empezo = true;
+        otraOk = posteo.ValidarTraslado(e, {renglon("A", "1")});
+        otraMotivo = posteo.Motivo();
+      });
       while (!empezo.load()) std::this_thread::yield();
       std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
@@ -265,7 +249,7 @@ TEST_P(Traslados, DosEstacionesTrasladanLaUltimaUnidad) {
   RegistroTraslado e = encabezado();
   PosteoTraslado p(db_, o);
   const bool ok = p.ValidarTraslado(e, {renglon("A", "1")});
-  otra.join();
+  otra.Esperar();
   EXPECT_TRUE(ok) << p.Motivo().toStdString();
   EXPECT_FALSE(otraOk);
   EXPECT_FALSE(otraMotivo.isEmpty());
@@ -320,10 +304,7 @@ TEST_P(Traslados, UnaEstacionMuertaEnCadaPasoDejaTodoONada) {
 // undone when it has written less; the transfer then posts again by itself.
 TEST_P(Traslados, UnTrasladoDeshechoPorUnCruceSePublicaDeNuevo) {
   if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "only a server undoes one of two crossing stations";
-  QSqlDatabase conexion = base().abrirOtraConexion();
-  {
-    clsDB otra;
-    otra.Conexion(conexion);
+  EnConexionPropia(base(), [&](clsDB& otra) {
     ASSERT_TRUE(otra.vBeginTrans());
     // Heavier than the transfer, so that the server undoes the transfer.
     for (int i = 0; i < 30; ++i)
@@ -347,12 +328,8 @@ TEST_P(Traslados, UnTrasladoDeshechoPorUnCruceSePublicaDeNuevo) {
     otra.vRollBackTrans();
     estacion.join();
     EXPECT_TRUE(ok) << motivo.toStdString();
-    otra.Conexion(QSqlDatabase());
-  }
-  const QString nombre = conexion.connectionName();
-  conexion.close();
-  conexion = QSqlDatabase();
-  QSqlDatabase::removeDatabase(nombre);
+  });
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia")), 1);
   EXPECT_EQ(stock("DEF", "A"), 4);
   EXPECT_EQ(stock("TIENDA", "S"), 1);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "EsquemaDePrueba.h"
+#include "EstacionEnHilo.h"
 #include "ui/SeguridadOficinaPrueba.h"
 #include "ServicioPrestado.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
@@ -234,19 +235,13 @@ TEST_P(CorreccionesVentaOficina, EachRefusalOrFailureLeavesTheSaleAsItWas) {
 // A station that dies before its commit leaves nothing of the correction.
 TEST_P(CorreccionesVentaOficina, AStationKilledBeforeCommitLeavesNothing) {
   const Guardado antes = guardado();
-  QSqlDatabase conexion = base().abrirOtraConexion();
-  ASSERT_TRUE(conexion.isValid());
-  {
-    clsDB otra;
-    otra.Conexion(conexion);
+  // The process goes: its connection closes with the transaction open.
+  EnConexionPropia(base(), [&](clsDB& otra) {
     ASSERT_TRUE(otra.vBeginTrans());
     CorreccionCostoVenta::Costos costos;
     qint64 nuevoSello = 0;
     ASSERT_EQ(correccion(otra).Corregir(venta, antes.sello, linea, M("7"), costos, nuevoSello), R::Guardado);
-    // The process goes: its connection closes with the transaction open.
-    otra.Conexion(QSqlDatabase());
-  }
-  conexion.close();
+  });
   EXPECT_EQ(guardado(), antes);
 }
 
@@ -262,26 +257,17 @@ TEST_P(CorreccionesVentaOficina, TwoStationsAtOnceOnlyOneCorrectionLands) {
   std::atomic<bool> empezo{false};
   R resultadoB = R::Guardado;
   QString errorB;
-  std::thread b([&] {
-    QSqlDatabase conexion = base().abrirOtraConexion();
-    {
-      clsDB otra;
-      otra.Conexion(conexion);
-      empezo = true;
-      CorreccionCostoVenta::Costos c;
-      qint64 s = 0;
-      resultadoB = correccion(otra).Corregir(venta, leido, linea, M("9"), c, s, &errorB);
-      otra.Conexion(QSqlDatabase());
-    }
-    const QString nombre = conexion.connectionName();
-    conexion.close();
-    conexion = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nombre);
+  EstacionEnHilo b;
+  b.Lanzar(base(), [&](clsDB& otra) {
+    empezo = true;
+    CorreccionCostoVenta::Costos c;
+    qint64 s = 0;
+    resultadoB = correccion(otra).Corregir(venta, leido, linea, M("9"), c, s, &errorB);
   });
   while (!empezo.load()) std::this_thread::yield();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_TRUE(db_.vCommitTrans(false));
-  b.join();
+  b.Esperar();
   EXPECT_EQ(resultadoB, R::Conflicto) << errorB.toStdString();
   const Guardado g = guardado();
   EXPECT_EQ(g.costo, M("7"));

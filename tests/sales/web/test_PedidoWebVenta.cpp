@@ -16,7 +16,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
@@ -301,16 +300,11 @@ TEST_P(PedidoWeb, DosEstacionesValidanLaMismaVentaDelPedido) {
     tienda_.aplicaciones.clear();
     std::barrier juntos(2);
     ResultadoPosteoVenta r[2];
-    const auto estacion = [&](int i) {
-      EnConexionPropia(base(), [&](clsDB& otra) {
-        auto p = posteo(otra);
-        juntos.arrive_and_wait();
-        r[i] = p->GuardarVenta(s, nullptr);
-      });
-    };
-    std::thread a(estacion, 0), b(estacion, 1);
-    a.join();
-    b.join();
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      auto p = posteo(otra);
+      juntos.arrive_and_wait();
+      r[i] = p->GuardarVenta(s, nullptr);
+    });
     EXPECT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1) << r[0].Motivo.toStdString() << " / "
                                                            << r[1].Motivo.toStdString();
     EXPECT_EQ(int(r[0].ConflictoConcurrencia) + int(r[1].ConflictoConcurrencia), 1);

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "../../hub/DispositivosDePrueba.h"
 #include "../../pos01/ui/PruebaPos01.h"
@@ -437,33 +436,32 @@ TEST_P(VentaCompleta, AnotherStationSellingTheStockFirstLeavesTheSaleOnScreen) {
   auto guion = enLaRanura([&](frmPos01& f) {
     venderB(f);
     if (HasFatalFailure()) return;
-    std::thread estacion([&] {
-      EnConexionPropia(base(), [&](clsDB& db) {
-        PosteoVenta p(&db);
-        ContextoAjusteSistema c;
-        c.Inventario = c.Compania = c.Sede = QStringLiteral("DEF");
-        c.Usuario = QStringLiteral("OTRO");
-        c.LoteAbierto = [](const QString&, const QString&) { return 0; };
-        p.Contexto = c;
-        SolicitudPosteoVenta s;
-        s.EsNueva = s.Contado = true;
-        s.Encabezado.idCliente = s.Encabezado.idUsuario = QStringLiteral("DEF");
-        LineaVenta l;
-        l.idItem = QStringLiteral("B");
-        l.Descripcion = QStringLiteral("ITEM B");
-        l.idDeposito = l.ItemCapaCodigo = QStringLiteral("DEF");
-        l.idUnidad = QStringLiteral("UND");
-        l.Cant = Monto(8);
-        l.PrecioUnitario = Monto(100);
-        l.Exento = true;
-        clsRenglonFactura calculo;
-        calculo.CalcularTotalesRenglon(l);
-        s.Lineas = {l};
-        s.Encabezado.SubTotal = s.Encabezado.GranTotal = Monto(800);
-        otra = p.GuardarVenta(s, nullptr);
-      });
+    EstacionEnHilo estacion;
+    estacion.Lanzar(base(), [&](clsDB& db) {
+      PosteoVenta p(&db);
+      ContextoAjusteSistema c;
+      c.Inventario = c.Compania = c.Sede = QStringLiteral("DEF");
+      c.Usuario = QStringLiteral("OTRO");
+      c.LoteAbierto = [](const QString&, const QString&) { return 0; };
+      p.Contexto = c;
+      SolicitudPosteoVenta s;
+      s.EsNueva = s.Contado = true;
+      s.Encabezado.idCliente = s.Encabezado.idUsuario = QStringLiteral("DEF");
+      LineaVenta l;
+      l.idItem = QStringLiteral("B");
+      l.Descripcion = QStringLiteral("ITEM B");
+      l.idDeposito = l.ItemCapaCodigo = QStringLiteral("DEF");
+      l.idUnidad = QStringLiteral("UND");
+      l.Cant = Monto(8);
+      l.PrecioUnitario = Monto(100);
+      l.Exento = true;
+      clsRenglonFactura calculo;
+      calculo.CalcularTotalesRenglon(l);
+      s.Lineas = {l};
+      s.Encabezado.SubTotal = s.Encabezado.GranTotal = Monto(800);
+      otra = p.GuardarVenta(s, nullptr);
     });
-    estacion.join();
+    estacion.Esperar();
     ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
     auto pago = pagarEnEfectivo();
     tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);

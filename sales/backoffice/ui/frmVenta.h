@@ -21,7 +21,6 @@
 class EntornoPos01;
 class FiltroCampos;
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QFrame;
 class QKeyEvent;
@@ -157,23 +156,14 @@ class frmVenta : public FichaVenta {
 
   // ---- controls (besides the code box, the salesperson, the list and the
   // command buttons every sale window has)
-  QLabel* lbIntro_ = nullptr;
-  std::vector<QLabel*> lbl_;  // 0 to 25; 6 and 14 to 16 have no place (null)
+  // lbl_: 0 to 25; 6 and 14 to 16 have no place (null).
   QLabel* txtNombreCliente_ = nullptr;
   QComboBox* cmbSede_ = nullptr;
   QToolButton* bCambiarSede_ = nullptr;
-  QComboBox* cmbDeposito_ = nullptr;
   QLineEdit* txtDocumentoDeCompra_ = nullptr;
-  QCheckBox* chkAnulado_ = nullptr;
   std::array<QLabel*, 4> lblNumeracion_{};
-  // Panel 0: line entry; panel 1: document information.
-  std::array<QFrame*, 2> pbPanel_{};
-  QComboBox* cmbItem_ = nullptr;
-  QLineEdit* txtCantidad_ = nullptr;
-  QLineEdit* txtPU_ = nullptr;
-  QLineEdit* txtDescuento_ = nullptr;
-  QLineEdit* txtImporte_ = nullptr;
-  QLabel* txtDescripcion_ = nullptr;
+  // Panel 0: line entry (the captions of its boxes); panel 1: document
+  // information.
   QLabel* lCantidad_ = nullptr;
   QLabel* lPrecioUnitario_ = nullptr;
   QLabel* lDescuento_ = nullptr;
@@ -205,21 +195,18 @@ class frmVenta : public FichaVenta {
   QToolButton* bVistaMoneda_ = nullptr;
   QComboBox* cmbMostrar_ = nullptr;
   QToolButton* bRecalcularCambio_ = nullptr;
-  // Menus.
-  QMenu* mnuEditarLista_ = nullptr;
+  // The menus' entries.
   std::array<QAction*, 4> mnuEditarListaModificar_{};
   QAction* mnuEditarMasInformacion_ = nullptr;
   QAction* mnuEditarCambiarCategoria_ = nullptr;
   QAction* mnuEditarEstablecerPrecio_ = nullptr;
   QAction* mnuEditarEstablecerDescuento_ = nullptr;
   QAction* mnuEditarEstablecerCosto_ = nullptr;
-  QMenu* mnuDescuento_ = nullptr;
   std::array<QAction*, 4> mnuDescuentoDescuento_{};  // 2 is the separator
   QMenu* mnuEmitir_ = nullptr;
   std::array<QAction*, 11> mnuEmitirEmitir_{};
   QAction* mnuEstablecerComprobante_ = nullptr;
   QAction* mnuAsignarFiscal_ = nullptr;
-  QMenu* mnuRevisar_ = nullptr;
 
   // A subscriber-card barcode typed in the code box: the subscriber's
   // customer code and its sheet (empty when the code names none). Nothing
@@ -385,8 +372,6 @@ class frmVenta : public FichaVenta {
       PedirDescuentoGlobal;
   // The outputs of the issue menu (the installed ones unless a test sets them).
   std::function<void(EmisionDocumentoOficina::Servicios&)> AjustarServiciosEmision;
-  // Opens a record card (the framework's opening unless a test sets it).
-  std::function<ResultadoAbrirFicha(const ArgumentosAbrirFicha&)> AbridorFichas;
   // Times the window was unloaded (for the tests).
   int Descargas() const { return descargas_; }
 

@@ -11,12 +11,14 @@
 
 #include "RegistroServicios.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "fichas/ui/AperturaFichas.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "modelo/ui/ModeloLineasPos.h"
 #include "nucleo/Core.h"
 #include "pos01/EntornoPos01.h"
 #include "texto/TablaCadenas.h"
 #include "ui/ventanas/IconosForm.h"
+#include "venta/ICobrosVenta.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -158,3 +160,29 @@ bool FichaVenta::PrepararFacturaMaquinaFiscal() {
 }
 
 QString FichaVenta::CaptionVentana() { return windowTitle(); }
+
+// ---- other cards
+
+ResultadoAbrirFicha FichaVenta::AbrirFicha(const ArgumentosAbrirFicha& a) {
+  return AbridorFichas ? AbridorFichas(a) : AperturaFichas::AbrirFichaPorNumero(a);
+}
+
+ArgumentosAbrirFicha FichaVenta::ArgumentosFichaCliente(bool IgnorarSiTieneDocumentoVenta, bool& Bloqueada) {
+  ArgumentosAbrirFicha a;
+  a.Ficha = 0;
+  a.FPadre = this;
+  a.DevolverClave = true;
+  a.PermitirEliminar = false;
+  Bloqueada = false;
+  clsRegistroVenta* venta = DocumentoVenta();
+  if (!Agregar() && !IgnorarSiTieneDocumentoVenta && venta && venta->CargadoDB()) {
+    bool tiene = false;
+    clsDB* db = BaseDatos();
+    auto cobros = RegistroServicios::obtener<ICobrosVenta>();
+    if (db && cobros && cobros->VentaTieneFacturaOCuenta(*db, venta->Encabezado().idVenta, tiene)) Bloqueada = tiene;
+  }
+  a.RegistroUnico = Bloqueada;
+  a.PermitirEdicion = a.PermitirAgregar = !Bloqueada;
+  a.Clave = CodigoDelCliente();
+  return a;
+}

@@ -3,19 +3,27 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "fichas/ArgumentosAbrirFicha.h"
 #include "fichas/FabricaFichas.h"
+#include "fichas/ui/ResultadoAbrirFicha.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "venta/IVentanaVenta.h"
 
 class EntornoPos01;
 class ModeloLineasPos;
+class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QPoint;
 class QPushButton;
 class QTableView;
@@ -108,14 +116,31 @@ class FichaVenta : public FichaRegistro, public IVentanaVenta {
 
   clsDB* BaseDatos() const;
   EntornoPos01& Entorno() { return *entorno_; }
+  // The opening of other cards (customer, items); the card framework's
+  // unless replaced.
+  std::function<ResultadoAbrirFicha(const ArgumentosAbrirFicha&)> AbridorFichas;
 
   // ---- the controls every sale window has (created by the window)
   QComboBox* cmbCodigo_ = nullptr;
   QToolButton* bAbrirCliente_ = nullptr;
   QComboBox* cmbVendedor_ = nullptr;
-  // The line list and its model.
+  QComboBox* cmbDeposito_ = nullptr;
+  QCheckBox* chkAnulado_ = nullptr;
+  // The captions shown only with the sale's fields.
+  std::vector<QLabel*> lbl_;
+  // The line list and its model, and the introduction shown in its place
+  // while there is no sale.
   QTableView* rpVenta_ = nullptr;
   ModeloLineasPos* modeloVenta_ = nullptr;
+  QLabel* lbIntro_ = nullptr;
+  // The line entry: panel 0 holds it.
+  std::array<QFrame*, 2> pbPanel_{};
+  QComboBox* cmbItem_ = nullptr;
+  QLineEdit* txtCantidad_ = nullptr;
+  QLineEdit* txtPU_ = nullptr;
+  QLineEdit* txtDescuento_ = nullptr;
+  QLineEdit* txtImporte_ = nullptr;
+  QLabel* txtDescripcion_ = nullptr;
   QPushButton* bAgregar_ = nullptr;
   QPushButton* bAbrir_ = nullptr;
   QPushButton* bArticulo_ = nullptr;
@@ -127,6 +152,10 @@ class FichaVenta : public FichaRegistro, public IVentanaVenta {
   QPushButton* bSeriales_ = nullptr;
   QPushButton* bRetenciones_ = nullptr;
   QPushButton* bCancelar_ = nullptr;
+  // The menus of the list, of the discount and of the review commands.
+  QMenu* mnuEditarLista_ = nullptr;
+  QMenu* mnuDescuento_ = nullptr;
+  QMenu* mnuRevisar_ = nullptr;
 
  protected:
   // ---- set-up, in the constructor's order
@@ -156,6 +185,14 @@ class FichaVenta : public FichaRegistro, public IVentanaVenta {
   virtual void ListaClick() = 0;
   virtual void ListaDobleClick() = 0;
   virtual void ListaMenu(const QPoint& donde) = 0;
+
+  ResultadoAbrirFicha AbrirFicha(const ArgumentosAbrirFicha& a);
+  // The customer card (card 0) for the window's sale, returning the chosen
+  // key. A stored sale with an issued invoice or a receivable keeps its
+  // customer (Bloqueada): the card then only shows the sale's customer.
+  // Otherwise the card may edit and add, on the sale's customer code; which
+  // code stands for none is the window's to say.
+  ArgumentosAbrirFicha ArgumentosFichaCliente(bool IgnorarSiTieneDocumentoVenta, bool& Bloqueada);
 
   // What the close box does instead of unloading the window.
   virtual void CerrarPorCaja() = 0;

@@ -22,13 +22,11 @@
 #include "clsDB.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "fichas/ArgumentosAbrirFicha.h"
-#include "fichas/ui/AperturaFichas.h"
 #include "formato/FormatoValores.h"
 #include "IInfoFiscalCliente.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
 #include "taxes/AlmacenImpuestos.h"
-#include "venta/ICobrosVenta.h"
 #include "mensajes/ServicioMensajes.h"
 #include "pos01/ConsultasPos01.h"
 #include "pos01/EntornoPos01.h"
@@ -502,30 +500,12 @@ void frmPos01::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool 
 }
 
 void frmPos01::AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta) {
-  ArgumentosAbrirFicha a;
-  a.Ficha = 0;
-  a.FPadre = this;
-  a.DevolverClave = true;
-  a.PermitirEliminar = false;
-  const QString codigo = CodigoDelCliente();
   bool bloqueada = false;
-  if (!Agregar() && !IgnorarSiTieneDocumentoVenta && mVenta && mVenta->CargadoDB()) {
-    bool tiene = false;
-    clsDB* db = BaseDatos();
-    if (db && RegistroServicios::obtener<ICobrosVenta>()->VentaTieneFacturaOCuenta(*db, mVenta->Encabezado().idVenta,
-                                                                                    tiene))
-      bloqueada = tiene;
-  }
-  if (bloqueada) {
-    a.RegistroUnico = true;
-    a.ModoLite = 0;
-    a.PermitirEdicion = a.PermitirAgregar = false;
-    a.Clave = codigo;
-  } else {
-    a.ModoLite = 2;
-    a.PermitirEdicion = a.PermitirAgregar = true;
-    a.Clave = codigo == QStringLiteral("DEF") ? QString() : codigo;
-  }
+  ArgumentosAbrirFicha a = ArgumentosFichaCliente(IgnorarSiTieneDocumentoVenta, bloqueada);
+  // The card opens in its light form for a customer that may change; "DEF"
+  // opens it on no customer.
+  a.ModoLite = bloqueada ? 0 : 2;
+  if (!bloqueada && a.Clave == QStringLiteral("DEF")) a.Clave.clear();
   const ResultadoAbrirFicha r = AbrirFicha(a);
   if (r.Abierta && !r.Clave.isEmpty()) cmbCodigo_->setEditText(r.Clave);
   CodigoDelCliente(cmbCodigo_->currentText());
@@ -533,11 +513,6 @@ void frmPos01::AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta) {
     RefrescarDatosCliente();
     if (mVenta && mVenta->Renglones().Renglones() == 0) CargarApartadoCliente();
   }
-}
-
-ResultadoAbrirFicha frmPos01::AbrirFicha(const ArgumentosAbrirFicha& a) {
-  if (AbridorFichas) return AbridorFichas(a);
-  return AperturaFichas::AbrirFichaPorNumero(a);
 }
 
 // ---- commands

@@ -23,8 +23,6 @@ struct EstadoEntradaPos;
 class FiltroCampos;
 class TeclasEntradaPos;
 class QAction;
-class QCheckBox;
-class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -144,9 +142,6 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   // The close dialog, opened on the stored choice (0 to 3); the window's
   // own dialog unless replaced.
   std::function<ProcedimientosCobro::Accion(qint32 guardada)> PreguntarCierre;
-  // The opening of other cards (customer, price checker); the card
-  // framework's unless replaced.
-  std::function<ResultadoAbrirFicha(const ArgumentosAbrirFicha&)> AbridorFichas;
   // The pop-up menus' showing (under their button, or at the list row);
   // shown modally unless replaced.
   std::function<void(QMenu*)> MostrarMenu;
@@ -167,28 +162,17 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   QLineEdit* txtNombreCliente_ = nullptr;
   QLabel* lblVendedor_ = nullptr;
   QLabel* lblDeposito_ = nullptr;
-  QComboBox* cmbDeposito_ = nullptr;
   QToolButton* bFijarDeposito_ = nullptr;
   std::array<QLabel*, 2> lblNumeracion_{};
   // The large total label.
   QLabel* lblTotal_ = nullptr;
-  // The labels shown only with the sale fields ("lbl" array).
-  std::vector<QLabel*> lbl_;
-  // Centre: the line list and, in its place, the intro panel.
-  QLabel* lbIntro_ = nullptr;
-  // Entry panel: the first of two panels (the second stays hidden).
-  std::array<QFrame*, 2> pbPanel_{};
+  // Entry panel: the first of two panels (the second stays hidden); the
+  // captions of its boxes.
   QLabel* lblItem_ = nullptr;
-  QComboBox* cmbItem_ = nullptr;
   QLabel* lblCantidad_ = nullptr;
-  QLineEdit* txtCantidad_ = nullptr;
   QLabel* lblDescuento_ = nullptr;
-  QLineEdit* txtDescuento_ = nullptr;
   QLabel* lblPU_ = nullptr;
-  QLineEdit* txtPU_ = nullptr;
   QLabel* lblImporte_ = nullptr;
-  QLineEdit* txtImporte_ = nullptr;
-  QLabel* txtDescripcion_ = nullptr;
   // Totals panel: sub-total, discount, net, tax, total to pay and
   // withholdings, with their labels; the line and piece counts and the
   // annulled mark.
@@ -207,19 +191,16 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   QLineEdit* txtRetenciones_ = nullptr;
   QLabel* lblRenglones_ = nullptr;
   QLabel* lblPiezas_ = nullptr;
-  QCheckBox* chkAnulado_ = nullptr;
-  // Menus: the list's context menu, the discounts and the review.
-  QMenu* mnuEditarLista_ = nullptr;
+  // The menus' entries: the list's context menu, the discounts and the
+  // review.
   QAction* mnuModificarRenglon_ = nullptr;
   QAction* mnuQuitarRenglon_ = nullptr;
   QAction* mnuArticuloLista_ = nullptr;
   QAction* mnuMasInformacion_ = nullptr;
-  QMenu* mnuDescuento_ = nullptr;
   QAction* mnuDescuentoGlobal_ = nullptr;
   QAction* mnuDescuentoRenglones_ = nullptr;
   QAction* mnuRedondearTotal_ = nullptr;
   QAction* mnuQuitarDescuentos_ = nullptr;
-  QMenu* mnuRevisar_ = nullptr;
   std::array<QAction*, 4> mnuRevisarEntradas_{};
 
   // ---- line entry fields
@@ -358,7 +339,6 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   void PrepararDocumentoVenta();
   bool LlenarVendedores(bool ventaAbierta);
   bool LlenarDepositos();
-  ResultadoAbrirFicha AbrirFicha(const ArgumentosAbrirFicha& a);
   ReglasPos01::Descuentos DescuentosPermitidos() const;
   bool AbandonarVentaEnCursoOK();
   static bool EsTeclaFuncion(int tecla);

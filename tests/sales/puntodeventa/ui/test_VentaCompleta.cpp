@@ -309,7 +309,9 @@ TEST_P(VentaCompleta, ValidatedTheSaleIsStoredWithItsLineStockAndCash) {
       tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, c.tecla);
       // The tender is asked for the sale's total.
       efectivoVisto = efectivo_->pedido > Monto();
-      if (efectivoVisto) EXPECT_EQ(efectivo_->pedido, totalMostrado_);
+      if (efectivoVisto) {
+        EXPECT_EQ(efectivo_->pedido, totalMostrado_);
+      }
       EXPECT_GT(f.Venta().Encabezado().idVenta, 0);
     });
     h.mMostrarFicha(1);

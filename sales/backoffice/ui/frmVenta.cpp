@@ -30,13 +30,11 @@
 #include "companias/PaisesCompania.h"
 #include "clientes/ClientesVenta.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
-#include "documentos/IRutasEmisionFactura.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "IInfoFiscalCliente.h"
 #include "formato/FormatoValores.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
-#include "nucleo/Core.h"
 #include "reportes/ListadoReport.h"
 #include "pos01/EntornoPos01.h"
 #include "texto/TablaCadenas.h"
@@ -45,7 +43,6 @@
 #include "backoffice/ui/CompletadorPrefijo.h"
 #include "backoffice/ui/DelegadoCodigoNombre.h"
 #include "modelo/ui/ModeloLineasPos.h"
-#include "ui/ventanas/IconosForm.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -67,35 +64,12 @@ constexpr int kCargarVendedores = 10031;
 constexpr int kMostrarRegistro = 10002;
 constexpr int kFichaClientes = 0;
 
-template <typename W>
-W* crear(QWidget* padre, const char* nombre) {
-  W* w = new W(padre);
-  w->setObjectName(QString::fromLatin1(nombre));
-  return w;
-}
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-  QLabel* l = crear<QLabel>(padre, nombre);
-  l->setText(texto);
-  return l;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
-  QPushButton* b = crear<QPushButton>(padre, nombre);
-  b->setText(texto);
-  b->setAutoDefault(false);
-  return b;
-}
-
 QLabel* casillaTotal(QWidget* padre, const char* nombre) {
-  QLabel* t = crear<QLabel>(padre, nombre);
+  auto* t = new QLabel(padre);
+  t->setObjectName(QString::fromLatin1(nombre));
   t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   t->setFrameShape(QFrame::StyledPanel);
   return t;
-}
-
-void foco(QWidget* w) {
-  if (w && w->isEnabled() && w->isVisibleTo(w->window())) w->setFocus(Qt::OtherFocusReason);
 }
 
 void bloquear(QWidget* w, bool bloqueado) {
@@ -127,29 +101,20 @@ QString introduccion() {
 }  // namespace
 
 frmVenta::frmVenta(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* parent)
-    : FichaRegistro(parent), entorno_(entorno ? std::move(entorno) : std::make_shared<EntornoPos01>()), db_(db) {
-  // 1. The icon.
-  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
+    : FichaVenta(std::move(entorno), db, parent) {
+  // 1-2. The window and its controls.
+  NombrarFicha("frmVenta", kPermisoVentana, kAnchoMinimo, kAltoMinimo + 900);
   CrearControles();
   CrearMenus();
   AsignarIconosBotones();
   // 3. The list shows how to begin while it has no rows.
   rpVenta_->setToolTip(TextoListaVacia());
-  // 4. Texts by tag, the caption.
+  // 4. Texts by tag.
   VentanaTopMost = false;
   TextosDesdeTabla();
-  setWindowTitle(entorno_->NombreProducto() + QStringLiteral(" - ") + cadena(kPermisoVentana, "Ventas por oficina"));
-  // 5.
-  DejarRegistro(false);
   mEstadoEntrada.Limpiar();
-  // 6. The window's right, the default user confirming first.
-  PermisoOK(entorno_->ConfirmarUsoUsuarioDEF() && entorno_->Permiso(kPermisoVentana, false, false));
-  // 7.
-  PermitirEdicion(true);
-  PermitirAgregar(false);
-  PermitirEliminar(true);
-  // 8.
-  if (PermisoOK()) {
+  // 5-8. The caption and the window's right.
+  if (PrepararFicha(kPermisoVentana, cadena(kPermisoVentana, "Ventas por oficina"), false)) {
     NuevoRegistroVenta();
     CodigoPredeterminado = QStringLiteral("DEF");
     AlicuotaPredeterminada = VentaActual->Renglones().IVARenglon().AlicuotaClase(0);
@@ -171,9 +136,8 @@ frmVenta::frmVenta(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* pa
   // 9.
   TitulosEmision();
   ConectarComandos();
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   Agregar(false);
-  cargado_ = true;
+  TerminarFicha();
 }
 
 frmVenta::~frmVenta() {
@@ -183,13 +147,7 @@ frmVenta::~frmVenta() {
   if (cargado_) Descargar();
 }
 
-clsDB* frmVenta::BaseDatos() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
-
 void frmVenta::CrearControles() {
-  setObjectName(QStringLiteral("frmVenta"));
-  setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QString::number(kPermisoVentana));
-  resize(px(kAnchoMinimo), px(kAltoMinimo + 900));
-
   lbl_.resize(26);
   const std::array<std::pair<int, const char*>, 16> captions{{{5, "Impuesto:"},
                                                               {7, "Código:"},
@@ -207,34 +165,34 @@ void frmVenta::CrearControles() {
                                                               {23, "Notas:"},
                                                               {24, "Documento/Orden de compra:"},
                                                               {25, "Categoría:"}}};
-  for (size_t i = 0; i < lbl_.size(); ++i) lbl_[i] = etiqueta(this, "lbl", QString());
+  for (size_t i = 0; i < lbl_.size(); ++i) lbl_[i] = Etiqueta(this, "lbl", QString());
   for (const auto& [i, t] : captions) lbl_[static_cast<size_t>(i)]->setText(QString::fromUtf8(t));
 
-  lbIntro_ = crear<QLabel>(this, "lbIntro");
+  lbIntro_ = Crear<QLabel>(this, "lbIntro");
   lbIntro_->setTextFormat(Qt::RichText);
   lbIntro_->setWordWrap(true);
   lbIntro_->setText(introduccion());
 
   // Customer and header row.
-  cmbCodigo_ = crear<QComboBox>(this, "cmbCodigo");
+  cmbCodigo_ = Crear<QComboBox>(this, "cmbCodigo");
   cmbCodigo_->setEditable(true);
-  txtNombreCliente_ = crear<QLabel>(this, "txtNombreCliente");
-  bAbrirCliente_ = crear<QToolButton>(this, "bAbrirCliente");
-  cmbSede_ = crear<QComboBox>(this, "cmbSede");
-  bCambiarSede_ = crear<QToolButton>(this, "bCambiarSede");
-  cmbVendedor_ = crear<QComboBox>(this, "cmbVendedor");
-  cmbDeposito_ = crear<QComboBox>(this, "cmbDeposito");
-  txtDocumentoDeCompra_ = crear<QLineEdit>(this, "txtDocumentoDeCompra");
-  chkAnulado_ = crear<QCheckBox>(this, "chkAnulado");
+  txtNombreCliente_ = Crear<QLabel>(this, "txtNombreCliente");
+  bAbrirCliente_ = Crear<QToolButton>(this, "bAbrirCliente");
+  cmbSede_ = Crear<QComboBox>(this, "cmbSede");
+  bCambiarSede_ = Crear<QToolButton>(this, "bCambiarSede");
+  cmbVendedor_ = Crear<QComboBox>(this, "cmbVendedor");
+  cmbDeposito_ = Crear<QComboBox>(this, "cmbDeposito");
+  txtDocumentoDeCompra_ = Crear<QLineEdit>(this, "txtDocumentoDeCompra");
+  chkAnulado_ = Crear<QCheckBox>(this, "chkAnulado");
   chkAnulado_->setText(QStringLiteral("Anulado"));
   chkAnulado_->setEnabled(false);
-  for (size_t i = 0; i < lblNumeracion_.size(); ++i) lblNumeracion_[i] = crear<QLabel>(this, "lblNumeracion");
-  cmbDivisa_ = crear<QComboBox>(this, "cmbDivisa");
-  subLbl_[0] = etiqueta(this, "subLbl", cadena(35537, "Divisa:"));
-  subLbl_[1] = etiqueta(this, "subLbl", cadena(35538, "Cambiar Vista:"));
-  bVistaMoneda_ = crear<QToolButton>(this, "bVistaMoneda");
-  cmbMostrar_ = crear<QComboBox>(this, "cmbMostrar");
-  bRecalcularCambio_ = crear<QToolButton>(this, "bRecalcularCambio");
+  for (size_t i = 0; i < lblNumeracion_.size(); ++i) lblNumeracion_[i] = Crear<QLabel>(this, "lblNumeracion");
+  cmbDivisa_ = Crear<QComboBox>(this, "cmbDivisa");
+  subLbl_[0] = Etiqueta(this, "subLbl", cadena(35537, "Divisa:"));
+  subLbl_[1] = Etiqueta(this, "subLbl", cadena(35538, "Cambiar Vista:"));
+  bVistaMoneda_ = Crear<QToolButton>(this, "bVistaMoneda");
+  cmbMostrar_ = Crear<QComboBox>(this, "cmbMostrar");
+  bRecalcularCambio_ = Crear<QToolButton>(this, "bRecalcularCambio");
 
   // The header: the customer, then salesperson, warehouse and purchase
   // document, then the issued documents; the currency view at the right.
@@ -289,14 +247,7 @@ void frmVenta::CrearControles() {
   encabezado->setColumnStretch(2, 1);
 
   // The line list.
-  rpVenta_ = crear<QTableView>(this, "rpVenta");
-  modeloVenta_ = new ModeloLineasPos(this, ListadoReport::kVentasOficina);
-  rpVenta_->setModel(modeloVenta_);
-  rpVenta_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  rpVenta_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  rpVenta_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  rpVenta_->setContextMenuPolicy(Qt::CustomContextMenu);
-  rpVenta_->verticalHeader()->hide();
+  CrearLista(new ModeloLineasPos(this, ListadoReport::kVentasOficina), QAbstractItemView::ExtendedSelection);
   // The columns of the office's line grid: the hidden ones (warehouse,
   // price list) out of sight, the description taking what is left.
   // The list has its columns once it follows a sale's lines (after every
@@ -326,26 +277,26 @@ void frmVenta::CrearControles() {
   lbIntro_->setMinimumHeight(px(1500));
 
   // Panel 0: line entry: captions above their boxes, the description below.
-  pbPanel_[0] = crear<QFrame>(this, "pbPanel");
-  pbPanel_[1] = crear<QFrame>(this, "pbPanel");
+  pbPanel_[0] = Crear<QFrame>(this, "pbPanel");
+  pbPanel_[1] = Crear<QFrame>(this, "pbPanel");
   QFrame* p = pbPanel_[0];
-  lbl_[0] = etiqueta(p, "lbl", QStringLiteral("Artículo"));
-  cmbItem_ = crear<QComboBox>(p, "cmbItem");
+  lbl_[0] = Etiqueta(p, "lbl", QStringLiteral("Artículo"));
+  cmbItem_ = Crear<QComboBox>(p, "cmbItem");
   cmbItem_->setEditable(true);
   cmbItem_->setInsertPolicy(QComboBox::NoInsert);
-  lCantidad_ = etiqueta(p, "lCantidad", QStringLiteral("Cantidad"));
-  txtCantidad_ = crear<QLineEdit>(p, "txtCantidad");
-  lPrecioUnitario_ = etiqueta(p, "lPrecioUnitario", QStringLiteral("Precio Unitario"));
-  txtPU_ = crear<QLineEdit>(p, "txtPU");
-  lDescuento_ = etiqueta(p, "lDescuento", QStringLiteral("Descuento"));
-  txtDescuento_ = crear<QLineEdit>(p, "txtDescuento");
-  lImporte_ = etiqueta(p, "lImporte", QStringLiteral("Importe"));
-  txtImporte_ = crear<QLineEdit>(p, "txtImporte");
+  lCantidad_ = Etiqueta(p, "lCantidad", QStringLiteral("Cantidad"));
+  txtCantidad_ = Crear<QLineEdit>(p, "txtCantidad");
+  lPrecioUnitario_ = Etiqueta(p, "lPrecioUnitario", QStringLiteral("Precio Unitario"));
+  txtPU_ = Crear<QLineEdit>(p, "txtPU");
+  lDescuento_ = Etiqueta(p, "lDescuento", QStringLiteral("Descuento"));
+  txtDescuento_ = Crear<QLineEdit>(p, "txtDescuento");
+  lImporte_ = Etiqueta(p, "lImporte", QStringLiteral("Importe"));
+  txtImporte_ = Crear<QLineEdit>(p, "txtImporte");
   txtImporte_->setReadOnly(true);
   txtImporte_->setFocusPolicy(Qt::NoFocus);
-  txtDescripcion_ = crear<QLabel>(p, "txtDescripcion");
-  bAgregar_ = boton(p, "bAgregar", cadena(kAgregarTexto, "A&gregar"));
-  lbl_[9] = etiqueta(p, "lbl", QString());
+  txtDescripcion_ = Crear<QLabel>(p, "txtDescripcion");
+  bAgregar_ = Boton(p, "bAgregar", cadena(kAgregarTexto, "A&gregar"));
+  lbl_[9] = Etiqueta(p, "lbl", QString());
   {
     auto* g = new QGridLayout(p);
     g->setContentsMargins(0, 0, 0, 0);
@@ -371,13 +322,13 @@ void frmVenta::CrearControles() {
   // Panel 1: document information, in the same place: each fact after its
   // caption, four to a row.
   QFrame* q = pbPanel_[1];
-  lblInfoCreado_ = crear<QLabel>(q, "lblInfoCreado");
-  lblInfoValidado_ = crear<QLabel>(q, "lblInfoValidado");
-  lblInfoAnulado_ = crear<QLabel>(q, "lblInfoAnulado");
-  lblInfoCreadoPor_ = crear<QLabel>(q, "lblInfoCreadoPor");
-  lblInfoFormaPago_ = crear<QLabel>(q, "lblInfoFormaPago");
-  lblInfoNotas_ = crear<QLabel>(q, "lblInfoNotas");
-  lblInfoCategoria_ = crear<QLabel>(q, "lblInfoCategoria");
+  lblInfoCreado_ = Crear<QLabel>(q, "lblInfoCreado");
+  lblInfoValidado_ = Crear<QLabel>(q, "lblInfoValidado");
+  lblInfoAnulado_ = Crear<QLabel>(q, "lblInfoAnulado");
+  lblInfoCreadoPor_ = Crear<QLabel>(q, "lblInfoCreadoPor");
+  lblInfoFormaPago_ = Crear<QLabel>(q, "lblInfoFormaPago");
+  lblInfoNotas_ = Crear<QLabel>(q, "lblInfoNotas");
+  lblInfoCategoria_ = Crear<QLabel>(q, "lblInfoCategoria");
   {
     const std::array<std::pair<QLabel*, QLabel*>, 7> info{{{lbl_[18], lblInfoCreado_},
                                                            {lbl_[19], lblInfoValidado_},
@@ -399,7 +350,7 @@ void frmVenta::CrearControles() {
 
   // Totals: each amount under its caption; the line count and the
   // prompt-payment discount below.
-  pbGrupo1_ = crear<QFrame>(this, "pbGrupo1");
+  pbGrupo1_ = Crear<QFrame>(this, "pbGrupo1");
   QFrame* t = pbGrupo1_;
   txtSubtotal_ = casillaTotal(t, "txtSubtotal");
   txtTDescuento_ = casillaTotal(t, "txtTDescuento");
@@ -408,7 +359,7 @@ void frmVenta::CrearControles() {
   txtTotalGeneral_ = casillaTotal(t, "txtTotalGeneral");
   txtRetenciones_ = casillaTotal(t, "txtRetenciones");
   txtTPrP_ = casillaTotal(t, "txtTPrP");
-  lblTPrP_ = etiqueta(t, "lblTPrP", QStringLiteral("Pronto Pago:"));
+  lblTPrP_ = Etiqueta(t, "lblTPrP", QStringLiteral("Pronto Pago:"));
   lbl_[1]->setText(QStringLiteral("Subtotal:"));
   lbl_[2]->setText(QStringLiteral("Descuento:"));
   lbl_[3]->setText(QStringLiteral("Total Neto:"));
@@ -444,19 +395,19 @@ void frmVenta::CrearControles() {
   }
 
   // Buttons, at the right.
-  pbBotones_ = crear<QFrame>(this, "pbBotones");
+  pbBotones_ = Crear<QFrame>(this, "pbBotones");
   QFrame* b = pbBotones_;
-  bAbrir_ = boton(b, "bAbrir", QStringLiteral("&Revisar"));
-  bArticulo_ = boton(b, "bArticulo", QStringLiteral("Ar&tículo..."));
-  bElim_ = boton(b, "bElim", QStringLiteral("&Quitar"));
-  bDescuento_ = boton(b, "bDescuento", QStringLiteral("&Descuento"));
-  bValidar_ = boton(b, "bValidar", cadena(kValidar, "&Validar"));
-  bEmitir_ = boton(b, "bEmitir", QStringLiteral("&Emitir"));
-  bAnular_ = boton(b, "bAnular", QStringLiteral("A&nular"));
-  bSeriales_ = boton(b, "bSeriales", QStringLiteral("&Seriales"));
-  bRetenciones_ = boton(b, "bRetenciones", QStringLiteral("Retenc&ión"));
-  bAbonoCliente_ = boton(b, "bAbonoCliente", QStringLiteral("C&lonar Venta"));
-  bCancelar_ = boton(b, "bCancelar", QStringLiteral("&Cerrar"));
+  bAbrir_ = Boton(b, "bAbrir", QStringLiteral("&Revisar"));
+  bArticulo_ = Boton(b, "bArticulo", QStringLiteral("Ar&tículo..."));
+  bElim_ = Boton(b, "bElim", QStringLiteral("&Quitar"));
+  bDescuento_ = Boton(b, "bDescuento", QStringLiteral("&Descuento"));
+  bValidar_ = Boton(b, "bValidar", cadena(kValidar, "&Validar"));
+  bEmitir_ = Boton(b, "bEmitir", QStringLiteral("&Emitir"));
+  bAnular_ = Boton(b, "bAnular", QStringLiteral("A&nular"));
+  bSeriales_ = Boton(b, "bSeriales", QStringLiteral("&Seriales"));
+  bRetenciones_ = Boton(b, "bRetenciones", QStringLiteral("Retenc&ión"));
+  bAbonoCliente_ = Boton(b, "bAbonoCliente", QStringLiteral("C&lonar Venta"));
+  bCancelar_ = Boton(b, "bCancelar", QStringLiteral("&Cerrar"));
   bCancelar_->setProperty("CausesValidation", false);
   const std::array<QPushButton*, 11> comandos{bAbrir_,    bArticulo_,    bElim_,         bDescuento_,
                                               bSeriales_, bRetenciones_, bAbonoCliente_, bAnular_,
@@ -538,42 +489,13 @@ void frmVenta::CrearMenus() {
   LlenarMenuRevisar();
 }
 
-void frmVenta::TextosDesdeTabla() {
-  for (QWidget* w : findChildren<QWidget*>()) {
-    bool ok = false;
-    const qint32 n = ZelC_ConfiguracionesVentana::Tag(w).toInt(&ok);
-    if (!ok || n <= 0) continue;
-    const QString t = cadena(n);
-    if (t.isEmpty()) continue;
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-      b->setText(t);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-      l->setText(t);
-  }
-}
-
 void frmVenta::ConectarComandos() {
-  connect(bAgregar_, &QPushButton::clicked, this, [this] { bAgregar_Click(); });
-  connect(bValidar_, &QPushButton::clicked, this, [this] { bValidar_Click(); });
-  connect(bEmitir_, &QPushButton::clicked, this, [this] { bEmitir_Click(); });
-  connect(bAnular_, &QPushButton::clicked, this, [this] { bAnular_Click(); });
-  connect(bSeriales_, &QPushButton::clicked, this, [this] { bSeriales_Click(); });
-  connect(bDescuento_, &QPushButton::clicked, this, [this] { bDescuento_Click(); });
-  connect(bAbrir_, &QPushButton::clicked, this, [this] { bAbrir_Click(); });
-  connect(bArticulo_, &QPushButton::clicked, this, [this] { bArticulo_Click(); });
-  connect(bElim_, &QPushButton::clicked, this, [this] { bElim_Click(); });
-  connect(bRetenciones_, &QPushButton::clicked, this, [this] { bRetenciones_Click(); });
+  ConectarComandosVenta();
   connect(bAbonoCliente_, &QPushButton::clicked, this, [this] { bAbonoCliente_Click(); });
-  connect(bCancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
-  connect(bAbrirCliente_, &QToolButton::clicked, this, [this] { bAbrirCliente_Click(); });
   connect(bCambiarSede_, &QToolButton::clicked, this, [this] { bCambiarSede_Click(); });
   connect(bVistaMoneda_, &QToolButton::clicked, this, [this] { bVistaMoneda_Click(); });
   connect(cmbMostrar_, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbMostrar_Click(); });
   connect(cmbDivisa_, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbDivisa_Click(); });
-  connect(rpVenta_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { rpVenta_DobleClick(); });
-  connect(rpVenta_, &QTableView::customContextMenuRequested, this,
-          [this](const QPoint& p) { rpVenta_MenuContextual(rpVenta_->viewport()->mapToGlobal(p)); });
-  connect(rpVenta_, &QTableView::clicked, this, [this](const QModelIndex&) { rpVenta_Click(Qt::LeftButton); });
   for (qint32 i = 0; i < 4; ++i)
     connect(mnuEditarListaModificar_[static_cast<size_t>(i)], &QAction::triggered, this,
             [this, i] { mnuEditarListaModificar_Click(i); });
@@ -591,6 +513,8 @@ void frmVenta::ConectarComandos() {
   PrepararCamposEntrada();
   ConectarEtiquetasAcciones();
 }
+
+void frmVenta::ListaMenu(const QPoint& donde) { rpVenta_MenuContextual(rpVenta_->viewport()->mapToGlobal(donde)); }
 
 // ---- layout
 
@@ -834,7 +758,7 @@ void frmVenta::local_MostrarCampos(bool mostrar) {
 }
 
 void frmVenta::local_FocoPrimerCampo() {
-  foco(cmbVendedor_);
+  Foco(cmbVendedor_);
   // The subscriber's serials and services come with the subscriber data;
   // the list is painted again for them.
   RepintarRenglones(0, true);
@@ -907,7 +831,7 @@ void frmVenta::LimpiarVentana() {
   MostrarDivisa = false;
   cmbMostrar_->setCurrentIndex(0);
   RepintarRenglones(0, true);
-  foco(cmbCodigo_);
+  Foco(cmbCodigo_);
 }
 
 void frmVenta::MostrarProntoPago(const Monto& monto) { MostrarTotalPrP(monto); }
@@ -952,27 +876,6 @@ void frmVenta::Pitar() {
 
 // ---- what the sale document calls
 
-void frmVenta::SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) {
-  AbrirFichaCliente(IgnorarSiTieneDocumentoVenta);
-}
-
-QString frmVenta::TextoCMBCodigo() { return CodigoDelCliente(); }
-
-QString frmVenta::TextoCMBVendedor() { return cmbVendedor_->currentText(); }
-
-bool frmVenta::TieneVariosVendedores() { return cmbVendedor_->count() > 1; }
-
-void frmVenta::FijarVendedor(const QString& NuevoVendedor) {
-  int i = cmbVendedor_->findText(NuevoVendedor);
-  if (i < 0) {
-    cmbVendedor_->addItem(NuevoVendedor);
-    i = cmbVendedor_->count() - 1;
-  }
-  cmbVendedor_->setCurrentIndex(i);
-}
-
-void frmVenta::FocoCampoVendedor() { foco(cmbVendedor_); }
-
 void frmVenta::ActualizarVisor() {
   if (VentaActual) VentaActual->Renglones().MostrarRenglonEnVisor(VentaActual->Renglones().Renglones());
 }
@@ -985,16 +888,6 @@ void frmVenta::PrepararDatosVenta(bool) {
 }
 
 bool frmVenta::EmitirFacturaDeVenta(bool) { return mnuEmitirEmitir_Click(2); }
-
-bool frmVenta::PrepararFacturaMaquinaFiscal() {
-  if (entorno_->NumeroOpcion(kOpcionImpresoraFiscal).value_or(0) != 1 || !VentaActual) return false;
-  auto rutas = RegistroServicios::obtener<IRutasEmisionFactura>();
-  if (!rutas || !rutas->ImpresoraFiscalHabilitada()) return false;
-  // The printing route releases the printer after each document.
-  return rutas->ImprimirVentaFiscal(VentaActual->Encabezado().idVenta);
-}
-
-QString frmVenta::CaptionVentana() { return windowTitle(); }
 
 void frmVenta::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool Limpiar) {
   if (!VentaActual) return;
@@ -1098,12 +991,6 @@ bool frmVenta::eventFilter(QObject* o, QEvent* e) {
   if (TeclaEncabezado(static_cast<QWidget*>(o), e)) return true;
   if (TeclaEntrada(static_cast<QWidget*>(o), e)) return true;
   return FichaRegistro::eventFilter(o, e);
-}
-
-void frmVenta::closeEvent(QCloseEvent* e) {
-  // The close box only hides the window: it stays loaded with its sale.
-  e->ignore();
-  hide();
 }
 
 void frmVenta::reject() { bCancelar_Click(); }

@@ -13,16 +13,14 @@
 #include "backoffice/EmisionDocumentoOficina.h"
 #include "fichas/ArgumentosAbrirFicha.h"
 #include "fichas/ui/ResultadoAbrirFicha.h"
-#include "fichas/ui/FichaRegistro.h"
 #include "lineas/LineaVenta.h"
 #include "numeros/Monto.h"
-#include "venta/IVentanaVenta.h"
+#include "pos/ui/FichaVenta.h"
 #include "venta/PagosVenta.h"
 
 class EntornoPos01;
 class FiltroCampos;
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QFrame;
 class QKeyEvent;
@@ -30,9 +28,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class ModeloLineasPos;
 class NombresUnidades;
-class QTableView;
 class QToolButton;
 class clsDB;
 class clsRegistroVenta;
@@ -65,7 +61,7 @@ class clsRegistroVenta;
 // States: idle (no sale, CampoMostrar false, the code box shows "DEF"),
 // composing (Agregar true: a new sale for the customer), viewing (a stored
 // sale, Agregar false), closing (the close box only hides the window).
-class frmVenta : public FichaRegistro, public IVentanaVenta {
+class frmVenta : public FichaVenta {
   Q_OBJECT
 
  public:
@@ -78,7 +74,6 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   static constexpr qint32 kPermisoCambiarCategoria = 335;
   static constexpr qint32 kPermisoSubirCosto = 551;
   static constexpr qint32 kPermisoBajarCosto = 552;
-  static constexpr qint32 kOpcionImpresoraFiscal = 70;
   // Smallest size, in twips.
   static constexpr int kAnchoMinimo = 12645;
   static constexpr int kAltoMinimo = 6790;
@@ -95,23 +90,9 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
   void cmbCodigo_Validate(bool& Cancel) override;
-  // The window has no code column of its own.
-  std::optional<QString> vNombreCC() const override { return QString(); }
-  std::optional<QString> vNombreTabla() const override { return QString(); }
-  void bGuardar_Click() override {}
-  QComboBox* cmbCodigo() const override { return cmbCodigo_; }
-  QAbstractButton* bGuardar() const override { return nullptr; }
-  QStatusBar* StatusBar1() const override { return nullptr; }
   bool EstablecerVentanaTopMost() override;
-  bool Cargado() const { return cargado_; }
 
   // ---- what the sale document calls
-  void SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) override;
-  QString TextoCMBCodigo() override;
-  QString TextoCMBVendedor() override;
-  bool TieneVariosVendedores() override;
-  void FijarVendedor(const QString& NuevoVendedor) override;
-  void FocoCampoVendedor() override;
   void ActualizarVisor() override;
   Monto RepintarTotal() override;
   void PrepararDatosVenta(bool EsBorrador = false) override;
@@ -119,17 +100,14 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   // The invoice issued through the issue command's entry 2; true only when
   // it was issued.
   bool EmitirFacturaDeVenta(bool HuboComa) override;
-  void AccionDespuesDeValidarNuevaVenta(bool) override {}
-  void AccionDespuesDeValidarNuevaVentaAntesDeAbrir(bool) override {}
-  bool PrepararFacturaMaquinaFiscal() override;
   qint32 CodigoPlanillaHalvex() override { return CodigoPlanilla; }
   void LocalHabilitarCamposGrupo(qint32 grupo = 0, bool Habilitado = true) override;
   void RepintarLineaVenta(const LineaVenta& linea, bool Habilitar = true, bool Limpiar = false) override;
-  QString CaptionVentana() override;
 
   // ---- shared state (every block reads it; the block named sets it)
   clsRegistroVenta& Venta() { return *VentaActual; }
   bool TieneVenta() const { return static_cast<bool>(VentaActual); }
+  clsRegistroVenta* DocumentoVenta() override { return VentaActual.get(); }
   PagosVenta& Pagos() { return PagosVenta_; }
   // Replaces the sale document with a new empty one.
   void NuevoRegistroVenta();
@@ -143,11 +121,9 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   // emptied, enabled and focused.
   void LimpiarCampoItem();
   // The customer code of the sale (the text of the code box).
-  QString CodigoDelCliente() const;
+  QString CodigoDelCliente() const override;
   // The customer's branches into cmbSede; true when it has any.
   bool LlenarClienteSede(const QString& idCliente);
-  clsDB* BaseDatos() const;
-  EntornoPos01& Entorno() { return *entorno_; }
 
   // Shared so that a call into the document outlives the document's
   // replacement: the document calls the window back (reopening the saved
@@ -178,31 +154,16 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   // every new sale.
   QString PedidoWeb;
 
-  // ---- controls
-  QLabel* lbIntro_ = nullptr;
-  std::vector<QLabel*> lbl_;  // 0 to 25; 6 and 14 to 16 have no place (null)
-  QComboBox* cmbCodigo_ = nullptr;
+  // ---- controls (besides the code box, the salesperson, the list and the
+  // command buttons every sale window has)
+  // lbl_: 0 to 25; 6 and 14 to 16 have no place (null).
   QLabel* txtNombreCliente_ = nullptr;
-  QToolButton* bAbrirCliente_ = nullptr;
   QComboBox* cmbSede_ = nullptr;
   QToolButton* bCambiarSede_ = nullptr;
-  QComboBox* cmbVendedor_ = nullptr;
-  QComboBox* cmbDeposito_ = nullptr;
   QLineEdit* txtDocumentoDeCompra_ = nullptr;
-  QCheckBox* chkAnulado_ = nullptr;
   std::array<QLabel*, 4> lblNumeracion_{};
-  // The line list.
-  QTableView* rpVenta_ = nullptr;
-  ModeloLineasPos* modeloVenta_ = nullptr;
-  // Panel 0: line entry; panel 1: document information.
-  std::array<QFrame*, 2> pbPanel_{};
-  QComboBox* cmbItem_ = nullptr;
-  QLineEdit* txtCantidad_ = nullptr;
-  QLineEdit* txtPU_ = nullptr;
-  QLineEdit* txtDescuento_ = nullptr;
-  QLineEdit* txtImporte_ = nullptr;
-  QLabel* txtDescripcion_ = nullptr;
-  QPushButton* bAgregar_ = nullptr;
+  // Panel 0: line entry (the captions of its boxes); panel 1: document
+  // information.
   QLabel* lCantidad_ = nullptr;
   QLabel* lPrecioUnitario_ = nullptr;
   QLabel* lDescuento_ = nullptr;
@@ -227,38 +188,25 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   QLabel* lblTPrP_ = nullptr;
   // Buttons.
   QFrame* pbBotones_ = nullptr;
-  QPushButton* bAbrir_ = nullptr;
-  QPushButton* bArticulo_ = nullptr;
-  QPushButton* bElim_ = nullptr;
-  QPushButton* bDescuento_ = nullptr;
-  QPushButton* bValidar_ = nullptr;
-  QPushButton* bEmitir_ = nullptr;
-  QPushButton* bAnular_ = nullptr;
-  QPushButton* bSeriales_ = nullptr;
-  QPushButton* bRetenciones_ = nullptr;
   QPushButton* bAbonoCliente_ = nullptr;
-  QPushButton* bCancelar_ = nullptr;
   // Currency view.
   QComboBox* cmbDivisa_ = nullptr;
   std::array<QLabel*, 2> subLbl_{};
   QToolButton* bVistaMoneda_ = nullptr;
   QComboBox* cmbMostrar_ = nullptr;
   QToolButton* bRecalcularCambio_ = nullptr;
-  // Menus.
-  QMenu* mnuEditarLista_ = nullptr;
+  // The menus' entries.
   std::array<QAction*, 4> mnuEditarListaModificar_{};
   QAction* mnuEditarMasInformacion_ = nullptr;
   QAction* mnuEditarCambiarCategoria_ = nullptr;
   QAction* mnuEditarEstablecerPrecio_ = nullptr;
   QAction* mnuEditarEstablecerDescuento_ = nullptr;
   QAction* mnuEditarEstablecerCosto_ = nullptr;
-  QMenu* mnuDescuento_ = nullptr;
   std::array<QAction*, 4> mnuDescuentoDescuento_{};  // 2 is the separator
   QMenu* mnuEmitir_ = nullptr;
   std::array<QAction*, 11> mnuEmitirEmitir_{};
   QAction* mnuEstablecerComprobante_ = nullptr;
   QAction* mnuAsignarFiscal_ = nullptr;
-  QMenu* mnuRevisar_ = nullptr;
 
   // A subscriber-card barcode typed in the code box: the subscriber's
   // customer code and its sheet (empty when the code names none). Nothing
@@ -305,7 +253,7 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   // The money mask of the entry boxes (two decimals).
   static QString MascaraCajas();
   // The add button: moves along the fields, from the last one adds.
-  void bAgregar_Click();
+  void bAgregar_Click() override;
   // Validates the three fields, asks the authorisation and adds the line.
   void AgregarRenglonIngresado();
   // Puts the line being entered into the sale (new or modified).
@@ -360,30 +308,30 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   bool TienePermiso(qint32 permiso);
 
   // ---- frmVentaAcciones.cpp: document actions
-  void bValidar_Click();
+  void bValidar_Click() override;
   // Validates the composed sale (cash only: paid in cash without asking).
   void ValidarVentaVentana(bool SoloEfectivo);
-  void bEmitir_Click();
+  void bEmitir_Click() override;
   // Runs entry `indice` of the issue menu; true when a document was issued.
   bool mnuEmitirEmitir_Click(qint32 indice);
-  void bAnular_Click();
-  void bSeriales_Click();
-  void bDescuento_Click();
+  void bAnular_Click() override;
+  void bSeriales_Click() override;
+  void bDescuento_Click() override;
   // A discount on the sale: per line as a percentage, or all removed.
   void AplicarDescuento(bool PorcentajeRenglones, bool Quitar);
-  void bArticulo_Click();
-  void bElim_Click();
-  void bRetenciones_Click();
+  void bArticulo_Click() override;
+  void bElim_Click() override;
+  void bRetenciones_Click() override;
   void bAbonoCliente_Click();
-  void bAbrir_Click();
-  void bAbrirCliente_Click();
+  void bAbrir_Click() override;
+  void bAbrirCliente_Click() override;
   void bCambiarSede_Click();
-  void bCancelar_Click();
+  void bCancelar_Click() override;
   // The stored sale read again into the window; closes it when it cannot.
   void RecargarVentaOCerrar(bool Avisar);
   // The next or previous stored sale.
   void NavegarVenta(bool Adelante, Qt::KeyboardModifiers shift);
-  void AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta);
+  void AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta) override;
   // Closes the window when its last save lost to another station.
   void VerificarConflictoConcurrencia();
   // Saves the sale unvalidated (on hold, or waiting for validation); true
@@ -424,15 +372,18 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
       PedirDescuentoGlobal;
   // The outputs of the issue menu (the installed ones unless a test sets them).
   std::function<void(EmisionDocumentoOficina::Servicios&)> AjustarServiciosEmision;
-  // Opens a record card (the framework's opening unless a test sets it).
-  std::function<ResultadoAbrirFicha(const ArgumentosAbrirFicha&)> AbridorFichas;
   // Times the window was unloaded (for the tests).
   int Descargas() const { return descargas_; }
 
  protected:
   void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  // The close box only hides the window: it stays loaded with its sale.
+  void CerrarPorCaja() override { hide(); }
+  // The list's signals to its commands.
+  void ListaClick() override { rpVenta_Click(Qt::LeftButton); }
+  void ListaDobleClick() override { rpVenta_DobleClick(); }
+  void ListaMenu(const QPoint& donde) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
@@ -443,7 +394,6 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   void CrearControles();
   void CrearMenus();
   void ConectarComandos();
-  void TextosDesdeTabla();
   void Disponer();
   bool LlenarVendedores();
   bool LlenarDepositos();
@@ -468,9 +418,6 @@ class frmVenta : public FichaRegistro, public IVentanaVenta {
   // Unload: the dialogs, the fiscal controller and the document released.
   void Descargar();
 
-  std::shared_ptr<EntornoPos01> entorno_;
-  clsDB* db_ = nullptr;
-  bool cargado_ = false;
   int pitidos_ = 0;
   int descargas_ = 0;
   // Unloads the window: hidden, its document released.

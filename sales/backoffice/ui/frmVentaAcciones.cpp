@@ -32,7 +32,6 @@
 #include "preguntas/PreguntasDocumento.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "existencia/ExistenciaRenglones.h"
-#include "fichas/ui/AperturaFichas.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -45,7 +44,6 @@
 #include "texto/TablaCadenas.h"
 #include "comunes/ui/FiltroClicEtiqueta.h"
 #include "backoffice/ui/frmVenta.h"
-#include "venta/ICobrosVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
 #include "venta/clsRegistroVenta.h"
@@ -376,7 +374,7 @@ void frmVenta::bArticulo_Click() {
   a.Clave = recordado;
   a.PermitirEdicion = a.PermitirEliminar = a.PermitirAgregar = false;
   a.FPadre = this;
-  AbridorFichas ? AbridorFichas(a) : AperturaFichas::AbrirFichaPorNumero(a);
+  AbrirFicha(a);
   if (Agregar() && CampoMostrar() && !ModificandoRenglon && cmbItem_->isEnabled()) cmbItem_->setEditText(recordado);
 }
 
@@ -385,31 +383,11 @@ void frmVenta::bArticulo_Click() {
 void frmVenta::bAbrirCliente_Click() { AbrirFichaCliente(false); }
 
 void frmVenta::AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta) {
-  ArgumentosAbrirFicha a;
-  a.Ficha = 0;
-  a.FPadre = this;
-  a.DevolverClave = true;
-  a.PermitirEliminar = false;
-  const QString codigo = CodigoDelCliente();
-  // A stored sale with an invoice or a receivable keeps its customer: the
-  // card only shows it.
   bool bloqueada = false;
-  if (!Agregar() && !IgnorarSiTieneDocumentoVenta && VentaActual && VentaActual->CargadoDB()) {
-    bool tiene = false;
-    clsDB* db = BaseDatos();
-    auto cobros = RegistroServicios::obtener<ICobrosVenta>();
-    if (db && cobros && cobros->VentaTieneFacturaOCuenta(*db, VentaActual->Encabezado().idVenta, tiene))
-      bloqueada = tiene;
-  }
-  if (bloqueada) {
-    a.RegistroUnico = true;
-    a.PermitirEdicion = a.PermitirAgregar = false;
-    a.Clave = codigo;
-  } else {
-    a.PermitirEdicion = a.PermitirAgregar = true;
-    a.Clave = esDEF(codigo) ? QString() : codigo;
-  }
-  const ResultadoAbrirFicha r = AbridorFichas ? AbridorFichas(a) : AperturaFichas::AbrirFichaPorNumero(a);
+  ArgumentosAbrirFicha a = ArgumentosFichaCliente(IgnorarSiTieneDocumentoVenta, bloqueada);
+  // "DEF", in any case, opens the card on no customer.
+  if (!bloqueada && esDEF(a.Clave)) a.Clave.clear();
+  const ResultadoAbrirFicha r = AbrirFicha(a);
   if (!r.Abierta || bloqueada) return;
   if (!r.Clave.isEmpty()) cmbCodigo_->setEditText(r.Clave);
   if (CodigoDelCliente() != (VentaActual ? VentaActual->Encabezado().idCliente : QString())) AplicarClienteVenta();

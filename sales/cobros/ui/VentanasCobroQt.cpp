@@ -1,8 +1,6 @@
 #include "cobros/ui/VentanasCobroQt.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 
 #include "diseno/ZelC_ConfiguracionesVentana_Touch.h"
@@ -11,7 +9,6 @@
 #include "cobros/ui/frmFormaDePago.h"
 #include "cobros/ui/frmAccionDespuesDeGuardar.h"
 #include "cobros/ui/frmFormaDePagoTouch.h"
-#include "comunes/ui/frmMontoVenta.h"
 
 VentanasCobroQt::VentanasCobroQt(std::shared_ptr<IVentanasCobro> anterior, clsDB* db, std::optional<SesionCaja> sesion)
     : anterior_(anterior ? std::move(anterior) : std::make_shared<IVentanasCobro>()),
@@ -69,25 +66,6 @@ bool VentanasCobroQt::MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta&
 
 bool VentanasCobroQt::PosteoCredito(const PreguntaPosteoCredito& p, RespuestaPosteoCredito& r) {
   return anterior_->PosteoCredito(p, r);
-}
-bool VentanasCobroQt::Efectivo(const Monto& monto, Monto& recibido, bool& coma) {
-  // The cash the customer hands over, proposed as the amount to pay: it is
-  // taken only when it covers that amount (what is above goes back as
-  // change when the sale is posted).
-  frmMontoVenta f(QStringLiteral("Monto a pagar: ") + monto.aTextoLocal() +
-                      QStringLiteral("\nIntroduzca el efectivo recibido:"),
-                  recibido < monto ? monto : recibido, QApplication::activeWindow());
-  f.setWindowTitle(QStringLiteral("Efectivo"));
-  const auto cubre = [&f, monto] {
-    const std::optional<Monto> v = f.Valor();
-    f.cmdAceptar()->setEnabled(v && *v >= monto);
-  };
-  QObject::connect(f.txtMonto(), &QLineEdit::textChanged, &f, cubre);
-  cubre();
-  if (f.exec() != QDialog::Accepted || !f.Valor() || *f.Valor() < monto) return false;
-  recibido = *f.Valor();
-  coma = false;
-  return true;
 }
 bool VentanasCobroQt::CargarPagosVenta(qint32 idVenta, PagosVenta& pagos) {
   // A stored sale's recorded payments, for its read-only view or to pay

@@ -36,9 +36,11 @@ class VentanasCobroQt : public IVentanasCobro {
   bool MostrarFormaDePago(const AperturaFormaDePago& apertura, PagosVenta& lineas) override;
 
   bool PosteoCredito(const PreguntaPosteoCredito& p, RespuestaPosteoCredito& r) override;
-  // The cash tender of the quick cash payment: the amount window, which
-  // accepts only cash that covers the amount to pay.
-  bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override;
+  // The cash tender of the quick cash payment is the till's keypad window,
+  // installed over these windows by the money floor.
+  bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override {
+    return anterior_->Efectivo(monto, recibido, coma);
+  }
   bool CargarPagosVenta(qint32 idVenta, PagosVenta& pagos) override;
   bool DatosTransferencia(QString& cuenta, QString& referencia, QString& beneficiario) override;
   bool AccionDespuesDeGuardar(qint32 inicial, bool abandonar, bool espera, qint32& opcion,

@@ -201,15 +201,13 @@ void RegistrarVentas() {
   // invoice as the sale documents issue it again.
   RegistroServicios::Instalar<IEmisionFacturaCFDI>(std::make_shared<EmisionFacturaCFDIVenta>());
   // The office sales window, record card 32.
-  FabricaFichas::Registrar(frmVenta::kFicha, [](qint32) -> FichaRegistro* {
-    auto* f = new frmVenta;
+  FichaVenta::Registrar<frmVenta>([](frmVenta& f) {
     // A subscriber card typed in the code box names its subscriber.
-    f->AbonadoPorCodigoBarra = [f](const QString& codigo, qint32& planilla) {
+    f.AbonadoPorCodigoBarra = [&f](const QString& codigo, qint32& planilla) {
       planilla = 0;
-      clsDB* db = f->BaseDatos();
+      clsDB* db = f.BaseDatos();
       return db ? AbonadosHalvex(*db).AbonadoPorCodigoBarra(codigo, planilla) : QString();
     };
-    return f;
   });
   // The layaway window, record card 44.
   FabricaFichas::Registrar(frmApartado::kFicha, [](qint32) -> FichaRegistro* { return new frmApartado; });

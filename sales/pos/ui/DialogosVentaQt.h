@@ -34,6 +34,7 @@ class DialogosVentaQt : public IDialogosVenta {
   bool PedirVendedor(const QString& sqlVendedores, QString& idVendedor) override;
 
   // ---- prompts shared by the document windows
-  bool PedirMontoDocumento(PeticionMonto& peticion) override;
+  // The amount prompt is the till's amount window, which the money floor
+  // installs over these dialogs; without it nothing is asked (cancelled).
   bool PedirFechaDocumento(QDate& fecha, const QString& prompt, bool forzarTouch) override;
 };

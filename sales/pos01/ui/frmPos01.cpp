@@ -21,17 +21,13 @@
 #include "aplicacion/AplicacionActual.h"
 #include "clsDB.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
-#include "documentos/IRutasEmisionFactura.h"
 #include "fichas/ArgumentosAbrirFicha.h"
-#include "fichas/ui/AperturaFichas.h"
 #include "formato/FormatoValores.h"
 #include "IInfoFiscalCliente.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
 #include "taxes/AlmacenImpuestos.h"
-#include "venta/ICobrosVenta.h"
 #include "mensajes/ServicioMensajes.h"
-#include "nucleo/Core.h"
 #include "pos01/ConsultasPos01.h"
 #include "pos01/EntornoPos01.h"
 #include "pos01/ReglasPos01.h"
@@ -39,7 +35,6 @@
 #include "modelo/ui/DelegadoLineasPos.h"
 #include "modelo/ui/ModeloLineasPos.h"
 #include "cobros/ui/frmAccionDespuesDeGuardar.h"
-#include "ui/ventanas/IconosForm.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -68,33 +63,9 @@ QString introduccion() {
   return t;
 }
 
-// A focus move before a command: a control that cannot take it is skipped.
-void foco(QWidget* w) {
-  if (w && w->isEnabled() && w->isVisibleTo(w->window())) w->setFocus(Qt::OtherFocusReason);
-}
-
-template <typename W>
-W* crear(QWidget* padre, const char* nombre) {
-  W* w = new W(padre);
-  w->setObjectName(QString::fromLatin1(nombre));
-  return w;
-}
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-  QLabel* l = crear<QLabel>(padre, nombre);
-  l->setText(texto);
-  return l;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
-  QPushButton* b = crear<QPushButton>(padre, nombre);
-  b->setText(texto);
-  b->setAutoDefault(false);
-  return b;
-}
-
 QLineEdit* casillaTotal(QWidget* padre, const char* nombre) {
-  QLineEdit* t = crear<QLineEdit>(padre, nombre);
+  auto* t = new QLineEdit(padre);
+  t->setObjectName(QString::fromLatin1(nombre));
   t->setReadOnly(true);
   t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   t->setFocusPolicy(Qt::NoFocus);
@@ -104,10 +75,10 @@ QLineEdit* casillaTotal(QWidget* padre, const char* nombre) {
 }  // namespace
 
 frmPos01::frmPos01(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* parent)
-    : FichaRegistro(parent), entorno_(entorno ? std::move(entorno) : std::make_shared<EntornoPos01>()), db_(db) {
+    : FichaVenta(std::move(entorno), db, parent) {
   PreguntarCierre = [this](qint32 guardada) { return frmAccionDespuesDeGuardar::Preguntar(guardada, this); };
-  // 1-2. The icon and the intro panel in its place.
-  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
+  // 1-2. The intro panel in its place.
+  NombrarFicha("frmPos01", kPermisoVentana, 11400, 8400);
   CrearControles();
   CrearMenus();
   lbIntro_->move(px(120), px(600));
@@ -116,22 +87,12 @@ frmPos01::frmPos01(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* pa
   TextosDesdeTabla();
   // 7-8.
   AsignarIconos();
-  setWindowTitle(entorno_->NombreProducto() + QStringLiteral(" - ") + cadena(kPermisoVentana));
-  // 9-10.
-  DejarRegistro(false);
   ColoresTotal();
   lblTotal_->setText(FormatoValores::formatear(Monto(), kMascaraMonto));
   LimpiarMarcasEntrada();
-  // 11. The right of the window's tag, asked silently, on a workstation
-  // that sells.
-  PermisoOK(entorno_->ConfirmarUsoUsuarioDEF() && entorno_->Permiso(kPermisoVentana, false, false) &&
-            entorno_->VentasHabilitadasEstacion());
-  // 12.
-  PermitirEdicion(true);
-  PermitirAgregar(false);
-  PermitirEliminar(true);
-  // 13.
-  if (PermisoOK()) {
+  // 9-13. The caption and the right of the window's tag, on a workstation
+  // that sells; then the sale's defaults.
+  if (PrepararFicha(kPermisoVentana, cadena(kPermisoVentana), true)) {
     mDepositoPredeterminado = entorno_->TextoOpcion(kOpcionDepositoPredeterminado).value_or(QString());
     FormatearCamposMonto();
     local_MostrarCampos(false);
@@ -147,37 +108,28 @@ frmPos01::frmPos01(std::shared_ptr<EntornoPos01> entorno, clsDB* db, QWidget* pa
   }
   ConectarComandos();
   PrepararCamposEntrada();
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   Agregar(false);
-  cargado_ = true;
+  TerminarFicha();
 }
 
-frmPos01::~frmPos01() {
-  // The line model, a child, resets as it goes after this part of the window
-  // is gone: the list's columns are no longer ours to set.
-  disconnect(modeloVenta_, nullptr, this, nullptr);
-}
+frmPos01::~frmPos01() = default;
 
 void frmPos01::CrearControles() {
-  setObjectName(QStringLiteral("frmPos01"));
-  setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QString::number(kPermisoVentana));
-  resize(px(11400), px(8400));
-
   // Customer row.
-  lblCodigo_ = etiqueta(this, "lblCodigo", QStringLiteral("Cliente:"));
-  cmbCodigo_ = crear<QComboBox>(this, "cmbCodigo");
+  lblCodigo_ = Etiqueta(this, "lblCodigo", QStringLiteral("Cliente:"));
+  cmbCodigo_ = Crear<QComboBox>(this, "cmbCodigo");
   cmbCodigo_->setEditable(true);
-  txtNombreCliente_ = crear<QLineEdit>(this, "txtNombreCliente");
+  txtNombreCliente_ = Crear<QLineEdit>(this, "txtNombreCliente");
   txtNombreCliente_->setReadOnly(true);
-  bAbrirCliente_ = crear<QToolButton>(this, "bAbrirCliente");
-  lblVendedor_ = etiqueta(this, "lblVendedor", QStringLiteral("Vendedor:"));
-  cmbVendedor_ = crear<QComboBox>(this, "cmbVendedor");
-  lblDeposito_ = etiqueta(this, "lblDeposito", QStringLiteral("Depósito:"));
-  cmbDeposito_ = crear<QComboBox>(this, "cmbDeposito");
-  bFijarDeposito_ = crear<QToolButton>(this, "bFijarDeposito");
-  lblNumeracion_[0] = crear<QLabel>(this, "lblNumeracion");
-  lblNumeracion_[1] = crear<QLabel>(this, "lblNumeracion");
-  lblTotal_ = crear<QLabel>(this, "lblTotal");
+  bAbrirCliente_ = Crear<QToolButton>(this, "bAbrirCliente");
+  lblVendedor_ = Etiqueta(this, "lblVendedor", QStringLiteral("Vendedor:"));
+  cmbVendedor_ = Crear<QComboBox>(this, "cmbVendedor");
+  lblDeposito_ = Etiqueta(this, "lblDeposito", QStringLiteral("Depósito:"));
+  cmbDeposito_ = Crear<QComboBox>(this, "cmbDeposito");
+  bFijarDeposito_ = Crear<QToolButton>(this, "bFijarDeposito");
+  lblNumeracion_[0] = Crear<QLabel>(this, "lblNumeracion");
+  lblNumeracion_[1] = Crear<QLabel>(this, "lblNumeracion");
+  lblTotal_ = Crear<QLabel>(this, "lblTotal");
   lblTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QFont grande = lblTotal_->font();
   grande.setPointSize(24);
@@ -199,46 +151,39 @@ void frmPos01::CrearControles() {
   lbl_ = {lblVendedor_, lblDeposito_};
 
   // Centre: the line list and the intro panel in its place.
-  rpVenta_ = crear<QTableView>(this, "rpVenta");
-  modeloVenta_ = new ModeloLineasPos(this);
-  rpVenta_->setModel(modeloVenta_);
+  CrearLista(new ModeloLineasPos(this), QAbstractItemView::SingleSelection);
   rpVenta_->setItemDelegate(new DelegadoLineasPos(rpVenta_));
   // The model's columns come and go with the document's line collection:
   // their widths and visibility are set again each time.
   connect(modeloVenta_, &QAbstractItemModel::modelReset, this, [this] { AjustarColumnasLista(); });
   connect(modeloVenta_, &QAbstractItemModel::columnsInserted, this, [this] { AjustarColumnasLista(); });
-  rpVenta_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  rpVenta_->setSelectionMode(QAbstractItemView::SingleSelection);
-  rpVenta_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  rpVenta_->setContextMenuPolicy(Qt::CustomContextMenu);
-  rpVenta_->verticalHeader()->hide();
   rpVenta_->setGeometry(px(120), px(1500), px(11160), px(3315));
   rpVenta_->setToolTip(ModeloLineasPos::TextoSinFilas());
-  lbIntro_ = crear<QLabel>(this, "lbIntro");
+  lbIntro_ = Crear<QLabel>(this, "lbIntro");
   lbIntro_->setTextFormat(Qt::RichText);
   lbIntro_->setText(introduccion());
   lbIntro_->setWordWrap(true);
   lbIntro_->setGeometry(px(120), px(600), px(11160), px(3600));
 
   // Entry panel: the first of two panels; the second stays hidden.
-  pbPanel_[0] = crear<QFrame>(this, "pbPanel");
-  pbPanel_[1] = crear<QFrame>(this, "pbPanel");
+  pbPanel_[0] = Crear<QFrame>(this, "pbPanel");
+  pbPanel_[1] = Crear<QFrame>(this, "pbPanel");
   pbPanel_[1]->hide();
   QFrame* p = pbPanel_[0];
   p->setGeometry(px(1500), px(5040), px(9780), px(1080));
-  lblItem_ = etiqueta(p, "lblItem", QStringLiteral("ARTÍCULO"));
-  cmbItem_ = crear<QComboBox>(p, "cmbItem");
+  lblItem_ = Etiqueta(p, "lblItem", QStringLiteral("ARTÍCULO"));
+  cmbItem_ = Crear<QComboBox>(p, "cmbItem");
   cmbItem_->setEditable(true);
-  lblCantidad_ = etiqueta(p, "lblCantidad", QStringLiteral("CANT"));
-  txtCantidad_ = crear<QLineEdit>(p, "txtCantidad");
-  lblDescuento_ = etiqueta(p, "lblDescuento", QStringLiteral("DESCUENTO"));
-  txtDescuento_ = crear<QLineEdit>(p, "txtDescuento");
-  lblPU_ = etiqueta(p, "lblPU", QStringLiteral("PRECIO UNIT."));
-  txtPU_ = crear<QLineEdit>(p, "txtPU");
-  lblImporte_ = etiqueta(p, "lblImporte", QStringLiteral("IMPORTE"));
-  txtImporte_ = crear<QLineEdit>(p, "txtImporte");
-  txtDescripcion_ = crear<QLabel>(p, "txtDescripcion");
-  bAgregar_ = boton(p, "bAgregar", QStringLiteral("A&gregar"));
+  lblCantidad_ = Etiqueta(p, "lblCantidad", QStringLiteral("CANT"));
+  txtCantidad_ = Crear<QLineEdit>(p, "txtCantidad");
+  lblDescuento_ = Etiqueta(p, "lblDescuento", QStringLiteral("DESCUENTO"));
+  txtDescuento_ = Crear<QLineEdit>(p, "txtDescuento");
+  lblPU_ = Etiqueta(p, "lblPU", QStringLiteral("PRECIO UNIT."));
+  txtPU_ = Crear<QLineEdit>(p, "txtPU");
+  lblImporte_ = Etiqueta(p, "lblImporte", QStringLiteral("IMPORTE"));
+  txtImporte_ = Crear<QLineEdit>(p, "txtImporte");
+  txtDescripcion_ = Crear<QLabel>(p, "txtDescripcion");
+  bAgregar_ = Boton(p, "bAgregar", QStringLiteral("A&gregar"));
   bAgregar_->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QStringLiteral("120"));
   lblItem_->setGeometry(0, 0, px(3000), px(240));
   cmbItem_->setGeometry(0, px(255), px(3000), px(345));
@@ -254,24 +199,24 @@ void frmPos01::CrearControles() {
   txtDescripcion_->setGeometry(0, px(660), px(9750), px(330));
 
   // Totals panel.
-  pbTotales_ = crear<QFrame>(this, "pbTotales");
+  pbTotales_ = Crear<QFrame>(this, "pbTotales");
   QFrame* t = pbTotales_;
-  Picture1_ = crear<QFrame>(t, "Picture1");
-  lblSubTotal_ = etiqueta(t, "lblSubTotal", QStringLiteral("Sub-Total:"));
+  Picture1_ = Crear<QFrame>(t, "Picture1");
+  lblSubTotal_ = Etiqueta(t, "lblSubTotal", QStringLiteral("Sub-Total:"));
   txtSubTotal_ = casillaTotal(t, "txtSubTotal");
-  lblDescuentoTotal_ = etiqueta(t, "lblDescuentoTotal", QStringLiteral("Descuento:"));
+  lblDescuentoTotal_ = Etiqueta(t, "lblDescuentoTotal", QStringLiteral("Descuento:"));
   txtDescuentoTotal_ = casillaTotal(t, "txtDescuentoTotal");
-  lblNeto_ = etiqueta(t, "lblNeto", QStringLiteral("Neto:"));
+  lblNeto_ = Etiqueta(t, "lblNeto", QStringLiteral("Neto:"));
   txtNeto_ = casillaTotal(t, "txtNeto");
-  lblImpuesto_ = etiqueta(t, "lblImpuesto", QStringLiteral("Impuesto:"));
+  lblImpuesto_ = Etiqueta(t, "lblImpuesto", QStringLiteral("Impuesto:"));
   txtImpuesto_ = casillaTotal(t, "txtImpuesto");
-  lblTotalPagar_ = etiqueta(t, "lblTotalPagar", QStringLiteral("Total a Pagar:"));
+  lblTotalPagar_ = Etiqueta(t, "lblTotalPagar", QStringLiteral("Total a Pagar:"));
   txtTotalPagar_ = casillaTotal(t, "txtTotalPagar");
   txtRetenciones_ = casillaTotal(t, "txtRetenciones");
-  bRetenciones_ = boton(t, "bRetenciones", QStringLiteral("Retenc&ión"));
-  lblRenglones_ = crear<QLabel>(t, "lblRenglones");
-  lblPiezas_ = crear<QLabel>(t, "lblPiezas");
-  chkAnulado_ = crear<QCheckBox>(t, "chkAnulado");
+  bRetenciones_ = Boton(t, "bRetenciones", QStringLiteral("Retenc&ión"));
+  lblRenglones_ = Crear<QLabel>(t, "lblRenglones");
+  lblPiezas_ = Crear<QLabel>(t, "lblPiezas");
+  chkAnulado_ = Crear<QCheckBox>(t, "chkAnulado");
   chkAnulado_->setText(QStringLiteral("Anulado"));
   chkAnulado_->setEnabled(false);
   const std::array<std::pair<QLabel*, QLineEdit*>, 5> filas{{{lblSubTotal_, txtSubTotal_},
@@ -293,15 +238,15 @@ void frmPos01::CrearControles() {
   pbTotales_->setGeometry(px(120), px(1500 + 3315 + 120), px(11160), px(1080));
 
   // Command buttons.
-  bSeriales_ = boton(this, "bSeriales", QStringLiteral("&Seriales"));
-  bAnular_ = boton(this, "bAnular", QStringLiteral("A&nular"));
-  bDescuento_ = boton(this, "bDescuento", QStringLiteral("&Descuento"));
-  bAbrir_ = boton(this, "bAbrir", QStringLiteral("&Revisar"));
-  bEmitir_ = boton(this, "bEmitir", QStringLiteral("&Emitir"));
-  bValidar_ = boton(this, "bValidar", QStringLiteral("&Validar"));
-  bArticulo_ = boton(this, "bArticulo", QStringLiteral("Ar&tículo..."));
-  bElim_ = boton(this, "bElim", QStringLiteral("&Quitar"));
-  bCancelar_ = boton(this, "bCancelar", QStringLiteral("&Cerrar"));
+  bSeriales_ = Boton(this, "bSeriales", QStringLiteral("&Seriales"));
+  bAnular_ = Boton(this, "bAnular", QStringLiteral("A&nular"));
+  bDescuento_ = Boton(this, "bDescuento", QStringLiteral("&Descuento"));
+  bAbrir_ = Boton(this, "bAbrir", QStringLiteral("&Revisar"));
+  bEmitir_ = Boton(this, "bEmitir", QStringLiteral("&Emitir"));
+  bValidar_ = Boton(this, "bValidar", QStringLiteral("&Validar"));
+  bArticulo_ = Boton(this, "bArticulo", QStringLiteral("Ar&tículo..."));
+  bElim_ = Boton(this, "bElim", QStringLiteral("&Quitar"));
+  bCancelar_ = Boton(this, "bCancelar", QStringLiteral("&Cerrar"));
   const std::array<QPushButton*, 9> comandos{bSeriales_, bAnular_, bDescuento_, bArticulo_, bElim_,
                                              bEmitir_,   bValidar_, bAbrir_,    bCancelar_};
   for (size_t i = 0; i < comandos.size(); ++i)
@@ -336,34 +281,10 @@ void frmPos01::CrearMenus() {
 }
 
 
-void frmPos01::TextosDesdeTabla() {
-  // Every control whose tag is a string number takes that string.
-  for (QWidget* w : findChildren<QWidget*>()) {
-    bool ok = false;
-    const qint32 n = ZelC_ConfiguracionesVentana::Tag(w).toInt(&ok);
-    if (!ok || n <= 0) continue;
-    const QString t = cadena(n);
-    if (t.isEmpty()) continue;
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-  }
-}
-
 void frmPos01::ConectarComandos() {
-  connect(bAgregar_, &QPushButton::clicked, this, [this] { bAgregar_Click(); });
-  connect(bValidar_, &QPushButton::clicked, this, [this] { bValidar_Click(); });
-  connect(bEmitir_, &QPushButton::clicked, this, [this] { bEmitir_Click(); });
-  connect(bAnular_, &QPushButton::clicked, this, [this] { bAnular_Click(); });
-  connect(bSeriales_, &QPushButton::clicked, this, [this] { bSeriales_Click(); });
-  connect(bDescuento_, &QPushButton::clicked, this, [this] { bDescuento_Click(); });
-  connect(bAbrir_, &QPushButton::clicked, this, [this] { bAbrir_Click(); });
-  connect(bArticulo_, &QPushButton::clicked, this, [this] { bArticulo_Click(); });
-  connect(bElim_, &QPushButton::clicked, this, [this] { bElim_Click(); });
-  // A click on the button closes at once unless a basket would be lost;
+  // A click on bCancelar closes at once unless a basket would be lost;
   // Escape goes through Cerrar too.
-  connect(bCancelar_, &QPushButton::clicked, this, [this] { Cerrar(true); });
-  connect(bRetenciones_, &QPushButton::clicked, this, [this] { bRetenciones_Click(); });
-  connect(bAbrirCliente_, &QToolButton::clicked, this, [this] { bAbrirCliente_Click(); });
+  ConectarComandosVenta();
   connect(bFijarDeposito_, &QToolButton::clicked, this, [this] { bFijarDeposito_Click(); });
   connect(mnuModificarRenglon_, &QAction::triggered, this, [this] { ModificarRenglon(); });
   connect(mnuQuitarRenglon_, &QAction::triggered, this, [this] { bElim_Click(); });
@@ -376,9 +297,6 @@ void frmPos01::ConectarComandos() {
     const qint32 tipo = i < 2 ? qint32(i) : qint32(i) + 1;
     connect(mnuRevisarEntradas_[i], &QAction::triggered, this, [this, tipo] { RevisarVentas(tipo); });
   }
-  connect(rpVenta_, &QTableView::clicked, this, [this] { ListaClick(); });
-  connect(rpVenta_, &QTableView::doubleClicked, this, [this] { ListaDobleClick(); });
-  connect(rpVenta_, &QTableView::customContextMenuRequested, this, [this](const QPoint& p) { ListaMenu(p); });
 }
 
 // ---- the record card
@@ -418,8 +336,6 @@ void frmPos01::PrepararDocumentoVenta() {
   mVenta->Renglones().SetPermisoEditarSeriales(entorno_->Permiso(kPermisoEditarSeriales, false, false));
   mVenta->Renglones().SetSumarImpuestoAImporte(false);
 }
-
-clsDB* frmPos01::BaseDatos() const { return db_ ? db_ : Core::BaseDatosAplicacion(); }
 
 bool frmPos01::LlenarVendedores(bool ventaAbierta) {
   clsDB* db = BaseDatos();
@@ -519,7 +435,7 @@ bool frmPos01::Local_LlenarForm(ArgumentosLlenarForm& a) {
 }
 
 void frmPos01::local_FocoPrimerCampo() {
-  if (cmbVendedor_->count() > 1) foco(cmbVendedor_);
+  if (cmbVendedor_->count() > 1) Foco(cmbVendedor_);
   else cmbVendedor_Enter();
   RefrescarDatosCliente();
 }
@@ -528,27 +444,6 @@ bool frmPos01::Local_GuardarRegistro(bool) { return false; }
 
 // ---- what the sale document calls
 
-void frmPos01::SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) {
-  AbrirFichaCliente(IgnorarSiTieneDocumentoVenta);
-}
-
-QString frmPos01::TextoCMBCodigo() { return CodigoDelCliente(); }
-
-QString frmPos01::TextoCMBVendedor() { return cmbVendedor_->currentText(); }
-
-bool frmPos01::TieneVariosVendedores() { return cmbVendedor_ && cmbVendedor_->count() > 1; }
-
-void frmPos01::FijarVendedor(const QString& NuevoVendedor) {
-  int i = cmbVendedor_->findText(NuevoVendedor, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (i < 0) {
-    cmbVendedor_->addItem(NuevoVendedor);
-    i = cmbVendedor_->count() - 1;
-  }
-  cmbVendedor_->setCurrentIndex(i);
-}
-
-void frmPos01::FocoCampoVendedor() { foco(cmbVendedor_); }
-
 void frmPos01::ActualizarVisor() { MostrarTotalVisor(); }
 
 void frmPos01::PrepararDatosVenta(bool) { PrepararEncabezado(); }
@@ -556,14 +451,6 @@ void frmPos01::PrepararDatosVenta(bool) { PrepararEncabezado(); }
 bool frmPos01::AbrirRegistro(qint32 TipoBusqueda, qint32 idVenta) { return AbrirVentaGuardada(TipoBusqueda, idVenta); }
 
 bool frmPos01::EmitirFacturaDeVenta(bool) { return EmitirVentaAbierta(); }
-
-bool frmPos01::PrepararFacturaMaquinaFiscal() {
-  if (entorno_->NumeroOpcion(kOpcionImpresoraFiscal).value_or(0) != 1) return false;
-  auto rutas = RegistroServicios::obtener<IRutasEmisionFactura>();
-  if (!rutas->ImpresoraFiscalHabilitada() || !mVenta) return false;
-  // The printing route releases the printer after each document.
-  return rutas->ImprimirVentaFiscal(mVenta->Encabezado().idVenta);
-}
 
 void frmPos01::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool Limpiar) {
   const bool agregar = Agregar();
@@ -612,33 +499,13 @@ void frmPos01::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool 
   EntradaLineaRepintada(linea, Habilitar, Limpiar);
 }
 
-QString frmPos01::CaptionVentana() { return windowTitle(); }
-
 void frmPos01::AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta) {
-  ArgumentosAbrirFicha a;
-  a.Ficha = 0;
-  a.FPadre = this;
-  a.DevolverClave = true;
-  a.PermitirEliminar = false;
-  const QString codigo = CodigoDelCliente();
   bool bloqueada = false;
-  if (!Agregar() && !IgnorarSiTieneDocumentoVenta && mVenta && mVenta->CargadoDB()) {
-    bool tiene = false;
-    clsDB* db = BaseDatos();
-    if (db && RegistroServicios::obtener<ICobrosVenta>()->VentaTieneFacturaOCuenta(*db, mVenta->Encabezado().idVenta,
-                                                                                    tiene))
-      bloqueada = tiene;
-  }
-  if (bloqueada) {
-    a.RegistroUnico = true;
-    a.ModoLite = 0;
-    a.PermitirEdicion = a.PermitirAgregar = false;
-    a.Clave = codigo;
-  } else {
-    a.ModoLite = 2;
-    a.PermitirEdicion = a.PermitirAgregar = true;
-    a.Clave = codigo == QStringLiteral("DEF") ? QString() : codigo;
-  }
+  ArgumentosAbrirFicha a = ArgumentosFichaCliente(IgnorarSiTieneDocumentoVenta, bloqueada);
+  // The card opens in its light form for a customer that may change; "DEF"
+  // opens it on no customer.
+  a.ModoLite = bloqueada ? 0 : 2;
+  if (!bloqueada && a.Clave == QStringLiteral("DEF")) a.Clave.clear();
   const ResultadoAbrirFicha r = AbrirFicha(a);
   if (r.Abierta && !r.Clave.isEmpty()) cmbCodigo_->setEditText(r.Clave);
   CodigoDelCliente(cmbCodigo_->currentText());
@@ -646,11 +513,6 @@ void frmPos01::AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta) {
     RefrescarDatosCliente();
     if (mVenta && mVenta->Renglones().Renglones() == 0) CargarApartadoCliente();
   }
-}
-
-ResultadoAbrirFicha frmPos01::AbrirFicha(const ArgumentosAbrirFicha& a) {
-  if (AbridorFichas) return AbridorFichas(a);
-  return AperturaFichas::AbrirFichaPorNumero(a);
 }
 
 // ---- commands
@@ -666,8 +528,8 @@ void frmPos01::bAgregar_Click() {
   if (!mVenta) return;
   switch (ReglasPos01::Agregar(campo, mVenta->PermitirCambiarPrecio(), mVenta->PDesP(),
                                mLineaActual.DescripcionModificable)) {
-    case ReglasPos01::PasoAgregar::FocoPrecio: foco(txtPU_); return;
-    case ReglasPos01::PasoAgregar::FocoDescuento: foco(txtDescuento_); return;
+    case ReglasPos01::PasoAgregar::FocoPrecio: Foco(txtPU_); return;
+    case ReglasPos01::PasoAgregar::FocoDescuento: Foco(txtDescuento_); return;
     case ReglasPos01::PasoAgregar::Nada: return;
     case ReglasPos01::PasoAgregar::DescripcionYAgregar: PedirDescripcion(); break;
     case ReglasPos01::PasoAgregar::Agregar: break;
@@ -683,7 +545,7 @@ void frmPos01::bAgregar_Click() {
     if (!serial.isEmpty()) cmbItem_->setEditText(serial);
   }
   cmbItem_->setEnabled(true);
-  foco(cmbItem_);
+  Foco(cmbItem_);
   RepintarLineaVenta(mLineaActual, false, true);
 }
 
@@ -699,7 +561,7 @@ void frmPos01::ValidarVenta(bool Preguntar, bool SoloPagoEfectivo) {
 void frmPos01::bValidar_Click() { ValidarVenta(true, false); }
 
 void frmPos01::bEmitir_Click() {
-  foco(cmbVendedor_);
+  Foco(cmbVendedor_);
   EmitirVentaAbierta();
   RepintarNumeracion();
 }
@@ -729,8 +591,8 @@ void frmPos01::RecargarVentaActual() {
 }
 
 void frmPos01::bSeriales_Click() {
-  foco(cmbVendedor_);
-  foco(cmbItem_);
+  Foco(cmbVendedor_);
+  Foco(cmbItem_);
   if (!mVenta) return;
   QString motivo;
   if (!mVenta->Renglones().MostrarSeriales(motivo) && !motivo.isEmpty())
@@ -795,7 +657,7 @@ void frmPos01::RevisarVentas(qint32 TipoBusqueda) {
 }
 
 void frmPos01::bArticulo_Click() {
-  foco(Agregar() ? static_cast<QWidget*>(cmbItem_) : bEmitir_);
+  Foco(Agregar() ? static_cast<QWidget*>(cmbItem_) : bEmitir_);
   const qint32 fila = FilaSeleccionada();
   const QString codigo = fila >= 0 ? modeloVenta_->CodigoFila(fila) : cmbItem_->currentText();
   ArgumentosAbrirFicha a;
@@ -817,7 +679,7 @@ void frmPos01::LimpiarArticulo() {
   if (!Agregar()) return;
   cmbItem_->setEditText(QString());
   cmbItem_->setEnabled(true);
-  foco(cmbItem_);
+  Foco(cmbItem_);
 }
 
 void frmPos01::bElim_Click() {
@@ -827,7 +689,7 @@ void frmPos01::bElim_Click() {
   }
   if (FilaSeleccionada() < 0) {
     ServicioMensajes::MsgBox(cadena(10016), vb::Exclamation, windowTitle());
-    foco(cmbItem_);
+    Foco(cmbItem_);
     return;
   }
   LimpiarArticulo();
@@ -842,7 +704,7 @@ void frmPos01::bElim_Click() {
   }
   RepintarTotal();
   cmbItem_->setEnabled(true);
-  foco(cmbItem_);
+  Foco(cmbItem_);
   MostrarTotalVisor();
 }
 
@@ -909,7 +771,7 @@ void frmPos01::AbandonarYLimpiar() {
   cmbCodigo_->setEnabled(true);
   bAbrirCliente_->setEnabled(true);
   ventaLimpiada_ = true;
-  foco(cmbCodigo_);
+  Foco(cmbCodigo_);
 }
 
 void frmPos01::Descargar() {
@@ -963,11 +825,11 @@ bool frmPos01::TeclaFuncion(int tecla) {
   switch (tecla) {
     case Qt::Key_F2: bAbrirCliente_Click(); break;
     case Qt::Key_F4:
-      foco(bArticulo_);
+      Foco(bArticulo_);
       bArticulo_Click();
       break;
     case Qt::Key_F5:
-      foco(bDescuento_);
+      Foco(bDescuento_);
       AccionDescuento(ReglasPos01::kGlobal);
       break;
     case Qt::Key_F6:
@@ -975,19 +837,19 @@ bool frmPos01::TeclaFuncion(int tecla) {
       if (AbandonarVentaEnCursoOK() && !AbrirVentaGuardada(3, -1)) Pitar();
       break;
     case Qt::Key_F7:
-      foco(bDescuento_);
+      Foco(bDescuento_);
       AccionDescuento(ReglasPos01::kRedondear);
       break;
     case Qt::Key_F8:
-      foco(bDescuento_);
+      Foco(bDescuento_);
       AccionDescuento(ReglasPos01::kQuitar);
       break;
     case Qt::Key_F9:
-      foco(bValidar_);
+      Foco(bValidar_);
       ValidarVenta(true, false);
       break;
     case Qt::Key_F11:
-      foco(bValidar_);
+      Foco(bValidar_);
       ValidarVenta(false, true);
       break;
     default: break;
@@ -1028,9 +890,8 @@ bool frmPos01::eventFilter(QObject* o, QEvent* e) {
   return FichaRegistro::eventFilter(o, e);
 }
 
-void frmPos01::closeEvent(QCloseEvent* e) {
+void frmPos01::CerrarPorCaja() {
   // The close box never unloads: the sale waits on hold.
-  e->ignore();
   if (cargado_) PonerEnEspera();
 }
 
@@ -1062,7 +923,7 @@ void frmPos01::AjustarColumnasLista() {
 void frmPos01::ListaClick() {
   if (!Agregar() || FilaSeleccionada() < 0) return;
   EditarLinea(IndiceLineaSeleccionada(false));
-  foco(txtCantidad_);
+  Foco(txtCantidad_);
 }
 
 void frmPos01::ListaDobleClick() {

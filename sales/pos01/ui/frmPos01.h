@@ -8,33 +8,26 @@
 #include <optional>
 #include <vector>
 
-#include "fichas/ui/FichaRegistro.h"
 #include "lineas/LineaVenta.h"
 #include "cobros/ProcedimientosCobro.h"
 #include "fichas/ArgumentosAbrirFicha.h"
 #include "fichas/ui/ResultadoAbrirFicha.h"
 #include "numeros/Monto.h"
 #include "pos01/ReglasPos01.h"
+#include "pos/ui/FichaVenta.h"
 #include "pos/ui/IVentanaRanuraPos.h"
-#include "venta/IVentanaVenta.h"
 #include "venta/PagosVenta.h"
 
 class EntornoPos01;
-class ModeloLineasPos;
 struct EstadoEntradaPos;
 class FiltroCampos;
 class TeclasEntradaPos;
 class QAction;
-class QCheckBox;
-class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
-class QStatusBar;
-class QTableView;
 class QToolButton;
 class clsDB;
 class clsRegistroVenta;
@@ -65,7 +58,7 @@ class clsRegistroVenta;
 // (Agregar false), sale cleared with the fields shown, on hold (hidden with
 // its sale), closing. The close box never unloads: it puts the sale on
 // hold; only code unloads (Descargar).
-class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanuraPos {
+class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   Q_OBJECT
 
  public:
@@ -79,7 +72,6 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   static constexpr qint32 kOpcionDepositoPredeterminado = 48;
   static constexpr qint32 kOpcionMonocromatico = 53;
   static constexpr qint32 kOpcionAgruparRenglones = 64;
-  static constexpr qint32 kOpcionImpresoraFiscal = 70;
   // The choices of the close dialog.
   enum AccionCierre { kValidar = 1, kAbandonarYLimpiar = 2, kEnEspera = 3, kCerrar = 4 };
 
@@ -104,12 +96,6 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void local_FocoPrimerCampo() override;
   // The window saves only through its sale document.
   bool Local_GuardarRegistro(bool Avisar);
-  std::optional<QString> vNombreCC() const override { return QString(); }
-  std::optional<QString> vNombreTabla() const override { return QString(); }
-  void bGuardar_Click() override {}
-  QComboBox* cmbCodigo() const override { return cmbCodigo_; }
-  QAbstractButton* bGuardar() const override { return nullptr; }
-  QStatusBar* StatusBar1() const override { return nullptr; }
 
   // ---- the hub's slot window
   FichaRegistro* VentanaFicha() override { return this; }
@@ -118,43 +104,32 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   bool VentaEnEspera() const override;
 
   // ---- what the sale document calls
-  void SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) override;
-  QString TextoCMBCodigo() override;
-  QString TextoCMBVendedor() override;
-  bool TieneVariosVendedores() override;
-  void FijarVendedor(const QString& NuevoVendedor) override;
-  void FocoCampoVendedor() override;
   void ActualizarVisor() override;
   void PrepararDatosVenta(bool EsBorrador = false) override;
   bool AbrirRegistro(qint32 TipoBusqueda = -1, qint32 idVenta = -1) override;
   bool EmitirFacturaDeVenta(bool HuboComa) override;
-  void AccionDespuesDeValidarNuevaVenta(bool) override {}
-  void AccionDespuesDeValidarNuevaVentaAntesDeAbrir(bool) override {}
-  bool PrepararFacturaMaquinaFiscal() override;
   qint32 CodigoPlanillaHalvex() override { return mCodigoPlanilla; }
   void LocalHabilitarCamposGrupo(qint32 = 0, bool = true) override {}
   void RepintarLineaVenta(const LineaVenta& linea, bool Habilitar = true, bool Limpiar = false) override;
-  QString CaptionVentana() override;
 
   // ---- commands (buttons, menus and keys)
-  void bAgregar_Click();
-  void bValidar_Click();
-  void bEmitir_Click();
-  void bAnular_Click();
-  void bSeriales_Click();
-  void bDescuento_Click();
-  void bAbrir_Click();
-  void bArticulo_Click();
-  void bElim_Click();
-  void bCancelar_Click();
-  void bRetenciones_Click();
-  void bAbrirCliente_Click();
+  void bAgregar_Click() override;
+  void bValidar_Click() override;
+  void bEmitir_Click() override;
+  void bAnular_Click() override;
+  void bSeriales_Click() override;
+  void bDescuento_Click() override;
+  void bAbrir_Click() override;
+  void bArticulo_Click() override;
+  void bElim_Click() override;
+  void bCancelar_Click() override;
+  void bRetenciones_Click() override;
+  void bAbrirCliente_Click() override;
   void bFijarDeposito_Click();
   // Opens a stored sale by search kind (0 all valid, 1 without an issued
   // invoice, 3 by invoice number, 4 by credit-note number).
   void RevisarVentas(qint32 TipoBusqueda);
-  // The customer card opened from the window.
-  void AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta);
+  void AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta) override;
   // The close command: PorBoton for a click on bCancelar, false for
   // Escape (the focus stays where it was).
   void Cerrar(bool PorBoton);
@@ -167,55 +142,37 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The close dialog, opened on the stored choice (0 to 3); the window's
   // own dialog unless replaced.
   std::function<ProcedimientosCobro::Accion(qint32 guardada)> PreguntarCierre;
-  // The opening of other cards (customer, price checker); the card
-  // framework's unless replaced.
-  std::function<ResultadoAbrirFicha(const ArgumentosAbrirFicha&)> AbridorFichas;
   // The pop-up menus' showing (under their button, or at the list row);
   // shown modally unless replaced.
   std::function<void(QMenu*)> MostrarMenu;
 
   // The window's sale document.
   clsRegistroVenta& Venta() { return *mVenta; }
+  clsRegistroVenta* DocumentoVenta() override { return mVenta.get(); }
   bool TieneVenta() const { return static_cast<bool>(mVenta); }
   PagosVenta& Pagos() { return mPagos; }
   bool AgruparRenglon() const { return mAgruparRenglon; }
   const QString& DepositoPredeterminado() const { return mDepositoPredeterminado; }
   const QString& CodigoPredeterminado() const { return mCodigoPredeterminado; }
 
-  // ---- controls
+  // ---- controls (besides the code box, the salesperson, the list and the
+  // command buttons every sale window has)
   // Customer row.
   QLabel* lblCodigo_ = nullptr;
-  QComboBox* cmbCodigo_ = nullptr;
   QLineEdit* txtNombreCliente_ = nullptr;
-  QToolButton* bAbrirCliente_ = nullptr;
   QLabel* lblVendedor_ = nullptr;
-  QComboBox* cmbVendedor_ = nullptr;
   QLabel* lblDeposito_ = nullptr;
-  QComboBox* cmbDeposito_ = nullptr;
   QToolButton* bFijarDeposito_ = nullptr;
   std::array<QLabel*, 2> lblNumeracion_{};
   // The large total label.
   QLabel* lblTotal_ = nullptr;
-  // The labels shown only with the sale fields ("lbl" array).
-  std::vector<QLabel*> lbl_;
-  // Centre: the line list and, in its place, the intro panel.
-  QTableView* rpVenta_ = nullptr;
-  ModeloLineasPos* modeloVenta_ = nullptr;
-  QLabel* lbIntro_ = nullptr;
-  // Entry panel: the first of two panels (the second stays hidden).
-  std::array<QFrame*, 2> pbPanel_{};
+  // Entry panel: the first of two panels (the second stays hidden); the
+  // captions of its boxes.
   QLabel* lblItem_ = nullptr;
-  QComboBox* cmbItem_ = nullptr;
   QLabel* lblCantidad_ = nullptr;
-  QLineEdit* txtCantidad_ = nullptr;
   QLabel* lblDescuento_ = nullptr;
-  QLineEdit* txtDescuento_ = nullptr;
   QLabel* lblPU_ = nullptr;
-  QLineEdit* txtPU_ = nullptr;
   QLabel* lblImporte_ = nullptr;
-  QLineEdit* txtImporte_ = nullptr;
-  QLabel* txtDescripcion_ = nullptr;
-  QPushButton* bAgregar_ = nullptr;
   // Totals panel: sub-total, discount, net, tax, total to pay and
   // withholdings, with their labels; the line and piece counts and the
   // annulled mark.
@@ -232,32 +189,18 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   QLabel* lblTotalPagar_ = nullptr;
   QLineEdit* txtTotalPagar_ = nullptr;
   QLineEdit* txtRetenciones_ = nullptr;
-  QPushButton* bRetenciones_ = nullptr;
   QLabel* lblRenglones_ = nullptr;
   QLabel* lblPiezas_ = nullptr;
-  QCheckBox* chkAnulado_ = nullptr;
-  // Command buttons.
-  QPushButton* bSeriales_ = nullptr;
-  QPushButton* bAnular_ = nullptr;
-  QPushButton* bDescuento_ = nullptr;
-  QPushButton* bAbrir_ = nullptr;
-  QPushButton* bEmitir_ = nullptr;
-  QPushButton* bValidar_ = nullptr;
-  QPushButton* bArticulo_ = nullptr;
-  QPushButton* bElim_ = nullptr;
-  QPushButton* bCancelar_ = nullptr;
-  // Menus: the list's context menu, the discounts and the review.
-  QMenu* mnuEditarLista_ = nullptr;
+  // The menus' entries: the list's context menu, the discounts and the
+  // review.
   QAction* mnuModificarRenglon_ = nullptr;
   QAction* mnuQuitarRenglon_ = nullptr;
   QAction* mnuArticuloLista_ = nullptr;
   QAction* mnuMasInformacion_ = nullptr;
-  QMenu* mnuDescuento_ = nullptr;
   QAction* mnuDescuentoGlobal_ = nullptr;
   QAction* mnuDescuentoRenglones_ = nullptr;
   QAction* mnuRedondearTotal_ = nullptr;
   QAction* mnuQuitarDescuentos_ = nullptr;
-  QMenu* mnuRevisar_ = nullptr;
   std::array<QAction*, 4> mnuRevisarEntradas_{};
 
   // ---- line entry fields
@@ -340,7 +283,7 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
 
   // ---- stored sales, returns and customer
   // The customer code of the window's sale.
-  QString CodigoDelCliente() const;
+  QString CodigoDelCliente() const override;
   void CodigoDelCliente(const QString& codigo);
   // Customer and patient taken from an attention.
   void EstablecerClientePacienteDesdeAtencion(const QString& idCliente, const QString& idPaciente);
@@ -383,7 +326,8 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  // The close box puts the sale on hold.
+  void CerrarPorCaja() override;
 
  public:
   void reject() override;
@@ -392,12 +336,9 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void CrearControles();
   void CrearMenus();
   void ConectarComandos();
-  void TextosDesdeTabla();
   void PrepararDocumentoVenta();
   bool LlenarVendedores(bool ventaAbierta);
   bool LlenarDepositos();
-  clsDB* BaseDatos() const;
-  ResultadoAbrirFicha AbrirFicha(const ArgumentosAbrirFicha& a);
   ReglasPos01::Descuentos DescuentosPermitidos() const;
   bool AbandonarVentaEnCursoOK();
   static bool EsTeclaFuncion(int tecla);
@@ -410,18 +351,14 @@ class frmPos01 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void VisorEnReposo();
   bool TeclaFuncion(int tecla);
   void AjustarColumnasLista();
-  void ListaClick();
-  void ListaDobleClick();
-  void ListaMenu(const QPoint& donde);
+  void ListaClick() override;
+  void ListaDobleClick() override;
+  void ListaMenu(const QPoint& donde) override;
   void ModificarRenglon();
   qint32 FilaSeleccionada() const;
   void MostrarMenuBajo(QMenu* menu, QWidget* boton);
   // The beep of a refused command (counted for the tests).
   void Pitar();
-
-  std::shared_ptr<EntornoPos01> entorno_;
-  clsDB* db_ = nullptr;
-  bool cargado_ = false;
 
   // The sale document (window type 1): created once, cleared for each sale.
   std::unique_ptr<clsRegistroVenta> mVenta;

@@ -1,9 +1,11 @@
 // What the callers get through the seams the till installs: the count's
 // total, the cash tendered, and the amount prompt's answer (nothing when
-// cancelled), each window driven while it runs modally.
+// cancelled), each window driven while it runs modally; the sale's own
+// questions and quick cash tender reach the same windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
@@ -17,12 +19,19 @@
 #include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
 #include "ServiciosMonedas.h"
+#include "ServiciosPerifericos.h"
+#include "cobros/PreguntasCobro.h"
+#include "cobros/ui/VentanasCobroQt.h"
+#include "preguntas/IDialogosVenta.h"
+#include "preguntas/PreguntasDocumento.h"
+#include "texto/TablaCadenas.h"
 #include "preguntas/PeticionMonto.h"
 #include "nucleo/Core.h"
 #include "ui/DialogosCajaQt.h"
 #include "ui/ServiciosCajaConteo.h"
 #include "ui/VentanasCobroCaja.h"
 #include "ui/frmContarDinero.h"
+#include "ui/frmPedirEfectivo.h"
 #include "ui/frmPedirMonto.h"
 
 namespace {
@@ -148,6 +157,120 @@ TEST(SeamsCajaSinBase, ElPromptCanceladoNoDevuelveLoTecleado) {
   EXPECT_TRUE(d.PedirMontoDocumento(p));
   EXPECT_EQ(p.Valor, M("40"));
   EXPECT_TRUE(p.EsPorcentaje);
+}
+
+// The sale's questions reach the till's amount window through the dialogs
+// the till installs: a final sign only where the question allows it, and a
+// whole number under the window's own caption and label.
+TEST(SeamsCajaSinBase, LasPreguntasDeLaVentaLleganALaVentanaDeMontos) {
+  RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosCajaQt>());
+  const struct {
+    const char* caso;
+    bool entero;
+    bool porcentaje;
+    const char* tecleado;
+    const char* valor;
+    bool esPorcentaje;
+  } casos[] = {
+      {"percentage allowed", false, true, "25%", "25", true},
+      {"percentage not allowed: the sign is refused", false, false, "25%", "25", false},
+      {"whole number", true, false, "30", "30", false},
+      {"whole number: no sign", true, false, "-30", "30", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QString titulo, etiqueta;
+    AlAbrirse([&](QWidget* w) {
+      auto* f = qobject_cast<frmPedirMonto*>(w);
+      ASSERT_NE(f, nullptr);
+      titulo = f->windowTitle();
+      if (auto* l = f->findChild<QLabel*>(QStringLiteral("Label1"))) etiqueta = l->text();
+      f->txtMonto()->selectAll();
+      QTest::keyClicks(f->txtMonto(), QString::fromLatin1(c.tecleado));
+      if (f->isVisible()) QTest::mouseClick(f->bAceptar(), Qt::LeftButton);
+      if (f->isVisible()) QTest::mouseClick(f->bCancelar(), Qt::LeftButton);
+    });
+    PreguntasDocumento preguntas;
+    if (c.entero) {
+      qint32 numero = 0;
+      ASSERT_TRUE(preguntas.PedirNumeroEntero(numero, 7, QStringLiteral("¿Cuántos?")));
+      EXPECT_EQ(Monto(numero), M(c.valor));
+      // The caption and label the sale asks for are the window's own.
+      EXPECT_FALSE(titulo.isEmpty());
+      EXPECT_EQ(titulo, TablaCadenas::zelVuzazir().texto(35415));
+      EXPECT_EQ(etiqueta, TablaCadenas::zelVuzazir().texto(35416));
+    } else {
+      Monto monto;
+      bool porcentaje = c.porcentaje, total = false;
+      ASSERT_TRUE(preguntas.PedirMonto(monto, M("7"), QStringLiteral("Monto:"), porcentaje, total));
+      EXPECT_EQ(monto, M(c.valor));
+      EXPECT_EQ(porcentaje, c.esPorcentaje);
+      EXPECT_FALSE(total);
+    }
+  }
+  RegistroServicios::Retirar<IDialogosVenta>();
+}
+
+// The quick cash tender of a sale, with the till's window installed over
+// the sale's payment windows as the program does: the drawer opens, then
+// the keypad window takes only cash that covers the amount to pay (less is
+// told and not taken); cancelled, nothing is taken. Nothing to collect
+// opens nothing.
+TEST(SeamsCajaSinBase, ElEfectivoRapidoDeLaVentaSoloCubriendoElMonto) {
+  struct Gaveta : ServiciosPerifericos {
+    int aperturas = 0;
+    bool AbrirGaveta(bool, bool) override {
+      ++aperturas;
+      return true;
+    }
+  } gaveta;
+  PrestarServicio<ServiciosPerifericos>(&gaveta);
+  RegistroServicios::Instalar<IVentanasCobro>(std::make_shared<VentanasCobroCaja>(std::make_shared<VentanasCobroQt>()));
+  MensajesGuionados mensajes;
+  const struct {
+    const char* caso;
+    const char* monto;
+    const char* tecleado;  // nullptr: cancelled at once
+    bool resultado;
+    const char* recibido;
+    bool insuficiente;
+    int aperturas;
+  } casos[] = {
+      {"above the amount", "100", "150", true, "150", false, 1},
+      {"the amount itself", "100", "100", true, "100", false, 1},
+      {"below the amount, then cancelled", "100", "80", false, "100", true, 1},
+      {"cancelled", "100", nullptr, false, "100", false, 1},
+      {"nothing to collect", "0", nullptr, true, "0", false, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    gaveta.aperturas = 0;
+    mensajes.limpiar();
+    bool vista = false;
+    if (c.aperturas > 0) AlAbrirse([&](QWidget* w) {
+      auto* f = qobject_cast<frmPedirEfectivo*>(w);
+      ASSERT_NE(f, nullptr);
+      vista = true;
+      EXPECT_EQ(gaveta.aperturas, 1);
+      if (c.tecleado) {
+        for (const char* d = c.tecleado; *d; ++d) QTest::keyClick(f, Qt::Key(Qt::Key_0 + (*d - '0')));
+        QTest::keyClick(f, Qt::Key_Return);
+      }
+      // Cancel clears what was keyed, then closes.
+      for (int i = 0; i < 2 && f->isVisible(); ++i) QTest::mouseClick(f->bCancelar(), Qt::LeftButton);
+      EXPECT_FALSE(f->isVisible());
+    });
+    Monto monto = M(c.monto);
+    bool coma = true;
+    EXPECT_EQ(PreguntasCobro::PedirEfectivo(monto, coma), c.resultado);
+    EXPECT_EQ(vista, c.aperturas > 0);
+    EXPECT_EQ(monto, M(c.recibido));
+    EXPECT_EQ(gaveta.aperturas, c.aperturas);
+    EXPECT_EQ(!mensajes.preguntas().empty(), c.insuficiente);
+    if (c.resultado && c.aperturas > 0) EXPECT_FALSE(coma);
+  }
+  RegistroServicios::Retirar<IVentanasCobro>();
+  RegistroServicios::Retirar<ServiciosPerifericos>();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "DialogosGrabados.h"
 #include "RenglonEntradaSalida.h"
 #include "comunes/DescuentosPosteo.h"
-#include "comunes/MontoTecleado.h"
 #include "preguntas/PreguntasDocumento.h"
 #include "lineas/LineaOrdenServicio.h"
 #include "taxes/clsImpuesto.h"
@@ -158,44 +157,6 @@ TEST_F(Preguntas, ElNumeroEnteroYLaFechaPreguntanLoSuyo) {
   dialogos_->fechaElegida = QDate(2026, 4, 1);
   EXPECT_TRUE(preguntas_.PedirFecha(fecha, QString()));
   EXPECT_EQ(fecha, QDateTime(QDate(2026, 4, 1), QTime(0, 0)));
-}
-
-}  // namespace
-
-namespace {
-
-TEST(MontoTecleado, ElSignoFinalDiceQueEsYSoloDondeSePermite) {
-  const QLocale c(QLocale::C);
-  struct Caso {
-    const char* texto;
-    bool porcentaje, total, entero;
-    bool lee;
-    const char* valor;
-    bool esPorcentaje, esTotal;
-  };
-  const Caso casos[] = {
-      {"25%", true, false, false, true, "25", true, false},
-      {"12.5+", true, false, false, true, "12.5", true, false},
-      {"250%", true, false, false, true, "100", true, false},
-      {"0.5%", true, false, false, true, "1", true, false},
-      {"25%", false, false, false, false, "0", false, false},
-      {"99.9T", false, true, false, true, "99.9", false, true},
-      {"99.9t", false, false, false, false, "0", false, false},
-      {"30", false, false, true, true, "30", false, false},
-      {"30.5", false, false, true, false, "0", false, false},
-      {"-3", false, false, true, false, "0", false, false},
-      {"abc", true, true, false, false, "0", false, false},
-      {"%", true, true, false, false, "0", false, false},
-  };
-  for (const auto& k : casos) {
-    SCOPED_TRACE(k.texto);
-    const auto r = MontoTecleado::Leer(QString::fromLatin1(k.texto), c, k.porcentaje, k.total, k.entero);
-    ASSERT_EQ(r.has_value(), k.lee);
-    if (!r) continue;
-    EXPECT_EQ(r->Valor, M(k.valor));
-    EXPECT_EQ(r->EsPorcentaje, k.esPorcentaje);
-    EXPECT_EQ(r->EsTotal, k.esTotal);
-  }
 }
 
 }  // namespace

@@ -13,9 +13,7 @@
 #include "cobros/LanzadorFormaDePago.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
-#include "cobros/PreguntasCobro.h"
 #include "cobros/ui/VentanasCobroQt.h"
-#include "comunes/ui/frmMontoVenta.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,51 +154,5 @@ TEST_P(VentanasCobroQtPrueba, MoneyCountingSaysItIsNotAvailable) {
 }
 
 VELMORA_EN_CADA_MOTOR(VentanasCobroQtPrueba);
-
-// The quick cash tender: the drawer opens, then the amount window proposes
-// the amount to pay and takes only cash that covers it; cancelled, nothing
-// is taken. Nothing to collect opens nothing.
-TEST_P(VentanasCobroQtPrueba, TheCashTenderTakesOnlyCashThatCoversTheAmount) {
-  const struct {
-    const char* caso;
-    const char* monto;
-    const char* tecleado;  // nullptr: cancelled
-    bool aceptable;
-    bool resultado;
-    const char* recibido;
-    int aperturas;
-  } casos[] = {
-      {"above the amount", "100", "150", true, true, "150", 1},
-      {"the amount itself", "100", "100", true, true, "100", 1},
-      {"below the amount, then cancelled", "100", "80", false, false, "100", 1},
-      {"cancelled", "100", nullptr, true, false, "100", 1},
-      {"nothing to collect", "0", nullptr, true, true, "0", 0},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.caso);
-    gaveta_.aperturas = 0;
-    bool vista = false;
-    if (c.aperturas > 0) QTimer::singleShot(0, [&] {
-      auto* f = qobject_cast<frmMontoVenta*>(QApplication::activeModalWidget());
-      if (!f) return;
-      vista = true;
-      EXPECT_EQ(gaveta_.aperturas, 1);
-      EXPECT_EQ(f->Valor(), std::optional<Monto>(M(c.monto)));
-      if (c.tecleado) f->txtMonto()->setText(QString::fromLatin1(c.tecleado));
-      EXPECT_EQ(f->cmdAceptar()->isEnabled(), c.aceptable);
-      if (c.resultado)
-        f->cmdAceptar()->click();
-      else
-        f->reject();
-    });
-    Monto monto = M(c.monto);
-    bool coma = true;
-    EXPECT_EQ(PreguntasCobro::PedirEfectivo(monto, coma), c.resultado);
-    EXPECT_EQ(vista, c.aperturas > 0);
-    EXPECT_EQ(monto, M(c.recibido));
-    EXPECT_EQ(gaveta_.aperturas, c.aperturas);
-    if (c.resultado && c.aperturas > 0) EXPECT_FALSE(coma);
-  }
-}
 
 }  // namespace

@@ -25,8 +25,10 @@
 #include "PruebaItems.h"
 #include "ServicioPrestado.h"
 #include "ServiciosCaja.h"
+#include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "clsZelVuzazir.h"
+#include "cobros/IVentanasCobro.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
 #include "posteo/PosteoVenta.h"
@@ -34,7 +36,6 @@
 #include "stock/ConsultasInventario.h"
 #include "montaje/ui/RegistroVentas.h"
 #include "cobros/ui/frmFormaDePago.h"
-#include "comunes/ui/frmMontoVenta.h"
 #include "pos/ui/frmPuntoDeVenta.h"
 #include "venta/ServiciosLineaVenta.h"
 
@@ -64,6 +65,39 @@ class PrecioDeLista : public ServiciosLineaVenta {
     if (!p.ForzarLista) p.idLista = QStringLiteral("1");
     return true;
   }
+};
+
+// The cash tender is the till's keypad window, installed over the sale's
+// payment windows by the money floor (its own tests drive it): here the
+// cashier hands over 400 for whatever is asked; the sale's payment windows
+// answer the rest.
+class EfectivoEntregado : public IVentanasCobro {
+ public:
+  explicit EfectivoEntregado(std::shared_ptr<IVentanasCobro> anterior) : anterior_(std::move(anterior)) {}
+  bool Disponible() const override { return anterior_->Disponible(); }
+  bool SoportaTouch() const override { return anterior_->SoportaTouch(); }
+  bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override {
+    pedido = monto;
+    recibido = Monto(400);
+    coma = false;
+    return true;
+  }
+  bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta& p) override {
+    return anterior_->PrepararFormaDePago(a, p);
+  }
+  bool MostrarFormaDePago(const AperturaFormaDePago& a, PagosVenta& p) override {
+    return anterior_->MostrarFormaDePago(a, p);
+  }
+  bool CargarPagosVenta(qint32 idVenta, PagosVenta& p) override { return anterior_->CargarPagosVenta(idVenta, p); }
+  bool AccionDespuesDeGuardar(qint32 inicial, bool abandonar, bool espera, qint32& opcion,
+                              bool& predeterminar) override {
+    return anterior_->AccionDespuesDeGuardar(inicial, abandonar, espera, opcion, predeterminar);
+  }
+  // The amount the tender was asked for (none yet: 0).
+  Monto pedido;
+
+ private:
+  std::shared_ptr<IVentanasCobro> anterior_;
 };
 
 // The session's company: its main branch and inventory, "DEF".
@@ -101,6 +135,8 @@ class VentaCompleta : public PruebaItems {
     PrestarServicio<ServiciosCompania>(&compania_);
     PrestarServicio<ServiciosLineaVenta>(&precio_);
     RegistrarVentas();
+    efectivo_ = std::make_shared<EfectivoEntregado>(RegistroServicios::instalado<IVentanasCobro>());
+    RegistroServicios::Instalar<IVentanasCobro>(efectivo_);
 
     // The salesperson may sell with this window, to the walk-in customer,
     // and change prices and discounts.
@@ -227,6 +263,7 @@ class VentaCompleta : public PruebaItems {
   PrecioDeLista precio_;
   SeguridadDePrueba seguridad_;
   GavetaDePrueba gaveta_;
+  std::shared_ptr<EfectivoEntregado> efectivo_;
   std::shared_ptr<EntornoPos01Prueba> entorno_ = std::make_shared<EntornoPos01Prueba>();
   std::unique_ptr<frmPuntoDeVenta> hub_;
   std::vector<frmPos01*> ventanas_;
@@ -267,16 +304,13 @@ TEST_P(VentaCompleta, ValidatedTheSaleIsStoredWithItsLineStockAndCash) {
       const Monto r = f.Venta().Renglones().IVARenglon().AlicuotaClase(0);
       EXPECT_EQ(precio, (M("116") / (Monto(1) + r)).redondear(2));
       auto pago = pagarEnEfectivo(&pagoVisto);
-      auto efectivo = alAbrir<frmMontoVenta>([&](frmMontoVenta* m) {
-        efectivoVisto = true;
-        // Less than the total is not taken; 400 is.
-        m->txtMonto()->setText(QStringLiteral("100"));
-        EXPECT_FALSE(m->cmdAceptar()->isEnabled());
-        m->txtMonto()->setText(QStringLiteral("400"));
-        ASSERT_TRUE(m->cmdAceptar()->isEnabled());
-        m->cmdAceptar()->click();
-      });
+      efectivo_->pedido = Monto();
       tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, c.tecla);
+      // The tender is asked for the sale's total.
+      efectivoVisto = efectivo_->pedido > Monto();
+      if (efectivoVisto) {
+        EXPECT_EQ(efectivo_->pedido, totalMostrado_);
+      }
       EXPECT_GT(f.Venta().Encabezado().idVenta, 0);
     });
     h.mMostrarFicha(1);

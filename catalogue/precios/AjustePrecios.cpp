@@ -1,5 +1,8 @@
 #include "precios/AjustePrecios.h"
 
+#include <QSqlQuery>
+#include <QStringList>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -67,9 +70,23 @@ QString sentenciaActualizarUna(bool deshacer) {
                         "ItemCapaCodigo = 'DEF' AND Precio = ? AND PrecioAnterior = ?");
 }
 
-// Whether the dialect joins a table to the rows an UPDATE writes; the
-// others write one row a statement.
-bool actualizaConJoin(enumSintaxisSQL d) { return d == esSQL_MySQL || d == esSQL_SQLite; }
+// Whether the database joins a table to the rows an UPDATE writes; the
+// others write one row a statement. SQLite's UPDATE ... FROM came with
+// 3.33: the library, the same for every connection of the program, is
+// asked once.
+bool actualizaConJoin(clsDB& db) {
+  if (db.SintaxisSQL() == esSQL_MySQL) return true;
+  if (db.SintaxisSQL() != esSQL_SQLite) return false;
+  static const bool conFrom = [&db] {
+    bool r = false;
+    db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT sqlite_version()")).Recorrer({}, [&r](const QSqlQuery& q) {
+      const QStringList v = q.value(0).toString().split(u'.');
+      r = v.size() >= 2 && (v[0].toInt() > 3 || (v[0].toInt() == 3 && v[1].toInt() >= 33));
+    });
+    return r;
+  }();
+  return conFrom;
+}
 
 // The UPDATE of n rows joined to their derived table, each row written
 // only while it holds the price and former price read (a row given twice
@@ -326,6 +343,8 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   // The moment of the run in the text both engines read as a date and
   // time, written once instead of for every row.
   const QString fecha = ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const enumSintaxisSQL dialecto = db_.SintaxisSQL();
+  const int porBloque = actualizaConJoin(db_) ? kFilasPorSentencia : 1;
   if (!db_.vBeginTrans()) {
     r.estado = E::Error;
     r.detalle = db_.UltimoError().text();
@@ -346,8 +365,6 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   // at a time, each row keyed and checked against what was read; the rows
   // of a last, smaller block one by one. Both statements are kept by the
   // database object: the next run finds them prepared.
-  const enumSintaxisSQL dialecto = db_.SintaxisSQL();
-  const int porBloque = actualizaConJoin(dialecto) ? kFilasPorSentencia : 1;
   clsSentenciaPreparada& una = db_.SentenciaReutilizableSilenciosa(sentenciaActualizarUna(deshacer));
   clsSentenciaPreparada* bloque =
       porBloque > 1 ? &db_.SentenciaReutilizableSilenciosa(sentenciaActualizarBloque(deshacer, porBloque, dialecto))

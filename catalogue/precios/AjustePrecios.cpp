@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -266,7 +267,20 @@ bool AjustePrecios::LeerFilas(const FiltroAjustePrecios& f, bool conDatosLista, 
     anterior = t;
     return t;
   };
-  auto monto = [](const QVariant& v) { return Monto::desdeVariant(v).value_or(Monto()); };
+  // SQLite hands a DECIMAL column over as a double: one that is the double
+  // nearest to a number of four decimals is that number, as its shortest
+  // text would read, and is taken without the text. Other values, and the
+  // text MariaDB hands over, are read as the set reads them.
+  auto monto = [](const QVariant& v) {
+    if (v.metaType().id() == QMetaType::Double) {
+      const double d = v.toDouble();
+      if (std::fabs(d) < 1e11) {
+        const double e = std::nearbyint(d * 10000.0);
+        if (e / 10000.0 == d) return Monto::desdeDiezmilesimas(static_cast<qint64>(e));
+      }
+    }
+    return clsRecordset::MontoDe(v);
+  };
   const bool ok = db_.SentenciaReutilizableSilenciosa(sql).Recorrer(valores, [&](const QSqlQuery& q) {
     FilaAjustePrecio x;
     x.Inv = compartido(q.value(0), inv);

@@ -153,7 +153,7 @@ bool AlmacenCompuestos::CargarRenglones(const QString& idItem, ListaCompuesto& l
   const bool ok =
       db_.SentenciaReutilizable(
              QStringLiteral("SELECT ICD.idRenglon, ICD.Cant, ICD.DescripcionMedida, ICD.Opcion, ICD.TipoRenglon, "
-                            "ICD.OpcionSeleccionMultiple, I.Descripcion, IUI.CostoActual, IUI.idUnidad AS UnidadCosto "
+                            "ICD.OpcionSeleccionMultiple, I.Descripcion, IUI.CostoActual "
                             "FROM ItemCompuestoDetalle ICD LEFT JOIN Items I ON I.idItem = ICD.idRenglon LEFT JOIN "
                             "ItemsUnidades IU ON (IU.idItem = ICD.idRenglon AND IU.EsPrincipal = ") +
              s.sTrue() +
@@ -168,7 +168,8 @@ bool AlmacenCompuestos::CargarRenglones(const QString& idItem, ListaCompuesto& l
             r.TipoRenglon = clsRecordset::EnteroDe(q.value(4));
             r.OpcionSeleccionMultiple = clsRecordset::LogicoDe(q.value(5));
             r.Descripcion = clsRecordset::TextoDe(q.value(6));
-            r.conCosto = !q.isNull(8);
+            // The cost is never Null in its row: a Null is a unit without one.
+            r.conCosto = !q.isNull(7);
             r.CostoUnitario = r.conCosto ? clsRecordset::MontoDe(q.value(7)) : Monto();
             suma += r.CostoTotal();
             renglones << r;

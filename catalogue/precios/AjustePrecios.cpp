@@ -92,19 +92,24 @@ bool actualizaConJoin(clsDB& db) {
 // The UPDATE of n rows joined to their derived table, each row written
 // only while it holds the price and former price read (a row given twice
 // is written once). Its values: each row's key, the two prices read and
-// the new price, in that order, and the moment: last on MariaDB, first on
-// SQLite, as each dialect places the SET after or before the rows.
-QString sentenciaActualizarBloque(bool deshacer, int n, enumSintaxisSQL d) {
+// the new price, in that order; for a block whose rows share inventory,
+// list and unit (comun), each row's item code instead of its key and then
+// the three shared codes; and the moment, last on MariaDB, first on SQLite,
+// as each dialect places the SET after or before the rows.
+QString sentenciaActualizarBloque(bool deshacer, int n, bool comun, enumSintaxisSQL d) {
   const QString decimal = QStringLiteral("CAST(? AS DECIMAL(19,4))");
-  QString filas = QStringLiteral("SELECT ? AS Inv, ? AS idLista, ? AS idItem, ? AS idUnidad, ") + decimal +
-                  QStringLiteral(" AS Leido, ") + decimal + QStringLiteral(" AS LeidoAnterior, ") + decimal +
+  QString filas = (comun ? QStringLiteral("SELECT ? AS idItem, ")
+                         : QStringLiteral("SELECT ? AS Inv, ? AS idLista, ? AS idItem, ? AS idUnidad, ")) +
+                  decimal + QStringLiteral(" AS Leido, ") + decimal + QStringLiteral(" AS LeidoAnterior, ") + decimal +
                   QStringLiteral(" AS Nuevo");
-  const QString otra = QStringLiteral(" UNION ALL SELECT ?, ?, ?, ?, ") + decimal + QStringLiteral(", ") + decimal +
-                       QStringLiteral(", ") + decimal;
+  const QString otra = (comun ? QStringLiteral(" UNION ALL SELECT ?, ") : QStringLiteral(" UNION ALL SELECT ?, ?, ?, ?, ")) +
+                       decimal + QStringLiteral(", ") + decimal + QStringLiteral(", ") + decimal;
   for (int i = 1; i < n; ++i) filas += otra;
-  const QString junta = QStringLiteral(
-      "N.Inv = P.Inv AND N.idLista = P.idLista AND N.idItem = P.idItem AND N.idUnidad = P.idUnidad AND "
-      "P.ItemCapaCodigo = 'DEF' AND N.Leido = P.Precio AND N.LeidoAnterior = P.PrecioAnterior");
+  const QString junta =
+      (comun ? QStringLiteral("N.idItem = P.idItem AND P.Inv = ? AND P.idLista = ? AND P.idUnidad = ?")
+             : QStringLiteral("N.Inv = P.Inv AND N.idLista = P.idLista AND N.idItem = P.idItem AND N.idUnidad = "
+                              "P.idUnidad")) +
+      QStringLiteral(" AND P.ItemCapaCodigo = 'DEF' AND N.Leido = P.Precio AND N.LeidoAnterior = P.PrecioAnterior");
   if (d == esSQL_MySQL)
     // The price read stands for the price held, which the join checks:
     // a multi-table UPDATE sets its columns in no promised order.
@@ -380,9 +385,14 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   // of a last, smaller block one by one. Both statements are kept by the
   // database object: the next run finds them prepared.
   clsSentenciaPreparada& una = db_.SentenciaReutilizableSilenciosa(sentenciaActualizarUna(deshacer));
-  clsSentenciaPreparada* bloque =
-      porBloque > 1 ? &db_.SentenciaReutilizableSilenciosa(sentenciaActualizarBloque(deshacer, porBloque, dialecto))
-                    : nullptr;
+  // A block of one inventory, list and unit, as a run over one list
+  // mostly is, gives those codes once.
+  clsSentenciaPreparada* bloque = nullptr;
+  clsSentenciaPreparada* bloqueComun = nullptr;
+  if (porBloque > 1) {
+    bloque = &db_.SentenciaReutilizableSilenciosa(sentenciaActualizarBloque(deshacer, porBloque, false, dialecto));
+    bloqueComun = &db_.SentenciaReutilizableSilenciosa(sentenciaActualizarBloque(deshacer, porBloque, true, dialecto));
+  }
   using Pendiente = std::pair<const FilaAjustePrecio*, Monto>;
   std::vector<Pendiente> pendientes;
   pendientes.reserve(static_cast<size_t>(porBloque));
@@ -412,7 +422,13 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   };
   // False once the run has failed and was rolled back (r tells why).
   auto escribir = [&](const Pendiente* desde, int n) {
-    clsSentenciaPreparada& s = n == 1 ? una : *bloque;
+    const FilaAjustePrecio& primera = *desde->first;
+    bool comun = n > 1;
+    for (int i = 1; comun && i < n; ++i) {
+      const FilaAjustePrecio& x = *desde[i].first;
+      comun = x.Inv == primera.Inv && x.idLista == primera.idLista && x.idUnidad == primera.idUnidad;
+    }
+    clsSentenciaPreparada& s = n == 1 ? una : comun ? *bloqueComun : *bloque;
     v.clear();
     if (n == 1) {
       const FilaAjustePrecio& x = *desde->first;
@@ -422,9 +438,13 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
       if (dialecto != esSQL_MySQL) v << fecha;
       for (int i = 0; i < n; ++i) {
         const FilaAjustePrecio& x = *desde[i].first;
-        v << x.Inv << x.idLista << x.idItem << x.idUnidad << QVariant::fromValue(x.Precio)
-          << QVariant::fromValue(x.PrecioAnterior) << QVariant::fromValue(desde[i].second);
+        if (!comun) v << x.Inv << x.idLista;
+        v << x.idItem;
+        if (!comun) v << x.idUnidad;
+        v << QVariant::fromValue(x.Precio) << QVariant::fromValue(x.PrecioAnterior)
+          << QVariant::fromValue(desde[i].second);
       }
+      if (comun) v << primera.Inv << primera.idLista << primera.idUnidad;
       if (dialecto == esSQL_MySQL) v << fecha;
     }
     qint32 escritas = 0;

@@ -472,6 +472,28 @@ TEST_P(AjustePreciosPrueba, BloquesDeFilasRedondeoDeshacerYMarcas) {
   EXPECT_EQ(puntos.items.size(), 133u);
   ASSERT_EQ(seguridadPrecios_.eventos.size(), 2u);
   EXPECT_EQ(seguridadPrecios_.eventos[1].descripcion, "Items: 266,Tipo: Deshacer el último ajuste realizado");
+
+  // One list's rows, which share inventory, list and unit; the other list
+  // keeps its prices.
+  filtro_.lista = "DETAL";
+  std::vector<FilaAjustePrecio> detal;
+  ASSERT_TRUE(ajuste.LeerFilas(filtro_, false, detal));
+  ASSERT_EQ(detal.size(), 133u);
+  const ParametrosAjustePrecios bajar = tipo(T::Porcentaje, "-3.25");
+  r = ajuste.Escribir(detal, bajar);
+  ASSERT_EQ(r.estado, E::Ajustado) << AjustePrecios::Mensaje(r).toStdString();
+  const std::map<QString, std::pair<Monto, Monto>> antes = g;
+  g = guardados();
+  for (const FilaAjustePrecio& x : detal) {
+    const QString fila = x.idItem + u' ' + x.idLista;
+    EXPECT_EQ(g[fila].first, *AjustePrecios::NuevoPrecio(bajar, x, tasas.at(x.ClaseI))) << fila.toStdString();
+    EXPECT_EQ(g[fila].second, x.Precio) << fila.toStdString();
+  }
+  for (const auto& [fila, guardado] : g) {
+    if (fila.endsWith(QStringLiteral(" MAYOR"))) {
+      EXPECT_EQ(guardado, antes.at(fila)) << fila.toStdString();
+    }
+  }
   RegistroServicios::Retirar<ServiciosPuntosWeb>();
   RegistroServicios::Retirar<ServiciosNube>();
 }

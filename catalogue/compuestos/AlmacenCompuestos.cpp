@@ -1,5 +1,8 @@
 #include "compuestos/AlmacenCompuestos.h"
 
+#include <QSqlQuery>
+#include <utility>
+
 #include "ServiciosInventario.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -142,32 +145,39 @@ bool AlmacenCompuestos::CargarRenglones(const QString& idItem, ListaCompuesto& l
   lista = ListaCompuesto{};
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // One query for the whole list: each component with its principal unit's
-  // cost in this inventory, when it has one.
-  clsRecordset rs;
-  if (!db_.SentenciaReutilizable(
-              QStringLiteral("SELECT ICD.idRenglon, ICD.Cant, ICD.DescripcionMedida, ICD.Opcion, ICD.TipoRenglon, "
-                         "ICD.OpcionSeleccionMultiple, I.Descripcion, IUI.CostoActual, IUI.idUnidad AS UnidadCosto "
-                         "FROM ItemCompuestoDetalle ICD LEFT JOIN Items I ON I.idItem = ICD.idRenglon LEFT JOIN "
-                         "ItemsUnidades IU ON (IU.idItem = ICD.idRenglon AND IU.EsPrincipal = ") +
-              s.sTrue() +
-              QStringLiteral(") LEFT JOIN ItemsUnidadesInv IUI ON (IUI.Inv = ? AND IUI.idItem = IU.idItem AND "
-                             "IUI.idUnidad = IU.idUnidad) WHERE ICD.idItem = ?"))
-           .Abrir(rs, {s.ValorStrg(inv_, false), s.ValorStrg(idItem, false)}))
-    return false;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    RenglonCompuesto r;
-    r.idRenglon = rs.Texto(QStringLiteral("idRenglon"));
-    r.Cant = rs.MontoCampo(QStringLiteral("Cant"));
-    r.DescripcionMedida = rs.Texto(QStringLiteral("DescripcionMedida"));
-    r.Opcion = rs.Texto(QStringLiteral("Opcion"));
-    r.TipoRenglon = rs.Entero(QStringLiteral("TipoRenglon"));
-    r.OpcionSeleccionMultiple = rs.Logico(QStringLiteral("OpcionSeleccionMultiple"));
-    r.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
-    r.conCosto = !rs.EsNulo(QStringLiteral("UnidadCosto"));
-    r.CostoUnitario = r.conCosto ? rs.MontoCampo(QStringLiteral("CostoActual")) : Monto();
-    lista.SumaCostos += r.CostoTotal();
-    lista.renglones << r;
-  }
+  // cost in this inventory, when it has one. The card reads every row once,
+  // in the order of the columns: by position as the driver hands them over,
+  // without a set.
+  QList<RenglonCompuesto> renglones;
+  Monto suma;
+  const bool ok =
+      db_.SentenciaReutilizable(
+             QStringLiteral("SELECT ICD.idRenglon, ICD.Cant, ICD.DescripcionMedida, ICD.Opcion, ICD.TipoRenglon, "
+                            "ICD.OpcionSeleccionMultiple, I.Descripcion, IUI.CostoActual "
+                            "FROM ItemCompuestoDetalle ICD LEFT JOIN Items I ON I.idItem = ICD.idRenglon LEFT JOIN "
+                            "ItemsUnidades IU ON (IU.idItem = ICD.idRenglon AND IU.EsPrincipal = ") +
+             s.sTrue() +
+             QStringLiteral(") LEFT JOIN ItemsUnidadesInv IUI ON (IUI.Inv = ? AND IUI.idItem = IU.idItem AND "
+                            "IUI.idUnidad = IU.idUnidad) WHERE ICD.idItem = ?"))
+          .Recorrer({s.ValorStrg(inv_, false), s.ValorStrg(idItem, false)}, [&](const QSqlQuery& q) {
+            RenglonCompuesto r;
+            r.idRenglon = clsRecordset::TextoDe(q.value(0));
+            r.Cant = clsRecordset::MontoDe(q.value(1));
+            r.DescripcionMedida = clsRecordset::TextoDe(q.value(2));
+            r.Opcion = clsRecordset::TextoDe(q.value(3));
+            r.TipoRenglon = clsRecordset::EnteroDe(q.value(4));
+            r.OpcionSeleccionMultiple = clsRecordset::LogicoDe(q.value(5));
+            r.Descripcion = clsRecordset::TextoDe(q.value(6));
+            // The cost is never Null in its row: a Null is a unit without one.
+            r.conCosto = !q.isNull(7);
+            r.CostoUnitario = r.conCosto ? clsRecordset::MontoDe(q.value(7)) : Monto();
+            suma += r.CostoTotal();
+            renglones << r;
+          });
+  // A failed read leaves the list empty, never half read.
+  if (!ok) return false;
+  lista.renglones = std::move(renglones);
+  lista.SumaCostos = suma;
   return true;
 }
 

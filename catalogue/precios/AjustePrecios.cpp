@@ -1,5 +1,9 @@
 #include "precios/AjustePrecios.h"
 
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -49,29 +53,73 @@ bool tipoPideImpuesto(const ParametrosAjustePrecios& p) {
   }
 }
 
-// Rows one UPDATE writes: MariaDB answers each statement over the link,
-// and SQLite opens and closes a statement's own journal for each. Each
-// row of a block is looked for among the block's keys, so a longer block
-// costs more for each of its rows: twenty is where MariaDB writes fastest.
-constexpr int kFilasPorSentencia = 20;
+// Rows one UPDATE writes. The rows of a block go to the database as a
+// derived table of their keys, the prices read and the new prices, which
+// the UPDATE joins to Precios by the key: one statement and one look-up of
+// the key for each row, however long the block. A hundred rows keep a
+// statement within SQLite's limit of 999 values and 500 joined SELECTs.
+constexpr int kFilasPorSentencia = 100;
 
-// The UPDATE of n rows, each only while it holds the price and former
-// price read, with the new price chosen by the row's key. Its values:
-// for one row the new price, the moment, the key and the two prices read;
-// for several each row's key and new price, the moment, then each row's
-// key and the two prices read. The former price is the one the row still
-// holds, which the key checks; undo leaves it.
-QString sentenciaActualizar(bool deshacer, int n) {
-  QString sql = deshacer ? QStringLiteral("UPDATE Precios SET Precio = ")
-                         : QStringLiteral("UPDATE Precios SET PrecioAnterior = Precio, Precio = ");
-  const QString clave = QStringLiteral("Inv = ? AND idLista = ? AND idItem = ? AND idUnidad = ?");
-  const QString leido = QStringLiteral(" AND ItemCapaCodigo = 'DEF' AND Precio = ? AND PrecioAnterior = ?");
-  if (n == 1) return sql + QStringLiteral("?, FechaAjuste = ? WHERE ") + clave + leido;
-  sql += QStringLiteral("CASE");
-  for (int i = 0; i < n; ++i) sql += QStringLiteral(" WHEN ") + clave + QStringLiteral(" THEN ?");
-  sql += QStringLiteral(" END, FechaAjuste = ? WHERE ");
-  for (int i = 0; i < n; ++i) sql += (i ? QStringLiteral(" OR (") : QStringLiteral("(")) + clave + leido + u')';
-  return sql;
+// The UPDATE of one row, only while it holds the price and former price
+// read. Its values: the new price, the moment, the key and the two prices
+// read. The former price is the one the row still holds, which the key
+// checks; undo leaves it.
+QString sentenciaActualizarUna(bool deshacer) {
+  return (deshacer ? QStringLiteral("UPDATE Precios SET Precio = ")
+                   : QStringLiteral("UPDATE Precios SET PrecioAnterior = Precio, Precio = ")) +
+         QStringLiteral("?, FechaAjuste = ? WHERE Inv = ? AND idLista = ? AND idItem = ? AND idUnidad = ? AND "
+                        "ItemCapaCodigo = 'DEF' AND Precio = ? AND PrecioAnterior = ?");
+}
+
+// Whether the database joins a table to the rows an UPDATE writes; the
+// others write one row a statement. SQLite's UPDATE ... FROM came with
+// 3.33: the library, the same for every connection of the program, is
+// asked once.
+bool actualizaConJoin(clsDB& db) {
+  if (db.SintaxisSQL() == esSQL_MySQL) return true;
+  if (db.SintaxisSQL() != esSQL_SQLite) return false;
+  static const bool conFrom = [&db] {
+    bool r = false;
+    db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT sqlite_version()")).Recorrer({}, [&r](const QSqlQuery& q) {
+      const QStringList v = q.value(0).toString().split(u'.');
+      r = v.size() >= 2 && (v[0].toInt() > 3 || (v[0].toInt() == 3 && v[1].toInt() >= 33));
+    });
+    return r;
+  }();
+  return conFrom;
+}
+
+// The UPDATE of n rows joined to their derived table, each row written
+// only while it holds the price and former price read (a row given twice
+// is written once). Its values: each row's key, the two prices read and
+// the new price, in that order; for a block whose rows share inventory,
+// list and unit (comun), each row's item code instead of its key and then
+// the three shared codes; and the moment, last on MariaDB, first on SQLite,
+// as each dialect places the SET after or before the rows.
+QString sentenciaActualizarBloque(bool deshacer, int n, bool comun, enumSintaxisSQL d) {
+  const QString decimal = QStringLiteral("CAST(? AS DECIMAL(19,4))");
+  QString filas = (comun ? QStringLiteral("SELECT ? AS idItem, ")
+                         : QStringLiteral("SELECT ? AS Inv, ? AS idLista, ? AS idItem, ? AS idUnidad, ")) +
+                  decimal + QStringLiteral(" AS Leido, ") + decimal + QStringLiteral(" AS LeidoAnterior, ") + decimal +
+                  QStringLiteral(" AS Nuevo");
+  const QString otra = (comun ? QStringLiteral(" UNION ALL SELECT ?, ") : QStringLiteral(" UNION ALL SELECT ?, ?, ?, ?, ")) +
+                       decimal + QStringLiteral(", ") + decimal + QStringLiteral(", ") + decimal;
+  for (int i = 1; i < n; ++i) filas += otra;
+  const QString junta =
+      (comun ? QStringLiteral("N.idItem = P.idItem AND P.Inv = ? AND P.idLista = ? AND P.idUnidad = ?")
+             : QStringLiteral("N.Inv = P.Inv AND N.idLista = P.idLista AND N.idItem = P.idItem AND N.idUnidad = "
+                              "P.idUnidad")) +
+      QStringLiteral(" AND P.ItemCapaCodigo = 'DEF' AND N.Leido = P.Precio AND N.LeidoAnterior = P.PrecioAnterior");
+  if (d == esSQL_MySQL)
+    // The price read stands for the price held, which the join checks:
+    // a multi-table UPDATE sets its columns in no promised order.
+    return QStringLiteral("UPDATE Precios P INNER JOIN (") + filas + QStringLiteral(") N ON (") + junta +
+           (deshacer ? QStringLiteral(") SET P.Precio = N.Nuevo, P.FechaAjuste = ?")
+                     : QStringLiteral(") SET P.PrecioAnterior = N.Leido, P.Precio = N.Nuevo, P.FechaAjuste = ?"));
+  return (deshacer ? QStringLiteral("UPDATE Precios AS P SET Precio = N.Nuevo, FechaAjuste = ? FROM (")
+                   : QStringLiteral("UPDATE Precios AS P SET PrecioAnterior = Precio, Precio = N.Nuevo, "
+                                    "FechaAjuste = ? FROM (")) +
+         filas + QStringLiteral(") AS N WHERE ") + junta;
 }
 
 }  // namespace
@@ -224,7 +272,20 @@ bool AjustePrecios::LeerFilas(const FiltroAjustePrecios& f, bool conDatosLista, 
     anterior = t;
     return t;
   };
-  auto monto = [](const QVariant& v) { return Monto::desdeVariant(v).value_or(Monto()); };
+  // SQLite hands a DECIMAL column over as a double: one that is the double
+  // nearest to a number of four decimals is that number, as its shortest
+  // text would read, and is taken without the text. Other values, and the
+  // text MariaDB hands over, are read as the set reads them.
+  auto monto = [](const QVariant& v) {
+    if (v.metaType().id() == QMetaType::Double) {
+      const double d = v.toDouble();
+      if (std::fabs(d) < 1e11) {
+        const double e = std::nearbyint(d * 10000.0);
+        if (e / 10000.0 == d) return Monto::desdeDiezmilesimas(static_cast<qint64>(e));
+      }
+    }
+    return clsRecordset::MontoDe(v);
+  };
   const bool ok = db_.SentenciaReutilizableSilenciosa(sql).Recorrer(valores, [&](const QSqlQuery& q) {
     FilaAjustePrecio x;
     x.Inv = compartido(q.value(0), inv);
@@ -301,6 +362,8 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   // The moment of the run in the text both engines read as a date and
   // time, written once instead of for every row.
   const QString fecha = ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const enumSintaxisSQL dialecto = db_.SintaxisSQL();
+  const int porBloque = actualizaConJoin(db_) ? kFilasPorSentencia : 1;
   if (!db_.vBeginTrans()) {
     r.estado = E::Error;
     r.detalle = db_.UltimoError().text();
@@ -321,14 +384,20 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   // at a time, each row keyed and checked against what was read; the rows
   // of a last, smaller block one by one. Both statements are kept by the
   // database object: the next run finds them prepared.
-  const int porBloque = kFilasPorSentencia;
-  clsSentenciaPreparada& bloque = db_.SentenciaReutilizableSilenciosa(sentenciaActualizar(deshacer, porBloque));
-  clsSentenciaPreparada& una = db_.SentenciaReutilizableSilenciosa(sentenciaActualizar(deshacer, 1));
+  clsSentenciaPreparada& una = db_.SentenciaReutilizableSilenciosa(sentenciaActualizarUna(deshacer));
+  // A block of one inventory, list and unit, as a run over one list
+  // mostly is, gives those codes once.
+  clsSentenciaPreparada* bloque = nullptr;
+  clsSentenciaPreparada* bloqueComun = nullptr;
+  if (porBloque > 1) {
+    bloque = &db_.SentenciaReutilizableSilenciosa(sentenciaActualizarBloque(deshacer, porBloque, false, dialecto));
+    bloqueComun = &db_.SentenciaReutilizableSilenciosa(sentenciaActualizarBloque(deshacer, porBloque, true, dialecto));
+  }
   using Pendiente = std::pair<const FilaAjustePrecio*, Monto>;
   std::vector<Pendiente> pendientes;
   pendientes.reserve(static_cast<size_t>(porBloque));
   QVariantList v;
-  v.reserve(porBloque * 11 + 1);
+  v.reserve(porBloque * 7 + 1);
   std::set<QString> marcados;
   // The row of a block that no longer held what was read, looked for once
   // the block's transaction was rolled back: a row changed or removed, or
@@ -353,23 +422,30 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   };
   // False once the run has failed and was rolled back (r tells why).
   auto escribir = [&](const Pendiente* desde, int n) {
-    clsSentenciaPreparada& s = n == 1 ? una : bloque;
+    const FilaAjustePrecio& primera = *desde->first;
+    bool comun = n > 1;
+    for (int i = 1; comun && i < n; ++i) {
+      const FilaAjustePrecio& x = *desde[i].first;
+      comun = x.Inv == primera.Inv && x.idLista == primera.idLista && x.idUnidad == primera.idUnidad;
+    }
+    clsSentenciaPreparada& s = n == 1 ? una : comun ? *bloqueComun : *bloque;
     v.clear();
     if (n == 1) {
       const FilaAjustePrecio& x = *desde->first;
       v << QVariant::fromValue(desde->second) << fecha << x.Inv << x.idLista << x.idItem << x.idUnidad
         << QVariant::fromValue(x.Precio) << QVariant::fromValue(x.PrecioAnterior);
     } else {
+      if (dialecto != esSQL_MySQL) v << fecha;
       for (int i = 0; i < n; ++i) {
         const FilaAjustePrecio& x = *desde[i].first;
-        v << x.Inv << x.idLista << x.idItem << x.idUnidad << QVariant::fromValue(desde[i].second);
+        if (!comun) v << x.Inv << x.idLista;
+        v << x.idItem;
+        if (!comun) v << x.idUnidad;
+        v << QVariant::fromValue(x.Precio) << QVariant::fromValue(x.PrecioAnterior)
+          << QVariant::fromValue(desde[i].second);
       }
-      v << fecha;
-      for (int i = 0; i < n; ++i) {
-        const FilaAjustePrecio& x = *desde[i].first;
-        v << x.Inv << x.idLista << x.idItem << x.idUnidad << QVariant::fromValue(x.Precio)
-          << QVariant::fromValue(x.PrecioAnterior);
-      }
+      if (comun) v << primera.Inv << primera.idLista << primera.idUnidad;
+      if (dialecto == esSQL_MySQL) v << fecha;
     }
     qint32 escritas = 0;
     if (!s.Ejecutar(v, &escritas)) {

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <map>
 
 #include <vector>
 
@@ -408,6 +409,98 @@ TEST_P(AjustePreciosPrueba, MuchasFilasCadaUnaConSuPrecio) {
     EXPECT_EQ(q.value(4).toString().left(16).replace(u'T', u' '), "2024-01-15 10:30") << fila.toStdString();
   }
   EXPECT_EQ(vistas, 145);
+}
+
+// Over several statements' worth of rows of two tax classes and exempt
+// ones, with prices of four decimals: a percentage with tax rounded to a
+// step gives each row the price computed for it and keeps the price it
+// held as the former one; an undo over the same rows brings each back; the
+// web server marks each item once for each run.
+TEST_P(AjustePreciosPrueba, BloquesDeFilasRedondeoDeshacerYMarcas) {
+  NubeServidor nube;
+  PuntosAnotados puntos;
+  PrestarServicio<ServiciosNube>(&nube);
+  PrestarServicio<ServiciosPuntosWeb>(&puntos);
+  for (int i = 0; i < 130; ++i) {
+    const QString id = QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0'));
+    const bool exento = i % 7 == 0;
+    articulo(id, {{"DEF", "1"}}, i % 2, exento);
+    precio("DETAL", id, QByteArray::number(10 + i).append(".").append(QByteArray::number(1000 + i * 37 % 9000)).constData(),
+           QStringLiteral("DEF"), exento);
+    precio("MAYOR", id, QByteArray::number(300 - i).append(".0001").constData(), QStringLiteral("DEF"), exento);
+  }
+  AjustePrecios ajuste(db_);
+  std::vector<FilaAjustePrecio> leidas;
+  ASSERT_TRUE(ajuste.LeerFilas(filtro_, false, leidas));
+  ASSERT_EQ(leidas.size(), 266u);
+  // "precio/anterior" of each row by "item lista".
+  auto guardados = [&] {
+    std::map<QString, std::pair<Monto, Monto>> r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec("SELECT idItem, idLista, Precio, PrecioAnterior FROM Precios WHERE Inv = 'DEF' AND "
+                       "ItemCapaCodigo = 'DEF'"));
+    while (q.next())
+      r[q.value(0).toString() + u' ' + q.value(1).toString()] = {*Monto::desdeVariant(q.value(2)),
+                                                                  *Monto::desdeVariant(q.value(3))};
+    return r;
+  };
+  const std::map<int, Monto> tasas{{0, M("0.16")}, {1, M("0.08")}};
+  const ParametrosAjustePrecios subir = tipo(T::Porcentaje, "7.5", "1", true);
+  ResultadoAjustePrecios r = ajuste.Escribir(leidas, subir);
+  ASSERT_EQ(r.estado, E::Ajustado) << AjustePrecios::Mensaje(r).toStdString();
+  EXPECT_EQ(r.escritas, 266);
+  std::map<QString, std::pair<Monto, Monto>> g = guardados();
+  ASSERT_EQ(g.size(), 266u);
+  for (const FilaAjustePrecio& x : leidas) {
+    const QString fila = x.idItem + u' ' + x.idLista;
+    const std::optional<Monto> esperado = AjustePrecios::NuevoPrecio(subir, x, tasas.at(x.ClaseI));
+    ASSERT_TRUE(esperado) << fila.toStdString();
+    EXPECT_EQ(g[fila].first, *esperado) << fila.toStdString() << ": " << g[fila].first.toString().toStdString();
+    EXPECT_EQ(g[fila].second, x.Precio) << fila.toStdString();
+  }
+  std::sort(puntos.items.begin(), puntos.items.end());
+  EXPECT_EQ(std::adjacent_find(puntos.items.begin(), puntos.items.end()), puntos.items.end());
+  EXPECT_EQ(puntos.items.size(), 133u);
+
+  puntos.items.clear();
+  std::vector<FilaAjustePrecio> subidas;
+  ASSERT_TRUE(ajuste.LeerFilas(filtro_, false, subidas));
+  r = ajuste.Escribir(subidas, tipo(T::Deshacer));
+  ASSERT_EQ(r.estado, E::Ajustado) << AjustePrecios::Mensaje(r).toStdString();
+  EXPECT_EQ(r.escritas, 266);
+  g = guardados();
+  for (const FilaAjustePrecio& x : leidas) {
+    const QString fila = x.idItem + u' ' + x.idLista;
+    EXPECT_EQ(g[fila].first, x.Precio) << fila.toStdString();
+    EXPECT_EQ(g[fila].second, x.Precio) << fila.toStdString() << ": undo leaves the former price";
+  }
+  EXPECT_EQ(puntos.items.size(), 133u);
+  ASSERT_EQ(seguridadPrecios_.eventos.size(), 2u);
+  EXPECT_EQ(seguridadPrecios_.eventos[1].descripcion, "Items: 266,Tipo: Deshacer el último ajuste realizado");
+
+  // One list's rows, which share inventory, list and unit; the other list
+  // keeps its prices.
+  filtro_.lista = "DETAL";
+  std::vector<FilaAjustePrecio> detal;
+  ASSERT_TRUE(ajuste.LeerFilas(filtro_, false, detal));
+  ASSERT_EQ(detal.size(), 133u);
+  const ParametrosAjustePrecios bajar = tipo(T::Porcentaje, "-3.25");
+  r = ajuste.Escribir(detal, bajar);
+  ASSERT_EQ(r.estado, E::Ajustado) << AjustePrecios::Mensaje(r).toStdString();
+  const std::map<QString, std::pair<Monto, Monto>> antes = g;
+  g = guardados();
+  for (const FilaAjustePrecio& x : detal) {
+    const QString fila = x.idItem + u' ' + x.idLista;
+    EXPECT_EQ(g[fila].first, *AjustePrecios::NuevoPrecio(bajar, x, tasas.at(x.ClaseI))) << fila.toStdString();
+    EXPECT_EQ(g[fila].second, x.Precio) << fila.toStdString();
+  }
+  for (const auto& [fila, guardado] : g) {
+    if (fila.endsWith(QStringLiteral(" MAYOR"))) {
+      EXPECT_EQ(guardado, antes.at(fila)) << fila.toStdString();
+    }
+  }
+  RegistroServicios::Retirar<ServiciosPuntosWeb>();
+  RegistroServicios::Retirar<ServiciosNube>();
 }
 
 VELMORA_EN_CADA_MOTOR(AjustePreciosPrueba);

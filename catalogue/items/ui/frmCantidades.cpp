@@ -35,7 +35,6 @@ namespace {
 QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
 
 constexpr int kCadenaCerrar = 103;
-constexpr int kAyudaCodigo = 35009;
 constexpr int kAyudaDescripcion = 35019;
 
 const QString kTotal = QStringLiteral("Total unidades simples: ");
@@ -53,27 +52,17 @@ bool esEnter(QEvent* e) {
 
 frmCantidades::frmCantidades(QWidget* parent) : FichaPorItem(kPermiso, parent) {
   setObjectName(QStringLiteral("frmCantidades"));
-  setWindowTitle(cadena(kPermiso));
-  DejarRegistro(false);
   // Opening is the window's own right; a shelf is set with the right to
   // update quantities, and nothing here adds or deletes.
   PermitirEdicion(Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoEditar, QString(), QString(), false, false));
   PermitirAgregar(PermitirEdicion());
   PermitirEliminar(false);
 
-  cmbCodigo()->setProperty(TeclasFicha::kPropiedadTag, kAyudaCodigo);
-
   auto* g = new QGridLayout(marcoCampos());
   g->setContentsMargins(0, 0, 0, 0);
-  auto* lblDescripcion = new QLabel(TextosFichas::texto(TextosFichas::kCaptionDescripcion));
-  lblDescripcion->setObjectName(QStringLiteral("lbl_0"));
-  descripcion_ = new QPlainTextEdit;
-  descripcion_->setObjectName(QStringLiteral("txtDescripcion"));
-  descripcion_->setReadOnly(true);
-  descripcion_->setTabChangesFocus(true);
-  descripcion_->setMaximumHeight(48);
+  QLabel* lblDescripcion = nullptr;
+  descripcion_ = CrearDescripcion(lblDescripcion);
   descripcion_->setProperty(TeclasFicha::kPropiedadTag, kAyudaDescripcion);
-  lblDescripcion->setBuddy(descripcion_);
 
   modelo_ = new ModeloCantidadesItem(this);
   modelo_->AlEscribir([this](int registro, QString& valor) { return escribirUbicacion(registro, valor); });

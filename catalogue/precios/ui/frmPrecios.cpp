@@ -48,7 +48,6 @@ constexpr int kCadenaTotalItems = 35063;
 constexpr int kCadenaSinListas = 35349;
 constexpr int kCadenaSeguroEliminar = 10013;
 constexpr int kCadenaErrorEliminar = 15001;
-constexpr int kAyudaCodigo = 35009;
 
 bool permiso(qint32 n) { return Servicio<ServiciosSeguridad>()->VerificarPermiso(n, QString(), QString(), false, false); }
 
@@ -67,8 +66,6 @@ QString monto(const Monto& m) {
 
 frmPrecios::frmPrecios(QWidget* parent) : FichaPorItem(PreciosItem::kPermiso, parent) {
   setObjectName(QStringLiteral("frmPrecios"));
-  setWindowTitle(cadena(PreciosItem::kPermiso));
-  DejarRegistro(false);
   // A price is changed with its right, or with the right to lower prices;
   // a delete needs both of them and the right to add prices.
   PermitirEdicion(permiso(PreciosItem::kPermisoEditar) || permiso(PreciosItem::kPermisoReducir));
@@ -76,7 +73,6 @@ frmPrecios::frmPrecios(QWidget* parent) : FichaPorItem(PreciosItem::kPermiso, pa
   PermitirEliminar(permiso(PreciosItem::kPermisoReducir) && permiso(PreciosItem::kPermisoNuevo) &&
                    permiso(PreciosItem::kPermisoEditar));
   permisoNuevo_ = permiso(PreciosItem::kPermisoNuevo);
-  cmbCodigo()->setProperty(TeclasFicha::kPropiedadTag, kAyudaCodigo);
 
   auto* g = new QGridLayout(marcoCampos());
   g->setContentsMargins(0, 0, 0, 0);

@@ -35,7 +35,6 @@ constexpr int kCadenaNoEliminar = 10011;
 constexpr int kCadenaSeguroEliminar = 10013;
 constexpr int kCadenaSeleccione = 10016;
 constexpr int kCadenaTotalItems = 35063;
-constexpr int kAyudaCodigo = 35009;
 
 QString inventarioActual() { return Servicio<ServiciosCompania>()->DatosCompania().Inv; }
 
@@ -43,20 +42,10 @@ QString inventarioActual() { return Servicio<ServiciosCompania>()->DatosCompania
 
 frmUnidadesItems::frmUnidadesItems(QWidget* parent) : FichaPorItem(kPermiso, parent) {
   setObjectName(QStringLiteral("frmUnidadesItems"));
-  setWindowTitle(cadena(kPermiso));
-  DejarRegistro(false);
-  cmbCodigo()->setProperty(TeclasFicha::kPropiedadTag, kAyudaCodigo);
-
   auto* g = new QGridLayout(marcoCampos());
   g->setContentsMargins(0, 0, 0, 0);
-  auto* lblDescripcion = new QLabel(TextosFichas::texto(TextosFichas::kCaptionDescripcion));
-  lblDescripcion->setObjectName(QStringLiteral("lbl_0"));
-  descripcion_ = new QPlainTextEdit;
-  descripcion_->setObjectName(QStringLiteral("txtDescripcion"));
-  descripcion_->setReadOnly(true);
-  descripcion_->setTabChangesFocus(true);
-  descripcion_->setMaximumHeight(48);
-  lblDescripcion->setBuddy(descripcion_);
+  QLabel* lblDescripcion = nullptr;
+  descripcion_ = CrearDescripcion(lblDescripcion);
 
   lista_ = new QTreeWidget;
   lista_->setObjectName(QStringLiteral("lvRenglones"));

@@ -2,9 +2,12 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 
+#include "fichas/TextosFichas.h"
 #include "fichas/ui/CajaCodigo.h"
+#include "fichas/ui/TeclasFicha.h"
 #include "listas/ui/CombosFicha.h"
 #include "nucleo/Core.h"
 #include "texto/TablaCadenas.h"
@@ -13,6 +16,7 @@
 namespace {
 
 constexpr int kCadenaRegistros = 10009;
+constexpr int kAyudaCodigo = 35009;
 
 FichaEstandar::Definicion definicionItems(qint32 permiso) {
   FichaEstandar::Definicion d;
@@ -26,7 +30,11 @@ FichaEstandar::Definicion definicionItems(qint32 permiso) {
 
 }  // namespace
 
-FichaPorItem::FichaPorItem(qint32 permiso, QWidget* parent) : FichaEstandar(definicionItems(permiso), parent) {}
+FichaPorItem::FichaPorItem(qint32 permiso, QWidget* parent) : FichaEstandar(definicionItems(permiso), parent) {
+  setWindowTitle(TablaCadenas::zelVuzazir().texto(permiso));
+  DejarRegistro(false);
+  cmbCodigo()->setProperty(TeclasFicha::kPropiedadTag, kAyudaCodigo);
+}
 
 bool FichaPorItem::LlenarCodigo() {
   // A long item list is read page by page, never whole.
@@ -58,4 +66,16 @@ void FichaPorItem::ActualizarCantidadRegistros() {
   registros_->setText(RegistroUnico() ? QString()
                                       : TablaCadenas::zelVuzazir().texto(kCadenaRegistros) + QLatin1Char(' ') +
                                             QString::number(cmbCodigo()->count()));
+}
+
+QPlainTextEdit* FichaPorItem::CrearDescripcion(QLabel*& etiqueta) {
+  etiqueta = new QLabel(TextosFichas::texto(TextosFichas::kCaptionDescripcion));
+  etiqueta->setObjectName(QStringLiteral("lbl_0"));
+  auto* caja = new QPlainTextEdit;
+  caja->setObjectName(QStringLiteral("txtDescripcion"));
+  caja->setReadOnly(true);
+  caja->setTabChangesFocus(true);
+  caja->setMaximumHeight(48);
+  etiqueta->setBuddy(caja);
+  return caja;
 }

@@ -2,6 +2,7 @@
 #include "fichas/ui/FichaEstandar.h"
 
 class QLabel;
+class QPlainTextEdit;
 
 // A card over one item at a time (its stock, presentations, prices...):
 // the code box lists the items and searches with the item card's look-up,
@@ -14,7 +15,7 @@ class FichaPorItem : public FichaEstandar {
   // The item card, whose look-up the code box uses.
   static constexpr qint32 kFichaItems = 2;
 
-  // `permiso` opens the window.
+  // `permiso` opens the window and names it.
   explicit FichaPorItem(qint32 permiso, QWidget* parent = nullptr);
 
   // Every item, in code order; false when none could be listed.
@@ -30,6 +31,9 @@ class FichaPorItem : public FichaEstandar {
   bool LlenarCodigoItems(const QString& sql);
   // The count of codes, put in the status bar.
   void CrearContadorRegistros();
+  // The item's description, only shown, in a box of a few lines; its
+  // caption is given back in `etiqueta`.
+  QPlainTextEdit* CrearDescripcion(QLabel*& etiqueta);
 
  private:
   QLabel* registros_ = nullptr;

@@ -1,5 +1,7 @@
 #include "stock/ConsultasInventario.h"
 
+#include <array>
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -9,6 +11,26 @@
 #include "ServiciosCompania.h"
 #include "stock/AvisosInventario.h"
 #include "stock/UnidadesInventario.h"
+
+namespace {
+
+// The operations a presentation must be available for; a negative value
+// leaves that operation out of the filter.
+struct FiltroDisponible {
+  const char* columna;
+  qint32 valor;
+};
+
+std::array<FiltroDisponible, 5> filtrosDisponibles(qint32 entrada, qint32 salida, qint32 traslado, qint32 venta,
+                                                   qint32 ajuste) {
+  return {{{"DisponibleEntrada", entrada},
+           {"DisponibleSalida", salida},
+           {"DisponibleVenta", venta},
+           {"DisponibleTraslado", traslado},
+           {"DisponibleAjuste", ajuste}}};
+}
+
+}  // namespace
 
 ConsultasInventario::ConsultasInventario(clsDB& db, const QString& inventario) : db_(db), inv_(inventario) {
   if (inv_.isEmpty()) inv_ = Servicio<ServiciosCompania>()->DatosCompania().Inv;
@@ -64,15 +86,7 @@ QList<PresentacionDisponible> ConsultasInventario::PresentacionesDisponibles(con
       "SELECT V.idUnidad, U.Descripcion FROM VistaItemsUnidades V LEFT JOIN Unidades U ON (U.idUnidad = V.idUnidad) "
       "WHERE V.Inv = ? AND V.idItem = ?");
   QVariantList p{s.ValorStrg(inv_, false), s.ValorStrg(idItem, false)};
-  const struct {
-    const char* columna;
-    qint32 valor;
-  } filtros[] = {{"DisponibleEntrada", entrada},
-                 {"DisponibleSalida", salida},
-                 {"DisponibleVenta", venta},
-                 {"DisponibleTraslado", traslado},
-                 {"DisponibleAjuste", ajuste}};
-  for (const auto& f : filtros) {
+  for (const FiltroDisponible& f : filtrosDisponibles(entrada, salida, traslado, venta, ajuste)) {
     if (f.valor < 0) continue;
     sql += QStringLiteral(" AND V.") + QString::fromLatin1(f.columna) + QStringLiteral(" = ?");
     p << QVariant(f.valor);
@@ -109,15 +123,7 @@ QString ConsultasInventario::SQLPresentaciones(const QString& idItem, qint32 ent
                     "SELECT V.idUnidad, U.Descripcion FROM VistaItemsUnidades V LEFT JOIN Unidades U ON (U.idUnidad = "
                     "V.idUnidad) WHERE V.Inv = ") +
                 s.Strg(inv_, false) + QStringLiteral(" AND V.idItem = ") + s.Strg(idItem, false);
-  const struct {
-    const char* columna;
-    qint32 valor;
-  } filtros[] = {{"DisponibleEntrada", entrada},
-                 {"DisponibleSalida", salida},
-                 {"DisponibleVenta", venta},
-                 {"DisponibleTraslado", traslado},
-                 {"DisponibleAjuste", ajuste}};
-  for (const auto& f : filtros) {
+  for (const FiltroDisponible& f : filtrosDisponibles(entrada, salida, traslado, venta, ajuste)) {
     if (f.valor < 0) continue;
     sql += QStringLiteral(" AND V.") + QString::fromLatin1(f.columna) + QStringLiteral(" = ") +
            QString::number(f.valor);

@@ -98,6 +98,83 @@ class Escritor {
   QString error_;
 };
 
+// The unit cost's make-up, kept alike in a movement row and in a cost row.
+void ponerComponentesCosto(Escritor& e, const typeCostoImportacion& r) {
+  e.poner("Ext_CostoModalidad", r.Ext_CostoModalidad);
+  e.poner("Ext_CostoUnitarioFOB", r.Ext_CostoUnitarioFOB);
+  e.poner("Ext_CostoUnitarioFlete", r.Ext_CostoUnitarioFlete);
+  e.poner("Ext_CostoUnitarioSeguro", r.Ext_CostoUnitarioSeguro);
+  e.poner("Ext_CostoUnitarioOtros", r.Ext_CostoUnitarioOtros);
+}
+
+// The customs figures worked out from the unit cost.
+void ponerMontosAduana(Escritor& e, const typeCostoImportacion& r) {
+  e.poner("Imp_ValorAduana", r.Imp_ValorAduana);
+  e.poner("Imp_MontoArancel", r.Imp_MontoArancel);
+  e.poner("Imp_MontoNac", r.Imp_MontoNac);
+  e.poner("Imp_MontoNac2", r.Imp_MontoNac2);
+  e.poner("Imp_Comisiones", r.Imp_Comisiones);
+}
+
+// Marks the one text column whose empty value is stored as null.
+struct NuloSiVacio {};
+
+// The columns of a stored import settlement, in the order they are read and
+// written; `f` is called with each column's name and field.
+template <class Datos, class F>
+void columnasDatosImportacion(Datos& d, F&& f) {
+  auto& q = d.Liquidacion;
+  auto& a = d.Agente;
+  f("Imp_NumeroPlanilla", d.NumeroPlanilla);
+  f("Imp_CodigoAgenteAduanal", a.CodigoAgenteAduanal, NuloSiVacio{});
+  f("Imp_ComisionAgenteAduanal", a.ComisionAgenteAduanal);
+  f("Imp_PctComisionAgenteAduanal", a.PctComisionAgenteAduanal);
+  f("Imp_GastoAdmAgente", a.GastoAdmAgente);
+  f("Imp_PctGastoAdmAgente", a.PctGastoAdmAgente);
+  f("Imp_GastoTranspTerrestreAgente", a.GastoTranspTerrestreAgente);
+  f("Imp_OtrosGastosImponiblesAgente", a.OtrosGastosImponiblesAgente);
+  f("Imp_OtrosGastosExentos", a.OtrosGastosExentos);
+  f("Ext_CostoModalidad", q.Ext_CostoModalidad);
+  f("Ext_CostoUnitarioFOB", q.Ext_CostoUnitarioFOB);
+  f("Ext_CostoUnitarioFlete", q.Ext_CostoUnitarioFlete);
+  f("Ext_CostoUnitarioSeguro", q.Ext_CostoUnitarioSeguro);
+  f("Ext_PorcentajeSeguro", q.Ext_PorcentajeSeguro);
+  f("Ext_CostoUnitarioOtros", q.Ext_CostoUnitarioOtros);
+  f("Ext_FactorCambioDEF", q.Ext_FactorCambioDEF);
+  f("Imp_ValorAduana", q.Imp_ValorAduana);
+  f("Imp_PctArancel", q.Imp_PctArancel);
+  f("Imp_MontoArancel", q.Imp_MontoArancel);
+  f("Imp_PctNac", q.Imp_PctNac);
+  f("Imp_MontoNac", q.Imp_MontoNac);
+  f("Imp_PctNac2", q.Imp_PctNac2);
+  f("Imp_MontoNac2", q.Imp_MontoNac2);
+  f("Imp_ClaseILiquidacion", d.LiquidacionClaseI);
+  f("Imp_LiquidacionExento", d.LiquidacionExento);
+  f("Imp_AACR_Activo", a.AACR_Activo);
+  f("Imp_AACR_Calculados", a.AACR_Calculados);
+  f("Imp_AACR_Almacen", a.AACR_Almacen);
+  f("Imp_AACR_TimbreFiscal", a.AACR_TimbreFiscal);
+  f("Imp_AACR_Otros", a.AACR_Otros);
+}
+
+// Every settlement column is required.
+struct LeerColumna {
+  Lector& l;
+  void operator()(const char* c, Monto& v) const { l.requerido(c, v); }
+  void operator()(const char* c, qint32& v) const { l.requerido(c, v); }
+  void operator()(const char* c, bool& v) const { l.logico(c, v); }
+  void operator()(const char* c, QString& v) const { l.texto(c, v); }
+  void operator()(const char* c, QString& v, NuloSiVacio) const { l.texto(c, v); }
+};
+
+struct PonerColumna {
+  Escritor& e;
+  template <class T>
+  void operator()(const char* c, const T& v) const { e.poner(c, v); }
+  void operator()(const char* c, const QString& v) const { e.poner(c, QVariant(v)); }
+  void operator()(const char* c, const QString& v, NuloSiVacio) const { e.textoONulo(c, v); }
+};
+
 }  // namespace
 
 typeCostoImportacion CostosImportacion::CalcularCostoImportacion(const typeCostoImportacion& r, bool sinRedondeo,
@@ -210,35 +287,19 @@ bool CostosImportacion::EscribirCostoImportacionRenglonRs(clsRecordset* unidadIt
     e.poner("Ext_CostoModificadoManual", r.Ext_CostoModificadoManual);
     e.textoONulo("Ext_Moneda", r.Ext_Moneda);
     e.poner("Ext_FactorCambio", r.Ext_FactorCambio);
-    e.poner("Ext_CostoModalidad", r.Ext_CostoModalidad);
-    e.poner("Ext_CostoUnitarioFOB", r.Ext_CostoUnitarioFOB);
-    e.poner("Ext_CostoUnitarioFlete", r.Ext_CostoUnitarioFlete);
-    e.poner("Ext_CostoUnitarioSeguro", r.Ext_CostoUnitarioSeguro);
-    e.poner("Ext_CostoUnitarioOtros", r.Ext_CostoUnitarioOtros);
+    ponerComponentesCosto(e, r);
     e.poner("Ext_CostoUnitario", r.Ext_CostoUnitario);
     e.poner("Ext_CostoTotalNeto", r.Ext_CostoUnitario * cantidad);
     e.poner("Ext_FactorCambioDEF", r.Ext_FactorCambioDEF);
-    e.poner("Imp_ValorAduana", r.Imp_ValorAduana);
-    e.poner("Imp_MontoArancel", r.Imp_MontoArancel);
-    e.poner("Imp_MontoNac", r.Imp_MontoNac);
-    e.poner("Imp_MontoNac2", r.Imp_MontoNac2);
-    e.poner("Imp_Comisiones", r.Imp_Comisiones);
+    ponerMontosAduana(e, r);
     if (!e.ok(error)) return false;
   }
   if (costo) {
     Escritor e(*costo);
-    e.poner("Ext_CostoModalidad", r.Ext_CostoModalidad);
-    e.poner("Ext_CostoUnitarioFOB", r.Ext_CostoUnitarioFOB);
-    e.poner("Ext_CostoUnitarioFlete", r.Ext_CostoUnitarioFlete);
-    e.poner("Ext_CostoUnitarioSeguro", r.Ext_CostoUnitarioSeguro);
-    e.poner("Ext_CostoUnitarioOtros", r.Ext_CostoUnitarioOtros);
+    ponerComponentesCosto(e, r);
     e.poner("Ext_CostoUnitarioCIF", r.Ext_CostoUnitario);
     e.poner("CostoTasaDeCambio", r.Ext_FactorCambioDEF);
-    e.poner("Imp_ValorAduana", r.Imp_ValorAduana);
-    e.poner("Imp_MontoArancel", r.Imp_MontoArancel);
-    e.poner("Imp_MontoNac", r.Imp_MontoNac);
-    e.poner("Imp_MontoNac2", r.Imp_MontoNac2);
-    e.poner("Imp_Comisiones", r.Imp_Comisiones);
+    ponerMontosAduana(e, r);
     if (!e.ok(error)) return false;
   }
   if (unidadItem) {
@@ -258,79 +319,18 @@ bool CostosImportacion::EscribirCostoImportacionRenglonRs(clsRecordset* unidadIt
 bool CostosImportacion::LeerDatosImportacionRs(const clsRecordset& rs, typeDatosImportacion& d, QString* error) {
   typeDatosImportacion x;
   // Zeros throughout, not the empty record's factors and percentages.
-  typeCostoImportacion& q = x.Liquidacion;
-  typeDatosAgenteAduanal& a = x.Agente;
   Lector l(rs);
-  l.texto("Imp_NumeroPlanilla", x.NumeroPlanilla);
-  l.texto("Imp_CodigoAgenteAduanal", a.CodigoAgenteAduanal);
-  l.requerido("Imp_ComisionAgenteAduanal", a.ComisionAgenteAduanal);
-  l.requerido("Imp_PctComisionAgenteAduanal", a.PctComisionAgenteAduanal);
-  l.requerido("Imp_GastoAdmAgente", a.GastoAdmAgente);
-  l.requerido("Imp_PctGastoAdmAgente", a.PctGastoAdmAgente);
-  l.requerido("Imp_GastoTranspTerrestreAgente", a.GastoTranspTerrestreAgente);
-  l.requerido("Imp_OtrosGastosImponiblesAgente", a.OtrosGastosImponiblesAgente);
-  l.requerido("Imp_OtrosGastosExentos", a.OtrosGastosExentos);
-  l.requerido("Ext_CostoModalidad", q.Ext_CostoModalidad);
-  l.requerido("Ext_CostoUnitarioFOB", q.Ext_CostoUnitarioFOB);
-  l.requerido("Ext_CostoUnitarioFlete", q.Ext_CostoUnitarioFlete);
-  l.requerido("Ext_CostoUnitarioSeguro", q.Ext_CostoUnitarioSeguro);
-  l.requerido("Ext_PorcentajeSeguro", q.Ext_PorcentajeSeguro);
-  l.requerido("Ext_CostoUnitarioOtros", q.Ext_CostoUnitarioOtros);
+  columnasDatosImportacion(x, LeerColumna{l});
+  if (!l.ok(error)) return false;
+  typeCostoImportacion& q = x.Liquidacion;
   q.Ext_CostoUnitario = q.Ext_CostoUnitarioFOB + q.Ext_CostoUnitarioFlete + q.Ext_CostoUnitarioSeguro +
                         q.Ext_CostoUnitarioOtros;
-  l.requerido("Ext_FactorCambioDEF", q.Ext_FactorCambioDEF);
-  l.requerido("Imp_ValorAduana", q.Imp_ValorAduana);
-  l.requerido("Imp_PctArancel", q.Imp_PctArancel);
-  l.requerido("Imp_MontoArancel", q.Imp_MontoArancel);
-  l.requerido("Imp_PctNac", q.Imp_PctNac);
-  l.requerido("Imp_MontoNac", q.Imp_MontoNac);
-  l.requerido("Imp_PctNac2", q.Imp_PctNac2);
-  l.requerido("Imp_MontoNac2", q.Imp_MontoNac2);
-  l.requerido("Imp_ClaseILiquidacion", x.LiquidacionClaseI);
-  l.logico("Imp_LiquidacionExento", x.LiquidacionExento);
-  l.logico("Imp_AACR_Activo", a.AACR_Activo);
-  l.requerido("Imp_AACR_Calculados", a.AACR_Calculados);
-  l.requerido("Imp_AACR_Almacen", a.AACR_Almacen);
-  l.requerido("Imp_AACR_TimbreFiscal", a.AACR_TimbreFiscal);
-  l.requerido("Imp_AACR_Otros", a.AACR_Otros);
-  if (!l.ok(error)) return false;
   d = x;
   return true;
 }
 
 bool CostosImportacion::EscribirDatosImportacionRs(clsRecordset& rs, const typeDatosImportacion& d, QString* error) {
-  const typeCostoImportacion& q = d.Liquidacion;
-  const typeDatosAgenteAduanal& a = d.Agente;
   Escritor e(rs);
-  e.poner("Imp_NumeroPlanilla", QVariant(d.NumeroPlanilla));
-  e.textoONulo("Imp_CodigoAgenteAduanal", a.CodigoAgenteAduanal);
-  e.poner("Imp_ComisionAgenteAduanal", a.ComisionAgenteAduanal);
-  e.poner("Imp_PctComisionAgenteAduanal", a.PctComisionAgenteAduanal);
-  e.poner("Imp_GastoAdmAgente", a.GastoAdmAgente);
-  e.poner("Imp_PctGastoAdmAgente", a.PctGastoAdmAgente);
-  e.poner("Imp_GastoTranspTerrestreAgente", a.GastoTranspTerrestreAgente);
-  e.poner("Imp_OtrosGastosImponiblesAgente", a.OtrosGastosImponiblesAgente);
-  e.poner("Imp_OtrosGastosExentos", a.OtrosGastosExentos);
-  e.poner("Ext_CostoModalidad", q.Ext_CostoModalidad);
-  e.poner("Ext_CostoUnitarioFOB", q.Ext_CostoUnitarioFOB);
-  e.poner("Ext_CostoUnitarioFlete", q.Ext_CostoUnitarioFlete);
-  e.poner("Ext_CostoUnitarioSeguro", q.Ext_CostoUnitarioSeguro);
-  e.poner("Ext_PorcentajeSeguro", q.Ext_PorcentajeSeguro);
-  e.poner("Ext_CostoUnitarioOtros", q.Ext_CostoUnitarioOtros);
-  e.poner("Ext_FactorCambioDEF", q.Ext_FactorCambioDEF);
-  e.poner("Imp_ValorAduana", q.Imp_ValorAduana);
-  e.poner("Imp_PctArancel", q.Imp_PctArancel);
-  e.poner("Imp_MontoArancel", q.Imp_MontoArancel);
-  e.poner("Imp_PctNac", q.Imp_PctNac);
-  e.poner("Imp_MontoNac", q.Imp_MontoNac);
-  e.poner("Imp_PctNac2", q.Imp_PctNac2);
-  e.poner("Imp_MontoNac2", q.Imp_MontoNac2);
-  e.poner("Imp_ClaseILiquidacion", d.LiquidacionClaseI);
-  e.poner("Imp_LiquidacionExento", d.LiquidacionExento);
-  e.poner("Imp_AACR_Activo", a.AACR_Activo);
-  e.poner("Imp_AACR_Calculados", a.AACR_Calculados);
-  e.poner("Imp_AACR_Almacen", a.AACR_Almacen);
-  e.poner("Imp_AACR_TimbreFiscal", a.AACR_TimbreFiscal);
-  e.poner("Imp_AACR_Otros", a.AACR_Otros);
+  columnasDatosImportacion(d, PonerColumna{e});
   return e.ok(error);
 }

@@ -133,32 +133,35 @@ bool TimbradoCFDI::PrepararMotor(QString& aviso) {
 TimbradoCFDI::Resumen TimbradoCFDI::TimbrarPendientes(qint32 idFactura) {
   Resumen r;
   if (!PrepararMotor(r.aviso)) return r;
-  struct Pendiente {
-    qint32 id;
-    QByteArray cfdi;
-  };
-  QList<Pendiente> pendientes;
-  {
-    QString sql = QStringLiteral("SELECT DE.idFactura, DE.ValorBinario FROM DocumentosExt DE INNER JOIN Documentos D "
-                                 "ON D.idFactura = DE.idFactura WHERE DE.Tipo = ? AND DE.FechaTimbrado IS NULL AND "
-                                 "D.idCompania = ? AND D.idSedeCompania = ?");
-    QVariantList valores{kTipo, c_.compania, c_.sede};
-    if (idFactura > 0) {
-      sql += QStringLiteral(" AND DE.idFactura = ?");
-      valores << idFactura;
-    }
-    sql += QStringLiteral(" ORDER BY DE.idFactura");
-    clsRecordset rs;
-    if (!db_.AbrirRsParam(rs, sql, valores, kLecturaSinAviso)) {
-      log_.Linea(QStringLiteral("No se pudieron leer los documentos pendientes de timbrar."));
-      r.aviso = db_.UltimoError().text();
-      return r;
-    }
-    for (; !rs.Eof(); rs.MoveNext())
-      pendientes.append({rs.Entero(QStringLiteral("idFactura")), rs.Bytes(QStringLiteral("ValorBinario"))});
-  }
-  for (const Pendiente& p : pendientes) TimbrarRegistro(p.id, p.cfdi, r);
+  QList<QPair<qint32, QByteArray>> pendientes;
+  const bool leidos = LeerPendientes(
+      QStringLiteral("SELECT DE.idFactura, DE.ValorBinario FROM DocumentosExt DE INNER JOIN Documentos D "
+                     "ON D.idFactura = DE.idFactura WHERE DE.Tipo = ? AND DE.FechaTimbrado IS NULL AND "
+                     "D.idCompania = ? AND D.idSedeCompania = ?"),
+      idFactura, QStringLiteral("timbrar"), r, [&pendientes](const clsRecordset& rs) {
+        pendientes.append({rs.Entero(QStringLiteral("idFactura")), rs.Bytes(QStringLiteral("ValorBinario"))});
+      });
+  if (!leidos) return r;
+  for (const auto& [id, cfdi] : pendientes) TimbrarRegistro(id, cfdi, r);
   return r;
+}
+
+bool TimbradoCFDI::LeerPendientes(QString sql, qint32 idFactura, const QString& accion, Resumen& r,
+                                  const std::function<void(const clsRecordset&)>& leerFila) {
+  QVariantList valores{kTipo, c_.compania, c_.sede};
+  if (idFactura > 0) {
+    sql += QStringLiteral(" AND DE.idFactura = ?");
+    valores << idFactura;
+  }
+  sql += QStringLiteral(" ORDER BY DE.idFactura");
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, sql, valores, kLecturaSinAviso)) {
+    log_.Linea(QStringLiteral("No se pudieron leer los documentos pendientes de ") + accion + QLatin1Char('.'));
+    r.aviso = db_.UltimoError().text();
+    return false;
+  }
+  for (; !rs.Eof(); rs.MoveNext()) leerFila(rs);
+  return true;
 }
 
 void TimbradoCFDI::TimbrarRegistro(qint32 idFactura, const QByteArray& cfdi, Resumen& r) {
@@ -273,33 +276,17 @@ bool TimbradoCFDI::CapturarYGuardar(qint32 idFactura, const QByteArray& timbrado
 TimbradoCFDI::Resumen TimbradoCFDI::CancelarPendientes(qint32 idFactura) {
   Resumen r;
   if (!PrepararMotor(r.aviso)) return r;
-  struct Pendiente {
-    qint32 id;
-    QString uuid;
-  };
-  QList<Pendiente> pendientes;
-  {
-    QString sql = QStringLiteral(
-        "SELECT DE.idFactura, DE.IdentificadorFiscal FROM DocumentosExt DE INNER JOIN Documentos D ON "
-        "D.idFactura = DE.idFactura INNER JOIN Ventas V ON V.idVenta = D.idVenta WHERE DE.Tipo = ? AND "
-        "DE.FechaTimbrado IS NOT NULL AND DE.CanceladoConExito = 0 AND DE.IdentificadorFiscal IS NOT NULL AND "
-        "V.Anulado = 1 AND D.idCompania = ? AND D.idSedeCompania = ?");
-    QVariantList valores{kTipo, c_.compania, c_.sede};
-    if (idFactura > 0) {
-      sql += QStringLiteral(" AND DE.idFactura = ?");
-      valores << idFactura;
-    }
-    sql += QStringLiteral(" ORDER BY DE.idFactura");
-    clsRecordset rs;
-    if (!db_.AbrirRsParam(rs, sql, valores, kLecturaSinAviso)) {
-      log_.Linea(QStringLiteral("No se pudieron leer los documentos pendientes de cancelar."));
-      r.aviso = db_.UltimoError().text();
-      return r;
-    }
-    for (; !rs.Eof(); rs.MoveNext())
-      pendientes.append({rs.Entero(QStringLiteral("idFactura")), rs.Texto(QStringLiteral("IdentificadorFiscal"))});
-  }
-  for (const Pendiente& p : pendientes) CancelarRegistro(p.id, p.uuid, r);
+  QList<QPair<qint32, QString>> pendientes;
+  const bool leidos = LeerPendientes(
+      QStringLiteral("SELECT DE.idFactura, DE.IdentificadorFiscal FROM DocumentosExt DE INNER JOIN Documentos D ON "
+                     "D.idFactura = DE.idFactura INNER JOIN Ventas V ON V.idVenta = D.idVenta WHERE DE.Tipo = ? AND "
+                     "DE.FechaTimbrado IS NOT NULL AND DE.CanceladoConExito = 0 AND DE.IdentificadorFiscal IS NOT "
+                     "NULL AND V.Anulado = 1 AND D.idCompania = ? AND D.idSedeCompania = ?"),
+      idFactura, QStringLiteral("cancelar"), r, [&pendientes](const clsRecordset& rs) {
+        pendientes.append({rs.Entero(QStringLiteral("idFactura")), rs.Texto(QStringLiteral("IdentificadorFiscal"))});
+      });
+  if (!leidos) return r;
+  for (const auto& [id, uuid] : pendientes) CancelarRegistro(id, uuid, r);
   return r;
 }
 

@@ -11,6 +11,7 @@
 
 class BitacoraTimbrado;
 class clsDB;
+class clsRecordset;
 
 // Stamps the pending CFDI records of the current company and branch
 // (DocumentosExt, kind CFDIV32) and cancels the stamped ones of annulled
@@ -72,6 +73,12 @@ class TimbradoCFDI {
   bool PrepararMotor(QString& aviso);
 
  private:
+  // Reads the documents a pass works through (only idFactura when it is
+  // positive), in order, handing each row to `leerFila`; false, with the
+  // reason in r, when they cannot be read. `sql` ends in the conditions on
+  // type, company and branch.
+  bool LeerPendientes(QString sql, qint32 idFactura, const QString& accion, Resumen& r,
+                      const std::function<void(const clsRecordset&)>& leerFila);
   void TimbrarRegistro(qint32 idFactura, const QByteArray& cfdi, Resumen& r);
   void CancelarRegistro(qint32 idFactura, const QString& uuid, Resumen& r);
 

@@ -57,19 +57,9 @@ ResultadoImpresionFiscal ImprimirVentaBematech::Imprimir(const PedidoImpresionFi
   EncabezadoDocumentoFiscal h = Encabezado(p, true);
   h.NumeroOrden = ImpresionVentaInterfaz::TextoNumeroOrden(v.Encabezado.idVenta, c.ImprimirOrdenCompra);
 
-  std::vector<LineaDocumentoFiscal> lineas;
-  std::vector<QString> items;
-  for (const RenglonVentaFiscal& rv : v.Renglones) {
-    if (rv.Quitado) continue;
-    LineaDocumentoFiscal l = Linea(p, rv, EstiloSeriales::Bematech);
-    if (!l.TextoExtra.isEmpty() && !rv.ResumenVariantes.isEmpty()) l.TextoExtra += QLatin1Char(' ');
-    l.TextoExtra += rv.ResumenVariantes;
-    if (l.Cantidad.esNegativo()) l.Cantidad = -l.Cantidad;
-    l.AbreviaturaUnidad = rv.Abreviatura;
-    l.CodigoItem = rv.idItem;
-    lineas.push_back(l);
-    items.push_back(rv.idItem);
-  }
+  const auto [lineas, items] = Lineas(
+      p, EstiloSeriales::Bematech,
+      [](LineaDocumentoFiscal& l, const RenglonVentaFiscal& rv) { AgregarUnidadYVariantes(l, rv, QLatin1Char(' ')); });
   qint32 directo = 0;
   const PagosFiscales pagos = Pagos(v, dev, &directo);
   const Monto pct = PorcentajeDescuento(v.Encabezado);

@@ -17,20 +17,10 @@ ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFisca
   // its fields cannot hold before anything reaches the printer.
   const EncabezadoDocumentoFiscal h = Encabezado(p, true);
 
-  std::vector<LineaDocumentoFiscal> lineas;
-  std::vector<QString> items;
-  for (const RenglonVentaFiscal& rv : v.Renglones) {
-    if (rv.Quitado) continue;
-    LineaDocumentoFiscal l = Linea(p, rv, EstiloSeriales::Epson);
-    if (!l.TextoExtra.isEmpty() && !rv.ResumenVariantes.isEmpty()) l.TextoExtra += QLatin1Char('\r');
-    l.TextoExtra += rv.ResumenVariantes;
-    // A return line's sign is the document's: the credit note says it.
-    if (l.Cantidad.esNegativo()) l.Cantidad = -l.Cantidad;
-    l.AbreviaturaUnidad = rv.Abreviatura;
-    l.CodigoItem = rv.idItem;
-    lineas.push_back(l);
-    items.push_back(rv.idItem);
-  }
+  // A return line's sign is the document's: the credit note says it.
+  const auto [lineas, items] = Lineas(
+      p, EstiloSeriales::Epson,
+      [](LineaDocumentoFiscal& l, const RenglonVentaFiscal& rv) { AgregarUnidadYVariantes(l, rv, QLatin1Char('\r')); });
   qint32 directo = 0;
   const PagosFiscales pagos = Pagos(v, dev, &directo);
   const Monto pct = PorcentajeDescuento(v.Encabezado);
@@ -46,11 +36,7 @@ ResultadoImpresionFiscal ImprimirVentaEPSON::Imprimir(const PedidoImpresionFisca
   Log(QStringLiteral("CF Acumulado: ") + QString::number(cfAntes) + QLatin1Char('\n'));
   Log(QStringLiteral("CF Dia: ") + QString::number(d_.NumeroCFDia()) + QLatin1Char('\n'));
   Log(QStringLiteral("Ultimo Z: ") + QString::number(d_.UltimoZLeido()) + QLatin1Char('\n'));
-  {
-    QDateTime f;
-    r.FechaObtenida = d_.FechaObtenida(f);
-    if (r.FechaObtenida) r.Fecha = f;
-  }
+  LeerFecha(r);
   // From here on the printer may number the document: a failed attempt
   // keeps the number before it, so the next one asks the printer first.
   r.DocumentoIniciado = true;

@@ -11,16 +11,10 @@ ResultadoImpresionFiscal ImprimirVentaNPF542::Imprimir(const PedidoImpresionFisc
   const EncabezadoDocumentoFiscal h = Encabezado(p, false);
 
   // This printer prints no unit, affected invoice, item code or variants.
-  std::vector<LineaDocumentoFiscal> lineas;
-  std::vector<QString> items;
-  for (const RenglonVentaFiscal& rv : v.Renglones) {
-    if (rv.Quitado) continue;
-    // The quantity with its sign: the driver takes a credit note's lines as
-    // returns and refuses a negative line inside a sale rather than print
-    // it as sold.
-    lineas.push_back(Linea(p, rv, EstiloSeriales::Epson));
-    items.push_back(rv.idItem);
-  }
+  // The quantity with its sign: the driver takes a credit note's lines as
+  // returns and refuses a negative line inside a sale rather than print it
+  // as sold.
+  const auto [lineas, items] = Lineas(p, EstiloSeriales::Epson);
   qint32 directo = 0;
   const PagosFiscales pagos = Pagos(v, dev, &directo);
   const Monto pct = PorcentajeDescuento(v.Encabezado);

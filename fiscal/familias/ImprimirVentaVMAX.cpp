@@ -10,14 +10,8 @@ ResultadoImpresionFiscal ImprimirVentaVMAX::Imprimir(const PedidoImpresionFiscal
 
   const EncabezadoDocumentoFiscal h = Encabezado(p, true);
 
-  std::vector<LineaDocumentoFiscal> lineas;
-  std::vector<QString> items;
-  for (const RenglonVentaFiscal& rv : v.Renglones) {
-    if (rv.Quitado) continue;
-    // The quantity with its sign: this driver takes the absolute value itself.
-    lineas.push_back(Linea(p, rv, EstiloSeriales::VMAX));
-    items.push_back(rv.idItem);
-  }
+  // The quantity with its sign: this driver takes the absolute value itself.
+  const auto [lineas, items] = Lineas(p, EstiloSeriales::VMAX);
   qint32 directo = 0;
   const PagosFiscales pagos = Pagos(v, dev, &directo);
   const Monto pct = PorcentajeDescuento(v.Encabezado);
@@ -27,11 +21,7 @@ ResultadoImpresionFiscal ImprimirVentaVMAX::Imprimir(const PedidoImpresionFiscal
 
   if (!IniciarDocumento()) return r;
   Log(QStringLiteral("Ultimo Reporte Z: ") + QString::number(d_.UltimoZLeido()) + QLatin1Char('\n'));
-  {
-    QDateTime f;
-    r.FechaObtenida = d_.FechaObtenida(f);
-    if (r.FechaObtenida) r.Fecha = f;
-  }
+  LeerFecha(r);
 
   if (!Paso([&] { return d_.DatosEncabezado(h); })) return r;
   if (!PasarLineas(lineas, items)) return r;

@@ -108,6 +108,34 @@ LineaDocumentoFiscal RutinaVentaFamilia::Linea(const PedidoImpresionFiscal& p, c
   return l;
 }
 
+RutinaVentaFamilia::LineasDocumento RutinaVentaFamilia::Lineas(const PedidoImpresionFiscal& p, EstiloSeriales e,
+                                                               const CompletarLinea& completar) {
+  LineasDocumento d;
+  for (const RenglonVentaFiscal& rv : p.Venta.Renglones) {
+    if (rv.Quitado) continue;
+    LineaDocumentoFiscal l = Linea(p, rv, e);
+    if (completar) completar(l, rv);
+    d.lineas.push_back(l);
+    d.items.push_back(rv.idItem);
+  }
+  return d;
+}
+
+void RutinaVentaFamilia::AgregarUnidadYVariantes(LineaDocumentoFiscal& l, const RenglonVentaFiscal& rv,
+                                                 QChar separador) {
+  if (!l.TextoExtra.isEmpty() && !rv.ResumenVariantes.isEmpty()) l.TextoExtra += separador;
+  l.TextoExtra += rv.ResumenVariantes;
+  l.Cantidad = Absoluto(l.Cantidad);
+  l.AbreviaturaUnidad = rv.Abreviatura;
+  l.CodigoItem = rv.idItem;
+}
+
+void RutinaVentaFamilia::LeerFecha(ResultadoImpresionFiscal& r) {
+  QDateTime f;
+  r.FechaObtenida = d_.FechaObtenida(f);
+  if (r.FechaObtenida) r.Fecha = f;
+}
+
 bool RutinaVentaFamilia::Preparado(const EncabezadoDocumentoFiscal& h, const std::vector<LineaDocumentoFiscal>& lineas,
                                    const PagosFiscales& pagos, const Monto& porcentaje, ResultadoImpresionFiscal& r) {
   if (CamposAdmitidos(h, lineas, pagos, porcentaje)) return true;

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,21 @@ class RutinaVentaFamilia {
   // description flag and serial texts; its quantity with its sign. Each
   // family adds what its printer prints beyond that.
   static LineaDocumentoFiscal Linea(const PedidoImpresionFiscal& p, const RenglonVentaFiscal& rv, EstiloSeriales e);
+  // The lines a document sends, with the item of each.
+  struct LineasDocumento {
+    std::vector<LineaDocumentoFiscal> lineas;
+    std::vector<QString> items;
+  };
+  using CompletarLinea = std::function<void(LineaDocumentoFiscal&, const RenglonVentaFiscal&)>;
+  // The sale's lines not removed, each as Linea gives it and then with what
+  // the family adds (`completar`, when given).
+  static LineasDocumento Lineas(const PedidoImpresionFiscal& p, EstiloSeriales e, const CompletarLinea& completar = {});
+  // What the Epson and Bematech families print beyond the common line: the
+  // variants after the serials (apart by `separador`), the unit and the
+  // item code; the quantity without sign, as the document says it.
+  static void AgregarUnidadYVariantes(LineaDocumentoFiscal& l, const RenglonVentaFiscal& rv, QChar separador);
+  // The printer's date and time, when it gives them.
+  void LeerFecha(ResultadoImpresionFiscal& r);
   // The refusal of a figure that does not fit, before anything is sent.
   // False when refused (the result then says not to retry).
   bool Preparado(const EncabezadoDocumentoFiscal& h, const std::vector<LineaDocumentoFiscal>& lineas,

@@ -308,19 +308,7 @@ bool ControladorImpresoraFiscal::LeeSinImpresora() const {
   return cfg_.Tipo == TipoImpresoraFiscal::kNinguna || (Compartir && !ServidorCola);
 }
 
-void ControladorImpresoraFiscal::AnotarLectura(bool leida, const QString& serial, qint32 factura, qint32 nc) {
-  if (!leida) return;
-  UltimoNumeroFactura = factura;
-  UltimoNumeroNC = nc;
-  if (!EsSerial(serial)) return;
-  serialConocido_ = serial.trimmed();
-  // Never under a print: its own result tells the serial it printed on.
-  if (!imprimiendo_) NumeroSerialImpresora = serialConocido_;
-}
-
-bool ControladorImpresoraFiscal::ConocerImpresora(bool releer) {
-  if (SerialConocido() && !releer) return true;
-  if (LeeSinImpresora() || imprimiendo_) return SerialConocido();
+bool ControladorImpresoraFiscal::LeerImpresora(bool avisarPuerto) {
   const qint32 t = cfg_.Tipo;
   const qint32 puerto = cfg_.Puerto;
   bool leida = false;
@@ -328,12 +316,9 @@ bool ControladorImpresoraFiscal::ConocerImpresora(bool releer) {
   qint32 factura = -1;
   qint32 nc = -1;
   EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
-    QString error;
-    if (auto driver = FabricaImpresorasFiscales::Crear(t, &error)) {
+    if (auto driver = FabricaImpresorasFiscales::Crear(t)) {
       driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
-      // Asked before a print or when the queue starts: a printer that does
-      // not answer is told by the print itself.
-      if (driver->LoopAbrirPuerto(true) && driver->LeerInfo()) {
+      if (driver->LoopAbrirPuerto(avisarPuerto) && driver->LeerInfo()) {
         leida = true;
         serial = driver->SerialImpresora();
         factura = driver->NumeroCF();
@@ -342,35 +327,31 @@ bool ControladorImpresoraFiscal::ConocerImpresora(bool releer) {
     }
     return ResultadoImpresionFiscal();
   });
-  AnotarLectura(leida, serial, factura, nc);
+  if (!leida) return false;
+  UltimoNumeroFactura = factura;
+  UltimoNumeroNC = nc;
+  if (!EsSerial(serial)) return true;
+  serialConocido_ = serial.trimmed();
+  // Never under a print: its own result tells the serial it printed on.
+  if (!imprimiendo_) NumeroSerialImpresora = serialConocido_;
+  return true;
+}
+
+bool ControladorImpresoraFiscal::ConocerImpresora(bool releer) {
+  if (SerialConocido() && !releer) return true;
+  if (LeeSinImpresora() || imprimiendo_) return SerialConocido();
+  // Asked before a print or when the queue starts: a printer that does not
+  // answer is told by the print itself.
+  LeerImpresora(true);
   return SerialConocido();
 }
 
 std::optional<qint32> ControladorImpresoraFiscal::UltimoNumeroImpreso(qint32 tipoDocumento) {
   const qint32 t = cfg_.Tipo;
   if (!EsInterfaz(t) || (tipoDocumento != 0 && tipoDocumento != 6) || LeeSinImpresora()) return std::nullopt;
-  const qint32 puerto = cfg_.Puerto;
-  bool leida = false;
-  QString serial;
-  qint32 factura = -1;
-  qint32 nc = -1;
-  EjecutarEnHilo([&](IEntornoImpresionFiscal&) {
-    auto driver = FabricaImpresorasFiscales::Crear(t);
-    if (driver) {
-      driver->Puerto(QStringLiteral("COM") + QString::number(puerto));
-      if (driver->LoopAbrirPuerto(false) && driver->LeerInfo()) {
-        leida = true;
-        serial = driver->SerialImpresora();
-        factura = driver->NumeroCF();
-        nc = driver->NumeroNC();
-      }
-    }
-    return ResultadoImpresionFiscal();
-  });
   // The same reading tells the serial.
-  AnotarLectura(leida, serial, factura, nc);
-  if (!leida) return std::nullopt;
-  return tipoDocumento == 6 ? nc : factura;
+  if (!LeerImpresora(false)) return std::nullopt;
+  return tipoDocumento == 6 ? UltimoNumeroNC : UltimoNumeroFactura;
 }
 
 void ControladorImpresoraFiscal::AperturaGaveta() {

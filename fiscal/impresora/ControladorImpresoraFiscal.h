@@ -299,6 +299,9 @@ class ControladorImpresoraFiscal : public QObject {
   std::optional<IntentoPendiente> pendiente_;
   // The serial the printer of these settings gave (empty: not known yet).
   QString serialConocido_;
-  void AnotarLectura(bool leida, const QString& serial, qint32 factura, qint32 nc);
+  // Reads the serial and the last numbers from the printer on the worker
+  // thread (asking about a port that does not open when avisarPuerto) and
+  // keeps what it read; false when the printer did not answer.
+  bool LeerImpresora(bool avisarPuerto);
   bool LeeSinImpresora() const;
 };

@@ -14,6 +14,19 @@ QString TextoNumeros(const CorreccionesVentaOficina::Numeros& n) {
   return t;
 }
 
+// A correction of one value of sale idVenta, as read at stamp `sello`.
+CorreccionVentaGuardada::Cambio NuevoCambio(qint32 idVenta, qint64 sello, const QString& campo, const QString& anterior,
+                                            const QString& nuevo, const QString& evento) {
+  CorreccionVentaGuardada::Cambio c;
+  c.idVenta = idVenta;
+  c.sello = sello;
+  c.campo = campo;
+  c.anterior = anterior;
+  c.nuevo = nuevo;
+  c.nombreEvento = evento;
+  return c;
+}
+
 qint64 EnteroDeCaja(const QString& t) {
   bool ok = false;
   const qint64 v = t.trimmed().toLongLong(&ok);
@@ -50,13 +63,8 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarSede(qint32
                                                                           const QString& anterior, const QString& nueva,
                                                                           qint64& selloNuevo,
                                                                           const std::function<void()>& alConfirmar) {
-  CorreccionVentaGuardada::Cambio c;
-  c.idVenta = idVenta;
-  c.sello = sello;
-  c.campo = QStringLiteral("idSede");
-  c.anterior = anterior;
-  c.nuevo = nueva;
-  c.nombreEvento = QStringLiteral("CSDV");
+  CorreccionVentaGuardada::Cambio c =
+      NuevoCambio(idVenta, sello, QStringLiteral("idSede"), anterior, nueva, QStringLiteral("CSDV"));
   // The branch must still be one of the sale's customer's when it is set.
   c.sentencias.push_back({QStringLiteral("UPDATE Ventas SET idSede = ? WHERE idVenta = ? AND EXISTS (SELECT 1 FROM "
                                          "ClientesSedes S WHERE S.idCliente = Ventas.idCliente AND S.idSede = ?)"),
@@ -71,13 +79,8 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarCliente(qin
                                                                              const QString& nuevo, bool conDocumentos,
                                                                              qint64& selloNuevo,
                                                                              const std::function<void()>& alConfirmar) {
-  CorreccionVentaGuardada::Cambio c;
-  c.idVenta = idVenta;
-  c.sello = sello;
-  c.campo = QStringLiteral("idCliente");
-  c.anterior = anterior;
-  c.nuevo = nuevo;
-  c.nombreEvento = QStringLiteral("CCLO");
+  CorreccionVentaGuardada::Cambio c =
+      NuevoCambio(idVenta, sello, QStringLiteral("idCliente"), anterior, nuevo, QStringLiteral("CCLO"));
   QString sql = QStringLiteral("UPDATE Ventas SET idCliente = ? WHERE idVenta = ?");
   QVariantList valores{nuevo, idVenta};
   if (!conDocumentos) {
@@ -104,13 +107,8 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarNotas(qint3
                                                                            QString& notaGuardada,
                                                                            const std::function<void()>& alConfirmar) {
   const QString nota = NotaNormalizada(tecleada);
-  CorreccionVentaGuardada::Cambio c;
-  c.idVenta = idVenta;
-  c.sello = sello;
-  c.campo = QStringLiteral("Notas");
-  c.anterior = anterior;
-  c.nuevo = nota;
-  c.nombreEvento = QStringLiteral("CNTV");
+  CorreccionVentaGuardada::Cambio c =
+      NuevoCambio(idVenta, sello, QStringLiteral("Notas"), anterior, nota, QStringLiteral("CNTV"));
   c.sentencias.push_back(
       {QStringLiteral("UPDATE Ventas SET Notas = ? WHERE idVenta = ?"), {TextoONulo(nota), idVenta}, 1, {}});
   const Resultado r = Aplicar(Derecho(kPermisoCorregirEncabezado), c, selloNuevo, [&] {
@@ -123,13 +121,8 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarNotas(qint3
 CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CambiarCategoria(
     qint32 idVenta, qint64 sello, const QString& anterior, const QString& nueva, qint64& selloNuevo,
     const std::function<void()>& alConfirmar) {
-  CorreccionVentaGuardada::Cambio c;
-  c.idVenta = idVenta;
-  c.sello = sello;
-  c.campo = QStringLiteral("Categoria");
-  c.anterior = anterior;
-  c.nuevo = nueva;
-  c.nombreEvento = QStringLiteral("CCTV");
+  CorreccionVentaGuardada::Cambio c =
+      NuevoCambio(idVenta, sello, QStringLiteral("Categoria"), anterior, nueva, QStringLiteral("CCTV"));
   c.sentencias.push_back(
       {QStringLiteral("UPDATE Ventas SET Categoria = ? WHERE idVenta = ?"), {TextoONulo(nueva), idVenta}, 1, {}});
   return Aplicar(Derecho(kPermisoCategoria), c, selloNuevo, alConfirmar);
@@ -148,13 +141,9 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CorregirNumerosDoc
     escritos.prefijoControl = anteriores.prefijoControl;
     escritos.numeroControl = anteriores.numeroControl;
   }
-  CorreccionVentaGuardada::Cambio c;
-  c.idVenta = idVenta;
-  c.sello = sello;
-  c.campo = QStringLiteral("Numero ") + PermisosDocumentoVenta::NombreTipoDocumento(tipo);
-  c.anterior = TextoNumeros(anteriores);
-  c.nuevo = TextoNumeros(escritos);
-  c.nombreEvento = QStringLiteral("CNDV");
+  CorreccionVentaGuardada::Cambio c =
+      NuevoCambio(idVenta, sello, QStringLiteral("Numero ") + PermisosDocumentoVenta::NombreTipoDocumento(tipo),
+                  TextoNumeros(anteriores), TextoNumeros(escritos), QStringLiteral("CNDV"));
   QString sql = QStringLiteral("UPDATE Documentos SET Numero = ?");
   QVariantList valores{nuevos.numero};
   if (nuevos.numeroControl != 0) {
@@ -170,14 +159,9 @@ CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::CorregirNumerosDoc
 CorreccionesVentaOficina::Resultado CorreccionesVentaOficina::EliminarDocumentoYCorrelativo(
     qint32 idVenta, qint64 sello, qint32 tipo, const QString& numeroMostrado, qint64& selloNuevo,
     const std::function<void()>& alConfirmar) {
-  CorreccionVentaGuardada::Cambio c;
-  c.idVenta = idVenta;
-  c.sello = sello;
-  c.campo = PermisosDocumentoVenta::NombreTipoDocumento(tipo);
-  c.anterior = numeroMostrado;
-  c.nuevo.clear();
+  CorreccionVentaGuardada::Cambio c = NuevoCambio(idVenta, sello, PermisosDocumentoVenta::NombreTipoDocumento(tipo),
+                                                  numeroMostrado, QString(), QStringLiteral("EDV"));
   c.tipoEvento = 20;
-  c.nombreEvento = QStringLiteral("EDV");
   c.descripcion = QStringLiteral("Venta: ") + QString::number(idVenta) + QStringLiteral(", ") + c.campo +
                   QStringLiteral(" ") + numeroMostrado;
   for (const char* doc : {"Doc1", "Doc2", "Doc3"}) {

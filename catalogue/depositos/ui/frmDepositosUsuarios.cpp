@@ -131,14 +131,7 @@ bool frmDepositosUsuarios::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   clsDB* db = Core::BaseDatosAplicacion();
   QString descripcion, grupo;
-  if (!db) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = true;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (!db) return AvisarLecturaFallida(a, true);
   if (!AlmacenDepositos(*db).DatosUsuario(a.id, descripcion, grupo) && !a.vAgregar) return false;
   if (a.LlenarCampos) descripcion_->setText(descripcion);
   Agregar(a.vAgregar);

@@ -35,25 +35,12 @@ namespace {
 QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
 
 constexpr int kCadenaCerrar = 103;
-constexpr int kCadenaRegistros = 10009;
-constexpr int kAyudaCodigo = 35009;
 constexpr int kAyudaDescripcion = 35019;
 
 const QString kTotal = QStringLiteral("Total unidades simples: ");
 const QString kNota = QStringLiteral(
     "Para establecer o modificar la existencia del Item, debe hacerlo a través de la correspondiente ventana de "
     "operaciones de inventario tales como Entrada, Salida, Ajustes, etc. ");
-
-FichaEstandar::Definicion definicionCantidades() {
-  FichaEstandar::Definicion d;
-  // The code box searches with the item card's look-up.
-  d.Ficha = frmCantidades::kFichaItems;
-  d.Permiso = frmCantidades::kPermiso;
-  d.Tabla = QStringLiteral("Items");
-  d.CampoClave = QStringLiteral("idItem");
-  d.PreguntarAgregar = false;
-  return d;
-}
 
 bool esEnter(QEvent* e) {
   if (e->type() != QEvent::KeyPress) return false;
@@ -63,29 +50,19 @@ bool esEnter(QEvent* e) {
 
 }  // namespace
 
-frmCantidades::frmCantidades(QWidget* parent) : FichaEstandar(definicionCantidades(), parent) {
+frmCantidades::frmCantidades(QWidget* parent) : FichaPorItem(kPermiso, parent) {
   setObjectName(QStringLiteral("frmCantidades"));
-  setWindowTitle(cadena(kPermiso));
-  DejarRegistro(false);
   // Opening is the window's own right; a shelf is set with the right to
   // update quantities, and nothing here adds or deletes.
   PermitirEdicion(Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoEditar, QString(), QString(), false, false));
   PermitirAgregar(PermitirEdicion());
   PermitirEliminar(false);
 
-  cmbCodigo()->setProperty(TeclasFicha::kPropiedadTag, kAyudaCodigo);
-
   auto* g = new QGridLayout(marcoCampos());
   g->setContentsMargins(0, 0, 0, 0);
-  auto* lblDescripcion = new QLabel(TextosFichas::texto(TextosFichas::kCaptionDescripcion));
-  lblDescripcion->setObjectName(QStringLiteral("lbl_0"));
-  descripcion_ = new QPlainTextEdit;
-  descripcion_->setObjectName(QStringLiteral("txtDescripcion"));
-  descripcion_->setReadOnly(true);
-  descripcion_->setTabChangesFocus(true);
-  descripcion_->setMaximumHeight(48);
+  QLabel* lblDescripcion = nullptr;
+  descripcion_ = CrearDescripcion(lblDescripcion);
   descripcion_->setProperty(TeclasFicha::kPropiedadTag, kAyudaDescripcion);
-  lblDescripcion->setBuddy(descripcion_);
 
   modelo_ = new ModeloCantidadesItem(this);
   modelo_->AlEscribir([this](int registro, QString& valor) { return escribirUbicacion(registro, valor); });
@@ -116,9 +93,7 @@ frmCantidades::frmCantidades(QWidget* parent) : FichaEstandar(definicionCantidad
   if (auto* raiz = qobject_cast<QVBoxLayout*>(layout())) raiz->insertWidget(raiz->count() - 2, nota_);
 
   bCancelar()->setText(cadena(kCadenaCerrar));
-  registros_ = new QLabel;
-  registros_->setObjectName(QStringLiteral("lblRegistros"));
-  StatusBar1()->addPermanentWidget(registros_);
+  CrearContadorRegistros();
 
   connect(ceros_, &QCheckBox::toggled, this, [this] {
     if (CampoMostrar()) LlenarCantidades(item_);
@@ -150,27 +125,6 @@ void frmCantidades::PrepararColumnas() {
   modelo_->AgregarColumna(kUbicacion, QStringLiteral("Ubicación"), 100, true);
 }
 
-bool frmCantidades::LlenarCodigo() {
-  clsDB* db = Core::BaseDatosAplicacion();
-  if (!db) return false;
-  const QString texto = CodigoActual();
-  // A long item list is read page by page, never whole.
-  if (!CombosFicha::LlenarComboCodigo(cmbCodigo(), QStringLiteral("SELECT idItem FROM Items ORDER BY idItem"),
-                                      QStringLiteral("idItem"), true, false, 0, false, false, db))
-    return false;
-  CamposFormulario::ponerTexto(cmbCodigo(), texto);
-  if (cmbCodigo()->count() > 0) ActualizarCantidadRegistros();
-  return cmbCodigo()->count() > 0;
-}
-
-void frmCantidades::ActualizarCantidadRegistros() {
-  registros_->setText(RegistroUnico() ? QString()
-                                      : cadena(kCadenaRegistros) + QLatin1Char(' ') +
-                                            QString::number(cmbCodigo()->count()));
-}
-
-void frmCantidades::cmbCodigo_Validate(bool& Cancel) { CajaCodigo::CampoCodigoValidateExistente(*this, Cancel); }
-
 bool frmCantidades::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   clsDB* db = Core::BaseDatosAplicacion();
@@ -178,11 +132,9 @@ bool frmCantidades::Local_LlenarForm(ArgumentosLlenarForm& a) {
   const LecturaFicha r =
       db ? AlmacenCantidadesItem(*db).LeerItem(a.id, a.vAgregar, descripcion) : LecturaFicha::Error;
   if (r == LecturaFicha::Error) {
+    // A failed read is an error whether or not it is told.
     a.ErrorAlAbrir = true;
-    if (a.AvisarError)
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    return false;
+    return AvisarLecturaFallida(a, true);
   }
   if (r == LecturaFicha::NoExiste) return false;
   if (a.LlenarCampos) descripcion_->setPlainText(a.vAgregar ? QString() : descripcion);
@@ -245,7 +197,7 @@ bool frmCantidades::escribirUbicacion(int registro, QString& valor) {
 }
 
 void frmCantidades::local_MostrarCampos(bool mostrar) {
-  FichaEstandar::local_MostrarCampos(mostrar);
+  FichaPorItem::local_MostrarCampos(mostrar);
   // Nothing to save or delete: a shelf is stored as soon as it is typed.
   bGuardar()->setVisible(false);
   bEliminar()->setVisible(false);
@@ -267,7 +219,7 @@ void frmCantidades::local_FocoPrimerCampo() {
 }
 
 bool frmCantidades::event(QEvent* e) {
-  const bool r = FichaEstandar::event(e);
+  const bool r = FichaPorItem::event(e);
   if (e->type() == QEvent::WindowActivate && primeraActivacion_) {
     primeraActivacion_ = false;
     // An item opened with no stock at all: there is nothing to look at but
@@ -283,5 +235,5 @@ bool frmCantidades::eventFilter(QObject* objeto, QEvent* evento) {
     TeclasFicha::EnterComoTab(tecla);
     return true;
   }
-  return FichaEstandar::eventFilter(objeto, evento);
+  return FichaPorItem::eventFilter(objeto, evento);
 }

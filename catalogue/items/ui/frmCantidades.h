@@ -1,8 +1,8 @@
 #pragma once
 #include <QList>
 
-#include "fichas/ui/FichaEstandar.h"
 #include "stock/FilaCantidadItem.h"
+#include "stock/ui/FichaPorItem.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,12 +16,11 @@ class ModeloCantidadesItem;
 // simple units. Quantities are only shown; the shelf of a row is the one
 // value the user may change, and it is stored at once, row by row. It works
 // on existing items only: nothing to save, add or delete.
-class frmCantidades : public FichaEstandar {
+class frmCantidades : public FichaPorItem {
   Q_OBJECT
 
  public:
   static constexpr qint32 kFicha = 9;
-  static constexpr qint32 kFichaItems = 2;
   static constexpr qint32 kPermiso = 25011;
   // "Actualizar Cantidad": needed to set a shelf.
   static constexpr qint32 kPermisoEditar = 20010;
@@ -32,12 +31,9 @@ class frmCantidades : public FichaEstandar {
   explicit frmCantidades(QWidget* parent = nullptr);
   ~frmCantidades() override;
 
-  bool LlenarCodigo() override;
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
-  void cmbCodigo_Validate(bool& Cancel) override;
-  void ActualizarCantidadRegistros();
 
   // Fills the grid and the total line for an item; false when its stock
   // could not be read (the grid stays empty and the total 0).
@@ -48,7 +44,6 @@ class frmCantidades : public FichaEstandar {
   ModeloCantidadesItem* Modelo() const { return modelo_; }
   QLabel* lblTotal() const { return total_; }
   QCheckBox* chkCeros() const { return ceros_; }
-  QLabel* lblRegistros() const { return registros_; }
   QLabel* Label1() const { return nota_; }
 
  protected:
@@ -73,5 +68,4 @@ class frmCantidades : public FichaEstandar {
   QLabel* total_ = nullptr;
   QCheckBox* ceros_ = nullptr;
   QLabel* nota_ = nullptr;
-  QLabel* registros_ = nullptr;
 };

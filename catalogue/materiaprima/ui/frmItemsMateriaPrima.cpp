@@ -152,12 +152,7 @@ bool frmItemsMateriaPrima::Local_LlenarForm(ArgumentosLlenarForm& a) {
     case MateriaPrima::Carga::Cargado:
       break;
     case MateriaPrima::Carga::Error:
-      if (a.AvisarError) {
-        a.ErrorAlAbrir = true;
-        ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                                 windowTitle());
-      }
-      return false;
+      return AvisarLecturaFallida(a, true);
     case MateriaPrima::Carga::NoExiste:
       return false;
     default:

@@ -234,11 +234,7 @@ bool frmMostrarPrecio::Local_LlenarForm(ArgumentosLlenarForm& a) {
   clsDB* db = Core::BaseDatosAplicacion();
   ConsultaPrecios::Item item;
   const LecturaFicha r = db ? ConsultaPrecios(*db).LeerItem(a.id, item) : LecturaFicha::Error;
-  if (r == LecturaFicha::Error && a.AvisarError) {
-    a.ErrorAlAbrir = true;
-    ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                             windowTitle());
-  }
+  if (r == LecturaFicha::Error) return AvisarLecturaFallida(a, true);
   if (r != LecturaFicha::Leido) return false;
   if (a.LlenarCampos) descripcion_->setText(item.Texto());
   itemActual_ = item;

@@ -44,23 +44,10 @@ namespace {
 
 QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
 
-constexpr int kCadenaRegistros = 10009;
 constexpr int kCadenaTotalItems = 35063;
 constexpr int kCadenaSinListas = 35349;
 constexpr int kCadenaSeguroEliminar = 10013;
 constexpr int kCadenaErrorEliminar = 15001;
-constexpr int kAyudaCodigo = 35009;
-
-FichaEstandar::Definicion definicionPrecios() {
-  FichaEstandar::Definicion d;
-  // The code box searches with the item card's look-up.
-  d.Ficha = frmPrecios::kFichaItems;
-  d.Permiso = PreciosItem::kPermiso;
-  d.Tabla = QStringLiteral("Items");
-  d.CampoClave = QStringLiteral("idItem");
-  d.PreguntarAgregar = false;
-  return d;
-}
 
 bool permiso(qint32 n) { return Servicio<ServiciosSeguridad>()->VerificarPermiso(n, QString(), QString(), false, false); }
 
@@ -77,10 +64,8 @@ QString monto(const Monto& m) {
 
 }  // namespace
 
-frmPrecios::frmPrecios(QWidget* parent) : FichaEstandar(definicionPrecios(), parent) {
+frmPrecios::frmPrecios(QWidget* parent) : FichaPorItem(PreciosItem::kPermiso, parent) {
   setObjectName(QStringLiteral("frmPrecios"));
-  setWindowTitle(cadena(PreciosItem::kPermiso));
-  DejarRegistro(false);
   // A price is changed with its right, or with the right to lower prices;
   // a delete needs both of them and the right to add prices.
   PermitirEdicion(permiso(PreciosItem::kPermisoEditar) || permiso(PreciosItem::kPermisoReducir));
@@ -88,7 +73,6 @@ frmPrecios::frmPrecios(QWidget* parent) : FichaEstandar(definicionPrecios(), par
   PermitirEliminar(permiso(PreciosItem::kPermisoReducir) && permiso(PreciosItem::kPermisoNuevo) &&
                    permiso(PreciosItem::kPermisoEditar));
   permisoNuevo_ = permiso(PreciosItem::kPermisoNuevo);
-  cmbCodigo()->setProperty(TeclasFicha::kPropiedadTag, kAyudaCodigo);
 
   auto* g = new QGridLayout(marcoCampos());
   g->setContentsMargins(0, 0, 0, 0);
@@ -126,9 +110,7 @@ frmPrecios::frmPrecios(QWidget* parent) : FichaEstandar(definicionPrecios(), par
   g->setRowStretch(2, 1);
   g->setColumnStretch(1, 1);
 
-  registros_ = new QLabel;
-  registros_->setObjectName(QStringLiteral("lblRegistros"));
-  StatusBar1()->addPermanentWidget(registros_);
+  CrearContadorRegistros();
 
   connect(nuevo_, &QPushButton::clicked, this, &frmPrecios::bNuevo_Click);
   connect(modificar_, &QPushButton::clicked, this, &frmPrecios::ModificarPrecio);
@@ -182,25 +164,13 @@ QString frmPrecios::PorcentajeMargen(const Monto& costo, const Monto& precio) {
 bool frmPrecios::LlenarCodigo() {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return false;
-  const QString texto = CodigoActual();
-  if (!CombosFicha::LlenarComboCodigo(cmbCodigo(),
-                                      QStringLiteral("SELECT idItem FROM Items WHERE Oculto = ") +
-                                          db->Sintaxis().sFalse() + QStringLiteral(" ORDER BY idItem"),
-                                      QStringLiteral("idItem"), true, false, 0, false, false, db))
+  // Hidden items carry no prices.
+  if (!LlenarCodigoItems(QStringLiteral("SELECT idItem FROM Items WHERE Oculto = ") + db->Sintaxis().sFalse() +
+                         QStringLiteral(" ORDER BY idItem")))
     return false;
-  CamposFormulario::ponerTexto(cmbCodigo(), texto);
   ActualizarCantidadRegistros();
   return true;
 }
-
-void frmPrecios::ActualizarCantidadRegistros() {
-  if (!registros_) return;
-  registros_->setText(RegistroUnico() ? QString()
-                                      : cadena(kCadenaRegistros) + QLatin1Char(' ') +
-                                            QString::number(cmbCodigo()->count()));
-}
-
-void frmPrecios::cmbCodigo_Validate(bool& Cancel) { CajaCodigo::CampoCodigoValidateExistente(*this, Cancel); }
 
 bool frmPrecios::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
@@ -209,11 +179,9 @@ bool frmPrecios::Local_LlenarForm(ArgumentosLlenarForm& a) {
   const bool ok = db && db->AbrirRsParam(rs, QStringLiteral("SELECT Descripcion FROM Items WHERE idItem = ?"), {a.id},
                                          {.avisarError = false});
   if (!ok) {
+    // A failed read is an error whether or not it is told.
     a.ErrorAlAbrir = true;
-    if (a.AvisarError)
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    return false;
+    return AvisarLecturaFallida(a, true);
   }
   if (rs.Eof()) return false;
   if (a.LlenarCampos) descripcion_->setText(rs.Texto(QStringLiteral("Descripcion")));
@@ -253,7 +221,7 @@ bool frmPrecios::LlenarListaPrecios(const QString& item) {
 }
 
 void frmPrecios::local_MostrarCampos(bool mostrar) {
-  FichaEstandar::local_MostrarCampos(mostrar);
+  FichaPorItem::local_MostrarCampos(mostrar);
   // The card's own buttons stand for saving and deleting.
   bGuardar()->setVisible(false);
   bEliminar()->setVisible(false);
@@ -428,7 +396,7 @@ void frmPrecios::probarPrecios() {
 }
 
 bool frmPrecios::event(QEvent* e) {
-  const bool r = FichaEstandar::event(e);
+  const bool r = FichaPorItem::event(e);
   if (e->type() == QEvent::WindowActivate && primeraActivacion_) {
     primeraActivacion_ = false;
     if (!CodigoActual().isEmpty() && modelo_->CantidadFilas() == 0) bCancelar()->setFocus(Qt::OtherFocusReason);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "fichas/ui/FichaEstandar.h"
 #include "numeros/Monto.h"
 #include "precios/PreciosItem.h"
+#include "stock/ui/FichaPorItem.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,12 +21,11 @@ class ReportGrid;
 // for a new or a selected price; here a price is deleted, and on the
 // web-exchange server the minimum base price is set. It works on existing
 // items only and saves nothing of its own.
-class frmPrecios : public FichaEstandar {
+class frmPrecios : public FichaPorItem {
   Q_OBJECT
 
  public:
   static constexpr qint32 kFicha = 15;
-  static constexpr qint32 kFichaItems = 2;
   static constexpr qint32 kFichaPrecio = 16;
 
   enum Columna { kInventario = 0, kLista, kPresentacion, kCapa, kCosto, kPrecio, kConImpuesto, kMargen,
@@ -42,8 +41,6 @@ class frmPrecios : public FichaEstandar {
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
-  void cmbCodigo_Validate(bool& Cancel) override;
-  void ActualizarCantidadRegistros() override;
 
   // Fills the grid with the item's prices; false when they could not be read.
   bool LlenarListaPrecios(const QString& item);
@@ -99,7 +96,6 @@ class frmPrecios : public FichaEstandar {
   ReportGrid* grid_ = nullptr;
   QLabel* encabezado_ = nullptr;
   QLabel* total_ = nullptr;
-  QLabel* registros_ = nullptr;
   QPushButton* nuevo_ = nullptr;
   QPushButton* modificar_ = nullptr;
   QPushButton* elim_ = nullptr;

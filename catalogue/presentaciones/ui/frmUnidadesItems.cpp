@@ -31,44 +31,21 @@ namespace {
 QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
 
 constexpr int kCadenaEliminar = 117;
-constexpr int kCadenaRegistros = 10009;
 constexpr int kCadenaNoEliminar = 10011;
 constexpr int kCadenaSeguroEliminar = 10013;
 constexpr int kCadenaSeleccione = 10016;
 constexpr int kCadenaTotalItems = 35063;
-constexpr int kAyudaCodigo = 35009;
-
-FichaEstandar::Definicion definicionUnidadesItems() {
-  FichaEstandar::Definicion d;
-  // The code box searches with the item card's look-up.
-  d.Ficha = frmUnidadesItems::kFichaItems;
-  d.Permiso = frmUnidadesItems::kPermiso;
-  d.Tabla = QStringLiteral("Items");
-  d.CampoClave = QStringLiteral("idItem");
-  d.PreguntarAgregar = false;
-  return d;
-}
 
 QString inventarioActual() { return Servicio<ServiciosCompania>()->DatosCompania().Inv; }
 
 }  // namespace
 
-frmUnidadesItems::frmUnidadesItems(QWidget* parent) : FichaEstandar(definicionUnidadesItems(), parent) {
+frmUnidadesItems::frmUnidadesItems(QWidget* parent) : FichaPorItem(kPermiso, parent) {
   setObjectName(QStringLiteral("frmUnidadesItems"));
-  setWindowTitle(cadena(kPermiso));
-  DejarRegistro(false);
-  cmbCodigo()->setProperty(TeclasFicha::kPropiedadTag, kAyudaCodigo);
-
   auto* g = new QGridLayout(marcoCampos());
   g->setContentsMargins(0, 0, 0, 0);
-  auto* lblDescripcion = new QLabel(TextosFichas::texto(TextosFichas::kCaptionDescripcion));
-  lblDescripcion->setObjectName(QStringLiteral("lbl_0"));
-  descripcion_ = new QPlainTextEdit;
-  descripcion_->setObjectName(QStringLiteral("txtDescripcion"));
-  descripcion_->setReadOnly(true);
-  descripcion_->setTabChangesFocus(true);
-  descripcion_->setMaximumHeight(48);
-  lblDescripcion->setBuddy(descripcion_);
+  QLabel* lblDescripcion = nullptr;
+  descripcion_ = CrearDescripcion(lblDescripcion);
 
   lista_ = new QTreeWidget;
   lista_->setObjectName(QStringLiteral("lvRenglones"));
@@ -100,9 +77,7 @@ frmUnidadesItems::frmUnidadesItems(QWidget* parent) : FichaEstandar(definicionUn
   botonera()->insertWidget(1, elim_);
   botonera()->insertWidget(2, principal_);
 
-  registros_ = new QLabel;
-  registros_->setObjectName(QStringLiteral("lblRegistros"));
-  StatusBar1()->addPermanentWidget(registros_);
+  CrearContadorRegistros();
 
   connect(agregar_, &QPushButton::clicked, this, &frmUnidadesItems::bAgregar_Click);
   connect(elim_, &QPushButton::clicked, this, &frmUnidadesItems::bElim_Click);
@@ -122,39 +97,13 @@ frmUnidadesItems::frmUnidadesItems(QWidget* parent) : FichaEstandar(definicionUn
 
 frmUnidadesItems::~frmUnidadesItems() = default;
 
-bool frmUnidadesItems::LlenarCodigo() {
-  clsDB* db = Core::BaseDatosAplicacion();
-  if (!db) return false;
-  const QString texto = CodigoActual();
-  if (!CombosFicha::LlenarComboCodigo(cmbCodigo(), QStringLiteral("SELECT idItem FROM Items ORDER BY idItem"),
-                                      QStringLiteral("idItem"), true, false, 0, false, false, db))
-    return false;
-  CamposFormulario::ponerTexto(cmbCodigo(), texto);
-  if (cmbCodigo()->count() > 0) ActualizarCantidadRegistros();
-  return cmbCodigo()->count() > 0;
-}
-
-void frmUnidadesItems::ActualizarCantidadRegistros() {
-  registros_->setText(RegistroUnico() ? QString()
-                                      : cadena(kCadenaRegistros) + QLatin1Char(' ') +
-                                            QString::number(cmbCodigo()->count()));
-}
-
-void frmUnidadesItems::cmbCodigo_Validate(bool& Cancel) { CajaCodigo::CampoCodigoValidateExistente(*this, Cancel); }
-
 bool frmUnidadesItems::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   clsDB* db = Core::BaseDatosAplicacion();
   QString descripcion;
   const LecturaFicha r =
       db ? AlmacenCantidadesItem(*db).LeerItem(a.id, a.vAgregar, descripcion) : LecturaFicha::Error;
-  if (r == LecturaFicha::Error) {
-    a.ErrorAlAbrir = a.AvisarError;
-    if (a.AvisarError)
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    return false;
-  }
+  if (r == LecturaFicha::Error) return AvisarLecturaFallida(a, true);
   if (r == LecturaFicha::NoExiste) return false;
   if (a.LlenarCampos) descripcion_->setPlainText(descripcion);
   Agregar(a.vAgregar);
@@ -295,7 +244,7 @@ void frmUnidadesItems::bCambiarPrincipal_Click() {
 }
 
 void frmUnidadesItems::local_MostrarCampos(bool mostrar) {
-  FichaEstandar::local_MostrarCampos(mostrar);
+  FichaPorItem::local_MostrarCampos(mostrar);
   // Every change is stored as it is made: nothing to save, and the delete
   // is that of a presentation, not of the item.
   bGuardar()->setVisible(false);

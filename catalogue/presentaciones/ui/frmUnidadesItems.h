@@ -2,9 +2,9 @@
 #include <QList>
 #include <QString>
 
-#include "fichas/ui/FichaEstandar.h"
 #include "presentaciones/FilaPresentacion.h"
 #include "presentaciones/Presentaciones.h"
+#include "stock/ui/FichaPorItem.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -17,12 +17,11 @@ class QTreeWidget;
 // dialog, and the measure that names the principal one. Every change is
 // stored as it is made, each in one transaction, so there is nothing left
 // to save. It works on existing items only.
-class frmUnidadesItems : public FichaEstandar {
+class frmUnidadesItems : public FichaPorItem {
   Q_OBJECT
 
  public:
   static constexpr qint32 kFicha = 70;
-  static constexpr qint32 kFichaItems = 2;
   static constexpr qint32 kFichaUnidades = 57;
   static constexpr qint32 kPermiso = 26110;
 
@@ -31,12 +30,9 @@ class frmUnidadesItems : public FichaEstandar {
   explicit frmUnidadesItems(QWidget* parent = nullptr);
   ~frmUnidadesItems() override;
 
-  bool LlenarCodigo() override;
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
-  void cmbCodigo_Validate(bool& Cancel) override;
-  void ActualizarCantidadRegistros() override;
 
   // Lists the item's presentations again, keeping the selected one; false
   // when they could not be read.
@@ -68,7 +64,6 @@ class frmUnidadesItems : public FichaEstandar {
   QPlainTextEdit* descripcion_ = nullptr;
   QTreeWidget* lista_ = nullptr;
   QLabel* total_ = nullptr;
-  QLabel* registros_ = nullptr;
   QPushButton* agregar_ = nullptr;
   QPushButton* elim_ = nullptr;
   QPushButton* principal_ = nullptr;

@@ -173,14 +173,7 @@ bool frmClientesLite::Local_LlenarForm(ArgumentosLlenarForm& a) {
   std::optional<DatosClienteLite> d;
   bool exito = db != nullptr;
   if (db && !a.vAgregar) d = AlmacenClientesLite(*db).Cargar(a.id, &exito);
-  if (!exito || (!a.vAgregar && !d)) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = !exito;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (!exito || (!a.vAgregar && !d)) return AvisarLecturaFallida(a, !exito);
   if (a.LlenarCampos) {
     llenarEsquemas();
     if (a.vAgregar) {

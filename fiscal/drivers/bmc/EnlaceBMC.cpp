@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "drivers/IRelojMonotono.h"
+#include "drivers/TramaLegible.h"
 #include "drivers/bmc/TramaBMC.h"
 #include "drivers/bmc/TrazaBMC.h"
 #include "impresora/IEntornoImpresionFiscal.h"
@@ -49,25 +50,11 @@ int EnlaceBMC::Preguntar(const QString& texto, int estilo) {
 }
 
 QString EnlaceBMC::Legible(const QByteArray& bytes) {
-  QString t;
-  t.reserve(bytes.size() + 8);
-  for (char c : bytes) {
-    switch (c) {
-      case TramaBMC::STX: t += QStringLiteral("<STX>"); break;
-      case TramaBMC::ETX: t += QStringLiteral("<ETX>"); break;
-      case TramaBMC::ENQ: t += QStringLiteral("<ENQ>"); break;
-      case TramaBMC::ACK: t += QStringLiteral("<ACK>"); break;
-      case TramaBMC::NAK: t += QStringLiteral("<NAK>"); break;
-      default: {
-        const auto b = static_cast<quint8>(c);
-        if (b < 0x20 || b > 0x7E)
-          t += QStringLiteral("<%1>").arg(b, 2, 16, QLatin1Char('0')).toUpper();
-        else
-          t += QLatin1Char(c);
-      }
-    }
-  }
-  return t;
+  return ::TramaLegible::Texto(bytes, {{TramaBMC::STX, "STX"},
+                                       {TramaBMC::ETX, "ETX"},
+                                       {TramaBMC::ENQ, "ENQ"},
+                                       {TramaBMC::ACK, "ACK"},
+                                       {TramaBMC::NAK, "NAK"}});
 }
 
 bool EnlaceBMC::AbrirPuerto() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drivers/IRelojMonotono.h"
+#include "drivers/TramaLegible.h"
 #include "drivers/epson/AnalisisErrorEpson.h"
 #include "drivers/epson/TramaEpson.h"
 #include "drivers/epson/TrazaEpson.h"
@@ -53,23 +54,8 @@ QByteArray EnlaceEpson::ArmarComando(quint8 comando, const QList<QByteArray>& ca
 }
 
 QString EnlaceEpson::TramaLegible(const QByteArray& trama) {
-  QString t;
-  for (char c : trama) {
-    switch (c) {
-      case TramaEpson::STX: t += QStringLiteral("<STX>"); break;
-      case TramaEpson::ETX: t += QStringLiteral("<ETX>"); break;
-      case TramaEpson::FS: t += QStringLiteral("<FS>"); break;
-      case TramaEpson::DEL: t += QStringLiteral("<DEL>"); break;
-      default: {
-        const auto b = static_cast<quint8>(c);
-        if (b < 0x20 || b > 0x7E)
-          t += QStringLiteral("<%1>").arg(b, 2, 16, QLatin1Char('0')).toUpper();
-        else
-          t += QLatin1Char(c);
-      }
-    }
-  }
-  return t;
+  return ::TramaLegible::Texto(
+      trama, {{TramaEpson::STX, "STX"}, {TramaEpson::ETX, "ETX"}, {TramaEpson::FS, "FS"}, {TramaEpson::DEL, "DEL"}});
 }
 
 bool EnlaceEpson::EjecutarTransaccion(quint8 comando, const QList<QByteArray>& campos) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drivers/IRelojMonotono.h"
+#include "drivers/TramaLegible.h"
 #include "drivers/TrazaImpresoraFiscal.h"
 #include "impresora/IEntornoImpresionFiscal.h"
 #include "mensajes/ServicioMensajes.h"
@@ -65,23 +66,7 @@ QByteArray EnlaceNPF542::ArmarTrama(const QList<QByteArray>& campos) {
 }
 
 QString EnlaceNPF542::TramaLegible(const QByteArray& trama) {
-  QString t;
-  for (char c : trama) {
-    switch (c) {
-      case STX: t += QStringLiteral("<STX>"); break;
-      case ETX: t += QStringLiteral("<ETX>"); break;
-      case ACK: t += QStringLiteral("<ACK>"); break;
-      case NAK: t += QStringLiteral("<NAK>"); break;
-      default: {
-        const auto b = static_cast<quint8>(c);
-        if (b < 0x20 || b > 0x7E)
-          t += QStringLiteral("<%1>").arg(b, 2, 16, QLatin1Char('0')).toUpper();
-        else
-          t += QLatin1Char(c);
-      }
-    }
-  }
-  return t;
+  return ::TramaLegible::Texto(trama, {{STX, "STX"}, {ETX, "ETX"}, {ACK, "ACK"}, {NAK, "NAK"}});
 }
 
 EnlaceNPF542::Resultado EnlaceNPF542::Intercambiar(const QList<QByteArray>& campos, bool esperarRespuesta,

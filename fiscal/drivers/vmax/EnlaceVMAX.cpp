@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drivers/IRelojMonotono.h"
+#include "drivers/TramaLegible.h"
 #include "drivers/TrazaImpresoraFiscal.h"
 #include "drivers/vmax/TextoVMAX.h"
 #include "mensajes/ServicioMensajes.h"
@@ -56,24 +57,8 @@ QByteArray EnlaceVMAX::Trama(const QString& comando) {
 }
 
 QString EnlaceVMAX::Legible(const QByteArray& bytes) {
-  QString t;
-  for (char c : bytes) {
-    switch (c) {
-      case STX: t += QStringLiteral("<STX>"); break;
-      case ETX: t += QStringLiteral("<ETX>"); break;
-      case ENQ: t += QStringLiteral("<ENQ>"); break;
-      case ACK: t += QStringLiteral("<ACK>"); break;
-      case NAK: t += QStringLiteral("<NAK>"); break;
-      default: {
-        const auto b = static_cast<quint8>(c);
-        if (b < 0x20)
-          t += QStringLiteral("<%1>").arg(b, 2, 16, QLatin1Char('0')).toUpper();
-        else
-          t += TextoVMAX::DesdeBytes(QByteArray(1, c));
-      }
-    }
-  }
-  return t;
+  return ::TramaLegible::Texto(bytes, {{STX, "STX"}, {ETX, "ETX"}, {ENQ, "ENQ"}, {ACK, "ACK"}, {NAK, "NAK"}},
+                               [](char c) { return TextoVMAX::DesdeBytes(QByteArray(1, c)); });
 }
 
 void EnlaceVMAX::AgregarTraza(const QString& texto) {

@@ -4,26 +4,22 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
-#include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "numeracion/AlmacenCorrelativo.h"
 #include "numeracion/TextoNumeroCorrelativo.h"
 #include "ui/CamposFormulario.h"
-#include "ui/ventanas/IconosForm.h"
 
 namespace {
 
@@ -47,7 +43,7 @@ QLineEdit* cajaNumero(const QString& nombre) {
 }  // namespace
 
 frmCambioCorrelativo::frmCambioCorrelativo(clsDB* db, const QString& compania, const QString& sede, QWidget* parent)
-    : FichaRegistro(parent), db_(db ? db : Core::BaseDatosAplicacion()), compania_(compania), sede_(sede) {
+    : FichaSinCodigo(parent), db_(db ? db : Core::BaseDatosAplicacion()), compania_(compania), sede_(sede) {
   setObjectName(QStringLiteral("frmCambioCorrelativo"));
   Ficha(kFicha);
   if (compania_.isEmpty() || sede_.isEmpty()) {
@@ -56,15 +52,7 @@ frmCambioCorrelativo::frmCambioCorrelativo(clsDB* db, const QString& compania, c
     if (sede_.isEmpty()) sede_ = c.idCompaniaSede;
   }
   construir();
-  IconosForm::EstablecerIconoFormulario(this);
-  DejarRegistro(false);
-  PermisoOK(Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermiso, QString(), QString(), false, false));
-  PermitirEdicion(PermisoOK());
-  PermitirEliminar(PermisoOK());
-  PermitirAgregar(false);
-  if (!PermisoOK()) return;
-  local_MostrarCampos(false);
-  MemoriaVentana::Instalar(this);
+  if (!PrepararPermiso(kPermiso)) return;
   const QDateTime ahora = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
   dtFecha_->setDate(ahora.isValid() ? ahora.date() : QDate::currentDate());
   pbDian_->setVisible(chkResolucion_->isChecked());
@@ -73,9 +61,7 @@ frmCambioCorrelativo::frmCambioCorrelativo(clsDB* db, const QString& compania, c
 void frmCambioCorrelativo::construir() {
   setWindowTitle(QStringLiteral("Definir Correlativos"));
   auto* l = new QVBoxLayout(this);
-  campos_ = new QWidget;
-  auto* g = new QGridLayout(campos_);
-  l->addWidget(campos_);
+  auto* g = new QGridLayout(CrearCampos(l));
 
   cmbSerie_ = new QComboBox;
   cmbSerie_->setObjectName(QStringLiteral("cmbSerie"));
@@ -120,36 +106,14 @@ void frmCambioCorrelativo::construir() {
   }
   g->addWidget(pbDian_, 4, 0, 1, 3);
 
-  auto* b = new QHBoxLayout;
-  b->addStretch();
-  bGuardar_ = new QPushButton(QStringLiteral("&Guardar"));
-  bGuardar_->setObjectName(QStringLiteral("bGuardar"));
-  bCancelar_ = new QPushButton(QStringLiteral("&Cancelar"));
-  bCancelar_->setObjectName(QStringLiteral("bCancelar"));
-  bGuardar_->setAutoDefault(false);
-  bCancelar_->setAutoDefault(false);
-  b->addWidget(bGuardar_);
-  b->addWidget(bCancelar_);
-  l->addLayout(b);
-  status_ = new QStatusBar;
-  status_->setVisible(false);
-  l->addWidget(status_);
-
-  connect(bGuardar_, &QPushButton::clicked, this, &frmCambioCorrelativo::bGuardar_Click);
-  connect(bCancelar_, &QPushButton::clicked, this, &QDialog::reject);
+  CrearBotones(l);
+  connect(bCancelar(), &QPushButton::clicked, this, &QDialog::reject);
   connect(chkResolucion_, &QCheckBox::toggled, pbDian_, &QWidget::setVisible);
   // Another series shows its own row: what is saved is always the row on
   // screen.
   connect(cmbSerie_, &QComboBox::currentTextChanged, this, [this](const QString& serie) {
     if (idDocumento_ >= 0 && serie != serieMostrada_) CargarSerie(serie);
   });
-}
-
-QAbstractButton* frmCambioCorrelativo::bGuardar() const { return bGuardar_; }
-
-void frmCambioCorrelativo::local_MostrarCampos(bool mostrar) {
-  CampoMostrar(mostrar);
-  campos_->setEnabled(mostrar);
 }
 
 void frmCambioCorrelativo::local_FocoPrimerCampo() { txtDescripcion_->setFocus(); }

@@ -1,15 +1,13 @@
 #pragma once
 #include <QString>
 
-#include "fichas/ui/FichaRegistro.h"
+#include "fichas/ui/FichaSinCodigo.h"
 #include "numeracion/DatosCorrelativo.h"
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
-class QPushButton;
-class QStatusBar;
 class clsDB;
 
 // "Definir Correlativos": the numbering master of one document kind of the
@@ -18,7 +16,7 @@ class clsDB;
 // numbering resolution. It edits existing rows only. Choosing another
 // series shows that series' row; a save goes over the row shown, and is
 // refused when somebody changed that row after it was shown.
-class frmCambioCorrelativo : public FichaRegistro {
+class frmCambioCorrelativo : public FichaSinCodigo {
   Q_OBJECT
 
  public:
@@ -34,16 +32,9 @@ class frmCambioCorrelativo : public FichaRegistro {
   explicit frmCambioCorrelativo(clsDB* db = nullptr, const QString& compania = {}, const QString& sede = {},
                                 QWidget* parent = nullptr);
 
-  bool LlenarCodigo() override { return true; }
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
-  void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
-  void cmbCodigo_Validate(bool& Cancel) override { Cancel = false; }
   void bGuardar_Click() override;
-  // The card has no code box.
-  QComboBox* cmbCodigo() const override { return nullptr; }
-  QAbstractButton* bGuardar() const override;
-  QStatusBar* StatusBar1() const override { return status_; }
   std::optional<QString> vNombreTabla() const override { return QStringLiteral("Correlativos"); }
   std::optional<QString> vNombreCC() const override { return QStringLiteral("idDocumento"); }
 
@@ -60,7 +51,6 @@ class frmCambioCorrelativo : public FichaRegistro {
   QLineEdit* txtResolucion() const { return txtResolucion_; }
   QDateEdit* dtFecha() const { return dtFecha_; }
   QLineEdit* txtResolucionDesde(int i) const { return txtResolucionDesde_[i]; }
-  QPushButton* bCancelar() const { return bCancelar_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -87,8 +77,4 @@ class frmCambioCorrelativo : public FichaRegistro {
   QLineEdit* txtResolucion_ = nullptr;
   QDateEdit* dtFecha_ = nullptr;
   QLineEdit* txtResolucionDesde_[2] = {};
-  QPushButton* bGuardar_ = nullptr;
-  QPushButton* bCancelar_ = nullptr;
-  QWidget* campos_ = nullptr;
-  QStatusBar* status_ = nullptr;
 };

@@ -3,20 +3,17 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/AplicacionActual.h"
-#include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -24,7 +21,6 @@
 #include "taxes/ImpuestoAplicacion.h"
 #include "taxes/clsImpuesto.h"
 #include "ui/CamposFormulario.h"
-#include "ui/ventanas/IconosForm.h"
 
 namespace {
 
@@ -41,20 +37,12 @@ ImpuestoAplicacion* motorAplicacion() {
 }  // namespace
 
 frmCambioImpuesto::frmCambioImpuesto(clsDB* db, const QString& compania, QWidget* parent)
-    : FichaRegistro(parent), db_(db ? db : Core::BaseDatosAplicacion()), compania_(compania) {
+    : FichaSinCodigo(parent), db_(db ? db : Core::BaseDatosAplicacion()), compania_(compania) {
   setObjectName(QStringLiteral("frmCambioImpuesto"));
   Ficha(kFicha);
   if (compania_.isEmpty()) compania_ = Servicio<ServiciosCompania>()->DatosCompania().idCompania;
   construir();
-  IconosForm::EstablecerIconoFormulario(this);
-  DejarRegistro(false);
-  PermisoOK(Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermiso, QString(), QString(), false, false));
-  PermitirEdicion(PermisoOK());
-  PermitirEliminar(PermisoOK());
-  PermitirAgregar(false);
-  if (!PermisoOK()) return;
-  local_MostrarCampos(false);
-  MemoriaVentana::Instalar(this);
+  if (!PrepararPermiso(kPermiso)) return;
   alGuardar = [] {
     if (ImpuestoAplicacion* m = motorAplicacion()) m->Inicializar();
     Servicio<ServiciosCompania>()->LeerRetieneIVAAProveedores();
@@ -67,9 +55,7 @@ void frmCambioImpuesto::construir() {
   auto* l = new QVBoxLayout(this);
   l->addWidget(new QLabel(QStringLiteral(
       "Utilice esta ventana para establecer la denominación y las tasas de impuesto al valor agregado:")));
-  campos_ = new QWidget;
-  auto* g = new QGridLayout(campos_);
-  l->addWidget(campos_);
+  auto* g = new QGridLayout(CrearCampos(l));
   txtDescripcion_ = new QLineEdit;
   txtDescripcion_->setObjectName(QStringLiteral("txtDescripcion"));
   txtDescripcion_->setMaxLength(12);
@@ -93,29 +79,8 @@ void frmCambioImpuesto::construir() {
   g->addWidget(chkZonaLibre_, 1 + kCajas, 0, 1, 2);
   g->addWidget(chkRetieneIVA_, 2 + kCajas, 0, 1, 2);
 
-  auto* b = new QHBoxLayout;
-  b->addStretch();
-  bGuardar_ = new QPushButton(QStringLiteral("&Guardar"));
-  bGuardar_->setObjectName(QStringLiteral("bGuardar"));
-  bCancelar_ = new QPushButton(QStringLiteral("&Cancelar"));
-  bCancelar_->setObjectName(QStringLiteral("bCancelar"));
-  bGuardar_->setAutoDefault(false);
-  bCancelar_->setAutoDefault(false);
-  b->addWidget(bGuardar_);
-  b->addWidget(bCancelar_);
-  l->addLayout(b);
-  status_ = new QStatusBar;
-  status_->setVisible(false);
-  l->addWidget(status_);
-  connect(bGuardar_, &QPushButton::clicked, this, &frmCambioImpuesto::bGuardar_Click);
-  connect(bCancelar_, &QPushButton::clicked, this, &QWidget::hide);
-}
-
-QAbstractButton* frmCambioImpuesto::bGuardar() const { return bGuardar_; }
-
-void frmCambioImpuesto::local_MostrarCampos(bool mostrar) {
-  CampoMostrar(mostrar);
-  campos_->setEnabled(mostrar);
+  CrearBotones(l);
+  connect(bCancelar(), &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void frmCambioImpuesto::local_FocoPrimerCampo() { txtDescripcion_->setFocus(); }

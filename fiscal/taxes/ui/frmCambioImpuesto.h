@@ -3,13 +3,11 @@
 
 #include <functional>
 
-#include "fichas/ui/FichaRegistro.h"
+#include "fichas/ui/FichaSinCodigo.h"
 #include "taxes/AlmacenTasasImpuesto.h"
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
-class QStatusBar;
 class clsDB;
 class clsImpuesto;
 
@@ -19,7 +17,7 @@ class clsImpuesto;
 // settings, and a save rewrites them in one transaction; the application's
 // tax engine is then loaded again so documents opened afterwards use the
 // new rates.
-class frmCambioImpuesto : public FichaRegistro {
+class frmCambioImpuesto : public FichaSinCodigo {
   Q_OBJECT
 
  public:
@@ -30,15 +28,9 @@ class frmCambioImpuesto : public FichaRegistro {
   // Without a database the application's; without a company the current one.
   explicit frmCambioImpuesto(clsDB* db = nullptr, const QString& compania = {}, QWidget* parent = nullptr);
 
-  bool LlenarCodigo() override { return true; }
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
-  void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
-  void cmbCodigo_Validate(bool& Cancel) override { Cancel = false; }
   void bGuardar_Click() override;
-  QComboBox* cmbCodigo() const override { return nullptr; }
-  QAbstractButton* bGuardar() const override;
-  QStatusBar* StatusBar1() const override { return status_; }
   std::optional<QString> vNombreTabla() const override { return QStringLiteral("Impuestos"); }
   std::optional<QString> vNombreCC() const override { return QStringLiteral("idImpuesto"); }
 
@@ -50,7 +42,6 @@ class frmCambioImpuesto : public FichaRegistro {
   QLineEdit* txtAlicuota(int i) const { return txtAlicuota_[i]; }
   QCheckBox* chkZonaLibre() const { return chkZonaLibre_; }
   QCheckBox* chkRetieneIVA() const { return chkRetieneIVA_; }
-  QPushButton* bCancelar() const { return bCancelar_; }
   // The save's steps, for a test to fail one of them.
   AlmacenTasasImpuesto& Almacen() { return almacen_; }
   // Called after a successful save (the application reloads its rates).
@@ -73,8 +64,4 @@ class frmCambioImpuesto : public FichaRegistro {
   QLineEdit* txtAlicuota_[kCajas] = {};
   QCheckBox* chkZonaLibre_ = nullptr;
   QCheckBox* chkRetieneIVA_ = nullptr;
-  QPushButton* bGuardar_ = nullptr;
-  QPushButton* bCancelar_ = nullptr;
-  QWidget* campos_ = nullptr;
-  QStatusBar* status_ = nullptr;
 };

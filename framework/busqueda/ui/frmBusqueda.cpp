@@ -11,10 +11,8 @@
 #include "busqueda/basVentanaBusqueda.h"
 #include "busqueda/ui/EnlacesVentanaBusqueda.h"
 #include "reportes/ListadoReport.h"
-#include "reportes/ui/ListadoReportControles.h"
 #include "reportes/ui/ReportGrid.h"
 #include "texto/TablaCadenas.h"
-#include "ui/ventanas/IconosForm.h"
 
 const QString frmBusqueda::kTextoSeleccionar = QStringLiteral("&Seleccionar");
 const QString frmBusqueda::kTextoExportar = QStringLiteral("&Exportar a Excel");
@@ -23,29 +21,16 @@ namespace {
 QString cadena(int numero) { return TablaCadenas::zelVuzazir().texto(numero); }
 }  // namespace
 
-frmBusqueda::frmBusqueda(QWidget* parent) : QDialog(parent), VentanaBusquedaBase(true) {
-  setObjectName(QStringLiteral("frmBusqueda"));
-  setModal(true);
-  setProperty("Tag", kCadenaTitulo);
-  setWindowTitle(cadena(kCadenaTitulo));
-  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
+frmBusqueda::frmBusqueda(QWidget* parent)
+    : DialogoBusqueda(true, QStringLiteral("frmBusqueda"), kCadenaTitulo, parent) {
   setMinimumSize(kLadoMinimo, kLadoMinimo);
 
-  lblCantidad_ = new QLabel(this);
-  lblCantidad_->setObjectName(QStringLiteral("lblCantidad"));
   bMostrarTodo_ = new QPushButton(cadena(kCadenaMostrarTodo), this);
   bMostrarTodo_->setObjectName(QStringLiteral("bMostrarTodo"));
   bMostrarTodo_->setProperty("Tag", kCadenaMostrarTodo);
   bMostrarTodo_->setEnabled(false);
   bMostrarTodo_->setAutoDefault(false);
-  pbMarquee_ = new QProgressBar(this);
-  pbMarquee_->setObjectName(QStringLiteral("pbMarquee"));
-  pbMarquee_->setRange(0, 0);
-  pbMarquee_->setTextVisible(false);
-  pbMarquee_->hide();
-  rpBusqueda_ = new ReportGrid(this);
-  rpBusqueda_->setObjectName(QStringLiteral("rpBusqueda"));
-  rpBusqueda_->EstablecerModelo(&ReportBusqueda());
+  CrearLista();
   // The last column (the description in the cards' look-ups) takes whatever
   // width the columns before it leave, so a long text is not cut while the
   // window has room.
@@ -94,13 +79,6 @@ frmBusqueda::frmBusqueda(QWidget* parent) : QDialog(parent), VentanaBusquedaBase
   EnlacesVentanaBusqueda::CargarTextos(*this);
 }
 
-frmBusqueda::~frmBusqueda() {
-  // A fetch still running must find nobody before the controls go, and the
-  // grid lets go of the list, which goes first.
-  DestruirRecordset();
-  rpBusqueda_->EstablecerModelo(nullptr);
-}
-
 void frmBusqueda::Registrar() {
   basVentanaBusqueda::EstablecerFabrica([] { return std::make_unique<frmBusqueda>(); });
 }
@@ -115,32 +93,7 @@ void frmBusqueda::ModoCarga(bool v) {
   lblCantidad_->setText(v ? basVentanaBusqueda::kTextoRealizandoConsulta : QString());
 }
 
-QString frmBusqueda::CaptionVentana() const { return windowTitle(); }
-void frmBusqueda::CaptionVentana(const QString& v) { setWindowTitle(v); }
-void frmBusqueda::CaptionBotonCerrar(const QString& v) { bCerrar_->setText(v); }
-void frmBusqueda::CaptionCantidad(const QString& v) { lblCantidad_->setText(v); }
-void frmBusqueda::Refrescar() { repaint(); }
 void frmBusqueda::HabilitarMostrarTodo(bool v) { bMostrarTodo_->setEnabled(v); }
-
-void frmBusqueda::Mostrar(QObject* dueno) {
-  // A window that already closed itself (nothing found) is not shown.
-  if (cerrada_) return;
-  if (auto* w = qobject_cast<QWidget*>(dueno)) {
-    setParent(w, windowFlags());
-    IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
-  }
-  exec();
-}
-
-void frmBusqueda::CerrarSiEstaVisible() {
-  if (isVisible()) bCerrar_Click();
-}
-
-void frmBusqueda::CerrarVentana() {
-  cerrada_ = true;
-  DestruirRecordset();
-  if (isVisible()) QDialog::reject();
-}
 
 void frmBusqueda::ConsultaFallida() {
   // A failed first query ends the search; a failed "Mostrar Todo" leaves the
@@ -155,8 +108,7 @@ void frmBusqueda::ConsultaFallida() {
 void frmBusqueda::reject() {
   // Cancelar, Escape and the close box: no result, the layout not saved, and
   // a query still running is abandoned.
-  cerrada_ = true;
-  DestruirRecordset();
+  Terminar();
   QDialog::reject();
 }
 
@@ -166,25 +118,19 @@ void frmBusqueda::bCerrar_Click() {
   EstablecerResultado(ListadoReport::ValorFilaSeleccionada(ReportBusqueda(), true));
   ReportBusqueda().QuitarTodo();
   EnlacesVentanaBusqueda::GuardarVentana(*this);
-  cerrada_ = true;
-  DestruirRecordset();
+  Terminar();
   if (isVisible()) accept();
 }
 
 void frmBusqueda::bCancelar_Click() { reject(); }
 
-void frmBusqueda::bExportar_Click() { ListadoReportControles::ExportarExcel(rpBusqueda_, windowTitle()); }
+void frmBusqueda::bExportar_Click() { ExportarLista(); }
 
 void frmBusqueda::bMostrarTodo_Click() {
   ModoCarga(true);
   LimiteRegistro(basVentanaBusqueda::kLimiteMostrarTodo);
   ReportBusqueda().QuitarTodo();
   basVentanaBusqueda::AbrirConsultaBusqueda(*this, SQLSalida(), QStringLiteral("0"));
-}
-
-void frmBusqueda::AlCompletarConsulta() {
-  VentanaBusquedaBase::AlCompletarConsulta();
-  emit consultaAtendida();
 }
 
 void frmBusqueda::keyReleaseEvent(QKeyEvent* e) {

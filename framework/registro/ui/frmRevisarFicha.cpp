@@ -16,10 +16,8 @@
 #include "reportes/ItemReport.h"
 #include "reportes/ListadoReport.h"
 #include "reportes/RegistroReport.h"
-#include "reportes/ui/ListadoReportControles.h"
 #include "reportes/ui/ReportGrid.h"
 #include "texto/TablaCadenas.h"
-#include "ui/ventanas/IconosForm.h"
 
 const QString frmRevisarFicha::kTextoFiltrar = QStringLiteral("Filtrar Listado:");
 const QString frmRevisarFicha::kTextoExportar = QStringLiteral("Exportar E&xcel");
@@ -36,12 +34,8 @@ QPushButton* boton(const QString& texto, int tag, const char* nombre, QWidget* p
 }
 }  // namespace
 
-frmRevisarFicha::frmRevisarFicha(QWidget* parent) : QDialog(parent), VentanaBusquedaBase(false) {
-  setObjectName(QStringLiteral("frmRevisarFicha"));
-  setModal(true);
-  setProperty("Tag", kCadenaTitulo);
-  setWindowTitle(cadena(kCadenaTitulo));
-  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
+frmRevisarFicha::frmRevisarFicha(QWidget* parent)
+    : DialogoBusqueda(false, QStringLiteral("frmRevisarFicha"), kCadenaTitulo, parent) {
   setMinimumSize(kAnchoMinimo, kAltoMinimo);
 
   lbFiltrarListado_ = new QLabel(kTextoFiltrar, this);
@@ -49,16 +43,7 @@ frmRevisarFicha::frmRevisarFicha(QWidget* parent) : QDialog(parent), VentanaBusq
   txtFiltrarListado_ = new QLineEdit(this);
   txtFiltrarListado_->setObjectName(QStringLiteral("txtFiltrarListado"));
   lbFiltrarListado_->setBuddy(txtFiltrarListado_);
-  lblCantidad_ = new QLabel(this);
-  lblCantidad_->setObjectName(QStringLiteral("lblCantidad"));
-  pbMarquee_ = new QProgressBar(this);
-  pbMarquee_->setObjectName(QStringLiteral("pbMarquee"));
-  pbMarquee_->setRange(0, 0);
-  pbMarquee_->setTextVisible(false);
-  pbMarquee_->hide();
-  rpBusqueda_ = new ReportGrid(this);
-  rpBusqueda_->setObjectName(QStringLiteral("rpBusqueda"));
-  rpBusqueda_->EstablecerModelo(&ReportBusqueda());
+  CrearLista();
 
   picture1_ = new QWidget(this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -117,13 +102,6 @@ frmRevisarFicha::frmRevisarFicha(QWidget* parent) : QDialog(parent), VentanaBusq
   CantidadCamposClaves(1);
 }
 
-frmRevisarFicha::~frmRevisarFicha() {
-  // A fetch still running must find nobody before the controls go, and the
-  // grid lets go of the list, which goes first.
-  DestruirRecordset();
-  rpBusqueda_->EstablecerModelo(nullptr);
-}
-
 void frmRevisarFicha::ModoCarga(bool v) {
   enCarga_ = v;
   pbMarquee_->setVisible(v);
@@ -131,32 +109,6 @@ void frmRevisarFicha::ModoCarga(bool v) {
   lbFiltrarListado_->setVisible(!v);
   rpBusqueda_->setVisible(!v);
   lblCantidad_->setText(v ? basVentanaBusqueda::kTextoRealizandoConsulta : QString());
-}
-
-QString frmRevisarFicha::CaptionVentana() const { return windowTitle(); }
-void frmRevisarFicha::CaptionVentana(const QString& v) { setWindowTitle(v); }
-void frmRevisarFicha::CaptionBotonCerrar(const QString& v) { bCerrar_->setText(v); }
-void frmRevisarFicha::CaptionCantidad(const QString& v) { lblCantidad_->setText(v); }
-void frmRevisarFicha::Refrescar() { repaint(); }
-
-void frmRevisarFicha::Mostrar(QObject* dueno) {
-  // A window whose first query failed has closed itself already.
-  if (cerrada_) return;
-  if (auto* w = qobject_cast<QWidget*>(dueno)) {
-    setParent(w, windowFlags());
-    IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
-  }
-  exec();
-}
-
-void frmRevisarFicha::CerrarSiEstaVisible() {
-  if (isVisible()) bCerrar_Click();
-}
-
-void frmRevisarFicha::CerrarVentana() {
-  cerrada_ = true;
-  DestruirRecordset();
-  if (isVisible()) QDialog::reject();
 }
 
 void frmRevisarFicha::ConsultaFallida() {
@@ -167,11 +119,6 @@ void frmRevisarFicha::ConsultaFallida() {
     return;
   }
   ModoCarga(false);
-}
-
-void frmRevisarFicha::AlCompletarConsulta() {
-  VentanaBusquedaBase::AlCompletarConsulta();
-  emit consultaAtendida();
 }
 
 void frmRevisarFicha::filtrar(const QString& texto) {
@@ -217,7 +164,7 @@ void frmRevisarFicha::bRefrescar_Click() {
   basVentanaBusqueda::AbrirConsultaBusqueda(*this, SQLSalida(), QStringLiteral("0"));
 }
 
-void frmRevisarFicha::bExportarExcel_Click() { ListadoReportControles::ExportarExcel(rpBusqueda_, windowTitle()); }
+void frmRevisarFicha::bExportarExcel_Click() { ExportarLista(); }
 
 void frmRevisarFicha::bCerrar_Click() {
   // The window empties visibly before the slower steps.
@@ -225,8 +172,7 @@ void frmRevisarFicha::bCerrar_Click() {
   bCerrar_->hide();
   repaint();
   EnlacesVentanaBusqueda::GuardarVentana(*this);
-  cerrada_ = true;
-  DestruirRecordset();
+  Terminar();
   if (isVisible()) QDialog::accept();
 }
 

@@ -1,13 +1,9 @@
 #pragma once
-#include <QDialog>
-
-#include "busqueda/VentanaBusquedaBase.h"
+#include "busqueda/ui/DialogoBusqueda.h"
 
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class ReportGrid;
 
 // The browse list of one record card ("Revisión de Fichas"): every record
 // of the card as the rows of its look-up query, narrowed by the filter box
@@ -19,7 +15,7 @@ class ReportGrid;
 //
 // Closing in any way (Cerrar, Escape, the close box) hides the window after
 // saving its layout; its opener then destroys it.
-class frmRevisarFicha : public QDialog, public VentanaBusquedaBase {
+class frmRevisarFicha : public DialogoBusqueda {
   Q_OBJECT
  public:
   static constexpr int kCadenaTitulo = 26023;      // "Revisión de Fichas"
@@ -38,78 +34,44 @@ class frmRevisarFicha : public QDialog, public VentanaBusquedaBase {
   static constexpr int kAltoMinimo = 3600 / 15;
 
   explicit frmRevisarFicha(QWidget* parent = nullptr);
-  ~frmRevisarFicha() override;
 
   // --- What acts on the controls.
   void ModoCarga(bool v) override;
-  QString CaptionVentana() const override;
-  void CaptionVentana(const QString& v) override;
-  void CaptionBotonCerrar(const QString& v) override;
-  void Mostrar(QObject* dueno) override;
-  void CaptionCantidad(const QString& v) override;
-  void Refrescar() override;
   // The list offers no way to lift its row limit.
   void HabilitarMostrarTodo(bool) override {}
-  void CerrarSiEstaVisible() override;
-  void CerrarVentana() override;
   void ConsultaFallida() override;
-
-  bool EnModoCarga() const { return enCarga_; }
 
   // --- User actions.
   void bMostrar_Click();
   void bNuevo_Click();
   void bRefrescar_Click();
   void bExportarExcel_Click();
-  void bCerrar_Click();
+  void bCerrar_Click() override;
 
-  // --- Context help notifications; the window takes no part in them.
-  void OnNavComplete() {}
-  void OnTCard() {}
-  void OnTrack() {}
-  void OnWindowCreate() {}
-  void OnContextMenu() {}
-
-  ReportGrid* rpBusqueda() const { return rpBusqueda_; }
   QLineEdit* txtFiltrarListado() const { return txtFiltrarListado_; }
   QLabel* lbFiltrarListado() const { return lbFiltrarListado_; }
-  QLabel* lblCantidad() const { return lblCantidad_; }
-  QProgressBar* pbMarquee() const { return pbMarquee_; }
   QPushButton* bMostrar() const { return bMostrar_; }
   QPushButton* bNuevo() const { return bNuevo_; }
   QPushButton* bRefrescar() const { return bRefrescar_; }
   QPushButton* bExportarExcel() const { return bExportarExcel_; }
-  QPushButton* bCerrar() const { return bCerrar_; }
   QWidget* pbBotones() const { return pbBotones_; }
 
  public slots:
   void reject() override;
 
- signals:
-  // A query of the window has been dealt with (its rows listed, or its
-  // failure shown).
-  void consultaAtendida();
-
  protected:
-  void AlCompletarConsulta() override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void filtrar(const QString& texto);
 
-  bool enCarga_ = false;
-  bool cerrada_ = false;
-  ReportGrid* rpBusqueda_ = nullptr;
   QLineEdit* txtFiltrarListado_ = nullptr;
   QLabel* lbFiltrarListado_ = nullptr;
-  QLabel* lblCantidad_ = nullptr;
-  QProgressBar* pbMarquee_ = nullptr;
   QWidget* pbBotones_ = nullptr;
   QWidget* picture1_ = nullptr;
   QPushButton* bMostrar_ = nullptr;
   QPushButton* bNuevo_ = nullptr;
   QPushButton* bRefrescar_ = nullptr;
   QPushButton* bExportarExcel_ = nullptr;
-  QPushButton* bCerrar_ = nullptr;
 };

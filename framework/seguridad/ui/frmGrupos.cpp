@@ -86,14 +86,7 @@ bool frmGrupos::Local_LlenarForm(ArgumentosLlenarForm& a) {
   clsDB* db = Core::BaseDatosAplicacion();
   DatosGrupoFicha d;
   const LecturaFicha r = db ? AlmacenGrupos(*db).Leer(a.id, a.vAgregar, d) : LecturaFicha::Error;
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (a.LlenarCampos) descripcion_->setText(d.Descripcion);
   Agregar(a.vAgregar);
   cargarPantalla(d.idPantalla);

@@ -170,14 +170,7 @@ bool frmUsuarios::Local_LlenarForm(ArgumentosLlenarForm& a) {
   clsDB* db = Core::BaseDatosAplicacion();
   DatosUsuarioFicha d;
   const LecturaFicha r = db ? AlmacenUsuarios(*db).Leer(a.id, a.vAgregar, d) : LecturaFicha::Error;
-  if (r != LecturaFicha::Leido) {
-    if (a.AvisarError) {
-      a.ErrorAlAbrir = r == LecturaFicha::Error;
-      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro), vb::Exclamation,
-                               windowTitle());
-    }
-    return false;
-  }
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   AlmacenUsuarios almacen(*db);
   if (a.LlenarCampos) {
     const int largo = almacen.LongitudDescripcion();

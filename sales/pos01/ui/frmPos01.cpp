@@ -38,6 +38,7 @@
 #include "texto/TablaCadenas.h"
 #include "modelo/ui/DelegadoLineasPos.h"
 #include "modelo/ui/ModeloLineasPos.h"
+#include "modelo/ui/VistaLineasPos.h"
 #include "cobros/ui/frmAccionDespuesDeGuardar.h"
 #include "ui/ventanas/IconosForm.h"
 #include "venta/clsRegistroVenta.h"
@@ -199,7 +200,7 @@ void frmPos01::CrearControles() {
   lbl_ = {lblVendedor_, lblDeposito_};
 
   // Centre: the line list and the intro panel in its place.
-  rpVenta_ = crear<QTableView>(this, "rpVenta");
+  rpVenta_ = crear<VistaLineasPos>(this, "rpVenta");
   modeloVenta_ = new ModeloLineasPos(this);
   rpVenta_->setModel(modeloVenta_);
   rpVenta_->setItemDelegate(new DelegadoLineasPos(rpVenta_));

@@ -3,7 +3,16 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-VistaLineasPos::VistaLineasPos(QWidget* parent) : QTableView(parent) {}
+#include "modelo/ui/BarraLineasPos.h"
+
+VistaLineasPos::VistaLineasPos(QWidget* parent) : QTableView(parent) {
+  // The list's own scroll bar (the old one goes with its connections: the
+  // view's own are made again on the new one).
+  auto* barra = new BarraLineasPos(Qt::Vertical, this);
+  setVerticalScrollBar(barra);
+  connect(barra, &QScrollBar::actionTriggered, this, &VistaLineasPos::verticalScrollbarAction);
+  connect(barra, &QScrollBar::valueChanged, this, &VistaLineasPos::verticalScrollbarValueChanged);
+}
 
 void VistaLineasPos::setModel(QAbstractItemModel* m) {
   disconnect(antesDeInsertar_);

@@ -10,7 +10,8 @@
 // when the new rows fall below what it shows). Whatever else asks for a
 // layout (a reset, rows taken off or moved, columns, a font or style) is
 // laid out and painted whole, as the table does; a layout already waiting
-// when rows come in goes first, whole.
+// when rows come in goes first, whole. Its scroll bar is not painted again
+// for a new row that leaves it looking the same.
 class VistaLineasPos : public QTableView {
   Q_OBJECT
  public:

@@ -3,20 +3,20 @@
 // clearing repaint paints the list once.
 #include <gtest/gtest.h>
 
+#include <QAbstractTableModel>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
-#include <QAbstractTableModel>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
-#include <memory>
+#include <vector>
 
 #include "modelo/ui/VistaLineasPos.h"
 
@@ -138,9 +138,7 @@ TEST_P(VistaLineasPosInsercion, PintaSoloDesdeLaPrimeraFilaNueva) {
   l.modelo.Insertar(c.posicion, c.nuevas);
   l.Asentar();
   EXPECT_EQ(l.Pintadas(), c.pintadas) << c.caso;
-  EXPECT_EQ(l.vista.verticalScrollBar()->maximum(),
-            std::max(0, c.filas + c.nuevas - 10))
-      << c.caso;
+  EXPECT_EQ(l.vista.verticalScrollBar()->maximum(), std::max(0, c.filas + c.nuevas - 10)) << c.caso;
   l.EsperarIgualARepintadaEntera();
 }
 

@@ -58,8 +58,14 @@ bool FichaVenta::PrepararFicha(qint32 permisoVentana, const QString& titulo, boo
   return PermisoOK();
 }
 
-void FichaVenta::CrearLista(ModeloLineasPos* modelo, QAbstractItemView::SelectionMode seleccion) {
-  rpVenta_ = Crear<QTableView>(this, "rpVenta");
+void FichaVenta::CrearLista(ModeloLineasPos* modelo, QAbstractItemView::SelectionMode seleccion, QTableView* vista) {
+  if (vista) {
+    vista->setParent(this);
+    vista->setObjectName(QStringLiteral("rpVenta"));
+    rpVenta_ = vista;
+  } else {
+    rpVenta_ = Crear<QTableView>(this, "rpVenta");
+  }
   modeloVenta_ = modelo;
   rpVenta_->setModel(modeloVenta_);
   rpVenta_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -170,7 +170,9 @@ class FichaVenta : public FichaRegistro, public IVentanaVenta {
   // The line list over `modelo` (owned by the window): whole rows selected
   // as `seleccion` allows, never edited in place, its context menu asked of
   // the window, no row headers.
-  void CrearLista(ModeloLineasPos* modelo, QAbstractItemView::SelectionMode seleccion);
+  // vista: the window's own kind of list (a plain table when null), made
+  // its child here.
+  void CrearLista(ModeloLineasPos* modelo, QAbstractItemView::SelectionMode seleccion, QTableView* vista = nullptr);
   // Every control whose tag is a string number takes that string.
   void TextosDesdeTabla();
   // The command buttons and the line list's click, double click and

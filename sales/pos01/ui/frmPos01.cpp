@@ -34,6 +34,7 @@
 #include "texto/TablaCadenas.h"
 #include "modelo/ui/DelegadoLineasPos.h"
 #include "modelo/ui/ModeloLineasPos.h"
+#include "modelo/ui/VistaLineasPos.h"
 #include "cobros/ui/frmAccionDespuesDeGuardar.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -151,7 +152,8 @@ void frmPos01::CrearControles() {
   lbl_ = {lblVendedor_, lblDeposito_};
 
   // Centre: the line list and the intro panel in its place.
-  CrearLista(new ModeloLineasPos(this), QAbstractItemView::SingleSelection);
+  // The till's list repaints only the rows a scan adds.
+  CrearLista(new ModeloLineasPos(this), QAbstractItemView::SingleSelection, new VistaLineasPos);
   rpVenta_->setItemDelegate(new DelegadoLineasPos(rpVenta_));
   // The model's columns come and go with the document's line collection:
   // their widths and visibility are set again each time.

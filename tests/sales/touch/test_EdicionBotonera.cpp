@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "EstacionEnHilo.h"
+#include "MensajesGuionados.h"
 #include "PruebaBotonera.h"
 #include "touch/EdicionBotonera.h"
 
@@ -52,8 +53,9 @@ TEST_P(EdicionBotoneraPrueba, NuevoConCompanerosYCargarloDeNuevo) {
 }
 
 // A companion row that cannot be written makes the whole save fail: neither
-// the row nor any companion stays.
+// the row nor any companion stays, and the engine's refusal is shown once.
 TEST_P(EdicionBotoneraPrueba, UnGuardadoQueFallaNoDejaNada) {
+  MensajesGuionados mensajes;
   fallarAlInsertar("Pos03Botones_Variantes", "idVariante", "MAL");
   DatosBotonEditor d = boton("BAR", 0, "CAFE", "Café");
   d.Comanderas = {QStringLiteral("COCINA")};
@@ -61,6 +63,8 @@ TEST_P(EdicionBotoneraPrueba, UnGuardadoQueFallaNoDejaNada) {
   EXPECT_FALSE(e.GuardarNuevo(d).has_value());
   EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones")), 0);
   EXPECT_EQ(cuantos(QStringLiteral("Pos03BotonesComanderas")), 0);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("falla"))) << mensajes.ultima().texto.toStdString();
 }
 
 TEST_P(EdicionBotoneraPrueba, RenumerarSoloElAmbienteEditado) {

@@ -289,9 +289,10 @@ TEST_P(LecturaVentaGuardada, UnaVentaConFilasQueFaltan) {
     // A row that is missing is no error to report; a table the engine
     // cannot read is, once.
     ASSERT_EQ(mensajes.preguntas().size(), k.avisa ? 1u : 0u);
-    if (k.avisa)
+    if (k.avisa) {
       EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("Ventas_Impuestos"), Qt::CaseInsensitive))
           << mensajes.ultima().texto.toStdString();
+    }
     if (abre) {
       EXPECT_EQ(e.idVenta, idVenta_);
       EXPECT_EQ(e.DescripcionCliente, cuantos(QStringLiteral("Clientes WHERE idCliente = 'C77'")) ? "MARIA PEREZ" : "");

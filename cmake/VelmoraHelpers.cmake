@@ -175,6 +175,12 @@ function(velmora_pruebas name)
   endif()
   add_executable(${name} ${_tests})
   target_link_libraries(${name} PRIVATE velmora_testsupport ${T_LIBS})
+  # Every library named is loaded, as the program loads them and as the
+  # sanitized build does (the compiler drops --as-needed there): a window
+  # library's registration, such as the on-screen messages, is then in force
+  # in every build, and a test that leaves a message unscripted shows it in
+  # the normal build too.
+  target_link_options(${name} PRIVATE LINKER:--no-as-needed)
   target_include_directories(${name} PRIVATE ${T_CARPETA})
   velmora_warnings(${name})
   velmora_optimizacion_pruebas(${name})

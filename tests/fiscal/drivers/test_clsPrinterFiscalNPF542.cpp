@@ -391,9 +391,12 @@ TEST(TrazaNPF542, VaALaCarpetaDeDocumentosConElNombreDelProducto) {
 }
 
 // A lost answer in the middle of a sale, through the controller: the
-// document fails and is cancelled, no line is printed twice, and the
-// controller is not offered a resend.
+// cashier, asked whether to keep waiting, says no; the document fails and
+// is cancelled, no line is printed twice, and the controller is not offered
+// a resend.
 TEST(ControladorNPF542, UnaRespuestaPerdidaAnulaLaVentaSinImprimirDosVeces) {
+  MensajesGuionados mensajes;
+  mensajes.responder(vb::No);
   SimuladorNPF542 sim;
   ASSERT_TRUE(sim.valido());
   const QString ruta = sim.Ruta();
@@ -432,6 +435,10 @@ TEST(ControladorNPF542, UnaRespuestaPerdidaAnulaLaVentaSinImprimirDosVeces) {
   for (const QByteArray& e : sim.Ejecutados()) letras << QString(QLatin1Char(e.at(0)));
   EXPECT_EQ(letras, (QStringList{"K", "L", "L", "O"})) << letras.join(' ').toStdString();
   EXPECT_TRUE(c.Log().contains(QStringLiteral("el documento se anuló"))) << c.Log().toStdString();
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto,
+            QStringLiteral("Aún se está esperando respuesta de la impresora, ¿Desea seguir esperando?"));
+  EXPECT_EQ(mensajes.sinGuion(), 0);
 }
 
 }  // namespace

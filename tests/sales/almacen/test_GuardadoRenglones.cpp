@@ -3,6 +3,7 @@
 // one, a failure at any writer leaves neither rows nor a changed
 // collection, and a failed load leaves the collection as it was.
 #include "EstacionEnHilo.h"
+#include "MensajesGuionados.h"
 #include "PruebaVentaGuardada.h"
 
 #include "almacen/CargaRenglones.h"
@@ -234,7 +235,9 @@ TEST_P(GuardadoRenglonesPrueba, StateMarksOnlyTheSalesRows) {
 // Each writer refuses in turn: the save answers false with a reason, the
 // rollback leaves no row of the sale, and the lines are as before the call
 // (the removed line's signature, the log's written mark, the history flag).
+// A writer that reports the engine's refusal itself shows only that.
 TEST_P(GuardadoRenglonesPrueba, AFailureAtAnyStepLeavesNoRowsAndTheLinesAsBefore) {
+  MensajesGuionados mensajes;
   struct Caso {
     const char* nombre;
     const char* tabla;  // refuses inserts; nullptr for a step of another area
@@ -279,8 +282,11 @@ TEST_P(GuardadoRenglonesPrueba, AFailureAtAnyStepLeavesNoRowsAndTheLinesAsBefore
         m = QStringLiteral("No se pudo crear la comanda");
         return false;
       };
+    mensajes.limpiar();
     EXPECT_FALSE(guardar(g, lineas, venta));
     EXPECT_FALSE(g.Motivo().isEmpty());
+    for (const auto& m : mensajes.preguntas())
+      EXPECT_TRUE(m.texto.contains(QStringLiteral("rechazado en la prueba"))) << m.texto.toStdString();
     EXPECT_EQ(filas(venta), (Filas{0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(lineas.Linea(2).QuitadoPor, QString());
     EXPECT_EQ(lineas.RenglonesQuitadosGuardados(), 0);

@@ -8,6 +8,7 @@
 
 #include <QSqlDatabase>
 
+#include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
 #include "almacen/CargaVenta.h"
@@ -245,7 +246,9 @@ TEST_P(LecturaVentaGuardada, UnaVentaQueOtraEstacionCambio) {
 // (the customer, the issued documents, the tax totals, a line's kitchen
 // areas) opens without them; without its header, or with its tax totals
 // unreadable, the sale does not open and the window keeps what it held.
+// Only a read the engine refuses is reported on screen.
 TEST_P(LecturaVentaGuardada, UnaVentaConFilasQueFaltan) {
+  MensajesGuionados mensajes;
   sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C77', 'MARIA PEREZ')"));
   sql(QStringLiteral("UPDATE Ventas SET idCliente = 'C77' WHERE idVenta = %1").arg(idVenta_));
   sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero) VALUES (%1, 0, 40)").arg(idVenta_));
@@ -253,14 +256,15 @@ TEST_P(LecturaVentaGuardada, UnaVentaConFilasQueFaltan) {
     const char* caso;
     const char* quitar;
     bool abre;
+    bool avisa;  // the engine's refusal is shown
   } casos[] = {
-      {"nothing gone", nullptr, true},
-      {"the customer", "DELETE FROM Clientes WHERE idCliente = 'C77'", true},
-      {"the issued documents", "DELETE FROM Documentos", true},
-      {"the tax totals", "DELETE FROM Ventas_Impuestos", true},
-      {"a line's kitchen areas", "DELETE FROM MovimientoInventario_A_ComanderasDestino", true},
-      {"the tax totals unreadable", "ALTER TABLE Ventas_Impuestos RENAME TO VentasImpuestosAparte", false},
-      {"the header", "DELETE FROM Ventas", false},
+      {"nothing gone", nullptr, true, false},
+      {"the customer", "DELETE FROM Clientes WHERE idCliente = 'C77'", true, false},
+      {"the issued documents", "DELETE FROM Documentos", true, false},
+      {"the tax totals", "DELETE FROM Ventas_Impuestos", true, false},
+      {"a line's kitchen areas", "DELETE FROM MovimientoInventario_A_ComanderasDestino", true, false},
+      {"the tax totals unreadable", "ALTER TABLE Ventas_Impuestos RENAME TO VentasImpuestosAparte", false, true},
+      {"the header", "DELETE FROM Ventas", false, false},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.caso);
@@ -278,8 +282,16 @@ TEST_P(LecturaVentaGuardada, UnaVentaConFilasQueFaltan) {
     lineas->AgregarLinea(linea("A1", "ARROZ", "7", "2"), no);
     clsRegTS sello;
     CargaVenta c(db_);
+    mensajes.limpiar();
     const bool abre = c.CargarVenta(idVenta_, e, *lineas, sello, false);
     EXPECT_EQ(abre, k.abre) << c.Motivo().toStdString();
+    // A row that is missing is no error to report; a table the engine
+    // cannot read is, once.
+    ASSERT_EQ(mensajes.preguntas().size(), k.avisa ? 1u : 0u);
+    if (k.avisa) {
+      EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("Ventas_Impuestos"), Qt::CaseInsensitive))
+          << mensajes.ultima().texto.toStdString();
+    }
     if (abre) {
       EXPECT_EQ(e.idVenta, idVenta_);
       EXPECT_EQ(e.DescripcionCliente, cuantos(QStringLiteral("Clientes WHERE idCliente = 'C77'")) ? "MARIA PEREZ" : "");

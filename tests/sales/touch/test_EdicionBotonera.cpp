@@ -3,6 +3,7 @@
 #include <barrier>
 
 #include "EstacionEnHilo.h"
+#include "MensajesGuionados.h"
 #include "PruebaBotonera.h"
 #include "touch/EdicionBotonera.h"
 
@@ -51,8 +52,9 @@ TEST_P(EdicionBotoneraPrueba, NuevoConCompanerosYCargarloDeNuevo) {
 }
 
 // A companion row that cannot be written makes the whole save fail: neither
-// the row nor any companion stays.
+// the row nor any companion stays, and the engine's refusal is shown once.
 TEST_P(EdicionBotoneraPrueba, UnGuardadoQueFallaNoDejaNada) {
+  MensajesGuionados mensajes;
   fallarAlInsertar("Pos03Botones_Variantes", "idVariante", "MAL");
   DatosBotonEditor d = boton("BAR", 0, "CAFE", "Café");
   d.Comanderas = {QStringLiteral("COCINA")};
@@ -60,6 +62,8 @@ TEST_P(EdicionBotoneraPrueba, UnGuardadoQueFallaNoDejaNada) {
   EXPECT_FALSE(e.GuardarNuevo(d).has_value());
   EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones")), 0);
   EXPECT_EQ(cuantos(QStringLiteral("Pos03BotonesComanderas")), 0);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("falla"))) << mensajes.ultima().texto.toStdString();
 }
 
 TEST_P(EdicionBotoneraPrueba, RenumerarSoloElAmbienteEditado) {

@@ -1,3 +1,4 @@
+#include "MensajesGuionados.h"
 #include "PruebaBotonera.h"
 #include "touch/GeneradorBotonera.h"
 
@@ -69,11 +70,14 @@ TEST_P(GeneradorBotoneraPrueba, CarpetasPorDepartamentoYBotonesPorItem) {
 }
 
 // A build that fails half-way leaves the ambient empty, ready to build
-// again.
+// again, and the engine's refusal is shown once.
 TEST_P(GeneradorBotoneraPrueba, UnFalloAMitadNoDejaNada) {
+  MensajesGuionados mensajes;
   fallarAlInsertar("Pos03Botones", "Nombre", "Item 7");
   EXPECT_EQ(GeneradorBotonera::Generar(db_, QStringLiteral("BAR")), GeneradorBotonera::Resultado::Fallo);
   EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones")), 0);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("falla"))) << mensajes.ultima().texto.toStdString();
 }
 
 VELMORA_EN_CADA_MOTOR(GeneradorBotoneraPrueba);

@@ -238,3 +238,15 @@ bool frmDesglosarPatrones::eventFilter(QObject* o, QEvent* e) {
   }
   return QDialog::eventFilter(o, e);
 }
+
+bool frmDesglosarPatrones::PedirCeldasLinea(clsDB& db, DatosPatron& patron, QWidget* parent) {
+  frmDesglosarPatrones d(db, parent);
+  if (!d.PrepararForm(patron.idPatron, patron.Cantidad, 1, DatosPatron::kCeldas)) return false;
+  d.PermitirCambioCantidad(true);
+  d.CargarDatosPatron(patron.C);
+  d.exec();
+  if (d.SeCancelo()) return false;
+  d.GuardarDatosPatron(patron.C);
+  patron.Cantidad = d.CantidadIngresada();
+  return true;
+}

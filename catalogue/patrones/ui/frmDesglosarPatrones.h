@@ -34,6 +34,11 @@ class frmDesglosarPatrones : public QDialog {
   qint32 CantidadIngresada();
   bool SeCancelo() const { return seCancelo_; }
 
+  // The cells of a sale line's pattern, asked with a total that may change:
+  // the typed cells and their sum go to patron. False when the pattern has
+  // no master row or the user cancels (patron unchanged).
+  static bool PedirCeldasLinea(clsDB& db, DatosPatron& patron, QWidget* parent);
+
   QLineEdit* txtCantidad(int n) const { return cajas_[size_t(n - 1)]; }
   QLabel* lblTitulo(int n) const { return titulos_[size_t(n - 1)]; }
   QLabel* lblTituloPatron() const { return lblTituloPatron_; }

@@ -498,14 +498,7 @@ void frmVenta::AgregarRenglonPendiente() {
   if (!LineaActual.Patron.idPatron.isEmpty()) {
     LineaActual.Patron.Cantidad = static_cast<qint32>(LineaActual.Cant.aEntero64());
     if (e.PosicionPatron == 0 && db) {
-      frmDesglosarPatrones d(*db, this);
-      if (!d.PrepararForm(LineaActual.Patron.idPatron, LineaActual.Patron.Cantidad, 1, DatosPatron::kCeldas)) return;
-      d.PermitirCambioCantidad(true);
-      d.CargarDatosPatron(LineaActual.Patron.C);
-      d.exec();
-      if (d.SeCancelo()) return;
-      d.GuardarDatosPatron(LineaActual.Patron.C);
-      LineaActual.Patron.Cantidad = d.CantidadIngresada();
+      if (!frmDesglosarPatrones::PedirCeldasLinea(*db, LineaActual.Patron, this)) return;
       LineaActual.Cant = Monto::desdeEntero(LineaActual.Patron.Cantidad);
       if (LineaActual.Cant.esCero()) return;
       txtCantidad_->setText(QString::number(LineaActual.Patron.Cantidad));

@@ -258,15 +258,7 @@ bool frmPos01::CeldasPatron(DatosPatron& patron) {
   if (PreguntarCeldasPatron) return PreguntarCeldasPatron(patron);
   clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
   if (!db) return false;
-  frmDesglosarPatrones d(*db, this);
-  if (!d.PrepararForm(patron.idPatron, patron.Cantidad, 1, DatosPatron::kCeldas)) return false;
-  d.PermitirCambioCantidad(true);
-  d.CargarDatosPatron(patron.C);
-  d.exec();
-  if (d.SeCancelo()) return false;
-  d.GuardarDatosPatron(patron.C);
-  patron.Cantidad = d.CantidadIngresada();
-  return true;
+  return frmDesglosarPatrones::PedirCeldasLinea(*db, patron, this);
 }
 
 void frmPos01::PedirDescripcion() {

@@ -150,10 +150,10 @@ bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnt
   const std::optional<SaldoCaja::Turno> turno = SaldoCaja(db_, sesion_).LeerTurno(idCaja, idCierreAnterior);
   if (!turno) return false;
   // The incomings, outgoings and balance the register window shows, from
-  // the very list it shows them with: the shift row records these and no
-  // other reckoning of them.
-  const std::optional<ListaMovimientosCaja::Lista> lista =
-      ListaMovimientosCaja(db_, sesion_).Leer(ListaMovimientosCaja::Alcance::UnaCaja, idCaja);
+  // the very movements and reckoning of its list: the shift row records
+  // these and no other reckoning of them.
+  const std::optional<ListaMovimientosCaja::Totales> lista =
+      ListaMovimientosCaja(db_, sesion_).LeerTotales(ListaMovimientosCaja::Alcance::UnaCaja, idCaja);
   if (!lista) return false;
   const Monto saldo = lista->Saldo();
   const Monto retiro = saldo - fondo;

@@ -42,7 +42,11 @@ ListaMovimientosCaja::Filtro ListaMovimientosCaja::ConstruirFiltro(const PedidoF
       condiciones << a + QStringLiteral("idJornada IS NULL");
       f.descripcion = cadena(35233);
     } else {
-      condiciones << a + QStringLiteral("idCaja = ?");
+      // Above the latest closing the rows are found by their key: the
+      // register's own index would walk every shift it ever had (the unary
+      // plus keeps SQLite off it and is nothing to MariaDB).
+      const bool desdeCierre = p.condicionExtra.isEmpty();
+      condiciones << (desdeCierre ? QStringLiteral("+") : QString()) + a + QStringLiteral("idCaja = ?");
       f.valores << p.idCaja;
       f.descripcion = p.cajaEstacion ? cadena(35211) + QStringLiteral(" (") + p.idCaja + QLatin1Char(')')
                                      : QStringLiteral("Caja: ") + p.idCaja;
@@ -137,6 +141,31 @@ std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(PedidoFilt
     l.filas.push_back(std::move(f));
   }
   return l;
+}
+
+std::optional<ListaMovimientosCaja::Totales> ListaMovimientosCaja::LeerTotales(Alcance alcance,
+                                                                               const QString& idCaja) {
+  PedidoFiltro pedido;
+  pedido.alcance = alcance;
+  pedido.idCaja = idCaja;
+  pedido.alias = QStringLiteral("m");
+  const Filtro filtro = ConstruirFiltro(pedido);
+  // The database only counts: the amounts are read and multiplied here in
+  // fixed point, as the list reads and adds them one by one.
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT m.Monto, COUNT(*) AS Veces FROM MovimientoCaja m WHERE ") +
+                            filtro.condicion + QStringLiteral(" GROUP BY m.Monto"),
+                        filtro.valores, {.soloAvance = true, .avisarError = false}))
+    return std::nullopt;
+  Totales t;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const Monto monto = rs.EsNulo(QStringLiteral("Monto")) ? Monto() : rs.MontoCampo(QStringLiteral("Monto"));
+    const Monto suma = monto * rs.Largo(QStringLiteral("Veces"));
+    if (monto < Monto()) t.Egresos -= suma;
+    else t.Ingresos += suma;
+  }
+  return t;
 }
 
 std::optional<std::vector<ListaMovimientosCaja::JornadaPendiente>> ListaMovimientosCaja::JornadasPendientes(

@@ -70,6 +70,12 @@ class ListaMovimientosCaja {
     QString Cliente;
   };
 
+  struct Totales {
+    Monto Ingresos;
+    Monto Egresos;
+    Monto Saldo() const { return Ingresos - Egresos; }
+  };
+
   struct Lista {
     std::vector<Fila> filas;
     Monto Ingresos;
@@ -92,6 +98,10 @@ class ListaMovimientosCaja {
   // Nothing when the list could not be read.
   std::optional<Lista> Leer(Alcance alcance, const QString& idCaja);
   std::optional<Lista> Leer(PedidoFiltro pedido);
+  // The incomings and outgoings of the list `Leer` reads, without its rows:
+  // the same movements summed the same way, each distinct amount read once
+  // beside how many movements carry it. Nothing when they could not be read.
+  std::optional<Totales> LeerTotales(Alcance alcance, const QString& idCaja);
   // The register's shifts still pending for the banks, oldest first; every
   // register's when `idCaja` is empty. Nothing when they could not be read.
   std::optional<std::vector<JornadaPendiente>> JornadasPendientes(const QString& idCaja);

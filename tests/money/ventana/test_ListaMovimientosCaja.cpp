@@ -42,6 +42,34 @@ TEST_P(Lista, UnaCajaDesdeSuUltimoCierreSinAnuladosNiOtrasCompanias) {
   EXPECT_EQ(l->filas[0].Medio, QStringLiteral("N/A"));
 }
 
+// The totals read without the rows are those of the list, exact to the
+// ten-thousandth however often an amount repeats and however it is stored.
+TEST_P(Lista, LosTotalesSinFilasSonLosDeLaLista) {
+  mov({.monto = "999"});  // before the closing
+  mov({.operacion = "CIERRE", .monto = "50", .jornada = 0});
+  for (int k = 0; k < 30; ++k) mov({.monto = "0.1"});
+  mov({.monto = "'0.1000'"});
+  mov({.monto = "12345678.9999"});
+  for (int k = 0; k < 3; ++k) mov({.operacion = "PAGOCTA", .monto = "-0.0001"});
+  mov({.operacion = "BCODEP", .monto = "-20.5"});
+  mov({.monto = "7", .anulado = true});
+  mov({.caja = "C2", .monto = "40"});
+  mov({.monto = "30", .compania = "OTRA"});
+  ListaMovimientosCaja lista(db_, sesion_);
+  const auto l = lista.Leer(ListaMovimientosCaja::Alcance::UnaCaja, "C1");
+  const auto t = lista.LeerTotales(ListaMovimientosCaja::Alcance::UnaCaja, "C1");
+  ASSERT_TRUE(l);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Ingresos, M("12345682.0999"));
+  EXPECT_EQ(t->Egresos, M("20.5003"));
+  EXPECT_EQ(t->Ingresos, l->Ingresos);
+  EXPECT_EQ(t->Egresos, l->Egresos);
+  EXPECT_EQ(t->Saldo(), l->Saldo());
+  const auto todas = lista.LeerTotales(ListaMovimientosCaja::Alcance::Todas, QString());
+  ASSERT_TRUE(todas);
+  EXPECT_EQ(todas->Ingresos, lista.Leer(ListaMovimientosCaja::Alcance::Todas, QString())->Ingresos);
+}
+
 TEST_P(Lista, UnaCajaNuncaCerradaListaTodoLoSuyo) {
   const qint32 a = mov({.monto = "10"});
   const qint32 b = mov({.operacion = "PAGOCTA", .monto = "-25"});

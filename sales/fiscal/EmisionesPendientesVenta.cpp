@@ -10,7 +10,16 @@
 #include "mensajes/ServicioMensajes.h"
 #include "venta/EntornoVenta.h"
 
-bool EmisionesPendientesVenta::Anotar(clsDB& db, qint32 idVenta, qint32 tipo) {
+bool EmisionesPendientesVenta::Anotar(clsDB& db, qint32 idVenta, qint32 tipo, bool ventaNueva) {
+  if (!ventaNueva) {
+    clsRecordset rs;
+    if (!db.AbrirRsParam(rs,
+                         QStringLiteral("SELECT NumeroFiscal FROM DocumentosFiscalesPendientes WHERE idVenta = ? AND "
+                                        "Tipo = ?"),
+                         {idVenta, tipo}, {.avisarError = false}))
+      return false;
+    if (!rs.Eof()) return true;
+  }
   return db.EjecutarSQLParam(
       QStringLiteral("INSERT INTO DocumentosFiscalesPendientes (idVenta, Tipo, NumeroFiscal, UltimoZ, UsarFecha, "
                      "RequiereTimbrado) VALUES (?, ?, ?, 0, 0, 0)"),

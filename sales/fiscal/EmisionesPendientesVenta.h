@@ -31,8 +31,10 @@ class EmisionesPendientesVenta {
   static constexpr qint32 kDebido = -2;
 
   // Inside the posting's transaction: the realised sale owes its document
-  // of kind tipo (0 invoice, 6 credit note). False when it cannot be kept.
-  static bool Anotar(clsDB& db, qint32 idVenta, qint32 tipo);
+  // of kind tipo (0 invoice, 6 credit note). A sale stored before
+  // (ventaNueva false) may have its print taken already: that row stands.
+  // False when it cannot be kept.
+  static bool Anotar(clsDB& db, qint32 idVenta, qint32 tipo, bool ventaNueva = true);
   // The sale no longer owes a document: it was issued, or the user was
   // told in this run that it was not. A row taken or printed stays.
   static void Soltar(clsDB& db, qint32 idVenta);

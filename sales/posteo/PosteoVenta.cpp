@@ -579,7 +579,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       p = cobro->RegistrarCuentaPorCobrar(base, e, w.acuerdo, *w.motor);
       // ---- web-shop orders: what was paid online pays the receivable just
       // written, in this same transaction.
-      if (p.Ok && !e.ecPedido.isEmpty()) p = RegistroServicios::obtener<IPedidoWebVenta>()->RegistrarPagosPedido(base, sesionPedido(w), e);
+      if (p.Ok && !e.ecPedido.isEmpty())
+        p = RegistroServicios::obtener<IPedidoWebVenta>()->RegistrarPagosPedido(base, sesionPedido(w), e);
     }
     if (!p.Ok) {
       w.motivo = p.Motivo;
@@ -712,18 +713,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     // the print that follows (which takes it) or for the next opening of
     // the till, should this station stop before the print.
     if (!paso(Paso::Documento, w)) return deshacer(Fin::Fallo);
-    // A stored sale may have its print taken already: that row stands.
-    bool tomado = false;
-    bool ok = true;
-    if (!s.EsNueva) {
-      clsRecordset rs;
-      ok = base.AbrirRsParam(rs,
-                             QStringLiteral("SELECT NumeroFiscal FROM DocumentosFiscalesPendientes WHERE idVenta = ? "
-                                            "AND Tipo = ?"),
-                             {e.idVenta, w.documentoFiscal}, silencio());
-      tomado = ok && !rs.Eof();
-    }
-    if (!ok || (!tomado && !EmisionesPendientesVenta::Anotar(base, e.idVenta, w.documentoFiscal))) {
+    if (!EmisionesPendientesVenta::Anotar(base, e.idVenta, w.documentoFiscal, s.EsNueva)) {
       w.motivo = QStringLiteral("No se pudo dejar pendiente el documento fiscal de la venta.");
       return deshacer(Fin::Fallo);
     }

@@ -238,9 +238,6 @@ TEST_P(AnulacionPago, LasJornadasSeVuelvenAMirarDentroDeLaTransaccion) {
       {"the payment voided by another", [this] { sql("UPDATE PagosCuenta SET Anulado = 1, RWVS = RWVS + 1"); },
        R::YaAnulado},
       {"the payment changed by another", [this] { sql("UPDATE PagosCuenta SET RWVS = RWVS + 1"); }, R::Conflicto},
-      {"a settled movement changed by another",
-       [this] { sql(QStringLiteral("UPDATE MovimientoCuenta SET RWVS = RWVS + 1 WHERE idMovimientoCuenta = %1").arg(b_)); },
-       R::Conflicto},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -173,10 +173,11 @@ TEST_P(Eliminacion, LaCompraSeVaConSuMovimientoPorCompras) {
   DerechosGrabados d(db_);
   d.propios = {cxp_.NotaDebito};
   MensajesConPausa m;
-  m.responder(vb::Yes).responder(vb::Yes);
+  m.responder(vb::Yes);
   EXPECT_EQ(eliminar(db_, ClaseCuenta::Pagar, id, compras), R::Eliminado);
   EXPECT_EQ(existe(id), 0);
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras WHERE idCompra = %1").arg(idCompra)).toInt(), 0);
+  m.responder(vb::Yes);
   EXPECT_EQ(eliminar(db_, ClaseCuenta::Pagar, nota, compras), R::Eliminado);
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras WHERE idCompra = %1").arg(otra)).toInt(), 1)
       << "a plain note took a purchase with it";

@@ -89,7 +89,7 @@ std::optional<std::vector<DocumentosMovimientoCuenta::RenglonImpuesto>> Document
     return std::nullopt;
   std::vector<RenglonImpuesto> r;
   for (; !rs.Eof(); rs.MoveNext())
-    r.push_back({rs.Texto(QStringLiteral("idImpuesto")), rs.Doble(QStringLiteral("Alicuota")) * 100.0,
+    r.push_back({rs.Texto(QStringLiteral("idImpuesto")), Monto::desdeVariant(rs.Valor(QStringLiteral("Alicuota"))).value_or(Monto()) * 100,
                  rs.MontoCampo(QStringLiteral("BaseImponible")), rs.MontoCampo(QStringLiteral("Exento")),
                  rs.MontoCampo(QStringLiteral("Impuesto")), rs.MontoCampo(QStringLiteral("Retencion"))});
   return r;

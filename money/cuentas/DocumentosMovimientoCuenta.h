@@ -41,7 +41,7 @@ class DocumentosMovimientoCuenta {
   };
   struct RenglonImpuesto {
     QString idImpuesto;
-    double AlicuotaPorCiento = 0;  // shown only
+    Monto AlicuotaPorCiento;  // the stored rate as a percentage, for showing
     Monto BaseImponible, Exento, Impuesto, Retencion;
   };
   // How a note is registered as the sale's issued document: asks its own

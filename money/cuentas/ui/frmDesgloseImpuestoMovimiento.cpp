@@ -62,7 +62,7 @@ void frmDesgloseImpuestoMovimiento::cargar(clsDB& db, qint32 idMovimientoCuenta)
       lista_->setItem(fila, col, it);
     };
     celda(0, r.idImpuesto, false);
-    celda(1, QString::number(r.AlicuotaPorCiento, 'f', 2), true);
+    celda(1, FormatoValores::formatear(r.AlicuotaPorCiento, mascara), true);
     celda(2, FormatoValores::formatear(r.BaseImponible, mascara), true);
     celda(3, FormatoValores::formatear(r.Exento, mascara), true);
     celda(4, FormatoValores::formatear(r.Impuesto, mascara), true);

@@ -28,6 +28,7 @@ TEST_P(VentanaDesglose, MuestraLosImpuestosYLosDocumentosSinDejarEditar) {
   EXPECT_EQ(w.Lista()->item(0, 0)->text(), QStringLiteral("IVA"));
   EXPECT_EQ(w.Lista()->item(0, 2)->text(), QStringLiteral("1.000,00"));
   EXPECT_EQ(w.Lista()->item(0, 4)->text(), QStringLiteral("160,00"));
+  EXPECT_EQ(w.Lista()->item(0, 1)->text(), QStringLiteral("16,00"));
   EXPECT_TRUE(w.Documentos()->text().contains(QStringLiteral("FAC 00007")));
   EXPECT_EQ(w.Lista()->editTriggers(), QAbstractItemView::NoEditTriggers);
 

@@ -1,28 +1,16 @@
 #include "cuentas/ui/CuentasAnticipoAplicacion.h"
 
-#include "RegistroServicios.h"
-#include "ServicioVecino.h"
-#include "caja/SesionCaja.h"
-#include "cuentas/IVentaNotaFiscal.h"
 #include "cuentas/NotasCuenta.h"
-#include "cuentas/ui/PreguntasNotaCuentaQt.h"
-#include "nucleo/Core.h"
+#include "cuentas/ui/NotasCuentaAplicacion.h"
 
 namespace {
 
-AdelantoCuenta registrar(QWidget* dueno, bool cliente, const QString& codigo, const Monto& monto,
+AdelantoCuenta registrar(QWidget* dueno, ClaseCuenta clase, const QString& codigo, const Monto& monto,
                          const QString& concepto) {
-  clsDB* db = Core::BaseDatosAplicacion();
-  if (!db) {
-    ServicioVecino::avisarNoDisponible(QStringLiteral("El abono a la cuenta"));
-    return {};
-  }
-  const SesionCaja sesion = SesionCaja::DeLaAplicacion();
-  PreguntasNotaCuentaQt preguntas(*db, sesion, dueno);
-  auto venta = RegistroServicios::obtener<IVentaNotaFiscal>();
-  NotasCuenta notas(*db, sesion, preguntas, venta.get());
-  const ResultadoNotaCuenta r = cliente ? notas.AdelantoCliente(codigo, monto, concepto, false, false, false)
-                                        : notas.AdelantoPersonal(codigo, monto, concepto, false, false, false);
+  SolicitudNotaCuenta s = NotasCuenta::Adelanto(clase, codigo);
+  s.monto = monto;
+  s.concepto = concepto;
+  const ResultadoNotaCuenta r = NotasCuentaAplicacion::NuevaNotaCuenta(s, dueno);
   if (!r.Guardada()) return {};
   return {r.idMovimientoCuenta, r.conTarjeta};
 }
@@ -31,10 +19,10 @@ AdelantoCuenta registrar(QWidget* dueno, bool cliente, const QString& codigo, co
 
 AdelantoCuenta CuentasAnticipoAplicacion::AdelantoCliente(const QString& cliente, const Monto& monto,
                                                           const QString& concepto) {
-  return registrar(dueno_, true, cliente, monto, concepto);
+  return registrar(dueno_, ClaseCuenta::Cobrar, cliente, monto, concepto);
 }
 
 AdelantoCuenta CuentasAnticipoAplicacion::AdelantoPersonal(const QString& empleado, const Monto& monto,
                                                            const QString& concepto) {
-  return registrar(dueno_, false, empleado, monto, concepto);
+  return registrar(dueno_, ClaseCuenta::Personal, empleado, monto, concepto);
 }

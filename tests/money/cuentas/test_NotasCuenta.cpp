@@ -15,6 +15,7 @@
 #include "PreguntasGuionadas.h"
 #include "cuentas/IVentaNotaFiscal.h"
 #include "cuentas/NotasCuenta.h"
+#include "cuentas/VentaNotaFiscalPosteo.h"
 #include "pagos/IMovimientosBancoPago.h"
 #include "taxes/clsImpuesto.h"
 
@@ -516,6 +517,44 @@ TEST_P(Notas, UnaEstacionMuertaAMitadDeLaNotaNoDejaNadaAMedias) {
   p.opciones = {1};
   p.permisos = {NotasCuenta::kPermisoCreditoClientes};
   EXPECT_EQ(nota(db_, p, NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral("C1"))).estado, E::Guardada);
+}
+
+// Through the sales posting: the note's sale is saved by its totals with
+// the sale's sign, naming the invoice, and the note points to it.
+TEST_P(Notas, LaVentaDeLaNotaFiscalPorElPosteoDeVentas) {
+  struct Caso {
+    const char* nombre;
+    bool credito;
+    qint32 permiso;
+    double granTotal, impuestos;
+  };
+  for (const Caso& c : {Caso{"debit note", false, NotasCuenta::kPermisoDebitoClientes, 58, 8},
+                        Caso{"credit note", true, NotasCuenta::kPermisoCreditoClientes, -58, -8}}) {
+    SCOPED_TRACE(c.nombre);
+    VentaNotaFiscalPosteo venta(sesion_, QStringLiteral("DEF"));
+    PreguntasGuionadas p(db_);
+    p.opciones = {1};
+    p.ventaAfectada = 0;
+    p.permisos = {c.permiso};
+    p.monto = Monto(50);
+    const SolicitudNotaCuenta s = c.credito ? NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("C1"))
+                                            : NotasCuenta::NotaDebito(ClaseCuenta::Cobrar, QStringLiteral("C1"));
+    const ResultadoNotaCuenta r = nota(db_, p, s, &venta);
+    ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    const qint32 idVenta = columna("idVenta", r.idMovimientoCuenta).toInt();
+    ASSERT_GT(idVenta, 0);
+    EXPECT_EQ(columna("CodigoOrigen", r.idMovimientoCuenta).toInt(), idVenta);
+    const QString v = QStringLiteral(" FROM Ventas WHERE idVenta = %1").arg(idVenta);
+    EXPECT_EQ(monto(valor(QStringLiteral("SELECT GranTotal") + v)), Monto::leer(QString::number(c.granTotal)).value());
+    EXPECT_EQ(monto(valor(QStringLiteral("SELECT Impuestos") + v)), Monto::leer(QString::number(c.impuestos)).value());
+    EXPECT_EQ(valor(QStringLiteral("SELECT idCliente") + v).toString(), QStringLiteral("C1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT EsNota") + v).toInt(), 1);
+    // The note is the customer's movement: the sale leaves none of its own.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta WHERE idVenta = %1").arg(idVenta)).toInt(),
+              1);
+    EXPECT_FALSE(p.AlgoEnTransaccion());
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+  }
 }
 
 }  // namespace

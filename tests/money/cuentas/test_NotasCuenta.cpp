@@ -348,9 +348,13 @@ TEST_P(Notas, LoQueNoSeGuardaNoEscribeNada) {
     EXPECT_EQ(r.estado, c.esperado) << r.motivo.toStdString();
     EXPECT_EQ(r.idMovimientoCuenta, 0);
     EXPECT_EQ(huella(), antes);
-    if (*c.dice) EXPECT_TRUE(p.Dijo(QString::fromUtf8(c.dice)));
+    if (*c.dice) {
+      EXPECT_TRUE(p.Dijo(QString::fromUtf8(c.dice)));
+    }
     EXPECT_FALSE(p.Dijo(QStringLiteral("con éxito")));
-    if (c.esperado == E::SinPermiso) EXPECT_FALSE(p.Pregunto(QStringLiteral("monto"))) << "asked before the right";
+    if (c.esperado == E::SinPermiso) {
+      EXPECT_FALSE(p.Pregunto(QStringLiteral("monto"))) << "the amount was asked before the right";
+    }
     EXPECT_EQ(db_.NivelTransaccion(), 0);
   }
 }
@@ -394,7 +398,7 @@ TEST_P(Notas, LaNotaFiscalSeVuelveVentaEnLaMismaTransaccion) {
   // The fiscal note's message comes after the commit, after the success.
   EXPECT_TRUE(p.Dijo(QStringLiteral("Mostrar Origen")));
   EXPECT_FALSE(p.AlgoEnTransaccion());
-  EXPECT_FALSE(p.Pregunto(QStringLiteral("dias")) && p.registro.back().enTransaccion);
+  EXPECT_TRUE(p.Pregunto(QStringLiteral("dias"))) << "a customer's charge has its credit days";
 
   // A sale refused, or no sale installed: the note goes back too.
   for (bool instalada : {true, false}) {

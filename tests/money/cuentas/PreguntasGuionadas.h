@@ -38,6 +38,7 @@ class PreguntasGuionadas : public IPreguntasNotaCuenta {
   bool teclearMonto = true;
   QString concepto = QStringLiteral("  nota de prueba ");
   std::function<void(clsImpuesto&)> desglose;  // the breakdown editor, when set
+  bool sinVentana = false;  // off the GUI thread: the proposed amount taken as it is, without taxes
   bool completaPago = true;
   std::function<void(clsRenglonFormaDePago&)> alPagar;
   qint32 dias = 0;
@@ -85,6 +86,11 @@ class PreguntasGuionadas : public IPreguntasNotaCuenta {
                           bool esCredito, bool obligarImpuesto, bool mostrar) override {
     anotar(QStringLiteral("monto"), mostrar ? QStringLiteral("mostrado") : QStringLiteral("sin mostrar"));
     if (!aceptaMonto) return false;
+    if (sinVentana) {
+      if (c.isEmpty()) c = concepto.trimmed().toUpper();
+      total = montoBruto;
+      return true;
+    }
     // The real dialog, unshown: the amount typed as leaving the box would
     // take it, the breakdown as its editor leaves it.
     frmPagoNDNC f(&db_);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "../../sales/caja/FixtureCaja.h"
@@ -142,6 +143,14 @@ TEST_P(Notas, CadaNotaEscribeSuMovimientoConSuSigno) {
                         .arg(id))
                   .toInt(),
               c.filasImpuesto);
+    if (c.filasImpuesto == 1) {
+      // The breakdown with the movement's sign: 16 % of 100.
+      const int signo = c.montoFirmado < 0 ? -1 : 1;
+      const QString t = QStringLiteral(" FROM MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = %1").arg(id);
+      EXPECT_EQ(valor(QStringLiteral("SELECT idImpuesto") + t).toString(), QStringLiteral("IVA_16.0"));
+      EXPECT_EQ(monto(valor(QStringLiteral("SELECT BaseImponible") + t)), Monto(100 * signo));
+      EXPECT_EQ(monto(valor(QStringLiteral("SELECT Impuesto") + t)), Monto(16 * signo));
+    }
     // The party of the account's kind, and only it.
     const QString parte = c.solicitud.Parte();
     const char* columnas[] = {"idCliente", "idProveedor", "idPersonal"};
@@ -559,6 +568,34 @@ TEST_P(Notas, LaVentaDeLaNotaFiscalPorElPosteoDeVentas) {
     EXPECT_FALSE(p.AlgoEnTransaccion());
     EXPECT_EQ(db_.NivelTransaccion(), 0);
   }
+}
+
+// Stations taking advances into the same register at once: each one's
+// movement and money are kept, one after the other behind the register's
+// lock; none is lost or written twice.
+TEST_P(Notas, VariasEstacionesCobranAdelantosALaVezEnLaMismaCaja) {
+  constexpr int kEstaciones = 4;
+  std::vector<ResultadoNotaCuenta> resultados(kEstaciones);
+  EstacionesALaVez(base(), kEstaciones, [&](int i, clsDB& db) {
+    PreguntasGuionadas p(db);
+    p.sinVentana = true;
+    p.opciones = {1};
+    p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+    CacheCaja cache;
+    NotasCuenta n(db, sesion_, p, nullptr, cache);
+    resultados[i] = n.AdelantoCliente(QStringLiteral("C1"), Monto(10 + i), QStringLiteral("ABONO"), false, true, false);
+  });
+  std::set<qint32> ids;
+  for (const ResultadoNotaCuenta& r : resultados) {
+    EXPECT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    ids.insert(r.idMovimientoCuenta);
+  }
+  EXPECT_EQ(ids.size(), static_cast<size_t>(kEstaciones));
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'ADELANTO'").toInt(),
+            kEstaciones);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'INGRESOCTA'").toInt(), kEstaciones);
+  EXPECT_EQ(monto(valor("SELECT SUM(Monto) FROM MovimientoCaja WHERE idOperacionCaja = 'INGRESOCTA'")), Monto(46));
+  EXPECT_EQ(valor("SELECT RWVS FROM CajasEstado WHERE idCaja = 'C1'").toInt(), kEstaciones);
 }
 
 }  // namespace

@@ -8,6 +8,11 @@ bool ServiciosCuentas::RefrescarSaldosCuentas(bool, QObject*) {
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La actualización de saldos de cuentas"));
 }
 
-void ServiciosCuentas::AdelantoCliente(const QString&, const Monto&, const QString&, QWidget*) {
+AdelantoCuenta ServiciosCuentas::AdelantoCliente(const QString&, const Monto&, const QString&, QWidget*) {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El abono a la cuenta del cliente"));
+  return {};
+}
+
+void ServiciosCuentas::NuevoPagoProveedor(qint32, const QString&, QWidget*) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("El pago al proveedor"));
 }

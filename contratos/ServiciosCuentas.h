@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "AdelantoCuenta.h"
 #include "numeros/Monto.h"
 
 class QObject;
@@ -18,7 +19,13 @@ class ServiciosCuentas {
   // false when it did not run.
   virtual bool RefrescarSaldosCuentas(bool indicador, QObject* propietario);
   // Cuentas.AdelantoCliente: money received from the customer on account
-  // (an advance, credited to the customer) through the accounts' payment
-  // window; a zero amount lets the window ask for it. Owner may be null.
-  virtual void AdelantoCliente(const QString& cliente, const Monto& monto, const QString& concepto, QWidget* dueno);
+  // (an advance, credited to the customer) through the accounts' amount
+  // dialog and payment window, in one transaction; the amount is the one
+  // the dialog proposes. Owner may be null. The result names the movement
+  // stored (none when the user gave up or it failed, already told).
+  virtual AdelantoCuenta AdelantoCliente(const QString& cliente, const Monto& monto, const QString& concepto,
+                                         QWidget* dueno);
+  // Cuentas.NuevoPagoProveedor: starts the payment of a purchase's payable
+  // movement in the accounts' payment window.
+  virtual void NuevoPagoProveedor(qint32 idMovimientoCuenta, const QString& proveedor, QWidget* dueno);
 };

@@ -28,11 +28,13 @@ EntregaAnticipo::Resultado EntregaAnticipo::Entregar() {
     return Resultado::Cancelado;
   if (!autorizacion_.Autorizar(cliente ? kPermisoAbonoCliente : kPermisoValeEmpleado, false, nullptr))
     return Resultado::SinPermiso;
-  // The accounts' window asks the amount.
-  if (cliente) {
-    cuentas_.AdelantoCliente(codigo, Monto(), ConceptoCliente(codigo, descripcion));
-    return Resultado::AbonoCliente;
-  }
-  cuentas_.AdelantoPersonal(codigo, Monto(), ConceptoEmpleado(codigo, descripcion));
-  return Resultado::ValeEmpleado;
+  // The accounts' window asks the amount; an advance given up there (or
+  // failed, and told) leaves nothing to reload.
+  if (cliente)
+    return cuentas_.AdelantoCliente(codigo, Monto(), ConceptoCliente(codigo, descripcion)).Guardado()
+               ? Resultado::AbonoCliente
+               : Resultado::Cancelado;
+  return cuentas_.AdelantoPersonal(codigo, Monto(), ConceptoEmpleado(codigo, descripcion)).Guardado()
+             ? Resultado::ValeEmpleado
+             : Resultado::Cancelado;
 }

@@ -22,7 +22,8 @@ class EntregaAnticipo {
 
   EntregaAnticipo(IPreguntasAnticipo& preguntas, IAutorizacionCaja& autorizacion, ICuentasAnticipo& cuentas);
 
-  // After an advance or a voucher the caller reloads its movement list.
+  // After an advance or a voucher stored the caller reloads its movement
+  // list; one given up in the accounts' window answers Cancelado.
   Resultado Entregar();
 
   static QString ConceptoCliente(const QString& codigo, const QString& descripcion);

@@ -1,17 +1,21 @@
 #pragma once
 #include <QString>
 
+#include "AdelantoCuenta.h"
 #include "numeros/Monto.h"
 
-// The accounts' side of an advance: its payment window asks the amount
-// (when given zero), takes the money through the register and writes the
-// account movement, all in its own transaction.
+// The accounts' side of an advance: its amount dialog asks the amount
+// (proposing the one given), its payment window takes the money through
+// the register and the account movement is written, all in one
+// transaction. The result names the movement stored; none when the user
+// gave up or it failed (the user was told).
 class ICuentasAnticipo {
  public:
   virtual ~ICuentasAnticipo() = default;
 
   // Money from a customer into the register, credited to the customer.
-  virtual void AdelantoCliente(const QString& cliente, const Monto& monto, const QString& concepto) = 0;
-  // Money out of the register to an employee, charged to the employee.
-  virtual void AdelantoPersonal(const QString& empleado, const Monto& monto, const QString& concepto) = 0;
+  virtual AdelantoCuenta AdelantoCliente(const QString& cliente, const Monto& monto, const QString& concepto) = 0;
+  // Money out of the register to an employee, an advance on the employee's
+  // account.
+  virtual AdelantoCuenta AdelantoPersonal(const QString& empleado, const Monto& monto, const QString& concepto) = 0;
 };

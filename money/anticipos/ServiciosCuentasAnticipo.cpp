@@ -11,11 +11,16 @@ bool ServiciosCuentasAnticipo::RefrescarSaldosCuentas(bool indicador, QObject* p
                    : ServiciosCuentas::RefrescarSaldosCuentas(indicador, propietario);
 }
 
-void ServiciosCuentasAnticipo::AdelantoCliente(const QString& cliente, const Monto& monto, const QString& concepto,
-                                               QWidget* dueno) {
-  if (cuentas_) {
-    cuentas_->AdelantoCliente(cliente, monto, concepto);
-    return;
-  }
-  ServiciosCuentas::AdelantoCliente(cliente, monto, concepto, dueno);
+AdelantoCuenta ServiciosCuentasAnticipo::AdelantoCliente(const QString& cliente, const Monto& monto,
+                                                         const QString& concepto, QWidget* dueno) {
+  if (cuentas_) return cuentas_->AdelantoCliente(cliente, monto, concepto);
+  return anterior_ ? anterior_->AdelantoCliente(cliente, monto, concepto, dueno)
+                   : ServiciosCuentas::AdelantoCliente(cliente, monto, concepto, dueno);
+}
+
+void ServiciosCuentasAnticipo::NuevoPagoProveedor(qint32 idMovimientoCuenta, const QString& proveedor, QWidget* dueno) {
+  if (anterior_)
+    anterior_->NuevoPagoProveedor(idMovimientoCuenta, proveedor, dueno);
+  else
+    ServiciosCuentas::NuevoPagoProveedor(idMovimientoCuenta, proveedor, dueno);
 }

@@ -14,7 +14,9 @@ class ServiciosCuentasAnticipo : public ServiciosCuentas {
   ServiciosCuentasAnticipo(std::shared_ptr<ServiciosCuentas> anterior, std::shared_ptr<ICuentasAnticipo> cuentas);
 
   bool RefrescarSaldosCuentas(bool indicador, QObject* propietario) override;
-  void AdelantoCliente(const QString& cliente, const Monto& monto, const QString& concepto, QWidget* dueno) override;
+  AdelantoCuenta AdelantoCliente(const QString& cliente, const Monto& monto, const QString& concepto,
+                                 QWidget* dueno) override;
+  void NuevoPagoProveedor(qint32 idMovimientoCuenta, const QString& proveedor, QWidget* dueno) override;
 
  private:
   std::shared_ptr<ServiciosCuentas> anterior_;

@@ -4,19 +4,18 @@
 
 #include "anticipos/AnulacionAnticipo.h"
 #include "anticipos/AutorizacionCajaAplicacion.h"
-#include "anticipos/CuentasAnticipoSinInstalar.h"
 #include "anticipos/EntregaAnticipo.h"
 #include "anticipos/PreguntasAnticipoAplicacion.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "correccion/CorreccionFormaDePago.h"
+#include "cuentas/ui/CuentasAnticipoAplicacion.h"
 #include "seguridad/Seguridad.h"
 #include "ui/VentanaCorreccionFormaDePago.h"
 
 bool AccionesAnticiposCaja::AbonoVale(QWidget* ventana) {
-  DialogosCajaAplicacion dialogos;
   AutorizacionCajaAplicacion autorizacion;
   PreguntasAnticipoAplicacion preguntas(ventana);
-  CuentasAnticipoSinInstalar cuentas(dialogos);
+  CuentasAnticipoAplicacion cuentas(ventana);
   const EntregaAnticipo::Resultado r = EntregaAnticipo(preguntas, autorizacion, cuentas).Entregar();
   return r == EntregaAnticipo::Resultado::AbonoCliente || r == EntregaAnticipo::Resultado::ValeEmpleado;
 }

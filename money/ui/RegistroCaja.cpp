@@ -4,7 +4,7 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
-#include "anticipos/CuentasAnticipoSinInstalar.h"
+#include "cuentas/ui/CuentasAnticipoAplicacion.h"
 #include "anticipos/ServiciosCuentasAnticipo.h"
 #include "ServiciosVentanasModulos.h"
 #include "bancos/ContabilizacionBancosJornada.h"
@@ -120,13 +120,8 @@ void OperacionesDeLaCaja() {
 void RegistrarCaja() {
   // The customer's advances that the layaway and sale windows take go to
   // the accounts' side of an advance, as the register's own do.
-  {
-    auto dialogos = std::make_shared<DialogosCajaAplicacion>();
-    std::shared_ptr<ICuentasAnticipo> cuentas(new CuentasAnticipoSinInstalar(*dialogos),
-                                              [dialogos](ICuentasAnticipo* c) { delete c; });
-    RegistroServicios::Instalar<ServiciosCuentas>(std::make_shared<ServiciosCuentasAnticipo>(
-        RegistroServicios::instalado<ServiciosCuentas>(), std::move(cuentas)));
-  }
+  RegistroServicios::Instalar<ServiciosCuentas>(std::make_shared<ServiciosCuentasAnticipo>(
+      RegistroServicios::instalado<ServiciosCuentas>(), std::make_shared<CuentasAnticipoAplicacion>()));
   RegistroServicios::Instalar<ServiciosCaja>(
       std::make_shared<ServiciosCajaConteo>(RegistroServicios::obtener<ServiciosCaja>()));
   RegistroServicios::Instalar<IVentanasCobro>(

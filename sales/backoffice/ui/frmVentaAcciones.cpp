@@ -357,10 +357,15 @@ void frmVenta::bAbonoCliente_Click() {
     if (!entorno_->Permiso(kPermisoAdelanto, true, true)) return;
     // The accounts' payment window proposes the sale's total.
     const QString cliente = VentaActual->Encabezado().idCliente;
-    Servicio<ServiciosCuentas>()->AdelantoCliente(
-        cliente, VentaActual->Encabezado().GranTotal,
-        QStringLiteral("ABONO DESDE CAJA CLIENTE ") + cliente + QLatin1Char(' ') + txtNombreCliente_->text(), this);
-    LimpiarVentana();
+    // The window is cleared only once the advance was stored: one given
+    // up keeps what was typed.
+    if (Servicio<ServiciosCuentas>()
+            ->AdelantoCliente(cliente, VentaActual->Encabezado().GranTotal,
+                              QStringLiteral("ABONO DESDE CAJA CLIENTE ") + cliente + QLatin1Char(' ') +
+                                  txtNombreCliente_->text(),
+                              this)
+            .Guardado())
+      LimpiarVentana();
     return;
   }
   if (VentaActual->BotonClonarEnabled()) ClonarVenta();

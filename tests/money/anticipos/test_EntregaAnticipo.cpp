@@ -18,6 +18,7 @@ struct Guion : IPreguntasAnticipo, IAutorizacionCaja, ICuentasAnticipo {
   QString codigo = QStringLiteral("C-7");
   QString descripcion = QStringLiteral("ANA PEREZ");
   bool concede = true;
+  bool guarda = true;  // the accounts store the advance
 
   QString titulo;
   QStringList opciones;
@@ -43,13 +44,15 @@ struct Guion : IPreguntasAnticipo, IAutorizacionCaja, ICuentasAnticipo {
     permisos.emplace_back(permiso, pedir);
     return concede;
   }
-  void AdelantoCliente(const QString& c, const Monto& m, const QString& concepto) override {
+  AdelantoCuenta AdelantoCliente(const QString& c, const Monto& m, const QString& concepto) override {
     llamadas.push_back(QStringLiteral("cliente|") + c + QLatin1Char('|') + m.toStringFijo() + QLatin1Char('|') +
                        concepto);
+    return {guarda ? 41 : 0, false};
   }
-  void AdelantoPersonal(const QString& c, const Monto& m, const QString& concepto) override {
+  AdelantoCuenta AdelantoPersonal(const QString& c, const Monto& m, const QString& concepto) override {
     llamadas.push_back(QStringLiteral("empleado|") + c + QLatin1Char('|') + m.toStringFijo() + QLatin1Char('|') +
                        concepto);
+    return {guarda ? 42 : 0, false};
   }
 };
 
@@ -60,20 +63,25 @@ TEST(EntregaAnticipo, CadaEleccionLlevaSuBusquedaSuDerechoYSuConcepto) {
     qint32 opcion;
     bool encuentra;
     bool concede;
+    bool guarda;
     R esperado;
     qint32 modo;     // the search asked, 0 for none
     qint32 permiso;  // the right asked, 0 for none
     const char* llamada;
   };
   const Caso casos[] = {
-      {"a customer's advance", 1, true, true, R::AbonoCliente, 2, 547,
+      {"a customer's advance", 1, true, true, true, R::AbonoCliente, 2, 547,
        "cliente|C-7|0.0000|ABONO DESDE CAJA CLIENTE C-7 ANA PEREZ"},
-      {"an employee's voucher", 2, true, true, R::ValeEmpleado, 8, 622,
+      {"an employee's voucher", 2, true, true, true, R::ValeEmpleado, 8, 622,
        "empleado|C-7|0.0000|VALE EMPLEADO C-7 ANA PEREZ"},
-      {"the option box cancelled", 0, true, true, R::Cancelado, 0, 0, ""},
-      {"an answer that is neither", 3, true, true, R::Cancelado, 0, 0, ""},
-      {"the search cancelled", 1, false, true, R::Cancelado, 2, 0, ""},
-      {"no right to a voucher", 2, true, false, R::SinPermiso, 8, 622, ""},
+      {"a customer's advance given up in the accounts", 1, true, true, false, R::Cancelado, 2, 547,
+       "cliente|C-7|0.0000|ABONO DESDE CAJA CLIENTE C-7 ANA PEREZ"},
+      {"an employee's voucher given up in the accounts", 2, true, true, false, R::Cancelado, 8, 622,
+       "empleado|C-7|0.0000|VALE EMPLEADO C-7 ANA PEREZ"},
+      {"the option box cancelled", 0, true, true, true, R::Cancelado, 0, 0, ""},
+      {"an answer that is neither", 3, true, true, true, R::Cancelado, 0, 0, ""},
+      {"the search cancelled", 1, false, true, true, R::Cancelado, 2, 0, ""},
+      {"no right to a voucher", 2, true, false, true, R::SinPermiso, 8, 622, ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -81,6 +89,7 @@ TEST(EntregaAnticipo, CadaEleccionLlevaSuBusquedaSuDerechoYSuConcepto) {
     g.opcion = c.opcion;
     g.encuentra = c.encuentra;
     g.concede = c.concede;
+    g.guarda = c.guarda;
     EXPECT_EQ(EntregaAnticipo(g, g, g).Entregar(), c.esperado);
     EXPECT_EQ(g.titulo, QStringLiteral("Seleccionar Tipo de Movimiento"));
     EXPECT_EQ(g.opciones, (QStringList{QStringLiteral("Abono del Cliente"), QStringLiteral("Vale para un empleado")}));

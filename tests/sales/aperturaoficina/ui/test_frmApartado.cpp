@@ -52,12 +52,13 @@ TEST_P(VentanaApartado, TheCustomersRowsAreListedWithTheirCount) {
 // with no proposed amount, the layaway concept and no owner.
 TEST_P(VentanaApartado, ADepositGoesToTheAccountsForTheCustomer) {
   struct Cuentas : ServiciosCuentas {
-    void AdelantoCliente(const QString& c, const Monto& m, const QString& t, QWidget* d) override {
+    AdelantoCuenta AdelantoCliente(const QString& c, const Monto& m, const QString& t, QWidget* d) override {
       cliente = c;
       monto = m;
       concepto = t;
       dueno = d;
       ++veces;
+      return {};
     }
     QString cliente, concepto;
     Monto monto{1};

@@ -220,12 +220,15 @@ TEST_P(frmVentaAcciones, TheFiscalInvoiceAsksTheRightBeforeThePrinter) {
 // without right 546 nothing is asked of the accounts; with it the accounts'
 // payment window gets the customer, the sale's total as the proposed
 // amount and the concept with the customer's name, over the window, and
-// the window is cleared.
+// the window is cleared once the advance was stored; one given up in the
+// accounts keeps the sale on the window.
 TEST_P(frmVentaAcciones, TheCustomersAdvanceGoesToTheAccountsWithTheSalesTotal) {
   struct Cuentas : ServiciosCuentas {
-    void AdelantoCliente(const QString& c, const Monto& m, const QString& t, QWidget* d) override {
+    AdelantoCuenta AdelantoCliente(const QString& c, const Monto& m, const QString& t, QWidget* d) override {
       llamadas.push_back({c, m, t, d});
+      return {guarda ? 9 : 0, false};
     }
+    bool guarda = true;
     struct Llamada {
       QString cliente;
       Monto monto;
@@ -263,6 +266,13 @@ TEST_P(frmVentaAcciones, TheCustomersAdvanceGoesToTheAccountsWithTheSalesTotal) 
     for (const auto& m : mensajes.preguntas())
       EXPECT_FALSE(m.texto.contains(QStringLiteral("no está disponible"))) << m.texto.toStdString();
   }
+  // Given up in the accounts: the sale stays on the window.
+  cuentas->guarda = false;
+  frmVenta& f = conVentaGuardada();
+  f.ActualizarBotonAbonoCliente();
+  ASSERT_TRUE(f.VentaActual->BotonAbonoClienteEnabled());
+  f.bAbonoCliente_Click();
+  EXPECT_TRUE(f.VentaActual && f.VentaActual->CargadoDB()) << "an advance not stored cleared the sale";
   RegistroServicios::Retirar<ServiciosCuentas>();
 }
 

@@ -1,0 +1,54 @@
+#include "cuentas/VentaNotaFiscalPosteo.h"
+
+#include <memory>
+
+#include "cuentas/typeMovimientoCuenta.h"
+#include "posteo/PosteoVenta.h"
+#include "taxes/clsImpuesto.h"
+
+bool VentaNotaFiscalPosteo::CrearVenta(clsDB& db, const typeMovimientoCuenta& nota, const clsImpuesto& impuestos,
+                                       qint32 idVentaAfectada, qint32& idVenta, QString& motivo) {
+  // The note's breakdown carries the ledger's sign (a charge negative);
+  // the sale's is the other way round.
+  auto motor = std::make_shared<clsImpuesto>(impuestos);
+  if (!motor->InvertirSigno() || !motor->Totalizar()) {
+    motivo = QStringLiteral("No se pudieron calcular los impuestos de la venta de la nota.");
+    return false;
+  }
+  SolicitudPosteoVenta s;
+  EncabezadoVenta& e = s.Encabezado;
+  e.idVentaAfectada = idVentaAfectada;
+  e.idCliente = nota.idCliente;
+  // The seller column names staff; the note is the user's.
+  e.RealizadoPor = sesion_.usuario.toUpper();
+  e.FechaCreacion = nota.Fecha;
+  e.SubTotal = -nota.MontoBruto;
+  e.Impuestos = motor->TotalImpuestoGlobal();
+  e.GranTotal = e.SubTotal + e.Impuestos;
+  e.MonedaExtranjeraUtilizada = QStringLiteral("USD");
+  e.FactorDeCambioUtilizado = Monto(1);
+  e.EsNota = true;
+  e.Notas = nota.Concepto;
+  s.EsNueva = true;
+  s.Contado = true;
+  s.SoloGuardar = true;
+  s.ImpuestosDocumento = motor;
+  // The note's company, branch and user, not whatever the process holds.
+  PosteoVenta posteo(&db);
+  ContextoAjusteSistema c = ContextoAjusteSistema::Actual(sesion_.usuario);
+  c.Compania = sesion_.idCompania;
+  c.Sede = sesion_.idSedeCompania;
+  c.Usuario = sesion_.usuario;
+  if (!inventario_.isEmpty()) c.Inventario = inventario_;
+  const SesionCaja sesion = sesion_;
+  c.LoteAbierto = [sesion](const QString&, const QString&) { return qMax(0, sesion.LoteAbierto()); };
+  posteo.Contexto = c;
+  posteo.Estacion = sesion_.idEstacion;
+  const ResultadoPosteoVenta r = posteo.GuardarVenta(s, nullptr);
+  if (!r.Guardado || r.Encabezado.idVenta <= 0) {
+    motivo = r.Motivo.isEmpty() ? QStringLiteral("No se pudo registrar la venta de la nota fiscal.") : r.Motivo;
+    return false;
+  }
+  idVenta = r.Encabezado.idVenta;
+  return true;
+}

@@ -1,0 +1,28 @@
+#include "cuentas/ui/CuentasAnticipoAplicacion.h"
+
+#include "cuentas/NotasCuenta.h"
+#include "cuentas/ui/NotasCuentaAplicacion.h"
+
+namespace {
+
+AdelantoCuenta registrar(QWidget* dueno, ClaseCuenta clase, const QString& codigo, const Monto& monto,
+                         const QString& concepto) {
+  SolicitudNotaCuenta s = NotasCuenta::Adelanto(clase, codigo);
+  s.monto = monto;
+  s.concepto = concepto;
+  const ResultadoNotaCuenta r = NotasCuentaAplicacion::NuevaNotaCuenta(s, dueno);
+  if (!r.Guardada()) return {};
+  return {r.idMovimientoCuenta, r.conTarjeta};
+}
+
+}  // namespace
+
+AdelantoCuenta CuentasAnticipoAplicacion::AdelantoCliente(const QString& cliente, const Monto& monto,
+                                                          const QString& concepto) {
+  return registrar(dueno_, ClaseCuenta::Cobrar, cliente, monto, concepto);
+}
+
+AdelantoCuenta CuentasAnticipoAplicacion::AdelantoPersonal(const QString& empleado, const Monto& monto,
+                                                           const QString& concepto) {
+  return registrar(dueno_, ClaseCuenta::Personal, empleado, monto, concepto);
+}

@@ -1,0 +1,603 @@
+// Notes and advances on each engine: every kind writes its signed movement,
+// its taxes and its money; each question is put before the transaction and
+// every message after it; a refused right, an amount of nothing, a closed
+// register or a question given up write nothing; a failure at any statement,
+// the register closed by another station meanwhile, or a station killed
+// mid-posting leave nothing half done.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "../../sales/caja/FixtureCaja.h"
+#include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
+#include "PreguntasGuionadas.h"
+#include "cuentas/IVentaNotaFiscal.h"
+#include "cuentas/NotasCuenta.h"
+#include "cuentas/VentaNotaFiscalPosteo.h"
+#include "pagos/IMovimientosBancoPago.h"
+#include "taxes/clsImpuesto.h"
+
+namespace {
+
+using E = ResultadoNotaCuenta::Estado;
+
+// The sale of a fiscal note, as the test sees it asked for.
+struct VentaFiscalGrabada : IVentaNotaFiscal {
+  qint32 dar = 555;
+  bool falla = false;
+  std::vector<qint32> afectadas;
+  Monto brutoVisto;
+  bool enTransaccion = false;
+  bool CrearVenta(clsDB& db, const typeMovimientoCuenta& nota, const clsImpuesto&, qint32 idVentaAfectada,
+                  qint32& idVenta, QString& motivo) override {
+    enTransaccion = db.NivelTransaccion() > 0;
+    afectadas.push_back(idVentaAfectada);
+    brutoVisto = nota.MontoBruto;
+    if (falla) {
+      motivo = QStringLiteral("venta rehusada");
+      return false;
+    }
+    idVenta = dar;
+    return true;
+  }
+};
+
+struct BancosGrabados : IMovimientosBancoPago {
+  std::vector<MovimientoBancoPago> agregados;
+  bool Agregar(const MovimientoBancoPago& m, QString&) override {
+    agregados.push_back(m);
+    return true;
+  }
+};
+
+class Notas : public PruebaCaja {
+ protected:
+  void SetUp() override {
+    PruebaCaja::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    abrirCajas();
+    movimiento("C1", "APERTURA");
+    sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES ('IVA_16.0', "
+        "'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1)");
+    sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES ('IVA_8.0', "
+        "'IVA', 0.08, 'ALICUOTA REDUCIDA', 1, 1)");
+    sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'ANA PEREZ')");
+    sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('PRV1', 'HIELOS SA')");
+    sql("INSERT INTO Personal (idPersonal, Nombre) VALUES ('P7', 'LUIS DIAZ')");
+    lote_ = 12;
+  }
+
+  ResultadoNotaCuenta nota(clsDB& db, PreguntasGuionadas& p, const SolicitudNotaCuenta& s,
+                           IVentaNotaFiscal* venta = nullptr, std::function<bool(NotasCuenta::Paso)> alPaso = {}) {
+    NotasCuenta n(db, sesion_, p, venta, cache_);
+    n.AlPaso = std::move(alPaso);
+    return n.NuevaNotaCuenta(s);
+  }
+  // Everything a note could write.
+  QString huella() {
+    return valor("SELECT COUNT(*) FROM MovimientoCuenta").toString() + QLatin1Char('|') +
+           valor("SELECT COUNT(*) FROM MovimientoCuenta_Impuestos").toString() + QLatin1Char('|') +
+           valor("SELECT COUNT(*) FROM MovimientoCaja").toString() + QLatin1Char('|') +
+           valor("SELECT COALESCE(SUM(RWVS), -1) FROM CajasEstado").toString();
+  }
+  QVariant columna(const char* c, qint32 id) {
+    return valor(QStringLiteral("SELECT %1 FROM MovimientoCuenta WHERE idMovimientoCuenta = %2")
+                     .arg(QLatin1String(c))
+                     .arg(id));
+  }
+  Monto monto(const QVariant& v) { return Monto::leer(v.toString()).value_or(Monto(-999999)); }
+};
+
+TEST_P(Notas, CadaNotaEscribeSuMovimientoConSuSigno) {
+  struct Caso {
+    const char* nombre;
+    SolicitudNotaCuenta solicitud;
+    std::vector<qint32> opciones;
+    qint32 permiso;
+    const char* origen;
+    double montoFirmado, bruto, debe, haber;
+    qint32 filasImpuesto;
+    bool dias;
+    qint32 filasCaja;
+  };
+  const Caso casos[] = {
+      {"customer charge to the account", NotasCuenta::NotaDebito(ClaseCuenta::Cobrar, QStringLiteral("C1")), {2},
+       NotasCuenta::kPermisoDebitoClientes, "NDEBITO", -100, -100, 100, 0, 0, true, 0},
+      {"customer credit to the account", NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("C1")), {2},
+       NotasCuenta::kPermisoCreditoClientes, "NCREDITO", 100, 100, 0, 100, 0, false, 0},
+      {"supplier debit note with its tax", NotasCuenta::NotaDebito(ClaseCuenta::Pagar, QStringLiteral("PRV1")), {},
+       NotasCuenta::kPermisoDebitoProveedores, "NDEBITO", -116, -100, 116, 0, 1, true, 0},
+      {"supplier credit note with its tax", NotasCuenta::NotaCredito(ClaseCuenta::Pagar, QStringLiteral("PRV1")), {},
+       NotasCuenta::kPermisoCreditoProveedores, "NCREDITO", 116, 100, 0, 116, 1, false, 0},
+      {"employee salary", NotasCuenta::CargoNomina(QStringLiteral("P7"), QStringLiteral("P.SUELDO")), {},
+       NotasCuenta::kPermisoDebitoPersonal, "P.SUELDO", -100, -100, 100, 0, 0, false, 0},
+      {"employee bonus", NotasCuenta::CargoNomina(QStringLiteral("P7"), QStringLiteral("P.BONOS")), {},
+       NotasCuenta::kPermisoDebitoPersonal, "P.BONOS", -100, -100, 100, 0, 0, false, 0},
+      {"customer advance through the register", NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral("C1")),
+       {1}, NotasCuenta::kPermisoCreditoClientes, "ADELANTO", 100, 100, 0, 100, 0, false, 1},
+      {"employee advance through the register", NotasCuenta::Adelanto(ClaseCuenta::Personal, QStringLiteral("P7")),
+       {1}, NotasCuenta::kPermisoCreditoPersonal, "ADELANTO", 100, 100, 0, 100, 0, false, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    PreguntasGuionadas p(db_);
+    p.opciones = c.opciones;
+    p.permisos = {c.permiso};
+    p.dias = 30;
+    const ResultadoNotaCuenta r = nota(db_, p, c.solicitud);
+    ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    const qint32 id = r.idMovimientoCuenta;
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(columna("idOrigenMovimientoCuenta", id).toString(), QString::fromUtf8(c.origen));
+    EXPECT_EQ(monto(columna("Monto", id)), Monto::leer(QString::number(c.montoFirmado)).value());
+    EXPECT_EQ(monto(columna("MontoBruto", id)), Monto::leer(QString::number(c.bruto)).value());
+    EXPECT_EQ(monto(columna("Debe", id)), Monto::leer(QString::number(c.debe)).value());
+    EXPECT_EQ(monto(columna("Haber", id)), Monto::leer(QString::number(c.haber)).value());
+    EXPECT_EQ(monto(columna("Cancelado", id)), Monto());
+    EXPECT_EQ(columna("Valido", id).toInt(), 1);
+    EXPECT_EQ(columna("idLoteTransporte", id).toInt(), 12);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = %1")
+                        .arg(id))
+                  .toInt(),
+              c.filasImpuesto);
+    if (c.filasImpuesto == 1) {
+      // The breakdown with the movement's sign: 16 % of 100.
+      const int signo = c.montoFirmado < 0 ? -1 : 1;
+      const QString t = QStringLiteral(" FROM MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = %1").arg(id);
+      EXPECT_EQ(valor(QStringLiteral("SELECT idImpuesto") + t).toString(), QStringLiteral("IVA_16.0"));
+      EXPECT_EQ(monto(valor(QStringLiteral("SELECT BaseImponible") + t)), Monto(100 * signo));
+      EXPECT_EQ(monto(valor(QStringLiteral("SELECT Impuesto") + t)), Monto(16 * signo));
+    }
+    // The party of the account's kind, and only it.
+    const QString parte = c.solicitud.Parte();
+    const char* columnas[] = {"idCliente", "idProveedor", "idPersonal"};
+    for (int k = 0; k < 3; ++k) {
+      const QVariant v = columna(columnas[k], id);
+      if (k == static_cast<int>(c.solicitud.clase) - 1)
+        EXPECT_EQ(v.toString(), parte);
+      else
+        EXPECT_TRUE(v.isNull()) << columnas[k];
+    }
+    EXPECT_EQ(columna("idCuenta", id).toString(), DatosClaseCuenta::De(c.solicitud.clase).codigo);
+    // Due in 30 days only when the days were asked.
+    EXPECT_EQ(p.Pregunto(QStringLiteral("dias")), c.dias);
+    const QDateTime fecha = columna("Fecha", id).toDateTime();
+    EXPECT_EQ(fecha, reloj_);
+    EXPECT_EQ(columna("Vencimiento", id).toDateTime(), c.dias ? reloj_.addDays(30) : reloj_);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idMovimientoCuenta = %1").arg(id))
+                  .toInt(),
+              c.filasCaja);
+    EXPECT_TRUE(p.Pregunto(QStringLiteral("permiso:") + QString::number(c.permiso)));
+    EXPECT_FALSE(p.AlgoEnTransaccion()) << "a question or message inside the transaction";
+    EXPECT_TRUE(p.Dijo(QStringLiteral("Transacción realizada con éxito|Cuentas")));
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+  }
+}
+
+TEST_P(Notas, ElDineroDelAdelantoVaPorLaCajaEnSuSentido) {
+  struct Caso {
+    const char* nombre;
+    ClaseCuenta clase;
+    const char* parte;
+    qint32 permiso;
+    qint32 origenPago;
+    const char* operacion;
+    double monto;
+    int entrada;
+  };
+  const Caso casos[] = {
+      {"customer: money in", ClaseCuenta::Cobrar, "C1", NotasCuenta::kPermisoCreditoClientes, 2, "INGRESOCTA", 70, 1},
+      {"supplier: money out", ClaseCuenta::Pagar, "PRV1", NotasCuenta::kPermisoCreditoProveedores, 3, "PAGOCTA", -70,
+       0},
+      {"employee: money out", ClaseCuenta::Personal, "P7", NotasCuenta::kPermisoCreditoPersonal, 3, "PAGOCTA", -70, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    PreguntasGuionadas p(db_);
+    p.opciones = {1};
+    p.permisos = {c.permiso};
+    SolicitudNotaCuenta s = NotasCuenta::Adelanto(c.clase, QString::fromUtf8(c.parte));
+    s.monto = Monto(70);
+    s.concepto = QStringLiteral("ADELANTO DE PRUEBA");
+    s.mostrarDialogo = false;
+    const ResultadoNotaCuenta r = nota(db_, p, s);
+    ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    EXPECT_FALSE(p.Pregunto(QStringLiteral("opcion:Tipo de Operación"))) << "an advance is no fiscal note";
+    EXPECT_TRUE(p.Pregunto(QStringLiteral("opcion:Cómo desea efectuar/recibir el pago")));
+    EXPECT_EQ(p.origenPago, c.origenPago);
+    EXPECT_EQ(p.montoPago, Monto(70));
+    EXPECT_FALSE(p.banco);
+    const QString d = QStringLiteral("idMovimientoCuenta = %1").arg(r.idMovimientoCuenta);
+    EXPECT_EQ(valor(QStringLiteral("SELECT idOperacionCaja FROM MovimientoCaja WHERE ") + d).toString(),
+              QString::fromUtf8(c.operacion));
+    EXPECT_EQ(monto(valor(QStringLiteral("SELECT Monto FROM MovimientoCaja WHERE ") + d)),
+              Monto::leer(QString::number(c.monto)).value());
+    EXPECT_EQ(valor(QStringLiteral("SELECT Entrada FROM MovimientoCaja WHERE ") + d).toInt(), c.entrada);
+    EXPECT_EQ(valor(QStringLiteral("SELECT idCaja FROM MovimientoCaja WHERE ") + d).toString(), QStringLiteral("C1"));
+    EXPECT_FALSE(p.AlgoEnTransaccion());
+  }
+  // The register's lock was taken by each.
+  EXPECT_EQ(valor("SELECT RWVS FROM CajasEstado WHERE idCaja = 'C1'").toInt(), 3);
+}
+
+TEST_P(Notas, UnAdelantoPorTransferenciaSaleDelBancoYElSoloEfectivoNoPregunta) {
+  auto bancos = std::make_shared<BancosGrabados>();
+  PreguntasGuionadas p(db_);
+  p.opciones = {3};
+  p.permisos = {NotasCuenta::kPermisoCreditoProveedores};
+  p.alPagar = [&](clsRenglonFormaDePago& pagos) {
+    pagos.SetMovimientosBanco(bancos);
+    ValoresLineaFormaDePago v;
+    v.idFormaDePago = QStringLiteral(" _TR");
+    v.Numero = QStringLiteral("TR-1");
+    v.RequiereNumero = true;
+    v.idCBDestino = QStringLiteral("CB-1");
+    v.Monto = Monto(100);
+    pagos.SetAPagar(Monto(100));
+    pagos.Agregar(v);
+  };
+  const ResultadoNotaCuenta r = nota(db_, p, NotasCuenta::Adelanto(ClaseCuenta::Pagar, QStringLiteral("PRV1")));
+  ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+  EXPECT_TRUE(p.banco);
+  EXPECT_TRUE(p.transferencia);
+  ASSERT_EQ(bancos->agregados.size(), 1u);
+  EXPECT_EQ(bancos->agregados[0].CodigoOperacion, MovimientoBancoPago::Operacion::Transferencia)
+      << "the money of a supplier's advance goes out";
+  EXPECT_EQ(bancos->agregados[0].idMovimientoCuenta, r.idMovimientoCuenta);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idMovimientoCuenta IS NOT NULL").toInt(), 0);
+
+  // Cash only: no question of how, straight through the register.
+  PreguntasGuionadas q(db_);
+  q.permisos = {NotasCuenta::kPermisoCreditoClientes};
+  NotasCuenta n(db_, sesion_, q, nullptr, cache_);
+  const ResultadoNotaCuenta c = n.AdelantoCliente(QStringLiteral("C1"), Monto(20), QStringLiteral("ABONO"), true,
+                                                  true, true);
+  ASSERT_EQ(c.estado, E::Guardada) << c.motivo.toStdString();
+  EXPECT_FALSE(q.Pregunto(QStringLiteral("opcion:")));
+  EXPECT_TRUE(q.soloEfectivo);
+  EXPECT_FALSE(q.banco);
+  // The voucher after the commit, with the customer's name.
+  ASSERT_TRUE(q.Pregunto(QStringLiteral("recibo")));
+  EXPECT_EQ(q.recibo.Titulo, QStringLiteral("COMPROBANTE DE ADELANTO A CUENTA"));
+  EXPECT_EQ(q.recibo.Beneficiario, QStringLiteral("C1: ANA PEREZ"));
+  EXPECT_EQ(q.recibo.NombreBeneficiario, QStringLiteral("Cliente:"));
+  EXPECT_EQ(q.recibo.Numero, c.idMovimientoCuenta);
+  EXPECT_EQ(q.recibo.Monto, Monto(20));
+  EXPECT_FALSE(q.AlgoEnTransaccion());
+}
+
+TEST_P(Notas, LoQueNoSeGuardaNoEscribeNada) {
+  struct Caso {
+    const char* nombre;
+    std::function<SolicitudNotaCuenta()> solicitud;
+    std::function<void(PreguntasGuionadas&)> preparar;
+    E esperado;
+    const char* dice;  // empty: nothing told
+  };
+  const auto credito = [] { return NotasCuenta::NotaCredito(ClaseCuenta::Pagar, QStringLiteral("PRV1")); };
+  const auto adelanto = [] { return NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral("C1")); };
+  const Caso casos[] = {
+      {"no right for a customer's charge",
+       [] { return NotasCuenta::NotaDebito(ClaseCuenta::Cobrar, QStringLiteral("C1")); },
+       [](PreguntasGuionadas& p) {
+         p.opciones = {2};
+         p.permisos = {NotasCuenta::kPermisoCreditoClientes};  // the credit's right is not the charge's
+       },
+       E::SinPermiso, ""},
+      {"no right for a supplier's credit", credito, [](PreguntasGuionadas& p) { p.permisos = {}; }, E::SinPermiso,
+       ""},
+      {"no right for an employee's salary",
+       [] { return NotasCuenta::CargoNomina(QStringLiteral("P7"), QStringLiteral("P.SUELDO")); },
+       [](PreguntasGuionadas& p) { p.permisos = {NotasCuenta::kPermisoCreditoPersonal}; }, E::SinPermiso, ""},
+      {"the kind of customer note not chosen",
+       [] { return NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("C1")); },
+       [](PreguntasGuionadas& p) { p.permisos = {NotasCuenta::kPermisoCreditoClientes}; }, E::Cancelada, ""},
+      {"the invoice search given up",
+       [] { return NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("C1")); },
+       [](PreguntasGuionadas& p) {
+         p.opciones = {1};
+         p.encuentraVenta = false;
+         p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+       },
+       E::Cancelada, ""},
+      {"the amount dialog cancelled", credito,
+       [](PreguntasGuionadas& p) {
+         p.permisos = {NotasCuenta::kPermisoCreditoProveedores};
+         p.aceptaMonto = false;
+       },
+       E::Cancelada, ""},
+      {"an amount of 0 taken without the dialog",
+       [] {
+         SolicitudNotaCuenta s = NotasCuenta::NotaCredito(ClaseCuenta::Pagar, QStringLiteral("PRV1"));
+         s.mostrarDialogo = false;
+         s.concepto = QStringLiteral("NADA");
+         return s;
+       },
+       [](PreguntasGuionadas& p) { p.permisos = {NotasCuenta::kPermisoCreditoProveedores}; }, E::Rehusada,
+       "mayor que cero"},
+      {"a negative amount taken without the dialog",
+       [] {
+         SolicitudNotaCuenta s = NotasCuenta::CargoNomina(QStringLiteral("P7"), QStringLiteral("P.UTIL"));
+         s.mostrarDialogo = false;
+         s.monto = Monto(-50);
+         return s;
+       },
+       [](PreguntasGuionadas& p) { p.permisos = {NotasCuenta::kPermisoDebitoPersonal}; }, E::Rehusada,
+       "mayor que cero"},
+      {"no party", [] { return NotasCuenta::NotaCredito(ClaseCuenta::Pagar, QString()); },
+       [](PreguntasGuionadas& p) { p.permisos = {NotasCuenta::kPermisoCreditoProveedores}; }, E::Rehusada,
+       "Debe indicar"},
+      {"how to pay the advance not answered", adelanto,
+       [](PreguntasGuionadas& p) { p.permisos = {NotasCuenta::kPermisoCreditoClientes}; }, E::Cancelada, ""},
+      {"the payment lines not completed", adelanto,
+       [](PreguntasGuionadas& p) {
+         p.opciones = {1};
+         p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+         p.completaPago = false;
+       },
+       E::Cancelada, ""},
+      {"the register closed for an advance by cash", adelanto,
+       [this](PreguntasGuionadas& p) {
+         p.opciones = {1};
+         p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+         movimiento("C1", "CIERRE");
+         cache_.Olvidar(QStringLiteral("C1"));
+       },
+       E::Rehusada, "Actualmente la caja está cerrada"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    PreguntasGuionadas p(db_);
+    c.preparar(p);
+    const QString antes = huella();
+    const ResultadoNotaCuenta r = nota(db_, p, c.solicitud());
+    EXPECT_EQ(r.estado, c.esperado) << r.motivo.toStdString();
+    EXPECT_EQ(r.idMovimientoCuenta, 0);
+    EXPECT_EQ(huella(), antes);
+    if (*c.dice) {
+      EXPECT_TRUE(p.Dijo(QString::fromUtf8(c.dice)));
+    }
+    EXPECT_FALSE(p.Dijo(QStringLiteral("con éxito")));
+    if (c.esperado == E::SinPermiso) {
+      EXPECT_FALSE(p.Pregunto(QStringLiteral("monto"))) << "the amount was asked before the right";
+    }
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+  }
+}
+
+// Without the dialog a preset amount of 0 is refused by the dialog's own
+// check; the note's own check refuses it too, told.
+TEST_P(Notas, UnMontoCeroNuncaSeGuarda) {
+  PreguntasGuionadas p(db_);
+  p.permisos = {NotasCuenta::kPermisoDebitoPersonal};
+  p.monto = Monto();
+  const QString antes = huella();
+  const ResultadoNotaCuenta r =
+      nota(db_, p, NotasCuenta::CargoNomina(QStringLiteral("P7"), QStringLiteral("P.PREST")));
+  EXPECT_NE(r.estado, E::Guardada);
+  EXPECT_EQ(huella(), antes);
+}
+
+TEST_P(Notas, LaNotaFiscalSeVuelveVentaEnLaMismaTransaccion) {
+  VentaFiscalGrabada venta;
+  PreguntasGuionadas p(db_);
+  p.opciones = {1};
+  p.ventaAfectada = 123;
+  p.permisos = {NotasCuenta::kPermisoDebitoClientes};
+  p.monto = Monto(50);
+  const ResultadoNotaCuenta r =
+      nota(db_, p, NotasCuenta::NotaDebito(ClaseCuenta::Cobrar, QStringLiteral("C1")), &venta);
+  ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+  const qint32 id = r.idMovimientoCuenta;
+  EXPECT_EQ(columna("idOrigenMovimientoCuenta", id).toString(), QStringLiteral("NDVENTA"));
+  EXPECT_EQ(monto(columna("Debe", id)), Monto(58));
+  EXPECT_EQ(monto(columna("Monto", id)), Monto(-58));
+  EXPECT_EQ(columna("CodigoOrigen", id).toInt(), 555);
+  EXPECT_EQ(columna("idVenta", id).toInt(), 555);
+  EXPECT_EQ(venta.afectadas, std::vector<qint32>{123});
+  EXPECT_EQ(venta.brutoVisto, Monto(-50));
+  EXPECT_TRUE(venta.enTransaccion);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = %1")
+                      .arg(id))
+                .toInt(),
+            1);
+  // The fiscal note's message comes after the commit, after the success.
+  EXPECT_TRUE(p.Dijo(QStringLiteral("Mostrar Origen")));
+  EXPECT_FALSE(p.AlgoEnTransaccion());
+  EXPECT_TRUE(p.Pregunto(QStringLiteral("dias"))) << "a customer's charge has its credit days";
+
+  // A sale refused, or no sale installed: the note goes back too.
+  for (bool instalada : {true, false}) {
+    SCOPED_TRACE(instalada);
+    const QString antes = huella();
+    VentaFiscalGrabada mala;
+    mala.falla = true;
+    PreguntasGuionadas q(db_);
+    q.opciones = {1};
+    q.permisos = {NotasCuenta::kPermisoCreditoClientes};
+    const ResultadoNotaCuenta f =
+        nota(db_, q, NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("C1")), instalada ? &mala : nullptr);
+    EXPECT_EQ(f.estado, E::Fallida);
+    EXPECT_EQ(huella(), antes);
+    EXPECT_TRUE(q.Dijo(instalada ? QStringLiteral("venta rehusada") : IVentaNotaFiscal::NoDisponible()));
+    EXPECT_FALSE(q.Dijo(QStringLiteral("Mostrar Origen")));
+    EXPECT_FALSE(q.AlgoEnTransaccion());
+  }
+}
+
+TEST_P(Notas, UnaNotaFiscalConDosAlicuotasSeRehusaAntesDeEscribir) {
+  VentaFiscalGrabada venta;
+  PreguntasGuionadas p(db_);
+  p.opciones = {1};
+  p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+  // The user's breakdown puts part of the amount under the reduced rate.
+  p.desglose = [](clsImpuesto& motor) {
+    QString id = QStringLiteral("IVA_8.0");
+    const qint32 pos = motor.UbicarIndiceImpuestoPorID(id);
+    ASSERT_GT(pos, 0);
+    motor.EstablecerImpuestoGlobal(pos, false, Monto(40), Monto());
+    motor.Totalizar();
+  };
+  const QString antes = huella();
+  const ResultadoNotaCuenta r =
+      nota(db_, p, NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("C1")), &venta);
+  EXPECT_EQ(r.estado, E::Rehusada);
+  EXPECT_EQ(huella(), antes);
+  EXPECT_TRUE(venta.afectadas.empty());
+  EXPECT_TRUE(p.Dijo(QStringLiteral("Intente crear una nota separada por cada alicuota de IVA")));
+}
+
+TEST_P(Notas, UnFalloEnCadaPasoNoDejaNada) {
+  using P = NotasCuenta::Paso;
+  struct Caso {
+    P falla;
+    bool fiscal;
+  };
+  for (const Caso c : {Caso{P::Movimiento, false}, Caso{P::Dinero, false}, Caso{P::Confirmacion, false},
+                       Caso{P::Venta, true}, Caso{P::Vinculo, true}, Caso{P::Confirmacion, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.falla) * 10 + c.fiscal);
+    const QString antes = huella();
+    VentaFiscalGrabada venta;
+    PreguntasGuionadas p(db_);
+    p.opciones = {1};
+    p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+    const SolicitudNotaCuenta s = c.fiscal ? NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("C1"))
+                                           : NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral("C1"));
+    const ResultadoNotaCuenta r = nota(db_, p, s, &venta, [&](P x) { return x != c.falla; });
+    EXPECT_EQ(r.estado, E::Fallida);
+    EXPECT_EQ(huella(), antes);
+    EXPECT_FALSE(p.Dijo(QStringLiteral("con éxito")));
+    EXPECT_FALSE(p.Pregunto(QStringLiteral("recibo")));
+    EXPECT_FALSE(p.AlgoEnTransaccion());
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+  }
+}
+
+// While the cashier is at the payment window another station closes the
+// register: the closing wins and the advance writes nothing.
+TEST_P(Notas, LaCajaCerradaPorOtraEstacionMientrasSePagaNoDejaElAdelanto) {
+  PreguntasGuionadas p(db_);
+  p.opciones = {1};
+  p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+  QString trasLaOtra;
+  p.mientrasPaga = [&] {
+    EnConexionPropia(base(), [&](clsDB& otra) {
+      ASSERT_TRUE(otra.EjecutarSQLParam(
+          QStringLiteral("UPDATE CajasEstado SET Abierta = 0, RWVS = RWVS + 1 WHERE idCaja = 'C1'"), nullptr, {}));
+    });
+    trasLaOtra = huella();
+  };
+  const ResultadoNotaCuenta r = nota(db_, p, NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral("C1")));
+  EXPECT_EQ(r.estado, E::Fallida);
+  EXPECT_EQ(huella(), trasLaOtra) << "the advance wrote something against a closed register";
+  EXPECT_FALSE(p.AlgoEnTransaccion());
+}
+
+TEST_P(Notas, UnaEstacionMuertaAMitadDeLaNotaNoDejaNadaAMedias) {
+  using P = NotasCuenta::Paso;
+  struct Caso {
+    P donde;
+    bool fiscal;
+  };
+  for (const Caso c : {Caso{P::Dinero, false}, Caso{P::Confirmacion, false}, Caso{P::Venta, true},
+                       Caso{P::Vinculo, true}, Caso{P::Confirmacion, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.donde) * 10 + c.fiscal);
+    const QString antes = huella();
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      VentaFiscalGrabada venta;
+      PreguntasGuionadas p(db);
+      p.opciones = {1};
+      p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+      const SolicitudNotaCuenta s = c.fiscal ? NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("C1"))
+                                             : NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral("C1"));
+      CacheCaja cache;
+      NotasCuenta n(db, sesion_, p, &venta, cache);
+      n.AlPaso = [&](P x) {
+        if (x == c.donde) detenerse();
+        return true;
+      };
+      n.NuevaNotaCuenta(s);
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    EXPECT_EQ(huella(), antes);
+  }
+  // The register and the ledger still take an advance.
+  PreguntasGuionadas p(db_);
+  p.opciones = {1};
+  p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+  EXPECT_EQ(nota(db_, p, NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral("C1"))).estado, E::Guardada);
+}
+
+// Through the sales posting: the note's sale is saved by its totals with
+// the sale's sign, naming the invoice, and the note points to it.
+TEST_P(Notas, LaVentaDeLaNotaFiscalPorElPosteoDeVentas) {
+  struct Caso {
+    const char* nombre;
+    bool credito;
+    qint32 permiso;
+    double granTotal, impuestos;
+  };
+  for (const Caso& c : {Caso{"debit note", false, NotasCuenta::kPermisoDebitoClientes, 58, 8},
+                        Caso{"credit note", true, NotasCuenta::kPermisoCreditoClientes, -58, -8}}) {
+    SCOPED_TRACE(c.nombre);
+    VentaNotaFiscalPosteo venta(sesion_, QStringLiteral("DEF"));
+    PreguntasGuionadas p(db_);
+    p.opciones = {1};
+    p.ventaAfectada = 0;
+    p.permisos = {c.permiso};
+    p.monto = Monto(50);
+    const SolicitudNotaCuenta s = c.credito ? NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("C1"))
+                                            : NotasCuenta::NotaDebito(ClaseCuenta::Cobrar, QStringLiteral("C1"));
+    const ResultadoNotaCuenta r = nota(db_, p, s, &venta);
+    ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    const qint32 idVenta = columna("idVenta", r.idMovimientoCuenta).toInt();
+    ASSERT_GT(idVenta, 0);
+    EXPECT_EQ(columna("CodigoOrigen", r.idMovimientoCuenta).toInt(), idVenta);
+    const QString v = QStringLiteral(" FROM Ventas WHERE idVenta = %1").arg(idVenta);
+    EXPECT_EQ(monto(valor(QStringLiteral("SELECT GranTotal") + v)), Monto::leer(QString::number(c.granTotal)).value());
+    EXPECT_EQ(monto(valor(QStringLiteral("SELECT Impuestos") + v)), Monto::leer(QString::number(c.impuestos)).value());
+    EXPECT_EQ(valor(QStringLiteral("SELECT idCliente") + v).toString(), QStringLiteral("C1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT EsNota") + v).toInt(), 1);
+    // The note is the customer's movement: the sale leaves none of its own.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta WHERE idVenta = %1").arg(idVenta)).toInt(),
+              1);
+    EXPECT_FALSE(p.AlgoEnTransaccion());
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+  }
+}
+
+// Stations taking advances into the same register at once: each one's
+// movement and money are kept, one after the other behind the register's
+// lock; none is lost or written twice.
+TEST_P(Notas, VariasEstacionesCobranAdelantosALaVezEnLaMismaCaja) {
+  constexpr int kEstaciones = 4;
+  std::vector<ResultadoNotaCuenta> resultados(kEstaciones);
+  EstacionesALaVez(base(), kEstaciones, [&](int i, clsDB& db) {
+    PreguntasGuionadas p(db);
+    p.sinVentana = true;
+    p.opciones = {1};
+    p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+    CacheCaja cache;
+    NotasCuenta n(db, sesion_, p, nullptr, cache);
+    resultados[i] = n.AdelantoCliente(QStringLiteral("C1"), Monto(10 + i), QStringLiteral("ABONO"), false, true, false);
+  });
+  std::set<qint32> ids;
+  for (const ResultadoNotaCuenta& r : resultados) {
+    EXPECT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    ids.insert(r.idMovimientoCuenta);
+  }
+  EXPECT_EQ(ids.size(), static_cast<size_t>(kEstaciones));
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'ADELANTO'").toInt(),
+            kEstaciones);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'INGRESOCTA'").toInt(), kEstaciones);
+  EXPECT_EQ(monto(valor("SELECT SUM(Monto) FROM MovimientoCaja WHERE idOperacionCaja = 'INGRESOCTA'")), Monto(46));
+  EXPECT_EQ(valor("SELECT RWVS FROM CajasEstado WHERE idCaja = 'C1'").toInt(), kEstaciones);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(Notas);

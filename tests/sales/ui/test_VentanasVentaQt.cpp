@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include "AyudaModal.h"
+#include "campos/AjustesCampos.h"
+#include "formato/FormatoValores.h"
 #include "codigos/ui/frmSolicitarBarcode.h"
 #include "comunes/ComprobanteRetencionVenta.h"
 #include "comunes/EstadoCuentaVenta.h"
@@ -39,12 +42,12 @@ TEST(VentanasVentaQt, ElEstadoDeCuentaDevuelveElBotonPulsado) {
     SCOPED_TRACE(c.caso);
     QString celda;
     auto modal = alAbrir<frmEstadoDeCuentaVenta>([&](frmEstadoDeCuentaVenta* f) {
-      celda = f->Tabla()->item(0, 4)->text();
+      celda = f->lv()->topLevelItem(0)->text(frmEstadoDeCuentaVenta::kTotal);
       (f->*c.boton)()->click();
     });
     VentanasVentaQt ventanas;
     EXPECT_EQ(ventanas.MostrarEstadoDeCuentaVenta(e), c.esperado);
-    EXPECT_EQ(celda, m("90").toString());
+    EXPECT_EQ(celda, FormatoValores::formatear(m("90"), AjustesCampos::regionales().sDefaultMascaraMoneda));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "cobros/PreguntasCobro.h"
 
+#include <algorithm>
+
 #include "RegistroServicios.h"
 #include "ServiciosPerifericos.h"
 #include "ServiciosSeguridad.h"
@@ -30,7 +32,10 @@ bool PreguntasCobro::PedirPosteoCredito(QString& idCliente, qint32& diasCredito,
   }
   idCliente = elegido;
   clienteDiferente = diferente;
-  diasCredito = qBound(kDiasCreditoMinimo, r.DiasCredito, kDiasCreditoMaximo);
+  // A negative count is read as its size, as the ledger always did; then
+  // the limits of the day field.
+  const qint64 dias = r.DiasCredito < 0 ? -static_cast<qint64>(r.DiasCredito) : r.DiasCredito;
+  diasCredito = static_cast<qint32>(std::clamp<qint64>(dias, kDiasCreditoMinimo, kDiasCreditoMaximo));
   concepto = r.Concepto;
   facturarAlFinal = r.FacturarAlFinal;
   return true;

@@ -66,6 +66,8 @@ frmPosteoCuotasCredito::frmPosteoCuotasCredito(clsDB* db, QWidget* parent) : QDi
     auto* c = new QLineEdit(this);
     c->setObjectName(nombre);
     c->setReadOnly(soloLectura);
+    // A read-only amount keeps its mask: it never takes the focus.
+    if (soloLectura) c->setFocusPolicy(Qt::NoFocus);
     c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return c;
   };

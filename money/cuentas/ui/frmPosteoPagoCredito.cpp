@@ -50,6 +50,8 @@ frmPosteoPagoCredito::frmPosteoPagoCredito(clsDB* db, PosteoPagoCredito::Permiso
   dias_ = new QLineEdit(QStringLiteral("1"), this);
   dias_->setObjectName(QStringLiteral("txt0"));
   dias_->setMaxLength(4);
+  dias_->setMaximumWidth(90);
+  dias_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblDias->setBuddy(dias_);
   auto* lblConcepto = new QLabel(QStringLiteral("Concepto (Opcional):"), this);
   descripcion_ = new QLineEdit(this);

@@ -110,12 +110,16 @@ TEST(CalculoGiros, TablaDePlanes) {
       EXPECT_EQ(g.Cuotas.size(), 1u) << "a refused plan lists instalments";
       continue;
     }
-    if (!c.montos.empty()) EXPECT_EQ(montos(g), c.montos);
+    if (!c.montos.empty()) {
+      EXPECT_EQ(montos(g), c.montos);
+    }
     EXPECT_EQ(static_cast<qint32>(g.Cuotas.size()) - 1, g.NumeroCuotas);
     for (size_t i = 1; i < g.Cuotas.size(); ++i)
       EXPECT_GT(g.Cuotas[i].MontoCuotaMasImpuesto, Monto()) << "instalment " << i << " of nothing";
     // Whatever the rounding, the plan adds up to the total.
-    if (g.Restante >= Monto()) EXPECT_EQ(suma(g), g.MontoTotal);
+    if (g.Restante >= Monto()) {
+      EXPECT_EQ(suma(g), g.MontoTotal);
+    }
   }
 }
 

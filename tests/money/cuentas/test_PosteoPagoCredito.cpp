@@ -116,7 +116,9 @@ TEST_P(PosteoPagoCreditoMotor, LaFacturaAlFiniquitarSegunLaVariable) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     sql(QStringLiteral("DELETE FROM Valores WHERE idVariable = 'CREFACP'"));
-    if (c.valor) ASSERT_TRUE(db_.Set_Variable(QStringLiteral("CREFACP"), 1, QString(), *c.valor));
+    if (c.valor) {
+      ASSERT_TRUE(db_.Set_Variable(QStringLiteral("CREFACP"), 1, QString(), *c.valor));
+    }
     EXPECT_EQ(PosteoPagoCredito::FacturarAlFinalPredeterminado(db_), c.marcada);
   }
 }

@@ -164,7 +164,9 @@ TEST_P(VentanaPosteoCredito, LosDiasPropuestosYTecleados) {
 TEST_P(VentanaPosteoCredito, ElConceptoYLaFacturaAlFinal) {
   for (bool variable : {false, true}) {
     SCOPED_TRACE(variable);
-    if (variable) ASSERT_TRUE(db_.Set_Variable(QStringLiteral("CREFACP"), 1, QString(), 1));
+    if (variable) {
+      ASSERT_TRUE(db_.Set_Variable(QStringLiteral("CREFACP"), 1, QString(), 1));
+    }
     frmPosteoPagoCredito f(&db_, con(true));
     EXPECT_EQ(f.ChkFacturarAlFinal()->isChecked(), variable);
     EXPECT_EQ(f.ChkFacturarAlFinal()->text(), QStringLiteral("Emitir factura al finiquitar el pago de esta cuenta"));

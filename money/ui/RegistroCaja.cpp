@@ -12,6 +12,8 @@
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
 #include "cobros/IVentanasCobro.h"
+#include "cuentas/ui/VentanaGirosQt.h"
+#include "cuentas/ui/frmPlantillaFinanciamiento.h"
 #include "fichas/FabricaFichas.h"
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
@@ -33,6 +35,7 @@
 #include "ui/VistaTextoCajaQt.h"
 #include "ui/frmCaja.h"
 #include "ui/frmOperacionCaja.h"
+#include "precios/ui/AperturaPlantillaFinanciamiento.h"
 #include "preguntas/IDialogosVenta.h"
 #include "ventana/OperacionesVentanaCaja.h"
 
@@ -127,6 +130,15 @@ void RegistrarCaja() {
   RegistroServicios::Instalar<IVentanasCobro>(
       std::make_shared<VentanasCobroCaja>(RegistroServicios::instalado<IVentanasCobro>()));
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosCajaQt>());
+  // The instalment plan of a financed service line, and the financing
+  // template of a price that the prices window opens.
+  if (!RegistroServicios::instalado<IVentanaGiros>())
+    RegistroServicios::Instalar<IVentanaGiros>(std::make_shared<VentanaGirosQt>());
+  if (!AperturaPlantillaFinanciamiento::Instalado())
+    AperturaPlantillaFinanciamiento::Instalar([](const ClavePrecioItem& clave, QWidget* dueno) {
+      clsDB* db = Core::BaseDatosAplicacion();
+      return db && frmPlantillaFinanciamiento::Abrir(*db, clave, dueno);
+    });
   // The register window: the hub's and the main window's cash commands
   // open card 22.
   FabricaFichas::Registrar(frmCaja::kFicha, [](qint32) -> FichaRegistro* { return new frmCaja; });

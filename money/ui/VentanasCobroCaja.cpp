@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "cuentas/ui/frmPosteoPagoCredito.h"
+#include "nucleo/Core.h"
 #include "ui/frmPedirEfectivo.h"
 
 VentanasCobroCaja::VentanasCobroCaja(std::shared_ptr<IVentanasCobro> anterior)
@@ -15,4 +17,8 @@ bool VentanasCobroCaja::Efectivo(const Monto& monto, Monto& recibido, bool& coma
   recibido = f.APagar();
   coma = f.ComaActivado();
   return true;
+}
+
+bool VentanasCobroCaja::PosteoCredito(const PreguntaPosteoCredito& p, RespuestaPosteoCredito& r) {
+  return frmPosteoPagoCredito::Preguntar(Core::BaseDatosAplicacion(), p, r, QApplication::activeWindow());
 }

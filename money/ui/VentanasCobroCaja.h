@@ -3,7 +3,8 @@
 
 #include "cobros/IVentanasCobro.h"
 
-// The cash tender of a sale in the till's own keypad window; every other
+// The cash tender of a sale in the till's own keypad window and the charge
+// of a sale to a customer's account in the accounts' window; every other
 // window of taking money stays with what was installed before.
 class VentanasCobroCaja : public IVentanasCobro {
  public:
@@ -11,9 +12,7 @@ class VentanasCobroCaja : public IVentanasCobro {
 
   bool Disponible() const override { return anterior_->Disponible(); }
   bool SoportaTouch() const override { return anterior_->SoportaTouch(); }
-  bool PosteoCredito(const PreguntaPosteoCredito& p, RespuestaPosteoCredito& r) override {
-    return anterior_->PosteoCredito(p, r);
-  }
+  bool PosteoCredito(const PreguntaPosteoCredito& p, RespuestaPosteoCredito& r) override;
   bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override;
   bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta& p) override {
     return anterior_->PrepararFormaDePago(a, p);

@@ -61,9 +61,12 @@ bool CuentaPorCobrarVenta::Preparar(const EncabezadoVenta& e, bool clienteFijo,
     CreditoCliente::Condiciones c;
     CreditoCliente(db_, sesion_.decimalesMoneda).CondicionesCredito(CreditoCliente::Cliente, e.idCliente, c);
     dias = c.DiasCredito;
+    QString rechazo;
     if (!PreguntasCobro::PedirPosteoCredito(acuerdo.idCliente, dias, acuerdo.ClienteDiferente, acuerdo.Concepto,
-                                            clienteFijo, acuerdo.FacturarAlFinal)) {
-      motivo = Servicio<IVentanasCobro>()->Disponible() ? QString() : IVentanasCobro::NoDisponible();
+                                            clienteFijo, acuerdo.FacturarAlFinal, &rechazo)) {
+      motivo = !rechazo.isEmpty()                          ? rechazo
+               : Servicio<IVentanasCobro>()->Disponible() ? QString()
+                                                           : IVentanasCobro::NoDisponible();
       acuerdo = AcuerdoCreditoVenta{};
       return false;
     }

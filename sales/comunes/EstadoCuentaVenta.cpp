@@ -1,6 +1,6 @@
 #include "comunes/EstadoCuentaVenta.h"
 
-#include <QSqlQuery>
+#include <QHash>
 #include <QVariant>
 
 #include "clsDB.h"
@@ -14,27 +14,43 @@ bool EstadoCuentaVenta::Cargar(clsDB& db, qint32 idVenta, EstadoCuentaVenta& est
                        {.avisarError = false}) ||
       rs.Eof())
     return false;
-  clsRecordset filas;
-  if (!db.AbrirRsParam(filas,
-                       QStringLiteral("SELECT M.idItem, M.idUnidad, MAX(I.Descripcion) AS Descripcion, "
-                                      "SUM(M.Cant) AS Cantidad, SUM(M.PrecioTotalNeto) AS Total "
-                                      "FROM MovimientoInventario_A M LEFT JOIN Items I ON I.idItem = M.idItem "
-                                      "WHERE M.idVenta = ? AND M.Quitado = ") +
+  // The lines one by one, summed here: the engine's own sum of decimal
+  // text is not exact on every engine, and each row is the net price less
+  // the net discount plus the tax of its lines.
+  clsRecordset lineas;
+  if (!db.AbrirRsParam(lineas,
+                       QStringLiteral("SELECT MI.idItem, MI.idUnidad, I.Descripcion, MI.Cant, MI.PrecioTotalNeto, "
+                                      "MI.DescuentoTotalNeto, MI.Impuesto FROM MovimientoInventario_A MI "
+                                      "INNER JOIN Ventas V ON (MI.idVenta = V.idVenta AND MI.Quitado = ") +
                            db.Sintaxis().sFalse() +
-                           QStringLiteral(" GROUP BY M.idItem, M.idUnidad ORDER BY M.idItem, M.idUnidad"),
-                       {idVenta}, {.avisarError = false}))
+                           QStringLiteral(") INNER JOIN Items I ON (MI.idItem = I.idItem) WHERE V.idVenta = ? "
+                                          "ORDER BY MI.idItem, MI.idUnidad"),
+                       {idVenta}, {.soloAvance = true, .avisarError = false}))
     return false;
   estado.idVenta = idVenta;
-  while (!filas.Eof()) {
-    Fila f;
-    f.idItem = filas.Texto(QStringLiteral("idItem"));
-    f.idUnidad = filas.Texto(QStringLiteral("idUnidad"));
-    f.Descripcion = filas.Texto(QStringLiteral("Descripcion"));
-    f.Cantidad = filas.MontoCampo(QStringLiteral("Cantidad"));
-    f.Total = filas.MontoCampo(QStringLiteral("Total"));
-    estado.Total += f.Total;
-    estado.Filas.push_back(std::move(f));
-    filas.MoveNext();
+  QHash<QString, size_t> posicion;
+  while (!lineas.Eof()) {
+    const QString item = lineas.Texto(QStringLiteral("idItem"));
+    const QString unidad = lineas.Texto(QStringLiteral("idUnidad"));
+    const Monto total = lineas.MontoCampo(QStringLiteral("PrecioTotalNeto")) -
+                        lineas.MontoCampo(QStringLiteral("DescuentoTotalNeto")) +
+                        lineas.MontoCampo(QStringLiteral("Impuesto"));
+    // Codes compare without regard to case, as the engines group them.
+    const QString clave = item.toUpper() + QChar(0) + unidad.toUpper();
+    auto it = posicion.find(clave);
+    if (it == posicion.end()) {
+      it = posicion.insert(clave, estado.Filas.size());
+      Fila f;
+      f.idItem = item;
+      f.idUnidad = unidad;
+      f.Descripcion = lineas.Texto(QStringLiteral("Descripcion"));
+      estado.Filas.push_back(std::move(f));
+    }
+    Fila& f = estado.Filas[it.value()];
+    f.Cantidad += lineas.MontoCampo(QStringLiteral("Cant"));
+    f.Total += total;
+    estado.Total += total;
+    lineas.MoveNext();
   }
   return true;
 }

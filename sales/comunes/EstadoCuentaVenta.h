@@ -9,7 +9,8 @@
 class clsDB;
 
 // The items of one sale summed by item and unit (the lines taken off the
-// sale left out), as the touch point of sale shows them before it prints a
+// sale left out): the quantity, and the net price less the net discount
+// plus the tax. The touch point of sale shows them before it prints a
 // pro-forma of the sale.
 struct EstadoCuentaVenta {
   struct Fila {

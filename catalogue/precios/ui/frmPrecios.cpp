@@ -28,6 +28,7 @@
 #include "precios/PublicacionMenuboard.h"
 #include "precios/PriceQuery.h"
 #include "precios/UbicacionPrecio.h"
+#include "precios/ui/AperturaPlantillaFinanciamiento.h"
 #include "precios/ui/AperturaPrecioGeneral.h"
 #include "reportes/ListadoReport.h"
 #include "reportes/ModeloReport.h"
@@ -117,11 +118,7 @@ frmPrecios::frmPrecios(QWidget* parent) : FichaPorItem(PreciosItem::kPermiso, pa
   connect(grid_, &ReportGrid::filaElegida, this, &frmPrecios::ModificarPrecio);
   connect(elim_, &QPushButton::clicked, this, &frmPrecios::bElim_Click);
   connect(probar_, &QPushButton::clicked, this, &frmPrecios::probarPrecios);
-  connect(financiamiento_, &QPushButton::clicked, this, [this] {
-    if (PermitirEdicion() && seleccionado())
-      ServicioMensajes::MsgBox(QStringLiteral("Las plantillas de financiamiento aún no están disponibles."),
-                               vb::Information, windowTitle());
-  });
+  connect(financiamiento_, &QPushButton::clicked, this, &frmPrecios::bFinanciamiento_Click);
   connect(base_, &QPushButton::clicked, this, &frmPrecios::bBase_Click);
   connect(lote_, &QPushButton::clicked, this, &frmPrecios::bEstablecerPrecioLote_Click);
   connect(grid_, &ReportGrid::escapePresionado, this, [this] { bCancelar_Click(false); });
@@ -355,6 +352,15 @@ void frmPrecios::bBase_Click() {
   Servicio<ServiciosServidorWeb>()->SeleccionarPuntosItem(item_, this);
   if (clsDB* db = Core::BaseDatosAplicacion())
     PublicacionMenuboard::Publicar(*db, Servicio<ServiciosSeguridad>()->FechaHoraServidor(false));
+}
+
+void frmPrecios::bFinanciamiento_Click() {
+  // The template belongs to the price: only while prices may be edited.
+  if (!PermitirEdicion() || !CampoMostrar() || item_.isEmpty()) return;
+  const FilaPrecioItem* f = seleccionado();
+  if (!f) return;
+  const ClavePrecioItem clave{f->Inv, f->idLista, item_, f->idUnidad, f->ItemCapaCodigo};
+  if (AperturaPlantillaFinanciamiento::Abrir(clave, this)) LlenarListaPrecios(item_);
 }
 
 void frmPrecios::bEstablecerPrecioLote_Click() {

@@ -55,6 +55,9 @@ class frmPrecios : public FichaPorItem {
   void bBase_Click();
   // The window of one price across inventories.
   void bEstablecerPrecioLote_Click();
+  // The financing template of the selected price; the list is read again
+  // after the window was shown.
+  void bFinanciamiento_Click();
   // The price test's answer.
   static QString TextoPrecioProbado(const QString& tipo, const QString& siglas, const Monto& precio,
                                     const QString& lista);

@@ -19,6 +19,7 @@
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
 #include "ServiciosPerifericos.h"
+#include "ServiciosSeguridad.h"
 #include "caja/SesionCaja.h"
 #include "clsDB.h"
 #include "cobros/IVentanasCobro.h"
@@ -106,6 +107,17 @@ class VentanasCobroGuionadas : public IVentanasCobro {
   }
 };
 
+// The right to charge another customer's account, held unless told.
+class SeguridadCobros : public ServiciosSeguridad {
+ public:
+  bool otroCliente = true;
+  std::vector<qint32> pedidos;
+  bool VerificarPermiso(qint32 p, const QString&, const QString&, bool, bool, QString*) override {
+    pedidos.push_back(p);
+    return otroCliente && p == 275;
+  }
+};
+
 class GavetaGrabada : public ServiciosPerifericos {
  public:
   QStringList* registro = nullptr;
@@ -146,10 +158,12 @@ class PruebaCobros : public PruebaConEsquema {
     gaveta_.registro = &registro_;
     PrestarServicio<IVentanasCobro>(&ventanas_);
     PrestarServicio<ServiciosPerifericos>(&gaveta_);
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
   }
   void TearDown() override {
     RegistroServicios::Retirar<IVentanasCobro>();
     RegistroServicios::Retirar<ServiciosPerifericos>();
+    RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaConEsquema::TearDown();
   }
 
@@ -200,6 +214,7 @@ class PruebaCobros : public PruebaConEsquema {
   MensajesGuionados guion_;
   VentanasCobroGuionadas ventanas_;
   GavetaGrabada gaveta_;
+  SeguridadCobros seguridad_;
   QStringList registro_;
   ImpuestosVenta impuestos_;
   SesionCaja sesion_;

@@ -16,6 +16,7 @@
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaCobros.h"
+#include "cobros/PreguntasCobro.h"
 #include "cobros/CuentaPorCobrarVenta.h"
 
 namespace {
@@ -69,7 +70,10 @@ TEST_P(CuentaPorCobrar, ElSignoDelLibroYElVencimientoSiguenALaVentaOLaDevolucion
       {"negative days count as positive", "50", "0", "0", -15, "VENTA", "-50", "-50", "50", "0", 15,
        "Crédito: 15 Días."},
       {"one day reads cash", "50", "0", "0", 1, "VENTA", "-50", "-50", "50", "0", 1, "Contado"},
-      {"a total of 0 is a sale and asks", "0", "0", "0", 0, "VENTA", "0", "0", "0", "0", 0, "Contado"},
+      {"a total of 0 is a sale and asks; 0 days are 1", "0", "0", "0", 0, "VENTA", "0", "0", "0", "0", 1,
+       "Contado"},
+      {"days beyond ten years are ten years", "50", "0", "0", 20000, "VENTA", "-50", "-50", "50", "0", 3650,
+       "Crédito: 3650 Días."},
       {"amounts rounded to the currency", "10.1260", "1.3960", "0.1049", 30, "VENTA", "-10.03", "-8.73", "10.03",
        "0", 30, "Crédito: 30 Días."},
       {"return of 100", "-100", "0", "0", std::nullopt, "NCVENTA", "100", "100", "0", "100", 0, "Contado"},
@@ -142,6 +146,19 @@ TEST_P(CuentaPorCobrar, LaVentanaProponeLosDiasDelClienteYDecideClienteConceptoY
     EXPECT_EQ(columna("Concepto", p.id).toString(), QString::fromUtf8(c.concepto).arg(e.idVenta));
     EXPECT_EQ(columna("FacturarAlFiniquitarPago", p.id).toBool(), c.facturar);
   }
+}
+
+// Without the right to charge another customer, a window that names one is
+// refused before anything is written, and the user is told why.
+TEST_P(CuentaPorCobrar, OtroClienteSinElPermisoNoSeCarga) {
+  seguridad_.otroCliente = false;
+  ventanas_.creditos.push_back(acepta("C2", 10, "", true));
+  EncabezadoVenta e = venta("80");
+  const qint32 antes = filas("MovimientoCuenta");
+  const Posteo p = postear(e);
+  EXPECT_FALSE(p.ok);
+  EXPECT_EQ(p.motivo, PreguntasCobro::MotivoSinPermisoOtroCliente());
+  EXPECT_EQ(filas("MovimientoCuenta"), antes);
 }
 
 TEST_P(CuentaPorCobrar, LosTerminosPreestablecidosNoAbrenLaVentana) {

@@ -27,6 +27,9 @@ TEST_P(Preguntas, PosteoCredito) {
       {"accepted for another customer", acepta("C2", 12, "CONCEPTO", true, true), false, true, "C2", 12, true,
        "CONCEPTO", true},
       {"a fixed customer stays", acepta("C2", 12, "", true), true, true, "DEF", 12, false, "", false},
+      {"another customer told by the code alone", acepta("C3", 5), false, true, "C3", 5, true, "", false},
+      {"days of 0 come back as 1", acepta("DEF", 0), false, true, "DEF", 1, false, "", false},
+      {"days beyond ten years come back as 3650", acepta("DEF", 40000), false, true, "DEF", 3650, false, "", false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -45,6 +48,31 @@ TEST_P(Preguntas, PosteoCredito) {
     EXPECT_EQ(concepto, QString::fromLatin1(c.concepto));
     EXPECT_EQ(facturar, c.facturar);
   }
+}
+
+// A window that lets a user without the right charge another customer
+// is not believed: the answer is refused with its reason, nothing changes.
+TEST_P(Preguntas, OtroClienteSinElPermisoSeRechaza) {
+  seguridad_.otroCliente = false;
+  for (bool diferente : {true, false}) {
+    SCOPED_TRACE(diferente);
+    ventanas_.creditos.push_back(acepta("C2", 12, "X", diferente));
+    QString cliente = QStringLiteral("DEF"), concepto = QStringLiteral("ANTES"), motivo;
+    qint32 dias = 30;
+    bool otro = false, facturar = false;
+    EXPECT_FALSE(PreguntasCobro::PedirPosteoCredito(cliente, dias, otro, concepto, false, facturar, &motivo));
+    EXPECT_EQ(motivo, PreguntasCobro::MotivoSinPermisoOtroCliente());
+    EXPECT_EQ(cliente, QStringLiteral("DEF"));
+    EXPECT_EQ(dias, 30);
+    EXPECT_EQ(concepto, QStringLiteral("ANTES"));
+  }
+  // The sale's own customer needs no right.
+  ventanas_.creditos.push_back(acepta("DEF", 12));
+  QString cliente = QStringLiteral("DEF"), concepto, motivo;
+  qint32 dias = 30;
+  bool otro = false, facturar = false;
+  EXPECT_TRUE(PreguntasCobro::PedirPosteoCredito(cliente, dias, otro, concepto, false, facturar, &motivo));
+  EXPECT_TRUE(motivo.isEmpty());
 }
 
 TEST_P(Preguntas, EfectivoRapido) {

@@ -130,11 +130,14 @@ class PreguntasVentaPrueba : public PruebaConEsquema {
 TEST_P(PreguntasVentaPrueba, ElEstadoDeCuentaSumaLosItemsYDevuelveLaEleccion) {
   const qint32 id = venta();
   sql("INSERT INTO Items (idItem, Descripcion) VALUES ('CAFE', 'Café molido')");
-  // unit, quantity, total, removed
-  const char* lineas[] = {"'DEF', 2, 20, 0", "'DEF', 1, 10, 0", "'KG', 3, 90, 0", "'DEF', 5, 50, 1"};
+  sql("INSERT INTO Items (idItem, Descripcion) VALUES ('AZUCAR', 'Azúcar')");
+  // item, unit, quantity, net price, net discount, tax, removed
+  const char* lineas[] = {"'CAFE', 'DEF', 2, 20, 2, 2.88, 0",     "'CAFE', 'DEF', 1.5, 10.1, 0.1, 1.6, 0",
+                          "'CAFE', 'KG', 3, 90, 0, 14.4, 0",       "'CAFE', 'DEF', 5, 50, 0, 8, 1",
+                          "'AZUCAR', 'DEF', 0.25, 0.1, 0, 0.02, 0", "'AZUCAR', 'DEF', 0.25, 0.2, 0, 0.01, 0"};
   for (const char* l : lineas)
     sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idVenta, idItem, idUnidad, Cant, PrecioTotalNeto, "
-                       "Quitado) VALUES (%1, 'CAFE', %2)")
+                       "DescuentoTotalNeto, Impuesto, Quitado) VALUES (%1, %2)")
             .arg(id)
             .arg(QLatin1String(l)));
   const struct {
@@ -147,20 +150,45 @@ TEST_P(PreguntasVentaPrueba, ElEstadoDeCuentaSumaLosItemsYDevuelveLaEleccion) {
   }
   ASSERT_TRUE(ventanas_.mostrado);
   const EstadoCuentaVenta& e = *ventanas_.mostrado;
-  ASSERT_EQ(e.Filas.size(), 2u);
-  // The removed line is left out; lines of one item and unit come together.
-  EXPECT_EQ(e.Filas[0].idUnidad, "DEF");
-  EXPECT_EQ(e.Filas[0].Descripcion, "Café molido");
-  EXPECT_EQ(e.Filas[0].Cantidad, m("3"));
-  EXPECT_EQ(e.Filas[0].Total, m("30"));
-  EXPECT_EQ(e.Filas[1].idUnidad, "KG");
-  EXPECT_EQ(e.Total, m("120"));
+  ASSERT_EQ(e.Filas.size(), 3u);
+  // The removed line is left out; lines of one item and unit come together,
+  // another unit is another row; each is net less discount plus tax.
+  EXPECT_EQ(e.Filas[0].idItem, "AZUCAR");
+  EXPECT_EQ(e.Filas[0].Cantidad, m("0.5"));
+  // Tenths summed that a double would not give back exactly.
+  EXPECT_EQ(e.Filas[0].Total, m("0.33"));
+  EXPECT_EQ(e.Filas[1].idUnidad, "DEF");
+  EXPECT_EQ(e.Filas[1].Descripcion, "Café molido");
+  EXPECT_EQ(e.Filas[1].Cantidad, m("3.5"));
+  EXPECT_EQ(e.Filas[1].Total, m("32.48"));
+  EXPECT_EQ(e.Filas[2].idUnidad, "KG");
+  EXPECT_EQ(e.Filas[2].Total, m("104.4"));
+  EXPECT_EQ(e.Total, m("137.21"));
 
   // A sale that is not stored is never shown.
   ventanas_.mostrado.reset();
   ventanas_.respuesta = 1;
   EXPECT_EQ(PreguntasVenta(db_, sesion_).MostrarEstadoDeCuentaVenta(id + 100), 0);
   EXPECT_FALSE(ventanas_.mostrado);
+}
+
+TEST_P(PreguntasVentaPrueba, ElEstadoDeCuentaDeUnaVentaSinLineas) {
+  const qint32 id = venta();
+  sql("INSERT INTO Items (idItem, Descripcion) VALUES ('CAFE', 'Café molido')");
+  ventanas_.respuesta = 2;
+  // No line at all, then only removed lines: shown empty with a total of zero.
+  for (bool quitadas : {false, true}) {
+    SCOPED_TRACE(quitadas);
+    if (quitadas)
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idVenta, idItem, idUnidad, Cant, PrecioTotalNeto, "
+                         "Quitado) VALUES (%1, 'CAFE', 'DEF', 1, 10, 1)")
+              .arg(id));
+    ventanas_.mostrado.reset();
+    EXPECT_EQ(PreguntasVenta(db_, sesion_).MostrarEstadoDeCuentaVenta(id), 2);
+    ASSERT_TRUE(ventanas_.mostrado);
+    EXPECT_TRUE(ventanas_.mostrado->Filas.empty());
+    EXPECT_EQ(ventanas_.mostrado->Total, Monto());
+  }
 }
 
 TEST_P(PreguntasVentaPrueba, ElVendedorUnicoSeTomaSinVentana) {

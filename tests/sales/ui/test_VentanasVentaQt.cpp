@@ -10,8 +10,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
+#include <QLabel>
+#include <QTreeWidget>
 
 #include "AyudaModal.h"
+#include "campos/AjustesCampos.h"
+#include "formato/FormatoValores.h"
 #include "codigos/ui/frmSolicitarBarcode.h"
 #include "comunes/ComprobanteRetencionVenta.h"
 #include "comunes/EstadoCuentaVenta.h"
@@ -39,13 +44,38 @@ TEST(VentanasVentaQt, ElEstadoDeCuentaDevuelveElBotonPulsado) {
     SCOPED_TRACE(c.caso);
     QString celda;
     auto modal = alAbrir<frmEstadoDeCuentaVenta>([&](frmEstadoDeCuentaVenta* f) {
-      celda = f->Tabla()->item(0, 4)->text();
+      celda = f->lv()->topLevelItem(0)->text(frmEstadoDeCuentaVenta::kTotal);
       (f->*c.boton)()->click();
     });
     VentanasVentaQt ventanas;
     EXPECT_EQ(ventanas.MostrarEstadoDeCuentaVenta(e), c.esperado);
-    EXPECT_EQ(celda, m("90").toString());
+    EXPECT_EQ(celda, FormatoValores::formatear(m("90"), AjustesCampos::regionales().sDefaultMascaraMoneda));
   }
+}
+
+TEST(VentanasVentaQt, ElEstadoDeCuentaMuestraSusColumnas) {
+  EstadoCuentaVenta e;
+  e.idVenta = 78;
+  e.Filas = {{QStringLiteral("CAFE"), QStringLiteral("KG"), QStringLiteral("Café"), m("2.5"), m("1234.5")},
+             {QStringLiteral("TE"), QStringLiteral("DEF"), QStringLiteral("Té"), m("1"), m("3")}};
+  e.Total = m("1237.5");
+  frmEstadoDeCuentaVenta f(e);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Previsualización Estado de Cuenta"));
+  QStringList titulos;
+  for (int c = 0; c < f.lv()->columnCount(); ++c) titulos << f.lv()->headerItem()->text(c);
+  EXPECT_EQ(titulos, (QStringList{"Código", "Descripción", "Cantidad", "Unidad", "Total"}));
+  const QString mascara = AjustesCampos::regionales().sDefaultMascaraMoneda;
+  ASSERT_EQ(f.lv()->topLevelItemCount(), 2);
+  QTreeWidgetItem* fila = f.lv()->topLevelItem(0);
+  EXPECT_EQ(fila->data(0, Qt::UserRole).toString(), QStringLiteral("_1"));
+  EXPECT_EQ(f.lv()->topLevelItem(1)->data(0, Qt::UserRole).toString(), QStringLiteral("_2"));
+  EXPECT_EQ(fila->text(frmEstadoDeCuentaVenta::kCantidad), m("2.5").aTextoLocal()) << "the quantity takes no mask";
+  EXPECT_EQ(fila->text(frmEstadoDeCuentaVenta::kUnidad), QStringLiteral("KG"));
+  EXPECT_EQ(fila->text(frmEstadoDeCuentaVenta::kTotal), FormatoValores::formatear(m("1234.5"), mascara));
+  EXPECT_EQ(f.lblTotal()->text(), FormatoValores::formatear(m("1237.5"), mascara));
+  EXPECT_EQ(f.lv()->columnWidth(frmEstadoDeCuentaVenta::kUnidad), 0) << "the unit starts hidden";
 }
 
 TEST(VentanasVentaQt, ElCodigoDeBarrasEscaneadoOCancelado) {

@@ -17,8 +17,10 @@
 #include "precios/PrecioOfrecido.h"
 #include "precios/PreciosItem.h"
 #include "precios/PublicacionMenuboard.h"
+#include "precios/ui/AperturaPlantillaFinanciamiento.h"
 #include "precios/ui/AperturaPrecioGeneral.h"
 #include "precios/ui/frmPrecios.h"
+#include "reportes/ListadoReport.h"
 #include "reportes/ModeloReport.h"
 
 namespace {
@@ -49,6 +51,7 @@ class BotonesPrecios : public PruebaPrecios {
   }
   void TearDown() override {
     AperturaPrecioGeneral::Instalar({});
+    AperturaPlantillaFinanciamiento::Instalar({});
     Core::EstablecerAplicacion(nullptr, nullptr);
     PruebaPrecios::TearDown();
   }
@@ -108,6 +111,30 @@ TEST_P(BotonesPrecios, PrecioGeneral) {
   f->bEstablecerPrecioLote_Click();
   EXPECT_EQ(abierto, "S");
   EXPECT_EQ(f->Modelo()->CantidadFilas(), 2);
+}
+
+TEST_P(BotonesPrecios, FinanciamientoDelPrecioSeleccionado) {
+  auto f = abrir("S");
+  ListadoReport::SeleccionarFila(*f->Modelo(), 0, true);
+  // Not installed: the user is told, and nothing else happens.
+  f->bFinanciamiento()->click();
+  EXPECT_NE(mensajes_.ultima().texto.indexOf("no están disponibles"), -1);
+
+  // Installed: opened for the selected row's whole key, and the grid shows
+  // the mark the window left.
+  std::optional<ClavePrecioItem> abierta;
+  AperturaPlantillaFinanciamiento::Instalar([&](const ClavePrecioItem& k, QWidget*) {
+    abierta = k;
+    sql("UPDATE Precios SET TipoFinanciamiento = 1 WHERE idItem = 'S'");
+    return true;
+  });
+  f->bFinanciamiento()->click();
+  ASSERT_TRUE(abierta);
+  EXPECT_EQ(abierta->idItem, "S");
+  EXPECT_EQ(abierta->idLista, "DETAL");
+  EXPECT_EQ(abierta->idUnidad, "UND");
+  EXPECT_EQ(abierta->Inv, "DEF");
+  EXPECT_EQ(f->Modelo()->TextoCelda(0, frmPrecios::kFinanciamiento), QStringLiteral("☑"));
 }
 
 TEST_P(BotonesPrecios, PrecioMinimoBaseTerminaEnLosPuntos) {

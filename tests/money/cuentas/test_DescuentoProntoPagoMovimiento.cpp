@@ -204,6 +204,23 @@ TEST_P(DescuentoMovimiento, UnDescuentoCasiIgualALoDebidoLoSalda) {
   EXPECT_EQ(montoMovimiento("Monto + Cancelado"), "0.0000");
 }
 
+TEST_P(DescuentoMovimiento, LaTasaSeGuardaConSusOchoDecimales) {
+  sql("DELETE FROM DescuentosPrP");
+  regla("P3", "0.03333333", 10);
+  ventaACredito("-1000", "950");
+  SeguridadCuentas s(db_, QStringLiteral("COBRADOR"), {kCredito});
+  PreguntasGrabadas p(db_);
+  ASSERT_EQ(aplicar(db_, p), R::Aplicado);
+  EXPECT_EQ(TasaImpuesto::desdeVariant(valor(QStringLiteral("SELECT AlicuotaPrP FROM MovimientoCuenta WHERE "
+                                                            "idMovimientoCuenta = %1")
+                                                 .arg(movimiento_)))
+                ->toString(),
+            "0.03333333");
+  EXPECT_EQ(montoMovimiento("DescuentoPrP"), "33.3333");
+  // 3 x (100 - 10) x 0.03333333 per unit, to the ten-thousandth: 2.9999.
+  EXPECT_EQ(monto(QStringLiteral("SELECT DescuentoPrP FROM Ventas WHERE idVenta = %1").arg(venta_)), "8.9997");
+}
+
 TEST_P(DescuentoMovimiento, ElDescuentoDeOtraEstacionMientrasSeEligeLaReglaCallaYNoEscribe) {
   ventaACredito("-1000", "950");
   SeguridadCuentas s(db_, QStringLiteral("COBRADOR"), {kCredito});

@@ -6,6 +6,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "cuentas/IPreguntasMovimientoCuenta.h"
+#include "cuentas/SaldosCuentas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
 
@@ -45,8 +46,9 @@ bool CambiosMovimientoCuenta::permitido(qint32 permiso) {
 bool CambiosMovimientoCuenta::leer(qint32 idMovimiento, Leido& l) {
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT idCuenta, idOrigenMovimientoCuenta, CodigoOrigen, Concepto, RWVS FROM "
-                                       "MovimientoCuenta WHERE idMovimientoCuenta = ?"),
+                        QStringLiteral("SELECT idCuenta, idOrigenMovimientoCuenta, CodigoOrigen, Concepto, idCliente, "
+                                       "idProveedor, idPersonal, RWVS FROM MovimientoCuenta WHERE "
+                                       "idMovimientoCuenta = ?"),
                         {idMovimiento}, {.avisarError = false}) ||
       rs.Eof())
     return false;
@@ -54,6 +56,9 @@ bool CambiosMovimientoCuenta::leer(qint32 idMovimiento, Leido& l) {
   l.origen = rs.Texto(QStringLiteral("idOrigenMovimientoCuenta")).trimmed().toUpper();
   l.codigoOrigen = rs.EsNulo(QStringLiteral("CodigoOrigen")) ? 0 : rs.Entero(QStringLiteral("CodigoOrigen"));
   l.concepto = rs.Texto(QStringLiteral("Concepto"));
+  l.idCliente = rs.Texto(QStringLiteral("idCliente"));
+  l.idProveedor = rs.Texto(QStringLiteral("idProveedor"));
+  l.idPersonal = rs.Texto(QStringLiteral("idPersonal"));
   l.rwvs = rs.Entero(QStringLiteral("RWVS"));
   return true;
 }
@@ -78,9 +83,14 @@ CambiosMovimientoCuenta::Resultado CambiosMovimientoCuenta::CambiarFechaVencimie
       escribir(idMovimiento, l, QStringLiteral("Vencimiento"), dia, deVenta ? &dia : nullptr,
                QStringLiteral("Vencimiento del movimiento de cuenta ") + QString::number(idMovimiento) +
                    QStringLiteral(" establecido al ") + dia.date().toString(QStringLiteral("dd/MM/yyyy")));
-  if (r == Resultado::Cambiado)
+  if (r == Resultado::Cambiado) {
+    auto saldos = RegistroServicios::obtener<SaldosCuentas>();
+    if (!l.idCliente.isEmpty()) saldos->MarcarSaldoCliente(l.idCliente);
+    if (!l.idProveedor.isEmpty()) saldos->MarcarSaldoProveedor(l.idProveedor);
+    if (!l.idPersonal.isEmpty()) saldos->MarcarSaldoPersonal(l.idPersonal);
     ServicioMensajes::MsgBox(QStringLiteral("Fecha establecida con éxito"), vb::Exclamation,
                              QStringLiteral("Cambio de Fecha"));
+  }
   else if (!mensaje_.isEmpty())
     ServicioMensajes::MsgBox(mensaje_, vb::Exclamation, Seguridad::NombreProducto());
   return r;

@@ -41,7 +41,8 @@ class CambiosMovimientoCuenta {
 
   // Asks the new due date (proposing today's, by the server's clock) and
   // stores it without its time, on the movement and, for a sale's
-  // movement, on the sale, whose payment mode becomes "Crédito".
+  // movement, on the sale, whose payment mode becomes "Crédito". The
+  // party's cached balance is marked for refresh: its ageing moved.
   Resultado CambiarFechaVencimiento(qint32 idMovimiento);
   // The concept cut to the column's 255 characters; an empty one changes
   // nothing.
@@ -59,6 +60,7 @@ class CambiosMovimientoCuenta {
  private:
   struct Leido {
     QString idCuenta, origen, concepto;
+    QString idCliente, idProveedor, idPersonal;
     qint32 codigoOrigen = 0;
     qint32 rwvs = 0;
   };

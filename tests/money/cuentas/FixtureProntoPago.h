@@ -24,6 +24,7 @@
 #include "caja/SesionCaja.h"
 #include "clsDB.h"
 #include "cuentas/IPreguntasMovimientoCuenta.h"
+#include "cuentas/SaldosCuentas.h"
 
 class PreguntasGrabadas : public IPreguntasMovimientoCuenta {
  public:
@@ -163,6 +164,17 @@ class SeguridadCuentas : public ServiciosSeguridad {
   std::mutex m_;
   clsDB& db_;
   QString usuario_;
+};
+
+// The parties whose cached balance was marked for refresh.
+class SaldosMarcados : public SaldosCuentas {
+ public:
+  SaldosMarcados() { PrestarServicio<SaldosCuentas>(this); }
+  ~SaldosMarcados() override { PrestarServicio<SaldosCuentas>(nullptr); }
+  void MarcarSaldoCliente(const QString& c) override { marcados.push_back(QStringLiteral("C:") + c); }
+  void MarcarSaldoProveedor(const QString& c) override { marcados.push_back(QStringLiteral("P:") + c); }
+  void MarcarSaldoPersonal(const QString& c) override { marcados.push_back(QStringLiteral("E:") + c); }
+  QStringList marcados;
 };
 
 class PruebaProntoPago : public PruebaConEsquema {

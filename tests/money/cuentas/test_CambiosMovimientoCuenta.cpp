@@ -43,6 +43,7 @@ TEST_P(CambiosMovimiento, ElVencimientoDeUnaVentaVaAlMovimientoYALaVenta) {
   SeguridadCuentas s(db_, QStringLiteral("COBRADOR"), {kVencimiento});
   PreguntasGrabadas p(db_);
   p.fechaElegida = QDateTime(QDate(2026, 6, 15), QTime(17, 45));
+  SaldosMarcados saldos;
   CambiosMovimientoCuenta c(db_, sesion_, p);
 
   ASSERT_EQ(c.CambiarFechaVencimiento(movimiento_), R::Cambiado) << c.Mensaje().toStdString();
@@ -63,6 +64,7 @@ TEST_P(CambiosMovimiento, ElVencimientoDeUnaVentaVaAlMovimientoYALaVenta) {
   ASSERT_EQ(guion_.preguntas().size(), 1u);
   EXPECT_EQ(guion_.ultima().texto, QString::fromUtf8("Fecha establecida con éxito"));
   EXPECT_EQ(guion_.ultima().titulo, "Cambio de Fecha");
+  EXPECT_EQ(saldos.marcados, QStringList{"C:DEF"}) << "the ageing moved without a refresh";
 }
 
 TEST_P(CambiosMovimiento, ElVencimientoDeUnaCompraSoloCambiaElMovimiento) {

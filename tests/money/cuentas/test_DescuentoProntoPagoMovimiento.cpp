@@ -53,6 +53,7 @@ TEST_P(DescuentoMovimiento, ElDescuentoSaldaLaDeudaYQuedaConQuienYCuando) {
   ventaACredito("-1000", "950");
   SeguridadCuentas s(db_, QStringLiteral("COBRADOR"), {kCredito});
   PreguntasGrabadas p(db_);
+  SaldosMarcados saldos;
   qint32 idVenta = 0;
 
   ASSERT_EQ(aplicar(db_, p, &idVenta), R::Aplicado) << guion_.ultima().texto.toStdString();
@@ -94,6 +95,7 @@ TEST_P(DescuentoMovimiento, ElDescuentoSaldaLaDeudaYQuedaConQuienYCuando) {
   EXPECT_FALSE(p.enTransaccion);
   for (const auto& q : s.preguntas) EXPECT_FALSE(q.enTransaccion);
   EXPECT_EQ(guion_.preguntas().size(), 0u) << "a success says nothing: the list reloads";
+  EXPECT_EQ(saldos.marcados, QStringList{"C:DEF"});
   EXPECT_EQ(db_.NivelTransaccion(), 0);
 }
 
@@ -217,8 +219,9 @@ TEST_P(DescuentoMovimiento, LaTasaSeGuardaConSusOchoDecimales) {
                 ->toString(),
             "0.03333333");
   EXPECT_EQ(montoMovimiento("DescuentoPrP"), "33.3333");
-  // 3 x (100 - 10) x 0.03333333 per unit, to the ten-thousandth: 2.9999.
-  EXPECT_EQ(monto(QStringLiteral("SELECT DescuentoPrP FROM Ventas WHERE idVenta = %1").arg(venta_)), "8.9997");
+  // (100 - 10) x 0.03333333 = 2.9999997 a unit, 3.0000 to the
+  // ten-thousandth, three units.
+  EXPECT_EQ(monto(QStringLiteral("SELECT DescuentoPrP FROM Ventas WHERE idVenta = %1").arg(venta_)), "9.0000");
 }
 
 TEST_P(DescuentoMovimiento, ElDescuentoDeOtraEstacionMientrasSeEligeLaReglaCallaYNoEscribe) {

@@ -123,12 +123,16 @@ TEST_P(ProntoPagoVenta, LaVentaDescontadaEntreLecturaYEscrituraNoSeDescuentaDosV
   const qint32 v = venta();
   renglon(v, "3", "100", "10", "43.2");
   ProntoPago p(db_);
-  // Another station discounts the sale after this one read it undiscounted.
+  // Another station discounts the sale after this one read it
+  // undiscounted, and leaves the row's stamp as it found it (as a station
+  // of an older version would): the discount itself must stop the write.
   p.AlPaso = [&](ProntoPago::Paso paso) {
     if (paso == ProntoPago::Paso::Venta)
       EnConexionPropia(base(), [&](clsDB& otra) {
         EXPECT_TRUE(otra.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET DescuentoPrP = 7 WHERE idVenta = ?"),
                                           nullptr, {v}, {.avisarError = false}));
+        EXPECT_TRUE(otra.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET RWVS = 0 WHERE idVenta = ?"), nullptr,
+                                          {v}, {.avisarError = false}));
       });
     return true;
   };

@@ -1,0 +1,126 @@
+#include "cuentas/ReportesEstadoCuenta.h"
+
+#include "cuentas/ClaseCuenta.h"
+#include "clsDB.h"
+#include "cuentas/ConsultaEstadoCuenta.h"
+#include "cuentas/IPreguntasMovimientoCuenta.h"
+#include "mensajes/ServicioMensajes.h"
+#include "seguridad/Seguridad.h"
+
+QString IImpresionReportesCuenta::NoDisponible() {
+  return QStringLiteral("La impresión de los estados de cuenta no está disponible en esta instalación.");
+}
+
+bool IImpresionReportesCuenta::Imprimir(const IServicioReportes::Solicitud& solicitud, QString& motivo) {
+  auto reportes = Servicio<IServicioReportes>();
+  if (!reportes->Disponible()) {
+    motivo = NoDisponible();
+    return false;
+  }
+  return reportes->Reporte(solicitud);
+}
+
+ReportesEstadoCuenta::ReportesEstadoCuenta(clsDB& db, Contexto contexto, IPreguntasMovimientoCuenta& preguntas)
+    : db_(db), contexto_(std::move(contexto)), preguntas_(preguntas) {}
+
+ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::EmitirEstadoCuentaCxC(qint32 alcance) {
+  return estado(1, alcance, QStringLiteral("Estado de Cuenta"), true);
+}
+
+ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::EmitirEstadoCuenta(qint32 tab, qint32 alcance) {
+  static const char* const kTitulos[] = {"", "Estado Cuentas por Cobrar", "Cuentas por Pagar a Proveedores",
+                                         "Cuentas por Pagar a Personal"};
+  if (tab < 1 || tab > 3) return Resultado::Ignorado;
+  return estado(tab, alcance, QString::fromUtf8(kTitulos[tab]), false);
+}
+
+ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::estado(qint32 tab, qint32 alcance, const QString& titulo,
+                                                             bool variasCompanias) {
+  motivo_.clear();
+  if (alcance != 0 && alcance != 1) return Resultado::Ignorado;
+  const DatosClaseCuenta* clase = DatosClaseCuenta::PorNumero(tab);
+  if (!clase) return Resultado::Ignorado;
+  ConsultaEstadoCuenta::Opciones o;
+  o.todos = alcance == 1;
+  o.preguntarIncluirAdelantos = true;
+  o.incluirAdelantos = true;
+  o.habilitarVariasCompanias = variasCompanias;
+  ConsultaEstadoCuenta::Actor actor;
+  const QString sql = ConsultaEstadoCuenta::CadenaSQLReporteCuentas(
+      db_.Sintaxis(), clase->codigo, clase->columna, contexto_.actor[tab], contexto_.idCompania, contexto_.idSede, o,
+      actor);
+  if (sql.isEmpty()) return Resultado::Cancelado;
+  const qint32 eleccion = preguntas_.ElegirOpcion(
+      QStringLiteral("¿Cómo desea presentar el reporte?"),
+      {QStringLiteral("Estado de Cuenta Detallado"), QStringLiteral("Estado de Cuenta Resumido")}, 1);
+  if (eleccion != 1 && eleccion != 2) return Resultado::Cancelado;
+  solicitud_ = {};
+  solicitud_.Numero = eleccion == 1 ? kDetallado : kResumido;
+  solicitud_.Titulo = titulo;
+  solicitud_.VistaPrevia = true;
+  solicitud_.ids[0] = sql;
+  return imprimir();
+}
+
+ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::PlanificacionCobranzasCxC(qint32 modo) {
+  motivo_.clear();
+  ConsultaEstadoCuenta::Opciones o;
+  QString subtitulo;
+  QString campo, consulta, tituloElemento, prompt;
+  if (modo == 0) {
+    o.agregarSelect = QStringLiteral(
+        ", MC.Cobrador AS cpoIDZONACOBRADOR, Personal.Nombre as cpoNOMBREZONACOBRADOR, TA.Direccion as cpoRUTASEDE, "
+        "TA.Representante as cpoRUTAREPRESENTANTE, TA.Telefonos as cpoRUTATELEFONO ");
+    o.sustituirOrden = QStringLiteral(" ORDER BY MC.Cobrador ASC, MC.idCliente ASC, MC.Vencimiento ASC");
+    subtitulo = QStringLiteral("Planificación por Cobrador");
+    campo = QStringLiteral("Cobrador");
+    consulta = QStringLiteral("SELECT DISTINCT Cobrador FROM MovimientoCuenta WHERE Cobrador IS NOT NULL");
+    tituloElemento = QStringLiteral("Cobrador");
+    prompt = QStringLiteral("Favor seleccione si desea especificar un cobrador");
+  } else if (modo == 1) {
+    // The branch's address and phones are the customer branch's own: the
+    // address rows of a branch hold only its route and places.
+    o.agregarSelect = QStringLiteral(
+        ", CSD.idRuta AS cpoIDZONACOBRADOR, CSD.idRuta as cpoNOMBREZONACOBRADOR, CS.Direccion as cpoRUTASEDE, "
+        "CS.PersonaContacto as cpoRUTAREPRESENTANTE, CS.Telefonos AS cpoRUTATELEFONO ");
+    o.sustituirOrden = QStringLiteral(" ORDER BY CSD.idRuta ASC, MC.idCliente ASC, MC.Vencimiento ASC");
+    o.agregarCamposSedes = true;
+    subtitulo = QStringLiteral("Planificación por Rutas de Entrega");
+    campo = QStringLiteral("idRuta");
+    consulta = QStringLiteral("SELECT idRuta FROM RutasVenta");
+    tituloElemento = QStringLiteral("Ruta");
+    prompt = QStringLiteral("Favor seleccione si desea especificar una ruta");
+  }
+  if (!campo.isEmpty()) {
+    QString clave;
+    // A cancelled picker does not stop the report: it only sets no condition.
+    if (preguntas_.PedirElemento(db_, campo, consulta, tituloElemento, prompt, clave)) {
+      const auto& sx = db_.Sintaxis();
+      if (!clave.isEmpty())
+        o.agregarWhere = (modo == 0 ? QStringLiteral("MC.Cobrador = ") : QStringLiteral("CSD.idRuta = ")) + sx.Strg(clave);
+      else if (modo == 1)
+        o.agregarWhere = QStringLiteral("CSD.idRuta IS NOT NULL");
+    }
+  }
+  o.todos = true;
+  o.soloMostrarVencimientos = true;
+  o.preguntarIncluirAdelantos = false;
+  o.incluirAdelantos = true;
+  const DatosClaseCuenta& clase = DatosClaseCuenta::De(ClaseCuenta::Cobrar);
+  ConsultaEstadoCuenta::Actor actor;
+  const QString sql = ConsultaEstadoCuenta::CadenaSQLReporteCuentas(
+      db_.Sintaxis(), clase.codigo, clase.columna, contexto_.actor[1], contexto_.idCompania, contexto_.idSede, o, actor);
+  solicitud_ = {};
+  solicitud_.Numero = kPlanificacion;
+  solicitud_.Titulo = QStringLiteral("Cobranzas");
+  solicitud_.VistaPrevia = true;
+  solicitud_.ids[0] = sql;
+  solicitud_.ids[1] = subtitulo;
+  return imprimir();
+}
+
+ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::imprimir() {
+  if (Servicio<IImpresionReportesCuenta>()->Imprimir(solicitud_, motivo_)) return Resultado::Impreso;
+  if (!motivo_.isEmpty()) ServicioMensajes::MsgBox(motivo_, vb::Information, Seguridad::NombreProducto());
+  return Resultado::NoImpreso;
+}

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -207,11 +208,13 @@ void frmCP::construirPestana(qint32 k) {
   t.cmb->setEditable(true);
   t.cmb->setInsertPolicy(QComboBox::NoInsert);
   t.cmb->setMinimumWidth(140);
+  t.cmb->setMaximumWidth(220);
   t.cmb->installEventFilter(this);
   arriba->addWidget(t.cmb);
   t.bAbrir = new QToolButton;
   t.bAbrir->setObjectName(QString::fromLatin1(abrir[i]));
   t.bAbrir->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+  if (t.bAbrir->icon().isNull()) t.bAbrir->setText(QStringLiteral("…"));
   t.bAbrir->setToolTip(QStringLiteral("Abrir ficha"));
   arriba->addWidget(t.bAbrir);
   t.txtNombre = new QLabel;
@@ -227,6 +230,8 @@ void frmCP::construirPestana(qint32 k) {
   t.lblUltimoPago->setObjectName(nombre("lblUltimoPago", k));
   t.lblUltimoPago->setMinimumWidth(110);
   arriba->addWidget(t.lblUltimoPago);
+  // Takes the name's room while no party is shown.
+  arriba->addStretch(0);
   v->addLayout(arriba);
 
   t.lv = new QTreeWidget;
@@ -242,6 +247,8 @@ void frmCP::construirPestana(qint32 k) {
                          QStringLiteral("Pronto Pago")});
   t.lv->installEventFilter(this);
   v->addWidget(t.lv, 1);
+  // The list's room while it is hidden, so the frames below keep their size.
+  v->addStretch(0);
 
   // The party's ageing strip, under its list.
   t.tira = new QWidget;
@@ -329,6 +336,9 @@ void frmCP::construirPestana(qint32 k) {
   colResumen->addWidget(t.bActualizar, 0, Qt::AlignRight);
   colResumen->addWidget(t.fraResumen);
   marcos->addLayout(colResumen);
+  for (QWidget* w : {static_cast<QWidget*>(t.fraDetalles), static_cast<QWidget*>(t.fraVencimientos),
+                     static_cast<QWidget*>(t.fraResumen)})
+    w->setSizePolicy(w->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
   v->addLayout(marcos);
 
   tabCuenta_->addTab(t.pagina, QString::fromUtf8(titulos[i]));
@@ -546,7 +556,9 @@ bool frmCP::CargarEstadoCuenta(qint32 k, qint32 idMovimientoSeleccionar) {
   t.lv->setCurrentItem(primero);
   cargando_ = false;
   t.lv->headerItem()->setText(9, QStringLiteral("Ret. ISRL"));
-  t.lv->headerItem()->setText(10, QStringLiteral("Ret. ") + lista.SiglasImpuesto());
+  // Without the tax engine the column keeps its designed header.
+  if (!lista.SiglasImpuesto().isEmpty())
+    t.lv->headerItem()->setText(10, QStringLiteral("Ret. ") + lista.SiglasImpuesto());
   if (primero) MostrarDetalleMovimiento(k, clsRenglonCuenta::LineaDeClave(PintorRenglonesCuenta::Clave(primero)), false);
   ActualizarResumen(k, false, false);
   if (idMovimientoSeleccionar > 0) {

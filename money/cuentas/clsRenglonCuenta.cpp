@@ -32,6 +32,41 @@ ClaseCuenta claseDeActor(const QString& actor) {
   return ClaseCuenta::Pagar;
 }
 
+// A stored date: SQLite's 'yyyy-MM-dd HH:mm:ss' text read by its digits
+// (the general parser costs more than the rest of a line), a date as the
+// driver gives it otherwise.
+QDateTime fecha(const QVariant& v) {
+  if (v.isNull()) return {};
+  switch (v.metaType().id()) {
+    case QMetaType::QDateTime:
+      return v.toDateTime();
+    case QMetaType::QDate:
+      return v.toDate().startOfDay();
+    default:
+      break;
+  }
+  const QString t = v.toString().trimmed();
+  auto num = [&t](int desde, int largo, int& n) {
+    n = 0;
+    for (int i = desde; i < desde + largo; ++i) {
+      const QChar c = t[i];
+      if (!c.isDigit()) return false;
+      n = n * 10 + c.digitValue();
+    }
+    return true;
+  };
+  int a = 0, me = 0, d = 0, h = 0, mi = 0, se = 0;
+  if ((t.size() == 19 || t.size() == 10) && t[4] == u'-' && t[7] == u'-' && num(0, 4, a) && num(5, 2, me) &&
+      num(8, 2, d) &&
+      (t.size() == 10 || (t[13] == u':' && t[16] == u':' && num(11, 2, h) && num(14, 2, mi) && num(17, 2, se))))
+    return QDateTime(QDate(a, me, d), QTime(h, mi, se));
+  for (const char* formato : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss"}) {
+    const QDateTime r = QDateTime::fromString(t, QString::fromLatin1(formato));
+    if (r.isValid()) return r;
+  }
+  return {};
+}
+
 }  // namespace
 
 clsRenglonCuenta::clsRenglonCuenta(clsDB& db, SesionCaja sesion, IImpuesto* impuestos,
@@ -59,53 +94,80 @@ void clsRenglonCuenta::Limpiar() {
   totalesCalculados_ = false;
 }
 
-bool clsRenglonCuenta::leerFila(clsRecordset& rs, typeRenglonCuenta& r) const {
-  r.idMovimiento = rs.Entero(QStringLiteral("idMovimientoCuenta"));
-  r.idCuenta = rs.Texto(QStringLiteral("idCuenta"));
-  r.Fecha = rs.FechaHora(QStringLiteral("Fecha"));
-  r.Vencimiento = rs.FechaHora(QStringLiteral("Vencimiento"));
-  r.Concepto = rs.Texto(QStringLiteral("Concepto"));
-  r.idActor = rs.Texto(actor_);
-  r.TipoOrigen = rs.Texto(QStringLiteral("idOrigenMovimientoCuenta"));
-  r.Monto = rs.MontoCampo(QStringLiteral("Monto"));
-  r.Cancelado = rs.MontoCampo(QStringLiteral("Cancelado"));
-  r.Debe = rs.MontoCampo(QStringLiteral("Debe"));
-  r.Haber = rs.MontoCampo(QStringLiteral("Haber"));
-  r.RealizadoPor = rs.Texto(QStringLiteral("Cobrador"));
+clsRenglonCuenta::Columnas clsRenglonCuenta::columnas(const clsRecordset& rs) const {
+  auto c = [&rs](const char* n) { return rs.IndiceCampo(QString::fromLatin1(n)); };
+  Columnas k;
+  k.id = c("idMovimientoCuenta");
+  k.cuenta = c("idCuenta");
+  k.fecha = c("Fecha");
+  k.vencimiento = c("Vencimiento");
+  k.concepto = c("Concepto");
+  k.actor = rs.IndiceCampo(actor_);
+  k.origen = c("idOrigenMovimientoCuenta");
+  k.monto = c("Monto");
+  k.cancelado = c("Cancelado");
+  k.debe = c("Debe");
+  k.haber = c("Haber");
+  k.cobrador = c("Cobrador");
+  k.aplicaPrP = c("AplicaPrP");
+  k.alicuotaPrP = c("AlicuotaPrP");
+  k.diasPrP = c("DiasPrP");
+  k.descuentoPrP = c("DescuentoPrP");
+  k.impuesto = c("Impuesto");
+  k.alicuota = c("Alicuota");
+  k.codigoOrigen = c("CodigoOrigen");
+  k.fechaValidacion = c("FechaValidacion");
+  k.fechaAnulacion = c("FechaAnulacion");
+  k.montoBruto = c("MontoBruto");
+  k.retIVA = c("TotalRetencionesIVA");
+  k.retOtros = c("TotalRetencionesOtros");
+  k.documentos = c("Documentos");
+  k.doc1 = c("cpoD1");
+  k.doc2 = c("cpoD2");
+  k.doc3 = c("cpoD3");
+  return k;
+}
+
+void clsRenglonCuenta::leerFila(const clsRecordset& rs, const Columnas& k, typeRenglonCuenta& r) {
+  // Every column reads NULL as its empty value; the columns an older
+  // ledger may lack, or hold NULL in, leave the field as it was.
+  auto v = [&rs](int i) { return i >= 0 ? rs.Valor(i) : QVariant(); };
+  auto texto = [&](int i) { return clsRecordset::TextoDe(v(i)); };
+  auto monto = [&](int i) { return clsRecordset::MontoDe(v(i)); };
+  r.idMovimiento = clsRecordset::EnteroDe(v(k.id));
+  r.idCuenta = texto(k.cuenta);
+  r.Fecha = fecha(v(k.fecha));
+  r.Vencimiento = fecha(v(k.vencimiento));
+  r.Concepto = texto(k.concepto);
+  r.idActor = texto(k.actor);
+  r.TipoOrigen = texto(k.origen);
+  r.Monto = monto(k.monto);
+  r.Cancelado = monto(k.cancelado);
+  r.Debe = monto(k.debe);
+  r.Haber = monto(k.haber);
+  r.RealizadoPor = texto(k.cobrador);
   r.idImpuesto = QStringLiteral("0");
   r.BaseImponible = Monto();
   r.Alicuota = TasaImpuesto();
-  // The columns a ledger of an older installation may lack: a missing or
-  // NULL one leaves the field as it was.
-  auto hay = [&rs](const char* c) {
-    const QString n = QString::fromLatin1(c);
-    return rs.ExisteCampo(n) && !rs.EsNulo(n);
-  };
-  auto tasa = [&rs](const char* c) {
-    return TasaImpuesto::desdeVariant(rs.Valor(QString::fromLatin1(c))).value_or(TasaImpuesto());
-  };
-  if (hay("AplicaPrP")) r.AplicaPrP = rs.Logico(QStringLiteral("AplicaPrP"));
-  if (hay("AlicuotaPrP")) r.AlicuotaPrP = tasa("AlicuotaPrP");
-  if (hay("DiasPrP")) r.DiasPrP = rs.Entero(QStringLiteral("DiasPrP"));
-  if (hay("DescuentoPrP")) r.DescuentoPrP = rs.MontoCampo(QStringLiteral("DescuentoPrP"));
-  if (hay("Impuesto")) r.Impuesto = rs.MontoCampo(QStringLiteral("Impuesto"));
-  if (hay("Alicuota")) r.Alicuota = tasa("Alicuota");
+  auto hay = [&](int i) { return i >= 0 && !rs.Valor(i).isNull(); };
+  auto tasa = [&](int i) { return TasaImpuesto::desdeVariant(rs.Valor(i)).value_or(TasaImpuesto()); };
+  if (hay(k.aplicaPrP)) r.AplicaPrP = clsRecordset::LogicoDe(rs.Valor(k.aplicaPrP));
+  if (hay(k.alicuotaPrP)) r.AlicuotaPrP = tasa(k.alicuotaPrP);
+  if (hay(k.diasPrP)) r.DiasPrP = clsRecordset::EnteroDe(rs.Valor(k.diasPrP));
+  if (hay(k.descuentoPrP)) r.DescuentoPrP = monto(k.descuentoPrP);
+  if (hay(k.impuesto)) r.Impuesto = monto(k.impuesto);
+  if (hay(k.alicuota)) r.Alicuota = tasa(k.alicuota);
   r.CodigoOrigen = 0;
-  if (hay("CodigoOrigen")) r.CodigoOrigen = rs.Entero(QStringLiteral("CodigoOrigen"));
-  if (hay("FechaValidacion")) r.FechaValidacion = rs.FechaHora(QStringLiteral("FechaValidacion"));
-  if (hay("FechaAnulacion")) r.FechaAnulacion = rs.FechaHora(QStringLiteral("FechaAnulacion"));
-  if (hay("MontoBruto")) r.MontoBruto = rs.MontoCampo(QStringLiteral("MontoBruto"));
-  if (hay("TotalRetencionesIVA")) r.RetenidoIVA = rs.MontoCampo(QStringLiteral("TotalRetencionesIVA"));
-  if (hay("TotalRetencionesOtros")) r.Retenido = rs.MontoCampo(QStringLiteral("TotalRetencionesOtros"));
-  auto texto = [&rs](const char* c, QString& campo) {
-    const QString n = QString::fromLatin1(c);
-    if (rs.ExisteCampo(n)) campo = rs.Texto(n);
-  };
-  texto("Documentos", r.Documentos);
-  texto("cpoD1", r.Doc1);
-  texto("cpoD2", r.Doc2);
-  texto("cpoD3", r.Doc3);
-  return true;
+  if (hay(k.codigoOrigen)) r.CodigoOrigen = clsRecordset::EnteroDe(rs.Valor(k.codigoOrigen));
+  if (hay(k.fechaValidacion)) r.FechaValidacion = fecha(rs.Valor(k.fechaValidacion));
+  if (hay(k.fechaAnulacion)) r.FechaAnulacion = fecha(rs.Valor(k.fechaAnulacion));
+  if (hay(k.montoBruto)) r.MontoBruto = monto(k.montoBruto);
+  if (hay(k.retIVA)) r.RetenidoIVA = monto(k.retIVA);
+  if (hay(k.retOtros)) r.Retenido = monto(k.retOtros);
+  if (k.documentos >= 0) r.Documentos = texto(k.documentos);
+  if (k.doc1 >= 0) r.Doc1 = texto(k.doc1);
+  if (k.doc2 >= 0) r.Doc2 = texto(k.doc2);
+  if (k.doc3 >= 0) r.Doc3 = texto(k.doc3);
 }
 
 bool clsRenglonCuenta::CargarRenglones(const QString& idActor, qint32 idRenglon) {
@@ -135,16 +197,16 @@ bool clsRenglonCuenta::CargarRenglones(const QString& idActor, qint32 idRenglon)
   if (completa) {
     std::vector<typeRenglonCuenta> nuevas(1);
     nuevas.reserve(static_cast<size_t>(qMax(0, rs.RecordCount())) + 1);
+    const Columnas k = columnas(rs);
     for (; !rs.Eof(); rs.MoveNext()) {
-      typeRenglonCuenta r;
-      leerFila(rs, r);
-      nuevas.push_back(std::move(r));
+      nuevas.emplace_back();
+      leerFila(rs, k, nuevas.back());
     }
     lineas_ = std::move(nuevas);
     n_ = static_cast<qint32>(lineas_.size()) - 1;
   } else if (!rs.Eof()) {
     typeRenglonCuenta r;
-    leerFila(rs, r);
+    leerFila(rs, columnas(rs), r);
     lineas_[static_cast<size_t>(idRenglon)] = std::move(r);
   }
   return true;

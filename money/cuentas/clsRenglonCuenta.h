@@ -110,7 +110,14 @@ class clsRenglonCuenta {
   bool TotalesCalculados() const { return totalesCalculados_; }
 
  private:
-  bool leerFila(clsRecordset& rs, typeRenglonCuenta& r) const;
+  // Where each column of the load stands in its result (-1: absent).
+  struct Columnas {
+    int id, cuenta, fecha, vencimiento, concepto, actor, origen, monto, cancelado, debe, haber, cobrador;
+    int aplicaPrP, alicuotaPrP, diasPrP, descuentoPrP, impuesto, alicuota, codigoOrigen, fechaValidacion;
+    int fechaAnulacion, montoBruto, retIVA, retOtros, documentos, doc1, doc2, doc3;
+  };
+  Columnas columnas(const clsRecordset& rs) const;
+  static void leerFila(const clsRecordset& rs, const Columnas& k, typeRenglonCuenta& r);
   bool dentro(qint32 linea) const { return linea >= 1 && linea <= n_; }
 
   clsDB& db_;

@@ -36,6 +36,7 @@
 #include "cuentas/ui/PintorRenglonesCuenta.h"
 #include "cuentas/ui/PreguntasEstadoCuentaQt.h"
 #include "diseno/ui/MemoriaVentana.h"
+#include "listas/ui/CombosFicha.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -683,9 +684,15 @@ bool frmCP::eventFilter(QObject* objeto, QEvent* evento) {
         ActorRecibeFoco(k);
       } else if (evento->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(evento);
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-          ActorEnter(k);
-          return true;
+        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        if (enter || ke->key() == Qt::Key_Space) {
+          // The party card's keys first: Enter checks or searches the code
+          // typed, Space opens the card; then Enter loads what the box holds.
+          int tecla = enter ? 13 : 32;
+          CombosFicha::ComboFichaKeyPress(this, t.cmb, DatosClaseCuenta::De(static_cast<ClaseCuenta>(k)).ficha,
+                                          tecla);
+          if (tecla == 13) ActorEnter(k);
+          return enter || tecla == 0;
         }
       } else if (evento->type() == QEvent::FocusOut && !cargando_ && t.cmb->isEnabled() &&
                  !t.lv->isVisible()) {

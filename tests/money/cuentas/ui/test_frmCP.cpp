@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QApplication>
+#include <QtTest/QTest>
 
 #include <set>
 
@@ -276,6 +278,45 @@ TEST_P(VentanaCP, UnSueldoSinPagarAvisaYUnoPagadoAbreElPago) {
   ASSERT_EQ(ops_->nombres(), (QStringList{QStringLiteral("NuevaNota"), QStringLiteral("Pagar")}));
   EXPECT_EQ(ops_->llamadas[1].pago.idMovimiento, ops_->idNuevo);
   EXPECT_EQ(ops_->llamadas[1].pago.ruta, 2);
+}
+
+TEST_P(VentanaCP, AvanzarYRetrocederPorLosActoresDeLaCuenta) {
+  movimiento({.actor = "C2"});
+  movimiento({.actor = "C1", .valido = false});  // any movement of the account counts
+  auto w = ventana(kTodo);
+  w->NavegarActor(false);
+  EXPECT_EQ(w->cmbActor(1)->currentText(), QString()) << "nothing before an empty box";
+  w->NavegarActor(true);
+  EXPECT_EQ(w->cmbActor(1)->currentText(), QStringLiteral("C1"));
+  EXPECT_FALSE(w->cmbActor(1)->isEnabled());
+  EXPECT_EQ(w->txtNombre(1)->text(), QStringLiteral("ANA PEREZ"));
+  EXPECT_EQ(w->lv(1)->topLevelItemCount(), 0);
+  w->NavegarActor(true);
+  EXPECT_EQ(w->cmbActor(1)->currentText(), QStringLiteral("C2"));
+  EXPECT_EQ(w->lv(1)->topLevelItemCount(), 1);
+  w->NavegarActor(true);
+  EXPECT_EQ(w->cmbActor(1)->currentText(), QStringLiteral("C2")) << "the last one stays";
+  w->NavegarActor(false);
+  EXPECT_EQ(w->cmbActor(1)->currentText(), QStringLiteral("C1"));
+}
+
+TEST_P(VentanaCP, EscDejaElActorYLuegoCierra) {
+  movimiento({});
+  auto w = ventana(kTodo);
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  ASSERT_TRUE(abrir(*w, "CXCOBRAR", "C1"));
+  w->lv(1)->setFocus();
+  QApplication::processEvents();
+  w->bCancelar_Click();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->lv(1)->isVisible()) << "the party is left";
+  EXPECT_TRUE(w->cmbActor(1)->isEnabled());
+  EXPECT_EQ(w->cmbActor(1)->currentText(), QString());
+  QApplication::processEvents();
+  w->bCancelar_Click();
+  EXPECT_FALSE(w->isVisible()) << "a second Esc closes";
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaCP);

@@ -763,6 +763,8 @@ void frmCP::MostrarSaldosActor(qint32 k, const QString& codigo) {
   if (k < 1 || k > 3) return;
   Pestana& t = p(k);
   const ClaseCuenta clase = static_cast<ClaseCuenta>(k);
+  // The party's cached row was just recomputed by the list's totals
+  // (ActualizarSaldoActor), as of the server's time: it is read as it is.
   for (int i = 0; i < 4; ++i) MostrarMontoEtiqueta(t.vencido[static_cast<size_t>(i)], Monto());
   t.lblSaldosVencidos->setText(QString());
   const std::optional<ConsultasEstadoCuenta::Saldos> s = consultas_->SaldosActor(clase, codigo);
@@ -855,7 +857,7 @@ void frmCP::mnubOperacionesM_Click(qint32 k, qint32 indice) {
   const EstadoCuenta::Resultado r = estado_->Operar(contexto(k), op, nuevo);
   if (op == EstadoCuenta::Operacion::ReimprimirPagos || op == EstadoCuenta::Operacion::AnularPagos ||
       op == EstadoCuenta::Operacion::Reembolsar) {
-    if (r == EstadoCuenta::Resultado::Hecho && op != EstadoCuenta::Operacion::Reembolsar) CargarEstadoCuenta(k, 0);
+    if (r == EstadoCuenta::Resultado::Hecho) CargarEstadoCuenta(k, 0);
     return;
   }
   if (r != EstadoCuenta::Resultado::Hecho) return;

@@ -26,9 +26,10 @@ QDateTime ConsultasEstadoCuenta::UltimoPago(ClaseCuenta clase, const QString& co
   // A ledger without the last-payment column yet shows none.
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT MAX(FechaUltimoPago) AS FechaUltimoPago FROM MovimientoCuenta WHERE "
-                                       "idCompania = ? AND ") +
+                                       "idCompania = ? AND idSedeCompania = ? AND ") +
                             d.columna + QStringLiteral(" = ? AND idCuenta = ?"),
-                        {sx.ValorStrg(sesion_.idCompania), sx.ValorStrg(codigo), d.codigo},
+                        {sx.ValorStrg(sesion_.idCompania), sx.ValorStrg(sesion_.idSedeCompania), sx.ValorStrg(codigo),
+                         d.codigo},
                         {.avisarError = false}) ||
       rs.Eof())
     return {};
@@ -85,11 +86,15 @@ std::optional<ConsultasEstadoCuenta::Saldos> ConsultasEstadoCuenta::TotalesSaldo
 std::optional<QString> ConsultasEstadoCuenta::ActorVecino(ClaseCuenta clase, const QString& codigo, bool adelante) {
   const DatosClaseCuenta& d = DatosClaseCuenta::De(clase);
   const clsSQLSyntaxEngine& sx = db_.Sintaxis();
-  const QString sql = QStringLiteral("SELECT ") + d.columna + QStringLiteral(" FROM MovimientoCuenta WHERE idCuenta = ? AND ") +
+  const QString sql = QStringLiteral("SELECT ") + d.columna +
+                      QStringLiteral(" FROM MovimientoCuenta WHERE idCompania = ? AND idSedeCompania = ? AND idCuenta = ? AND ") +
                       d.columna + (adelante ? QStringLiteral(" > ?") : QStringLiteral(" < ?")) +
                       QStringLiteral(" ORDER BY ") + d.columna + (adelante ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sx.LimitarRegistrosSQL(1, sql), {d.codigo, codigo}, {.avisarError = false}) || rs.Eof())
+  if (!db_.AbrirRsParam(rs, sx.LimitarRegistrosSQL(1, sql),
+                        {sx.ValorStrg(sesion_.idCompania), sx.ValorStrg(sesion_.idSedeCompania), d.codigo, codigo},
+                        {.avisarError = false}) ||
+      rs.Eof())
     return std::nullopt;
   return rs.Texto(d.columna);
 }

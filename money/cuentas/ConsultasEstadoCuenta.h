@@ -30,7 +30,7 @@ class ConsultasEstadoCuenta {
   // Empty when the party does not exist or the query fails.
   QString NombreActor(ClaseCuenta clase, const QString& codigo);
   // The latest payment applied to any movement of the party in the
-  // account and company, whatever its state; null when none.
+  // account, company and branch, whatever its state; null when none.
   QDateTime UltimoPago(ClaseCuenta clase, const QString& codigo);
   // The party's cached row in the session's company and branch; none
   // when there is no row (an empty code never has one).
@@ -38,8 +38,9 @@ class ConsultasEstadoCuenta {
   // The sums of every party's cached row in the company and branch; none
   // when there is no row at all.
   std::optional<Saldos> TotalesSaldos(ClaseCuenta clase);
-  // The party code after (or before) `codigo` among every movement of the
-  // account, in code order; none at either end.
+  // The party code after (or before) `codigo` among the movements of the
+  // account in the company and branch (of any state), in code order; none
+  // at either end.
   std::optional<QString> ActorVecino(ClaseCuenta clase, const QString& codigo, bool adelante);
 
  private:

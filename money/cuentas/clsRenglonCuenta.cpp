@@ -180,11 +180,13 @@ bool clsRenglonCuenta::CargarRenglones(const QString& idActor, qint32 idRenglon)
   const bool completa = idRenglon < 1;
   if (completa) {
     if (actor_.isEmpty()) return false;
-    sql += QStringLiteral(" WHERE MC.idCompania = ? AND MC.idCuenta = ? AND MC.") + actor_ +
+    // The session's company and branch, as its cached balances.
+    sql += QStringLiteral(" WHERE MC.idCompania = ? AND MC.idSedeCompania = ? AND MC.idCuenta = ? AND MC.") + actor_ +
            QStringLiteral(" = ? AND MC.Valido = ") + sx.sTrue() +
            QStringLiteral(" AND (MC.Monto + MC.Cancelado) <> 0 ORDER BY MC.Vencimiento ASC, MC.idMovimientoCuenta");
     // An empty code is NULL: it matches no row.
-    valores = {sx.ValorStrg(sesion_.idCompania), sx.ValorStrg(cuenta_), sx.ValorStrg(idActor)};
+    valores = {sx.ValorStrg(sesion_.idCompania), sx.ValorStrg(sesion_.idSedeCompania), sx.ValorStrg(cuenta_),
+               sx.ValorStrg(idActor)};
   } else {
     if (!dentro(idRenglon)) return false;
     sql += QStringLiteral(" WHERE MC.idMovimientoCuenta = ?");
@@ -222,9 +224,11 @@ clsRenglonCuenta::TotalesCuenta clsRenglonCuenta::Totales(bool todoElMundo) {
     if (!db_.AbrirRsParam(rs,
                           QStringLiteral("SELECT idOrigenMovimientoCuenta, Debe, Haber, TotalRetencionesIVA, "
                                          "TotalRetencionesOtros FROM MovimientoCuenta WHERE idCompania = ? AND "
-                                         "idCuenta = ? AND Valido = ") +
+                                         "idSedeCompania = ? AND idCuenta = ? AND Valido = ") +
                               sx.sTrue() + QStringLiteral(" AND (Monto + Cancelado) <> 0"),
-                          {sx.ValorStrg(sesion_.idCompania), sx.ValorStrg(cuenta_)}, {.soloAvance = true}))
+                          {sx.ValorStrg(sesion_.idCompania), sx.ValorStrg(sesion_.idSedeCompania),
+                           sx.ValorStrg(cuenta_)},
+                          {.soloAvance = true}))
       return t;
     Monto debeAdelantos, haberAdelantos;
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -53,14 +53,14 @@ class clsRenglonCuenta {
   void Limpiar();
 
   // idRenglon 0 loads every open movement of the party in the session's
-  // company; idRenglon i >= 1 reads line i's movement again by its key
+  // company and branch; idRenglon i >= 1 reads line i's movement again by its key
   // (also when it is settled meanwhile). False when the query did not run:
   // the lines then stay as they were. A column that is NULL reads as its
   // empty value; it never empties the list.
   bool CargarRenglones(const QString& idActor, qint32 idRenglon = 0);
 
-  // todoElMundo: every party of the account in the company, from the
-  // ledger; otherwise the loaded lines, with what is overdue as of the
+  // todoElMundo: every party of the account in the company and branch,
+  // from the ledger; otherwise the loaded lines, with what is overdue as of the
   // server's time, followed by the party's cached balance refresh.
   TotalesCuenta Totales(bool todoElMundo);
 

@@ -67,6 +67,7 @@ class PruebaLibroCuentas : public PruebaConEsquema {
     QDateTime vence{};
     bool valido = true;
     const char* compania = "DEF";
+    const char* sede = "DEF";
     const char* concepto = "FACTURA";
     const char* retIVA = "0";
     const char* retOtros = "0";
@@ -84,14 +85,14 @@ class PruebaLibroCuentas : public PruebaConEsquema {
     q.prepare(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, ") + QString::fromLatin1(f.columna) +
               QStringLiteral(", idOrigenMovimientoCuenta, Fecha, Vencimiento, Concepto, Monto, MontoBruto, Cancelado, "
                              "Debe, Haber, Valido, idCompania, idSedeCompania, TotalRetencionesIVA, "
-                             "TotalRetencionesOtros) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'DEF', ?, ?)"));
+                             "TotalRetencionesOtros) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QDateTime vence = f.vence.isValid() ? f.vence : reloj_.addDays(10);
     const QString fmt = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     for (const QVariant& v :
          QVariantList{QString::fromLatin1(f.cuenta), QString::fromLatin1(f.actor), QString::fromLatin1(f.origen),
                       reloj_.addDays(-40).toString(fmt), vence.toString(fmt), QString::fromUtf8(f.concepto), monto,
                       monto, cancelado, debe, haber, f.valido ? 1 : 0, QString::fromLatin1(f.compania),
-                      QString::fromLatin1(f.retIVA), QString::fromLatin1(f.retOtros)})
+                      QString::fromLatin1(f.sede), QString::fromLatin1(f.retIVA), QString::fromLatin1(f.retOtros)})
       q.addBindValue(v);
     EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
     return valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();

@@ -48,6 +48,7 @@ TEST_P(RenglonCuenta, CargaLosMovimientosAbiertosYValidosDelActorPorVencimiento)
   movimiento({.valido = false});                   // not valid
   movimiento({.actor = "C2"});                     // another customer
   movimiento({.compania = "OTRA"});                // another company
+  movimiento({.sede = "NORTE"});                   // another branch
   movimiento({.cuenta = "CXPAGAR", .columna = "idProveedor", .actor = "PRV1", .origen = "COMPRA"});
   const qint32 parcial = movimiento({.importe = "80", .pagado = "30", .vence = reloj_.addDays(5)});
 
@@ -152,6 +153,7 @@ TEST_P(RenglonCuenta, LasSumasSonExactasEnCadaMotor) {
   for (const char* i : importes) {
     movimiento({.importe = i, .vence = reloj_.addDays(-5)});
     movimiento({.actor = "C2", .importe = i});
+    movimiento({.actor = "C2", .importe = i, .sede = "NORTE"});
     total += m(i);
   }
   movimiento({.origen = "ADELANTO", .importe = "0.3", .cargo = false});

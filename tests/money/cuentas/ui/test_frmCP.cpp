@@ -283,6 +283,10 @@ TEST_P(VentanaCP, UnSueldoSinPagarAvisaYUnoPagadoAbreElPago) {
 TEST_P(VentanaCP, AvanzarYRetrocederPorLosActoresDeLaCuenta) {
   movimiento({.actor = "C2"});
   movimiento({.actor = "C1", .valido = false});  // any movement of the account counts
+  sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C0', 'OTRA SEDE')");
+  sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C3', 'OTRA EMPRESA')");
+  movimiento({.actor = "C0", .sede = "NORTE"});
+  movimiento({.actor = "C3", .compania = "OTRA"});
   auto w = ventana(kTodo);
   w->NavegarActor(false);
   EXPECT_EQ(w->cmbActor(1)->currentText(), QString()) << "nothing before an empty box";

@@ -43,6 +43,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroCaja.h"
+#include "cuentas/ui/RegistroEstadoCuenta.h"
 #include "ui/RegistroFiscal.h"
 #include "taxes/ImpuestoAplicacion.h"
 #include "montaje/ui/RegistroVentas.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
   RegistrarFiscal();
   RegistrarVentas();
   RegistrarCaja();
+  RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();

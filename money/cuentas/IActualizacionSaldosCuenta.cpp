@@ -1,0 +1,5 @@
+#include "cuentas/IActualizacionSaldosCuenta.h"
+
+bool IActualizacionSaldosCuenta::ActualizarSaldo(clsDB&, const SesionCaja&, ClaseCuenta, const QString&) {
+  return false;
+}

@@ -74,7 +74,7 @@ struct OperacionesGrabadas : IOperacionesEstadoCuenta {
 #include "cuentas/IPreguntasEstadoCuenta.h"
 
 // The route question, answered as the test scripts and recorded.
-struct PreguntasGrabadas : IPreguntasEstadoCuenta {
+struct PreguntasEstadoGrabadas : IPreguntasEstadoCuenta {
   qint32 respuesta = 1;
   struct Pregunta {
     QString titulo;

@@ -66,7 +66,7 @@ class EstadoCuentaPrueba : public PruebaLibroCuentas {
   IOperacionesEstadoCuenta::Contexto ctx(ClaseCuenta clase, qint32 id = 0) {
     return {clase, QStringLiteral("C1"), id, nullptr};
   }
-  std::shared_ptr<PreguntasGrabadas> preguntas_ = std::make_shared<PreguntasGrabadas>();
+  std::shared_ptr<PreguntasEstadoGrabadas> preguntas_ = std::make_shared<PreguntasEstadoGrabadas>();
   std::shared_ptr<OperacionesGrabadas> ops_ = std::make_shared<OperacionesGrabadas>();
   MensajesGuionados mensajes_;
 };

@@ -87,7 +87,7 @@ class VentanaCP : public PruebaLibroCuentas {
   }
 
   std::shared_ptr<SaldosFijos> saldos_ = std::make_shared<SaldosFijos>();
-  std::shared_ptr<PreguntasGrabadas> preguntas_ = std::make_shared<PreguntasGrabadas>();
+  std::shared_ptr<PreguntasEstadoGrabadas> preguntas_ = std::make_shared<PreguntasEstadoGrabadas>();
   std::shared_ptr<OperacionesGrabadas> ops_ = std::make_shared<OperacionesGrabadas>();
   MensajesGuionados mensajes_;
 };

@@ -1,7 +1,10 @@
 #include "cuentas/clsRenglonPagoACuenta.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 #include <QVariant>
 
 #include "RegistroServicios.h"
@@ -295,12 +298,7 @@ bool clsRenglonPagoACuenta::LeerMovimientos(clsDB& db, const SesionCaja& sesion,
                                             std::vector<MovimientoLeido>& leidos, QString& motivo) const {
   leidos.clear();
   QSet<qint32> vistos;
-  clsSentenciaPreparada& leer = db.SentenciaReutilizableSilenciosa(
-      QStringLiteral("SELECT idCuenta, idCliente, idProveedor, idPersonal, Monto, Cancelado, Debe, Haber, Valido, "
-                     "RWVS, idCompania, idSedeCompania FROM MovimientoCuenta WHERE idMovimientoCuenta = ?"));
-  const QString actor = idActor_;
-  for (qint32 n = 1; n <= Renglones(); ++n) {
-    const typeRenglonPagoACuenta& l = lineas_[static_cast<size_t>(n - 1)];
+  for (const auto& l : lineas_) {
     const QString cual = QStringLiteral("El movimiento ") + QString::number(l.idMovimientoCuenta);
     if (vistos.contains(l.idMovimientoCuenta)) {
       motivo = cual + QStringLiteral(" aparece más de una vez en el pago.");
@@ -312,33 +310,66 @@ bool clsRenglonPagoACuenta::LeerMovimientos(clsDB& db, const SesionCaja& sesion,
       motivo = cual + QStringLiteral(" tiene un monto a pagar inválido.");
       return false;
     }
+  }
+  // The movements are read together, a block of keys at a time.
+  struct Fila {
+    QString idCuenta, parte, idCompania, idSede;
+    bool valido = false;
+    MovimientoLeido m;
+  };
+  QHash<qint32, Fila> filas;
+  const QString columna = actor_.isEmpty() ? QStringLiteral("idCliente") : actor_;
+  constexpr int kBloque = 100;
+  for (size_t desde = 0; desde < lineas_.size(); desde += kBloque) {
+    const size_t hasta = std::min(lineas_.size(), desde + kBloque);
+    QVariantList ids;
+    QStringList marcas;
+    for (size_t i = desde; i < hasta; ++i) {
+      ids << lineas_[i].idMovimientoCuenta;
+      marcas << QStringLiteral("?");
+    }
     clsRecordset rs;
-    if (!leer.Abrir(rs, {l.idMovimientoCuenta})) {
+    if (!db.AbrirRsParam(rs,
+                         QStringLiteral("SELECT idMovimientoCuenta, idCuenta, idCliente, idProveedor, idPersonal, Monto, "
+                                        "Cancelado, Debe, Haber, Valido, RWVS, idCompania, idSedeCompania FROM "
+                                        "MovimientoCuenta WHERE idMovimientoCuenta IN (") +
+                             marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                         ids, {.soloAvance = true, .avisarError = false})) {
       motivo = db.UltimoError().text();
       return false;
     }
-    if (rs.Eof()) {
+    for (; !rs.Eof(); rs.MoveNext()) {
+      Fila f;
+      f.m.idMovimientoCuenta = rs.Entero(QStringLiteral("idMovimientoCuenta"));
+      f.idCuenta = rs.Texto(QStringLiteral("idCuenta"));
+      f.parte = rs.Texto(columna);
+      f.idCompania = rs.Texto(QStringLiteral("idCompania"));
+      f.idSede = rs.Texto(QStringLiteral("idSedeCompania"));
+      f.valido = rs.Logico(QStringLiteral("Valido"));
+      f.m.RWVS = rs.Entero(QStringLiteral("RWVS"));
+      f.m.Monto = rs.MontoCampo(QStringLiteral("Monto"));
+      f.m.Cancelado = rs.MontoCampo(QStringLiteral("Cancelado"));
+      f.m.Debe = rs.MontoCampo(QStringLiteral("Debe"));
+      f.m.Haber = rs.MontoCampo(QStringLiteral("Haber"));
+      filas.insert(f.m.idMovimientoCuenta, f);
+    }
+  }
+  for (const auto& l : lineas_) {
+    const QString cual = QStringLiteral("El movimiento ") + QString::number(l.idMovimientoCuenta);
+    const auto it = filas.constFind(l.idMovimientoCuenta);
+    if (it == filas.constEnd()) {
       motivo = cual + QStringLiteral(" ya no existe.");
       return false;
     }
-    const bool deLaParte = rs.Texto(QStringLiteral("idCuenta")) == cuenta_ &&
-                           rs.Texto(actor_.isEmpty() ? QStringLiteral("idCliente") : actor_)
-                                   .compare(actor, Qt::CaseInsensitive) == 0;
-    const bool delAmbito =
-        rs.Texto(QStringLiteral("idCompania")).compare(sesion.idCompania, Qt::CaseInsensitive) == 0 &&
-        rs.Texto(QStringLiteral("idSedeCompania")).compare(sesion.idSedeCompania, Qt::CaseInsensitive) == 0;
-    if (!deLaParte || !delAmbito || !rs.Logico(QStringLiteral("Valido"))) {
+    const Fila& f = *it;
+    const bool deLaParte = f.idCuenta == cuenta_ && f.parte.compare(idActor_, Qt::CaseInsensitive) == 0;
+    const bool delAmbito = f.idCompania.compare(sesion.idCompania, Qt::CaseInsensitive) == 0 &&
+                           f.idSede.compare(sesion.idSedeCompania, Qt::CaseInsensitive) == 0;
+    if (!deLaParte || !delAmbito || !f.valido) {
       motivo = cual + QStringLiteral(" no pertenece a esta cuenta.");
       return false;
     }
-    MovimientoLeido m;
-    m.idMovimientoCuenta = l.idMovimientoCuenta;
-    m.RWVS = rs.Entero(QStringLiteral("RWVS"));
-    m.Monto = rs.MontoCampo(QStringLiteral("Monto"));
-    m.Cancelado = rs.MontoCampo(QStringLiteral("Cancelado"));
-    m.Debe = rs.MontoCampo(QStringLiteral("Debe"));
-    m.Haber = rs.MontoCampo(QStringLiteral("Haber"));
-    const Monto abierto = m.Monto + m.Cancelado;
+    const Monto abierto = f.m.Monto + f.m.Cancelado;
     // Debts are open below 0, credits above; a line never applies more
     // than is open.
     const Monto disponible = SobreCreditos() ? abierto : -abierto;
@@ -350,7 +381,7 @@ bool clsRenglonPagoACuenta::LeerMovimientos(clsDB& db, const SesionCaja& sesion,
       motivo = cual + QStringLiteral(" tiene un saldo menor que el monto a pagar.");
       return false;
     }
-    leidos.push_back(m);
+    leidos.push_back(f.m);
   }
   return true;
 }

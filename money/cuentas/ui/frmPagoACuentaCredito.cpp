@@ -14,8 +14,12 @@
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 
-frmPagoACuentaCredito::frmPagoACuentaCredito(clsDB& db, SesionCaja sesion, QWidget* padre)
-    : QDialog(padre), db_(db), sesion_(std::move(sesion)), mascara_(QStringLiteral("#,##0.00")) {
+frmPagoACuentaCredito::frmPagoACuentaCredito(clsDB& db, SesionCaja sesion, QWidget* padre, CreditoPagoCuenta* credito)
+    : QDialog(padre),
+      db_(db),
+      sesion_(std::move(sesion)),
+      credito_(credito ? *credito : propio_),
+      mascara_(QStringLiteral("#,##0.00")) {
   setObjectName(QStringLiteral("frmPagoACuentaCredito"));
   setWindowTitle(QStringLiteral("Utilización de Crédito"));
   auto* marco = new QGroupBox(QStringLiteral("Seleccionar Operaciones de Crédito a incluir"), this);

@@ -19,7 +19,9 @@ class clsDB;
 class frmPagoACuentaCredito : public QDialog {
   Q_OBJECT
  public:
-  frmPagoACuentaCredito(clsDB& db, SesionCaja sesion, QWidget* padre = nullptr);
+  // The credit chosen lives in `credito` when given (the payment's own),
+  // else in the window.
+  frmPagoACuentaCredito(clsDB& db, SesionCaja sesion, QWidget* padre = nullptr, CreditoPagoCuenta* credito = nullptr);
 
   CreditoPagoCuenta& Credito() { return credito_; }
   void SetActor(const QString& v) { credito_.SetActor(v); }
@@ -53,7 +55,8 @@ class frmPagoACuentaCredito : public QDialog {
  private:
   clsDB& db_;
   SesionCaja sesion_;
-  CreditoPagoCuenta credito_;
+  CreditoPagoCuenta propio_;
+  CreditoPagoCuenta& credito_;
   QString mascara_;
   bool activado_ = false;
   QTreeWidget* lv_ = nullptr;

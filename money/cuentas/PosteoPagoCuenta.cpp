@@ -2,7 +2,9 @@
 
 #include <QVariant>
 
+#include "RegistroServicios.h"
 #include "clsDB.h"
+#include "cuentas/SaldosCuentas.h"
 #include "clsRecordset.h"
 #include "cuentas/ClaseCuenta.h"
 #include "cuentas/PermisosPagoCuenta.h"
@@ -169,7 +171,16 @@ PosteoPagoCuenta::Resultado PosteoPagoCuenta::Postear(const Pago& pago, bool enT
     return e;
   }
   idPagoCuenta = id;
-  if (!enTransaccion && TrasConfirmar) TrasConfirmar(id);
+  if (!enTransaccion) {
+    // The party's cached balance is stale now (the opener of a transaction
+    // marks it when it commits).
+    auto saldos = RegistroServicios::obtener<SaldosCuentas>();
+    const clsRenglonPagoACuenta& l = *pago.lineas;
+    if (!l.idCliente().isEmpty()) saldos->MarcarSaldoCliente(l.idCliente());
+    if (!l.idProveedor().isEmpty()) saldos->MarcarSaldoProveedor(l.idProveedor());
+    if (!l.idPersonal().isEmpty()) saldos->MarcarSaldoPersonal(l.idPersonal());
+    if (TrasConfirmar) TrasConfirmar(id);
+  }
   return Resultado::Posteado;
 }
 

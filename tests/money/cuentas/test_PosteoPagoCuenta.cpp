@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include "EstacionEnHilo.h"
+#include "cuentas/SaldosCuentas.h"
 #include "EstacionMatable.h"
 #include "PruebaPagoCuenta.h"
 
@@ -379,6 +380,36 @@ TEST_P(PosteoPago, DentroDeLaTransaccionDeQuienLoAbreNoConfirmaNiDeshace) {
   EXPECT_EQ(db_.NivelTransaccion(), 1);
   db_.vRollBackTrans();
   EXPECT_EQ(huella(), antes);
+}
+
+TEST_P(PosteoPago, ElSaldoDeLaParteSeMarcaSoloTrasConfirmar) {
+  struct Marcas : SaldosCuentas {
+    std::vector<QString> proveedores;
+    void MarcarSaldoProveedor(const QString& p) override { proveedores.push_back(p); }
+  };
+  auto marcas = std::make_shared<Marcas>();
+  RegistroServicios::Instalar<SaldosCuentas>(marcas);
+  const qint32 a = movimiento("CXPAGAR", "idProveedor", "PRV-1", -30);
+  const qint32 b = movimiento("CXPAGAR", "idProveedor", "PRV-1", -30, "2026-04-05 10:00:00");
+  for (qint32 id : {a, b}) {
+    clsRenglonPagoACuenta l = lineasDe("CXPAGAR", "idProveedor", "PRV-1");
+    pagar(db_, l, id);
+    auto dinero = efectivo(30);
+    const bool enTransaccion = id == b;
+    if (enTransaccion) {
+      ASSERT_TRUE(db_.vBeginTrans());
+    }
+    qint32 pago = 0;
+    QString motivo;
+    ASSERT_EQ(postear(db_, {.lineas = &l, .formas = dinero.get()}, pago, motivo, enTransaccion), R::Posteado)
+        << motivo.toStdString();
+    if (enTransaccion) {
+      ASSERT_TRUE(db_.vCommitTrans());
+    }
+  }
+  RegistroServicios::Retirar<SaldosCuentas>();
+  EXPECT_EQ(marcas->proveedores, std::vector<QString>{QStringLiteral("PRV-1")})
+      << "marked once: after its own commit, and left to the opener inside the opener's transaction";
 }
 
 TEST_P(PosteoPago, UnFalloEnCadaSentenciaNoDejaNada) {

@@ -1,5 +1,8 @@
 #include "cuentas/MontoAPagarMovimiento.h"
 
+#include "RegistroServicios.h"
+#include "cuentas/IDescuentoProntoPagoMovimiento.h"
+#include "cuentas/PermisosPagoCuenta.h"
 #include "formato/FormatoValores.h"
 
 namespace {
@@ -79,4 +82,22 @@ void MontoAPagarMovimiento::AplicarDescuento(const TasaImpuesto& tasa) {
 void MontoAPagarMovimiento::Aceptar() {
   if (usarMaximo_ && maximo_ < aPagar_) aPagar_ = aDecimales(maximo_);
   aceptado_ = true;
+}
+
+bool MontoAPagarMovimiento::SolicitarDescuentoProntoPago(ClaseCuenta clase, QWidget* propietario, QString& aviso) {
+  aviso.clear();
+  aPagar_ = saldo_;
+  if (!PermisosPagoCuenta::Tiene(PermisosPagoCuenta::Credito(clase))) {
+    aviso = QStringLiteral("No tiene permiso para realizar esta función");
+    return false;
+  }
+  const TasaImpuesto tasa =
+      RegistroServicios::obtener<IDescuentoProntoPagoMovimiento>()->SeleccionarDescuentoProntoPago(propietario,
+                                                                                                   idMovimientoCuenta);
+  if (tasa.esCero() || tasa < TasaImpuesto()) {
+    aviso = QStringLiteral("No se encuentran descuentos Pronto Pago");
+    return false;
+  }
+  AplicarDescuento(tasa);
+  return true;
 }

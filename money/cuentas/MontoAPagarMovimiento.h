@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "cuentas/ClaseCuenta.h"
 #include "numeros/Monto.h"
 #include "numeros/TasaImpuesto.h"
 
@@ -11,6 +12,8 @@
 // the unseen form of the dialog takes its proposal as it is. Amounts are
 // never above the balance nor the limit: a proposal is cut down to the
 // currency's decimals, never rounded up past what is open.
+class QWidget;
+
 class MontoAPagarMovimiento {
  public:
   // `decimales` of the company currency; its smallest amount is the
@@ -47,6 +50,11 @@ class MontoAPagarMovimiento {
   // rate of 0 brings the amount back to the balance.
   void AplicarDescuento(const TasaImpuesto& tasa);
   void QuitarDescuento() { aPagar_ = saldo_; }
+  // The discount box: the account's credit right first, then the rule the
+  // user picks (through the prompt-payment seam). False, with the warning
+  // to show, when there is no right or no rule; the amount is then the
+  // balance.
+  bool SolicitarDescuentoProntoPago(ClaseCuenta clase, QWidget* propietario, QString& aviso);
 
   // The accept button: the amount cut to the limit while it applies.
   void Aceptar();

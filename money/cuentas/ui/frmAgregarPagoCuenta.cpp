@@ -9,9 +9,6 @@
 #include <QPushButton>
 #include <QToolTip>
 
-#include "RegistroServicios.h"
-#include "cuentas/IDescuentoProntoPagoMovimiento.h"
-#include "cuentas/PermisosPagoCuenta.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
@@ -103,22 +100,10 @@ void frmAgregarPagoCuenta::chkCalcularDescuento_Click() {
   if (enClick_) return;
   enClick_ = true;
   if (chk_->isChecked()) {
-    TasaImpuesto tasa;
-    if (!PermisosPagoCuenta::Tiene(PermisosPagoCuenta::Credito(clase_))) {
-      ServicioMensajes::MsgBox(QStringLiteral("No tiene permiso para realizar esta función"), vb::Exclamation,
-                               Seguridad::NombreProducto());
-    } else {
-      tasa = RegistroServicios::obtener<IDescuentoProntoPagoMovimiento>()->SeleccionarDescuentoProntoPago(
-          this, monto_.idMovimientoCuenta);
-      if (tasa.esCero())
-        ServicioMensajes::MsgBox(QStringLiteral("No se encuentran descuentos Pronto Pago"), vb::Exclamation,
-                                 Seguridad::NombreProducto());
-    }
-    if (tasa.esCero()) {
+    QString aviso;
+    if (!monto_.SolicitarDescuentoProntoPago(clase_, this, aviso)) {
+      ServicioMensajes::MsgBox(aviso, vb::Exclamation, Seguridad::NombreProducto());
       chk_->setChecked(false);
-      monto_.QuitarDescuento();
-    } else {
-      monto_.AplicarDescuento(tasa);
     }
   } else {
     monto_.QuitarDescuento();

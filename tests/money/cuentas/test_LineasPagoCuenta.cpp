@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 
 #include "PruebaPagoCuenta.h"
+#include "cuentas/IDescuentoProntoPagoMovimiento.h"
 #include "cuentas/MontoAPagarMovimiento.h"
 
 namespace {
@@ -196,6 +197,55 @@ TEST(MontoAPagar, ElDescuentoProntoPagoRebajaElSaldo) {
   EXPECT_EQ(m.APagar(), M(1000));
   m.AplicarDescuento(TasaImpuesto());
   EXPECT_EQ(m.APagar(), M(1000));
+}
+
+TEST(MontoAPagar, ElProntoPagoPideElDerechoDeCreditoDeLaCuentaYUnaRegla) {
+  struct Regla : IDescuentoProntoPagoMovimiento {
+    TasaImpuesto tasa;
+    int veces = 0;
+    TasaImpuesto SeleccionarDescuentoProntoPago(QWidget*, qint32) override {
+      ++veces;
+      return tasa;
+    }
+  };
+  auto regla = std::make_shared<Regla>();
+  RegistroServicios::Instalar<IDescuentoProntoPagoMovimiento>(regla);
+  clsDB db;
+  DerechosGrabados derechos(db);
+  struct Caso {
+    const char* nombre;
+    ClaseCuenta clase;
+    std::set<qint32> propios;
+    qint64 tasa;
+    bool aplica;
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {"customer with 25031", ClaseCuenta::Cobrar, {25031}, 5000000, true, ""},
+      {"supplier without 560", ClaseCuenta::Pagar, {25031, 565}, 5000000, false, "No tiene permiso"},
+      {"staff with 565", ClaseCuenta::Personal, {565}, 5000000, true, ""},
+      {"no rule", ClaseCuenta::Cobrar, {25031}, 0, false, "No se encuentran descuentos Pronto Pago"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    derechos.propios = c.propios;
+    regla->tasa = TasaImpuesto::desdeCienMillonesimas(c.tasa);
+    regla->veces = 0;
+    MontoAPagarMovimiento m(2);
+    m.SetMonto(M(1000));
+    QString aviso;
+    EXPECT_EQ(m.SolicitarDescuentoProntoPago(c.clase, nullptr, aviso), c.aplica);
+    EXPECT_EQ(m.APagar(), c.aplica ? M(950) : M(1000));
+    if (c.aplica) {
+      EXPECT_TRUE(aviso.isEmpty()) << aviso.toStdString();
+    } else {
+      EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(c.aviso))) << aviso.toStdString();
+    }
+    if (!c.aplica && c.tasa != 0) {
+      EXPECT_EQ(regla->veces, 0) << "without the right the rules are not offered";
+    }
+  }
+  RegistroServicios::Retirar<IDescuentoProntoPagoMovimiento>();
 }
 
 class LineasDelLibro : public PruebaPagoCuenta {};

@@ -130,16 +130,28 @@ void minimo(benchmark::State& state, clsDB* db) {
                                                   "RebajaCredito) VALUES ('CLI-1', ?, ?, 1, 0, 0)"),
                                    nullptr, {fecha, QStringLiteral("1000")}, {.avisarError = false});
     const qint32 pago = static_cast<qint32>(db->UltimoIdInsertado());
-    clsSentenciaPreparada detalle(*db,
-                                  QStringLiteral("INSERT INTO PagosCuenta_Detalle (idPagoCuenta, idMovimientoCuenta, "
-                                                 "Saldo, MontoAPagar, TotalPago) VALUES (?, ?, 10, 10, 10)"),
-                                  false);
+    // The same rows with the same columns, bound the same way, without the
+    // reading before nor the guards.
+    clsSentenciaPreparada detalle(
+        *db,
+        QStringLiteral("INSERT INTO PagosCuenta_Detalle (idPagoCuenta, idMovimientoCuenta, Saldo, MontoAPagar, "
+                       "BaseRetencion, Retencion, BaseRetencionImpuesto, RetencionImpuesto, TotalPago, CodigoParaXML, "
+                       "PctRetencionISRL, PctRetencionISRLBase, RetencionISLRSustraendo, TipoXML) VALUES (?, ?, ?, ?, "
+                       "?, ?, 0, 0, ?, ?, ?, ?, ?, ?)"),
+        false);
     clsSentenciaPreparada movimiento(*db,
-                                     QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = Cancelado + 10, Haber = "
-                                                    "Haber + 10, FechaUltimoPago = ? WHERE idMovimientoCuenta = ?"),
+                                     QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = Cancelado + ?, Haber = "
+                                                    "Haber + ?, FechaUltimoPago = ?, idLoteTransporte = ?, RWVS = "
+                                                    "RWVS + 1 WHERE idMovimientoCuenta = ?"),
                                      false);
+    const QString diez = Monto(10).toStringFijo();
+    const QString cero = Monto().toStringFijo();
+    const QVariant nuloEntero(QMetaType(QMetaType::Int));
+    const QVariant nuloTexto(QMetaType(QMetaType::QString));
     for (size_t i = 0; ok && i < ids.size(); ++i)
-      ok = detalle.Ejecutar({pago, ids[i]}) && movimiento.Ejecutar({fecha, ids[i]});
+      ok = detalle.Ejecutar({pago, ids[i], diez, diez, cero, cero, diez, nuloEntero, nuloTexto, nuloTexto, nuloTexto,
+                             0}) &&
+           movimiento.Ejecutar({diez, diez, fecha, nuloEntero, ids[i]});
     ok = ok &&
          db->EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idCuenta, idFormaDePago, "
                                              "idOperacionCaja, Entrada, Monto, Fecha, idCompania, idSedeCompania) "

@@ -17,7 +17,50 @@ namespace {
 using R = PosteoPagoCuenta::Resultado;
 using P = PosteoPagoCuenta::Paso;
 
-class PosteoPago : public PruebaPagoCuenta {};
+// Every statement of a full payment: two lines, a credit, the cash, a
+// withholding.
+const std::pair<P, qint32> kPasos[] = {{P::Cabecera, 0},          {P::Detalle, 1},    {P::Movimiento, 1},
+                                       {P::Detalle, 2},           {P::Movimiento, 2}, {P::Dinero, 0},
+                                       {P::Compania, 0},          {P::DetalleCredito, 1},
+                                       {P::MovimientoCredito, 1}, {P::Retenciones, 0}, {P::Confirmacion, 0}};
+
+class PosteoPago : public PruebaPagoCuenta {
+ protected:
+  struct Completo {
+    qint32 a, b, adelanto;
+  };
+  Completo completo() {
+    Completo c{cargo(100), cargo(40, "2026-04-20 10:00:00"), anticipo(30)};
+    auto calculadora = std::make_shared<CalculadoraFija>();
+    typeRetencionISLR r;
+    r.Base = M(100);
+    r.Retencion = M(5);
+    calculadora->r = r;
+    RegistroServicios::Instalar<ICalculadoraRetencionISLR>(calculadora);
+    return c;
+  }
+  // 140 of lines, 30 of credit, 5 withheld: 105 in cash.
+  R postearCompleto(clsDB& db, const Completo& c, std::function<bool(P, qint32)> alPaso) {
+    clsRenglonPagoACuenta l = lineasCliente();
+    pagar(db, l, c.a);
+    pagar(db, l, c.b);
+    CreditoPagoCuenta credito;
+    credito.SetActor(QStringLiteral("idCliente"));
+    credito.SetCuenta(QStringLiteral("CXCOBRAR"));
+    credito.SetidActor(QStringLiteral("CLI-1"));
+    credito.SetMontoMaximo(M(135));
+    credito.AgregarTodosLosPagos(db, sesion_, c.adelanto);
+    EXPECT_EQ(credito.Lineas().Renglones(), 1);
+    clsRenglonRetencionesISLR retenciones(db, clsRetencionISLR::Compania{QStringLiteral("DEF"), QString()});
+    EXPECT_TRUE(retenciones.Agregar(M(100)));
+    auto dinero = efectivo(105);
+    qint32 id = 0;
+    QString motivo;
+    return postear(db,
+                   {.lineas = &l, .creditos = &credito.Lineas(), .retenciones = &retenciones, .formas = dinero.get()},
+                   id, motivo, false, std::move(alPaso));
+  }
+};
 
 TEST_P(PosteoPago, UnPagoParcialYElRestoSaldanElCargo) {
   const qint32 factura = cargo(100);
@@ -413,35 +456,16 @@ TEST_P(PosteoPago, ElSaldoDeLaParteSeMarcaSoloTrasConfirmar) {
 }
 
 TEST_P(PosteoPago, UnFalloEnCadaSentenciaNoDejaNada) {
-  const qint32 a = cargo(100);
-  const qint32 b = cargo(40, "2026-04-20 10:00:00");
-  const qint32 adelanto = anticipo(30);
+  const Completo c = completo();
   const QString antes = huella();
-  const std::pair<P, qint32> pasos[] = {{P::Cabecera, 0},       {P::Detalle, 1},        {P::Movimiento, 1},
-                                        {P::Detalle, 2},        {P::Movimiento, 2},     {P::Dinero, 0},
-                                        {P::Compania, 0},       {P::DetalleCredito, 1}, {P::MovimientoCredito, 1},
-                                        {P::Confirmacion, 0}};
-  for (const auto& [falla, renglon] : pasos) {
+  for (const auto& [falla, renglon] : kPasos) {
     SCOPED_TRACE(static_cast<int>(falla) * 100 + renglon);
-    clsRenglonPagoACuenta l = lineasCliente();
-    pagar(db_, l, a);
-    pagar(db_, l, b);
-    CreditoPagoCuenta credito;
-    credito.SetActor(QStringLiteral("idCliente"));
-    credito.SetCuenta(QStringLiteral("CXCOBRAR"));
-    credito.SetidActor(QStringLiteral("CLI-1"));
-    credito.SetMontoMaximo(M(140));
-    credito.AgregarTodosLosPagos(db_, sesion_, adelanto);
-    ASSERT_EQ(credito.Lineas().Renglones(), 1);
-    auto dinero = efectivo(110);
-    qint32 id = 0;
-    QString motivo;
-    EXPECT_EQ(postear(db_, {.lineas = &l, .creditos = &credito.Lineas(), .formas = dinero.get()}, id, motivo, false,
-                      [&](P x, qint32 n) { return !(x == falla && n == renglon); }),
-              R::Fallido);
+    EXPECT_EQ(postearCompleto(db_, c, [&](P x, qint32 n) { return !(x == falla && n == renglon); }), R::Fallido);
     EXPECT_EQ(huella(), antes);
     EXPECT_EQ(db_.NivelTransaccion(), 0);
   }
+  EXPECT_EQ(postearCompleto(db_, c, {}), R::Posteado) << "the payment itself goes through";
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM PagosCuentaRetenciones").toInt(), 1);
 }
 
 TEST_P(PosteoPago, DosEstacionesPaganLaMismaFacturaYSoloUnaEscribe) {
@@ -504,47 +528,27 @@ TEST_P(PosteoPago, DosEstacionesUsanElMismoAdelantoYSoloUnaEscribe) {
 }
 
 TEST_P(PosteoPago, UnaEstacionMuertaAMitadDelPagoNoDejaNadaAMedias) {
-  const qint32 a = cargo(100);
-  const qint32 b = cargo(40, "2026-04-20 10:00:00");
-  const qint32 adelanto = anticipo(30);
+  const Completo c = completo();
   const QString antes = huella();
-  const std::pair<P, qint32> pasos[] = {{P::Detalle, 1},  {P::Movimiento, 1},       {P::Movimiento, 2},
-                                        {P::Dinero, 0},   {P::Compania, 0},         {P::DetalleCredito, 1},
-                                        {P::MovimientoCredito, 1}, {P::Confirmacion, 0}};
-  for (const auto& [donde, renglon] : pasos) {
+  for (const auto& [donde, renglon] : kPasos) {
     SCOPED_TRACE(static_cast<int>(donde) * 100 + renglon);
     EstacionMatable estacion;
     ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
       DerechosGrabados s(db);
-      s.propios = {570};
-      clsRenglonPagoACuenta l = lineasCliente();
-      pagar(db, l, a);
-      pagar(db, l, b);
-      CreditoPagoCuenta credito;
-      credito.SetActor(QStringLiteral("idCliente"));
-      credito.SetCuenta(QStringLiteral("CXCOBRAR"));
-      credito.SetidActor(QStringLiteral("CLI-1"));
-      credito.SetMontoMaximo(M(140));
-      credito.AgregarTodosLosPagos(db, sesion_, adelanto);
-      auto dinero = efectivo(110);
-      qint32 id = 0;
-      QString motivo;
-      postear(db, {.lineas = &l, .creditos = &credito.Lineas(), .formas = dinero.get()}, id, motivo, false,
-              [&](P x, qint32 n) {
-                if (x == donde && n == renglon) detenerse();
-                return true;
-              });
+      s.propios = {570, 25031};
+      postearCompleto(db, c, [&](P x, qint32 n) {
+        if (x == donde && n == renglon) detenerse();
+        return true;
+      });
     }));
     ASSERT_TRUE(estacion.MatarAlDetenerse());
     EXPECT_EQ(huella(), antes);
   }
   // Everything is still open and can be paid.
-  clsRenglonPagoACuenta l = lineasCliente();
-  pagar(db_, l, a);
-  auto dinero = efectivo(100);
-  qint32 id = 0;
-  QString motivo;
-  EXPECT_EQ(postear(db_, {.lineas = &l, .formas = dinero.get()}, id, motivo), R::Posteado) << motivo.toStdString();
+  EXPECT_EQ(postearCompleto(db_, c, {}), R::Posteado);
+  EXPECT_EQ(abierto(c.a), Monto());
+  EXPECT_EQ(abierto(c.b), Monto());
+  EXPECT_EQ(abierto(c.adelanto), Monto());
 }
 
 }  // namespace

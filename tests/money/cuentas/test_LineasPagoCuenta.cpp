@@ -4,6 +4,7 @@
 // prompt-payment discount; on each engine the lines made from the ledger,
 // the automatic distribution over the oldest debts and the movement query.
 #include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlRecord>
 
 #include "PruebaPagoCuenta.h"
@@ -313,7 +314,19 @@ TEST_P(LineasDelLibro, LaConsultaOfreceDeudasOCreditosDeLaParteConSaldoPositivoP
     const Monto saldo = Monto::desdeVariant(q.value(q.record().count() - 1)).value_or(Monto());
     EXPECT_EQ(saldo, creditos ? M(-30) : M(120.5));
     EXPECT_FALSE(q.next()) << "another party's, another company's or invalid rows are not offered";
+    // The same query as one text for the search window, its values
+    // written as literals.
+    QSqlQuery t(db());
+    ASSERT_TRUE(t.exec(clsRenglonPagoACuenta::TextoConsulta(db_, c))) << t.lastError().text().toStdString();
+    ASSERT_TRUE(t.next());
+    EXPECT_EQ(t.value(0).toInt(), creditos ? credito : deuda);
+    EXPECT_FALSE(t.next());
   }
+  // A party code with a quote stays a value.
+  clsRenglonPagoACuenta raro = lineasDe("CXCOBRAR", "idCliente", "X' OR '1'='1");
+  QSqlQuery t(db());
+  ASSERT_TRUE(t.exec(clsRenglonPagoACuenta::TextoConsulta(db_, raro.ConsultaMovimientos(db_, sesion_))));
+  EXPECT_FALSE(t.next());
 }
 
 TEST_P(LineasDelLibro, UnMovimientoSinSaldoOYaEnLaListaNoAgregaLinea) {

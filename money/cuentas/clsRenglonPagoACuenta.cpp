@@ -207,6 +207,8 @@ clsRenglonPagoACuenta::Agregado clsRenglonPagoACuenta::FormAgregarPago(clsDB& db
   const Consulta consulta = ConsultaMovimientos(db, sesion, idMovimientoCuenta);
   auto ventanas = RegistroServicios::obtener<IVentanasPagoCuenta>();
   qint32 id = 0;
+  // Without interaction no window chooses: only a named movement counts.
+  if (sinInteraccion && idMovimientoCuenta == 0) return Agregado::SinEleccion;
   if (idMovimientoCuenta != 0 && sinInteraccion) {
     // Without interaction only the given movement counts, and only while
     // it is still open in the mode's direction.

@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QVariant>
 
 #include <algorithm>
-#include <QVariant>
 
 #include "RegistroServicios.h"
 #include "clsDB.h"
@@ -36,9 +36,7 @@ QString textoYaEnLista() {
 
 clsRenglonPagoACuenta::clsRenglonPagoACuenta() : FormatoMoneda(mascaraPorOmision()) {}
 
-QString clsRenglonPagoACuenta::idCliente() const {
-  return cuenta_ == QLatin1String("CXCOBRAR") ? idActor_ : QString();
-}
+QString clsRenglonPagoACuenta::idCliente() const { return cuenta_ == QLatin1String("CXCOBRAR") ? idActor_ : QString(); }
 QString clsRenglonPagoACuenta::idProveedor() const {
   return cuenta_ == QLatin1String("CXPAGAR") ? idActor_ : QString();
 }
@@ -69,7 +67,8 @@ bool clsRenglonPagoACuenta::DevolverLineaPagoACuenta(qint32 renglon, typeRenglon
 bool clsRenglonPagoACuenta::Editar(qint32 renglon, const typeRenglonPagoACuenta& linea, bool AvisarError) {
   if (renglon < 1 || renglon > Renglones()) {
     if (AvisarError)
-      ServicioMensajes::MsgBox(QStringLiteral("Subíndice fuera del intervalo"), vb::Exclamation, QStringLiteral("Error"));
+      ServicioMensajes::MsgBox(QStringLiteral("Subíndice fuera del intervalo"), vb::Exclamation,
+                               QStringLiteral("Error"));
     return false;
   }
   typeRenglonPagoACuenta l = linea;
@@ -148,8 +147,8 @@ QString clsRenglonPagoACuenta::Concepto() const {
   if (lineas_.size() == 1)
     return (modoAnulacion_ ? QStringLiteral("ANULACION") : QStringLiteral("PAGO")) + QStringLiteral(" (") + idActor_ +
            QStringLiteral("): ") + lineas_.front().Descripcion;
-  return (modoAnulacion_ ? QStringLiteral("ANULACIONES") : QStringLiteral("PAGOS")) + QStringLiteral(" (") +
-         idActor_ + QLatin1Char(')');
+  return (modoAnulacion_ ? QStringLiteral("ANULACIONES") : QStringLiteral("PAGOS")) + QStringLiteral(" (") + idActor_ +
+         QLatin1Char(')');
 }
 
 clsRenglonPagoACuenta::Consulta clsRenglonPagoACuenta::ConsultaMovimientos(const clsDB& db, const SesionCaja& sesion,
@@ -178,7 +177,8 @@ clsRenglonPagoACuenta::Consulta clsRenglonPagoACuenta::ConsultaMovimientos(const
   if (actor_.compare(QLatin1String("idPersonal"), Qt::CaseInsensitive) == 0) columna = QStringLiteral("idPersonal");
   s += QStringLiteral("MC.idCuenta = ? AND MC.") + columna +
        QStringLiteral(" = ? AND MC.idCompania = ? AND MC.idSedeCompania = ? AND MC.Valido = ") + sx.sTrue() +
-       QStringLiteral(" AND (MC.Monto + MC.Cancelado") + (SobreCreditos() ? QStringLiteral(" > 0") : QStringLiteral(" < 0")) +
+       QStringLiteral(" AND (MC.Monto + MC.Cancelado") +
+       (SobreCreditos() ? QStringLiteral(" > 0") : QStringLiteral(" < 0")) +
        QStringLiteral(") ORDER BY MC.Vencimiento ASC, MC.idMovimientoCuenta ASC");
   c.valores << cuenta_ << idActor_ << sesion.idCompania << sesion.idSedeCompania;
   return c;
@@ -201,8 +201,7 @@ QString clsRenglonPagoACuenta::TextoConsulta(const clsDB& db, const Consulta& co
 
 clsRenglonPagoACuenta::Agregado clsRenglonPagoACuenta::FormAgregarPago(clsDB& db, const SesionCaja& sesion,
                                                                        QWidget* propietario, bool limite,
-                                                                       const Monto& maximo,
-                                                                       qint32 idMovimientoCuenta,
+                                                                       const Monto& maximo, qint32 idMovimientoCuenta,
                                                                        bool sinInteraccion) {
   const Consulta consulta = ConsultaMovimientos(db, sesion, idMovimientoCuenta);
   auto ventanas = RegistroServicios::obtener<IVentanasPagoCuenta>();
@@ -296,8 +295,8 @@ void clsRenglonPagoACuenta::AutoAgregarPago(clsDB& db, const SesionCaja& sesion,
   }
 }
 
-bool clsRenglonPagoACuenta::LeerMovimientos(clsDB& db, const SesionCaja& sesion,
-                                            std::vector<MovimientoLeido>& leidos, QString& motivo) const {
+bool clsRenglonPagoACuenta::LeerMovimientos(clsDB& db, const SesionCaja& sesion, std::vector<MovimientoLeido>& leidos,
+                                            QString& motivo) const {
   leidos.clear();
   QSet<qint32> vistos;
   for (const auto& l : lineas_) {
@@ -307,8 +306,8 @@ bool clsRenglonPagoACuenta::LeerMovimientos(clsDB& db, const SesionCaja& sesion,
       return false;
     }
     vistos.insert(l.idMovimientoCuenta);
-    if (!(Monto() < l.MontoAPagar) || l.PagoSinImpuestos + l.PagoImpuestos != l.MontoAPagar ||
-        l.Retencion < Monto() || l.MontoAPagar < l.Retencion) {
+    if (!(Monto() < l.MontoAPagar) || l.PagoSinImpuestos + l.PagoImpuestos != l.MontoAPagar || l.Retencion < Monto() ||
+        l.MontoAPagar < l.Retencion) {
       motivo = cual + QStringLiteral(" tiene un monto a pagar inválido.");
       return false;
     }
@@ -331,12 +330,13 @@ bool clsRenglonPagoACuenta::LeerMovimientos(clsDB& db, const SesionCaja& sesion,
       marcas << QStringLiteral("?");
     }
     clsRecordset rs;
-    if (!db.AbrirRsParam(rs,
-                         QStringLiteral("SELECT idMovimientoCuenta, idCuenta, idCliente, idProveedor, idPersonal, Monto, "
-                                        "Cancelado, Debe, Haber, Valido, RWVS, idCompania, idSedeCompania FROM "
-                                        "MovimientoCuenta WHERE idMovimientoCuenta IN (") +
-                             marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
-                         ids, {.soloAvance = true, .avisarError = false})) {
+    if (!db.AbrirRsParam(
+            rs,
+            QStringLiteral("SELECT idMovimientoCuenta, idCuenta, idCliente, idProveedor, idPersonal, Monto, "
+                           "Cancelado, Debe, Haber, Valido, RWVS, idCompania, idSedeCompania FROM "
+                           "MovimientoCuenta WHERE idMovimientoCuenta IN (") +
+                marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+            ids, {.soloAvance = true, .avisarError = false})) {
       motivo = db.UltimoError().text();
       return false;
     }
@@ -423,13 +423,12 @@ clsRenglonPagoACuenta::Escritura clsRenglonPagoACuenta::AgregarRenglonesPagoACue
     const bool xml = l.CodigoParaXML != 0;
     auto f = [](const Monto& x) { return x.toStringFijo(); };
     if ((alPaso && !alPaso(Paso::Detalle, n)) ||
-        !detalle.Ejecutar({idPagoCuenta, l.idMovimientoCuenta, f(l.Saldo * signo), f(l.MontoAPagar * signo),
-                           f(l.BaseRetencion * signo), f(l.Retencion * signo),
-                           f((l.PagoSinImpuestos + l.PagoImpuestos) * signo),
-                           xml ? QVariant(l.CodigoParaXML) : nuloEntero(),
-                           xml ? QVariant(f(l.PctRetencionISRL)) : nuloTexto(),
-                           xml ? QVariant(f(l.PctRetencionISRLBase)) : nuloTexto(),
-                           xml ? QVariant(f(l.RetencionISLRSustraendo)) : nuloTexto(), l.TipoXML})) {
+        !detalle.Ejecutar(
+            {idPagoCuenta, l.idMovimientoCuenta, f(l.Saldo * signo), f(l.MontoAPagar * signo),
+             f(l.BaseRetencion * signo), f(l.Retencion * signo), f((l.PagoSinImpuestos + l.PagoImpuestos) * signo),
+             xml ? QVariant(l.CodigoParaXML) : nuloEntero(), xml ? QVariant(f(l.PctRetencionISRL)) : nuloTexto(),
+             xml ? QVariant(f(l.PctRetencionISRLBase)) : nuloTexto(),
+             xml ? QVariant(f(l.RetencionISLRSustraendo)) : nuloTexto(), l.TipoXML})) {
       motivo = QStringLiteral("Error al intentar actualizar datos del Movimiento de Cuenta") +
                QString::number(l.idMovimientoCuenta);
       return Escritura::Fallido;
@@ -438,9 +437,9 @@ clsRenglonPagoACuenta::Escritura clsRenglonPagoACuenta::AgregarRenglonesPagoACue
     const Monto lado = SobreCreditos() ? m.Debe + l.MontoAPagar : m.Haber + l.MontoAPagar;
     qint32 afectados = -1;
     if ((alPaso && !alPaso(Paso::Movimiento, n)) ||
-        !movimiento.Ejecutar({f(cancelado), f(lado), fechaServidor, loteV, l.idMovimientoCuenta, m.RWVS,
-                              f(m.Monto), f(m.Cancelado)},
-                             &afectados)) {
+        !movimiento.Ejecutar(
+            {f(cancelado), f(lado), fechaServidor, loteV, l.idMovimientoCuenta, m.RWVS, f(m.Monto), f(m.Cancelado)},
+            &afectados)) {
       motivo = QStringLiteral("Error al intentar actualizar datos del Movimiento de Cuenta") +
                QString::number(l.idMovimientoCuenta);
       return Escritura::Fallido;

@@ -96,8 +96,8 @@ frmPagoACuenta::frmPagoACuenta(clsDB& db, SesionCaja sesion, QWidget* padre)
   lblMenosAdelantos_ = monto("lblMenosAdelantos");
   bUtilizarCredito_ = new QToolButton(frame2_);
   bUtilizarCredito_->setObjectName(QStringLiteral("bUtilizarCredito"));
-  bUtilizarCredito_->setIcon(QIcon::fromTheme(QStringLiteral("wallet-open"),
-                                              style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+  bUtilizarCredito_->setIcon(
+      QIcon::fromTheme(QStringLiteral("wallet-open"), style()->standardIcon(QStyle::SP_FileDialogContentsView)));
   bUtilizarCredito_->setToolTip(QStringLiteral("Utilización de Crédito"));
   auto* lblAPagar = new QLabel(QStringLiteral("Monto a pagar:"), frame2_);
   lblTotalAPagar_ = monto("lblTotalAPagar");
@@ -223,8 +223,8 @@ void frmPagoACuenta::SetModoAnulacion(bool v) {
   setWindowTitle(QStringLiteral("Anulación de Adelanto o Crédito"));
   frame1_->setTitle(QStringLiteral("Adelantos o créditos a incluir en la operación"));
   frame3_->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{lblCobrador_, cmbCobrador_, lblTotalPago_, lblTotalOperacion_, label2_,
-                                                    lblMenosRetenciones_, lblDescripcionAdelantos_,
+  for (QWidget* w : std::initializer_list<QWidget*>{lblCobrador_, cmbCobrador_, lblTotalPago_, lblTotalOperacion_,
+                                                    label2_, lblMenosRetenciones_, lblDescripcionAdelantos_,
                                                     lblMenosAdelantos_, bUtilizarCredito_})
     w->hide();
   resize(width(), 5780 / 15);
@@ -242,9 +242,9 @@ void frmPagoACuenta::RefrescarTotales() {
   lblMenosAdelantos_->setText(f(t.CreditoUtilizado));
   lblTotalAPagar_->setText(f(t.MontoAPagar));
   lblMenosRetenciones_->setText(f(t.NetoAPagar));
-  label2_->setText(t.RetencionesISLR <= Monto() ? QStringLiteral("Menos retenciones:")
-                                                : QStringLiteral("Menos retenciones (") + f(t.RetencionesISLR) +
-                                                      QStringLiteral("):"));
+  label2_->setText(t.RetencionesISLR <= Monto()
+                       ? QStringLiteral("Menos retenciones:")
+                       : QStringLiteral("Menos retenciones (") + f(t.RetencionesISLR) + QStringLiteral("):"));
   std::vector<clsRenglonPagoACuenta::ItemLV> items;
   int sel = -1;
   pago_.Lineas().PintarLV(items, {.Movimiento = 0, .Descripcion = 1, .Saldo = 2, .APagar = 3}, 0, true, sel);
@@ -258,7 +258,8 @@ void frmPagoACuenta::RefrescarTotales() {
       if (col >= 2) w->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
     }
   }
-  if (sel >= 0 && sel < lvPosteoPago_->topLevelItemCount()) lvPosteoPago_->setCurrentItem(lvPosteoPago_->topLevelItem(sel));
+  if (sel >= 0 && sel < lvPosteoPago_->topLevelItemCount())
+    lvPosteoPago_->setCurrentItem(lvPosteoPago_->topLevelItem(sel));
 }
 
 void frmPagoACuenta::pintarRetenciones() {
@@ -335,8 +336,9 @@ void frmPagoACuenta::bValidar_Click() {
   if (!DirectoAlBanco && !TransferenciaBanco) {
     CajaVentas caja(db_, sesion_);
     if (!caja.EstadoCaja(caja.CajaEstacion(false), false, false)) {
-      avisar(QStringLiteral("Actualmente la caja está cerrada. Si desea ponga esta venta en espera y realice una "
-                            "\"Apertura de Caja\" en la ventana \"Movimiento Caja\""));
+      avisar(
+          QStringLiteral("Actualmente la caja está cerrada. Si desea ponga esta venta en espera y realice una "
+                         "\"Apertura de Caja\" en la ventana \"Movimiento Caja\""));
       return;
     }
   }
@@ -360,8 +362,8 @@ void frmPagoACuenta::bValidar_Click() {
       return;
     }
     QString beneficiario;
-    if (!LanzadorFormaDePago::SolicitarFormaDePago(nullptr, formas, neto, esCxC_ ? 2 : 3, false, 0, false,
-                                                   beneficiario, {DirectoAlBanco, TransferenciaBanco}))
+    if (!LanzadorFormaDePago::SolicitarFormaDePago(nullptr, formas, neto, esCxC_ ? 2 : 3, false, 0, false, beneficiario,
+                                                   {DirectoAlBanco, TransferenciaBanco}))
       return;
   }
   qint32 id = 0;

@@ -8,9 +8,9 @@
 #include <QSqlQuery>
 
 #include "EstacionEnHilo.h"
-#include "cuentas/SaldosCuentas.h"
 #include "EstacionMatable.h"
 #include "PruebaPagoCuenta.h"
+#include "cuentas/SaldosCuentas.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ using P = PosteoPagoCuenta::Paso;
 
 // Every statement of a full payment: two lines, a credit, the cash, a
 // withholding.
-const std::pair<P, qint32> kPasos[] = {{P::Cabecera, 0},          {P::Detalle, 1},    {P::Movimiento, 1},
-                                       {P::Detalle, 2},           {P::Movimiento, 2}, {P::Dinero, 0},
-                                       {P::Compania, 0},          {P::DetalleCredito, 1},
-                                       {P::MovimientoCredito, 1}, {P::Retenciones, 0}, {P::Confirmacion, 0}};
+const std::pair<P, qint32> kPasos[] = {{P::Cabecera, 0},    {P::Detalle, 1},        {P::Movimiento, 1},
+                                       {P::Detalle, 2},     {P::Movimiento, 2},     {P::Dinero, 0},
+                                       {P::Compania, 0},    {P::DetalleCredito, 1}, {P::MovimientoCredito, 1},
+                                       {P::Retenciones, 0}, {P::Confirmacion, 0}};
 
 class PosteoPago : public PruebaPagoCuenta {
  protected:
@@ -274,8 +274,7 @@ TEST_P(PosteoPago, LasRetencionesSeRestanDelDineroYQuedanEnSuComprobante) {
   EXPECT_EQ(huella(), antes);
   seguridad_->propios.insert(560);
 
-  ASSERT_EQ(postear(db_, {.lineas = &l, .retenciones = &retenciones, .formas = dinero.get()}, id, motivo),
-            R::Posteado)
+  ASSERT_EQ(postear(db_, {.lineas = &l, .retenciones = &retenciones, .formas = dinero.get()}, id, motivo), R::Posteado)
       << motivo.toStdString();
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT Monto, RetencionMonto, BaseRetencionMonto, idProveedor FROM PagosCuenta "
@@ -293,9 +292,8 @@ TEST_P(PosteoPago, LasRetencionesSeRestanDelDineroYQuedanEnSuComprobante) {
   EXPECT_EQ(Monto::desdeVariant(q.value(0)), M(3));
   EXPECT_EQ(q.value(1).toString(), QStringLiteral("PRV-1"));
   // A supplier is paid out of the register: the money leaves it.
-  ASSERT_TRUE(
-      q.exec(QStringLiteral("SELECT idOperacionCaja, Monto FROM MovimientoCaja WHERE idCuenta = %1").arg(id)) &&
-      q.next());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idOperacionCaja, Monto FROM MovimientoCaja WHERE idCuenta = %1").arg(id)) &&
+              q.next());
   EXPECT_EQ(q.value(0).toString(), QStringLiteral("PAGOCTA"));
   EXPECT_EQ(Monto::desdeVariant(q.value(1)), M(-97));
 }
@@ -323,7 +321,8 @@ TEST_P(PosteoPago, DevolverUnAdelantoSacaElDineroYConsumeElAdelanto) {
 TEST_P(PosteoPago, LoQueNoSePuedePostearNoEscribeNada) {
   const qint32 factura = cargo(100);
   const qint32 ajena = movimiento("CXCOBRAR", "idCliente", "CLI-2", -100);
-  const qint32 otraCompania = movimiento("CXCOBRAR", "idCliente", "CLI-1", -100, "2026-04-01 10:00:00", "VENTA", "OTRA");
+  const qint32 otraCompania =
+      movimiento("CXCOBRAR", "idCliente", "CLI-1", -100, "2026-04-01 10:00:00", "VENTA", "OTRA");
   struct Caso {
     const char* nombre;
     std::function<void(clsRenglonPagoACuenta&, PosteoPagoCuenta::Pago&)> preparar;
@@ -355,10 +354,12 @@ TEST_P(PosteoPago, LoQueNoSePuedePostearNoEscribeNada) {
       {"another company's movement", [&](auto& l, auto&) { l.Agregar(linea(otraCompania, 10)); }, R::Rechazado,
        "no pertenece"},
       {"a movement that is gone", [&](auto& l, auto&) { l.Agregar(linea(99999, 10)); }, R::Rechazado, "ya no existe"},
-      {"money missing", [&](auto& l, auto& p) {
+      {"money missing",
+       [&](auto& l, auto& p) {
          l.Agregar(linea(factura, 10));
          p.formas = nullptr;
-       }, R::Rechazado, "formas de pago"},
+       },
+       R::Rechazado, "formas de pago"},
       {"money of another amount",
        [&](auto& l, auto& p) {
          l.Agregar(linea(factura, 10));

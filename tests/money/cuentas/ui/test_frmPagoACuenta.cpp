@@ -1,0 +1,202 @@
+// The payment window driven with QTest on each engine: a payment covered
+// by credit validates after its one confirmation, posts, and only then
+// tells its success and hands the payment on; every question comes while
+// no transaction is open; nothing is posted without lines, with the
+// register closed or when the user cancels; the withholdings' caption;
+// void mode's layout; the unseen road inside the opener's transaction.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "MensajesGuionados.h"
+#include "PruebaPagoCuenta.h"
+#include "RegistroServicios.h"
+#include "cuentas/ITrasPagoCuenta.h"
+#include "cuentas/ui/frmPagoACuenta.h"
+#include "cuentas/ui/frmPagoACuentaCredito.h"
+#include "formato/FormatoValores.h"
+
+namespace {
+
+// Each message with whether a transaction was open when it was shown.
+class MensajesConTransaccion : public MensajesGuionados {
+ public:
+  explicit MensajesConTransaccion(clsDB& db) : db_(db) {}
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    enTransaccion.push_back(db_.NivelTransaccion() > 0);
+    return MensajesGuionados::MsgBox(texto, estilo, titulo);
+  }
+  std::vector<bool> enTransaccion;
+
+ private:
+  clsDB& db_;
+};
+
+class TrasPagoGrabado : public ITrasPagoCuenta {
+ public:
+  std::vector<std::pair<qint32, bool>> pagos;  // id, in a transaction
+  void PagoRealizado(QWidget*, clsDB& db, qint32 id) override { pagos.push_back({id, db.NivelTransaccion() > 0}); }
+};
+
+class VentanaPago : public PruebaPagoCuenta {
+ protected:
+  void SetUp() override {
+    PruebaPagoCuenta::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The workstation's register opened.
+    PruebaCaja::movimiento("C1", "APERTURA");
+    RegistroServicios::Instalar<ITrasPagoCuenta>(tras_);
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<ITrasPagoCuenta>();
+    PruebaPagoCuenta::TearDown();
+  }
+  void abrir(frmPagoACuenta& w) {
+    w.SetFecha(fechaPago_);
+    w.SetActor(QStringLiteral("idCliente"));
+    w.SetCuenta(QStringLiteral("CXCOBRAR"));
+    w.SetidActor(QStringLiteral("CLI-1"));
+    ASSERT_TRUE(w.LlenarCodigo());
+  }
+  std::shared_ptr<TrasPagoGrabado> tras_ = std::make_shared<TrasPagoGrabado>();
+};
+
+TEST_P(VentanaPago, UnPagoCubiertoPorCreditoSeValidaYLuegoSeAvisa) {
+  const qint32 factura = cargo(80);
+  anticipo(100);
+  MensajesConTransaccion m(db_);
+  frmPagoACuenta w(db_, sesion_);
+  abrir(w);
+  pagar(db_, w.Pago().Lineas(), factura);
+  w.VentanaCredito().SetMontoMaximo(w.Pago().MaximoCredito());
+  w.VentanaCredito().AgregarTodosLosPagos(0);
+  w.RefrescarTotales();
+  const QString f0 = FormatoValores::formatear(Monto(), QStringLiteral("#,##0.00"));
+  EXPECT_EQ(w.lblMenosRetenciones()->text(), f0);
+  EXPECT_EQ(w.lblMenosAdelantos()->text(), FormatoValores::formatear(M(80), QStringLiteral("#,##0.00")));
+  EXPECT_EQ(w.Label2()->text(), QStringLiteral("Menos retenciones:"));
+  m.responder(vb::OK).responder(vb::OK);
+  w.bValidar_Click();
+  ASSERT_TRUE(w.PagoRealizado());
+  ASSERT_EQ(m.preguntas().size(), 2u);
+  EXPECT_EQ(m.preguntas()[0].texto, QStringLiteral("¿Seguro desea validar esta transacción?"));
+  EXPECT_EQ(m.preguntas()[0].titulo, QStringLiteral("Pago o Abono a cuenta"));
+  EXPECT_EQ(m.preguntas()[1].texto, QStringLiteral("Transacción realizada con éxito"));
+  for (bool t : m.enTransaccion) EXPECT_FALSE(t) << "a message inside the transaction";
+  ASSERT_EQ(tras_->pagos.size(), 1u);
+  EXPECT_EQ(tras_->pagos[0].first, w.idPagoCuenta());
+  EXPECT_FALSE(tras_->pagos[0].second) << "the receipt comes after the commit";
+  EXPECT_EQ(abierto(factura), Monto());
+}
+
+TEST_P(VentanaPago, SinLineasConLaCajaCerradaOSiSeCancelaNoSePostea) {
+  const qint32 factura = cargo(80);
+  anticipo(100);
+  struct Caso {
+    const char* nombre;
+    bool lineas;
+    bool cajaCerrada;
+    int respuesta;
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"no lines", false, false, vb::OK, "Debe agregar primero movimientos a la lista antes de validar"},
+      {"the user cancels", true, false, vb::Cancel, "¿Seguro desea validar esta transacción?"},
+      {"the register closed", true, true, vb::OK, "Actualmente la caja está cerrada."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.cajaCerrada) PruebaCaja::movimiento("C1", "CIERRE");
+    const QString antes = huella();
+    MensajesConTransaccion m(db_);
+    frmPagoACuenta w(db_, sesion_);
+    abrir(w);
+    if (c.lineas) {
+      pagar(db_, w.Pago().Lineas(), factura);
+      w.VentanaCredito().SetMontoMaximo(w.Pago().MaximoCredito());
+      w.VentanaCredito().AgregarTodosLosPagos(0);
+    }
+    m.responder(c.respuesta);
+    w.bValidar_Click();
+    EXPECT_FALSE(w.PagoRealizado());
+    ASSERT_EQ(m.preguntas().size(), 1u);
+    EXPECT_TRUE(m.ultima().texto.startsWith(QString::fromUtf8(c.dice))) << m.ultima().texto.toStdString();
+    EXPECT_EQ(huella(), antes);
+    EXPECT_TRUE(tras_->pagos.empty());
+  }
+}
+
+TEST_P(VentanaPago, LasRetencionesSeVenEnElTituloDeLaFila) {
+  auto calculadora = std::make_shared<CalculadoraFija>();
+  typeRetencionISLR r;
+  r.Base = M(100);
+  r.Retencion = M(12.5);
+  calculadora->r = r;
+  RegistroServicios::Instalar<ICalculadoraRetencionISLR>(calculadora);
+  const qint32 factura = cargo(100);
+  MensajesConTransaccion m(db_);
+  frmPagoACuenta w(db_, sesion_);
+  abrir(w);
+  pagar(db_, w.Pago().Lineas(), factura);
+  w.bAgregarRetencion_Click();
+  const QString r12 = FormatoValores::formatear(M(12.5), QStringLiteral("#,##0.00"));
+  EXPECT_EQ(w.Label2()->text(), QStringLiteral("Menos retenciones (") + r12 + QStringLiteral("):"));
+  EXPECT_EQ(w.lblMenosRetenciones()->text(), FormatoValores::formatear(M(87.5), QStringLiteral("#,##0.00")));
+  EXPECT_EQ(w.lvRetenciones()->topLevelItemCount(), 1);
+  // Removing a line empties the withholdings.
+  w.lvPosteoPago()->setCurrentItem(w.lvPosteoPago()->topLevelItem(0));
+  w.bElim_Click();
+  EXPECT_EQ(w.lvRetenciones()->topLevelItemCount(), 0);
+  EXPECT_EQ(w.Label2()->text(), QStringLiteral("Menos retenciones:"));
+  // Without the credit right no withholding is offered.
+  pagar(db_, w.Pago().Lineas(), factura);
+  seguridad_->propios.erase(25031);
+  m.responder(vb::OK);
+  w.bAgregarRetencion_Click();
+  EXPECT_EQ(w.lvRetenciones()->topLevelItemCount(), 0);
+  EXPECT_EQ(m.ultima().texto, QStringLiteral("No tiene permiso para realizar esta función"));
+}
+
+TEST_P(VentanaPago, EnModoAnulacionSeEsconderLoQueNoAplica) {
+  frmPagoACuenta w(db_, sesion_);
+  abrir(w);
+  w.SetModoAnulacion(true);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Anulación de Adelanto o Crédito"));
+  EXPECT_EQ(w.Frame1()->title(), QStringLiteral("Adelantos o créditos a incluir en la operación"));
+  EXPECT_FALSE(w.Frame3()->isVisible());
+  EXPECT_FALSE(w.cmbCobrador()->isVisible());
+  EXPECT_FALSE(w.bUtilizarCredito()->isVisible());
+  EXPECT_FALSE(w.lblTotalOperacion()->isVisible());
+  EXPECT_TRUE(w.lblTotalAPagar()->isVisible());
+  EXPECT_TRUE(w.Pago().Lineas().ModoAnulacion());
+}
+
+TEST_P(VentanaPago, SinVerseDentroDeLaTransaccionDeLaVentaNoPreguntaNada) {
+  MensajesConTransaccion m(db_);
+  ASSERT_TRUE(db_.vBeginTrans());
+  const qint32 venta = cargo(100);
+  const qint32 adelanto = anticipo(40);
+  frmPagoACuenta w(db_, sesion_);
+  w.EnTransaccion = w.NoInteractivo = true;
+  abrir(w);
+  w.SetPrimerMovimiento(venta);
+  w.AbsorberTodoElCredito(adelanto);
+  EXPECT_TRUE(w.PagoRealizado());
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(m.preguntas().empty());
+  EXPECT_TRUE(tras_->pagos.empty()) << "the opener's commit comes first";
+  ASSERT_TRUE(db_.vCommitTrans());
+  EXPECT_EQ(abierto(venta), M(-60));
+  EXPECT_EQ(abierto(adelanto), Monto());
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(VentanaPago);

@@ -21,7 +21,7 @@ class CalculoGiros {
     // Empty when the plan was computed; otherwise why it was not (the
     // record then keeps its down payment only).
     QString motivo;
-    // False when nothing is left to finance (the instalment part is hidden).
+    // False when nothing is left to finance (the instalments panel is hidden).
     bool hayCuotas = false;
     bool ok() const { return motivo.isEmpty(); }
   };

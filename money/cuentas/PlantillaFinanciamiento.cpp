@@ -4,6 +4,8 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosAlicuotas.h"
+#include "ServiciosSeguridad.h"
+#include "cambios/UsuarioActual.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 
@@ -15,6 +17,17 @@ constexpr qint64 kMaximoCuotas = 1200;
 QString lote(const QString& capa) { return capa.trimmed().isEmpty() ? QStringLiteral("DEF") : capa; }
 
 }  // namespace
+
+PlantillaFinanciamiento::PlantillaFinanciamiento(clsDB& db, Permiso permiso) : db_(db), permiso_(std::move(permiso)) {
+  if (!permiso_)
+    permiso_ = [](qint32 p) {
+      return Servicio<ServiciosSeguridad>()->VerificarPermiso(p, UsuarioActual::nombre(), QString(), false, false);
+    };
+}
+
+bool PlantillaFinanciamiento::permitido() const {
+  return permiso_(kPermisoEditarPrecio) || permiso_(kPermisoReducirPrecio);
+}
 
 bool PlantillaFinanciamiento::Preparar(const Clave& clave) {
   clave_ = clave;
@@ -99,6 +112,10 @@ PlantillaFinanciamiento::Resultado PlantillaFinanciamiento::actualizar(const QSt
 }
 
 PlantillaFinanciamiento::Resultado PlantillaFinanciamiento::Guardar(QString& error) {
+  if (!permitido()) {
+    error = MensajeSinPermiso();
+    return Resultado::SinPermiso;
+  }
   error = Verificar();
   if (!preparado_ || !error.isEmpty()) return Resultado::Invalido;
   return actualizar(QStringLiteral("TipoFinanciamiento = 1, FinanciamientoCuotaInicial = ?, "
@@ -107,6 +124,10 @@ PlantillaFinanciamiento::Resultado PlantillaFinanciamiento::Guardar(QString& err
 }
 
 PlantillaFinanciamiento::Resultado PlantillaFinanciamiento::Descartar(QString& error) {
+  if (!permitido()) {
+    error = MensajeSinPermiso();
+    return Resultado::SinPermiso;
+  }
   if (!preparado_) {
     error.clear();
     return Resultado::Invalido;

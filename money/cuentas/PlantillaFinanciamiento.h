@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 #include "numeros/Monto.h"
@@ -23,10 +24,20 @@ class PlantillaFinanciamiento {
     Hecho,
     NoEncontrado,  // the price row is no longer there
     Invalido,      // the check refused the values; nothing was written
+    SinPermiso,    // the user may not change prices
     Error,         // the statement failed; the error names it
   };
 
-  explicit PlantillaFinanciamiento(clsDB& db) : db_(db) {}
+  // The template belongs to the price: it is written with the right to
+  // change a price or to lower one, as the prices card edits them.
+  static constexpr qint32 kPermisoEditarPrecio = 20032;
+  static constexpr qint32 kPermisoReducirPrecio = 550;
+
+  // Whether the current user holds a right, asked silently; empty: the
+  // running program's user.
+  using Permiso = std::function<bool(qint32 permiso)>;
+
+  explicit PlantillaFinanciamiento(clsDB& db, Permiso permiso = {});
 
   // Reads the row and proposes its template; false when the row is missing
   // or its base price is not above 0 (nothing to finance).
@@ -59,6 +70,7 @@ class PlantillaFinanciamiento {
   Resultado Guardar(QString& error);
   Resultado Descartar(QString& error);
 
+  static QString MensajeSinPermiso() { return QStringLiteral("No tiene permiso para realizar esta función"); }
   static QString MensajeAlMenosUnaCuota() { return QStringLiteral("Debe establecer al menos una cuota"); }
   static QString MensajeCuotaInicial() {
     return QStringLiteral("La cuota inicial debe ser mayor que cero y menor que el precio base");
@@ -66,8 +78,10 @@ class PlantillaFinanciamiento {
 
  private:
   Resultado actualizar(const QString& set, QVariantList valores, QString& error);
+  bool permitido() const;
 
   clsDB& db_;
+  Permiso permiso_;
   Clave clave_;
   bool preparado_ = false;
   bool tienePlantilla_ = false;

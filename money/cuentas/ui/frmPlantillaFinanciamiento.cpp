@@ -172,6 +172,9 @@ void frmPlantillaFinanciamiento::bGuardar_Click() {
     case PlantillaFinanciamiento::Resultado::Invalido:
       CamposFormulario::mostrarGlobo(cuotas_, error, QString(), vb::Exclamation);
       return;
+    case PlantillaFinanciamiento::Resultado::SinPermiso:
+      ServicioMensajes::MsgBox(error, vb::Exclamation, Seguridad::NombreProducto());
+      return;
     case PlantillaFinanciamiento::Resultado::Error:
       ServicioMensajes::MsgBox(QStringLiteral("No se pudieron guardar los datos: ") + error, vb::Critical,
                                Seguridad::NombreProducto());
@@ -192,6 +195,9 @@ void frmPlantillaFinanciamiento::bBorrar_Click() {
                                vb::Exclamation, Seguridad::NombreProducto());
       return;
     case PlantillaFinanciamiento::Resultado::Invalido:
+      return;
+    case PlantillaFinanciamiento::Resultado::SinPermiso:
+      ServicioMensajes::MsgBox(error, vb::Exclamation, Seguridad::NombreProducto());
       return;
     case PlantillaFinanciamiento::Resultado::Error:
       ServicioMensajes::MsgBox(QStringLiteral("No se pudieron descartar los datos: ") + error, vb::Critical,

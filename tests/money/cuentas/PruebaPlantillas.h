@@ -13,6 +13,8 @@ class PruebaPlantillas : public PruebaCatalogo {
   void SetUp() override {
     PruebaCatalogo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // The right to change prices.
+    seguridad_.permisos = {20032};
     sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Visible, Clase, IndiceClase, Activo) "
                        "VALUES ('IVA', 'IVA', 0.16, 1, 'General', 1, 1)"));
     ASSERT_TRUE(asegurarUnidadDePrueba(db(), QStringLiteral("UND")));

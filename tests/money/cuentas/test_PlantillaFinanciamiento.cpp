@@ -4,6 +4,8 @@
 // meanwhile, and codes that carry quotes.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "PruebaPlantillas.h"
 #include "cuentas/PlantillaFinanciamiento.h"
 
@@ -113,6 +115,30 @@ TEST_P(Plantilla, LaVerificacion) {
     EXPECT_EQ(p.Verificar(), c.mensaje);
     QString error;
     EXPECT_EQ(p.Guardar(error), c.mensaje.isEmpty() ? R::Hecho : R::Invalido);
+  }
+}
+
+TEST_P(Plantilla, SinElDerechoDeCambiarPreciosNoSeEscribe) {
+  sql(QStringLiteral("UPDATE Precios SET TipoFinanciamiento = 1, FinanciamientoCuotaInicial = 20, "
+                     "FinanciamientoValorAuxiliar1 = 2 WHERE idItem = 'LIBRO'"));
+  const struct {
+    const char* caso;
+    std::set<qint32> permisos;
+    R esperado;
+  } casos[] = {{"no right", {}, R::SinPermiso}, {"the right to lower prices", {550}, R::Hecho}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    seguridad_.permisos = c.permisos;
+    PlantillaFinanciamiento p(db_);
+    ASSERT_TRUE(p.Preparar(clave("LIBRO")));
+    p.FijarCuotas(3);
+    QString error;
+    EXPECT_EQ(p.Guardar(error), c.esperado);
+    EXPECT_EQ(plantilla("LIBRO"), c.esperado == R::Hecho ? "1 20 3" : "1 20 2");
+    sql(QStringLiteral("UPDATE Precios SET FinanciamientoValorAuxiliar1 = 2 WHERE idItem = 'LIBRO'"));
+    EXPECT_EQ(p.Descartar(error), c.esperado);
+    EXPECT_EQ(plantilla("LIBRO").left(1), c.esperado == R::Hecho ? "0" : "1");
+    sql(QStringLiteral("UPDATE Precios SET TipoFinanciamiento = 1 WHERE idItem = 'LIBRO'"));
   }
 }
 

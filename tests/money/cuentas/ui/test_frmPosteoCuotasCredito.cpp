@@ -1,6 +1,6 @@
 // The instalment window as the user works it (offscreen): the plan computed
 // from the caller's record, the list and its keys, a typed count or down
-// payment recomputing on leaving, the instalment part hidden when nothing
+// payment recomputing on leaving, the instalments panel hidden when nothing
 // is left, a plan that is saved being the one on screen (option and date as
 // they are), a refused plan never saved, and each use starting unsaved.
 #include <gtest/gtest.h>

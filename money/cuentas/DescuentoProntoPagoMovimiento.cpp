@@ -104,6 +104,9 @@ DescuentoProntoPagoMovimiento::Resultado DescuentoProntoPagoMovimiento::Aplicar(
   // Read again after the choice: another station may have granted it
   // meanwhile (silently refused), and the write relies on this reading.
   if (!leer(idMovimiento, l) || !l.valido || l.aplicaPrP) return Resultado::Conflicto;
+  if (l.cancelado <= Monto())
+    return rehusar(Resultado::NoCalifica,
+                   QStringLiteral("Se requiere efectuar primero el pago para luego poder aplicar el descuento"));
 
   const QDateTime ahora = sesion_.Ahora();
   const QDateTime limite = Limite(l.fechaValidacion, regla.dias);

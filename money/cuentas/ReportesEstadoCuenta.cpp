@@ -59,7 +59,7 @@ ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::estado(qint32 tab, qint32 
   solicitud_.Titulo = titulo;
   solicitud_.VistaPrevia = true;
   solicitud_.ids[0] = sql;
-  return imprimir();
+  return imprimir(true);
 }
 
 ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::PlanificacionCobranzasCxC(qint32 modo) {
@@ -116,11 +116,11 @@ ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::PlanificacionCobranzasCxC(
   solicitud_.VistaPrevia = true;
   solicitud_.ids[0] = sql;
   solicitud_.ids[1] = subtitulo;
-  return imprimir();
+  return imprimir(false);
 }
 
-ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::imprimir() {
+ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::imprimir(bool avisar) {
   if (Servicio<IImpresionReportesCuenta>()->Imprimir(solicitud_, motivo_)) return Resultado::Impreso;
-  if (!motivo_.isEmpty()) ServicioMensajes::MsgBox(motivo_, vb::Information, Seguridad::NombreProducto());
+  if (avisar && !motivo_.isEmpty()) ServicioMensajes::MsgBox(motivo_, vb::Information, Seguridad::NombreProducto());
   return Resultado::NoImpreso;
 }

@@ -41,11 +41,13 @@ class ReportesEstadoCuenta {
 
   ReportesEstadoCuenta(clsDB& db, Contexto contexto, IPreguntasMovimientoCuenta& preguntas);
 
-  // The customers' statement: `alcance` 0 the loaded customer, 1 all.
+  // The customers' statement: `alcance` 0 the loaded customer, 1 all. A
+  // report not printed is told.
   Resultado EmitirEstadoCuentaCxC(qint32 alcance);
   // The statement of tab 1 to 3: `alcance` 0 the loaded party, 1 all.
   Resultado EmitirEstadoCuenta(qint32 tab, qint32 alcance);
-  // The customers' collection planning: 0 by collector, 1 by delivery route.
+  // The customers' collection planning: 0 by collector, 1 by delivery
+  // route. A report not printed is not told here: Motivo() says why.
   Resultado PlanificacionCobranzasCxC(qint32 modo);
 
   // What the last report asked of the printing (for its caller to show).
@@ -54,7 +56,7 @@ class ReportesEstadoCuenta {
 
  private:
   Resultado estado(qint32 tab, qint32 alcance, const QString& titulo, bool variasCompanias);
-  Resultado imprimir();
+  Resultado imprimir(bool avisar);
 
   clsDB& db_;
   Contexto contexto_;

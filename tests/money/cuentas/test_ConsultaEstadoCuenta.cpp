@@ -285,12 +285,19 @@ TEST_P(EstadoCuenta, LaPlanificacionFiltraPorCobradorORutaYSeEjecuta) {
 
 TEST_P(EstadoCuenta, SinMotorDeReportesSeDiceQueNoEstaDisponible) {
   PrestarServicio<IImpresionReportesCuenta>(nullptr);
+  const QString noDisponible =
+      QString::fromUtf8("La impresión de los estados de cuenta no está disponible en esta instalación.");
   PreguntasGrabadas p(db_);
   ReportesEstadoCuenta r(db_, {QStringLiteral("DEF"), QStringLiteral("DEF"), {}}, p);
+  // The planning gives the reason back to its caller.
   EXPECT_EQ(r.PlanificacionCobranzasCxC(0), ReportesEstadoCuenta::Resultado::NoImpreso);
+  EXPECT_EQ(r.Motivo(), noDisponible);
+  EXPECT_TRUE(guion_.preguntas().empty());
+  // The statement tells it.
+  guion_.responder(vb::Yes);
+  EXPECT_EQ(r.EmitirEstadoCuenta(2, 1), ReportesEstadoCuenta::Resultado::NoImpreso);
   ASSERT_FALSE(guion_.preguntas().empty());
-  EXPECT_EQ(guion_.ultima().texto,
-            QString::fromUtf8("La impresión de los estados de cuenta no está disponible en esta instalación."));
+  EXPECT_EQ(guion_.ultima().texto, noDisponible);
 }
 
 VELMORA_EN_CADA_MOTOR(EstadoCuenta);

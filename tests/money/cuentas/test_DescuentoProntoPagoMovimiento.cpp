@@ -244,6 +244,21 @@ TEST_P(DescuentoMovimiento, ElDescuentoDeOtraEstacionMientrasSeEligeLaReglaCalla
   EXPECT_EQ(guion_.preguntas().size(), 0u) << "the silent refusal spoke";
 }
 
+TEST_P(DescuentoMovimiento, ElPagoAnuladoMientrasSeEligeLaReglaDejaSinDescuento) {
+  ventaACredito("-1000", "950");
+  SeguridadCuentas s(db_, QStringLiteral("COBRADOR"), {kCredito});
+  PreguntasGrabadas p(db_);
+  // Another station voids the payment meanwhile: nothing is paid any more.
+  p.mientrasElige = [&] {
+    sql(QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = 0, Haber = 0 WHERE idMovimientoCuenta = %1")
+            .arg(movimiento_));
+  };
+  EXPECT_EQ(aplicar(db_, p), R::NoCalifica);
+  EXPECT_EQ(montoMovimiento("DescuentoPrP"), "0.0000");
+  EXPECT_EQ(monto(QStringLiteral("SELECT DescuentoPrP FROM Ventas WHERE idVenta = %1").arg(venta_)), "0.0000");
+  EXPECT_EQ(guion_.ultima().texto, "Se requiere efectuar primero el pago para luego poder aplicar el descuento");
+}
+
 TEST_P(DescuentoMovimiento, ElDescuentoDeOtraEstacionTrasLaSegundaLecturaDeshaceTodo) {
   // The other station grants it while this one asks for the late right,
   // after its second reading: this one's transaction finds it granted.

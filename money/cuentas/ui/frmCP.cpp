@@ -689,8 +689,11 @@ bool frmCP::eventFilter(QObject* objeto, QEvent* evento) {
           // The party card's keys first: Enter checks or searches the code
           // typed, Space opens the card; then Enter loads what the box holds.
           int tecla = enter ? 13 : 32;
+          CombosFicha::OpcionesTeclaFicha o;
+          o.PasarEnter = true;  // a code chosen in the search is loaded at once
+          o.db = db_;
           CombosFicha::ComboFichaKeyPress(this, t.cmb, DatosClaseCuenta::De(static_cast<ClaseCuenta>(k)).ficha,
-                                          tecla);
+                                          tecla, o);
           if (tecla == 13) ActorEnter(k);
           return enter || tecla == 0;
         }

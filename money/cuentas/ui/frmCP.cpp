@@ -41,6 +41,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
+#include "texto/TablaCadenas.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -49,6 +50,8 @@ const QString kMascaraFecha = QStringLiteral("dd-mmm-yy Hh:Nn");
 const QString kMascaraFechaCorta = QStringLiteral("dd-mmm-yy");
 
 QString mascaraMoneda() { return AjustesCampos().sDefaultMascaraMoneda; }
+// Captions by their number in the string table.
+QString cadena(int n, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(n, respaldo); }
 QString enMoneda(const Monto& m) { return FormatoValores::formatear(m, mascaraMoneda()); }
 
 // What each tab's controls are named after.
@@ -162,7 +165,7 @@ clsRenglonCuenta& frmCP::Lista(qint32 k) const {
 }
 
 void frmCP::construir() {
-  setWindowTitle(QStringLiteral("Revisión de Cuentas"));
+  setWindowTitle(cadena(20071, "Revisión de Cuentas"));
   // 10240 by 6555 twips at least.
   setMinimumSize(683, 437);
   resize(980, 600);
@@ -177,7 +180,7 @@ void frmCP::construir() {
     abajo->addWidget(p(k).botonera);
   }
   abajo->addStretch(1);
-  bCancelar_ = new QPushButton(QStringLiteral("&Cerrar"));
+  bCancelar_ = new QPushButton(cadena(103, "&Cerrar"));
   bCancelar_->setObjectName(QStringLiteral("bCancelar"));
   bCancelar_->setAutoDefault(false);
   abajo->addWidget(bCancelar_);
@@ -312,14 +315,15 @@ void frmCP::construirPestana(qint32 k) {
   }
   marcos->addWidget(t.fraVencimientos);
 
-  t.fraResumen = new QGroupBox(QStringLiteral("Resumen:"));
+  t.fraResumen = new QGroupBox(cadena(35448, "Resumen:"));
   t.fraResumen->setObjectName(nombre("fraResumen", k));
   auto* gr = new QGridLayout(t.fraResumen);
   static const char* resumen[] = {"Adelantos:", "Retenciones:", "Débitos:", "Créditos:", "Saldo:"};
+  static const int resumenTextos[] = {35444, 35449, 35446, 35445, 35447};
   static const char* resumenNombres[] = {"txtTotalAdelantos", "txtTotalRetenciones", "txtTotalDebitos",
                                          "txtTotalCreditos", "txtSaldo"};
   for (int c = 0; c < 5; ++c) {
-    gr->addWidget(new QLabel(QString::fromUtf8(resumen[c])), c, 0);
+    gr->addWidget(new QLabel(cadena(resumenTextos[c], resumen[c])), c, 0);
     auto* e = new QLabel;
     e->setObjectName(nombre(resumenNombres[c], k));
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -352,11 +356,11 @@ void frmCP::construirPestana(qint32 k) {
   static const char* operaciones[] = {"bOperacionesCxC", "bOperacionesCxP", "bOperaciones_Per"};
   static const char* emitir[] = {"bEmitirCxC", "bEmitirCxP", "bEmitir_Per"};
   static const char* pago[] = {"bNuevoPago_CxC", "bNuevoPago_CxP", "bNuevoPago_Per"};
-  t.bOperaciones = new QPushButton(QStringLiteral("&Operaciones"));
+  t.bOperaciones = new QPushButton(cadena(35776, "&Operaciones"));
   t.bOperaciones->setObjectName(QString::fromLatin1(operaciones[i]));
-  t.bEmitir = new QPushButton(QStringLiteral("&Emitir"));
+  t.bEmitir = new QPushButton(cadena(126, "&Emitir"));
   t.bEmitir->setObjectName(QString::fromLatin1(emitir[i]));
-  t.bNuevoPago = new QPushButton(QStringLiteral("Nuevo &Pago"));
+  t.bNuevoPago = new QPushButton(cadena(35713, "Nuevo &Pago"));
   t.bNuevoPago->setObjectName(QString::fromLatin1(pago[i]));
   for (QPushButton* b : {t.bOperaciones, t.bEmitir, t.bNuevoPago}) {
     b->setAutoDefault(false);
@@ -425,7 +429,7 @@ void frmCP::construirMenus(qint32 k) {
            QStringLiteral("Utilidades"), QStringLiteral("Prestaciones Sociales"), QStringLiteral("Bonos"),
            QStringLiteral("-"), QStringLiteral("Comisiones")};
   else
-    ops = {QStringLiteral("Nota de &Débito"), QStringLiteral("Nota de &Crédito"), QStringLiteral("Adelan&to"),
+    ops = {cadena(35777, "Nota de &Débito"), cadena(35778, "Nota de &Crédito"), cadena(37011, "Adelan&to"),
            QStringLiteral("Re&imprimir Pagos"), QStringLiteral("Anular Pa&gos")};
   if (k == 1) ops << QStringLiteral("Reembolsar adelantos o créditos");
   for (int i = 0; i < ops.size(); ++i)
@@ -433,21 +437,21 @@ void frmCP::construirMenus(qint32 k) {
   // Emit.
   t.mnuEmitir = new QMenu(this);
   if (k == 1) {
-    QMenu* estado = t.mnuEmitir->addMenu(QStringLiteral("&Estado de Cuenta"));
-    entrada(estado, QStringLiteral("&Este cliente"), QStringLiteral("mnubEmitirCxCbEmitirCxCbEmitirCxC"), 0,
+    QMenu* estado = t.mnuEmitir->addMenu(cadena(36662, "&Estado de Cuenta"));
+    entrada(estado, cadena(36663, "&Este cliente"), QStringLiteral("mnubEmitirCxCbEmitirCxCbEmitirCxC"), 0,
             [this] { mnuEmitir_Click(1, 0); });
-    entrada(estado, QStringLiteral("&Todos"), QStringLiteral("mnubEmitirCxCbEmitirCxCbEmitirCxC"), 1,
+    entrada(estado, cadena(36664, "&Todos"), QStringLiteral("mnubEmitirCxCbEmitirCxCbEmitirCxC"), 1,
             [this] { mnuEmitir_Click(1, 1); });
-    QMenu* plan = t.mnuEmitir->addMenu(QStringLiteral("&Planificacion de Cobranzas"));
-    entrada(plan, QStringLiteral("Por &cobrador"), QStringLiteral("mnubEmitirCxCmnubEmitirPC_M"), 0,
+    QMenu* plan = t.mnuEmitir->addMenu(cadena(36676, "&Planificacion de Cobranzas"));
+    entrada(plan, cadena(36677, "Por &cobrador"), QStringLiteral("mnubEmitirCxCmnubEmitirPC_M"), 0,
             [this] { mnuEmitir_Click(1, 2); });
     entrada(plan, QStringLiteral("Por Rutas de Entrega"), QStringLiteral("mnubEmitirCxCmnubEmitirPC_M"), 1,
             [this] { mnuEmitir_Click(1, 3); });
   } else if (k == 2) {
-    QMenu* estado = t.mnuEmitir->addMenu(QStringLiteral("&Estado de Cuenta"));
-    entrada(estado, QStringLiteral("Este Proveedor"), QStringLiteral("mnubEmitirCxPbEmitirCxPbEmitirCxP"), 0,
+    QMenu* estado = t.mnuEmitir->addMenu(cadena(36662, "&Estado de Cuenta"));
+    entrada(estado, cadena(36965, "Este Proveedor"), QStringLiteral("mnubEmitirCxPbEmitirCxPbEmitirCxP"), 0,
             [this] { mnuEmitir_Click(2, 0); });
-    entrada(estado, QStringLiteral("&Todos"), QStringLiteral("mnubEmitirCxPbEmitirCxPbEmitirCxP"), 1,
+    entrada(estado, cadena(36664, "&Todos"), QStringLiteral("mnubEmitirCxPbEmitirCxPbEmitirCxP"), 1,
             [this] { mnuEmitir_Click(2, 1); });
   }
   // The row menu.
@@ -456,11 +460,11 @@ void frmCP::construirMenus(qint32 k) {
   QString mf;
   if (k == 1) {
     mf = QStringLiteral("mnulvOperacionesDebitoCxC_M");
-    fila = {QStringLiteral("Registrar &Pago"), QStringLiteral("Desglose de Impuestos"),
+    fila = {cadena(36759, "Registrar &Pago"), cadena(36964, "Desglose de Impuestos"),
             QStringLiteral("Establecer Fecha de Vencimiento"), QStringLiteral("Cambiar &Retención de Impuesto")};
   } else if (k == 2) {
     mf = QStringLiteral("mnulvOperacionesCxPM");
-    fila = {QStringLiteral("Pagar este Movimiento"), QStringLiteral("-"), QStringLiteral("Eliminar Movimiento"),
+    fila = {QStringLiteral("Pagar este Movimiento"), QStringLiteral("-"), cadena(36791, "Eliminar Movimiento"),
             QStringLiteral("Cambiar &Retención de Impuesto")};
   } else {
     mf = QStringLiteral("mnuLVOperacionesPerM");
@@ -689,8 +693,11 @@ bool frmCP::eventFilter(QObject* objeto, QEvent* evento) {
           // The party card's keys first: Enter checks or searches the code
           // typed, Space opens the card; then Enter loads what the box holds.
           int tecla = enter ? 13 : 32;
+          CombosFicha::OpcionesTeclaFicha o;
+          o.PasarEnter = true;  // a code chosen in the search is loaded at once
+          o.db = db_;
           CombosFicha::ComboFichaKeyPress(this, t.cmb, DatosClaseCuenta::De(static_cast<ClaseCuenta>(k)).ficha,
-                                          tecla);
+                                          tecla, o);
           if (tecla == 13) ActorEnter(k);
           return enter || tecla == 0;
         }
@@ -959,7 +966,7 @@ void frmCP::lblDetallesCxCConcepto_DblClick() {
   const typeRenglonCuenta sel = MovimientoSeleccionado(1);
   if (sel.idMovimiento < 1) return;
   QString concepto = sel.Concepto;
-  if (!ServicioMensajes::actual().InputBox(QStringLiteral("Especificar Concepto"), Seguridad::NombreProducto(),
+  if (!ServicioMensajes::actual().InputBox(cadena(37023, "Especificar Concepto"), Seguridad::NombreProducto(),
                                            concepto) ||
       concepto.isEmpty())
     return;

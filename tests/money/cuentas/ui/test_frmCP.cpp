@@ -23,6 +23,7 @@
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
+#include "ServiciosRegistroFichas.h"
 #include "cuentas/IActualizacionSaldosCuenta.h"
 #include "cuentas/clsRenglonCuenta.h"
 #include "cuentas/ui/frmCP.h"
@@ -302,6 +303,45 @@ TEST_P(VentanaCP, AvanzarYRetrocederPorLosActoresDeLaCuenta) {
   EXPECT_EQ(w->cmbActor(1)->currentText(), QStringLiteral("C2")) << "the last one stays";
   w->NavegarActor(false);
   EXPECT_EQ(w->cmbActor(1)->currentText(), QStringLiteral("C1"));
+}
+
+// The customers' card finds a typed code in its table.
+struct RegistroClientes : ServiciosRegistroFichas {
+  clsDB& db;
+  explicit RegistroClientes(clsDB& d) : db(d) { PrestarServicio<ServiciosRegistroFichas>(this); }
+  ~RegistroClientes() override { PrestarServicio<ServiciosRegistroFichas>(nullptr); }
+  QString CadenaExisteRegistro(qint32 ficha, const QString& codigo) override {
+    return ficha == 0 ? QStringLiteral("SELECT idCliente FROM Clientes WHERE idCliente = ") + db.Sintaxis().Strg(codigo)
+                      : QString();
+  }
+};
+
+TEST_P(VentanaCP, EnterEnLaCajaCargaElActorEscritoEnMinusculas) {
+  movimiento({.actor = "C2"});
+  RegistroClientes registro(db_);
+  auto w = ventana(kTodo);
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  QComboBox* c = w->cmbActor(1);
+  c->setFocus();
+  QTest::keyClicks(c, QStringLiteral("  c2 "));
+  QTest::keyClick(c, Qt::Key_Return);
+  EXPECT_EQ(c->currentText(), QStringLiteral("C2"));
+  EXPECT_FALSE(c->isEnabled());
+  EXPECT_TRUE(w->lv(1)->isVisible());
+  EXPECT_EQ(w->lv(1)->topLevelItemCount(), 1);
+  EXPECT_EQ(w->txtNombre(1)->text(), QStringLiteral("LUIS DIAZ"));
+  EXPECT_TRUE(mensajes_.preguntas().empty()) << "an existing code needs no search";
+
+  // An empty box with Enter loads nothing (the search, not installed
+  // here, says so), and the box is left disabled.
+  w->bCancelar_Click();
+  ASSERT_TRUE(c->isEnabled());
+  c->setFocus();
+  QTest::keyClick(c, Qt::Key_Return);
+  EXPECT_FALSE(c->isEnabled());
+  EXPECT_FALSE(w->lv(1)->isVisible());
 }
 
 TEST_P(VentanaCP, EscDejaElActorYLuegoCierra) {

@@ -32,10 +32,10 @@ class CalculadoraFija : public ICalculadoraRetencionISLR {
 
 // The rights the user holds, and each right asked with whether a
 // transaction was open then.
-class DerechosGrabados : public ServiciosSeguridad {
+class DerechosPagoGrabados : public ServiciosSeguridad {
  public:
-  explicit DerechosGrabados(clsDB& db) : db_(db) { PrestarServicio<ServiciosSeguridad>(this); }
-  ~DerechosGrabados() override { PrestarServicio<ServiciosSeguridad>(nullptr); }
+  explicit DerechosPagoGrabados(clsDB& db) : db_(db) { PrestarServicio<ServiciosSeguridad>(this); }
+  ~DerechosPagoGrabados() override { PrestarServicio<ServiciosSeguridad>(nullptr); }
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
     preguntas.push_back({permiso, db_.NivelTransaccion() > 0});
     return propios.count(permiso) > 0;
@@ -62,7 +62,7 @@ class PruebaPagoCuenta : public PruebaCaja {
     sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('PRV-1', 'PROVEEDOR UNO')");
     sql("INSERT INTO Personal (idPersonal, Nombre) VALUES ('EMP-1', 'EMPLEADO UNO')");
     lote_ = 7;
-    seguridad_ = std::make_unique<DerechosGrabados>(db_);
+    seguridad_ = std::make_unique<DerechosPagoGrabados>(db_);
     seguridad_->propios = {570, 571, 572, 573, 574, 575, 25031, 560, 565};
   }
   void TearDown() override {
@@ -149,6 +149,6 @@ class PruebaPagoCuenta : public PruebaCaja {
   }
   Monto abierto(qint32 id) { return columnaMovimiento("Monto", id) + columnaMovimiento("Cancelado", id); }
 
-  std::unique_ptr<DerechosGrabados> seguridad_;
+  std::unique_ptr<DerechosPagoGrabados> seguridad_;
   QDateTime fechaPago_ = QDateTime(QDate(2026, 5, 2), QTime(8, 0, 0));
 };

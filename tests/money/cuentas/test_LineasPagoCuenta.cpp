@@ -212,7 +212,7 @@ TEST(MontoAPagar, ElProntoPagoPideElDerechoDeCreditoDeLaCuentaYUnaRegla) {
   auto regla = std::make_shared<Regla>();
   RegistroServicios::Instalar<IDescuentoProntoPagoMovimiento>(regla);
   clsDB db;
-  DerechosGrabados derechos(db);
+  DerechosPagoGrabados derechos(db);
   struct Caso {
     const char* nombre;
     ClaseCuenta clase;

@@ -535,7 +535,7 @@ TEST_P(PosteoPago, UnaEstacionMuertaAMitadDelPagoNoDejaNadaAMedias) {
     SCOPED_TRACE(static_cast<int>(donde) * 100 + renglon);
     EstacionMatable estacion;
     ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
-      DerechosGrabados s(db);
+      DerechosPagoGrabados s(db);
       s.propios = {570, 25031};
       postearCompleto(db, c, [&](P x, qint32 n) {
         if (x == donde && n == renglon) detenerse();

@@ -43,7 +43,7 @@ QString F(double v) { return FormatoValores::formatear(M(v), QStringLiteral("#,#
 class DialogoMonto : public ::testing::Test {
  protected:
   void SetUp() override {
-    seguridad_ = std::make_unique<DerechosGrabados>(db_);
+    seguridad_ = std::make_unique<DerechosPagoGrabados>(db_);
     seguridad_->propios = {25031};
     RegistroServicios::Instalar<IDescuentoProntoPagoMovimiento>(descuento_);
   }
@@ -60,7 +60,7 @@ class DialogoMonto : public ::testing::Test {
 
   clsDB db_;
   MensajesGuionados guion_;
-  std::unique_ptr<DerechosGrabados> seguridad_;
+  std::unique_ptr<DerechosPagoGrabados> seguridad_;
   std::shared_ptr<DescuentoFijo> descuento_ = std::make_shared<DescuentoFijo>();
 };
 

@@ -20,6 +20,8 @@
 #include "cuentas/clsRenglonPagoACuenta.h"
 #include "pagos/clsRenglonFormaDePago.h"
 #include "support/BancoDosMotores.h"
+// Until the shipped scripts create the payment tables.
+#include "../../tests/money/cuentas/EsquemaPagosProvisional.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ class TodoPermitido : public ServiciosSeguridad {
 };
 
 void llenar(clsDB& db) {
+  const QString esquema = completarEsquemaPagos(db.Conexion());
+  if (!esquema.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(esquema));
   db.EjecutarSQL(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI-1', 'CLIENTE')"));
   db.EjecutarSQL(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('C1', 'CAJA 1')"));
   db.EjecutarSQL(

@@ -159,8 +159,11 @@ PosteoPagoCuenta::Resultado PosteoPagoCuenta::Postear(const Pago& pago, bool enT
     motivo = db_.UltimoError().text();
     return Resultado::Fallido;
   }
+  // A payment without a date is dated by the server.
+  Pago fechado = pago;
+  if (!fechado.fecha.isValid()) fechado.fecha = ahora;
   qint32 id = 0;
-  Resultado e = escribir(pago, plan, ahora, id, motivo);
+  Resultado e = escribir(fechado, plan, ahora, id, motivo);
   if (e == Resultado::Posteado && !enTransaccion && (!paso(Paso::Confirmacion) || !db_.vCommitTrans(false))) {
     if (motivo.isEmpty()) motivo = db_.UltimoError().text();
     e = Resultado::Fallido;

@@ -97,6 +97,8 @@ class PruebaCuentas : public PruebaCaja {
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI-1', 'CLIENTE UNO')");
     if (db().tables().contains(QStringLiteral("Proveedores"), Qt::CaseInsensitive))
       sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('PRO-1', 'PROVEEDOR UNO')");
+    if (valor("SELECT COUNT(*) FROM Personal WHERE idPersonal = 'EMP-1'").toInt() == 0)
+      sql("INSERT INTO Personal (idPersonal, Nombre) VALUES ('EMP-1', 'EMPLEADO UNO')");
     lote_ = 44;
   }
   void crearSiFalta(const char* tabla, const char* ddl) {

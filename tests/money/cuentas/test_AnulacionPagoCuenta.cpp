@@ -30,8 +30,11 @@ class AnulacionPago : public PruebaCuentas {
   }
   // The ledger of every case, from scratch.
   void reiniciar() {
-    for (const char* t : {"PagosCuentaRetenciones", "PagosCuenta_Detalle", "PagosCuenta", "MovimientoBancos",
-                          "MovimientoCaja", "MovimientoCuenta", "JornadaCaja"})
+    sql("DELETE FROM PagosCuentaRetenciones");
+    sql("DELETE FROM PagosCuenta_Detalle");
+    // The companions go before the payments they name.
+    sql("DELETE FROM PagosCuenta WHERE RebajaCreditoidPagoCuenta IS NOT NULL");
+    for (const char* t : {"PagosCuenta", "MovimientoBancos", "MovimientoCaja", "MovimientoCuenta", "JornadaCaja"})
       sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
     sql("UPDATE CajasEstado SET Abierta = 1, RWVS = 0");
     preparar();

@@ -20,8 +20,6 @@
 #include "cuentas/clsRenglonPagoACuenta.h"
 #include "pagos/clsRenglonFormaDePago.h"
 #include "support/BancoDosMotores.h"
-// Until the shipped scripts create the payment tables.
-#include "../../tests/money/cuentas/EsquemaPagosProvisional.h"
 
 namespace {
 
@@ -44,8 +42,6 @@ class TodoPermitido : public ServiciosSeguridad {
 };
 
 void llenar(clsDB& db) {
-  const QString esquema = completarEsquemaPagos(db.Conexion());
-  if (!esquema.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(esquema));
   db.EjecutarSQL(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI-1', 'CLIENTE')"));
   db.EjecutarSQL(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('C1', 'CAJA 1')"));
   db.EjecutarSQL(
@@ -153,8 +149,8 @@ void minimo(benchmark::State& state, clsDB* db) {
     const QVariant nuloEntero(QMetaType(QMetaType::Int));
     const QVariant nuloTexto(QMetaType(QMetaType::QString));
     for (size_t i = 0; ok && i < ids.size(); ++i)
-      ok = detalle.Ejecutar({pago, ids[i], diez, diez, cero, cero, diez, nuloEntero, nuloTexto, nuloTexto, nuloTexto,
-                             0}) &&
+      ok = detalle.Ejecutar({pago, ids[i], diez, diez, cero, cero, diez, nuloTexto, cero, cero, cero,
+                             QStringLiteral("0")}) &&
            movimiento.Ejecutar({diez, diez, fecha, nuloEntero, ids[i]});
     ok = ok &&
          db->EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idCuenta, idFormaDePago, "

@@ -203,7 +203,8 @@ PosteoPagoCuenta::Resultado PosteoPagoCuenta::escribir(const Pago& pago, const P
       QStringLiteral("INSERT INTO PagosCuenta (idLoteTransporte, ") + plan.columnaActor +
       QStringLiteral(", Fecha, idCobrador, Monto, RealizadoPor, BaseRetencionMonto, RetencionMonto, "
                      "BaseRetencionImpuesto, RetencionImpuesto, Valido, Anulado, RebajaCredito, "
-                     "RebajaCreditoidPagoCuenta) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0, ?, ?)");
+                     "RebajaCreditoidPagoCuenta, idCompania, idSedeCompania) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, "
+                     "0, ?, ?, ?, ?)");
   const auto tl = lineas.Totales();
   const Monto montoPago = anulacion ? -t.MontoAPagar : t.MontoAPagar;
   const Monto baseIslr = conRetenciones ? pago.retenciones->TotalBase() : Monto();
@@ -211,7 +212,8 @@ PosteoPagoCuenta::Resultado PosteoPagoCuenta::escribir(const Pago& pago, const P
       !db_.EjecutarSQLParam(insertar, nullptr,
                             {loteV, lineas.idActor(), pago.fecha, textoONulo(pago.cobrador), fijo(montoPago),
                              textoONulo(sesion_.usuario), fijo(baseIslr), fijo(t.RetencionesISLR),
-                             fijo(tl.PagoImpuestos), fijo(tl.RetencionesImpuesto), 0, nuloEntero()},
+                             fijo(tl.PagoImpuestos), fijo(tl.RetencionesImpuesto), 0, nuloEntero(),
+                             textoONulo(sesion_.idCompania), textoONulo(sesion_.idSedeCompania)},
                             {.avisarError = false}))
     return Resultado::Fallido;
   const qint32 id = static_cast<qint32>(db_.UltimoIdInsertado());
@@ -255,7 +257,8 @@ PosteoPagoCuenta::Resultado PosteoPagoCuenta::escribir(const Pago& pago, const P
                             {loteV, lineas.idActor(), pago.fecha, textoONulo(pago.cobrador), fijo(t.NetoCredito),
                              textoONulo(sesion_.usuario), fijo(t.TotalCredito),
                              fijo(conCredito ? pago.creditos->Totales().RetencionesMonto : Monto()), fijo(Monto()),
-                             fijo(Monto()), 1, id},
+                             fijo(Monto()), 1, id, textoONulo(sesion_.idCompania),
+                             textoONulo(sesion_.idSedeCompania)},
                             {.avisarError = false}))
     return Resultado::Fallido;
   const qint32 idCredito = static_cast<qint32>(db_.UltimoIdInsertado());

@@ -426,9 +426,10 @@ clsRenglonPagoACuenta::Escritura clsRenglonPagoACuenta::AgregarRenglonesPagoACue
         !detalle.Ejecutar(
             {idPagoCuenta, l.idMovimientoCuenta, f(l.Saldo * signo), f(l.MontoAPagar * signo),
              f(l.BaseRetencion * signo), f(l.Retencion * signo), f((l.PagoSinImpuestos + l.PagoImpuestos) * signo),
-             xml ? QVariant(l.CodigoParaXML) : nuloEntero(), xml ? QVariant(f(l.PctRetencionISRL)) : nuloTexto(),
-             xml ? QVariant(f(l.PctRetencionISRLBase)) : nuloTexto(),
-             xml ? QVariant(f(l.RetencionISLRSustraendo)) : nuloTexto(), l.TipoXML})) {
+             // Without a concept the code is none and its figures 0.
+             xml ? QVariant(QString::number(l.CodigoParaXML)) : nuloTexto(),
+             f(xml ? l.PctRetencionISRL : Monto()), f(xml ? l.PctRetencionISRLBase : Monto()),
+             f(xml ? l.RetencionISLRSustraendo : Monto()), QString::number(l.TipoXML)})) {
       motivo = QStringLiteral("Error al intentar actualizar datos del Movimiento de Cuenta") +
                QString::number(l.idMovimientoCuenta);
       return Escritura::Fallido;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "../../sales/caja/FixtureCaja.h"
-#include "EsquemaPagosProvisional.h"
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
 #include "RegistroServicios.h"
@@ -57,8 +56,6 @@ class PruebaPagoCuenta : public PruebaCaja {
   void SetUp() override {
     PruebaCaja::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    const QString esquema = completarEsquemaPagos(db());
-    ASSERT_TRUE(esquema.isEmpty()) << esquema.toStdString();
     abrirCajas();
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI-1', 'CLIENTE UNO')");
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI-2', 'CLIENTE DOS')");

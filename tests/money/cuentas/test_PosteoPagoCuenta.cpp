@@ -111,7 +111,8 @@ TEST_P(PosteoPago, ElPagoLlevaSuCompaneroDeCreditoSuDineroYLaFechaDelServidor) {
 
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT idCliente, idProveedor, Fecha, idCobrador, RebajaCredito, Valido, "
-                                    "Anulado, RealizadoPor, idLoteTransporte FROM PagosCuenta WHERE idPagoCuenta = %1")
+                                    "Anulado, RealizadoPor, idLoteTransporte, idCompania, idSedeCompania FROM "
+                                    "PagosCuenta WHERE idPagoCuenta = %1")
                          .arg(id)) &&
               q.next());
   EXPECT_EQ(q.value(0).toString(), QStringLiteral("CLI-1"));
@@ -123,6 +124,8 @@ TEST_P(PosteoPago, ElPagoLlevaSuCompaneroDeCreditoSuDineroYLaFechaDelServidor) {
   EXPECT_EQ(q.value(6).toInt(), 0);
   EXPECT_EQ(q.value(7).toString(), QStringLiteral("CAJERO"));
   EXPECT_EQ(q.value(8).toInt(), lote_);
+  EXPECT_EQ(q.value(9).toString(), QStringLiteral("DEF"));
+  EXPECT_EQ(q.value(10).toString(), QStringLiteral("DEF"));
 
   // The companion is there although no credit was used, dated as the
   // payment, not by the workstation's clock.
@@ -165,7 +168,7 @@ TEST_P(PosteoPago, ElPagoLlevaSuCompaneroDeCreditoSuDineroYLaFechaDelServidor) {
   EXPECT_EQ(Monto::desdeVariant(q.value(0)), M(50));
   EXPECT_EQ(Monto::desdeVariant(q.value(1)), M(50));
   EXPECT_TRUE(q.value(2).isNull());
-  EXPECT_TRUE(q.value(3).isNull());
+  EXPECT_EQ(Monto::desdeVariant(q.value(3)), Monto());
   EXPECT_EQ(q.value(4).toInt(), 0);
 }
 

@@ -43,6 +43,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroCaja.h"
+#include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
 #include "ui/RegistroFiscal.h"
 #include "taxes/ImpuestoAplicacion.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
   RegistrarVentas();
   RegistrarCaja();
   RegistrarEstadoCuenta();
+  RegistrarCuentas();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();

@@ -1,0 +1,18 @@
+#include "cuentas/ui/RegistroCuentas.h"
+
+#include <memory>
+
+#include "RegistroServicios.h"
+#include "cuentas/IOperacionesEstadoCuenta.h"
+#include "cuentas/ITrasPagoCuenta.h"
+#include "cuentas/ui/OperacionesEstadoCuentaAplicacion.h"
+#include "cuentas/ui/TrasPagoCuentaAplicacion.h"
+#include "cuentas/ui/VentanasPagoCuentaQt.h"
+
+void RegistrarCuentas() {
+  if (!RegistroServicios::instalado<IOperacionesEstadoCuenta>())
+    RegistroServicios::Instalar<IOperacionesEstadoCuenta>(std::make_shared<OperacionesEstadoCuentaAplicacion>());
+  if (!RegistroServicios::instalado<ITrasPagoCuenta>())
+    RegistroServicios::Instalar<ITrasPagoCuenta>(std::make_shared<TrasPagoCuentaAplicacion>());
+  VentanasPagoCuentaQt::Instalar();
+}

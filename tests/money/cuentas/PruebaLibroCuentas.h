@@ -2,8 +2,8 @@
 // A fresh database of the shipped scripts with one customer, supplier and
 // employee of each, a session of company and branch DEF with a fixed server
 // clock, and a way to write ledger rows as the postings leave them, on each
-// engine. The cached-balance tables are made here when the scripts do not
-// have them yet.
+// engine. The cached-balance tables and the last-payment column are made
+// here when the scripts do not have them yet.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -32,6 +32,11 @@ class PruebaLibroCuentas : public PruebaConEsquema {
                          "NOT NULL DEFAULT 0, SaldoVencido90 DECIMAL(19,4) NOT NULL DEFAULT 0, FechaUltimoPago "
                          "DATETIME NULL, HayQueActualizar BOOLEAN NOT NULL DEFAULT 0, Actualizado DATETIME NULL, "
                          "PRIMARY KEY (id, idCompania, idSedeCompania))"));
+    }
+    {
+      QSqlQuery q(db());
+      if (!q.exec(QStringLiteral("SELECT FechaUltimoPago FROM MovimientoCuenta WHERE 1 = 0")))
+        sql("ALTER TABLE MovimientoCuenta ADD FechaUltimoPago DATETIME NULL");
     }
     sesion_.idEstacion = QStringLiteral("WS1");
     sesion_.idCompania = QStringLiteral("DEF");

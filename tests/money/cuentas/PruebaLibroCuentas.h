@@ -1,9 +1,8 @@
 #pragma once
 // A fresh database of the shipped scripts with one customer, supplier and
-// employee of each, a session of company and branch DEF with a fixed server
-// clock, and a way to write ledger rows as the postings leave them, on each
-// engine. The cached-balance tables are made here when the scripts do not
-// have them yet.
+// employee, a session of company and branch DEF with a fixed server clock,
+// and a way to write ledger rows as the postings leave them, on each
+// engine.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -23,16 +22,6 @@ class PruebaLibroCuentas : public PruebaConEsquema {
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C2', 'LUIS DIAZ')");
     sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('PRV1', 'HIELOS SA')");
     sql("INSERT INTO Personal (idPersonal, Nombre) VALUES ('P1', 'MARIA GIL')");
-    for (const char* t : {"SaldosClientes", "SaldosProveedores", "SaldosPersonal"}) {
-      if (db_.ExisteTabla(QString::fromLatin1(t))) continue;
-      sql(QStringLiteral("CREATE TABLE ") + QString::fromLatin1(t) +
-          QStringLiteral(" (id VARCHAR(20) NOT NULL, idCompania VARCHAR(12) NOT NULL, idSedeCompania VARCHAR(12) NOT "
-                         "NULL, SaldoPendiente DECIMAL(19,4) NOT NULL DEFAULT 0, SaldoVencido DECIMAL(19,4) NOT NULL "
-                         "DEFAULT 0, SaldoVencido30 DECIMAL(19,4) NOT NULL DEFAULT 0, SaldoVencido60 DECIMAL(19,4) "
-                         "NOT NULL DEFAULT 0, SaldoVencido90 DECIMAL(19,4) NOT NULL DEFAULT 0, FechaUltimoPago "
-                         "DATETIME NULL, HayQueActualizar BOOLEAN NOT NULL DEFAULT 0, Actualizado DATETIME NULL, "
-                         "PRIMARY KEY (id, idCompania, idSedeCompania))"));
-    }
     sesion_.idEstacion = QStringLiteral("WS1");
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");

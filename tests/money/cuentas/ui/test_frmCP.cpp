@@ -160,6 +160,25 @@ TEST_P(VentanaCP, AbrirEnUnClienteMuestraSuListaSusTotalesYSusVencimientos) {
   EXPECT_EQ(mensajes_.sinGuion(), 0);
 }
 
+TEST_P(VentanaCP, ElUltimoPagoEsElDeCualquierMovimientoDelActor) {
+  const qint32 viejo = movimiento({});
+  const qint32 anulado = movimiento({.valido = false});
+  const qint32 otraSede = movimiento({.sede = "NORTE"});
+  auto fijar = [this](qint32 id, const char* fecha) {
+    sql(QStringLiteral("UPDATE MovimientoCuenta SET FechaUltimoPago = '") + QString::fromLatin1(fecha) +
+        QStringLiteral("' WHERE idMovimientoCuenta = ") + QString::number(id));
+  };
+  fijar(viejo, "2026-04-01 09:00:00");
+  fijar(anulado, "2026-04-20 11:15:00");
+  fijar(otraSede, "2026-05-01 08:00:00");
+  auto w = ventana(kTodo);
+  ASSERT_TRUE(abrir(*w, "CXCOBRAR", "C1"));
+  EXPECT_EQ(w->lblUltimoPago(1)->text(),
+            FormatoValores::formatear(QDateTime(QDate(2026, 4, 20), QTime(11, 15)), QStringLiteral("dd-mmm-yy Hh:Nn")));
+  ASSERT_TRUE(abrir(*w, "CXCOBRAR", "C2"));
+  EXPECT_EQ(w->lblUltimoPago(1)->text(), QString());
+}
+
 TEST_P(VentanaCP, ActualizarSaldosMuestraLosDeTodosLosActores) {
   sql("INSERT INTO SaldosClientes (id, idCompania, idSedeCompania, SaldoPendiente, SaldoVencido, SaldoVencido30, "
       "SaldoVencido60, SaldoVencido90) VALUES ('C1', 'DEF', 'DEF', 0.1, 0.3, 0.2, 0.1, 0), ('C2', 'DEF', 'DEF', 0.2, "

@@ -530,6 +530,8 @@ TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enum
       comunes(trozos);
       break;
     case esSQL_MySQL: {
+      // SQLite's own switches (PRAGMA) have no form on MariaDB.
+      if (empiezaCon(sinComentarios, QStringLiteral("PRAGMA "))) return Resultado::Rechazada;
       if (const auto i = indiceFiltrado(sentencia)) {
         // The keys joined by a character no code holds, so two columns
         // never run together into the keys of another row.
@@ -556,6 +558,15 @@ TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enum
       return Resultado::Aceptada;
     }
     case esSQL_SQLite:
+      // MariaDB drops a table that other tables' keys name only with the
+      // key checks off; SQLite drops it anyway (its keys wait for the
+      // commit with PRAGMA defer_foreign_keys), so the statement has no
+      // form here.
+      if (QRegularExpression(QStringLiteral(R"(^SET\s+FOREIGN_KEY_CHECKS\s*=\s*[01]$)"),
+                             QRegularExpression::CaseInsensitiveOption)
+              .match(sinComentarios)
+              .hasMatch())
+        return Resultado::Rechazada;
       if (alteraTabla && QRegularExpression(QStringLiteral(R"(\bADD\s+CONSTRAINT\b|\bDROP\s+CONSTRAINT\b|\bALTER\s+COLUMN\b)"),
                                             QRegularExpression::CaseInsensitiveOption)
                              .match(sinComentarios)

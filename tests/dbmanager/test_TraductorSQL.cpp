@@ -84,6 +84,26 @@ TEST(TraductorSQL, SameDialectUnchangedAnsiDroppedUnwritableRefused) {
   EXPECT_EQ(t.TraducirSentencia(fk, esSQL_MySQL), TraductorSQL::Resultado::Aceptada);
 }
 
+TEST(TraductorSQL, TheKeyChecksSwitchRunsOnMariaDBAndIsDroppedOnSQLite) {
+  const TraductorSQL t;
+  for (const char* texto : {"SET FOREIGN_KEY_CHECKS = 0", "set foreign_key_checks=1"}) {
+    QString sqlite = QString::fromUtf8(texto);
+    QString mariadb = sqlite;
+    EXPECT_EQ(t.TraducirSentencia(sqlite, esSQL_SQLite), TraductorSQL::Resultado::Rechazada) << texto;
+    EXPECT_EQ(t.TraducirSentencia(mariadb, esSQL_MySQL), TraductorSQL::Resultado::Aceptada) << texto;
+    EXPECT_EQ(mariadb, QString::fromUtf8(texto));
+  }
+  // Any other SET still reaches SQLite (and fails there as before).
+  QString otra = QStringLiteral("SET NAMES utf8mb4");
+  EXPECT_EQ(t.TraducirSentencia(otra, esSQL_SQLite), TraductorSQL::Resultado::Aceptada);
+  // SQLite's switches run there and are dropped on MariaDB.
+  QString pragma = QStringLiteral("PRAGMA defer_foreign_keys = ON");
+  QString enMariaDB = pragma;
+  EXPECT_EQ(t.TraducirSentencia(pragma, esSQL_SQLite), TraductorSQL::Resultado::Aceptada);
+  EXPECT_EQ(pragma, QStringLiteral("PRAGMA defer_foreign_keys = ON"));
+  EXPECT_EQ(t.TraducirSentencia(enMariaDB, esSQL_MySQL), TraductorSQL::Resultado::Rechazada);
+}
+
 TEST(DivisorScript, CutsAtGoLinesAndSeparators) {
   struct Caso {
     const char* texto;

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "EsquemaDePrueba.h"
+#include "clsSentenciaPreparada.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
@@ -36,6 +37,17 @@ class PruebaRetencionesISLR : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // The payments on account the vouchers of the tests belong to (a
+    // voucher names a payment on file): 1 to 99, and 25 of each station.
+    ASSERT_TRUE(db_.vBeginTrans());
+    {
+      auto pago = db_.Preparar(QStringLiteral("INSERT INTO PagosCuenta (idPagoCuenta, idProveedor) VALUES (?, 'DEF')"));
+      ASSERT_TRUE(pago);
+      for (int id = 1; id < 100; ++id) ASSERT_TRUE(pago->Ejecutar({id}));
+      for (int estacion = 1; estacion <= 8; ++estacion)
+        for (int k = 0; k < 25; ++k) ASSERT_TRUE(pago->Ejecutar({estacion * 1000 + k}));
+    }
+    ASSERT_TRUE(db_.vCommitTrans());
     for (const char* s : {
              "INSERT INTO TablaRetenciones (idRetencion, idPais, Descripcion, Activo) VALUES "
              "('H001', 'VE', 'Honorarios profesionales', 1)",

@@ -578,7 +578,7 @@ TEST_P(AlmacenImpuestosPrueba, TasaDeClaseComoElMotor) {
 // adjustment and the additional part come back as stored, and a tax is
 // carried once.
 TEST_P(AlmacenImpuestosPrueba, DocumentoDeCuentaComoLaVenta) {
-  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta) VALUES ('C1')"));
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente) VALUES ('CXCOBRAR', 'DEF')"));
   const qint32 id = static_cast<qint32>(contar(QStringLiteral("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta")));
   clsImpuesto m;
   documento(m);

@@ -25,6 +25,14 @@ using Tipo = ContadoresRetencion::Tipo;
 
 class PruebaContadoresRetencion : public PruebaConEsquema {
  protected:
+  // The payments on account the vouchers name (one of each station).
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    for (int id = 1; id <= 10; ++id)
+      ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO PagosCuenta (idPagoCuenta, idProveedor) VALUES (?, 'DEF')"),
+                                       nullptr, {id}));
+  }
   QVariant valor(const QString& s) {
     QSqlQuery q(db());
     if (!q.exec(s) || !q.next()) {

@@ -37,7 +37,7 @@ class Anulacion : public PruebaCaja {
     PruebaCaja::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     abrirCajas();
-    sql("INSERT INTO MovimientoCuenta (idCuenta, Monto, Cancelado) VALUES ('CLI-1', 70, 0)");
+    sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto, Cancelado) VALUES ('CXCOBRAR', 'DEF', 70, 0)");
     cuentaAnticipo_ = valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();
     anticipo_ = fila("C1", "INGRESOCTA", 1, "NULL");
     fila("C1", "", 1, "NULL", 0);
@@ -148,7 +148,7 @@ TEST_P(Anulacion, LoQueNoSeAnulaQuedaEntero) {
     sql("DELETE FROM MovimientoCaja");
     sql("DELETE FROM MovimientoCuenta");
     sql("UPDATE CajasEstado SET Abierta = 1, RWVS = 0");
-    sql("INSERT INTO MovimientoCuenta (idCuenta, Monto, Cancelado) VALUES ('CLI-1', 70, 0)");
+    sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto, Cancelado) VALUES ('CXCOBRAR', 'DEF', 70, 0)");
     cuentaAnticipo_ = valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();
     anticipo_ = fila("C1", "INGRESOCTA", 1, "NULL");
     const qint32 id = c.preparar();

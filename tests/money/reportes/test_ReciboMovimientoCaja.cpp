@@ -47,9 +47,9 @@ TEST_P(ReciboBeneficiario, CompaniaPersonalOProveedor) {
       << "an unknown member of staff is named by the code as given";
   // Suppliers are looked up only when the movement names one; where their
   // table cannot be read the text is empty, not a guess.
-  sql("DROP TABLE Proveedores");
+  sql("ALTER TABLE Proveedores RENAME TO ProveedoresFuera");
   EXPECT_EQ(ReciboMovimientoCaja::Beneficiario(db_, false, "P7", "PRV1", "E"), QString());
-  sql("CREATE TABLE Proveedores (idProveedor VARCHAR(20) NOT NULL PRIMARY KEY, Descripcion VARCHAR(100) NULL)");
+  sql("ALTER TABLE ProveedoresFuera RENAME TO Proveedores");
   sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('PRV1', 'HIELOS SA')");
   EXPECT_EQ(ReciboMovimientoCaja::Beneficiario(db_, false, "P7", "PRV1", "E"), "HIELOS SA (PRV1)");
   EXPECT_EQ(ReciboMovimientoCaja::Beneficiario(db_, false, "P7", "PRV2", "E"), "PRV2");

@@ -34,6 +34,7 @@ class Aduana : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    sql("INSERT INTO Proveedores (idProveedor, Descripcion, EsAgenteAduanal) VALUES ('AG01', 'AGENTE 1', 1)");
     sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "
         "('IVA', 'G', 0.16, 'General', 0, 1)");
     sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "
@@ -346,7 +347,7 @@ TEST_P(Aduana, DosEstacionesALaVezGuardanCadaUnaSuCompraYSuNota) {
 TEST_P(Aduana, UnInterbloqueoSeDeshaceYSeRepite) {
   if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "SQLite writers take the write lock at BEGIN: they wait, never deadlock";
   for (int k = 0; k < 30; ++k)
-    sql("INSERT INTO MovimientoCuenta (idCuenta, Concepto, Monto) VALUES ('CXPAGAR', 'ANTES', 1)");
+    sql("INSERT INTO MovimientoCuenta (idCuenta, idProveedor, Concepto, Monto) VALUES ('CXPAGAR', 'DEF', 'ANTES', 1)");
   permisos_ = {613};  // paid from the box: the ledger is first touched by the note
   std::atomic<bool> lista{false}, otraFallo{false};
   EstacionEnHilo otra;

@@ -17,7 +17,7 @@ class Apartados : public PruebaAperturaOficina {
     item(QStringLiteral("RADIO"));
     // The deposit taken with the layaway, an advance on the account.
     sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, Monto, Haber) VALUES "
-        "('ADEL', 'C1', 'ABONO', 40, 40)");
+        "('CXCOBRAR', 'C1', 'ABONO', 40, 40)");
   }
   qint32 linea(const char* cliente, const char* item, const char* cant = "1", const char* idVenta = "NULL") {
     sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, idCliente, idVenta, Cant, PrecioTotalNeto, "

@@ -187,7 +187,7 @@ TEST_P(Correcciones, AChangeThatNoLongerFitsTheRowIsRefused) {
       {"a receivable keeps the customer",
        [this](qint32 id) {
          sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, "
-                            "CodigoOrigen, Monto) VALUES ('CXC', 'C1', 'VENTA', %1, -10)")
+                            "CodigoOrigen, Monto) VALUES ('CXCOBRAR', 'C1', 'VENTA', %1, -10)")
                  .arg(id));
        },
        [&](qint32 id, qint64 s, qint64& n) { return k.CambiarCliente(id, s, "C1", "C2", false, n); }, cliente,
@@ -311,7 +311,7 @@ TEST_P(Correcciones, RemovingAnIssuedDocumentEmptiesOnlyItsLinks) {
   const qint32 id = venta();
   const qint32 factura = documento(id, 0, 10);
   const qint32 nota = documento(id, 1, 11);
-  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto, Doc1, Doc2, Doc3) VALUES ('CXC', 'C1', "
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto, Doc1, Doc2, Doc3) VALUES ('CXCOBRAR', 'C1', "
                      "-10, %1, %2, %1)")
           .arg(nota)
           .arg(factura));

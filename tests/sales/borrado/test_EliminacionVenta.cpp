@@ -126,7 +126,7 @@ TEST_P(Eliminacion, UnaVentaRealizadaOConDineroNoSeElimina) {
       {"realised", "UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1", EliminacionVenta::TextoRealizada()},
       {"cash movement", "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta) VALUES ('DEF', NULL, %1)",
        EliminacionVenta::TextoConDinero()},
-      {"account movement", "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta) VALUES ('CXC', 'DEF', %1)",
+      {"account movement", "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta) VALUES ('CXCOBRAR', 'DEF', %1)",
        EliminacionVenta::TextoConDinero()},
   };
   for (const auto& c : casos) {

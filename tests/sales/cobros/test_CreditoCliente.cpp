@@ -59,7 +59,9 @@ TEST_P(Credito, ElSaldoAFavorSoloCuentaLoValidoNoAnuladoDeCuentasPorCobrarDelCli
   movimiento("DEF", "-30", "10");                       // a debt of 30, 10 paid: -20 open
   movimiento("DEF", "500", "0", false);                 // not valid
   movimiento("DEF", "500", "0", true, true);            // annulled
-  movimiento("DEF", "500", "0", true, false, "CXPAGAR");  // another account
+  // Another account that names the customer too (a member of staff's).
+  sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idPersonal, Monto, Valido) VALUES ('PERSONAL', 'DEF', "
+      "'DEF', 500, 1)");
   movimiento("C2", "500");                              // another customer
   Monto saldo;
   EXPECT_TRUE(credito().TotalCreditoCliente(QStringLiteral("DEF"), saldo));

@@ -58,6 +58,7 @@ class Compras : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P01', 'PROVEEDOR 1')");
     o_.sesion.idCompania = o_.sesion.idSedeCompania = QStringLiteral("DEF");
     o_.sesion.usuario = QStringLiteral("COMPRAS");
     o_.sesion.ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(9, 0)); };

@@ -266,22 +266,29 @@ TEST_P(Cuentas, LosDiasDeCreditoSePidenAntesYMuevenElVencimiento) {
 
 TEST_P(Cuentas, VariasPartesSeEscribenYSeMarcanTodas) {
   sql("INSERT INTO Personal (idPersonal, Descripcion, Nombre) VALUES ('V1', 'V1', 'V1')");
+  // A sale's receivable that also names its seller: both are marked.
   typeMovimientoCuenta m = venta();
-  m.idProveedor = QStringLiteral("PROV-1");
   m.idPersonal = QStringLiteral("V1");
-  ASSERT_TRUE(agregar(m, nullptr, true, true, "PERSONAL")) << motivo_.toStdString();
+  ASSERT_TRUE(agregar(m, nullptr, true)) << motivo_.toStdString();
   EXPECT_EQ(columna("idCliente", m.idMovimientoCuenta).toString(), QStringLiteral("DEF"));
-  EXPECT_EQ(columna("idProveedor", m.idMovimientoCuenta).toString(), QStringLiteral("PROV-1"));
-  EXPECT_EQ(columna("idCuenta", m.idMovimientoCuenta).toString(), QStringLiteral("PERSONAL"));
-  EXPECT_EQ(saldos_.marcas, (QStringList{QStringLiteral("C:DEF"), QStringLiteral("P:PROV-1"), QStringLiteral("E:V1")}));
+  EXPECT_EQ(columna("idPersonal", m.idMovimientoCuenta).toString(), QStringLiteral("V1"));
+  EXPECT_EQ(columna("idCuenta", m.idMovimientoCuenta).toString(), QStringLiteral("CXCOBRAR"));
+  EXPECT_EQ(saldos_.marcas, (QStringList{QStringLiteral("C:DEF"), QStringLiteral("E:V1")}));
 
-  // No party: none written, none marked.
+  // A customer and a supplier at once: the ledger refuses it, nothing is
+  // written and nothing marked.
   saldos_.marcas.clear();
   m = venta();
-  m.idCliente.clear();
-  ASSERT_TRUE(agregar(m, nullptr, true));
-  EXPECT_TRUE(columna("idCliente", m.idMovimientoCuenta).isNull());
+  m.idProveedor = QStringLiteral("DEF");
+  EXPECT_FALSE(agregar(m, nullptr, true));
   EXPECT_TRUE(saldos_.marcas.isEmpty());
+
+  // No party of its account: refused as well, none marked.
+  m = venta();
+  m.idCliente.clear();
+  EXPECT_FALSE(agregar(m, nullptr, true));
+  EXPECT_TRUE(saldos_.marcas.isEmpty());
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta WHERE idProveedor IS NOT NULL OR idCliente IS NULL")).toInt(), 0);
 }
 
 TEST_P(Cuentas, LimpiarFechaLasCuatroFechasConElServidorYLeerUnaFaltanteNoToca) {

@@ -51,7 +51,7 @@ class AnulacionMovimientosVentaPrueba : public PruebaConEsquema {
   }
   void cuenta(qint32 v) {
     sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, "
-                       "Monto) VALUES ('CXC', 'C1', 'VENTA', %1, 30)")
+                       "Monto) VALUES ('CXCOBRAR', 'C1', 'VENTA', %1, 30)")
             .arg(v));
     sql(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto) SELECT "
                        "MAX(idMovimientoCuenta), 'IVA' FROM MovimientoCuenta"));
@@ -130,8 +130,7 @@ TEST_P(AnulacionMovimientosVentaPrueba, AFailedStepLeavesEverything) {
   pago(v, "C1", "20");
   cuenta(v);
   // The receivable cannot go: the cash step's work is rolled back with it.
-  sql("DROP TABLE MovimientoCuenta_Impuestos");
-  sql("DROP TABLE MovimientoCuenta");
+  sql("ALTER TABLE MovimientoCuenta RENAME TO MovimientoCuentaFuera");
   const ResultadoPasoVenta r = anular(v);
   EXPECT_FALSE(r.Ok);
   EXPECT_FALSE(r.Motivo.isEmpty());

@@ -80,11 +80,11 @@ TEST_P(ConsultasDocumentosPrueba, LasColumnasDeDocumentosDeUnMovimiento) {
           .arg(venta));
   const qint32 raro = ultimo("SELECT MAX(idFactura) FROM Documentos");
   sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, "
-                     "Doc1) VALUES ('CXC', 'DEF', 'VENTA', %1, %2)")
+                     "Doc1) VALUES ('CXCOBRAR', 'DEF', 'VENTA', %1, %2)")
           .arg(venta)
           .arg(fac));
   sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, "
-                     "Doc1, Doc2) VALUES ('CXC', 'DEF', 'PAGO', %1, %2, %3)")
+                     "Doc1, Doc2) VALUES ('CXCOBRAR', 'DEF', 'PAGO', %1, %2, %3)")
           .arg(venta)
           .arg(raro)
           .arg(fac));

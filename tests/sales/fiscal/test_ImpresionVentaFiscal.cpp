@@ -16,7 +16,7 @@ class ImpresionVentaFiscalTest : public PruebaEmisionFiscal {
   void SetUp() override {
     PruebaEmisionFiscal::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta) VALUES ('CXC', 'C1', %1)")
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta) VALUES ('CXCOBRAR', 'C1', %1)")
             .arg(idVenta_));
   }
   ImpresionVentaFiscal impresion() {

@@ -58,14 +58,14 @@ TEST_P(CambioCliente, TheCustomerChangesOnlyWhileNoMoneyMovedForTheSale) {
        true, false, "C2", Resultado::TienePagos},
       {"a receivable of the sale",
        "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, Monto) VALUES "
-       "('CXC', 'C1', 'VENTA', %1, -10)",
+       "('CXCOBRAR', 'C1', 'VENTA', %1, -10)",
        true, false, "C2", Resultado::TieneCuentaPorCobrar},
       {"a credit note's receivable",
        "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, Monto) VALUES "
-       "('CXC', 'C1', 'NCVENTA', %1, 10)",
+       "('CXCOBRAR', 'C1', 'NCVENTA', %1, 10)",
        true, false, "C2", Resultado::TieneCuentaPorCobrar},
       {"an account movement naming the sale",
-       "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta, Monto) VALUES ('CXC', 'C1', %1, -10)", true, false,
+       "INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta, Monto) VALUES ('CXCOBRAR', 'C1', %1, -10)", true, false,
        "C2", Resultado::TieneCuentaPorCobrar},
       {"changed at another station since it was read", "UPDATE Ventas SET Notas = 'otra', RWVS = RWVS + 1 WHERE "
                                                        "idVenta = %1",

@@ -94,7 +94,7 @@ class EditorRetencion : public PruebaCaja {
   // An account movement of a document, with its own tax rows.
   qint32 movimiento(const char* origen, qint32 codigo, bool deVenta, bool conFilas = true) {
     sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idVenta, idOrigenMovimientoCuenta, "
-                       "CodigoOrigen, Monto, Debe, MontoBruto, TotalRetencionesIVA) VALUES ('C-1', 'DEF', %1, '%2', "
+                       "CodigoOrigen, Monto, Debe, MontoBruto, TotalRetencionesIVA) VALUES ('CXCOBRAR', 'DEF', %1, '%2', "
                        "%3, -155.0025, 155.0025, -150, 15.0075)")
             .arg(deVenta ? QString::number(codigo) : QStringLiteral("NULL"), QLatin1String(origen),
                  QString::number(codigo)));

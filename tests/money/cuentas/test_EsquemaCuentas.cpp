@@ -1,0 +1,391 @@
+// The ledger's tables on each engine: a database of the layout before the
+// payments on account (movements without their supplier and staff keys or
+// their party rule, no payments, no cached balances, vouchers without their
+// payment's key) upgraded keeps every row, mends what the rule refuses and
+// ends with the very tables, columns, keys, indexes and triggers of a new
+// database; both refuse what the keys and the rule refuse.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include "EjecutorAccionesSQL.h"
+#include "MensajesGuionados.h"
+#include "PruebaConMotor.h"
+#include "UbicacionScripts.h"
+
+namespace {
+
+QString leer(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Takes out of `texto` what `patron` finds (it must find it: a script that
+// changed shape must change this test too), putting `por` in its place.
+::testing::AssertionResult quitar(QString& texto, const char* patron, const QString& por = QString()) {
+  const QRegularExpression re(QString::fromUtf8(patron), QRegularExpression::DotMatchesEverythingOption);
+  if (!re.match(texto).hasMatch()) return ::testing::AssertionFailure() << "not in the script: " << patron;
+  texto.replace(re, por);
+  return ::testing::AssertionSuccess();
+}
+
+class EsquemaCuentas : public PruebaConMotor {
+ protected:
+  void TearDown() override {
+    creador_.reset();
+    PruebaConMotor::TearDown();
+  }
+  std::unique_ptr<EjecutorAccionesSQL> ejecutor(const QString& carpeta) {
+    auto e = std::make_unique<EjecutorAccionesSQL>(db(), carpeta);
+    e->DatabaseEstaCreadaYEnBlanco = true;
+    e->Desatendido = true;
+    e->NombreDB = motor() == MotorPrueba::SQLite ? QString() : db().databaseName();
+    return e;
+  }
+  void crearNueva() {
+    creador_ = ejecutor(UbicacionScripts::Carpeta());
+    QString descripcion;
+    ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
+  }
+  // A database as the scripts made it at version 11: the shipped scripts
+  // without what the ledger's payments added.
+  void crearAnterior() {
+    const QString origen = UbicacionScripts::Carpeta();
+    const QString c = antigua_.path() + u'/';
+    for (const QString& n : QDir(origen).entryList({QStringLiteral("*.cm")}, QDir::Files))
+      if (n != QLatin1String("schema_14k_cuentas.cm")) {
+        ASSERT_TRUE(QFile::copy(origen + n, c + n)) << n.toStdString();
+      }
+    auto cambiar = [&](const char* archivo, const std::function<void(QString&)>& f) {
+      QString t = leer(c + QLatin1String(archivo));
+      f(t);
+      QFile s(c + QLatin1String(archivo));
+      ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      s.write(t.toUtf8());
+    };
+    cambiar("schema_14c_caja.cm", [](QString& t) {
+      EXPECT_TRUE(quitar(t, R"(\t\[FechaUltimoPago\][^\n]*\n\t\[DescuentoPrPRealizadoPor\][^\n]*\n\t\[DescuentoPrPFecha\][^\n]*\n)"));
+      EXPECT_TRUE(quitar(t, R"((ON DELETE NO ACTION),\n\tCONSTRAINT \[FK_MovimientoCuenta_Proveedores\].*?\n\)\nGO)",
+                         QStringLiteral("\\1\n)\nGO")));
+      EXPECT_TRUE(quitar(t, R"(CREATE INDEX \[IX_MovimientoCuenta_idPersonal\][^\n]*\nGO\n)"));
+      EXPECT_TRUE(quitar(t, R"((--[^\n]*\n)*CREATE INDEX \[IX_MovimientoCuenta_CompaniaSede\][^\n]*\nGO\n)"));
+    });
+    cambiar("schema_12a_clientes.cm", [](QString& t) {
+      EXPECT_TRUE(quitar(t, R"(\t\[HayQueActualizarSaldo\][^\n]*\n(\tCONSTRAINT \[PK_Personal\]))",
+                         QStringLiteral("\\1")));
+    });
+    cambiar("schema_12p_proveedores.cm", [](QString& t) {
+      EXPECT_TRUE(quitar(t, R"((\t--[^\n]*\n)*\t\[HayQueActualizarSaldo\][^\n]*\n)"));
+    });
+    cambiar("schema_23d_retencionesislr.cm", [](QString& t) {
+      EXPECT_TRUE(quitar(t, R"(\t\[Anulado\][^\n]*\n\t\[FechaAnulacion\][^\n]*\n)"));
+      EXPECT_TRUE(quitar(t, R"(,\n\tCONSTRAINT \[FK_PagosCuentaRetenciones_Pago\][^\n]*\n[^\n]*\n\))",
+                         QStringLiteral("\n)")));
+    });
+    cambiar("defaults.cm", [](QString& t) {
+      EXPECT_TRUE(quitar(t, R"(N'DBVERSION', 1, \d+\))", QStringLiteral("N'DBVERSION', 1, 11)")));
+    });
+    if (HasFailure()) return;
+    creador_ = ejecutor(c);
+    QString descripcion;
+    ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
+    ASSERT_FALSE(db().record(QStringLiteral("MovimientoCuenta")).contains(QStringLiteral("FechaUltimoPago")));
+  }
+  void actualizar() {
+    auto e = ejecutor(UbicacionScripts::Carpeta());
+    ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
+    EXPECT_EQ(e->LeerVersionDB(), 12);
+  }
+  void sql(const char* s) { sql(QString::fromUtf8(s)); }
+  void sql(const QString& s) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+  bool intentar(const char* s) { return QSqlQuery(db()).exec(QString::fromUtf8(s)); }
+  QString texto(const char* s) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QString::fromUtf8(s)) && q.next()) << s << ": " << q.lastError().text().toStdString();
+    return q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString();
+  }
+  QStringList filas(const QString& consulta) {
+    QStringList r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(consulta)) << consulta.toStdString() << ": " << q.lastError().text().toStdString();
+    while (q.next()) {
+      QStringList f;
+      for (int i = 0; i < q.record().count(); ++i)
+        f << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+      r << f.join(u'|');
+    }
+    return r;
+  }
+
+  // Every table with its columns, keys, indexes, rules and triggers, as the
+  // engine itself describes them, one line each, in a fixed order.
+  QStringList estructura() {
+    QStringList r;
+    if (motor() == MotorPrueba::SQLite) {
+      const QStringList tablas =
+          filas(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                               "ORDER BY name"));
+      for (const QString& t : tablas) {
+        QStringList columnas = filas(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM "
+                                                    "pragma_table_info('%1')")
+                                         .arg(t));
+        columnas.sort();
+        for (const QString& c : columnas) r << t + QStringLiteral(" col ") + c;
+        QStringList llaves = filas(QStringLiteral("SELECT \"table\", \"from\", \"to\", on_update, on_delete FROM "
+                                                  "pragma_foreign_key_list('%1')")
+                                       .arg(t));
+        llaves.sort();
+        for (const QString& k : llaves) r << t + QStringLiteral(" fk ") + k;
+        const QStringList indices = filas(
+            QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list('%1') WHERE origin = 'c' ORDER BY name")
+                .arg(t));
+        for (const QString& i : indices)
+          r << t + QStringLiteral(" ix ") + i + u'|' +
+                   filas(QStringLiteral("SELECT name FROM pragma_index_info('%1') ORDER BY seqno")
+                             .arg(i.section(u'|', 0, 0)))
+                       .join(u',');
+        // The rules of the table as written (blanks aside).
+        const QString definicion = filas(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(t)).value(0);
+        auto reglas = QRegularExpression(QStringLiteral(R"(CONSTRAINT\s+(\w+)\s+CHECK\s*(\(.*\))\s*[,)])"),
+                                         QRegularExpression::DotMatchesEverythingOption)
+                          .globalMatch(definicion);
+        while (reglas.hasNext()) r << t + QStringLiteral(" ck ") + reglas.next().captured(0).simplified();
+      }
+      r << filas(QStringLiteral("SELECT 'trigger ' || tbl_name || ' ' || name || ' ' || sql FROM sqlite_master "
+                                "WHERE type = 'trigger' ORDER BY name"));
+    } else {
+      const QString esquema = QStringLiteral(" TABLE_SCHEMA = DATABASE() ");
+      r << filas(QStringLiteral("SELECT TABLE_NAME, 'col', COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, "
+                                "EXTRA, COLLATION_NAME FROM information_schema.COLUMNS WHERE") +
+                 esquema + QStringLiteral("ORDER BY TABLE_NAME, COLUMN_NAME"));
+      r << filas(QStringLiteral("SELECT K.TABLE_NAME, 'fk', K.CONSTRAINT_NAME, K.COLUMN_NAME, "
+                                "K.REFERENCED_TABLE_NAME, K.REFERENCED_COLUMN_NAME, R.UPDATE_RULE, R.DELETE_RULE "
+                                "FROM information_schema.KEY_COLUMN_USAGE K JOIN "
+                                "information_schema.REFERENTIAL_CONSTRAINTS R ON R.CONSTRAINT_SCHEMA = "
+                                "K.TABLE_SCHEMA AND R.CONSTRAINT_NAME = K.CONSTRAINT_NAME AND R.TABLE_NAME = "
+                                "K.TABLE_NAME WHERE K.TABLE_SCHEMA = DATABASE() ORDER BY K.TABLE_NAME, "
+                                "K.CONSTRAINT_NAME, K.ORDINAL_POSITION"));
+      r << filas(QStringLiteral("SELECT TABLE_NAME, 'ix', INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME FROM "
+                                "information_schema.STATISTICS WHERE") +
+                 esquema + QStringLiteral("ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"));
+      r << filas(QStringLiteral("SELECT TABLE_NAME, 'ck', CONSTRAINT_NAME, CHECK_CLAUSE FROM "
+                                "information_schema.CHECK_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = DATABASE() "
+                                "ORDER BY TABLE_NAME, CONSTRAINT_NAME"));
+      r << filas(QStringLiteral("SELECT EVENT_OBJECT_TABLE, 'trigger', TRIGGER_NAME, ACTION_TIMING, "
+                                "EVENT_MANIPULATION, ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE "
+                                "TRIGGER_SCHEMA = DATABASE() ORDER BY TRIGGER_NAME"));
+    }
+    return r;
+  }
+
+  // What the keys and the party rule accept and refuse, on the database at
+  // hand (new or upgraded).
+  void compruebaReglas() {
+    sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'CLIENTE 1')");
+    sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P1', 'PROVEEDOR 1')");
+    sql("INSERT INTO Personal (idPersonal, Descripcion) VALUES ('E1', 'EMPLEADO 1')");
+    struct Caso {
+      const char* valores;  // idCuenta, idCliente, idProveedor, idPersonal
+      bool aceptado;
+    } casos[] = {
+        {"'CXCOBRAR', 'C1', NULL, NULL", true},
+        {"'CXCOBRAR', 'C1', NULL, 'E1'", true},  // a sale names its seller too
+        {"'CXPAGAR', NULL, 'P1', NULL", true},
+        {"'PERSONAL', NULL, NULL, 'E1'", true},
+        {"'CXCOBRAR', NULL, NULL, NULL", false},  // no customer
+        {"'CXCOBRAR', NULL, 'P1', NULL", false},  // a supplier on receivables
+        {"'CXPAGAR', 'C1', NULL, NULL", false},   // a customer on payables
+        {"'PERSONAL', 'C1', NULL, NULL", false},  // no member of staff
+        {"'CXCOBRAR', 'C1', 'P1', NULL", false},  // a customer and a supplier
+        {"'CXPAGAR', 'C1', 'P1', NULL", false},
+        {"'OTRA', 'C1', NULL, NULL", false},      // no such account
+        {"'CXPAGAR', NULL, 'P9', NULL", false},   // no such supplier
+        {"'PERSONAL', NULL, NULL, 'E9'", false},  // no such member of staff
+        {"'CXCOBRAR', 'C9', NULL, NULL", false},  // no such customer
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.valores);
+      const QString s = QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idProveedor, idPersonal, "
+                                       "Monto) VALUES (%1, -10)")
+                            .arg(QLatin1String(c.valores));
+      EXPECT_EQ(QSqlQuery(db()).exec(s), c.aceptado);
+    }
+    // An update is held to the same rule.
+    EXPECT_FALSE(intentar("UPDATE MovimientoCuenta SET idProveedor = 'P1' WHERE idCuenta = 'CXCOBRAR'"));
+    EXPECT_FALSE(intentar("UPDATE MovimientoCuenta SET idPersonal = NULL WHERE idCuenta = 'PERSONAL'"));
+    // A renamed supplier or member of staff takes its movements along.
+    sql("UPDATE Proveedores SET idProveedor = 'P2' WHERE idProveedor = 'P1'");
+    EXPECT_EQ(texto("SELECT idProveedor FROM MovimientoCuenta WHERE idCuenta = 'CXPAGAR'"), "P2");
+    EXPECT_FALSE(intentar("DELETE FROM Personal WHERE idPersonal = 'E1'"));
+
+    // A payment, its companion and its detail.
+    const QString mov = texto("SELECT MIN(idMovimientoCuenta) FROM MovimientoCuenta WHERE idCuenta = 'CXCOBRAR'");
+    sql("INSERT INTO PagosCuenta (idCliente, Monto, Valido) VALUES ('C1', 10, 1)");
+    const QString pago = texto("SELECT MAX(idPagoCuenta) FROM PagosCuenta");
+    sql(QStringLiteral("INSERT INTO PagosCuenta (idCliente, RebajaCredito, RebajaCreditoidPagoCuenta, Valido) "
+                       "VALUES ('C1', 1, %1, 1)")
+            .arg(pago));
+    // One companion a payment, and only of a payment on file.
+    EXPECT_FALSE(QSqlQuery(db()).exec(
+        QStringLiteral("INSERT INTO PagosCuenta (idCliente, RebajaCredito, RebajaCreditoidPagoCuenta) VALUES ('C1', "
+                       "1, %1)")
+            .arg(pago)));
+    EXPECT_FALSE(intentar("INSERT INTO PagosCuenta (idCliente, RebajaCredito, RebajaCreditoidPagoCuenta) VALUES "
+                          "('C1', 1, 99999)"));
+    sql(QStringLiteral("INSERT INTO PagosCuenta_Detalle (idPagoCuenta, idMovimientoCuenta, MontoAPagar) VALUES "
+                       "(%1, %2, 10)")
+            .arg(pago, mov));
+    EXPECT_FALSE(QSqlQuery(db()).exec(
+        QStringLiteral("INSERT INTO PagosCuenta_Detalle (idPagoCuenta, idMovimientoCuenta) VALUES (99999, %1)")
+            .arg(mov)));
+    EXPECT_FALSE(QSqlQuery(db()).exec(
+        QStringLiteral("INSERT INTO PagosCuenta_Detalle (idPagoCuenta, idMovimientoCuenta) VALUES (%1, 99999)")
+            .arg(pago)));
+    // A movement a payment settled cannot go; the voucher needs its payment.
+    EXPECT_FALSE(QSqlQuery(db()).exec(QStringLiteral("DELETE FROM MovimientoCuenta WHERE idMovimientoCuenta = %1").arg(mov)));
+    EXPECT_FALSE(intentar("INSERT INTO PagosCuentaRetenciones (idPagoCuenta) VALUES (99999)"));
+    sql(QStringLiteral("INSERT INTO PagosCuentaRetenciones (idPagoCuenta, idProveedor) VALUES (%1, 'P2')").arg(pago));
+    EXPECT_EQ(texto("SELECT Anulado FROM PagosCuentaRetenciones").toInt(), 0);
+    // A payment's detail goes with it.
+    sql(QStringLiteral("DELETE FROM PagosCuentaRetenciones WHERE idPagoCuenta = %1").arg(pago));
+    sql(QStringLiteral("DELETE FROM PagosCuenta WHERE RebajaCreditoidPagoCuenta = %1").arg(pago));
+    sql(QStringLiteral("DELETE FROM PagosCuenta WHERE idPagoCuenta = %1").arg(pago));
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM PagosCuenta_Detalle"), "0");
+
+    // One cached row per party, company and branch.
+    for (const char* t : {"SaldosClientes", "SaldosProveedores", "SaldosPersonal"}) {
+      SCOPED_TRACE(t);
+      sql(QStringLiteral("INSERT INTO %1 (id, idCompania, idSedeCompania) VALUES ('X', 'DEF', 'DEF')").arg(QLatin1String(t)));
+      sql(QStringLiteral("INSERT INTO %1 (id, idCompania, idSedeCompania) VALUES ('X', 'DEF', 'S2')").arg(QLatin1String(t)));
+      EXPECT_FALSE(QSqlQuery(db()).exec(
+          QStringLiteral("INSERT INTO %1 (id, idCompania, idSedeCompania) VALUES ('X', 'DEF', 'DEF')").arg(QLatin1String(t))));
+      EXPECT_EQ(filas(QStringLiteral("SELECT SaldoPendiente + SaldoVencido, HayQueActualizar FROM %1 WHERE "
+                                     "idSedeCompania = 'DEF'")
+                          .arg(QLatin1String(t)))
+                    .value(0)
+                    .section(u'|', 1),
+                QStringLiteral("0"));
+    }
+    // The prompt-payment rate keeps its eight decimals.
+    sql("INSERT INTO DescuentosPrP (idDescuentoPrP, Descripcion, Alicuota, Dias) VALUES ('R1', 'UNO', 0.03125, 10)");
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM DescuentosPrP WHERE Alicuota = 0.03125"), "1");
+    // The marks of a party's balance.
+    sql("UPDATE Proveedores SET HayQueActualizarSaldo = 1 WHERE idProveedor = 'P2'");
+    sql("UPDATE Personal SET HayQueActualizarSaldo = 1 WHERE idPersonal = 'E1'");
+  }
+
+  MensajesGuionados mensajes_;
+  QTemporaryDir antigua_;
+  std::unique_ptr<EjecutorAccionesSQL> creador_;
+};
+
+TEST_P(EsquemaCuentas, LaBaseAnteriorActualizadaConservaCadaFilaYQuedaComoUnaNueva) {
+  crearAnterior();
+  if (HasFatalFailure() || HasFailure()) return;
+  sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'CLIENTE 1')");
+  sql("INSERT INTO MovimientoCuenta (idMovimientoCuenta, idCuenta, idCliente, idProveedor, idPersonal, Monto, "
+      "Cancelado, Valido, idCompania, idSedeCompania) VALUES "
+      "(1, 'CXCOBRAR', 'C1', NULL, NULL, -100, 60, 1, 'DEF', 'DEF'), "  // as it should be
+      "(2, 'CXPAGAR', NULL, 'P9', NULL, -50.5, 0, 1, 'DEF', 'DEF'), "   // a supplier not on file
+      "(3, 'CXCOBRAR', 'C1', 'DEF', NULL, -7, 0, 1, 'DEF', 'DEF'), "    // a customer and a supplier
+      "(4, 'CXPAGAR', NULL, NULL, NULL, -3, 0, 1, 'DEF', 'DEF'), "      // no supplier
+      "(5, 'CXC', 'C1', NULL, NULL, -2, 0, 1, 'DEF', 'DEF'), "          // no such account
+      "(6, 'PERSONAL', NULL, NULL, 'E7', 4, 0, 1, 'DEF', 'DEF'), "      // staff not on file
+      "(7, 'PERSONAL', NULL, NULL, '', 1, 0, 1, 'DEF', 'DEF'), "        // an empty member of staff
+      "(8, 'CXCOBRAR', NULL, NULL, 'DEF', -1, 0, 1, 'DEF', 'DEF')");    // no customer, a seller
+  sql("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto, BaseImponible, Impuesto, "
+      "MontoRetencion) VALUES (1, 'IVA', 86.2069, 13.7931, 10.3448)");
+  sql("INSERT INTO PagosCuentaRetenciones (idPagoCuenta, idProveedor, MontoRetencion, idCompania) VALUES "
+      "(77, 'DEF', 12.5, 'DEF')");
+
+  actualizar();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(filas(QStringLiteral("SELECT idMovimientoCuenta, idCuenta, idCliente, idProveedor, idPersonal, Monto, "
+                                 "Cancelado, Valido FROM MovimientoCuenta ORDER BY idMovimientoCuenta"))
+                .replaceInStrings(QRegularExpression(QStringLiteral(R"((\.\d*?)0+(?=\||$))")), QStringLiteral("\\1"))
+                .replaceInStrings(QRegularExpression(QStringLiteral(R"(\.(?=\||$))")), QString()),
+            (QStringList{"1|CXCOBRAR|C1|NULL|NULL|-100|60|1", "2|CXPAGAR|NULL|P9|NULL|-50.5|0|1",
+                         "3|CXCOBRAR|C1|NULL|NULL|-7|0|1", "4|CXPAGAR|NULL|DEF|NULL|-3|0|0",
+                         "5|CXCOBRAR|C1|NULL|NULL|-2|0|1", "6|PERSONAL|NULL|NULL|E7|4|0|1",
+                         "7|PERSONAL|NULL|NULL|DEF|1|0|0", "8|CXCOBRAR|DEF|NULL|DEF|-1|0|0"}));
+  EXPECT_EQ(texto("SELECT Descripcion FROM Proveedores WHERE idProveedor = 'P9'"), "P9");
+  EXPECT_EQ(texto("SELECT Oculto FROM Personal WHERE idPersonal = 'E7'").toInt(), 1);
+  EXPECT_EQ(texto("SELECT COUNT(*) FROM MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = 1 AND "
+                  "Impuesto = 13.7931 AND MontoRetencion = 10.3448"),
+            "1");
+  EXPECT_EQ(filas(QStringLiteral("SELECT idPagoCuenta, idProveedor, Valido FROM PagosCuenta")),
+            QStringList{"77|DEF|0"});
+  EXPECT_EQ(texto("SELECT COUNT(*) FROM PagosCuentaRetenciones WHERE idPagoCuenta = 77 AND MontoRetencion = 12.5 "
+                  "AND Anulado = 0"),
+            "1");
+  // The stamp moves on every update of the new table, and new rows are
+  // numbered after the old ones.
+  const QString sello = texto("SELECT RWVS FROM MovimientoCuenta WHERE idMovimientoCuenta = 1");
+  sql("UPDATE MovimientoCuenta SET Cancelado = 61 WHERE idMovimientoCuenta = 1");
+  EXPECT_EQ(texto("SELECT RWVS FROM MovimientoCuenta WHERE idMovimientoCuenta = 1").toInt(), sello.toInt() + 1);
+  sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto) VALUES ('CXCOBRAR', 'C1', -1)");
+  EXPECT_EQ(texto("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta"), "9");
+  sql("INSERT INTO PagosCuenta (idCliente, Monto) VALUES ('C1', 1)");
+  EXPECT_EQ(texto("SELECT MAX(idPagoCuenta) FROM PagosCuenta"), "78");
+
+  // The layout is a new database's.
+  sql("DELETE FROM PagosCuentaRetenciones");
+  const QStringList actualizada = estructura();
+  TearDown();
+  PruebaConMotor::SetUp();
+  crearNueva();
+  const QStringList nueva = estructura();
+  EXPECT_GT(nueva.size(), 100);
+  for (qsizetype i = 0; i < qMax(nueva.size(), actualizada.size()); ++i) {
+    ASSERT_EQ(actualizada.value(i).toStdString(), nueva.value(i).toStdString()) << "line " << i;
+  }
+}
+
+// A second run of the upgrade (a run broken half-way runs again from its
+// start) finds everything in place and loses nothing, also with payments
+// on file.
+TEST_P(EsquemaCuentas, LaActualizacionCorreOtraVezSinPerderNada) {
+  crearNueva();
+  sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'CLIENTE 1')");
+  sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto, Cancelado, Valido, FechaUltimoPago) VALUES "
+      "('CXCOBRAR', 'C1', -100, 40, 1, '2026-05-03 10:00:00')");
+  sql("INSERT INTO PagosCuenta (idCliente, Monto, Valido) VALUES ('C1', 40, 1)");
+  sql("INSERT INTO PagosCuenta_Detalle (idPagoCuenta, idMovimientoCuenta, MontoAPagar) VALUES (1, 1, 40)");
+  sql("INSERT INTO PagosCuentaRetenciones (idPagoCuenta, Anulado) VALUES (1, 1)");
+  const QStringList antes = estructura();
+  sql("UPDATE Valores SET ValorLargo = 11 WHERE idVariable = 'DBVERSION'");
+  actualizar();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(filas(QStringLiteral("SELECT M.idMovimientoCuenta, D.idPagoCuenta FROM MovimientoCuenta M JOIN "
+                                 "PagosCuenta_Detalle D ON D.idMovimientoCuenta = M.idMovimientoCuenta WHERE "
+                                 "M.FechaUltimoPago = '2026-05-03 10:00:00'")),
+            QStringList{"1|1"});
+  EXPECT_EQ(texto("SELECT Anulado FROM PagosCuentaRetenciones WHERE idPagoCuenta = 1").toInt(), 1);
+  EXPECT_EQ(estructura(), antes);
+}
+
+TEST_P(EsquemaCuentas, UnaBaseNuevaRechazaLoQueLasLlavesYLaReglaRechazan) {
+  crearNueva();
+  compruebaReglas();
+}
+
+TEST_P(EsquemaCuentas, UnaBaseActualizadaRechazaLoQueLasLlavesYLaReglaRechazan) {
+  crearAnterior();
+  if (HasFatalFailure() || HasFailure()) return;
+  actualizar();
+  if (HasFatalFailure()) return;
+  compruebaReglas();
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(EsquemaCuentas);

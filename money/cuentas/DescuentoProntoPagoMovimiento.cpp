@@ -40,7 +40,7 @@ bool DescuentoProntoPagoMovimiento::leer(qint32 idMovimiento, Leido& l) {
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT idCuenta, idOrigenMovimientoCuenta, CodigoOrigen, idCliente, Monto, "
-                                       "Cancelado, Haber, AplicaPrP, Valido, FechaValidacion, RWVS FROM "
+                                       "Cancelado, Haber, AplicaPrP, Valido, Anulado, FechaValidacion, RWVS FROM "
                                        "MovimientoCuenta WHERE idMovimientoCuenta = ?"),
                         {idMovimiento}, {.avisarError = false}) ||
       rs.Eof())
@@ -53,7 +53,8 @@ bool DescuentoProntoPagoMovimiento::leer(qint32 idMovimiento, Leido& l) {
   l.cancelado = rs.MontoCampo(QStringLiteral("Cancelado"));
   l.haber = rs.MontoCampo(QStringLiteral("Haber"));
   l.aplicaPrP = rs.Logico(QStringLiteral("AplicaPrP"));
-  l.valido = rs.Logico(QStringLiteral("Valido"));
+  // An annulled movement counts for nothing: it is not discounted.
+  l.valido = rs.Logico(QStringLiteral("Valido")) && !rs.Logico(QStringLiteral("Anulado"));
   l.fechaValidacion = rs.FechaHora(QStringLiteral("FechaValidacion"));
   l.rwvs = rs.Entero(QStringLiteral("RWVS"));
   return true;
@@ -179,7 +180,7 @@ DescuentoProntoPagoMovimiento::Resultado DescuentoProntoPagoMovimiento::escribir
               dinero() + QStringLiteral(", Haber = ") + dinero() +
               QStringLiteral(", DescuentoPrPRealizadoPor = ?, DescuentoPrPFecha = ?, idLoteTransporte = ?, RWVS = "
                              "RWVS + 1 WHERE idMovimientoCuenta = ? AND RWVS = ? AND AplicaPrP = 0 AND Valido = 1 "
-                             "AND Cancelado = ") +
+                             "AND Anulado = 0 AND Cancelado = ") +
               dinero(),
           &n,
           {descuento.toStringFijo(), tasa.toString(), dias, (l.cancelado + descuento).toStringFijo(),

@@ -9,7 +9,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <deque>
 #include <functional>
@@ -182,16 +181,6 @@ class PruebaProntoPago : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    // The rules and the discount's stamps of the ledger, where the scripts
-    // do not carry them yet.
-    sql("CREATE TABLE IF NOT EXISTS DescuentosPrP (idDescuentoPrP VARCHAR(12) NOT NULL PRIMARY KEY, Descripcion "
-        "VARCHAR(100) NULL, PorcentajeMinimoPagado DECIMAL(19,4) NOT NULL DEFAULT 0, Alicuota DECIMAL(19,8) NOT "
-        "NULL DEFAULT 0, Dias INT NOT NULL DEFAULT 0)");
-    const QSqlRecord r = db().record(QStringLiteral("MovimientoCuenta"));
-    if (!r.contains(QStringLiteral("DescuentoPrPRealizadoPor")))
-      sql("ALTER TABLE MovimientoCuenta ADD DescuentoPrPRealizadoPor VARCHAR(50) NULL");
-    if (!r.contains(QStringLiteral("DescuentoPrPFecha")))
-      sql("ALTER TABLE MovimientoCuenta ADD DescuentoPrPFecha DATETIME NULL");
     sql("INSERT INTO Items (idItem, Descripcion) VALUES ('T1', 'TORNILLO')");
     sesion_.idEstacion = QStringLiteral("WS1");
     sesion_.idCompania = QStringLiteral("DEF");

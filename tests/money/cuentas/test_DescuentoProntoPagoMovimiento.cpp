@@ -115,6 +115,8 @@ TEST_P(DescuentoMovimiento, LoQueNoCalificaQuedaEnteroYSeDice) {
       {"already discounted", "-1000", "950", "VENTA",
        [this] { sql("UPDATE MovimientoCuenta SET AplicaPrP = 1"); }, {kCredito}, R::NoCalifica,
        "Este movimiento ya tiene descuento pronto pago"},
+      {"an annulled movement", "-1000", "950", "VENTA", [this] { sql("UPDATE MovimientoCuenta SET Anulado = 1"); },
+       {kCredito}, R::NoCalifica, "El movimiento ya no está en la cuenta."},
       {"a credit note of a sale", "1000", "0", "NCVENTA", nullptr, {kCredito}, R::NoCalifica,
        "Solo se puede aplicar descuentos Pronto Pago a movimientos originados por ventas"},
       {"an advance", "1000", "0", "ADELANTO", nullptr, {kCredito}, R::NoCalifica, "Solo se puede aplicar"},

@@ -1,9 +1,13 @@
 #include "ui/frmDLGOpciones.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "dialogos/ReglasPromptOpciones.h"
@@ -52,6 +56,8 @@ frmDLGOpciones::frmDLGOpciones(QWidget* parent) : QDialog(parent) {
   arriba->addSpacing(8);
   arriba->addLayout(opciones, 1);
   auto* botones = new QHBoxLayout;
+  anchoTitulo_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+  botones->addItem(anchoTitulo_);
   botones->addStretch();
   botones->addWidget(bAceptar_);
   botones->addWidget(bCancelar_);
@@ -67,6 +73,18 @@ frmDLGOpciones::frmDLGOpciones(QWidget* parent) : QDialog(parent) {
   }
 
   new VistaPreviaTeclas(this, [this](QKeyEvent* e) { return teclaPrevia(e); });
+}
+
+void frmDLGOpciones::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::WindowTitleChange || !anchoTitulo_) return;
+  // The title bar's font is the desktop's, not the dialog's; its buttons
+  // and icon take about the room of eight wide letters.
+  const QFontMetrics m(QApplication::font());
+  const int titulo = m.horizontalAdvance(windowTitle()) + 8 * m.horizontalAdvance(QLatin1Char('M'));
+  const int botones = bAceptar_->sizeHint().width() + bCancelar_->sizeHint().width();
+  anchoTitulo_->changeSize(qMax(0, titulo - botones), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+  if (layout()) layout()->invalidate();
 }
 
 void frmDLGOpciones::reject() {

@@ -5,10 +5,12 @@
 
 #include <array>
 
+class QEvent;
 class QKeyEvent;
 class QPushButton;
 class QRadioButton;
 class PictureBox;
+class QSpacerItem;
 
 // Choose one of up to four alternatives with option buttons, for keyboard
 // and mouse stations. The caller fills it, shows it modally and reads
@@ -34,6 +36,11 @@ class ZEL_VUZAZIR_EXPORT frmDLGOpciones : public QDialog {
  public slots:
   void reject() override;
 
+ protected:
+  // The window is as wide as its caption needs, so the title bar never
+  // cuts the question.
+  void changeEvent(QEvent* e) override;
+
  private:
   bool teclaPrevia(QKeyEvent* e);
 
@@ -41,4 +48,5 @@ class ZEL_VUZAZIR_EXPORT frmDLGOpciones : public QDialog {
   QPushButton* bAceptar_ = nullptr;
   QPushButton* bCancelar_ = nullptr;
   PictureBox* pb_ = nullptr;
+  QSpacerItem* anchoTitulo_ = nullptr;
 };

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "cuentas/IDescuentoProntoPagoMovimiento.h"
 #include "cuentas/IOperacionesEstadoCuenta.h"
 #include "cuentas/ITrasPagoCuenta.h"
+#include "cuentas/ui/DescuentoProntoPagoAplicacion.h"
+#include "cuentas/ui/EditorRetencionesCuentaAplicacion.h"
 #include "cuentas/ui/OperacionesEstadoCuentaAplicacion.h"
 #include "cuentas/ui/TrasPagoCuentaAplicacion.h"
 #include "cuentas/ui/VentanasPagoCuentaQt.h"
@@ -14,5 +17,8 @@ void RegistrarCuentas() {
     RegistroServicios::Instalar<IOperacionesEstadoCuenta>(std::make_shared<OperacionesEstadoCuentaAplicacion>());
   if (!RegistroServicios::instalado<ITrasPagoCuenta>())
     RegistroServicios::Instalar<ITrasPagoCuenta>(std::make_shared<TrasPagoCuentaAplicacion>());
+  if (!RegistroServicios::instalado<IDescuentoProntoPagoMovimiento>())
+    RegistroServicios::Instalar<IDescuentoProntoPagoMovimiento>(std::make_shared<DescuentoProntoPagoAplicacion>());
   VentanasPagoCuentaQt::Instalar();
+  EditorRetencionesCuentaAplicacion::Instalar();
 }

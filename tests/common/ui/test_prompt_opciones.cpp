@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -109,6 +110,20 @@ TEST(frmDLGOpciones, CaptionsPictureAndWaysToClose) {
     EXPECT_EQ(frm.Cancelado, c.cancelado) << como;
     EXPECT_EQ(frm.OpcionElegida, 2) << como;
   }
+}
+
+TEST(frmDLGOpciones, ALongCaptionWidensTheWindowAndAShortOneDoesNot) {
+  frmDLGOpciones frm;
+  frm.opt(0)->setText(QStringLiteral("Pago por Caja"));
+  frm.opt(1)->setText(QStringLiteral("Transferencia"));
+  frm.setWindowTitle(QStringLiteral("Sí"));
+  frm.adjustSize();
+  const int corto = frm.width();
+  const QString largo = QStringLiteral("Seleccionar Destino del Pago de la cuenta del cliente");
+  frm.setWindowTitle(largo);
+  frm.adjustSize();
+  EXPECT_GE(frm.width(), QFontMetrics(QApplication::font()).horizontalAdvance(largo));
+  EXPECT_GT(frm.width(), corto);
 }
 
 TEST(frmDLGOpcionesTouch, LayoutFollowsTheNumberOfAlternatives) {

@@ -2,13 +2,19 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
+#include "cuentas/PermisosCuenta.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
 
 const DerechosCuenta& DerechosCuenta::De(ClaseCuenta clase) {
-  static const DerechosCuenta cobrar{164, 25031, 25030, 570, 571};
-  static const DerechosCuenta pagar{558, 560, 559, 572, 573};
-  static const DerechosCuenta personal{563, 565, 564, 574, 575};
+  // One table of numbers for every service of the accounts: the statement's.
+  static const auto de = [](ClaseCuenta c) {
+    const PermisosCuenta::Numeros& n = PermisosCuenta::NumerosDe(c);
+    return DerechosCuenta{n.acceso, n.notaCredito, n.notaDebito, n.pagoPorCaja, n.pagoPorBanco};
+  };
+  static const DerechosCuenta cobrar = de(ClaseCuenta::Cobrar);
+  static const DerechosCuenta pagar = de(ClaseCuenta::Pagar);
+  static const DerechosCuenta personal = de(ClaseCuenta::Personal);
   switch (clase) {
     case ClaseCuenta::Cobrar:
       return cobrar;

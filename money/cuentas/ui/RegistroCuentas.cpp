@@ -6,6 +6,7 @@
 #include "cuentas/IDescuentoProntoPagoMovimiento.h"
 #include "cuentas/IOperacionesEstadoCuenta.h"
 #include "cuentas/ITrasPagoCuenta.h"
+#include "cuentas/PagoPedidoWebCuenta.h"
 #include "cuentas/ui/DescuentoProntoPagoAplicacion.h"
 #include "cuentas/ui/EditorRetencionesCuentaAplicacion.h"
 #include "cuentas/ui/OperacionesEstadoCuentaAplicacion.h"
@@ -19,6 +20,10 @@ void RegistrarCuentas() {
     RegistroServicios::Instalar<ITrasPagoCuenta>(std::make_shared<TrasPagoCuentaAplicacion>());
   if (!RegistroServicios::instalado<IDescuentoProntoPagoMovimiento>())
     RegistroServicios::Instalar<IDescuentoProntoPagoMovimiento>(std::make_shared<DescuentoProntoPagoAplicacion>());
+  // A web order's payments pay its sale's receivable, whatever else of the
+  // web store is installed.
+  RegistroServicios::Instalar<ITiendaWeb>(
+      std::make_shared<PagoPedidoWebCuenta>(RegistroServicios::instalado<ITiendaWeb>()));
   VentanasPagoCuentaQt::Instalar();
   EditorRetencionesCuentaAplicacion::Instalar();
 }

@@ -43,6 +43,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroCaja.h"
+#include "cuentas/ui/RegistroCuentas.h"
 #include "ui/RegistroFiscal.h"
 #include "taxes/ImpuestoAplicacion.h"
 #include "montaje/ui/RegistroVentas.h"
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
   RegistrarClientes();
   RegistrarFiscal();
   RegistrarVentas();
+  // Before the registers, whose accounts' services answer the rest and
+  // hand the balance refresh on to the ledger's.
+  RegistrarCuentas();
   RegistrarCaja();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

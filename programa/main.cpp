@@ -129,9 +129,11 @@ int main(int argc, char** argv) {
   RegistrarClientes();
   RegistrarFiscal();
   RegistrarVentas();
+  // Before the registers, whose accounts' services answer the rest and
+  // hand the balance refresh on to the ledger's.
+  RegistrarCuentas();
   RegistrarCaja();
   RegistrarEstadoCuenta();
-  RegistrarCuentas();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();

@@ -3,17 +3,31 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "caja/SesionCaja.h"
+#include "cuentas/ActualizacionSaldosLibro.h"
+#include "cuentas/IActualizacionSaldosCuenta.h"
 #include "cuentas/IDescuentoProntoPagoMovimiento.h"
 #include "cuentas/IOperacionesEstadoCuenta.h"
 #include "cuentas/ITrasPagoCuenta.h"
 #include "cuentas/PagoPedidoWebCuenta.h"
+#include "cuentas/SaldosCuentasLibro.h"
 #include "cuentas/ui/DescuentoProntoPagoAplicacion.h"
 #include "cuentas/ui/EditorRetencionesCuentaAplicacion.h"
 #include "cuentas/ui/OperacionesEstadoCuentaAplicacion.h"
+#include "cuentas/ui/ServiciosCuentasLibro.h"
 #include "cuentas/ui/TrasPagoCuentaAplicacion.h"
 #include "cuentas/ui/VentanasPagoCuentaQt.h"
+#include "nucleo/Core.h"
 
 void RegistrarCuentas() {
+  // The marks go on the program's connection, the one the postings write
+  // their movements on, inside their transaction.
+  RegistroServicios::Instalar<SaldosCuentas>(std::make_shared<SaldosCuentasLibro>(
+      [] { return Core::BaseDatosAplicacion(); }, [] { return SesionCaja::DeLaAplicacion(); }));
+  RegistroServicios::Instalar<ServiciosCuentas>(
+      std::make_shared<ServiciosCuentasLibro>(RegistroServicios::instalado<ServiciosCuentas>()));
+  // The statement recomputes a party's cached balances before it shows them.
+  RegistroServicios::Instalar<IActualizacionSaldosCuenta>(std::make_shared<ActualizacionSaldosLibro>());
   if (!RegistroServicios::instalado<IOperacionesEstadoCuenta>())
     RegistroServicios::Instalar<IOperacionesEstadoCuenta>(std::make_shared<OperacionesEstadoCuentaAplicacion>());
   if (!RegistroServicios::instalado<ITrasPagoCuenta>())

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+#include "ServiciosCuentas.h"
+
+// The accounts' services of the ledger: the refresh of every cached
+// balance, with its window over an owner, or unattended (no owner: the
+// start-up command "refrescarsaldosreportesclientes"). Whatever was
+// installed before keeps answering the rest.
+class ServiciosCuentasLibro : public ServiciosCuentas {
+ public:
+  explicit ServiciosCuentasLibro(std::shared_ptr<ServiciosCuentas> anterior) : anterior_(std::move(anterior)) {}
+
+  bool RefrescarSaldosCuentas(bool indicador, QObject* propietario) override;
+  void AdelantoCliente(const QString& cliente, const Monto& monto, const QString& concepto, QWidget* dueno) override;
+
+ private:
+  std::shared_ptr<ServiciosCuentas> anterior_;
+};

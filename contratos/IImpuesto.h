@@ -17,4 +17,7 @@ class IImpuesto : public ServicioArranque {
                                QString& denominacionDesglose) = 0;
   // Short name of the default tax (for example IVA).
   virtual QString SiglasPredeterminadas() const = 0;
+  // Reads the rate table again, after something wrote it (the first
+  // company's rates); false when it could not be read.
+  virtual bool Recargar() { return false; }
 };

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "IImpuesto.h"
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
 #include "archivos/FileTool.h"
 #include "arranque/LineaComandos.h"
 #include "cambios/UsuarioActual.h"
@@ -178,7 +181,11 @@ bool Compania::SeleccionarCompaniaSesion(bool permitirPrimeraCompania) {
 
     if (PrimeraCompania::Necesaria(db_)) {
       RespuestasPrimeraCompania respuestas;
-      if (ejecutarAsistente(false, &respuestas)) PrimeraCompania::Registrar(db_, respuestas);
+      if (ejecutarAsistente(false, &respuestas) && PrimeraCompania::Registrar(db_, respuestas)) {
+        // The tax engine was read before the first company wrote its rates.
+        if (const Aplicacion* app = AplicacionActual::get())
+          if (IImpuesto* impuestos = app->clsImpuesto()) impuestos->Recargar();
+      }
     } else {
       // Companies exist but none can be chosen (all inactive): the card
       // lets the user put one back to work.

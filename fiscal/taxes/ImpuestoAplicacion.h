@@ -17,6 +17,7 @@ class ImpuestoAplicacion : public IImpuesto {
 
   // Reads the rate table again; false (and no taxes) when it cannot be read.
   bool Inicializar();
+  bool Recargar() override { return Inicializar(); }
 
   bool ValoresImpuesto(QString& idImpuesto, QString& siglas, TasaImpuesto& alicuota, bool& predeterminado,
                        bool avisarError, qint32& clase, TasaImpuesto& desgloseAdicional,

@@ -377,6 +377,26 @@ TEST_P(AlmacenImpuestosPrueba, ListaZonaLibreYContrato) {
   EXPECT_EQ(app.SiglasPredeterminadas(), QStringLiteral("IVA"));
 }
 
+TEST_P(AlmacenImpuestosPrueba, ElMotorHechoAntesDeLasTasasLasLeeAlRecargar) {
+  // The program's engine is made at start-up; on a new database the first
+  // company writes its rates only afterwards.
+  sql(QStringLiteral("DELETE FROM Impuestos"));
+  ImpuestoAplicacion app(&db_);
+  QString id, siglas, denominacion;
+  TasaImpuesto tasa, desglose;
+  bool predeterminado = false;
+  qint32 clase = -1;
+  EXPECT_FALSE(app.ValoresImpuesto(id, siglas, tasa, predeterminado, false, clase, desglose, denominacion));
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, IndiceClase, Activo, Visible) VALUES "
+                     "('IVA_160', 'IVA', 0.16, 0, 1, 1)"));
+  IImpuesto& contrato = app;
+  ASSERT_TRUE(contrato.Recargar());
+  clase = -1;
+  ASSERT_TRUE(app.ValoresImpuesto(id, siglas, tasa, predeterminado, false, clase, desglose, denominacion));
+  EXPECT_EQ(id, QStringLiteral("IVA_160"));
+  EXPECT_EQ(siglas, QStringLiteral("IVA"));
+}
+
 TEST_P(AlmacenImpuestosPrueba, TasaDeClaseParaLosPrecios) {
   ServiciosAlicuotas s;
   EXPECT_EQ(s.AlicuotaClase(2, db_), T("0.31234567")) << "eight decimals reach the price engine";

@@ -23,6 +23,7 @@
 #include "cuentas/ITrasPagoCuenta.h"
 #include "cuentas/PermisosPagoCuenta.h"
 #include "cuentas/ui/frmPagoACuentaCredito.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "pagos/clsRenglonFormaDePago.h"
@@ -31,14 +32,24 @@
 
 namespace {
 
-QTreeWidget* lista(QWidget* padre, const char* nombre, const QStringList& columnas, const QList<int>& anchos) {
+void anchos(QTreeWidget* l, const QList<int>& a) {
+  for (int i = 0; i < a.size(); ++i) l->setColumnWidth(i, a[i]);
+}
+
+QTreeWidget* lista(QWidget* padre, const char* nombre, const QStringList& columnas, const QList<int>& a) {
   auto* l = new QTreeWidget(padre);
   l->setObjectName(QLatin1String(nombre));
+  // The key of its remembered layout.
+  l->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QStringLiteral("%1PagoACuenta").arg(QLatin1String(nombre)));
   l->setRootIsDecorated(false);
   l->setHeaderLabels(columnas);
-  for (int i = 0; i < anchos.size(); ++i) l->setColumnWidth(i, anchos[i]);
+  anchos(l, a);
   return l;
 }
+
+// Twips of the layout's defaults, at 15 a pixel.
+const QList<int> kAnchosPosteo = {945 / 15, 3974 / 15, 1154 / 15, 1275 / 15};
+const QList<int> kAnchosRetenciones = {628 / 15, 1170 / 15, 750 / 15, 1183 / 15, 1110 / 15, 8714 / 15};
 
 }  // namespace
 
@@ -49,11 +60,10 @@ frmPagoACuenta::frmPagoACuenta(clsDB& db, SesionCaja sesion, QWidget* padre)
 
   frame1_ = new QGroupBox(QStringLiteral("1. Operaciones a incluir en el pago:"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
-  // Twips of the saved layout's defaults, at 15 a pixel.
   lvPosteoPago_ = lista(frame1_, "lvPosteoPago",
                         {QStringLiteral("Código:"), QStringLiteral("Descripción:"), QStringLiteral("Saldo:"),
                          QStringLiteral("A cancelar:")},
-                        {945 / 15, 3974 / 15, 1154 / 15, 1275 / 15});
+                        kAnchosPosteo);
   bAgregar_ = new QPushButton(QStringLiteral("&Agregar Operación"), frame1_);
   bAgregar_->setObjectName(QStringLiteral("bAgregar"));
   bElim_ = new QPushButton(QStringLiteral("Quitar Operación"), frame1_);
@@ -69,7 +79,7 @@ frmPagoACuenta::frmPagoACuenta(clsDB& db, SesionCaja sesion, QWidget* padre)
   lvRetenciones_ = lista(frame3_, "lvRetenciones",
                          {QStringLiteral("XML"), QStringLiteral("Base"), QStringLiteral("%"),
                           QStringLiteral("Sustraendo"), QStringLiteral("Retenido"), QStringLiteral("Concepto")},
-                         {628 / 15, 1170 / 15, 750 / 15, 1183 / 15, 1110 / 15, 8714 / 15});
+                         kAnchosRetenciones);
   lvRetenciones_->setMaximumHeight(110);
   bAgregarRetencion_ = new QPushButton(QStringLiteral("Agregar Retención"), frame3_);
   bAgregarRetencion_->setObjectName(QStringLiteral("bAgregarRetencion"));
@@ -166,7 +176,13 @@ frmPagoACuenta::frmPagoACuenta(clsDB& db, SesionCaja sesion, QWidget* padre)
   RefrescarTotales();
 }
 
-frmPagoACuenta::~frmPagoACuenta() = default;
+frmPagoACuenta::~frmPagoACuenta() {
+  // Only a window the user saw leaves its layout for the next one.
+  if (!activado_) return;
+  ZelC_ConfiguracionesVentana::GuardarListView(lvPosteoPago_);
+  ZelC_ConfiguracionesVentana::GuardarListView(lvRetenciones_);
+  ZelC_ConfiguracionesVentana::GuardarVentana(this);
+}
 
 frmPagoACuentaCredito& frmPagoACuenta::VentanaCredito() {
   if (!credito_) credito_ = std::make_unique<frmPagoACuentaCredito>(db_, sesion_, this, &pago_.Credito());
@@ -392,6 +408,9 @@ void frmPagoACuenta::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (activado_) return;
   activado_ = true;
+  ZelC_ConfiguracionesVentana::CargarVentana(this);
+  if (!ZelC_ConfiguracionesVentana::CargarListView(lvPosteoPago_)) anchos(lvPosteoPago_, kAnchosPosteo);
+  if (!ZelC_ConfiguracionesVentana::CargarListView(lvRetenciones_)) anchos(lvRetenciones_, kAnchosRetenciones);
   cmbCobrador_->setFocus();
   if (bAgregar_->isEnabled()) {
     bAgregar_->setFocus();

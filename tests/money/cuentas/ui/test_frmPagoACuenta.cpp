@@ -6,6 +6,7 @@
 // void mode's layout; the unseen road inside the opener's transaction.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -176,6 +177,28 @@ TEST_P(VentanaPago, EnModoAnulacionSeEsconderLoQueNoAplica) {
   EXPECT_FALSE(w.lblTotalOperacion()->isVisible());
   EXPECT_TRUE(w.lblTotalAPagar()->isVisible());
   EXPECT_TRUE(w.Pago().Lineas().ModoAnulacion());
+}
+
+TEST_P(VentanaPago, LaSiguienteVentanaRecuerdaLasColumnasQueElUsuarioDejo) {
+  {
+    frmPagoACuenta w(db_, sesion_);
+    abrir(w);
+    w.show();
+    QApplication::processEvents();
+    w.lvPosteoPago()->setColumnWidth(1, 321);
+    w.hide();
+  }
+  {
+    // An unseen window leaves nothing behind.
+    frmPagoACuenta w(db_, sesion_);
+    abrir(w);
+    w.lvPosteoPago()->setColumnWidth(1, 55);
+  }
+  frmPagoACuenta w(db_, sesion_);
+  abrir(w);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.lvPosteoPago()->columnWidth(1), 321);
 }
 
 TEST_P(VentanaPago, SinVerseDentroDeLaTransaccionDeLaVentaNoPreguntaNada) {

@@ -65,9 +65,15 @@ QString ConsultaEstadoCuenta::CadenaSQLReporteCuentas(const clsSQLSyntaxEngine& 
   SQLDocumentosCuenta::SQLUnirDocumentosCuenta(sx, sql, o.agregarCamposSedes);
 
   sql += QStringLiteral(" WHERE MC.idCuenta=") + sx.Strg(cuenta) + u' ';
-  if (unaCompania)
+  if (unaCompania) {
     sql += QStringLiteral(" AND MC.idCompania = ") + sx.Strg(idCompania) + QStringLiteral(" AND MC.idSedeCompania = ") +
            sx.Strg(idSede) + u' ';
+  } else {
+    const QString u = sx.Strg(o.usuario, false);
+    sql += QStringLiteral(" AND (NOT EXISTS (SELECT 1 FROM CompaniasUsuarios CUT WHERE CUT.idUsuario = ") + u +
+           QStringLiteral(") OR EXISTS (SELECT 1 FROM CompaniasUsuarios CUM WHERE CUM.idUsuario = ") + u +
+           QStringLiteral(" AND CUM.idCompania = MC.idCompania AND CUM.idSedeCompania = MC.idSedeCompania)) ");
+  }
   if (!o.todos) sql += QStringLiteral(" AND ") + actor.clave + u'=' + sx.Strg(idActor);
   // The ledger's own columns: the joined tables have columns of the same
   // names.

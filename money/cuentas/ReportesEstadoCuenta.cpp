@@ -1,5 +1,7 @@
 #include "cuentas/ReportesEstadoCuenta.h"
 
+#include "cambios/UsuarioActual.h"
+
 #include "cuentas/ClaseCuenta.h"
 #include "clsDB.h"
 #include "cuentas/ConsultaEstadoCuenta.h"
@@ -45,6 +47,7 @@ ReportesEstadoCuenta::Resultado ReportesEstadoCuenta::estado(qint32 tab, qint32 
   o.preguntarIncluirAdelantos = true;
   o.incluirAdelantos = true;
   o.habilitarVariasCompanias = variasCompanias;
+  o.usuario = UsuarioActual::nombre();
   ConsultaEstadoCuenta::Actor actor;
   const QString sql = ConsultaEstadoCuenta::CadenaSQLReporteCuentas(
       db_.Sintaxis(), clase->codigo, clase->columna, contexto_.actor[tab], contexto_.idCompania, contexto_.idSede, o,

@@ -186,6 +186,26 @@ TEST_P(EstadoCuenta, TodasLasCompaniasSoloCuandoSePermiteYSeQuiere) {
   O sinPermitir;
   EXPECT_EQ(filas(consulta("CXCOBRAR", "idCliente", "DEF", sinPermitir)).size(), 3);
   EXPECT_EQ(companias_.preguntas, 2) << "asked without being allowed";
+
+  // A user given some branches sees every company's movements only there.
+  for (const char* c : {"DEF", "OTRA"}) {
+    const QString co = QString::fromLatin1(c);
+    if (valor(QStringLiteral("SELECT COUNT(*) FROM Companias WHERE idCompania = '%1'").arg(co)).toInt() == 0)
+      sql(QStringLiteral("INSERT INTO Companias (idCompania) VALUES ('%1')").arg(co));
+    if (valor(QStringLiteral("SELECT COUNT(*) FROM CompaniasSede WHERE idCompania = '%1' AND idCompaniaSede = 'DEF'")
+                  .arg(co))
+            .toInt() == 0)
+      sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES ('%1', 'DEF', 'DEF')").arg(co));
+  }
+  sql("INSERT INTO Usuarios (idUsuario) VALUES ('ANA')");
+  sql("INSERT INTO CompaniasUsuarios (idUsuario, idCompania, idSedeCompania) VALUES ('ANA', 'DEF', 'DEF')");
+  sql("INSERT INTO CompaniasUsuarios (idUsuario, idCompania, idSedeCompania) VALUES ('ANA', 'OTRA', 'DEF')");
+  O ana;
+  ana.habilitarVariasCompanias = true;
+  ana.usuario = QStringLiteral("ANA");
+  EXPECT_EQ(filas(consulta("CXCOBRAR", "idCliente", "DEF", ana)),
+            (QStringList{"NCREDITO 20", "ADELANTO 30", "VENTA -100", "VENTA -60"}))
+      << "not the branch SEDE2, which is not hers";
 }
 
 TEST_P(EstadoCuenta, ElEstadoPreguntaComoPresentarloYSeImprimeConSuTitulo) {

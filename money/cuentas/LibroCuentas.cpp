@@ -89,7 +89,8 @@ bool LibroCuentas::AplicarEfecto(Estado& e, Efecto efecto, const Aplicacion& a, 
       break;
     case Efecto::DescuentoProntoPago:
       if (x.esNegativo()) return rechazar(motivo, QStringLiteral("El descuento no puede ser negativo."));
-      ok = suma(n.Cancelado, x, n.Cancelado);
+      // The discount is a credit that also counts as settled.
+      ok = suma(n.Cancelado, x, n.Cancelado) && suma(n.Haber, x, n.Haber);
       break;
   }
   if (!ok) return rechazar(motivo, QStringLiteral("El monto está fuera del rango permitido."));

@@ -41,7 +41,7 @@ class LibroCuentas {
     // the detail of a voided payment's credit use: Cancelado grows by x,
     // Debe shrinks by x
     AnulacionDeRebaja,
-    // a prompt-payment discount granted: Cancelado grows by x
+    // a prompt-payment discount granted: Cancelado and Haber grow by x
     DescuentoProntoPago,
   };
 

@@ -119,9 +119,9 @@ const CasoLibro kCasos[] = {
      "-100",
      "100",
      "0",
-     {{E::DescuentoProntoPago, "5", "0", "0", R::Aplicado, "5", "100", "0", "5", "1"},
-      {E::PagoDeCargo, "95", "0", "0", R::Aplicado, "100", "100", "95", "5", "1"},
-      {E::DescuentoProntoPago, "0.0001", "0", "0", R::Rechazado, "100", "100", "95", "5", "1"}},
+     {{E::DescuentoProntoPago, "5", "0", "0", R::Aplicado, "5", "100", "5", "5", "1"},
+      {E::PagoDeCargo, "95", "0", "0", R::Aplicado, "100", "100", "100", "5", "1"},
+      {E::DescuentoProntoPago, "0.0001", "0", "0", R::Rechazado, "100", "100", "100", "5", "1"}},
      false},
 };
 

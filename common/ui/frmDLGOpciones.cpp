@@ -78,10 +78,12 @@ frmDLGOpciones::frmDLGOpciones(QWidget* parent) : QDialog(parent) {
 void frmDLGOpciones::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
   if (e->type() != QEvent::WindowTitleChange || !anchoTitulo_) return;
-  // The title bar's font is the desktop's, not the dialog's; its buttons
-  // and icon take about the room of eight wide letters.
-  const QFontMetrics m(QApplication::font());
-  const int titulo = m.horizontalAdvance(windowTitle()) + 8 * m.horizontalAdvance(QLatin1Char('M'));
+  // The title bar's font is the desktop's, usually the bold of the
+  // dialog's; its buttons and icon take about the room of ten wide letters.
+  QFont negrita = QApplication::font();
+  negrita.setBold(true);
+  const QFontMetrics m(negrita);
+  const int titulo = m.horizontalAdvance(windowTitle()) + 10 * m.horizontalAdvance(QLatin1Char('M'));
   const int botones = bAceptar_->sizeHint().width() + bCancelar_->sizeHint().width();
   anchoTitulo_->changeSize(qMax(0, titulo - botones), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
   if (layout()) layout()->invalidate();

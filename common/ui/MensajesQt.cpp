@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
+
+#include "ui/AnchoTitulo.h"
 
 #include <utility>
 #include <vector>
@@ -56,6 +60,14 @@ int MensajesQt::MsgBox(const QString& texto, int estilo, const QString& titulo) 
                   QMessageBox::NoButton, QApplication::activeWindow());
   const auto lista = botones(estilo);
   for (const auto& b : lista) box.addButton(b.first);
+  // A short message under a long caption: the box widens so the title bar
+  // shows the caption whole.
+  if (auto* rejilla = qobject_cast<QGridLayout*>(box.layout())) {
+    const int ancho = AnchoTitulo::Minimo(box.windowTitle());
+    if (ancho > box.sizeHint().width())
+      rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), rejilla->rowCount(), 0,
+                       1, rejilla->columnCount());
+  }
   const std::size_t pred = static_cast<std::size_t>((estilo & 0x300) >> 8);
   if (pred < lista.size()) box.setDefaultButton(lista[pred].first);
   box.exec();

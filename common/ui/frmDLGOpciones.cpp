@@ -13,6 +13,7 @@
 #include "dialogos/ReglasPromptOpciones.h"
 #include "errores/ErrorVB.h"
 #include "texto/TablaCadenas.h"
+#include "ui/AnchoTitulo.h"
 #include "ui/DibujoControles.h"
 #include "ui/PictureBox.h"
 #include "ui/VistaPreviaTeclas.h"
@@ -78,12 +79,7 @@ frmDLGOpciones::frmDLGOpciones(QWidget* parent) : QDialog(parent) {
 void frmDLGOpciones::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
   if (e->type() != QEvent::WindowTitleChange || !anchoTitulo_) return;
-  // The title bar's font is the desktop's, usually the bold of the
-  // dialog's; its buttons and icon take about the room of ten wide letters.
-  QFont negrita = QApplication::font();
-  negrita.setBold(true);
-  const QFontMetrics m(negrita);
-  const int titulo = m.horizontalAdvance(windowTitle()) + 10 * m.horizontalAdvance(QLatin1Char('M'));
+  const int titulo = AnchoTitulo::Minimo(windowTitle());
   const int botones = bAceptar_->sizeHint().width() + bCancelar_->sizeHint().width();
   anchoTitulo_->changeSize(qMax(0, titulo - botones), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
   if (layout()) layout()->invalidate();

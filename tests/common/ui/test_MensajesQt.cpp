@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -38,4 +39,31 @@ TEST(MensajesQt, CarriageReturnsBreakLinesOnScreen) {
     EXPECT_EQ(mostrado, QStringLiteral("Artículo: C\nDescripción: ITEM C"));
     EXPECT_GE(alto, 2 * altoUnaLinea);
   }
+}
+
+// "¿Seguro que desea validar este pago?" under the payment window's caption:
+// the title bar must not cut the caption to "Velmora - Ingre…formas de pago".
+TEST(MensajesQt, AShortMessageUnderALongCaptionShowsTheCaptionWhole) {
+  const QString largo = QStringLiteral("Velmora - Ingresar formas de pago");
+  struct Caso { const char* nombre; QString titulo; bool masAncho; };
+  const Caso casos[] = {{"long caption", largo, true}, {"short caption", QStringLiteral("Sí"), false}};
+  int anchoCorto = 0, anchoLargo = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    int ancho = 0;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        ancho = box->width();
+        box->accept();
+      }
+    });
+    MensajesQt().MsgBox(QStringLiteral("¿Seguro?"), vb::YesNo, c.titulo);
+    (c.masAncho ? anchoLargo : anchoCorto) = ancho;
+  }
+  QFont negrita = QApplication::font();
+  negrita.setBold(true);
+  EXPECT_GE(anchoLargo, QFontMetrics(negrita).horizontalAdvance(largo));
+  EXPECT_GT(anchoLargo, anchoCorto);
 }

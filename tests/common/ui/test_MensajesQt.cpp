@@ -64,6 +64,7 @@ TEST(MensajesQt, AShortMessageUnderALongCaptionShowsTheCaptionWhole) {
   }
   QFont negrita = QApplication::font();
   negrita.setBold(true);
-  EXPECT_GE(anchoLargo, QFontMetrics(negrita).horizontalAdvance(largo));
+  // The title bar's icon and its three buttons take 16 pixels each at least.
+  EXPECT_GE(anchoLargo, QFontMetrics(negrita).horizontalAdvance(largo) + 4 * 16);
   EXPECT_GT(anchoLargo, anchoCorto);
 }

@@ -335,6 +335,24 @@ TEST_P(MovimientoBanco, ElConceptoQueElDialogoPidioSeEscribe) {
   EXPECT_EQ(fila(id).value(QStringLiteral("InfoAdic")).toString(), QStringLiteral("DEPÓSITO DE LA MAÑANA"));
 }
 
+TEST_P(MovimientoBanco, UnaCuentaDeOtraCompaniaOQueNoExisteSeRehusa) {
+  sql("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda) SELECT 'OTRA', 'OTRA', idPais, idMoneda FROM "
+      "Companias WHERE idCompania = 'DEF'");
+  sql("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-AJENA', 'OTRA')");
+  for (const char* cuenta : {"CB-AJENA", "CB-NINGUNA"}) {
+    SCOPED_TRACE(cuenta);
+    guion_.limpiar();
+    auto b = nuevo();
+    b->CodigoOperacion(QStringLiteral("DEPEFE"));
+    b->idCB(QString::fromLatin1(cuenta));
+    b->Monto(M("5"));
+    EXPECT_FALSE(b->Agregar());
+    EXPECT_TRUE(b->UltimoMotivo().contains(QString::fromLatin1(cuenta))) << b->UltimoMotivo().toStdString();
+    EXPECT_EQ(guion_.preguntas().size(), 1u);
+  }
+  EXPECT_EQ(filas(), 0);
+}
+
 TEST_P(MovimientoBanco, UnaCuentaQueNadieEligeNoSeEscribe) {
   dialogo_->responder = [](const PreguntaMovimientoBanco&, RespuestaMovimientoBanco& r) { r.idCB.clear(); };
   auto b = nuevo();

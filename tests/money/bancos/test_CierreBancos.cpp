@@ -7,6 +7,7 @@
 
 #include <QSqlQuery>
 
+#include "BusquedaDePrueba.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaConciliacion.h"
@@ -433,6 +434,16 @@ TEST_P(Cierre, LaConsultaDeJornadasOfreceSoloLasValidasDeLaCuenta) {
     while (q.next()) filas << q.value(1).toString() + QLatin1Char('=') + Monto::desdeVariant(q.value(5))->toStringFijo();
     EXPECT_EQ(filas.join(QLatin1Char(' ')), soloUltima ? QStringLiteral("4=25.0000") : QStringLiteral("4=25.0000 1=10.0000"));
   }
+  // The user chooses among them in the search window; a cancel gives none.
+  BusquedaDePrueba busqueda(&db_);
+  busqueda.filaElegida = 1;
+  EXPECT_EQ(motorCierre().ElegirJornada(QStringLiteral("CB-1"), false), QStringLiteral("1"));
+  EXPECT_EQ(busqueda.peticiones.back().LimiteRegistro, 2500);
+  EXPECT_EQ(busqueda.peticiones.back().TamanoColumna, QStringLiteral("-!--"));
+  EXPECT_EQ(motorCierre().ElegirJornada(QStringLiteral("CB-1"), true), QStringLiteral("4"));
+  busqueda.filaElegida = -1;
+  EXPECT_EQ(motorCierre().ElegirJornada(QStringLiteral("CB-1"), false), QString());
+  EXPECT_EQ(motorCierre().ElegirJornada(QStringLiteral("CB-9"), false), QString());
   // A code from outside stays a value.
   QSqlQuery q(db());
   EXPECT_TRUE(q.exec(motorCierre().ConsultaJornadas(QStringLiteral("X' OR '1'='1"), false)));

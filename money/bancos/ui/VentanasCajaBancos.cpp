@@ -9,8 +9,9 @@ VentanasCajaBancos::VentanasCajaBancos(std::shared_ptr<IVentanasCaja> anteriores
     : anteriores_(anteriores ? std::move(anteriores) : IVentanasCaja::CrearRespaldo()) {}
 
 void VentanasCajaBancos::Instalar() {
-  RegistroServicios::Instalar<IVentanasCaja>(
-      std::make_shared<VentanasCajaBancos>(RegistroServicios::obtener<IVentanasCaja>()));
+  std::shared_ptr<IVentanasCaja> actuales = RegistroServicios::instalado<IVentanasCaja>();
+  if (std::dynamic_pointer_cast<VentanasCajaBancos>(actuales)) return;
+  RegistroServicios::Instalar<IVentanasCaja>(std::make_shared<VentanasCajaBancos>(std::move(actuales)));
 }
 
 bool VentanasCajaBancos::ConfirmarReferenciaDuplicada(QWidget* dueno, const QString& referencia,

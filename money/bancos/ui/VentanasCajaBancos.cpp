@@ -3,6 +3,7 @@
 #include "RegistroServicios.h"
 #include "bancos/ui/frmPlanillaDeposito.h"
 #include "caja/SesionCaja.h"
+#include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 
 VentanasCajaBancos::VentanasCajaBancos(std::shared_ptr<IVentanasCaja> anteriores)
@@ -23,6 +24,12 @@ void VentanasCajaBancos::MostrarPlanillaDeposito(QWidget* dueno) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return;
   frmPlanillaDeposito ventana(*db, SesionCaja::DeLaAplicacion(), dueno);
+  if (!ventana.Planilla().Permitido()) {
+    ServicioMensajes::MsgBox(
+        QStringLiteral("No se tiene acceso a esta ventana. Favor consulte al administrador del sistema."),
+        vb::Exclamation, ventana.windowTitle());
+    return;
+  }
   ventana.exec();
 }
 

@@ -1,0 +1,159 @@
+// Closing an account's month over 5,000 reconciled open movements (the
+// account's lock, the closing row, one stamping UPDATE, the sum of what it
+// stamped and the closing's validation, in one transaction), against the
+// bare minimum: the stamping UPDATE and one SUM in one transaction. The
+// movements are written afresh, untimed, before each run. On SQLite and on
+// MariaDB. Goal: within 1.5 times the minimum.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+#include "InsercionEnBloque.h"
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "bancos/CierreBancos.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "support/BancoDosMotores.h"
+
+namespace {
+
+constexpr int kMovimientos = 5000;
+const QString kCuenta = QStringLiteral("CB-1");
+
+SesionCaja sesion() {
+  SesionCaja s;
+  s.idEstacion = QStringLiteral("WS1");
+  s.idCompania = QStringLiteral("DEF");
+  s.idSedeCompania = QStringLiteral("DEF");
+  s.usuario = QStringLiteral("ANA");
+  return s;
+}
+
+class SeguridadAbierta : public ServiciosSeguridad {
+ public:
+  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString* autorizadoPor) override {
+    if (autorizadoPor) autorizadoPor->clear();
+    return true;
+  }
+};
+
+void llenar(clsDB& db) {
+  const bool maria = db.Conexion().driverName() != QLatin1String("QSQLITE");
+  const OpcionesSQL callado{.avisarError = false};
+  // The banks' tables where the shipped scripts do not make them.
+  if (!db.ExisteTabla(QStringLiteral("MovimientoBancos"))) {
+    db.EjecutarSQL(QStringLiteral("CREATE TABLE MovimientoBancos (idMovimiento INT NOT NULL PRIMARY KEY, idCB "
+                                  "VARCHAR(20) NOT NULL, idOperacionBanco VARCHAR(12) NULL, Entrada INT NOT NULL "
+                                  "DEFAULT 1, Monto DECIMAL(19,4) NOT NULL DEFAULT 0, Fecha DATETIME NULL, Documento "
+                                  "VARCHAR(50) NULL, Conciliado INT NOT NULL DEFAULT 0, ConciliadoPor VARCHAR(60) "
+                                  "NULL, FechaConciliado DATETIME NULL, idCompania VARCHAR(12) NULL, idSedeCompania "
+                                  "VARCHAR(12) NULL, idLoteTransporte INT NULL, idJornada INT NULL, SI DECIMAL(19,4) "
+                                  "NULL, SF DECIMAL(19,4) NULL, Anulado INT NOT NULL DEFAULT 0)"),
+                   nullptr, callado);
+    db.EjecutarSQL(QStringLiteral("CREATE INDEX IX_MovimientoBancos_Cuenta ON MovimientoBancos (idCB, idJornada, "
+                                  "Fecha, idMovimiento)"),
+                   nullptr, callado);
+  }
+  if (!db.ExisteTabla(QStringLiteral("JornadaBancos")))
+    db.EjecutarSQL(maria ? QStringLiteral("CREATE TABLE JornadaBancos (idJornada INT NOT NULL AUTO_INCREMENT PRIMARY "
+                                          "KEY, idCB VARCHAR(20) NOT NULL, Fecha DATETIME NULL, RealizadoPor "
+                                          "VARCHAR(60) NULL, SaldoInicial DECIMAL(19,4) NOT NULL DEFAULT 0, "
+                                          "SaldoFinal DECIMAL(19,4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)")
+                         : QStringLiteral("CREATE TABLE JornadaBancos (idJornada INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                          "idCB VARCHAR(20) NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) "
+                                          "NULL, SaldoInicial DECIMAL(19,4) NOT NULL DEFAULT 0, SaldoFinal "
+                                          "DECIMAL(19,4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)"),
+                   nullptr, callado);
+  clsRecordset rs;
+  if (!db.AbrirRs(rs, QStringLiteral("SELECT RWVS FROM CuentasBancos WHERE 1 = 0"), {.avisarError = false}))
+    db.EjecutarSQL(QStringLiteral("ALTER TABLE CuentasBancos ADD RWVS INT NOT NULL DEFAULT 0"), nullptr, callado);
+  db.EjecutarSQL(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-1', 'DEF')"), nullptr,
+                 callado);
+}
+
+// 5,000 reconciled open movements of the account, and a few left open.
+bool movimientos(clsDB& db) {
+  static qint32 ultimo = 0;
+  if (!db.vBeginTrans()) return false;
+  {
+    InsercionEnBloqueDe<250> m(db,
+                               QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, "
+                                              "Monto, Fecha, Conciliado, Anulado, idCompania, idSedeCompania) VALUES"),
+                               QStringLiteral("(?, ?, 'DEPEFE', ?, '2026-05-01 10:00:00', ?, ?, 'DEF', 'DEF')"));
+    for (int k = 0; k < kMovimientos + 50; ++k)
+      m.agregar({++ultimo, kCuenta, QStringLiteral("%1.%2").arg(10 + k % 97).arg(k % 10000, 4, 10, QLatin1Char('0')),
+                 k < kMovimientos ? 1 : 0, k % 1000 == 7 ? 1 : 0});
+  }
+  return db.vCommitTrans();
+}
+
+void cierre(benchmark::State& state, clsDB* db) {
+  RegistroServicios::Instalar<ServiciosSeguridad>(std::make_shared<SeguridadAbierta>());
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The movements left open by the last run are closed away, untimed.
+    db->EjecutarSQL(QStringLiteral("UPDATE MovimientoBancos SET idJornada = 0 WHERE idJornada IS NULL"));
+    if (!movimientos(*db)) {
+      state.SkipWithError("the movements were not written");
+      return;
+    }
+    db->EjecutarSQL(QStringLiteral("UPDATE MovimientoBancos SET Conciliado = 1 WHERE idJornada IS NULL"));
+    state.ResumeTiming();
+    CierreBancos c(*db, sesion());
+    const CierreBancos::Cierre r = c.CerrarJornada(kCuenta, QString());
+    if (r != CierreBancos::Cierre::Cerrada || c.UltimaJornada().Movimientos < kMovimientos) {
+      state.SkipWithError(("the closing failed: " + std::to_string(static_cast<int>(r))).c_str());
+      return;
+    }
+  }
+  RegistroServicios::Retirar<ServiciosSeguridad>();
+}
+
+void minimo(benchmark::State& state, clsDB* db) {
+  static qint32 jornada = 1000000;
+  for (auto _ : state) {
+    state.PauseTiming();
+    db->EjecutarSQL(QStringLiteral("UPDATE MovimientoBancos SET idJornada = 0 WHERE idJornada IS NULL"));
+    if (!movimientos(*db)) {
+      state.SkipWithError("the movements were not written");
+      return;
+    }
+    db->EjecutarSQL(QStringLiteral("UPDATE MovimientoBancos SET Conciliado = 1 WHERE idJornada IS NULL"));
+    state.ResumeTiming();
+    ++jornada;
+    clsRecordset rs;
+    qint32 n = 0;
+    if (!db->vBeginTrans() ||
+        !db->EjecutarSQLParam(QStringLiteral("UPDATE MovimientoBancos SET idJornada = ? WHERE idCB = ? AND idJornada "
+                                             "IS NULL AND Conciliado = 1 AND Anulado = 0"),
+                              &n, {jornada, kCuenta}, {.avisarError = false}) ||
+        !db->AbrirRsParam(rs, QStringLiteral("SELECT SUM(Monto) AS Suma FROM MovimientoBancos WHERE idCB = ? AND "
+                                             "idJornada = ?"),
+                          {kCuenta, jornada}, {.soloAvance = true, .avisarError = false}) ||
+        rs.Eof() || !db->vCommitTrans()) {
+      db->vRollBackTrans();
+      state.SkipWithError("the bare closing failed");
+      return;
+    }
+    benchmark::DoNotOptimize(n);
+  }
+}
+
+void pocas(benchmark::internal::Benchmark* b, bool) { b->Iterations(20); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  {
+    BancoDosMotores bases("bench_CierreBancos", llenar);
+    bases.Registrar("BM_EstampadoYSumaAMano", minimo, benchmark::kMillisecond, pocas);
+    bases.Registrar("BM_CierreBancos", cierre, benchmark::kMillisecond, pocas);
+    bases.Correr();
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "bancos/ConciliacionCuentaBancoCierre.h"
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "diseno/ui/MemoriaVentana.h"
@@ -55,7 +56,7 @@ frmMovimientoBancos::frmMovimientoBancos(clsDB* db, std::optional<SesionCaja> se
     : FichaRegistro(parent),
       db_(db ? db : Core::BaseDatosAplicacion()),
       sesion_(sesion ? std::move(*sesion) : SesionCaja::DeLaAplicacion()),
-      conciliacion_(conciliacion ? std::move(conciliacion) : RegistroServicios::obtener<IConciliacionCuentaBanco>()),
+      conciliacion_(std::move(conciliacion)),
       reportes_(reportes ? std::move(reportes) : Servicio<IServicioReportes>()) {
   setObjectName(QStringLiteral("frmMovimientoBancos"));
   setProperty("tag", MovimientosBancoCuenta::kPermiso);
@@ -70,6 +71,10 @@ frmMovimientoBancos::frmMovimientoBancos(clsDB* db, std::optional<SesionCaja> se
   construir();
   IconosForm::EstablecerIconoFormulario(this);
   DejarRegistro(false);
+  if (!conciliacion_)
+    conciliacion_ = db_ ? std::static_pointer_cast<IConciliacionCuentaBanco>(
+                              std::make_shared<ConciliacionCuentaBancoCierre>(*db_, sesion_, kCaption))
+                        : std::make_shared<IConciliacionCuentaBanco>();
   if (!db_) {
     PermisoOK(false);
     return;

@@ -26,15 +26,24 @@ class PruebaCuentaBanco : public PruebaConEsquema {
                  "DEFAULT 0, Fecha DATETIME NULL, FechaLiberacion DATETIME NULL, Documento VARCHAR(50) NULL, "
                  "Beneficiario VARCHAR(120) NULL, InfoAdic VARCHAR(250) NULL, BaseComision DECIMAL(19, 4) NULL, "
                  "MontoComision DECIMAL(19, 4) NULL, BaseRetencion DECIMAL(19, 4) NULL, Retencion DECIMAL(19, 4) "
-                 "NULL, Conciliado INT NOT NULL DEFAULT 0, ConciliadoPor VARCHAR(20) NULL, FechaConciliado DATETIME "
-                 "NULL, DiferenciaConciliado SMALLINT NULL, Ventana INT NOT NULL DEFAULT 0, RealizadoPor VARCHAR(20) "
+                 "NULL, Conciliado INT NOT NULL DEFAULT 0, ConciliadoPor VARCHAR(60) NULL, FechaConciliado DATETIME "
+                 "NULL, DiferenciaConciliado SMALLINT NULL, Ventana INT NOT NULL DEFAULT 0, RealizadoPor VARCHAR(60) "
                  "NULL, idCompania VARCHAR(12) NULL, idSedeCompania VARCHAR(12) NULL, idLoteTransporte INT NULL, "
                  "idJornada INT NULL, SI DECIMAL(19, 4) NULL, SF DECIMAL(19, 4) NULL, Anulado INT NOT NULL DEFAULT 0, "
                  "FechaAnulacion DATETIME NULL)");
-    crearSiFalta("JornadaBancos",
-                 "CREATE TABLE JornadaBancos (idJornada INT NOT NULL PRIMARY KEY, idCB VARCHAR(20) NOT NULL, Fecha "
-                 "DATETIME NULL, RealizadoPor VARCHAR(20) NULL, SaldoInicial DECIMAL(19, 4) NOT NULL DEFAULT 0, "
-                 "SaldoFinal DECIMAL(19, 4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)");
+    const QString columnasJornada = QStringLiteral(
+        " idCB VARCHAR(20) NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) NULL, SaldoInicial DECIMAL(19, 4) "
+        "NOT NULL DEFAULT 0, SaldoFinal DECIMAL(19, 4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)");
+    crearSiFalta("JornadaBancos", motor() == MotorPrueba::MariaDB
+                                      ? "CREATE TABLE JornadaBancos (idJornada INT NOT NULL AUTO_INCREMENT PRIMARY "
+                                        "KEY," + columnasJornada
+                                      : "CREATE TABLE JornadaBancos (idJornada INTEGER PRIMARY KEY AUTOINCREMENT," +
+                                            columnasJornada);
+    {
+      QSqlQuery q(db());
+      if (!q.exec(QStringLiteral("SELECT RWVS FROM CuentasBancos WHERE 1 = 0")))
+        sql("ALTER TABLE CuentasBancos ADD RWVS INT NOT NULL DEFAULT 0");
+    }
     crearSiFalta("OperacionBancos",
                  "CREATE TABLE OperacionBancos (idOperacionBanco VARCHAR(12) NOT NULL PRIMARY KEY, Descripcion "
                  "VARCHAR(50) NULL, Entrada INT NOT NULL DEFAULT 0, RequiereBeneficiario INT NOT NULL DEFAULT 0, "
@@ -66,9 +75,10 @@ class PruebaCuentaBanco : public PruebaConEsquema {
     EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString() << ": " << q.lastError().text().toStdString();
     return q.value(0);
   }
-  void crearSiFalta(const char* tabla, const char* ddl) {
+  void crearSiFalta(const char* tabla, const QString& ddl) {
     if (!db().tables().contains(QString::fromLatin1(tabla), Qt::CaseInsensitive)) sql(ddl);
   }
+  void crearSiFalta(const char* tabla, const char* ddl) { crearSiFalta(tabla, QString::fromUtf8(ddl)); }
   void operacion(const char* codigo, const char* descripcion, bool entrada) {
     if (valor(QStringLiteral("SELECT COUNT(*) FROM OperacionBancos WHERE idOperacionBanco = '%1'")
                   .arg(QLatin1String(codigo)))

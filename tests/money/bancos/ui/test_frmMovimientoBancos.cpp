@@ -18,6 +18,8 @@
 
 #include "../CuentaBancoDePrueba.h"
 #include "MensajesGuionados.h"
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
 #include "campos/AjustesCampos.h"
 #include "bancos/ui/frmMovimientoBancos.h"
 #include "formato/FormatoValores.h"
@@ -418,6 +420,69 @@ TEST_P(VentanaMovimientosBancos, SalirSoloOculta) {
   EXPECT_FALSE(w->isVisible());
 }
 
+
+// Every right granted, for the closings the window does for real.
+struct TodosLosDerechos : ServiciosSeguridad {
+  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString* autorizadoPor) override {
+    if (autorizadoPor) autorizadoPor->clear();
+    return true;
+  }
+};
+
+class VentanaConCierres : public VentanaMovimientosBancos {
+ protected:
+  void SetUp() override {
+    VentanaMovimientosBancos::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    RegistroServicios::Instalar<ServiciosSeguridad>(std::make_shared<TodosLosDerechos>());
+    conciliacion_.reset();
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    VentanaMovimientosBancos::TearDown();
+  }
+  std::unique_ptr<frmMovimientoBancos> conCierres() {
+    auto w = std::make_unique<frmMovimientoBancos>(
+        &db_, sesion_, [](qint32) { return true; }, nuevo_, nullptr, reportes_);
+    EXPECT_TRUE(w->LlenarCodigo());
+    w->cmbCuenta()->setCurrentIndex(0);
+    emit w->cmbCuenta()->activated(0);
+    return w;
+  }
+};
+
+TEST_P(VentanaConCierres, MarcaYCierraElMesDeLaCuenta) {
+  auto w = conCierres();
+  // The cheque is marked with its own number as the reference.
+  fila(*w, 2)->setCheckState(0, Qt::Checked);
+  EXPECT_EQ(fila(*w, 2)->checkState(0), Qt::Checked);
+  EXPECT_EQ(cuenta(QStringLiteral("idMovimiento = 2 AND Conciliado = 1 AND Documento = '000123'")), 1);
+
+  // Declining to leave the unreconciled deposit open is no error.
+  guion_.responder(vb::Yes).responder(vb::No);
+  w->bCierre()->click();
+  EXPECT_FALSE(dijo(QStringLiteral("Error al intentar cerrar jornada")));
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM JornadaBancos")).toInt(), 1);
+
+  guion_.limpiar();
+  guion_.responder(vb::Yes).responder(vb::Yes);
+  w->bCierre()->click();
+  EXPECT_TRUE(dijo(QStringLiteral("Cierre de jornada realizado con éxito")));
+  EXPECT_FALSE(dijo(QStringLiteral("Error al intentar cerrar jornada")));
+  // 800 + 100 - 30 - 20 stamped; the deferred deposit stays open.
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM JornadaBancos WHERE Valido = 1 AND SaldoInicial = 800 AND "
+                                 "SaldoFinal = 850"))
+                .toInt(),
+            1);
+  ASSERT_EQ(w->lvMovBancos()->topLevelItemCount(), 1);
+  EXPECT_EQ(w->lvMovBancos()->topLevelItem(0)->text(0), QStringLiteral("3"));
+  EXPECT_EQ(w->lblSI()->text(), dinero("850"));
+  EXPECT_EQ(w->lblSF(0)->text(), dinero("900"));
+  // The closed rows are the closing's: the window cannot delete them.
+  EXPECT_EQ(w->Motor().Eliminar(2), MovimientosBancoCuenta::Eliminacion::Rechazado);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(VentanaMovimientosBancos);
+VELMORA_EN_CADA_MOTOR(VentanaConCierres);

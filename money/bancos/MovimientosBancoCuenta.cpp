@@ -1,9 +1,48 @@
 #include "bancos/MovimientosBancoCuenta.h"
 
+#include <algorithm>
+
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+
+namespace {
+
+int digitos(const QString& t, int desde, int cuantos) {
+  int n = 0;
+  for (int i = desde; i < desde + cuantos; ++i) {
+    const char16_t c = t.at(i).unicode();
+    if (c < u'0' || c > u'9') return -1;
+    n = n * 10 + (c - u'0');
+  }
+  return n;
+}
+
+// The wall-clock date and time of the server as a value without a time
+// zone (held as UTC, so that neither building nor comparing one asks the
+// system's zone rules, which would cost more than the rest of the row).
+QDateTime sinZona(const QDate& d, const QTime& h) { return QDateTime(d, h, Qt::UTC); }
+QDateTime sinZona(const QDateTime& f) { return f.isValid() ? sinZona(f.date(), f.time()) : QDateTime(); }
+
+// A date and time as the engines hand it: a value of its own (MariaDB) or
+// the text "yyyy-MM-dd HH:mm:ss" (SQLite), read without the general
+// parser; any other text as ISO text.
+QDateTime fechaHora(const QVariant& v) {
+  if (v.isNull()) return {};
+  if (v.metaType().id() == QMetaType::QDateTime) return sinZona(v.toDateTime());
+  if (v.metaType().id() == QMetaType::QDate) return sinZona(v.toDate(), QTime(0, 0));
+  const QString t = v.toString();
+  if (t.size() == 19 && t.at(4) == u'-' && t.at(7) == u'-' && (t.at(10) == u' ' || t.at(10) == u'T') &&
+      t.at(13) == u':' && t.at(16) == u':') {
+    const QDate d(digitos(t, 0, 4), digitos(t, 5, 2), digitos(t, 8, 2));
+    const QTime h(digitos(t, 11, 2), digitos(t, 14, 2), digitos(t, 17, 2));
+    if (d.isValid() && h.isValid()) return sinZona(d, h);
+  }
+  return sinZona(QDateTime::fromString(t.trimmed(), Qt::ISODate));
+}
+
+}  // namespace
 
 QString FilaMovimientoBancoCuenta::Detalles() const {
   QString d = InfoAdic + QLatin1Char(' ');
@@ -60,7 +99,7 @@ std::optional<CuentaBancoAbierta> MovimientosBancoCuenta::Cargar(const QString& 
   c.idCB = idCB;
   c.SaldoInicial = *inicial;
   c.Total = c.Disponible = c.Conciliado = *inicial;
-  const QDateTime ahora = sesion_.Ahora();
+  const QDateTime ahora = sinZona(sesion_.Ahora());
 
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
@@ -71,20 +110,25 @@ std::optional<CuentaBancoAbierta> MovimientosBancoCuenta::Cargar(const QString& 
                         {idCB}, {.soloAvance = true}))
     return std::nullopt;
   Monto saldo = *inicial;
+  // The columns by position, in the order of the SELECT.
+  enum { kId, kFecha, kLiberacion, kOperacion, kDocumento, kInfo, kBeneficiario, kEntrada, kMonto, kComision,
+         kRetencion, kConciliado };
+  c.Filas.reserve(static_cast<size_t>(std::max(0, rs.RecordCount())));
   for (; !rs.Eof(); rs.MoveNext()) {
     FilaMovimientoBancoCuenta f;
-    f.idMovimiento = rs.Entero(QStringLiteral("idMovimiento"));
-    f.Fecha = rs.FechaHora(QStringLiteral("Fecha"));
-    if (!rs.EsNulo(QStringLiteral("FechaLiberacion"))) f.FechaLiberacion = rs.FechaHora(QStringLiteral("FechaLiberacion"));
-    f.idOperacionBanco = rs.Texto(QStringLiteral("idOperacionBanco"));
-    f.Documento = rs.Texto(QStringLiteral("Documento"));
-    f.InfoAdic = rs.Texto(QStringLiteral("InfoAdic"));
-    if (!rs.EsNulo(QStringLiteral("Beneficiario"))) f.Beneficiario = rs.Texto(QStringLiteral("Beneficiario"));
-    f.Entrada = rs.Logico(QStringLiteral("Entrada"));
-    f.Monto = rs.MontoCampo(QStringLiteral("Monto"));
-    f.MontoComision = rs.MontoCampo(QStringLiteral("MontoComision"));
-    f.Retencion = rs.MontoCampo(QStringLiteral("Retencion"));
-    f.Conciliado = rs.Logico(QStringLiteral("Conciliado"));
+    f.idMovimiento = clsRecordset::EnteroDe(rs.Valor(kId));
+    f.Fecha = fechaHora(rs.Valor(kFecha));
+    f.FechaLiberacion = fechaHora(rs.Valor(kLiberacion));
+    f.idOperacionBanco = clsRecordset::TextoDe(rs.Valor(kOperacion));
+    f.Documento = clsRecordset::TextoDe(rs.Valor(kDocumento));
+    f.InfoAdic = clsRecordset::TextoDe(rs.Valor(kInfo));
+    const QVariant beneficiario = rs.Valor(kBeneficiario);
+    if (!beneficiario.isNull()) f.Beneficiario = clsRecordset::TextoDe(beneficiario);
+    f.Entrada = clsRecordset::LogicoDe(rs.Valor(kEntrada));
+    f.Monto = clsRecordset::MontoDe(rs.Valor(kMonto));
+    f.MontoComision = clsRecordset::MontoDe(rs.Valor(kComision));
+    f.Retencion = clsRecordset::MontoDe(rs.Valor(kRetencion));
+    f.Conciliado = clsRecordset::LogicoDe(rs.Valor(kConciliado));
     // Available once released; released at once when it never was deferred.
     f.Diferido = f.FechaLiberacion.isValid() && f.FechaLiberacion != f.Fecha && ahora < f.FechaLiberacion;
     if (!f.Diferido)

@@ -19,6 +19,7 @@ class clsDB;
 // the account's balance after it.
 struct FilaMovimientoBancoCuenta {
   qint32 idMovimiento = 0;
+  // As stored: the server's wall clock, held without a time zone (UTC).
   QDateTime Fecha;
   QDateTime FechaLiberacion;
   // Its funds are not available yet ("now" is before its release date).

@@ -94,7 +94,7 @@ void frmMovimientoBancos::construir() {
   setWindowTitle(kCaption);
   // 10240 by 6555 twips.
   setMinimumSize(683, 437);
-  resize(900, 560);
+  resize(1090, 560);
 
   auto* raiz = new QVBoxLayout(this);
   auto* arriba = new QHBoxLayout;

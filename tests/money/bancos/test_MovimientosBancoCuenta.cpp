@@ -264,6 +264,34 @@ TEST_P(MovimientosCuenta, LoQueOtraEstacionCerroYaNoSeElimina) {
   EXPECT_TRUE(m.Cargar(QStringLiteral("CB-1"))->Filas.empty());
 }
 
+
+TEST_P(MovimientosCuenta, UnaEstacionAgregaMientrasOtraElimina) {
+  mov({.id = 1, .monto = "10", .ventana = true});
+  mov({.id = 2, .monto = "20", .conciliado = true});
+  std::atomic<int> eliminados{0};
+  std::atomic<qint32> nuevo{0};
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    auto constructor = std::make_shared<NuevoMovimientoDePrueba>(db);
+    MovimientosBancoCuenta m(db, sesion_, [](qint32) { return true; }, constructor);
+    if (i == 0) {
+      if (m.Eliminar(1) == MovimientosBancoCuenta::Eliminacion::Eliminado) ++eliminados;
+    } else {
+      nuevo = m.Agregar(QStringLiteral("CB-1"), QStringLiteral("CHQ"), 2);
+    }
+  });
+  EXPECT_EQ(eliminados, 1);
+  ASSERT_GT(nuevo.load(), 2);
+  auto m = motor();
+  const auto c = m.Cargar(QStringLiteral("CB-1"));
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->Filas.size(), 2u);
+  EXPECT_EQ(c->Filas[0].idMovimiento, 2);
+  EXPECT_EQ(c->Filas[1].idMovimiento, nuevo.load());
+  EXPECT_EQ(c->Total, M("-5"));
+  // The new movement is the window's own: it can be deleted in turn.
+  EXPECT_EQ(m.Eliminar(nuevo), MovimientosBancoCuenta::Eliminacion::Eliminado);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(MovimientosCuenta);

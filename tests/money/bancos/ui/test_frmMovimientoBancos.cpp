@@ -21,7 +21,9 @@
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "campos/AjustesCampos.h"
+#include "bancos/ui/RegistroMovimientoBancos.h"
 #include "bancos/ui/frmMovimientoBancos.h"
+#include "fichas/FabricaFichas.h"
 #include "formato/FormatoValores.h"
 
 namespace {
@@ -480,6 +482,22 @@ TEST_P(VentanaConCierres, MarcaYCierraElMesDeLaCuenta) {
   EXPECT_EQ(w->lblSF(0)->text(), dinero("900"));
   // The closed rows are the closing's: the window cannot delete them.
   EXPECT_EQ(w->Motor().Eliminar(2), MovimientosBancoCuenta::Eliminacion::Rechazado);
+}
+
+
+TEST(FichaMovimientosBancos, LaFicha61AbreLaVentanaDeMovimientosBancarios) {
+  RegistrarMovimientoBancos();
+  ASSERT_TRUE(FabricaFichas::Registrada(61));
+  std::unique_ptr<FichaRegistro> ficha(FabricaFichas::CrearFormFicha(61, 0));
+  auto* w = qobject_cast<frmMovimientoBancos*>(ficha.get());
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), kCaption);
+  EXPECT_EQ(w->Ficha(), 61);
+  EXPECT_EQ(w->property("tag").toInt(), 26084);
+  // Without the program's database the window may not be used.
+  EXPECT_FALSE(w->PermisoOK());
+  EXPECT_FALSE(w->LlenarCodigo());
+  FabricaFichas::Quitar(61);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ void llenar(clsDB& db) {
                  callado);
 }
 
-// 5,000 reconciled open movements of the account, and a few left open.
+// 5,000 reconciled open movements of the account, five of them annulled
+// (which no closing takes).
 bool movimientos(clsDB& db) {
   static qint32 ultimo = 0;
   if (!db.vBeginTrans()) return false;
@@ -82,9 +83,9 @@ bool movimientos(clsDB& db) {
                                QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, "
                                               "Monto, Fecha, Conciliado, Anulado, idCompania, idSedeCompania) VALUES"),
                                QStringLiteral("(?, ?, 'DEPEFE', ?, '2026-05-01 10:00:00', ?, ?, 'DEF', 'DEF')"));
-    for (int k = 0; k < kMovimientos + 50; ++k)
+    for (int k = 0; k < kMovimientos; ++k)
       m.agregar({++ultimo, kCuenta, QStringLiteral("%1.%2").arg(10 + k % 97).arg(k % 10000, 4, 10, QLatin1Char('0')),
-                 k < kMovimientos ? 1 : 0, k % 1000 == 7 ? 1 : 0});
+                 1, k % 1000 == 7 ? 1 : 0});
   }
   return db.vCommitTrans();
 }
@@ -93,17 +94,16 @@ void cierre(benchmark::State& state, clsDB* db) {
   RegistroServicios::Instalar<ServiciosSeguridad>(std::make_shared<SeguridadAbierta>());
   for (auto _ : state) {
     state.PauseTiming();
-    // The movements left open by the last run are closed away, untimed.
-    db->EjecutarSQL(QStringLiteral("UPDATE MovimientoBancos SET idJornada = 0 WHERE idJornada IS NULL"));
+    // The movements the last run left open go, untimed.
+    db->EjecutarSQL(QStringLiteral("DELETE FROM MovimientoBancos WHERE idJornada IS NULL"));
     if (!movimientos(*db)) {
       state.SkipWithError("the movements were not written");
       return;
     }
-    db->EjecutarSQL(QStringLiteral("UPDATE MovimientoBancos SET Conciliado = 1 WHERE idJornada IS NULL"));
     state.ResumeTiming();
     CierreBancos c(*db, sesion());
     const CierreBancos::Cierre r = c.CerrarJornada(kCuenta, QString());
-    if (r != CierreBancos::Cierre::Cerrada || c.UltimaJornada().Movimientos < kMovimientos) {
+    if (r != CierreBancos::Cierre::Cerrada || c.UltimaJornada().Movimientos != kMovimientos - 5) {
       state.SkipWithError(("the closing failed: " + std::to_string(static_cast<int>(r))).c_str());
       return;
     }
@@ -112,17 +112,20 @@ void cierre(benchmark::State& state, clsDB* db) {
 }
 
 void minimo(benchmark::State& state, clsDB* db) {
-  static qint32 jornada = 1000000;
   for (auto _ : state) {
     state.PauseTiming();
-    db->EjecutarSQL(QStringLiteral("UPDATE MovimientoBancos SET idJornada = 0 WHERE idJornada IS NULL"));
+    db->EjecutarSQL(QStringLiteral("DELETE FROM MovimientoBancos WHERE idJornada IS NULL"));
     if (!movimientos(*db)) {
       state.SkipWithError("the movements were not written");
       return;
     }
-    db->EjecutarSQL(QStringLiteral("UPDATE MovimientoBancos SET Conciliado = 1 WHERE idJornada IS NULL"));
+    // The closing's number, made beforehand: the bare closing only stamps
+    // and sums.
+    db->EjecutarSQLParam(QStringLiteral("INSERT INTO JornadaBancos (idCB, SaldoInicial, SaldoFinal, Valido) VALUES "
+                                        "(?, 0, 0, 1)"),
+                         nullptr, {kCuenta});
+    const qint32 jornada = static_cast<qint32>(db->UltimoIdInsertado());
     state.ResumeTiming();
-    ++jornada;
     clsRecordset rs;
     qint32 n = 0;
     if (!db->vBeginTrans() ||
@@ -132,7 +135,7 @@ void minimo(benchmark::State& state, clsDB* db) {
         !db->AbrirRsParam(rs, QStringLiteral("SELECT SUM(Monto) AS Suma FROM MovimientoBancos WHERE idCB = ? AND "
                                              "idJornada = ?"),
                           {kCuenta, jornada}, {.soloAvance = true, .avisarError = false}) ||
-        rs.Eof() || !db->vCommitTrans()) {
+        rs.Eof() || n != kMovimientos - 5 || !db->vCommitTrans()) {
       db->vRollBackTrans();
       state.SkipWithError("the bare closing failed");
       return;

@@ -16,9 +16,7 @@ namespace {
 constexpr int kLargoReferencia = 50;
 constexpr qint32 kLimiteJornadas = 2500;
 
-Monto montoDe(clsRecordset& rs, const QString& campo) {
-  return rs.EsNulo(campo) ? Monto() : rs.MontoCampo(campo);
-}
+Monto montoDe(clsRecordset& rs, const QString& campo) { return rs.EsNulo(campo) ? Monto() : rs.MontoCampo(campo); }
 
 bool soloDigitos(const QString& t) {
   static const QRegularExpression re(QStringLiteral("^[0-9]{1,50}$"));
@@ -144,16 +142,17 @@ CierreBancos::Cierre CierreBancos::CerrarJornada(const QString& idCB, const QStr
                                            "AND idJornada IS NULL"),
                         {idCB}, {.soloAvance = true, .avisarError = false}))
     return Cierre::Fallida;
-  const qint32 conciliados = rs.Eof() || rs.EsNulo(QStringLiteral("Conciliados")) ? 0 : rs.Entero(QStringLiteral("Conciliados"));
-  const qint32 pendientes = rs.Eof() || rs.EsNulo(QStringLiteral("Pendientes")) ? 0 : rs.Entero(QStringLiteral("Pendientes"));
+  const qint32 conciliados =
+      rs.Eof() || rs.EsNulo(QStringLiteral("Conciliados")) ? 0 : rs.Entero(QStringLiteral("Conciliados"));
+  const qint32 pendientes =
+      rs.Eof() || rs.EsNulo(QStringLiteral("Pendientes")) ? 0 : rs.Entero(QStringLiteral("Pendientes"));
   rs.Close();
   if (conciliados == 0) {
     ServicioMensajes::MsgBox(TextoSinConciliados(), vb::Exclamation, titulo);
     return Cierre::SinConciliados;
   }
-  if (pendientes > 0 &&
-      ServicioMensajes::MsgBox(TextoConfirmarCierre(), vb::YesNo | vb::Exclamation | vb::DefaultButton2, titulo) !=
-          vb::Yes)
+  if (pendientes > 0 && ServicioMensajes::MsgBox(TextoConfirmarCierre(),
+                                                 vb::YesNo | vb::Exclamation | vb::DefaultButton2, titulo) != vb::Yes)
     return Cierre::Cancelada;
 
   bool conflicto = false;
@@ -186,13 +185,12 @@ bool CierreBancos::cerrar(const QString& idCB, qint32 version, bool& conflicto) 
   }
   const Monto inicial = SaldoJornadaAnterior(idCB);
   if (!paso(Paso::Jornada) ||
-      !db_.EjecutarSQLParam(QStringLiteral("INSERT INTO JornadaBancos (idCB, Fecha, RealizadoPor, SaldoInicial, "
-                                           "SaldoFinal, Valido) VALUES (?, ?, ?, ?, ?, ") +
-                                s.sFalse() + QStringLiteral(")"),
-                            nullptr,
-                            {idCB, sesion_.Ahora(), sesion_.usuario.toUpper(), inicial.toStringFijo(),
-                             inicial.toStringFijo()},
-                            {.avisarError = false}))
+      !db_.EjecutarSQLParam(
+          QStringLiteral("INSERT INTO JornadaBancos (idCB, Fecha, RealizadoPor, SaldoInicial, "
+                         "SaldoFinal, Valido) VALUES (?, ?, ?, ?, ?, ") +
+              s.sFalse() + QStringLiteral(")"),
+          nullptr, {idCB, sesion_.Ahora(), sesion_.usuario.toUpper(), inicial.toStringFijo(), inicial.toStringFijo()},
+          {.avisarError = false}))
     return false;
   const qint32 idJornada = static_cast<qint32>(db_.UltimoIdInsertado());
   if (idJornada < 1) return false;
@@ -260,22 +258,22 @@ bool CierreBancos::PrepararSaldosJornadaAbierta() {
   rs.Close();
   const QString vivo = QStringLiteral(" AND Anulado = ") + db_.Sintaxis().sFalse();
   return db_.EjecutarTransaccion([&] {
-           for (const QString& idCB : cuentas) {
-             const Monto si = SaldoJornadaAnterior(idCB);
-             clsRecordset suma;
-             if (!db_.AbrirRsParam(suma,
-                                   QStringLiteral("SELECT SUM(Monto) AS Suma FROM MovimientoBancos WHERE idCB = ? AND "
-                                                  "idJornada IS NULL") +
-                                       vivo,
-                                   {idCB}, {.soloAvance = true, .avisarError = false}))
-               return false;
-             const Monto sf = si + (suma.Eof() ? Monto() : montoDe(suma, QStringLiteral("Suma")));
-             suma.Close();
-             if (!db_.EjecutarSQLParam(
-                     QStringLiteral("UPDATE MovimientoBancos SET SI = ?, SF = ? WHERE idCB = ? AND idJornada IS NULL"),
-                     nullptr, {si.toStringFijo(), sf.toStringFijo(), idCB}, {.avisarError = false}))
-               return false;
-           }
-           return true;
-         }) == clsDB::FinTransaccion::Confirmada;
+    for (const QString& idCB : cuentas) {
+      const Monto si = SaldoJornadaAnterior(idCB);
+      clsRecordset suma;
+      if (!db_.AbrirRsParam(suma,
+                            QStringLiteral("SELECT SUM(Monto) AS Suma FROM MovimientoBancos WHERE idCB = ? AND "
+                                           "idJornada IS NULL") +
+                                vivo,
+                            {idCB}, {.soloAvance = true, .avisarError = false}))
+        return false;
+      const Monto sf = si + (suma.Eof() ? Monto() : montoDe(suma, QStringLiteral("Suma")));
+      suma.Close();
+      if (!db_.EjecutarSQLParam(
+              QStringLiteral("UPDATE MovimientoBancos SET SI = ?, SF = ? WHERE idCB = ? AND idJornada IS NULL"),
+              nullptr, {si.toStringFijo(), sf.toStringFijo(), idCB}, {.avisarError = false}))
+        return false;
+    }
+    return true;
+  }) == clsDB::FinTransaccion::Confirmada;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
-
 #include <functional>
 
 #include "caja/SesionCaja.h"
@@ -113,7 +112,9 @@ class CierreBancos {
   static QString TextoReferenciaNoValida() {
     return QStringLiteral("El número de referencia debe tener sólo dígitos, a lo sumo 50");
   }
-  static QString TextoSinConciliados() { return QStringLiteral("No hay movimientos conciliados a incluir en el cierre"); }
+  static QString TextoSinConciliados() {
+    return QStringLiteral("No hay movimientos conciliados a incluir en el cierre");
+  }
   static QString TextoConfirmarCierre() {
     return QStringLiteral(
         "Todavía existen movimientos por conciliar\r\n\r\nSólo los movimientos conciliados se incluirán en el "

@@ -46,6 +46,9 @@ class PlanillaDeposito {
 
   PlanillaDeposito(clsDB& db, SesionCaja sesion);
 
+  // Whether the session's user may number deposits (asked quietly).
+  bool Permitido() { return permitido(false); }
+
   // The newest pending deposits, newest first; nothing when they cannot be
   // read or the user lacks the right.
   std::optional<std::vector<Pendiente>> CargarDepositosPendientes();

@@ -9,6 +9,7 @@
 #include "ServiciosVentanasModulos.h"
 #include "bancos/ContabilizacionBancosJornada.h"
 #include "bancos/DepositoBancoCaja.h"
+#include "bancos/ui/VentanasCajaBancos.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
 #include "cobros/IVentanasCobro.h"
@@ -154,6 +155,9 @@ void RegistrarCaja() {
   // The count by payment form before each closing.
   if (!RegistroServicios::instalado<IConciliacionCaja>())
     RegistroServicios::Instalar<IConciliacionCaja>(std::make_shared<ConciliacionCajaAplicacion>());
+  // The deposit slips the register's cash-out choices open, in front of
+  // whatever bank windows are installed.
+  VentanasCajaBancos::Instalar();
   // Pending shifts posted to the banks from the register window.
   if (!RegistroServicios::instalado<IContabilizacionBancosCaja>())
     RegistroServicios::Instalar<IContabilizacionBancosCaja>(std::make_shared<ContabilizacionBancosJornada>());

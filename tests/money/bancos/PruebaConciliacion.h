@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
-
 #include <functional>
 #include <memory>
 #include <set>
@@ -68,13 +67,14 @@ class PruebaConciliacion : public PruebaCaja {
                  "idSedeCompania VARCHAR(12) NULL, idLoteTransporte INT NULL, idJornada INT NULL, SI DECIMAL(19,4) "
                  "NULL, SF DECIMAL(19,4) NULL, Anulado INT NOT NULL DEFAULT 0, FechaAnulacion DATETIME NULL)");
     crearSiFalta("JornadaBancos",
-                 maria ? "CREATE TABLE JornadaBancos (idJornada INT NOT NULL AUTO_INCREMENT PRIMARY KEY, idCB "
-                         "VARCHAR(20) NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) NULL, SaldoInicial "
-                         "DECIMAL(19,4) NOT NULL DEFAULT 0, SaldoFinal DECIMAL(19,4) NOT NULL DEFAULT 0, Valido INT NOT "
-                         "NULL DEFAULT 0)"
-                       : "CREATE TABLE JornadaBancos (idJornada INTEGER PRIMARY KEY AUTOINCREMENT, idCB VARCHAR(20) "
-                         "NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) NULL, SaldoInicial DECIMAL(19,4) NOT "
-                         "NULL DEFAULT 0, SaldoFinal DECIMAL(19,4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)");
+                 maria
+                     ? "CREATE TABLE JornadaBancos (idJornada INT NOT NULL AUTO_INCREMENT PRIMARY KEY, idCB "
+                       "VARCHAR(20) NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) NULL, SaldoInicial "
+                       "DECIMAL(19,4) NOT NULL DEFAULT 0, SaldoFinal DECIMAL(19,4) NOT NULL DEFAULT 0, Valido INT NOT "
+                       "NULL DEFAULT 0)"
+                     : "CREATE TABLE JornadaBancos (idJornada INTEGER PRIMARY KEY AUTOINCREMENT, idCB VARCHAR(20) "
+                       "NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) NULL, SaldoInicial DECIMAL(19,4) NOT "
+                       "NULL DEFAULT 0, SaldoFinal DECIMAL(19,4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)");
     QSqlQuery q(db());
     if (!q.exec(QStringLiteral("SELECT RWVS FROM CuentasBancos WHERE 1 = 0")))
       sql("ALTER TABLE CuentasBancos ADD RWVS INT NOT NULL DEFAULT 0");
@@ -126,16 +126,16 @@ class PruebaConciliacion : public PruebaCaja {
   qint32 jornadaPrevia(const char* cuenta, const char* inicial, const char* final, bool valido = true) {
     sql(QStringLiteral("INSERT INTO JornadaBancos (idCB, Fecha, RealizadoPor, SaldoInicial, SaldoFinal, Valido) "
                        "VALUES ('%1', '2026-04-01 08:00:00', 'LUIS', %2, %3, %4)")
-            .arg(QLatin1String(cuenta), QLatin1String(inicial), QLatin1String(final),
-                 QString::number(valido ? 1 : 0)));
+            .arg(QLatin1String(cuenta), QLatin1String(inicial), QLatin1String(final), QString::number(valido ? 1 : 0)));
     return valor("SELECT MAX(idJornada) FROM JornadaBancos").toInt();
   }
   // Everything reconciliation, closings and slips could change.
   QString huella() {
     QSqlQuery q(db());
     QString h;
-    EXPECT_TRUE(q.exec("SELECT idMovimiento, Documento, Conciliado, ConciliadoPor, FechaConciliado, idJornada, "
-                       "idLoteTransporte, SI, SF FROM MovimientoBancos ORDER BY idMovimiento"));
+    EXPECT_TRUE(
+        q.exec("SELECT idMovimiento, Documento, Conciliado, ConciliadoPor, FechaConciliado, idJornada, "
+               "idLoteTransporte, SI, SF FROM MovimientoBancos ORDER BY idMovimiento"));
     while (q.next())
       for (int i = 0; i < 9; ++i) h += q.value(i).toString() + QLatin1Char('|');
     EXPECT_TRUE(q.exec("SELECT idJornada, idCB, SaldoInicial, SaldoFinal, Valido FROM JornadaBancos ORDER BY 1"));
@@ -148,8 +148,8 @@ class PruebaConciliacion : public PruebaCaja {
   // The movements of a closing, in order, as "id id ...".
   QString estampados(qint32 jornada) {
     QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT idMovimiento FROM MovimientoBancos WHERE idJornada = %1 ORDER BY 1")
-                           .arg(jornada)));
+    EXPECT_TRUE(q.exec(
+        QStringLiteral("SELECT idMovimiento FROM MovimientoBancos WHERE idJornada = %1 ORDER BY 1").arg(jornada)));
     QStringList ids;
     while (q.next()) ids << q.value(0).toString();
     return ids.join(QLatin1Char(' '));

@@ -49,9 +49,8 @@ class Cierre : public PruebaConciliacion {
                                       "MovimientoBancos WHERE idMovimiento = %1")
                            .arg(id)) &&
                 q.next());
-    return q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') +
-           q.value(2).toString() + QLatin1Char('|') +
-           (q.value(3).isNull() ? QString() : q.value(3).toDateTime().toString(Qt::ISODate));
+    return q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString() +
+           QLatin1Char('|') + (q.value(3).isNull() ? QString() : q.value(3).toDateTime().toString(Qt::ISODate));
   }
   CierreBancos::Cierre cerrar(const char* cuenta, CierreBancos* c = nullptr) {
     CierreBancos propio(db_, sesion_);
@@ -165,8 +164,8 @@ TEST_P(Cierre, DesmarcarConservaLaReferenciaYUnaFichaCerradaNoCambia) {
 TEST_P(Cierre, UnaMarcaFallidaMuestraLoGuardado) {
   mov({1});
   mov({2, "CB-1", "10", true, false, 0, "DEPEFE", "9"});
-  for (CierreBancos::Paso p : {CierreBancos::Paso::Bloqueo, CierreBancos::Paso::Estampado,
-                               CierreBancos::Paso::Confirmacion}) {
+  for (CierreBancos::Paso p :
+       {CierreBancos::Paso::Bloqueo, CierreBancos::Paso::Estampado, CierreBancos::Paso::Confirmacion}) {
     SCOPED_TRACE(static_cast<int>(p));
     const QString antes = huella();
     for (const auto& [id, pedido] : {std::pair{1, true}, std::pair{2, false}}) {
@@ -264,7 +263,8 @@ TEST_P(Cierre, UnCierreQueNoProcedeNoEscribeNada) {
       {"sin cuenta", "  ", vb::Yes, CierreBancos::Cierre::SinCuenta, nullptr},
       {"cuenta de otra compañía", "CB-X", vb::Yes, CierreBancos::Cierre::NoValida, nullptr},
       {"cuenta desconocida", "CB-9", vb::Yes, CierreBancos::Cierre::NoValida, nullptr},
-      {"nada conciliado", "CB-3", vb::Yes, CierreBancos::Cierre::SinConciliados, "No hay movimientos conciliados a incluir en el cierre"},
+      {"nada conciliado", "CB-3", vb::Yes, CierreBancos::Cierre::SinConciliados,
+       "No hay movimientos conciliados a incluir en el cierre"},
       {"no confirmado", "CB-1", vb::No, CierreBancos::Cierre::Cancelada, "Todavía existen movimientos por conciliar"},
   };
   for (const auto& c : casos) {
@@ -407,14 +407,19 @@ TEST_P(Cierre, LosSaldosDelPeriodoAbiertoNoCuentanLoAnulado) {
     const char* sf;
   } esperados[] = {
       // 100 + 50 - 20.5 + 10, the annulled 30 left out.
-      {1, "100", "139.5"}, {3, "100", "139.5"}, {4, "100", "139.5"}, {5, "40", "45"},
+      {1, "100", "139.5"},
+      {3, "100", "139.5"},
+      {4, "100", "139.5"},
+      {5, "40", "45"},
   };
   for (const auto& e : esperados) {
     SCOPED_TRACE(e.id);
-    EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT SI FROM MovimientoBancos WHERE idMovimiento = %1").arg(e.id))),
-              M(e.si));
-    EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT SF FROM MovimientoBancos WHERE idMovimiento = %1").arg(e.id))),
-              M(e.sf));
+    EXPECT_EQ(
+        Monto::desdeVariant(valor(QStringLiteral("SELECT SI FROM MovimientoBancos WHERE idMovimiento = %1").arg(e.id))),
+        M(e.si));
+    EXPECT_EQ(
+        Monto::desdeVariant(valor(QStringLiteral("SELECT SF FROM MovimientoBancos WHERE idMovimiento = %1").arg(e.id))),
+        M(e.sf));
   }
   // Closed movements and other companies' keep what they had.
   EXPECT_TRUE(valor("SELECT SI FROM MovimientoBancos WHERE idMovimiento = 6").isNull());
@@ -431,8 +436,10 @@ TEST_P(Cierre, LaConsultaDeJornadasOfreceSoloLasValidasDeLaCuenta) {
     QSqlQuery q(db());
     ASSERT_TRUE(q.exec(motorCierre().ConsultaJornadas(QStringLiteral("CB-1"), soloUltima)));
     QStringList filas;
-    while (q.next()) filas << q.value(1).toString() + QLatin1Char('=') + Monto::desdeVariant(q.value(5))->toStringFijo();
-    EXPECT_EQ(filas.join(QLatin1Char(' ')), soloUltima ? QStringLiteral("4=25.0000") : QStringLiteral("4=25.0000 1=10.0000"));
+    while (q.next())
+      filas << q.value(1).toString() + QLatin1Char('=') + Monto::desdeVariant(q.value(5))->toStringFijo();
+    EXPECT_EQ(filas.join(QLatin1Char(' ')),
+              soloUltima ? QStringLiteral("4=25.0000") : QStringLiteral("4=25.0000 1=10.0000"));
   }
   // The user chooses among them in the search window; a cancel gives none.
   BusquedaDePrueba busqueda(&db_);

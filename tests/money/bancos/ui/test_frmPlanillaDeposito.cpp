@@ -113,6 +113,14 @@ TEST_P(VentanaPlanilla, UnDepositoNumeradoPorOtraEstacionNoSeDaPorGuardado) {
   EXPECT_EQ(valor("SELECT Documento FROM MovimientoBancos WHERE idMovimiento = 1").toString(), QStringLiteral("OTRO"));
 }
 
+TEST_P(VentanaPlanilla, SinElPermisoNoListaNada) {
+  mov({1});
+  seguridad_->negados.insert(PlanillaDeposito::kPermisoMovimientos);
+  frmPlanillaDeposito f(db_, sesion_);
+  EXPECT_FALSE(f.Planilla().Permitido());
+  EXPECT_EQ(f.lvCuentas()->topLevelItemCount(), 0);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(VentanaPlanilla);

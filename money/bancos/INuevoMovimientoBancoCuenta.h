@@ -17,8 +17,8 @@ struct SolicitudMovimientoBancoCuenta {
 
 // How the window reaches the bank movement builder: it asks the user what
 // the movement lacks, with no transaction open, and then writes it in a
-// transaction of its own. Until the builder is installed nothing is
-// available and nothing is written.
+// transaction of its own. The banks install theirs in RegistroServicios;
+// until then nothing is available and nothing is written.
 class INuevoMovimientoBancoCuenta {
  public:
   virtual ~INuevoMovimientoBancoCuenta() = default;

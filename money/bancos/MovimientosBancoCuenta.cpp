@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RegistroServicios.h"
+#include "bancos/AltaMovimientoBancoCuenta.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -58,7 +59,7 @@ MovimientosBancoCuenta::MovimientosBancoCuenta(clsDB& db, SesionCaja sesion, Ver
       return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, {}, {}, false, false);
     };
   permiso_ = verificar(kPermiso);
-  if (!nuevo_) nuevo_ = RegistroServicios::obtener<INuevoMovimientoBancoCuenta>();
+  if (!nuevo_) nuevo_ = std::make_shared<AltaMovimientoBancoCuenta>(db_, sesion_);
 }
 
 std::optional<std::vector<QString>> MovimientosBancoCuenta::CuentasActivas() {

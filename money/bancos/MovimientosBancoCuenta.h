@@ -76,7 +76,7 @@ class MovimientosBancoCuenta {
   using Verificador = std::function<bool(qint32 permiso)>;
 
   // Without a rights check the running program's; without a builder the
-  // one installed.
+  // bank movement builder on this connection and session.
   MovimientosBancoCuenta(clsDB& db, SesionCaja sesion, Verificador verificar = {},
                          std::shared_ptr<INuevoMovimientoBancoCuenta> nuevo = {});
 

@@ -40,37 +40,8 @@ class SeguridadAbierta : public ServiciosSeguridad {
 };
 
 void llenar(clsDB& db) {
-  const bool maria = db.Conexion().driverName() != QLatin1String("QSQLITE");
-  const OpcionesSQL callado{.avisarError = false};
-  // The banks' tables where the shipped scripts do not make them.
-  if (!db.ExisteTabla(QStringLiteral("MovimientoBancos"))) {
-    db.EjecutarSQL(QStringLiteral("CREATE TABLE MovimientoBancos (idMovimiento INT NOT NULL PRIMARY KEY, idCB "
-                                  "VARCHAR(20) NOT NULL, idOperacionBanco VARCHAR(12) NULL, Entrada INT NOT NULL "
-                                  "DEFAULT 1, Monto DECIMAL(19,4) NOT NULL DEFAULT 0, Fecha DATETIME NULL, Documento "
-                                  "VARCHAR(50) NULL, Conciliado INT NOT NULL DEFAULT 0, ConciliadoPor VARCHAR(60) "
-                                  "NULL, FechaConciliado DATETIME NULL, idCompania VARCHAR(12) NULL, idSedeCompania "
-                                  "VARCHAR(12) NULL, idLoteTransporte INT NULL, idJornada INT NULL, SI DECIMAL(19,4) "
-                                  "NULL, SF DECIMAL(19,4) NULL, Anulado INT NOT NULL DEFAULT 0)"),
-                   nullptr, callado);
-    db.EjecutarSQL(QStringLiteral("CREATE INDEX IX_MovimientoBancos_Cuenta ON MovimientoBancos (idCB, idJornada, "
-                                  "Fecha, idMovimiento)"),
-                   nullptr, callado);
-  }
-  if (!db.ExisteTabla(QStringLiteral("JornadaBancos")))
-    db.EjecutarSQL(maria ? QStringLiteral("CREATE TABLE JornadaBancos (idJornada INT NOT NULL AUTO_INCREMENT PRIMARY "
-                                          "KEY, idCB VARCHAR(20) NOT NULL, Fecha DATETIME NULL, RealizadoPor "
-                                          "VARCHAR(60) NULL, SaldoInicial DECIMAL(19,4) NOT NULL DEFAULT 0, "
-                                          "SaldoFinal DECIMAL(19,4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)")
-                         : QStringLiteral("CREATE TABLE JornadaBancos (idJornada INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                          "idCB VARCHAR(20) NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) "
-                                          "NULL, SaldoInicial DECIMAL(19,4) NOT NULL DEFAULT 0, SaldoFinal "
-                                          "DECIMAL(19,4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)"),
-                   nullptr, callado);
-  clsRecordset rs;
-  if (!db.AbrirRs(rs, QStringLiteral("SELECT RWVS FROM CuentasBancos WHERE 1 = 0"), {.avisarError = false}))
-    db.EjecutarSQL(QStringLiteral("ALTER TABLE CuentasBancos ADD RWVS INT NOT NULL DEFAULT 0"), nullptr, callado);
   db.EjecutarSQL(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-1', 'DEF')"), nullptr,
-                 callado);
+                 {.avisarError = false});
 }
 
 // 5,000 reconciled open movements of the account, five of them annulled
@@ -84,8 +55,8 @@ bool movimientos(clsDB& db) {
                                               "Monto, Fecha, Conciliado, Anulado, idCompania, idSedeCompania) VALUES"),
                                QStringLiteral("(?, ?, 'DEPEFE', ?, '2026-05-01 10:00:00', ?, ?, 'DEF', 'DEF')"));
     for (int k = 0; k < kMovimientos; ++k)
-      m.agregar({++ultimo, kCuenta, QStringLiteral("%1.%2").arg(10 + k % 97).arg(k % 10000, 4, 10, QLatin1Char('0')),
-                 1, k % 1000 == 7 ? 1 : 0});
+      m.agregar({++ultimo, kCuenta, QStringLiteral("%1.%2").arg(10 + k % 97).arg(k % 10000, 4, 10, QLatin1Char('0')), 1,
+                 k % 1000 == 7 ? 1 : 0});
   }
   return db.vCommitTrans();
 }
@@ -132,8 +103,9 @@ void minimo(benchmark::State& state, clsDB* db) {
         !db->EjecutarSQLParam(QStringLiteral("UPDATE MovimientoBancos SET idJornada = ? WHERE idCB = ? AND idJornada "
                                              "IS NULL AND Conciliado = 1 AND Anulado = 0"),
                               &n, {jornada, kCuenta}, {.avisarError = false}) ||
-        !db->AbrirRsParam(rs, QStringLiteral("SELECT SUM(Monto) AS Suma FROM MovimientoBancos WHERE idCB = ? AND "
-                                             "idJornada = ?"),
+        !db->AbrirRsParam(rs,
+                          QStringLiteral("SELECT SUM(Monto) AS Suma FROM MovimientoBancos WHERE idCB = ? AND "
+                                         "idJornada = ?"),
                           {kCuenta, jornada}, {.soloAvance = true, .avisarError = false}) ||
         rs.Eof() || n != kMovimientos - 5 || !db->vCommitTrans()) {
       db->vRollBackTrans();

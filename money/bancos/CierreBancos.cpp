@@ -92,11 +92,11 @@ CierreBancos::Marca CierreBancos::ConciliarMovimiento(qint32 idMovimiento, bool&
       if (!pedirReferencia(referencia, titulo)) return Marca::Cancelada;
     }
     sql = QStringLiteral("UPDATE MovimientoBancos SET Documento = ?, Conciliado = ") + db_.Sintaxis().sTrue() +
-          QStringLiteral(", ConciliadoPor = ?, FechaConciliado = ?");
+          QStringLiteral(", ConciliadoPor = ?, FechaConciliado = ?, RWVS = RWVS + 1");
     valores << referencia << sesion_.usuario.toUpper() << sesion_.Ahora();
   } else {
     sql = QStringLiteral("UPDATE MovimientoBancos SET Conciliado = ") + db_.Sintaxis().sFalse() +
-          QStringLiteral(", ConciliadoPor = NULL, FechaConciliado = NULL");
+          QStringLiteral(", ConciliadoPor = NULL, FechaConciliado = NULL, RWVS = RWVS + 1");
   }
   sql += QStringLiteral(" WHERE idMovimiento = ? AND idCB = ? AND idJornada IS NULL");
   valores << idMovimiento << idCB;
@@ -199,10 +199,11 @@ bool CierreBancos::cerrar(const QString& idCB, qint32 version, bool& conflicto) 
   // balance is the sum of exactly the rows that now carry its number.
   qint32 estampados = 0;
   if (!paso(Paso::Estampado) ||
-      !db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoBancos SET idJornada = ? WHERE idCB = ? AND idJornada IS "
-                                           "NULL AND Conciliado = ") +
-                                s.sTrue() + QStringLiteral(" AND Anulado = ") + s.sFalse(),
-                            &estampados, {idJornada, idCB}, {.avisarError = false}))
+      !db_.EjecutarSQLParam(
+          QStringLiteral("UPDATE MovimientoBancos SET idJornada = ?, RWVS = RWVS + 1 WHERE idCB = ? AND idJornada IS "
+                         "NULL AND Conciliado = ") +
+              s.sTrue() + QStringLiteral(" AND Anulado = ") + s.sFalse(),
+          &estampados, {idJornada, idCB}, {.avisarError = false}))
     return false;
   clsRecordset rs;
   if (!paso(Paso::Suma) ||

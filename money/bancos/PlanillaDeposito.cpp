@@ -44,8 +44,9 @@ PlanillaDeposito::Resultado PlanillaDeposito::AplicarNumeroPlanilla(qint32 idMov
   if (!permitido(true)) return Resultado::SinPermiso;
 
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QString deposito = QStringLiteral("idMovimiento = ? AND idOperacionBanco = ? AND Documento IS NULL AND "
-                                          "Anulado = ") +
+  const QString deposito = QStringLiteral(
+                               "idMovimiento = ? AND idOperacionBanco = ? AND Documento IS NULL AND "
+                               "Anulado = ") +
                            s.sFalse() + QStringLiteral(" AND idCompania = ?");
   const QVariantList claves{idMovimiento, IConstructorMovimientoBanco::MovimientoPredeterminadoDepositoEfectivo(),
                             sesion_.idCompania};
@@ -68,18 +69,19 @@ PlanillaDeposito::Resultado PlanillaDeposito::AplicarNumeroPlanilla(qint32 idMov
     // reconciliation does not go through unseen.
     qint32 filas = 0;
     if (!paso(Paso::Bloqueo) ||
-        !db_.EjecutarSQLParam(QStringLiteral("UPDATE CuentasBancos SET RWVS = RWVS + 1 WHERE idCB = ?"), &filas,
-                              {idCB}, {.avisarError = false}))
+        !db_.EjecutarSQLParam(QStringLiteral("UPDATE CuentasBancos SET RWVS = RWVS + 1 WHERE idCB = ?"), &filas, {idCB},
+                              {.avisarError = false}))
       return false;
     QVariantList valores{n, sesion_.usuario.toUpper(), ahora,
                          lote > 0 ? QVariant(lote) : QVariant(QMetaType(QMetaType::Int))};
     valores += claves;
     if (!paso(Paso::Numero) ||
-        !db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoBancos SET Documento = ?, Conciliado = ") + s.sTrue() +
-                                  QStringLiteral(", ConciliadoPor = ?, FechaConciliado = ?, idLoteTransporte = ? "
-                                                 "WHERE ") +
-                                  deposito,
-                              &filas, valores, {.avisarError = false}))
+        !db_.EjecutarSQLParam(
+            QStringLiteral("UPDATE MovimientoBancos SET Documento = ?, Conciliado = ") + s.sTrue() +
+                QStringLiteral(", ConciliadoPor = ?, FechaConciliado = ?, idLoteTransporte = ?, RWVS = RWVS + 1 "
+                               "WHERE ") +
+                deposito,
+            &filas, valores, {.avisarError = false}))
       return false;
     if (filas != 1) {
       yaNumerado = true;

@@ -55,33 +55,10 @@ class PruebaConciliacion : public PruebaCaja {
   void SetUp() override {
     PruebaCaja::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    const bool maria = motor() == MotorPrueba::MariaDB;
-    // The banks' tables, as far as reconciliation touches them, where the
-    // shipped scripts do not make them yet.
-    crearSiFalta("MovimientoBancos",
-                 "CREATE TABLE MovimientoBancos (idMovimiento INT NOT NULL PRIMARY KEY, idCB VARCHAR(20) NOT NULL, "
-                 "idOperacionBanco VARCHAR(12) NULL, Entrada INT NOT NULL DEFAULT 1, Monto DECIMAL(19,4) NOT NULL "
-                 "DEFAULT 0, Fecha DATETIME NULL, FechaLiberacion DATETIME NULL, Documento VARCHAR(50) NULL, "
-                 "Conciliado INT NOT NULL DEFAULT 0, ConciliadoPor VARCHAR(60) NULL, FechaConciliado DATETIME NULL, "
-                 "Ventana INT NOT NULL DEFAULT 0, RealizadoPor VARCHAR(60) NULL, idCompania VARCHAR(12) NULL, "
-                 "idSedeCompania VARCHAR(12) NULL, idLoteTransporte INT NULL, idJornada INT NULL, SI DECIMAL(19,4) "
-                 "NULL, SF DECIMAL(19,4) NULL, Anulado INT NOT NULL DEFAULT 0, FechaAnulacion DATETIME NULL)");
-    crearSiFalta("JornadaBancos",
-                 maria
-                     ? "CREATE TABLE JornadaBancos (idJornada INT NOT NULL AUTO_INCREMENT PRIMARY KEY, idCB "
-                       "VARCHAR(20) NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) NULL, SaldoInicial "
-                       "DECIMAL(19,4) NOT NULL DEFAULT 0, SaldoFinal DECIMAL(19,4) NOT NULL DEFAULT 0, Valido INT NOT "
-                       "NULL DEFAULT 0)"
-                     : "CREATE TABLE JornadaBancos (idJornada INTEGER PRIMARY KEY AUTOINCREMENT, idCB VARCHAR(20) "
-                       "NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) NULL, SaldoInicial DECIMAL(19,4) NOT "
-                       "NULL DEFAULT 0, SaldoFinal DECIMAL(19,4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)");
-    QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("SELECT RWVS FROM CuentasBancos WHERE 1 = 0")))
-      sql("ALTER TABLE CuentasBancos ADD RWVS INT NOT NULL DEFAULT 0");
     if (valor("SELECT COUNT(*) FROM Companias WHERE idCompania = 'OTRA'").toInt() == 0)
       sql("INSERT INTO Companias (idCompania) VALUES ('OTRA')");
-    for (const char* c : {"CB-1", "CB-2"})
-      sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('%1', 'DEF')").arg(QLatin1String(c)));
+    // CB-1 is the cash fixture's register account.
+    sql("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-2', 'DEF')");
     sql("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-X', 'OTRA')");
     seguridad_ = std::make_shared<SeguridadConciliacion>();
     RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
@@ -90,9 +67,6 @@ class PruebaConciliacion : public PruebaCaja {
   void TearDown() override {
     RegistroServicios::Retirar<ServiciosSeguridad>();
     PruebaCaja::TearDown();
-  }
-  void crearSiFalta(const char* tabla, const char* ddl) {
-    if (!db().tables().contains(QString::fromLatin1(tabla), Qt::CaseInsensitive)) sql(ddl);
   }
 
   // One bank movement of the test; its key.

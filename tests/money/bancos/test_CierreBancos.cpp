@@ -400,6 +400,7 @@ TEST_P(Cierre, LosSaldosDelPeriodoAbiertoNoCuentanLoAnulado) {
   cuentaDeEjemplo();
   jornadaPrevia("CB-2", "0", "40");
   mov({30, "CB-X", "3", false, false, 0, "DEPEFE", nullptr, "OTRA"});
+  sql("UPDATE MovimientoBancos SET SI = 1, SF = 1");
   ASSERT_TRUE(motorCierre().PrepararSaldosJornadaAbierta());
   const struct {
     qint32 id;
@@ -422,8 +423,8 @@ TEST_P(Cierre, LosSaldosDelPeriodoAbiertoNoCuentanLoAnulado) {
         M(e.sf));
   }
   // Closed movements and other companies' keep what they had.
-  EXPECT_TRUE(valor("SELECT SI FROM MovimientoBancos WHERE idMovimiento = 6").isNull());
-  EXPECT_TRUE(valor("SELECT SF FROM MovimientoBancos WHERE idMovimiento = 30").isNull());
+  EXPECT_EQ(Monto::desdeVariant(valor("SELECT SI FROM MovimientoBancos WHERE idMovimiento = 6")), Monto(1));
+  EXPECT_EQ(Monto::desdeVariant(valor("SELECT SF FROM MovimientoBancos WHERE idMovimiento = 30")), Monto(1));
 }
 
 TEST_P(Cierre, LaConsultaDeJornadasOfreceSoloLasValidasDeLaCuenta) {

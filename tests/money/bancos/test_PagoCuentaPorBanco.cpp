@@ -1,7 +1,9 @@
 // A payment on account received by cheque straight into the bank, on each
 // engine, through the bank movement builder: the cheque's number is asked
 // before the payment's transaction begins, the bank movement is written
-// inside it naming the payment, and a cancelled question leaves nothing.
+// inside it naming the payment, and a cancelled question, a station that
+// lost the invoice to another or one killed before its commit leaves no
+// bank movement.
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "../cuentas/PruebaPagoCuenta.h"
+#include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "bancos/IDialogoMovimientoBanco.h"
 #include "bancos/MovimientosBancoPago.h"
 
@@ -41,8 +45,10 @@ class PagoPorBanco : public PruebaPagoCuenta {
     if (IsSkipped() || HasFatalFailure()) return;
     dialogo_ = std::make_shared<DialogoDelCheque>(db_);
   }
-  // 100 by a cheque without its number, into CB-1.
-  std::unique_ptr<clsRenglonFormaDePago> cheque() {
+  // 100 by a cheque into CB-1, without its number unless given, written
+  // on `db`.
+  std::unique_ptr<clsRenglonFormaDePago> cheque(clsDB* db = nullptr, const char* numero = "") {
+    if (!db) db = &db_;
     auto f = std::make_unique<clsRenglonFormaDePago>();
     f->SetSesion(sesion_);
     f->SetCacheCaja(&cache_);
@@ -50,10 +56,13 @@ class PagoPorBanco : public PruebaPagoCuenta {
     ValoresLineaFormaDePago v;
     v.idFormaDePago = QStringLiteral("CHQ");
     v.idCBDestino = QStringLiteral("CB-1");
+    v.RequiereNumero = *numero != 0;
+    v.Numero = QString::fromLatin1(numero);
     v.Monto = M(100);
     f->Agregar(v);
+    f->SetModoBanco(true);
     f->SetMovimientosBanco(
-        std::make_shared<MovimientosBancoPago>([this] { return &db_; }, [this] { return sesion_; }, dialogo_));
+        std::make_shared<MovimientosBancoPago>([db] { return db; }, [this] { return sesion_; }, dialogo_));
     return f;
   }
   std::shared_ptr<DialogoDelCheque> dialogo_;
@@ -101,6 +110,66 @@ TEST_P(PagoPorBanco, UnaPreguntaCanceladaNoDejaNada) {
   EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoBancos").toInt(), 0);
   EXPECT_EQ(db_.NivelTransaccion(), 0);
   EXPECT_FALSE(dialogo_->enTransaccion);
+}
+
+TEST_P(PagoPorBanco, DosEstacionesPaganLaMismaFacturaYSoloUnaDejaSuCheque) {
+  const qint32 factura = cargo(100);
+  clsRenglonPagoACuenta l = lineasCliente();
+  pagar(db_, l, factura);
+  auto dinero = cheque(&db_, "CH-A");
+  // Between this station's question and its writing, another pays the
+  // same invoice with its own cheque.
+  auto otra = [&] {
+    EnConexionPropia(base(), [&](clsDB& db) {
+      clsRenglonPagoACuenta o = lineasCliente();
+      pagar(db, o, factura);
+      auto d = cheque(&db, "CH-B");
+      qint32 id = 0;
+      QString motivo;
+      EXPECT_EQ(postear(db, {.lineas = &o, .formas = d.get(), .directoAlBanco = true}, id, motivo),
+                PosteoPagoCuenta::Resultado::Posteado)
+          << motivo.toStdString();
+    });
+  };
+  qint32 id = 0;
+  QString motivo;
+  EXPECT_EQ(postear(db_, {.lineas = &l, .formas = dinero.get(), .directoAlBanco = true}, id, motivo, false, {}, otra),
+            PosteoPagoCuenta::Resultado::Conflicto);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoBancos").toInt(), 1);
+  EXPECT_EQ(valor("SELECT Documento FROM MovimientoBancos").toString(), QStringLiteral("CH-B"));
+  EXPECT_TRUE(dialogo_->preguntas.empty()) << "both cheques had their numbers";
+}
+
+TEST_P(PagoPorBanco, UnaEstacionMuertaAntesDeConfirmarNoDejaSuCheque) {
+  const qint32 factura = cargo(100);
+  const QString antes = huella();
+  EstacionMatable estacion;
+  ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+    clsRenglonPagoACuenta o = lineasCliente();
+    pagar(db, o, factura);
+    auto d = cheque(&db, "CH-K");
+    qint32 id = 0;
+    QString motivo;
+    // The bank movement is written; the payment's companion comes next.
+    postear(db, {.lineas = &o, .formas = d.get(), .directoAlBanco = true}, id, motivo, false,
+            [&](PosteoPagoCuenta::Paso x, qint32) {
+              if (x == PosteoPagoCuenta::Paso::Compania) detenerse();
+              return true;
+            });
+  }));
+  ASSERT_TRUE(estacion.MatarAlDetenerse());
+  EXPECT_EQ(huella(), antes);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoBancos").toInt(), 0);
+  // The invoice is still open: paid again, one cheque stays.
+  clsRenglonPagoACuenta l = lineasCliente();
+  pagar(db_, l, factura);
+  auto dinero = cheque(&db_, "CH-K");
+  qint32 id = 0;
+  QString motivo;
+  ASSERT_EQ(postear(db_, {.lineas = &l, .formas = dinero.get(), .directoAlBanco = true}, id, motivo),
+            PosteoPagoCuenta::Resultado::Posteado)
+      << motivo.toStdString();
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoBancos").toInt(), 1);
 }
 
 }  // namespace

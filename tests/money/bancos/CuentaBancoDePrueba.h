@@ -2,8 +2,8 @@
 // A fresh database of the shipped scripts with the bank tables a test of
 // the movements window needs (made here while the scripts lack them), the
 // company DEF's accounts CB-1 (active), CB-2 (active) and CB-3 (inactive),
-// an account of another company, the operations of the examples and a
-// session with a fixed server clock, on each engine.
+// an account of another company, the seven operations and a session with
+// a fixed server clock, on each engine.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -56,8 +56,11 @@ class PruebaCuentaBanco : public PruebaConEsquema {
     sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-OTRA', 'OTRA', 1)");
     operacion("DEPCHQ", "DEPOSITO DE CHEQUES", true);
     operacion("DEPEFE", "DEPOSITO DE EFECTIVO", true);
+    operacion("POS", "PUNTO DE VENTA", true);
+    operacion("DEPTRA", "TRANSFERENCIA RECIBIDA", true);
     operacion("CHQ", "CHEQUE EMITIDO", false);
     operacion("RET", "RETIRO DE EFECTIVO", false);
+    operacion("TRA", "TRANSFERENCIA ENVIADA", false);
     sesion_.idEstacion = QStringLiteral("WS1");
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");
@@ -125,8 +128,8 @@ class PruebaCuentaBanco : public PruebaConEsquema {
             .arg(QString::number(m.id), QLatin1String(m.cuenta), QLatin1String(op), QString::number(entrada ? 1 : 0),
                  QLatin1String(m.monto), fecha(m.fecha), fecha(m.liberacion.isValid() ? m.liberacion : m.fecha),
                  texto(m.documento), texto(m.beneficiario))
-            .arg(texto(m.info), m.comision ? QLatin1String(m.comision) : QStringLiteral("NULL"),
-                 m.retencion ? QLatin1String(m.retencion) : QStringLiteral("NULL"), QString::number(m.conciliado),
+            .arg(texto(m.info), m.comision ? QLatin1String(m.comision) : QStringLiteral("0"),
+                 m.retencion ? QLatin1String(m.retencion) : QStringLiteral("0"), QString::number(m.conciliado),
                  QString::number(m.ventana), m.jornada ? QString::number(m.jornada) : QStringLiteral("NULL"),
                  QString::number(m.anulado)));
   }

@@ -148,12 +148,15 @@ TEST_P(MovimientosCuenta, LasOperacionesPorDireccion) {
       for (const auto& [codigo, descripcion] : *ops) c.push_back(codigo);
     return c;
   };
-  EXPECT_EQ(codigos(1), (std::vector<QString>{QStringLiteral("DEPCHQ"), QStringLiteral("DEPEFE")}));
-  EXPECT_EQ(codigos(2), (std::vector<QString>{QStringLiteral("CHQ"), QStringLiteral("RET")}));
-  const auto todas = codigos(0);
-  ASSERT_EQ(todas.size(), 4u);
-  EXPECT_EQ(todas[0], QStringLiteral("DEPCHQ"));
-  EXPECT_EQ(todas[3], QStringLiteral("RET"));
+  const std::vector<QString> entradas{QStringLiteral("DEPCHQ"), QStringLiteral("DEPEFE"), QStringLiteral("DEPTRA"),
+                                      QStringLiteral("POS")};
+  const std::vector<QString> salidas{QStringLiteral("CHQ"), QStringLiteral("RET"), QStringLiteral("TRA")};
+  EXPECT_EQ(codigos(1), entradas);
+  EXPECT_EQ(codigos(2), salidas);
+  // Any other direction: all of them, incomes first.
+  std::vector<QString> todas = entradas;
+  todas.insert(todas.end(), salidas.begin(), salidas.end());
+  EXPECT_EQ(codigos(0), todas);
 }
 
 TEST_P(MovimientosCuenta, UnMovimientoNuevoPasaPorElConstructorConciliadoYPropio) {

@@ -11,6 +11,8 @@
 
 #include "CuentaBancoDePrueba.h"
 #include "EstacionEnHilo.h"
+#include "bancos/AltaMovimientoBancoCuenta.h"
+#include "bancos/IDialogoMovimientoBanco.h"
 #include "bancos/MovimientosBancoCuenta.h"
 
 namespace {
@@ -293,6 +295,55 @@ TEST_P(MovimientosCuenta, UnaEstacionAgregaMientrasOtraElimina) {
   EXPECT_EQ(c->Total, M("-5"));
   // The new movement is the window's own: it can be deleted in turn.
   EXPECT_EQ(m.Eliminar(nuevo), MovimientosBancoCuenta::Eliminacion::Eliminado);
+}
+
+
+// The builder's dialog as a test answers it: what was asked is kept; the
+// user types a cheque, or cancels.
+struct DialogoDeVentana : IDialogoMovimientoBanco {
+  std::vector<PreguntaMovimientoBanco> preguntas;
+  bool cancelar = false;
+  bool Disponible() const override { return true; }
+  bool Pedir(const PreguntaMovimientoBanco& p, RespuestaMovimientoBanco& r) override {
+    preguntas.push_back(p);
+    if (cancelar) return false;
+    r.idCB = p.idCB;
+    r.Monto = *Monto::leerInvariante(QStringLiteral("150"));
+    r.Documento = QStringLiteral("000777");
+    r.Beneficiario = QStringLiteral("JUAN PEREZ");
+    r.Concepto = QStringLiteral("PAGO DE ALQUILER");
+    r.Diferimiento = 0;
+    return true;
+  }
+};
+
+TEST_P(MovimientosCuenta, ElConstructorDeMovimientosEscribeElChequeDeLaVentana) {
+  auto dialogo = std::make_shared<DialogoDeVentana>();
+  auto m = motor(true, std::make_shared<AltaMovimientoBancoCuenta>(db_, sesion_, dialogo));
+  ASSERT_TRUE(m.AgregarDisponible());
+  const qint32 id = m.Agregar(QStringLiteral("CB-1"), QStringLiteral("CHQ"), 2);
+  ASSERT_GT(id, 0);
+  ASSERT_EQ(dialogo->preguntas.size(), 1u);
+  EXPECT_TRUE(dialogo->preguntas[0].PedirConcepto) << "the window's movements carry a concept";
+  EXPECT_TRUE(dialogo->preguntas[0].PreCargar);
+  EXPECT_EQ(dialogo->preguntas[0].idCB, QStringLiteral("CB-1"));
+  EXPECT_EQ(cuenta(QStringLiteral("idMovimiento = %1 AND idCB = 'CB-1' AND idOperacionBanco = 'CHQ' AND Monto = -150 "
+                                  "AND Ventana = 1 AND Conciliado = 1 AND InfoAdic = 'PAGO DE ALQUILER' AND "
+                                  "Documento = '000777' AND idJornada IS NULL")
+                       .arg(id)),
+            1);
+  const auto c = m.Cargar(QStringLiteral("CB-1"));
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->Filas.size(), 1u);
+  EXPECT_EQ(c->Filas[0].Detalles(), QStringLiteral("PAGO DE ALQUILER Beneficiario: JUAN PEREZ"));
+  EXPECT_TRUE(c->Filas[0].Conciliado);
+  EXPECT_EQ(c->Conciliado, M("-150"));
+  // Cancelled in the dialog: nothing written.
+  dialogo->cancelar = true;
+  EXPECT_EQ(m.Agregar(QStringLiteral("CB-1"), QStringLiteral("RET"), 2), 0);
+  EXPECT_EQ(cuenta(QStringLiteral("1 = 1")), 1);
+  // The window's own movement, reconciled, can still be deleted while open.
+  EXPECT_EQ(m.Eliminar(id), MovimientosBancoCuenta::Eliminacion::Eliminado);
 }
 
 }  // namespace

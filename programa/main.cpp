@@ -45,6 +45,7 @@
 #include "ui/RegistroCaja.h"
 #include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
+#include "bancos/ui/RegistroMovimientoBancos.h"
 #include "ui/RegistroFiscal.h"
 #include "taxes/ImpuestoAplicacion.h"
 #include "montaje/ui/RegistroVentas.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
   RegistrarCuentas();
   RegistrarCaja();
   RegistrarEstadoCuenta();
+  RegistrarMovimientoBancos();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();

@@ -1,0 +1,188 @@
+#pragma once
+// A fresh database of the shipped scripts with the bank tables a test of
+// the movements window needs (made here while the scripts lack them), the
+// company DEF's accounts CB-1 (active), CB-2 (active) and CB-3 (inactive),
+// an account of another company, the seven operations and a session with
+// a fixed server clock, on each engine.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "EsquemaDePrueba.h"
+#include "caja/SesionCaja.h"
+#include "numeros/Monto.h"
+
+class PruebaCuentaBanco : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    crearSiFalta("MovimientoBancos",
+                 "CREATE TABLE MovimientoBancos (idMovimiento INT NOT NULL PRIMARY KEY, idCB VARCHAR(20) NOT NULL, "
+                 "idOperacionBanco VARCHAR(12) NULL, Entrada INT NOT NULL DEFAULT 0, Monto DECIMAL(19, 4) NOT NULL "
+                 "DEFAULT 0, Fecha DATETIME NULL, FechaLiberacion DATETIME NULL, Documento VARCHAR(50) NULL, "
+                 "Beneficiario VARCHAR(120) NULL, InfoAdic VARCHAR(250) NULL, BaseComision DECIMAL(19, 4) NULL, "
+                 "MontoComision DECIMAL(19, 4) NULL, BaseRetencion DECIMAL(19, 4) NULL, Retencion DECIMAL(19, 4) "
+                 "NULL, Conciliado INT NOT NULL DEFAULT 0, ConciliadoPor VARCHAR(60) NULL, FechaConciliado DATETIME "
+                 "NULL, DiferenciaConciliado SMALLINT NULL, Ventana INT NOT NULL DEFAULT 0, RealizadoPor VARCHAR(60) "
+                 "NULL, idCompania VARCHAR(12) NULL, idSedeCompania VARCHAR(12) NULL, idLoteTransporte INT NULL, "
+                 "idJornada INT NULL, SI DECIMAL(19, 4) NULL, SF DECIMAL(19, 4) NULL, Anulado INT NOT NULL DEFAULT 0, "
+                 "FechaAnulacion DATETIME NULL)");
+    const QString columnasJornada = QStringLiteral(
+        " idCB VARCHAR(20) NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) NULL, SaldoInicial DECIMAL(19, 4) "
+        "NOT NULL DEFAULT 0, SaldoFinal DECIMAL(19, 4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)");
+    crearSiFalta("JornadaBancos", motor() == MotorPrueba::MariaDB
+                                      ? "CREATE TABLE JornadaBancos (idJornada INT NOT NULL AUTO_INCREMENT PRIMARY "
+                                        "KEY," + columnasJornada
+                                      : "CREATE TABLE JornadaBancos (idJornada INTEGER PRIMARY KEY AUTOINCREMENT," +
+                                            columnasJornada);
+    {
+      QSqlQuery q(db());
+      if (!q.exec(QStringLiteral("SELECT RWVS FROM CuentasBancos WHERE 1 = 0")))
+        sql("ALTER TABLE CuentasBancos ADD RWVS INT NOT NULL DEFAULT 0");
+    }
+    crearSiFalta("OperacionBancos",
+                 "CREATE TABLE OperacionBancos (idOperacionBanco VARCHAR(12) NOT NULL PRIMARY KEY, Descripcion "
+                 "VARCHAR(50) NULL, Entrada INT NOT NULL DEFAULT 0, RequiereBeneficiario INT NOT NULL DEFAULT 0, "
+                 "RequiereDocumento INT NOT NULL DEFAULT 0, RequiereInfo INT NOT NULL DEFAULT 0, RequiereErogacion INT "
+                 "NOT NULL DEFAULT 0, HabilitarRetenciones INT NOT NULL DEFAULT 0)");
+    sql("INSERT INTO Companias (idCompania) VALUES ('OTRA')");
+    sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-1', 'DEF', 1)");
+    sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-2', 'DEF', 1)");
+    sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-3', 'DEF', 0)");
+    sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-OTRA', 'OTRA', 1)");
+    operacion("DEPCHQ", "DEPOSITO DE CHEQUES", true);
+    operacion("DEPEFE", "DEPOSITO DE EFECTIVO", true);
+    operacion("POS", "PUNTO DE VENTA", true);
+    operacion("DEPTRA", "TRANSFERENCIA RECIBIDA", true);
+    operacion("CHQ", "CHEQUE EMITIDO", false);
+    operacion("RET", "RETIRO DE EFECTIVO", false);
+    operacion("TRA", "TRANSFERENCIA ENVIADA", false);
+    sesion_.idEstacion = QStringLiteral("WS1");
+    sesion_.idCompania = QStringLiteral("DEF");
+    sesion_.idSedeCompania = QStringLiteral("DEF");
+    sesion_.usuario = QStringLiteral("ANA");
+    sesion_.ahora = [this] { return reloj_; };
+  }
+
+  void sql(const QString& s) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+  void sql(const char* s) { sql(QString::fromUtf8(s)); }
+  QVariant valor(const QString& s) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString() << ": " << q.lastError().text().toStdString();
+    return q.value(0);
+  }
+  void crearSiFalta(const char* tabla, const QString& ddl) {
+    if (!db().tables().contains(QString::fromLatin1(tabla), Qt::CaseInsensitive)) sql(ddl);
+  }
+  void crearSiFalta(const char* tabla, const char* ddl) { crearSiFalta(tabla, QString::fromUtf8(ddl)); }
+  void operacion(const char* codigo, const char* descripcion, bool entrada) {
+    if (valor(QStringLiteral("SELECT COUNT(*) FROM OperacionBancos WHERE idOperacionBanco = '%1'")
+                  .arg(QLatin1String(codigo)))
+            .toInt() > 0)
+      return;
+    sql(QStringLiteral("INSERT INTO OperacionBancos (idOperacionBanco, Descripcion, Entrada) VALUES ('%1', '%2', %3)")
+            .arg(QLatin1String(codigo), QLatin1String(descripcion), QString::number(entrada ? 1 : 0)));
+  }
+
+  static QString texto(const char* t) {
+    return t ? QStringLiteral("'") + QString::fromUtf8(t) + QStringLiteral("'") : QStringLiteral("NULL");
+  }
+  static QString fecha(const QDateTime& f) {
+    return f.isValid() ? QStringLiteral("'") + f.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("'")
+                       : QStringLiteral("NULL");
+  }
+  // One movement; the fields a case does not give take the usual values.
+  struct Mov {
+    qint32 id;
+    const char* monto;
+    QDateTime fecha = QDateTime(QDate(2026, 5, 1), QTime(10, 0));
+    const char* cuenta = "CB-1";
+    const char* operacion = nullptr;
+    // Invalid: released at once (the same as Fecha).
+    QDateTime liberacion;
+    bool conciliado = false;
+    bool ventana = false;
+    bool anulado = false;
+    qint32 jornada = 0;
+    const char* documento = nullptr;
+    const char* info = nullptr;
+    const char* beneficiario = nullptr;
+    const char* comision = nullptr;
+    const char* retencion = nullptr;
+  };
+  void mov(const Mov& m) {
+    const bool entrada = !QString::fromLatin1(m.monto).startsWith(QLatin1Char('-'));
+    const char* op = m.operacion ? m.operacion : entrada ? "DEPEFE" : "RET";
+    sql(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, Entrada, Monto, Fecha, "
+                       "FechaLiberacion, Documento, Beneficiario, InfoAdic, MontoComision, Retencion, Conciliado, "
+                       "DiferenciaConciliado, Ventana, RealizadoPor, idCompania, idSedeCompania, idJornada, Anulado) "
+                       "VALUES (%1, '%2', '%3', %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, 0, %14, 'ANA', 'DEF', "
+                       "'DEF', %15, %16)")
+            .arg(QString::number(m.id), QLatin1String(m.cuenta), QLatin1String(op), QString::number(entrada ? 1 : 0),
+                 QLatin1String(m.monto), fecha(m.fecha), fecha(m.liberacion.isValid() ? m.liberacion : m.fecha),
+                 texto(m.documento), texto(m.beneficiario))
+            .arg(texto(m.info), m.comision ? QLatin1String(m.comision) : QStringLiteral("0"),
+                 m.retencion ? QLatin1String(m.retencion) : QStringLiteral("0"), QString::number(m.conciliado),
+                 QString::number(m.ventana), m.jornada ? QString::number(m.jornada) : QStringLiteral("NULL"),
+                 QString::number(m.anulado)));
+  }
+  void jornada(qint32 id, const char* cuenta, const char* saldoFinal, bool valido = true) {
+    sql(QStringLiteral("INSERT INTO JornadaBancos (idJornada, idCB, Fecha, RealizadoPor, SaldoInicial, SaldoFinal, "
+                       "Valido) VALUES (%1, '%2', '2026-04-01 09:00:00', 'ANA', 0, %3, %4)")
+            .arg(QString::number(id), QLatin1String(cuenta), QLatin1String(saldoFinal), QString::number(valido)));
+  }
+  qint32 cuenta(const QString& donde) {
+    return valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoBancos WHERE ") + donde).toInt();
+  }
+  static Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+
+  SesionCaja sesion_;
+  QDateTime reloj_ = QDateTime(QDate(2026, 5, 10), QTime(12, 0));
+};
+
+#include <vector>
+
+#include "bancos/INuevoMovimientoBancoCuenta.h"
+#include "clsDB.h"
+
+// The bank movement builder as a test stands it in: every request kept,
+// and the movement written as the builder would (reconciled, the window's
+// own), with the next number, or nothing when the test says the user
+// cancelled.
+class NuevoMovimientoDePrueba : public INuevoMovimientoBancoCuenta {
+ public:
+  explicit NuevoMovimientoDePrueba(clsDB& db) : db_(db) {}
+  std::vector<SolicitudMovimientoBancoCuenta> pedidos;
+  bool cancelar = false;
+  bool disponible = true;
+  QString monto = QStringLiteral("-25");
+
+  bool Disponible() const override { return disponible; }
+  qint32 Agregar(const SolicitudMovimientoBancoCuenta& s) override {
+    pedidos.push_back(s);
+    if (cancelar) return 0;
+    QSqlQuery q(db_.Conexion());
+    if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(idMovimiento), 0) + 1 FROM MovimientoBancos")) || !q.next())
+      return 0;
+    const qint32 id = q.value(0).toInt();
+    q.prepare(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, Entrada, Monto, "
+                             "Fecha, FechaLiberacion, Conciliado, DiferenciaConciliado, Ventana, Anulado, "
+                             "idCompania, idSedeCompania) VALUES (?, ?, ?, ?, ?, '2026-05-09 08:00:00', "
+                             "'2026-05-09 08:00:00', ?, 0, ?, 0, 'DEF', 'DEF')"));
+    for (const QVariant& v : {QVariant(id), QVariant(s.idCB), QVariant(s.CodigoOperacion),
+                              QVariant(monto.startsWith(QLatin1Char('-')) ? 0 : 1), QVariant(monto),
+                              QVariant(s.Conciliado ? 1 : 0), QVariant(s.Ventana ? 1 : 0)})
+      q.addBindValue(v);
+    return q.exec() ? id : 0;
+  }
+
+ private:
+  clsDB& db_;
+};

@@ -45,13 +45,17 @@ class MovimientosCajaPrueba : public PruebaCaja {
   }
   qint32 ultimo() { return valor("SELECT MAX(idMovimiento) FROM MovimientoCaja").toInt(); }
   void bancos() {
-    sql("CREATE TABLE MovimientoBancos (idMovimiento INT NOT NULL PRIMARY KEY, Documento VARCHAR(50) NULL)");
+    sql("CREATE TABLE MovimientoBancos (idMovimiento INT NOT NULL PRIMARY KEY, idCB VARCHAR(20) NULL, "
+        "idOperacionBanco VARCHAR(12) NULL, Beneficiario VARCHAR(120) NULL, Documento VARCHAR(50) NULL, "
+        "Fecha DATETIME NULL, Monto DECIMAL(19, 4) NULL, InfoAdic VARCHAR(250) NULL, idCompania VARCHAR(12) NULL)");
   }
-  void banco(int id, const QString& documento) {
+  void banco(int id, const QString& documento, const char* compania = "DEF") {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, Documento) VALUES (?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, Documento, Fecha, "
+                             "Monto, idCompania) VALUES (?, 'CB-1', 'CHQ', ?, '2026-05-01 08:00:00', -12.5, ?)"));
     q.addBindValue(id);
     q.addBindValue(documento);
+    q.addBindValue(QString::fromLatin1(compania));
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
   }
 };
@@ -141,12 +145,16 @@ TEST_P(MovimientosCajaPrueba, UnaReferenciaSeBuscaAlFinalDelDocumentoYSusComodin
   banco(7, QStringLiteral("O'R!"));
   banco(8, QStringLiteral("C:\\R"));
   banco(9, QStringLiteral("C:XR"));
+  // Another company's movements are none of this one's business.
+  banco(10, QStringLiteral("CH-R57"), "OTRA");
+  banco(11, QStringLiteral("SOLO-OTRA"), "OTRA");
   struct Caso {
     const char* referencia;
     std::vector<qint32> encontrados;
   };
   const Caso casos[] = {{"R57", {1}},  {"R571", {2}}, {"%Y", {3}},   {"_B", {5}}, {"'R!", {7}},
-                        {"\\R", {8}},  {"NADA", {}},  {"57'; --", {}}, {"!", {7}}};
+                        {"\\R", {8}},  {"NADA", {}},  {"57'; --", {}}, {"!", {7}},
+                        {"SOLO-OTRA", {}}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.referencia);
     ventanas.mostrados.clear();

@@ -1,0 +1,14 @@
+#include "bancos/ui/RegistroVentanasBancos.h"
+
+#include <memory>
+
+#include "RegistroServicios.h"
+#include "bancos/ui/VentanasCajaBancos.h"
+#include "bancos/ui/VentanasCobroBancos.h"
+
+void RegistrarVentanasBancos() {
+  RegistroServicios::Instalar<IVentanasCobro>(
+      std::make_shared<VentanasCobroBancos>(RegistroServicios::instalado<IVentanasCobro>()));
+  RegistroServicios::Instalar<IVentanasCaja>(
+      std::make_shared<VentanasCajaBancos>(RegistroServicios::instalado<IVentanasCaja>()));
+}

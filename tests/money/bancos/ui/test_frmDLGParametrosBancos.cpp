@@ -309,6 +309,45 @@ TEST_P(ParametrosBancos, EnterPasaAlSiguienteCampoYEnLaFechaVaAAceptar) {
   EXPECT_FALSE(d.SeAcepto());
 }
 
+TEST_P(ParametrosBancos, UnNumeroYaUsadoPasaPorLaListaDeDuplicadosAunqueNoSePidiera) {
+  movimientoBanco({.documento = "CHQ-0077"});
+  movimientoBanco({.documento = "CHQ-0077", .compania = "OTRA", .idCB = "CB-OTRA"});
+  D d(db_, sesion_);
+  comoDeposito(d);
+  d.txt(D::kMonto)->setText(M("5").aTextoLocal());
+  // The number came from the caller; its box stays disabled.
+  d.MostrarTodosLosDetalles(QString(), M("-1"), QStringLiteral("0077"), QString(), -1, QString());
+  d.show();
+  duplicados_.continuar = false;
+  d.bAceptar()->click();
+  EXPECT_FALSE(d.SeAcepto());
+  EXPECT_TRUE(d.isVisible()) << "a refused number closed the dialog";
+  ASSERT_EQ(duplicados_.mostrados.size(), 1u);
+  EXPECT_EQ(duplicados_.mostrados[0].first, QStringLiteral("0077"));
+  ASSERT_EQ(duplicados_.mostrados[0].second.size(), 1u) << "another company's movement was listed";
+  EXPECT_EQ(duplicados_.mostrados[0].second[0].Documento, QStringLiteral("CHQ-0077"));
+  duplicados_.continuar = true;
+  d.bAceptar()->click();
+  EXPECT_TRUE(d.SeAcepto());
+  EXPECT_FALSE(d.isVisible());
+}
+
+TEST_P(ParametrosBancos, LasErogacionesSonLasActivasConDEFElegida) {
+  sql("INSERT INTO ErogacionBancos (idErogacion, Descripcion, Activo) VALUES ('LUZ', 'LUZ', 1)");
+  sql("INSERT INTO ErogacionBancos (idErogacion, Descripcion, Activo) VALUES ('VIEJA', 'VIEJA', 0)");
+  D d(db_, sesion_);
+  d.HabilitarErogacion();
+  EXPECT_TRUE(d.cmbErogacion()->isEnabled());
+  EXPECT_TRUE(d.lbl(6)->isEnabled());
+  EXPECT_FALSE(entradas(d.cmbErogacion()).contains(QStringLiteral("VIEJA")));
+  EXPECT_TRUE(entradas(d.cmbErogacion()).contains(QStringLiteral("LUZ")));
+  EXPECT_EQ(d.cmbErogacion()->currentText(), QStringLiteral("DEF"));
+  d.cmbErogacion()->setCurrentText(QStringLiteral("LUZ"));
+  ValoresDialogoBanco v;
+  d.DevolverValores(v);
+  EXPECT_EQ(v.Erogacion, QStringLiteral("LUZ"));
+}
+
 VELMORA_EN_CADA_MOTOR(ParametrosBancos);
 
 }  // namespace

@@ -155,6 +155,25 @@ TEST_P(DatosTransferencia, ElPromptDevuelveCuentaNumeroYBeneficiarioNormalizados
   }
 }
 
+TEST_P(DatosTransferencia, UnNumeroYaUsadoMuestraLaListaAntesDeAceptar) {
+  movimientoBanco({.documento = "TR-00123", .idCB = "CB-2"});
+  movimientoBanco({.documento = "TR-00123", .compania = "OTRA", .idCB = "CB-OTRA"});
+  frmDatosTransferencia f(db_, sesion_);
+  f.show();
+  f.txt()->setText(QStringLiteral("tr-00123"));
+  duplicados_.continuar = false;
+  f.bAceptar()->click();
+  EXPECT_FALSE(f.SeAcepto());
+  EXPECT_TRUE(f.isVisible());
+  ASSERT_EQ(duplicados_.mostrados.size(), 1u);
+  EXPECT_EQ(duplicados_.mostrados[0].first, QStringLiteral("TR-00123"));
+  EXPECT_EQ(duplicados_.mostrados[0].second.size(), 1u) << "another company's movement was listed";
+  duplicados_.continuar = true;
+  f.bAceptar()->click();
+  EXPECT_TRUE(f.SeAcepto());
+  EXPECT_FALSE(f.isVisible());
+}
+
 TEST_P(DatosTransferencia, EnterEnElBeneficiarioAcepta) {
   frmDatosTransferencia f(db_, sesion_);
   f.show();

@@ -1,10 +1,9 @@
 // The duplicate bank reference check over one million bank movements of two
 // companies, against the bare escaped LIKE over the same documents, on
 // SQLite and on MariaDB. Measured: the company's movements whose document
-// ends with a reference that one movement carries (the whole table is
-// read, as the bare LIKE reads it) and with one that many carry (the newest
-// 20 are enough), and the whole check as the dialogs run it. Goal: within
-// 1.3 times the bare LIKE.
+// ends with a reference that one movement carries and with one that a
+// thousand carry (the newest 20 kept), and the whole check as the dialogs
+// run it. Goal: within 1.3 times the bare LIKE.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

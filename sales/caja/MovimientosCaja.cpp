@@ -95,14 +95,18 @@ bool MovimientosCaja::MovimientosBancoConReferencia(const QString& referencia,
   encontrados.clear();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // One text for every reference: the pattern is bound, so the statement
-  // is prepared once. "!" is the escape character of EscaparLike.
+  // is prepared once. "!" is the escape character of EscaparLike. A new
+  // reference, the usual case, matches nothing and every document is read:
+  // ordering by "idMovimiento + 0" keeps the engines reading the table
+  // forwards and sorting the few matches, rather than walking the key
+  // backwards, which is much slower on MariaDB.
   const QString sql = s.LimitarRegistrosSQL(
       kMaximoDuplicados,
       QStringLiteral("SELECT idMovimiento, idCB, idOperacionBanco, Beneficiario, Documento, Fecha, Monto, InfoAdic "
-                     "FROM MovimientoBancos WHERE idCompania = ? AND Documento LIKE ? ESCAPE '!' "
-                     "ORDER BY idMovimiento DESC"));
+                     "FROM MovimientoBancos WHERE Documento LIKE ? ESCAPE '!' AND idCompania = ? "
+                     "ORDER BY idMovimiento + 0 DESC"));
   clsRecordset rs;
-  if (!db_.SentenciaReutilizable(sql).Abrir(rs, {sesion_.idCompania, QStringLiteral("%") + s.EscaparLike(referencia)}))
+  if (!db_.SentenciaReutilizable(sql).Abrir(rs, {QStringLiteral("%") + s.EscaparLike(referencia), sesion_.idCompania}))
     return false;
   for (; !rs.Eof(); rs.MoveNext()) {
     IVentanasCaja::MovimientoBanco m;

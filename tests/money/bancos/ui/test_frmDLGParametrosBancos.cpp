@@ -262,6 +262,20 @@ TEST_P(ParametrosBancos, EstablecerFechaAbreMananaALaHoraDelServidor) {
   EXPECT_EQ(d.DiferimientoSeleccionado(), 0);
 }
 
+TEST_P(ParametrosBancos, LaFechaDeLiberacionNoBajaDeLaMinimaDada) {
+  D d(db_, sesion_);
+  const QDateTime minima = reloj_.addDays(-2);
+  d.FechaLiberacionMinima(minima);
+  d.dtFecha()->setDateTime(reloj_.addDays(-30));
+  ValoresDialogoBanco v;
+  d.DevolverValores(v);
+  EXPECT_EQ(v.FechaLiberacion, minima);
+  d.FechaLiberacionMinima(QDateTime());
+  d.dtFecha()->setDateTime(reloj_.addDays(-30));
+  d.DevolverValores(v);
+  EXPECT_EQ(v.FechaLiberacion, reloj_.addDays(-30));
+}
+
 TEST_P(ParametrosBancos, UnDialogoObligadoSoloSeDejaAceptando) {
   D d(db_, sesion_);
   comoDeposito(d);

@@ -223,16 +223,24 @@ void frmDLGParametrosBancos::MostrarTodosLosDetalles(const QString& cuenta, cons
   if (!concepto.isEmpty()) txt(kConcepto)->setText(concepto);
 }
 
+int frmDLGParametrosBancos::ofrecerDiferimiento(qint32 horas) {
+  QComboBox* c = cmb(kDisponibilidad);
+  const int i = c->findData(horas);
+  if (i >= 0 || horas < 0) return i;
+  // Before "Establecer Fecha!", in order of hours.
+  int donde = 0;
+  while (donde < c->count() - 1 && c->itemData(donde).toInt() < horas) ++donde;
+  c->insertItem(donde, QStringLiteral("%1 horas").arg(horas), horas);
+  return donde;
+}
+
+void frmDLGParametrosBancos::OfrecerDiferimientos(const QList<qint32>& horas) {
+  for (qint32 h : horas) ofrecerDiferimiento(h);
+}
+
 bool frmDLGParametrosBancos::seleccionarDiferimiento(qint32 horas, bool ofrecer) {
   QComboBox* c = cmb(kDisponibilidad);
-  int i = c->findData(horas);
-  if (i < 0 && ofrecer) {
-    // Before "Establecer Fecha!", in order of hours.
-    int donde = 0;
-    while (donde < c->count() - 1 && c->itemData(donde).toInt() < horas) ++donde;
-    c->insertItem(donde, QStringLiteral("%1 horas").arg(horas), horas);
-    i = donde;
-  }
+  const int i = ofrecer ? ofrecerDiferimiento(horas) : c->findData(horas);
   if (i < 0) return false;
   c->setCurrentIndex(i);
   elegirDisponibilidad(i);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -86,6 +87,9 @@ class frmDLGParametrosBancos : public QDialog {
   void Beneficiario(const QString& texto);
   QString Beneficiario() const;
   void HabilitarDiferimiento(bool v);
+  // Adds to the availability list every delay (in hours) it lacks, in
+  // order of hours; -1 is "Establecer Fecha!", always there.
+  void OfrecerDiferimientos(const QList<qint32>& horas);
   // Fills the active expense categories, "DEF" selected, and enables them.
   void HabilitarErogacion();
   // The earliest release date the picker offers (none: any).
@@ -118,6 +122,8 @@ class frmDLGParametrosBancos : public QDialog {
   void elegirDisponibilidad(int indice);
   void normalizar();
   bool seleccionarDiferimiento(qint32 horas, bool ofrecer);
+  // The entry of that delay, added when missing; -1 when it is not one.
+  int ofrecerDiferimiento(qint32 horas);
   bool leerMonto();
 
   clsDB& db_;

@@ -135,6 +135,10 @@ TEST_P(ParametrosBancos, LoPrellenadoNoHabilitaNadaYUnPlazoNoOfrecidoSeOfrece) {
   EXPECT_EQ(d.cmb(D::kDisponibilidad)->currentText(), QStringLiteral("6 horas"));
   d.MostrarTodosLosDetalles(QString(), M("-1"), QString(), QString(), 6, QString());
   EXPECT_EQ(d.cmb(D::kDisponibilidad)->count(), 9);
+  d.OfrecerDiferimientos({0, 6, 96, -1});
+  EXPECT_EQ(entradas(d.cmb(D::kDisponibilidad)),
+            QStringList({"Inmediatamente", "6 horas", "12 horas", "24 horas", "36 horas", "48 horas", "60 horas",
+                         "72 horas", "96 horas", "Establecer Fecha!"}));
 }
 
 TEST_P(ParametrosBancos, CadaCampoQueFaltaSeRehusaConSuMensaje) {

@@ -125,8 +125,6 @@ bool MovimientosCaja::MovimientosBancoConReferencia(const QString& referencia,
 
 bool MovimientosCaja::VerificarReferenciaBancariaDuplicada(QWidget* dueno, const QString& referencia) {
   if (referencia.trimmed().isEmpty()) return true;
-  // Without the banks' movements no reference can be taken yet.
-  if (!db_.ExisteTabla(QStringLiteral("MovimientoBancos"))) return true;
   std::vector<IVentanasCaja::MovimientoBanco> encontrados;
   if (!MovimientosBancoConReferencia(referencia, encontrados)) return false;
   if (encontrados.empty()) return true;

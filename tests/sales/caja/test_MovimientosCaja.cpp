@@ -44,15 +44,12 @@ class MovimientosCajaPrueba : public PruebaCaja {
     return valor(QStringLiteral("SELECT %1 FROM MovimientoCaja WHERE idMovimiento = %2").arg(QLatin1String(c)).arg(id));
   }
   qint32 ultimo() { return valor("SELECT MAX(idMovimiento) FROM MovimientoCaja").toInt(); }
-  void bancos() {
-    sql("CREATE TABLE MovimientoBancos (idMovimiento INT NOT NULL PRIMARY KEY, idCB VARCHAR(20) NULL, "
-        "idOperacionBanco VARCHAR(12) NULL, Beneficiario VARCHAR(120) NULL, Documento VARCHAR(50) NULL, "
-        "Fecha DATETIME NULL, Monto DECIMAL(19, 4) NULL, InfoAdic VARCHAR(250) NULL, idCompania VARCHAR(12) NULL)");
-  }
+  // The banks' movements start empty.
+  void bancos() { sql("DELETE FROM MovimientoBancos"); }
   void banco(int id, const QString& documento, const char* compania = "DEF") {
     QSqlQuery q(db());
     q.prepare(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, Documento, Fecha, "
-                             "Monto, idCompania) VALUES (?, 'CB-1', 'CHQ', ?, '2026-05-01 08:00:00', -12.5, ?)"));
+                             "Monto, idCompania) VALUES (?, 'CB-1', 'DEPCHQ', ?, '2026-05-01 08:00:00', -12.5, ?)"));
     q.addBindValue(id);
     q.addBindValue(documento);
     q.addBindValue(QString::fromLatin1(compania));
@@ -134,7 +131,7 @@ TEST_P(MovimientosCajaPrueba, UnaReferenciaSeBuscaAlFinalDelDocumentoYSusComodin
   VentanasCajaGrabadas ventanas;
   PrestarServicio<IVentanasCaja>(&ventanas);
   EXPECT_TRUE(movs().VerificarReferenciaBancariaDuplicada(nullptr, QStringLiteral("R57")))
-      << "without the banks' movements nothing is taken yet";
+      << "with no bank movement a reference is free";
   bancos();
   banco(1, QStringLiteral("CH-R57"));
   banco(2, QStringLiteral("R571"));

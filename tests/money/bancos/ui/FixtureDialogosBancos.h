@@ -43,7 +43,6 @@ class PruebaDialogosBancos : public PruebaCaja {
     PruebaCaja::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     sql("INSERT INTO Companias (idCompania, Descripcion) VALUES ('OTRA', 'OTRA EMPRESA')");
-    asegurarTablasBancos();
     CamposFormulario::establecerGlobo([this](QWidget* caja, const QString& texto, const QString& titulo, int) {
       globos_.push_back({caja ? caja->objectName() : QString(), texto, titulo});
     });
@@ -55,24 +54,23 @@ class PruebaDialogosBancos : public PruebaCaja {
     PruebaCaja::TearDown();
   }
 
-  // The bank movements and expense categories with the columns the
-  // dialogs read, on a schema that does not ship them yet.
-  void asegurarTablasBancos() {
-    if (!db_.ExisteTabla(QStringLiteral("MovimientoBancos")))
-      sql("CREATE TABLE MovimientoBancos (idMovimiento INTEGER PRIMARY KEY " +
-          QString::fromLatin1(motor() == MotorPrueba::MariaDB ? "AUTO_INCREMENT" : "AUTOINCREMENT") +
-          ", idCB VARCHAR(20) NOT NULL, idOperacionBanco VARCHAR(12) NULL, Entrada INT NULL, Monto DECIMAL(19, 4) "
-          "NULL, Fecha DATETIME NULL, Documento VARCHAR(50) NULL, Beneficiario VARCHAR(120) NULL, InfoAdic "
-          "VARCHAR(250) NULL, idCompania VARCHAR(12) NULL, idSedeCompania VARCHAR(12) NULL, RealizadoPor "
-          "VARCHAR(20) NULL, Anulado INT NOT NULL DEFAULT 0)");
-    if (!db_.ExisteTabla(QStringLiteral("ErogacionBancos")))
-      sql("CREATE TABLE ErogacionBancos (idErogacion VARCHAR(12) NOT NULL PRIMARY KEY, Descripcion VARCHAR(100) NULL, "
-          "Activo INT NOT NULL DEFAULT 1)");
-  }
   // A bank account of a company; recibeCaja: it takes cash from registers.
+  // The register's account CB-1 is there already: it is given the
+  // company and use asked for.
   void cuentaBancaria(const char* idCB, const char* compania = "DEF", bool recibeCaja = true) {
-    sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania, Activo, RecibeDesdeCaja) VALUES ('%1', '%2', 1, %3)")
-            .arg(QLatin1String(idCB), QLatin1String(compania), recibeCaja ? QStringLiteral("1") : QStringLiteral("0")));
+    const QString id = QLatin1String(idCB);
+    const QString caja = recibeCaja ? QStringLiteral("1") : QStringLiteral("0");
+    if (valor(QStringLiteral("SELECT COUNT(*) FROM CuentasBancos WHERE idCB = '%1'").arg(id)).toInt() > 0)
+      sql(QStringLiteral("UPDATE CuentasBancos SET idCompania = '%1', Activo = 1, RecibeDesdeCaja = %2 WHERE idCB = '%3'")
+              .arg(QLatin1String(compania), caja, id));
+    else
+      sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania, Activo, RecibeDesdeCaja) VALUES ('%1', '%2', 1, %3)")
+              .arg(id, QLatin1String(compania), caja));
+  }
+  // The company keeps no account of its own (the register's still point
+  // at theirs).
+  void sinCuentas(const char* compania = "DEF") {
+    sql(QStringLiteral("UPDATE CuentasBancos SET idCompania = 'OTRA' WHERE idCompania = '%1'").arg(QLatin1String(compania)));
   }
 
   // A bank movement of a company's account carrying a document; its key.

@@ -167,7 +167,7 @@ TEST_P(ParametrosBancos, CadaCampoQueFaltaSeRehusaConSuMensaje) {
       // Last: the company keeps no account from here on.
       {"sin cuentas",
        [this](D& d) {
-         sql("DELETE FROM CuentasBancos WHERE idCompania = 'DEF'");
+         sinCuentas();
          d.idCB(QString());
        },
        "cmb_0", QStringLiteral("Debe seleccionar una cuenta bancaria")},

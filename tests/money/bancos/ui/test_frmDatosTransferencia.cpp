@@ -56,7 +56,7 @@ TEST_P(DatosTransferencia, AbreConLasCuentasDeLaCompaniaYLaPrimeraElegida) {
 }
 
 TEST_P(DatosTransferencia, ConUnaSolaCuentaElCursorVaAlNumero) {
-  sql("DELETE FROM CuentasBancos WHERE idCB = 'CB-2'");
+  sql("UPDATE CuentasBancos SET idCompania = 'OTRA' WHERE idCB = 'CB-2'");
   frmDatosTransferencia f(db_, sesion_);
   f.show();
   QApplication::setActiveWindow(&f);
@@ -96,7 +96,7 @@ TEST_P(DatosTransferencia, LoQueFaltaSeRehusaEnSuCasillaYLaVentanaSigueAbierta) 
   }
 
   // A company with no account: there is nothing to transfer to.
-  sql("DELETE FROM CuentasBancos WHERE idCompania = 'DEF'");
+  sinCuentas();
   globos_.clear();
   frmDatosTransferencia f(db_, sesion_);
   EXPECT_TRUE(f.Listo());

@@ -43,6 +43,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroCaja.h"
+#include "bancos/ui/RegistroVentanasBancos.h"
 #include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
 #include "bancos/ui/RegistroMovimientoBancos.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
   // hand the balance refresh on to the ledger's.
   RegistrarCuentas();
   RegistrarCaja();
+  RegistrarVentanasBancos();
   RegistrarEstadoCuenta();
   RegistrarMovimientoBancos();
   RegistrarInternet();

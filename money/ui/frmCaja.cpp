@@ -17,6 +17,7 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosFichas.h"
+#include "bancos/ui/frmPosteoBancos.h"
 #include "caja/AperturaCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/CierreCaja.h"
@@ -497,6 +498,12 @@ void frmCaja::bContabilizar_Click() {
   else if (r == IContabilizacionBancosCaja::Resultado::Fallida)
     dialogos_->Avisar(cadena(kContabilizacionFallida), tituloInicial_);
   leerPendientes();
+}
+
+bool frmCaja::PosteoBancosOK() {
+  frmPosteoBancos f(this);
+  f.exec();
+  return true;
 }
 
 void frmCaja::bEntrada_Click() {

@@ -79,6 +79,9 @@ class frmCaja : public FichaRegistro {
   void bSalida_Click();
   void mnuSalidaEfectivo_Click();
   void bContabilizar_Click();
+  // The window for sending the register's cash movements to bank accounts,
+  // modal over this one; it writes nothing yet. True once it was shown.
+  bool PosteoBancosOK();
   void Operar(OperacionesVentanaCaja::Operacion op, qint32 opcion = 0);
 
   // The choice among a few options (1 to 4, 0 cancelled); tests give their

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,16 +16,24 @@ class QWidget;
 // could confirm it.
 class IVentanasCaja {
  public:
+  // A bank movement that carries the reference, as the list shows it.
   struct MovimientoBanco {
     qint32 idMovimiento = 0;
     QString Documento;
+    QDateTime Fecha;
+    QString idCB;
+    QString idOperacionBanco;
+    ::Monto Monto;
+    QString Beneficiario;
+    QString InfoAdic;
   };
 
   virtual ~IVentanasCaja() = default;
 
-  // frmBancosElementosDuplicados, modal over the owner, listing the bank
-  // movements whose document ends with the reference: true when the user
-  // chose to go on with the operation.
+  // frmBancosElementosDuplicados, modal over the owner, listing the
+  // company's bank movements whose document ends with the reference (the 20
+  // newest, newest first): true when the user chose to go on with the
+  // operation.
   virtual bool ConfirmarReferenciaDuplicada(QWidget* dueno, const QString& referencia,
                                             const std::vector<MovimientoBanco>& encontrados) = 0;
   // frmPlanillaDeposito, modal over the owner.

@@ -8,7 +8,6 @@
 #include "RegistroServicios.h"
 #include "caja/BloqueoCaja.h"
 #include "caja/CajaVentas.h"
-#include "caja/IVentanasCaja.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
@@ -91,21 +90,43 @@ bool MovimientosCaja::MontoPagadoVenta(qint32 idVenta, Monto& monto) {
   return true;
 }
 
-bool MovimientosCaja::VerificarReferenciaBancariaDuplicada(QWidget* dueno, const QString& referencia) {
-  if (referencia.trimmed().isEmpty()) return true;
-  // Without the banks' movements no reference can be taken yet.
-  if (!db_.ExisteTabla(QStringLiteral("MovimientoBancos"))) return true;
+bool MovimientosCaja::MovimientosBancoConReferencia(const QString& referencia,
+                                                   std::vector<IVentanasCaja::MovimientoBanco>& encontrados) {
+  encontrados.clear();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // One text for every reference: the pattern is bound, so the statement
+  // is prepared once. "!" is the escape character of EscaparLike. A new
+  // reference, the usual case, matches nothing and every document is read:
+  // ordering by "idMovimiento + 0" keeps the engines reading the table
+  // forwards and sorting the few matches, rather than walking the key
+  // backwards, which is much slower on MariaDB.
   const QString sql = s.LimitarRegistrosSQL(
       kMaximoDuplicados,
-      QStringLiteral("SELECT idMovimiento, Documento FROM MovimientoBancos WHERE ") +
-          s.CondicionLike(QStringLiteral("Documento"), referencia, clsSQLSyntaxEngine::PosicionLike::TerminaEn) +
-          QStringLiteral(" ORDER BY idMovimiento DESC"));
+      QStringLiteral("SELECT idMovimiento, idCB, idOperacionBanco, Beneficiario, Documento, Fecha, Monto, InfoAdic "
+                     "FROM MovimientoBancos WHERE Documento LIKE ? ESCAPE '!' AND idCompania = ? "
+                     "ORDER BY idMovimiento + 0 DESC"));
   clsRecordset rs;
-  if (!db_.AbrirRs(rs, sql, {.soloAvance = true, .avisarError = false})) return false;
+  if (!db_.SentenciaReutilizable(sql).Abrir(rs, {QStringLiteral("%") + s.EscaparLike(referencia), sesion_.idCompania}))
+    return false;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    IVentanasCaja::MovimientoBanco m;
+    m.idMovimiento = rs.Entero(QStringLiteral("idMovimiento"));
+    m.Documento = rs.Texto(QStringLiteral("Documento"));
+    m.Fecha = rs.FechaHora(QStringLiteral("Fecha"));
+    m.idCB = rs.Texto(QStringLiteral("idCB"));
+    m.idOperacionBanco = rs.Texto(QStringLiteral("idOperacionBanco"));
+    m.Monto = rs.MontoCampo(QStringLiteral("Monto"));
+    m.Beneficiario = rs.Texto(QStringLiteral("Beneficiario"));
+    m.InfoAdic = rs.Texto(QStringLiteral("InfoAdic"));
+    encontrados.push_back(std::move(m));
+  }
+  return true;
+}
+
+bool MovimientosCaja::VerificarReferenciaBancariaDuplicada(QWidget* dueno, const QString& referencia) {
+  if (referencia.trimmed().isEmpty()) return true;
   std::vector<IVentanasCaja::MovimientoBanco> encontrados;
-  for (; !rs.Eof(); rs.MoveNext())
-    encontrados.push_back({rs.Entero(QStringLiteral("idMovimiento")), rs.Texto(QStringLiteral("Documento"))});
+  if (!MovimientosBancoConReferencia(referencia, encontrados)) return false;
   if (encontrados.empty()) return true;
   return RegistroServicios::obtener<IVentanasCaja>()->ConfirmarReferenciaDuplicada(dueno, referencia, encontrados);
 }

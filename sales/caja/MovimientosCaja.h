@@ -3,9 +3,11 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <vector>
 
 #include "caja/CacheCaja.h"
 #include "caja/FilaMovimientoCaja.h"
+#include "caja/IVentanasCaja.h"
 #include "caja/SesionCaja.h"
 #include "numeros/Monto.h"
 
@@ -43,9 +45,15 @@ class MovimientosCaja {
   // it); 0 for a sale without movements. False when it cannot be read.
   bool MontoPagadoVenta(qint32 idVenta, Monto& monto);
   // True when the operation may go on with this bank reference: no bank
-  // movement's document ends with it, or the user chose to go on after
-  // seeing the 20 newest that do. A query that fails refuses it.
+  // movement of the session's company has a document that ends with it, or
+  // the user chose to go on after seeing the 20 newest that do. A query
+  // that fails refuses it.
   bool VerificarReferenciaBancariaDuplicada(QWidget* dueno, const QString& referencia);
+  // Those movements, newest first; the reference is matched as typed (its
+  // "%" and "_" are letters). False when they could not be read (the
+  // database told the user).
+  bool MovimientosBancoConReferencia(const QString& referencia,
+                                     std::vector<IVentanasCaja::MovimientoBanco>& encontrados);
   void MostrarPlanillaDeposito(QWidget* dueno);
   // A sale's recorded payments, read-only; nothing is shown when they
   // cover the sale.

@@ -1,6 +1,9 @@
 #include "bancos/ui/VentanasCajaBancos.h"
 
+#include <QApplication>
+
 #include "RegistroServicios.h"
+#include "bancos/ui/frmBancosElementosDuplicados.h"
 #include "bancos/ui/frmPlanillaDeposito.h"
 #include "caja/SesionCaja.h"
 #include "mensajes/ServicioMensajes.h"
@@ -17,7 +20,8 @@ void VentanasCajaBancos::Instalar() {
 
 bool VentanasCajaBancos::ConfirmarReferenciaDuplicada(QWidget* dueno, const QString& referencia,
                                                       const std::vector<MovimientoBanco>& encontrados) {
-  return anteriores_->ConfirmarReferenciaDuplicada(dueno, referencia, encontrados);
+  return frmBancosElementosDuplicados::Confirmar(dueno ? dueno : QApplication::activeWindow(), referencia,
+                                                 encontrados);
 }
 
 void VentanasCajaBancos::MostrarPlanillaDeposito(QWidget* dueno) {

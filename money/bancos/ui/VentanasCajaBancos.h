@@ -3,8 +3,8 @@
 
 #include "caja/IVentanasCaja.h"
 
-// The cash register's bank windows that the banks provide: the deposit
-// slip window. What the banks do not provide goes to the windows installed
+// The cash register's bank windows that the banks provide: the list of the
+// movements that already carry a reference and the deposit slip window. What the banks do not provide goes to the windows installed
 // before them.
 class VentanasCajaBancos : public IVentanasCaja {
  public:

@@ -46,12 +46,13 @@ class MovimientosCajaPrueba : public PruebaCaja {
   qint32 ultimo() { return valor("SELECT MAX(idMovimiento) FROM MovimientoCaja").toInt(); }
   // The banks' movements start empty.
   void bancos() { sql("DELETE FROM MovimientoBancos"); }
-  void banco(int id, const QString& documento) {
+  void banco(int id, const QString& documento, const char* compania = "DEF") {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, Documento) VALUES "
-                             "(?, 'CB-1', 'DEPCHQ', ?)"));
+    q.prepare(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, Documento, Fecha, "
+                             "Monto, idCompania) VALUES (?, 'CB-1', 'DEPCHQ', ?, '2026-05-01 08:00:00', -12.5, ?)"));
     q.addBindValue(id);
     q.addBindValue(documento);
+    q.addBindValue(QString::fromLatin1(compania));
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
   }
 };
@@ -130,7 +131,7 @@ TEST_P(MovimientosCajaPrueba, UnaReferenciaSeBuscaAlFinalDelDocumentoYSusComodin
   VentanasCajaGrabadas ventanas;
   PrestarServicio<IVentanasCaja>(&ventanas);
   EXPECT_TRUE(movs().VerificarReferenciaBancariaDuplicada(nullptr, QStringLiteral("R57")))
-      << "without the banks' movements nothing is taken yet";
+      << "with no bank movement a reference is free";
   bancos();
   banco(1, QStringLiteral("CH-R57"));
   banco(2, QStringLiteral("R571"));
@@ -141,12 +142,16 @@ TEST_P(MovimientosCajaPrueba, UnaReferenciaSeBuscaAlFinalDelDocumentoYSusComodin
   banco(7, QStringLiteral("O'R!"));
   banco(8, QStringLiteral("C:\\R"));
   banco(9, QStringLiteral("C:XR"));
+  // Another company's movements are none of this one's business.
+  banco(10, QStringLiteral("CH-R57"), "OTRA");
+  banco(11, QStringLiteral("SOLO-OTRA"), "OTRA");
   struct Caso {
     const char* referencia;
     std::vector<qint32> encontrados;
   };
   const Caso casos[] = {{"R57", {1}},  {"R571", {2}}, {"%Y", {3}},   {"_B", {5}}, {"'R!", {7}},
-                        {"\\R", {8}},  {"NADA", {}},  {"57'; --", {}}, {"!", {7}}};
+                        {"\\R", {8}},  {"NADA", {}},  {"57'; --", {}}, {"!", {7}},
+                        {"SOLO-OTRA", {}}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.referencia);
     ventanas.mostrados.clear();

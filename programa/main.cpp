@@ -43,6 +43,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroCaja.h"
+#include "bancos/ui/RegistroFichaBancos.h"
 #include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
 #include "ui/RegistroFiscal.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
   // hand the balance refresh on to the ledger's.
   RegistrarCuentas();
   RegistrarCaja();
+  RegistrarFichaBancos();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

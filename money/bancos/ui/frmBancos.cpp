@@ -12,6 +12,7 @@
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
+#include "ui/ventanas/IconosForm.h"
 #include "nucleo/Core.h"
 #include "ui/BalonesEdicion.h"
 #include "ui/CamposFormulario.h"
@@ -48,6 +49,7 @@ void limitar(QLineEdit* caja, int longitud) {
 frmBancos::frmBancos(QWidget* parent) : FichaEstandar(definicionFicha(), parent) {
   setObjectName(QStringLiteral("frmBancos"));
   setWindowTitle(cadena(kPermiso, "Bancos"));
+  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
   auto* raiz = new QVBoxLayout(marcoCampos());
   auto* forma = new QFormLayout;
   descripcion_ = caja("txtDescripcion", cadena(35019, "Descripción o nombre del elemento"));

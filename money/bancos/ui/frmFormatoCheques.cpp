@@ -21,6 +21,7 @@
 #include "caja/DialogosCajaAplicacion.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
+#include "ui/ventanas/IconosForm.h"
 #include "nucleo/Core.h"
 
 namespace {
@@ -33,6 +34,7 @@ QString cadena(int numero, const char* porDefecto) {
 frmFormatoCheques::frmFormatoCheques(QWidget* parent, clsDB* db) : QDialog(parent), db_(db) {
   setObjectName(QStringLiteral("frmFormatoCheques"));
   setWindowTitle(QStringLiteral("Formato de Cheques"));
+  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
   FormatoCheques::InstalarSustitucionFuentes();
   campos_ = FormatoCheques::Predeterminados();
   PedirMonto = [](const QString& texto, const Monto& predeterminado, Monto& monto) {
@@ -189,6 +191,8 @@ void frmFormatoCheques::pintar(int i) {
                 FormatoCheques::TextoMilimetros(c.Y, sep) + QStringLiteral(" A:") +
                 FormatoCheques::TextoMilimetros(c.Ancho, sep) + QStringLiteral(" (mm) ") + c.Nombre);
   caja->setCursorPosition(0);
+  // A narrow field cannot show all of it.
+  caja->setToolTip(caja->text());
   QPalette p = caja->palette();
   if (i == actual_) {
     p.setColor(QPalette::Base, QColor(255, 255, 0));

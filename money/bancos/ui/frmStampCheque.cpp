@@ -11,10 +11,12 @@
 #include "ServiciosSeguridad.h"
 #include "entradas/basImpresoraFiscal.h"
 #include "impresora/ControladorImpresoraFiscal.h"
+#include "ui/ventanas/IconosForm.h"
 
 frmStampCheque::frmStampCheque(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmStampCheque"));
   setWindowTitle(QStringLiteral("Imprimir / Endosar Cheque"));
+  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
   auto* raiz = new QVBoxLayout(this);
   instruccion_ = new QLabel(
       QStringLiteral("Favor coloque el cheque en el slip de la impresora y pulse el botón deseado:"), this);

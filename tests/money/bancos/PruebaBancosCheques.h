@@ -28,6 +28,9 @@ class PruebaBancosCheques : public PruebaConEsquema {
               .arg(codigo));
     if (cuantos(QStringLiteral("Bancos WHERE idBanco = 'DEF'")) == 0)
       sql(QStringLiteral("INSERT INTO Bancos (idBanco, Descripcion) VALUES ('DEF', 'BANCO PREDETERMINADO')"));
+    // Whatever the seed calls it, the tests know it by this.
+    sql(QStringLiteral("UPDATE Bancos SET Descripcion = 'BANCO PREDETERMINADO', Direccion = NULL, Telefonos = NULL "
+                       "WHERE idBanco = 'DEF'"));
     sql(QStringLiteral("INSERT INTO Bancos (idBanco, Descripcion, Direccion, Telefonos) VALUES ('BANSUR', "
                        "'BANCO DEL SUR', 'AV. BOLIVAR', '0212-5550101')"));
   }

@@ -8,7 +8,7 @@
 #include <QFontInfo>
 #include <QLocale>
 
-#include "IConectorModulos.h"
+#include "AplicacionSoloBase.h"
 #include "MensajesGuionados.h"
 #include "PruebaBancosCheques.h"
 #include "bancos/FormatoCheques.h"
@@ -90,16 +90,10 @@ TEST(MedidasCheque, LasFuentesDelFormatoSeDibujanConLasInstaladas) {
   EXPECT_TRUE(QFontInfo(QFont(QStringLiteral("Courier New"))).fixedPitch());
 }
 
-// A connector of a library that has no application yet.
-class ConectorSinAplicacion : public IConectorModulos {
- public:
-  IAplicacion* Aplicacion() const override { return nullptr; }
-  QString ClaveCredencial() const override { return {}; }
-  bool AutenticarCredencialesModulo(const QString&) override { return false; }
-};
-
 TEST(MedidasCheque, UnaBibliotecaSinAplicacionLeeElFormatoPredeterminado) {
-  EXPECT_EQ(FormatoCheques::Leer(ConectorSinAplicacion(), QStringLiteral("BANSUR")), FormatoCheques::Predeterminados());
+  EXPECT_EQ(FormatoCheques::Leer(ConectorDePrueba(nullptr), QStringLiteral("BANSUR")), FormatoCheques::Predeterminados());
+  AplicacionSoloBase sinBase(nullptr);
+  EXPECT_EQ(FormatoCheques::Leer(ConectorDePrueba(&sinBase), QStringLiteral("BANSUR")), FormatoCheques::Predeterminados());
 }
 
 class FormatoBanco : public PruebaBancosCheques {
@@ -250,6 +244,16 @@ TEST_P(FormatoBanco, UnCampoFueraDelChequeOMuyEstrechoNoSeGuarda) {
   }
   EXPECT_EQ(FormatoCheques::Guardar(db_, QStringLiteral(" "), FormatoCheques::Predeterminados()),
             FormatoCheques::Resultado::NoValido);
+}
+
+TEST_P(FormatoBanco, UnaBibliotecaLeeElFormatoDelBancoPorElConector) {
+  fila(QStringLiteral("BANSUR"), 5, 8000, 3700, 1500, "Courier New", 9);
+  AplicacionSoloBase app(&db_);
+  const FormatoCheques::Formato f = FormatoCheques::Leer(ConectorDePrueba(&app), QStringLiteral("BANSUR"));
+  EXPECT_EQ(f, FormatoCheques::Leer(db_, QStringLiteral("BANSUR")));
+  EXPECT_EQ(f[5].X, 8000);
+  EXPECT_EQ(f[5].NombreFuente, QStringLiteral("Courier New"));
+  EXPECT_EQ(f[0], FormatoCheques::Predeterminado(0));
 }
 
 VELMORA_EN_CADA_MOTOR(FormatoBanco);

@@ -11,6 +11,7 @@
 #include "clsDB.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
+#include "fichas/ui/TeclasFicha.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/ventanas/IconosForm.h"
 #include "nucleo/Core.h"
@@ -52,9 +53,9 @@ frmBancos::frmBancos(QWidget* parent) : FichaEstandar(definicionFicha(), parent)
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
   auto* raiz = new QVBoxLayout(marcoCampos());
   auto* forma = new QFormLayout;
-  descripcion_ = caja("txtDescripcion", cadena(35019, "Descripción o nombre del elemento"));
-  direccion_ = caja("txtDireccion", cadena(35184, "Dirección de la agencia más cercana"));
-  telefonos_ = caja("txtTelefonos", cadena(35185, "Teléfonos del Banco (Conformación)"));
+  descripcion_ = caja("txtDescripcion", 35019, "Descripción o nombre del elemento");
+  direccion_ = caja("txtDireccion", 35184, "Dirección de la agencia más cercana");
+  telefonos_ = caja("txtTelefonos", 35185, "Teléfonos del Banco (Conformación)");
   forma->addRow(cadena(TextosFichas::kCaptionDescripcion, "Descripción:"), descripcion_);
   forma->addRow(cadena(35024, "Dirección:"), direccion_);
   forma->addRow(cadena(35026, "Teléfonos:"), telefonos_);
@@ -76,10 +77,12 @@ frmBancos::frmBancos(QWidget* parent) : FichaEstandar(definicionFicha(), parent)
   local_MostrarCampos(false);
 }
 
-QLineEdit* frmBancos::caja(const char* nombre, const QString& ayuda) {
+QLineEdit* frmBancos::caja(const char* nombre, int ayuda, const char* porDefecto) {
   auto* c = new QLineEdit;
   c->setObjectName(QString::fromLatin1(nombre));
-  c->setStatusTip(ayuda);
+  // The status bar shows the help of the string the tag names.
+  c->setProperty(TeclasFicha::kPropiedadTag, ayuda);
+  c->setStatusTip(cadena(ayuda, porDefecto));
   filtro().resaltarAlEntrar(c);
   filtro().alValidar(c, [c](QWidget*, bool&) { c->setText(c->text().trimmed().toUpper()); });
   return c;

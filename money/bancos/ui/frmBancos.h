@@ -43,7 +43,7 @@ class frmBancos : public FichaEstandar {
   bool Local_EliminarRegistro() override;
 
  private:
-  QLineEdit* caja(const char* nombre, const QString& ayuda);
+  QLineEdit* caja(const char* nombre, int ayuda, const char* porDefecto);
 
   QLineEdit* descripcion_ = nullptr;
   QLineEdit* direccion_ = nullptr;

@@ -160,6 +160,25 @@ TEST_P(FichaBancos, ElBotonDeChequesGuardaElBancoNuevoYAbreSuFormato) {
   EXPECT_EQ(cuantos(QStringLiteral("Bancos WHERE idBanco = 'BANOESTE'")), 1);
 }
 
+TEST_P(FichaBancos, CadaCampoMuestraSuAyuda) {
+  auto f = abrir();
+  entrar(*f, QStringLiteral("BANSUR"));
+  ASSERT_TRUE(f->CampoMostrar());
+  struct Caso {
+    QLineEdit* caja;
+    const char* ayuda;
+  };
+  for (const Caso& c : {Caso{f->txtDireccion(), "Dirección de la agencia más cercana"},
+                        Caso{f->txtTelefonos(), "Teléfonos del Banco (Conformación)"},
+                        Caso{f->txtDescripcion(), "Descripción o nombre del elemento"}}) {
+    c.caja->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->StatusBar1()->currentMessage(), QString::fromUtf8(c.ayuda));
+    // The whole text is selected, ready to be typed over.
+    EXPECT_EQ(c.caja->selectedText(), c.caja->text());
+  }
+}
+
 TEST_P(FichaBancos, EscapeVuelveAlCodigoYCancelarOculta) {
   auto f = abrir();
   entrar(*f, QStringLiteral("BANSUR"));

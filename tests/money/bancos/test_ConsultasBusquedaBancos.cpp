@@ -1,5 +1,5 @@
 // The banks card's look-up on each engine: the code, the name and the
-// telephones of every bank, found by a piece of its code or its name,
+// telephones of every bank, found by some letters of its code or its name,
 // never by its telephones, with a quote searched for as typed.
 #include <gtest/gtest.h>
 

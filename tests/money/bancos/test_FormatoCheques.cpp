@@ -4,11 +4,14 @@
 // fonts the layouts name drawn with the installed stand-ins.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QFont>
 #include <QFontInfo>
 #include <QLocale>
 
 #include "AplicacionSoloBase.h"
+#include "EstacionEnHilo.h"
 #include "MensajesGuionados.h"
 #include "PruebaBancosCheques.h"
 #include "bancos/FormatoCheques.h"
@@ -244,6 +247,22 @@ TEST_P(FormatoBanco, UnCampoFueraDelChequeOMuyEstrechoNoSeGuarda) {
   }
   EXPECT_EQ(FormatoCheques::Guardar(db_, QStringLiteral(" "), FormatoCheques::Predeterminados()),
             FormatoCheques::Resultado::NoValido);
+}
+
+TEST_P(FormatoBanco, DosEstacionesQueGuardanALaVezDejanElFormatoEnteroDeUna) {
+  std::atomic<int> guardados{0};
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    FormatoCheques::Formato f = FormatoCheques::Predeterminados();
+    for (CampoCheque& c : f) c.X = 1000 * (i + 1);
+    for (int vez = 0; vez < 5; ++vez)
+      if (FormatoCheques::Guardar(db, QStringLiteral("BANSUR"), f) == FormatoCheques::Resultado::Guardado) ++guardados;
+  });
+  EXPECT_GT(guardados.load(), 0);
+  // Never a mixture, never a field twice or missing.
+  EXPECT_EQ(cuantos(QStringLiteral("FormatosCheques WHERE idBanco = 'BANSUR'")), 6);
+  const int x = valor(QStringLiteral("SELECT MIN(X) FROM FormatosCheques WHERE idBanco = 'BANSUR'")).toInt();
+  EXPECT_TRUE(x == 1000 || x == 2000) << x;
+  EXPECT_EQ(cuantos(QStringLiteral("FormatosCheques WHERE idBanco = 'BANSUR' AND X = %1").arg(x)), 6);
 }
 
 TEST_P(FormatoBanco, UnaBibliotecaLeeElFormatoDelBancoPorElConector) {

@@ -1,8 +1,6 @@
 #pragma once
 // The banks and their cheque layouts on a fresh database of each engine
-// made from the shipped scripts; the two tables are made here when the
-// scripts do not make them yet. The built-in bank "DEF" and "BANSUR" are
-// there.
+// made from the shipped scripts: the built-in bank "DEF" and "BANSUR".
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -14,20 +12,6 @@ class PruebaBancosCheques : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    const QString codigo = motor() == MotorPrueba::SQLite ? QStringLiteral("VARCHAR(12) COLLATE NOCASE")
-                                                          : QStringLiteral("VARCHAR(12)");
-    if (!db_.ExisteTabla(QStringLiteral("Bancos")))
-      sql(QStringLiteral("CREATE TABLE Bancos (idBanco %1 NOT NULL PRIMARY KEY, Descripcion VARCHAR(50) NOT NULL, "
-                         "Direccion VARCHAR(100) NULL, Telefonos VARCHAR(50) NULL)")
-              .arg(codigo));
-    if (!db_.ExisteTabla(QStringLiteral("FormatosCheques")))
-      sql(QStringLiteral("CREATE TABLE FormatosCheques (idBanco %1 NOT NULL, idCampo SMALLINT NOT NULL, X INT NOT "
-                         "NULL, Y INT NOT NULL, Ancho INT NOT NULL, NombreFuente VARCHAR(50) NULL, TamanoFuente REAL "
-                         "NOT NULL, PRIMARY KEY (idBanco, idCampo), FOREIGN KEY (idBanco) REFERENCES Bancos "
-                         "(idBanco) ON DELETE CASCADE ON UPDATE CASCADE)")
-              .arg(codigo));
-    if (cuantos(QStringLiteral("Bancos WHERE idBanco = 'DEF'")) == 0)
-      sql(QStringLiteral("INSERT INTO Bancos (idBanco, Descripcion) VALUES ('DEF', 'BANCO PREDETERMINADO')"));
     // Whatever the seed calls it, the tests know it by this.
     sql(QStringLiteral("UPDATE Bancos SET Descripcion = 'BANCO PREDETERMINADO', Direccion = NULL, Telefonos = NULL "
                        "WHERE idBanco = 'DEF'"));

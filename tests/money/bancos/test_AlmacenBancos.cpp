@@ -99,6 +99,20 @@ TEST_P(Bancos, UnBancoEliminadoSeLlevaSuFormatoDeCheques) {
   EXPECT_EQ(cuantos(QStringLiteral("FormatosCheques WHERE idBanco = 'BANSUR'")), 0);
 }
 
+TEST_P(Bancos, UnBancoConCuentasNoSeEliminaNiPierdeSuFormato) {
+  sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idBanco, idCompania) VALUES ('CB-SUR-1', 'BANSUR', 'DEF')"));
+  for (int i = 0; i < 6; ++i) fila(QStringLiteral("BANSUR"), i, 10 * i, 20, 300, "Arial", 10);
+  AlmacenBancos a(db_);
+  EXPECT_EQ(a.Eliminar(QStringLiteral("BANSUR")), AlmacenBancos::Eliminacion::Fallido);
+  EXPECT_FALSE(a.UltimoError().isEmpty());
+  EXPECT_EQ(cuantos(QStringLiteral("Bancos WHERE idBanco = 'BANSUR'")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("FormatosCheques WHERE idBanco = 'BANSUR'")), 6);
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  // Asked nothing while its transaction was open: the refusal is the
+  // card's to tell.
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
 VELMORA_EN_CADA_MOTOR(Bancos);
 
 }  // namespace

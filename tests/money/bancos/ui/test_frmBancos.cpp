@@ -128,6 +128,21 @@ TEST_P(FichaBancos, ElBancoPredeterminadoNoSeEliminaYOtroSeLlevaSuFormato) {
   EXPECT_LT(f->cmbCodigo()->findText(QStringLiteral("BANSUR")), 0);
 }
 
+TEST_P(FichaBancos, UnBancoConCuentasNoSeEliminaYLaFichaLoConserva) {
+  sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idBanco, idCompania) VALUES ('CB-SUR-1', 'BANSUR', 'DEF')"));
+  auto f = abrir();
+  entrar(*f, QStringLiteral("BANSUR"));
+  ASSERT_TRUE(f->CampoMostrar());
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Yes);
+  QTest::mouseClick(f->bEliminar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("Error al intentar eliminar una ficha o registros de la base de datos")));
+  EXPECT_FALSE(hubo(QStringLiteral("Elemento eliminado")));
+  EXPECT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(f->txtDescripcion()->text(), QStringLiteral("BANCO DEL SUR"));
+  EXPECT_EQ(cuantos(QStringLiteral("Bancos WHERE idBanco = 'BANSUR'")), 1);
+}
+
 TEST_P(FichaBancos, ElBotonDeChequesGuardaElBancoNuevoYAbreSuFormato) {
   auto f = abrir();
   entrar(*f, QStringLiteral("banoeste"));

@@ -43,7 +43,6 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroCaja.h"
-#include "bancos/ui/RegistroFichaBancos.h"
 #include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
 #include "ui/RegistroFiscal.h"
@@ -134,7 +133,6 @@ int main(int argc, char** argv) {
   // hand the balance refresh on to the ledger's.
   RegistrarCuentas();
   RegistrarCaja();
-  RegistrarFichaBancos();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

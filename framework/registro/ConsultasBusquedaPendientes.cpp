@@ -48,15 +48,6 @@ QString proveedores(const C& c) {
   return QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + fuente + C::donde(condiciones);
 }
 
-QString bancos(const C& c) {
-  c.formato(C::kFormatoDos);
-  return c.simple(QStringLiteral("Bancos"),
-                  {QStringLiteral("idBanco"), QStringLiteral("idBanco AS ") + c.caption(C::kCodigo),
-                   QStringLiteral("Descripcion AS ") + c.caption(C::kDescripcion),
-                   QStringLiteral("Telefonos AS ") + c.caption(C::kTelefonos)},
-                  {QStringLiteral("idBanco"), QStringLiteral("Descripcion"), QStringLiteral("Telefonos")}, true);
-}
-
 // The purchases of the session's company and branch, by number; the column
 // format stays the caller's.
 QString compras(const C& c) {
@@ -113,7 +104,6 @@ QString planesDeCuenta(const C& c) {
 
 void ConsultasBusquedaPendientes::Registrar() {
   RegistroConsultasBusqueda::Registrar(1, proveedores);
-  RegistroConsultasBusqueda::Registrar(20, bancos);
   RegistroConsultasBusqueda::Registrar(35, compras);
   RegistroConsultasBusqueda::Registrar(36, personal);
   RegistroConsultasBusqueda::Registrar(55, operacionesCaja);

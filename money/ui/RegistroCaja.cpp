@@ -11,6 +11,7 @@
 #include "bancos/DepositoBancoCaja.h"
 #include "bancos/RegistroMotorBancos.h"
 #include "bancos/ui/VentanasCajaBancos.h"
+#include "bancos/ui/RegistroFichaBancos.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
 #include "cobros/IVentanasCobro.h"
@@ -125,6 +126,9 @@ void OperacionesDeLaCaja() {
 void RegistrarCaja() {
   // The bank movements of the registers and of the payments in bank mode.
   RegistrarMotorBancos();
+  // The banks card, the cheque layouts' fonts and the fiscal printer's
+  // cheque window.
+  RegistrarFichaBancos();
   // The customer's advances that the layaway and sale windows take go to
   // the accounts' side of an advance, as the register's own do.
   RegistroServicios::Instalar<ServiciosCuentas>(std::make_shared<ServiciosCuentasAnticipo>(

@@ -16,6 +16,7 @@
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "RegistroConsultasCatalogo.h"
+#include "bancos/ConsultasBusquedaBancos.h"
 #include "clsDB.h"
 #include "registro/ConsultasBusquedaFichas.h"
 #include "registro/ConsultasBusquedaNucleo.h"
@@ -43,6 +44,7 @@ class ConsultasBusqueda : public PruebaConMotor {
     RegistrarConsultasCatalogo();
     ConsultasBusquedaZonas::Registrar();
     ConsultasBusquedaClientes::Registrar();
+    ConsultasBusquedaBancos::Registrar();
     db_.Conexion(db());
     crearTablas();
     llenar();

@@ -5,6 +5,7 @@
 #include "campos/ReglasCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "entorno/RegionalVelmora.h"
 
 namespace {
 
@@ -102,6 +103,10 @@ TasaImpuesto ConfiguracionBancosCompania::ComisionDesdePorcentaje(const Monto& p
   if (Monto(100) < porcentaje) return TasaImpuesto::desdeCienMillonesimas(TasaImpuesto::kEscala);
   // percent / 100 as a fraction of eight decimals: exact.
   return TasaImpuesto::desdeCienMillonesimas(porcentaje.diezmilesimas() * 100);
+}
+
+QString ConfiguracionBancosCompania::TextoComision(const TasaImpuesto& comision) {
+  return TextoComision(comision, RegionalVelmora::locale());
 }
 
 QString ConfiguracionBancosCompania::TextoComision(const TasaImpuesto& comision, const QLocale& locale) {

@@ -109,8 +109,9 @@ class ConfiguracionBancosCompania {
   // 0 ... 1 as a fraction.
   static TasaImpuesto ComisionDesdePorcentaje(const Monto& porcentaje);
   // The commission as its label shows it: nothing for none, else the
-  // percent with two decimals in the locale's digits ("3,00%").
-  static QString TextoComision(const TasaImpuesto& comision, const QLocale& locale = QLocale());
+  // percent with two decimals in the program's regional digits ("3,00%").
+  static QString TextoComision(const TasaImpuesto& comision);
+  static QString TextoComision(const TasaImpuesto& comision, const QLocale& locale);
   // A code typed as the codes are kept: trimmed, blanks as "_", cut, upper case.
   static QString NormalizarCodigo(const QString& codigo, int longitud = kLongitudCodigoBanco);
 

@@ -188,7 +188,7 @@ void frmBancoCompania::construir() {
   v->addWidget(grupoOpciones);
   v->addStretch(1);
   v->addLayout(botones);
-  resize(540, 420);
+  resize(540, sizeHint().height());
 }
 
 void frmBancoCompania::Preparar(bool primeraVez) {
@@ -203,6 +203,9 @@ void frmBancoCompania::Preparar(bool primeraVez) {
     chk_[i]->setChecked(false);
     lComision_[i]->clear();
   }
+  // The note of the first run takes room only when it is shown.
+  layout()->activate();
+  resize(width(), sizeHint().height());
 }
 
 void frmBancoCompania::llenarBancos(const QString& seleccionar) {

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include "EstacionEnHilo.h"
 #include "PruebaBancosCompania.h"
 #include "bancos/ConfiguracionBancosCompania.h"
 
@@ -310,6 +311,23 @@ TEST_P(BancosCompania, UnaSegundaConfiguracionDejaLaPrimeraYTomaOtrosCodigos) {
   EXPECT_EQ(r.idCB, QStringLiteral("BANSUR 4567 1"));
   EXPECT_EQ(r.Puntos,
             (QStringList{QStringLiteral("BANSU DEBITO MISMO BANCO 1"), QStringLiteral("BANSU TDC OTRO BANCO 1")}));
+  EXPECT_EQ(puntos().size(), 4);
+}
+
+TEST_P(BancosCompania, DosEstacionesALaVezTomanCodigosDistintos) {
+  std::array<Config::Resultado, 2> r;
+  const Config::Pedido p = bansur();
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& db) { r[i] = Config(db, sesion()).Guardar(p); });
+  for (const Config::Resultado& x : r) ASSERT_EQ(x.estado, Config::Estado::Guardado) << x.Mensaje.toStdString();
+  EXPECT_NE(r[0].idCB, r[1].idCB);
+  EXPECT_EQ(cuentas().size(), 2);
+  // Each station's terminals credit its own account.
+  for (const Config::Resultado& x : r) {
+    ASSERT_EQ(x.Puntos.size(), 2);
+    for (const QString& punto : x.Puntos)
+      EXPECT_EQ(filas(QStringLiteral("SELECT idCBDestino FROM PuntosDePago WHERE idPunto = '%1'").arg(punto)),
+                QStringList{x.idCB});
+  }
   EXPECT_EQ(puntos().size(), 4);
 }
 

@@ -30,6 +30,7 @@
 #include "cambios/UsuarioActual.h"
 #include "comandos/DespachadorComandos.h"
 #include "comandos/IAnfitrionComandos.h"
+#include "entorno/RegionalVelmora.h"
 #include "nucleo/Core.h"
 #include "ui/CamposFormulario.h"
 
@@ -176,9 +177,9 @@ TEST_P(VentanaBancosCompania, ElAsistenteConUnBancoNuevo) {
   EXPECT_EQ(promptsComision_, QStringList(2, frmBancoCompania::TextoPromptComision()));
   EXPECT_TRUE(f->chkOpciones(0)->isChecked());
   EXPECT_TRUE(f->chkOpciones(3)->isChecked());
-  const QLocale l;
-  EXPECT_EQ(f->lComision(0)->text(), QStringLiteral("3") + l.decimalPoint() + QStringLiteral("00%"));
-  EXPECT_EQ(f->lComision(3)->text(), QStringLiteral("100") + l.decimalPoint() + QStringLiteral("00%"));
+  const QChar coma = RegionalVelmora::separadorDecimal();
+  EXPECT_EQ(f->lComision(0)->text(), QStringLiteral("3") + coma + QStringLiteral("00%"));
+  EXPECT_EQ(f->lComision(3)->text(), QStringLiteral("100") + coma + QStringLiteral("00%"));
 
   mensajes_.responder(vb::Yes).responder(vb::OK);
   f->bGuardar()->click();

@@ -273,6 +273,11 @@ bool ConfiguracionBancosCompania::escribir(const Pedido& p, Resultado& r) {
   return true;
 }
 
+ConfiguracionBancosCompania::Resultado ConfiguracionBancosCompania::Verificar(const Pedido& pedido) const {
+  Pedido limpio;
+  return validar(pedido, limpio);
+}
+
 ConfiguracionBancosCompania::Resultado ConfiguracionBancosCompania::Guardar(const Pedido& pedido) {
   Pedido p;
   Resultado r = validar(pedido, p);

@@ -115,6 +115,9 @@ class ConfiguracionBancosCompania {
   // A code typed as the codes are kept: trimmed, blanks as "_", cut, upper case.
   static QString NormalizarCodigo(const QString& codigo, int longitud = kLongitudCodigoBanco);
 
+  // What is missing or wrong in the request, without reading the database
+  // (Guardado when nothing is).
+  Resultado Verificar(const Pedido& pedido) const;
   // Checks the request and writes it in one transaction; messages are the
   // caller's (after this returns).
   Resultado Guardar(const Pedido& pedido);

@@ -275,6 +275,13 @@ void frmBancoCompania::senalar(Config::Campo campo, const QString& texto) {
 
 void frmBancoCompania::bGuardar_Click() {
   if (!filtro_->validarTodo(this)) return;
+  // What is missing is pointed at before the question.
+  const Config::Resultado previo = configuracion_.Verificar(Pedido());
+  if (previo.estado != Config::Estado::Guardado) {
+    resultado_ = previo;
+    senalar(previo.campo, previo.Mensaje);
+    return;
+  }
   if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea continuar con esta información?"),
                                vb::YesNo | vb::Question | vb::DefaultButton2, Seguridad::NombreProducto()) != vb::Yes)
     return;

@@ -259,9 +259,9 @@ TEST_P(VentanaBancosCompania, LosBancosDeLaListaYElBancoSinElegir) {
   EXPECT_EQ(f->cmbBanco()->currentIndex(), -1);
 
   const QString antes = huella();
-  mensajes_.responder(vb::Yes).responder(vb::OK);
+  mensajes_.responder(vb::OK);
   f->bGuardar()->click();
-  ASSERT_EQ(mensajes_.preguntas().size(), 2u);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u) << "what is missing is said before the question";
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Debe seleccionar un banco de la lista"));
   EXPECT_EQ(mensajes_.ultima().estilo & 0x70, vb::Exclamation);
   EXPECT_TRUE(f->isVisible());
@@ -290,8 +290,8 @@ TEST_P(VentanaBancosCompania, LosBancosDeLaListaYElBancoSinElegir) {
 TEST_P(VentanaBancosCompania, LoQueFaltaSeSenalaEnSuCampo) {
   auto f = ventana();
   const QString antes = huella();
-  mensajes_.responder(vb::Yes);
   f->bGuardar()->click();
+  EXPECT_TRUE(mensajes_.preguntas().empty()) << "nothing is asked while a field is missing";
   ASSERT_EQ(globos_.size(), 1u);
   EXPECT_EQ(globos_[0].caja, QStringLiteral("txtNombre"));
   EXPECT_EQ(globos_[0].texto, QStringLiteral("Favor introduzca aquí el nombre de su banco"));
@@ -299,14 +299,13 @@ TEST_P(VentanaBancosCompania, LoQueFaltaSeSenalaEnSuCampo) {
 
   teclear(f->txtNombre(), QStringLiteral("BANCO DEL SUR"));
   f->txtCodigo()->clear();
-  mensajes_.responder(vb::Yes);
   f->bGuardar()->click();
   ASSERT_EQ(globos_.size(), 2u);
   EXPECT_EQ(globos_[1].caja, QStringLiteral("txtCodigo"));
   EXPECT_EQ(globos_[1].texto, QStringLiteral("Favor introduzca aquí el código de su banco (por ejemplo las siglas o "
                                              "una abreviatura del mismo)"));
   EXPECT_TRUE(f->isVisible());
-  EXPECT_FALSE(hayMensaje(exito()));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 
   // "No" to the question: nothing happens.
   teclear(f->txtCodigo(), QStringLiteral("BANSUR"));

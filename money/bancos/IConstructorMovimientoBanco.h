@@ -7,6 +7,7 @@
 #include "numeros/Monto.h"
 
 class clsDB;
+class clsMovimientoBanco;
 
 // One bank movement as the cash registers hand it to the banks: what it is,
 // how much, into which account (or by which card terminal), its document
@@ -25,6 +26,9 @@ struct PedidoMovimientoBanco {
   bool BloquearControlDisponibilidad = false;
   bool DeshabilitarBotonCancelar = false;
   bool RestringirCuentasSoloCaja = false;
+  // The movement as the user completed it (set by Preparar; Escribir writes
+  // it, again after a rollback, without asking anything).
+  std::shared_ptr<clsMovimientoBanco> Preparado;
 };
 
 // How the cash registers write bank movements. It works in two halves so

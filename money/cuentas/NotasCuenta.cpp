@@ -257,6 +257,11 @@ ResultadoNotaCuenta NotasCuenta::NuevaNotaCuenta(const SolicitudNotaCuenta& pedi
   const bool dias = !s.credito && s.clase != ClaseCuenta::Personal;
   if (dias) preguntas_.PedirDiasCredito(m);
 
+  // The bank movements of the money ask what they must before the
+  // transaction begins.
+  if (s.adelanto && !pagos.PrepararRenglonesBancos(entrada, QString(), QString()))
+    return con(E::Cancelada, pagos.UltimoMotivo());
+
   // --- One transaction: the movement, its taxes, its money, the sale.
   QString motivo;
   if (!db_.vBeginTrans()) {

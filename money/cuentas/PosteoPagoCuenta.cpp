@@ -151,6 +151,20 @@ PosteoPagoCuenta::Resultado PosteoPagoCuenta::Postear(const Pago& pago, bool enT
   Plan plan;
   const Resultado r = planificar(pago, plan, motivo);
   if (r != Resultado::Posteado) return r;
+  // Whatever the bank movements of the money must ask is asked now, before
+  // the transaction begins; inside it they are only written.
+  if (plan.hayDinero && pago.directoAlBanco) {
+    clsRenglonFormaDePago& formas = *pago.formas;
+    formas.SetSesion(sesion_);
+    formas.SetModoBanco(true);
+    formas.SetModoTransferencia(pago.transferenciaBanco);
+    const clsRenglonPagoACuenta& l = *pago.lineas;
+    const bool esCxC = l.Cuenta() == QLatin1String("CXCOBRAR");
+    if (!formas.PrepararRenglonesBancos(l.ModoAnulacion() ? !esCxC : esCxC, l.Concepto(), plan.beneficiario)) {
+      motivo = formas.UltimoMotivo();
+      return Resultado::Rechazado;
+    }
+  }
   if (AntesDeComenzar) AntesDeComenzar();
   // The server's clock once for the whole posting.
   const QDateTime ahora = sesion_.Ahora();

@@ -10,6 +10,7 @@
 #include "bancos/ContabilizacionBancosJornada.h"
 #include "bancos/ui/ServiciosBancosCompania.h"
 #include "bancos/DepositoBancoCaja.h"
+#include "bancos/RegistroMotorBancos.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
 #include "cobros/IVentanasCobro.h"
@@ -122,6 +123,8 @@ void OperacionesDeLaCaja() {
 }  // namespace
 
 void RegistrarCaja() {
+  // The bank movements of the registers and of the payments in bank mode.
+  RegistrarMotorBancos();
   // The customer's advances that the layaway and sale windows take go to
   // the accounts' side of an advance, as the register's own do.
   RegistroServicios::Instalar<ServiciosCuentas>(std::make_shared<ServiciosCuentasAnticipo>(

@@ -2,7 +2,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 #include "numeros/Monto.h"
+
+class clsMovimientoBanco;
 
 // One bank movement that a payment line in bank mode becomes: the kind of
 // operation (the bank's default operation for it), the beneficiary, the
@@ -29,4 +33,6 @@ struct MovimientoBancoPago {
   bool CompletarInformacionEnPrompt = false;
   qint32 cpoDiferimiento = 0;
   ::Monto Monto;
+  // The banks' builder of the movement once prepared with the user.
+  std::shared_ptr<clsMovimientoBanco> Preparado;
 };

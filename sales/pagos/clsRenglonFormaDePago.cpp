@@ -95,6 +95,7 @@ void clsRenglonFormaDePago::LimpiarTodo() {
 
 void clsRenglonFormaDePago::LimpiarRenglones() {
   lineas_.clear();
+  bancosPreparados_.clear();
   // A loaded sale comes back as it is recorded.
   if (ventaCargada_ > 0 && dbCargada_) CargarRenglonesVenta(*dbCargada_, ventaCargada_);
 }
@@ -462,6 +463,7 @@ bool clsRenglonFormaDePago::CargarRenglonesVenta(clsDB& db, qint32 idVenta) {
   }
   ventaCargada_ = 0;
   lineas_.clear();
+  bancosPreparados_.clear();
   for (; !rs.Eof(); rs.MoveNext()) {
     LineaFormaDePago l;
     l.idMovimiento = rs.Entero(QStringLiteral("idMovimiento"));
@@ -560,7 +562,7 @@ bool clsRenglonFormaDePago::AgregarRenglonesPagoCuenta(clsDB& db, qint32 idPagoC
                                                        const QString& Concepto, const QString& BeneficiarioCheque) {
   motivo_.clear();
   if (modoBanco_)
-    return AgregarRenglonesBancos(Entrada, idPagoCuenta, Concepto, EsMovimientoCuenta, BeneficiarioCheque);
+    return AgregarRenglonesBancos(db, Entrada, idPagoCuenta, Concepto, EsMovimientoCuenta, BeneficiarioCheque);
   const SesionCaja s = Sesion();
   CacheCaja& cache = cache_ ? *cache_ : CacheCaja::Proceso();
   if (idCaja.isEmpty()) idCaja = CajaVentas(db, s, cache).CajaEstacion(false);
@@ -596,35 +598,64 @@ bool clsRenglonFormaDePago::AgregarRenglonesPagoCuenta(clsDB& db, qint32 idPagoC
   return true;
 }
 
-bool clsRenglonFormaDePago::AgregarRenglonesBancos(bool IngresoAlBanco, qint32 idMovimientoCuentaOPagoCuenta,
-                                                   const QString& Concepto, bool EsMovimientoCuenta,
-                                                   const QString& BeneficiarioCheque) {
+MovimientoBancoPago clsRenglonFormaDePago::MovimientoBanco(const LineaFormaDePago& l, bool IngresoAlBanco,
+                                                           const QString& Concepto,
+                                                           const QString& BeneficiarioCheque) const {
+  using Op = MovimientoBancoPago::Operacion;
+  MovimientoBancoPago m;
+  m.cpoBeneficiario = BeneficiarioCheque;
+  const bool cheque = l.idFormaDePago == kCheque;
+  const bool transferencia = l.idFormaDePago == kTransferencia;
+  if (l.idFormaDePago == kEfectivo) m.CodigoOperacion = IngresoAlBanco ? Op::DepositoEfectivo : Op::Retiro;
+  if (cheque) m.CodigoOperacion = IngresoAlBanco ? Op::DepositoCheque : Op::Cheque;
+  if (transferencia) {
+    m.CodigoOperacion = IngresoAlBanco ? Op::DepositoTransferencia : Op::Transferencia;
+    m.cpoDiferimiento = 24;
+  }
+  if (cheque || transferencia) {
+    m.cpoDocumento = l.Numero;
+    m.InfoAdicional = Concepto;
+    m.idCB = l.idCBDestino;
+    m.CompletarInformacionEnPrompt = true;
+  }
+  m.Monto = l.Monto;
+  return m;
+}
+
+bool clsRenglonFormaDePago::PrepararRenglonesBancos(bool IngresoAlBanco, const QString& Concepto,
+                                                    const QString& BeneficiarioCheque) {
+  motivo_.clear();
+  bancosPreparados_.clear();
+  if (!modoBanco_) return true;
+  const auto bancos = bancos_ ? bancos_ : RegistroServicios::obtener<IMovimientosBancoPago>();
+  std::vector<MovimientoBancoPago> preparados;
+  for (const LineaFormaDePago& l : lineas_) {
+    MovimientoBancoPago m = MovimientoBanco(l, IngresoAlBanco, Concepto, BeneficiarioCheque);
+    if (!bancos->Preparar(m, motivo_)) return false;
+    preparados.push_back(std::move(m));
+  }
+  bancosPreparados_ = std::move(preparados);
+  return true;
+}
+
+bool clsRenglonFormaDePago::AgregarRenglonesBancos(clsDB& db, bool IngresoAlBanco,
+                                                   qint32 idMovimientoCuentaOPagoCuenta, const QString& Concepto,
+                                                   bool EsMovimientoCuenta, const QString& BeneficiarioCheque) {
   motivo_.clear();
   const auto bancos = bancos_ ? bancos_ : RegistroServicios::obtener<IMovimientosBancoPago>();
-  using Op = MovimientoBancoPago::Operacion;
-  for (const LineaFormaDePago& l : lineas_) {
-    MovimientoBancoPago m;
-    m.cpoBeneficiario = BeneficiarioCheque;
-    const bool cheque = l.idFormaDePago == kCheque;
-    const bool transferencia = l.idFormaDePago == kTransferencia;
-    if (l.idFormaDePago == kEfectivo) m.CodigoOperacion = IngresoAlBanco ? Op::DepositoEfectivo : Op::Retiro;
-    if (cheque) m.CodigoOperacion = IngresoAlBanco ? Op::DepositoCheque : Op::Cheque;
-    if (transferencia) {
-      m.CodigoOperacion = IngresoAlBanco ? Op::DepositoTransferencia : Op::Transferencia;
-      m.cpoDiferimiento = 24;
-    }
-    if (cheque || transferencia) {
-      m.cpoDocumento = l.Numero;
+  const bool preparados = bancosPreparados_.size() == lineas_.size();
+  for (size_t i = 0; i < lineas_.size(); ++i) {
+    const LineaFormaDePago& l = lineas_[i];
+    MovimientoBancoPago m =
+        preparados ? bancosPreparados_[i] : MovimientoBanco(l, IngresoAlBanco, Concepto, BeneficiarioCheque);
+    if (l.idFormaDePago == kCheque || l.idFormaDePago == kTransferencia) {
       if (EsMovimientoCuenta)
         m.idMovimientoCuenta = idMovimientoCuentaOPagoCuenta;
       else
         m.cpoidPagoCuenta = idMovimientoCuentaOPagoCuenta;
-      m.InfoAdicional = Concepto;
-      m.idCB = l.idCBDestino;
-      m.CompletarInformacionEnPrompt = true;
     }
-    m.Monto = l.Monto;
-    if (!bancos->Agregar(m, motivo_)) return false;
+    if (!preparados && !bancos->Preparar(m, motivo_)) return false;
+    if (!bancos->Escribir(db, m, motivo_)) return false;
   }
   return true;
 }

@@ -12,6 +12,7 @@
 #include "pagos/ColumnasListaFormaDePago.h"
 #include "pagos/ItemListaFormaDePago.h"
 #include "pagos/LineaFormaDePago.h"
+#include "pagos/MovimientoBancoPago.h"
 #include "pagos/ValoresLineaFormaDePago.h"
 
 class clsDB;
@@ -145,8 +146,15 @@ class clsRenglonFormaDePago {
   bool AgregarRenglonesPagoCuenta(clsDB& db, qint32 idPagoCuenta, const QDateTime& FechaPago, QString& idCaja,
                                   bool Entrada, bool EsMovimientoCuenta, const QString& Concepto,
                                   const QString& BeneficiarioCheque);
-  bool AgregarRenglonesBancos(bool IngresoAlBanco, qint32 idMovimientoCuentaOPagoCuenta, const QString& Concepto,
-                              bool EsMovimientoCuenta, const QString& BeneficiarioCheque);
+  // In bank mode: the bank movements of the lines, asked before the
+  // caller's transaction begins (nothing to do otherwise). False with the
+  // reason in UltimoMotivo (empty when the user cancelled).
+  bool PrepararRenglonesBancos(bool IngresoAlBanco, const QString& Concepto, const QString& BeneficiarioCheque);
+  // The bank movements of the lines, written on `db`; the ones prepared
+  // above as prepared, any other asked for now (refused when that needs a
+  // question with a transaction open).
+  bool AgregarRenglonesBancos(clsDB& db, bool IngresoAlBanco, qint32 idMovimientoCuentaOPagoCuenta,
+                              const QString& Concepto, bool EsMovimientoCuenta, const QString& BeneficiarioCheque);
   bool AgregarPagoEfectivoCompra(clsDB& db, qint32 idCompra, const Monto& MontoCompra,
                                  const QString& NumeroDocumento, bool Fiscal, QString& idCaja);
 
@@ -173,6 +181,8 @@ class clsRenglonFormaDePago {
   bool SaldarVuelto(bool avisar);
   void Rehusar(const QString& motivo, bool avisar);
   SesionCaja Sesion() const;
+  MovimientoBancoPago MovimientoBanco(const LineaFormaDePago& l, bool IngresoAlBanco, const QString& Concepto,
+                                      const QString& BeneficiarioCheque) const;
   void MostrarEnVisor(int tipo, const QString& texto, const Monto& monto);
 
   std::vector<LineaFormaDePago> lineas_;
@@ -194,4 +204,5 @@ class clsRenglonFormaDePago {
   std::shared_ptr<IVisorCliente> visor_;
   std::shared_ptr<ILectorChequePago> lector_;
   std::shared_ptr<IMovimientosBancoPago> bancos_;
+  std::vector<MovimientoBancoPago> bancosPreparados_;
 };

@@ -89,11 +89,6 @@ class PruebaCuentas : public PruebaCaja {
                  "DECIMAL(19,4) NOT NULL DEFAULT 0, BaseRetencionImpuesto DECIMAL(19,4) NOT NULL DEFAULT 0, "
                  "RetencionImpuesto DECIMAL(19,4) NOT NULL DEFAULT 0, TotalPago DECIMAL(19,4) NOT NULL DEFAULT 0, "
                  "idComprobantesRetencionISLRCxP INT NULL)");
-    // The banks' movements, as far as payments on account touch them.
-    crearSiFalta("MovimientoBancos",
-                 "CREATE TABLE MovimientoBancos (idMovimiento INT NOT NULL PRIMARY KEY, idPagoCuenta INT NULL, "
-                 "idOperacionBanco VARCHAR(12) NULL, idJornada INT NULL, Anulado INT NOT NULL DEFAULT 0, "
-                 "FechaAnulacion DATETIME NULL, idLoteTransporte INT NULL)");
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI-1', 'CLIENTE UNO')");
     if (db().tables().contains(QStringLiteral("Proveedores"), Qt::CaseInsensitive))
       sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('PRO-1', 'PROVEEDOR UNO')");
@@ -188,8 +183,10 @@ class PruebaCuentas : public PruebaCaja {
   // A bank movement of the payment (a cheque unless told), in bank closing
   // `jornada` (0: none yet).
   void banco(qint32 idPago, qint32 jornada = 0, const char* operacion = "CHQ") {
-    sql(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idPagoCuenta, idOperacionBanco, idJornada) VALUES "
-                       "(%1, %2, '%3', %4)")
+    if (jornada > 0 && valor(QStringLiteral("SELECT COUNT(*) FROM JornadaBancos WHERE idJornada = %1").arg(jornada)).toInt() == 0)
+      sql(QStringLiteral("INSERT INTO JornadaBancos (idJornada, idCB, Valido) VALUES (%1, 'CB-1', 1)").arg(jornada));
+    sql(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idPagoCuenta, idOperacionBanco, idJornada) "
+                       "VALUES (%1, 'CB-1', %2, '%3', %4)")
             .arg(QString::number(++ultimoBanco_), QString::number(idPago), QLatin1String(operacion),
                  jornada > 0 ? QString::number(jornada) : QStringLiteral("NULL")));
   }

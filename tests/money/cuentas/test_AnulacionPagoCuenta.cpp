@@ -235,6 +235,8 @@ TEST_P(AnulacionPago, LasJornadasSeVuelvenAMirarDentroDeLaTransaccion) {
       {"the register itself", [this] { sql("UPDATE CajasEstado SET Abierta = 0"); }, R::CajaCerrada},
       {"the second bank period",
        [this] {
+         if (valor(QStringLiteral("SELECT COUNT(*) FROM JornadaBancos WHERE idJornada = 8")).toInt() == 0)
+           sql("INSERT INTO JornadaBancos (idJornada, idCB, Valido) VALUES (8, 'CB-1', 1)");
          sql(QStringLiteral("UPDATE MovimientoBancos SET idJornada = 8 WHERE idMovimiento = %1").arg(ultimoBanco_));
        },
        R::BancoCerrado},

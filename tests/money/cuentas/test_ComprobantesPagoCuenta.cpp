@@ -54,7 +54,7 @@ TEST_P(Comprobantes, ElReciboDeCadaCuentaYSusComprobantes) {
   const qint32 fc = movimiento("CXCOBRAR", "VENTA", "-50");
   const qint32 cobro = pago("CXCOBRAR", "50", {{fc, "50"}});
   banco(cobro);
-  banco(cobro, 0, "DEP");
+  banco(cobro, 0, "DEPCHQ");
   retencion(cobro, "");  // a customer's voucher names no supplier
   const qint32 fp = movimiento("CXPAGAR", "COMPRA", "-80");
   const qint32 pagoProveedor = pago("CXPAGAR", "80", {{fp, "80", "2"}});

@@ -112,6 +112,7 @@ class JornadaUnaCaja : public PruebaPos01 {
                          "VALUES ('DEF', 'DEF', '%1', 'UND', 'DEF', %2)")
               .arg(i, QLatin1String(precio)));
     }
+    sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-1', '%1')").arg(r.codigo));
     sql(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) "
                        "VALUES ('C1', 'CAJA 1', 'CB-1', 1)"));
     sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS1', 'CAJA', 'C1')"));

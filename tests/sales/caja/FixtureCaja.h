@@ -1,6 +1,6 @@
 #pragma once
 // A fresh database of the shipped scripts with a workstation, two cash
-// boxes and a session of its own (company and branch DEF, a fixed server
+// boxes (the first with its bank account CB-1) and a session of its own (company and branch DEF, a fixed server
 // clock and an upload lot the test sets), on each engine.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@ class PruebaCaja : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    sql("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-1', 'DEF')");
     sql("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) VALUES ('C1', 'CAJA 1', "
         "'CB-1', 1)");
     sql("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) VALUES ('C2', 'CAJA 2', "

@@ -278,12 +278,13 @@ TEST_P(Caja, LasCuentasBancariasSeFiltranSoloPorLosUsosPedidos) {
     bool activo, caja, dvo, dpv, dcc, dcp;
     QStringList esperadas;
   };
+  // CB-1, the first register's account, is active and has every use.
   const Caso casos[] = {
-      {false, false, false, false, false, false, {"A-TODO", "B-INACTIVA", "C-OFICINA"}},
-      {true, false, false, false, false, false, {"A-TODO", "C-OFICINA"}},
-      {false, false, false, true, false, false, {"A-TODO", "B-INACTIVA"}},
-      {true, true, true, true, true, true, {"A-TODO"}},
-      {false, false, false, false, false, true, {"A-TODO", "B-INACTIVA"}},
+      {false, false, false, false, false, false, {"A-TODO", "B-INACTIVA", "C-OFICINA", "CB-1"}},
+      {true, false, false, false, false, false, {"A-TODO", "C-OFICINA", "CB-1"}},
+      {false, false, false, true, false, false, {"A-TODO", "B-INACTIVA", "CB-1"}},
+      {true, true, true, true, true, true, {"A-TODO", "CB-1"}},
+      {false, false, false, false, false, true, {"A-TODO", "B-INACTIVA", "CB-1"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.esperadas.join(QLatin1Char(',')).toStdString());

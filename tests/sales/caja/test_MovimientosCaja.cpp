@@ -44,12 +44,12 @@ class MovimientosCajaPrueba : public PruebaCaja {
     return valor(QStringLiteral("SELECT %1 FROM MovimientoCaja WHERE idMovimiento = %2").arg(QLatin1String(c)).arg(id));
   }
   qint32 ultimo() { return valor("SELECT MAX(idMovimiento) FROM MovimientoCaja").toInt(); }
-  void bancos() {
-    sql("CREATE TABLE MovimientoBancos (idMovimiento INT NOT NULL PRIMARY KEY, Documento VARCHAR(50) NULL)");
-  }
+  // The banks' movements start empty.
+  void bancos() { sql("DELETE FROM MovimientoBancos"); }
   void banco(int id, const QString& documento) {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, Documento) VALUES (?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, Documento) VALUES "
+                             "(?, 'CB-1', 'DEPCHQ', ?)"));
     q.addBindValue(id);
     q.addBindValue(documento);
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();

@@ -332,7 +332,7 @@ TEST_P(RegistroPagos, EnModoBancoSeAgreganMovimientosBancariosYNingunoDeCaja) {
   clsRenglonFormaDePago t = enBanco();
   const_cast<LineaFormaDePago&>(t.Lineas()[0]).idFormaDePago = QStringLiteral(" _TR");
   t.SetMovimientosBanco(bancos);
-  EXPECT_FALSE(t.AgregarRenglonesBancos(false, 8, QStringLiteral("x"), false, QString()));
+  EXPECT_FALSE(t.AgregarRenglonesBancos(db_, false, 8, QStringLiteral("x"), false, QString()));
   EXPECT_EQ(t.UltimoMotivo(), QStringLiteral("rehusado"));
   ASSERT_EQ(bancos->agregados.size(), 1u);
   EXPECT_EQ(bancos->agregados[0].CodigoOperacion, Op::Transferencia);

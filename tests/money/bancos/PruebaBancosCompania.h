@@ -21,10 +21,6 @@ class PruebaBancosCompania : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    if (!db_.ExisteTabla(QStringLiteral("Bancos"))) {
-      sql(QStringLiteral("CREATE TABLE Bancos (idBanco VARCHAR(12) NOT NULL PRIMARY KEY, Descripcion VARCHAR(50))"));
-      sql(QStringLiteral("INSERT INTO Bancos (idBanco, Descripcion) VALUES ('DEF', 'BANCO PREDETERMINADO')"));
-    }
     for (const char* c : {"C1", "OTRA"})
       sql(QStringLiteral("INSERT INTO Companias (idCompania, Descripcion, Activo) VALUES ('%1', 'COMPANIA %1', 1)")
               .arg(QLatin1String(c)));

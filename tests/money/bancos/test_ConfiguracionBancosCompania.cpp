@@ -7,7 +7,9 @@
 
 #include <QLocale>
 
+#include "EjecutorAccionesSQL.h"
 #include "EstacionEnHilo.h"
+#include "UbicacionScripts.h"
 #include "PruebaBancosCompania.h"
 #include "bancos/ConfiguracionBancosCompania.h"
 
@@ -332,5 +334,47 @@ TEST_P(BancosCompania, DosEstacionesALaVezTomanCodigosDistintos) {
 }
 
 VELMORA_EN_CADA_MOTOR(BancosCompania);
+
+// The ribbon's wizard checks a right of its own: a new database has it in
+// its permission tree, and an existing one gets it with its upgrade.
+class PermisoAsistenteBancario : public PruebaConMotor {
+ protected:
+  std::unique_ptr<EjecutorAccionesSQL> ejecutor() {
+    auto e = std::make_unique<EjecutorAccionesSQL>(db(), UbicacionScripts::Carpeta());
+    e->DatabaseEstaCreadaYEnBlanco = true;
+    e->Desatendido = true;
+    e->NombreDB = motor() == MotorPrueba::SQLite ? QString() : db().databaseName();
+    return e;
+  }
+  QStringList permiso() {
+    QSqlQuery q(db());
+    QStringList r;
+    if (!q.exec(QStringLiteral("SELECT Padre, Nombre FROM DetalleArbol WHERE idModulo = 'VELMORA' AND "
+                               "idCategoria = 26184")))
+      return {q.lastError().text()};
+    while (q.next()) r << q.value(0).toString() + u'|' + q.value(1).toString();
+    return r;
+  }
+};
+
+TEST_P(PermisoAsistenteBancario, EstaEnUnaBaseNuevaYEnUnaActualizada) {
+  auto creador = ejecutor();
+  QString descripcion;
+  ASSERT_TRUE(creador->CrearBaseDeDatos(descripcion)) << creador->Log().toStdString();
+  const QStringList esperado{QStringLiteral("51000000|Asistente Bancario")};
+  EXPECT_EQ(permiso(), esperado);
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM DetalleArbol WHERE idModulo = 'VELMORA' AND idCategoria = 26184")));
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Valores SET ValorLargo = 12 WHERE idVariable = 'DBVERSION'")));
+  auto actualizador = ejecutor();
+  ASSERT_TRUE(actualizador->ActualizarBaseDeDatos()) << actualizador->Log().toStdString();
+  EXPECT_EQ(permiso(), esperado);
+  // Run again, it adds no second row.
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Valores SET ValorLargo = 12 WHERE idVariable = 'DBVERSION'")));
+  ASSERT_TRUE(ejecutor()->ActualizarBaseDeDatos());
+  EXPECT_EQ(permiso(), esperado);
+}
+
+VELMORA_EN_CADA_MOTOR(PermisoAsistenteBancario);
 
 }  // namespace

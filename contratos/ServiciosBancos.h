@@ -8,7 +8,9 @@ class ServiciosBancos {
  public:
   virtual ~ServiciosBancos() = default;
 
-  // frmBancoCompania shown modally; with deshabilitarCerrar its close button
-  // is disabled before it is shown.
+  // frmBancoCompania shown modally. deshabilitarCerrar marks the first run's
+  // step, opened unasked after the first company: the window says so, and
+  // leaving it for later (its cancel button, Esc, closing) writes nothing
+  // and lets the program go on.
   virtual void MostrarBancosCompania(bool deshabilitarCerrar);
 };

@@ -219,6 +219,9 @@ std::vector<TablaCinta::Pestana> construir() {
             "Velmora viene con un grupo predeterminado de bancos registrados en la base de datos. Esta ficha permite "
             "editar los datos de las entidades bancarias, además permite configurar el formato de cheques.",
             true),
+      boton(26184, "Asistente Bancario", "Configurar Bancos y Medios de Pago",
+            "Permite crear en un solo paso el banco principal de la compañía, una de sus cuentas bancarias y los "
+            "puntos de pago para tarjetas de débito y de crédito que se acreditan en esa cuenta."),
       boton(26082, "Cuentas Bancarias", "Configurar Cuentas Bancarias",
             "Permite registrar los datos de las cuentas bancarias que maneja la empresa."),
       boton(26077, "Puntos Bancarios", "Configurar Puntos de Pago Bancarios",

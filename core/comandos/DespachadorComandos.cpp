@@ -179,6 +179,7 @@ DespachadorComandos::Resultado DespachadorComandos::EjecutarComando(qint32 coman
     case A::VerificarIMEI: modulos.VerificarIMEI(dueno, QString()); break;
     case A::BrowseServicios: modulos.MostrarBrowseServicios(dueno); break;
     case A::CFDI: modulos.MostrarCFDI(dueno); break;
+    case A::BancosCompania: Core::MostrarBancosCompania(false); break;
   }
   return Resultado::Ejecutado;
 }

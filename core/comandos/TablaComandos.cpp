@@ -171,6 +171,7 @@ std::vector<F> construir() {
       ficha(26180, 95),
       // The ribbon offers it without a right; it is checked here.
       accion(26182, A::CFDI),
+      accion(26184, A::BancosCompania),
   };
 }
 }  // namespace

@@ -30,6 +30,7 @@ class TablaComandos {
     VerificarIMEI,
     BrowseServicios,
     CFDI,
+    BancosCompania,      // the company's bank, account and card terminals set-up
   };
 
   // How the command's right is asked before it runs.

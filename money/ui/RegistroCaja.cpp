@@ -8,6 +8,7 @@
 #include "anticipos/ServiciosCuentasAnticipo.h"
 #include "ServiciosVentanasModulos.h"
 #include "bancos/ContabilizacionBancosJornada.h"
+#include "bancos/ui/ServiciosBancosCompania.h"
 #include "bancos/DepositoBancoCaja.h"
 #include "bancos/RegistroMotorBancos.h"
 #include "bancos/ui/VentanasCajaBancos.h"
@@ -168,4 +169,6 @@ void RegistrarCaja() {
   // Pending shifts posted to the banks from the register window.
   if (!RegistroServicios::instalado<IContabilizacionBancosCaja>())
     RegistroServicios::Instalar<IContabilizacionBancosCaja>(std::make_shared<ContabilizacionBancosJornada>());
+  // The company's bank set-up: the first run's step and the ribbon's wizard.
+  ServiciosBancosCompania::Instalar();
 }

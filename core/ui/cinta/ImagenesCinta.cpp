@@ -74,7 +74,8 @@ constexpr const char* kTabla =
     "26172\tview-list-details\t32x32\t24\t#555753\tH\n"
     "26174\tdocument-multiple\t32x32\t24\t#3465a4\tD\n"
     "26176\tdocument-export\t32x32\t24\t#4e9a06\tT\n"
-    "26180\twallet-open\t32x32\t24\t#4e9a06\t$\n";
+    "26180\twallet-open\t32x32\t24\t#4e9a06\t$\n"
+    "26184\ttools-wizard\t32x32\t24\t#c4a000\tB\n";
 
 const QHash<int, TablaImagenes::Entrada>& tabla() {
   static const QHash<int, TablaImagenes::Entrada> t = TablaImagenes::leer(QByteArray(kTabla));

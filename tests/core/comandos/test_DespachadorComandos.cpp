@@ -208,7 +208,7 @@ TEST_F(Despachador, NumerosFueraDeLaTablaNoHacenNada) {
 TEST_F(Despachador, SinElDerechoNadaSeAbreYSeDiceQueNoHayAcceso) {
   v.seguridad.negarTodo = true;
   const qint32 guardados[] = {20001, 20003, 20033, 20067, 25040, 26053, 26151, 26154, 26156,
-                              26160, 26162, 26172, 26182, 26031, 26029, 26049, 20027};
+                              26160, 26162, 26172, 26182, 26184, 26031, 26029, 26049, 20027};
   for (qint32 comando : guardados) {
     v.log.clear();
     mensajes.limpiar();

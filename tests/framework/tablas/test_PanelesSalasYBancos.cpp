@@ -111,7 +111,8 @@ class PanelesSalasYBancos : public PruebaConEsquema {
              QStringLiteral("UPDATE Ambientes SET CopiarBotoneraDesde = NULL"),
              QStringLiteral("DELETE FROM Ambientes WHERE idAmbiente <> 'DEF'"),
              QStringLiteral("DELETE FROM VariantesVenta"), QStringLiteral("DELETE FROM AreasComanda"),
-             QStringLiteral("DELETE FROM CuentasBancos"), QStringLiteral("DELETE FROM Companias WHERE idCompania = 'OTRA'"),
+             QStringLiteral("DELETE FROM CuentasBancos"), QStringLiteral("DELETE FROM Bancos WHERE idBanco = 'BCO'"),
+             QStringLiteral("DELETE FROM Companias WHERE idCompania = 'OTRA'"),
              QStringLiteral("DELETE FROM TipoBonificacionPersonal"),
              QStringLiteral("INSERT INTO AreasComanda (idAreaComanda, Descripcion, UbicacionImpresora, "
                             "UbicacionPlantilla, ImprimirTodoSiempre, NoImprime) VALUES ('COCINA', 'COCINA', "
@@ -135,6 +136,7 @@ class PanelesSalasYBancos : public PruebaConEsquema {
              QStringLiteral("INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, NumeroPuestos, Activa) VALUES "
                             "('M1', 'SALON', 'MESA 1', 4, 1)"),
              QStringLiteral("INSERT INTO Companias (idCompania, Descripcion) VALUES ('OTRA', 'OTRA EMPRESA')"),
+             QStringLiteral("INSERT INTO Bancos (idBanco, Descripcion) VALUES ('BCO', 'BANCO DE PRUEBA')"),
              QStringLiteral("INSERT INTO CuentasBancos (idCB, idBanco, idCompania, FechaCreacion) VALUES ('CTA1', "
                             "'BCO', 'DEF', ") + fecha + QStringLiteral(")"),
              QStringLiteral("INSERT INTO CuentasBancos (idCB, idBanco, idCompania, FechaCreacion) VALUES ('CTA2', "
@@ -381,8 +383,8 @@ std::vector<CasoGuardar> casosGuardar() {
 
       {"CuentaNuevaSinTocar", 60, "CTA3", true,
        [](QWidget& p) {
-         // No banks' table here: the default bank is offered all the same.
-         EXPECT_EQ(entradas(p, "cmbC07"), QStringList{QStringLiteral("DEF")});
+         // The banks on file are offered; a new account starts on the default one.
+         EXPECT_EQ(entradas(p, "cmbC07"), (QStringList{QStringLiteral("BCO"), QStringLiteral("DEF")}));
          EXPECT_EQ(control<QComboBox>(p, "cmbC07")->currentText(), QStringLiteral("DEF"));
        },
        nullptr, G::Guardado, nullptr, {{q(kFilaCuenta, "CTA3"), "CTA3;DEF;DEF;2024-03-15 00:00:00;1;1;1;1;1;1"}}},

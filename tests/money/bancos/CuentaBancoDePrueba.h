@@ -120,18 +120,27 @@ class PruebaCuentaBanco : public PruebaConEsquema {
   void mov(const Mov& m) {
     const bool entrada = !QString::fromLatin1(m.monto).startsWith(QLatin1Char('-'));
     const char* op = m.operacion ? m.operacion : entrada ? "DEPEFE" : "RET";
-    sql(QStringLiteral("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, Entrada, Monto, Fecha, "
-                       "FechaLiberacion, Documento, Beneficiario, InfoAdic, MontoComision, Retencion, Conciliado, "
-                       "DiferenciaConciliado, Ventana, RealizadoPor, idCompania, idSedeCompania, idJornada, Anulado) "
-                       "VALUES (%1, '%2', '%3', %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, 0, %14, 'ANA', 'DEF', "
-                       "'DEF', %15, %16)")
-            .arg(QString::number(m.id), QLatin1String(m.cuenta), QLatin1String(op), QString::number(entrada ? 1 : 0),
-                 QLatin1String(m.monto), fecha(m.fecha), fecha(m.liberacion.isValid() ? m.liberacion : m.fecha),
-                 texto(m.documento), texto(m.beneficiario))
-            .arg(texto(m.info), m.comision ? QLatin1String(m.comision) : QStringLiteral("0"),
-                 m.retencion ? QLatin1String(m.retencion) : QStringLiteral("0"), QString::number(m.conciliado),
-                 QString::number(m.ventana), m.jornada ? QString::number(m.jornada) : QStringLiteral("NULL"),
-                 QString::number(m.anulado)));
+    const auto textoONulo = [](const char* t) { return t ? QVariant(QString::fromUtf8(t)) : QVariant(QMetaType(QMetaType::QString)); };
+    const auto fechaTexto = [](const QDateTime& f) {
+      return QVariant(f.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    };
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.prepare(QStringLiteral(
+        "INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, Entrada, Monto, Fecha, "
+        "FechaLiberacion, Documento, Beneficiario, InfoAdic, MontoComision, Retencion, Conciliado, "
+        "DiferenciaConciliado, Ventana, RealizadoPor, idCompania, idSedeCompania, idJornada, Anulado) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 'ANA', 'DEF', 'DEF', ?, ?)")))
+        << q.lastError().text().toStdString();
+    for (const QVariant& v :
+         {QVariant(m.id), QVariant(QString::fromLatin1(m.cuenta)), QVariant(QString::fromLatin1(op)),
+          QVariant(entrada ? 1 : 0), QVariant(QString::fromLatin1(m.monto)), fechaTexto(m.fecha),
+          fechaTexto(m.liberacion.isValid() ? m.liberacion : m.fecha), textoONulo(m.documento), textoONulo(m.beneficiario),
+          textoONulo(m.info), QVariant(QString::fromLatin1(m.comision ? m.comision : "0")),
+          QVariant(QString::fromLatin1(m.retencion ? m.retencion : "0")), QVariant(m.conciliado ? 1 : 0),
+          QVariant(m.ventana ? 1 : 0), m.jornada ? QVariant(m.jornada) : QVariant(QMetaType(QMetaType::Int)),
+          QVariant(m.anulado ? 1 : 0)})
+      q.addBindValue(v);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
   }
   void jornada(qint32 id, const char* cuenta, const char* saldoFinal, bool valido = true) {
     sql(QStringLiteral("INSERT INTO JornadaBancos (idJornada, idCB, Fecha, RealizadoPor, SaldoInicial, SaldoFinal, "

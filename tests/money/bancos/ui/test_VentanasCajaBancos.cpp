@@ -1,6 +1,6 @@
 // The banks' place among the register's bank windows: the deposit slips
-// are theirs, the duplicate check and a sale's payments go on to the
-// windows installed before, and installing twice stacks nothing.
+// and the list of repeated references are theirs, a sale's payments go on
+// to the windows installed before, and installing twice stacks nothing.
 #include <gtest/gtest.h>
 
 #include "RegistroServicios.h"
@@ -30,12 +30,11 @@ TEST(VentanasCajaBancos, LoQueNoEsDeLosBancosSigueALasVentanasAnteriores) {
   VentanasCajaBancos::Instalar();
   auto ventanas = RegistroServicios::obtener<IVentanasCaja>();
   ASSERT_TRUE(std::dynamic_pointer_cast<VentanasCajaBancos>(ventanas));
-  EXPECT_TRUE(ventanas->ConfirmarReferenciaDuplicada(nullptr, QStringLiteral("123"), {{4, QStringLiteral("X123")}}));
   ventanas->MostrarPagosVenta(17, Monto());
   // Without the program's database the slip window has nothing to open;
   // it never falls back to the windows before.
   ventanas->MostrarPlanillaDeposito(nullptr);
-  EXPECT_EQ(anteriores->llamadas, (std::vector<QString>{"duplicada 123 1", "pagos 17"}));
+  EXPECT_EQ(anteriores->llamadas, (std::vector<QString>{"pagos 17"}));
   RegistroServicios::Retirar<IVentanasCaja>();
 
   // With nothing installed before, the others say they are not available.

@@ -193,6 +193,15 @@ bool clsMovimientoBanco::Preparar() {
     fechaElegida_ = r.FechaLiberacion;
   }
   if (idCB_.isEmpty()) return avisar(QStringLiteral("Debe seleccionar una cuenta bancaria"));
+  // Only the session company's accounts take its money.
+  {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idCompania FROM CuentasBancos WHERE idCB = ?"), {idCB_},
+                          {.soloAvance = true, .avisarError = false}) ||
+        rs.Eof() || rs.Texto(QStringLiteral("idCompania")).compare(sesion_.idCompania, Qt::CaseInsensitive) != 0)
+      return avisar(QStringLiteral("La cuenta bancaria %1 no es una cuenta de la compañía %2.")
+                        .arg(idCB_, sesion_.idCompania));
+  }
 
   // The VAT a gross amount holds, at the default tax's rate (its current
   // row of the general class); no such tax, no VAT.

@@ -13,7 +13,9 @@
 #include "../../sales/caja/FixtureCaja.h"
 #include "../caja/DialogosGrabados.h"
 #include "BancosDePrueba.h"
+#include "bancos/ConstructorMovimientoBanco.h"
 #include "bancos/DepositoBancoCaja.h"
+#include "bancos/IDialogoMovimientoBanco.h"
 #include "bancos/PosteoBancosJornada.h"
 #include "caja/AperturaCaja.h"
 #include "caja/CierreCaja.h"
@@ -99,6 +101,38 @@ TEST_P(Deposito, ElDepositoEscribeElMovimientoBancarioYElDeCajaQueLoSenala) {
     ASSERT_EQ(bitacora_->eventos.size(), 1u);
     EXPECT_TRUE(bitacora_->eventos[0].enTransaccion);
   }
+}
+
+// With the banks' own builder: the bank movement carries the register's
+// cash account, the deposit's text and the session's lot, and the cash
+// movement points to it; nothing is asked of the banks' dialog.
+TEST_P(Deposito, ConElConstructorDeLosBancosElMovimientoQuedaEnMovimientoBancos) {
+  struct SinPreguntas : IDialogoMovimientoBanco {
+    int preguntas = 0;
+    bool Pedir(const PreguntaMovimientoBanco&, RespuestaMovimientoBanco&) override { return ++preguntas, false; }
+  };
+  auto dialogo = std::make_shared<SinPreguntas>();
+  lote_ = 19;
+  abrir();
+  DialogosGrabados d(db_);
+  d.montos = {M("45.5")};
+  auto bancos = std::make_shared<ConstructorMovimientoBanco>([this] { return &db_; }, [this] { return sesion_; },
+                                                             dialogo);
+  ASSERT_EQ(depositar(d, bancos), DepositoBancoCaja::Resultado::Depositado);
+  EXPECT_EQ(dialogo->preguntas, 0);
+  QSqlQuery b(db());
+  ASSERT_TRUE(b.exec("SELECT idMovimiento, idOperacionBanco, idCB, Monto, InfoAdic, idLoteTransporte, Entrada FROM "
+                     "MovimientoBancos") &&
+              b.next());
+  EXPECT_EQ(b.value(1).toString(), QStringLiteral("DEPEFE"));
+  EXPECT_EQ(b.value(2).toString(), QStringLiteral("CB-1"));
+  EXPECT_EQ(Monto::desdeVariant(b.value(3)), M("45.5"));
+  EXPECT_EQ(b.value(4).toString(), QStringLiteral("DEPOSITO EFECTIVO DESDE CAJA: C1"));
+  EXPECT_EQ(b.value(5).toInt(), 19);
+  EXPECT_EQ(b.value(6).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT idMovimientoBanco FROM MovimientoCaja WHERE idOperacionCaja = 'BCODEP'")).toInt(),
+            b.value(0).toInt());
+  EXPECT_FALSE(b.next());
 }
 
 // Whatever stops the deposit, neither movement is left.

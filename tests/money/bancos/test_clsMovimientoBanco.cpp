@@ -318,6 +318,41 @@ TEST_P(MovimientoBanco, ElDialogoPideSoloLoQueFaltaYSusRespuestasSeEscriben) {
   EXPECT_EQ(filas(), 1);
 }
 
+TEST_P(MovimientoBanco, ElConceptoQueElDialogoPidioSeEscribe) {
+  // A deposit of cash requires no concept, but a dialog that is up for the
+  // account asks for one too: what the user typed is kept.
+  dialogo_->responder = [](const PreguntaMovimientoBanco&, RespuestaMovimientoBanco& r) {
+    r.idCB = QStringLiteral("CB-1");
+    r.Concepto = QStringLiteral("depósito de la mañana");
+  };
+  auto b = nuevo();
+  b->CodigoOperacion(QStringLiteral("DEPEFE"));
+  b->Monto(M("12"));
+  const qint32 id = escribir(*b);
+  ASSERT_GT(id, 0);
+  ASSERT_EQ(dialogo_->preguntas.size(), 1u);
+  EXPECT_TRUE(dialogo_->preguntas[0].PedirConcepto);
+  EXPECT_EQ(fila(id).value(QStringLiteral("InfoAdic")).toString(), QStringLiteral("DEPÓSITO DE LA MAÑANA"));
+}
+
+TEST_P(MovimientoBanco, UnaCuentaDeOtraCompaniaOQueNoExisteSeRehusa) {
+  sql("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda) SELECT 'OTRA', 'OTRA', idPais, idMoneda FROM "
+      "Companias WHERE idCompania = 'DEF'");
+  sql("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-AJENA', 'OTRA')");
+  for (const char* cuenta : {"CB-AJENA", "CB-NINGUNA"}) {
+    SCOPED_TRACE(cuenta);
+    guion_.limpiar();
+    auto b = nuevo();
+    b->CodigoOperacion(QStringLiteral("DEPEFE"));
+    b->idCB(QString::fromLatin1(cuenta));
+    b->Monto(M("5"));
+    EXPECT_FALSE(b->Agregar());
+    EXPECT_TRUE(b->UltimoMotivo().contains(QString::fromLatin1(cuenta))) << b->UltimoMotivo().toStdString();
+    EXPECT_EQ(guion_.preguntas().size(), 1u);
+  }
+  EXPECT_EQ(filas(), 0);
+}
+
 TEST_P(MovimientoBanco, UnaCuentaQueNadieEligeNoSeEscribe) {
   dialogo_->responder = [](const PreguntaMovimientoBanco&, RespuestaMovimientoBanco& r) { r.idCB.clear(); };
   auto b = nuevo();

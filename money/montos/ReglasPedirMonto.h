@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "entorno/RegionalVelmora.h"
 #include "numeros/Monto.h"
 
 // What the amount prompt does with each key of its box and with its two
@@ -28,7 +29,7 @@ class ReglasPedirMonto {
     bool ModoT = false;
   };
 
-  explicit ReglasPedirMonto(const QLocale& locale = QLocale()) : locale_(locale) {}
+  explicit ReglasPedirMonto(const QLocale& locale = RegionalVelmora::locale()) : locale_(locale) {}
 
   // The two limits are accepted by the callers and applied nowhere.
   void FormatoCampo(bool moneda, bool negativos, bool porcentaje);

@@ -90,3 +90,16 @@ TEST(ReglasPedirMonto, LecturaDelCuadro) {
 }
 
 }  // namespace
+
+// A desktop whose own locale writes 2.5 still reads the program's 2,5: the
+// prompt follows the program's regional settings, not the process's.
+TEST(ReglasPedirMontoRegional, LeeConLaConfiguracionRegionalDelPrograma) {
+  const QLocale antes = QLocale();
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  RegionalVelmora::establecer(QLocale(QLocale::Spanish, QLocale::Venezuela));
+  const ReglasPedirMonto r;
+  QLocale::setDefault(antes);
+  RegionalVelmora::restablecer();
+  EXPECT_EQ(r.Leer(QStringLiteral("2,5")), M("2.5"));
+  EXPECT_EQ(r.Leer(QStringLiteral("1.234,56")), M("1234.56"));
+}

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "caja/DialogosCajaAplicacion.h"
+#include "entorno/RegionalVelmora.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/ventanas/IconosForm.h"
@@ -186,7 +186,7 @@ void frmFormatoCheques::pintar(int i) {
   caja->setFont(f);
   const int alto = QFontMetrics(f).boundingRect(QStringLiteral("123")).height() + 2;
   caja->setGeometry(c.X / kTwipsPorPixel, c.Y / kTwipsPorPixel, std::max(1, c.Ancho / kTwipsPorPixel), alto);
-  const QString sep = QLocale().decimalPoint();
+  const QString sep = RegionalVelmora::separadorDecimal();
   caja->setText(QStringLiteral("X:") + FormatoCheques::TextoMilimetros(c.X, sep) + QStringLiteral(" Y:") +
                 FormatoCheques::TextoMilimetros(c.Y, sep) + QStringLiteral(" A:") +
                 FormatoCheques::TextoMilimetros(c.Ancho, sep) + QStringLiteral(" (mm) ") + c.Nombre);

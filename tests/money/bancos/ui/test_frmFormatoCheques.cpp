@@ -31,7 +31,9 @@ class EditorFormato : public PruebaVentanasBancos {
   void SetUp() override {
     PruebaVentanasBancos::SetUp();
     localeAnterior_ = QLocale();
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Venezuela));
+    // A desktop that writes 2.5: the editor still shows and reads the
+    // program's own 2,5.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   }
   void TearDown() override {
     QLocale::setDefault(localeAnterior_);

@@ -2,6 +2,7 @@
 
 #include "compras/RedondeoBaseCompra.h"
 #include "entorno/RegionalVelmora.h"
+#include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -152,4 +153,13 @@ std::vector<RedondeoBaseClase> TotalizacionCompra::RedondeosAGuardar(bool notaCr
     r.push_back(RedondeoBaseClase{c, id, m_.AlicuotaDeClase[c], notaCredito ? -v : v});
   }
   return r;
+}
+
+bool TotalizacionCompra::GuardarRedondeosBase(clsDB& db, qint32 idCompra, bool notaCredito) const {
+  for (const RedondeoBaseClase& r : RedondeosAGuardar(notaCredito)) {
+    if (!AlmacenImpuestos::EstablecerRedondeoImpuesto(db, AlmacenImpuestos::kCompra, idCompra, r.idImpuesto,
+                                                      r.baseObjetivo, Monto()))
+      return false;
+  }
+  return true;
 }

@@ -7,6 +7,7 @@
 
 #include "compras/MontosCompra.h"
 
+class clsDB;
 class clsImpuesto;
 
 // The totals of a purchase as posting takes them.
@@ -80,6 +81,11 @@ class TotalizacionCompra {
   // The non-zero base roundings of the purchase, one per rate class, with
   // the class's current tax and the base its row must show.
   std::vector<RedondeoBaseClase> RedondeosAGuardar(bool notaCredito) const;
+  // Writes those roundings on the tax rows of the posted purchase, each on
+  // the row of its class's tax (two classes may share a rate). Runs inside
+  // the posting's transaction; false when a row did not change, and the
+  // posting is then undone.
+  bool GuardarRedondeosBase(clsDB& db, qint32 idCompra, bool notaCredito) const;
 
  private:
   QString porcentaje(int clase) const;

@@ -30,6 +30,9 @@ Entero128 dividirPar(Entero128 a, Entero128 b) {
   return q;
 }
 
+// The supplier card, whose rows carry the withholding scheme.
+constexpr qint32 kFichaProveedores = 1;
+
 }  // namespace
 
 TotalizacionCompra::TotalizacionCompra(clsImpuesto& motor, bool agregar) : motor_(motor), agregar_(agregar) {}
@@ -162,4 +165,27 @@ bool TotalizacionCompra::GuardarRedondeosBase(clsDB& db, qint32 idCompra, bool n
       return false;
   }
   return true;
+}
+
+bool TotalizacionCompra::RefrescarRetencionProveedor(clsDB& db, const QString& proveedor) {
+  return AlmacenImpuestos::RefrescarRetencion(db, motor_, kFichaProveedores, proveedor);
+}
+
+bool TotalizacionCompra::SujetoARetencion() const {
+  return motor_.EsquemaRetencionActual() != QLatin1String("DEF");
+}
+
+bool TotalizacionCompra::MarcarRetencionIVA(clsDB& db, const QString& proveedor, bool marcada) {
+  if (!agregar_) return false;
+  if (marcada) {
+    if (!RefrescarRetencionProveedor(db, proveedor)) return false;
+  } else {
+    motor_.EstablecerEsquemaRetencionActual(QStringLiteral("DEF"));
+  }
+  motor_.RefrescarEsquemaRetencionCache();
+  return ActualizarTotalizacion(false);
+}
+
+QString TotalizacionCompra::TextoSujetoARetencion(const clsImpuesto& motor) {
+  return QStringLiteral("Sujeto a retención de ") + motor.SiglasPredeterminadas();
 }

@@ -66,6 +66,19 @@ class TotalizacionCompra {
   // and the general total back. False when the engine refused the bases.
   bool ActualizarTotalizacion(bool establecerBases);
 
+  // The supplier's VAT withholding: looked up (card 1, the supplier's
+  // scheme) when the supplier is chosen; the box shows while a scheme other
+  // than "DEF" applies.
+  bool RefrescarRetencionProveedor(clsDB& db, const QString& proveedor);
+  bool SujetoARetencion() const;
+  // The withholding box checked (the supplier's scheme again) or unchecked
+  // (none), then the withheld amounts repainted. Only while a new purchase
+  // is entered; false when nothing was done or the lookup failed.
+  bool MarcarRetencionIVA(clsDB& db, const QString& proveedor, bool marcada);
+  // Caption of the withholding box, with the abbreviation of `motor`'s
+  // default tax.
+  static QString TextoSujetoARetencion(const clsImpuesto& motor);
+
   // Captions of the base and tax boxes of class c, and of its withheld VAT
   // (empty when nothing is withheld).
   QString TextoBase(int clase) const;

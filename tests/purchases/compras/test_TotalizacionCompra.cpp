@@ -7,6 +7,7 @@
 
 #include "compras/TotalizacionCompra.h"
 #include "entorno/RegionalVelmora.h"
+#include "clsDB.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -188,6 +189,28 @@ TEST_F(Totalizacion, RedondeosPorClaseConElSignoDeLaNota) {
   EXPECT_EQ(r[0].idImpuesto, QStringLiteral("IVA_16.0"));
   EXPECT_EQ(r[0].baseObjetivo, M("-100.06"));
   EXPECT_EQ(t.RedondeosAGuardar(false)[0].baseObjetivo, M("100.06"));
+}
+
+TEST_F(Totalizacion, DesmarcarLaRetencionVaciaLoRetenido) {
+  motor.AplicarEsquemaRetencion(QStringLiteral("R75"), {{QStringLiteral("IVA_16.0"), T("0.75")},
+                                                         {QStringLiteral("IVA_08.0"), T("0.75")}});
+  teclearBase(0, "100");
+  teclearBase(1, "50");
+  EXPECT_TRUE(t.SujetoARetencion());
+  EXPECT_EQ(t.TextoRetenido(0), QStringLiteral("Ret: ") + M("12").aTextoLocal(RegionalVelmora::locale()));
+  EXPECT_EQ(t.TextoRetenido(1), QStringLiteral("Ret: ") + M("3").aTextoLocal(RegionalVelmora::locale()));
+  EXPECT_TRUE(t.TextoRetenido(2).isEmpty());
+
+  clsDB sinUso;  // unchecking looks nothing up
+  ASSERT_TRUE(t.MarcarRetencionIVA(sinUso, QStringLiteral("P1"), false));
+  EXPECT_FALSE(t.SujetoARetencion());
+  for (int c = 0; c < MontosCompra::kClases; ++c) EXPECT_TRUE(t.TextoRetenido(c).isEmpty()) << c;
+  // The withheld VAT never entered the total.
+  EXPECT_EQ(t.montos().TotalDeCompra, M("170"));
+}
+
+TEST_F(Totalizacion, TituloDeLaRetencion) {
+  EXPECT_EQ(TotalizacionCompra::TextoSujetoARetencion(motor), QStringLiteral("Sujeto a retención de IVA"));
 }
 
 TEST_F(Totalizacion, GastoSinImpuesto) {

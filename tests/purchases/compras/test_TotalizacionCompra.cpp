@@ -157,6 +157,23 @@ TEST_F(Totalizacion, UnaCompraGuardadaNoTomaLoTecleado) {
   EXPECT_EQ(guardada.montos().BaseDeClase[0], Monto());
 }
 
+TEST_F(Totalizacion, UnaCompraGuardadaMuestraSusRedondeos) {
+  ASSERT_TRUE(motor.EstablecerTotalesGuardados(QStringLiteral("IVA_16.0"), T("0.16"), M("100.0625"), M("0"), M("16.01"),
+                                               M("-0.0025"), M("0"), M("0")));
+  ASSERT_TRUE(motor.EstablecerTotalesGuardados(QStringLiteral("IVA_08.0"), T("0.08"), M("50"), M("0"), M("4"), M("0"),
+                                               M("0"), M("0")));
+  TotalizacionCompra guardada(motor, false);
+  ASSERT_TRUE(guardada.ActualizarTotalizacion(false));
+  const MontosCompra& m = guardada.montos();
+  EXPECT_EQ(m.BaseDeClase[0], M("100.0625"));
+  EXPECT_EQ(m.RedondeoDeClase[0], M("-0.0025"));
+  EXPECT_EQ(m.RedondeoDeClase[1], Monto());
+  EXPECT_EQ(m.ImpuestoDeClase[1], M("4"));
+  EXPECT_EQ(m.TotalDeCompra, M("170.07"));
+  // Only the class with a rounding would be written again.
+  ASSERT_EQ(guardada.RedondeosAGuardar(false).size(), 1u);
+}
+
 TEST_F(Totalizacion, TitulosDeCadaClaseDelMotorDeLaVentana) {
   clsImpuesto itbis;
   ASSERT_TRUE(itbis.Inicializar({fila("ITBIS_18", "ITBIS", "0.18", 0), fila("ITBIS_12.5", "ITBIS", "0.125", 1)}));

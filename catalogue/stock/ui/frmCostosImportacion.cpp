@@ -94,10 +94,12 @@ void frmCostosImportacion::construir() {
   cmbCodigo_->setEditable(true);
   gm->addWidget(cmbCodigo_, 0, 1);
   bAbrirCliente_ = new QPushButton(QStringLiteral("…"), cabeceraMovimiento_);
+  bAbrirCliente_->setFixedWidth(32);
   gm->addWidget(bAbrirCliente_, 0, 2);
   txtNombreProveedor_ = new QLineEdit(cabeceraMovimiento_);
   txtNombreProveedor_->setReadOnly(true);
   gm->addWidget(txtNombreProveedor_, 0, 3, 1, 3);
+  gm->setColumnStretch(3, 1);
   chkGenerarCompra_[0] = new QCheckBox(cabeceraMovimiento_);
   gm->addWidget(chkGenerarCompra_[0], 1, 0, 1, 6);
   chkGenerarCompra_[1] = new QCheckBox(QStringLiteral("Asentar factura de Agente Num:"), cabeceraMovimiento_);
@@ -143,25 +145,32 @@ void frmCostosImportacion::construir() {
     if (!pintando_ && txtFactorCambio_->isEnabled()) tomarFactorMoneda(cmbMoneda_->currentText());
   });
 
-  auto* rejilla = new QGridLayout;
+  // Shipment and arrival on the left; the settlement and the agent on the right.
+  auto* izquierda = new QGridLayout;
+  auto* derecha = new QGridLayout;
   const char* const secciones[4] = {"1. Embarque (Moneda Extranjera):", "2. Llegada (Moneda Nacional al cambio oficial):",
                                     "3. Liquidación Impuestos Tesorería:", "4. Costos Agente Aduanal:"};
   for (int i = 0; i < 4; ++i) {
     lblSeccion_[i] = new QLabel(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(secciones[i])), this);
   }
-  // Sections: shipment (0-4), arrival (5-8, 12), settlement (9-11), agent (13-19).
   const int orden[L::kFilas] = {0, 1, 2, 3, 4, 5, 6, 7, 12, 8, 10, 9, 11, 13, 14, 15, 16, 17, 18, 19};
   int r = 0;
+  QGridLayout* rejilla = izquierda;
   for (int k = 0; k < L::kFilas; ++k) {
     const int f = orden[k];
     if (k == 0) rejilla->addWidget(lblSeccion_[0], r++, 0, 1, 3);
     if (k == 5) rejilla->addWidget(lblSeccion_[1], r++, 0, 1, 3);
-    if (k == 10) rejilla->addWidget(lblSeccion_[2], r++, 0, 1, 3);
+    if (k == 10) {
+      rejilla = derecha;
+      r = 0;
+      rejilla->addWidget(lblSeccion_[2], r++, 0, 1, 3);
+    }
     if (k == 13) rejilla->addWidget(lblSeccion_[3], r++, 0, 1, 3);
     lblC_[f] = new QLabel(QString::fromUtf8(kEtiquetas[f]), this);
     txtC_[f] = new QLineEdit(this);
     txtC_[f]->setAlignment(Qt::AlignRight);
     txtC_[f]->setReadOnly(soloResultado(f));
+    txtC_[f]->setMinimumWidth(130);
     rejilla->addWidget(lblC_[f], r, 0);
     rejilla->addWidget(txtC_[f], r, 1);
     if (L::tienePorcentaje(f)) {
@@ -173,7 +182,13 @@ void frmCostosImportacion::construir() {
     connect(txtC_[f], &QLineEdit::editingFinished, this, [this, f] { aceptarCaja(f); });
     ++r;
   }
-  raiz->addLayout(rejilla);
+  izquierda->setRowStretch(izquierda->rowCount(), 1);
+  derecha->setRowStretch(derecha->rowCount(), 1);
+  auto* columnas = new QHBoxLayout;
+  columnas->addLayout(izquierda);
+  columnas->addSpacing(16);
+  columnas->addLayout(derecha);
+  raiz->addLayout(columnas);
 
   auto* botones = new QHBoxLayout;
   botones->addStretch();
@@ -266,7 +281,6 @@ void frmCostosImportacion::PrepararForm(const QString& idItem, const QString& De
   idItem_ = idItem;
   idUnidad_ = idUnidad;
   establecerModo(false);
-  setFixedWidth(560);
   llenarMonedas();
   seleccionarMoneda(Costo.Ext_Moneda);
   captionClases();

@@ -169,6 +169,25 @@ TEST_F(CostosImportacionVentana, VistaGuardadaConSuClase) {
   EXPECT_FALSE(f.OfrecerAsentarCompra());
 }
 
+TEST_F(CostosImportacionVentana, TasaOficialYMoneda) {
+  typeDatosImportacion d = cabecera();
+  d.Liquidacion.Ext_Moneda = QStringLiteral("USD");
+  frmCostosImportacion f(entorno());
+  f.PrepararFormMovimiento(d, false, false, false, 0, 0);
+  EXPECT_EQ(f.cajaTasa()->text(), "1,50");
+  // Another currency brings its factor as the official rate.
+  f.listaMonedas()->setCurrentIndex(f.listaMonedas()->findText(QStringLiteral("EUR")));
+  emit f.listaMonedas()->activated(f.listaMonedas()->currentIndex());
+  EXPECT_EQ(f.liquidacion().datos().Liquidacion.Ext_FactorCambioDEF, m("2"));
+  EXPECT_EQ(f.caja(L::kValorAduana)->text(), "2000,00");
+  // A rate of zero is refused and the rate stays.
+  teclear(f.cajaTasa(), QStringLiteral("0"));
+  EXPECT_EQ(globoCaja_, f.cajaTasa());
+  EXPECT_EQ(f.liquidacion().datos().Liquidacion.Ext_FactorCambioDEF, m("2"));
+  teclear(f.cajaTasa(), QStringLiteral("1,25"));
+  EXPECT_EQ(f.caja(L::kValorAduana)->text(), "1250,00");
+}
+
 TEST_F(CostosImportacionVentana, ArticuloConMonedaYModalidad) {
   typeCostoImportacion c;
   c.Ext_Moneda = QStringLiteral("GBP");  // not among the foreign currencies: added

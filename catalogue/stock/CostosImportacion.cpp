@@ -323,6 +323,11 @@ bool CostosImportacion::LeerDatosImportacionRs(const clsRecordset& rs, typeDatos
   columnasDatosImportacion(x, LeerColumna{l});
   if (!l.ok(error)) return false;
   typeCostoImportacion& q = x.Liquidacion;
+  // Currency, purchase factor and commissions travel with the header where
+  // the row keeps them.
+  l.opcional("Ext_FactorCambio", q.Ext_FactorCambio);
+  l.opcional("Imp_Comisiones", q.Imp_Comisiones);
+  if (rs.ExisteCampo(QStringLiteral("Ext_Moneda"))) q.Ext_Moneda = rs.Texto(QStringLiteral("Ext_Moneda"));
   q.Ext_CostoUnitario = q.Ext_CostoUnitarioFOB + q.Ext_CostoUnitarioFlete + q.Ext_CostoUnitarioSeguro +
                         q.Ext_CostoUnitarioOtros;
   d = x;
@@ -332,5 +337,9 @@ bool CostosImportacion::LeerDatosImportacionRs(const clsRecordset& rs, typeDatos
 bool CostosImportacion::EscribirDatosImportacionRs(clsRecordset& rs, const typeDatosImportacion& d, QString* error) {
   Escritor e(rs);
   columnasDatosImportacion(d, PonerColumna{e});
+  const typeCostoImportacion& q = d.Liquidacion;
+  if (rs.ExisteCampo(QStringLiteral("Ext_FactorCambio"))) e.poner("Ext_FactorCambio", q.Ext_FactorCambio);
+  if (rs.ExisteCampo(QStringLiteral("Imp_Comisiones"))) e.poner("Imp_Comisiones", q.Imp_Comisiones);
+  if (rs.ExisteCampo(QStringLiteral("Ext_Moneda"))) e.textoONulo("Ext_Moneda", q.Ext_Moneda);
   return e.ok(error);
 }

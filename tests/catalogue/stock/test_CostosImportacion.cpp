@@ -261,6 +261,40 @@ TEST_P(CostosImportacionFilas, CabeceraDelDocumento) {
   EXPECT_EQ(CostosImportacion::TotalConceptosReembolsables(l.Agente), m("40"));
 }
 
+TEST_P(CostosImportacionFilas, CabeceraConMonedaFactorYComisiones) {
+  // A header row that keeps the currency, the purchase factor and the
+  // commissions gives them back as they were written.
+  tabla(QStringLiteral("PruebaCabMon"),
+        {"Imp_ComisionAgenteAduanal", "Imp_PctComisionAgenteAduanal", "Imp_GastoAdmAgente", "Imp_PctGastoAdmAgente",
+         "Imp_GastoTranspTerrestreAgente", "Imp_OtrosGastosImponiblesAgente", "Imp_OtrosGastosExentos",
+         "Ext_CostoUnitarioFOB", "Ext_CostoUnitarioFlete", "Ext_CostoUnitarioSeguro", "Ext_PorcentajeSeguro",
+         "Ext_CostoUnitarioOtros", "Ext_FactorCambioDEF", "Imp_ValorAduana", "Imp_PctArancel", "Imp_MontoArancel",
+         "Imp_PctNac", "Imp_MontoNac", "Imp_PctNac2", "Imp_MontoNac2", "Imp_AACR_Calculados", "Imp_AACR_Almacen",
+         "Imp_AACR_TimbreFiscal", "Imp_AACR_Otros", "Ext_FactorCambio", "Imp_Comisiones"},
+        {"Ext_CostoModalidad", "Imp_ClaseILiquidacion", "Imp_LiquidacionExento", "Imp_AACR_Activo"},
+        {"Imp_NumeroPlanilla", "Imp_CodigoAgenteAduanal", "Ext_Moneda"});
+  typeDatosImportacion d;
+  d.NumeroPlanilla = QStringLiteral("88");
+  d.Liquidacion.Ext_Moneda = QStringLiteral("USD");
+  d.Liquidacion.Ext_FactorCambio = m("36.25");
+  d.Liquidacion.Imp_Comisiones = m("12.5");
+  {
+    clsRecordset rs;
+    nueva(rs, QStringLiteral("PruebaCabMon"));
+    QString error;
+    ASSERT_TRUE(CostosImportacion::EscribirDatosImportacionRs(rs, d, &error)) << error.toStdString();
+    ASSERT_TRUE(rs.Update());
+  }
+  clsRecordset rs;
+  leer(rs, QStringLiteral("PruebaCabMon"));
+  typeDatosImportacion l;
+  QString error;
+  ASSERT_TRUE(CostosImportacion::LeerDatosImportacionRs(rs, l, &error)) << error.toStdString();
+  EXPECT_EQ(l.Liquidacion.Ext_Moneda, "USD");
+  EXPECT_EQ(l.Liquidacion.Ext_FactorCambio, m("36.25"));
+  EXPECT_EQ(l.Liquidacion.Imp_Comisiones, m("12.5"));
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(CostosImportacionFilas);

@@ -3,9 +3,11 @@
 #include <QVariant>
 
 #include "clsDB.h"
+#include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "compras/IImpuestosCompra.h"
 #include "cuentas/MovimientosCuenta.h"
+#include "pagos/clsRenglonFormaDePago.h"
 
 namespace {
 
@@ -30,6 +32,16 @@ QString PosteoCompra::TextoCajaCerrada() {
 }
 QString PosteoCompra::TextoEfectivoNoDisponible() {
   return QStringLiteral("El pago de compras con efectivo de caja no está disponible en esta instalación.");
+}
+
+QString PosteoCompra::TextoDocumentoRepetido(const QString& documento) {
+  return QStringLiteral("El documento %1 de este proveedor ya está registrado.").arg(documento);
+}
+QString PosteoCompra::TextoEnlaceEntrada() {
+  return QStringLiteral("No se pudo enlazar la compra con su movimiento de mercancía.");
+}
+QString PosteoCompra::TextoImportacionNoDisponible() {
+  return QStringLiteral("El registro de los datos de importación no está disponible en esta instalación.");
 }
 
 bool PosteoCompra::paso(Paso p) {
@@ -70,6 +82,7 @@ bool PosteoCompra::ValidarCompra(RegistroCompra& encabezado, IImpuestosCompra* i
   if (modo != CuentasPorPagar && modo != Efectivo) return false;
   if (modo == Efectivo && !abierta) return fallo(TextoCajaCerrada());
   if (fiscal && !impuestos) return fallo(QStringLiteral("La compra con impuesto requiere sus impuestos."));
+  if (fiscal && encabezado.OrigenCompra && !o_.escribirImportacion) return fallo(TextoImportacionNoDisponible());
 
   if (iniciarTransaccion && !db_.vBeginTrans())
     return fallo(QStringLiteral("No se pudo iniciar la transacción de la compra."));
@@ -96,6 +109,21 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
   // A discount never exceeds the document it comes off.
   if (Absoluto(c.DescuentoAlTotal) > Absoluto(c.Total)) c.DescuentoAlTotal = c.Total;
   if (!paso(Paso::Encabezado)) return false;
+  if (fiscal && !c.Documento.isEmpty()) {
+    // A supplier's document is booked once. Touching the supplier's row
+    // makes a second station posting for the same supplier wait for this
+    // one's commit, and then see its row.
+    if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Proveedores SET idProveedor = idProveedor WHERE idProveedor = ?"),
+                              nullptr, {c.idProveedor}, {.avisarError = false}))
+      return fallo(QStringLiteral("No se pudo registrar la compra."));
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs,
+                          QStringLiteral("SELECT COUNT(*) FROM Compras WHERE idCompania = ? AND idProveedor = ? AND "
+                                         "TipoDocumento = ? AND Documento = ? AND Fiscal = 1"),
+                          {TextoONulo(s.idCompania), c.idProveedor, c.TipoDocumento, c.Documento}, {.avisarError = false}))
+      return fallo(QStringLiteral("No se pudo registrar la compra."));
+    if (!rs.Eof() && rs.Valor(0).toInt() > 0) return fallo(TextoDocumentoRepetido(c.Documento));
+  }
 
   const qint32 lote = s.LoteAbierto();
   QList<clsSQLSyntaxEngine::ColumnaValor> columnas;
@@ -142,21 +170,54 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
 
   const bool devolucion = c.SubTotal < Monto();
   if (c.idEntrada != 0) {
-    // The link to the goods movement is a convenience of the look-ups: its
-    // failure does not stop the purchase (a refused statement leaves the
-    // transaction usable on both engines).
-    db_.EjecutarSQLParam(QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, ?)"),
-                         nullptr, {c.idCompra, c.idEntrada, devolucion ? 1 : 0}, {.avisarError = false});
+    // The link to the goods movement is part of the purchase: without it
+    // the movement would look unbilled and could be billed again.
+    if (!paso(Paso::Enlace)) return false;
+    qint32 enlazadas = 0;
+    if (!db_.EjecutarSQLParam(
+            QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, ?)"), &enlazadas,
+            {c.idCompra, c.idEntrada, devolucion ? 1 : 0}, {.avisarError = false}) ||
+        enlazadas != 1)
+      return fallo(TextoEnlaceEntrada());
   }
   if (!paso(Paso::Impuestos)) return false;
   if (fiscal && !impuestos->AgregarEnCompra(db_, c.idCompra))
     return fallo(QStringLiteral("No se pudieron registrar los impuestos de la compra."));
+  if (fiscal && o_.redondear) {
+    if (!paso(Paso::Redondeo)) return false;
+    Opciones::Redondeo r;
+    QString motivo;
+    if (!o_.redondear(db_, c.idCompra, c, r, motivo))
+      return fallo(motivo.isEmpty() ? QStringLiteral("No se pudo redondear la compra.") : motivo);
+    if (r.cambiado) {
+      const Monto total = r.base + r.impuesto;
+      qint32 n = 0;
+      if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Compras SET SubTotal = ?, Impuesto = ?, Total = ?, "
+                                               "DescuentoAlTotal = ? WHERE idCompra = ?"),
+                                &n,
+                                {r.base.toStringFijo(), r.impuesto.toStringFijo(), total.toStringFijo(),
+                                 r.descuento.toStringFijo(), c.idCompra},
+                                {.avisarError = false}) ||
+          n != 1)
+        return fallo(QStringLiteral("No se pudo redondear la compra."));
+      c.SubTotal = r.base;
+      c.Total = total;
+      c.DescuentoAlTotal = r.descuento;
+    }
+  }
+  if (fiscal && c.OrigenCompra) {
+    if (!paso(Paso::Importacion)) return false;
+    QString motivo;
+    if (!o_.escribirImportacion(db_, c.idCompra, motivo))
+      return fallo(motivo.isEmpty() ? QStringLiteral("No se pudieron registrar los datos de importación.") : motivo);
+  }
   if (!paso(Paso::Pago)) return false;
 
-  const Monto neto = c.Total - c.DescuentoAlTotal;
+  // Both ways pay what the supplier is owed: the withheld VAT stays with
+  // the company for the tax office.
+  const Monto retenido = fiscal ? impuestos->TotalRetenciones() : Monto();
+  const Monto n = c.Total - c.DescuentoAlTotal - retenido;
   if (modo == CuentasPorPagar) {
-    const Monto retenido = fiscal ? impuestos->TotalRetenciones() : Monto();
-    const Monto n = neto - retenido;
     typeMovimientoCuenta m;
     m.idCuenta = QStringLiteral("CXPAGAR");
     m.Fecha = m.FechaValidacion = c.FechaCreacion;
@@ -181,9 +242,18 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
     idMovimiento = m.idMovimientoCuenta;
     return true;
   }
-  if (!o_.pagarEfectivo) return fallo(TextoEfectivoNoDisponible());
   QString motivo;
-  if (!o_.pagarEfectivo(db_, c.idCompra, -neto, fiscal ? c.Documento : QString(), fiscal, motivo))
-    return fallo(motivo.isEmpty() ? QStringLiteral("No se pudo registrar el pago de la compra.") : motivo);
+  const QString documento = fiscal ? c.Documento : QString();
+  bool pagado = false;
+  if (o_.pagarEfectivo) {
+    pagado = o_.pagarEfectivo(db_, c.idCompra, -n, documento, fiscal, motivo);
+  } else {
+    clsRenglonFormaDePago renglones;
+    renglones.SetSesion(s);
+    QString idCaja;
+    pagado = renglones.AgregarPagoEfectivoCompra(db_, c.idCompra, -n, documento, fiscal, idCaja);
+    if (!pagado) motivo = renglones.UltimoMotivo();
+  }
+  if (!pagado) return fallo(motivo.isEmpty() ? QStringLiteral("No se pudo registrar el pago de la compra.") : motivo);
   return true;
 }

@@ -19,7 +19,7 @@ class IImpuestosCompra;
 class PosteoCompra {
  public:
   enum ModoPago : qint32 { Ninguno = 0, CuentasPorPagar = 1, Efectivo = 2 };
-  enum class Paso { Encabezado, Impuestos, Pago, Confirmar };
+  enum class Paso { Encabezado, Enlace, Impuestos, Redondeo, Importacion, Pago, Confirmar };
   static constexpr qint32 kPermisoEfectivo = 613;
   static constexpr qint32 kPermisoCuentasPorPagar = 614;
 
@@ -38,11 +38,27 @@ class PosteoCompra {
     // concept. Unset: the kind's number.
     std::function<QString(qint32 tipo)> nombreTipoDocumento;
     // The cash payment: one movement leaving the box for the purchase, on
-    // the caller's connection and in the open transaction. Unset: not
-    // available in this installation.
+    // the caller's connection and in the open transaction. Unset: from
+    // this workstation's box through the payment lines.
     std::function<bool(clsDB&, qint32 idCompra, const Monto& monto, const QString& documento, bool fiscal,
                        QString& motivo)>
         pagarEfectivo;
+    // The tax engine's rounding of the stored totals, asked after the tax
+    // rows and inside the transaction (no question may be shown there):
+    // false fails the posting; cambiado true takes the new base (with the
+    // exempt part), tax and discount onto the row and the header. Unset: no
+    // rounding.
+    struct Redondeo {
+      bool cambiado = false;
+      Monto base;
+      Monto impuesto;
+      Monto descuento;
+    };
+    std::function<bool(clsDB&, qint32 idCompra, const RegistroCompra&, Redondeo&, QString& motivo)> redondear;
+    // The import header of an import purchase with tax, written on the new
+    // row in the open transaction; false fails the posting. Unset: an
+    // import purchase is refused before anything is written.
+    std::function<bool(clsDB&, qint32 idCompra, QString& motivo)> escribirImportacion;
     // The accounting plan and account the window's chooser picked, stored
     // on the row; empty: none chosen.
     QString ctIdPlan;
@@ -65,6 +81,9 @@ class PosteoCompra {
   static QString TextoSinPermisos();
   static QString TextoCajaCerrada();
   static QString TextoEfectivoNoDisponible();
+  static QString TextoEnlaceEntrada();
+  static QString TextoDocumentoRepetido(const QString& documento);
+  static QString TextoImportacionNoDisponible();
 
  private:
   bool paso(Paso p);

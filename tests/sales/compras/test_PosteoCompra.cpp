@@ -12,9 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <set>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
@@ -81,6 +85,16 @@ class Compras : public PruebaConEsquema {
                                                 "idEntrada) VALUES ('DEF', 'COMPRA', ?, ?)"),
                                  nullptr, {QVariant::fromValue(m), id});
     };
+    o_.escribirImportacion = [this](clsDB& db, qint32 id, QString& motivo) {
+      if (fallarImportacion_) {
+        motivo = QStringLiteral("sin planilla");
+        return false;
+      }
+      // Stands for the import columns: written on the new row, in the
+      // posting's transaction.
+      return db.EjecutarSQLParam(QStringLiteral("UPDATE Compras SET NumeroPedido = 'IMPORTACION' WHERE idCompra = ?"),
+                                 nullptr, {id});
+    };
   }
   void sql(const char* s) {
     QSqlQuery q(db());
@@ -143,6 +157,7 @@ class Compras : public PruebaConEsquema {
   qint32 respuesta_ = PosteoCompra::CuentasPorPagar;
   int preguntas_ = 0;
   bool fallarPago_ = false;
+  bool fallarImportacion_ = false;
   std::vector<Pago> pagos_;
   qint32 modo_ = -1;
   qint32 idMovimiento_ = 0;
@@ -262,17 +277,23 @@ TEST_P(Compras, ElModoDePagoSaleDeLosPermisos) {
     preguntas_ = 0;
     pagos_.clear();
     modo_ = -1;
-    sql("DELETE FROM MovimientoCaja");
-    sql("DELETE FROM MovimientoCuenta");
+    for (const char* t : {"MovimientoCaja", "MovimientoCuenta_Impuestos", "MovimientoCuenta", "ComprasInventario",
+                          "Compras"})
+      sql((std::string("DELETE FROM ") + t).c_str());
     RegistroCompra c = factura();
     c.OrigenCompra = k.importacion;
     EXPECT_EQ(validar(c, true, k.preguntar), k.ok) << motivo_.toStdString();
     EXPECT_EQ(modo_, k.modo);
     EXPECT_EQ(preguntas_, k.preguntas);
+    if (k.ok && k.importacion)
+      EXPECT_EQ(valor(QStringLiteral("SELECT NumeroPedido FROM Compras WHERE idCompra = %1").arg(c.idCompra)).toString(),
+                QStringLiteral("IMPORTACION"));
     if (k.modo == PosteoCompra::Efectivo) {
       ASSERT_EQ(pagos_.size(), 1u);
       EXPECT_EQ(pagos_[0].idCompra, c.idCompra);
-      EXPECT_EQ(pagos_[0].monto, Monto::desdeDiezmilesimas(-1100000));
+      // The box pays what the payable would owe: 116 - 6 discount - 12
+      // withheld.
+      EXPECT_EQ(pagos_[0].monto, Monto::desdeDiezmilesimas(-980000));
       EXPECT_EQ(pagos_[0].documento, QStringLiteral("0012"));
       EXPECT_EQ(filas("MovimientoCaja"), 1);
       EXPECT_EQ(filas("MovimientoCuenta"), 0);
@@ -323,7 +344,22 @@ TEST_P(Compras, UnFalloEnCadaPasoNoDejaNadaYElReintentoGuardaUnaSola) {
   } casos[] = {
       {"header", 1, [](PosteoCompra::Opciones& o) { o.fallar = [](P p) { return p != P::Encabezado; }; }},
       {"tax step", 1, [](PosteoCompra::Opciones& o) { o.fallar = [](P p) { return p != P::Impuestos; }; }},
+      {"receipt link step", 1, [](PosteoCompra::Opciones& o) { o.fallar = [](P p) { return p != P::Enlace; }; }},
       {"tax rows", 1, [this](PosteoCompra::Opciones&) { impuestos_.fallarCompra = true; }},
+      {"rounding refused", 1,
+       [](PosteoCompra::Opciones& o) {
+         o.redondear = [](clsDB&, qint32, const RegistroCompra&, PosteoCompra::Opciones::Redondeo&, QString&) {
+           return false;
+         };
+       }},
+      {"rounding's update", 1,
+       [](PosteoCompra::Opciones& o) {
+         o.redondear = [](clsDB& db, qint32 id, const RegistroCompra&, PosteoCompra::Opciones::Redondeo& r, QString&) {
+           r.cambiado = true;
+           // The row is gone when the update comes.
+           return db.EjecutarSQLParam(QStringLiteral("DELETE FROM Compras WHERE idCompra = ?"), nullptr, {id});
+         };
+       }},
       {"payment step", 1, [](PosteoCompra::Opciones& o) { o.fallar = [](P p) { return p != P::Pago; }; }},
       {"payable's tax rows", 1, [this](PosteoCompra::Opciones&) { impuestos_.fallarMovimiento = true; }},
       {"cash movement", 2, [this](PosteoCompra::Opciones&) { fallarPago_ = true; }},
@@ -398,13 +434,151 @@ TEST_P(Compras, EnLaTransaccionDelLlamadorSuRetrocesoLoDeshaceTodo) {
   nadaEscrito();
 }
 
-TEST_P(Compras, ElVinculoConLaEntradaQueFallaNoDetieneLaCompra) {
-  // The link's table refuses the row; the purchase goes on.
+TEST_P(Compras, ElVinculoConLaEntradaQueFallaDetieneLaCompra) {
+  // The link's table refuses the row: a purchase whose receipt would look
+  // unbilled is not stored.
   sql("DROP TABLE ComprasInventario");
   RegistroCompra c = factura();
+  EXPECT_FALSE(validar(c));
+  EXPECT_EQ(motivo_, PosteoCompra::TextoEnlaceEntrada());
+  EXPECT_EQ(c.idCompra, 0);
+  EXPECT_EQ(filas("Compras"), 0);
+  EXPECT_EQ(filas("MovimientoCuenta"), 0);
+  EXPECT_EQ(filas("MovimientoCuenta_Impuestos"), 0);
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+}
+
+TEST_P(Compras, ElEfectivoPagaLoMismoQueLaDeuda) {
+  const struct {
+    const char* caso;
+    bool fiscal;
+    qint64 subtotal, descuento;  // ten-thousandths
+    qint64 pagado;               // the box movement
+  } casos[] = {
+      {"an invoice with withheld VAT", true, 1000000, 60000, -980000},
+      {"an invoice without discount", true, 1000000, 0, -1040000},
+      {"a discount above the total", true, 1000000, 2000000, 120000},
+      {"an expense: nothing withheld", false, 1000000, 60000, -940000},
+      {"a credit note without tax", false, -500000, 0, 500000},
+  };
+  int numero = 0;
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    // The payable of the same document owes what the box pays.
+    for (qint32 modo : {PosteoCompra::CuentasPorPagar, PosteoCompra::Efectivo}) {
+      respuesta_ = modo;
+      pagos_.clear();
+      RegistroCompra c = factura();
+      c.SubTotal = Monto::desdeDiezmilesimas(k.subtotal);
+      c.DescuentoAlTotal = Monto::desdeDiezmilesimas(k.descuento);
+      c.Documento = QStringLiteral("%1").arg(++numero, 4, 10, QLatin1Char('0'));
+      ASSERT_TRUE(validar(c, k.fiscal)) << motivo_.toStdString();
+      if (modo == PosteoCompra::Efectivo) {
+        ASSERT_EQ(pagos_.size(), 1u);
+        EXPECT_EQ(pagos_[0].monto, Monto::desdeDiezmilesimas(k.pagado));
+        EXPECT_EQ(pagos_[0].documento, k.fiscal ? c.Documento : QString());
+        EXPECT_EQ(valor(QStringLiteral("SELECT Monto FROM MovimientoCaja WHERE idEntrada = %1").arg(c.idCompra)).toDouble(),
+                  k.pagado / 10000.0);
+      } else {
+        EXPECT_EQ(movimiento("Monto"), k.pagado / 10000.0);
+      }
+    }
+  }
+}
+
+TEST_P(Compras, ElRedondeoSeGuardaDentroDeLaCompra) {
+  o_.redondear = [](clsDB& db, qint32 id, const RegistroCompra& c, PosteoCompra::Opciones::Redondeo& r, QString&) {
+    // The tax rows are there when the rounding looks at them.
+    EXPECT_EQ(c.idCompra, id);
+    EXPECT_GT(db.NivelTransaccion(), 0);
+    r.cambiado = true;
+    r.base = Monto::desdeDiezmilesimas(1000100);
+    r.impuesto = Monto::desdeDiezmilesimas(160000);
+    r.descuento = Monto::desdeDiezmilesimas(60100);
+    return true;
+  };
+  RegistroCompra c = factura();
   ASSERT_TRUE(validar(c)) << motivo_.toStdString();
+  EXPECT_EQ(compra("SubTotal", c.idCompra), 100.01);
+  EXPECT_EQ(compra("Impuesto", c.idCompra), 16);
+  EXPECT_EQ(compra("Total", c.idCompra), 116.01);
+  EXPECT_EQ(compra("DescuentoAlTotal", c.idCompra), 6.01);
+  EXPECT_EQ(c.SubTotal, Monto::desdeDiezmilesimas(1000100));
+  EXPECT_EQ(c.Total, Monto::desdeDiezmilesimas(1160100));
+  EXPECT_EQ(c.DescuentoAlTotal, Monto::desdeDiezmilesimas(60100));
+  // The payable owes the rounded document: 116.01 - 6.01 - 12.
+  EXPECT_EQ(movimiento("Monto"), -98);
+}
+
+TEST_P(Compras, LaImportacionSinSusDatosNoSeGuarda) {
+  RegistroCompra c = factura();
+  c.OrigenCompra = true;
+  fallarImportacion_ = true;
+  EXPECT_FALSE(validar(c));
+  EXPECT_EQ(motivo_, QStringLiteral("sin planilla"));
+  nadaEscrito();
+  // Without a writer of the import header nothing is even begun.
+  o_.escribirImportacion = nullptr;
+  EXPECT_FALSE(validar(c));
+  EXPECT_EQ(motivo_, PosteoCompra::TextoImportacionNoDisponible());
+  nadaEscrito();
+  // A purchase without tax has no import header to write.
+  ASSERT_TRUE(validar(c, false)) << motivo_.toStdString();
+}
+
+TEST_P(Compras, UnDocumentoDelProveedorSeRegistraUnaSolaVez) {
+  RegistroCompra c = factura();
+  ASSERT_TRUE(validar(c)) << motivo_.toStdString();
+  RegistroCompra otra = factura();
+  EXPECT_FALSE(validar(otra));
+  EXPECT_EQ(motivo_, PosteoCompra::TextoDocumentoRepetido(QStringLiteral("0012")));
+  EXPECT_EQ(otra.idCompra, 0);
+  // Another kind of document with the same number, or an expense, is not
+  // the same document.
+  otra.TipoDocumento = 2;
+  EXPECT_TRUE(validar(otra)) << motivo_.toStdString();
+  RegistroCompra gasto = factura();
+  EXPECT_TRUE(validar(gasto, false)) << motivo_.toStdString();
+  EXPECT_EQ(filas("Compras"), 3);
+  EXPECT_EQ(filas("MovimientoCuenta"), 3);
+}
+
+TEST_P(Compras, DosEstacionesConElMismoDocumentoGuardanUnaSolaCompra) {
+  std::atomic<bool> empezo{false};
+  bool otraOk = true;
+  QString otraMotivo;
+  ImpuestosDePrueba otrosImpuestos;
+  EstacionEnHilo otra;
+  // This station has written its purchase and not yet committed when the
+  // other one posts the same document; it commits while the other waits.
+  PosteoCompra::Opciones o = o_;
+  o.fallar = [&](PosteoCompra::Paso p) {
+    if (p == PosteoCompra::Paso::Confirmar) {
+      otra.Lanzar(base(), [&](clsDB& otraDb) {
+        RegistroCompra r = factura();
+        qint32 modo = 0, id = 0;
+        PosteoCompra posteo(otraDb, o_);
+        empezo = true;
+        otraOk = posteo.ValidarCompra(r, &otrosImpuestos, true, true, false, modo, id);
+        otraMotivo = posteo.Motivo();
+      });
+      while (!empezo.load()) std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    return true;
+  };
+  RegistroCompra c = factura();
+  qint32 modo = 0, id = 0;
+  PosteoCompra p(db_, o);
+  const bool ok = p.ValidarCompra(c, &impuestos_, true, true, false, modo, id);
+  otra.Esperar();
+  EXPECT_TRUE(ok) << p.Motivo().toStdString();
+  EXPECT_FALSE(otraOk);
+  EXPECT_FALSE(otraMotivo.isEmpty());
   EXPECT_EQ(filas("Compras"), 1);
+  EXPECT_EQ(filas("ComprasInventario"), 1);
   EXPECT_EQ(filas("MovimientoCuenta"), 1);
+  EXPECT_EQ(filas("MovimientoCuenta_Impuestos"), 1);
 }
 
 }  // namespace

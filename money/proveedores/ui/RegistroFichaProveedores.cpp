@@ -1,0 +1,12 @@
+#include "proveedores/ui/RegistroFichaProveedores.h"
+
+#include "fichas/FabricaFichas.h"
+#include "proveedores/ui/frmProveedores.h"
+
+void RegistrarFichaProveedores() {
+  FabricaFichas::Registrar(frmProveedores::kFicha, [](qint32 modo) -> FichaRegistro* {
+    auto* f = new frmProveedores;
+    f->DefectoProveedorOcasional = modo == 1;
+    return f;
+  });
+}

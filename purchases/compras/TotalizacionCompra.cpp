@@ -1,0 +1,155 @@
+#include "compras/TotalizacionCompra.h"
+
+#include "compras/RedondeoBaseCompra.h"
+#include "entorno/RegionalVelmora.h"
+#include "taxes/clsImpuesto.h"
+
+namespace {
+
+Monto positivo(const Monto& m) { return m < Monto() ? -m : m; }
+
+bool claseValida(int clase) { return clase >= 0 && clase < MontosCompra::kClases; }
+
+__extension__ typedef __int128 Entero128;
+
+// a / b rounded half to even.
+Entero128 dividirPar(Entero128 a, Entero128 b) {
+  if (b < 0) {
+    a = -a;
+    b = -b;
+  }
+  Entero128 q = a / b;
+  Entero128 r = a % b;
+  if (r < 0) {
+    --q;
+    r += b;
+  }
+  const Entero128 doble = 2 * r;
+  if (doble > b || (doble == b && (q % 2) != 0)) ++q;
+  return q;
+}
+
+}  // namespace
+
+TotalizacionCompra::TotalizacionCompra(clsImpuesto& motor, bool agregar) : motor_(motor), agregar_(agregar) {}
+
+std::optional<Monto> TotalizacionCompra::BaseDesdeImpuesto(const Monto& impuesto, const TasaImpuesto& alicuota) {
+  if (alicuota.esCero()) return Monto();
+  // base = tax / rate; in ten-thousandths: tax * 10^8 / rate, both exact.
+  const Entero128 q = dividirPar(static_cast<Entero128>(impuesto.diezmilesimas()) * TasaImpuesto::kEscala,
+                                alicuota.cienMillonesimas());
+  const Entero128 a = q < 0 ? -q : q;
+  if (a > INT64_MAX) return std::nullopt;
+  return Monto::desdeDiezmilesimas(static_cast<qint64>(a));
+}
+
+bool TotalizacionCompra::TeclearBase(int clase, const Monto& base) {
+  if (!agregar_ || !claseValida(clase) || !m_.BaseTecleada[clase]) return false;
+  m_.BaseTecleada[clase] = false;
+  m_.RedondeoDeClase[clase] = Monto();
+  m_.BaseDeClase[clase] = positivo(base);
+  return ActualizarTotalizacion(true);
+}
+
+bool TotalizacionCompra::TeclearImpuesto(int clase, const Monto& impuesto) {
+  if (!agregar_ || !claseValida(clase) || !m_.ImpuestoTecleado[clase]) return false;
+  m_.ImpuestoTecleado[clase] = false;
+  const auto base = BaseDesdeImpuesto(impuesto, motor_.AlicuotaPredeterminada(clase));
+  if (!base) return false;
+  m_.BaseDeClase[clase] = *base;
+  m_.RedondeoDeClase[clase] = Monto();
+  return true;
+}
+
+bool TotalizacionCompra::TeclearExento(const Monto& exento) {
+  if (!agregar_ || !m_.ExentoTecleado) return false;
+  m_.ExentoTecleado = false;
+  m_.ExentoDeCompra = positivo(exento);
+  return ActualizarTotalizacion(true);
+}
+
+TotalizacionCompra::Redondeo TotalizacionCompra::AplicarRedondeo(int clase, const std::optional<Monto>& baseImpresa) {
+  if (!claseValida(clase)) return Redondeo::Cancelado;
+  m_.RedondeoDeClase[clase] = Monto();
+  if (!baseImpresa) return Redondeo::Cancelado;
+  const auto d = RedondeoBaseCompra::aceptar(m_.BaseDeClase[clase], *baseImpresa);
+  if (!d) return Redondeo::MuyAlto;
+  m_.RedondeoDeClase[clase] = *d;
+  return Redondeo::Aceptado;
+}
+
+bool TotalizacionCompra::ActualizarTotalizacion(bool establecerBases) {
+  if (establecerBases &&
+      !motor_.EstablecerBaseImponibleClases(m_.ExentoDeCompra, m_.BaseDeClase[0], m_.BaseDeClase[1], m_.BaseDeClase[2]))
+    return false;
+  m_.ExentoDeCompra = motor_.TotalExentoGlobal(false);
+  Monto total = m_.ExentoDeCompra;
+  for (int c = 0; c < MontosCompra::kClases; ++c) {
+    m_.BaseDeClase[c] = motor_.TotalBaseImponibleClase(c, false);
+    if (!agregar_) m_.RedondeoDeClase[c] = motor_.TotalBaseImponibleClase(c, true) - m_.BaseDeClase[c];
+    m_.AlicuotaDeClase[c] = motor_.AlicuotaPredeterminada(c);
+    m_.ImpuestoDeClase[c] = motor_.TotalImpuestoClase(c, false);
+    m_.RetenidoDeClase[c] = motor_.TotalRetencionClase(c);
+    total += m_.BaseDeClase[c] + m_.ImpuestoDeClase[c] + m_.RedondeoDeClase[c];
+  }
+  m_.TotalDeCompra = total;
+  return true;
+}
+
+QString TotalizacionCompra::porcentaje(int clase) const {
+  if (!claseValida(clase)) return QString();
+  return m_.AlicuotaDeClase[clase].textoPorcentaje(RegionalVelmora::locale());
+}
+
+QString TotalizacionCompra::TextoBase(int clase) const {
+  return QStringLiteral("Base Imponible Alicuota ") + porcentaje(clase) + QStringLiteral("%:");
+}
+
+QString TotalizacionCompra::TextoImpuesto(int clase) const {
+  return motor_.SiglasPredeterminadas() + QLatin1Char(' ') + porcentaje(clase) + QStringLiteral("%:");
+}
+
+QString TotalizacionCompra::TextoRetenido(int clase) const {
+  if (!claseValida(clase) || m_.RetenidoDeClase[clase] == Monto()) return QString();
+  return QStringLiteral("Ret: ") + m_.RetenidoDeClase[clase].aTextoLocal(RegionalVelmora::locale());
+}
+
+QString TotalizacionCompra::TextoNetoDescuento() const {
+  if (m_.DescuentoDeCompra == Monto()) return QString();
+  return (m_.TotalDeCompra - m_.DescuentoDeCompra).aTextoLocal(RegionalVelmora::locale());
+}
+
+TotalesCompra TotalizacionCompra::TotalesConImpuesto(bool notaCredito) const {
+  TotalesCompra t;
+  t.subtotal = m_.ExentoDeCompra;
+  for (int c = 0; c < MontosCompra::kClases; ++c) {
+    t.subtotal += m_.BaseDeClase[c] + m_.RedondeoDeClase[c];
+    t.impuesto += m_.ImpuestoDeClase[c];
+  }
+  t.descuento = m_.DescuentoDeCompra;
+  if (notaCredito) {
+    t.subtotal = -t.subtotal;
+    t.impuesto = -t.impuesto;
+    t.descuento = -t.descuento;
+  }
+  t.total = t.subtotal + t.impuesto;
+  return t;
+}
+
+TotalesCompra TotalizacionCompra::TotalesGasto() const {
+  TotalesCompra t;
+  t.subtotal = t.total = m_.TotalDeCompra;
+  return t;
+}
+
+std::vector<RedondeoBaseClase> TotalizacionCompra::RedondeosAGuardar(bool notaCredito) const {
+  std::vector<RedondeoBaseClase> r;
+  for (int c = 0; c < MontosCompra::kClases; ++c) {
+    if (m_.RedondeoDeClase[c] == Monto()) continue;
+    QString id;
+    if (!motor_.ValoresImpuesto(id, c)) continue;
+    const Monto v = m_.BaseDeClase[c] + m_.RedondeoDeClase[c];
+    r.push_back(RedondeoBaseClase{c, id, m_.AlicuotaDeClase[c], notaCredito ? -v : v});
+  }
+  return r;
+}

@@ -13,7 +13,6 @@
 #include "bancos/RegistroMotorBancos.h"
 #include "bancos/ui/VentanasCajaBancos.h"
 #include "bancos/ui/RegistroFichaBancos.h"
-#include "proveedores/ui/RegistroFichaProveedores.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
 #include "cobros/IVentanasCobro.h"
@@ -131,8 +130,6 @@ void RegistrarCaja() {
   // The banks card, the cheque layouts' fonts and the fiscal printer's
   // cheque window.
   RegistrarFichaBancos();
-  // The suppliers card.
-  RegistrarFichaProveedores();
   // The customer's advances that the layaway and sale windows take go to
   // the accounts' side of an advance, as the register's own do.
   RegistroServicios::Instalar<ServiciosCuentas>(std::make_shared<ServiciosCuentasAnticipo>(

@@ -14,7 +14,7 @@
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "nucleo/Core.h"
-#include "proveedores/ui/frmProveedores.h"
+#include "ui/frmProveedores.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
 #include "fichas/FabricaFichas.h"
-#include "proveedores/ui/RegistroFichaProveedores.h"
-#include "proveedores/ui/frmProveedores.h"
+#include "ui/RegistroFichaProveedores.h"
+#include "ui/frmProveedores.h"
 
 namespace {
 

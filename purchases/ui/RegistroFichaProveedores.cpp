@@ -1,7 +1,7 @@
-#include "proveedores/ui/RegistroFichaProveedores.h"
+#include "ui/RegistroFichaProveedores.h"
 
 #include "fichas/FabricaFichas.h"
-#include "proveedores/ui/frmProveedores.h"
+#include "ui/frmProveedores.h"
 
 void RegistrarFichaProveedores() {
   FabricaFichas::Registrar(frmProveedores::kFicha, [](qint32 modo) -> FichaRegistro* {

@@ -1,4 +1,4 @@
-#include "proveedores/ui/frmProveedores.h"
+#include "ui/frmProveedores.h"
 
 #include <QCheckBox>
 #include <QComboBox>

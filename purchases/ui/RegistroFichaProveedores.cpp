@@ -2,6 +2,7 @@
 
 #include "fichas/FabricaFichas.h"
 #include "ui/frmProveedores.h"
+#include "ui/frmProveedoresItem.h"
 
 void RegistrarFichaProveedores() {
   FabricaFichas::Registrar(frmProveedores::kFicha, [](qint32 modo) -> FichaRegistro* {
@@ -9,4 +10,5 @@ void RegistrarFichaProveedores() {
     f->DefectoProveedorOcasional = modo == 1;
     return f;
   });
+  FabricaFichas::Registrar(frmProveedoresItem::kFicha, [](qint32) -> FichaRegistro* { return new frmProveedoresItem; });
 }

@@ -62,11 +62,13 @@ frmProveedoresItem::frmProveedoresItem(QWidget* parent) : FichaEstandar(definici
                                       QStringLiteral("Cod Entrada"), QStringLiteral("Ult. Entrada")});
   grilla_->setColumnHidden(cCodigoProveedor, true);
   grilla_->setColumnHidden(cEntrada, true);
-  const int anchos[] = {90, 180, 90, 100, 90, 90, 90, 160};
+  // Wide enough for a whole reference and the captions.
+  const int anchos[] = {90, 180, 100, 270, 110, 90, 90, 130};
   for (int i = 0; i < 8; ++i) grilla_->setColumnWidth(i, anchos[i]);
   grilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grilla_->setSelectionMode(QAbstractItemView::SingleSelection);
   grilla_->verticalHeader()->hide();
+  grilla_->setWordWrap(false);
   grilla_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
   connect(grilla_, &QTableWidget::cellChanged, this, &frmProveedoresItem::referenciaEditada);
@@ -108,7 +110,7 @@ frmProveedoresItem::frmProveedoresItem(QWidget* parent) : FichaEstandar(definici
   botonera()->insertWidget(0, elim_);
   connect(elim_, &QPushButton::clicked, this, [this] { bElim_Click(); });
 
-  resize(900, 560);
+  resize(1010, 560);
   MemoriaVentana::Instalar(this);
   local_MostrarCampos(false);
 }

@@ -203,7 +203,7 @@ QStringList elementosDeLista(const QString& texto, qsizetype desde) {
 
 // Only a whole-number stamp can be moved on by adding one.
 bool esColumnaSello(const QString& definicion) {
-  static const QRegularExpression columna(QStringLiteral(R"(^(?:COLUMN\s+)?[\[`"]?RWVS[\]`"]?\s+[\[`"]?(\w+))"),
+  static const QRegularExpression columna(QStringLiteral(R"(^(?:COLUMN\s+)?(?:IF\s+NOT\s+EXISTS\s+)?[\[`"]?RWVS[\]`"]?\s+[\[`"]?(\w+))"),
                                           QRegularExpression::CaseInsensitiveOption);
   const auto m = columna.match(definicion);
   if (!m.hasMatch()) return false;
@@ -446,10 +446,12 @@ QStringList TraductorSQL::SentenciasComplementarias(const QString& sentencia, en
   if (destino != esSQL_MySQL && destino != esSQL_SQLite) return {};
   const QString tabla = tablaQueRecibeSello(sentencia);
   if (tabla.isEmpty()) return {};
-  // A table made only where missing gets its trigger the same way, so the
-  // statement runs again on a database that already has both.
-  static const QRegularExpression siFalta(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\b)"),
-                                          QRegularExpression::CaseInsensitiveOption);
+  // A table made, or a stamp added, only where missing gets its trigger the
+  // same way, so the statement runs again on a database that already has
+  // both.
+  static const QRegularExpression siFalta(
+      QStringLiteral(R"(^\s*(?:CREATE\s+TABLE|ALTER\s+TABLE\s+\S+\s+ADD\s+(?:COLUMN\s+)?)\s*IF\s+NOT\s+EXISTS\b)"),
+      QRegularExpression::CaseInsensitiveOption);
   const QString disparador = (siFalta.match(soloCodigo(sentencia)).hasMatch() ? QStringLiteral("IF NOT EXISTS ")
                                                                                 : QString()) +
                              NombreDisparadorSello(tabla);

@@ -43,6 +43,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroCaja.h"
+#include "ui/RegistroFichaProveedores.h"
 #include "bancos/ui/RegistroVentanasBancos.h"
 #include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
   // hand the balance refresh on to the ledger's.
   RegistrarCuentas();
   RegistrarCaja();
+  RegistrarFichaProveedores();
   RegistrarVentanasBancos();
   RegistrarEstadoCuenta();
   RegistrarMovimientoBancos();

@@ -204,15 +204,20 @@ TEST(TraductorSQL, OnlyATableThatHasOrGainsAWholeNumberStampGetsTheStampTrigger)
       EXPECT_TRUE(extra.front().contains(QStringLiteral(" ON ") + tabla + u' ')) << extra.front().toStdString();
     }
   }
-  // A table made only where missing makes its trigger only where missing.
-  for (enumSintaxisSQL destino : {esSQL_SQLite, esSQL_MySQL}) {
-    QString s = QStringLiteral("CREATE TABLE IF NOT EXISTS [dbo].[Estado] ([id] [int] NOT NULL, [RWVS] [int] NULL)");
-    ASSERT_EQ(t.TraducirSentencia(s, destino), TraductorSQL::Resultado::Aceptada);
-    const QStringList extra = t.SentenciasComplementarias(s, destino);
-    ASSERT_EQ(extra.size(), 1);
-    EXPECT_TRUE(extra.front().startsWith(QStringLiteral("CREATE TRIGGER IF NOT EXISTS Estado_RWVS ")))
-        << extra.front().toStdString();
-  }
+  // A table made, or a stamp added, only where missing makes its trigger
+  // only where missing.
+  for (const char* sentencia : {"CREATE TABLE IF NOT EXISTS [dbo].[Estado] ([id] [int] NOT NULL, [RWVS] [int] NULL)",
+                                "ALTER TABLE [dbo].[Estado] ADD IF NOT EXISTS [RWVS] [int] NOT NULL DEFAULT (0)",
+                                "ALTER TABLE Estado ADD COLUMN IF NOT EXISTS RWVS INT NULL"})
+    for (enumSintaxisSQL destino : {esSQL_SQLite, esSQL_MySQL}) {
+      SCOPED_TRACE(sentencia);
+      QString s = QString::fromUtf8(sentencia);
+      ASSERT_EQ(t.TraducirSentencia(s, destino), TraductorSQL::Resultado::Aceptada);
+      const QStringList extra = t.SentenciasComplementarias(s, destino);
+      ASSERT_EQ(extra.size(), 1);
+      EXPECT_TRUE(extra.front().startsWith(QStringLiteral("CREATE TRIGGER IF NOT EXISTS Estado_RWVS ")))
+          << extra.front().toStdString();
+    }
   // SQL Server and Jet keep their own ways.
   for (enumSintaxisSQL destino : {esSQL_MS, esSQL_JetSQL})
     EXPECT_TRUE(t.SentenciasComplementarias(QStringLiteral("CREATE TABLE A (RWVS INT)"), destino).isEmpty());

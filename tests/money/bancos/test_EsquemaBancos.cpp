@@ -97,7 +97,7 @@ class EsquemaBancos : public PruebaConMotor {
   void actualizar() {
     auto e = ejecutor(UbicacionScripts::Carpeta());
     ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_EQ(e->LeerVersionDB(), 13);
+    EXPECT_EQ(e->LeerVersionDB(), 14);
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
   void sql(const QString& s) {

@@ -1,0 +1,292 @@
+#include "ui/frmProveedores.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "cambios/UsuarioActual.h"
+#include "clsDB.h"
+#include "diseno/ui/MemoriaVentana.h"
+#include "fichas/TextosFichas.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "proveedores/AlmacenProveedores.h"
+#include "ui/BalonesEdicion.h"
+#include "ui/CamposFormulario.h"
+#include "ui/FiltroCampos.h"
+#include "ui/ventanas/IconosForm.h"
+
+namespace {
+
+constexpr int kErrorAgregar = 15002;
+constexpr int kErrorActualizar = 15003;
+constexpr int kErrorEliminar = 15001;
+constexpr int kDebeIngresar = 10007;
+
+QString cadena(int numero, const char* porDefecto) {
+  const QString t = TextosFichas::texto(numero);
+  return t.isEmpty() ? QString::fromUtf8(porDefecto) : t;
+}
+
+FichaEstandar::Definicion definicionFicha() {
+  FichaEstandar::Definicion d;
+  d.Ficha = frmProveedores::kFicha;
+  d.Permiso = frmProveedores::kPermiso;
+  d.Tabla = QStringLiteral("Proveedores");
+  d.CampoClave = QStringLiteral("idProveedor");
+  d.LongitudCodigo = 20;
+  return d;
+}
+
+void limitar(QLineEdit* caja, int longitud) {
+  if (longitud > 0) caja->setMaxLength(longitud);
+}
+
+QString error(AlmacenProveedores& a) {
+  return a.UltimoError().isEmpty() ? QString() : QLatin1Char('\n') + a.UltimoError();
+}
+
+}  // namespace
+
+frmProveedores::frmProveedores(QWidget* parent) : FichaEstandar(definicionFicha(), parent) {
+  setObjectName(QStringLiteral("frmProveedores"));
+  setWindowTitle(QStringLiteral("Proveedores"));
+  IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
+  auto* raiz = new QVBoxLayout(marcoCampos());
+  auto* forma = new QFormLayout;
+  descripcion_ = caja("txtDescripcion", "Descripción o nombre del elemento");
+  rif_ = caja("txtRIF", "Numero de RIF");
+  representante_ = caja("txtRepresentante", "Nombre del contacto relacionado");
+  direccion_ = caja("txtDireccion", "Dirección fiscal");
+  telefonos_ = caja("txtTelefonos", "Número(s) de teléfono");
+  fax_ = caja("txtFax", "Número de fax");
+  dias_ = caja("txtDiasCredito", "Número predeterminado de días de crédito que se concede");
+  dias_->setValidator(new QIntValidator(0, 99999, dias_));
+  email_ = caja("txtEmail", "Dirección e-mail");
+  web_ = caja("txtWebSite", "Dirección electrónica de la Página Web");
+  procedencia_ = caja("txtProcedencia", "Procedencia");
+  filtro().alValidar(descripcion_, [this](QWidget*, bool&) { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
+  filtro().alValidar(direccion_, [this](QWidget*, bool&) { direccion_->setText(direccion_->text().trimmed().toUpper()); });
+  filtro().alValidar(procedencia_,
+                     [this](QWidget*, bool&) { procedencia_->setText(procedencia_->text().trimmed().toUpper()); });
+  filtro().alValidar(representante_, [this](QWidget*, bool&) {
+    representante_->setText(AlmacenProveedores::NombrePropio(representante_->text()));
+  });
+  filtro().alValidar(email_, [this](QWidget*, bool&) { email_->setText(email_->text().trimmed().toLower()); });
+
+  persona_ = new QComboBox;
+  persona_->setObjectName(QStringLiteral("cmbTipoProveedor"));
+  persona_->addItems({QStringLiteral("P. Natural"), QStringLiteral("P. Jurídica")});
+  domicilio_ = new QComboBox;
+  domicilio_->setObjectName(QStringLiteral("cmbDomicilioProveedor"));
+  domicilio_->addItems({QStringLiteral("Domiciliado/Residente"), QStringLiteral("No Domiciliado/Residente")});
+  clase_ = new QComboBox;
+  clase_->setObjectName(QStringLiteral("cmbTipoFiscalProveedor"));
+  clase_->addItems(AlmacenProveedores::kClasificaciones);
+  esquema_ = new QComboBox;
+  esquema_->setObjectName(QStringLiteral("cmbEsquemaRetencion"));
+  for (QComboBox* c : {persona_, clase_}) c->setStatusTip(QStringLiteral("Tipo de proveedor (Para efectos de Impuesto)"));
+  esquema_->setStatusTip(QStringLiteral("Seleccione un esquema de retenciones de Impuesto si aplica"));
+  ocasional_ = new QCheckBox(QStringLiteral("Proveedor &ocasional"));
+  ocasional_->setObjectName(QStringLiteral("chkProveedorOcasional"));
+  aduanal_ = new QCheckBox(QStringLiteral("Este proveedor es agente aduanal"));
+  aduanal_->setObjectName(QStringLiteral("chkProveedorAgenteAduanal"));
+  cuenta_ = new QCheckBox(QStringLiteral("Asignar una cuenta contable a este Proveedor"));
+  cuenta_->setObjectName(QStringLiteral("chkAsignarCuentaContable"));
+
+  forma->addRow(QStringLiteral("Nombre o Razón Social:"), descripcion_);
+  forma->addRow(QStringLiteral("RIF / CI:"), rif_);
+  forma->addRow(QStringLiteral("Tipo Proveedor:"), persona_);
+  forma->addRow(QString(), domicilio_);
+  forma->addRow(QStringLiteral("Representante:"), representante_);
+  forma->addRow(QStringLiteral("Dirección:"), direccion_);
+  forma->addRow(QStringLiteral("Teléfonos:"), telefonos_);
+  forma->addRow(QStringLiteral("Fax:"), fax_);
+  forma->addRow(QStringLiteral("Días de Crédito:"), dias_);
+  forma->addRow(QStringLiteral("e-mail:"), email_);
+  forma->addRow(QStringLiteral("Sitio Web:"), web_);
+  forma->addRow(QStringLiteral("Procedencia:"), procedencia_);
+  forma->addRow(QStringLiteral("Clasificación Fiscal:"), clase_);
+  etiquetaEsquema_ = new QLabel(QStringLiteral("Retener % IVA:"));
+  forma->addRow(etiquetaEsquema_, esquema_);
+  raiz->addLayout(forma);
+  raiz->addWidget(ocasional_);
+  raiz->addWidget(aduanal_);
+  raiz->addWidget(cuenta_);
+  raiz->addStretch();
+  resize(620, 620);
+  MemoriaVentana::Instalar(this);
+  local_MostrarCampos(false);
+}
+
+QLineEdit* frmProveedores::caja(const char* nombre, const char* ayuda) {
+  auto* c = new QLineEdit;
+  c->setObjectName(QString::fromLatin1(nombre));
+  c->setStatusTip(QString::fromUtf8(ayuda));
+  filtro().resaltarAlEntrar(c);
+  return c;
+}
+
+QString frmProveedores::CodigoPredeterminado() const { return AlmacenProveedores::kPredeterminado; }
+
+bool frmProveedores::LlenarCodigo() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  QStringList codigos;
+  if (!db || !AlmacenProveedores(*db, UsuarioActual::nombre()).Codigos(codigos)) return false;
+  const QString texto = CodigoActual();
+  cmbCodigo()->clear();
+  cmbCodigo()->addItems(codigos);
+  cmbCodigo()->setCurrentIndex(-1);
+  CamposFormulario::ponerTexto(cmbCodigo(), texto);
+  if (codigos.isEmpty()) return false;
+  ActualizarCantidadRegistros();
+  return true;
+}
+
+bool frmProveedores::Local_LlenarForm(ArgumentosLlenarForm& a) {
+  a.ErrorAlAbrir = false;
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return AvisarLecturaFallida(a, true);
+  AlmacenProveedores almacen(*db, UsuarioActual::nombre());
+  DatosProveedor p;
+  const LecturaFicha r = almacen.Leer(a.id, a.vAgregar, p);
+  if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
+  if (a.LlenarCampos) {
+    const std::pair<QLineEdit*, const char*> cajas[] = {
+        {descripcion_, "Descripcion"}, {rif_, "RIF"},     {representante_, "Representante"},
+        {direccion_, "Direccion"},     {telefonos_, "Telefonos"}, {fax_, "Fax"},
+        {email_, "email"},             {web_, "WebSite"}, {procedencia_, "LicoresProcedencia"}};
+    for (const auto& [c, columna] : cajas) limitar(c, almacen.Longitud(QString::fromLatin1(columna)));
+    QStringList esquemas;
+    almacen.Esquemas(esquemas);
+    esquema_->clear();
+    esquema_->addItems(esquemas);
+    if (a.vAgregar) p.ProveedorOcasional = DefectoProveedorOcasional;
+    descripcion_->setText(p.Descripcion);
+    rif_->setText(p.RIF);
+    representante_->setText(p.Representante);
+    direccion_->setText(p.Direccion);
+    telefonos_->setText(p.Telefonos);
+    fax_->setText(p.Fax);
+    dias_->setText(QString::number(p.DiasCredito));
+    email_->setText(p.email);
+    web_->setText(p.WebSite);
+    procedencia_->setText(p.LicoresProcedencia);
+    ocasional_->setChecked(p.ProveedorOcasional);
+    aduanal_->setChecked(p.EsAgenteAduanal);
+    cuenta_->setChecked(p.AsignarCuentaContable);
+    persona_->setCurrentIndex(p.PersoneriaProveedor);
+    domicilio_->setCurrentIndex(p.DomicilioProveedor);
+    clase_->setCurrentIndex(qMax(0, AlmacenProveedores::kClasificaciones.indexOf(p.TipoFiscalProveedor)));
+    esquema_->setCurrentIndex(esquemas.indexOf(p.EsquemaRetencion));
+  }
+  sello_ = p.Sello;
+  Agregar(a.vAgregar);
+  local_MostrarCampos(true);
+  return true;
+}
+
+void frmProveedores::local_MostrarCampos(bool mostrar) {
+  FichaEstandar::local_MostrarCampos(mostrar);
+  const bool editar = PermitirEdicion();
+  for (QLineEdit* c : {descripcion_, rif_, representante_, direccion_, telefonos_, fax_, dias_, email_, web_,
+                       procedencia_})
+    if (c) c->setReadOnly(!editar);
+  for (QWidget* w : std::initializer_list<QWidget*>{ocasional_, aduanal_, cuenta_, persona_, domicilio_, clase_,
+                                                    esquema_})
+    if (w) w->setEnabled(editar);
+  Core::BloquearCombo(cmbCodigo(), mostrar);
+}
+
+void frmProveedores::local_FocoPrimerCampo() {
+  if (descripcion_ && CampoMostrar()) descripcion_->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmProveedores::Local_GuardarRegistro() {
+  descripcion_->setText(descripcion_->text().trimmed().toUpper());
+  if (descripcion_->text().isEmpty()) {
+    descripcion_->setFocus(Qt::OtherFocusReason);
+    BalonesEdicion::XP_MessageBoxBalon(
+        descripcion_, cadena(kDebeIngresar, "Debe ingresar un valor en el campo ") + QStringLiteral("Descripción"),
+        windowTitle(), 48);
+    return false;
+  }
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  DatosProveedor p;
+  p.idProveedor = CodigoActual();
+  p.Descripcion = descripcion_->text();
+  p.RIF = rif_->text();
+  p.Representante = representante_->text();
+  p.Direccion = direccion_->text();
+  p.Telefonos = telefonos_->text();
+  p.Fax = fax_->text();
+  p.DiasCredito = dias_->text().toInt();
+  p.email = email_->text();
+  p.WebSite = web_->text();
+  p.LicoresProcedencia = procedencia_->text();
+  p.ProveedorOcasional = ocasional_->isChecked();
+  p.EsAgenteAduanal = aduanal_->isChecked();
+  p.AsignarCuentaContable = cuenta_->isChecked();
+  p.PersoneriaProveedor = static_cast<qint16>(qMax(0, persona_->currentIndex()));
+  p.DomicilioProveedor = static_cast<qint16>(qMax(0, domicilio_->currentIndex()));
+  p.TipoFiscalProveedor = clase_->currentText();
+  p.EsquemaRetencion = esquema_->currentIndex() < 0 ? QString() : esquema_->currentText();
+  p.Sello = sello_;
+  AlmacenProveedores almacen(*db, UsuarioActual::nombre());
+  const bool nuevo = Agregar();
+  switch (almacen.Guardar(p, nuevo)) {
+    case AlmacenProveedores::Resultado::Hecho:
+      if (p.idProveedor.compare(AlmacenProveedores::kPredeterminado, Qt::CaseInsensitive) == 0)
+        ocasional_->setChecked(false);
+      if (nuevo) RegistroAgregado(AlmacenProveedores::Normalizado(p).idProveedor);
+      // The row's stamp moved with the save.
+      {
+        DatosProveedor leido;
+        if (almacen.Leer(p.idProveedor, false, leido) == LecturaFicha::Leido) sello_ = leido.Sello;
+      }
+      return true;
+    case AlmacenProveedores::Resultado::Conflicto:
+      ServicioMensajes::MsgBox(QStringLiteral("Conflicto de concurrencia"), vb::Exclamation, windowTitle());
+      return false;
+    case AlmacenProveedores::Resultado::SinPermiso:
+      ServicioMensajes::MsgBox(QStringLiteral("No tiene permiso para cambiar proveedores."), vb::Exclamation,
+                               windowTitle());
+      return false;
+    default:
+      ServicioMensajes::MsgBox(cadena(nuevo ? kErrorAgregar : kErrorActualizar,
+                                      nuevo ? "Error al intentar agregar un nuevo registro"
+                                            : "Error al intentar actualizar esta ficha o registro") +
+                                   error(almacen),
+                               vb::Exclamation, windowTitle());
+      return false;
+  }
+}
+
+bool frmProveedores::Local_EliminarRegistro() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  AlmacenProveedores almacen(*db, UsuarioActual::nombre());
+  switch (almacen.Eliminar(CodigoActual(), sello_)) {
+    case AlmacenProveedores::Resultado::Hecho:
+      return true;
+    case AlmacenProveedores::Resultado::Predeterminado:
+      ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kNoEliminarPredeterminado) + QLatin1Char('\n') +
+                                   TextosFichas::texto(TextosFichas::kCambiarDatosPredeterminado),
+                               vb::Exclamation, windowTitle());
+      return false;
+    case AlmacenProveedores::Resultado::Conflicto:
+      ServicioMensajes::MsgBox(QStringLiteral("Conflicto de concurrencia"), vb::Exclamation, windowTitle());
+      return false;
+    default:
+      ServicioMensajes::MsgBox(cadena(kErrorEliminar, "Error al intentar eliminar una ficha o registros de la base "
+                                                      "de datos") +
+                                   error(almacen),
+                               vb::Exclamation, windowTitle());
+      return false;
+  }
+}

@@ -1,9 +1,8 @@
 #pragma once
-// A fresh database of the shipped scripts with the bank tables a test of
-// the movements window needs (made here while the scripts lack them), the
-// company DEF's accounts CB-1 (active), CB-2 (active) and CB-3 (inactive),
-// an account of another company, the seven operations and a session with
-// a fixed server clock, on each engine.
+// A fresh database of the shipped scripts (the seven bank operations come
+// with them) with the company DEF's accounts CB-1 (active), CB-2 (active)
+// and CB-3 (inactive), an account of another company and a session with a
+// fixed server clock, on each engine.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -20,47 +19,11 @@ class PruebaCuentaBanco : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    crearSiFalta("MovimientoBancos",
-                 "CREATE TABLE MovimientoBancos (idMovimiento INT NOT NULL PRIMARY KEY, idCB VARCHAR(20) NOT NULL, "
-                 "idOperacionBanco VARCHAR(12) NULL, Entrada INT NOT NULL DEFAULT 0, Monto DECIMAL(19, 4) NOT NULL "
-                 "DEFAULT 0, Fecha DATETIME NULL, FechaLiberacion DATETIME NULL, Documento VARCHAR(50) NULL, "
-                 "Beneficiario VARCHAR(120) NULL, InfoAdic VARCHAR(250) NULL, BaseComision DECIMAL(19, 4) NULL, "
-                 "MontoComision DECIMAL(19, 4) NULL, BaseRetencion DECIMAL(19, 4) NULL, Retencion DECIMAL(19, 4) "
-                 "NULL, Conciliado INT NOT NULL DEFAULT 0, ConciliadoPor VARCHAR(60) NULL, FechaConciliado DATETIME "
-                 "NULL, DiferenciaConciliado SMALLINT NULL, Ventana INT NOT NULL DEFAULT 0, RealizadoPor VARCHAR(60) "
-                 "NULL, idCompania VARCHAR(12) NULL, idSedeCompania VARCHAR(12) NULL, idLoteTransporte INT NULL, "
-                 "idJornada INT NULL, SI DECIMAL(19, 4) NULL, SF DECIMAL(19, 4) NULL, Anulado INT NOT NULL DEFAULT 0, "
-                 "FechaAnulacion DATETIME NULL)");
-    const QString columnasJornada = QStringLiteral(
-        " idCB VARCHAR(20) NOT NULL, Fecha DATETIME NULL, RealizadoPor VARCHAR(60) NULL, SaldoInicial DECIMAL(19, 4) "
-        "NOT NULL DEFAULT 0, SaldoFinal DECIMAL(19, 4) NOT NULL DEFAULT 0, Valido INT NOT NULL DEFAULT 0)");
-    crearSiFalta("JornadaBancos", motor() == MotorPrueba::MariaDB
-                                      ? "CREATE TABLE JornadaBancos (idJornada INT NOT NULL AUTO_INCREMENT PRIMARY "
-                                        "KEY," + columnasJornada
-                                      : "CREATE TABLE JornadaBancos (idJornada INTEGER PRIMARY KEY AUTOINCREMENT," +
-                                            columnasJornada);
-    {
-      QSqlQuery q(db());
-      if (!q.exec(QStringLiteral("SELECT RWVS FROM CuentasBancos WHERE 1 = 0")))
-        sql("ALTER TABLE CuentasBancos ADD RWVS INT NOT NULL DEFAULT 0");
-    }
-    crearSiFalta("OperacionBancos",
-                 "CREATE TABLE OperacionBancos (idOperacionBanco VARCHAR(12) NOT NULL PRIMARY KEY, Descripcion "
-                 "VARCHAR(50) NULL, Entrada INT NOT NULL DEFAULT 0, RequiereBeneficiario INT NOT NULL DEFAULT 0, "
-                 "RequiereDocumento INT NOT NULL DEFAULT 0, RequiereInfo INT NOT NULL DEFAULT 0, RequiereErogacion INT "
-                 "NOT NULL DEFAULT 0, HabilitarRetenciones INT NOT NULL DEFAULT 0)");
     sql("INSERT INTO Companias (idCompania) VALUES ('OTRA')");
     sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-1', 'DEF', 1)");
     sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-2', 'DEF', 1)");
     sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-3', 'DEF', 0)");
     sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-OTRA', 'OTRA', 1)");
-    operacion("DEPCHQ", "DEPOSITO DE CHEQUES", true);
-    operacion("DEPEFE", "DEPOSITO DE EFECTIVO", true);
-    operacion("POS", "PUNTO DE VENTA", true);
-    operacion("DEPTRA", "TRANSFERENCIA RECIBIDA", true);
-    operacion("CHQ", "CHEQUE EMITIDO", false);
-    operacion("RET", "RETIRO DE EFECTIVO", false);
-    operacion("TRA", "TRANSFERENCIA ENVIADA", false);
     sesion_.idEstacion = QStringLiteral("WS1");
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");
@@ -77,18 +40,6 @@ class PruebaCuentaBanco : public PruebaConEsquema {
     QSqlQuery q(db());
     EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString() << ": " << q.lastError().text().toStdString();
     return q.value(0);
-  }
-  void crearSiFalta(const char* tabla, const QString& ddl) {
-    if (!db().tables().contains(QString::fromLatin1(tabla), Qt::CaseInsensitive)) sql(ddl);
-  }
-  void crearSiFalta(const char* tabla, const char* ddl) { crearSiFalta(tabla, QString::fromUtf8(ddl)); }
-  void operacion(const char* codigo, const char* descripcion, bool entrada) {
-    if (valor(QStringLiteral("SELECT COUNT(*) FROM OperacionBancos WHERE idOperacionBanco = '%1'")
-                  .arg(QLatin1String(codigo)))
-            .toInt() > 0)
-      return;
-    sql(QStringLiteral("INSERT INTO OperacionBancos (idOperacionBanco, Descripcion, Entrada) VALUES ('%1', '%2', %3)")
-            .arg(QLatin1String(codigo), QLatin1String(descripcion), QString::number(entrada ? 1 : 0)));
   }
 
   static QString texto(const char* t) {

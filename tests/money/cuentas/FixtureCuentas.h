@@ -73,31 +73,11 @@ class PruebaCuentas : public PruebaCaja {
     PruebaCaja::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     abrirCajas();
-    crearSiFalta("PagosCuenta",
-                 "CREATE TABLE PagosCuenta (idPagoCuenta INT NOT NULL PRIMARY KEY, idCliente VARCHAR(20) NULL, "
-                 "idProveedor VARCHAR(20) NULL, idPersonal VARCHAR(20) NULL, Fecha DATETIME NULL, idCobrador "
-                 "VARCHAR(20) NULL, Monto DECIMAL(19,4) NOT NULL DEFAULT 0, RealizadoPor VARCHAR(50) NULL, "
-                 "BaseRetencionMonto DECIMAL(19,4) NOT NULL DEFAULT 0, RetencionMonto DECIMAL(19,4) NOT NULL DEFAULT "
-                 "0, BaseRetencionImpuesto DECIMAL(19,4) NOT NULL DEFAULT 0, RetencionImpuesto DECIMAL(19,4) NOT NULL "
-                 "DEFAULT 0, Valido INT NOT NULL DEFAULT 1, Anulado INT NOT NULL DEFAULT 0, FechaAnulacion DATETIME "
-                 "NULL, RebajaCredito INT NOT NULL DEFAULT 0, RebajaCreditoidPagoCuenta INT NULL, idLoteTransporte "
-                 "INT NULL, RWVS INT NOT NULL DEFAULT 0)");
-    crearSiFalta("PagosCuenta_Detalle",
-                 "CREATE TABLE PagosCuenta_Detalle (idPagosCuenta_Detalle INT NOT NULL PRIMARY KEY, idPagoCuenta INT "
-                 "NOT NULL, idMovimientoCuenta INT NOT NULL, Saldo DECIMAL(19,4) NOT NULL DEFAULT 0, MontoAPagar "
-                 "DECIMAL(19,4) NOT NULL DEFAULT 0, BaseRetencion DECIMAL(19,4) NOT NULL DEFAULT 0, Retencion "
-                 "DECIMAL(19,4) NOT NULL DEFAULT 0, BaseRetencionImpuesto DECIMAL(19,4) NOT NULL DEFAULT 0, "
-                 "RetencionImpuesto DECIMAL(19,4) NOT NULL DEFAULT 0, TotalPago DECIMAL(19,4) NOT NULL DEFAULT 0, "
-                 "idComprobantesRetencionISLRCxP INT NULL)");
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI-1', 'CLIENTE UNO')");
-    if (db().tables().contains(QStringLiteral("Proveedores"), Qt::CaseInsensitive))
-      sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('PRO-1', 'PROVEEDOR UNO')");
+    sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('PRO-1', 'PROVEEDOR UNO')");
     if (valor("SELECT COUNT(*) FROM Personal WHERE idPersonal = 'EMP-1'").toInt() == 0)
       sql("INSERT INTO Personal (idPersonal, Nombre) VALUES ('EMP-1', 'EMPLEADO UNO')");
     lote_ = 44;
-  }
-  void crearSiFalta(const char* tabla, const char* ddl) {
-    if (!db().tables().contains(QString::fromLatin1(tabla), Qt::CaseInsensitive)) sql(ddl);
   }
   static QString party(const char* cuenta) {
     const QString c = QString::fromLatin1(cuenta);

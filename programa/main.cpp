@@ -44,10 +44,8 @@
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroCaja.h"
 #include "ui/RegistroFichaProveedores.h"
-#include "bancos/ui/RegistroVentanasBancos.h"
 #include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
-#include "bancos/ui/RegistroMovimientoBancos.h"
 #include "ui/RegistroFiscal.h"
 #include "taxes/ImpuestoAplicacion.h"
 #include "montaje/ui/RegistroVentas.h"
@@ -137,9 +135,7 @@ int main(int argc, char** argv) {
   RegistrarCuentas();
   RegistrarCaja();
   RegistrarFichaProveedores();
-  RegistrarVentanasBancos();
   RegistrarEstadoCuenta();
-  RegistrarMovimientoBancos();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();

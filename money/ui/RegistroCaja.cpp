@@ -11,7 +11,8 @@
 #include "bancos/ui/ServiciosBancosCompania.h"
 #include "bancos/DepositoBancoCaja.h"
 #include "bancos/RegistroMotorBancos.h"
-#include "bancos/ui/VentanasCajaBancos.h"
+#include "bancos/ui/RegistroMovimientoBancos.h"
+#include "bancos/ui/RegistroVentanasBancos.h"
 #include "bancos/ui/RegistroFichaBancos.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
@@ -163,9 +164,11 @@ void RegistrarCaja() {
   // The count by payment form before each closing.
   if (!RegistroServicios::instalado<IConciliacionCaja>())
     RegistroServicios::Instalar<IConciliacionCaja>(std::make_shared<ConciliacionCajaAplicacion>());
-  // The deposit slips the register's cash-out choices open, in front of
-  // whatever bank windows are installed.
-  VentanasCajaBancos::Instalar();
+  // The banks' dialogs: the movement parameters, the transfer data, the
+  // repeated references and the deposit slips, in front of whatever windows
+  // are installed; and card 61, the bank movements of an account.
+  RegistrarVentanasBancos();
+  RegistrarMovimientoBancos();
   // Pending shifts posted to the banks from the register window.
   if (!RegistroServicios::instalado<IContabilizacionBancosCaja>())
     RegistroServicios::Instalar<IContabilizacionBancosCaja>(std::make_shared<ContabilizacionBancosJornada>());

@@ -125,7 +125,7 @@ bool clsRenglonESInventario::cargar(DatosLineaMercancia& d) {
     l.Patron.C = d.Patron;
     l.DescripcionPatron = consultas_->DescripcionPatron(l.Patron);
   }
-  staging_ = l;
+  staging_ = std::move(l);
   d.Impuesto = Monto();
   return true;
 }
@@ -142,10 +142,11 @@ qint32 clsRenglonESInventario::Agregar(DatosLineaMercancia& d, bool& condensar) 
     condensar = false;
     return 0;
   }
-  const LineaMovimientoInventario nueva = staging_;
+  LineaMovimientoInventario nueva = std::move(staging_);
   staging_ = LineaMovimientoInventario{};
+  const ClaveLineaMercancia clave = ClaveLineaMercancia::De(nueva);
   qint32 k = 0;
-  if (condensar && !lineas_.isEmpty()) k = buscarParaCondensar(ClaveLineaMercancia::De(nueva));
+  if (condensar && !lineas_.isEmpty()) k = buscarParaCondensar(clave);
   condensar = k > 0;
 
   if (condensar) {
@@ -177,9 +178,9 @@ qint32 clsRenglonESInventario::Agregar(DatosLineaMercancia& d, bool& condensar) 
   }
 
   if (Renglones() >= kMaximoRenglones) throw std::length_error("el documento no admite más renglones");
-  LineaMovimientoInventario guardada = nueva;
-  guardada.Componentes = consultas_->Componentes(guardada.idItem);
-  lineas_.append(guardada);
+  nueva.Componentes = consultas_->Componentes(nueva.idItem);
+  const bool objetivo = nueva.Cant > Monto();
+  lineas_.append(std::move(nueva));
   const qint32 n = Renglones();
   try {
     registrarImpuesto(n, false);
@@ -187,10 +188,7 @@ qint32 clsRenglonESInventario::Agregar(DatosLineaMercancia& d, bool& condensar) 
     lineas_.removeLast();
     throw;
   }
-  if (indiceAlDia_ && guardada.Cant > Monto()) {
-    const ClaveLineaMercancia clave = ClaveLineaMercancia::De(guardada);
-    if (!indice_.contains(clave)) indice_.insert(clave, n);
-  }
+  if (indiceAlDia_ && objetivo && !indice_.contains(clave)) indice_.insert(clave, n);
   return n;
 }
 
@@ -333,7 +331,7 @@ bool clsRenglonESInventario::Editar(qint32 id, DatosLineaMercancia& d, bool avis
     d.vwebMI = antes.vwebidMovimientoInventario;
     d.vwebCantidad = antes.vwebCantidad;
     if (!cargar(d)) return false;
-    LineaMovimientoInventario l = staging_;
+    LineaMovimientoInventario l = std::move(staging_);
     staging_ = LineaMovimientoInventario{};
     // The label choice is the line's own; so is the lot's expiry while the
     // lot stays the same.

@@ -2,69 +2,13 @@
 // and a collection handed whole to the goods posting.
 #include <gtest/gtest.h>
 
-#include <QSqlQuery>
-
-#include "DocumentoEntradaSalida.h"
-#include "PruebaItems.h"
-#include "RegistroServicios.h"
-#include "ServicioPrestado.h"
-#include "ServiciosSeguridad.h"
-#include "entradas/PosteoEntradaSalida.h"
-#include "mercancia/ConsultasMercanciaDB.h"
-#include "mercancia/clsRenglonESInventario.h"
+#include "PruebaMercanciaDB.h"
 
 namespace {
 
-Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+Monto M(const char* t) { return Mdb(t); }
 
-class SeguridadMuda : public ServiciosSeguridad {
- public:
-  bool RegistrarEvento(qint32, const QString&, const QString&, qint32, const QString&, qint32, clsDB*,
-                       const QString&) override {
-    return true;
-  }
-};
-
-std::shared_ptr<clsImpuesto> impuestoGeneral() {
-  auto m = std::make_shared<clsImpuesto>();
-  FilaImpuesto f;
-  f.idImpuesto = QStringLiteral("IVA");
-  f.siglas = QStringLiteral("IVA");
-  f.alicuota = *TasaImpuesto::leerInvariante(u"0.12");
-  m->Inicializar({f});
-  return m;
-}
-
-class MercanciaDB : public PruebaItems {
- protected:
-  void SetUp() override {
-    PruebaItems::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    PrestarServicio<ServiciosSeguridad>(&seguridad_);
-    departamento(QStringLiteral("LOTES"));
-    sql(QStringLiteral("UPDATE Departamentos SET AplicaCapas = 1, AplicaCapasPerecedero = 1 WHERE idDepartamento = "
-                       "'LOTES'"));
-    for (const char* i : {"A", "B", "PIEZA"}) item(QString::fromLatin1(i));
-    sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('O''BRIEN', 'ITEM O''BRIEN')"));
-    item(QStringLiteral("KIT"), 1);
-    item(QStringLiteral("KIT0"));
-    sql(QStringLiteral("UPDATE Items SET idDepartamento = 'LOTES', ClaseI = 1 WHERE idItem = 'B'"));
-    sql(QStringLiteral("UPDATE Items SET Descripcion = NULL WHERE idItem = 'PIEZA'"));
-    for (const char* i : {"A", "B", "KIT", "KIT0"}) unidad(QString::fromLatin1(i), QStringLiteral("UND"), true);
-    unidad(QStringLiteral("PIEZA"), QStringLiteral("CJ"), true);
-    unidad(QStringLiteral("PIEZA"), QStringLiteral("UND"), false);
-    sql(QStringLiteral("INSERT INTO ItemCompuestoDetalle (idItem, idRenglon, Cant) VALUES ('KIT', 'PIEZA', 2.5), "
-                       "('KIT', 'A', 1), ('KIT0', 'A', 1)"));
-    existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("A"), QStringLiteral("UND"),
-               QStringLiteral("5"));
-  }
-  void TearDown() override {
-    PrestarServicio<ServiciosSeguridad>(nullptr);
-    PruebaItems::TearDown();
-  }
-
-  SeguridadMuda seguridad_;
-};
+class MercanciaDB : public PruebaMercanciaDB {};
 
 TEST_P(MercanciaDB, LeeClaseLotesComponentesYDescripcion) {
   ConsultasMercanciaDB c(db_, QStringLiteral("DEF"));
@@ -98,20 +42,6 @@ TEST_P(MercanciaDB, LeeClaseLotesComponentesYDescripcion) {
 TEST_P(MercanciaDB, LaColeccionSePosteaTalComoLaMuestra) {
   auto consultas = std::make_shared<ConsultasMercanciaDB>(db_, QStringLiteral("DEF"));
   clsRenglonESInventario c(impuestoGeneral(), consultas, QStringLiteral("DEF"));
-  auto linea = [](const char* item, const char* cant, const char* precio, const char* descuento, bool entra,
-                  const char* capa) {
-    DatosLineaMercancia d;
-    d.idItem = QString::fromLatin1(item);
-    d.Descripcion = QStringLiteral("ITEM ") + d.idItem;
-    d.Cant = M(cant);
-    d.idDeposito = QStringLiteral("PRINCIPAL");
-    d.Unidad = QStringLiteral("UND");
-    d.PrecioUnitario = M(precio);
-    d.Descuento = M(descuento);
-    d.Entrada = entra;
-    d.Capa = QString::fromLatin1(capa);
-    return d;
-  };
   bool condensar = true;
   DatosLineaMercancia a = linea("A", "2", "10", "1", true, "");
   ASSERT_EQ(c.Agregar(a, condensar), 1);
@@ -127,30 +57,15 @@ TEST_P(MercanciaDB, LaColeccionSePosteaTalComoLaMuestra) {
 
   DocumentoEntradaSalida encabezado;
   encabezado.EsEntrada = true;
-  encabezado.TipoEntrada = 1;
-  encabezado.idProveedor = QStringLiteral("P01");
   DocumentoEntradaSalida d = c.DocumentoParaPosteo(encabezado);
   ASSERT_EQ(d.Renglones.size(), 3);
   EXPECT_EQ(d.Inv, QStringLiteral("DEF"));
   EXPECT_EQ(d.Renglones[0].ItemCapaCodigo, QStringLiteral("DEF"));
+  QString error;
+  ASSERT_TRUE(postear(db_, c, true, error)) << error.toStdString();
 
-  PosteoEntradaSalida::Entorno e;
-  e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
-  e.Contexto.Usuario = QStringLiteral("ALMACEN");
-  e.Estacion = QStringLiteral("WS1");
-  e.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
-  PosteoEntradaSalida posteo(e);
-  QString numero, error;
-  ASSERT_TRUE(posteo.ValidarEntradaSalidaInventario(d, nullptr, db_, numero, error)) << error.toStdString();
-
-  EXPECT_EQ(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = 'A' AND ItemCapaCodigo = 'DEF'"))
-                .toString()
-                .toDouble(),
-            7.0);  // 5 + 3 - 1
-  EXPECT_EQ(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = 'B' AND ItemCapaCodigo = 'L1'"))
-                .toString()
-                .toDouble(),
-            2.0);
+  EXPECT_EQ(stock("A"), 7.0);  // 5 + 3 - 1
+  EXPECT_EQ(stock("B", "L1"), 2.0);
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT Tipo, idItem, ItemCapaCodigo, Cant, PrecioUnitario, PrecioTotalNeto, "
                                     "DescuentoTotalNeto, Impuesto, AlicuotaImpuesto, ClaseI FROM "

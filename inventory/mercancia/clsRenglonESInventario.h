@@ -40,6 +40,9 @@ class clsRenglonESInventario {
   explicit clsRenglonESInventario(std::shared_ptr<clsImpuesto> impuesto = nullptr,
                                   std::shared_ptr<IConsultasMercancia> consultas = nullptr,
                                   QString inventario = QString());
+  // One tax engine per collection: a copy would share it.
+  clsRenglonESInventario(const clsRenglonESInventario&) = delete;
+  clsRenglonESInventario& operator=(const clsRenglonESInventario&) = delete;
 
   // Values reached by name.
   QString FormatoMoneda;
@@ -59,6 +62,12 @@ class clsRenglonESInventario {
   clsImpuesto& IVARenglon() { return *impuesto_; }
   const clsImpuesto& IVARenglon() const { return *impuesto_; }
   IConsultasMercancia& Consultas() { return *consultas_; }
+  // Reads the item master through other look-ups from now on (another
+  // database: a transfer's entry made in the destination); null: the plain
+  // in-memory ones.
+  void EstablecerConsultas(std::shared_ptr<IConsultasMercancia> consultas) {
+    consultas_ = consultas ? std::move(consultas) : std::make_shared<IConsultasMercancia>();
+  }
 
   const QString& Inventario() const { return inventario_; }
   void SetInventario(const QString& valor) { inventario_ = valor; }

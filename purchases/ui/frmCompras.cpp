@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -202,13 +203,15 @@ void frmCompras::construir() {
   fila->addWidget(cmbCodigo_);
   fila->addWidget(txtCodigo_);
   fila->addWidget(abrirProveedor_);
-  fila->addWidget(nombreProveedor_, 1);
+  fila->addWidget(nombreProveedor_);
+  fila->addStretch(1);
   fila->addWidget(numeroCompra_);
   raiz->addLayout(fila);
 
   intro_ = etiqueta("lbIntro", "");
   intro_->setTextFormat(Qt::RichText);
   intro_->setWordWrap(true);
+  intro_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   intro_->setText(QStringLiteral(
       "<b>Registrar una nueva Compra o Gasto:</b><br>Introduzca el RIF, el nombre o el código del proveedor y "
       "presione ENTER, o la palabra DEF para un gasto simple sin un proveedor específico."));
@@ -404,6 +407,8 @@ void frmCompras::construir() {
   derecha->addWidget(verImportacion_);
   derecha->addStretch();
   raiz->addWidget(campos_, 1);
+  // While no purchase is open the instructions stay at the top.
+  raiz->addStretch(0);
 
   // Buttons.
   auto* botones = new QHBoxLayout;
@@ -525,6 +530,7 @@ void frmCompras::prepararComun() {
   entradaOrigen_ = 0;
   numeroCompra_->setText(QStringLiteral("Nuevo"));
   lblClasificacion_->clear();
+  MostrarComprobanteRetencion(QString());
 }
 
 bool frmCompras::Local_LlenarForm(ArgumentosLlenarForm& a) {
@@ -568,6 +574,9 @@ TotalizacionCompra& frmCompras::totalizacion() {
 
 void frmCompras::nuevaCompra() {
   establecerAgregar(true);
+  // The boxes start at zero, and so do the amounts behind them.
+  totalizacion().montos() = MontosCompra{};
+  ActualizarTotalizacion(false);
   if (imagen_) imagen_->CargarImagenEnFicha(QString(), 0);
   const QString proveedor = CodigoProveedor();
   if (e_.db) totalizacion().RefrescarRetencionProveedor(*e_.db, proveedor);
@@ -626,6 +635,7 @@ bool frmCompras::cargarCompra(qint32 id) {
   totalizacion().montos().DescuentoDeCompra = c.DescuentoAlTotal;
   CamposFormulario::Valor_CampoMoneda(descuento_, c.DescuentoAlTotal);
   chkDescuento_->setChecked(!c.DescuentoAlTotal.esCero());
+  MostrarNetoDescuento();
   modoImportacion_ = c.Importacion;
   esImp_->setChecked(c.Importacion);
   if (c.Importacion) {
@@ -720,6 +730,7 @@ void frmCompras::cmbCodigo_Validate(bool& Cancel) {
     Cancel = true;
     return;
   }
+  if (completador_ && completador_->popup()) completador_->popup()->hide();
   ArgumentosLlenarForm a;
   a.id = codigo;
   a.vAgregar = false;

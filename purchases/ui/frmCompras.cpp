@@ -38,7 +38,6 @@
 #include "stock/ui/frmCostosImportacion.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
-#include "ui/BalonesEdicion.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 #include "ui/ventanas/IconosForm.h"
@@ -112,7 +111,7 @@ class frmCompras::Preguntas : public IPreguntasCompra, public IPreguntasGuardado
       v_.lblAfectada_->setEnabled(true);
       v_.afectada_->setFocus();
     }
-    BalonesEdicion::XP_MessageBoxBalon(c, t, titulo.isEmpty() ? v_.windowTitle() : titulo, vb::Exclamation, true);
+    CamposFormulario::mostrarGlobo(c, t, titulo.isEmpty() ? v_.windowTitle() : titulo, vb::Exclamation);
   }
   void Avisar(const QString& t, const QString& titulo) override {
     ServicioMensajes::MsgBox(t, vb::Exclamation, titulo.isEmpty() ? v_.windowTitle() : titulo);
@@ -724,9 +723,9 @@ void frmCompras::cmbCodigo_Validate(bool& Cancel) {
     return;
   }
   if (LecturaCompra(*e_.db, e_.sesion.idCompania, e_.sesion.idSedeCompania).NombreProveedor(codigo).isEmpty()) {
-    BalonesEdicion::XP_MessageBoxBalon(cmbCodigo_, QStringLiteral("El proveedor ") + codigo +
-                                                       QStringLiteral(" no está registrado."),
-                                       windowTitle(), vb::Exclamation, true);
+    CamposFormulario::mostrarGlobo(cmbCodigo_, QStringLiteral("El proveedor ") + codigo +
+                                                   QStringLiteral(" no está registrado."),
+                                   windowTitle(), vb::Exclamation);
     Cancel = true;
     return;
   }

@@ -19,6 +19,8 @@
 
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
+#include "taxes/clsImpuesto.h"
+#include "ui/CamposFormulario.h"
 #include "ui/frmCompras.h"
 
 namespace {
@@ -42,9 +44,16 @@ class FichaCompras : public PruebaConEsquema {
     e_.sesion.usuario = QStringLiteral("compras");
     e_.sesion.ahora = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0)); };
     e_.sesion.loteAbierto = [] { return 0; };
-    e_.permiso = [](qint32 p) { return p != 613; };
+    e_.permiso = [this](qint32 p) { return p != 613 && !(sinDerechos_ && p == 614); };
     e_.esAdministrador = [this] { return administrador_; };
     e_.abrirConversionEntradas = [this](QWidget*) { ++conversiones_; };
+    CamposFormulario::establecerGlobo([this](QWidget* caja, const QString& texto, const QString& titulo, int) {
+      globos_ << caja->objectName() + QStringLiteral(": ") + titulo + QStringLiteral(" | ") + texto;
+    });
+  }
+  void TearDown() override {
+    CamposFormulario::establecerGlobo({});
+    PruebaConEsquema::TearDown();
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
   void sql(const QString& s) {
@@ -94,6 +103,8 @@ class FichaCompras : public PruebaConEsquema {
   EntornoCompras e_;
   MensajesGuionados mensajes_;
   bool administrador_ = false;
+  bool sinDerechos_ = false;
+  QStringList globos_;
   int conversiones_ = 0;
 };
 
@@ -145,6 +156,51 @@ TEST_P(FichaCompras, UnaCompraTecleadaSeValidaYQuedaALaVista) {
   EXPECT_TRUE(f->txtBI(0)->isReadOnly());
   EXPECT_FALSE(f->cmbTipoOperacion()->isEnabled());
   EXPECT_EQ(f->txtCodigo()->text(), QStringLiteral("P01"));
+}
+
+TEST_P(FichaCompras, UnaNotaDeCreditoPideLaFacturaAfectadaYReintentaConLosMismosSignos) {
+  auto f = abrir();
+  proveedor(*f, QStringLiteral("P01"));
+  ASSERT_TRUE(f->CampoMostrar());
+  f->cmbTipoDocumento()->setCurrentIndex(1);
+  emit f->cmbTipoDocumento()->activated(1);
+  EXPECT_TRUE(f->EsNotaCredito());
+  EXPECT_TRUE(f->txtFacturaAfectada()->isEnabled());
+  teclear(f->txtDoc(), QStringLiteral("NC-1"));
+  teclear(f->txtDescripcion(), QStringLiteral("devolucion"));
+  teclear(f->txtBI(0), QStringLiteral("100"));
+  mensajes_.limpiar();
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_EQ(globos_, QStringList{QStringLiteral("txtFacturaAfectada: Compras y Gastos Varios | Debe especificar un "
+                                                "número de factura afectada cuando se registra una nota de crédito o "
+                                                "débito")});
+  EXPECT_TRUE(f->txtFacturaAfectada()->hasFocus());
+  EXPECT_FALSE(hubo(QStringLiteral("¿Seguro desea validar esta transacción?")));
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 0);
+  EXPECT_TRUE(f->Agregar());
+
+  // Without either posting right the attempt fails and nothing is kept.
+  teclear(f->txtFacturaAfectada(), QStringLiteral("F-9"));
+  sinDerechos_ = true;
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("Debe tener habilitado al menos uno de estos dos permisos")));
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 0);
+  EXPECT_TRUE(f->Agregar());
+  EXPECT_EQ(f->Motor().TotalImpuestoGlobal(), M("16"));
+
+  sinDerechos_ = false;
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 1);
+  EXPECT_FALSE(hubo(QStringLiteral("¿Desea registrar el pago en este momento?")));
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Total FROM Compras"))), M("-116"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT DocumentoAfectado FROM Compras")).toString(), QStringLiteral("F-9"));
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(Impuesto) FROM Compras_Impuestos"))), M("-16"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT idOrigenMovimientoCuenta FROM MovimientoCuenta")).toString(),
+            QStringLiteral("NCCOMPRA"));
 }
 
 TEST_P(FichaCompras, UnGastoLlevaSoloSuTotal) {

@@ -982,13 +982,13 @@ void frmCompras::bValidar_Click() {
   if (!AbrirCompra(ultimaGuardada_)) PrepararNuevaCompra();
 }
 
-bool frmCompras::Local_GuardarRegistro(bool Avisar) {
-  ultimaGuardada_ = 0;
-  if (!Agregar() || !e_.db) return false;
+bool frmCompras::ValidarAntesDeGuardar(bool Preguntar) {
+  if (!e_.db) return false;
   DatosValidacionCompra d;
   d.proveedor = CodigoProveedor();
   d.conImpuesto = conImpuesto_;
-  d.agregar = true;
+  d.agregar = Agregar();
+  d.idCompra = idCompra_;
   d.tipoDocumento = TipoDocumentoSeleccionado();
   d.documento = doc_->text();
   d.descripcion = descripcion_->text();
@@ -1001,23 +1001,29 @@ bool frmCompras::Local_GuardarRegistro(bool Avisar) {
                                           : std::function<std::unique_ptr<IInfoFiscalCliente>()>(
                                                 [] { return std::unique_ptr<IInfoFiscalCliente>(); });
   ValidacionCompra validacion(*e_.db, *preguntas_, vo);
-  const bool valida = validacion.ValidarAntesDeGuardar(d, false);
+  const bool valida = validacion.ValidarAntesDeGuardar(d, Preguntar);
   descripcion_->setText(d.descripcion);
   afectada_->setText(d.facturaAfectada);
-  if (!valida) return false;
+  return valida;
+}
+
+bool frmCompras::Local_GuardarRegistro(bool Avisar) {
+  ultimaGuardada_ = 0;
+  if (!Agregar() || !e_.db) return false;
+  if (!ValidarAntesDeGuardar(false)) return false;
 
   CompraAGuardar c;
   RegistroCompra& r = c.encabezado;
-  r.idProveedor = d.proveedor;
+  r.idProveedor = CodigoProveedor();
   r.FechaCreacion = leerFecha(fecha_);
   r.FechaFactura = conImpuesto_ ? leerFecha(fechaFactura_) : leerFecha(fecha_);
   r.Vencimiento = leerFecha(fechaVence_);
   r.RealizadoPor = e_.sesion.usuario.toUpper();
-  r.Descripcion = d.descripcion;
+  r.Descripcion = descripcion_->text();
   r.Documento = doc_->text().trimmed().toUpper();
   r.NumeroControl = control_->text();
-  r.TipoDocumento = d.tipoDocumento;
-  r.DocumentoAfectado = d.facturaAfectada;
+  r.TipoDocumento = TipoDocumentoSeleccionado();
+  r.DocumentoAfectado = afectada_->text();
   r.NumeroPedido = pedido_->text().trimmed();
   c.fiscal = conImpuesto_;
   c.notaCredito = conImpuesto_ && EsNotaCredito();

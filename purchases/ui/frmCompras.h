@@ -60,6 +60,10 @@ class frmCompras : public FichaRegistro {
   // --- The window's operations.
   void bValidar_Click();
   bool Local_GuardarRegistro(bool Avisar);
+  // The checks and the confirmation on the purchase on screen (a new one,
+  // or the header correction of a stored one); Preguntar selects the
+  // header correction's wording.
+  bool ValidarAntesDeGuardar(bool Preguntar);
   void bCancelar_Click();
   // The supplier code: the code box while adding, the read-only code
   // otherwise.

@@ -279,6 +279,26 @@ TEST_P(FichaCompras, UnaCompraGuardadaSeAbreSoloEnSuEmpresaYSede) {
   (void)otraEmpresa;
 }
 
+TEST_P(FichaCompras, LaCorreccionDelEncabezadoPreguntaConSuTextoYNoSeEncuentraASiMisma) {
+  sql("UPDATE Proveedores SET RIF = 'J123456784' WHERE idProveedor = 'P01'");
+  const qint32 id = compra("C1", "S1", "2026-01-31 00:00:00");
+  sql(QStringLiteral("UPDATE Compras SET Fiscal = 1 WHERE idCompra = %1").arg(id));
+  auto f = abrir();
+  ASSERT_TRUE(f->AbrirCompra(id));
+  ASSERT_TRUE(f->ConImpuesto());
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK);
+  EXPECT_TRUE(f->ValidarAntesDeGuardar(true));
+  EXPECT_TRUE(hubo(QStringLiteral("¿Seguro desea guardar los datos del encabezado?")));
+  EXPECT_TRUE(globos_.isEmpty());
+  // Another purchase of the same document is found.
+  compra("C1", "S1", "2026-01-31 00:00:00");
+  sql("UPDATE Compras SET Fiscal = 1");
+  EXPECT_FALSE(f->ValidarAntesDeGuardar(true));
+  ASSERT_EQ(globos_.size(), 1);
+  EXPECT_TRUE(globos_[0].startsWith(QStringLiteral("txtDoc: Documento repetido | Ya existe otra compra")));
+}
+
 TEST_P(FichaCompras, F7SoloParaElGrupoDeAdministradores) {
   auto f = abrir();
   mensajes_.limpiar();

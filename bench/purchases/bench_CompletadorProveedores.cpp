@@ -1,8 +1,8 @@
 // The purchase window's supplier completer among 50,000 suppliers, against
 // the bare prefix SELECT of one page in the same run, on SQLite (the disk's
 // flush off) and on MariaDB: the page of 50 codes with their names that
-// begin with the text typed, as the code box offers them, and the same
-// through the completer's widget (its list model filled). Goal: within 1.5x
+// begin with the text typed, as the code box reads them, and the same
+// through the window's completer (its list filled and filtered). Goal: within 1.5x
 // of the bare SELECT.
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@
 
 #include "InsercionEnBloque.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
-#include "backoffice/ui/CompletadorPrefijo.h"
+#include "ui/CompletadorProveedores.h"
 #include "clsDB.h"
 #include "support/BancoDosMotores.h"
 
@@ -94,11 +94,11 @@ void pagina(benchmark::State& state, clsDB* db) {
 void completador(benchmark::State& state, clsDB* db) {
   QComboBox caja;
   caja.setEditable(true);
-  auto* c = new CompletadorPrefijo(consulta(*db), &caja);
+  auto* c = new CompletadorProveedores(*db, &caja);
   int i = 0;
   for (auto _ : state) {
     c->Actualizar(prefijo(i++));
-    if (c->Ofrecidos().size() != kPagina) {
+    if (c->Cantidad() != kPagina) {
       state.SkipWithError("the page is short");
       break;
     }

@@ -22,8 +22,6 @@
 #include <QVBoxLayout>
 
 #include "ServicioVecino.h"
-#include "backoffice/ConsultaPrefijoCodigos.h"
-#include "backoffice/ui/CompletadorPrefijo.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "compras/GuardadoCompra.h"
@@ -39,6 +37,7 @@
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
 #include "ui/CamposFormulario.h"
+#include "ui/CompletadorProveedores.h"
 #include "ui/FiltroCampos.h"
 #include "ui/ventanas/IconosForm.h"
 
@@ -180,12 +179,7 @@ void frmCompras::construir() {
   cmbCodigo_->setMinimumWidth(160);
   cmbCodigo_->setStatusTip(texto("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
   cmbCodigo_->installEventFilter(this);
-  if (e_.db) {
-    auto consulta = std::make_shared<ConsultaPrefijoCodigos>(*e_.db, QStringLiteral("Proveedores"),
-                                                             QStringLiteral("idProveedor"));
-    consulta->ConNombre(QStringLiteral("Descripcion"));
-    completador_ = new CompletadorPrefijo(consulta, cmbCodigo_);
-  }
+  if (e_.db) completador_ = new CompletadorProveedores(*e_.db, cmbCodigo_);
   txtCodigo_ = caja("txtCodigo", "Ingrese el número de documento de compra");
   txtCodigo_->setReadOnly(true);
   txtCodigo_->setMaximumWidth(160);

@@ -25,7 +25,7 @@ class QStatusBar;
 class QToolButton;
 class TotalizacionCompra;
 class clsImpuesto;
-class CompletadorPrefijo;
+class CompletadorProveedores;
 
 // Card 35, the purchase register: a supplier's invoice, credit or debit
 // note or delivery order with its fiscal data ("COMPRAS CON IMPUESTO"), or
@@ -139,7 +139,7 @@ class frmCompras : public FichaRegistro {
   QPushButton* bCambioClasificacionContable() const { return cambioClasificacion_; }
   QPushButton* bVerDatosImportacion() const { return verImportacion_; }
   QGroupBox* frInventario() const { return frInventario_; }
-  CompletadorPrefijo* completadorProveedores() const { return completador_; }
+  CompletadorProveedores* completadorProveedores() const { return completador_; }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -198,7 +198,7 @@ class frmCompras : public FichaRegistro {
   } agente_;
 
   QComboBox* cmbCodigo_ = nullptr;
-  CompletadorPrefijo* completador_ = nullptr;
+  CompletadorProveedores* completador_ = nullptr;
   QLineEdit* txtCodigo_ = nullptr;
   QPushButton* abrirProveedor_ = nullptr;
   QLabel* lblCodigo_ = nullptr;

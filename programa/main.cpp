@@ -43,6 +43,7 @@
 #include "ui/RegistroCatalogo.h"
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroCaja.h"
+#include "ui/RegistroFichaCompras.h"
 #include "ui/RegistroFichaProveedores.h"
 #include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
   RegistrarCuentas();
   RegistrarCaja();
   RegistrarFichaProveedores();
+  RegistrarFichaCompras();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

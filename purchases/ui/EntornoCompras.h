@@ -1,0 +1,58 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "IImagenesOpciones.h"
+#include "IInfoFiscalCliente.h"
+#include "caja/SesionCaja.h"
+#include "compras/PosteoCompra.h"
+#include "numeros/Monto.h"
+#include "stock/ui/EntornoCostosImportacion.h"
+
+class clsDB;
+class QWidget;
+
+// What the purchase window takes from the rest of the program. The running
+// program fills it from its services (DeLaAplicacion); tests build their
+// own. What is left unset counts as not installed: the window says so when
+// the user asks for it.
+struct EntornoCompras {
+  clsDB* db = nullptr;
+  SesionCaja sesion;
+  QString inventario = QStringLiteral("DEF");
+  bool esVenezuela = false;
+  bool retieneIVAAProveedores = false;
+  QString tituloPrograma = QStringLiteral("Velmora");
+  // A new taxpayer identity of the company's country (null: none).
+  std::function<std::unique_ptr<IInfoFiscalCliente>()> identidadFiscal;
+  // The user's rights, checked silently.
+  std::function<bool(qint32 permiso)> permiso;
+  // The user belongs to the administrators' group.
+  std::function<bool()> esAdministrador;
+  // This workstation's box has an open shift.
+  std::function<bool()> cajaAbierta;
+  // The cash payment of a purchase (unset: the box's own payment lines).
+  decltype(PosteoCompra::Opciones::pagarEfectivo) pagarEfectivo;
+  // The picture store bound to the document's picture box.
+  std::function<std::unique_ptr<IImagenesOpciones>()> imagenes;
+  // The rounding prompt: the printed base, or nothing when cancelled.
+  std::function<std::optional<Monto>(QWidget* dueno, const QString& texto, const Monto& inicial)> pedirMonto;
+  // "Seleccionar forma de pago": 1 payables, 2 cash, 0 none.
+  std::function<qint32(QWidget* dueno)> elegirFormaPago;
+  // The import-cost window's needs.
+  EntornoCostosImportacion costosImportacion;
+  // Cards and windows of other parts: the supplier card (1) on a code, the
+  // supplier's payables (34), the withholding vouchers (75), the payment of
+  // a payable, the bulk conversion of goods receipts.
+  std::function<void(QWidget* dueno, const QString& proveedor)> abrirProveedor;
+  std::function<void(QWidget* dueno, const QString& proveedor)> abrirCuentasProveedor;
+  std::function<void(QWidget* dueno)> abrirComprobantesRetencion;
+  std::function<void(QWidget* dueno, qint32 idMovimientoCuenta, const QString& proveedor)> pagarProveedor;
+  std::function<void(QWidget* dueno)> abrirConversionEntradas;
+
+  static EntornoCompras DeLaAplicacion();
+};

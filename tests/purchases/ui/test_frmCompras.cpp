@@ -1,0 +1,313 @@
+// Card 35 on each engine: a purchase typed for a supplier and posted, then
+// shown read-only with its number; an expense; a stored purchase opened by
+// number only within the session's company and branch, its empty dates
+// shown empty, and Page Up/Page Down within the same scope; and the
+// administrators' F7.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+#include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
+#include "taxes/clsImpuesto.h"
+#include "ui/CamposFormulario.h"
+#include "ui/frmCompras.h"
+
+namespace {
+
+Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+
+class FichaCompras : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    for (const char* s : {
+             "INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "
+             "('IVA_160', 'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1)",
+             "INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P01', 'PROVEEDOR UNO')",
+         })
+      sql(s);
+    e_.db = &db_;
+    e_.sesion.idCompania = QStringLiteral("C1");
+    e_.sesion.idSedeCompania = QStringLiteral("S1");
+    e_.sesion.usuario = QStringLiteral("compras");
+    e_.sesion.ahora = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0)); };
+    e_.sesion.loteAbierto = [] { return 0; };
+    e_.permiso = [this](qint32 p) { return p != 613 && !(sinDerechos_ && p == 614); };
+    e_.esAdministrador = [this] { return administrador_; };
+    e_.abrirConversionEntradas = [this](QWidget*) { ++conversiones_; };
+    CamposFormulario::establecerGlobo([this](QWidget* caja, const QString& texto, const QString& titulo, int) {
+      globos_ << caja->objectName() + QStringLiteral(": ") + titulo + QStringLiteral(" | ") + texto;
+    });
+  }
+  void TearDown() override {
+    CamposFormulario::establecerGlobo({});
+    PruebaConEsquema::TearDown();
+  }
+  void sql(const char* s) { sql(QString::fromUtf8(s)); }
+  void sql(const QString& s) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+  QVariant valor(const QString& s) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString() << ": " << q.lastError().text().toStdString();
+    return q.value(0);
+  }
+  qint32 compra(const char* compania, const char* sede, const char* fechaFactura, const char* proveedor = "P01") {
+    sql(QStringLiteral("INSERT INTO Compras (Fiscal, idCompania, idSedeCompania, idProveedor, FechaCreacion, "
+                       "FechaFactura, Vencimiento, Descripcion, TipoDocumento, Documento, SubTotal, Impuesto, Total) "
+                       "VALUES (0, '%1', '%2', '%3', '2026-02-01 08:00:00', %4, '2026-02-11 08:00:00', 'GASTO', 0, "
+                       "'D-1', 75, 0, 75)")
+            .arg(QLatin1String(compania), QLatin1String(sede), QLatin1String(proveedor),
+                 fechaFactura ? QStringLiteral("'%1'").arg(QLatin1String(fechaFactura)) : QStringLiteral("NULL")));
+    return valor(QStringLiteral("SELECT MAX(idCompra) FROM Compras")).toInt();
+  }
+  std::unique_ptr<frmCompras> abrir() {
+    auto f = std::make_unique<frmCompras>(e_);
+    f->show();
+    f->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    EXPECT_TRUE(f->LlenarCodigo());
+    return f;
+  }
+  void proveedor(frmCompras& f, const QString& codigo) {
+    f.cmbCodigo()->setFocus();
+    f.cmbCodigo()->setEditText(QString());
+    QTest::keyClicks(f.cmbCodigo(), codigo);
+    QTest::keyClick(f.cmbCodigo(), Qt::Key_Return);
+  }
+  void teclear(QLineEdit* caja, const QString& t) {
+    caja->setFocus();
+    caja->selectAll();
+    QTest::keyClicks(caja, t);
+    QTest::keyClick(caja, Qt::Key_Tab);
+  }
+  bool hubo(const QString& texto) const {
+    for (const auto& p : mensajes_.preguntas())
+      if (p.texto.contains(texto)) return true;
+    return false;
+  }
+
+  EntornoCompras e_;
+  MensajesGuionados mensajes_;
+  bool administrador_ = false;
+  bool sinDerechos_ = false;
+  QStringList globos_;
+  int conversiones_ = 0;
+};
+
+}  // namespace
+
+TEST_P(FichaCompras, UnaCompraTecleadaSeValidaYQuedaALaVista) {
+  auto f = abrir();
+  proveedor(*f, QStringLiteral("p01"));
+  ASSERT_TRUE(f->CampoMostrar());
+  EXPECT_TRUE(f->Agregar());
+  EXPECT_EQ(f->lbNumeroCompra()->text(), QStringLiteral("Nuevo"));
+  EXPECT_EQ(f->lblNombreProveedor()->text(), QStringLiteral("PROVEEDOR UNO"));
+  EXPECT_EQ(f->cmbTipoOperacion()->currentIndex(), 1);
+  EXPECT_TRUE(f->chkCreditoFiscal()->isChecked());
+  EXPECT_EQ(f->dtFecha()->dateTime(), QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+  EXPECT_EQ(f->lblBi(0)->text(), QStringLiteral("Base Imponible Alicuota 16%:"));
+  EXPECT_EQ(f->lblImp(0)->text(), QStringLiteral("IVA 16%:"));
+
+  teclear(f->txtDoc(), QStringLiteral("ab-123 "));
+  EXPECT_EQ(f->txtDoc()->text(), QStringLiteral("AB-123"));
+  EXPECT_EQ(f->txtControl()->text(), QStringLiteral("AB-123"));
+  teclear(f->txtDiasVence(), QStringLiteral("30"));
+  EXPECT_EQ(f->dtFechaVence()->date(), QDate(2026, 3, 31));
+  teclear(f->txtDescripcion(), QStringLiteral("compra de papel"));
+  teclear(f->txtBI(0), QStringLiteral("100"));
+  EXPECT_EQ(f->Montos().ImpuestoDeClase[0], M("16"));
+  EXPECT_EQ(f->Montos().TotalDeCompra, M("116"));
+
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::No).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("¿Seguro desea validar esta transacción?")));
+  EXPECT_TRUE(hubo(QStringLiteral("¿Desea registrar el pago en este momento?")));
+  EXPECT_TRUE(hubo(QStringLiteral("Transacción realizada con éxito")));
+  ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 1);
+  const qint32 id = valor(QStringLiteral("SELECT idCompra FROM Compras")).toInt();
+  EXPECT_EQ(f->UltimaCompraGuardada(), id);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Documento FROM Compras")).toString(), QStringLiteral("AB-123"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM Compras")).toString(), QStringLiteral("COMPRA DE PAPEL"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT RealizadoPor FROM Compras")).toString(), QStringLiteral("COMPRAS"));
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Total FROM Compras"))), M("116"));
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Debe FROM MovimientoCuenta"))), M("116"));
+
+  // The saved purchase is on screen, read-only.
+  EXPECT_FALSE(f->Agregar());
+  EXPECT_EQ(f->idCompra(), id);
+  EXPECT_EQ(f->lbNumeroCompra()->text(), QString::number(id));
+  EXPECT_EQ(f->bValidar()->text(), QStringLiteral("C&uentas"));
+  EXPECT_TRUE(f->txtBI(0)->isReadOnly());
+  EXPECT_FALSE(f->cmbTipoOperacion()->isEnabled());
+  EXPECT_EQ(f->txtCodigo()->text(), QStringLiteral("P01"));
+}
+
+TEST_P(FichaCompras, UnaNotaDeCreditoPideLaFacturaAfectadaYReintentaConLosMismosSignos) {
+  auto f = abrir();
+  proveedor(*f, QStringLiteral("P01"));
+  ASSERT_TRUE(f->CampoMostrar());
+  f->cmbTipoDocumento()->setCurrentIndex(1);
+  emit f->cmbTipoDocumento()->activated(1);
+  EXPECT_TRUE(f->EsNotaCredito());
+  EXPECT_TRUE(f->txtFacturaAfectada()->isEnabled());
+  teclear(f->txtDoc(), QStringLiteral("NC-1"));
+  teclear(f->txtDescripcion(), QStringLiteral("devolucion"));
+  teclear(f->txtBI(0), QStringLiteral("100"));
+  mensajes_.limpiar();
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_EQ(globos_, QStringList{QStringLiteral("txtFacturaAfectada: Compras y Gastos Varios | Debe especificar un "
+                                                "número de factura afectada cuando se registra una nota de crédito o "
+                                                "débito")});
+  EXPECT_TRUE(f->txtFacturaAfectada()->hasFocus());
+  EXPECT_FALSE(hubo(QStringLiteral("¿Seguro desea validar esta transacción?")));
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 0);
+  EXPECT_TRUE(f->Agregar());
+
+  // Without either posting right the attempt fails and nothing is kept.
+  teclear(f->txtFacturaAfectada(), QStringLiteral("F-9"));
+  sinDerechos_ = true;
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("Debe tener habilitado al menos uno de estos dos permisos")));
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 0);
+  EXPECT_TRUE(f->Agregar());
+  EXPECT_EQ(f->Motor().TotalImpuestoGlobal(), M("16"));
+
+  sinDerechos_ = false;
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 1);
+  EXPECT_FALSE(hubo(QStringLiteral("¿Desea registrar el pago en este momento?")));
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Total FROM Compras"))), M("-116"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT DocumentoAfectado FROM Compras")).toString(), QStringLiteral("F-9"));
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(Impuesto) FROM Compras_Impuestos"))), M("-16"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT idOrigenMovimientoCuenta FROM MovimientoCuenta")).toString(),
+            QStringLiteral("NCCOMPRA"));
+}
+
+TEST_P(FichaCompras, UnGastoLlevaSoloSuTotal) {
+  auto f = abrir();
+  proveedor(*f, QStringLiteral("DEF"));
+  ASSERT_TRUE(f->CampoMostrar());
+  f->cmbTipoOperacion()->setCurrentIndex(0);
+  emit f->cmbTipoOperacion()->activated(0);
+  EXPECT_FALSE(f->ConImpuesto());
+  EXPECT_FALSE(f->txtDoc()->isVisible());
+  EXPECT_FALSE(f->txtBI(0)->isVisible());
+  EXPECT_FALSE(f->chkCreditoFiscal()->isChecked());
+  EXPECT_FALSE(f->txtTotalGeneral()->isReadOnly());
+  teclear(f->txtDescripcion(), QStringLiteral("taxi"));
+  teclear(f->txtTotalGeneral(), QStringLiteral("75"));
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::No).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Fiscal FROM Compras")).toInt(), 0);
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Impuesto FROM Compras"))), M("0"));
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Total FROM Compras"))), M("75"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT FechaFactura FROM Compras")).toDateTime(),
+            valor(QStringLiteral("SELECT FechaCreacion FROM Compras")).toDateTime());
+  // The next purchase starts with the operation type chosen last.
+  f->bCancelar()->click();
+  proveedor(*f, QStringLiteral("P01"));
+  EXPECT_EQ(f->cmbTipoOperacion()->currentIndex(), 0);
+}
+
+TEST_P(FichaCompras, UnaCompraGuardadaSeAbreSoloEnSuEmpresaYSede) {
+  const qint32 conFecha = compra("C1", "S1", "2026-01-31 00:00:00");
+  const qint32 sinFecha = compra("C1", "S1", nullptr);
+  const qint32 otraSede = compra("C1", "S2", "2026-01-31 00:00:00");
+  const qint32 otraEmpresa = compra("C2", "S1", "2026-01-31 00:00:00");
+  const qint32 ultima = compra("C1", "S1", "2026-01-15 00:00:00", "DEF");
+  auto f = abrir();
+  ASSERT_TRUE(f->AbrirCompra(conFecha));
+  EXPECT_FALSE(f->Agregar());
+  EXPECT_EQ(f->dtFechaFactura()->date(), QDate(2026, 1, 31));
+  EXPECT_EQ(f->txtDiasVence()->text(), QStringLiteral("10"));
+  EXPECT_EQ(f->txtDescripcion()->text(), QStringLiteral("GASTO"));
+  EXPECT_TRUE(f->txtTotalGeneral()->isReadOnly());
+  // A NULL date shows empty, not the previous purchase's.
+  ASSERT_TRUE(f->AbrirCompra(sinFecha));
+  EXPECT_EQ(f->dtFechaFactura()->dateTime(), f->dtFechaFactura()->minimumDateTime());
+  EXPECT_EQ(f->dtFechaFactura()->text().trimmed(), QString());
+  EXPECT_FALSE(f->AbrirCompra(otraSede));
+  EXPECT_FALSE(f->AbrirCompra(otraEmpresa));
+  EXPECT_FALSE(f->AbrirCompra(999999));
+
+  // A number comes as a number: anything else opens nothing.
+  f->RegistroUnico(true);
+  for (const QString& id : {QStringLiteral("1 OR 1=1"), QStringLiteral("%1; DELETE FROM Compras").arg(conFecha),
+                            QStringLiteral("abc")}) {
+    ArgumentosLlenarForm a;
+    a.id = id;
+    EXPECT_FALSE(f->Local_LlenarForm(a)) << id.toStdString();
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 5);
+  ArgumentosLlenarForm a;
+  a.id = QString::number(sinFecha);
+  ASSERT_TRUE(f->Local_LlenarForm(a));
+  f->RegistroUnico(false);
+
+  // Paging stays in the company and branch; Ctrl limits it to the supplier.
+  ASSERT_TRUE(f->AbrirCompra(sinFecha));
+  QTest::keyClick(f.get(), Qt::Key_PageDown);
+  EXPECT_EQ(f->idCompra(), ultima);
+  QTest::keyClick(f.get(), Qt::Key_PageUp);
+  EXPECT_EQ(f->idCompra(), sinFecha);
+  QTest::keyClick(f.get(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(f->idCompra(), sinFecha);  // no later purchase of P01 here
+  QTest::keyClick(f.get(), Qt::Key_PageUp);
+  EXPECT_EQ(f->idCompra(), conFecha);
+  (void)otraEmpresa;
+}
+
+TEST_P(FichaCompras, LaCorreccionDelEncabezadoPreguntaConSuTextoYNoSeEncuentraASiMisma) {
+  sql("UPDATE Proveedores SET RIF = 'J123456784' WHERE idProveedor = 'P01'");
+  const qint32 id = compra("C1", "S1", "2026-01-31 00:00:00");
+  sql(QStringLiteral("UPDATE Compras SET Fiscal = 1 WHERE idCompra = %1").arg(id));
+  auto f = abrir();
+  ASSERT_TRUE(f->AbrirCompra(id));
+  ASSERT_TRUE(f->ConImpuesto());
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK);
+  EXPECT_TRUE(f->ValidarAntesDeGuardar(true));
+  EXPECT_TRUE(hubo(QStringLiteral("¿Seguro desea guardar los datos del encabezado?")));
+  EXPECT_TRUE(globos_.isEmpty());
+  // Another purchase of the same document is found.
+  compra("C1", "S1", "2026-01-31 00:00:00");
+  sql("UPDATE Compras SET Fiscal = 1");
+  EXPECT_FALSE(f->ValidarAntesDeGuardar(true));
+  ASSERT_EQ(globos_.size(), 1);
+  EXPECT_TRUE(globos_[0].startsWith(QStringLiteral("txtDoc: Documento repetido | Ya existe otra compra")));
+}
+
+TEST_P(FichaCompras, F7SoloParaElGrupoDeAdministradores) {
+  auto f = abrir();
+  mensajes_.limpiar();
+  QTest::keyClick(f.get(), Qt::Key_F7);
+  EXPECT_EQ(conversiones_, 0);
+  EXPECT_TRUE(hubo(QStringLiteral("Favor inicie el sistema como usuario DEF")));
+  administrador_ = true;
+  QTest::keyClick(f.get(), Qt::Key_F7);
+  EXPECT_EQ(conversiones_, 1);
+}
+
+VELMORA_EN_CADA_MOTOR(FichaCompras);

@@ -291,9 +291,12 @@ TEST_P(FichaCompras, LaCorreccionDelEncabezadoPreguntaConSuTextoYNoSeEncuentraAS
   EXPECT_TRUE(f->ValidarAntesDeGuardar(true));
   EXPECT_TRUE(hubo(QStringLiteral("¿Seguro desea guardar los datos del encabezado?")));
   EXPECT_TRUE(globos_.isEmpty());
-  // Another purchase of the same document is found.
-  compra("C1", "S1", "2026-01-31 00:00:00");
-  sql("UPDATE Compras SET Fiscal = 1");
+  // The header is corrected to the document of another purchase of the supplier: it is found.
+  const qint32 otra = compra("C1", "S1", "2026-01-31 00:00:00");
+  sql(QStringLiteral("UPDATE Compras SET Fiscal = 1, Documento = 'D-2' WHERE idCompra = %1").arg(otra));
+  auto* doc = f->findChild<QLineEdit*>(QStringLiteral("txtDoc"));
+  ASSERT_NE(doc, nullptr);
+  doc->setText(QStringLiteral("D-2"));
   EXPECT_FALSE(f->ValidarAntesDeGuardar(true));
   ASSERT_EQ(globos_.size(), 1);
   EXPECT_TRUE(globos_[0].startsWith(QStringLiteral("txtDoc: Documento repetido | Ya existe otra compra")));

@@ -1,0 +1,158 @@
+#include "compras/ConversionEntradasCompras.h"
+
+#include <QVariant>
+
+#include <optional>
+
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "compras/EnlacesCompraInventario.h"
+#include "compras/ImpuestosEntradaCompra.h"
+#include "compras/RegistroCompra.h"
+
+ConversionEntradasCompras::ConversionEntradasCompras(clsDB& db, PosteoCompra::Opciones opciones)
+    : db_(db), o_(std::move(opciones)) {}
+
+QString ConversionEntradasCompras::TextoSinPermiso() {
+  return QStringLiteral("Este usuario no tiene acceso a la validación de compras a crédito: las entradas no se "
+                        "convierten.");
+}
+QString ConversionEntradasCompras::TextoDescripcion(qint32 idIngreso) {
+  return QStringLiteral("ENTRADA ARTICULOS  ") + QString::number(idIngreso);
+}
+QString ConversionEntradasCompras::TextoImpuestosDescuadrados(qint32 idIngreso) {
+  return QStringLiteral("Los impuestos de los renglones de la entrada %1 no coinciden con los de su total.")
+      .arg(idIngreso);
+}
+
+QString ConversionEntradasCompras::TextoResultado(const Resultado& r) {
+  if (r.fallidas.isEmpty())
+    return r.convertidas.size() == 1 ? QStringLiteral("Proceso finalizado con éxito: 1 entrada convertida.")
+                                     : QStringLiteral("Proceso finalizado con éxito: %1 entradas convertidas.")
+                                           .arg(r.convertidas.size());
+  QString t = QStringLiteral("Proceso finalizado. Entradas convertidas: %1. Entradas no convertidas: %2.")
+                  .arg(r.convertidas.size())
+                  .arg(r.fallidas.size());
+  for (const QString& m : r.motivos) t += QLatin1Char('\n') + m;
+  return t;
+}
+
+bool ConversionEntradasCompras::fallo(const QString& motivo) {
+  if (motivo_.isEmpty()) motivo_ = motivo;
+  return false;
+}
+
+bool ConversionEntradasCompras::CargarPendientes(QList<Pendiente>& lista) {
+  motivo_.clear();
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(
+          rs,
+          QStringLiteral("SELECT I.idIngreso, P.Descripcion, I.FechaValidacion, I.Documento, I.NumeroControl, "
+                         "I.GranTotal FROM IngresoMercancia I INNER JOIN Proveedores P ON I.idProveedor = "
+                         "P.idProveedor WHERE I.idCompania = ? AND I.idSedeCompania = ? AND I.MovimientoRealizado = 1 "
+                         "AND I.Anulado = 0 AND NOT EXISTS (SELECT 1 FROM ComprasInventario CI WHERE CI.Tipo = 0 AND "
+                         "CI.idMovimiento = I.idIngreso) ORDER BY I.idIngreso"),
+          {o_.sesion.idCompania, o_.sesion.idSedeCompania}, {.soloAvance = true, .avisarError = false}))
+    return fallo(db_.UltimoError().text());
+  QList<Pendiente> leidas;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    Pendiente p;
+    p.idIngreso = rs.Valor(0).toInt();
+    p.proveedor = rs.Valor(1).toString();
+    p.fecha = rs.Valor(2).toDateTime();
+    p.documento = rs.Valor(3).toString();
+    p.control = rs.Valor(4).toString();
+    p.monto = Monto::desdeVariant(rs.Valor(5)).value_or(Monto());
+    leidas.push_back(p);
+  }
+  lista = std::move(leidas);
+  return true;
+}
+
+bool ConversionEntradasCompras::PuedeConvertir() {
+  motivo_.clear();
+  if (o_.permiso && o_.permiso(kPermiso)) return true;
+  return fallo(TextoSinPermiso());
+}
+
+ConversionEntradasCompras::Resultado ConversionEntradasCompras::Convertir(
+    const QList<qint32>& recibos, const std::function<void(qint32)>& progreso) {
+  Resultado r;
+  qint32 hechas = 0;
+  for (qint32 id : recibos) {
+    qint32 idCompra = 0;
+    if (ConvertirEntrada(id, idCompra)) {
+      r.convertidas.push_back(id);
+    } else {
+      r.fallidas.push_back(id);
+      r.motivos.push_back(QString::number(id) + QStringLiteral(": ") + motivo_);
+    }
+    if (progreso) progreso(++hechas);
+  }
+  return r;
+}
+
+bool ConversionEntradasCompras::ConvertirEntrada(qint32 idIngreso, qint32& idCompra) {
+  idCompra = 0;
+  if (!PuedeConvertir()) return false;
+  // Everything is read before the transaction; inside it the receipt is
+  // taken only while it is still as read.
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(
+          rs,
+          QStringLiteral("SELECT I.idProveedor, I.Documento, I.NumeroControl, I.NumeroPedido, I.FechaValidacion, "
+                         "I.Vence, I.SubTotal, I.CargosImponibles, I.CargosNoImponibles, I.OtroDescuento, "
+                         "I.Impuestos, I.RWVS FROM IngresoMercancia I WHERE I.idIngreso = ? AND I.idCompania = ? AND "
+                         "I.idSedeCompania = ? AND I.MovimientoRealizado = 1 AND I.Anulado = 0 AND NOT EXISTS "
+                         "(SELECT 1 FROM ComprasInventario CI WHERE CI.Tipo = 0 AND CI.idMovimiento = I.idIngreso)"),
+          {idIngreso, o_.sesion.idCompania, o_.sesion.idSedeCompania}, {.avisarError = false}))
+    return fallo(db_.UltimoError().text());
+  if (rs.Eof()) return fallo(EnlacesCompraInventario::TextoEntradaTomada());
+  const auto monto = [&](int i) { return Monto::desdeVariant(rs.Valor(i)).value_or(Monto()); };
+  RegistroCompra c;
+  c.idProveedor = rs.Valor(0).toString();
+  c.Documento = rs.Valor(1).toString();
+  c.NumeroControl = rs.Valor(2).toString();
+  c.NumeroPedido = rs.Valor(3).toString();
+  c.FechaCreacion = c.FechaFactura = rs.Valor(4).toDateTime();
+  c.Vencimiento = rs.Valor(5).toDateTime();
+  const Monto subTotal = monto(6), cargos = monto(7), cargosNoImponibles = monto(8), otroDescuento = monto(9),
+              impuestos = monto(10);
+  const qint32 rwvs = rs.Valor(11).toInt();
+  std::optional<Monto> neto = subTotal.sumar(cargos);
+  if (neto) neto = neto->sumar(cargosNoImponibles);
+  if (neto) neto = neto->restar(otroDescuento);
+  if (!neto) return fallo(QStringLiteral("Los montos de la entrada %1 están fuera de rango.").arg(idIngreso));
+  c.SubTotal = *neto;
+  c.RealizadoPor = o_.sesion.usuario;
+  c.Descripcion = TextoDescripcion(idIngreso);
+  c.CreditoFiscal = true;
+  c.CreditoFiscalDeducible = false;
+  c.TipoDocumento = 0;
+  c.idEntrada = idIngreso;
+
+  ImpuestosEntradaCompra tasas;
+  if (!tasas.Cargar(db_, idIngreso, c.idProveedor)) return fallo(tasas.Motivo());
+  // The purchase's tax is its lines'; a receipt whose header says another
+  // figure would be booked with a tax nobody printed.
+  if (tasas.TotalImpuestoGlobal() != impuestos) return fallo(TextoImpuestosDescuadrados(idIngreso));
+
+  // Only to payables: the box is never asked for, whatever other rights
+  // the user has.
+  PosteoCompra::Opciones o = o_;
+  const auto permiso = o_.permiso;
+  o.permiso = [permiso](qint32 p) { return p == PosteoCompra::kPermisoCuentasPorPagar && permiso && permiso(p); };
+  o.preguntarModo = nullptr;
+  o.ctIdPlan.clear();
+  o.tcIdCuenta.clear();
+
+  EnlacesCompraInventario::Opciones oe;
+  oe.sesion = o_.sesion;
+  oe.fallar = fallar;
+  EnlacesCompraInventario enlaces(db_, oe);
+  qint32 modo = 0, idMovimiento = 0;
+  if (!enlaces.GuardarCompraDesdeEntrada(o, c, &tasas, true, false, rwvs, modo, idMovimiento))
+    return fallo(enlaces.Motivo());
+  idCompra = c.idCompra;
+  return true;
+}

@@ -10,6 +10,40 @@
 #include "compras/ImpuestosEntradaCompra.h"
 #include "compras/RegistroCompra.h"
 
+namespace {
+
+// The day of a stored date as either engine gives it: a date value, or the
+// text "yyyy-MM-dd..." read by position (the list reads one per receipt);
+// any other text as the recordset reads it.
+QDate Dia(const QVariant& v) {
+  if (v.isNull()) return {};
+  switch (v.metaType().id()) {
+    case QMetaType::QDateTime: return v.toDateTime().date();
+    case QMetaType::QDate: return v.toDate();
+    default: break;
+  }
+  const QString t = v.toString();
+  if (t.size() >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
+    int n[3] = {0, 0, 0};
+    bool ok = true;
+    const int desde[3] = {0, 5, 8}, largo[3] = {4, 2, 2};
+    for (int k = 0; k < 3 && ok; ++k)
+      for (int i = desde[k]; i < desde[k] + largo[k]; ++i) {
+        const QChar c = t.at(i);
+        if (!c.isDigit()) {
+          ok = false;
+          break;
+        }
+        n[k] = n[k] * 10 + c.digitValue();
+      }
+    const QDate d(n[0], n[1], n[2]);
+    if (ok && d.isValid()) return d;
+  }
+  return v.toDateTime().date();
+}
+
+}  // namespace
+
 ConversionEntradasCompras::ConversionEntradasCompras(clsDB& db, PosteoCompra::Opciones opciones)
     : db_(db), o_(std::move(opciones)) {}
 
@@ -56,14 +90,13 @@ bool ConversionEntradasCompras::CargarPendientes(QList<Pendiente>& lista) {
     return fallo(db_.UltimoError().text());
   QList<Pendiente> leidas;
   for (; !rs.Eof(); rs.MoveNext()) {
-    Pendiente p;
-    p.idIngreso = rs.Valor(0).toInt();
-    p.proveedor = rs.Valor(1).toString();
-    p.fecha = rs.Valor(2).toDateTime();
-    p.documento = rs.Valor(3).toString();
-    p.control = rs.Valor(4).toString();
-    p.monto = Monto::desdeVariant(rs.Valor(5)).value_or(Monto());
-    leidas.push_back(p);
+    Pendiente& p = leidas.emplaceBack();
+    p.idIngreso = clsRecordset::EnteroDe(rs.Valor(0));
+    p.proveedor = clsRecordset::TextoDe(rs.Valor(1));
+    p.fecha = Dia(rs.Valor(2));
+    p.documento = clsRecordset::TextoDe(rs.Valor(3));
+    p.control = clsRecordset::TextoDe(rs.Valor(4));
+    p.monto = clsRecordset::MontoDe(rs.Valor(5));
   }
   lista = std::move(leidas);
   return true;

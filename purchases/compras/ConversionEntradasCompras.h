@@ -25,7 +25,7 @@ class ConversionEntradasCompras {
   // A receipt waiting for its purchase, as the list shows it.
   struct Pendiente {
     qint32 idIngreso = 0;
-    QDateTime fecha;  // posted on
+    QDate fecha;  // posted on
     QString proveedor;
     QString documento;
     QString control;

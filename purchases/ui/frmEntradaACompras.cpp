@@ -118,7 +118,7 @@ void frmEntradaACompras::CargarLista() {
     it->setData(cCodigo, Qt::UserRole, QStringLiteral("_") + QString::number(p.idIngreso));
     it->setText(cCodigo, QString::number(p.idIngreso));
     it->setCheckState(cCodigo, Qt::Unchecked);
-    it->setText(cFecha, FormatoValores::formatear(p.fecha, mascaraFecha_));
+    it->setText(cFecha, FormatoValores::formatear(p.fecha.startOfDay(), mascaraFecha_));
     it->setText(cProveedor, p.proveedor);
     it->setText(cDocumento, p.documento);
     it->setText(cControl, p.control);

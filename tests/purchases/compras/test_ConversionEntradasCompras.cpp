@@ -62,7 +62,7 @@ TEST_P(Conversion, EsperanLasPosteadasVigentesSinCompraDeLaCompaniaYSede) {
   EXPECT_EQ(l[0].documento, QStringLiteral("F-1"));
   EXPECT_EQ(l[0].control, QStringLiteral("CTL-1"));
   EXPECT_EQ(l[0].monto, Monto(116));
-  EXPECT_EQ(l[0].fecha, QDateTime(QDate(2026, 5, 20), QTime(9, 0)));
+  EXPECT_EQ(l[0].fecha, QDate(2026, 5, 20));
 }
 
 TEST_P(Conversion, CadaEntradaSeVuelveUnaCompraEnlazadaADeudaDelProveedor) {

@@ -46,6 +46,7 @@ qint32 ElegirDeLista(QWidget* dueno, const QString& titulo, const QList<EnlacesC
   lista->setAllColumnsShowFocus(true);
   lista->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Fecha"), QStringLiteral("Documento"),
                           QStringLiteral("Pedido"), QStringLiteral("Control"), QStringLiteral("Monto")});
+  lista->headerItem()->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
   for (const auto& doc : docs) {
     auto* it = new QTreeWidgetItem(lista);
     it->setData(0, Qt::UserRole, doc.id);

@@ -189,6 +189,24 @@ TEST_P(Conversion, UnaEntradaExentaYOtraMixtaLlevanSusBases) {
   EXPECT_EQ(valor(QStringLiteral("SELECT Debe FROM MovimientoCuenta")).toDouble(), 166);
 }
 
+TEST_P(Conversion, ElIVARetenidoQuedaFueraDeLaDeudaDelProveedor) {
+  sql(QStringLiteral("INSERT INTO EsquemaRetencionesImpuestos (idEsquema, Descripcion) VALUES ('R75', 'SETENTA Y "
+                     "CINCO')"));
+  sql(QStringLiteral("INSERT INTO EsquemaRetencionesImpuestos_Detalle (idEsquema, idImpuesto, Porcentaje) VALUES "
+                     "('R75', 'IVA_16.0', 0.75)"));
+  sql(QStringLiteral("UPDATE Proveedores SET EsquemaRetencion = 'R75' WHERE idProveedor = 'P02'"));
+  const qint32 a = documento({.proveedor = "P02", .documento = "F-1"});
+  auto c = motor();
+  qint32 idCompra = 0;
+  ASSERT_TRUE(c.ConvertirEntrada(a, idCompra)) << c.Motivo().toStdString();
+  // Owed: 116 less 12 withheld (75 % of 16).
+  EXPECT_EQ(valor(QStringLiteral("SELECT Debe FROM MovimientoCuenta WHERE CodigoOrigen = %1").arg(idCompra)).toDouble(),
+            104);
+  EXPECT_EQ(valor(QStringLiteral("SELECT MontoRetencion FROM Compras_Impuestos WHERE idCompra = %1").arg(idCompra))
+                .toDouble(),
+            12);
+}
+
 TEST_P(Conversion, DosEstacionesConvirtiendoLaMismaEntradaHacenUnaSolaCompra) {
   const qint32 a = documento({.documento = "F-1"});
   std::atomic<bool> empezo{false};

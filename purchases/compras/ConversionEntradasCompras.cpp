@@ -54,6 +54,12 @@ QString ConversionEntradasCompras::TextoSinPermiso() {
 QString ConversionEntradasCompras::TextoDescripcion(qint32 idIngreso) {
   return QStringLiteral("ENTRADA ARTICULOS  ") + QString::number(idIngreso);
 }
+QString ConversionEntradasCompras::TextoNumeroLargo(qint32 idIngreso, const QString& numero) {
+  return QStringLiteral("El número %1 de la entrada %2 tiene más de %3 caracteres: una compra no lo admite.")
+      .arg(numero)
+      .arg(idIngreso)
+      .arg(kLargoNumero);
+}
 QString ConversionEntradasCompras::TextoImpuestosDescuadrados(qint32 idIngreso) {
   return QStringLiteral("Los impuestos de los renglones de la entrada %1 no coinciden con los de su total.")
       .arg(idIngreso);
@@ -156,6 +162,10 @@ bool ConversionEntradasCompras::ConvertirEntrada(qint32 idIngreso, qint32& idCom
   if (neto) neto = neto->sumar(cargosNoImponibles);
   if (neto) neto = neto->restar(otroDescuento);
   if (!neto) return fallo(QStringLiteral("Los montos de la entrada %1 están fuera de rango.").arg(idIngreso));
+  // The purchase keeps shorter numbers than the receipt: one that does not
+  // fit is refused whole, never cut.
+  for (const QString* t : {&c.Documento, &c.NumeroControl, &c.NumeroPedido})
+    if (t->size() > kLargoNumero) return fallo(TextoNumeroLargo(idIngreso, *t));
   c.SubTotal = *neto;
   c.RealizadoPor = o_.sesion.usuario;
   c.Descripcion = TextoDescripcion(idIngreso);

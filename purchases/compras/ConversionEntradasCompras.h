@@ -21,6 +21,8 @@ class clsDB;
 class ConversionEntradasCompras {
  public:
   static constexpr qint32 kPermiso = PosteoCompra::kPermisoCuentasPorPagar;
+  // The longest document, control or order number a purchase keeps.
+  static constexpr qint32 kLargoNumero = 30;
 
   // A receipt waiting for its purchase, as the list shows it.
   struct Pendiente {
@@ -59,6 +61,7 @@ class ConversionEntradasCompras {
   static QString TextoSinPermiso();
   static QString TextoDescripcion(qint32 idIngreso);
   static QString TextoImpuestosDescuadrados(qint32 idIngreso);
+  static QString TextoNumeroLargo(qint32 idIngreso, const QString& numero);
 
   const QString& Motivo() const { return motivo_; }
 

@@ -175,6 +175,26 @@ TEST_P(Conversion, LosImpuestosDeRenglonesQueNoCuadranConElTotalSeRechazan) {
   EXPECT_EQ(cuantos(QStringLiteral("Compras")), 0);
 }
 
+TEST_P(Conversion, UnNumeroMasLargoQueElDeUnaCompraSeRechazaSinCortarlo) {
+  const QString largo = QStringLiteral("F").repeated(31);
+  const qint32 a = documento({.documento = "F-1"});
+  sql(QStringLiteral("UPDATE IngresoMercancia SET Documento = '%1' WHERE idIngreso = %2").arg(largo).arg(a));
+  const qint32 b = documento({.documento = "F-2"});
+  sql(QStringLiteral("UPDATE IngresoMercancia SET NumeroPedido = '%1' WHERE idIngreso = %2").arg(largo).arg(b));
+  auto c = motor();
+  for (qint32 id : {a, b}) {
+    qint32 idCompra = 0;
+    EXPECT_FALSE(c.ConvertirEntrada(id, idCompra));
+    EXPECT_EQ(c.Motivo(), ConversionEntradasCompras::TextoNumeroLargo(id, largo));
+  }
+  EXPECT_EQ(cuantos(QStringLiteral("Compras")), 0);
+  // Thirty characters fit.
+  sql(QStringLiteral("UPDATE IngresoMercancia SET Documento = '%1' WHERE idIngreso = %2").arg(largo.left(30)).arg(a));
+  qint32 idCompra = 0;
+  EXPECT_TRUE(c.ConvertirEntrada(a, idCompra)) << c.Motivo().toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT Documento FROM Compras")).toString(), largo.left(30));
+}
+
 TEST_P(Conversion, UnaEntradaExentaYOtraMixtaLlevanSusBases) {
   const qint32 a = documento({.documento = "F-1", .subTotal = 150, .impuestos = 16}, false, false);
   renglon(a, false, 100, 16);

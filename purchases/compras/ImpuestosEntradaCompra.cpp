@@ -1,0 +1,67 @@
+#include "compras/ImpuestosEntradaCompra.h"
+
+#include <QVariant>
+
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "taxes/AlmacenImpuestos.h"
+
+bool ImpuestosEntradaCompra::fallo(const QString& motivo) {
+  motivo_ = motivo;
+  return false;
+}
+
+bool ImpuestosEntradaCompra::Cargar(clsDB& db, qint32 idIngreso, const QString& idProveedor) {
+  motivo_.clear();
+  renglones_ = 0;
+  if (!AlmacenImpuestos::CargarTabla(db, motor_))
+    return fallo(QStringLiteral("No se pudo leer la tabla de impuestos: ") + db.UltimoError().text());
+  motor_.ResetearRenglones();
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs,
+                       QStringLiteral("SELECT Cant, PrecioTotalNeto, Impuesto, Exento, ClaseI FROM "
+                                      "MovimientoInventario_A WHERE idIngreso = ? AND Tipo = 0 ORDER BY "
+                                      "idMovimientoInventario"),
+                       {idIngreso}, {.soloAvance = true, .avisarError = false}))
+    return fallo(QStringLiteral("No se pudieron leer los renglones de la entrada: ") + db.UltimoError().text());
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const Monto cantidad = Monto::desdeVariant(rs.Valor(0)).value_or(Monto());
+    const Monto total = Monto::desdeVariant(rs.Valor(1)).value_or(Monto());
+    const Monto impuesto = Monto::desdeVariant(rs.Valor(2)).value_or(Monto());
+    const bool exento = rs.Valor(3).toInt() != 0;
+    const qint32 clase = exento ? 0 : rs.Valor(4).toInt();
+    QString id;
+    if (!motor_.ValoresImpuesto(id, clase < 0 || clase >= clsImpuesto::kClases ? 0 : clase))
+      return fallo(QStringLiteral("No hay un impuesto vigente para la clase %1 de un renglón de la entrada.")
+                       .arg(clase));
+    ++renglones_;
+    if (!motor_.CargarDetalleGuardado(renglones_, id, cantidad, exento ? Monto() : total, exento ? total : Monto(),
+                                      exento ? Monto() : impuesto))
+      return fallo(motor_.UltimoError());
+  }
+  if (!motor_.Totalizar()) return fallo(motor_.UltimoError());
+  // The supplier's scheme; a supplier without one withholds nothing.
+  AlmacenImpuestos::RefrescarRetencion(db, motor_, 1, idProveedor);
+  return true;
+}
+
+bool ImpuestosEntradaCompra::AgregarEnCompra(clsDB& db, qint32 idCompra) {
+  return AlmacenImpuestos::GuardarDocumento(db, motor_, AlmacenImpuestos::kCompra, idCompra, true);
+}
+
+bool ImpuestosEntradaCompra::AgregarEnMovimiento(clsDB& db, qint32 idMovimientoCuenta) {
+  for (qint32 p = 1; p <= motor_.NumeroImpuestos(); ++p) {
+    const ImpuestoDocumento* i = motor_.Posicion(p);
+    if (i->ocurrencias() <= 0) continue;
+    if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto, "
+                                            "Exento, BaseImponible, Impuesto, Alicuota, Retencion) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                             nullptr,
+                             {idMovimientoCuenta, i->fila.idImpuesto, i->totalExento.toStringFijo(),
+                              i->totalBaseImponible.toStringFijo(), i->totalImpuesto.toStringFijo(),
+                              i->fila.alicuota.toString(), i->montoRetencion.toStringFijo()},
+                             {.avisarError = false}))
+      return false;
+  }
+  return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include "compras/IImpuestosCompra.h"
+#include "numeros/Monto.h"
+#include "taxes/clsImpuesto.h"
+
+class clsDB;
+
+// The taxes of a stored goods receipt as the purchase made from it takes
+// them: each line's stored base, exempt amount and tax under the current
+// tax of its rate class, totalled, with the supplier's VAT withholding.
+// Its rows are written for the purchase and for its payable.
+class ImpuestosEntradaCompra : public IImpuestosCompra {
+ public:
+  // Reads the rate table and the receipt's lines, and applies the
+  // supplier's withholding scheme. False with Motivo() when the lines
+  // cannot be taken.
+  bool Cargar(clsDB& db, qint32 idIngreso, const QString& idProveedor);
+
+  Monto TotalImpuestoGlobal() const override { return motor_.TotalImpuestoGlobal(); }
+  Monto TotalRetenciones() const override { return motor_.TotalRetenciones(); }
+  bool AgregarEnCompra(clsDB& db, qint32 idCompra) override;
+  bool AgregarEnMovimiento(clsDB& db, qint32 idMovimientoCuenta) override;
+
+  // The lines' taxable base, exempt amount and line count.
+  Monto BaseImponible() const { return motor_.TotalBaseImponibleGlobal(); }
+  Monto Exento() const { return motor_.TotalExentoGlobal(); }
+  qint32 Renglones() const { return renglones_; }
+  const clsImpuesto& Motor() const { return motor_; }
+  const QString& Motivo() const { return motivo_; }
+
+ private:
+  bool fallo(const QString& motivo);
+
+  clsImpuesto motor_;
+  qint32 renglones_ = 0;
+  QString motivo_;
+};

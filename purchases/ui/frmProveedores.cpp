@@ -353,10 +353,16 @@ void frmProveedores::bUnirCodigo_Click() {
                                QStringLiteral("Combinar movimientos de proveedores")) != vb::Yes)
     return;
   switch (fusion.UnirProveedores(s, a)) {
-    case FusionProveedores::Resultado::Hecho:
+    case FusionProveedores::Resultado::Hecho: {
+      // The merge marked the supplier shown as changed: a save from here
+      // on writes over the row as it is now.
+      DatosProveedor leido;
+      if (AlmacenProveedores(*db, UsuarioActual::nombre()).Leer(s, false, leido) == LecturaFicha::Leido)
+        sello_ = leido.Sello;
       ServicioMensajes::MsgBox(QStringLiteral("Transacción realizada con éxito"), vb::Information, windowTitle());
       LlenarCodigo();
       return;
+    }
     case FusionProveedores::Resultado::Predeterminado:
       ServicioMensajes::MsgBox(QStringLiteral("El proveedor predeterminado del sistema no se puede combinar."),
                                vb::Exclamation, windowTitle());

@@ -67,7 +67,7 @@ frmProveedoresItem::frmProveedoresItem(QWidget* parent) : FichaEstandar(definici
   grilla_->setColumnHidden(cCodigoProveedor, true);
   grilla_->setColumnHidden(cEntrada, true);
   // Wide enough for a whole reference and the captions.
-  const int anchos[] = {90, 180, 100, 270, 110, 90, 90, 130};
+  const int anchos[] = {90, 240, 100, 270, 110, 90, 90, 130};
   for (int i = 0; i < 8; ++i) grilla_->setColumnWidth(i, anchos[i]);
   grilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grilla_->setSelectionMode(QAbstractItemView::SingleSelection);

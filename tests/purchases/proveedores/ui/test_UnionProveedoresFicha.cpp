@@ -186,6 +186,13 @@ TEST_P(UnionFicha, ElUnicoOtroProveedorSeUneTrasElAvisoYSeInforma) {
   EXPECT_EQ(valor("SELECT idProveedor FROM MovimientoCuenta").toString(), QStringLiteral("P1"));
   EXPECT_EQ(f->CodigoActual(), QStringLiteral("P1"));
   EXPECT_EQ(f->cmbCodigo()->findText(QStringLiteral("P2")), -1);
+  // The card saves over the supplier as the merge left it.
+  mensajes_.limpiar();
+  f->txtFax()->setText(QStringLiteral("0212-9"));
+  QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+  EXPECT_EQ(pregunta(QStringLiteral("Conflicto de concurrencia")), nullptr);
+  EXPECT_EQ(valor("SELECT Fax FROM Proveedores WHERE idProveedor = 'P1'").toString(), QStringLiteral("0212-9"));
+  entrar(*f, QStringLiteral("P1"));
   // With nobody left to absorb the card says so.
   mensajes_.limpiar();
   QTest::mouseClick(f->bUnirCodigo(), Qt::LeftButton);

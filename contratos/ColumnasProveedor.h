@@ -25,8 +25,9 @@ struct ColumnaProveedor {
 
 class ColumnasProveedor {
  public:
-  // The places of the tables that exist today, in the order a merge needs
-  // them: payments before the ledger movements they are found through.
+  // The places of the tables, in the order a merge needs them: payments
+  // before the ledger movements they are found through. The parts that own
+  // the later ones register them when their tables exist.
   enum Orden : qint32 {
     kCompras = 10,
     kIngresoMercancia = 20,
@@ -35,6 +36,11 @@ class ColumnasProveedor {
     kMovimientoCuenta = 50,
     kMovimientoCaja = 60,
     kMovimientoInventario = 70,
+    kAsientosContables = 80,
+    kCambiosPorGarantia = 90,
+    kPagoInsumosServicios = 100,
+    kKardex = 110,
+    kPlanesDeCuenta = 120,
     kRetencionesPagos = 130,
   };
 

@@ -343,9 +343,6 @@ void frmProveedoresItem::AbrirEntrada(int fila) {
   p.numero = kFichaEntrada;
   p.clave = QString::number(entrada);
   p.registroUnico = true;
-  p.permitirEditar = false;
-  p.permitirEliminar = false;
-  p.permitirAgregar = false;
   p.padre = this;
   Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }

@@ -1,5 +1,5 @@
 // A supplier's invoice with three tax classes posted to payables through the
-// purchase posting (the supplier's guard and the repeat check, the row, its
+// purchase posting (the row, whose key refuses a repeated document, its
 // receipt link, three tax rows, the payable and its three tax rows, in one
 // committed transaction), against the same rows written by bare statements
 // prepared once, in one transaction. On SQLite (the disk's flush off) and on

@@ -1,13 +1,15 @@
 #include "compras/PosteoCompra.h"
 
+#include <QSqlError>
 #include <QVariant>
 
 #include "clsDB.h"
 #include "clsRecordset.h"
-#include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 #include "compras/IImpuestosCompra.h"
 #include "cuentas/MovimientosCuenta.h"
 #include "pagos/clsRenglonFormaDePago.h"
+#include "stock/CostosImportacion.h"
 
 namespace {
 
@@ -18,6 +20,14 @@ QVariant FechaONula(const QDateTime& f) {
   return f.isValid() ? QVariant(f) : QVariant(QMetaType(QMetaType::QDateTime));
 }
 Monto Absoluto(const Monto& m) { return m < Monto() ? -m : m; }
+
+// The key of the supplier's fiscal documents refused the row, and not
+// another rule: SQLite names the key's columns, MariaDB the key.
+bool EsDocumentoRepetido(const QSqlError& e) {
+  const QString t = e.databaseText() + QLatin1Char(' ') + e.driverText();
+  return t.contains(QLatin1String("DocumentoFiscal"), Qt::CaseInsensitive) &&
+         (e.nativeErrorCode() == QLatin1String("1062") || t.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive));
+}
 
 }  // namespace
 
@@ -39,9 +49,6 @@ QString PosteoCompra::TextoDocumentoRepetido(const QString& documento) {
 }
 QString PosteoCompra::TextoEnlaceEntrada() {
   return QStringLiteral("No se pudo enlazar la compra con su movimiento de mercancía.");
-}
-QString PosteoCompra::TextoImportacionNoDisponible() {
-  return QStringLiteral("El registro de los datos de importación no está disponible en esta instalación.");
 }
 
 bool PosteoCompra::paso(Paso p) {
@@ -82,7 +89,6 @@ bool PosteoCompra::ValidarCompra(RegistroCompra& encabezado, IImpuestosCompra* i
   if (modo != CuentasPorPagar && modo != Efectivo) return false;
   if (modo == Efectivo && !abierta) return fallo(TextoCajaCerrada());
   if (fiscal && !impuestos) return fallo(QStringLiteral("La compra con impuesto requiere sus impuestos."));
-  if (fiscal && encabezado.OrigenCompra && !o_.escribirImportacion) return fallo(TextoImportacionNoDisponible());
 
   if (iniciarTransaccion && !db_.vBeginTrans())
     return fallo(QStringLiteral("No se pudo iniciar la transacción de la compra."));
@@ -109,62 +115,55 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
   // A discount never exceeds the document it comes off.
   if (Absoluto(c.DescuentoAlTotal) > Absoluto(c.Total)) c.DescuentoAlTotal = c.Total;
   if (!paso(Paso::Encabezado)) return false;
-  if (fiscal && !c.Documento.isEmpty()) {
-    // A supplier's document is booked once. Touching the supplier's row
-    // makes a second station posting for the same supplier wait for this
-    // one's commit, and then see its row.
-    if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Proveedores SET idProveedor = idProveedor WHERE idProveedor = ?"),
-                              nullptr, {c.idProveedor}, {.avisarError = false}))
-      return fallo(QStringLiteral("No se pudo registrar la compra."));
-    clsRecordset rs;
-    if (!db_.AbrirRsParam(rs,
-                          QStringLiteral("SELECT COUNT(*) FROM Compras WHERE idCompania = ? AND idProveedor = ? AND "
-                                         "TipoDocumento = ? AND Documento = ? AND Fiscal = 1"),
-                          {TextoONulo(s.idCompania), c.idProveedor, c.TipoDocumento, c.Documento}, {.avisarError = false}))
-      return fallo(QStringLiteral("No se pudo registrar la compra."));
-    if (!rs.Eof() && rs.Valor(0).toInt() > 0) return fallo(TextoDocumentoRepetido(c.Documento));
-  }
 
+  // One fixed statement, prepared once per connection: every column is
+  // written, NULL where the document has nothing for it. A supplier's
+  // fiscal document is booked once: the table's key on the company,
+  // supplier, kind and number refuses a second row (a second station
+  // posting the same document waits for this one's commit, then is
+  // refused).
   const qint32 lote = s.LoteAbierto();
-  QList<clsSQLSyntaxEngine::ColumnaValor> columnas;
-  QVariantList valores;
-  auto poner = [&](const char* columna, const QVariant& v) {
-    columnas.push_back({QLatin1String(columna), QStringLiteral("?")});
-    valores.push_back(v);
-  };
   auto monto = [](const Monto& m) { return m.toStringFijo(); };
-  poner("idLoteTransporte", lote > 0 ? QVariant(lote) : QVariant(QMetaType(QMetaType::Int)));
-  poner("Fiscal", fiscal ? 1 : 0);
-  poner("idCompania", TextoONulo(s.idCompania));
-  poner("idSedeCompania", TextoONulo(s.idSedeCompania));
-  poner("idProveedor", TextoONulo(c.idProveedor));
-  poner("FechaCreacion", FechaONula(c.FechaCreacion));
-  poner("FechaFactura", FechaONula(c.FechaFactura));
-  poner("RealizadoPor", TextoONulo(c.RealizadoPor));
-  poner("Descripcion", TextoONulo(c.Descripcion));
-  poner("TipoDocumento", c.TipoDocumento);
-  poner("Inv", o_.inventario);
-  poner("DescuentoAlTotal", monto(c.DescuentoAlTotal));
-  if (!c.DocumentoAfectado.isEmpty()) poner("DocumentoAfectado", c.DocumentoAfectado);
-  if (!c.Documento.isEmpty()) poner("Documento", c.Documento);
-  if (!c.NumeroControl.isEmpty()) poner("NumeroControl", c.NumeroControl);
-  if (!c.NumeroPedido.isEmpty()) poner("NumeroPedido", c.NumeroPedido);
-  poner("SubTotal", monto(c.SubTotal));
-  poner("Impuesto", monto(impuesto));
-  poner("Total", monto(c.Total));
-  poner("AlicuotaImpuesto", fiscal ? c.AlicuotaImpuesto.toStringFijo() : Monto().toStringFijo());
-  poner("CreditoFiscal", fiscal && c.CreditoFiscal ? 1 : 0);
-  if (fiscal) poner("CreditoFiscalDeducible", c.CreditoFiscalDeducible ? 1 : 0);
-  poner("OrigenCompra", fiscal && c.OrigenCompra ? 1 : 0);
-  poner("Vencimiento", FechaONula(c.Vencimiento));
-  if (c.idEntrada != 0) poner("idEntrada", c.idEntrada);
-  if (!o_.ctIdPlan.isEmpty() || !o_.tcIdCuenta.isEmpty()) {
-    poner("ctIdPlan", TextoONulo(o_.ctIdPlan));
-    poner("tcIdCuenta", TextoONulo(o_.tcIdCuenta));
-  }
-  if (!db_.EjecutarSQLParam(db_.Sintaxis().SentenciaInsertar(QStringLiteral("Compras"), columnas), nullptr, valores,
-                            {.avisarError = false}))
+  const QVariantList valores{
+      lote > 0 ? QVariant(lote) : QVariant(QMetaType(QMetaType::Int)),
+      fiscal ? 1 : 0,
+      TextoONulo(s.idCompania),
+      TextoONulo(s.idSedeCompania),
+      TextoONulo(c.idProveedor),
+      FechaONula(c.FechaCreacion),
+      FechaONula(c.FechaFactura),
+      TextoONulo(c.RealizadoPor),
+      TextoONulo(c.Descripcion),
+      c.TipoDocumento,
+      o_.inventario,
+      monto(c.DescuentoAlTotal),
+      TextoONulo(c.DocumentoAfectado),
+      TextoONulo(c.Documento),
+      TextoONulo(c.NumeroControl),
+      TextoONulo(c.NumeroPedido),
+      monto(c.SubTotal),
+      monto(impuesto),
+      monto(c.Total),
+      fiscal ? c.AlicuotaImpuesto.toStringFijo() : Monto().toStringFijo(),
+      fiscal && c.CreditoFiscal ? 1 : 0,
+      fiscal && c.CreditoFiscalDeducible ? 1 : 0,
+      fiscal && c.OrigenCompra ? 1 : 0,
+      FechaONula(c.Vencimiento),
+      c.idEntrada != 0 ? QVariant(c.idEntrada) : QVariant(QMetaType(QMetaType::Int)),
+      TextoONulo(o_.ctIdPlan),
+      TextoONulo(o_.tcIdCuenta),
+  };
+  clsSentenciaPreparada& insertar = db_.SentenciaReutilizableSilenciosa(QStringLiteral(
+      "INSERT INTO Compras (idLoteTransporte, Fiscal, idCompania, idSedeCompania, idProveedor, FechaCreacion, "
+      "FechaFactura, RealizadoPor, Descripcion, TipoDocumento, Inv, DescuentoAlTotal, DocumentoAfectado, Documento, "
+      "NumeroControl, NumeroPedido, SubTotal, Impuesto, Total, AlicuotaImpuesto, CreditoFiscal, "
+      "CreditoFiscalDeducible, OrigenCompra, Vencimiento, idEntrada, ctIdPlan, tcIdCuenta) VALUES (?, ?, ?, ?, ?, ?, "
+      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  if (!insertar.Ejecutar(valores)) {
+    if (fiscal && !c.Documento.isEmpty() && EsDocumentoRepetido(db_.UltimoError()))
+      return fallo(TextoDocumentoRepetido(c.Documento));
     return fallo(QStringLiteral("No se pudo registrar la compra."));
+  }
   c.idCompra = static_cast<qint32>(db_.UltimoIdInsertado());
   if (c.idCompra <= 0) return fallo(QStringLiteral("No se pudo registrar la compra."));
 
@@ -208,7 +207,9 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
   if (fiscal && c.OrigenCompra) {
     if (!paso(Paso::Importacion)) return false;
     QString motivo;
-    if (!o_.escribirImportacion(db_, c.idCompra, motivo))
+    const bool escrita =
+        o_.escribirImportacion ? o_.escribirImportacion(db_, c.idCompra, motivo) : escribirImportacion(c, motivo);
+    if (!escrita)
       return fallo(motivo.isEmpty() ? QStringLiteral("No se pudieron registrar los datos de importación.") : motivo);
   }
   if (!paso(Paso::Pago)) return false;
@@ -256,4 +257,31 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
   }
   if (!pagado) return fallo(motivo.isEmpty() ? QStringLiteral("No se pudo registrar el pago de la compra.") : motivo);
   return true;
+}
+
+bool PosteoCompra::escribirImportacion(const RegistroCompra& c, QString& motivo) {
+  // The row just written, with the header set on its import columns (Imp_,
+  // Ext_) as the stock core lays them out; every one of them is written.
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT * FROM Compras WHERE idCompra = ?"), {c.idCompra},
+                        {.avisarError = false}) ||
+      rs.Eof())
+    return false;
+  if (!CostosImportacion::EscribirDatosImportacionRs(rs, c.DatosImportacion, &motivo)) return false;
+  QStringList asignaciones;
+  QVariantList valores;
+  for (int i = 0; i < rs.NumeroCampos(); ++i) {
+    const QString campo = rs.NombreCampo(i);
+    if (!campo.startsWith(QLatin1String("Imp_"), Qt::CaseInsensitive) &&
+        !campo.startsWith(QLatin1String("Ext_"), Qt::CaseInsensitive))
+      continue;
+    asignaciones << campo + QStringLiteral(" = ?");
+    valores << rs.Valor(campo);
+  }
+  valores << c.idCompra;
+  qint32 n = 0;
+  return db_.EjecutarSQLParam(QStringLiteral("UPDATE Compras SET ") + asignaciones.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" WHERE idCompra = ?"),
+                              &n, valores, {.avisarError = false}) &&
+         n == 1;
 }

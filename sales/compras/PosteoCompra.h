@@ -56,8 +56,8 @@ class PosteoCompra {
     };
     std::function<bool(clsDB&, qint32 idCompra, const RegistroCompra&, Redondeo&, QString& motivo)> redondear;
     // The import header of an import purchase with tax, written on the new
-    // row in the open transaction; false fails the posting. Unset: an
-    // import purchase is refused before anything is written.
+    // row in the open transaction; false fails the posting. Unset: the
+    // header's DatosImportacion on the row's import columns.
     std::function<bool(clsDB&, qint32 idCompra, QString& motivo)> escribirImportacion;
     // The accounting plan and account the window's chooser picked, stored
     // on the row; empty: none chosen.
@@ -83,12 +83,12 @@ class PosteoCompra {
   static QString TextoEfectivoNoDisponible();
   static QString TextoEnlaceEntrada();
   static QString TextoDocumentoRepetido(const QString& documento);
-  static QString TextoImportacionNoDisponible();
 
  private:
   bool paso(Paso p);
   bool fallo(const QString& motivo);
   bool escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool fiscal, qint32 modo, qint32& idMovimiento);
+  bool escribirImportacion(const RegistroCompra& c, QString& motivo);
   QString concepto(const RegistroCompra& c) const;
 
   clsDB& db_;

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "numeros/Monto.h"
+#include "stock/typeDatosImportacion.h"
 
 // The header of a supplier's document as the purchase window fills it.
 // The posting writes idCompra back after its commit (or, inside a caller's
@@ -29,4 +30,6 @@ struct RegistroCompra {
   QString NumeroPedido;       // empty for none
   Monto DescuentoAlTotal;
   bool OrigenCompra = false;  // an import purchase
+  // The import header, written on the row of an import purchase with tax.
+  typeDatosImportacion DatosImportacion;
 };

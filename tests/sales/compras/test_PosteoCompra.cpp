@@ -23,8 +23,11 @@
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "clsDB.h"
+#include "clsRecordset.h"
 #include "compras/IImpuestosCompra.h"
 #include "compras/PosteoCompra.h"
+#include "numeros/TasaImpuesto.h"
+#include "stock/CostosImportacion.h"
 
 namespace {
 
@@ -517,13 +520,158 @@ TEST_P(Compras, LaImportacionSinSusDatosNoSeGuarda) {
   EXPECT_FALSE(validar(c));
   EXPECT_EQ(motivo_, QStringLiteral("sin planilla"));
   nadaEscrito();
-  // Without a writer of the import header nothing is even begun.
-  o_.escribirImportacion = nullptr;
-  EXPECT_FALSE(validar(c));
-  EXPECT_EQ(motivo_, PosteoCompra::TextoImportacionNoDisponible());
-  nadaEscrito();
   // A purchase without tax has no import header to write.
   ASSERT_TRUE(validar(c, false)) << motivo_.toStdString();
+}
+
+// An import header as the import-costs step leaves it.
+typeDatosImportacion cabeceraImportacion() {
+  typeDatosImportacion d;
+  d.NumeroPlanilla = QStringLiteral("PL-2026-77");
+  d.LiquidacionExento = true;
+  d.LiquidacionClaseI = 2;
+  typeCostoImportacion& q = d.Liquidacion;
+  q.Ext_Moneda = QStringLiteral("USD");
+  q.Ext_FactorCambio = Monto::desdeDiezmilesimas(361234);
+  q.Ext_CostoModalidad = 2;
+  q.Ext_CostoUnitarioFOB = Monto::desdeDiezmilesimas(1000000);
+  q.Ext_CostoUnitarioFlete = Monto::desdeDiezmilesimas(50000);
+  q.Ext_CostoUnitarioSeguro = Monto::desdeDiezmilesimas(12345);
+  q.Ext_PorcentajeSeguro = Monto::desdeDiezmilesimas(123);
+  q.Ext_CostoUnitarioOtros = Monto::desdeDiezmilesimas(1);
+  q.Ext_FactorCambioDEF = Monto::desdeDiezmilesimas(365001);
+  q.Imp_ValorAduana = Monto::desdeDiezmilesimas(39876543);
+  q.Imp_PctArancel = Monto::desdeDiezmilesimas(1235);
+  q.Imp_MontoArancel = Monto::desdeDiezmilesimas(4924752);
+  q.Imp_PctNac = Monto::desdeDiezmilesimas(50);
+  q.Imp_MontoNac = Monto::desdeDiezmilesimas(199382);
+  q.Imp_PctNac2 = Monto::desdeDiezmilesimas(51);
+  q.Imp_MontoNac2 = Monto::desdeDiezmilesimas(203370);
+  q.Imp_Comisiones = Monto::desdeDiezmilesimas(7777);
+  typeDatosAgenteAduanal& a = d.Agente;
+  a.CodigoAgenteAduanal = QStringLiteral("P01");
+  a.ComisionAgenteAduanal = Monto::desdeDiezmilesimas(250000);
+  a.PctComisionAgenteAduanal = Monto::desdeDiezmilesimas(75);
+  a.GastoAdmAgente = Monto::desdeDiezmilesimas(30000);
+  a.PctGastoAdmAgente = Monto::desdeDiezmilesimas(9999);
+  a.GastoTranspTerrestreAgente = Monto::desdeDiezmilesimas(80000);
+  a.OtrosGastosImponiblesAgente = Monto::desdeDiezmilesimas(10001);
+  a.OtrosGastosExentos = Monto::desdeDiezmilesimas(20002);
+  a.AACR_Activo = true;
+  a.AACR_Calculados = Monto::desdeDiezmilesimas(1111);
+  a.AACR_TimbreFiscal = Monto::desdeDiezmilesimas(2222);
+  a.AACR_Almacen = Monto::desdeDiezmilesimas(3333);
+  a.AACR_Otros = Monto::desdeDiezmilesimas(4444);
+  return d;
+}
+
+TEST_P(Compras, UnaImportacionConImpuestoGuardaSuCabeceraEnSuTransaccion) {
+  o_.escribirImportacion = nullptr;
+  RegistroCompra c = factura();
+  c.OrigenCompra = true;
+  c.DatosImportacion = cabeceraImportacion();
+  ASSERT_TRUE(validar(c)) << motivo_.toStdString();
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRsParam(rs, QStringLiteral("SELECT * FROM Compras WHERE idCompra = ?"), {c.idCompra}));
+  typeDatosImportacion leido;
+  QString error;
+  ASSERT_TRUE(CostosImportacion::LeerDatosImportacionRs(rs, leido, &error)) << error.toStdString();
+  const typeDatosImportacion& d = c.DatosImportacion;
+  EXPECT_EQ(leido.NumeroPlanilla, d.NumeroPlanilla);
+  EXPECT_EQ(leido.LiquidacionExento, d.LiquidacionExento);
+  EXPECT_EQ(leido.LiquidacionClaseI, d.LiquidacionClaseI);
+  const typeCostoImportacion &q = leido.Liquidacion, &e = d.Liquidacion;
+  EXPECT_EQ(q.Ext_Moneda, e.Ext_Moneda);
+  const std::pair<const char*, std::pair<Monto, Monto>> montos[] = {
+      {"Ext_FactorCambio", {q.Ext_FactorCambio, e.Ext_FactorCambio}},
+      {"Ext_CostoUnitarioFOB", {q.Ext_CostoUnitarioFOB, e.Ext_CostoUnitarioFOB}},
+      {"Ext_CostoUnitarioFlete", {q.Ext_CostoUnitarioFlete, e.Ext_CostoUnitarioFlete}},
+      {"Ext_CostoUnitarioSeguro", {q.Ext_CostoUnitarioSeguro, e.Ext_CostoUnitarioSeguro}},
+      {"Ext_PorcentajeSeguro", {q.Ext_PorcentajeSeguro, e.Ext_PorcentajeSeguro}},
+      {"Ext_CostoUnitarioOtros", {q.Ext_CostoUnitarioOtros, e.Ext_CostoUnitarioOtros}},
+      {"Ext_FactorCambioDEF", {q.Ext_FactorCambioDEF, e.Ext_FactorCambioDEF}},
+      {"Imp_ValorAduana", {q.Imp_ValorAduana, e.Imp_ValorAduana}},
+      {"Imp_PctArancel", {q.Imp_PctArancel, e.Imp_PctArancel}},
+      {"Imp_MontoArancel", {q.Imp_MontoArancel, e.Imp_MontoArancel}},
+      {"Imp_PctNac", {q.Imp_PctNac, e.Imp_PctNac}},
+      {"Imp_MontoNac", {q.Imp_MontoNac, e.Imp_MontoNac}},
+      {"Imp_PctNac2", {q.Imp_PctNac2, e.Imp_PctNac2}},
+      {"Imp_MontoNac2", {q.Imp_MontoNac2, e.Imp_MontoNac2}},
+      {"Imp_Comisiones", {q.Imp_Comisiones, e.Imp_Comisiones}},
+      {"Imp_ComisionAgenteAduanal", {leido.Agente.ComisionAgenteAduanal, d.Agente.ComisionAgenteAduanal}},
+      {"Imp_PctComisionAgenteAduanal", {leido.Agente.PctComisionAgenteAduanal, d.Agente.PctComisionAgenteAduanal}},
+      {"Imp_GastoAdmAgente", {leido.Agente.GastoAdmAgente, d.Agente.GastoAdmAgente}},
+      {"Imp_PctGastoAdmAgente", {leido.Agente.PctGastoAdmAgente, d.Agente.PctGastoAdmAgente}},
+      {"Imp_GastoTranspTerrestreAgente", {leido.Agente.GastoTranspTerrestreAgente, d.Agente.GastoTranspTerrestreAgente}},
+      {"Imp_OtrosGastosImponiblesAgente",
+       {leido.Agente.OtrosGastosImponiblesAgente, d.Agente.OtrosGastosImponiblesAgente}},
+      {"Imp_OtrosGastosExentos", {leido.Agente.OtrosGastosExentos, d.Agente.OtrosGastosExentos}},
+      {"Imp_AACR_Calculados", {leido.Agente.AACR_Calculados, d.Agente.AACR_Calculados}},
+      {"Imp_AACR_TimbreFiscal", {leido.Agente.AACR_TimbreFiscal, d.Agente.AACR_TimbreFiscal}},
+      {"Imp_AACR_Almacen", {leido.Agente.AACR_Almacen, d.Agente.AACR_Almacen}},
+      {"Imp_AACR_Otros", {leido.Agente.AACR_Otros, d.Agente.AACR_Otros}},
+  };
+  for (const auto& [columna, par] : montos) EXPECT_EQ(par.first, par.second) << columna;
+  EXPECT_EQ(q.Ext_CostoModalidad, e.Ext_CostoModalidad);
+  EXPECT_EQ(leido.Agente.CodigoAgenteAduanal, d.Agente.CodigoAgenteAduanal);
+  EXPECT_EQ(leido.Agente.AACR_Activo, d.Agente.AACR_Activo);
+  // The rate columns hold eight decimals: a rate written there at full
+  // precision reads back whole.
+  sql("UPDATE Compras SET Imp_PctArancel = 0.12345678, Ext_FactorCambioDEF = 36.50012345");
+  EXPECT_EQ(TasaImpuesto::desdeVariant(valor(QStringLiteral("SELECT Imp_PctArancel FROM Compras")))->toString(),
+            QStringLiteral("0.12345678"));
+  EXPECT_EQ(TasaImpuesto::desdeVariant(valor(QStringLiteral("SELECT Ext_FactorCambioDEF FROM Compras")))->toString(),
+            QStringLiteral("36.50012345"));
+
+  // An empty agent code is no code.
+  RegistroCompra otra = factura();
+  otra.Documento = QStringLiteral("0013");
+  otra.OrigenCompra = true;
+  otra.DatosImportacion = cabeceraImportacion();
+  otra.DatosImportacion.Agente.CodigoAgenteAduanal.clear();
+  ASSERT_TRUE(validar(otra)) << motivo_.toStdString();
+  EXPECT_TRUE(valor(QStringLiteral("SELECT Imp_CodigoAgenteAduanal FROM Compras WHERE idCompra = %1").arg(otra.idCompra))
+                  .isNull());
+  EXPECT_EQ(valor(QStringLiteral("SELECT Imp_NumeroPlanilla FROM Compras WHERE idCompra = %1").arg(otra.idCompra)),
+            QStringLiteral("PL-2026-77"));
+}
+
+// The header is part of the purchase: a failure while writing it, or a
+// station killed (kill -9) right after it, leaves no purchase at all.
+TEST_P(Compras, LaCabeceraDeImportacionEsTodoONada) {
+  using P = PosteoCompra::Paso;
+  o_.escribirImportacion = nullptr;
+  RegistroCompra c = factura();
+  c.OrigenCompra = true;
+  c.DatosImportacion = cabeceraImportacion();
+  // The row lost its import columns under the posting.
+  o_.fallar = [this](P p) {
+    if (p == P::Importacion) db_.EjecutarSQLParam(QStringLiteral("DELETE FROM Compras"), nullptr, {});
+    return true;
+  };
+  EXPECT_FALSE(validar(c));
+  EXPECT_FALSE(motivo_.isEmpty());
+  EXPECT_EQ(c.idCompra, 0);
+  nadaEscrito();
+  o_.fallar = nullptr;
+  for (bool despues : {false, true}) {
+    SCOPED_TRACE(despues ? "killed after the commit" : "killed after the header");
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      PosteoCompra::Opciones o = o_;
+      o.fallar = [&](P p) {
+        if (!despues && p == P::Pago) detenerse();
+        return true;
+      };
+      RegistroCompra r = c;
+      qint32 modo = 0, id = 0;
+      if (PosteoCompra(db, o).ValidarCompra(r, &impuestos_, true, true, false, modo, id)) detenerse();
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    EXPECT_EQ(filas("Compras WHERE Imp_NumeroPlanilla = 'PL-2026-77'"), despues ? 1 : 0);
+    EXPECT_EQ(filas("Compras"), despues ? 1 : 0);
+    EXPECT_EQ(filas("MovimientoCuenta"), despues ? 1 : 0);
+  }
 }
 
 TEST_P(Compras, UnDocumentoDelProveedorSeRegistraUnaSolaVez) {
@@ -541,6 +689,18 @@ TEST_P(Compras, UnDocumentoDelProveedorSeRegistraUnaSolaVez) {
   EXPECT_TRUE(validar(gasto, false)) << motivo_.toStdString();
   EXPECT_EQ(filas("Compras"), 3);
   EXPECT_EQ(filas("MovimientoCuenta"), 3);
+  // Inside the caller's transaction the refusal leaves it to roll back,
+  // with the same reason.
+  ASSERT_TRUE(db_.vBeginTrans());
+  RegistroCompra dentro = factura();
+  EXPECT_FALSE(validar(dentro, true, false, false));
+  EXPECT_EQ(motivo_, PosteoCompra::TextoDocumentoRepetido(QStringLiteral("0012")));
+  db_.vRollBackTrans();
+  EXPECT_EQ(filas("Compras"), 3);
+  // Taken out of the purchase book, the document may be booked again.
+  sql("UPDATE Compras SET Fiscal = 0 WHERE Documento = '0012'");
+  RegistroCompra otraVez = factura();
+  EXPECT_TRUE(validar(otraVez)) << motivo_.toStdString();
 }
 
 TEST_P(Compras, DosEstacionesConElMismoDocumentoGuardanUnaSolaCompra) {
@@ -574,7 +734,7 @@ TEST_P(Compras, DosEstacionesConElMismoDocumentoGuardanUnaSolaCompra) {
   otra.Esperar();
   EXPECT_TRUE(ok) << p.Motivo().toStdString();
   EXPECT_FALSE(otraOk);
-  EXPECT_FALSE(otraMotivo.isEmpty());
+  EXPECT_EQ(otraMotivo, PosteoCompra::TextoDocumentoRepetido(QStringLiteral("0012")));
   EXPECT_EQ(filas("Compras"), 1);
   EXPECT_EQ(filas("ComprasInventario"), 1);
   EXPECT_EQ(filas("MovimientoCuenta"), 1);

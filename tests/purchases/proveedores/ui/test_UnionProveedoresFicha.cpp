@@ -20,6 +20,8 @@
 #include "ServiciosBusquedaFichas.h"
 #include "ColumnasProveedor.h"
 #include "ServiciosCompania.h"
+#include "ServiciosIdentidadFiscal.h"
+#include "identity/FabricaIdentidadFiscal.h"
 #include "caja/ColumnasProveedorCaja.h"
 #include "compras/ColumnasProveedorCompras.h"
 #include "cuentas/ColumnasProveedorCuentas.h"
@@ -152,6 +154,22 @@ TEST_P(UnionFicha, ElIdentificadorYElEsquemaSiguenAlPaisYALaCompania) {
     // Nothing to merge into a supplier not stored yet.
     EXPECT_FALSE(f->bUnirCodigo()->isVisible());
   }
+}
+
+TEST_P(UnionFicha, UnCodigoQueEsUnRIFLlenaElIdentificadorYLaPersoneria) {
+  RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
+  auto f = abrir();
+  entrar(*f, QStringLiteral("J123456784"));
+  ASSERT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(f->txtRIF()->text(), QStringLiteral("J12345678-4"));
+  EXPECT_EQ(f->cmbTipoProveedor()->currentText(), QStringLiteral("P. Jurídica"));
+  // Leaving the box rewrites a typed id and the person kind follows it.
+  f->txtRIF()->setFocus();
+  f->txtRIF()->setText(QStringLiteral("v12345678"));
+  QTest::keyClick(f->txtRIF(), Qt::Key_Return);
+  EXPECT_EQ(f->txtRIF()->text(), QStringLiteral("V12345678"));
+  EXPECT_EQ(f->cmbTipoProveedor()->currentText(), QStringLiteral("P. Natural"));
+  RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
 }
 
 TEST_P(UnionFicha, ElUnicoOtroProveedorSeUneTrasElAvisoYSeInforma) {

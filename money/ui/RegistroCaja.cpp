@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "caja/ColumnasProveedorCaja.h"
 #include "ServiciosCaja.h"
 #include "cuentas/ui/CuentasAnticipoAplicacion.h"
 #include "anticipos/ServiciosCuentasAnticipo.h"
@@ -126,6 +127,8 @@ void OperacionesDeLaCaja() {
 }  // namespace
 
 void RegistrarCaja() {
+  // The supplier column of the cash movements, for a merge.
+  RegistrarColumnasProveedorCaja();
   // The bank movements of the registers and of the payments in bank mode.
   RegistrarMotorBancos();
   // The banks card, the cheque layouts' fonts and the fiscal printer's

@@ -3,12 +3,30 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "aplicacion/AplicacionActual.h"
+#include "FormatoRIF.h"
+#include "aplicacion/Aplicacion.h"
+#include "IImpuesto.h"
+#include "RegistroServicios.h"
+#include "ServiciosBusquedaFichas.h"
+#include "ServiciosCompania.h"
+#include "TablaCodigoRIF.h"
+#include "caja/SesionCaja.h"
 #include "cambios/UsuarioActual.h"
+#include "companias/PaisesCompania.h"
+#include "consultas/ui/VentanaConsultaRIFInternet.h"
+#include "fichas/ui/CajaTextoLinea.h"
+#include "fichas/ui/ListaSeleccionCombo.h"
+#include "listas/ui/ZelC_PedirElementos.h"
+#include "proveedores/FusionProveedores.h"
 #include "clsDB.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
@@ -32,13 +50,47 @@ QString cadena(int numero, const char* porDefecto) {
   return t.isEmpty() ? QString::fromUtf8(porDefecto) : t;
 }
 
+QString paisCompania() {
+  auto compania = RegistroServicios::obtener<ServiciosCompania>();
+  return compania ? compania->DatosCompania().idPais.trimmed().toLower() : QString();
+}
+
+bool retieneIVA() {
+  auto compania = RegistroServicios::obtener<ServiciosCompania>();
+  return compania && compania->RetieneIVAAProveedores();
+}
+
+QString siglasImpuesto() {
+  Aplicacion* a = AplicacionActual::get();
+  IImpuesto* impuesto = a ? a->clsImpuesto() : nullptr;
+  const QString s = impuesto ? impuesto->SiglasPredeterminadas() : QString();
+  return s.isEmpty() ? QStringLiteral("IVA") : s;
+}
+
+QPushButton* botonConsultar(const char* nombre) {
+  auto* b = new QPushButton(QStringLiteral("Consultar"));
+  b->setObjectName(QString::fromLatin1(nombre));
+  b->setAutoDefault(false);
+  return b;
+}
+
+QWidget* conBoton(QWidget* campo, QPushButton* boton) {
+  auto* w = new QWidget;
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(campo, 1);
+  h->addWidget(boton);
+  return w;
+}
+
 FichaEstandar::Definicion definicionFicha() {
   FichaEstandar::Definicion d;
   d.Ficha = frmProveedores::kFicha;
   d.Permiso = frmProveedores::kPermiso;
   d.Tabla = QStringLiteral("Proveedores");
   d.CampoClave = QStringLiteral("idProveedor");
-  d.LongitudCodigo = 20;
+  // A code may be the supplier's tax id.
+  d.LongitudCodigo = PaisesCompania::LongitudIdentificacionFiscal(paisCompania());
   return d;
 }
 
@@ -77,6 +129,14 @@ frmProveedores::frmProveedores(QWidget* parent) : FichaEstandar(definicionFicha(
     representante_->setText(AlmacenProveedores::NombrePropio(representante_->text()));
   });
   filtro().alValidar(email_, [this](QWidget*, bool&) { email_->setText(email_->text().trimmed().toLower()); });
+  // The fiscal identifier is rewritten in the country's form, and the
+  // person kind follows it; leaving the box is never refused.
+  filtro().alValidar(rif_, [this](QWidget*, bool& cancelar) {
+    CajaTextoLinea caja(*rif_);
+    ListaSeleccionCombo personas(*persona_);
+    FormatoRIF::ValidarCampoRIF(caja, cancelar, &personas, nullptr);
+    cancelar = false;
+  });
 
   persona_ = new QComboBox;
   persona_->setObjectName(QStringLiteral("cmbTipoProveedor"));
@@ -98,8 +158,22 @@ frmProveedores::frmProveedores(QWidget* parent) : FichaEstandar(definicionFicha(
   cuenta_ = new QCheckBox(QStringLiteral("Asignar una cuenta contable a este Proveedor"));
   cuenta_->setObjectName(QStringLiteral("chkAsignarCuentaContable"));
 
+  consultarRif_ = botonConsultar("bConsultarRIF");
+  consultarEsquema_ = botonConsultar("bConsultarEsquema");
+  connect(consultarRif_, &QPushButton::clicked, this, [this] { bConsultarRIF_Click(); });
+  connect(consultarEsquema_, &QPushButton::clicked, this, [this] { bConsultarEsquema_Click(); });
+  unir_ = new QPushButton(this);
+  unir_->setObjectName(QStringLiteral("bUnirCodigo"));
+  unir_->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  unir_->setToolTip(QStringLiteral("Combinar movimientos de proveedores"));
+  unir_->setAutoDefault(false);
+  botonera()->insertWidget(0, unir_);
+  connect(unir_, &QPushButton::clicked, this, [this] { bUnirCodigo_Click(); });
+
+  const QString etiqueta = PaisesCompania::EtiquetaIdentificacionFiscal(paisCompania());
+  etiquetaRif_ = new QLabel(etiqueta + QLatin1Char(':'));
   forma->addRow(QStringLiteral("Nombre o Razón Social:"), descripcion_);
-  forma->addRow(QStringLiteral("RIF / CI:"), rif_);
+  forma->addRow(etiquetaRif_, conBoton(rif_, consultarRif_));
   forma->addRow(QStringLiteral("Tipo Proveedor:"), persona_);
   forma->addRow(QString(), domicilio_);
   forma->addRow(QStringLiteral("Representante:"), representante_);
@@ -111,8 +185,8 @@ frmProveedores::frmProveedores(QWidget* parent) : FichaEstandar(definicionFicha(
   forma->addRow(QStringLiteral("Sitio Web:"), web_);
   forma->addRow(QStringLiteral("Procedencia:"), procedencia_);
   forma->addRow(QStringLiteral("Clasificación Fiscal:"), clase_);
-  etiquetaEsquema_ = new QLabel(QStringLiteral("Retener % IVA:"));
-  forma->addRow(etiquetaEsquema_, esquema_);
+  etiquetaEsquema_ = new QLabel(QStringLiteral("Retener % ") + siglasImpuesto() + QLatin1Char(':'));
+  forma->addRow(etiquetaEsquema_, conBoton(esquema_, consultarEsquema_));
   raiz->addLayout(forma);
   raiz->addWidget(ocasional_);
   raiz->addWidget(aduanal_);
@@ -186,6 +260,9 @@ bool frmProveedores::Local_LlenarForm(ArgumentosLlenarForm& a) {
   }
   sello_ = p.Sello;
   Agregar(a.vAgregar);
+  // A typed code that is a valid tax id of the country fills the fiscal
+  // identifier and the person kind.
+  if (a.vAgregar && a.LlenarCampos) mostrarRIFNuevo();
   local_MostrarCampos(true);
   return true;
 }
@@ -197,9 +274,117 @@ void frmProveedores::local_MostrarCampos(bool mostrar) {
                        procedencia_})
     if (c) c->setReadOnly(!editar);
   for (QWidget* w : std::initializer_list<QWidget*>{ocasional_, aduanal_, cuenta_, persona_, domicilio_, clase_,
-                                                    esquema_})
+                                                    esquema_, consultarRif_, consultarEsquema_, unir_})
     if (w) w->setEnabled(editar);
+  // The withholding scheme only where the company withholds VAT.
+  const bool retiene = mostrar && retieneIVA();
+  for (QWidget* w : std::initializer_list<QWidget*>{esquema_, etiquetaEsquema_, consultarEsquema_})
+    if (w) w->setVisible(retiene);
+  if (consultarRif_) consultarRif_->setVisible(mostrar);
+  // Merging is for a supplier already stored.
+  if (unir_) unir_->setVisible(mostrar && !Agregar());
   Core::BloquearCombo(cmbCodigo(), mostrar);
+}
+
+void frmProveedores::mostrarRIFNuevo() {
+  CajaTextoLinea caja(*rif_);
+  ListaSeleccionCombo personas(*persona_);
+  ListaSeleccionCombo codigo(*cmbCodigo());
+  FormatoRIF::MostrarRIF(Core::BaseDatosAplicacion(), caja, CodigoActual().trimmed(), nullptr, &personas, &codigo,
+                         true, TablaCodigoRIF::Proveedores);
+}
+
+void frmProveedores::consultar(bool conEsquema) {
+  if (!PermitirEdicion() || !CampoMostrar()) return;
+  QString codigo;
+  if (!VentanaConsultaRIFInternet::ConsultarRIFInternet(rif_, descripcion_, persona_, nullptr,
+                                                        conEsquema ? esquema_ : nullptr, true, true, codigo))
+    return;
+  if (conEsquema) return;
+  clsDB* db = Core::BaseDatosAplicacion();
+  ListaSeleccionCombo caja(*cmbCodigo());
+  if (db) FormatoRIF::ProponerCodigoRIF(*db, caja, Agregar(), TablaCodigoRIF::Proveedores, codigo);
+}
+
+void frmProveedores::bConsultarRIF_Click() { consultar(false); }
+
+void frmProveedores::bConsultarEsquema_Click() { consultar(true); }
+
+void frmProveedores::bUnirCodigo_Click() {
+  if (!PermitirEdicion() || !CampoMostrar() || Agregar()) return;
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return;
+  const QString s = CodigoActual().trimmed();
+  FusionProveedores fusion(*db, SesionCaja::DeLaAplicacion());
+  QStringList candidatos;
+  if (!fusion.Candidatos(s, candidatos)) return;
+  QString a;
+  if (candidatos.isEmpty()) {
+    ServicioMensajes::MsgBox(QString::fromUtf8(ZelC_PedirElementos::kSinElementos), vb::Exclamation, windowTitle());
+    return;
+  }
+  if (candidatos.size() == 1) {
+    a = candidatos.front();
+  } else {
+    ServiciosBusquedaFichas::PeticionElemento p;
+    p.campoClave = QStringLiteral("idProveedor");
+    p.sqlLlenar = QStringLiteral("SELECT idProveedor FROM Proveedores WHERE UPPER(idProveedor) <> 'DEF' AND "
+                                 "UPPER(idProveedor) <> UPPER(") +
+                  db->Sintaxis().Strg(s, false) + QStringLiteral(") ORDER BY idProveedor");
+    p.titulo = QStringLiteral("Proveedor");
+    p.permitirTodos = false;
+    p.obligarEleccion = true;
+    p.prompt = QStringLiteral("Favor seleccione el proveedor que será absorbido por ") + s;
+    p.padre = this;
+    if (!Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(p, a)) return;
+  }
+  a = a.trimmed();
+  if (a.isEmpty() || a.compare(s, Qt::CaseInsensitive) == 0) return;
+  const QString q = QStringLiteral("\"");
+  const QString fin = QStringLiteral("\r\n");
+  const QString aviso =
+      QStringLiteral("Se está a punto de realizar la siguiente operación:") + fin + fin +
+      QStringLiteral("Las transacciones del proveedor ") + q + a + q +
+      QStringLiteral(" (Compras, Movimientos, Saldos) ahora serán del proveedor ") + q + s + q + fin + fin +
+      QStringLiteral("Finalmente el proveedor ") + q + a + q + QStringLiteral(" será eliminado, quedando el proveedor ") +
+      q + s + q + QStringLiteral(" con toda la información.") + fin + fin +
+      QStringLiteral("Esta operación una vez completada no podrá deshacerse. ¿Está de acuerdo?");
+  if (ServicioMensajes::MsgBox(aviso, vb::YesNo | vb::Exclamation | vb::DefaultButton2,
+                               QStringLiteral("Combinar movimientos de proveedores")) != vb::Yes)
+    return;
+  switch (fusion.UnirProveedores(s, a)) {
+    case FusionProveedores::Resultado::Hecho: {
+      // The merge marked the supplier shown as changed: a save from here
+      // on writes over the row as it is now.
+      DatosProveedor leido;
+      if (AlmacenProveedores(*db, UsuarioActual::nombre()).Leer(s, false, leido) == LecturaFicha::Leido)
+        sello_ = leido.Sello;
+      ServicioMensajes::MsgBox(QStringLiteral("Transacción realizada con éxito"), vb::Information, windowTitle());
+      LlenarCodigo();
+      return;
+    }
+    case FusionProveedores::Resultado::Predeterminado:
+      ServicioMensajes::MsgBox(QStringLiteral("El proveedor predeterminado del sistema no se puede combinar."),
+                               vb::Exclamation, windowTitle());
+      return;
+    case FusionProveedores::Resultado::SinPermiso:
+      ServicioMensajes::MsgBox(QStringLiteral("No tiene permiso para cambiar proveedores."), vb::Exclamation,
+                               windowTitle());
+      return;
+    case FusionProveedores::Resultado::NoExiste:
+      ServicioMensajes::MsgBox(QStringLiteral("El proveedor ") + a + QStringLiteral(" ya no existe."),
+                               vb::Exclamation, windowTitle());
+      LlenarCodigo();
+      return;
+    case FusionProveedores::Resultado::Conflicto:
+      ServicioMensajes::MsgBox(QStringLiteral("Conflicto de concurrencia"), vb::Exclamation, windowTitle());
+      return;
+    default:
+      ServicioMensajes::MsgBox(QStringLiteral("No se pudo combinar los proveedores; no se cambió nada.") +
+                                   (fusion.Mensaje().isEmpty() ? QString() : QLatin1Char('\n') + fusion.Mensaje()),
+                               vb::Exclamation, windowTitle());
+      return;
+  }
 }
 
 void frmProveedores::local_FocoPrimerCampo() {

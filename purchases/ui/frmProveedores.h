@@ -5,6 +5,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // The suppliers card (card 1): name, fiscal identifier, contact, address,
 // telephones, credit days, e-mail, web page and origin of each supplier,
@@ -12,7 +13,10 @@ class QLineEdit;
 // scheme and three flags. A save writes over the supplier only as it was
 // shown: when another station changed it meanwhile nothing is written and
 // the user is told. The built-in supplier "DEF" is never occasional and
-// never deleted.
+// never deleted. The fiscal identifier is captioned, checked and looked up
+// online as the company's country has it; the withholding scheme is shown
+// only where the company withholds VAT from its suppliers. The merge
+// button takes another supplier into the one shown.
 class frmProveedores : public FichaEstandar {
   Q_OBJECT
 
@@ -47,6 +51,19 @@ class frmProveedores : public FichaEstandar {
   QComboBox* cmbDomicilioProveedor() const { return domicilio_; }
   QComboBox* cmbTipoFiscalProveedor() const { return clase_; }
   QComboBox* cmbEsquemaRetencion() const { return esquema_; }
+  QLabel* lblRIF() const { return etiquetaRif_; }
+  QLabel* lblEsquemaRetencion() const { return etiquetaEsquema_; }
+  QPushButton* bConsultarRIF() const { return consultarRif_; }
+  QPushButton* bConsultarEsquema() const { return consultarEsquema_; }
+  QPushButton* bUnirCodigo() const { return unir_; }
+
+  // The online look-ups beside the fiscal identifier and beside the
+  // withholding scheme (this one also selects the scheme the authority
+  // gives).
+  void bConsultarRIF_Click();
+  void bConsultarEsquema_Click();
+  // Asks which supplier the one shown absorbs, warns, and merges them.
+  void bUnirCodigo_Click();
 
  protected:
   bool Local_GuardarRegistro() override;
@@ -55,6 +72,8 @@ class frmProveedores : public FichaEstandar {
 
  private:
   QLineEdit* caja(const char* nombre, const char* ayuda);
+  void mostrarRIFNuevo();
+  void consultar(bool conEsquema);
 
   QLineEdit* descripcion_ = nullptr;
   QLineEdit* rif_ = nullptr;
@@ -74,5 +93,9 @@ class frmProveedores : public FichaEstandar {
   QComboBox* clase_ = nullptr;
   QComboBox* esquema_ = nullptr;
   QLabel* etiquetaEsquema_ = nullptr;
+  QLabel* etiquetaRif_ = nullptr;
+  QPushButton* consultarRif_ = nullptr;
+  QPushButton* consultarEsquema_ = nullptr;
+  QPushButton* unir_ = nullptr;
   qint32 sello_ = 0;
 };

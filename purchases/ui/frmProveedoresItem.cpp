@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,12 +13,15 @@
 #include <QVBoxLayout>
 
 #include "RegistroServicios.h"
+#include "ServiciosFichas.h"
 #include "ServiciosCompania.h"
 #include "cambios/UsuarioActual.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/ui/CajaCodigo.h"
+#include "formato/FormatoValores.h"
+#include "reportes/ListadoReport.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "proveedores/EnlacesProveedorItem.h"
@@ -63,7 +67,7 @@ frmProveedoresItem::frmProveedoresItem(QWidget* parent) : FichaEstandar(definici
   grilla_->setColumnHidden(cCodigoProveedor, true);
   grilla_->setColumnHidden(cEntrada, true);
   // Wide enough for a whole reference and the captions.
-  const int anchos[] = {90, 180, 100, 270, 110, 90, 90, 130};
+  const int anchos[] = {90, 240, 100, 270, 110, 90, 90, 130};
   for (int i = 0; i < 8; ++i) grilla_->setColumnWidth(i, anchos[i]);
   grilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grilla_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -72,6 +76,13 @@ frmProveedoresItem::frmProveedoresItem(QWidget* parent) : FichaEstandar(definici
   grilla_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
   connect(grilla_, &QTableWidget::cellChanged, this, &frmProveedoresItem::referenciaEditada);
+  // Activating a row opens its entry; the reference cell edits instead.
+  connect(grilla_, &QTableWidget::cellDoubleClicked, this, [this](int fila, int columna) {
+    if (columna != cReferencia) AbrirEntrada(fila);
+  });
+  connect(grilla_, &QTableWidget::cellActivated, this, [this](int fila, int columna) {
+    if (columna != cReferencia) AbrirEntrada(fila);
+  });
   raiz->addWidget(grilla_, 1);
 
   total_ = new QLabel;
@@ -92,11 +103,19 @@ frmProveedoresItem::frmProveedoresItem(QWidget* parent) : FichaEstandar(definici
   referencia_ = new QLineEdit;
   referencia_->setObjectName(QStringLiteral("txtReferencia"));
   referencia_->setMaxLength(EnlacesProveedorItem::kLongitudReferencia);
+  abrirMarca_ = new QPushButton(QStringLiteral("..."));
+  abrirMarca_->setObjectName(QStringLiteral("bAbrirMarca"));
+  abrirMarca_->setToolTip(QStringLiteral("Proveedores"));
+  abrirMarca_->setAutoDefault(false);
+  abrirMarca_->setFixedWidth(abrirMarca_->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+  connect(abrirMarca_, &QPushButton::clicked, this, [this] { bAbrirMarca_Click(); });
+  proveedor_->installEventFilter(this);
   nuevo_ = new QPushButton(QStringLiteral("A&gregar"));
   nuevo_->setObjectName(QStringLiteral("bNuevo"));
   nuevo_->setAutoDefault(false);
   agregar->addWidget(new QLabel(QStringLiteral("PROVEEDOR")));
   agregar->addWidget(proveedor_, 2);
+  agregar->addWidget(abrirMarca_);
   agregar->addWidget(new QLabel(QStringLiteral("REFERENCIA")));
   agregar->addWidget(referencia_, 1);
   agregar->addWidget(nuevo_);
@@ -146,19 +165,25 @@ bool frmProveedoresItem::Local_LlenarForm(ArgumentosLlenarForm& a) {
   if (rs.Eof()) return false;
   if (a.LlenarCampos) descripcion_->setText(rs.Texto(QStringLiteral("Descripcion")));
   Agregar(false);
+  if (!llenarProveedores() || proveedor_->count() == 0) return false;
+  const bool lleno = llenarGrilla();
+  if (lleno) local_MostrarCampos(true);
+  return lleno;
+}
+
+bool frmProveedoresItem::llenarProveedores() {
+  clsDB* db = Core::BaseDatosAplicacion();
   clsRecordset ps;
-  if (!db->AbrirRs(ps, QStringLiteral("SELECT idProveedor, Descripcion FROM Proveedores ORDER BY idProveedor")))
+  if (!db || !db->AbrirRs(ps, QStringLiteral("SELECT idProveedor, Descripcion FROM Proveedores ORDER BY idProveedor")))
     return false;
+  const QString elegido = proveedor_->currentData().toString();
   proveedor_->clear();
   for (; !ps.Eof(); ps.MoveNext())
     proveedor_->addItem(ps.Texto(QStringLiteral("idProveedor")) + QStringLiteral(" - ") +
                             ps.Texto(QStringLiteral("Descripcion")),
                         ps.Texto(QStringLiteral("idProveedor")));
-  proveedor_->setCurrentIndex(-1);
-  if (proveedor_->count() == 0) return false;
-  const bool lleno = llenarGrilla();
-  if (lleno) local_MostrarCampos(true);
-  return lleno;
+  proveedor_->setCurrentIndex(elegido.isEmpty() ? -1 : proveedor_->findData(elegido));
+  return true;
 }
 
 bool frmProveedoresItem::llenarGrilla() {
@@ -178,7 +203,9 @@ bool frmProveedoresItem::llenarGrilla() {
     grilla_->setItem(i, cPresentacion, celda(e.idUnidad));
     grilla_->setItem(i, cReferencia, celda(e.Referencia, true));
     grilla_->setItem(i, cLote, celda(e.ItemCapaCodigo));
-    auto* costo = celda(e.CostoActual ? e.CostoActual->aTextoLocal() : QString());
+    auto* costo = celda(e.CostoActual
+                            ? FormatoValores::formatear(*e.CostoActual, ListadoReport::Ajustes().sDefaultMascaraMoneda)
+                            : QString());
     costo->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grilla_->setItem(i, cCosto, costo);
     grilla_->setItem(i, cEntrada, celda(e.UltimaEntrada > 0 ? QString::number(e.UltimaEntrada) : QString()));
@@ -201,6 +228,7 @@ void frmProveedoresItem::local_MostrarCampos(bool mostrar) {
   if (bEliminar()) bEliminar()->hide();
   if (marco_) marco_->setVisible(mostrar && editar);
   if (nuevo_) nuevo_->setEnabled(editar);
+  if (abrirMarca_) abrirMarca_->setEnabled(mostrar);
   if (elim_) {
     elim_->setVisible(mostrar);
     elim_->setEnabled(editar && !Agregar());
@@ -286,4 +314,45 @@ void frmProveedoresItem::bElim_Click() {
     ServicioMensajes::MsgBox(QStringLiteral("Error al intentar eliminar una ficha o registros de la base de datos"),
                              vb::Exclamation, windowTitle());
   llenarGrilla();
+}
+
+void frmProveedoresItem::bAbrirMarca_Click() {
+  PeticionFicha p;
+  p.numero = kFichaProveedores;
+  p.clave = proveedor_->currentData().toString();
+  p.registroUnico = true;
+  p.padre = this;
+  QString devuelta;
+  const bool abierta = Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &devuelta);
+  // The card may have added, changed or removed suppliers.
+  llenarProveedores();
+  if (abierta && !devuelta.trimmed().isEmpty()) proveedor_->setCurrentIndex(proveedor_->findData(devuelta.trimmed()));
+  llenarGrilla();
+  proveedor_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmProveedoresItem::AbrirEntrada(int fila) {
+  QTableWidgetItem* c = fila >= 0 ? grilla_->item(fila, cEntrada) : nullptr;
+  const qint64 entrada = c ? c->text().toLongLong() : 0;
+  if (entrada < 1) {
+    ServicioMensajes::MsgBox(QStringLiteral("Este renglón no tiene entrada de mercancía para mostrar"),
+                             vb::Exclamation, windowTitle());
+    return;
+  }
+  PeticionFicha p;
+  p.numero = kFichaEntrada;
+  p.clave = QString::number(entrada);
+  p.registroUnico = true;
+  p.padre = this;
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
+}
+
+bool frmProveedoresItem::eventFilter(QObject* objeto, QEvent* evento) {
+  // Space in the supplier list opens the supplier card.
+  if (objeto == proveedor_ && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space && CampoMostrar()) {
+    bAbrirMarca_Click();
+    return true;
+  }
+  return FichaEstandar::eventFilter(objeto, evento);
 }

@@ -14,6 +14,8 @@ class QTableWidget;
 // goods entry from that supplier. A supplier is linked to the item's main
 // unit with "A&gregar"; "&Eliminar" removes the selected link. Every change
 // is written at once, and a change that found no row is not reported done.
+// Activating a row opens its last goods entry; the button beside the
+// supplier list (or Space in it) opens the supplier card.
 class frmProveedoresItem : public FichaEstandar {
   Q_OBJECT
 
@@ -32,6 +34,14 @@ class frmProveedoresItem : public FichaEstandar {
 
   void bNuevo_Click();
   void bElim_Click();
+  // Opens the supplier card on the chosen supplier (or empty to add one);
+  // afterwards the suppliers and the links are read again.
+  void bAbrirMarca_Click();
+  // Opens the goods entry of a row, when it has one.
+  void AbrirEntrada(int fila);
+
+  static constexpr qint32 kFichaEntrada = 19;
+  static constexpr qint32 kFichaProveedores = 1;
 
   // The inventory whose links are shown; the branch's when empty.
   QString Inventario;
@@ -42,6 +52,7 @@ class frmProveedoresItem : public FichaEstandar {
   QLineEdit* txtReferencia() const { return referencia_; }
   QPushButton* bNuevo() const { return nuevo_; }
   QPushButton* bElim() const { return elim_; }
+  QPushButton* bAbrirMarca() const { return abrirMarca_; }
   QGroupBox* marcoAgregar() const { return marco_; }
   QLabel* lblTotal() const { return total_; }
 
@@ -52,6 +63,8 @@ class frmProveedoresItem : public FichaEstandar {
  private:
   QString inventario() const;
   bool llenarGrilla();
+  bool llenarProveedores();
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void referenciaEditada(int fila, int columna);
 
   QLineEdit* descripcion_ = nullptr;
@@ -61,6 +74,7 @@ class frmProveedoresItem : public FichaEstandar {
   QLineEdit* referencia_ = nullptr;
   QPushButton* nuevo_ = nullptr;
   QPushButton* elim_ = nullptr;
+  QPushButton* abrirMarca_ = nullptr;
   QLabel* total_ = nullptr;
   bool llenando_ = false;
 };

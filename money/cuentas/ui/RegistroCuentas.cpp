@@ -5,6 +5,7 @@
 #include "RegistroServicios.h"
 #include "caja/SesionCaja.h"
 #include "cuentas/ActualizacionSaldosLibro.h"
+#include "cuentas/ColumnasProveedorCuentas.h"
 #include "cuentas/IActualizacionSaldosCuenta.h"
 #include "cuentas/IDescuentoProntoPagoMovimiento.h"
 #include "cuentas/IOperacionesEstadoCuenta.h"
@@ -20,6 +21,8 @@
 #include "nucleo/Core.h"
 
 void RegistrarCuentas() {
+  // The supplier columns of the ledger and its payments, for a merge.
+  RegistrarColumnasProveedorCuentas();
   // The marks go on the program's connection, the one the postings write
   // their movements on, inside their transaction.
   RegistroServicios::Instalar<SaldosCuentas>(std::make_shared<SaldosCuentasLibro>(

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "entradas/ColumnasProveedorEntradas.h"
 #include "lineas/ConsultasRenglonAplicacion.h"
 #include "posteo/PosteoVenta.h"
 #include "pos/ui/DialogosVentaQt.h"
@@ -91,6 +92,8 @@
 #include "restaurante/ICuentasRestaurant.h"
 
 void RegistrarVentas() {
+  // The supplier columns of goods entries and exits, for a merge.
+  RegistrarColumnasProveedorEntradas();
   // cash: a box's state read from its movements, over the core's service.
   RegistroServicios::Instalar<ServiciosCaja>(
       std::make_shared<ServiciosCajaVentas>(RegistroServicios::obtener<ServiciosCaja>()));

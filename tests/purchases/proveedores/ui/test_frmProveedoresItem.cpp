@@ -18,12 +18,28 @@
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "nucleo/Core.h"
+#include "ServiciosFichas.h"
 #include "proveedores/EnlacesProveedorItem.h"
+#include "reportes/ListadoReport.h"
 #include "ui/frmProveedoresItem.h"
 
 namespace {
 
 using C = frmProveedoresItem::Columna;
+
+// The cards the window opens, recorded; `alAbrir` plays what the user does
+// in the card opened.
+class FichasAnotadas : public ServiciosFichas {
+ public:
+  QList<PeticionFicha> peticiones;
+  std::function<QString()> alAbrir;
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString* devuelta) override {
+    peticiones << p;
+    const QString c = alAbrir ? alAbrir() : QString();
+    if (devuelta) *devuelta = c;
+    return true;
+  }
+};
 
 class FichaProveedoresItem : public PruebaProveedores {
  protected:
@@ -31,8 +47,11 @@ class FichaProveedoresItem : public PruebaProveedores {
     PruebaProveedores::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     Core::EstablecerAplicacion(&db_, nullptr);
+    fichas_ = std::make_shared<FichasAnotadas>();
+    RegistroServicios::Instalar<ServiciosFichas>(fichas_);
   }
   void TearDown() override {
+    RegistroServicios::Retirar<ServiciosFichas>();
     Core::EstablecerAplicacion(nullptr, nullptr);
     PruebaProveedores::TearDown();
   }
@@ -62,7 +81,57 @@ class FichaProveedoresItem : public PruebaProveedores {
 
   EntornoTemporal entorno_;
   MensajesGuionados mensajes_;
+  std::shared_ptr<FichasAnotadas> fichas_;
 };
+
+TEST_P(FichaProveedoresItem, UnRenglonAbreSuEntradaYElCostoLlevaLaMascaraDeMoneda) {
+  const AjustesCampos antes = ListadoReport::Ajustes();
+  AjustesCampos a = antes;
+  a.sDefaultMascaraMoneda = QStringLiteral("0.000");
+  ListadoReport::EstablecerAjustes(a);
+  sql("INSERT INTO ProveedoresItem (Inv, idItem, idUnidad, idProveedor, CostoActual, UltimaEntrada) VALUES ('DEF', "
+      "'I1', 'CAJA', 'P1', 1234.5, 7)");
+  sql("INSERT INTO ProveedoresItem (Inv, idItem, idUnidad, idProveedor) VALUES ('DEF', 'I1', 'CAJA', 'DEF')");
+  auto f = abrir();
+  ListadoReport::EstablecerAjustes(antes);
+  ASSERT_EQ(f->rpCantidad()->rowCount(), 2);
+  const int conEntrada = f->rpCantidad()->item(0, C::cCodigoProveedor)->text() == QLatin1String("P1") ? 0 : 1;
+  // Three decimals, as the mask says, after the program's decimal sign.
+  const QString costo = f->rpCantidad()->item(conEntrada, C::cCosto)->text();
+  EXPECT_TRUE(costo.size() == 8 && costo.startsWith(QLatin1String("1234")) && costo.endsWith(QLatin1String("500")))
+      << costo.toStdString();
+  EXPECT_EQ(f->rpCantidad()->item(1 - conEntrada, C::cCosto)->text(), QString());
+  f->AbrirEntrada(conEntrada);
+  ASSERT_EQ(fichas_->peticiones.size(), 1);
+  EXPECT_EQ(fichas_->peticiones[0].numero, 19);
+  EXPECT_EQ(fichas_->peticiones[0].clave, QStringLiteral("7"));
+  mensajes_.limpiar();
+  f->AbrirEntrada(1 - conEntrada);
+  EXPECT_EQ(fichas_->peticiones.size(), 1);
+  EXPECT_TRUE(hubo(QStringLiteral("Este renglón no tiene entrada de mercancía para mostrar")));
+}
+
+TEST_P(FichaProveedoresItem, ElBotonDelProveedorAbreSuFichaYReleeLaLista) {
+  auto f = abrir();
+  ASSERT_TRUE(f->bAbrirMarca()->isVisible());
+  elegir(*f, "P1");
+  // In the card the user adds a new supplier.
+  fichas_->alAbrir = [this] {
+    sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P9', 'NUEVO')");
+    return QStringLiteral("P9");
+  };
+  QTest::mouseClick(f->bAbrirMarca(), Qt::LeftButton);
+  ASSERT_EQ(fichas_->peticiones.size(), 1);
+  EXPECT_EQ(fichas_->peticiones[0].numero, 1);
+  EXPECT_EQ(fichas_->peticiones[0].clave, QStringLiteral("P1"));
+  EXPECT_EQ(f->cmbProveedor()->currentData().toString(), QStringLiteral("P9"));
+  // Space in the list opens the card too.
+  fichas_->alAbrir = nullptr;
+  f->cmbProveedor()->setFocus();
+  QTest::keyClick(f->cmbProveedor(), Qt::Key_Space);
+  EXPECT_EQ(fichas_->peticiones.size(), 2);
+  EXPECT_EQ(f->cmbProveedor()->currentData().toString(), QStringLiteral("P9"));
+}
 
 TEST_P(FichaProveedoresItem, AgregarEnlazaLaUnidadPrincipalConSuReferencia) {
   sql("INSERT INTO ProveedoresItem (Inv, idItem, idUnidad, idProveedor) VALUES ('OTRO', 'I1', 'CAJA', 'P1')");

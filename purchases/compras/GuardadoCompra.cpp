@@ -134,6 +134,21 @@ bool GuardadoCompra::escribir(CompraAGuardar& c, RegistroCompra& r) {
     // taken once the first one commits.
     const SesionCaja& s = po.sesion;
     qint32 n = 0;
+    // The receipt's row is taken first: a second station linking it waits
+    // for this commit and then finds it linked (or changed since it was
+    // chosen).
+    QString toma = QStringLiteral(
+        "UPDATE IngresoMercancia SET RWVS = RWVS + 1 WHERE idIngreso = ? AND idCompania = ? AND idSedeCompania = ? "
+        "AND MovimientoRealizado = 1 AND Anulado = 0 AND NOT EXISTS (SELECT 1 FROM ComprasInventario CI WHERE "
+        "CI.Tipo = 0 AND CI.idMovimiento = ?)");
+    QList<QVariant> valoresToma{c.idEntradaOrigen, s.idCompania, s.idSedeCompania, c.idEntradaOrigen};
+    if (c.rwvsEntradaOrigen >= 0) {
+      toma += QStringLiteral(" AND RWVS = ?");
+      valoresToma.push_back(c.rwvsEntradaOrigen);
+    }
+    if (!db_.EjecutarSQLParam(toma, &n, valoresToma, {.avisarError = false}))
+      return fallo(PosteoCompra::TextoEnlaceEntrada());
+    if (n != 1) return fallo(TextoEntradaTomada());
     if (!db_.EjecutarSQLParam(
             QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) SELECT ?, idIngreso, 0 FROM "
                            "IngresoMercancia WHERE idIngreso = ? AND idCompania = ? AND idSedeCompania = ? AND "

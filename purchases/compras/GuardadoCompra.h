@@ -38,6 +38,8 @@ struct CompraAGuardar {
   // The goods receipt the purchase was created from; 0 for none. Only a
   // receipt no other purchase has taken is linked.
   qint32 idEntradaOrigen = 0;
+  // The receipt's version when it was chosen; -1 takes it as it is now.
+  qint32 rwvsEntradaOrigen = -1;
 };
 
 // Posts a new purchase from the purchase window. Every question comes

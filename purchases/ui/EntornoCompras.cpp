@@ -17,7 +17,7 @@
 #include "clsRecordset.h"
 #include "nucleo/Core.h"
 #include "ui/DialogoOpciones.h"
-#include "ui/VentanasCompras.h"
+#include "ui/frmEntradaACompras.h"
 #include "ui/frmPedirMonto.h"
 
 namespace {
@@ -124,9 +124,9 @@ EntornoCompras EntornoCompras::DeLaAplicacion() {
   e.pagarProveedor = [](QWidget* dueno, qint32 idMovimiento, const QString& proveedor) {
     RegistroServicios::obtener<ServiciosCuentas>()->NuevoPagoProveedor(idMovimiento, proveedor, dueno);
   };
-  e.abrirConversionEntradas = [](QWidget* dueno) {
-    if (const auto& abrir = VentanasCompras::ConversionEntradas())
-      abrir(dueno);
+  e.abrirConversionEntradas = [db = e.db, sesion = e.sesion](QWidget* dueno) {
+    if (db)
+      frmEntradaACompras::MostrarConversionEntradas(*db, sesion, dueno);
     else
       ServicioVecino::avisarNoDisponible(QStringLiteral("La conversión de entradas de mercancía en compras"));
   };

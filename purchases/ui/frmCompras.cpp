@@ -24,6 +24,7 @@
 #include "ServicioVecino.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "compras/EnlacesCompraInventario.h"
 #include "compras/GuardadoCompra.h"
 #include "compras/IPreguntasGuardadoCompra.h"
 #include "compras/LecturaCompra.h"
@@ -39,6 +40,7 @@
 #include "ui/CamposFormulario.h"
 #include "ui/CompletadorProveedores.h"
 #include "ui/FiltroCampos.h"
+#include "ui/PanelInventarioCompra.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -284,15 +286,23 @@ void frmCompras::construir() {
   g->addWidget(descripcion_, r, 1, 1, 3);
   izquierda->addWidget(encabezado_);
 
-  // Goods documents linked to the purchase: the links' own frame takes
-  // this place.
-  frInventario_ = new QGroupBox(QStringLiteral("Entradas o Salidas de Inventario anexas a este Movimiento"));
-  frInventario_->setObjectName(QStringLiteral("frInventario"));
-  auto* inv = new QVBoxLayout(frInventario_);
-  auto* sinEnlaces = etiqueta("lblEnlacesInventario", "");
-  sinEnlaces->setText(ServicioVecino::textoNoDisponible(QStringLiteral("El enlace con entradas y salidas de inventario")));
-  inv->addWidget(sinEnlaces);
-  izquierda->addWidget(frInventario_);
+  // Goods documents linked to the purchase.
+  if (e_.db) {
+    inventario_ = new PanelInventarioCompra(*e_.db, e_.sesion, this);
+    inventario_->setObjectName(QStringLiteral("panelInventario"));
+    // The window keeps its own button to start from a receipt.
+    inventario_->bCargarDesdeEntrada()->hide();
+    frInventario_ = inventario_->frInventario();
+    izquierda->addWidget(inventario_);
+  } else {
+    frInventario_ = new QGroupBox(QStringLiteral("Entradas o Salidas de Inventario anexas a este Movimiento"));
+    frInventario_->setObjectName(QStringLiteral("frInventario"));
+    auto* inv = new QVBoxLayout(frInventario_);
+    auto* sinEnlaces = etiqueta("lblEnlacesInventario", "");
+    sinEnlaces->setText(ServicioVecino::textoNoDisponible(QStringLiteral("El enlace con entradas y salidas de inventario")));
+    inv->addWidget(sinEnlaces);
+    izquierda->addWidget(frInventario_);
+  }
 
   // Accounting classification.
   frClasificacion_ = new QGroupBox(texto("Clasificación Contable"));
@@ -495,8 +505,12 @@ void frmCompras::construir() {
   connect(abrir_, &QToolButton::clicked, this, [this] { revisar(0); });
   connect(verImportacion_, &QPushButton::clicked, this, [this] { verDatosImportacion(); });
   connect(foto_, &QPushButton::clicked, this, [this] { foto(); });
-  connect(cargarDesdeEntrada_, &QPushButton::clicked, this,
-          [this] { noDisponible(QStringLiteral("La creación de compras desde entradas de inventario")); });
+  connect(cargarDesdeEntrada_, &QPushButton::clicked, this, [this] { crearDesdeEntrada(); });
+  if (inventario_) {
+    inventario_->EstablecerCerrarAntesDeCrear([this] { return cerrarAntesDeCrear(); });
+    connect(inventario_, &PanelInventarioCompra::compraDesdeEntrada, this,
+            [this](const EnlacesCompraInventario::EntradaLibre& e) { compraDesdeEntrada(e); });
+  }
 
   resize(1000, 640);
 }
@@ -521,6 +535,8 @@ void frmCompras::prepararComun() {
   NuevoMotorImpuestos();
   EstablecerTipoDocumento(0);
   entradaOrigen_ = 0;
+  entradaOrigenRwvs_ = -1;
+  if (inventario_) inventario_->Cargar(0, false, false);
   numeroCompra_->setText(QStringLiteral("Nuevo"));
   lblClasificacion_->clear();
   MostrarComprobanteRetencion(QString());
@@ -642,6 +658,10 @@ bool frmCompras::cargarCompra(qint32 id) {
   idCompra_ = c.idCompra;
   numeroCompra_->setText(QString::number(idCompra_));
   if (imagen_) imagen_->CargarImagenEnFicha(QString::number(idCompra_), 0);
+  if (inventario_) {
+    inventario_->EstablecerNumeros(c.Documento, c.NumeroPedido);
+    inventario_->Cargar(idCompra_, EsNotaCredito(), PermitirEdicion());
+  }
   local_MostrarCampos(true);
   aplicarTipoOperacion(tipoOperacion_->currentIndex());
   abrirProveedor_->setEnabled(true);
@@ -855,6 +875,48 @@ void frmCompras::MostrarEnlacesInventario(bool mostrar) {
   frInventario_->setVisible(mostrar && !Agregar() && conImpuesto_);
 }
 
+void frmCompras::crearDesdeEntrada() {
+  if (RegistroUnico() || !PermitirEdicion()) return;
+  if (!inventario_) {
+    noDisponible(QStringLiteral("La creación de compras desde entradas de inventario"));
+    return;
+  }
+  inventario_->CrearDesdeEntrada();
+}
+
+bool frmCompras::cerrarAntesDeCrear() {
+  if (!CampoMostrar()) return true;
+  if (Agregar()) {
+    if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea abandonar esta operación?"),
+                                 vb::YesNo | vb::Question | vb::DefaultButton2, windowTitle()) != vb::Yes)
+      return false;
+    LimpiarVentana();
+    return true;
+  }
+  establecerAgregar(true);
+  local_MostrarCampos(false);
+  LimpiarVentana();
+  return true;
+}
+
+void frmCompras::compraDesdeEntrada(const EnlacesCompraInventario::EntradaLibre& e) {
+  // The receipt's supplier starts a new purchase as if typed.
+  cmbCodigo_->setEditText(e.idProveedor);
+  bool cancelar = false;
+  cmbCodigo_Validate(cancelar);
+  if (cancelar || !CampoMostrar() || !Agregar()) return;
+  tipoOperacion_->setCurrentIndex(1);
+  doc_->setText(e.documento);
+  control_->setText(e.control);
+  pedido_->setText(e.pedido);
+  if (e.fechaDoc.isValid()) fechaFactura_->setDateTime(e.fechaDoc);
+  if (e.vence.isValid()) fechaVence_->setDateTime(e.vence);
+  diasVence_->setText(QString::number(e.diasVence));
+  EntradaOrigen(e.idIngreso, e.rwvs);
+  total_->setFocus();
+  exento_->setFocus();
+}
+
 void frmCompras::ActualizarTotalizacion(bool establecerBases) {
   if (!conImpuesto_ && establecerBases) return;
   totalizacion().ActualizarTotalizacion(establecerBases);
@@ -973,7 +1035,12 @@ void frmCompras::bValidar_Click() {
     hide();
     return;
   }
-  if (!AbrirCompra(ultimaGuardada_)) PrepararNuevaCompra();
+  if (!AbrirCompra(ultimaGuardada_)) {
+    PrepararNuevaCompra();
+    return;
+  }
+  // Goods receipts are linked next.
+  if (inventario_ && inventario_->bAgregarNuevaEntrada()->isVisible()) inventario_->bAgregarNuevaEntrada()->setFocus();
 }
 
 bool frmCompras::ValidarAntesDeGuardar(bool Preguntar) {
@@ -1044,6 +1111,7 @@ bool frmCompras::Local_GuardarRegistro(bool Avisar) {
     r.CreditoFiscal = false;
   }
   c.idEntradaOrigen = entradaOrigen_;
+  c.rwvsEntradaOrigen = entradaOrigenRwvs_;
 
   GuardadoCompra::Opciones go;
   go.posteo.sesion = e_.sesion;
@@ -1156,7 +1224,7 @@ void frmCompras::bCancelar_Click() {
 void frmCompras::keyReleaseEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_F3:
-      noDisponible(QStringLiteral("La creación de compras desde entradas de inventario"));
+      crearDesdeEntrada();
       return;
     case Qt::Key_F7:
       // Kept for the administrators' group.

@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 
+#include "compras/EnlacesCompraInventario.h"
 #include "compras/MontosCompra.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "stock/typeDatosImportacion.h"
 #include "ui/EntornoCompras.h"
 
+class PanelInventarioCompra;
 class FiltroCampos;
 class IImagenesOpciones;
 class QCheckBox;
@@ -83,6 +85,9 @@ class frmCompras : public FichaRegistro {
   void MostrarNombreProveedor(const QString& codigo);
   void MostrarTotalGeneral(bool refrescarNeto);
   void MostrarEnlacesInventario(bool mostrar);
+  // F3 and "Crear desde Entrada o Salida de Inventario": a new purchase
+  // from a goods receipt no purchase has taken.
+  void crearDesdeEntrada();
   // The amounts block.
   void ActualizarTotalizacion(bool establecerBases);
   void MostrarNetoDescuento();
@@ -96,7 +101,11 @@ class frmCompras : public FichaRegistro {
   const MontosCompra& Montos() const;
   const clsImpuesto& Motor() const { return *motor_; }
   // The goods receipt the purchase being entered was created from (0: none).
-  void EntradaOrigen(qint32 idEntrada) { entradaOrigen_ = idEntrada; }
+  void EntradaOrigen(qint32 idEntrada, qint32 rwvs = -1) {
+    entradaOrigen_ = idEntrada;
+    entradaOrigenRwvs_ = rwvs;
+  }
+  PanelInventarioCompra* panelInventario() const { return inventario_; }
 
   // Controls, for the window's other parts and for tests.
   QComboBox* cmbTipoOperacion() const { return tipoOperacion_; }
@@ -176,6 +185,8 @@ class frmCompras : public FichaRegistro {
   void revisar(int modo);
   void cambiarClasificacion();
   static void ponerFecha(QDateTimeEdit* d, const std::optional<QDateTime>& f);
+  bool cerrarAntesDeCrear();
+  void compraDesdeEntrada(const EnlacesCompraInventario::EntradaLibre& e);
   static QDateTime leerFecha(const QDateTimeEdit* d);
 
   EntornoCompras e_;
@@ -187,6 +198,7 @@ class frmCompras : public FichaRegistro {
   qint32 idCompra_ = 0;
   qint32 ultimaGuardada_ = 0;
   qint32 entradaOrigen_ = 0;
+  qint32 entradaOrigenRwvs_ = -1;
   int tipoOperacionRecordado_ = 1;
   bool conImpuesto_ = true;
   bool modoImportacion_ = false;
@@ -245,6 +257,7 @@ class frmCompras : public FichaRegistro {
   QPushButton* abrirImpuesto_ = nullptr;
   QComboBox* modoAlicuota_ = nullptr;
   QGroupBox* frInventario_ = nullptr;
+  PanelInventarioCompra* inventario_ = nullptr;
   QLabel* numeroCompra_ = nullptr;
   QPushButton* validar_ = nullptr;
   QPushButton* cancelar_ = nullptr;

@@ -1,7 +1,8 @@
 // The first page of the review list over 100,000 purchases of one company
 // and branch (among 20,000 of another branch and company), with its
 // supplier join, read into the list's rows, against the bare scoped LIMIT
-// select of the same page's purchase columns in the same order, walked. On SQLite and on MariaDB. Goal: within 1.5
+// select of the same page's purchase columns in the same order, walked
+// (and that select with the supplier's name joined). On SQLite and on MariaDB. Goal: within 1.5
 // times the bare select.
 #include <benchmark/benchmark.h>
 
@@ -64,17 +65,31 @@ void lista(benchmark::State& state, clsDB* db) {
   }
 }
 
-void desnuda(benchmark::State& state, clsDB* db) {
-  const QString sql = QStringLiteral(
-      "SELECT idCompra, idSedeCompania, OrigenCompra, FechaCreacion, Total, CreditoFiscalDeducible, Documento, "
-      "NumeroPedido, ComprobanteRetencion, idProveedor, idEntrada, Fiscal, TipoDocumento FROM Compras WHERE "
-      "idCompania = ? AND idSedeCompania = ? ORDER BY idCompra DESC LIMIT 101");
+void medirDesnuda(benchmark::State& state, clsDB* db, const QString& sql) {
   for (auto _ : state) {
     if (leerTodo(*db, sql, {QStringLiteral("DEF"), QStringLiteral("DEF")}) != ListaCompras::kFilasPorPagina + 1) {
       state.SkipWithError("the bare select gave other rows");
       return;
     }
   }
+}
+
+void desnuda(benchmark::State& state, clsDB* db) {
+  medirDesnuda(state, db,
+               QStringLiteral("SELECT idCompra, idSedeCompania, OrigenCompra, FechaCreacion, Total, "
+                              "CreditoFiscalDeducible, Documento, NumeroPedido, ComprobanteRetencion, idProveedor, "
+                              "idEntrada, Fiscal, TipoDocumento FROM Compras WHERE idCompania = ? AND idSedeCompania = "
+                              "? ORDER BY idCompra DESC LIMIT 101"));
+}
+
+// The same with the supplier's name the list shows.
+void desnudaConProveedor(benchmark::State& state, clsDB* db) {
+  medirDesnuda(state, db,
+               QStringLiteral("SELECT C.idCompra, C.idSedeCompania, C.OrigenCompra, C.FechaCreacion, C.Total, "
+                              "C.CreditoFiscalDeducible, C.Documento, C.NumeroPedido, C.ComprobanteRetencion, "
+                              "C.idProveedor, P.Descripcion, C.idEntrada, C.Fiscal, C.TipoDocumento FROM Compras C LEFT "
+                              "JOIN Proveedores P ON C.idProveedor = P.idProveedor WHERE C.idCompania = ? AND "
+                              "C.idSedeCompania = ? ORDER BY C.idCompra DESC LIMIT 101"));
 }
 
 }  // namespace
@@ -85,6 +100,7 @@ int main(int argc, char** argv) {
   {
     BancoDosMotores bases("bench_ListaCompras", llenar);
     bases.Registrar("BM_SelectDesnudo", desnuda, benchmark::kMicrosecond);
+    bases.Registrar("BM_SelectDesnudoConProveedor", desnudaConProveedor, benchmark::kMicrosecond);
     bases.Registrar("BM_ListaComprasPrimeraPagina", lista, benchmark::kMicrosecond);
     bases.Correr();
   }

@@ -1,8 +1,11 @@
 #include "compras/ListaCompras.h"
 
+#include <QSqlQuery>
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 
 namespace {
 
@@ -17,6 +20,20 @@ QString contiene(const QString& texto) {
 }
 
 const QString kComoContiene = QStringLiteral(" LIKE ? ESCAPE '!'");
+
+// A stored date as either engine gives it back.
+QDateTime fecha(const QVariant& v) {
+  if (v.isNull()) return {};
+  if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+  if (v.metaType().id() == QMetaType::QDate) return v.toDate().startOfDay();
+  const QString t = v.toString().trimmed();
+  for (const char* formato : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
+    const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(formato));
+    if (d.isValid()) return d;
+  }
+  // A date that a driver wrote in its ISO form ("2026-06-01T09:30:00.000").
+  return QDateTime::fromString(t, Qt::ISODateWithMs);
+}
 
 }  // namespace
 
@@ -131,9 +148,8 @@ ListaCompras::Consulta ListaCompras::Construir(const clsSQLSyntaxEngine& s, cons
   }
   c.sql += f.porFechaCreacion ? QStringLiteral(" ORDER BY Compras.FechaCreacion DESC, Compras.idCompra DESC")
                               : QStringLiteral(" ORDER BY Compras.idCompra DESC");
-  // Both are whole numbers of ours, never outside text.
-  c.sql += QStringLiteral(" LIMIT ") + QString::number(qMax(cuantas, 1)) + QStringLiteral(" OFFSET ") +
-           QString::number(qMax(desde, 0));
+  c.sql += QStringLiteral(" LIMIT ? OFFSET ?");
+  c.valores << qMax(cuantas, 1) << qMax(desde, 0);
   return c;
 }
 
@@ -142,31 +158,32 @@ std::optional<ListaCompras::Pagina> ListaCompras::Leer(const Filtro& filtro, qin
   // One row more than the page tells whether another one follows.
   const Consulta c =
       Construir(db_.Sintaxis(), compania_, sede_, filtro, qMax(pagina, 0) * porPagina, porPagina + 1);
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, c.sql, c.valores, {.soloAvance = true, .avisarError = false})) return std::nullopt;
+  // Each mode's text is prepared once on the connection and kept: paging
+  // and searching only change its values.
   Pagina p;
   p.filas.reserve(porPagina);
-  for (; !rs.Eof(); rs.MoveNext()) {
+  const bool leida = db_.SentenciaReutilizableSilenciosa(c.sql).Recorrer(c.valores, [&](const QSqlQuery& q) {
     if (p.filas.size() == porPagina) {
       p.hayMas = true;
-      break;
+      return;
     }
     Fila r;
-    r.idCompra = rs.Entero(QStringLiteral("idCompra"));
-    r.sede = rs.Texto(QStringLiteral("idSedeCompania"));
-    r.importacion = rs.Logico(QStringLiteral("OrigenCompra"));
-    r.fecha = rs.FechaHora(QStringLiteral("FechaCreacion"));
-    r.total = rs.MontoCampo(QStringLiteral("Total"));
-    r.creditoFiscalDeducible = rs.Logico(QStringLiteral("CreditoFiscalDeducible"));
-    r.documento = rs.Texto(QStringLiteral("Documento"));
-    r.pedido = rs.Texto(QStringLiteral("NumeroPedido"));
-    r.retencion = rs.Texto(QStringLiteral("ComprobanteRetencion"));
-    r.idProveedor = rs.Texto(QStringLiteral("idProveedor"));
-    r.proveedor = rs.Texto(QStringLiteral("NombreProveedor"));
-    r.idEntrada = rs.Entero(QStringLiteral("idEntrada"));
-    r.fiscal = rs.Logico(QStringLiteral("Fiscal"));
-    r.tipoDocumento = rs.Entero(QStringLiteral("TipoDocumento"));
+    r.idCompra = clsRecordset::EnteroDe(q.value(0));
+    r.sede = clsRecordset::TextoDe(q.value(1));
+    r.importacion = clsRecordset::LogicoDe(q.value(2));
+    r.fecha = fecha(q.value(3));
+    r.total = clsRecordset::MontoDe(q.value(4));
+    r.creditoFiscalDeducible = clsRecordset::LogicoDe(q.value(5));
+    r.documento = clsRecordset::TextoDe(q.value(6));
+    r.pedido = clsRecordset::TextoDe(q.value(7));
+    r.retencion = clsRecordset::TextoDe(q.value(8));
+    r.idProveedor = clsRecordset::TextoDe(q.value(9));
+    r.proveedor = clsRecordset::TextoDe(q.value(10));
+    r.idEntrada = clsRecordset::EnteroDe(q.value(11));
+    r.fiscal = clsRecordset::LogicoDe(q.value(12));
+    r.tipoDocumento = clsRecordset::EnteroDe(q.value(13));
     p.filas.push_back(r);
-  }
+  });
+  if (!leida) return std::nullopt;
   return p;
 }

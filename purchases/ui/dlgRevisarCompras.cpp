@@ -59,7 +59,7 @@ dlgRevisarCompras::dlgRevisarCompras(clsDB& db, const SesionCaja& sesion, const 
                                      QStringLiteral("Monto"), QStringLiteral("Cr. Fis. Ded."),
                                      QStringLiteral("Documento"), QStringLiteral("Pedido"),
                                      QString::fromUtf8("Retención"), QStringLiteral("Proveedor"),
-                                     QString::fromUtf8("Descripción"), QStringLiteral("Ingreso")});
+                                     QStringLiteral("Nombre del Proveedor"), QStringLiteral("Ingreso")});
   tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
   tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);

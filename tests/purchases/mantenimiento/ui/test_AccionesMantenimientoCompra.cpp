@@ -85,6 +85,8 @@ TEST_P(Ventanas, LaListaBuscaLoTecleado) {
   QTest::keyClick(d.cajaBuscar(), Qt::Key_Return);
   ASSERT_EQ(d.tabla()->rowCount(), 1);
   EXPECT_EQ(d.tabla()->item(0, dlgRevisarCompras::colNumero)->text(), QString::number(b));
+  EXPECT_EQ(d.tabla()->item(0, dlgRevisarCompras::colFecha)->text(), QStringLiteral("01/06/2026"));
+  EXPECT_EQ(d.tabla()->item(0, dlgRevisarCompras::colNombre)->text(), QStringLiteral("FERRETERIA UNO"));
   EXPECT_EQ(d.tabla()->item(0, dlgRevisarCompras::colMonto)->text(),
             QStringLiteral("116") + QLocale().decimalPoint() + QStringLiteral("00"));
 }

@@ -149,6 +149,22 @@ TEST_P(Lista, LoTecleadoSeBuscaTalCual) {
   EXPECT_EQ(filas(QStringLiteral("Compras")), 4);
 }
 
+TEST_P(Lista, LaCompraVecinaEnEstaSedeYDelMismoProveedor) {
+  const qint32 a = compraDe("DEF", "DEF", "1");
+  compraDe("DEF", "S2", "2");
+  Compra c;
+  c.proveedor = QStringLiteral("P2");
+  const qint32 b = compra(c);
+  const qint32 d = compraDe("DEF", "DEF", "4");
+  ListaCompras l(db_, QStringLiteral("DEF"), QStringLiteral("DEF"));
+  EXPECT_EQ(l.Vecina(a, true), std::optional<qint32>(b));
+  EXPECT_EQ(l.Vecina(d, false), std::optional<qint32>(b));
+  EXPECT_EQ(l.Vecina(a, true, QStringLiteral("P1")), std::optional<qint32>(d));
+  EXPECT_EQ(l.Vecina(d, false, QStringLiteral("P1")), std::optional<qint32>(a));
+  EXPECT_EQ(l.Vecina(d, true), std::optional<qint32>(0));
+  EXPECT_EQ(l.Vecina(a, false), std::optional<qint32>(0));
+}
+
 VELMORA_EN_CADA_MOTOR(Lista);
 
 }  // namespace

@@ -113,8 +113,8 @@ AnulacionCompra::Resultado AnulacionCompra::Impedimento(const Estado& e) {
 
 std::optional<AnulacionCompra::Resultado> AnulacionCompra::revisarDentro(const Estado& e) {
   if (!paso(Paso::Pagos)) return Resultado::Fallido;
-  // Read again on this transaction: a payment, a voucher or a closing
-  // committed since the question.
+  // Read again on this transaction, the row already held: a payment, a
+  // voucher or a closing committed since the question.
   std::optional<Estado> ahora = Leer(e.idCompra);
   if (!ahora) return Resultado::Fallido;
   const Resultado r = Impedimento(*ahora);
@@ -123,12 +123,13 @@ std::optional<AnulacionCompra::Resultado> AnulacionCompra::revisarDentro(const E
   return std::nullopt;
 }
 
-AnulacionCompra::Resultado AnulacionCompra::Eliminar(const Estado& e, QString& motivo) {
+AnulacionCompra::Resultado AnulacionCompra::Eliminar(const Estado& leido, QString& motivo) {
   motivo.clear();
-  if (const Resultado r = Impedimento(e); r != Resultado::Eliminada) {
+  if (const Resultado r = Impedimento(leido); r != Resultado::Eliminada) {
     motivo = Mensaje(r);
     return r;
   }
+  const SesionCaja& s = o_.sesion;
   if (!db_.vBeginTrans()) {
     motivo = Mensaje(Resultado::Fallido);
     return Resultado::Fallido;
@@ -138,11 +139,27 @@ AnulacionCompra::Resultado AnulacionCompra::Eliminar(const Estado& e, QString& m
     motivo = por.isEmpty() ? Mensaje(r) : por;
     return r;
   };
+  // The purchase first, on the stamp read and while its voucher is not
+  // issued: a correction, a voucher or another removal of it waits for
+  // this one, or got there first and this one writes nothing.
+  qint32 n = 0;
+  if (!paso(Paso::Compra) ||
+      !db_.EjecutarSQLParam(QStringLiteral("UPDATE Compras SET RWVS = RWVS + 1 WHERE idCompra = ? AND RWVS = ? AND "
+                                           "idCompania = ? AND idSedeCompania = ? AND ComprobanteRetencionEmitido = ") +
+                                db_.Sintaxis().sFalse(),
+                            &n, {leido.idCompra, leido.RWVS, s.idCompania, s.idSedeCompania}, {.avisarError = false}))
+    return fallo(Resultado::Fallido);
+  if (n != 1) {
+    const std::optional<Estado> ahora = Leer(leido.idCompra);
+    const Resultado r = ahora ? Impedimento(*ahora) : Resultado::Fallido;
+    return fallo(r == Resultado::Eliminada ? Resultado::Conflicto : r);
+  }
+  Estado e = leido;
+  ++e.RWVS;
   if (const std::optional<Resultado> r = revisarDentro(e)) return fallo(*r);
 
   // The payable, on the stamps read and with no payment detail naming it.
   for (const Cuenta& c : e.cuentas) {
-    qint32 n = 0;
     if (!paso(Paso::Cuenta) ||
         !db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoCuenta WHERE idMovimientoCuenta = ? AND RWVS = ? "
                                              "AND CodigoOrigen = ? AND NOT EXISTS (SELECT D.idPagosCuenta_Detalle "

@@ -100,7 +100,7 @@ class EsquemaCuentas : public PruebaConMotor {
   void actualizar() {
     auto e = ejecutor(UbicacionScripts::Carpeta());
     ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_EQ(e->LeerVersionDB(), 14);
+    EXPECT_EQ(e->LeerVersionDB(), 15);
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
   void sql(const QString& s) {

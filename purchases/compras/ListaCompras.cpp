@@ -21,18 +21,20 @@ QString contiene(const QString& texto) {
 
 const QString kComoContiene = QStringLiteral(" LIKE ? ESCAPE '!'");
 
-// A stored date as either engine gives it back.
-QDateTime fecha(const QVariant& v) {
+// The day of a stored date as either engine gives it back. The stored
+// text form is read without a parser and without a local time (building a
+// local date and time looks the time zone up on every row).
+QDate dia(const QVariant& v) {
   if (v.isNull()) return {};
-  if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
-  if (v.metaType().id() == QMetaType::QDate) return v.toDate().startOfDay();
+  if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+  if (v.metaType().id() == QMetaType::QDate) return v.toDate();
   const QString t = v.toString().trimmed();
-  for (const char* formato : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
-    const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(formato));
+  if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-') {
+    auto n = [&t](int desde, int largo) { return QStringView(t).mid(desde, largo).toInt(); };
+    const QDate d(n(0, 4), n(5, 2), n(8, 2));
     if (d.isValid()) return d;
   }
-  // A date that a driver wrote in its ISO form ("2026-06-01T09:30:00.000").
-  return QDateTime::fromString(t, Qt::ISODateWithMs);
+  return QDateTime::fromString(t, Qt::ISODateWithMs).date();
 }
 
 }  // namespace
@@ -171,7 +173,7 @@ std::optional<ListaCompras::Pagina> ListaCompras::Leer(const Filtro& filtro, qin
     r.idCompra = clsRecordset::EnteroDe(q.value(0));
     r.sede = clsRecordset::TextoDe(q.value(1));
     r.importacion = clsRecordset::LogicoDe(q.value(2));
-    r.fecha = fecha(q.value(3));
+    r.fecha = dia(q.value(3));
     r.total = clsRecordset::MontoDe(q.value(4));
     r.creditoFiscalDeducible = clsRecordset::LogicoDe(q.value(5));
     r.documento = clsRecordset::TextoDe(q.value(6));

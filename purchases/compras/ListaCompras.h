@@ -1,5 +1,5 @@
 #pragma once
-#include <QDateTime>
+#include <QDate>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
@@ -51,7 +51,7 @@ class ListaCompras {
     qint32 idCompra = 0;
     QString sede;
     bool importacion = false;
-    QDateTime fecha;
+    QDate fecha;  // the book day
     Monto total;
     bool creditoFiscalDeducible = false;
     QString documento;

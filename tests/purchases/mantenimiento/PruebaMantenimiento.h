@@ -24,7 +24,9 @@ class PruebaMantenimiento : public PruebaConEsquema {
     bool fiscal = true;
     bool creditoFiscal = true;
     qint32 tipo = 0;
-    QString documento = QStringLiteral("A-001");
+    // Empty: the next of "A-001", "A-002"... (a supplier's document is
+    // booked once).
+    QString documento;
     QString descripcion = QStringLiteral("COMPRA");
     bool importacion = false;
     bool comprobanteEmitido = false;
@@ -76,12 +78,14 @@ class PruebaMantenimiento : public PruebaConEsquema {
   }
 
   qint32 compra(const Compra& c) {
+    const QString documento =
+        c.documento.isEmpty() ? QStringLiteral("A-%1").arg(++documentos_, 3, 10, QLatin1Char('0')) : c.documento;
     sql(QStringLiteral("INSERT INTO Compras (Fiscal, idCompania, idSedeCompania, idProveedor, FechaCreacion, "
                        "FechaFactura, Descripcion, TipoDocumento, Documento, NumeroControl, SubTotal, Impuesto, Total, "
                        "CreditoFiscal, CreditoFiscalDeducible, OrigenCompra, Vencimiento, ComprobanteRetencionEmitido) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '00-1', '100', '16', '116', ?, 0, ?, ?, ?)"),
         {c.fiscal ? 1 : 0, c.compania, c.sede, c.proveedor, c.fecha, QDateTime(QDate(2026, 5, 30), QTime(0, 0)),
-         c.descripcion, c.tipo, c.documento, c.creditoFiscal ? 1 : 0, c.importacion ? 1 : 0,
+         c.descripcion, c.tipo, documento, c.creditoFiscal ? 1 : 0, c.importacion ? 1 : 0,
          QDateTime(QDate(2026, 7, 1), QTime(0, 0)), c.comprobanteEmitido ? 1 : 0});
     return ultimo("Compras", "idCompra");
   }
@@ -122,6 +126,8 @@ class PruebaMantenimiento : public PruebaConEsquema {
     sql(QStringLiteral("UPDATE MovimientoCaja SET idJornada = ? WHERE idJornada IS NULL"),
         {ultimo("JornadaCaja", "idJornada")});
   }
+  int documentos_ = 0;
+
   void enlace(qint32 idCompra, qint32 movimiento) {
     sql(QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, 0)"),
         {idCompra, movimiento});

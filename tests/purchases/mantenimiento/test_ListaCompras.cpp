@@ -119,7 +119,7 @@ TEST_P(Lista, PorPaginasLaMasNuevaPrimero) {
   ASSERT_TRUE(porFecha);
   EXPECT_EQ(porFecha->filas[0].idCompra, creadas[0]);
   EXPECT_EQ(porFecha->filas[0].documento, QStringLiteral("D0"));
-  EXPECT_EQ(porFecha->filas[0].fecha, QDateTime(QDate(2026, 6, 10), QTime(8, 0)));
+  EXPECT_EQ(porFecha->filas[0].fecha, QDate(2026, 6, 10));
   EXPECT_EQ(porFecha->filas[0].proveedor, QStringLiteral("FERRETERIA UNO"));
   EXPECT_EQ(porFecha->filas[0].total, Monto::desdeDiezmilesimas(1160000));
 }

@@ -55,7 +55,7 @@ class Ventanas : public PruebaMantenimiento {
 };
 
 TEST_P(Ventanas, LaListaMuestraSoloEstaCompaniaPorPaginas) {
-  for (int i = 0; i < 101; ++i) compraDe("DEF", "DEF", "L");
+  for (int i = 0; i < 101; ++i) compra({});
   const qint32 ajena = compraDe("C2", "DEF", "AJENA");
   dlgRevisarCompras d(db_, sesion(), {});
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Todas las Compras y Gastos"));

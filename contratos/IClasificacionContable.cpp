@@ -1,0 +1,16 @@
+#include "IClasificacionContable.h"
+
+#include "ServicioVecino.h"
+
+QList<IClasificacionContable::Tipo> IClasificacionContable::Tipos(const QStringList& /*codigos*/) const { return {}; }
+
+QList<IClasificacionContable::SubTipo> IClasificacionContable::SubTipos(const QString& /*tipo*/) const { return {}; }
+
+QString IClasificacionContable::Etiqueta(const QString& tipo, const QString& subtipo) const {
+  if (tipo.isEmpty()) return {};
+  return subtipo.isEmpty() ? tipo : tipo + QStringLiteral(" / ") + subtipo;
+}
+
+QString IClasificacionContable::TextoNoDisponible() {
+  return ServicioVecino::textoNoDisponible(QString::fromUtf8("La clasificación contable"));
+}

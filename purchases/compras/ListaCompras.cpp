@@ -190,16 +190,3 @@ std::optional<ListaCompras::Pagina> ListaCompras::Leer(const Filtro& filtro, qin
   return p;
 }
 
-std::optional<qint32> ListaCompras::Vecina(qint32 idCompra, bool siguiente, const QString& idProveedor) {
-  QString sql = siguiente ? QStringLiteral("SELECT MIN(idCompra) FROM Compras WHERE idCompra > ?")
-                          : QStringLiteral("SELECT MAX(idCompra) FROM Compras WHERE idCompra < ?");
-  sql += QStringLiteral(" AND idCompania = ? AND idSedeCompania = ?");
-  QVariantList v{idCompra, compania_, sede_};
-  if (!idProveedor.isEmpty()) {
-    sql += QStringLiteral(" AND idProveedor = ?");
-    v << idProveedor;
-  }
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sql, v, {.soloAvance = true, .avisarError = false})) return std::nullopt;
-  return rs.Eof() ? 0 : clsRecordset::EnteroDe(rs.Valor(0));
-}

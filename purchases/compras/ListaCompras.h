@@ -81,12 +81,6 @@ class ListaCompras {
   // could not run.
   std::optional<Pagina> Leer(const Filtro& filtro, qint32 pagina = 0, qint32 porPagina = kFilasPorPagina);
 
-  // The purchase next to `idCompra` by number (the following one or the
-  // one before) in the session's company and branch, of the same supplier
-  // when one is given: 0 when there is none, nothing when it could not be
-  // read.
-  std::optional<qint32> Vecina(qint32 idCompra, bool siguiente, const QString& idProveedor = {});
-
   // The statement of rows `desde` .. `desde + cuantas - 1`.
   static Consulta Construir(const clsSQLSyntaxEngine& s, const QString& compania, const QString& sede,
                             const Filtro& filtro, qint32 desde, qint32 cuantas);

@@ -83,6 +83,9 @@ AccionesMantenimientoCompra::Entorno AccionesMantenimientoCompra::EntornoAplicac
     const QList<IClasificacionContable::Tipo> tipos = catalogo->Disponible() ? catalogo->Tipos(codigos)
                                                                              : QList<IClasificacionContable::Tipo>();
     if (tipos.isEmpty()) {
+      // Asked by itself after a save, it stays quiet: the purchase is
+      // classified later, once the accounting types are there.
+      if (noCancelar) return std::nullopt;
       ServicioMensajes::MsgBox(IClasificacionContable::TextoNoDisponible(), vb::Exclamation,
                                parent ? parent->windowTitle() : Seguridad::NombreProducto());
       return std::nullopt;

@@ -12,6 +12,7 @@
 #include "compras/PosteoCompra.h"
 #include "numeros/Monto.h"
 #include "stock/ui/EntornoCostosImportacion.h"
+#include "ui/AccionesMantenimientoCompra.h"
 
 class clsDB;
 class QWidget;
@@ -53,6 +54,9 @@ struct EntornoCompras {
   std::function<void(QWidget* dueno)> abrirComprobantesRetencion;
   std::function<void(QWidget* dueno, qint32 idMovimientoCuenta, const QString& proveedor)> pagarProveedor;
   std::function<void(QWidget* dueno)> abrirConversionEntradas;
+  // Adjusts what the maintenance commands (review, correction, removal,
+  // classification) use; unset: the program's.
+  std::function<void(AccionesMantenimientoCompra::Entorno&)> mantenimiento;
 
   static EntornoCompras DeLaAplicacion();
 };

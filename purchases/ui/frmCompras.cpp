@@ -38,6 +38,7 @@
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
 #include "ui/CamposFormulario.h"
+#include "ui/AccionesMantenimientoCompra.h"
 #include "ui/CompletadorProveedores.h"
 #include "ui/FiltroCampos.h"
 #include "ui/PanelInventarioCompra.h"
@@ -508,6 +509,13 @@ void frmCompras::construir() {
   connect(cargarDesdeEntrada_, &QPushButton::clicked, this, [this] { crearDesdeEntrada(); });
   if (inventario_) {
     inventario_->EstablecerCerrarAntesDeCrear([this] { return cerrarAntesDeCrear(); });
+    connect(inventario_, &PanelInventarioCompra::enlacesCambiados, this, [this](qint32 id) {
+      if (id != idCompra_ || !e_.db) return;
+      if (auto c = acciones().ClasificarAutomatica(this, id)) {
+        lblClasificacion_->setText(c->etiqueta);
+        deducible_->setChecked(c->creditoFiscalDeducible);
+      }
+    });
     connect(inventario_, &PanelInventarioCompra::compraDesdeEntrada, this,
             [this](const EnlacesCompraInventario::EntradaLibre& e) { compraDesdeEntrada(e); });
   }
@@ -1039,6 +1047,9 @@ void frmCompras::bValidar_Click() {
     PrepararNuevaCompra();
     return;
   }
+  // A new purchase gets its accounting classification, then goods
+  // receipts are linked.
+  clasificar(true);
   // Goods receipts are linked next.
   if (inventario_ && inventario_->bAgregarNuevaEntrada()->isVisible()) inventario_->bAgregarNuevaEntrada()->setFocus();
 }
@@ -1289,10 +1300,71 @@ void frmCompras::foto() {
 
 void frmCompras::noDisponible(const QString& que) { ServicioVecino::avisarNoDisponible(que); }
 
-void frmCompras::anular() { noDisponible(QStringLiteral("La anulación de compras")); }
+AccionesMantenimientoCompra& frmCompras::acciones() {
+  if (!acciones_) {
+    AccionesMantenimientoCompra::Entorno a = AccionesMantenimientoCompra::EntornoAplicacion();
+    a.base = [this] { return e_.db; };
+    a.sesion = [this] { return e_.sesion; };
+    a.validacion.idCompania = e_.sesion.idCompania;
+    a.validacion.esVenezuela = e_.esVenezuela;
+    a.validacion.identidadFiscal = e_.identidadFiscal ? e_.identidadFiscal
+                                                      : std::function<std::unique_ptr<IInfoFiscalCliente>()>(
+                                                            [] { return std::unique_ptr<IInfoFiscalCliente>(); });
+    a.eliminarImagenes = [this](clsDB&, const QString& clave, QString& motivo) {
+      if (!imagen_ || imagen_->EliminarImagen(clave, 0)) return true;
+      motivo = QStringLiteral("No se pudieron eliminar las imágenes de la compra.");
+      return false;
+    };
+    if (e_.mantenimiento) e_.mantenimiento(a);
+    acciones_ = std::make_unique<AccionesMantenimientoCompra>(std::move(a));
+  }
+  return *acciones_;
+}
 
-void frmCompras::guardarEncabezado() { noDisponible(QStringLiteral("La corrección del encabezado de la compra")); }
+void frmCompras::cerrarCompra() {
+  establecerAgregar(true);
+  local_MostrarCampos(false);
+  LimpiarVentana();
+}
 
-void frmCompras::revisar(int) { noDisponible(QStringLiteral("La revisión de compras y gastos")); }
+void frmCompras::anular() {
+  if (Agregar() || idCompra_ <= 0 || !e_.db) return;
+  if (acciones().Anular(this, idCompra_, PermitirEdicion())) cerrarCompra();
+}
 
-void frmCompras::cambiarClasificacion() { noDisponible(QStringLiteral("La clasificación contable de la compra")); }
+void frmCompras::guardarEncabezado() {
+  if (Agregar() || idCompra_ <= 0 || !e_.db) return;
+  if (!filtro_->validarTodo(this)) return;
+  EncabezadoCompra h;
+  h.idCompra = idCompra_;
+  h.Descripcion = descripcion_->text();
+  h.Documento = doc_->text().trimmed().toUpper();
+  h.NumeroControl = control_->text().trimmed();
+  h.DocumentoAfectado = afectada_->text();
+  h.NumeroPedido = pedido_->text().trimmed();
+  h.FechaCreacion = fecha_->dateTime();
+  h.FechaFactura = fechaFactura_->dateTime();
+  h.Vencimiento = fechaVence_->dateTime();
+  h.CreditoFiscalDeducible = CreditoFiscalDeducibleMarcado();
+  if (!acciones().GuardarEncabezado(this, h, PermitirEdicion(), preguntas_.get())) return;
+  // The stored header, with its new stamp.
+  AbrirCompra(idCompra_);
+}
+
+void frmCompras::revisar(int modo) {
+  if (!e_.db || RegistroUnico()) return;
+  const qint32 id = acciones().Revisar(this, modo);
+  if (id > 0 && !AbrirCompra(id))
+    ServicioMensajes::MsgBox(QStringLiteral("No se pudo abrir la compra ") + QString::number(id), vb::Exclamation,
+                             windowTitle());
+}
+
+void frmCompras::cambiarClasificacion() { clasificar(false); }
+
+void frmCompras::clasificar(bool noCancelar) {
+  if (Agregar() || idCompra_ <= 0 || !e_.db) return;
+  if (auto c = acciones().Clasificar(this, idCompra_, noCancelar, PermitirEdicion())) {
+    lblClasificacion_->setText(c->etiqueta);
+    deducible_->setChecked(c->creditoFiscalDeducible);
+  }
+}

@@ -11,6 +11,7 @@
 #include "stock/typeDatosImportacion.h"
 #include "ui/EntornoCompras.h"
 
+class AccionesMantenimientoCompra;
 class PanelInventarioCompra;
 class FiltroCampos;
 class IImagenesOpciones;
@@ -184,8 +185,11 @@ class frmCompras : public FichaRegistro {
   void guardarEncabezado();
   void revisar(int modo);
   void cambiarClasificacion();
+  void clasificar(bool noCancelar);
   static void ponerFecha(QDateTimeEdit* d, const std::optional<QDateTime>& f);
   bool cerrarAntesDeCrear();
+  AccionesMantenimientoCompra& acciones();
+  void cerrarCompra();
   void compraDesdeEntrada(const EnlacesCompraInventario::EntradaLibre& e);
   static QDateTime leerFecha(const QDateTimeEdit* d);
 
@@ -258,6 +262,7 @@ class frmCompras : public FichaRegistro {
   QComboBox* modoAlicuota_ = nullptr;
   QGroupBox* frInventario_ = nullptr;
   PanelInventarioCompra* inventario_ = nullptr;
+  std::unique_ptr<AccionesMantenimientoCompra> acciones_;
   QLabel* numeroCompra_ = nullptr;
   QPushButton* validar_ = nullptr;
   QPushButton* cancelar_ = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "PruebaMantenimiento.h"
+#include "compras/LecturaCompra.h"
 #include "compras/ListaCompras.h"
 
 namespace {
@@ -156,13 +157,13 @@ TEST_P(Lista, LaCompraVecinaEnEstaSedeYDelMismoProveedor) {
   c.proveedor = QStringLiteral("P2");
   const qint32 b = compra(c);
   const qint32 d = compraDe("DEF", "DEF", "4");
-  ListaCompras l(db_, QStringLiteral("DEF"), QStringLiteral("DEF"));
+  LecturaCompra l(db_, QStringLiteral("DEF"), QStringLiteral("DEF"));
   EXPECT_EQ(l.Vecina(a, true), std::optional<qint32>(b));
   EXPECT_EQ(l.Vecina(d, false), std::optional<qint32>(b));
   EXPECT_EQ(l.Vecina(a, true, QStringLiteral("P1")), std::optional<qint32>(d));
   EXPECT_EQ(l.Vecina(d, false, QStringLiteral("P1")), std::optional<qint32>(a));
-  EXPECT_EQ(l.Vecina(d, true), std::optional<qint32>(0));
-  EXPECT_EQ(l.Vecina(a, false), std::optional<qint32>(0));
+  EXPECT_EQ(l.Vecina(d, true), std::nullopt);
+  EXPECT_EQ(l.Vecina(a, false), std::nullopt);
 }
 
 VELMORA_EN_CADA_MOTOR(Lista);

@@ -25,6 +25,15 @@ QString leer(const QString& ruta) {
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// The version the upgrade reaches: the last marker of the shipped upgrades.
+int ultimaVersion() {
+  int ultima = -1;
+  auto marcas = QRegularExpression(QStringLiteral("/\\*_+(\\d{3,})\\*/"))
+                    .globalMatch(leer(UbicacionScripts::Carpeta() + QStringLiteral("updates.cm")));
+  while (marcas.hasNext()) ultima = marcas.next().captured(1).toInt();
+  return ultima;
+}
+
 // Takes out of `texto` what `patron` finds (it must find it: a script that
 // changed shape must change this test too), putting `por` in its place.
 ::testing::AssertionResult quitar(QString& texto, const char* patron, const QString& por = QString()) {
@@ -85,7 +94,7 @@ class EsquemaProveedores : public PruebaConMotor {
   void actualizar() {
     auto e = ejecutor(UbicacionScripts::Carpeta());
     ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_EQ(e->LeerVersionDB(), 14);
+    EXPECT_EQ(e->LeerVersionDB(), ultimaVersion());
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
   void sql(const QString& s) {

@@ -432,6 +432,112 @@ std::optional<IndiceFiltrado> indiceFiltrado(const QString& sentencia) {
   return r;
 }
 
+
+// The bracket that closes the one opened at `abre` in the code, or -1.
+qsizetype cierreDe(const QString& codigo, qsizetype abre) {
+  int profundidad = 0;
+  for (qsizetype i = abre; i < codigo.size(); ++i) {
+    if (codigo[i] == u'(') {
+      ++profundidad;
+    } else if (codigo[i] == u')') {
+      if (--profundidad == 0) return i;
+    }
+  }
+  return -1;
+}
+
+// SQL Server's computed column ("[c] AS (<expression>) [PERSISTED]"),
+// inside a CREATE TABLE or an ALTER TABLE ... ADD, in the target's form of
+// a generated column. Both targets want the column's type, which SQL
+// Server takes from the expression, so the script gives it as the
+// expression's outer CAST: "[c] AS (CAST(<value> AS <type>)) PERSISTED"
+// becomes "c <type> AS (<value>) PERSISTENT" on MariaDB and "c <type>
+// GENERATED ALWAYS AS (<value>) STORED" on SQLite (VIRTUAL without
+// PERSISTED). SQLite adds no stored column to an existing table. False
+// with the reason when the statement cannot be written so.
+bool columnasCalculadas(QString& sentencia, enumSintaxisSQL destino, QString* motivo) {
+  static const QRegularExpression crea(
+      QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(?:(?:\[dbo\]|dbo)\.)?[\[`"]?\w+[\]`"]?\s*\()"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression altera(
+      QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(?:(?:\[dbo\]|dbo)\.)?[\[`"]?\w+[\]`"]?\s+ADD\s+(?:COLUMN\s+)?(?:IF\s+NOT\s+EXISTS\s+)?)"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression calculada(QStringLiteral(R"(^([\[`"]?\w+[\]`"]?)\s+AS\s*\()"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression tras(QStringLiteral(R"(^\s*(PERSISTED)?\s*((?:NOT\s+)?NULL)?\s*$)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression molde(QStringLiteral(R"(^\s*CAST\s*\()"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression como(QStringLiteral(R"(\sAS\s)"), QRegularExpression::CaseInsensitiveOption);
+
+  const QString codigo = codigoEnSuSitio(sentencia);
+  QList<Elemento> elementos;
+  bool enAlter = false;
+  if (const auto m = crea.match(codigo); m.hasMatch()) {
+    elementos = elementosEnSuSitio(codigo, m.capturedEnd());
+  } else if (const auto a = altera.match(codigo); a.hasMatch()) {
+    enAlter = true;
+    qsizetype fin = codigo.size();
+    while (fin > a.capturedEnd() && (codigo[fin - 1].isSpace() || codigo[fin - 1] == u';')) --fin;
+    elementos.append({a.capturedEnd(), fin, -1, -1});
+  } else {
+    return true;
+  }
+  // From the last one, so the positions of the others stay.
+  for (qsizetype k = elementos.size() - 1; k >= 0; --k) {
+    const Elemento& e = elementos[k];
+    const QString texto = codigo.mid(e.inicio, e.fin - e.inicio);
+    const auto c = calculada.match(texto);
+    if (!c.hasMatch()) continue;
+    const QString nombre = c.captured(1);
+    const qsizetype abre = e.inicio + c.capturedEnd() - 1;
+    const qsizetype cierra = cierreDe(codigo, abre);
+    const auto t = cierra < 0 ? QRegularExpressionMatch() : tras.match(codigo.mid(cierra + 1, e.fin - cierra - 1));
+    if (!t.hasMatch()) {
+      if (motivo) *motivo = QStringLiteral("La columna calculada %1 no se entiende").arg(nombreLimpio(nombre));
+      return false;
+    }
+    const bool guardada = !t.captured(1).isEmpty();
+    // The expression's outer CAST gives the type.
+    const QString expresion = codigo.mid(abre + 1, cierra - abre - 1);
+    const auto mo = molde.match(expresion);
+    const qsizetype abreMolde = mo.hasMatch() ? mo.capturedEnd() - 1 : -1;
+    const qsizetype cierraMolde = abreMolde < 0 ? -1 : cierreDe(expresion, abreMolde);
+    qsizetype separa = -1;
+    if (cierraMolde >= 0 && expresion.mid(cierraMolde + 1).trimmed().isEmpty()) {
+      // The last AS outside inner brackets separates value and type.
+      int profundidad = 0;
+      for (qsizetype i = abreMolde + 1; i < cierraMolde; ++i) {
+        if (expresion[i] == u'(') ++profundidad;
+        else if (expresion[i] == u')') --profundidad;
+        else if (profundidad == 0 && como.match(expresion, i - 1).capturedStart() == i - 1) separa = i;
+      }
+    }
+    if (separa < 0) {
+      if (motivo)
+        *motivo = QStringLiteral("La columna calculada %1 debe dar su tipo con CAST(... AS tipo)").arg(nombreLimpio(nombre));
+      return false;
+    }
+    if (enAlter && guardada && destino == esSQL_SQLite) {
+      if (motivo)
+        *motivo = QStringLiteral("SQLite no agrega una columna calculada guardada a una tabla existente; "
+                                 "declárela en su CREATE TABLE");
+      return false;
+    }
+    const qsizetype base = abre + 1;
+    const QString valor = sentencia.mid(base + abreMolde + 1, separa - abreMolde - 1).trimmed();
+    const QString tipo = sentencia.mid(base + separa + 2, cierraMolde - separa - 2).trimmed();
+    const QString nulo = t.captured(2).isEmpty() ? QString() : u' ' + t.captured(2);
+    QString nueva = sentencia.mid(e.inicio, c.capturedLength(1)) + u' ' + tipo;
+    if (destino == esSQL_SQLite)
+      nueva += QStringLiteral(" GENERATED ALWAYS AS (") + valor +
+               (guardada ? QStringLiteral(") STORED") : QStringLiteral(") VIRTUAL")) + nulo;
+    else
+      nueva += QStringLiteral(" AS (") + valor + (guardada ? QStringLiteral(") PERSISTENT") : QStringLiteral(") VIRTUAL")) + nulo;
+    sentencia.replace(e.inicio, e.fin - e.inicio, nueva);
+  }
+  return true;
+}
+
 }  // namespace
 
 QStringList TraductorSQL::IndiceDeFiltro(const QString& original, enumSintaxisSQL destino) const {
@@ -516,6 +622,11 @@ TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enum
                                                         QString* motivo) const {
   if (destino == origen_) return Resultado::Aceptada;
   if (origen_ != esSQL_MS) return Resultado::Rechazada;
+  if (destino == esSQL_MySQL || destino == esSQL_SQLite) {
+    QString conCalculadas = sentencia;
+    if (!columnasCalculadas(conCalculadas, destino, motivo)) return Resultado::Imposible;
+    sentencia = conCalculadas;
+  }
 
   QList<Trozo> trozos = trocear(sentencia);
   const QString sinComentarios = [&] {

@@ -51,6 +51,23 @@ const CasoTraduccion kCasos[] = {
     {"CREATE TABLE S (Estado TINYINT NOT NULL)", "CREATE TABLE S (Estado TINYINT NOT NULL)",
      "CREATE TABLE S (Estado TINYINT(1) UNSIGNED NOT NULL) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 "
      "COLLATE=utf8mb4_unicode_ci"},
+    // A computed column takes its type from the expression's outer CAST; a
+    // kept one is stored, the others are worked out on reading. Commas,
+    // brackets and the word AS inside the value stay where they are.
+    {"CREATE TABLE [dbo].[C] ([F] [bit] NOT NULL DEFAULT (0), [D] [nvarchar] (30) NULL, "
+     "[K] AS (CAST(CASE WHEN [F] = 1 THEN [D] END AS [nvarchar] (30))) PERSISTED, "
+     "[V] AS (CAST(COALESCE([D], N'a,b (AS) c') AS [nvarchar] (40))), CONSTRAINT [PK_C] PRIMARY KEY ([D]))",
+     "CREATE TABLE C (F BOOLEAN NOT NULL DEFAULT (0), D nvarchar (30) COLLATE NOCASE NULL, "
+     "K nvarchar (30) COLLATE NOCASE GENERATED ALWAYS AS (CASE WHEN F = 1 THEN D END) STORED, "
+     "V nvarchar (40) COLLATE NOCASE GENERATED ALWAYS AS (COALESCE(D, 'a,b (AS) c')) VIRTUAL, "
+     "CONSTRAINT PK_C PRIMARY KEY (D))",
+     "CREATE TABLE C (F BOOLEAN NOT NULL DEFAULT (0), D VARCHAR (30) NULL, "
+     "K VARCHAR (30) AS (CASE WHEN F = 1 THEN D END) PERSISTENT, "
+     "V VARCHAR (40) AS (COALESCE(D, N'a,b (AS) c')) VIRTUAL, CONSTRAINT PK_C PRIMARY KEY (D)) "
+     "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci"},
+    // A column worked out on reading may come later on both.
+    {"ALTER TABLE [dbo].[C] ADD [W] AS (CAST([F] * 2 AS [int]))",
+     "ALTER TABLE C ADD W int GENERATED ALWAYS AS (F * 2) VIRTUAL", "ALTER TABLE C ADD W int AS (F * 2) VIRTUAL"},
 };
 
 }  // namespace
@@ -82,6 +99,41 @@ TEST(TraductorSQL, SameDialectUnchangedAnsiDroppedUnwritableRefused) {
   EXPECT_EQ(t.TraducirSentencia(fk, esSQL_SQLite, &motivo), TraductorSQL::Resultado::Imposible);
   EXPECT_FALSE(motivo.isEmpty());
   EXPECT_EQ(t.TraducirSentencia(fk, esSQL_MySQL), TraductorSQL::Resultado::Aceptada);
+}
+
+TEST(TraductorSQL, AComputedColumnWithoutItsTypeOrStoredLaterOnSQLiteIsRefused) {
+  const TraductorSQL t;
+  struct Caso {
+    const char* sentencia;
+    bool enSQLite;
+    bool enMariaDB;
+  };
+  const Caso casos[] = {
+      // Neither engine can tell the type of a bare expression.
+      {"CREATE TABLE C ([D] [nvarchar] (30) NULL, [K] AS (CASE WHEN [D] = N'x' THEN [D] END) PERSISTED)", false,
+       false},
+      // A CAST that is not the whole expression gives no type either.
+      {"CREATE TABLE C ([D] [int] NULL, [K] AS (CAST([D] AS [int]) + 1))", false, false},
+      // SQLite stores no new column in rows already written.
+      {"ALTER TABLE C ADD [K] AS (CAST([D] AS [int])) PERSISTED", false, true},
+      {"ALTER TABLE C ADD IF NOT EXISTS [K] AS (CAST([D] AS [int])) PERSISTED", false, true},
+  };
+  for (const Caso& c : casos) {
+    QString sqlite = QString::fromUtf8(c.sentencia);
+    QString mariadb = sqlite;
+    QString motivo;
+    EXPECT_EQ(t.TraducirSentencia(sqlite, esSQL_SQLite, &motivo) == TraductorSQL::Resultado::Aceptada, c.enSQLite)
+        << c.sentencia;
+    if (!c.enSQLite) EXPECT_FALSE(motivo.isEmpty()) << c.sentencia;
+    EXPECT_EQ(t.TraducirSentencia(mariadb, esSQL_MySQL) == TraductorSQL::Resultado::Aceptada, c.enMariaDB)
+        << c.sentencia;
+  }
+  QString agregada = QStringLiteral("ALTER TABLE C ADD IF NOT EXISTS [K] AS (CAST([D] AS [int])) PERSISTED");
+  ASSERT_EQ(t.TraducirSentencia(agregada, esSQL_MySQL), TraductorSQL::Resultado::Aceptada);
+  EXPECT_EQ(agregada, QStringLiteral("ALTER TABLE C ADD IF NOT EXISTS K int AS (D) PERSISTENT"));
+  // A column called like the word stays a plain column.
+  QString comun = QStringLiteral("CREATE TABLE C ([AS] [int] NULL)");
+  EXPECT_EQ(t.TraducirSentencia(comun, esSQL_SQLite), TraductorSQL::Resultado::Aceptada);
 }
 
 TEST(TraductorSQL, TheKeyChecksSwitchRunsOnMariaDBAndIsDroppedOnSQLite) {

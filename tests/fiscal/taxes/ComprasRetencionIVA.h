@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,16 @@ class PruebaComprasRetencion : public PruebaConEsquema {
 
   qint32 compra(const CompraRetencion& c) {
     const QVariant nulo(QMetaType(QMetaType::QString));
+    // A supplier's fiscal document is booked once: a number already used
+    // for the same company, supplier and kind gets a suffix.
+    QString documento = QString::fromUtf8(c.documento);
+    if (c.fiscal && !documentos_.insert(QStringLiteral("%1|%2|%3|%4")
+                                            .arg(QLatin1String(c.compania), QLatin1String(c.proveedor))
+                                            .arg(c.tipo)
+                                            .arg(documento)
+                                            .toUpper())
+                         .second)
+      documento += QStringLiteral("-%1").arg(++repetidos_);
     EXPECT_TRUE(db_.EjecutarSQLParam(
         QStringLiteral("INSERT INTO Compras (Fiscal, idCompania, idSedeCompania, idProveedor, FechaCreacion, "
                        "FechaFactura, TipoDocumento, Documento, Total, CreditoFiscal, ComprobanteRetencion, "
@@ -69,7 +80,7 @@ class PruebaComprasRetencion : public PruebaConEsquema {
                        "100, 1, ?, ?, ?)"),
         nullptr,
         {c.fiscal ? 1 : 0, QString::fromLatin1(c.compania), QString::fromLatin1(c.proveedor), c.fecha, c.fecha, c.tipo,
-         QString::fromUtf8(c.documento), c.numero ? QVariant(QString::fromLatin1(c.numero)) : nulo, c.emitido ? 1 : 0,
+         documento, c.numero ? QVariant(QString::fromLatin1(c.numero)) : nulo, c.emitido ? 1 : 0,
          c.corte ? 1 : 0}));
     const qint32 id = valor(QStringLiteral("SELECT MAX(idCompra) FROM Compras")).toInt();
     for (const auto& [imp, monto] : c.retenciones)
@@ -79,4 +90,6 @@ class PruebaComprasRetencion : public PruebaConEsquema {
           nullptr, {id, QString::fromLatin1(imp), QString::fromLatin1(monto)}));
     return id;
   }
+  std::set<QString> documentos_;
+  int repetidos_ = 0;
 };

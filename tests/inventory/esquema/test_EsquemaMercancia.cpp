@@ -170,20 +170,63 @@ class EsquemaMercancia : public PruebaConMotor {
     return r;
   }
 
-  void entrada(int id, const char* proveedor = "P1", const char* pedido = "NULL", const char* punto = "NULL",
-               const char* tipo = "NULL") {
-    sql(QStringLiteral("INSERT INTO IngresoMercancia (idIngreso, idProveedor, NumeroPedido, vwebPuntoDestino, "
-                       "vwebTipoDescarga) VALUES (%1, %2, %3, %4, %5)")
-            .arg(id)
-            .arg(QString::fromLatin1(proveedor).startsWith(u'N') ? QStringLiteral("NULL")
-                                                                  : u'\'' + QString::fromLatin1(proveedor) + u'\'')
-            .arg(QString::fromLatin1(pedido), QString::fromLatin1(punto), QString::fromLatin1(tipo)));
+  // An entry row; the values as SQL literals.
+  QString entrada(int id, const char* proveedor = "'P1'", const char* pedido = "NULL", const char* punto = "NULL",
+                  const char* tipo = "NULL") {
+    return QStringLiteral("INSERT INTO IngresoMercancia (idIngreso, idProveedor, NumeroPedido, vwebPuntoDestino, "
+                          "vwebTipoDescarga) VALUES (%1, %2, %3, %4, %5)")
+        .arg(id)
+        .arg(QString::fromLatin1(proveedor), QString::fromLatin1(pedido), QString::fromLatin1(punto),
+             QString::fromLatin1(tipo));
+  }
+  bool intentar(const QString& s) { return QSqlQuery(db()).exec(s); }
+
+  // One web order per supplier and order number, one standing download
+  // per supplier, kind and number; every other entry goes free.
+  void compruebaLlaves() {
+    const struct {
+      const char* caso;
+      QString fila;
+      bool entra;
+    } casos[] = {
+        {"a web order", entrada(101, "'P1'", "'70'", "'PTO1'"), true},
+        {"the same order again, to another point", entrada(102, "'P1'", "'70'", "'PTO2'"), false},
+        {"the same order in another case of supplier", entrada(103, "'p1'", "'70'", "'PTO1'"), false},
+        {"the number of another supplier", entrada(104, "'P2'", "'70'", "'PTO1'"), true},
+        {"an ordinary entry with that number", entrada(105, "'P1'", "'70'"), true},
+        {"and another one", entrada(106, "'P1'", "'70'"), true},
+        {"web orders without a number", entrada(107, "'P1'", "NULL", "'PTO1'"), true},
+        {"and another one", entrada(108, "'P1'", "NULL", "'PTO1'"), true},
+        {"web orders without a supplier", entrada(109, "NULL", "'71'", "'PTO1'"), true},
+        {"and another one", entrada(110, "NULL", "'71'", "'PTO1'"), true},
+        {"an invoice downloaded", entrada(111, "'P1'", "'70'", "NULL", "0"), true},
+        {"the same invoice again", entrada(112, "'P1'", "'70'", "NULL", "0"), false},
+        {"a delivery note of that number", entrada(113, "'P1'", "'70'", "NULL", "1"), true},
+        {"an order of that number", entrada(114, "'P1'", "'70'", "NULL", "2"), true},
+        {"the same order again", entrada(115, "'P1'", "'70'", "NULL", "2"), false},
+        {"another supplier's invoice", entrada(116, "'P3'", "'70'", "NULL", "0"), true},
+    };
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.caso);
+      EXPECT_EQ(intentar(c.fila), c.entra);
+    }
+    // An annulled download frees its number for the next one.
+    EXPECT_FALSE(intentar(entrada(117, "'P1'", "'70'", "NULL", "0")));
+    sql("UPDATE IngresoMercancia SET Anulado = 1 WHERE idIngreso = 111");
+    EXPECT_TRUE(intentar(entrada(117, "'P1'", "'70'", "NULL", "0")));
+    // Nor can an entry be turned into a second web order.
+    EXPECT_FALSE(intentar(QStringLiteral("UPDATE IngresoMercancia SET vwebPuntoDestino = 'PTO3' WHERE idIngreso = 105")));
+    EXPECT_EQ(filas("SELECT ClavePedidoWeb, ClaveDescarga FROM IngresoMercancia WHERE idIngreso IN (101, 105, 111, "
+                    "117) ORDER BY idIngreso"),
+              (QStringList{"70|NULL", "NULL|NULL", "NULL|NULL", "NULL|70"}));
+    sql("DELETE FROM IngresoMercancia WHERE idIngreso > 100");
   }
 
   // What the batches and the import columns do, on the database at hand.
   void compruebaReglas() {
+    compruebaLlaves();
     sql("INSERT INTO Items (idItem, Descripcion) VALUES ('I1', 'ITEM UNO')");
-    entrada(1);
+    sql(entrada(1));
     // A batch starts being scanned, valid and not delivered, now.
     sql("INSERT INTO IngresoProductos (Inv, idEstacion) VALUES ('DEF', 'WS1')");
     sql("INSERT INTO IngresoProductos (Inv, idEstacion) VALUES ('SUC', 'WS2')");
@@ -339,14 +382,26 @@ TEST_P(EsquemaMercancia, LaActualizacionConservaLosDatosYDejaLaEstructuraDeUnaNu
   sql("INSERT INTO IngresoMercancia (idIngreso, idProveedor, NumeroPedido, GranTotal, CotizarEn, vwebPuntoDestino) "
       "VALUES (7, 'P7', '70', 123.4567, 1, 'PTO1')");
   sql("INSERT INTO EgresoMercancia (idEgreso, idProveedor, NumeroPedido, GranTotal) VALUES (8, 'P8', '80', 9.5)");
+  // One web order booked three times before the key, and an ordinary
+  // entry of its number.
+  for (int id : {9, 10, 11})
+    sql(QStringLiteral("INSERT INTO IngresoMercancia (idIngreso, idProveedor, NumeroPedido, vwebPuntoDestino) "
+                       "VALUES (%1, 'P7', '90', 'PTO1')")
+            .arg(id));
+  sql("INSERT INTO IngresoMercancia (idIngreso, idProveedor, NumeroPedido) VALUES (12, 'P7', '90')");
   sql("INSERT INTO MovimientoInventario_A (idItem, Tipo, idIngreso, Cant, EsImportado, Ext_CostoUnitario) VALUES "
       "('I7', 0, 7, 2.5, 1, 11.25)");
   actualizar();
   if (HasFatalFailure()) return;
   EXPECT_EQ(filas("SELECT idIngreso, idProveedor, NumeroPedido, GranTotal, CotizarEn, vwebPuntoDestino, "
                   "Imp_NumeroPlanilla, Ext_FactorCambioDEF, Imp_MontoArancel, vwebTipoDescarga, "
-                  "vwebUltimaConexion FROM IngresoMercancia"),
+                  "vwebUltimaConexion FROM IngresoMercancia WHERE idIngreso = 7"),
             QStringList{"7|P7|70|123.4567|1|PTO1|NULL|1|0|NULL|NULL"});
+  EXPECT_EQ(filas("SELECT idIngreso, RepetidoAlActualizar, ClavePedidoWeb FROM IngresoMercancia WHERE idIngreso "
+                  "> 8 ORDER BY idIngreso"),
+            (QStringList{"9|0|90", "10|1|NULL", "11|1|NULL", "12|0|NULL"}));
+  EXPECT_FALSE(intentar(entrada(13, "'P7'", "'90'", "'PTO2'")));
+  sql("DELETE FROM IngresoMercancia WHERE idIngreso > 8");
   EXPECT_EQ(filas("SELECT idEgreso, idProveedor, NumeroPedido, GranTotal, Imp_AACR_Activo FROM EgresoMercancia"),
             QStringList{"8|P8|80|9.5|0"});
   EXPECT_EQ(filas("SELECT idItem, Cant, EsImportado, Ext_CostoUnitario, Ext_CostoModalidad, Imp_ValorAduana, "

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "DocumentoEntradaSalida.h"
 #include "RenglonEntradaSalida.h"
@@ -13,6 +14,7 @@
 #include "clsSentenciaPreparada.h"
 #include "mensajes/ServicioMensajes.h"
 #include "mercancia/LineaMovimientoInventario.h"
+#include "mercancia/clsRenglonESInventario.h"
 #include "mercancia/SerialesExistencia.h"
 
 namespace {
@@ -194,4 +196,30 @@ void ExistenciaCero::ExigirLecturas(const QList<RenglonExistenciaCero>& leidos, 
     const auto it = leida.constFind(claveFila(r.idItem, r.idDeposito, r.idUnidad, r.ItemCapaCodigo));
     if (it != leida.constEnd()) r.ExistenciaLeida = *it;
   }
+}
+
+bool ExistenciaCero::LlenarSalidaCero(clsRenglonESInventario& coleccion, bool entrada, QString& error) {
+  error.clear();
+  if (!Confirmar()) return false;
+  QList<RenglonExistenciaCero> r;
+  if (!Leer(r, error)) return false;
+  if (r.size() > clsRenglonESInventario::kMaximoRenglones) {
+    error = QStringLiteral("La existencia del inventario ") + inventario_ + QStringLiteral(" ocupa ") +
+            QString::number(r.size()) + QStringLiteral(" renglones y un documento admite hasta ") +
+            QString::number(clsRenglonESInventario::kMaximoRenglones) + QStringLiteral(".");
+    return false;
+  }
+  coleccion.Limpiar();
+  leidos_.clear();
+  try {
+    for (const RenglonExistenciaCero& l : r)
+      if (coleccion.AgregarT(ComoLinea(l, entrada)) > 0) leidos_ << l;
+  } catch (const std::exception& e) {
+    // A figure out of range: no half-filled document is left.
+    coleccion.Limpiar();
+    leidos_.clear();
+    error = QStringLiteral("No se pudieron agregar los renglones: ") + QString::fromUtf8(e.what());
+    return false;
+  }
+  return true;
 }

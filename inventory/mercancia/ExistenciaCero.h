@@ -8,6 +8,7 @@
 #include "RenglonExistenciaCero.h"
 
 class clsDB;
+class clsRenglonESInventario;
 class SerialesExistencia;
 struct DocumentoEntradaSalida;
 struct LineaMovimientoInventario;
@@ -40,6 +41,15 @@ class ExistenciaCero {
   // (no line is given then).
   bool Leer(QList<RenglonExistenciaCero>& renglones, QString& error);
 
+  // The document's lines replaced by the zero-stock lines, after the
+  // warning: the lines moving the way asked, remembered (Leidos) for the
+  // document the collection then gives (ExigirLecturas). False with the
+  // collection as it was when the user does not go on (error empty), or
+  // when the stock cannot be read or does not fit in one document (error
+  // says why).
+  bool LlenarSalidaCero(clsRenglonESInventario& coleccion, bool entrada, QString& error);
+  const QList<RenglonExistenciaCero>& Leidos() const { return leidos_; }
+
   // The stock query: the rows above zero, or below it when asked, of the
   // inventory bound to its one "?"; in the order of the rows' key.
   static QString Consulta(bool negativas);
@@ -63,4 +73,5 @@ class ExistenciaCero {
   QString inventario_;
   SerialesExistencia* seriales_ = nullptr;
   Progreso progreso_;
+  QList<RenglonExistenciaCero> leidos_;
 };

@@ -12,7 +12,9 @@
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaExistenciaCero.h"
+#include "mercancia/ConsultasMercanciaDB.h"
 #include "mercancia/LineaMovimientoInventario.h"
+#include "mercancia/clsRenglonESInventario.h"
 
 namespace {
 
@@ -111,6 +113,49 @@ TEST_P(SalidaCeroPosteo, ElDocumentoDeLaColeccionExigeLoLeido) {
   EXPECT_EQ(l.CostoTotal.toString(), QStringLiteral("24"));
   EXPECT_FALSE(l.Entrada);
   EXPECT_TRUE(l.DescuentoUnitario.esCero());
+}
+
+// From the goods window: the document's lines give way to the zero-stock
+// lines once the user goes on, and the document the collection gives
+// takes every row to zero, only while each holds what was read.
+TEST_P(SalidaCeroPosteo, LaColeccionDelDocumentoSeLlenaYPosteaHastaCero) {
+  clsRenglonESInventario coleccion(nullptr, std::make_shared<ConsultasMercanciaDB>(db_, QStringLiteral("DEF")),
+                                   QStringLiteral("DEF"));
+  LineaMovimientoInventario propia;
+  propia.idItem = QStringLiteral("A");
+  propia.Cant = Monto(1);
+  propia.idDeposito = QStringLiteral("PRINCIPAL");
+  propia.idUnidad = QStringLiteral("UND");
+  propia.Entrada = false;
+  ASSERT_EQ(coleccion.AgregarT(propia), 1);
+  ExistenciaCero cero(db_, QStringLiteral("DEF"));
+  QString error;
+  mensajes_.responder(vb::No);
+  EXPECT_FALSE(cero.LlenarSalidaCero(coleccion, false, error));
+  EXPECT_TRUE(error.isEmpty());
+  EXPECT_EQ(coleccion.Renglones(), 1);
+  EXPECT_EQ(coleccion.Renglon(1).Cant, Monto(1));
+
+  mensajes_.responder(vb::Yes);
+  ASSERT_TRUE(cero.LlenarSalidaCero(coleccion, false, error)) << error.toStdString();
+  ASSERT_EQ(coleccion.Renglones(), 7);
+  EXPECT_EQ(cero.Leidos().size(), 7);
+  QStringList lineas;
+  for (qint32 i = 1; i <= coleccion.Renglones(); ++i) {
+    const LineaMovimientoInventario l = coleccion.Renglon(i);
+    EXPECT_FALSE(l.Entrada);
+    lineas << l.idItem + u'/' + l.ItemCapaCodigo + u' ' + l.Cant.toString() + u' ' + l.CostoTotal.toString();
+  }
+  EXPECT_EQ(lineas, (QStringList{"A/DEF 5 30", "B/DEF 2.5 15", "C/DEF 0.4 2.4", "L/DEF 1 6", "L/L1 2 15",
+                                 "L/L2 3 24", "A/DEF 3 18"}));
+  DocumentoEntradaSalida encabezado;
+  encabezado.EsEntrada = false;
+  encabezado.idProveedor = QStringLiteral("DEF");
+  DocumentoEntradaSalida d = coleccion.DocumentoParaPosteo(encabezado);
+  ExistenciaCero::ExigirLecturas(cero.Leidos(), d);
+  for (const RenglonEntradaSalida& r : d.Renglones) EXPECT_TRUE(r.ExistenciaLeida.has_value()) << r.idItem.toStdString();
+  ASSERT_TRUE(postear(d, error)) << error.toStdString();
+  EXPECT_EQ(existencias(), enCero());
 }
 
 TEST_P(SalidaCeroPosteo, DosEstacionesConLaMismaSalidaSoloUnaLaPostea) {

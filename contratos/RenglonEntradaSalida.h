@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 #include "numeros/Monto.h"
 
@@ -40,4 +41,7 @@ struct RenglonEntradaSalida {
   QString idPatron;
   std::array<qint32, 36> Celdas{};
   QString DescripcionPatron;
+  // The stock the line's row held when the line was made from it: when
+  // set, the posting moves the row only while it still holds exactly that.
+  std::optional<Monto> ExistenciaLeida;
 };

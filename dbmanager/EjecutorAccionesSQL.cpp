@@ -87,7 +87,13 @@ bool EjecutorAccionesSQL::EjecutarComando(const QString& original) {
         QRegularExpression::CaseInsensitiveOption);
     const auto m = siFalta.match(comando);
     if (m.hasMatch()) {
-      if (db_.record(m.captured(1)).contains(m.captured(3))) return true;
+      // The table's record leaves out generated columns; its extended
+      // list of columns has them too.
+      QSqlQuery columna(db_);
+      columna.prepare(QStringLiteral("SELECT 1 FROM pragma_table_xinfo(?) WHERE name = ? COLLATE NOCASE"));
+      columna.addBindValue(m.captured(1));
+      columna.addBindValue(m.captured(3));
+      if (columna.exec() && columna.next()) return true;
       comando.remove(m.capturedStart(2), m.capturedLength(2));
     }
   }

@@ -174,6 +174,16 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
             r.idDeposito + QStringLiteral(" (capa ") + capa + QStringLiteral(").");
     return false;
   }
+  // A line made from what its row held goes only while the row holds
+  // just that: another station moved it meanwhile.
+  const auto conflicto = [&] {
+    error = QStringLiteral("Conflicto de concurrencia: la existencia del artículo ") + r.idItem +
+            QStringLiteral(" en el depósito ") + r.idDeposito + QStringLiteral(", capa ") + capa +
+            QStringLiteral(", cambió desde que se leyó (") + r.ExistenciaLeida->toStringFijo() +
+            QStringLiteral(").");
+    return false;
+  };
+  if (r.ExistenciaLeida && saldo != *r.ExistenciaLeida) return conflicto();
   if (r.Cantidad == Monto()) return true;
   const bool sale = !r.EsEntrada;
   if (prueba) {
@@ -206,11 +216,16 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
     sql += QStringLiteral(" AND Cantidad >= ?");
     v << monto(r.Cantidad);
   }
+  if (r.ExistenciaLeida) {
+    sql += QStringLiteral(" AND Cantidad = ?");
+    v << monto(*r.ExistenciaLeida);
+  }
   qint32 n = 0;
   if (!db.EjecutarSQLParam(sql, &n, v, {.avisarError = false})) {
     error = db.UltimoError().text();
     return false;
   }
+  if (n != 1 && r.ExistenciaLeida && saldo >= r.Cantidad) return conflicto();
   if (n != 1) {
     error = QStringLiteral("No hay existencia suficiente del artículo ") + r.idItem + QStringLiteral(" (") +
             r.Descripcion + QStringLiteral(") en el depósito ") + r.idDeposito + QStringLiteral(", capa ") + capa +

@@ -261,6 +261,9 @@ TEST_P(EsquemaDB, AColumnAddedIfMissingLetsAnUpgradeRunAgain) {
            QStringLiteral("/*_____001*/\nGO\n"
                           "ALTER TABLE [dbo].[FTSBorrar] ADD IF NOT EXISTS [Motivo] [nvarchar] (40) NULL\nGO\n"
                           "ALTER TABLE [dbo].[FTSBorrar] ADD IF NOT EXISTS [Veces] [int] NOT NULL DEFAULT (0)\nGO\n"
+                          // A column worked out on reading is found again too.
+                          "ALTER TABLE [dbo].[FTSBorrar] ADD IF NOT EXISTS [VecesDoble] AS (CAST([Veces] * 2 AS "
+                          "[int]))\nGO\n"
                           "/*_____002*/\nGO\n"));
   auto e = ejecutor(c);
   ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
@@ -273,6 +276,8 @@ TEST_P(EsquemaDB, AColumnAddedIfMissingLetsAnUpgradeRunAgain) {
   ASSERT_TRUE(otra->ActualizarBaseDeDatos()) << otra->Log().toStdString() << otra->UltimoError().toStdString();
   EXPECT_EQ(otra->LeerVersionDB(), 2);
   EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT COUNT(*) FROM FTSBorrar WHERE Motivo = 'x'")), 1);
+  EXPECT_TRUE(q.exec(QStringLiteral("UPDATE FTSBorrar SET Veces = 3")));
+  EXPECT_EQ(consultarEntero(db(), QStringLiteral("SELECT VecesDoble FROM FTSBorrar")), 6);
 }
 
 TEST_P(EsquemaDB, AFailingUpgradeStatementIsReportedAndLeavesNothingHalfDone) {

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "UltimaVersionEsquema.h"
 #include "EjecutorAccionesSQL.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
@@ -97,7 +98,7 @@ class EsquemaBancos : public PruebaConMotor {
   void actualizar() {
     auto e = ejecutor(UbicacionScripts::Carpeta());
     ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_GE(e->LeerVersionDB(), 13);  // later versions may follow
+    EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
   void sql(const QString& s) {

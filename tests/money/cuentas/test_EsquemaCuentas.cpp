@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include "UltimaVersionEsquema.h"
 #include "EjecutorAccionesSQL.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
@@ -100,7 +101,7 @@ class EsquemaCuentas : public PruebaConMotor {
   void actualizar() {
     auto e = ejecutor(UbicacionScripts::Carpeta());
     ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_GE(e->LeerVersionDB(), 12);  // later versions may follow
+    EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
   void sql(const QString& s) {

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "UltimaVersionEsquema.h"
 #include "DivisorScript.h"
 #include "EjecutorAccionesSQL.h"
 #include "MensajesGuionados.h"
@@ -27,16 +28,6 @@ const QStringList kPosteriores = {
     QStringLiteral("schema_18b_operacioncaja.cm"), QStringLiteral("schema_18e_reportes.cm"),
     QStringLiteral("schema_18j_movimientocaja.cm"), QStringLiteral("defaults_18a_cajas.cm"),
     QStringLiteral("defaults_18e_reportes.cm"),    QStringLiteral("updates.cm")};
-
-// The version the upgrade reaches: the last marker of the shipped upgrades.
-int ultimaVersion() {
-  QFile f(UbicacionScripts::Carpeta() + QStringLiteral("updates.cm"));
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  int ultima = -1;
-  auto marcas = QRegularExpression(QStringLiteral("/\\*_+(\\d{3,})\\*/")).globalMatch(QString::fromUtf8(f.readAll()));
-  while (marcas.hasNext()) ultima = marcas.next().captured(1).toInt();
-  return ultima;
-}
 
 class LlavesMovimientoCaja : public PruebaConMotor {
  protected:
@@ -67,7 +58,7 @@ class LlavesMovimientoCaja : public PruebaConMotor {
   void actualizar() {
     auto e = ejecutor(UbicacionScripts::Carpeta());
     ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_EQ(e->LeerVersionDB(), ultimaVersion());
+    EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
   void sql(const QString& s) {

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "UltimaVersionEsquema.h"
 #include "EjecutorAccionesSQL.h"
 #include "PruebaConMotor.h"
 #include "UbicacionScripts.h"
@@ -72,7 +73,7 @@ TEST_P(EsquemaEnlaces, UnaBaseAnteriorLoRecibeAlActualizarseYOtraVezNoFalla) {
     SCOPED_TRACE(vez);
     auto e = ejecutor(origen);
     ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_GE(e->LeerVersionDB(), 16);  // later versions may follow
+    EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
     EXPECT_EQ(indice(), QStringLiteral("idMovimiento,Tipo"));
     // Back to 15: the version runs again over what it made.
     QSqlQuery q(db());

@@ -60,8 +60,9 @@ TEST_P(EsquemaEnlaces, UnaBaseAnteriorLoRecibeAlActualizarseYOtraVezNoFalla) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QString t = QString::fromUtf8(f.readAll());
     f.close();
-    ASSERT_TRUE(t.contains(QStringLiteral("(N'DBVERSION', 1, 16)")));
-    t.replace(QStringLiteral("(N'DBVERSION', 1, 16)"), QStringLiteral("(N'DBVERSION', 1, 15)"));
+    const QString actual = QStringLiteral("(N'DBVERSION', 1, %1)").arg(UltimaVersionEsquema());
+    ASSERT_TRUE(t.contains(actual));
+    t.replace(actual, QStringLiteral("(N'DBVERSION', 1, 15)"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(t.toUtf8());
   }

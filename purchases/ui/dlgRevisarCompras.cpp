@@ -11,15 +11,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "campos/AjustesCampos.h"
 #include "clsDB.h"
+#include "formato/FormatoValores.h"
 
 namespace {
 
-QString importe(const Monto& m) {
-  QString t = m.redondear(2).toStringFijo();
-  t.chop(2);
-  return t.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
+// The program's money mask, as the purchase window shows its amounts.
+QString importe(const Monto& m) { return FormatoValores::formatear(m, AjustesCampos::regionales().sDefaultMascaraMoneda); }
 
 QString siNo(bool v) { return v ? QString::fromUtf8("Sí") : QStringLiteral("No"); }
 

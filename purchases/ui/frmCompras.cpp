@@ -162,7 +162,7 @@ frmCompras::frmCompras(EntornoCompras entorno, QWidget* parent)
   local_MostrarCampos(false);
 }
 
-frmCompras::~frmCompras() = default;
+frmCompras::~frmCompras() { qApp->removeEventFilter(this); }
 
 QAbstractButton* frmCompras::bGuardar() const { return validar_; }
 
@@ -182,6 +182,8 @@ void frmCompras::construir() {
   cmbCodigo_->setMinimumWidth(160);
   cmbCodigo_->setStatusTip(texto("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
   cmbCodigo_->installEventFilter(this);
+  // The window's keys act on release wherever the focus is inside it.
+  qApp->installEventFilter(this);
   if (e_.db) completador_ = new CompletadorProveedores(*e_.db, cmbCodigo_);
   txtCodigo_ = caja("txtCodigo", "Ingrese el número de documento de compra");
   txtCodigo_->setReadOnly(true);
@@ -1195,6 +1197,11 @@ bool frmCompras::verificarDatosImportacion() {
 // ------------------------------------------------------------- the rest
 
 bool frmCompras::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyRelease && objeto->isWidgetType() &&
+      static_cast<QWidget*>(objeto)->window() == this) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (!k->isAutoRepeat() && teclaSoltada(k)) return true;
+  }
   if (objeto == cmbCodigo_ && evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -1233,10 +1240,14 @@ void frmCompras::bCancelar_Click() {
 }
 
 void frmCompras::keyReleaseEvent(QKeyEvent* e) {
+  if (!teclaSoltada(e)) FichaRegistro::keyReleaseEvent(e);
+}
+
+bool frmCompras::teclaSoltada(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_F3:
       crearDesdeEntrada();
-      return;
+      return true;
     case Qt::Key_F7:
       // Kept for the administrators' group.
       if (e_.esAdministrador && e_.esAdministrador()) {
@@ -1248,13 +1259,14 @@ void frmCompras::keyReleaseEvent(QKeyEvent* e) {
         ServicioMensajes::MsgBox(QStringLiteral("Favor inicie el sistema como usuario DEF"), vb::Exclamation,
                                  e_.tituloPrograma);
       }
-      return;
+      return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
+      if (Agregar()) return false;
       navegar(e->key() == Qt::Key_PageDown, e->modifiers() == Qt::ControlModifier);
-      return;
+      return true;
     default:
-      FichaRegistro::keyReleaseEvent(e);
+      return false;
   }
 }
 

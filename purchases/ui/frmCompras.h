@@ -154,6 +154,7 @@ class frmCompras : public FichaRegistro {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  bool teclaSoltada(QKeyEvent* e);
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
 

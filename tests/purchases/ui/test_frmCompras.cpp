@@ -311,6 +311,12 @@ TEST_P(FichaCompras, F7SoloParaElGrupoDeAdministradores) {
   administrador_ = true;
   QTest::keyClick(f.get(), Qt::Key_F7);
   EXPECT_EQ(conversiones_, 1);
+  // The key acts with the focus in a box of the window too, once.
+  auto* codigo = f->findChild<QComboBox*>(QStringLiteral("cmbCodigo"));
+  ASSERT_NE(codigo, nullptr);
+  ASSERT_NE(codigo->lineEdit(), nullptr);
+  QTest::keyClick(codigo->lineEdit(), Qt::Key_F7);
+  EXPECT_EQ(conversiones_, 2);
 }
 
 VELMORA_EN_CADA_MOTOR(FichaCompras);

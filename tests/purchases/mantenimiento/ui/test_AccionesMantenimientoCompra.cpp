@@ -88,7 +88,7 @@ TEST_P(Ventanas, LaListaBuscaLoTecleado) {
   EXPECT_EQ(d.tabla()->item(0, dlgRevisarCompras::colFecha)->text(), QStringLiteral("01/06/2026"));
   EXPECT_EQ(d.tabla()->item(0, dlgRevisarCompras::colNombre)->text(), QStringLiteral("FERRETERIA UNO"));
   EXPECT_EQ(d.tabla()->item(0, dlgRevisarCompras::colMonto)->text(),
-            QStringLiteral("116") + QLocale().decimalPoint() + QStringLiteral("00"));
+            QStringLiteral("116,00"));
 }
 
 TEST_P(Ventanas, LaClasificacionQueNoSePuedeCancelar) {

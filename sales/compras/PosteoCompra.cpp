@@ -173,9 +173,9 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
     // the movement would look unbilled and could be billed again.
     if (!paso(Paso::Enlace)) return false;
     qint32 enlazadas = 0;
-    if (!db_.EjecutarSQLParam(
-            QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, ?)"), &enlazadas,
-            {c.idCompra, c.idEntrada, devolucion ? 1 : 0}, {.avisarError = false}) ||
+    if (!db_.SentenciaReutilizableSilenciosa(
+                QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, ?)"))
+             .Ejecutar({c.idCompra, c.idEntrada, devolucion ? 1 : 0}, &enlazadas) ||
         enlazadas != 1)
       return fallo(TextoEnlaceEntrada());
   }

@@ -5,6 +5,7 @@
 #include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "cuentas/IImpuestosMovimientoCuenta.h"
 #include "cuentas/SaldosCuentas.h"
 #include "mensajes/ServicioMensajes.h"
@@ -149,8 +150,11 @@ bool MovimientosCuenta::AgregarMovimientoCuenta(typeMovimientoCuenta& m, IImpues
   poner("idSedeCompania", TextoONulo(sesion_.idSedeCompania));
   poner("idLoteTransporte", lote > 0 ? QVariant(lote) : QVariant(QMetaType(QMetaType::Int)));
 
-  if (!db_.EjecutarSQLParam(db_.Sintaxis().SentenciaInsertar(QStringLiteral("MovimientoCuenta"), columnas), nullptr,
-                            valores, {.avisarError = false})) {
+  // Prepared once per connection for each set of columns (an origin with
+  // its own document column has its own), as the postings call it again
+  // and again.
+  if (!db_.SentenciaReutilizableSilenciosa(db_.Sintaxis().SentenciaInsertar(QStringLiteral("MovimientoCuenta"), columnas))
+           .Ejecutar(valores)) {
     motivo = QStringLiteral("No se pudo registrar el movimiento de la cuenta.");
     return false;
   }

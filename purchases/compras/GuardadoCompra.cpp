@@ -98,24 +98,9 @@ bool GuardadoCompra::escribir(CompraAGuardar& c, RegistroCompra& r) {
   po.preguntarModo = [elegido] { return elegido; };
   po.cajaAbierta = [] { return true; };
   po.fallar = nullptr;
-  const typeDatosImportacion datos = c.importacion.value_or(typeDatosImportacion{});
-  po.escribirImportacion = [&datos](clsDB& db, qint32 idCompra, QString& motivo) {
-    clsRecordset rs;
-    if (!db.AbrirRsParam(rs, QStringLiteral("SELECT * FROM Compras WHERE idCompra = ?"), {idCompra},
-                         {.avisarError = false}) ||
-        rs.Eof()) {
-      motivo = QStringLiteral("No se pudieron registrar los datos de importación.");
-      return false;
-    }
-    QString error;
-    if (!CostosImportacion::EscribirDatosImportacionRs(rs, datos, &error) || !rs.Update() ||
-        rs.FilasAfectadasUltimaEscritura() != 1) {
-      motivo = QStringLiteral("No se pudieron registrar los datos de importación.") +
-               (error.isEmpty() ? QString() : QStringLiteral(" ") + error);
-      return false;
-    }
-    return true;
-  };
+  // The posting writes the import header on the purchase row itself.
+  r.DatosImportacion = c.importacion.value_or(typeDatosImportacion{});
+  const typeDatosImportacion& datos = r.DatosImportacion;
   PosteoCompra posteo(db_, po);
   qint32 modo = 0;
   if (!posteo.ValidarCompra(r, impuestos ? &*impuestos : nullptr, false, c.fiscal, true, modo, idMovimiento_))

@@ -18,38 +18,17 @@
 
 #include "UltimaVersionEsquema.h"
 #include "EjecutorAccionesSQL.h"
-#include "PruebaConMotor.h"
+#include "PruebaEsquemaMotor.h"
 #include "UbicacionScripts.h"
 #include "numeros/TasaImpuesto.h"
 
 namespace {
 
-QString leer(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-// Takes out of `texto` what `patron` finds (it must find it: a script that
-// changed shape must change this test too), putting `por` in its place.
-::testing::AssertionResult quitar(QString& texto, const char* patron, const QString& por = QString()) {
-  const QRegularExpression re(QString::fromUtf8(patron), QRegularExpression::DotMatchesEverythingOption);
-  if (!re.match(texto).hasMatch()) return ::testing::AssertionFailure() << "not in the script: " << patron;
-  texto.replace(re, por);
-  return ::testing::AssertionSuccess();
-}
-
-class EsquemaCompras : public PruebaConMotor {
+class EsquemaCompras : public PruebaEsquemaMotor {
  protected:
   void TearDown() override {
     creador_.reset();
     PruebaConMotor::TearDown();
-  }
-  std::unique_ptr<EjecutorAccionesSQL> ejecutor(const QString& carpeta) {
-    auto e = std::make_unique<EjecutorAccionesSQL>(db(), carpeta);
-    e->DatabaseEstaCreadaYEnBlanco = true;
-    e->Desatendido = true;
-    e->NombreDB = motor() == MotorPrueba::SQLite ? QString() : db().databaseName();
-    return e;
   }
   void crearNueva() {
     creador_ = ejecutor(UbicacionScripts::Carpeta());
@@ -90,93 +69,6 @@ class EsquemaCompras : public PruebaConMotor {
     auto e = ejecutor(UbicacionScripts::Carpeta());
     ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
     EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
-  }
-  void sql(const char* s) { sql(QString::fromUtf8(s)); }
-  void sql(const QString& s) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
-  }
-  bool intentar(const char* s) { return QSqlQuery(db()).exec(QString::fromUtf8(s)); }
-  QString texto(const char* s) {
-    QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QString::fromUtf8(s)) && q.next()) << s << ": " << q.lastError().text().toStdString();
-    return q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString();
-  }
-  QVariant valor(const char* s) {
-    QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QString::fromUtf8(s)) && q.next()) << s << ": " << q.lastError().text().toStdString();
-    return q.value(0);
-  }
-  QStringList filas(const QString& consulta) {
-    QStringList r;
-    QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(consulta)) << consulta.toStdString() << ": " << q.lastError().text().toStdString();
-    while (q.next()) {
-      QStringList f;
-      for (int i = 0; i < q.record().count(); ++i)
-        f << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-      r << f.join(u'|');
-    }
-    return r;
-  }
-  QStringList filas(const char* consulta) { return filas(QString::fromUtf8(consulta)); }
-
-  // Every table with its columns (computed ones too), keys, indexes, rules
-  // and triggers, as the engine itself describes them, one line each, in a
-  // fixed order.
-  QStringList estructura() {
-    QStringList r;
-    if (motor() == MotorPrueba::SQLite) {
-      const QStringList tablas =
-          filas(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                               "ORDER BY name"));
-      for (const QString& t : tablas) {
-        QStringList columnas = filas(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk, hidden FROM "
-                                                    "pragma_table_xinfo('%1')")
-                                         .arg(t));
-        columnas.sort();
-        for (const QString& c : columnas) r << t + QStringLiteral(" col ") + c;
-        QStringList llaves = filas(QStringLiteral("SELECT \"table\", \"from\", \"to\", on_update, on_delete FROM "
-                                                  "pragma_foreign_key_list('%1')")
-                                       .arg(t));
-        llaves.sort();
-        for (const QString& k : llaves) r << t + QStringLiteral(" fk ") + k;
-        const QStringList indices = filas(
-            QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list('%1') WHERE origin = 'c' ORDER BY name")
-                .arg(t));
-        for (const QString& i : indices)
-          r << t + QStringLiteral(" ix ") + i + u'|' +
-                   filas(QStringLiteral("SELECT name FROM pragma_index_info('%1') ORDER BY seqno")
-                             .arg(i.section(u'|', 0, 0)))
-                       .join(u',');
-        const QString definicion = filas(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(t)).value(0);
-        auto calculadas = QRegularExpression(QStringLiteral(R"(\w+ [^,]*GENERATED ALWAYS AS \(.*?\) (STORED|VIRTUAL))"),
-                                             QRegularExpression::DotMatchesEverythingOption)
-                              .globalMatch(definicion);
-        while (calculadas.hasNext()) r << t + QStringLiteral(" calc ") + calculadas.next().captured(0).simplified();
-      }
-      r << filas(QStringLiteral("SELECT 'trigger ' || tbl_name || ' ' || name || ' ' || sql FROM sqlite_master "
-                                "WHERE type = 'trigger' ORDER BY name"));
-    } else {
-      const QString esquema = QStringLiteral(" TABLE_SCHEMA = DATABASE() ");
-      r << filas(QStringLiteral("SELECT TABLE_NAME, 'col', COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, "
-                                "EXTRA, COLLATION_NAME, GENERATION_EXPRESSION FROM information_schema.COLUMNS WHERE") +
-                 esquema + QStringLiteral("ORDER BY TABLE_NAME, COLUMN_NAME"));
-      r << filas(QStringLiteral("SELECT K.TABLE_NAME, 'fk', K.CONSTRAINT_NAME, K.COLUMN_NAME, "
-                                "K.REFERENCED_TABLE_NAME, K.REFERENCED_COLUMN_NAME, R.UPDATE_RULE, R.DELETE_RULE "
-                                "FROM information_schema.KEY_COLUMN_USAGE K JOIN "
-                                "information_schema.REFERENTIAL_CONSTRAINTS R ON R.CONSTRAINT_SCHEMA = "
-                                "K.TABLE_SCHEMA AND R.CONSTRAINT_NAME = K.CONSTRAINT_NAME AND R.TABLE_NAME = "
-                                "K.TABLE_NAME WHERE K.TABLE_SCHEMA = DATABASE() ORDER BY K.TABLE_NAME, "
-                                "K.CONSTRAINT_NAME, K.ORDINAL_POSITION"));
-      r << filas(QStringLiteral("SELECT TABLE_NAME, 'ix', INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME FROM "
-                                "information_schema.STATISTICS WHERE") +
-                 esquema + QStringLiteral("ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"));
-      r << filas(QStringLiteral("SELECT EVENT_OBJECT_TABLE, 'trigger', TRIGGER_NAME, ACTION_TIMING, "
-                                "EVENT_MANIPULATION, ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE "
-                                "TRIGGER_SCHEMA = DATABASE() ORDER BY TRIGGER_NAME"));
-    }
-    return r;
   }
 
   void proveedor(const char* codigo) {
@@ -232,7 +124,7 @@ class EsquemaCompras : public PruebaConMotor {
     sql(QStringLiteral("UPDATE Compras SET Fiscal = 0 WHERE idCompra = %1").arg(a));
     EXPECT_EQ(texto(QStringLiteral("SELECT DocumentoFiscal FROM Compras WHERE idCompra = %1").arg(a).toUtf8()), "NULL");
     EXPECT_TRUE(compra(b, "R1", 1, 0, "FAC-1"));
-    EXPECT_FALSE(intentar(QStringLiteral("UPDATE Compras SET Fiscal = 1 WHERE idCompra = %1").arg(a).toUtf8()));
+    EXPECT_FALSE(intentar(QStringLiteral("UPDATE Compras SET Fiscal = 1 WHERE idCompra = %1").arg(a)));
 
     // Every change moves the stamp.
     const int sello = texto(QStringLiteral("SELECT RWVS FROM Compras WHERE idCompra = %1").arg(b).toUtf8()).toInt();
@@ -343,22 +235,22 @@ TEST_P(EsquemaCompras, LaActualizacionConservaCadaCompraYDejaLaEstructuraDeUnaNu
   EXPECT_GT(texto("SELECT idCompra FROM Compras WHERE Documento = 'F4'").toInt(), 7);
 
   // Running the version again finds everything in place and keeps it.
-  const QStringList una = estructura();
+  const QStringList una = estructura(false);
   const QStringList datos = filas("SELECT * FROM Compras ORDER BY idCompra");
   sql("UPDATE Valores SET ValorLargo = 14 WHERE idVariable = 'DBVERSION'");
   actualizar();
   if (HasFatalFailure()) return;
-  EXPECT_EQ(estructura(), una);
+  EXPECT_EQ(estructura(false), una);
   EXPECT_EQ(filas("SELECT * FROM Compras ORDER BY idCompra"), datos);
   EXPECT_EQ(filas("SELECT idCompra, idMovimiento, Tipo FROM ComprasInventario ORDER BY idCompra"),
             (QStringList{"1|11|0", "2|12|1"}));
   compruebaReglas(100);
 
-  const QStringList actualizada = estructura();
+  const QStringList actualizada = estructura(false);
   TearDown();
   PruebaConMotor::SetUp();
   crearNueva();
-  const QStringList nueva = estructura();
+  const QStringList nueva = estructura(false);
   EXPECT_GT(nueva.size(), 100);
   for (qsizetype i = 0; i < qMax(nueva.size(), actualizada.size()); ++i) {
     ASSERT_EQ(actualizada.value(i).toStdString(), nueva.value(i).toStdString()) << "line " << i;

@@ -170,6 +170,27 @@ bool AlmacenImpuestos::DatosMovimiento(qint32 tipo, QString& tabla, QString& cla
   }
 }
 
+bool AlmacenImpuestos::GuardarMovimientoCuenta(clsDB& db, const clsImpuesto& motor, qint32 idMovimientoCuenta,
+                                               bool conRetencion) {
+  if (!db.SentenciaReutilizableSilenciosa(
+              QStringLiteral("DELETE FROM MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = ?"))
+           .Ejecutar({idMovimientoCuenta}))
+    return false;
+  clsSentenciaPreparada& ins = db.SentenciaReutilizableSilenciosa(
+      QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto, Exento, BaseImponible, "
+                     "Impuesto, Alicuota, Retencion) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  for (qint32 p = 1; p <= motor.NumeroImpuestos(); ++p) {
+    const ImpuestoDocumento* i = motor.Posicion(p);
+    if (!i || i->ocurrencias() <= 0) continue;
+    if (!ins.Ejecutar({idMovimientoCuenta, i->fila.idImpuesto, i->totalExento.toStringFijo(),
+                       i->totalBaseImponible.toStringFijo(), i->totalImpuesto.toStringFijo(),
+                       i->fila.alicuota.toString(),
+                       conRetencion ? i->montoRetencion.toStringFijo() : Monto().toStringFijo()}))
+      return false;
+  }
+  return true;
+}
+
 bool AlmacenImpuestos::GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento,
                                         bool documentoNuevo) {
   QString tabla, clave;

@@ -52,6 +52,11 @@ class AlmacenImpuestos {
   // and has no rows to replace.
   static bool GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento,
                                bool documentoNuevo = false);
+  // Replaces an account movement's per-tax rows (MovimientoCuenta_Impuestos)
+  // with the engine's totals: one row per tax used, with its withholding
+  // unless `conRetencion` is false.
+  static bool GuardarMovimientoCuenta(clsDB& db, const clsImpuesto& motor, qint32 idMovimientoCuenta,
+                                      bool conRetencion = true);
   // Loads the document's stored totals into the engine: each tax takes its
   // stored base, exempt amount, tax, withholding and rounding adjustments,
   // whether its lines were loaded before or not (the lines keep their own

@@ -6,17 +6,22 @@
 // with a new one line by line.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "EjecutorAccionesSQL.h"
 #include "PruebaConMotor.h"
+#include "UbicacionScripts.h"
+#include "UltimaVersionEsquema.h"
 
 class PruebaEsquemaMotor : public PruebaConMotor {
  protected:
@@ -31,6 +36,42 @@ class PruebaEsquemaMotor : public PruebaConMotor {
     if (!re.match(texto).hasMatch()) return ::testing::AssertionFailure() << "not in the script: " << patron;
     texto.replace(re, por);
     return ::testing::AssertionSuccess();
+  }
+
+  void TearDown() override {
+    creador_.reset();
+    PruebaConMotor::TearDown();
+  }
+
+  // A new database from the shipped scripts.
+  void crearNueva() {
+    creador_ = ejecutor(UbicacionScripts::Carpeta());
+    QString descripcion;
+    ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
+  }
+  // The shipped scripts copied aside, for a test to turn them back into an
+  // older layout (`cambiar`); the folder, ending in '/'.
+  // `sin`: scripts left out.
+  QString copiarGuiones(const QStringList& sin = {}) {
+    const QString origen = UbicacionScripts::Carpeta();
+    const QString c = antigua_.path() + u'/';
+    for (const QString& n : QDir(origen).entryList({QStringLiteral("*.cm")}, QDir::Files))
+      if (!sin.contains(n)) EXPECT_TRUE(QFile::copy(origen + n, c + n)) << n.toStdString();
+    return c;
+  }
+  void cambiar(const char* archivo, const std::function<void(QString&)>& f) {
+    const QString ruta = antigua_.path() + u'/' + QLatin1String(archivo);
+    QString t = leer(ruta);
+    f(t);
+    QFile s(ruta);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    s.write(t.toUtf8());
+  }
+  // The database upgraded by the shipped scripts, to their last version.
+  void actualizar() {
+    auto e = ejecutor(UbicacionScripts::Carpeta());
+    ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
+    EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
   }
 
   std::unique_ptr<EjecutorAccionesSQL> ejecutor(const QString& carpeta) {
@@ -141,4 +182,7 @@ class PruebaEsquemaMotor : public PruebaConMotor {
     }
     return r;
   }
+
+  QTemporaryDir antigua_;
+  std::unique_ptr<EjecutorAccionesSQL> creador_;
 };

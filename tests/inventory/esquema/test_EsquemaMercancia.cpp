@@ -28,22 +28,10 @@ namespace {
 
 class EsquemaMercancia : public PruebaEsquemaMotor {
  protected:
-  void TearDown() override {
-    creador_.reset();
-    PruebaConMotor::TearDown();
-  }
-  void crearNueva() {
-    creador_ = ejecutor(UbicacionScripts::Carpeta());
-    QString descripcion;
-    ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
-  }
   // A database as the scripts made it at version 14: none of the goods
   // area's columns and tables.
   void crearAnterior() {
-    const QString origen = UbicacionScripts::Carpeta();
-    const QString c = antigua_.path() + u'/';
-    for (const QString& n : QDir(origen).entryList({QStringLiteral("*.cm")}, QDir::Files))
-      if (n != QLatin1String("schema_27a_mercancia.cm")) ASSERT_TRUE(QFile::copy(origen + n, c + n)) << n.toStdString();
+    const QString c = copiarGuiones({QStringLiteral("schema_27a_mercancia.cm")});
     QString t = leer(c + QStringLiteral("defaults.cm"));
     const QRegularExpression version(QStringLiteral(R"(N'DBVERSION', 1, \d+\))"));
     ASSERT_TRUE(version.match(t).hasMatch());
@@ -60,9 +48,7 @@ class EsquemaMercancia : public PruebaEsquemaMotor {
     ASSERT_FALSE(db().tables().contains(QStringLiteral("IngresoProductos"), Qt::CaseInsensitive));
   }
   void actualizar() {
-    auto e = ejecutor(UbicacionScripts::Carpeta());
-    ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
+    PruebaEsquemaMotor::actualizar();
     EXPECT_GE(UltimaVersionEsquema(), 17);
   }
 
@@ -261,8 +247,6 @@ class EsquemaMercancia : public PruebaEsquemaMotor {
     }
   }
 
-  QTemporaryDir antigua_;
-  std::unique_ptr<EjecutorAccionesSQL> creador_;
 };
 
 TEST_P(EsquemaMercancia, UnaBaseNuevaTieneLotesDeIngresoYColumnasDeImportacion) {

@@ -26,31 +26,10 @@ namespace {
 
 class EsquemaBancos : public PruebaEsquemaMotor {
  protected:
-  void TearDown() override {
-    creador_.reset();
-    PruebaConMotor::TearDown();
-  }
-  void crearNueva() {
-    creador_ = ejecutor(UbicacionScripts::Carpeta());
-    QString descripcion;
-    ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
-  }
   // A database as the scripts made it at version 12: the shipped scripts
   // without what the banks added.
   void crearAnterior() {
-    const QString origen = UbicacionScripts::Carpeta();
-    const QString c = antigua_.path() + u'/';
-    for (const QString& n : QDir(origen).entryList({QStringLiteral("*.cm")}, QDir::Files))
-      if (n != QLatin1String("schema_25a_bancos.cm") && n != QLatin1String("defaults_25a_bancos.cm")) {
-        ASSERT_TRUE(QFile::copy(origen + n, c + n)) << n.toStdString();
-      }
-    auto cambiar = [&](const char* archivo, const std::function<void(QString&)>& f) {
-      QString t = leer(c + QLatin1String(archivo));
-      f(t);
-      QFile s(c + QLatin1String(archivo));
-      ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      s.write(t.toUtf8());
-    };
+    const QString c = copiarGuiones({QStringLiteral("schema_25a_bancos.cm"), QStringLiteral("defaults_25a_bancos.cm")});
     cambiar("schema_06a_tablas.cm", [](QString& t) {
       EXPECT_TRUE(quitar(t, R"(CREATE TABLE \[dbo\]\.\[Bancos\].*?\nGO\n)"));
       EXPECT_TRUE(quitar(t, R"(CREATE TABLE \[dbo\]\.\[FormatosCheques\].*?\nGO\n)"));
@@ -73,11 +52,6 @@ class EsquemaBancos : public PruebaEsquemaMotor {
     ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
     ASSERT_FALSE(db().record(QStringLiteral("CuentasBancos")).contains(QStringLiteral("RWVS")));
     ASSERT_FALSE(db().tables().contains(QStringLiteral("MovimientoBancos"), Qt::CaseInsensitive));
-  }
-  void actualizar() {
-    auto e = ejecutor(UbicacionScripts::Carpeta());
-    ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
   }
 
   // What the reference rows hold and what the keys accept and refuse, on
@@ -181,8 +155,6 @@ class EsquemaBancos : public PruebaEsquemaMotor {
   }
 
   MensajesGuionados mensajes_;
-  QTemporaryDir antigua_;
-  std::unique_ptr<EjecutorAccionesSQL> creador_;
 };
 
 TEST_P(EsquemaBancos, LaBaseAnteriorActualizadaConservaCadaFilaYQuedaComoUnaNueva) {

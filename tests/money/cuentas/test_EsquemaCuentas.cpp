@@ -24,31 +24,10 @@ namespace {
 
 class EsquemaCuentas : public PruebaEsquemaMotor {
  protected:
-  void TearDown() override {
-    creador_.reset();
-    PruebaConMotor::TearDown();
-  }
-  void crearNueva() {
-    creador_ = ejecutor(UbicacionScripts::Carpeta());
-    QString descripcion;
-    ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
-  }
   // A database as the scripts made it at version 11: the shipped scripts
   // without what the ledger's payments added.
   void crearAnterior() {
-    const QString origen = UbicacionScripts::Carpeta();
-    const QString c = antigua_.path() + u'/';
-    for (const QString& n : QDir(origen).entryList({QStringLiteral("*.cm")}, QDir::Files))
-      if (n != QLatin1String("schema_14k_cuentas.cm")) {
-        ASSERT_TRUE(QFile::copy(origen + n, c + n)) << n.toStdString();
-      }
-    auto cambiar = [&](const char* archivo, const std::function<void(QString&)>& f) {
-      QString t = leer(c + QLatin1String(archivo));
-      f(t);
-      QFile s(c + QLatin1String(archivo));
-      ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      s.write(t.toUtf8());
-    };
+    const QString c = copiarGuiones({QStringLiteral("schema_14k_cuentas.cm")});
     cambiar("schema_14c_caja.cm", [](QString& t) {
       EXPECT_TRUE(quitar(t, R"(\t\[FechaUltimoPago\][^\n]*\n\t\[DescuentoPrPRealizadoPor\][^\n]*\n\t\[DescuentoPrPFecha\][^\n]*\n)"));
       EXPECT_TRUE(quitar(t, R"((ON DELETE NO ACTION),\n\tCONSTRAINT \[FK_MovimientoCuenta_Proveedores\].*?\n\)\nGO)",
@@ -76,11 +55,6 @@ class EsquemaCuentas : public PruebaEsquemaMotor {
     QString descripcion;
     ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
     ASSERT_FALSE(db().record(QStringLiteral("MovimientoCuenta")).contains(QStringLiteral("FechaUltimoPago")));
-  }
-  void actualizar() {
-    auto e = ejecutor(UbicacionScripts::Carpeta());
-    ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
   }
 
   // What the keys and the party rule accept and refuse, on the database at
@@ -180,8 +154,6 @@ class EsquemaCuentas : public PruebaEsquemaMotor {
   }
 
   MensajesGuionados mensajes_;
-  QTemporaryDir antigua_;
-  std::unique_ptr<EjecutorAccionesSQL> creador_;
 };
 
 TEST_P(EsquemaCuentas, LaBaseAnteriorActualizadaConservaCadaFilaYQuedaComoUnaNueva) {

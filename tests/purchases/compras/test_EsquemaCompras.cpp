@@ -26,30 +26,11 @@ namespace {
 
 class EsquemaCompras : public PruebaEsquemaMotor {
  protected:
-  void TearDown() override {
-    creador_.reset();
-    PruebaConMotor::TearDown();
-  }
-  void crearNueva() {
-    creador_ = ejecutor(UbicacionScripts::Carpeta());
-    QString descripcion;
-    ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
-  }
   // A database as the scripts made it at version 14: purchases without
   // their exit, classification, import header, supplier key, branch index
   // and document key.
   void crearAnterior() {
-    const QString origen = UbicacionScripts::Carpeta();
-    const QString c = antigua_.path() + u'/';
-    for (const QString& n : QDir(origen).entryList({QStringLiteral("*.cm")}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(origen + n, c + n)) << n.toStdString();
-    auto cambiar = [&](const char* archivo, const std::function<void(QString&)>& f) {
-      QString t = leer(c + QLatin1String(archivo));
-      f(t);
-      QFile s(c + QLatin1String(archivo));
-      ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      s.write(t.toUtf8());
-    };
+    const QString c = copiarGuiones();
     cambiar("schema_14h_compras.cm", [](QString& t) {
       EXPECT_TRUE(quitar(t, R"(\t\[idSalida\].*?\[DocumentoFiscal\][^\n]*\n)"));
       EXPECT_TRUE(quitar(t, R"(,\n\tCONSTRAINT \[FK_Compras_Proveedores\][^\n]*\n[^\n]*)"));
@@ -64,11 +45,6 @@ class EsquemaCompras : public PruebaEsquemaMotor {
     QString descripcion;
     ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
     ASSERT_FALSE(db().record(QStringLiteral("Compras")).contains(QStringLiteral("idSalida")));
-  }
-  void actualizar() {
-    auto e = ejecutor(UbicacionScripts::Carpeta());
-    ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
   }
 
   void proveedor(const char* codigo) {
@@ -173,8 +149,6 @@ class EsquemaCompras : public PruebaEsquemaMotor {
                 (QStringList{"idCompania", "idSedeCompania"}));
   }
 
-  QTemporaryDir antigua_;
-  std::unique_ptr<EjecutorAccionesSQL> creador_;
 };
 
 TEST_P(EsquemaCompras, UnaBaseNuevaRegistraCadaDocumentoFiscalUnaVez) {

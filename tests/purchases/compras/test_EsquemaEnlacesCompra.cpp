@@ -11,20 +11,13 @@
 
 #include "UltimaVersionEsquema.h"
 #include "EjecutorAccionesSQL.h"
-#include "PruebaConMotor.h"
+#include "PruebaEsquemaMotor.h"
 #include "UbicacionScripts.h"
 
 namespace {
 
-class EsquemaEnlaces : public PruebaConMotor {
+class EsquemaEnlaces : public PruebaEsquemaMotor {
  protected:
-  std::unique_ptr<EjecutorAccionesSQL> ejecutor(const QString& carpeta) {
-    auto e = std::make_unique<EjecutorAccionesSQL>(db(), carpeta);
-    e->DatabaseEstaCreadaYEnBlanco = true;
-    e->Desatendido = true;
-    e->NombreDB = motor() == MotorPrueba::SQLite ? QString() : db().databaseName();
-    return e;
-  }
   // The columns of the index, "idMovimiento,Tipo"; empty when there is none.
   QString indice() {
     QSqlQuery q(db());
@@ -39,7 +32,6 @@ class EsquemaEnlaces : public PruebaConMotor {
     while (q.next()) c << q.value(0).toString();
     return c.join(QLatin1Char(','));
   }
-  QTemporaryDir antigua_;
 };
 
 TEST_P(EsquemaEnlaces, UnaBaseNuevaTieneElIndice) {
@@ -52,9 +44,7 @@ TEST_P(EsquemaEnlaces, UnaBaseNuevaTieneElIndice) {
 TEST_P(EsquemaEnlaces, UnaBaseAnteriorLoRecibeAlActualizarseYOtraVezNoFalla) {
   // The scripts as they were at version 15: no index.
   const QString origen = UbicacionScripts::Carpeta();
-  const QString c = antigua_.path() + u'/';
-  for (const QString& n : QDir(origen).entryList({QStringLiteral("*.cm")}, QDir::Files))
-    if (n != QLatin1String("schema_26c_enlacescompras.cm")) ASSERT_TRUE(QFile::copy(origen + n, c + n));
+  const QString c = copiarGuiones({QStringLiteral("schema_26c_enlacescompras.cm")});
   {
     QFile f(c + QStringLiteral("defaults.cm"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -23,29 +23,10 @@ namespace {
 
 class EsquemaProveedores : public PruebaEsquemaMotor {
  protected:
-  void TearDown() override {
-    creador_.reset();
-    PruebaConMotor::TearDown();
-  }
-  void crearNueva() {
-    creador_ = ejecutor(UbicacionScripts::Carpeta());
-    QString descripcion;
-    ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
-  }
   // A database as the scripts made it at version 13: suppliers without
   // their stamp and no item links.
   void crearAnterior() {
-    const QString origen = UbicacionScripts::Carpeta();
-    const QString c = antigua_.path() + u'/';
-    for (const QString& n : QDir(origen).entryList({QStringLiteral("*.cm")}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(origen + n, c + n)) << n.toStdString();
-    auto cambiar = [&](const char* archivo, const std::function<void(QString&)>& f) {
-      QString t = leer(c + QLatin1String(archivo));
-      f(t);
-      QFile s(c + QLatin1String(archivo));
-      ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      s.write(t.toUtf8());
-    };
+    const QString c = copiarGuiones();
     cambiar("schema_12p_proveedores.cm", [](QString& t) {
       EXPECT_TRUE(quitar(t, R"((\t--[^\n]*\n)*\t\[RWVS\][^\n]*\n(\tCONSTRAINT \[PK_Proveedores\]))",
                          QStringLiteral("\\2")));
@@ -61,11 +42,6 @@ class EsquemaProveedores : public PruebaEsquemaMotor {
     ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
     ASSERT_FALSE(db().record(QStringLiteral("Proveedores")).contains(QStringLiteral("RWVS")));
     ASSERT_FALSE(db().tables().contains(QStringLiteral("ProveedoresItem"), Qt::CaseInsensitive));
-  }
-  void actualizar() {
-    auto e = ejecutor(UbicacionScripts::Carpeta());
-    ASSERT_TRUE(e->ActualizarBaseDeDatos()) << e->Log().toStdString() << e->UltimoError().toStdString();
-    EXPECT_EQ(e->LeerVersionDB(), UltimaVersionEsquema());
   }
 
   // What the stamp and the links' keys do, on the database at hand.
@@ -103,8 +79,6 @@ class EsquemaProveedores : public PruebaEsquemaMotor {
     EXPECT_EQ(texto("SELECT COUNT(*) FROM ProveedoresItem"), "0");
   }
 
-  QTemporaryDir antigua_;
-  std::unique_ptr<EjecutorAccionesSQL> creador_;
 };
 
 TEST_P(EsquemaProveedores, UnaBaseNuevaTieneElSelloYLosEnlaces) {

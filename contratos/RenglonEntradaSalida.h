@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "numeros/Monto.h"
+#include "numeros/TasaImpuesto.h"
 
 // One line of a goods entry or exit document on its way to the posting
 // engine.
@@ -25,8 +26,8 @@ struct RenglonEntradaSalida {
   bool EsEntrada = true;
   bool Exento = false;
   bool EsImportado = false;
-  Monto FactorCambio;
-  Monto FactorCambioDEF;
+  TasaImpuesto FactorCambio;
+  TasaImpuesto FactorCambioDEF;
   QString Moneda;
   QString idUnidad;
   QString ItemCapaCodigo;

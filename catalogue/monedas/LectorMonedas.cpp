@@ -28,11 +28,11 @@ bool LectorMonedas::ObtenerFactorCambio(QString& codigo, Monto& factor, bool bus
 
 typeCostoImportacion LectorMonedas::CostoImportacionSinMoneda() {
   typeCostoImportacion c;
-  c.Ext_FactorCambioDEF = Monto(1);
-  c.Ext_FactorCambio = Monto(1);
-  c.Imp_PctArancel = Monto();
-  c.Imp_PctNac = Monto::desdeDiezmilesimas(50);  // 0.5 %
-  c.Imp_PctNac2 = Monto::desdeDiezmilesimas(50);
+  c.Ext_FactorCambioDEF = TasaImpuesto::desdeEntero(1);
+  c.Ext_FactorCambio = TasaImpuesto::desdeEntero(1);
+  c.Imp_PctArancel = TasaImpuesto();
+  c.Imp_PctNac = TasaImpuesto::desdeCienMillonesimas(500000);  // 0.5 %
+  c.Imp_PctNac2 = TasaImpuesto::desdeCienMillonesimas(500000);
   c.EsImportado = false;
   return c;
 }
@@ -47,7 +47,7 @@ typeCostoImportacion LectorMonedas::CostoImportacionVacio(const QString& moneda)
   bool esExtranjera = false;
   Monto factor(1);
   ObtenerFactorCambio(codigo, factor, false, simbolo, esLocal, false, esExtranjera);
-  c.Ext_FactorCambioDEF = factor;
-  c.Ext_FactorCambio = factor;
+  c.Ext_FactorCambioDEF = TasaImpuesto::desdeMonto(factor);
+  c.Ext_FactorCambio = TasaImpuesto::desdeMonto(factor);
   return c;
 }

@@ -133,6 +133,7 @@ bool CapasInventario::ActualizarCosto(const QString& item, const QString& unidad
   const QVariant vInv = s.ValorStrg(inventario, false);
   const QVariant vUnidad = s.ValorStrg(unidad, false);
   const auto m = [](const Monto& v) { return QVariant::fromValue(v); };
+  const auto t = [](const TasaImpuesto& v) { return v.aVariant(); };
   // The previous cost is assigned first: MariaDB assigns from left to right
   // and would otherwise keep the new one.
   qint32 n = 0;
@@ -148,7 +149,7 @@ bool CapasInventario::ActualizarCosto(const QString& item, const QString& unidad
            m(importacion.Ext_CostoUnitarioFOB), m(importacion.Ext_CostoUnitarioFlete),
            m(importacion.Ext_CostoUnitarioSeguro), m(importacion.Ext_CostoUnitarioOtros),
            m(importacion.Imp_ValorAduana), m(importacion.Imp_MontoArancel), m(importacion.Imp_MontoNac),
-           m(importacion.Imp_MontoNac2), m(importacion.Ext_FactorCambioDEF), s.ValorStrg(importacion.Ext_Moneda, true),
+           m(importacion.Imp_MontoNac2), t(importacion.Ext_FactorCambioDEF), s.ValorStrg(importacion.Ext_Moneda, true),
            vInv, vItem, vUnidad, s.ValorStrg(capa, false)}) ||
       n < 1)
     return false;
@@ -158,9 +159,9 @@ bool CapasInventario::ActualizarCosto(const QString& item, const QString& unidad
                          "Ext_PorcentajeSeguro = ?, Ext_ModoCalculoFlete = ?, Ext_FactorCalculoFlete = ?, "
                          "PesoEnGramos = ? WHERE idItem = ? AND idUnidad = ?"),
           &n,
-          {m(importacion.Imp_PctArancel), m(importacion.Imp_PctNac), m(importacion.Imp_PctNac2),
-           m(importacion.Ext_PorcentajeSeguro), importacion.Ext_ModoCalculoFlete,
-           m(importacion.Ext_FactorCalculoFlete), m(importacion.PesoEnGramos), vItem, vUnidad}) ||
+          {t(importacion.Imp_PctArancel), t(importacion.Imp_PctNac), t(importacion.Imp_PctNac2),
+           t(importacion.Ext_PorcentajeSeguro), importacion.Ext_ModoCalculoFlete,
+           t(importacion.Ext_FactorCalculoFlete), m(importacion.PesoEnGramos), vItem, vUnidad}) ||
       n < 1)
     return false;
   if (!actualizarUnidad) return true;

@@ -1,6 +1,8 @@
 #include "stock/CostosImportacion.h"
 
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
@@ -10,10 +12,10 @@
 
 namespace {
 
-// Cents towards zero, as customs truncates the national taxes.
-Monto truncarCentavos(const Monto& m) {
-  const qint64 v = m.diezmilesimas();
-  return Monto::desdeDiezmilesimas(v - v % 100);
+// A product out of range is a fault of the figures, as in money arithmetic.
+Monto exigir(const std::optional<Monto>& m) {
+  if (!m) throw std::overflow_error("CostosImportacion: desbordamiento");
+  return *m;
 }
 
 // Reads the current row's columns into the record; the first problem is kept.
@@ -25,9 +27,23 @@ class Lector {
     if (!rs_.ExisteCampo(c) || rs_.EsNulo(c)) return std::nullopt;
     return rs_.MontoCampo(c);
   }
+  // A factor or a fraction with every decimal its column keeps.
+  std::optional<TasaImpuesto> tasa(const QString& c) const {
+    if (!rs_.ExisteCampo(c) || rs_.EsNulo(c)) return std::nullopt;
+    return TasaImpuesto::desdeVariant(rs_.Valor(c));
+  }
   // A setting the row may lack: left as it was when missing or unreadable.
   void opcional(const char* c, Monto& destino) const {
     if (auto v = monto(QString::fromLatin1(c))) destino = *v;
+  }
+  void opcional(const char* c, TasaImpuesto& destino) const {
+    if (auto v = tasa(QString::fromLatin1(c))) destino = *v;
+  }
+  void requerido(const char* c, TasaImpuesto& destino) {
+    if (auto v = tasa(QString::fromLatin1(c)))
+      destino = *v;
+    else
+      falta(c);
   }
   void opcional(const char* c, qint32& destino) const {
     if (auto v = monto(QString::fromLatin1(c)); v && v->aEntero32()) destino = *v->aEntero32();
@@ -85,6 +101,7 @@ class Escritor {
     rs_.EstablecerValor(n, v);
   }
   void poner(const char* c, const Monto& m) { poner(c, QVariant::fromValue(m)); }
+  void poner(const char* c, const TasaImpuesto& t) { poner(c, t.aVariant()); }
   void poner(const char* c, bool b) { poner(c, QVariant(b ? 1 : 0)); }
   void poner(const char* c, qint32 i) { poner(c, QVariant(i)); }
   void textoONulo(const char* c, const QString& t) { poner(c, t.isEmpty() ? QVariant() : QVariant(t)); }
@@ -161,6 +178,7 @@ void columnasDatosImportacion(Datos& d, F&& f) {
 struct LeerColumna {
   Lector& l;
   void operator()(const char* c, Monto& v) const { l.requerido(c, v); }
+  void operator()(const char* c, TasaImpuesto& v) const { l.requerido(c, v); }
   void operator()(const char* c, qint32& v) const { l.requerido(c, v); }
   void operator()(const char* c, bool& v) const { l.logico(c, v); }
   void operator()(const char* c, QString& v) const { l.texto(c, v); }
@@ -180,21 +198,26 @@ struct PonerColumna {
 typeCostoImportacion CostosImportacion::CalcularCostoImportacion(const typeCostoImportacion& r, bool sinRedondeo,
                                                                  int decimalesMoneda) {
   typeCostoImportacion c = r;
-  c.Imp_ValorAduana = c.Ext_CostoUnitario * c.Ext_FactorCambioDEF;
-  if (!sinRedondeo) c.Imp_ValorAduana = c.Imp_ValorAduana.redondear(decimalesMoneda);
-  c.Imp_MontoArancel = c.Imp_ValorAduana * c.Imp_PctArancel;
-  c.Imp_MontoNac = c.Imp_ValorAduana * c.Imp_PctNac;
-  c.Imp_MontoNac2 = c.Imp_ValorAduana * c.Imp_PctNac2;
-  if (!sinRedondeo) {
-    c.Imp_MontoArancel = c.Imp_MontoArancel.redondear(decimalesMoneda);
-    c.Imp_MontoNac = truncarCentavos(c.Imp_MontoNac);
-    c.Imp_MontoNac2 = truncarCentavos(c.Imp_MontoNac2);
+  if (sinRedondeo) {
+    c.Imp_ValorAduana = c.Ext_CostoUnitario * c.Ext_FactorCambioDEF;
+    c.Imp_MontoArancel = c.Imp_ValorAduana * c.Imp_PctArancel;
+    c.Imp_MontoNac = c.Imp_ValorAduana * c.Imp_PctNac;
+    c.Imp_MontoNac2 = c.Imp_ValorAduana * c.Imp_PctNac2;
+    return c;
   }
+  // Each figure is the exact product rounded once: rounding it first to the
+  // four decimals of money and then to cents could move the last cent.
+  const int decimales = std::clamp(decimalesMoneda, 0, Monto::kDecimales);
+  c.Imp_ValorAduana = exigir(c.Ext_FactorCambioDEF.aplicar(c.Ext_CostoUnitario, decimales));
+  c.Imp_MontoArancel = exigir(c.Imp_PctArancel.aplicar(c.Imp_ValorAduana, decimales));
+  c.Imp_MontoNac = exigir(c.Imp_PctNac.aplicarTruncado(c.Imp_ValorAduana, 2));
+  c.Imp_MontoNac2 = exigir(c.Imp_PctNac2.aplicarTruncado(c.Imp_ValorAduana, 2));
   return c;
 }
 
-Monto CostosImportacion::CostoNacionalizado(const typeCostoImportacion& r, bool usarFactorAduana, Monto* factorUsado) {
-  const Monto factor = usarFactorAduana ? r.Ext_FactorCambioDEF : r.Ext_FactorCambio;
+Monto CostosImportacion::CostoNacionalizado(const typeCostoImportacion& r, bool usarFactorAduana,
+                                            TasaImpuesto* factorUsado) {
+  const TasaImpuesto factor = usarFactorAduana ? r.Ext_FactorCambioDEF : r.Ext_FactorCambio;
   if (factorUsado) *factorUsado = factor;
   return r.Ext_CostoUnitario * factor + r.Imp_MontoArancel + r.Imp_MontoNac2 + r.Imp_MontoNac;
 }
@@ -231,7 +254,8 @@ typeCostoImportacion CostosImportacion::CostoImportacionItem(const QString& item
   typeCostoImportacion r;
   if (!LeerCostoImportacionRenglonRs(rs, false, vacio, r)) return {};
   r.EsImportado = rs.Entero(QStringLiteral("OrigenItem")) == 1;
-  r.Ext_FactorCambio = rs.MontoCampo(QStringLiteral("FactorCambioUtilizado"));
+  r.Ext_FactorCambio =
+      TasaImpuesto::desdeVariant(rs.Valor(QStringLiteral("FactorCambioUtilizado"))).value_or(TasaImpuesto());
   return r;
 }
 

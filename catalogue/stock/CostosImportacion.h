@@ -23,7 +23,8 @@ class CostosImportacion {
                                                        int decimalesMoneda = 2);
   // Unit cost converted with the customs factor (or the purchase's) plus
   // tariff and taxes; commissions are not part of it.
-  static Monto CostoNacionalizado(const typeCostoImportacion& r, bool usarFactorAduana, Monto* factorUsado = nullptr);
+  static Monto CostoNacionalizado(const typeCostoImportacion& r, bool usarFactorAduana,
+                                  TasaImpuesto* factorUsado = nullptr);
   static Monto TotalImpuestosImportacion(const typeCostoImportacion& r);
   static Monto CostoAduanaTotal(const typeCostoImportacion& r);
   static Monto TotalConceptosReembolsables(const typeDatosAgenteAduanal& a);

@@ -273,8 +273,9 @@ bool IngresoDesdeTraslado::construir(qint32 idTraslado, const Opciones& o, clsDB
     r.EsEntrada = o.esEntrada;
     r.Exento = rs.Logico(QStringLiteral("Exento"));
     r.EsImportado = rs.Logico(QStringLiteral("EsImportado"));
-    r.FactorCambio = rs.MontoCampo(QStringLiteral("Ext_FactorCambio"));
-    r.FactorCambioDEF = rs.MontoCampo(QStringLiteral("Ext_FactorCambioDEF"));
+    r.FactorCambio = TasaImpuesto::desdeVariant(rs.Valor(QStringLiteral("Ext_FactorCambio"))).value_or(TasaImpuesto());
+    r.FactorCambioDEF =
+        TasaImpuesto::desdeVariant(rs.Valor(QStringLiteral("Ext_FactorCambioDEF"))).value_or(TasaImpuesto());
     r.Moneda = rs.Texto(QStringLiteral("Ext_Moneda"));
     r.idLista = rs.Texto(QStringLiteral("idLista"));
     r.ClaseI = rs.Entero(QStringLiteral("ClaseItem"));

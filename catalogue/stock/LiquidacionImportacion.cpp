@@ -2,14 +2,23 @@
 
 #include "stock/CostosImportacion.h"
 
+#include <stdexcept>
+
 namespace {
 
 const Monto kCien(100);
 
-// The fraction an amount is of its divisor; no value when the divisor is zero.
-std::optional<Monto> fraccion(const Monto& monto, const Monto& divisor) {
-  if (divisor.esCero()) return std::nullopt;
-  return monto.dividir(divisor);
+// The fraction an amount is of its divisor, with eight decimals; no value
+// when the divisor is zero.
+std::optional<TasaImpuesto> fraccion(const Monto& monto, const Monto& divisor) {
+  return TasaImpuesto::fraccion(monto, divisor);
+}
+
+// A rounded product, as the settlement shows it.
+Monto redondeado(const Monto& monto, const TasaImpuesto& tasa, int decimales) {
+  const auto r = tasa.aplicar(monto, decimales);
+  if (!r) throw std::overflow_error("LiquidacionImportacion: desbordamiento");
+  return *r;
 }
 
 }  // namespace
@@ -24,17 +33,17 @@ void LiquidacionImportacion::recalcular() {
   typeCostoImportacion& q = d_.Liquidacion;
   if (q.Ext_CostoModalidad == kModalidadCIF) {
     q.Ext_CostoUnitarioFOB = q.Ext_CostoUnitarioFlete = q.Ext_CostoUnitarioSeguro = Monto();
-    q.Ext_PorcentajeSeguro = Monto();
+    q.Ext_PorcentajeSeguro = TasaImpuesto();
   } else {
-    q.Ext_PorcentajeSeguro = fraccion(q.Ext_CostoUnitarioSeguro, q.Ext_CostoUnitarioFOB).value_or(Monto());
+    q.Ext_PorcentajeSeguro = fraccion(q.Ext_CostoUnitarioSeguro, q.Ext_CostoUnitarioFOB).value_or(TasaImpuesto());
     q.Ext_CostoUnitario =
         q.Ext_CostoUnitarioFOB + q.Ext_CostoUnitarioFlete + q.Ext_CostoUnitarioSeguro + q.Ext_CostoUnitarioOtros;
   }
   q = CostosImportacion::CalcularCostoImportacion(q, false);
   typeDatosAgenteAduanal& a = d_.Agente;
-  a.ComisionAgenteAduanal = (q.Imp_ValorAduana * a.PctComisionAgenteAduanal).redondear(2);
+  a.ComisionAgenteAduanal = redondeado(q.Imp_ValorAduana, a.PctComisionAgenteAduanal, 2);
   const Monto impuestos = impuestosImportacion();
-  a.GastoAdmAgente = (impuestos * a.PctGastoAdmAgente).redondear(2);
+  a.GastoAdmAgente = redondeado(impuestos, a.PctGastoAdmAgente, 2);
   a.AACR_Activo = true;
   a.AACR_Calculados = impuestos + CostosImportacion::CostoAduanaTotal(q) * tasaLiq_;
 }
@@ -73,7 +82,7 @@ bool LiquidacionImportacion::escribirMonto(int fila, const Monto& monto, QString
   typeCostoImportacion& q = d_.Liquidacion;
   typeDatosAgenteAduanal& a = d_.Agente;
   // A percentage of the customs value or of the import taxes.
-  auto porcentajeDe = [&](Monto& destino, const Monto& divisor, const QString& porQue) {
+  auto porcentajeDe = [&](TasaImpuesto& destino, const Monto& divisor, const QString& porQue) {
     const auto f = fraccion(monto, divisor);
     if (!f) {
       if (error) *error = porQue;
@@ -114,19 +123,19 @@ bool LiquidacionImportacion::tienePorcentaje(int fila) {
          fila == kGastosAdministrativos;
 }
 
-Monto LiquidacionImportacion::porcentaje(int fila) const {
+TasaImpuesto LiquidacionImportacion::porcentaje(int fila) const {
   switch (fila) {
     case kArancel: return d_.Liquidacion.Imp_PctArancel;
     case kTasaTesoreria: return d_.Liquidacion.Imp_PctNac;
     case kTasaEnte: return d_.Liquidacion.Imp_PctNac2;
     case kComisionServicios: return d_.Agente.PctComisionAgenteAduanal;
     case kGastosAdministrativos: return d_.Agente.PctGastoAdmAgente;
-    default: return Monto();
+    default: return TasaImpuesto();
   }
 }
 
-bool LiquidacionImportacion::establecerPorcentaje(int fila, const Monto& f) {
-  Monto* destino = nullptr;
+bool LiquidacionImportacion::establecerPorcentaje(int fila, const TasaImpuesto& f) {
+  TasaImpuesto* destino = nullptr;
   switch (fila) {
     case kArancel: destino = &d_.Liquidacion.Imp_PctArancel; break;
     case kTasaTesoreria: destino = &d_.Liquidacion.Imp_PctNac; break;
@@ -141,14 +150,15 @@ bool LiquidacionImportacion::establecerPorcentaje(int fila, const Monto& f) {
   return true;
 }
 
-Monto LiquidacionImportacion::fraccionDeRespuesta(const Monto& respuesta) {
-  if (respuesta.esNegativo()) return Monto();
-  if (respuesta > kCien) return Monto(1);
-  return respuesta / kCien;
+TasaImpuesto LiquidacionImportacion::fraccionDeRespuesta(const Monto& respuesta) {
+  if (respuesta.esNegativo()) return TasaImpuesto();
+  if (respuesta > kCien) return TasaImpuesto::desdeEntero(1);
+  // A percentage with four decimals is a fraction with six: exact.
+  return TasaImpuesto::desdeCienMillonesimas(respuesta.diezmilesimas() * 100);
 }
 
-bool LiquidacionImportacion::establecerTasaOficial(const Monto& tasa) {
-  if (tasa <= Monto()) return false;
+bool LiquidacionImportacion::establecerTasaOficial(const TasaImpuesto& tasa) {
+  if (tasa <= TasaImpuesto()) return false;
   d_.Liquidacion.Ext_FactorCambioDEF = tasa;
   recalcular();
   return true;
@@ -169,7 +179,7 @@ typeDatosImportacion LiquidacionImportacion::cabeceraParaCompra(const typeDatosI
                                                                 const QString& planilla) {
   typeDatosImportacion d = cabecera;
   d.NumeroPlanilla = planilla;
-  const Monto medioPorCiento = Monto::desdeDiezmilesimas(50);
+  const TasaImpuesto medioPorCiento = TasaImpuesto::desdeCienMillonesimas(500000);
   if (d.Liquidacion.Imp_PctNac.esCero()) d.Liquidacion.Imp_PctNac = medioPorCiento;
   if (d.Liquidacion.Imp_PctNac2.esCero()) d.Liquidacion.Imp_PctNac2 = medioPorCiento;
   return d;

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "numeros/Monto.h"
+#include "numeros/TasaImpuesto.h"
 #include "stock/typeDatosImportacion.h"
 
 // The working figures of an import: the shipment in foreign currency, its
@@ -56,16 +57,16 @@ class LiquidacionImportacion {
 
   // The rows with a percentage button, and the fraction each one edits.
   static bool tienePorcentaje(int fila);
-  Monto porcentaje(int fila) const;
+  TasaImpuesto porcentaje(int fila) const;
   // Stores a new fraction for the row and recomputes; false when nothing changed.
-  bool establecerPorcentaje(int fila, const Monto& fraccion);
+  bool establecerPorcentaje(int fila, const TasaImpuesto& fraccion);
   // A percentage answered by the user (as typed, 12 for 12 %) as a fraction:
   // below 0 % counts as 0 %, above 100 % as 100 %.
-  static Monto fraccionDeRespuesta(const Monto& respuesta);
+  static TasaImpuesto fraccionDeRespuesta(const Monto& respuesta);
 
   void establecerModalidad(int modalidad) { d_.Liquidacion.Ext_CostoModalidad = modalidad; }
   // The official exchange rate; only a rate above zero is taken.
-  bool establecerTasaOficial(const Monto& tasa);
+  bool establecerTasaOficial(const TasaImpuesto& tasa);
 
   // Whether a row is shown for the mode and modality.
   static bool filaVisible(int fila, bool modoMovimiento, int modalidad);

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "numeros/Monto.h"
+#include "numeros/TasaImpuesto.h"
 #include "typeCostoImportacion.h"
 
 // The customs agent's part of an import, each member kept in the document
@@ -10,9 +11,9 @@
 struct typeDatosAgenteAduanal {
   QString CodigoAgenteAduanal;
   Monto ComisionAgenteAduanal;
-  Monto PctComisionAgenteAduanal;
+  TasaImpuesto PctComisionAgenteAduanal;
   Monto GastoAdmAgente;
-  Monto PctGastoAdmAgente;
+  TasaImpuesto PctGastoAdmAgente;
   Monto GastoTranspTerrestreAgente;
   Monto OtrosGastosImponiblesAgente;
   Monto OtrosGastosExentos;

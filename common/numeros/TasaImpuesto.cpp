@@ -2,6 +2,8 @@
 
 #include <QVariant>
 
+#include <stdexcept>
+
 namespace {
 
 // Wide enough for an amount times a rate.
@@ -123,6 +125,65 @@ std::optional<Monto> TasaImpuesto::aplicar(const Monto& monto) const {
   if (r > INT64_MAX || r < INT64_MIN) return std::nullopt;
   return Monto::desdeDiezmilesimas(static_cast<qint64>(r));
 }
+
+namespace {
+
+Entero128 potenciaDiez(int n) {
+  Entero128 p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+std::optional<Monto> comoMonto(Entero128 diezmilesimas) {
+  if (diezmilesimas > INT64_MAX || diezmilesimas < INT64_MIN) return std::nullopt;
+  return Monto::desdeDiezmilesimas(static_cast<qint64>(diezmilesimas));
+}
+
+}  // namespace
+
+std::optional<Monto> TasaImpuesto::aplicar(const Monto& monto, int decimales) const {
+  if (decimales < 0 || decimales > Monto::kDecimales) return std::nullopt;
+  const Entero128 unidad = potenciaDiez(Monto::kDecimales - decimales);
+  const Entero128 producto = static_cast<Entero128>(monto.diezmilesimas()) * v_;
+  return comoMonto(dividirPar(producto, kEscala * unidad) * unidad);
+}
+
+std::optional<Monto> TasaImpuesto::aplicarTruncado(const Monto& monto, int decimales) const {
+  if (decimales < 0 || decimales > Monto::kDecimales) return std::nullopt;
+  const Entero128 unidad = potenciaDiez(Monto::kDecimales - decimales);
+  const Entero128 producto = static_cast<Entero128>(monto.diezmilesimas()) * v_;
+  return comoMonto(producto / (kEscala * unidad) * unidad);  // C++ division cuts towards zero
+}
+
+std::optional<Monto> TasaImpuesto::dividir(const Monto& monto) const {
+  if (v_ == 0) return std::nullopt;
+  Entero128 n = static_cast<Entero128>(monto.diezmilesimas()) * kEscala;
+  Entero128 d = v_;
+  if (d < 0) {
+    d = -d;
+    n = -n;
+  }
+  return comoMonto(dividirPar(n, d));
+}
+
+std::optional<TasaImpuesto> TasaImpuesto::fraccion(const Monto& monto, const Monto& divisor) {
+  if (divisor.esCero()) return std::nullopt;
+  Entero128 n = static_cast<Entero128>(monto.diezmilesimas()) * kEscala;
+  Entero128 d = divisor.diezmilesimas();
+  if (d < 0) {
+    d = -d;
+    n = -n;
+  }
+  return ajustar(dividirPar(n, d));
+}
+
+Monto operator*(const Monto& monto, const TasaImpuesto& tasa) {
+  const auto r = tasa.aplicar(monto);
+  if (!r) throw std::overflow_error("TasaImpuesto: desbordamiento");
+  return *r;
+}
+
+QVariant TasaImpuesto::aVariant() const { return QVariant(toString()); }
 
 std::optional<Monto> TasaImpuesto::conImpuesto(const Monto& monto) const {
   const auto impuesto = aplicar(monto);

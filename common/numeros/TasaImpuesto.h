@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -29,6 +30,11 @@ class ZEL_VUZAZIR_EXPORT TasaImpuesto {
   // A money amount read as a rate (the four decimals are exact here).
   static constexpr TasaImpuesto desdeMonto(const Monto& m) { return desdeCienMillonesimas(m.diezmilesimas() * 10000); }
 
+  static constexpr TasaImpuesto desdeEntero(qint64 n) { return desdeCienMillonesimas(n * kEscala); }
+  // The fraction an amount is of another, half to even to eight decimals;
+  // no value when the divisor is zero or on overflow.
+  static std::optional<TasaImpuesto> fraccion(const Monto& monto, const Monto& divisor);
+
   constexpr qint64 cienMillonesimas() const { return v_; }
   constexpr bool esCero() const { return v_ == 0; }
 
@@ -44,6 +50,13 @@ class ZEL_VUZAZIR_EXPORT TasaImpuesto {
 
   // amount x rate, exact, half to even to four decimals; no value on overflow.
   std::optional<Monto> aplicar(const Monto& monto) const;
+  // The same exact product rounded once, half to even, to `decimales` (0..4).
+  std::optional<Monto> aplicar(const Monto& monto, int decimales) const;
+  // The exact product cut towards zero to `decimales` (0..4).
+  std::optional<Monto> aplicarTruncado(const Monto& monto, int decimales) const;
+  // An amount over the rate (a price in foreign currency from one in national
+  // currency), half to even to four decimals; no value for a zero rate.
+  std::optional<Monto> dividir(const Monto& monto) const;
 
   // An amount with the tax added (amount + amount x rate); no value on overflow.
   std::optional<Monto> conImpuesto(const Monto& monto) const;
@@ -53,6 +66,12 @@ class ZEL_VUZAZIR_EXPORT TasaImpuesto {
   // The rate with the four decimals of money (half to even), for the
   // figures still kept as money.
   Monto aMonto() const;
+
+  // amount x rate as aplicar(); an overflow throws, as money arithmetic does.
+  friend ZEL_VUZAZIR_EXPORT Monto operator*(const Monto& monto, const TasaImpuesto& tasa);
+
+  // The value carried in a column: the stored text with every decimal.
+  QVariant aVariant() const;
 
   TasaImpuesto operator+(const TasaImpuesto& o) const { return desdeCienMillonesimas(v_ + o.v_); }
   TasaImpuesto operator-(const TasaImpuesto& o) const { return desdeCienMillonesimas(v_ - o.v_); }

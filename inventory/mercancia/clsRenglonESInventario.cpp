@@ -92,9 +92,10 @@ bool clsRenglonESInventario::cargar(DatosLineaMercancia& d) {
     c.EsImportado = true;
     c.Ext_CostoModalidad = 0;
     c.Ext_CostoUnitarioFOB = d.PrecioUnitario;
-    c.Ext_CostoUnitarioFlete = c.Ext_CostoUnitarioSeguro = c.Ext_PorcentajeSeguro = c.Ext_CostoUnitarioOtros = Monto();
+    c.Ext_CostoUnitarioFlete = c.Ext_CostoUnitarioSeguro = c.Ext_CostoUnitarioOtros = Monto();
+    c.Ext_PorcentajeSeguro = TasaImpuesto();
     c.Ext_ModoCalculoFlete = 0;
-    c.Imp_PctArancel = c.Imp_PctNac = c.Imp_PctNac2 = Monto();
+    c.Imp_PctArancel = c.Imp_PctNac = c.Imp_PctNac2 = TasaImpuesto();
     c.Ext_CostoUnitario = d.PrecioUnitario;
     c = CostosImportacion::CalcularCostoImportacion(c, false);
     l.CostoUnitario = CostosImportacion::CostoNacionalizado(c, true);

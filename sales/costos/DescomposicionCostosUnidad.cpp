@@ -58,9 +58,9 @@ std::optional<typeCostoImportacion> DescomposicionCostosUnidad::DividirCostoImpo
     if (!d) return std::nullopt;
     *campo = *d;
   }
-  const auto arancel = r.Imp_ValorAduana.multiplicar(r.Imp_PctArancel);
-  const auto nac = r.Imp_ValorAduana.multiplicar(r.Imp_PctNac);
-  const auto nac2 = r.Imp_ValorAduana.multiplicar(r.Imp_PctNac2);
+  const auto arancel = r.Imp_PctArancel.aplicar(r.Imp_ValorAduana);
+  const auto nac = r.Imp_PctNac.aplicar(r.Imp_ValorAduana);
+  const auto nac2 = r.Imp_PctNac2.aplicar(r.Imp_ValorAduana);
   if (!arancel || !nac || !nac2) return std::nullopt;
   r.Imp_MontoArancel = *arancel;
   r.Imp_MontoNac = *nac;

@@ -34,6 +34,7 @@ QVariant nulo(QMetaType::Type t = QMetaType::QString) { return QVariant(QMetaTyp
 QVariant textoONulo(const QString& t) { return t.isEmpty() ? nulo() : QVariant(t); }
 QVariant logico(bool v) { return v ? 1 : 0; }
 QVariant monto(const Monto& m) { return m.toStringFijo(); }
+QVariant tasa(const TasaImpuesto& t) { return t.aVariant(); }
 QVariant fecha(const QDateTime& f) { return f.isValid() ? QVariant(f) : nulo(QMetaType::QDateTime); }
 
 QString tabla(bool entrada) { return entrada ? QStringLiteral("IngresoMercancia") : QStringLiteral("EgresoMercancia"); }
@@ -308,7 +309,7 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
                        textoONulo(numeroPedido),
                        textoONulo(entorno_.Contexto.Usuario.isEmpty() ? UsuarioActual::nombre() : entorno_.Contexto.Usuario),
                        importado ? textoONulo(d.CostoImportacion.Ext_Moneda) : nulo(),
-                       importado ? monto(d.CostoImportacion.Ext_FactorCambioDEF) : monto(Monto::desdeEntero(1)),
+                       importado ? tasa(d.CostoImportacion.Ext_FactorCambioDEF) : tasa(TasaImpuesto::desdeEntero(1)),
                        textoONulo(d.PuntoDestino)};
   const QString columnas = QStringLiteral(
       "Estacion, idProveedor, SubTotal, Impuestos, GranTotal, TipoEntrada, Vence, FechaDoc, CotizarEn, Documento, "
@@ -394,8 +395,8 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
                    monto(r.AlicuotaImpuesto),
                    logico(r.PrecioModificadoManual),
                    logico(r.EsImportado),
-                   monto(r.FactorCambio == Monto() ? Monto::desdeEntero(1) : r.FactorCambio),
-                   r.FactorCambioDEF == Monto() ? nulo() : monto(r.FactorCambioDEF),
+                   tasa(r.FactorCambio.esCero() ? TasaImpuesto::desdeEntero(1) : r.FactorCambio),
+                   r.FactorCambioDEF.esCero() ? nulo() : tasa(r.FactorCambioDEF),
                    textoONulo(r.Moneda),
                    logico(r.Exento),
                    monto(r.PrecioUnitario),

@@ -45,11 +45,25 @@ QString texto(const Monto& m, int decimales) {
 
 // A fraction shown as a percentage, "0.00%".
 QString porcentajeTexto(const Monto& fraccion) { return texto(fraccion * Monto(100), 2) + u'%'; }
+QString porcentajeTexto(const TasaImpuesto& fraccion) {
+  return texto(fraccion.aplicar(Monto(100), 2).value_or(Monto()), 2) + u'%';
+}
+
+// A rate with fixed decimals, rounded once from all of its own.
+QString texto(const TasaImpuesto& t, int decimales) { return texto(t.aplicar(Monto(1), decimales).value_or(Monto()), decimales); }
 
 std::optional<Monto> leer(const QString& t) {
   const QString s = t.trimmed();
   if (s.isEmpty()) return Monto();
   return Monto::leer(s, QStringLiteral(","), QStringLiteral("."));
+}
+
+// A rate as typed, with every decimal (up to eight): "36,12345678", "1.234,5".
+std::optional<TasaImpuesto> leerTasa(const QString& t) {
+  QString s = t.trimmed();
+  s.remove(u'.');
+  s.replace(u',', u'.');
+  return TasaImpuesto::leerInvariante(s);
 }
 
 bool esNumerico(const QString& t) {
@@ -257,7 +271,7 @@ void frmCostosImportacion::seleccionarMoneda(const QString& moneda) {
 void frmCostosImportacion::tomarFactorMoneda(const QString& moneda) {
   if (!entorno_.factorMoneda) return;
   if (const auto f = entorno_.factorMoneda(moneda)) {
-    liq_.establecerTasaOficial(*f);
+    liq_.establecerTasaOficial(TasaImpuesto::desdeMonto(*f));
     pintar();
   }
 }
@@ -392,8 +406,8 @@ void frmCostosImportacion::aceptarCaja(int fila) {
 
 void frmCostosImportacion::aceptarTasa() {
   if (pintando_ || !tasaModificada_) return;
-  const auto v = leer(txtFactorCambio_->text());
-  if (!v || *v <= Monto()) {
+  const auto v = leerTasa(txtFactorCambio_->text());
+  if (!v || *v <= TasaImpuesto()) {
     CamposFormulario::mostrarGlobo(txtFactorCambio_, QStringLiteral("Monto debe ser mayor que 0"));
     return;
   }
@@ -404,7 +418,8 @@ void frmCostosImportacion::aceptarTasa() {
 
 void frmCostosImportacion::pedirPorcentaje(int fila) {
   if (!entorno_.pedirMonto) return;
-  const auto r = entorno_.pedirMonto(this, QStringLiteral("Introducir porcentaje"), liq_.porcentaje(fila) * Monto(100));
+  const auto r = entorno_.pedirMonto(this, QStringLiteral("Introducir porcentaje"), 
+                                  liq_.porcentaje(fila).aplicar(Monto(100)).value_or(Monto()));
   if (!r) return;
   if (liq_.establecerPorcentaje(fila, L::fraccionDeRespuesta(*r))) pintar();
 }

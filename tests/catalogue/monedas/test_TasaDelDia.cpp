@@ -3,6 +3,8 @@
 // stored wins when two stations type it at once.
 #include <gtest/gtest.h>
 
+#include "numeros/TasaImpuesto.h"
+
 #include <QDate>
 
 #include "PruebaCatalogo.h"
@@ -208,11 +210,11 @@ TEST_P(LectorMonedasPrueba, RegistroVacioDeCostoDeImportacion) {
   for (const auto& c : casos) {
     const typeCostoImportacion r = LectorMonedas(db_).CostoImportacionVacio(QString::fromLatin1(c.moneda));
     EXPECT_EQ(r.Ext_Moneda, QString::fromLatin1(c.moneda));
-    EXPECT_EQ(r.Ext_FactorCambio, M(c.factor)) << c.moneda;
-    EXPECT_EQ(r.Ext_FactorCambioDEF, M(c.factor)) << c.moneda;
-    EXPECT_EQ(r.Imp_PctArancel, Monto());
-    EXPECT_EQ(r.Imp_PctNac, M("0.005"));
-    EXPECT_EQ(r.Imp_PctNac2, M("0.005"));
+    EXPECT_EQ(r.Ext_FactorCambio, TasaImpuesto::desdeMonto(M(c.factor))) << c.moneda;
+    EXPECT_EQ(r.Ext_FactorCambioDEF, TasaImpuesto::desdeMonto(M(c.factor))) << c.moneda;
+    EXPECT_EQ(r.Imp_PctArancel, TasaImpuesto());
+    EXPECT_EQ(r.Imp_PctNac, *TasaImpuesto::leerInvariante(u"0.005"));
+    EXPECT_EQ(r.Imp_PctNac2, *TasaImpuesto::leerInvariante(u"0.005"));
     EXPECT_FALSE(r.EsImportado);
     EXPECT_EQ(r.Ext_CostoUnitario, Monto());
     EXPECT_EQ(r.Imp_Comisiones, Monto());

@@ -3,6 +3,8 @@
 // purchase factor, and a record of zeros where the lot is not there.
 #include <gtest/gtest.h>
 
+#include "numeros/TasaImpuesto.h"
+
 #include "PruebaItems.h"
 #include "ServicioPrestado.h"
 #include "ServiciosDinero.h"
@@ -20,8 +22,8 @@ class DineroDePrueba : public ServiciosDinero {
   typeCostoImportacion CostoImportacionVacio(const QString& moneda) override {
     typeCostoImportacion r;
     r.Ext_Moneda = moneda;
-    r.Ext_FactorCambio = r.Ext_FactorCambioDEF = moneda == QLatin1String("USD") ? m("4.5") : Monto(1);
-    r.Imp_PctNac = r.Imp_PctNac2 = m("0.005");
+    r.Ext_FactorCambio = r.Ext_FactorCambioDEF = moneda == QLatin1String("USD") ? *TasaImpuesto::leerInvariante(u"4.5") : TasaImpuesto::desdeEntero(1);
+    r.Imp_PctNac = r.Imp_PctNac2 = *TasaImpuesto::leerInvariante(u"0.005");
     pedidas << moneda;
     return r;
   }
@@ -66,8 +68,8 @@ TEST_P(CostoImportacionItemPrueba, ElLoteConLaMonedaYElFactorDelItem) {
   EXPECT_TRUE(r.EsImportado);
   EXPECT_EQ(r.Ext_Moneda, "USD");
   // The purchase factor is the item's; the customs factor the currency's.
-  EXPECT_EQ(r.Ext_FactorCambio, m("4.25"));
-  EXPECT_EQ(r.Ext_FactorCambioDEF, m("4.5"));
+  EXPECT_EQ(r.Ext_FactorCambio, *TasaImpuesto::leerInvariante(u"4.25"));
+  EXPECT_EQ(r.Ext_FactorCambioDEF, *TasaImpuesto::leerInvariante(u"4.5"));
   EXPECT_EQ(r.Ext_CostoUnitario, m("100"));
   EXPECT_EQ(r.Ext_CostoModalidad, 2);
   EXPECT_EQ(r.Ext_CostoUnitarioFOB, m("80"));
@@ -76,12 +78,12 @@ TEST_P(CostoImportacionItemPrueba, ElLoteConLaMonedaYElFactorDelItem) {
   EXPECT_EQ(r.Ext_CostoUnitarioOtros, m("3"));
   EXPECT_EQ(r.Imp_Comisiones, m("7"));
   // The unit's settings.
-  EXPECT_EQ(r.Imp_PctArancel, m("0.1"));
-  EXPECT_EQ(r.Imp_PctNac, m("0.01"));
-  EXPECT_EQ(r.Imp_PctNac2, m("0.02"));
-  EXPECT_EQ(r.Ext_PorcentajeSeguro, m("0.03"));
+  EXPECT_EQ(r.Imp_PctArancel, *TasaImpuesto::leerInvariante(u"0.1"));
+  EXPECT_EQ(r.Imp_PctNac, *TasaImpuesto::leerInvariante(u"0.01"));
+  EXPECT_EQ(r.Imp_PctNac2, *TasaImpuesto::leerInvariante(u"0.02"));
+  EXPECT_EQ(r.Ext_PorcentajeSeguro, *TasaImpuesto::leerInvariante(u"0.03"));
   EXPECT_EQ(r.Ext_ModoCalculoFlete, 2);
-  EXPECT_EQ(r.Ext_FactorCalculoFlete, m("1.5"));
+  EXPECT_EQ(r.Ext_FactorCalculoFlete, *TasaImpuesto::leerInvariante(u"1.5"));
   EXPECT_EQ(r.PesoEnGramos, m("250"));
   // Customs figures from the unit cost at the customs factor, unrounded.
   EXPECT_EQ(r.Imp_ValorAduana, m("450"));
@@ -97,8 +99,8 @@ TEST_P(CostoImportacionItemPrueba, UnItemLocalSinMonedaExtranjera) {
   EXPECT_EQ(dinero_.pedidas, QStringList{QString()});
   EXPECT_FALSE(r.EsImportado);
   EXPECT_TRUE(r.Ext_Moneda.isEmpty());
-  EXPECT_EQ(r.Ext_FactorCambio, Monto());  // the item's factor, never set
-  EXPECT_EQ(r.Ext_FactorCambioDEF, Monto(1));
+  EXPECT_EQ(r.Ext_FactorCambio, TasaImpuesto());  // the item's factor, never set
+  EXPECT_EQ(r.Ext_FactorCambioDEF, TasaImpuesto::desdeEntero(1));
   EXPECT_EQ(r.Imp_ValorAduana, m("11.9"));
   // Unrounded: 11.9 x 0.1 keeps its four decimals.
   EXPECT_EQ(r.Imp_MontoArancel, m("1.19"));
@@ -128,11 +130,11 @@ TEST_P(CostoImportacionItemPrueba, SinLoteTodoEnCero) {
     // Zeros, not the empty record's factors and percentages.
     EXPECT_FALSE(r.EsImportado);
     EXPECT_TRUE(r.Ext_Moneda.isEmpty());
-    EXPECT_EQ(r.Ext_FactorCambio, Monto());
-    EXPECT_EQ(r.Ext_FactorCambioDEF, Monto());
-    EXPECT_EQ(r.Imp_PctNac, Monto());
-    EXPECT_EQ(r.Imp_PctNac2, Monto());
-    EXPECT_EQ(r.Imp_PctArancel, Monto());
+    EXPECT_EQ(r.Ext_FactorCambio, TasaImpuesto());
+    EXPECT_EQ(r.Ext_FactorCambioDEF, TasaImpuesto());
+    EXPECT_EQ(r.Imp_PctNac, TasaImpuesto());
+    EXPECT_EQ(r.Imp_PctNac2, TasaImpuesto());
+    EXPECT_EQ(r.Imp_PctArancel, TasaImpuesto());
     EXPECT_EQ(r.Ext_CostoUnitario, Monto());
   }
   EXPECT_TRUE(dinero_.pedidas.isEmpty());
@@ -142,7 +144,7 @@ TEST_P(CostoImportacionItemPrueba, UnaConsultaFallidaDaCeros) {
   sql(QStringLiteral("DROP VIEW VistaItemsUnidadesCapas"));
   const typeCostoImportacion r = CostosImportacion::CostoImportacionItem(
       QStringLiteral("IMP"), QStringLiteral("UND"), QStringLiteral("L1"), db_, QStringLiteral("DEF"));
-  EXPECT_EQ(r.Ext_FactorCambioDEF, Monto());
+  EXPECT_EQ(r.Ext_FactorCambioDEF, TasaImpuesto());
   EXPECT_EQ(r.Ext_CostoUnitario, Monto());
   EXPECT_FALSE(r.EsImportado);
 }

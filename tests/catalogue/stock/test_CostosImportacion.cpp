@@ -12,11 +12,12 @@
 namespace {
 
 Monto m(const char* texto) { return *Monto::leerInvariante(QString::fromLatin1(texto)); }
+TasaImpuesto t(const char* texto) { return *TasaImpuesto::leerInvariante(QString::fromLatin1(texto)); }
 
 typeCostoImportacion vacio() {
   typeCostoImportacion r;
-  r.Ext_FactorCambio = r.Ext_FactorCambioDEF = Monto(1);
-  r.Imp_PctNac = r.Imp_PctNac2 = m("0.005");
+  r.Ext_FactorCambio = r.Ext_FactorCambioDEF = TasaImpuesto::desdeEntero(1);
+  r.Imp_PctNac = r.Imp_PctNac2 = t("0.005");
   return r;
 }
 
@@ -32,6 +33,7 @@ TEST(CostosImportacion, CifrasDeAduana) {
     const char* arancel;
     const char* nac;  // both national taxes
     const char* nacionalizado;
+    const char* pctNac = "0.005";
   } casos[] = {
       {"worked case", "100", "4.5", "0.1", false, 2, "450", "45", "2.25", "499.5"},
       // 0.0595: the tariff rounds, the taxes truncate.
@@ -39,14 +41,23 @@ TEST(CostosImportacion, CifrasDeAduana) {
       {"unrounded", "11.9", "1", "0.005", true, 2, "11.9", "0.0595", "0.0595", "12.0785"},
       {"customs value rounds", "3.333", "3", "0", false, 2, "10", "0", "0.05", "10.099"},
       {"currency without decimals", "3.333", "3", "0.1", false, 0, "10", "1", "0.05", "11.099"},
+      // Factors and fractions with eight decimals: each figure is the exact
+      // product rounded once (3612.345678 -> 3612.35; 445.9654... -> 445.97;
+      // 18.5076... truncated -> 18.50); the landed cost keeps the four
+      // decimals of 100 x 36.12345678.
+      {"eight decimals", "100", "36.12345678", "0.12345678", false, 2, "3612.35", "445.97", "18.50", "4095.3157",
+       "0.00512345"},
+      {"eight decimals unrounded", "100", "36.12345678", "0.12345678", true, 2, "3612.3457", "445.9686", "18.5077",
+       "4095.3297", "0.00512345"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     typeCostoImportacion r = vacio();
     r.Ext_CostoUnitario = m(c.costo);
-    r.Ext_FactorCambioDEF = m(c.factorAduana);
-    r.Ext_FactorCambio = m("7");
-    r.Imp_PctArancel = m(c.pctArancel);
+    r.Ext_FactorCambioDEF = t(c.factorAduana);
+    r.Ext_FactorCambio = t("7");
+    r.Imp_PctArancel = t(c.pctArancel);
+    r.Imp_PctNac = r.Imp_PctNac2 = t(c.pctNac);
     r.Imp_Comisiones = m("1000");
     r.Ext_Moneda = QStringLiteral("USD");
     const typeCostoImportacion x = CostosImportacion::CalcularCostoImportacion(r, c.sinRedondeo, c.decimales);
@@ -57,9 +68,9 @@ TEST(CostosImportacion, CifrasDeAduana) {
     // The rest passes unchanged.
     EXPECT_EQ(x.Ext_Moneda, "USD");
     EXPECT_EQ(x.Imp_Comisiones, m("1000"));
-    Monto factor;
+    TasaImpuesto factor;
     EXPECT_EQ(CostosImportacion::CostoNacionalizado(x, true, &factor), m(c.nacionalizado));
-    EXPECT_EQ(factor, m(c.factorAduana));
+    EXPECT_EQ(factor, t(c.factorAduana));
     EXPECT_EQ(CostosImportacion::TotalImpuestosImportacion(x), x.Imp_MontoArancel + x.Imp_MontoNac * 2);
     EXPECT_EQ(CostosImportacion::CostoAduanaTotal(x), x.Imp_ValorAduana + x.Imp_MontoArancel + x.Imp_MontoNac * 2);
   }
@@ -68,14 +79,14 @@ TEST(CostosImportacion, CifrasDeAduana) {
 TEST(CostosImportacion, FactorDeCompraYComisiones) {
   typeCostoImportacion r = vacio();
   r.Ext_CostoUnitario = m("10");
-  r.Ext_FactorCambio = m("5");
-  r.Ext_FactorCambioDEF = m("4");
+  r.Ext_FactorCambio = t("5");
+  r.Ext_FactorCambioDEF = t("4");
   r.Imp_MontoArancel = m("1");
   r.Imp_MontoNac = m("0.5");
   r.Imp_MontoNac2 = m("0.25");
-  Monto factor;
+  TasaImpuesto factor;
   EXPECT_EQ(CostosImportacion::CostoNacionalizado(r, false, &factor), m("51.75"));
-  EXPECT_EQ(factor, m("5"));
+  EXPECT_EQ(factor, t("5"));
   r.Imp_Comisiones = m("99");
   EXPECT_EQ(CostosImportacion::CostoNacionalizado(r, false), m("51.75"));
 
@@ -89,12 +100,18 @@ TEST(CostosImportacion, FactorDeCompraYComisiones) {
   EXPECT_EQ(CostosImportacion::TotalConceptosReembolsables(a), m("100"));
 }
 
+// Factors and fractions: their columns keep eight decimals.
+const QStringList kTasas{"Ext_FactorCambio",     "Ext_FactorCambioDEF", "Imp_PctArancel",
+                         "Imp_PctNac",           "Imp_PctNac2",         "Ext_PorcentajeSeguro",
+                         "Ext_FactorCalculoFlete", "Imp_PctComisionAgenteAduanal", "Imp_PctGastoAdmAgente"};
+
 class CostosImportacionFilas : public PruebaItems {
  protected:
   void tabla(const QString& nombre, const QStringList& decimales, const QStringList& enteros,
              const QStringList& textos) {
     QStringList cols{QStringLiteral("id INT NOT NULL PRIMARY KEY")};
-    for (const QString& c : decimales) cols << c + QStringLiteral(" DECIMAL(19, 4) NULL");
+    for (const QString& c : decimales)
+      cols << c + (kTasas.contains(c) ? QStringLiteral(" DECIMAL(19, 8) NULL") : QStringLiteral(" DECIMAL(19, 4) NULL"));
     for (const QString& c : enteros) cols << c + QStringLiteral(" INT NULL");
     for (const QString& c : textos) cols << c + QStringLiteral(" VARCHAR(20) NULL");
     sql(QStringLiteral("CREATE TABLE %1 (%2)").arg(nombre, cols.join(QStringLiteral(", "))));
@@ -128,15 +145,20 @@ TEST_P(CostosImportacionFilas, RenglonDeMovimientoIdaYVuelta) {
   r.Ext_CostoUnitarioFOB = m("8");
   r.Ext_CostoUnitarioFlete = m("1.5");
   r.Ext_CostoUnitario = m("10.25");
-  r.Ext_FactorCambio = m("36.5");
-  r.Ext_FactorCambioDEF = m("36.1");
+  r.Ext_FactorCambio = t("36.5");
+  r.Ext_FactorCambioDEF = t("36.12345678");
+  r.Imp_PctArancel = t("0.12345678");
+  r.Imp_PctNac = t("0.00512345");
+  r.Ext_PorcentajeSeguro = t("0.01234567");
+  r.Ext_FactorCalculoFlete = t("1.23456789");
   r.Imp_Comisiones = m("3");
   r = CostosImportacion::CalcularCostoImportacion(r, false);
   {
     clsRecordset rs;
     nueva(rs, QStringLiteral("PruebaMovImp"));
     QString error;
-    ASSERT_TRUE(CostosImportacion::EscribirCostoImportacionRenglonRs(nullptr, nullptr, &rs, r, m("4"), &error))
+    // The test row holds the unit's settings too: both parts written on it.
+    ASSERT_TRUE(CostosImportacion::EscribirCostoImportacionRenglonRs(&rs, nullptr, &rs, r, m("4"), &error))
         << error.toStdString();
     ASSERT_TRUE(rs.Update());
   }
@@ -152,8 +174,16 @@ TEST_P(CostosImportacionFilas, RenglonDeMovimientoIdaYVuelta) {
   EXPECT_EQ(l.Ext_Moneda, "");
   EXPECT_EQ(l.Ext_CostoModalidad, 2);
   EXPECT_EQ(l.Ext_CostoUnitario, m("10.25"));
-  EXPECT_EQ(l.Ext_FactorCambio, m("36.5"));
-  EXPECT_EQ(l.Ext_FactorCambioDEF, m("36.1"));
+  EXPECT_EQ(l.Ext_FactorCambio, t("36.5"));
+  // Every decimal of the factors and fractions comes back from the row.
+  EXPECT_EQ(l.Ext_FactorCambioDEF, t("36.12345678"));
+  EXPECT_EQ(l.Imp_PctArancel, t("0.12345678"));
+  EXPECT_EQ(l.Imp_PctNac, t("0.00512345"));
+  EXPECT_EQ(l.Ext_PorcentajeSeguro, t("0.01234567"));
+  EXPECT_EQ(l.Ext_FactorCalculoFlete, t("1.23456789"));
+  EXPECT_EQ(l.Imp_ValorAduana, m("370.27"));   // 10.25 x 36.12345678 = 370.2654...
+  EXPECT_EQ(l.Imp_MontoArancel, m("45.71"));  // 370.27 x 0.12345678 = 45.7118...
+  EXPECT_EQ(r.Imp_MontoArancel, l.Imp_MontoArancel);
   EXPECT_EQ(l.Imp_ValorAduana, r.Imp_ValorAduana);
   EXPECT_EQ(l.Imp_MontoNac, r.Imp_MontoNac);
   EXPECT_EQ(l.Imp_Comisiones, m("3"));
@@ -203,7 +233,7 @@ TEST_P(CostosImportacionFilas, FilaDeCostoCalculaSinRedondear) {
   EXPECT_EQ(l.Ext_CostoUnitario, m("11.9"));
   EXPECT_EQ(l.Ext_CostoModalidad, 1);
   EXPECT_EQ(l.Ext_CostoUnitarioFOB, m("7"));  // empty in the row: kept
-  EXPECT_EQ(l.Imp_PctNac, m("0.005"));        // missing from the row: kept
+  EXPECT_EQ(l.Imp_PctNac, t("0.005"));        // missing from the row: kept
   EXPECT_EQ(l.Imp_ValorAduana, m("11.9"));
   EXPECT_EQ(l.Imp_MontoArancel, m("0.0595"));
   EXPECT_EQ(l.Imp_MontoNac, m("0.0595"));
@@ -230,7 +260,11 @@ TEST_P(CostosImportacionFilas, CabeceraDelDocumento) {
   d.Liquidacion.Ext_CostoUnitarioFlete = m("2");
   d.Liquidacion.Ext_CostoUnitarioSeguro = m("0.5");
   d.Liquidacion.Ext_CostoUnitarioOtros = m("1");
-  d.Liquidacion.Ext_FactorCambioDEF = m("36");
+  d.Liquidacion.Ext_FactorCambioDEF = t("36.12345678");
+  d.Liquidacion.Imp_PctArancel = t("0.12345678");
+  d.Liquidacion.Imp_PctNac2 = t("0.00000001");
+  d.Agente.PctComisionAgenteAduanal = t("0.02345678");
+  d.Agente.PctGastoAdmAgente = t("0.10000001");
   d.LiquidacionExento = true;
   d.LiquidacionClaseI = 2;
   d.Agente.AACR_Otros = m("40");
@@ -251,9 +285,13 @@ TEST_P(CostosImportacionFilas, CabeceraDelDocumento) {
   ASSERT_TRUE(CostosImportacion::LeerDatosImportacionRs(rs, l, &error)) << error.toStdString();
   EXPECT_EQ(l.NumeroPlanilla, "PL-7");
   EXPECT_EQ(l.Liquidacion.Ext_CostoUnitario, m("13.5"));
-  EXPECT_EQ(l.Liquidacion.Ext_FactorCambioDEF, m("36"));
-  EXPECT_EQ(l.Liquidacion.Ext_FactorCambio, Monto());  // zeros, not the empty record
-  EXPECT_EQ(l.Liquidacion.Imp_PctNac, Monto());
+  EXPECT_EQ(l.Liquidacion.Ext_FactorCambioDEF, t("36.12345678"));
+  EXPECT_EQ(l.Liquidacion.Imp_PctArancel, t("0.12345678"));
+  EXPECT_EQ(l.Liquidacion.Imp_PctNac2, t("0.00000001"));
+  EXPECT_EQ(l.Agente.PctComisionAgenteAduanal, t("0.02345678"));
+  EXPECT_EQ(l.Agente.PctGastoAdmAgente, t("0.10000001"));
+  EXPECT_EQ(l.Liquidacion.Ext_FactorCambio, TasaImpuesto());  // zeros, not the empty record
+  EXPECT_EQ(l.Liquidacion.Imp_PctNac, TasaImpuesto());
   EXPECT_TRUE(l.LiquidacionExento);
   EXPECT_EQ(l.LiquidacionClaseI, 2);
   EXPECT_EQ(l.Agente.CodigoAgenteAduanal, "");
@@ -276,7 +314,7 @@ TEST_P(CostosImportacionFilas, CabeceraConMonedaFactorYComisiones) {
   typeDatosImportacion d;
   d.NumeroPlanilla = QStringLiteral("88");
   d.Liquidacion.Ext_Moneda = QStringLiteral("USD");
-  d.Liquidacion.Ext_FactorCambio = m("36.25");
+  d.Liquidacion.Ext_FactorCambio = t("36.25345678");
   d.Liquidacion.Imp_Comisiones = m("12.5");
   {
     clsRecordset rs;
@@ -291,7 +329,7 @@ TEST_P(CostosImportacionFilas, CabeceraConMonedaFactorYComisiones) {
   QString error;
   ASSERT_TRUE(CostosImportacion::LeerDatosImportacionRs(rs, l, &error)) << error.toStdString();
   EXPECT_EQ(l.Liquidacion.Ext_Moneda, "USD");
-  EXPECT_EQ(l.Liquidacion.Ext_FactorCambio, m("36.25"));
+  EXPECT_EQ(l.Liquidacion.Ext_FactorCambio, t("36.25345678"));
   EXPECT_EQ(l.Liquidacion.Imp_Comisiones, m("12.5"));
 }
 

@@ -4,6 +4,8 @@
 // and unit it names.
 #include <gtest/gtest.h>
 
+#include "numeros/TasaImpuesto.h"
+
 #include "PruebaItems.h"
 #include "ServicioPrestado.h"
 #include "ServiciosBusquedaFichas.h"
@@ -273,9 +275,9 @@ TEST_P(ExistenciasPrueba, CostoDeLaCapaConSusCifrasDeImportacion) {
   imp.Ext_CostoUnitario = monto("12.5");
   imp.Ext_CostoUnitarioFOB = monto("10");
   imp.Ext_CostoModalidad = 2;
-  imp.Ext_FactorCambioDEF = monto("36.25");
+  imp.Ext_FactorCambioDEF = *TasaImpuesto::leerInvariante(u"36.25");
   imp.Imp_ValorAduana = monto("453.125");
-  imp.Imp_PctArancel = monto("0.15");
+  imp.Imp_PctArancel = *TasaImpuesto::leerInvariante(u"0.15");
   imp.Ext_ModoCalculoFlete = 1;
   imp.PesoEnGramos = monto("250");
   imp.Imp_Comisiones = monto("8");

@@ -9,13 +9,14 @@ namespace {
 using L = LiquidacionImportacion;
 
 Monto m(const char* texto) { return *Monto::leerInvariante(QString::fromLatin1(texto)); }
+TasaImpuesto t(const char* texto) { return *TasaImpuesto::leerInvariante(QString::fromLatin1(texto)); }
 
 typeDatosImportacion base() {
   typeDatosImportacion d;
-  d.Liquidacion.Ext_FactorCambioDEF = m("1.5");
-  d.Liquidacion.Imp_PctArancel = m("0.05");
-  d.Liquidacion.Imp_PctNac = m("0.005");
-  d.Liquidacion.Imp_PctNac2 = m("0.005");
+  d.Liquidacion.Ext_FactorCambioDEF = t("1.5");
+  d.Liquidacion.Imp_PctArancel = t("0.05");
+  d.Liquidacion.Imp_PctNac = t("0.005");
+  d.Liquidacion.Imp_PctNac2 = t("0.005");
   return d;
 }
 
@@ -63,7 +64,7 @@ TEST(LiquidacionImportacion, Liquidacion) {
     EXPECT_EQ(l.valor(L::kBaseImponible), m(c.base));
     EXPECT_EQ(l.valor(L::kImpuestoLiquidacion), m(c.iva));
     EXPECT_EQ(l.valor(L::kTotalLiquidacion), m(c.total));
-    EXPECT_EQ(l.datos().Liquidacion.Ext_PorcentajeSeguro, m(c.pctSeguro));
+    EXPECT_EQ(l.datos().Liquidacion.Ext_PorcentajeSeguro, t(c.pctSeguro));
     if (c.modalidad == 2) {
       EXPECT_EQ(l.valor(L::kFOB), Monto());
       EXPECT_EQ(l.valor(L::kFlete), Monto());
@@ -79,8 +80,8 @@ TEST(LiquidacionImportacion, Agente) {
   typeDatosImportacion d = base();
   d.Liquidacion.Ext_CostoModalidad = 2;
   d.Liquidacion.Ext_CostoUnitario = m("1000");
-  d.Agente.PctComisionAgenteAduanal = m("0.01");
-  d.Agente.PctGastoAdmAgente = m("0.1");
+  d.Agente.PctComisionAgenteAduanal = t("0.01");
+  d.Agente.PctGastoAdmAgente = t("0.1");
   d.Agente.GastoTranspTerrestreAgente = m("20");
   d.Agente.OtrosGastosImponiblesAgente = m("4.5");
   L l(d);
@@ -91,6 +92,43 @@ TEST(LiquidacionImportacion, Agente) {
   EXPECT_EQ(l.valor(L::kSubTotalAgente), m("48.5"));
   EXPECT_EQ(l.valor(L::kImpuestoAgente), m("7.76"));
   EXPECT_EQ(l.valor(L::kTotalAgente), m("56.26"));
+}
+
+TEST(LiquidacionImportacion, FactorYPorcentajesConOchoDecimales) {
+  // Every figure is the exact product of the eight-decimal factor or
+  // fraction, rounded once (tariff, commission, expenses) or truncated
+  // (the two national rates) to cents.
+  typeDatosImportacion d;
+  d.Liquidacion.Ext_CostoModalidad = L::kModalidadFOB;
+  d.Liquidacion.Ext_CostoUnitarioFOB = m("800");
+  d.Liquidacion.Ext_CostoUnitarioFlete = m("100");
+  d.Liquidacion.Ext_CostoUnitarioSeguro = m("40.1234");
+  d.Liquidacion.Ext_CostoUnitarioOtros = m("60");
+  d.Liquidacion.Ext_FactorCambioDEF = t("36.12345678");
+  d.Liquidacion.Imp_PctArancel = t("0.12345678");
+  d.Liquidacion.Imp_PctNac = t("0.00512345");
+  d.Liquidacion.Imp_PctNac2 = t("0.00499999");
+  d.Agente.PctComisionAgenteAduanal = t("0.02345678");
+  d.Agente.PctGastoAdmAgente = t("0.10000001");
+  L l(d);
+  l.recalcular();
+  EXPECT_EQ(l.valor(L::kCIF), m("1000.1234"));
+  EXPECT_EQ(l.valor(L::kValorAduana), m("36127.91"));  // 36127.9104...
+  EXPECT_EQ(l.valor(L::kArancel), m("4460.24"));       // 4460.2358...
+  EXPECT_EQ(l.valor(L::kTasaTesoreria), m("185.09"));  // 185.0995... truncated
+  EXPECT_EQ(l.valor(L::kTasaEnte), m("180.63"));       // 180.6391... truncated
+  EXPECT_EQ(l.valor(L::kComisionServicios), m("847.44"));
+  EXPECT_EQ(l.valor(L::kGastosAdministrativos), m("482.60"));
+  EXPECT_EQ(l.datos().Liquidacion.Ext_PorcentajeSeguro, t("0.05015425"));
+  EXPECT_EQ(l.porcentaje(L::kArancel), t("0.12345678"));
+  // A typed tariff gives its fraction of the customs value with eight decimals.
+  EXPECT_TRUE(l.escribirMonto(L::kArancel, m("4000")));
+  EXPECT_EQ(l.porcentaje(L::kArancel), t("0.11071772"));
+  EXPECT_EQ(l.valor(L::kArancel), m("4000"));
+  // A percentage answered with four decimals is kept whole.
+  EXPECT_EQ(L::fraccionDeRespuesta(m("12.3456")), t("0.123456"));
+  EXPECT_TRUE(l.establecerTasaOficial(t("36.12345679")));
+  EXPECT_EQ(l.datos().Liquidacion.Ext_FactorCambioDEF, t("36.12345679"));
 }
 
 TEST(LiquidacionImportacion, MontosEscritos) {
@@ -120,7 +158,7 @@ TEST(LiquidacionImportacion, MontosEscritos) {
     l.recalcular();
     QString error;
     EXPECT_EQ(l.escribirMonto(c.fila, m(c.monto), &error), c.aceptado);
-    EXPECT_EQ(l.porcentaje(c.fila), m(c.pctEsperado));
+    EXPECT_EQ(l.porcentaje(c.fila), t(c.pctEsperado));
     EXPECT_EQ(error.isEmpty(), c.aceptado);
   }
   // Result rows take nothing.
@@ -147,22 +185,22 @@ TEST(LiquidacionImportacion, RespuestaDePorcentaje) {
   } casos[] = {{"12", "0.12"}, {"0", "0"}, {"100", "1"}, {"150", "1"}, {"-5", "0"}, {"0.5", "0.005"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.respuesta);
-    EXPECT_EQ(L::fraccionDeRespuesta(m(c.respuesta)), m(c.fraccion));
+    EXPECT_EQ(L::fraccionDeRespuesta(m(c.respuesta)), t(c.fraccion));
   }
   L l(base());
-  EXPECT_FALSE(l.establecerPorcentaje(L::kArancel, m("0.05")));  // same value: nothing to do
-  EXPECT_TRUE(l.establecerPorcentaje(L::kArancel, m("0.1")));
-  EXPECT_EQ(l.porcentaje(L::kArancel), m("0.1"));
-  EXPECT_FALSE(l.establecerPorcentaje(L::kCIF, m("0.1")));
+  EXPECT_FALSE(l.establecerPorcentaje(L::kArancel, t("0.05")));  // same value: nothing to do
+  EXPECT_TRUE(l.establecerPorcentaje(L::kArancel, t("0.1")));
+  EXPECT_EQ(l.porcentaje(L::kArancel), t("0.1"));
+  EXPECT_FALSE(l.establecerPorcentaje(L::kCIF, t("0.1")));
 }
 
 TEST(LiquidacionImportacion, TasaOficial) {
   L l(base());
-  EXPECT_FALSE(l.establecerTasaOficial(Monto()));
-  EXPECT_FALSE(l.establecerTasaOficial(m("-1")));
-  EXPECT_EQ(l.datos().Liquidacion.Ext_FactorCambioDEF, m("1.5"));
-  EXPECT_TRUE(l.establecerTasaOficial(m("2")));
-  EXPECT_EQ(l.datos().Liquidacion.Ext_FactorCambioDEF, m("2"));
+  EXPECT_FALSE(l.establecerTasaOficial(TasaImpuesto()));
+  EXPECT_FALSE(l.establecerTasaOficial(t("-1")));
+  EXPECT_EQ(l.datos().Liquidacion.Ext_FactorCambioDEF, t("1.5"));
+  EXPECT_TRUE(l.establecerTasaOficial(t("2")));
+  EXPECT_EQ(l.datos().Liquidacion.Ext_FactorCambioDEF, t("2"));
 }
 
 TEST(LiquidacionImportacion, FilasVisibles) {
@@ -195,12 +233,12 @@ TEST(LiquidacionImportacion, CabeceraParaCompra) {
   for (const auto& c : casos) {
     typeDatosImportacion d;
     d.NumeroPlanilla = QStringLiteral("1");
-    d.Liquidacion.Imp_PctNac = m(c.nac);
-    d.Liquidacion.Imp_PctNac2 = m(c.nac2);
+    d.Liquidacion.Imp_PctNac = t(c.nac);
+    d.Liquidacion.Imp_PctNac2 = t(c.nac2);
     const typeDatosImportacion x = L::cabeceraParaCompra(d, QStringLiteral("4471"));
     EXPECT_EQ(x.NumeroPlanilla, "4471");
-    EXPECT_EQ(x.Liquidacion.Imp_PctNac, m(c.nacEsperado));
-    EXPECT_EQ(x.Liquidacion.Imp_PctNac2, m(c.nac2Esperado));
+    EXPECT_EQ(x.Liquidacion.Imp_PctNac, t(c.nacEsperado));
+    EXPECT_EQ(x.Liquidacion.Imp_PctNac2, t(c.nac2Esperado));
   }
 }
 

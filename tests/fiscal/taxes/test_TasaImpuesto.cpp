@@ -100,4 +100,46 @@ TEST(TasaImpuesto, PrecioConYSinImpuesto) {
   EXPECT_EQ(T("0.125").aMonto(), M("0.125"));
 }
 
+TEST(TasaImpuesto, ProductoRedondeadoUnaSolaVezOTruncado) {
+  struct Caso {
+    const char* monto;
+    const char* tasa;
+    int decimales;
+    const char* redondeado;
+    const char* truncado;
+  };
+  for (const Caso& c : {
+           // 75.01495 exactly: one rounding to cents gives 75.01 (rounding first to
+           // four decimals would give 75.0150 and then 75.02).
+           Caso{"1500.299", "0.05", 2, "75.01", "75.01"},
+           Caso{"1500.10", "0.05", 2, "75.00", "75.00"},       // 75.005, half to even
+           Caso{"1500.10", "0.005", 2, "7.50", "7.50"},        // 7.5005
+           Caso{"1500", "0.00499999", 2, "7.50", "7.49"},      // 7.499985
+           Caso{"1000", "36.12345678", 4, "36123.4568", "36123.4567"},
+           Caso{"-1500", "0.00499999", 2, "-7.50", "-7.49"},
+           Caso{"2.5", "1", 0, "2", "2"},
+       }) {
+    SCOPED_TRACE(std::string(c.monto) + " x " + c.tasa);
+    EXPECT_EQ(T(c.tasa).aplicar(M(c.monto), c.decimales), M(c.redondeado));
+    EXPECT_EQ(T(c.tasa).aplicarTruncado(M(c.monto), c.decimales), M(c.truncado));
+  }
+  EXPECT_EQ(T("0.1").aplicar(M("1"), 5), std::nullopt);
+  EXPECT_EQ(T("0.1").aplicarTruncado(M("1"), -1), std::nullopt);
+}
+
+TEST(TasaImpuesto, FraccionYCocienteConOchoDecimales) {
+  EXPECT_EQ(TasaImpuesto::fraccion(M("185.1852"), M("1500")), T("0.1234568"));
+  EXPECT_EQ(TasaImpuesto::fraccion(M("1"), M("3")), T("0.33333333"));
+  EXPECT_EQ(TasaImpuesto::fraccion(M("2"), M("3")), T("0.66666667"));
+  EXPECT_EQ(TasaImpuesto::fraccion(M("-1"), M("-8")), T("0.125"));
+  EXPECT_EQ(TasaImpuesto::fraccion(M("1"), M("0")), std::nullopt);
+  EXPECT_EQ(T("36.12345678").dividir(M("36123.4568")), M("1000"));
+  EXPECT_EQ(T("3").dividir(M("1")), M("0.3333"));
+  EXPECT_EQ(T("0").dividir(M("1")), std::nullopt);
+  EXPECT_EQ(TasaImpuesto::desdeEntero(2), T("2"));
+  // What goes into a column reads back with every decimal.
+  EXPECT_EQ(TasaImpuesto::desdeVariant(T("36.12345678").aVariant()), T("36.12345678"));
+  EXPECT_EQ(T("0.12345679").aVariant().toString(), QStringLiteral("0.12345679"));
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 // settlement of a header reads back.
 #include <gtest/gtest.h>
 
+#include "numeros/TasaImpuesto.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -176,8 +178,8 @@ class EsquemaMercancia : public PruebaEsquemaMotor {
       d.Liquidacion.Ext_CostoModalidad = 1;
       d.Liquidacion.Ext_CostoUnitarioFOB = *Monto::leerInvariante(u"100.25");
       d.Liquidacion.Ext_CostoUnitarioFlete = *Monto::leerInvariante(u"10");
-      d.Liquidacion.Ext_FactorCambioDEF = *Monto::leerInvariante(u"36.5");
-      d.Liquidacion.Imp_PctArancel = *Monto::leerInvariante(u"0.15");
+      d.Liquidacion.Ext_FactorCambioDEF = *TasaImpuesto::leerInvariante(u"36.5");
+      d.Liquidacion.Imp_PctArancel = *TasaImpuesto::leerInvariante(u"0.15");
       d.Liquidacion.Imp_MontoNac2 = *Monto::leerInvariante(u"0.0001");
       d.Liquidacion.Imp_Comisiones = *Monto::leerInvariante(u"3");
       ASSERT_TRUE(CostosImportacion::EscribirDatosImportacionRs(rs, d, &error)) << error.toStdString();
@@ -212,8 +214,8 @@ class EsquemaMercancia : public PruebaEsquemaMotor {
       typeCostoImportacion c;
       c.EsImportado = true;
       c.Ext_Moneda = QStringLiteral("USD");
-      c.Ext_FactorCambio = *Monto::leerInvariante(u"36");
-      c.Ext_FactorCambioDEF = *Monto::leerInvariante(u"36.5");
+      c.Ext_FactorCambio = *TasaImpuesto::leerInvariante(u"36");
+      c.Ext_FactorCambioDEF = *TasaImpuesto::leerInvariante(u"36.5");
       c.Ext_CostoModalidad = 1;
       c.Ext_CostoUnitarioFOB = *Monto::leerInvariante(u"8");
       c.Ext_CostoUnitarioFlete = *Monto::leerInvariante(u"1.5");

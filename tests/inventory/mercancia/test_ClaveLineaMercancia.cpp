@@ -2,6 +2,8 @@
 // member a line carries once tells two keys apart.
 #include <gtest/gtest.h>
 
+#include "numeros/TasaImpuesto.h"
+
 #include <QHash>
 
 #include "mercancia/ClaveLineaMercancia.h"
@@ -52,8 +54,8 @@ TEST(ClaveLineaMercancia, CadaCampoDeLaClaveSeparaLosRenglones) {
       {"freight", [](LineaMovimientoInventario& l) { l.CostoImportacion.Ext_CostoUnitarioFlete = M("0.1"); }, false},
       {"insurance", [](LineaMovimientoInventario& l) { l.CostoImportacion.Ext_CostoUnitarioSeguro = M("0.1"); }, false},
       {"tariff", [](LineaMovimientoInventario& l) { l.CostoImportacion.Imp_MontoArancel = M("0.1"); }, false},
-      {"tariff %", [](LineaMovimientoInventario& l) { l.CostoImportacion.Imp_PctArancel = M("0.1"); }, false},
-      {"customs factor", [](LineaMovimientoInventario& l) { l.CostoImportacion.Ext_FactorCambioDEF = M("2"); }, false},
+      {"tariff %", [](LineaMovimientoInventario& l) { l.CostoImportacion.Imp_PctArancel = *TasaImpuesto::leerInvariante(u"0.1"); }, false},
+      {"customs factor", [](LineaMovimientoInventario& l) { l.CostoImportacion.Ext_FactorCambioDEF = *TasaImpuesto::leerInvariante(u"2"); }, false},
       {"currency", [](LineaMovimientoInventario& l) { l.CostoImportacion.Ext_Moneda = QStringLiteral("USD"); }, false},
   };
   const ClaveLineaMercancia base = ClaveLineaMercancia::De(linea());

@@ -3,6 +3,8 @@
 // chained discounts and the lines of a web order.
 #include <gtest/gtest.h>
 
+#include "numeros/TasaImpuesto.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -259,17 +261,17 @@ TEST(RenglonESInventario, EnModoImportadoElPrecioEsFOBYElCostoElNacionalizado) {
   ColeccionDePrueba p;
   p.c.SetModoImportado(true);
   DatosLineaMercancia d = lineaDe("A", "3", "10", "4");
-  d.CostoImportacion.Ext_FactorCambio = M("1");
-  d.CostoImportacion.Ext_FactorCambioDEF = M("2.5");
+  d.CostoImportacion.Ext_FactorCambio = *TasaImpuesto::leerInvariante(u"1");
+  d.CostoImportacion.Ext_FactorCambioDEF = *TasaImpuesto::leerInvariante(u"2.5");
   d.CostoImportacion.Ext_CostoUnitarioFlete = M("7");
-  d.CostoImportacion.Imp_PctArancel = M("0.1");
+  d.CostoImportacion.Imp_PctArancel = *TasaImpuesto::leerInvariante(u"0.1");
   ASSERT_EQ(p.agregar(d), 1);
   const LineaMovimientoInventario& l = p.c.Linea(1);
   EXPECT_TRUE(l.CostoImportacion.EsImportado);
   EXPECT_EQ(l.CostoImportacion.Ext_CostoUnitarioFOB, M("10"));
   EXPECT_EQ(l.CostoImportacion.Ext_CostoUnitario, M("10"));
   EXPECT_EQ(l.CostoImportacion.Ext_CostoUnitarioFlete, Monto());
-  EXPECT_EQ(l.CostoImportacion.Imp_PctArancel, Monto());
+  EXPECT_EQ(l.CostoImportacion.Imp_PctArancel, TasaImpuesto());
   EXPECT_EQ(l.CostoUnitario, M("25"));  // 10 x 2.5, no duties yet
   EXPECT_EQ(l.DescuentoUnitario, Monto());
   EXPECT_EQ(l.CostoTotal, M("75"));

@@ -532,28 +532,28 @@ typeDatosImportacion cabeceraImportacion() {
   d.LiquidacionClaseI = 2;
   typeCostoImportacion& q = d.Liquidacion;
   q.Ext_Moneda = QStringLiteral("USD");
-  q.Ext_FactorCambio = Monto::desdeDiezmilesimas(361234);
+  q.Ext_FactorCambio = *TasaImpuesto::leerInvariante(u"36.12345678");
   q.Ext_CostoModalidad = 2;
   q.Ext_CostoUnitarioFOB = Monto::desdeDiezmilesimas(1000000);
   q.Ext_CostoUnitarioFlete = Monto::desdeDiezmilesimas(50000);
   q.Ext_CostoUnitarioSeguro = Monto::desdeDiezmilesimas(12345);
-  q.Ext_PorcentajeSeguro = Monto::desdeDiezmilesimas(123);
+  q.Ext_PorcentajeSeguro = *TasaImpuesto::leerInvariante(u"0.01234567");
   q.Ext_CostoUnitarioOtros = Monto::desdeDiezmilesimas(1);
-  q.Ext_FactorCambioDEF = Monto::desdeDiezmilesimas(365001);
+  q.Ext_FactorCambioDEF = *TasaImpuesto::leerInvariante(u"36.50012345");
   q.Imp_ValorAduana = Monto::desdeDiezmilesimas(39876543);
-  q.Imp_PctArancel = Monto::desdeDiezmilesimas(1235);
+  q.Imp_PctArancel = *TasaImpuesto::leerInvariante(u"0.12345678");
   q.Imp_MontoArancel = Monto::desdeDiezmilesimas(4924752);
-  q.Imp_PctNac = Monto::desdeDiezmilesimas(50);
+  q.Imp_PctNac = *TasaImpuesto::leerInvariante(u"0.00512345");
   q.Imp_MontoNac = Monto::desdeDiezmilesimas(199382);
-  q.Imp_PctNac2 = Monto::desdeDiezmilesimas(51);
+  q.Imp_PctNac2 = *TasaImpuesto::leerInvariante(u"0.00499999");
   q.Imp_MontoNac2 = Monto::desdeDiezmilesimas(203370);
   q.Imp_Comisiones = Monto::desdeDiezmilesimas(7777);
   typeDatosAgenteAduanal& a = d.Agente;
   a.CodigoAgenteAduanal = QStringLiteral("P01");
   a.ComisionAgenteAduanal = Monto::desdeDiezmilesimas(250000);
-  a.PctComisionAgenteAduanal = Monto::desdeDiezmilesimas(75);
+  a.PctComisionAgenteAduanal = *TasaImpuesto::leerInvariante(u"0.00750001");
   a.GastoAdmAgente = Monto::desdeDiezmilesimas(30000);
-  a.PctGastoAdmAgente = Monto::desdeDiezmilesimas(9999);
+  a.PctGastoAdmAgente = *TasaImpuesto::leerInvariante(u"0.99990001");
   a.GastoTranspTerrestreAgente = Monto::desdeDiezmilesimas(80000);
   a.OtrosGastosImponiblesAgente = Monto::desdeDiezmilesimas(10001);
   a.OtrosGastosExentos = Monto::desdeDiezmilesimas(20002);
@@ -583,25 +583,17 @@ TEST_P(Compras, UnaImportacionConImpuestoGuardaSuCabeceraEnSuTransaccion) {
   const typeCostoImportacion &q = leido.Liquidacion, &e = d.Liquidacion;
   EXPECT_EQ(q.Ext_Moneda, e.Ext_Moneda);
   const std::pair<const char*, std::pair<Monto, Monto>> montos[] = {
-      {"Ext_FactorCambio", {q.Ext_FactorCambio, e.Ext_FactorCambio}},
       {"Ext_CostoUnitarioFOB", {q.Ext_CostoUnitarioFOB, e.Ext_CostoUnitarioFOB}},
       {"Ext_CostoUnitarioFlete", {q.Ext_CostoUnitarioFlete, e.Ext_CostoUnitarioFlete}},
       {"Ext_CostoUnitarioSeguro", {q.Ext_CostoUnitarioSeguro, e.Ext_CostoUnitarioSeguro}},
-      {"Ext_PorcentajeSeguro", {q.Ext_PorcentajeSeguro, e.Ext_PorcentajeSeguro}},
       {"Ext_CostoUnitarioOtros", {q.Ext_CostoUnitarioOtros, e.Ext_CostoUnitarioOtros}},
-      {"Ext_FactorCambioDEF", {q.Ext_FactorCambioDEF, e.Ext_FactorCambioDEF}},
       {"Imp_ValorAduana", {q.Imp_ValorAduana, e.Imp_ValorAduana}},
-      {"Imp_PctArancel", {q.Imp_PctArancel, e.Imp_PctArancel}},
       {"Imp_MontoArancel", {q.Imp_MontoArancel, e.Imp_MontoArancel}},
-      {"Imp_PctNac", {q.Imp_PctNac, e.Imp_PctNac}},
       {"Imp_MontoNac", {q.Imp_MontoNac, e.Imp_MontoNac}},
-      {"Imp_PctNac2", {q.Imp_PctNac2, e.Imp_PctNac2}},
       {"Imp_MontoNac2", {q.Imp_MontoNac2, e.Imp_MontoNac2}},
       {"Imp_Comisiones", {q.Imp_Comisiones, e.Imp_Comisiones}},
       {"Imp_ComisionAgenteAduanal", {leido.Agente.ComisionAgenteAduanal, d.Agente.ComisionAgenteAduanal}},
-      {"Imp_PctComisionAgenteAduanal", {leido.Agente.PctComisionAgenteAduanal, d.Agente.PctComisionAgenteAduanal}},
       {"Imp_GastoAdmAgente", {leido.Agente.GastoAdmAgente, d.Agente.GastoAdmAgente}},
-      {"Imp_PctGastoAdmAgente", {leido.Agente.PctGastoAdmAgente, d.Agente.PctGastoAdmAgente}},
       {"Imp_GastoTranspTerrestreAgente", {leido.Agente.GastoTranspTerrestreAgente, d.Agente.GastoTranspTerrestreAgente}},
       {"Imp_OtrosGastosImponiblesAgente",
        {leido.Agente.OtrosGastosImponiblesAgente, d.Agente.OtrosGastosImponiblesAgente}},
@@ -612,6 +604,19 @@ TEST_P(Compras, UnaImportacionConImpuestoGuardaSuCabeceraEnSuTransaccion) {
       {"Imp_AACR_Otros", {leido.Agente.AACR_Otros, d.Agente.AACR_Otros}},
   };
   for (const auto& [columna, par] : montos) EXPECT_EQ(par.first, par.second) << columna;
+  // Factors and fractions come back with all eight decimals.
+  const std::pair<const char*, std::pair<TasaImpuesto, TasaImpuesto>> tasas[] = {
+      {"Ext_FactorCambio", {q.Ext_FactorCambio, e.Ext_FactorCambio}},
+      {"Ext_PorcentajeSeguro", {q.Ext_PorcentajeSeguro, e.Ext_PorcentajeSeguro}},
+      {"Ext_FactorCambioDEF", {q.Ext_FactorCambioDEF, e.Ext_FactorCambioDEF}},
+      {"Imp_PctArancel", {q.Imp_PctArancel, e.Imp_PctArancel}},
+      {"Imp_PctNac", {q.Imp_PctNac, e.Imp_PctNac}},
+      {"Imp_PctNac2", {q.Imp_PctNac2, e.Imp_PctNac2}},
+      {"Imp_PctComisionAgenteAduanal", {leido.Agente.PctComisionAgenteAduanal, d.Agente.PctComisionAgenteAduanal}},
+      {"Imp_PctGastoAdmAgente", {leido.Agente.PctGastoAdmAgente, d.Agente.PctGastoAdmAgente}},
+  };
+  for (const auto& [columna, par] : tasas) EXPECT_EQ(par.first.toString(), par.second.toString()) << columna;
+  EXPECT_EQ(q.Imp_PctArancel.toString(), QStringLiteral("0.12345678"));
   EXPECT_EQ(q.Ext_CostoModalidad, e.Ext_CostoModalidad);
   EXPECT_EQ(leido.Agente.CodigoAgenteAduanal, d.Agente.CodigoAgenteAduanal);
   EXPECT_EQ(leido.Agente.AACR_Activo, d.Agente.AACR_Activo);

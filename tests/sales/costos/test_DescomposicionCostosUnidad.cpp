@@ -4,6 +4,8 @@
 // lot rows and the inventory rows the walk writes.
 #include <gtest/gtest.h>
 
+#include "numeros/TasaImpuesto.h"
+
 #include <QSqlQuery>
 
 #include "PruebaItems.h"
@@ -211,7 +213,7 @@ VELMORA_EN_CADA_MOTOR(DescomposicionCostos);
 TEST(DividirCostoImportacion, DivideMontosUnitariosYAduanaPeroNoLasTasas) {
   typeCostoImportacion c;
   c.Ext_Moneda = QStringLiteral("USD");
-  c.Ext_FactorCambio = m("36.5");
+  c.Ext_FactorCambio = *TasaImpuesto::leerInvariante(u"36.5");
   c.PesoEnGramos = m("1200");
   c.Ext_CostoUnitarioFOB = m("100");
   c.Ext_CostoUnitario = m("130");
@@ -220,9 +222,9 @@ TEST(DividirCostoImportacion, DivideMontosUnitariosYAduanaPeroNoLasTasas) {
   c.Ext_CostoUnitarioOtros = m("3");
   c.Imp_ValorAduana = m("240");
   c.Imp_Comisiones = m("1");
-  c.Imp_PctArancel = m("0.15");
-  c.Imp_PctNac = m("0.16");
-  c.Imp_PctNac2 = m("0.0333");
+  c.Imp_PctArancel = *TasaImpuesto::leerInvariante(u"0.15");
+  c.Imp_PctNac = *TasaImpuesto::leerInvariante(u"0.16");
+  c.Imp_PctNac2 = *TasaImpuesto::leerInvariante(u"0.0333");
   c.Imp_MontoArancel = m("36");
   const auto r = DescomposicionCostosUnidad::DividirCostoImportacion(c, m("7"));
   ASSERT_TRUE(r.has_value());
@@ -234,13 +236,13 @@ TEST(DividirCostoImportacion, DivideMontosUnitariosYAduanaPeroNoLasTasas) {
   EXPECT_EQ(r->Imp_Comisiones, m("0.1429"));
   EXPECT_EQ(r->Imp_ValorAduana, m("34.2857"));
   // The taxes follow the divided customs value at the same rates.
-  EXPECT_EQ(r->Imp_PctArancel, m("0.15"));
+  EXPECT_EQ(r->Imp_PctArancel, *TasaImpuesto::leerInvariante(u"0.15"));
   EXPECT_EQ(r->Imp_MontoArancel, m("5.1429"));
   EXPECT_EQ(r->Imp_MontoNac, m("5.4857"));
   EXPECT_EQ(r->Imp_MontoNac2, m("1.1417"));
   // The rest passes through.
   EXPECT_EQ(r->Ext_Moneda, QStringLiteral("USD"));
-  EXPECT_EQ(r->Ext_FactorCambio, m("36.5"));
+  EXPECT_EQ(r->Ext_FactorCambio, *TasaImpuesto::leerInvariante(u"36.5"));
   EXPECT_EQ(r->PesoEnGramos, m("1200"));
   // The argument is not changed, and a multiplier not above 0 divides by 1.
   EXPECT_EQ(c.Imp_ValorAduana, m("240"));

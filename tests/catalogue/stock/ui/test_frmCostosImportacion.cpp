@@ -3,6 +3,8 @@
 // reads back after saving or cancelling.
 #include <gtest/gtest.h>
 
+#include "numeros/TasaImpuesto.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,9 +49,9 @@ class CostosImportacionVentana : public ::testing::Test {
     d.NumeroPlanilla = QStringLiteral("1234");
     d.Liquidacion.Ext_CostoModalidad = L::kModalidadCIF;
     d.Liquidacion.Ext_CostoUnitario = m("1000");
-    d.Liquidacion.Ext_FactorCambioDEF = m("1.5");
-    d.Liquidacion.Imp_PctArancel = m("0.05");
-    d.Liquidacion.Imp_PctNac = d.Liquidacion.Imp_PctNac2 = m("0.005");
+    d.Liquidacion.Ext_FactorCambioDEF = *TasaImpuesto::leerInvariante(u"1.5");
+    d.Liquidacion.Imp_PctArancel = *TasaImpuesto::leerInvariante(u"0.05");
+    d.Liquidacion.Imp_PctNac = d.Liquidacion.Imp_PctNac2 = *TasaImpuesto::leerInvariante(u"0.005");
     d.LiquidacionClaseI = 1;
     return d;
   }
@@ -75,18 +77,18 @@ TEST_F(CostosImportacionVentana, MovimientoLiquidaYDevuelve) {
   EXPECT_EQ(f.botonPorcentaje(L::kArancel)->text(), "5,00%");
   // A tariff typed as an amount becomes its percentage.
   teclear(f.caja(L::kArancel), QStringLiteral("150"));
-  EXPECT_EQ(f.liquidacion().porcentaje(L::kArancel), m("0.1"));
+  EXPECT_EQ(f.liquidacion().porcentaje(L::kArancel), *TasaImpuesto::leerInvariante(u"0.1"));
   EXPECT_EQ(f.caja(L::kArancel)->text(), "150,00");
   // Percentage button: -5 counts as 0 %, 150 as 100 %.
   respuesta_ = m("-5");
   f.pedirPorcentaje(L::kTasaTesoreria);
-  EXPECT_EQ(f.liquidacion().porcentaje(L::kTasaTesoreria), Monto());
+  EXPECT_EQ(f.liquidacion().porcentaje(L::kTasaTesoreria), TasaImpuesto());
   respuesta_ = m("150");
   f.pedirPorcentaje(L::kTasaTesoreria);
-  EXPECT_EQ(f.liquidacion().porcentaje(L::kTasaTesoreria), m("1"));
+  EXPECT_EQ(f.liquidacion().porcentaje(L::kTasaTesoreria), *TasaImpuesto::leerInvariante(u"1"));
   respuesta_.reset();  // cancelled prompt: unchanged
   f.pedirPorcentaje(L::kTasaTesoreria);
-  EXPECT_EQ(f.liquidacion().porcentaje(L::kTasaTesoreria), m("1"));
+  EXPECT_EQ(f.liquidacion().porcentaje(L::kTasaTesoreria), *TasaImpuesto::leerInvariante(u"1"));
 
   f.cajaDocumento(0)->setText(QStringLiteral(" f-77 "));
   f.cajaDocumento(1)->setText(QStringLiteral("c-1"));
@@ -99,7 +101,7 @@ TEST_F(CostosImportacionVentana, MovimientoLiquidaYDevuelve) {
   EXPECT_EQ(r.LiquidacionClaseI, 0);
   EXPECT_FALSE(r.LiquidacionExento);
   EXPECT_EQ(r.Agente.CodigoAgenteAduanal, "DEF");
-  EXPECT_EQ(r.Liquidacion.Imp_PctArancel, m("0.1"));
+  EXPECT_EQ(r.Liquidacion.Imp_PctArancel, *TasaImpuesto::leerInvariante(u"0.1"));
 }
 
 TEST_F(CostosImportacionVentana, MontoSobreDivisorCeroSeRechaza) {
@@ -110,7 +112,7 @@ TEST_F(CostosImportacionVentana, MontoSobreDivisorCeroSeRechaza) {
   teclear(f.caja(L::kArancel), QStringLiteral("150"));
   EXPECT_EQ(globoCaja_, f.caja(L::kArancel));
   EXPECT_FALSE(globo_.isEmpty());
-  EXPECT_EQ(f.liquidacion().porcentaje(L::kArancel), m("0.05"));
+  EXPECT_EQ(f.liquidacion().porcentaje(L::kArancel), *TasaImpuesto::leerInvariante(u"0.05"));
 }
 
 TEST_F(CostosImportacionVentana, ValidacionesAlGuardar) {
@@ -156,7 +158,7 @@ TEST_F(CostosImportacionVentana, CancelarNoDevuelveLoEditado) {
   EXPECT_FALSE(f.SeAcepto());
   EXPECT_FALSE(f.GeneraCompraAduana());
   EXPECT_FALSE(f.GeneraCompraProveedor());
-  EXPECT_EQ(f.RespuestaMovimiento().Liquidacion.Imp_PctArancel, m("0.05"));
+  EXPECT_EQ(f.RespuestaMovimiento().Liquidacion.Imp_PctArancel, *TasaImpuesto::leerInvariante(u"0.05"));
   EXPECT_EQ(f.RespuestaMovimiento().LiquidacionClaseI, 1);
 }
 
@@ -178,14 +180,38 @@ TEST_F(CostosImportacionVentana, TasaOficialYMoneda) {
   // Another currency brings its factor as the official rate.
   f.listaMonedas()->setCurrentIndex(f.listaMonedas()->findText(QStringLiteral("EUR")));
   emit f.listaMonedas()->activated(f.listaMonedas()->currentIndex());
-  EXPECT_EQ(f.liquidacion().datos().Liquidacion.Ext_FactorCambioDEF, m("2"));
+  EXPECT_EQ(f.liquidacion().datos().Liquidacion.Ext_FactorCambioDEF, *TasaImpuesto::leerInvariante(u"2"));
   EXPECT_EQ(f.caja(L::kValorAduana)->text(), "2000,00");
   // A rate of zero is refused and the rate stays.
   teclear(f.cajaTasa(), QStringLiteral("0"));
   EXPECT_EQ(globoCaja_, f.cajaTasa());
-  EXPECT_EQ(f.liquidacion().datos().Liquidacion.Ext_FactorCambioDEF, m("2"));
+  EXPECT_EQ(f.liquidacion().datos().Liquidacion.Ext_FactorCambioDEF, *TasaImpuesto::leerInvariante(u"2"));
   teclear(f.cajaTasa(), QStringLiteral("1,25"));
   EXPECT_EQ(f.caja(L::kValorAduana)->text(), "1250,00");
+}
+
+TEST_F(CostosImportacionVentana, TasaYPorcentajesConOchoDecimales) {
+  typeDatosImportacion d = cabecera();
+  d.Liquidacion.Imp_PctArancel = *TasaImpuesto::leerInvariante(u"0.12345678");
+  frmCostosImportacion f(entorno());
+  f.PrepararFormMovimiento(d, false, false, false, 0, 0);
+  // The rate typed with eight decimals is kept whole; the box shows two.
+  teclear(f.cajaTasa(), QStringLiteral("36,12345678"));
+  EXPECT_EQ(f.liquidacion().datos().Liquidacion.Ext_FactorCambioDEF, *TasaImpuesto::leerInvariante(u"36.12345678"));
+  EXPECT_EQ(f.cajaTasa()->text(), "36,12");
+  // 1000 x 36.12345678 = 36123.45678 -> 36123.46; x 0.12345678 = 4459.6930... -> 4459.69.
+  EXPECT_EQ(f.caja(L::kValorAduana)->text(), "36123,46");
+  EXPECT_EQ(f.caja(L::kArancel)->text(), "4459,69");
+  EXPECT_EQ(f.botonPorcentaje(L::kArancel)->text(), "12,35%");
+  // A typed tariff gives a fraction with eight decimals.
+  teclear(f.caja(L::kArancel), QStringLiteral("4000"));
+  EXPECT_EQ(f.liquidacion().porcentaje(L::kArancel), *TasaImpuesto::leerInvariante(u"0.11073136"));
+  f.cajaDocumento(0)->setText(QStringLiteral("F-1"));
+  f.cajaDocumento(1)->setText(QStringLiteral("C-1"));
+  f.guardar();
+  ASSERT_TRUE(f.SeAcepto());
+  EXPECT_EQ(f.RespuestaMovimiento().Liquidacion.Ext_FactorCambioDEF, *TasaImpuesto::leerInvariante(u"36.12345678"));
+  EXPECT_EQ(f.RespuestaMovimiento().Liquidacion.Imp_PctArancel, *TasaImpuesto::leerInvariante(u"0.11073136"));
 }
 
 TEST_F(CostosImportacionVentana, ArticuloConMonedaYModalidad) {
@@ -194,7 +220,7 @@ TEST_F(CostosImportacionVentana, ArticuloConMonedaYModalidad) {
   c.Ext_CostoModalidad = L::kModalidadFOB;
   c.Ext_CostoUnitarioFOB = m("10");
   c.Ext_CostoUnitarioFlete = m("2");
-  c.Ext_FactorCambioDEF = m("3");
+  c.Ext_FactorCambioDEF = *TasaImpuesto::leerInvariante(u"3");
   frmCostosImportacion f(entorno());
   f.PrepararForm(QStringLiteral("A1"), QStringLiteral("TORNILLO"), QStringLiteral("UND"), c, true);
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Costo artículo importado"));

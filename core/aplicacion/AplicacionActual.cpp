@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "aplicacion/Aplicacion.h"
+#include "clsZelVuzazir.h"
 
 namespace {
 std::unique_ptr<Aplicacion>& unica() {
@@ -53,4 +54,13 @@ void AplicacionActual::agregarTitular() { ++cuenta(); }
 qint32 AplicacionActual::quitarTitular() {
   if (cuenta() > 0) --cuenta();
   return cuenta();
+}
+
+QString AplicacionActual::mascaraFechaCorta() {
+  if (const Aplicacion* a = get())
+    if (const clsZelVuzazir* z = a->Zel()) {
+      const QString m = z->sDefaultMascaraFechaCorta.toString();
+      if (!m.isEmpty()) return m;
+    }
+  return QStringLiteral("dd-mmm-yy");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -27,6 +28,9 @@ class AplicacionActual {
   // termination releases every global service. Nothing is reachable through
   // get() while that runs.
   static void liberar();
+
+  // The program's short-date mask; "dd-mmm-yy" while there is none.
+  static QString mascaraFechaCorta();
 
   static qint32 titulares();
   static void agregarTitular();

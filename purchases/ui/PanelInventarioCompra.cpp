@@ -25,15 +25,6 @@
 
 namespace {
 
-QString mascaraFechaCorta() {
-  if (const Aplicacion* a = AplicacionActual::get())
-    if (const clsZelVuzazir* z = a->Zel()) {
-      const QString m = z->sDefaultMascaraFechaCorta.toString();
-      if (!m.isEmpty()) return m;
-    }
-  return QStringLiteral("dd-mmm-yy");
-}
-
 // The list of documents to choose one from, as the search window shows
 // them.
 qint32 ElegirDeLista(QWidget* dueno, const QString& titulo, const QList<EnlacesCompraInventario::Documento>& docs,
@@ -85,7 +76,7 @@ PanelInventarioCompra::PanelInventarioCompra(clsDB& db, SesionCaja sesion, QWidg
       }()) {
   setObjectName(QStringLiteral("PanelInventarioCompra"));
   mascaraMoneda_ = AjustesCampos::regionales().sDefaultMascaraMoneda;
-  mascaraFecha_ = mascaraFechaCorta();
+  mascaraFecha_ = AplicacionActual::mascaraFechaCorta();
 
   frInventario_ = new QGroupBox(QStringLiteral("Entradas o Salidas de Inventario anexas a este Movimiento"), this);
   frInventario_->setObjectName(QStringLiteral("frInventario"));

@@ -24,15 +24,6 @@ namespace {
 // The columns' default widths in twips, at 15 a pixel.
 const QList<int> kAnchos = {1140 / 15, 1214 / 15, 3344 / 15, 1574 / 15, 1200 / 15, 1379 / 15};
 
-QString mascaraFechaCorta() {
-  if (const Aplicacion* a = AplicacionActual::get())
-    if (const clsZelVuzazir* z = a->Zel()) {
-      const QString m = z->sDefaultMascaraFechaCorta.toString();
-      if (!m.isEmpty()) return m;
-    }
-  return QStringLiteral("dd-mmm-yy");
-}
-
 QString tituloAplicacion() { return QCoreApplication::applicationName(); }
 
 }  // namespace
@@ -57,7 +48,7 @@ frmEntradaACompras::frmEntradaACompras(clsDB& db, SesionCaja sesion, QWidget* pa
   setObjectName(QStringLiteral("frmEntradaACompras"));
   setWindowTitle(QStringLiteral("Convertir entrada a compras"));
   mascaraMoneda_ = AjustesCampos::regionales().sDefaultMascaraMoneda;
-  mascaraFecha_ = mascaraFechaCorta();
+  mascaraFecha_ = AplicacionActual::mascaraFechaCorta();
 
   explicacion_ = new QLabel(QStringLiteral("Esta ventana permite convertir las entradas pendientes de inventario a "
                                            "compras. Debe tildar las entradas que desea convertir y lugo hacer click "

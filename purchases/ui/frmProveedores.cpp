@@ -211,14 +211,7 @@ bool frmProveedores::LlenarCodigo() {
   clsDB* db = Core::BaseDatosAplicacion();
   QStringList codigos;
   if (!db || !AlmacenProveedores(*db, UsuarioActual::nombre()).Codigos(codigos)) return false;
-  const QString texto = CodigoActual();
-  cmbCodigo()->clear();
-  cmbCodigo()->addItems(codigos);
-  cmbCodigo()->setCurrentIndex(-1);
-  CamposFormulario::ponerTexto(cmbCodigo(), texto);
-  if (codigos.isEmpty()) return false;
-  ActualizarCantidadRegistros();
-  return true;
+  return MostrarCodigos(codigos);
 }
 
 bool frmProveedores::Local_LlenarForm(ArgumentosLlenarForm& a) {

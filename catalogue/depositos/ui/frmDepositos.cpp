@@ -172,14 +172,7 @@ bool frmDepositos::LlenarCodigo() {
   clsDB* db = Core::BaseDatosAplicacion();
   QStringList codigos;
   if (!db || !AlmacenDepositos(*db).Codigos(inventario(), codigos)) return false;
-  const QString texto = CodigoActual();
-  cmbCodigo()->clear();
-  cmbCodigo()->addItems(codigos);
-  cmbCodigo()->setCurrentIndex(-1);
-  CamposFormulario::ponerTexto(cmbCodigo(), texto);
-  if (codigos.isEmpty()) return false;
-  ActualizarCantidadRegistros();
-  return true;
+  return MostrarCodigos(codigos);
 }
 
 bool frmDepositos::Local_LlenarForm(ArgumentosLlenarForm& a) {

@@ -182,6 +182,17 @@ bool FichaEstandar::LlenarCodigo() {
   return ok;
 }
 
+bool FichaEstandar::MostrarCodigos(const QStringList& codigos) {
+  const QString texto = CodigoActual();
+  codigo_->clear();
+  codigo_->addItems(codigos);
+  codigo_->setCurrentIndex(-1);
+  CamposFormulario::ponerTexto(codigo_, texto);
+  if (codigos.isEmpty()) return false;
+  ActualizarCantidadRegistros();
+  return true;
+}
+
 void FichaEstandar::local_MostrarCampos(bool mostrar) {
   // A record loaded or let go starts with nothing edited; fields the card
   // added since the last time are watched from now on.

@@ -78,6 +78,9 @@ class FichaEstandar : public FichaRegistro {
   // The count of codes in the status bar ("Registros: N"); empty in
   // single-record mode.
   virtual void ActualizarCantidadRegistros();
+  // The code box offers `codigos`, none chosen, keeping what was typed,
+  // and the count follows; false when there is none.
+  bool MostrarCodigos(const QStringList& codigos);
 
  protected:
   // After a new record was stored: outside single-record mode its code

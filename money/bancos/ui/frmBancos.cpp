@@ -92,14 +92,7 @@ bool frmBancos::LlenarCodigo() {
   clsDB* db = Core::BaseDatosAplicacion();
   QStringList codigos;
   if (!db || !AlmacenBancos(*db).Codigos(codigos)) return false;
-  const QString texto = CodigoActual();
-  cmbCodigo()->clear();
-  cmbCodigo()->addItems(codigos);
-  cmbCodigo()->setCurrentIndex(-1);
-  CamposFormulario::ponerTexto(cmbCodigo(), texto);
-  if (codigos.isEmpty()) return false;
-  ActualizarCantidadRegistros();
-  return true;
+  return MostrarCodigos(codigos);
 }
 
 bool frmBancos::Local_LlenarForm(ArgumentosLlenarForm& a) {

@@ -24,15 +24,6 @@ enum Columna { kCodigo, kFecha, kCuenta, kTipo, kMonto, kDocumento, kBeneficiari
 // Twips of the list's default widths, at 15 a pixel.
 const QList<int> kAnchos = {1440 / 15, 1065 / 15, 2280 / 15, 1035 / 15, 1200 / 15, 1440 / 15, 3089 / 15, 3915 / 15};
 
-QString mascaraFechaCorta() {
-  if (const Aplicacion* a = AplicacionActual::get())
-    if (const clsZelVuzazir* z = a->Zel()) {
-      const QString m = z->sDefaultMascaraFechaCorta.toString();
-      if (!m.isEmpty()) return m;
-    }
-  return QStringLiteral("dd-mmm-yy");
-}
-
 }  // namespace
 
 frmBancosElementosDuplicados::frmBancosElementosDuplicados(QWidget* parent) : QDialog(parent) {
@@ -88,7 +79,7 @@ frmBancosElementosDuplicados::~frmBancosElementosDuplicados() = default;
 bool frmBancosElementosDuplicados::PrepararForm(const QString& texto, const std::vector<MovimientoBanco>& encontrados) {
   texto_ = texto;
   lvCuentas_->clear();
-  const QString mascaraFecha = mascaraFechaCorta();
+  const QString mascaraFecha = AplicacionActual::mascaraFechaCorta();
   const QString mascaraMonto = AjustesCampos::regionales().sDefaultMascaraMoneda;
   QList<QTreeWidgetItem*> filas;
   filas.reserve(static_cast<qsizetype>(encontrados.size()));

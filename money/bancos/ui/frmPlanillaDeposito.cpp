@@ -25,15 +25,6 @@ namespace {
 // The columns' default widths in twips, at 15 a pixel.
 const QList<int> kAnchos = {975 / 15, 1200 / 15, 2145 / 15, 1200 / 15, 1230 / 15};
 
-QString mascaraFechaCorta() {
-  if (const Aplicacion* a = AplicacionActual::get())
-    if (const clsZelVuzazir* z = a->Zel()) {
-      const QString m = z->sDefaultMascaraFechaCorta.toString();
-      if (!m.isEmpty()) return m;
-    }
-  return QStringLiteral("dd-mmm-yy");
-}
-
 QString tituloAplicacion() { return QCoreApplication::applicationName(); }
 
 }  // namespace
@@ -44,7 +35,7 @@ frmPlanillaDeposito::frmPlanillaDeposito(clsDB& db, SesionCaja sesion, QWidget* 
   setWindowTitle(QStringLiteral("Completar información Bancaria"));
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
   mascaraMoneda_ = AjustesCampos::regionales().sDefaultMascaraMoneda;
-  mascaraFecha_ = mascaraFechaCorta();
+  mascaraFecha_ = AplicacionActual::mascaraFechaCorta();
 
   label1_ = new QLabel(QStringLiteral("Favor seleccione el movimiento e introduzca el numero de referencia "
                                       "correspondiente (No. de Planilla de Depósito, Transferencia, Cheque), etc."),

@@ -38,15 +38,6 @@ constexpr int kCadenaCancelar = 102;
 // The currency's smallest amount, within which the down payment is the total.
 const Monto kMinimoMoneda = Monto::desdeDiezmilesimas(100);
 
-QString mascaraFechaCorta() {
-  if (const Aplicacion* a = AplicacionActual::get())
-    if (const clsZelVuzazir* z = a->Zel()) {
-      const QString m = z->sDefaultMascaraFechaCorta.toString();
-      if (!m.isEmpty()) return m;
-    }
-  return QStringLiteral("dd-mmm-yy");
-}
-
 }  // namespace
 
 frmPosteoCuotasCredito::frmPosteoCuotasCredito(clsDB* db, QWidget* parent) : QDialog(parent), db_(db) {
@@ -55,7 +46,7 @@ frmPosteoCuotasCredito::frmPosteoCuotasCredito(clsDB* db, QWidget* parent) : QDi
   setWindowTitle(QStringLiteral("Establecer Giros"));
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
   mascara_ = AjustesCampos::regionales().sDefaultMascaraMoneda;
-  mascaraFecha_ = mascaraFechaCorta();
+  mascaraFecha_ = AplicacionActual::mascaraFechaCorta();
 
   auto* encabezado = new QLabel(QStringLiteral("Datos de la Operación a Crédito:"), this);
   encabezado->setObjectName(QStringLiteral("Label5"));

@@ -44,6 +44,7 @@
 #include "ui/RegistroClientes.h"
 #include "ui/RegistroCaja.h"
 #include "ui/RegistroFichaCompras.h"
+#include "mercancia/ui/RegistroFichasMercancia.h"
 #include "ui/RegistroFichaProveedores.h"
 #include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
   RegistrarCaja();
   RegistrarFichaProveedores();
   RegistrarFichaCompras();
+  RegistroFichasMercancia::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

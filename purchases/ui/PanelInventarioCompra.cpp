@@ -153,7 +153,14 @@ PanelInventarioCompra::PanelInventarioCompra(clsDB& db, SesionCaja sesion, QWidg
   abrir_ = [this](qint32 ficha, qint32 id, bool nota, qint32 compra) {
     PeticionFicha p;
     p.numero = ficha;
-    if (id > 0) p.clave = QString::number(id);
+    // A stored goods document is shown alone, by a key of a blank and its
+    // number, without its item card; a new one may be filled from the
+    // purchase.
+    if (id > 0) {
+      p.clave = QStringLiteral(" ") + QString::number(id);
+      p.registroUnico = true;
+      p.extra2 = true;
+    }
     p.extra1 = nota;
     if (compra > 0) p.extra3 = compra;
     p.padre = window();

@@ -1,0 +1,88 @@
+#include "EntornoMercancia.h"
+
+#include <QVariant>
+
+#include "IVWEB.h"
+#include "RegistroServicios.h"
+#include "ServiciosCompania.h"
+#include "ServiciosFichas.h"
+#include "ServiciosSeguridad.h"
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
+#include "busqueda/basVentanaBusqueda.h"
+#include "cambios/UsuarioActual.h"
+#include "dialogos/ui/frmPromptDescripcion.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
+#include "opciones/clsOpcionManager.h"
+
+namespace {
+
+constexpr qint32 kFichaProveedores = 1;
+constexpr qint32 kFichaItems = 2;
+
+void abrirFicha(QWidget* dueno, qint32 numero, const QString& clave) {
+  PeticionFicha p;
+  p.numero = numero;
+  p.clave = clave;
+  p.registroUnico = true;
+  p.padre = dueno;
+  RegistroServicios::obtener<ServiciosFichas>()->AbrirFichaPorNumero(p);
+}
+
+}  // namespace
+
+EntornoMercancia EntornoMercancia::DeLaAplicacion() {
+  EntornoMercancia e;
+  e.db = Core::BaseDatosAplicacion();
+  e.sesion = SesionCaja::DeLaAplicacion();
+  const typeDatosCompania c = RegistroServicios::obtener<ServiciosCompania>()->DatosCompania();
+  if (!c.Inv.isEmpty()) e.inventario = c.Inv;
+  e.permiso = [](qint32 p) {
+    return RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(p, QString(), QString(), false, false);
+  };
+  e.confirmarUsuarioDEF = [] { return RegistroServicios::obtener<ServiciosSeguridad>()->ConfirmarUsoUsuarioDEF(); };
+  if (const clsEstacionDeTrabajo* estacion = Core::EstacionAplicacion()) {
+    e.estacionEntradas = estacion->HE();
+    e.estacionSalidas = estacion->HS();
+    e.estacionImportacion = estacion->CapImpo();
+  }
+  e.esServidorWeb = [] {
+    Aplicacion* a = AplicacionActual::get();
+    const IVWEB* w = a ? a->clsVWEB() : nullptr;
+    return w && w->EsServidorVWeb();
+  };
+  if (Aplicacion* a = AplicacionActual::get()) {
+    if (clsOpcionManager* o = a->clsOpcionManager()) {
+      QString texto;
+      QVariant numero;
+      if (o->GetOpcionA(eRenglones_AgruparNuevosRenglones_ES, texto, numero))
+        e.agruparNuevosRenglones = numero.toInt() == 1 || texto.trimmed() == QStringLiteral("1");
+    }
+  }
+  e.reportes = Servicio<IServicioReportes>();
+  e.mostrarBusqueda = [db = e.db](QWidget* dueno, const QString& titulo, const QString& sql) {
+    ArgumentosVentanaBusqueda a;
+    a.vSQL = sql;
+    a.FormOrigen = dueno;
+    a.TituloVentana = titulo;
+    a.MostrarSiempre = true;
+    a.db = db;
+    ResultadoVentanaBusqueda r;
+    basVentanaBusqueda::MostrarVentanaBusqueda(a, r);
+  };
+  e.abrirProveedor = [](QWidget* dueno, const QString& proveedor) { abrirFicha(dueno, kFichaProveedores, proveedor); };
+  e.abrirItem = [](QWidget* dueno, const QString& item) { abrirFicha(dueno, kFichaItems, item); };
+  e.elegirCategoria = [](QWidget*, QString& categoria, bool entrada) {
+    Core::FiltrosCategoria f;
+    if (entrada)
+      f.ingresoMercancia = true;
+    else
+      f.egresoMercancia = true;
+    return Core::SeleccionarCategoriaTransaccion(categoria, f);
+  };
+  e.editarNotas = [db = e.db](QWidget* dueno, const QString& texto, const QString& titulo, bool& modificado) {
+    return frmPromptDescripcion::PedirDescripcion(texto, titulo, 0, dueno, false, &modificado, db);
+  };
+  return e;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+#include "EntornoMercancia.h"
+#include "ModoFichaMercancia.h"
+
+class frmIngresoMercancia;
+
+// Installs the goods windows: card 19 (goods entry), 29 (goods exit) and
+// 89 (entry orders for the points) over the application's services.
+class RegistroFichasMercancia {
+ public:
+  static void Registrar();
+  // The window of a mode on an environment, with every part of the goods
+  // documents wired into it.
+  static frmIngresoMercancia* Crear(EntornoMercancia entorno, ModoFichaMercancia modo);
+  static void Quitar();
+};

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -170,6 +171,8 @@ void frmIngresoMercancia::construir() {
   rejilla_->setAlternatingRowColors(true);
   rejilla_->setUniformRowHeights(true);
   raiz->addWidget(rejilla_, 1);
+  // Takes the room the grid leaves while the intro is shown.
+  raiz->addStretch(0);
 
   construirFondo(raiz);
   barra_ = new QStatusBar;
@@ -198,7 +201,8 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
   fila->addWidget(lblProveedor_);
   fila->addWidget(cmbCodigo_);
   fila->addWidget(abrirCliente_);
-  fila->addWidget(nombreProveedor_, 1);
+  fila->addWidget(nombreProveedor_);
+  fila->addStretch(1);
   panel1_[4] = etiqueta("lblPanel1_4", "");
   panel1_[4]->setFont(negrita);
   correlativos_ = boton("bGuardarCorrelativos", "#");
@@ -294,10 +298,11 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
 void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   auto* fondo = new QWidget;
   fondo->setObjectName(QStringLiteral("pbFondo"));
-  auto* h = new QHBoxLayout(fondo);
+  auto* h = new QGridLayout(fondo);
   h->setContentsMargins(0, 0, 0, 0);
 
   auto* izquierda = new QVBoxLayout;
+  izquierda->setAlignment(Qt::AlignTop);
   abrir_ = boton("bAbrir", "&Revisar");
   mnuRevisar_ = new QMenu(this);
   mnuRevisar_->setObjectName(QStringLiteral("mnuRevisar"));
@@ -323,6 +328,7 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   item_->setMinimumWidth(140);
   item_->setStatusTip(texto("Código del artículo y ENTER"));
   item_->installEventFilter(this);
+  connect(item_, &QComboBox::activated, this, [this](int i) { SeleccionarItem(item_->itemText(i)); });
   descripcion_ = etiqueta("txtDescripcion", "");
   descripcion_->setMinimumWidth(260);
   g0->addWidget(lbl_.at(0), 0, 0);
@@ -354,6 +360,8 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   ge->addWidget(deposito_, 1, 4);
   ge->addWidget(agregar_, 1, 5);
   g0->addWidget(edicionLinea_, 2, 0, 1, 2);
+  g0->setColumnStretch(1, 1);
+  g0->setRowStretch(3, 1);
 
   // Panel 1: the stored document's information.
   auto* p1 = new QWidget;
@@ -400,8 +408,10 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   for (QWidget* b : std::initializer_list<QWidget*>{elim_, articulo_, seriales_, subtotal_, guardarOrden_, anular_,
                                                     chkAnulado_, emitir_, validar_, cancelar_})
     botones->addWidget(b);
-  izquierda->addLayout(botones);
-  h->addLayout(izquierda, 1);
+  botones->addStretch(1);
+  h->addLayout(izquierda, 0, 0);
+  h->addLayout(botones, 1, 0, 1, 2);
+  h->setColumnStretch(0, 1);
 
   auto* totales = new QGridLayout;
   subtotalTxt_ = etiqueta("txtSubtotal", "");
@@ -425,7 +435,7 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   lbl_.at(12)->setFont(negrita);
   totales->addWidget(lbl_.at(11), 6, 0);
   totales->addWidget(lbl_.at(16), 6, 1);
-  h->addLayout(totales);
+  h->addLayout(totales, 0, 1, Qt::AlignTop);
   raiz->addWidget(fondo);
 
   mnuEmitir_ = new QMenu(this);
@@ -1046,10 +1056,19 @@ bool frmIngresoMercancia::eventFilter(QObject* objeto, QEvent* evento) {
       cmbCodigo_Validate(cancelar);
       return true;
     }
+    if (objeto == cmbCodigo_ && k->key() == Qt::Key_Space) {
+      int tecla = CajaCodigo::kEspacio;
+      CajaCodigo::CampoCodigoKeyPress(*this, cmbCodigo_, 1, tecla);
+      return tecla == 0;
+    }
     if (objeto == item_ && enter) {
       SeleccionarItem(item_->currentText());
       return true;
     }
+  }
+  if (evento->type() == QEvent::FocusIn && objeto == cmbCodigo_ && !CampoMostrar()) {
+    // The code typed replaces the "DEF" shown.
+    QTimer::singleShot(0, cmbCodigo_, [c = cmbCodigo_] { CamposFormulario::TextBoxResaltar(c); });
   }
   if (evento->type() == QEvent::MouseButtonDblClick && objeto == panel1_[5]) {
     CambiarCategoria();
@@ -1246,6 +1265,10 @@ void frmIngresoMercancia::EditarObservaciones() {
 void frmIngresoMercancia::showEvent(QShowEvent* e) {
   cargado_ = true;
   FichaRegistro::showEvent(e);
+  if (!CampoMostrar()) {
+    cmbCodigo_->setFocus();
+    CamposFormulario::TextBoxResaltar(cmbCodigo_);
+  }
 }
 
 void frmIngresoMercancia::closeEvent(QCloseEvent* e) {

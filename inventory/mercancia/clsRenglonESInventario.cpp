@@ -706,10 +706,8 @@ bool clsRenglonESInventario::CambiarMercanciaMismoPrecio(const QString& codigoEn
                                                          ServiciosEntradaSalidaInventario& posteo, QString& error) {
   error.clear();
   auto seguridad = Servicio<ServiciosSeguridad>();
-  if (!seguridad->VerificarPermiso(kPermisoCambioMercancia, QString(), QString(), true, true)) {
-    error = QStringLiteral("No tiene permiso para realizar el cambio de mercancía.");
-    return false;
-  }
+  // A refused right has been shown already.
+  if (!seguridad->VerificarPermiso(kPermisoCambioMercancia, QString(), QString(), true, true)) return false;
   if (cantidad <= Monto()) {
     error = QStringLiteral("La cantidad del cambio de mercancía debe ser mayor que cero.");
     return false;
@@ -835,6 +833,15 @@ bool clsRenglonESInventario::QuitarRenglon(qint32 renglon) {
   if (!EliminarItem(renglon)) return false;
   if (Renglones() < antes) seriales_->CorrerRenglones(renglon);
   return true;
+}
+
+QList<QStringList> clsRenglonESInventario::SerialesPorRenglon() const {
+  QList<QStringList> r;
+  for (qint32 i = 1; i <= Renglones(); ++i) {
+    const SerialesMercancia::Renglon* s = seriales_->RenglonSerial(i);
+    r << (s ? s->Seriales : QStringList());
+  }
+  return r;
 }
 
 // -- lots

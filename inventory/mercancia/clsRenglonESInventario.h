@@ -209,10 +209,11 @@ class clsRenglonESInventario {
   // as an entry (supplier "DEF", entry kind 1, never a purchase) with its
   // opposite exit, posted at once through `posteo` in one transaction.
   // Each side is costed from its item unit's newest lot in the collection's
-  // inventory. Right 513 is asked first (a supervisor may authorise). False
-  // with the reason in `error` when nothing was posted; refused before any
-  // change for a missing right, a quantity not above 0 or a side without a
-  // lot row.
+  // inventory. Right 513 is asked first (a supervisor may authorise;
+  // security shows a refusal, so `error` stays empty then). False with the
+  // reason in `error` when nothing was posted; refused before any change
+  // for a missing right, a quantity not above 0 or a side without a lot
+  // row.
   bool CambiarMercanciaMismoPrecio(const QString& codigoEntra, const QString& unidadEntra,
                                    const QString& depositoEntra, const QString& codigoSale, const QString& unidadSale,
                                    const QString& depositoSale, const Monto& cantidad, QWidget* F, clsDB& db,
@@ -236,6 +237,9 @@ class clsRenglonESInventario {
   void InsertarSerialEnRenglon(qint32 renglon, const QString& serial);
   // Removes a line with its serial line; the later lines keep theirs.
   bool QuitarRenglon(qint32 renglon);
+  // The serials entered for each line, line 1 first (none for a line
+  // without serial line), as the posting stores them.
+  QList<QStringList> SerialesPorRenglon() const;
 
   // Lots. The window that asks the lot of every entry line kept in lots
   // (it records each through GuardarRenglonCapa); true when the user

@@ -11,6 +11,8 @@
 #include "../mercancia/PruebaMercanciaDB.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
+#include "ServiciosCambioMercancia.h"
+#include "mercancia/CambioMercanciaInventario.h"
 #include "mercancia/ConsultasOpuestosMercanciaDB.h"
 
 namespace {
@@ -235,6 +237,24 @@ TEST_P(OpuestosPosteo, ElCambioDeMercanciaPosteaEntradaYSalida) {
   EXPECT_FALSE(c->TieneRenglonOpuesto());
 }
 
+// The point of sale's exchange, through the installed posting.
+TEST_P(OpuestosPosteo, ElPuntoDeVentaCambiaPorElInventario) {
+  PosteoEntradaSalida posteo(entorno());
+  PrestarServicio<ServiciosEntradaSalidaInventario>(&posteo);
+  CambioMercanciaInventario::Instalar(QStringLiteral("DEF"));
+  QString error;
+  const bool ok = RegistroServicios::obtener<ServiciosCambioMercancia>()->CambiarMercanciaMismoPrecio(
+      {QStringLiteral("C"), QStringLiteral("UND"), QStringLiteral("PRINCIPAL")},
+      {QStringLiteral("A"), QStringLiteral("UND"), QStringLiteral("PRINCIPAL")}, Monto(1), nullptr, db_, error);
+  RegistroServicios::Retirar<ServiciosCambioMercancia>();
+  PrestarServicio<ServiciosEntradaSalidaInventario>(nullptr);
+  ASSERT_TRUE(ok) << error.toStdString();
+  EXPECT_DOUBLE_EQ(en("PRINCIPAL", "C", "L2"), 1.0);
+  EXPECT_DOUBLE_EQ(en("PRINCIPAL", "A"), 4.0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT idMovProd FROM IngresoMercancia")).toInt(),
+            valor(QStringLiteral("SELECT idEgreso FROM EgresoMercancia")).toInt());
+}
+
 TEST_P(OpuestosPosteo, UnCambioRechazadoNoTocaNada) {
   const struct Caso {
     const char* caso;
@@ -243,7 +263,7 @@ TEST_P(OpuestosPosteo, UnCambioRechazadoNoTocaNada) {
     const char* quitarLote;
     const char* mensaje;
   } casos[] = {
-      {"without right 513", false, "1", "", "permiso"},
+      {"without right 513 (security has said so)", false, "1", "", ""},
       {"a quantity of 0", true, "0", "", "mayor que cero"},
       {"more than there is of what goes out", true, "6", "", "existencia"},
       {"an item without a lot row", true, "1", "C", "no tiene costo registrado"},
@@ -258,10 +278,16 @@ TEST_P(OpuestosPosteo, UnCambioRechazadoNoTocaNada) {
     const QString antes = foto();
     QString error;
     EXPECT_FALSE(cambiar(db_, *c, k.cant, error));
-    EXPECT_TRUE(error.contains(QString::fromLatin1(k.mensaje))) << error.toStdString();
+    if (*k.mensaje) {
+      EXPECT_TRUE(error.contains(QString::fromLatin1(k.mensaje))) << error.toStdString();
+    } else {
+      EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    }
     EXPECT_EQ(foto(), antes);
     // Refused before it started: the user's lines are still there.
-    if (std::string_view(k.mensaje) != "existencia") EXPECT_EQ(c->Renglones(), 1);
+    if (std::string_view(k.mensaje) != "existencia") {
+      EXPECT_EQ(c->Renglones(), 1);
+    }
   }
 }
 

@@ -45,7 +45,9 @@ TEST(SerialesRenglones, LasLineasDeSerialesSiguenAlArticulo) {
     if (k.requiereAlValidar) p.opuestos->conSeriales << QStringLiteral("A");
     EXPECT_EQ(p.c.LoopSerialesValidados(false), k.valida);
     EXPECT_EQ(serialesDe(*p.seriales), QString::fromLatin1(k.seriales));
-    if (k.valida) EXPECT_EQ(p.c.Linea(1).RequiereSeriales, k.marca);
+    if (k.valida) {
+      EXPECT_EQ(p.c.Linea(1).RequiereSeriales, k.marca);
+    }
     if (!k.valida) {
       ASSERT_FALSE(mensajes.preguntas().empty());
       EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("número entero"))) << mensajes.ultima().texto.toStdString();
@@ -204,7 +206,9 @@ TEST(CapasRenglones, GuardarRenglonCapa) {
     const LineaMovimientoInventario& l = p.c.Linea(1);
     EXPECT_EQ(l.EstadoCapa, k.estado);
     EXPECT_EQ(l.ItemCapaCodigo, QString::fromLatin1(k.queda));
-    if (k.acepta && k.nuevo) EXPECT_EQ(l.CapaVence, l.AplicaCapasPerecedero ? k.vence : QDate());
+    if (k.acepta && k.nuevo) {
+      EXPECT_EQ(l.CapaVence, l.AplicaCapasPerecedero ? k.vence : QDate());
+    }
     EXPECT_EQ(p.c.CapasDisponiblesOK(), k.acepta);
   }
 }
@@ -278,6 +282,24 @@ TEST(CapasRenglones, SinVentanaCadaLineaConSuLote) {
   p.c.EliminarItem(2);
   p.opuestos->fallaCapas = true;
   EXPECT_FALSE(p.c.LoopCapasOK(true, QStringLiteral("DEF")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SerialesRenglones, LosSerialesDeCadaRenglonParaElPosteo) {
+  OpuestosDePrueba p;
+  p.opuestos->conSeriales << QStringLiteral("S");
+  p.agregar(lineaDe("A", "1"));
+  p.agregar(lineaDe("S", "2"));
+  ASSERT_TRUE(p.c.LoopSerialesValidados(false));
+  p.c.InsertarSerialEnRenglon(2, QStringLiteral("X1"));
+  p.c.InsertarSerialEnRenglon(2, QStringLiteral("X2"));
+  // No more serials than units.
+  p.c.InsertarSerialEnRenglon(2, QStringLiteral("X3"));
+  EXPECT_EQ(p.c.SerialesPorRenglon(),
+            (QList<QStringList>{{}, {QStringLiteral("X1"), QStringLiteral("X2")}}));
 }
 
 }  // namespace

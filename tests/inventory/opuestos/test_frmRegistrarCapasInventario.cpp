@@ -94,11 +94,16 @@ TEST(frmRegistrarCapasInventario, AceptarRegistraOVuelveALlenar) {
     v.mensajes.responder(k.respuesta);
     v.f.Aceptar();
     EXPECT_EQ(v.f.SeAcepto, k.acepta);
-    if (*k.mensaje) EXPECT_EQ(v.mensajes.ultima().texto, QString::fromUtf8(k.mensaje));
+    if (*k.mensaje) {
+      EXPECT_EQ(v.mensajes.ultima().texto, QString::fromUtf8(k.mensaje));
+    }
     EXPECT_EQ(v.c.Linea(1).ItemCapaCodigo, QString::fromLatin1(k.queda));
-    if (!k.acepta && std::string_view(k.mensaje).starts_with("Algunos"))
+    if (!k.acepta && std::string_view(k.mensaje).starts_with("Algunos")) {
       EXPECT_EQ(v.celda(0, F::kLote), QString::fromLatin1(k.queda));
-    if (k.acepta) EXPECT_EQ(v.c.Linea(3).CapaVence, QDate(2027, 6, 1));
+    }
+    if (k.acepta) {
+      EXPECT_EQ(v.c.Linea(3).CapaVence, QDate(2027, 6, 1));
+    }
   }
 }
 

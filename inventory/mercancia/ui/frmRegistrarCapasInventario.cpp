@@ -14,6 +14,7 @@
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "mercancia/clsRenglonESInventario.h"
+#include "stock/CapasInventario.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -106,7 +107,10 @@ void frmRegistrarCapasInventario::llenar() {
     rpLote_->setItem(f, kDescripcion, celdaFija(l.Descripcion));
     rpLote_->setItem(f, kCant, celdaFija(FormatoValores::formatear(l.Cant, moneda), true));
     rpLote_->setItem(f, kCosto, celdaFija(FormatoValores::formatear(l.CostoUnitario, moneda), true));
-    rpLote_->setItem(f, kLote, new QTableWidgetItem(l.ItemCapaCodigo));
+    // The stock without lots is no lot to offer: the cell waits for one.
+    rpLote_->setItem(f, kLote, new QTableWidgetItem(CapasInventario::EsCapaPredeterminada(l.ItemCapaCodigo)
+                                                        ? QString()
+                                                        : l.ItemCapaCodigo));
     const bool conFecha = l.AplicaCapasPerecedero && !entrada_ && l.CapaVence.isValid();
     rpLote_->setItem(f, kVencimiento,
                      new QTableWidgetItem(conFecha ? FormatoValores::formatear(l.CapaVence, mascaraFecha_) : QString()));

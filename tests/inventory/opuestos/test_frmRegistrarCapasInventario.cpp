@@ -50,6 +50,8 @@ TEST(frmRegistrarCapasInventario, MuestraLosRenglonesConLotes) {
   EXPECT_EQ(v.celda(1, F::kRenglon), QStringLiteral("3"));
   EXPECT_EQ(v.celda(0, F::kCodigo), QStringLiteral("L"));
   EXPECT_EQ(v.celda(0, F::kDescripcion), QStringLiteral("ITEM L"));
+  // A line still on the stock without lots offers no lot.
+  EXPECT_TRUE(v.celda(0, F::kLote).isEmpty());
 }
 
 TEST(frmRegistrarCapasInventario, LasCeldasSeAcomodan) {
@@ -98,8 +100,10 @@ TEST(frmRegistrarCapasInventario, AceptarRegistraOVuelveALlenar) {
       EXPECT_EQ(v.mensajes.ultima().texto, QString::fromUtf8(k.mensaje));
     }
     EXPECT_EQ(v.c.Linea(1).ItemCapaCodigo, QString::fromLatin1(k.queda));
+    // Refilled, a refused row shows the line's lot again (none for the
+    // stock without lots).
     if (!k.acepta && std::string_view(k.mensaje).starts_with("Algunos")) {
-      EXPECT_EQ(v.celda(0, F::kLote), QString::fromLatin1(k.queda));
+      EXPECT_EQ(v.celda(0, F::kLote), k.queda == std::string_view("DEF") ? QString() : QString::fromLatin1(k.queda));
     }
     if (k.acepta) {
       EXPECT_EQ(v.c.Linea(3).CapaVence, QDate(2027, 6, 1));

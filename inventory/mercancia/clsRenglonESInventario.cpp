@@ -689,14 +689,18 @@ void clsRenglonESInventario::Invertir() {
 }
 
 DocumentoEntradaSalida clsRenglonESInventario::DocumentoConOpuestos(const DocumentoEntradaSalida& encabezado) {
-  PrepararRenglonesOpuestos(encabezado.EsEntrada);
   DocumentoEntradaSalida d = DocumentoParaPosteo(encabezado);
-  if (TieneRenglonOpuesto()) {
-    DocumentoEntradaSalida otro = encabezado;
-    otro.EsEntrada = !encabezado.EsEntrada;
-    d.Renglones << RenglonesOpuestos->DocumentoParaPosteo(otro).Renglones;
-  }
+  AgregarRenglonesOpuestos(d);
   return d;
+}
+
+void clsRenglonESInventario::AgregarRenglonesOpuestos(DocumentoEntradaSalida& d) {
+  PrepararRenglonesOpuestos(d.EsEntrada);
+  if (!TieneRenglonOpuesto()) return;
+  DocumentoEntradaSalida otro;
+  otro.EsEntrada = !d.EsEntrada;
+  otro.Inv = d.Inv;
+  d.Renglones << RenglonesOpuestos->DocumentoParaPosteo(otro).Renglones;
 }
 
 bool clsRenglonESInventario::CambiarMercanciaMismoPrecio(const QString& codigoEntra, const QString& unidadEntra,

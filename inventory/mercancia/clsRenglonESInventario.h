@@ -204,6 +204,9 @@ class clsRenglonESInventario {
   // The document for the posting with the opposite lines prepared and
   // added (DocumentoParaPosteo, the opposite lines in their direction).
   DocumentoEntradaSalida DocumentoConOpuestos(const DocumentoEntradaSalida& encabezado);
+  // Prepares the opposite lines for a document of this collection built
+  // elsewhere and adds them to its lines, in their direction.
+  void AgregarRenglonesOpuestos(DocumentoEntradaSalida& documento);
   // Exchange of goods at the same price: receives `cantidad` of one item
   // unit into a warehouse and gives out as much of another from another,
   // as an entry (supplier "DEF", entry kind 1, never a purchase) with its

@@ -14,6 +14,7 @@
 #include "ServiciosCambioMercancia.h"
 #include "mercancia/CambioMercanciaInventario.h"
 #include "mercancia/ConsultasOpuestosMercanciaDB.h"
+#include "mercancia/PosteoOpuestosYCapas.h"
 
 namespace {
 
@@ -416,6 +417,42 @@ TEST_P(OpuestosPosteo, DosEstacionesConElMismoLoteNuevoSoloUnaLoHace) {
   EXPECT_DOUBLE_EQ(en("PRINCIPAL", "B", "N1"), 4.0);
   EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 1);
   EXPECT_EQ(cuantos(QStringLiteral("ItemsUnidadesInvCapas WHERE idItem = 'B' AND ItemCapaCodigo = 'N1'")), 1);
+}
+
+// A save that posts the collection's own document through a posting
+// service gets the opposite lines and the new lots from this one.
+TEST_P(OpuestosPosteo, ElPosteoDeLaColeccionAgregaOpuestosYHaceLotes) {
+  auto c = coleccion(db_);
+  LineaMovimientoInventario kit;
+  kit.idItem = QStringLiteral("KMP");
+  kit.Cant = Monto(2);
+  kit.idDeposito = QStringLiteral("PRINCIPAL");
+  kit.idUnidad = QStringLiteral("UND");
+  c->AgregarT(kit);
+  c->AgregarT(loteNuevo("N3"));
+  ASSERT_TRUE(c->RevisarAntesDePostear(true, QStringLiteral("DEF")));
+  PosteoEntradaSalida interno(entorno());
+  PosteoOpuestosYCapas posteo(*c, &interno);
+  DocumentoEntradaSalida d = c->DocumentoParaPosteo(encabezado(true));
+  ASSERT_EQ(d.Renglones.size(), 2);
+  QString numero, error;
+  ASSERT_TRUE(posteo.ValidarEntradaSalidaInventario(d, nullptr, db_, numero, error)) << error.toStdString();
+  EXPECT_GT(d.idDocumento, 0);
+  EXPECT_DOUBLE_EQ(en("MP", "MP1", "L7"), 9.0);
+  EXPECT_DOUBLE_EQ(en("MP", "MP2"), 16.0);
+  EXPECT_DOUBLE_EQ(en("PRINCIPAL", "B", "N3"), 4.0);
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT CapaVence FROM ItemsUnidadesInvCapas WHERE ItemCapaCodigo = 'N3'")).toDate(),
+            QDate(2027, 1, 31));
+
+  // The same lot again, made meanwhile: nothing, and the document as given.
+  const QString antes = foto();
+  DocumentoEntradaSalida otra = c->DocumentoParaPosteo(encabezado(true));
+  EXPECT_FALSE(posteo.ValidarEntradaSalidaInventario(otra, nullptr, db_, numero, error));
+  EXPECT_TRUE(error.contains(QStringLiteral("N3"))) << error.toStdString();
+  EXPECT_EQ(foto(), antes);
+  EXPECT_EQ(otra.Renglones.size(), 2);
+  EXPECT_EQ(otra.idDocumento, 0);
 }
 
 }  // namespace

@@ -3,9 +3,18 @@
 #include <limits>
 #include <stdexcept>
 
+#include <tuple>
+
 #include "DocumentoEntradaSalida.h"
 #include "RegistroServicios.h"
+#include "RestriccionesSQL.h"
 #include "ServiciosCompania.h"
+#include "ServiciosEntradaSalidaInventario.h"
+#include "ServiciosSeguridad.h"
+#include "campos/ReglasCampos.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
+#include "stock/UnidadesInventario.h"
 #include "campos/AjustesCampos.h"
 #include "mensajes/ServicioMensajes.h"
 #include "numeros/EnteroAncho.h"
@@ -61,6 +70,11 @@ void clsRenglonESInventario::Limpiar() {
   staging_ = LineaMovimientoInventario{};
   impuesto_->ResetearRenglones();
   cargosImponibles_ = cargosNoImponibles_ = Monto();
+  // A new document starts without the opposite lines or serials of the
+  // last one, an exchange's included.
+  RenglonesOpuestos.reset();
+  opuestosFijos_ = false;
+  seriales_->Limpiar();
 }
 
 // ---- building the lines
@@ -586,4 +600,411 @@ void clsRenglonESInventario::ReemplazarRenglonesGuardados(QList<LineaMovimientoI
   indice_.clear();
   indiceAlDia_ = false;
   exencionPreguntada_ = !lineas_.isEmpty();
+// ---- opposite lines, serials and lots
+
+namespace {
+
+constexpr qint32 kPermisoCambioMercancia = 513;
+
+bool esEntero(const Monto& m) { return m.diezmilesimas() % Monto::kEscala == 0; }
+
+}  // namespace
+
+void clsRenglonESInventario::EstablecerConsultasOpuestos(std::shared_ptr<IConsultasOpuestosMercancia> consultas) {
+  consultasOpuestos_ = consultas ? std::move(consultas) : std::make_shared<IConsultasOpuestosMercancia>();
+}
+
+void clsRenglonESInventario::EstablecerSeriales(std::shared_ptr<SerialesMercancia> seriales) {
+  seriales_ = seriales ? std::move(seriales) : std::make_shared<SerialesMercancia>();
+}
+
+std::shared_ptr<clsRenglonESInventario> clsRenglonESInventario::nuevaColeccionOpuesta() const {
+  // The same look-ups and inventory; a tax engine of its own, as every
+  // collection has, and a serial set of the same kind.
+  auto c = std::make_shared<clsRenglonESInventario>(nullptr, consultas_, inventario_);
+  c->consultasOpuestos_ = consultasOpuestos_;
+  c->seriales_ = seriales_->Nuevo();
+  c->ventanaCapas_ = ventanaCapas_;
+  return c;
+}
+
+LineaMovimientoInventario clsRenglonESInventario::ArmarRenglonDesdeCapa(const QString& idItem,
+                                                                        const QString& idUnidad,
+                                                                        const Monto& cantidad, bool entrada) {
+  LineaMovimientoInventario l;
+  const std::optional<IConsultasOpuestosMercancia::CapaReciente> c =
+      consultasOpuestos_->CapaMasReciente(idItem, idUnidad, inventario_);
+  if (!c) return l;
+  l.idItem = c->idItem;
+  l.Descripcion = c->Descripcion;
+  l.Cant = cantidad;
+  l.idDeposito = CapasInventario::kCapaPredeterminada;
+  l.CostoUnitario = c->CostoActual;
+  l.CostoTotal = l.CostoUnitario * l.Cant;
+  l.Entrada = entrada;
+  l.Exento = c->Exento;
+  l.CostoImportacion = c->CostoImportacion;
+  l.RequiereSeriales = c->RequiereSeriales;
+  l.idUnidad = idUnidad;
+  l.ClaseI = c->ClaseI;
+  l.ItemCapaCodigo = c->ItemCapaCodigo;
+  return l;
+}
+
+void clsRenglonESInventario::agregarRenglonesMateriaPrima(qint32 renglon, bool entrada, const QString& deposito,
+                                                         const Monto& cantidad) {
+  const LineaMovimientoInventario& l = lineas_[renglon - 1];
+  const QList<ComponenteMercancia> componentes = l.Componentes;
+  for (const ComponenteMercancia& c : componentes) {
+    if (!c.EsMP) continue;
+    LineaMovimientoInventario r = ArmarRenglonDesdeCapa(c.idItem, c.idUnidad, c.Cant * cantidad, entrada);
+    if (r.idItem.isEmpty()) continue;
+    r.idDeposito = deposito;
+    RenglonesOpuestos->AgregarT(r);
+  }
+}
+
+void clsRenglonESInventario::PrepararRenglonesOpuestos(bool) {
+  if (opuestosFijos_) return;
+  // Built afresh every time: posting the same lines again never doubles
+  // the opposite ones.
+  RenglonesOpuestos = nuevaColeccionOpuesta();
+  const QString depositoMP = consultasOpuestos_->DepositoMateriaPrima(inventario_);
+  for (qint32 i = 1; i <= Renglones(); ++i) {
+    const LineaMovimientoInventario& l = lineas_[i - 1];
+    if (l.Componentes.isEmpty()) continue;
+    agregarRenglonesMateriaPrima(i, !l.Entrada, depositoMP.isEmpty() ? l.idDeposito : depositoMP, l.Cant);
+  }
+}
+
+bool clsRenglonESInventario::TieneRenglonOpuesto() const {
+  return RenglonesOpuestos && RenglonesOpuestos->Renglones() > 0;
+}
+
+void clsRenglonESInventario::Invertir() {
+  if (lineas_.isEmpty()) return;
+  for (LineaMovimientoInventario& l : lineas_) {
+    l.Entrada = !l.Entrada;
+    l.CostoImportacion.EsImportado = false;
+    l.vwebidMovimientoInventario = 0;
+    l.vwebCantidad = 0;
+  }
+  modoImportado_ = false;
+  RestringidoVWEB = false;
+  IngresoVWEB = 0;
+  PedidoVWEB.clear();
+  ProveedorVWEB.clear();
+  seriales_->SetOrigenFormulario(lineas_.first().Entrada ? 0 : 1);
+  seriales_->LimpiarCodigoCiclo();
+  indiceAlDia_ = false;
+}
+
+DocumentoEntradaSalida clsRenglonESInventario::DocumentoConOpuestos(const DocumentoEntradaSalida& encabezado) {
+  DocumentoEntradaSalida d = DocumentoParaPosteo(encabezado);
+  AgregarRenglonesOpuestos(d);
+  return d;
+}
+
+void clsRenglonESInventario::AgregarRenglonesOpuestos(DocumentoEntradaSalida& d) {
+  PrepararRenglonesOpuestos(d.EsEntrada);
+  if (!TieneRenglonOpuesto()) return;
+  DocumentoEntradaSalida otro;
+  otro.EsEntrada = !d.EsEntrada;
+  otro.Inv = d.Inv;
+  d.Renglones << RenglonesOpuestos->DocumentoParaPosteo(otro).Renglones;
+}
+
+bool clsRenglonESInventario::CambiarMercanciaMismoPrecio(const QString& codigoEntra, const QString& unidadEntra,
+                                                         const QString& depositoEntra, const QString& codigoSale,
+                                                         const QString& unidadSale, const QString& depositoSale,
+                                                         const Monto& cantidad, QWidget* F, clsDB& db,
+                                                         ServiciosEntradaSalidaInventario& posteo, QString& error) {
+  error.clear();
+  auto seguridad = Servicio<ServiciosSeguridad>();
+  // A refused right has been shown already.
+  if (!seguridad->VerificarPermiso(kPermisoCambioMercancia, QString(), QString(), true, true)) return false;
+  if (cantidad <= Monto()) {
+    error = QStringLiteral("La cantidad del cambio de mercancía debe ser mayor que cero.");
+    return false;
+  }
+  // Both sides are built before anything changes: an item unit without a
+  // lot row in the inventory has no cost to move it with.
+  LineaMovimientoInventario entra = ArmarRenglonDesdeCapa(codigoEntra, unidadEntra, cantidad, true);
+  LineaMovimientoInventario sale = ArmarRenglonDesdeCapa(codigoSale, unidadSale, cantidad, false);
+  for (const auto& [linea, codigo, unidad] :
+       {std::tuple{&entra, codigoEntra, unidadEntra}, std::tuple{&sale, codigoSale, unidadSale}})
+    if (linea->idItem.isEmpty()) {
+      error = QStringLiteral("El artículo ") + codigo + QStringLiteral(" no tiene costo registrado en la unidad ") +
+              unidad + QStringLiteral(" de este inventario.");
+      return false;
+    }
+  entra.idDeposito = depositoEntra;
+  sale.idDeposito = depositoSale;
+
+  Limpiar();
+  SetModoImportado(false);
+  AgregarT(entra);
+  RenglonesOpuestos = nuevaColeccionOpuesta();
+  opuestosFijos_ = true;
+  RenglonesOpuestos->AgregarT(sale);
+
+  DocumentoEntradaSalida encabezado;
+  encabezado.idProveedor = CapasInventario::kCapaPredeterminada;
+  encabezado.FechaDoc = encabezado.Vence = seguridad->FechaHoraServidor(false);
+  encabezado.EsEntrada = true;
+  encabezado.TipoEntrada = 1;
+  if (!LoopSerialesValidados(false)) {
+    error = QStringLiteral("Necesita validar primero los seriales antes de continuar");
+    return false;
+  }
+  DocumentoEntradaSalida d = DocumentoConOpuestos(encabezado);
+  QString numero;
+  return ValidarConCapasNuevas(d, posteo, F, db, numero, error);
+}
+
+// -- serials
+
+bool clsRenglonESInventario::sincronizarRenglonesSeriales() {
+  for (qint32 i = 1; i <= Renglones(); ++i) {
+    LineaMovimientoInventario& l = lineas_[i - 1];
+    // Asked every time: the item may have changed since the line was added.
+    const std::optional<bool> requiere = consultasOpuestos_->ItemRequiereSeriales(l.idItem);
+    if (!requiere) {
+      avisar(QStringLiteral("Error al verificar los seriales, favor intente de nuevo"));
+      return false;
+    }
+    if (*requiere && !esEntero(l.Cant)) {
+      // Each serial is one unit: half a serialised unit cannot move.
+      avisar(QStringLiteral("El artículo ") + l.idItem + QStringLiteral(" del renglón ") + QString::number(i) +
+             QStringLiteral(" requiere seriales: su cantidad debe ser un número entero (") + l.Cant.toString() +
+             QStringLiteral(")."));
+      return false;
+    }
+    const SerialesMercancia::Renglon* s = seriales_->RenglonSerial(i);
+    if (*requiere) {
+      const qint32 unidades = entero(l.Cant);
+      if (s && s->idItem.compare(l.idItem, Qt::CaseInsensitive) != 0) {
+        seriales_->QuitarRenglon(i);
+        s = nullptr;
+      }
+      if (!s) {
+        if (!seriales_->AgregarRenglon(l.idItem, i, l.Descripcion, unidades, l.idDeposito, QString(), false)) {
+          avisar(QStringLiteral("No se pudieron preparar los seriales del renglón ") + QString::number(i) +
+                 QStringLiteral("."));
+          return false;
+        }
+      } else if (s->Cantidad != unidades || s->idDeposito != l.idDeposito) {
+        seriales_->EditarCantidad(i, unidades, l.idDeposito);
+      }
+    } else if (s) {
+      seriales_->QuitarRenglon(i);
+    }
+    l.RequiereSeriales = *requiere;
+  }
+  // Serial lines of lines no longer there.
+  for (const qint32 r : seriales_->RenglonesConSeriales())
+    if (r > Renglones()) seriales_->QuitarRenglon(r);
+  return true;
+}
+
+bool clsRenglonESInventario::LoopSerialesValidados(bool noCorregirSerialesErroneos) {
+  if (!sincronizarRenglonesSeriales()) return false;
+  if (!seriales_->LoopSerialesValidados(noCorregirSerialesErroneos)) return false;
+  if (TieneRenglonOpuesto()) return RenglonesOpuestos->LoopSerialesValidados(noCorregirSerialesErroneos);
+  return true;
+}
+
+void clsRenglonESInventario::MostrarSeriales() { seriales_->MostrarFormSeriales(true, 0, QString(), false); }
+
+bool clsRenglonESInventario::RecuperarSerialTransporte(qint32 renglon, qint32 idMovimientoInventario, clsDB& db,
+                                                       const QString& nuevoDeposito) {
+  return seriales_->RecuperarSerialTransporte(renglon, idMovimientoInventario, db, nuevoDeposito);
+}
+
+bool clsRenglonESInventario::HayRenglonSerializado() const {
+  for (const LineaMovimientoInventario& l : lineas_)
+    if (l.RequiereSeriales) return true;
+  return false;
+}
+
+bool clsRenglonESInventario::RenglonesSerializadosEstanCompletos() const {
+  if (!HayRenglonSerializado()) return false;
+  for (qint32 i = 1; i <= Renglones(); ++i) {
+    if (!lineas_[i - 1].RequiereSeriales) continue;
+    qint32 total = 0;
+    qint32 ingresados = 0;
+    if (!seriales_->TotalSerialesIngresados(i, total, ingresados) || total != ingresados) return false;
+  }
+  return true;
+}
+
+void clsRenglonESInventario::InsertarSerialEnRenglon(qint32 renglon, const QString& serial) {
+  if (serial.isEmpty() || renglon < 1 || renglon > Renglones()) return;
+  seriales_->InsertarSerial(renglon, serial, lineas_[renglon - 1].idDeposito);
+}
+
+bool clsRenglonESInventario::QuitarRenglon(qint32 renglon) {
+  const qint32 antes = Renglones();
+  if (!EliminarItem(renglon)) return false;
+  if (Renglones() < antes) seriales_->CorrerRenglones(renglon);
+  return true;
+}
+
+QList<QStringList> clsRenglonESInventario::SerialesPorRenglon() const {
+  QList<QStringList> r;
+  for (qint32 i = 1; i <= Renglones(); ++i) {
+    const SerialesMercancia::Renglon* s = seriales_->RenglonSerial(i);
+    r << (s ? s->Seriales : QStringList());
+  }
+  return r;
+}
+
+// -- lots
+
+QString clsRenglonESInventario::NormalizarLote(const QString& lote) { return ReglasCampos::acomodarCodigo(lote, 12); }
+
+bool clsRenglonESInventario::CapasOK(bool entrada, const QString& inventario) {
+  if (!entrada) return true;
+  bool alguna = false;
+  for (LineaMovimientoInventario& l : lineas_) {
+    // The department is read on every run: a change made meanwhile counts.
+    const IConsultasMercancia::Capas c = consultas_->CapasDepartamento(l.idItem);
+    l.AplicaCapas = c.AplicaCapas;
+    l.AplicaCapasPerecedero = c.AplicaCapas && c.AplicaCapasPerecedero;
+    l.EstadoCapa = LineaMovimientoInventario::kCapaSinRevisar;
+    alguna = alguna || l.AplicaCapas;
+  }
+  if (!alguna) return true;
+  if (ventanaCapas_) return ventanaCapas_(*this, inventario, entrada) && CapasDisponiblesOK();
+  // Without a window each line goes with the lot it already names.
+  for (qint32 i = 1; i <= Renglones(); ++i) {
+    const LineaMovimientoInventario& l = lineas_[i - 1];
+    if (l.AplicaCapas) GuardarRenglonCapa(true, i, l.ItemCapaCodigo, l.CapaVence, inventario);
+  }
+  return CapasDisponiblesOK();
+}
+
+bool clsRenglonESInventario::LoopCapasOK(bool entrada, const QString& inventario) {
+  if (DesdeTraslado) return true;
+  const QString texto = QStringLiteral(
+      "Para poder continuar debe introducir toda la información que requieren los renglones que manejan lotes");
+  for (;;) {
+    if (CapasOK(entrada, inventario)) return true;
+    if (!ventanaCapas_) {
+      // Nothing could change on another try.
+      ServicioMensajes::MsgBox(texto, vb::OKOnly | vb::Information, QString());
+      return false;
+    }
+    if (ServicioMensajes::MsgBox(texto, vb::OKCancel | vb::Information | vb::DefaultButton2, QString()) != vb::OK)
+      return false;
+  }
+}
+
+bool clsRenglonESInventario::GuardarRenglonCapa(bool nuevo, qint32 puntero, const QString& lote, const QDate& vence,
+                                                const QString& inventario) {
+  if (puntero < 1 || puntero > Renglones()) return false;
+  LineaMovimientoInventario& l = lineas_[puntero - 1];
+  const QString codigo = NormalizarLote(lote);
+  const auto rechazar = [&] {
+    l.EstadoCapa = LineaMovimientoInventario::kCapaRechazada;
+    return false;
+  };
+  // A line kept in lots names one of its own; "DEF" is the stock without
+  // lots.
+  if (CapasInventario::EsCapaPredeterminada(codigo)) return rechazar();
+  // A lot that carries an expiry is received with it.
+  if (nuevo && l.AplicaCapasPerecedero && !vence.isValid()) return rechazar();
+  const std::optional<bool> existe = consultasOpuestos_->ExisteCapa(l.idItem, l.idUnidad, inventario, codigo);
+  if (!existe || *existe == nuevo) return rechazar();
+  l.ItemCapaCodigo = codigo;
+  if (nuevo) l.CapaVence = l.AplicaCapasPerecedero ? vence : QDate();
+  l.EstadoCapa = nuevo ? LineaMovimientoInventario::kCapaNueva : LineaMovimientoInventario::kCapaExistente;
+  return true;
+}
+
+bool clsRenglonESInventario::CapasDisponiblesOK() const {
+  for (const LineaMovimientoInventario& l : lineas_)
+    if (l.AplicaCapas && l.EstadoCapa != LineaMovimientoInventario::kCapaExistente &&
+        l.EstadoCapa != LineaMovimientoInventario::kCapaNueva)
+      return false;
+  return true;
+}
+
+bool clsRenglonESInventario::ReclamarCapasNuevas(clsDB& db, const QString& inventario, const QDateTime& fecha,
+                                                 QString& error) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  QStringList hechas;
+  for (const LineaMovimientoInventario& l : lineas_) {
+    if (!l.Entrada || !l.AplicaCapas || l.EstadoCapa != LineaMovimientoInventario::kCapaNueva) continue;
+    // Two lines may receive the same new lot: it is made once.
+    const QString clave = QStringList{l.idItem.toUpper(), l.idUnidad.toUpper(), l.ItemCapaCodigo.toUpper()}.join(
+        QChar(0x1f));
+    if (hechas.contains(clave)) continue;
+    hechas << clave;
+    QString inv = inventario;
+    if (!UnidadesInventario(db).CompletarUnidadesInv(l.idItem, inv)) {
+      error = QStringLiteral("No se pudieron preparar las unidades del artículo ") + l.idItem +
+              QStringLiteral(" en el inventario ") + inventario + QStringLiteral(".");
+      return false;
+    }
+    // A plain insert: the table's key refuses a lot another station made
+    // since it was checked, whatever this transaction saw.
+    if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, "
+                                            "ItemCapaCodigo, CapaFecha, CapaVence) VALUES (?, ?, ?, ?, ?, ?)"),
+                             nullptr,
+                             {s.ValorStrg(inv, false), s.ValorStrg(l.idItem, false), s.ValorStrg(l.idUnidad, false),
+                              s.ValorStrg(l.ItemCapaCodigo, false),
+                              fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType(QMetaType::QDateTime)),
+                              l.CapaVence.isValid() ? QVariant(l.CapaVence.startOfDay())
+                                                    : QVariant(QMetaType(QMetaType::QDateTime))},
+                             {.avisarError = false})) {
+      if (RestriccionesSQL::Clasificar(db.UltimoError(), s.SintaxisSQL() == esSQL_MySQL) ==
+          RestriccionesSQL::Tipo::YaExiste)
+        error = QStringLiteral("El lote ") + l.ItemCapaCodigo + QStringLiteral(" del artículo ") + l.idItem +
+                QStringLiteral(" (unidad ") + l.idUnidad +
+                QStringLiteral(") fue registrado desde otra estación mientras se preparaba este documento; no se "
+                               "guardó nada. Indique otro lote.");
+      else
+        error = QStringLiteral("No se pudo registrar el lote ") + l.ItemCapaCodigo + QStringLiteral(" del artículo ") +
+                l.idItem + QStringLiteral(": ") + db.UltimoError().text();
+      return false;
+    }
+    QString capa = l.ItemCapaCodigo;
+    if (!CapasInventario(db).CompletarCapa(l.idItem, inv, l.idUnidad, capa)) {
+      error = QStringLiteral("No se pudo registrar el lote ") + l.ItemCapaCodigo + QStringLiteral(" del artículo ") +
+              l.idItem + QStringLiteral(".");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool clsRenglonESInventario::ValidarConCapasNuevas(DocumentoEntradaSalida& documento,
+                                                   ServiciosEntradaSalidaInventario& posteo, QWidget* dueno,
+                                                   clsDB& db, QString& numeroPedido, QString& error) {
+  const DocumentoEntradaSalida dado = documento;
+  const QString inventario = documento.Inv.isEmpty() ? inventario_ : documento.Inv;
+  error.clear();
+  numeroPedido.clear();
+  const QDateTime fecha = documento.FechaDoc;
+  const clsDB::FinTransaccion fin = db.EjecutarTransaccion([&] {
+    documento = dado;
+    error.clear();
+    numeroPedido.clear();
+    return ReclamarCapasNuevas(db, inventario, fecha, error) &&
+           posteo.ValidarEntradaSalidaInventario(documento, dueno, db, numeroPedido, error);
+  });
+  if (fin == clsDB::FinTransaccion::Confirmada) return true;
+  documento = dado;
+  numeroPedido.clear();
+  if (error.isEmpty()) error = db.UltimoError().text();
+  if (error.trimmed().isEmpty()) error = QStringLiteral("No se pudo iniciar la transacción.");
+  return false;
+}
+
+bool clsRenglonESInventario::RevisarAntesDePostear(bool entrada, const QString& inventario,
+                                                   bool noCorregirSerialesErroneos) {
+  PrepararRenglonesOpuestos(entrada);
+  return LoopSerialesValidados(noCorregirSerialesErroneos) &&
+         LoopCapasOK(entrada, inventario.isEmpty() ? inventario_ : inventario);
 }

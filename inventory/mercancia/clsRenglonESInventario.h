@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -13,11 +14,16 @@
 #include "ClaveLineaMercancia.h"
 #include "DatosLineaMercancia.h"
 #include "IConsultasMercancia.h"
+#include "IConsultasOpuestosMercancia.h"
+#include "SerialesMercancia.h"
 #include "LineaMovimientoInventario.h"
 #include "TotalesDocumentoMercancia.h"
 #include "taxes/clsImpuesto.h"
 
 struct DocumentoEntradaSalida;
+class QWidget;
+class clsDB;
+class ServiciosEntradaSalidaInventario;
 
 // The lines of one goods entry or exit, numbered 1 to n: it adds, merges,
 // edits and removes them, keeps the tax detail of each line in its own tax
@@ -170,6 +176,112 @@ class clsRenglonESInventario {
   // stored tax rows to be loaded (FilasMovimientoMercancia). The document's
   // charges and staging line are cleared.
   void ReemplazarRenglonesGuardados(QList<LineaMovimientoInventario> lineas);
+  // ---- opposite lines, serials and lots
+  // The lines that move the other way with this document (the raw
+  // materials of its composite lines, or what an exchange gives out): the
+  // posting makes them a second document of the opposite kind in the same
+  // transaction. Null until the first preparation or exchange; Limpiar
+  // drops it.
+  std::shared_ptr<clsRenglonESInventario> RenglonesOpuestos;
+  // Where the raw-material warehouse, lots and serial rules are read; null:
+  // the in-memory answers (IConsultasOpuestosMercancia).
+  void EstablecerConsultasOpuestos(std::shared_ptr<IConsultasOpuestosMercancia> consultas);
+  IConsultasOpuestosMercancia& ConsultasOpuestos() { return *consultasOpuestos_; }
+  // The serial lines of the goods lines; null: the in-memory set that
+  // cannot validate (SerialesMercancia).
+  void EstablecerSeriales(std::shared_ptr<SerialesMercancia> seriales);
+  SerialesMercancia& Seriales() { return *seriales_; }
+  // Set by an exchange: preparing the document keeps the opposite lines it
+  // made. Limpiar resets it.
+  bool OpuestosFijos() const { return opuestosFijos_; }
+  // Rebuilds the opposite lines: for every component marked raw material
+  // of a composite line, one line of the other direction in the
+  // inventory's raw-material warehouse (the line's own when there is none),
+  // costed from the component's newest lot; a component without a lot row
+  // adds nothing. After an exchange nothing changes.
+  void PrepararRenglonesOpuestos(bool entrada);
+  bool TieneRenglonOpuesto() const;
+  // Turns every line around for a reversal: entries become exits and the
+  // other way round, the serials take the new direction and forget their
+  // count cycle. A reversal is neither an import nor part of a web order or
+  // scanner batch: the import flag and the order's link are cleared. An
+  // empty collection is left as it is.
+  void Invertir();
+  // The document for the posting with the opposite lines prepared and
+  // added (DocumentoParaPosteo, the opposite lines in their direction).
+  DocumentoEntradaSalida DocumentoConOpuestos(const DocumentoEntradaSalida& encabezado);
+  // Prepares the opposite lines for a document of this collection built
+  // elsewhere and adds them to its lines, in their direction.
+  void AgregarRenglonesOpuestos(DocumentoEntradaSalida& documento);
+  // Exchange of goods at the same price: receives `cantidad` of one item
+  // unit into a warehouse and gives out as much of another from another,
+  // as an entry (supplier "DEF", entry kind 1, never a purchase) with its
+  // opposite exit, posted at once through `posteo` in one transaction.
+  // Each side is costed from its item unit's newest lot in the collection's
+  // inventory. Right 513 is asked first (a supervisor may authorise;
+  // security shows a refusal, so `error` stays empty then). False with the
+  // reason in `error` when nothing was posted; refused before any change
+  // for a missing right, a quantity not above 0 or a side without a lot
+  // row.
+  bool CambiarMercanciaMismoPrecio(const QString& codigoEntra, const QString& unidadEntra,
+                                   const QString& depositoEntra, const QString& codigoSale, const QString& unidadSale,
+                                   const QString& depositoSale, const Monto& cantidad, QWidget* F, clsDB& db,
+                                   ServiciosEntradaSalidaInventario& posteo, QString& error);
+  // A line of the item unit from its newest lot, in that quantity and
+  // direction, in warehouse "DEF"; without idItem when there is no lot row.
+  LineaMovimientoInventario ArmarRenglonDesdeCapa(const QString& idItem, const QString& idUnidad,
+                                                  const Monto& cantidad, bool entrada);
+
+  // Serials. Brings the serial lines in step with the items (asked again
+  // for every line), validates them, then those of the opposite lines.
+  // A serialised line must move whole units: 2.5 is refused with a
+  // message. False stops the posting; asked before it begins.
+  bool LoopSerialesValidados(bool noCorregirSerialesErroneos);
+  void MostrarSeriales();
+  bool RecuperarSerialTransporte(qint32 renglon, qint32 idMovimientoInventario, clsDB& db,
+                                 const QString& nuevoDeposito);
+  bool RenglonesSerializadosEstanCompletos() const;
+  bool HayRenglonSerializado() const;
+  // An empty serial does nothing.
+  void InsertarSerialEnRenglon(qint32 renglon, const QString& serial);
+  // Removes a line with its serial line; the later lines keep theirs.
+  bool QuitarRenglon(qint32 renglon);
+  // The serials entered for each line, line 1 first (none for a line
+  // without serial line), as the posting stores them.
+  QList<QStringList> SerialesPorRenglon() const;
+
+  // Lots. The window that asks the lot of every entry line kept in lots
+  // (it records each through GuardarRenglonCapa); true when the user
+  // accepted. Unset: each such line's own lot is checked as it is.
+  using VentanaCapas = std::function<bool(clsRenglonESInventario& renglones, const QString& inventario, bool entrada)>;
+  void EstablecerVentanaCapas(VentanaCapas ventana) { ventanaCapas_ = std::move(ventana); }
+  // Asks until every lot is acceptable or the user gives up; an exit and a
+  // document from a transfer pass at once.
+  bool LoopCapasOK(bool entrada, const QString& inventario);
+  bool CapasOK(bool entrada, const QString& inventario);
+  // Checks lot `lote` for line `puntero` (it must be new when `nuevo`,
+  // stored otherwise) and records it, with its expiry, on the line. A lot
+  // that carries an expiry needs one to be received. False, the line's lot
+  // kept, when refused.
+  bool GuardarRenglonCapa(bool nuevo, qint32 puntero, const QString& lote, const QDate& vence,
+                          const QString& inventario);
+  bool CapasDisponiblesOK() const;
+  // A typed lot number as it is stored: trimmed, inner blanks as "_", at
+  // most 12 characters, upper case.
+  static QString NormalizarLote(const QString& lote);
+  // Inside the posting's transaction: makes the row of every new lot the
+  // entry receives, with its date and expiry. A lot another station made
+  // since it was checked fails with its name, and the transaction is to be
+  // rolled back.
+  bool ReclamarCapasNuevas(clsDB& db, const QString& inventario, const QDateTime& fecha, QString& error);
+  // Posts the document through `posteo` in one transaction that first
+  // makes its new lots (ReclamarCapasNuevas). On failure the document is
+  // as it was given and nothing is kept.
+  bool ValidarConCapasNuevas(DocumentoEntradaSalida& documento, ServiciosEntradaSalidaInventario& posteo,
+                             QWidget* dueno, clsDB& db, QString& numeroPedido, QString& error);
+  // The checks the saving runs before its transaction: the opposite lines
+  // prepared, the serials (opposite lines included) and the lots.
+  bool RevisarAntesDePostear(bool entrada, const QString& inventario, bool noCorregirSerialesErroneos = false);
 
  private:
   bool cargar(DatosLineaMercancia& d);
@@ -198,4 +310,12 @@ class clsRenglonESInventario {
   bool exencionPreguntada_ = false;
   bool modoImportado_ = false;
   bool permisoEditarSeriales_ = false;
+  // ---- opposite lines, serials and lots
+  bool sincronizarRenglonesSeriales();
+  void agregarRenglonesMateriaPrima(qint32 renglon, bool entrada, const QString& deposito, const Monto& cantidad);
+  std::shared_ptr<clsRenglonESInventario> nuevaColeccionOpuesta() const;
+  std::shared_ptr<IConsultasOpuestosMercancia> consultasOpuestos_ = std::make_shared<IConsultasOpuestosMercancia>();
+  std::shared_ptr<SerialesMercancia> seriales_ = std::make_shared<SerialesMercancia>();
+  VentanaCapas ventanaCapas_;
+  bool opuestosFijos_ = false;
 };

@@ -3,6 +3,7 @@
 #include "DocumentoEntradaSalida.h"
 #include "IDatosMonedas.h"
 #include "RegistroServicios.h"
+#include "ServiciosCambioMercancia.h"
 #include "ServiciosEntradaSalidaInventario.h"
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
@@ -60,11 +61,21 @@ bool CambioMercanciaVenta::CambiarMercanciaMismoPrecio(QWidget* dueno) {
 
   // The second line's own quantity does not count: the same quantity goes
   // out as comes in.
-  DocumentoEntradaSalida doc;
-  doc.Renglones << renglon(entra, entra.Cant, true) << renglon(sale, entra.Cant, false);
-  QString numero;
   QString error;
-  if (!Servicio<ServiciosEntradaSalidaInventario>()->ValidarEntradaSalidaInventario(doc, dueno, db_, numero, error)) {
+  bool hecho = false;
+  if (const auto cambio = RegistroServicios::instalado<ServiciosCambioMercancia>()) {
+    // The inventory's own exchange: the right to it, each side costed
+    // from its newest lot, both documents in one transaction.
+    hecho = cambio->CambiarMercanciaMismoPrecio({entra.idItem, entra.idUnidad, entra.idDeposito},
+                                                {sale.idItem, sale.idUnidad, sale.idDeposito}, entra.Cant, dueno, db_,
+                                                error);
+  } else {
+    DocumentoEntradaSalida doc;
+    doc.Renglones << renglon(entra, entra.Cant, true) << renglon(sale, entra.Cant, false);
+    QString numero;
+    hecho = Servicio<ServiciosEntradaSalidaInventario>()->ValidarEntradaSalidaInventario(doc, dueno, db_, numero, error);
+  }
+  if (!hecho) {
     if (!error.isEmpty()) ServicioMensajes::MsgBox(error, vb::Exclamation, TextosFichas::producto());
     return false;
   }

@@ -15,6 +15,7 @@
 #include "backoffice/ConsultaPrefijoCodigos.h"
 #include "backoffice/ui/CompletadorPrefijo.h"
 #include "clsDB.h"
+#include "mercancia/DepositosMercancia.h"
 #include "mercancia/clsRenglonESInventario.h"
 #include "ui/CamposFormulario.h"
 
@@ -157,6 +158,13 @@ void PanelLineaMercancia::LlenarDepositos(const QStringList& codigos, const QStr
   const int i = cmbDeposito_->findText(seleccion, Qt::MatchFixedString);
   cmbDeposito_->setCurrentIndex(i >= 0 ? i : (codigos.isEmpty() ? -1 : 0));
   entrada_.EstablecerDeposito(cmbDeposito_->currentText());
+}
+
+bool PanelLineaMercancia::LlenarDepositos(clsDB& db, const QString& usuario) {
+  DepositosMercancia d(db, usuario, estado_.Inventario(), estado_.EsFormularioEntrada());
+  if (!d.Llenar()) return false;
+  LlenarDepositos(d.Codigos(), d.Seleccion());
+  return true;
 }
 
 void PanelLineaMercancia::ActualizarModoImportacion() {

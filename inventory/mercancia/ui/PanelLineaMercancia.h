@@ -40,6 +40,10 @@ class PanelLineaMercancia : public QWidget {
   CompletadorPrefijo* Completador() const { return completador_; }
   // The warehouses of the list (ListaDepositos) and the one preselected.
   void LlenarDepositos(const QStringList& codigos, const QString& seleccion);
+  // The same from the warehouses the user may name for the document's
+  // direction and inventory (DepositosMercancia). False when they could
+  // not be read.
+  bool LlenarDepositos(clsDB& db, const QString& usuario);
   // Import documents show the FOB value in the cost field and lock the
   // discount.
   void ActualizarModoImportacion();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "FiltroBusqueda.h"
 #include "ServiciosBusquedaFichas.h"
@@ -17,6 +18,7 @@
 #include "clsDB.h"
 #include "mercancia/DepositosMercancia.h"
 #include "mercancia/clsRenglonESInventario.h"
+#include "patrones/ui/DesglosePatrones.h"
 #include "ui/CamposFormulario.h"
 
 namespace {
@@ -150,6 +152,19 @@ void PanelLineaMercancia::PrepararCompletador(clsDB& db) {
                                      QStringLiteral(" AND Oculto = ") + s.sFalse())
               .ConNombre(QStringLiteral("Descripcion"))),
       cmbItem_);
+}
+
+void PanelLineaMercancia::PrepararDesglosePatron(clsDB& db) {
+  entrada_.EstablecerDesglosePatron([&db, this](LineaMovimientoInventario& l) {
+    bool negativos = false;
+    return DesglosePatrones::DesglosarPatron(db, l.Patron, l.idItem, true, negativos, window());
+  });
+}
+
+bool PanelLineaMercancia::PrepararBaseDatos(clsDB& db, const QString& usuario) {
+  PrepararCompletador(db);
+  PrepararDesglosePatron(db);
+  return LlenarDepositos(db, usuario);
 }
 
 void PanelLineaMercancia::LlenarDepositos(const QStringList& codigos, const QString& seleccion) {
@@ -292,6 +307,11 @@ bool PanelLineaMercancia::teclaItem(int tecla, const QString& texto) {
       return true;
     }
     if (!texto.trimmed().isEmpty()) {
+      struct Registro {
+        bool& v;
+        ~Registro() { v = false; }
+      } registro{dejarRegistro_};
+      dejarRegistro_ = true;
       const qint32 antes = entrada_.Pitidos();
       const bool cancelado = entrada_.CargarItemTecleado(texto);
       if (entrada_.Pitidos() != antes) pitar();
@@ -308,6 +328,7 @@ bool PanelLineaMercancia::teclaItem(int tecla, const QString& texto) {
   }
   if (tecla == Qt::Key_Space) {
     if (!estado_.Agregar()) return true;
+    dejarRegistro_ = true;
     auto busqueda = RegistroServicios::obtener<ServiciosBusquedaFichas>();
     FiltrosBusqueda filtros{{QStringLiteral("I.TipoItem"), FiltroBusqueda::Operador::Igual, 0},
                             {QStringLiteral("I.Inventariar"), FiltroBusqueda::Operador::Igual, true}};
@@ -320,6 +341,7 @@ bool PanelLineaMercancia::teclaItem(int tecla, const QString& texto) {
       cmbItem_->setEditText(elegido);
       return teclaItem(Qt::Key_Return, elegido);
     }
+    dejarRegistro_ = false;
     return true;
   }
   if (tecla == Qt::Key_Delete && texto.isEmpty()) {
@@ -338,20 +360,37 @@ void PanelLineaMercancia::alEntrarItem() {
 }
 
 void PanelLineaMercancia::alEntrarCampo(QWidget* campo) {
-  if (campo == txtCantidad_ || campo == txtCU_ || campo == cmbDeposito_ || campo == txtDescuento_)
+  // With a line loaded the item stays as accepted; a focus that only
+  // passes by (a field disabled under it) leaves the item field alone.
+  const bool enLinea = entrada_.RenglonCargado() || entrada_.EditandoRenglon();
+  if (enLinea && (campo == txtCantidad_ || campo == txtCU_ || campo == cmbDeposito_ || campo == txtDescuento_))
     cmbItem_->setEnabled(false);
   if (campo == txtCantidad_) {
     cantidadModificada_ = false;
     txtCantidad_->selectAll();
+    mostrarAyuda(txtCantidad_, QStringLiteral("Tipee la cantidad a procesar"));
   } else if (campo == txtCU_) {
     costoModificado_ = false;
     txtCU_->setText(entrada_.LineaActual().CostoUnitario.aTextoLocal());
     txtCU_->selectAll();
+    mostrarAyuda(txtCU_, QStringLiteral("Introduzca el costo del artículo sin impuesto y pulse ENTER"));
   } else if (campo == txtDescuento_) {
     descuentoModificado_ = false;
     txtDescuento_->setText(entrada_.LineaActual().DescuentoUnitario.aTextoLocal());
     txtDescuento_->selectAll();
+    if (!txtDescuento_->isReadOnly())
+      mostrarAyuda(txtDescuento_, QStringLiteral("Introduzca el monto de descuento para este renglon y pulse "
+                                                 "ENTER\no introduzca el porcentaje de descuento y pulse +"));
   }
+}
+
+void PanelLineaMercancia::mostrarAyuda(QWidget* campo, const QString& texto) {
+  if (!campo->isEnabled()) return;
+  const QString titulo = (entrada_.EditandoRenglon() ? QStringLiteral("Editar renglón: ")
+                                                     : QStringLiteral("Nuevo renglón: ")) +
+                         entrada_.LineaActual().idItem;
+  campo->setToolTip(titulo + QLatin1Char('\n') + texto);
+  QToolTip::showText(campo->mapToGlobal(QPoint(0, campo->height())), campo->toolTip(), campo);
 }
 
 bool PanelLineaMercancia::validarCantidad() {
@@ -433,9 +472,9 @@ void PanelLineaMercancia::PrepararNuevoRenglon() {
   emit TotalesCambiados();
   cmbItem_->setEnabled(true);
   cmbItem_->setEditText(QString());
+  cmbItem_->setFocus();
   bAgregar_->setText(kAgregar);
   EstablecerEstadoCampos(false, true);
-  cmbItem_->setFocus();
 }
 
 void PanelLineaMercancia::EditarRenglonSeleccionado() {

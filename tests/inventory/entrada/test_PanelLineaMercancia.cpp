@@ -103,6 +103,29 @@ TEST_F(PanelLinea, EnterRecorreLosCamposYGuardaElRenglonDesdeElCosto) {
   EXPECT_TRUE(panel_.txtCantidad()->text().isEmpty());
 }
 
+TEST_F(PanelLinea, EnUnaVentanaActivaTrasGuardarElArticuloRecibeElSiguiente) {
+  panel_.show();
+  panel_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&panel_));
+  teclear(item(), QStringLiteral("A"));
+  enter(item());
+  EXPECT_TRUE(panel_.txtCantidad()->hasFocus());
+  EXPECT_FALSE(panel_.cmbItem()->isEnabled());  // the item stays as accepted
+  enter(panel_.txtCantidad());
+  EXPECT_TRUE(panel_.txtCU()->hasFocus());
+  enter(panel_.txtCU());
+  ASSERT_EQ(coleccion_.Renglones(), 1);
+  EXPECT_TRUE(panel_.cmbItem()->isEnabled());
+  EXPECT_TRUE(panel_.cmbItem()->hasFocus());
+  teclear(item(), QStringLiteral("B"));
+  enter(item());
+  EXPECT_TRUE(panel_.Entrada().RenglonCargado());
+  EXPECT_EQ(panel_.txtDescripcion()->text(), QStringLiteral("ITEM B"));
+  // Two units: Enter in the quantity goes to the unit list.
+  enter(panel_.txtCantidad());
+  EXPECT_TRUE(panel_.cmbUnidad()->hasFocus());
+}
+
 TEST_F(PanelLinea, UnDescuentoEnPorcentajeGuardaElRenglonAlMomento) {
   estado_.permisoDescuento = true;
   teclear(item(), QStringLiteral("A"));

@@ -267,6 +267,13 @@ bool PanelLineaMercancia::eventFilter(QObject* objeto, QEvent* evento) {
     }
     return false;
   }
+  // The amount boxes take digits, the locale's separators and a sign.
+  if ((campo == txtCU_ || campo == txtDescuento_) && !t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit() &&
+      t != QStringLiteral("+") && t != QStringLiteral("%") && t != QStringLiteral("*") && t != QStringLiteral("-") &&
+      t != QLocale().decimalPoint() && t != QLocale().groupSeparator()) {
+    pitar();
+    return true;
+  }
   if (campo == txtCU_ && t == QStringLiteral("+")) {
     const qint32 antes = entrada_.Pitidos();
     if (!entrada_.CostoConImpuesto(txtCU_->text(), costoModificado_)) {

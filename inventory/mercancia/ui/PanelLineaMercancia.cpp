@@ -308,6 +308,10 @@ bool PanelLineaMercancia::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool PanelLineaMercancia::teclaItem(int tecla, const QString& texto) {
+  // Leaving the field with Tab validates the item as Enter does; a refused
+  // one keeps the focus.
+  if (tecla == Qt::Key_Tab && !texto.trimmed().isEmpty() && estado_.Agregar())
+    return teclaItem(Qt::Key_Return, texto);
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
     if (!estado_.Agregar()) {
       pitar();

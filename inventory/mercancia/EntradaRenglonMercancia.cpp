@@ -138,6 +138,8 @@ bool EntradaRenglonMercancia::cargarItem(const QString& codigoDado, const Monto&
   Monto cant = linea_.Cant;
   DatosModoCantidad modo = linea_.ModoCantidad;
   if (!fuente_.CantidadSegunModo(linea_.idItem, linea_.idUnidad, cant, modo)) {
+    // Refused: the current line is what it was before this item.
+    linea_ = antes;
     pitido();
     return true;
   }

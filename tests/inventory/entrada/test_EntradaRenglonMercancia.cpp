@@ -433,7 +433,16 @@ TEST_F(EntradaRenglon, QuitarPideUnaSeleccionYAbandonaLaLineaEnCurso) {
 }
 
 TEST_F(EntradaRenglon, UnaCargaCanceladaNoDejaNadaQueGuardar) {
-  EXPECT_TRUE(entrada_.CargarItemRenglon(QStringLiteral("NOEXISTE"), Mt("1")));
-  EXPECT_FALSE(entrada_.AgregarRenglonActual().Guardado);
+  for (const char* codigo : {"NOEXISTE", "SINCOSTO", "SINCANT", "SINUNIDAD"}) {
+    EXPECT_TRUE(entrada_.CargarItemRenglon(QString::fromLatin1(codigo), Mt("1"))) << codigo;
+    EXPECT_TRUE(entrada_.LineaActual().idItem.isEmpty()) << codigo;
+    EXPECT_FALSE(entrada_.AgregarRenglonActual().Guardado) << codigo;
+  }
   EXPECT_EQ(coleccion_.Renglones(), 0);
+  // A refused item while a line is being edited leaves that line as it was.
+  ASSERT_TRUE(agregar("A").Guardado);
+  ASSERT_TRUE(entrada_.CargarRenglonEnCampos(1, false));
+  EXPECT_TRUE(entrada_.CargarItemRenglon(QStringLiteral("SINCANT"), Mt("1")));
+  EXPECT_EQ(entrada_.LineaActual().idItem, QStringLiteral("A"));
+  EXPECT_TRUE(entrada_.EditandoRenglon());
 }

@@ -225,6 +225,14 @@ TEST_F(PanelLinea, TabEnElArticuloLoValidaComoEnter) {
   EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Entrada de Mercancía"));
 }
 
+TEST_F(PanelLinea, EnterEnElBotonAgregarGuardaLaLinea) {
+  teclear(item(), QStringLiteral("A"));
+  enter(item());
+  enter(panel_.bAgregar());
+  ASSERT_EQ(coleccion_.Renglones(), 1);
+  EXPECT_EQ(coleccion_.Linea(1).idItem, QStringLiteral("A"));
+}
+
 TEST_F(PanelLinea, LosMontosNoAceptanLetras) {
   teclear(item(), QStringLiteral("A"));
   enter(item());

@@ -288,7 +288,7 @@ bool EntradaRenglonMercancia::ValidarCantidad(QString& texto, bool modificado) {
   }
   if (!modificado) return true;
   Monto c = *v;
-  // Below one piece a typed quantity is one; a weighed or measured unit
+  // Below one unit a typed quantity is one; a weighed or measured unit
   // keeps its fractions above zero.
   const bool bajo = PermiteDecimales() ? c <= Monto() : c < Monto(1);
   if (bajo) {

@@ -212,7 +212,7 @@ TEST_F(EntradaRenglon, ElDescuentoPorPorcentajeOMontoSigueSusLimites) {
     const char* total;
   };
   const Caso casos[] = {
-      {"10", "3", "50", false, "5", "15"},         // 50 % of 10, three pieces
+      {"10", "3", "50", false, "5", "15"},         // 50 % of 10, three units
       {"10", "3", "100", false, "0", "0"},         // above 99 %: none
       {"10", "3", "99", false, "9.9", "29.7"},     // the highest percentage
       {"12.5", "4", "40", true, "10", "40"},       // 40 for the whole line

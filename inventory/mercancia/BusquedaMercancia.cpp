@@ -17,6 +17,7 @@ QString cadena(int numero, const char* porDefecto) {
 }
 
 const QString kMascaraFecha = QStringLiteral("dd-mmm-yy Hh:Nn");
+const QString kMascaraMoneda = QStringLiteral("#,##0.00");
 
 }  // namespace
 
@@ -111,7 +112,7 @@ bool BusquedaMercancia::Buscar(clsDB& db, const Criterio& c, QList<Fila>& filas,
     f.id = rs.Valor(QStringLiteral("idDocumento")).toInt();
     f.celdas << QStringLiteral("%1").arg(f.id, 5, 10, QLatin1Char('0')) << rs.Texto(QStringLiteral("NombreProveedor"))
              << rs.Texto(QStringLiteral("Documento")) << rs.Texto(QStringLiteral("NumeroPedido"))
-             << rs.MontoCampo(QStringLiteral("GranTotal")).toString();
+             << FormatoValores::formatear(rs.MontoCampo(QStringLiteral("GranTotal")), kMascaraMoneda);
     if (web) {
       const QDateTime ultima = rs.FechaHora(QStringLiteral("vwebUltimaConexion"));
       f.celdas << rs.Texto(QStringLiteral("vwebPuntoDestino"))

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 #include "RenglonEntradaSalida.h"
 #include "numeros/Monto.h"
 #include "typeCostoImportacion.h"
@@ -35,4 +37,39 @@ struct DocumentoEntradaSalida {
   QString InventarioDestino;
   qint32 idTrasladoOrigen = 0;  // stored when above 0
   bool UbicarPorInventarioDestino = false;
+
+  // ---- the document's money, as the line collection totals it
+  // False: the header's subtotal and tax are the sums of the lines, the
+  // total their sum, and no charge or discount is stored.
+  bool ConTotales = false;
+  Monto CargosImponibles;
+  Monto CargosNoImponibles;
+  Monto OtroDescuento;
+  Monto SubTotal;
+  Monto Impuestos;
+  Monto Total;
+  QString NumeroControl;
+  QString Categoria;
+  QString Observaciones;
+
+  // ---- what the posting claims and links inside its transaction
+  // Stored as a purchase order: the lines are checked and their unit and
+  // lot rows made, no stock, cost or supplier row moves, nothing is
+  // claimed or linked.
+  bool Borrador = false;
+  // idDocumento is a stored draft read with this stamp (RWVS): the
+  // posting takes it only while it is still a draft with that stamp.
+  std::optional<qint32> RWVSBorrador;
+  // The scanner batch the entry was made from: delivered to this entry by
+  // the posting, or the posting is refused when another station took it.
+  qint32 idIngresoProductos = 0;
+  // The purchase the entry receives: linked in ComprasInventario.
+  qint32 idCompra = 0;
+  // The kind of web or cloud document the entry was downloaded as, and
+  // the order's code there.
+  std::optional<qint32> vwebTipoDescarga;
+  qint32 vwebCodigoMovimiento = 0;
+  // The posted document of the other kind that this one reverses: marked
+  // as reversed by this one, once.
+  qint32 idDocumentoRevertido = 0;
 };

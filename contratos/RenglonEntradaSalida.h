@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -7,6 +9,7 @@
 
 #include "numeros/Monto.h"
 #include "numeros/TasaImpuesto.h"
+#include "typeCostoImportacion.h"
 
 // One line of a goods entry or exit document on its way to the posting
 // engine.
@@ -45,4 +48,39 @@ struct RenglonEntradaSalida {
   // The stock the line's row held when the line was made from it: when
   // set, the posting moves the row only while it still holds exactly that.
   std::optional<Monto> ExistenciaLeida;
+
+  // ---- what the ledger row keeps with the line
+  // One tax of the line as the document's tax engine worked it out; the
+  // row is stored as given.
+  struct ImpuestoRenglon {
+    QString idImpuesto;
+    Monto Exento;
+    Monto BaseImponible;
+    Monto Impuesto;
+    TasaImpuesto Alicuota;
+    TasaImpuesto DesglosarAdicional;
+    QString DenominacionDesgloseAdicional;
+  };
+  // A component of a composite line, per unit of the line. Raw material
+  // (EsMP) is not moved with the line.
+  struct Componente {
+    QString idItem;
+    Monto Cant;
+    QString idUnidad;
+    bool EsMP = false;
+  };
+  // The line's taxes, one row each (none for an untaxed line).
+  QList<ImpuestoRenglon> Impuestos;
+  // The serials of a line that requires them, one per whole unit.
+  QStringList Seriales;
+  // What a composite line moves in its stead; empty: the item's own
+  // composition, read when the line is posted.
+  QList<Componente> Componentes;
+  // The line's import figures (landed cost, customs amounts); EsImportado
+  // says whether it has any.
+  typeCostoImportacion CostoImportacion;
+  // The line's identity in a web or cloud order and the quantity ordered;
+  // stored only when the document comes from one (RestringidoVWEB).
+  qint32 vwebidMovimientoInventario = 0;
+  qint32 vwebCantidad = 0;
 };

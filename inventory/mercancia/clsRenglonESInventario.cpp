@@ -574,3 +574,16 @@ DocumentoEntradaSalida clsRenglonESInventario::DocumentoParaPosteo(const Documen
   }
   return d;
 }
+
+// ---- stored documents
+
+void clsRenglonESInventario::ReemplazarRenglonesGuardados(QList<LineaMovimientoInventario> lineas) {
+  if (lineas.size() > kMaximoRenglones) throw std::length_error("el documento no admite más renglones");
+  impuesto_->ResetearRenglones();
+  cargosImponibles_ = cargosNoImponibles_ = Monto();
+  staging_ = LineaMovimientoInventario{};
+  lineas_ = std::move(lineas);
+  indice_.clear();
+  indiceAlDia_ = false;
+  exencionPreguntada_ = !lineas_.isEmpty();
+}

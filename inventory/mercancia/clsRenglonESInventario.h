@@ -164,6 +164,13 @@ class clsRenglonESInventario {
   // import flag in import mode.
   DocumentoEntradaSalida DocumentoParaPosteo(const DocumentoEntradaSalida& encabezado);
 
+  // ---- stored documents
+  // The lines of a stored document, taken as they are: nothing is
+  // recomputed or merged, and the tax engine's lines start empty for the
+  // stored tax rows to be loaded (FilasMovimientoMercancia). The document's
+  // charges and staging line are cleared.
+  void ReemplazarRenglonesGuardados(QList<LineaMovimientoInventario> lineas);
+
  private:
   bool cargar(DatosLineaMercancia& d);
   // Registers line `renglon` in the tax engine and writes back its tax and

@@ -16,11 +16,15 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
+#include "ajustes/CostoPromedioInventario.h"
+#include "costos/DescomposicionCostosUnidad.h"
+#include "precios/CostosItem.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
 #include "patrones/Patrones.h"
 #include "stock/CapasInventario.h"
 #include "stock/ExistenciasInventario.h"
+#include "stock/UnidadesInventario.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -41,6 +45,13 @@ QString tabla(bool entrada) { return entrada ? QStringLiteral("IngresoMercancia"
 QString campoId(bool entrada) { return entrada ? QStringLiteral("idIngreso") : QStringLiteral("idEgreso"); }
 QString capaDe(const QString& capa) { return capa.isEmpty() ? CapasInventario::kCapaPredeterminada : capa; }
 
+// A plain article that keeps stock, or a composite (its components do).
+bool guardaExistencia(ExistenciasInventario& ex, const QString& idItem) {
+  const qint32 tipo = ex.LeerTipoItem(idItem);
+  return tipo == ExistenciasInventario::kCompuesto ||
+         (tipo == ExistenciasInventario::kArticulo && ex.EsItemInventariable(idItem));
+}
+
 constexpr qint32 kTipoEventoEntrada = 1;
 constexpr qint32 kTipoEventoSalida = 2;
 constexpr qint32 kTipoEventoRollback = -1;
@@ -54,14 +65,28 @@ struct PosteoEntradaSalida::Estado {
   QList<RenglonEntradaSalida> opuestos;
   QDateTime validacion;
   QList<qint32> documentos;  // posted in this transaction, first the outer one
+  QList<Linea> lineas;       // what posting each own line left, in line order
 };
+
+// What the stock step left of one line for its ledger row: the balance of
+// its row and of each component's after the move, when they were moved.
+struct PosteoEntradaSalida::Linea {
+  std::optional<Monto> saldo;
+  QList<std::optional<Monto>> componentes;
+  qint32 idMovimiento = 0;
+};
+
+const QString PosteoEntradaSalida::kVariableBajoCero = QStringLiteral("ESBAJOCERO");
+const QString PosteoEntradaSalida::kConflicto = QStringLiteral("Conflicto de concurrencia");
 
 const QStringList& PosteoEntradaSalida::Pasos() {
   static const QStringList pasos{QStringLiteral("existencia"), QStringLiteral("encabezado"),
-                                 QStringLiteral("renglones"),  QStringLiteral("realizado"),
-                                 QStringLiteral("estado"),     QStringLiteral("costo"),
-                                 QStringLiteral("opuesto"),
-                                 QStringLiteral("commit")};
+                                 QStringLiteral("renglones"),  QStringLiteral("impuestos"),
+                                 QStringLiteral("seriales"),   QStringLiteral("proveedores"),
+                                 QStringLiteral("realizado"),  QStringLiteral("estado"),
+                                 QStringLiteral("lote"),       QStringLiteral("compra"),
+                                 QStringLiteral("revertido"),  QStringLiteral("costo"),
+                                 QStringLiteral("opuesto"),    QStringLiteral("commit")};
   return pasos;
 }
 
@@ -70,6 +95,15 @@ PosteoEntradaSalida::Entorno PosteoEntradaSalida::Entorno::Actual() {
   e.Contexto = ContextoAjusteSistema::Actual();
   if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion()) e.Estacion = ws->idWS();
   e.Ahora = [] { return RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false); };
+  // The average cost of the inventory's units, worked out again from the
+  // entries inside the posting's transaction.
+  e.RefrescarCostoPromedio = [](clsDB& db, const QString& idItem, const QString& inv, QString& motivo) {
+    Monto promedio;
+    bool ok = false;
+    CostoPromedioInventario(db, inv).RecalcularCostoPromedio(idItem, promedio, ok, false);
+    if (!ok) motivo = QStringLiteral("No se pudo recalcular el costo promedio del artículo ") + idItem + QStringLiteral(".");
+    return ok;
+  };
   return e;
 }
 
@@ -130,6 +164,7 @@ bool PosteoEntradaSalida::contexto(DocumentoEntradaSalida& d, clsDB& db, QString
 // Everything that can refuse the document is asked here, before BEGIN.
 bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QString& error) {
   const bool conPunto = !d.PuntoDestino.isEmpty();
+  const bool prueba = conPunto || d.Borrador;
   if (d.idCompania.isEmpty() && !contexto(d, db, error)) return false;
   if (d.Inv.isEmpty())
     d.Inv = entorno_.Contexto.Inventario.isEmpty() ? QStringLiteral("DEF") : entorno_.Contexto.Inventario;
@@ -140,26 +175,86 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
     error = cadena(10022, "Esta operación no tiene renglones");
     return false;
   }
-  if (!conPunto) {
-    for (const RenglonEntradaSalida& r : d.Renglones)
-      if (r.RequiereSeriales) {
-        // Serials are not kept in this installation: a line that needs
-        // them cannot be completed.
-        error = cadena(37121, "Necesita validar primero los seriales antes de continuar") +
-                QStringLiteral(" (artículo ") + r.idItem +
-                QStringLiteral("): el control de seriales no está disponible en esta instalación.");
-        return false;
-      }
-  }
-  if (d.TipoEntrada == 0 && d.EsEntrada && !conPunto) {
-    error = QStringLiteral("La compra de una entrada ordinaria de mercancía no está disponible en esta instalación.");
-    return false;
-  }
   for (const RenglonEntradaSalida& r : d.Renglones)
     if (r.Cantidad < Monto()) {
       error = QStringLiteral("La cantidad del artículo ") + r.idItem + QStringLiteral(" no puede ser negativa.");
       return false;
     }
+  // Serials are stored where the installation keeps them; a line that
+  // needs them brings one per whole unit, never a share of one.
+  conSeriales_ = db.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"));
+  for (const RenglonEntradaSalida& r : d.Renglones) {
+    if (!r.Seriales.isEmpty() && !conSeriales_) {
+      error = QStringLiteral("El control de seriales no está disponible en esta instalación (artículo ") + r.idItem +
+              QStringLiteral(").");
+      return false;
+    }
+    if (prueba || !r.RequiereSeriales) continue;
+    if (!conSeriales_) {
+      error = cadena(37121, "Necesita validar primero los seriales antes de continuar") +
+              QStringLiteral(" (artículo ") + r.idItem +
+              QStringLiteral("): el control de seriales no está disponible en esta instalación.");
+      return false;
+    }
+    const qint64 diez = r.Cantidad.diezmilesimas();
+    if (diez % Monto::kEscala != 0 || r.Seriales.size() != diez / Monto::kEscala) {
+      error = QStringLiteral("El artículo ") + r.idItem + QStringLiteral(" requiere un serial por unidad: se piden ") +
+              r.Cantidad.toString() + QStringLiteral(" y hay ") + QString::number(r.Seriales.size()) +
+              QStringLiteral(" seriales.");
+      return false;
+    }
+  }
+  // An ordinary entry records the supplier's purchase: only the link to a
+  // purchase that already exists is kept here.
+  if (d.TipoEntrada == 0 && d.EsEntrada && !prueba && d.idCompra == 0) {
+    error = QStringLiteral("La compra de una entrada ordinaria de mercancía no está disponible en esta instalación.");
+    return false;
+  }
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset rs;
+  proveedorConocido_ = !d.idProveedor.isEmpty() &&
+                       db.AbrirRsParam(rs, QStringLiteral("SELECT idProveedor FROM Proveedores WHERE idProveedor = ?"),
+                                       {s.ValorStrg(d.idProveedor, false)},
+                                       {.soloAvance = true, .avisarError = false}) &&
+                       !rs.Eof();
+  rs.Close();
+  if (entorno_.PermitirBajoCero) {
+    bajoCero_ = *entorno_.PermitirBajoCero;
+  } else {
+    qint32 tipo = 0, largo = 0;
+    QString texto;
+    bajoCero_ = db.Get_Variable(kVariableBajoCero, tipo, texto, largo) && largo == 1;
+  }
+  // A line without unit takes the item's principal one, and a composite
+  // line without its components the item's composition, now: the
+  // transaction only writes.
+  UnidadesInventario unidades(db);
+  ExistenciasInventario ex(db);
+  for (RenglonEntradaSalida& r : d.Renglones) {
+    if (r.idUnidad.isEmpty()) {
+      r.idUnidad = unidades.UnidadPrincipalItem(r.idItem);
+      if (r.idUnidad.isEmpty()) r.idUnidad = UnidadesInventario::kUnidadPredeterminada;
+    }
+    if (!r.Componentes.isEmpty() || ex.LeerTipoItem(r.idItem) != ExistenciasInventario::kCompuesto) continue;
+    if (!db.AbrirRsParam(rs,
+                         QStringLiteral("SELECT idRenglon, Cant FROM ItemCompuestoDetalle WHERE idItem = ? ORDER BY "
+                                        "idRenglon"),
+                         {s.ValorStrg(r.idItem, false)}, {.soloAvance = true, .avisarError = false})) {
+      error = QStringLiteral("No se pudo leer la composición del artículo ") + r.idItem + QStringLiteral(".");
+      return false;
+    }
+    for (; !rs.Eof(); rs.MoveNext()) {
+      RenglonEntradaSalida::Componente c;
+      c.idItem = rs.Texto(QStringLiteral("idRenglon"));
+      c.Cant = Monto::desdeVariant(rs.Valor(QStringLiteral("Cant"))).value_or(Monto());
+      r.Componentes << c;
+    }
+    rs.Close();
+    for (RenglonEntradaSalida::Componente& c : r.Componentes) {
+      c.idUnidad = unidades.UnidadPrincipalItem(c.idItem);
+      if (c.idUnidad.isEmpty()) c.idUnidad = UnidadesInventario::kUnidadPredeterminada;
+    }
+  }
   return true;
 }
 
@@ -178,7 +273,7 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
   // A line made from what its row held goes only while the row holds
   // just that: another station moved it meanwhile.
   const auto conflicto = [&] {
-    error = QStringLiteral("Conflicto de concurrencia: la existencia del artículo ") + r.idItem +
+    error = kConflicto + QStringLiteral(": la existencia del artículo ") + r.idItem +
             QStringLiteral(" en el depósito ") + r.idDeposito + QStringLiteral(", capa ") + capa +
             QStringLiteral(", cambió desde que se leyó (") + r.ExistenciaLeida->toStringFijo() +
             QStringLiteral(").");
@@ -187,8 +282,9 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
   if (r.ExistenciaLeida && saldo != *r.ExistenciaLeida) return conflicto();
   if (r.Cantidad == Monto()) return true;
   const bool sale = !r.EsEntrada;
+  const bool tope = sale && !bajoCero_;
   if (prueba) {
-    if (sale && saldo < r.Cantidad) {
+    if (tope && saldo < r.Cantidad) {
       error = QStringLiteral("No hay existencia suficiente del artículo ") + r.idItem + QStringLiteral(": hay ") +
               saldo.toStringFijo() + QStringLiteral(", se piden ") + r.Cantidad.toStringFijo() + QStringLiteral(".");
       return false;
@@ -199,6 +295,8 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
   const QString signo = sale ? QStringLiteral("-") : QStringLiteral("+");
   QVariantList v{monto(r.Cantidad)};
   QString celdas;
+  // The cells move only for a line with a pattern: a row's cells are left
+  // as they are by a line without one.
   if (!r.idPatron.isEmpty()) {
     DatosPatron p;
     p.idPatron = r.idPatron;
@@ -213,7 +311,7 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
                 QStringLiteral(" WHERE Inv = ? AND idItem = ? AND idDeposito = ? AND idUnidad = ? AND ItemCapaCodigo = ?");
   // What leaves may not run the row short: the update itself says whether
   // the row still held it when this transaction took it.
-  if (sale) {
+  if (tope) {
     sql += QStringLiteral(" AND Cantidad >= ?");
     v << monto(r.Cantidad);
   }
@@ -222,11 +320,11 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
     v << monto(*r.ExistenciaLeida);
   }
   qint32 n = 0;
-  if (!db.EjecutarSQLParam(sql, &n, v, {.avisarError = false})) {
+  if (!db.SentenciaReutilizableSilenciosa(sql).Ejecutar(v, &n)) {
     error = db.UltimoError().text();
     return false;
   }
-  if (n != 1 && r.ExistenciaLeida && saldo >= r.Cantidad) return conflicto();
+  if (n != 1 && r.ExistenciaLeida && (!tope || saldo >= r.Cantidad)) return conflicto();
   if (n != 1) {
     error = QStringLiteral("No hay existencia suficiente del artículo ") + r.idItem + QStringLiteral(" (") +
             r.Descripcion + QStringLiteral(") en el depósito ") + r.idDeposito + QStringLiteral(", capa ") + capa +
@@ -234,147 +332,174 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
     return false;
   }
   const std::optional<Monto> nuevo = sale ? saldo.restar(r.Cantidad) : saldo.sumar(r.Cantidad);
-  if (nuevo) saldo = *nuevo;
+  if (!nuevo) {
+    error = QStringLiteral("La existencia del artículo ") + r.idItem + QStringLiteral(" excede el rango de cantidades.");
+    return false;
+  }
+  saldo = *nuevo;
   return true;
 }
 
-bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& e, QString& error) {
+// The components of a composite line move in its stead, each in the
+// line's warehouse and the lot "DEF" of its own unit: an entry adds them,
+// an exit takes them. Raw material and what keeps no stock of its own stay.
+bool PosteoEntradaSalida::moverComponentes(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r,
+                                          bool prueba, Linea& l, QString& error) {
+  ExistenciasInventario ex(db);
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const QString capa = CapasInventario::kCapaPredeterminada;
+  const bool sale = !r.EsEntrada;
+  const bool tope = sale && !bajoCero_;
+  l.componentes.clear();
+  for (const RenglonEntradaSalida::Componente& c : r.Componentes) {
+    l.componentes << std::nullopt;
+    if (c.EsMP) continue;
+    if (ex.LeerTipoItem(c.idItem) != ExistenciasInventario::kArticulo || !ex.EsItemInventariable(c.idItem)) continue;
+    const auto falla = [&](const QString& motivo) {
+      error = cadena(10023, "Error al intentar actualizar la cantidad del artículo: ") + c.idItem +
+              QStringLiteral(" (componente de ") + r.idItem + QStringLiteral(", depósito ") + r.idDeposito +
+              QStringLiteral("): ") + motivo;
+      return false;
+    };
+    QString unidad = c.idUnidad;
+    qint32 tipo = 0;
+    Monto saldo;
+    if (!ex.RegistroExistenciaOK(c.idItem, r.idDeposito, tipo, unidad, d.Inv, capa, saldo))
+      return falla(QStringLiteral("no se pudo leer su existencia."));
+    if (prueba) continue;
+    const std::optional<Monto> cantidad = c.Cant.multiplicar(r.Cantidad);
+    if (!cantidad) return falla(QStringLiteral("la cantidad excede su rango."));
+    if (cantidad->esCero()) {
+      l.componentes.last() = saldo;
+      continue;
+    }
+    QVariantList v{monto(*cantidad), s.ValorStrg(d.Inv, false), s.ValorStrg(c.idItem, false),
+                   s.ValorStrg(r.idDeposito, false), s.ValorStrg(unidad, false), capa};
+    QString sql = QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 0, Cantidad = Cantidad ") +
+                  (sale ? QStringLiteral("-") : QStringLiteral("+")) +
+                  QStringLiteral(" (?) WHERE Inv = ? AND idItem = ? AND idDeposito = ? AND idUnidad = ? AND "
+                                 "ItemCapaCodigo = ?");
+    if (tope) {
+      sql += QStringLiteral(" AND Cantidad >= ?");
+      v << monto(*cantidad);
+    }
+    qint32 n = 0;
+    if (!db.SentenciaReutilizableSilenciosa(sql).Ejecutar(v, &n)) return falla(db.UltimoError().text());
+    if (n != 1)
+      return falla(QStringLiteral("no hay existencia suficiente: se piden ") + cantidad->toStringFijo() +
+                   QStringLiteral("."));
+    const std::optional<Monto> nuevo = sale ? saldo.restar(*cantidad) : saldo.sumar(*cantidad);
+    if (!nuevo) return falla(QStringLiteral("la existencia excede su rango."));
+    l.componentes.last() = *nuevo;
+  }
+  return true;
+}
+
+// The line's net cost becomes the last cost of its lot and unit (an
+// imported line's is its landed cost, as the line carries it), the
+// smaller units get their share, the item's import origin is kept and the
+// composites that hold it are costed again.
+bool PosteoEntradaSalida::guardarCosto(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r,
+                                      QString& error) {
+  if (r.PrecioUnitario.esCero()) return true;
+  const std::optional<Monto> costo = r.PrecioUnitario.restar(r.Descuento);
+  if (!costo) {
+    error = QStringLiteral("El costo del artículo ") + r.idItem + QStringLiteral(" excede el rango de montos.");
+    return false;
+  }
+  const QString capa = capaDe(r.ItemCapaCodigo);
+  typeCostoImportacion imp = r.CostoImportacion;
+  if (!imp.EsImportado && r.EsImportado) {
+    imp.EsImportado = true;
+    imp.Ext_Moneda = r.Moneda;
+    imp.Ext_FactorCambio = r.FactorCambio;
+    imp.Ext_FactorCambioDEF = r.FactorCambioDEF;
+  }
+  if (!CapasInventario(db).ActualizarCosto(r.idItem, r.idUnidad, d.Inv, capa, *costo, imp, true)) {
+    error = QStringLiteral("No se pudo guardar el último costo del artículo ") + r.idItem + QStringLiteral(" (") +
+            r.idUnidad + QStringLiteral(", capa ") + capa + QStringLiteral("): ") + db.UltimoError().text();
+    return false;
+  }
+  if (imp.EsImportado) {
+    qint32 n = 0;
+    if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE Items SET OrigenItem = 1, MonedaExtranjera = ?, "
+                                                           "FactorCambioUtilizado = ? WHERE idItem = ?"))
+             .Ejecutar({textoONulo(imp.Ext_Moneda), tasa(imp.Ext_FactorCambio), r.idItem}, &n) ||
+        n != 1) {
+      error = QStringLiteral("No se pudo guardar el origen importado del artículo ") + r.idItem + QStringLiteral(".");
+      return false;
+    }
+  }
+  DescomposicionCostosUnidad descomposicion(db);
+  if (!descomposicion.DescomponerUnidadInventario(d.Inv, capa, r.idItem, r.idUnidad, *costo, imp)) {
+    error = descomposicion.Motivo().isEmpty()
+                ? QStringLiteral("No se pudo pasar el costo del artículo ") + r.idItem +
+                      QStringLiteral(" a sus unidades menores.")
+                : descomposicion.Motivo();
+    return false;
+  }
+  // A composite that cannot be costed (one that holds itself) keeps the
+  // cost it had: the goods still move.
+  CostosItem(db).ActualizarCostoCompuestos(r.idItem, d.Inv);
+  return true;
+}
+
+// The ledger rows of the document's own lines, each with what hangs from
+// it: its pattern cells, its components, its tax rows and its serials.
+bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error) {
   const bool conPunto = !d.PuntoDestino.isEmpty();
   const bool entrada = d.EsEntrada;
-  const QString tablaES = tabla(entrada);
   const QString campo = campoId(entrada);
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
-
-  // Stock first, then the header: locks are taken stock rows by key, then
-  // the document's row.
-  if (!paso("existencia", error)) return false;
-  // The rows are taken in the order of their keys, whatever the order of
-  // the lines, so that two stations moving the same rows never wait on each
-  // other crosswise.
-  QList<qsizetype> orden;
-  for (qsizetype i = 0; i < e.propios.size(); ++i) orden << i;
-  const auto clave = [&](qsizetype i) {
-    const RenglonEntradaSalida& r = e.propios[i];
-    return QStringList{r.idItem.toUpper(), r.idDeposito.toUpper(), r.idUnidad.toUpper(),
-                       capaDe(r.ItemCapaCodigo).toUpper()}
-        .join(QChar(0x1f));
-  };
-  std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) { return clave(a) < clave(b); });
-  QList<Monto> saldos(e.propios.size());
-  for (qsizetype i : orden) {
-    const RenglonEntradaSalida& r = e.propios[i];
-    ExistenciasInventario ex(db);
-    const qint32 tipo = ex.LeerTipoItem(r.idItem);
-    if (tipo == ExistenciasInventario::kArticulo && ex.EsItemInventariable(r.idItem)) {
-      if (!moverExistencia(db, d, r, conPunto, saldos[i], error)) return false;
-    }
-  }
-
-  if (!paso("encabezado", error)) return false;
-  Monto subTotal, impuestos;
-  for (const RenglonEntradaSalida& r : e.propios) {
-    subTotal = subTotal.sumar(r.Total).value_or(subTotal);
-    impuestos = impuestos.sumar(r.Impuesto).value_or(impuestos);
-  }
-  const Monto granTotal = subTotal.sumar(impuestos).value_or(subTotal);
-  const QDateTime ahora = entorno_.Ahora ? entorno_.Ahora() : QDateTime::currentDateTime();
-  // An order for another point is numbered here when it came without one:
-  // the day (yyMMdd) and its next three-digit counter in this table.
-  if (d.NumeroPedido.isEmpty() && conPunto) {
-    const QString dia = ahora.toString(QStringLiteral("yyMMdd"));
-    qint32 siguiente = 1;
-    clsRecordset rs;
-    if (db.AbrirRsParam(rs,
-                        QStringLiteral("SELECT MAX(NumeroPedido) AS Ultimo FROM ") + tablaES +
-                            QStringLiteral(" WHERE NumeroPedido LIKE ?"),
-                        {dia + QStringLiteral("___")}, {.soloAvance = true, .avisarError = false}) &&
-        !rs.Eof()) {
-      const QString ultimo = rs.Valor(QStringLiteral("Ultimo")).toString();
-      if (ultimo.size() == 9) siguiente = ultimo.right(3).toInt() + 1;
-    }
-    d.NumeroPedido = dia + QStringLiteral("%1").arg(siguiente, 3, 10, QLatin1Char('0'));
-  }
-  const QString numeroPedido = NormalizarNumeroPedido(d.NumeroPedido);
-  const bool importado = d.CostoImportacion.EsImportado;
-  QVariantList comunes{textoONulo(entorno_.Estacion),
-                       textoONulo(d.idProveedor),
-                       monto(subTotal),
-                       monto(impuestos),
-                       monto(granTotal),
-                       d.TipoEntrada,
-                       fecha(d.Vence),
-                       fecha(d.FechaDoc),
-                       logico(importado),
-                       textoONulo(d.Documento),
-                       textoONulo(numeroPedido),
-                       textoONulo(entorno_.Contexto.Usuario.isEmpty() ? UsuarioActual::nombre() : entorno_.Contexto.Usuario),
-                       importado ? textoONulo(d.CostoImportacion.Ext_Moneda) : nulo(),
-                       importado ? tasa(d.CostoImportacion.Ext_FactorCambioDEF) : tasa(TasaImpuesto::desdeEntero(1)),
-                       textoONulo(d.PuntoDestino)};
-  const QString columnas = QStringLiteral(
-      "Estacion, idProveedor, SubTotal, Impuestos, GranTotal, TipoEntrada, Vence, FechaDoc, CotizarEn, Documento, "
-      "NumeroPedido, idUsuario, MonedaExtranjeraUtilizada, FactorDeCambioUtilizado, vwebPuntoDestino");
-  qint32 n = 0;
-  if (d.idDocumento == 0) {
-    const qint32 lote = entorno_.Contexto.LoteAbierto ? entorno_.Contexto.LoteAbierto(d.idCompania, d.idSedeCompania) : 0;
-    QVariantList v{d.idTrasladoOrigen > 0 ? QVariant(d.idTrasladoOrigen) : nulo(QMetaType::Int),
-                   lote > 0 ? QVariant(lote) : nulo(QMetaType::Int), textoONulo(d.idCompania),
-                   textoONulo(d.idSedeCompania), d.Inv, fecha(ahora)};
-    v << comunes;
-    const QString sql = QStringLiteral("INSERT INTO ") + tablaES +
-                        QStringLiteral(" (idTrasladoOrigen, idLoteTransporte, idCompania, idSedeCompania, Inv, "
-                                       "FechaCreacion, ") +
-                        columnas + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?") +
-                        QStringLiteral(", ?").repeated(15) + QStringLiteral(")");
-    if (!db.EjecutarSQLParam(sql, &n, v, {.avisarError = false}) || n != 1) {
-      error = db.UltimoError().text();
-      return false;
-    }
-    d.idDocumento = static_cast<qint32>(db.UltimoIdInsertado());
-  } else {
-    // A stored document is posted again only while it is not realised: its
-    // stock has not moved yet. The update is the guard, so two stations
-    // cannot both post it; the row's version advances by itself.
-    QStringList sets;
-    for (const QString& c : columnas.split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
-    QVariantList v = comunes;
-    v << d.idDocumento;
-    const QString sql = QStringLiteral("UPDATE ") + tablaES + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
-                        QStringLiteral(" WHERE ") + campo +
-                        QStringLiteral(" = ? AND MovimientoRealizado = ") + s.sFalse();
-    if (!db.EjecutarSQLParam(sql, &n, v, {.avisarError = false})) {
-      error = db.UltimoError().text();
-      return false;
-    }
-    if (n != 1) {
-      error = QStringLiteral("El documento ") + QString::number(d.idDocumento) +
-              QStringLiteral(" ya fue validado o eliminado desde otra estación.");
-      return false;
-    }
-  }
-  e.documentos << d.idDocumento;
-  e.validacion = entorno_.Ahora ? entorno_.Ahora() : QDateTime::currentDateTime();
-
-  if (!paso("renglones", error)) return false;
-  if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoInventario_A WHERE Tipo = ? AND ") + campo +
-                               QStringLiteral(" = ?"),
-                           nullptr, {entrada ? 0 : 1, d.idDocumento}, {.avisarError = false})) {
+  const qint64 signo = entrada ? 1 : -1;
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM MovimientoInventario_A WHERE Tipo = ? AND ") +
+                                          campo + QStringLiteral(" = ?"))
+           .Ejecutar({entrada ? 0 : 1, d.idDocumento})) {
     error = db.UltimoError().text();
     return false;
   }
+  const bool web = d.vwebCodigoMovimiento != 0 || conPunto;
   const QString insRenglon =
       QStringLiteral("INSERT INTO MovimientoInventario_A (idCompania, idSedeCompania, Inv, Tipo, Fecha, idItem, "
                      "idDeposito, idUnidad, ItemCapaCodigo, ") +
       campo +
       QStringLiteral(", idLista, Cant, PrecioUnitario, PrecioTotalNeto, DescuentoUnitario, DescuentoTotalNeto, "
-                     "Impuesto, AlicuotaImpuesto, PrecioModificadoManual, EsImportado, Ext_FactorCambio, "
-                     "Ext_FactorCambioDEF, Ext_Moneda, Exento, CostoUnitario, CostoTotalNeto, Valido, "
-                     "RequiereSeriales, ClaseI, SaldoExistencia, TieneSaldoExistencia, TieneDescripcionPersonal, "
-                     "DescripcionPersonal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                     "?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)");
+                     "Impuesto, AlicuotaImpuesto, PrecioModificadoManual, CostoModificadoManual, EsImportado, "
+                     "Ext_FactorCambio, Ext_FactorCambioDEF, Ext_Moneda, Exento, CostoUnitario, CostoTotalNeto, Valido, "
+                     "RequiereSeriales, RequiereSerialesCompuesto, ClaseI, SaldoExistencia, TieneSaldoExistencia, "
+                     "TieneDescripcionPersonal, DescripcionPersonal, Ext_CostoModificadoManual, Ext_CostoUnitario, "
+                     "Ext_CostoTotalNeto, Ext_CostoModalidad, Ext_CostoUnitarioFOB, Ext_CostoUnitarioFlete, "
+                     "Ext_CostoUnitarioSeguro, Ext_CostoUnitarioOtros, Ext_CostoUnitarioCIF, Imp_ValorAduana, "
+                     "Imp_MontoArancel, Imp_MontoNac, Imp_MontoNac2, Imp_Comisiones, vwebidMovimientoInventario, "
+                     "vwebCantidad, TipoItem) VALUES (") +
+      QStringLiteral("?, ").repeated(27) + QStringLiteral("0, ") + QStringLiteral("?, ").repeated(23) +
+      QStringLiteral("?)");
+  const QString insPatron = [] {
+    QStringList nombres;
+    for (int k = 1; k <= DatosPatron::kCeldas; ++k) nombres << QStringLiteral("C%1").arg(k, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("INSERT INTO MovimientoInventario_Patrones_A (idMovimientoInventario, TipoCantidad, idPatron, "
+                          "Descripcion, ") +
+           nombres.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, 1, ?, ?") +
+           QStringLiteral(", ?").repeated(DatosPatron::kCeldas) + QStringLiteral(")");
+  }();
+  const QString insComponente = QStringLiteral(
+      "INSERT INTO MovimientoInventario_CompuestoDetalle_A (idMovimientoInventario, idItem, idUnidad, Cant, Inv, "
+      "ItemCapaCodigo, EsMP, TieneSaldoExistencia, SaldoExistencia) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  ExistenciasInventario ex(db);
   for (qsizetype i = 0; i < e.propios.size(); ++i) {
     const RenglonEntradaSalida& r = e.propios[i];
-    const bool conSaldo = !conPunto;
+    Linea& l = e.lineas[i];
+    const typeCostoImportacion& c = r.CostoImportacion;
+    const bool importado = r.EsImportado || c.EsImportado;
+    const TasaImpuesto factor = c.EsImportado ? c.Ext_FactorCambio : r.FactorCambio;
+    const TasaImpuesto factorDEF = c.EsImportado ? c.Ext_FactorCambioDEF : r.FactorCambioDEF;
+    const QString moneda = c.EsImportado ? c.Ext_Moneda : r.Moneda;
+    const std::optional<Monto> extTotal = c.Ext_CostoUnitario.multiplicar(r.Cantidad);
+    const std::optional<Monto> costoTotal = r.Total.multiplicar(signo);
+    const std::optional<Monto> costoUnitario = r.PrecioUnitario.multiplicar(signo);
+    if (!extTotal || !costoTotal || !costoUnitario) {
+      error = QStringLiteral("Un monto del renglón del artículo ") + r.idItem + QStringLiteral(" excede su rango.");
+      return false;
+    }
     QVariantList v{textoONulo(d.idCompania),
                    textoONulo(d.idSedeCompania),
                    d.Inv,
@@ -394,48 +519,316 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
                    monto(r.Impuesto),
                    monto(r.AlicuotaImpuesto),
                    logico(r.PrecioModificadoManual),
-                   logico(r.EsImportado),
-                   tasa(r.FactorCambio.esCero() ? TasaImpuesto::desdeEntero(1) : r.FactorCambio),
-                   r.FactorCambioDEF.esCero() ? nulo() : tasa(r.FactorCambioDEF),
-                   textoONulo(r.Moneda),
+                   logico(r.PrecioModificadoManual),
+                   logico(importado),
+                   tasa(factor.esCero() ? TasaImpuesto::desdeEntero(1) : factor),
+                   factorDEF.esCero() ? nulo() : tasa(factorDEF),
+                   textoONulo(moneda),
                    logico(r.Exento),
-                   monto(r.PrecioUnitario),
-                   monto(r.Total),
+                   monto(*costoUnitario),
+                   monto(*costoTotal),
                    logico(r.RequiereSeriales),
+                   logico(false),
                    r.ClaseI,
-                   conSaldo ? monto(saldos[i]) : nulo(),
-                   logico(conSaldo),
+                   l.saldo ? monto(*l.saldo) : nulo(),
+                   logico(l.saldo.has_value()),
                    logico(!r.Descripcion.isEmpty()),
-                   textoONulo(r.Descripcion)};
+                   textoONulo(r.Descripcion),
+                   logico(c.Ext_CostoModificadoManual),
+                   monto(c.Ext_CostoUnitario),
+                   monto(*extTotal),
+                   c.Ext_CostoModalidad,
+                   monto(c.Ext_CostoUnitarioFOB),
+                   monto(c.Ext_CostoUnitarioFlete),
+                   monto(c.Ext_CostoUnitarioSeguro),
+                   monto(c.Ext_CostoUnitarioOtros),
+                   c.EsImportado ? monto(c.Ext_CostoUnitario) : nulo(),
+                   monto(c.Imp_ValorAduana),
+                   monto(c.Imp_MontoArancel),
+                   monto(c.Imp_MontoNac),
+                   monto(c.Imp_MontoNac2),
+                   monto(c.Imp_Comisiones),
+                   web ? QVariant(r.vwebidMovimientoInventario) : nulo(QMetaType::Int),
+                   web ? monto(Monto(r.vwebCantidad)) : nulo(),
+                   ex.LeerTipoItem(r.idItem)};
     if (!db.SentenciaReutilizableSilenciosa(insRenglon).Ejecutar(v)) {
       error = QStringLiteral("No se pudo guardar el renglón del artículo ") + r.idItem + QStringLiteral(": ") +
               db.UltimoError().text();
       return false;
     }
+    l.idMovimiento = static_cast<qint32>(db.UltimoIdInsertado());
     if (!r.idPatron.isEmpty()) {
-      DatosPatron p;
-      p.idPatron = r.idPatron;
-      p.C = r.Celdas;
-      QVariantList c{static_cast<qint32>(db.UltimoIdInsertado()), r.idPatron};
-      QStringList nombres;
-      for (int k = 1; k <= DatosPatron::kCeldas; ++k) {
-        nombres << QStringLiteral("C%1").arg(k, 2, 10, QLatin1Char('0'));
-        c << p.celda(k);
+      QVariantList p{l.idMovimiento, r.idPatron, textoONulo(r.DescripcionPatron)};
+      for (int k = 0; k < DatosPatron::kCeldas; ++k) p << r.Celdas[static_cast<size_t>(k)];
+      if (!db.SentenciaReutilizableSilenciosa(insPatron).Ejecutar(p)) {
+        error = QStringLiteral("No se pudieron guardar las celdas del artículo ") + r.idItem + QStringLiteral(": ") +
+                db.UltimoError().text();
+        return false;
       }
-      if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoInventario_Patrones_A (idMovimientoInventario, "
-                                              "TipoCantidad, idPatron, ") +
-                                   nombres.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, 1, ?") +
-                                   QStringLiteral(", ?").repeated(DatosPatron::kCeldas) + QStringLiteral(")"),
-                               nullptr, c, {.avisarError = false})) {
-        error = db.UltimoError().text();
+    }
+    for (qsizetype k = 0; k < r.Componentes.size(); ++k) {
+      const RenglonEntradaSalida::Componente& co = r.Componentes[k];
+      const std::optional<Monto> saldo = k < l.componentes.size() ? l.componentes[k] : std::nullopt;
+      if (!db.SentenciaReutilizableSilenciosa(insComponente)
+               .Ejecutar({l.idMovimiento, co.idItem, co.idUnidad, monto(co.Cant), d.Inv,
+                          CapasInventario::kCapaPredeterminada, logico(co.EsMP), logico(saldo.has_value()),
+                          saldo ? monto(*saldo) : nulo()})) {
+        error = QStringLiteral("No se pudo guardar el componente ") + co.idItem + QStringLiteral(" del artículo ") +
+                r.idItem + QStringLiteral(": ") + db.UltimoError().text();
         return false;
       }
     }
   }
 
-  // An order for another point moves no stock here: it is not realised.
+  // The tax rows of each line, as the document's tax engine left them.
+  if (!paso("impuestos", error)) return false;
+  const QString insImpuesto = QStringLiteral(
+      "INSERT INTO MovimientoInventario_Impuestos_A (idMovimientoInventario, idImpuesto, Exento, BaseImponible, "
+      "Impuesto, Alicuota, DesglosarAdicional, DenominacionDesgloseAdicional) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+  for (qsizetype i = 0; i < e.propios.size(); ++i)
+    for (const RenglonEntradaSalida::ImpuestoRenglon& t : e.propios[i].Impuestos)
+      if (!db.SentenciaReutilizableSilenciosa(insImpuesto)
+               .Ejecutar({e.lineas[i].idMovimiento, t.idImpuesto, monto(t.Exento), monto(t.BaseImponible),
+                          monto(t.Impuesto), tasa(t.Alicuota), tasa(t.DesglosarAdicional),
+                          textoONulo(t.DenominacionDesgloseAdicional)})) {
+        error = QStringLiteral("No se pudo guardar el impuesto ") + t.idImpuesto + QStringLiteral(" del artículo ") +
+                e.propios[i].idItem + QStringLiteral(": ") + db.UltimoError().text();
+        return false;
+      }
+
+  // One serial row per serial of a line, in the line's warehouse.
+  if (!paso("seriales", error)) return false;
+  for (qsizetype i = 0; i < e.propios.size(); ++i) {
+    const RenglonEntradaSalida& r = e.propios[i];
+    for (const QString& serial : r.Seriales)
+      if (!db.SentenciaReutilizableSilenciosa(
+                 QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
+                                "DepositoActual, idItemCompuesto) VALUES (?, ?, ?, ?)"))
+               .Ejecutar({e.lineas[i].idMovimiento, serial, textoONulo(r.idDeposito), r.idItem})) {
+        error = QStringLiteral("No se pudo guardar el serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
+                QStringLiteral(": ") + db.UltimoError().text();
+        return false;
+      }
+  }
+  return true;
+}
+
+bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& e, QString& error) {
+  const bool conPunto = !d.PuntoDestino.isEmpty();
+  // A draft or an order for another point only checks its lines.
+  const bool prueba = conPunto || d.Borrador;
+  const bool entrada = d.EsEntrada;
+  const QString tablaES = tabla(entrada);
+  const QString campo = campoId(entrada);
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  e.lineas = QList<Linea>(e.propios.size());
+
+  // Stock first, then the header: locks are taken stock rows by key, then
+  // the document's row.
+  if (!paso("existencia", error)) return false;
+  // The rows are taken in the order of their keys, whatever the order of
+  // the lines, so that two stations moving the same rows never wait on each
+  // other crosswise.
+  QList<qsizetype> orden;
+  for (qsizetype i = 0; i < e.propios.size(); ++i) orden << i;
+  const auto clave = [&](qsizetype i) {
+    const RenglonEntradaSalida& r = e.propios[i];
+    return QStringList{r.idItem.toUpper(), r.idDeposito.toUpper(), r.idUnidad.toUpper(),
+                       capaDe(r.ItemCapaCodigo).toUpper()}
+        .join(QChar(0x1f));
+  };
+  std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) { return clave(a) < clave(b); });
+  for (qsizetype i : orden) {
+    RenglonEntradaSalida& r = e.propios[i];
+    r.ItemCapaCodigo = capaDe(r.ItemCapaCodigo);
+    ExistenciasInventario ex(db);
+    const qint32 tipo = ex.LeerTipoItem(r.idItem);
+    // What keeps no stock (a service) moves nothing and costs nothing.
+    if (!guardaExistencia(ex, r.idItem)) continue;
+    // The unit's row of the inventory and the lot's row, made where they
+    // are missing, drafts included.
+    QString capa = r.ItemCapaCodigo;
+    if (!CapasInventario(db).CompletarCapa(r.idItem, d.Inv, r.idUnidad, capa, true)) {
+      error = QStringLiteral("No se pudieron preparar la unidad ") + r.idUnidad + QStringLiteral(" y la capa ") + capa +
+              QStringLiteral(" del artículo ") + r.idItem + QStringLiteral(".");
+      return false;
+    }
+    if (tipo == ExistenciasInventario::kArticulo) {
+      Monto saldo;
+      if (!moverExistencia(db, d, r, prueba, saldo, error)) return false;
+      if (!prueba) e.lineas[i].saldo = saldo;
+    }
+    if (!prueba) {
+      if (!guardarCosto(db, d, r, error)) return false;
+      if (!r.idPatron.isEmpty() && !Patrones::DescripcionCeldasExistencia(d.Inv, r.ItemCapaCodigo, r.idItem,
+                                                                          r.idDeposito, db)) {
+        error = QStringLiteral("No se pudo actualizar el texto de las celdas del artículo ") + r.idItem +
+                QStringLiteral(".");
+        return false;
+      }
+    }
+    if (tipo == ExistenciasInventario::kCompuesto && !moverComponentes(db, d, r, prueba, e.lineas[i], error))
+      return false;
+  }
+
+  if (!paso("encabezado", error)) return false;
+  Monto subTotal, impuestos, granTotal;
+  if (d.ConTotales) {
+    subTotal = d.SubTotal;
+    impuestos = d.Impuestos;
+    granTotal = d.Total;
+  } else {
+    for (const RenglonEntradaSalida& r : e.propios) {
+      subTotal = subTotal.sumar(r.Total).value_or(subTotal);
+      impuestos = impuestos.sumar(r.Impuesto).value_or(impuestos);
+    }
+    granTotal = subTotal.sumar(impuestos).value_or(subTotal);
+  }
+  const QDateTime ahora = entorno_.Ahora ? entorno_.Ahora() : QDateTime::currentDateTime();
+  // An order for another point is numbered here when it came without one:
+  // the day (yyMMdd) and its next three-digit counter in this table.
+  if (d.NumeroPedido.isEmpty() && conPunto) {
+    const QString dia = ahora.toString(QStringLiteral("yyMMdd"));
+    qint32 siguiente = 1;
+    clsRecordset rs;
+    if (db.AbrirRsParam(rs,
+                        QStringLiteral("SELECT MAX(NumeroPedido) AS Ultimo FROM ") + tablaES +
+                            QStringLiteral(" WHERE NumeroPedido LIKE ?"),
+                        {dia + QStringLiteral("___")}, {.soloAvance = true, .avisarError = false}) &&
+        !rs.Eof()) {
+      const QString ultimo = rs.Valor(QStringLiteral("Ultimo")).toString();
+      if (ultimo.size() == 9) siguiente = ultimo.right(3).toInt() + 1;
+    }
+    d.NumeroPedido = dia + QStringLiteral("%1").arg(siguiente, 3, 10, QLatin1Char('0'));
+  }
+  const QString numeroPedido = NormalizarNumeroPedido(d.NumeroPedido);
+  const bool importado = d.CostoImportacion.EsImportado;
+  const bool cargos = d.ConTotales;
+  QVariantList comunes{textoONulo(entorno_.Estacion),
+                       textoONulo(d.idProveedor),
+                       monto(subTotal),
+                       monto(impuestos),
+                       monto(granTotal),
+                       d.TipoEntrada,
+                       fecha(d.Vence),
+                       fecha(d.FechaDoc),
+                       logico(importado),
+                       textoONulo(d.Documento),
+                       textoONulo(numeroPedido),
+                       textoONulo(entorno_.Contexto.Usuario.isEmpty() ? UsuarioActual::nombre() : entorno_.Contexto.Usuario),
+                       importado ? textoONulo(d.CostoImportacion.Ext_Moneda) : nulo(),
+                       importado ? tasa(d.CostoImportacion.Ext_FactorCambioDEF) : tasa(TasaImpuesto::desdeEntero(1)),
+                       textoONulo(d.PuntoDestino),
+                       monto(cargos ? d.CargosImponibles : Monto()),
+                       monto(cargos ? d.CargosNoImponibles : Monto()),
+                       monto(cargos ? d.OtroDescuento : Monto()),
+                       textoONulo(d.NumeroControl),
+                       textoONulo(d.Categoria),
+                       textoONulo(d.Observaciones),
+                       logico(d.Borrador),
+                       d.idIngresoProductos > 0 ? QVariant(d.idIngresoProductos) : nulo(QMetaType::Int),
+                       d.vwebCodigoMovimiento != 0 ? QVariant(d.vwebCodigoMovimiento) : nulo(QMetaType::Int)};
+  QString columnas = QStringLiteral(
+      "Estacion, idProveedor, SubTotal, Impuestos, GranTotal, TipoEntrada, Vence, FechaDoc, CotizarEn, Documento, "
+      "NumeroPedido, idUsuario, MonedaExtranjeraUtilizada, FactorDeCambioUtilizado, vwebPuntoDestino, "
+      "CargosImponibles, CargosNoImponibles, OtroDescuento, NumeroControl, Categoria, Observaciones, Borrador, "
+      "idIngresoProductos, vwebCodigoMovimiento");
+  // The kind of download is an entry's alone.
+  if (entrada) {
+    columnas += QStringLiteral(", vwebTipoDescarga");
+    comunes << (d.vwebTipoDescarga ? QVariant(*d.vwebTipoDescarga) : nulo(QMetaType::Int));
+  }
+  qint32 n = 0;
+  if (d.idDocumento == 0) {
+    const qint32 lote = entorno_.Contexto.LoteAbierto ? entorno_.Contexto.LoteAbierto(d.idCompania, d.idSedeCompania) : 0;
+    QVariantList v{d.idTrasladoOrigen > 0 ? QVariant(d.idTrasladoOrigen) : nulo(QMetaType::Int),
+                   lote > 0 ? QVariant(lote) : nulo(QMetaType::Int), textoONulo(d.idCompania),
+                   textoONulo(d.idSedeCompania), d.Inv, fecha(ahora)};
+    v << comunes;
+    const QString sql = QStringLiteral("INSERT INTO ") + tablaES +
+                        QStringLiteral(" (idTrasladoOrigen, idLoteTransporte, idCompania, idSedeCompania, Inv, "
+                                       "FechaCreacion, ") +
+                        columnas + QStringLiteral(") VALUES (?") +
+                        QStringLiteral(", ?").repeated(v.size() - 1) + QStringLiteral(")");
+    if (!db.EjecutarSQLParam(sql, &n, v, {.avisarError = false}) || n != 1) {
+      error = db.UltimoError().text();
+      return false;
+    }
+    d.idDocumento = static_cast<qint32>(db.UltimoIdInsertado());
+  } else {
+    // A stored document is posted again only while it is not realised: its
+    // stock has not moved yet. The update is the guard, so two stations
+    // cannot both post it; the row's version moves with every update. A
+    // draft read with its stamp is taken only while it is still that
+    // draft.
+    QStringList sets;
+    for (const QString& c : columnas.split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
+    QVariantList v = comunes;
+    v << d.idDocumento;
+    QString sql = QStringLiteral("UPDATE ") + tablaES + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                  QStringLiteral(" WHERE ") + campo + QStringLiteral(" = ? AND MovimientoRealizado = ") + s.sFalse();
+    if (d.RWVSBorrador) {
+      sql += QStringLiteral(" AND Borrador = ") + s.sTrue() + QStringLiteral(" AND RWVS = ?");
+      v << *d.RWVSBorrador;
+    }
+    if (!db.EjecutarSQLParam(sql, &n, v, {.avisarError = false})) {
+      error = db.UltimoError().text();
+      return false;
+    }
+    if (n != 1) {
+      error = d.RWVSBorrador
+                  ? kConflicto + QStringLiteral(": el borrador ") + QString::number(d.idDocumento) +
+                        QStringLiteral(" fue cambiado, validado o eliminado desde otra estación.")
+                  : QStringLiteral("El documento ") + QString::number(d.idDocumento) +
+                        QStringLiteral(" ya fue validado o eliminado desde otra estación.");
+      return false;
+    }
+  }
+  e.documentos << d.idDocumento;
+  e.validacion = entorno_.Ahora ? entorno_.Ahora() : QDateTime::currentDateTime();
+
+  if (!paso("renglones", error)) return false;
+  if (!escribirRenglones(db, d, e, error)) return false;
+
+  // The supplier's cost of each line of an entry and the entry that
+  // brought it, one statement a line; a line at cost 0 only stamps the
+  // entry on the row the supplier already has.
+  if (!paso("proveedores", error)) return false;
+  if (entrada && !prueba && proveedorConocido_) {
+    const QString upsert =
+        s.SentenciaUpsert(QStringLiteral("ProveedoresItem"),
+                          {{QStringLiteral("Inv"), QStringLiteral("?")},
+                           {QStringLiteral("idItem"), QStringLiteral("?")},
+                           {QStringLiteral("idUnidad"), QStringLiteral("?")},
+                           {QStringLiteral("idProveedor"), QStringLiteral("?")}},
+                          {{QStringLiteral("CostoActual"), QStringLiteral("?")},
+                           {QStringLiteral("UltimaEntrada"), QStringLiteral("?")}});
+    ExistenciasInventario ex(db);
+    for (const RenglonEntradaSalida& r : e.propios) {
+      if (!guardaExistencia(ex, r.idItem)) continue;
+      const QVariantList clave{d.Inv, r.idItem, r.idUnidad, d.idProveedor};
+      bool ok = true;
+      if (r.PrecioUnitario.esCero()) {
+        ok = db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ProveedoresItem SET UltimaEntrada = ? WHERE "
+                                                               "Inv = ? AND idItem = ? AND idUnidad = ? AND "
+                                                               "idProveedor = ?"))
+                 .Ejecutar(QVariantList{d.idDocumento} + clave);
+      } else {
+        const std::optional<Monto> neto = r.PrecioUnitario.restar(r.Descuento);
+        ok = neto && db.SentenciaReutilizableSilenciosa(upsert).Ejecutar(clave + QVariantList{monto(*neto), d.idDocumento});
+      }
+      if (!ok) {
+        error = QStringLiteral("No se pudo guardar el costo del proveedor ") + d.idProveedor +
+                QStringLiteral(" para el artículo ") + r.idItem + QStringLiteral(": ") + db.UltimoError().text();
+        return false;
+      }
+    }
+  }
+
+  // A draft or an order for another point is not realised: its stock has
+  // not moved.
   if (!paso("realizado", error)) return false;
-  if (!conPunto) {
+  if (!prueba) {
     if (!db.EjecutarSQLParam(QStringLiteral("UPDATE ") + tablaES + QStringLiteral(" SET MovimientoRealizado = ") +
                                  s.sTrue() + QStringLiteral(", FechaValidacion = ? WHERE ") + campo +
                                  QStringLiteral(" = ?"),
@@ -447,7 +840,7 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   }
 
   if (!paso("estado", error)) return false;
-  if (!conPunto &&
+  if (!prueba &&
       !db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = ") + s.sTrue() +
                                QStringLiteral(", Anulado = ") + s.sFalse() + QStringLiteral(" WHERE Tipo = ? AND ") +
                                campo + QStringLiteral(" = ?"),
@@ -456,10 +849,65 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
     return false;
   }
 
+  // The scanner batch goes to this entry only while it is still closed,
+  // valid and undelivered: of two stations posting one batch, one has it.
+  if (!paso("lote", error)) return false;
+  if (entrada && !prueba && d.idIngresoProductos > 0) {
+    if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE IngresoProductos SET Entregado = ") + s.sTrue() +
+                                            QStringLiteral(", idEntrada = ? WHERE idIngresoProductos = ? AND Valido = ") +
+                                            s.sTrue() + QStringLiteral(" AND Entregado = ") + s.sFalse() +
+                                            QStringLiteral(" AND EnConteo = ") + s.sFalse())
+             .Ejecutar({d.idDocumento, d.idIngresoProductos}, &n)) {
+      error = db.UltimoError().text();
+      return false;
+    }
+    if (n != 1) {
+      error = kConflicto +
+              QStringLiteral(": no se puede validar la entrada a inventario porque el ingreso de productos "
+                             "correspondiente ha sido seleccionado desde otra estación. Favor cierre y vuelva a abrir "
+                             "esta ventana e intente de nuevo cargar otra entrada de productos.");
+      return false;
+    }
+  }
+
+  // The purchase this entry receives points to it from the link table, in
+  // this same transaction.
+  if (!paso("compra", error)) return false;
+  if (entrada && !prueba && d.TipoEntrada == 0 && d.idCompra > 0) {
+    if (!db.SentenciaReutilizableSilenciosa(
+               QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, 0)"))
+             .Ejecutar({d.idCompra, d.idDocumento}, &n) ||
+        n != 1) {
+      error = QStringLiteral("No se pudo enlazar la entrada con la compra ") + QString::number(d.idCompra) +
+              QStringLiteral(": ") + db.UltimoError().text();
+      return false;
+    }
+  }
+
+  // The document this one reverses is marked once: a second reversal of
+  // it, from here or another station, finds it taken.
+  if (!paso("revertido", error)) return false;
+  if (d.idDocumentoRevertido > 0) {
+    if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ") + tabla(!entrada) +
+                                            QStringLiteral(" SET idMovimientoAnulado = ? WHERE ") + campoId(!entrada) +
+                                            QStringLiteral(" = ? AND idMovimientoAnulado IS NULL AND "
+                                                           "MovimientoRealizado = ") +
+                                            s.sTrue())
+             .Ejecutar({d.idDocumento, d.idDocumentoRevertido}, &n)) {
+      error = db.UltimoError().text();
+      return false;
+    }
+    if (n != 1) {
+      error = kConflicto + QStringLiteral(": el documento ") + QString::number(d.idDocumentoRevertido) +
+              QStringLiteral(" ya fue revertido o no está validado.");
+      return false;
+    }
+  }
+
   // The average cost of what came in, once per item, in the order of the
   // keys as the stock was taken.
-  if (entrada && !conPunto && entorno_.RefrescarCostoPromedio) {
-    if (!paso("costo", error)) return false;
+  if (!paso("costo", error)) return false;
+  if (entrada && !prueba && entorno_.RefrescarCostoPromedio) {
     QStringList hechos;
     for (qsizetype i : orden) {
       const QString& item = e.propios[i].idItem;
@@ -472,14 +920,23 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
     }
   }
 
+  if (!paso("opuesto", error)) return false;
   if (!e.opuestos.isEmpty()) {
-    if (!paso("opuesto", error)) return false;
     DocumentoEntradaSalida copia = d;
     copia.EsEntrada = !d.EsEntrada;
     copia.TipoEntrada = d.TipoEntrada == 0 ? 1 : d.TipoEntrada;
     copia.idDocumento = 0;
     copia.idTrasladoOrigen = 0;
     copia.Renglones = e.opuestos;
+    // The companion carries only its lines: its totals are theirs, and
+    // nothing of the document's claims or links is its.
+    copia.ConTotales = false;
+    copia.RWVSBorrador.reset();
+    copia.idIngresoProductos = 0;
+    copia.idCompra = 0;
+    copia.idDocumentoRevertido = 0;
+    copia.vwebTipoDescarga.reset();
+    copia.vwebCodigoMovimiento = 0;
     Estado otro;
     otro.propios = e.opuestos;
     if (!postear(copia, db, otro, error)) return false;

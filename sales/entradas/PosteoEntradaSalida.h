@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 #include "ServiciosEntradaSalidaInventario.h"
 #include "numeros/Monto.h"
@@ -24,7 +25,20 @@ struct RenglonEntradaSalida;
 //
 // Stock that leaves is taken by one conditional update that only passes
 // while the row still holds the quantity, so two stations taking the last
-// unit cannot both have it.
+// unit cannot both have it; with the option to go below zero on
+// (PermitirBajoCero) an exit is taken whatever the row holds.
+//
+// Inside the one transaction, in this order: the stock of each line in
+// its own unit and lot (unit and lot rows made where missing, the balance
+// kept for the ledger row), its last cost passed down to the smaller
+// units, the composites' components (lot "DEF"); the header with the
+// document's totals and charges; the ledger rows with their pattern
+// cells, components, tax rows and serials; the supplier's cost of each
+// line (one upsert); the realised and valid marks; the scanner batch, the
+// purchase link and the reversed document, each claimed by a guarded
+// update or refused; the average cost; the companion document. A draft or
+// an order for another point checks its lines and makes their unit and
+// lot rows, and moves nothing else.
 class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
  public:
   // What the posting takes from the session; Actual() reads the
@@ -41,6 +55,9 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
     // the posting's transaction; false fails the posting with the reason.
     // Unset: the installation keeps no average cost and none is refreshed.
     std::function<bool(clsDB&, const QString& idItem, const QString& inv, QString& motivo)> RefrescarCostoPromedio;
+    // Exits may take a row below zero. Unset: the database variable
+    // kVariableBajoCero decides (1 on; missing: off).
+    std::optional<bool> PermitirBajoCero;
 
     static Entorno Actual();
   };
@@ -63,15 +80,29 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
   // them.
   static const QStringList& Pasos();
 
+  // The database variable of the option to let exits go below zero.
+  static const QString kVariableBajoCero;
+  // The message of a claim another station won.
+  static const QString kConflicto;
+
  private:
   struct Estado;
   bool comprobar(DocumentoEntradaSalida& d, clsDB& db, QString& error);
   bool contexto(DocumentoEntradaSalida& d, clsDB& db, QString& error);
   bool postear(DocumentoEntradaSalida& d, clsDB& db, Estado& e, QString& error);
   bool paso(const char* nombre, QString& error);
+  struct Linea;
   bool moverExistencia(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, bool prueba,
                        Monto& saldo, QString& error);
+  bool moverComponentes(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, bool prueba,
+                        Linea& l, QString& error);
+  bool guardarCosto(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, QString& error);
+  bool escribirRenglones(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error);
 
   Entorno entorno_;
   bool fijo_ = false;
+  // Read before BEGIN.
+  bool bajoCero_ = false;
+  bool proveedorConocido_ = false;
+  bool conSeriales_ = false;
 };

@@ -1,0 +1,228 @@
+// A goods entry of 1,000 lines (1,000 stocked articles, each with its tax
+// row) posted whole from its line collection, against the bare floor of
+// such a posting: the same 1,000 ledger rows inserted and 1,000 stock rows
+// updated by prepared statements in one transaction. And the posted
+// document loaded back into a collection, against one SELECT of each of
+// its tables (rows, cells, components, serials, taxes) reading each column.
+// Both on SQLite and on MariaDB; the database comes from the shipped
+// scripts. Goals: the posting within 2 times its floor, the loading within
+// 1.5 times its SELECTs, on each engine.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <memory>
+
+#include "DocumentoEntradaSalida.h"
+#include "InsercionEnBloque.h"
+#include "clsDB.h"
+#include "clsSentenciaPreparada.h"
+#include "entradas/PosteoEntradaSalida.h"
+#include "mercancia/FilasMovimientoMercancia.h"
+#include "mercancia/PosteoLineasMercancia.h"
+#include "mercancia/clsRenglonESInventario.h"
+#include "support/BancoDosMotores.h"
+
+namespace {
+
+constexpr int kLineas = 1000;
+constexpr int kBloque = 100;
+using InsercionEnBloque = InsercionEnBloqueDe<kBloque>;
+
+QString codigo(int i) { return QStringLiteral("AR%1").arg(i, 5, 10, QLatin1Char('0')); }
+[[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
+
+std::shared_ptr<clsImpuesto> motor() {
+  auto m = std::make_shared<clsImpuesto>();
+  FilaImpuesto f;
+  f.idImpuesto = QStringLiteral("IVA");
+  f.siglas = QStringLiteral("IVA");
+  f.alicuota = *TasaImpuesto::leerInvariante(u"0.12");
+  m->Inicializar({f});
+  return m;
+}
+
+PosteoEntradaSalida::Entorno entorno() {
+  PosteoEntradaSalida::Entorno e;
+  e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
+  e.Contexto.Usuario = QStringLiteral("ALMACEN");
+  e.Estacion = QStringLiteral("WS1");
+  e.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
+  e.PermitirBajoCero = false;
+  return e;
+}
+
+std::unique_ptr<clsRenglonESInventario> coleccion() {
+  auto c = std::make_unique<clsRenglonESInventario>(motor(), nullptr, QStringLiteral("DEF"));
+  for (int i = 0; i < kLineas; ++i) {
+    DatosLineaMercancia d;
+    d.idItem = codigo(i);
+    d.Descripcion = QStringLiteral("ARTICULO ") + d.idItem;
+    d.Cant = Monto(1 + i % 7);
+    d.idDeposito = QStringLiteral("PRINCIPAL");
+    d.Unidad = QStringLiteral("UND");
+    d.PrecioUnitario = *Monto::leerInvariante(QStringLiteral("%1.25").arg(i % 90 + 1));
+    d.ClaseI = 0;
+    bool condensar = false;
+    c->Agregar(d, condensar);
+  }
+  return c;
+}
+
+DocumentoEntradaSalida documento(clsRenglonESInventario& c) {
+  DocumentoEntradaSalida e;
+  e.EsEntrada = true;
+  e.TipoEntrada = 1;
+  e.idProveedor = QStringLiteral("P01");
+  return PosteoLineasMercancia::Documento(c, e, Monto());
+}
+
+qint32 documentoCargado = 0;
+
+void llenar(clsDB& db) {
+  if (!db.vBeginTrans()) abortar("the transaction", db);
+  if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, "
+                                          "Abreviatura) VALUES ('UND', 'UND', 'UND', 'UND')"),
+                           nullptr, {}) ||
+      !db.EjecutarSQLParam(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P01', 'P')"),
+                           nullptr, {}))
+    abortar("the unit and supplier", db);
+  {
+    InsercionEnBloque item(db, QStringLiteral("INSERT INTO Items (idItem, Descripcion, TipoItem) VALUES"),
+                           QStringLiteral("(?, ?, 0)"));
+    InsercionEnBloque unidad(db,
+                             QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal, "
+                                            "Multiplicador) VALUES"),
+                             QStringLiteral("(?, 'UND', 1, 1)"));
+    InsercionEnBloque fila(db,
+                           QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, "
+                                          "ItemCapaCodigo, Cantidad, EsUnidadPrincipal) VALUES"),
+                           QStringLiteral("('DEF', 'PRINCIPAL', ?, 'UND', 'DEF', 100, 1)"));
+    for (int i = 0; i < kLineas; ++i) item.agregar({codigo(i), QStringLiteral("ARTICULO ") + codigo(i)});
+    item.vaciar();
+    for (int i = 0; i < kLineas; ++i) unidad.agregar({codigo(i)});
+    unidad.vaciar();
+    for (int i = 0; i < kLineas; ++i) fila.agregar({codigo(i)});
+    fila.vaciar();
+  }
+  if (!db.vCommitTrans()) abortar("the commit", db);
+  // One posted document for the loading, posted as the program posts it.
+  auto c = coleccion();
+  DocumentoEntradaSalida d = documento(*c);
+  PosteoEntradaSalida p(entorno());
+  QString numero, error;
+  if (!p.ValidarEntradaSalidaInventario(d, nullptr, db, numero, error)) {
+    std::fprintf(stderr, "bench_PosteoMercancia: posting failed: %s\n", qPrintable(error));
+    std::abort();
+  }
+  documentoCargado = d.idDocumento;
+  db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL
+                     ? QStringLiteral("ANALYZE TABLE Items, ItemsUnidades, ItemsUnidadesInv, ItemsUnidadesInvCapas, "
+                                      "Cantidades, MovimientoInventario_A, MovimientoInventario_Impuestos_A")
+                     : QStringLiteral("ANALYZE"));
+}
+
+// The floor: the ledger rows and the stock updates alone.
+void piso(benchmark::State& state, clsDB* db) {
+  auto c = coleccion();
+  const DocumentoEntradaSalida d = documento(*c);
+  const std::unique_ptr<clsSentenciaPreparada> ins = db->Preparar(QStringLiteral(
+      "INSERT INTO MovimientoInventario_A (Inv, Tipo, Fecha, idItem, idDeposito, idUnidad, ItemCapaCodigo, idIngreso, "
+      "Cant, CostoUnitario, CostoTotalNeto, Impuesto, AlicuotaImpuesto, Valido) VALUES ('DEF', 0, ?, ?, ?, ?, ?, 0, "
+      "?, ?, ?, ?, ?, 1)"));
+  const std::unique_ptr<clsSentenciaPreparada> upd = db->Preparar(QStringLiteral(
+      "UPDATE Cantidades SET Cantidad = Cantidad + (?) WHERE Inv = 'DEF' AND idItem = ? AND idDeposito = ? AND "
+      "idUnidad = ? AND ItemCapaCodigo = ?"));
+  const QDateTime ahora(QDate(2026, 3, 14), QTime(10, 30));
+  for (auto _ : state) {
+    if (!db->vBeginTrans()) abortar("BEGIN", *db);
+    for (const RenglonEntradaSalida& r : d.Renglones) {
+      qint32 n = 0;
+      if (!upd->Ejecutar({r.Cantidad.toStringFijo(), r.idItem, r.idDeposito, r.idUnidad, r.ItemCapaCodigo}, &n) ||
+          n != 1)
+        abortar("the stock update", *db);
+      if (!ins->Ejecutar({ahora, r.idItem, r.idDeposito, r.idUnidad, r.ItemCapaCodigo, r.Cantidad.toStringFijo(),
+                          r.PrecioUnitario.toStringFijo(), r.Total.toStringFijo(), r.Impuesto.toStringFijo(),
+                          r.AlicuotaImpuesto.toStringFijo()}))
+        abortar("the ledger row", *db);
+    }
+    if (!db->vCommitTrans()) abortar("COMMIT", *db);
+  }
+  state.counters["renglones"] = double(d.Renglones.size());
+}
+
+void posteo(benchmark::State& state, clsDB* db) {
+  auto c = coleccion();
+  PosteoEntradaSalida p(entorno());
+  for (auto _ : state) {
+    DocumentoEntradaSalida d = documento(*c);
+    QString numero, error;
+    if (!p.ValidarEntradaSalidaInventario(d, nullptr, *db, numero, error)) {
+      state.SkipWithError(qPrintable(error));
+      break;
+    }
+  }
+  state.counters["renglones"] = double(kLineas);
+}
+
+// One SELECT of each table of the document, every column read.
+void consultas(benchmark::State& state, clsDB* db) {
+  const char* const tablas[] = {
+      "SELECT M.*, I.Descripcion FROM MovimientoInventario_A M LEFT JOIN Items I ON M.idItem = I.idItem WHERE "
+      "M.idIngreso = ? AND M.Tipo = 0 ORDER BY M.idMovimientoInventario",
+      "SELECT X.* FROM MovimientoInventario_Patrones_A X INNER JOIN MovimientoInventario_A M ON "
+      "M.idMovimientoInventario = X.idMovimientoInventario WHERE M.idIngreso = ? AND M.Tipo = 0",
+      "SELECT X.* FROM MovimientoInventario_CompuestoDetalle_A X INNER JOIN MovimientoInventario_A M ON "
+      "M.idMovimientoInventario = X.idMovimientoInventario WHERE M.idIngreso = ? AND M.Tipo = 0",
+      "SELECT X.* FROM MovimientoInventario_Impuestos_A X INNER JOIN MovimientoInventario_A M ON "
+      "M.idMovimientoInventario = X.idMovimientoInventario WHERE M.idIngreso = ? AND M.Tipo = 0"};
+  std::vector<std::unique_ptr<clsSentenciaPreparada>> q;
+  for (const char* t : tablas) q.push_back(db->Preparar(QString::fromLatin1(t)));
+  qint64 filas = 0;
+  for (auto _ : state) {
+    filas = 0;
+    for (auto& s : q)
+      if (!s->Recorrer({documentoCargado}, [&](const QSqlQuery& r) {
+            for (int c = 0; c < r.record().count(); ++c) benchmark::DoNotOptimize(r.value(c));
+            ++filas;
+          })) {
+        state.SkipWithError("la consulta falló");
+        return;
+      }
+  }
+  state.counters["filas"] = double(filas);
+}
+
+void carga(benchmark::State& state, clsDB* db) {
+  clsRenglonESInventario c(motor(), nullptr, QStringLiteral("DEF"));
+  FilasMovimientoMercancia filas(*db);
+  for (auto _ : state) {
+    QString error;
+    if (!filas.CargarRenglones(c, documentoCargado, true, &error)) {
+      state.SkipWithError(qPrintable(error));
+      break;
+    }
+    benchmark::DoNotOptimize(c.Renglones());
+  }
+  state.counters["renglones"] = double(c.Renglones());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  {
+    BancoDosMotores bases("bench_PosteoMercancia", llenar);
+    const auto pocas = [](benchmark::internal::Benchmark* b, bool) { b->Iterations(20); };
+    bases.Registrar("BM_PisoPosteo1000", piso, benchmark::kMillisecond, pocas);
+    bases.Registrar("BM_PosteoMercancia1000", posteo, benchmark::kMillisecond, pocas);
+    bases.Registrar("BM_ConsultasDocumento1000", consultas, benchmark::kMillisecond);
+    bases.Registrar("BM_CargarRenglones1000", carga, benchmark::kMillisecond);
+    bases.Correr();
+  }
+  benchmark::Shutdown();
+  return 0;
+}

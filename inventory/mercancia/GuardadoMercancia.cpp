@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QVariant>
 
+#include <stdexcept>
+
 #include "RegistroServicios.h"
 #include "ServiciosEntradaSalidaInventario.h"
 #include "cambios/UsuarioActual.h"
@@ -10,6 +12,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "entradas/PosteoEntradaSalida.h"
+#include "mercancia/PosteoLineasMercancia.h"
 #include "mercancia/clsRenglonESInventario.h"
 #include "stock/ContextoAjusteSistema.h"
 #include "texto/TablaCadenas.h"
@@ -165,6 +168,7 @@ DocumentoEntradaSalida GuardadoMercancia::ConstruirDocumento(const DocumentoMerc
   const bool web = v.ModoVelmoraWeb && v.EsEntrada;
   DocumentoEntradaSalida e;
   e.idDocumento = v.NumeroCC;
+  if (v.NumeroCC != 0) e.RWVSBorrador = v.RWVSBorrador;
   e.idProveedor = v.idProveedor.trimmed().isEmpty() ? QStringLiteral("DEF") : v.idProveedor.trimmed();
   e.TipoEntrada = TipoEntrada(v, comoOrden);
   e.EsEntrada = v.EsEntrada;
@@ -173,9 +177,18 @@ DocumentoEntradaSalida GuardadoMercancia::ConstruirDocumento(const DocumentoMerc
   // (an order, a purchase's, a web order).
   e.Vence = e.TipoEntrada == 0 ? v.Vence : v.FechaDoc;
   e.Documento = v.Documento.trimmed();
+  e.NumeroControl = v.NumeroControl.trimmed();
   e.NumeroPedido = v.NumeroPedido.trimmed();
+  e.Categoria = v.Categoria;
+  e.Borrador = comoOrden;
+  // A purchase order is no purchase yet, nor a web order one.
+  e.idCompra = comoOrden || web ? 0 : v.idCompraOrigen;
+  e.idIngresoProductos = v.idIngresoProductosOrigen;
   if (web) e.PuntoDestino = v.PuntoDestino.trimmed();
-  return lineas.DocumentoParaPosteo(e);
+  // The charges the window shows are the ones the totals take.
+  if (lineas.CargosImponibles() != v.CargosImponibles || lineas.CargosNoImponibles() != v.CargosNoImponibles)
+    lineas.RegistrarCargosImpuesto(v.CargosImponibles, v.CargosNoImponibles);
+  return PosteoLineasMercancia::Documento(lineas, e, v.OtroDescuento, v.Seriales);
 }
 
 ResultadoGuardadoMercancia GuardadoMercancia::Guardar(const DocumentoMercanciaEnVentana& v,
@@ -185,7 +198,13 @@ ResultadoGuardadoMercancia GuardadoMercancia::Guardar(const DocumentoMercanciaEn
   if (!r.ok()) return r;
   const bool web = v.ModoVelmoraWeb && v.EsEntrada;
   if (!comoOrden && !web && pasos.ValidarSeriales && !pasos.ValidarSeriales(lineas)) return detenido();
-  DocumentoEntradaSalida d = ConstruirDocumento(v, lineas, comoOrden);
+  DocumentoEntradaSalida d;
+  try {
+    d = ConstruirDocumento(v, lineas, comoOrden);
+  } catch (const std::overflow_error&) {
+    return rechazo(CampoMercancia::Ninguno, false,
+                   QStringLiteral("Los totales del documento exceden el monto máximo permitido."));
+  }
   if (pasos.ValidarImportacion && !pasos.ValidarImportacion(d)) return detenido();
   if (preguntar && pasos.Confirmar && !pasos.Confirmar(comoOrden || web ? PreguntaOrden() : PreguntaValidar()))
     return detenido();

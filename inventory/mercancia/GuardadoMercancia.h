@@ -1,9 +1,12 @@
 #pragma once
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 #include "DocumentoEntradaSalida.h"
 #include "mercancia/PermisosMercancia.h"
@@ -18,8 +21,11 @@ class ServiciosEntradaSalidaInventario;
 // reads it.
 struct DocumentoMercanciaEnVentana {
   bool EsEntrada = true;
-  // 0 for a new document; a draft's id when a purchase order is completed.
+  // 0 for a new document; a draft's id when a purchase order is completed,
+  // with the row version it was loaded with (RWVS): the save takes the
+  // draft only while nobody changed it.
   qint32 NumeroCC = 0;
+  std::optional<qint32> RWVSBorrador;
   QString idProveedor;
   QString Documento;
   QString NumeroControl;
@@ -49,6 +55,11 @@ struct DocumentoMercanciaEnVentana {
   Monto CargosImponibles;
   Monto CargosNoImponibles;
   Monto OtroDescuento;
+  // The transaction's category, when chosen.
+  QString Categoria;
+  // The serials of each line (index 0: line 1), as the serial step left
+  // them.
+  QList<QStringList> Seriales;
   // The lines came from a data-collector file, a scanner batch or a web
   // download: their warehouses are checked again before posting.
   bool RenglonesExternos = false;
@@ -129,7 +140,10 @@ class GuardadoMercancia {
   // an import whose supplier purchase is generated; 1 otherwise.
   static qint32 TipoEntrada(const DocumentoMercanciaEnVentana& v, bool comoOrden);
 
-  // The header for the posting, with the lines of the collection.
+  // The header for the posting, with the lines of the collection, their
+  // tax rows, components and serials, and the document's charges, discount
+  // and totals. Throws std::overflow_error when a total leaves the range of
+  // money.
   DocumentoEntradaSalida ConstruirDocumento(const DocumentoMercanciaEnVentana& v, clsRenglonESInventario& lineas,
                                             bool comoOrden);
 

@@ -100,6 +100,22 @@ bool ReversionMercancia::leerRenglones(bool entrada, qint32 id, bool invertir, Q
     for (int c = 1; c <= DatosPatron::kCeldas; ++c)
       r.Celdas[static_cast<size_t>(c - 1)] = rs.Valor(QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0'))).toInt();
   }
+  rs.Close();
+  // The serials each line moved go back with it.
+  if (!db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"))) return true;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT S.idMovimientoInventario, S.Serial FROM MovimientoInventario_Seriales_A "
+                                       "S INNER JOIN MovimientoInventario_A M ON M.idMovimientoInventario = "
+                                       "S.idMovimientoInventario WHERE M.Tipo = ? AND M.") +
+                            k + QStringLiteral(" = ? ORDER BY S.idMovimientoInventario, S.Serial"),
+                        {entrada ? 0 : 1, id}, {.soloAvance = true, .avisarError = false})) {
+    error = db_.UltimoError().text();
+    return false;
+  }
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const auto it = porMovimiento.constFind(rs.Valor(QStringLiteral("idMovimientoInventario")).toInt());
+    if (it != porMovimiento.constEnd()) renglones[*it].Seriales << rs.Texto(QStringLiteral("Serial"));
+  }
   return true;
 }
 
@@ -142,6 +158,21 @@ bool ReversionMercancia::Preparar(bool entrada, qint32 id, DocumentoEntradaSalid
   d.idSedeCompania = e.idSedeCompania;
   d.Inv = e.Inv;
   d.CostoImportacion = typeCostoImportacion{};
+  d.NumeroControl = e.NumeroControl;
+  d.Categoria = e.Categoria;
+  // The money goes back as it was stored: charges, discount and totals.
+  d.ConTotales = true;
+  d.CargosImponibles = e.CargosImponibles;
+  d.CargosNoImponibles = e.CargosNoImponibles;
+  d.OtroDescuento = e.OtroDescuento;
+  d.SubTotal = e.SubTotal;
+  d.Impuestos = e.Impuestos;
+  d.Total = e.GranTotal;
+  // No batch, no purchase, no download: the reversal only undoes.
+  d.idIngresoProductos = 0;
+  d.idCompra = 0;
+  // The posting marks the reversed document with the new one's id.
+  d.idDocumentoRevertido = id;
   if (!leerRenglones(entrada, id, true, d.Renglones, error)) return false;
   // The companion that took the opposite lines goes back with it.
   if (e.idMovProd > 0 && !leerRenglones(!entrada, e.idMovProd, true, d.Renglones, error)) return false;
@@ -179,16 +210,16 @@ ReversionMercancia::Resultado ReversionMercancia::Reversar(bool entrada, qint32 
   }
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // Marks one reversed document: only while nobody else did.
-  const auto marcar = [&](bool deEntrada, qint32 documento, qint32 version, qint32 nuevo) {
+  const auto marcar = [&](bool deEntrada, qint32 documento, qint32 version) {
     qint32 n = 0;
     if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE ") + LecturaEncabezadoMercancia::Tabla(deEntrada) +
                                   QStringLiteral(" SET Anulado = ") + s.sTrue() +
-                                  QStringLiteral(", idMovimientoAnulado = ?, RWVS = RWVS + 1 WHERE ") +
+                                  QStringLiteral(", RWVS = RWVS + 1 WHERE ") +
                                   LecturaEncabezadoMercancia::Clave(deEntrada) +
                                   QStringLiteral(" = ? AND RWVS = ? AND MovimientoRealizado = ") + s.sTrue() +
                                   QStringLiteral(" AND Anulado = ") + s.sFalse() +
                                   QStringLiteral(" AND idMovimientoAnulado IS NULL"),
-                              &n, {nuevo > 0 ? QVariant(nuevo) : QVariant(QMetaType(QMetaType::Int)), documento, version},
+                              &n, {documento, version},
                               {.avisarError = false})) {
       r.mensaje = db_.UltimoError().text();
       return false;
@@ -205,8 +236,8 @@ ReversionMercancia::Resultado ReversionMercancia::Reversar(bool entrada, qint32 
     r.mensaje.clear();
     // The claim comes first: a second station stops here, before any
     // stock moves.
-    if (!marcar(entrada, id, leido.RWVS, 0)) return false;
-    if (leido.idMovProd > 0 && !marcar(!entrada, leido.idMovProd, companero.RWVS, 0)) return false;
+    if (!marcar(entrada, id, leido.RWVS)) return false;
+    if (leido.idMovProd > 0 && !marcar(!entrada, leido.idMovProd, companero.RWVS)) return false;
     QString numero;
     if (!posteo->ValidarEntradaSalidaInventario(d, entorno_.Dueno, db_, numero, r.mensaje)) {
       if (r.mensaje.isEmpty()) r.mensaje = QStringLiteral("No se pudo registrar el reverso.");
@@ -214,13 +245,6 @@ ReversionMercancia::Resultado ReversionMercancia::Reversar(bool entrada, qint32 
     }
     qint32 n = 0;
     const QString fijar = QStringLiteral(" SET idMovimientoAnulado = ? WHERE ");
-    if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE ") + LecturaEncabezadoMercancia::Tabla(entrada) + fijar +
-                                  LecturaEncabezadoMercancia::Clave(entrada) + QStringLiteral(" = ?"),
-                              &n, {d.idDocumento, id}, {.avisarError = false}) ||
-        n != 1) {
-      r.mensaje = db_.UltimoError().text();
-      return false;
-    }
     if (leido.idMovProd > 0) {
       if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE ") + LecturaEncabezadoMercancia::Tabla(!entrada) + fijar +
                                     LecturaEncabezadoMercancia::Clave(!entrada) + QStringLiteral(" = ?"),

@@ -13,8 +13,9 @@ class clsDB;
 class ServiciosEntradaSalidaInventario;
 
 // Reverses a posted goods entry or exit: its stored lines, read again from
-// the ledger, are posted the other way as a new document of the opposite
-// kind, in the same inventory, and the reversed document (and the
+// the ledger with their pattern cells and serials, are posted the other way
+// as a new document of the opposite kind, in the same inventory, with the
+// stored charges, discount and totals, and the reversed document (and the
 // companion of its opposite lines) is marked annulled with the new
 // document's id, all in one transaction. Only one station can reverse a
 // document: the mark is written while the row still carries the version

@@ -147,6 +147,31 @@ TEST_P(CorreccionNumerosPrueba, SiLaCompraNoSePuedeCorregirElDocumentoTampocoCam
   EXPECT_EQ(numerosCompra(vinculada), QStringLiteral("VIEJO/VIEJO/VIEJO"));
 }
 
+// The purchase link the posting wrote when the entry was saved for it.
+TEST_P(CorreccionNumerosPrueba, LaCompraEnlazadaAlGuardarRecibeLaCorreccion) {
+  const qint32 compra = [&] {
+    sql(QStringLiteral("INSERT INTO Compras (idProveedor, Documento, NumeroControl, NumeroPedido) VALUES ('P01', "
+                       "'F-100', '00-1', '77')"));
+    return valor(QStringLiteral("SELECT MAX(idCompra) FROM Compras")).toInt();
+  }();
+  clsRenglonESInventario lineas;
+  agregar(lineas, linea("A", "1", true));
+  PosteoEntradaSalida posteo(entornoPosteo());
+  GuardadoMercancia g(db_, entornoGuardado(&posteo));
+  DocumentoMercanciaEnVentana v = ventana(true);
+  v.idCompraOrigen = compra;
+  const ResultadoGuardadoMercancia r = g.Guardar(v, lineas, false, false, OrigenGuardadoMercancia::Ventana);
+  ASSERT_TRUE(r.ok()) << r.mensaje.toStdString();
+  CorreccionNumerosMercancia corr(db_, permisos());
+  QString error;
+  ASSERT_TRUE(corr.Corregir(true, r.id, rwvs(true, r.id), {QStringLiteral("f-101"), QStringLiteral("00-2"),
+                                                             QStringLiteral("78")},
+                            error))
+      << error.toStdString();
+  EXPECT_EQ(numerosCompra(compra), QStringLiteral("F-101/00-2/78"));
+  EXPECT_EQ(numerosDocumento(true, r.id), QStringLiteral("F-101/00-2/78"));
+}
+
 VELMORA_EN_CADA_MOTOR(CorreccionNumerosPrueba);
 
 }  // namespace

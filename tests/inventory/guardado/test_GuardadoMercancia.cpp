@@ -217,8 +217,6 @@ TEST_P(GuardadoMercanciaPrueba, UnaPreguntaCanceladaOUnPasoRechazadoNoGuardanNad
 TEST_P(GuardadoMercanciaPrueba, UnFalloEnCualquierPasoDelPosteoDejaTodoComoEstaba) {
   const QString antes = foto();
   for (const QString& paso : PosteoEntradaSalida::Pasos()) {
-    // No average cost is kept here: that step never runs.
-    if (paso == QStringLiteral("costo")) continue;
     SCOPED_TRACE(paso.toStdString());
     clsRenglonESInventario lineas;
     agregar(lineas, linea("A", "2", false));
@@ -236,6 +234,85 @@ TEST_P(GuardadoMercanciaPrueba, UnFalloEnCualquierPasoDelPosteoDejaTodoComoEstab
     EXPECT_EQ(lineas.Renglon(1).Cant, primera.Cant);
     EXPECT_EQ(lineas.Renglon(1).idDeposito, primera.idDeposito);
   }
+}
+
+TEST_P(GuardadoMercanciaPrueba, UnaOrdenDeCompraSeGuardaSinMoverYSeValidaLuego) {
+  clsRenglonESInventario lineas;
+  agregar(lineas, linea("A", "4", true));
+  PosteoEntradaSalida posteo(entornoPosteo());
+  GuardadoMercancia g(db_, entornoGuardado(&posteo));
+  DocumentoMercanciaEnVentana v = ventana(true);
+  v.Documento.clear();
+  v.NumeroControl.clear();
+  ResultadoGuardadoMercancia r = g.Guardar(v, lineas, false, true, OrigenGuardadoMercancia::Ventana);
+  ASSERT_TRUE(r.ok()) << r.mensaje.toStdString();
+  const qint32 id = r.id;
+  EXPECT_EQ(stock("A"), 5);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Borrador FROM IngresoMercancia WHERE idIngreso = %1").arg(id)).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT TipoEntrada FROM IngresoMercancia WHERE idIngreso = %1").arg(id)).toInt(), 0);
+  // Its due date is the window's, not the document's.
+  EXPECT_EQ(valor(QStringLiteral("SELECT Vence FROM IngresoMercancia WHERE idIngreso = %1").arg(id)).toDateTime().date(),
+            QDate(2026, 4, 10));
+  const qint32 leido = valor(QStringLiteral("SELECT RWVS FROM IngresoMercancia WHERE idIngreso = %1").arg(id)).toInt();
+  // Another station touched the draft after it was loaded here.
+  sql(QStringLiteral("UPDATE IngresoMercancia SET RWVS = RWVS + 1 WHERE idIngreso = %1").arg(id));
+  DocumentoMercanciaEnVentana w = ventana(true);
+  w.NumeroCC = id;
+  w.RWVSBorrador = leido;
+  const QString antes = foto();
+  r = g.Guardar(w, lineas, false, false, OrigenGuardadoMercancia::Ventana);
+  EXPECT_EQ(r.estado, ResultadoGuardadoMercancia::Fallido);
+  EXPECT_TRUE(r.mensaje.startsWith(QStringLiteral("Conflicto de concurrencia"))) << r.mensaje.toStdString();
+  EXPECT_EQ(foto(), antes);
+  w.RWVSBorrador = leido + 1;
+  r = g.Guardar(w, lineas, false, false, OrigenGuardadoMercancia::Ventana);
+  ASSERT_TRUE(r.ok()) << r.mensaje.toStdString();
+  EXPECT_EQ(r.id, id);
+  EXPECT_EQ(stock("A"), 9);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Borrador FROM IngresoMercancia WHERE idIngreso = %1").arg(id)).toInt(), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 1);
+}
+
+TEST_P(GuardadoMercanciaPrueba, ElEncabezadoGuardaNumerosCargosYDescuento) {
+  clsRenglonESInventario lineas;
+  agregar(lineas, linea("A", "2", true, "50"));
+  PosteoEntradaSalida posteo(entornoPosteo());
+  GuardadoMercancia g(db_, entornoGuardado(&posteo));
+  DocumentoMercanciaEnVentana v = ventana(true);
+  v.NumeroControl = QStringLiteral(" 00-7 ");
+  v.CargosNoImponibles = Mg("15");
+  v.OtroDescuento = Mg("5");
+  const ResultadoGuardadoMercancia r = g.Guardar(v, lineas, false, false, OrigenGuardadoMercancia::Ventana);
+  ASSERT_TRUE(r.ok()) << r.mensaje.toStdString();
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT NumeroControl, CargosNoImponibles, OtroDescuento, GranTotal, TipoEntrada "
+                                    "FROM IngresoMercancia WHERE idIngreso = %1")
+                         .arg(r.id)));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("00-7"));
+  EXPECT_EQ(Monto::desdeVariant(q.value(1)), Mg("15"));
+  EXPECT_EQ(Monto::desdeVariant(q.value(2)), Mg("5"));
+  // 100 of goods, less the discount, plus the untaxed charges.
+  EXPECT_EQ(Monto::desdeVariant(q.value(3)), Mg("110"));
+  EXPECT_EQ(q.value(4).toInt(), 1);
+}
+
+TEST_P(GuardadoMercanciaPrueba, UnaEntradaDeUnaCompraQuedaEnlazada) {
+  sql(QStringLiteral("INSERT INTO Compras (idProveedor, Documento) VALUES ('P01', 'FC-9')"));
+  const qint32 compra = valor(QStringLiteral("SELECT MAX(idCompra) FROM Compras")).toInt();
+  clsRenglonESInventario lineas;
+  agregar(lineas, linea("A", "1", true));
+  PosteoEntradaSalida posteo(entornoPosteo());
+  GuardadoMercancia g(db_, entornoGuardado(&posteo));
+  DocumentoMercanciaEnVentana v = ventana(true);
+  v.idCompraOrigen = compra;
+  const ResultadoGuardadoMercancia r = g.Guardar(v, lineas, false, false, OrigenGuardadoMercancia::Ventana);
+  ASSERT_TRUE(r.ok()) << r.mensaje.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario WHERE idCompra = %1 AND idMovimiento = %2 AND Tipo = 0")
+                        .arg(compra)
+                        .arg(r.id)),
+            1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT TipoEntrada FROM IngresoMercancia WHERE idIngreso = %1").arg(r.id)).toInt(), 0);
 }
 
 VELMORA_EN_CADA_MOTOR(GuardadoMercanciaPrueba);

@@ -169,7 +169,6 @@ TEST_P(ReversionMercanciaPrueba, UnFalloEnCualquierPasoDejaElDocumentoSinAnular)
   ASSERT_GT(id, 0);
   const QString antes = foto();
   for (const QString& paso : PosteoEntradaSalida::Pasos()) {
-    if (paso == QStringLiteral("costo") || paso == QStringLiteral("opuesto")) continue;
     SCOPED_TRACE(paso.toStdString());
     const ReversionMercancia::Resultado r = reversar(db_, true, id, [&](const QString& p) { return p != paso; });
     EXPECT_FALSE(r.ok);
@@ -229,6 +228,36 @@ TEST_P(ReversionMercanciaPrueba, UnaEstacionMuertaAMitadDelReversoNoDejaNadaAMed
   ASSERT_TRUE(reversar(db_, true, id).ok);
   EXPECT_EQ(stock("A"), 5);
   EXPECT_EQ(stock("B"), 0);
+}
+
+TEST_P(ReversionMercanciaPrueba, ElReversoDeUnaEntradaDeCompraDevuelveElDineroSinOtraCompra) {
+  sql(QStringLiteral("INSERT INTO Compras (idProveedor, Documento) VALUES ('P01', 'FC-9')"));
+  const qint32 compra = valor(QStringLiteral("SELECT MAX(idCompra) FROM Compras")).toInt();
+  clsRenglonESInventario lineas;
+  agregar(lineas, linea("A", "2", true, "50"));
+  PosteoEntradaSalida posteo(entornoPosteo());
+  GuardadoMercancia g(db_, entornoGuardado(&posteo));
+  DocumentoMercanciaEnVentana v = ventana(true);
+  v.idCompraOrigen = compra;
+  v.CargosImponibles = Mg("7");
+  v.OtroDescuento = Mg("3");
+  const ResultadoGuardadoMercancia guardado = g.Guardar(v, lineas, false, false, OrigenGuardadoMercancia::Ventana);
+  ASSERT_TRUE(guardado.ok()) << guardado.mensaje.toStdString();
+  const ReversionMercancia::Resultado r = reversar(db_, true, guardado.id);
+  ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+  for (const char* c : {"SubTotal", "Impuestos", "GranTotal", "CargosImponibles", "OtroDescuento"}) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT %1 FROM EgresoMercancia WHERE idEgreso = %2")
+                                            .arg(QString::fromLatin1(c))
+                                            .arg(r.idReverso))),
+              Monto::desdeVariant(valor(QStringLiteral("SELECT %1 FROM IngresoMercancia WHERE idIngreso = %2")
+                                            .arg(QString::fromLatin1(c))
+                                            .arg(guardado.id))));
+  }
+  // Only the entry is the purchase's.
+  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("Compras")), 1);
+  EXPECT_EQ(stock("A"), 5);
 }
 
 VELMORA_EN_CADA_MOTOR(ReversionMercanciaPrueba);

@@ -120,7 +120,8 @@ ResultadoGuardadoMercancia GuardadoMercancia::Validar(const DocumentoMercanciaEn
   const bool web = v.ModoVelmoraWeb && v.EsEntrada;
   // Every path that validates a received entry asks the same right: the
   // window, the hub's exit dialog and the save after a download.
-  if (v.EsEntrada && (v.RecepcionVWEB || origen == OrigenGuardadoMercancia::DescargaWeb) &&
+  const bool recibe = v.RecepcionVWEB || (entorno_.RecibeEntradasWeb && entorno_.RecibeEntradasWeb());
+  if (v.EsEntrada && (recibe || origen == OrigenGuardadoMercancia::DescargaWeb) &&
       !permiso(PermisosMercancia::kValidarRecepcionWeb))
     return rechazo(CampoMercancia::Ninguno, false,
                    QStringLiteral("No tiene permiso para validar la recepción de mercancía enviada por el Servicio "
@@ -128,10 +129,10 @@ ResultadoGuardadoMercancia GuardadoMercancia::Validar(const DocumentoMercanciaEn
   if (comoOrden && (!v.EsEntrada || !permiso(PermisosMercancia::kGuardarOrdenCompra)))
     return rechazo(CampoMercancia::Ninguno, false, QStringLiteral("No tiene permiso para guardar órdenes de compra."));
   if (!comoOrden && v.Documento.trimmed().isEmpty() &&
-      (!permiso(PermisosMercancia::SinDocumento(v.EsEntrada)) || v.RecepcionVWEB))
+      (!permiso(PermisosMercancia::SinDocumento(v.EsEntrada)) || (v.EsEntrada && recibe)))
     return rechazo(CampoMercancia::Documento, true, campoRequerido("Documento"));
   if (!comoOrden && v.NumeroControl.trimmed().isEmpty() &&
-      (!permiso(PermisosMercancia::SinControl(v.EsEntrada)) || v.RecepcionVWEB))
+      (!permiso(PermisosMercancia::SinControl(v.EsEntrada)) || (v.EsEntrada && recibe)))
     return rechazo(CampoMercancia::Control, true, campoRequerido("Control"));
   if (web) {
     if (v.PuntoDestino.trimmed().isEmpty())

@@ -113,6 +113,10 @@ class GuardadoMercancia {
     // Null: the installed posting.
     ServiciosEntradaSalidaInventario* Posteo = nullptr;
     QWidget* Dueno = nullptr;
+    // This installation receives its entries from the web service: every
+    // entry it validates asks right 1604, whichever way the window was
+    // opened. Unset: it does not.
+    std::function<bool()> RecibeEntradasWeb;
     static Entorno Actual();
   };
 

@@ -125,6 +125,53 @@ TEST_P(GuardadoMercanciaPrueba, CadaRechazoDiceQueYDondeSinGuardarNada) {
   EXPECT_TRUE(QSqlQuery(db()).exec(QStringLiteral("SELECT 1 FROM IngresoMercancia")));
 }
 
+// The card opened from the menu does not know yet that the point receives
+// its entries from the web service: the engine asks the installation.
+TEST_P(GuardadoMercanciaPrueba, LaFichaDelMenuTambienPideElPermisoDeRecepcion) {
+  permisos_ = {PermisosMercancia::kEntradaSinDocumento, PermisosMercancia::kEntradaSinControl};
+  clsRenglonESInventario lineas;
+  agregar(lineas, linea("A", "1", true));
+  GuardadoMercancia::Entorno e = entornoGuardado(nullptr);
+  e.RecibeEntradasWeb = [] { return true; };
+  GuardadoMercancia g(db_, e);
+  const DocumentoMercanciaEnVentana v = ventana(true);
+  ResultadoGuardadoMercancia r = g.Validar(v, &lineas, false, OrigenGuardadoMercancia::Ventana);
+  EXPECT_EQ(r.estado, ResultadoGuardadoMercancia::Rechazado);
+  EXPECT_EQ(r.mensaje,
+            QStringLiteral("No tiene permiso para validar la recepción de mercancía enviada por el Servicio VelmoraCloud."));
+  // An exit of that point asks nothing of the kind.
+  EXPECT_TRUE(g.Validar(ventana(false), nullptr, false, OrigenGuardadoMercancia::Ventana).ok());
+  permisos_ << PermisosMercancia::kValidarRecepcionWeb;
+  EXPECT_TRUE(g.Validar(v, &lineas, false, OrigenGuardadoMercancia::Ventana).ok());
+  DocumentoMercanciaEnVentana sinNumero = v;
+  sinNumero.Documento.clear();
+  r = g.Validar(sinNumero, &lineas, false, OrigenGuardadoMercancia::SalidaHub);
+  EXPECT_EQ(r.campo, CampoMercancia::Documento);
+}
+
+// An exit that puts raw material back makes an entry companion: it is no
+// purchase's, even when the exit is tied to one.
+TEST_P(GuardadoMercanciaPrueba, LaEntradaCompaneraNoRegistraCompra) {
+  sql(QStringLiteral("INSERT INTO Compras (idProveedor, Documento) VALUES ('P01', 'FC-9')"));
+  const qint32 compra = valor(QStringLiteral("SELECT MAX(idCompra) FROM Compras")).toInt();
+  clsRenglonESInventario lineas;
+  agregar(lineas, linea("A", "1", false));
+  agregar(lineas, linea("B", "2", true));
+  PosteoEntradaSalida posteo(entornoPosteo());
+  GuardadoMercancia g(db_, entornoGuardado(&posteo));
+  DocumentoMercanciaEnVentana v = ventana(false);
+  v.idCompraOrigen = compra;
+  const ResultadoGuardadoMercancia r = g.Guardar(v, lineas, false, false, OrigenGuardadoMercancia::Ventana);
+  ASSERT_TRUE(r.ok()) << r.mensaje.toStdString();
+  const qint32 companera = valor(QStringLiteral("SELECT idMovProd FROM EgresoMercancia WHERE idEgreso = %1").arg(r.id)).toInt();
+  ASSERT_GT(companera, 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT TipoEntrada FROM IngresoMercancia WHERE idIngreso = %1").arg(companera)).toInt(),
+            1);
+  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 0);
+  EXPECT_EQ(stock("B"), 2);
+  EXPECT_EQ(stock("A"), 4);
+}
+
 TEST_P(GuardadoMercanciaPrueba, ElTipoDeEntradaSegunElDocumento) {
   struct Caso {
     const char* caso;

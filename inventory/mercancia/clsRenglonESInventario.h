@@ -164,6 +164,20 @@ class clsRenglonESInventario {
   // import flag in import mode.
   DocumentoEntradaSalida DocumentoParaPosteo(const DocumentoEntradaSalida& encabezado);
 
+  // ---- import
+  // A line's import record once the document's import costs were spread
+  // over it, with its landed unit cost (ImportacionMercancia).
+  struct CostoImportacionLinea {
+    typeCostoImportacion Costo;
+    Monto CostoUnitario;
+  };
+  // Puts on line i the i-th record and landed cost: the line then carries
+  // no discount, its total is unit cost x quantity and its tax is worked
+  // out again. One record per line, all lines or none: a wrong count
+  // throws std::invalid_argument and a figure out of range
+  // std::overflow_error, the lines and their taxes as they were.
+  void AplicarCostosImportacion(const QList<CostoImportacionLinea>& costos);
+
  private:
   bool cargar(DatosLineaMercancia& d);
   // Registers line `renglon` in the tax engine and writes back its tax and

@@ -57,10 +57,9 @@ bool cambiaSeleccion(QEvent* e) {
 
 }  // namespace
 
-EntornoPanelImportacion EntornoPanelImportacion::DeLaAplicacion(clsDB* db) {
+EntornoPanelImportacion EntornoPanelImportacion::DeBaseDeDatos(clsDB& base) {
   EntornoPanelImportacion e;
-  if (!db) db = Core::BaseDatosAplicacion();
-  if (!db) return e;
+  clsDB* db = &base;
   e.monedas = [db] {
     QStringList r;
     const clsSQLSyntaxEngine& s = db->Sintaxis();
@@ -80,6 +79,13 @@ EntornoPanelImportacion EntornoPanelImportacion::DeLaAplicacion(clsDB* db) {
     factor = TasaImpuesto::desdeEntero(1);
     return LectorMonedas(*db).ObtenerFactorCambio(c, factor, false, simbolo, esLocal, false, esExtranjera);
   };
+  return e;
+}
+
+EntornoPanelImportacion EntornoPanelImportacion::DeLaAplicacion(clsDB* db) {
+  if (!db) db = Core::BaseDatosAplicacion();
+  if (!db) return {};
+  EntornoPanelImportacion e = DeBaseDeDatos(*db);
   e.ventanaCostos = true;
   e.costos = EntornoCompras::DeLaAplicacion().costosImportacion;
   return e;
@@ -326,7 +332,10 @@ bool PanelImportacionMercancia::ValidarImportacion() {
     };
   }
   paso_ = PasoImportacion::ValidarImportacion(*coleccion_, importado_, NumeroPlanilla(), pedir);
-  if (paso_.Continuar && importado_) txtPlanillaImp_->setText(paso_.NumeroPlanilla);
+  if (paso_.Continuar && importado_) {
+    txtPlanillaImp_->setText(paso_.NumeroPlanilla);
+    emit costosRepartidos();
+  }
   return paso_.Continuar;
 }
 

@@ -36,6 +36,9 @@ struct EntornoPanelImportacion {
   bool ventanaCostos = false;
   EntornoCostosImportacion costos;
 
+  // Currencies and factors from that database; no import-cost window.
+  static EntornoPanelImportacion DeBaseDeDatos(clsDB& db);
+  // That database (the program's when null) and the import-cost window.
   static EntornoPanelImportacion DeLaAplicacion(clsDB* db = nullptr);
 };
 
@@ -128,6 +131,9 @@ class PanelImportacionMercancia : public QWidget {
   void rotulosCambiados(const PanelImportacionMercancia::Rotulos& rotulos);
   // Enter left the panel's last field: the window moves on to the item.
   void siguienteCampo();
+  // The import step spread the settlement over the lines: the window
+  // repaints the line list and the totals.
+  void costosRepartidos();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

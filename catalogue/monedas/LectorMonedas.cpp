@@ -6,6 +6,15 @@
 
 bool LectorMonedas::ObtenerFactorCambio(QString& codigo, Monto& factor, bool buscarLocal, QString& simbolo,
                                         bool& esLocal, bool buscarExtranjera, bool& esExtranjera) {
+  TasaImpuesto t = TasaImpuesto::desdeMonto(factor);
+  const bool encontrada = ObtenerFactorCambio(codigo, t, buscarLocal, simbolo, esLocal, buscarExtranjera, esExtranjera);
+  factor = t.aMonto();
+  if (factor.esCero()) factor = Monto(1);
+  return encontrada;
+}
+
+bool LectorMonedas::ObtenerFactorCambio(QString& codigo, TasaImpuesto& factor, bool buscarLocal, QString& simbolo,
+                                        bool& esLocal, bool buscarExtranjera, bool& esExtranjera) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   QString sql = QStringLiteral("SELECT idMoneda, FactorConversion, Simbolo, MonedaLocal, MonedaExtranjera FROM Monedas");
   if (buscarLocal) sql += QStringLiteral(" WHERE MonedaLocal = ") + s.sTrue();
@@ -16,13 +25,13 @@ bool LectorMonedas::ObtenerFactorCambio(QString& codigo, Monto& factor, bool bus
   bool encontrada = false;
   if (db_.AbrirRs(rs, sql) && !rs.Eof()) {
     codigo = rs.Texto(QStringLiteral("idMoneda"));
-    factor = rs.MontoCampo(QStringLiteral("FactorConversion"));
+    factor = TasaImpuesto::desdeVariant(rs.Valor(QStringLiteral("FactorConversion"))).value_or(TasaImpuesto());
     simbolo = rs.Texto(QStringLiteral("Simbolo"));
     esLocal = rs.Logico(QStringLiteral("MonedaLocal"));
     esExtranjera = rs.Logico(QStringLiteral("MonedaExtranjera"));
     encontrada = true;
   }
-  if (factor.esCero()) factor = Monto(1);
+  if (factor.esCero()) factor = TasaImpuesto::desdeEntero(1);
   return encontrada;
 }
 
@@ -45,9 +54,9 @@ typeCostoImportacion LectorMonedas::CostoImportacionVacio(const QString& moneda)
   QString simbolo;
   bool esLocal = false;
   bool esExtranjera = false;
-  Monto factor(1);
+  TasaImpuesto factor = TasaImpuesto::desdeEntero(1);
   ObtenerFactorCambio(codigo, factor, false, simbolo, esLocal, false, esExtranjera);
-  c.Ext_FactorCambioDEF = TasaImpuesto::desdeMonto(factor);
-  c.Ext_FactorCambio = TasaImpuesto::desdeMonto(factor);
+  c.Ext_FactorCambioDEF = factor;
+  c.Ext_FactorCambio = factor;
   return c;
 }

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "numeros/Monto.h"
+#include "numeros/TasaImpuesto.h"
 #include "typeCostoImportacion.h"
 
 class clsDB;
@@ -15,8 +16,12 @@ class LectorMonedas {
 
   // The row of the code, or of the local currency (buscarLocal), or of the
   // foreign currency of reference (buscarExtranjera): code, factor, symbol
-  // and marks. False when there is none or it could not be read; the
+  // and marks, the factor with the eight decimals of its column. False when there is none or it could not be read; the
   // outputs then keep their values. Either way a factor of 0 comes back 1.
+  bool ObtenerFactorCambio(QString& codigo, TasaImpuesto& factor, bool buscarLocal, QString& simbolo, bool& esLocal,
+                           bool buscarExtranjera, bool& esExtranjera);
+  // The same with the factor as money (four decimals, half to even), for
+  // the callers that keep it so.
   bool ObtenerFactorCambio(QString& codigo, Monto& factor, bool buscarLocal, QString& simbolo, bool& esLocal,
                            bool buscarExtranjera, bool& esExtranjera);
 

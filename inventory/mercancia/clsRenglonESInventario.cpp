@@ -1008,3 +1008,26 @@ bool clsRenglonESInventario::RevisarAntesDePostear(bool entrada, const QString& 
   return LoopSerialesValidados(noCorregirSerialesErroneos) &&
          LoopCapasOK(entrada, inventario.isEmpty() ? inventario_ : inventario);
 }
+// ---- import
+
+void clsRenglonESInventario::AplicarCostosImportacion(const QList<CostoImportacionLinea>& costos) {
+  if (costos.size() != lineas_.size()) throw std::invalid_argument("un costo de importación por renglón");
+  const QList<LineaMovimientoInventario> antes = lineas_;
+  QList<LineaMovimientoInventario> nuevas = lineas_;
+  for (qsizetype i = 0; i < nuevas.size(); ++i) {
+    LineaMovimientoInventario& l = nuevas[i];
+    l.CostoImportacion = costos[i].Costo;
+    l.CostoUnitario = costos[i].CostoUnitario;
+    l.DescuentoUnitario = l.DescuentoTotal = Monto();
+    l.CostoTotal = l.CostoUnitario * l.Cant;
+  }
+  lineas_ = nuevas;
+  try {
+    for (qint32 i = 1; i <= Renglones(); ++i) registrarImpuesto(i, false);
+  } catch (...) {
+    lineas_ = antes;
+    for (qint32 i = 1; i <= Renglones(); ++i) registrarImpuesto(i, false);
+    throw;
+  }
+  indiceAlDia_ = false;
+}

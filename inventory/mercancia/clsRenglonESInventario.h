@@ -282,6 +282,19 @@ class clsRenglonESInventario {
   // The checks the saving runs before its transaction: the opposite lines
   // prepared, the serials (opposite lines included) and the lots.
   bool RevisarAntesDePostear(bool entrada, const QString& inventario, bool noCorregirSerialesErroneos = false);
+  // ---- import
+  // A line's import record once the document's import costs were spread
+  // over it, with its landed unit cost (ImportacionMercancia).
+  struct CostoImportacionLinea {
+    typeCostoImportacion Costo;
+    Monto CostoUnitario;
+  };
+  // Puts on line i the i-th record and landed cost: the line then carries
+  // no discount, its total is unit cost x quantity and its tax is worked
+  // out again. One record per line, all lines or none: a wrong count
+  // throws std::invalid_argument and a figure out of range
+  // std::overflow_error, the lines and their taxes as they were.
+  void AplicarCostosImportacion(const QList<CostoImportacionLinea>& costos);
 
  private:
   bool cargar(DatosLineaMercancia& d);

@@ -1,6 +1,7 @@
 #include "DialogoDescargaDocumento.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -49,6 +50,8 @@ DialogoDescargaDocumento::DialogoDescargaDocumento(const CapacidadesRecepcionVWE
   connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(numero_, &QLineEdit::textChanged, this, [this] { actualizar(); });
   actualizar();
+  // Wide enough for the whole title beside the frame's buttons.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 }
 
 QRadioButton* DialogoDescargaDocumento::Opcion(qint32 tipo) const {

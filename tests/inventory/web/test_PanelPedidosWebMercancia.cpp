@@ -192,7 +192,10 @@ TEST_P(PanelPedidosWeb, VistaEnPantalla) {
   ventana.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
   captura("orden_puntos");
-  panel->bRevisarVWEB()->showMenu();
+  QToolButton* revisar = panel->bRevisarVWEB();
+  panel->mnuVWEBRevisarM()->popup(revisar->mapToGlobal(QPoint(0, revisar->height())));
+  captura("menu_revisar");
+  panel->mnuVWEBRevisarM()->hide();
   ventana.hide();
   QWidget recibe;
   recibe.setWindowTitle(QStringLiteral("Entrada de Mercancía"));

@@ -13,6 +13,8 @@
 #include "clsZelVuzazir.h"
 #include "mensajes/ServicioMensajes.h"
 #include "mercancia/ConsultasMercanciaDB.h"
+#include "mercancia/EntradaRenglonMercancia.h"
+#include "mercancia/FuenteRenglonMercanciaDB.h"
 #include "mercancia/clsRenglonESInventario.h"
 #include "stock/CapasInventario.h"
 #include "traslados/ListaDepositos.h"
@@ -39,21 +41,30 @@ CargaConteoMercancia::CargaConteoMercancia(clsDB& db, bool esEntrada, QString us
 
 QString CargaConteoMercancia::usuario() const { return usuario_.isEmpty() ? UsuarioActual::nombre() : usuario_; }
 
-Monto CargaConteoMercancia::costoActual(const QString& item, const QString& unidad) {
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT CostoActual FROM ItemsUnidadesInv WHERE Inv = ? AND idItem = ? AND "
-                                       "idUnidad = ?"),
-                        {s.ValorStrg(inventario_, false), s.ValorStrg(item, false), s.ValorStrg(unidad, false)},
-                        {.soloAvance = true, .avisarError = false}) ||
-      rs.Eof())
-    return Monto();
-  return clsRecordset::MontoDe(rs.Valor(QStringLiteral("CostoActual")));
+bool CargaConteoMercancia::proponerCosto(clsRenglonESInventario& c, const QString& item, const QString& unidad,
+                                         CostoPropuesto& costo) {
+  costo = {};
+  if (proponerCosto_) return proponerCosto_(item, unidad, costo);
+  FuenteRenglonMercanciaDB fuente(db_);
+  EstadoVentanaMercanciaFijo estado;
+  estado.entrada = esEntrada_;
+  estado.inventario = inventario_;
+  estado.importacion = c.ModoImportado();
+  EntradaRenglonMercancia entrada(c, fuente, estado);
+  entrada.PrepararNuevoRenglon();
+  entrada.LineaActual().idItem = item;
+  entrada.LineaActual().idUnidad = unidad;
+  if (!entrada.ProponerCostoRenglon(item)) return false;
+  const LineaMovimientoInventario& l = entrada.LineaActual();
+  costo.Costo = l.CostoUnitario;
+  costo.Exento = l.Exento;
+  costo.CostoImportacion = l.CostoImportacion;
+  if (!esEntrada_) costo.Capa = l.ItemCapaCodigo;
+  return true;
 }
 
-bool CargaConteoMercancia::Comprobar(const QList<FilaConteo>& filas, QList<DatosLineaMercancia>& lineas,
-                                     QString& error) {
+bool CargaConteoMercancia::Comprobar(clsRenglonESInventario& c, const QList<FilaConteo>& filas,
+                                     QList<DatosLineaMercancia>& lineas, QString& error) {
   lineas.clear();
   error.clear();
   if (filas.isEmpty()) {
@@ -90,13 +101,17 @@ bool CargaConteoMercancia::Comprobar(const QList<FilaConteo>& filas, QList<Datos
     if (item.isEmpty()) return refusar(QStringLiteral("no tiene código de artículo."));
     clsRecordset rs;
     if (!db_.AbrirRsParam(rs,
-                          QStringLiteral("SELECT Descripcion, RequiereSeriales, RequiereSerialesCompuesto, Oculto "
-                                         "FROM Items WHERE idItem = ?"),
+                          QStringLiteral("SELECT Descripcion, TipoItem, Inventariar, RequiereSeriales, "
+                                         "RequiereSerialesCompuesto, Oculto FROM Items WHERE idItem = ?"),
                           {s.ValorStrg(item, false)}, {.soloAvance = true, .avisarError = false}))
       return refusar(QStringLiteral("no se pudo leer (artículo ") + item + QStringLiteral(")."));
     if (rs.Eof()) return refusar(QStringLiteral("tiene el artículo ") + item + QStringLiteral(", que no existe."));
     if (clsRecordset::LogicoDe(rs.Valor(QStringLiteral("Oculto"))))
       return refusar(QStringLiteral("tiene el artículo ") + item + QStringLiteral(", que está oculto."));
+    if (clsRecordset::EnteroDe(rs.Valor(QStringLiteral("TipoItem"))) != 0)
+      return refusar(QStringLiteral("tiene el artículo ") + item + QStringLiteral(", que no es un artículo simple."));
+    if (!clsRecordset::LogicoDe(rs.Valor(QStringLiteral("Inventariar"))))
+      return refusar(QStringLiteral("tiene el artículo ") + item + QStringLiteral(", que no se lleva en inventario."));
     if (clsRecordset::LogicoDe(rs.Valor(QStringLiteral("RequiereSerialesCompuesto"))))
       return refusar(QStringLiteral("tiene el artículo ") + item +
                      QStringLiteral(", cuyos componentes requieren seriales."));
@@ -135,32 +150,23 @@ bool CargaConteoMercancia::Comprobar(const QList<FilaConteo>& filas, QList<Datos
                      QStringLiteral(", que no es un número entero mayor que cero."));
     d.Cant = fila.Cuenta;
 
-    // Lots: an entry goes to the default lot; an exit of an item kept in
-    // lots takes the lot that holds it.
+    // Costed as a typed line; an exit keeps the lot picked meanwhile.
+    CostoPropuesto costo;
+    if (!proponerCosto(c, d.idItem, d.Unidad, costo))
+      return refusar(QStringLiteral("tiene el artículo ") + item + QStringLiteral(", sin costo en la unidad ") +
+                     d.Unidad + QStringLiteral("."));
+    d.PrecioUnitario = costo.Costo;
+    d.Exento = costo.Exento;
+    d.CostoImportacion = costo.CostoImportacion;
     d.Capa = CapasInventario::kCapaPredeterminada;
-    if (!esEntrada_ && consultas.CapasDepartamento(item).AplicaCapas) {
-      QStringList capas;
-      if (!db_.AbrirRsParam(rs,
-                            QStringLiteral("SELECT ItemCapaCodigo FROM Cantidades WHERE Inv = ? AND idDeposito = ? AND "
-                                           "idItem = ? AND idUnidad = ? AND Cantidad > 0 ORDER BY ItemCapaCodigo"),
-                            {s.ValorStrg(inventario_, false), s.ValorStrg(d.idDeposito, false),
-                             s.ValorStrg(item, false), s.ValorStrg(d.Unidad, false)},
-                            {.soloAvance = true, .avisarError = false}))
-        return refusar(QStringLiteral("no se pudo leer (capas del artículo ") + item + QStringLiteral(")."));
-      for (; !rs.Eof(); rs.MoveNext()) capas << rs.Texto(QStringLiteral("ItemCapaCodigo"));
-      rs.Close();
-      if (capas.size() == 1) {
-        d.Capa = capas.first();
-      } else if (capas.size() > 1) {
-        const QString elegida = elegirCapa_ ? elegirCapa_(n, item, d.idDeposito, capas) : QString();
-        if (elegida.isEmpty() || !capas.contains(elegida, Qt::CaseInsensitive))
-          return refusar(QStringLiteral("(artículo ") + item + QStringLiteral(", depósito ") + d.idDeposito +
-                         QStringLiteral(") no tiene capa elegida."));
-        d.Capa = elegida;
+    if (!esEntrada_) {
+      if (!costo.Capa.isEmpty()) {
+        d.Capa = costo.Capa;
+      } else if (consultas.CapasDepartamento(item).AplicaCapas) {
+        return refusar(QStringLiteral("(artículo ") + item + QStringLiteral(", depósito ") + d.idDeposito +
+                       QStringLiteral(") no tiene capa elegida."));
       }
     }
-
-    d.PrecioUnitario = proponerCosto_ ? proponerCosto_(item, d.Unidad, d.idDeposito) : costoActual(item, d.Unidad);
     d.Descuento = Monto();
     d.Entrada = esEntrada_;
     d.ClaseI = -1;
@@ -176,7 +182,7 @@ bool CargaConteoMercancia::Aplicar(clsRenglonESInventario& c, const QList<FilaCo
     return false;
   }
   QList<DatosLineaMercancia> lineas;
-  if (!Comprobar(filas, lineas, error)) return false;
+  if (!Comprobar(c, filas, lineas, error)) return false;
   // The lines as they were, put back when an added one cannot be.
   QList<LineaMovimientoInventario> antes;
   for (qint32 i = 1; i <= c.Renglones(); ++i) antes << c.Renglon(i);

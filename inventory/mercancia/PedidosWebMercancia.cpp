@@ -393,7 +393,7 @@ bool PedidosWebMercancia::GuardarDescarga(clsRenglonESInventario& c, const Docum
     error = ServiciosIntercambioMercancia::TextoNoDisponible();
     return false;
   }
-  if (!Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoValidarRecepcion, usuario(), QString(), true, true)) {
+  if (!Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoValidarRecepcion, usuario(), QString(), true, false)) {
     error = QStringLiteral("No tiene permiso para validar la recepción de mercancía.");
     return false;
   }

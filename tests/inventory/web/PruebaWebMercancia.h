@@ -85,8 +85,9 @@ class PruebaWebMercancia : public PruebaMercanciaDB {
     sql(QStringLiteral("INSERT INTO Puntos (idPunto, Descripcion, idCompania, idSedeCompania, "
                        "PtoVelmoraRecibePedidosInventario) VALUES ('P2', 'Sucursal Dos', 'DEF', 'DEF', 0)"));
     sql(QStringLiteral("INSERT INTO Puntos (idPunto, Descripcion) VALUES ('P3', 'Sin sede')"));
-    sql(QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad, CostoActual) VALUES ('DEF', 'A', "
-                       "'UND', 2.5)"));
+    sql(QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad) VALUES ('DEF', 'A', 'UND')"));
+    sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) VALUES "
+                       "('DEF', 'A', 'UND', 'DEF', 2.5)"));
     documentoDeVenta();
   }
   void TearDown() override {

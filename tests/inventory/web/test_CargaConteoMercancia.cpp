@@ -1,11 +1,12 @@
 // Count files of a data collector turned into goods lines, on each engine:
 // a good file gives one line per row, in file order, never joined, costed
 // and taxed like a typed line; each kind of bad row refuses the whole file
-// with the document's lines as they were; an exit of an item kept in lots
-// takes the lot that holds it or the one the user chose.
+// with the document's lines as they were; an exit keeps the lot the user
+// picked while its cost was proposed.
 #include <gtest/gtest.h>
 
 #include "PruebaWebMercancia.h"
+#include "ServiciosInventario.h"
 #include "ServiciosLecturaConteo.h"
 #include "mercancia/CargaConteoMercancia.h"
 
@@ -29,6 +30,18 @@ class LectorFalso : public ServiciosLecturaConteo {
   QStringList aplicados;
 };
 
+// The lot prompt of the line entry: the lot scripted for each item.
+class LotesGuionados : public ServiciosInventario {
+ public:
+  QString SolicitarCapa(const QString& item, const QString&, const QString&, clsDB&,
+                        const clsSQLSyntaxEngine&) override {
+    pedidos << item;
+    return lotes.value(item);
+  }
+  QHash<QString, QString> lotes;
+  QStringList pedidos;
+};
+
 class CargaConteo : public PruebaWebMercancia {
  protected:
   void SetUp() override {
@@ -38,8 +51,17 @@ class CargaConteo : public PruebaWebMercancia {
     item(QStringLiteral("SERIAL"), 0, true);
     item(QStringLiteral("KITSER"));
     sql(QStringLiteral("UPDATE Items SET RequiereSerialesCompuesto = 1 WHERE idItem = 'KITSER'"));
-    for (const char* i : {"OCULTO", "SERIAL", "KITSER"}) unidad(QString::fromLatin1(i), QStringLiteral("UND"), true);
+    item(QStringLiteral("SERVICIO"));
+    sql(QStringLiteral("UPDATE Items SET Inventariar = 0 WHERE idItem = 'SERVICIO'"));
+    for (const char* i : {"OCULTO", "SERIAL", "KITSER", "SERVICIO"})
+      unidad(QString::fromLatin1(i), QStringLiteral("UND"), true);
+    PrestarServicio<ServiciosInventario>(&lotes_);
   }
+  void TearDown() override {
+    PrestarServicio<ServiciosInventario>(nullptr);
+    PruebaWebMercancia::TearDown();
+  }
+  LotesGuionados lotes_;
   // A collection holding one line typed before the file is read.
   std::unique_ptr<clsRenglonESInventario> conUnaLinea(bool entrada) {
     auto c = coleccion(db_);
@@ -90,6 +112,8 @@ TEST_P(CargaConteo, CadaRenglonMaloRechazaTodoElArchivo) {
       {"artículo sin código", fila("", "PRINCIPAL", "UND", "1"), "no tiene código de artículo"},
       {"artículo oculto", fila("OCULTO", "PRINCIPAL", "UND", "1"), "que está oculto"},
       {"componentes con seriales", fila("KITSER", "PRINCIPAL", "UND", "1"), "cuyos componentes requieren seriales"},
+      {"artículo compuesto", fila("KIT", "PRINCIPAL", "UND", "1"), "que no es un artículo simple"},
+      {"artículo fuera de inventario", fila("SERVICIO", "PRINCIPAL", "UND", "1"), "que no se lleva en inventario"},
       {"depósito que no existe", fila("A", "NOHAY", "UND", "1"), "que no existe en el inventario DEF"},
       {"depósito de otro inventario", fila("A", "TIENDA", "UND", "1"), "que no existe en el inventario DEF"},
       {"depósito no permitido al usuario", fila("A", "DEF", "UND", "1"), "no está disponible para entradas"},
@@ -127,56 +151,53 @@ TEST_P(CargaConteo, UnArchivoVacioSeRechaza) {
 
 TEST_P(CargaConteo, LaSalidaConservaLaCapaElegida) {
   existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("B"), QStringLiteral("UND"),
-             QStringLiteral("3"), QStringLiteral("L1"));
-  existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("B"), QStringLiteral("UND"),
              QStringLiteral("6"), QStringLiteral("L2"));
-  existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("B"), QStringLiteral("UND"),
-             QStringLiteral("0"), QStringLiteral("L3"));
   struct Caso {
     const char* nombre;
     const char* elegida;
     bool aplica;
   };
-  const Caso casos[] = {{"elige L2", "L2", true}, {"no elige", "", false}, {"elige una sin existencia", "L3", false}};
+  const Caso casos[] = {{"elige L2", "L2", true}, {"ningún lote", "", false}};
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
+    lotes_.lotes = {{QStringLiteral("B"), QString::fromLatin1(k.elegida)}};
+    lotes_.pedidos.clear();
     auto c = conUnaLinea(false);
     CargaConteoMercancia carga(db_, false, QStringLiteral("ALMACEN"), QStringLiteral("DEF"));
-    QStringList ofrecidas;
-    carga.EstablecerElegirCapa([&](qint32, const QString&, const QString&, const QStringList& capas) {
-      ofrecidas = capas;
-      return QString::fromLatin1(k.elegida);
-    });
+    if (!k.aplica) {
+      // A proposal that comes back without a lot for an item kept in lots.
+      carga.EstablecerProponerCosto([](const QString& item, const QString&, CargaConteoMercancia::CostoPropuesto& p) {
+        p.Costo = Mdb("1");
+        if (item != QStringLiteral("B")) p.Capa = QStringLiteral("DEF");
+        return true;
+      });
+    }
     QString error;
     EXPECT_EQ(carga.Aplicar(*c, {fila("A", "PRINCIPAL", "UND", "1"), fila("B", "PRINCIPAL", "UND", "2")}, error),
               k.aplica)
         << error.toStdString();
-    EXPECT_EQ(ofrecidas, (QStringList{"L1", "L2"}));
+    if (k.aplica) {
+      EXPECT_TRUE(lotes_.pedidos.contains(QStringLiteral("B")));
+    }
     if (k.aplica) {
       ASSERT_EQ(c->Renglones(), 2);
+      // A, outside lots, leaves its default lot; B the one picked.
+      EXPECT_EQ(c->Linea(1).ItemCapaCodigo, QStringLiteral("DEF"));
       EXPECT_EQ(c->Linea(2).ItemCapaCodigo, QStringLiteral("L2"));
       EXPECT_FALSE(c->Linea(2).Entrada);
-      // The chosen lot is the one that leaves.
       DocumentoEntradaSalida d = c->DocumentoParaPosteo(encabezado());
       EXPECT_EQ(d.Renglones[1].ItemCapaCodigo, QStringLiteral("L2"));
+      // Posted, the lot picked is the one that leaves.
+      d.EsEntrada = false;
+      PosteoEntradaSalida posteo(entorno());
+      QString numero;
+      ASSERT_TRUE(posteo.ValidarEntradaSalidaInventario(d, nullptr, db_, numero, error)) << error.toStdString();
+      EXPECT_EQ(stock("B", "L2"), 4.0);
     } else {
       EXPECT_EQ(c->Renglones(), 1);
       EXPECT_TRUE(error.contains(QStringLiteral("no tiene capa elegida"))) << error.toStdString();
     }
   }
-  // A lot alone in the warehouse is taken without asking.
-  sql(QStringLiteral("DELETE FROM Cantidades WHERE idItem = 'B' AND ItemCapaCodigo = 'L1'"));
-  auto c = coleccion(db_);
-  CargaConteoMercancia carga(db_, false, QStringLiteral("ALMACEN"), QStringLiteral("DEF"));
-  bool pregunto = false;
-  carga.EstablecerElegirCapa([&](qint32, const QString&, const QString&, const QStringList&) {
-    pregunto = true;
-    return QString();
-  });
-  QString error;
-  ASSERT_TRUE(carga.Aplicar(*c, {fila("B", "PRINCIPAL", "UND", "2")}, error)) << error.toStdString();
-  EXPECT_FALSE(pregunto);
-  EXPECT_EQ(c->Linea(1).ItemCapaCodigo, QStringLiteral("L2"));
 }
 
 TEST_P(CargaConteo, ElLectorRegistraElArchivoSoloCuandoSeAplico) {

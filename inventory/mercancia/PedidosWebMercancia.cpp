@@ -530,6 +530,16 @@ bool PedidosWebMercancia::EntradaPorConfirmar(qint32 idIngreso) {
          !rs.Eof();
 }
 
+bool PedidosWebMercancia::confirmada(qint32 idIngreso) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  clsRecordset rs;
+  return db_.AbrirRsParam(rs,
+                          QStringLiteral("SELECT idIngreso FROM IngresoMercancia WHERE idIngreso = ? AND ") +
+                              CondicionConfirmada(s),
+                          {idIngreso}, {.soloAvance = true, .avisarError = false}) &&
+         !rs.Eof();
+}
+
 bool PedidosWebMercancia::ChequearEntregadoVWEB(qint32 idIngreso) {
   if (!RecepcionVWEBHabilitado() || !EntradaPorConfirmar(idIngreso)) return true;
   QString error;
@@ -592,8 +602,12 @@ bool PedidosWebMercancia::ConfirmarEntrada(qint32 idIngreso, QString& error) {
     conflicto = n != 1;
     return !conflicto;
   });
-  if (fin != clsDB::FinTransaccion::Confirmada)
+  if (fin != clsDB::FinTransaccion::Confirmada) {
+    // Another station marked it meanwhile from the same answer: it stands
+    // confirmed, which is all that was asked.
+    if (conflicto && confirmada(idIngreso)) return true;
     return fallo(conflicto ? QStringLiteral("Conflicto de concurrencia") : db_.UltimoError().text());
+  }
   seguridad->RegistrarEvento(kTipoEventoIntercambio, QStringLiteral("EAROK"),
                              QStringLiteral("Código Entrada: ") + QString::number(idIngreso), idIngreso, {}, 0, &db_);
   return true;

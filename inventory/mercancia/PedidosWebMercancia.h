@@ -146,6 +146,7 @@ class PedidosWebMercancia {
   ServiciosIntercambioMercancia& servicio();
   bool paso(const char* nombre, QString& error);
   bool depositosEntrada(QStringList& codigos);
+  bool confirmada(qint32 idIngreso);
   bool yaDescargado(const QString& proveedor, qint32 tipo, const QString& numero, qint32& idIngreso);
   QString usuario() const;
 

@@ -7,6 +7,7 @@
 // inventory INV2, and the points P1 (branch DEF/S2 on INV2, receives
 // inventory orders) and P2 (branch DEF/DEF, does not).
 #include <QSet>
+#include <mutex>
 #include <QStringList>
 
 #include "../mercancia/PruebaMercanciaDB.h"
@@ -19,16 +20,19 @@ class IntercambioFalso : public ServiciosIntercambioMercancia {
   bool Disponible() const override { return true; }
   CapacidadesRecepcionVWEB Capacidades() override { return capacidades; }
   Resultado ConsultarEntradaVenta(qint32 tipo, qint32 numero, DocumentoDescargadoVWEB& d, QString&) override {
+    std::lock_guard<std::mutex> l(m_);
     consultas << QStringLiteral("venta %1 %2").arg(tipo).arg(numero);
     d = documento;
     return resultado;
   }
   Resultado ConsultarEntradaPedido(const QString& numero, DocumentoDescargadoVWEB& d, QString&) override {
+    std::lock_guard<std::mutex> l(m_);
     consultas << QStringLiteral("pedido ") + numero;
     d = documento;
     return resultado;
   }
   Resultado EnviarEntradaInventario(qint32 idIngreso, qint32& respuesta, QString&) override {
+    std::lock_guard<std::mutex> l(m_);
     enviados << idIngreso;
     respuesta = respuestaEnvio >= 0 ? respuestaEnvio : idIngreso;
     return resultadoEnvio;
@@ -42,6 +46,10 @@ class IntercambioFalso : public ServiciosIntercambioMercancia {
   qint32 respuestaEnvio = -1;
   QStringList consultas;
   QList<qint32> enviados;
+
+ private:
+  // Stations on threads of their own call at once.
+  std::mutex m_;
 };
 
 class SeguridadWeb : public ServiciosSeguridad {
@@ -51,11 +59,15 @@ class SeguridadWeb : public ServiciosSeguridad {
   }
   bool RegistrarEvento(qint32, const QString& corto, const QString&, qint32 id, const QString&, qint32, clsDB*,
                        const QString&) override {
+    std::lock_guard<std::mutex> l(m_);
     eventos << corto + QLatin1Char(':') + QString::number(id);
     return true;
   }
   QSet<qint32> negados;
   QStringList eventos;
+
+ private:
+  std::mutex m_;
 };
 
 class NubeServidor : public ServiciosNube {

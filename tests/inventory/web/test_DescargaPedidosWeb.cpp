@@ -371,6 +371,30 @@ TEST_P(DescargaPedidosWeb, LaConfirmacionMarcaSoloLaEntradaEnviada) {
   EXPECT_EQ(intercambio_->enviados.size(), enviados);
 }
 
+TEST_P(DescargaPedidosWeb, DosEstacionesConfirmanLaMismaEntradaUnaVez) {
+  QString error;
+  qint32 id = 0;
+  ASSERT_TRUE(descargarYGuardar(db_, PedidosWebMercancia::kPedido, 40, error, &id)) << error.toStdString();
+  std::barrier juntos(2);
+  bool ok[2] = {false, false};
+  QString motivo[2];
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+    auto p = pedidos(otra);
+    juntos.arrive_and_wait();
+    ok[i] = p->ConfirmarEntrada(id, motivo[i]);
+  });
+  // One marks it; the other finds it marked (or was refused before it
+  // sent): it is confirmed once and nobody is told of a failure that was
+  // not one.
+  EXPECT_TRUE(ok[0] || ok[1]) << motivo[0].toStdString() << " / " << motivo[1].toStdString();
+  for (int i = 0; i < 2; ++i) {
+    if (!ok[i]) {
+      EXPECT_TRUE(motivo[i].contains(QStringLiteral("ya fue confirmada"))) << motivo[i].toStdString();
+    }
+  }
+  EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia WHERE vwebCompleto = 1")), 1);
+}
+
 TEST_P(DescargaPedidosWeb, UnaSalidaNiDescargaNiConfirma) {
   auto p = pedidos(db_, false);
   auto c = coleccion(db_);

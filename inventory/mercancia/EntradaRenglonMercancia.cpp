@@ -187,6 +187,8 @@ bool EntradaRenglonMercancia::ProponerCostoRenglon(const QString& idItem) {
 
 EntradaRenglonMercancia::Agregado EntradaRenglonMercancia::AgregarRenglonActual() {
   Agregado a;
+  // No item accepted (a cancelled load left nothing to store).
+  if (linea_.idItem.isEmpty()) return a;
   coleccion_.DefaultExentoOK(false);
   linea_.Exento = linea_.Exento || coleccion_.IVARenglon().ZonaLibre();
 

@@ -94,6 +94,7 @@ class EntradaRenglonMercancia {
   bool ProponerCostoRenglon(const QString& idItem);
   // Stores the current line: in place of the line being edited, else as a
   // new one (merged into an equal one when the window groups lines).
+  // Nothing is stored while no item was accepted.
   Agregado AgregarRenglonActual();
   // Ready for the next line: nothing loaded, nothing edited, and a current
   // line with nothing of the last one (lot, expiry, label, rate).

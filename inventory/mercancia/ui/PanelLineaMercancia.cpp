@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "FiltroBusqueda.h"
 #include "ServiciosBusquedaFichas.h"
@@ -15,7 +16,9 @@
 #include "backoffice/ConsultaPrefijoCodigos.h"
 #include "backoffice/ui/CompletadorPrefijo.h"
 #include "clsDB.h"
+#include "mercancia/DepositosMercancia.h"
 #include "mercancia/clsRenglonESInventario.h"
+#include "patrones/ui/DesglosePatrones.h"
 #include "ui/CamposFormulario.h"
 
 namespace {
@@ -151,12 +154,32 @@ void PanelLineaMercancia::PrepararCompletador(clsDB& db) {
       cmbItem_);
 }
 
+void PanelLineaMercancia::PrepararDesglosePatron(clsDB& db) {
+  entrada_.EstablecerDesglosePatron([&db, this](LineaMovimientoInventario& l) {
+    bool negativos = false;
+    return DesglosePatrones::DesglosarPatron(db, l.Patron, l.idItem, true, negativos, window());
+  });
+}
+
+bool PanelLineaMercancia::PrepararBaseDatos(clsDB& db, const QString& usuario) {
+  PrepararCompletador(db);
+  PrepararDesglosePatron(db);
+  return LlenarDepositos(db, usuario);
+}
+
 void PanelLineaMercancia::LlenarDepositos(const QStringList& codigos, const QString& seleccion) {
   cmbDeposito_->clear();
   cmbDeposito_->addItems(codigos);
   const int i = cmbDeposito_->findText(seleccion, Qt::MatchFixedString);
   cmbDeposito_->setCurrentIndex(i >= 0 ? i : (codigos.isEmpty() ? -1 : 0));
   entrada_.EstablecerDeposito(cmbDeposito_->currentText());
+}
+
+bool PanelLineaMercancia::LlenarDepositos(clsDB& db, const QString& usuario) {
+  DepositosMercancia d(db, usuario, estado_.Inventario(), estado_.EsFormularioEntrada());
+  if (!d.Llenar()) return false;
+  LlenarDepositos(d.Codigos(), d.Seleccion());
+  return true;
 }
 
 void PanelLineaMercancia::ActualizarModoImportacion() {
@@ -244,6 +267,13 @@ bool PanelLineaMercancia::eventFilter(QObject* objeto, QEvent* evento) {
     }
     return false;
   }
+  // The amount boxes take digits, the locale's separators and a sign.
+  if ((campo == txtCU_ || campo == txtDescuento_) && !t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit() &&
+      t != QStringLiteral("+") && t != QStringLiteral("%") && t != QStringLiteral("*") && t != QStringLiteral("-") &&
+      t != QLocale().decimalPoint() && t != QLocale().groupSeparator()) {
+    pitar();
+    return true;
+  }
   if (campo == txtCU_ && t == QStringLiteral("+")) {
     const qint32 antes = entrada_.Pitidos();
     if (!entrada_.CostoConImpuesto(txtCU_->text(), costoModificado_)) {
@@ -284,6 +314,11 @@ bool PanelLineaMercancia::teclaItem(int tecla, const QString& texto) {
       return true;
     }
     if (!texto.trimmed().isEmpty()) {
+      struct Registro {
+        bool& v;
+        ~Registro() { v = false; }
+      } registro{dejarRegistro_};
+      dejarRegistro_ = true;
       const qint32 antes = entrada_.Pitidos();
       const bool cancelado = entrada_.CargarItemTecleado(texto);
       if (entrada_.Pitidos() != antes) pitar();
@@ -300,6 +335,7 @@ bool PanelLineaMercancia::teclaItem(int tecla, const QString& texto) {
   }
   if (tecla == Qt::Key_Space) {
     if (!estado_.Agregar()) return true;
+    dejarRegistro_ = true;
     auto busqueda = RegistroServicios::obtener<ServiciosBusquedaFichas>();
     FiltrosBusqueda filtros{{QStringLiteral("I.TipoItem"), FiltroBusqueda::Operador::Igual, 0},
                             {QStringLiteral("I.Inventariar"), FiltroBusqueda::Operador::Igual, true}};
@@ -312,6 +348,7 @@ bool PanelLineaMercancia::teclaItem(int tecla, const QString& texto) {
       cmbItem_->setEditText(elegido);
       return teclaItem(Qt::Key_Return, elegido);
     }
+    dejarRegistro_ = false;
     return true;
   }
   if (tecla == Qt::Key_Delete && texto.isEmpty()) {
@@ -330,20 +367,37 @@ void PanelLineaMercancia::alEntrarItem() {
 }
 
 void PanelLineaMercancia::alEntrarCampo(QWidget* campo) {
-  if (campo == txtCantidad_ || campo == txtCU_ || campo == cmbDeposito_ || campo == txtDescuento_)
+  // With a line loaded the item stays as accepted; a focus that only
+  // passes by (a field disabled under it) leaves the item field alone.
+  const bool enLinea = entrada_.RenglonCargado() || entrada_.EditandoRenglon();
+  if (enLinea && (campo == txtCantidad_ || campo == txtCU_ || campo == cmbDeposito_ || campo == txtDescuento_))
     cmbItem_->setEnabled(false);
   if (campo == txtCantidad_) {
     cantidadModificada_ = false;
     txtCantidad_->selectAll();
+    mostrarAyuda(txtCantidad_, QStringLiteral("Tipee la cantidad a procesar"));
   } else if (campo == txtCU_) {
     costoModificado_ = false;
     txtCU_->setText(entrada_.LineaActual().CostoUnitario.aTextoLocal());
     txtCU_->selectAll();
+    mostrarAyuda(txtCU_, QStringLiteral("Introduzca el costo del artículo sin impuesto y pulse ENTER"));
   } else if (campo == txtDescuento_) {
     descuentoModificado_ = false;
     txtDescuento_->setText(entrada_.LineaActual().DescuentoUnitario.aTextoLocal());
     txtDescuento_->selectAll();
+    if (!txtDescuento_->isReadOnly())
+      mostrarAyuda(txtDescuento_, QStringLiteral("Introduzca el monto de descuento para este renglon y pulse "
+                                                 "ENTER\no introduzca el porcentaje de descuento y pulse +"));
   }
+}
+
+void PanelLineaMercancia::mostrarAyuda(QWidget* campo, const QString& texto) {
+  if (!campo->isEnabled()) return;
+  const QString titulo = (entrada_.EditandoRenglon() ? QStringLiteral("Editar renglón: ")
+                                                     : QStringLiteral("Nuevo renglón: ")) +
+                         entrada_.LineaActual().idItem;
+  campo->setToolTip(titulo + QLatin1Char('\n') + texto);
+  QToolTip::showText(campo->mapToGlobal(QPoint(0, campo->height())), campo->toolTip(), campo);
 }
 
 bool PanelLineaMercancia::validarCantidad() {
@@ -425,9 +479,9 @@ void PanelLineaMercancia::PrepararNuevoRenglon() {
   emit TotalesCambiados();
   cmbItem_->setEnabled(true);
   cmbItem_->setEditText(QString());
+  cmbItem_->setFocus();
   bAgregar_->setText(kAgregar);
   EstablecerEstadoCampos(false, true);
-  cmbItem_->setFocus();
 }
 
 void PanelLineaMercancia::EditarRenglonSeleccionado() {

@@ -38,8 +38,19 @@ class PanelLineaMercancia : public QWidget {
   // table; nothing is read before the first key.
   void PrepararCompletador(clsDB& db);
   CompletadorPrefijo* Completador() const { return completador_; }
+  // The size-pattern cells of a line are asked in the pattern dialog.
+  void PrepararDesglosePatron(clsDB& db);
+  // The completer, the pattern dialog and the user's warehouses at once.
+  bool PrepararBaseDatos(clsDB& db, const QString& usuario);
+  // While the item field handles Enter or Space: a focus move onto the
+  // document's code box is then turned into one to the first field.
+  bool DejarRegistro() const { return dejarRegistro_; }
   // The warehouses of the list (ListaDepositos) and the one preselected.
   void LlenarDepositos(const QStringList& codigos, const QString& seleccion);
+  // The same from the warehouses the user may name for the document's
+  // direction and inventory (DepositosMercancia). False when they could
+  // not be read.
+  bool LlenarDepositos(clsDB& db, const QString& usuario);
   // Import documents show the FOB value in the cost field and lock the
   // discount.
   void ActualizarModoImportacion();
@@ -120,6 +131,9 @@ class PanelLineaMercancia : public QWidget {
   QPushButton* bElim_ = nullptr;
   QPushButton* bArticulo_ = nullptr;
 
+  void mostrarAyuda(QWidget* campo, const QString& texto);
+
+  bool dejarRegistro_ = false;
   bool cantidadModificada_ = false;
   bool costoModificado_ = false;
   bool descuentoModificado_ = false;

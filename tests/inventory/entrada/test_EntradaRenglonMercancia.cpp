@@ -431,3 +431,9 @@ TEST_F(EntradaRenglon, QuitarPideUnaSeleccionYAbandonaLaLineaEnCurso) {
   EXPECT_EQ(coleccion_.Linea(1).idItem, QStringLiteral("B"));
   EXPECT_EQ(mensajes_.preguntas().size(), 1u);  // removed without asking
 }
+
+TEST_F(EntradaRenglon, UnaCargaCanceladaNoDejaNadaQueGuardar) {
+  EXPECT_TRUE(entrada_.CargarItemRenglon(QStringLiteral("NOEXISTE"), Mt("1")));
+  EXPECT_FALSE(entrada_.AgregarRenglonActual().Guardado);
+  EXPECT_EQ(coleccion_.Renglones(), 0);
+}

@@ -103,6 +103,29 @@ TEST_F(PanelLinea, EnterRecorreLosCamposYGuardaElRenglonDesdeElCosto) {
   EXPECT_TRUE(panel_.txtCantidad()->text().isEmpty());
 }
 
+TEST_F(PanelLinea, EnUnaVentanaActivaTrasGuardarElArticuloRecibeElSiguiente) {
+  panel_.show();
+  panel_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&panel_));
+  teclear(item(), QStringLiteral("A"));
+  enter(item());
+  EXPECT_TRUE(panel_.txtCantidad()->hasFocus());
+  EXPECT_FALSE(panel_.cmbItem()->isEnabled());  // the item stays as accepted
+  enter(panel_.txtCantidad());
+  EXPECT_TRUE(panel_.txtCU()->hasFocus());
+  enter(panel_.txtCU());
+  ASSERT_EQ(coleccion_.Renglones(), 1);
+  EXPECT_TRUE(panel_.cmbItem()->isEnabled());
+  EXPECT_TRUE(panel_.cmbItem()->hasFocus());
+  teclear(item(), QStringLiteral("B"));
+  enter(item());
+  EXPECT_TRUE(panel_.Entrada().RenglonCargado());
+  EXPECT_EQ(panel_.txtDescripcion()->text(), QStringLiteral("ITEM B"));
+  // Two units: Enter in the quantity goes to the unit list.
+  enter(panel_.txtCantidad());
+  EXPECT_TRUE(panel_.cmbUnidad()->hasFocus());
+}
+
 TEST_F(PanelLinea, UnDescuentoEnPorcentajeGuardaElRenglonAlMomento) {
   estado_.permisoDescuento = true;
   teclear(item(), QStringLiteral("A"));
@@ -187,6 +210,34 @@ TEST_F(PanelLinea, UnaCantidadEnteraNoAceptaDecimales) {
   enter(item());
   teclear(panel_.txtCantidad(), QStringLiteral("2,5"));
   EXPECT_EQ(panel_.txtCantidad()->text(), QStringLiteral("25"));
+}
+
+TEST_F(PanelLinea, LosMontosNoAceptanLetras) {
+  teclear(item(), QStringLiteral("A"));
+  enter(item());
+  teclear(panel_.txtCU(), QStringLiteral("1x2"));
+  EXPECT_EQ(panel_.txtCU()->text(), QStringLiteral("12"));
+}
+
+TEST_F(PanelLinea, OtraUnidadMuestraSuCostoYBorraElDescuento) {
+  estado_.permisoDescuento = true;
+  teclear(item(), QStringLiteral("B"));
+  enter(item());
+  EXPECT_EQ(EntradaRenglonMercancia::LeerNumero(panel_.txtCU()->text()), Mt("120"));
+  teclear(panel_.txtDescuento(), QStringLiteral("10"));
+  enter(panel_.txtDescuento());
+  ASSERT_EQ(coleccion_.Renglones(), 1);  // stored from the discount
+  EXPECT_EQ(coleccion_.Linea(1).DescuentoUnitario, Mt("10"));
+  teclear(item(), QStringLiteral("B"));
+  enter(item());
+  panel_.Entrada().LineaActual().DescuentoUnitario = Mt("10");
+  ASSERT_EQ(panel_.cmbUnidad()->count(), 2);
+  emit panel_.cmbUnidad()->activated(1);
+  EXPECT_EQ(panel_.Entrada().LineaActual().idUnidad, QStringLiteral("UND"));
+  EXPECT_EQ(panel_.Entrada().LineaActual().CostoUnitario, Mt("12.5"));
+  EXPECT_EQ(panel_.Entrada().LineaActual().DescuentoUnitario, Mt("0"));
+  EXPECT_EQ(EntradaRenglonMercancia::LeerNumero(panel_.txtCU()->text()), Mt("12.5"));
+  EXPECT_EQ(EntradaRenglonMercancia::LeerNumero(panel_.txtDescuento()->text()), Mt("0"));
 }
 
 TEST_F(PanelLinea, EscapeAbandonaLaLineaSinGuardar) {

@@ -13,11 +13,11 @@
 #include "clsZelVuzazir.h"
 #include "mensajes/ServicioMensajes.h"
 #include "mercancia/ConsultasMercanciaDB.h"
+#include "mercancia/DepositosMercancia.h"
 #include "mercancia/EntradaRenglonMercancia.h"
 #include "mercancia/FuenteRenglonMercanciaDB.h"
 #include "mercancia/clsRenglonESInventario.h"
 #include "stock/CapasInventario.h"
-#include "traslados/ListaDepositos.h"
 
 namespace {
 
@@ -77,14 +77,9 @@ bool CargaConteoMercancia::Comprobar(clsRenglonESInventario& c, const QList<Fila
     return false;
   }
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  // The warehouses the user may move goods of this direction in.
-  ListaDepositos lista(db_, usuario(), inventario_);
-  ListaDepositos::Filtro f;
-  f.Entrada = esEntrada_;
-  f.Salida = !esEntrada_;
-  QString inv = inventario_;
-  const bool hayDepositos = lista.Llenar(f, inv);
-  const QStringList permitidos = hayDepositos ? lista.Codigos() : QStringList();
+  // The warehouses the user may move goods of this direction in: the
+  // line entry's own list.
+  DepositosMercancia permitidos(db_, usuario(), inventario_, esEntrada_);
   ConsultasMercanciaDB consultas(db_, inventario_);
 
   QList<DatosLineaMercancia> r;
@@ -130,7 +125,7 @@ bool CargaConteoMercancia::Comprobar(clsRenglonESInventario& c, const QList<Fila
                      inventario_ + QStringLiteral("."));
     d.idDeposito = rs.Texto(QStringLiteral("idDeposito"));
     rs.Close();
-    if (!permitidos.contains(deposito, Qt::CaseInsensitive))
+    if (!permitidos.Permitido(d.idDeposito))
       return refusar(QStringLiteral("tiene el depósito ") + deposito +
                      (esEntrada_ ? QStringLiteral(", que no está disponible para entradas de este usuario.")
                                  : QStringLiteral(", que no está disponible para salidas de este usuario.")));

@@ -18,6 +18,7 @@
 #include "entradas/PosteoEntradaSalida.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
+#include "mercancia/DepositosMercancia.h"
 #include "mercancia/clsRenglonESInventario.h"
 #include "traslados/ListaDepositos.h"
 
@@ -132,12 +133,9 @@ bool PedidosWebMercancia::DepositosDocumento(const QString& idPunto, QStringList
 }
 
 bool PedidosWebMercancia::depositosEntrada(QStringList& codigos) {
-  ListaDepositos lista(db_, usuario(), inventario_);
-  ListaDepositos::Filtro f;
-  f.Entrada = true;
-  QString inv = inventario_;
+  DepositosMercancia lista(db_, usuario(), inventario_, true);
   codigos.clear();
-  if (!lista.Llenar(f, inv)) return false;
+  if (!lista.Llenar()) return false;
   codigos = lista.Codigos();
   return true;
 }

@@ -600,6 +600,8 @@ void clsRenglonESInventario::ReemplazarRenglonesGuardados(QList<LineaMovimientoI
   indice_.clear();
   indiceAlDia_ = false;
   exencionPreguntada_ = !lineas_.isEmpty();
+}
+
 // ---- opposite lines, serials and lots
 
 namespace {

@@ -10,6 +10,7 @@
 
 class QWidget;
 class SerialesExistencia;
+class ServiciosEntradaSalidaInventario;
 class clsDB;
 class clsImpuesto;
 class clsRenglonESInventario;
@@ -52,6 +53,8 @@ struct EntornoMercancia {
   // Label printing for the document's lines, with the descriptions'
   // prefix.
   std::function<void(QWidget* dueno, clsRenglonESInventario& renglones, const QString& prefijo)> imprimirEtiquetas;
+  // The posting the documents are saved through; null: the installed one.
+  ServiciosEntradaSalidaInventario* posteo = nullptr;
   // Where the zero-stock exit takes the serials of serialised items.
   SerialesExistencia* seriales = nullptr;
   // Other cards: the supplier card on a code, the item card on a code.

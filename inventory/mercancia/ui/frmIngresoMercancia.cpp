@@ -20,6 +20,18 @@
 #include <QVBoxLayout>
 
 #include "ColumnasRenglonesMercancia.h"
+#include "MenuRenglonesMercancia.h"
+#include "PanelImportacionMercancia.h"
+#include "PanelLineaMercancia.h"
+#include "DialogoBusquedaMercancia.h"
+#include "mercancia/BusquedaMercancia.h"
+#include "mercancia/EncabezadoMercanciaLeido.h"
+#include "mercancia/FilasMovimientoMercancia.h"
+#include "mercancia/FuenteRenglonMercanciaDB.h"
+#include "mercancia/IEstadoVentanaMercancia.h"
+#include "mercancia/LecturaEncabezadoMercancia.h"
+#include "mercancia/PosteoOpuestosYCapas.h"
+#include "mercancia/SalidaVentanaMercancia.h"
 #include "ImpresionMercancia.h"
 #include "PinturaRenglonesMercancia.h"
 #include "RegistroServicios.h"
@@ -91,8 +103,6 @@ void bloquear(QWidget* w, bool bloqueado) {
   }
 }
 
-Monto leerMonto(const QLineEdit* c) { return Monto::leer(c->text().trimmed()).value_or(Monto()); }
-
 // Notes made one line and cut, for the information panel.
 QString resumenNotas(const QString& t) {
   QString una = t;
@@ -104,18 +114,49 @@ QString resumenNotas(const QString& t) {
 
 }  // namespace
 
+// What the line entry reads of the window, each time it asks.
+class frmIngresoMercancia::EstadoVentana : public IEstadoVentanaMercancia {
+ public:
+  explicit EstadoVentana(frmIngresoMercancia& v) : v_(v) {}
+  bool Agregar() const override { return v_.Agregar(); }
+  bool EsFormularioEntrada() const override { return v_.entrada_; }
+  QString Inventario() const override { return v_.e_.inventario; }
+  QString Proveedor() const override { return v_.cmbCodigo_->currentText().trimmed(); }
+  QString Moneda() const override { return v_.importacion_ ? v_.importacion_->Moneda() : QString(); }
+  QString TasaCambioTexto() const override {
+    return v_.importacion_ ? v_.importacion_->CampoTasa()->text() : QStringLiteral("1");
+  }
+  TasaImpuesto FactorMoneda() const override {
+    return v_.importacion_ ? v_.importacion_->FactorConversion() : TasaImpuesto::desdeEntero(1);
+  }
+  bool ModoImportacion() const override { return v_.EsModoImportado(); }
+  bool PermisoDescuento() const override { return v_.permisoDescuento_; }
+  bool AgruparNuevosRenglones() const override { return v_.agrupar_; }
+  qint32 RenglonSeleccionado() const override {
+    const QList<QTreeWidgetItem*> s = v_.rejilla_->selectedItems();
+    return s.size() == 1 ? v_.rejilla_->indexOfTopLevelItem(s.front()) + 1 : 0;
+  }
+  QString Titulo() const override { return v_.windowTitle(); }
+
+ private:
+  frmIngresoMercancia& v_;
+};
+
 frmIngresoMercancia::frmIngresoMercancia(EntornoMercancia entorno, ModoFichaMercancia modo, QWidget* parent)
     : FichaRegistro(parent), e_(std::move(entorno)), modo_(modo) {
   setObjectName(QStringLiteral("frmIngresoMercancia"));
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
   Ficha(FichasMercancia::FichaDeModo(modo));
+  if (!e_.db) sinBase_ = std::make_unique<clsDB>();
+  estado_ = std::make_unique<EstadoVentana>(*this);
+  nuevoMotor();
   construir();
   ColumnasRenglonesMercancia::preparar(*rejilla_);
   CerrarAlGuardar(false);
   DejarRegistro(false);
   descargar_ = true;
   agrupar_ = e_.agruparNuevosRenglones;
-  nuevoMotor();
+  lbl_.at(5)->setText(impuesto_->SiglasPredeterminadas() + QStringLiteral(":"));
   // The mode the card was made for; an opener's first value may still
   // choose again.
   local_InfoAdicional(modo == ModoFichaMercancia::Salida    ? QVariant(true)
@@ -133,6 +174,18 @@ frmIngresoMercancia::~frmIngresoMercancia() { qApp->removeEventFilter(this); }
 QAbstractButton* frmIngresoMercancia::bGuardar() const { return validar_; }
 
 QLabel* frmIngresoMercancia::lbl(int i) const { return i >= 0 && i < lbl_.size() ? lbl_.at(i) : nullptr; }
+QComboBox* frmIngresoMercancia::cmbMostrar() const { return importacion_->ListaProcedencia(); }
+QWidget* frmIngresoMercancia::pCamposDivisa() const { return importacion_->PanelDivisa(); }
+QComboBox* frmIngresoMercancia::cmbDivisa() const { return importacion_->ListaDivisas(); }
+QLineEdit* frmIngresoMercancia::txtTasaImp() const { return importacion_->CampoTasa(); }
+QComboBox* frmIngresoMercancia::cmbItem() const { return linea_->cmbItem(); }
+QLabel* frmIngresoMercancia::txtDescripcion() const { return linea_->txtDescripcion(); }
+QComboBox* frmIngresoMercancia::cmbUnidad() const { return linea_->cmbUnidad(); }
+QLineEdit* frmIngresoMercancia::txtCantidad() const { return linea_->txtCantidad(); }
+QLineEdit* frmIngresoMercancia::txtCU() const { return linea_->txtCU(); }
+QLineEdit* frmIngresoMercancia::txtDescuento() const { return linea_->txtDescuento(); }
+QComboBox* frmIngresoMercancia::cmbDeposito() const { return linea_->cmbDeposito(); }
+QPushButton* frmIngresoMercancia::bAgregar() const { return linea_->bAgregar(); }
 
 void frmIngresoMercancia::nuevoMotor() {
   if (e_.impuesto) impuesto_ = e_.impuesto();
@@ -143,7 +196,6 @@ void frmIngresoMercancia::nuevoMotor() {
   std::shared_ptr<IConsultasMercancia> consultas;
   if (e_.db) consultas = std::make_shared<ConsultasMercanciaDB>(*e_.db, e_.inventario);
   renglones_ = std::make_unique<clsRenglonESInventario>(impuesto_, consultas, e_.inventario);
-  if (QLabel* l = lbl(5)) l->setText(impuesto_->SiglasPredeterminadas() + QStringLiteral(":"));
 }
 
 // ------------------------------------------------------------ layout
@@ -154,12 +206,15 @@ void frmIngresoMercancia::construir() {
                                      "",         "DEPOSITO",      "Sub Total:",    "Descuento:",  "Más cargos:",
                                      "Neto:",    "Renglones: 0",  "TOTAL A PAGAR:", "Fecha Doc.:", "Vence:",
                                      "Num. Doc:", "Total piezas: 0", "Control:",   "Pedido:",     "Procedencia:"};
+  // The line entry and the import panel draw their own captions; their
+  // numbers stay, kept aside.
+  reservados_ = new QWidget(this);
+  reservados_->hide();
   for (int i = 0; i < 20; ++i) {
-    auto* l = new QLabel(texto(kLbl[i]));
+    auto* l = new QLabel(texto(kLbl[i]), reservados_);
     l->setObjectName(QStringLiteral("lbl_%1").arg(i));
     lbl_ << l;
   }
-  lblProcedencia_ = lbl_.at(19);
 
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(12, 12, 12, 6);
@@ -240,23 +295,24 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
   doc_[1] = caja("txtDoc_1", "Número de control del documento");
   doc_[2] = caja("txtDoc_2", "Número de pedido");
   for (QLineEdit* d : doc_) d->setMaxLength(50);
-  procedencia_ = combo("cmbMostrar", false);
-  procedencia_->addItems({QStringLiteral("Nacional"), texto("Importación")});
-  camposDivisa_ = new QWidget;
-  camposDivisa_->setObjectName(QStringLiteral("pCamposDivisa"));
-  auto* gd = new QHBoxLayout(camposDivisa_);
-  gd->setContentsMargins(0, 0, 0, 0);
-  divisa_ = combo("cmbDivisa", false);
-  tasa_ = caja("txtTasaImp", "Factor de cambio de la divisa");
-  lblCambio_ = etiqueta("lblCambio", "Cambio:");
-  planilla_ = caja("txtPlanillaImp", "Número de la planilla de importación");
-  gd->addWidget(etiqueta("lblDivisa", "Divisa:"));
-  gd->addWidget(divisa_);
-  gd->addWidget(lblCambio_);
-  gd->addWidget(tasa_);
-  gd->addWidget(etiqueta("lblPlanilla", "Planilla:"));
-  gd->addWidget(planilla_);
-  camposDivisa_->hide();
+  importacion_ = new PanelImportacionMercancia(EntornoPanelImportacion::DeLaAplicacion(e_.db), campos_);
+  importacion_->setObjectName(QStringLiteral("panelImportacion"));
+  importacion_->EstablecerColeccion(renglones_.get());
+  importacion_->InicializarCamposImportacion();
+  connect(importacion_, &PanelImportacionMercancia::modoCambiado, this, [this](bool) {
+    otroDescuento_ = Monto();
+    linea_->ActualizarModoImportacion();
+    RefrescarTotales();
+  });
+  connect(importacion_, &PanelImportacionMercancia::rotulosCambiados, this,
+          [this](const PanelImportacionMercancia::Rotulos& r) {
+            if (!r.ColumnaCosto.isEmpty())
+              rejilla_->headerItem()->setText(ColumnasRenglonesMercancia::kCostoUnitario, r.ColumnaCosto);
+            if (!r.ColumnaImporte.isEmpty())
+              rejilla_->headerItem()->setText(ColumnasRenglonesMercancia::kImporte, r.ColumnaImporte);
+            PintarRenglones(true);
+          });
+  connect(importacion_, &PanelImportacionMercancia::siguienteCampo, this, [this] { linea_->cmbItem()->setFocus(); });
   lbDestino_ = etiqueta("lbDestino", "Destino:");
   puntoDestino_ = combo("cmbPuntoDestino", false);
   lbEntregado_ = etiqueta("lbEntregado", "Entregado:");
@@ -272,13 +328,14 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
   g->addWidget(doc_[1], 0, 7);
   g->addWidget(lbl_.at(18), 0, 8);
   g->addWidget(doc_[2], 0, 9);
-  g->addWidget(lblProcedencia_, 1, 0);
-  g->addWidget(procedencia_, 1, 1);
-  g->addWidget(camposDivisa_, 1, 2, 1, 6);
-  g->addWidget(lbDestino_, 1, 2);
-  g->addWidget(puntoDestino_, 1, 3);
-  g->addWidget(lbEntregado_, 1, 4);
-  g->addWidget(fechaEntrega_, 1, 5);
+  auto* fila2 = new QHBoxLayout;
+  fila2->addWidget(importacion_);
+  fila2->addWidget(lbDestino_);
+  fila2->addWidget(puntoDestino_);
+  fila2->addWidget(lbEntregado_);
+  fila2->addWidget(fechaEntrega_);
+  fila2->addStretch(1);
+  g->addLayout(fila2, 1, 0, 1, 11);
   g->setColumnStretch(10, 1);
   raiz->addWidget(campos_);
 
@@ -310,58 +367,37 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
                                QStringLiteral("Entradas validadas y reflejadas en inventario"),
                                texto("Por Número de Pe&dido")};
   for (int i = 0; i < revisar.size(); ++i)
-    connect(mnuRevisar_->addAction(revisar.at(i)), &QAction::triggered, this, [this, i] {
-      if (ganchos_.revisar)
-        ganchos_.revisar(*this, i);
-      else
-        noDisponible(texto("La búsqueda de documentos guardados"));
-    });
+    connect(mnuRevisar_->addAction(revisar.at(i)), &QAction::triggered, this, [this, i] { Revisar(i); });
   connect(abrir_, &QPushButton::clicked, this,
           [this] { CamposFormulario::PopupMenuBoton_STD(abrir_, mnuRevisar_, this); });
 
   // Panel 0: the line being entered.
-  auto* p0 = new QWidget;
-  p0->setObjectName(QStringLiteral("pbPanel_0"));
-  auto* g0 = new QGridLayout(p0);
-  g0->setContentsMargins(0, 0, 0, 0);
-  item_ = combo("cmbItem", true);
-  item_->setMinimumWidth(140);
-  item_->setStatusTip(texto("Código del artículo y ENTER"));
-  item_->installEventFilter(this);
-  connect(item_, &QComboBox::activated, this, [this](int i) { SeleccionarItem(item_->itemText(i)); });
-  descripcion_ = etiqueta("txtDescripcion", "");
-  descripcion_->setMinimumWidth(260);
-  g0->addWidget(lbl_.at(0), 0, 0);
-  g0->addWidget(item_, 1, 0);
-  g0->addWidget(descripcion_, 1, 1);
-  edicionLinea_ = new QWidget;
-  edicionLinea_->setObjectName(QStringLiteral("pbEdicionLinea"));
-  auto* ge = new QGridLayout(edicionLinea_);
-  ge->setContentsMargins(0, 0, 0, 0);
-  unidad_ = combo("cmbUnidad", false);
-  cantidad_ = caja("txtCantidad", "Cantidad");
-  costo_ = caja("txtCU", "Costo unitario");
-  descuento_ = caja("txtDescuento", "Descuento por unidad");
-  deposito_ = combo("cmbDeposito", false);
-  agregar_ = boton("bAgregar", "A&gregar");
-  for (QLineEdit* c : {cantidad_, costo_, descuento_}) {
-    c->setAlignment(Qt::AlignRight);
-    c->setMaximumWidth(110);
-  }
-  ge->addWidget(lbl_.at(1), 0, 0);
-  ge->addWidget(unidad_, 1, 0);
-  ge->addWidget(lbl_.at(2), 0, 1);
-  ge->addWidget(cantidad_, 1, 1);
-  ge->addWidget(lbl_.at(3), 0, 2);
-  ge->addWidget(costo_, 1, 2);
-  ge->addWidget(lbl_.at(4), 0, 3);
-  ge->addWidget(descuento_, 1, 3);
-  ge->addWidget(lbl_.at(6), 0, 4);
-  ge->addWidget(deposito_, 1, 4);
-  ge->addWidget(agregar_, 1, 5);
-  g0->addWidget(edicionLinea_, 2, 0, 1, 2);
-  g0->setColumnStretch(1, 1);
-  g0->setRowStretch(3, 1);
+  // Panel 0: the line being entered (the line entry's strip).
+  fuente_ = std::make_unique<FuenteRenglonMercanciaDB>(e_.db ? *e_.db : *sinBase_);
+  linea_ = new PanelLineaMercancia(*renglones_, *fuente_, *estado_);
+  linea_->setObjectName(QStringLiteral("pbPanel_0"));
+  if (e_.db) linea_->PrepararBaseDatos(*e_.db, e_.sesion.usuario);
+  // Remove and Item stay on the window's own row of buttons.
+  linea_->bElim()->hide();
+  linea_->bArticulo()->hide();
+  QWidget* p0 = linea_;
+  menuRenglones_ = new MenuRenglonesMercancia(*linea_, this);
+  rejilla_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(rejilla_, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
+    if (!rejilla_->itemAt(punto)) return;
+    menuRenglones_->Mostrar(Agregar(), rejilla_->viewport()->mapToGlobal(punto));
+  });
+  connect(rejilla_, &QTreeWidget::itemDoubleClicked, this, [this] { linea_->EditarRenglonSeleccionado(); });
+  connect(linea_, &PanelLineaMercancia::RenglonGuardado, this, [this](int indice, bool todo) {
+    if (todo || indice <= 0)
+      PintarRenglones(true);
+    else if (indice > rejilla_->topLevelItemCount())
+      PintarRenglones(false, 0);
+    else
+      PintarRenglones(false, indice);
+  });
+  connect(linea_, &PanelLineaMercancia::RenglonQuitado, this, [this] { PintarRenglones(true); });
+  connect(linea_, &PanelLineaMercancia::TotalesCambiados, this, [this] { RefrescarTotales(); });
 
   // Panel 1: the stored document's information.
   auto* p1 = new QWidget;
@@ -451,23 +487,15 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   connect(cancelar_, &QPushButton::clicked, this, &frmIngresoMercancia::bCancelar_Click);
   connect(validar_, &QPushButton::clicked, this, &frmIngresoMercancia::bValidar_Click);
   connect(emitir_, &QPushButton::clicked, this, &frmIngresoMercancia::bEmitir_Click);
-  connect(agregar_, &QPushButton::clicked, this, [this] { AgregarRenglonActual(); });
   connect(articulo_, &QPushButton::clicked, this, [this] {
-    const QString i = item_->currentText().trimmed();
-    if (e_.abrirItem)
-      e_.abrirItem(this, i);
-    else
-      noDisponible(texto("La ficha de artículos"));
-  });
-  connect(elim_, &QPushButton::clicked, this, [this] {
-    const int fila = rejilla_->currentIndex().isValid() ? rejilla_->currentIndex().row() : -1;
-    if (fila < 0) return;
-    if (renglones_->EliminarItem(fila + 1)) {
-      PintarRenglones(true);
-      EstablecerEstadoCampos(nullptr, false, true);
-      RefrescarTotales();
+    if (e_.abrirItem && !Agregar()) {
+      const QList<QTreeWidgetItem*> sel = rejilla_->selectedItems();
+      if (sel.size() == 1) e_.abrirItem(this, sel.front()->text(0));
+      return;
     }
+    linea_->AbrirArticulo();
   });
+  connect(elim_, &QPushButton::clicked, this, [this] { linea_->QuitarRenglon(); });
   for (QPushButton* b : {anular_, subtotal_, seriales_, guardarOrden_}) {
     connect(b, &QPushButton::clicked, this, [this, b] {
       noDisponible(QStringLiteral("La función \"") + b->text().remove(QLatin1Char('&')) + QStringLiteral("\""));
@@ -576,8 +604,7 @@ void frmIngresoMercancia::EsFormularioEntrada(bool e) {
 void frmIngresoMercancia::EstablecerAgregar(bool componer) {
   Agregar(componer);
   PintarRenglones(true);
-  tasa_->setVisible(componer);
-  lblCambio_->setVisible(componer);
+  importacion_->EstablecerAgregando(componer);
   RefrescarTotales();
 }
 
@@ -600,18 +627,8 @@ bool frmIngresoMercancia::llenarCombo(QComboBox* c, const QString& sql, qint32 l
 }
 
 bool frmIngresoMercancia::llenarDepositos() {
-  deposito_->clear();
   if (!e_.db) return false;
-  ListaDepositos l(*e_.db, usuario(), e_.inventario);
-  ListaDepositos::Filtro f;
-  f.Entrada = entrada_;
-  f.Salida = !entrada_;
-  QString inv = e_.inventario;
-  if (!l.Llenar(f, inv)) return false;
-  deposito_->addItems(l.Codigos());
-  const int i = deposito_->findText(l.Seleccion());
-  deposito_->setCurrentIndex(i >= 0 ? i : 0);
-  return true;
+  return linea_->LlenarDepositos(*e_.db, usuario());
 }
 
 bool frmIngresoMercancia::LlenarCodigo() {
@@ -622,16 +639,13 @@ bool frmIngresoMercancia::LlenarCodigo() {
                    0))
     return false;
   cmbCodigo_->setEditText(CajaCodigo::ElementoPrincipal());
-  if (!llenarCombo(item_, QStringLiteral("SELECT idItem FROM Items WHERE Oculto = ") + s.sFalse() +
+  if (!llenarCombo(linea_->cmbItem(), QStringLiteral("SELECT idItem FROM Items WHERE Oculto = ") + s.sFalse() +
                               QStringLiteral(" ORDER BY idItem"),
                    e_.limiteListaItems))
     return false;
   if (!llenarDepositos()) return false;
-  if (!llenarCombo(divisa_, QStringLiteral("SELECT idMoneda FROM Monedas WHERE MonedaLocal <> ") + s.sTrue() +
-                                QStringLiteral(" ORDER BY MonedaExtranjera") + s.OrdenLogico(true),
-                   0))
-    return false;
-  if (divisa_->count() > 0) divisa_->setCurrentIndex(0);
+  // The currencies are the import panel's.
+  importacion_->InicializarCamposImportacion();
   if (idCompraOrigen_ != 0) {
     if (!ganchos_.llenarDesdeCompra) {
       noDisponible(QStringLiteral("La entrada desde una compra"));
@@ -664,14 +678,53 @@ bool frmIngresoMercancia::Local_LlenarForm(ArgumentosLlenarForm& a) {
   return nuevoDocumento();
 }
 
-bool frmIngresoMercancia::mostrarGuardado(qint32 id, ArgumentosLlenarForm& a) {
-  if (!ganchos_.cargar) {
-    if (a.AvisarError) noDisponible(texto("La consulta de documentos guardados"));
+bool frmIngresoMercancia::CargarGuardado(qint32 id, DocumentoMostrado& d, bool& error) {
+  error = false;
+  if (!e_.db) return false;
+  EncabezadoMercanciaLeido h;
+  QString motivo;
+  if (!LecturaEncabezadoMercancia::Leer(*e_.db, entrada_, id, h, motivo)) {
+    error = !motivo.isEmpty();
     return false;
   }
+  FilasMovimientoMercancia filas(*e_.db);
+  if (!filas.CargarRenglones(*renglones_, id, entrada_, &motivo)) {
+    error = true;
+    return false;
+  }
+  d.id = id;
+  d.proveedor = h.idProveedor;
+  d.nombreProveedor = h.NombreProveedor;
+  d.borrador = h.Borrador;
+  d.realizado = h.DocumentoRealizado;
+  d.anulado = h.DocumentoAnulado;
+  d.deTraslado = h.DocumentoDeTraslado;
+  d.pedidoWebCompleto = h.PedidoVWEBCompleto;
+  d.documento = h.Documento;
+  d.control = h.NumeroControl;
+  d.pedido = h.NumeroPedido;
+  d.observaciones = h.Observaciones;
+  d.categoria = h.Categoria;
+  d.tieneImagen = h.TieneImagen;
+  d.creado = h.PanelCreado();
+  d.validado = h.PanelValidado();
+  d.anuladoEl = h.PanelAnulado();
+  d.usuario = h.idUsuario;
+  d.compra = h.PanelCompra();
+  rwvsBorrador_ = h.Borrador ? h.RWVS : -1;
+  otroDescuento_ = h.OtroDescuento;
+  renglones_->RegistrarCargosImpuesto(h.CargosImponibles, h.CargosNoImponibles);
+  importacion_->CargarDocumento(h.Importado, h.MonedaExtranjeraUtilizada);
+  if (h.FechaDoc.isValid()) fecha_->setDateTime(h.FechaDoc);
+  if (h.Vence.isValid()) fechaVence_->setDateTime(h.Vence);
+  return true;
+}
+
+bool frmIngresoMercancia::mostrarGuardado(qint32 id, ArgumentosLlenarForm& a) {
   DocumentoMostrado d;
   bool error = false;
-  if (!ganchos_.cargar(id, *renglones_, d, error)) {
+  const bool ok = ganchos_.cargar ? ganchos_.cargar(id, *renglones_, d, error) : CargarGuardado(id, d, error);
+  if (!ok) {
     a.ErrorAlAbrir = error;
     return false;
   }
@@ -696,7 +749,8 @@ bool frmIngresoMercancia::nuevoDocumento() {
   EstablecerAgregar(true);
   otroDescuento_ = Monto();
   renglones_->RegistrarCargosImpuesto(Monto(), Monto());
-  lineaEditada_ = 0;
+  linea_->PrepararNuevoRenglon();
+  importacion_->PrepararDocumentoNuevo();
   EstablecerEstadoCampos(nullptr, false, true);
   RefrescarTotales();
   // A document is started only with the taxes its lines will take.
@@ -705,7 +759,6 @@ bool frmIngresoMercancia::nuevoDocumento() {
   local_MostrarCampos(true);
   cmbCodigo_->setEnabled(false);
   abrirCliente_->setEnabled(false);
-  agregar_->setText(QStringLiteral("A&gregar"));
   const QDateTime ahora = e_.sesion.Ahora();
   fecha_->setDateTime(ahora);
   fechaVence_->setDateTime(ahora);
@@ -745,8 +798,9 @@ void frmIngresoMercancia::Limpiar() {
   numeroCC_ = 0;
   abiertoPorClave_ = false;
   pedidoFijo_ = false;
-  lineaEditada_ = 0;
+  rwvsBorrador_ = -1;
   nombreProveedor_->clear();
+  linea_->PrepararNuevoRenglon();
   Agregar(false);
   PintarRenglones(true);
   local_MostrarCampos(false);
@@ -807,7 +861,7 @@ void frmIngresoMercancia::local_MostrarCampos(bool m) {
   CampoMostrar(m);
   doc_[2]->setReadOnly(false);
   if (!m) {
-    camposDivisa_->hide();
+    importacion_->MostrarCamposDivisa(false);
     cmbCodigo_->setEditText(CajaCodigo::ElementoPrincipal());
     CamposFormulario::TextBoxResaltar(cmbCodigo_);
   }
@@ -859,18 +913,16 @@ void frmIngresoMercancia::aplicarEstado(const EstadoFichaMercancia& s) {
   for (QWidget* w : std::initializer_list<QWidget*>{lbDestino_, puntoDestino_, lbEntregado_, fechaEntrega_})
     w->setVisible(s.DestinoVisible);
   puntoDestino_->setEnabled(s.PuntoDestinoHabilitado);
-  lblProcedencia_->setVisible(s.ProcedenciaVisible);
-  procedencia_->setVisible(s.ProcedenciaVisible);
-  procedencia_->setEnabled(!s.ProcedenciaBloqueada);
-  tasa_->setVisible(s.TasaVisible);
-  lblCambio_->setVisible(s.TasaVisible);
-  divisa_->setEnabled(s.DivisaHabilitada);
-  tasa_->setReadOnly(!s.DivisaHabilitada);
+  // The origin shows with its currency fields in import mode; they change
+  // only while a new document has no lines.
+  importacion_->setVisible(s.ProcedenciaVisible || (f && EsModoImportado()));
+  importacion_->EstablecerAgregando(Agregar());
+  importacion_->BloquearCamposDivisa(!s.ProcedenciaBloqueada);
+  if (EsModoImportado()) importacion_->CampoTasa()->setVisible(s.TasaVisible);
   panel1_[4]->setVisible(s.CorrelativosVisibles);
   correlativos_->setVisible(s.CorrelativosVisibles);
   correlativos_->setEnabled(s.CorrelativosHabilitados);
-  item_->setVisible(f);
-  item_->setEnabled(s.ItemHabilitado);
+  linea_->cmbItem()->setEnabled(s.ItemHabilitado);
   rejilla_->setVisible(f);
   for (QLabel* t : {subtotalTxt_, tDescuento_, tMasCargos_, totalNeto_, impuestoTxt_, totalGeneral_}) t->setVisible(f);
   for (QWidget* b : std::initializer_list<QWidget*>{articulo_, subtotal_, validar_, guardarOrden_, emitir_,
@@ -887,22 +939,8 @@ void frmIngresoMercancia::aplicarEstado(const EstadoFichaMercancia& s) {
   seriales_->setVisible(s.SerialesVisible);
   seriales_->setEnabled(s.SerialesHabilitado);
   elim_->setEnabled(s.QuitarHabilitado);
-  edicionLinea_->setVisible(s.EdicionLineaVisible);
-  descripcion_->setEnabled(s.DescripcionHabilitada);
-  bloquear(deposito_, s.DepositoBloqueado);
-  deposito_->setEnabled(!s.DepositoBloqueado);
-  bloquear(unidad_, s.UnidadBloqueada);
-  unidad_->setEnabled(!s.UnidadBloqueada);
-  cantidad_->setEnabled(s.CantidadHabilitada);
-  bloquear(cantidad_, s.CantidadBloqueada);
-  cantidad_->setFocusPolicy(s.CantidadHabilitada ? Qt::StrongFocus : Qt::NoFocus);
-  costo_->setEnabled(s.CostoHabilitado);
-  bloquear(costo_, s.CostoBloqueado);
-  costo_->setFocusPolicy(s.CostoHabilitado ? Qt::StrongFocus : Qt::NoFocus);
-  descuento_->setEnabled(s.DescuentoHabilitado);
-  bloquear(descuento_, s.DescuentoBloqueado);
-  descuento_->setFocusPolicy(s.DescuentoBloqueado ? Qt::NoFocus : Qt::StrongFocus);
-  agregar_->setEnabled(s.AgregarHabilitado);
+  // The strip's own fields follow the line it holds.
+  linea_->cmbDeposito()->setEnabled(!s.DepositoBloqueado);
   abrir_->setEnabled(s.RevisarHabilitado);
   cancelar_->setEnabled(true);
   if (abiertoPorClave_) {
@@ -910,19 +948,9 @@ void frmIngresoMercancia::aplicarEstado(const EstadoFichaMercancia& s) {
   }
 }
 
-void frmIngresoMercancia::EstablecerEstadoCampos(const LineaMovimientoInventario* linea, bool editable, bool limpiar) {
+void frmIngresoMercancia::EstablecerEstadoCampos(const LineaMovimientoInventario*, bool editable, bool limpiar) {
   lineaEditable_ = editable;
-  if (!limpiar && Agregar() && linea) {
-    cantidad_->setText(FormatoValores::formatear(linea->Cant, renglones_->FormatoMoneda));
-    const int d = deposito_->findText(linea->idDeposito);
-    if (d >= 0) deposito_->setCurrentIndex(d);
-    descripcion_->setText(linea->Descripcion + QStringLiteral(" ") + linea->DescripcionPatron);
-    costo_->setText(FormatoValores::formatear(linea->CostoUnitario, renglones_->FormatoMoneda));
-    descuento_->setText(FormatoValores::formatear(linea->DescuentoUnitario, renglones_->FormatoMoneda));
-  } else {
-    for (QLineEdit* c : {cantidad_, costo_, descuento_}) c->clear();
-    descripcion_->clear();
-  }
+  if (limpiar && Agregar()) linea_->PrepararNuevoRenglon();
   aplicarEstado(EstadoFichaMercancia::Calcular(Condiciones()));
   if (CampoMostrar()) MostrarPanel(Agregar() ? 0 : 1, false);
 }
@@ -966,80 +994,6 @@ void frmIngresoMercancia::RefrescarTotales() {
   if (validar_) aplicarEstado(EstadoFichaMercancia::Calcular(Condiciones()));
 }
 
-// ------------------------------------------------------------ line entry
-
-void frmIngresoMercancia::SeleccionarItem(const QString& idItem) {
-  const QString codigo = idItem.trimmed().toUpper();
-  if (codigo.isEmpty() || !Agregar()) return;
-  std::optional<QString> descripcion;
-  if (renglones_) descripcion = renglones_->Consultas().DescripcionItem(codigo);
-  if (!descripcion && e_.db) {
-    CamposFormulario::mostrarGlobo(item_, QStringLiteral("El artículo ") + codigo + QStringLiteral(" no existe."),
-                                   windowTitle(), vb::Exclamation);
-    return;
-  }
-  item_->setEditText(codigo);
-  unidad_->clear();
-  if (e_.db) {
-    clsRecordset rs;
-    if (e_.db->AbrirRsParam(rs,
-                            QStringLiteral("SELECT idUnidad FROM ItemsUnidades WHERE idItem = ? ORDER BY EsPrincipal "
-                                           "DESC, idUnidad"),
-                            {codigo}))
-      for (; !rs.Eof(); rs.MoveNext()) unidad_->addItem(rs.Valor(0).toString());
-  }
-  lineaEditada_ = 0;
-  LineaMovimientoInventario l;
-  l.idItem = codigo;
-  l.Descripcion = descripcion.value_or(QString());
-  l.Cant = Monto(1);
-  l.idDeposito = deposito_->currentText();
-  EstablecerEstadoCampos(&l, true, false);
-  cantidad_->setFocus();
-  cantidad_->selectAll();
-}
-
-bool frmIngresoMercancia::AgregarRenglonActual() {
-  if (!Agregar() || !lineaEditable_) return false;
-  DatosLineaMercancia d;
-  d.idItem = item_->currentText().trimmed().toUpper();
-  d.Descripcion = descripcion_->text().trimmed();
-  d.Cant = leerMonto(cantidad_);
-  d.PrecioUnitario = leerMonto(costo_);
-  d.Descuento = leerMonto(descuento_);
-  d.idDeposito = deposito_->currentText();
-  d.Unidad = unidad_->currentText();
-  d.Entrada = entrada_;
-  if (d.idItem.isEmpty()) return false;
-  if (d.Cant <= Monto()) {
-    CamposFormulario::mostrarGlobo(cantidad_, QStringLiteral("La cantidad debe ser mayor que cero."), windowTitle(),
-                                   vb::Exclamation);
-    return false;
-  }
-  if (d.idDeposito.isEmpty()) {
-    CamposFormulario::mostrarGlobo(deposito_, texto("Indique el almacén del renglón."), windowTitle(),
-                                   vb::Exclamation);
-    return false;
-  }
-  bool condensar = agrupar_;
-  qint32 linea = 0;
-  try {
-    linea = renglones_->Agregar(d, condensar);
-  } catch (const std::exception&) {
-    avisar(texto("El renglón no cabe en el documento."));
-    return false;
-  }
-  if (linea <= 0) return false;
-  // A line joined to an earlier one repaints the list; a new one is
-  // appended.
-  PintarRenglones(condensar, 0);
-  item_->setEditText(QString());
-  EstablecerEstadoCampos(nullptr, false, true);
-  RefrescarTotales();
-  item_->setFocus();
-  return true;
-}
-
 // ------------------------------------------------------------ keys
 
 bool frmIngresoMercancia::eventFilter(QObject* objeto, QEvent* evento) {
@@ -1060,10 +1014,6 @@ bool frmIngresoMercancia::eventFilter(QObject* objeto, QEvent* evento) {
       int tecla = CajaCodigo::kEspacio;
       CajaCodigo::CampoCodigoKeyPress(*this, cmbCodigo_, 1, tecla);
       return tecla == 0;
-    }
-    if (objeto == item_ && enter) {
-      SeleccionarItem(item_->currentText());
-      return true;
     }
   }
   if (evento->type() == QEvent::FocusIn && objeto == cmbCodigo_ && !CampoMostrar()) {
@@ -1143,14 +1093,130 @@ void frmIngresoMercancia::LlenarSalidaCero() {
 
 // ------------------------------------------------------------ buttons
 
+DocumentoMercanciaEnVentana frmIngresoMercancia::DocumentoEnVentana() const {
+  DocumentoMercanciaEnVentana v;
+  v.EsEntrada = entrada_;
+  v.NumeroCC = numeroCC_;
+  if (rwvsBorrador_ >= 0) v.RWVSBorrador = rwvsBorrador_;
+  v.idProveedor = cmbCodigo_->currentText().trimmed();
+  v.Documento = doc_[0]->text().trimmed();
+  v.NumeroControl = doc_[1]->text().trimmed();
+  v.NumeroPedido = doc_[2]->text().trimmed();
+  v.FechaDoc = fecha_->dateTime();
+  v.Vence = fechaVence_->dateTime();
+  v.DocumentoRealizado = documento_.realizado;
+  v.DocumentoAnulado = documento_.anulado;
+  v.RecepcionVWEB = RecepcionVWEBHabilitado();
+  v.ModoVelmoraWeb = ModoVelmoraWeb();
+  v.PuntoDestino = puntoDestino_->currentData().toString();
+  v.idCompraOrigen = idCompraOrigen_;
+  v.idIngresoProductosOrigen = idIngresoProductosOrigen_;
+  v.EsModoImportado = EsModoImportado();
+  v.CargosImponibles = renglones_->CargosImponibles();
+  v.CargosNoImponibles = renglones_->CargosNoImponibles();
+  v.OtroDescuento = otroDescuento_;
+  v.Categoria = documento_.categoria;
+  v.RenglonesExternos = idIngresoProductosOrigen_ != 0 || !lecturasSalidaCero_.isEmpty();
+  return v;
+}
+
 void frmIngresoMercancia::bValidar_Click() {
   if (!validar_->isEnabled()) return;
-  if (!ganchos_.validar) {
-    noDisponible(texto("La validación de documentos de mercancía"));
+  if (ganchos_.validar) {
+    DocumentoMostrado d;
+    if (ganchos_.validar(*this, d)) MostrarDocumento(d);
     return;
   }
-  DocumentoMostrado d;
-  if (ganchos_.validar(*this, d)) MostrarDocumento(d);
+  if (!e_.db) return;
+  // Every question is asked here, before the posting's transaction: the
+  // import-cost window, the checks' answers, the confirmation.
+  if (EsModoImportado() && !importacion_->ValidarImportacion()) return;
+  GuardadoMercancia::Entorno ge;
+  ge.Permiso = [this](qint32 p) { return e_.Permiso(p); };
+  ge.Usuario = usuario();
+  ge.Inventario = e_.inventario;
+  PosteoOpuestosYCapas posteo(*renglones_, e_.posteo);
+  ge.Posteo = &posteo;
+  ge.Dueno = this;
+  ge.RecibeEntradasWeb = [this] { return e_.RecibeEntradasWeb(); };
+  GuardadoMercancia g(*e_.db, ge);
+  GuardadoMercancia::Pasos pasos;
+  const QList<RenglonExistenciaCero> lecturas = lecturasSalidaCero_;
+  const bool importado = EsModoImportado();
+  pasos.ValidarImportacion = [this, lecturas, importado](DocumentoEntradaSalida& d) {
+    // A zero-stock exit takes each row only while it holds what was read.
+    if (!lecturas.isEmpty()) ExistenciaCero::ExigirLecturas(lecturas, d);
+    if (importado) importacion_->CompletarEncabezado(d);
+    return true;
+  };
+  pasos.ValidarSeriales = [](clsRenglonESInventario& r) { return r.LoopSerialesValidados(false); };
+  pasos.Confirmar = [this](const QString& pregunta) {
+    return ServicioMensajes::MsgBox(pregunta, vb::OKCancel | vb::Question, windowTitle()) == vb::OK;
+  };
+  const ResultadoGuardadoMercancia r =
+      g.Guardar(DocumentoEnVentana(), *renglones_, true, false, OrigenGuardadoMercancia::Ventana, pasos);
+  switch (r.estado) {
+    case ResultadoGuardadoMercancia::Guardado: {
+      lecturasSalidaCero_.clear();
+      DocumentoMostrado d;
+      bool error = false;
+      if (CargarGuardado(r.id, d, error)) MostrarDocumento(d);
+      ServicioMensajes::MsgBox(r.mensaje, vb::Information, windowTitle());
+      return;
+    }
+    case ResultadoGuardadoMercancia::Detenido:
+      return;
+    case ResultadoGuardadoMercancia::Rechazado:
+    case ResultadoGuardadoMercancia::Fallido:
+    default: {
+      QWidget* campo = r.campo == CampoMercancia::Documento  ? static_cast<QWidget*>(doc_[0])
+                       : r.campo == CampoMercancia::Control  ? static_cast<QWidget*>(doc_[1])
+                       : r.campo == CampoMercancia::Pedido   ? static_cast<QWidget*>(doc_[2])
+                       : r.campo == CampoMercancia::PuntoDestino ? static_cast<QWidget*>(puntoDestino_)
+                       : r.campo == CampoMercancia::Deposito ? static_cast<QWidget*>(linea_->cmbDeposito())
+                                                             : nullptr;
+      if (r.globo && campo)
+        CamposFormulario::mostrarGlobo(campo, r.mensaje, windowTitle(), vb::Exclamation);
+      else
+        avisar(r.mensaje);
+      return;
+    }
+  }
+}
+
+void frmIngresoMercancia::Revisar(int entrada) {
+  if (ganchos_.revisar) {
+    ganchos_.revisar(*this, entrada);
+    return;
+  }
+  if (!e_.db) return;
+  BusquedaMercancia::Criterio c;
+  c.EsEntrada = entrada_;
+  c.ModoVelmoraWeb = ModoVelmoraWeb();
+  c.EsServidorVWeb = e_.EsServidorWeb();
+  c.Compania = e_.sesion.idCompania;
+  c.Sede = e_.sesion.idSedeCompania;
+  c.Tipo = entrada == 0 ? BusquedaMercancia::kOrdenesCompra
+           : entrada == 1 ? BusquedaMercancia::kValidados
+                          : BusquedaMercancia::kPorNumeroPedido;
+  if (c.Tipo == BusquedaMercancia::kPorNumeroPedido) {
+    QString numero;
+    if (!ServicioMensajes::actual().InputBox(texto("Número de pedido:"), windowTitle(), numero)) return;
+    c.NumeroPedido = numero.trimmed().toInt();
+    if (c.NumeroPedido <= 0) return;
+  }
+  QString error;
+  const qint32 id = DialogoBusquedaMercancia::Elegir(*e_.db, c, this, &error);
+  if (id <= 0) {
+    if (!error.isEmpty()) avisar(error);
+    return;
+  }
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral(" ") + QString::number(id);
+  const bool unico = RegistroUnico();
+  if (Local_LlenarForm(a)) abiertoPorClave_ = false;
+  RegistroUnico(unico);
+  aplicarEstado(EstadoFichaMercancia::Calcular(Condiciones()));
 }
 
 void frmIngresoMercancia::bEmitir_Click() {
@@ -1190,16 +1256,48 @@ void frmIngresoMercancia::EmitirMovimiento(int indice) {
   }
 }
 
-void frmIngresoMercancia::bCancelar_Click() {
-  if (RegistroUnico() || !CampoMostrar()) {
-    hide();
-    return;
+void frmIngresoMercancia::bCancelar_Click() { salir(true); }
+
+void frmIngresoMercancia::salir(bool boton) {
+  SalidaVentanaMercancia::Estado e;
+  e.Descargar = descargar_;
+  e.BotonPulsado = boton;
+  e.CampoMostrar = CampoMostrar();
+  e.Agregar = Agregar();
+  e.RenglonCargado = linea_->Entrada().RenglonCargado();
+  e.EditandoRenglon = linea_->Entrada().EditandoRenglon();
+  const auto dejar = [this] {
+    if (SalidaVentanaMercancia::AlDejar(RegistroUnico()) == SalidaVentanaMercancia::Dejar::Cerrar)
+      hide();
+    else
+      Limpiar();
+  };
+  const auto preguntar = [this] {
+    return ServicioMensajes::MsgBox(QString::fromUtf8(SalidaVentanaMercancia::kPreguntaAbandonar),
+                                    vb::YesNo | vb::Question | vb::DefaultButton2, windowTitle()) == vb::Yes;
+  };
+  using A = SalidaVentanaMercancia::Accion;
+  switch (SalidaVentanaMercancia::Decidir(e)) {
+    case A::ConfirmarCerrar:
+      if (ServicioMensajes::MsgBox(texto("¿Seguro desea cerrar esta ventana?"),
+                                   vb::OKCancel | vb::Exclamation | vb::DefaultButton2, e_.tituloPrograma) == vb::OK)
+        hide();
+      return;
+    case A::Cerrar:
+      hide();
+      return;
+    case A::DejarDocumento:
+    case A::LimpiarSinPreguntar:
+      dejar();
+      return;
+    case A::AbandonarRenglon:
+      linea_->AbandonarRenglon();
+      return;
+    case A::PreguntarAbandonar:
+    case A::DialogoHub:
+      if (preguntar()) dejar();
+      return;
   }
-  if (Agregar() && renglones_->Renglones() > 0 &&
-      ServicioMensajes::MsgBox(texto("¿Seguro desea abandonar esta operación?"),
-                               vb::YesNo | vb::Question | vb::DefaultButton2, windowTitle()) != vb::Yes)
-    return;
-  Limpiar();
 }
 
 void frmIngresoMercancia::CambiarCategoria() {
@@ -1283,7 +1381,7 @@ void frmIngresoMercancia::closeEvent(QCloseEvent* e) {
   hide();
 }
 
-void frmIngresoMercancia::reject() { hide(); }
+void frmIngresoMercancia::reject() { salir(false); }
 
 void frmIngresoMercancia::noDisponible(const QString& que) { ServicioVecino::avisarNoDisponible(que); }
 

@@ -10,6 +10,7 @@
 #include "EstadoFichaMercancia.h"
 #include "ModoFichaMercancia.h"
 #include "fichas/ui/FichaRegistro.h"
+#include "mercancia/GuardadoMercancia.h"
 #include "mercancia/RenglonExistenciaCero.h"
 #include "numeros/Monto.h"
 
@@ -25,6 +26,11 @@ class QStatusBar;
 class QToolButton;
 class QTreeWidget;
 class QWidget;
+class IFuenteRenglonMercancia;
+class MenuRenglonesMercancia;
+class PanelImportacionMercancia;
+class PanelLineaMercancia;
+class clsDB;
 class clsImpuesto;
 class clsRenglonESInventario;
 struct LineaMovimientoInventario;
@@ -191,9 +197,13 @@ class frmIngresoMercancia : public FichaRegistro {
   void CambiarCategoria();
   void ExaminarImagenes();
   void EditarObservaciones();
-  // The line-entry strip: shows the item's line ready to edit, adds it.
-  void SeleccionarItem(const QString& idItem);
-  bool AgregarRenglonActual();
+  // What the save reads of the document on screen.
+  DocumentoMercanciaEnVentana DocumentoEnVentana() const;
+  // Reads stored document `id` into the window; false when it is not
+  // there (error set when reading failed).
+  bool CargarGuardado(qint32 id, DocumentoMostrado& d, bool& error);
+  // The search of stored documents of a kind of the "Revisar" menu.
+  void Revisar(int entrada);
 
   // --- Controls, for the window's parts and for tests.
   QLabel* lbIntro() const { return intro_; }
@@ -202,12 +212,11 @@ class frmIngresoMercancia : public FichaRegistro {
   QDateTimeEdit* dtFecha() const { return fecha_; }
   QDateTimeEdit* dtFechaVence() const { return fechaVence_; }
   QLineEdit* txtDoc(int i) const { return doc_.at(i); }
-  QComboBox* cmbMostrar() const { return procedencia_; }
-  QLabel* lblProcedencia() const { return lblProcedencia_; }
-  QWidget* pCamposDivisa() const { return camposDivisa_; }
-  QComboBox* cmbDivisa() const { return divisa_; }
-  QLineEdit* txtTasaImp() const { return tasa_; }
-  QLabel* lblCambio() const { return lblCambio_; }
+  QComboBox* cmbMostrar() const;
+  QWidget* pCamposDivisa() const;
+  QComboBox* cmbDivisa() const;
+  QLineEdit* txtTasaImp() const;
+  PanelImportacionMercancia* panelImportacion() const { return importacion_; }
   QLabel* lbDestino() const { return lbDestino_; }
   QComboBox* cmbPuntoDestino() const { return puntoDestino_; }
   QLabel* lbEntregado() const { return lbEntregado_; }
@@ -220,15 +229,16 @@ class frmIngresoMercancia : public FichaRegistro {
   QPushButton* bAbrir() const { return abrir_; }
   QMenu* mnuRevisar() const { return mnuRevisar_; }
   QWidget* pbPanel(int i) const { return paneles_.at(i); }
-  QComboBox* cmbItem() const { return item_; }
-  QLabel* txtDescripcion() const { return descripcion_; }
-  QWidget* pbEdicionLinea() const { return edicionLinea_; }
-  QComboBox* cmbUnidad() const { return unidad_; }
-  QLineEdit* txtCantidad() const { return cantidad_; }
-  QLineEdit* txtCU() const { return costo_; }
-  QLineEdit* txtDescuento() const { return descuento_; }
-  QComboBox* cmbDeposito() const { return deposito_; }
-  QPushButton* bAgregar() const { return agregar_; }
+  PanelLineaMercancia* panelLinea() const { return linea_; }
+  MenuRenglonesMercancia* menuRenglones() const { return menuRenglones_; }
+  QComboBox* cmbItem() const;
+  QLabel* txtDescripcion() const;
+  QComboBox* cmbUnidad() const;
+  QLineEdit* txtCantidad() const;
+  QLineEdit* txtCU() const;
+  QLineEdit* txtDescuento() const;
+  QComboBox* cmbDeposito() const;
+  QPushButton* bAgregar() const;
   QPushButton* bCancelar() const { return cancelar_; }
   QPushButton* bElim() const { return elim_; }
   QPushButton* bArticulo() const { return articulo_; }
@@ -248,13 +258,16 @@ class frmIngresoMercancia : public FichaRegistro {
   QLabel* txtImpuesto() const { return impuestoTxt_; }
   QLabel* txtTotalGeneral() const { return totalGeneral_; }
 
+ public slots:
+  // Escape: as the exit button decides for the window's state.
+  void reject() override;
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   bool teclaSoltada(QKeyEvent* e);
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  void reject() override;
 
  private:
   void construir();
@@ -268,6 +281,8 @@ class frmIngresoMercancia : public FichaRegistro {
   bool llenarDepositos();
   void mostrarNombreProveedor(const QString& codigo);
   void noDisponible(const QString& que);
+  // The exit button (boton) or Escape, in the window's state.
+  void salir(bool boton);
   void avisar(const QString& texto);
   QString usuario() const;
 
@@ -300,7 +315,6 @@ class frmIngresoMercancia : public FichaRegistro {
   bool abiertoPorClave_ = false;
   bool pedidoFijo_ = false;
   bool lineaEditable_ = false;
-  qint32 lineaEditada_ = 0;
   QObject* transporte_ = nullptr;
   Monto otroDescuento_;
 
@@ -313,13 +327,6 @@ class frmIngresoMercancia : public FichaRegistro {
   QDateTimeEdit* fecha_ = nullptr;
   QDateTimeEdit* fechaVence_ = nullptr;
   std::array<QLineEdit*, 3> doc_{};
-  QLabel* lblProcedencia_ = nullptr;
-  QComboBox* procedencia_ = nullptr;
-  QWidget* camposDivisa_ = nullptr;
-  QComboBox* divisa_ = nullptr;
-  QLineEdit* tasa_ = nullptr;
-  QLabel* lblCambio_ = nullptr;
-  QLineEdit* planilla_ = nullptr;
   QLabel* lbDestino_ = nullptr;
   QComboBox* puntoDestino_ = nullptr;
   QLabel* lbEntregado_ = nullptr;
@@ -332,15 +339,6 @@ class frmIngresoMercancia : public FichaRegistro {
   std::array<QWidget*, 2> paneles_{};
   std::array<QLabel*, 8> panel1_{};
   QLabel* notas_ = nullptr;
-  QComboBox* item_ = nullptr;
-  QLabel* descripcion_ = nullptr;
-  QWidget* edicionLinea_ = nullptr;
-  QComboBox* unidad_ = nullptr;
-  QLineEdit* cantidad_ = nullptr;
-  QLineEdit* costo_ = nullptr;
-  QLineEdit* descuento_ = nullptr;
-  QComboBox* deposito_ = nullptr;
-  QPushButton* agregar_ = nullptr;
   QPushButton* cancelar_ = nullptr;
   QPushButton* elim_ = nullptr;
   QPushButton* articulo_ = nullptr;
@@ -360,4 +358,14 @@ class frmIngresoMercancia : public FichaRegistro {
   QLabel* impuestoTxt_ = nullptr;
   QLabel* totalGeneral_ = nullptr;
   QStatusBar* barra_ = nullptr;
+  // The parts of other areas inside the window.
+  class EstadoVentana;
+  std::unique_ptr<clsDB> sinBase_;
+  std::unique_ptr<IFuenteRenglonMercancia> fuente_;
+  std::unique_ptr<EstadoVentana> estado_;
+  PanelLineaMercancia* linea_ = nullptr;
+  MenuRenglonesMercancia* menuRenglones_ = nullptr;
+  PanelImportacionMercancia* importacion_ = nullptr;
+  QWidget* reservados_ = nullptr;
+  qint32 rwvsBorrador_ = -1;
 };

@@ -122,15 +122,24 @@ class PruebaVentanaMercancia : public PruebaExistenciaCero {
     QTest::keyClicks(f.cmbCodigo(), codigo);
     QTest::keyClick(f.cmbCodigo(), Qt::Key_Return);
   }
-  // A line typed in the strip and added.
+  // A line typed in the strip: item, quantity, cost (and discount), each
+  // confirmed with Enter, the last one storing it.
   void renglon(frmIngresoMercancia& f, const QString& item, const QString& cantidad, const QString& costo) {
-    f.cmbItem()->setFocus();
-    f.cmbItem()->setEditText(QString());
-    QTest::keyClicks(f.cmbItem(), item);
-    QTest::keyClick(f.cmbItem(), Qt::Key_Return);
-    f.txtCantidad()->setText(cantidad);
-    f.txtCU()->setText(costo);
-    QTest::mouseClick(f.bAgregar(), Qt::LeftButton);
+    QLineEdit* codigo = f.cmbItem()->lineEdit();
+    codigo->setFocus();
+    codigo->clear();
+    QTest::keyClicks(codigo, item);
+    QTest::keyClick(codigo, Qt::Key_Return);
+    f.txtCantidad()->clear();
+    QTest::keyClicks(f.txtCantidad(), cantidad);
+    QTest::keyClick(f.txtCantidad(), Qt::Key_Return);
+    if (f.cmbUnidad()->count() > 1) QTest::keyClick(f.cmbUnidad(), Qt::Key_Return);
+    f.txtCU()->clear();
+    QTest::keyClicks(f.txtCU(), costo);
+    QTest::keyClick(f.txtCU(), Qt::Key_Return);
+    // With the discount right the discount is the last field.
+    if (f.txtDescuento()->isEnabled() && !f.txtDescuento()->isReadOnly())
+      QTest::keyClick(f.txtDescuento(), Qt::Key_Return);
   }
   // A key released on a control of the window.
   static void soltar(QWidget* w, Qt::Key k) { QTest::keyRelease(w, k); }

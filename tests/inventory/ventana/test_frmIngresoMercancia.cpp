@@ -157,7 +157,7 @@ TEST_P(VentanaMercancia, ElIntroYUnDocumentoNuevo) {
   EXPECT_FALSE(f->bAbrirCliente()->isEnabled());
   EXPECT_TRUE(f->pbPanel(0)->isVisible());
   EXPECT_FALSE(f->pbPanel(1)->isVisible());
-  EXPECT_FALSE(f->pbEdicionLinea()->isVisible()) << "no line is being edited yet";
+  EXPECT_FALSE(f->txtCantidad()->isEnabled()) << "no line is being edited yet";
   EXPECT_TRUE(f->cmbItem()->isEnabled());
   EXPECT_TRUE(f->dtFecha()->isEnabled());
   EXPECT_EQ(f->dtFecha()->date(), QDate(2026, 3, 14));
@@ -173,33 +173,29 @@ TEST_P(VentanaMercancia, ElIntroYUnDocumentoNuevo) {
   EXPECT_EQ(f->lbl(5)->text(), QStringLiteral("IVA:"));
   EXPECT_EQ(f->lbl(11)->text(), QStringLiteral("Renglones: 0"));
 
-  // An item chosen opens the strip; its line is added.
-  f->cmbItem()->setEditText(QStringLiteral("a"));
-  QTest::keyClick(f->cmbItem(), Qt::Key_Return);
-  EXPECT_TRUE(f->pbEdicionLinea()->isVisible());
+  // An item typed opens the strip; its line is added.
+  QTest::keyClicks(f->cmbItem()->lineEdit(), QStringLiteral("a"));
+  QTest::keyClick(f->cmbItem()->lineEdit(), Qt::Key_Return);
   EXPECT_TRUE(f->txtCantidad()->isEnabled());
-  EXPECT_FALSE(f->txtCantidad()->isReadOnly());
   EXPECT_TRUE(f->bAgregar()->isEnabled());
   EXPECT_EQ(f->txtDescripcion()->text().trimmed(), QStringLiteral("ITEM A"));
-  f->txtCantidad()->setText(QStringLiteral("3"));
-  f->txtCU()->setText(QStringLiteral("10"));
-  QTest::mouseClick(f->bAgregar(), Qt::LeftButton);
+  renglon(*f, QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("10"));
   ASSERT_EQ(f->RenglonesDocumento().Renglones(), 1);
   EXPECT_EQ(f->rpIngreso()->topLevelItemCount(), 1);
   EXPECT_EQ(f->rpIngreso()->topLevelItem(0)->text(0), QStringLiteral("A"));
   EXPECT_EQ(f->lbl(11)->text(), QStringLiteral("Renglones: 1"));
-  EXPECT_FALSE(f->pbEdicionLinea()->isVisible());
   EXPECT_TRUE(f->bValidar()->isEnabled());
   EXPECT_TRUE(f->bSubTotal()->isEnabled());
   EXPECT_TRUE(f->bSeriales()->isEnabled());
   EXPECT_FALSE(vigilados_->algunaEnTransaccion());
 
-  // "Salir" on a document with lines asks; No keeps it, Yes clears it.
+  // Escape on a document being composed asks; No keeps it, Yes clears it.
   vigilados_->responder(vb::No);
-  QTest::mouseClick(f->bCancelar(), Qt::LeftButton);
+  f->reject();
   EXPECT_TRUE(f->CampoMostrar());
+  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("¿Seguro desea abandonar esta operación?")));
   vigilados_->responder(vb::Yes);
-  QTest::mouseClick(f->bCancelar(), Qt::LeftButton);
+  f->reject();
   EXPECT_FALSE(f->CampoMostrar());
   EXPECT_EQ(f->RenglonesDocumento().Renglones(), 0);
   EXPECT_TRUE(f->cmbCodigo()->isEnabled());
@@ -219,7 +215,8 @@ TEST_P(VentanaMercancia, ElDescuentoSigueSuDerecho) {
     negados_ = derecho ? QSet<qint32>{} : QSet<qint32>{465};
     auto f = abrir(Modo::Entrada);
     proveedor(*f, QStringLiteral("DEF"));
-    f->SeleccionarItem(QStringLiteral("A"));
+    QTest::keyClicks(f->cmbItem()->lineEdit(), QStringLiteral("A"));
+    QTest::keyClick(f->cmbItem()->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(f->txtDescuento()->isReadOnly(), !derecho);
   }
 }
@@ -378,11 +375,18 @@ TEST_P(VentanaMercancia, LasTeclasActuanSoloEnSusCondiciones) {
   renglon(*f, QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("5"));
   soltar(f->cmbItem(), Qt::Key_F9);
   EXPECT_EQ(validaciones, 1);
-  f->cmbItem()->setEditText(QStringLiteral("B"));
-  soltar(f->cmbItem(), Qt::Key_F4);
-  EXPECT_EQ(itemsAbiertos_, QStringList{QStringLiteral("B")});
+  // F4 on a shown document opens the card of the selected line's item.
+  Doc d;
+  d.id = 8;
+  conDocumento(*f, d);
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral(" 8");
+  ASSERT_TRUE(f->Local_LlenarForm(a));
+  f->rpIngreso()->setCurrentItem(f->rpIngreso()->topLevelItem(0));
+  soltar(f->rpIngreso(), Qt::Key_F4);
+  EXPECT_EQ(itemsAbiertos_, QStringList{QStringLiteral("A")});
   f->local_InfoAdicional_02(true);
-  soltar(f->cmbItem(), Qt::Key_F4);
+  soltar(f->rpIngreso(), Qt::Key_F4);
   EXPECT_EQ(itemsAbiertos_.size(), 1) << "the item card is blocked for a viewer";
 
   auto s = abrir(Modo::Salida, true);
@@ -573,6 +577,48 @@ TEST_P(VentanaMercancia, CerrarPreguntaSalvoDesdeElHub) {
   f->close();
   EXPECT_FALSE(f->isVisible());
   EXPECT_TRUE(vigilados_->preguntas().empty());
+}
+
+// Validar saves the document through the posting (every question before
+// its transaction), then shows it stored with its number; the stock moved
+// once.
+TEST_P(VentanaMercancia, ValidarGuardaYMuestraElDocumentoGuardado) {
+  PosteoEntradaSalida posteo(entorno());
+  e_.posteo = &posteo;
+  const auto existencia = [this] {
+    return valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE Inv = 'DEF' AND idItem = 'A'")).toDouble();
+  };
+  const double antes = existencia();
+  auto f = abrir(Modo::Entrada);
+  proveedor(*f, QStringLiteral("P01"));
+  f->txtDoc(0)->setText(QStringLiteral("F-77"));
+  renglon(*f, QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("10"));
+  ASSERT_EQ(f->RenglonesDocumento().Renglones(), 1);
+  ASSERT_TRUE(f->bValidar()->isEnabled());
+
+  // Cancelling the question stores nothing.
+  vigilados_->limpiar();
+  vigilados_->niveles.clear();
+  vigilados_->responder(vb::Cancel);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("¿Seguro desea validar esta transacción?")));
+  EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 0);
+  EXPECT_TRUE(f->Agregar());
+  EXPECT_EQ(f->RenglonesDocumento().Renglones(), 1) << "the window keeps its lines";
+
+  vigilados_->responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  ASSERT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 1) << vigilados_->ultima().texto.toStdString();
+  const qint32 id = valor(QStringLiteral("SELECT idIngreso FROM IngresoMercancia")).toInt();
+  EXPECT_EQ(f->NumeroCC(), id);
+  EXPECT_FALSE(f->Agregar());
+  EXPECT_TRUE(f->pbPanel(1)->isVisible());
+  EXPECT_TRUE(f->bEmitir()->isEnabled());
+  EXPECT_FALSE(f->bValidar()->isEnabled());
+  EXPECT_EQ(f->txtDoc(0)->text(), QStringLiteral("F-77"));
+  EXPECT_EQ(f->RenglonesDocumento().Renglones(), 1) << "the stored lines are shown";
+  EXPECT_DOUBLE_EQ(existencia(), antes + 3);
+  EXPECT_FALSE(vigilados_->algunaEnTransaccion()) << "no question inside the posting's transaction";
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaMercancia);

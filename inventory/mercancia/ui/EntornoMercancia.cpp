@@ -2,7 +2,8 @@
 
 #include <QVariant>
 
-#include "IVWEB.h"
+#include "ServiciosIntercambioMercancia.h"
+#include "ServiciosNube.h"
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "ServiciosFichas.h"
@@ -47,10 +48,10 @@ EntornoMercancia EntornoMercancia::DeLaAplicacion() {
     e.estacionSalidas = estacion->HS();
     e.estacionImportacion = estacion->CapImpo();
   }
-  e.esServidorWeb = [] {
-    Aplicacion* a = AplicacionActual::get();
-    const IVWEB* w = a ? a->clsVWEB() : nullptr;
-    return w && w->EsServidorVWeb();
+  e.esServidorWeb = [] { return Servicio<ServiciosNube>()->EsServidorVWeb(); };
+  e.recibeEntradasWeb = [] {
+    const auto s = Servicio<ServiciosIntercambioMercancia>();
+    return s->Disponible() && s->Capacidades().Recibe();
   };
   if (Aplicacion* a = AplicacionActual::get()) {
     if (clsOpcionManager* o = a->clsOpcionManager()) {

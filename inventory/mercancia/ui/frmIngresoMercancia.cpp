@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +24,8 @@
 #include "MenuRenglonesMercancia.h"
 #include "PanelImportacionMercancia.h"
 #include "PanelLineaMercancia.h"
+#include "PanelPedidosWebMercancia.h"
+#include "mercancia/PedidosWebMercancia.h"
 #include "DialogoBusquedaMercancia.h"
 #include "mercancia/BusquedaMercancia.h"
 #include "mercancia/EncabezadoMercanciaLeido.h"
@@ -143,7 +146,7 @@ class frmIngresoMercancia::EstadoVentana : public IEstadoVentanaMercancia {
 };
 
 frmIngresoMercancia::frmIngresoMercancia(EntornoMercancia entorno, ModoFichaMercancia modo, QWidget* parent)
-    : FichaRegistro(parent), e_(std::move(entorno)), modo_(modo) {
+    : FichaRegistro(parent), e_(std::move(entorno)), modo_(modo), entrada_(modo != ModoFichaMercancia::Salida) {
   setObjectName(QStringLiteral("frmIngresoMercancia"));
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
   Ficha(FichasMercancia::FichaDeModo(modo));
@@ -174,6 +177,9 @@ frmIngresoMercancia::~frmIngresoMercancia() { qApp->removeEventFilter(this); }
 QAbstractButton* frmIngresoMercancia::bGuardar() const { return validar_; }
 
 QLabel* frmIngresoMercancia::lbl(int i) const { return i >= 0 && i < lbl_.size() ? lbl_.at(i) : nullptr; }
+QComboBox* frmIngresoMercancia::cmbPuntoDestino() const { return panelWeb_->cmbPuntoDestino(); }
+QLabel* frmIngresoMercancia::txtFechaDeEntrega() const { return panelWeb_->txtFechaDeEntrega(); }
+QPushButton* frmIngresoMercancia::bDescargarVWEB() const { return panelWeb_->bDescargarVWEB(); }
 QComboBox* frmIngresoMercancia::cmbMostrar() const { return importacion_->ListaProcedencia(); }
 QWidget* frmIngresoMercancia::pCamposDivisa() const { return importacion_->PanelDivisa(); }
 QComboBox* frmIngresoMercancia::cmbDivisa() const { return importacion_->ListaDivisas(); }
@@ -257,7 +263,21 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
   fila->addWidget(cmbCodigo_);
   fila->addWidget(abrirCliente_);
   fila->addWidget(nombreProveedor_);
+  web_ = std::make_unique<PedidosWebMercancia>(e_.db ? *e_.db : *sinBase_, entrada_, e_.sesion.usuario, e_.inventario);
+  panelWeb_ = new PanelPedidosWebMercancia(*web_);
+  fila->addWidget(panelWeb_);
   fila->addStretch(1);
+  connect(panelWeb_, &PanelPedidosWebMercancia::descargaPedida, this, &frmIngresoMercancia::descargarWeb);
+  connect(panelWeb_, &PanelPedidosWebMercancia::buscarOrdenes, this, [this](qint32 modo) {
+    // 2 pending, 1 delivered, 3 by order number: the search's kinds.
+    Revisar(modo == 2 ? 0 : modo == 1 ? 1 : 2);
+  });
+  connect(panelWeb_, &PanelPedidosWebMercancia::puntoDestinoCambiado, this, [this](const QString&) {
+    QStringList codigos;
+    QString inv;
+    if (panelWeb_->LlenarDepositosDestino(codigos, inv))
+      linea_->LlenarDepositos(codigos, codigos.value(0));
+  });
   panel1_[4] = etiqueta("lblPanel1_4", "");
   panel1_[4]->setFont(negrita);
   correlativos_ = boton("bGuardarCorrelativos", "#");
@@ -279,10 +299,8 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
       "desea especificar un <b>Proveedor</b>.</p></div>"));
   intro_->setStyleSheet(QStringLiteral("QLabel#lbIntro { border: 1px solid #747474; border-radius: 12px; padding: "
                                        "10px; color: #747474; }"));
-  descargarWeb_ = boton("bDescargarVWEB", "Descargar pedido desde el Servicio VelmoraCloud");
   auto* introFila = new QHBoxLayout;
   introFila->addWidget(intro_, 1);
-  introFila->addWidget(descargarWeb_, 0, Qt::AlignBottom);
   raiz->addLayout(introFila);
 
   campos_ = new QWidget;
@@ -313,10 +331,6 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
             PintarRenglones(true);
           });
   connect(importacion_, &PanelImportacionMercancia::siguienteCampo, this, [this] { linea_->cmbItem()->setFocus(); });
-  lbDestino_ = etiqueta("lbDestino", "Destino:");
-  puntoDestino_ = combo("cmbPuntoDestino", false);
-  lbEntregado_ = etiqueta("lbEntregado", "Entregado:");
-  fechaEntrega_ = etiqueta("txtFechaDeEntrega", "");
 
   g->addWidget(lbl_.at(13), 0, 0);
   g->addWidget(fecha_, 0, 1);
@@ -330,10 +344,6 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
   g->addWidget(doc_[2], 0, 9);
   auto* fila2 = new QHBoxLayout;
   fila2->addWidget(importacion_);
-  fila2->addWidget(lbDestino_);
-  fila2->addWidget(puntoDestino_);
-  fila2->addWidget(lbEntregado_);
-  fila2->addWidget(fechaEntrega_);
   fila2->addStretch(1);
   g->addLayout(fila2, 1, 0, 1, 11);
   g->setColumnStretch(10, 1);
@@ -348,8 +358,6 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
   });
   connect(correlativos_, &QPushButton::clicked, this,
           [this] { noDisponible(texto("La corrección de números del documento")); });
-  connect(descargarWeb_, &QPushButton::clicked, this,
-          [this] { noDisponible(texto("La descarga de pedidos del servicio VelmoraCloud")); });
 }
 
 void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
@@ -536,6 +544,7 @@ bool frmIngresoMercancia::local_InfoAdicional(const QVariant& valor) {
     derechoAnular_ = e_.Permiso(kPermisoAnularEntrada);
     estacion = e_.estacionEntradas;
     ModoVelmoraWeb(v == 1);
+    if (panelWeb_ && ModoVelmoraWeb()) panelWeb_->SetModoVelmoraWeb(true);
     permisoVentana = kPermisoEntrada;
     modo_ = v == 1 ? ModoFichaMercancia::OrdenWeb : ModoFichaMercancia::Entrada;
   } else {
@@ -715,6 +724,10 @@ bool frmIngresoMercancia::CargarGuardado(qint32 id, DocumentoMostrado& d, bool& 
   otroDescuento_ = h.OtroDescuento;
   renglones_->RegistrarCargosImpuesto(h.CargosImponibles, h.CargosNoImponibles);
   importacion_->CargarDocumento(h.Importado, h.MonedaExtranjeraUtilizada);
+  if (ModoVelmoraWeb()) {
+    panelWeb_->SeleccionarPuntoDestino(h.vwebPuntoDestino);
+    panelWeb_->MostrarEntrega(h.PedidoVWEBCompleto, h.vwebUltimaConexion);
+  }
   if (h.FechaDoc.isValid()) fecha_->setDateTime(h.FechaDoc);
   if (h.Vence.isValid()) fechaVence_->setDateTime(h.Vence);
   return true;
@@ -730,6 +743,9 @@ bool frmIngresoMercancia::mostrarGuardado(qint32 id, ArgumentosLlenarForm& a) {
   }
   d.id = id;
   MostrarDocumento(d);
+  // An entry received from the web service is confirmed there when it was
+  // not yet.
+  if (!ganchos_.cargar && RecepcionVWEBHabilitado() && !d.borrador) web_->ChequearEntregadoVWEB(id);
   return true;
 }
 
@@ -903,16 +919,16 @@ EstadoFichaMercancia::Condiciones frmIngresoMercancia::Condiciones() const {
 void frmIngresoMercancia::aplicarEstado(const EstadoFichaMercancia& s) {
   const bool f = s.CamposVisibles;
   campos_->setVisible(f);
-  descargarWeb_->setVisible(s.DescargarWebVisible);
+  panelWeb_->bDescargarVWEB()->setVisible(s.DescargarWebVisible);
+  panelWeb_->bRevisarVWEB()->setVisible(s.DescargarWebVisible || (f && s.DestinoVisible));
   nombreProveedor_->setVisible(f);
   for (QLineEdit* d : doc_) bloquear(d, s.DocumentosBloqueados);
   bloquear(doc_[2], s.PedidoBloqueado);
   fecha_->setEnabled(s.FechasHabilitadas);
   fechaVence_->setEnabled(s.FechasHabilitadas);
   lbl_.at(0)->setEnabled(s.EtiquetaArticuloHabilitada);
-  for (QWidget* w : std::initializer_list<QWidget*>{lbDestino_, puntoDestino_, lbEntregado_, fechaEntrega_})
-    w->setVisible(s.DestinoVisible);
-  puntoDestino_->setEnabled(s.PuntoDestinoHabilitado);
+  panelWeb_->cmbPuntoDestino()->parentWidget()->setVisible(s.DestinoVisible);
+  panelWeb_->cmbPuntoDestino()->setEnabled(s.PuntoDestinoHabilitado);
   // The origin shows with its currency fields in import mode; they change
   // only while a new document has no lines.
   importacion_->setVisible(s.ProcedenciaVisible || (f && EsModoImportado()));
@@ -1108,7 +1124,7 @@ DocumentoMercanciaEnVentana frmIngresoMercancia::DocumentoEnVentana() const {
   v.DocumentoAnulado = documento_.anulado;
   v.RecepcionVWEB = RecepcionVWEBHabilitado();
   v.ModoVelmoraWeb = ModoVelmoraWeb();
-  v.PuntoDestino = puntoDestino_->currentData().toString();
+  v.PuntoDestino = panelWeb_->PuntoDestinoSeleccionado();
   v.idCompraOrigen = idCompraOrigen_;
   v.idIngresoProductosOrigen = idIngresoProductosOrigen_;
   v.EsModoImportado = EsModoImportado();
@@ -1172,7 +1188,7 @@ void frmIngresoMercancia::bValidar_Click() {
       QWidget* campo = r.campo == CampoMercancia::Documento  ? static_cast<QWidget*>(doc_[0])
                        : r.campo == CampoMercancia::Control  ? static_cast<QWidget*>(doc_[1])
                        : r.campo == CampoMercancia::Pedido   ? static_cast<QWidget*>(doc_[2])
-                       : r.campo == CampoMercancia::PuntoDestino ? static_cast<QWidget*>(puntoDestino_)
+                       : r.campo == CampoMercancia::PuntoDestino ? static_cast<QWidget*>(panelWeb_->cmbPuntoDestino())
                        : r.campo == CampoMercancia::Deposito ? static_cast<QWidget*>(linea_->cmbDeposito())
                                                              : nullptr;
       if (r.globo && campo)
@@ -1182,6 +1198,39 @@ void frmIngresoMercancia::bValidar_Click() {
       return;
     }
   }
+}
+
+void frmIngresoMercancia::descargarWeb() {
+  if (!e_.db || CampoMostrar()) return;
+  // The header a download saved at once is posted with; the rest comes
+  // from the download.
+  DocumentoEntradaSalida encabezado;
+  encabezado.EsEntrada = true;
+  PosteoOpuestosYCapas posteo(*renglones_, e_.posteo);
+  qint32 id = 0;
+  const auto r = panelWeb_->DescargarDocumentoVWEB(*renglones_, encabezado, posteo, CampoMostrar(), id,
+                                                    [this] { return renglones_->RenglonesSerializadosEstanCompletos(); });
+  if (r == PanelPedidosWebMercancia::ResultadoDescarga::Guardada) {
+    ArgumentosLlenarForm a;
+    a.id = QStringLiteral(" ") + QString::number(id);
+    Local_LlenarForm(a);
+    return;
+  }
+  if (r != PanelPedidosWebMercancia::ResultadoDescarga::Abierta) return;
+  // The lines stay for the user to review and save.
+  conservarRenglones_ = true;
+  ArgumentosLlenarForm a;
+  a.id = renglones_->ProveedorVWEB.isEmpty() ? CajaCodigo::ElementoPrincipal() : renglones_->ProveedorVWEB;
+  const bool ok = Local_LlenarForm(a);
+  conservarRenglones_ = false;
+  if (!ok) return;
+  cmbCodigo_->setEditText(a.id);
+  mostrarNombreProveedor(a.id);
+  doc_[0]->setText(renglones_->DocumentoVWEB);
+  doc_[1]->setText(renglones_->ControlVWEB);
+  doc_[2]->setText(renglones_->PedidoVWEB);
+  PintarRenglones(true);
+  RefrescarTotales();
 }
 
 void frmIngresoMercancia::Revisar(int entrada) {

@@ -29,6 +29,8 @@ class QWidget;
 class IFuenteRenglonMercancia;
 class MenuRenglonesMercancia;
 class PanelImportacionMercancia;
+class PanelPedidosWebMercancia;
+class PedidosWebMercancia;
 class PanelLineaMercancia;
 class clsDB;
 class clsImpuesto;
@@ -217,14 +219,13 @@ class frmIngresoMercancia : public FichaRegistro {
   QComboBox* cmbDivisa() const;
   QLineEdit* txtTasaImp() const;
   PanelImportacionMercancia* panelImportacion() const { return importacion_; }
-  QLabel* lbDestino() const { return lbDestino_; }
-  QComboBox* cmbPuntoDestino() const { return puntoDestino_; }
-  QLabel* lbEntregado() const { return lbEntregado_; }
-  QLabel* txtFechaDeEntrega() const { return fechaEntrega_; }
+  QComboBox* cmbPuntoDestino() const;
+  QLabel* txtFechaDeEntrega() const;
+  PanelPedidosWebMercancia* panelWeb() const { return panelWeb_; }
   QLabel* lblPanel1(int i) const { return panel1_.at(i); }
   QLabel* lblPanel1_1() const { return notas_; }
   QPushButton* bGuardarCorrelativos() const { return correlativos_; }
-  QPushButton* bDescargarVWEB() const { return descargarWeb_; }
+  QPushButton* bDescargarVWEB() const;
   QTreeWidget* rpIngreso() const { return rejilla_; }
   QPushButton* bAbrir() const { return abrir_; }
   QMenu* mnuRevisar() const { return mnuRevisar_; }
@@ -281,6 +282,8 @@ class frmIngresoMercancia : public FichaRegistro {
   bool llenarDepositos();
   void mostrarNombreProveedor(const QString& codigo);
   void noDisponible(const QString& que);
+  // The web service's download into a new entry.
+  void descargarWeb();
   // The exit button (boton) or Escape, in the window's state.
   void salir(bool boton);
   void avisar(const QString& texto);
@@ -327,12 +330,7 @@ class frmIngresoMercancia : public FichaRegistro {
   QDateTimeEdit* fecha_ = nullptr;
   QDateTimeEdit* fechaVence_ = nullptr;
   std::array<QLineEdit*, 3> doc_{};
-  QLabel* lbDestino_ = nullptr;
-  QComboBox* puntoDestino_ = nullptr;
-  QLabel* lbEntregado_ = nullptr;
-  QLabel* fechaEntrega_ = nullptr;
   QPushButton* correlativos_ = nullptr;
-  QPushButton* descargarWeb_ = nullptr;
   QTreeWidget* rejilla_ = nullptr;
   QPushButton* abrir_ = nullptr;
   QMenu* mnuRevisar_ = nullptr;
@@ -366,6 +364,8 @@ class frmIngresoMercancia : public FichaRegistro {
   PanelLineaMercancia* linea_ = nullptr;
   MenuRenglonesMercancia* menuRenglones_ = nullptr;
   PanelImportacionMercancia* importacion_ = nullptr;
+  std::unique_ptr<PedidosWebMercancia> web_;
+  PanelPedidosWebMercancia* panelWeb_ = nullptr;
   QWidget* reservados_ = nullptr;
   qint32 rwvsBorrador_ = -1;
 };

@@ -303,7 +303,7 @@ TEST_P(VentanaMercancia, ElModoWebMuestraElDestino) {
   servidor_ = true;
   auto f = abrir(Modo::OrdenWeb, 1);
   proveedor(*f, QStringLiteral("DEF"));
-  EXPECT_TRUE(f->lbDestino()->isVisible());
+  EXPECT_TRUE(f->txtFechaDeEntrega()->isVisible());
   EXPECT_TRUE(f->cmbPuntoDestino()->isVisible());
   EXPECT_TRUE(f->cmbPuntoDestino()->isEnabled());
   EXPECT_FALSE(f->bAnular()->isVisible());
@@ -312,7 +312,7 @@ TEST_P(VentanaMercancia, ElModoWebMuestraElDestino) {
   EXPECT_FALSE(f->cmbMostrar()->isVisible());
   auto g = abrir(Modo::Entrada);
   proveedor(*g, QStringLiteral("DEF"));
-  EXPECT_FALSE(g->lbDestino()->isVisible());
+  EXPECT_FALSE(g->cmbPuntoDestino()->isVisible());
 }
 
 // The reception right is read on every way into an entry window of a

@@ -167,30 +167,42 @@ void posteo(benchmark::State& state, clsDB* db) {
   state.counters["renglones"] = double(kLineas);
 }
 
-// One SELECT of each table of the document, every column read.
+// One SELECT of each table of the document, reading the columns a
+// loaded line takes, each column of each row read.
 void consultas(benchmark::State& state, clsDB* db) {
   const char* const tablas[] = {
-      "SELECT M.*, I.Descripcion FROM MovimientoInventario_A M LEFT JOIN Items I ON M.idItem = I.idItem WHERE "
-      "M.idIngreso = ? AND M.Tipo = 0 ORDER BY M.idMovimientoInventario",
+      "SELECT M.idMovimientoInventario, M.idItem, M.idDeposito, M.ClaseI, M.idUnidad, M.AlicuotaImpuesto, M.Cant, "
+      "M.CostoModificadoManual, M.CostoUnitario, M.CostoTotalNeto, M.DescuentoUnitario, M.DescuentoTotalNeto, "
+      "M.Impuesto, M.SaldoExistencia, M.ItemCapaCodigo, M.Exento, M.RequiereSeriales, M.Valido, M.idLista, "
+      "M.EsImportado, M.Ext_Moneda, M.Ext_FactorCambio, M.Ext_FactorCambioDEF, M.Ext_CostoModificadoManual, "
+      "M.Ext_CostoModalidad, M.Ext_CostoUnitarioFOB, M.Ext_CostoUnitarioFlete, M.Ext_CostoUnitarioSeguro, "
+      "M.Ext_CostoUnitarioOtros, M.Ext_CostoUnitario, M.Imp_ValorAduana, M.Imp_MontoArancel, M.Imp_MontoNac, "
+      "M.Imp_MontoNac2, M.Imp_Comisiones, I.Descripcion FROM MovimientoInventario_A M LEFT JOIN Items I ON M.idItem = "
+      "I.idItem WHERE M.idIngreso = ? AND M.Tipo = 0 ORDER BY M.idMovimientoInventario",
       "SELECT X.* FROM MovimientoInventario_Patrones_A X INNER JOIN MovimientoInventario_A M ON "
-      "M.idMovimientoInventario = X.idMovimientoInventario WHERE M.idIngreso = ? AND M.Tipo = 0",
-      "SELECT X.* FROM MovimientoInventario_CompuestoDetalle_A X INNER JOIN MovimientoInventario_A M ON "
-      "M.idMovimientoInventario = X.idMovimientoInventario WHERE M.idIngreso = ? AND M.Tipo = 0",
-      "SELECT X.* FROM MovimientoInventario_Impuestos_A X INNER JOIN MovimientoInventario_A M ON "
-      "M.idMovimientoInventario = X.idMovimientoInventario WHERE M.idIngreso = ? AND M.Tipo = 0"};
+      "M.idMovimientoInventario = X.idMovimientoInventario WHERE M.idIngreso = ? AND M.Tipo = 0 AND X.TipoCantidad = 1",
+      "SELECT X.idMovimientoInventario, X.idItem, X.Cant, X.idUnidad, X.EsMP, X.SaldoExistencia FROM "
+      "MovimientoInventario_CompuestoDetalle_A X INNER JOIN MovimientoInventario_A M ON M.idMovimientoInventario = "
+      "X.idMovimientoInventario WHERE M.idIngreso = ? AND M.Tipo = 0",
+      "SELECT X.idMovimientoInventario, X.idImpuesto, X.Exento, X.BaseImponible, X.Impuesto FROM "
+      "MovimientoInventario_Impuestos_A X INNER JOIN MovimientoInventario_A M ON M.idMovimientoInventario = "
+      "X.idMovimientoInventario WHERE M.idIngreso = ? AND M.Tipo = 0 ORDER BY X.idMovimientoInventario_Impuesto"};
   std::vector<std::unique_ptr<clsSentenciaPreparada>> q;
   for (const char* t : tablas) q.push_back(db->Preparar(QString::fromLatin1(t)));
   qint64 filas = 0;
   for (auto _ : state) {
     filas = 0;
-    for (auto& s : q)
+    for (auto& s : q) {
+      int columnas = -1;
       if (!s->Recorrer({documentoCargado}, [&](const QSqlQuery& r) {
-            for (int c = 0; c < r.record().count(); ++c) benchmark::DoNotOptimize(r.value(c));
+            if (columnas < 0) columnas = r.record().count();
+            for (int c = 0; c < columnas; ++c) benchmark::DoNotOptimize(r.value(c));
             ++filas;
           })) {
         state.SkipWithError("la consulta falló");
         return;
       }
+    }
   }
   state.counters["filas"] = double(filas);
 }

@@ -35,7 +35,6 @@ bool FilasMovimientoMercancia::CargarRenglones(clsRenglonESInventario& coleccion
     return false;
   };
   const QVariantList documento{clave, entrada ? 0 : 1};
-  const Monto signo = entrada ? Monto(1) : Monto(-1);
   QList<LineaMovimientoInventario> lineas;
   QList<qint32> ids;
   QHash<qint32, qsizetype> posicion;
@@ -64,9 +63,8 @@ bool FilasMovimientoMercancia::CargarRenglones(clsRenglonESInventario& coleccion
                   l.AlicuotaImpuesto = monto(5);
                   l.Cant = monto(6);
                   l.CostoModificadoManual = logico(7);
-                  // Exits keep their costs negative.
-                  l.CostoUnitario = monto(8) * signo;
-                  l.CostoTotal = monto(9) * signo;
+                  l.CostoUnitario = monto(8);
+                  l.CostoTotal = monto(9);
                   l.DescuentoUnitario = monto(10);
                   l.DescuentoTotal = monto(11);
                   l.Impuesto = monto(12);
@@ -159,12 +157,12 @@ bool FilasMovimientoMercancia::CargarRenglones(clsRenglonESInventario& coleccion
 
   // The tax rows, as they were stored; every tax must be one the
   // collection's rate table knows.
-  struct FilaImpuesto {
+  struct ImpuestoGuardado {
     qsizetype linea;
     QString id;
     Monto exento, base, impuesto;
   };
-  QList<FilaImpuesto> impuestos;
+  QList<ImpuestoGuardado> impuestos;
   ok = db_.SentenciaReutilizable(QStringLiteral("SELECT X.idMovimientoInventario, X.idImpuesto, X.Exento, "
                                                 "X.BaseImponible, X.Impuesto") +
                                  deDocumento(QStringLiteral("MovimientoInventario_Impuestos_A"), entrada) +
@@ -172,11 +170,11 @@ bool FilasMovimientoMercancia::CargarRenglones(clsRenglonESInventario& coleccion
            .Recorrer(documento, [&](const QSqlQuery& q) {
              const auto p = posicion.constFind(clsRecordset::EnteroDe(q.value(0)));
              if (p == posicion.constEnd()) return;
-             impuestos << FilaImpuesto{*p, clsRecordset::TextoDe(q.value(1)), clsRecordset::MontoDe(q.value(2)),
+             impuestos << ImpuestoGuardado{*p, clsRecordset::TextoDe(q.value(1)), clsRecordset::MontoDe(q.value(2)),
                                        clsRecordset::MontoDe(q.value(3)), clsRecordset::MontoDe(q.value(4))};
            });
   if (!ok) return fallar(QStringLiteral("No se pudieron leer los impuestos del documento ") + QString::number(clave));
-  for (const FilaImpuesto& f : impuestos) {
+  for (const ImpuestoGuardado& f : impuestos) {
     QString id = f.id;
     if (!coleccion.IVARenglon().ValoresImpuesto(id, -1))
       return fallar(QStringLiteral("El impuesto ") + f.id + QStringLiteral(" del documento ") + QString::number(clave) +
@@ -184,7 +182,7 @@ bool FilasMovimientoMercancia::CargarRenglones(clsRenglonESInventario& coleccion
   }
 
   coleccion.ReemplazarRenglonesGuardados(lineas);
-  for (const FilaImpuesto& f : impuestos)
+  for (const ImpuestoGuardado& f : impuestos)
     coleccion.IVARenglon().CargarDetalleGuardado(static_cast<qint32>(f.linea + 1), f.id, lineas[f.linea].Cant, f.base,
                                                  f.exento, f.impuesto);
   seriales_ = seriales;

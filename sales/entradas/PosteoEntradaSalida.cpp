@@ -1,5 +1,7 @@
 #include "entradas/PosteoEntradaSalida.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QSqlError>
@@ -24,6 +26,7 @@
 #include "patrones/Patrones.h"
 #include "stock/CapasInventario.h"
 #include "stock/ExistenciasInventario.h"
+#include "stock/LecturaVigente.h"
 #include "stock/UnidadesInventario.h"
 #include "texto/TablaCadenas.h"
 
@@ -45,11 +48,21 @@ QString tabla(bool entrada) { return entrada ? QStringLiteral("IngresoMercancia"
 QString campoId(bool entrada) { return entrada ? QStringLiteral("idIngreso") : QStringLiteral("idEgreso"); }
 QString capaDe(const QString& capa) { return capa.isEmpty() ? CapasInventario::kCapaPredeterminada : capa; }
 
-// A plain article that keeps stock, or a composite (its components do).
-bool guardaExistencia(ExistenciasInventario& ex, const QString& idItem) {
-  const qint32 tipo = ex.LeerTipoItem(idItem);
-  return tipo == ExistenciasInventario::kCompuesto ||
-         (tipo == ExistenciasInventario::kArticulo && ex.EsItemInventariable(idItem));
+// Runs the query once for each slice of the codes, bound after the given
+// values in its "IN (...)" (the engines limit the values one statement
+// binds); false when one did not run.
+bool porTramos(clsDB& db, const QString& antes, const QString& despues, const QVariantList& valores,
+               const QStringList& codigos, const std::function<void(const QSqlQuery&)>& fila) {
+  constexpr qsizetype kTramo = 250;
+  for (qsizetype desde = 0; desde < codigos.size(); desde += kTramo) {
+    const qsizetype n = std::min(kTramo, codigos.size() - desde);
+    QVariantList v = valores;
+    for (qsizetype k = 0; k < n; ++k) v << codigos[desde + k];
+    if (!db.Preparar(antes + QStringLiteral("?") + QStringLiteral(", ?").repeated(n - 1) + despues, false)
+             ->Recorrer(v, fila))
+      return false;
+  }
+  return true;
 }
 
 constexpr qint32 kTipoEventoEntrada = 1;
@@ -66,6 +79,9 @@ struct PosteoEntradaSalida::Estado {
   QDateTime validacion;
   QList<qint32> documentos;  // posted in this transaction, first the outer one
   QList<Linea> lineas;       // what posting each own line left, in line order
+  // The on-hand rows of the document's articles as this transaction holds
+  // them (Hechos::clave of item, warehouse, unit and lot).
+  QHash<QString, Monto> existencias;
 };
 
 // What the stock step left of one line for its ledger row: the balance of
@@ -74,6 +90,35 @@ struct PosteoEntradaSalida::Linea {
   std::optional<Monto> saldo;
   QList<std::optional<Monto>> componentes;
   qint32 idMovimiento = 0;
+};
+
+// What the item master says of the document's items, read once before
+// BEGIN: whether each keeps stock, which lot rows are ready (with their
+// barcode), which items lack a unit row in the inventory, which units
+// break down and which items are components of a composite. Codes are
+// compared without regard to case, as the tables do.
+struct PosteoEntradaSalida::Hechos {
+  struct Item {
+    qint32 tipo = 0;
+    bool inventariar = false;
+    bool existe = false;
+  };
+  QHash<QString, Item> items;
+  QSet<QString> capasListas;      // item, unit, lot
+  QSet<QString> sinUnidadesInv;   // item
+  QSet<QString> seDescomponen;    // item, unit
+  QSet<QString> enCompuestos;     // item
+
+  static QString clave(const QString& item, const QString& unidad = {}, const QString& capa = {}) {
+    return QStringList{item.toUpper(), unidad.toUpper(), capa.toUpper()}.join(QChar(0x1f));
+  }
+  Item item(const QString& id) const { return items.value(id.toUpper()); }
+  // A plain article that keeps stock, or a composite (its components do).
+  bool guardaExistencia(const QString& id) const {
+    const Item i = item(id);
+    return i.existe && (i.tipo == ExistenciasInventario::kCompuesto ||
+                        (i.tipo == ExistenciasInventario::kArticulo && i.inventariar));
+  }
 };
 
 const QString PosteoEntradaSalida::kVariableBajoCero = QStringLiteral("ESBAJOCERO");
@@ -228,44 +273,114 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
   // A line without unit takes the item's principal one, and a composite
   // line without its components the item's composition, now: the
   // transaction only writes.
+  hechos_ = std::make_shared<Hechos>();
+  Hechos& h = *hechos_;
+  const auto leerItems = [&](const QStringList& codigos) {
+    return porTramos(db, QStringLiteral("SELECT idItem, TipoItem, Inventariar FROM Items WHERE idItem IN ("),
+                     QStringLiteral(")"), {}, codigos, [&](const QSqlQuery& q) {
+                       Hechos::Item i;
+                       i.tipo = clsRecordset::EnteroDe(q.value(1));
+                       i.inventariar = clsRecordset::LogicoDe(q.value(2));
+                       i.existe = true;
+                       h.items.insert(clsRecordset::TextoDe(q.value(0)).toUpper(), i);
+                     });
+  };
+  const auto distintos = [](QStringList l) {
+    QSet<QString> vistos;
+    QStringList r;
+    for (const QString& c : l)
+      if (!vistos.contains(c.toUpper())) {
+        vistos.insert(c.toUpper());
+        r << c;
+      }
+    return r;
+  };
+  QStringList codigos;
+  for (const RenglonEntradaSalida& r : d.Renglones) codigos << r.idItem;
+  codigos = distintos(codigos);
+  if (!leerItems(codigos)) {
+    error = QStringLiteral("No se pudieron leer los artículos del documento: ") + db.UltimoError().text();
+    return false;
+  }
   UnidadesInventario unidades(db);
-  ExistenciasInventario ex(db);
+  QStringList componentes;
   for (RenglonEntradaSalida& r : d.Renglones) {
     if (r.idUnidad.isEmpty()) {
       r.idUnidad = unidades.UnidadPrincipalItem(r.idItem);
       if (r.idUnidad.isEmpty()) r.idUnidad = UnidadesInventario::kUnidadPredeterminada;
     }
-    if (!r.Componentes.isEmpty() || ex.LeerTipoItem(r.idItem) != ExistenciasInventario::kCompuesto) continue;
-    if (!db.AbrirRsParam(rs,
-                         QStringLiteral("SELECT idRenglon, Cant FROM ItemCompuestoDetalle WHERE idItem = ? ORDER BY "
-                                        "idRenglon"),
-                         {s.ValorStrg(r.idItem, false)}, {.soloAvance = true, .avisarError = false})) {
-      error = QStringLiteral("No se pudo leer la composición del artículo ") + r.idItem + QStringLiteral(".");
-      return false;
+    if (h.item(r.idItem).tipo != ExistenciasInventario::kCompuesto) continue;
+    if (r.Componentes.isEmpty()) {
+      if (!db.AbrirRsParam(rs,
+                           QStringLiteral("SELECT idRenglon, Cant FROM ItemCompuestoDetalle WHERE idItem = ? ORDER BY "
+                                          "idRenglon"),
+                           {s.ValorStrg(r.idItem, false)}, {.soloAvance = true, .avisarError = false})) {
+        error = QStringLiteral("No se pudo leer la composición del artículo ") + r.idItem + QStringLiteral(".");
+        return false;
+      }
+      for (; !rs.Eof(); rs.MoveNext()) {
+        RenglonEntradaSalida::Componente c;
+        c.idItem = rs.Texto(QStringLiteral("idRenglon"));
+        c.Cant = Monto::desdeVariant(rs.Valor(QStringLiteral("Cant"))).value_or(Monto());
+        r.Componentes << c;
+      }
+      rs.Close();
     }
-    for (; !rs.Eof(); rs.MoveNext()) {
-      RenglonEntradaSalida::Componente c;
-      c.idItem = rs.Texto(QStringLiteral("idRenglon"));
-      c.Cant = Monto::desdeVariant(rs.Valor(QStringLiteral("Cant"))).value_or(Monto());
-      r.Componentes << c;
-    }
-    rs.Close();
     for (RenglonEntradaSalida::Componente& c : r.Componentes) {
-      c.idUnidad = unidades.UnidadPrincipalItem(c.idItem);
+      if (c.idUnidad.isEmpty()) c.idUnidad = unidades.UnidadPrincipalItem(c.idItem);
       if (c.idUnidad.isEmpty()) c.idUnidad = UnidadesInventario::kUnidadPredeterminada;
+      if (!h.items.contains(c.idItem.toUpper())) componentes << c.idItem;
     }
+  }
+  componentes = distintos(componentes);
+  // What the lines' own rows need: the lot rows already there with their
+  // barcode, the items some of whose units lack their row, the units that
+  // break into smaller ones and the items some composite holds.
+  const bool leido =
+      leerItems(componentes) &&
+      porTramos(db,
+                QStringLiteral("SELECT idItem, idUnidad, ItemCapaCodigo FROM ItemsUnidadesInvCapas WHERE Inv = ? AND "
+                               "CapaBarcode IS NOT NULL AND idItem IN ("),
+                QStringLiteral(")"), {s.ValorStrg(d.Inv, false)}, codigos,
+                [&](const QSqlQuery& q) {
+                  h.capasListas.insert(Hechos::clave(clsRecordset::TextoDe(q.value(0)), clsRecordset::TextoDe(q.value(1)),
+                                                     clsRecordset::TextoDe(q.value(2))));
+                }) &&
+      porTramos(db,
+                QStringLiteral("SELECT U.idItem FROM ItemsUnidades U LEFT JOIN ItemsUnidadesInv I ON I.Inv = ? AND "
+                               "I.idItem = U.idItem AND I.idUnidad = U.idUnidad WHERE I.idItem IS NULL AND U.idItem IN ("),
+                QStringLiteral(")"), {s.ValorStrg(d.Inv, false)}, codigos,
+                [&](const QSqlQuery& q) { h.sinUnidadesInv.insert(clsRecordset::TextoDe(q.value(0)).toUpper()); }) &&
+      porTramos(db,
+                QStringLiteral("SELECT idItem, idUnidad FROM ItemsUnidades WHERE Descomponer IS NOT NULL AND "
+                               "Descomponer <> '' AND idItem IN ("),
+                QStringLiteral(")"), {}, codigos,
+                [&](const QSqlQuery& q) {
+                  h.seDescomponen.insert(
+                      Hechos::clave(clsRecordset::TextoDe(q.value(0)), clsRecordset::TextoDe(q.value(1))));
+                }) &&
+      porTramos(db, QStringLiteral("SELECT DISTINCT idRenglon FROM ItemCompuestoDetalle WHERE idRenglon IN ("),
+                QStringLiteral(")"), {}, codigos,
+                [&](const QSqlQuery& q) { h.enCompuestos.insert(clsRecordset::TextoDe(q.value(0)).toUpper()); });
+  if (!leido) {
+    error = QStringLiteral("No se pudieron leer los artículos del documento: ") + db.UltimoError().text();
+    return false;
   }
   return true;
 }
 
 bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r,
-                                         bool prueba, Monto& saldo, QString& error) {
+                                         bool prueba, Estado& e, Monto& saldo, QString& error) {
   ExistenciasInventario ex(db);
   const QString capa = capaDe(r.ItemCapaCodigo);
   QString unidad = r.idUnidad;
   qint32 tipo = 0;
-  // Reads the row, creating it at 0 for an article that has none yet.
-  if (!ex.RegistroExistenciaOK(r.idItem, r.idDeposito, tipo, unidad, d.Inv, capa, saldo)) {
+  const QString llave = Hechos::clave(r.idItem, r.idDeposito + QChar(0x1f) + unidad, capa);
+  // The row as read at the start of the step, or made now at 0 for an
+  // article that has none yet.
+  if (const auto f = e.existencias.constFind(llave); f != e.existencias.constEnd()) {
+    saldo = *f;
+  } else if (!ex.RegistroExistenciaOK(r.idItem, r.idDeposito, tipo, unidad, d.Inv, capa, saldo)) {
     error = QStringLiteral("No se pudo leer la existencia del artículo ") + r.idItem + QStringLiteral(" en el depósito ") +
             r.idDeposito + QStringLiteral(" (capa ") + capa + QStringLiteral(").");
     return false;
@@ -337,6 +452,7 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
     return false;
   }
   saldo = *nuevo;
+  e.existencias.insert(llave, saldo);
   return true;
 }
 
@@ -344,7 +460,7 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
 // line's warehouse and the lot "DEF" of its own unit: an entry adds them,
 // an exit takes them. Raw material and what keeps no stock of its own stay.
 bool PosteoEntradaSalida::moverComponentes(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r,
-                                          bool prueba, Linea& l, QString& error) {
+                                          bool prueba, Estado& e, Linea& l, QString& error) {
   ExistenciasInventario ex(db);
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QString capa = CapasInventario::kCapaPredeterminada;
@@ -354,7 +470,8 @@ bool PosteoEntradaSalida::moverComponentes(clsDB& db, const DocumentoEntradaSali
   for (const RenglonEntradaSalida::Componente& c : r.Componentes) {
     l.componentes << std::nullopt;
     if (c.EsMP) continue;
-    if (ex.LeerTipoItem(c.idItem) != ExistenciasInventario::kArticulo || !ex.EsItemInventariable(c.idItem)) continue;
+    const Hechos::Item item = hechos_->item(c.idItem);
+    if (!item.existe || item.tipo != ExistenciasInventario::kArticulo || !item.inventariar) continue;
     const auto falla = [&](const QString& motivo) {
       error = cadena(10023, "Error al intentar actualizar la cantidad del artículo: ") + c.idItem +
               QStringLiteral(" (componente de ") + r.idItem + QStringLiteral(", depósito ") + r.idDeposito +
@@ -364,7 +481,10 @@ bool PosteoEntradaSalida::moverComponentes(clsDB& db, const DocumentoEntradaSali
     QString unidad = c.idUnidad;
     qint32 tipo = 0;
     Monto saldo;
-    if (!ex.RegistroExistenciaOK(c.idItem, r.idDeposito, tipo, unidad, d.Inv, capa, saldo))
+    const QString llave = Hechos::clave(c.idItem, r.idDeposito + QChar(0x1f) + unidad, capa);
+    if (const auto f = e.existencias.constFind(llave); f != e.existencias.constEnd())
+      saldo = *f;
+    else if (!ex.RegistroExistenciaOK(c.idItem, r.idDeposito, tipo, unidad, d.Inv, capa, saldo))
       return falla(QStringLiteral("no se pudo leer su existencia."));
     if (prueba) continue;
     const std::optional<Monto> cantidad = c.Cant.multiplicar(r.Cantidad);
@@ -391,6 +511,8 @@ bool PosteoEntradaSalida::moverComponentes(clsDB& db, const DocumentoEntradaSali
     const std::optional<Monto> nuevo = sale ? saldo.restar(*cantidad) : saldo.sumar(*cantidad);
     if (!nuevo) return falla(QStringLiteral("la existencia excede su rango."));
     l.componentes.last() = *nuevo;
+    // A later line of the same row starts from here.
+    e.existencias.insert(llave, *nuevo);
   }
   return true;
 }
@@ -431,7 +553,8 @@ bool PosteoEntradaSalida::guardarCosto(clsDB& db, const DocumentoEntradaSalida& 
     }
   }
   DescomposicionCostosUnidad descomposicion(db);
-  if (!descomposicion.DescomponerUnidadInventario(d.Inv, capa, r.idItem, r.idUnidad, *costo, imp)) {
+  if (hechos_->seDescomponen.contains(Hechos::clave(r.idItem, r.idUnidad)) &&
+      !descomposicion.DescomponerUnidadInventario(d.Inv, capa, r.idItem, r.idUnidad, *costo, imp)) {
     error = descomposicion.Motivo().isEmpty()
                 ? QStringLiteral("No se pudo pasar el costo del artículo ") + r.idItem +
                       QStringLiteral(" a sus unidades menores.")
@@ -440,7 +563,7 @@ bool PosteoEntradaSalida::guardarCosto(clsDB& db, const DocumentoEntradaSalida& 
   }
   // A composite that cannot be costed (one that holds itself) keeps the
   // cost it had: the goods still move.
-  CostosItem(db).ActualizarCostoCompuestos(r.idItem, d.Inv);
+  if (hechos_->enCompuestos.contains(r.idItem.toUpper())) CostosItem(db).ActualizarCostoCompuestos(r.idItem, d.Inv);
   return true;
 }
 
@@ -450,7 +573,6 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
   const bool conPunto = !d.PuntoDestino.isEmpty();
   const bool entrada = d.EsEntrada;
   const QString campo = campoId(entrada);
-  const qint64 signo = entrada ? 1 : -1;
   if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM MovimientoInventario_A WHERE Tipo = ? AND ") +
                                           campo + QStringLiteral(" = ?"))
            .Ejecutar({entrada ? 0 : 1, d.idDocumento})) {
@@ -484,7 +606,6 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
   const QString insComponente = QStringLiteral(
       "INSERT INTO MovimientoInventario_CompuestoDetalle_A (idMovimientoInventario, idItem, idUnidad, Cant, Inv, "
       "ItemCapaCodigo, EsMP, TieneSaldoExistencia, SaldoExistencia) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  ExistenciasInventario ex(db);
   for (qsizetype i = 0; i < e.propios.size(); ++i) {
     const RenglonEntradaSalida& r = e.propios[i];
     Linea& l = e.lineas[i];
@@ -494,9 +615,7 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
     const TasaImpuesto factorDEF = c.EsImportado ? c.Ext_FactorCambioDEF : r.FactorCambioDEF;
     const QString moneda = c.EsImportado ? c.Ext_Moneda : r.Moneda;
     const std::optional<Monto> extTotal = c.Ext_CostoUnitario.multiplicar(r.Cantidad);
-    const std::optional<Monto> costoTotal = r.Total.multiplicar(signo);
-    const std::optional<Monto> costoUnitario = r.PrecioUnitario.multiplicar(signo);
-    if (!extTotal || !costoTotal || !costoUnitario) {
+    if (!extTotal) {
       error = QStringLiteral("Un monto del renglón del artículo ") + r.idItem + QStringLiteral(" excede su rango.");
       return false;
     }
@@ -525,8 +644,10 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                    factorDEF.esCero() ? nulo() : tasa(factorDEF),
                    textoONulo(moneda),
                    logico(r.Exento),
-                   monto(*costoUnitario),
-                   monto(*costoTotal),
+                   // Both kinds keep their costs as they are, the ledger's
+                   // way: the row's type tells an exit.
+                   monto(r.PrecioUnitario),
+                   monto(r.Total),
                    logico(r.RequiereSeriales),
                    logico(false),
                    r.ClaseI,
@@ -550,7 +671,7 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                    monto(c.Imp_Comisiones),
                    web ? QVariant(r.vwebidMovimientoInventario) : nulo(QMetaType::Int),
                    web ? monto(Monto(r.vwebCantidad)) : nulo(),
-                   ex.LeerTipoItem(r.idItem)};
+                   hechos_->item(r.idItem).tipo};
     if (!db.SentenciaReutilizableSilenciosa(insRenglon).Ejecutar(v)) {
       error = QStringLiteral("No se pudo guardar el renglón del artículo ") + r.idItem + QStringLiteral(": ") +
               db.UltimoError().text();
@@ -638,24 +759,54 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
         .join(QChar(0x1f));
   };
   std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) { return clave(a) < clave(b); });
+  // The articles' on-hand rows, read at once and, on MariaDB, locked as
+  // committed (in the order of the table's key): what each line leaves is
+  // worked out from them.
+  {
+    QStringList articulos;
+    QSet<QString> vistos;
+    for (const RenglonEntradaSalida& r : e.propios)
+      if (hechos_->item(r.idItem).tipo == ExistenciasInventario::kArticulo && hechos_->guardaExistencia(r.idItem) &&
+          !vistos.contains(r.idItem.toUpper())) {
+        vistos.insert(r.idItem.toUpper());
+        articulos << r.idItem;
+      }
+    std::sort(articulos.begin(), articulos.end(),
+              [](const QString& a, const QString& b) { return a.toUpper() < b.toUpper(); });
+    if (!porTramos(db,
+                   QStringLiteral("SELECT idItem, idDeposito, idUnidad, ItemCapaCodigo, Cantidad FROM Cantidades WHERE "
+                                  "Inv = ? AND idItem IN ("),
+                   QStringLiteral(")") + LecturaVigente::Sufijo(s), {s.ValorStrg(d.Inv, false)}, articulos,
+                   [&](const QSqlQuery& q) {
+                     e.existencias.insert(
+                         Hechos::clave(clsRecordset::TextoDe(q.value(0)),
+                                       clsRecordset::TextoDe(q.value(1)) + QChar(0x1f) + clsRecordset::TextoDe(q.value(2)),
+                                       clsRecordset::TextoDe(q.value(3))),
+                         clsRecordset::MontoDe(q.value(4)));
+                   })) {
+      error = db.UltimoError().text();
+      return false;
+    }
+  }
   for (qsizetype i : orden) {
     RenglonEntradaSalida& r = e.propios[i];
     r.ItemCapaCodigo = capaDe(r.ItemCapaCodigo);
-    ExistenciasInventario ex(db);
-    const qint32 tipo = ex.LeerTipoItem(r.idItem);
+    const qint32 tipo = hechos_->item(r.idItem).tipo;
     // What keeps no stock (a service) moves nothing and costs nothing.
-    if (!guardaExistencia(ex, r.idItem)) continue;
-    // The unit's row of the inventory and the lot's row, made where they
-    // are missing, drafts included.
+    if (!hechos_->guardaExistencia(r.idItem)) continue;
+    // The unit's row of the inventory and the lot's row with its barcode,
+    // made where they are missing, drafts included.
     QString capa = r.ItemCapaCodigo;
-    if (!CapasInventario(db).CompletarCapa(r.idItem, d.Inv, r.idUnidad, capa, true)) {
+    const bool listas = !hechos_->sinUnidadesInv.contains(r.idItem.toUpper()) &&
+                        hechos_->capasListas.contains(Hechos::clave(r.idItem, r.idUnidad, capa));
+    if (!listas && !CapasInventario(db).CompletarCapa(r.idItem, d.Inv, r.idUnidad, capa, true)) {
       error = QStringLiteral("No se pudieron preparar la unidad ") + r.idUnidad + QStringLiteral(" y la capa ") + capa +
               QStringLiteral(" del artículo ") + r.idItem + QStringLiteral(".");
       return false;
     }
     if (tipo == ExistenciasInventario::kArticulo) {
       Monto saldo;
-      if (!moverExistencia(db, d, r, prueba, saldo, error)) return false;
+      if (!moverExistencia(db, d, r, prueba, e, saldo, error)) return false;
       if (!prueba) e.lineas[i].saldo = saldo;
     }
     if (!prueba) {
@@ -667,7 +818,7 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
         return false;
       }
     }
-    if (tipo == ExistenciasInventario::kCompuesto && !moverComponentes(db, d, r, prueba, e.lineas[i], error))
+    if (tipo == ExistenciasInventario::kCompuesto && !moverComponentes(db, d, r, prueba, e, e.lineas[i], error))
       return false;
   }
 
@@ -803,19 +954,18 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
                            {QStringLiteral("idProveedor"), QStringLiteral("?")}},
                           {{QStringLiteral("CostoActual"), QStringLiteral("?")},
                            {QStringLiteral("UltimaEntrada"), QStringLiteral("?")}});
-    ExistenciasInventario ex(db);
     for (const RenglonEntradaSalida& r : e.propios) {
-      if (!guardaExistencia(ex, r.idItem)) continue;
-      const QVariantList clave{d.Inv, r.idItem, r.idUnidad, d.idProveedor};
+      if (!hechos_->guardaExistencia(r.idItem)) continue;
+      const QVariantList llave{d.Inv, r.idItem, r.idUnidad, d.idProveedor};
       bool ok = true;
       if (r.PrecioUnitario.esCero()) {
         ok = db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ProveedoresItem SET UltimaEntrada = ? WHERE "
                                                                "Inv = ? AND idItem = ? AND idUnidad = ? AND "
                                                                "idProveedor = ?"))
-                 .Ejecutar(QVariantList{d.idDocumento} + clave);
+                 .Ejecutar(QVariantList{d.idDocumento} + llave);
       } else {
         const std::optional<Monto> neto = r.PrecioUnitario.restar(r.Descuento);
-        ok = neto && db.SentenciaReutilizableSilenciosa(upsert).Ejecutar(clave + QVariantList{monto(*neto), d.idDocumento});
+        ok = neto && db.SentenciaReutilizableSilenciosa(upsert).Ejecutar(llave + QVariantList{monto(*neto), d.idDocumento});
       }
       if (!ok) {
         error = QStringLiteral("No se pudo guardar el costo del proveedor ") + d.idProveedor +

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ServiciosEntradaSalidaInventario.h"
@@ -93,15 +94,17 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
   bool paso(const char* nombre, QString& error);
   struct Linea;
   bool moverExistencia(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, bool prueba,
-                       Monto& saldo, QString& error);
+                       Estado& e, Monto& saldo, QString& error);
   bool moverComponentes(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, bool prueba,
-                        Linea& l, QString& error);
+                        Estado& e, Linea& l, QString& error);
   bool guardarCosto(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, QString& error);
   bool escribirRenglones(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error);
 
   Entorno entorno_;
   bool fijo_ = false;
   // Read before BEGIN.
+  struct Hechos;
+  std::shared_ptr<Hechos> hechos_;
   bool bajoCero_ = false;
   bool proveedorConocido_ = false;
   bool conSeriales_ = false;

@@ -1,7 +1,7 @@
 // A posted goods document loads back into a line collection as it was
 // posted, on each engine: its lines in order with their amounts, lots,
 // units, cells and texts, their tax rows as stored, their serials and the
-// components the kits moved; an exit's costs come back positive. Marking
+// components the kits moved. Marking
 // the rows valid or void, with or without their serials.
 #include <gtest/gtest.h>
 

@@ -132,7 +132,9 @@ TEST_P(DosEstacionesSalida, EstacionMuertaEnCadaPaso) {
     }));
     // The station stood at the step, its transaction open (or committed).
     ASSERT_TRUE(estacion.MatarAlDetenerse());
-    if (paso != despues) EXPECT_EQ(foto(), antes);
+    if (paso != despues) {
+      EXPECT_EQ(foto(), antes);
+    }
   }
   EXPECT_EQ(stock("A"), 2);
   EXPECT_EQ(stock("B"), 2);

@@ -465,6 +465,52 @@ TEST_P(OpuestosPosteo, ElPosteoDeLaColeccionAgregaOpuestosYHaceLotes) {
   EXPECT_EQ(otra.idDocumento, 0);
 }
 
+// A new lot is made inside the posting: a failure at any step, or a
+// station killed there, leaves no lot row behind.
+TEST_P(OpuestosPosteo, UnLoteNuevoNoQuedaSiElPosteoNoTermina) {
+  const QString antes = foto();
+  // The steps such an entry goes through, found by one that stops at the
+  // last of them.
+  QStringList pasos;
+  {
+    auto c = coleccion(db_);
+    c->AgregarT(loteNuevo("N9"));
+    QString error;
+    ASSERT_FALSE(postearEn(db_, *c, encabezado(true), error, [&](const QString& p) {
+      pasos << p;
+      return p != QLatin1String("commit");
+    }));
+  }
+  ASSERT_TRUE(pasos.contains(QStringLiteral("commit")));
+  for (const QString& paso : pasos) {
+    SCOPED_TRACE(paso.toStdString());
+    {
+      auto c = coleccion(db_);
+      c->AgregarT(loteNuevo("N9"));
+      QString error;
+      EXPECT_FALSE(postearEn(db_, *c, encabezado(true), error, [&](const QString& p) { return p != paso; }));
+      EXPECT_EQ(foto(), antes);
+    }
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      auto c = coleccion(db);
+      c->AgregarT(loteNuevo("N9"));
+      QString error;
+      postearEn(db, *c, encabezado(true), error, [&](const QString& p) {
+        if (p == paso) detenerse();
+        return true;
+      });
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    EXPECT_EQ(foto(), antes);
+  }
+  auto c = coleccion(db_);
+  c->AgregarT(loteNuevo("N9"));
+  QString error;
+  ASSERT_TRUE(postearEn(db_, *c, encabezado(true), error)) << error.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("ItemsUnidadesInvCapas WHERE ItemCapaCodigo = 'N9'")), 1);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(OpuestosPosteo);

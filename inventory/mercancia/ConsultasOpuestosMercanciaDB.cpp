@@ -11,7 +11,8 @@ QString ConsultasOpuestosMercanciaDB::DepositoMateriaPrima(const QString& invent
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT idDeposito FROM Depositos WHERE Inv = ? AND Tipo = 0 AND EsDepositoMP = ") +
+                        QStringLiteral("SELECT idDeposito FROM Depositos WHERE Inv = ? AND Tipo = 0 AND "
+                                       "EsDepositoMP = ") +
                             s.sTrue(),
                         {s.ValorStrg(inventario, false)}, {.soloAvance = true, .avisarError = false}) ||
       rs.Eof())
@@ -26,10 +27,10 @@ std::optional<IConsultasOpuestosMercancia::CapaReciente> ConsultasOpuestosMercan
   // Undated lots come last, as the lot lists show them.
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT I.idItem, I.Descripcion, I.Exento, I.ClaseI, I.RequiereSeriales, "
-                                       "IU.CostoActual, IU.ItemCapaCodigo FROM Items I INNER JOIN ItemsUnidadesInvCapas "
-                                       "IU ON IU.idItem = I.idItem WHERE IU.idItem = ? AND IU.idUnidad = ? AND IU.Inv = "
-                                       "? ORDER BY CASE WHEN IU.CapaFecha IS NULL THEN 1 ELSE 0 END, IU.CapaFecha "
-                                       "DESC, IU.ItemCapaCodigo"),
+                                       "IU.CostoActual, IU.ItemCapaCodigo FROM Items I INNER JOIN "
+                                       "ItemsUnidadesInvCapas IU ON IU.idItem = I.idItem WHERE IU.idItem = ? AND "
+                                       "IU.idUnidad = ? AND IU.Inv = ? ORDER BY CASE WHEN IU.CapaFecha IS NULL "
+                                       "THEN 1 ELSE 0 END, IU.CapaFecha DESC, IU.ItemCapaCodigo"),
                         {s.ValorStrg(idItem, false), s.ValorStrg(idUnidad, false), s.ValorStrg(inventario, false)},
                         {.soloAvance = true, .avisarError = false}) ||
       rs.Eof())

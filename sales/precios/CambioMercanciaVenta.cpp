@@ -73,7 +73,8 @@ bool CambioMercanciaVenta::CambiarMercanciaMismoPrecio(QWidget* dueno) {
     DocumentoEntradaSalida doc;
     doc.Renglones << renglon(entra, entra.Cant, true) << renglon(sale, entra.Cant, false);
     QString numero;
-    hecho = Servicio<ServiciosEntradaSalidaInventario>()->ValidarEntradaSalidaInventario(doc, dueno, db_, numero, error);
+    hecho =
+        Servicio<ServiciosEntradaSalidaInventario>()->ValidarEntradaSalidaInventario(doc, dueno, db_, numero, error);
   }
   if (!hecho) {
     if (!error.isEmpty()) ServicioMensajes::MsgBox(error, vb::Exclamation, TextosFichas::producto());

@@ -112,8 +112,8 @@ void frmRegistrarCapasInventario::llenar() {
                                                         ? QString()
                                                         : l.ItemCapaCodigo));
     const bool conFecha = l.AplicaCapasPerecedero && !entrada_ && l.CapaVence.isValid();
-    rpLote_->setItem(f, kVencimiento,
-                     new QTableWidgetItem(conFecha ? FormatoValores::formatear(l.CapaVence, mascaraFecha_) : QString()));
+    const QString vence = conFecha ? FormatoValores::formatear(l.CapaVence, mascaraFecha_) : QString();
+    rpLote_->setItem(f, kVencimiento, new QTableWidgetItem(vence));
   }
   llenando_ = false;
 }

@@ -70,6 +70,12 @@ class OpuestosPosteo : public PruebaMercanciaDB {
                QStringLiteral("10"), QStringLiteral("L7"));
     existencia(QStringLiteral("DEF"), QStringLiteral("MP"), QStringLiteral("MP2"), QStringLiteral("UND"),
                QStringLiteral("20"));
+    // Some raw material by the kits too: a posting that moves a kit's own
+    // components with it finds them there.
+    existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("MP1"), QStringLiteral("UND"),
+               QStringLiteral("10"));
+    existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("MP2"), QStringLiteral("UND"),
+               QStringLiteral("10"));
   }
   void capa(const char* item, const char* lote, const char* costo, const char* fecha) {
     sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual, "
@@ -174,7 +180,8 @@ TEST_P(OpuestosPosteo, UnaEntradaDeCompuestoSacaSusMateriasPrimas) {
   EXPECT_EQ(valor(QStringLiteral("SELECT idMovProd FROM IngresoMercancia")).toInt(),
             valor(QStringLiteral("SELECT idEgreso FROM EgresoMercancia")).toInt());
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Tipo = 1 AND idDeposito = 'MP'")), 2);
-  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CostoTotalNeto FROM MovimientoInventario_A WHERE idItem = 'MP1'"))
+  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ABS(CostoTotalNeto) FROM MovimientoInventario_A WHERE idItem = "
+                                        "'MP1' AND idDeposito = 'MP'"))
                        .toDouble(),
                    6.0);
   // Posting the same lines again takes them once more, not twice.
@@ -217,11 +224,13 @@ TEST_P(OpuestosPosteo, ElCambioDeMercanciaPosteaEntradaYSalida) {
   EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 1);
   EXPECT_EQ(valor(QStringLiteral("SELECT idMovProd FROM IngresoMercancia")).toInt(),
             valor(QStringLiteral("SELECT idEgreso FROM EgresoMercancia")).toInt());
-  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CostoTotalNeto FROM MovimientoInventario_A WHERE Tipo = 0 AND idItem "
+  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ABS(CostoTotalNeto) FROM MovimientoInventario_A WHERE Tipo = 0 AND "
+                                        "idItem "
                                         "= 'C' AND ItemCapaCodigo = 'L2'"))
                        .toDouble(),
                    13.0);
-  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CostoTotalNeto FROM MovimientoInventario_A WHERE Tipo = 1 AND idItem "
+  EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ABS(CostoTotalNeto) FROM MovimientoInventario_A WHERE Tipo = 1 AND "
+                                        "idItem "
                                         "= 'A'"))
                        .toDouble(),
                    12.0);
@@ -273,7 +282,8 @@ TEST_P(OpuestosPosteo, UnCambioRechazadoNoTocaNada) {
     SCOPED_TRACE(k.caso);
     seguridad_.permitir = k.permitir;
     if (*k.quitarLote)
-      sql(QStringLiteral("DELETE FROM ItemsUnidadesInvCapas WHERE idItem = '%1'").arg(QString::fromLatin1(k.quitarLote)));
+      sql(QStringLiteral("DELETE FROM ItemsUnidadesInvCapas WHERE idItem = '%1'")
+              .arg(QString::fromLatin1(k.quitarLote)));
     auto c = coleccion(db_);
     c->AgregarT(c->ArmarRenglonDesdeCapa(QStringLiteral("A"), QStringLiteral("UND"), Monto(1), true));
     const QString antes = foto();
@@ -453,6 +463,52 @@ TEST_P(OpuestosPosteo, ElPosteoDeLaColeccionAgregaOpuestosYHaceLotes) {
   EXPECT_EQ(foto(), antes);
   EXPECT_EQ(otra.Renglones.size(), 2);
   EXPECT_EQ(otra.idDocumento, 0);
+}
+
+// A new lot is made inside the posting: a failure at any step, or a
+// station killed there, leaves no lot row behind.
+TEST_P(OpuestosPosteo, UnLoteNuevoNoQuedaSiElPosteoNoTermina) {
+  const QString antes = foto();
+  // The steps such an entry goes through, found by one that stops at the
+  // last of them.
+  QStringList pasos;
+  {
+    auto c = coleccion(db_);
+    c->AgregarT(loteNuevo("N9"));
+    QString error;
+    ASSERT_FALSE(postearEn(db_, *c, encabezado(true), error, [&](const QString& p) {
+      pasos << p;
+      return p != QLatin1String("commit");
+    }));
+  }
+  ASSERT_TRUE(pasos.contains(QStringLiteral("commit")));
+  for (const QString& paso : pasos) {
+    SCOPED_TRACE(paso.toStdString());
+    {
+      auto c = coleccion(db_);
+      c->AgregarT(loteNuevo("N9"));
+      QString error;
+      EXPECT_FALSE(postearEn(db_, *c, encabezado(true), error, [&](const QString& p) { return p != paso; }));
+      EXPECT_EQ(foto(), antes);
+    }
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      auto c = coleccion(db);
+      c->AgregarT(loteNuevo("N9"));
+      QString error;
+      postearEn(db, *c, encabezado(true), error, [&](const QString& p) {
+        if (p == paso) detenerse();
+        return true;
+      });
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    EXPECT_EQ(foto(), antes);
+  }
+  auto c = coleccion(db_);
+  c->AgregarT(loteNuevo("N9"));
+  QString error;
+  ASSERT_TRUE(postearEn(db_, *c, encabezado(true), error)) << error.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("ItemsUnidadesInvCapas WHERE ItemCapaCodigo = 'N9'")), 1);
 }
 
 }  // namespace

@@ -192,7 +192,8 @@ TEST(RenglonesOpuestos, ArmarDesdeCapaTomaElLoteMasReciente) {
   p.opuestos->capas[QStringLiteral("B/CJ")].Exento = true;
   p.opuestos->capas[QStringLiteral("B/CJ")].ClaseI = 1;
   p.opuestos->capas[QStringLiteral("B/CJ")].RequiereSeriales = true;
-  const LineaMovimientoInventario l = p.c.ArmarRenglonDesdeCapa(QStringLiteral("B"), QStringLiteral("CJ"), M("3"), false);
+  const LineaMovimientoInventario l =
+      p.c.ArmarRenglonDesdeCapa(QStringLiteral("B"), QStringLiteral("CJ"), M("3"), false);
   EXPECT_EQ(l.idItem, QStringLiteral("B"));
   EXPECT_EQ(l.idUnidad, QStringLiteral("CJ"));
   EXPECT_EQ(l.idDeposito, QStringLiteral("DEF"));

@@ -50,7 +50,8 @@ TEST(SerialesRenglones, LasLineasDeSerialesSiguenAlArticulo) {
     }
     if (!k.valida) {
       ASSERT_FALSE(mensajes.preguntas().empty());
-      EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("número entero"))) << mensajes.ultima().texto.toStdString();
+      EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("número entero")))
+          << mensajes.ultima().texto.toStdString();
       // Nothing was validated.
       EXPECT_EQ(*p.seriales->validaciones, 0);
     }

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include "RegistroServicios.h"
+#include "typeEtiquetasAImprimir.h"
+
+class QObject;
+class QWidget;
+
+// Item labels as the label-printing subsystem prints them: its print
+// dialog, the completion of a request from the database, the print queue.
+// Until it is installed the dialog says that label printing is not
+// available and answers as cancelled, so nothing is queued or printed.
+class ServiciosEtiquetas {
+ public:
+  virtual ~ServiciosEtiquetas() = default;
+
+  // What the user chose in the print dialog.
+  struct Opciones {
+    qint32 Copias = 1;
+    QString idListaPrecios;
+    qint32 Formato = 0;
+    // The sizes of quantity patterns are printed cell by cell.
+    bool ImprimirTallas = false;
+  };
+
+  // The barcode drawing control of the calling window (graphic mode).
+  virtual void ControlBarcode(QObject* /*control*/) {}
+  // The print dialog over `dueno`; true when the user confirmed, with the
+  // choices in `opciones`.
+  virtual bool VentanaImprimirEtiquetas(QWidget* dueno, Opciones& opciones, qint32 predeterminado,
+                                        bool soloNativo);
+  // Completes a request from the database, `prefijo` before the
+  // description; true when the item was found.
+  virtual bool CompletarCamposEtiqueta(typeEtiquetasAImprimir& /*solicitud*/, const QString& /*prefijo*/) {
+    return false;
+  }
+  virtual void Cola_AgregarEtiqueta(const typeEtiquetasAImprimir& /*solicitud*/) {}
+  // Prints the queued labels in the mode chosen in the dialog.
+  virtual bool IniciarImpresion() { return false; }
+};

@@ -45,6 +45,7 @@
 #include "ui/RegistroCaja.h"
 #include "ui/RegistroFichaCompras.h"
 #include "mercancia/ui/RegistroFichasMercancia.h"
+#include "mercancia/ui/RegistroFichaEntradaProductos.h"
 #include "ui/RegistroFichaProveedores.h"
 #include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
   RegistrarFichaProveedores();
   RegistrarFichaCompras();
   RegistroFichasMercancia::Registrar();
+  RegistrarFichaEntradaProductos();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -15,6 +15,8 @@
 #include "dialogos/ui/frmPromptDescripcion.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
+#include "ImpresionEtiquetasLote.h"
+#include "SeleccionLoteIngreso.h"
 #include "opciones/clsOpcionManager.h"
 
 namespace {
@@ -71,6 +73,12 @@ EntornoMercancia EntornoMercancia::DeLaAplicacion() {
     a.db = db;
     ResultadoVentanaBusqueda r;
     basVentanaBusqueda::MostrarVentanaBusqueda(a, r);
+  };
+  e.imprimirEtiquetas = [](QWidget* dueno, clsRenglonESInventario& r, const QString& prefijo) {
+    ImpresionEtiquetasLote::ImprimirEnAplicacion(dueno, r, prefijo);
+  };
+  e.elegirLote = [db = e.db, inv = e.inventario](QWidget* dueno) {
+    return db ? SeleccionLoteIngreso::Seleccionar(dueno, *db, inv) : 0;
   };
   e.abrirProveedor = [](QWidget* dueno, const QString& proveedor) { abrirFicha(dueno, kFichaProveedores, proveedor); };
   e.abrirItem = [](QWidget* dueno, const QString& item) { abrirFicha(dueno, kFichaItems, item); };

@@ -55,6 +55,9 @@ struct EntornoMercancia {
   std::function<void(QWidget* dueno, clsRenglonESInventario& renglones, const QString& prefijo)> imprimirEtiquetas;
   // The posting the documents are saved through; null: the installed one.
   ServiciosEntradaSalidaInventario* posteo = nullptr;
+  // F3: the closed scanner batch of the inventory to enter; 0 for none,
+  // -1 when they could not be read.
+  std::function<qint32(QWidget* dueno)> elegirLote;
   // Where the zero-stock exit takes the serials of serialised items.
   SerialesExistencia* seriales = nullptr;
   // Other cards: the supplier card on a code, the item card on a code.

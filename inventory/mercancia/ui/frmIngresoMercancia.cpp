@@ -26,6 +26,7 @@
 #include "PanelLineaMercancia.h"
 #include "PanelPedidosWebMercancia.h"
 #include "mercancia/PedidosWebMercancia.h"
+#include "mercancia/LineasLoteEntradaRenglon.h"
 #include "DialogoBusquedaMercancia.h"
 #include "mercancia/BusquedaMercancia.h"
 #include "mercancia/EncabezadoMercanciaLeido.h"
@@ -1062,7 +1063,7 @@ bool frmIngresoMercancia::teclaSoltada(QKeyEvent* e) {
         if (ganchos_.lote)
           ganchos_.lote(*this);
         else
-          noDisponible(texto("La carga de lotes del lector"));
+          tomarLote();
       }
       return true;
     case Qt::Key_F4:
@@ -1198,6 +1199,44 @@ void frmIngresoMercancia::bValidar_Click() {
       return;
     }
   }
+}
+
+void frmIngresoMercancia::tomarLote() {
+  if (!e_.db || !e_.elegirLote) {
+    noDisponible(texto("La carga de lotes del lector"));
+    return;
+  }
+  const qint32 lote = e_.elegirLote(this);
+  if (lote <= 0) return;
+  ProcesarIngresoProductos(lote);
+}
+
+bool frmIngresoMercancia::ProcesarIngresoProductos(qint32 lote) {
+  if (!e_.db) return false;
+  if (!CampoMostrar()) {
+    ArgumentosLlenarForm a;
+    a.id = CajaCodigo::ElementoPrincipal();
+    if (!Local_LlenarForm(a)) return false;
+    mostrarNombreProveedor(a.id);
+  }
+  LineasLoteEntradaRenglon::Ventana v;
+  // The batch goes into the warehouse the strip proposes.
+  v.elegirDeposito = [this] { return linea_->cmbDeposito()->currentText(); };
+  v.seleccionarDeposito = [this](const QString& d) {
+    const int i = linea_->cmbDeposito()->findText(d, Qt::MatchFixedString);
+    if (i >= 0) linea_->cmbDeposito()->setCurrentIndex(i);
+  };
+  v.congelarRedibujo = [this](bool congelar) { rejilla_->setUpdatesEnabled(!congelar); };
+  v.loteOrigen = [this](qint32 l) { idIngresoProductosOrigen_ = l; };
+  v.renglonAgregado = [this](const EntradaRenglonMercancia::Agregado&) { PintarRenglones(true); };
+  bool ok = false;
+  LineasLoteEntradaRenglon::ProcesarIngresoProductos(*e_.db, e_.inventario, lote, linea_->Entrada(), v, ok);
+  rejilla_->setUpdatesEnabled(true);
+  PintarRenglones(true);
+  EstablecerEstadoCampos(nullptr, false, true);
+  RefrescarTotales();
+  if (!ok) avisar(CargaLoteIngreso::MensajeError());
+  return ok;
 }
 
 void frmIngresoMercancia::descargarWeb() {

@@ -204,6 +204,9 @@ class frmIngresoMercancia : public FichaRegistro {
   // Reads stored document `id` into the window; false when it is not
   // there (error set when reading failed).
   bool CargarGuardado(qint32 id, DocumentoMostrado& d, bool& error);
+  // Scanner batch `lote` into the lines of a new entry (started when none
+  // is shown); true only when every product became a line.
+  bool ProcesarIngresoProductos(qint32 lote);
   // The search of stored documents of a kind of the "Revisar" menu.
   void Revisar(int entrada);
 
@@ -282,6 +285,8 @@ class frmIngresoMercancia : public FichaRegistro {
   bool llenarDepositos();
   void mostrarNombreProveedor(const QString& codigo);
   void noDisponible(const QString& que);
+  // F3: a closed scanner batch chosen and taken into a new entry.
+  void tomarLote();
   // The web service's download into a new entry.
   void descargarWeb();
   // The exit button (boton) or Escape, in the window's state.

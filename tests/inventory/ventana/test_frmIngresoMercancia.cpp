@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "mercancia/LotesIngresoProductos.h"
 #include "mercancia/ui/ImpresionMercancia.h"
 
 namespace {
@@ -619,6 +620,38 @@ TEST_P(VentanaMercancia, ValidarGuardaYMuestraElDocumentoGuardado) {
   EXPECT_EQ(f->RenglonesDocumento().Renglones(), 1) << "the stored lines are shown";
   EXPECT_DOUBLE_EQ(existencia(), antes + 3);
   EXPECT_FALSE(vigilados_->algunaEnTransaccion()) << "no question inside the posting's transaction";
+}
+
+// A closed scanner batch becomes the lines of a new entry, which carries
+// the batch; saving the entry takes the batch once.
+TEST_P(VentanaMercancia, UnLoteDelLectorSeVuelveUnaEntrada) {
+  sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('WS1', 'Recepción')"));
+  LotesIngresoProductos lotes(db_, QStringLiteral("DEF"), QStringLiteral("WS1"));
+  const qint32 lote = lotes.CrearLote();
+  ASSERT_GT(lote, 0);
+  for (const char* i : {"A", "B", "A"}) ASSERT_TRUE(lotes.AgregarLectura(lote, QString::fromLatin1(i)));
+  ASSERT_EQ(lotes.CerrarLote(lote), LotesIngresoProductos::Cierre::Cerrado);
+
+  PosteoEntradaSalida posteo(entorno());
+  e_.posteo = &posteo;
+  e_.elegirLote = [lote](QWidget*) { return lote; };
+  auto f = abrir(Modo::Entrada);
+  soltar(f->cmbCodigo(), Qt::Key_F3);
+  ASSERT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(f->idIngresoProductosOrigen(), lote);
+  ASSERT_EQ(f->RenglonesDocumento().Renglones(), 2);
+  EXPECT_EQ(f->rpIngreso()->topLevelItemCount(), 2);
+  EXPECT_EQ(f->RenglonesDocumento().Linea(1).Cant, Monto(2));
+
+  vigilados_->limpiar();
+  vigilados_->niveles.clear();
+  vigilados_->responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  ASSERT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 1) << vigilados_->ultima().texto.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT Entregado FROM IngresoProductos WHERE idIngresoProductos = %1").arg(lote))
+                .toInt(),
+            1);
+  EXPECT_FALSE(vigilados_->algunaEnTransaccion());
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaMercancia);

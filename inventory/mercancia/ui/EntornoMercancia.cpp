@@ -15,6 +15,7 @@
 #include "dialogos/ui/frmPromptDescripcion.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
+#include "cobros/ProcedimientosCobro.h"
 #include "ImpresionEtiquetasLote.h"
 #include "SeleccionLoteIngreso.h"
 #include "opciones/clsOpcionManager.h"
@@ -76,6 +77,10 @@ EntornoMercancia EntornoMercancia::DeLaAplicacion() {
   };
   e.imprimirEtiquetas = [](QWidget* dueno, clsRenglonESInventario& r, const QString& prefijo) {
     ImpresionEtiquetasLote::ImprimirEnAplicacion(dueno, r, prefijo);
+  };
+  e.accionSalidaHub = [](QWidget*) {
+    const ProcedimientosCobro::Accion a = ProcedimientosCobro::PreguntarAccionDespuesDeGuardar(0, true, true);
+    return a.Cancelado ? -1 : a.Opcion;
   };
   e.elegirLote = [db = e.db, inv = e.inventario](QWidget* dueno) {
     return db ? SeleccionLoteIngreso::Seleccionar(dueno, *db, inv) : 0;

@@ -55,6 +55,9 @@ struct EntornoMercancia {
   std::function<void(QWidget* dueno, clsRenglonESInventario& renglones, const QString& prefijo)> imprimirEtiquetas;
   // The posting the documents are saved through; null: the installed one.
   ServiciosEntradaSalidaInventario* posteo = nullptr;
+  // The after-action dialog of a window of the point-of-sale hub: 0
+  // validate, 1 abandon and clear, 2 hold, 3 close; -1 when cancelled.
+  std::function<qint32(QWidget* dueno)> accionSalidaHub;
   // F3: the closed scanner batch of the inventory to enter; 0 for none,
   // -1 when they could not be read.
   std::function<qint32(QWidget* dueno)> elegirLote;

@@ -1139,6 +1139,11 @@ DocumentoMercanciaEnVentana frmIngresoMercancia::DocumentoEnVentana() const {
 
 void frmIngresoMercancia::bValidar_Click() {
   if (!validar_->isEnabled()) return;
+  validar(true, OrigenGuardadoMercancia::Ventana);
+}
+
+void frmIngresoMercancia::validar(bool preguntar, OrigenGuardadoMercancia origen) {
+  if (!Agregar()) return;
   if (ganchos_.validar) {
     DocumentoMostrado d;
     if (ganchos_.validar(*this, d)) MostrarDocumento(d);
@@ -1171,7 +1176,7 @@ void frmIngresoMercancia::bValidar_Click() {
     return ServicioMensajes::MsgBox(pregunta, vb::OKCancel | vb::Question, windowTitle()) == vb::OK;
   };
   const ResultadoGuardadoMercancia r =
-      g.Guardar(DocumentoEnVentana(), *renglones_, true, false, OrigenGuardadoMercancia::Ventana, pasos);
+      g.Guardar(DocumentoEnVentana(), *renglones_, preguntar, false, origen, pasos);
   switch (r.estado) {
     case ResultadoGuardadoMercancia::Guardado: {
       lecturasSalidaCero_.clear();
@@ -1382,9 +1387,33 @@ void frmIngresoMercancia::salir(bool boton) {
       linea_->AbandonarRenglon();
       return;
     case A::PreguntarAbandonar:
-    case A::DialogoHub:
       if (preguntar()) dejar();
       return;
+    case A::DialogoHub: {
+      const qint32 eleccion = e_.accionSalidaHub ? e_.accionSalidaHub(this) : -1;
+      using H = SalidaVentanaMercancia::AccionHub;
+      switch (SalidaVentanaMercancia::Elegida(eleccion, Agregar(), RegistroUnico())) {
+        case H::Validar:
+          // Saved as from the window: the engine asks every right, 1604
+          // on a point that receives its entries from the service.
+          validar(false, OrigenGuardadoMercancia::SalidaHub);
+          return;
+        case H::Pitido:
+          QApplication::beep();
+          return;
+        case H::Limpiar:
+          Limpiar();
+          return;
+        case H::Ocultar:
+        case H::EnEspera:
+        case H::Cerrar:
+          hide();
+          return;
+        case H::Nada:
+          return;
+      }
+      return;
+    }
   }
 }
 

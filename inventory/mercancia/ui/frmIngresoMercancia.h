@@ -289,6 +289,8 @@ class frmIngresoMercancia : public FichaRegistro {
   void tomarLote();
   // The web service's download into a new entry.
   void descargarWeb();
+  // The save, with the question or without (the hub's exit dialog).
+  void validar(bool preguntar, OrigenGuardadoMercancia origen);
   // The exit button (boton) or Escape, in the window's state.
   void salir(bool boton);
   void avisar(const QString& texto);

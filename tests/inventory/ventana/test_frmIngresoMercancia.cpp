@@ -654,6 +654,62 @@ TEST_P(VentanaMercancia, UnLoteDelLectorSeVuelveUnaEntrada) {
   EXPECT_FALSE(vigilados_->algunaEnTransaccion());
 }
 
+// Escape in a window of the point-of-sale hub while composing opens the
+// after-action dialog; its "Validar" saves without the question, and on a
+// point that receives its entries from the service only with right 1604.
+TEST_P(VentanaMercancia, LaSalidaDelHubValidaConSusDerechos) {
+  PosteoEntradaSalida posteo(entorno());
+  e_.posteo = &posteo;
+  qint32 eleccion = 0;
+  int dialogos = 0;
+  e_.accionSalidaHub = [&](QWidget*) {
+    ++dialogos;
+    return eleccion;
+  };
+  const struct {
+    bool recibe;
+    bool derecho;
+    int guardados;
+  } casos[] = {{false, false, 1}, {true, false, 0}, {true, true, 1}};
+  int esperados = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.recibe ? "recibe" : "") + (c.derecho ? " 1604" : ""));
+    recibe_ = c.recibe;
+    negados_ = c.derecho ? QSet<qint32>{} : QSet<qint32>{1604};
+    auto f = abrir(Modo::Entrada);
+    f->Descargar(false);
+    proveedor(*f, QStringLiteral("DEF"));
+    f->txtDoc(0)->setText(QStringLiteral("N-") + QString::number(esperados));
+    f->txtDoc(1)->setText(QStringLiteral("C-") + QString::number(esperados));
+    renglon(*f, QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("5"));
+    ASSERT_EQ(f->RenglonesDocumento().Renglones(), 1);
+    dialogos = 0;
+    vigilados_->limpiar();
+    vigilados_->niveles.clear();
+    vigilados_->responder(vb::OK);
+    f->reject();
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_FALSE(vigilados_->hubo(QStringLiteral("¿Seguro desea validar esta transacción?")));
+    esperados += c.guardados;
+    EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia")), esperados);
+    EXPECT_EQ(f->Agregar(), c.guardados == 0) << "a refused save leaves the document on screen";
+    EXPECT_FALSE(vigilados_->algunaEnTransaccion());
+  }
+  // Abandon clears the window; the button itself closes without a question.
+  eleccion = 1;
+  recibe_ = false;
+  negados_.clear();
+  auto f = abrir(Modo::Entrada);
+  f->Descargar(false);
+  proveedor(*f, QStringLiteral("DEF"));
+  f->reject();
+  EXPECT_FALSE(f->CampoMostrar());
+  vigilados_->limpiar();
+  QTest::mouseClick(f->bCancelar(), Qt::LeftButton);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_TRUE(vigilados_->preguntas().empty());
+}
+
 VELMORA_EN_CADA_MOTOR(VentanaMercancia);
 
 }  // namespace

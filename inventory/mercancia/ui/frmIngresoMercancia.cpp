@@ -1027,6 +1027,19 @@ bool frmIngresoMercancia::eventFilter(QObject* objeto, QEvent* evento) {
       cmbCodigo_Validate(cancelar);
       return true;
     }
+    // Keys typed on the item box reach its text edit as an event of its
+    // own: the box would hand them on directly, past the line entry that
+    // listens on the edit for Enter, Tab and Space.
+    // A key the edit leaves comes back up to the box: it ends there.
+    if (linea_ && objeto == linea_->cmbItem() && linea_->cmbItem()->lineEdit() &&
+        k->key() != Qt::Key_Up && k->key() != Qt::Key_Down && k->key() != Qt::Key_PageUp &&
+        k->key() != Qt::Key_PageDown && !(k->modifiers() & Qt::AltModifier)) {
+      if (reenviandoTecla_) return true;
+      reenviandoTecla_ = true;
+      QCoreApplication::sendEvent(linea_->cmbItem()->lineEdit(), k);
+      reenviandoTecla_ = false;
+      return true;
+    }
     if (objeto == cmbCodigo_ && k->key() == Qt::Key_Space) {
       int tecla = CajaCodigo::kEspacio;
       CajaCodigo::CampoCodigoKeyPress(*this, cmbCodigo_, 1, tecla);

@@ -125,11 +125,11 @@ class PruebaVentanaMercancia : public PruebaExistenciaCero {
   // A line typed in the strip: item, quantity, cost (and discount), each
   // confirmed with Enter, the last one storing it.
   void renglon(frmIngresoMercancia& f, const QString& item, const QString& cantidad, const QString& costo) {
-    QLineEdit* codigo = f.cmbItem()->lineEdit();
-    codigo->setFocus();
-    codigo->clear();
-    QTest::keyClicks(codigo, item);
-    QTest::keyClick(codigo, Qt::Key_Return);
+    // Typed on the box itself, where a display sends the keys.
+    f.cmbItem()->setFocus();
+    f.cmbItem()->lineEdit()->clear();
+    QTest::keyClicks(f.cmbItem(), item);
+    QTest::keyClick(f.cmbItem(), Qt::Key_Return);
     f.txtCantidad()->clear();
     QTest::keyClicks(f.txtCantidad(), cantidad);
     QTest::keyClick(f.txtCantidad(), Qt::Key_Return);

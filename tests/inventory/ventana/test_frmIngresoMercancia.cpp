@@ -11,6 +11,7 @@
 
 #include "mercancia/LotesIngresoProductos.h"
 #include "mercancia/ui/ImpresionMercancia.h"
+#include "mercancia/ui/PanelLineaMercancia.h"
 
 namespace {
 
@@ -175,8 +176,8 @@ TEST_P(VentanaMercancia, ElIntroYUnDocumentoNuevo) {
   EXPECT_EQ(f->lbl(11)->text(), QStringLiteral("Renglones: 0"));
 
   // An item typed opens the strip; its line is added.
-  QTest::keyClicks(f->cmbItem()->lineEdit(), QStringLiteral("a"));
-  QTest::keyClick(f->cmbItem()->lineEdit(), Qt::Key_Return);
+  QTest::keyClicks(f->cmbItem(), QStringLiteral("a"));
+  QTest::keyClick(f->cmbItem(), Qt::Key_Return);
   EXPECT_TRUE(f->txtCantidad()->isEnabled());
   EXPECT_TRUE(f->bAgregar()->isEnabled());
   EXPECT_EQ(f->txtDescripcion()->text().trimmed(), QStringLiteral("ITEM A"));
@@ -202,6 +203,22 @@ TEST_P(VentanaMercancia, ElIntroYUnDocumentoNuevo) {
   EXPECT_TRUE(f->cmbCodigo()->isEnabled());
 }
 
+// Keys typed on the item box go to its edit once: those the edit leaves
+// (a modifier alone, Escape) end at the box instead of going round.
+TEST_P(VentanaMercancia, LasTeclasDelArticuloLleganUnaVezASuCampo) {
+  auto f = abrir(Modo::Entrada);
+  proveedor(*f, QStringLiteral("DEF"));
+  f->cmbItem()->setFocus();
+  QTest::keyClick(f->cmbItem(), Qt::Key_Control);
+  QTest::keyClick(f->cmbItem(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(f->cmbItem(), QStringLiteral("ab"));
+  QTest::keyClick(f->cmbItem(), Qt::Key_Backspace);
+  EXPECT_EQ(f->cmbItem()->lineEdit()->text(), QStringLiteral("a"));
+  QTest::keyClick(f->cmbItem(), Qt::Key_Return);
+  EXPECT_TRUE(f->panelLinea()->Entrada().RenglonCargado());
+  EXPECT_TRUE(f->txtCantidad()->isEnabled());
+}
+
 TEST_P(VentanaMercancia, UnProveedorDesconocidoNoEmpiezaNada) {
   auto f = abrir(Modo::Entrada);
   proveedor(*f, QStringLiteral("NOEXISTE"));
@@ -216,8 +233,8 @@ TEST_P(VentanaMercancia, ElDescuentoSigueSuDerecho) {
     negados_ = derecho ? QSet<qint32>{} : QSet<qint32>{465};
     auto f = abrir(Modo::Entrada);
     proveedor(*f, QStringLiteral("DEF"));
-    QTest::keyClicks(f->cmbItem()->lineEdit(), QStringLiteral("A"));
-    QTest::keyClick(f->cmbItem()->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(f->cmbItem(), QStringLiteral("A"));
+    QTest::keyClick(f->cmbItem(), Qt::Key_Return);
     EXPECT_EQ(f->txtDescuento()->isReadOnly(), !derecho);
   }
 }

@@ -36,6 +36,7 @@
 #include "mercancia/LecturaEncabezadoMercancia.h"
 #include "mercancia/PosteoOpuestosYCapas.h"
 #include "mercancia/SalidaVentanaMercancia.h"
+#include "mercancia/ReversionMercancia.h"
 #include "ImpresionMercancia.h"
 #include "PinturaRenglonesMercancia.h"
 #include "RegistroServicios.h"
@@ -389,6 +390,11 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   // Remove and Item stay on the window's own row of buttons.
   linea_->bElim()->hide();
   linea_->bArticulo()->hide();
+  // Room for the figures typed in the strip.
+  linea_->txtCantidad()->setMinimumWidth(80);
+  linea_->cmbUnidad()->setMinimumWidth(80);
+  linea_->txtCU()->setMinimumWidth(100);
+  linea_->txtDescuento()->setMinimumWidth(80);
   QWidget* p0 = linea_;
   menuRenglones_ = new MenuRenglonesMercancia(*linea_, this);
   rejilla_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -505,7 +511,11 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
     linea_->AbrirArticulo();
   });
   connect(elim_, &QPushButton::clicked, this, [this] { linea_->QuitarRenglon(); });
-  for (QPushButton* b : {anular_, subtotal_, seriales_, guardarOrden_}) {
+  connect(anular_, &QPushButton::clicked, this, &frmIngresoMercancia::Anular);
+  connect(guardarOrden_, &QPushButton::clicked, this, [this] {
+    if (Agregar() && permisoGuardarOrden_) validar(true, OrigenGuardadoMercancia::Ventana, true);
+  });
+  for (QPushButton* b : {subtotal_, seriales_}) {
     connect(b, &QPushButton::clicked, this, [this, b] {
       noDisponible(QStringLiteral("La función \"") + b->text().remove(QLatin1Char('&')) + QStringLiteral("\""));
     });
@@ -1155,7 +1165,30 @@ void frmIngresoMercancia::bValidar_Click() {
   validar(true, OrigenGuardadoMercancia::Ventana);
 }
 
-void frmIngresoMercancia::validar(bool preguntar, OrigenGuardadoMercancia origen) {
+void frmIngresoMercancia::Anular() {
+  if (!e_.db || !PermitirAnular()) return;
+  ReversionMercancia::Entorno re;
+  re.Permiso = [this](qint32 p) { return e_.Permiso(p); };
+  re.Posteo = e_.posteo;
+  re.Dueno = this;
+  ReversionMercancia reversion(*e_.db, re);
+  // The question before the transaction, the messages after it.
+  const ReversionMercancia::Resultado r = reversion.Reversar(entrada_, numeroCC_, [this](const QString& pregunta) {
+    return ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Question | vb::DefaultButton2, windowTitle()) == vb::Yes;
+  });
+  if (r.cancelado) return;
+  if (!r.ok) {
+    avisar(r.mensaje);
+    return;
+  }
+  DocumentoMostrado d;
+  bool error = false;
+  if (CargarGuardado(numeroCC_, d, error)) MostrarDocumento(d);
+  ServicioMensajes::MsgBox(r.mensaje.isEmpty() ? ReversionMercancia::MensajeExito() : r.mensaje, vb::Information,
+                           windowTitle());
+}
+
+void frmIngresoMercancia::validar(bool preguntar, OrigenGuardadoMercancia origen, bool comoOrden) {
   if (!Agregar()) return;
   if (ganchos_.validar) {
     DocumentoMostrado d;
@@ -1189,7 +1222,7 @@ void frmIngresoMercancia::validar(bool preguntar, OrigenGuardadoMercancia origen
     return ServicioMensajes::MsgBox(pregunta, vb::OKCancel | vb::Question, windowTitle()) == vb::OK;
   };
   const ResultadoGuardadoMercancia r =
-      g.Guardar(DocumentoEnVentana(), *renglones_, preguntar, false, origen, pasos);
+      g.Guardar(DocumentoEnVentana(), *renglones_, preguntar, comoOrden, origen, pasos);
   switch (r.estado) {
     case ResultadoGuardadoMercancia::Guardado: {
       lecturasSalidaCero_.clear();

@@ -194,6 +194,8 @@ class frmIngresoMercancia : public FichaRegistro {
   void bEmitir_Click();
   void bValidar_Click();
   void bCancelar_Click();
+  // Reverses the posted document shown, after the question.
+  void Anular();
   // F7 on an exit: the document's lines become the inventory's whole stock.
   void LlenarSalidaCero();
   void CambiarCategoria();
@@ -290,7 +292,7 @@ class frmIngresoMercancia : public FichaRegistro {
   // The web service's download into a new entry.
   void descargarWeb();
   // The save, with the question or without (the hub's exit dialog).
-  void validar(bool preguntar, OrigenGuardadoMercancia origen);
+  void validar(bool preguntar, OrigenGuardadoMercancia origen, bool comoOrden = false);
   // The exit button (boton) or Escape, in the window's state.
   void salir(bool boton);
   void avisar(const QString& texto);

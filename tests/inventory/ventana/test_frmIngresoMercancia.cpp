@@ -637,6 +637,20 @@ TEST_P(VentanaMercancia, ValidarGuardaYMuestraElDocumentoGuardado) {
   EXPECT_EQ(f->RenglonesDocumento().Renglones(), 1) << "the stored lines are shown";
   EXPECT_DOUBLE_EQ(existencia(), antes + 3);
   EXPECT_FALSE(vigilados_->algunaEnTransaccion()) << "no question inside the posting's transaction";
+
+  // Annulled: the stock goes back, the window shows the document annulled.
+  ASSERT_TRUE(f->bAnular()->isEnabled());
+  vigilados_->limpiar();
+  vigilados_->responder(vb::No);
+  QTest::mouseClick(f->bAnular(), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(existencia(), antes + 3) << "No reverses nothing";
+  vigilados_->responder(vb::Yes).responder(vb::OK);
+  QTest::mouseClick(f->bAnular(), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(existencia(), antes);
+  EXPECT_TRUE(f->chkAnulado()->isChecked());
+  EXPECT_FALSE(f->bAnular()->isEnabled());
+  EXPECT_FALSE(f->bEmitir()->isEnabled());
+  EXPECT_FALSE(vigilados_->algunaEnTransaccion());
 }
 
 // A closed scanner batch becomes the lines of a new entry, which carries

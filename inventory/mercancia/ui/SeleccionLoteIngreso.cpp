@@ -1,19 +1,21 @@
 #include "mercancia/ui/SeleccionLoteIngreso.h"
 
-#include "busqueda/basVentanaBusqueda.h"
+#include "RegistroServicios.h"
+#include "fichas/ServicioVentanaBusqueda.h"
 #include "mercancia/LotesIngresoProductos.h"
 
 qint32 SeleccionLoteIngreso::Seleccionar(QWidget* dueno, clsDB& db, const QString& inventario) {
   LotesIngresoProductos lotes(db, inventario, QString());
-  ArgumentosVentanaBusqueda a;
+  PeticionVentanaBusqueda a;
   a.vSQL = lotes.SQLSeleccionLotes();
   a.FormOrigen = dueno;
   a.TituloVentana = QStringLiteral("Seleccionar lote de ingreso de productos");
   a.LimiteRegistro = 0;
   a.db = &db;
-  ResultadoVentanaBusqueda r;
-  if (!basVentanaBusqueda::MostrarVentanaBusqueda(a, r)) return -1;
+  QString resultado;
+  qint32 filas = 0;
+  if (!RegistroServicios::obtener<ServicioVentanaBusqueda>()->MostrarVentanaBusqueda(a, resultado, filas)) return -1;
   bool numero = false;
-  const qint32 lote = r.Resultado.toInt(&numero);
+  const qint32 lote = resultado.toInt(&numero);
   return numero && lote > 0 ? lote : 0;
 }

@@ -110,7 +110,8 @@ void frmEntradaProductos::construir() {
   barra_ = new QStatusBar(this);
   barra_->setObjectName(QStringLiteral("StatusBar1"));
   barra_->setSizeGripEnabled(false);
-  raiz->addWidget(barra_);
+  // The card's status bar has nothing to say here.
+  barra_->hide();
 
   // The reader types into the window: no control keeps the keyboard for
   // itself, so Enter never presses a button by accident.

@@ -6,7 +6,7 @@
 class clsDB;
 
 // How a new goods document starts: from the supplier box, for a supplier
-// and an order number given by another part (a scanner batch, a web-order
+// and an order number given elsewhere (a scanner batch, a web-order
 // download), or from the purchase it is opened for. Supplier codes are
 // looked up with bound values.
 class InicioDocumentoMercancia {
@@ -39,7 +39,7 @@ class InicioDocumentoMercancia {
   // (the server's clock), due the same day, with an empty document number.
   // False, nothing started, for an unknown supplier.
   static bool ParaProveedor(clsDB& db, const QString& codigo, const QDateTime& ahora, Nuevo& nuevo, QString& error);
-  // A new document for a supplier and order number given by another part:
+  // A new document for a supplier and order number given elsewhere:
   // as ParaProveedor, the order number fixed and the lines kept. An unknown
   // supplier starts nothing: no number is fixed and the lines stay as they
   // were for the caller to keep or drop.

@@ -138,6 +138,8 @@ bool EntradaRenglonMercancia::cargarItem(const QString& codigoDado, const Monto&
   Monto cant = linea_.Cant;
   DatosModoCantidad modo = linea_.ModoCantidad;
   if (!fuente_.CantidadSegunModo(linea_.idItem, linea_.idUnidad, cant, modo)) {
+    // Refused: the current line is what it was before this item.
+    linea_ = antes;
     pitido();
     return true;
   }
@@ -286,7 +288,7 @@ bool EntradaRenglonMercancia::ValidarCantidad(QString& texto, bool modificado) {
   }
   if (!modificado) return true;
   Monto c = *v;
-  // Below one piece a typed quantity is one; a weighed or measured unit
+  // Below one unit a typed quantity is one; a weighed or measured unit
   // keeps its fractions above zero.
   const bool bajo = PermiteDecimales() ? c <= Monto() : c < Monto(1);
   if (bajo) {

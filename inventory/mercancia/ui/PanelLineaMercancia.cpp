@@ -121,7 +121,8 @@ void PanelLineaMercancia::construir() {
 
   for (QWidget* w : {static_cast<QWidget*>(cmbItem_), static_cast<QWidget*>(txtCantidad_),
                      static_cast<QWidget*>(cmbUnidad_), static_cast<QWidget*>(txtCU_),
-                     static_cast<QWidget*>(cmbDeposito_), static_cast<QWidget*>(txtDescuento_)})
+                     static_cast<QWidget*>(cmbDeposito_), static_cast<QWidget*>(txtDescuento_),
+                     static_cast<QWidget*>(bAgregar_)})
     w->installEventFilter(this);
   if (cmbItem_->lineEdit()) cmbItem_->lineEdit()->installEventFilter(this);
 
@@ -308,6 +309,10 @@ bool PanelLineaMercancia::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool PanelLineaMercancia::teclaItem(int tecla, const QString& texto) {
+  // Leaving the field with Tab validates the item as Enter does; a refused
+  // one keeps the focus.
+  if (tecla == Qt::Key_Tab && !texto.trimmed().isEmpty() && estado_.Agregar())
+    return teclaItem(Qt::Key_Return, texto);
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
     if (!estado_.Agregar()) {
       pitar();
@@ -445,6 +450,8 @@ bool PanelLineaMercancia::enterEn(QWidget* campo) {
   } else if (campo == txtDescuento_) {
     if (!validarDescuento()) return true;
     if (bAgregar_->isEnabled()) AgregarRenglon();
+  } else if (campo == bAgregar_) {
+    AgregarRenglon();
   } else {
     return false;
   }

@@ -212,7 +212,7 @@ TEST_F(EntradaRenglon, ElDescuentoPorPorcentajeOMontoSigueSusLimites) {
     const char* total;
   };
   const Caso casos[] = {
-      {"10", "3", "50", false, "5", "15"},         // 50 % of 10, three pieces
+      {"10", "3", "50", false, "5", "15"},         // 50 % of 10, three units
       {"10", "3", "100", false, "0", "0"},         // above 99 %: none
       {"10", "3", "99", false, "9.9", "29.7"},     // the highest percentage
       {"12.5", "4", "40", true, "10", "40"},       // 40 for the whole line
@@ -433,7 +433,16 @@ TEST_F(EntradaRenglon, QuitarPideUnaSeleccionYAbandonaLaLineaEnCurso) {
 }
 
 TEST_F(EntradaRenglon, UnaCargaCanceladaNoDejaNadaQueGuardar) {
-  EXPECT_TRUE(entrada_.CargarItemRenglon(QStringLiteral("NOEXISTE"), Mt("1")));
-  EXPECT_FALSE(entrada_.AgregarRenglonActual().Guardado);
+  for (const char* codigo : {"NOEXISTE", "SINCOSTO", "SINCANT", "SINUNIDAD"}) {
+    EXPECT_TRUE(entrada_.CargarItemRenglon(QString::fromLatin1(codigo), Mt("1"))) << codigo;
+    EXPECT_TRUE(entrada_.LineaActual().idItem.isEmpty()) << codigo;
+    EXPECT_FALSE(entrada_.AgregarRenglonActual().Guardado) << codigo;
+  }
   EXPECT_EQ(coleccion_.Renglones(), 0);
+  // A refused item while a line is being edited leaves that line as it was.
+  ASSERT_TRUE(agregar("A").Guardado);
+  ASSERT_TRUE(entrada_.CargarRenglonEnCampos(1, false));
+  EXPECT_TRUE(entrada_.CargarItemRenglon(QStringLiteral("SINCANT"), Mt("1")));
+  EXPECT_EQ(entrada_.LineaActual().idItem, QStringLiteral("A"));
+  EXPECT_TRUE(entrada_.EditandoRenglon());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PruebaEntradaDB.h"
+#include "ServiciosInventario.h"
 
 namespace {
 
@@ -114,5 +115,45 @@ TEST_P(FuenteRenglonDB, ElCostoConImpuestoUsaLaClaseDelArticulo) {
 }
 
 VELMORA_EN_CADA_MOTOR(FuenteRenglonDB);
+
+}  // namespace
+
+namespace {
+
+class InventarioConLote : public ServiciosInventario {
+ public:
+  QString lote;
+  int pedidos = 0;
+  QString SolicitarCapa(const QString&, const QString&, const QString&, clsDB&, const clsSQLSyntaxEngine&) override {
+    ++pedidos;
+    return lote;
+  }
+};
+
+class SalidaConLoteDB : public FuenteRenglonDB {};
+
+TEST_P(SalidaConLoteDB, EnUnaSalidaElLoteElegidoDaElCostoYQuedaEnLaLinea) {
+  InventarioConLote inventario;
+  PrestarServicio<ServiciosInventario>(&inventario);
+  sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) VALUES "
+                     "('DEF', 'A', 'UND', 'L2', 13)"));
+  estado_.entrada = false;
+  inventario.lote = QStringLiteral("L2");
+  ASSERT_FALSE(entrada_->CargarItemTecleado(QStringLiteral("A")));
+  EXPECT_EQ(inventario.pedidos, 1);
+  EXPECT_EQ(entrada_->LineaActual().ItemCapaCodigo, QStringLiteral("L2"));
+  EXPECT_EQ(entrada_->LineaActual().CostoUnitario, Me("13"));
+  ASSERT_TRUE(entrada_->AgregarRenglonActual().Guardado);
+  EXPECT_EQ(coleccion_->Linea(1).ItemCapaCodigo, QStringLiteral("L2"));
+  // An entry asks for no lot.
+  estado_.entrada = true;
+  entrada_->PrepararNuevoRenglon();
+  ASSERT_FALSE(entrada_->CargarItemTecleado(QStringLiteral("A")));
+  EXPECT_EQ(inventario.pedidos, 1);
+  EXPECT_TRUE(entrada_->LineaActual().ItemCapaCodigo.isEmpty());
+  PrestarServicio<ServiciosInventario>(nullptr);
+}
+
+VELMORA_EN_CADA_MOTOR(SalidaConLoteDB);
 
 }  // namespace

@@ -212,6 +212,27 @@ TEST_F(PanelLinea, UnaCantidadEnteraNoAceptaDecimales) {
   EXPECT_EQ(panel_.txtCantidad()->text(), QStringLiteral("25"));
 }
 
+TEST_F(PanelLinea, TabEnElArticuloLoValidaComoEnter) {
+  teclear(item(), QStringLiteral("c"));
+  QTest::keyClick(item(), Qt::Key_Tab);
+  EXPECT_TRUE(panel_.Entrada().RenglonCargado());
+  EXPECT_EQ(panel_.cmbItem()->currentText(), QStringLiteral("C"));
+  teclear(item(), QStringLiteral("NOEXISTE"));
+  QTest::keyClick(item(), Qt::Key_Tab);
+  EXPECT_FALSE(panel_.Entrada().RenglonCargado());
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encuentra este artículo: "));
+  EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Entrada de Mercancía"));
+}
+
+TEST_F(PanelLinea, EnterEnElBotonAgregarGuardaLaLinea) {
+  teclear(item(), QStringLiteral("A"));
+  enter(item());
+  enter(panel_.bAgregar());
+  ASSERT_EQ(coleccion_.Renglones(), 1);
+  EXPECT_EQ(coleccion_.Linea(1).idItem, QStringLiteral("A"));
+}
+
 TEST_F(PanelLinea, LosMontosNoAceptanLetras) {
   teclear(item(), QStringLiteral("A"));
   enter(item());

@@ -669,8 +669,11 @@ void clsRenglonESInventario::agregarRenglonesMateriaPrima(qint32 renglon, bool e
 void clsRenglonESInventario::PrepararRenglonesOpuestos(bool) {
   if (opuestosFijos_) return;
   // Built afresh every time: posting the same lines again never doubles
-  // the opposite ones.
+  // the opposite ones. The serials already entered for them stay: the next
+  // check puts them in step with the new lines.
+  std::shared_ptr<SerialesMercancia> seriales = RenglonesOpuestos ? RenglonesOpuestos->seriales_ : nullptr;
   RenglonesOpuestos = nuevaColeccionOpuesta();
+  if (seriales) RenglonesOpuestos->seriales_ = std::move(seriales);
   const QString depositoMP = consultasOpuestos_->DepositoMateriaPrima(inventario_);
   for (qint32 i = 1; i <= Renglones(); ++i) {
     const LineaMovimientoInventario& l = lineas_[i - 1];
@@ -775,7 +778,7 @@ bool clsRenglonESInventario::sincronizarRenglonesSeriales() {
       avisar(QStringLiteral("Error al verificar los seriales, favor intente de nuevo"));
       return false;
     }
-    if (*requiere && !esEntero(l.Cant)) {
+    if (*requiere && (!esEntero(l.Cant) || !l.Cant.aEntero32())) {
       // Each serial is one unit: half a serialised unit cannot move.
       avisar(QStringLiteral("El artículo ") + l.idItem + QStringLiteral(" del renglón ") + QString::number(i) +
              QStringLiteral(" requiere seriales: su cantidad debe ser un número entero (") + l.Cant.toString() +

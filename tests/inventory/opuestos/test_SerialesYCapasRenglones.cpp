@@ -304,3 +304,31 @@ TEST(SerialesRenglones, LosSerialesDeCadaRenglonParaElPosteo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Preparing the document again (as the posting does after the checks)
+// keeps the serials entered for the opposite lines.
+TEST(SerialesRenglones, LosSerialesDeLosOpuestosSobrevivenAPrepararDeNuevo) {
+  OpuestosDePrueba p;
+  p.consultas->componentes.insert(QStringLiteral("KIT"), {componente("MP1", "1", true)});
+  p.opuestos->capa("MP1", "UND", "1", "DEF");
+  p.opuestos->conSeriales << QStringLiteral("MP1");
+  p.agregar(lineaDe("KIT", "2"));
+  p.c.PrepararRenglonesOpuestos(true);
+  ASSERT_TRUE(p.c.LoopSerialesValidados(false));
+  p.c.RenglonesOpuestos->InsertarSerialEnRenglon(1, QStringLiteral("M1"));
+  p.c.PrepararRenglonesOpuestos(true);
+  EXPECT_EQ(p.c.RenglonesOpuestos->SerialesPorRenglon(), QList<QStringList>{{QStringLiteral("M1")}});
+  ASSERT_TRUE(p.c.LoopSerialesValidados(false));
+  EXPECT_EQ(p.c.RenglonesOpuestos->SerialesPorRenglon(), QList<QStringList>{{QStringLiteral("M1")}});
+  // Another kit quantity: the serial line follows it, its serial kept.
+  DatosLineaMercancia d = lineaDe("KIT", "3");
+  ASSERT_TRUE(p.c.Editar(1, d));
+  p.c.PrepararRenglonesOpuestos(true);
+  ASSERT_TRUE(p.c.LoopSerialesValidados(false));
+  EXPECT_EQ(p.c.RenglonesOpuestos->Seriales().RenglonSerial(1)->Cantidad, 3);
+  EXPECT_EQ(p.c.RenglonesOpuestos->SerialesPorRenglon(), QList<QStringList>{{QStringLiteral("M1")}});
+}
+
+}  // namespace

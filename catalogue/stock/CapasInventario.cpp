@@ -5,6 +5,7 @@
 #include "IListaSeleccion.h"
 #include "RestriccionesSQL.h"
 #include "clsDB.h"
+#include "clsSentenciaPreparada.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "stock/CodigoBarraCapa.h"
@@ -136,36 +137,40 @@ bool CapasInventario::ActualizarCosto(const QString& item, const QString& unidad
   const auto t = [](const TasaImpuesto& v) { return v.aVariant(); };
   // The previous cost is assigned first: MariaDB assigns from left to right
   // and would otherwise keep the new one.
+  // The three statements are kept by the connection: a posting of many
+  // lines prepares each of them once.
   qint32 n = 0;
-  if (!db_.EjecutarSQLParam(
+  if (!db_.SentenciaReutilizable(
           QStringLiteral("UPDATE ItemsUnidadesInvCapas SET CostoAnterior = CostoActual, CostoActual = ?, "
                          "Ext_CostoUnitarioCIF = ?, Ext_CostoModalidad = ?, Ext_CostoUnitarioFOB = ?, "
                          "Ext_CostoUnitarioFlete = ?, Ext_CostoUnitarioSeguro = ?, Ext_CostoUnitarioOtros = ?, "
                          "Imp_ValorAduana = ?, Imp_MontoArancel = ?, Imp_MontoNac = ?, Imp_MontoNac2 = ?, "
                          "Imp_Comisiones = 0, CostoTasaDeCambio = ?, CostoMoneda = ? WHERE Inv = ? AND "
-                         "idItem = ? AND idUnidad = ? AND ItemCapaCodigo = ?"),
-          &n,
+                         "idItem = ? AND idUnidad = ? AND ItemCapaCodigo = ?"))
+           .Ejecutar(
           {m(costo), m(importacion.Ext_CostoUnitario), importacion.Ext_CostoModalidad,
            m(importacion.Ext_CostoUnitarioFOB), m(importacion.Ext_CostoUnitarioFlete),
            m(importacion.Ext_CostoUnitarioSeguro), m(importacion.Ext_CostoUnitarioOtros),
            m(importacion.Imp_ValorAduana), m(importacion.Imp_MontoArancel), m(importacion.Imp_MontoNac),
            m(importacion.Imp_MontoNac2), t(importacion.Ext_FactorCambioDEF), s.ValorStrg(importacion.Ext_Moneda, true),
-           vInv, vItem, vUnidad, s.ValorStrg(capa, false)}) ||
+           vInv, vItem, vUnidad, s.ValorStrg(capa, false)},
+          &n) ||
       n < 1)
     return false;
   n = 0;
-  if (!db_.EjecutarSQLParam(
+  if (!db_.SentenciaReutilizable(
           QStringLiteral("UPDATE ItemsUnidades SET Imp_PctArancel = ?, Imp_PctNac = ?, Imp_PctNac2 = ?, "
                          "Ext_PorcentajeSeguro = ?, Ext_ModoCalculoFlete = ?, Ext_FactorCalculoFlete = ?, "
-                         "PesoEnGramos = ? WHERE idItem = ? AND idUnidad = ?"),
-          &n,
+                         "PesoEnGramos = ? WHERE idItem = ? AND idUnidad = ?"))
+           .Ejecutar(
           {t(importacion.Imp_PctArancel), t(importacion.Imp_PctNac), t(importacion.Imp_PctNac2),
            t(importacion.Ext_PorcentajeSeguro), importacion.Ext_ModoCalculoFlete,
-           t(importacion.Ext_FactorCalculoFlete), m(importacion.PesoEnGramos), vItem, vUnidad}) ||
+           t(importacion.Ext_FactorCalculoFlete), m(importacion.PesoEnGramos), vItem, vUnidad},
+          &n) ||
       n < 1)
     return false;
   if (!actualizarUnidad) return true;
-  return db_.EjecutarSQLParam(QStringLiteral("UPDATE ItemsUnidadesInv SET CostoAnterior = CostoActual, CostoActual "
-                                             "= ? WHERE Inv = ? AND idItem = ? AND idUnidad = ?"),
-                              nullptr, {m(costo), vInv, vItem, vUnidad});
+  return db_.SentenciaReutilizable(QStringLiteral("UPDATE ItemsUnidadesInv SET CostoAnterior = CostoActual, "
+                                                  "CostoActual = ? WHERE Inv = ? AND idItem = ? AND idUnidad = ?"))
+      .Ejecutar({m(costo), vInv, vItem, vUnidad});
 }

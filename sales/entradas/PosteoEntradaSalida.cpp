@@ -65,6 +65,41 @@ bool porTramos(clsDB& db, const QString& antes, const QString& despues, const QV
   return true;
 }
 
+// Rows of one INSERT written many to a statement: a full block runs the
+// connection's kept statement, the last, shorter one its own. The rows go
+// in the order they were added, so that where two of them meet on one key
+// the later one is what stays.
+class FilasEnBloque {
+ public:
+  static constexpr int kFilas = 64;
+  // cabecera: "INSERT INTO T (a, b) VALUES"; fila: "(?, ?)"; cola: what
+  // follows the rows (an upsert's clause).
+  FilasEnBloque(clsDB& db, QString cabecera, QString fila, QString cola = {})
+      : db_(db), cabecera_(std::move(cabecera)), fila_(std::move(fila)), cola_(std::move(cola)) {}
+
+  bool Agregar(const QVariantList& v) {
+    valores_ += v;
+    return ++filas_ < kFilas || Vaciar();
+  }
+  bool Vaciar() {
+    if (filas_ == 0) return true;
+    const QString sql = cabecera_ + QLatin1Char(' ') + fila_ + (QStringLiteral(", ") + fila_).repeated(filas_ - 1) +
+                        cola_;
+    qint32 n = 0;
+    const bool ok = filas_ == kFilas ? db_.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores_, &n)
+                                     : db_.Preparar(sql, false)->Ejecutar(valores_, &n);
+    valores_.clear();
+    filas_ = 0;
+    return ok;
+  }
+
+ private:
+  clsDB& db_;
+  QString cabecera_, fila_, cola_;
+  QVariantList valores_;
+  int filas_ = 0;
+};
+
 constexpr qint32 kTipoEventoEntrada = 1;
 constexpr qint32 kTipoEventoSalida = 2;
 constexpr qint32 kTipoEventoRollback = -1;
@@ -703,19 +738,23 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
 
   // The tax rows of each line, as the document's tax engine left them.
   if (!paso("impuestos", error)) return false;
-  const QString insImpuesto = QStringLiteral(
-      "INSERT INTO MovimientoInventario_Impuestos_A (idMovimientoInventario, idImpuesto, Exento, BaseImponible, "
-      "Impuesto, Alicuota, DesglosarAdicional, DenominacionDesgloseAdicional) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+  FilasEnBloque impuestos(db,
+                          QStringLiteral("INSERT INTO MovimientoInventario_Impuestos_A (idMovimientoInventario, "
+                                         "idImpuesto, Exento, BaseImponible, Impuesto, Alicuota, DesglosarAdicional, "
+                                         "DenominacionDesgloseAdicional) VALUES"),
+                          QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)"));
+  const auto falloImpuesto = [&](const QString& quien) {
+    error = QStringLiteral("No se pudo guardar el impuesto ") + quien + QStringLiteral(": ") + db.UltimoError().text();
+    return false;
+  };
   for (qsizetype i = 0; i < e.propios.size(); ++i)
     for (const RenglonEntradaSalida::ImpuestoRenglon& t : e.propios[i].Impuestos)
-      if (!db.SentenciaReutilizableSilenciosa(insImpuesto)
-               .Ejecutar({e.lineas[i].idMovimiento, t.idImpuesto, monto(t.Exento), monto(t.BaseImponible),
-                          monto(t.Impuesto), tasa(t.Alicuota), tasa(t.DesglosarAdicional),
-                          textoONulo(t.DenominacionDesgloseAdicional)})) {
-        error = QStringLiteral("No se pudo guardar el impuesto ") + t.idImpuesto + QStringLiteral(" del artículo ") +
-                e.propios[i].idItem + QStringLiteral(": ") + db.UltimoError().text();
-        return false;
-      }
+      if (!impuestos.Agregar({e.lineas[i].idMovimiento, t.idImpuesto, monto(t.Exento), monto(t.BaseImponible),
+                              monto(t.Impuesto), tasa(t.Alicuota), tasa(t.DesglosarAdicional),
+                              textoONulo(t.DenominacionDesgloseAdicional)}))
+        return falloImpuesto(t.idImpuesto + QStringLiteral(" de los renglones hasta el artículo ") +
+                             e.propios[i].idItem);
+  if (!impuestos.Vaciar()) return falloImpuesto(QStringLiteral("de los últimos renglones"));
 
   // One serial row per serial of a line, in the line's warehouse.
   if (!paso("seriales", error)) return false;
@@ -946,6 +985,8 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   // entry on the row the supplier already has.
   if (!paso("proveedores", error)) return false;
   if (entrada && !prueba && proveedorConocido_) {
+    // The upsert's text for one row, cut at its row of values so that a
+    // block of rows shares its clause.
     const QString upsert =
         s.SentenciaUpsert(QStringLiteral("ProveedoresItem"),
                           {{QStringLiteral("Inv"), QStringLiteral("?")},
@@ -954,6 +995,15 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
                            {QStringLiteral("idProveedor"), QStringLiteral("?")}},
                           {{QStringLiteral("CostoActual"), QStringLiteral("?")},
                            {QStringLiteral("UltimaEntrada"), QStringLiteral("?")}});
+    const QString filaUpsert = QStringLiteral("(?, ?, ?, ?, ?, ?)");
+    const qsizetype corte = upsert.indexOf(QStringLiteral(" VALUES ") + filaUpsert);
+    FilasEnBloque costos(db, upsert.left(corte) + QStringLiteral(" VALUES"), filaUpsert,
+                         upsert.mid(corte + 8 + filaUpsert.size()));
+    const auto falloCosto = [&](const QString& item) {
+      error = QStringLiteral("No se pudo guardar el costo del proveedor ") + d.idProveedor +
+              QStringLiteral(" para el artículo ") + item + QStringLiteral(": ") + db.UltimoError().text();
+      return false;
+    };
     for (const RenglonEntradaSalida& r : e.propios) {
       if (!hechos_->guardaExistencia(r.idItem)) continue;
       const QVariantList llave{d.Inv, r.idItem, r.idUnidad, d.idProveedor};
@@ -965,14 +1015,11 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
                  .Ejecutar(QVariantList{d.idDocumento} + llave);
       } else {
         const std::optional<Monto> neto = r.PrecioUnitario.restar(r.Descuento);
-        ok = neto && db.SentenciaReutilizableSilenciosa(upsert).Ejecutar(llave + QVariantList{monto(*neto), d.idDocumento});
+        ok = neto && costos.Agregar(llave + QVariantList{monto(*neto), d.idDocumento});
       }
-      if (!ok) {
-        error = QStringLiteral("No se pudo guardar el costo del proveedor ") + d.idProveedor +
-                QStringLiteral(" para el artículo ") + r.idItem + QStringLiteral(": ") + db.UltimoError().text();
-        return false;
-      }
+      if (!ok) return falloCosto(r.idItem);
     }
+    if (!costos.Vaciar()) return falloCosto(e.propios.isEmpty() ? QString() : e.propios.constLast().idItem);
   }
 
   // A draft or an order for another point is not realised: its stock has

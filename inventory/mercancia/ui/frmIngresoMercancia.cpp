@@ -37,6 +37,8 @@
 #include "mercancia/PosteoOpuestosYCapas.h"
 #include "mercancia/SalidaVentanaMercancia.h"
 #include "mercancia/ReversionMercancia.h"
+#include "mercancia/CargaConteoMercancia.h"
+#include "DialogoCorreccionNumerosMercancia.h"
 #include "ImpresionMercancia.h"
 #include "PinturaRenglonesMercancia.h"
 #include "RegistroServicios.h"
@@ -358,8 +360,15 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
     else
       noDisponible(QStringLiteral("La ficha de proveedores"));
   });
-  connect(correlativos_, &QPushButton::clicked, this,
-          [this] { noDisponible(texto("La corrección de números del documento")); });
+  connect(correlativos_, &QPushButton::clicked, this, [this] {
+    if (!e_.db || numeroCC_ == 0 || Agregar()) return;
+    DialogoCorreccionNumerosMercancia d(*e_.db, entrada_, numeroCC_, ModoVelmoraWeb(), this,
+                                        [this](qint32 p) { return e_.Permiso(p); });
+    d.exec();
+    DocumentoMostrado leido;
+    bool error = false;
+    if (CargarGuardado(numeroCC_, leido, error)) MostrarDocumento(leido);
+  });
 }
 
 void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
@@ -1094,10 +1103,17 @@ bool frmIngresoMercancia::teclaSoltada(QKeyEvent* e) {
       return true;
     case Qt::Key_F6:
       if (Agregar() && CampoMostrar()) {
-        if (ganchos_.conteo)
+        if (ganchos_.conteo) {
           ganchos_.conteo(*this);
-        else
-          noDisponible(texto("La lectura de archivos del colector de datos"));
+        } else if (e_.db) {
+          // The count file's rows become lines only when every row is good.
+          CargaConteoMercancia conteo(*e_.db, entrada_, usuario(), e_.inventario);
+          if (conteo.LeerYAplicar(*renglones_, this)) {
+            PintarRenglones(true);
+            EstablecerEstadoCampos(nullptr, false, true);
+            RefrescarTotales();
+          }
+        }
       }
       return true;
     case Qt::Key_F7:

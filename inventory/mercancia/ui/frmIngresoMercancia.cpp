@@ -400,6 +400,7 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   linea_->bElim()->hide();
   linea_->bArticulo()->hide();
   // Room for the figures typed in the strip.
+  linea_->cmbItem()->setMinimumWidth(150);
   linea_->txtCantidad()->setMinimumWidth(80);
   linea_->cmbUnidad()->setMinimumWidth(80);
   linea_->txtCU()->setMinimumWidth(100);

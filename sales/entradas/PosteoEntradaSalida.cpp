@@ -287,8 +287,23 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
   // An ordinary entry records the supplier's purchase: only the link to a
   // purchase that already exists is kept here.
   if (d.TipoEntrada == 0 && d.EsEntrada && !prueba && d.idCompra == 0) {
-    error = QStringLiteral("La compra de una entrada ordinaria de mercancía no está disponible en esta instalación.");
-    return false;
+    if (!entorno_.Compra) {
+      error = QStringLiteral("La compra de una entrada ordinaria de mercancía no está disponible en esta instalación.");
+      return false;
+    }
+    // The purchase pays to payables when the user may, else cash from an
+    // open box: both are known now, not inside the transaction.
+    const PosteoCompra::Opciones& o = entorno_.Compra->Opciones;
+    const bool credito = o.permiso && o.permiso(PosteoCompra::kPermisoCuentasPorPagar);
+    const bool efectivo = o.permiso && o.permiso(PosteoCompra::kPermisoEfectivo);
+    if (!credito && !efectivo) {
+      error = PosteoCompra::TextoSinPermisos();
+      return false;
+    }
+    if (!credito && !(o.cajaAbierta && o.cajaAbierta())) {
+      error = PosteoCompra::TextoCajaCerrada();
+      return false;
+    }
   }
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   clsRecordset rs;
@@ -1070,6 +1085,9 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   // The purchase this entry receives points to it from the link table, in
   // this same transaction.
   if (!paso("compra", error)) return false;
+  if (entrada && !prueba && d.TipoEntrada == 0 && d.idCompra == 0 && entorno_.Compra &&
+      !registrarCompra(db, d, e, subTotal, error))
+    return false;
   if (entrada && !prueba && d.TipoEntrada == 0 && d.idCompra > 0) {
     if (!db.SentenciaReutilizableSilenciosa(
                QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, 0)"))
@@ -1149,6 +1167,65 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   return true;
 }
 
+QString PosteoEntradaSalida::DescripcionCompra(qint32 idEntrada, bool importada) {
+  return importada ? QStringLiteral("IMPORTACION VIA ENTRADA ") + QString::number(idEntrada)
+                   : cadena(36696, "ENTRADA ARTICULOS") + QLatin1Char(' ') + QString::number(idEntrada);
+}
+
+// The supplier's purchase of an ordinary entry, made from the entry just
+// written and linked to it: its amount is what the entry owes (lines,
+// charges, less the document's discount), its taxes those of the rows.
+bool PosteoEntradaSalida::registrarCompra(clsDB& db, DocumentoEntradaSalida& d, const Estado& e,
+                                          const Monto& subTotal, QString& error) {
+  const Entorno::CompraDeEntrada& compra = *entorno_.Compra;
+  RegistroCompra c;
+  c.idProveedor = d.idProveedor;
+  c.Documento = d.Documento;
+  c.NumeroControl = d.NumeroControl;
+  c.NumeroPedido = NormalizarNumeroPedido(d.NumeroPedido);
+  c.FechaCreacion = e.validacion;
+  c.FechaFactura = d.FechaDoc.isValid() ? d.FechaDoc : e.validacion;
+  c.Vencimiento = d.Vence.isValid() ? d.Vence : c.FechaFactura;
+  std::optional<Monto> neto = subTotal;
+  if (d.ConTotales) {
+    neto = neto->sumar(d.CargosImponibles);
+    if (neto) neto = neto->sumar(d.CargosNoImponibles);
+    if (neto) neto = neto->restar(d.OtroDescuento);
+  }
+  if (!neto) {
+    error = QStringLiteral("Los montos de la entrada ") + QString::number(d.idDocumento) +
+            QStringLiteral(" están fuera de rango.");
+    return false;
+  }
+  c.SubTotal = *neto;
+  c.RealizadoPor = entorno_.Contexto.Usuario.isEmpty() ? UsuarioActual::nombre() : entorno_.Contexto.Usuario;
+  c.Descripcion = DescripcionCompra(d.idDocumento, d.CostoImportacion.EsImportado);
+  c.CreditoFiscal = true;
+  c.TipoDocumento = 0;
+  c.idEntrada = d.idDocumento;
+  std::unique_ptr<IImpuestosCompra> impuestos;
+  if (compra.Impuestos) {
+    QString motivo;
+    impuestos = compra.Impuestos(db, d.idDocumento, d.idProveedor, motivo);
+    if (!impuestos) {
+      error = motivo.isEmpty() ? QStringLiteral("No se pudieron tomar los impuestos de la compra de la entrada.")
+                               : motivo;
+      return false;
+    }
+  }
+  PosteoCompra::Opciones o = compra.Opciones;
+  if (o.inventario.isEmpty() || o.inventario == QStringLiteral("DEF")) o.inventario = d.Inv;
+  PosteoCompra posteo(db, o);
+  qint32 modo = 0, idMovimiento = 0;
+  if (!posteo.ValidarCompra(c, impuestos.get(), false, impuestos != nullptr, false, modo, idMovimiento)) {
+    error = posteo.Motivo().isEmpty() ? QStringLiteral("No se pudo registrar la compra de la entrada.")
+                                      : posteo.Motivo();
+    return false;
+  }
+  d.idCompraRegistrada = c.idCompra;
+  return true;
+}
+
 bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget*, clsDB& db,
                                                         QString& numeroPedido, QString& error) {
   if (!fijo_) entorno_ = Entorno::Actual();
@@ -1187,6 +1264,7 @@ bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida&
   documento.idSedeCompania = d.idSedeCompania;
   documento.Inv = d.Inv;
   documento.NumeroPedido = d.NumeroPedido;
+  documento.idCompraRegistrada = d.idCompraRegistrada;
   numeroPedido = d.NumeroPedido;
 
   // After the commit: the rows are checked and each document's event

@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "ServiciosEntradaSalidaInventario.h"
+#include "compras/IImpuestosCompra.h"
+#include "compras/PosteoCompra.h"
 #include "numeros/Monto.h"
 #include "stock/ContextoAjusteSistema.h"
 
@@ -59,6 +61,20 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
     // Exits may take a row below zero. Unset: the database variable
     // kVariableBajoCero decides (1 on; missing: off).
     std::optional<bool> PermitirBajoCero;
+    // The supplier's purchase an ordinary entry (TipoEntrada 0, no source
+    // purchase) records from itself, inside the posting's transaction,
+    // after its rows: to payables when the user may, otherwise cash from
+    // the open box; the rights and the box are checked before BEGIN.
+    // Impuestos gives the purchase's taxes from the rows just written
+    // (null with a reason fails the posting); unset, the purchase carries
+    // no tax. Unset Compra: such an entry is refused before BEGIN.
+    struct CompraDeEntrada {
+      PosteoCompra::Opciones Opciones;
+      std::function<std::unique_ptr<IImpuestosCompra>(clsDB&, qint32 idEntrada, const QString& idProveedor,
+                                                      QString& motivo)>
+          Impuestos;
+    };
+    std::optional<CompraDeEntrada> Compra;
 
     static Entorno Actual();
   };
@@ -85,6 +101,8 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
   static const QString kVariableBajoCero;
   // The message of a claim another station won.
   static const QString kConflicto;
+  // The description of the purchase an ordinary entry records.
+  static QString DescripcionCompra(qint32 idEntrada, bool importada);
 
  private:
   struct Estado;
@@ -99,6 +117,7 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
                         Estado& e, Linea& l, QString& error);
   bool guardarCosto(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, QString& error);
   bool escribirRenglones(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error);
+  bool registrarCompra(clsDB& db, DocumentoEntradaSalida& d, const Estado& e, const Monto& subTotal, QString& error);
 
   Entorno entorno_;
   bool fijo_ = false;

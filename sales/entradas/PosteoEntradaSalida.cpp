@@ -15,6 +15,7 @@
 #include "ServiciosSeguridad.h"
 #include "cambios/UsuarioActual.h"
 #include "clsDB.h"
+#include "stock/CostosImportacion.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
@@ -117,6 +118,8 @@ struct PosteoEntradaSalida::Estado {
   // The on-hand rows of the document's articles as this transaction holds
   // them (Hechos::clave of item, warehouse, unit and lot).
   QHash<QString, Monto> existencias;
+  // The import settlement of the outer document's header, when it has one.
+  const typeDatosImportacion* liquidacion = nullptr;
 };
 
 // What the stock step left of one line for its ledger row: the balance of
@@ -991,6 +994,7 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   }
   e.documentos << d.idDocumento;
   e.validacion = entorno_.Ahora ? entorno_.Ahora() : QDateTime::currentDateTime();
+  if (e.liquidacion && !escribirLiquidacion(db, d, *e.liquidacion, error)) return false;
 
   if (!paso("renglones", error)) return false;
   if (!escribirRenglones(db, d, e, error)) return false;
@@ -1167,6 +1171,47 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   return true;
 }
 
+// The import settlement on the header's own columns (Imp_, Ext_) as the
+// stock core lays them out; every one of them is written.
+bool PosteoEntradaSalida::escribirLiquidacion(clsDB& db, const DocumentoEntradaSalida& d,
+                                             const typeDatosImportacion& liquidacion, QString& error) {
+  const QString tablaES = tabla(d.EsEntrada);
+  const QString campo = campoId(d.EsEntrada);
+  const auto fallo = [&](const QString& motivo) {
+    error = QStringLiteral("No se pudieron guardar los datos de importación del documento ") +
+            QString::number(d.idDocumento) + (motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motivo);
+    return false;
+  };
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT * FROM ") + tablaES + QStringLiteral(" WHERE ") + campo +
+                               QStringLiteral(" = ?"),
+                       {d.idDocumento}, {.avisarError = false}))
+    return fallo(db.UltimoError().text());
+  if (rs.Eof()) return fallo({});
+  QString motivo;
+  if (!CostosImportacion::EscribirDatosImportacionRs(rs, liquidacion, &motivo)) return fallo(motivo);
+  QStringList asignaciones;
+  QVariantList valores;
+  for (int i = 0; i < rs.NumeroCampos(); ++i) {
+    const QString c = rs.NombreCampo(i);
+    if (!c.startsWith(QLatin1String("Imp_"), Qt::CaseInsensitive) &&
+        !c.startsWith(QLatin1String("Ext_"), Qt::CaseInsensitive))
+      continue;
+    asignaciones << c + QStringLiteral(" = ?");
+    valores << rs.Valor(c);
+  }
+  if (asignaciones.isEmpty()) return fallo(QStringLiteral("la tabla no tiene sus columnas"));
+  valores << d.idDocumento;
+  qint32 n = 0;
+  if (!db.EjecutarSQLParam(QStringLiteral("UPDATE ") + tablaES + QStringLiteral(" SET ") +
+                               asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + campo +
+                               QStringLiteral(" = ?"),
+                           &n, valores, {.avisarError = false}) ||
+      n != 1)
+    return fallo(db.UltimoError().text());
+  return true;
+}
+
 QString PosteoEntradaSalida::DescripcionCompra(qint32 idEntrada, bool importada) {
   return importada ? QStringLiteral("IMPORTACION VIA ENTRADA ") + QString::number(idEntrada)
                    : cadena(36696, "ENTRADA ARTICULOS") + QLatin1Char(' ') + QString::number(idEntrada);
@@ -1226,8 +1271,14 @@ bool PosteoEntradaSalida::registrarCompra(clsDB& db, DocumentoEntradaSalida& d, 
   return true;
 }
 
-bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget*, clsDB& db,
+bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget* dueno, clsDB& db,
                                                         QString& numeroPedido, QString& error) {
+  return ValidarEntradaSalidaInventario(documento, dueno, db, numeroPedido, error, nullptr);
+}
+
+bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget*, clsDB& db,
+                                                        QString& numeroPedido, QString& error,
+                                                        const typeDatosImportacion* liquidacion) {
   if (!fijo_) entorno_ = Entorno::Actual();
   error.clear();
   numeroPedido.clear();
@@ -1242,6 +1293,7 @@ bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida&
   const clsDB::FinTransaccion fin = db.EjecutarTransaccion([&] {
     d = base;
     e = Estado{};
+    e.liquidacion = liquidacion;
     error.clear();
     for (const RenglonEntradaSalida& r : d.Renglones) (r.EsEntrada == d.EsEntrada ? e.propios : e.opuestos) << r;
     return postear(d, db, e, error) && paso("commit", error);

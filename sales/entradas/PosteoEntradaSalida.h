@@ -13,6 +13,7 @@
 #include "compras/PosteoCompra.h"
 #include "numeros/Monto.h"
 #include "stock/ContextoAjusteSistema.h"
+#include "stock/typeDatosImportacion.h"
 
 class clsDB;
 struct DocumentoEntradaSalida;
@@ -84,6 +85,11 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
 
   bool ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget* dueno, clsDB& db,
                                       QString& numeroPedido, QString& error) override;
+  // The same, for an import document whose header carries the import
+  // settlement (its Imp_ and Ext_ columns, written with the header inside
+  // the transaction); null: none.
+  bool ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget* dueno, clsDB& db,
+                                      QString& numeroPedido, QString& error, const typeDatosImportacion* liquidacion);
 
   // Ventas.VerificarIntegridadEntradaSalida: a realised document whose
   // ledger rows are not all valid has them made valid ("D004"); a document
@@ -117,6 +123,8 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
                         Estado& e, Linea& l, QString& error);
   bool guardarCosto(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, QString& error);
   bool escribirRenglones(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error);
+  bool escribirLiquidacion(clsDB& db, const DocumentoEntradaSalida& d, const typeDatosImportacion& liquidacion,
+                           QString& error);
   bool registrarCompra(clsDB& db, DocumentoEntradaSalida& d, const Estado& e, const Monto& subTotal, QString& error);
 
   Entorno entorno_;

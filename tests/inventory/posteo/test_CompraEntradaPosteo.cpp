@@ -113,6 +113,17 @@ TEST_P(CompraEntradaPosteo, LaEntradaOrdinariaRegistraSuCompraDentroDeSuTransacc
   EXPECT_EQ(stock("LOTE", "L1"), 4);
 }
 
+// An import entry's purchase says so.
+TEST_P(CompraEntradaPosteo, LaCompraDeUnaImportacionSeDescribeComoTal) {
+  DocumentoEntradaSalida d = ordinaria();
+  d.CostoImportacion.EsImportado = true;
+  QString error;
+  ASSERT_TRUE(postearConCompra(d, error)) << error.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM Compras WHERE idCompra = %1").arg(d.idCompraRegistrada))
+                .toString(),
+            QStringLiteral("IMPORTACION VIA ENTRADA %1").arg(d.idDocumento));
+}
+
 // A failure at the purchase or after it leaves neither the entry nor the
 // purchase, its link or its payable.
 TEST_P(CompraEntradaPosteo, UnaFallaEnLaCompraNoDejaNada) {

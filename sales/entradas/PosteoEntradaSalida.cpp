@@ -419,6 +419,17 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
     error = QStringLiteral("No se pudieron leer los artículos del documento: ") + db.UltimoError().text();
     return false;
   }
+  // Only what keeps stock, or a composite whose components do, goes into
+  // a goods document: another line (a service, an item unknown here) stops
+  // the posting with its notice.
+  for (const RenglonEntradaSalida& r : d.Renglones)
+    if (!h.guardaExistencia(r.idItem)) {
+      error = cadena(10023, "Error al intentar actualizar la cantidad del artículo: ") + QStringLiteral("\n\n") +
+              cadena(35116, "Artículo:") + QLatin1Char(' ') + r.idItem + QLatin1Char('\n') +
+              cadena(35016, "Descripción:") + QLatin1Char(' ') + r.Descripcion + QLatin1Char('\n') +
+              cadena(35058, "Depósito:") + QLatin1Char(' ') + r.idDeposito;
+      return false;
+    }
   return true;
 }
 
@@ -697,10 +708,10 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                    factorDEF.esCero() ? nulo() : tasa(factorDEF),
                    textoONulo(moneda),
                    logico(r.Exento),
-                   // Both kinds keep their costs as they are, the ledger's
-                   // way: the row's type tells an exit.
-                   monto(r.PrecioUnitario),
-                   monto(r.Total),
+                   // An exit's row keeps its costs negative: what leaves
+                   // takes its cost away.
+                   monto(entrada ? r.PrecioUnitario : -r.PrecioUnitario),
+                   monto(entrada ? r.Total : -r.Total),
                    logico(r.RequiereSeriales),
                    logico(false),
                    r.ClaseI,

@@ -634,6 +634,7 @@ bool PosteoEntradaSalida::guardarCosto(clsDB& db, const DocumentoEntradaSalida& 
 // The ledger rows of the document's own lines, each with what hangs from
 // it: its pattern cells, its components, its tax rows and its serials.
 bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
   const bool conPunto = !d.PuntoDestino.isEmpty();
   const bool entrada = d.EsEntrada;
   const QString campo = campoId(entrada);
@@ -785,19 +786,67 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                              e.propios[i].idItem);
   if (!impuestos.Vaciar()) return falloImpuesto(QStringLiteral("de los últimos renglones"));
 
-  // One serial row per serial of a line, in the line's warehouse.
+  // One serial row per serial of a line, in the line's warehouse. A
+  // serial's life runs from the entry that brings it (its row open, no
+  // cycle) to the exit that takes it: the exit closes the open row of the
+  // serial in its warehouse, and its own row, with the exit row's number
+  // as the cycle. An entry may not bring a serial still open in stock; an
+  // exit takes only a serial open in its warehouse, so of two stations
+  // taking one serial, one has it.
   if (!paso("seriales", error)) return false;
+  const bool ciclos = !d.Borrador && d.PuntoDestino.isEmpty();
   for (qsizetype i = 0; i < e.propios.size(); ++i) {
     const RenglonEntradaSalida& r = e.propios[i];
-    for (const QString& serial : r.Seriales)
+    const qint32 idFila = e.lineas[i].idMovimiento;
+    for (const QString& serial : r.Seriales) {
+      if (ciclos && entrada) {
+        clsRecordset rs;
+        if (!db.AbrirRsParam(rs,
+                             QStringLiteral("SELECT S.DepositoActual FROM MovimientoInventario_Seriales_A S INNER JOIN "
+                                            "MovimientoInventario_A M ON M.idMovimientoInventario = "
+                                            "S.idMovimientoInventario WHERE S.Serial = ? AND S.idItemCompuesto = ? AND "
+                                            "S.idCiclo IS NULL AND M.Tipo IN (0, 3) AND M.Valido = ") +
+                                 s.sTrue() + QStringLiteral(" AND M.Anulado = ") + s.sFalse() +
+                                 QStringLiteral(" AND M.idMovimientoInventario <> ?"),
+                             {serial, r.idItem, idFila}, {.soloAvance = true, .avisarError = false})) {
+          error = db.UltimoError().text();
+          return false;
+        }
+        if (!rs.Eof()) {
+          error = QStringLiteral("El serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
+                  QStringLiteral(" ya está en existencia en el depósito ") + rs.Texto(QStringLiteral("DepositoActual")) +
+                  QStringLiteral(".");
+          return false;
+        }
+      }
+      qint32 n = 0;
+      if (ciclos && !entrada) {
+        if (!db.SentenciaReutilizableSilenciosa(
+                   QStringLiteral("UPDATE MovimientoInventario_Seriales_A SET idCiclo = ? WHERE Serial = ? AND "
+                                  "idItemCompuesto = ? AND DepositoActual = ? AND idCiclo IS NULL AND "
+                                  "idMovimientoInventario IN (SELECT idMovimientoInventario FROM "
+                                  "MovimientoInventario_A WHERE Tipo IN (0, 3) AND Valido = ") +
+                   s.sTrue() + QStringLiteral(" AND Anulado = ") + s.sFalse() + QStringLiteral(")"))
+                 .Ejecutar({idFila, serial, r.idItem, textoONulo(r.idDeposito)}, &n)) {
+          error = db.UltimoError().text();
+          return false;
+        }
+        if (n != 1) {
+          error = kConflicto + QStringLiteral(": el serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
+                  QStringLiteral(" no está en existencia en el depósito ") + r.idDeposito + QStringLiteral(".");
+          return false;
+        }
+      }
       if (!db.SentenciaReutilizableSilenciosa(
                  QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
-                                "DepositoActual, idItemCompuesto) VALUES (?, ?, ?, ?)"))
-               .Ejecutar({e.lineas[i].idMovimiento, serial, textoONulo(r.idDeposito), r.idItem})) {
+                                "DepositoActual, idItemCompuesto, idCiclo) VALUES (?, ?, ?, ?, ?)"))
+               .Ejecutar({idFila, serial, textoONulo(r.idDeposito), r.idItem,
+                          ciclos && !entrada ? QVariant(idFila) : nulo(QMetaType::Int)})) {
         error = QStringLiteral("No se pudo guardar el serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
                 QStringLiteral(": ") + db.UltimoError().text();
         return false;
       }
+    }
   }
   return true;
 }

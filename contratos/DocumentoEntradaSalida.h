@@ -65,6 +65,9 @@ struct DocumentoEntradaSalida {
   qint32 idIngresoProductos = 0;
   // The purchase the entry receives: linked in ComprasInventario.
   qint32 idCompra = 0;
+  // Set by the posting: the purchase an ordinary entry without idCompra
+  // recorded from itself (0 for none).
+  qint32 idCompraRegistrada = 0;
   // The kind of web or cloud document the entry was downloaded as, and
   // the order's code there.
   std::optional<qint32> vwebTipoDescarga;

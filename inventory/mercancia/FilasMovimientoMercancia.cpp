@@ -63,8 +63,9 @@ bool FilasMovimientoMercancia::CargarRenglones(clsRenglonESInventario& coleccion
                   l.AlicuotaImpuesto = monto(5);
                   l.Cant = monto(6);
                   l.CostoModificadoManual = logico(7);
-                  l.CostoUnitario = monto(8);
-                  l.CostoTotal = monto(9);
+                  // An exit's row keeps its costs negative.
+                  l.CostoUnitario = entrada ? monto(8) : -monto(8);
+                  l.CostoTotal = entrada ? monto(9) : -monto(9);
                   l.DescuentoUnitario = monto(10);
                   l.DescuentoTotal = monto(11);
                   l.Impuesto = monto(12);

@@ -15,6 +15,7 @@
 #include "ServiciosSeguridad.h"
 #include "cambios/UsuarioActual.h"
 #include "clsDB.h"
+#include "stock/CostosImportacion.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
@@ -117,6 +118,8 @@ struct PosteoEntradaSalida::Estado {
   // The on-hand rows of the document's articles as this transaction holds
   // them (Hechos::clave of item, warehouse, unit and lot).
   QHash<QString, Monto> existencias;
+  // The import settlement of the outer document's header, when it has one.
+  const typeDatosImportacion* liquidacion = nullptr;
 };
 
 // What the stock step left of one line for its ledger row: the balance of
@@ -287,8 +290,23 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
   // An ordinary entry records the supplier's purchase: only the link to a
   // purchase that already exists is kept here.
   if (d.TipoEntrada == 0 && d.EsEntrada && !prueba && d.idCompra == 0) {
-    error = QStringLiteral("La compra de una entrada ordinaria de mercancía no está disponible en esta instalación.");
-    return false;
+    if (!entorno_.Compra) {
+      error = QStringLiteral("La compra de una entrada ordinaria de mercancía no está disponible en esta instalación.");
+      return false;
+    }
+    // The purchase pays to payables when the user may, else cash from an
+    // open box: both are known now, not inside the transaction.
+    const PosteoCompra::Opciones& o = entorno_.Compra->Opciones;
+    const bool credito = o.permiso && o.permiso(PosteoCompra::kPermisoCuentasPorPagar);
+    const bool efectivo = o.permiso && o.permiso(PosteoCompra::kPermisoEfectivo);
+    if (!credito && !efectivo) {
+      error = PosteoCompra::TextoSinPermisos();
+      return false;
+    }
+    if (!credito && !(o.cajaAbierta && o.cajaAbierta())) {
+      error = PosteoCompra::TextoCajaCerrada();
+      return false;
+    }
   }
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   clsRecordset rs;
@@ -401,6 +419,17 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
     error = QStringLiteral("No se pudieron leer los artículos del documento: ") + db.UltimoError().text();
     return false;
   }
+  // Only what keeps stock, or a composite whose components do, goes into
+  // a goods document: another line (a service, an item unknown here) stops
+  // the posting with its notice.
+  for (const RenglonEntradaSalida& r : d.Renglones)
+    if (!h.guardaExistencia(r.idItem)) {
+      error = cadena(10023, "Error al intentar actualizar la cantidad del artículo: ") + QStringLiteral("\n\n") +
+              cadena(35116, "Artículo:") + QLatin1Char(' ') + r.idItem + QLatin1Char('\n') +
+              cadena(35016, "Descripción:") + QLatin1Char(' ') + r.Descripcion + QLatin1Char('\n') +
+              cadena(35058, "Depósito:") + QLatin1Char(' ') + r.idDeposito;
+      return false;
+    }
   return true;
 }
 
@@ -605,6 +634,7 @@ bool PosteoEntradaSalida::guardarCosto(clsDB& db, const DocumentoEntradaSalida& 
 // The ledger rows of the document's own lines, each with what hangs from
 // it: its pattern cells, its components, its tax rows and its serials.
 bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
   const bool conPunto = !d.PuntoDestino.isEmpty();
   const bool entrada = d.EsEntrada;
   const QString campo = campoId(entrada);
@@ -679,10 +709,10 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                    factorDEF.esCero() ? nulo() : tasa(factorDEF),
                    textoONulo(moneda),
                    logico(r.Exento),
-                   // Both kinds keep their costs as they are, the ledger's
-                   // way: the row's type tells an exit.
-                   monto(r.PrecioUnitario),
-                   monto(r.Total),
+                   // An exit's row keeps its costs negative: what leaves
+                   // takes its cost away.
+                   monto(entrada ? r.PrecioUnitario : -r.PrecioUnitario),
+                   monto(entrada ? r.Total : -r.Total),
                    logico(r.RequiereSeriales),
                    logico(false),
                    r.ClaseI,
@@ -756,19 +786,67 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                              e.propios[i].idItem);
   if (!impuestos.Vaciar()) return falloImpuesto(QStringLiteral("de los últimos renglones"));
 
-  // One serial row per serial of a line, in the line's warehouse.
+  // One serial row per serial of a line, in the line's warehouse. A
+  // serial's life runs from the entry that brings it (its row open, no
+  // cycle) to the exit that takes it: the exit closes the open row of the
+  // serial in its warehouse, and its own row, with the exit row's number
+  // as the cycle. An entry may not bring a serial still open in stock; an
+  // exit takes only a serial open in its warehouse, so of two stations
+  // taking one serial, one has it.
   if (!paso("seriales", error)) return false;
+  const bool ciclos = !d.Borrador && d.PuntoDestino.isEmpty();
   for (qsizetype i = 0; i < e.propios.size(); ++i) {
     const RenglonEntradaSalida& r = e.propios[i];
-    for (const QString& serial : r.Seriales)
+    const qint32 idFila = e.lineas[i].idMovimiento;
+    for (const QString& serial : r.Seriales) {
+      if (ciclos && entrada) {
+        clsRecordset rs;
+        if (!db.AbrirRsParam(rs,
+                             QStringLiteral("SELECT S.DepositoActual FROM MovimientoInventario_Seriales_A S INNER JOIN "
+                                            "MovimientoInventario_A M ON M.idMovimientoInventario = "
+                                            "S.idMovimientoInventario WHERE S.Serial = ? AND S.idItemCompuesto = ? AND "
+                                            "S.idCiclo IS NULL AND M.Tipo IN (0, 3) AND M.Valido = ") +
+                                 s.sTrue() + QStringLiteral(" AND M.Anulado = ") + s.sFalse() +
+                                 QStringLiteral(" AND M.idMovimientoInventario <> ?"),
+                             {serial, r.idItem, idFila}, {.soloAvance = true, .avisarError = false})) {
+          error = db.UltimoError().text();
+          return false;
+        }
+        if (!rs.Eof()) {
+          error = QStringLiteral("El serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
+                  QStringLiteral(" ya está en existencia en el depósito ") + rs.Texto(QStringLiteral("DepositoActual")) +
+                  QStringLiteral(".");
+          return false;
+        }
+      }
+      qint32 n = 0;
+      if (ciclos && !entrada) {
+        if (!db.SentenciaReutilizableSilenciosa(
+                   QStringLiteral("UPDATE MovimientoInventario_Seriales_A SET idCiclo = ? WHERE Serial = ? AND "
+                                  "idItemCompuesto = ? AND DepositoActual = ? AND idCiclo IS NULL AND "
+                                  "idMovimientoInventario IN (SELECT idMovimientoInventario FROM "
+                                  "MovimientoInventario_A WHERE Tipo IN (0, 3) AND Valido = ") +
+                   s.sTrue() + QStringLiteral(" AND Anulado = ") + s.sFalse() + QStringLiteral(")"))
+                 .Ejecutar({idFila, serial, r.idItem, textoONulo(r.idDeposito)}, &n)) {
+          error = db.UltimoError().text();
+          return false;
+        }
+        if (n != 1) {
+          error = kConflicto + QStringLiteral(": el serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
+                  QStringLiteral(" no está en existencia en el depósito ") + r.idDeposito + QStringLiteral(".");
+          return false;
+        }
+      }
       if (!db.SentenciaReutilizableSilenciosa(
                  QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
-                                "DepositoActual, idItemCompuesto) VALUES (?, ?, ?, ?)"))
-               .Ejecutar({e.lineas[i].idMovimiento, serial, textoONulo(r.idDeposito), r.idItem})) {
+                                "DepositoActual, idItemCompuesto, idCiclo) VALUES (?, ?, ?, ?, ?)"))
+               .Ejecutar({idFila, serial, textoONulo(r.idDeposito), r.idItem,
+                          ciclos && !entrada ? QVariant(idFila) : nulo(QMetaType::Int)})) {
         error = QStringLiteral("No se pudo guardar el serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
                 QStringLiteral(": ") + db.UltimoError().text();
         return false;
       }
+    }
   }
   return true;
 }
@@ -976,6 +1054,7 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   }
   e.documentos << d.idDocumento;
   e.validacion = entorno_.Ahora ? entorno_.Ahora() : QDateTime::currentDateTime();
+  if (e.liquidacion && !escribirLiquidacion(db, d, *e.liquidacion, error)) return false;
 
   if (!paso("renglones", error)) return false;
   if (!escribirRenglones(db, d, e, error)) return false;
@@ -1070,6 +1149,9 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   // The purchase this entry receives points to it from the link table, in
   // this same transaction.
   if (!paso("compra", error)) return false;
+  if (entrada && !prueba && d.TipoEntrada == 0 && d.idCompra == 0 && entorno_.Compra &&
+      !registrarCompra(db, d, e, subTotal, error))
+    return false;
   if (entrada && !prueba && d.TipoEntrada == 0 && d.idCompra > 0) {
     if (!db.SentenciaReutilizableSilenciosa(
                QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, 0)"))
@@ -1149,8 +1231,114 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   return true;
 }
 
-bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget*, clsDB& db,
+// The import settlement on the header's own columns (Imp_, Ext_) as the
+// stock core lays them out; every one of them is written.
+bool PosteoEntradaSalida::escribirLiquidacion(clsDB& db, const DocumentoEntradaSalida& d,
+                                             const typeDatosImportacion& liquidacion, QString& error) {
+  const QString tablaES = tabla(d.EsEntrada);
+  const QString campo = campoId(d.EsEntrada);
+  const auto fallo = [&](const QString& motivo) {
+    error = QStringLiteral("No se pudieron guardar los datos de importación del documento ") +
+            QString::number(d.idDocumento) + (motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motivo);
+    return false;
+  };
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT * FROM ") + tablaES + QStringLiteral(" WHERE ") + campo +
+                               QStringLiteral(" = ?"),
+                       {d.idDocumento}, {.avisarError = false}))
+    return fallo(db.UltimoError().text());
+  if (rs.Eof()) return fallo({});
+  QString motivo;
+  if (!CostosImportacion::EscribirDatosImportacionRs(rs, liquidacion, &motivo)) return fallo(motivo);
+  QStringList asignaciones;
+  QVariantList valores;
+  for (int i = 0; i < rs.NumeroCampos(); ++i) {
+    const QString c = rs.NombreCampo(i);
+    if (!c.startsWith(QLatin1String("Imp_"), Qt::CaseInsensitive) &&
+        !c.startsWith(QLatin1String("Ext_"), Qt::CaseInsensitive))
+      continue;
+    asignaciones << c + QStringLiteral(" = ?");
+    valores << rs.Valor(c);
+  }
+  if (asignaciones.isEmpty()) return fallo(QStringLiteral("la tabla no tiene sus columnas"));
+  valores << d.idDocumento;
+  qint32 n = 0;
+  if (!db.EjecutarSQLParam(QStringLiteral("UPDATE ") + tablaES + QStringLiteral(" SET ") +
+                               asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + campo +
+                               QStringLiteral(" = ?"),
+                           &n, valores, {.avisarError = false}) ||
+      n != 1)
+    return fallo(db.UltimoError().text());
+  return true;
+}
+
+QString PosteoEntradaSalida::DescripcionCompra(qint32 idEntrada, bool importada) {
+  return importada ? QStringLiteral("IMPORTACION VIA ENTRADA ") + QString::number(idEntrada)
+                   : cadena(36696, "ENTRADA ARTICULOS") + QLatin1Char(' ') + QString::number(idEntrada);
+}
+
+// The supplier's purchase of an ordinary entry, made from the entry just
+// written and linked to it: its amount is what the entry owes (lines,
+// charges, less the document's discount), its taxes those of the rows.
+bool PosteoEntradaSalida::registrarCompra(clsDB& db, DocumentoEntradaSalida& d, const Estado& e,
+                                          const Monto& subTotal, QString& error) {
+  const Entorno::CompraDeEntrada& compra = *entorno_.Compra;
+  RegistroCompra c;
+  c.idProveedor = d.idProveedor;
+  c.Documento = d.Documento;
+  c.NumeroControl = d.NumeroControl;
+  c.NumeroPedido = NormalizarNumeroPedido(d.NumeroPedido);
+  c.FechaCreacion = e.validacion;
+  c.FechaFactura = d.FechaDoc.isValid() ? d.FechaDoc : e.validacion;
+  c.Vencimiento = d.Vence.isValid() ? d.Vence : c.FechaFactura;
+  std::optional<Monto> neto = subTotal;
+  if (d.ConTotales) {
+    neto = neto->sumar(d.CargosImponibles);
+    if (neto) neto = neto->sumar(d.CargosNoImponibles);
+    if (neto) neto = neto->restar(d.OtroDescuento);
+  }
+  if (!neto) {
+    error = QStringLiteral("Los montos de la entrada ") + QString::number(d.idDocumento) +
+            QStringLiteral(" están fuera de rango.");
+    return false;
+  }
+  c.SubTotal = *neto;
+  c.RealizadoPor = entorno_.Contexto.Usuario.isEmpty() ? UsuarioActual::nombre() : entorno_.Contexto.Usuario;
+  c.Descripcion = DescripcionCompra(d.idDocumento, d.CostoImportacion.EsImportado);
+  c.CreditoFiscal = true;
+  c.TipoDocumento = 0;
+  c.idEntrada = d.idDocumento;
+  std::unique_ptr<IImpuestosCompra> impuestos;
+  if (compra.Impuestos) {
+    QString motivo;
+    impuestos = compra.Impuestos(db, d.idDocumento, d.idProveedor, motivo);
+    if (!impuestos) {
+      error = motivo.isEmpty() ? QStringLiteral("No se pudieron tomar los impuestos de la compra de la entrada.")
+                               : motivo;
+      return false;
+    }
+  }
+  PosteoCompra::Opciones o = compra.Opciones;
+  if (o.inventario.isEmpty() || o.inventario == QStringLiteral("DEF")) o.inventario = d.Inv;
+  PosteoCompra posteo(db, o);
+  qint32 modo = 0, idMovimiento = 0;
+  if (!posteo.ValidarCompra(c, impuestos.get(), false, impuestos != nullptr, false, modo, idMovimiento)) {
+    error = posteo.Motivo().isEmpty() ? QStringLiteral("No se pudo registrar la compra de la entrada.")
+                                      : posteo.Motivo();
+    return false;
+  }
+  d.idCompraRegistrada = c.idCompra;
+  return true;
+}
+
+bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget* dueno, clsDB& db,
                                                         QString& numeroPedido, QString& error) {
+  return ValidarEntradaSalidaInventario(documento, dueno, db, numeroPedido, error, nullptr);
+}
+
+bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget*, clsDB& db,
+                                                        QString& numeroPedido, QString& error,
+                                                        const typeDatosImportacion* liquidacion) {
   if (!fijo_) entorno_ = Entorno::Actual();
   error.clear();
   numeroPedido.clear();
@@ -1165,6 +1353,7 @@ bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida&
   const clsDB::FinTransaccion fin = db.EjecutarTransaccion([&] {
     d = base;
     e = Estado{};
+    e.liquidacion = liquidacion;
     error.clear();
     for (const RenglonEntradaSalida& r : d.Renglones) (r.EsEntrada == d.EsEntrada ? e.propios : e.opuestos) << r;
     return postear(d, db, e, error) && paso("commit", error);
@@ -1187,6 +1376,7 @@ bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida&
   documento.idSedeCompania = d.idSedeCompania;
   documento.Inv = d.Inv;
   documento.NumeroPedido = d.NumeroPedido;
+  documento.idCompraRegistrada = d.idCompraRegistrada;
   numeroPedido = d.NumeroPedido;
 
   // After the commit: the rows are checked and each document's event

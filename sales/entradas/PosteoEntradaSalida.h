@@ -9,8 +9,11 @@
 #include <optional>
 
 #include "ServiciosEntradaSalidaInventario.h"
+#include "compras/IImpuestosCompra.h"
+#include "compras/PosteoCompra.h"
 #include "numeros/Monto.h"
 #include "stock/ContextoAjusteSistema.h"
+#include "stock/typeDatosImportacion.h"
 
 class clsDB;
 struct DocumentoEntradaSalida;
@@ -59,6 +62,20 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
     // Exits may take a row below zero. Unset: the database variable
     // kVariableBajoCero decides (1 on; missing: off).
     std::optional<bool> PermitirBajoCero;
+    // The supplier's purchase an ordinary entry (TipoEntrada 0, no source
+    // purchase) records from itself, inside the posting's transaction,
+    // after its rows: to payables when the user may, otherwise cash from
+    // the open box; the rights and the box are checked before BEGIN.
+    // Impuestos gives the purchase's taxes from the rows just written
+    // (null with a reason fails the posting); unset, the purchase carries
+    // no tax. Unset Compra: such an entry is refused before BEGIN.
+    struct CompraDeEntrada {
+      PosteoCompra::Opciones Opciones;
+      std::function<std::unique_ptr<IImpuestosCompra>(clsDB&, qint32 idEntrada, const QString& idProveedor,
+                                                      QString& motivo)>
+          Impuestos;
+    };
+    std::optional<CompraDeEntrada> Compra;
 
     static Entorno Actual();
   };
@@ -68,6 +85,11 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
 
   bool ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget* dueno, clsDB& db,
                                       QString& numeroPedido, QString& error) override;
+  // The same, for an import document whose header carries the import
+  // settlement (its Imp_ and Ext_ columns, written with the header inside
+  // the transaction); null: none.
+  bool ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget* dueno, clsDB& db,
+                                      QString& numeroPedido, QString& error, const typeDatosImportacion* liquidacion);
 
   // Ventas.VerificarIntegridadEntradaSalida: a realised document whose
   // ledger rows are not all valid has them made valid ("D004"); a document
@@ -85,6 +107,8 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
   static const QString kVariableBajoCero;
   // The message of a claim another station won.
   static const QString kConflicto;
+  // The description of the purchase an ordinary entry records.
+  static QString DescripcionCompra(qint32 idEntrada, bool importada);
 
  private:
   struct Estado;
@@ -99,6 +123,9 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
                         Estado& e, Linea& l, QString& error);
   bool guardarCosto(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, QString& error);
   bool escribirRenglones(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error);
+  bool escribirLiquidacion(clsDB& db, const DocumentoEntradaSalida& d, const typeDatosImportacion& liquidacion,
+                           QString& error);
+  bool registrarCompra(clsDB& db, DocumentoEntradaSalida& d, const Estado& e, const Monto& subTotal, QString& error);
 
   Entorno entorno_;
   bool fijo_ = false;

@@ -32,11 +32,11 @@ TEST_P(SalidaCeroPosteo, LaSalidaDejaCadaFilaLeidaEnCeroExacto) {
   QString error;
   ASSERT_TRUE(postear(d, error)) << error.toStdString();
   EXPECT_EQ(existencias(), enCero());
-  // The ledger keeps each lot's line apart, with its cost.
+  // The ledger keeps each lot's line apart, with its cost taken away.
   EXPECT_EQ(valor(QStringLiteral("SELECT CostoTotalNeto FROM MovimientoInventario_A WHERE idItem = 'L' AND "
                                  "ItemCapaCodigo = 'L1'"))
                 .toDouble(),
-            15.0);
+            -15.0);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Tipo = 1 AND idEgreso = %1").arg(d.idDocumento)), 7);
   // Nothing is left to take.
   EXPECT_TRUE(leer().isEmpty());

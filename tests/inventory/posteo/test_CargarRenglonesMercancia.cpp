@@ -16,6 +16,15 @@ TEST_P(CargarRenglonesMercancia, UnDocumentoPosteadoVuelveIgual) {
     SCOPED_TRACE(entrada ? "entry" : "exit");
     limpiar();
     bajoCero_ = true;
+    if (!entrada) {
+      // The serials that leave came in first.
+      auto traidos = coleccion({linea("S", "2", "5", true)});
+      DocumentoEntradaSalida t =
+          PosteoLineasMercancia::Documento(*traidos, encabezado(true), Monto(), {{"S-1", "S-2"}});
+      t.Renglones[0].RequiereSeriales = true;
+      QString error;
+      ASSERT_TRUE(postear(t, error)) << error.toStdString();
+    }
     auto col = coleccion({linea("A", "3", "10", entrada, "1"), tallas("2", entrada, {1, 0, 1}),
                           linea("KIT", "1", "7", entrada), linea("LOTE", "4", "3.3333", entrada, "0", "L1"),
                           linea("S", "2", "5", entrada)});

@@ -56,13 +56,13 @@ TEST_P(PosteoMercancia, CadaDocumentoDejaSuExistenciaSusCostosYSuLibro) {
         {"SELECT Impuestos FROM IngresoMercancia", 4.8},
         {"SELECT GranTotal FROM IngresoMercancia", 46.8},
         {"SELECT MovimientoRealizado FROM IngresoMercancia", 1}}},
-      {"exit: its costs on the ledger as they are, no supplier row",
+      {"exit: its costs on the ledger negative, no supplier row",
        false,
        {linea("A", "2", "10", false)},
        false,
        {{"SELECT Cantidad FROM Cantidades WHERE idItem = 'A'", 3},
-        {"SELECT CostoUnitario FROM MovimientoInventario_A WHERE Tipo = 1", 10},
-        {"SELECT CostoTotalNeto FROM MovimientoInventario_A WHERE Tipo = 1", 20},
+        {"SELECT CostoUnitario FROM MovimientoInventario_A WHERE Tipo = 1", -10},
+        {"SELECT CostoTotalNeto FROM MovimientoInventario_A WHERE Tipo = 1", -20},
         {"SELECT SaldoExistencia FROM MovimientoInventario_A WHERE Tipo = 1", 3},
         {"SELECT COUNT(*) FROM ProveedoresItem", 0},
         {"SELECT GranTotal FROM EgresoMercancia", 20 + 2.4 + 5 + 0.6 + 2}}},
@@ -113,13 +113,6 @@ TEST_P(PosteoMercancia, CadaDocumentoDejaSuExistenciaSusCostosYSuLibro) {
        {{"SELECT Cantidad FROM Cantidades WHERE idItem = 'A'", 6},
         {"SELECT COALESCE(MAX(CostoActual), 0) FROM ItemsUnidadesInv WHERE idItem = 'A'", 0},
         {"SELECT COUNT(*) FROM ProveedoresItem", 0}}},
-      {"a service moves nothing",
-       true,
-       {linea("V", "4", "3", true)},
-       false,
-       {{"SELECT COUNT(*) FROM Cantidades WHERE idItem = 'V'", 0},
-        {"SELECT COUNT(*) FROM ProveedoresItem", 0},
-        {"SELECT COUNT(*) FROM MovimientoInventario_A WHERE idItem = 'V' AND Valido = 1", 1}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -177,6 +170,10 @@ TEST_P(PosteoMercancia, LoQueSeRechazaNoEscribeNada) {
       {"fewer serials than units", sinSeriales, "serial"},
       {"a share of a serialised unit", fraccion, "serial"},
       {"an ordinary entry without its purchase", sinCompra, "compra"},
+      {"a service line", doc(true, {linea("A", "1", "5", true), linea("V", "4", "3", true)}),
+       "Error al intentar actualizar la cantidad del artículo: \n\nArtículo: V\nDescripción: ITEM V\nDepósito: "
+       "PRINCIPAL"},
+      {"a service line of an exit", doc(false, {linea("V", "1", "3", false)}), "Artículo: V"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

@@ -30,8 +30,6 @@ TEST_P(Posteo, EntradasYSalidasMuevenLaExistenciaYDejanSusRenglones) {
        "Piezas: 2 Proveedor: P01"},
       {"exit of sizes", documento(false, {tallas("2", false, {1, 1})}), 5, -1, "2,1,1", "EgresoMercancia", 1, 1, "SALIV",
        "Piezas: 2 Proveedor: P01"},
-      {"a service moves no stock", documento(true, {renglon("V", "4", true)}), 5, -1, "3,2,1", "IngresoMercancia", 0, 1,
-       "ENTIV", "Piezas: 4 Proveedor: P01"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -118,6 +116,8 @@ TEST_P(Posteo, LoQueSeRechazaNoEscribeNada) {
       {"the companion's exit beyond the stock",
        documento(true, {renglon("B", "1", true), renglon("A", "9", false)}), "existencia suficiente"},
       {"a negative quantity", documento(true, {renglon("A", "-1", true)}), "negativa"},
+      {"a service keeps no stock", documento(true, {renglon("A", "1", true), renglon("V", "4", true)}),
+       "Artículo: V"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

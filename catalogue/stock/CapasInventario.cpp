@@ -157,8 +157,11 @@ bool CapasInventario::ActualizarCosto(const QString& item, const QString& unidad
           &n) ||
       n < 1)
     return false;
+  // A national line carries no import settings: the unit keeps what it has
+  // (its weight above all).
   n = 0;
-  if (!db_.SentenciaReutilizable(
+  if (importacion.EsImportado &&
+      (!db_.SentenciaReutilizable(
           QStringLiteral("UPDATE ItemsUnidades SET Imp_PctArancel = ?, Imp_PctNac = ?, Imp_PctNac2 = ?, "
                          "Ext_PorcentajeSeguro = ?, Ext_ModoCalculoFlete = ?, Ext_FactorCalculoFlete = ?, "
                          "PesoEnGramos = ? WHERE idItem = ? AND idUnidad = ?"))
@@ -167,7 +170,7 @@ bool CapasInventario::ActualizarCosto(const QString& item, const QString& unidad
            t(importacion.Ext_PorcentajeSeguro), importacion.Ext_ModoCalculoFlete,
            t(importacion.Ext_FactorCalculoFlete), m(importacion.PesoEnGramos), vItem, vUnidad},
           &n) ||
-      n < 1)
+       n < 1))
     return false;
   if (!actualizarUnidad) return true;
   return db_.SentenciaReutilizable(QStringLiteral("UPDATE ItemsUnidadesInv SET CostoAnterior = CostoActual, "

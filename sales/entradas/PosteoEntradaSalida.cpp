@@ -603,7 +603,10 @@ bool PosteoEntradaSalida::guardarCosto(clsDB& db, const DocumentoEntradaSalida& 
     imp.Ext_FactorCambio = r.FactorCambio;
     imp.Ext_FactorCambioDEF = r.FactorCambioDEF;
   }
-  if (!CapasInventario(db).ActualizarCosto(r.idItem, r.idUnidad, d.Inv, capa, *costo, imp, true)) {
+  // The unit's import settings come only from a record that carries them.
+  typeCostoImportacion lote = imp;
+  lote.EsImportado = r.CostoImportacion.EsImportado;
+  if (!CapasInventario(db).ActualizarCosto(r.idItem, r.idUnidad, d.Inv, capa, *costo, lote, true)) {
     error = QStringLiteral("No se pudo guardar el último costo del artículo ") + r.idItem + QStringLiteral(" (") +
             r.idUnidad + QStringLiteral(", capa ") + capa + QStringLiteral("): ") + db.UltimoError().text();
     return false;

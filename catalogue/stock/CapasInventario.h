@@ -66,6 +66,10 @@ class CapasInventario {
   bool ActualizarCosto(const QString& item, const QString& unidad, const QString& inventario, const QString& capa,
                        const Monto& costo, const typeCostoImportacion& importacion, bool actualizarUnidad);
 
+  // The unit takes an import record's settings and weight (nothing for a
+  // national record). False when the statement failed or found no unit.
+  bool GuardarAjustesImportacion(const QString& item, const QString& unidad, const typeCostoImportacion& importacion);
+
  private:
   bool existe(const QString& sql, const QVariantList& valores, bool& leido);
 

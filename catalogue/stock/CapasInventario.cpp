@@ -157,20 +157,29 @@ bool CapasInventario::ActualizarCosto(const QString& item, const QString& unidad
           &n) ||
       n < 1)
     return false;
-  n = 0;
-  if (!db_.SentenciaReutilizable(
-          QStringLiteral("UPDATE ItemsUnidades SET Imp_PctArancel = ?, Imp_PctNac = ?, Imp_PctNac2 = ?, "
-                         "Ext_PorcentajeSeguro = ?, Ext_ModoCalculoFlete = ?, Ext_FactorCalculoFlete = ?, "
-                         "PesoEnGramos = ? WHERE idItem = ? AND idUnidad = ?"))
-           .Ejecutar(
-          {t(importacion.Imp_PctArancel), t(importacion.Imp_PctNac), t(importacion.Imp_PctNac2),
-           t(importacion.Ext_PorcentajeSeguro), importacion.Ext_ModoCalculoFlete,
-           t(importacion.Ext_FactorCalculoFlete), m(importacion.PesoEnGramos), vItem, vUnidad},
-          &n) ||
-      n < 1)
-    return false;
+  if (!GuardarAjustesImportacion(item, unidad, importacion)) return false;
   if (!actualizarUnidad) return true;
   return db_.SentenciaReutilizable(QStringLiteral("UPDATE ItemsUnidadesInv SET CostoAnterior = CostoActual, "
                                                   "CostoActual = ? WHERE Inv = ? AND idItem = ? AND idUnidad = ?"))
       .Ejecutar({m(costo), vInv, vItem, vUnidad});
+}
+
+bool CapasInventario::GuardarAjustesImportacion(const QString& item, const QString& unidad,
+                                                const typeCostoImportacion& importacion) {
+  // A national record carries no import settings: the unit keeps what it
+  // has (its weight above all).
+  if (!importacion.EsImportado) return true;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const auto t = [](const TasaImpuesto& v) { return v.aVariant(); };
+  qint32 n = 0;
+  return db_.SentenciaReutilizable(
+                 QStringLiteral("UPDATE ItemsUnidades SET Imp_PctArancel = ?, Imp_PctNac = ?, Imp_PctNac2 = ?, "
+                                "Ext_PorcentajeSeguro = ?, Ext_ModoCalculoFlete = ?, Ext_FactorCalculoFlete = ?, "
+                                "PesoEnGramos = ? WHERE idItem = ? AND idUnidad = ?"))
+             .Ejecutar({t(importacion.Imp_PctArancel), t(importacion.Imp_PctNac), t(importacion.Imp_PctNac2),
+                        t(importacion.Ext_PorcentajeSeguro), importacion.Ext_ModoCalculoFlete,
+                        t(importacion.Ext_FactorCalculoFlete), QVariant::fromValue(importacion.PesoEnGramos),
+                        s.ValorStrg(item, false), s.ValorStrg(unidad, false)},
+                       &n) &&
+         n >= 1;
 }

@@ -58,12 +58,17 @@ class CapasInventario {
   // The lot's last cost becomes costo (the one before it kept as previous),
   // with the import record's figures (its currency Null when it has none;
   // commissions are not the lot's and become 0), the unit takes the
-  // record's import settings, and with actualizarUnidad the unit's row of
+  // record's import settings when it is an import's (a national one leaves
+  // the unit's settings and weight as they are), and with actualizarUnidad the unit's row of
   // the inventory moves like the lot. Stops at the first update that fails
   // or finds no row (the lot row is never made here: CompletarCapa first);
   // what ran before stays for the caller's transaction to keep or undo.
   bool ActualizarCosto(const QString& item, const QString& unidad, const QString& inventario, const QString& capa,
                        const Monto& costo, const typeCostoImportacion& importacion, bool actualizarUnidad);
+
+  // The unit takes an import record's settings and weight (nothing for a
+  // national record). False when the statement failed or found no unit.
+  bool GuardarAjustesImportacion(const QString& item, const QString& unidad, const typeCostoImportacion& importacion);
 
  private:
   bool existe(const QString& sql, const QVariantList& valores, bool& leido);

@@ -59,8 +59,10 @@ bool porTramos(clsDB& db, const QString& antes, const QString& despues, const QV
     const qsizetype n = std::min(kTramo, codigos.size() - desde);
     QVariantList v = valores;
     for (qsizetype k = 0; k < n; ++k) v << codigos[desde + k];
-    if (!db.Preparar(antes + QStringLiteral("?") + QStringLiteral(", ?").repeated(n - 1) + despues, false)
-             ->Recorrer(v, fila))
+    // A full slice's text is always the same: the connection keeps it.
+    const QString sql = antes + QStringLiteral("?") + QStringLiteral(", ?").repeated(n - 1) + despues;
+    if (!(n == kTramo ? db.SentenciaReutilizableSilenciosa(sql).Recorrer(v, fila)
+                      : db.Preparar(sql, false)->Recorrer(v, fila)))
       return false;
   }
   return true;
@@ -120,6 +122,21 @@ struct PosteoEntradaSalida::Estado {
   QHash<QString, Monto> existencias;
   // The import settlement of the outer document's header, when it has one.
   const typeDatosImportacion* liquidacion = nullptr;
+  // The last costs the lines leave, gathered when nothing in the document
+  // reads them back before its end (no smaller units take a share, no
+  // composite holds its items) and written once a row: for each lot
+  // (Hechos::clave of item, unit, lot) and each unit (item, unit) what the
+  // last line gave, the one before it when two lines met there, and the
+  // last line's import figures.
+  struct Costo {
+    QString item, unidad, capa;
+    Monto actual;
+    std::optional<Monto> anterior;
+    typeCostoImportacion imp;
+  };
+  bool diferirCostos = false;
+  QList<Costo> costosCapa, costosUnidad;
+  QHash<QString, qsizetype> indiceCapa, indiceUnidad;
 };
 
 // What the stock step left of one line for its ledger row: the balance of
@@ -586,7 +603,7 @@ bool PosteoEntradaSalida::moverComponentes(clsDB& db, const DocumentoEntradaSali
 // smaller units get their share, the item's import origin is kept and the
 // composites that hold it are costed again.
 bool PosteoEntradaSalida::guardarCosto(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r,
-                                      QString& error) {
+                                      Estado& e, QString& error) {
   if (r.PrecioUnitario.esCero()) return true;
   const std::optional<Monto> costo = r.PrecioUnitario.restar(r.Descuento);
   if (!costo) {
@@ -601,7 +618,30 @@ bool PosteoEntradaSalida::guardarCosto(clsDB& db, const DocumentoEntradaSalida& 
     imp.Ext_FactorCambio = r.FactorCambio;
     imp.Ext_FactorCambioDEF = r.FactorCambioDEF;
   }
-  if (!CapasInventario(db).ActualizarCosto(r.idItem, r.idUnidad, d.Inv, capa, *costo, imp, true)) {
+  // The unit's import settings come only from a record that carries them.
+  typeCostoImportacion lote = imp;
+  lote.EsImportado = r.CostoImportacion.EsImportado;
+  if (e.diferirCostos) {
+    const auto anotar = [&](QList<Estado::Costo>& costos, QHash<QString, qsizetype>& indice, const QString& llave,
+                            const QString& capaFila) {
+      if (const auto f = indice.constFind(llave); f != indice.constEnd()) {
+        Estado::Costo& c = costos[*f];
+        c.anterior = c.actual;
+        c.actual = *costo;
+        c.imp = lote;
+      } else {
+        indice.insert(llave, costos.size());
+        costos.append({r.idItem, r.idUnidad, capaFila, *costo, std::nullopt, lote});
+      }
+    };
+    anotar(e.costosCapa, e.indiceCapa, Hechos::clave(r.idItem, r.idUnidad, capa), capa);
+    anotar(e.costosUnidad, e.indiceUnidad, Hechos::clave(r.idItem, r.idUnidad), QString());
+    if (!CapasInventario(db).GuardarAjustesImportacion(r.idItem, r.idUnidad, lote)) {
+      error = QStringLiteral("No se pudo guardar el último costo del artículo ") + r.idItem + QStringLiteral(" (") +
+              r.idUnidad + QStringLiteral(", capa ") + capa + QStringLiteral("): ") + db.UltimoError().text();
+      return false;
+    }
+  } else if (!CapasInventario(db).ActualizarCosto(r.idItem, r.idUnidad, d.Inv, capa, *costo, lote, true)) {
     error = QStringLiteral("No se pudo guardar el último costo del artículo ") + r.idItem + QStringLiteral(" (") +
             r.idUnidad + QStringLiteral(", capa ") + capa + QStringLiteral("): ") + db.UltimoError().text();
     return false;
@@ -629,6 +669,136 @@ bool PosteoEntradaSalida::guardarCosto(clsDB& db, const DocumentoEntradaSalida& 
   // cost it had: the goods still move.
   if (hechos_->enCompuestos.contains(r.idItem.toUpper())) CostosItem(db).ActualizarCostoCompuestos(r.idItem, d.Inv);
   return true;
+}
+
+// The last costs gathered from the lines, written a block of rows to a
+// statement: each lot and unit row read first (locked on MariaDB) for the
+// cost it holds, which becomes the previous one where a single line met
+// it, and written only while it still holds it. A lot row missing, or one
+// changed in between, fails the posting; a unit without its row of the
+// inventory keeps none, as a line by line posting would.
+bool PosteoEntradaSalida::escribirCostos(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const bool maria = s.SintaxisSQL() == esSQL_MySQL;
+  QStringList codigos;
+  {
+    QSet<QString> vistos;
+    for (const Estado::Costo& c : e.costosUnidad)
+      if (!vistos.contains(c.item.toUpper())) {
+        vistos.insert(c.item.toUpper());
+        codigos << c.item;
+      }
+  }
+  QHash<QString, QVariant> leidosCapa, leidosUnidad;
+  if (!porTramos(db,
+                 QStringLiteral("SELECT idItem, idUnidad, ItemCapaCodigo, CostoActual FROM ItemsUnidadesInvCapas WHERE "
+                                "Inv = ? AND idItem IN ("),
+                 QStringLiteral(")") + LecturaVigente::Sufijo(s), {s.ValorStrg(d.Inv, false)}, codigos,
+                 [&](const QSqlQuery& q) {
+                   leidosCapa.insert(Hechos::clave(clsRecordset::TextoDe(q.value(0)), clsRecordset::TextoDe(q.value(1)),
+                                                   clsRecordset::TextoDe(q.value(2))),
+                                     q.value(3));
+                 }) ||
+      !porTramos(db,
+                 QStringLiteral("SELECT idItem, idUnidad, CostoActual FROM ItemsUnidadesInv WHERE Inv = ? AND idItem "
+                                "IN ("),
+                 QStringLiteral(")") + LecturaVigente::Sufijo(s), {s.ValorStrg(d.Inv, false)}, codigos,
+                 [&](const QSqlQuery& q) {
+                   leidosUnidad.insert(
+                       Hechos::clave(clsRecordset::TextoDe(q.value(0)), clsRecordset::TextoDe(q.value(1))),
+                       q.value(2));
+                 })) {
+    error = QStringLiteral("No se pudieron leer los últimos costos de los artículos: ") + db.UltimoError().text();
+    return false;
+  }
+  const QString dec4 = QStringLiteral("CAST(? AS DECIMAL(19,4))");
+  // One statement for a block of n rows of the given derived-table row,
+  // joined to the table on its key and on the cost read.
+  const auto sentencia = [&](const QString& tabla, const QString& fila, const QString& otra, const QString& llave,
+                             const QString& asignar, int n) {
+    QString filas = fila;
+    for (int k = 1; k < n; ++k) filas += QStringLiteral(" UNION ALL ") + otra;
+    const QString junta = llave + QStringLiteral(" AND T.Inv = ? AND (T.CostoActual = N.Leido OR (T.CostoActual IS "
+                                                 "NULL AND N.Leido IS NULL))");
+    if (maria)
+      return QStringLiteral("UPDATE ") + tabla + QStringLiteral(" T INNER JOIN (") + filas + QStringLiteral(") N ON (") +
+             junta + QStringLiteral(") SET ") + QString(asignar).replace(QStringLiteral("$"), QStringLiteral("T."));
+    return QStringLiteral("UPDATE ") + tabla + QStringLiteral(" AS T SET ") +
+           QString(asignar).remove(QStringLiteral("$")) + QStringLiteral(" FROM (") + filas +
+           QStringLiteral(") AS N WHERE ") + junta;
+  };
+  struct Bloque {
+    QString tabla, fila, otra, llave, asignar;
+  };
+  const Bloque capas{
+      QStringLiteral("ItemsUnidadesInvCapas"),
+      QStringLiteral("SELECT ? AS idItem, ? AS idUnidad, ? AS ItemCapaCodigo, ") + dec4 +
+          QStringLiteral(" AS Leido, ? AS Anterior, ? AS Actual, ? AS CIF, ? AS Modalidad, ? AS FOB, ? AS Flete, ? AS "
+                         "Seguro, ? AS Otros, ? AS Aduana, ? AS Arancel, ? AS Nac, ? AS Nac2, ? AS Tasa, ? AS Moneda"),
+      QStringLiteral("SELECT ?, ?, ?, ") + dec4 + QStringLiteral(", ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?"),
+      QStringLiteral("T.idItem = N.idItem AND T.idUnidad = N.idUnidad AND T.ItemCapaCodigo = N.ItemCapaCodigo"),
+      QStringLiteral("$CostoAnterior = N.Anterior, $CostoActual = N.Actual, $Ext_CostoUnitarioCIF = N.CIF, "
+                     "$Ext_CostoModalidad = N.Modalidad, $Ext_CostoUnitarioFOB = N.FOB, $Ext_CostoUnitarioFlete = "
+                     "N.Flete, $Ext_CostoUnitarioSeguro = N.Seguro, $Ext_CostoUnitarioOtros = N.Otros, "
+                     "$Imp_ValorAduana = N.Aduana, $Imp_MontoArancel = N.Arancel, $Imp_MontoNac = N.Nac, "
+                     "$Imp_MontoNac2 = N.Nac2, $Imp_Comisiones = 0, $CostoTasaDeCambio = N.Tasa, $CostoMoneda = "
+                     "N.Moneda")};
+  const Bloque unidades{
+      QStringLiteral("ItemsUnidadesInv"),
+      QStringLiteral("SELECT ? AS idItem, ? AS idUnidad, ") + dec4 + QStringLiteral(" AS Leido, ? AS Anterior, ? AS Actual"),
+      QStringLiteral("SELECT ?, ?, ") + dec4 + QStringLiteral(", ?, ?"),
+      QStringLiteral("T.idItem = N.idItem AND T.idUnidad = N.idUnidad"),
+      QStringLiteral("$CostoAnterior = N.Anterior, $CostoActual = N.Actual")};
+  constexpr int kFilas = 64;
+  const auto escribir = [&](const Bloque& b, const QList<Estado::Costo>& costos, const QHash<QString, QVariant>& leidos,
+                            bool esCapa) {
+    QVariantList v;
+    int filas = 0;
+    QString ultimo;
+    const auto vaciar = [&]() {
+      if (filas == 0) return true;
+      v << s.ValorStrg(d.Inv, false);
+      const QString sql = sentencia(b.tabla, b.fila, b.otra, b.llave, b.asignar, filas);
+      qint32 n = 0;
+      const bool corrio = filas == kFilas ? db.SentenciaReutilizableSilenciosa(sql).Ejecutar(v, &n)
+                                          : db.Preparar(sql, false)->Ejecutar(v, &n);
+      if (!corrio)
+        error = QStringLiteral("No se pudo guardar el último costo del artículo ") + ultimo + QStringLiteral(": ") +
+                db.UltimoError().text();
+      else if (n != filas)
+        // A row changed since it was read.
+        error = QStringLiteral("Conflicto de concurrencia");
+      const bool ok = corrio && n == filas;
+      v.clear();
+      filas = 0;
+      return ok;
+    };
+    for (const Estado::Costo& c : costos) {
+      const QString llave = esCapa ? Hechos::clave(c.item, c.unidad, c.capa) : Hechos::clave(c.item, c.unidad);
+      const auto f = leidos.constFind(llave);
+      if (f == leidos.constEnd()) {
+        // The lot row was made by this posting: it cannot be missing.
+        if (!esCapa) continue;
+        error = QStringLiteral("No se pudo guardar el último costo del artículo ") + c.item + QStringLiteral(" (") +
+                c.unidad + QStringLiteral(", capa ") + c.capa + QStringLiteral(").");
+        return false;
+      }
+      ultimo = c.item;
+      v << s.ValorStrg(c.item, false) << s.ValorStrg(c.unidad, false);
+      if (esCapa) v << s.ValorStrg(c.capa, false);
+      v << *f << (c.anterior ? monto(*c.anterior) : *f) << monto(c.actual);
+      if (esCapa) {
+        const typeCostoImportacion& i = c.imp;
+        v << monto(i.Ext_CostoUnitario) << i.Ext_CostoModalidad << monto(i.Ext_CostoUnitarioFOB)
+          << monto(i.Ext_CostoUnitarioFlete) << monto(i.Ext_CostoUnitarioSeguro) << monto(i.Ext_CostoUnitarioOtros)
+          << monto(i.Imp_ValorAduana) << monto(i.Imp_MontoArancel) << monto(i.Imp_MontoNac) << monto(i.Imp_MontoNac2)
+          << tasa(i.Ext_FactorCambioDEF) << s.ValorStrg(i.Ext_Moneda, true);
+      }
+      if (++filas == kFilas && !vaciar()) return false;
+    }
+    return vaciar();
+  };
+  return escribir(capas, e.costosCapa, leidosCapa, true) && escribir(unidades, e.costosUnidad, leidosUnidad, false);
 }
 
 // The ledger rows of the document's own lines, each with what hangs from
@@ -905,6 +1075,11 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
       return false;
     }
   }
+  e.diferirCostos = !prueba;
+  for (const RenglonEntradaSalida& r : e.propios)
+    if (hechos_->seDescomponen.contains(Hechos::clave(r.idItem, r.idUnidad)) ||
+        hechos_->enCompuestos.contains(r.idItem.toUpper()))
+      e.diferirCostos = false;
   for (qsizetype i : orden) {
     RenglonEntradaSalida& r = e.propios[i];
     r.ItemCapaCodigo = capaDe(r.ItemCapaCodigo);
@@ -927,7 +1102,7 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
       if (!prueba) e.lineas[i].saldo = saldo;
     }
     if (!prueba) {
-      if (!guardarCosto(db, d, r, error)) return false;
+      if (!guardarCosto(db, d, r, e, error)) return false;
       if (!r.idPatron.isEmpty() && !Patrones::DescripcionCeldasExistencia(d.Inv, r.ItemCapaCodigo, r.idItem,
                                                                           r.idDeposito, db)) {
         error = QStringLiteral("No se pudo actualizar el texto de las celdas del artículo ") + r.idItem +
@@ -938,6 +1113,8 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
     if (tipo == ExistenciasInventario::kCompuesto && !moverComponentes(db, d, r, prueba, e, e.lineas[i], error))
       return false;
   }
+
+  if (e.diferirCostos && !escribirCostos(db, d, e, error)) return false;
 
   if (!paso("encabezado", error)) return false;
   Monto subTotal, impuestos, granTotal;

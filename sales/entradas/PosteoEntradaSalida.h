@@ -121,7 +121,9 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
                        Estado& e, Monto& saldo, QString& error);
   bool moverComponentes(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, bool prueba,
                         Estado& e, Linea& l, QString& error);
-  bool guardarCosto(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, QString& error);
+  bool guardarCosto(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, Estado& e,
+                    QString& error);
+  bool escribirCostos(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error);
   bool escribirRenglones(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error);
   bool escribirLiquidacion(clsDB& db, const DocumentoEntradaSalida& d, const typeDatosImportacion& liquidacion,
                            QString& error);

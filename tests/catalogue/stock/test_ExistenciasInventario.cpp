@@ -271,6 +271,7 @@ TEST_P(ExistenciasPrueba, CostoDeLaCapaConSusCifrasDeImportacion) {
   ASSERT_TRUE(capas().CompletarCapa(QStringLiteral("A"), QStringLiteral("DEF"), QStringLiteral("UND"), capa));
   typeCostoImportacion imp;
   const auto monto = [](const char* t) { return Monto::leerInvariante(QString::fromLatin1(t)).value_or(Monto()); };
+  imp.EsImportado = true;
   imp.Ext_Moneda = QStringLiteral("USD");
   imp.Ext_CostoUnitario = monto("12.5");
   imp.Ext_CostoUnitarioFOB = monto("10");
@@ -313,6 +314,18 @@ TEST_P(ExistenciasPrueba, CostoDeLaCapaConSusCifrasDeImportacion) {
   EXPECT_EQ(valor(QStringLiteral("SELECT CostoAnterior") + lote).toDouble(), 120.0);
   EXPECT_EQ(valor(QStringLiteral("SELECT CostoActual") + iui).toDouble(), 120.0);
   EXPECT_EQ(valor(QStringLiteral("SELECT CostoAnterior") + iui).toDouble(), 120.0);
+  // A national record moves the costs but leaves the unit's import
+  // settings and weight as they are.
+  typeCostoImportacion nacional;
+  ASSERT_TRUE(capas().ActualizarCosto(QStringLiteral("A"), QStringLiteral("UND"), QStringLiteral("DEF"),
+                                      QStringLiteral("L1"), monto("130"), nacional, true));
+  EXPECT_EQ(valor(QStringLiteral("SELECT CostoActual") + iui).toDouble(), 130.0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT PesoEnGramos FROM ItemsUnidades WHERE idItem = 'A' AND idUnidad = 'UND'"))
+                .toDouble(),
+            250.0);
+  EXPECT_NEAR(valor(QStringLiteral("SELECT Imp_PctArancel FROM ItemsUnidades WHERE idItem = 'A' AND idUnidad = 'UND'"))
+                  .toDouble(),
+              0.15, 1e-9);
   // An empty currency is stored as none.
   imp.Ext_Moneda.clear();
   ASSERT_TRUE(actualizar("UND", "L1", "120", true));

@@ -89,4 +89,45 @@ TEST_P(MendasPosteo, ElCostoDelProveedorEsUnaFilaConElUltimo) {
 
 }  // namespace
 
+TEST_P(MendasPosteo, UnaEntradaNacionalNoTocaElPesoNiLosAjustesDeImportacion) {
+  sql(QStringLiteral("UPDATE ItemsUnidades SET PesoEnGramos = 750, Imp_PctArancel = 0.2, Ext_ModoCalculoFlete = 2 "
+                     "WHERE idItem = 'A' AND idUnidad = 'UND'"));
+  const struct {
+    const char* caso;
+    bool importada;
+    double peso, arancel;
+    int flete;
+  } casos[] = {{"national entry", false, 750, 0.2, 2},
+               {"second national entry", false, 750, 0.2, 2},
+               // The import mode spreads freight and customs over the
+               // document later: its lines carry none of their own.
+               {"import with its record", true, 250, 0, 0},
+               {"national entry after the import", false, 250, 0, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    auto col = std::make_unique<clsRenglonESInventario>(motorIVA(), nullptr, QStringLiteral("DEF"));
+    col->SetModoImportado(c.importada);
+    DatosLineaMercancia l = linea("A", "1", "10", true);
+    if (c.importada) {
+      l.CostoImportacion.EsImportado = true;
+      l.CostoImportacion.Ext_Moneda = QStringLiteral("USD");
+      l.CostoImportacion.Ext_FactorCambio = TasaImpuesto::desdeEntero(1);
+      l.CostoImportacion.Ext_FactorCambioDEF = TasaImpuesto::desdeEntero(1);
+      l.CostoImportacion.PesoEnGramos = Mp("250");
+      l.CostoImportacion.Imp_PctArancel = *TasaImpuesto::leerInvariante(u"0.15");
+      l.CostoImportacion.Ext_ModoCalculoFlete = 1;
+    }
+    bool condensar = false;
+    ASSERT_GT(col->Agregar(l, condensar), 0);
+    DocumentoEntradaSalida d = PosteoLineasMercancia::Documento(*col, encabezado(true), Monto());
+    QString error;
+    ASSERT_TRUE(postear(d, error)) << error.toStdString();
+    const QString u = QStringLiteral(" FROM ItemsUnidades WHERE idItem = 'A' AND idUnidad = 'UND'");
+    EXPECT_EQ(num(QStringLiteral("SELECT PesoEnGramos") + u), c.peso);
+    EXPECT_NEAR(num(QStringLiteral("SELECT Imp_PctArancel") + u), c.arancel, 1e-9);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Ext_ModoCalculoFlete") + u).toInt(), c.flete);
+    EXPECT_EQ(costo("A"), 10);
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(MendasPosteo);

@@ -59,8 +59,10 @@ bool porTramos(clsDB& db, const QString& antes, const QString& despues, const QV
     const qsizetype n = std::min(kTramo, codigos.size() - desde);
     QVariantList v = valores;
     for (qsizetype k = 0; k < n; ++k) v << codigos[desde + k];
-    if (!db.Preparar(antes + QStringLiteral("?") + QStringLiteral(", ?").repeated(n - 1) + despues, false)
-             ->Recorrer(v, fila))
+    // A full slice's text is always the same: the connection keeps it.
+    const QString sql = antes + QStringLiteral("?") + QStringLiteral(", ?").repeated(n - 1) + despues;
+    if (!(n == kTramo ? db.SentenciaReutilizableSilenciosa(sql).Recorrer(v, fila)
+                      : db.Preparar(sql, false)->Recorrer(v, fila)))
       return false;
   }
   return true;

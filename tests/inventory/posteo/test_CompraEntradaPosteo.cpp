@@ -9,6 +9,7 @@
 #include "EstacionMatable.h"
 #include "PruebaPosteoMercancia.h"
 #include "compras/IImpuestosCompra.h"
+#include "mercancia/CompraEntradaMercancia.h"
 
 namespace {
 
@@ -111,6 +112,22 @@ TEST_P(CompraEntradaPosteo, LaEntradaOrdinariaRegistraSuCompraDentroDeSuTransacc
   // The goods moved as for any entry.
   EXPECT_EQ(stock("A"), 8);
   EXPECT_EQ(stock("LOTE", "L1"), 4);
+}
+
+// The installation's own taxes of the purchase: those of the entry's rows
+// at the current rates, read inside the posting.
+TEST_P(CompraEntradaPosteo, LaCompraTomaLosImpuestosDeLosRenglones) {
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "
+                     "('IVA', 'IVA', 0.12, 'ALICUOTA GENERAL', 0, 1)"));
+  PosteoEntradaSalida::Entorno e = entornoConCompra();
+  e.Compra = CompraEntradaMercancia::Crear(e.Compra->Opciones);
+  DocumentoEntradaSalida d = ordinaria();
+  PosteoEntradaSalida p(e);
+  QString numero, error;
+  ASSERT_TRUE(p.ValidarEntradaSalidaInventario(d, nullptr, db_, numero, error)) << error.toStdString();
+  const QString c = QString::number(d.idCompraRegistrada);
+  EXPECT_EQ(num(QStringLiteral("SELECT SubTotal FROM Compras WHERE idCompra = ") + c), 42);
+  EXPECT_EQ(num(QStringLiteral("SELECT Impuesto FROM Compras WHERE idCompra = ") + c), 5.04);
 }
 
 // An import entry's purchase says so.

@@ -1047,19 +1047,6 @@ bool frmIngresoMercancia::eventFilter(QObject* objeto, QEvent* evento) {
       cmbCodigo_Validate(cancelar);
       return true;
     }
-    // Keys typed on the item box reach its text edit as an event of its
-    // own: the box would hand them on directly, past the line entry that
-    // listens on the edit for Enter, Tab and Space.
-    // A key the edit leaves comes back up to the box: it ends there.
-    if (linea_ && objeto == linea_->cmbItem() && linea_->cmbItem()->lineEdit() &&
-        k->key() != Qt::Key_Up && k->key() != Qt::Key_Down && k->key() != Qt::Key_PageUp &&
-        k->key() != Qt::Key_PageDown && !(k->modifiers() & Qt::AltModifier)) {
-      if (reenviandoTecla_) return true;
-      reenviandoTecla_ = true;
-      QCoreApplication::sendEvent(linea_->cmbItem()->lineEdit(), k);
-      reenviandoTecla_ = false;
-      return true;
-    }
     if (objeto == cmbCodigo_ && k->key() == Qt::Key_Space) {
       int tecla = CajaCodigo::kEspacio;
       CajaCodigo::CampoCodigoKeyPress(*this, cmbCodigo_, 1, tecla);
@@ -1172,6 +1159,15 @@ DocumentoMercanciaEnVentana frmIngresoMercancia::DocumentoEnVentana() const {
   v.CargosImponibles = renglones_->CargosImponibles();
   v.CargosNoImponibles = renglones_->CargosNoImponibles();
   v.OtroDescuento = otroDescuento_;
+  if (v.EsModoImportado && importacion_->UltimoPaso().Continuar) {
+    const PasoImportacion::Resultado& paso = importacion_->UltimoPaso();
+    v.Liquidacion = paso.Datos;
+    v.GeneraCompraProveedor = paso.GeneraCompraProveedor;
+    v.GeneraCompraAduana = paso.GeneraCompraAduana;
+    v.FacturaAduana = paso.FacturaAgente;
+    v.ControlAduana = paso.ControlAgente;
+    v.FechaFacturaAduana = paso.FechaFacturaAgente;
+  }
   v.Categoria = documento_.categoria;
   v.RenglonesExternos = idIngresoProductosOrigen_ != 0 || !lecturasSalidaCero_.isEmpty();
   return v;
@@ -1221,6 +1217,9 @@ void frmIngresoMercancia::validar(bool preguntar, OrigenGuardadoMercancia origen
   ge.Usuario = usuario();
   ge.Inventario = e_.inventario;
   PosteoOpuestosYCapas posteo(*renglones_, e_.posteo);
+  // The settlement the import step accepted goes to the header.
+  const DocumentoMercanciaEnVentana enVentana = DocumentoEnVentana();
+  if (enVentana.Liquidacion) posteo.Liquidacion(&*enVentana.Liquidacion);
   ge.Posteo = &posteo;
   ge.Dueno = this;
   ge.RecibeEntradasWeb = [this] { return e_.RecibeEntradasWeb(); };
@@ -1239,7 +1238,7 @@ void frmIngresoMercancia::validar(bool preguntar, OrigenGuardadoMercancia origen
     return ServicioMensajes::MsgBox(pregunta, vb::OKCancel | vb::Question, windowTitle()) == vb::OK;
   };
   const ResultadoGuardadoMercancia r =
-      g.Guardar(DocumentoEnVentana(), *renglones_, preguntar, comoOrden, origen, pasos);
+      g.Guardar(enVentana, *renglones_, preguntar, comoOrden, origen, pasos);
   switch (r.estado) {
     case ResultadoGuardadoMercancia::Guardado: {
       lecturasSalidaCero_.clear();
@@ -1401,7 +1400,11 @@ void frmIngresoMercancia::EmitirMovimiento(int indice) {
     }
     case ImpresionMercancia::kSeriales:
       if (!e_.db) return;
-      if (e_.mostrarBusqueda)
+      // The serials' rows are kept by the serial numbers' part; without its
+      // table there is nothing to list.
+      if (!e_.db->ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")))
+        noDisponible(QStringLiteral("La lista de seriales"));
+      else if (e_.mostrarBusqueda)
         e_.mostrarBusqueda(this, QStringLiteral("Seriales de Este Movimiento"),
                            ImpresionMercancia::ConsultaSeriales(e_.db->Sintaxis(), entrada_, numeroCC_));
       else

@@ -377,5 +377,4 @@ class frmIngresoMercancia : public FichaRegistro {
   PanelPedidosWebMercancia* panelWeb_ = nullptr;
   QWidget* reservados_ = nullptr;
   qint32 rwvsBorrador_ = -1;
-  bool reenviandoTecla_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "SerialesDePrueba.h"
 #include "mercancia/LotesIngresoProductos.h"
 #include "mercancia/ui/ImpresionMercancia.h"
 #include "mercancia/ui/PanelLineaMercancia.h"
@@ -482,6 +483,14 @@ TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
   EXPECT_EQ(acciones[1]->text(), QStringLiteral("&Nota de Entrada"));
   EXPECT_TRUE(acciones[2]->isSeparator());
   EXPECT_EQ(acciones[3]->text(), QStringLiteral("Exportar Seriales a Hoja de Excel"));
+  // A database made by the shipped scripts keeps no serials' table: the
+  // list says it is not there and runs nothing.
+  ASSERT_FALSE(db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")));
+  vigilados_->limpiar();
+  acciones[3]->trigger();
+  EXPECT_TRUE(busquedas_.isEmpty());
+  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("no está disponible en esta instalación.")));
+  CrearSerialesMovimiento(db());
   acciones[0]->trigger();
   EXPECT_EQ(etiquetas_, QStringList{QStringLiteral("7 0")}) << "labels begin with the document's number";
   acciones[1]->trigger();
@@ -503,16 +512,13 @@ TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
 }
 
 TEST_P(VentanaMercancia, LaConsultaDeSerialesCorreEnElMotor) {
-  // The serials' table belongs to the serial numbers' part; its columns read
-  // here are made when this schema has none.
-  if (!db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")))
-    sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMovimientoInventario INT NOT NULL, "
-                       "idItemCompuesto VARCHAR(20) NOT NULL, Serial VARCHAR(50) NOT NULL, DepositoActual "
-                       "VARCHAR(12) NULL, Hex VARCHAR(50) NULL)"));
+  // The serials' rows as the goods posting writes them (the serial
+  // numbers' part makes their table).
+  CrearSerialesMovimiento(db());
   sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, idItem, idIngreso, Tipo, Cant) "
                      "VALUES (42, 'A', 7, 0, 1)"));
   sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, idItemCompuesto, Serial, "
-                     "DepositoActual, Hex) VALUES (42, 'A', 'S-1', 'PRINCIPAL', 'AB')"));
+                     "DepositoActual) VALUES (42, 'A', 'S-1', 'PRINCIPAL')"));
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(ImpresionMercancia::ConsultaSeriales(db_.Sintaxis(), true, 7))) << q.lastError().text().toStdString();
   ASSERT_TRUE(q.next());

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
@@ -525,11 +526,24 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   connect(guardarOrden_, &QPushButton::clicked, this, [this] {
     if (Agregar() && permisoGuardarOrden_) validar(true, OrigenGuardadoMercancia::Ventana, true);
   });
-  for (QPushButton* b : {subtotal_, seriales_}) {
-    connect(b, &QPushButton::clicked, this, [this, b] {
-      noDisponible(QStringLiteral("La función \"") + b->text().remove(QLatin1Char('&')) + QStringLiteral("\""));
-    });
-  }
+  mnuSubtotal_ = new QMenu(this);
+  mnuSubtotal_->setObjectName(QStringLiteral("mnuSubtotal"));
+  const QStringList entradasSubtotal = {QStringLiteral("Otros cargos imponibles (Flete, etc.)"),
+                                        QStringLiteral("Otros cargos NO imponibles"),
+                                        QStringLiteral("Descuento Sobre el SubTotal"),
+                                        QStringLiteral("Descuento a renglones")};
+  for (int i = 0; i < entradasSubtotal.size(); ++i)
+    connect(mnuSubtotal_->addAction(entradasSubtotal[i]), &QAction::triggered, this, [this, i] { SubTotalMenu(i); });
+  connect(subtotal_, &QPushButton::clicked, this, [this] {
+    if (!Agregar()) {
+      QApplication::beep();
+      return;
+    }
+    mnuSubtotal_->popup(subtotal_->mapToGlobal(QPoint(0, subtotal_->height())));
+  });
+  connect(seriales_, &QPushButton::clicked, this, [this] {
+    noDisponible(QStringLiteral("La función \"") + seriales_->text().remove(QLatin1Char('&')) + QStringLiteral("\""));
+  });
 }
 
 // ------------------------------------------------------------ members
@@ -1379,6 +1393,60 @@ void frmIngresoMercancia::bEmitir_Click() {
     CamposFormulario::PopupMenuBoton_STD(emitir_, mnuEmitir_, this);
   else
     EmitirMovimiento(ImpresionMercancia::kNota);
+}
+
+void frmIngresoMercancia::SubTotalMenu(int indice) {
+  if (!Agregar()) return;
+  if (indice == 3) {
+    noDisponible(QStringLiteral("El descuento a renglones"));
+    return;
+  }
+  if (!e_.pedirMonto) {
+    noDisponible(QStringLiteral("La petición de montos"));
+    return;
+  }
+  if (indice == 0 || indice == 1) {
+    const bool imponibles = indice == 0;
+    const ReglasPedirMonto::Respuesta r =
+        e_.pedirMonto(this,
+                      imponibles ? QStringLiteral("Introduzca el monto correspondiente (Sin incluir impuesto)")
+                                 : QStringLiteral("Introduzca el monto correspondiente (Exento de Impuestos)"),
+                      imponibles ? renglones_->CargosImponibles() : renglones_->CargosNoImponibles(), false);
+    if (!r.Aceptada) return;
+    if (r.Valor < Monto()) {
+      QApplication::beep();
+      return;
+    }
+    renglones_->RegistrarCargosImpuesto(imponibles ? r.Valor : renglones_->CargosImponibles(),
+                                        imponibles ? renglones_->CargosNoImponibles() : r.Valor);
+  } else if (indice == 2) {
+    const Monto subtotal = renglones_->TotalImporte();
+    const ReglasPedirMonto::Respuesta r = e_.pedirMonto(
+        this, QStringLiteral("Introduzca el descuento sobre el subtotal (monto, o porcentaje seguido de %)"),
+        otroDescuento_, true);
+    if (!r.Aceptada) return;
+    Monto descuento = r.Valor;
+    if (r.Porcentaje) {
+      // A percentage of the subtotal, to four decimals halves to even.
+      const std::optional<Monto> m = subtotal.multiplicar(r.Valor);
+      const std::optional<Monto> d = m ? m->dividir(Monto(100)) : std::nullopt;
+      if (!d) {
+        QApplication::beep();
+        return;
+      }
+      descuento = *d;
+    }
+    if (descuento < Monto() || descuento > subtotal) {
+      QApplication::beep();
+      return;
+    }
+    otroDescuento_ = descuento;
+    if (otroDescuento_ != Monto() &&
+        ServicioMensajes::MsgBox(QStringLiteral("¿Este descuento incluye impuesto?"), vb::YesNo | vb::Question,
+                                 windowTitle()) == vb::Yes)
+      otroDescuento_ = renglones_->DescuentoSinImpuesto(otroDescuento_);
+  }
+  RefrescarTotales();
 }
 
 void frmIngresoMercancia::EmitirMovimiento(int indice) {

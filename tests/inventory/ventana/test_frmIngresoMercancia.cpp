@@ -461,6 +461,63 @@ TEST_P(VentanaMercancia, F7LlevaLaExistenciaACero) {
   }
 }
 
+// The Subtotales menu: the two charges and the discount on the subtotal,
+// as amounts or a percentage; a discount above the subtotal or a negative
+// charge is refused and changes nothing; the charges reach the header.
+TEST_P(VentanaMercancia, SubtotalesCargosYDescuentoDelDocumento) {
+  QList<ReglasPedirMonto::Respuesta> guion;
+  QStringList textos;
+  e_.pedirMonto = [&](QWidget*, const QString& texto, const Monto&, bool) {
+    textos << texto;
+    return guion.isEmpty() ? ReglasPedirMonto::Respuesta{} : guion.takeFirst();
+  };
+  auto f = abrir(Modo::Entrada);
+  QTest::keyClicks(f->cmbItem(), QStringLiteral("a"));
+  QTest::keyClick(f->cmbItem(), Qt::Key_Return);
+  renglon(*f, QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("10"));
+  ASSERT_EQ(f->RenglonesDocumento().Renglones(), 1);
+  const auto monto = [](const char* t, bool porcentaje = false) {
+    ReglasPedirMonto::Respuesta r;
+    r.Valor = *Monto::leerInvariante(QString::fromLatin1(t));
+    r.Aceptada = true;
+    r.Porcentaje = porcentaje;
+    return r;
+  };
+  ASSERT_EQ(f->mnuSubtotal()->actions().size(), 4);
+  EXPECT_EQ(f->mnuSubtotal()->actions()[0]->text(), QStringLiteral("Otros cargos imponibles (Flete, etc.)"));
+  struct Caso {
+    int entrada;
+    ReglasPedirMonto::Respuesta respuesta;
+    const char* imponibles;
+    const char* noImponibles;
+    const char* descuento;
+  };
+  const Caso casos[] = {
+      {0, monto("5"), "5", "0", "0"},
+      {1, monto("2.5"), "5", "2.5", "0"},
+      {1, monto("-1"), "5", "2.5", "0"},        // a negative charge: refused
+      {1, ReglasPedirMonto::Respuesta{}, "5", "2.5", "0"},  // cancelled
+      {2, monto("10", true), "5", "2.5", "3"},  // 10 % of 30
+      {2, monto("31"), "5", "2.5", "3"},        // above the subtotal: refused
+      {2, monto("12.5"), "5", "2.5", "12.5"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    guion = {c.respuesta};
+    vigilados_->responder(vb::No);  // the discount does not include tax
+    f->SubTotalMenu(c.entrada);
+    const DocumentoMercanciaEnVentana v = f->DocumentoEnVentana();
+    EXPECT_EQ(v.CargosImponibles, *Monto::leerInvariante(QString::fromLatin1(c.imponibles)));
+    EXPECT_EQ(v.CargosNoImponibles, *Monto::leerInvariante(QString::fromLatin1(c.noImponibles)));
+    EXPECT_EQ(v.OtroDescuento, *Monto::leerInvariante(QString::fromLatin1(c.descuento)));
+  }
+  EXPECT_EQ(textos[0], QStringLiteral("Introduzca el monto correspondiente (Sin incluir impuesto)"));
+  EXPECT_EQ(textos[1], QStringLiteral("Introduzca el monto correspondiente (Exento de Impuestos)"));
+  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("¿Este descuento incluye impuesto?")));
+  EXPECT_NE(f->txtTMasCargos()->text().trimmed(), QStringLiteral("0,00"));
+  EXPECT_FALSE(vigilados_->algunaEnTransaccion());
+}
+
 TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
   auto s = abrir(Modo::Salida, true);
   Doc d;

@@ -472,8 +472,8 @@ TEST_P(VentanaMercancia, SubtotalesCargosYDescuentoDelDocumento) {
     return guion.isEmpty() ? ReglasPedirMonto::Respuesta{} : guion.takeFirst();
   };
   auto f = abrir(Modo::Entrada);
-  QTest::keyClicks(f->cmbItem(), QStringLiteral("a"));
-  QTest::keyClick(f->cmbItem(), Qt::Key_Return);
+  proveedor(*f, QStringLiteral("p01"));
+  ASSERT_TRUE(f->Agregar());
   renglon(*f, QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("10"));
   ASSERT_EQ(f->RenglonesDocumento().Renglones(), 1);
   const auto monto = [](const char* t, bool porcentaje = false) {

@@ -13,6 +13,7 @@
 #include "clsSQLSyntaxEngine.h"
 #include "entradas/PosteoEntradaSalida.h"
 #include "mercancia/PosteoLineasMercancia.h"
+#include "mercancia/PosteoSesionMercancia.h"
 #include "mercancia/clsRenglonESInventario.h"
 #include "stock/ContextoAjusteSistema.h"
 #include "texto/TablaCadenas.h"
@@ -209,12 +210,13 @@ ResultadoGuardadoMercancia GuardadoMercancia::Guardar(const DocumentoMercanciaEn
   if (pasos.ValidarImportacion && !pasos.ValidarImportacion(d)) return detenido();
   if (preguntar && pasos.Confirmar && !pasos.Confirmar(comoOrden || web ? PreguntaOrden() : PreguntaValidar()))
     return detenido();
-  std::shared_ptr<ServiciosEntradaSalidaInventario> instalado;
-  ServiciosEntradaSalidaInventario* posteo = entorno_.Posteo;
-  if (!posteo) {
-    instalado = RegistroServicios::obtener<ServiciosEntradaSalidaInventario>();
-    posteo = instalado.get();
-  }
+  PosteoSesionMercancia::Opciones po;
+  po.Posteo = entorno_.Posteo;
+  po.Entorno = entorno_.EntornoPosteo;
+  po.Compra = entorno_.Compra;
+  if (v.EsModoImportado && v.Liquidacion) po.Liquidacion = &*v.Liquidacion;
+  PosteoSesionMercancia sesion(std::move(po));
+  ServiciosEntradaSalidaInventario* posteo = &sesion;
   QString numero, error;
   if (!posteo->ValidarEntradaSalidaInventario(d, entorno_.Dueno, db_, numero, error)) {
     r.estado = ResultadoGuardadoMercancia::Fallido;

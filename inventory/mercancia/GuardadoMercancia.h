@@ -9,8 +9,11 @@
 #include <optional>
 
 #include "DocumentoEntradaSalida.h"
+#include "compras/PosteoCompra.h"
+#include "entradas/PosteoEntradaSalida.h"
 #include "mercancia/PermisosMercancia.h"
 #include "numeros/Monto.h"
+#include "stock/typeDatosImportacion.h"
 
 class QWidget;
 class clsDB;
@@ -55,6 +58,9 @@ struct DocumentoMercanciaEnVentana {
   Monto CargosImponibles;
   Monto CargosNoImponibles;
   Monto OtroDescuento;
+  // The import settlement the import step accepted, stored on the header
+  // of an import document; unset: a national document.
+  std::optional<typeDatosImportacion> Liquidacion;
   // The transaction's category, when chosen.
   QString Categoria;
   // The serials of each line (index 0: line 1), as the serial step left
@@ -110,8 +116,14 @@ class GuardadoMercancia {
     // inventory.
     QString Usuario;
     QString Inventario;
-    // Null: the installed posting.
+    // Null: the session's posting, which records an ordinary entry's
+    // purchase (PosteoSesionMercancia).
     ServiciosEntradaSalidaInventario* Posteo = nullptr;
+    // For the session's posting: its environment (unset: the
+    // application's) and the purchase options of an ordinary entry when
+    // that environment gives none (unset: the application's).
+    std::optional<PosteoEntradaSalida::Entorno> EntornoPosteo;
+    std::optional<PosteoCompra::Opciones> Compra;
     QWidget* Dueno = nullptr;
     // This installation receives its entries from the web service: every
     // entry it validates asks right 1604, whichever way the window was

@@ -1,6 +1,8 @@
 #pragma once
 #include "ServiciosEntradaSalidaInventario.h"
 
+struct typeDatosImportacion;
+
 class clsRenglonESInventario;
 
 // The posting of the documents of one goods line collection: each document
@@ -12,7 +14,8 @@ class clsRenglonESInventario;
 // takes it in the installed one's place.
 class PosteoOpuestosYCapas : public ServiciosEntradaSalidaInventario {
  public:
-  // Null posting: the installed one.
+  // Null posting: the session's (PosteoSesionMercancia), which records an
+  // ordinary entry's purchase.
   explicit PosteoOpuestosYCapas(clsRenglonESInventario& renglones, ServiciosEntradaSalidaInventario* posteo = nullptr)
       : renglones_(renglones), posteo_(posteo) {}
 
@@ -20,7 +23,12 @@ class PosteoOpuestosYCapas : public ServiciosEntradaSalidaInventario {
   bool ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget* dueno, clsDB& db,
                                       QString& numeroPedido, QString& error) override;
 
+  // The import settlement stored on the header of the documents posted
+  // (null: national documents); kept by pointer, it must outlive them.
+  void Liquidacion(const typeDatosImportacion* liquidacion) { liquidacion_ = liquidacion; }
+
  private:
   clsRenglonESInventario& renglones_;
   ServiciosEntradaSalidaInventario* posteo_;
+  const typeDatosImportacion* liquidacion_ = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "ImpresionEtiquetasLote.h"
 #include "SeleccionLoteIngreso.h"
 #include "opciones/clsOpcionManager.h"
+#include "ui/frmPedirMonto.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ EntornoMercancia EntornoMercancia::DeLaAplicacion() {
   if (!c.Inv.isEmpty()) e.inventario = c.Inv;
   e.permiso = [](qint32 p) {
     return RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(p, QString(), QString(), false, false);
+  };
+  e.pedirMonto = [](QWidget* dueno, const QString& texto, const Monto& inicial, bool porcentaje) {
+    frmPedirMonto f(dueno);
+    f.FormatoCampo(true, false, porcentaje);
+    f.sAceptarPorcentaje(porcentaje);
+    f.SetPrompt(texto);
+    f.FijarValor(inicial);
+    f.exec();
+    return f.Respuesta();
   };
   e.confirmarUsuarioDEF = [] { return RegistroServicios::obtener<ServiciosSeguridad>()->ConfirmarUsoUsuarioDEF(); };
   if (const clsEstacionDeTrabajo* estacion = Core::EstacionAplicacion()) {

@@ -7,6 +7,8 @@
 
 #include "IServicioReportes.h"
 #include "caja/SesionCaja.h"
+#include "montos/ReglasPedirMonto.h"
+#include "numeros/Monto.h"
 
 class QWidget;
 class SerialesExistencia;
@@ -74,6 +76,13 @@ struct EntornoMercancia {
   std::function<QString(QWidget* dueno, const QString& texto, const QString& titulo, bool& modificado)> editarNotas;
   // The picture browser of a document.
   std::function<void(QWidget* dueno, qint32 origen, qint32 documento)> examinarImagenes;
+
+  // The amount prompt of the document's charges and discount, with the
+  // amount shown first; with porcentaje the answer may be a percentage.
+  // Unset: nothing is asked.
+  std::function<ReglasPedirMonto::Respuesta(QWidget* dueno, const QString& texto, const Monto& inicial,
+                                            bool porcentaje)>
+      pedirMonto;
 
   bool Permiso(qint32 p) const { return permiso && permiso(p); }
   bool EsServidorWeb() const { return esServidorWeb && esServidorWeb(); }

@@ -18,7 +18,7 @@ QString ImpresionMercancia::ConsultaSeriales(const clsSQLSyntaxEngine& s, bool e
   // The document's number is the window's own, never typed text.
   return QStringLiteral("SELECT ") + clave +
          QStringLiteral(" Clave, MISE.idItemCompuesto Codigo, I.Descripcion, I.idMarca Marca, I.idDepartamento "
-                        "Departamento, MISE.DepositoActual Deposito, MISE.Serial, MISE.Hex Hex FROM "
+                        "Departamento, MISE.DepositoActual Deposito, MISE.Serial FROM "
                         "MovimientoInventario_A MI INNER JOIN MovimientoInventario_Seriales_A MISE ON "
                         "MI.idMovimientoInventario = MISE.idMovimientoInventario INNER JOIN Items I ON "
                         "MISE.idItemCompuesto = I.idItem WHERE MI.") +

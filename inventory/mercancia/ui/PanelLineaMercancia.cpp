@@ -1,5 +1,6 @@
 #include "PanelLineaMercancia.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -153,6 +154,15 @@ void PanelLineaMercancia::PrepararCompletador(clsDB& db) {
                                      QStringLiteral(" AND Oculto = ") + s.sFalse())
               .ConNombre(QStringLiteral("Descripcion"))),
       cmbItem_);
+  // The code chosen in the list is the item taken: one Enter (or a click)
+  // on the list accepts it, as Enter on the box does.
+  connect(completador_, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& codigo) {
+    if (codigo.isEmpty()) return;
+    cmbItem_->setEditText(codigo);
+    teclaItem(Qt::Key_Return, codigo);
+  });
+  // Enter on the open list with nothing chosen in it takes what was typed.
+  completador_->popup()->installEventFilter(this);
 }
 
 void PanelLineaMercancia::PrepararDesglosePatron(clsDB& db) {
@@ -235,6 +245,14 @@ void PanelLineaMercancia::EstablecerEstadoCampos(bool editable, bool vaciar) {
 // ------------------------------------------------------------------- keys
 
 bool PanelLineaMercancia::eventFilter(QObject* objeto, QEvent* evento) {
+  if (completador_ && objeto == completador_->popup()) {
+    if (evento->type() == QEvent::KeyPress && esEnter(static_cast<QKeyEvent*>(evento)) &&
+        !completador_->popup()->currentIndex().isValid()) {
+      completador_->popup()->hide();
+      return teclaItem(Qt::Key_Return, cmbItem_->currentText());
+    }
+    return false;
+  }
   QWidget* campo = qobject_cast<QWidget*>(objeto);
   if (cmbItem_->lineEdit() && objeto == cmbItem_->lineEdit()) campo = cmbItem_;
   if (evento->type() == QEvent::FocusIn) {
@@ -244,9 +262,14 @@ bool PanelLineaMercancia::eventFilter(QObject* objeto, QEvent* evento) {
   }
   if (evento->type() != QEvent::KeyPress || !campo) return QWidget::eventFilter(objeto, evento);
   auto* k = static_cast<QKeyEvent*>(evento);
-  // The line edit of the item box sees the key first; the box itself only
-  // when the edit let it through.
-  if (campo == cmbItem_ && objeto == cmbItem_ && cmbItem_->lineEdit()) return false;
+  // A key typed on the item box reaches the box first, and the box hands it
+  // to its edit directly, past any filter there: the box's own keys are
+  // taken here, once. The box keeps the arrows and Alt (its list); a key
+  // sent to the edit itself is taken on the edit.
+  if (campo == cmbItem_ && objeto == cmbItem_ &&
+      (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_PageUp ||
+       k->key() == Qt::Key_PageDown || (k->modifiers() & Qt::AltModifier)))
+    return false;
   const QString t = k->text();
 
   if (campo == cmbItem_) return teclaItem(k->key(), cmbItem_->currentText());

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
@@ -525,11 +526,24 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   connect(guardarOrden_, &QPushButton::clicked, this, [this] {
     if (Agregar() && permisoGuardarOrden_) validar(true, OrigenGuardadoMercancia::Ventana, true);
   });
-  for (QPushButton* b : {subtotal_, seriales_}) {
-    connect(b, &QPushButton::clicked, this, [this, b] {
-      noDisponible(QStringLiteral("La función \"") + b->text().remove(QLatin1Char('&')) + QStringLiteral("\""));
-    });
-  }
+  mnuSubtotal_ = new QMenu(this);
+  mnuSubtotal_->setObjectName(QStringLiteral("mnuSubtotal"));
+  const QStringList entradasSubtotal = {QStringLiteral("Otros cargos imponibles (Flete, etc.)"),
+                                        QStringLiteral("Otros cargos NO imponibles"),
+                                        QStringLiteral("Descuento Sobre el SubTotal"),
+                                        QStringLiteral("Descuento a renglones")};
+  for (int i = 0; i < entradasSubtotal.size(); ++i)
+    connect(mnuSubtotal_->addAction(entradasSubtotal[i]), &QAction::triggered, this, [this, i] { SubTotalMenu(i); });
+  connect(subtotal_, &QPushButton::clicked, this, [this] {
+    if (!Agregar()) {
+      QApplication::beep();
+      return;
+    }
+    mnuSubtotal_->popup(subtotal_->mapToGlobal(QPoint(0, subtotal_->height())));
+  });
+  connect(seriales_, &QPushButton::clicked, this, [this] {
+    noDisponible(QStringLiteral("La función \"") + seriales_->text().remove(QLatin1Char('&')) + QStringLiteral("\""));
+  });
 }
 
 // ------------------------------------------------------------ members
@@ -1047,19 +1061,6 @@ bool frmIngresoMercancia::eventFilter(QObject* objeto, QEvent* evento) {
       cmbCodigo_Validate(cancelar);
       return true;
     }
-    // Keys typed on the item box reach its text edit as an event of its
-    // own: the box would hand them on directly, past the line entry that
-    // listens on the edit for Enter, Tab and Space.
-    // A key the edit leaves comes back up to the box: it ends there.
-    if (linea_ && objeto == linea_->cmbItem() && linea_->cmbItem()->lineEdit() &&
-        k->key() != Qt::Key_Up && k->key() != Qt::Key_Down && k->key() != Qt::Key_PageUp &&
-        k->key() != Qt::Key_PageDown && !(k->modifiers() & Qt::AltModifier)) {
-      if (reenviandoTecla_) return true;
-      reenviandoTecla_ = true;
-      QCoreApplication::sendEvent(linea_->cmbItem()->lineEdit(), k);
-      reenviandoTecla_ = false;
-      return true;
-    }
     if (objeto == cmbCodigo_ && k->key() == Qt::Key_Space) {
       int tecla = CajaCodigo::kEspacio;
       CajaCodigo::CampoCodigoKeyPress(*this, cmbCodigo_, 1, tecla);
@@ -1172,6 +1173,15 @@ DocumentoMercanciaEnVentana frmIngresoMercancia::DocumentoEnVentana() const {
   v.CargosImponibles = renglones_->CargosImponibles();
   v.CargosNoImponibles = renglones_->CargosNoImponibles();
   v.OtroDescuento = otroDescuento_;
+  if (v.EsModoImportado && importacion_->UltimoPaso().Continuar) {
+    const PasoImportacion::Resultado& paso = importacion_->UltimoPaso();
+    v.Liquidacion = paso.Datos;
+    v.GeneraCompraProveedor = paso.GeneraCompraProveedor;
+    v.GeneraCompraAduana = paso.GeneraCompraAduana;
+    v.FacturaAduana = paso.FacturaAgente;
+    v.ControlAduana = paso.ControlAgente;
+    v.FechaFacturaAduana = paso.FechaFacturaAgente;
+  }
   v.Categoria = documento_.categoria;
   v.RenglonesExternos = idIngresoProductosOrigen_ != 0 || !lecturasSalidaCero_.isEmpty();
   return v;
@@ -1221,6 +1231,9 @@ void frmIngresoMercancia::validar(bool preguntar, OrigenGuardadoMercancia origen
   ge.Usuario = usuario();
   ge.Inventario = e_.inventario;
   PosteoOpuestosYCapas posteo(*renglones_, e_.posteo);
+  // The settlement the import step accepted goes to the header.
+  const DocumentoMercanciaEnVentana enVentana = DocumentoEnVentana();
+  if (enVentana.Liquidacion) posteo.Liquidacion(&*enVentana.Liquidacion);
   ge.Posteo = &posteo;
   ge.Dueno = this;
   ge.RecibeEntradasWeb = [this] { return e_.RecibeEntradasWeb(); };
@@ -1239,7 +1252,7 @@ void frmIngresoMercancia::validar(bool preguntar, OrigenGuardadoMercancia origen
     return ServicioMensajes::MsgBox(pregunta, vb::OKCancel | vb::Question, windowTitle()) == vb::OK;
   };
   const ResultadoGuardadoMercancia r =
-      g.Guardar(DocumentoEnVentana(), *renglones_, preguntar, comoOrden, origen, pasos);
+      g.Guardar(enVentana, *renglones_, preguntar, comoOrden, origen, pasos);
   switch (r.estado) {
     case ResultadoGuardadoMercancia::Guardado: {
       lecturasSalidaCero_.clear();
@@ -1382,6 +1395,60 @@ void frmIngresoMercancia::bEmitir_Click() {
     EmitirMovimiento(ImpresionMercancia::kNota);
 }
 
+void frmIngresoMercancia::SubTotalMenu(int indice) {
+  if (!Agregar()) return;
+  if (indice == 3) {
+    noDisponible(QStringLiteral("El descuento a renglones"));
+    return;
+  }
+  if (!e_.pedirMonto) {
+    noDisponible(QStringLiteral("La petición de montos"));
+    return;
+  }
+  if (indice == 0 || indice == 1) {
+    const bool imponibles = indice == 0;
+    const ReglasPedirMonto::Respuesta r =
+        e_.pedirMonto(this,
+                      imponibles ? QStringLiteral("Introduzca el monto correspondiente (Sin incluir impuesto)")
+                                 : QStringLiteral("Introduzca el monto correspondiente (Exento de Impuestos)"),
+                      imponibles ? renglones_->CargosImponibles() : renglones_->CargosNoImponibles(), false);
+    if (!r.Aceptada) return;
+    if (r.Valor < Monto()) {
+      QApplication::beep();
+      return;
+    }
+    renglones_->RegistrarCargosImpuesto(imponibles ? r.Valor : renglones_->CargosImponibles(),
+                                        imponibles ? renglones_->CargosNoImponibles() : r.Valor);
+  } else if (indice == 2) {
+    const Monto subtotal = renglones_->TotalImporte();
+    const ReglasPedirMonto::Respuesta r = e_.pedirMonto(
+        this, QStringLiteral("Introduzca el descuento sobre el subtotal (monto, o porcentaje seguido de %)"),
+        otroDescuento_, true);
+    if (!r.Aceptada) return;
+    Monto descuento = r.Valor;
+    if (r.Porcentaje) {
+      // A percentage of the subtotal, to four decimals halves to even.
+      const std::optional<Monto> m = subtotal.multiplicar(r.Valor);
+      const std::optional<Monto> d = m ? m->dividir(Monto(100)) : std::nullopt;
+      if (!d) {
+        QApplication::beep();
+        return;
+      }
+      descuento = *d;
+    }
+    if (descuento < Monto() || descuento > subtotal) {
+      QApplication::beep();
+      return;
+    }
+    otroDescuento_ = descuento;
+    if (otroDescuento_ != Monto() &&
+        ServicioMensajes::MsgBox(QStringLiteral("¿Este descuento incluye impuesto?"), vb::YesNo | vb::Question,
+                                 windowTitle()) == vb::Yes)
+      otroDescuento_ = renglones_->DescuentoSinImpuesto(otroDescuento_);
+  }
+  RefrescarTotales();
+}
+
 void frmIngresoMercancia::EmitirMovimiento(int indice) {
   switch (indice) {
     case ImpresionMercancia::kEtiquetas:
@@ -1401,7 +1468,11 @@ void frmIngresoMercancia::EmitirMovimiento(int indice) {
     }
     case ImpresionMercancia::kSeriales:
       if (!e_.db) return;
-      if (e_.mostrarBusqueda)
+      // The serials' rows are kept by the serial numbers' part; without its
+      // table there is nothing to list.
+      if (!e_.db->ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")))
+        noDisponible(QStringLiteral("La lista de seriales"));
+      else if (e_.mostrarBusqueda)
         e_.mostrarBusqueda(this, QStringLiteral("Seriales de Este Movimiento"),
                            ImpresionMercancia::ConsultaSeriales(e_.db->Sintaxis(), entrada_, numeroCC_));
       else

@@ -191,6 +191,9 @@ class frmIngresoMercancia : public FichaRegistro {
   void Limpiar();
   // The print menu's action (1 labels, 2 the note, 4 the serial list).
   void EmitirMovimiento(int indice);
+  // The entries of the Subtotales menu: 0 taxable charges, 1 non-taxable
+  // charges, 2 the discount on the subtotal, 3 the lines' discount.
+  void SubTotalMenu(int indice);
   void bEmitir_Click();
   void bValidar_Click();
   void bCancelar_Click();
@@ -256,6 +259,7 @@ class frmIngresoMercancia : public FichaRegistro {
   QPushButton* bGuardarOrden() const { return guardarOrden_; }
   QCheckBox* chkAnulado() const { return chkAnulado_; }
   QMenu* mnuEmitir() const { return mnuEmitir_; }
+  QMenu* mnuSubtotal() const { return mnuSubtotal_; }
   QLabel* lbl(int i) const;
   QLabel* txtSubtotal() const { return subtotalTxt_; }
   QLabel* txtTDescuento() const { return tDescuento_; }
@@ -357,6 +361,7 @@ class frmIngresoMercancia : public FichaRegistro {
   QPushButton* guardarOrden_ = nullptr;
   QCheckBox* chkAnulado_ = nullptr;
   QMenu* mnuEmitir_ = nullptr;
+  QMenu* mnuSubtotal_ = nullptr;
   QList<QLabel*> lbl_;
   QLabel* subtotalTxt_ = nullptr;
   QLabel* tDescuento_ = nullptr;
@@ -377,5 +382,4 @@ class frmIngresoMercancia : public FichaRegistro {
   PanelPedidosWebMercancia* panelWeb_ = nullptr;
   QWidget* reservados_ = nullptr;
   qint32 rwvsBorrador_ = -1;
-  bool reenviandoTecla_ = false;
 };

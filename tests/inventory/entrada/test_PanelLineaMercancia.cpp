@@ -5,6 +5,7 @@
 // menu's entries, and item codes offered only once the user types.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -315,6 +316,34 @@ TEST_P(CompletadorPanel, LosCodigosSeLeenSoloAlTeclear) {
   panel.cmbItem()->lineEdit()->clear();
   QTest::keyClicks(panel.cmbItem()->lineEdit(), QStringLiteral("k"));
   EXPECT_TRUE(panel.Completador()->Ofrecidos().isEmpty());  // composites are no line
+}
+
+// Keys typed on the item box itself (as a display sends them) are taken by
+// the strip once: one Enter on the code typed loads the item, and one Enter
+// on the code chosen in the completion list loads that one.
+TEST_P(CompletadorPanel, UnEnterTomaElArticuloTecleadoOElegido) {
+  FuenteRenglonMercanciaDB fuente(db_);
+  for (const bool delListado : {false, true}) {
+    SCOPED_TRACE(delListado ? "from the list" : "typed");
+    clsRenglonESInventario coleccion(nullptr, std::make_shared<ConsultasMercanciaDB>(db_), QStringLiteral("DEF"));
+    EstadoVentanaMercanciaFijo estado;
+    PanelLineaMercancia panel(coleccion, fuente, estado);
+    panel.PrepararCompletador(db_);
+    panel.show();
+    panel.cmbItem()->setFocus();
+    if (!delListado) {
+      QTest::keyClicks(panel.cmbItem(), QStringLiteral("O'BRIEN"));
+      QTest::keyClick(panel.cmbItem(), Qt::Key_Return);
+    } else {
+      QTest::keyClicks(panel.cmbItem(), QStringLiteral("o"));
+      QAbstractItemView* lista = panel.Completador()->popup();
+      ASSERT_TRUE(lista->isVisible());
+      lista->setCurrentIndex(lista->model()->index(0, 0));
+      QTest::keyClick(lista, Qt::Key_Return);
+    }
+    EXPECT_TRUE(panel.Entrada().RenglonCargado());
+    EXPECT_EQ(panel.Entrada().LineaActual().idItem, QStringLiteral("O'BRIEN"));
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(CompletadorPanel);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "SerialesDePrueba.h"
 #include "mercancia/LotesIngresoProductos.h"
 #include "mercancia/ui/ImpresionMercancia.h"
 #include "mercancia/ui/PanelLineaMercancia.h"
@@ -460,6 +461,63 @@ TEST_P(VentanaMercancia, F7LlevaLaExistenciaACero) {
   }
 }
 
+// The Subtotales menu: the two charges and the discount on the subtotal,
+// as amounts or a percentage; a discount above the subtotal or a negative
+// charge is refused and changes nothing; the charges reach the header.
+TEST_P(VentanaMercancia, SubtotalesCargosYDescuentoDelDocumento) {
+  QList<ReglasPedirMonto::Respuesta> guion;
+  QStringList textos;
+  e_.pedirMonto = [&](QWidget*, const QString& texto, const Monto&, bool) {
+    textos << texto;
+    return guion.isEmpty() ? ReglasPedirMonto::Respuesta{} : guion.takeFirst();
+  };
+  auto f = abrir(Modo::Entrada);
+  proveedor(*f, QStringLiteral("p01"));
+  ASSERT_TRUE(f->Agregar());
+  renglon(*f, QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("10"));
+  ASSERT_EQ(f->RenglonesDocumento().Renglones(), 1);
+  const auto monto = [](const char* t, bool porcentaje = false) {
+    ReglasPedirMonto::Respuesta r;
+    r.Valor = *Monto::leerInvariante(QString::fromLatin1(t));
+    r.Aceptada = true;
+    r.Porcentaje = porcentaje;
+    return r;
+  };
+  ASSERT_EQ(f->mnuSubtotal()->actions().size(), 4);
+  EXPECT_EQ(f->mnuSubtotal()->actions()[0]->text(), QStringLiteral("Otros cargos imponibles (Flete, etc.)"));
+  struct Caso {
+    int entrada;
+    ReglasPedirMonto::Respuesta respuesta;
+    const char* imponibles;
+    const char* noImponibles;
+    const char* descuento;
+  };
+  const Caso casos[] = {
+      {0, monto("5"), "5", "0", "0"},
+      {1, monto("2.5"), "5", "2.5", "0"},
+      {1, monto("-1"), "5", "2.5", "0"},        // a negative charge: refused
+      {1, ReglasPedirMonto::Respuesta{}, "5", "2.5", "0"},  // cancelled
+      {2, monto("10", true), "5", "2.5", "3"},  // 10 % of 30
+      {2, monto("31"), "5", "2.5", "3"},        // above the subtotal: refused
+      {2, monto("12.5"), "5", "2.5", "12.5"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    guion = {c.respuesta};
+    vigilados_->responder(vb::No);  // the discount does not include tax
+    f->SubTotalMenu(c.entrada);
+    const DocumentoMercanciaEnVentana v = f->DocumentoEnVentana();
+    EXPECT_EQ(v.CargosImponibles, *Monto::leerInvariante(QString::fromLatin1(c.imponibles)));
+    EXPECT_EQ(v.CargosNoImponibles, *Monto::leerInvariante(QString::fromLatin1(c.noImponibles)));
+    EXPECT_EQ(v.OtroDescuento, *Monto::leerInvariante(QString::fromLatin1(c.descuento)));
+  }
+  EXPECT_EQ(textos[0], QStringLiteral("Introduzca el monto correspondiente (Sin incluir impuesto)"));
+  EXPECT_EQ(textos[1], QStringLiteral("Introduzca el monto correspondiente (Exento de Impuestos)"));
+  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("¿Este descuento incluye impuesto?")));
+  EXPECT_NE(f->txtTMasCargos()->text().trimmed(), QStringLiteral("0,00"));
+  EXPECT_FALSE(vigilados_->algunaEnTransaccion());
+}
+
 TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
   auto s = abrir(Modo::Salida, true);
   Doc d;
@@ -482,6 +540,14 @@ TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
   EXPECT_EQ(acciones[1]->text(), QStringLiteral("&Nota de Entrada"));
   EXPECT_TRUE(acciones[2]->isSeparator());
   EXPECT_EQ(acciones[3]->text(), QStringLiteral("Exportar Seriales a Hoja de Excel"));
+  // A database made by the shipped scripts keeps no serials' table: the
+  // list says it is not there and runs nothing.
+  ASSERT_FALSE(db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")));
+  vigilados_->limpiar();
+  acciones[3]->trigger();
+  EXPECT_TRUE(busquedas_.isEmpty());
+  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("no está disponible en esta instalación.")));
+  CrearSerialesMovimiento(db());
   acciones[0]->trigger();
   EXPECT_EQ(etiquetas_, QStringList{QStringLiteral("7 0")}) << "labels begin with the document's number";
   acciones[1]->trigger();
@@ -503,16 +569,13 @@ TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
 }
 
 TEST_P(VentanaMercancia, LaConsultaDeSerialesCorreEnElMotor) {
-  // The serials' table belongs to the serial numbers' part; its columns read
-  // here are made when this schema has none.
-  if (!db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")))
-    sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMovimientoInventario INT NOT NULL, "
-                       "idItemCompuesto VARCHAR(20) NOT NULL, Serial VARCHAR(50) NOT NULL, DepositoActual "
-                       "VARCHAR(12) NULL, Hex VARCHAR(50) NULL)"));
+  // The serials' rows as the goods posting writes them (the serial
+  // numbers' part makes their table).
+  CrearSerialesMovimiento(db());
   sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, idItem, idIngreso, Tipo, Cant) "
                      "VALUES (42, 'A', 7, 0, 1)"));
   sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, idItemCompuesto, Serial, "
-                     "DepositoActual, Hex) VALUES (42, 'A', 'S-1', 'PRINCIPAL', 'AB')"));
+                     "DepositoActual) VALUES (42, 'A', 'S-1', 'PRINCIPAL')"));
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(ImpresionMercancia::ConsultaSeriales(db_.Sintaxis(), true, 7))) << q.lastError().text().toStdString();
   ASSERT_TRUE(q.next());

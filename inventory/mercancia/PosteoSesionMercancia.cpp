@@ -26,6 +26,13 @@ PosteoCompra::Opciones PosteoSesionMercancia::OpcionesCompraSesion() {
 bool PosteoSesionMercancia::ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget* dueno,
                                                            clsDB& db, QString& numeroPedido, QString& error) {
   ServiciosEntradaSalidaInventario* posteo = o_.Posteo;
+  std::shared_ptr<ServiciosEntradaSalidaInventario> instalado;
+  if (!posteo && !o_.Entorno) {
+    // Another posting installed in the stock one's place (a hub's, a
+    // test's) is used as it is.
+    instalado = RegistroServicios::obtener<ServiciosEntradaSalidaInventario>();
+    if (!dynamic_cast<PosteoEntradaSalida*>(instalado.get())) posteo = instalado.get();
+  }
   if (!posteo) {
     if (!propio_) {
       PosteoEntradaSalida::Entorno e = o_.Entorno ? *o_.Entorno : PosteoEntradaSalida::Entorno::Actual();

@@ -15,7 +15,8 @@
 class PosteoSesionMercancia : public ServiciosEntradaSalidaInventario {
  public:
   struct Opciones {
-    // Null: the session's posting (below).
+    // Null: the installed posting when it is not the stock one, otherwise
+    // the session's (below).
     ServiciosEntradaSalidaInventario* Posteo = nullptr;
     // The session's posting; unset: PosteoEntradaSalida::Entorno::Actual().
     std::optional<PosteoEntradaSalida::Entorno> Entorno;

@@ -49,8 +49,14 @@ LotesIngresoProductos::Cierre LotesIngresoProductos::CerrarLote(qint32 lote, qin
                           "= ? AND Inv = ? AND ")
                           .arg(db_.Sintaxis().AhoraServidor()) +
                       QLatin1String(kEnConteo);
+  // Two stations closing at once can make the server pick one as a
+  // deadlock's victim; run again, that one finds the batch closed.
   qint32 afectados = 0;
-  if (!db_.EjecutarSQLParam(sql, &afectados, {lote, lote, inv_})) return Cierre::Fallo;
+  const auto fin = db_.EjecutarTransaccion([&] {
+    afectados = 0;
+    return db_.EjecutarSQLParam(sql, &afectados, {lote, lote, inv_}, {.avisarError = false});
+  });
+  if (fin != clsDB::FinTransaccion::Confirmada) return Cierre::Fallo;
   if (afectados != 1) return Cierre::NoAbierto;
   if (renglones) *renglones = Lecturas(lote);
   return Cierre::Cerrado;

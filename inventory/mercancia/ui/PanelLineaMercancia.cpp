@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -256,6 +257,10 @@ bool PanelLineaMercancia::eventFilter(QObject* objeto, QEvent* evento) {
   QWidget* campo = qobject_cast<QWidget*>(objeto);
   if (cmbItem_->lineEdit() && objeto == cmbItem_->lineEdit()) campo = cmbItem_;
   if (evento->type() == QEvent::FocusIn) {
+    // The focus coming back with the window (another window, a list or a
+    // message closed over it) is no new entry: what was typed stays.
+    const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+    if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
     if (campo == cmbItem_) alEntrarItem();
     else if (campo) alEntrarCampo(campo);
     return false;
@@ -439,6 +444,13 @@ bool PanelLineaMercancia::validarCantidad() {
 }
 
 bool PanelLineaMercancia::validarCosto() {
+  // A box no longer showing the line's cost was typed on, even when its
+  // edit went unnoticed.
+  QLineEdit muestra;
+  mostrarMonto(&muestra, entrada_.LineaActual().CostoUnitario);
+  if (!txtCU_->text().trimmed().isEmpty() && txtCU_->text().trimmed() != muestra.text().trimmed() &&
+      txtCU_->text().trimmed() != entrada_.LineaActual().CostoUnitario.aTextoLocal())
+    costoModificado_ = true;
   const bool ok = entrada_.ValidarCosto(txtCU_->text(), costoModificado_);
   if (ok) costoModificado_ = false;
   else pitar();

@@ -406,6 +406,7 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   linea_->cmbUnidad()->setMinimumWidth(80);
   linea_->txtCU()->setMinimumWidth(100);
   linea_->txtDescuento()->setMinimumWidth(80);
+  linea_->txtDescripcion()->setMinimumWidth(200);
   QWidget* p0 = linea_;
   menuRenglones_ = new MenuRenglonesMercancia(*linea_, this);
   rejilla_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -451,7 +452,9 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   for (QLabel* l : {panel1_[5], panel1_[6], notas_}) l->installEventFilter(this);
   paneles_ = {p0, p1};
 
-  izquierda->addWidget(p0);
+  // The strip takes the window's whole width under the list, so the item's
+  // description and the quantity have their room; the stored document's
+  // information and the totals share the row below it.
   izquierda->addWidget(p1);
   auto* botones = new QHBoxLayout;
   cancelar_ = boton("bCancelar", "&Salir");
@@ -471,8 +474,9 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
                                                     chkAnulado_, emitir_, validar_, cancelar_})
     botones->addWidget(b);
   botones->addStretch(1);
-  h->addLayout(izquierda, 0, 0);
-  h->addLayout(botones, 1, 0, 1, 2);
+  h->addWidget(p0, 0, 0, 1, 2);
+  h->addLayout(izquierda, 1, 0);
+  h->addLayout(botones, 2, 0, 1, 2);
   h->setColumnStretch(0, 1);
 
   auto* totales = new QGridLayout;
@@ -497,7 +501,7 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   lbl_.at(12)->setFont(negrita);
   totales->addWidget(lbl_.at(11), 6, 0);
   totales->addWidget(lbl_.at(16), 6, 1);
-  h->addLayout(totales, 0, 1, Qt::AlignTop);
+  h->addLayout(totales, 1, 1, Qt::AlignTop);
   raiz->addWidget(fondo);
 
   mnuEmitir_ = new QMenu(this);

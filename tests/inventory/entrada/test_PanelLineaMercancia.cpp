@@ -7,6 +7,8 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include "MensajesGuionados.h"
 #include "PruebaEntradaDB.h"
 #include "backoffice/ui/CompletadorPrefijo.h"
+#include "entorno/RegionalVelmora.h"
 #include "mercancia/clsRenglonESInventario.h"
 #include "mercancia/ui/MenuRenglonesMercancia.h"
 #include "mercancia/ui/PanelLineaMercancia.h"
@@ -347,5 +350,67 @@ TEST_P(CompletadorPanel, UnEnterTomaElArticuloTecleadoOElegido) {
 }
 
 VELMORA_EN_CADA_MOTOR(CompletadorPanel);
+
+
+
+// A cost typed by the user, in the locale's own form, is the line's cost,
+// whether the line is stored with Enter through the fields or with the
+// Agregar button, in a shown and active window as the user has it.
+class PanelLineaCostoTecleado : public PanelLinea,
+                                public ::testing::WithParamInterface<std::tuple<bool, bool>> {
+ protected:
+  void SetUp() override {
+    PanelLinea::SetUp();
+    localeAnterior_ = QLocale();
+    regionalAnterior_ = RegionalVelmora::locale();
+    const QLocale es(QLocale::Spanish, QLocale::Venezuela);
+    QLocale::setDefault(es);
+    RegionalVelmora::establecer(es);
+    panel_.LlenarDepositos({QStringLiteral("PRINCIPAL"), QStringLiteral("SEGUNDO")}, QStringLiteral("PRINCIPAL"));
+    panel_.show();
+    panel_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel_));
+  }
+  void TearDown() override {
+    QLocale::setDefault(localeAnterior_);
+    RegionalVelmora::establecer(regionalAnterior_);
+  }
+  QLocale localeAnterior_;
+  QLocale regionalAnterior_;
+};
+
+TEST_P(PanelLineaCostoTecleado, ElCostoTecleadoQuedaEnLaLinea) {
+  const auto [conBoton, reactivada] = GetParam();
+  QTest::keyClicks(item(), QStringLiteral("A"));
+  enter(item());
+  ASSERT_TRUE(panel_.txtCantidad()->hasFocus());
+  QTest::keyClicks(panel_.txtCantidad(), QStringLiteral("4"));
+  enter(panel_.txtCantidad());
+  ASSERT_TRUE(panel_.txtCU()->hasFocus());
+  // The proposed cost is selected: typing replaces it.
+  QTest::keyClicks(panel_.txtCU(), QStringLiteral("3,50"));
+  EXPECT_EQ(panel_.txtCU()->text(), QStringLiteral("3,50"));
+  if (reactivada) {
+    // Another window over this one and gone: the focus comes back to the box.
+    QFocusEvent fuera(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(panel_.txtCU(), &fuera);
+    QFocusEvent vuelta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(panel_.txtCU(), &vuelta);
+    EXPECT_EQ(panel_.txtCU()->text(), QStringLiteral("3,50"));
+  }
+  if (conBoton) {
+    QTest::mouseClick(panel_.bAgregar(), Qt::LeftButton);
+  } else {
+    enter(panel_.txtCU());
+    ASSERT_TRUE(panel_.cmbDeposito()->hasFocus());
+    enter(panel_.cmbDeposito());
+  }
+  ASSERT_EQ(coleccion_.Renglones(), 1);
+  EXPECT_EQ(coleccion_.Linea(1).CostoUnitario, Mt("3.5"));
+  EXPECT_EQ(coleccion_.Linea(1).Cant, Mt("4"));
+  EXPECT_EQ(coleccion_.Linea(1).CostoTotal, Mt("14"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterOBoton, PanelLineaCostoTecleado, ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 
 }  // namespace

@@ -4,14 +4,17 @@
 // stock exit and the printing.
 #include "PruebaVentanaMercancia.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMenu>
 
 #include "SerialesDePrueba.h"
 #include "mercancia/LotesIngresoProductos.h"
 #include "mercancia/ui/ImpresionMercancia.h"
+#include "entorno/RegionalVelmora.h"
 #include "mercancia/ui/PanelLineaMercancia.h"
 
 namespace {
@@ -802,6 +805,62 @@ TEST_P(VentanaMercancia, LaSalidaDelHubValidaConSusDerechos) {
   QTest::mouseClick(f->bCancelar(), Qt::LeftButton);
   EXPECT_FALSE(f->isVisible());
   EXPECT_TRUE(vigilados_->preguntas().empty());
+}
+
+// The cost the user types in the strip, in the locale's own form, is the
+// line's cost, stored with Enter through the fields or with the Agregar
+// button, in the window as the user has it: shown and active.
+TEST_P(VentanaMercancia, ElCostoTecleadoEnLaFranjaQuedaEnLaLinea) {
+  const QLocale localeAnterior;
+  const QLocale regionalAnterior = RegionalVelmora::locale();
+  const QLocale es(QLocale::Spanish, QLocale::Venezuela);
+  QLocale::setDefault(es);
+  RegionalVelmora::establecer(es);
+  struct Restaurar {
+    QLocale l, r;
+    ~Restaurar() {
+      QLocale::setDefault(l);
+      RegionalVelmora::establecer(r);
+    }
+  } restaurar{localeAnterior, regionalAnterior};
+  for (const auto& [conBoton, reactivada] : {std::pair{false, false}, std::pair{true, false},
+                                              std::pair{false, true}, std::pair{true, true}}) {
+    auto f = abrir(Modo::Entrada);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    proveedor(*f, QStringLiteral("DEF"));
+    f->cmbItem()->setFocus();
+    QTest::keyClicks(f->cmbItem(), QStringLiteral("A"));
+    QTest::keyClick(f->cmbItem(), Qt::Key_Return);
+    ASSERT_TRUE(f->txtCantidad()->hasFocus());
+    QTest::keyClicks(f->txtCantidad(), QStringLiteral("4"));
+    QTest::keyClick(f->txtCantidad(), Qt::Key_Return);
+    if (f->cmbUnidad()->count() > 1) QTest::keyClick(f->cmbUnidad(), Qt::Key_Return);
+    ASSERT_TRUE(f->txtCU()->hasFocus());
+    // The proposed cost is selected: what the user types replaces it.
+    QTest::keyClicks(f->txtCU(), QStringLiteral("3,50"));
+    EXPECT_EQ(f->txtCU()->text(), QStringLiteral("3,50"));
+    if (reactivada) {
+      // A window over this one and gone: the focus comes back to the box.
+      QFocusEvent fuera(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+      QApplication::sendEvent(f->txtCU(), &fuera);
+      QFocusEvent vuelta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+      QApplication::sendEvent(f->txtCU(), &vuelta);
+    }
+    if (conBoton) {
+      QTest::mouseClick(f->bAgregar(), Qt::LeftButton);
+    } else {
+      QTest::keyClick(f->txtCU(), Qt::Key_Return);
+      for (QWidget* w : {static_cast<QWidget*>(f->cmbDeposito()), static_cast<QWidget*>(f->txtDescuento())})
+        if (f->RenglonesDocumento().Renglones() == 0 && w->hasFocus()) QTest::keyClick(w, Qt::Key_Return);
+    }
+    ASSERT_EQ(f->RenglonesDocumento().Renglones(), 1) << conBoton << reactivada;
+    EXPECT_EQ(f->RenglonesDocumento().Linea(1).CostoUnitario, *Monto::leerInvariante(u"3.5")) << conBoton << reactivada;
+    EXPECT_EQ(f->RenglonesDocumento().Linea(1).Cant, Monto(4)) << conBoton << reactivada;
+    EXPECT_EQ(f->RenglonesDocumento().Linea(1).CostoTotal, Monto(14)) << conBoton << reactivada;
+    vigilados_->responder(vb::Yes);
+    f->reject();
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaMercancia);

@@ -37,6 +37,9 @@ bool PosteoSesionMercancia::ValidarEntradaSalidaInventario(DocumentoEntradaSalid
     if (!propio_) {
       PosteoEntradaSalida::Entorno e = o_.Entorno ? *o_.Entorno : PosteoEntradaSalida::Entorno::Actual();
       if (!e.Compra) e.Compra = CompraEntradaMercancia::Crear(o_.Compra ? *o_.Compra : OpcionesCompraSesion());
+      // A goods exit may leave a row below zero unless the installation
+      // says otherwise.
+      e.BajoCeroPorOmision = true;
       propio_ = std::make_unique<PosteoEntradaSalida>(std::move(e));
     }
     posteo = propio_.get();

@@ -338,7 +338,7 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
   } else {
     qint32 tipo = 0, largo = 0;
     QString texto;
-    bajoCero_ = db.Get_Variable(kVariableBajoCero, tipo, texto, largo) && largo == 1;
+    bajoCero_ = db.Get_Variable(kVariableBajoCero, tipo, texto, largo) ? largo == 1 : entorno_.BajoCeroPorOmision;
   }
   // A line without unit takes the item's principal one, and a composite
   // line without its components the item's composition, now: the

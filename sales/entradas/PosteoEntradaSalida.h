@@ -60,8 +60,12 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
     // Unset: the installation keeps no average cost and none is refreshed.
     std::function<bool(clsDB&, const QString& idItem, const QString& inv, QString& motivo)> RefrescarCostoPromedio;
     // Exits may take a row below zero. Unset: the database variable
-    // kVariableBajoCero decides (1 on; missing: off).
+    // kVariableBajoCero decides (1 on, any other value off; missing:
+    // BajoCeroPorOmision).
     std::optional<bool> PermitirBajoCero;
+    // What a database without kVariableBajoCero gets: goods documents may
+    // go below zero, other postings stop at the stock.
+    bool BajoCeroPorOmision = false;
     // The supplier's purchase an ordinary entry (TipoEntrada 0, no source
     // purchase) records from itself, inside the posting's transaction,
     // after its rows: to payables when the user may, otherwise cash from

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PruebaGuardado.h"
+#include "mercancia/PosteoSesionMercancia.h"
 
 namespace {
 
@@ -360,6 +361,36 @@ TEST_P(GuardadoMercanciaPrueba, UnaEntradaDeUnaCompraQuedaEnlazada) {
                         .arg(r.id)),
             1);
   EXPECT_EQ(valor(QStringLiteral("SELECT TipoEntrada FROM IngresoMercancia WHERE idIngreso = %1").arg(r.id)).toInt(), 0);
+}
+
+// The session's posting of the goods window lets an exit take a row below
+// zero unless the installation turned that off; a plain posting stops at
+// the stock when the installation says nothing.
+TEST_P(GuardadoMercanciaPrueba, LaSalidaDeMercanciaPasaDeCeroSalvoQueLaInstalacionLoImpida) {
+  ASSERT_GT(guardar(true, {linea("A", "1", true)}), 0);
+  const double antes = stock("A");
+  const auto salir = [&](ServiciosEntradaSalidaInventario& posteo) {
+    clsRenglonESInventario c;
+    agregar(c, linea("A", "100", false));
+    GuardadoMercancia::Entorno e = entornoGuardado(nullptr);
+    e.Posteo = &posteo;
+    GuardadoMercancia g(db_, e);
+    return g.Guardar(ventana(false), c, false, false, OrigenGuardadoMercancia::Ventana).ok();
+  };
+  PosteoEntradaSalida comun(entornoPosteo());
+  EXPECT_FALSE(salir(comun));
+  EXPECT_EQ(stock("A"), antes);
+
+  PosteoSesionMercancia::Opciones o;
+  o.Entorno = entornoPosteo();
+  PosteoSesionMercancia sesion(o);
+  EXPECT_TRUE(salir(sesion));
+  EXPECT_EQ(stock("A"), antes - 100);
+
+  sql(QStringLiteral("INSERT INTO Valores (idVariable, Tipo, ValorLargo) VALUES ('ESBAJOCERO', 1, 0)"));
+  PosteoSesionMercancia apagada(o);
+  EXPECT_FALSE(salir(apagada));
+  EXPECT_EQ(stock("A"), antes - 100);
 }
 
 VELMORA_EN_CADA_MOTOR(GuardadoMercanciaPrueba);

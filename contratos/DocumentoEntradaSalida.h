@@ -68,6 +68,15 @@ struct DocumentoEntradaSalida {
   // Set by the posting: the purchase an ordinary entry without idCompra
   // recorded from itself (0 for none).
   qint32 idCompraRegistrada = 0;
+  // The customs agent's bill of an import entry, posted with the entry as
+  // the agent's purchase and its debit note when the settlement names an
+  // agent (empty invoice: none). The agent's charges are of tax class 0.
+  QString FacturaAgente;
+  QString ControlAgente;
+  QDateTime FechaFacturaAgente;
+  // Set by the posting: the agent's purchase and note it recorded.
+  qint32 idCompraAgente = 0;
+  qint32 idNotaAgente = 0;
   // The kind of web or cloud document the entry was downloaded as, and
   // the order's code there.
   std::optional<qint32> vwebTipoDescarga;

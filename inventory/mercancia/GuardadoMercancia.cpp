@@ -187,6 +187,13 @@ DocumentoEntradaSalida GuardadoMercancia::ConstruirDocumento(const DocumentoMerc
   e.idCompra = comoOrden || web ? 0 : v.idCompraOrigen;
   e.idIngresoProductos = v.idIngresoProductosOrigen;
   if (web) e.PuntoDestino = v.PuntoDestino.trimmed();
+  // The customs agent's bill the import step kept goes with an import
+  // entry, not with an order.
+  if (v.EsEntrada && v.EsModoImportado && v.GeneraCompraAduana && !comoOrden && !web) {
+    e.FacturaAgente = v.FacturaAduana.trimmed();
+    e.ControlAgente = v.ControlAduana.trimmed();
+    e.FechaFacturaAgente = v.FechaFacturaAduana;
+  }
   // The charges the window shows are the ones the totals take.
   if (lineas.CargosImponibles() != v.CargosImponibles || lineas.CargosNoImponibles() != v.CargosNoImponibles)
     lineas.RegistrarCargosImpuesto(v.CargosImponibles, v.CargosNoImponibles);

@@ -1,5 +1,7 @@
 #include "aduana/NotaDebitoAduana.h"
 
+#include <stdexcept>
+
 #include "RegistroServicios.h"
 #include "ServiciosAlicuotas.h"
 #include "aduana/ImpuestosCompraAduana.h"
@@ -18,14 +20,21 @@ const QString kCuenta = QStringLiteral("CXPAGAR");
 
 bool NotaDebitoAduana::Calcular(const typeDatosAgenteAduanal& a, const TasaImpuesto& alicuota, Montos& m) {
   m = Montos{};
-  m.base = a.ComisionAgenteAduanal + a.GastoAdmAgente + a.GastoTranspTerrestreAgente + a.OtrosGastosImponiblesAgente;
-  m.exento = a.OtrosGastosExentos;
-  m.alicuota = alicuota;
-  const std::optional<Monto> t = alicuota.aplicar(m.base);
-  if (!t) return false;
-  m.impuesto = *t;
-  m.total = m.base + m.exento + m.impuesto;
-  m.reembolsable = CostosImportacion::TotalConceptosReembolsables(a);
+  // Every sum is checked: a bill whose figures do not fit is refused, not
+  // thrown out of the posting that books it.
+  try {
+    m.base = a.ComisionAgenteAduanal + a.GastoAdmAgente + a.GastoTranspTerrestreAgente + a.OtrosGastosImponiblesAgente;
+    m.exento = a.OtrosGastosExentos;
+    m.alicuota = alicuota;
+    const std::optional<Monto> t = alicuota.aplicar(m.base);
+    if (!t) return false;
+    m.impuesto = *t;
+    m.total = m.base + m.exento + m.impuesto;
+    m.reembolsable = CostosImportacion::TotalConceptosReembolsables(a);
+  } catch (const std::overflow_error&) {
+    m = Montos{};
+    return false;
+  }
   return true;
 }
 

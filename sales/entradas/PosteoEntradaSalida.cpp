@@ -19,6 +19,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
+#include "aduana/NotaDebitoAduana.h"
 #include "ajustes/CostoPromedioInventario.h"
 #include "costos/DescomposicionCostosUnidad.h"
 #include "precios/CostosItem.h"
@@ -304,9 +305,10 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
       return false;
     }
   }
-  // An ordinary entry records the supplier's purchase: only the link to a
-  // purchase that already exists is kept here.
-  if (d.TipoEntrada == 0 && d.EsEntrada && !prueba && d.idCompra == 0) {
+  // An ordinary entry records the supplier's purchase, and an import entry
+  // the customs agent's bill: only the link to a purchase that already
+  // exists is kept here.
+  if (((d.TipoEntrada == 0 && d.idCompra == 0) || conAgente(d)) && d.EsEntrada && !prueba) {
     if (!entorno_.Compra) {
       error = QStringLiteral("La compra de una entrada ordinaria de mercancía no está disponible en esta instalación.");
       return false;
@@ -1329,6 +1331,8 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   if (entrada && !prueba && d.TipoEntrada == 0 && d.idCompra == 0 && entorno_.Compra &&
       !registrarCompra(db, d, e, subTotal, error))
     return false;
+  if (entrada && !prueba && conAgente(d) && (!paso("agente", error) || !registrarAgente(db, d, e, error)))
+    return false;
   if (entrada && !prueba && d.TipoEntrada == 0 && d.idCompra > 0) {
     if (!db.SentenciaReutilizableSilenciosa(
                QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, 0)"))
@@ -1393,6 +1397,7 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
     copia.idDocumentoRevertido = 0;
     copia.vwebTipoDescarga.reset();
     copia.vwebCodigoMovimiento = 0;
+    copia.FacturaAgente.clear();
     Estado otro;
     otro.propios = e.opuestos;
     if (!postear(copia, db, otro, error)) return false;
@@ -1508,6 +1513,31 @@ bool PosteoEntradaSalida::registrarCompra(clsDB& db, DocumentoEntradaSalida& d, 
   return true;
 }
 
+bool PosteoEntradaSalida::conAgente(const DocumentoEntradaSalida& d) {
+  // An entry received against a purchase leaves the agent's bill to that
+  // purchase, which books its own.
+  return d.EsEntrada && d.idCompra == 0 && !d.Borrador && d.PuntoDestino.isEmpty() &&
+         !d.FacturaAgente.trimmed().isEmpty();
+}
+
+bool PosteoEntradaSalida::registrarAgente(clsDB& db, DocumentoEntradaSalida& d, const Estado& e, QString& error) {
+  if (!e.liquidacion || e.liquidacion->Agente.CodigoAgenteAduanal.isEmpty()) return true;
+  NotaDebitoAduana::Opciones o;
+  o.compra = entorno_.Compra->Opciones;
+  if (o.compra.inventario.isEmpty() || o.compra.inventario == QStringLiteral("DEF")) o.compra.inventario = d.Inv;
+  NotaDebitoAduana nota(db, o);
+  const QDateTime fecha = d.FechaFacturaAgente.isValid() ? d.FechaFacturaAgente : e.validacion;
+  if (!nota.GenerarNotaDebitoAduana(*e.liquidacion, 0, d.FacturaAgente.trimmed(), d.ControlAgente.trimmed(), fecha,
+                                    NotaDebitoAduana::DescripcionEntrada(d.idDocumento), d.idDocumento, false)) {
+    error = nota.Motivo().isEmpty() ? QStringLiteral("No se pudo registrar el servicio aduanal de la entrada.")
+                                    : nota.Motivo();
+    return false;
+  }
+  d.idCompraAgente = nota.IdCompra();
+  d.idNotaAgente = nota.IdNotaDebito();
+  return true;
+}
+
 bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida& documento, QWidget* dueno, clsDB& db,
                                                         QString& numeroPedido, QString& error) {
   return ValidarEntradaSalidaInventario(documento, dueno, db, numeroPedido, error, nullptr);
@@ -1554,6 +1584,8 @@ bool PosteoEntradaSalida::ValidarEntradaSalidaInventario(DocumentoEntradaSalida&
   documento.Inv = d.Inv;
   documento.NumeroPedido = d.NumeroPedido;
   documento.idCompraRegistrada = d.idCompraRegistrada;
+  documento.idCompraAgente = d.idCompraAgente;
+  documento.idNotaAgente = d.idNotaAgente;
   numeroPedido = d.NumeroPedido;
 
   // After the commit: the rows are checked and each document's event

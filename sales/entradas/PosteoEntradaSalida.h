@@ -132,6 +132,10 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
   bool escribirLiquidacion(clsDB& db, const DocumentoEntradaSalida& d, const typeDatosImportacion& liquidacion,
                            QString& error);
   bool registrarCompra(clsDB& db, DocumentoEntradaSalida& d, const Estado& e, const Monto& subTotal, QString& error);
+  // The customs agent's bill an import entry carries, booked inside the
+  // posting when its settlement names an agent.
+  static bool conAgente(const DocumentoEntradaSalida& d);
+  bool registrarAgente(clsDB& db, DocumentoEntradaSalida& d, const Estado& e, QString& error);
 
   Entorno entorno_;
   bool fijo_ = false;

@@ -215,6 +215,42 @@ TEST_P(GuardadoMercanciaPrueba, ElTipoDeEntradaSegunElDocumento) {
   }
 }
 
+// The customs agent's bill the import step kept travels with an import
+// entry only: not with an order, a web order, an exit or a national entry.
+TEST_P(GuardadoMercanciaPrueba, LaFacturaDelAgenteViajaSoloConLaEntradaImportada) {
+  struct Caso {
+    const char* caso;
+    std::function<void(DocumentoMercanciaEnVentana&)> ajuste;
+    bool comoOrden;
+    bool conFactura;
+  };
+  const Caso casos[] = {
+      {"import entry", [](auto&) {}, false, true},
+      {"purchase order", [](auto&) {}, true, false},
+      {"web order", [](auto& v) { v.ModoVelmoraWeb = true; }, false, false},
+      {"national entry", [](auto& v) { v.EsModoImportado = false; }, false, false},
+      {"agent's purchase not asked", [](auto& v) { v.GeneraCompraAduana = false; }, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    DocumentoMercanciaEnVentana v = ventana(true);
+    v.EsModoImportado = true;
+    v.GeneraCompraProveedor = true;
+    v.GeneraCompraAduana = true;
+    v.FacturaAduana = QStringLiteral(" AG-9 ");
+    v.ControlAduana = QStringLiteral("00-1");
+    v.FechaFacturaAduana = QDateTime(QDate(2026, 2, 1), QTime(0, 0));
+    c.ajuste(v);
+    clsRenglonESInventario lineas;
+    agregar(lineas, linea("A", "1", true));
+    GuardadoMercancia g(db_, entornoGuardado(nullptr));
+    const DocumentoEntradaSalida d = g.ConstruirDocumento(v, lineas, c.comoOrden);
+    EXPECT_EQ(d.FacturaAgente, c.conFactura ? QStringLiteral("AG-9") : QString());
+    EXPECT_EQ(d.ControlAgente, c.conFactura ? QStringLiteral("00-1") : QString());
+    EXPECT_EQ(d.FechaFacturaAgente.isValid(), c.conFactura);
+  }
+}
+
 TEST_P(GuardadoMercanciaPrueba, GuardarEntradaYSalidaMueveLaExistencia) {
   const qint32 entrada = guardar(true, {linea("A", "3", true), linea("B", "2.5", true)});
   ASSERT_GT(entrada, 0);

@@ -9,6 +9,7 @@
 #include "EstacionMatable.h"
 #include "PruebaPosteoMercancia.h"
 #include "compras/IImpuestosCompra.h"
+#include "aduana/NotaDebitoAduana.h"
 #include "mercancia/CompraEntradaMercancia.h"
 
 namespace {
@@ -222,3 +223,118 @@ TEST_P(CompraEntradaPosteo, UnaEstacionMuertaEnLaCompraNoDejaNada) {
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(CompraEntradaPosteo);
+
+// The customs agent's bill an import entry carries: the agent's purchase
+// and its debit note are booked with the entry, in its transaction, only
+// when the settlement names an agent and an invoice number was given; a
+// failure in the bill, or after it, leaves nothing of the entry either.
+class AgenteEntradaPosteo : public CompraEntradaPosteo {
+ protected:
+  void SetUp() override {
+    CompraEntradaPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion, EsAgenteAduanal) VALUES "
+                       "('AG01', 'AGENTE 1', 1)"));
+    sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "
+                       "('IVA', 'IVA', 0.12, 'ALICUOTA GENERAL', 0, 1)"));
+  }
+  static typeDatosImportacion liquidacion(const char* agente = "AG01", const char* comision = "40") {
+    typeDatosImportacion l;
+    l.Agente.CodigoAgenteAduanal = QString::fromLatin1(agente);
+    l.Agente.ComisionAgenteAduanal = *Monto::leerInvariante(QString::fromLatin1(comision));
+    l.Agente.OtrosGastosExentos = *Monto::leerInvariante(QStringLiteral("5"));
+    l.Agente.AACR_Calculados = *Monto::leerInvariante(QStringLiteral("7"));
+    return l;
+  }
+  DocumentoEntradaSalida importada(const char* factura = "AG-311") {
+    DocumentoEntradaSalida d = ordinaria();
+    d.CostoImportacion.EsImportado = true;
+    d.FacturaAgente = QString::fromLatin1(factura);
+    d.ControlAgente = QStringLiteral("00-45");
+    d.FechaFacturaAgente = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    return d;
+  }
+  bool postearImportada(DocumentoEntradaSalida& d, const typeDatosImportacion& l, QString& error,
+                        std::function<bool(const QString&)> antesDe = {}) {
+    PosteoEntradaSalida posteo(entornoConCompra(std::move(antesDe)));
+    QString numero;
+    return posteo.ValidarEntradaSalidaInventario(d, nullptr, db_, numero, error, &l);
+  }
+};
+
+TEST_P(AgenteEntradaPosteo, LaFacturaDelAgenteSeRegistraConLaEntrada) {
+  DocumentoEntradaSalida d = importada();
+  QString error;
+  ASSERT_TRUE(postearImportada(d, liquidacion(), error)) << error.toStdString();
+  ASSERT_GT(d.idCompraAgente, 0);
+  ASSERT_GT(d.idNotaAgente, 0);
+  EXPECT_NE(d.idCompraAgente, d.idCompraRegistrada);
+  const QString c = QStringLiteral(" FROM Compras WHERE idCompra = ") + QString::number(d.idCompraAgente);
+  EXPECT_EQ(valor("SELECT idProveedor" + c).toString(), "AG01");
+  EXPECT_EQ(valor("SELECT Descripcion" + c).toString(), NotaDebitoAduana::DescripcionEntrada(d.idDocumento));
+  EXPECT_EQ(valor("SELECT Documento" + c).toString(), "AG-311");
+  EXPECT_EQ(valor("SELECT NumeroControl" + c).toString(), "00-45");
+  EXPECT_EQ(valor("SELECT idEntrada" + c).toInt(), d.idDocumento);
+  // 40 taxable at 12 % and 5 exempt; the 7 paid for the importer is owed
+  // back by the agent's note, without tax.
+  EXPECT_EQ(num("SELECT SubTotal" + c), 45);
+  EXPECT_EQ(num("SELECT Total" + c), 49.8);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idMovimientoCuenta = %1 AND idProveedor = 'AG01' AND "
+                                   "idOrigenMovimientoCuenta = 'NDEBITO'")
+                        .arg(d.idNotaAgente)),
+            1);
+  // The supplier's own purchase is still the entry's.
+  EXPECT_EQ(valor(QStringLiteral("SELECT idProveedor FROM Compras WHERE idCompra = %1").arg(d.idCompraRegistrada))
+                .toString(),
+            "P01");
+}
+
+TEST_P(AgenteEntradaPosteo, SinFacturaOSinAgenteNoHayServicioAduanal) {
+  const struct {
+    const char* caso;
+    const char* factura;
+    const char* agente;
+  } casos[] = {
+      {"no invoice number", "", "AG01"},
+      {"blank invoice number", "   ", "AG01"},
+      {"a settlement without agent", "AG-311", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const qint32 antes = cuantos(QStringLiteral("Compras WHERE idProveedor = 'AG01'"));
+    DocumentoEntradaSalida d = importada(c.factura);
+    d.Documento = QStringLiteral("FAC-") + QString::fromLatin1(c.caso);
+    QString error;
+    ASSERT_TRUE(postearImportada(d, liquidacion(c.agente), error)) << error.toStdString();
+    EXPECT_GT(d.idCompraRegistrada, 0);
+    EXPECT_EQ(d.idCompraAgente, 0);
+    EXPECT_EQ(cuantos(QStringLiteral("Compras WHERE idProveedor = 'AG01'")), antes);
+  }
+}
+
+TEST_P(AgenteEntradaPosteo, UnaFallaEnElServicioAduanalNoDejaNada) {
+  const struct {
+    const char* caso;
+    const char* paso;
+    const char* comision;
+  } casos[] = {
+      {"the agent step", "agente", "40"},
+      {"amounts out of range", nullptr, "922337203685000"},
+      {"a step after the bill", "revertido", "40"},
+      {"the commit", "commit", "40"},
+  };
+  const QString antes = fotoCompleta();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    DocumentoEntradaSalida d = importada();
+    QString error;
+    EXPECT_FALSE(postearImportada(d, liquidacion("AG01", c.comision), error,
+                                  [&](const QString& paso) { return !c.paso || paso != c.paso; }));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(d.idDocumento, 0);
+    EXPECT_EQ(d.idCompraAgente, 0);
+    EXPECT_EQ(fotoCompleta(), antes);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+  }
+}
+VELMORA_EN_CADA_MOTOR(AgenteEntradaPosteo);

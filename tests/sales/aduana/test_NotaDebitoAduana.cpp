@@ -116,6 +116,29 @@ class Aduana : public PruebaConEsquema {
   qint32 idCompra_ = 0, idNota_ = 0;
 };
 
+// Figures that do not fit are refused with the reason and nothing is
+// written: the sums of the bill are checked, never thrown.
+TEST_P(Aduana, UnaFacturaQueNoCabeSeRechazaSinEscribir) {
+  const struct {
+    const char* caso;
+    Monto typeDatosAgenteAduanal::*campo;
+  } casos[] = {
+      {"taxable charges", &typeDatosAgenteAduanal::ComisionAgenteAduanal},
+      {"exempt charges", &typeDatosAgenteAduanal::OtrosGastosExentos},
+      {"reimbursable concepts", &typeDatosAgenteAduanal::AACR_Calculados},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    typeDatosImportacion d = bill();
+    d.Agente.*c.campo = m("922337203685477");
+    NotaDebitoAduana::Montos montos;
+    EXPECT_FALSE(NotaDebitoAduana::Calcular(d.Agente, TasaImpuesto(), montos));
+    EXPECT_FALSE(generar(d));
+    EXPECT_FALSE(motivo_.isEmpty());
+    nadaEscrito();
+  }
+}
+
 TEST_P(Aduana, LaFacturaEsUnaCompraDelAgenteYSusReembolsosUnaNotaDeDebito) {
   ASSERT_TRUE(generar(bill())) << motivo_.toStdString();
   ASSERT_GT(idCompra_, 0);

@@ -586,7 +586,16 @@ clsDB::FinTransaccion clsDB::EjecutarTransaccion(const std::function<bool()>& cu
   const bool anidada = nivelTransaccion_ > 0;
   for (int intento = 1;; ++intento) {
     if (!vBeginTrans()) return FinTransaccion::NoIniciada;
-    if (!cuerpo()) {
+    bool hecho = false;
+    try {
+      hecho = cuerpo();
+    } catch (...) {
+      // What the body wrote before it threw is undone, so the connection
+      // is never left inside a transaction nobody will finish.
+      vRollBackTrans();
+      throw;
+    }
+    if (!hecho) {
       const bool deshecha = !anidada && TransaccionDeshechaPorServidor();
       vRollBackTrans();
       if (deshecha && intento < intentos) continue;

@@ -129,6 +129,21 @@ TEST_P(TransaccionesConcurrentes, ElEjecutorDeshaceUnCuerpoFallidoSinRepetirlo) 
   }
 }
 
+// A body that throws leaves no transaction behind: what it wrote is undone
+// and the exception reaches the caller.
+TEST_P(TransaccionesConcurrentes, UnCuerpoQueLanzaDeshaceLoEscrito) {
+  EXPECT_THROW(db_.EjecutarTransaccion([&]() -> bool {
+    db_.EjecutarSQL(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad - 1 WHERE idItem = 'A'"), nullptr,
+                    {.avisarError = false});
+    throw std::overflow_error("desbordamiento");
+  }),
+               std::overflow_error);
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT Cantidad FROM Existencia WHERE idItem = 'A'")) && q.next());
+  EXPECT_EQ(q.value(0).toInt(), 10);
+}
+
 // Two stations lock the same rows in opposite order; the server undoes the
 // one that wrote less, and the runner posts it again whole.
 TEST_P(TransaccionesConcurrentes, ElEjecutorRepiteLaTransaccionDeshechaPorUnInterbloqueo) {

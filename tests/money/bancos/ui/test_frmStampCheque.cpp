@@ -107,9 +107,13 @@ class VentanaCheque : public ::testing::Test {
   }
   // What the user does while the window is shown modally, then closes it
   // if it is still there.
-  void alMostrar(std::function<void(frmStampCheque&)> pasos) {
-    QTimer::singleShot(0, [this, pasos] {
+  // On a loaded machine the window may become the modal one a moment after
+  // its loop starts: look again until it does, so a late window is worked
+  // and closed instead of left waiting.
+  void alMostrar(std::function<void(frmStampCheque&)> pasos, int intentos = 500) {
+    QTimer::singleShot(intentos == 500 ? 0 : 10, [this, pasos, intentos] {
       auto* v = qobject_cast<frmStampCheque*>(QApplication::activeModalWidget());
+      if (!v && intentos > 0) return alMostrar(pasos, intentos - 1);
       ASSERT_NE(v, nullptr);
       mostrada = true;
       visibleAlMostrar = v->isVisible();

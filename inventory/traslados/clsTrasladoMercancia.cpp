@@ -70,12 +70,14 @@ Monto clsTrasladoMercancia::CantidadEnDocumento(const QString& idItem, const QSt
   return total;
 }
 
+bool clsTrasladoMercancia::enteroSiSerial(const LineaTraslado& l) {
+  if (!l.RequiereSerial || l.Cant.redondear(0) == l.Cant) return true;
+  motivo_ = QStringLiteral("La cantidad de un artículo con seriales debe ser un número entero (%1).")
+                .arg(l.Cant.aTextoLocal());
+  return false;
+}
+
 bool clsTrasladoMercancia::verificar(const LineaTraslado& l, qint32 renglon) {
-  if (l.RequiereSerial && l.Cant.redondear(0) != l.Cant) {
-    motivo_ = QStringLiteral("La cantidad de un artículo con seriales debe ser un número entero (%1).")
-                  .arg(l.Cant.aTextoLocal());
-    return false;
-  }
   // The document's other lines of the same stock row leave the same
   // source: together they must fit in the stock given, to the last digit.
   const Monto otros = CantidadEnDocumento(l.idItem, l.idUnidad, l.ItemCapaCodigo, l.idDepositoAnterior, renglon);
@@ -99,7 +101,7 @@ qint32 clsTrasladoMercancia::Agregar(const LineaTraslado& valores, bool& BorrarL
     return 0;
   }
   CargarLineaMovimiento(valores);
-  if (verificarExistencia && !verificar(preparacion_, 0)) {
+  if (!enteroSiSerial(preparacion_) || (verificarExistencia && !verificar(preparacion_, 0))) {
     BorrarLV = true;
     return 0;
   }
@@ -119,7 +121,7 @@ bool clsTrasladoMercancia::Editar(qint32 renglon, const LineaTraslado& valores, 
     return false;
   }
   CargarLineaMovimiento(valores);
-  if (verificarExistencia && !verificar(preparacion_, renglon)) return false;
+  if (!enteroSiSerial(preparacion_) || (verificarExistencia && !verificar(preparacion_, renglon))) return false;
   LineaTraslado& l = lineas_[static_cast<size_t>(renglon - 1)];
   const bool teniaSerial = l.RequiereSerial;
   const bool mismoItem = MismoCodigo(l.idItem, preparacion_.idItem);

@@ -57,13 +57,15 @@ class clsTrasladoMercancia {
   const LineaTraslado& LineaEnPreparacion() const { return preparacion_; }
 
   // Appends a line; its number, or 0 when it was refused (Motivo() tells
-  // why; BorrarLV comes back true when the refusal came from the stock, so
-  // the window repaints its list whole). With verificarExistencia the
+  // why; BorrarLV comes back true on a refusal of a line or of its quantity,
+  // so the window repaints its list whole). With verificarExistencia the
   // quantity, added to the document's other lines of the same item, unit,
   // lot and source, must not pass the source stock the window passes in
   // CantDepositoAnterior; equal passes. Without it any quantity goes (the
-  // quick window and a sale's automatic transfer move unchecked). A serial
-  // line gets `nuevoSerial` when it moves exactly one unit.
+  // quick window and a sale's automatic transfer move unchecked). A line
+  // with serials moves whole units, checked or not, and gets `nuevoSerial`
+  // when it moves exactly one unit. Past kMaximoRenglones lines nothing is
+  // added.
   qint32 Agregar(const LineaTraslado& valores, bool& BorrarLV, bool verificarExistencia = true,
                  const QString& nuevoSerial = QString());
   // Replaces line `renglon` by the values, checked as Agregar does without
@@ -144,6 +146,8 @@ class clsTrasladoMercancia {
   // The working line checked against the stock as line `renglon` (0: a new
   // line); false with motivo_ set when refused.
   bool verificar(const LineaTraslado& l, qint32 renglon);
+  // A line with serials moves whole units, checked or not.
+  bool enteroSiSerial(const LineaTraslado& l);
 
   std::shared_ptr<SerialesMercancia> seriales_;
   LineaTraslado preparacion_;

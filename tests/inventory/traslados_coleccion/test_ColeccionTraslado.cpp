@@ -183,6 +183,18 @@ TEST(ColeccionTraslado, ElSerialLlegaSoloConUnaUnidadYUnaCantidadConSerialesEsEn
     EXPECT_EQ(S(s->idDeposito), "DEF");
     EXPECT_EQ(s->Seriales.size(), c.conSerial ? 1 : 0);
   }
+  // Unchecked too: half a serialised unit cannot move.
+  clsTrasladoMercancia t;
+  bool borrar = false;
+  LineaTraslado l = Linea("S", "1.5", "0");
+  l.RequiereSerial = true;
+  EXPECT_EQ(t.Agregar(l, borrar, false), 0);
+  EXPECT_TRUE(borrar);
+  l.Cant = M("1");
+  ASSERT_EQ(t.Agregar(l, borrar, false), 1);
+  l.Cant = M("0.5");
+  EXPECT_FALSE(t.Editar(1, l, false));
+  EXPECT_EQ(t.Linea(1).Cant, M("1"));
 }
 
 TEST(ColeccionTraslado, EditarSigueLaMarcaDeSerialesDelPropioRenglon) {

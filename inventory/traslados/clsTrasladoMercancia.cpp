@@ -215,6 +215,9 @@ std::vector<RenglonTraslado> clsTrasladoMercancia::RenglonesParaPosteo() const {
     r.idDepositoOrigen = l.idDepositoAnterior;
     r.idDepositoDestino = l.idDeposito;
     r.Cant = l.Cant;
+    r.Descripcion = l.Descripcion;
+    r.Patron = l.Patron;
+    r.RequiereSerial = l.RequiereSerial;
     v.push_back(std::move(r));
   }
   return v;
@@ -227,7 +230,17 @@ bool clsTrasladoMercancia::AdoptarPosteo(const std::vector<RenglonTraslado>& pos
     const RenglonTraslado& r = posteados[i];
     l.idUnidad = r.idUnidad;
     l.ItemCapaCodigo = r.ItemCapaCodigo;
+    l.CantDepositoAnterior = r.CantDepositoAnterior;
+    l.CantDeposito = r.CantDeposito;
+    l.TieneSaldoExistencia = r.TieneSaldoExistencia;
+    l.SaldoExistencia = r.TieneSaldoExistencia ? r.SaldoExistencia : Monto();
   }
+  return true;
+}
+
+bool clsTrasladoMercancia::AdoptarMovimientos(const std::vector<qint32>& ids) {
+  if (ids.size() != lineas_.size()) return false;
+  for (size_t i = 0; i < lineas_.size(); ++i) lineas_[i].idMovimientoInventario = ids[i];
   return true;
 }
 

@@ -87,7 +87,8 @@ class clsTrasladoMercancia {
   // A copy of line `renglon`; false, with no message, when it does not
   // exist.
   bool DevolverLineaTraslado(qint32 renglon, LineaTraslado& linea) const;
-  // The sum of the quantities moved; 0 without lines.
+  // The sum of the quantities moved; 0 without lines. Sums past the
+  // amounts' range stop at their limit.
   Monto TotalPiezas() const;
   // The quantity of line `renglon` as a whole number, halves to even; 0
   // outside 1 to n.

@@ -210,7 +210,8 @@ TEST_P(SesionTraslado, LoQueSeRechazaAntesDeLaTransaccionNoEscribeNada) {
 TEST_P(SesionTraslado, UnFalloEnCadaPasoDejaLaBaseYLaColeccionComoEstaban) {
   using P = PosteoTraslado::Paso;
   const QString antes = foto();
-  for (P paso : {P::Existencia, P::Encabezado, P::Renglones, P::Realizado, P::Estado, P::Confirmar}) {
+  for (P paso : {P::Existencia, P::AjusteSistema, P::Encabezado, P::Renglones, P::Costo, P::Realizado, P::Estado,
+                 P::RevisarSerial, P::Confirmar}) {
     SCOPED_TRACE(static_cast<int>(paso));
     clsTrasladoMercancia t;
     componer(t);
@@ -298,7 +299,7 @@ TEST_P(SesionTraslado, DosEstacionesConLaUltimaUnidadUnaGanaYLaOtraQuedaIntacta)
 TEST_P(SesionTraslado, UnaEstacionMuertaAMitadDelPosteoNoDejaNadaYElReintentoGuardaUnoSolo) {
   using P = PosteoTraslado::Paso;
   const QString antes = foto();
-  for (P paso : {P::Encabezado, P::Renglones, P::Confirmar}) {
+  for (P paso : {P::Existencia, P::AjusteSistema, P::Encabezado, P::Renglones, P::Costo, P::Confirmar}) {
     SCOPED_TRACE(static_cast<int>(paso));
     EstacionMatable estacion;
     ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {

@@ -17,16 +17,22 @@ class clsTrasladoMercancia;
 // posting's context names (the logged-in one), never a typed one. On
 // failure nothing is stored, the collection keeps its lines as they were
 // and only ErrorRenglonCantidad names the line that stopped the posting;
-// the window shows Motivo() after that.
+// the window shows Motivo() after that. Every line then carries what the
+// posting read (the source's and target's quantities after the move, its
+// lot and unit) and the id of its ledger row.
 class PosteoSesionTraslado {
  public:
   struct Opciones {
     // Unset: the session's context (company, branch, inventory, logged-in
     // user, upload batch) and the database server's clock.
     std::optional<PosteoTraslado::Opciones> Posteo;
+    // The unchecked move of the quick window and of a sale's automatic
+    // transfer: the source may end below zero.
+    bool SinVerificarExistencia = false;
   };
 
-  PosteoSesionTraslado(clsDB& db, Opciones opciones = {});
+  explicit PosteoSesionTraslado(clsDB& db);
+  PosteoSesionTraslado(clsDB& db, Opciones opciones);
 
   // The checks made before any transaction; false with the reason.
   static bool Revisar(const clsTrasladoMercancia& traslado, QString& motivo);

@@ -18,6 +18,11 @@ QString Capa(const QString& codigo) { return codigo.trimmed().isEmpty() ? SinCap
 
 bool MismoCodigo(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// A sum past the amounts' range stops at their limit instead of throwing.
+Monto Sumar(const Monto& a, const Monto& b) {
+  return a.sumar(b).value_or(b.esNegativo() ? Monto::minimo() : Monto::maximo());
+}
+
 // The units of a serial line: the quantity as a whole number.
 qint32 Unidades(const Monto& cant) { return cant.aEntero32().value_or(0); }
 
@@ -65,7 +70,7 @@ Monto clsTrasladoMercancia::CantidadEnDocumento(const QString& idItem, const QSt
     if (static_cast<qint32>(i + 1) == excluir) continue;
     if (MismoCodigo(l.idItem, idItem) && MismoCodigo(l.idUnidad, idUnidad) &&
         MismoCodigo(Capa(l.ItemCapaCodigo), capa) && MismoCodigo(l.idDepositoAnterior, idDepositoAnterior))
-      total += l.Cant;
+      total = Sumar(total, l.Cant);
   }
   return total;
 }
@@ -160,7 +165,7 @@ bool clsTrasladoMercancia::DevolverLineaTraslado(qint32 renglon, LineaTraslado& 
 
 Monto clsTrasladoMercancia::TotalPiezas() const {
   Monto total;
-  for (const LineaTraslado& l : lineas_) total += l.Cant;
+  for (const LineaTraslado& l : lineas_) total = Sumar(total, l.Cant);
   return total;
 }
 
@@ -215,6 +220,9 @@ std::vector<RenglonTraslado> clsTrasladoMercancia::RenglonesParaPosteo() const {
     r.idDepositoOrigen = l.idDepositoAnterior;
     r.idDepositoDestino = l.idDeposito;
     r.Cant = l.Cant;
+    r.Descripcion = l.Descripcion;
+    r.Patron = l.Patron;
+    r.RequiereSerial = l.RequiereSerial;
     v.push_back(std::move(r));
   }
   return v;
@@ -227,7 +235,17 @@ bool clsTrasladoMercancia::AdoptarPosteo(const std::vector<RenglonTraslado>& pos
     const RenglonTraslado& r = posteados[i];
     l.idUnidad = r.idUnidad;
     l.ItemCapaCodigo = r.ItemCapaCodigo;
+    l.CantDepositoAnterior = r.CantDepositoAnterior;
+    l.CantDeposito = r.CantDeposito;
+    l.TieneSaldoExistencia = r.TieneSaldoExistencia;
+    l.SaldoExistencia = r.TieneSaldoExistencia ? r.SaldoExistencia : Monto();
   }
+  return true;
+}
+
+bool clsTrasladoMercancia::AdoptarMovimientos(const std::vector<qint32>& ids) {
+  if (ids.size() != lineas_.size()) return false;
+  for (size_t i = 0; i < lineas_.size(); ++i) lineas_[i].idMovimientoInventario = ids[i];
   return true;
 }
 

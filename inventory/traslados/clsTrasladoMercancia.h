@@ -87,7 +87,8 @@ class clsTrasladoMercancia {
   // A copy of line `renglon`; false, with no message, when it does not
   // exist.
   bool DevolverLineaTraslado(qint32 renglon, LineaTraslado& linea) const;
-  // The sum of the quantities moved; 0 without lines.
+  // The sum of the quantities moved; 0 without lines. Sums past the
+  // amounts' range stop at their limit.
   Monto TotalPiezas() const;
   // The quantity of line `renglon` as a whole number, halves to even; 0
   // outside 1 to n.
@@ -131,9 +132,12 @@ class clsTrasladoMercancia {
   std::vector<RenglonTraslado> RenglonesParaPosteo() const;
   // After the commit: each line takes what the posting read back for it
   // (quantities left at the source and reached at the target, the unit and
-  // lot it moved, its ledger row). False, nothing taken, when the count
-  // differs from the lines'.
+  // lot it moved). False, nothing taken, when the count differs from the
+  // lines'.
   bool AdoptarPosteo(const std::vector<RenglonTraslado>& posteados);
+  // After the commit: line i takes the i-th ledger row id. False, nothing
+  // taken, when the count differs from the lines'.
+  bool AdoptarMovimientos(const std::vector<qint32>& idsMovimiento);
 
   // ---- a stored transfer
   // Replaces the lines by the ledger rows of kind 4 of transfer

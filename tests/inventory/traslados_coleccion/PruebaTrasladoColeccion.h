@@ -1,6 +1,7 @@
 #pragma once
 // Two warehouses of inventory DEF with stock of a plain item A (with a lot
-// L1 beside its DEF one), a pattern item P and a serial item S, and the
+// L1 beside its DEF one), a pattern item P (cells 1 and 2) and a serial
+// item S, and the
 // posting's options of a fixed user and clock.
 #include <QDateTime>
 #include <QSqlQuery>
@@ -14,6 +15,7 @@ class PruebaTrasladoColeccion : public PruebaItems {
   void SetUp() override {
     PruebaItems::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion) VALUES ('ALMACEN', 'Almacén')"));
     sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'TIENDA', 'Tienda')"));
     for (const char* i : {"A", "P", "S"}) {
       item(QString::fromLatin1(i), 0, *i == 'S');
@@ -27,6 +29,9 @@ class PruebaTrasladoColeccion : public PruebaItems {
                QStringLiteral("1"));
     existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("S"), QStringLiteral("UND"),
                QStringLiteral("2"));
+    existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("P"), QStringLiteral("UND"),
+               QStringLiteral("5"));
+    sql(QStringLiteral("UPDATE Cantidades SET C01 = 3, C02 = 2 WHERE idItem = 'P'"));
     sql(QStringLiteral("UPDATE Cantidades SET EsUnidadPrincipal = 1"));
     opciones_.contexto.Inventario = opciones_.contexto.Compania = opciones_.contexto.Sede = QStringLiteral("DEF");
     opciones_.contexto.Usuario = QStringLiteral("ALMACEN");

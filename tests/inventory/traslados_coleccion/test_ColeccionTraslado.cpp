@@ -39,6 +39,8 @@ TEST(ColeccionTraslado, LaExistenciaSeComparaExactaYSumaLosRenglonesDelMismoArti
       {"another source", {Linea("A", "2", "3", "ALMACEN")}, Linea("A", "2", "3"), true, true},
       {"another item", {Linea("B", "2", "3")}, Linea("A", "2", "3"), true, true},
       {"unchecked over earlier lines", {Linea("A", "3", "3")}, Linea("A", "3", "3"), false, true},
+      {"a sum past the amounts' range", {Linea("A", "900000000000000", "0"), Linea("A", "900000000000000", "0")},
+       Linea("A", "1", "900000000000000"), true, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -57,6 +59,7 @@ TEST(ColeccionTraslado, LaExistenciaSeComparaExactaYSumaLosRenglonesDelMismoArti
       EXPECT_FALSE(t.Motivo().isEmpty());
       EXPECT_EQ(t.Renglones(), static_cast<qint32>(c.antes.size()));
     }
+    EXPECT_NO_THROW(t.TotalPiezas());
   }
 }
 

@@ -81,9 +81,95 @@ TEST_P(SesionTraslado, ElTrasladoSeGuardaExactoConElUsuarioDeLaSesion) {
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Tipo = 4 AND Valido = 1 AND idTraslado = %1")
                         .arg(e.idTraslado)),
             2);
-  EXPECT_EQ(t.Renglones(), 2);
-  EXPECT_EQ(S(t.Linea(1).ItemCapaCodigo), "DEF");
   EXPECT_EQ(t.ErrorRenglonCantidad, 0);
+
+  // After the commit each line holds what the posting read back.
+  ASSERT_EQ(t.Renglones(), 2);
+  const struct {
+    const char* capa;
+    const char* anterior;
+    const char* destino;
+  } leido[] = {{"DEF", "1.5", "3"}, {"L1", "0.5", "1.5"}};
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    const LineaTraslado& l = t.Linea(n);
+    EXPECT_EQ(S(l.ItemCapaCodigo), leido[n - 1].capa);
+    EXPECT_EQ(l.CantDepositoAnterior, M(leido[n - 1].anterior));
+    EXPECT_EQ(l.CantDeposito, M(leido[n - 1].destino));
+    EXPECT_TRUE(l.TieneSaldoExistencia);
+    EXPECT_EQ(l.SaldoExistencia, M(leido[n - 1].destino));
+    EXPECT_GT(l.idMovimientoInventario, 0);
+  }
+  EXPECT_LT(t.Linea(1).idMovimientoInventario, t.Linea(2).idMovimientoInventario);
+
+  // An edited line loses what the posting read.
+  ASSERT_TRUE(t.Editar(2, t.Linea(2), false));
+  EXPECT_EQ(t.Linea(2).CantDeposito, Monto());
+  EXPECT_FALSE(t.Linea(2).TieneSaldoExistencia);
+  EXPECT_EQ(t.Linea(2).SaldoExistencia, Monto());
+  EXPECT_EQ(t.Linea(2).idMovimientoInventario, 0);
+  EXPECT_EQ(t.Linea(1).CantDeposito, M("3"));
+}
+
+TEST_P(SesionTraslado, ElTrasladoGuardadoVuelveEnOrdenConLotesCeldasYLecturas) {
+  clsTrasladoMercancia t;
+  bool borrar = false;
+  LineaTraslado p = Linea("P", "3", "5");
+  p.Patron.idPatron = QStringLiteral("TALLAS");
+  p.Patron.celda(1) = 2;
+  p.Patron.celda(2) = 1;
+  p.Patron.Cantidad = 3;
+  ASSERT_EQ(t.Agregar(p, borrar), 1);
+  ASSERT_EQ(t.Agregar(Linea("A", "1.25", "2", "DEF", "TIENDA", "L1"), borrar), 2);
+  ASSERT_EQ(t.Agregar(Linea("A", "0.0001", "3.5", "DEF", "TIENDA", ""), borrar), 3);
+  RegistroTraslado e = encabezado();
+  PosteoSesionTraslado posteo(db_, sesion());
+  ASSERT_TRUE(posteo.Validar(t, e)) << S(posteo.Motivo());
+  EXPECT_EQ(valor(QStringLiteral("SELECT C01 FROM Cantidades WHERE idDeposito = 'DEF' AND idItem = 'P'")).toInt(),
+            1);
+  EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idDeposito = 'DEF' AND "
+                                                     "idItem = 'A' AND ItemCapaCodigo = 'DEF'"))),
+            M("3.4999"));
+
+  clsTrasladoMercancia v;
+  ASSERT_TRUE(v.CargarRenglones(db_, e.idTraslado));
+  ASSERT_EQ(v.Renglones(), 3);
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    const LineaTraslado& a = t.Linea(n);
+    const LineaTraslado& b = v.Linea(n);
+    EXPECT_EQ(b.idMovimientoInventario, a.idMovimientoInventario);
+    EXPECT_EQ(S(b.idItem), S(a.idItem));
+    EXPECT_EQ(S(b.Descripcion), S(a.Descripcion));
+    EXPECT_EQ(b.Cant, a.Cant);
+    EXPECT_EQ(b.CantDepositoAnterior, a.CantDepositoAnterior);
+    EXPECT_EQ(b.TieneSaldoExistencia, a.TieneSaldoExistencia);
+    EXPECT_EQ(b.SaldoExistencia, a.SaldoExistencia);
+    EXPECT_EQ(S(b.ItemCapaCodigo), S(a.ItemCapaCodigo));
+    EXPECT_EQ(S(b.idUnidad), S(a.idUnidad));
+    EXPECT_EQ(S(b.idDeposito), "TIENDA");
+    EXPECT_EQ(S(b.idDepositoAnterior), "DEF");
+    EXPECT_EQ(S(b.Patron.idPatron), S(a.Patron.idPatron));
+    EXPECT_EQ(b.Patron.C, a.Patron.C);
+  }
+  EXPECT_EQ(S(v.Linea(3).ItemCapaCodigo), "DEF");
+  EXPECT_EQ(v.Linea(3).Cant, M("0.0001"));
+  EXPECT_EQ(v.Linea(1).Patron.celda(1), 2);
+}
+
+TEST_P(SesionTraslado, ElMovimientoSinVerificarDejaElOrigenBajoCero) {
+  clsTrasladoMercancia t;
+  bool borrar = false;
+  ASSERT_EQ(t.Agregar(Linea("A", "2.0001", "2", "DEF", "TIENDA", "L1"), borrar, false), 1);
+  RegistroTraslado e = encabezado();
+  PosteoSesionTraslado::Opciones o = sesion();
+  o.SinVerificarExistencia = true;
+  PosteoSesionTraslado p(db_, o);
+  ASSERT_TRUE(p.Validar(t, e)) << S(p.Motivo());
+  EXPECT_EQ(t.Linea(1).CantDepositoAnterior, M("-0.0001"));
+  EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idDeposito = 'DEF' AND "
+                                                     "idItem = 'A' AND ItemCapaCodigo = 'L1'"))),
+            M("-0.0001"));
 }
 
 TEST_P(SesionTraslado, LoQueSeRechazaAntesDeLaTransaccionNoEscribeNada) {
@@ -124,7 +210,8 @@ TEST_P(SesionTraslado, LoQueSeRechazaAntesDeLaTransaccionNoEscribeNada) {
 TEST_P(SesionTraslado, UnFalloEnCadaPasoDejaLaBaseYLaColeccionComoEstaban) {
   using P = PosteoTraslado::Paso;
   const QString antes = foto();
-  for (P paso : {P::Existencia, P::Encabezado, P::Renglones, P::Realizado, P::Estado, P::Confirmar}) {
+  for (P paso : {P::Existencia, P::AjusteSistema, P::Encabezado, P::Renglones, P::Costo, P::Realizado, P::Estado,
+                 P::RevisarSerial, P::Confirmar}) {
     SCOPED_TRACE(static_cast<int>(paso));
     clsTrasladoMercancia t;
     componer(t);
@@ -206,13 +293,13 @@ TEST_P(SesionTraslado, DosEstacionesConLaUltimaUnidadUnaGanaYLaOtraQuedaIntacta)
   EXPECT_EQ(stock("DEF", "A"), 0);
   EXPECT_EQ(stock("TIENDA", "A"), 2);
   EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia")), 1);
-  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Tipo = 4")), 1);
 }
 
 TEST_P(SesionTraslado, UnaEstacionMuertaAMitadDelPosteoNoDejaNadaYElReintentoGuardaUnoSolo) {
   using P = PosteoTraslado::Paso;
   const QString antes = foto();
-  for (P paso : {P::Encabezado, P::Renglones, P::Confirmar}) {
+  for (P paso : {P::Existencia, P::AjusteSistema, P::Encabezado, P::Renglones, P::Costo, P::Confirmar}) {
     SCOPED_TRACE(static_cast<int>(paso));
     EstacionMatable estacion;
     ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {

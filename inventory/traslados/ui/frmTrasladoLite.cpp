@@ -843,7 +843,11 @@ void frmTrasladoLite::ValidarMovimiento(bool preguntar) {
     return;
 
   RegistroTraslado cabecera = LlenarCabecera();
-  PosteoSesionTraslado posteo(*e_.db, {OpcionesPosteo()});
+  PosteoSesionTraslado::Opciones opciones;
+  opciones.Posteo = OpcionesPosteo();
+  // This window checks no stock: the source may end below zero.
+  opciones.SinVerificarExistencia = true;
+  PosteoSesionTraslado posteo(*e_.db, std::move(opciones));
   const bool ok = posteo.Validar(*traslado_, cabecera);
   Agregar(!ok);
   if (!ok) {

@@ -193,7 +193,8 @@ class PruebaTrasladoRapido : public PruebaItems {
     if (destino.isEmpty()) return;
     QString ruta = QString::fromLocal8Bit(destino);
     ruta.insert(ruta.lastIndexOf(u'.'), QString::fromLatin1(paso));
-    for (int i = 0; i < 30; ++i) QApplication::processEvents();
+    // Only while capturing: the window system paints what was just shown.
+    QTest::qWait(400);
     const QByteArray orden = QByteArrayLiteral("import -window root ") + ruta.toLocal8Bit();
     EXPECT_EQ(std::system(orden.constData()), 0);
   }

@@ -34,6 +34,7 @@ TEST_P(TrasladoRapido, TrasladoTecleadoPosteadoYElSiguienteLimpio) {
   EXPECT_TRUE(f->bAgregar()->isDefault());
   EXPECT_EQ(f->txtCantidad()->text(), QStringLiteral("1"));
   EXPECT_EQ(f->txtDescripcion()->text(), QStringLiteral("ITEM A"));
+  capturar("_cantidad");
   cantidad(*f, QStringLiteral("3"));
   EXPECT_EQ(filas(*f), (QStringList{"A|ITEM A|3|UND|DEF|TIENDA"}));
   EXPECT_TRUE(f->cmbItem()->hasFocus());
@@ -181,6 +182,7 @@ TEST_P(TrasladoRapido, UnidadEnElDialogoCuandoHayVarias) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Múltiples presentaciones del Item M"));
     EXPECT_EQ(d->Lista()->count(), 2);
     EXPECT_EQ(d->Lista()->currentRow(), 0);
+    capturar("_unidad");
     QTest::keyClick(d->Lista(), Qt::Key_Down);
     QTest::keyClick(d->Lista(), Qt::Key_Return);
   });

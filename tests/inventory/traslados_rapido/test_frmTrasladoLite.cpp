@@ -340,6 +340,38 @@ TEST_P(TrasladoRapido, SinMotorDeReportesLoDiceYElTrasladoQuedaALaVista) {
   EXPECT_TRUE(filas(*f).isEmpty());
 }
 
+TEST_P(TrasladoRapido, PosteoFallidoNoDejaNadaYSePuedeRepetir) {
+  // The session names a user the database does not know: the header cannot
+  // be stored and the whole posting is undone.
+  e_.sesion.usuario = QStringLiteral("NADIE");
+  auto f = abrir();
+  hasta(*f, QStringLiteral("TIENDA"));
+  codigo(*f, QStringLiteral("A"));
+  cantidad(*f, QStringLiteral("2"));
+  vigilados_->responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  ASSERT_EQ(vigilados_->preguntas().size(), 2u);
+  EXPECT_FALSE(vigilados_->hubo(QStringLiteral("Transacción realizada con éxito")));
+  EXPECT_FALSE(vigilados_->algunaEnTransaccion());
+  EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 0);
+  EXPECT_EQ(stock("DEF", "A"), QStringLiteral("5"));
+  EXPECT_EQ(stock("TIENDA", "A"), QStringLiteral("-"));
+  // Still composing, with its line, ready to be validated again.
+  EXPECT_TRUE(f->Agregar());
+  EXPECT_EQ(filas(*f), (QStringList{"A|ITEM A|2|UND|DEF|TIENDA"}));
+  EXPECT_TRUE(f->bValidar()->isEnabled());
+  EXPECT_EQ(f->idTraslado(), 0);
+
+  sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion) VALUES ('NADIE', 'Nadie')"));
+  vigilados_->responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("Transacción realizada con éxito")));
+  EXPECT_EQ(stock("DEF", "A"), QStringLiteral("3"));
+  EXPECT_EQ(stock("TIENDA", "A"), QStringLiteral("2"));
+  EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia WHERE idUsuario = 'NADIE'")), 1);
+}
+
 TEST_P(TrasladoRapido, SinDerechoOEstacionNoSeAbre) {
   const struct {
     const char* caso;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntornoTrasladoRapido.h"
+#include "fichas/FabricaFichas.h"
 
 class frmTrasladoLite;
 
@@ -11,5 +12,8 @@ class frmTrasladoLite;
 class RegistroFichaTrasladoLite {
  public:
   static void Registrar();
+  // The quick window of the application, for a card 40 registration that
+  // asks for its lite variant's factory.
+  static FabricaFichas::Fabrica Fabrica();
   static frmTrasladoLite* Crear(EntornoTrasladoRapido entorno);
 };

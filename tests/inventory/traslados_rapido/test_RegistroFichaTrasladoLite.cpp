@@ -77,6 +77,9 @@ TEST_F(RegistroRapido, SinVentanaNormalSoloLaRapida) {
   std::unique_ptr<FichaRegistro> rapida(FabricaFichas::CrearFormFicha(frmTrasladoLite::kFicha, Fichas::kVarianteLite));
   EXPECT_NE(dynamic_cast<frmTrasladoLite*>(rapida.get()), nullptr);
   EXPECT_EQ(FabricaFichas::CrearFormFicha(frmTrasladoLite::kFicha, Fichas::kVarianteNormal), nullptr);
+  // The factory a card 40 registration of its own can take.
+  std::unique_ptr<FichaRegistro> otra(RegistroFichaTrasladoLite::Fabrica()(Fichas::kVarianteLite));
+  EXPECT_NE(dynamic_cast<frmTrasladoLite*>(otra.get()), nullptr);
 }
 
 }  // namespace

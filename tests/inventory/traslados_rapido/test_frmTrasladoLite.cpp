@@ -9,6 +9,7 @@
 #include <QListWidget>
 
 #include "AyudaModal.h"
+#include "ui/CamposFormulario.h"
 #include "traslados/ui/DialogoUnidadTraslado.h"
 
 namespace {
@@ -370,6 +371,58 @@ TEST_P(TrasladoRapido, PosteoFallidoNoDejaNadaYSePuedeRepetir) {
   EXPECT_EQ(stock("DEF", "A"), QStringLiteral("3"));
   EXPECT_EQ(stock("TIENDA", "A"), QStringLiteral("2"));
   EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia WHERE idUsuario = 'NADIE'")), 1);
+}
+
+TEST_P(TrasladoRapido, BusquedaFichaDelArticuloYTeclas) {
+  int pitidos = 0;
+  CamposFormulario::establecerPitido([&pitidos] { ++pitidos; });
+  auto f = abrir();
+  hasta(*f, QStringLiteral("TIENDA"));
+  // Enter in a warehouse combo moves on while no line is being entered.
+  f->cmbDepositoDesde()->setFocus();
+  QTest::keyClick(f->cmbDepositoDesde(), Qt::Key_Return);
+  EXPECT_TRUE(f->cmbDepositoHasta()->hasFocus());
+
+  // Space searches with what was typed; the chosen item is entered at once.
+  f->cmbItem()->setFocus();
+  QTest::keyClicks(f->cmbItem()->lineEdit(), QStringLiteral("it"));
+  QTest::keyClick(f->cmbItem()->lineEdit(), Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_EQ(busquedas_, (QStringList{"it"}));
+  ASSERT_TRUE(f->ItemCargado());
+  EXPECT_EQ(f->cmbItem()->currentText(), QStringLiteral("A"));
+  EXPECT_TRUE(f->txtCantidad()->hasFocus());
+  // A sign or a decimal separator is dropped with a beep.
+  f->txtCantidad()->selectAll();
+  QTest::keyClicks(f->txtCantidad(), QStringLiteral("-3,"));
+  EXPECT_EQ(pitidos, 2);
+  EXPECT_EQ(f->txtCantidad()->text(), QStringLiteral("3"));
+  QTest::keyClick(f->txtCantidad(), Qt::Key_Return);
+  codigo(*f, QStringLiteral("A"));
+  cantidad(*f, QStringLiteral("4"));
+  ASSERT_EQ(filas(*f).size(), 2);
+
+  // Ctrl+Up at the first line beeps and keeps it; Delete with Shift held
+  // removes nothing.
+  pitidos = 0;
+  f->cmbItem()->setFocus();
+  f->lvTraslado()->setCurrentItem(f->lvTraslado()->topLevelItem(0));
+  QTest::keyClick(f->cmbItem()->lineEdit(), Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(pitidos, 1);
+  EXPECT_EQ(f->lvTraslado()->currentItem(), f->lvTraslado()->topLevelItem(0));
+  QTest::keyClick(f->cmbItem()->lineEdit(), Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(filas(*f).size(), 2);
+
+  // A double click opens the line's item card.
+  const QRect r = f->lvTraslado()->visualItemRect(f->lvTraslado()->topLevelItem(1));
+  QTest::mouseClick(f->lvTraslado()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+  // A click loads the line for editing.
+  EXPECT_TRUE(f->EditandoRenglon());
+  EXPECT_TRUE(f->txtCantidad()->hasFocus());
+  EXPECT_EQ(f->txtCantidad()->text(), QStringLiteral("4"));
+  QTest::mouseDClick(f->lvTraslado()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+  EXPECT_EQ(itemsAbiertos_, (QStringList{"A"}));
+  CamposFormulario::establecerPitido({});
 }
 
 TEST_P(TrasladoRapido, SinDerechoOEstacionNoSeAbre) {

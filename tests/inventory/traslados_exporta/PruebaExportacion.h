@@ -177,7 +177,7 @@ class PruebaExportacion : public PruebaItems {
   qint32 traslado(std::initializer_list<std::pair<const char*, const char*>> lineas, const char* dbDestino = "SUR") {
     sql(QStringLiteral("INSERT INTO TrasladoMercancia (idCompania, idSedeCompania, Inv, MovimientoRealizado, Anulado, "
                        "idUsuario, DBDestino, FechaCreacion, FechaValidacion, Entregado) VALUES ('DEF', 'DEF', 'DEF', "
-                       "1, 0, 'ALMACEN', %1, '2026-06-01 09:00:00', '2026-06-01 09:00:00', 0)")
+                       "1, 0, 'DEF', %1, '2026-06-01 09:00:00', '2026-06-01 09:00:00', 0)")
             .arg(dbDestino ? QStringLiteral("'%1'").arg(QString::fromLatin1(dbDestino)) : QStringLiteral("NULL")));
     const qint32 id = valor(QStringLiteral("SELECT MAX(idTraslado) FROM TrasladoMercancia")).toInt();
     for (const auto& [deposito, cantidad] : lineas)

@@ -62,7 +62,7 @@ TEST_P(EsquemaExportacion, UnaBaseNuevaTieneLaLlave) {
 }
 
 TEST_P(EsquemaExportacion, LaActualizacionConservaLasEntradasYQuedaComoUnaNueva) {
-  crearAnterior(22);
+  crearAnterior(23);
   sql("INSERT INTO IngresoMercancia (idIngreso, idTrasladoOrigen, Documento) VALUES (1, 5, 'TR5'), (2, 5, 'TR5')");
   actualizar();
   EXPECT_EQ(filas("SELECT idIngreso, idTrasladoOrigen, InstanciaDBOrigen, Documento FROM IngresoMercancia ORDER BY "
@@ -70,7 +70,7 @@ TEST_P(EsquemaExportacion, LaActualizacionConservaLasEntradasYQuedaComoUnaNueva)
             (QStringList{"1|5|NULL|TR5", "2|5|NULL|TR5"}));
   const QStringList actualizada = estructura();
   // Once more from the last version before it: nothing fails, nothing changes.
-  sql("UPDATE Valores SET ValorLargo = 22 WHERE idVariable = 'DBVERSION'");
+  sql("UPDATE Valores SET ValorLargo = 23 WHERE idVariable = 'DBVERSION'");
   actualizar();
   EXPECT_EQ(estructura(), actualizada);
   sql("DELETE FROM IngresoMercancia");

@@ -13,6 +13,7 @@
 #include "EstacionMatable.h"
 #include "PruebaExportacion.h"
 #include "traslados/DestinoExternoTraslado.h"
+#include "traslados/clsTrasladoMercancia.h"
 
 namespace {
 
@@ -331,6 +332,41 @@ TEST_P(Exportacion, ElDestinoSaleDeLosRenglonesDelTrasladoEnSuOrden) {
   }
   // Read for the inventory given: the same codes elsewhere are not ours.
   EXPECT_EQ(DestinoExternoTraslado::DBExternaDeTraslado(db_, QStringLiteral("INV2"), externo).DBExterna, "");
+}
+
+TEST_P(Exportacion, LaColeccionTomaLaBaseDeSusRenglones) {
+  const struct {
+    const char* caso;
+    QStringList destinos;
+    bool aceptado;
+    const char* base;
+    qint32 renglon;
+  } casos[] = {
+      {"inside this database", {"TIENDA", "TIENDA"}, true, "", 0},
+      {"all into SUR", {"EXTERNO", "externo"}, true, "SUR", 0},
+      {"a local line after an external one", {"EXTERNO", "TIENDA"}, false, "", 2},
+      {"two external databases", {"EXTERNO", "EXTERNO", "NORTE1"}, false, "", 3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    clsTrasladoMercancia t;
+    t.SetDBExterna(QStringLiteral("ANTES"));
+    for (const QString& d : c.destinos) {
+      LineaTraslado l;
+      l.idItem = QStringLiteral("A");
+      l.idUnidad = QStringLiteral("UND");
+      l.idDepositoAnterior = QStringLiteral("DEF");
+      l.idDeposito = d;
+      l.Cant = Mx("1");
+      bool borrar = false;
+      ASSERT_GT(t.Agregar(l, borrar, false), 0) << t.Motivo().toStdString();
+    }
+    QString motivo;
+    EXPECT_EQ(t.DetectarDBExterna(db_, QStringLiteral("DEF"), &motivo), c.aceptado);
+    EXPECT_EQ(t.DBExterna(), c.base);
+    EXPECT_EQ(motivo.isEmpty(), c.aceptado);
+    if (!c.aceptado) EXPECT_EQ(t.ErrorRenglonCantidad, c.renglon);
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(Exportacion);

@@ -89,7 +89,7 @@ ExportacionTraslado::Resultado ExportacionTraslado::fallo(qint32 idTraslado, con
   return Resultado::Fallido;
 }
 
-int ExportacionTraslado::ingresoExistente(clsDB& externa, const QString& instancia, qint32 idTraslado) {
+qint32 ExportacionTraslado::ingresoExistente(clsDB& externa, const QString& instancia, qint32 idTraslado) {
   clsRecordset rs;
   if (!externa.AbrirRsParam(rs,
                             QStringLiteral("SELECT idIngreso FROM IngresoMercancia WHERE InstanciaDBOrigen = ? AND "
@@ -97,7 +97,41 @@ int ExportacionTraslado::ingresoExistente(clsDB& externa, const QString& instanc
                             {externa.Sintaxis().ValorStrg(instancia, false), idTraslado},
                             {.soloAvance = true, .avisarError = false}))
     return -1;
-  return rs.Eof() ? 0 : 1;
+  return rs.Eof() ? 0 : qMax(1, rs.Entero(QStringLiteral("idIngreso")));
+}
+
+bool ExportacionTraslado::mismosRenglones(clsDB& externa, qint32 idIngreso, qint32 idTraslado, QString& error) {
+  // Item, unit, lot and quantity of every line, in one comparable order.
+  const auto leer = [](clsDB& db, const QString& sql, qint32 id, const QString& cantidad, QStringList& filas) {
+    clsRecordset rs;
+    if (!db.AbrirRsParam(rs, sql, {id}, {.soloAvance = true, .avisarError = false})) return false;
+    for (; !rs.Eof(); rs.MoveNext())
+      filas << QStringList{rs.Texto(QStringLiteral("idItem")).trimmed().toUpper(),
+                           rs.Texto(QStringLiteral("idUnidad")).trimmed().toUpper(),
+                           rs.Texto(QStringLiteral("ItemCapaCodigo")).trimmed().toUpper(),
+                           rs.MontoCampo(cantidad).toString()}
+                   .join(QChar(0x1f));
+    filas.sort();
+    return true;
+  };
+  QStringList aqui, alla;
+  if (!leer(db_,
+            QStringLiteral("SELECT idItem, idUnidad, ItemCapaCodigo, DiferenciaAjuste FROM MovimientoInventario_A WHERE "
+                           "idTraslado = ? AND Tipo = 4"),
+            idTraslado, QStringLiteral("DiferenciaAjuste"), aqui) ||
+      !leer(externa,
+            QStringLiteral("SELECT idItem, idUnidad, ItemCapaCodigo, Cant FROM MovimientoInventario_A WHERE idIngreso = "
+                           "? AND Tipo = 0"),
+            idIngreso, QStringLiteral("Cant"), alla)) {
+    error = QStringLiteral("No se pudieron comparar los renglones del traslado con los de su entrada.");
+    return false;
+  }
+  if (aqui == alla) return true;
+  error = QStringLiteral("La base de datos externa ") + dbExterna_ + QStringLiteral(" ya tiene una entrada (número ") +
+          QString::number(idIngreso) + QStringLiteral(") del traslado ") + QString::number(idTraslado) +
+          QStringLiteral(" de esta base de datos, pero con otros renglones; el número pudo repetirse al restaurar un "
+                         "respaldo. El traslado queda pendiente hasta que se revisen ambos documentos.");
+  return false;
 }
 
 ExportacionTraslado::Resultado ExportacionTraslado::Exportar(qint32 idTraslado, const OpcionesPrecio& precios) {
@@ -160,7 +194,7 @@ ExportacionTraslado::Resultado ExportacionTraslado::Exportar(qint32 idTraslado, 
     return fallo(idTraslado, QStringLiteral("La base de datos externa ") + dbExterna_ +
                                  QStringLiteral(" es esta misma base de datos."));
 
-  int hay = paso(Paso::Buscar) ? ingresoExistente(*externa, instancia, idTraslado) : -1;
+  qint32 hay = paso(Paso::Buscar) ? ingresoExistente(*externa, instancia, idTraslado) : -1;
   if (hay < 0)
     return fallo(idTraslado, QStringLiteral("No se pudo consultar la base de datos externa ") + dbExterna_ +
                                  QStringLiteral(": ") + externa->UltimoError().text());
@@ -193,13 +227,20 @@ ExportacionTraslado::Resultado ExportacionTraslado::Exportar(qint32 idTraslado, 
     if (!hecho) {
       // Another station may have made the entry meanwhile: then only the
       // mark is left to do.
-      if (ingresoExistente(*externa, instancia, idTraslado) != 1)
+      hay = ingresoExistente(*externa, instancia, idTraslado);
+      if (hay <= 0)
         return fallo(idTraslado, QStringLiteral("No se pudo registrar el traslado ") + numero +
                                      QStringLiteral(" en la base de datos externa ") + dbExterna_ +
                                      (motivoIngreso.trimmed().isEmpty() ? QStringLiteral(".")
                                                                         : QStringLiteral(": ") + motivoIngreso));
+    } else {
+      hay = 0;
     }
   }
+  // An entry found there is this transfer's only when it holds its lines: a
+  // number given again (a database restored from an older copy) must not
+  // mark a transfer whose goods never left for it.
+  if (hay > 0 && !mismosRenglones(*externa, hay, idTraslado, error)) return fallo(idTraslado, error);
   externa.reset();
 
   // The claim: only the station that turns Entregado on reports the export.

@@ -108,8 +108,11 @@ class ExportacionTraslado {
  private:
   Resultado fallo(qint32 idTraslado, const QString& motivo);
   bool paso(Paso p);
-  // The entry of this transfer there: 1 found, 0 none, -1 the query failed.
-  int ingresoExistente(clsDB& externa, const QString& instancia, qint32 idTraslado);
+  // The entry of this transfer there: its number, 0 none, -1 the query
+  // failed.
+  qint32 ingresoExistente(clsDB& externa, const QString& instancia, qint32 idTraslado);
+  // The entry there holds the transfer's lines (item, unit, lot, quantity).
+  bool mismosRenglones(clsDB& externa, qint32 idIngreso, qint32 idTraslado, QString& error);
 
   clsDB& db_;
   Opciones o_;

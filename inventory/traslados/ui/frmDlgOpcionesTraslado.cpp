@@ -47,6 +47,7 @@ frmDlgOpcionesTraslado::frmDlgOpcionesTraslado(clsDB& db, QWidget* parent) : QDi
   todo->addWidget(chk(kEliminarPrecios));
   todo->addSpacing(8);
   todo->addLayout(botones);
+  todo->setSizeConstraint(QLayout::SetFixedSize);
   setMinimumWidth(420);
 
   ZelC_ConfiguracionesVentana::CargarTextosRecursos(this);

@@ -13,6 +13,7 @@
 #include "EstacionMatable.h"
 #include "PruebaExportacion.h"
 #include "traslados/DestinoExternoTraslado.h"
+#include "traslados/PosteoTraslado.h"
 #include "traslados/clsTrasladoMercancia.h"
 
 namespace {
@@ -87,6 +88,78 @@ TEST_P(Exportacion, LaEntradaLlegaUnaVezConOSinPrecios) {
     EXPECT_FALSE(abierta);
     EXPECT_EQ(entradas(id), 1);
     EXPECT_EQ(eventos_.lista(), QStringList{ok(id)});
+  }
+}
+
+TEST_P(Exportacion, UnTrasladoValidadoHaciaLaOtraBaseLlegaAlla) {
+  // Posted as the windows post it: the source goes down, the local record
+  // of the other database's warehouse is left alone.
+  PosteoTraslado::Opciones o;
+  o.contexto.Inventario = o.contexto.Compania = o.contexto.Sede = QStringLiteral("DEF");
+  o.contexto.Usuario = QStringLiteral("DEF");
+  o.contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+  RegistroTraslado r;
+  r.idUsuario = QStringLiteral("DEF");
+  r.FechaCreacion = QDateTime(QDate(2026, 6, 1), QTime(9, 0));
+  r.DBDestino = QStringLiteral("SUR");
+  RenglonTraslado l;
+  l.idItem = QStringLiteral("A");
+  l.idUnidad = QStringLiteral("UND");
+  l.idDepositoOrigen = QStringLiteral("DEF");
+  l.idDepositoDestino = QStringLiteral("EXTERNO");
+  l.Cant = Mx("2.5");
+  PosteoTraslado p(db_, o);
+  ASSERT_TRUE(p.ValidarTraslado(r, {l})) << p.Motivo().toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE idDeposito = 'EXTERNO'")), 0);
+  QString base;
+  ASSERT_TRUE(ExportacionTraslado::PendienteDeExportar(db_, r.idTraslado, &base));
+  EXPECT_EQ(base, "SUR");
+
+  ExportacionTraslado e(db_);
+  ASSERT_EQ(e.Exportar(r.idTraslado, precios(true, false)), Resultado::Exportado) << e.Motivo().toStdString();
+  EXPECT_EQ(recibido(), Mx("2.5").toString());
+  EXPECT_EQ(entradas(r.idTraslado), 1);
+  EXPECT_EQ(entregado(r.idTraslado), 1);
+  EXPECT_EQ(Monto::leerInvariante(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idDeposito = 'DEF' AND "
+                                                       "idItem = 'A'"))
+                                      .toString()),
+            Mx("4.5"));
+  EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE idDeposito = 'EXTERNO'")), 0);
+}
+
+TEST_P(Exportacion, UnNumeroRepetidoConOtrosRenglonesNoSeDaPorEntregado) {
+  const qint32 id = traslado({{"EXTERNO", "3"}});
+  ExportacionTraslado e(db_);
+  ASSERT_EQ(e.Exportar(id, precios(false, false)), Resultado::Exportado) << e.Motivo().toStdString();
+  // This database restored from an older copy gives the number again to
+  // another transfer.
+  const struct {
+    const char* caso;
+    const char* cambio;
+  } casos[] = {
+      {"another quantity", "UPDATE MovimientoInventario_A SET DiferenciaAjuste = 5 WHERE idTraslado = %1"},
+      {"another lot", "UPDATE MovimientoInventario_A SET ItemCapaCodigo = 'L9' WHERE idTraslado = %1"},
+      {"one more line", "INSERT INTO MovimientoInventario_A (Inv, Tipo, idItem, idDeposito, idDepositoAnterior, "
+                        "idUnidad, ItemCapaCodigo, idTraslado, Cant, DiferenciaAjuste, Valido) VALUES ('DEF', 4, "
+                        "'A', 'EXTERNO', 'DEF', 'UND', 'DEF', %1, 0, 3, 1)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A WHERE idTraslado = %1").arg(id));
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Inv, Tipo, idItem, idDeposito, idDepositoAnterior, "
+                       "idUnidad, ItemCapaCodigo, idTraslado, Cant, DiferenciaAjuste, Valido) VALUES ('DEF', 4, 'A', "
+                       "'EXTERNO', 'DEF', 'UND', 'DEF', %1, 0, 3, 1)")
+            .arg(id));
+    sql(QString::fromLatin1(c.cambio).arg(id));
+    sql(QStringLiteral("UPDATE TrasladoMercancia SET Entregado = 0 WHERE idTraslado = %1").arg(id));
+    eventos_.limpiar();
+    ExportacionTraslado otra(db_);
+    EXPECT_EQ(otra.Exportar(id, precios(false, false)), Resultado::Fallido);
+    EXPECT_TRUE(otra.Motivo().contains(QStringLiteral("con otros renglones"))) << otra.Motivo().toStdString();
+    EXPECT_EQ(entregado(id), 0);
+    EXPECT_EQ(entradas(id), 1);
+    EXPECT_EQ(recibido(), Mx("3").toString());
+    EXPECT_EQ(eventos_.lista(), QStringList{error(id)});
   }
 }
 

@@ -33,7 +33,7 @@ LecturaTraslado::Resultado LecturaTraslado::LeerEncabezado(clsDB& db, qint32 idT
   x.DesdeVentanaSerial =
       rs.EsNulo(QStringLiteral("DesdeVentanaSerial")) ? -1 : rs.Entero(QStringLiteral("DesdeVentanaSerial"));
   if (!rs.EsNulo(QStringLiteral("FechaValidacion")))
-    x.FechaValidacion = rs.FechaHora(QStringLiteral("FechaValidacion"));
+    x.FechaValidacion = r.FechaValidacion = rs.FechaHora(QStringLiteral("FechaValidacion"));
   x.RWVS = rs.Entero(QStringLiteral("RWVS"));
   e = std::move(x);
   return Resultado::Leido;

@@ -2,6 +2,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "DestinoExternoTraslado.h"
 #include "clsTrasladoMercancia.h"
 
 PosteoSesionTraslado::PosteoSesionTraslado(clsDB& db) : db_(db) {}
@@ -40,6 +41,32 @@ bool PosteoSesionTraslado::Validar(clsTrasladoMercancia& t, RegistroTraslado& en
   // The author is whoever is logged in, whatever the window shows.
   RegistroTraslado registro = encabezado;
   registro.idUsuario = opciones.contexto.Usuario;
+  // The targets decide the external database: all of them in this one or
+  // all in the same other one. The document names that one, so that the
+  // posting leaves the stand-in warehouses here alone and the goods go by
+  // the export; a document naming another would send them nowhere.
+  QStringList destinos;
+  for (const LineaTraslado& l : t.Lineas()) destinos << l.idDeposito;
+  const DestinoExternoTraslado::Resultado destino =
+      DestinoExternoTraslado::DBExternaDeDepositos(db_, opciones.contexto.Inventario, destinos);
+  if (!destino.Aceptado) {
+    motivo_ = destino.Motivo;
+    renglonError_ = destino.Renglon;
+    if (renglonError_ > 0) t.ErrorRenglonCantidad = renglonError_;
+    return false;
+  }
+  if (registro.DBDestino.trimmed().isEmpty()) {
+    registro.DBDestino = destino.DBExterna;
+  } else if (registro.DBDestino.trimmed().compare(destino.DBExterna, Qt::CaseInsensitive) != 0) {
+    motivo_ = destino.DBExterna.isEmpty()
+                  ? QStringLiteral("El traslado indica la base de datos externa %1, pero sus depósitos de destino "
+                                   "son de esta base de datos.")
+                        .arg(registro.DBDestino.trimmed())
+                  : QStringLiteral("El traslado indica la base de datos externa %1, pero sus depósitos de destino "
+                                   "son de %2.")
+                        .arg(registro.DBDestino.trimmed(), destino.DBExterna);
+    return false;
+  }
   std::vector<RenglonTraslado> renglones = t.RenglonesParaPosteo();
   PosteoTraslado posteo(db_, std::move(opciones));
   if (!posteo.ValidarTrasladoConLecturas(registro, renglones)) {
@@ -53,6 +80,7 @@ bool PosteoSesionTraslado::Validar(clsTrasladoMercancia& t, RegistroTraslado& en
   // reading of the ids leaves them at 0: the transfer is stored all the
   // same.
   t.AdoptarPosteo(renglones);
+  t.SetDBExterna(destino.DBExterna);
   clsRecordset rs;
   if (db_.AbrirRsParam(rs,
                        QStringLiteral("SELECT idMovimientoInventario FROM MovimientoInventario_A WHERE idTraslado = ? "

@@ -17,9 +17,13 @@ class clsTrasladoMercancia;
 // posting's context names (the logged-in one), never a typed one. On
 // failure nothing is stored, the collection keeps its lines as they were
 // and only ErrorRenglonCantidad names the line that stopped the posting;
-// the window shows Motivo() after that. Every line then carries what the
+// the window shows Motivo() after that. The lines' targets go all to this
+// database or all to one external one (DestinoExternoTraslado), which the
+// document names; a mix, or a document naming another database, is refused
+// before the transaction. After the commit every line carries what the
 // posting read (the source's and target's quantities after the move, its
-// lot and unit) and the id of its ledger row.
+// lot and unit) and the id of its ledger row, and the collection the
+// external database its targets belong to.
 class PosteoSesionTraslado {
  public:
   struct Opciones {

@@ -9,6 +9,7 @@
 
 #include "LineaTraslado.h"
 #include "mercancia/SerialesMercancia.h"
+#include "traslados/DestinoExternoTraslado.h"
 #include "traslados/RenglonTraslado.h"
 
 class clsDB;
@@ -145,6 +146,23 @@ class clsTrasladoMercancia {
   // transfer loads too. False, the lines as they were, when a reading
   // failed. `historico`: the rows may lie among the archived ones.
   bool CargarRenglones(clsDB& db, qint32 idTraslado, bool historico = false);
+
+  // ---- export
+  // Sets DBExterna from every line's target warehouse in inventory `inv`:
+  // the one external database they all go to, or empty for a transfer
+  // inside this database. False, DBExterna emptied, the reason in *motivo
+  // and the line in ErrorRenglonCantidad, when local and external targets
+  // are mixed or two external databases are named (DestinoExternoTraslado):
+  // goods sent so would reach nobody.
+  bool DetectarDBExterna(clsDB& db, const QString& inv, QString* motivo = nullptr) {
+    QStringList destinos;
+    for (const LineaTraslado& l : lineas_) destinos << l.idDeposito;
+    const DestinoExternoTraslado::Resultado r = DestinoExternoTraslado::DBExternaDeDepositos(db, inv, destinos);
+    if (motivo) *motivo = r.Motivo;
+    dbExterna_ = r.Aceptado ? r.DBExterna : QString();
+    if (!r.Aceptado) ErrorRenglonCantidad = r.Renglon;
+    return r.Aceptado;
+  }
 
  private:
   // The working line checked against the stock as line `renglon` (0: a new

@@ -2,6 +2,9 @@
 
 #include <QVariant>
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 #include <tuple>
 
@@ -125,11 +128,10 @@ bool PosteoTraslado::ValidarTraslado(RegistroTraslado& encabezado, const std::ve
         copia.FechaValidacion = ahora;
         qint32 idAjuste = 0;
         bool ok = completar(lineas) && paso(Paso::Existencia) &&
-                  moverExistencia(lineas, ahora, !copia.DBDestino.isEmpty()) &&
-                  paso(Paso::AjusteSistema) && registrarAjuste(lineas, idAjuste) && paso(Paso::Encabezado) &&
-                  escribirEncabezado(copia) && paso(Paso::Renglones) &&
-                  escribirRenglones(copia.idTraslado, lineas, ahora, copia.Anulado) && paso(Paso::Costo) &&
-                  ponerCostos(copia.idTraslado) && paso(Paso::Realizado);
+                  moverExistencia(lineas, ahora, !copia.DBDestino.isEmpty()) && paso(Paso::Costo) &&
+                  leerCostos(lineas) && paso(Paso::AjusteSistema) && registrarAjuste(lineas, idAjuste) &&
+                  paso(Paso::Encabezado) && escribirEncabezado(copia) && paso(Paso::Renglones) &&
+                  escribirRenglones(copia.idTraslado, lineas, ahora, copia.Anulado) && paso(Paso::Realizado);
         copia.idAjusteSistema = idAjuste;
         if (ok) {
           qint32 n = 0;
@@ -140,15 +142,9 @@ bool PosteoTraslado::ValidarTraslado(RegistroTraslado& encabezado, const std::ve
                n == 1;
           if (!ok) fallo(QStringLiteral("No se pudo marcar el traslado como realizado."));
         }
+        // The ledger rows were written valid, with the header's void state:
+        // nobody sees them before the commit.
         ok = ok && paso(Paso::Estado);
-        if (ok) {
-          qint32 n = 0;
-          ok = db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1, Anulado = ? "
-                                                   "WHERE idTraslado = ? AND Tipo = 4"),
-                                    &n, {copia.Anulado ? 1 : 0, copia.idTraslado}, {.avisarError = false}) &&
-               n == static_cast<qint32>(lineas.size());
-          if (!ok) fallo(QStringLiteral("No se pudieron validar los renglones del traslado."));
-        }
         ok = ok && paso(Paso::RevisarSerial);
         if (ok) {
           // Inside the transaction: the flag is there exactly when the
@@ -163,7 +159,7 @@ bool PosteoTraslado::ValidarTraslado(RegistroTraslado& encabezado, const std::ve
         }
         return ok && paso(Paso::Confirmar);
       },
-      kIntentos);
+      qMax(1, o_.intentos));
   if (fin == clsDB::FinTransaccion::NoIniciada)
     return fallo(QStringLiteral("No se pudo iniciar la transacción del traslado."));
   if (fin == clsDB::FinTransaccion::NoConfirmada) return fallo(QStringLiteral("No se pudo confirmar el traslado."));
@@ -231,7 +227,7 @@ bool PosteoTraslado::crearFila(const RenglonTraslado& r, qint32 n, const QString
   return true;
 }
 
-bool PosteoTraslado::mover(RenglonTraslado& r, qint32 n, bool sale, const QDateTime& fecha) {
+bool PosteoTraslado::mover(const RenglonTraslado& r, qint32 n, bool sale, const QDateTime& fecha) {
   const QString& deposito = sale ? r.idDepositoOrigen : r.idDepositoDestino;
   const bool guardar = sale && !o_.sinVerificarExistencia;
   qint32 filas = actualizar(r, deposito, sale, guardar, fecha);
@@ -246,25 +242,41 @@ bool PosteoTraslado::mover(RenglonTraslado& r, qint32 n, bool sale, const QDateT
   }
   if (filas != 1)
     return falloRenglon(n, r, QStringLiteral("no se pudo actualizar su existencia en el depósito %1.").arg(deposito));
+  return true;
+}
+
+bool PosteoTraslado::porTramos(const std::vector<RenglonTraslado>& lineas, const QString& inicio,
+                               const std::function<void(const clsRecordset&)>& fila) {
+  // The lines' items, each once, a few hundred a statement.
+  constexpr qsizetype kTramo = 200;
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  clsRecordset rs;
-  if (!db_.SentenciaReutilizableSilenciosa(
-              QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = ? AND idDeposito = ? AND idItem = ? AND "
-                             "idUnidad = ? AND ItemCapaCodigo = ?"))
-           .Abrir(rs, {s.ValorStrg(o_.contexto.Inventario, false), s.ValorStrg(deposito, false),
-                       s.ValorStrg(r.idItem, false), s.ValorStrg(r.idUnidad, false),
-                       s.ValorStrg(r.ItemCapaCodigo, false)}) ||
-      rs.Eof())
-    return falloRenglon(n, r, QStringLiteral("no se pudo leer su existencia en el depósito %1.").arg(deposito));
-  const Monto queda = rs.MontoCampo(QStringLiteral("Cantidad"));
-  if (sale) {
-    r.CantDepositoAnterior = queda;
-  } else {
-    r.CantDeposito = r.SaldoExistencia = queda;
-    r.TieneSaldoExistencia = true;
+  QStringList items;
+  QSet<QString> vistos;
+  for (const RenglonTraslado& r : lineas)
+    if (!vistos.contains(r.idItem.toUpper())) {
+      vistos.insert(r.idItem.toUpper());
+      items << r.idItem;
+    }
+  for (qsizetype desde = 0; desde < items.size(); desde += kTramo) {
+    const qsizetype hasta = qMin(items.size(), desde + kTramo);
+    QVariantList v{s.ValorStrg(o_.contexto.Inventario, false)};
+    QString marcas;
+    for (qsizetype k = desde; k < hasta; ++k) {
+      marcas += k == desde ? QStringLiteral("?") : QStringLiteral(", ?");
+      v << s.ValorStrg(items[k], false);
+    }
+    clsRecordset rs;
+    if (!db_.SentenciaReutilizableSilenciosa(inicio + marcas + QStringLiteral(")")).Abrir(rs, v)) return false;
+    for (; !rs.Eof(); rs.MoveNext()) fila(rs);
   }
   return true;
 }
+
+namespace {
+QString Clave(const QString& a, const QString& b, const QString& c = {}, const QString& d = {}) {
+  return QStringList{a.toUpper(), b.toUpper(), c.toUpper(), d.toUpper()}.join(QChar(0x1f));
+}
+}  // namespace
 
 bool PosteoTraslado::moverExistencia(std::vector<RenglonTraslado>& lineas, const QDateTime& fecha, bool externo) {
   // Every stock row the transfer touches is taken in the order of its key
@@ -291,6 +303,65 @@ bool PosteoTraslado::moverExistencia(std::vector<RenglonTraslado>& lineas, const
                    [](const Movimiento& a, const Movimiento& b) { return a.clave < b.clave; });
   for (const Movimiento& m : movimientos)
     if (!mover(lineas[m.renglon], static_cast<qint32>(m.renglon + 1), m.sale, fecha)) return false;
+
+  // Both quantities of every line as this transaction leaves them, read at
+  // once: the rows are this posting's until it ends. A row two lines moved
+  // showed, after the earlier one, what it holds now less the later moves.
+  QHash<QString, Monto> queda;
+  if (!porTramos(lineas,
+                 QStringLiteral("SELECT idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad FROM Cantidades WHERE "
+                                "Inv = ? AND idItem IN ("),
+                 [&](const clsRecordset& rs) {
+                   queda.insert(Clave(rs.Texto(QStringLiteral("idItem")), rs.Texto(QStringLiteral("idUnidad")),
+                                      rs.Texto(QStringLiteral("ItemCapaCodigo")),
+                                      rs.Texto(QStringLiteral("idDeposito"))),
+                                rs.MontoCampo(QStringLiteral("Cantidad")));
+                 }))
+    return fallo(QStringLiteral("No se pudo leer la existencia que dejó el traslado."));
+  for (auto m = movimientos.rbegin(); m != movimientos.rend(); ++m) {
+    RenglonTraslado& r = lineas[m->renglon];
+    const QString clave = Clave(r.idItem, r.idUnidad, r.ItemCapaCodigo, m->sale ? r.idDepositoOrigen : r.idDepositoDestino);
+    const auto hay = queda.find(clave);
+    if (hay == queda.end())
+      return falloRenglon(static_cast<qint32>(m->renglon + 1), r, QStringLiteral("no se pudo leer su existencia."));
+    if (m->sale) {
+      r.CantDepositoAnterior = *hay;
+      *hay += r.Cant;
+    } else {
+      r.CantDeposito = r.SaldoExistencia = *hay;
+      r.TieneSaldoExistencia = true;
+      *hay -= r.Cant;
+    }
+  }
+  return true;
+}
+
+bool PosteoTraslado::leerCostos(const std::vector<RenglonTraslado>& lineas) {
+  // Every line's costs in one reading: the unit's current cost in the
+  // inventory for the ledger row, the lot's own (the unit's when the lot
+  // has none) for the system adjustment.
+  QHash<QString, Monto> unidad, capa;
+  if (!porTramos(lineas,
+                 QStringLiteral("SELECT U.idItem, U.idUnidad, U.CostoActual, C.ItemCapaCodigo, C.CostoActual AS "
+                                "CostoCapa FROM ItemsUnidadesInv U LEFT JOIN ItemsUnidadesInvCapas C ON (C.Inv = U.Inv "
+                                "AND C.idItem = U.idItem AND C.idUnidad = U.idUnidad) WHERE U.Inv = ? AND U.idItem IN ("),
+                 [&](const clsRecordset& rs) {
+                   const QString item = rs.Texto(QStringLiteral("idItem"));
+                   const QString u = rs.Texto(QStringLiteral("idUnidad"));
+                   unidad.insert(Clave(item, u), rs.MontoCampo(QStringLiteral("CostoActual")));
+                   if (!rs.EsNulo(QStringLiteral("ItemCapaCodigo")))
+                     capa.insert(Clave(item, u, rs.Texto(QStringLiteral("ItemCapaCodigo"))),
+                                 rs.MontoCampo(QStringLiteral("CostoCapa")));
+                 }))
+    return fallo(QStringLiteral("No se pudo leer el costo de los renglones del traslado."));
+  costoUnidad_.assign(lineas.size(), Monto());
+  costoCapa_.assign(lineas.size(), Monto());
+  for (size_t i = 0; i < lineas.size(); ++i) {
+    const RenglonTraslado& r = lineas[i];
+    // A unit without a cost moves at cost 0.
+    costoUnidad_[i] = unidad.value(Clave(r.idItem, r.idUnidad));
+    costoCapa_[i] = capa.value(Clave(r.idItem, r.idUnidad, r.ItemCapaCodigo), costoUnidad_[i]);
+  }
   return true;
 }
 
@@ -309,6 +380,7 @@ bool PosteoTraslado::registrarAjuste(std::vector<RenglonTraslado>& lineas, qint3
     a.Capa = r.ItemCapaCodigo;
     a.Diferencia = Monto() - r.Cant;
     a.Motivo = kMotivoAjusteTraslado;
+    a.Costo = costoCapa_[i];
     a.Tipo = AjusteSistema::kAjuste;
     if (!ajustes.InsertarAjusteSistema(a, idAjuste))
       return falloRenglon(static_cast<qint32>(i + 1), r,
@@ -359,8 +431,8 @@ bool PosteoTraslado::escribirRenglones(qint32 id, const std::vector<RenglonTrasl
   clsSentenciaPreparada& insertar = db_.SentenciaReutilizableSilenciosa(QStringLiteral(
       "INSERT INTO MovimientoInventario_A (idCompania, idSedeCompania, Inv, Tipo, ItemCapaCodigo, idTraslado, ClaseI, "
       "Fecha, idItem, Cant, CantDepositoAnterior, DiferenciaAjuste, idDeposito, idDepositoAnterior, "
-      "RequiereSeriales, RequiereSerialesCompuesto, idUnidad, TieneSaldoExistencia, SaldoExistencia, Valido, "
-      "Anulado) VALUES (?, ?, ?, 4, ?, ?, -1, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?)"));
+      "RequiereSeriales, RequiereSerialesCompuesto, idUnidad, TieneSaldoExistencia, SaldoExistencia, CostoUnitario, "
+      "CostoTotalNeto, Valido, Anulado) VALUES (?, ?, ?, 4, ?, ?, -1, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, 1, ?)"));
   Patrones patrones(db_);
   for (size_t i = 0; i < lineas.size(); ++i) {
     const RenglonTraslado& r = lineas[i];
@@ -374,6 +446,8 @@ bool PosteoTraslado::escribirRenglones(qint32 id, const std::vector<RenglonTrasl
                             s.ValorStrg(r.idUnidad, false), r.TieneSaldoExistencia ? 1 : 0,
                             r.TieneSaldoExistencia ? QVariant::fromValue(r.SaldoExistencia)
                                                    : QVariant(QMetaType(QMetaType::Double)),
+                            QVariant::fromValue(costoUnidad_[i]),
+                            QVariant::fromValue(costoUnidad_[i].multiplicar(r.Cant).value_or(Monto())),
                             anulado ? 1 : 0},
                            &filas) ||
         filas != 1)
@@ -387,20 +461,6 @@ bool PosteoTraslado::escribirRenglones(qint32 id, const std::vector<RenglonTrasl
   }
   return true;
 }
-
-bool PosteoTraslado::ponerCostos(qint32 id) {
-  // Every line at once: the unit's current cost in the inventory, as the
-  // database holds it when the rows are written (0 for a unit without
-  // one).
-  if (db_.EjecutarSQLParam(
-          QStringLiteral("UPDATE MovimientoInventario_A SET CostoUnitario = COALESCE((SELECT I.CostoActual FROM "
-                         "VistaItemsUnidades I WHERE I.Inv = ? AND I.idItem = MovimientoInventario_A.idItem AND "
-                         "I.idUnidad = MovimientoInventario_A.idUnidad), 0) WHERE idTraslado = ? AND Tipo = 4"),
-          nullptr, {db_.Sintaxis().ValorStrg(o_.contexto.Inventario, false), id}, {.avisarError = false}))
-    return true;
-  return fallo(QStringLiteral("No se pudo poner el costo de los renglones del traslado."));
-}
-
 
 bool PosteoTraslado::AsegurarDepositoBloqueo(clsDB& db, const QString& inv) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();

@@ -11,6 +11,7 @@
 #include "traslados/RenglonTraslado.h"
 
 class clsDB;
+class clsRecordset;
 
 // Stores a finished transfer in one transaction: every line's quantity
 // (and its cells) leaves its source warehouse, only while the row still
@@ -30,9 +31,9 @@ class clsDB;
 class PosteoTraslado {
  public:
   // The named steps of the posting, for the failure hook. The stock move
-  // comes first, then the system adjustment, the header, the ledger rows,
-  // their cost, the done mark, the valid mark, the serial review flag and
-  // the commit.
+  // comes first, then the reading of the lines' costs, the system
+  // adjustment, the header, the ledger rows, the done mark, the valid mark,
+  // the serial review flag and the commit.
   enum class Paso { Existencia, Encabezado, Renglones, Realizado, Estado, Confirmar, AjusteSistema, Costo, RevisarSerial };
   // Postings the server undid, before the posting gives up.
   static constexpr int kIntentos = 3;
@@ -54,6 +55,8 @@ class PosteoTraslado {
     // may end below zero. Unset, a line the source does not hold stops the
     // posting with the line named.
     bool sinVerificarExistencia = false;
+    // Runs of a posting the server undid, in all (1: no second run).
+    int intentos = kIntentos;
   };
 
   PosteoTraslado(clsDB& db, Opciones opciones);
@@ -87,10 +90,14 @@ class PosteoTraslado {
   bool escribirEncabezado(RegistroTraslado& copia);
   bool escribirRenglones(qint32 id, const std::vector<RenglonTraslado>& lineas, const QDateTime& fecha,
                          bool anulado);
-  bool ponerCostos(qint32 id);
-  // The relative change of one stock row by the line (out of the source
-  // with sale, into the target otherwise) and its quantity read back.
-  bool mover(RenglonTraslado& r, qint32 n, bool sale, const QDateTime& fecha);
+  bool leerCostos(const std::vector<RenglonTraslado>& lineas);
+  // The relative change of one stock row by the line: out of the source
+  // with sale, into the target otherwise.
+  bool mover(const RenglonTraslado& r, qint32 n, bool sale, const QDateTime& fecha);
+  // Runs `inicio` + the lines' items as "?, ?, …" + ")" in slices, with the
+  // inventory bound first, and hands over each row.
+  bool porTramos(const std::vector<RenglonTraslado>& lineas, const QString& inicio,
+                 const std::function<void(const clsRecordset&)>& fila);
   qint32 actualizar(const RenglonTraslado& r, const QString& deposito, bool sale, bool guardar,
                     const QDateTime& fecha);
   bool crearFila(const RenglonTraslado& r, qint32 n, const QString& deposito);
@@ -102,4 +109,6 @@ class PosteoTraslado {
   QString motivo_;
   qint32 renglonError_ = 0;
   std::vector<RenglonTraslado> posteados_;
+  // Per line of the attempt: the unit's cost and the lot's.
+  std::vector<Monto> costoUnidad_, costoCapa_;
 };

@@ -138,13 +138,29 @@ TEST_P(CargaTraslado, ElDocumentoGuardadoSeLeeComoSeEscribio) {
   EXPECT_EQ(e.Registro.Observaciones.toStdString(), "Para la tienda");
   EXPECT_EQ(e.Registro.FechaCreacion, QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
   EXPECT_EQ(e.FechaValidacion, QDateTime(QDate(2026, 6, 1), QTime(9, 30)));
+  EXPECT_EQ(e.Registro.FechaValidacion, e.FechaValidacion);
   EXPECT_TRUE(e.Registro.DBDestino.isEmpty());
   EXPECT_EQ(e.Inv.toStdString(), "DEF");
   EXPECT_EQ(e.idLoteTransporte, 0);
   EXPECT_EQ(e.DesdeVentanaSerial, -1);
   EXPECT_FALSE(e.Entregado);
+  EXPECT_FALSE(e.OrdenDeEntradaCreada);
   EXPECT_EQ(LecturaTraslado::LeerEncabezado(db_, 6, e), LecturaTraslado::Resultado::NoExiste);
   EXPECT_EQ(e.Registro.idTraslado, 5);
+
+  // A request to another database, approved there.
+  sql(QStringLiteral("UPDATE TrasladoMercancia SET Diferido = 1, DBDestino = 'REMOTA', OrdenDeEntradaCreada = 1, "
+                     "idLoteTransporte = 7, DesdeVentanaSerial = 2, Entregado = 1, FechaValidacion = NULL, "
+                     "Observaciones = NULL WHERE idTraslado = 5"));
+  ASSERT_EQ(LecturaTraslado::LeerEncabezado(db_, 5, e), LecturaTraslado::Resultado::Leido);
+  EXPECT_TRUE(e.Registro.Diferido);
+  EXPECT_EQ(e.Registro.DBDestino.toStdString(), "REMOTA");
+  EXPECT_TRUE(e.OrdenDeEntradaCreada);
+  EXPECT_TRUE(e.Entregado);
+  EXPECT_EQ(e.idLoteTransporte, 7);
+  EXPECT_EQ(e.DesdeVentanaSerial, 2);
+  EXPECT_FALSE(e.FechaValidacion.isValid());
+  EXPECT_TRUE(e.Registro.Observaciones.isEmpty());
 }
 
 TEST_P(CargaTraslado, LaExistenciaDelOrigenSeLeeExacta) {

@@ -157,6 +157,60 @@ TEST_P(SesionTraslado, ElTrasladoGuardadoVuelveEnOrdenConLotesCeldasYLecturas) {
   EXPECT_EQ(v.Linea(1).Patron.celda(1), 2);
 }
 
+TEST_P(SesionTraslado, LosDestinosDecidenLaBaseExternaYUnaMezclaNoEmpieza) {
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion, Tipo, idDBExterna, DepositoExterno, "
+                     "InvExterna) VALUES ('DEF', 'REMOTO', 'Sur', 1, 'SUR', 'RECEPCION', 'INV2'), ('DEF', 'NORTE1', "
+                     "'Norte', 1, 'NORTE', 'ALMACEN', 'INV3')"));
+  const struct {
+    const char* caso;
+    std::vector<const char*> destinos;
+    const char* dbDestino;
+    bool entra;
+    const char* dbExterna;  // what the document and the collection name
+    qint32 renglon;         // the line refused; 0 for none
+  } casos[] = {
+      {"external targets, the document silent", {"REMOTO", "remoto"}, "", true, "SUR", 0},
+      {"the document names the same one", {"REMOTO"}, "sur", true, "sur", 0},
+      {"inside this database", {"TIENDA"}, "", true, "", 0},
+      {"the document names another one", {"REMOTO"}, "NORTE", false, "", 0},
+      {"local targets, the document names one", {"TIENDA"}, "SUR", false, "", 0},
+      {"local and external mixed", {"TIENDA", "REMOTO"}, "", false, "", 2},
+      {"two external databases", {"REMOTO", "NORTE1"}, "", false, "", 2},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    clsTrasladoMercancia t;
+    bool borrar = false;
+    for (const char* d : c.destinos) ASSERT_GT(t.Agregar(Linea("A", "0.25", "3.5", "DEF", d), borrar), 0);
+    t.ErrorRenglonCantidad = 0;
+    const std::string coleccion = Foto(t);
+    const QString antes = foto();
+    RegistroTraslado e = encabezado();
+    e.DBDestino = QString::fromLatin1(c.dbDestino);
+    bool empezo = false;
+    PosteoSesionTraslado p(db_, sesion([&](PosteoTraslado::Paso) { return empezo = true; }));
+    ASSERT_EQ(p.Validar(t, e), c.entra) << S(p.Motivo());
+    if (!c.entra) {
+      EXPECT_FALSE(empezo);
+      EXPECT_FALSE(p.Motivo().isEmpty());
+      EXPECT_EQ(t.ErrorRenglonCantidad, c.renglon);
+      EXPECT_EQ(Foto(t), coleccion);
+      EXPECT_EQ(S(foto()), S(antes));
+      continue;
+    }
+    EXPECT_EQ(S(e.DBDestino), c.dbExterna);
+    EXPECT_EQ(S(valor(QStringLiteral("SELECT DBDestino FROM TrasladoMercancia WHERE idTraslado = %1")
+                          .arg(e.idTraslado))
+                    .toString()),
+              c.dbExterna);
+    EXPECT_EQ(t.DBExterna().compare(QString::fromLatin1(c.dbExterna), Qt::CaseInsensitive), 0) << S(t.DBExterna());
+    // The stand-in warehouse here receives nothing: the export carries the
+    // goods.
+    EXPECT_EQ(stock("REMOTO", "A"), -1);
+    EXPECT_EQ(t.Linea(1).TieneSaldoExistencia, *c.dbExterna == 0);
+  }
+}
+
 TEST_P(SesionTraslado, ElMovimientoSinVerificarDejaElOrigenBajoCero) {
   clsTrasladoMercancia t;
   bool borrar = false;

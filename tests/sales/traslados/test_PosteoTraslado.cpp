@@ -584,9 +584,11 @@ TEST_P(Traslados, UnaVentaYUnTrasladoDeLaUltimaUnidad) {
 
 // Two stations moving the same items between the same two warehouses in
 // opposite directions, over and over: the rows are taken in one order, so
-// neither is ever turned away; the stock ends as it began.
+// they never deadlock (each posting runs once: the server undoing one would
+// fail it) and neither is ever turned away; the stock ends as it began.
 TEST_P(Traslados, DosEstacionesCruzadasNoSeTrabanNuncaNiPierdenExistencia) {
   constexpr int kVueltas = 15;
+  opciones_.intentos = 1;
   // Enough on both sides for either station to run ahead of the other.
   sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 20 WHERE idItem IN ('A', 'B') AND ItemCapaCodigo = 'DEF'"));
   std::atomic<int> listas{0};

@@ -23,6 +23,8 @@ void FabricaFichas::QuitarTodas() { mapa().clear(); }
 
 bool FabricaFichas::Registrada(qint32 Ficha) { return mapa().contains(Ficha); }
 
+FabricaFichas::Fabrica FabricaFichas::Actual(qint32 Ficha) { return mapa().value(Ficha); }
+
 FichaRegistro* FabricaFichas::CrearFormFicha(qint32 Ficha, qint32 ModoLite) {
   if (!NumeroFicha::EsValido(Ficha)) return nullptr;
   const auto it = mapa().constFind(Ficha);

@@ -23,6 +23,9 @@ class FabricaFichas {
   static void Quitar(qint32 Ficha);
   static void QuitarTodas();
   static bool Registrada(qint32 Ficha);
+  // The factory registered for the number (empty for none), so that a
+  // part registering one variant of a card can hand the others on.
+  static Fabrica Actual(qint32 Ficha);
 
   // A new window of the card (owned by the caller), or nullptr for a number
   // out of range or without a factory.

@@ -23,8 +23,12 @@ class clsDB;
 // already delivered. A failure logs "ETRER" and leaves the transfer to be
 // sent again.
 //
-// Nothing here asks or shows: the price options are the caller's (the
-// options dialog), and Motivo() says why an export failed.
+// Nothing here asks: the price options are the caller's (the options
+// dialog), and Motivo() says why an export failed; only the opening of the
+// other database tells its own failures (a version conflict, a connection
+// that does not open). An entry found there counts as this transfer's only
+// when it holds the transfer's lines, so a number given again after this
+// database was restored from an older copy is never taken as delivered.
 class ExportacionTraslado {
  public:
   // The named steps, in order, for the failure hook.

@@ -163,6 +163,37 @@ TEST_P(Exportacion, UnNumeroRepetidoConOtrosRenglonesNoSeDaPorEntregado) {
   }
 }
 
+TEST_P(Exportacion, HaciaUnaBaseDelOtroMotor) {
+  const MotorPrueba otro = motor() == MotorPrueba::SQLite ? MotorPrueba::MariaDB : MotorPrueba::SQLite;
+  if (otro == MotorPrueba::MariaDB && MariaDBDesactivada()) GTEST_SKIP() << "MariaDB turned off for this run";
+  BaseDePruebas lejana(otro);
+  ASSERT_TRUE(lejana.abrir()) << lejana.error().toStdString();
+  ASSERT_TRUE(crearEsquemaDePrueba(lejana.db(), otro));
+  ASSERT_TRUE(asegurarUnidadDePrueba(lejana.db(), QStringLiteral("UND")));
+  for (const char* s : {"INSERT INTO Inventarios (idInventario, Descripcion) VALUES ('INV3', 'Oeste')",
+                        "INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('INV3', 'MUELLE', 'Muelle')"}) {
+    QSqlQuery q(lejana.db());
+    ASSERT_TRUE(q.exec(QString::fromLatin1(s))) << q.lastError().text().toStdString();
+  }
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion, Tipo, idDBExterna, DepositoExterno, "
+                     "InvExterna) VALUES ('DEF', 'OESTE', 'Oeste', 1, 'OESTE', 'MUELLE', 'INV3')"));
+  baseExterna(QStringLiteral("OESTE"), cadenaConexionDePrueba(otro, lejana.db()).texto());
+  const qint32 id = traslado({{"OESTE", "1.25"}}, "OESTE");
+  ExportacionTraslado e(db_);
+  ASSERT_EQ(e.Exportar(id, precios(true, false)), Resultado::Exportado) << e.Motivo().toStdString();
+  EXPECT_EQ(e.DBExterna(), "OESTE");
+  EXPECT_EQ(entregado(id), 1);
+  QSqlQuery q(lejana.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = 'INV3' AND idDeposito = 'MUELLE' AND "
+                                    "idItem = 'A'")) &&
+              q.next());
+  EXPECT_EQ(Monto::leerInvariante(q.value(0).toString()), Mx("1.25"));
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM IngresoMercancia WHERE idTrasladoOrigen = %1").arg(id)) &&
+              q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1);
+  EXPECT_EQ(cuantosRemotos(QStringLiteral("IngresoMercancia")), 0);
+}
+
 TEST_P(Exportacion, SoloViajanLosRenglonesDelTraslado) {
   const qint32 id = traslado({{"EXTERNO", "2"}});
   // The source side's system adjustment, had it carried the number.

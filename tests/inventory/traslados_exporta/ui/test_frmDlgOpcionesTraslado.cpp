@@ -161,6 +161,9 @@ TEST_P(OpcionesTraslado, UnaFallaSeDiceYDejaElTrasladoPendiente) {
   EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("No se pudo conectar con la base de datos externa SUR")));
   EXPECT_EQ(eventos_.lista(), QStringList{error(externo)});
   EXPECT_TRUE(ExportacionTraslado::PendienteDeExportar(db_, externo));
+  // The choice was stored when accepted, whatever came of the export.
+  EXPECT_EQ(variable("OPTE_PREC"), 1);
+  EXPECT_EQ(variable("OPTE_PREC2"), 0);
 }
 
 VELMORA_EN_CADA_MOTOR(OpcionesTraslado);

@@ -326,6 +326,27 @@ TEST_P(Exportacion, UnaFallaEnCadaPasoSeRemediaEnviandoDeNuevo) {
   }
 }
 
+TEST_P(Exportacion, UnTrasladoAnuladoMientrasSeEnviaNoSeMarca) {
+  const qint32 id = traslado({{"EXTERNO", "1"}});
+  ExportacionTraslado::Opciones o;
+  o.Fallar = [&](Paso p) {
+    // Another station annuls it while the entry goes out.
+    if (p == Paso::ConfirmarRemoto) {
+      EstacionEnHilo otra;
+      otra.Lanzar(base(), [&](clsDB& db) {
+        db.EjecutarSQL(QStringLiteral("UPDATE TrasladoMercancia SET Anulado = 1 WHERE idTraslado = %1").arg(id));
+      });
+    }
+    return true;
+  };
+  ExportacionTraslado e(db_, o);
+  EXPECT_EQ(e.Exportar(id, precios(true, false)), Resultado::Fallido);
+  EXPECT_TRUE(e.Motivo().contains(QStringLiteral("cambió desde otra estación"))) << e.Motivo().toStdString();
+  EXPECT_EQ(entregado(id), 0);
+  EXPECT_EQ(entradas(id), 1);
+  EXPECT_EQ(eventos_.lista(), QStringList{error(id)});
+}
+
 TEST_P(Exportacion, DosEstacionesALaVezHacenUnaEntrada) {
   const qint32 id = traslado({{"EXTERNO", "4"}});
   std::array<Resultado, 2> r{};

@@ -211,6 +211,7 @@ ExportacionTraslado::Resultado ExportacionTraslado::Exportar(qint32 idTraslado, 
       io.esEntrada = true;
       io.registrarOrigen = true;
       io.instanciaOrigen = instancia;
+      io.progreso = o_.Progreso;
       QString pedido;
       hecho = ingreso.GenerarIngresoDesdeTraslado(idTraslado, io, pedido);
       if (!hecho) motivoIngreso = ingreso.Error();

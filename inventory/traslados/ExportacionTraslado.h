@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "stock/CopiaItems.h"
+
 class clsDB;
 
 // Sends a posted transfer into the external database its target warehouses
@@ -64,6 +66,9 @@ class ExportacionTraslado {
     std::function<bool(const QString& idDBExterna, std::unique_ptr<clsDB>& externa)> Abrir;
     // Asked before each step; false makes that step fail. Unset: none fails.
     std::function<bool(Paso)> Fallar;
+    // Told of each item copied there (position, limit, text), for a window
+    // that shows the progress. Unset: nothing is told.
+    CopiaItems::Progreso Progreso;
   };
 
   // The database variables that remember the dialog's choice.

@@ -179,9 +179,13 @@ TEST_P(Exportacion, HaciaUnaBaseDelOtroMotor) {
                      "InvExterna) VALUES ('DEF', 'OESTE', 'Oeste', 1, 'OESTE', 'MUELLE', 'INV3')"));
   baseExterna(QStringLiteral("OESTE"), cadenaConexionDePrueba(otro, lejana.db()).texto());
   const qint32 id = traslado({{"OESTE", "1.25"}}, "OESTE");
-  ExportacionTraslado e(db_);
+  ExportacionTraslado::Opciones o;
+  int avisos = 0;
+  o.Progreso = [&](int, int, const QString&) { ++avisos; };
+  ExportacionTraslado e(db_, o);
   ASSERT_EQ(e.Exportar(id, precios(true, false)), Resultado::Exportado) << e.Motivo().toStdString();
   EXPECT_EQ(e.DBExterna(), "OESTE");
+  EXPECT_GT(avisos, 0);
   EXPECT_EQ(entregado(id), 1);
   QSqlQuery q(lejana.db());
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = 'INV3' AND idDeposito = 'MUELLE' AND "

@@ -13,6 +13,8 @@ QString numero(qint32 id) { return QStringLiteral("%1").arg(id, 5, 10, QLatin1Ch
 
 }  // namespace
 
+AprobacionSolicitudTraslado::AprobacionSolicitudTraslado(clsDB& db) : db_(db) {}
+
 AprobacionSolicitudTraslado::AprobacionSolicitudTraslado(clsDB& db, Opciones opciones)
     : db_(db), o_(std::move(opciones)) {}
 

@@ -47,7 +47,8 @@ class AprobacionSolicitudTraslado {
     QWidget* dueno = nullptr;
   };
 
-  explicit AprobacionSolicitudTraslado(clsDB& db, Opciones opciones = {});
+  explicit AprobacionSolicitudTraslado(clsDB& db);
+  AprobacionSolicitudTraslado(clsDB& db, Opciones opciones);
 
   // Approves request idTraslado towards point idPunto.
   Resultado AprobarSolicitud(qint32 idTraslado, const QString& idPunto);

@@ -2,6 +2,9 @@
 
 #include <QVariant>
 
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "cambios/UsuarioActual.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -19,6 +22,11 @@ AprobacionSolicitudTraslado::AprobacionSolicitudTraslado(clsDB& db, Opciones opc
     : db_(db), o_(std::move(opciones)) {}
 
 QString AprobacionSolicitudTraslado::TextoSinPunto() { return QStringLiteral("Favor seleccione un punto destino"); }
+
+QString AprobacionSolicitudTraslado::TextoSinPermiso() {
+  return QStringLiteral("No tiene permiso para aprobar solicitudes de traslado entre puntos (Traslados a otro "
+                        "Inventario).");
+}
 
 QString AprobacionSolicitudTraslado::TextoYaCreada() {
   return QStringLiteral("Este movimiento ya tiene su \"Orden de Entrada\" previamente creada");
@@ -68,6 +76,9 @@ AprobacionSolicitudTraslado::Resultado AprobacionSolicitudTraslado::AprobarSolic
   idIngreso_ = 0;
   const QString punto = idPunto.trimmed();
   if (punto.isEmpty()) return rechazar(TextoSinPunto());
+  const QString usuario = o_.usuario.isEmpty() ? UsuarioActual::nombre() : o_.usuario;
+  if (!Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoSolicitudes, usuario, QString(), false, false))
+    return rechazar(TextoSinPermiso());
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
 
   // ---- before BEGIN: the request as it stands, the point, the warehouse.

@@ -45,7 +45,12 @@ class AprobacionSolicitudTraslado {
     // fails.
     std::function<bool(Paso)> fallar;
     QWidget* dueno = nullptr;
+    // Who approves; empty: the logged-in user. Approving needs the right
+    // to transfer to another inventory (kPermisoSolicitudes).
+    QString usuario;
   };
+
+  static constexpr qint32 kPermisoSolicitudes = 26176;
 
   explicit AprobacionSolicitudTraslado(clsDB& db);
   AprobacionSolicitudTraslado(clsDB& db, Opciones opciones);
@@ -63,6 +68,7 @@ class AprobacionSolicitudTraslado {
 
   // The texts of the approval, for the window.
   static QString TextoSinPunto();    // "Favor seleccione un punto destino"
+  static QString TextoSinPermiso();
   static QString TextoYaCreada();    // the order exists already
   static QString TituloPregunta();   // "Aprobar solicitud"
   static QString PreguntaAprobar(const QString& idPunto);

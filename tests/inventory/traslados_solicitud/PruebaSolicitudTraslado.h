@@ -18,6 +18,7 @@
 #include "PruebaItems.h"
 #include "ServicioPrestado.h"
 #include "ServiciosEntradaSalidaInventario.h"
+#include "ServiciosSeguridad.h"
 #include "entradas/PosteoEntradaSalida.h"
 #include "traslados/AprobacionSolicitudTraslado.h"
 
@@ -49,15 +50,29 @@ class PosteoPorLlamada : public ServiciosEntradaSalidaInventario {
   std::function<bool(const QString&)> antesDe_;
 };
 
+// Every right granted but those of the users listed as without them.
+class SeguridadDePrueba : public ServiciosSeguridad {
+ public:
+  bool VerificarPermiso(qint32 permiso, const QString& usuario, const QString&, bool, bool,
+                        QString* autorizadoPor) override {
+    if (autorizadoPor) autorizadoPor->clear();
+    return !sinPermiso.contains(usuario + QLatin1Char('/') + QString::number(permiso));
+  }
+  QStringList sinPermiso;
+};
+
 class PruebaSolicitudTraslado : public PruebaItems {
  protected:
   void SetUp() override {
     PruebaItems::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     PrestarServicio<ServiciosEntradaSalidaInventario>(&posteo_);
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
     // Installations whose scripts predate the approval's mark get it here.
     if (!db().record(QStringLiteral("TrasladoMercancia")).contains(QStringLiteral("OrdenDeEntradaCreada")))
       sql(QStringLiteral("ALTER TABLE TrasladoMercancia ADD OrdenDeEntradaCreada SMALLINT NOT NULL DEFAULT 0"));
+    // The requests' author.
+    sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, idGrupo) VALUES ('ALMACEN', 'ADMIN')"));
     for (const char* i : {"A", "B"}) {
       item(QString::fromLatin1(i));
       unidad(QString::fromLatin1(i), QStringLiteral("UND"), true);
@@ -80,6 +95,7 @@ class PruebaSolicitudTraslado : public PruebaItems {
   }
   void TearDown() override {
     PrestarServicio<ServiciosEntradaSalidaInventario>(nullptr);
+    PrestarServicio<ServiciosSeguridad>(nullptr);
     PruebaItems::TearDown();
   }
 
@@ -112,6 +128,7 @@ class PruebaSolicitudTraslado : public PruebaItems {
   // the program's list takes a lone one; counts the picks.
   AprobacionSolicitudTraslado::Opciones opciones(std::function<bool(AprobacionSolicitudTraslado::Paso)> fallar = {}) {
     AprobacionSolicitudTraslado::Opciones o;
+    o.usuario = QStringLiteral("ALMACEN");
     o.elegirDeposito = [this](const QString& consulta, QString& deposito) {
       ++picks_;
       return primerDeposito(db_, consulta, deposito);
@@ -155,6 +172,7 @@ class PruebaSolicitudTraslado : public PruebaItems {
   }
 
   PosteoPorLlamada posteo_;
+  SeguridadDePrueba seguridad_;
   qint32 solicitud_ = 0;
   int picks_ = 0;
 };

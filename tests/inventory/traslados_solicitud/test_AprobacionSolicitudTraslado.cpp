@@ -86,28 +86,31 @@ TEST_P(AprobacionSolicitud, LasNegativasAntesDeEmpezarNoEscribenNada) {
     qint32 id;
     const char* punto;
     bool cancelarPick;
+    const char* usuario;
     Resultado resultado;
     const char* motivo;
     bool pide;  // the warehouse was asked for
   };
   const Caso casos[] = {
-      {"sin punto", solicitud_, "", false, Resultado::Rechazada, "Favor seleccione un punto destino", false},
-      {"punto en blanco", solicitud_, "  ", false, Resultado::Rechazada, "Favor seleccione un punto destino", false},
-      {"no existe", 99999, "P2", false, Resultado::Rechazada, "No se encontró la solicitud de traslado 99999", false},
-      {"no es solicitud", normal, "P2", false, Resultado::Rechazada, "no es una solicitud de traslado", false},
-      {"anulada", anulada, "P2", false, Resultado::Rechazada, "está anulada", false},
-      {"sin validar", sinValidar, "P2", false, Resultado::Rechazada, "no ha sido validada", false},
-      {"ya aprobada", aprobada, "P2", false, Resultado::YaAprobada, "previamente creada", false},
-      {"punto sin sede", solicitud_, "P3", false, Resultado::Rechazada, "no posee un inventario válido", false},
-      {"punto desconocido", solicitud_, "X' OR '1'='1", false, Resultado::Rechazada, "no posee un inventario válido",
+      {"sin punto", solicitud_, "", false, "ALMACEN", Resultado::Rechazada, "Favor seleccione un punto destino", false},
+      {"punto en blanco", solicitud_, "  ", false, "ALMACEN", Resultado::Rechazada, "Favor seleccione un punto destino", false},
+      {"no existe", 99999, "P2", false, "ALMACEN", Resultado::Rechazada, "No se encontró la solicitud de traslado 99999", false},
+      {"no es solicitud", normal, "P2", false, "ALMACEN", Resultado::Rechazada, "no es una solicitud de traslado", false},
+      {"anulada", anulada, "P2", false, "ALMACEN", Resultado::Rechazada, "está anulada", false},
+      {"sin validar", sinValidar, "P2", false, "ALMACEN", Resultado::Rechazada, "no ha sido validada", false},
+      {"ya aprobada", aprobada, "P2", false, "ALMACEN", Resultado::YaAprobada, "previamente creada", false},
+      {"punto sin sede", solicitud_, "P3", false, "ALMACEN", Resultado::Rechazada, "no posee un inventario válido", false},
+      {"punto desconocido", solicitud_, "X' OR '1'='1", false, "ALMACEN", Resultado::Rechazada, "no posee un inventario válido",
        false},
-      {"mismo inventario", solicitud_, "P1", false, Resultado::Rechazada, "es el mismo que el del punto origen", false},
-      {"mismo inventario, el de la solicitud", deInv2, "P2", false, Resultado::Rechazada,
+      {"mismo inventario", solicitud_, "P1", false, "ALMACEN", Resultado::Rechazada, "es el mismo que el del punto origen", false},
+      {"mismo inventario, el de la solicitud", deInv2, "P2", false, "ALMACEN", Resultado::Rechazada,
        "es el mismo que el del punto origen", false},
-      {"sin depósito que reciba", solicitud_, "P4", false, Resultado::Rechazada,
+      {"sin depósito que reciba", solicitud_, "P4", false, "ALMACEN", Resultado::Rechazada,
        "No se encontraron depósitos disponibles en el punto destino P4", true},
-      {"elección cancelada", solicitud_, "P2", true, Resultado::Cancelada, "", true},
+      {"elección cancelada", solicitud_, "P2", true, "ALMACEN", Resultado::Cancelada, "", true},
+      {"sin el permiso", solicitud_, "P2", false, "CAJERO", Resultado::Rechazada, "No tiene permiso", false},
   };
+  seguridad_.sinPermiso << QStringLiteral("CAJERO/26176");
   const QString antes = foto();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -116,6 +119,7 @@ TEST_P(AprobacionSolicitud, LasNegativasAntesDeEmpezarNoEscribenNada) {
       ADD_FAILURE() << "a refusal must not reach the transaction";
       return true;
     });
+    o.usuario = QString::fromLatin1(c.usuario);
     if (c.cancelarPick) o.elegirDeposito = [this](const QString&, QString&) { return ++picks_, false; };
     AprobacionSolicitudTraslado a(db_, o);
     EXPECT_EQ(a.AprobarSolicitud(c.id, QString::fromUtf8(c.punto)), c.resultado);
@@ -182,6 +186,7 @@ TEST_P(AprobacionSolicitud, DosEstacionesALaVezHacenUnaSolaOrden) {
   std::atomic<bool> empezo{false};
   EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
     AprobacionSolicitudTraslado::Opciones o;
+    o.usuario = QStringLiteral("ALMACEN");
     o.elegirDeposito = [&, i, dbp = &db](const QString& consulta, QString& deposito) {
       if (i == 1) {
         const std::lock_guard<std::mutex> l(m);
@@ -250,6 +255,7 @@ TEST_P(AprobacionSolicitud, UnaEstacionMuertaAMitadNoDejaNadaYSeApruebaDespues) 
           return true;
         });
       AprobacionSolicitudTraslado::Opciones o;
+      o.usuario = QStringLiteral("ALMACEN");
       o.elegirDeposito = [&db](const QString& consulta, QString& deposito) {
         return primerDeposito(db, consulta, deposito);
       };

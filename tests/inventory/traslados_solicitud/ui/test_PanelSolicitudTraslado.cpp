@@ -199,6 +199,9 @@ TEST_P(PanelSolicitud, PanelEnPantalla) {
   p->resize(520, 60);
   p->show();
   captura("solicitudes_panel");
+  p->cmbPuntoDestino()->showPopup();
+  captura("solicitudes_puntos");
+  p->cmbPuntoDestino()->hidePopup();
   EXPECT_GE(p->cmbPuntoDestino()->width(), p->cmbPuntoDestino()->fontMetrics().horizontalAdvance(
                                                  QStringLiteral("Sucursal Cuatro (P4)")));
 }

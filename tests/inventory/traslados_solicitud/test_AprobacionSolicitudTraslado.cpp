@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
@@ -231,6 +232,71 @@ TEST_P(AprobacionSolicitud, DosEstacionesALaVezHacenUnaSolaOrden) {
   EXPECT_EQ(ordenes(solicitud_), 1);
   EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 1);
   EXPECT_TRUE(marcada(solicitud_));
+}
+
+TEST_P(AprobacionSolicitud, DosSolicitudesALaVezTomanNumerosDistintos) {
+  // The second approval starts while the first holds its order uncommitted.
+  // On MariaDB it reads the day's order numbers before the first commits,
+  // waits on the first's rows, then runs into the number taken and must
+  // try again; on SQLite it waits for the first at its BEGIN.
+  const bool mariadb = motor() == MotorPrueba::MariaDB;
+  const qint32 ids[2] = {solicitud_, solicitud()};
+  std::mutex m;
+  std::condition_variable cv;
+  bool primeraLista = false;
+  std::atomic<bool> espero{!mariadb};
+  Resultado resultados[2] = {Resultado::Rechazada, Resultado::Rechazada};
+  QString pedidos[2], motivos[2];
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    AprobacionSolicitudTraslado::Opciones o;
+    o.usuario = QStringLiteral("ALMACEN");
+    o.elegirDeposito = [dbp = &db](const QString& consulta, QString& deposito) {
+      return primerDeposito(*dbp, consulta, deposito);
+    };
+    if (i == 0) {
+      o.fallar = [&](Paso p) {
+        if (p != Paso::Confirmar) return true;
+        {
+          const std::lock_guard<std::mutex> l(m);
+          primeraLista = true;
+          cv.notify_all();
+        }
+        // The first commits once the second has stood in a statement for a
+        // second (waiting on the first's rows), well before the server
+        // would give up its wait.
+        if (mariadb)
+          EnConexionPropia(base(), [&](clsDB& sonda) {
+            for (int k = 0; k < 1500 && !espero; ++k) {
+              QSqlQuery q(sonda.Conexion());
+              if (q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND IN "
+                                        "('Query', 'Execute') AND ID <> CONNECTION_ID() AND INFO IS NOT NULL AND "
+                                        "TIME >= 1")) &&
+                  q.next() && q.value(0).toInt() > 0)
+                espero = true;
+              else
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+          });
+        return true;
+      };
+    } else {
+      std::unique_lock<std::mutex> l(m);
+      cv.wait_for(l, std::chrono::seconds(60), [&] { return primeraLista; });
+    }
+    AprobacionSolicitudTraslado a(db, o);
+    resultados[i] = a.AprobarSolicitud(ids[i], QStringLiteral("P2"));
+    pedidos[i] = a.NumeroPedido();
+    motivos[i] = a.Motivo();
+  });
+  EXPECT_TRUE(espero.load()) << "the second station never waited on the first";
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(resultados[i], Resultado::Aprobada) << motivos[i].toStdString();
+    EXPECT_EQ(ordenes(ids[i]), 1);
+    EXPECT_TRUE(marcada(ids[i]));
+  }
+  EXPECT_EQ(pedidos[0], QStringLiteral("260314001"));
+  EXPECT_EQ(pedidos[1], QStringLiteral("260314002"));
 }
 
 TEST_P(AprobacionSolicitud, UnaEstacionMuertaAMitadNoDejaNadaYSeApruebaDespues) {

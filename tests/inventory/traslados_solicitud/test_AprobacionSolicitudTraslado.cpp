@@ -15,6 +15,9 @@
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaSolicitudTraslado.h"
+#include "traslados/PosteoTraslado.h"
+#include "traslados/SolicitudTraslado.h"
+#include "traslados/SolicitudesTraslado.h"
 
 namespace {
 
@@ -73,6 +76,71 @@ TEST_P(AprobacionSolicitud, CreaUnaOrdenDelPuntoYMarcaLaSolicitud) {
   EXPECT_EQ(otra.Motivo(), AprobacionSolicitudTraslado::TextoYaCreada());
   EXPECT_EQ(foto(), despues);
   EXPECT_EQ(picks_, 1);
+}
+
+TEST_P(AprobacionSolicitud, UnaSolicitudPosteadaLlegaAlPuntoConSusCantidades) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("B"), QStringLiteral("UND"),
+             QStringLiteral("1.0001"));
+  QStringList destinos;
+  ASSERT_TRUE(SolicitudTraslado::DepositosDestino(db_, QStringLiteral("ALMACEN"), QStringLiteral("DEF"), destinos));
+  ASSERT_EQ(destinos, QStringList{QStringLiteral("BLOQUEO")});
+  const auto linea = [&](const char* item, qint64 diezmilesimas) {
+    RenglonTraslado r;
+    r.idItem = QString::fromLatin1(item);
+    r.idUnidad = QStringLiteral("UND");
+    r.idDepositoOrigen = QStringLiteral("PRINCIPAL");
+    r.idDepositoDestino = destinos.first();
+    r.Cant = Monto::desdeDiezmilesimas(diezmilesimas);
+    return r;
+  };
+  const std::vector<RenglonTraslado> lineas{linea("A", 25000), linea("B", 10001)};
+  RegistroTraslado e;
+  e.idUsuario = QStringLiteral("ALMACEN");
+  e.FechaCreacion = QDateTime(QDate(2026, 3, 13), QTime(9, 0));
+  e.Observaciones = QStringLiteral(" reposición tienda ");
+  QString mensaje;
+  ASSERT_TRUE(SolicitudTraslado::Comprobar(db_, e.idUsuario, QStringLiteral("DEF"), e.Observaciones, lineas, mensaje))
+      << mensaje.toStdString();
+  SolicitudTraslado::PrepararEncabezado(e);
+  PosteoTraslado::Opciones po;
+  po.contexto.Inventario = po.contexto.Compania = po.contexto.Sede = QStringLiteral("DEF");
+  po.contexto.Usuario = QStringLiteral("ALMACEN");
+  po.contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+  po.ahora = [] { return QDateTime(QDate(2026, 3, 13), QTime(9, 0)); };
+  PosteoTraslado posteo(db_, po);
+  ASSERT_TRUE(posteo.ValidarTraslado(e, lineas)) << posteo.Motivo().toStdString();
+  ASSERT_GT(e.idTraslado, 0);
+
+  // It waits in the list of every inventory.
+  QList<SolicitudesTraslado::Fila> filas;
+  ASSERT_TRUE(SolicitudesTraslado::Buscar(db_, {}, filas, mensaje)) << mensaje.toStdString();
+  ASSERT_FALSE(filas.isEmpty());
+  EXPECT_EQ(filas.first().id, e.idTraslado);
+  EXPECT_EQ(filas.first().celdas.value(7), QStringLiteral("REPOSICIÓN TIENDA"));
+
+  AprobacionSolicitudTraslado a(db_, opciones());
+  ASSERT_EQ(a.AprobarSolicitud(e.idTraslado, QStringLiteral("P2")), Resultado::Aprobada) << a.Motivo().toStdString();
+  QSqlQuery l(db());
+  ASSERT_TRUE(l.exec(QStringLiteral("SELECT idItem, Cant FROM MovimientoInventario_A WHERE idIngreso = %1 AND Tipo = 0 "
+                                    "ORDER BY idItem")
+                         .arg(a.idIngreso())));
+  for (const RenglonTraslado& r : lineas) {
+    SCOPED_TRACE(r.idItem.toStdString());
+    ASSERT_TRUE(l.next());
+    EXPECT_EQ(l.value(0).toString(), r.idItem);
+    EXPECT_EQ(*Monto::leerInvariante(l.value(1).toString()), r.Cant);
+  }
+  EXPECT_FALSE(l.next());
+  // The goods wait blocked at the requesting point.
+  EXPECT_EQ(*Monto::leerInvariante(
+                valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = 'DEF' AND idDeposito = 'BLOQUEO' AND "
+                                     "idItem = 'A'"))
+                    .toString()),
+            Monto::desdeDiezmilesimas(25000));
+  ASSERT_TRUE(SolicitudesTraslado::Buscar(db_, {}, filas, mensaje));
+  for (const auto& f : filas) EXPECT_NE(f.id, e.idTraslado);
 }
 
 TEST_P(AprobacionSolicitud, LasNegativasAntesDeEmpezarNoEscribenNada) {

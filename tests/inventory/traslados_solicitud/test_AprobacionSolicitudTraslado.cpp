@@ -337,8 +337,8 @@ TEST_P(AprobacionSolicitud, DosSolicitudesALaVezTomanNumerosDistintos) {
             for (int k = 0; k < 1500 && !espero; ++k) {
               QSqlQuery q(sonda.Conexion());
               if (q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND IN "
-                                        "('Query', 'Execute') AND ID <> CONNECTION_ID() AND INFO IS NOT NULL AND "
-                                        "TIME >= 1")) &&
+                                        "('Query', 'Execute') AND ID <> CONNECTION_ID() AND DB = DATABASE() AND "
+                                        "INFO IS NOT NULL AND TIME >= 1")) &&
                   q.next() && q.value(0).toInt() > 0)
                 espero = true;
               else

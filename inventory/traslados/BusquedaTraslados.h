@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QTime>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -54,6 +55,10 @@ class BusquedaTraslados {
   static QStringList Columnas(const Criterio& c);
   // Reads one page; false with the error when the query could not run.
   static bool Leer(clsDB& db, const Criterio& c, const Pagina& p, QList<Fila>& filas, QString& error);
+  // The date column: the day's text (its mask's day part) and the time as
+  // hours and minutes, as MascaraFecha() formats it whole.
+  static QString TextoFecha(const QString& dia, const QTime& hora);
+  static QString MascaraFecha();
   // The page after the rows already read (filas: every row shown so far).
   static Pagina Siguiente(const Criterio& c, const QList<Fila>& filas);
 };

@@ -11,6 +11,7 @@
 
 #include "PruebaItems.h"
 #include "clsDB.h"
+#include "formato/FormatoValores.h"
 #include "traslados/BusquedaTraslados.h"
 #include "traslados/ui/DialogoRevisionTraslados.h"
 
@@ -38,6 +39,11 @@ class ListaTraslados : public PruebaItems {
             .arg(diferido ? 1 : 0)
             .arg(aprobado ? 1 : 0)
             .arg(id % 28 + 1, 2, 10, QLatin1Char('0')));
+  }
+  void fechas(const QStringList& textos) {
+    int i = 0;
+    for (const QString& t : textos)
+      sql(QStringLiteral("UPDATE TrasladoMercancia SET FechaCreacion = '%1' WHERE idTraslado = %2").arg(t).arg(++i));
   }
   QList<qint32> ids(const BusquedaTraslados::Criterio& c, const BusquedaTraslados::Pagina& p = {}) {
     QList<BusquedaTraslados::Fila> filas;
@@ -96,13 +102,43 @@ TEST_P(ListaTraslados, LasColumnasComoSeMuestran) {
   ASSERT_EQ(f.size(), 7);
   EXPECT_EQ(f[0], QStringLiteral("00007"));
   EXPECT_EQ(f[1], QStringLiteral("ANA"));
-  EXPECT_FALSE(f[2].isEmpty());
+  // The date as the house mask writes it, read from either engine.
+  EXPECT_EQ(f[2], FormatoValores::formatear(QDateTime(QDate(2026, 5, 8), QTime(10, 0)), BusquedaTraslados::MascaraFecha()));
   EXPECT_EQ(f[3], QStringLiteral("SUC2"));
   EXPECT_EQ(f[4], QStringLiteral("Si"));
   EXPECT_EQ(f[5], QString());
   EXPECT_EQ(f[6], QStringLiteral("NOTA"));
   c.ModoDiferido = true;
   EXPECT_EQ(BusquedaTraslados::Columnas(c).value(1), QStringLiteral("Inventario"));
+}
+
+// Rows of one day and of the next, midnight and the last minute, and a
+// row without a date: each shown as the mask writes it.
+TEST_P(ListaTraslados, LasFechasDeUnaPagina) {
+  const QList<QDateTime> momentos = {QDateTime(QDate(2026, 1, 31), QTime(0, 0)),
+                                     QDateTime(QDate(2026, 1, 31), QTime(23, 59, 30)),
+                                     QDateTime(QDate(2026, 2, 1), QTime(9, 5)), QDateTime()};
+  QStringList textos;
+  for (int i = 0; i < momentos.size(); ++i) {
+    traslado(i + 1, "DEF", "ANA");
+    if (momentos[i].isValid())
+      textos << momentos[i].toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  }
+  fechas(textos);
+  sql(QStringLiteral("UPDATE TrasladoMercancia SET FechaCreacion = NULL WHERE idTraslado = 4"));
+  BusquedaTraslados::Criterio c;
+  c.Inventario = QStringLiteral("DEF");
+  QList<BusquedaTraslados::Fila> filas;
+  QString error;
+  ASSERT_TRUE(BusquedaTraslados::Leer(db_, c, {}, filas, error));
+  ASSERT_EQ(filas.size(), 4);
+  for (const auto& f : filas) {
+    const QDateTime m = momentos[f.id - 1];
+    const QDateTime sinSegundos = m.isValid() ? QDateTime(m.date(), QTime(m.time().hour(), m.time().minute())) : m;
+    EXPECT_EQ(f.celdas[2], m.isValid() ? FormatoValores::formatear(sinSegundos, BusquedaTraslados::MascaraFecha())
+                                       : QString())
+        << f.id;
+  }
 }
 
 TEST_P(ListaTraslados, LasPaginasSeSiguenSinHuecosNiRepetidos) {

@@ -116,6 +116,48 @@ bool IngresoDesdeTraslado::GenerarCodigoUnico(clsDB& db, const QDate& dia, const
 }
 
 bool IngresoDesdeTraslado::GenerarIngresoDesdeTraslado(qint32 idTraslado, const Opciones& o, QString& numeroPedido) {
+  const bool externa = o.destino != nullptr && o.destino != &db_;
+  if (!externa || o.instanciaOrigen.isEmpty()) return generar(idTraslado, o, numeroPedido);
+  // The entry and the mark of its origin stay together or not at all; the
+  // copies' and the posting's own transactions run inside this one.
+  clsDB& destino = *o.destino;
+  error_.clear();
+  if (!destino.vBeginTrans()) {
+    error_ = destino.UltimoError().text();
+    return false;
+  }
+  const auto deshacer = [&] {
+    destino.vRollBackTrans();
+    // Nothing of the undone posting is kept.
+    documento_.idDocumento = 0;
+    numeroPedido.clear();
+    return false;
+  };
+  if (!generar(idTraslado, o, numeroPedido)) return deshacer();
+  qint32 n = 0;
+  const bool marcada = destino.EjecutarSQLParam(
+      QStringLiteral("UPDATE IngresoMercancia SET InstanciaDBOrigen = ? WHERE idIngreso = ? AND idTrasladoOrigen = ? "
+                     "AND InstanciaDBOrigen IS NULL"),
+      &n, {destino.Sintaxis().ValorStrg(o.instanciaOrigen, false), documento_.idDocumento, idTraslado},
+      {.avisarError = false});
+  if (!marcada || n != 1) {
+    // The key on the origin refuses a second entry of one transfer.
+    error_ = QStringLiteral("La entrada del traslado ") + QString::number(idTraslado) +
+             QStringLiteral(" no se pudo registrar con su base de datos de origen");
+    const QString razon = marcada ? QString() : destino.UltimoError().text().trimmed();
+    error_ += razon.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + razon;
+    return deshacer();
+  }
+  if (!destino.vCommitTrans(false)) {
+    error_ = destino.UltimoError().text();
+    documento_.idDocumento = 0;
+    numeroPedido.clear();
+    return false;
+  }
+  return true;
+}
+
+bool IngresoDesdeTraslado::generar(qint32 idTraslado, const Opciones& o, QString& numeroPedido) {
   error_.clear();
   mismoInventario_ = false;
   documento_ = DocumentoEntradaSalida();
@@ -195,10 +237,12 @@ bool IngresoDesdeTraslado::construir(qint32 idTraslado, const Opciones& o, clsDB
   QString inventarioDestino = conPunto ? o.inventarioPunto : QString();
   const QString actual = inventarioActual();
   clsRecordset rs;
+  // The transfer's own rows (kind 4) only: a system adjustment of its
+  // source side that carried the number is no line of the transfer.
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT M.*, I.Descripcion AS DescripcionItem, I.ClaseI AS ClaseItem FROM "
                                        "MovimientoInventario_A M LEFT JOIN Items I ON I.idItem = M.idItem WHERE "
-                                       "M.idTraslado = ? ORDER BY M.idMovimientoInventario"),
+                                       "M.idTraslado = ? AND M.Tipo = 4 ORDER BY M.idMovimientoInventario"),
                         {idTraslado}, {.avisarError = false})) {
     error_ = QStringLiteral("No se pudieron leer los renglones del traslado: ") + db_.UltimoError().text();
     return false;

@@ -36,6 +36,11 @@ class IngresoDesdeTraslado {
     bool registrarOrigen = false;
     // Null: this database.
     clsDB* destino = nullptr;
+    // An external run: this database's identity (InstanciaDB), stored on
+    // the entry beside the transfer, which makes the entry unique for the
+    // two. The item copies, the posting and that mark then share one
+    // transaction on the target: either all of them stay or none.
+    QString instanciaOrigen;
     // A destination point of this database: its inventory (empty: the
     // inventory of the point's company branch) and the receiving warehouse
     // every line goes to (empty: picked among DepositosRecepcionPunto).
@@ -91,6 +96,7 @@ class IngresoDesdeTraslado {
                                  QString& codigo, QString* error = nullptr);
 
  private:
+  bool generar(qint32 idTraslado, const Opciones& o, QString& numeroPedido);
   bool construir(qint32 idTraslado, const Opciones& o, clsDB& destino, bool mismaBase);
 
   clsDB& db_;

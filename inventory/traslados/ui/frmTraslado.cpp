@@ -39,7 +39,10 @@
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "traslados/ListaDepositos.h"
+#include "traslados/LecturaTraslado.h"
+#include "traslados/PosteoSesionTraslado.h"
 #include "traslados/PosteoTraslado.h"
+#include "traslados/ui/EnvioTrasladoDBExterna.h"
 #include "ui/CamposFormulario.h"
 
 namespace {
@@ -69,7 +72,8 @@ QString frmTraslado::TextoReintentarExportacion() {
                         "conexión y haga click en Reintentar");
 }
 
-frmTraslado::frmTraslado(EntornoTraslado entorno, QWidget* parent) : FichaRegistro(parent), e_(std::move(entorno)) {
+frmTraslado::frmTraslado(EntornoTraslado entorno, QWidget* parent)
+    : FichaRegistro(parent), e_(std::move(entorno)), coleccion_(std::make_unique<clsTrasladoMercancia>()) {
   setObjectName(QStringLiteral("frmTraslado"));
   setWindowTitle(QStringLiteral("Traslado de Artículos"));
   construir();
@@ -266,13 +270,13 @@ void frmTraslado::conectar() {
   });
   connect(bCancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(true); });
   connect(cmbUnidad_, qOverload<int>(&QComboBox::activated), this, [this](int) {
-    llenarDepositosItem(ValorDupla(cmbUnidad_, false), ValorDupla(cmbUnidad_, true), trabajo_.r.idItem);
+    llenarDepositosItem(ValorDupla(cmbUnidad_, false), ValorDupla(cmbUnidad_, true), trabajo_.idItem);
   });
   connect(cmbDesde_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) {
-    trabajo_.r.idDepositoOrigen = ValorDupla(cmbDesde_, false);
+    trabajo_.idDepositoAnterior = ValorDupla(cmbDesde_, false);
   });
   connect(cmbHasta_, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          [this](int) { trabajo_.r.idDepositoDestino = ValorDupla(cmbHasta_, false); });
+          [this](int) { trabajo_.idDeposito = ValorDupla(cmbHasta_, false); });
   connect(cmbExterno_, qOverload<int>(&QComboBox::activated), this, [this](int) {
     invExterno_.clear();
     cmbHasta_->clear();
@@ -284,7 +288,7 @@ void frmTraslado::conectar() {
   connect(rejilla_, &QTreeWidget::itemDoubleClicked, this, [this] {
     if (!e_.abrirItem) return;
     const int n = renglonSeleccionado(false);
-    const QString item = n > 0 ? lineas_[n - 1].r.idItem : cmbItem_->currentText().trimmed();
+    const QString item = n > 0 ? coleccion_->Linea(n).idItem : cmbItem_->currentText().trimmed();
     if (!item.isEmpty()) e_.abrirItem(this, item);
   });
 }
@@ -389,7 +393,7 @@ void frmTraslado::cmbCodigo_Validate(bool& Cancel) {
 
 bool frmTraslado::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
-  lineas_.clear();
+  coleccion_->Limpiar();
   numero_ = 0;
   realizado_ = anulado_ = diferido_ = false;
   dbDestinoCargado_.clear();
@@ -514,10 +518,10 @@ bool frmTraslado::validarArticulo() {
     cmbItem_->setFocus();
     return false;
   }
-  trabajo_ = Linea{};
-  trabajo_.r.idItem = idItem;
-  trabajo_.descripcion = descripcion;
-  trabajo_.r.Cant = Monto(1);
+  trabajo_ = LineaTraslado{};
+  trabajo_.idItem = idItem;
+  trabajo_.Descripcion = descripcion;
+  trabajo_.Cant = Monto(1);
   requiereSerial_ = serial;
   int unidad = 0;
   if (!r.Unidad.isEmpty())
@@ -559,8 +563,8 @@ bool frmTraslado::llenarUnidades(const QString& idItem, const QString& lote) {
 bool frmTraslado::llenarDepositosItem(const QString& unidad, const QString& lote, const QString& idItem) {
   cmbDesde_->clear();
   cmbHasta_->clear();
-  trabajo_.r.idUnidad = unidad;
-  trabajo_.r.ItemCapaCodigo = lote.isEmpty() ? kLoteDefecto : lote;
+  trabajo_.idUnidad = unidad;
+  trabajo_.ItemCapaCodigo = lote.isEmpty() ? kLoteDefecto : lote;
   if (!e_.db || unidad.isEmpty() || idItem.isEmpty()) return false;
   if (EsAOtroInventario() && !PosteoTraslado::AsegurarDepositoBloqueo(*e_.db, e_.inventario)) return false;
   const clsSQLSyntaxEngine& s = e_.db->Sintaxis();
@@ -580,7 +584,7 @@ bool frmTraslado::llenarDepositosItem(const QString& unidad, const QString& lote
   clsRecordset rs;
   if (!e_.db->AbrirRsParam(rs, sql,
                            {s.ValorStrg(e_.inventario, false), s.ValorStrg(idItem, false), s.ValorStrg(unidad, false),
-                            s.ValorStrg(trabajo_.r.ItemCapaCodigo, false)},
+                            s.ValorStrg(trabajo_.ItemCapaCodigo, false)},
                            {.avisarError = false}))
     return false;
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -590,10 +594,10 @@ bool frmTraslado::llenarDepositosItem(const QString& unidad, const QString& lote
     Dupla::Agregar(cmbDesde_, d + QStringLiteral(" (") + cantidadVista(c) + QLatin1Char(')'), d, c.toString());
   }
   if (cmbDesde_->count() > 0) cmbDesde_->setCurrentIndex(0);
-  trabajo_.r.idDepositoOrigen = ValorDupla(cmbDesde_, false);
-  const bool hasta = llenarHasta(unidad, trabajo_.r.ItemCapaCodigo, idItem);
+  trabajo_.idDepositoAnterior = ValorDupla(cmbDesde_, false);
+  const bool hasta = llenarHasta(unidad, trabajo_.ItemCapaCodigo, idItem);
   if (cmbHasta_->count() > 0) cmbHasta_->setCurrentIndex(0);
-  trabajo_.r.idDepositoDestino = ValorDupla(cmbHasta_, false);
+  trabajo_.idDeposito = ValorDupla(cmbHasta_, false);
   return hasta && cmbDesde_->count() > 0 && cmbHasta_->count() > 0;
 }
 
@@ -682,39 +686,30 @@ bool frmTraslado::tomarCantidad(bool avisar) {
   if (!m) {
     if (avisar) QApplication::beep();
     txtCantidad_->setText(QStringLiteral("1"));
-    trabajo_.r.Cant = Monto(1);
+    trabajo_.Cant = Monto(1);
     return false;
   }
   // Quantities are exact to the fourth decimal; nothing moves below zero.
   Monto c = m->redondear(4);
   if (c <= Monto()) c = Monto(1);
-  trabajo_.r.Cant = c;
+  trabajo_.Cant = c;
   txtCantidad_->setText(c.aTextoLocal());
   return true;
 }
 
-std::optional<Monto> frmTraslado::existenciaOrigen(const RenglonTraslado& r) {
-  const clsSQLSyntaxEngine& s = e_.db->Sintaxis();
-  clsRecordset rs;
-  if (!e_.db->AbrirRsParam(rs,
-                           QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = ? AND idDeposito = ? AND "
-                                          "idItem = ? AND idUnidad = ? AND ItemCapaCodigo = ?"),
-                           {s.ValorStrg(e_.inventario, false), s.ValorStrg(r.idDepositoOrigen, false),
-                            s.ValorStrg(r.idItem, false), s.ValorStrg(r.idUnidad, false),
-                            s.ValorStrg(r.ItemCapaCodigo, false)},
-                           {.avisarError = false}))
-    return std::nullopt;
-  return rs.Eof() ? Monto() : rs.MontoCampo(QStringLiteral("Cantidad"));
+std::optional<Monto> frmTraslado::existenciaOrigen(const LineaTraslado& l) {
+  return LecturaTraslado::Existencia(*e_.db, e_.inventario, l.idDepositoAnterior, l.idItem, l.idUnidad,
+                                     l.ItemCapaCodigo);
 }
 
 void frmTraslado::agregarLinea() {
   if (!Agregar() || !itemCargado_) return;
   if (cantidadTecleada_ || !editando_) tomarCantidad(false);
-  trabajo_.r.idUnidad = ValorDupla(cmbUnidad_, false);
-  trabajo_.r.ItemCapaCodigo = ValorDupla(cmbUnidad_, true);
-  if (trabajo_.r.ItemCapaCodigo.isEmpty()) trabajo_.r.ItemCapaCodigo = kLoteDefecto;
-  trabajo_.r.idDepositoOrigen = ValorDupla(cmbDesde_, false);
-  trabajo_.r.idDepositoDestino = ValorDupla(cmbHasta_, false);
+  trabajo_.idUnidad = ValorDupla(cmbUnidad_, false);
+  trabajo_.ItemCapaCodigo = ValorDupla(cmbUnidad_, true);
+  if (trabajo_.ItemCapaCodigo.isEmpty()) trabajo_.ItemCapaCodigo = kLoteDefecto;
+  trabajo_.idDepositoAnterior = ValorDupla(cmbDesde_, false);
+  trabajo_.idDeposito = ValorDupla(cmbHasta_, false);
   const auto terminar = [this] {
     cmbItem_->setEditText(QString());
     itemCargado_ = false;
@@ -728,7 +723,7 @@ void frmTraslado::agregarLinea() {
     terminar();
     return;
   }
-  if (trabajo_.r.idDepositoOrigen.compare(trabajo_.r.idDepositoDestino, Qt::CaseInsensitive) == 0) {
+  if (trabajo_.idDepositoAnterior.compare(trabajo_.idDeposito, Qt::CaseInsensitive) == 0) {
     avisar(TextoDepositosDiferentes(), e_.tituloPrograma);
     terminar();
     return;
@@ -738,58 +733,37 @@ void frmTraslado::agregarLinea() {
 }
 
 void frmTraslado::guardarRenglon() {
-  // The stock on hand now, exact, against this line and the document's
-  // other lines of the same item, unit, lot and source.
-  const std::optional<Monto> hay = existenciaOrigen(trabajo_.r);
+  // The stock on hand now, exact; the collection checks it against this
+  // line and the document's other lines of the same item, unit, lot and
+  // source.
+  const std::optional<Monto> hay = existenciaOrigen(trabajo_);
   if (!hay) {
-    avisar(QStringLiteral("No se pudo leer la existencia de ") + trabajo_.r.idItem + QLatin1Char('.'));
+    avisar(QStringLiteral("No se pudo leer la existencia de ") + trabajo_.idItem + QLatin1Char('.'));
     return;
   }
-  Monto pedido = trabajo_.r.Cant;
-  for (size_t i = 0; i < lineas_.size(); ++i) {
-    if (static_cast<int>(i + 1) == editando_) continue;
-    const RenglonTraslado& o = lineas_[i].r;
-    if (o.idItem.compare(trabajo_.r.idItem, Qt::CaseInsensitive) == 0 &&
-        o.idUnidad.compare(trabajo_.r.idUnidad, Qt::CaseInsensitive) == 0 &&
-        o.ItemCapaCodigo.compare(trabajo_.r.ItemCapaCodigo, Qt::CaseInsensitive) == 0 &&
-        o.idDepositoOrigen.compare(trabajo_.r.idDepositoOrigen, Qt::CaseInsensitive) == 0) {
-      const std::optional<Monto> suma = pedido.sumar(o.Cant);
-      if (!suma) {
-        avisar(QStringLiteral("La cantidad excede el máximo admitido."));
-        return;
-      }
-      pedido = *suma;
-    }
-  }
-  if (pedido > *hay) {
-    avisar(QStringLiteral("No hay existencia suficiente de ") + trabajo_.r.idItem + QStringLiteral(" en ") +
-               trabajo_.r.idDepositoOrigen + QStringLiteral(": hay ") + hay->aTextoLocal() +
-               QStringLiteral(" y el traslado lleva ") + pedido.aTextoLocal() + QLatin1Char('.'),
-           e_.tituloPrograma);
-    return;
-  }
-  if (editando_ > 0 && editando_ <= static_cast<int>(lineas_.size()))
-    lineas_[editando_ - 1] = trabajo_;
-  else
-    lineas_.push_back(trabajo_);
+  trabajo_.CantDepositoAnterior = *hay;
+  bool borrar = false;
+  const bool ok = editando_ > 0 ? coleccion_->Editar(editando_, trabajo_, true)
+                                : coleccion_->Agregar(trabajo_, borrar, true) > 0;
+  if (!ok) avisar(coleccion_->Motivo(), clsTrasladoMercancia::TituloNoAgregar());
   pintarRenglones();
 }
 
 void frmTraslado::cargarRenglonParaEditar(int n) {
-  if (n < 1 || n > static_cast<int>(lineas_.size())) return;
+  if (n < 1 || n > coleccion_->Renglones()) return;
   if (!Agregar()) return;
-  trabajo_ = lineas_[n - 1];
+  trabajo_ = coleccion_->Linea(n);
   editando_ = n;
   itemCargado_ = true;
   cantidadTecleada_ = false;
-  cmbItem_->setEditText(trabajo_.r.idItem);
-  llenarUnidades(trabajo_.r.idItem, trabajo_.r.ItemCapaCodigo);
-  const Linea guardada = trabajo_;
-  if (UbicarComboBoxDuplaString(guardada.r.idUnidad, guardada.r.ItemCapaCodigo, cmbUnidad_))
-    llenarDepositosItem(guardada.r.idUnidad, guardada.r.ItemCapaCodigo, guardada.r.idItem);
+  cmbItem_->setEditText(trabajo_.idItem);
+  llenarUnidades(trabajo_.idItem, trabajo_.ItemCapaCodigo);
+  const LineaTraslado guardada = trabajo_;
+  if (UbicarComboBoxDuplaString(guardada.idUnidad, guardada.ItemCapaCodigo, cmbUnidad_))
+    llenarDepositosItem(guardada.idUnidad, guardada.ItemCapaCodigo, guardada.idItem);
   trabajo_ = guardada;
-  UbicarComboBoxDuplaPrimerValor(guardada.r.idDepositoOrigen, cmbDesde_);
-  UbicarComboBoxDuplaPrimerValor(guardada.r.idDepositoDestino, cmbHasta_);
+  UbicarComboBoxDuplaPrimerValor(guardada.idDepositoAnterior, cmbDesde_);
+  UbicarComboBoxDuplaPrimerValor(guardada.idDeposito, cmbHasta_);
   actualizarControles(true, false);
   bAgregar_->setText(QStringLiteral("&Modificar"));
   txtCantidad_->setFocus();
@@ -812,7 +786,7 @@ void frmTraslado::quitarRenglon() {
     cmbItem_->setFocus();
     return;
   }
-  lineas_.erase(lineas_.begin() + (n - 1));
+  if (!coleccion_->EliminarItem(n)) return;
   editando_ = 0;
   itemCargado_ = false;
   bAgregar_->setText(QStringLiteral("A&gregar"));
@@ -830,10 +804,10 @@ void frmTraslado::actualizarControles(bool itemListo, bool limpiar) {
     cmbHasta_->clear();
     if (limpiar) cmbUnidad_->clear();
   } else {
-    descripcion_->setText(trabajo_.descripcion);
-    txtCantidad_->setText(trabajo_.r.Cant.aTextoLocal());
+    descripcion_->setText(trabajo_.Descripcion);
+    txtCantidad_->setText(trabajo_.Cant.aTextoLocal());
   }
-  const bool hay = !lineas_.empty();
+  const bool hay = coleccion_->Renglones() > 0;
   dtFecha_->setEnabled(agregar);
   bSeriales_->setEnabled(hay);
   txtObservaciones_->setReadOnly(!agregar);
@@ -854,22 +828,13 @@ void frmTraslado::actualizarControles(bool itemListo, bool limpiar) {
 
 void frmTraslado::pintarRenglones() {
   rejilla_->clear();
-  Monto total;
-  for (const Linea& l : lineas_) {
-    auto* it = new QTreeWidgetItem(rejilla_);
-    it->setText(0, l.r.idItem);
-    it->setText(1, l.descripcion);
-    it->setText(2, l.r.ItemCapaCodigo);
-    it->setText(3, l.r.idUnidad);
-    it->setText(4, cantidadVista(l.r.Cant));
+  for (qint32 n = 1; n <= coleccion_->Renglones(); ++n) {
+    auto* it = new QTreeWidgetItem(rejilla_, coleccion_->CeldasReporte(n));
     it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
-    it->setText(5, l.r.idDepositoOrigen);
-    it->setText(6, l.r.idDepositoDestino);
-    total = total.sumar(l.r.Cant).value_or(Monto::maximo());
   }
-  totales_->setText(QStringLiteral("Renglones: ") + QString::number(lineas_.size()) + QStringLiteral(", Total piezas: ") +
-                    cantidadVista(total));
-  const bool hay = !lineas_.empty();
+  totales_->setText(QStringLiteral("Renglones: ") + QString::number(coleccion_->Renglones()) +
+                    QStringLiteral(", Total piezas: ") + cantidadVista(coleccion_->TotalPiezas()));
+  const bool hay = coleccion_->Renglones() > 0;
   bValidar_->setEnabled(hay && !anulado_ && (modoDiferido_ || !realizado_));
   bSeriales_->setEnabled(hay);
   cmbExterno_->setEnabled(!hay && Agregar());
@@ -1020,17 +985,21 @@ bool frmTraslado::ValidarMovimiento(bool preguntar) {
                                    QStringLiteral("Traslado a otro inventario"), vb::Exclamation);
     return false;
   }
-  if (lineas_.empty()) {
+  if (coleccion_->Renglones() == 0) {
     avisar(PosteoTraslado::TextoSinRenglones(), windowTitle());
+    return false;
+  }
+  if (!coleccion_->LoopSerialesValidados()) return false;
+  // What needs no transaction is refused before the question.
+  QString motivo;
+  if (!PosteoSesionTraslado::Revisar(*coleccion_, motivo)) {
+    avisar(motivo, windowTitle());
     return false;
   }
   if (preguntar &&
       ServicioMensajes::MsgBox(TextoPreguntaValidar(), vb::OKCancel | vb::Exclamation, windowTitle()) != vb::OK)
     return false;
   CabeceraTraslado cabecera = llenarCabecera();
-  std::vector<RenglonTraslado> renglones;
-  renglones.reserve(lineas_.size());
-  for (const Linea& l : lineas_) renglones.push_back(l.r);
   PosteoTraslado::Opciones o;
   o.contexto.Inventario = e_.inventario;
   o.contexto.Compania = e_.sesion.idCompania;
@@ -1038,9 +1007,11 @@ bool frmTraslado::ValidarMovimiento(bool preguntar) {
   o.contexto.Usuario = e_.sesion.usuario;
   o.contexto.LoteAbierto = [s = e_.sesion](const QString&, const QString&) { return s.LoteAbierto(); };
   if (e_.sesion.ahora) o.ahora = e_.sesion.ahora;
-  PosteoTraslado posteo(*e_.db, std::move(o));
+  PosteoSesionTraslado::Opciones po;
+  po.Posteo = std::move(o);
+  PosteoSesionTraslado posteo(*e_.db, std::move(po));
   RegistroTraslado registro = cabecera.Registro();
-  const bool ok = posteo.ValidarTraslado(registro, renglones);
+  const bool ok = posteo.Validar(*coleccion_, registro);
   Agregar(!ok);
   if (!ok) {
     // The posting has rolled back: the document stays for correction.
@@ -1056,19 +1027,19 @@ bool frmTraslado::ValidarMovimiento(bool preguntar) {
 }
 
 void frmTraslado::enviarADBExterna() {
-  if (!ganchos_.exportar) {
-    ServicioVecino::avisarNoDisponible(QStringLiteral("El envío de traslados a bases de datos externas"));
-    return;
-  }
+  if (!e_.db) return;
   for (;;) {
-    QString motivo;
-    if (ganchos_.exportar(numero_, dbDestinoCargado_, motivo)) {
-      dbDestinoCargado_.clear();
+    // The export asks its price options and tells its own failure.
+    const bool enviado = ganchos_.exportar
+                             ? ganchos_.exportar(numero_, dbDestinoCargado_)
+                             : EnvioTrasladoDBExterna::ExportarTrasladoDBExterna(*e_.db, numero_, this);
+    if (enviado) {
+      coleccion_->SetDBExterna(QString());
       return;
     }
-    QString texto = TextoReintentarExportacion();
-    if (!motivo.isEmpty()) texto += QStringLiteral("\n\n") + motivo;
-    if (ServicioMensajes::MsgBox(texto, vb::RetryCancel | vb::Exclamation, e_.tituloPrograma) != vb::Retry) return;
+    if (ServicioMensajes::MsgBox(TextoReintentarExportacion(), vb::RetryCancel | vb::Exclamation,
+                                 e_.tituloPrograma) != vb::Retry)
+      return;
   }
 }
 
@@ -1077,50 +1048,18 @@ void frmTraslado::enviarADBExterna() {
 bool frmTraslado::cargarTraslado(qint32 id, bool& pendiente) {
   pendiente = false;
   if (!e_.db || id <= 0) return false;
-  const clsSQLSyntaxEngine& s = e_.db->Sintaxis();
-  clsRecordset rs;
-  QString sql = QStringLiteral("SELECT idTraslado, Inv, idUsuario, FechaCreacion, Observaciones, MovimientoRealizado, "
-                               "Anulado, Diferido, Borrador, Entregado, DBDestino FROM TrasladoMercancia WHERE "
-                               "idTraslado = ?");
-  QVariantList v{id};
-  if (!modoDiferido_) {
-    sql += QStringLiteral(" AND Inv = ?");
-    v << s.ValorStrg(e_.inventario, false);
-  }
-  if (!e_.db->AbrirRsParam(rs, sql, v, {.avisarError = false}) || rs.Eof()) return false;
-  const QString usuario = rs.Texto(QStringLiteral("idUsuario"));
-  const QString dbDestino = rs.Texto(QStringLiteral("DBDestino")).trimmed();
-  const QDateTime fecha = rs.FechaHora(QStringLiteral("FechaCreacion"));
-  const QString obs = rs.Texto(QStringLiteral("Observaciones"));
-  const bool realizado = rs.Logico(QStringLiteral("MovimientoRealizado"));
-  const bool anulado = rs.Logico(QStringLiteral("Anulado"));
-  const bool diferido = rs.Logico(QStringLiteral("Diferido"));
-  const bool borrador = rs.Logico(QStringLiteral("Borrador"));
-  const bool entregado = rs.Logico(QStringLiteral("Entregado"));
-  clsRecordset lr;
-  if (!e_.db->AbrirRsParam(lr,
-                           QStringLiteral("SELECT MI.idItem, MI.idUnidad, MI.ItemCapaCodigo, MI.idDepositoAnterior, "
-                                          "MI.idDeposito, MI.Cant, I.Descripcion FROM MovimientoInventario_A MI LEFT "
-                                          "JOIN Items I ON I.idItem = MI.idItem WHERE MI.idTraslado = ? AND MI.Tipo = 4 "
-                                          "ORDER BY MI.idMovimientoInventario"),
-                           {id}, {.avisarError = false}))
-    return false;
-  std::vector<Linea> lineas;
-  for (; !lr.Eof(); lr.MoveNext()) {
-    Linea l;
-    l.r.idItem = lr.Texto(QStringLiteral("idItem"));
-    l.r.idUnidad = lr.Texto(QStringLiteral("idUnidad"));
-    l.r.ItemCapaCodigo = lr.Texto(QStringLiteral("ItemCapaCodigo"));
-    l.r.idDepositoOrigen = lr.Texto(QStringLiteral("idDepositoAnterior"));
-    l.r.idDepositoDestino = lr.Texto(QStringLiteral("idDeposito"));
-    l.r.Cant = lr.MontoCampo(QStringLiteral("Cant"));
-    l.descripcion = lr.Texto(QStringLiteral("Descripcion"));
-    lineas.push_back(l);
-  }
+  EncabezadoTraslado t;
+  if (LecturaTraslado::LeerEncabezado(*e_.db, id, t) != LecturaTraslado::Resultado::Leido) return false;
+  // The transfer window shows its own inventory's transfers; the request
+  // window those of every inventory.
+  if (!modoDiferido_ && t.Inv.compare(e_.inventario, Qt::CaseInsensitive) != 0) return false;
+  if (!coleccion_->CargarRenglones(*e_.db, id, true)) return false;
+  const RegistroTraslado& r = t.Registro;
+  const QString dbDestino = r.DBDestino.trimmed();
   numero_ = id;
-  cmbCodigo_->setEditText(usuario.toUpper());
+  cmbCodigo_->setEditText(r.idUsuario.toUpper());
   llenarDestinos();
-  if (diferido) {
+  if (r.Diferido) {
     cmbExterno_->setCurrentIndex(kAOtroInventario);
   } else if (!dbDestino.isEmpty()) {
     int i = cmbExterno_->findText(dbDestino, Qt::MatchFixedString);
@@ -1130,15 +1069,15 @@ bool frmTraslado::cargarTraslado(qint32 id, bool& pendiente) {
     }
     cmbExterno_->setCurrentIndex(i);
   }
-  if (fecha.isValid()) dtFecha_->setDateTime(fecha);
-  txtObservaciones_->setText(obs);
-  realizado_ = realizado;
-  anulado_ = anulado;
-  diferido_ = diferido;
-  lineas_ = std::move(lineas);
-  Agregar(borrador);
+  if (r.FechaCreacion.isValid()) dtFecha_->setDateTime(r.FechaCreacion);
+  txtObservaciones_->setText(r.Observaciones);
+  realizado_ = r.MovimientoRealizado;
+  anulado_ = r.Anulado;
+  diferido_ = r.Diferido;
+  Agregar(t.Borrador);
   dbDestinoCargado_ = dbDestino;
-  pendiente = !entregado && !dbDestino.isEmpty() && realizado;
+  coleccion_->SetDBExterna(t.Entregado ? QString() : dbDestino);
+  pendiente = !t.Entregado && !dbDestino.isEmpty() && realizado_ && !anulado_;
   return true;
 }
 
@@ -1189,7 +1128,7 @@ bool frmTraslado::AbrirTraslado(bool directo, qint32 id) {
 }
 
 void frmTraslado::NuevoTraslado() {
-  lineas_.clear();
+  coleccion_->Limpiar();
   numero_ = 0;
   realizado_ = anulado_ = diferido_ = false;
   editando_ = 0;

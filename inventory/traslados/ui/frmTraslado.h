@@ -2,13 +2,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "CabeceraTraslado.h"
 #include "EntornoTraslado.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "numeros/Monto.h"
-#include "traslados/RenglonTraslado.h"
+#include "traslados/LineaTraslado.h"
+#include "traslados/clsTrasladoMercancia.h"
 
 class QComboBox;
 class QDateTimeEdit;
@@ -41,19 +43,14 @@ class frmTraslado : public FichaRegistro {
   static constexpr int kSoloInterno = 0;
   static constexpr int kAOtroInventario = 1;
 
-  // One line of the document on screen.
-  struct Linea {
-    RenglonTraslado r;
-    QString descripcion;
-  };
-
   // The parts of the program that work inside the window while they are
   // installed elsewhere. Unset: the window says the function is not
   // available.
   struct Ganchos {
-    // Sends posted transfer `id` to its external database; false with the
-    // reason when it could not.
-    std::function<bool(qint32 id, const QString& dbDestino, QString& motivo)> exportar;
+    // Sends posted transfer `id` to its external database (the price
+    // options asked first); false when it was not sent, the failure told.
+    // Unset: the program's export with its options dialog.
+    std::function<bool(qint32 id, const QString& dbDestino)> exportar;
   };
 
   explicit frmTraslado(EntornoTraslado entorno, QWidget* parent = nullptr);
@@ -89,7 +86,8 @@ class frmTraslado : public FichaRegistro {
   void Descargar(bool v) { descargar_ = v; }
 
   qint32 NumeroTraslado() const { return numero_; }
-  const std::vector<Linea>& Lineas() const { return lineas_; }
+  const std::vector<LineaTraslado>& Lineas() const { return coleccion_->Lineas(); }
+  clsTrasladoMercancia& Coleccion() { return *coleccion_; }
   bool ItemCargado() const { return itemCargado_; }
   bool Editando() const { return editando_ > 0; }
   // Transfers validated in this window since it opened.
@@ -176,15 +174,16 @@ class frmTraslado : public FichaRegistro {
   bool derechoComponer() const;
   // The stock of the source row on hand now, exact; nullopt when it
   // could not be read.
-  std::optional<Monto> existenciaOrigen(const RenglonTraslado& r);
+  std::optional<Monto> existenciaOrigen(const LineaTraslado& l);
 
   EntornoTraslado e_;
   Ganchos ganchos_;
   bool modoDiferido_ = false;
   bool descargar_ = true;
-  std::vector<Linea> lineas_;
+  // The document's lines.
+  std::unique_ptr<clsTrasladoMercancia> coleccion_;
   // The working line.
-  Linea trabajo_;
+  LineaTraslado trabajo_;
   bool requiereSerial_ = false;
   bool itemCargado_ = false;
   int editando_ = 0;  // line being modified, from 1; 0 for none

@@ -71,11 +71,12 @@ class PruebaVentanaTraslado : public PruebaItems {
     avisos_ = std::make_unique<MensajesAnotados>(db_);
     CamposFormulario::establecerGlobo([this](QWidget*, const QString& t, const QString&, int) { globos_ << t; });
     departamento(QStringLiteral("DEF"));
+    sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion) VALUES ('ANA', 'Ana')"));
     for (const char* d : {"TIENDA"})
       sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', '%1', '%1')")
               .arg(QLatin1String(d)));
-    sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion, Tipo, idDBExterna, InvExterna) VALUES "
-                       "('DEF', 'EXT1', 'Sucursal 2', 1, 'SUC2', 'DEF')"));
+    sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion, Tipo, idDBExterna, InvExterna, "
+                       "DepositoExterno) VALUES ('DEF', 'EXT1', 'Sucursal 2', 1, 'SUC2', 'DEF', 'PRINCIPAL')"));
     for (const char* i : {"A", "F"}) {
       item(QString::fromLatin1(i));
       unidad(QString::fromLatin1(i), QStringLiteral("UND"), true, QStringLiteral("DEF"));

@@ -23,9 +23,8 @@ class ListaTraslados : public PruebaItems {
     PruebaItems::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     // The approval's flag, when this build's scripts do not have it yet.
-    QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("SELECT OrdenDeEntradaCreada FROM TrasladoMercancia")))
-      sql(QStringLiteral("ALTER TABLE TrasladoMercancia ADD OrdenDeEntradaCreada INT NOT NULL DEFAULT 0"));
+    for (const char* u : {"ANA", "LUIS", "PEDRO"})
+      sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion) VALUES ('%1', '%1')").arg(QLatin1String(u)));
   }
   void traslado(int id, const char* inv, const char* usuario, const char* obs = nullptr, const char* db = nullptr,
                 bool diferido = false, bool aprobado = false) {

@@ -40,9 +40,9 @@ TEST_P(VentanaTraslado, EnterLlevaElFocoPorLaLineaYAgregarEsElBotonPredeterminad
   EXPECT_EQ(frmTraslado::ValorDupla(f->cmbDepositoHasta(), false), QStringLiteral("TIENDA"));
   QTest::keyClick(f->cmbDepositoHasta(), Qt::Key_Return);
   ASSERT_EQ(f->Lineas().size(), 1u);
-  EXPECT_EQ(f->Lineas()[0].r.Cant, Monto(2));
-  EXPECT_EQ(f->Lineas()[0].r.idDepositoOrigen, QStringLiteral("DEF"));
-  EXPECT_EQ(f->Lineas()[0].r.idDepositoDestino, QStringLiteral("TIENDA"));
+  EXPECT_EQ(f->Lineas()[0].Cant, Monto(2));
+  EXPECT_EQ(f->Lineas()[0].idDepositoAnterior, QStringLiteral("DEF"));
+  EXPECT_EQ(f->Lineas()[0].idDeposito, QStringLiteral("TIENDA"));
   // The line stored, the item box is empty and focused again.
   EXPECT_FALSE(f->ItemCargado());
   EXPECT_FALSE(f->bAgregar()->isDefault());
@@ -124,10 +124,10 @@ TEST_P(VentanaTraslado, LaExistenciaSeComparaExactaYSumada) {
     for (const char* q : c.cantidades) renglon(*f, QString::fromLatin1(c.item), QString::fromLatin1(q));
     EXPECT_EQ(f->Lineas().size(), c.lineas);
     if (c.lineas < c.cantidades.size()) {
-      EXPECT_TRUE(avisos_->hubo(QStringLiteral("No hay existencia suficiente")));
+      EXPECT_TRUE(avisos_->hubo(QStringLiteral("es mayor que la existencia del depósito")));
     }
     for (size_t i = 0; i < f->Lineas().size(); ++i)
-      EXPECT_EQ(f->Lineas()[i].r.Cant, *Monto::leerInvariante(QString::fromLatin1(c.cantidades[i])));
+      EXPECT_EQ(f->Lineas()[i].Cant, *Monto::leerInvariante(QString::fromLatin1(c.cantidades[i])));
     avisos_->limpiar();
   }
 }
@@ -237,9 +237,9 @@ TEST_P(VentanaTraslado, UnTrasladoPorTeclasQuedaRegistrado) {
   EXPECT_FALSE(f->Agregar());
   EXPECT_GT(f->NumeroTraslado(), 0);
   ASSERT_EQ(f->Lineas().size(), 3u);
-  EXPECT_EQ(f->Lineas()[1].r.idItem, QStringLiteral("F"));
-  EXPECT_EQ(f->Lineas()[1].r.Cant, *Monto::leerInvariante(u"1.25"));
-  EXPECT_EQ(f->Lineas()[2].r.ItemCapaCodigo, QStringLiteral("L1"));
+  EXPECT_EQ(f->Lineas()[1].idItem, QStringLiteral("F"));
+  EXPECT_EQ(f->Lineas()[1].Cant, *Monto::leerInvariante(u"1.25"));
+  EXPECT_EQ(f->Lineas()[2].ItemCapaCodigo, QStringLiteral("L1"));
   EXPECT_FALSE(f->bValidar()->isEnabled());
   EXPECT_TRUE(f->bEmitir()->isEnabled());
   EXPECT_EQ(f->Validados(), 1);
@@ -310,13 +310,13 @@ TEST_P(VentanaTraslado, ModificarUnaLineaLaReemplaza) {
   QTest::keyClick(f->cmbDepositoHasta(), Qt::Key_Return);
   ASSERT_EQ(f->Lineas().size(), 2u);
   // The line itself is not counted twice against the stock: 5 of 5 pass.
-  EXPECT_EQ(f->Lineas()[0].r.Cant, Monto(5));
+  EXPECT_EQ(f->Lineas()[0].Cant, Monto(5));
   EXPECT_FALSE(f->Editando());
   // Removing the selected line.
   f->rpTraslado()->setCurrentItem(f->rpTraslado()->topLevelItem(1));
   f->bElim()->click();
   ASSERT_EQ(f->Lineas().size(), 1u);
-  EXPECT_EQ(f->Lineas()[0].r.idItem, QStringLiteral("A"));
+  EXPECT_EQ(f->Lineas()[0].idItem, QStringLiteral("A"));
 }
 
 TEST_P(VentanaTraslado, SinDerechoOSinLaEstacionNoSeCompone) {
@@ -381,10 +381,9 @@ TEST_P(VentanaTraslado, LaExportacionPendienteSeReintentaSoloSiSePide) {
   int envios = 0;
   auto preparar = [&](frmTraslado& f) {
     frmTraslado::Ganchos g;
-    g.exportar = [&](qint32, const QString& db, QString& motivo) {
+    g.exportar = [&](qint32, const QString& db) {
       ++envios;
       EXPECT_EQ(db, QStringLiteral("SUC2"));
-      motivo = QStringLiteral("sin conexión");
       return false;
     };
     f.EstablecerGanchos(g);

@@ -99,6 +99,11 @@ void frmTraslado::construir() {
   cmbCodigo_->setToolTip(QStringLiteral("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
   fila->addWidget(lblCodigo_);
   fila->addWidget(cmbCodigo_);
+  fila->addSpacing(24);
+  lblNumero_ = new QLabel(this);
+  lblNumero_->setObjectName(QStringLiteral("lblNumero"));
+  lblNumero_->setStyleSheet(QStringLiteral("font-weight: 600"));
+  fila->addWidget(lblNumero_);
   fila->addStretch();
   raiz->addLayout(fila);
 
@@ -441,6 +446,8 @@ void frmTraslado::local_MostrarCampos(bool m) {
   if (panelSolicitud_) panelSolicitud_->setVisible(m && modoDiferido_);
 #endif
   cabecera_->setVisible(m);
+  lblNumero_->setVisible(m && numero_ > 0);
+  lblNumero_->setText(numero_ > 0 ? QStringLiteral("Traslado N° %1").arg(numero_, 5, 10, QLatin1Char('0')) : QString());
   entrada_->setVisible(m && Agregar());
   cmbCodigo_->setFocusPolicy(m ? Qt::NoFocus : Qt::StrongFocus);
   if (!m) {

@@ -123,6 +123,8 @@ class frmTraslado : public FichaRegistro {
   QTreeWidget* rpTraslado() const { return rejilla_; }
   QLabel* lblTotales() const { return totales_; }
   QLabel* lbIntro() const { return intro_; }
+  // The number of the stored transfer on screen, five digits.
+  QLabel* lblNumero() const { return lblNumero_; }
   QLabel* txtDescripcion() const { return descripcion_; }
   QMenu* mnuEmitir() const { return mnuEmitir_; }
   // The request panel of the deferred mode; null in normal mode.
@@ -199,6 +201,7 @@ class frmTraslado : public FichaRegistro {
 
   QLabel* lblCodigo_ = nullptr;
   QComboBox* cmbCodigo_ = nullptr;
+  QLabel* lblNumero_ = nullptr;
   QLabel* intro_ = nullptr;
   QFrame* cabecera_ = nullptr;
   QFrame* entrada_ = nullptr;

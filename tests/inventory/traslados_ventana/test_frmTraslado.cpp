@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "traslados/BusquedaTraslados.h"
+#include "traslados/ui/DialogoRevisionTraslados.h"
+
 namespace {
 
 class VentanaTraslado : public PruebaVentanaTraslado {};
@@ -236,6 +239,8 @@ TEST_P(VentanaTraslado, UnTrasladoPorTeclasQuedaRegistrado) {
   // The posted transfer is on screen, read back, in view mode.
   EXPECT_FALSE(f->Agregar());
   EXPECT_GT(f->NumeroTraslado(), 0);
+  EXPECT_EQ(f->lblNumero()->text(), QStringLiteral("Traslado N° %1").arg(f->NumeroTraslado(), 5, 10, QLatin1Char('0')));
+  EXPECT_TRUE(f->lblNumero()->isVisible());
   ASSERT_EQ(f->Lineas().size(), 3u);
   EXPECT_EQ(f->Lineas()[1].idItem, QStringLiteral("F"));
   EXPECT_EQ(f->Lineas()[1].Cant, *Monto::leerInvariante(u"1.25"));
@@ -427,5 +432,45 @@ TEST_P(VentanaTraslado, ElMenuEmitirYLaVentana) {
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaTraslado);
+
+}  // namespace
+
+namespace {
+
+// With VELMORA_VER_TRASLADO set (seconds), the window stays on screen that
+// long with a document of three lines and a line under entry, and the
+// review list over it afterwards, for a person (or a screenshot) to look at
+// them on a real display.
+class VentanaTrasladoEnPantalla : public PruebaVentanaTraslado {};
+
+TEST_P(VentanaTrasladoEnPantalla, SeMuestra) {
+  const int segundos = qEnvironmentVariableIntValue("VELMORA_VER_TRASLADO");
+  if (segundos <= 0 || motor() != MotorPrueba::SQLite) GTEST_SKIP() << "only on request, once";
+  auto f = abrir();
+  QTest::qWait(segundos * 1000);
+  comenzar(*f);
+  f->txtObservaciones()->setText(QStringLiteral("REPOSICIÓN DE TIENDA"));
+  renglon(*f, QStringLiteral("A"), QStringLiteral("2"));
+  renglon(*f, QStringLiteral("F"), QStringLiteral("1.25"));
+  renglon(*f, QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("TIENDA"), QString(), QStringLiteral("L1"));
+  teclearItem(*f, QStringLiteral("F"));
+  QTest::qWait(segundos * 1000);
+  avisos_->responder(vb::OK);
+  f->bValidar()->click();
+  QTest::qWait(segundos * 1000);
+  BusquedaTraslados::Criterio c;
+  c.Inventario = QStringLiteral("DEF");
+  DialogoRevisionTraslados d(db_, c, f.get());
+  d.show();
+  QTest::qWait(segundos * 1000);
+  d.hide();
+  f->hide();
+  // The request mode over the same transfer.
+  revision_ = f->NumeroTraslado();
+  auto g = abrir(frmTraslado::kFichaSolicitudes);
+  QTest::qWait(segundos * 1000);
+}
+
+VELMORA_EN_CADA_MOTOR(VentanaTrasladoEnPantalla);
 
 }  // namespace

@@ -24,12 +24,7 @@
 
 #include "DialogoRevisionTraslados.h"
 #include "Dupla.h"
-// The request panel belongs to the requests' part; until it is in the
-// tree the request mode lists and shows requests without approving them.
-#if __has_include("traslados/ui/PanelSolicitudTraslado.h")
 #include "traslados/ui/PanelSolicitudTraslado.h"
-#define VELMORA_PANEL_SOLICITUD 1
-#endif
 #include "ServicioVecino.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -247,13 +242,9 @@ void frmTraslado::conectar() {
   connect(bElim_, &QPushButton::clicked, this, [this] { quitarRenglon(); });
   connect(bValidar_, &QPushButton::clicked, this, [this] {
     if (modoDiferido_) {
-#ifdef VELMORA_PANEL_SOLICITUD
       if (!panelSolicitud_) return;
       panelSolicitud_->EstablecerSolicitud(numero_);
       panelSolicitud_->AprobarSolicitud();
-#else
-      ServicioVecino::avisarNoDisponible(QStringLiteral("La aprobación de solicitudes de traslado"));
-#endif
       return;
     }
     ValidarMovimiento(true);
@@ -319,7 +310,6 @@ bool frmTraslado::local_InfoAdicional(const QVariant& valor) {
 void frmTraslado::ModoDiferido(bool v) {
   modoDiferido_ = v;
   setWindowTitle(v ? QStringLiteral("Traslado de artículos a otro inventario") : QStringLiteral("Traslado de Artículos"));
-#ifdef VELMORA_PANEL_SOLICITUD
   if (v && !panelSolicitud_ && e_.db) {
     // The destination point, the request list and the approval are the
     // request panel's; the window shows the request it picks.
@@ -333,7 +323,6 @@ void frmTraslado::ModoDiferido(bool v) {
     });
     connect(panelSolicitud_, &PanelSolicitudTraslado::cerrarVentana, this, [this] { cerrar(); });
   }
-#endif
   local_MostrarCampos(CampoMostrar());
 }
 
@@ -442,9 +431,7 @@ void frmTraslado::local_MostrarCampos(bool m) {
   intro_->setVisible(!m && !modoDiferido_);
   lblExterno_->setVisible(m && !modoDiferido_);
   cmbExterno_->setVisible(m && !modoDiferido_);
-#ifdef VELMORA_PANEL_SOLICITUD
   if (panelSolicitud_) panelSolicitud_->setVisible(m && modoDiferido_);
-#endif
   cabecera_->setVisible(m);
   lblNumero_->setVisible(m && numero_ > 0);
   lblNumero_->setText(numero_ > 0 ? QStringLiteral("Traslado N° %1").arg(numero_, 5, 10, QLatin1Char('0')) : QString());
@@ -1092,10 +1079,8 @@ bool frmTraslado::AbrirTraslado(bool directo, qint32 id) {
   if (!directo) {
     if (elegirRevision) {
       id = elegirRevision(*this);
-#ifdef VELMORA_PANEL_SOLICITUD
     } else if (panelSolicitud_ && modoDiferido_) {
       id = panelSolicitud_->AbrirListaSolicitudes();
-#endif
     } else if (e_.db) {
       BusquedaTraslados::Criterio c;
       c.Inventario = e_.inventario;
@@ -1112,9 +1097,7 @@ bool frmTraslado::AbrirTraslado(bool directo, qint32 id) {
   }
   editando_ = 0;
   itemCargado_ = false;
-#ifdef VELMORA_PANEL_SOLICITUD
   if (panelSolicitud_) panelSolicitud_->EstablecerSolicitud(numero_);
-#endif
   local_MostrarCampos(true);
   cmbCodigo_->setEnabled(false);
   actualizarControles(false, true);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "traslados/AprobacionSolicitudTraslado.h"
 #include "traslados/BusquedaTraslados.h"
 #include "traslados/ui/DialogoRevisionTraslados.h"
 
@@ -355,6 +356,32 @@ TEST_P(VentanaTraslado, AOtroInventarioPideObservaciones) {
   f->bValidar()->click();
   EXPECT_EQ(valor(QStringLiteral("SELECT Diferido FROM TrasladoMercancia")).toInt(), 1);
   EXPECT_EQ(stock("BLOQUEO", "A"), QStringLiteral("1"));
+}
+
+// The request window opens with the list of requests and shows the one
+// picked; Validar approves it through the request panel, which first asks
+// for the destination point.
+TEST_P(VentanaTraslado, LaVentanaDeSolicitudesAbreLaListaYApruebaPorElPanel) {
+  auto f = abrir();
+  comenzar(*f);
+  f->cmbDepositoExterno()->setCurrentIndex(frmTraslado::kAOtroInventario);
+  f->txtObservaciones()->setText(QStringLiteral("para la sucursal"));
+  renglon(*f, QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("BLOQUEO"));
+  avisos_->responder(vb::OK);
+  f->bValidar()->click();
+  ASSERT_GT(f->NumeroTraslado(), 0);
+  revision_ = f->NumeroTraslado();
+  auto d = abrir(frmTraslado::kFichaSolicitudes);
+  ASSERT_NE(d->PanelSolicitud(), nullptr);
+  QTest::qWait(0);
+  EXPECT_EQ(d->NumeroTraslado(), revision_);
+  EXPECT_TRUE(d->CampoMostrar());
+  EXPECT_EQ(d->Lineas().size(), 1u);
+  EXPECT_TRUE(d->bValidar()->isEnabled());
+  avisos_->limpiar();
+  d->bValidar()->click();
+  EXPECT_TRUE(avisos_->hubo(AprobacionSolicitudTraslado::TextoSinPunto()));
+  EXPECT_EQ(valor(QStringLiteral("SELECT OrdenDeEntradaCreada FROM TrasladoMercancia")).toInt(), 0);
 }
 
 TEST_P(VentanaTraslado, LaNotaVaAlServicioDeReportesOSeRehusa) {

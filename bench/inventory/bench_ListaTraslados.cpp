@@ -29,6 +29,11 @@ constexpr int kBloque = 200;
 
 void llenar(clsDB& db) {
   if (!db.vBeginTrans()) abortar("the transaction", db);
+  // The authors of the transfers are users of the system.
+  for (int u = 0; u < 13; ++u)
+    if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion) VALUES (?, ?)"), nullptr,
+                             {QStringLiteral("USR%1").arg(u), QStringLiteral("Usuario %1").arg(u)}))
+      abortar("the users", db);
   {
     InsercionEnBloqueDe<kBloque> fila(
         db,

@@ -211,6 +211,7 @@ ExportacionTraslado::Resultado ExportacionTraslado::Exportar(qint32 idTraslado, 
       io.esEntrada = true;
       io.registrarOrigen = true;
       io.instanciaOrigen = instancia;
+      io.progreso = o_.Progreso;
       QString pedido;
       hecho = ingreso.GenerarIngresoDesdeTraslado(idTraslado, io, pedido);
       if (!hecho) motivoIngreso = ingreso.Error();
@@ -249,9 +250,11 @@ ExportacionTraslado::Resultado ExportacionTraslado::Exportar(qint32 idTraslado, 
   const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
     marcados = 0;
     if (!paso(Paso::Marcar)) return false;
+    // The state the export relied on is part of the claim.
     if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE TrasladoMercancia SET Entregado = ") + s.sTrue() +
                                   QStringLiteral(", RWVS = RWVS + 1 WHERE idTraslado = ? AND Entregado = ") +
-                                  s.sFalse(),
+                                  s.sFalse() + QStringLiteral(" AND MovimientoRealizado = ") + s.sTrue() +
+                                  QStringLiteral(" AND Anulado = ") + s.sFalse(),
                               &marcados, {idTraslado}, {.avisarError = false}))
       return false;
     return paso(Paso::ConfirmarLocal);
@@ -264,7 +267,15 @@ ExportacionTraslado::Resultado ExportacionTraslado::Exportar(qint32 idTraslado, 
                                  (razon.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + razon) +
                                  QStringLiteral(" Al enviarlo de nuevo solo se marcará."));
   }
-  if (marcados != 1) return Resultado::YaEntregado;
+  if (marcados != 1) {
+    // Another station marked it, or it was annulled meanwhile.
+    EstadoTraslado ahora;
+    if (leerEstado(db_, idTraslado, ahora, error) && ahora.Entregado) return Resultado::YaEntregado;
+    return fallo(idTraslado, QStringLiteral("El traslado ") + numero +
+                                 QStringLiteral(" cambió desde otra estación mientras se enviaba y no se marcó como "
+                                                "entregado; su entrada quedó en la base de datos externa ") +
+                                 dbExterna_ + u'.');
+  }
   RegistroServicios::obtener<ServiciosSeguridad>()->RegistrarEvento(kEventoExportado, QStringLiteral("ETROK"),
                                                                    descripcionEvento(idTraslado), idTraslado, {}, 0,
                                                                    &db_);

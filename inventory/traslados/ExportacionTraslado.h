@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "stock/CopiaItems.h"
+
 class clsDB;
 
 // Sends a posted transfer into the external database its target warehouses
@@ -23,8 +25,12 @@ class clsDB;
 // already delivered. A failure logs "ETRER" and leaves the transfer to be
 // sent again.
 //
-// Nothing here asks or shows: the price options are the caller's (the
-// options dialog), and Motivo() says why an export failed.
+// Nothing here asks: the price options are the caller's (the options
+// dialog), and Motivo() says why an export failed; only the opening of the
+// other database tells its own failures (a version conflict, a connection
+// that does not open). An entry found there counts as this transfer's only
+// when it holds the transfer's lines, so a number given again after this
+// database was restored from an older copy is never taken as delivered.
 class ExportacionTraslado {
  public:
   // The named steps, in order, for the failure hook.
@@ -60,6 +66,9 @@ class ExportacionTraslado {
     std::function<bool(const QString& idDBExterna, std::unique_ptr<clsDB>& externa)> Abrir;
     // Asked before each step; false makes that step fail. Unset: none fails.
     std::function<bool(Paso)> Fallar;
+    // Told of each item copied there (position, limit, text), for a window
+    // that shows the progress. Unset: nothing is told.
+    CopiaItems::Progreso Progreso;
   };
 
   // The database variables that remember the dialog's choice.

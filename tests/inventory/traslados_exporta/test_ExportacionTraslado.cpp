@@ -163,6 +163,41 @@ TEST_P(Exportacion, UnNumeroRepetidoConOtrosRenglonesNoSeDaPorEntregado) {
   }
 }
 
+TEST_P(Exportacion, HaciaUnaBaseDelOtroMotor) {
+  const MotorPrueba otro = motor() == MotorPrueba::SQLite ? MotorPrueba::MariaDB : MotorPrueba::SQLite;
+  if (otro == MotorPrueba::MariaDB && MariaDBDesactivada()) GTEST_SKIP() << "MariaDB turned off for this run";
+  BaseDePruebas lejana(otro);
+  ASSERT_TRUE(lejana.abrir()) << lejana.error().toStdString();
+  ASSERT_TRUE(crearEsquemaDePrueba(lejana.db(), otro));
+  ASSERT_TRUE(asegurarUnidadDePrueba(lejana.db(), QStringLiteral("UND")));
+  for (const char* s : {"INSERT INTO Inventarios (idInventario, Descripcion) VALUES ('INV3', 'Oeste')",
+                        "INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('INV3', 'MUELLE', 'Muelle')"}) {
+    QSqlQuery q(lejana.db());
+    ASSERT_TRUE(q.exec(QString::fromLatin1(s))) << q.lastError().text().toStdString();
+  }
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion, Tipo, idDBExterna, DepositoExterno, "
+                     "InvExterna) VALUES ('DEF', 'OESTE', 'Oeste', 1, 'OESTE', 'MUELLE', 'INV3')"));
+  baseExterna(QStringLiteral("OESTE"), cadenaConexionDePrueba(otro, lejana.db()).texto());
+  const qint32 id = traslado({{"OESTE", "1.25"}}, "OESTE");
+  ExportacionTraslado::Opciones o;
+  int avisos = 0;
+  o.Progreso = [&](int, int, const QString&) { ++avisos; };
+  ExportacionTraslado e(db_, o);
+  ASSERT_EQ(e.Exportar(id, precios(true, false)), Resultado::Exportado) << e.Motivo().toStdString();
+  EXPECT_EQ(e.DBExterna(), "OESTE");
+  EXPECT_GT(avisos, 0);
+  EXPECT_EQ(entregado(id), 1);
+  QSqlQuery q(lejana.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = 'INV3' AND idDeposito = 'MUELLE' AND "
+                                    "idItem = 'A'")) &&
+              q.next());
+  EXPECT_EQ(Monto::leerInvariante(q.value(0).toString()), Mx("1.25"));
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM IngresoMercancia WHERE idTrasladoOrigen = %1").arg(id)) &&
+              q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1);
+  EXPECT_EQ(cuantosRemotos(QStringLiteral("IngresoMercancia")), 0);
+}
+
 TEST_P(Exportacion, SoloViajanLosRenglonesDelTraslado) {
   const qint32 id = traslado({{"EXTERNO", "2"}});
   // The source side's system adjustment, had it carried the number.
@@ -293,6 +328,27 @@ TEST_P(Exportacion, UnaFallaEnCadaPasoSeRemediaEnviandoDeNuevo) {
     EXPECT_EQ(recibido(), (Mx(antes == "-1" ? "0" : antes.toLatin1().constData()) + Mx("3")).toString());
     EXPECT_EQ(eventos_.lista(), (QStringList{error(id), ok(id)}));
   }
+}
+
+TEST_P(Exportacion, UnTrasladoAnuladoMientrasSeEnviaNoSeMarca) {
+  const qint32 id = traslado({{"EXTERNO", "1"}});
+  ExportacionTraslado::Opciones o;
+  o.Fallar = [&](Paso p) {
+    // Another station annuls it while the entry goes out.
+    if (p == Paso::ConfirmarRemoto) {
+      EstacionEnHilo otra;
+      otra.Lanzar(base(), [&](clsDB& db) {
+        db.EjecutarSQL(QStringLiteral("UPDATE TrasladoMercancia SET Anulado = 1 WHERE idTraslado = %1").arg(id));
+      });
+    }
+    return true;
+  };
+  ExportacionTraslado e(db_, o);
+  EXPECT_EQ(e.Exportar(id, precios(true, false)), Resultado::Fallido);
+  EXPECT_TRUE(e.Motivo().contains(QStringLiteral("cambió desde otra estación"))) << e.Motivo().toStdString();
+  EXPECT_EQ(entregado(id), 0);
+  EXPECT_EQ(entradas(id), 1);
+  EXPECT_EQ(eventos_.lista(), QStringList{error(id)});
 }
 
 TEST_P(Exportacion, DosEstacionesALaVezHacenUnaEntrada) {

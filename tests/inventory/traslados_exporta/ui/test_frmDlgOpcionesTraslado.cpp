@@ -161,6 +161,26 @@ TEST_P(OpcionesTraslado, UnaFallaSeDiceYDejaElTrasladoPendiente) {
   EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("No se pudo conectar con la base de datos externa SUR")));
   EXPECT_EQ(eventos_.lista(), QStringList{error(externo)});
   EXPECT_TRUE(ExportacionTraslado::PendienteDeExportar(db_, externo));
+  // The choice was stored when accepted, whatever came of the export.
+  EXPECT_EQ(variable("OPTE_PREC"), 1);
+  EXPECT_EQ(variable("OPTE_PREC2"), 0);
+}
+
+TEST_P(OpcionesTraslado, RenglonesQueNoVanJuntosSeDicenSinPreguntar) {
+  const qint32 mezclado = traslado({{"EXTERNO", "1"}, {"TIENDA", "1"}});
+  int dialogos = 0;
+  auto buscar = alAbrir<frmDlgOpcionesTraslado>([&](frmDlgOpcionesTraslado* d) {
+    ++dialogos;
+    d->bAceptar_Click();
+  });
+  mensajes_.responder(vb::OK);
+  EXPECT_FALSE(EnvioTrasladoDBExterna::ExportarTrasladoDBExterna(db_, mezclado, nullptr));
+  EXPECT_EQ(dialogos, 0);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("a la vez"))) << mensajes_.ultima().texto.toStdString();
+  EXPECT_EQ(variable("OPTE_PREC"), -1);
+  EXPECT_EQ(eventos_.lista(), QStringList{error(mezclado)});
+  EXPECT_EQ(cuantosRemotos(QStringLiteral("IngresoMercancia")), 0);
 }
 
 VELMORA_EN_CADA_MOTOR(OpcionesTraslado);

@@ -24,6 +24,12 @@ class clsSQLSyntaxEngine;
 // committed before the posting engine runs. When a copy fails, the rows
 // cannot be read or the inventories are the same, the transaction is rolled
 // back and nothing is posted. Nothing is shown: Error() tells why.
+//
+// Called inside a transaction of the caller on the same connection (the
+// approval of a transfer request claims the request first), the copies'
+// transaction and the posting's nest in it by count: nothing is committed
+// before the caller's COMMIT, and a failure anywhere rolls back the
+// caller's work too.
 class IngresoDesdeTraslado {
  public:
   struct Opciones {

@@ -5,6 +5,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "cambios/UsuarioActual.h"
+#include "RestriccionesSQL.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -132,13 +133,16 @@ AprobacionSolicitudTraslado::Resultado AprobacionSolicitudTraslado::AprobarSolic
   oo.depositoPunto = deposito;
   oo.dueno = o_.dueno;
   bool reclamada = true;
+  bool numeroTomado = false;
   QString pedido;
   qint32 idIngreso = 0;
-  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+  const bool mysql = db_.SintaxisSQL() == esSQL_MySQL;
+  const auto cuerpo = [&] {
     motivo_.clear();
     pedido.clear();
     idIngreso = 0;
     reclamada = true;
+    numeroTomado = false;
     if (!paso(Paso::Reclamo)) return false;
     qint32 n = 0;
     if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE TrasladoMercancia SET OrdenDeEntradaCreada = ") + s.sTrue() +
@@ -156,13 +160,22 @@ AprobacionSolicitudTraslado::Resultado AprobacionSolicitudTraslado::AprobarSolic
     }
     if (!paso(Paso::Orden)) return false;
     if (!orden.GenerarIngresoDesdeTraslado(idTraslado, oo, pedido)) {
+      // Another approval committed the same order number (or the same new
+      // unit rows) after this one had read them: it is tried again.
+      numeroTomado =
+          RestriccionesSQL::Clasificar(db_.UltimoError(), mysql) == RestriccionesSQL::Tipo::YaExiste;
       motivo_ = orden.Error().isEmpty() ? QStringLiteral("No se pudo generar la \"Orden de Entrada\" de la solicitud.")
                                         : orden.Error();
       return false;
     }
     idIngreso = orden.Documento().idDocumento;
     return paso(Paso::Confirmar);
-  });
+  };
+  clsDB::FinTransaccion fin = clsDB::FinTransaccion::Fallida;
+  for (int intento = 1; intento <= kIntentos; ++intento) {
+    fin = db_.EjecutarTransaccion(cuerpo);
+    if (fin != clsDB::FinTransaccion::Fallida || !numeroTomado) break;
+  }
   switch (fin) {
     case clsDB::FinTransaccion::Confirmada:
       numeroPedido_ = pedido;

@@ -18,7 +18,9 @@ class clsDB;
 // pick of the point's receiving warehouse. Then one transaction claims the
 // request (OrdenDeEntradaCreada set only while it is still pending, so two
 // stations approving at once make one order) and posts the entry order;
-// any failure rolls back both. Nothing is shown here: the caller shows
+// any failure rolls back both. An approval that finds the order number it
+// took committed meanwhile by another approval runs again from the claim,
+// a few times. Nothing is shown here: the caller shows
 // Motivo() after the rollback, or TextoAprobada() after the commit.
 class AprobacionSolicitudTraslado {
  public:
@@ -51,6 +53,8 @@ class AprobacionSolicitudTraslado {
   };
 
   static constexpr qint32 kPermisoSolicitudes = 26176;
+  // Approvals run again when another one took the order number meanwhile.
+  static constexpr int kIntentos = 3;
 
   explicit AprobacionSolicitudTraslado(clsDB& db);
   AprobacionSolicitudTraslado(clsDB& db, Opciones opciones);

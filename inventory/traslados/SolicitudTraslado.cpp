@@ -1,5 +1,7 @@
 #include "traslados/SolicitudTraslado.h"
 
+#include "RegistroServicios.h"
+#include "ServiciosNube.h"
 #include "traslados/ListaDepositos.h"
 
 bool SolicitudTraslado::DepositosDestino(clsDB& db, const QString& usuario, const QString& inventario,
@@ -59,4 +61,8 @@ void SolicitudTraslado::PrepararEncabezado(RegistroTraslado& encabezado) {
   encabezado.Diferido = true;
   encabezado.DBDestino.clear();
   encabezado.Observaciones = NormalizarObservaciones(encabezado.Observaciones);
+}
+
+void SolicitudTraslado::DespuesDePostear(const QString& compania, const QString& sede) {
+  Servicio<ServiciosNube>()->AbrirNuevoLote(compania, sede);
 }

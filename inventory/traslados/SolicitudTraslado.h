@@ -40,4 +40,9 @@ class SolicitudTraslado {
   // The header values of a request: Diferido, no external database, the
   // observations normalised.
   static void PrepararEncabezado(RegistroTraslado& encabezado);
+
+  // After a request's COMMIT: the upload lot that holds it is closed by
+  // opening a new one for the company and branch, so the request travels
+  // at once. Nothing while the exchange client is not installed.
+  static void DespuesDePostear(const QString& compania, const QString& sede);
 };

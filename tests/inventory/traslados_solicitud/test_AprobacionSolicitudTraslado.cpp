@@ -10,10 +10,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaSolicitudTraslado.h"
+#include "traslados/PosteoTraslado.h"
+#include "traslados/SolicitudTraslado.h"
+#include "traslados/SolicitudesTraslado.h"
 
 namespace {
 
@@ -72,6 +76,71 @@ TEST_P(AprobacionSolicitud, CreaUnaOrdenDelPuntoYMarcaLaSolicitud) {
   EXPECT_EQ(otra.Motivo(), AprobacionSolicitudTraslado::TextoYaCreada());
   EXPECT_EQ(foto(), despues);
   EXPECT_EQ(picks_, 1);
+}
+
+TEST_P(AprobacionSolicitud, UnaSolicitudPosteadaLlegaAlPuntoConSusCantidades) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("B"), QStringLiteral("UND"),
+             QStringLiteral("1.0001"));
+  QStringList destinos;
+  ASSERT_TRUE(SolicitudTraslado::DepositosDestino(db_, QStringLiteral("ALMACEN"), QStringLiteral("DEF"), destinos));
+  ASSERT_EQ(destinos, QStringList{QStringLiteral("BLOQUEO")});
+  const auto linea = [&](const char* item, qint64 diezmilesimas) {
+    RenglonTraslado r;
+    r.idItem = QString::fromLatin1(item);
+    r.idUnidad = QStringLiteral("UND");
+    r.idDepositoOrigen = QStringLiteral("PRINCIPAL");
+    r.idDepositoDestino = destinos.first();
+    r.Cant = Monto::desdeDiezmilesimas(diezmilesimas);
+    return r;
+  };
+  const std::vector<RenglonTraslado> lineas{linea("A", 25000), linea("B", 10001)};
+  RegistroTraslado e;
+  e.idUsuario = QStringLiteral("ALMACEN");
+  e.FechaCreacion = QDateTime(QDate(2026, 3, 13), QTime(9, 0));
+  e.Observaciones = QStringLiteral(" reposición tienda ");
+  QString mensaje;
+  ASSERT_TRUE(SolicitudTraslado::Comprobar(db_, e.idUsuario, QStringLiteral("DEF"), e.Observaciones, lineas, mensaje))
+      << mensaje.toStdString();
+  SolicitudTraslado::PrepararEncabezado(e);
+  PosteoTraslado::Opciones po;
+  po.contexto.Inventario = po.contexto.Compania = po.contexto.Sede = QStringLiteral("DEF");
+  po.contexto.Usuario = QStringLiteral("ALMACEN");
+  po.contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+  po.ahora = [] { return QDateTime(QDate(2026, 3, 13), QTime(9, 0)); };
+  PosteoTraslado posteo(db_, po);
+  ASSERT_TRUE(posteo.ValidarTraslado(e, lineas)) << posteo.Motivo().toStdString();
+  ASSERT_GT(e.idTraslado, 0);
+
+  // It waits in the list of every inventory.
+  QList<SolicitudesTraslado::Fila> filas;
+  ASSERT_TRUE(SolicitudesTraslado::Buscar(db_, {}, filas, mensaje)) << mensaje.toStdString();
+  ASSERT_FALSE(filas.isEmpty());
+  EXPECT_EQ(filas.first().id, e.idTraslado);
+  EXPECT_EQ(filas.first().celdas.value(7), QStringLiteral("REPOSICIÓN TIENDA"));
+
+  AprobacionSolicitudTraslado a(db_, opciones());
+  ASSERT_EQ(a.AprobarSolicitud(e.idTraslado, QStringLiteral("P2")), Resultado::Aprobada) << a.Motivo().toStdString();
+  QSqlQuery l(db());
+  ASSERT_TRUE(l.exec(QStringLiteral("SELECT idItem, Cant FROM MovimientoInventario_A WHERE idIngreso = %1 AND Tipo = 0 "
+                                    "ORDER BY idItem")
+                         .arg(a.idIngreso())));
+  for (const RenglonTraslado& r : lineas) {
+    SCOPED_TRACE(r.idItem.toStdString());
+    ASSERT_TRUE(l.next());
+    EXPECT_EQ(l.value(0).toString(), r.idItem);
+    EXPECT_EQ(*Monto::leerInvariante(l.value(1).toString()), r.Cant);
+  }
+  EXPECT_FALSE(l.next());
+  // The goods wait blocked at the requesting point.
+  EXPECT_EQ(*Monto::leerInvariante(
+                valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = 'DEF' AND idDeposito = 'BLOQUEO' AND "
+                                     "idItem = 'A'"))
+                    .toString()),
+            Monto::desdeDiezmilesimas(25000));
+  ASSERT_TRUE(SolicitudesTraslado::Buscar(db_, {}, filas, mensaje));
+  for (const auto& f : filas) EXPECT_NE(f.id, e.idTraslado);
 }
 
 TEST_P(AprobacionSolicitud, LasNegativasAntesDeEmpezarNoEscribenNada) {
@@ -231,6 +300,71 @@ TEST_P(AprobacionSolicitud, DosEstacionesALaVezHacenUnaSolaOrden) {
   EXPECT_EQ(ordenes(solicitud_), 1);
   EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 1);
   EXPECT_TRUE(marcada(solicitud_));
+}
+
+TEST_P(AprobacionSolicitud, DosSolicitudesALaVezTomanNumerosDistintos) {
+  // The second approval starts while the first holds its order uncommitted.
+  // On MariaDB it reads the day's order numbers before the first commits,
+  // waits on the first's rows, then runs into the number taken and must
+  // try again; on SQLite it waits for the first at its BEGIN.
+  const bool mariadb = motor() == MotorPrueba::MariaDB;
+  const qint32 ids[2] = {solicitud_, solicitud()};
+  std::mutex m;
+  std::condition_variable cv;
+  bool primeraLista = false;
+  std::atomic<bool> espero{!mariadb};
+  Resultado resultados[2] = {Resultado::Rechazada, Resultado::Rechazada};
+  QString pedidos[2], motivos[2];
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    AprobacionSolicitudTraslado::Opciones o;
+    o.usuario = QStringLiteral("ALMACEN");
+    o.elegirDeposito = [dbp = &db](const QString& consulta, QString& deposito) {
+      return primerDeposito(*dbp, consulta, deposito);
+    };
+    if (i == 0) {
+      o.fallar = [&](Paso p) {
+        if (p != Paso::Confirmar) return true;
+        {
+          const std::lock_guard<std::mutex> l(m);
+          primeraLista = true;
+          cv.notify_all();
+        }
+        // The first commits once the second has stood in a statement for a
+        // second (waiting on the first's rows), well before the server
+        // would give up its wait.
+        if (mariadb)
+          EnConexionPropia(base(), [&](clsDB& sonda) {
+            for (int k = 0; k < 1500 && !espero; ++k) {
+              QSqlQuery q(sonda.Conexion());
+              if (q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND IN "
+                                        "('Query', 'Execute') AND ID <> CONNECTION_ID() AND DB = DATABASE() AND "
+                                        "INFO IS NOT NULL AND TIME >= 1")) &&
+                  q.next() && q.value(0).toInt() > 0)
+                espero = true;
+              else
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+          });
+        return true;
+      };
+    } else {
+      std::unique_lock<std::mutex> l(m);
+      cv.wait_for(l, std::chrono::seconds(60), [&] { return primeraLista; });
+    }
+    AprobacionSolicitudTraslado a(db, o);
+    resultados[i] = a.AprobarSolicitud(ids[i], QStringLiteral("P2"));
+    pedidos[i] = a.NumeroPedido();
+    motivos[i] = a.Motivo();
+  });
+  EXPECT_TRUE(espero.load()) << "the second station never waited on the first";
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(resultados[i], Resultado::Aprobada) << motivos[i].toStdString();
+    EXPECT_EQ(ordenes(ids[i]), 1);
+    EXPECT_TRUE(marcada(ids[i]));
+  }
+  EXPECT_EQ(pedidos[0], QStringLiteral("260314001"));
+  EXPECT_EQ(pedidos[1], QStringLiteral("260314002"));
 }
 
 TEST_P(AprobacionSolicitud, UnaEstacionMuertaAMitadNoDejaNadaYSeApruebaDespues) {

@@ -43,7 +43,6 @@ class PanelSolicitud : public PruebaSolicitudTraslado {
     EXPECT_TRUE(p->LlenarPuntos());
     return p;
   }
-  MensajesGuionados mensajes_;
 };
 
 TEST_P(PanelSolicitud, PuntosDestinoConSeleccionarPrimero) {

@@ -212,8 +212,15 @@ TEST_P(VentanaTraslado, LasListasDeDestinoSiguenLaEleccion) {
 }
 
 TEST_P(VentanaTraslado, UnTrasladoPorTeclasQuedaRegistrado) {
+  sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion) VALUES ('PEDRO', 'Pedro')"));
   auto f = abrir();
-  comenzar(*f);
+  // Another user typed in the code box does not become the author.
+  f->cmbCodigo()->setFocus();
+  f->cmbCodigo()->setEditText(QString());
+  QTest::keyClicks(f->cmbCodigo(), QStringLiteral("PEDRO"));
+  QTest::keyClick(f->cmbCodigo(), Qt::Key_Return);
+  ASSERT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(f->cmbCodigo()->currentText(), QStringLiteral("ANA"));
   f->txtObservaciones()->setText(QStringLiteral("  reposición tienda "));
   renglon(*f, QStringLiteral("A"), QStringLiteral("2"));
   renglon(*f, QStringLiteral("F"), QStringLiteral("1.25"));

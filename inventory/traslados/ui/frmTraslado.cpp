@@ -262,7 +262,7 @@ void frmTraslado::conectar() {
   });
   connect(bSeriales_, &QPushButton::clicked, this, [this] {
     cmbItem_->setFocus();
-    ServicioVecino::avisarNoDisponible(QStringLiteral("La entrada de seriales"));
+    coleccion_->MostrarSeriales();
   });
   connect(bCancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(true); });
   connect(cmbUnidad_, qOverload<int>(&QComboBox::activated), this, [this](int) {

@@ -104,11 +104,16 @@ bool Fichas::CrearFormFicha(qint32 Ficha, FichaRegistro*& ventana, qint32 Modo) 
       variante = Modo == 1 ? kVarianteLite : Modo == 2 ? (esVenezuela() ? kVarianteRIF : kVarianteLite)
                                                        : kVarianteNormal;
       break;
-    case kFichaTraslado:
-      variante = preguntarOpciones(2, 1, TituloPreguntaTraslado(), OpcionesPreguntaTraslado()) == kOpcionTrasladoRapido
-                     ? kVarianteLite
-                     : kVarianteNormal;
+    case kFichaTraslado: {
+      const qint32 opcion = preguntarOpciones(2, 1, TituloPreguntaTraslado(), OpcionesPreguntaTraslado());
+      // A cancelled question opens no window and says nothing more.
+      if (opcion <= 0) {
+        ventana = nullptr;
+        return true;
+      }
+      variante = opcion == kOpcionTrasladoRapido ? kVarianteLite : kVarianteNormal;
       break;
+    }
     case kFichaServicio:
       variante = fichaServicioServ() == 1 ? kVarianteLite : kVarianteNormal;
       break;

@@ -55,8 +55,9 @@ class RegistroFichas : public ::testing::Test {
   void SetUp() override {
     FabricaFichas::QuitarTodas();
     for (qint32 n = 0; n < TablaFichas::kNumeroFichas; ++n) registrar(n);
-    // Card 40's question is answered by no choice unless a test says otherwise.
-    Fichas::EstablecerPreguntaOpciones([](qint32, qint32, const QString&, const QStringList&) { return 0; });
+    // Card 40's question is answered by its preselected choice unless a test
+    // says otherwise.
+    Fichas::EstablecerPreguntaOpciones([](qint32, qint32, const QString&, const QStringList&) { return 1; });
   }
   void TearDown() override {
     FabricaFichas::QuitarTodas();
@@ -256,11 +257,20 @@ TEST_F(RegistroFichas, VariantesDeClientesProveedoresTrasladoYServicio) {
         preguntas << QStringLiteral("%1/%2/%3/%4").arg(numero).arg(predeterminada).arg(titulo, opciones.join(u'|'));
         return respuesta;
       });
-  for (const auto& [r, variante] : {std::pair{2, 1}, {1, 0}, {0, 0}}) {
+  for (const auto& [r, variante] : {std::pair{2, 1}, {1, 0}}) {
     respuesta = r;
     EXPECT_EQ(crear(40, 1).variante, variante) << r;
     EXPECT_EQ(TablaFichas::ClaseVentana(40, variante),
               variante ? QStringLiteral("frmTrasladoLite") : QStringLiteral("frmTraslado"));
+  }
+  // The question cancelled opens nothing, and nothing more is said.
+  respuesta = 0;
+  {
+    const Creada r = crear(40, 1);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.ventana, nullptr);
+    EXPECT_EQ(r.variante, -1);
+    EXPECT_TRUE(mensajes.preguntas().empty());
   }
   ASSERT_EQ(preguntas.size(), 3);
   EXPECT_EQ(preguntas.front(),

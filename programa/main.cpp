@@ -46,6 +46,8 @@
 #include "ui/RegistroFichaCompras.h"
 #include "mercancia/ui/RegistroFichasMercancia.h"
 #include "mercancia/ui/RegistroFichaEntradaProductos.h"
+#include "traslados/ui/RegistroFichaTrasladoLite.h"
+#include "traslados/ui/RegistroFichasTraslado.h"
 #include "ui/RegistroFichaProveedores.h"
 #include "cuentas/ui/RegistroCuentas.h"
 #include "cuentas/ui/RegistroEstadoCuenta.h"
@@ -141,6 +143,10 @@ int main(int argc, char** argv) {
   RegistrarFichaCompras();
   RegistroFichasMercancia::Registrar();
   RegistrarFichaEntradaProductos();
+  // Card 40 asks for the full or the quick transfer window: the quick one
+  // takes its variant over the full one registered first.
+  RegistroFichasTraslado::Registrar();
+  RegistroFichaTrasladoLite::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -41,7 +41,11 @@ QString cadena(int numero, const char* porDefecto) {
 QVariant nulo(QMetaType::Type t = QMetaType::QString) { return QVariant(QMetaType(t)); }
 QVariant textoONulo(const QString& t) { return t.isEmpty() ? nulo() : QVariant(t); }
 QVariant logico(bool v) { return v ? 1 : 0; }
-QVariant monto(const Monto& m) { return m.toStringFijo(); }
+QVariant monto(const Monto& m) {
+  // Most amounts of a row are zero: their text is made once.
+  static const QVariant cero = Monto().toStringFijo();
+  return m.esCero() ? cero : QVariant(m.toStringFijo());
+}
 QVariant tasa(const TasaImpuesto& t) { return t.aVariant(); }
 QVariant fecha(const QDateTime& f) { return f.isValid() ? QVariant(f) : nulo(QMetaType::QDateTime); }
 
@@ -952,9 +956,11 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
   {
     QList<qint32> ids;
     ids.reserve(e.propios.size());
+    // Sorted here: an ORDER BY on the key may lead the engine to walk the
+    // whole table in key order instead of the document's index.
     if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT idMovimientoInventario FROM MovimientoInventario_A "
                                                            "WHERE Tipo = ? AND ") +
-                                            campo + QStringLiteral(" = ? ORDER BY idMovimientoInventario"))
+                                            campo + QStringLiteral(" = ?"))
              .Recorrer({entrada ? 0 : 1, d.idDocumento},
                        [&](const QSqlQuery& q) { ids << clsRecordset::EnteroDe(q.value(0)); })) {
       error = QStringLiteral("No se pudieron leer los renglones guardados del documento ") +
@@ -967,6 +973,7 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
               QStringLiteral(".");
       return false;
     }
+    std::sort(ids.begin(), ids.end());
     for (qsizetype i = 0; i < ids.size(); ++i) e.lineas[i].idMovimiento = ids[i];
   }
 

@@ -18,11 +18,14 @@ QString campoId(bool entrada) { return entrada ? QStringLiteral("idIngreso") : Q
 
 TasaImpuesto tasaDe(const QVariant& v) { return TasaImpuesto::desdeVariant(v).value_or(TasaImpuesto()); }
 
-// A stored amount. SQLite hands a decimal column back as a double when it
-// has a fraction: a double that is exactly the nearest one to an amount of
-// four decimals is that amount (below 1e11 no two such amounts share a
-// double), taken at once; anything else is read as the record set reads it.
+// A stored amount. SQLite hands a decimal column back as a whole number or,
+// when it has a fraction, as a double: a double that is exactly the nearest
+// one to an amount of four decimals is that amount (below 1e11 no two such
+// amounts share a double). Both are taken at once; anything else is read as
+// the record set reads it.
 Monto montoDe(const QVariant& v) {
+  if (v.isNull()) return Monto();
+  if (v.metaType().id() == QMetaType::LongLong) return Monto::desdeEnteroComprobado(v.toLongLong()).value_or(Monto());
   if (v.metaType().id() == QMetaType::Double) {
     const double d = v.toDouble();
     if (std::isfinite(d) && std::fabs(d) < 1e11) {

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "InsercionEnBloque.h"
+#include "SiembraArticulos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
@@ -23,14 +23,9 @@
 namespace {
 
 constexpr int kItems = 50000;
-constexpr int kBloque = 100;
 const char* const kDepositos[] = {"D1", "D2"};
 
 QString codigo(int i) { return QStringLiteral("IT%1").arg(i, 6, 10, QLatin1Char('0')); }
-
-[[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
-
-using InsercionEnBloque = InsercionEnBloqueDe<kBloque>;
 
 // The quantity of an item's row in a warehouse: whole, fractional or zero.
 QString cantidad(int i, int deposito) {
@@ -40,50 +35,25 @@ QString cantidad(int i, int deposito) {
 }
 
 void llenar(clsDB& db) {
-  if (!db.vBeginTrans()) abortar("the transaction", db);
-  if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, "
-                                          "Abreviatura) VALUES (?, ?, ?, ?)"),
-                           nullptr, {QStringLiteral("UND"), QStringLiteral("UND"), QStringLiteral("UND"),
-                                     QStringLiteral("UND")}))
-    abortar("the unit", db);
-  {
-    InsercionEnBloque item(db, QStringLiteral("INSERT INTO Items (idItem, Descripcion, TipoItem) VALUES"),
-                           QStringLiteral("(?, ?, 0)"));
-    InsercionEnBloque unidad(db,
-                             QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal, "
-                                            "Multiplicador) VALUES"),
-                             QStringLiteral("(?, 'UND', 1, 1)"));
-    InsercionEnBloque costo(db,
-                            QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad, CostoActual) VALUES"),
-                            QStringLiteral("('DEF', ?, 'UND', ?)"));
-    InsercionEnBloque capa(db,
-                           QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, "
-                                          "ItemCapaCodigo, CostoActual) VALUES"),
-                           QStringLiteral("('DEF', ?, 'UND', ?, ?)"));
-    InsercionEnBloque fila(db,
-                           QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, "
-                                          "ItemCapaCodigo, Cantidad, EsUnidadPrincipal) VALUES"),
-                           QStringLiteral("('DEF', ?, ?, 'UND', ?, ?, 1)"));
-    for (int i = 0; i < kItems; ++i) {
-      const QString c = codigo(i);
-      item.agregar({c, QStringLiteral("ARTICULO ") + c});
-    }
-    item.vaciar();
-    for (int i = 0; i < kItems; ++i) unidad.agregar({codigo(i)});
-    unidad.vaciar();
-    for (int i = 0; i < kItems; ++i) costo.agregar({codigo(i), QStringLiteral("%1.3333").arg(i % 300 + 1)});
-    costo.vaciar();
-    // One item in ten keeps its stock in two lots, each at its own cost.
-    for (int i = 0; i < kItems; i += 10)
-      for (const char* l : {"L1", "L2"}) capa.agregar({codigo(i), QString::fromLatin1(l), QStringLiteral("7.5")});
-    capa.vaciar();
-    for (int i = 0; i < kItems; ++i)
-      for (int d = 0; d < 2; ++d) {
-        const QString lote = i % 10 == 0 ? QString::fromLatin1(d == 0 ? "L1" : "L2") : QStringLiteral("DEF");
-        fila.agregar({QString::fromLatin1(kDepositos[d]), codigo(i), lote, cantidad(i, d)});
-      }
-  }
-  if (!db.vCommitTrans()) abortar("the commit", db);
+  SiembraArticulos siembra;
+  siembra.articulos = kItems;
+  siembra.codigo = codigo;
+  // One item in ten keeps its stock in two lots, each at its own cost.
+  siembra.existencias = [](int i) {
+    QList<SiembraArticulos::Existencia> filas;
+    for (int d = 0; d < 2; ++d)
+      filas.append({QString::fromLatin1(kDepositos[d]),
+                    i % 10 == 0 ? QString::fromLatin1(d == 0 ? "L1" : "L2") : QStringLiteral("DEF"), cantidad(i, d)});
+    return filas;
+  };
+  siembra.costo = [](int i) { return std::optional<QString>(QStringLiteral("%1.3333").arg(i % 300 + 1)); };
+  siembra.capas = [](int i) {
+    QList<SiembraArticulos::Capa> capas;
+    if (i % 10 == 0)
+      for (const char* l : {"L1", "L2"}) capas.append({QString::fromLatin1(l), QStringLiteral("7.5")});
+    return capas;
+  };
+  siembra.Sembrar(db);
   db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL
                      ? QStringLiteral("ANALYZE TABLE Items, ItemsUnidades, ItemsUnidadesInv, ItemsUnidadesInvCapas, "
                                       "Cantidades")

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "DocumentoEntradaSalida.h"
-#include "InsercionEnBloque.h"
+#include "SiembraArticulos.h"
 #include "clsDB.h"
 #include "clsSentenciaPreparada.h"
 #include "entradas/PosteoEntradaSalida.h"
@@ -28,8 +28,6 @@
 namespace {
 
 constexpr int kLineas = 1000;
-constexpr int kBloque = 100;
-using InsercionEnBloque = InsercionEnBloqueDe<kBloque>;
 
 QString codigo(int i) { return QStringLiteral("AR%1").arg(i, 5, 10, QLatin1Char('0')); }
 [[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
@@ -82,32 +80,16 @@ DocumentoEntradaSalida documento(clsRenglonESInventario& c) {
 qint32 documentoCargado = 0;
 
 void llenar(clsDB& db) {
-  if (!db.vBeginTrans()) abortar("the transaction", db);
-  if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, "
-                                          "Abreviatura) VALUES ('UND', 'UND', 'UND', 'UND')"),
-                           nullptr, {}) ||
-      !db.EjecutarSQLParam(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P01', 'P')"),
+  SiembraArticulos siembra;
+  siembra.articulos = kLineas;
+  siembra.codigo = codigo;
+  siembra.existencias = [](int) {
+    return QList<SiembraArticulos::Existencia>{{QStringLiteral("PRINCIPAL"), QStringLiteral("DEF"), QStringLiteral("100")}};
+  };
+  siembra.Sembrar(db);
+  if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P01', 'P')"),
                            nullptr, {}))
-    abortar("the unit and supplier", db);
-  {
-    InsercionEnBloque item(db, QStringLiteral("INSERT INTO Items (idItem, Descripcion, TipoItem) VALUES"),
-                           QStringLiteral("(?, ?, 0)"));
-    InsercionEnBloque unidad(db,
-                             QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal, "
-                                            "Multiplicador) VALUES"),
-                             QStringLiteral("(?, 'UND', 1, 1)"));
-    InsercionEnBloque fila(db,
-                           QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, "
-                                          "ItemCapaCodigo, Cantidad, EsUnidadPrincipal) VALUES"),
-                           QStringLiteral("('DEF', 'PRINCIPAL', ?, 'UND', 'DEF', 100, 1)"));
-    for (int i = 0; i < kLineas; ++i) item.agregar({codigo(i), QStringLiteral("ARTICULO ") + codigo(i)});
-    item.vaciar();
-    for (int i = 0; i < kLineas; ++i) unidad.agregar({codigo(i)});
-    unidad.vaciar();
-    for (int i = 0; i < kLineas; ++i) fila.agregar({codigo(i)});
-    fila.vaciar();
-  }
-  if (!db.vCommitTrans()) abortar("the commit", db);
+    abortar("the supplier", db);
   // One posted document for the loading, posted as the program posts it.
   auto c = coleccion();
   DocumentoEntradaSalida d = documento(*c);

@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cmath>
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -15,6 +17,24 @@ namespace {
 QString campoId(bool entrada) { return entrada ? QStringLiteral("idIngreso") : QStringLiteral("idEgreso"); }
 
 TasaImpuesto tasaDe(const QVariant& v) { return TasaImpuesto::desdeVariant(v).value_or(TasaImpuesto()); }
+
+// A stored amount. SQLite hands a decimal column back as a whole number or,
+// when it has a fraction, as a double: a double that is exactly the nearest
+// one to an amount of four decimals is that amount (below 1e11 no two such
+// amounts share a double). Both are taken at once; anything else is read as
+// the record set reads it.
+Monto montoDe(const QVariant& v) {
+  if (v.isNull()) return Monto();
+  if (v.metaType().id() == QMetaType::LongLong) return Monto::desdeEnteroComprobado(v.toLongLong()).value_or(Monto());
+  if (v.metaType().id() == QMetaType::Double) {
+    const double d = v.toDouble();
+    if (std::isfinite(d) && std::fabs(d) < 1e11) {
+      const qint64 x = std::llround(d * static_cast<double>(Monto::kEscala));
+      if (static_cast<double>(x) / static_cast<double>(Monto::kEscala) == d) return Monto::desdeDiezmilesimas(x);
+    }
+  }
+  return clsRecordset::MontoDe(v);
+}
 
 // The document's rows joined to a table hanging from them: "FROM <tabla>
 // X INNER JOIN MovimientoInventario_A M ON ... WHERE M.<clave> = ? AND
@@ -52,7 +72,7 @@ bool FilasMovimientoMercancia::CargarRenglones(clsRenglonESInventario& coleccion
                        "M LEFT JOIN Items I ON M.idItem = I.idItem WHERE M.") +
                    campoId(entrada) + QStringLiteral(" = ? AND M.Tipo = ? ORDER BY M.idMovimientoInventario"))
                 .Recorrer(documento, [&](const QSqlQuery& q) {
-                  const auto monto = [&](int k) { return clsRecordset::MontoDe(q.value(k)); };
+                  const auto monto = [&](int k) { return montoDe(q.value(k)); };
                   const auto logico = [&](int k) { return clsRecordset::LogicoDe(q.value(k)); };
                   const auto texto = [&](int k) { return clsRecordset::TextoDe(q.value(k)); };
                   LineaMovimientoInventario l;
@@ -134,18 +154,18 @@ bool FilasMovimientoMercancia::CargarRenglones(clsRenglonESInventario& coleccion
              if (p == posicion.constEnd()) return;
              ComponenteMercancia c;
              c.idItem = clsRecordset::TextoDe(q.value(1));
-             c.Cant = clsRecordset::MontoDe(q.value(2));
+             c.Cant = montoDe(q.value(2));
              c.idUnidad = clsRecordset::TextoDe(q.value(3));
              c.EsMP = clsRecordset::LogicoDe(q.value(4));
              c.TieneSaldoExistencia = !q.value(5).isNull();
-             if (c.TieneSaldoExistencia) c.SaldoExistencia = clsRecordset::MontoDe(q.value(5));
+             if (c.TieneSaldoExistencia) c.SaldoExistencia = montoDe(q.value(5));
              lineas[*p].Componentes << c;
            });
   if (!ok) return fallar(QStringLiteral("No se pudieron leer los componentes del documento ") + QString::number(clave));
 
   // The serials, where the installation keeps them.
   QList<QStringList> seriales(lineas.size());
-  if (db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"))) {
+  if (conSeriales()) {
     ok = db_.SentenciaReutilizable(QStringLiteral("SELECT X.idMovimientoInventario, X.Serial") +
                                    deDocumento(QStringLiteral("MovimientoInventario_Seriales_A"), entrada) +
                                    QStringLiteral(" ORDER BY X.idMovimientoInventario, X.Serial"))
@@ -171,8 +191,8 @@ bool FilasMovimientoMercancia::CargarRenglones(clsRenglonESInventario& coleccion
            .Recorrer(documento, [&](const QSqlQuery& q) {
              const auto p = posicion.constFind(clsRecordset::EnteroDe(q.value(0)));
              if (p == posicion.constEnd()) return;
-             impuestos << ImpuestoGuardado{*p, clsRecordset::TextoDe(q.value(1)), clsRecordset::MontoDe(q.value(2)),
-                                       clsRecordset::MontoDe(q.value(3)), clsRecordset::MontoDe(q.value(4))};
+             impuestos << ImpuestoGuardado{*p, clsRecordset::TextoDe(q.value(1)), montoDe(q.value(2)),
+                                       montoDe(q.value(3)), montoDe(q.value(4))};
            });
   if (!ok) return fallar(QStringLiteral("No se pudieron leer los impuestos del documento ") + QString::number(clave));
   for (const ImpuestoGuardado& f : impuestos) {
@@ -200,10 +220,15 @@ bool FilasMovimientoMercancia::EstablecerEstado(qint32 idMovimiento, bool entrad
                                            (anulado ? s.sTrue() : s.sFalse()) + QStringLiteral(" WHERE ") +
                                            campoId(entrada) + QStringLiteral(" = ? AND Tipo = ?"),
                                        &n, {idMovimiento, entrada ? 0 : 1}, {.avisarError = false});
-  if (eliminarSeriales && db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")))
+  if (eliminarSeriales && conSeriales())
     db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoInventario_Seriales_A WHERE idMovimientoInventario IN "
                                         "(SELECT idMovimientoInventario FROM MovimientoInventario_A WHERE ") +
                              campoId(entrada) + QStringLiteral(" = ? AND Tipo = ?)"),
                          nullptr, {idMovimiento, entrada ? 0 : 1}, {.avisarError = false});
   return ok && n > 0;
+}
+
+bool FilasMovimientoMercancia::conSeriales() {
+  if (!conSeriales_) conSeriales_ = db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"));
+  return *conSeriales_;
 }

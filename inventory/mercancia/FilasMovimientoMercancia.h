@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 class clsDB;
 class clsRenglonESInventario;
 
@@ -41,7 +43,11 @@ class FilasMovimientoMercancia {
   bool EstablecerEstado(qint32 idMovimiento, bool entrada, bool valido, bool anulado, bool eliminarSeriales);
 
  private:
+  // The installation keeps serials: asked of the database once.
+  bool conSeriales();
+
   clsDB& db_;
   QList<QStringList> seriales_;
   bool primeraValida_ = false;
+  std::optional<bool> conSeriales_;
 };

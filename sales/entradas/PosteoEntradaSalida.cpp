@@ -42,7 +42,11 @@ QString cadena(int numero, const char* porDefecto) {
 QVariant nulo(QMetaType::Type t = QMetaType::QString) { return QVariant(QMetaType(t)); }
 QVariant textoONulo(const QString& t) { return t.isEmpty() ? nulo() : QVariant(t); }
 QVariant logico(bool v) { return v ? 1 : 0; }
-QVariant monto(const Monto& m) { return m.toStringFijo(); }
+QVariant monto(const Monto& m) {
+  // Most amounts of a row are zero: their text is made once.
+  static const QVariant cero = Monto().toStringFijo();
+  return m.esCero() ? cero : QVariant(m.toStringFijo());
+}
 QVariant tasa(const TasaImpuesto& t) { return t.aVariant(); }
 QVariant fecha(const QDateTime& f) { return f.isValid() ? QVariant(f) : nulo(QMetaType::QDateTime); }
 
@@ -50,28 +54,45 @@ QString tabla(bool entrada) { return entrada ? QStringLiteral("IngresoMercancia"
 QString campoId(bool entrada) { return entrada ? QStringLiteral("idIngreso") : QStringLiteral("idEgreso"); }
 QString capaDe(const QString& capa) { return capa.isEmpty() ? CapasInventario::kCapaPredeterminada : capa; }
 
+// The size of the statement that takes n rows or values (1 <= n <= tope,
+// tope a power of two): the smallest power of two that holds them. With
+// sizes only of that form a connection keeps a few statements of each
+// text, whatever the length of the documents, and prepares none again.
+qsizetype tamanoBloque(qsizetype n, qsizetype tope) {
+  qsizetype t = 1;
+  while (t < n && t < tope) t *= 2;
+  return t;
+}
+// The largest power of two not above n (n >= 1).
+qsizetype mayorBloque(qsizetype n) {
+  qsizetype t = 1;
+  while (t * 2 <= n) t *= 2;
+  return t;
+}
+
 // Runs the query once for each slice of the codes, bound after the given
 // values in its "IN (...)" (the engines limit the values one statement
-// binds); false when one did not run.
+// binds); false when one did not run. A short slice repeats its last code
+// up to the size of a kept statement: the same rows come back.
 bool porTramos(clsDB& db, const QString& antes, const QString& despues, const QVariantList& valores,
                const QStringList& codigos, const std::function<void(const QSqlQuery&)>& fila) {
-  constexpr qsizetype kTramo = 250;
+  constexpr qsizetype kTramo = 256;
   for (qsizetype desde = 0; desde < codigos.size(); desde += kTramo) {
     const qsizetype n = std::min(kTramo, codigos.size() - desde);
+    const qsizetype t = tamanoBloque(n, kTramo);
     QVariantList v = valores;
-    for (qsizetype k = 0; k < n; ++k) v << codigos[desde + k];
-    // A full slice's text is always the same: the connection keeps it.
-    const QString sql = antes + QStringLiteral("?") + QStringLiteral(", ?").repeated(n - 1) + despues;
-    if (!(n == kTramo ? db.SentenciaReutilizableSilenciosa(sql).Recorrer(v, fila)
-                      : db.Preparar(sql, false)->Recorrer(v, fila)))
-      return false;
+    v.reserve(valores.size() + t);
+    for (qsizetype k = 0; k < t; ++k) v << codigos[desde + std::min(k, n - 1)];
+    const QString sql = antes + QStringLiteral("?") + QStringLiteral(", ?").repeated(t - 1) + despues;
+    if (!db.SentenciaReutilizableSilenciosa(sql).Recorrer(v, fila)) return false;
   }
   return true;
 }
 
-// Rows of one INSERT written many to a statement: a full block runs the
-// connection's kept statement, the last, shorter one its own. The rows go
-// in the order they were added, so that where two of them meet on one key
+// Rows of one INSERT written many to a statement: a full block of kFilas,
+// and what is left at the end in blocks of powers of two, each block
+// through the connection's kept statement for its size. The rows go in
+// the order they were added, so that where two of them meet on one key
 // the later one is what stays.
 class FilasEnBloque {
  public:
@@ -82,16 +103,22 @@ class FilasEnBloque {
       : db_(db), cabecera_(std::move(cabecera)), fila_(std::move(fila)), cola_(std::move(cola)) {}
 
   bool Agregar(const QVariantList& v) {
+    porFila_ = v.size();
     valores_ += v;
     return ++filas_ < kFilas || Vaciar();
   }
   bool Vaciar() {
-    if (filas_ == 0) return true;
-    const QString sql = cabecera_ + QLatin1Char(' ') + fila_ + (QStringLiteral(", ") + fila_).repeated(filas_ - 1) +
-                        cola_;
-    qint32 n = 0;
-    const bool ok = filas_ == kFilas ? db_.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores_, &n)
-                                     : db_.Preparar(sql, false)->Ejecutar(valores_, &n);
+    qsizetype desde = 0;
+    bool ok = true;
+    while (ok && filas_ > 0) {
+      const qsizetype n = mayorBloque(filas_);
+      const QString sql =
+          cabecera_ + QLatin1Char(' ') + fila_ + (QStringLiteral(", ") + fila_).repeated(n - 1) + cola_;
+      ok = db_.SentenciaReutilizableSilenciosa(sql).Ejecutar(
+          n == filas_ && desde == 0 ? valores_ : valores_.mid(desde, n * porFila_));
+      desde += n * porFila_;
+      filas_ -= static_cast<int>(n);
+    }
     valores_.clear();
     filas_ = 0;
     return ok;
@@ -102,6 +129,7 @@ class FilasEnBloque {
   QString cabecera_, fila_, cola_;
   QVariantList valores_;
   int filas_ = 0;
+  qsizetype porFila_ = 0;
 };
 
 constexpr qint32 kTipoEventoEntrada = 1;
@@ -757,20 +785,29 @@ bool PosteoEntradaSalida::escribirCostos(clsDB& db, const DocumentoEntradaSalida
     QVariantList v;
     int filas = 0;
     QString ultimo;
+    const qsizetype porFila = esCapa ? 18 : 5;
+    // The rows gathered, a block of a power of two rows a statement (each
+    // size kept by the connection), every row of it written.
     const auto vaciar = [&]() {
-      if (filas == 0) return true;
-      v << s.ValorStrg(d.Inv, false);
-      const QString sql = sentencia(b.tabla, b.fila, b.otra, b.llave, b.asignar, filas);
-      qint32 n = 0;
-      const bool corrio = filas == kFilas ? db.SentenciaReutilizableSilenciosa(sql).Ejecutar(v, &n)
-                                          : db.Preparar(sql, false)->Ejecutar(v, &n);
-      if (!corrio)
-        error = QStringLiteral("No se pudo guardar el último costo del artículo ") + ultimo + QStringLiteral(": ") +
-                db.UltimoError().text();
-      else if (n != filas)
-        // A row changed since it was read.
-        error = QStringLiteral("Conflicto de concurrencia");
-      const bool ok = corrio && n == filas;
+      qsizetype desde = 0;
+      bool ok = true;
+      while (ok && filas > 0) {
+        const int m = static_cast<int>(mayorBloque(filas));
+        QVariantList bloque = v.mid(desde, m * porFila);
+        bloque << s.ValorStrg(d.Inv, false);
+        const QString sql = sentencia(b.tabla, b.fila, b.otra, b.llave, b.asignar, m);
+        qint32 n = 0;
+        const bool corrio = db.SentenciaReutilizableSilenciosa(sql).Ejecutar(bloque, &n);
+        if (!corrio)
+          error = QStringLiteral("No se pudo guardar el último costo del artículo ") + ultimo + QStringLiteral(": ") +
+                  db.UltimoError().text();
+        else if (n != m)
+          // A row changed since it was read.
+          error = QStringLiteral("Conflicto de concurrencia");
+        ok = corrio && n == m;
+        desde += m * porFila;
+        filas -= m;
+      }
       v.clear();
       filas = 0;
       return ok;
@@ -817,7 +854,7 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
     return false;
   }
   const bool web = d.vwebCodigoMovimiento != 0 || conPunto;
-  const QString insRenglon =
+  const QString insRenglones =
       QStringLiteral("INSERT INTO MovimientoInventario_A (idCompania, idSedeCompania, Inv, Tipo, Fecha, idItem, "
                      "idDeposito, idUnidad, ItemCapaCodigo, ") +
       campo +
@@ -829,23 +866,24 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                      "Ext_CostoTotalNeto, Ext_CostoModalidad, Ext_CostoUnitarioFOB, Ext_CostoUnitarioFlete, "
                      "Ext_CostoUnitarioSeguro, Ext_CostoUnitarioOtros, Ext_CostoUnitarioCIF, Imp_ValorAduana, "
                      "Imp_MontoArancel, Imp_MontoNac, Imp_MontoNac2, Imp_Comisiones, vwebidMovimientoInventario, "
-                     "vwebCantidad, TipoItem) VALUES (") +
-      QStringLiteral("?, ").repeated(27) + QStringLiteral("0, ") + QStringLiteral("?, ").repeated(23) +
-      QStringLiteral("?)");
-  const QString insPatron = [] {
-    QStringList nombres;
-    for (int k = 1; k <= DatosPatron::kCeldas; ++k) nombres << QStringLiteral("C%1").arg(k, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("INSERT INTO MovimientoInventario_Patrones_A (idMovimientoInventario, TipoCantidad, idPatron, "
-                          "Descripcion, ") +
-           nombres.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, 1, ?, ?") +
-           QStringLiteral(", ?").repeated(DatosPatron::kCeldas) + QStringLiteral(")");
-  }();
-  const QString insComponente = QStringLiteral(
-      "INSERT INTO MovimientoInventario_CompuestoDetalle_A (idMovimientoInventario, idItem, idUnidad, Cant, Inv, "
-      "ItemCapaCodigo, EsMP, TieneSaldoExistencia, SaldoExistencia) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                     "vwebCantidad, TipoItem) VALUES");
+  // A posted document's rows are written valid; a draft's or an order's
+  // for another point stay invalid, as they have moved nothing.
+  const bool prueba = conPunto || d.Borrador;
+  const QString filaRenglon = QStringLiteral("(") + QStringLiteral("?, ").repeated(27) +
+                              (prueba ? s.sFalse() : s.sTrue()) + QStringLiteral(", ") +
+                              QStringLiteral("?, ").repeated(23) + QStringLiteral("?)");
+  // The rows go many to a statement, in the order of the lines; what
+  // hangs from them takes their numbers once they are all written.
+  FilasEnBloque renglones(db, insRenglones, filaRenglon);
+  const auto falloRenglon = [&](const QString& item) {
+    error = QStringLiteral("No se pudo guardar el renglón del artículo ") + item + QStringLiteral(": ") +
+            db.UltimoError().text();
+    return false;
+  };
   for (qsizetype i = 0; i < e.propios.size(); ++i) {
     const RenglonEntradaSalida& r = e.propios[i];
-    Linea& l = e.lineas[i];
+    const Linea& l = e.lineas[i];
     const typeCostoImportacion& c = r.CostoImportacion;
     const bool importado = r.EsImportado || c.EsImportado;
     const TasaImpuesto factor = c.EsImportado ? c.Ext_FactorCambio : r.FactorCambio;
@@ -909,34 +947,85 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                    web ? QVariant(r.vwebidMovimientoInventario) : nulo(QMetaType::Int),
                    web ? monto(Monto(r.vwebCantidad)) : nulo(),
                    hechos_->item(r.idItem).tipo};
-    if (!db.SentenciaReutilizableSilenciosa(insRenglon).Ejecutar(v)) {
-      error = QStringLiteral("No se pudo guardar el renglón del artículo ") + r.idItem + QStringLiteral(": ") +
-              db.UltimoError().text();
+    if (!renglones.Agregar(v)) return falloRenglon(r.idItem);
+  }
+  if (!renglones.Vaciar()) return falloRenglon(e.propios.isEmpty() ? QString() : e.propios.constLast().idItem);
+
+  // The numbers the rows were given, read back in the order they were
+  // written: this transaction alone writes the document's rows (it holds
+  // its header), and both engines number a statement's rows, and each
+  // later statement's, upwards.
+  {
+    QList<qint32> ids;
+    ids.reserve(e.propios.size());
+    // Sorted here: an ORDER BY on the key may lead the engine to walk the
+    // whole table in key order instead of the document's index.
+    if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT idMovimientoInventario FROM MovimientoInventario_A "
+                                                           "WHERE Tipo = ? AND ") +
+                                            campo + QStringLiteral(" = ?"))
+             .Recorrer({entrada ? 0 : 1, d.idDocumento},
+                       [&](const QSqlQuery& q) { ids << clsRecordset::EnteroDe(q.value(0)); })) {
+      error = QStringLiteral("No se pudieron leer los renglones guardados del documento ") +
+              QString::number(d.idDocumento) + QStringLiteral(": ") + db.UltimoError().text();
       return false;
     }
-    l.idMovimiento = static_cast<qint32>(db.UltimoIdInsertado());
+    if (ids.size() != e.propios.size()) {
+      error = QStringLiteral("El documento ") + QString::number(d.idDocumento) + QStringLiteral(" quedó con ") +
+              QString::number(ids.size()) + QStringLiteral(" renglones de ") + QString::number(e.propios.size()) +
+              QStringLiteral(".");
+      return false;
+    }
+    std::sort(ids.begin(), ids.end());
+    for (qsizetype i = 0; i < ids.size(); ++i) e.lineas[i].idMovimiento = ids[i];
+  }
+
+  // The pattern cells and the components of each line, in blocks of rows.
+  QStringList nombresCeldas;
+  for (int k = 1; k <= DatosPatron::kCeldas; ++k) nombresCeldas << QStringLiteral("C%1").arg(k, 2, 10, QLatin1Char('0'));
+  FilasEnBloque celdas(db,
+                       QStringLiteral("INSERT INTO MovimientoInventario_Patrones_A (idMovimientoInventario, "
+                                      "TipoCantidad, idPatron, Descripcion, ") +
+                           nombresCeldas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES"),
+                       QStringLiteral("(?, 1, ?, ?") + QStringLiteral(", ?").repeated(DatosPatron::kCeldas) +
+                           QStringLiteral(")"));
+  FilasEnBloque componentes(db,
+                            QStringLiteral("INSERT INTO MovimientoInventario_CompuestoDetalle_A "
+                                           "(idMovimientoInventario, idItem, idUnidad, Cant, Inv, ItemCapaCodigo, EsMP, "
+                                           "TieneSaldoExistencia, SaldoExistencia) VALUES"),
+                            QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  const auto falloCeldas = [&](const QString& item) {
+    error = QStringLiteral("No se pudieron guardar las celdas del artículo ") + item + QStringLiteral(": ") +
+            db.UltimoError().text();
+    return false;
+  };
+  const auto falloComponente = [&](const QString& componente, const QString& item) {
+    error = QStringLiteral("No se pudo guardar el componente ") + componente + QStringLiteral(" del artículo ") + item +
+            QStringLiteral(": ") + db.UltimoError().text();
+    return false;
+  };
+  QString ultimaCelda, ultimoCompuesto, ultimoComponente;
+  for (qsizetype i = 0; i < e.propios.size(); ++i) {
+    const RenglonEntradaSalida& r = e.propios[i];
+    const Linea& l = e.lineas[i];
     if (!r.idPatron.isEmpty()) {
       QVariantList p{l.idMovimiento, r.idPatron, textoONulo(r.DescripcionPatron)};
       for (int k = 0; k < DatosPatron::kCeldas; ++k) p << r.Celdas[static_cast<size_t>(k)];
-      if (!db.SentenciaReutilizableSilenciosa(insPatron).Ejecutar(p)) {
-        error = QStringLiteral("No se pudieron guardar las celdas del artículo ") + r.idItem + QStringLiteral(": ") +
-                db.UltimoError().text();
-        return false;
-      }
+      ultimaCelda = r.idItem;
+      if (!celdas.Agregar(p)) return falloCeldas(r.idItem);
     }
     for (qsizetype k = 0; k < r.Componentes.size(); ++k) {
       const RenglonEntradaSalida::Componente& co = r.Componentes[k];
       const std::optional<Monto> saldo = k < l.componentes.size() ? l.componentes[k] : std::nullopt;
-      if (!db.SentenciaReutilizableSilenciosa(insComponente)
-               .Ejecutar({l.idMovimiento, co.idItem, co.idUnidad, monto(co.Cant), d.Inv,
-                          CapasInventario::kCapaPredeterminada, logico(co.EsMP), logico(saldo.has_value()),
-                          saldo ? monto(*saldo) : nulo()})) {
-        error = QStringLiteral("No se pudo guardar el componente ") + co.idItem + QStringLiteral(" del artículo ") +
-                r.idItem + QStringLiteral(": ") + db.UltimoError().text();
-        return false;
-      }
+      ultimoCompuesto = r.idItem;
+      ultimoComponente = co.idItem;
+      if (!componentes.Agregar({l.idMovimiento, co.idItem, co.idUnidad, monto(co.Cant), d.Inv,
+                                CapasInventario::kCapaPredeterminada, logico(co.EsMP), logico(saldo.has_value()),
+                                saldo ? monto(*saldo) : nulo()}))
+        return falloComponente(co.idItem, r.idItem);
     }
   }
+  if (!celdas.Vaciar()) return falloCeldas(ultimaCelda);
+  if (!componentes.Vaciar()) return falloComponente(ultimoComponente, ultimoCompuesto);
 
   // The tax rows of each line, as the document's tax engine left them.
   if (!paso("impuestos", error)) return false;
@@ -979,8 +1068,8 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                                             "S.idMovimientoInventario WHERE S.Serial = ? AND S.idItemCompuesto = ? AND "
                                             "S.idCiclo IS NULL AND M.Tipo IN (0, 3) AND M.Valido = ") +
                                  s.sTrue() + QStringLiteral(" AND M.Anulado = ") + s.sFalse() +
-                                 QStringLiteral(" AND M.idMovimientoInventario <> ?"),
-                             {serial, r.idItem, idFila}, {.soloAvance = true, .avisarError = false})) {
+                                 QStringLiteral(" AND NOT (M.Tipo = 0 AND COALESCE(M.idIngreso, 0) = ?)"),
+                             {serial, r.idItem, d.idDocumento}, {.soloAvance = true, .avisarError = false})) {
           error = db.UltimoError().text();
           return false;
         }
@@ -1041,13 +1130,13 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   // other crosswise.
   QList<qsizetype> orden;
   for (qsizetype i = 0; i < e.propios.size(); ++i) orden << i;
-  const auto clave = [&](qsizetype i) {
-    const RenglonEntradaSalida& r = e.propios[i];
-    return QStringList{r.idItem.toUpper(), r.idDeposito.toUpper(), r.idUnidad.toUpper(),
-                       capaDe(r.ItemCapaCodigo).toUpper()}
-        .join(QChar(0x1f));
-  };
-  std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) { return clave(a) < clave(b); });
+  QStringList claves;
+  claves.reserve(e.propios.size());
+  for (const RenglonEntradaSalida& r : e.propios)
+    claves << QStringList{r.idItem.toUpper(), r.idDeposito.toUpper(), r.idUnidad.toUpper(),
+                          capaDe(r.ItemCapaCodigo).toUpper()}
+                  .join(QChar(0x1f));
+  std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) { return claves[a] < claves[b]; });
   // The articles' on-hand rows, read at once and, on MariaDB, locked as
   // committed (in the order of the table's key): what each line leaves is
   // worked out from them.
@@ -1294,15 +1383,9 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
     }
   }
 
+  // The ledger rows of a posted document were written valid (and not
+  // void) with the document's lines.
   if (!paso("estado", error)) return false;
-  if (!prueba &&
-      !db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = ") + s.sTrue() +
-                               QStringLiteral(", Anulado = ") + s.sFalse() + QStringLiteral(" WHERE Tipo = ? AND ") +
-                               campo + QStringLiteral(" = ?"),
-                           nullptr, {entrada ? 0 : 1, d.idDocumento}, {.avisarError = false})) {
-    error = db.UltimoError().text();
-    return false;
-  }
 
   // The scanner batch goes to this entry only while it is still closed,
   // valid and undelivered: of two stations posting one batch, one has it.

@@ -38,11 +38,12 @@ struct RenglonEntradaSalida;
 // units, the composites' components (lot "DEF"); the header with the
 // document's totals and charges; the ledger rows with their pattern
 // cells, components, tax rows and serials; the supplier's cost of each
-// line (one upsert); the realised and valid marks; the scanner batch, the
-// purchase link and the reversed document, each claimed by a guarded
-// update or refused; the average cost; the companion document. A draft or
-// an order for another point checks its lines and makes their unit and
-// lot rows, and moves nothing else.
+// line (one upsert); the realised mark (a posted document's ledger rows
+// are written valid); the scanner batch, the purchase link and the
+// reversed document, each claimed by a guarded update or refused; the
+// average cost; the companion document. A draft or an order for another
+// point checks its lines and makes their unit and lot rows, and moves
+// nothing else.
 class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
  public:
   // What the posting takes from the session; Actual() reads the

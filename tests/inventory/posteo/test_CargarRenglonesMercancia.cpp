@@ -1,6 +1,7 @@
 // A posted goods document loads back into a line collection as it was
 // posted, on each engine: its lines in order with their amounts, lots,
-// units, cells and texts, their tax rows as stored, their serials and the
+// units, cells and texts (large amounts and fractions to the last decimal
+// among them), their tax rows as stored, their serials and the
 // components the kits moved. Marking
 // the rows valid or void, with or without their serials.
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST_P(CargarRenglonesMercancia, UnDocumentoPosteadoVuelveIgual) {
     }
     auto col = coleccion({linea("A", "3", "10", entrada, "1"), tallas("2", entrada, {1, 0, 1}),
                           linea("KIT", "1", "7", entrada), linea("LOTE", "4", "3.3333", entrada, "0", "L1"),
-                          linea("S", "2", "5", entrada)});
+                          linea("S", "2", "5", entrada), linea("A", "1234.5678", "98765.4321", entrada, "0.0001")});
     DocumentoEntradaSalida d =
         PosteoLineasMercancia::Documento(*col, encabezado(entrada), Monto(), {{}, {}, {}, {}, {"S-2", "S-1"}});
     d.Renglones[4].RequiereSeriales = true;
@@ -84,9 +85,10 @@ TEST_P(CargarRenglonesMercancia, UnDocumentoPosteadoVuelveIgual) {
     EXPECT_EQ(cargada.Linea(3).Componentes[0].Cant, Mp("2"));
     EXPECT_TRUE(cargada.Linea(3).Componentes[0].TieneSaldoExistencia);
     EXPECT_EQ(cargada.Linea(3).Componentes[1].idItem, "PIEZA");
-    ASSERT_EQ(filas.Seriales().size(), 5);
+    ASSERT_EQ(filas.Seriales().size(), 6);
     EXPECT_EQ(filas.Seriales()[4], (QStringList{"S-1", "S-2"}));
     EXPECT_TRUE(filas.Seriales()[0].isEmpty());
+    EXPECT_TRUE(filas.Seriales()[5].isEmpty());
     EXPECT_TRUE(cargada.Linea(5).RequiereSeriales);
   }
 }

@@ -2,8 +2,9 @@
 // kits, a lot, serials, taxes, charges, a scanner batch, its purchase and
 // a line going the other way), on each engine: a failure at any step of
 // its transaction, a station killed (kill -9) at any step, and a failing
-// tax or serial row all leave the database as it was; two stations
-// claiming one draft or one batch: one has it, the other writes nothing.
+// ledger, cell, component, tax or serial row all leave the database as it
+// was; two stations claiming one draft or one batch: one has it, the other
+// writes nothing.
 #include <gtest/gtest.h>
 
 #include <barrier>
@@ -70,9 +71,11 @@ TEST_P(FallasPosteo, UnaFallaEnCadaPasoNoDejaNada) {
 
 // A tax or serial row that cannot be stored fails the posting: it is
 // never reported as posted without them.
-TEST_P(FallasPosteo, UnaFilaDeImpuestoODeSerialQueFallaDeshaceTodo) {
+TEST_P(FallasPosteo, UnaFilaDelLibroOQueCuelgaDeEllaQueFallaDeshaceTodo) {
   const qint32 b = lote();
-  for (const char* tabla : {"MovimientoInventario_Impuestos_A", "MovimientoInventario_Seriales_A"}) {
+  for (const char* tabla : {"MovimientoInventario_A", "MovimientoInventario_Patrones_A",
+                            "MovimientoInventario_CompuestoDetalle_A", "MovimientoInventario_Impuestos_A",
+                            "MovimientoInventario_Seriales_A"}) {
     SCOPED_TRACE(tabla);
     // A trigger refusing every row stands for a row the table will not take.
     if (motor() == MotorPrueba::SQLite)

@@ -35,7 +35,12 @@ bool PosteoSesionTraslado::Revisar(const clsTrasladoMercancia& t, QString& motiv
 bool PosteoSesionTraslado::Validar(clsTrasladoMercancia& t, RegistroTraslado& encabezado) {
   motivo_.clear();
   renglonError_ = 0;
-  if (!Revisar(t, motivo_)) return false;
+  if (!Revisar(t, motivo_)) {
+    // The line that stopped it: the first one with serials.
+    for (qint32 n = 1; n <= t.Renglones() && renglonError_ == 0; ++n)
+      if (t.Linea(n).RequiereSerial) renglonError_ = t.ErrorRenglonCantidad = n;
+    return false;
+  }
   PosteoTraslado::Opciones opciones = o_.Posteo ? *o_.Posteo : OpcionesSesion();
   if (o_.SinVerificarExistencia) opciones.sinVerificarExistencia = true;
   // The author is whoever is logged in, whatever the window shows.

@@ -255,6 +255,8 @@ TEST_P(SesionTraslado, LoQueSeRechazaAntesDeLaTransaccionNoEscribeNada) {
     EXPECT_FALSE(p.Validar(t, e));
     EXPECT_TRUE(p.Motivo().endsWith(QStringLiteral(" no está disponible en esta instalación."))) << S(p.Motivo());
     EXPECT_NE(p.Motivo().indexOf(QStringLiteral("renglón 3")), -1) << S(p.Motivo());
+    EXPECT_EQ(p.RenglonError(), 3);
+    EXPECT_EQ(t.ErrorRenglonCantidad, 3);
     EXPECT_EQ(Foto(t), coleccion);
     EXPECT_EQ(e.idTraslado, 0);
   }

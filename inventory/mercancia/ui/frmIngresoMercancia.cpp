@@ -55,6 +55,8 @@
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
 #include "traslados/ListaDepositos.h"
+#include "backoffice/ui/frmDescuentos.h"
+#include "campos/ReglasCampos.h"
 #include "ui/CamposFormulario.h"
 #include "ui/ventanas/IconosForm.h"
 
@@ -1049,6 +1051,35 @@ void frmIngresoMercancia::RefrescarTotales() {
   if (validar_) aplicarEstado(EstadoFichaMercancia::Calcular(Condiciones()));
 }
 
+void frmIngresoMercancia::DescuentoARenglones() {
+  frmDescuentos d(this);
+  d.exec();
+  if (!d.SeAcepto()) return;
+  // The boxes are read again here: a figure the dialog let through that
+  // is not a percentage from 0 to 100 (pasted letters, a minus) is named
+  // and no line changes.
+  static const std::array<const char*, 4> ordinales = {"primer", "segundo", "tercer", "cuarto"};
+  std::array<Monto, 4> porcentajes{};
+  for (size_t i = 0; i < porcentajes.size(); ++i) {
+    const QString t = d.txtDesc_[i]->text().trimmed();
+    const std::optional<Monto> m = t.isEmpty() ? std::optional<Monto>(Monto()) : ReglasCampos::leerMonto(t);
+    if (!m || m->esNegativo() || *m > Monto(100)) {
+      avisar(QStringLiteral("El %1 descuento debe ser un porcentaje entre 0 y 100; no se aplicó ningún descuento.")
+                 .arg(QString::fromLatin1(ordinales[i])));
+      return;
+    }
+    porcentajes[i] = *m;
+  }
+  try {
+    renglones_->AplicarDescuentoAnidado(porcentajes, d.QuitarTodo());
+  } catch (const std::overflow_error&) {
+    avisar(QStringLiteral("El descuento excede el máximo admitido en algún renglón; no se aplicó ningún descuento."));
+    return;
+  }
+  PintarRenglones(true);
+  RefrescarTotales();
+}
+
 // ------------------------------------------------------------ keys
 
 bool frmIngresoMercancia::eventFilter(QObject* objeto, QEvent* evento) {
@@ -1402,7 +1433,7 @@ void frmIngresoMercancia::bEmitir_Click() {
 void frmIngresoMercancia::SubTotalMenu(int indice) {
   if (!Agregar()) return;
   if (indice == 3) {
-    noDisponible(QStringLiteral("El descuento a renglones"));
+    DescuentoARenglones();
     return;
   }
   if (!e_.pedirMonto) {

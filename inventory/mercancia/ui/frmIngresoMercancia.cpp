@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "ColumnasRenglonesMercancia.h"
+#include "ui/ControlesFichaProveedor.h"
 #include "MenuRenglonesMercancia.h"
 #include "PanelImportacionMercancia.h"
 #include "PanelLineaMercancia.h"
@@ -67,40 +68,15 @@ constexpr int kLimiteNotas = 255;
 
 QString texto(const char* t) { return QString::fromUtf8(t); }
 
-QLabel* etiqueta(const char* nombre, const char* t) {
-  auto* l = new QLabel(texto(t));
-  l->setObjectName(QLatin1String(nombre));
-  return l;
-}
-
-QLineEdit* caja(const char* nombre, const char* ayuda) {
-  auto* c = new QLineEdit;
-  c->setObjectName(QLatin1String(nombre));
-  c->setStatusTip(texto(ayuda));
-  return c;
-}
+constexpr auto etiqueta = &ControlesFichaProveedor::Etiqueta;
+constexpr auto caja = &ControlesFichaProveedor::Caja;
+constexpr auto fecha = &ControlesFichaProveedor::Fecha;
 
 QPushButton* boton(const char* nombre, const char* t) {
   auto* b = new QPushButton(texto(t));
   b->setObjectName(QLatin1String(nombre));
   b->setAutoDefault(false);
   return b;
-}
-
-QDateTimeEdit* fecha(const char* nombre) {
-  auto* d = new QDateTimeEdit;
-  d->setObjectName(QLatin1String(nombre));
-  d->setCalendarPopup(true);
-  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return d;
-}
-
-QComboBox* combo(const char* nombre, bool editable) {
-  auto* c = new QComboBox;
-  c->setObjectName(QLatin1String(nombre));
-  c->setEditable(editable);
-  if (editable) c->setInsertPolicy(QComboBox::NoInsert);
-  return c;
 }
 
 // A locked box still shows its text but takes no typing.
@@ -243,9 +219,7 @@ void frmIngresoMercancia::construir() {
   raiz->addStretch(0);
 
   construirFondo(raiz);
-  barra_ = new QStatusBar;
-  barra_->setObjectName(QStringLiteral("StatusBar1"));
-  barra_->setSizeGripEnabled(false);
+  barra_ = ControlesFichaProveedor::BarraEstado();
   raiz->addWidget(barra_);
 
   // The window's keys act on release wherever the focus is inside it.
@@ -255,10 +229,7 @@ void frmIngresoMercancia::construir() {
 void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
   auto* fila = new QHBoxLayout;
   lblProveedor_ = etiqueta("lblProveedor", "Proveedor:");
-  cmbCodigo_ = combo("cmbCodigo", true);
-  cmbCodigo_->setMinimumWidth(160);
-  cmbCodigo_->setStatusTip(texto("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
-  cmbCodigo_->installEventFilter(this);
+  cmbCodigo_ = ControlesFichaProveedor::CodigoProveedor(this);
   abrirCliente_ = boton("bAbrirCliente", "...");
   abrirCliente_->setMaximumWidth(32);
   abrirCliente_->setToolTip(texto("Ficha del proveedor"));

@@ -1223,6 +1223,15 @@ void frmIngresoMercancia::Anular() {
 
 void frmIngresoMercancia::validar(bool preguntar, OrigenGuardadoMercancia origen, bool comoOrden) {
   if (!Agregar()) return;
+  // A line still in the strip would be left out of the document without
+  // a word: the user adds it or abandons it first.
+  const EntradaRenglonMercancia& enFranja = linea_->Entrada();
+  if (enFranja.RenglonCargado() || enFranja.EditandoRenglon()) {
+    avisar(QStringLiteral("El renglón del artículo %1 aún no se ha agregado al documento. Pulse Agregar para "
+                          "incluirlo o Escape para descartarlo antes de validar.")
+               .arg(enFranja.LineaActual().idItem));
+    return;
+  }
   if (ganchos_.validar) {
     DocumentoMostrado d;
     if (ganchos_.validar(*this, d)) MostrarDocumento(d);
